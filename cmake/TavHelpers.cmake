@@ -1,0 +1,67 @@
+# tav_glob(<out-var> <patterns>...): the sources below the current folder.
+function(tav_glob out)
+    set(found)
+    foreach(pattern ${ARGN})
+        file(GLOB_RECURSE part CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+        list(APPEND found ${part})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# tav_gtest(<name> [SOURCES files...] [LIBS targets...]): one GoogleTest
+# program; without SOURCES it takes every .cpp of the current folder.
+# Tests are discovered when ctest runs, so the build never runs them.
+function(tav_gtest name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_SOURCES)
+        file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} interfaces GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        TAV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        TAV_BINARY_DIR="${CMAKE_BINARY_DIR}"
+        TAV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# tav_bench(<name> [SOURCES files...] [LIBS targets...]): one Google Benchmark program.
+function(tav_bench name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT B_SOURCES)
+        file(GLOB B_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE ${B_LIBS} interfaces benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# tav_module(<name> PATTERNS globs... [EXCLUDE regex] [LIBS targets...]):
+# a static library of the sources below the current folder (PIC, so it can
+# go into a deliverable). With no sources yet it is an empty interface.
+function(tav_module name)
+    cmake_parse_arguments(M "" "EXCLUDE" "PATTERNS;LIBS" ${ARGN})
+    tav_glob(sources ${M_PATTERNS})
+    if(M_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${M_EXCLUDE}")
+    endif()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC interfaces ${M_LIBS})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE interfaces ${M_LIBS})
+    endif()
+endfunction()
+
+# tav_deliverable(<name> SOURCES files... LIBS targets...): a shared library
+# loaded by path; only its extern "C" exports are visible.
+function(tav_deliverable name)
+    cmake_parse_arguments(D "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} SHARED ${D_SOURCES})
+    target_link_libraries(${name} PRIVATE interfaces ${D_LIBS})
+    set_target_properties(${name} PROPERTIES PREFIX "lib")
+    if(NOT TAV_SANITIZE)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+endfunction()
