@@ -40,10 +40,10 @@ struct IGTavDrama : GCore::IGBase
     virtual void SetFlag(int index, int value) = 0;
     virtual int GetVariable(int index) = 0;
     virtual void SetVariable(int index, int value) = 0;
-    virtual void MarkSeen(int flag) = 0;
+    virtual int MarkSeen(int flag) = 0;
 
     // Text fields: 0 the name plate, 1 the message (scenes); others by screen.
-    virtual void LoadTextStyle(int field, const char16_t* path) = 0;
+    virtual int LoadTextStyle(int field, const char16_t* path) = 0;
     virtual void SetTextColor(int field, std::uint32_t argb) = 0;
     virtual void SetText(int field, const char16_t* text) = 0; // null: no line
     virtual void SetTextLines(int field, const char16_t* const* lines, int count) = 0;
@@ -94,7 +94,7 @@ struct IGTavDrama : GCore::IGBase
     virtual std::uint32_t GetMouseReleased() = 0;
     virtual std::uint32_t GetMouseExtra() = 0;
     virtual std::uint32_t GetMouseState() = 0;
-    virtual void StepFrame() = 0; // one frame of a modal screen loop
+    virtual int StepFrame() = 0; // one frame of a modal screen loop
     virtual void UnloadButtons() = 0;
 
     // The catalog screen: answers the chosen entry index or -1.
