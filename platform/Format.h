@@ -1,6 +1,8 @@
 // The wide formatter: printf-style formats over char16_t with the Windows
-// wide meaning (%s is a UTF-16 string). Conversions: d i u x X c s %, flags
-// '-' '0' '+' ' ' '#', a width and a precision (numbers or '*' is refused).
+// wide meaning (%s is a UTF-16 string, %c one UTF-16 unit). Conversions:
+// d i u x X o c s %, flags '-' '0' '+' ' ' '#', a width and a precision
+// (numbers, or '*' taking an integer argument), size prefixes h hh l ll I64.
+// Integers are read at 32 bits unless a 64-bit size is given.
 // Output is always terminated and cut at the buffer's size.
 #pragma once
 
