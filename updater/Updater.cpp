@@ -1,0 +1,185 @@
+#include "updater/Updater.h"
+
+#include "updater/Settings.h"
+#include "updater/UpdaterTexts.h"
+
+#include <climits>
+#include <cstdlib>
+#include <ostream>
+#include <sys/stat.h>
+#include <utility>
+
+namespace Updater
+{
+
+namespace
+{
+
+constexpr const char* kUsageText = "使い方: updater [--settings ファイル] [--yes]\n"
+                                   "  --settings ファイル  インストール情報の設定ファイル（既定は環境変数 "
+                                   "QUIRELLE_SETTINGS、なければ /etc/vorhalt/quirelle.conf）\n"
+                                   "  --yes, -y            確認せずに更新します\n"
+                                   "  --help, -h           この説明を表示します\n"
+                                   "確認には OK（Enter）または キャンセル を入力してください。";
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return {};
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+} // namespace
+
+bool ResolveGameFolder(const std::string& executePath, std::string& gameFolder)
+{
+    gameFolder.clear();
+    if (executePath.empty() || executePath.front() != '/')
+        return false;
+    struct stat info
+    {
+    };
+    if (stat(executePath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    char* resolved = realpath(FolderOf(executePath).c_str(), nullptr);
+    if (!resolved)
+        return false;
+    std::string folder = resolved;
+    free(resolved);
+    if (folder == "/")
+        return false;
+    gameFolder = folder;
+    return true;
+}
+
+std::string UpdateFolderBeside(const std::string& executablePath)
+{
+    const std::string folder = FolderOf(executablePath);
+    if (folder.empty())
+        return {};
+    return folder == "/" ? std::string("/") + kUpdateFolderName : folder + "/" + kUpdateFolderName;
+}
+
+UpdaterDialog::UpdaterDialog(IFileOps& ops, IUpdaterUi& ui, std::string settingsPath, std::string updateFolder)
+    : _ops(ops)
+    , _ui(ui)
+    , _settingsPath(std::move(settingsPath))
+    , _updateFolder(std::move(updateFolder))
+{
+}
+
+int UpdaterDialog::DoModal(bool assumeYes)
+{
+    if (assumeYes)
+    {
+        int status = kExitNotInstalled;
+        OnOK(status);
+        return status;
+    }
+    for (;;)
+    {
+        if (!_ui.Confirm())
+            return kExitCancelled;
+        int status = kExitSuccess;
+        if (OnOK(status))
+            return status;
+    }
+}
+
+bool UpdaterDialog::OnOK(int& status)
+{
+    // The value is read on every try, so a game installed meanwhile is found.
+    const std::string execute = ReadRegistryString(_settingsPath, kExecuteValue, "");
+    std::string gameFolder;
+    if (!ResolveGameFolder(execute, gameFolder))
+    {
+        _ui.ShowMessage(MessageKind::Error, kNotInstalledText);
+        status = kExitNotInstalled;
+        return false;
+    }
+    const CopyResult result = CopyTree(_ops, _ui, _updateFolder, gameFolder, true);
+    if (result != CopyResult::Success)
+        ShowCopyError(_ui, result);
+    else
+        _ui.ShowMessage(MessageKind::Information, kSuccessText);
+    status = static_cast<int>(result);
+    return true;
+}
+
+bool ParseArguments(const std::vector<std::string>& arguments, const char* environmentSettings, UpdaterOptions& options,
+    std::string& error)
+{
+    options = {};
+    error.clear();
+    const std::string settingsOption = "--settings";
+    bool haveSettings = false;
+    std::string settings;
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& argument = arguments[i];
+        if (argument == "--yes" || argument == "-y")
+            options.assumeYes = true;
+        else if (argument == "--help" || argument == "-h")
+            options.help = true;
+        else if (argument == settingsOption || argument.rfind(settingsOption + "=", 0) == 0)
+        {
+            if (argument == settingsOption)
+            {
+                if (i + 1 >= arguments.size())
+                {
+                    error = "--settings にファイルが指定されていません";
+                    return false;
+                }
+                settings = arguments[++i];
+            }
+            else
+                settings = argument.substr(settingsOption.size() + 1);
+            if (settings.empty())
+            {
+                error = "--settings にファイルが指定されていません";
+                return false;
+            }
+            haveSettings = true;
+        }
+        else
+        {
+            error = "不明なオプションです: " + argument;
+            return false;
+        }
+    }
+    options.settingsPath = SettingsPath(haveSettings ? settings.c_str() : nullptr, environmentSettings);
+    return true;
+}
+
+UpdaterApp::UpdaterApp(std::istream& input, std::ostream& output, std::ostream& errors)
+    : _input(input)
+    , _output(output)
+    , _errors(errors)
+{
+}
+
+int UpdaterApp::InitInstance(
+    const std::vector<std::string>& arguments, const char* environmentSettings, const std::string& executablePath)
+{
+    UpdaterOptions options;
+    std::string error;
+    if (!ParseArguments(arguments, environmentSettings, options, error))
+    {
+        _errors << error << '\n' << kUsageText << '\n';
+        return kExitUsage;
+    }
+    if (options.help)
+    {
+        _output << kUsageText << '\n';
+        return kExitSuccess;
+    }
+    PosixFileOps ops;
+    TerminalUi ui(_input, _output, _errors);
+    UpdaterDialog dialog(ops, ui, options.settingsPath, UpdateFolderBeside(executablePath));
+    return dialog.DoModal(options.assumeYes);
+}
+
+} // namespace Updater
