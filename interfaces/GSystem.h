@@ -186,10 +186,11 @@ struct IGSystem
         virtual float GetLevel() = 0;
     };
 
+    // Device and movie volumes run from 0.0 (silent) to 1.0 (full).
     struct IAudioDevice
     {
-        virtual void SetVolume(int volume) = 0;
-        virtual int GetVolume() = 0;
+        virtual void SetVolume(float volume) = 0;
+        virtual float GetVolume() = 0;
         virtual IPlayer* CreatePlayer() = 0; // owned
 
     protected:
@@ -212,7 +213,7 @@ struct IGSystem
         virtual void Play() = 0; // returns at the movie's end
         virtual void Stop() = 0;
         virtual int IsDone() = 0;
-        virtual void SetVolume(int volume) = 0;
+        virtual void SetVolume(float volume) = 0;
 
     protected:
         ~IMovie() = default;
