@@ -59,6 +59,22 @@ const char16_t* FormatInto(TextBuffer<N>& buffer, const char16_t* format, const 
     return buffer.text;
 }
 
+// The bounded formatters by buffer: at most 511, 259 and 63 units.
+template <class... A> const char16_t* FormatLong(LongText& buffer, const char16_t* format, const A&... a)
+{
+    return FormatInto(buffer, format, a...);
+}
+
+template <class... A> const char16_t* FormatPath(PathText& buffer, const char16_t* format, const A&... a)
+{
+    return FormatInto(buffer, format, a...);
+}
+
+template <class... A> const char16_t* FormatShort(ShortText& buffer, const char16_t* format, const A&... a)
+{
+    return FormatInto(buffer, format, a...);
+}
+
 // Error and warning reports through the bound debug service; nothing when
 // none is bound.
 template <class... A> void ReportError(const char16_t* tag, const char16_t* format, const A&... a)

@@ -1,6 +1,25 @@
-// Entry points of the engine library.
+// Entry points of the engine library and its load and unload hooks.
+#include "core/Module.h"
+#include "core/Services.h"
 #include "interfaces/Export.h"
 #include "interfaces/GSystem.h"
+
+namespace
+{
+
+// Run when the library is loaded and unloaded, in the order the module
+// record, the allocation-failure handler and the bound services need.
+__attribute__((constructor)) void OnLibraryLoad()
+{
+    GCore::OnProcessAttach(tav::ModuleOf(reinterpret_cast<const void*>(&OnLibraryLoad)));
+}
+
+__attribute__((destructor)) void OnLibraryUnload()
+{
+    GCore::OnProcessDetach();
+}
+
+} // namespace
 
 // Nonzero exactly for 0: the host's check that it loaded the engine it
 // was built against.
@@ -13,5 +32,9 @@ TAV_EXPORT int Main(IGSystem* host)
 {
     if (!host)
         return 1;
+    if (!GCore::BindServices(host->GetRegistry()))
+        return 1;
+    // The main object and its start are not built yet: with the services
+    // bound there is nothing further to run.
     return 1;
 }

@@ -1,0 +1,80 @@
+// The debug service: error, warning and trace reports written to a log
+// file, shown in a message box or breaking into a debugger by level.
+#pragma once
+
+#include "interfaces/GCore.h"
+
+#include <cstdint>
+#include <string>
+
+namespace CDebug
+{
+
+class CInstance final : public GCore::IGDebug
+{
+public:
+    // Levels: a report of a kind acts on the file, the box or a break when
+    // that level is at least the kind's threshold (error 1, warning 3,
+    // trace 7; traces never break).
+    struct Settings
+    {
+        HWnd owner = nullptr; // owner window of the boxes
+        int value = 0; // answered by GetValue
+        int fileLevel = 0;
+        int boxLevel = 0;
+        int breakLevel = 0;
+        std::u16string logPath; // empty: no log
+    };
+
+    static constexpr int kErrorThreshold = 1;
+    static constexpr int kWarningThreshold = 3;
+    static constexpr int kTraceThreshold = 7;
+    static constexpr std::uint32_t kErrorBox = 0x12010;
+    static constexpr std::uint32_t kWarningBox = 0x12030;
+    static constexpr std::uint32_t kTraceBox = 0x12000;
+    static constexpr std::uint32_t kBoxFlags = 0x12000; // task-modal, set foreground
+    static constexpr std::size_t kTextCapacity = 1024; // at most 1023 units of text
+
+    // The count starts at 1, held by the creator.
+    explicit CInstance(const Settings& settings);
+    CInstance(const CInstance&) = delete;
+    CInstance& operator=(const CInstance&) = delete;
+
+    int AddRef() override;
+    int Release() override;
+    int GetValue() override;
+    void ErrorTag(const char16_t* tag) override;
+    void ErrorV(const char16_t* tag, const GCore::FormatArgs& args) override;
+    void WarningTag(const char16_t* tag) override;
+    void WarningV(const char16_t* tag, const GCore::FormatArgs& args) override;
+    void TraceTag(const char16_t* tag) override;
+    void TraceV(const char16_t* tag, const GCore::FormatArgs& args) override;
+    void OutputV(const GCore::FormatArgs& args) override;
+    void LogV(const GCore::FormatArgs& args) override;
+    void ShowBoxV(std::uint32_t type, const char16_t* caption, const GCore::FormatArgs& args) override;
+
+    const std::u16string& GetLogPath() const { return _logPath; }
+
+private:
+    ~CInstance() override = default;
+
+    struct Kind
+    {
+        int threshold;
+        const char16_t* word;
+        std::uint32_t boxType;
+        bool breaks;
+    };
+    void Report(const Kind& kind, const char16_t* tag, const GCore::FormatArgs& args);
+
+    HWnd _owner;
+    int _value;
+    int _fileLevel;
+    int _boxLevel;
+    int _breakLevel;
+    std::u16string _logPath;
+    std::string _nativeLogPath; // made once so a report needs no allocation
+    int _count = 1;
+};
+
+} // namespace CDebug
