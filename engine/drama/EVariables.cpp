@@ -1,0 +1,53 @@
+#include "engine/drama/EVariables.h"
+
+#include <algorithm>
+
+void CEVariables::Create(int count)
+{
+    std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
+    _flags.assign(size, IEDrama::kUnsetValue);
+    _variables.assign(size, IEDrama::kUnsetValue);
+}
+
+int CEVariables::MarkSeen(int flag)
+{
+    _seen = _flags[flag];
+    if (_seen == 0)
+        _flags[flag] = 1;
+    return _seen;
+}
+
+void CEVariables::SetNames(const char16_t* signature, const char16_t* const* flagNames, int flagNameCount,
+    const char16_t* const* variableNames, int variableNameCount)
+{
+    _signature = signature ? signature : u"";
+    _flagNames = { flagNames, flagNames ? std::max(flagNameCount, 0) : 0 };
+    _variableNames = { variableNames, variableNames ? std::max(variableNameCount, 0) : 0 };
+}
+
+void CEVariables::ClearNames()
+{
+    _signature.clear();
+    _flagNames = {};
+    _variableNames = {};
+}
+
+int CEVariables::FlagSave(IGSystem::IWriter*)
+{
+    return 0;
+}
+
+int CEVariables::FlagLoad(IGSystem::IReader*)
+{
+    return 0;
+}
+
+int CEVariables::VariableSave(IGSystem::IWriter*)
+{
+    return 0;
+}
+
+int CEVariables::VariableLoad(IGSystem::IReader*)
+{
+    return 0;
+}
