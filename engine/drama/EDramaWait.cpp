@@ -152,7 +152,8 @@ int CEDrama::FrameStep()
     int answer = timer->Wait();
     if (unpaced)
         timer->SetPaced(1);
-    Animate();
+    if (answer)
+        Animate();
     return answer;
 }
 
@@ -177,7 +178,8 @@ int CEDrama::StepFrame()
             screen->Present();
     }
     int answer = timer->Wait();
-    Animate();
+    if (answer)
+        Animate();
     return answer;
 }
 

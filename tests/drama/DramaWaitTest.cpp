@@ -1,0 +1,258 @@
+#include "tests/drama/DramaFixture.h"
+
+namespace
+{
+
+class WaitTest : public DramaTest
+{
+protected:
+    void SetUp() override
+    {
+        DramaTest::SetUp();
+        SceneConfig();
+    }
+    // Frames the call took on the host's clock.
+    template <class F> int FramesOf(F&& call)
+    {
+        int start = host.frame;
+        call();
+        return host.frame - start;
+    }
+};
+
+TEST_F(WaitTest, TimedWaitRunsItsFramesAndThenUntilTheVoiceEnds)
+{
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    EXPECT_EQ(FramesOf([&] { drama->WaitFrames(5); }), 5);
+
+    host.voiceLength = 12;
+    drama->SetVoice(u"tav/vce/abc/abc_00010101.wav");
+    EXPECT_EQ(FramesOf([&] { EXPECT_EQ(drama->WaitFrames(5), 1); }), 12);
+    EXPECT_EQ(host.Count("voice4.Play"), 1);
+}
+
+struct ClickCase
+{
+    bool autoMode;
+    bool useKey;
+    int clickAt; // frame of the press, relative to the start
+    int frames; // frames the wait takes
+};
+
+class ClickWaitTest : public WaitTest, public ::testing::WithParamInterface<ClickCase>
+{
+};
+
+TEST_P(ClickWaitTest, AClickEndsTheWaitEarly)
+{
+    const ClickCase& c = GetParam();
+    Set("CfgAnx", c.autoMode ? u"1" : u"0");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    if (c.clickAt >= 0)
+    {
+        if (c.useKey)
+        {
+            host.At(c.clickAt).keyPressed = IGSystem::kKeyConfirm;
+            host.At(c.clickAt + 1).keyReleased = IGSystem::kKeyConfirm;
+        }
+        else
+            host.Click(c.clickAt);
+    }
+    host.stopAt = 400; // a wait that never ends stops here
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), c.frames);
+}
+
+// clang-format off
+// auto mode, key in place of the mouse, press frame, frames taken
+INSTANTIATE_TEST_SUITE_P(Clicks, ClickWaitTest, ::testing::Values(
+    ClickCase { false, false, 5,  7 },
+    ClickCase { false, true,  5,  7 },
+    ClickCase { false, false, -1, 400 },
+    ClickCase { true,  false, 5,  7 },
+    ClickCase { true,  false, -1, 180 }));
+// clang-format on
+
+TEST_F(WaitTest, AReleaseWithoutItsPressDoesNotCount)
+{
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    host.At(3).mouseReleased = IGSystem::kMouseLeft; // pressed before the wait began
+    host.Click(6);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 8);
+}
+
+TEST_F(WaitTest, ClickWaitShowsTheIndicatorAndEndsWithTheFinalPicture)
+{
+    Set("HakSpr", u"tav/spr/hak.spr");
+    host.finalFrames[u"anim"] = 7;
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->SetSprite(2, u"anim");
+    drama->SetTransition(30, nullptr, 0.0f);
+    host.Click(2);
+    std::size_t mark = Mark();
+    drama->WaitClick(180);
+    EXPECT_FALSE(drama->IsIndicatorShown());
+    EXPECT_GE(Since(mark, "draw tav/spr/hak.spr").size(), 1u);
+    EXPECT_TRUE(Has(mark, "sprite#5.SetFrame(7)"));
+    EXPECT_TRUE(Has(mark, "stage#1.Complete"));
+    EXPECT_TRUE(Has(mark, "stage#2.Complete"));
+    EXPECT_EQ(host.log.back(), "present"); // the closing draw
+}
+
+TEST_F(WaitTest, SkipStopsAtUnseenTextAndRunsSeenText)
+{
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->SetFlag(7, 0);
+    EXPECT_EQ(drama->MarkSeen(7), 0); // unseen; the flag becomes 1
+    EXPECT_EQ(drama->GetFlag(7), 1);
+    drama->SetSkip(1);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 1);
+    EXPECT_EQ(drama->IsSkip(), 0);
+
+    EXPECT_EQ(drama->MarkSeen(7), 1); // seen now
+    drama->SetSkip(1);
+    std::size_t mark = Mark();
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 1);
+    EXPECT_EQ(drama->IsSkip(), 1);
+    // Skipping runs unpaced for its one wait.
+    EXPECT_EQ(Since(mark, "timer.SetPaced"), (std::vector<std::string> { "timer.SetPaced(0)", "timer.SetPaced(1)" }));
+
+    // A fresh flag holds the unset value and counts as seen, unchanged.
+    EXPECT_EQ(drama->MarkSeen(8), IEDrama::kUnsetValue);
+    EXPECT_EQ(drama->GetFlag(8), IEDrama::kUnsetValue);
+}
+
+TEST_F(WaitTest, SkipModeStartsAndEndsByTheControls)
+{
+    Set("UseWhe", u"1");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->MarkSeen(0); // unset: seen
+    host.At(2).keyReleased = IGSystem::kKeySkipToggle;
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 3);
+    EXPECT_EQ(drama->IsSkip(), 1);
+    // A mouse release ends skip mode; that wait still ends at once.
+    host.At(host.frame).mouseReleased = IGSystem::kMouseRight;
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 1);
+    EXPECT_EQ(drama->IsSkip(), 0);
+    // The wheel turned down starts it with UseWhe.
+    host.At(host.frame + 1).wheel = -1;
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 2);
+    EXPECT_EQ(drama->IsSkip(), 1);
+    drama->SetSkip(0);
+    // Holding the skip key makes each wait short without starting skip mode.
+    host.At(host.frame).keyHeld = IGSystem::kKeySkipHeld;
+    EXPECT_EQ(FramesOf([&] { drama->WaitFrames(30); }), 1);
+    EXPECT_EQ(drama->IsSkip(), 0);
+}
+
+TEST_F(WaitTest, AutoSkipStartsAtSeenText)
+{
+    Set("CfgAkf", u"1");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->SetFlag(3, 1);
+    drama->MarkSeen(3);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 1);
+    EXPECT_EQ(drama->IsSkip(), 1);
+}
+
+TEST_F(WaitTest, ShortTimedWaitCatchesUpAnimations)
+{
+    host.finalFrames[u"anim"] = 100;
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->SetSprite(1, u"anim");
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->Update();
+    drama->SetSkip(1);
+    drama->MarkSeen(0);
+    drama->SetOption(IEDrama::kOptionSkipStopsUnseen, 0);
+    std::size_t mark = Mark();
+    drama->WaitFrames(20);
+    EXPECT_TRUE(Has(mark, "sprite#4.Advance(19)"));
+    EXPECT_TRUE(Has(mark, "stage#1.Advance(19)"));
+    EXPECT_TRUE(Has(mark, "stage#2.Advance(19)"));
+}
+
+TEST_F(WaitTest, HostStoppingEndsTheWaitWithoutTheClosingPresent)
+{
+    Set("CfgSnx", u"1");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->SetSound(u"tav/snd/a.wav");
+    host.stopAt = 4;
+    std::size_t mark = Mark();
+    EXPECT_EQ(drama->WaitClick(180), 0);
+    EXPECT_EQ(host.frame, 4);
+    EXPECT_EQ(host.log.back(), "wait");
+    EXPECT_EQ(Since(mark, "sound3."),
+        (std::vector<std::string> { "sound3.Stop", "sound3.Open(tav/snd/a.wav)", "sound3.Play" }));
+    // Not running: waits return at once.
+    EXPECT_EQ(drama->WaitFrames(3), 0);
+    EXPECT_EQ(host.frame, 4);
+}
+
+TEST_F(WaitTest, StopAfterWaitStopsWhatAnApplyOnlyWaitStarted)
+{
+    Set("CfgSnx", u"1");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->SetSound(u"tav/snd/a.wav");
+    drama->SetVoice(u"tav/vce/a.wav");
+    std::size_t mark = Mark();
+    EXPECT_EQ(drama->Update(), 1);
+    EXPECT_EQ(Since(mark, "sound3.").back(), "sound3.Stop");
+    EXPECT_EQ(Since(mark, "voice4.").back(), "voice4.Stop");
+    EXPECT_TRUE(Since(mark, "wait").empty());
+}
+
+TEST_F(WaitTest, CancelWithoutHidingOrOptionsDoesNothing)
+{
+    Set("UseOpt", u"1"); // a plain engine has no options screen
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    host.Click(2, IGSystem::kMouseRight);
+    host.Click(5);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 7);
+    EXPECT_TRUE(drama->IsWindowVisible());
+}
+
+TEST_F(WaitTest, HiddenWindowComesBackWithAClickThatDoesNotEndTheWait)
+{
+    Set("UseHid", u"1");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    host.Click(2, IGSystem::kMouseRight); // hides at 3
+    host.Click(5); // shows again at 6
+    host.Click(8); // ends the wait at 9
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 10);
+    EXPECT_TRUE(drama->IsWindowVisible());
+}
+
+TEST_F(WaitTest, CrossFadeDrawsBothCapturesAndEndsOpaque)
+{
+    Set("TrsDur", u"4");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    drama->CaptureFadeFrom();
+    drama->CaptureFadeTo();
+    std::size_t mark = Mark();
+    drama->RunCrossFade();
+    EXPECT_EQ(Since(mark, "screen.Draw"),
+        (std::vector<std::string> { "screen.Draw(capture#2,FFFFFFFF)", "screen.Draw(capture#1,BFFFFFFF)",
+            "screen.Draw(capture#2,FFFFFFFF)", "screen.Draw(capture#1,7FFFFFFF)", "screen.Draw(capture#2,FFFFFFFF)",
+            "screen.Draw(capture#1,3FFFFFFF)", "screen.Draw(capture#2,FFFFFFFF)" }));
+    // With effects off nothing is captured and the fade does not run.
+    drama->SetOption(IEDrama::kOptionEffects, 0);
+    mark = Mark();
+    drama->CaptureFadeFrom();
+    drama->RunCrossFade();
+    EXPECT_TRUE(Since(mark, "screen.").empty());
+}
+
+} // namespace
