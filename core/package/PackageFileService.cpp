@@ -215,11 +215,11 @@ int CInstance::AddPackage(const char16_t* path)
     // header read and the stored bytes read; a header that cannot describe
     // a block inside the file is refused with "size", a block that does not
     // decode with "data".
-    auto readBlock = [&](std::uint64_t position, const char16_t* headerCopy, const char16_t* bytesCopy,
+    auto readBlock = [&](tav::File& from, std::uint64_t position, const char16_t* headerCopy, const char16_t* bytesCopy,
                          const char16_t* which, BlockRead& block) -> bool
     {
         std::uint8_t raw[GCore::kBlockHeaderSize];
-        if (position + sizeof raw > fileSize || !file.ReadAt(raw, sizeof raw, position))
+        if (position + sizeof raw > fileSize || !from.ReadAt(raw, sizeof raw, position))
         {
             GCore::ReportWarning(tag, u"%s: (%s) %s %s", u"Failed", path, u"copy", headerCopy);
             return false;
@@ -232,7 +232,7 @@ int CInstance::AddPackage(const char16_t* path)
         }
         std::size_t storedBytes = blockHeader.storedSize - GCore::kBlockHeaderSize;
         Bytes stored(new (std::nothrow) std::uint8_t[storedBytes ? storedBytes : 1]);
-        if (!stored || !file.ReadAt(stored.get(), storedBytes, position + sizeof raw))
+        if (!stored || !from.ReadAt(stored.get(), storedBytes, position + sizeof raw))
         {
             GCore::ReportWarning(tag, u"%s: (%s) %s %s", u"Failed", path, u"copy", bytesCopy);
             return false;
@@ -249,7 +249,7 @@ int CInstance::AddPackage(const char16_t* path)
     };
 
     BlockRead directory;
-    if (!readBlock(kPackageHeaderSize, u"1", u"2", u"2", directory))
+    if (!readBlock(file, kPackageHeaderSize, u"1", u"2", u"2", directory))
         return fail(nullptr);
     auto* package = new (std::nothrow)
         CPackage(std::move(file), fileSize, ReadWord(header + 12), key, std::move(directory.bytes), directory.size);
@@ -258,7 +258,8 @@ int CInstance::AddPackage(const char16_t* path)
     _packages[key] = package;
 
     BlockRead table;
-    if (!readBlock(static_cast<std::uint64_t>(kPackageHeaderSize) + directory.storedSize, u"3", u"4", u"3", table))
+    if (!readBlock(*package->GetHandle(), static_cast<std::uint64_t>(kPackageHeaderSize) + directory.storedSize, u"3",
+            u"4", u"3", table))
         return fail(package);
 
     // The driver table: a count, then entries of four words (driver id, a

@@ -272,9 +272,10 @@ int WritePackage(const char16_t* destination, const std::vector<PackageInput>& i
         GCore::ReportWarning(tag, u"%s: (%s) %s", u"Error", destination, u"size");
         return 0;
     }
-    // The table is stored without compression, so its size, and with it
-    // the position of the staged bytes, is known before its offsets are.
-    const std::uint64_t tableSize = 16 + 20ull * inputs.size();
+    // The driver table block holds a count of 1 and the packer's one id-0
+    // entry. It is stored without compression, so its size, and with it the
+    // position of the staged bytes, is known before its offsets are.
+    const std::uint64_t tableSize = 4 + 16 + 20ull * inputs.size();
     const std::uint64_t base = CArchive::kPackageHeaderSize + static_cast<std::uint64_t>(directory.size)
         + GCore::kBlockHeaderSize + tableSize;
     if (base + packer.GetTotal() > 0xFFFFFFFFu || !packer.Update(static_cast<std::uint32_t>(base)))
@@ -282,8 +283,9 @@ int WritePackage(const char16_t* destination, const std::vector<PackageInput>& i
         GCore::ReportWarning(tag, u"%s: (%s) %s", u"Error", destination, u"size");
         return 0;
     }
-    std::vector<std::uint8_t> table(packer.GetTableSize());
-    packer.WriteTable(table.data(), table.size());
+    std::vector<std::uint8_t> table(4 + packer.GetTableSize());
+    PutWord(table.data(), 1);
+    packer.WriteTable(table.data() + 4, table.size() - 4);
     GCore::BlockBuffer tableBlock;
     if (!GCore::EncodeBlock(table.size(), tableBlock, table.data(), GCore::kModeStore))
     {

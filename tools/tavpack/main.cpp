@@ -1,0 +1,316 @@
+// tavpack: packs a data folder into a package file, lists a package and
+// extracts one, through the same writer and reader the game uses.
+//
+//   tavpack create [--mode auto|store|pack|pack-plain] OUT.pak DIR
+//   tavpack list PAK
+//   tavpack extract PAK DIR
+
+#include "core/Services.h"
+#include "core/package/PackageFileService.h"
+#include "core/package/Packer.h"
+#include "platform/FileIo.h"
+#include "platform/Format.h"
+#include "platform/Utf16.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kUsage = "usage:\n"
+                               "  tavpack create [--mode auto|store|pack|pack-plain] OUT.pak DIR\n"
+                               "      packs every file below DIR; names are paths relative to DIR with '/'.\n"
+                               "      auto (the default) stores files that are already compressed (png, jpg,\n"
+                               "      ogg, mp3, mpg, zip, pak) and compresses the others.\n"
+                               "  tavpack list PAK\n"
+                               "      prints the size and name of every entry.\n"
+                               "  tavpack extract PAK DIR\n"
+                               "      writes every entry below DIR; names that would leave DIR are refused.\n";
+
+// Reports of the core library go to stderr.
+class StderrDebug final : public GCore::IGDebug
+{
+public:
+    int AddRef() override { return ++_count; }
+    int Release() override { return --_count; }
+    int GetValue() override { return 0; }
+    void ErrorTag(const char16_t* tag) override { Print("error", tag, {}); }
+    void ErrorV(const char16_t* tag, const GCore::FormatArgs& args) override { Print("error", tag, args); }
+    void WarningTag(const char16_t* tag) override { Print("warning", tag, {}); }
+    void WarningV(const char16_t* tag, const GCore::FormatArgs& args) override { Print("warning", tag, args); }
+    void TraceTag(const char16_t*) override { }
+    void TraceV(const char16_t*, const GCore::FormatArgs&) override { }
+    void OutputV(const GCore::FormatArgs&) override { }
+    void LogV(const GCore::FormatArgs&) override { }
+    void ShowBoxV(std::uint32_t, const char16_t*, const GCore::FormatArgs& args) override
+    {
+        Print("box", nullptr, args);
+    }
+
+private:
+    void Print(const char* level, const char16_t* tag, const GCore::FormatArgs& args)
+    {
+        std::string text = tav::ToUtf8(tav::FormatString(args));
+        std::fprintf(stderr, "tavpack: [%s] %s: %s\n", tag ? tav::ToUtf8(tag).c_str() : "", level, text.c_str());
+    }
+    int _count = 1;
+};
+
+// Binds the debug service only: the registry knows no other service, so
+// the binding stops after the debug slot is filled.
+class DebugOnlyRegistry final : public IGSystem::IRegistry
+{
+public:
+    explicit DebugOnlyRegistry(GCore::IGDebug* debug)
+        : _debug(debug)
+    {
+    }
+    int Query(const GCore::Guid& guid, void** object) override
+    {
+        if (guid == GCore::GUID_Check)
+        {
+            *object = nullptr;
+            return 1;
+        }
+        if (guid == GCore::GUID_Debug)
+        {
+            *object = _debug;
+            return 1;
+        }
+        return 0;
+    }
+
+private:
+    GCore::IGDebug* _debug;
+};
+
+std::u16string Wide(const std::string& text)
+{
+    return tav::FromUtf8(text);
+}
+
+std::string Absolute(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+bool IsPackedFormat(const std::string& name)
+{
+    static const char* const kExtensions[]
+        = { ".png", ".jpg", ".jpeg", ".ogg", ".mp3", ".mpg", ".mpeg", ".zip", ".pak", ".gz", ".xz" };
+    std::string lower = name;
+    for (char& c : lower)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    for (const char* extension : kExtensions)
+    {
+        std::size_t length = std::strlen(extension);
+        if (lower.size() >= length && lower.compare(lower.size() - length, length, extension) == 0)
+            return true;
+    }
+    return false;
+}
+
+void Collect(const std::string& folder, const std::string& prefix, const std::string& skip,
+    std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::vector<tav::DirEntry> entries;
+    if (!tav::ListDirectory(folder, entries))
+        return;
+    for (const tav::DirEntry& entry : entries)
+    {
+        std::string path = folder + "/" + entry.name;
+        std::string name = prefix.empty() ? entry.name : prefix + "/" + entry.name;
+        if (entry.isDirectory)
+            Collect(path, name, skip, files);
+        else if (Absolute(path) != skip)
+            files.emplace_back(name, path);
+    }
+}
+
+int Create(int mode, const std::string& out, const std::string& folder)
+{
+    if (!tav::IsDirectory(folder))
+    {
+        std::fprintf(stderr, "tavpack: %s is not a folder\n", folder.c_str());
+        return 1;
+    }
+    std::vector<std::pair<std::string, std::string>> files;
+    Collect(Absolute(folder), "", Absolute(out), files);
+
+    // Names that differ only in letter case would shadow each other in the
+    // package, whose names are matched without regard to case.
+    std::set<std::u16string> seen;
+    std::vector<CArchiver::PackageInput> inputs;
+    for (const auto& [name, path] : files)
+    {
+        std::u16string wideName = Wide(name);
+        if (!seen.insert(tav::ToLowerAscii(wideName)).second)
+        {
+            std::fprintf(stderr, "tavpack: %s differs from another name only in letter case\n", name.c_str());
+            return 1;
+        }
+        int fileMode = mode == 2 ? (IsPackedFormat(name) ? GCore::kModeStore : GCore::kModePackInvert) : mode;
+        inputs.push_back({ wideName, Wide(path), fileMode });
+    }
+    if (!CArchiver::WritePackage(Wide(Absolute(out)).c_str(), inputs))
+    {
+        std::fprintf(stderr, "tavpack: %s was not written\n", out.c_str());
+        return 1;
+    }
+    std::printf("%zu files packed into %s\n", inputs.size(), out.c_str());
+    return 0;
+}
+
+// The native path of an entry below folder; empty when the name would leave
+// the folder (an absolute name, a drive, or a ".." component).
+std::string SafeTarget(const std::string& folder, const std::u16string& name)
+{
+    std::string relative = tav::ToUtf8(name);
+    for (char& c : relative)
+    {
+        if (c == '\\')
+            c = '/';
+    }
+    if (relative.empty() || relative.front() == '/' || (relative.size() >= 2 && relative[1] == ':'))
+        return {};
+    std::string result = folder;
+    std::size_t start = 0;
+    bool any = false;
+    while (start <= relative.size())
+    {
+        std::size_t end = relative.find('/', start);
+        if (end == std::string::npos)
+            end = relative.size();
+        std::string component = relative.substr(start, end - start);
+        if (component == "..")
+            return {};
+        if (!component.empty() && component != ".")
+        {
+            result += "/" + component;
+            any = true;
+        }
+        start = end + 1;
+    }
+    return any ? result : std::string();
+}
+
+int List(CArchive::CInstance& archive)
+{
+    for (const std::u16string& name : archive.GetNames())
+    {
+        GCore::IGFile::ILoad::IData* data = archive.Load(name.c_str());
+        std::printf("%10u  %s\n", data ? data->GetSize() : 0u, tav::ToUtf8(name).c_str());
+        if (data)
+            data->Release();
+    }
+    return 0;
+}
+
+int Extract(CArchive::CInstance& archive, const std::string& folder)
+{
+    int status = 0;
+    for (const std::u16string& name : archive.GetNames())
+    {
+        std::string target = SafeTarget(folder, name);
+        if (target.empty())
+        {
+            std::fprintf(stderr, "tavpack: refused %s: the name leaves the folder\n", tav::ToUtf8(name).c_str());
+            status = 1;
+            continue;
+        }
+        GCore::IGFile::ILoad::IData* data = archive.Load(name.c_str());
+        std::vector<std::uint8_t> bytes(data ? data->GetSize() : 0);
+        bool read = data && data->Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0);
+        if (data)
+            data->Release();
+        std::string parent = target.substr(0, target.rfind('/'));
+        tav::File file;
+        if (!read || !tav::MakeDirectories(parent) || !file.CreateWrite(target)
+            || !file.Write(bytes.data(), bytes.size()))
+        {
+            std::fprintf(stderr, "tavpack: %s was not extracted\n", tav::ToUtf8(name).c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+int Run(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+    {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = args[0];
+    args.erase(args.begin());
+    if (command == "create")
+    {
+        int mode = 2; // auto
+        if (args.size() >= 2 && args[0] == "--mode")
+        {
+            const std::string& value = args[1];
+            if (value == "store")
+                mode = GCore::kModeStore;
+            else if (value == "pack")
+                mode = GCore::kModePackInvert;
+            else if (value == "pack-plain")
+                mode = GCore::kModePack;
+            else if (value != "auto")
+            {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            args.erase(args.begin(), args.begin() + 2);
+        }
+        if (args.size() != 2)
+        {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return Create(mode, args[0], args[1]);
+    }
+    if ((command == "list" && args.size() == 1) || (command == "extract" && args.size() == 2))
+    {
+        // A package whose entries partly failed still serves the others;
+        // they are listed or extracted and the answer says it failed.
+        auto* archive = new CArchive::CInstance;
+        const bool whole = archive->AddPackage(Wide(Absolute(args[0])).c_str()) != 0;
+        if (!whole)
+            std::fprintf(stderr, "tavpack: %s could not be read in full\n", args[0].c_str());
+        int status = 1;
+        if (whole || !archive->GetNames().empty())
+        {
+            status = command == "list" ? List(*archive) : Extract(*archive, Absolute(args[1]));
+            if (!whole)
+                status = 1;
+        }
+        archive->Release();
+        return status;
+    }
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    StderrDebug debug;
+    DebugOnlyRegistry registry(&debug);
+    GCore::BindServices(&registry);
+    int status = Run(argc, argv);
+    GCore::ReleaseServices();
+    return status;
+}
