@@ -13,7 +13,9 @@ namespace
 
 constexpr char16_t kUndecodable = 0x30FB;
 
-// One converter per thread, opened on first use.
+// A converter for one call: opening one is cheap once the conversion
+// module is loaded, and nothing stays behind in a library that may be
+// unloaded.
 class Decoder
 {
 public:
@@ -43,12 +45,6 @@ private:
     iconv_t _cd;
 };
 
-Decoder& ThreadDecoder()
-{
-    thread_local Decoder decoder;
-    return decoder;
-}
-
 void AppendLittleEndian(std::u16string& out, const unsigned char* bytes, std::size_t count)
 {
     for (std::size_t i = 0; i + 1 < count; i += 2)
@@ -72,13 +68,12 @@ bool DecodeCp932(const std::uint8_t* bytes, std::size_t size, std::u16string& ou
     out.clear();
     if (!bytes || size == 0)
         return true;
-    Decoder& decoder = ThreadDecoder();
+    Decoder decoder;
     if (!decoder.Valid())
     {
         out.assign(size, kUndecodable);
         return false;
     }
-    decoder.Reset();
     out.reserve(size);
     bool good = true;
     const char* in = reinterpret_cast<const char*>(bytes);
