@@ -1,0 +1,144 @@
+#include "host/common/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace GHost
+{
+
+namespace
+{
+
+std::string ParentOf(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size)
+{
+    while (size > 0)
+    {
+        ssize_t written = ::write(fd, bytes, size);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+AtomicWriteResult Fail(WriteStep step, int error)
+{
+    AtomicWriteResult result;
+    result.failedAt = step;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+AtomicWriteResult WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, WriteStep failStep)
+{
+    std::string pattern = path + ".tmp.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = failStep == WriteStep::Create ? -1 : ::mkstemp(name.data());
+    if (fd < 0)
+        return Fail(WriteStep::Create, failStep == WriteStep::Create ? EACCES : errno);
+    ::fchmod(fd, 0644);
+
+    auto abandon = [&](WriteStep step, int error)
+    {
+        ::close(fd);
+        ::unlink(name.data());
+        return Fail(step, error);
+    };
+    if (failStep == WriteStep::Write || !WriteAll(fd, static_cast<const unsigned char*>(bytes), size))
+        return abandon(WriteStep::Write, failStep == WriteStep::Write ? ENOSPC : errno);
+    if (failStep == WriteStep::Sync || ::fsync(fd) != 0)
+        return abandon(WriteStep::Sync, failStep == WriteStep::Sync ? EIO : errno);
+    if (::close(fd) != 0)
+    {
+        int error = errno;
+        ::unlink(name.data());
+        return Fail(WriteStep::Sync, error);
+    }
+    if (failStep == WriteStep::Rename || ::rename(name.data(), path.c_str()) != 0)
+    {
+        int error = failStep == WriteStep::Rename ? EXDEV : errno;
+        ::unlink(name.data());
+        return Fail(WriteStep::Rename, error);
+    }
+
+    // The new name must survive a crash too: flush the folder that holds it.
+    // The file is in place already, so a failure here is reported but the
+    // old contents are gone either way.
+    int folder = failStep == WriteStep::SyncFolder ? -1 : ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0)
+        return Fail(WriteStep::SyncFolder, failStep == WriteStep::SyncFolder ? EIO : errno);
+    int synced = ::fsync(folder);
+    int error = errno;
+    ::close(folder);
+    if (synced != 0 && error != EINVAL)
+        return Fail(WriteStep::SyncFolder, error);
+
+    AtomicWriteResult result;
+    result.ok = true;
+    return result;
+}
+
+bool MakeParentFolders(const std::string& path)
+{
+    std::size_t pos = 0;
+    while ((pos = path.find('/', pos + 1)) != std::string::npos)
+    {
+        std::string folder = path.substr(0, pos);
+        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxSize)
+{
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxSize)
+    {
+        ::close(fd);
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < out.size())
+    {
+        ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    out.resize(done);
+    return true;
+}
+
+} // namespace GHost

@@ -1,0 +1,126 @@
+#include "host/common/DataPath.h"
+
+#include "platform/Utf16.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace GHost
+{
+
+namespace
+{
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The entry of folder whose name equals part without regard to ASCII case.
+bool FindEntryNoCase(const std::string& folder, const std::string& part, std::string& out)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (dirent* entry = ::readdir(dir))
+    {
+        if (::strcasecmp(entry->d_name, part.c_str()) == 0)
+        {
+            out = entry->d_name;
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+} // namespace
+
+bool ToRelativePath(std::u16string_view path, std::string& out)
+{
+    out.clear();
+    if (path.empty() || path.front() == u'/' || path.front() == u'\\')
+        return false;
+    if (path.size() >= 2 && path[1] == u':')
+        return false; // a drive letter
+    std::u16string part;
+    std::vector<std::u16string> parts;
+    for (std::size_t i = 0; i <= path.size(); ++i)
+    {
+        char16_t c = i < path.size() ? path[i] : u'/';
+        if (c == 0)
+            return false;
+        if (c != u'/' && c != u'\\')
+        {
+            part.push_back(c);
+            continue;
+        }
+        if (part == u"..")
+            return false;
+        if (!part.empty() && part != u".")
+            parts.push_back(part);
+        part.clear();
+    }
+    if (parts.empty())
+        return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        if (i)
+            out.push_back('/');
+        out += tav::ToUtf8(parts[i]);
+    }
+    return true;
+}
+
+bool FindDataFile(const std::string& root, std::u16string_view path, std::string& out)
+{
+    std::string relative;
+    if (!ToRelativePath(path, relative))
+        return false;
+    std::string exact = JoinPath(root, relative);
+    if (IsRegularFile(exact))
+    {
+        out = exact;
+        return true;
+    }
+    std::string folder = root;
+    std::size_t start = 0;
+    while (start <= relative.size())
+    {
+        std::size_t slash = relative.find('/', start);
+        std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string entry;
+        if (!FindEntryNoCase(folder, part, entry))
+            return false;
+        folder = JoinPath(folder, entry);
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    if (!IsRegularFile(folder))
+        return false;
+    out = folder;
+    return true;
+}
+
+std::string JoinPath(const std::string& root, const std::string& relative)
+{
+    if (root.empty())
+        return relative;
+    if (root.back() == '/')
+        return root + relative;
+    return root + "/" + relative;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+} // namespace GHost

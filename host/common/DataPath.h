@@ -1,0 +1,27 @@
+// Data and save paths of the game are relative, with '\' or '/' between
+// parts. The host keeps them inside its folders: a path that is absolute or
+// that climbs out with ".." is refused.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace GHost
+{
+
+// The path in UTF-8 with '/' separators, empty parts and "." dropped; false
+// when it is empty, absolute, or holds a ".." part or a NUL.
+bool ToRelativePath(std::u16string_view path, std::string& out);
+
+// The file under root that the data path names: the exact name first, then
+// each part matched without regard to ASCII case. False when the path is
+// refused or no such regular file exists.
+bool FindDataFile(const std::string& root, std::u16string_view path, std::string& out);
+
+// root + "/" + relative, or relative alone when root is empty.
+std::string JoinPath(const std::string& root, const std::string& relative);
+
+// The folder part of a path (without trailing '/'), empty when none.
+std::string FolderOf(const std::string& path);
+
+} // namespace GHost

@@ -1,0 +1,97 @@
+#include "host/common/Image.h"
+
+#include "host/common/AtomicFile.h"
+
+#include <cstring>
+#include <png.h>
+
+namespace GHost
+{
+
+bool MakeImage(Image& image, int width, int height, bool alpha, std::uint32_t fill)
+{
+    if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide)
+        return false;
+    image.width = width;
+    image.height = height;
+    image.alpha = alpha;
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    return true;
+}
+
+bool IsPng(const void* bytes, std::size_t size)
+{
+    static const unsigned char kSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+    return bytes && size >= 8 && std::memcmp(bytes, kSignature, 8) == 0;
+}
+
+bool DecodePng(const void* bytes, std::size_t size, Image& image)
+{
+    if (!IsPng(bytes, size))
+        return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes, size))
+        return false;
+    bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    // BGRA bytes read as a little-endian word are 0xAARRGGBB.
+    png.format = PNG_FORMAT_BGRA;
+    if (png.width < 1 || png.height < 1 || png.width > kMaxImageSide || png.height > kMaxImageSide)
+    {
+        png_image_free(&png);
+        return false;
+    }
+    Image decoded;
+    MakeImage(decoded, static_cast<int>(png.width), static_cast<int>(png.height), alpha);
+    std::vector<unsigned char> buffer(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, buffer.data(), 0, nullptr))
+    {
+        png_image_free(&png);
+        return false;
+    }
+    for (std::size_t i = 0; i < decoded.pixels.size(); ++i)
+    {
+        const unsigned char* p = &buffer[i * 4];
+        decoded.pixels[i] = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
+            | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    }
+    image = std::move(decoded);
+    return true;
+}
+
+bool LoadPngFile(const std::string& path, Image& image)
+{
+    std::string bytes;
+    return ReadWholeFile(path, bytes, 64u << 20) && DecodePng(bytes.data(), bytes.size(), image);
+}
+
+bool SavePngFile(const std::string& path, const Image& image)
+{
+    if (image.IsEmpty())
+        return false;
+    std::vector<unsigned char> buffer(image.pixels.size() * 4);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+    {
+        std::uint32_t p = image.pixels[i];
+        buffer[i * 4 + 0] = static_cast<unsigned char>(p);
+        buffer[i * 4 + 1] = static_cast<unsigned char>(p >> 8);
+        buffer[i * 4 + 2] = static_cast<unsigned char>(p >> 16);
+        buffer[i * 4 + 3] = image.alpha ? static_cast<unsigned char>(p >> 24) : 0xFF;
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_BGRA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, buffer.data(), 0, nullptr))
+        return false;
+    std::vector<unsigned char> encoded(size);
+    if (!png_image_write_to_memory(&png, encoded.data(), &size, 0, buffer.data(), 0, nullptr))
+        return false;
+    return WriteFileAtomic(path, encoded.data(), size).ok;
+}
+
+} // namespace GHost

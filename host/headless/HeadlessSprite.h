@@ -1,0 +1,72 @@
+// Sprites of the headless host: a .spr description (see
+// host/common/Descriptions.h) with frames, bounds and animation; drawn into
+// the back buffer when its picture exists, recorded always.
+#pragma once
+
+#include "host/common/Descriptions.h"
+#include "host/headless/World.h"
+
+namespace GHost
+{
+
+struct SpriteData
+{
+    std::u16string path;
+    SpriteDesc desc;
+    std::shared_ptr<const Image> image; // null: frames without pixels
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int columns = 1;
+};
+
+class HeadlessSprite final : public Counted<IGSystem::ISprite>
+{
+public:
+    explicit HeadlessSprite(std::shared_ptr<World> world)
+        : _world(std::move(world))
+    {
+    }
+
+    void Show(int on) override { _shown = on != 0; }
+    int GetFinalFrame() override { return _data ? _data->desc.frames - 1 : -1; }
+    int GetFrame() override { return _frame; }
+    void SetFrame(int frame) override;
+    void Advance(int frames) override;
+    void SetPosition(int x, int y) override
+    {
+        _x = x;
+        _y = y;
+    }
+    void SetScale(float x, float y) override
+    {
+        _scaleX = x;
+        _scaleY = y;
+    }
+    void GetBounds(GPoint* topLeft, GPoint* bottomRight) override;
+    void Draw() override;
+    int IsEmpty() override { return _data ? 0 : 1; }
+    int Load(const char16_t* path) override;
+    IGSystem::ISprite* Clone() override;
+    void SetHold(int on) override { _hold = on != 0; }
+
+    // For tests: the sprite's state.
+    int X() const { return _x; }
+    int Y() const { return _y; }
+    bool IsShown() const { return _shown; }
+
+private:
+    GRect FrameRect() const;
+
+    std::shared_ptr<World> _world;
+    std::shared_ptr<const SpriteData> _data;
+    bool _shown = true;
+    bool _hold = false;
+    int _frame = 0;
+    long long _ticks = 0;
+    int _x = 0;
+    int _y = 0;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+};
+
+} // namespace GHost

@@ -1,0 +1,168 @@
+#include "host/headless/HeadlessStorage.h"
+
+#include "host/common/DataPath.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace GHost
+{
+
+namespace
+{
+
+constexpr std::size_t kFirstBlock = 64 * 1024;
+constexpr std::size_t kMaxSaveSize = 256u << 20;
+
+const std::string& SaveFolder(const World& world)
+{
+    return world.options.saveRoot.empty() ? world.options.dataRoot : world.options.saveRoot;
+}
+
+void ReportRefused(World& world, const char16_t* tag, const char16_t* path)
+{
+    if (world.debug)
+        world.debug->Error(tag, u"%s: (%s) %s", u"Error", path ? path : u"", u"path");
+}
+
+} // namespace
+
+bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out)
+{
+    std::string relative;
+    if (!path || !ToRelativePath(path, relative))
+        return false;
+    out = JoinPath(root, relative);
+    return true;
+}
+
+void HeadlessWriter::Clear()
+{
+    // The first block is kept for the next image.
+    if (_blocks.size() > 1)
+        _blocks.resize(1);
+    if (!_blocks.empty())
+        _blocks.front().used = 0;
+    _size = 0;
+}
+
+std::uint8_t* HeadlessWriter::Room(std::size_t count)
+{
+    if (_blocks.empty() || _blocks.back().capacity - _blocks.back().used < count)
+    {
+        std::size_t capacity = _blocks.empty() ? kFirstBlock : _blocks.back().capacity * 2;
+        capacity = std::max(capacity, count);
+        Block block;
+        block.bytes = std::make_unique<std::uint8_t[]>(capacity);
+        block.capacity = capacity;
+        _blocks.push_back(std::move(block));
+    }
+    Block& block = _blocks.back();
+    std::uint8_t* room = block.bytes.get() + block.used;
+    block.used += count;
+    _size += count;
+    return room;
+}
+
+void HeadlessWriter::Write(const void* bytes, std::size_t count)
+{
+    if (!bytes || count == 0)
+        return;
+    const auto* from = static_cast<const std::uint8_t*>(bytes);
+    // Fill what is left of the current block, then a new one.
+    if (!_blocks.empty())
+    {
+        Block& last = _blocks.back();
+        std::size_t part = std::min(count, last.capacity - last.used);
+        std::memcpy(last.bytes.get() + last.used, from, part);
+        last.used += part;
+        _size += part;
+        from += part;
+        count -= part;
+    }
+    if (count > 0)
+        std::memcpy(Room(count), from, count);
+}
+
+void* HeadlessWriter::Reserve(std::size_t count)
+{
+    std::uint8_t* room = Room(count);
+    std::memset(room, 0, count);
+    return room;
+}
+
+std::vector<std::uint8_t> HeadlessWriter::Image() const
+{
+    std::vector<std::uint8_t> image;
+    image.reserve(_size);
+    for (const Block& block : _blocks)
+        image.insert(image.end(), block.bytes.get(), block.bytes.get() + block.used);
+    return image;
+}
+
+int HeadlessWriter::Save(const char16_t* path)
+{
+    std::vector<std::uint8_t> image = Image();
+    WriteStep fail = _fail;
+    _fail = WriteStep::None;
+    std::string file;
+    bool ok = ResolveSavePath(SaveFolder(*_world), path, file);
+    if (!ok)
+        ReportRefused(*_world, u"IWriter::Save", path);
+    else
+        ok = MakeParentFolders(file) && WriteFileAtomic(file, image.data(), image.size(), fail).ok;
+    if (_world->recording)
+        _world->records.saves.push_back(SaveRecord { std::u16string(TextOf(path)), std::move(image), ok, _world->frame });
+    return ok ? 1 : 0;
+}
+
+int HeadlessReader::Open(const char16_t* path)
+{
+    _bytes.clear();
+    _position = 0;
+    _failed = false;
+    std::string file;
+    bool inside = ResolveSavePath(SaveFolder(*_world), path, file);
+    if (!inside && path && *path)
+        ReportRefused(*_world, u"IReader::Open", path);
+    _open = inside && ReadWholeFile(file, _bytes, kMaxSaveSize);
+    _world->RecordLoad(LoadKind::Save, TextOf(path), _open);
+    return _open ? 1 : 0;
+}
+
+int HeadlessReader::Read(void* destination, std::size_t count)
+{
+    if (!_open || count > _bytes.size() - _position || (!destination && count))
+    {
+        _failed = true;
+        return 0;
+    }
+    if (count)
+        std::memcpy(destination, _bytes.data() + _position, count);
+    _position += count;
+    return 1;
+}
+
+const void* HeadlessReader::Get(std::size_t count)
+{
+    if (!_open || count > _bytes.size() - _position)
+    {
+        _failed = true;
+        return nullptr;
+    }
+    const void* at = _bytes.data() + _position;
+    _position += count;
+    return at;
+}
+
+int HeadlessReader::Close()
+{
+    int result = _open && !_failed ? 1 : 0;
+    _open = false;
+    _failed = false;
+    _bytes.clear();
+    _position = 0;
+    return result;
+}
+
+} // namespace GHost

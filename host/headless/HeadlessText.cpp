@@ -1,0 +1,110 @@
+#include "host/headless/HeadlessText.h"
+
+#include "host/common/Raster.h"
+#include "host/headless/BoxGlyph.h"
+
+namespace GHost
+{
+
+void HeadlessText::Append(const char16_t* text)
+{
+    if (!text || !*text)
+        return;
+    // An embedded line break starts a new line, as NewLine does.
+    std::u16string_view rest(text);
+    while (true)
+    {
+        std::size_t newline = rest.find(u'\n');
+        std::u16string_view part = rest.substr(0, newline);
+        if (!part.empty() && part.back() == u'\r')
+            part.remove_suffix(1);
+        if (!part.empty())
+            _lines.back().push_back(Run { std::u16string(part), _runColour, _runColourSet });
+        if (newline == std::u16string_view::npos)
+            break;
+        NewLine();
+        rest.remove_prefix(newline + 1);
+    }
+}
+
+void HeadlessText::NewLine()
+{
+    _lines.emplace_back();
+}
+
+void HeadlessText::Clear()
+{
+    _lines.assign(1, {});
+    _runColourSet = false;
+}
+
+int HeadlessText::LoadStyle(const char16_t* path)
+{
+    std::string bytes;
+    bool found = path && *path && _world->ReadResource(path, bytes);
+    TextStyle style;
+    bool ok = found && ParseTextStyle(bytes, style);
+    _world->RecordLoad(LoadKind::Style, TextOf(path), found);
+    if (!ok)
+        return 0;
+    _style = style;
+    _x = style.x;
+    _y = style.y;
+    _colour = style.colour;
+    return 1;
+}
+
+std::u16string HeadlessText::Text() const
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < _lines.size(); ++i)
+    {
+        if (i)
+            out.push_back(u'\n');
+        for (const Run& run : _lines[i])
+            out += run.text;
+    }
+    return out;
+}
+
+void HeadlessText::Draw()
+{
+    if (!_shown)
+        return;
+    bool empty = true;
+    for (const auto& line : _lines)
+        empty = empty && line.empty();
+    if (empty)
+        return;
+    GRect box { _x, _y, _x + _style.width, _y + _style.height };
+    _world->RecordDraw(DrawKind::Text, Text(), box, GRect {}, _colour, 0);
+    if (!_world->options.pixels || !_world->options.textPixels)
+        return;
+
+    PixelTarget target = PixelTarget::Of(_world->Screen());
+    target.clip = box;
+    int cell = _style.font;
+    int y = _y;
+    for (const auto& line : _lines)
+    {
+        int x = _x;
+        for (const Run& run : line)
+        {
+            std::uint32_t colour = run.ownColour ? run.colour : _colour;
+            for (char16_t c : run.text)
+            {
+                int advance = IsFullWidth(c) ? cell : cell / 2;
+                if (x + advance > box.right && x > _x)
+                {
+                    x = _x;
+                    y += _style.line;
+                }
+                PaintBoxGlyph(target, x, y, cell, c, _style.outline ? 1 : 0, colour, _style.outline);
+                x += advance;
+            }
+        }
+        y += _style.line;
+    }
+}
+
+} // namespace GHost

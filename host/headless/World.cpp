@@ -1,0 +1,114 @@
+#include "host/headless/World.h"
+
+#include "host/common/AtomicFile.h"
+#include "host/common/DataPath.h"
+#include "platform/Utf16.h"
+
+#include <sys/stat.h>
+
+namespace GHost
+{
+
+namespace
+{
+
+constexpr std::uint32_t kMaxResourceSize = 64u << 20;
+
+} // namespace
+
+std::uint32_t* MemorySurface::Lock(int* pitch, int)
+{
+    if (_image.IsEmpty())
+        return nullptr;
+    if (pitch)
+        *pitch = _image.width * 4;
+    return _image.pixels.data();
+}
+
+World::World(const HeadlessOptions& givenOptions)
+    : options(givenOptions)
+{
+    Image screen;
+    if (!MakeImage(screen, options.width, options.height, false, 0xFF000000u))
+        MakeImage(screen, 800, 600, false, 0xFF000000u);
+    options.width = screen.width;
+    options.height = screen.height;
+    backBuffer = new MemorySurface(std::move(screen), u"screen");
+}
+
+World::~World()
+{
+    backBuffer->Release();
+}
+
+bool World::ReadResource(std::u16string_view path, std::string& bytes)
+{
+    std::string file;
+    if (FindDataFile(options.dataRoot, path, file) && ReadWholeFile(file, bytes, kMaxResourceSize))
+        return true;
+    if (!files || path.empty())
+        return false;
+    std::u16string terminated(path);
+    GCore::IGFile::ILoad::IData* data = files->Load(terminated.c_str());
+    if (!data)
+        return false;
+    std::uint32_t size = data->GetSize();
+    bool ok = size <= kMaxResourceSize;
+    if (ok)
+    {
+        bytes.resize(size);
+        ok = size == 0 || data->Read(bytes.data(), size, 0) != 0;
+    }
+    data->Release();
+    return ok;
+}
+
+std::shared_ptr<const Image> World::LoadPicture(std::u16string_view path)
+{
+    std::string file;
+    std::string key;
+    CachedPicture stamp;
+    if (FindDataFile(options.dataRoot, path, file))
+    {
+        struct stat info;
+        if (::stat(file.c_str(), &info) == 0)
+        {
+            stamp.stamp = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+            stamp.size = static_cast<long long>(info.st_size);
+        }
+        key = file;
+    }
+    else
+        key = "\x01" + tav::ToUtf8(NormalisePath(path));
+
+    auto cached = _pictures.find(key);
+    if (cached != _pictures.end() && cached->second.stamp == stamp.stamp && cached->second.size == stamp.size)
+        return cached->second.image;
+
+    std::string bytes;
+    auto image = std::make_shared<Image>();
+    if (!ReadResource(path, bytes) || !DecodePng(bytes.data(), bytes.size(), *image))
+        return nullptr;
+    stamp.image = image;
+    _pictures[key] = stamp;
+    return image;
+}
+
+std::u16string World::NormalisePath(std::u16string_view path)
+{
+    std::u16string out = tav::ToLowerAscii(path);
+    for (char16_t& c : out)
+    {
+        if (c == u'\\')
+            c = u'/';
+    }
+    return out;
+}
+
+int World::PlayLengthOf(std::u16string_view path) const
+{
+    auto found = playLengths.find(NormalisePath(path));
+    return found != playLengths.end() ? found->second : playLength;
+}
+
+} // namespace GHost

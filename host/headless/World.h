@@ -1,0 +1,138 @@
+// State shared by the headless host and the objects it hands out. Objects
+// the game owns (sprites, texts, stages, players, surfaces) keep the world
+// alive with a shared pointer, so releasing one after the host is gone is
+// harmless.
+#pragma once
+
+#include "host/common/Image.h"
+#include "host/headless/HeadlessSystem.h"
+#include "host/headless/Records.h"
+#include "interfaces/GCore.h"
+#include "interfaces/GSystem.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GHost
+{
+
+// Reference counting for the host's counted objects.
+template <class Interface> class Counted : public Interface
+{
+public:
+    int AddRef() override { return ++_count; }
+    int Release() override
+    {
+        int count = --_count;
+        if (count == 0)
+            delete this;
+        return count;
+    }
+
+protected:
+    ~Counted() override = default;
+
+private:
+    int _count = 1;
+};
+
+// A picture in memory behind ISurface.
+class MemorySurface final : public Counted<IGSystem::ISurface>
+{
+public:
+    MemorySurface(Image image, std::u16string name)
+        : _image(std::move(image))
+        , _name(std::move(name))
+    {
+    }
+
+    Image& Picture() { return _image; }
+    const std::u16string& Name() const { return _name; }
+
+    int GetWidth() override { return _image.width; }
+    int GetHeight() override { return _image.height; }
+    std::uint32_t* Lock(int* pitch, int mode) override;
+    void Unlock() override { }
+    int HasAlpha() override { return _image.alpha ? 1 : 0; }
+
+private:
+    Image _image;
+    std::u16string _name;
+};
+
+class HeadlessPlayer;
+
+struct World
+{
+    explicit World(const HeadlessOptions& options);
+    ~World();
+
+    HeadlessOptions options;
+    Records records;
+    bool recording = true;
+    int frame = 0;
+
+    MemorySurface* backBuffer = nullptr; // one reference held here
+
+    // Borrowed from the registry while the host lives; null after.
+    GCore::IGFile::ILoad* files = nullptr;
+    GCore::IGDebug* debug = nullptr;
+
+    std::vector<HeadlessPlayer*> players; // live players, advanced each frame
+    int playLength = 30;
+    int nextPlayer = 0;
+    int movieLength = 0;
+    std::map<std::u16string, int> playLengths; // by normalised path
+
+    // Reads a data file: the plain file under the data root, else the file
+    // service (packages). False when neither has it.
+    bool ReadResource(std::u16string_view path, std::string& bytes);
+    // A decoded picture (cached); null when missing or not a picture.
+    std::shared_ptr<const Image> LoadPicture(std::u16string_view path);
+
+    int PlayLengthOf(std::u16string_view path) const;
+    static std::u16string NormalisePath(std::u16string_view path);
+
+    void RecordDraw(DrawKind kind, const std::u16string& what, const GRect& dest, const GRect& source,
+        std::uint32_t argb, int frameOrFlags)
+    {
+        if (recording)
+            records.draws.push_back(DrawRecord { kind, what, dest, source, argb, frameOrFlags, frame });
+    }
+    void RecordLoad(LoadKind kind, std::u16string_view path, bool found)
+    {
+        if (recording)
+            records.loads.push_back(LoadRecord { kind, std::u16string(path), found, frame });
+    }
+    void RecordPlay(AudioDevice device, int player, PlayAction action, const std::u16string& path)
+    {
+        if (recording)
+            records.plays.push_back(PlayRecord { device, player, action, path, frame });
+    }
+    void RecordMovie(MovieAction action, std::u16string_view path)
+    {
+        if (recording)
+            records.movies.push_back(MovieRecord { action, std::u16string(path), frame });
+    }
+
+    Image& Screen() { return backBuffer->Picture(); }
+
+private:
+    struct CachedPicture
+    {
+        long long stamp = 0;
+        long long size = 0;
+        std::shared_ptr<const Image> image;
+    };
+    std::map<std::string, CachedPicture> _pictures;
+};
+
+// The text of a possibly null UTF-16 pointer.
+inline std::u16string_view TextOf(const char16_t* text)
+{
+    return text ? std::u16string_view(text) : std::u16string_view();
+}
+
+} // namespace GHost
