@@ -1,7 +1,7 @@
-// The engine's way into the core file and table services: loading a CSV
-// table into rows of cells, resolving a path against a table's folder, and
-// testing whether a data file can be opened. Loaders of the engine go
-// through these three functions only.
+// The engine's table loaders' view of the core file and table services
+// (CCsv, OpenFile, the FFile path helpers): a CSV table as rows of cells,
+// a path resolved against a table's folder, whether a data file opens, and
+// the cell number readers.
 #pragma once
 
 #include <string>
