@@ -1,6 +1,9 @@
 #include "shop/CGTavFun.h"
 
 #include "interfaces/IGTavData.h"
+#include "platform/Format.h"
+
+#include <algorithm>
 
 namespace GTav
 {
@@ -61,14 +64,7 @@ IGTavDrama* CGTavFun::GetDrama()
 
 std::u16string CGTavFun::FurniturePath(int id, const char16_t* extension)
 {
-    std::u16string digits;
-    for (char c : std::to_string(id < 0 ? -id : id))
-        digits.push_back(static_cast<char16_t>(c));
-    while (digits.size() < (id < 0 ? 3u : 4u))
-        digits.insert(digits.begin(), u'0');
-    if (id < 0)
-        digits.insert(digits.begin(), u'-');
-    return u"tav\\spr\\fun\\fur\\fur" + digits + u"." + extension;
+    return tav::Format(u"tav\\spr\\fun\\fur\\fur%04d.%s", id, extension);
 }
 
 void CGTavFun::LoadRoomBackdrop()

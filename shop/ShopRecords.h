@@ -3,6 +3,7 @@
 #pragma once
 
 #include "interfaces/GSystem.h"
+#include "interfaces/IGTavFun.h"
 #include "shop/CGSurface.h"
 #include "shop/Owned.h"
 
@@ -14,9 +15,9 @@ namespace GTav
 {
 
 // The size of the shop's tables.
-inline constexpr int kItemCount = 2000;
+inline constexpr int kItemCount = IGTavFun::kItemCount;
 inline constexpr int kPieceCount = 50;
-inline constexpr int kDressSlots = 7;
+inline constexpr int kDressSlots = IGTavFun::kDressSlotCount;
 
 // Ids of each kind in the item table.
 inline constexpr int kFirstDressId = 1400;
