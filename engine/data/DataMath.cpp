@@ -1,9 +1,14 @@
 #include "engine/data/DataMath.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace GTav
 {
+
+// Roots, incomes and prices must come out the same on every build: float
+// expressions are evaluated in single precision, never in a wider format.
+static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must not carry excess precision");
 
 int RootOf(int value)
 {

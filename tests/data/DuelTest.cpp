@@ -106,7 +106,7 @@ const DuelRow kDuels[] = {
       { 21, 2, 2, 400, 2, { 1 }, false, 0 }, { 22, 2, 3, 400, 2, { 1 }, false, 0 }, 0, 0, false, false,
       { "announce 11 21 22", "round 11 21 1 1 0 22 1 1 0", "round 11 21 1 1 0 22 1 1 0", "result 11 21 22 0" }, 0, 0 },
     { "no miracle in the opening exchange",
-      { 21, 2, 2, 100, 2, { 0 }, true, 0 }, { 22, 2, 3, 100, 3, { 2 }, false, 0 }, 2, 1, false, false,
+      { 21, 2, 2, 100, 2, { 0 }, true, 0 }, { 22, 2, 3, 100, 2, { 2 }, false, 0 }, 2, 1, false, false,
       { "announce 11 21 22", "round 11 21 0 2 0 22 2 1 0", "result 11 21 22 22" }, 22, 0 },
     { "computer miracle beats the other tactic",
       { 21, 2, 2, 100, 3, { 0, 0 }, true, 0 }, { 22, 2, 3, 100, 3, { 0, 2 }, false, 0 }, 0, 0, false, false,
