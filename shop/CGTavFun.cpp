@@ -122,8 +122,9 @@ void CGTavFun::BuildPieceImages(PieceRecord& piece)
     GPoint bottomRight;
     if (sprite)
         sprite->GetBounds(&topLeft, &bottomRight);
-    const int width = bottomRight.x - topLeft.x;
-    const int height = bottomRight.y - topLeft.y;
+    // A frame turned inside out gives an empty mask, not a negative size.
+    const int width = std::max(bottomRight.x - topLeft.x, 0);
+    const int height = std::max(bottomRight.y - topLeft.y, 0);
 
     // The mask is the part of the texture under the sprite's frame, moved
     // to start at (0, 0); its alpha decides where the piece can be picked.
