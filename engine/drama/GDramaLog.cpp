@@ -5,6 +5,8 @@
 #include "engine/drama/ETextFields.h"
 #include "platform/Format.h"
 
+#include <algorithm>
+
 namespace CGDrama
 {
 
@@ -70,10 +72,21 @@ int CLog::Initialize(int fieldCount)
     int max = config->GetInt(u"Drama", u"LogMax", 256);
     int rows = config->GetInt(u"Drama", u"LogRng", 4);
     GCore::TagBuffer tag;
+    GCore::BuildTag(tag, u"CGDrama", u"CLog", u"Initialize");
     if (max < 1 || rows < 1 || max < rows)
     {
-        GCore::ReportError(GCore::BuildTag(tag, u"CGDrama", u"CLog", u"Initialize"), u"%s: %s", u"Error", u"profile");
+        GCore::ReportError(tag, u"%s: %s", u"Error", u"profile");
         return 0;
+    }
+    // Sizes beyond these would only reserve memory nobody can scroll through.
+    constexpr int kMostPages = 4096;
+    constexpr int kMostRows = 64;
+    if (max > kMostPages || rows > kMostRows)
+    {
+        GCore::ReportWarning(tag, u"%s: (%s) %d %d -> %d %d", u"count", u"LogMax LogRng", max, rows,
+            std::min(max, kMostPages), std::min(rows, kMostRows));
+        max = std::min(max, kMostPages);
+        rows = std::min(rows, kMostRows);
     }
     const char16_t* buttons = ConfigText(config, u"LogBtn");
     const char16_t* background = ConfigText(config, u"LogSpr");

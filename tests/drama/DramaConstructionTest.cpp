@@ -186,3 +186,20 @@ TEST_F(ConstructionTest, NoAudioAndNoMovieLeaveThoseObjectsMissing)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DramaTest, OversizedBacklogIsCutAndReported)
+{
+    Set("UseLog", u"1");
+    Set("LogMax", u"100000000");
+    Set("LogRng", u"1000");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    EXPECT_EQ(drama->GetLog()->GetMax(), 4096);
+    EXPECT_EQ(drama->GetLog()->GetRows(), 64);
+    EXPECT_TRUE(Reported("count: (LogMax LogRng) 100000000 1000 -> 4096 64"));
+}
+
+} // namespace
