@@ -54,6 +54,7 @@ bool IsDiskFull(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
+// Every failed write stops the copy with a code: going on after one would report a damaged file as updated.
 CopyResult WriteErrorResult(int error)
 {
     return IsDiskFull(error) ? CopyResult::DiskFull : CopyResult::WriteFailed;
@@ -104,6 +105,7 @@ public:
     {
     }
 
+    void SetDestinationRoot(const FileStatus& root) { _destinationRoot = root; }
     CopyResult OpenDestinationFolder(
         int at, const std::string& name, bool followLink, const std::string& path, Handle& folder);
     CopyResult CopyFolder(
@@ -120,6 +122,7 @@ private:
     IUpdaterUi& _ui;
     bool _recurse;
     std::vector<std::byte> _buffer;
+    FileStatus _destinationRoot;
 };
 
 CopyResult TreeCopier::OpenDestinationFolder(
@@ -171,6 +174,10 @@ CopyResult TreeCopier::CopyFolder(
         case FileKind::Folder:
         {
             if (!_recurse)
+                break;
+            // A game installed inside its own update folder: copying that folder into itself would nest it
+            // deeper without end, so the game folder is not copied from.
+            if (status.device == _destinationRoot.device && status.inode == _destinationRoot.inode)
                 break;
             Handle target(_ops);
             result = OpenDestinationFolder(destination, name, false, Join(destinationPath, name), target);
@@ -312,6 +319,10 @@ CopyResult CopyTree(
     CopyResult result = copier.OpenDestinationFolder(kWorkingFolder, destination, true, destination, destinationFolder);
     if (result != CopyResult::Success)
         return result;
+    FileStatus root;
+    if (ops.StatusOf(destinationFolder.Get(), root) != 0)
+        return CopyResult::OpenFailed;
+    copier.SetDestinationRoot(root);
     return copier.CopyFolder(sourceFolder.Get(), destinationFolder.Get(), source, destination);
 }
 

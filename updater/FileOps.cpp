@@ -26,6 +26,8 @@ FileStatus ToStatus(const struct stat& info)
         status.kind = FileKind::Other;
     status.mode = static_cast<uint32_t>(info.st_mode & 07777);
     status.size = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    status.device = static_cast<uint64_t>(info.st_dev);
+    status.inode = static_cast<uint64_t>(info.st_ino);
     status.accessTime = info.st_atim;
     status.modifyTime = info.st_mtim;
     return status;

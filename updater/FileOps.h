@@ -26,6 +26,9 @@ struct FileStatus
     FileKind kind = FileKind::Other;
     uint32_t mode = 0; // permission bits (07777)
     uint64_t size = 0;
+    // Together they name the file, whatever path leads to it.
+    uint64_t device = 0;
+    uint64_t inode = 0;
     timespec accessTime {};
     timespec modifyTime {};
 };

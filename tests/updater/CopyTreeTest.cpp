@@ -267,6 +267,22 @@ TEST_F(CopyTreeTest, NamesLeadingOutOfTheirFolderAreRefusedWithTheUpwardWarning)
     EXPECT_EQ(Snapshot(_game), expected);
 }
 
+TEST_F(CopyTreeTest, GameInsideItsUpdateFolderIsNotCopiedIntoItself)
+{
+    const fs::path game = _update / "inner" / "game";
+    WriteFile(game / "tav", "game program", fs::perms(0755));
+    WriteFile(_update / "top.txt", "top");
+    WriteSettings("[Software\\Vorhalt\\Quirelle]\nEXECUTE=" + (game / "tav").string() + "\n");
+
+    EXPECT_EQ(RunConfirmed(), 0);
+    const std::map<std::string, std::string> expected = {
+        { "inner", "dir" },
+        { "tav", "file:game program" },
+        { "top.txt", "file:top" },
+    };
+    EXPECT_EQ(Snapshot(game), expected);
+}
+
 TEST_F(CopyTreeTest, WithoutRecurseOnlyTopLevelFilesAreCopied)
 {
     WriteFile(_update / "top.txt", "top");
