@@ -58,13 +58,23 @@ void IniFile::Parse(std::string_view text)
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
 
+    _newline = "\n";
+    bool firstBreak = true;
     while (!text.empty())
     {
         std::size_t end = text.find('\n');
-        std::string_view raw = text.substr(0, end);
+        std::string_view full = text.substr(0, end); // with its CR, if any
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!raw.empty() && raw.back() == '\r')
+        std::string_view raw = full;
+        bool cr = !raw.empty() && raw.back() == '\r';
+        if (cr)
             raw.remove_suffix(1);
+        if (firstBreak && end != std::string_view::npos)
+        {
+            // Lines written later end the way the file's lines do.
+            _newline = cr ? "\r\n" : "\n";
+            firstBreak = false;
+        }
 
         std::string_view line = TrimBlanks(raw);
         if (!line.empty() && line.front() == '[')
@@ -74,13 +84,13 @@ void IniFile::Parse(std::string_view text)
             {
                 Section section;
                 section.name = tav::FromUtf8(TrimBlanks(line.substr(1, close - 1)));
-                section.header = std::string(raw);
+                section.header = std::string(full);
                 _sections.push_back(std::move(section));
                 continue;
             }
         }
         Line entry;
-        entry.raw = std::string(raw);
+        entry.raw = std::string(full);
         std::size_t equals = line.find('=');
         if (!line.empty() && line.front() != ';' && line.front() != '#' && equals != std::string_view::npos)
         {
@@ -111,11 +121,11 @@ std::string IniFile::Serialize() const
         if (!section.header.empty())
             out += section.header + "\n";
         else if (!section.name.empty())
-            out += "[" + tav::ToUtf8(section.name) + "]\n";
+            out += "[" + tav::ToUtf8(section.name) + "]" + _newline;
         for (const Line& line : section.lines)
         {
             if (line.rewritten)
-                out += tav::ToUtf8(line.key) + "=" + tav::ToUtf8(line.value) + "\n";
+                out += tav::ToUtf8(line.key) + "=" + tav::ToUtf8(line.value) + _newline;
             else
                 out += line.raw + "\n";
         }
@@ -167,7 +177,11 @@ void IniFile::Set(std::u16string_view section, std::u16string_view key, std::u16
         // A new section starts after a blank line when the file has content.
         Section& last = _sections.back();
         if (!last.lines.empty() && (last.lines.back().rewritten || !TrimBlanks(last.lines.back().raw).empty()))
-            last.lines.push_back(Line {});
+        {
+            Line blank;
+            blank.raw = _newline == "\r\n" ? "\r" : "";
+            last.lines.push_back(std::move(blank));
+        }
         Section added;
         added.name = std::u16string(section);
         _sections.push_back(std::move(added));

@@ -58,6 +58,7 @@ private:
     const Section* FindSection(std::u16string_view name) const;
 
     std::vector<Section> _sections;
+    std::string _newline = "\n";
     bool _changed = false;
 };
 

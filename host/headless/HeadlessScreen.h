@@ -18,13 +18,13 @@ public:
     IGSystem::ISurface* CreateSurface(int width, int height, int alpha) override;
     IGSystem::ISurface* GetBackBuffer() override;
     IGSystem::ISurface* Capture() override;
-    void Draw(const GRect* dest, IGSystem::ISurface* surface, const GRect* source, int flags,
-        std::uint32_t argb) override;
+    void Draw(
+        const GRect* dest, IGSystem::ISurface* surface, const GRect* source, int flags, std::uint32_t argb) override;
     void Present() override;
     int IsFullScreen() override { return _fullScreen ? 1 : 0; }
     void SetFullScreen(int on) override { _fullScreen = on != 0; }
-    IGSystem::ISurface* CreateGlyph(char16_t character, int face, int size, int outline, std::uint32_t fill,
-        std::uint32_t outlineColour) override;
+    IGSystem::ISurface* CreateGlyph(
+        char16_t character, int face, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour) override;
 
 private:
     std::shared_ptr<World> _world;

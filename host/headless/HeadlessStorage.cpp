@@ -112,7 +112,8 @@ int HeadlessWriter::Save(const char16_t* path)
     else
         ok = MakeParentFolders(file) && WriteFileAtomic(file, image.data(), image.size(), fail).ok;
     if (_world->recording)
-        _world->records.saves.push_back(SaveRecord { std::u16string(TextOf(path)), std::move(image), ok, _world->frame });
+        _world->records.saves.push_back(
+            SaveRecord { std::u16string(TextOf(path)), std::move(image), ok, _world->frame });
     return ok ? 1 : 0;
 }
 

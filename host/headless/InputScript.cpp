@@ -238,11 +238,12 @@ bool InputScript::Parse(std::string_view text, std::string* error)
         {
             long long x = 0;
             long long y = 0;
-            if (!ReadNumber(w[3], x) || !ReadNumber(w[4], y) || x < -100000 || x > 100000 || y < -100000
-                || y > 100000)
+            if (!ReadNumber(w[3], x) || !ReadNumber(w[4], y) || x < -100000 || x > 100000 || y < -100000 || y > 100000)
                 return fail("position");
             MouseMove(static_cast<int>(x), static_cast<int>(y));
         }
+        else if (what == "mouse" && w.size() > 2 && w[2] == "move")
+            return fail("position");
         else if (what == "mouse" && w.size() == 4)
         {
             if (!ReadBits(w[3], kButtons, bits))
@@ -287,8 +288,8 @@ bool InputScript::Parse(std::string_view text, std::string* error)
             }
             if (values[0] < 0 || values[0] > 0xFFFFFFFFll)
                 return fail("message");
-            Message(static_cast<std::uint32_t>(values[0]), static_cast<WParam>(values[1]),
-                static_cast<LParam>(values[2]));
+            Message(
+                static_cast<std::uint32_t>(values[0]), static_cast<WParam>(values[1]), static_cast<LParam>(values[2]));
         }
         else
             return fail("event");
