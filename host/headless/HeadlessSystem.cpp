@@ -375,6 +375,14 @@ Records& HeadlessSystem::Recorded()
 void HeadlessSystem::SetRecording(bool on)
 {
     _world->recording = on;
+    if (_parts->debug)
+        _parts->debug->SetRecords(on ? &_world->records.logs : nullptr);
+}
+
+void HeadlessSystem::SetLogListener(std::function<void(const LogRecord&)> listener)
+{
+    if (_parts->debug)
+        _parts->debug->SetListener(std::move(listener));
 }
 
 Image& HeadlessSystem::BackBufferImage()

@@ -106,7 +106,10 @@ public:
 
     // Recorders.
     Records& Recorded();
+    // Off: nothing more is recorded (long runs); the log listener still hears.
     void SetRecording(bool on);
+    // Called with every debug report as it is made (the runner prints them).
+    void SetLogListener(std::function<void(const LogRecord&)> listener);
 
     // The screen's picture.
     Image& BackBufferImage();

@@ -21,6 +21,8 @@ public:
 
     // Called with each record as it is made (the runner prints them).
     void SetListener(std::function<void(const LogRecord&)> listener) { _listener = std::move(listener); }
+    // Where records go; null records nothing.
+    void SetRecords(std::vector<LogRecord>* records) { _records = records; }
     // Stops recording (the host is going away); reports still reach the log.
     void Detach();
 
