@@ -1,5 +1,6 @@
 // Entry points of the scenario library.
 #include "interfaces/Export.h"
+#include "script/CGTavScr.h"
 
 // Nonzero exactly for the interface version 20.
 TAV_EXPORT int TavVerify(int version)
@@ -7,9 +8,10 @@ TAV_EXPORT int TavVerify(int version)
     return version == 20 ? 1 : 0;
 }
 
-// The script object arrives with the script frame; until then no script
-// object can be made.
-TAV_EXPORT void* TavCreateScript(void*, void*, void*)
+// A new script object over the engine's data object, drama facade and shop
+// object (none of them counted); the caller holds its one reference. Null
+// when its initialisation fails.
+TAV_EXPORT GTav::IGTavScript* TavCreateScript(GTav::IGTavData* data, GTav::IGTavDrama* drama, GTav::IGTavFun* fun)
 {
-    return nullptr;
+    return GTav::CGTavScr::Create(data, drama, fun);
 }

@@ -1,0 +1,372 @@
+#include "scenario/kit/SceneKit.h"
+
+#include "script/event/EventFrame.h"
+#include "script/query/Queries.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/ScriptText.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+// A table that loops without ever waiting would hang the game; no scene
+// runs anywhere near this many steps.
+constexpr long kStepBudget = 1000000;
+
+class Runner
+{
+public:
+    Runner(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
+        : _s(s)
+        , _steps(steps)
+        , _name(name ? name : u"")
+    {
+    }
+
+    int Run()
+    {
+        long budget = kStepBudget;
+        while (_pc < _steps.size())
+        {
+            if (--budget < 0)
+                return Fault(u"%s: the scene does not come to an end", 0);
+            const Step& step = _steps[_pc++];
+            Flow flow = Execute(step);
+            if (flow == Flow::Stop)
+                return 0;
+            if (flow == Flow::Done)
+                return 1;
+        }
+        return 1;
+    }
+
+private:
+    enum class Flow
+    {
+        Next,
+        Stop, // a continue check failed, or the table is faulty
+        Done,
+    };
+
+    Flow Checked() { return CanContinue(_s) ? Flow::Next : Flow::Stop; }
+
+    int Fault(const char16_t* format, int value)
+    {
+        ScriptText text;
+        FormatScriptText(text, format, _name, value);
+        _s.Drama->ReportScriptError(text);
+        return 0;
+    }
+
+    Flow Jump(int label)
+    {
+        for (std::size_t i = 0; i < _steps.size(); ++i)
+        {
+            if (_steps[i].op == Op::Label && _steps[i].a == label)
+            {
+                _pc = i + 1;
+                return Flow::Next;
+            }
+        }
+        Fault(u"%s: no label %d", label);
+        return Flow::Stop;
+    }
+
+    bool IsRegister(int reg)
+    {
+        if (reg >= 0 && reg < CGTavScr::kWorkCount)
+            return true;
+        Fault(u"%s: no work register %d", reg);
+        return false;
+    }
+
+    int Unit(int unit) const
+    {
+        if (unit == kSubject)
+            return _s.Subject;
+        if (unit == kTarget)
+            return _s.Target;
+        return unit;
+    }
+
+    static bool Compare(Cmp cmp, int value, int operand)
+    {
+        switch (cmp)
+        {
+        case Cmp::Eq:
+            return value == operand;
+        case Cmp::Ne:
+            return value != operand;
+        case Cmp::Lt:
+            return value < operand;
+        case Cmp::Ge:
+            return value >= operand;
+        }
+        return false;
+    }
+
+    Flow JumpIf(const Step& step, int value)
+    {
+        return Compare(static_cast<Cmp>(step.k), value, step.b) ? Jump(step.c) : Flow::Next;
+    }
+
+    void PutText(const Step& step)
+    {
+        const char16_t* name = step.text[0];
+        const char16_t* voice = step.text[1];
+        const char16_t* const* lines = step.text + 2;
+        switch (step.a)
+        {
+        case 1:
+            voice ? SayVoice1(_s, name, voice, lines[0]) : Say1(_s, name, lines[0]);
+            break;
+        case 2:
+            voice ? SayVoice2(_s, name, voice, lines[0], lines[1]) : Say2(_s, name, lines[0], lines[1]);
+            break;
+        default:
+            voice ? SayVoice3(_s, name, voice, lines[0], lines[1], lines[2])
+                  : Say3(_s, name, lines[0], lines[1], lines[2]);
+            break;
+        }
+    }
+
+    void ClearLayers(const Step& step)
+    {
+        for (int layer = 0; layer < 31; ++layer)
+        {
+            if (step.a & (std::int32_t { 1 } << layer))
+                _s.Drama->SetSprite(layer, nullptr);
+            if (layer == kLayerTextWindow && step.b)
+                Say1(_s, nullptr, nullptr);
+        }
+    }
+
+    Flow Choose(const Step& step)
+    {
+        int count = step.a == 3 ? 3 : 2;
+        int index = count == 3 ? Choose3(_s, step.text[0], step.text[1], step.text[2])
+                               : Choose2(_s, step.text[0], step.text[1]);
+        if (!CanContinue(_s))
+            return Flow::Stop;
+        if (step.store == Store::Work && step.storeAt >= 0 && step.storeAt < CGTavScr::kWorkCount)
+            _s.Work[step.storeAt] = index;
+        else if (step.store == Store::Trace && step.storeAt >= 0 && step.storeAt < CGTavScr::kTraceCount)
+            _s.EventTrace[step.storeAt] = index;
+        if (index < 0 || index >= count)
+        {
+            if (step.text[3])
+                _s.Drama->ReportScriptError(step.text[3]);
+            index = -1;
+        }
+        _choice = index;
+        return Flow::Next;
+    }
+
+    Flow Branch(const Step& step)
+    {
+        int label = kNoLabel;
+        if (_choice == 0)
+            label = step.a;
+        else if (_choice == 1)
+            label = step.b;
+        else if (_choice == 2)
+            label = step.c;
+        return label == kNoLabel ? Flow::Next : Jump(label);
+    }
+
+    void Picture(const Step& step)
+    {
+        int unit = Unit(step.a);
+        switch (static_cast<PictureKind>(step.k))
+        {
+        case PictureKind::Face:
+            UnitFaceSprite(_s, unit);
+            break;
+        case PictureKind::Portrait:
+            UnitPortraitSprite(_s, unit);
+            break;
+        case PictureKind::Defeat:
+            UnitDefeatSprite(_s, unit);
+            break;
+        }
+    }
+
+    void End(const Step& step)
+    {
+        switch (static_cast<EndKind>(step.k))
+        {
+        case EndKind::EndScene:
+            EndScene(_s);
+            break;
+        case EndKind::FadeOut:
+            FadeOutScene(_s);
+            break;
+        case EndKind::FadeOutAlt:
+            FadeOutSceneAlt(_s);
+            break;
+        case EndKind::FadeTrs9:
+            FadeToPlainTrs9(_s);
+            break;
+        case EndKind::FadeTrs6:
+            FadeToPlainTrs6(_s);
+            break;
+        case EndKind::ClearFigures:
+            ClearSceneFigures(_s);
+            break;
+        }
+    }
+
+    void MutualAffinity(const Step& step)
+    {
+        int knight = Unit(step.a);
+        AddUnitStat(_s, 1, knight, step.c);
+        if (_s.Drama->GetVariable(step.b) == 1)
+            AddUnitStat(_s, knight, 1, step.c);
+    }
+
+    Flow Execute(const Step& step)
+    {
+        IGTavDrama* drama = _s.Drama;
+        switch (step.op)
+        {
+        case Op::ClearScreen:
+            drama->ClearScreen();
+            return Flow::Next;
+        case Op::Sprite:
+            drama->SetSprite(step.a, step.text[0]);
+            return Flow::Next;
+        case Op::ClearLayers:
+            ClearLayers(step);
+            return Flow::Next;
+        case Op::Transition:
+            drama->SetTransition(step.a, step.text[0], step.text[0] ? 1.0f : 0.0f);
+            return Flow::Next;
+        case Op::Wait:
+            drama->SetTransition(step.a, step.text[0], step.text[0] ? 1.0f : 0.0f);
+            drama->WaitFrames(step.b);
+            return Checked();
+        case Op::Pause:
+            drama->WaitFrames(step.a);
+            return Checked();
+        case Op::Say:
+            PutText(step);
+            return Flow::Next;
+        case Op::Page:
+            PutText(step);
+            drama->SetTransition(step.b, nullptr, 0.0f);
+            drama->WaitClick(kPageWait);
+            return Checked();
+        case Op::Message:
+            ShowMessage(_s, step.text[0]);
+            return Checked();
+        case Op::MessageScreen:
+            OpenMessageScreen(_s);
+            return Flow::Next;
+        case Op::Choose:
+            return Choose(step);
+        case Op::Branch:
+            return Branch(step);
+        case Op::Music:
+            drama->SetMusic(step.a, step.text[0]);
+            return Flow::Next;
+        case Op::Sound:
+            drama->SetSound(step.text[0]);
+            return Flow::Next;
+        case Op::Movie:
+            drama->PlayMovie(step.text[0]);
+            return Flow::Next;
+        case Op::MarkSeen:
+            drama->MarkSeen(step.a);
+            return Flow::Next;
+        case Op::Picture:
+            Picture(step);
+            return Flow::Next;
+        case Op::Caption:
+            return ShowAreaCaption(_s) ? Flow::Next : Flow::Stop;
+        case Op::End:
+            End(step);
+            return Flow::Next;
+        case Op::ReplayGuard:
+            _s.ReplayMode() = _s.Data->IsFunMode();
+            return Flow::Next;
+        case Op::SetFlag:
+            drama->SetFlag(step.a, step.b);
+            return Flow::Next;
+        case Op::SetVar:
+            drama->SetVariable(step.a, step.b);
+            return Flow::Next;
+        case Op::AddVar:
+            drama->SetVariable(step.a, drama->GetVariable(step.a) + step.b);
+            return Flow::Next;
+        case Op::SetWork:
+            if (!IsRegister(step.a))
+                return Flow::Stop;
+            _s.Work[step.a] = step.b;
+            return Flow::Next;
+        case Op::AddAffinity:
+            AddUnitStat(_s, Unit(step.a), Unit(step.b), step.c);
+            return Flow::Next;
+        case Op::MutualAffinity:
+            MutualAffinity(step);
+            return Flow::Next;
+        case Op::GiveItem:
+            TestAndSetEventFired(_s, step.a, 1);
+            return Flow::Next;
+        case Op::AddHomeArea:
+            step.a == 0 ? AddHomeAreaValue0(_s, step.b) : AddHomeAreaValue1(_s, step.b);
+            return Flow::Next;
+        case Op::AddUnit1Value:
+            AddUnit1Value(_s, step.a);
+            return Flow::Next;
+        case Op::SetCondition:
+            _s.Data->Unit(static_cast<unsigned>(Unit(step.a)))->SetCondition(step.b);
+            return Flow::Next;
+        case Op::Label:
+            return Flow::Next;
+        case Op::Goto:
+            return Jump(step.a);
+        case Op::IfVar:
+            return JumpIf(step, drama->GetVariable(step.a));
+        case Op::IfWork:
+            if (!IsRegister(step.a))
+                return Flow::Stop;
+            return JumpIf(step, _s.Work[step.a]);
+        case Op::IfFlag:
+            return JumpIf(step, drama->GetFlag(step.a));
+        case Op::IfReplay:
+            return _s.ReplayMode() != 0 ? Jump(step.a) : Flow::Next;
+        case Op::Call:
+            if (step.scene)
+                RunScene(_s, *step.scene);
+            return Flow::Next;
+        case Op::Return:
+            return Flow::Done;
+        }
+        Fault(u"%s: unknown step %d", static_cast<int>(step.op));
+        return Flow::Stop;
+    }
+
+    CGTavScr& _s;
+    std::span<const Step> _steps;
+    const char16_t* _name;
+    std::size_t _pc = 0;
+    int _choice = -1;
+};
+
+} // namespace
+
+int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
+{
+    return Runner(s, steps, name).Run();
+}
+
+int RunScene(CGTavScr& s, const SceneDef& scene)
+{
+    if (scene.fn)
+        return scene.fn(s);
+    return RunSteps(s, std::span<const Step>(scene.steps, scene.count), scene.name);
+}
+
+} // namespace GTav

@@ -1,0 +1,310 @@
+// A drama facade that records every call with its arguments, for the tests
+// of scenes, helpers and screens of the scenario library.
+//
+// - calls: one line per call in call order, UTF-8, such as
+//   "SetText(0,名前)", "SetTextLines(1,[一行目|二行目])", "SetSprite(10,tav/spr/txt.spr)",
+//   "SetTransition(20,null,0)", "WaitClick(180)", "SelectChoice([はい|いいえ])".
+//   GetHost and IsRunning are not recorded (they only ask).
+// - choices, catalogs, confirms: scripted answers, taken in order; when a
+//   queue is empty a choice answers 0, a catalog -1 and a confirmation 1.
+// - stopAtWait = N: the host stops running during the N-th wait (waits are
+//   WaitFrames, WaitClick, SelectChoice, StepFrame and the catalogs); that
+//   wait answers as a stopped one (0, or -1 for a choice or catalog), and so
+//   does every later one.
+// - flags and variables are kept (starting at the unset value) and every
+//   access is recorded; Presentation() drops those lines.
+#pragma once
+
+#include "interfaces/IGTavDrama.h"
+#include "platform/Utf16.h"
+#include "tests/script/FakeHost.h"
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace GTavTest
+{
+
+class RecordingDrama final : public GTav::IGTavDrama
+{
+public:
+    static constexpr int kFlagMax = 441;
+    static constexpr int kVariableMax = 842;
+
+    RecordingDrama()
+    {
+        for (int& f : flags)
+            f = kUnsetValue;
+        for (int& v : variables)
+            v = kUnsetValue;
+    }
+    ~RecordingDrama() override = default;
+
+    // Scripted answers and switches.
+    std::deque<int> choices;
+    std::deque<int> catalogs;
+    std::deque<int> confirms;
+    int stopAtWait = 0; // 0: never
+    bool effects = true;
+    int initVariablesAnswer = 1;
+
+    // What happened.
+    std::vector<std::string> calls;
+    int waits = 0;
+    int releaseVariablesCount = 0;
+    FakeHost host;
+    int flags[kFlagMax];
+    int variables[kVariableMax];
+    std::string signature;
+    const char16_t* const* flagNames = nullptr;
+    int flagNameCount = 0;
+    const char16_t* const* variableNames = nullptr;
+    int variableNameCount = 0;
+
+    // The calls without the flag and variable accesses.
+    std::vector<std::string> Presentation() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& call : calls)
+            if (call.rfind("GetFlag", 0) != 0 && call.rfind("SetFlag", 0) != 0 && call.rfind("GetVariable", 0) != 0
+                && call.rfind("SetVariable", 0) != 0)
+                out.push_back(call);
+        return out;
+    }
+
+    static std::string Text(const char16_t* text) { return text ? tav::ToUtf8(text) : std::string("null"); }
+
+    static std::string List(const char16_t* const* texts, int count)
+    {
+        if (!texts)
+            return "null";
+        std::string out = "[";
+        for (int i = 0; i < count; ++i)
+            out += (i ? "|" : "") + Text(texts[i]);
+        return out + "]";
+    }
+
+    static std::string Number(float value)
+    {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+        return buffer;
+    }
+
+    // IGBase: the test owns the object.
+    int AddRef() override { return 1; }
+    int Release() override { return 1; }
+
+    IGSystem* GetHost() override { return &host; }
+    int GameBegin() override { return Log("GameBegin()"), 1; }
+    void GameEnd() override { Log("GameEnd()"); }
+    int GameSave(IGSystem::IWriter*) override { return Log("GameSave()"), 1; }
+    int GameLoad(IGSystem::IReader*) override { return Log("GameLoad()"), 1; }
+    int GlobalSave(IGSystem::IWriter*) override { return Log("GlobalSave()"), 1; }
+    int GlobalLoad(IGSystem::IReader*) override { return Log("GlobalLoad()"), 1; }
+    int ReportScriptError(const char16_t* text) override { return Log("ReportScriptError(" + Text(text) + ")"), 1; }
+    void Idle() override { Log("Idle()"); }
+    void ReleaseVariables() override
+    {
+        ++releaseVariablesCount;
+        Log("ReleaseVariables()");
+    }
+    int InitVariables(const char16_t* sig, const char16_t* const* fNames, int fCount, const char16_t* const* vNames,
+        int vCount) override
+    {
+        Log("InitVariables(" + Text(sig) + "," + std::to_string(fCount) + "," + std::to_string(vCount) + ")");
+        signature = Text(sig);
+        flagNames = fNames;
+        flagNameCount = fCount;
+        variableNames = vNames;
+        variableNameCount = vCount;
+        return initVariablesAnswer;
+    }
+    int GetFlag(int index) override
+    {
+        Log("GetFlag(" + std::to_string(index) + ")");
+        return index >= 0 && index < kFlagMax ? flags[index] : 0;
+    }
+    void SetFlag(int index, int value) override
+    {
+        Log("SetFlag(" + std::to_string(index) + "," + std::to_string(value) + ")");
+        if (index >= 0 && index < kFlagMax)
+            flags[index] = value;
+    }
+    int GetVariable(int index) override
+    {
+        Log("GetVariable(" + std::to_string(index) + ")");
+        return index >= 0 && index < kVariableMax ? variables[index] : 0;
+    }
+    void SetVariable(int index, int value) override
+    {
+        Log("SetVariable(" + std::to_string(index) + "," + std::to_string(value) + ")");
+        if (index >= 0 && index < kVariableMax)
+            variables[index] = value;
+    }
+    int MarkSeen(int flag) override
+    {
+        Log("MarkSeen(" + std::to_string(flag) + ")");
+        if (flag < 0 || flag >= kFlagMax)
+            return 0;
+        int seen = flags[flag];
+        if (seen == 0)
+            flags[flag] = 1;
+        return seen;
+    }
+    int LoadTextStyle(int field, const char16_t* path) override
+    {
+        return Log("LoadTextStyle(" + std::to_string(field) + "," + Text(path) + ")"), 1;
+    }
+    void SetTextColor(int field, std::uint32_t argb) override
+    {
+        Log("SetTextColor(" + std::to_string(field) + "," + std::to_string(argb) + ")");
+    }
+    void SetText(int field, const char16_t* text) override
+    {
+        Log("SetText(" + std::to_string(field) + "," + Text(text) + ")");
+    }
+    void SetTextLines(int field, const char16_t* const* lines, int count) override
+    {
+        Log("SetTextLines(" + std::to_string(field) + "," + List(lines, count) + ")");
+    }
+    int SelectChoice(const char16_t* const* options, int count) override
+    {
+        Log("SelectChoice(" + List(options, count) + ")");
+        if (!Wait())
+            return -1;
+        int answer = 0;
+        if (!choices.empty())
+        {
+            answer = choices.front();
+            choices.pop_front();
+        }
+        return answer;
+    }
+    void SetSprite(int layer, const char16_t* path) override
+    {
+        Log("SetSprite(" + std::to_string(layer) + "," + Text(path) + ")");
+    }
+    void ClearScreen() override { Log("ClearScreen()"); }
+    void SetTransition(int frames, const char16_t* mask, float softness) override
+    {
+        Log("SetTransition(" + std::to_string(frames) + "," + Text(mask) + "," + Number(softness) + ")");
+    }
+    void SetMusic(int fade, const char16_t* path) override
+    {
+        Log("SetMusic(" + std::to_string(fade) + "," + Text(path) + ")");
+    }
+    void SetSound(const char16_t* path) override { Log("SetSound(" + Text(path) + ")"); }
+    void SetVoice(const char16_t* path) override { Log("SetVoice(" + Text(path) + ")"); }
+    void PlayMovie(const char16_t* path) override { Log("PlayMovie(" + Text(path) + ")"); }
+    int WaitFrames(int frames) override { return Log("WaitFrames(" + std::to_string(frames) + ")"), Wait(); }
+    int WaitClick(int frames) override { return Log("WaitClick(" + std::to_string(frames) + ")"), Wait(); }
+    int IsEffectOn() override { return Log("IsEffectOn()"), effects ? 1 : 0; }
+    int ShowOptions() override { return Log("ShowOptions()"), 1; }
+    int Update() override { return Log("Update()"), host.running ? 1 : 0; }
+    void Draw() override { Log("Draw()"); }
+    void CaptureFadeFrom() override { Log("CaptureFadeFrom()"); }
+    void CaptureFadeTo() override { Log("CaptureFadeTo()"); }
+    void FadeMusic(const char16_t* path) override { Log("FadeMusic(" + Text(path) + ")"); }
+    void RunCrossFade() override { Log("RunCrossFade()"); }
+    int Confirm(const char16_t* text, int question) override
+    {
+        Log("Confirm(" + Text(text) + "," + std::to_string(question) + ")");
+        int answer = 1;
+        if (!confirms.empty())
+        {
+            answer = confirms.front();
+            confirms.pop_front();
+        }
+        return answer;
+    }
+    int IsConfirmOn() override { return Log("IsConfirmOn()"), 1; }
+    void PlayCommonSound(int index) override { Log("PlayCommonSound(" + std::to_string(index) + ")"); }
+    int LoadButtons(const char16_t* path) override { return Log("LoadButtons(" + Text(path) + ")"), 1; }
+    std::uint32_t GetButtonFlags(int id) override { return Log("GetButtonFlags(" + std::to_string(id) + ")"), 0; }
+    void SetButtonFlags(int id, std::uint32_t bits) override
+    {
+        Log("SetButtonFlags(" + std::to_string(id) + "," + std::to_string(bits) + ")");
+    }
+    int IsButtonChecked(int id) override { return Log("IsButtonChecked(" + std::to_string(id) + ")"), 0; }
+    int IsButtonEnabled(int id) override { return Log("IsButtonEnabled(" + std::to_string(id) + ")"), 0; }
+    int IsButtonVisible(int id) override { return Log("IsButtonVisible(" + std::to_string(id) + ")"), 0; }
+    void CheckButton(int id, int on) override
+    {
+        Log("CheckButton(" + std::to_string(id) + "," + std::to_string(on) + ")");
+    }
+    void EnableButton(int id, int on) override
+    {
+        Log("EnableButton(" + std::to_string(id) + "," + std::to_string(on) + ")");
+    }
+    void ShowButton(int id, int on) override
+    {
+        Log("ShowButton(" + std::to_string(id) + "," + std::to_string(on) + ")");
+    }
+    int LoadButtonImage(int id, int state, const char16_t* path) override
+    {
+        return Log("LoadButtonImage(" + std::to_string(id) + "," + std::to_string(state) + "," + Text(path) + ")"), 1;
+    }
+    int GetButtonFrame(int id) override { return Log("GetButtonFrame(" + std::to_string(id) + ")"), 0; }
+    void SetButtonFrame(int id, int frame) override
+    {
+        Log("SetButtonFrame(" + std::to_string(id) + "," + std::to_string(frame) + ")");
+    }
+    void SelectButton(int id) override { Log("SelectButton(" + std::to_string(id) + ")"); }
+    int GetCurrentButton() override { return Log("GetCurrentButton()"), -1; }
+    std::uint32_t GetMousePressed() override { return Log("GetMousePressed()"), 0; }
+    std::uint32_t GetMouseReleased() override { return Log("GetMouseReleased()"), 0; }
+    std::uint32_t GetMouseExtra() override { return Log("GetMouseExtra()"), 0; }
+    std::uint32_t GetMouseState() override { return Log("GetMouseState()"), 0; }
+    int StepFrame() override { return Log("StepFrame()"), Wait(); }
+    void UnloadButtons() override { Log("UnloadButtons()"); }
+    int SelectCatalog(const int*, const char16_t* const* labels, const char16_t* const*, const char16_t* const*,
+        const char16_t* const*, int count, const char16_t*, const char16_t*, int mode, int start) override
+    {
+        Log("SelectCatalog(" + List(labels, count) + "," + std::to_string(mode) + "," + std::to_string(start) + ")");
+        return CatalogAnswer();
+    }
+    int SelectCatalogFile(const char16_t* table, const int*, const char16_t* const*, const char16_t* const*, int count,
+        int mode, int start) override
+    {
+        Log("SelectCatalogFile(" + Text(table) + "," + std::to_string(count) + "," + std::to_string(mode) + ","
+            + std::to_string(start) + ")");
+        return CatalogAnswer();
+    }
+    int IsRunning() override { return host.running ? 1 : 0; }
+
+private:
+    void Log(std::string line) { calls.push_back(std::move(line)); }
+
+    // Counts a wait; answers 0 once the host has stopped (at this wait or
+    // an earlier one).
+    int Wait()
+    {
+        if (!host.running)
+            return 0;
+        ++waits;
+        if (stopAtWait > 0 && waits >= stopAtWait)
+        {
+            host.running = false;
+            return 0;
+        }
+        return 1;
+    }
+
+    int CatalogAnswer()
+    {
+        if (!Wait())
+            return -1;
+        int answer = -1;
+        if (!catalogs.empty())
+        {
+            answer = catalogs.front();
+            catalogs.pop_front();
+        }
+        return answer;
+    }
+};
+
+} // namespace GTavTest

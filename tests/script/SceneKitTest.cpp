@@ -1,0 +1,371 @@
+// The scene kit's runner over small scene tables: exact drama calls,
+// branches on choices and values, effects behind the replay guard, sub-scene
+// calls, the stop at every wait, and the registry's lookups.
+#include "scenario/kit/SceneKit.h"
+
+#include "scenario/kit/SceneRegistry.h"
+#include "script/ScriptIds.h"
+#include "tests/script/ScriptFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+using namespace GTav::Kit;
+using GTav::Cmp;
+using GTav::SceneDef;
+using GTav::Step;
+
+constexpr Step kSubSteps[] = {
+    Page(u"\u3000\u3000", u"語り"),
+};
+constexpr SceneDef kSub = Scene(u"TestSub", kSubSteps);
+
+// Two pages, a choice whose index goes to SceneChoice, a branch with an
+// effect behind the replay guard, a sub-scene, and the end.
+constexpr Step kDateSteps[] = {
+    ClearScreen(),
+    Transition(0),
+    MarkSeen(172),
+    Music(30, u"tav/mus/mus04.mlf"),
+    Backdrop(u"tav/spr/bac/ha120000.spr"),
+    Wait(30, 30),
+    TextWindow(),
+    Face(u"tav/spr/cha/ca000001.spr"),
+    Page(u"リュシエンヌ", u"よいお天気ね。").In(20),
+    VoicePage(u"ユーグ", u"tav/vce/hug/hug_40520101.wav", u"ええ、本当に。", u"散歩日和です。"),
+    Say(nullptr, nullptr),
+    Transition(0),
+    Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る").IntoTrace(GTav::CGTavScr::kSceneChoice),
+    Branch(1, 2),
+    Goto(3),
+    Label(1),
+    Page(u"リュシエンヌ", u"花を見に行きましょう。"),
+    ReplayGuard(),
+    IfReplay(3),
+    AddAffinity(1, 21, 200),
+    SetVar(200, 1),
+    Goto(3),
+    Label(2),
+    Page(u"リュシエンヌ", u"城へ戻りましょう。"),
+    Label(3),
+    Call(kSub),
+    EndScene(),
+};
+constexpr SceneDef kDate = Scene(u"TestDate", kDateSteps);
+
+const Calls kOpening = {
+    "ClearScreen()",
+    "SetTransition(0,null,0)",
+    "MarkSeen(172)",
+    "SetMusic(30,tav/mus/mus04.mlf)",
+    "SetSprite(0,tav/spr/bac/ha120000.spr)",
+    "SetTransition(30,null,0)",
+    "WaitFrames(30)",
+    "SetSprite(10,tav/spr/txt.spr)",
+    "SetSprite(11,tav/spr/cha/ca000001.spr)",
+    "SetVoice(null)",
+    "SetText(0,リュシエンヌ)",
+    "SetText(1,よいお天気ね。)",
+    "SetTransition(20,null,0)",
+    "WaitClick(180)",
+    "SetVoice(tav/vce/hug/hug_40520101.wav)",
+    "SetText(0,ユーグ)",
+    "SetTextLines(1,[ええ、本当に。|散歩日和です。])",
+    "SetTransition(0,null,0)",
+    "WaitClick(180)",
+    "SetVoice(null)",
+    "SetText(0,null)",
+    "SetText(1,null)",
+    "SetTransition(0,null,0)",
+    "SetVoice(null)",
+    "SelectChoice([花を見に行く|城へ戻る])",
+};
+
+const Calls kClosing = {
+    "SetVoice(null)",
+    "SetText(0,\u3000\u3000)",
+    "SetText(1,語り)",
+    "SetTransition(0,null,0)",
+    "WaitClick(180)",
+    "ClearScreen()",
+    "SetSprite(0,tav/spr/bac/hb000100.spr)",
+    "IsEffectOn()",
+    "SetMusic(20,null)",
+    "SetSound(null)",
+    "SetTransition(20,null,0)",
+    "WaitFrames(20)",
+};
+
+Calls Join(std::initializer_list<Calls> parts)
+{
+    Calls all;
+    for (const Calls& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const Calls kFlowersPage = { "SetVoice(null)", "SetText(0,リュシエンヌ)", "SetText(1,花を見に行きましょう。)",
+    "SetTransition(0,null,0)", "WaitClick(180)" };
+const Calls kCastlePage = { "SetVoice(null)", "SetText(0,リュシエンヌ)", "SetText(1,城へ戻りましょう。)",
+    "SetTransition(0,null,0)", "WaitClick(180)" };
+
+class SceneKitTest : public ScriptFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptFixture::SetUp();
+        drama.flags[172] = 0;
+        drama.variables[200] = 0;
+        data.block.units[1].affinity[21] = 1000;
+    }
+};
+
+TEST_F(SceneKitTest, FirstBranchPlaysWithItsEffects)
+{
+    drama.choices = { 0 };
+    EXPECT_EQ(GTav::RunScene(*script, kDate), 1);
+    EXPECT_EQ(drama.Presentation(), Join({ kOpening, kFlowersPage, kClosing }));
+    EXPECT_EQ(script->SceneChoice(), 0);
+    EXPECT_EQ(data.block.units[1].affinity[21], 1200);
+    EXPECT_EQ(drama.variables[200], 1);
+    EXPECT_EQ(drama.flags[172], 1);
+}
+
+TEST_F(SceneKitTest, SecondBranchAndReplayWithoutEffects)
+{
+    drama.choices = { 1 };
+    GTav::RunScene(*script, kDate);
+    EXPECT_EQ(drama.Presentation(), Join({ kOpening, kCastlePage, kClosing }));
+    EXPECT_EQ(script->SceneChoice(), 1);
+
+    // A replay from the collection shows the same pages and changes nothing.
+    drama.calls.clear();
+    data.state = GTav::kStateFun;
+    drama.choices = { 0 };
+    GTav::RunScene(*script, kDate);
+    EXPECT_EQ(drama.Presentation(), Join({ kOpening, kFlowersPage, kClosing }));
+    EXPECT_EQ(script->ReplayMode(), 1);
+    EXPECT_EQ(data.block.units[1].affinity[21], 1000);
+    EXPECT_EQ(drama.variables[200], 0);
+}
+
+TEST_F(SceneKitTest, ChoiceOutsideTheOptionsIsReportedAndNoBranchRuns)
+{
+    drama.choices = { 5 };
+    GTav::RunScene(*script, kDate);
+    Calls expected = Join({ kOpening, { "ReportScriptError(scr/4052.txt(142))" }, kClosing });
+    EXPECT_EQ(drama.Presentation(), expected);
+    EXPECT_EQ(script->SceneChoice(), 5); // kept as the choice returned it
+    EXPECT_EQ(drama.variables[200], 0);
+}
+
+TEST_F(SceneKitTest, StoppingAtEachWaitEndsTheSceneAtOnce)
+{
+    const Calls full = Join({ kOpening, kFlowersPage, kClosing });
+    auto isWait = [](const std::string& call) {
+        return call.rfind("WaitClick", 0) == 0 || call.rfind("WaitFrames", 0) == 0
+            || call.rfind("SelectChoice", 0) == 0;
+    };
+    int waits = 0;
+    for (const std::string& call : full)
+        waits += isWait(call) ? 1 : 0;
+    ASSERT_EQ(waits, 7);
+    // The sub-scene's page (wait 6) is followed by the caller's own end, as
+    // the frame fixes: the caller does not test a sub-scene. Every other
+    // wait ends the scene with no further call and no effect.
+    for (int n = 1; n <= waits; ++n)
+    {
+        RecordingDrama stopped;
+        stopped.stopAtWait = n;
+        stopped.choices = { 0 };
+        stopped.variables[200] = 0;
+        FakeData stoppedData(&stopped.host);
+        GTav::CGTavScr* s = GTav::CGTavScr::Create(&stoppedData, &stopped, &fun);
+        ASSERT_NE(s, nullptr);
+        stopped.calls.clear();
+        int answer = GTav::RunScene(*s, kDate);
+        Calls prefix;
+        int seen = 0;
+        for (const std::string& call : full)
+        {
+            prefix.push_back(call);
+            if (isWait(call) && ++seen == n)
+                break;
+        }
+        if (n == 6)
+        {
+            // The caller's end still runs its own steps up to its check.
+            Calls withEnd = prefix;
+            withEnd.insert(withEnd.end(),
+                { "ClearScreen()", "SetSprite(0,tav/spr/bac/hb000100.spr)", "IsEffectOn()", "SetMusic(20,null)",
+                    "SetSound(null)", "SetTransition(20,null,0)", "WaitFrames(20)" });
+            EXPECT_EQ(stopped.Presentation(), withEnd) << "stopped at wait " << n;
+        }
+        else
+        {
+            EXPECT_EQ(stopped.Presentation(), prefix) << "stopped at wait " << n;
+        }
+        EXPECT_EQ(answer, n < 6 ? 0 : 1) << n;
+        EXPECT_EQ(stopped.variables[200], n < 6 ? 0 : 1) << n;
+        s->Release();
+    }
+}
+
+constexpr Step kValueSteps[] = {
+    IfVar(300, Cmp::Ge, 2, 1), IfWork(5, Cmp::Eq, 7, 2), IfFlag(70, Cmp::Ne, 0, 3), SetWork(0, 10), Return(), Label(1),
+    SetWork(0, 11), AddVar(300, 1), Return(), Label(2), SetWork(0, 12), Return(), Label(3), SetWork(0, 13),
+    GiveItem(1203), MutualAffinity(kSubject, 7, 100), SetCondition(kTarget, 2), AddHomeAreaValue1(50),
+    AddUnit1Value(100), SetFlag(71, 1), Return(), SetWork(0, 99), // never reached
+};
+constexpr SceneDef kValues = Scene(u"TestValues", kValueSteps);
+
+TEST_F(SceneKitTest, BranchesOnValuesAndEffects)
+{
+    drama.variables[300] = 2;
+    GTav::RunScene(*script, kValues);
+    EXPECT_EQ(script->Result(), 11);
+    EXPECT_EQ(drama.variables[300], 3);
+
+    drama.variables[300] = 1;
+    script->Work[5] = 7;
+    GTav::RunScene(*script, kValues);
+    EXPECT_EQ(script->Result(), 12);
+
+    script->Work[5] = 0;
+    drama.flags[70] = 0;
+    GTav::RunScene(*script, kValues);
+    EXPECT_EQ(script->Result(), 10);
+
+    drama.flags[70] = 1;
+    drama.variables[7] = 1; // the knight's story runs: both directions rise
+    script->Subject = 21;
+    script->Target = 22;
+    data.block.units[21].affinity[1] = 500;
+    data.block.areas[1].stats[1] = 1000;
+    data.block.units[1].status[2] = 400;
+    EXPECT_EQ(GTav::RunScene(*script, kValues), 1);
+    EXPECT_EQ(script->Result(), 13);
+    EXPECT_EQ(fun.items[1203], 1);
+    EXPECT_EQ(data.block.units[1].affinity[21], 1100);
+    EXPECT_EQ(data.block.units[21].affinity[1], 600);
+    EXPECT_EQ(data.block.units[22].condition, 2);
+    EXPECT_EQ(data.block.areas[1].stats[1], 1050);
+    EXPECT_EQ(data.block.units[1].status[2], 500);
+    EXPECT_EQ(drama.flags[71], 1);
+
+    drama.variables[7] = 2; // the story has ended: only the princess's rises
+    GTav::RunScene(*script, kValues);
+    EXPECT_EQ(data.block.units[1].affinity[21], 1200);
+    EXPECT_EQ(data.block.units[21].affinity[1], 600);
+}
+
+constexpr Step kBrokenSteps[] = {
+    Goto(9),
+    SetWork(0, 1),
+};
+constexpr SceneDef kBroken = Scene(u"TestBroken", kBrokenSteps);
+
+constexpr Step kPicturesSteps[] = {
+    UnitFace(kSubject),
+    UnitPortrait(kTarget),
+    UnitDefeat(30),
+    HideTextWindow(),
+    CloseTextWindow(),
+    ClearUpperLayers(),
+    Caption(),
+    Message(u"報告"),
+    MessageScreen(),
+    Sound(u"tav/snd/snd010.wav"),
+    Pause(30),
+    Overlay(u"tav/spr/bac/hb020003.spr"),
+    Wait(20, 20, u"tav/trs/trs6.dds"),
+    Movie(u"grandfinale.mpg"),
+    FadeOutScene(),
+};
+constexpr SceneDef kPictures = Scene(u"TestPictures", kPicturesSteps);
+
+TEST_F(SceneKitTest, PicturesLayersAndScreens)
+{
+    script->Subject = 4;
+    script->Target = 13;
+    script->SubjectArea = 0;
+    data.block.units[30].master = 0;
+    GTav::RunScene(*script, kPictures);
+    Calls expected = {
+        "SetSprite(11,tav/spr/cha/cb000001.spr)",
+        "SetSprite(11,tav/spr/cha/ca040301.spr)",
+        "SetSprite(11,tav/spr/cha/cd020501.spr)",
+        "SetSprite(10,null)",
+        "SetVoice(null)",
+        "SetText(0,null)",
+        "SetText(1,null)",
+        "SetSprite(11,null)",
+        "SetSprite(12,null)",
+        "SetSprite(13,null)",
+        "SetSprite(10,null)",
+        "SetVoice(null)",
+        "SetText(0,null)",
+        "SetText(1,null)",
+        "SetSprite(11,null)",
+        "SetSprite(12,null)",
+        "SetSprite(13,null)",
+        "SetText(1,報告)",
+        "SetTransition(0,null,0)",
+        "WaitClick(90)",
+        "ClearScreen()",
+        "SetSprite(0,tav/spr/bac/hb010000.spr)",
+        "SetSprite(10,tav/spr/txt.spr)",
+        "SetTransition(0,null,0)",
+        "SetSound(tav/snd/snd010.wav)",
+        "WaitFrames(30)",
+        "SetSprite(9,tav/spr/bac/hb020003.spr)",
+        "SetTransition(20,tav/trs/trs6.dds,1)",
+        "WaitFrames(20)",
+        "PlayMovie(grandfinale.mpg)",
+        "ClearScreen()",
+        "SetSprite(0,tav/spr/bac/hb000100.spr)",
+        "IsEffectOn()",
+        "SetTransition(20,null,0)",
+        "WaitFrames(20)",
+    };
+    EXPECT_EQ(drama.Presentation(), expected);
+}
+
+TEST_F(SceneKitTest, FaultyTablesAreReportedAndStop)
+{
+    EXPECT_EQ(GTav::RunScene(*script, kBroken), 0);
+    Calls expected = { "ReportScriptError(TestBroken: no label 9)" };
+    EXPECT_EQ(drama.calls, expected);
+    EXPECT_EQ(script->Result(), 0);
+}
+
+int PlainScene(GTav::CGTavScr& s)
+{
+    s.Result() = 42;
+    return 7;
+}
+
+TEST_F(SceneKitTest, FunctionScenesRunThemselves)
+{
+    constexpr SceneDef plain = SceneFunction(u"TestPlain", &PlainScene);
+    EXPECT_EQ(GTav::RunScene(*script, plain), 7);
+    EXPECT_EQ(script->Result(), 42);
+}
+
+TEST(SceneRegistryTest, UnknownNamesAndMembersAnswerNull)
+{
+    EXPECT_EQ(GTav::FindScene(u"NoSuchScene"), nullptr);
+    EXPECT_EQ(GTav::FindMember(u"ExplorationLine", 99), nullptr);
+    // Every registered scene is found under its own name and unit.
+    for (const SceneDef* scene : GTav::AllScenes())
+    {
+        ASSERT_NE(scene->name, nullptr);
+        EXPECT_EQ(GTav::FindMember(scene->name, scene->unit), scene);
+    }
+}
+
+} // namespace
+} // namespace GTavTest
