@@ -226,17 +226,29 @@ std::string MatchComponent(PathState& state, const std::string& folder, const st
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return {};
     Listing& listing = state.listings[folder];
-    if (listing.names.empty() || listing.seconds != info.st_mtim.tv_sec || listing.nanoseconds != info.st_mtim.tv_nsec)
+    bool fresh = false;
+    auto refresh = [&]()
     {
         if (!ReadListing(folder, listing))
+            return false;
+        listing.seconds = info.st_mtim.tv_sec;
+        listing.nanoseconds = info.st_mtim.tv_nsec;
+        fresh = true;
+        return true;
+    };
+    if (listing.names.empty() || listing.seconds != info.st_mtim.tv_sec || listing.nanoseconds != info.st_mtim.tv_nsec)
+    {
+        if (!refresh())
         {
             state.listings.erase(folder);
             return {};
         }
-        listing.seconds = info.st_mtim.tv_sec;
-        listing.nanoseconds = info.st_mtim.tv_nsec;
     }
     auto found = listing.names.find(FoldAscii(component));
+    // A folder changed within one tick of the clock keeps its time: a miss
+    // in a listing read earlier reads the folder again before it counts.
+    if (found == listing.names.end() && !fresh && refresh())
+        found = listing.names.find(FoldAscii(component));
     if (found == listing.names.end())
         return {};
     // The exact spelling wins when it is there.

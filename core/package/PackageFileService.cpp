@@ -225,9 +225,14 @@ int CInstance::AddPackage(const char16_t* path)
             return false;
         }
         GCore::BlockHeader blockHeader = GCore::ReadBlockHeader(raw);
-        if (!GCore::IsValidBlockHeader(blockHeader) || position + blockHeader.storedSize > fileSize)
+        if (blockHeader.storedSize < GCore::kBlockHeaderSize || position + blockHeader.storedSize > fileSize)
         {
             refuse(u"size", which);
+            return false;
+        }
+        if (!GCore::IsValidBlockHeader(blockHeader))
+        {
+            refuse(u"data", which);
             return false;
         }
         std::size_t storedBytes = blockHeader.storedSize - GCore::kBlockHeaderSize;

@@ -1,0 +1,106 @@
+// Memory bitmaps, the font cache and the Japanese face filter.
+
+#include "Support.h"
+#include "core/bitmap/Bmp32.h"
+#include "core/bitmap/FontCache.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(Bitmap, Bmp32KeepsItsMemoryAtTheSameSize)
+{
+    CBmp32 bitmap;
+    ASSERT_EQ(bitmap.Create(640, 480, 7), 1);
+    EXPECT_EQ(bitmap.GetPitch(), 2560);
+    std::uint8_t* pixels = bitmap.GetPixels();
+    ASSERT_NE(pixels, nullptr);
+    pixels[640 * 480 * 4 - 1] = 0x5A; // the whole 1,228,800 bytes are there
+    ASSERT_EQ(bitmap.Create(640, 480, 8), 1);
+    EXPECT_EQ(bitmap.GetPixels(), pixels);
+    EXPECT_EQ(bitmap.GetValue(), 8u);
+    ASSERT_EQ(bitmap.Create(2, 2, 0), 1);
+    EXPECT_EQ(bitmap.GetPitch(), 8);
+    EXPECT_EQ(bitmap.Create(-1, 2, 0), 0);
+    EXPECT_EQ(bitmap.GetPixels(), nullptr);
+    bitmap.Destroy();
+}
+
+TEST(Bitmap, Dib32DescribesATopDownSectionAndReusesItsContext)
+{
+    CDib32 dib;
+    ASSERT_EQ(dib.Create(2, 3, 0), 1);
+    const BitmapInfo& info = dib.GetInfo();
+    EXPECT_EQ(info.biSize, 40u);
+    EXPECT_EQ(info.biWidth, 2);
+    EXPECT_EQ(info.biHeight, -3);
+    EXPECT_EQ(info.biPlanes, 1);
+    EXPECT_EQ(info.biBitCount, 32);
+    EXPECT_EQ(info.colours, 0u);
+    EXPECT_EQ(dib.GetPitch(), 8);
+    const CDib32::Context* context = dib.GetContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->selected, dib.GetSection());
+    EXPECT_EQ(dib.GetPixels(), dib.GetSection()->memory.get());
+
+    ASSERT_EQ(dib.Create(4, 4, 0), 1);
+    EXPECT_EQ(dib.GetContext(), context);
+    EXPECT_EQ(context->selected, dib.GetSection());
+    EXPECT_EQ(dib.GetPixels(), dib.GetSection()->memory.get());
+    dib.GetPixels()[4 * 4 * 4 - 1] = 1;
+
+    dib.Destroy();
+    EXPECT_EQ(dib.GetPixels(), nullptr);
+    EXPECT_EQ(dib.GetContext(), nullptr);
+}
+
+TEST(Bitmap, Dib32ReportsASectionItCannotMake)
+{
+    filestest::ServiceScope services;
+    CDib32 dib;
+    ASSERT_EQ(dib.Create(2, 2, 0), 1);
+    EXPECT_EQ(dib.Create(-5, 3, 0), 0);
+    EXPECT_EQ(dib.GetPixels(), nullptr);
+    EXPECT_EQ(services.debug.All(), "error [CDib32::Create] Failed: CreateDIBSection(-5 * 3)\n");
+}
+
+TEST(FontFaces, OnlyFixedPitchJapaneseTrueTypeFacesPass)
+{
+    using tav::FontFace;
+    const FontFace faces[] = {
+        { u"IPAGothic", u"IPAGothic", u"日本語", tav::kTrueTypeFontType, tav::kFixedPitch },
+        { u"IPAPGothic", u"IPAPGothic", u"日本語", tav::kTrueTypeFontType, tav::kVariablePitch },
+        { u"@IPAGothic", u"@IPAGothic", u"日本語", tav::kTrueTypeFontType, tav::kFixedPitch },
+        { u"Mono", u"Mono", u"欧文", tav::kTrueTypeFontType, tav::kFixedPitch },
+        { u"Bitmap", u"Bitmap", u"日本語", 0, tav::kFixedPitch },
+        { u"Default", u"Default", u"日本語", tav::kTrueTypeFontType, tav::kDefaultPitch },
+    };
+    std::vector<std::u16string> list { u"earlier" };
+    for (const FontFace& face : faces)
+        EXPECT_EQ(FilterJapaneseFace(face, list), 1);
+    EXPECT_EQ(list, (std::vector<std::u16string> { u"earlier", u"IPAGothic", u"Default" }));
+}
+
+int gDeleted = 0;
+
+TEST(FontCache, EveryFontIsGivenBackAtRelease)
+{
+    gDeleted = 0;
+    auto deleter = [](void*) { ++gDeleted; };
+    static int fonts[3];
+    CFontCache& cache = CFontCache::Get();
+    cache.PutByName(u"IPAGothic", &fonts[0], deleter);
+    cache.PutById(24, &fonts[1], deleter);
+    cache.PutById(24, &fonts[2], deleter); // replaces, deleting the first
+    EXPECT_EQ(gDeleted, 1);
+    EXPECT_EQ(cache.FindByName(u"IPAGothic"), &fonts[0]);
+    EXPECT_EQ(cache.FindById(24), &fonts[2]);
+    EXPECT_EQ(cache.FindById(25), nullptr);
+    GCore::ReleaseServices(); // the unload order gives the cache back
+    EXPECT_EQ(gDeleted, 3);
+    EXPECT_EQ(CFontCache::Get().FindByName(u"IPAGothic"), nullptr);
+    CFontCache::Release();
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// LZSS and the block codec of package files.
+
+#include "core/package/Lzss.h"
+
+#include "Support.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using filestest::Bytes;
+
+Bytes Encode(const Bytes& input)
+{
+    Bytes packed(input.size());
+    std::size_t length = GCore::LzssEncode(packed.data(), packed.size(), input.data(), input.size());
+    packed.resize(length);
+    return packed;
+}
+
+Bytes Decode(const Bytes& packed, std::size_t n, int* result = nullptr)
+{
+    Bytes output(n ? n : 1);
+    int done = GCore::LzssDecode(output.data(), packed.data(), packed.size(), n);
+    if (result)
+        *result = done;
+    output.resize(n);
+    return output;
+}
+
+TEST(Lzss, SeventeenEqualBytesGiveOneLiteralAndOneReference)
+{
+    Bytes input(17, 'A');
+    Bytes packed = Encode(input);
+    EXPECT_EQ(packed, (Bytes { 0x01, 0x41, 0xEE, 0xFD }));
+    EXPECT_EQ(Decode(packed, 17), input);
+}
+
+TEST(Lzss, SixteenBytesOrFewerAreNeverPacked)
+{
+    Bytes input(16, 'A');
+    Bytes out(16);
+    EXPECT_EQ(GCore::LzssEncode(out.data(), out.size(), input.data(), input.size()), 0u);
+}
+
+struct RoundTrip
+{
+    const char* name;
+    Bytes input;
+    bool shrinks;
+};
+
+// Random bytes repeated at a distance of 4000 (the farthest a match can
+// reach is 4078): every match is a reference, and as the ring position
+// goes round some of them run across the ring's end.
+Bytes WindowWrap()
+{
+    Bytes block = filestest::RandomBytes(4000, 3);
+    Bytes input = block;
+    input.insert(input.end(), block.begin(), block.end());
+    input.insert(input.end(), block.begin(), block.begin() + 2000);
+    return input;
+}
+
+class LzssRoundTrip : public testing::TestWithParam<RoundTrip>
+{
+};
+
+TEST_P(LzssRoundTrip, DecodesToTheInput)
+{
+    const RoundTrip& row = GetParam();
+    Bytes packed = Encode(row.input);
+    if (!row.shrinks)
+    {
+        EXPECT_TRUE(packed.empty());
+        return;
+    }
+    ASSERT_FALSE(packed.empty());
+    EXPECT_LT(packed.size(), row.input.size());
+    int result = 0;
+    EXPECT_EQ(Decode(packed, row.input.size(), &result), row.input);
+    EXPECT_EQ(result, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LzssRoundTrip,
+    testing::Values(RoundTrip { "Empty", {}, false }, RoundTrip { "Sixteen", Bytes(16, 'x'), false },
+        RoundTrip { "SeventeenA", Bytes(17, 'A'), true },
+        RoundTrip { "Random64K", filestest::RandomBytes(65536, 1), false },
+        RoundTrip { "Text1M", filestest::TextLike(1 << 20), true }, RoundTrip { "LeadingZeros", Bytes(300, 0), true },
+        RoundTrip { "WindowWrap", WindowWrap(), true }),
+    [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+
+TEST(Lzss, ReferenceReachingPastTheRingsEndWrapsToPositionZero)
+{
+    // Twenty literals fill ring positions 4078 to 4095, then 0 and 1; the
+    // reference {4094, 4} reads 4094, 4095 and, wrapped, 0 and 1.
+    Bytes packed { 0xFF, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0xFF, 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 0x0F,
+        'q', 'r', 's', 't', 0xFE, 0xF1 };
+    Bytes expected { 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's', 't',
+        'q', 'r', 's', 't' };
+    EXPECT_EQ(Decode(packed, expected.size()), expected);
+}
+
+TEST(Lzss, ReferencesBeforeTheFirstByteReadTheRingsZeros)
+{
+    // Two literals at 4078 and 4079; {4060, 5} reaches 18 bytes back into
+    // the initial ring.
+    Bytes packed { 0x03, 'a', 'b', 0xDC, 0xF2 };
+    EXPECT_EQ(Decode(packed, 7), (Bytes { 'a', 'b', 0, 0, 0, 0, 0 }));
+}
+
+TEST(Lzss, DamagedStreamsAreRefusedWithoutReadingPastTheirEnd)
+{
+    Bytes text = filestest::TextLike(5000);
+    Bytes packed = Encode(text);
+    ASSERT_FALSE(packed.empty());
+    for (std::size_t cut : { std::size_t(0), std::size_t(1), packed.size() / 2, packed.size() - 1 })
+    {
+        Bytes shortened(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(cut));
+        int result = 1;
+        Decode(shortened, text.size(), &result);
+        EXPECT_EQ(result, 0) << "cut at " << cut;
+    }
+    Bytes out(4);
+    EXPECT_EQ(GCore::LzssDecode(nullptr, packed.data(), packed.size(), 4), 0);
+    EXPECT_EQ(GCore::LzssDecode(out.data(), nullptr, 0, 4), 0);
+}
+
+TEST(Lzss, DecodingStopsInsideAReferenceAtTheWantedSize)
+{
+    Bytes packed = Encode(Bytes(17, 'A'));
+    EXPECT_EQ(Decode(packed, 5), Bytes(5, 'A'));
+}
+
+TEST(Block, ModesGiveTheirFlagsAndDecodeBack)
+{
+    struct Row
+    {
+        const char* name;
+        Bytes input;
+        int mode;
+        std::uint32_t flags;
+    };
+    const Bytes text = filestest::TextLike(3000);
+    const Row rows[] = {
+        { "store", text, GCore::kModeStore, 1 },
+        { "pack-invert", text, GCore::kModePackInvert, 3 },
+        { "pack", text, GCore::kModePack, 2 },
+        { "random falls back", filestest::RandomBytes(3000, 9), GCore::kModePackInvert, 1 },
+        { "sixteen bytes", Bytes(16, 'q'), GCore::kModePack, 1 },
+        { "empty", {}, GCore::kModePackInvert, 1 },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        GCore::BlockBuffer block;
+        ASSERT_EQ(GCore::EncodeBlock(row.input.size(), block, row.input.data(), row.mode), 1);
+        GCore::BlockHeader header = block.Header();
+        EXPECT_EQ(header.flags, row.flags);
+        EXPECT_EQ(header.unpackedSize, row.input.size());
+        EXPECT_EQ(header.storedSize, block.size);
+        EXPECT_TRUE(GCore::IsValidBlockHeader(header));
+        Bytes stored(block.Stored(), block.Stored() + (block.size - 12));
+        stored.reserve(1); // never a null buffer, also for an empty block
+        if (row.flags == 1)
+        {
+            // Stored inverted, never plainly.
+            for (std::size_t i = 0; i < row.input.size(); ++i)
+                ASSERT_EQ(stored[i], static_cast<std::uint8_t>(~row.input[i]));
+        }
+        if (row.flags == 2)
+        {
+            EXPECT_EQ(Decode(stored, row.input.size()), row.input); // read by the decoder directly
+        }
+        Bytes output(row.input.size() + 1);
+        ASSERT_EQ(GCore::DecodeBlock(stored.data(), output.data(), header), 1);
+        output.resize(row.input.size());
+        EXPECT_EQ(output, row.input);
+    }
+}
+
+TEST(Block, FlagsOutsideOneToThreeAreRefusedEvenWithIntactBytes)
+{
+    Bytes text = filestest::TextLike(100);
+    for (std::uint32_t flags : { 0u, 4u, 7u, 0xFFFFFFFFu })
+    {
+        Bytes stored = text;
+        Bytes output(text.size());
+        GCore::BlockHeader header { static_cast<std::uint32_t>(text.size() + 12), flags,
+            static_cast<std::uint32_t>(text.size()) };
+        EXPECT_EQ(GCore::DecodeBlock(stored.data(), output.data(), header), 0) << flags;
+        EXPECT_FALSE(GCore::IsValidBlockHeader(header));
+    }
+}
+
+TEST(Block, HeadersThatPromiseMoreThanTheStoredBytesCanGiveAreInvalid)
+{
+    EXPECT_FALSE(GCore::IsValidBlockHeader({ 11, 1, 0 }));
+    EXPECT_FALSE(GCore::IsValidBlockHeader({ 12 + 10, 1, 11 }));
+    EXPECT_TRUE(GCore::IsValidBlockHeader({ 12 + 10, 1, 10 }));
+    EXPECT_TRUE(GCore::IsValidBlockHeader({ 12 + 10, 2, 90 }));
+    EXPECT_FALSE(GCore::IsValidBlockHeader({ 12 + 10, 3, 91 }));
+    EXPECT_FALSE(GCore::IsValidBlockHeader({ 12, 2, 0xFFFFFFFFu }));
+}
+
+} // namespace

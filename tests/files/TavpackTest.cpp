@@ -1,0 +1,101 @@
+// The tavpack tool: what it packs it lists and extracts unchanged, and it
+// never writes outside the folder it extracts into.
+
+#include "Support.h"
+#include "core/package/Packer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace
+{
+
+struct Result
+{
+    int status;
+    std::string output;
+};
+
+Result RunTool(const std::string& arguments)
+{
+    std::string command = std::string(TAVPACK_PATH) + " " + arguments + " 2>&1";
+    Result result { -1, {} };
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[256];
+    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        result.output.append(buffer, got);
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(Tavpack, ExtractsWhatItPacked)
+{
+    filestest::TempDir dir;
+    dir.Write("data/tav/btn/top.btn", filestest::TextLike(30000));
+    dir.Write("data/tav/spr/face.png", filestest::RandomBytes(4000, 5));
+    dir.Write("data/tav/empty.txt", "");
+    dir.Write("data/姫.txt", "姫");
+
+    Result create = RunTool("create " + dir.Path("data.pak") + " " + dir.Path("data"));
+    ASSERT_EQ(create.status, 0) << create.output;
+    Result list = RunTool("list " + dir.Path("data.pak"));
+    ASSERT_EQ(list.status, 0) << list.output;
+    EXPECT_NE(list.output.find("     30000  tav/btn/top.btn\n"), std::string::npos) << list.output;
+    EXPECT_NE(list.output.find("         0  tav/empty.txt\n"), std::string::npos) << list.output;
+    EXPECT_NE(list.output.find("  姫.txt\n"), std::string::npos) << list.output;
+
+    Result extract = RunTool("extract " + dir.Path("data.pak") + " " + dir.Path("out"));
+    ASSERT_EQ(extract.status, 0) << extract.output;
+    for (const char* name : { "tav/btn/top.btn", "tav/spr/face.png", "tav/empty.txt", "姫.txt" })
+    {
+        EXPECT_TRUE(std::filesystem::exists(dir.Path("out/") + name)) << name;
+        EXPECT_EQ(filestest::ReadAll(dir.Path("out/") + name), filestest::ReadAll(dir.Path("data/") + name)) << name;
+    }
+    // Packing a folder that holds the package leaves the package out.
+    ASSERT_EQ(RunTool("create " + dir.Path("data/self.pak") + " " + dir.Path("data")).status, 0);
+    EXPECT_EQ(RunTool("list " + dir.Path("data/self.pak")).output.find("self.pak"), std::string::npos);
+}
+
+TEST(Tavpack, RefusesNamesThatLeaveTheFolder)
+{
+    filestest::TempDir dir;
+    std::u16string source = dir.Write("source.txt", "payload");
+    std::vector<CArchiver::PackageInput> inputs;
+    for (const char16_t* name : { u"../escaped.txt", u"/tmp/absolute.txt", u"a/../../up.txt", u"C:\\drive.txt",
+             u"..\\back.txt", u"ok/inside.txt" })
+        inputs.push_back({ name, source, GCore::kModeStore });
+    std::u16string package = dir.Wide("evil.pak");
+    ASSERT_EQ(CArchiver::WritePackage(package.c_str(), inputs), 1);
+
+    std::filesystem::create_directories(dir.Path("deep/out"));
+    Result extract = RunTool("extract " + dir.Path("evil.pak") + " " + dir.Path("deep/out"));
+    EXPECT_NE(extract.status, 0);
+    EXPECT_EQ(filestest::ReadAll(dir.Path("deep/out/ok/inside.txt")),
+        filestest::Bytes({ 'p', 'a', 'y', 'l', 'o', 'a', 'd' }));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("deep/escaped.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("up.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("deep/back.txt")));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/absolute.txt"));
+    std::size_t refusals = 0;
+    for (std::size_t at = 0; (at = extract.output.find("refused", at)) != std::string::npos; ++at)
+        ++refusals;
+    EXPECT_EQ(refusals, 5u) << extract.output;
+}
+
+TEST(Tavpack, UsageAndUnreadablePackages)
+{
+    filestest::TempDir dir;
+    EXPECT_EQ(RunTool("").status, 2);
+    EXPECT_EQ(RunTool("create only-one-argument").status, 2);
+    dir.Write("junk.pak", "not a package at all");
+    Result list = RunTool("list " + dir.Path("junk.pak"));
+    EXPECT_EQ(list.status, 1);
+    EXPECT_NE(list.output.find("identifer"), std::string::npos) << list.output;
+}
+
+} // namespace
