@@ -61,8 +61,13 @@ bool ToRelativePath(std::u16string_view path, std::string& out)
             continue;
         }
         if (part == u"..")
-            return false;
-        if (!part.empty() && part != u".")
+        {
+            // Climbing stays allowed inside the folder, never above it.
+            if (parts.empty())
+                return false;
+            parts.pop_back();
+        }
+        else if (!part.empty() && part != u".")
             parts.push_back(part);
         part.clear();
     }

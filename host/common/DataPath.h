@@ -1,6 +1,6 @@
 // Data and save paths of the game are relative, with '\' or '/' between
 // parts. The host keeps them inside its folders: a path that is absolute or
-// that climbs out with ".." is refused.
+// that climbs above its folder with ".." is refused.
 #pragma once
 
 #include <string>
@@ -9,8 +9,9 @@
 namespace GHost
 {
 
-// The path in UTF-8 with '/' separators, empty parts and "." dropped; false
-// when it is empty, absolute, or holds a ".." part or a NUL.
+// The path in UTF-8 with '/' separators, empty parts and "." dropped and
+// ".." taken back; false when it is empty, absolute, holds a NUL or climbs
+// above its folder.
 bool ToRelativePath(std::u16string_view path, std::string& out);
 
 // The file under root that the data path names: the exact name first, then

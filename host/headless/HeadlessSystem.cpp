@@ -237,6 +237,12 @@ void HeadlessSystem::InstallServices()
     SetService(GCore::GUID_Debug, static_cast<GCore::IGDebug*>(_parts->debug));
 
     auto* files = new CArchive::CInstance;
+    for (const std::string& package : _world->options.packages)
+    {
+        std::u16string path = tav::FromUtf8(package);
+        if (!files->AddPackage(path.c_str()))
+            _parts->debug->Warning(u"HeadlessSystem::AddPackage", u"%s: (%s)", u"Failed", path.c_str());
+    }
     SetService(GCore::GUID_File, static_cast<GCore::IGFile::ILoad*>(files));
     files->Release();
 

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GHost
 {
@@ -41,6 +42,7 @@ struct HeadlessOptions
     std::string saveRoot; // saves are written and read here ("" = the data root)
     std::string configPath; // INI file; "" = configuration in memory only
     std::string logPath; // the debug service's log file; "" = no file
+    std::vector<std::string> packages; // package files the file service serves, in order
     int width = 800;
     int height = 600;
     bool audio = true; // false: GetAudio answers null

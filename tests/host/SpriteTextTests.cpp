@@ -1,6 +1,8 @@
 #include "TempFolder.h"
+#include "core/package/Packer.h"
 #include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"
+#include "platform/Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,41 @@ TEST_F(SpriteFixture, TextTakesItsStyleAndRecordsItsLines)
     text->Draw();
     EXPECT_EQ(draws.size(), 1u) << "a cleared text draws nothing";
     text->Release();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(HeadlessPackages, DataMissingFromTheFolderIsReadFromThePackages)
+{
+    TempFolder sources;
+    sources.Write("pk.spr", "frame = 4 4\nframes = 2\n");
+    sources.Write("pk.tsf", "position = 1 2\n");
+    std::u16string pak = tav::FromUtf8(sources / "data.pak");
+    std::vector<CArchiver::PackageInput> inputs {
+        { u"tav/spr/pk.spr", tav::FromUtf8(sources / "pk.spr") },
+        { u"tav/tsf/pk.tsf", tav::FromUtf8(sources / "pk.tsf") },
+    };
+    ASSERT_EQ(CArchiver::WritePackage(pak.c_str(), inputs), 1);
+
+    TempFolder data;
+    GHost::HeadlessOptions options;
+    options.dataRoot = data.Path();
+    options.packages = { tav::ToUtf8(pak), data / "missing.pak" };
+    GHost::HeadlessSystem host(options);
+    IGSystem::ISprite* sprite = host.CreateSprite();
+    EXPECT_EQ(sprite->Load(u"tav\\spr\\pk.spr"), 1);
+    EXPECT_EQ(sprite->GetFinalFrame(), 1);
+    IGSystem::IText* text = host.CreateText();
+    EXPECT_EQ(text->LoadStyle(u"tav/tsf/pk.tsf"), 1);
+    text->Release();
+    sprite->Release();
+
+    const auto& logs = host.Recorded().logs;
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back().tag, u"HeadlessSystem::AddPackage");
 }
 
 } // namespace

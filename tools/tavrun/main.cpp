@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -26,6 +27,8 @@ options:
                   writes back land in this file
   --saves DIR     where saves are written and read (default: DIR)
   --log FILE      the debug service's log file (default: none)
+  --package FILE  a package file the file service serves (repeatable; later
+                  packages replace entries of earlier ones)
   --input FILE    per-frame key, mouse and window events (below); the run
                   ends --grace frames after the last event
   --grace N       frames to run after the input is used up (default 120)
@@ -67,6 +70,7 @@ struct Arguments
     std::string saves;
     std::string log;
     std::string input;
+    std::vector<std::string> packages;
     int grace = 120;
     int frames = -1;
     bool quiet = false;
@@ -96,7 +100,7 @@ bool Parse(int argc, char** argv, Arguments& args, bool& help)
             continue;
         }
         static constexpr std::string_view kValued[]
-            = { "--data", "--config", "--saves", "--log", "--input", "--grace", "--frames" };
+            = { "--data", "--config", "--saves", "--log", "--package", "--input", "--grace", "--frames" };
         bool known = false;
         for (std::string_view name : kValued)
             known = known || option == name;
@@ -121,6 +125,8 @@ bool Parse(int argc, char** argv, Arguments& args, bool& help)
             args.log = value;
         else if (option == "--input")
             args.input = value;
+        else if (option == "--package")
+            args.packages.push_back(value);
         else if (option == "--grace" && ReadCount(value, args.grace))
             continue;
         else if (option == "--frames" && ReadCount(value, args.frames))
@@ -164,6 +170,7 @@ int main(int argc, char** argv)
     options.saveRoot = args.saves;
     options.configPath = args.config.empty() ? options.dataRoot + "/tav.ini" : args.config;
     options.logPath = args.log;
+    options.packages = args.packages;
 
     std::string script;
     if (!args.input.empty())
