@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -165,17 +166,31 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The engine opens data files relative to the working folder, so the
+    // run takes place in the data folder; every other path given is made
+    // absolute first.
+    auto absolute = [](const std::string& path)
+    { return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string(); };
     GHost::HeadlessOptions options;
-    options.dataRoot = args.data.empty() ? "." : args.data;
-    options.saveRoot = args.saves;
-    options.configPath = args.config.empty() ? options.dataRoot + "/tav.ini" : args.config;
-    options.logPath = args.log;
-    options.packages = args.packages;
+    options.dataRoot = absolute(args.data.empty() ? "." : args.data);
+    options.saveRoot = absolute(args.saves);
+    options.configPath = args.config.empty() ? options.dataRoot + "/tav.ini" : absolute(args.config);
+    options.logPath = absolute(args.log);
+    for (const std::string& package : args.packages)
+        options.packages.push_back(absolute(package));
+    std::string inputPath = absolute(args.input);
+    std::error_code failed;
+    std::filesystem::current_path(options.dataRoot, failed);
+    if (failed)
+    {
+        std::fprintf(stderr, "tavrun: cannot enter the data folder %s\n", options.dataRoot.c_str());
+        return 2;
+    }
 
     std::string script;
     if (!args.input.empty())
     {
-        std::FILE* file = std::fopen(args.input.c_str(), "rb");
+        std::FILE* file = std::fopen(inputPath.c_str(), "rb");
         if (!file)
         {
             std::fprintf(stderr, "tavrun: cannot read the input file %s\n", args.input.c_str());
