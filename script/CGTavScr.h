@@ -38,7 +38,12 @@ public:
     static constexpr int kTraceCount = 15;
     static constexpr int kBishopOath = 3;
     static constexpr int kSceneChoice = 10; // 10 to 13: SceneChoice to SceneChoice4
+    // Round: the duel exchange of the side being shown.
     static constexpr int kRoundCount = 4;
+    static constexpr int kRoundOutcome = 0; // 0 lost, 1 tie, 2 won the exchange
+    static constexpr int kRoundDamage = 1; // the damage this side took
+    static constexpr int kRoundDown = 2; // nonzero when this side was knocked down
+    static constexpr int kRoundOtherDamage = 3; // the damage the other side took
     static constexpr int kFactionCount = 4;
 
     // TavCreateScript: a new object with one reference, or null when its

@@ -37,7 +37,7 @@ public:
 
     GTav::StateBlock block;
     int state = GTav::kStateNormal;
-    int badIds = 0;
+    mutable int badIds = 0;
     int duelAnswer = 0;
 
     static int Clamp(int value, int low = 0) { return std::clamp(value, low, GTav::kValueMax); }
@@ -333,7 +333,7 @@ private:
     {
         if (id < static_cast<unsigned>(count))
             return id;
-        ++const_cast<FakeData*>(this)->badIds;
+        ++badIds;
         return 0;
     }
 

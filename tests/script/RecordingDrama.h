@@ -13,12 +13,15 @@
 //   does every later one.
 // - flags and variables are kept (starting at the unset value) and every
 //   access is recorded; Presentation() drops those lines.
+// - paths: every resource path given (sprites, masks, music, sounds,
+//   voices); longestText: the longest text or option in UTF-16 units.
 #pragma once
 
 #include "interfaces/IGTavDrama.h"
 #include "platform/Utf16.h"
 #include "tests/script/FakeHost.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -57,6 +60,8 @@ public:
     FakeHost host;
     int flags[kFlagMax];
     int variables[kVariableMax];
+    std::vector<std::u16string> paths;
+    std::size_t longestText = 0;
     std::string signature;
     const char16_t* const* flagNames = nullptr;
     int flagNameCount = 0;
@@ -164,15 +169,18 @@ public:
     }
     void SetText(int field, const char16_t* text) override
     {
+        Measure(&text, 1);
         Log("SetText(" + std::to_string(field) + "," + Text(text) + ")");
     }
     void SetTextLines(int field, const char16_t* const* lines, int count) override
     {
+        Measure(lines, count);
         Log("SetTextLines(" + std::to_string(field) + "," + List(lines, count) + ")");
     }
     int SelectChoice(const char16_t* const* options, int count) override
     {
         Log("SelectChoice(" + List(options, count) + ")");
+        Measure(options, count);
         if (!Wait())
             return -1;
         int answer = 0;
@@ -185,19 +193,30 @@ public:
     }
     void SetSprite(int layer, const char16_t* path) override
     {
+        Keep(path);
         Log("SetSprite(" + std::to_string(layer) + "," + Text(path) + ")");
     }
     void ClearScreen() override { Log("ClearScreen()"); }
     void SetTransition(int frames, const char16_t* mask, float softness) override
     {
+        Keep(mask);
         Log("SetTransition(" + std::to_string(frames) + "," + Text(mask) + "," + Number(softness) + ")");
     }
     void SetMusic(int fade, const char16_t* path) override
     {
+        Keep(path);
         Log("SetMusic(" + std::to_string(fade) + "," + Text(path) + ")");
     }
-    void SetSound(const char16_t* path) override { Log("SetSound(" + Text(path) + ")"); }
-    void SetVoice(const char16_t* path) override { Log("SetVoice(" + Text(path) + ")"); }
+    void SetSound(const char16_t* path) override
+    {
+        Keep(path);
+        Log("SetSound(" + Text(path) + ")");
+    }
+    void SetVoice(const char16_t* path) override
+    {
+        Keep(path);
+        Log("SetVoice(" + Text(path) + ")");
+    }
     void PlayMovie(const char16_t* path) override { Log("PlayMovie(" + Text(path) + ")"); }
     int WaitFrames(int frames) override { return Log("WaitFrames(" + std::to_string(frames) + ")"), Wait(); }
     int WaitClick(int frames) override { return Log("WaitClick(" + std::to_string(frames) + ")"), Wait(); }
@@ -277,6 +296,19 @@ public:
 
 private:
     void Log(std::string line) { calls.push_back(std::move(line)); }
+
+    void Keep(const char16_t* path)
+    {
+        if (path)
+            paths.emplace_back(path);
+    }
+
+    void Measure(const char16_t* const* texts, int count)
+    {
+        for (int i = 0; texts && i < count; ++i)
+            if (texts[i])
+                longestText = std::max(longestText, std::u16string(texts[i]).size());
+    }
 
     // Counts a wait; answers 0 once the host has stopped (at this wait or
     // an earlier one).
