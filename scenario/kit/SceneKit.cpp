@@ -258,6 +258,10 @@ private:
             drama->SetTransition(step.b, nullptr, 0.0f);
             drama->WaitClick(kPageWait);
             return Checked();
+        case Op::ClickWait:
+            drama->SetTransition(step.a, nullptr, 0.0f);
+            drama->WaitClick(kPageWait);
+            return Checked();
         case Op::Message:
             ShowMessage(_s, step.text[0]);
             return Checked();

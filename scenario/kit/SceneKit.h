@@ -62,6 +62,7 @@ enum class Op : std::uint8_t
     Pause, // a frames waited, no transition (a sound beat); continue check
     Say, // a line count 1 to 3, text[0] name, text[1] voice or null, text[2..4] lines
     Page, // as Say, then transition of b frames, click wait of 180; continue check
+    ClickWait, // a transition frames, click wait of 180, no text change; continue check
     Message, // text[0]: a system message, click wait of 90; continue check
     MessageScreen, // the plain message screen
     Choose, // a option count 2 or 3, text[0..2] options, text[3] script position of a bad index; continue check
@@ -342,6 +343,17 @@ constexpr Step VoicePage(
     const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
     return WithText(Make(Op::Page, 3), name, voice, line1, line2, line3);
+}
+// Shows what was recorded through a transition of that many frames and
+// waits for a click: a picture shown alone, or a page written with Say.
+constexpr Step WaitPage(int frames)
+{
+    return Make(Op::ClickWait, frames);
+}
+// The page just written, shown as a cut.
+constexpr Step ShowPage()
+{
+    return WaitPage(0);
 }
 constexpr Step Message(const char16_t* text)
 {

@@ -283,6 +283,9 @@ constexpr Step kPicturesSteps[] = {
     Overlay(u"tav/spr/bac/hb020003.spr"),
     Wait(20, 20, u"tav/trs/trs6.dds"),
     Movie(u"grandfinale.mpg"),
+    Say(u"名", u"一", u"二", u"三"),
+    ShowPage(),
+    WaitPage(30),
     FadeOutScene(),
 };
 constexpr SceneDef kPictures = Scene(u"TestPictures", kPicturesSteps);
@@ -325,6 +328,13 @@ TEST_F(SceneKitTest, PicturesLayersAndScreens)
         "SetTransition(20,tav/trs/trs6.dds,1)",
         "WaitFrames(20)",
         "PlayMovie(grandfinale.mpg)",
+        "SetVoice(null)",
+        "SetText(0,名)",
+        "SetTextLines(1,[一|二|三])",
+        "SetTransition(0,null,0)",
+        "WaitClick(180)",
+        "SetTransition(30,null,0)",
+        "WaitClick(180)",
         "ClearScreen()",
         "SetSprite(0,tav/spr/bac/hb000100.spr)",
         "IsEffectOn()",

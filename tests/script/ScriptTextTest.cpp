@@ -3,6 +3,7 @@
 #include "script/scene/ScriptText.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace GTavTest
@@ -15,6 +16,11 @@ struct AmountCase
     int value;
     std::u16string text;
 };
+
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
 
 class FullWidthAmountTest : public ::testing::TestWithParam<AmountCase>
 {
