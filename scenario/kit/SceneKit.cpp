@@ -11,9 +11,12 @@ namespace GTav
 namespace
 {
 
-// A table that loops without ever waiting would hang the game; no scene
-// runs anywhere near this many steps.
+// A table that loops without ever waiting would hang the game, and one
+// that calls itself would exhaust the stack; no scene comes anywhere near
+// these bounds.
 constexpr long kStepBudget = 1000000;
+constexpr int kCallDepthMax = 64;
+int gCallDepth = 0; // scenes run on the engine's single thread
 
 class Runner
 {
@@ -368,9 +371,17 @@ int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
 
 int RunScene(CGTavScr& s, const SceneDef& scene)
 {
-    if (scene.fn)
-        return scene.fn(s);
-    return RunSteps(s, std::span<const Step>(scene.steps, scene.count), scene.name);
+    if (gCallDepth >= kCallDepthMax)
+    {
+        ScriptText text;
+        FormatScriptText(text, u"%s: scenes call each other without end", scene.name ? scene.name : u"");
+        s.Drama->ReportScriptError(text);
+        return 0;
+    }
+    ++gCallDepth;
+    int answer = scene.fn ? scene.fn(s) : RunSteps(s, std::span<const Step>(scene.steps, scene.count), scene.name);
+    --gCallDepth;
+    return answer;
 }
 
 } // namespace GTav

@@ -352,6 +352,20 @@ TEST_F(SceneKitTest, FaultyTablesAreReportedAndStop)
     EXPECT_EQ(script->Result(), 0);
 }
 
+extern const SceneDef kLoop;
+constexpr Step kLoopSteps[] = {
+    Call(kLoop),
+};
+constexpr SceneDef kLoop = Scene(u"TestLoop", kLoopSteps);
+
+TEST_F(SceneKitTest, ScenesCallingThemselvesAreStopped)
+{
+    EXPECT_EQ(GTav::RunScene(*script, kLoop), 1);
+    Calls expected = { "ReportScriptError(TestLoop: scenes call each other without end)" };
+    EXPECT_EQ(drama.calls, expected);
+    EXPECT_EQ(GTav::RunScene(*script, kDate), 1); // the depth is back to 0
+}
+
 int PlainScene(GTav::CGTavScr& s)
 {
     s.Result() = 42;
