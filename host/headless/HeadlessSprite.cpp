@@ -19,17 +19,11 @@ std::u16string FolderOfData(std::u16string_view path)
     return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
 }
 
-int Scaled(int value, float scale)
-{
-    return static_cast<int>(std::lround(static_cast<double>(value) * scale));
-}
-
 } // namespace
 
 int HeadlessSprite::Load(const char16_t* path)
 {
-    _frame = 0;
-    _ticks = 0;
+    _clock = SpriteClock {};
     if (!path || !*path)
     {
         _data.reset();
@@ -37,27 +31,16 @@ int HeadlessSprite::Load(const char16_t* path)
     }
 
     std::string text;
+    SpriteDesc desc;
     auto data = std::make_shared<SpriteData>();
     data->path = path;
     bool found = _world->ReadResource(path, text);
-    bool ok = found && ParseSpriteDesc(text, data->desc);
-    if (ok && !data->desc.image.empty())
-        data->image = _world->LoadPicture(FolderOfData(path) + data->desc.image);
+    bool ok = found && ParseSpriteDesc(text, desc);
+    if (ok && !desc.image.empty())
+        data->image = _world->LoadPicture(FolderOfData(path) + desc.image);
+    // Without a picture the description must give the frame size.
     if (ok)
-    {
-        const SpriteDesc& desc = data->desc;
-        data->columns = desc.columns > 0 ? desc.columns : desc.frames;
-        int rows = (desc.frames + data->columns - 1) / data->columns;
-        data->frameWidth = desc.frameWidth;
-        data->frameHeight = desc.frameHeight;
-        if (data->frameWidth == 0 && data->image)
-        {
-            data->frameWidth = data->image->width / data->columns;
-            data->frameHeight = data->image->height / rows;
-        }
-        // Without a picture the description must give the frame size.
-        ok = data->frameWidth > 0 && data->frameHeight > 0;
-    }
+        ok = data->frames.Setup(desc, data->image ? data->image->width : 0, data->image ? data->image->height : 0);
     _world->RecordLoad(LoadKind::Sprite, path, found);
     if (!ok)
     {
@@ -70,32 +53,14 @@ int HeadlessSprite::Load(const char16_t* path)
 
 void HeadlessSprite::SetFrame(int frame)
 {
-    if (!_data)
-        return;
-    _frame = std::clamp(frame, 0, _data->desc.frames - 1);
-    _ticks = static_cast<long long>(_frame) * _data->desc.rate;
+    if (_data)
+        _clock.Set(_data->frames, frame);
 }
 
 void HeadlessSprite::Advance(int frames)
 {
-    if (!_data || _hold || frames <= 0)
-        return;
-    const SpriteDesc& desc = _data->desc;
-    long long total = static_cast<long long>(desc.frames) * desc.rate;
-    _ticks += frames;
-    if (desc.loop)
-        _ticks %= total;
-    else
-        _ticks = std::min(_ticks, total - 1);
-    _frame = static_cast<int>(_ticks / desc.rate);
-}
-
-GRect HeadlessSprite::FrameRect() const
-{
-    int column = _frame % _data->columns;
-    int row = _frame / _data->columns;
-    return GRect { column * _data->frameWidth, row * _data->frameHeight, (column + 1) * _data->frameWidth,
-        (row + 1) * _data->frameHeight };
+    if (_data && !_hold)
+        _clock.Advance(_data->frames, frames);
 }
 
 void HeadlessSprite::GetBounds(GPoint* topLeft, GPoint* bottomRight)
@@ -103,14 +68,7 @@ void HeadlessSprite::GetBounds(GPoint* topLeft, GPoint* bottomRight)
     GPoint a {};
     GPoint b {};
     if (_data)
-    {
-        int left = Scaled(-_data->desc.originX, _scaleX);
-        int right = Scaled(_data->frameWidth - _data->desc.originX, _scaleX);
-        int top = Scaled(-_data->desc.originY, _scaleY);
-        int bottom = Scaled(_data->frameHeight - _data->desc.originY, _scaleY);
-        a = GPoint { std::min(left, right), std::min(top, bottom) };
-        b = GPoint { std::max(left, right), std::max(top, bottom) };
-    }
+        _data->frames.Bounds(_scaleX, _scaleY, a, b);
     if (topLeft)
         *topLeft = a;
     if (bottomRight)
@@ -125,8 +83,8 @@ void HeadlessSprite::Draw()
     GPoint b;
     GetBounds(&a, &b);
     GRect dest { _x + a.x, _y + a.y, _x + b.x, _y + b.y };
-    GRect source = FrameRect();
-    _world->RecordDraw(DrawKind::Sprite, _data->path, dest, source, 0xFFFFFFFFu, _frame);
+    GRect source = _data->frames.FrameRect(_clock.frame);
+    _world->RecordDraw(DrawKind::Sprite, _data->path, dest, source, 0xFFFFFFFFu, _clock.frame);
     if (_world->options.pixels && _data->image)
     {
         DrawPixels(PixelTarget::Of(_world->Screen()), dest, PixelSource::Of(*_data->image), source, 0xFFFFFFFFu,
@@ -140,8 +98,7 @@ IGSystem::ISprite* HeadlessSprite::Clone()
     copy->_data = _data;
     copy->_shown = _shown;
     copy->_hold = _hold;
-    copy->_frame = _frame;
-    copy->_ticks = _ticks;
+    copy->_clock = _clock;
     copy->_x = _x;
     copy->_y = _y;
     copy->_scaleX = _scaleX;

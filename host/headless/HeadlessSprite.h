@@ -3,7 +3,7 @@
 // the back buffer when its picture exists, recorded always.
 #pragma once
 
-#include "host/common/Descriptions.h"
+#include "host/common/SpriteFrames.h"
 #include "host/headless/World.h"
 
 namespace GHost
@@ -12,11 +12,8 @@ namespace GHost
 struct SpriteData
 {
     std::u16string path;
-    SpriteDesc desc;
+    SpriteFrames frames;
     std::shared_ptr<const Image> image; // null: frames without pixels
-    int frameWidth = 0;
-    int frameHeight = 0;
-    int columns = 1;
 };
 
 class HeadlessSprite final : public Counted<IGSystem::ISprite>
@@ -28,8 +25,8 @@ public:
     }
 
     void Show(int on) override { _shown = on != 0; }
-    int GetFinalFrame() override { return _data ? _data->desc.frames - 1 : -1; }
-    int GetFrame() override { return _frame; }
+    int GetFinalFrame() override { return _data ? _data->frames.FinalFrame() : -1; }
+    int GetFrame() override { return _clock.frame; }
     void SetFrame(int frame) override;
     void Advance(int frames) override;
     void SetPosition(int x, int y) override
@@ -55,14 +52,11 @@ public:
     bool IsShown() const { return _shown; }
 
 private:
-    GRect FrameRect() const;
-
     std::shared_ptr<World> _world;
     std::shared_ptr<const SpriteData> _data;
     bool _shown = true;
     bool _hold = false;
-    int _frame = 0;
-    long long _ticks = 0;
+    SpriteClock _clock;
     int _x = 0;
     int _y = 0;
     float _scaleX = 1.0f;

@@ -4,12 +4,13 @@
 #include "core/Debug.h"
 #include "core/Window.h"
 #include "core/package/PackageFileService.h"
+#include "host/common/SaveStorage.h"
+#include "host/common/ServiceRegistry.h"
 #include "host/headless/HeadlessAudio.h"
 #include "host/headless/HeadlessInput.h"
 #include "host/headless/HeadlessScreen.h"
 #include "host/headless/HeadlessSprite.h"
 #include "host/headless/HeadlessStage.h"
-#include "host/headless/HeadlessStorage.h"
 #include "host/headless/HeadlessText.h"
 #include "host/headless/RecordingDebug.h"
 #include "host/headless/World.h"
@@ -54,91 +55,6 @@ private:
     const World& _world;
 };
 
-// The service registry: a counted object per GUID. The probe GUID_Check is
-// always known and hands out no object.
-class HeadlessRegistry final : public IGSystem::IRegistry
-{
-public:
-    ~HeadlessRegistry() { Clear(); }
-
-    int Query(const GCore::Guid& guid, void** object) override
-    {
-        if (!object)
-            return 0;
-        *object = nullptr;
-        if (guid == GCore::GUID_Check)
-            return 1;
-        for (const Entry& entry : _entries)
-        {
-            if (entry.guid == guid)
-            {
-                *object = entry.asInterface;
-                return 1;
-            }
-        }
-        return 0;
-    }
-
-    void Set(const GCore::Guid& guid, GCore::IGBase* object, void* asInterface)
-    {
-        if (object)
-            object->AddRef();
-        Remove(guid);
-        if (object)
-            _entries.push_back(Entry { guid, object, asInterface });
-    }
-
-    void Remove(const GCore::Guid& guid)
-    {
-        for (auto it = _entries.begin(); it != _entries.end(); ++it)
-        {
-            if (it->guid == guid)
-            {
-                GCore::IGBase* object = it->object;
-                _entries.erase(it);
-                object->Release();
-                return;
-            }
-        }
-    }
-
-    void* Find(const GCore::Guid& guid) const
-    {
-        for (const Entry& entry : _entries)
-        {
-            if (entry.guid == guid)
-                return entry.asInterface;
-        }
-        return nullptr;
-    }
-
-    // Gives the services back in the engine's unload order: the window
-    // first, the debug service last.
-    void Clear()
-    {
-        for (const GCore::Guid& guid : { GCore::GUID_Window, GCore::GUID_File, GCore::GUID_App })
-            Remove(guid);
-        std::vector<GCore::Guid> others;
-        for (const Entry& entry : _entries)
-        {
-            if (!(entry.guid == GCore::GUID_Debug))
-                others.push_back(entry.guid);
-        }
-        for (const GCore::Guid& guid : others)
-            Remove(guid);
-        Remove(GCore::GUID_Debug);
-    }
-
-private:
-    struct Entry
-    {
-        GCore::Guid guid;
-        GCore::IGBase* object;
-        void* asInterface;
-    };
-    std::vector<Entry> _entries;
-};
-
 class HeadlessFileSystem final : public IGSystem::IFileSystem
 {
 public:
@@ -169,8 +85,8 @@ struct HeadlessSystem::Parts
         : screen(world)
         , audio(world, world->options.music, world->options.sound, world->options.voice)
         , movie(world, host)
-        , writer(world)
-        , reader(world)
+        , writer(world->options.saveRoot.empty() ? world->options.dataRoot : world->options.saveRoot)
+        , reader(world->options.saveRoot.empty() ? world->options.dataRoot : world->options.saveRoot)
         , keyboard(input)
         , mouse(input)
         , timer(host, *world)
@@ -183,8 +99,8 @@ struct HeadlessSystem::Parts
     HeadlessScreen screen;
     HeadlessAudio audio;
     HeadlessMovie movie;
-    HeadlessWriter writer;
-    HeadlessReader reader;
+    SaveWriter writer;
+    SaveReader reader;
     InputState input;
     InputScript script;
     HeadlessKeyboard keyboard;
@@ -192,7 +108,7 @@ struct HeadlessSystem::Parts
     HeadlessTimer timer;
     HeadlessFileSystem fileSystem;
     tav::MessageQueue* queue;
-    HeadlessRegistry registry;
+    ServiceRegistry registry;
 
     RecordingDebug* debug = nullptr; // our own reference
     CApp::CInstance* app = nullptr; // our own reference
@@ -211,6 +127,15 @@ HeadlessSystem::HeadlessSystem(HeadlessOptions options)
 {
     if (!_world->options.configPath.empty())
         _parts->config.Open(_world->options.configPath);
+    World* world = _world.get();
+    _parts->writer.SetSaveHook(
+        [world](const char16_t* path, const std::vector<std::uint8_t>& image, bool ok)
+        {
+            if (world->recording)
+                world->records.saves.push_back(SaveRecord { std::u16string(TextOf(path)), image, ok, world->frame });
+        });
+    _parts->reader.SetOpenHook(
+        [world](const char16_t* path, bool opened) { world->RecordLoad(LoadKind::Save, TextOf(path), opened); });
     _parts->queue->SetDispatcher(
         [this](const Msg& message) -> LResult
         {
@@ -259,6 +184,8 @@ HeadlessSystem::~HeadlessSystem()
         _parts->debug->Detach();
     _world->files = nullptr;
     _world->debug = nullptr;
+    _parts->writer.SetDebug(nullptr);
+    _parts->reader.SetDebug(nullptr);
     _parts->registry.Clear();
 
     // When the engine still holds the window or application service, their
@@ -355,7 +282,11 @@ void HeadlessSystem::SetServiceRaw(const GCore::Guid& guid, GCore::IGBase* objec
     if (guid == GCore::GUID_File)
         _world->files = static_cast<GCore::IGFile::ILoad*>(asInterface);
     if (guid == GCore::GUID_Debug)
+    {
         _world->debug = static_cast<GCore::IGDebug*>(asInterface);
+        _parts->writer.SetDebug(_world->debug);
+        _parts->reader.SetDebug(_world->debug);
+    }
 }
 
 void HeadlessSystem::RemoveService(const GCore::Guid& guid)

@@ -1,4 +1,4 @@
-#include "host/headless/HeadlessStorage.h"
+#include "host/common/SaveStorage.h"
 
 #include "host/common/DataPath.h"
 
@@ -14,15 +14,10 @@ namespace
 constexpr std::size_t kFirstBlock = 64 * 1024;
 constexpr std::size_t kMaxSaveSize = 256u << 20;
 
-const std::string& SaveFolder(const World& world)
+void ReportRefused(GCore::IGDebug* debug, const char16_t* tag, const char16_t* path)
 {
-    return world.options.saveRoot.empty() ? world.options.dataRoot : world.options.saveRoot;
-}
-
-void ReportRefused(World& world, const char16_t* tag, const char16_t* path)
-{
-    if (world.debug)
-        world.debug->Error(tag, u"%s: (%s) %s", u"Error", path ? path : u"", u"path");
+    if (debug)
+        debug->Error(tag, u"%s: (%s) %s", u"Error", path ? path : u"", u"path");
 }
 
 } // namespace
@@ -36,7 +31,7 @@ bool ResolveSavePath(const std::string& root, const char16_t* path, std::string&
     return true;
 }
 
-void HeadlessWriter::Clear()
+void SaveWriter::Clear()
 {
     // The first block is kept for the next image.
     if (_blocks.size() > 1)
@@ -46,7 +41,7 @@ void HeadlessWriter::Clear()
     _size = 0;
 }
 
-std::uint8_t* HeadlessWriter::Room(std::size_t count)
+std::uint8_t* SaveWriter::Room(std::size_t count)
 {
     if (_blocks.empty() || _blocks.back().capacity - _blocks.back().used < count)
     {
@@ -64,7 +59,7 @@ std::uint8_t* HeadlessWriter::Room(std::size_t count)
     return room;
 }
 
-void HeadlessWriter::Write(const void* bytes, std::size_t count)
+void SaveWriter::Write(const void* bytes, std::size_t count)
 {
     if (!bytes || count == 0)
         return;
@@ -84,14 +79,14 @@ void HeadlessWriter::Write(const void* bytes, std::size_t count)
         std::memcpy(Room(count), from, count);
 }
 
-void* HeadlessWriter::Reserve(std::size_t count)
+void* SaveWriter::Reserve(std::size_t count)
 {
     std::uint8_t* room = Room(count);
     std::memset(room, 0, count);
     return room;
 }
 
-std::vector<std::uint8_t> HeadlessWriter::Image() const
+std::vector<std::uint8_t> SaveWriter::Image() const
 {
     std::vector<std::uint8_t> image;
     image.reserve(_size);
@@ -100,38 +95,38 @@ std::vector<std::uint8_t> HeadlessWriter::Image() const
     return image;
 }
 
-int HeadlessWriter::Save(const char16_t* path)
+int SaveWriter::Save(const char16_t* path)
 {
     std::vector<std::uint8_t> image = Image();
     WriteStep fail = _fail;
     _fail = WriteStep::None;
     std::string file;
-    bool ok = ResolveSavePath(SaveFolder(*_world), path, file);
+    bool ok = ResolveSavePath(_root, path, file);
     if (!ok)
-        ReportRefused(*_world, u"IWriter::Save", path);
+        ReportRefused(_debug, u"IWriter::Save", path);
     else
         ok = MakeParentFolders(file) && WriteFileAtomic(file, image.data(), image.size(), fail).ok;
-    if (_world->recording)
-        _world->records.saves.push_back(
-            SaveRecord { std::u16string(TextOf(path)), std::move(image), ok, _world->frame });
+    if (_hook)
+        _hook(path, image, ok);
     return ok ? 1 : 0;
 }
 
-int HeadlessReader::Open(const char16_t* path)
+int SaveReader::Open(const char16_t* path)
 {
     _bytes.clear();
     _position = 0;
     _failed = false;
     std::string file;
-    bool inside = ResolveSavePath(SaveFolder(*_world), path, file);
+    bool inside = ResolveSavePath(_root, path, file);
     if (!inside && path && *path)
-        ReportRefused(*_world, u"IReader::Open", path);
+        ReportRefused(_debug, u"IReader::Open", path);
     _open = inside && ReadWholeFile(file, _bytes, kMaxSaveSize);
-    _world->RecordLoad(LoadKind::Save, TextOf(path), _open);
+    if (_hook)
+        _hook(path, _open);
     return _open ? 1 : 0;
 }
 
-int HeadlessReader::Read(void* destination, std::size_t count)
+int SaveReader::Read(void* destination, std::size_t count)
 {
     if (!_open || count > _bytes.size() - _position || (!destination && count))
     {
@@ -144,7 +139,7 @@ int HeadlessReader::Read(void* destination, std::size_t count)
     return 1;
 }
 
-const void* HeadlessReader::Get(std::size_t count)
+const void* SaveReader::Get(std::size_t count)
 {
     if (!_open || count > _bytes.size() - _position)
     {
@@ -156,7 +151,7 @@ const void* HeadlessReader::Get(std::size_t count)
     return at;
 }
 
-int HeadlessReader::Close()
+int SaveReader::Close()
 {
     int result = _open && !_failed ? 1 : 0;
     _open = false;

@@ -1,0 +1,97 @@
+// Save images kept as files under the host's save folder: IGSystem's
+// writer (one image at a time, written atomically) and reader.
+#pragma once
+
+#include "host/common/AtomicFile.h"
+#include "interfaces/GSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GHost
+{
+
+// Resolves a save path given by the game under the save folder ('\' or '/'
+// between parts); false when the path is absolute or climbs above the folder.
+bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out);
+
+// The image grows in blocks that never move, so room handed out by Reserve
+// stays valid while more is written. Save writes the image atomically
+// (missing folders on the way are made) and keeps it until Clear.
+class SaveWriter final : public IGSystem::IWriter
+{
+public:
+    using SaveHook = std::function<void(const char16_t* path, const std::vector<std::uint8_t>& image, bool ok)>;
+
+    explicit SaveWriter(std::string root = {})
+        : _root(std::move(root))
+    {
+    }
+
+    void SetRoot(std::string root) { _root = std::move(root); }
+    // Refused paths are reported here (borrowed; may be null).
+    void SetDebug(GCore::IGDebug* debug) { _debug = debug; }
+    // Told of every save with the image and its result.
+    void SetSaveHook(SaveHook hook) { _hook = std::move(hook); }
+    // The next save fails at that step, as if the system refused it.
+    void FailNextSave(WriteStep step) { _fail = step; }
+
+    void Clear() override;
+    void Write(const void* bytes, std::size_t count) override;
+    void* Reserve(std::size_t count) override;
+    int Save(const char16_t* path) override;
+
+    // The image as it stands.
+    std::vector<std::uint8_t> Image() const;
+    std::size_t Size() const { return _size; }
+
+private:
+    struct Block
+    {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t used = 0;
+        std::size_t capacity = 0;
+    };
+    std::uint8_t* Room(std::size_t count);
+
+    std::string _root;
+    GCore::IGDebug* _debug = nullptr;
+    SaveHook _hook;
+    std::vector<Block> _blocks;
+    std::size_t _size = 0;
+    WriteStep _fail = WriteStep::None;
+};
+
+class SaveReader final : public IGSystem::IReader
+{
+public:
+    using OpenHook = std::function<void(const char16_t* path, bool opened)>;
+
+    explicit SaveReader(std::string root = {})
+        : _root(std::move(root))
+    {
+    }
+
+    void SetRoot(std::string root) { _root = std::move(root); }
+    void SetDebug(GCore::IGDebug* debug) { _debug = debug; }
+    void SetOpenHook(OpenHook hook) { _hook = std::move(hook); }
+
+    int Open(const char16_t* path) override;
+    int Read(void* destination, std::size_t count) override;
+    const void* Get(std::size_t count) override; // null past the end
+    // 1 when a file was open and every read found its bytes.
+    int Close() override;
+
+private:
+    std::string _root;
+    GCore::IGDebug* _debug = nullptr;
+    OpenHook _hook;
+    std::string _bytes;
+    std::size_t _position = 0;
+    bool _open = false;
+    bool _failed = false;
+};
+
+} // namespace GHost
