@@ -116,6 +116,25 @@ void DrawPixels(const PixelTarget& target, const GRect& dest, const PixelSource&
     bool tinted = (argb & 0xFFFFFF) != 0xFFFFFF;
     bool scaled = destWidth != srcWidth || destHeight != srcHeight || mirrorX || mirrorY;
 
+    // Fast path: an opaque picture copied pixel for pixel.
+    if (!scaled && !tinted && colourAlpha == 255 && !source.alpha)
+    {
+        for (int y = top; y < bottom; ++y)
+        {
+            int sy = y - dest.top + src.top;
+            if (sy < 0 || sy >= source.height)
+                continue;
+            int from = std::max(left, dest.left - src.left);
+            int to = std::min(right, dest.left - src.left + source.width);
+            const std::uint32_t* srcRow = source.pixels + static_cast<std::ptrdiff_t>(sy) * source.pitch;
+            std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+            int shift = src.left - dest.left;
+            for (int x = from; x < to; ++x)
+                row[x] = srcRow[x + shift] | 0xFF000000u;
+        }
+        return;
+    }
+
     for (int y = top; y < bottom; ++y)
     {
         long long dy = y - dest.top;

@@ -1,7 +1,5 @@
 #include "host/headless/HeadlessAudio.h"
 
-#include "host/headless/HeadlessSystem.h"
-
 #include <algorithm>
 
 namespace GHost
@@ -101,46 +99,6 @@ HeadlessAudio::HeadlessAudio(std::shared_ptr<World> world, bool music, bool soun
     , _hasSound(sound)
     , _hasVoice(voice)
 {
-}
-
-int HeadlessMovie::Open(const char16_t* path)
-{
-    if (!path || !*path)
-    {
-        if (!_path.empty())
-            _world->RecordMovie(MovieAction::Close, _path);
-        _path.clear();
-        return 1;
-    }
-    _path = path;
-    _world->RecordLoad(LoadKind::Movie, _path, true);
-    _world->RecordMovie(MovieAction::Open, _path);
-    return 1;
-}
-
-void HeadlessMovie::Play()
-{
-    if (_path.empty() || _playing)
-        return;
-    _playing = true;
-    _world->RecordMovie(MovieAction::Play, _path);
-    for (int i = 0; i < _world->movieLength && _playing && _host.IsRunning(); ++i)
-        _host.Tick();
-    _playing = false;
-    _world->RecordMovie(MovieAction::End, _path);
-}
-
-void HeadlessMovie::Stop()
-{
-    if (!_playing)
-        return;
-    _playing = false;
-    _world->RecordMovie(MovieAction::Stop, _path);
-}
-
-void HeadlessMovie::SetVolume(float volume)
-{
-    _volume = ClampUnit(volume);
 }
 
 } // namespace GHost

@@ -8,6 +8,7 @@
 #include "host/common/ServiceRegistry.h"
 #include "host/headless/HeadlessAudio.h"
 #include "host/headless/HeadlessInput.h"
+#include "host/headless/HeadlessMovie.h"
 #include "host/headless/HeadlessScreen.h"
 #include "host/headless/HeadlessSprite.h"
 #include "host/headless/HeadlessStage.h"

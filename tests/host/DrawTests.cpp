@@ -112,6 +112,43 @@ TEST(HeadlessDraw, SurfacesDrawWithTheirAlphaScaledByTheColour)
     surface->Release();
 }
 
+TEST(HeadlessDraw, PartsOfOpaqueSurfacesAreClippedAtEveryEdge)
+{
+    HeadlessSystem host(SmallScreen());
+    IGSystem::IScreen* screen = host.GetScreen();
+    IGSystem::ISurface* surface = screen->CreateSurface(4, 2, 0);
+    int pitch = 0;
+    std::uint32_t* pixels = surface->Lock(&pitch, IGSystem::ISurface::kLockWrite);
+    for (std::uint32_t i = 0; i < 8; ++i)
+        pixels[i] = 0x00000010u * (i + 1); // no alpha: the alpha byte is ignored
+    surface->Unlock();
+
+    struct Case
+    {
+        GRect dest;
+        GRect source;
+        std::vector<std::pair<GPoint, std::uint32_t>> expected; // screen point, colour
+    };
+    // clang-format off
+    const Case cases[] = {
+        // the right and bottom edges cut a part of (1,0)-(4,2)
+        { { 6, 5, 9, 7 }, { 1, 0, 4, 2 }, { { { 6, 5 }, 0xFF000020 }, { { 7, 5 }, 0xFF000030 } } },
+        // the left edge: screen column 0 shows source column 2
+        { { -2, 0, 1, 2 }, { 0, 0, 3, 2 }, { { { 0, 0 }, 0xFF000030 }, { { 0, 1 }, 0xFF000070 }, { { 1, 0 }, 0xFF000000 } } },
+        // a source rectangle reaching past the surface draws only what exists
+        { { 0, 0, 3, 1 }, { 2, 1, 5, 2 }, { { { 0, 0 }, 0xFF000070 }, { { 1, 0 }, 0xFF000080 }, { { 2, 0 }, 0xFF000000 } } },
+    };
+    // clang-format on
+    for (const Case& row : cases)
+    {
+        screen->Draw(nullptr, nullptr, nullptr, 0, 0xFF000000);
+        screen->Draw(&row.dest, surface, &row.source, 0, 0xFFFFFFFF);
+        for (const auto& [point, colour] : row.expected)
+            EXPECT_EQ(Pixel(host, point.x, point.y), colour) << point.x << "," << point.y;
+    }
+    surface->Release();
+}
+
 TEST(HeadlessDraw, CaptureCopiesTheBackBuffer)
 {
     HeadlessSystem host(SmallScreen());

@@ -1,0 +1,197 @@
+#include "host/window/Placeholder.h"
+
+#include "host/common/Raster.h"
+#include "platform/Utf16.h"
+
+namespace GHost
+{
+
+namespace
+{
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+constexpr GRect kFigureRect { 280, 80, 520, 500 };
+constexpr GRect kFaceRect { 16, 16, 160, 160 };
+constexpr GRect kTagRect { 0, 0, 176, 40 };
+
+constexpr std::uint32_t kLabelColour = 0xFFFFFFFFu;
+constexpr std::uint32_t kDetailColour = 0xD8FFFFFFu;
+constexpr std::uint32_t kFrameColour = 0xFFF2F2F2u;
+
+std::uint32_t HsvToArgb(std::uint32_t hue, std::uint32_t saturation, std::uint32_t value)
+{
+    std::uint32_t region = hue / 60;
+    std::uint32_t rest = (hue % 60) * 255 / 60;
+    std::uint32_t p = value * (255 - saturation) / 255;
+    std::uint32_t q = value * (255 - saturation * rest / 255) / 255;
+    std::uint32_t t = value * (255 - saturation * (255 - rest) / 255) / 255;
+    std::uint32_t r = value;
+    std::uint32_t g = t;
+    std::uint32_t b = p;
+    switch (region)
+    {
+    case 0:
+        break;
+    case 1:
+        r = q;
+        g = value;
+        break;
+    case 2:
+        r = p;
+        g = value;
+        b = t;
+        break;
+    case 3:
+        r = p;
+        g = q;
+        b = value;
+        break;
+    case 4:
+        r = t;
+        g = p;
+        b = value;
+        break;
+    default:
+        r = value;
+        g = p;
+        b = q;
+        break;
+    }
+    return 0xFF000000u | r << 16 | g << 8 | b;
+}
+
+void Frame(Image& image, int inset, int width, std::uint32_t colour)
+{
+    PixelTarget target = PixelTarget::Of(image);
+    int right = image.width - inset;
+    int bottom = image.height - inset;
+    FillRect(target, GRect { inset, inset, right, inset + width }, colour);
+    FillRect(target, GRect { inset, bottom - width, right, bottom }, colour);
+    FillRect(target, GRect { inset, inset + width, inset + width, bottom - width }, colour);
+    FillRect(target, GRect { right - width, inset + width, right, bottom - width }, colour);
+}
+
+// Label lines centred on the card: the code large, the detail below it.
+void Label(Image& image, const PlaceholderSpec& spec, const LabelPainter& painter, int centreY, int codeSize,
+    int detailSize)
+{
+    if (!painter)
+        return;
+    int gap = codeSize / 4;
+    int codeTop = spec.detail.empty() ? centreY - codeSize / 2 : centreY - (codeSize + gap + detailSize) / 2;
+    painter(image, GRect { 0, codeTop, image.width, codeTop + codeSize }, spec.code, codeSize, kLabelColour);
+    if (!spec.detail.empty())
+    {
+        int detailTop = codeTop + codeSize + gap;
+        painter(image, GRect { 0, detailTop, image.width, detailTop + detailSize }, spec.detail, detailSize,
+            kDetailColour);
+    }
+}
+
+} // namespace
+
+std::uint32_t PlaceholderColour(std::u16string_view text)
+{
+    // FNV-1a over the lower-case text, then mixed so that names differing
+    // only in their last digit land far apart on the colour wheel.
+    std::uint32_t hash = 2166136261u;
+    for (char16_t c : text)
+    {
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
+    }
+    hash ^= hash >> 15;
+    hash *= 0x2C1B3C6Du;
+    hash ^= hash >> 12;
+    std::uint32_t hue = hash % 360;
+    std::uint32_t saturation = 110 + (hash >> 12) % 60;
+    std::uint32_t value = 100 + (hash >> 20) % 50;
+    return HsvToArgb(hue, saturation, value);
+}
+
+PlaceholderSpec DescribePlaceholder(std::u16string_view path)
+{
+    std::u16string normal = tav::ToLowerAscii(path);
+    for (char16_t& c : normal)
+    {
+        if (c == u'\\')
+            c = u'/';
+    }
+    std::size_t slash = normal.rfind(u'/');
+    std::u16string_view file = std::u16string_view(normal).substr(slash == std::u16string::npos ? 0 : slash + 1);
+    std::u16string_view folder;
+    if (slash != std::u16string::npos)
+    {
+        folder = std::u16string_view(normal).substr(0, slash);
+        std::size_t parent = folder.rfind(u'/');
+        if (parent != std::u16string_view::npos)
+            folder.remove_prefix(parent + 1);
+    }
+    std::size_t dot = file.rfind(u'.');
+    std::u16string_view stem = dot == std::u16string_view::npos ? file : file.substr(0, dot);
+
+    PlaceholderSpec spec;
+    spec.name = std::u16string(stem);
+    spec.code = spec.name;
+    if (folder == u"bac")
+    {
+        spec.kind = PlaceholderKind::Backdrop;
+        spec.detail = u"背景";
+        spec.rect = GRect { 0, 0, kScreenWidth, kScreenHeight };
+        spec.colour = PlaceholderColour(stem);
+        return spec;
+    }
+    if (folder == u"cha")
+    {
+        bool face = stem.size() >= 6 && stem.substr(stem.size() - 2) == u"01";
+        spec.kind = face ? PlaceholderKind::Face : PlaceholderKind::Figure;
+        spec.rect = face ? kFaceRect : kFigureRect;
+        if (stem.size() > 4)
+        {
+            spec.code = std::u16string(stem.substr(0, 4));
+            spec.detail = (face ? u"顔 " : u"ポーズ ") + std::u16string(stem.substr(4));
+        }
+        spec.colour = PlaceholderColour(spec.code);
+        return spec;
+    }
+    spec.kind = PlaceholderKind::Tag;
+    spec.rect = kTagRect;
+    spec.colour = PlaceholderColour(stem);
+    return spec;
+}
+
+bool PaintPlaceholder(const PlaceholderSpec& spec, Image& image, const LabelPainter& painter)
+{
+    int width = spec.rect.right - spec.rect.left;
+    int height = spec.rect.bottom - spec.rect.top;
+    bool alpha = spec.kind != PlaceholderKind::Backdrop;
+    std::uint32_t fill = spec.kind == PlaceholderKind::Tag ? (spec.colour & 0x00FFFFFFu) | 0xE0000000u : spec.colour;
+    if (!MakeImage(image, width, height, alpha, fill))
+        return false;
+    switch (spec.kind)
+    {
+    case PlaceholderKind::Backdrop:
+        Frame(image, 12, 2, (spec.colour & 0x00FFFFFFu) | 0x60000000u);
+        Label(image, spec, painter, height / 2, 48, 24);
+        break;
+    case PlaceholderKind::Figure:
+        Frame(image, 0, 4, kFrameColour);
+        Frame(image, 10, 1, 0x80F2F2F2u);
+        Label(image, spec, painter, height / 3, 40, 22);
+        break;
+    case PlaceholderKind::Face:
+        Frame(image, 0, 3, kFrameColour);
+        Label(image, spec, painter, height / 2, 32, 18);
+        break;
+    case PlaceholderKind::Tag:
+        Frame(image, 0, 1, kFrameColour);
+        Label(image, spec, painter, height / 2, 18, 0);
+        break;
+    }
+    return true;
+}
+
+} // namespace GHost
