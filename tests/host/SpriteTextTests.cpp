@@ -224,3 +224,33 @@ TEST(HeadlessPackages, DataMissingFromTheFolderIsReadFromThePackages)
 }
 
 } // namespace
+
+TEST(HeadlessText, BoxGlyphsPaintWhenAsked)
+{
+    TempFolder data;
+    data.Write("t.tsf", "position = 0 0\nsize = 64 32\nfont = 16\nline = 16\ncolor = FFFFFFFF\n");
+    GHost::HeadlessOptions options;
+    options.dataRoot = data.Path();
+    options.services = false;
+    options.width = 64;
+    options.height = 32;
+    options.textPixels = true;
+    GHost::HeadlessSystem host(options);
+    host.GetScreen()->Draw(nullptr, nullptr, nullptr, 0, 0xFF000000);
+    IGSystem::IText* text = host.CreateText();
+    ASSERT_EQ(text->LoadStyle(u"t.tsf"), 1);
+    text->Append(u"a 姫");
+    text->NewLine();
+    text->SetRunColor(0xFFFF0000);
+    text->Append(u"b");
+    text->Draw();
+    text->Release();
+
+    // Cells: 'a' half (0-7), ' ' half (8-15), '姫' full (16-31); 'b' on the next line.
+    GHost::Image& screen = host.BackBufferImage();
+    EXPECT_EQ(screen.At(4, 8), 0xFFFFFFFFu);
+    EXPECT_EQ(screen.At(12, 8), 0xFF000000u);
+    EXPECT_EQ(screen.At(24, 8), 0xFFFFFFFFu);
+    EXPECT_EQ(screen.At(40, 8), 0xFF000000u);
+    EXPECT_EQ(screen.At(4, 24), 0xFFFF0000u) << "the run's own colour";
+}
