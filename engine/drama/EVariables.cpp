@@ -32,22 +32,22 @@ void CEVariables::ClearNames()
     _variableNames = {};
 }
 
-int CEVariables::FlagSave(IGSystem::IWriter*)
+int CEVariables::FlagSave(IGSystem::IWriter* writer)
 {
-    return 0;
+    return CGDrama::VariableSave(_flags, _signature, _flagNames, writer);
 }
 
-int CEVariables::FlagLoad(IGSystem::IReader*)
+int CEVariables::FlagLoad(IGSystem::IReader* reader)
 {
-    return 0;
+    return CGDrama::VariableLoad(_flags, _signature, _flagNames, reader);
 }
 
-int CEVariables::VariableSave(IGSystem::IWriter*)
+int CEVariables::VariableSave(IGSystem::IWriter* writer)
 {
-    return 0;
+    return CGDrama::VariableSave(_variables, _signature, _variableNames, writer);
 }
 
-int CEVariables::VariableLoad(IGSystem::IReader*)
+int CEVariables::VariableLoad(IGSystem::IReader* reader)
 {
-    return 0;
+    return CGDrama::VariableLoad(_variables, _signature, _variableNames, reader);
 }

@@ -1,9 +1,10 @@
 // The flag table and the scenario variable table of the presentation
 // engine, with the name tables and the build stamp the scenario registers.
 // The flags live across games (global save), the variables per game (slot
-// saves). The save chunk reader and writer come with the save work.
+// saves); both travel as the chunk of GDramaVariables.h.
 #pragma once
 
+#include "engine/drama/GDramaVariables.h"
 #include "interfaces/GSystem.h"
 #include "interfaces/IEDrama.h"
 
@@ -33,22 +34,19 @@ public:
         const char16_t* const* variableNames, int variableNameCount);
     void ClearNames();
 
-    // The save chunks; not written or read yet (answer 0).
+    // The save chunks: the flags with the flag names, the variables with
+    // the variable names. Saves answer 1 (0 without a writer); loads 1, or
+    // 0 with the table untouched when the chunk is refused.
     int FlagSave(IGSystem::IWriter* writer);
     int FlagLoad(IGSystem::IReader* reader);
     int VariableSave(IGSystem::IWriter* writer);
     int VariableLoad(IGSystem::IReader* reader);
 
 private:
-    struct Names
-    {
-        const char16_t* const* names = nullptr;
-        int count = 0;
-    };
     std::vector<std::int32_t> _flags;
     std::vector<std::int32_t> _variables;
     std::u16string _signature;
-    Names _flagNames;
-    Names _variableNames;
+    CGDrama::VariableNames _flagNames;
+    CGDrama::VariableNames _variableNames;
     int _seen = 0;
 };
