@@ -5,6 +5,7 @@
 
 #include "core/Services.h"
 
+#include <algorithm>
 #include <new>
 
 namespace
@@ -281,10 +282,175 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
 {
     if (!texts || count < 2)
         return 0;
-    // The choice list is not built yet: what was recorded still shows and
-    // plays, and no choice is made.
+    count = std::min(count, _choices.Count());
+    for (int i = 0; i < _choices.Count(); ++i)
+    {
+        IGSystem::IText* text = _choices.GetItem(i).text;
+        if (!text)
+            continue;
+        text->Clear();
+        if (i < count)
+            text->Append(texts[i] ? texts[i] : u"");
+    }
+    _choices.SetShown(true);
+    _choices.SetCurrent(0);
+
     ApplyPending(true);
-    return -1;
+    _indicatorShown = false;
+    _windowVisible = true;
+    IGSystem::ITimer* timer = _host->GetTimer();
+    IGSystem::IMouse* mouse = _host->GetMouse();
+    IGSystem::IKeyboard* keyboard = _host->GetKeyboard();
+    IGSystem::IScreen* screen = _host->GetScreen();
+    if (timer)
+        timer->Reset();
+    const bool backlog = _useLog && _log && _log->CanRun();
+    bool armedLeft = false;
+    bool armedRight = false;
+    bool armedConfirm = false;
+    bool armedCancel = false;
+    bool chosen = false;
+
+    // The pointer goes to the middle of an item; the next hover test makes
+    // that item current.
+    auto pointAt = [&](int item)
+    {
+        const GRect& rect = _choices.GetItem(item).rect;
+        if (mouse)
+            mouse->SetPosition((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    };
+
+    while (timer && IsRunning())
+    {
+        std::uint32_t mousePressed = mouse ? mouse->GetPressed() : 0;
+        std::uint32_t mouseReleased = mouse ? mouse->GetReleased() : 0;
+        int wheel = mouse ? mouse->GetWheel() : 0;
+        std::uint32_t keyPressed = keyboard ? keyboard->GetPressed(0) : 0;
+        std::uint32_t keyReleased = keyboard ? keyboard->GetReleased(0) : 0;
+
+        if (_windowVisible)
+        {
+            int hover = -1;
+            int x = mouse ? mouse->GetX() : -1;
+            int y = mouse ? mouse->GetY() : -1;
+            for (int i = 0; i < count; ++i)
+            {
+                const GRect& rect = _choices.GetItem(i).rect;
+                if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom)
+                {
+                    hover = i;
+                    break;
+                }
+            }
+            if (hover != _choices.GetCurrent() && hover != -1)
+                PlayCommonSound(kSoundCursor);
+            _choices.SetCurrent(hover);
+            const int current = hover;
+
+            // The mouse.
+            if (mousePressed & IGSystem::kMouseLeft)
+                armedLeft = true;
+            if (mousePressed & IGSystem::kMouseRight)
+                armedRight = true;
+            bool leftUp = (mouseReleased & IGSystem::kMouseLeft) && armedLeft;
+            bool rightUp = (mouseReleased & IGSystem::kMouseRight) && armedRight;
+            if (mouseReleased & IGSystem::kMouseLeft)
+                armedLeft = false;
+            if (mouseReleased & IGSystem::kMouseRight)
+                armedRight = false;
+            if (leftUp)
+                chosen = current != -1;
+            else if (rightUp)
+            {
+                if (_useHid)
+                    _windowVisible = false;
+                else if (_useOpt && OpenOptionsFromWait())
+                    continue;
+            }
+            else if (wheel > 0 && backlog)
+            {
+                _log->Run(*this);
+                continue;
+            }
+
+            // The keyboard.
+            if (!chosen && _windowVisible)
+            {
+                if (keyPressed & IGSystem::kKeyConfirm)
+                    armedConfirm = true;
+                if (keyPressed & IGSystem::kKeyCancel)
+                    armedCancel = true;
+                bool confirmUp = (keyReleased & IGSystem::kKeyConfirm) && armedConfirm;
+                bool cancelUp = (keyReleased & IGSystem::kKeyCancel) && armedCancel;
+                if (keyReleased & IGSystem::kKeyConfirm)
+                    armedConfirm = false;
+                if (keyReleased & IGSystem::kKeyCancel)
+                    armedCancel = false;
+                const int last = count - 1;
+                if (confirmUp)
+                    chosen = current != -1;
+                else if (cancelUp)
+                {
+                    if (_useHid)
+                        _windowVisible = false;
+                    else if (backlog)
+                    {
+                        _log->Run(*this);
+                        continue;
+                    }
+                }
+                else if ((keyReleased & (IGSystem::kKeyPrevA | IGSystem::kKeyPrevB)) && count > 0)
+                    pointAt(current == -1 ? 0 : current == 0 ? last : current - 1);
+                else if ((keyReleased & (IGSystem::kKeyNextA | IGSystem::kKeyNextB)) && count > 0)
+                    pointAt(current == -1 ? last : current == last ? 0 : current + 1);
+                else if ((keyReleased & IGSystem::kKeyBacklog) && backlog)
+                {
+                    _log->Run(*this);
+                    continue;
+                }
+            }
+        }
+        else
+        {
+            // A click shows the hidden window again.
+            if ((mousePressed & IGSystem::kMouseLeft) || (keyPressed & IGSystem::kKeyConfirm))
+                armedConfirm = true;
+            if ((mousePressed & IGSystem::kMouseRight) || (keyPressed & IGSystem::kKeyCancel))
+                armedCancel = true;
+            bool confirmUp = (mouseReleased & IGSystem::kMouseLeft) || (keyReleased & IGSystem::kKeyConfirm);
+            bool cancelUp = (mouseReleased & IGSystem::kMouseRight) || (keyReleased & IGSystem::kKeyCancel);
+            if ((confirmUp && armedConfirm) || (cancelUp && armedCancel))
+            {
+                _windowVisible = true;
+                armedLeft = armedRight = armedConfirm = armedCancel = false;
+            }
+        }
+
+        if (!FrameStep())
+        {
+            chosen = false;
+            break;
+        }
+        if (chosen)
+        {
+            _layers.ShowFinalFrames();
+            if (_stage1)
+                _stage1->Complete();
+            break;
+        }
+    }
+
+    if (chosen && IsRunning())
+    {
+        PlayCommonSound(kSoundDecide);
+        Draw();
+        if (screen)
+            screen->Present();
+    }
+    _choices.SetShown(false);
+    if (!((_options & kOptionAutoSkipSeen) && _variables.GetSeen() != 0))
+        _skip = false;
+    return chosen ? _choices.GetCurrent() : -1;
 }
 
 // Layers, transitions and sound.

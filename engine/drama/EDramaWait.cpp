@@ -311,7 +311,7 @@ int CEDrama::Wait(int frames)
                 if (backlog)
                 {
                     armedConfirm = armedCancel = false;
-                    _log->Run();
+                    _log->Run(*this);
                     continue;
                 }
             }

@@ -3,7 +3,9 @@
 #include "core/Services.h"
 #include "engine/button/TableFiles.h"
 #include "engine/drama/ETextFields.h"
+#include "interfaces/IEDrama.h"
 #include "platform/Format.h"
+#include "platform/FullWidth.h"
 
 #include <algorithm>
 
@@ -137,8 +139,281 @@ int CLog::Initialize(int fieldCount)
     return 1;
 }
 
-void CLog::Add(const CETextFields&, const std::u16string&) { }
+int CLog::GetPageCount() const
+{
+    if (_head < 0 || _history.empty())
+        return 0;
+    const int size = static_cast<int>(_history.size());
+    return (_head - _tail + size) % size + 1;
+}
 
-void CLog::Run() { }
+void CLog::Add(const CETextFields& fields, const std::u16string& voice)
+{
+    if (_history.empty() || _rows.empty())
+        return;
+    bool hasText = false;
+    for (int f = 0; f < fields.Count() && !hasText; ++f)
+    {
+        for (const auto& line : fields.GetLines(f))
+            hasText |= !line.empty();
+    }
+    if (voice.empty() && !hasText)
+        return;
+
+    // The ring: positions grows with the pages until it reaches what can be
+    // scrolled; from then on the oldest page gives way to the newest, so the
+    // ring holds at most LogMax - 1 pages.
+    const int size = static_cast<int>(_history.size());
+    const int rows = static_cast<int>(_rows.size());
+    ++_head;
+    if (_positions < size - rows)
+    {
+        if (_head >= rows || _head == _tail)
+            ++_positions;
+    }
+    else
+        ++_tail;
+    if (_head >= size)
+        _head = 0;
+    if (_tail >= size)
+        _tail = 0;
+
+    Entry& entry = _history[static_cast<std::size_t>(_head)];
+    entry.lines.clear();
+    for (int f = 0; f < fields.Count(); ++f)
+        entry.lines.push_back(fields.GetLines(f));
+    entry.voice = voice;
+}
+
+void CLog::EnableButton(int id, bool on)
+{
+    if (CGButton::CButton* button = _buttons.Find(id))
+    {
+        if (on)
+            button->state |= CGButton::kEnabled;
+        else
+            button->state &= ~(CGButton::kEnabled | CGButton::kCurrent);
+    }
+}
+
+void CLog::Refresh()
+{
+    for (auto& row : _rows)
+    {
+        // A row without a page shows no voice icon either.
+        row.voice.clear();
+        for (IGSystem::IText* text : row.texts)
+        {
+            if (text)
+                text->Clear();
+        }
+    }
+    if (!_format.empty() && _indicator)
+    {
+        _indicator->Clear();
+        GCore::ShortText page;
+        GCore::FormatInto(page, _format.c_str(), _scroll + 1, _positions);
+        std::u16string wide = tav::ToFullWidth(page.text);
+        if (wide.size() > 63)
+            wide.resize(63);
+        _indicator->Append(wide.c_str());
+    }
+    for (int id = 1; id <= 6; ++id)
+        EnableButton(id, true);
+    if (_scroll < 1)
+    {
+        for (int id : { 4, 5, 6 })
+            EnableButton(id, false);
+    }
+    if (_positions <= _scroll + 1)
+    {
+        for (int id : { 1, 2, 3 })
+            EnableButton(id, false);
+    }
+    const int size = static_cast<int>(_history.size());
+    const int pages = GetPageCount();
+    for (int i = 0; i < static_cast<int>(_rows.size()); ++i)
+    {
+        const int page = _scroll + i;
+        const bool shown = _scroll >= 0 && page < pages;
+        if (shown)
+            FillRow((_tail + page) % size, i);
+        EnableButton(kFirstRowButton + i, shown);
+    }
+}
+
+void CLog::FillRow(int entry, int row)
+{
+    Row& target = _rows[static_cast<std::size_t>(row)];
+    const Entry& source = _history[static_cast<std::size_t>(entry)];
+    target.voice = source.voice;
+    for (std::size_t f = 0; f < target.texts.size() && f < source.lines.size(); ++f)
+    {
+        IGSystem::IText* text = target.texts[f];
+        if (!text)
+            continue;
+        for (const auto& line : source.lines[f])
+        {
+            text->Append(line.c_str());
+            text->NewLine();
+        }
+    }
+}
+
+void CLog::Draw()
+{
+    if (_background)
+        _background->Draw();
+    _buttons.Draw();
+    if (_indicator)
+        _indicator->Draw();
+    for (const auto& row : _rows)
+    {
+        if (!row.voice.empty() && row.icon)
+            row.icon->Draw();
+    }
+    for (const auto& row : _rows)
+    {
+        for (IGSystem::IText* text : row.texts)
+        {
+            if (text)
+                text->Draw();
+        }
+    }
+}
+
+void CLog::Animate()
+{
+    if (_background)
+        _background->Advance(1);
+    _buttons.HitTest();
+    for (const auto& row : _rows)
+    {
+        if (row.icon)
+            row.icon->Advance(0);
+    }
+}
+
+void CLog::PlayVoice(int row)
+{
+    if (!_voice)
+        return;
+    _voice->Stop();
+    const std::u16string& voice = _rows[static_cast<std::size_t>(row)].voice;
+    if (!voice.empty() && _voice->Open(voice.c_str()))
+        _voice->Play();
+}
+
+bool CLog::ScrollTo(int position)
+{
+    if (position == _scroll)
+        return false;
+    _scroll = position;
+    Refresh();
+    return true;
+}
+
+void CLog::Run(IEDrama& drama)
+{
+    IGSystem::ITimer* timer = _host->GetTimer();
+    IGSystem::IScreen* screen = _host->GetScreen();
+    IGSystem::IMouse* mouse = _host->GetMouse();
+    _scroll = _positions - 1;
+    Refresh();
+    if (timer)
+        timer->Reset();
+    if (!timer || !drama.IsRunning())
+        return;
+
+    const int rows = static_cast<int>(_rows.size());
+    const int newest = _positions - 1;
+    int pressed = -1; // the button under the last left press
+    bool rightArmed = false;
+    int current = _buttons.GetCurrent();
+    auto close = [&]
+    {
+        if (_voice)
+            _voice->Stop();
+        drama.PlayCommonSound(IEDrama::kSoundCancel);
+    };
+    while (drama.IsRunning())
+    {
+        if (timer->IsFrameDue())
+        {
+            Draw();
+            if (screen)
+                screen->Present();
+        }
+        if (!timer->Wait())
+            return;
+        Animate();
+
+        const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
+        const std::uint32_t pressedBits = mouse ? mouse->GetPressed() : 0;
+        const int wheel = mouse ? mouse->GetWheel() : 0;
+        const int hit = _buttons.GetCurrent();
+        int target = _scroll;
+
+        if (pressedBits & IGSystem::kMouseRight)
+            rightArmed = true;
+        if ((released & IGSystem::kMouseRight) && rightArmed)
+        {
+            close();
+            return;
+        }
+        if (pressedBits & IGSystem::kMouseLeft)
+            pressed = hit;
+        if ((released & IGSystem::kMouseLeft) && pressed != -1)
+        {
+            const int button = pressed;
+            pressed = -1;
+            if (button == hit)
+            {
+                switch (button)
+                {
+                case 0:
+                    close();
+                    return;
+                case 1:
+                    target = std::min(_scroll + 1, newest);
+                    break;
+                case 2:
+                    target = std::min(_scroll + rows, newest);
+                    break;
+                case 3:
+                    target = newest;
+                    break;
+                case 4:
+                    target = _scroll >= 1 ? _scroll - 1 : _scroll;
+                    break;
+                case 5:
+                    target = std::max(_scroll - rows, 0);
+                    break;
+                case 6:
+                    target = _scroll >= 1 ? 0 : _scroll;
+                    break;
+                default:
+                    if (button >= kFirstRowButton && button < kFirstRowButton + rows)
+                        PlayVoice(button - kFirstRowButton);
+                    break;
+                }
+            }
+        }
+        if (wheel > 0 && _scroll > 0)
+            target = _scroll - 1;
+        else if (wheel < 0 && _scroll < newest)
+            target = _scroll + 1;
+        if (ScrollTo(target))
+            drama.PlayCommonSound(IEDrama::kSoundPage);
+
+        if (hit != current && hit != -1)
+        {
+            CGButton::CButton* button = _buttons.Find(hit);
+            if (button && (button->state & CGButton::kEnabled))
+                drama.PlayCommonSound(IEDrama::kSoundCursor);
+        }
+        current = hit;
+    }
+}
 
 } // namespace CGDrama

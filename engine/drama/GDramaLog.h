@@ -1,10 +1,11 @@
 // The backlog of the presentation engine: a ring of the pages shown (every
 // text field's lines and the page's voice), shown LogRng rows at a time on a
-// screen of its own. Built with the engine when "UseLog" is on.
+// screen of its own, where the player scrolls through the pages and replays
+// their voices. Built with the engine when "UseLog" is on.
 //
-// This file holds its construction from section "Drama"; recording pages
-// (Add) and the backlog screen (Run) are not built yet: CanRun answers false
-// and the waits then treat the backlog as absent.
+// Buttons of its table ("LogBtn"): 0 close; 1 one page newer, 2 a screen
+// newer, 3 the newest; 4 one page older, 5 a screen older, 6 the oldest;
+// 10 to 10 + LogRng - 1 replay that row's voice.
 #pragma once
 
 #include "engine/button/GButton.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class CETextFields;
+struct IEDrama;
 
 namespace CGDrama
 {
@@ -22,6 +24,8 @@ namespace CGDrama
 class CLog
 {
 public:
+    static constexpr int kFirstRowButton = 10;
+
     explicit CLog(IGSystem* host);
     ~CLog();
     CLog(const CLog&) = delete;
@@ -32,14 +36,38 @@ public:
     int Initialize(int fieldCount);
     void Clear();
 
-    bool CanRun() const { return false; }
+    // True once built: the waits and choices may open the screen.
+    bool CanRun() const { return !_rows.empty() && !_history.empty(); }
+    // Records a page: every field's lines and its voice. A page with no
+    // text and no voice is not recorded.
     void Add(const CETextFields& fields, const std::u16string& voice);
-    void Run();
+    // The backlog screen, from the newest page, until the player closes it
+    // or the engine stops running.
+    void Run(IEDrama& drama);
 
     int GetMax() const { return _max; }
     int GetRows() const { return static_cast<int>(_rows.size()); }
+    int GetPositions() const { return _positions; }
+    int GetScroll() const { return _scroll; }
+    int GetTail() const { return _tail; }
+    int GetHead() const { return _head; }
+    // Pages kept in the ring.
+    int GetPageCount() const;
+    const std::vector<std::vector<std::u16string>>& GetPage(int index) const { return _history[index].lines; }
+    const std::u16string& GetPageVoice(int index) const { return _history[index].voice; }
+    IGSystem::IText* GetIndicator() const { return _indicator; }
+    CGButton& GetButtons() { return _buttons; }
 
 private:
+    void Refresh();
+    void FillRow(int entry, int row);
+    void Draw();
+    void Animate();
+    void PlayVoice(int row);
+    void EnableButton(int id, bool on);
+    // Moves the scroll position and refreshes; false when it did not move.
+    bool ScrollTo(int position);
+
     struct Row
     {
         std::vector<IGSystem::IText*> texts;
