@@ -110,6 +110,87 @@ TEST(Lzss, ReferencesBeforeTheFirstByteReadTheRingsZeros)
     EXPECT_EQ(Decode(packed, 7), (Bytes { 'a', 'b', 0, 0, 0, 0, 0 }));
 }
 
+// The plain decoder: every byte goes through a 4096-byte ring.
+Bytes RingDecode(const Bytes& packed, std::size_t n)
+{
+    std::uint8_t ring[4096] = {};
+    unsigned r = 4078;
+    Bytes out;
+    std::size_t i = 0;
+    while (out.size() < n && i < packed.size())
+    {
+        unsigned flags = packed[i++];
+        for (int item = 0; item < 8 && out.size() < n; ++item, flags >>= 1)
+        {
+            if (flags & 1)
+            {
+                if (i >= packed.size())
+                    return out;
+                out.push_back(ring[r++ & 4095] = packed[i++]);
+                continue;
+            }
+            if (i + 1 >= packed.size())
+                return out;
+            unsigned p = packed[i] | ((packed[i + 1] & 0xF0u) << 4);
+            unsigned length = (packed[i + 1] & 0x0Fu) + 3;
+            i += 2;
+            for (unsigned k = 0; k < length && out.size() < n; ++k)
+            {
+                std::uint8_t c = ring[(p + k) & 4095];
+                out.push_back(ring[r++ & 4095] = c);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(Lzss, MatchesAPlainRingDecoderOnEveryKindOfReference)
+{
+    // Streams of literals and references of every length, at short
+    // distances (runs with periods 1 to 17) and far ones, and a few into
+    // the initial ring, checked against the plain decoder.
+    for (std::uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        Bytes packed;
+        std::uint32_t state = seed;
+        auto next = [&state]
+        {
+            state = state * 1664525u + 1013904223u;
+            return state >> 8;
+        };
+        std::size_t out = 0;
+        for (int group = 0; group < 400; ++group)
+        {
+            std::uint8_t flags = static_cast<std::uint8_t>(next());
+            packed.push_back(flags);
+            for (int item = 0; item < 8; ++item)
+            {
+                if (flags >> item & 1)
+                {
+                    packed.push_back(static_cast<std::uint8_t>(next()));
+                    ++out;
+                    continue;
+                }
+                std::uint32_t pick = next();
+                std::size_t distance = pick % 4 == 0 ? 1 + pick / 4 % 4096 : 1 + pick / 4 % 20;
+                std::size_t length = 3 + next() % 16;
+                std::size_t position = (4078 + out - distance) & 4095;
+                packed.push_back(static_cast<std::uint8_t>(position));
+                packed.push_back(static_cast<std::uint8_t>(((position >> 4) & 0xF0) | (length - 3)));
+                out += length;
+            }
+        }
+        for (std::size_t n : { out, out - 7, out / 2 + 1 })
+        {
+            Bytes expected = RingDecode(packed, n);
+            ASSERT_EQ(expected.size(), n);
+            int result = 0;
+            ASSERT_EQ(Decode(packed, n, &result), expected) << "seed " << seed << " size " << n;
+            EXPECT_EQ(result, 1);
+        }
+    }
+}
+
 TEST(Lzss, DamagedStreamsAreRefusedWithoutReadingPastTheirEnd)
 {
     Bytes text = filestest::TextLike(5000);

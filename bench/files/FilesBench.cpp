@@ -1,0 +1,313 @@
+// LZSS decode throughput on text-like and image-like (sprite and photo)
+// data, beside memcpy of
+// the same bytes and a plain byte-at-a-time ring-buffer decoder (the
+// baseline); registering a package of 10,000 entries and looking names up.
+
+#include "core/package/Lzss.h"
+#include "core/package/PackageFileService.h"
+#include "core/package/Packer.h"
+#include "platform/Utf16.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes TextLike(std::size_t count)
+{
+    static const char* const kWords[] = { "tav/spr/", "button", ",", "100", "\r\n", "#BTNDEF", "姫", "knight", "area",
+        "0x1F", ";comment", "\"quoted,text\"", "の", "騎士団", "CGTavScr" };
+    Bytes bytes;
+    std::uint32_t state = 7;
+    while (bytes.size() < count)
+    {
+        state = state * 1664525u + 1013904223u;
+        std::string_view word = kWords[(state >> 16) % (sizeof kWords / sizeof kWords[0])];
+        bytes.insert(bytes.end(), word.begin(), word.end());
+    }
+    bytes.resize(count);
+    return bytes;
+}
+
+// A 32-bit figure as the game's sprites are drawn: a transparent
+// background, flat colour fills with dark outlines and shading that changes
+// from row to row.
+Bytes SpriteLike(int width, int height)
+{
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            // Three overlapping ellipses: head, body and a sleeve.
+            auto inside = [&](int cx, int cy, int rx, int ry, int grow)
+            {
+                long dx = x - cx;
+                long dy = y - cy;
+                long a = rx + grow;
+                long b = ry + grow;
+                return dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
+            };
+            std::uint8_t pixel[4] = { 0, 0, 0, 0 };
+            const struct
+            {
+                int cx, cy, rx, ry;
+                std::uint8_t r, g, b;
+            } parts[] = { { width / 2, height / 5, width / 6, height / 7, 250, 220, 200 },
+                { width / 2, height * 3 / 5, width / 3, height / 3, 120, 40, 160 },
+                { width / 4, height / 2, width / 10, height / 4, 240, 240, 250 } };
+            for (const auto& part : parts)
+            {
+                if (inside(part.cx, part.cy, part.rx, part.ry, 0))
+                {
+                    int shade = (y % 97) / 12; // bands of shading
+                    pixel[0] = static_cast<std::uint8_t>(part.b - 4 * shade);
+                    pixel[1] = static_cast<std::uint8_t>(part.g - 4 * shade);
+                    pixel[2] = static_cast<std::uint8_t>(part.r - 4 * shade);
+                    pixel[3] = 0xFF;
+                }
+                else if (inside(part.cx, part.cy, part.rx, part.ry, 2))
+                {
+                    pixel[0] = 0x30;
+                    pixel[1] = 0x20;
+                    pixel[2] = 0x20;
+                    pixel[3] = 0xFF;
+                }
+            }
+            bytes.insert(bytes.end(), pixel, pixel + 4);
+        }
+    }
+    return bytes;
+}
+
+// A photograph-like picture: gradients with noise in the low bits, the
+// hardest case for LZSS (mostly literals and short references).
+Bytes PhotoLike(int width, int height)
+{
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(width) * height * 4);
+    std::uint32_t state = 11;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            state = state * 1664525u + 1013904223u;
+            bool flat = ((x / 64) + (y / 64)) % 3 == 0;
+            std::uint8_t noise = flat ? 0 : static_cast<std::uint8_t>((state >> 28) & 3);
+            bytes.push_back(static_cast<std::uint8_t>(flat ? 0x20 : (x / 2 + noise)));
+            bytes.push_back(static_cast<std::uint8_t>(flat ? 0x40 : (y / 2 + noise)));
+            bytes.push_back(static_cast<std::uint8_t>(flat ? 0x80 : ((x + y) / 4)));
+            bytes.push_back(0xFF);
+        }
+    }
+    return bytes;
+}
+
+struct Packed
+{
+    Bytes plain;
+    Bytes packed;
+};
+
+Packed Pack(Bytes plain)
+{
+    Packed p { std::move(plain), {} };
+    p.packed.resize(p.plain.size());
+    p.packed.resize(GCore::LzssEncode(p.packed.data(), p.packed.size(), p.plain.data(), p.plain.size()));
+    return p;
+}
+
+// 0: text-like, 1: sprite-like, 2: photo-like; 4 MiB each.
+const Packed& Sample(int kind)
+{
+    static const Packed samples[3]
+        = { Pack(TextLike(4 << 20)), Pack(SpriteLike(1024, 1024)), Pack(PhotoLike(1024, 1024)) };
+    return samples[kind];
+}
+
+// The classic decoder: every byte goes through the ring.
+int BaselineDecode(std::uint8_t* out, const std::uint8_t* in, std::size_t inSize, std::size_t n)
+{
+    std::uint8_t ring[4096] = {};
+    unsigned r = 4078;
+    unsigned flags = 0;
+    std::size_t i = 0;
+    std::size_t o = 0;
+    while (o < n)
+    {
+        if (((flags >>= 1) & 0x100) == 0)
+        {
+            if (i >= inSize)
+                return 0;
+            flags = in[i++] | 0xFF00u;
+        }
+        if (flags & 1)
+        {
+            if (i >= inSize)
+                return 0;
+            std::uint8_t c = in[i++];
+            out[o++] = c;
+            ring[r++] = c;
+            r &= 4095;
+        }
+        else
+        {
+            if (i + 1 >= inSize)
+                return 0;
+            unsigned p = in[i] | ((in[i + 1] & 0xF0u) << 4);
+            unsigned length = (in[i + 1] & 0x0Fu) + 3;
+            i += 2;
+            for (unsigned k = 0; k < length && o < n; ++k)
+            {
+                std::uint8_t c = ring[(p + k) & 4095];
+                out[o++] = c;
+                ring[r++] = c;
+                r &= 4095;
+            }
+        }
+    }
+    return 1;
+}
+
+void Decode(benchmark::State& state)
+{
+    const Packed& sample = Sample(static_cast<int>(state.range(0)));
+    Bytes out(sample.plain.size());
+    for (auto _ : state)
+    {
+        int done = GCore::LzssDecode(out.data(), sample.packed.data(), sample.packed.size(), out.size());
+        benchmark::DoNotOptimize(done);
+        benchmark::ClobberMemory();
+    }
+    if (out != sample.plain)
+        state.SkipWithError("decoded bytes differ");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+    state.counters["ratio"] = static_cast<double>(sample.packed.size()) / static_cast<double>(sample.plain.size());
+}
+
+void Baseline(benchmark::State& state)
+{
+    const Packed& sample = Sample(static_cast<int>(state.range(0)));
+    Bytes out(sample.plain.size());
+    for (auto _ : state)
+    {
+        int done = BaselineDecode(out.data(), sample.packed.data(), sample.packed.size(), out.size());
+        benchmark::DoNotOptimize(done);
+        benchmark::ClobberMemory();
+    }
+    if (out != sample.plain)
+        state.SkipWithError("decoded bytes differ");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+}
+
+void Memcpy(benchmark::State& state)
+{
+    const Packed& sample = Sample(static_cast<int>(state.range(0)));
+    Bytes out(sample.plain.size());
+    for (auto _ : state)
+    {
+        std::memcpy(out.data(), sample.plain.data(), out.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+}
+
+// Argument 0: text-like, 1: sprite-like, 2: photo-like.
+BENCHMARK(Decode)->ArgName("data")->DenseRange(0, 2);
+BENCHMARK(Baseline)->ArgName("data")->DenseRange(0, 2);
+BENCHMARK(Memcpy)->ArgName("data")->DenseRange(0, 2);
+
+constexpr int kEntries = 10000;
+
+std::u16string Name(int i)
+{
+    std::string name = "tav/spr/unit" + std::to_string(i % 100) + "/pose" + std::to_string(i) + ".spr";
+    return tav::FromUtf8(name);
+}
+
+// A package of 10,000 small entries, written once.
+const std::u16string& BigPackage()
+{
+    static const std::u16string path = []
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "tavbenchXXXXXX").string();
+        std::vector<char> pattern(folder.begin(), folder.end());
+        pattern.push_back('\0');
+        folder = ::mkdtemp(pattern.data());
+        std::string source = folder + "/entry.txt";
+        std::FILE* file = std::fopen(source.c_str(), "wb");
+        std::fputs("0,1,2,3,4,5,6,7,8,9,tav/spr/a.spr,100,200\r\n", file);
+        std::fclose(file);
+        std::vector<CArchiver::PackageInput> inputs;
+        for (int i = 0; i < kEntries; ++i)
+            inputs.push_back({ Name(i), tav::FromUtf8(source), GCore::kModePackInvert });
+        std::u16string package = tav::FromUtf8(folder + "/big.pak");
+        CArchiver::WritePackage(package.c_str(), inputs);
+        std::atexit(
+            []
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(std::filesystem::path(tav::ToUtf8(BigPackage())).parent_path(), ignored);
+            });
+        return package;
+    }();
+    return path;
+}
+
+void RegisterPackage(benchmark::State& state)
+{
+    const std::u16string& package = BigPackage();
+    for (auto _ : state)
+    {
+        auto* archive = new CArchive::CInstance;
+        if (!archive->AddPackage(package.c_str()))
+            state.SkipWithError("package refused");
+        archive->Release();
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(RegisterPackage)->Unit(benchmark::kMillisecond);
+
+// Load (the lookup and a new reader) and Release; argument 1 looks the names
+// up in another letter case with '\' separators, so they are canonicalised.
+void LookupName(benchmark::State& state)
+{
+    auto* archive = new CArchive::CInstance;
+    archive->AddPackage(BigPackage().c_str());
+    std::vector<std::u16string> names;
+    for (int i = 0; i < kEntries; i += 7)
+    {
+        std::u16string name = Name(i);
+        if (state.range(0))
+        {
+            for (char16_t& c : name)
+                c = c == u'/' ? u'\\' : (c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+        }
+        names.push_back(name);
+    }
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        GCore::IGFile::ILoad::IData* data = archive->Load(names[next].c_str());
+        if (!data)
+        {
+            state.SkipWithError("name not found");
+            break;
+        }
+        data->Release();
+        next = (next + 1) % names.size();
+    }
+    archive->Release();
+}
+BENCHMARK(LookupName)->ArgName("folded")->Arg(0)->Arg(1);
+
+} // namespace
