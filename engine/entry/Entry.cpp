@@ -1,6 +1,7 @@
 // Entry points of the engine library and its load and unload hooks.
 #include "core/Module.h"
 #include "core/Services.h"
+#include "engine/main/CGTav.h"
 #include "interfaces/Export.h"
 #include "interfaces/GSystem.h"
 
@@ -34,7 +35,8 @@ TAV_EXPORT int Main(IGSystem* host)
         return 1;
     if (!GCore::BindServices(host->GetRegistry()))
         return 1;
-    // The main object and its start are not built yet: with the services
-    // bound there is nothing further to run.
-    return 1;
+    // The main object's destructor releases every object it made, then frees
+    // the scenario library and then the shop library.
+    GTav::CGTav tav(host);
+    return tav.Run();
 }

@@ -243,8 +243,19 @@ struct StubScript : GTav::IGTavScript
 struct StubStrategy : GTav::IGTavStrategy
 {
     DATA_TEST_COUNTED
+    IGSystem* GetHost() override { return nullptr; }
     int GameBegin() override { return 0; }
     void GameEnd() override { }
+    int GameSave(IGSystem::IWriter*) override { return 1; }
+    int GameLoad(IGSystem::IReader*) override { return 1; }
+    int GlobalSave(IGSystem::IWriter*) override { return 1; }
+    int GlobalLoad(IGSystem::IReader*) override { return 1; }
+    IGTavData* GetData() override { return nullptr; }
+    IGTavDrama* GetDrama() override { return nullptr; }
+    IGTavFun* GetFun() override { return nullptr; }
+    IGTavScript* GetScript() override { return nullptr; }
+    int RunPhase() override { return 0; }
+    int ViewArea(int) override { return 1; }
 };
 
 } // namespace DataTest

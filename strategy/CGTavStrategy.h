@@ -1,0 +1,122 @@
+// The strategy object: plays one turn of the strategy phase per call of
+// RunPhase (monthly finance, area turns, the script's turn head and person
+// turns, duels, riots, the area economy, unit updates and area closing), and
+// swallows the F1 key release in its window procedure.
+#pragma once
+
+#include "interfaces/IGTavStrategy.h"
+
+#include <cstdint>
+#include <map>
+
+namespace CWindow
+{
+template <class T> class TProc;
+}
+
+namespace GTav
+{
+
+// Working data of one area for one turn; rebuilt by every turn set-up and
+// never saved.
+struct AreaTurnRecord
+{
+    static constexpr int kMasterCount = 20;
+    static constexpr int kBookedCommandCount = 5; // knight commands 4 to 8
+
+    std::int32_t AreaId = 0;
+    std::int32_t WaitingTrainee = 0; // the unit that booked training here and waits for a partner
+    std::int32_t Bookings[kMasterCount][kBookedCommandCount] = {}; // per master and command: the booked knight
+    std::int32_t NextHop[kMasterCount] = {}; // toward area s: the next area on a shortest route, -1 none
+};
+
+class CGTavStrategy final : public IGTavStrategy
+{
+public:
+    static constexpr int kAreaCount = 20;
+    static constexpr int kFirstUnit = 1;
+    static constexpr int kLastUnit = 59;
+    static constexpr int kFirstArea = 1;
+    static constexpr int kLastArea = 19;
+    // From this area stat 6 on, the free knights wander and take their
+    // person turns before the area.
+    static constexpr std::uint32_t kFreeKnightThreshold = 1600;
+
+    // The object with one reference, its window procedure at the front of
+    // the window service's chain; null when it cannot be made.
+    static CGTavStrategy* Create(IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script);
+
+    int AddRef() override;
+    int Release() override;
+    IGSystem* GetHost() override;
+    int GameBegin() override;
+    void GameEnd() override;
+    int GameSave(IGSystem::IWriter* writer) override;
+    int GameLoad(IGSystem::IReader* reader) override;
+    int GlobalSave(IGSystem::IWriter* writer) override;
+    int GlobalLoad(IGSystem::IReader* reader) override;
+    IGTavData* GetData() override;
+    IGTavDrama* GetDrama() override;
+    IGTavFun* GetFun() override;
+    IGTavScript* GetScript() override;
+    int RunPhase() override;
+    int ViewArea(int areaId) override;
+
+    int WindowProc(HWnd window, std::uint32_t message, WParam wParam, LParam lParam);
+
+    // The turn set-up: clears the area records, sends every unit's
+    // destination back to its location, re-validates the bookings and
+    // rebuilds the next-hop tables.
+    int PrepareTurn();
+
+    const AreaTurnRecord& Record(int areaId) const { return _records[areaId]; }
+
+private:
+    // Area stat 6 (unsigned) -> area id; equal keys keep insertion order.
+    using AreaOrder = std::multimap<std::uint32_t, int>;
+
+    CGTavStrategy(IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script);
+    ~CGTavStrategy() override;
+
+    int Initialize();
+    bool IsEnded() const;
+    int Turn();
+    int MonthStart();
+    int AreaTurns(const AreaOrder& order);
+    int PersonEvents();
+    int LordTurns(const AreaOrder& order);
+    int RetainerTurns(const AreaOrder& order);
+    void WanderFreeKnights();
+    int RunFreeKnightTurns();
+    int PlayerHoldsSeat() const;
+    void SkipOff();
+
+    // The turn's own steps. Those of finance, planning, bookings, command
+    // handlers, duels, riots, economy and closing are separate pieces of the
+    // strategy phase (TurnSteps.cpp).
+    void RevalidateBookings(int areaId);
+    void BuildRoutes();
+    int PlanComputerFinance(int areaId);
+    int RunPlayerFinance(int areaId);
+    int PayBudget(int areaId);
+    int PlanComputerArea(int areaId);
+    int RunPlayerArea(int areaId);
+    void PairTraining(int unitId);
+    int RunCommand(int unitId);
+    int RunDuelStep(int areaId);
+    int RunChallengeStep(int areaId);
+    int RunRiotStep(int areaId);
+    int RunAreaEconomy(int areaId);
+    int UpdateUnit(int unitId);
+    int CloseArea(int areaId);
+
+    IGTavData* _data;
+    IGTavDrama* _drama;
+    IGTavFun* _fun;
+    IGTavScript* _script;
+    CWindow::TProc<CGTavStrategy>* _proc = nullptr;
+    int _refCount = 1;
+    AreaTurnRecord _records[kAreaCount] {};
+};
+
+} // namespace GTav
