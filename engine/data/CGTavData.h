@@ -21,6 +21,8 @@ class CGTavData final : public IGTavData
 public:
     class CUnit;
     class CArea;
+    // The save/load screen of one opening (engine/save).
+    class CSave;
 
     // The object with its one reference, or null when it cannot be built.
     static CGTavData* Create(IGTavDrama* drama);
@@ -39,6 +41,12 @@ public:
     // The state block that saves write and read whole.
     StateBlock& Block() { return _block; }
     const StateBlock& Block() const { return _block; }
+
+    // A slot save of the current game written to the path through the
+    // host's save writer (the writer's answer), and its load (nonzero when
+    // the whole file was taken; a refused file changes nothing).
+    int GameSave(const char16_t* path);
+    int GameLoad(const char16_t* path);
 
     int AddRef() override;
     int Release() override;
@@ -87,6 +95,9 @@ private:
     IGTavScript* _script = nullptr;
     IGTavFun* _fun = nullptr;
     int _state = kStateNone;
+    // The global save could not be read: it is copied aside before the first
+    // global save overwrites it.
+    bool _globalBackupPending = false;
     StateBlock _block {};
     std::vector<std::unique_ptr<CUnit>> _units;
     std::vector<std::unique_ptr<CArea>> _areas;

@@ -1,0 +1,342 @@
+// The slot save and the global save of the data object: tagged chunk files
+// written through the host's save writer and read through its save reader.
+// A slot save holds the state word and the state block, then the drama's
+// scenario variables and the shop's, the script's and the strategy's
+// chunks; the global save holds the drama's flags and the others' global
+// chunks.
+#include "core/Services.h"
+#include "core/files/FileLoad.h"
+#include "engine/data/CGTavData.h"
+#include "engine/data/StateCodec.h"
+#include "engine/save/ChunkOwners.h"
+#include "engine/save/MemoryImage.h"
+#include "engine/save/SaveFormat.h"
+
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace GTav
+{
+
+namespace
+{
+
+// The largest global save copied aside whole before it is overwritten.
+constexpr std::size_t kBackupMax = 64u << 20;
+
+// Reports of one save or load under its method's tag: "Error", the path,
+// then the chunk's tag and the word that says what was wrong.
+class CSaveReport
+{
+public:
+    CSaveReport(const char16_t* method, const char16_t* path)
+        : _path(path ? path : u"")
+    {
+        GCore::BuildTag(_tag, u"CGTavData", method);
+    }
+
+    const char16_t* Tag() const { return _tag; }
+    const char16_t* Path() const { return _path; }
+
+    int Fail() const
+    {
+        GCore::ReportError(_tag, u"%s: (%s)", u"Error", _path);
+        return 0;
+    }
+    int Fail(const char16_t* word) const
+    {
+        GCore::ReportError(_tag, u"%s: (%s) %s", u"Error", _path, word);
+        return 0;
+    }
+    int Fail(const char16_t* chunk, const char16_t* word) const
+    {
+        GCore::ReportError(_tag, u"%s: (%s) %s %s", u"Error", _path, chunk, word);
+        return 0;
+    }
+
+private:
+    GCore::TagBuffer _tag;
+    const char16_t* _path;
+};
+
+const std::uint8_t* Take(IGSystem::IReader* reader, std::size_t count)
+{
+    return static_cast<const std::uint8_t*>(reader->Get(count));
+}
+
+bool TakeWord(IGSystem::IReader* reader, std::uint32_t expected)
+{
+    const std::uint8_t* bytes = Take(reader, 4);
+    return bytes && ReadU32(bytes) == expected;
+}
+
+bool TakeMark(IGSystem::IReader* reader, const char16_t* mark, std::size_t size)
+{
+    return IsMark(Take(reader, size), mark, size);
+}
+
+// Reads every partner's tag and chunk; a wrong tag is reported with
+// "sign", a chunk its owner refused ends the read without a further report.
+bool ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader, const CSaveReport& report)
+{
+    for (const ChunkOwner& owner : owners)
+    {
+        if (!owner.object && !owner.tagAlways)
+            continue;
+        if (!TakeMark(reader, owner.tag, kTagBytes))
+            return report.Fail(owner.tag, u"sign");
+        if (owner.object && !owner.load(owner.object, kind, reader))
+            return false;
+    }
+    return true;
+}
+
+// A load that failed after the partners began to read puts them back as
+// they were before it.
+void PutBack(const ChunkOwners& owners, SaveKind kind, const CMemoryWriter& snapshot, const CSaveReport& report)
+{
+    if (!RestoreSnapshot(owners, kind, snapshot))
+        GCore::ReportError(report.Tag(), u"%s: (%s) %s", u"Error", report.Path(), u"restore");
+}
+
+// The whole file through the save reader, which tells no size: pieces while
+// they come, then the tail byte by byte from a fresh opening (a piece that
+// ran past the end may or may not have moved the reader on).
+bool ReadWholeSave(IGSystem::IReader* reader, const char16_t* path, std::vector<std::uint8_t>& bytes)
+{
+    constexpr std::size_t kPiece = 4096;
+    bytes.clear();
+    if (!reader->Open(path))
+    {
+        reader->Close();
+        return false;
+    }
+    while (const std::uint8_t* piece = Take(reader, kPiece))
+    {
+        if (bytes.size() + kPiece > kBackupMax)
+        {
+            reader->Close();
+            return false;
+        }
+        bytes.insert(bytes.end(), piece, piece + kPiece);
+    }
+    reader->Close();
+    if (!reader->Open(path))
+    {
+        reader->Close();
+        return false;
+    }
+    bool whole = bytes.empty() || Take(reader, bytes.size());
+    while (whole && bytes.size() < kBackupMax)
+    {
+        const std::uint8_t* one = Take(reader, 1);
+        if (!one)
+            break;
+        bytes.push_back(*one);
+    }
+    reader->Close();
+    return whole;
+}
+
+std::u16string ConfigText(IGSystem* host, const char16_t* key)
+{
+    IGSystem::IConfig* config = host ? host->GetConfig() : nullptr;
+    const char16_t* value = config ? config->GetString(u"Tav", key) : nullptr;
+    return value ? std::u16string(value) : std::u16string();
+}
+
+} // namespace
+
+int CGTavData::GameSave(const char16_t* path)
+{
+    IGSystem* host = GetHost();
+    IGSystem::IWriter* writer = host ? host->GetWriter() : nullptr;
+    if (!writer)
+        return 0;
+    const CSaveReport report(u"GameSave", path);
+
+    // A save without a game would load as "no game" and end the game loop
+    // at once; it is refused before anything is written.
+    if (_state == kStateNone)
+        return report.Fail(kDataTag, u"mode");
+
+    auto image = std::make_unique<std::uint8_t[]>(kStateBlockSize);
+    EncodeStateBlock(_block, image.get());
+
+    writer->Clear();
+    WriteMark(writer, kSlotMagic, kMagicBytes);
+    WriteU32(writer, kSaveVersion);
+    WriteMark(writer, kDataTag, kTagBytes);
+    WriteU32(writer, kSaveVersion);
+    WriteU32(writer, kDataChunkSize);
+    WriteU32(writer, static_cast<std::uint32_t>(_state));
+    writer->Write(image.get(), kStateBlockSize);
+    WriteChunks(OwnersOf(*this), SaveKind::Slot, writer);
+
+    const int saved = writer->Save(path);
+    if (!saved)
+        report.Fail();
+    return saved;
+}
+
+int CGTavData::GameLoad(const char16_t* path)
+{
+    IGSystem* host = GetHost();
+    IGSystem::IReader* reader = host ? host->GetReader() : nullptr;
+    if (!reader)
+        return 0;
+    const CSaveReport report(u"GameLoad", path);
+    auto fail = [reader](int)
+    {
+        reader->Close();
+        return 0;
+    };
+
+    if (!reader->Open(path))
+        return fail(report.Fail());
+    if (!TakeMark(reader, kSlotMagic, kMagicBytes))
+        return fail(report.Fail(u"sign"));
+    if (!TakeWord(reader, kSaveVersion))
+        return fail(report.Fail(u"version"));
+    if (!TakeMark(reader, kDataTag, kTagBytes))
+        return fail(report.Fail(kDataTag, u"sign"));
+    if (!TakeWord(reader, kSaveVersion))
+        return fail(report.Fail(kDataTag, u"version"));
+    if (!TakeWord(reader, kDataChunkSize))
+        return fail(report.Fail(kDataTag, u"size"));
+
+    // The state word and the block are staged and taken over only when every
+    // chunk of the file has been read. A state word of 0 is no game.
+    const std::uint8_t* word = Take(reader, 4);
+    if (!word || ReadU32(word) == static_cast<std::uint32_t>(kStateNone))
+        return fail(report.Fail(kDataTag, u"mode"));
+    const int state = static_cast<int>(ReadU32(word));
+
+    const std::uint8_t* image = Take(reader, kStateBlockSize);
+    if (!image)
+        return fail(report.Fail(kDataTag));
+    if (ReadImageSize(image) != kStateBlockSize)
+        return fail(report.Fail(kDataTag, u"size"));
+    auto block = std::make_unique<StateBlock>();
+    DecodeStateBlock(image, *block);
+
+    // The partners read straight into their own state: each is kept aside
+    // first and put back when any later part of the file is refused.
+    const ChunkOwners owners = OwnersOf(*this);
+    CMemoryWriter snapshot;
+    if (!TakeSnapshot(owners, SaveKind::Slot, snapshot))
+        return fail(report.Fail(u"memory"));
+    if (!ReadChunks(owners, SaveKind::Slot, reader, report))
+    {
+        PutBack(owners, SaveKind::Slot, snapshot, report);
+        return fail(0);
+    }
+    const int closed = reader->Close();
+    if (!closed)
+    {
+        PutBack(owners, SaveKind::Slot, snapshot, report);
+        return 0;
+    }
+
+    _state = state;
+    _block = *block;
+    return closed;
+}
+
+int CGTavData::GlobalSave()
+{
+    IGSystem* host = GetHost();
+    const std::u16string path = ConfigText(host, u"SavGbl");
+    if (path.empty())
+        return 1;
+    IGSystem::IWriter* writer = host->GetWriter();
+    IGSystem::IReader* reader = host->GetReader();
+    if (!writer || !reader)
+        return 0;
+    const CSaveReport report(u"GlobalSave", path.c_str());
+
+    // A global save that could not be read holds the unlocks of every earlier
+    // game; it is copied aside before it is first written over, and when
+    // that cannot be done it is not written over at all.
+    if (_globalBackupPending)
+    {
+        const std::u16string backup = path + u".bak";
+        std::vector<std::uint8_t> bytes;
+        if (!ReadWholeSave(reader, path.c_str(), bytes))
+            return report.Fail(u"backup");
+        writer->Clear();
+        writer->Write(bytes.data(), bytes.size());
+        if (!writer->Save(backup.c_str()))
+            return report.Fail(u"backup");
+        GCore::ReportWarning(
+            report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
+        _globalBackupPending = false;
+    }
+
+    writer->Clear();
+    WriteMark(writer, kGlobalMagic, kMagicBytes);
+    WriteU32(writer, kSaveVersion);
+    WriteMark(writer, kDataTag, kTagBytes);
+    WriteChunks(OwnersOf(*this), SaveKind::Global, writer);
+    const int saved = writer->Save(path.c_str());
+    if (!saved)
+        report.Fail();
+    return saved;
+}
+
+int CGTavData::GlobalLoad()
+{
+    IGSystem* host = GetHost();
+    const std::u16string path = ConfigText(host, u"SavGbl");
+    if (path.empty())
+        return 1;
+    IGSystem::IReader* reader = host->GetReader();
+    if (!reader)
+        return 0;
+    const CSaveReport report(u"GlobalLoad", path.c_str());
+    auto fail = [this, reader](int)
+    {
+        reader->Close();
+        _globalBackupPending = true;
+        return 0;
+    };
+
+    // The save lives where the host's writer puts it; when the reader finds
+    // nothing there, no global save has been written yet.
+    if (!reader->Open(path.c_str()))
+    {
+        reader->Close();
+        if (!GCore::CanOpenFile(path.c_str()))
+            return 1;
+        return fail(report.Fail());
+    }
+    if (!TakeMark(reader, kGlobalMagic, kMagicBytes))
+        return fail(report.Fail(u"sign"));
+    if (!TakeWord(reader, kSaveVersion))
+        return fail(report.Fail(u"version"));
+    if (!TakeMark(reader, kDataTag, kTagBytes))
+        return fail(report.Fail(kDataTag, u"sign"));
+
+    const ChunkOwners owners = OwnersOf(*this);
+    CMemoryWriter snapshot;
+    if (!TakeSnapshot(owners, SaveKind::Global, snapshot))
+        return fail(report.Fail(u"memory"));
+    if (!ReadChunks(owners, SaveKind::Global, reader, report))
+    {
+        PutBack(owners, SaveKind::Global, snapshot, report);
+        return fail(0);
+    }
+    const int closed = reader->Close();
+    if (!closed)
+    {
+        PutBack(owners, SaveKind::Global, snapshot, report);
+        _globalBackupPending = true;
+        return 0;
+    }
+    _globalBackupPending = false;
+    return closed;
+}
+
+} // namespace GTav

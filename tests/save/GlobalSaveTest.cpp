@@ -1,0 +1,175 @@
+// The global save: no path configured, no file yet, the layout and round
+// trip, and an unreadable file kept aside before it is first overwritten.
+#include "tests/save/SaveFixture.h"
+
+#include <functional>
+
+namespace
+{
+
+using namespace SaveTest;
+
+constexpr std::size_t kFlagChunk = 4 + 4 * 4; // the fake drama's four flags
+constexpr std::size_t kAcquiredChunk = 4 + 4 * 1500; // the fake shop's acquired goods
+
+class GlobalSave : public SaveFixture
+{
+protected:
+    void SetUp() override
+    {
+        SaveFixture::SetUp();
+        host->Config().SetText("[Tav]\nSavGbl=save/global.sav\n");
+    }
+
+    std::size_t SaveLoads() const
+    {
+        std::size_t count = 0;
+        for (const auto& load : host->Recorded().loads)
+            count += load.kind == GHost::LoadKind::Save ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(GlobalSave, WithoutAPathNothingIsReadOrWritten)
+{
+    host->Config().SetText("[Tav]\n");
+    EXPECT_EQ(data->GlobalLoad(), 1);
+    EXPECT_EQ(data->GlobalSave(), 1);
+    EXPECT_TRUE(host->Recorded().saves.empty());
+    EXPECT_EQ(SaveLoads(), 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(root));
+}
+
+TEST_F(GlobalSave, AMissingFileIsNoErrorAndTheFirstSaveMakesIt)
+{
+    EXPECT_EQ(data->GlobalLoad(), 1);
+    EXPECT_TRUE(debug.reports.empty());
+    EXPECT_FALSE(Exists("save/global.sav"));
+
+    ASSERT_EQ(data->GlobalSave(), 1);
+    const Bytes file = ReadFile("save/global.sav");
+    std::size_t at = 36;
+    EXPECT_EQ(Slice(file, 0, 16), Mark(u"TAVGSAV", 16));
+    EXPECT_EQ(U32At(file, 16), 0u);
+    EXPECT_EQ(Slice(file, 20, 8), Mark(u"DAT", 8)); // no body
+    EXPECT_EQ(Slice(file, 28, 8), Mark(u"DRM", 8));
+    EXPECT_EQ(Slice(file, at, kFlagChunk), TableChunk(drama.flags));
+    at += kFlagChunk;
+    EXPECT_EQ(Slice(file, at, 8), Mark(u"FUN", 8));
+    EXPECT_EQ(Slice(file, at + 8, kAcquiredChunk), TableChunk(fun.acquired));
+    at += 8 + kAcquiredChunk;
+    EXPECT_EQ(Slice(file, at, 8), Mark(u"SCR", 8));
+    EXPECT_EQ(Slice(file, at + 8, 8), Mark(u"STG", 8));
+    EXPECT_EQ(file.size(), at + 16);
+    EXPECT_FALSE(Exists("save/global.sav.bak"));
+    EXPECT_TRUE(debug.reports.empty());
+}
+
+TEST_F(GlobalSave, RoundTripBringsBackFlagsAndAcquiredGoods)
+{
+    ASSERT_EQ(data->GlobalSave(), 1);
+    const GameImage saved = Image();
+    FillGame(2);
+    ASSERT_EQ(data->GlobalLoad(), 1);
+    EXPECT_EQ(drama.flags, saved.flags);
+    EXPECT_EQ(fun.acquired, saved.acquired);
+    EXPECT_NE(drama.variables, saved.variables); // the slot's part is not in it
+    EXPECT_TRUE(debug.reports.empty());
+}
+
+struct DamagedGlobal
+{
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    const char* report; // "" when the refusing owner reports for itself
+};
+
+std::ostream& operator<<(std::ostream& out, const DamagedGlobal& row)
+{
+    return out << row.name;
+}
+
+// clang-format off
+const DamagedGlobal kDamagedGlobals[] = {
+    // name            damage                                            report
+    { "Magic",         [](Bytes& f) { f[0] = 'X'; },                      " sign" },
+    { "Version",       [](Bytes& f) { PutU32At(f, 16, 7); },              " version" },
+    { "DataTag",       [](Bytes& f) { f[20] = 'X'; },                     " DAT sign" },
+    { "DramaTag",      [](Bytes& f) { f[28] = 'X'; },                     " DRM sign" },
+    { "FlagsRefused",  [](Bytes& f) { PutU32At(f, 36, 3); },              "" },
+    { "FunTag",        [](Bytes& f) { f[36 + kFlagChunk] = 'X'; },        " FUN sign" },
+    { "AcquiredShort", [](Bytes& f) { f.resize(36 + kFlagChunk + 5000); }, "" },
+    { "StrategyTag",   [](Bytes& f) { f.resize(f.size() - 2); },          " STG sign" },
+};
+// clang-format on
+
+class UnreadableGlobal : public GlobalSave, public ::testing::WithParamInterface<DamagedGlobal>
+{
+};
+
+TEST_P(UnreadableGlobal, IsReportedKeptAsBakAndThenReplaced)
+{
+    const DamagedGlobal& row = GetParam();
+    ASSERT_EQ(data->GlobalSave(), 1);
+    Bytes old = ReadFile("save/global.sav");
+    row.damage(old);
+    WriteFile("save/global.sav", old);
+    FillGame(2);
+    const GameImage running = Image();
+
+    // The load is refused and changes nothing.
+    EXPECT_EQ(data->GlobalLoad(), 0);
+    EXPECT_EQ(Image(), running);
+    if (std::string(row.report).empty())
+    {
+        EXPECT_EQ(Reports(), std::vector<std::string> {});
+    }
+    else
+    {
+        EXPECT_EQ(Reports(),
+            std::vector<std::string> {
+                "error CGTavData::GlobalLoad: Error: (save/global.sav)" + std::string(row.report) });
+    }
+    debug.reports.clear();
+
+    // The first save keeps the old file whole beside the new one.
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_EQ(ReadFile("save/global.sav.bak"), old);
+    EXPECT_EQ(Reports(),
+        std::vector<std::string> { "warning CGTavData::GlobalSave: Unreadable: (save/global.sav) "
+                                   "kept as (save/global.sav.bak)" });
+    FillGame(3);
+    ASSERT_EQ(data->GlobalLoad(), 1);
+    EXPECT_EQ(drama.flags, running.flags);
+
+    // Later saves leave the copy alone.
+    FillGame(4);
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_EQ(ReadFile("save/global.sav.bak"), old);
+    EXPECT_EQ(debug.reports.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, UnreadableGlobal, ::testing::ValuesIn(kDamagedGlobals),
+    [](const ::testing::TestParamInfo<DamagedGlobal>& info) { return info.param.name; });
+
+TEST_F(GlobalSave, WhenTheCopyCannotBeMadeTheOldFileIsNotOverwritten)
+{
+    ASSERT_EQ(data->GlobalSave(), 1);
+    Bytes old = ReadFile("save/global.sav");
+    old[0] = 'X';
+    WriteFile("save/global.sav", old);
+    ASSERT_EQ(data->GlobalLoad(), 0);
+    debug.reports.clear();
+
+    host->FailNextSave(GHost::WriteStep::Rename); // the copy's write
+    EXPECT_EQ(data->GlobalSave(), 0);
+    EXPECT_EQ(ReadFile("save/global.sav"), old);
+    EXPECT_FALSE(Exists("save/global.sav.bak"));
+    EXPECT_EQ(Reports(), std::vector<std::string> { "error CGTavData::GlobalSave: Error: (save/global.sav) backup" });
+
+    // The next save tries again.
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_EQ(ReadFile("save/global.sav.bak"), old);
+}
+
+} // namespace
