@@ -4,6 +4,7 @@
 #include "core/bitmap/Bmp32.h"
 #include "core/bitmap/FontCache.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -80,6 +81,24 @@ TEST(FontFaces, OnlyFixedPitchJapaneseTrueTypeFacesPass)
     for (const FontFace& face : faces)
         EXPECT_EQ(FilterJapaneseFace(face, list), 1);
     EXPECT_EQ(list, (std::vector<std::u16string> { u"earlier", u"IPAGothic", u"Default" }));
+}
+
+TEST(FontFaces, FontconfigListFeedsTheFilter)
+{
+    // The fixed-pitch IPA Gothic passes, its proportional sibling does not
+    // (both come with the packages the build installs).
+    bool fixed = false;
+    bool proportional = false;
+    for (const tav::FontFace& face : tav::ListFontFaces())
+    {
+        fixed = fixed || (face.faceName == u"IPAGothic" && face.script == u"日本語");
+        proportional = proportional || (face.faceName == u"IPAPGothic" && face.script == u"日本語");
+    }
+    if (!fixed || !proportional)
+        GTEST_SKIP() << "the IPA Gothic fonts are not installed";
+    std::vector<std::u16string> faces = ListJapaneseFaces();
+    EXPECT_NE(std::find(faces.begin(), faces.end(), u"IPAGothic"), faces.end());
+    EXPECT_EQ(std::find(faces.begin(), faces.end(), u"IPAPGothic"), faces.end());
 }
 
 int gDeleted = 0;
