@@ -3,6 +3,8 @@
 #include "host/common/Raster.h"
 #include "platform/Utf16.h"
 
+#include <algorithm>
+
 namespace GHost
 {
 
@@ -74,8 +76,8 @@ void Frame(Image& image, int inset, int width, std::uint32_t colour)
 }
 
 // Label lines centred on the card: the code large, the detail below it.
-void Label(Image& image, const PlaceholderSpec& spec, const LabelPainter& painter, int centreY, int codeSize,
-    int detailSize)
+void Label(
+    Image& image, const PlaceholderSpec& spec, const LabelPainter& painter, int centreY, int codeSize, int detailSize)
 {
     if (!painter)
         return;
@@ -85,8 +87,8 @@ void Label(Image& image, const PlaceholderSpec& spec, const LabelPainter& painte
     if (!spec.detail.empty())
     {
         int detailTop = codeTop + codeSize + gap;
-        painter(image, GRect { 0, detailTop, image.width, detailTop + detailSize }, spec.detail, detailSize,
-            kDetailColour);
+        painter(
+            image, GRect { 0, detailTop, image.width, detailTop + detailSize }, spec.detail, detailSize, kDetailColour);
     }
 }
 
@@ -188,7 +190,7 @@ bool PaintPlaceholder(const PlaceholderSpec& spec, Image& image, const LabelPain
         break;
     case PlaceholderKind::Tag:
         Frame(image, 0, 1, kFrameColour);
-        Label(image, spec, painter, height / 2, 18, 0);
+        Label(image, spec, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
         break;
     }
     return true;

@@ -1,0 +1,289 @@
+#include "host/window/Player.h"
+
+#include "host/common/DataPath.h"
+#include "platform/Module.h"
+#include "platform/Utf16.h"
+
+#include <SDL.h>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace GHost
+{
+
+namespace
+{
+
+using VerifyFunction = int (*)(int);
+using MainFunction = int (*)(IGSystem*);
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string Absolute(const std::string& path, const std::string& workingFolder)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    return JoinPath(workingFolder, path);
+}
+
+// The canonical form of an existing folder; empty when it is not one.
+std::string RealFolder(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved) || !IsFolder(resolved))
+        return std::string();
+    return resolved;
+}
+
+// An XDG base folder: the variable when it holds an absolute path (the
+// specification says to ignore relative ones), else the fallback under HOME.
+std::string BaseFolder(const Environment& environment, const char* variable, const char* fallback)
+{
+    auto found = environment.find(variable);
+    if (found != environment.end() && !found->second.empty() && found->second.front() == '/')
+        return found->second;
+    auto home = environment.find("HOME");
+    if (home == environment.end() || home->second.empty() || home->second.front() != '/')
+        return std::string();
+    return JoinPath(home->second, fallback);
+}
+
+// Makes a folder and its missing parents, private to the player.
+bool MakeFolders(const std::string& folder)
+{
+    for (std::size_t pos = 1; pos <= folder.size(); ++pos)
+    {
+        if (pos != folder.size() && folder[pos] != '/')
+            continue;
+        std::string part = folder.substr(0, pos);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return IsFolder(folder);
+}
+
+// Puts the working folder back when the run ends.
+class WorkingFolder
+{
+public:
+    WorkingFolder()
+        : _fd(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~WorkingFolder()
+    {
+        if (_fd >= 0)
+        {
+            if (::fchdir(_fd) != 0)
+            {
+            }
+            ::close(_fd);
+        }
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    int _fd;
+};
+
+void ShowProblem(const char* text)
+{
+    // Works before the window exists; answers at once where there is no display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tav", text, nullptr);
+}
+
+} // namespace
+
+Environment ProcessEnvironment()
+{
+    Environment environment;
+    for (char** entry = environ; entry && *entry; ++entry)
+    {
+        std::string text(*entry);
+        std::size_t equals = text.find('=');
+        if (equals != std::string::npos)
+            environment[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    return environment;
+}
+
+const char* UsageText()
+{
+    return "Usage: tavplay [--data DIR] [--config FILE] [--windowed | --fullscreen]\n"
+           "  --data DIR      the game's data folder\n"
+           "  --config FILE   your settings file (default $XDG_CONFIG_HOME/tav/tav.ini)\n"
+           "  --windowed      start in a window\n"
+           "  --fullscreen    start in full screen\n"
+           "Saves are kept in $XDG_DATA_HOME/tav, the log in $XDG_STATE_HOME/tav/tav.log.\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, const Environment& environment,
+    const std::string& workingFolder, const std::string& programFolder, PlayerSettings& settings, std::string& error)
+{
+    std::string data;
+    std::string config;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) -> bool
+        {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+            {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (arg == "--data")
+        {
+            if (!value(data))
+                return false;
+        }
+        else if (arg == "--config")
+        {
+            if (!value(config))
+                return false;
+        }
+        else if (arg == "--windowed")
+            settings.mode = ScreenMode::Windowed;
+        else if (arg == "--fullscreen")
+            settings.mode = ScreenMode::FullScreen;
+        else if (arg == "--help" || arg == "-h")
+            settings.help = true;
+        else
+        {
+            error = "unknown argument: " + arg;
+            return false;
+        }
+    }
+    if (settings.help)
+        return true;
+
+    if (data.empty())
+    {
+        for (const std::string& base : { programFolder, workingFolder })
+        {
+            if (!base.empty() && IsFolder(JoinPath(base, "data")))
+            {
+                data = JoinPath(base, "data");
+                break;
+            }
+        }
+        if (data.empty())
+        {
+            error = "no data folder found; give it with --data DIR";
+            return false;
+        }
+    }
+    settings.dataRoot = RealFolder(Absolute(data, workingFolder));
+    if (settings.dataRoot.empty())
+    {
+        error = "the data folder " + data + " is not a folder";
+        return false;
+    }
+
+    std::string configHome = BaseFolder(environment, "XDG_CONFIG_HOME", ".config");
+    std::string dataHome = BaseFolder(environment, "XDG_DATA_HOME", ".local/share");
+    std::string stateHome = BaseFolder(environment, "XDG_STATE_HOME", ".local/state");
+    if (dataHome.empty() || stateHome.empty() || (config.empty() && configHome.empty()))
+    {
+        error = "HOME is not set, nor XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_STATE_HOME";
+        return false;
+    }
+    settings.configPath = config.empty() ? JoinPath(configHome, "tav/tav.ini") : Absolute(config, workingFolder);
+    settings.saveRoot = JoinPath(dataHome, "tav");
+    settings.logPath = JoinPath(stateHome, "tav/tav.log");
+    return true;
+}
+
+int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ostream& err)
+{
+    for (const std::string& folder : { FolderOf(settings.configPath), settings.saveRoot, FolderOf(settings.logPath) })
+    {
+        if (!folder.empty() && !MakeFolders(folder))
+        {
+            err << "tavplay: cannot make the folder " << folder << ": " << std::strerror(errno) << "\n";
+            return 1;
+        }
+    }
+
+    WindowHostOptions options;
+    if (!FindJapaneseFont(options.font))
+    {
+        err << "tavplay: " << MissingFontMessage() << "\n";
+        ShowProblem(MissingFontMessage());
+        return 2;
+    }
+    options.dataRoot = settings.dataRoot;
+    options.configPath = settings.configPath;
+    options.saveRoot = settings.saveRoot;
+    options.logPath = settings.logPath;
+    options.mode = settings.mode;
+    options.audio = hooks.audio;
+    options.realTime = hooks.realTime;
+    options.onFrame = hooks.onFrame;
+
+    // The engine reads its data names from the working folder.
+    WorkingFolder restore;
+    if (::chdir(settings.dataRoot.c_str()) != 0)
+    {
+        err << "tavplay: cannot enter the data folder " << settings.dataRoot << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+
+    std::string error;
+    std::unique_ptr<WindowHost> host = WindowHost::Create(options, error);
+    if (!host)
+    {
+        err << "tavplay: " << error << "\n";
+        return 1;
+    }
+    if (hooks.audio && !host->AudioProblem().empty())
+        err << "tavplay: playing without sound: " << host->AudioProblem() << "\n";
+
+    std::u16string why;
+    tav::ModuleHandle engine = tav::LoadModule(hooks.library, &why);
+    if (!engine)
+    {
+        err << "tavplay: cannot load " << tav::ToUtf8(hooks.library) << ": " << tav::ToUtf8(why) << "\n";
+        return 1;
+    }
+    auto verify = reinterpret_cast<VerifyFunction>(tav::FindSymbol(engine, "Verify"));
+    auto run = reinterpret_cast<MainFunction>(tav::FindSymbol(engine, "Main"));
+    int answer = 1;
+    if (!verify || !run)
+        err << "tavplay: " << tav::ToUtf8(hooks.library) << " lacks Verify or Main\n";
+    else if (!verify(0))
+        err << "tavplay: " << tav::ToUtf8(hooks.library) << " is not the engine this program was built for\n";
+    else
+        answer = run(host.get());
+    // The engine lets go of the host's services when it is unloaded; only
+    // then may the services go.
+    tav::FreeModule(engine);
+    if (hooks.onEnd)
+        hooks.onEnd(*host);
+    host.reset();
+
+    if (answer != 0)
+    {
+        err << "tavplay: the game could not start or ended with an error (" << answer << "); see " << settings.logPath
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace GHost

@@ -1,0 +1,102 @@
+#include "host/window/SpriteLibrary.h"
+
+#include "host/window/TextRenderer.h"
+
+#include <algorithm>
+
+namespace GHost
+{
+
+namespace
+{
+
+// The folder part of a data path, with its separator ("tav/spr/").
+std::u16string FolderOfData(std::u16string_view path)
+{
+    std::size_t slash = path.find_last_of(u"/\\");
+    return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
+}
+
+} // namespace
+
+SpriteLibrary::SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> text)
+    : _world(std::move(world))
+    , _text(std::move(text))
+{
+}
+
+LabelPainter SpriteLibrary::Painter()
+{
+    if (!_text || !_text->IsOpen())
+        return {};
+    TextRenderer* text = _text.get();
+    return [text](Image& image, const GRect& box, std::u16string_view label, int size, std::uint32_t colour)
+    { text->PaintCentred(image, box, label, size, colour); };
+}
+
+std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
+{
+    if (path.empty())
+        return nullptr;
+    std::string text;
+    if (!_world->ReadResource(path, text))
+        return Placeholder(path, nullptr);
+
+    SpriteDesc desc;
+    if (!ParseSpriteDesc(text, desc))
+        return nullptr;
+    auto art = std::make_shared<SpriteArt>();
+    art->path = path;
+    if (!desc.image.empty())
+        art->image = _world->LoadPicture(FolderOfData(path) + desc.image);
+    bool sized = art->frames.Setup(desc, art->image ? art->image->width : 0, art->image ? art->image->height : 0);
+    // A picture that is named but missing is art we do not ship: a card
+    // stands in for it, of the frame's size when the description gives one.
+    if (!desc.image.empty() && !art->image)
+        return Placeholder(path, sized ? &art->frames : nullptr);
+    if (!sized)
+        return nullptr;
+    return art;
+}
+
+std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view path, const SpriteFrames* frames)
+{
+    std::u16string key = World::NormalisePath(path);
+    auto cached = _placeholders.find(key);
+    if (cached != _placeholders.end())
+    {
+        if (auto art = cached->second.lock())
+            return art;
+    }
+
+    PlaceholderSpec spec = DescribePlaceholder(path);
+    SpriteDesc desc;
+    if (frames)
+    {
+        desc = frames->desc;
+        spec.kind = PlaceholderKind::Tag;
+        spec.rect = GRect { -desc.originX, -desc.originY, frames->frameWidth - desc.originX,
+            frames->frameHeight - desc.originY };
+    }
+    auto image = std::make_shared<Image>();
+    if (!PaintPlaceholder(spec, *image, Painter()))
+        return nullptr;
+    desc.frameWidth = image->width;
+    desc.frameHeight = image->height;
+    desc.columns = 1;
+    desc.originX = -spec.rect.left;
+    desc.originY = -spec.rect.top;
+    auto art = std::make_shared<SpriteArt>();
+    art->path = path;
+    art->placeholder = true;
+    art->frames.Setup(desc, image->width, image->height);
+    art->image = std::move(image);
+
+    // Forget the placeholders no sprite uses any more.
+    for (auto it = _placeholders.begin(); it != _placeholders.end();)
+        it = it->second.expired() ? _placeholders.erase(it) : std::next(it);
+    _placeholders[key] = art;
+    return art;
+}
+
+} // namespace GHost

@@ -1,0 +1,50 @@
+// Sprite data of the window host: .spr descriptions (host/common/
+// Descriptions.h) with their pictures, or a labelled placeholder
+// (Placeholder.h) when the description or its picture is missing.
+// Placeholders are kept while a sprite uses them, so a backdrop shown
+// again is not painted again.
+#pragma once
+
+#include "host/common/SpriteFrames.h"
+#include "host/headless/World.h"
+#include "host/window/Placeholder.h"
+
+#include <map>
+#include <memory>
+
+namespace GHost
+{
+
+class TextRenderer;
+
+struct SpriteArt
+{
+    std::u16string path;
+    SpriteFrames frames;
+    std::shared_ptr<const Image> image; // null: frames without pixels
+    bool placeholder = false; // one picture of one frame serves every frame
+};
+
+class SpriteLibrary
+{
+public:
+    SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> text);
+
+    // The data for a path; null only for an empty path or a description
+    // that is refused (a bad number).
+    std::shared_ptr<const SpriteArt> Load(std::u16string_view path);
+
+    World& Memory() { return *_world; }
+    const std::shared_ptr<TextRenderer>& Text() const { return _text; }
+    // Paints a label with the font (nothing without one).
+    LabelPainter Painter();
+
+private:
+    std::shared_ptr<const SpriteArt> Placeholder(std::u16string_view path, const SpriteFrames* frames);
+
+    std::shared_ptr<World> _world;
+    std::shared_ptr<TextRenderer> _text;
+    std::map<std::u16string, std::weak_ptr<const SpriteArt>> _placeholders; // by normalised path
+};
+
+} // namespace GHost

@@ -1,0 +1,713 @@
+#include "host/window/WindowHost.h"
+
+#include "core/App.h"
+#include "core/Debug.h"
+#include "core/Window.h"
+#include "core/package/PackageFileService.h"
+#include "host/common/DataPath.h"
+#include "host/common/SaveStorage.h"
+#include "host/common/ServiceRegistry.h"
+#include "host/headless/HeadlessInput.h"
+#include "host/headless/HeadlessScreen.h"
+#include "host/headless/HeadlessStage.h"
+#include "host/headless/World.h"
+#include "host/window/FrameClock.h"
+#include "host/window/KeyMap.h"
+#include "host/window/SdlWindowSystem.h"
+#include "host/window/SpriteLibrary.h"
+#include "host/window/TextRenderer.h"
+#include "host/window/WindowAudio.h"
+#include "host/window/WindowSprite.h"
+#include "host/window/WindowText.h"
+#include "platform/DebugSink.h"
+#include "platform/Utf16.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace GHost
+{
+
+namespace
+{
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+constexpr char16_t kHostSection[] = u"Host";
+
+struct VolumeKey
+{
+    AudioDevice device;
+    const char16_t* key;
+};
+constexpr VolumeKey kVolumeKeys[] = {
+    { AudioDevice::Music, u"MusicVolume" },
+    { AudioDevice::Sound, u"SoundVolume" },
+    { AudioDevice::Voice, u"VoiceVolume" },
+};
+
+class FileSystem final : public IGSystem::IFileSystem
+{
+public:
+    GCore::IGFile::ILoad* GetLoader() override { return files; }
+    GCore::IGFile::ILoad* files = nullptr;
+};
+
+class Mouse final : public IGSystem::IMouse
+{
+public:
+    Mouse(InputState& state, SDL_Window*& window, SDL_Renderer*& renderer)
+        : _state(state)
+        , _window(window)
+        , _renderer(renderer)
+    {
+    }
+    int GetX() override { return _state.x; }
+    int GetY() override { return _state.y; }
+    int GetWheel() override { return _state.wheel; }
+    void SetPosition(int x, int y) override
+    {
+        _state.x = x;
+        _state.y = y;
+        if (!_window || !_renderer)
+            return;
+        int windowX = x;
+        int windowY = y;
+        SDL_RenderLogicalToWindow(
+            _renderer, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, &windowX, &windowY);
+        SDL_WarpMouseInWindow(_window, windowX, windowY);
+    }
+    std::uint32_t GetHeld() override { return _state.mouseHeld; }
+    std::uint32_t GetPressed() override { return _state.mousePressed; }
+    std::uint32_t GetReleased() override { return _state.mouseReleased; }
+    std::uint32_t GetExtra() override { return _state.extra; }
+
+private:
+    InputState& _state;
+    SDL_Window*& _window;
+    SDL_Renderer*& _renderer;
+};
+
+class Timer final : public IGSystem::ITimer
+{
+public:
+    explicit Timer(WindowHost& host)
+        : _host(host)
+        , _clock(FrameClock::System())
+    {
+    }
+
+    int IsFrameDue() override { return !realTime || _clock.IsFrameDue() ? 1 : 0; }
+    void Reset() override { _clock.Reset(); }
+    int Wait() override
+    {
+        if (!_host.IsRunning())
+            return 0;
+        if (realTime)
+            _clock.Wait();
+        ++frame;
+        _host.PumpEvents();
+        return _host.IsRunning();
+    }
+    int IsPaced() override { return _clock.IsPaced() ? 1 : 0; }
+    void SetPaced(int on) override { _clock.SetPaced(on != 0); }
+
+    FrameClock& Clock() { return _clock; }
+
+    bool realTime = true;
+    int frame = 0;
+
+private:
+    WindowHost& _host;
+    FrameClock _clock;
+};
+
+class Screen final : public IGSystem::IScreen
+{
+public:
+    Screen(WindowHost& host, const std::shared_ptr<World>& world, std::shared_ptr<TextRenderer> text)
+        : _host(host)
+        , _memory(world)
+        , _text(std::move(text))
+    {
+    }
+
+    IGSystem::ISurface* LoadSurface(const char16_t* path) override { return _memory.LoadSurface(path); }
+    IGSystem::ISurface* CreateSurface(int width, int height, int alpha) override
+    {
+        return _memory.CreateSurface(width, height, alpha);
+    }
+    IGSystem::ISurface* GetBackBuffer() override { return _memory.GetBackBuffer(); }
+    IGSystem::ISurface* Capture() override { return _memory.Capture(); }
+    void Draw(
+        const GRect* dest, IGSystem::ISurface* surface, const GRect* source, int flags, std::uint32_t argb) override
+    {
+        _memory.Draw(dest, surface, source, flags, argb);
+    }
+    void Present() override { _host.PresentFrame(); }
+    int IsFullScreen() override;
+    void SetFullScreen(int on) override;
+    IGSystem::ISurface* CreateGlyph(
+        char16_t character, int face, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour) override;
+
+    SDL_Window* window = nullptr;
+
+private:
+    WindowHost& _host;
+    HeadlessScreen _memory;
+    std::shared_ptr<TextRenderer> _text;
+};
+
+int Screen::IsFullScreen()
+{
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 ? 1 : 0;
+}
+
+void Screen::SetFullScreen(int on)
+{
+    if (window && (on != 0) != (IsFullScreen() != 0))
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+IGSystem::ISurface* Screen::CreateGlyph(
+    char16_t character, int, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour)
+{
+    // The game passes half the character size and half the outline; the
+    // glyph fills a square cell of the whole size plus the whole outline.
+    if (size < 1 || size > 128 || outline < 0 || outline > 32 || !_text)
+        return nullptr;
+    int pixelSize = 2 * size;
+    int width = 2 * outline;
+    int cell = pixelSize + 2 * width;
+    Image image;
+    if (!MakeImage(image, cell, cell, true, 0))
+        return nullptr;
+    PixelTarget target = PixelTarget::Of(image);
+    if (width > 0)
+    {
+        if (const TextRenderer::Glyph* glyph = _text->GetGlyph(character, pixelSize, width))
+            TextRenderer::DrawGlyph(target, *glyph, 0, 0, outlineColour);
+    }
+    if (const TextRenderer::Glyph* glyph = _text->GetGlyph(character, pixelSize))
+        TextRenderer::DrawGlyph(target, *glyph, width, width, fill);
+    return new MemorySurface(std::move(image), u"glyph");
+}
+
+void ShowBox(void* context, HWnd, const char16_t* text, const char16_t* caption, std::uint32_t type)
+{
+    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+    if ((type & 0xF0) == 0x10)
+        flags = SDL_MESSAGEBOX_ERROR;
+    else if ((type & 0xF0) == 0x30)
+        flags = SDL_MESSAGEBOX_WARNING;
+    std::string title = caption ? tav::ToUtf8(caption) : std::string("tav");
+    std::string body = text ? tav::ToUtf8(text) : std::string();
+    SDL_ShowSimpleMessageBox(flags, title.c_str(), body.c_str(), static_cast<SDL_Window*>(context));
+}
+
+// Message queues that must outlive their host because the core's services
+// made on them are still held by someone: kept, never freed.
+std::vector<SdlWindowSystem*>& OrphanSystems()
+{
+    static auto* systems = new std::vector<SdlWindowSystem*>;
+    return *systems;
+}
+
+} // namespace
+
+struct WindowHost::Parts
+{
+    explicit Parts(WindowHost& host)
+        : keyboard(input)
+        , mouse(input, window, renderer)
+        , timer(host)
+    {
+    }
+
+    WindowHostOptions options;
+    bool sdlStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+
+    std::shared_ptr<World> world;
+    std::shared_ptr<TextRenderer> text;
+    std::shared_ptr<SpriteLibrary> sprites;
+    std::shared_ptr<MixerState> mixer;
+    std::unique_ptr<MixerAudio> audio;
+    std::string audioProblem;
+    SkippedMovie movie;
+    std::unique_ptr<Screen> screen;
+    SaveWriter writer;
+    SaveReader reader;
+    LayeredConfig config;
+
+    InputState input;
+    HeadlessKeyboard keyboard;
+    Mouse mouse;
+    Timer timer;
+    FileSystem fileSystem;
+    ServiceRegistry registry;
+    SdlWindowSystem* system = nullptr;
+
+    CDebug::CInstance* debug = nullptr; // our own references
+    CArchive::CInstance* files = nullptr;
+    CApp::CInstance* app = nullptr;
+    CWindow::CInstance* windowService = nullptr;
+
+    bool running = true;
+    int presents = 0;
+};
+
+WindowHost::WindowHost()
+    : _parts(std::make_unique<Parts>(*this))
+{
+}
+
+std::unique_ptr<WindowHost> WindowHost::Create(const WindowHostOptions& options, std::string& error)
+{
+    std::unique_ptr<WindowHost> host(new WindowHost);
+    if (!host->Open(options, error))
+        return nullptr;
+    return host;
+}
+
+bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
+{
+    Parts& p = *_parts;
+    p.options = options;
+    p.timer.realTime = options.realTime;
+    std::string defaults = options.defaultsPath.empty() ? JoinPath(options.dataRoot, "tav.ini") : options.defaultsPath;
+    if (!p.config.Open(defaults, options.configPath, &error))
+        return false;
+
+    HeadlessOptions memory;
+    memory.dataRoot = options.dataRoot;
+    memory.saveRoot = options.saveRoot;
+    memory.width = kScreenWidth;
+    memory.height = kScreenHeight;
+    p.world = std::make_shared<World>(memory);
+    p.world->recording = false;
+
+    p.text = std::make_shared<TextRenderer>();
+    if (!p.text->Open(options.font, &error))
+        return false;
+    p.sprites = std::make_shared<SpriteLibrary>(p.world, p.text);
+
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    {
+        error = std::string("SDL: ") + SDL_GetError();
+        return false;
+    }
+    p.sdlStarted = true;
+    p.window = SDL_CreateWindow("tav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!p.window)
+    {
+        error = std::string("SDL window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(p.window, kScreenWidth / 2, kScreenHeight / 2);
+    p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!p.renderer)
+        p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!p.renderer)
+    {
+        error = std::string("SDL renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(p.renderer, kScreenWidth, kScreenHeight);
+    p.texture = SDL_CreateTexture(
+        p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (!p.texture)
+    {
+        error = std::string("SDL texture: ") + SDL_GetError();
+        return false;
+    }
+
+    p.screen = std::make_unique<Screen>(*this, p.world, p.text);
+    p.screen->window = p.window;
+    bool fullScreen = options.mode == ScreenMode::FullScreen
+        || (options.mode == ScreenMode::Saved && p.config.GetInt(kHostSection, u"FullScreen", 0) != 0);
+    if (fullScreen)
+        p.screen->SetFullScreen(1);
+
+    p.mixer = std::make_shared<MixerState>(p.world);
+    if (!options.audio)
+        p.audioProblem = "sound is off";
+    else if (p.mixer->Open(&p.audioProblem))
+    {
+        p.audio = std::make_unique<MixerAudio>(p.mixer);
+        for (const VolumeKey& volume : kVolumeKeys)
+        {
+            int percent = std::clamp(p.config.GetInt(kHostSection, volume.key, 100), 0, 100);
+            p.mixer->SetVolume(volume.device, static_cast<float>(percent) / 100.0f);
+        }
+    }
+    p.writer.SetRoot(options.saveRoot);
+    p.reader.SetRoot(options.saveRoot);
+
+    // The core's services, on a window system fed from SDL's events.
+    p.system = new SdlWindowSystem(p.window, [] { return static_cast<std::uint64_t>(SDL_GetTicks64()); });
+    p.system->SetDispatcher(
+        [this](const Msg& message) -> LResult
+        {
+            LResult answer = 0;
+            if (GCore::IGWindow* window = GetWindow())
+                answer = window->WindowProc(message.window, message.message, message.wParam, message.lParam);
+            if (auto* app = static_cast<CApp::IInstance*>(_parts->registry.Find(GCore::GUID_App)))
+                app->HandleMessage(message.window, message.message, message.wParam, message.lParam);
+            return answer;
+        });
+    CDebug::CInstance::Settings settings;
+    settings.owner = p.window;
+    if (!options.logPath.empty())
+    {
+        settings.fileLevel = CDebug::CInstance::kWarningThreshold;
+        settings.logPath = tav::FromUtf8(options.logPath);
+    }
+    p.debug = new CDebug::CInstance(settings);
+    p.registry.Set(GCore::GUID_Debug, p.debug, static_cast<GCore::IGDebug*>(p.debug));
+    p.files = new CArchive::CInstance;
+    p.registry.Set(GCore::GUID_File, p.files, static_cast<GCore::IGFile::ILoad*>(p.files));
+    p.app = new CApp::CInstance(p.system);
+    p.registry.Set(GCore::GUID_App, p.app, static_cast<CApp::IInstance*>(p.app));
+    p.windowService = new CWindow::CInstance(p.system, p.window);
+    p.registry.Set(GCore::GUID_Window, p.windowService, static_cast<GCore::IGWindow*>(p.windowService));
+    p.world->debug = p.debug;
+    p.writer.SetDebug(p.debug);
+    p.reader.SetDebug(p.debug);
+    p.world->files = p.files;
+    p.fileSystem.files = p.files;
+    tav::SetBoxHandler(&ShowBox, p.window);
+
+    // Black until the game draws its first picture.
+    PresentFrame();
+    return true;
+}
+
+WindowHost::~WindowHost()
+{
+    Parts& p = *_parts;
+    tav::SetBoxHandler(nullptr, nullptr);
+    if (p.world)
+    {
+        p.world->debug = nullptr;
+        p.world->files = nullptr;
+    }
+    p.fileSystem.files = nullptr;
+    p.writer.SetDebug(nullptr);
+    p.reader.SetDebug(nullptr);
+    p.registry.Clear();
+    bool held = false;
+    if (p.windowService)
+        held = p.windowService->Release() > 0 || held;
+    if (p.app)
+        held = p.app->Release() > 0 || held;
+    if (p.files)
+        p.files->Release();
+    if (p.debug)
+        p.debug->Release();
+    if (p.system)
+    {
+        p.system->SetDispatcher(nullptr);
+        if (held)
+            OrphanSystems().push_back(p.system);
+        else
+            delete p.system;
+    }
+
+    // The host's own settings, kept for the next start.
+    if (p.screen)
+        p.config.SetInt(kHostSection, u"FullScreen", p.screen->IsFullScreen());
+    if (p.audio)
+    {
+        for (const VolumeKey& volume : kVolumeKeys)
+        {
+            int percent = static_cast<int>(std::lround(p.mixer->Volume(volume.device) * 100.0f));
+            p.config.SetInt(kHostSection, volume.key, percent);
+        }
+    }
+    if (p.screen)
+        p.config.Flush();
+
+    p.audio.reset();
+    if (p.mixer)
+        p.mixer->Close();
+    if (p.texture)
+        SDL_DestroyTexture(p.texture);
+    if (p.renderer)
+        SDL_DestroyRenderer(p.renderer);
+    if (p.window)
+        SDL_DestroyWindow(p.window);
+    p.screen.reset();
+    if (p.sdlStarted)
+        SDL_Quit();
+}
+
+void WindowHost::PumpEvents()
+{
+    Parts& p = *_parts;
+    p.input.BeginFrame();
+    if (p.options.onFrame)
+        p.options.onFrame(*this);
+    HWnd window = p.window;
+    auto apply = [&](InputEvent::Kind kind, std::uint32_t bits, int x = 0, int y = 0)
+    {
+        InputEvent event;
+        event.kind = kind;
+        event.bits = bits;
+        event.x = x;
+        event.y = y;
+        p.input.Apply(event);
+    };
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            p.system->Post(window, WM_CLOSE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event)
+            {
+            case SDL_WINDOWEVENT_CLOSE:
+                p.system->Post(window, WM_CLOSE, 0, 0);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                p.system->Post(window, WM_SIZE, SIZE_MINIMIZED, 0);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                p.system->Post(window, WM_SIZE, SIZE_RESTORED, 0);
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+                p.system->Post(window, WM_SHOWWINDOW, 1, 0);
+                break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                p.system->Post(window, WM_SHOWWINDOW, 0, 0);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                // Keys and buttons let go while another window had the
+                // focus must not stay held (a stuck Ctrl would skip).
+                apply(InputEvent::Kind::KeyUp, p.input.keyHeld);
+                apply(InputEvent::Kind::MouseUp, p.input.mouseHeld);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                SDL_RenderClear(p.renderer);
+                SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
+                SDL_RenderPresent(p.renderer);
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        {
+            bool down = event.type == SDL_KEYDOWN;
+            SDL_Keycode key = event.key.keysym.sym;
+            if (down && IsFullScreenToggle(key, event.key.keysym.mod))
+            {
+                if (!event.key.repeat)
+                    p.screen->SetFullScreen(p.screen->IsFullScreen() ? 0 : 1);
+                break;
+            }
+            if (event.key.repeat)
+                break;
+            if (std::uint32_t bits = KeyBitsOf(key))
+                apply(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, bits);
+            if (WParam virtualKey = VirtualKeyOf(key))
+                p.system->Post(window, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, 0);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            apply(InputEvent::Kind::MouseMove, 0, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        {
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            apply(InputEvent::Kind::MouseMove, 0, event.button.x, event.button.y);
+            if (std::uint32_t bit = MouseBitOf(event.button.button))
+                apply(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, bit);
+            if (std::uint32_t extra = ExtraBitOf(event.button.button))
+                apply(InputEvent::Kind::Extra, down ? p.input.extra | extra : p.input.extra & ~extra);
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+        {
+            int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (notches == 0)
+                break;
+            apply(InputEvent::Kind::Wheel, 0, notches);
+            auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(notches * kWheelDelta));
+            p.system->Post(window, WM_MOUSEWHEEL, static_cast<WParam>(delta) << 16, 0);
+            break;
+        }
+        case SDL_RENDER_DEVICE_RESET:
+            SDL_DestroyTexture(p.texture);
+            p.texture = SDL_CreateTexture(
+                p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+            break;
+        default:
+            break;
+        }
+    }
+
+    p.system->FireDueTimers();
+    if (p.app)
+        p.app->PumpMessages();
+}
+
+void WindowHost::PresentFrame()
+{
+    Parts& p = *_parts;
+    Image& screen = p.world->Screen();
+    if (p.texture)
+        SDL_UpdateTexture(p.texture, nullptr, screen.pixels.data(), screen.width * 4);
+    SDL_SetRenderDrawColor(p.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(p.renderer);
+    if (p.texture)
+        SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
+    SDL_RenderPresent(p.renderer);
+    p.timer.Clock().OnPresent();
+    ++p.presents;
+}
+
+void WindowHost::Stop()
+{
+    _parts->running = false;
+}
+
+LayeredConfig& WindowHost::Config()
+{
+    return _parts->config;
+}
+
+Image& WindowHost::BackBufferImage()
+{
+    return _parts->world->Screen();
+}
+
+int WindowHost::Frame() const
+{
+    return _parts->timer.frame;
+}
+
+int WindowHost::PresentCount() const
+{
+    return _parts->presents;
+}
+
+bool WindowHost::IsWindowShown() const
+{
+    return _parts->system && _parts->system->IsShown();
+}
+
+const std::string& WindowHost::AudioProblem() const
+{
+    return _parts->audioProblem;
+}
+
+const WindowHostOptions& WindowHost::Options() const
+{
+    return _parts->options;
+}
+
+int WindowHost::IsRunning()
+{
+    if (!_parts->running)
+        return 0;
+    if (_parts->app && !_parts->app->IsRunning())
+        return 0;
+    return 1;
+}
+
+GCore::IGDebug* WindowHost::GetDebug()
+{
+    return static_cast<GCore::IGDebug*>(_parts->registry.Find(GCore::GUID_Debug));
+}
+
+IGSystem::IFileSystem* WindowHost::GetFileSystem()
+{
+    return &_parts->fileSystem;
+}
+
+IGSystem::IConfig* WindowHost::GetConfig()
+{
+    return &_parts->config;
+}
+
+GCore::IGWindow* WindowHost::GetWindow()
+{
+    return static_cast<GCore::IGWindow*>(_parts->registry.Find(GCore::GUID_Window));
+}
+
+IGSystem::ITimer* WindowHost::GetTimer()
+{
+    return &_parts->timer;
+}
+
+IGSystem::IKeyboard* WindowHost::GetKeyboard()
+{
+    return &_parts->keyboard;
+}
+
+IGSystem::IMouse* WindowHost::GetMouse()
+{
+    return &_parts->mouse;
+}
+
+IGSystem::IRegistry* WindowHost::GetRegistry()
+{
+    return &_parts->registry;
+}
+
+IGSystem::IScreen* WindowHost::GetScreen()
+{
+    return _parts->screen.get();
+}
+
+IGSystem::IAudio* WindowHost::GetAudio()
+{
+    return _parts->audio.get();
+}
+
+IGSystem::IMovie* WindowHost::GetMovie()
+{
+    return &_parts->movie;
+}
+
+IGSystem::IWriter* WindowHost::GetWriter()
+{
+    return &_parts->writer;
+}
+
+IGSystem::IReader* WindowHost::GetReader()
+{
+    return &_parts->reader;
+}
+
+IGSystem::IText* WindowHost::CreateText()
+{
+    return new WindowText(_parts->world, _parts->text);
+}
+
+IGSystem::ISprite* WindowHost::CreateSprite()
+{
+    return new WindowSprite(_parts->sprites);
+}
+
+IGSystem::IStage* WindowHost::CreateStage()
+{
+    return new HeadlessStage(_parts->world);
+}
+
+} // namespace GHost

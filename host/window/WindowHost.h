@@ -1,0 +1,110 @@
+// The window host: the IGSystem of the program a player starts. An SDL2
+// window shows the 800 x 600 screen scaled to its size (resizable, or full
+// screen); keyboard and mouse reach the game as the bits of KeyMap.h and as
+// window messages; SDL_mixer plays music, sounds and voices; SDL_ttf draws
+// text with the Japanese font; the frame timer runs at 60 frames a second.
+//
+// The game draws into a memory picture (the drawing, stages and save files
+// are those of the headless host); Present shows it in the window. Missing
+// art is drawn as labelled placeholders (Placeholder.h), missing sound is
+// silence. Configuration: the data folder's tav.ini under the player's own
+// file (LayeredConfig.h); saves go to the save folder, written atomically.
+//
+// The host's own settings, kept in the player's file in section "Host":
+// FullScreen (0 or 1), MusicVolume, SoundVolume and VoiceVolume (0 to 100).
+#pragma once
+
+#include "host/window/FontLookup.h"
+#include "host/window/LayeredConfig.h"
+#include "interfaces/GSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace GHost
+{
+
+struct Image;
+class TextRenderer;
+
+enum class ScreenMode
+{
+    Saved, // as the player left it (window the first time)
+    Windowed,
+    FullScreen
+};
+
+struct WindowHostOptions
+{
+    std::string dataRoot; // the data folder (absolute)
+    std::string defaultsPath; // the game's tav.ini ("" = dataRoot/tav.ini)
+    std::string configPath; // the player's settings file
+    std::string saveRoot; // where saves are written and read
+    std::string logPath; // the debug service's log ("" = none)
+    FontFile font; // the Japanese font (FindJapaneseFont)
+    ScreenMode mode = ScreenMode::Saved;
+    bool audio = true; // false: no sound output at all
+    // False for tests: the timer never sleeps and every frame is due.
+    bool realTime = true;
+    // Called at every timer wait before the window's events are read (tests
+    // push events and look at the screen from here).
+    std::function<void(class WindowHost&)> onFrame;
+};
+
+class WindowHost final : public IGSystem
+{
+public:
+    // Opens the window, the sound output and the services; null with the
+    // reason when the window, the font or the configuration cannot be had.
+    // Without sound output the host runs silent (GetAudio answers null).
+    static std::unique_ptr<WindowHost> Create(const WindowHostOptions& options, std::string& error);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Reads the window's events and hands the window messages on (what
+    // every timer wait does).
+    void PumpEvents();
+    // Shows the screen's picture in the window.
+    void PresentFrame();
+    // Stops running, as a closed window does.
+    void Stop();
+
+    LayeredConfig& Config();
+    Image& BackBufferImage();
+    int Frame() const; // timer waits so far
+    int PresentCount() const;
+    bool IsWindowShown() const;
+    // The warning made while opening (no sound output), empty when none.
+    const std::string& AudioProblem() const;
+    const WindowHostOptions& Options() const;
+
+    int IsRunning() override;
+    GCore::IGDebug* GetDebug() override;
+    IFileSystem* GetFileSystem() override;
+    IConfig* GetConfig() override;
+    GCore::IGWindow* GetWindow() override;
+    ITimer* GetTimer() override;
+    IKeyboard* GetKeyboard() override;
+    IMouse* GetMouse() override;
+    IRegistry* GetRegistry() override;
+    IScreen* GetScreen() override;
+    IAudio* GetAudio() override;
+    IMovie* GetMovie() override;
+    IWriter* GetWriter() override;
+    IReader* GetReader() override;
+    IText* CreateText() override;
+    ISprite* CreateSprite() override;
+    IStage* CreateStage() override;
+
+    struct Parts;
+
+private:
+    WindowHost();
+    bool Open(const WindowHostOptions& options, std::string& error);
+
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace GHost

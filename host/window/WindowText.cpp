@@ -1,0 +1,128 @@
+#include "host/window/WindowText.h"
+
+#include "host/common/Raster.h"
+#include "host/window/TextRenderer.h"
+
+#include <algorithm>
+
+namespace GHost
+{
+
+void WindowText::Append(const char16_t* text)
+{
+    if (!text || !*text)
+        return;
+    // An embedded line break starts a new line, as NewLine does.
+    std::u16string_view rest(text);
+    while (true)
+    {
+        std::size_t newline = rest.find(u'\n');
+        std::u16string_view part = rest.substr(0, newline);
+        if (!part.empty() && part.back() == u'\r')
+            part.remove_suffix(1);
+        if (!part.empty())
+            _lines.back().push_back(Run { std::u16string(part), _runColour, _runColourSet });
+        if (newline == std::u16string_view::npos)
+            break;
+        NewLine();
+        rest.remove_prefix(newline + 1);
+    }
+}
+
+void WindowText::NewLine()
+{
+    _lines.emplace_back();
+}
+
+void WindowText::Clear()
+{
+    _lines.assign(1, {});
+    _runColourSet = false;
+}
+
+int WindowText::LoadStyle(const char16_t* path)
+{
+    std::string bytes;
+    TextStyle style;
+    if (!path || !*path || !_world->ReadResource(path, bytes) || !ParseTextStyle(bytes, style))
+        return 0;
+    _style = style;
+    _x = style.x;
+    _y = style.y;
+    _colour = style.colour;
+    return 1;
+}
+
+int WindowText::OutlineWidth() const
+{
+    if ((_style.outline >> 24) == 0)
+        return 0;
+    return std::max(1, _style.font / 16);
+}
+
+std::vector<WindowText::Placed> WindowText::Layout()
+{
+    std::vector<Placed> placed;
+    if (!_renderer)
+        return placed;
+    int right = _x + _style.width;
+    int y = _y;
+    for (const auto& line : _lines)
+    {
+        int x = _x;
+        for (const Run& run : line)
+        {
+            std::uint32_t colour = run.ownColour ? run.colour : _colour;
+            for (std::size_t i = 0; i < run.text.size();)
+            {
+                char32_t c = NextCharacter(run.text, i);
+                const TextRenderer::Glyph* glyph = _renderer->GetGlyph(c, _style.font);
+                int advance = glyph ? glyph->advance : _style.font / 2;
+                if (x + advance > right && x > _x && !IsClosingPunctuation(c))
+                {
+                    x = _x;
+                    y += _style.line;
+                }
+                placed.push_back(Placed { c, x, y, colour });
+                x += advance;
+            }
+        }
+        y += _style.line;
+    }
+    return placed;
+}
+
+void WindowText::Draw()
+{
+    if (!_shown || !_renderer)
+        return;
+    std::vector<Placed> placed = Layout();
+    if (placed.empty())
+        return;
+    PixelTarget target = PixelTarget::Of(_world->Screen());
+    int outline = OutlineWidth();
+    // The outline may reach a little outside the box; the glyphs are
+    // otherwise kept inside it.
+    target.clip = GRect { _x - outline, _y - outline, _x + _style.width + outline, _y + _style.height + outline };
+    if (outline > 0)
+    {
+        std::uint32_t outlineColour = _style.outline;
+        for (const Placed& p : placed)
+        {
+            if (const TextRenderer::Glyph* glyph = _renderer->GetGlyph(p.character, _style.font, outline))
+            {
+                // The outline follows the text's own opacity.
+                std::uint32_t alpha = Div255((outlineColour >> 24) * (p.colour >> 24));
+                TextRenderer::DrawGlyph(
+                    target, *glyph, p.x - outline, p.y - outline, (outlineColour & 0xFFFFFFu) | alpha << 24);
+            }
+        }
+    }
+    for (const Placed& p : placed)
+    {
+        if (const TextRenderer::Glyph* glyph = _renderer->GetGlyph(p.character, _style.font))
+            TextRenderer::DrawGlyph(target, *glyph, p.x, p.y, p.colour);
+    }
+}
+
+} // namespace GHost
