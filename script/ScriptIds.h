@@ -53,6 +53,46 @@ inline constexpr int VarFinanceDelegated = 839;
 inline constexpr int VarLabyrinthOpen = 840;
 inline constexpr int VarManagementDelegated = 841;
 
+// Route variables of the characters with personal rules: 0 not begun, 1
+// open, 2 closed (the character's own rules stop), 3 ending lead-in reached.
+inline constexpr int kRouteNotBegun = 0;
+inline constexpr int kRouteOpen = 1;
+inline constexpr int kRouteClosed = 2;
+inline constexpr int kRouteLeadIn = 3;
+inline constexpr int VarRoute21 = 705;
+inline constexpr int VarRoute10 = 706;
+inline constexpr int VarRoute26 = 707;
+inline constexpr int VarRoute40 = 708;
+inline constexpr int VarRoute13 = 709;
+inline constexpr int VarRoute11 = 710;
+inline constexpr int VarRoute25 = 711;
+inline constexpr int VarRoute24 = 712;
+inline constexpr int VarRoute9 = 713;
+inline constexpr int VarRoute28 = 714;
+inline constexpr int VarRoute36 = 715;
+inline constexpr int VarRoute5 = 716;
+inline constexpr int VarRoute31 = 717;
+inline constexpr int VarRoute37 = 718;
+inline constexpr int VarRoute29 = 719;
+inline constexpr int VarRoute4 = 720;
+inline constexpr int VarRoute38 = 721;
+inline constexpr int VarRoute2 = 722;
+inline constexpr int VarRoute22 = 723;
+inline constexpr int VarRoute32 = 724;
+inline constexpr int VarRoute12 = 725;
+inline constexpr int VarRoute35 = 726;
+inline constexpr int VarRoute33 = 727;
+inline constexpr int VarRoute3 = 728;
+inline constexpr int VarRoute30 = 729;
+inline constexpr int VarRoute39 = 730;
+inline constexpr int VarRoute8 = 731;
+inline constexpr int VarRoute34 = 732;
+inline constexpr int VarRoute6 = 733;
+inline constexpr int VarRoute23 = 734;
+inline constexpr int VarRoute27 = 735;
+inline constexpr int VarRouteConsul = 736;
+inline constexpr int VarRoute7 = 737;
+
 // Flags (kept across games in the global save).
 inline constexpr int FlagMaidensPrayer = 42;
 inline constexpr int FlagOpeningSeen = 62;
