@@ -131,7 +131,14 @@ void Collect(const std::string& folder, const std::string& prefix, const std::st
         std::string path = folder + "/" + entry.name;
         std::string name = prefix.empty() ? entry.name : prefix + "/" + entry.name;
         if (entry.isDirectory)
-            Collect(path, name, skip, files);
+        {
+            // A linked folder may lead back up the tree: it is left out.
+            std::error_code error;
+            if (std::filesystem::is_symlink(path, error))
+                std::fprintf(stderr, "tavpack: %s is a link to a folder; left out\n", path.c_str());
+            else
+                Collect(path, name, skip, files);
+        }
         else if (Absolute(path) != skip)
             files.emplace_back(name, path);
     }
