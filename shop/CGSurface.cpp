@@ -166,6 +166,19 @@ void CGSurface::Draw(int x, int y)
     screen->Draw(&dest, _surface, &source, 0, 0xFFFFFFFFu);
 }
 
+void CGSurface::DrawPart(int x, int y, const GRect& source)
+{
+    IGSystem::IScreen* screen = ScreenOf(_host);
+    if (!_surface || !screen)
+        return;
+    const GRect part { std::max(source.left, 0), std::max(source.top, 0), std::min(source.right, _width),
+        std::min(source.bottom, _height) };
+    if (part.right <= part.left || part.bottom <= part.top)
+        return;
+    const GRect dest { x, y, x + part.right - part.left, y + part.bottom - part.top };
+    screen->Draw(&dest, _surface, &part, 0, 0xFFFFFFFFu);
+}
+
 bool CGSurface::ClipTo(const CGSurface& source, int& x, int& y, const GRect& rect, Span& span) const
 {
     if (!source._surface || !_surface)

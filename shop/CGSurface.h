@@ -44,6 +44,8 @@ public:
 
     // Draws the whole holder into the back buffer at (x, y).
     void Draw(int x, int y);
+    // Draws a part of the holder (clipped to it) with its top-left at (x, y).
+    void DrawPart(int x, int y, const GRect& source);
 
     // Copies of a source rectangle (0, 0, 0, 0 = the whole source) to (x, y):
     // straight, weighted by the source's alpha, weighted by the source's

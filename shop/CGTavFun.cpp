@@ -107,6 +107,46 @@ void CGTavFun::Reset()
     _catalogue->Background.Load(kCataloguePicture);
 }
 
+std::unique_ptr<CGSurface> CGTavFun::MakePieceMask(int id, const GRect& bounds)
+{
+    IGSystem* host = GetHost();
+    CGSurface texture(host);
+    const bool textured = texture.Load(FurniturePath(id, u"dds").c_str()) != 0;
+    // A frame turned inside out gives an empty mask, not a negative size.
+    const int width = std::max(bounds.right - bounds.left, 0);
+    const int height = std::max(bounds.bottom - bounds.top, 0);
+
+    auto mask = std::make_unique<CGSurface>(host);
+    mask->Create(width, height, 1);
+    if (!textured)
+    {
+        // We ship no furniture pictures: a piece without its texture could
+        // never be picked up again once set down. Its whole frame is its
+        // hit area instead.
+        IGSystem::ISurface* surface = mask->GetSurface();
+        int pitch = 0;
+        if (std::uint32_t* bits = surface ? surface->Lock(&pitch, IGSystem::ISurface::kLockWrite) : nullptr)
+        {
+            for (int y = 0; y < std::min(height, surface->GetHeight()); ++y)
+            {
+                auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(bits) + y * pitch);
+                std::fill(row, row + std::min(width, surface->GetWidth()), 0xFF000000u);
+            }
+            surface->Unlock();
+        }
+        return mask;
+    }
+    // The mask is the part of the texture under the sprite's frame, moved
+    // to start at (0, 0); its alpha decides where the piece can be picked.
+    GRect part { 0, 0, std::min(width, texture.GetWidth()), std::min(height, texture.GetHeight()) };
+    part.right = std::max(part.right, 0);
+    part.bottom = std::max(part.bottom, 0);
+    if (part.right == 0 && part.bottom == 0)
+        part = { 0, 0, texture.GetWidth(), texture.GetHeight() };
+    mask->Blit(texture, 0, 0, part);
+    return mask;
+}
+
 void CGTavFun::BuildPieceImages(PieceRecord& piece)
 {
     IGSystem* host = GetHost();
@@ -115,31 +155,11 @@ void CGTavFun::BuildPieceImages(PieceRecord& piece)
     Owned<IGSystem::ISprite> sprite(host->CreateSprite());
     if (sprite)
         sprite->Load(FurniturePath(piece.Id, u"spr").c_str());
-    CGSurface texture(host);
-    texture.Load(FurniturePath(piece.Id, u"dds").c_str());
-
-    GPoint topLeft;
-    GPoint bottomRight;
-    if (sprite)
-        sprite->GetBounds(&topLeft, &bottomRight);
-    // A frame turned inside out gives an empty mask, not a negative size.
-    const int width = std::max(bottomRight.x - topLeft.x, 0);
-    const int height = std::max(bottomRight.y - topLeft.y, 0);
-
-    // The mask is the part of the texture under the sprite's frame, moved
-    // to start at (0, 0); its alpha decides where the piece can be picked.
-    auto mask = std::make_unique<CGSurface>(host);
-    mask->Create(width, height, 1);
-    GRect part { 0, 0, std::min(width, texture.GetWidth()), std::min(height, texture.GetHeight()) };
-    part.right = std::max(part.right, 0);
-    part.bottom = std::max(part.bottom, 0);
-    if (part.right == 0 && part.bottom == 0)
-        part = { 0, 0, texture.GetWidth(), texture.GetHeight() };
-    mask->Blit(texture, 0, 0, part);
+    const GRect bounds = SpriteBounds(sprite.Get());
 
     piece.Sprite = std::move(sprite);
-    piece.Mask = std::move(mask);
-    piece.Bounds = { topLeft.x, topLeft.y, bottomRight.x, bottomRight.y };
+    piece.Mask = MakePieceMask(piece.Id, bounds);
+    piece.Bounds = bounds;
     if (piece.Mirrored && piece.Sprite)
         piece.Sprite->SetScale(-1.0f, 1.0f);
 }
@@ -271,23 +291,6 @@ int CGTavFun::IsPlaced(int id)
         return 0;
     }
     return _placed[id] != 0 ? 1 : 0;
-}
-
-// The shop's menus and screens come with their own objects; until then each
-// menu closes at once.
-int CGTavFun::BuyMenu(IGTavScript*)
-{
-    return 1;
-}
-
-int CGTavFun::CollectionMenu(IGTavScript*)
-{
-    return 1;
-}
-
-int CGTavFun::MemoryMenu(IGTavScript*)
-{
-    return 1;
 }
 
 } // namespace GTav

@@ -12,10 +12,12 @@
 #include "shop/CatalogueScreen.h"
 #include "shop/DressScreen.h"
 #include "shop/RoomScreen.h"
+#include "shop/ScreenKit.h"
 #include "shop/ShopRecords.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,9 +65,42 @@ public:
     // both surfaces.
     void ShowTransition(CGSurface* from, CGSurface* to);
 
+    // The shop menus' screens. Each runs its own frame loop until it is left
+    // or the game ends.
+    // Buy catalogue of goods group 80 (furniture), 60 (gifts) or 1 to 60
+    // (one character's information topics).
+    void BuyCatalogue(IGTavScript* script, int group);
+    int CatalogueFrame(int opening); // 1 when the list must be redrawn
+    void RenderCatalogueList();
+    int DressShop(IGTavScript* script);
+    int DressShopFrame(int opening); // 1 redraw the list, 2 rebuild the lists
+    void DressShopTotal();
+    int DressUp();
+    void DressFrame(int opening);
+    void RenderDressList(int mode); // 0 dress-up, 1 dress buy screen
+    int FurnitureRoom();
+    void RoomFrame(int opening);
+    void RenderFurnitureList();
+    void ShowFurnitureText(int id);
+    int NewPiece(const ItemRecord& item, int x, int y); // the slot or -1
+    void ReorderPiece(int slot, int front, int toEnd);
+    void PutAwayPiece(int slot);
+    // Lists shown through the engine's catalog screen.
+    int PresentList();
+    int HintList();
+    int InfoLists(IGTavScript* script);
+    int MusicRoom();
+    int SceneReplay(IGTavScript* script);
+    // The menus' first step: item names (and, for the memory menu, flags
+    // from the acquired table) from every goods set of the scenario.
+    void RefreshNames(IGTavScript* script, bool memory);
+    // The shop menu's information-topic purchase: the character list, then
+    // the catalogue of the chosen character's topics.
+    int InfoTopicPurchase(IGTavScript* script);
+
     // The screens' view of the shop's state.
     RoomScreen& Room() { return *_room; }
-    DressScreen& DressUp() { return *_dressUp; }
+    DressScreen& DressUpScreen() { return *_dressUp; }
     CatalogueScreen& Catalogue() { return *_catalogue; }
     std::vector<ItemRecord>& Items() { return _items; }
     std::vector<PieceRecord>& Pieces() { return _pieces; }
@@ -90,6 +125,40 @@ private:
     static bool IsPieceId(int id) { return id >= kFirstFurnitureId && id <= kLastFurnitureId; }
     void ReportRange(const char16_t* tag, const char16_t* what, int value);
     void LoadRoomBackdrop();
+
+    // The screens' shared steps.
+    IGSystem::IScreen* Screen();
+    int IsEnded();
+    void PlaySound(int index);
+    void PresentFrame();
+    // The opening cross-fade: the picture now on screen to the screen's
+    // first frame, which draw() composes without presenting.
+    void OpenWithFade(const std::function<void()>& draw);
+    // The money factor of the prices: area 1's money value.
+    float MoneyFactor();
+    // The mask of a piece: the part of its texture under the sprite's frame.
+    std::unique_ptr<CGSurface> MakePieceMask(int id, const GRect& bounds);
+    // The menu loop over a catalog table; dispatch answers false for an
+    // entry the menu does not have, which ends the menu.
+    void RunMenu(const char16_t* table, int count, const std::function<bool(int)>& dispatch);
+    // The catalogue's hovered entry at a list position, or null.
+    IGTavScript::IGoodsSet::IItem* CatalogueItem(int tab, int position);
+    bool IsOffered(IGTavScript::IGoodsSet::IItem* item);
+    void UpdateCatalogueTotal();
+    void LoadCatalogueButtons();
+    // The dress screens' buttons, figure and lists.
+    void LoadDressButtons(bool shop);
+    void LoadFigureSprites();
+    void ReplaceFigure(int layer, int id);
+    void WearDress(int slot, int id);
+    void FillDressLists();
+    IGTavScript::IGoodsSet::IItem* DressItem(int slot, int position);
+    // The room's buttons and pictures.
+    void LoadRoomButtons();
+    void LoadRoomPictures();
+    int PieceAt(int x, int y);
+    void RoomInput(const ScreenInput& input, int hovered, int sub);
+    void MenuAction(int row);
 
     int _refCount = 1;
     std::unique_ptr<RoomScreen> _room;

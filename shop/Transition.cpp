@@ -10,8 +10,6 @@ namespace GTav
 namespace
 {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 constexpr int kLevelStep = 8;
 constexpr GRect kWhole { 0, 0, 0, 0 };
 

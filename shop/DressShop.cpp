@@ -1,0 +1,337 @@
+// The dress buy screen: dresses tried on the princess's figure slot by
+// slot, the price of what is tried on and not owned, and the whole outfit
+// bought at once; leaving without buying takes the outfit off again.
+#include "interfaces/IGTavData.h"
+#include "interfaces/IGTavDrama.h"
+#include "interfaces/IGTavScript.h"
+#include "platform/Format.h"
+#include "shop/CGTavFun.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace GTav
+{
+
+namespace
+{
+
+constexpr int kDressGroup = 70;
+
+std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount)
+{
+    return TextSurface(host, tav::Format(u"%8dG", amount), 18, 2, kWhite, kBlack);
+}
+
+void DrawAt(const std::unique_ptr<CGSurface>& surface, int x, int y)
+{
+    if (surface)
+        surface->Draw(x, y);
+}
+
+void DrawSelected(CatalogueButton& button)
+{
+    if (button.Selected)
+        button.Selected->Draw();
+    else if (button.Hover)
+        button.Hover->Draw();
+}
+
+} // namespace
+
+void CGTavFun::DressShopTotal()
+{
+    DressScreen& screen = *_dressUp;
+    const float factor = MoneyFactor();
+    long long total = 0;
+    for (int s = 0; s < kDressSlots; ++s)
+    {
+        const int id = _dress[s];
+        if (id == screen.SavedDress[s] || (IsId(id) && _items[id].Flag != 0))
+            continue;
+        for (std::size_t k = 0; k < screen.Lists[s].size(); ++k)
+        {
+            IGTavScript::IGoodsSet::IItem* item = DressItem(s, static_cast<int>(k));
+            if (item && item->GetId() == id && item->GetValue() > 0)
+            {
+                total += PriceOf(item->GetValue(), factor);
+                break;
+            }
+        }
+    }
+    screen.Total = static_cast<std::int32_t>(std::min<long long>(total, INT_MAX));
+}
+
+int CGTavFun::DressShop(IGTavScript* script)
+{
+    IGSystem* host = GetHost();
+    DressScreen& screen = *_dressUp;
+    screen.Unload();
+    screen.ListPanel = std::make_unique<CGSurface>(host);
+    screen.ListPanel->Create(DressScreen::kPanelWidth, DressScreen::kPanelHeight, 1);
+    screen.Script = script;
+    screen.SavedDress = _dress;
+    screen.Changed = 0;
+    screen.Background.Load(u"tav\\spr\\fun\\buy\\buydre.dds");
+    LoadDressButtons(true);
+    LoadFigureSprites();
+    screen.Text.Reset(host ? host->CreateText() : nullptr);
+    if (screen.Text)
+        screen.Text->LoadStyle(kDescriptionStyle);
+    screen.MoneyText = MoneyLabel(host, GetMoney());
+    screen.Total = 0;
+    screen.TotalText = MoneyLabel(host, 0);
+    screen.Goods.Reset(script ? script->BuildGoodsSet(kDressGroup, 1) : nullptr);
+    FillDressLists();
+    screen.Tab = std::clamp(screen.Tab, 0, DressScreen::kSlotCount - 1);
+
+    RenderDressList(1);
+    screen.Page = 0;
+    OpenWithFade([this] { DressShopFrame(1); });
+
+    screen.Running = 1;
+    while (screen.Running == 1 && !IsEnded())
+    {
+        const int answer = DressShopFrame(0);
+        if (answer == 2)
+        {
+            screen.Goods.Reset(script ? script->BuildGoodsSet(kDressGroup, 1) : nullptr);
+            FillDressLists();
+        }
+        if (answer != 0)
+            RenderDressList(1);
+    }
+    screen.Unload();
+    screen.Background.Release();
+    // What was tried on and not bought is taken off again.
+    _dress = screen.SavedDress;
+    return 1;
+}
+
+int CGTavFun::DressShopFrame(int opening)
+{
+    IGSystem* host = GetHost();
+    DressScreen& screen = *_dressUp;
+    const ScreenInput pointer = ReadInput(host);
+    const int x = pointer.x;
+    const int y = pointer.y;
+    const int count = static_cast<int>(screen.Lists[screen.Tab].size());
+    int hovered = kNoHover;
+    int row = kNoHover;
+
+    DrawBackground(host, screen.Background);
+    DrawAt(screen.MoneyText, 74, 16);
+    DrawAt(screen.TotalText, 265, 16);
+    for (int i = 0; i < DressScreen::kSlotCount; ++i)
+    {
+        CatalogueButton& button = *screen.Buttons[i];
+        if (i == screen.Tab)
+            DrawSelected(button);
+        else if (Contains(button.Bounds, x, y))
+        {
+            DrawSprite(button.Hover.Get());
+            hovered = i;
+        }
+        else
+            DrawSprite(button.Normal.Get());
+    }
+    for (int code = DressScreen::kFirstPage; code < DressScreen::kFirstPage + 2; ++code)
+    {
+        CatalogueButton& button = *screen.Buttons[code];
+        if (screen.Page + DressScreen::kFirstPage == code)
+            DrawSelected(button);
+        else if (Contains(button.Bounds, x, y))
+        {
+            DrawSprite(button.Hover.Get());
+            hovered = code;
+        }
+        else
+            DrawSprite(button.Normal.Get());
+    }
+    {
+        CatalogueButton& exit = *screen.Buttons[DressScreen::kExit];
+        const bool over = Contains(exit.Bounds, x, y);
+        if (exit.Hover)
+        {
+            exit.Hover->SetHold(over ? 0 : 1);
+            if (!over)
+                exit.Hover->SetFrame(0);
+        }
+        DrawSprite(over ? exit.Hover.Get() : exit.Normal.Get());
+        if (over)
+            hovered = DressScreen::kExit;
+    }
+
+    const int first = DressScreen::kRows * screen.Page;
+    const int worn = _dress[screen.Tab];
+    if (worn != screen.SavedDress[screen.Tab] && screen.ChosenMark)
+    {
+        for (int position = first; position < std::min(count, first + DressScreen::kRows); ++position)
+        {
+            IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, position);
+            if (item && item->GetId() == worn)
+                screen.ChosenMark->Draw(400, 40 + DressScreen::kRowHeight * (position - first));
+        }
+    }
+    if (Contains(DressScreen::kListRect, x, y))
+    {
+        screen.HoverRow = (y - DressScreen::kListRect.top) / DressScreen::kRowHeight;
+        if (first + screen.HoverRow < count)
+        {
+            IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, first + screen.HoverRow);
+            const auto& line = item && item->GetId() == worn ? screen.HoverChosen : screen.HoverFrame;
+            DrawAt(line, 400, 40 + DressScreen::kRowHeight * screen.HoverRow);
+            hovered = DressScreen::kList;
+            row = screen.HoverRow;
+        }
+    }
+
+    const int money = GetMoney();
+    const bool canBuy = screen.Changed == 1 && screen.Total != 0 && money >= screen.Total;
+    const bool canClear = screen.Changed == 1;
+    for (int code : { DressScreen::kBuy, DressScreen::kClear })
+    {
+        CatalogueButton& button = *screen.Buttons[code];
+        const bool enabled = code == DressScreen::kBuy ? canBuy : canClear;
+        if (!enabled)
+            DrawSprite(button.Disabled.Get());
+        else if (Contains(button.Bounds, x, y)
+            && IsHitPixel(button.Mask.get(), x - button.Bounds.left, y - button.Bounds.top))
+        {
+            DrawSprite(button.Hover.Get());
+            hovered = code;
+        }
+        else
+            DrawSprite(button.Normal.Get());
+    }
+    if (screen.ListPanel)
+    {
+        const int height = DressScreen::kRows * DressScreen::kRowHeight;
+        screen.ListPanel->DrawPart(
+            400, 40, GRect { 0, height * screen.Page, DressScreen::kPanelWidth, height * screen.Page + height });
+    }
+    for (int layer = static_cast<int>(screen.FigureSprites.size()) - 1; layer >= 0; --layer)
+        DrawSprite(screen.FigureSprites[layer].Get());
+
+    // The hovered dress's description, with its price while it has one. The
+    // price shows even when the description file is missing.
+    if (screen.Text)
+    {
+        screen.Text->Clear();
+        IGTavScript::IGoodsSet::IItem* item
+            = hovered == DressScreen::kList ? DressItem(screen.Tab, first + row) : nullptr;
+        const int id = item ? item->GetId() : -1;
+        if (IsId(id) && (_items[id].Flag != 0 || IsOffered(item)))
+        {
+            if (id != screen.ShownId)
+            {
+                screen.ShownId = id;
+                screen.ShownText = ReadDescription(host, tav::Format(u"tav\\txt\\goo\\goo%04d.txt", id));
+            }
+            std::u16string text = screen.ShownText;
+            if (item->GetValue() > 0)
+                text += tav::Format(u" %dG", PriceOf(item->GetValue(), MoneyFactor()));
+            if (!text.empty())
+                screen.Text->Append(text.c_str());
+        }
+        screen.Text->Draw();
+    }
+
+    if (opening)
+    {
+        screen.LastHover = kNoHover;
+        screen.LastSub = kNoHover;
+        return 0;
+    }
+    PresentFrame();
+    if ((hovered != screen.LastHover && hovered != kNoHover)
+        || (hovered == DressScreen::kList && row != screen.LastSub))
+        PlaySound(kSoundCursor);
+    screen.LastHover = hovered;
+    screen.LastSub = row;
+
+    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
+    const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
+    int target = hovered;
+    if (released & IGSystem::kMouseRight)
+        target = DressScreen::kExit;
+    else if (!(released & IGSystem::kMouseLeft))
+        return 0;
+
+    const auto reloadOutfit = [this, &screen]
+    {
+        for (int s = 0; s < kDressSlots; ++s)
+            ReplaceFigure(s, _dress[s]);
+        ReplaceFigure(DressScreen::kCompanion, _dress[0] + DressScreen::kCompanionOffset);
+    };
+    if (target == DressScreen::kList)
+    {
+        IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, first + row);
+        const int id = item ? item->GetId() : -1;
+        if (!IsId(id) || !(_items[id].Flag != 0 || IsOffered(item)))
+            return 0;
+        PlaySound(kSoundDecide);
+        if (id == _dress[screen.Tab])
+        {
+            // Taking it off puts back this slot only.
+            _dress[screen.Tab] = screen.SavedDress[screen.Tab];
+            ReplaceFigure(screen.Tab, _dress[screen.Tab]);
+            if (screen.Tab == 0)
+                ReplaceFigure(DressScreen::kCompanion, _dress[0] + DressScreen::kCompanionOffset);
+            screen.Changed = _dress != screen.SavedDress ? 1 : 0;
+        }
+        else
+        {
+            WearDress(screen.Tab, id);
+            screen.Changed = 1;
+        }
+        DressShopTotal();
+        screen.TotalText = MoneyLabel(host, screen.Total);
+        return 0;
+    }
+    if (target >= 0 && target < DressScreen::kSlotCount)
+    {
+        PlaySound(kSoundDecide);
+        screen.Tab = target;
+        const int slotCount = static_cast<int>(screen.Lists[target].size());
+        screen.Page = std::max(0, std::min(screen.Page, (slotCount - 1) / DressScreen::kRows));
+        return 1;
+    }
+    switch (target)
+    {
+    case DressScreen::kFirstPage:
+    case DressScreen::kFirstPage + 1:
+        PlaySound(kSoundDecide);
+        screen.Page = target - DressScreen::kFirstPage;
+        return 0;
+    case DressScreen::kExit:
+        PlaySound(kSoundCancel);
+        screen.Running = 0;
+        return 0;
+    case DressScreen::kBuy:
+        PlaySound(kSoundDecide);
+        SetMoney(money - screen.Total);
+        screen.MoneyText = MoneyLabel(host, GetMoney());
+        screen.Total = 0;
+        screen.TotalText = MoneyLabel(host, 0);
+        for (int s = 0; s < kDressSlots; ++s)
+        {
+            screen.SavedDress[s] = _dress[s];
+            SetItemFlag(_dress[s], 1);
+        }
+        screen.Changed = 0;
+        return 2;
+    case DressScreen::kClear:
+        PlaySound(kSoundCancel);
+        _dress = screen.SavedDress;
+        reloadOutfit();
+        screen.Total = 0;
+        screen.TotalText = MoneyLabel(host, 0);
+        screen.Changed = 0;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace GTav

@@ -1,0 +1,386 @@
+// The dress-up screen: which owned dress the princess wears in each of the
+// seven dress slots, and the parts of its object that the dress buy screen
+// shares (buttons, figure, list renderer).
+#include "interfaces/IGTavData.h"
+#include "interfaces/IGTavDrama.h"
+#include "interfaces/IGTavScript.h"
+#include "platform/Format.h"
+#include "shop/CGTavFun.h"
+
+#include <algorithm>
+
+namespace GTav
+{
+
+namespace
+{
+
+constexpr int kDressGroup = 70;
+constexpr int kMaxGoodsCount = 200;
+constexpr int kListNameX = 64;
+
+// Slots 1 (one-piece) and 2, 3 (two-piece top and bottom) exclude each
+// other: wearing one puts the others back to their empty dress.
+constexpr int kOnePieceSlot = 1;
+constexpr int kTopSlot = 2;
+constexpr int kBottomSlot = 3;
+
+std::u16string FigurePath(int id)
+{
+    return tav::Format(u"tav\\spr\\fun\\dre\\dre%04d.spr", id);
+}
+
+int FirstIdOf(int slot)
+{
+    return kFirstDressId + kDressIdsPerSlot * slot;
+}
+
+void DrawSelected(CatalogueButton& button)
+{
+    if (button.Selected)
+        button.Selected->Draw();
+    else if (button.Hover)
+        button.Hover->Draw();
+}
+
+} // namespace
+
+void DressScreen::Unload()
+{
+    for (auto& button : Buttons)
+        button.reset();
+    for (auto& list : Lists)
+        list.clear();
+    Goods.Reset();
+    FigureSprites.clear();
+    ListPanel.reset();
+    HoverFrame.reset();
+    HoverChosen.reset();
+    ChosenMark.reset();
+    MoneyText.reset();
+    TotalText.reset();
+    Text.Reset();
+    ShownId = -1;
+    ShownText.clear();
+    ShownFound = false;
+}
+
+void CGTavFun::LoadDressButtons(bool shop)
+{
+    IGSystem* host = GetHost();
+    DressScreen& screen = *_dressUp;
+    const auto stateButton = [host](const std::u16string& stem)
+    {
+        auto button = std::make_unique<CatalogueButton>();
+        button->Normal = LoadSprite(host, stem + u"n.spr");
+        button->Selected = LoadOptionalSprite(host, stem + u"c.spr");
+        button->Hover = LoadSprite(host, stem + u"f.spr");
+        button->Bounds = SpriteBounds(button->Hover.Get());
+        return button;
+    };
+    for (int i = 0; i < DressScreen::kSlotCount; ++i)
+        screen.Buttons[i] = stateButton(tav::Format(u"tav\\spr\\fun\\dre\\dre_tab%02d", i));
+    for (int j = 0; j < 2; ++j)
+        screen.Buttons[DressScreen::kFirstPage + j] = stateButton(tav::Format(u"tav\\spr\\fun\\dre\\dre_page%02d", j));
+    auto exit = std::make_unique<CatalogueButton>();
+    exit->Normal = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitn.spr");
+    exit->Hover = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitf.spr");
+    exit->Bounds = SpriteBounds(exit->Hover.Get());
+    screen.Buttons[DressScreen::kExit] = std::move(exit);
+    auto list = std::make_unique<CatalogueButton>();
+    list->Bounds = DressScreen::kListRect;
+    screen.Buttons[DressScreen::kList] = std::move(list);
+    if (shop)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            auto button = std::make_unique<CatalogueButton>();
+            const std::u16string stem = tav::Format(u"tav\\spr\\fun\\dre\\buy%02d", i);
+            button->Normal = LoadSprite(host, stem + u"n.spr");
+            button->Hover = LoadSprite(host, stem + u"f.spr");
+            button->Disabled = LoadSprite(host, stem + u"d.spr");
+            button->Mask = LoadPicture(host, stem + u"d.dds");
+            button->Bounds = SpriteBounds(button->Disabled.Get());
+            screen.Buttons[DressScreen::kBuy + i] = std::move(button);
+        }
+    }
+    screen.HoverFrame = LoadPicture(host, u"tav\\spr\\cat\\cat_linef.dds");
+    screen.HoverChosen = LoadPicture(host, u"tav\\spr\\cat\\cat_linew.dds");
+    screen.ChosenMark = LoadPicture(host, u"tav\\spr\\cat\\cat_linec.dds");
+}
+
+void CGTavFun::LoadFigureSprites()
+{
+    IGSystem* host = GetHost();
+    DressScreen& screen = *_dressUp;
+    screen.FigureSprites.clear();
+    for (int s = 0; s < kDressSlots; ++s)
+        screen.FigureSprites.push_back(LoadSprite(host, FigurePath(_dress[s])));
+    screen.FigureSprites.push_back(LoadSprite(host, FigurePath(_dress[0] + DressScreen::kCompanionOffset)));
+}
+
+void CGTavFun::ReplaceFigure(int layer, int id)
+{
+    DressScreen& screen = *_dressUp;
+    if (layer >= 0 && layer < static_cast<int>(screen.FigureSprites.size()))
+        screen.FigureSprites[layer] = LoadSprite(GetHost(), FigurePath(id));
+}
+
+void CGTavFun::WearDress(int slot, int id)
+{
+    if (!IsSlot(slot))
+        return;
+    _dress[slot] = id;
+    ReplaceFigure(slot, id);
+    switch (slot)
+    {
+    case 0:
+        ReplaceFigure(DressScreen::kCompanion, id + DressScreen::kCompanionOffset);
+        break;
+    case kOnePieceSlot:
+        _dress[kTopSlot] = FirstIdOf(kTopSlot);
+        _dress[kBottomSlot] = FirstIdOf(kBottomSlot);
+        ReplaceFigure(kTopSlot, _dress[kTopSlot]);
+        ReplaceFigure(kBottomSlot, _dress[kBottomSlot]);
+        break;
+    case kTopSlot:
+    case kBottomSlot:
+        _dress[kOnePieceSlot] = FirstIdOf(kOnePieceSlot);
+        ReplaceFigure(kOnePieceSlot, _dress[kOnePieceSlot]);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGTavFun::FillDressLists()
+{
+    DressScreen& screen = *_dressUp;
+    for (auto& list : screen.Lists)
+        list.clear();
+    const int count = screen.Goods ? std::clamp(screen.Goods->GetCount(), 0, kMaxGoodsCount) : 0;
+    for (int k = 0; k < count; ++k)
+    {
+        IGTavScript::IGoodsSet::IItem* item = screen.Goods->Item(static_cast<unsigned>(k));
+        if (!item || item->IsEmpty())
+            continue;
+        const int id = item->GetId();
+        if (id < kFirstDressId)
+            continue;
+        const int slot = id / kDressIdsPerSlot - kDressGroup;
+        if (slot >= 0 && slot < DressScreen::kSlotCount)
+            screen.Lists[slot].push_back(k);
+    }
+}
+
+IGTavScript::IGoodsSet::IItem* CGTavFun::DressItem(int slot, int position)
+{
+    DressScreen& screen = *_dressUp;
+    if (!screen.Goods || slot < 0 || slot >= DressScreen::kSlotCount || position < 0
+        || position >= static_cast<int>(screen.Lists[slot].size()))
+        return nullptr;
+    return screen.Goods->Item(static_cast<unsigned>(screen.Lists[slot][position]));
+}
+
+void CGTavFun::RenderDressList(int mode)
+{
+    IGSystem* host = GetHost();
+    DressScreen& screen = *_dressUp;
+    if (!screen.ListPanel)
+        return;
+    ClearSurface(*screen.ListPanel);
+    const int rows = DressScreen::kPanelHeight / DressScreen::kRowHeight;
+    const auto put = [&](int row, const std::u16string& text, std::uint32_t colour)
+    {
+        std::unique_ptr<CGSurface> line = TextSurface(host, text, 24, 2, colour, kBlack);
+        screen.ListPanel->Blit(*line, kListNameX, 4 + DressScreen::kRowHeight * row, GRect {});
+    };
+    if (mode == 0)
+    {
+        // The rows up to the last named dress of the slot.
+        const int count = screen.Script
+            ? std::clamp(screen.Script->CountInfoEntries(kDressGroup + screen.Tab), 0, kDressIdsPerSlot)
+            : 0;
+        for (int i = 0; i < count; ++i)
+        {
+            const ItemRecord& record = _items[FirstIdOf(screen.Tab) + i];
+            put(i, record.Flag != 0 ? record.Name : std::u16string(kUnknownName), kWhite);
+        }
+        return;
+    }
+    const int count = std::min(static_cast<int>(screen.Lists[screen.Tab].size()), rows);
+    for (int j = 0; j < count; ++j)
+    {
+        IGTavScript::IGoodsSet::IItem* item = DressItem(screen.Tab, j);
+        const int id = item ? item->GetId() : -1;
+        if (!IsId(id))
+            continue;
+        const ItemRecord& record = _items[id];
+        if (record.Flag != 0)
+            put(j, record.Name, kOwnedColour);
+        else
+            put(j, IsOffered(item) ? record.Name : std::u16string(kUnknownName), kWhite);
+    }
+}
+
+int CGTavFun::DressUp()
+{
+    IGSystem* host = GetHost();
+    DressScreen& screen = *_dressUp;
+    screen.Unload();
+    screen.Reserved = 0;
+    screen.ListPanel = std::make_unique<CGSurface>(host);
+    screen.ListPanel->Create(DressScreen::kPanelWidth, DressScreen::kPanelHeight, 1);
+    screen.Background.Load(u"tav\\spr\\fun\\dre\\dre.dds");
+    LoadDressButtons(false);
+    LoadFigureSprites();
+    screen.Text.Reset(host ? host->CreateText() : nullptr);
+    if (screen.Text)
+        screen.Text->LoadStyle(kDescriptionStyle);
+    screen.Tab = std::clamp(screen.Tab, 0, DressScreen::kSlotCount - 1);
+    screen.Page = std::clamp(screen.Page, 0, 1);
+    RenderDressList(0);
+
+    OpenWithFade([this] { DressFrame(1); });
+    screen.Running = 1;
+    while (screen.Running != 0 && !IsEnded())
+        DressFrame(0);
+    screen.Unload();
+    return 1;
+}
+
+void CGTavFun::DressFrame(int opening)
+{
+    IGSystem* host = GetHost();
+    DressScreen& screen = *_dressUp;
+    const ScreenInput pointer = ReadInput(host);
+    const int x = pointer.x;
+    const int y = pointer.y;
+    int hovered = kNoHover;
+    int sub = kNoHover;
+
+    DrawBackground(host, screen.Background);
+    for (int i = 0; i < DressScreen::kSlotCount; ++i)
+    {
+        CatalogueButton& button = *screen.Buttons[i];
+        if (i == screen.Tab)
+            DrawSelected(button);
+        else if (Contains(button.Bounds, x, y))
+        {
+            DrawSprite(button.Hover.Get());
+            hovered = i;
+        }
+        else
+            DrawSprite(button.Normal.Get());
+    }
+    for (int code = DressScreen::kFirstPage; code < DressScreen::kFirstPage + 2; ++code)
+    {
+        CatalogueButton& button = *screen.Buttons[code];
+        if (screen.Page + DressScreen::kFirstPage == code)
+            DrawSelected(button);
+        else if (Contains(button.Bounds, x, y))
+        {
+            DrawSprite(button.Hover.Get());
+            hovered = code;
+        }
+        else
+            DrawSprite(button.Normal.Get());
+    }
+    {
+        CatalogueButton& exit = *screen.Buttons[DressScreen::kExit];
+        const bool over = Contains(exit.Bounds, x, y);
+        if (exit.Hover)
+        {
+            exit.Hover->SetHold(over ? 0 : 1);
+            if (!over)
+                exit.Hover->SetFrame(0);
+        }
+        DrawSprite(over ? exit.Hover.Get() : exit.Normal.Get());
+        if (over)
+            hovered = DressScreen::kExit;
+    }
+
+    const int worn = _dress[screen.Tab];
+    const int first = FirstIdOf(screen.Tab) + DressScreen::kRows * screen.Page;
+    if (worn >= first && worn < first + DressScreen::kRows && screen.ChosenMark)
+        screen.ChosenMark->Draw(400, 40 + DressScreen::kRowHeight * (worn - first));
+    if (Contains(DressScreen::kListRect, x, y))
+    {
+        screen.HoverRow = (y - DressScreen::kListRect.top) / DressScreen::kRowHeight;
+        const int id = first + screen.HoverRow;
+        const auto& line = id == worn ? screen.HoverChosen : screen.HoverFrame;
+        if (line)
+            line->Draw(400, 40 + DressScreen::kRowHeight * screen.HoverRow);
+        hovered = DressScreen::kList;
+        sub = id;
+    }
+    if (screen.ListPanel)
+    {
+        const int height = DressScreen::kRows * DressScreen::kRowHeight;
+        screen.ListPanel->DrawPart(
+            400, 40, GRect { 0, height * screen.Page, DressScreen::kPanelWidth, height * screen.Page + height });
+    }
+    for (int layer = static_cast<int>(screen.FigureSprites.size()) - 1; layer >= 0; --layer)
+        DrawSprite(screen.FigureSprites[layer].Get());
+
+    if (screen.Text)
+    {
+        screen.Text->Clear();
+        if (hovered == DressScreen::kList && IsId(sub) && _items[sub].Flag != 0)
+        {
+            if (sub != screen.ShownId)
+            {
+                screen.ShownId = sub;
+                screen.ShownText = ReadDescription(host, tav::Format(u"tav\\txt\\goo\\goo%04d.txt", sub));
+            }
+            if (!screen.ShownText.empty())
+                screen.Text->Append(screen.ShownText.c_str());
+        }
+        screen.Text->Draw();
+    }
+
+    if (opening)
+    {
+        screen.LastHover = kNoHover;
+        screen.LastSub = kNoHover;
+        return;
+    }
+    PresentFrame();
+    if ((hovered != screen.LastHover && hovered != kNoHover)
+        || (hovered == DressScreen::kList && sub != screen.LastSub && sub != kNoHover))
+        PlaySound(kSoundCursor);
+    screen.LastHover = hovered;
+    screen.LastSub = sub;
+
+    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
+    const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
+    int target = hovered;
+    if (released & IGSystem::kMouseRight)
+        target = DressScreen::kExit;
+    else if (!(released & IGSystem::kMouseLeft))
+        return;
+
+    if (target >= 0 && target < DressScreen::kSlotCount)
+    {
+        PlaySound(kSoundDecide);
+        screen.Tab = target;
+        RenderDressList(0);
+    }
+    else if (target == DressScreen::kFirstPage || target == DressScreen::kFirstPage + 1)
+    {
+        PlaySound(kSoundDecide);
+        screen.Page = target - DressScreen::kFirstPage;
+    }
+    else if (target == DressScreen::kExit)
+    {
+        PlaySound(kSoundCancel);
+        screen.Running = 0;
+    }
+    else if (target == DressScreen::kList && IsId(sub) && _items[sub].Flag != 0)
+    {
+        PlaySound(kSoundDecide);
+        WearDress(screen.Tab, sub);
+    }
+}
+
+} // namespace GTav

@@ -1,0 +1,675 @@
+// The furniture room: owned furniture arranged on a room picture. Pieces
+// are taken from the list, carried with the mouse, given a context menu
+// (mirror, move back or forward, put away) and drawn back to front in slot
+// order.
+#include "interfaces/IGTavData.h"
+#include "interfaces/IGTavDrama.h"
+#include "platform/Format.h"
+#include "shop/CGTavFun.h"
+
+#include <algorithm>
+#include <array>
+
+namespace GTav
+{
+
+namespace
+{
+
+constexpr std::array<const char16_t*, RoomScreen::kMenuRows> kMenuLabels {
+    u"向きを変える",
+    u"一番奥へ",
+    u"一つ奥へ",
+    u"一つ手前へ",
+    u"一番手前へ",
+    u"しまう",
+};
+constexpr const char16_t* kPutAllQuestion = u"すべてのアイテムを収納します";
+
+// The context menu's picture is missing (we ship no pictures): a plain
+// light panel stands in, so that its black labels can be read.
+constexpr std::uint32_t kMenuPanelColour = 0xFFF0ECE0u;
+
+constexpr int kListX = 574;
+constexpr int kListY = 122;
+constexpr int kListWidth = 200;
+constexpr int kPanelHeight = 600;
+constexpr int kPreviewX = 574;
+constexpr int kPreviewY = 470;
+constexpr int kPreviewWidth = 200;
+constexpr int kPreviewHeight = 120;
+constexpr int kPreviewLineHeight = 30;
+
+std::u16string RoomPath(const char16_t* name)
+{
+    return tav::Format(u"tav\\spr\\fun\\fur\\%s", name);
+}
+
+void FillSurface(CGSurface& surface, std::uint32_t argb)
+{
+    IGSystem::ISurface* target = surface.GetSurface();
+    int pitch = 0;
+    std::uint32_t* bits = target ? target->Lock(&pitch, IGSystem::ISurface::kLockWrite) : nullptr;
+    if (!bits)
+        return;
+    for (int y = 0; y < target->GetHeight(); ++y)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(bits) + y * pitch);
+        std::fill(row, row + target->GetWidth(), argb);
+    }
+    target->Unlock();
+}
+
+} // namespace
+
+void RoomScreen::Unload()
+{
+    for (RoomButton& button : Buttons)
+    {
+        button.Normal.Reset();
+        button.Selected.Reset();
+        button.Hover.Reset();
+    }
+    MenuPicture.reset();
+    MenuLabels.reset();
+    MenuHighlight.reset();
+    ListPanel.reset();
+    RowHighlight.reset();
+    Preview.reset();
+    PreviewId = -1;
+}
+
+void CGTavFun::LoadRoomButtons()
+{
+    IGSystem* host = GetHost();
+    RoomScreen& room = *_room;
+    for (int i = 0; i < RoomScreen::kButtonCount; ++i)
+    {
+        RoomButton& button = room.Buttons[i];
+        const auto path
+            = [i](const char16_t* state) { return tav::Format(u"tav\\spr\\fun\\fur\\bot%02d%s.spr", i, state); };
+        button.Normal = LoadSprite(host, path(u"a"));
+        button.Hover = LoadSprite(host, path(u"b"));
+        button.Selected.Reset();
+        if (i <= RoomScreen::kPutAll)
+            button.Selected = LoadOptionalSprite(host, path(u"c"));
+        button.Bounds = SpriteBounds(button.Hover.Get());
+    }
+}
+
+void CGTavFun::LoadRoomPictures()
+{
+    IGSystem* host = GetHost();
+    RoomScreen& room = *_room;
+    const int menuWidth = room.MenuRect.right - room.MenuRect.left;
+    const int menuHeight = room.MenuRect.bottom - room.MenuRect.top;
+    if (!room.MenuPicture || !room.MenuPicture->GetSurface())
+    {
+        room.MenuPicture = LoadPicture(host, RoomPath(u"migicli.dds"));
+        if (!room.MenuPicture->GetSurface())
+        {
+            room.MenuPicture->Create(menuWidth, menuHeight, 0);
+            FillSurface(*room.MenuPicture, kMenuPanelColour);
+        }
+    }
+    room.MenuLabels = std::make_unique<CGSurface>(host);
+    room.MenuLabels->Create(108, 144, 1);
+    for (int i = 0; i < RoomScreen::kMenuRows; ++i)
+    {
+        std::unique_ptr<CGSurface> label = TextSurface(host, kMenuLabels[i], 18, 0, kBlack, 0);
+        room.MenuPicture->BlendBlit(*label, 10, 11 + RoomScreen::kMenuRowHeight * i, GRect {}, 0);
+        room.MenuLabels->Blit(*label, 0, RoomScreen::kMenuRowHeight * i, GRect {});
+    }
+    if (!room.MenuHighlight || !room.MenuHighlight->GetSurface())
+        room.MenuHighlight = LoadPicture(host, RoomPath(u"lines.dds"));
+    if (!room.RowHighlight || !room.RowHighlight->GetSurface())
+        room.RowHighlight = LoadPicture(host, RoomPath(u"line.dds"));
+}
+
+int CGTavFun::FurnitureRoom()
+{
+    IGSystem* host = GetHost();
+    RoomScreen& room = *_room;
+    room.ListPanel = std::make_unique<CGSurface>(host);
+    room.ListPanel->Create(kListWidth, kPanelHeight, 1);
+    room.Preview = std::make_unique<CGSurface>(host);
+    room.Preview->Create(kPreviewWidth, kPreviewHeight, 1);
+    room.PreviewId = -1;
+    LoadRoomButtons();
+    room.ListRect = { kListX, kListY, kListX + kListWidth, kListY + RoomScreen::kRows * RoomScreen::kRowHeight };
+    room.MenuRect = { 0, 0, 180, 144 };
+    LoadRoomPictures();
+    room.Tab = std::clamp(room.Tab, 0, RoomScreen::kTabCount - 1);
+    room.Scroll = std::clamp(room.Scroll, 0, RoomScreen::kMaxScroll);
+    room.Carried = -1;
+    room.MenuPiece = -1;
+    RenderFurnitureList();
+
+    OpenWithFade([this] { RoomFrame(1); });
+    room.Running = 1;
+    while (room.Running == 1 && !IsEnded())
+        RoomFrame(0);
+
+    // A piece still carried when the room closes (the game ended) would be
+    // left half placed: one taken from the list goes back, one picked up in
+    // the room returns to where it stood.
+    if (room.Carried >= 0 && room.Carried < static_cast<int>(_pieces.size()))
+    {
+        PieceRecord& piece = _pieces[room.Carried];
+        if (room.FromList)
+            PutAwayPiece(room.Carried);
+        else
+        {
+            piece.X = room.PressX + piece.OffsetX;
+            piece.Y = room.PressY + piece.OffsetY;
+            piece.OffsetX = 0;
+            piece.OffsetY = 0;
+        }
+    }
+    room.Carried = -1;
+    room.MenuPiece = -1;
+    room.Unload();
+    return 1;
+}
+
+void CGTavFun::RenderFurnitureList()
+{
+    IGSystem* host = GetHost();
+    RoomScreen& room = *_room;
+    if (!room.ListPanel)
+    {
+        room.ListPanel = std::make_unique<CGSurface>(host);
+        room.ListPanel->Create(kListWidth, kPanelHeight, 1);
+    }
+    ClearSurface(*room.ListPanel);
+    const bool funMode = _data && _data->IsFunMode();
+    for (int i = 0; i < kDressIdsPerSlot; ++i)
+    {
+        const int id = kFirstFurnitureId + kDressIdsPerSlot * room.Tab + i;
+        if (!IsId(id))
+            continue;
+        const bool known = funMode ? _acquired[id] != 0 : _items[id].Flag != 0;
+        std::unique_ptr<CGSurface> line
+            = TextSurface(host, known ? _items[id].Name : std::u16string(kUnknownFurniture), 22, 2, kWhite, kBlack);
+        room.ListPanel->Blit(*line, 0, RoomScreen::kRowHeight * i, GRect {});
+    }
+}
+
+void CGTavFun::ShowFurnitureText(int id)
+{
+    IGSystem* host = GetHost();
+    RoomScreen& room = *_room;
+    if (!room.Preview)
+        return;
+    room.PreviewId = id;
+    ClearSurface(*room.Preview);
+    if (!IsId(id) || _items[id].Flag == 0)
+        return;
+    std::u16string text = ReadDescription(host, tav::Format(u"tav\\txt\\fun\\fur\\fur%04d.txt", id));
+    std::u16string_view rest = text;
+    int y = 0;
+    while (!rest.empty() && y < kPreviewHeight)
+    {
+        const std::size_t feed = rest.find(u'\n');
+        std::u16string_view line = rest.substr(0, feed);
+        if (feed != std::u16string_view::npos && !line.empty() && line.back() == u'\r')
+            line.remove_suffix(1);
+        std::unique_ptr<CGSurface> rendered = TextSurface(host, std::u16string(line), 20, 0, kBlack, 0);
+        room.Preview->Blit(*rendered, 0, y, GRect {});
+        y += kPreviewLineHeight;
+        if (feed == std::u16string_view::npos)
+            break;
+        rest.remove_prefix(feed + 1);
+    }
+}
+
+int CGTavFun::NewPiece(const ItemRecord& item, int x, int y)
+{
+    (void)x;
+    (void)y;
+    const int id = item.Index;
+    if (!IsPieceId(id))
+        return -1;
+    for (int slot = 0; slot < kPieceCount; ++slot)
+    {
+        PieceRecord& piece = _pieces[slot];
+        if (piece.InUse())
+            continue;
+        Owned<IGSystem::ISprite> sprite = LoadSprite(GetHost(), FurniturePath(id, u"spr"));
+        const GRect bounds = SpriteBounds(sprite.Get());
+        // A slot left by a mirrored piece starts unmirrored, like its sprite.
+        piece.Mirrored = 0;
+        piece.OffsetX = 0;
+        piece.OffsetY = 0;
+        piece.Mask = MakePieceMask(id, bounds);
+        piece.Sprite = std::move(sprite);
+        piece.Id = id;
+        piece.Bounds = bounds;
+        _placed[id] = 1;
+        return slot;
+    }
+    return -1;
+}
+
+namespace
+{
+
+// The highest slot above s that is in use, or the last slot when none is.
+int LastAbove(const std::vector<PieceRecord>& pieces, int s)
+{
+    for (int i = static_cast<int>(pieces.size()) - 1; i > s; --i)
+    {
+        if (pieces[i].InUse())
+            return i;
+    }
+    return static_cast<int>(pieces.size()) - 1;
+}
+
+} // namespace
+
+void CGTavFun::ReorderPiece(int slot, int front, int toEnd)
+{
+    const int count = static_cast<int>(_pieces.size());
+    if (slot < 0 || slot >= count)
+        return;
+    auto at = [this](int i) { return _pieces.begin() + i; };
+    if (front)
+    {
+        if (slot >= count - 1)
+            return;
+        if (!toEnd)
+            std::swap(_pieces[slot], _pieces[slot + 1]);
+        else
+            std::rotate(at(slot), at(slot + 1), at(LastAbove(_pieces, slot) + 1));
+        return;
+    }
+    if (slot == 0)
+        return;
+    if (!toEnd)
+        std::swap(_pieces[slot], _pieces[slot - 1]);
+    else
+        std::rotate(at(0), at(slot), at(slot + 1));
+}
+
+void CGTavFun::PutAwayPiece(int slot)
+{
+    const int count = static_cast<int>(_pieces.size());
+    if (slot < 0 || slot >= count)
+        return;
+    const int last = LastAbove(_pieces, slot);
+    PieceRecord& piece = _pieces[slot];
+    if (IsId(piece.Id))
+        _placed[piece.Id] = 0;
+    piece.X = -1;
+    piece.Y = -1;
+    piece.Sprite.Reset();
+    piece.Mask.reset();
+    std::rotate(_pieces.begin() + slot, _pieces.begin() + slot + 1, _pieces.begin() + last + 1);
+}
+
+int CGTavFun::PieceAt(int x, int y)
+{
+    for (int s = static_cast<int>(_pieces.size()) - 1; s >= 0; --s)
+    {
+        const PieceRecord& piece = _pieces[s];
+        if (!piece.InUse())
+            continue;
+        const GRect rect { piece.Bounds.left + piece.X, piece.Bounds.top + piece.Y, piece.Bounds.right + piece.X,
+            piece.Bounds.bottom + piece.Y };
+        if (Contains(rect, x, y) && IsHitPixel(piece.Mask.get(), x - rect.left, y - rect.top))
+            return s;
+    }
+    return -1;
+}
+
+void CGTavFun::MenuAction(int row)
+{
+    RoomScreen& room = *_room;
+    const int s = room.MenuPiece;
+    if (s < 0 || s >= static_cast<int>(_pieces.size()))
+        return;
+    switch (row)
+    {
+    case 0:
+    {
+        PieceRecord& piece = _pieces[s];
+        piece.Mirrored = piece.Mirrored ? 0 : 1;
+        if (piece.Sprite)
+            piece.Sprite->SetScale(piece.Mirrored ? -1.0f : 1.0f, 1.0f);
+        break;
+    }
+    case 1:
+        ReorderPiece(s, 0, 1);
+        break;
+    case 2:
+        ReorderPiece(s, 0, 0);
+        break;
+    case 3:
+        ReorderPiece(s, 1, 0);
+        break;
+    case 4:
+        ReorderPiece(s, 1, 1);
+        break;
+    case 5:
+        PutAwayPiece(s);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGTavFun::RoomFrame(int opening)
+{
+    IGSystem* host = GetHost();
+    RoomScreen& room = *_room;
+    const ScreenInput pointer = ReadInput(host);
+    const int x = pointer.x;
+    const int y = pointer.y;
+    const bool menuOpen = room.MenuPiece >= 0;
+    int hovered = kNoHover;
+    int sub = kNoHover;
+
+    IGSystem::ISprite* backdrop = room.BackdropSprite.Get();
+    if (!backdrop || backdrop->IsEmpty())
+    {
+        if (IGSystem::IScreen* screen = Screen())
+            screen->Draw(nullptr, nullptr, nullptr, 0, kBlack);
+    }
+    DrawSprite(backdrop);
+    for (int i = 0; i <= RoomScreen::kPutAll; ++i)
+    {
+        RoomButton& button = room.Buttons[i];
+        if (room.Tab == i)
+            DrawSprite(button.Selected ? button.Selected.Get() : button.Hover.Get());
+        else if (Contains(button.Bounds, x, y) && !menuOpen)
+        {
+            DrawSprite(button.Hover.Get());
+            hovered = i;
+        }
+        else
+            DrawSprite(button.Normal.Get());
+    }
+    for (int i : { RoomScreen::kScrollUp, RoomScreen::kScrollDown })
+    {
+        RoomButton& button = room.Buttons[i];
+        const bool can = i == RoomScreen::kScrollUp ? room.Scroll >= 1 : room.Scroll <= RoomScreen::kMaxScroll - 1;
+        if (Contains(button.Bounds, x, y) && can && !menuOpen)
+        {
+            DrawSprite(button.Hover.Get());
+            hovered = i;
+        }
+        else
+            DrawSprite(button.Normal.Get());
+    }
+    {
+        RoomButton& exit = room.Buttons[RoomScreen::kExit];
+        const bool over = Contains(exit.Bounds, x, y) && !menuOpen;
+        if (exit.Hover)
+        {
+            exit.Hover->SetHold(over ? 0 : 1);
+            if (!over)
+                exit.Hover->SetFrame(0);
+        }
+        DrawSprite(over ? exit.Hover.Get() : exit.Normal.Get());
+        if (over)
+            hovered = RoomScreen::kExit;
+    }
+    if (Contains(room.ListRect, x, y))
+    {
+        room.HoverRow = (y - room.ListRect.top) / RoomScreen::kRowHeight;
+        if (room.RowHighlight)
+            room.RowHighlight->Draw(559, 117 + RoomScreen::kRowHeight * room.HoverRow);
+        const int id = kFirstFurnitureId + kDressIdsPerSlot * room.Tab + room.Scroll + room.HoverRow;
+        if (id != room.PreviewId)
+            ShowFurnitureText(id);
+        hovered = RoomScreen::kListRow;
+        // The row's id together with the scroll: scrolling under a resting
+        // pointer is a new row.
+        sub = id * (RoomScreen::kMaxScroll + 1) + room.Scroll;
+    }
+    else if (room.Preview && room.PreviewId != -1)
+    {
+        ClearSurface(*room.Preview);
+        room.PreviewId = -1;
+    }
+    if (room.ListPanel)
+    {
+        const int top = RoomScreen::kRowHeight * room.Scroll;
+        room.ListPanel->DrawPart(room.ListRect.left, room.ListRect.top,
+            GRect { 0, top, kListWidth, top + RoomScreen::kRows * RoomScreen::kRowHeight });
+    }
+    for (PieceRecord& piece : _pieces)
+    {
+        if (!piece.InUse() || !piece.Sprite)
+            continue;
+        piece.Sprite->SetPosition(piece.X, piece.Y);
+        piece.Sprite->Draw();
+    }
+    if (menuOpen)
+    {
+        if (room.MenuPicture)
+            room.MenuPicture->Draw(room.MenuX, room.MenuY);
+        const int r = (y - room.MenuY) / RoomScreen::kMenuRowHeight;
+        const GRect rows { room.MenuX + 10, room.MenuY + 11, room.MenuX + 190, room.MenuY + 155 };
+        if (r < RoomScreen::kMenuRows && Contains(rows, x, y))
+        {
+            room.HoverRow = r;
+            if (room.MenuHighlight)
+                room.MenuHighlight->Draw(room.MenuX + 5, room.MenuY + 11 + RoomScreen::kMenuRowHeight * r);
+            hovered = RoomScreen::kMenuRow;
+            sub = r;
+        }
+        if (room.MenuLabels)
+            room.MenuLabels->Draw(room.MenuX + 10, room.MenuY + 11);
+    }
+    if (room.Preview)
+        room.Preview->Draw(kPreviewX, kPreviewY);
+
+    if (opening)
+    {
+        room.LastHover = kNoHover;
+        room.LastSub = kNoHover;
+        return;
+    }
+    PresentFrame();
+    if ((hovered != room.LastHover && hovered != kNoHover)
+        || ((hovered == RoomScreen::kListRow || hovered == RoomScreen::kMenuRow) && sub != room.LastSub
+            && sub != kNoHover))
+        PlaySound(kSoundCursor);
+    room.LastHover = hovered;
+    room.LastSub = sub;
+
+    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
+    ScreenInput input = pointer;
+    input.released = mouse ? mouse->GetReleased() : 0;
+    input.pressed = mouse ? mouse->GetPressed() : 0;
+    input.wheel = mouse ? mouse->GetWheel() : 0;
+    RoomInput(input, hovered, sub);
+}
+
+void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
+{
+    IGSystem* host = GetHost();
+    RoomScreen& room = *_room;
+    const int x = input.x;
+    const int y = input.y;
+    std::uint32_t released = input.released;
+    const std::uint32_t pressed = input.pressed;
+
+    // The wheel over the list scrolls it as the scroll buttons would.
+    if (input.wheel != 0 && hovered == RoomScreen::kListRow)
+    {
+        if (input.wheel > 0 && room.Scroll > 0)
+        {
+            hovered = RoomScreen::kScrollUp;
+            released |= IGSystem::kMouseLeft;
+        }
+        else if (input.wheel < 0 && room.Scroll < RoomScreen::kMaxScroll)
+        {
+            hovered = RoomScreen::kScrollDown;
+            released |= IGSystem::kMouseLeft;
+        }
+    }
+    const bool leftUp = (released & IGSystem::kMouseLeft) != 0;
+    const bool rightUp = (released & IGSystem::kMouseRight) != 0;
+    const bool leftDown = (pressed & IGSystem::kMouseLeft) != 0;
+
+    if (room.MenuPiece >= 0)
+    {
+        if (rightUp)
+        {
+            PlaySound(kSoundCancel);
+            room.MenuPiece = -1;
+        }
+        else if (leftUp)
+        {
+            if (hovered == RoomScreen::kMenuRow)
+            {
+                PlaySound(kSoundDecide);
+                MenuAction(sub);
+            }
+            room.MenuPiece = -1;
+        }
+        return;
+    }
+
+    if (room.Carried >= 0)
+    {
+        if (room.Carried >= static_cast<int>(_pieces.size()))
+        {
+            room.Carried = -1;
+            return;
+        }
+        PieceRecord& piece = _pieces[room.Carried];
+        if (rightUp)
+        {
+            if (room.FromList)
+                PutAwayPiece(room.Carried);
+            else
+            {
+                piece.X = room.PressX + piece.OffsetX;
+                piece.Y = room.PressY + piece.OffsetY;
+            }
+            room.Carried = -1;
+        }
+        else if (leftUp)
+        {
+            // The piece is set down where the pointer is, even when it was
+            // released in the frame it was taken: otherwise it would stay
+            // marked as placed without standing in the room.
+            piece.X = x + piece.OffsetX;
+            piece.Y = y + piece.OffsetY;
+            piece.OffsetX = 0;
+            piece.OffsetY = 0;
+            if (x >= RoomScreen::kPanelX)
+                PutAwayPiece(room.Carried);
+            room.Carried = -1;
+        }
+        else
+        {
+            piece.X = x + piece.OffsetX;
+            piece.Y = y + piece.OffsetY;
+        }
+        return;
+    }
+
+    if (hovered == kNoHover)
+    {
+        if (x >= RoomScreen::kPanelX)
+            return;
+        const int slot = PieceAt(x, y);
+        if (slot < 0)
+            return;
+        PieceRecord& piece = _pieces[slot];
+        if (rightUp)
+        {
+            PlaySound(kSoundDecide);
+            room.MenuPiece = slot;
+            room.MenuX = x;
+            room.MenuY = y;
+            const int height = room.MenuPicture ? room.MenuPicture->GetHeight() : 0;
+            if (room.MenuY + height >= kScreenHeight)
+                room.MenuY = kScreenHeight - height;
+        }
+        else if (leftDown)
+        {
+            room.Carried = slot;
+            room.PressX = x;
+            room.PressY = y;
+            room.FromList = 0;
+            piece.OffsetX = piece.X - x;
+            piece.OffsetY = piece.Y - y;
+        }
+        return;
+    }
+
+    if (hovered == RoomScreen::kListRow)
+    {
+        const int id = kFirstFurnitureId + kDressIdsPerSlot * room.Tab + room.Scroll + room.HoverRow;
+        if (!IsId(id) || _items[id].Flag == 0)
+            return;
+        if (room.Tab == 0)
+        {
+            if (!leftUp || id > kLastBackdropId)
+                return;
+            PlaySound(kSoundCursor);
+            room.Backdrop = id;
+            room.BackdropSprite = LoadSprite(host, FurniturePath(id, u"spr"));
+            return;
+        }
+        if (!leftDown)
+            return;
+        const int slot = NewPiece(_items[id], x, y);
+        if (slot < 0)
+            return;
+        room.Carried = slot;
+        room.PressX = x;
+        room.PressY = y;
+        room.FromList = 1;
+        _pieces[slot].OffsetX = 0;
+        _pieces[slot].OffsetY = 0;
+        return;
+    }
+
+    if (!leftUp)
+        return;
+    if (hovered >= 0 && hovered < RoomScreen::kTabCount)
+    {
+        PlaySound(kSoundDecide);
+        room.Tab = hovered;
+        RenderFurnitureList();
+        return;
+    }
+    switch (hovered)
+    {
+    case RoomScreen::kPutAll:
+        PlaySound(kSoundDecide);
+        if (_drama && _drama->Confirm(kPutAllQuestion, 1))
+        {
+            for (PieceRecord& piece : _pieces)
+            {
+                if (piece.InUse() && IsId(piece.Id))
+                    _placed[piece.Id] = 0;
+            }
+            _pieces.clear();
+            _pieces.resize(kPieceCount);
+        }
+        break;
+    case RoomScreen::kScrollUp:
+        if (room.Scroll > 0)
+            --room.Scroll;
+        break;
+    case RoomScreen::kScrollDown:
+        if (room.Scroll < RoomScreen::kMaxScroll)
+            ++room.Scroll;
+        break;
+    case RoomScreen::kExit:
+        PlaySound(kSoundCancel);
+        room.Running = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace GTav

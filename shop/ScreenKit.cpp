@@ -1,0 +1,213 @@
+#include "shop/ScreenKit.h"
+
+#include "core/files/FileLoad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace GTav
+{
+
+namespace
+{
+
+constexpr GRect kWhole { 0, 0, 0, 0 };
+
+// Description texts are a few lines; anything larger is not one.
+constexpr std::uint32_t kMaxDescriptionBytes = 1u << 20;
+
+GCore::IGFile::ILoad::IData* OpenDataFile(IGSystem* host, const std::u16string& path)
+{
+    // The data folder first, then the host's file service (package contents).
+    if (GCore::IGFile::ILoad::IData* plain = CFileLoad::CStmF::Open(path.c_str()))
+        return plain;
+    IGSystem::IFileSystem* files = host ? host->GetFileSystem() : nullptr;
+    GCore::IGFile::ILoad* loader = files ? files->GetLoader() : nullptr;
+    return loader ? loader->Load(path.c_str()) : nullptr;
+}
+
+} // namespace
+
+ScreenInput ReadInput(IGSystem* host)
+{
+    ScreenInput input;
+    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
+    if (!mouse)
+        return input;
+    input.x = mouse->GetX();
+    input.y = mouse->GetY();
+    input.pressed = mouse->GetPressed();
+    input.released = mouse->GetReleased();
+    input.wheel = mouse->GetWheel();
+    return input;
+}
+
+bool Contains(const GRect& rect, int x, int y)
+{
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+Owned<IGSystem::ISprite> LoadSprite(IGSystem* host, const std::u16string& path)
+{
+    Owned<IGSystem::ISprite> sprite(host ? host->CreateSprite() : nullptr);
+    if (sprite)
+        sprite->Load(path.c_str());
+    return sprite;
+}
+
+Owned<IGSystem::ISprite> LoadOptionalSprite(IGSystem* host, const std::u16string& path)
+{
+    Owned<IGSystem::ISprite> sprite(host ? host->CreateSprite() : nullptr);
+    if (sprite && !sprite->Load(path.c_str()))
+        sprite.Reset();
+    return sprite;
+}
+
+GRect SpriteBounds(IGSystem::ISprite* sprite)
+{
+    GPoint topLeft;
+    GPoint bottomRight;
+    if (sprite)
+        sprite->GetBounds(&topLeft, &bottomRight);
+    return { topLeft.x, topLeft.y, bottomRight.x, bottomRight.y };
+}
+
+void DrawSprite(IGSystem::ISprite* sprite)
+{
+    if (sprite)
+        sprite->Draw();
+}
+
+std::unique_ptr<CGSurface> LoadPicture(IGSystem* host, const std::u16string& path)
+{
+    auto picture = std::make_unique<CGSurface>(host);
+    picture->Load(path.c_str());
+    return picture;
+}
+
+std::unique_ptr<CGSurface> TextSurface(
+    IGSystem* host, const std::u16string& text, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour)
+{
+    auto surface = std::make_unique<CGSurface>(host);
+    surface->CreateText(text.c_str(), size, outline, fill, outlineColour);
+    return surface;
+}
+
+std::unique_ptr<CGSurface> CaptureScreen(IGSystem* host, bool blend)
+{
+    auto copy = std::make_unique<CGSurface>(host);
+    copy->Create(kScreenWidth, kScreenHeight, 0);
+    IGSystem::IScreen* screen = host ? host->GetScreen() : nullptr;
+    if (!screen)
+        return copy;
+    // The back buffer is borrowed: copied, then handed back unreleased.
+    CGSurface borrowed(host);
+    borrowed.Attach(screen->GetBackBuffer());
+    if (blend)
+        copy->BlendBlit(borrowed, 0, 0, kWhole, 0);
+    else
+        copy->Blit(borrowed, 0, 0, kWhole);
+    borrowed.Detach();
+    return copy;
+}
+
+void ClearSurface(CGSurface& surface)
+{
+    IGSystem::ISurface* target = surface.GetSurface();
+    if (!target)
+        return;
+    int pitch = 0;
+    std::uint32_t* bits = target->Lock(&pitch, IGSystem::ISurface::kLockWrite);
+    if (!bits)
+        return;
+    const int height = target->GetHeight();
+    if (pitch > 0 && height > 0)
+        std::memset(bits, 0, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height));
+    target->Unlock();
+}
+
+void DrawBackground(IGSystem* host, CGSurface& background)
+{
+    if (background.GetSurface())
+    {
+        background.Draw(0, 0);
+        return;
+    }
+    if (IGSystem::IScreen* screen = host ? host->GetScreen() : nullptr)
+        screen->Draw(nullptr, nullptr, nullptr, 0, kBlack);
+}
+
+bool IsHitPixel(const CGSurface* picture, int x, int y)
+{
+    IGSystem::ISurface* surface = picture ? picture->GetSurface() : nullptr;
+    if (!surface)
+        return true;
+    const int width = std::min(picture->GetWidth(), surface->GetWidth());
+    const int height = std::min(picture->GetHeight(), surface->GetHeight());
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return false;
+    int pitch = 0;
+    const std::uint32_t* bits = surface->Lock(&pitch, IGSystem::ISurface::kLockRead);
+    if (!bits)
+        return false;
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel,
+        reinterpret_cast<const std::uint8_t*>(bits) + static_cast<std::ptrdiff_t>(y) * pitch
+            + static_cast<std::ptrdiff_t>(x) * 4,
+        sizeof pixel);
+    surface->Unlock();
+    return (pixel >> 24) != 0;
+}
+
+std::u16string ReadDescription(IGSystem* host, const std::u16string& path, bool* found)
+{
+    if (found)
+        *found = false;
+    GCore::IGFile::ILoad::IData* data = OpenDataFile(host, path);
+    if (!data)
+        return {};
+    if (found)
+        *found = true;
+    std::u16string text;
+    const std::uint32_t size = std::min(data->GetSize(), kMaxDescriptionBytes);
+    std::vector<std::uint8_t> bytes(size);
+    if (size > 0 && data->Read(bytes.data(), size, 0))
+    {
+        text.reserve(size / 2);
+        for (std::uint32_t i = 0; i + 1 < size; i += 2)
+            text.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    }
+    data->Release();
+    // The byte-order mark leads the text; a file without one keeps its
+    // first character.
+    if (!text.empty() && text.front() == u'\uFEFF')
+        text.erase(0, 1);
+    return text;
+}
+
+int PriceOf(int value, float factor)
+{
+    const double price = std::trunc(static_cast<double>(value) * static_cast<double>(factor));
+    // A price of 0 (or, with a broken factor, below it or not a number)
+    // costs 1, so that nothing is ever given away or paid for.
+    if (!(price >= 1.0))
+        return 1;
+    if (price >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(price);
+}
+
+std::u16string BoundedName(const char16_t* text)
+{
+    std::u16string name;
+    if (!text)
+        return name;
+    for (std::size_t i = 0; i < kGoodsNameLength && text[i] != 0; ++i)
+        name.push_back(text[i]);
+    return name;
+}
+
+} // namespace GTav

@@ -1,0 +1,116 @@
+// What the shop's self-drawn screens share: the screen size, the common
+// sounds, the catalogue-style buttons, sprites and pictures loaded from the
+// data folder, the mouse of one frame, copies of the screen for the opening
+// fade, description texts and prices.
+#pragma once
+
+#include "interfaces/GSystem.h"
+#include "shop/CGSurface.h"
+#include "shop/Owned.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace GTav
+{
+
+inline constexpr int kScreenWidth = 800;
+inline constexpr int kScreenHeight = 600;
+
+// No element under the pointer.
+inline constexpr int kNoHover = -1;
+
+// The drama's common sounds.
+inline constexpr int kSoundDecide = 0;
+inline constexpr int kSoundCancel = 1;
+inline constexpr int kSoundCursor = 2;
+
+// Text colours (ARGB).
+inline constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+inline constexpr std::uint32_t kBlack = 0xFF000000u;
+inline constexpr std::uint32_t kOwnedColour = 0xFF00AAFFu;
+
+// What a list shows for an entry the player does not know yet.
+inline constexpr const char16_t* kUnknownName = u"？？？？？？？？？？";
+inline constexpr const char16_t* kUnknownFurniture = u"？？？？？？？？";
+
+// Longest name or title the scenario hands out.
+inline constexpr std::size_t kGoodsNameLength = 16;
+
+// The style of the hovered entry's description on the buy and dress screens.
+inline constexpr const char16_t* kDescriptionStyle = u"tav\\tsf\\cat.tsf";
+
+// A button of the buy catalogue, the dress buy screen and the dress-up
+// screen: its hit rectangle, a sprite per state and, for the buy and clear
+// buttons, a picture whose alpha says where the button can be pressed.
+struct CatalogueButton
+{
+    GRect Bounds {};
+    Owned<IGSystem::ISprite> Normal;
+    Owned<IGSystem::ISprite> Selected;
+    Owned<IGSystem::ISprite> Hover;
+    Owned<IGSystem::ISprite> Disabled;
+    std::unique_ptr<CGSurface> Mask;
+};
+
+// The pointer and the buttons of one frame.
+struct ScreenInput
+{
+    int x = 0;
+    int y = 0;
+    std::uint32_t pressed = 0;
+    std::uint32_t released = 0;
+    int wheel = 0;
+};
+
+ScreenInput ReadInput(IGSystem* host);
+
+// Left and top inclusive, right and bottom exclusive.
+bool Contains(const GRect& rect, int x, int y);
+
+// A new sprite loaded from the path; kept (drawing nothing) when the file
+// does not load. Null only without a host.
+Owned<IGSystem::ISprite> LoadSprite(IGSystem* host, const std::u16string& path);
+// The same, but released when the file does not load.
+Owned<IGSystem::ISprite> LoadOptionalSprite(IGSystem* host, const std::u16string& path);
+
+// The sprite's current frame rectangle relative to its origin.
+GRect SpriteBounds(IGSystem::ISprite* sprite);
+void DrawSprite(IGSystem::ISprite* sprite);
+
+// A holder with the picture (empty when it does not load).
+std::unique_ptr<CGSurface> LoadPicture(IGSystem* host, const std::u16string& path);
+// A one-line text rendered as the shop renders its labels.
+std::unique_ptr<CGSurface> TextSurface(
+    IGSystem* host, const std::u16string& text, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour);
+
+// An 800 x 600 copy without alpha of the picture being composed: a straight
+// copy, or one blended by the picture's alpha.
+std::unique_ptr<CGSurface> CaptureScreen(IGSystem* host, bool blend);
+
+// Sets every pixel of the holder's surface to 0.
+void ClearSurface(CGSurface& surface);
+
+// Draws the screen's base picture at (0, 0); without one the screen is
+// cleared to black so that no earlier picture shows through.
+void DrawBackground(IGSystem* host, CGSurface& background);
+
+// True when the picture has a pixel with nonzero alpha at (x, y), given
+// relative to its top-left corner. A button or piece whose hit picture is
+// missing is hit anywhere in its rectangle: we ship no pictures, and the
+// screens must stay usable without them.
+bool IsHitPixel(const CGSurface* picture, int x, int y);
+
+// A description text of the data folder: UTF-16 with a byte-order mark,
+// which is dropped. Empty, with found false, when the file is missing.
+std::u16string ReadDescription(IGSystem* host, const std::u16string& path, bool* found = nullptr);
+
+// The price in G of goods of that value at the money factor: truncated
+// toward zero and never below 1.
+int PriceOf(int value, float factor);
+
+// At most 16 units of a name handed out by the scenario; empty for null.
+std::u16string BoundedName(const char16_t* text);
+
+} // namespace GTav
