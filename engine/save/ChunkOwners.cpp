@@ -7,6 +7,8 @@
 #include "interfaces/IGTavScript.h"
 #include "interfaces/IGTavStrategy.h"
 
+#include <vector>
+
 namespace GTav
 {
 
@@ -54,28 +56,35 @@ void WriteChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IWriter* wr
     }
 }
 
-bool TakeSnapshot(const ChunkOwners& owners, SaveKind kind, CMemoryWriter& snapshot)
+bool CChunkSnapshot::Take(const ChunkOwners& owners, SaveKind kind)
 {
-    snapshot.Clear();
-    for (const ChunkOwner& owner : owners)
+    _image.Clear();
+    _bounds[0] = 0;
+    for (std::size_t i = 0; i < owners.size(); ++i)
     {
-        if (owner.object)
-            owner.save(owner.object, kind, &snapshot);
+        if (owners[i].object)
+            owners[i].save(owners[i].object, kind, &_image);
+        _bounds[i + 1] = _image.Size();
     }
-    return snapshot.IsSound();
+    return _image.IsSound();
 }
 
-bool RestoreSnapshot(const ChunkOwners& owners, SaveKind kind, const CMemoryWriter& snapshot)
+bool CChunkSnapshot::Restore(const ChunkOwners& owners, SaveKind kind, std::size_t count) const
 {
-    CMemoryReader reader(snapshot.Image());
-    reader.Open(nullptr);
+    const std::vector<std::uint8_t> image = _image.Image();
     bool restored = true;
-    for (const ChunkOwner& owner : owners)
+    for (std::size_t i = 0; i < count && i < owners.size(); ++i)
     {
-        if (owner.object && !owner.load(owner.object, kind, &reader))
+        if (!owners[i].object)
+            continue;
+        const auto begin = image.begin() + static_cast<std::ptrdiff_t>(_bounds[i]);
+        const auto end = image.begin() + static_cast<std::ptrdiff_t>(_bounds[i + 1]);
+        CMemoryReader reader(std::vector<std::uint8_t>(begin, end));
+        reader.Open(nullptr);
+        if (!owners[i].load(owners[i].object, kind, &reader) || !reader.Close())
             restored = false;
     }
-    return reader.Close() && restored;
+    return restored;
 }
 
 } // namespace GTav

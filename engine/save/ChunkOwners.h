@@ -9,6 +9,8 @@
 #include "interfaces/GSystem.h"
 
 #include <array>
+#include <cstddef>
+#include <tuple>
 
 namespace GTav
 {
@@ -37,10 +39,21 @@ ChunkOwners OwnersOf(const CGTavData& data);
 // Each tag with its owner's chunk; the owners' answers are not used.
 void WriteChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IWriter* writer);
 
-// Each owner's chunk into memory, so that a failed load can put it back.
-// False when memory ran out.
-bool TakeSnapshot(const ChunkOwners& owners, SaveKind kind, CMemoryWriter& snapshot);
-// Loads every owner again from its snapshot; false when one refused.
-bool RestoreSnapshot(const ChunkOwners& owners, SaveKind kind, const CMemoryWriter& snapshot);
+// Each owner's chunk kept in memory, so that a load that fails after some
+// owners took their part of the file can put those owners back.
+class CChunkSnapshot
+{
+public:
+    // False when memory ran out.
+    bool Take(const ChunkOwners& owners, SaveKind kind);
+    // Loads the first count owners again from what was kept (an owner that
+    // refuses its chunk changes nothing, so only those that took theirs need
+    // it); false when one of them refused.
+    bool Restore(const ChunkOwners& owners, SaveKind kind, std::size_t count) const;
+
+private:
+    CMemoryWriter _image;
+    std::array<std::size_t, std::tuple_size_v<ChunkOwners> + 1> _bounds {};
+};
 
 } // namespace GTav

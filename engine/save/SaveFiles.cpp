@@ -79,25 +79,31 @@ bool TakeMark(IGSystem::IReader* reader, const char16_t* mark, std::size_t size)
 
 // Reads every partner's tag and chunk; a wrong tag is reported with
 // "sign", a chunk its owner refused ends the read without a further report.
-bool ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader, const CSaveReport& report)
+// Answers how many owners (in file order) took their chunk.
+std::size_t ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader, const CSaveReport& report)
 {
-    for (const ChunkOwner& owner : owners)
+    for (std::size_t i = 0; i < owners.size(); ++i)
     {
+        const ChunkOwner& owner = owners[i];
         if (!owner.object && !owner.tagAlways)
             continue;
         if (!TakeMark(reader, owner.tag, kTagBytes))
-            return report.Fail(owner.tag, u"sign");
+            return report.Fail(owner.tag, u"sign"), i;
         if (owner.object && !owner.load(owner.object, kind, reader))
-            return false;
+            return i;
     }
-    return true;
+    return owners.size();
 }
 
-// A load that failed after the partners began to read puts them back as
-// they were before it.
-void PutBack(const ChunkOwners& owners, SaveKind kind, const CMemoryWriter& snapshot, const CSaveReport& report)
+// A load that failed after some partners took their chunks puts those
+// partners back as they were before it, by loading them again from what
+// they wrote just before. The shop's arrangement kept aside for the end of
+// the game is the one thing this cannot bring back: every slot load of the
+// shop sets it to the arrangement current at that load.
+void PutBack(const ChunkOwners& owners, SaveKind kind, const CChunkSnapshot& snapshot, std::size_t count,
+    const CSaveReport& report)
 {
-    if (!RestoreSnapshot(owners, kind, snapshot))
+    if (count > 0 && !snapshot.Restore(owners, kind, count))
         GCore::ReportError(report.Tag(), u"%s: (%s) %s", u"Error", report.Path(), u"restore");
 }
 
@@ -225,18 +231,19 @@ int CGTavData::GameLoad(const char16_t* path)
     // The partners read straight into their own state: each is kept aside
     // first and put back when any later part of the file is refused.
     const ChunkOwners owners = OwnersOf(*this);
-    CMemoryWriter snapshot;
-    if (!TakeSnapshot(owners, SaveKind::Slot, snapshot))
+    CChunkSnapshot snapshot;
+    if (!snapshot.Take(owners, SaveKind::Slot))
         return fail(report.Fail(u"memory"));
-    if (!ReadChunks(owners, SaveKind::Slot, reader, report))
+    const std::size_t loaded = ReadChunks(owners, SaveKind::Slot, reader, report);
+    if (loaded < owners.size())
     {
-        PutBack(owners, SaveKind::Slot, snapshot, report);
+        PutBack(owners, SaveKind::Slot, snapshot, loaded, report);
         return fail(0);
     }
     const int closed = reader->Close();
     if (!closed)
     {
-        PutBack(owners, SaveKind::Slot, snapshot, report);
+        PutBack(owners, SaveKind::Slot, snapshot, loaded, report);
         return 0;
     }
 
@@ -320,18 +327,19 @@ int CGTavData::GlobalLoad()
         return fail(report.Fail(kDataTag, u"sign"));
 
     const ChunkOwners owners = OwnersOf(*this);
-    CMemoryWriter snapshot;
-    if (!TakeSnapshot(owners, SaveKind::Global, snapshot))
+    CChunkSnapshot snapshot;
+    if (!snapshot.Take(owners, SaveKind::Global))
         return fail(report.Fail(u"memory"));
-    if (!ReadChunks(owners, SaveKind::Global, reader, report))
+    const std::size_t loaded = ReadChunks(owners, SaveKind::Global, reader, report);
+    if (loaded < owners.size())
     {
-        PutBack(owners, SaveKind::Global, snapshot, report);
+        PutBack(owners, SaveKind::Global, snapshot, loaded, report);
         return fail(0);
     }
     const int closed = reader->Close();
     if (!closed)
     {
-        PutBack(owners, SaveKind::Global, snapshot, report);
+        PutBack(owners, SaveKind::Global, snapshot, loaded, report);
         _globalBackupPending = true;
         return 0;
     }

@@ -1,8 +1,6 @@
 // Small fakes of the data object's partners for the save tests: each writes
-// a chunk of its own state and reads it back straight into that state, one
-// value at a time, the way a careless owner would, so a load that stops in
-// the middle of a chunk leaves it half replaced unless the data object puts
-// it back. Everything else answers 0 or null.
+// a chunk of its own state and reads it back, taking all of it or nothing.
+// Everything else answers 0 or null.
 #pragma once
 
 #include "core/Services.h"
@@ -42,8 +40,9 @@ using GTav::IGTavStrategy;
     }                                                                                                                  \
     int refs = 1;
 
-// A table of 32-bit values as a chunk: u32 count, then the values. The load
-// refuses another count and otherwise writes each value as it comes.
+// A table of 32-bit values as a chunk: u32 count, then the values. Like
+// every owner of a chunk, the load refuses another count or a short chunk
+// and then changes nothing.
 inline void WriteTable(IGSystem::IWriter* writer, const std::vector<std::int32_t>& table)
 {
     const auto count = static_cast<std::uint32_t>(table.size());
@@ -61,11 +60,13 @@ inline int ReadTable(IGSystem::IReader* reader, std::vector<std::int32_t>& table
     std::memcpy(&n, count, 4);
     if (n != table.size())
         return 0;
-    for (std::int32_t& value : table)
+    std::vector<std::int32_t> staged(table.size());
+    for (std::int32_t& value : staged)
     {
         if (!reader->Read(&value, 4))
             return 0;
     }
+    table = std::move(staged);
     return 1;
 }
 
@@ -153,12 +154,13 @@ struct FakeDrama : IGTavDrama
     std::vector<int> sounds;
     std::vector<std::u16string> questions;
     int fades = 0;
+    int gameLoads = 0;
 
     IGSystem* GetHost() override { return host; }
     int GameBegin() override { return 1; }
     void GameEnd() override { }
     int GameSave(IGSystem::IWriter* writer) override { return WriteTable(writer, variables), 1; }
-    int GameLoad(IGSystem::IReader* reader) override { return ReadTable(reader, variables); }
+    int GameLoad(IGSystem::IReader* reader) override { return ++gameLoads, ReadTable(reader, variables); }
     int GlobalSave(IGSystem::IWriter* writer) override { return WriteTable(writer, flags), 1; }
     int GlobalLoad(IGSystem::IReader* reader) override { return ReadTable(reader, flags); }
     int ReportScriptError(const char16_t*) override { return 0; }
@@ -243,12 +245,13 @@ struct FakeFun : IGTavFun
     SAVE_TEST_COUNTED
     std::vector<std::int32_t> goods = std::vector<std::int32_t>(16, 0);
     std::vector<std::int32_t> acquired = std::vector<std::int32_t>(1500, 0);
+    int gameLoads = 0;
 
     IGSystem* GetHost() override { return nullptr; }
     int GameBegin() override { return 1; }
     void GameEnd() override { }
     int GameSave(IGSystem::IWriter* writer) override { return WriteTable(writer, goods), 1; }
-    int GameLoad(IGSystem::IReader* reader) override { return ReadTable(reader, goods); }
+    int GameLoad(IGSystem::IReader* reader) override { return ++gameLoads, ReadTable(reader, goods); }
     int GlobalSave(IGSystem::IWriter* writer) override { return WriteTable(writer, acquired), 1; }
     int GlobalLoad(IGSystem::IReader* reader) override { return ReadTable(reader, acquired); }
     IGTavData* GetData() override { return nullptr; }

@@ -380,13 +380,19 @@ TEST(ShippedSaveScreen, OpensWithTheGamesDefaultData)
         for (int id : { 0, 10, 19, 20, 29 })
             EXPECT_NE(screen.Buttons().Find(id), nullptr) << id;
     }
+    // Styles, the backdrop and every button picture are in the data folder.
+    int pictures = 0;
     for (const auto& load : host.Recorded().loads)
     {
-        if (load.kind == GHost::LoadKind::Style)
+        const bool ours = load.kind == GHost::LoadKind::Style || load.path.find(u"/btn/") != std::u16string::npos
+            || load.path.find(u"/bac/sav") != std::u16string::npos;
+        if (ours)
         {
             EXPECT_TRUE(load.found) << tav::ToUtf8(load.path);
+            ++pictures;
         }
     }
+    EXPECT_EQ(pictures, 2 + 1 + 2 + 10 * 4 + 10 * 4);
     const char16_t* question = host.GetConfig()->GetString(u"Tav", u"RemSav");
     EXPECT_TRUE(question && *question);
     EXPECT_TRUE(host.GetConfig()->GetString(u"Tav", u"SavGbl"));

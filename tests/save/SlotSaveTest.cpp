@@ -100,6 +100,22 @@ TEST_F(SlotSave, AFailedWriteIsAnsweredAndReported)
     EXPECT_EQ(Reports(), std::vector<std::string> { "error CGTavData::GameSave: Error: (save/slot01.sav)" });
 }
 
+TEST_F(SlotSave, OnlyPartnersThatTookTheirChunkArePutBack)
+{
+    ASSERT_EQ(data->GameSave(kSlot), 1);
+    Bytes file = ReadFile("save/slot01.sav");
+    file[kDramaTag + 8 + kDramaChunk] = 'X'; // the shop's tag
+    WriteFile("save/slot01.sav", file);
+    EXPECT_EQ(data->GameLoad(kSlot), 0);
+    EXPECT_EQ(drama.gameLoads, 2); // the file's chunk, then its own again
+    EXPECT_EQ(fun.gameLoads, 0);
+
+    file[kDramaTag] = 'X';
+    WriteFile("save/slot01.sav", file);
+    EXPECT_EQ(data->GameLoad(kSlot), 0);
+    EXPECT_EQ(drama.gameLoads, 2);
+}
+
 // A damaged or foreign file: how it is made from a good one, and the one
 // report it gives ("" when the refusing owner reports for itself).
 struct DamagedSlot
