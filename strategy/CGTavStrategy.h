@@ -91,9 +91,9 @@ private:
     int PlayerHoldsSeat() const;
     void SkipOff();
 
-    // The turn's own steps. Those of finance, planning, bookings, command
-    // handlers, duels, riots, economy and closing are separate pieces of the
-    // strategy phase (TurnSteps.cpp).
+    // The turn's own steps: finance, planning, bookings, command handlers,
+    // duels, riots, economy and closing, each with its own sources
+    // (TurnSteps.cpp until they are in place).
     void RevalidateBookings(int areaId);
     void BuildRoutes();
     int PlanComputerFinance(int areaId);

@@ -1,10 +1,10 @@
 // The engine's own steps of a turn that the turn driver calls in its fixed
-// order. Each belongs to a piece of the strategy phase of its own (finance
-// and area economy, command bookings, the computer's planning, the player's
-// screens, command handlers, challenge, duel and riot steps, unit updates
-// and area closing, route search). Until a piece is in place its step
-// changes nothing and answers what it answers when it has nothing to do,
-// so a turn runs the script's part in the right order on an unchanged map.
+// order: finance and area economy, command bookings, the computer's
+// planning, the player's screens, command handlers, challenge, duel and riot
+// steps, unit updates and area closing, route search. Until its code is in
+// place a step changes nothing and answers what it answers when it has
+// nothing to do, so a turn runs the script's calls in the right order on an
+// unchanged map.
 #include "strategy/CGTavStrategy.h"
 
 namespace GTav
