@@ -176,21 +176,21 @@ struct RuleBlock
     std::int32_t progressAt = 0; // the value the block needs
     bool setsProgress = true;
     std::int32_t progressSet = 1; // the value a firing stores
-    std::span<const Cond> conditions;
-    std::span<const Effect> before;
+    std::span<const Cond> conditions = {};
+    std::span<const Effect> before = {};
     bool caption = true;
-    std::span<const SceneRef> scenes;
+    std::span<const SceneRef> scenes = {};
     RuleSceneFn choose = nullptr; // played after `scenes`
     RuleFireFn fire = nullptr;
-    std::span<const Effect> after;
+    std::span<const Effect> after = {};
     RuleBodyFn body = nullptr;
 };
 
 struct RuleSection
 {
     std::int32_t callKind = kAnyCall;
-    std::span<const Cond> when; // untraced preconditions of the section
-    std::span<const RuleBlock> blocks;
+    std::span<const Cond> when = {}; // untraced preconditions of the section
+    std::span<const RuleBlock> blocks = {};
 };
 
 // Which moment a rule set serves.
@@ -211,9 +211,9 @@ struct RuleSet
     const char16_t* name = nullptr; // the function's name, e.g. u"RunEventRules21"
     RuleKind kind = RuleKind::CallEnd;
     std::int32_t owner = 0;
-    std::span<const RuleSection> sections;
+    std::span<const RuleSection> sections = {};
     const char16_t* closingTitle = nullptr; // null: no closing trace
-    std::span<const Effect> closing;
+    std::span<const Effect> closing = {};
     bool clearsWork = true;
     RuleSetFn fn = nullptr; // a set written as a function in place of sections; the closing step still follows
 };
