@@ -36,7 +36,7 @@ bool FrameClock::IsFrameDue()
 {
     std::uint64_t now = _now();
     bool due = _paced ? now <= _next : now >= _lastPresent + kPeriod;
-    if (!due && _skipped >= kMaxSkipped)
+    if (!due && _paced && _skipped >= kMaxSkipped)
         due = true;
     if (!due)
         ++_skipped;

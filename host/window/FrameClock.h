@@ -2,7 +2,7 @@
 // the next tick while paced; a frame whose tick has already passed is not
 // due for drawing, so a slow machine drops pictures, not game time (but
 // never more than kMaxSkipped in a row). Unpaced (skip mode) the game runs
-// as fast as it can and pictures are still drawn at the display's rate.
+// as fast as it can and pictures are drawn at most at the display's rate.
 // The clock and the sleep are given, so tests run without real time.
 #pragma once
 

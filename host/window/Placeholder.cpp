@@ -165,19 +165,33 @@ PlaceholderSpec DescribePlaceholder(std::u16string_view path)
     return spec;
 }
 
+PlaceholderSpec DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY)
+{
+    PlaceholderSpec spec = DescribePlaceholder(path);
+    spec.rect = GRect { -originX, -originY, width - originX, height - originY };
+    if (spec.kind == PlaceholderKind::Tag)
+        spec.kind = PlaceholderKind::Frame;
+    return spec;
+}
+
 bool PaintPlaceholder(const PlaceholderSpec& spec, Image& image, const LabelPainter& painter)
 {
     int width = spec.rect.right - spec.rect.left;
     int height = spec.rect.bottom - spec.rect.top;
     bool alpha = spec.kind != PlaceholderKind::Backdrop;
-    std::uint32_t fill = spec.kind == PlaceholderKind::Tag ? (spec.colour & 0x00FFFFFFu) | 0xE0000000u : spec.colour;
+    std::uint32_t fill = spec.colour;
+    if (spec.kind == PlaceholderKind::Tag)
+        fill = (spec.colour & 0x00FFFFFFu) | 0xE0000000u;
+    else if (spec.kind == PlaceholderKind::Frame)
+        fill = (spec.colour & 0x00FFFFFFu) | 0x60000000u;
     if (!MakeImage(image, width, height, alpha, fill))
         return false;
     switch (spec.kind)
     {
     case PlaceholderKind::Backdrop:
+        // The label stands high, clear of the buttons and the text window.
         Frame(image, 12, 2, (spec.colour & 0x00FFFFFFu) | 0x60000000u);
-        Label(image, spec, painter, height / 2, 48, 24);
+        Label(image, spec, painter, std::min(height / 2, 96), 48, 24);
         break;
     case PlaceholderKind::Figure:
         Frame(image, 0, 4, kFrameColour);
@@ -190,6 +204,10 @@ bool PaintPlaceholder(const PlaceholderSpec& spec, Image& image, const LabelPain
         break;
     case PlaceholderKind::Tag:
         Frame(image, 0, 1, kFrameColour);
+        Label(image, spec, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
+        break;
+    case PlaceholderKind::Frame:
+        Frame(image, 0, 1, 0xC0F2F2F2u);
         Label(image, spec, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
         break;
     }

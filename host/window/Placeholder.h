@@ -15,6 +15,11 @@
 //   anything else          a small tag with the file name at the sprite's
 //                          position.
 //
+// A description (.spr) whose picture is missing, or that names none, keeps
+// its frame: the card takes the frame's place and size, and outside the
+// backdrop and character folders it is a see-through box with the name
+// (the click-wait indicator, a button, a highlight).
+//
 // The colour depends only on the name (ASCII case and the folder's
 // separators do not matter), so the same picture always looks the same.
 #pragma once
@@ -35,7 +40,8 @@ enum class PlaceholderKind
     Backdrop,
     Figure,
     Face,
-    Tag
+    Tag,
+    Frame // a see-through box of a description's frame
 };
 
 struct PlaceholderSpec
@@ -50,6 +56,8 @@ struct PlaceholderSpec
 
 // What the placeholder for a sprite path looks like.
 PlaceholderSpec DescribePlaceholder(std::u16string_view path);
+// The same for a description with a frame of that size and origin.
+PlaceholderSpec DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY);
 
 // An opaque, middle-dark colour taken from the text (ASCII case ignored).
 std::uint32_t PlaceholderColour(std::u16string_view text);

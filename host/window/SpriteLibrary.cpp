@@ -50,13 +50,12 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
     if (!desc.image.empty())
         art->image = _world->LoadPicture(FolderOfData(path) + desc.image);
     bool sized = art->frames.Setup(desc, art->image ? art->image->width : 0, art->image ? art->image->height : 0);
-    // A picture that is named but missing is art we do not ship: a card
-    // stands in for it, of the frame's size when the description gives one.
-    if (!desc.image.empty() && !art->image)
-        return Placeholder(path, sized ? &art->frames : nullptr);
-    if (!sized)
-        return nullptr;
-    return art;
+    // A picture that is missing, or not named yet, is art we do not ship: a
+    // card stands in for it, in the frame's place when the description
+    // gives one.
+    if (!art->image)
+        return sized || !desc.image.empty() ? Placeholder(path, sized ? &art->frames : nullptr) : nullptr;
+    return sized ? art : nullptr;
 }
 
 std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view path, const SpriteFrames* frames)
@@ -69,14 +68,12 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view 
             return art;
     }
 
-    PlaceholderSpec spec = DescribePlaceholder(path);
     SpriteDesc desc;
+    PlaceholderSpec spec = DescribePlaceholder(path);
     if (frames)
     {
         desc = frames->desc;
-        spec.kind = PlaceholderKind::Tag;
-        spec.rect = GRect { -desc.originX, -desc.originY, frames->frameWidth - desc.originX,
-            frames->frameHeight - desc.originY };
+        spec = DescribePlaceholder(path, frames->frameWidth, frames->frameHeight, desc.originX, desc.originY);
     }
     auto image = std::make_shared<Image>();
     if (!PaintPlaceholder(spec, *image, Painter()))

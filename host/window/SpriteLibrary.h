@@ -1,6 +1,9 @@
 // Sprite data of the window host: .spr descriptions (host/common/
 // Descriptions.h) with their pictures, or a labelled placeholder
-// (Placeholder.h) when the description or its picture is missing.
+// (Placeholder.h) when the description or its picture is missing (the
+// window host draws one also for a description that names no picture,
+// where the headless host draws nothing: the player must see the art's
+// place).
 // Placeholders are kept while a sprite uses them, so a backdrop shown
 // again is not painted again.
 #pragma once

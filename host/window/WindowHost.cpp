@@ -175,12 +175,13 @@ IGSystem::ISurface* Screen::CreateGlyph(
     char16_t character, int, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour)
 {
     // The game passes half the character size and half the outline; the
-    // glyph fills a square cell of the whole size plus the whole outline.
+    // glyph fills a square cell of the whole size plus the whole outline
+    // (half of it on each side).
     if (size < 1 || size > 128 || outline < 0 || outline > 32 || !_text)
         return nullptr;
     int pixelSize = 2 * size;
-    int width = 2 * outline;
-    int cell = pixelSize + 2 * width;
+    int width = outline;
+    int cell = 2 * (size + outline);
     Image image;
     if (!MakeImage(image, cell, cell, true, 0))
         return nullptr;

@@ -1,0 +1,106 @@
+// The whole game in the window host: libtav.so on the data folder of this
+// checkout, up to the title screen; a screenshot of the title; a click on
+// its exit button; a normal end.
+#include "host/common/Image.h"
+#include "host/window/Player.h"
+#include "platform/Utf16.h"
+#include "tests/window/WindowTestKit.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace
+{
+
+constexpr int kFrameCap = 3000; // the test gives up (and stops the host) after this many frames
+
+// The exit button's rectangle (button 0) in the title's button table.
+bool FindExitButton(const std::string& table, GRect& rect)
+{
+    std::ifstream in(table, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::vector<int> cells;
+        std::stringstream row(line);
+        std::string cell;
+        while (std::getline(row, cell, ','))
+            cells.push_back(std::atoi(cell.c_str()));
+        if (cells.size() >= 5 && !line.empty() && line[0] == '0')
+        {
+            rect = GRect { cells[1], cells[2], cells[3], cells[4] };
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
+{
+    TempFolder folder;
+    std::string data = std::string(TAV_SOURCE_DIR) + "/data";
+    GRect exit;
+    ASSERT_TRUE(FindExitButton(data + "/tav/btn/title.btn", exit));
+
+    GHost::PlayerSettings settings;
+    settings.dataRoot = data;
+    settings.configPath = folder / "config/tav/tav.ini";
+    settings.saveRoot = folder / "share/tav";
+    settings.logPath = folder / "state/tav/tav.log";
+
+    GHost::Image screenshot;
+    int titleFrame = -1;
+    bool windowShown = false;
+    GHost::PlayerHooks hooks;
+    hooks.library = tav::FromUtf8(TAV_BIN_DIR) + u"/libtav.so";
+    hooks.realTime = false;
+    hooks.onFrame = [&](GHost::WindowHost& host)
+    {
+        int frame = host.Frame();
+        windowShown = windowShown || host.IsWindowShown();
+        if (titleFrame < 0)
+        {
+            // The title is up once the engine has presented pictures for a
+            // while (its cross-fade is over) and the exit button is drawn.
+            const GHost::Image& screen = host.BackBufferImage();
+            int x = (exit.left + exit.right) / 2;
+            int y = exit.top + 3;
+            if (host.PresentCount() > 60 && (screen.At(x, y) & 0xFFFFFF) != 0)
+            {
+                titleFrame = frame;
+                screenshot = screen;
+                WindowTest::PushMouseMove(x, (exit.top + exit.bottom) / 2);
+            }
+        }
+        else if (frame == titleFrame + 1)
+            WindowTest::PushMouseButton(SDL_BUTTON_LEFT, true, (exit.left + exit.right) / 2, exit.top + 10);
+        else if (frame == titleFrame + 2)
+            WindowTest::PushMouseButton(SDL_BUTTON_LEFT, false, (exit.left + exit.right) / 2, exit.top + 10);
+        if (frame > kFrameCap)
+            host.Stop();
+    };
+    int presents = 0;
+    hooks.onEnd = [&](GHost::WindowHost& host) { presents = host.PresentCount(); };
+
+    std::ostringstream err;
+    int status = GHost::RunPlayer(settings, hooks, err);
+    EXPECT_TRUE(windowShown);
+    ASSERT_GE(titleFrame, 0) << "no title screen within " << kFrameCap << " frames\n" << err.str();
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_GT(presents, 60);
+
+    // The screenshot is a picture, not an empty screen.
+    ASSERT_TRUE(GHost::SavePngFile(folder / "title.png", screenshot));
+    std::set<std::uint32_t> colours;
+    for (std::uint32_t pixel : screenshot.pixels)
+        colours.insert(pixel & 0xFFFFFF);
+    EXPECT_GE(colours.size(), 8u);
+
+    // The player's folders were made; the game wrote its switches back.
+    EXPECT_TRUE(std::filesystem::is_directory(settings.saveRoot));
+    EXPECT_NE(folder.Read("config/tav/tav.ini").find("CfgIfx="), std::string::npos);
+}
+
+} // namespace

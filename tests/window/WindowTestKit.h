@@ -1,0 +1,43 @@
+// Shared pieces of the window host's tests: SDL's dummy drivers, a folder
+// of the test's own, events pushed as the window system would send them,
+// and a host made on a small data folder.
+#pragma once
+
+#include "host/window/FontLookup.h"
+#include "host/window/WindowHost.h"
+#include "tests/host/TempFolder.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace WindowTest
+{
+
+// Points SDL at its dummy video and audio drivers (no display, no sound
+// card, nothing left behind at exit) for every test of this program.
+void UseDummyDrivers();
+
+void PushKey(SDL_Keycode key, bool down, std::uint16_t modifiers = 0);
+void PushMouseMove(int x, int y);
+void PushMouseButton(std::uint8_t button, bool down, int x, int y);
+void PushWheel(int notches);
+void PushWindowEvent(std::uint8_t what);
+
+// A mono 16-bit WAV file of the given length (a quiet tone).
+std::string MakeWav(int milliseconds);
+
+// The host on data under folder/data, saves under folder/save, the
+// player's settings in folder/config/tav.ini.
+struct HostFolders
+{
+    std::string data;
+    std::string save;
+    std::string config;
+    std::string log;
+};
+HostFolders FoldersIn(const TempFolder& folder);
+std::unique_ptr<GHost::WindowHost> MakeHost(const HostFolders& folders, std::string* error = nullptr);
+
+} // namespace WindowTest
