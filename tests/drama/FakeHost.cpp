@@ -375,7 +375,9 @@ struct Timer : IGSystem::ITimer
             host->running = false;
             return 0;
         }
-        return 1;
+        if (host->onWait)
+            host->onWait(host->frame);
+        return host->running ? 1 : 0;
     }
     int IsPaced() override { return host->paced; }
     void SetPaced(int on) override
@@ -441,8 +443,13 @@ struct Screen : IGSystem::IScreen
             + Hex(argb) + ")");
     }
     void Present() override { host->Record("present"); }
-    int IsFullScreen() override { return 0; }
-    void SetFullScreen(int) override { }
+    int IsFullScreen() override { return host->fullScreen; }
+    void SetFullScreen(int on) override
+    {
+        host->Record("screen.SetFullScreen(" + std::to_string(on) + ")");
+        if (!host->refuseFullScreen)
+            host->fullScreen = on;
+    }
     IGSystem::ISurface* CreateGlyph(char16_t, int, int, int, std::uint32_t, std::uint32_t) override { return nullptr; }
 };
 
@@ -450,13 +457,18 @@ struct Device : IGSystem::IAudioDevice
 {
     Host* host;
     std::string kind;
-    float volume = 1.0f;
-    Device(Host* h, std::string k)
+    float& volume;
+    Device(Host* h, std::string k, float& v)
         : host(h)
         , kind(std::move(k))
+        , volume(v)
     {
     }
-    void SetVolume(float v) override { volume = v; }
+    void SetVolume(float v) override
+    {
+        volume = v;
+        host->Record(kind + ".SetVolume(" + Level(v) + ")");
+    }
     float GetVolume() override { return volume; }
     IGSystem::IPlayer* CreatePlayer() override;
 };
@@ -469,9 +481,9 @@ struct Audio : IGSystem::IAudio
     Device voice;
     explicit Audio(Host* h)
         : host(h)
-        , music(h, "music")
-        , sound(h, "sound")
-        , voice(h, "voice")
+        , music(h, "music", h->volumes[0])
+        , sound(h, "sound", h->volumes[1])
+        , voice(h, "voice", h->volumes[2])
     {
     }
     IGSystem::IAudioDevice* GetMusic() override { return host->hasMusic ? &music : nullptr; }
@@ -494,7 +506,7 @@ struct Movie : IGSystem::IMovie
     void Play() override { host->Record("movie.Play"); }
     void Stop() override { host->Record("movie.Stop"); }
     int IsDone() override { return 1; }
-    void SetVolume(float) override { }
+    void SetVolume(float v) override { host->Record("movie.SetVolume(" + Level(v) + ")"); }
 };
 
 struct Debug : GCore::IGDebug
@@ -528,8 +540,8 @@ IGSystem::IPlayer* Device::CreatePlayer()
     auto* player = new Player(host, kind + std::to_string(++host->nextPlayer));
     if (kind == "music")
         host->musicPlayers.push_back(player);
-    else if (kind == "voice")
-        host->voicePlayer = player;
+    else if (kind == "voice" && !host->voicePlayer)
+        host->voicePlayer = player; // the engine's own; later ones belong to screens
     else if (!host->soundPlayer)
         host->soundPlayer = player;
     return player;

@@ -6,6 +6,7 @@
 #include "interfaces/GSystem.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,6 +62,13 @@ public:
     int stopAt = -1; // the Wait that reaches this frame answers 0 and the host stops
     bool running = true;
     int paced = 1;
+
+    // Called after every timer wait with the new frame (a test's probe or
+    // an event such as the game ending).
+    std::function<void(int frame)> onWait;
+    int fullScreen = 0;
+    bool refuseFullScreen = false; // SetFullScreen changes nothing
+    float volumes[3] = { 1.0f, 1.0f, 1.0f }; // music, sound and voice devices
 
     bool hasAudio = true;
     bool hasMusic = true;

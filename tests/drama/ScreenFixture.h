@@ -57,15 +57,16 @@ protected:
         Set("CmnSnd", u"tav/snd/sys%02d.wav");
     }
 
-    // The common sounds played since the mark, by index.
-    std::vector<int> CommonSounds(std::size_t mark) const
+    // The common sounds played since the mark, by index; first is the
+    // number of the player of sound 0 (one less without a voice device).
+    std::vector<int> CommonSounds(std::size_t mark, int first = 5) const
     {
         std::vector<int> out;
         for (const auto& entry : Since(mark))
         {
             for (int i = 0; i < 4; ++i)
             {
-                if (entry == "sound" + std::to_string(5 + i) + ".Play")
+                if (entry == "sound" + std::to_string(first + i) + ".Play")
                     out.push_back(i);
             }
         }
