@@ -257,9 +257,11 @@ TEST_F(SaveScreen, AFailedSlotSaveWritesNoIndex)
 
 TEST_F(SaveScreen, ARightClickAnywhereLeavesWithTheCancelSound)
 {
+    drama.effects = true; // the screen fades in first
     At(3).MouseMove(RowPoint(1).x, RowPoint(1).y);
     At(5).Click(IGSystem::kMouseRight);
     EXPECT_EQ(data->OpenSaveScreen(), 0);
+    EXPECT_EQ(drama.fades, 3);
     EXPECT_EQ(drama.sounds, (std::vector<int> { 2, 1 }));
     EXPECT_TRUE(host->Recorded().saves.empty());
 }
