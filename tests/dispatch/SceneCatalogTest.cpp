@@ -1,0 +1,266 @@
+// The scene catalogue: every scene the neighbouring services offer is known
+// (built or absent) and nothing else, each once; the gallery's categories;
+// the dispatcher's and the rules' scenes are catalogued; and a report of the
+// scenes not built yet (a report, not a failure).
+#include "script/registry/SceneCatalog.h"
+
+#include "scenario/kit/SceneRegistry.h"
+#include "script/dispatch/DispatchCharaCall.h"
+#include "script/rules/RuleRegistry.h"
+#include "tests/dispatch/ServiceNames.h"
+#include "tests/script/RecordingDrama.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+
+namespace GTavTest
+{
+namespace
+{
+
+using GTav::MemberSet;
+
+std::string Utf8(std::u16string_view text)
+{
+    return RecordingDrama::Text(std::u16string(text).c_str());
+}
+
+// A service name: a root, a family, or a family member written with its id.
+bool Resolves(std::u16string_view name, std::set<std::u16string>& families, std::set<std::u16string>& roots)
+{
+    if (GTav::IsKnownRoot(name))
+    {
+        roots.emplace(name);
+        return true;
+    }
+    if (GTav::FindFamily(name))
+    {
+        families.emplace(name);
+        return true;
+    }
+    std::size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= u'0' && name[digits - 1] <= u'9')
+        --digits;
+    if (digits == name.size() || digits == 0)
+        return false;
+    std::u16string_view family = name.substr(0, digits);
+    int id = std::stoi(Utf8(name.substr(digits)));
+    if (!GTav::IsKnownScene(family, id))
+        return false;
+    families.emplace(family);
+    return true;
+}
+
+TEST(SceneCatalog, KnowsEveryServiceNameAndNothingElse)
+{
+    std::set<std::u16string> families;
+    std::set<std::u16string> roots;
+    for (const ServiceList& list : kServiceLists)
+        for (const char16_t* name : list.names)
+            EXPECT_TRUE(Resolves(name, families, roots)) << list.group << ": " << Utf8(name);
+    for (int category = 0; category <= 41; ++category)
+        for (const char16_t* name : GTav::GalleryRoots(category))
+            EXPECT_TRUE(Resolves(name, families, roots)) << "gallery " << category << ": " << Utf8(name);
+
+    for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
+    {
+        for (const char16_t* root : group.roots)
+            EXPECT_TRUE(roots.count(root)) << "not offered: " << Utf8(root);
+        for (const GTav::FamilyInfo& family : group.families)
+            EXPECT_TRUE(families.count(family.name)) << "not offered: " << Utf8(family.name);
+    }
+}
+
+TEST(SceneCatalog, EachSceneOnce)
+{
+    std::vector<GTav::SceneKey> keys = GTav::KnownScenes();
+    std::set<std::pair<std::u16string_view, int>> seen;
+    for (const GTav::SceneKey& key : keys)
+        EXPECT_TRUE(seen.emplace(key.name, key.unit).second) << Utf8(key.name) << " " << key.unit;
+
+    // A family's name is no root, except the treasure report, whose members
+    // hand their goods id to the common report of that name.
+    for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
+        for (const GTav::FamilyInfo& family : group.families)
+            EXPECT_EQ(GTav::IsKnownRoot(family.name), std::u16string_view(family.name) == u"ReportTreasure")
+                << Utf8(family.name);
+}
+
+TEST(SceneCatalog, MemberSets)
+{
+    struct Set
+    {
+        MemberSet set;
+        std::size_t count;
+        int first, last;
+        std::vector<int> outside;
+    };
+    const Set sets[] = {
+        { MemberSet::AllUnits, 38, 1, 45, { 0, 14, 20, 46 } },
+        { MemberSet::Lords, 13, 1, 13, { 0, 14, 21 } },
+        { MemberSet::Knights, 25, 21, 45, { 13, 20, 46 } },
+        { MemberSet::Summoned, 36, 3, 45, { 1, 2, 14 } },
+        { MemberSet::Summoners, 37, 2, 45, { 1, 20 } },
+        { MemberSet::Areas, 13, 1, 13, { 0, 14 } },
+        { MemberSet::AreasFrom2, 12, 2, 13, { 1, 14 } },
+        { MemberSet::TreasureGoods, 80, 1205, 1759, { 1200, 1716 + 1 } },
+    };
+    for (const Set& s : sets)
+    {
+        std::vector<int> ids = GTav::MemberIds(s.set);
+        EXPECT_EQ(ids.size(), s.count);
+        EXPECT_EQ(ids.front(), s.first);
+        EXPECT_EQ(ids.back(), s.last);
+        for (int id : ids)
+            EXPECT_TRUE(GTav::HasMember(s.set, id)) << id;
+        for (int id : s.outside)
+            EXPECT_FALSE(GTav::HasMember(s.set, id)) << id;
+    }
+    EXPECT_TRUE(GTav::IsKnownScene(u"DeathLine", 21));
+    EXPECT_FALSE(GTav::IsKnownScene(u"DeathLine", 15));
+    EXPECT_FALSE(GTav::IsKnownScene(u"ContractOpening", 21));
+    EXPECT_TRUE(GTav::IsKnownScene(u"ReportTreasure", 1716));
+    EXPECT_TRUE(GTav::IsKnownScene(u"ReportTreasure", 0));
+    EXPECT_FALSE(GTav::IsKnownScene(u"Scr0000Opening", 1));
+}
+
+TEST(SceneCatalog, GalleryCategories)
+{
+    const std::map<int, std::size_t> counts = {
+        { 1, 20 },
+        { 2, 8 },
+        { 3, 13 },
+        { 4, 5 },
+        { 5, 6 },
+        { 6, 10 },
+        { 7, 5 },
+        { 8, 7 },
+        { 9, 7 },
+        { 10, 9 },
+        { 11, 8 },
+        { 12, 6 },
+        { 13, 9 },
+        { 14, 4 },
+        { 15, 2 },
+        { 21, 16 },
+        { 22, 15 },
+        { 23, 18 },
+        { 24, 16 },
+        { 25, 14 },
+        { 26, 15 },
+        { 27, 19 },
+        { 28, 13 },
+        { 29, 10 },
+        { 30, 12 },
+        { 31, 10 },
+        { 32, 10 },
+        { 33, 8 },
+        { 34, 6 },
+        { 35, 9 },
+        { 36, 8 },
+        { 37, 9 },
+        { 38, 10 },
+        { 39, 11 },
+        { 40, 8 },
+    };
+    std::set<std::u16string_view> all;
+    for (int category = -1; category <= 42; ++category)
+    {
+        auto it = counts.find(category);
+        std::span<const char16_t* const> roots = GTav::GalleryRoots(category);
+        EXPECT_EQ(roots.size(), it != counts.end() ? it->second : 0u) << category;
+        for (const char16_t* root : roots)
+        {
+            EXPECT_TRUE(GTav::IsKnownRoot(root)) << Utf8(root);
+            EXPECT_TRUE(all.insert(root).second) << "twice in the gallery: " << Utf8(root);
+        }
+    }
+    EXPECT_EQ(Utf8(GTav::GalleryRoots(1).front()), "Scr0000OpeningScroll");
+    EXPECT_EQ(Utf8(GTav::GalleryRoots(40).back()), "Scr7271Ending");
+}
+
+// What the dispatcher and the rule sets play must be catalogued, with ids
+// the family has.
+TEST(SceneCatalog, DispatcherAndRulesPlayCataloguedScenes)
+{
+    for (const GTav::DispatchRow& row : GTav::DispatchRows())
+    {
+        if (row.play == GTav::Play::Single)
+        {
+            EXPECT_TRUE(GTav::IsKnownRoot(row.scene)) << Utf8(row.scene);
+        }
+        if (row.play != GTav::Play::Member && row.play != GTav::Play::Search)
+            continue;
+        const GTav::FamilyInfo* family = GTav::FindFamily(row.scene);
+        ASSERT_NE(family, nullptr) << Utf8(row.scene);
+        for (int id : GTav::MemberIds(row.members))
+            EXPECT_TRUE(GTav::HasMember(family->members, id)) << Utf8(row.scene) << " " << id;
+    }
+    for (const GTav::RuleSet* set : GTav::AllRuleSets())
+        for (const GTav::RuleSection& section : set->sections)
+            for (const GTav::RuleBlock& block : section.blocks)
+                for (const GTav::SceneRef& scene : block.scenes)
+                    EXPECT_TRUE(scene.unit < 0 || GTav::IsKnownScene(scene.name, scene.unit))
+                        << Utf8(set->name ? set->name : u"") << ": " << Utf8(scene.name);
+}
+
+// The scene groups' own registrations: each (name, unit) once; names the
+// catalogue does not know (sub-scenes called only from other scenes) are
+// listed.
+TEST(SceneCatalog, RegisteredScenesOnceEach)
+{
+    std::set<std::pair<std::u16string_view, int>> seen;
+    std::vector<std::string> unknown;
+    for (const GTav::SceneDef* scene : GTav::AllScenes())
+    {
+        std::u16string_view name(scene->name ? scene->name : u"");
+        EXPECT_TRUE(seen.emplace(name, scene->unit).second) << Utf8(name) << " " << scene->unit;
+        if (!GTav::IsKnownScene(name, scene->unit))
+            unknown.push_back(Utf8(name) + (scene->unit ? "#" + std::to_string(scene->unit) : ""));
+    }
+    std::cout << "Registered scenes outside the catalogue: " << unknown.size() << "\n";
+    for (const std::string& name : unknown)
+        std::cout << "  " << name << "\n";
+}
+
+// The report of the catalogued scenes still absent, group by group.
+TEST(SceneCatalog, ReportAbsentScenes)
+{
+    std::size_t absent = 0;
+    for (const GTav::SceneGroupInfo& group : GTav::SceneGroups())
+    {
+        std::vector<std::string> missing;
+        std::size_t groupAbsent = 0;
+        for (const char16_t* root : group.roots)
+            if (!GTav::FindRoot(root))
+            {
+                missing.push_back(Utf8(root));
+                ++groupAbsent;
+            }
+        for (const GTav::FamilyInfo& family : group.families)
+        {
+            std::vector<int> ids = GTav::MemberIds(family.members);
+            std::size_t lacking = static_cast<std::size_t>(std::count_if(
+                ids.begin(), ids.end(), [&](int id) { return GTav::FindFamilyMember(family.name, id) == nullptr; }));
+            if (lacking > 0)
+                missing.push_back(Utf8(family.name) + " (" + std::to_string(lacking) + " of "
+                    + std::to_string(ids.size()) + " members)");
+            groupAbsent += lacking;
+        }
+        absent += groupAbsent;
+        std::cout << "[" << Utf8(group.title) << "] absent scenes: " << groupAbsent << "\n";
+        for (const std::string& entry : missing)
+            std::cout << "  " << entry << "\n";
+    }
+    std::size_t known = GTav::KnownScenes().size();
+    std::cout << "Absent scenes: " << absent << " of " << known << "\n";
+    RecordProperty("absent_scenes", static_cast<int>(absent));
+    RecordProperty("known_scenes", static_cast<int>(known));
+}
+
+} // namespace
+} // namespace GTavTest
