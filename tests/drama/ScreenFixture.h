@@ -24,6 +24,19 @@ inline std::u16string WriteFixture(const std::string& name, const std::string& t
     return tav::FromUtf8(path.generic_string());
 }
 
+// The same as UTF-16 with its byte order mark (how the game's tables are
+// written; text without the mark is read as code page 932).
+inline std::u16string WriteUtf16Fixture(const std::string& name, const std::u16string& text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text)
+    {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    return WriteFixture(name, bytes);
+}
+
 // The middle of choice item i under ChoiceConfig.
 inline int ItemX(int)
 {
