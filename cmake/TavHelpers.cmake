@@ -58,13 +58,20 @@ function(tav_module name)
     endif()
 endfunction()
 
-# tav_deliverable(<name> SOURCES files... LIBS targets...): a shared library
-# loaded by path; only its extern "C" exports are visible.
+# tav_deliverable(<name> SOURCES files... LIBS targets... EXPORTS symbols...):
+# a shared library loaded by path. Only the listed extern "C" entry points
+# are visible: a version script hides everything else, including the
+# standard library's template instances that default visibility would let out.
 function(tav_deliverable name)
-    cmake_parse_arguments(D "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(D "" "" "SOURCES;LIBS;EXPORTS" ${ARGN})
     add_library(${name} SHARED ${D_SOURCES})
     target_link_libraries(${name} PRIVATE interfaces ${D_LIBS})
     set_target_properties(${name} PROPERTIES PREFIX "lib")
+    list(JOIN D_EXPORTS "; " exported)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
+    file(WRITE ${script} "{\n  global: ${exported};\n  local: *;\n};\n")
+    target_link_options(${name} PRIVATE -Wl,--version-script=${script})
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${script})
     if(NOT TAV_SANITIZE)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
