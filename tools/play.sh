@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the game and starts it on the data folder of this checkout.
+# Builds the game and starts it in its window on the data folder of this
+# checkout. Arguments go to tavplay (--windowed, --fullscreen, --config FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 build=${TAV_PLAY_BUILD:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_TESTS=OFF
-cmake --build "$build"
-if [ -x "$build/bin/tavplay" ]; then
-    exec "$build/bin/tavplay" --data "$PWD/data" "$@"
-fi
-exec "$build/bin/tavrun" --data "$PWD/data" "$@"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_TESTS=OFF -DTAV_BENCH=OFF \
+    -DTAV_WINDOW_HOST=ON
+# tavplay brings the engine and the two game libraries along.
+cmake --build "$build" --target tavplay
+exec "$build/bin/tavplay" --data "$PWD/data" "$@"

@@ -220,6 +220,10 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
         }
     }
 
+    struct stat info;
+    if (::stat(JoinPath(settings.dataRoot, "tav.ini").c_str(), &info) != 0)
+        err << "tavplay: " << settings.dataRoot << " has no tav.ini; is it the game's data folder?\n";
+
     WindowHostOptions options;
     if (!FindJapaneseFont(options.font))
     {
