@@ -228,7 +228,8 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     if (!FindJapaneseFont(options.font))
     {
         err << "tavplay: " << MissingFontMessage() << "\n";
-        ShowProblem(MissingFontMessage());
+        if (hooks.messageBoxes)
+            ShowProblem(MissingFontMessage());
         return 2;
     }
     options.dataRoot = settings.dataRoot;
@@ -237,6 +238,7 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
     options.logPath = settings.logPath;
     options.mode = settings.mode;
     options.audio = hooks.audio;
+    options.messageBoxes = hooks.messageBoxes;
     options.realTime = hooks.realTime;
     options.onFrame = hooks.onFrame;
 

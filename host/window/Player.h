@@ -56,6 +56,7 @@ struct PlayerHooks
     std::u16string library = u"libtav.so"; // relative: beside the program
     bool realTime = true;
     bool audio = true;
+    bool messageBoxes = true; // false: problems go to err only (no dialog waits for a click)
     std::function<void(WindowHost&)> onFrame;
     // Called with the host after the game returned, before it closes.
     std::function<void(WindowHost&)> onEnd;

@@ -384,7 +384,8 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     p.reader.SetDebug(p.debug);
     p.world->files = p.files;
     p.fileSystem.files = p.files;
-    tav::SetBoxHandler(&ShowBox, p.window);
+    if (options.messageBoxes)
+        tav::SetBoxHandler(&ShowBox, p.window);
 
     // Black until the game draws its first picture.
     PresentFrame();

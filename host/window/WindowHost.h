@@ -45,6 +45,7 @@ struct WindowHostOptions
     FontFile font; // the Japanese font (FindJapaneseFont)
     ScreenMode mode = ScreenMode::Saved;
     bool audio = true; // false: no sound output at all
+    bool messageBoxes = true; // false: the debug service's boxes only go to stderr
     // False for tests: the timer never sleeps and every frame is due.
     bool realTime = true;
     // Called at every timer wait before the window's events are read (tests

@@ -73,6 +73,7 @@ TEST(Font, AMissingFontPackageIsReportedClearly)
     settings.logPath = folders.log;
     GHost::PlayerHooks hooks;
     hooks.realTime = false;
+    hooks.messageBoxes = false;
     bool opened = false;
     hooks.onFrame = [&](GHost::WindowHost&) { opened = true; };
     std::ostringstream err;

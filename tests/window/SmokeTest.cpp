@@ -56,6 +56,7 @@ TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
     GHost::PlayerHooks hooks;
     hooks.library = tav::FromUtf8(TAV_BIN_DIR) + u"/libtav.so";
     hooks.realTime = false;
+    hooks.messageBoxes = false;
     hooks.onFrame = [&](GHost::WindowHost& host)
     {
         int frame = host.Frame();

@@ -122,6 +122,7 @@ std::unique_ptr<GHost::WindowHost> MakeHost(const HostFolders& folders, std::str
     options.saveRoot = folders.save;
     options.logPath = folders.log;
     options.realTime = false;
+    options.messageBoxes = false;
     std::string reason;
     if (!GHost::FindJapaneseFont(options.font))
         reason = "no Japanese font";
