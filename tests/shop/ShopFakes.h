@@ -354,7 +354,7 @@ public:
     std::size_t at = 0;
 };
 
-class FakeData final : public GTav::IGTavData
+class FakeData : public GTav::IGTavData
 {
 public:
     explicit FakeData(IGSystem* host)
@@ -397,7 +397,7 @@ private:
     IGSystem* _host;
 };
 
-class FakeDrama final : public GTav::IGTavDrama
+class FakeDrama : public GTav::IGTavDrama
 {
 public:
     int AddRef() override { return 1; }

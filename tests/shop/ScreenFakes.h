@@ -1,0 +1,539 @@
+// The shop's screens on the headless host: a copy of the shipped data
+// folder (tests add their own pictures to it), a data object whose game can
+// end, a drama that records sounds, music and catalog calls and answers them
+// from a script, and a scenario that hands out goods and scene sets.
+#pragma once
+
+#include "ShopFakes.h"
+#include "core/files/FileLoad.h"
+#include "host/headless/HeadlessSystem.h"
+#include "interfaces/IGTavScript.h"
+#include "platform/Utf16.h"
+#include "shop/CGTavFun.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace ShopTest
+{
+
+// A copy of the shipped data folder, made once for the test program.
+class DataCopy
+{
+public:
+    static const std::string& Root()
+    {
+        static DataCopy copy;
+        return copy._root;
+    }
+    // Writes a file below the copy (a path with '/' separators).
+    static void Write(const std::string& relative, const std::string& bytes)
+    {
+        std::filesystem::path file = Root() + "/" + relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    // A UTF-16 text file with a byte-order mark.
+    static void WriteText(const std::string& relative, std::u16string_view text)
+    {
+        std::string bytes = "\xFF\xFE";
+        for (char16_t c : text)
+        {
+            bytes.push_back(static_cast<char>(c & 0xFF));
+            bytes.push_back(static_cast<char>(c >> 8));
+        }
+        Write(relative, bytes);
+    }
+
+private:
+    DataCopy()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tav-shop-XXXXXX").string();
+        _root = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        std::filesystem::copy(
+            std::string(TAV_SOURCE_DIR) + "/data/tav", _root + "/tav", std::filesystem::copy_options::recursive);
+    }
+    ~DataCopy()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    std::string _root;
+};
+
+// The host's file service over the data copy (the shop reads description
+// texts through it when they are not in the working folder).
+class FolderFiles final : public GCore::IGFile::ILoad
+{
+public:
+    int AddRef() override { return ++refs; }
+    int Release() override
+    {
+        const int left = --refs;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+    IData* Load(const char16_t* path) override
+    {
+        std::string name = tav::ToUtf8(path ? path : u"");
+        for (char& c : name)
+            if (c == '\\')
+                c = '/';
+        std::ifstream in(DataCopy::Root() + "/" + name, std::ios::binary);
+        if (!in)
+            return nullptr;
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        CFileLoad::CStcM* block = CFileLoad::CStcM::Create(static_cast<std::uint32_t>(bytes.size()));
+        if (block && !bytes.empty())
+            std::copy(bytes.begin(), bytes.end(), block->Data());
+        return block;
+    }
+    int refs = 1;
+};
+
+class FakeArea final : public GTav::IGTavData::IArea
+{
+public:
+    GTav::IGTavData* GetData() const override { return nullptr; }
+    int IsEmpty() const override { return 0; }
+    int GetId() const override { return 1; }
+    const char16_t* GetName() const override { return u""; }
+    int GetKind() const override { return 1; }
+    int IsSeat() const override { return 1; }
+    int IsPlayerSeat() const override { return 1; }
+    int IsRivalSeat() const override { return 0; }
+    void SetKind(int) override { }
+    int GetStatus() const override { return 1; }
+    int IsVacant() const override { return 0; }
+    int IsActive() const override { return 1; }
+    int IsOutOfPlay() const override { return 0; }
+    void SetStatus(int) override { }
+    int GetCondition() const override { return 0; }
+    void SetCondition(int) override { }
+    int GetLord() const override { return 1; }
+    void SetLord(int) override { }
+    int GetFaction() const override { return 1; }
+    void SetFaction(int) override { }
+    int GetNeighborCount() const override { return 0; }
+    void SetNeighborCount(int) override { }
+    int GetNeighbor(int) const override { return 0; }
+    void SetNeighbor(int, int) override { }
+    int GetStat(int) const override { return 0; }
+    int SetStat(int, int value) override { return value; }
+    int GetUnrest() const override { return 0; }
+    void SetUnrest(int) override { }
+    int GetFunds() const override { return 0; }
+    void SetFunds(int) override { }
+    int GetRevenue() const override { return 0; }
+    void SetRevenue(int) override { }
+    int GetTaxPolicy() const override { return 0; }
+    void SetTaxPolicy(int) override { }
+    int GetIncome() const override { return 0; }
+    int GetBudget(int) const override { return 0; }
+    void SetBudget(int, int) override { }
+    int GetBudgetCost(int, int) const override { return 0; }
+    int GetRiotLevel() const override { return 0; }
+    void SetRiotLevel(int) override { }
+    float GetMoneyValue() const override { return moneyValue; }
+    void SetMoneyValue(float value) override { moneyValue = value; }
+    int GetChallenger() const override { return 0; }
+    void SetChallenger(int) override { }
+    int GetLordLevel() const override { return 0; }
+    int GetRetainerCount() const override { return 0; }
+    int GetRetainer(int) const override { return 0; }
+    void ClearRetainers() override { }
+    int AddRetainer(int) override { return 0; }
+    int RemoveRetainer(int) override { return 0; }
+    int FindRetainer(int) const override { return -1; }
+    int HirePartner() override { return 0; }
+    int GetOfferGrade() const override { return 0; }
+    void SetOfferGrade(int) override { }
+    int GetOfferTerm() const override { return 0; }
+    void SetOfferTerm(int) override { }
+    int GetMaxTerm() const override { return 0; }
+    int GetHireCost(int, int, int) const override { return 0; }
+    int ScoreTarget(int) const override { return 0; }
+
+    float moneyValue = 1.0f;
+};
+
+// A data object whose game ends when the test says so or the host stops.
+class ScreenData final : public FakeData
+{
+public:
+    explicit ScreenData(IGSystem* host)
+        : FakeData(host)
+        , _host(host)
+    {
+    }
+    int IsEnded() const override { return ended || !_host->IsRunning() ? 1 : 0; }
+    int IsFunMode() const override { return funMode ? 1 : 0; }
+    const IArea* Area(unsigned id) const override { return id == 1 ? &area : nullptr; }
+    IArea* Area(unsigned id) override { return id == 1 ? &area : nullptr; }
+
+    bool ended = false;
+    bool funMode = false;
+    FakeArea area;
+
+private:
+    IGSystem* _host;
+};
+
+// One catalog screen shown: what was asked and what it was given.
+struct CatalogCall
+{
+    std::u16string table; // empty for the array form
+    int count;
+    int mode;
+    int start;
+    std::vector<int> marks; // empty when none were given
+    std::vector<std::u16string> labels;
+};
+
+class ScreenDrama final : public FakeDrama
+{
+public:
+    ScreenDrama() { effectOn = 0; }
+
+    void PlayCommonSound(int index) override { sounds.push_back(index); }
+    void SetMusic(int fade, const char16_t* path) override { music.emplace_back(fade, path ? path : u""); }
+    int Update() override
+    {
+        ++updates;
+        return 1;
+    }
+    int Confirm(const char16_t* text, int question) override
+    {
+        confirms.emplace_back(text ? text : u"");
+        confirmQuestions.push_back(question);
+        return confirmAnswer;
+    }
+    int SelectCatalogFile(const char16_t* table, const int* marks, const char16_t* const* labels,
+        const char16_t* const*, int count, int mode, int start) override
+    {
+        return Record(table ? table : u"", marks, labels, count, mode, start);
+    }
+    int SelectCatalog(const int* marks, const char16_t* const* labels, const char16_t* const*, const char16_t* const*,
+        const char16_t* const*, int count, const char16_t*, const char16_t*, int mode, int start) override
+    {
+        return Record(u"", marks, labels, count, mode, start);
+    }
+
+    // The answers of the next catalog screens; -1 once they are used up.
+    std::deque<int> answers;
+    std::vector<CatalogCall> calls;
+    std::vector<int> sounds;
+    std::vector<std::pair<int, std::u16string>> music;
+    int updates = 0;
+    std::vector<std::u16string> confirms;
+    std::vector<int> confirmQuestions;
+    int confirmAnswer = 1;
+    std::function<void()> onCatalog; // runs before each catalog answers
+
+private:
+    int Record(
+        const std::u16string& table, const int* marks, const char16_t* const* labels, int count, int mode, int start)
+    {
+        CatalogCall call { table, count, mode, start, {}, {} };
+        for (int i = 0; marks && i < count; ++i)
+            call.marks.push_back(marks[i]);
+        for (int i = 0; labels && i < count; ++i)
+            call.labels.emplace_back(labels[i] ? labels[i] : u"");
+        calls.push_back(std::move(call));
+        if (onCatalog)
+            onCatalog();
+        if (answers.empty())
+            return -1;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+struct GoodsRow
+{
+    int id;
+    std::u16string name;
+    int value;
+};
+
+struct SceneRow
+{
+    std::u16string title; // empty: a locked entry
+};
+
+// A scenario that hands out goods sets and scene sets from tables.
+class FakeScript final : public GTav::IGTavScript
+{
+public:
+    class GoodsSet final : public IGoodsSet
+    {
+    public:
+        struct Entry final : IItem
+        {
+            int IsEmpty() override { return row.name.empty() ? 1 : 0; }
+            int GetId() override { return row.id; }
+            const char16_t* GetName() override { return row.name.c_str(); }
+            int GetValue() override { return row.value; }
+            GoodsRow row;
+        };
+        GoodsSet(FakeScript& owner, const std::vector<GoodsRow>& rows)
+            : _owner(owner)
+            , entries(rows.size())
+        {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                entries[i].row = rows[i];
+            ++_owner.liveSets;
+        }
+        int AddRef() override { return ++refs; }
+        int Release() override
+        {
+            const int left = --refs;
+            if (left == 0)
+                delete this;
+            return left;
+        }
+        int GetCount() override { return static_cast<int>(entries.size()); }
+        IItem* GetItem(int index) override { return &entries[index]; }
+        IItem* Item(unsigned index) override { return index < entries.size() ? &entries[index] : nullptr; }
+
+        int refs = 1;
+
+    private:
+        ~GoodsSet() override { --_owner.liveSets; }
+        FakeScript& _owner;
+
+    public:
+        std::vector<Entry> entries;
+    };
+
+    class SceneSet final : public ISceneSet
+    {
+    public:
+        struct Entry final : IItem
+        {
+            int IsEmpty() override { return title.empty() ? 1 : 0; }
+            int GetIndex() override { return index; }
+            const char16_t* GetTitle() override { return title.c_str(); }
+            int Run() override
+            {
+                owner->runs.emplace_back(category, index);
+                return title.empty() ? 0 : 1;
+            }
+            FakeScript* owner = nullptr;
+            int category = 0;
+            int index = 0;
+            std::u16string title;
+        };
+        SceneSet(FakeScript& owner, int category, const std::vector<SceneRow>& rows)
+            : _owner(owner)
+            , entries(rows.size())
+        {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+            {
+                entries[i].owner = &owner;
+                entries[i].category = category;
+                entries[i].index = static_cast<int>(i);
+                entries[i].title = rows[i].title;
+            }
+            ++_owner.liveSets;
+        }
+        int AddRef() override { return ++refs; }
+        int Release() override
+        {
+            const int left = --refs;
+            if (left == 0)
+                delete this;
+            return left;
+        }
+        int GetCount() override { return static_cast<int>(entries.size()); }
+        IItem* GetItem(int index) override { return &entries[index]; }
+        IItem* Item(int index) override { return &entries[index]; }
+
+        int refs = 1;
+
+    private:
+        ~SceneSet() override { --_owner.liveSets; }
+        FakeScript& _owner;
+
+    public:
+        std::vector<Entry> entries;
+    };
+
+    int AddRef() override { return 1; }
+    int Release() override { return 1; }
+    IGSystem* GetHost() override { return nullptr; }
+    int GameBegin() override { return 1; }
+    void GameEnd() override { }
+    int GameSave(IGSystem::IWriter*) override { return 1; }
+    int GameLoad(IGSystem::IReader*) override { return 1; }
+    int GlobalSave(IGSystem::IWriter*) override { return 1; }
+    int GlobalLoad(IGSystem::IReader*) override { return 1; }
+    GTav::IGTavData* GetData() override { return nullptr; }
+    GTav::IGTavDrama* GetDrama() override { return nullptr; }
+    GTav::IGTavFun* GetFun() override { return nullptr; }
+    int MainMenu(GTav::IGTavStrategy*) override { return 0; }
+    int IsFinanceManual() override { return 0; }
+    int IsManagementManual() override { return 0; }
+    int IsLabyrinthOpen() override { return 0; }
+    void InitTurnHead() override { }
+    int StartAreaTurn(int) override { return 0; }
+    int RunPersonEvents(int) override { return 0; }
+    int StartPersonTurn(int) override { return 0; }
+    int ReportSuppressionPreempted(int) override { return 0; }
+    int ReportSuppressionFailed(int) override { return 0; }
+    int ReportSuppressionSucceeded(int) override { return 0; }
+    int AskFundingOffer(int, int, int) override { return 0; }
+    int ReportFundingRefused(int) override { return 0; }
+    int ReportFundingAccepted(int) override { return 0; }
+    int AskAidRequest(int, int, int) override { return 0; }
+    int ReportAidRefused(int) override { return 0; }
+    int ReportAidAccepted(int) override { return 0; }
+    void ReportContractUnreachable(int, int) override { }
+    void ReportContractTerms(int, int) override { }
+    void ReportContractFailed(int, int) override { }
+    void ReportContractMade(int, int) override { }
+    int AskContractCancel(int, int) override { return 0; }
+    void ReportContractCancelled(int, int) override { }
+    int AskChallengeAccept(int, int) override { return 0; }
+    int ReportChallengeBooked(int) override { return 0; }
+    int ReportChallengeNoFunds(int) override { return 0; }
+    int ReportChallengeNoHonour(int) override { return 0; }
+    void ReportChallengeNotice(int) override { }
+    int ReportChallengeAccepted(int) override { return 0; }
+    int ReportChallengeAvoided(int) override { return 0; }
+    int ReportChallengeRefused(int) override { return 0; }
+    int ChooseDuelDefender(int, const int*, int) override { return 0; }
+    int PlayDuelMiracle(int) override { return 0; }
+    void ReportDuelDefault(int, int, int) override { }
+    void AnnounceDuel(int, int, int) override { }
+    void PlayDuelRound(int, int, int, int, int, int, int, int, int) override { }
+    void ReportDuelResult(int, int, int, int) override { }
+    void ReportPriceChange(int, float, int) override { }
+    int ReportBankruptcy(int) override { return 0; }
+    int ReportRiot(int, int) override { return 0; }
+    int ReportRevolution(int, int) override { return 0; }
+    void ReportOverwork(int) override { }
+    int ReportUnitLoss(int) override { return 0; }
+    int ReportAnnexed(int) override { return 0; }
+    void ReportSupport(int, int, int) override { }
+    int EndTurn() override { return 0; }
+    ISceneSet* BuildSceneSet(int category) override
+    {
+        auto found = scenes.find(category);
+        return new SceneSet(*this, category, found == scenes.end() ? std::vector<SceneRow>(20) : found->second);
+    }
+    IGoodsSet* BuildGoodsSet(int group, int view) override
+    {
+        asked.emplace_back(group, view);
+        auto found = goods.find({ group, view != 0 ? 1 : 0 });
+        return found == goods.end() ? nullptr : new GoodsSet(*this, found->second);
+    }
+    int CountInfoEntries(int group) override
+    {
+        auto found = infoCounts.find(group);
+        return found == infoCounts.end() ? 0 : found->second;
+    }
+    const std::uint8_t* GetInitialState() override { return nullptr; }
+    int GetStatusText(char16_t*, int, int) override { return 0; }
+
+    // Goods by (group, view: 0 owned, 1 catalogue).
+    std::map<std::pair<int, int>, std::vector<GoodsRow>> goods;
+    std::map<int, int> infoCounts;
+    std::map<int, std::vector<SceneRow>> scenes;
+    std::vector<std::pair<int, int>> asked; // (group, view) of every goods set asked for
+    std::vector<std::pair<int, int>> runs; // (category, index) of every scene run
+    int liveSets = 0;
+};
+
+// A shop object on the headless host over the data copy, with the fakes
+// above. Frames are counted by the host: one timer wait a screen frame.
+class ScreenFixture : public ::testing::Test
+{
+protected:
+    static GHost::HeadlessOptions Options()
+    {
+        GHost::HeadlessOptions options;
+        options.dataRoot = DataCopy::Root();
+        options.textPixels = false;
+        return options;
+    }
+
+    ScreenFixture()
+        : host(Options())
+        , data(&host)
+    {
+        auto* files = new FolderFiles;
+        host.SetService(GCore::GUID_File, static_cast<GCore::IGFile::ILoad*>(files));
+        files->Release(); // the registry holds its own reference
+        // A screen that never ends fails its test instead of hanging.
+        host.StopAtFrame(kFrameCap);
+        fun = new GTav::CGTavFun(&data, &drama);
+    }
+    ~ScreenFixture() override { fun->Release(); }
+
+    // Points at (x, y) in the next frame and clicks there in the one after.
+    void Click(int x, int y, std::uint32_t button = IGSystem::kMouseLeft)
+    {
+        host.Input().At(_at).MouseMove(x, y);
+        host.Input().At(_at + 1).MouseTap(button);
+        _at += 2;
+    }
+    // Only points at (x, y) for one frame.
+    void Point(int x, int y)
+    {
+        host.Input().At(_at).MouseMove(x, y);
+        ++_at;
+    }
+    // Presses the left button at (x, y), drags to (toX, toY) and releases there.
+    void Drag(int x, int y, int toX, int toY)
+    {
+        host.Input().At(_at).MouseMove(x, y);
+        host.Input().At(_at + 1).MouseDown(IGSystem::kMouseLeft);
+        host.Input().At(_at + 2).MouseMove((x + toX) / 2, (y + toY) / 2);
+        host.Input().At(_at + 3).MouseMove(toX, toY);
+        host.Input().At(_at + 4).MouseUp(IGSystem::kMouseLeft);
+        _at += 5;
+    }
+    void Wheel(int x, int y, int amount)
+    {
+        host.Input().At(_at).MouseMove(x, y);
+        host.Input().At(_at + 1).Wheel(amount);
+        _at += 2;
+    }
+    // The next frame that the script will use.
+    int Next() const { return _at; }
+    void StartAt(int frame) { _at = frame; }
+
+    // The texts drawn in the frames so far, in order.
+    std::vector<std::u16string> TextsDrawn() const
+    {
+        std::vector<std::u16string> texts;
+        for (const auto& draw : const_cast<GHost::HeadlessSystem&>(host).Recorded().draws)
+            if (draw.kind == GHost::DrawKind::Text && !draw.what.empty())
+                texts.push_back(draw.what);
+        return texts;
+    }
+
+    static constexpr int kFrameCap = 2000;
+
+    GHost::HeadlessSystem host;
+    ScreenData data;
+    ScreenDrama drama;
+    FakeScript script;
+    GTav::CGTavFun* fun = nullptr;
+
+private:
+    int _at = 1;
+};
+
+} // namespace ShopTest
