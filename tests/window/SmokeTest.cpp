@@ -44,11 +44,14 @@ TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
     GRect exit;
     ASSERT_TRUE(FindExitButton(data + "/tav/btn/title.btn", exit));
 
+    // The player's folders come from the XDG variables, as for a player.
+    GHost::Environment environment { { "HOME", folder / "home" }, { "XDG_CONFIG_HOME", folder / "config" },
+        { "XDG_DATA_HOME", folder / "share" }, { "XDG_STATE_HOME", folder / "state" } };
     GHost::PlayerSettings settings;
-    settings.dataRoot = data;
-    settings.configPath = folder / "config/tav/tav.ini";
-    settings.saveRoot = folder / "share/tav";
-    settings.logPath = folder / "state/tav/tav.log";
+    std::string error;
+    ASSERT_TRUE(GHost::ParseCommandLine(
+        { "--data", data, "--windowed" }, environment, folder.Path(), TAV_BIN_DIR, settings, error))
+        << error;
 
     GHost::Image screenshot;
     int titleFrame = -1;
@@ -99,9 +102,15 @@ TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
         colours.insert(pixel & 0xFFFFFF);
     EXPECT_GE(colours.size(), 8u);
 
-    // The player's folders were made; the game wrote its switches back.
-    EXPECT_TRUE(std::filesystem::is_directory(settings.saveRoot));
-    EXPECT_NE(folder.Read("config/tav/tav.ini").find("CfgIfx="), std::string::npos);
+    // The game wrote its global save into the XDG data folder, and its
+    // switches and the host's settings into the player's file.
+    int saves = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "share/tav"))
+        saves += entry.is_regular_file() ? 1 : 0;
+    EXPECT_GE(saves, 1);
+    std::string config = folder.Read("config/tav/tav.ini");
+    EXPECT_NE(config.find("CfgIfx="), std::string::npos) << config;
+    EXPECT_NE(config.find("FullScreen=0"), std::string::npos) << config;
 }
 
 } // namespace
