@@ -231,6 +231,9 @@ protected:
         data->Block().units[id].name[0] = u'A';
         unit.SetClass(spec.unitClass);
         unit.SetLife(1);
+        unit.SetCondition(0);
+        unit.SetActed(0);
+        unit.SetPartner(0);
         unit.SetLocation(spec.location);
         unit.SetDestination(spec.location);
         unit.SetMaster(spec.master);
