@@ -126,7 +126,11 @@ const char* UsageText()
            "  --config FILE   your settings file (default $XDG_CONFIG_HOME/tav/tav.ini)\n"
            "  --windowed      start in a window\n"
            "  --fullscreen    start in full screen\n"
-           "Saves are kept in $XDG_DATA_HOME/tav, the log in $XDG_STATE_HOME/tav/tav.log.\n";
+           "Saves are kept in $XDG_DATA_HOME/tav, the log in $XDG_STATE_HOME/tav/tav.log.\n"
+           "Keys: Enter or Space go on, Esc or the right button cancel (Esc in a game returns\n"
+           "to the title), Ctrl held skips, Tab or Page Down switch skipping on and off,\n"
+           "Page Up or the wheel up open the backlog, the arrows move between choices,\n"
+           "F11 or Alt+Enter switch between window and full screen.\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, const Environment& environment,
