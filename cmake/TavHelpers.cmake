@@ -26,8 +26,11 @@ function(tav_gtest name)
         TAV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TAV_BINARY_DIR="${CMAKE_BINARY_DIR}"
         TAV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    # The tests of one program share its working folder and fixture files,
+    # so they never run at the same time; programs still run side by side.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES RESOURCE_LOCK ${name})
 endfunction()
 
 # tav_bench(<name> [SOURCES files...] [LIBS targets...]): one Google Benchmark program.
