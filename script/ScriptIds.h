@@ -53,6 +53,20 @@ inline constexpr int VarFinanceDelegated = 839;
 inline constexpr int VarLabyrinthOpen = 840;
 inline constexpr int VarManagementDelegated = 841;
 
+// Variables of the turn head, the end of turn and its ending tests.
+inline constexpr int VarSuspiciousMedicine2 = 73;
+inline constexpr int VarFinanceDelegatedMonths = 88;
+inline constexpr int VarExitCount = 93;
+inline constexpr int VarManagementDelegatedTurns = 94;
+inline constexpr int VarLordsAssassinated = 99;
+inline constexpr int VarLord4DuelAccepted = 310;
+inline constexpr int VarBishopVisit = 495;
+inline constexpr int VarWarDeclared = 519;
+inline constexpr int VarLordsAnnihilated = 671;
+inline constexpr int VarDemonWarrior = 675;
+inline constexpr int VarBlackNobleJoins = 685;
+inline constexpr int VarBlackNobleAppears = 770;
+
 // Route variables of the characters with personal rules: 0 not begun, 1
 // open, 2 closed (the character's own rules stop), 3 ending lead-in reached.
 inline constexpr int kRouteNotBegun = 0;
