@@ -2,6 +2,7 @@
 // configuration and data.
 #include "engine/drama/EDrama.h"
 #include "host/headless/HeadlessSystem.h"
+#include "platform/FileIo.h"
 #include "platform/Utf16.h"
 #include "tests/drama/FakeHost.h"
 
@@ -26,6 +27,9 @@ protected:
             std::filesystem::copy_options::overwrite_existing);
         GHost::HeadlessOptions options;
         options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
+        // The engine's own tables (the backlog's buttons) are read through
+        // the core file layer, under the data root as in the game.
+        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
         options.configPath = configPath;
         options.services = false;
         host = std::make_unique<GHost::HeadlessSystem>(options);
@@ -36,6 +40,7 @@ protected:
     {
         if (drama)
             drama->Release();
+        tav::SetDataRoot(u"");
     }
 
     std::string configPath;
@@ -51,9 +56,14 @@ TEST_F(HeadlessDramaTest, ShippedConfigurationBuildsTheSceneEngine)
     EXPECT_EQ(drama->GetChoiceCount(), 3);
     EXPECT_EQ(drama->GetVariableCount(), 842);
     EXPECT_EQ(drama->GetAudio().CommonCount(), 4);
-    for (const auto& report : fake::Reports())
-        EXPECT_NE(report.rfind("E ", 0), 0u) << report; // warnings only (missing sound files)
-    // The indicator, the cursor and the choice style are in the data folder.
+    ASSERT_NE(drama->GetLog(), nullptr);
+    EXPECT_EQ(drama->GetLog()->GetRows(), 4);
+    EXPECT_EQ(drama->GetLog()->GetMax(), 256);
+    // The common sounds and every table and picture are shipped: not a
+    // single warning.
+    EXPECT_TRUE(fake::Reports().empty()) << ::testing::PrintToString(fake::Reports());
+    // The indicator, the cursor, the choice style and the backlog's
+    // pictures and styles are in the data folder.
     for (const auto& load : host->Recorded().loads)
     {
         if (load.kind == GHost::LoadKind::Sprite || load.kind == GHost::LoadKind::Style)

@@ -1,0 +1,135 @@
+// The facade's screens on the headless host with the game's shipped
+// configuration and data folder: each opens with everything it names in
+// place, and the player can answer or leave it with the pointer.
+#include "engine/data/CGTavData.h"
+#include "engine/facade/CGTavDrama.h"
+#include "host/headless/HeadlessSystem.h"
+#include "platform/FileIo.h"
+#include "platform/Utf16.h"
+#include "tests/drama/FakeHost.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class HeadlessScreensTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fake::BindReports();
+        fake::Reports().clear();
+        configPath = ::testing::TempDir() + "tav_screens_headless.ini";
+        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", configPath,
+            std::filesystem::copy_options::overwrite_existing);
+        GHost::HeadlessOptions options;
+        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
+        options.configPath = configPath;
+        options.services = false;
+        options.pixels = false;
+        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
+        host = std::make_unique<GHost::HeadlessSystem>(options);
+        drama = GTav::CGTavDrama::Create(host.get());
+        ASSERT_NE(drama, nullptr);
+        data = GTav::CGTavData::Create(drama);
+        drama->SetData(data);
+        data->SetState(GTav::kStateNormal);
+        host->StopAtFrame(2000); // a cap; every screen here is left long before
+    }
+    void TearDown() override
+    {
+        if (data)
+            data->Release();
+        if (drama)
+            drama->Release();
+        tav::SetDataRoot(u"");
+        // Nothing the screens named was missing, and nothing was reported.
+        for (const auto& load : host->Recorded().loads)
+        {
+            const bool named = load.kind == GHost::LoadKind::Sprite || load.kind == GHost::LoadKind::Style;
+            EXPECT_TRUE(!named || load.found) << tav::ToUtf8(load.path);
+        }
+        EXPECT_TRUE(fake::Reports().empty()) << ::testing::PrintToString(fake::Reports());
+    }
+
+    // A click on the point, some frames from now; answers the frame of the release.
+    int ClickAt(int after, int x, int y, std::uint32_t button = IGSystem::kMouseLeft)
+    {
+        int frame = host->Frame() + after;
+        host->Input().At(frame).MouseMove(x, y).At(frame + 1).Click(button);
+        return frame + 2;
+    }
+    bool DrewText(const std::u16string& text) const
+    {
+        for (const auto& draw : host->Recorded().draws)
+        {
+            if (draw.kind == GHost::DrawKind::Text && draw.what == text)
+                return true;
+        }
+        return false;
+    }
+
+    std::string configPath;
+    std::unique_ptr<GHost::HeadlessSystem> host;
+    GTav::CGTavDrama* drama = nullptr;
+    GTav::CGTavData* data = nullptr;
+};
+
+TEST_F(HeadlessScreensTest, TheOptionsScreenSetsAVolumeAndCloses)
+{
+    // After the screen's cross-fade in (TrsDur frames).
+    ClickAt(25, 300 + 38 * 5 + 16, 370 + 16); // music step 5
+    int left = ClickAt(30, 720, 560); // back
+    EXPECT_EQ(drama->ShowOptions(), 1);
+    EXPECT_FLOAT_EQ(host->GetAudio()->GetMusic()->GetVolume(), 0.5f);
+    EXPECT_EQ(host->Frame(), left);
+}
+
+TEST_F(HeadlessScreensTest, TheConfirmationAsksAndTakesTheAnswer)
+{
+    EXPECT_EQ(drama->IsConfirmOn(), 1);
+    ClickAt(3, 300, 340); // yes
+    EXPECT_EQ(drama->Confirm(nullptr, 1), 1);
+    EXPECT_TRUE(DrewText(u"よろしいですか？"));
+    ClickAt(3, 490, 340); // no
+    EXPECT_EQ(drama->Confirm(u"セーブしますか？", 1), 0);
+    ClickAt(3, 400, 340); // the message's button
+    EXPECT_EQ(drama->Confirm(nullptr, 0), 1);
+    EXPECT_TRUE(DrewText(u"お知らせです。"));
+}
+
+TEST_F(HeadlessScreensTest, TheCatalogListsItsEntriesAndTakesAChoice)
+{
+    const char16_t* const labels[] = { u"騎士の間", u"中庭", u"書庫", u"礼拝堂", u"厨房" };
+    ClickAt(25, 200, 70 + 44 * 2 + 20); // the third row, after the cross-fade in
+    EXPECT_EQ(drama->SelectCatalog(nullptr, labels, nullptr, nullptr, nullptr, 5, u"tav/tsf/cat/text.tsf",
+                  u"tav/tsf/cat/hint.tsf", 3, 0),
+        2);
+    EXPECT_TRUE(DrewText(u"書庫"));
+}
+
+TEST_F(HeadlessScreensTest, TheBacklogOpensFromAWaitAndClosesBackIntoIt)
+{
+    for (const char16_t* line : { u"おはようございます、姫さま。", u"今日は良い天気ですね。" })
+    {
+        drama->SetText(0, u"侍女");
+        drama->SetText(1, line);
+        drama->SetTransition(0, nullptr, 0.0f);
+        int frame = host->Frame() + 2;
+        host->Input().At(frame).Click(IGSystem::kMouseLeft);
+        ASSERT_EQ(drama->WaitClick(-1), 1);
+    }
+    drama->SetText(1, u"さて、参りましょう。");
+    drama->SetTransition(0, nullptr, 0.0f);
+    int frame = host->Frame() + 2;
+    host->Input().At(frame).Wheel(1);
+    ClickAt(6, 400, 300, IGSystem::kMouseRight); // closes the backlog
+    ClickAt(10, 400, 300); // ends the wait
+    EXPECT_EQ(drama->WaitClick(-1), 1);
+    EXPECT_TRUE(DrewText(u"１／１"));
+    EXPECT_EQ(drama->GetEngine()->GetLog()->GetPageCount(), 3);
+}
+
+} // namespace
