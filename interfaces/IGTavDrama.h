@@ -31,11 +31,14 @@ struct IGTavDrama : GCore::IGBase
     virtual int ReportScriptError(const char16_t* text) = 0;
     virtual void Idle() = 0;
     virtual void ReleaseVariables() = 0;
-    // Keeps the build stamp and the two name tables (each followed by a null
-    // entry) that saves are matched through; 0 refuses.
+    // Keeps the build stamp and the two name tables that saves are matched
+    // through (a null name is an unnamed index). The tables are not copied:
+    // they must live as long as the facade. Answers 1.
     virtual int InitVariables(const char16_t* signature, const char16_t* const* flagNames, int flagCount,
         const char16_t* const* variableNames, int variableCount)
         = 0;
+    // Flags live across games (global save), variables per game (slot
+    // saves); both hold kUnsetValue until written.
     virtual int GetFlag(int index) = 0;
     virtual void SetFlag(int index, int value) = 0;
     virtual int GetVariable(int index) = 0;
@@ -47,7 +50,8 @@ struct IGTavDrama : GCore::IGBase
     virtual void SetTextColor(int field, std::uint32_t argb) = 0;
     virtual void SetText(int field, const char16_t* text) = 0; // null: no line
     virtual void SetTextLines(int field, const char16_t* const* lines, int count) = 0;
-    // Shows the options and answers the index chosen, -1 when the host stopped.
+    // Shows the options and answers the index chosen, -1 when the game or the
+    // host stopped; 0 at once, showing nothing, for fewer than two options.
     virtual int SelectChoice(const char16_t* const* options, int count) = 0;
 
     virtual void SetSprite(int layer, const char16_t* path) = 0; // null clears the layer
@@ -97,7 +101,9 @@ struct IGTavDrama : GCore::IGBase
     virtual int StepFrame() = 0; // one frame of a modal screen loop
     virtual void UnloadButtons() = 0;
 
-    // The catalog screen: answers the chosen entry index or -1.
+    // The catalog screen: answers the chosen entry index or -1. Mode 1 view
+    // only, 2 no way back, any other value both allowed; start picks the
+    // page shown first (start / 10).
     virtual int SelectCatalog(const int* marks, const char16_t* const* labels, const char16_t* const* secondLabels,
         const char16_t* const* images, const char16_t* const* hints, int count, const char16_t* textStyle,
         const char16_t* hintStyle, int mode, int start)
