@@ -226,7 +226,8 @@ TEST_F(CatalogTest, ATableHoldsItsPagesOfEntriesWithPathsFromItsFolder)
 {
     std::u16string path = screens::WriteUtf16Fixture("cat/list.csv",
         u"#CATALOG\r\nLINE,10\r\nPAGE,3\r\nHINT,hint.tsf\r\nTEXT,../tsf/t.tsf\r\n#DATA\r\n"
-        "0,最初,img/a.spr,txt/a.txt\r\n0x0B,十一,-,\r\n29,最後\r\n30,入らない,x.spr,x.txt\r\n\r\n");
+        "0,最初,img/a.spr,txt/a.txt\r\n; index, label, picture, hint "
+        "text\r\n0x0B,十一,-,\r\n29,最後\r\n30,入らない,x.spr,x.txt\r\n\r\n");
     ASSERT_NE(MakeFacade(), nullptr);
     std::size_t mark = Mark();
     CGTavDrama::CCatalog catalog(facade);

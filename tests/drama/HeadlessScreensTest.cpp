@@ -1,6 +1,7 @@
 // The facade's screens on the headless host with the game's shipped
 // configuration and data folder: each opens with everything it names in
 // place, and the player can answer or leave it with the pointer.
+#include "engine/catalog/Catalog.h"
 #include "engine/data/CGTavData.h"
 #include "engine/facade/CGTavDrama.h"
 #include "host/headless/HeadlessSystem.h"
@@ -108,6 +109,24 @@ TEST_F(HeadlessScreensTest, TheCatalogListsItsEntriesAndTakesAChoice)
                   u"tav/tsf/cat/hint.tsf", 3, 0),
         2);
     EXPECT_TRUE(DrewText(u"書庫"));
+}
+
+// Every catalog table the game ships reads without a report, with the
+// styles it names in place.
+TEST_F(HeadlessScreensTest, EveryShippedCatalogTableLoads)
+{
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TAV_SOURCE_DIR) + "/data/tav/ctl"))
+    {
+        if (entry.path().extension() != ".ctl")
+            continue;
+        std::u16string path = tav::FromUtf8("tav/ctl/" + entry.path().filename().string());
+        GTav::CGTavDrama::CCatalog catalog(drama);
+        EXPECT_EQ(catalog.Load(path.c_str()), 1) << tav::ToUtf8(path);
+        EXPECT_GT(catalog.GetPageCount(), 0) << tav::ToUtf8(path);
+        ++tables;
+    }
+    EXPECT_GT(tables, 0);
 }
 
 TEST_F(HeadlessScreensTest, TheBacklogOpensFromAWaitAndClosesBackIntoIt)
