@@ -2,6 +2,8 @@
 // with the game's shipped configuration): the round trip, and a refused
 // load after the drama took its chunk putting the variables back.
 #include "engine/facade/CGTavDrama.h"
+#include "platform/FileIo.h"
+#include "platform/Utf16.h"
 #include "tests/save/SaveFixture.h"
 
 namespace
@@ -25,6 +27,9 @@ protected:
         std::filesystem::copy_file(dataRoot + "/tav.ini", options.configPath);
         options.services = false;
         options.pixels = false;
+        // The engine reads its tables (the backlog's buttons among them)
+        // from the data folder, as the game does when it runs there.
+        tav::SetDataRoot(tav::FromUtf8(dataRoot));
         host = std::make_unique<GHost::HeadlessSystem>(options);
         drama = GTav::CGTavDrama::Create(host.get());
         ASSERT_NE(drama, nullptr);
@@ -43,6 +48,7 @@ protected:
         if (drama)
             drama->Release();
         host.reset();
+        tav::SetDataRoot(u"");
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
