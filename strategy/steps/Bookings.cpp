@@ -1,6 +1,7 @@
 #include "strategy/steps/Bookings.h"
 
 #include "interfaces/IGTavScript.h"
+#include "strategy/CGTavStrategy.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "strategy/steps/NextHops.h"
 
+#include "strategy/CGTavStrategy.h"
 #include "strategy/route/RouteSearch.h"
 
 namespace GTav::Steps

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "interfaces/IGTavData.h"
-#include "strategy/CGTavStrategy.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +12,7 @@
 namespace GTav
 {
 
+struct AreaTurnRecord;
 struct IGTavDrama;
 struct IGTavFun;
 struct IGTavScript;
@@ -68,7 +68,7 @@ struct StepContext
     IGTavData::IUnit& Unit(int id) const { return *data->Unit(static_cast<unsigned>(IsUnitId(id) ? id : 0)); }
     IGTavData::IArea& Area(int id) const { return *data->Area(static_cast<unsigned>(IsAreaId(id) ? id : 0)); }
     // The turn record of an area id, null outside 0 to 19.
-    AreaTurnRecord* Record(int areaId) const { return records && IsAreaId(areaId) ? &records[areaId] : nullptr; }
+    AreaTurnRecord* Record(int areaId) const;
 
     static bool IsUnitId(int id) { return id >= 0 && id < kUnitCount; }
     static bool IsAreaId(int id) { return id >= 0 && id < kAreaCount; }

@@ -6,6 +6,7 @@
 
 #include "engine/data/CGTavData.h"
 #include "interfaces/IGTavScript.h"
+#include "strategy/CGTavStrategy.h"
 #include "strategy/steps/StepContext.h"
 
 #include <functional>
