@@ -5,6 +5,7 @@
 #pragma once
 
 #include "interfaces/IGTavStrategy.h"
+#include "strategy/steps/StepContext.h"
 
 #include <cstdint>
 #include <map>
@@ -70,6 +71,9 @@ public:
     int PrepareTurn();
 
     const AreaTurnRecord& Record(int areaId) const { return _records[areaId]; }
+    // What the turn's steps work on: the game objects, the turn records and
+    // the player's screens the steps open.
+    Steps::StepContext& TurnContext() { return _steps; }
 
 private:
     // Area stat 6 (unsigned) -> area id; equal keys keep insertion order.
@@ -109,6 +113,10 @@ private:
     int RunAreaEconomy(int areaId);
     int UpdateUnit(int unitId);
     int CloseArea(int areaId);
+    // The employment screen of the player's seat, opened by the contract
+    // handler outside the normal setting: nonzero when the player made an
+    // offer (stored in the area's offer fields).
+    int RunEmploymentScreen(int areaId);
 
     IGTavData* _data;
     IGTavDrama* _drama;
@@ -117,6 +125,8 @@ private:
     CWindow::TProc<CGTavStrategy>* _proc = nullptr;
     int _refCount = 1;
     AreaTurnRecord _records[kAreaCount] {};
+    Steps::StepContext _steps { _data, _drama, _fun, _script, _records,
+        [this](int areaId) { return RunEmploymentScreen(areaId); } };
 };
 
 } // namespace GTav

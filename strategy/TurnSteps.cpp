@@ -1,30 +1,35 @@
 // The engine's own steps of a turn that the turn driver calls in its fixed
 // order: finance and area economy, command bookings, the computer's
-// planning, the player's screens, command handlers, challenge, duel and riot
-// steps, unit updates and area closing, route search. Until its code is in
-// place a step changes nothing and answers what it answers when it has
-// nothing to do, so a turn runs the script's calls in the right order on an
-// unchanged map.
+// planning, command handlers, challenge, duel and riot steps, unit updates
+// and area closing, route search (strategy/steps, strategy/planning,
+// strategy/route). The player's screens (finance, strategy map, employment)
+// stand here as hooks: until a screen is in place its hook keeps things as
+// they are, or lets the computer choose where a choice must be made.
 #include "strategy/CGTavStrategy.h"
+#include "strategy/planning/Planning.h"
+#include "strategy/steps/Bookings.h"
+#include "strategy/steps/Closing.h"
+#include "strategy/steps/Commands.h"
+#include "strategy/steps/Contests.h"
+#include "strategy/steps/Economy.h"
+#include "strategy/steps/NextHops.h"
 
 namespace GTav
 {
 
-void CGTavStrategy::RevalidateBookings(int) { }
+void CGTavStrategy::RevalidateBookings(int areaId)
+{
+    Steps::RevalidateBookings(_steps, areaId);
+}
 
 void CGTavStrategy::BuildRoutes()
 {
-    // No route is known: every next hop reads "none".
-    for (int id = kFirstArea; id <= kLastArea; ++id)
-    {
-        for (std::int32_t& next : _records[id].NextHop)
-            next = -1;
-    }
+    Steps::BuildNextHops(_steps);
 }
 
-int CGTavStrategy::PlanComputerFinance(int)
+int CGTavStrategy::PlanComputerFinance(int areaId)
 {
-    return 1;
+    return Steps::PlanComputerFinance(_steps, areaId);
 }
 
 int CGTavStrategy::RunPlayerFinance(int)
@@ -32,14 +37,14 @@ int CGTavStrategy::RunPlayerFinance(int)
     return 1;
 }
 
-int CGTavStrategy::PayBudget(int)
+int CGTavStrategy::PayBudget(int areaId)
 {
-    return 1;
+    return Steps::PayBudget(_steps, areaId);
 }
 
-int CGTavStrategy::PlanComputerArea(int)
+int CGTavStrategy::PlanComputerArea(int areaId)
 {
-    return 1;
+    return Steps::PlanComputerArea(_steps, areaId);
 }
 
 int CGTavStrategy::RunPlayerArea(int)
@@ -47,41 +52,50 @@ int CGTavStrategy::RunPlayerArea(int)
     return 1;
 }
 
-void CGTavStrategy::PairTraining(int) { }
-
-int CGTavStrategy::RunCommand(int)
+int CGTavStrategy::RunEmploymentScreen(int areaId)
 {
-    return 1;
+    // Without the screen the computer writes the offer.
+    return Steps::ChooseContractOffer(_steps, areaId);
 }
 
-int CGTavStrategy::RunDuelStep(int)
+void CGTavStrategy::PairTraining(int unitId)
 {
-    return 0; // no duel due
+    Steps::PairTraining(_steps, unitId);
 }
 
-int CGTavStrategy::RunChallengeStep(int)
+int CGTavStrategy::RunCommand(int unitId)
 {
-    return 0; // no challenge taken
+    return Steps::RunCommand(_steps, unitId);
 }
 
-int CGTavStrategy::RunRiotStep(int)
+int CGTavStrategy::RunDuelStep(int areaId)
 {
-    return 1;
+    return Steps::RunDuelStep(_steps, areaId);
 }
 
-int CGTavStrategy::RunAreaEconomy(int)
+int CGTavStrategy::RunChallengeStep(int areaId)
 {
-    return 1;
+    return Steps::RunChallengeStep(_steps, areaId);
 }
 
-int CGTavStrategy::UpdateUnit(int)
+int CGTavStrategy::RunRiotStep(int areaId)
 {
-    return 1;
+    return Steps::RunRiotStep(_steps, areaId);
 }
 
-int CGTavStrategy::CloseArea(int)
+int CGTavStrategy::RunAreaEconomy(int areaId)
 {
-    return 1;
+    return Steps::RunAreaEconomy(_steps, areaId);
+}
+
+int CGTavStrategy::UpdateUnit(int unitId)
+{
+    return Steps::UpdateUnit(_steps, unitId);
+}
+
+int CGTavStrategy::CloseArea(int areaId)
+{
+    return Steps::CloseArea(_steps, areaId);
 }
 
 } // namespace GTav
