@@ -2,7 +2,6 @@
 #include "strategy/steps/Bookings.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace GTav::Steps
 {
@@ -23,19 +22,21 @@ public:
     }
     void Offer(std::int64_t key, int id)
     {
-        if (!_id || (_highest ? key > _key : key < _key))
+        if (!_found || (_highest ? key > _key : key < _key))
         {
+            _found = true;
             _key = key;
             _id = id;
         }
     }
-    bool Found() const { return _id.has_value(); }
-    int Id() const { return _id.value_or(0); }
+    bool Found() const { return _found; }
+    int Id() const { return _id; }
 
 private:
     bool _highest;
+    bool _found = false;
     std::int64_t _key = 0;
-    std::optional<int> _id;
+    int _id = 0;
 };
 
 // The lord takes a command toward a unit.

@@ -165,7 +165,7 @@ private:
 };
 
 // Values of one unit; ids are set by the fixture.
-struct UnitSpec
+struct UnitSetup
 {
     int unitClass = 2; // 0 faction head, 1 lord, 2 knight
     int location = 0;
@@ -226,30 +226,30 @@ protected:
         return area;
     }
 
-    IGTavData::IUnit& AddUnit(int id, const UnitSpec& spec)
+    IGTavData::IUnit& AddUnit(int id, const UnitSetup& setup)
     {
         IGTavData::IUnit& unit = U(id);
         data->Block().units[id].name[0] = u'A';
-        unit.SetClass(spec.unitClass);
+        unit.SetClass(setup.unitClass);
         unit.SetLife(1);
         unit.SetCondition(0);
         unit.SetActed(0);
         unit.SetPartner(0);
-        unit.SetLocation(spec.location);
-        unit.SetDestination(spec.location);
-        unit.SetMaster(spec.master);
-        unit.SetConstitution(spec.constitution);
-        unit.SetStamina(spec.stamina < 0 ? unit.GetStaminaMax() : spec.stamina);
-        unit.SetStatus(GTav::kStatusHonorMax, spec.honorMax);
-        unit.SetStatus(GTav::kStatusHonor, spec.honorMax);
-        unit.SetProwess(spec.prowess);
-        unit.SetWisdom(spec.wisdom);
-        unit.SetCommand(spec.command);
-        unit.SetContractTerm(spec.term);
-        if (spec.master != 0 && spec.unitClass == 2)
+        unit.SetLocation(setup.location);
+        unit.SetDestination(setup.location);
+        unit.SetMaster(setup.master);
+        unit.SetConstitution(setup.constitution);
+        unit.SetStamina(setup.stamina < 0 ? unit.GetStaminaMax() : setup.stamina);
+        unit.SetStatus(GTav::kStatusHonorMax, setup.honorMax);
+        unit.SetStatus(GTav::kStatusHonor, setup.honorMax);
+        unit.SetProwess(setup.prowess);
+        unit.SetWisdom(setup.wisdom);
+        unit.SetCommand(setup.command);
+        unit.SetContractTerm(setup.term);
+        if (setup.master != 0 && setup.unitClass == 2)
         {
-            A(U(spec.master).GetLocation()).AddRetainer(id);
-            unit.SetContract(U(spec.master).GetLocation(), 1);
+            A(U(setup.master).GetLocation()).AddRetainer(id);
+            unit.SetContract(U(setup.master).GetLocation(), 1);
         }
         return unit;
     }
