@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace CWindow
 {
@@ -42,6 +43,12 @@ public:
     // From this area stat 6 on, the free knights wander and take their
     // person turns before the area.
     static constexpr std::uint32_t kFreeKnightThreshold = 1600;
+
+    // The strategy map screen of one area (strategy/screens).
+    class CMapScreen;
+    // A number as exactly four full-width characters, as the player's
+    // screens show their numbers.
+    static std::u16string FormatWideNumber(int value);
 
     // The object with one reference, its window procedure at the front of
     // the window service's chain; null when it cannot be made.
