@@ -67,6 +67,25 @@ inline constexpr int VarDemonWarrior = 675;
 inline constexpr int VarBlackNobleJoins = 685;
 inline constexpr int VarBlackNobleAppears = 770;
 
+// Variables of the ending-partner choice and the goods catalogue.
+inline constexpr int VarStoryActive24 = 12;
+inline constexpr int VarPair23And21 = 54;
+inline constexpr int VarPair23And39 = 55;
+inline constexpr int VarPair4And14 = 70;
+inline constexpr int VarExit5 = 112;
+inline constexpr int VarExit3 = 123;
+inline constexpr int VarPair25And3Part2 = 199;
+inline constexpr int VarPair24And13Part3 = 225;
+inline constexpr int VarPair36And25Part3 = 266;
+inline constexpr int VarPair22And28 = 375;
+inline constexpr int VarMidwayEnding30 = 381;
+inline constexpr int VarBride8 = 402;
+inline constexpr int VarPair34And39Part3 = 467;
+inline constexpr int VarPair28And33 = 580;
+inline constexpr int VarPair25And26 = 608;
+inline constexpr int VarCastleDecisiveBattle = 683;
+inline constexpr int VarPairEnding26And13 = 741;
+
 // Route variables of the characters with personal rules: 0 not begun, 1
 // open, 2 closed (the character's own rules stop), 3 ending lead-in reached.
 inline constexpr int kRouteNotBegun = 0;

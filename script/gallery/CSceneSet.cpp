@@ -1,30 +1,48 @@
 #include "script/gallery/CSceneSet.h"
 
-#include "scenario/kit/SceneKit.h"
 #include "script/CGTavScr.h"
+#include "script/dispatch/CallServices.h"
+#include "script/gallery/GalleryTable.h"
+#include "script/registry/SceneCatalog.h"
 
+#include <algorithm>
 #include <new>
 
 namespace GTav
 {
 
-CSceneSet* CSceneSet::Build(CGTavScr& script, int)
+CSceneSet* CSceneSet::Build(CGTavScr& script, int category)
 {
-    // The gallery's categories list their scenes as the scenes join the
-    // game; until then every entry of every category is empty.
-    return new (std::nothrow) CSceneSet(script);
+    return Build(script, category, GameCallServices());
 }
 
-CSceneSet::CSceneSet(CGTavScr& script)
+CSceneSet* CSceneSet::Build(CGTavScr& script, int category, const CallServices& services)
+{
+    CSceneSet* set = new (std::nothrow) CSceneSet(script, services);
+    if (!set)
+        return nullptr;
+    std::span<const GalleryItem> items = GalleryItems(category);
+    std::span<const char16_t* const> roots = GalleryRoots(category);
+    // The two tables list the same scenes item for item; a page never holds
+    // more than 20.
+    const std::size_t count = std::min({ items.size(), roots.size(), std::size_t { kEntryCount } });
+    for (std::size_t i = 0; i < count; ++i)
+        if (script.Drama->GetFlag(items[i].flag))
+            set->SetEntry(static_cast<int>(i), items[i].title, roots[i]);
+    return set;
+}
+
+CSceneSet::CSceneSet(CGTavScr& script, const CallServices& services)
 {
     for (int i = 0; i < kEntryCount; ++i)
     {
         _items[i].target = &script;
+        _items[i].services = &services;
         _items[i].index = i;
     }
 }
 
-void CSceneSet::SetEntry(int index, const char16_t* title, const SceneDef* scene)
+void CSceneSet::SetEntry(int index, const char16_t* title, const char16_t* root)
 {
     if (index < 0 || index >= kEntryCount)
         return;
@@ -33,7 +51,7 @@ void CSceneSet::SetEntry(int index, const char16_t* title, const SceneDef* scene
     for (; title && title[i] && i < kTitleLength; ++i)
         item.title[i] = title[i];
     item.title[i] = 0;
-    item.scene = scene;
+    item.root = root;
 }
 
 int CSceneSet::AddRef()
@@ -68,7 +86,7 @@ IGTavScript::ISceneSet::IItem* CSceneSet::Item(int index)
 
 int CSceneSet::CItem::IsEmpty()
 {
-    return scene ? 0 : 1;
+    return root ? 0 : 1;
 }
 
 int CSceneSet::CItem::GetIndex()
@@ -81,12 +99,13 @@ const char16_t* CSceneSet::CItem::GetTitle()
     return title;
 }
 
+// Plays the root by name; a scene not in the game yet plays nothing, and the
+// entry then answers 0 as one without a scene does.
 int CSceneSet::CItem::Run()
 {
-    if (!target || !scene)
+    if (!target || !services || !root)
         return 0;
-    RunScene(*target, *scene);
-    return 1;
+    return services->PlayRoot(*target, root) ? 1 : 0;
 }
 
 } // namespace GTav

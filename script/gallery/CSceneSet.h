@@ -10,7 +10,7 @@ namespace GTav
 {
 
 class CGTavScr;
-struct SceneDef;
+class CallServices;
 
 class CSceneSet final : public IGTavScript::ISceneSet
 {
@@ -20,11 +20,13 @@ public:
 
     // A new set (count 1, owned by the caller) for the gallery category, or
     // null when it cannot be allocated. Entries whose unlock flag is clear,
-    // and every entry of a category without scenes, stay empty.
+    // and every entry of a category without scenes, stay empty. An entry's
+    // Run plays its root scene by name through the services.
     static CSceneSet* Build(CGTavScr& script, int category);
+    static CSceneSet* Build(CGTavScr& script, int category, const CallServices& services);
 
-    // Fills an entry: the title (cut to 16 units) and the scene.
-    void SetEntry(int index, const char16_t* title, const SceneDef* scene);
+    // Fills an entry: the title (cut to 16 units) and the root scene's name.
+    void SetEntry(int index, const char16_t* title, const char16_t* root);
 
     int AddRef() override;
     int Release() override;
@@ -42,12 +44,13 @@ private:
         int Run() override;
 
         CGTavScr* target = nullptr;
-        const SceneDef* scene = nullptr;
+        const CallServices* services = nullptr;
+        const char16_t* root = nullptr; // null: an empty entry
         int index = 0;
         char16_t title[kTitleLength + 1] = {};
     };
 
-    explicit CSceneSet(CGTavScr& script);
+    CSceneSet(CGTavScr& script, const CallServices& services);
     ~CSceneSet() override = default;
 
     CItem _items[kEntryCount];

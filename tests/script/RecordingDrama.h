@@ -51,6 +51,7 @@ public:
     std::deque<int> confirms;
     int stopAtWait = 0; // 0: never
     bool effects = true;
+    bool confirmOn = true; // the confirmation switch of the options
     int initVariablesAnswer = 1;
 
     // What happened.
@@ -239,7 +240,7 @@ public:
         }
         return answer;
     }
-    int IsConfirmOn() override { return Log("IsConfirmOn()"), 1; }
+    int IsConfirmOn() override { return Log("IsConfirmOn()"), confirmOn ? 1 : 0; }
     void PlayCommonSound(int index) override { Log("PlayCommonSound(" + std::to_string(index) + ")"); }
     int LoadButtons(const char16_t* path) override { return Log("LoadButtons(" + Text(path) + ")"), 1; }
     std::uint32_t GetButtonFlags(int id) override { return Log("GetButtonFlags(" + std::to_string(id) + ")"), 0; }
