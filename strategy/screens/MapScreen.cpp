@@ -302,6 +302,18 @@ void CGTavStrategy::CMapScreen::LoadMarks()
     }
 }
 
+int CGTavStrategy::CMapScreen::ArrowIndex(int dx, int dy)
+{
+    // The angle is shifted by a little more than a sixteenth of a turn
+    // past half a turn, so the truncation rounds to the nearest sixteenth;
+    // what falls outside the sixteen steps is straight down.
+    const float angle = std::atan2(static_cast<float>(dx), static_cast<float>(-dy));
+    int i = static_cast<int>((angle + 3.3379424f) * 8.0f / 3.1415927f);
+    if (i - 1 < 0 || i - 1 > 14)
+        return 8;
+    return i < 8 ? i + 8 : i - 8;
+}
+
 // An arrow for each of the first four neighbours of each area, pointing
 // from the area's button toward the neighbour's, in sixteenths of a turn
 // clockwise from up.
@@ -322,15 +334,7 @@ void CGTavStrategy::CMapScreen::PlaceArrows()
             int ny = 0;
             if (n < Steps::kFirstArea || n > Steps::kLastArea || !CentreOf(kFirstArea + n, nx, ny))
                 continue;
-            const float dx = static_cast<float>(nx - kx);
-            const float dy = static_cast<float>(ny - ky);
-            const float angle = std::atan2(dx, -dy);
-            int i = static_cast<int>((angle + 3.3379424f) * 8.0f / 3.1415927f);
-            if (i - 1 < 0 || i - 1 > 14)
-                i = 8;
-            else
-                i = i < 8 ? i + 8 : i - 8;
-            IGSystem::ISprite* image = _arrowImages[i];
+            IGSystem::ISprite* image = _arrowImages[ArrowIndex(nx - kx, ny - ky)];
             if (!image)
                 continue;
             GCore::SafeRelease(_arrows[k][j]);

@@ -68,6 +68,11 @@ public:
     CMapScreen(const CMapScreen&) = delete;
     CMapScreen& operator=(const CMapScreen&) = delete;
 
+    // The arrow image for a step by (dx, dy) on the screen: sixteenths of
+    // a turn clockwise from up, rounded to the nearest (0 up, 4 right, 8
+    // down, 12 left).
+    static int ArrowIndex(int dx, int dy);
+
     int LoadResources();
     int Run(int mode);
     void SelectArea(int areaId);
