@@ -1,5 +1,7 @@
 #include "script/rules/RuleRegistry.h"
 
+#include "script/rules/tables/MomentRules.h"
+
 #include <vector>
 
 namespace GTav
@@ -18,6 +20,7 @@ std::span<const RuleSet> NoRules()
 // Each group of rule tables adds the accessor of its sets here.
 constexpr RuleGroup kRuleGroups[] = {
     &NoRules,
+    &RuleTables::MomentRuleSets,
 };
 
 const std::vector<const RuleSet*>& GetSets()
