@@ -4,7 +4,9 @@
 #include "script/event/EventFrame.h"
 #include "script/gallery/CSceneSet.h"
 #include "script/names/NameTables.h"
+#include "script/opening/NewGame.h"
 #include "script/state/InitialState.h"
+#include "script/turn/TurnServices.h"
 
 #include <cstring>
 #include <new>
@@ -128,8 +130,9 @@ int CGTavScr::GameBegin()
     ClearRecord();
     ResetScenarioVariables(*this);
     Data->SetState(kStateNormal);
-    // The new-game opening (opening scenes, the difficulty choice, the first
-    // knights) runs here once it exists.
+    // The opening scenes, the difficulty, the princess's starting values and
+    // the first knights of both seats; it may make the game hard.
+    StartNewGame(*this, GameTurnServices());
     return 1;
 }
 

@@ -1,0 +1,271 @@
+#include "script/opening/OpeningPages.h"
+
+#include "script/ScriptIds.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+
+constexpr const char16_t* kRegent = u"摂政";
+constexpr const char16_t* kMaid = u"侍女";
+constexpr const char16_t* kNarration = u"\u3000";
+
+constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
+constexpr const char16_t* kRegentSpeaks = u"tav/spr/cha/ca020031.spr";
+constexpr const char16_t* kRegentListens = u"tav/spr/cha/ca020030.spr";
+constexpr const char16_t* kMaidSpeaks = u"tav/spr/cha/ca010021.spr";
+constexpr const char16_t* kMaidListens = u"tav/spr/cha/ca010020.spr";
+constexpr const char16_t* kOpeningMusic = u"tav/mus/mus01.mlf";
+
+constexpr int kDifficulty = CGTavScr::kDifficulty;
+
+// Labels of the tables below.
+enum : int
+{
+    kNormal = 1,
+    kConfident,
+    kHard,
+    kAccept,
+    kDecline,
+    kLater,
+    kRefuse,
+    kDetails,
+    kDone,
+};
+
+// clang-format off
+
+// The regent asks how the princess means to face the trial; only a
+// confident answer given twice makes the game hard.
+constexpr Step kDifficultyQuestion[] = {
+    Music(30, kOpeningMusic),
+    ClearScreen(), Backdrop(kOffice), Figure1(kRegentSpeaks), TextWindow(), Face(kPrincessFace),
+    Wait(20, 20),
+    SetWork(kDifficulty, 8),
+    Page(kRegent, u"姫様、いよいよ王位継承の試練が始まります。",
+                  u"期限は一年、四十八週。",
+                  u"その間に諸侯の支持を集め、王たる器をお示しください。"),
+    Page(kRegent, u"まずはお聞かせください。",
+                  u"この試練、どのようなお心構えで臨まれますか？"),
+    Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
+    Choose(nullptr, u"皆の力を借りて、着実に進みたいわ", u"わたくし一人の力でも十分よ"),
+    Branch(kNormal, kConfident),
+    Goto(kNormal),
+
+    Label(kConfident),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"……頼もしいお言葉です。",
+                  u"ですが諸侯も騎士も、姫様を容赦なく試しましょう。",
+                  u"騎士を雇う費えも倍はかかるものとお覚悟ください。"),
+    Page(kRegent, u"それでも、厳しき道を選ばれますか？"),
+    Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
+    Choose(nullptr, u"……やはり、皆を頼りにするわ", u"ええ、望むところよ"),
+    Branch(kNormal, kHard),
+    Goto(kNormal),
+
+    Label(kHard),
+    SetWork(kDifficulty, 24),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"承知いたしました。",
+                  u"では、このわたくしも心して姫様にお仕えいたします。"),
+    Return(),
+
+    Label(kNormal),
+    SetWork(kDifficulty, 8),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"賢明なお考えです。",
+                  u"我ら臣下一同、全力で姫様をお支えいたします。"),
+    Return(),
+};
+
+// The regent offers to explain the trial and the government; the maid
+// tells where the explanation can be heard later.
+constexpr Step kRulesOffer[] = {
+    SetWork(kRulesAnswerRegister, 0),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"試練に臨まれる前に、",
+                  u"政（まつりごと）の仕組みをご説明いたしましょうか？"),
+    Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
+    Choose(u"scr/story.txt(567)", u"お願いするわ", u"今は必要ないわ", u"あとで聞かせてもらえるかしら"),
+    Branch(kAccept, kDecline, kLater),
+    Goto(kDone),
+
+    Label(kLater),
+    Figure2(kMaidSpeaks),
+    Page(kMaid, u"姫様、ご説明はいつでもお聞きになれますよ。",
+                u"城内を散策なさる折に執務室をお訪ねになれば、",
+                u"摂政様がいつでもお話しくださいます。"),
+    Say(nullptr, nullptr), Figure2(kMaidListens), Transition(0),
+    Choose(u"scr/story.txt(564)", u"それなら今は結構よ", u"やっぱり今聞いておくわ"),
+    Branch(kDecline, kAccept),
+    Goto(kDone),
+
+    Label(kAccept),
+    SetWork(kRulesAnswerRegister, 1),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"かしこまりました。",
+                  u"では、順を追ってご説明いたしましょう。"),
+    Goto(kDone),
+
+    Label(kDecline),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"承知いたしました。",
+                  u"お知りになりたいことがあれば、いつでもお声がけください。"),
+
+    Label(kDone),
+    Figure2(nullptr),
+    Return(),
+};
+
+// The regent offers to carry finance and management for the princess.
+constexpr Step kDelegationOffer[] = {
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"もう一つ、お伺いいたします。",
+                  u"領地の財政と経営、このわたくしにお任せいただけますか？",
+                  u"姫様はご自身を磨くことに専念できましょう。"),
+    Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
+    Choose(u"scr/story.txt(748)", u"任せるわ", u"自分でやるわ", u"詳しく聞かせて"),
+    Branch(kAccept, kRefuse, kDetails),
+    Goto(kDone),
+
+    Label(kDetails),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"お任せいただければ、月々の税と予算の割り振り、",
+                  u"騎士たちへの指図は、わたくしが取り計らいます。",
+                  u"お考えが変われば、執務室でいつでも改められます。"),
+    Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
+    Choose(u"scr/story.txt(745)", u"任せるわ", u"自分でやるわ"),
+    Branch(kAccept, kRefuse),
+    Goto(kDone),
+
+    Label(kAccept),
+    SetVar(VarFinanceDelegated, 1), SetVar(VarManagementDelegated, 1),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"確かに承りました。",
+                  u"姫様のご期待に背かぬよう努めます。"),
+    Goto(kDone),
+
+    Label(kRefuse),
+    SetVar(VarFinanceDelegated, 0), SetVar(VarManagementDelegated, 0),
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"承知いたしました。",
+                  u"姫様のお指図に従い、政を進めてまいりましょう。"),
+
+    Label(kDone),
+    Return(),
+};
+
+// The regent's word on the princess's reputation: how many knights will
+// answer her call.
+constexpr Step kReputationTwo[] = {
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"姫様のお名前は、まだ広くは知られておりません。",
+                  u"お招きに応じる騎士は、二名ほどでしょう。"),
+    Page(kRegent, u"騎士を多く抱えれば、それだけ俸給もかさみます。",
+                  u"よくお考えになってお選びください。"),
+};
+constexpr Step kReputationThreeHard[] = {
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"姫様のご評判なら、",
+                  u"三名ほどの騎士がお招きに応じましょう。"),
+    Page(kRegent, u"騎士を多く抱えれば、それだけ俸給もかさみます。",
+                  u"よくお考えになってお選びください。"),
+};
+constexpr Step kReputationFourHard[] = {
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"姫様のご評判は上々です。",
+                  u"四名ほどの騎士がお招きに応じましょう。"),
+    Page(kRegent, u"ただ、騎士を多く抱えれば、それだけ俸給もかさみます。",
+                  u"よくお考えになってお選びください。"),
+};
+constexpr Step kReputationThree[] = {
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"姫様のご評判なら、",
+                  u"三名ほどの騎士がお招きに応じましょう。"),
+};
+constexpr Step kReputationFour[] = {
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"姫様のご評判は上々です。",
+                  u"四名ほどの騎士がお招きに応じましょう。"),
+};
+constexpr Step kReputationFive[] = {
+    Figure1(kRegentSpeaks),
+    Page(kRegent, u"姫様のご名声は諸国に鳴り響いております。",
+                  u"五名もの騎士がお招きに応じましょう。"),
+};
+
+// The court sends the princess off into the trial.
+constexpr Step kClosing[] = {
+    ClearScreen(), Backdrop(kOffice), Figure1(kRegentSpeaks), Figure2(kMaidListens), TextWindow(),
+    Face(kPrincessFace),
+    Wait(20, 20),
+    VoicePage(kRegent, u"tav/vce/reg/reg_00000101.wav",
+              u"これで支度は整いました。",
+              u"姫様、一年後の戴冠の日まで、",
+              u"我ら一同、命を懸けてお仕えいたします。"),
+    Figure1(kRegentListens), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, u"tav/vce/mai/mai_00000101.wav",
+              u"姫様、わたしもずっとおそばにおりますからね。",
+              u"一緒にがんばりましょう！"),
+};
+
+// The narration over the plain backdrop, and the opening movie.
+constexpr Step kTrialBegins[] = {
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"こうして、王位を懸けた一年が幕を開けた――。").In(20),
+    ClearScreen(), Backdrop(kPlainBackdrop), Sound(nullptr),
+    Wait(10, 10),
+    Movie(kOpeningMovie),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const Step> DifficultyQuestionPages()
+{
+    return kDifficultyQuestion;
+}
+
+std::span<const Step> RulesOfferPages()
+{
+    return kRulesOffer;
+}
+
+std::span<const Step> DelegationOfferPages()
+{
+    return kDelegationOffer;
+}
+
+std::span<const Step> ReputationPages(bool hard, int honourCeiling)
+{
+    if (hard)
+    {
+        if (honourCeiling < 1600)
+            return kReputationTwo;
+        if (honourCeiling < 2500)
+            return kReputationThreeHard;
+        return kReputationFourHard;
+    }
+    if (honourCeiling < 2500)
+        return kReputationThree;
+    if (honourCeiling < 3600)
+        return kReputationFour;
+    return kReputationFive;
+}
+
+std::span<const Step> ClosingPages()
+{
+    return kClosing;
+}
+
+std::span<const Step> TrialBeginsPages()
+{
+    return kTrialBegins;
+}
+
+} // namespace GTav

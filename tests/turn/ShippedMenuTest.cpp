@@ -1,0 +1,111 @@
+// The top menu and the hiring list on the headless host with the real drama
+// facade and the game's shipped configuration and data folder: the button
+// table and its pictures and the list's text styles are in place, and a
+// click on a button chooses it.
+#include "engine/data/CGTavData.h"
+#include "engine/facade/CGTavDrama.h"
+#include "host/headless/HeadlessSystem.h"
+#include "platform/FileIo.h"
+#include "platform/Utf16.h"
+#include "script/CGTavScr.h"
+#include "script/menu/TopMenu.h"
+#include "script/turn/TurnServices.h"
+#include "tests/turn/TurnFakes.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace GTavTest
+{
+namespace
+{
+
+class ShippedMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        configPath = ::testing::TempDir() + "tav_turn_shipped.ini";
+        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", configPath,
+            std::filesystem::copy_options::overwrite_existing);
+        GHost::HeadlessOptions options;
+        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
+        options.configPath = configPath;
+        options.services = false;
+        options.pixels = false;
+        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
+        host = std::make_unique<GHost::HeadlessSystem>(options);
+        drama = GTav::CGTavDrama::Create(host.get());
+        ASSERT_NE(drama, nullptr);
+        data = GTav::CGTavData::Create(drama);
+        drama->SetData(data);
+        data->SetState(GTav::kStateNormal);
+        script = GTav::CGTavScr::Create(data, drama, &fun);
+        ASSERT_NE(script, nullptr);
+        host->StopAtFrame(2000); // a cap; the screens here are left long before
+    }
+    void TearDown() override
+    {
+        if (script)
+            script->Release();
+        if (data)
+            data->Release();
+        if (drama)
+            drama->Release();
+        tav::SetDataRoot(u"");
+    }
+
+    // The loads of a kind whose path starts with the prefix: how many, and
+    // the paths that were missing.
+    int Loads(GHost::LoadKind kind, const std::u16string& prefix, std::vector<std::string>& missing) const
+    {
+        int count = 0;
+        for (const auto& load : host->Recorded().loads)
+        {
+            if (load.kind != kind || load.path.rfind(prefix, 0) != 0)
+                continue;
+            ++count;
+            if (!load.found)
+                missing.push_back(tav::ToUtf8(load.path));
+        }
+        return count;
+    }
+
+    std::string configPath;
+    std::unique_ptr<GHost::HeadlessSystem> host;
+    GTav::CGTavDrama* drama = nullptr;
+    GTav::CGTavData* data = nullptr;
+    std::vector<std::string> log;
+    TurnFun fun { log };
+    GTav::CGTavScr* script = nullptr;
+};
+
+TEST_F(ShippedMenuTest, TheMenuLoadsItsButtonsAndTakesAClick)
+{
+    // The load button (the sixth of the column), after the cross-fade in.
+    const int frame = host->Frame() + 30;
+    host->Input().At(frame).MouseMove(690, 40 + 5 * 48 + 20).At(frame + 1).Click(IGSystem::kMouseLeft);
+
+    EXPECT_EQ(GTav::ShowTopMenu(*script, GTav::GameTurnServices()), GTav::kMenuLoad);
+
+    std::vector<std::string> missing;
+    EXPECT_GE(Loads(GHost::LoadKind::Sprite, u"tav/btn/top_", missing), 8 * 3);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+TEST_F(ShippedMenuTest, TheHiringListsStylesAreShipped)
+{
+    const char16_t* const labels[] = { u"ユーグ" };
+    const char16_t* const seconds[] = { u"資金\u3000２０００\u3000\u3000\u3000\u3000費用\u3000\u3000９６" };
+    const int frame = host->Frame() + 30;
+    host->Input().At(frame).MouseMove(200, 90).At(frame + 1).Click(IGSystem::kMouseRight);
+    drama->SelectCatalog(nullptr, labels, seconds, nullptr, nullptr, 1, u"tav/tsf/pri.tsf", u"tav/tsf/cat.tsf", 3, 0);
+
+    std::vector<std::string> missing;
+    EXPECT_EQ(Loads(GHost::LoadKind::Style, u"tav/tsf/pri.tsf", missing), 1);
+    EXPECT_EQ(Loads(GHost::LoadKind::Style, u"tav/tsf/cat.tsf", missing), 1);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+} // namespace
+} // namespace GTavTest
