@@ -1,5 +1,7 @@
 #include "scenario/kit/SceneKit.h"
 
+#include "scenario/kit/AreaScene.h"
+#include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
@@ -91,6 +93,8 @@ private:
             return _s.Subject;
         if (unit == kTarget)
             return _s.Target;
+        if (unit == kSubjectArea)
+            return _s.SubjectArea;
         return unit;
     }
 
@@ -219,6 +223,45 @@ private:
             ClearSceneFigures(_s);
             break;
         }
+    }
+
+    void Place(const Step& step)
+    {
+        int id = Unit(step.a);
+        switch (static_cast<PlaceKind>(step.k))
+        {
+        case PlaceKind::LordHome:
+            SetLordHomeBackdrop(_s, id);
+            break;
+        case PlaceKind::Domain:
+            SetDomainBackdrop(_s, id);
+            break;
+        case PlaceKind::Period:
+            SetPeriodBackdrop(_s);
+            break;
+        case PlaceKind::AreaScene:
+            OpenAreaScene(_s, id);
+            break;
+        }
+    }
+
+    void ServiceFigure(const Step& step)
+    {
+        constexpr int kPrincess = 1;
+        const char16_t* path = step.text[0];
+        if (_s.Data->Unit(static_cast<unsigned>(Unit(step.b)))->GetMaster() == kPrincess)
+        {
+            path = step.text[1];
+            if (step.text[2])
+            {
+                int uniform = _s.Drama->GetVariable(VarUniform26);
+                if (step.c)
+                    _s.Uniform26Copy() = uniform;
+                if (uniform == 1)
+                    path = step.text[2];
+            }
+        }
+        _s.Drama->SetSprite(step.a, path);
     }
 
     void MutualAffinity(const Step& step)
@@ -350,6 +393,12 @@ private:
             return Flow::Next;
         case Op::Return:
             return Flow::Done;
+        case Op::Place:
+            Place(step);
+            return Flow::Next;
+        case Op::ServiceFigure:
+            ServiceFigure(step);
+            return Flow::Next;
         }
         Fault(u"%s: unknown step %d", static_cast<int>(step.op));
         return Flow::Stop;

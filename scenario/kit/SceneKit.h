@@ -35,7 +35,8 @@
 //
 // A branch runs when the last choice's index has a label; an index outside
 // the options is reported with the choice's script position and no branch
-// runs. Units may be given as kSubject or kTarget to take the call's.
+// runs. Units may be given as kSubject or kTarget to take the call's (and
+// areas as kSubjectArea).
 #pragma once
 
 #include "script/CGTavScr.h"
@@ -96,6 +97,19 @@ enum class Op : std::uint8_t
     IfReplay, // a label: jumps while ReplayMode is nonzero
     Call, // scene: runs another scene; its result is not tested
     Return, // ends the scene
+            // Places and figures chosen at run time
+    Place, // k PlaceKind, a unit or area (or kSubject, kTarget, kSubjectArea)
+    ServiceFigure, // a layer, b unit, c nonzero keeps VarUniform26 in Uniform26Copy when read;
+                   // text[0] plain, text[1] serving the princess, text[2] serving in uniform (unit 26) or null
+};
+
+// Backdrops and openers chosen by a unit or an area of the call.
+enum class PlaceKind : std::uint8_t
+{
+    LordHome, // SetLordHomeBackdrop
+    Domain, // SetDomainBackdrop
+    Period, // SetPeriodBackdrop (no operand)
+    AreaScene, // OpenAreaScene
 };
 
 enum class PictureKind : std::uint8_t
@@ -134,6 +148,7 @@ enum class Store : std::uint8_t
 inline constexpr int kNoLabel = -1;
 inline constexpr int kSubject = -1; // the call's Subject
 inline constexpr int kTarget = -2; // the call's Target
+inline constexpr int kSubjectArea = -3; // the call's SubjectArea
 
 struct Step
 {
@@ -196,6 +211,7 @@ namespace Kit
 using GTav::Cmp;
 using GTav::kNoLabel;
 using GTav::kSubject;
+using GTav::kSubjectArea;
 using GTav::kTarget;
 using GTav::SceneDef;
 using GTav::Step;
@@ -534,6 +550,51 @@ constexpr Step Call(const SceneDef& scene)
 constexpr Step Return()
 {
     return Make(Op::Return);
+}
+
+// Places chosen at run time
+constexpr Step Place(PlaceKind kind, int unitOrArea = 0)
+{
+    Step s = Make(Op::Place, unitOrArea);
+    s.k = static_cast<std::uint8_t>(kind);
+    return s;
+}
+// Layer 0: the home of a lord (a unit id, or kSubject, kTarget, kSubjectArea).
+constexpr Step HomeBackdrop(int unit)
+{
+    return Place(PlaceKind::LordHome, unit);
+}
+// Layer 0: the backdrop of an area.
+constexpr Step DomainBackdrop(int area)
+{
+    return Place(PlaceKind::Domain, area);
+}
+// Layer 0: the palace in a running game, else the evening hall.
+constexpr Step PeriodBackdrop()
+{
+    return Place(PlaceKind::Period);
+}
+// The area opener: cleared screen, scene music, the area's backdrop.
+constexpr Step AreaScene(int area)
+{
+    return Place(PlaceKind::AreaScene, area);
+}
+
+// A knight's figure in the form its service calls for: `serving` while the
+// unit's master is the princess (unit 1), else `plain`. With `uniform` the
+// serving form further depends on VarUniform26: `uniform` when it is 1,
+// `serving` otherwise; the variable is read only for a unit serving the
+// princess.
+constexpr Step ServiceFigure(
+    int layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform = nullptr)
+{
+    return WithText(Make(Op::ServiceFigure, layer, unit), plain, serving, uniform);
+}
+// The same, keeping the value of VarUniform26 it read in Uniform26Copy.
+constexpr Step ServiceFigureKeepingUniform(
+    int layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform)
+{
+    return WithText(Make(Op::ServiceFigure, layer, unit, 1), plain, serving, uniform);
 }
 
 } // namespace Kit

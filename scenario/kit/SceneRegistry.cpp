@@ -1,5 +1,7 @@
 #include "scenario/kit/SceneRegistry.h"
 
+#include "scenario/calls/FundingScenes.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +21,7 @@ std::span<const SceneDef> NoScenes()
 // Each scene group adds the accessor of its table here.
 constexpr SceneGroup kSceneGroups[] = {
     &NoScenes,
+    &FundingScenes,
 };
 
 struct Index

@@ -1,0 +1,341 @@
+// Funding: FundingOffer (the offering lord, phase 0), FundingRefuse and
+// FundingAccept (the receiver, phases 3 and 4) with their narration opener.
+// No scene here changes the game: the money moves in the engine.
+#include "scenario/calls/FundingScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/ScriptText.h"
+#include "script/support/ScriptLookups.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+// The opener of the receiver's answer: who offered funds to whom, a fade to
+// the plain backdrop, then the receiver's home (shown by the member's own
+// transition).
+int NarrateFundingOffer(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    ScriptText names;
+    FormatScriptText(names, u"%sから%sへ、", UnitName(s, s.Target), UnitName(s, s.Subject));
+    Say3(s, kNarration, names, u"資金の提供が申し出された。", u"");
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->WaitClick(kPageWait);
+    if (!CanContinue(s))
+        return 0;
+    int answer = FadeOutScene(s);
+    SetLordHomeBackdrop(s, s.Subject);
+    return answer;
+}
+
+constexpr SceneDef kNarrateFundingOffer = SceneFunction(u"NarrateFundingOffer", &NarrateFundingOffer);
+
+constexpr Step kPlaceholderPage[] = { Page(kHerald, kPlaceholder) };
+
+// clang-format off
+
+// FundingOffer: backdrop, figure, transition, text window, one page.
+constexpr Step kOffer1[] = {
+    HomeBackdrop(kSubject), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Page(kPrincess, u"わずかですが、どうかお役立てください。"),
+};
+constexpr Step kOffer2[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10), TextWindow(),
+    Page(kGodefroy, u"そなたの領地、近頃は苦しいと聞き及んでおる。",
+        u"この宰相が手を差し伸べてやろうではないか。",
+        u"なに、礼など要らぬ。忠誠で返してくれればよい。"),
+};
+constexpr Step kOffer3[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
+    Page(kRaoul, u"金ならくれてやる。",
+        u"ただし、受け取った以上は俺に背くな。",
+        u"その意味がわからぬほど愚かではあるまい。"),
+};
+constexpr Step kOffer4[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
+    Page(kBalthazar, u"戦にも政にも、先立つものは金ですぞ。",
+        u"我が領の蓄えから、いくらかお回しいたそう。",
+        u"遠慮は無用、武人の情けと思われよ。"),
+};
+constexpr Step kOffer5[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),
+    Page(kErnest, u"帳簿を拝見する限り、そちらの財政は綱渡りですな。",
+        u"少しばかり資金を融通いたしましょう。",
+        u"互いに益のある取り引きだと考えております。"),
+};
+constexpr Step kOffer6[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
+    Page(kVictor, u"……勘違いするな、情けをかけるわけではない。",
+        u"そちらが潰れると、こちらも困るというだけだ。",
+        u"黙って受け取っておけ。"),
+};
+constexpr Step kOffer7[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
+    Page(kGaston, u"がっはっは！　金に困ってるんだってなあ！",
+        u"ほれ、持ってけ！　俺様からの心付けだ！"),
+};
+constexpr Step kOffer8[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10), TextWindow(),
+    Page(kArnaud, u"あ、あの……ご迷惑でなければ、",
+        u"その、資金を少しお送りしたいのですが……。",
+        u"お、お役に立てれば嬉しいです。"),
+};
+constexpr Step kOffer9[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb050031.spr"), Wait(10, 10), TextWindow(),
+    Page(kRene, u"困った時はお互い様と申します。",
+        u"ささやかながら、資金をお届けいたしましょう。",
+        u"どうぞ、お気になさらずお納めください。"),
+};
+constexpr Step kOffer10[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
+    Page(kAuguste, u"領地の窮状、捨て置くわけにはいかん。",
+        u"我が領から資金を送らせよう。",
+        u"民のために正しく使うのだぞ。"),
+};
+constexpr Step kOffer11[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
+    Page(kFernand, u"ここで恩を売っておくのも、悪くない手です。",
+        u"資金をお貸ししましょう。",
+        u"見返りは……いずれ、ゆっくりと。"),
+};
+constexpr Step kOffer12[] = {
+    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
+    Page(kPierre, u"帳尻が合わずにお困りと伺いました。",
+        u"放っておくのは性に合いませんので、",
+        u"資金をお送りいたします。きちんとお使いなさいませ。"),
+};
+
+// FundingRefuse and FundingAccept: the opener, the receiver's figure, a
+// 10-frame transition, the text window and the receiver's pages. Member 1:
+// the opener, the princess's face and her line.
+constexpr Step kRefuse1[] = {
+    Call(kNarrateFundingOffer), TextWindow(), Face(kPrincessFace),
+    Page(kPrincess, u"お気持ちだけいただきます。施しを受けるわけにはまいりません。"),
+};
+constexpr Step kAccept1[] = {
+    Call(kNarrateFundingOffer), TextWindow(), Face(kPrincessFace),
+    Page(kPrincess, u"ありがとうございます。大切に使わせていただきますね。"),
+};
+
+constexpr Step kRefuse2[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10), TextWindow(),
+    Page(kGodefroy, u"このゴドフロワに金を恵もうと申すか。",
+        u"宰相の懐を案じるなど、百年早いわ。",
+        u"その金は持ち帰るがよい。"),
+};
+constexpr Step kAccept2[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca030131.spr"), Wait(10, 10), TextWindow(),
+    Page(kGodefroy, u"ほう、なかなか殊勝な心がけではないか。",
+        u"よかろう、ありがたく受け取っておこう。",
+        u"この恩、覚えておいてやる。"),
+};
+constexpr Step kRefuse3[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca050731.spr"), Wait(10, 10), TextWindow(),
+    Page(kRaoul, u"俺に金を差し出すだと？",
+        u"施しで飼い慣らせるとでも思ったか。",
+        u"失せろ。二度と同じ真似はするな。"),
+};
+constexpr Step kAccept3[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
+    Page(kRaoul, u"ふん、貢ぎ物というわけか。",
+        u"まあいい、受け取ってやる。"),
+    Page(kRaoul, u"だが勘違いするな。",
+        u"これで貸し借りができたわけではない。",
+        u"俺は誰にも縛られん。"),
+};
+constexpr Step kRefuse4[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
+    Page(kBalthazar, u"お心遣いはかたじけない。",
+        u"だが、このバルタザール、人の情けで食いつなぐほど",
+        u"落ちぶれてはおりませんぞ。"),
+};
+constexpr Step kAccept4[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10), TextWindow(),
+    Page(kBalthazar, u"これはありがたい！",
+        u"この御恩、戦場の働きで必ずお返しいたしますぞ！"),
+};
+constexpr Step kRefuse5[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),
+    Page(kErnest, u"ありがたいお話ですが、",
+        u"借りを作れば、いずれ高くつくものです。",
+        u"今回は辞退させていただきましょう。"),
+};
+constexpr Step kAccept5[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb010131.spr"), Wait(10, 10), TextWindow(),
+    Page(kErnest, u"なるほど、計算の合うお申し出です。",
+        u"謹んでお受けいたしましょう。",
+        u"収支はきちんと帳簿に記しておきますよ。"),
+};
+constexpr Step kRefuse6[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
+    Page(kVictor, u"……要らん。",
+        u"人に借りを作るのは好かん。",
+        u"自分の領地くらい、自分でどうにかする。"),
+};
+constexpr Step kAccept6[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
+    Page(kVictor, u"……ふん。",
+        u"断る理由もない。もらっておく。",
+        u"礼は……いずれ、言う。"),
+};
+constexpr Step kRefuse7[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb030231.spr"), Wait(10, 10), TextWindow(),
+    Page(kGaston, u"ああん？　金だあ？",
+        u"俺様を貧乏人扱いするんじゃねえ！",
+        u"そんなもん、とっとと持って帰りやがれ！"),
+};
+constexpr Step kAccept7[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
+    Page(kGaston, u"がっはっは！　気前がいいじゃねえか！",
+        u"ありがたくいただくぜ！",
+        u"今夜は宴だ、酒を持ってこい！"),
+};
+constexpr Step kRefuse8[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb040431.spr"), Wait(10, 10), TextWindow(),
+    Page(kArnaud, u"そ、そんな大金、とても受け取れません！",
+        u"あとで何を言われるか……いえ、その、",
+        u"お気持ちだけで、もう十分ですので……！"),
+};
+constexpr Step kAccept8[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb040131.spr"), Wait(10, 10), TextWindow(),
+    Page(kArnaud, u"ほ、本当にいただいてよろしいんですか？",
+        u"あ、ありがとうございます……！",
+        u"このご恩は一生忘れません！"),
+};
+constexpr Step kRefuse9[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb050431.spr"), Wait(10, 10), TextWindow(),
+    Page(kRene, u"ご厚意は身に余る光栄ですが、",
+        u"今はまだ、自らの力で立つべき時と存じます。",
+        u"どうか、お納めくださいませ。"),
+};
+constexpr Step kAccept9[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb050031.spr"), Wait(10, 10), TextWindow(),
+    Page(kRene, u"ありがたく頂戴いたします。",
+        u"このご厚意に恥じぬよう、領地を立て直してみせましょう。"),
+};
+constexpr Step kRefuse10[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb060431.spr"), Wait(10, 10), TextWindow(),
+    Page(kAuguste, u"施しは受けん。",
+        u"我が領の苦境は、我らの手で乗り越える。",
+        u"それが領主の務めというものだ。"),
+};
+constexpr Step kAccept10[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
+    Page(kAuguste, u"……かたじけない。",
+        u"民に代わって、礼を申し上げる。"),
+};
+constexpr Step kRefuse11[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
+    Page(kFernand, u"タダより高いものはない、と申します。",
+        u"その金にどんな糸が付いているか、わかったものではない。",
+        u"せっかくですが、お断りしましょう。"),
+};
+constexpr Step kAccept11[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070131.spr"), Wait(10, 10), TextWindow(),
+    Page(kFernand, u"これは、思わぬ臨時収入ですね。",
+        u"ありがたく使わせていただきますよ。",
+        u"……もちろん、有効にね。"),
+};
+constexpr Step kRefuse12[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080231.spr"), Wait(10, 10), TextWindow(),
+    Page(kPierre, u"いけません、いけません！",
+        u"出所のはっきりしないお金は受け取れません。",
+        u"どうぞお持ち帰りなさいませ。"),
+};
+constexpr Step kAccept12[] = {
+    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
+    Page(kPierre, u"まあ、これはご丁寧に。",
+        u"ありがたくお受けいたします。",
+        u"一文たりとも無駄にはいたしません。"),
+};
+
+constexpr SceneDef kFundingScenes[] = {
+    Member(u"FundingOffer", 1, kOffer1),
+    Member(u"FundingOffer", 2, kOffer2),
+    Member(u"FundingOffer", 3, kOffer3),
+    Member(u"FundingOffer", 4, kOffer4),
+    Member(u"FundingOffer", 5, kOffer5),
+    Member(u"FundingOffer", 6, kOffer6),
+    Member(u"FundingOffer", 7, kOffer7),
+    Member(u"FundingOffer", 8, kOffer8),
+    Member(u"FundingOffer", 9, kOffer9),
+    Member(u"FundingOffer", 10, kOffer10),
+    Member(u"FundingOffer", 11, kOffer11),
+    Member(u"FundingOffer", 12, kOffer12),
+    Member(u"FundingOffer", 13, kPlaceholderPage),
+    Member(u"FundingOffer", 21, kPlaceholderPage),
+    Member(u"FundingOffer", 22, kPlaceholderPage),
+    Member(u"FundingOffer", 23, kPlaceholderPage),
+    Member(u"FundingOffer", 24, kPlaceholderPage),
+    Member(u"FundingOffer", 25, kPlaceholderPage),
+    Member(u"FundingOffer", 26, kPlaceholderPage),
+    Member(u"FundingOffer", 27, kPlaceholderPage),
+    Member(u"FundingOffer", 28, kPlaceholderPage),
+    Member(u"FundingOffer", 29, kPlaceholderPage),
+    Member(u"FundingOffer", 30, kPlaceholderPage),
+    Member(u"FundingOffer", 31, kPlaceholderPage),
+    Member(u"FundingOffer", 32, kPlaceholderPage),
+    Member(u"FundingOffer", 33, kPlaceholderPage),
+    Member(u"FundingOffer", 34, kPlaceholderPage),
+    Member(u"FundingOffer", 35, kPlaceholderPage),
+    Member(u"FundingOffer", 36, kPlaceholderPage),
+    Member(u"FundingOffer", 37, kPlaceholderPage),
+    Member(u"FundingOffer", 38, kPlaceholderPage),
+    Member(u"FundingOffer", 39, kPlaceholderPage),
+    Member(u"FundingOffer", 40, kPlaceholderPage),
+    Member(u"FundingOffer", 41, kPlaceholderPage),
+    Member(u"FundingOffer", 42, kPlaceholderPage),
+    Member(u"FundingOffer", 43, kPlaceholderPage),
+    Member(u"FundingOffer", 44, kPlaceholderPage),
+    Member(u"FundingOffer", 45, kPlaceholderPage),
+
+    Member(u"FundingRefuse", 1, kRefuse1),
+    Member(u"FundingRefuse", 2, kRefuse2),
+    Member(u"FundingRefuse", 3, kRefuse3),
+    Member(u"FundingRefuse", 4, kRefuse4),
+    Member(u"FundingRefuse", 5, kRefuse5),
+    Member(u"FundingRefuse", 6, kRefuse6),
+    Member(u"FundingRefuse", 7, kRefuse7),
+    Member(u"FundingRefuse", 8, kRefuse8),
+    Member(u"FundingRefuse", 9, kRefuse9),
+    Member(u"FundingRefuse", 10, kRefuse10),
+    Member(u"FundingRefuse", 11, kRefuse11),
+    Member(u"FundingRefuse", 12, kRefuse12),
+    Member(u"FundingRefuse", 13, kPlaceholderPage),
+
+    Member(u"FundingAccept", 1, kAccept1),
+    Member(u"FundingAccept", 2, kAccept2),
+    Member(u"FundingAccept", 3, kAccept3),
+    Member(u"FundingAccept", 4, kAccept4),
+    Member(u"FundingAccept", 5, kAccept5),
+    Member(u"FundingAccept", 6, kAccept6),
+    Member(u"FundingAccept", 7, kAccept7),
+    Member(u"FundingAccept", 8, kAccept8),
+    Member(u"FundingAccept", 9, kAccept9),
+    Member(u"FundingAccept", 10, kAccept10),
+    Member(u"FundingAccept", 11, kAccept11),
+    Member(u"FundingAccept", 12, kAccept12),
+    Member(u"FundingAccept", 13, kPlaceholderPage),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> FundingScenes()
+{
+    return kFundingScenes;
+}
+
+} // namespace GTav
