@@ -5,7 +5,8 @@
 // log, so their order against the drama calls shows:
 //   "CallEnd(k=18 p=1 s=21 t=0 a=1)"  the call-end rules with the call fields
 //   "Territory(k=103 a=4)"            the territory-report rules
-//   "Dispatch(k=16 p=4 s=1 t=21 bk=4 act=0)"  the dispatcher
+//   "Dispatch(k=16 p=4 s=1 t=21 bk=4 act=0)"  the dispatcher (a duel's damage
+//       reaction adds " r=outcome/damage/down/other's damage")
 //   "Play(HeraldBeginDuel)", "Play(SummonGreeting#4)"  scenes
 #pragma once
 
@@ -40,6 +41,8 @@ public:
     std::function<void(GTav::CGTavScr&, const std::string&)> onPlay;
     // Run after the call-end rules are logged.
     std::function<void(GTav::CGTavScr&)> onCallEnd;
+    // Run after a dispatch is logged.
+    std::function<void(GTav::CGTavScr&)> onDispatch;
 
     void RunCallEndRules(GTav::CGTavScr& s) const override
     {
@@ -55,10 +58,16 @@ public:
         Log("Territory(k=" + N(s.CallKind) + " a=" + N(s.SubjectArea) + ")");
     }
 
+    // A damage reaction (phase 3) of a duel also shows the Round values.
     void DispatchCharaCall(GTav::CGTavScr& s) const override
     {
+        std::string round;
+        if (s.CallKind == GTav::CallDuel && s.Phase == 3)
+            round = " r=" + N(s.Round[0]) + "/" + N(s.Round[1]) + "/" + N(s.Round[2]) + "/" + N(s.Round[3]);
         Log("Dispatch(k=" + N(s.CallKind) + " p=" + N(s.Phase) + " s=" + N(s.Subject) + " t=" + N(s.Target)
-            + " bk=" + N(s.BattleKind) + " act=" + N(s.Action) + ")");
+            + " bk=" + N(s.BattleKind) + " act=" + N(s.Action) + round + ")");
+        if (onDispatch)
+            onDispatch(s);
     }
 
     int PlayRoot(GTav::CGTavScr& s, std::u16string_view name) const override
