@@ -92,6 +92,20 @@ protected:
 
     void TearDown() override
     {
+        // Nothing the screens named was missing from the shipped data, and
+        // nothing else was reported.
+        for (const auto& log : host->Recorded().logs)
+        {
+            const bool expected = log.tag == u"CGTavData::CArea::HumanPlanFinance"
+                || log.text.find(u"none.btn") != std::u16string::npos;
+            EXPECT_TRUE(expected) << tav::ToUtf8(log.tag) << ": " << tav::ToUtf8(log.text);
+        }
+        for (const auto& load : host->Recorded().loads)
+        {
+            const bool art = load.path.find(u"tav/spr/str/") == 0 || load.path.find(u"tav/btn/") == 0
+                || load.path.find(u"tav/tsf/") == 0;
+            EXPECT_TRUE(!art || load.found) << tav::ToUtf8(load.path);
+        }
         if (data)
             data->Release();
         if (drama)
