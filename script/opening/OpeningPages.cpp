@@ -114,7 +114,7 @@ constexpr Step kRulesOffer[] = {
     Label(kDecline),
     Figure1(kRegentSpeaks),
     Page(kRegent, u"承知いたしました。",
-                  u"お知りになりたいことがあれば、いつでもお声がけください。"),
+                  u"ご用の折は、いつでもお声がけください。"),
 
     Label(kDone),
     Figure2(nullptr),
@@ -125,7 +125,7 @@ constexpr Step kRulesOffer[] = {
 constexpr Step kDelegationOffer[] = {
     Figure1(kRegentSpeaks),
     Page(kRegent, u"もう一つ、お伺いいたします。",
-                  u"領地の財政と経営、このわたくしにお任せいただけますか？",
+                  u"領地の財政と経営、わたくしにお任せいただけますか？",
                   u"姫様はご自身を磨くことに専念できましょう。"),
     Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
     Choose(u"scr/story.txt(748)", u"任せるわ", u"自分でやるわ", u"詳しく聞かせて"),

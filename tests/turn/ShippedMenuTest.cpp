@@ -12,8 +12,11 @@
 #include "script/turn/TurnServices.h"
 #include "tests/turn/TurnFakes.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace GTavTest
 {
@@ -105,6 +108,25 @@ TEST_F(ShippedMenuTest, TheHiringListsStylesAreShipped)
     EXPECT_EQ(Loads(GHost::LoadKind::Style, u"tav/tsf/pri.tsf", missing), 1);
     EXPECT_EQ(Loads(GHost::LoadKind::Style, u"tav/tsf/cat.tsf", missing), 1);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// Every unit a selection list can show (the lords and heads 1 to 13, the
+// knights 21 to 45) has its text beside the list, in UTF-16 with its mark.
+TEST(ShippedUnitTextsTest, EveryListedUnitHasItsText)
+{
+    for (int id = 1; id <= 45; ++id)
+    {
+        if (id > 13 && id < 21)
+            continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "/data/tav/txt/sel/uni%02d.txt", id);
+        std::ifstream file(std::string(TAV_SOURCE_DIR) + name, std::ios::binary);
+        ASSERT_TRUE(file.good()) << name;
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 4u) << name;
+        EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE") << name;
+        EXPECT_EQ(bytes.size() % 2, 0u) << name;
+    }
 }
 
 } // namespace
