@@ -1,5 +1,6 @@
 #include "script/rules/RuleRegistry.h"
 
+#include "script/rules/characters/CourtRuleSets.h"
 #include "script/rules/tables/MomentRules.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ std::span<const RuleSet> NoRules()
 constexpr RuleGroup kRuleGroups[] = {
     &NoRules,
     &RuleTables::MomentRuleSets,
+    &CourtRuleSets,
 };
 
 const std::vector<const RuleSet*>& GetSets()

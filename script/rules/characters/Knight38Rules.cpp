@@ -1,0 +1,161 @@
+// The call-end rules of knight 38 (セドリック): the knight-king's sword and
+// the stirring at his person start, training pairs, lobbying side events (the
+// sun empire chain by turn), a find while exploring area 3, the summon scenes
+// by affinity band, the first hire.
+#include "script/event/EventFrame.h"
+#include "script/rules/characters/CourtRulesKit.h"
+
+namespace GTav::CourtRules
+{
+
+namespace
+{
+
+// The summon scenes by the band of the affinity toward the princess; each
+// band's scene plays once.
+struct SummonBand
+{
+    std::int32_t least;
+    std::int32_t progressVar;
+    SceneRef scene;
+};
+
+constexpr SummonBand kBands[] = {
+    { 6400, 314, Root(u"Scr7051Summon3") },
+    { 3600, 313, Root(u"Scr7051Summon2") },
+    { 1600, 312, Root(u"Scr7051Summon1") },
+};
+
+// Only the band's own scene is looked at: when it has played, none of the
+// others stands in for it.
+int SummonByBand(CGTavScr& s, const RuleBlock&, const CallServices& services)
+{
+    s.EventTrace[0] = s.SubjectValue;
+    for (const SummonBand& band : kBands)
+    {
+        if (s.SubjectValue < band.least)
+            continue;
+        s.EventProgress = s.Drama->GetVariable(band.progressVar);
+        if (s.EventProgress != 0)
+            return 0;
+        ShowAreaCaption(s);
+        PlayScene(s, band.scene, services);
+        s.EventResult = kEventFired;
+        s.Drama->SetVariable(band.progressVar, 1);
+        return 1;
+    }
+    return 0;
+}
+
+// clang-format off
+
+// Person start.
+constexpr Cond kP1If[] = { VarIs(574, 1), VarIs(100, 3) };
+constexpr Cond kP2If[] = { VarIs(686, 1) };
+constexpr SceneRef kP1Plays[] = { Root(u"Scr70xxKnightKingsSword") };
+constexpr SceneRef kP2Plays[] = { Root(u"Scr70xxStirring") };
+constexpr RuleBlock kPersonStart[] = {
+    { .title = u"騎士王の剣", .progressVar = 674, .conditions = kP1If, .scenes = kP1Plays },
+    { .title = u"胸騒ぎ", .progressVar = 628, .conditions = kP2If, .scenes = kP2Plays },
+};
+
+// Training (Target = the partner).
+constexpr Cond kT1If[] = { TargetIs(21) };
+constexpr Cond kT2If[] = { TargetIs(29) };
+constexpr Cond kT3If[] = { TargetIs(32) };
+constexpr Cond kT4If[] = { TargetIs(39) };
+constexpr Cond kT5If[] = { TargetIs(36) };
+constexpr SceneRef kT1Plays[] = { Root(u"Scr70xxTrainingWith21") };
+constexpr SceneRef kT2Plays[] = { Root(u"Scr70xxTrainingWith29") };
+constexpr SceneRef kT3Plays[] = { Root(u"Scr70xxTrainingWith32") };
+constexpr SceneRef kT4Plays[] = { Root(u"Scr70xxTrainingWith39") };
+constexpr SceneRef kT5Plays[] = { Root(u"Scr68xxTrainingWith38") };
+constexpr RuleBlock kTraining[] = {
+    { .title = u"ユーグとの特訓", .progressVar = 315, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"ダミアンとの特訓", .progressVar = 316, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"ブノワとの特訓", .progressVar = 317, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"オスカーとの特訓", .progressVar = 318, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"ギヨームとの特訓", .progressVar = 268, .conditions = kT5If, .scenes = kT5Plays },
+};
+
+// Lobbying (only for the princess's knight).
+constexpr Cond kL1If[] = { AreaIs(3) };
+constexpr Cond kL2If[] = { AreaIs(4), VarIs(371, 1) };
+constexpr Cond kL3If[] = { AreaIs(4), VarIs(370, 1) };
+constexpr Cond kL4If[] = { AreaIs(4) };
+constexpr Cond kL5If[] = { AreaIs(10), TurnFrom(32), VarIs(364, 1) };
+constexpr Cond kL6If[] = { AreaIs(10), TurnUpTo(15) };
+constexpr Cond kL7If[] = { AreaIs(10), TurnWithin(16, 31), VarIs(363, 1) };
+constexpr SceneRef kL1Plays[] = { Root(u"SideEventChaoticCityV4") };
+constexpr SceneRef kL2Plays[] = { Root(u"SideEventFirstBattle3") };
+constexpr SceneRef kL3Plays[] = { Root(u"SideEventFirstBattle2") };
+constexpr SceneRef kL4Plays[] = { Root(u"SideEventFirstBattle1") };
+constexpr SceneRef kL5Plays[] = { Root(u"SideEventEmpireOfTheSun") };
+constexpr SceneRef kL6Plays[] = { Root(u"SideEventReconquest") };
+constexpr SceneRef kL7Plays[] = { Root(u"SideEventGreatVoyage") };
+constexpr RuleBlock kLobbying[] = {
+    { .title = u"混沌の都（四）", .progressVar = 571, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"初陣３", .progressVar = 372, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"初陣２", .progressVar = 371, .conditions = kL3If, .scenes = kL3Plays },
+    { .title = u"初陣１", .progressVar = 370, .conditions = kL4If, .scenes = kL4Plays },
+    { .title = u"日の沈まぬ帝国", .progressVar = 511, .conditions = kL5If, .scenes = kL5Plays },
+    { .title = u"失地回復", .progressVar = 363, .conditions = kL6If, .scenes = kL6Plays },
+    { .title = u"大航海", .progressVar = 364, .conditions = kL7If, .scenes = kL7Plays },
+};
+
+// Exploration: a find in area 3, with nothing shown.
+constexpr Cond kX1If[] = { VarIs(574, 1), AreaIs(3) };
+constexpr RuleBlock kExploration[] = {
+    { .title = u"黒曜城の手掛かり", .progressVar = 688, .conditions = kX1If, .caption = false },
+};
+
+// Summons. The mystic beauty needs his route open before anything else is
+// looked at.
+constexpr Cond kS1If[] = { VarIs(VarRoute38, 1), VarIs(535, 1), ValueFrom(3600) };
+constexpr Cond kS2If[] = { VarIs(VarBlackNobleJoins, 0), ValueFrom(3600) };
+constexpr SceneRef kS1Plays[] = { Root(u"Scr7051MysticBeauty") };
+constexpr SceneRef kS2Plays[] = { Root(u"Scr7051InTheSunlight") };
+constexpr SceneRef kS3Plays[] = { kBands[0].scene, kBands[1].scene, kBands[2].scene };
+constexpr RuleBlock kSummon[] = {
+    { .title = u"神秘の美女", .progressVar = 532, .conditions = kS1If, .scenes = kS1Plays,
+      .body = &FirstConditionBeforeProgress },
+    { .title = u"陽だまりの中で", .progressVar = 670, .conditions = kS2If, .scenes = kS2Plays },
+    { .title = u"セドリック呼び出し", .scenes = kS3Plays, .body = &SummonByBand },
+};
+
+// Contract accepted: the first hire, shown in the princess's seat.
+constexpr Effect kInSeat[] = { SetArea(1) };
+constexpr SceneRef kH1Plays[] = { Root(u"Scr7010FirstHire") };
+constexpr RuleBlock kContract[] = {
+    { .title = u"セドリック初雇用", .progressVar = 311, .before = kInSeat, .scenes = kH1Plays },
+};
+
+constexpr Cond kServesPrincess[] = { ServesPrincess() };
+constexpr Cond kAccepted[] = { PhaseIs(4) };
+
+constexpr RuleSection kSections[] = {
+    { .callKind = CallPersonStart, .blocks = kPersonStart },
+    { .callKind = CallTraining, .blocks = kTraining },
+    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallExploration, .blocks = kExploration },
+    { .callKind = CallSummon, .blocks = kSummon },
+    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+};
+
+// clang-format on
+
+constexpr RuleSet kRules {
+    .name = u"RunEventRules38",
+    .owner = 38,
+    .sections = kSections,
+    .closingTitle = u"セドリック個別イベント終了",
+};
+
+} // namespace
+
+const RuleSet& Knight38Rules()
+{
+    return kRules;
+}
+
+} // namespace GTav::CourtRules

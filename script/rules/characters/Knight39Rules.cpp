@@ -1,0 +1,148 @@
+// The call-end rules of knight 39 (オスカー): the masked lady and the
+// ancient feud at his person start (his chapter counter V49), training pairs
+// (the three pair scenes with knight 23 stepped by V55), lobbying side
+// events, a find while exploring the capital, the summons, the first hire.
+#include "script/event/EventFrame.h"
+#include "script/rules/characters/CourtRulesKit.h"
+
+namespace GTav::CourtRules
+{
+
+namespace
+{
+
+constexpr int VarProgress39 = 49;
+constexpr int VarPairWith23 = 55; // shared with knight 23's rules
+constexpr int VarStoryActive25 = 10; // knight 25's automatic story (0 none, 1 running, 2 ended)
+
+constexpr SceneRef kPairParts[] = {
+    Root(u"Scr71xxPairWith39Part1"),
+    Root(u"Scr71xxPairWith39Part2"),
+    Root(u"Scr71xxPairWith39Part3"),
+};
+
+// The pair counter picks the next part (its conditions hold it at 0 to 2)
+// and then records the part played.
+void FirePairPart(CGTavScr& s, const CallServices& services)
+{
+    int part = s.Drama->GetVariable(VarPairWith23) + 1;
+    if (part < 1 || part > 3)
+        return;
+    ShowAreaCaption(s);
+    PlayScene(s, kPairParts[part - 1], services);
+    s.Drama->SetVariable(VarPairWith23, part);
+}
+
+// clang-format off
+
+// Person start, by the area where it takes place.
+constexpr Cond kP1If[] = { AreaIs(1), VarIs(461, 1) };
+constexpr Cond kP2If[] = { AreaIs(1), VarIs(385, 1) };
+constexpr Cond kP3If[] = { AreaIs(8), VarIs(384, 1), Alive(3), ValueFrom(4900) };
+constexpr Cond kP4If[] = { AreaIs(8) };
+constexpr Cond kP5If[] = { AreaIsNot(1), AreaIsNot(8), VarIs(485, 1), ValueFrom(6400) };
+constexpr SceneRef kP1Plays[] = { Root(u"Scr71xxAncientFeud1") };
+constexpr SceneRef kP2Plays[] = { Root(u"Scr7130AncientFeud3") };
+constexpr SceneRef kP3Plays[] = { Root(u"Scr71xxMaskedLady1") };
+constexpr SceneRef kP4Plays[] = { Root(u"Scr71xxMonologue") };
+constexpr SceneRef kP5Plays[] = { Root(u"Scr71xxMaskedLady3") };
+constexpr Effect kP1Then[] = { SetVar(VarProgress39, 3) };
+constexpr Effect kP3Then[] = { SetVar(VarProgress39, 2) };
+constexpr Effect kP4Then[] = { SetVar(VarProgress39, 1) };
+constexpr Effect kP5Then[] = { SetVar(VarProgress39, 4) };
+constexpr RuleBlock kPersonStart[] = {
+    { .title = u"古き確執１", .progressVar = 485, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Then },
+    { .title = u"古き確執３", .progressVar = 486, .conditions = kP2If, .scenes = kP2Plays },
+    { .title = u"仮面の貴婦人１", .progressVar = 461, .conditions = kP3If, .scenes = kP3Plays, .after = kP3Then },
+    { .title = u"オスカーの独白", .progressVar = 384, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Then },
+    { .title = u"仮面の貴婦人３", .progressVar = 462, .conditions = kP5If, .scenes = kP5Plays, .after = kP5Then },
+};
+
+// Training (Target = the partner).
+constexpr Cond kT1If[] = { TargetIs(38) };
+constexpr Cond kT2If[] = { TargetIs(34), VarIs(466, 1) };
+constexpr Cond kT3If[] = { TargetIs(34), VarIs(465, 1) };
+constexpr Cond kT4If[] = { TargetIs(34) };
+constexpr Cond kT5If[] = { TargetIs(23), Within(Var(VarPairWith23), 0, 2) };
+constexpr SceneRef kT1Plays[] = { Root(u"Scr70xxTrainingWith39") };
+constexpr SceneRef kT2Plays[] = { Root(u"Scr66xxImpostorAndCoward3") };
+constexpr SceneRef kT3Plays[] = { Root(u"Scr66xxImpostorAndCoward2") };
+constexpr SceneRef kT4Plays[] = { Root(u"Scr66xxImpostorAndCoward1") };
+constexpr RuleBlock kTraining[] = {
+    { .title = u"セドリックとの特訓", .progressVar = 318, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"偽者と臆病者３", .progressVar = 467, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"偽者と臆病者２", .progressVar = 466, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"偽者と臆病者１", .progressVar = 465, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"ロランとオスカー", .conditions = kT5If, .scenes = kPairParts, .fire = &FirePairPart },
+};
+
+// Lobbying (only for the princess's knight).
+constexpr Cond kL1If[] = { AreaIs(5) };
+constexpr Cond kL2If[] = { VarIs(196, 1), StandsInSubjectArea(25), Alive(25),
+                           Is(Computed(&TurnGate, VarStoryActive25, 8), Test::Eq, 1) };
+constexpr SceneRef kL1Plays[] = { Root(u"SideEventUnknownHeights") };
+constexpr SceneRef kL2Plays[] = { Root(u"SideEventWhoIsThisGuy") };
+constexpr RuleBlock kLobbying[] = {
+    { .title = u"未知の高み", .progressVar = 560, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"こいつは誰だ", .progressVar = 135, .conditions = kL2If, .scenes = kL2Plays },
+};
+
+// Exploration of the capital from turn 28: a find, with nothing shown.
+constexpr Cond kX1If[] = { VarIs(486, 1) };
+constexpr RuleBlock kExploration[] = {
+    { .title = u"王都の手掛かり", .progressVar = 383, .conditions = kX1If, .caption = false },
+};
+
+// Summons. Two rows judge the affinity before anything else.
+constexpr Cond kS1If[] = { VarIs(462, 1), ValueFrom(8100) };
+constexpr Cond kS2If[] = { ValueFrom(6400), VarIs(461, 1), VarIs(486, 0) };
+constexpr Cond kS4If[] = { ValueFrom(3600), VarIs(385, 0) };
+constexpr SceneRef kS2Plays[] = { Root(u"Scr7151Summon3") };
+constexpr SceneRef kS3Plays[] = { Root(u"Scr7151Summon1") };
+constexpr SceneRef kS4Plays[] = { Root(u"Scr7151Summon2") };
+constexpr RuleBlock kSummon[] = {
+    { .title = u"仮面の下", .progressVar = 386, .conditions = kS1If, .caption = false },
+    { .title = u"オスカー呼び出し３", .progressVar = 390, .conditions = kS2If, .scenes = kS2Plays,
+      .body = &FirstConditionBeforeProgress },
+    { .title = u"オスカー呼び出し１", .progressVar = 388, .scenes = kS3Plays },
+    { .title = u"オスカー呼び出し２", .progressVar = 389, .conditions = kS4If, .scenes = kS4Plays,
+      .body = &FirstConditionBeforeProgress },
+};
+
+// Contract accepted: the first hire, shown in the princess's seat.
+constexpr Effect kInSeat[] = { SetArea(1) };
+constexpr SceneRef kH1Plays[] = { Root(u"Scr71xxFirstHire") };
+constexpr RuleBlock kContract[] = {
+    { .title = u"オスカー初雇用", .progressVar = 387, .before = kInSeat, .scenes = kH1Plays },
+};
+
+constexpr Cond kServesPrincess[] = { ServesPrincess() };
+constexpr Cond kInCapitalLate[] = { AreaIs(1), TurnFrom(28) };
+constexpr Cond kAccepted[] = { PhaseIs(4) };
+
+constexpr RuleSection kSections[] = {
+    { .callKind = CallPersonStart, .blocks = kPersonStart },
+    { .callKind = CallTraining, .blocks = kTraining },
+    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallExploration, .when = kInCapitalLate, .blocks = kExploration },
+    { .callKind = CallSummon, .blocks = kSummon },
+    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+};
+
+// clang-format on
+
+constexpr RuleSet kRules {
+    .name = u"RunEventRules39",
+    .owner = 39,
+    .sections = kSections,
+    .closingTitle = u"オスカー個別イベント終了",
+};
+
+} // namespace
+
+const RuleSet& Knight39Rules()
+{
+    return kRules;
+}
+
+} // namespace GTav::CourtRules
