@@ -1,5 +1,6 @@
 #include "scenario/kit/SceneRegistry.h"
 
+#include "scenario/calls/AidScenes.h"
 #include "scenario/calls/FundingScenes.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ std::span<const SceneDef> NoScenes()
 constexpr SceneGroup kSceneGroups[] = {
     &NoScenes,
     &FundingScenes,
+    &AidScenes,
 };
 
 struct Index

@@ -1,0 +1,382 @@
+// Aid requests: AidRequest (the requesting lord, phase 0), AidRefuse and
+// AidAccept (the asked lord, phases 3 and 4) with their narration opener,
+// and the closing narrations NarrateAidSent and NarrateAidRefused that the
+// aid question plays after the player's answer. No scene here changes the
+// game: the money moves in the engine.
+#include "scenario/calls/AidScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/ScriptText.h"
+#include "script/support/ScriptLookups.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+constexpr const char16_t* kCoinSound = u"tav/snd/snd002.wav";
+
+int ShowNarration(CGTavScr& s, const char16_t* line1, const char16_t* line2)
+{
+    Say3(s, kNarration, line1, line2, u"");
+    s.Drama->SetTransition(0, nullptr, 0.0f);
+    s.Drama->WaitClick(kPageWait);
+    return CanContinue(s);
+}
+
+// The opener of the asked lord's answer: who asked whom for money.
+int NarrateAidRequest(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->ClearScreen();
+    drama->SetMusic(0, kTalkMusic);
+    drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
+    drama->SetTransition(10, nullptr, 0.0f);
+    drama->WaitFrames(10);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    ScriptText names;
+    FormatScriptText(names, u"%sは%sに、", UnitName(s, s.Target), UnitName(s, s.Subject));
+    return ShowNarration(s, names, u"資金の援助を願い出た。");
+}
+
+// After the player agreed: the gold leaves for the requester's lord.
+int NarrateAidSent(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->SetSound(kCoinSound);
+    ScriptText line;
+    FormatScriptText(line, u"%sの願いに応え、", UnitName(s, s.Target));
+    if (!ShowNarration(s, line, u"金貨を積んだ馬車が城門を出ていった。"))
+        return 0;
+    return EndScene(s);
+}
+
+// After the player declined.
+int NarrateAidRefused(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetTransition(0, nullptr, 0.0f);
+    ScriptText line;
+    FormatScriptText(line, u"%sの援助の願いは、聞き入れられなかった。", UnitName(s, s.Target));
+    if (!ShowNarration(s, line, u""))
+        return 0;
+    return EndScene(s);
+}
+
+constexpr SceneDef kNarrateAidRequest = SceneFunction(u"NarrateAidRequest", &NarrateAidRequest);
+
+// clang-format off
+
+// AidRequest: backdrop, text window and figure come up with the page.
+constexpr Step kRequest1[] = {
+    Backdrop(u"tav/spr/bac/ha020000.spr"), Wait(30, 30),
+    TextWindow(), ClearLayer(kLayerFace), Figure1(kRegentSpeaks),
+    Page(kRegent, u"近隣の領主へ、資金の援助を願い出ております。",
+        u"色よい返事があればよいのですが。"),
+};
+constexpr Step kRequest2[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/ca030031.spr"),
+    Page(kGodefroy, u"宰相として頼むのは業腹だが……",
+        u"国庫が心許ない。いくらか用立ててはくれぬか。",
+        u"無論、この恩は忘れぬ。"),
+};
+constexpr Step kRequest3[] = {
+    Backdrop(u"tav/spr/bac/ha351100.spr"), TextWindow(), Figure1(u"tav/spr/cha/ca050031.spr"),
+    Page(kRaoul, u"金を出せ。",
+        u"断る自由はある。だが、その後のことは覚えておけ。",
+        u"……俺は一度受けた仕打ちを忘れん。"),
+};
+constexpr Step kRequest4[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb000031.spr"),
+    Page(kBalthazar, u"恥を忍んでお願い申す。",
+        u"兵を養う金が底を突きかけておるのです。",
+        u"どうか、いくらかご援助を賜りたい。"),
+};
+constexpr Step kRequest5[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb010031.spr"),
+    Page(kErnest, u"収支の見通しが狂いましてな。",
+        u"一時的な融通をお願いできませんか。"),
+};
+constexpr Step kRequest6[] = {
+    Backdrop(u"tav/spr/bac/ha101000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb020031.spr"),
+    Page(kVictor, u"……頭を下げるのは好かんが、仕方がない。",
+        u"少しでいい、金を貸してくれ。",
+        u"必ず返す。"),
+};
+constexpr Step kRequest7[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb030031.spr"),
+    Page(kGaston, u"おう、ちょいと金を貸してくれや！",
+        u"宴を続けてたら蔵が空っぽになっちまってな！",
+        u"がっはっは、恩に着るぜ！"),
+};
+constexpr Step kRequest8[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb040031.spr"),
+    Page(kArnaud, u"も、申し訳ありません……。",
+        u"領地の金庫がもう空っぽで……",
+        u"ど、どうかお助けいただけないでしょうか……！"),
+};
+constexpr Step kRequest9[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb050031.spr"),
+    Page(kRene, u"不躾なお願いで恐縮ですが、",
+        u"我が領の財政を支えるため、ご援助をいただけませんか。",
+        u"ご恩は必ずお返しいたします。"),
+};
+constexpr Step kRequest10[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb060031.spr"),
+    Page(kAuguste, u"民が飢えておる。",
+        u"領主の面子など、この際どうでもよい。",
+        u"資金の援助を頼みたい。"),
+};
+constexpr Step kRequest11[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb070031.spr"),
+    Page(kFernand, u"少しばかり、元手が足りなくなりましてね。",
+        u"ここで援助していただければ、",
+        u"後々、そちらにも得になるよう取り計らいますよ。"),
+};
+constexpr Step kRequest12[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb080031.spr"),
+    Page(kPierre, u"お恥ずかしい話ですが、帳簿がどうにも合いません。",
+        u"不足の分だけ、ご援助をお願いできませんでしょうか。",
+        u"必ずきちんとお返しいたします。"),
+};
+constexpr Step kRequest13[] = {
+    Backdrop(u"tav/spr/bac/ha130000.spr"), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"――聖都アルバより、援助を求める書状が届いた。"),
+    ClearLayer(kLayerFace),
+};
+
+// AidRefuse and AidAccept: the opener, the asked lord's home and figure, a
+// 10-frame transition, the text window and one page. Member 1: the opener,
+// the home, the princess's face and her line.
+constexpr Step kRefuse1[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Face(kPrincessFace), TextWindow(),
+    Page(kPrincess, u"ごめんなさい。今はお力になれそうにありません。"),
+};
+constexpr Step kAccept1[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Face(kPrincessFace), TextWindow(),
+    Page(kPrincess, u"お困りなのですね。わかりました、お送りします。"),
+};
+constexpr Step kRefuse2[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kGodefroy, u"援助だと？　笑わせるでない。",
+        u"己の領地も治められぬ者に、",
+        u"この宰相が金を恵む道理はないわ。"),
+};
+constexpr Step kAccept2[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kGodefroy, u"よかろう、いくらか回してやろう。",
+        u"ただし、この借りは高くつくと心得よ。"),
+};
+constexpr Step kRefuse3[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kRaoul, u"俺に泣きつくとは、落ちたものだな。",
+        u"くれてやる金など一枚もない。"),
+};
+constexpr Step kAccept3[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kRaoul, u"……いいだろう、持っていけ。",
+        u"これで貴様は俺に逆らえなくなったわけだ。"),
+};
+constexpr Step kRefuse4[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kBalthazar, u"申し訳ないが、こちらも兵糧で手一杯でしてな。",
+        u"余分な金はございませんのじゃ。"),
+};
+constexpr Step kAccept4[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kBalthazar, u"困った時はお互い様ですぞ！",
+        u"すぐに用意させましょう。"),
+};
+constexpr Step kRefuse5[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kErnest, u"返済の見込みが立たぬ融資は、",
+        u"残念ながらお引き受けできませんな。"),
+};
+constexpr Step kAccept5[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kErnest, u"よろしいでしょう。",
+        u"見返りは、いずれ相応の形でいただきますよ。"),
+};
+constexpr Step kRefuse6[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kVictor, u"……悪いが、断る。",
+        u"うちも楽ではない。",
+        u"他を当たってくれ。"),
+};
+constexpr Step kAccept6[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kVictor, u"……仕方ない。",
+        u"見捨てるのは、もっと好かんからな。",
+        u"持っていけ。"),
+};
+constexpr Step kRefuse7[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kGaston, u"悪いな！　金は全部酒に化けちまった！",
+        u"がっはっは、また今度にしてくれや！"),
+};
+constexpr Step kAccept7[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kGaston, u"おう、困ってんなら持ってけ！",
+        u"細けえことは気にすんな！"),
+};
+constexpr Step kRefuse8[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kArnaud, u"す、すみません……！",
+        u"うちにもお送りできるほどの余裕がなくて……",
+        u"本当に、申し訳ありません……。"),
+};
+constexpr Step kAccept8[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kArnaud, u"わ、わかりました！",
+        u"少ないかもしれませんが……",
+        u"お役に立ててください！"),
+};
+constexpr Step kRefuse9[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb050431.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kRene, u"お力になりたいのは山々ですが、",
+        u"今の我が領には、その余力がございません。",
+        u"どうかご容赦くださいませ。"),
+};
+constexpr Step kAccept9[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb050131.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kRene, u"承知いたしました。",
+        u"お困りの方を見捨てるわけにはまいりません。",
+        u"すぐに手配いたしましょう。"),
+};
+constexpr Step kRefuse10[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kAuguste, u"断る。",
+        u"我が民の汗を、よその領に注ぐわけにはいかん。"),
+};
+constexpr Step kAccept10[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kAuguste, u"よかろう。",
+        u"民が苦しむ姿は、どこの領であれ見過ごせん。"),
+};
+constexpr Step kRefuse11[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kFernand, u"援助、ですか。",
+        u"あいにく、割に合わない話には乗らない主義でしてね。",
+        u"お引き取り願いましょう。"),
+};
+constexpr Step kAccept11[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kFernand, u"いいでしょう、お貸ししますよ。",
+        u"恩というのは、売れる時に売っておくものです。",
+        u"……返済の折には、よろしく。"),
+};
+constexpr Step kRefuse12[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080131.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kPierre, u"申し訳ございませんが、お断りいたします。",
+        u"使い道のはっきりしないお金はお出しできません。"),
+};
+constexpr Step kAccept12[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kPierre, u"かしこまりました。",
+        u"必要な分だけ、きっちりお送りいたします。",
+        u"無駄遣いはなさいませんように。"),
+};
+constexpr Step kRefuse13[] = {
+    Page(kCelestin, kPlaceholder),
+};
+constexpr Step kAccept13[] = {
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca040031.spr"), Wait(10, 10),
+    TextWindow(),
+    Page(kCelestin, u"困窮する者に手を差し伸べるのは、",
+        u"神に仕える者の務めです。",
+        u"教会の蓄えから、お送りしましょう。"),
+};
+
+constexpr SceneDef kAidScenes[] = {
+    Member(u"AidRequest", 1, kRequest1),
+    Member(u"AidRequest", 2, kRequest2),
+    Member(u"AidRequest", 3, kRequest3),
+    Member(u"AidRequest", 4, kRequest4),
+    Member(u"AidRequest", 5, kRequest5),
+    Member(u"AidRequest", 6, kRequest6),
+    Member(u"AidRequest", 7, kRequest7),
+    Member(u"AidRequest", 8, kRequest8),
+    Member(u"AidRequest", 9, kRequest9),
+    Member(u"AidRequest", 10, kRequest10),
+    Member(u"AidRequest", 11, kRequest11),
+    Member(u"AidRequest", 12, kRequest12),
+    Member(u"AidRequest", 13, kRequest13),
+
+    Member(u"AidRefuse", 1, kRefuse1),
+    Member(u"AidRefuse", 2, kRefuse2),
+    Member(u"AidRefuse", 3, kRefuse3),
+    Member(u"AidRefuse", 4, kRefuse4),
+    Member(u"AidRefuse", 5, kRefuse5),
+    Member(u"AidRefuse", 6, kRefuse6),
+    Member(u"AidRefuse", 7, kRefuse7),
+    Member(u"AidRefuse", 8, kRefuse8),
+    Member(u"AidRefuse", 9, kRefuse9),
+    Member(u"AidRefuse", 10, kRefuse10),
+    Member(u"AidRefuse", 11, kRefuse11),
+    Member(u"AidRefuse", 12, kRefuse12),
+    Member(u"AidRefuse", 13, kRefuse13),
+
+    Member(u"AidAccept", 1, kAccept1),
+    Member(u"AidAccept", 2, kAccept2),
+    Member(u"AidAccept", 3, kAccept3),
+    Member(u"AidAccept", 4, kAccept4),
+    Member(u"AidAccept", 5, kAccept5),
+    Member(u"AidAccept", 6, kAccept6),
+    Member(u"AidAccept", 7, kAccept7),
+    Member(u"AidAccept", 8, kAccept8),
+    Member(u"AidAccept", 9, kAccept9),
+    Member(u"AidAccept", 10, kAccept10),
+    Member(u"AidAccept", 11, kAccept11),
+    Member(u"AidAccept", 12, kAccept12),
+    Member(u"AidAccept", 13, kAccept13),
+
+    SceneFunction(u"NarrateAidSent", &NarrateAidSent),
+    SceneFunction(u"NarrateAidRefused", &NarrateAidRefused),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> AidScenes()
+{
+    return kAidScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,14 @@
+// The aid calls: a lord's plea for money, and the asked lord refusing or
+// agreeing; the closing narration after the player's answer.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+
+#include <span>
+
+namespace GTav
+{
+
+std::span<const SceneDef> AidScenes();
+
+} // namespace GTav
