@@ -7,6 +7,7 @@
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
 #include "interfaces/IGTavScript.h"
+#include "strategy/screens/MapScreen.h"
 
 #include <new>
 
@@ -127,12 +128,10 @@ int CGTavStrategy::WindowProc(HWnd, std::uint32_t message, WParam wParam, LParam
     return message == WM_KEYUP && (wParam & 0xFFFF) == VK_F1 ? 1 : 0;
 }
 
-int CGTavStrategy::ViewArea(int)
+int CGTavStrategy::ViewArea(int areaId)
 {
     PrepareTurn();
-    // The strategy map screen comes with the strategy phase's screens; until
-    // then viewing shows nothing.
-    return 1;
+    return Screens::ViewArea(_steps, areaId);
 }
 
 int CGTavStrategy::PrepareTurn()

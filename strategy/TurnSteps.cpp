@@ -2,11 +2,13 @@
 // order: finance and area economy, command bookings, the computer's
 // planning, command handlers, challenge, duel and riot steps, unit updates
 // and area closing, route search (strategy/steps, strategy/planning,
-// strategy/route). The player's screens (finance, strategy map, employment)
-// stand here as hooks: until a screen is in place its hook keeps things as
-// they are, or lets the computer choose where a choice must be made.
+// strategy/route), and the player's screens (tax and finance, strategy map,
+// employment; strategy/screens).
 #include "strategy/CGTavStrategy.h"
 #include "strategy/planning/Planning.h"
+#include "strategy/screens/EmploymentScreen.h"
+#include "strategy/screens/FinanceScreens.h"
+#include "strategy/screens/MapScreen.h"
 #include "strategy/steps/Bookings.h"
 #include "strategy/steps/Closing.h"
 #include "strategy/steps/Commands.h"
@@ -32,9 +34,9 @@ int CGTavStrategy::PlanComputerFinance(int areaId)
     return Steps::PlanComputerFinance(_steps, areaId);
 }
 
-int CGTavStrategy::RunPlayerFinance(int)
+int CGTavStrategy::RunPlayerFinance(int areaId)
 {
-    return 1;
+    return Screens::HumanPlanFinance(this, areaId);
 }
 
 int CGTavStrategy::PayBudget(int areaId)
@@ -47,15 +49,14 @@ int CGTavStrategy::PlanComputerArea(int areaId)
     return Steps::PlanComputerArea(_steps, areaId);
 }
 
-int CGTavStrategy::RunPlayerArea(int)
+int CGTavStrategy::RunPlayerArea(int areaId)
 {
-    return 1;
+    return Screens::RunPlayerArea(_steps, areaId);
 }
 
 int CGTavStrategy::RunEmploymentScreen(int areaId)
 {
-    // Without the screen the computer writes the offer.
-    return Steps::ChooseContractOffer(_steps, areaId);
+    return Screens::RunEmploymentScreen(this, areaId);
 }
 
 void CGTavStrategy::PairTraining(int unitId)
