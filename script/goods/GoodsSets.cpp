@@ -7,8 +7,7 @@
 #include "script/goods/CGoodsSet.h"
 #include "script/goods/GoodsTables.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <span>
 
 namespace GTav
 {
@@ -24,12 +23,17 @@ constexpr int kTopicLevelStat = 6; // the seat's stat that sets the level of inf
 constexpr int kFestivalFirstTurn = 22;
 constexpr int kFestivalLastTurn = 24;
 
+// The indexes of each goods group that are offered only in the festival.
+constexpr int kFestivalGifts[] = { 28, 70 };
+constexpr int kFestivalDresses[] = { 4, 46, 48, 66, 68, 105, 107 };
+constexpr int kFestivalFurniture[] = { 27, 51, 67, 83, 106, 134, 144 };
+
 struct GroupSlice
 {
     int first; // id of index 0
     int count;
     int levelStat;
-    std::initializer_list<int> festivalOnly; // indexes offered only in the festival turns
+    std::span<const int> festivalOnly;
 };
 
 // The group's slice of the tables; false for a group without a set.
@@ -43,13 +47,13 @@ bool SliceOf(int group, GroupSlice& slice)
     switch (group)
     {
     case kGiftGroup:
-        slice = { kFirstGift, 100, kGoodsLevelStat, { 28, 70 } };
+        slice = { kFirstGift, 100, kGoodsLevelStat, kFestivalGifts };
         return true;
     case kDressGroup:
-        slice = { kFirstDress, 140, kGoodsLevelStat, { 4, 46, 48, 66, 68, 105, 107 } };
+        slice = { kFirstDress, 140, kGoodsLevelStat, kFestivalDresses };
         return true;
     case kFurnitureGroup:
-        slice = { kFirstFurniture, 160, kGoodsLevelStat, { 27, 51, 67, 83, 106, 134, 144 } };
+        slice = { kFirstFurniture, 160, kGoodsLevelStat, kFestivalFurniture };
         return true;
     default:
         return false;
