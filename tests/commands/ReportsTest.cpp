@@ -422,3 +422,34 @@ TEST_F(CommandFixture, UnitLossCountsTheDead)
 
 } // namespace
 } // namespace GTavTest
+
+namespace GTavTest
+{
+namespace
+{
+
+// Stopping the host at any wait of any report leaves no later call: the
+// wait is the last thing the report did.
+TEST_P(ReportTable, StopsAtEveryWait)
+{
+    const ReportRow& row = GetParam();
+    U(1).partner = 4;
+    U(21).partner = 4;
+    row.op(S(), services);
+    int waits = rec.waits;
+    for (int stop = 1; stop <= waits; ++stop)
+    {
+        SCOPED_TRACE(stop);
+        rec.calls.clear();
+        rec.host.running = true;
+        rec.waits = 0;
+        rec.stopAtWait = stop;
+        row.op(S(), services);
+        Lines log = Log();
+        ASSERT_FALSE(log.empty());
+        EXPECT_TRUE(log.back().rfind("Wait", 0) == 0 || log.back().rfind("SelectChoice", 0) == 0) << log.back();
+    }
+}
+
+} // namespace
+} // namespace GTavTest
