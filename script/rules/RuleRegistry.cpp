@@ -1,6 +1,7 @@
 #include "script/rules/RuleRegistry.h"
 
 #include "script/rules/characters/CourtRuleSets.h"
+#include "script/rules/characters/Knights21To33.h"
 #include "script/rules/tables/MomentRules.h"
 
 #include <vector>
@@ -23,6 +24,7 @@ constexpr RuleGroup kRuleGroups[] = {
     &NoRules,
     &RuleTables::MomentRuleSets,
     &CourtRuleSets,
+    &Knights21To33RuleSets,
 };
 
 const std::vector<const RuleSet*>& GetSets()

@@ -1,0 +1,344 @@
+// Call-end rules of knight 25 (RunEventRules25): the boy and the spirit of
+// the holy knight, found by exploring, with the bad feeling that grows from
+// the areas he has explored (his exploration log) and the innocent wish
+// that decides his route; the training pairs (those with knight 26 shared
+// through V558, V554 and V608), the sailors of area 6, and the summons by
+// the band of his affinity.
+#include "script/event/EventFrame.h"
+#include "script/rules/characters/Knights21To33Kit.h"
+
+namespace GTav::Knights21To33
+{
+
+namespace
+{
+
+constexpr int kStory = 10; // VarStoryActive25
+constexpr int kChapter = 31; // VarProgress25
+constexpr int kResultStage = 30; // the stage of the exploration results, 0 to 3
+constexpr int kPersonStarts = 84; // person starts counted up to 15
+constexpr int kRoute = VarRoute25;
+
+// The exploration log: the variable set when knight 25 explores an area
+// while his first date is behind him. Area 1's V205 is set by no rule.
+struct LogEntry
+{
+    int area;
+    int variable;
+};
+constexpr LogEntry kLog[] = {
+    { 2, 210 },
+    { 3, 211 },
+    { 4, 212 },
+    { 5, 213 },
+    { 6, 214 },
+    { 7, 215 },
+    { 8, 216 },
+    { 9, 217 },
+    { 10, 206 },
+    { 11, 207 },
+    { 12, 208 },
+    { 13, 209 },
+};
+constexpr int kFirstLogVariable = 205;
+constexpr int kLastLogVariable = 217;
+
+// The number of areas in the log.
+int LoggedAreas(CGTavScr& s, const std::int32_t*)
+{
+    int sum = 0;
+    for (int variable = kFirstLogVariable; variable <= kLastLogVariable; ++variable)
+        sum += s.Drama->GetVariable(variable);
+    return sum;
+}
+
+// The log row: records the area explored, never counts as an event. In
+// areas 3 and 6, which have events of their own, only when none fired.
+int RecordExploration(CGTavScr& s, const RuleBlock&, const CallServices&)
+{
+    int area = s.SubjectArea;
+    if ((area == 3 || area == 6) && s.EventResult == kEventFired)
+        return 0;
+    for (const LogEntry& entry : kLog)
+        if (entry.area == area)
+            s.Drama->SetVariable(entry.variable, 1);
+    return 0;
+}
+
+// P2: counts the person starts that reach it up to 15; from then on the
+// scene plays when the wish has not been made and the story allows, and the
+// exploration results end (V30 = 3) whether it played or not.
+int BetterNotKnown(CGTavScr& s, const RuleBlock& block, const CallServices& services)
+{
+    int slot = 0;
+    std::span<const Cond> conditions = block.conditions;
+    if (conditions.empty() || !TestCondition(s, conditions.front(), slot))
+        return 0;
+    bool plays = true;
+    for (const Cond& cond : conditions.subspan(1))
+        if (!TestCondition(s, cond, slot))
+        {
+            plays = false;
+            break;
+        }
+    if (plays)
+    {
+        ShowAreaCaption(s);
+        for (const SceneRef& scene : block.scenes)
+            PlayScene(s, scene, services);
+        s.EventResult = kEventFired;
+        s.Drama->SetVariable(kRoute, kRouteClosed);
+    }
+    s.Drama->SetVariable(kResultStage, 3);
+    return plays ? 1 : 0;
+}
+
+// S3: the innocent wish. Reached with V577 still 0, it ends the exploration
+// results (V30 = 3) whether it played or not.
+int InnocentWish(CGTavScr& s, const RuleBlock& block, const CallServices& services)
+{
+    if (s.Drama->GetVariable(block.progressVar) != 0)
+    {
+        s.EventProgress = s.Drama->GetVariable(block.progressVar);
+        return 0;
+    }
+    bool plays = Admits(s, block);
+    if (plays)
+    {
+        ShowAreaCaption(s);
+        for (const SceneRef& scene : block.scenes)
+            PlayScene(s, scene, services);
+        s.EventResult = kEventFired;
+        int choice = s.SceneChoice();
+        int choice3 = s.SceneChoice3();
+        int choice4 = s.SceneChoice4();
+        if (choice == 2 && (choice3 == 0 || choice4 == 0))
+        {
+            s.Drama->SetVariable(block.progressVar, 1);
+            s.Drama->SetVariable(kChapter, 4);
+        }
+        else if (choice3 == 2 || choice4 == 1)
+        {
+            s.Drama->SetVariable(block.progressVar, 1);
+            s.Drama->SetVariable(kRoute, kRouteClosed);
+        }
+    }
+    s.Drama->SetVariable(kResultStage, 3);
+    return plays ? 1 : 0;
+}
+
+// clang-format off
+
+// Person start, once the boy and the spirit have met.
+constexpr Effect kAtCapital[] = { SetAreaOne() };
+
+constexpr Cond kP1aIf[] = { Is(Computed(&LoggedAreas), Test::Ge, 1) };
+constexpr SceneRef kP1aPlays[] = { Root(u"Scr4442BadFeelingPrologue") };
+
+constexpr Cond kP1bIf[] = { Is(Computed(&LoggedAreas), Test::Ge, 2) };
+constexpr SceneRef kP1bPlays[] = { Root(u"Scr4442BadFeelingDoubt") };
+constexpr Effect kP1bSets[] = { SetVar(kChapter, 3) };
+
+constexpr Cond kP2If[] = { CountedUpTo(kPersonStarts, 15), VarIs(577, 0), StoryGate(kStory, 8) };
+constexpr SceneRef kP2Plays[] = { Root(u"Scr4442BetterNotKnown") };
+
+constexpr RuleBlock kPersonStartAfterMeeting[] = {
+    { .title = u"騎士25：嫌な予感（序）", .progressVar = kResultStage, .progressAt = 0, .progressSet = 1,
+      .conditions = kP1aIf, .before = kAtCapital, .scenes = kP1aPlays },
+    { .title = u"騎士25：嫌な予感（疑念）", .progressVar = kResultStage, .progressAt = 1, .progressSet = 2,
+      .conditions = kP1bIf, .before = kAtCapital, .scenes = kP1bPlays, .after = kP1bSets },
+    { .title = u"騎士25：知らない方がいい", .conditions = kP2If, .scenes = kP2Plays, .body = &BetterNotKnown },
+};
+
+// Person start.
+constexpr Cond kP3If[] = { VarIs(197, 1), StoryGate(kStory, 44) };
+constexpr SceneRef kP3Plays[] = { Root(u"Scr44xxTraitorKnight") };
+
+// Recorded only when the princess does not make the third choice.
+constexpr Cond kP4If[] = { VarIs(577, 1) };
+constexpr SceneRef kP4Plays[] = { Root(u"Scr4420FleetingDream") };
+constexpr Effect kP4Sets[] = {
+    SetVar(kChapter, 5).When(ChoiceIsNot(2)), SetVar(472, 1).When(ChoiceIsNot(2)), CloseRoute(kRoute).When(ChoiceIs(2)),
+};
+
+constexpr RuleBlock kPersonStart[] = {
+    { .title = u"騎士25：裏切りの騎士", .progressVar = 641, .conditions = kP3If, .scenes = kP3Plays },
+    { .title = u"騎士25：儚い夢", .progressVar = 472, .setsProgress = false, .conditions = kP4If, .scenes = kP4Plays,
+      .after = kP4Sets },
+};
+
+// Training.
+constexpr Cond kT1If[] = { TargetIs(28) };
+constexpr SceneRef kT1Plays[] = { Root(u"Scr60xxTrainingWith25") };
+
+constexpr Cond kT2If[] = { TargetIs(36), VarIs(264, 1) };
+constexpr SceneRef kT2Plays[] = { Root(u"Scr68xxTrainingWith25Part3") };
+
+constexpr Cond kT3If[] = { TargetIs(36), VarIs(264, 1) };
+constexpr SceneRef kT3Plays[] = { Root(u"Scr68xxTrainingWith25Part2") };
+
+constexpr Cond kT4If[] = { TargetIs(36) };
+constexpr SceneRef kT4Plays[] = { Root(u"Scr68xxTrainingWith25Part1") };
+
+// Shell when knight 25 is the weaker of the two, wall otherwise.
+constexpr Cond kT5If[] = { TargetIs(26), VarIs(554, 1) };
+constexpr SceneRef kT5Plays[] = { Root(u"Scr4441ShatteredShell"), Root(u"Scr4441ShatteredWall") };
+constexpr Stage kT5Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenBelow, 25, 26, kUnitProwess)) };
+int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT5Stages); }
+
+constexpr Cond kT6If[] = { TargetIs(26), VarIsNot(558, 0) };
+constexpr SceneRef kT6Plays[] = { Root(u"Scr4441EyesWithoutDefeat") };
+
+constexpr Cond kT7If[] = { TargetIs(26) };
+constexpr SceneRef kT7Plays[] = { Root(u"Scr4441TasteOfDefeat") };
+
+constexpr Cond kT8If[] = { TargetIs(22) };
+constexpr SceneRef kT8Plays[] = { Root(u"Scr4441TrainingWith22") };
+
+constexpr Cond kT9If[] = { TargetIs(21) };
+constexpr SceneRef kT9Plays[] = { Root(u"Scr4441TrainingWith21") };
+
+constexpr RuleBlock kTraining[] = {
+    { .title = u"騎士25：騎士28との訓練", .progressVar = 246, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"騎士25：騎士36との訓練３", .progressVar = 266, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"騎士25：騎士36との訓練２", .progressVar = 265, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"騎士25：騎士36との訓練１", .progressVar = 264, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"騎士25：砕けた殻と壁", .progressVar = 608, .conditions = kT5If, .scenes = kT5Plays, .body = &Shattered },
+    { .title = u"騎士25：敗北を知らぬ目", .progressVar = 554, .conditions = kT6If, .scenes = kT6Plays },
+    { .title = u"騎士25：敗北の味", .progressVar = 558, .conditions = kT7If, .scenes = kT7Plays },
+    { .title = u"騎士25：騎士22との訓練", .progressVar = 222, .conditions = kT8If, .scenes = kT8Plays },
+    { .title = u"騎士25：騎士21との訓練", .progressVar = 221, .conditions = kT9If, .scenes = kT9Plays },
+};
+
+// Lobbying in area 6 (only for a knight of the princess).
+constexpr Cond kL1If[] = { VarIs(299, 1) };
+constexpr SceneRef kL1Plays[] = { Root(u"SideEventSailors3") };
+
+constexpr Cond kL2If[] = { VarIs(298, 1) };
+constexpr SceneRef kL2Plays[] = { Root(u"SideEventSailors2") };
+
+constexpr Cond kL3If[] = { VarIs(455, 1) };
+constexpr SceneRef kL3Plays[] = { Root(u"SideEventSailors1") };
+
+constexpr RuleBlock kLobbying[] = {
+    { .title = u"騎士25：船乗りたち３", .progressVar = 300, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"騎士25：船乗りたち２", .progressVar = 299, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"騎士25：船乗りたち１", .progressVar = 298, .conditions = kL3If, .scenes = kL3Plays },
+};
+
+// Exploration after the first date.
+constexpr Cond kX1If[] = { AreaIs(1), VarIs(472, 1) };
+constexpr SceneRef kX1Plays[] = { Root(u"Scr4442BoyAndSpiritAgain") };
+constexpr Effect kX1Sets[] = { LeadIn(kRoute), EndingSelectable() };
+
+constexpr Cond kX2If[] = { AreaIs(1), VarIs(203, 1), TurnFrom(9) };
+constexpr SceneRef kX2Plays[] = { Root(u"Scr4442BoyAndSpiritMeet") };
+constexpr Effect kX2Sets[] = { SetVar(kChapter, 2) };
+
+constexpr Cond kX3If[] = { AreaIs(1), VarIs(194, 1) };
+constexpr SceneRef kX3Plays[] = { Root(u"Scr4442HolyKnightHistory1"), Root(u"Scr4442HolyKnightHistory2") };
+constexpr Effect kX3First[] = { SetVar(202, 1) };
+constexpr Effect kX3Second[] = { SetVar(203, 1) };
+constexpr Stage kX3Stages[] = { Show(0).Then(kX3First), Play(1).Then(kX3Second) };
+int HolyKnightHistory(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kX3Stages); }
+
+constexpr Cond kX4If[] = { AreaIs(3), VarIs(198, 1) };
+
+constexpr Cond kX5If[] = { AreaIs(3), VarIs(577, 1), StoryGate(kStory, 36) };
+constexpr SceneRef kX5Plays[] = { Root(u"Scr4442PairWith3Part1") };
+
+constexpr Cond kX6If[] = { AreaIs(6), VarIs(472, 1), StoryGate(kStory, 36) };
+constexpr SceneRef kX6Plays[] = { Root(u"Scr4442PairWith6") };
+
+constexpr RuleBlock kExplorationAfterDate[] = {
+    { .title = u"騎士25：少年と精霊、再び", .progressVar = 197, .conditions = kX1If, .scenes = kX1Plays, .after = kX1Sets },
+    { .title = u"騎士25：少年と精霊の出会い", .progressVar = 196, .conditions = kX2If, .scenes = kX2Plays,
+      .after = kX2Sets },
+    { .title = u"騎士25：聖騎士の歴史", .progressVar = 202, .setsProgress = false, .conditions = kX3If,
+      .scenes = kX3Plays, .body = &HolyKnightHistory },
+    // No scene: it readies the second part of the pair event with unit 3
+    // and ends the call without the ordinary exploration scene.
+    { .title = u"騎士25：ユニット3との組２の準備", .progressVar = 200, .conditions = kX4If, .caption = false },
+    { .title = u"騎士25：ユニット3との組１", .progressVar = 198, .conditions = kX5If, .scenes = kX5Plays },
+    { .title = u"騎士25：ユニット6との組", .progressVar = 201, .conditions = kX6If, .scenes = kX6Plays },
+    { .title = u"騎士25：探索の記録", .guard = false, .body = &RecordExploration },
+};
+
+constexpr Cond kX7If[] = { VarIs(472, 1), StoryGate(kStory, 36) };
+constexpr SceneRef kX7Plays[] = { Root(u"Scr4442HolyKnightLegendRevived") };
+
+constexpr RuleBlock kExploration[] = {
+    { .title = u"騎士25：聖騎士伝説の復活", .progressVar = 636, .conditions = kX7If, .scenes = kX7Plays },
+};
+
+// Summons.
+constexpr Cond kS1If[] = { VarIs(194, 1), VarIs(215, 1), StoryGate(kStory, 2) };
+constexpr SceneRef kS1Plays[] = { Root(u"Scr4451Date2") };
+
+constexpr SceneRef kS2Plays[] = { Root(u"Scr4451Date1") };
+constexpr Effect kS2Sets[] = { SetVar(kChapter, 1) };
+
+constexpr Cond kS3If[] = { VarIs(kResultStage, 2) };
+constexpr SceneRef kS3Plays[] = { Root(u"Scr4451InnocentWish") };
+
+// One summon scene by the band of the affinity.
+constexpr Cond kS4aIf[] = { ValueFrom(6400) };
+constexpr SceneRef kS4aPlays[] = { Root(u"Scr4451Summon3") };
+
+constexpr Cond kS4bIf[] = { ValueWithin(4900, 6399) };
+constexpr SceneRef kS4bPlays[] = { Root(u"Scr4451Summon2") };
+
+constexpr Cond kS4cIf[] = { ValueWithin(3600, 4899) };
+constexpr SceneRef kS4cPlays[] = { Root(u"Scr4451Summon1") };
+
+constexpr RuleBlock kSummon[] = {
+    { .title = u"騎士25：逢瀬２", .progressVar = 195, .conditions = kS1If, .scenes = kS1Plays },
+    { .title = u"騎士25：逢瀬１", .progressVar = 194, .scenes = kS2Plays, .after = kS2Sets },
+    { .title = u"騎士25：無邪気な願い", .progressVar = 577, .conditions = kS3If, .scenes = kS3Plays,
+      .body = &InnocentWish },
+    { .title = u"騎士25：呼び出し３", .progressVar = 220, .conditions = kS4aIf, .scenes = kS4aPlays },
+    { .title = u"騎士25：呼び出し２", .progressVar = 219, .conditions = kS4bIf, .scenes = kS4bPlays },
+    { .title = u"騎士25：呼び出し１", .progressVar = 218, .conditions = kS4cIf, .scenes = kS4cPlays },
+};
+
+// Contract accepted.
+constexpr SceneRef kH1Plays[] = { Root(u"Scr4410FirstHire") };
+
+constexpr RuleBlock kContract[] = {
+    { .title = u"騎士25：初めての雇用", .progressVar = 204, .before = kAtCapital, .scenes = kH1Plays },
+};
+
+constexpr Cond kMet[] = { VarIs(196, 1) };
+constexpr Cond kLobbyingInArea6[] = { ServesPrincess(), AreaIs(6) };
+constexpr Cond kAfterFirstDate[] = { VarIs(194, 1) };
+constexpr Cond kAccepted[] = { PhaseIs(4) };
+
+constexpr RuleSection kSections[] = {
+    { .callKind = CallPersonStart, .when = kMet, .blocks = kPersonStartAfterMeeting },
+    { .callKind = CallPersonStart, .blocks = kPersonStart },
+    { .callKind = CallTraining, .blocks = kTraining },
+    { .callKind = CallLobbying, .when = kLobbyingInArea6, .blocks = kLobbying },
+    { .callKind = CallExploration, .when = kAfterFirstDate, .blocks = kExplorationAfterDate },
+    { .callKind = CallExploration, .blocks = kExploration },
+    { .callKind = CallSummon, .blocks = kSummon },
+    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+};
+
+// clang-format on
+
+constexpr RuleSet kRules25 = {
+    .name = u"RunEventRules25",
+    .kind = RuleKind::CallEnd,
+    .owner = 25,
+    .sections = kSections,
+    .closingTitle = u"騎士25イベント処理終了",
+};
+
+} // namespace
+
+const RuleSet& Knight25Rules()
+{
+    return kRules25;
+}
+
+} // namespace GTav::Knights21To33

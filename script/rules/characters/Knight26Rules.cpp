@@ -1,0 +1,187 @@
+// Call-end rules of knight 26 (RunEventRules26): the glass soul, the bonds
+// with his homeland and the lost royal found at the capital, the training
+// pairs (those with knight 25 shared through V558, V554 and V608), lobbying
+// side events, and the first hire.
+#include "script/rules/characters/Knights21To33Kit.h"
+
+namespace GTav::Knights21To33
+{
+
+namespace
+{
+
+constexpr int kStory = 9; // VarStoryActive26
+constexpr int kChapter = 24; // VarProgress26
+constexpr int kRoute = VarRoute26;
+
+// L6: late in the trial with his story running, or after the lost royal
+// before the last part of it.
+int WishesToSupport(CGTavScr& s, const std::int32_t*)
+{
+    bool late = s.Turn >= 41 && s.Turn <= 43 && s.Drama->GetVariable(kStory) == 1;
+    bool royal = s.Drama->GetVariable(170) == 1 && s.Drama->GetVariable(171) == 0;
+    return late || royal ? 1 : 0;
+}
+
+// clang-format off
+
+// Person start.
+constexpr Cond kP1If[] = { VarIs(169, 1) };
+constexpr SceneRef kP1Plays[] = { Root(u"Scr4552LostRoyal2") };
+constexpr Effect kP1Sets[] = { SetVar(kChapter, 11) };
+
+constexpr Cond kP2If[] = { VarIs(167, 1) };
+constexpr SceneRef kP2Plays[] = { Root(u"Scr4500LostRoyal1") };
+constexpr Effect kP2Sets[] = { SetVar(kChapter, 10) };
+
+constexpr Cond kP3If[] = { VarIs(163, 1), ValueFrom(3600) };
+constexpr SceneRef kP3Plays[] = { Root(u"Scr4510HomeBonds2") };
+constexpr Effect kP3Sets[] = { SetVar(kChapter, 6) };
+
+constexpr Cond kP4If[] = { VarIs(162, 1) };
+constexpr SceneRef kP4Plays[] = { Root(u"Scr4510HomeBonds1") };
+constexpr Effect kP4Sets[] = { SetVar(kChapter, 5) };
+
+constexpr RuleBlock kPersonStart[] = {
+    { .title = u"騎士26：失われた王族２", .progressVar = 170, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
+    { .title = u"騎士26：失われた王族１", .progressVar = 169, .conditions = kP2If, .scenes = kP2Plays, .after = kP2Sets },
+    { .title = u"騎士26：故郷の絆２", .progressVar = 164, .conditions = kP3If, .scenes = kP3Plays, .after = kP3Sets },
+    { .title = u"騎士26：故郷の絆１", .progressVar = 163, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Sets },
+};
+
+// Training.
+constexpr Cond kT1If[] = { TargetIs(28) };
+constexpr SceneRef kT1Plays[] = { Root(u"Scr60xxTrainingWith26") };
+
+constexpr Cond kT2If[] = { TargetIs(36) };
+constexpr SceneRef kT2Plays[] = { Root(u"Scr68xxTrainingWith26") };
+
+// Shell when knight 25 is the weaker of the two, wall otherwise, as in
+// knight 25's rules.
+constexpr Cond kT3If[] = { TargetIs(25), VarIs(554, 1) };
+constexpr SceneRef kT3Plays[] = { Root(u"Scr4441ShatteredShell"), Root(u"Scr4441ShatteredWall") };
+constexpr Stage kT3Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenBelow, 25, 26, kUnitProwess)) };
+int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT3Stages); }
+
+constexpr Cond kT4If[] = { TargetIs(25), VarIsNot(558, 0) };
+constexpr SceneRef kT4Plays[] = { Root(u"Scr4441EyesWithoutDefeat") };
+
+constexpr Cond kT5If[] = { TargetIs(25) };
+constexpr SceneRef kT5Plays[] = { Root(u"Scr4441TasteOfDefeat") };
+
+constexpr Cond kT6If[] = { TargetIs(23) };
+constexpr SceneRef kT6Plays[] = { Root(u"Scr4241PairWith26") };
+
+constexpr RuleBlock kTraining[] = {
+    { .title = u"騎士26：騎士28との訓練", .progressVar = 245, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"騎士26：騎士36との訓練", .progressVar = 263, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"騎士26：砕けた殻と壁", .progressVar = 608, .conditions = kT3If, .scenes = kT3Plays, .body = &Shattered },
+    { .title = u"騎士26：敗北を知らぬ目", .progressVar = 554, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"騎士26：敗北の味", .progressVar = 558, .conditions = kT5If, .scenes = kT5Plays },
+    { .title = u"騎士26：騎士23との組", .progressVar = 409, .conditions = kT6If, .scenes = kT6Plays },
+};
+
+// Lobbying (only for a knight of the princess).
+constexpr Cond kL1If[] = { AreaIs(9) };
+constexpr SceneRef kL1Plays[] = { Root(u"SideEventHorseOrigin9") };
+
+constexpr Cond kL2If[] = { AreaIs(8), VarIs(139, 1) };
+constexpr SceneRef kL2Plays[] = { Root(u"SideEventPeacefulCountryside3") };
+
+constexpr Cond kL3If[] = { AreaIs(8), VarIs(138, 1) };
+constexpr SceneRef kL3Plays[] = { Root(u"SideEventPeacefulCountryside2") };
+
+constexpr Cond kL4If[] = { AreaIs(8) };
+constexpr SceneRef kL4Plays[] = { Root(u"SideEventPeacefulCountryside1") };
+
+constexpr Cond kL5If[] = { AreaIs(10) };
+constexpr SceneRef kL5Plays[] = { Root(u"SideEventMartialSpirit") };
+
+constexpr Cond kL6If[] = { VarIs(608, 1), Is(Computed(&WishesToSupport), Test::Eq, 1) };
+constexpr SceneRef kL6Plays[] = { Root(u"SideEventWantToSupport") };
+
+constexpr RuleBlock kLobbying[] = {
+    { .title = u"騎士26：名馬の故郷（９）", .progressVar = 544, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"騎士26：のどかな田園３", .progressVar = 140, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"騎士26：のどかな田園２", .progressVar = 139, .conditions = kL3If, .scenes = kL3Plays },
+    { .title = u"騎士26：のどかな田園１", .progressVar = 138, .conditions = kL4If, .scenes = kL4Plays },
+    { .title = u"騎士26：尚武の気風", .progressVar = 531, .conditions = kL5If, .scenes = kL5Plays },
+    { .title = u"騎士26：支えたい", .progressVar = 555, .conditions = kL6If, .scenes = kL6Plays },
+};
+
+// Exploration (in area 1 only).
+constexpr Cond kX1If[] = { VarIs(170, 1) };
+constexpr SceneRef kX1Plays[] = { Root(u"Scr4542LostRoyal3") };
+constexpr Effect kX1Sets[] = { LeadIn(kRoute), EndingSelectable() };
+
+constexpr RuleBlock kExploration[] = {
+    { .title = u"騎士26：失われた王族３", .progressVar = 171, .conditions = kX1If, .scenes = kX1Plays, .after = kX1Sets },
+};
+
+// Summons.
+constexpr Cond kS1If[] = { VarIs(166, 1) };
+
+constexpr Cond kS2If[] = { VarIs(165, 1) };
+constexpr SceneRef kS2Plays[] = { Root(u"Scr4552ForLoveOfHomeland") };
+constexpr Effect kS2Sets[] = { SetVar(kChapter, 8) };
+
+constexpr Cond kS3If[] = { VarIs(164, 1) };
+constexpr SceneRef kS3Plays[] = { Root(u"Scr4552HomeBonds3") };
+constexpr Effect kS3Sets[] = { SetVar(kChapter, 7) };
+
+constexpr Cond kS4If[] = { VarIs(251, 1) };
+constexpr SceneRef kS4Plays[] = { Root(u"Scr4552GlassSoul3") };
+constexpr Effect kS4Sets[] = { SetVar(kChapter, 3) };
+
+constexpr SceneRef kS5Plays[] = { Root(u"Scr4500GlassSoul1"), Root(u"Scr4552GlassSoul2") };
+constexpr Effect kS5Sets[] = { SetVar(kChapter, 1), SetVar(251, 1), SetVar(kChapter, 2) };
+
+constexpr RuleBlock kSummon[] = {
+    // No scene: it readies the conspiracy's last part and ends the call
+    // without the ordinary summon scene.
+    { .title = u"騎士26：陰謀の準備", .progressVar = 168, .conditions = kS1If, .caption = false },
+    { .title = u"騎士26：故郷への愛ゆえに", .progressVar = 166, .conditions = kS2If, .scenes = kS2Plays, .after = kS2Sets },
+    { .title = u"騎士26：故郷の絆３", .progressVar = 165, .conditions = kS3If, .scenes = kS3Plays, .after = kS3Sets },
+    { .title = u"騎士26：硝子の魂３", .progressVar = 252, .conditions = kS4If, .scenes = kS4Plays, .after = kS4Sets },
+    { .title = u"騎士26：硝子の魂", .progressVar = 250, .scenes = kS5Plays, .after = kS5Sets },
+};
+
+// Contract accepted.
+constexpr Effect kH1Before[] = { SetAreaOne() };
+constexpr SceneRef kH1Plays[] = { Root(u"Scr4500FirstHire") };
+
+constexpr RuleBlock kContract[] = {
+    { .title = u"騎士26：初めての雇用", .progressVar = 172, .before = kH1Before, .scenes = kH1Plays },
+};
+
+constexpr Cond kServesPrincess[] = { ServesPrincess() };
+constexpr Cond kInArea1[] = { AreaIs(1) };
+constexpr Cond kAccepted[] = { PhaseIs(4) };
+
+constexpr RuleSection kSections[] = {
+    { .callKind = CallPersonStart, .blocks = kPersonStart },
+    { .callKind = CallTraining, .blocks = kTraining },
+    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallExploration, .when = kInArea1, .blocks = kExploration },
+    { .callKind = CallSummon, .blocks = kSummon },
+    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+};
+
+// clang-format on
+
+constexpr RuleSet kRules26 = {
+    .name = u"RunEventRules26",
+    .kind = RuleKind::CallEnd,
+    .owner = 26,
+    .sections = kSections,
+    .closingTitle = u"騎士26イベント処理終了",
+};
+
+} // namespace
+
+const RuleSet& Knight26Rules()
+{
+    return kRules26;
+}
+
+} // namespace GTav::Knights21To33

@@ -1,0 +1,161 @@
+// Call-end rules of knight 29 (RunEventRules29): the whispering voice and
+// the demon spear, the quest for the four keys found by exploring, and the
+// blind sage; the training pairs, lobbying side events, the summons once
+// the first date is behind him, and the hire.
+#include "script/rules/characters/Knights21To33Kit.h"
+
+namespace GTav::Knights21To33
+{
+
+namespace
+{
+
+constexpr int kRoute = VarRoute29;
+
+// clang-format off
+
+// Person start.
+constexpr Cond kP1If[] = { VarIs(133, 1), AreaIs(1), ValueFrom(3600) };
+constexpr SceneRef kP1Plays[] = { Root(u"Scr6151DemonSpear") };
+constexpr Effect kP1Sets[] = { SetVar(612, 1).When(ChoiceIs(0)) };
+
+constexpr RuleBlock kPersonStart[] = {
+    { .title = u"騎士29：魔の槍", .progressVar = 676, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
+};
+
+// Training.
+constexpr Cond kT1If[] = { TargetIs(38) };
+constexpr SceneRef kT1Plays[] = { Root(u"Scr70xxTrainingWith29") };
+
+constexpr Cond kT2If[] = { TargetIs(24), VarIs(235, 1) };
+constexpr SceneRef kT2Plays[] = { Root(u"Scr4341TrainingWith29Part2") };
+
+constexpr Cond kT3If[] = { TargetIs(24) };
+constexpr SceneRef kT3Plays[] = { Root(u"Scr4341TrainingWith29Part1") };
+
+constexpr RuleBlock kTraining[] = {
+    { .title = u"騎士29：騎士38との訓練", .progressVar = 316, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"騎士29：騎士24との訓練２", .progressVar = 236, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"騎士29：騎士24との訓練１", .progressVar = 235, .conditions = kT3If, .scenes = kT3Plays },
+};
+
+// Lobbying (only for a knight of the princess).
+constexpr Cond kL1If[] = { AreaIs(8) };
+constexpr SceneRef kL1Plays[] = { Root(u"SideEventWildCountryside") };
+
+constexpr Cond kL2If[] = { AreaIs(12), Is(AreaValue(12, kAreaRiotLevel), Test::Lt, 1) };
+constexpr SceneRef kL2Plays[] = { Root(u"SideEventWhoDoYouOwe") };
+
+constexpr Cond kL3If[] = { AreaIs(5), VarIs(612, 1), VarIs(611, 0), VarIsNot(kRoute, kRouteClosed) };
+constexpr SceneRef kL3Plays[] = { Root(u"Scr61xxBlindSage") };
+
+constexpr RuleBlock kLobbying[] = {
+    { .title = u"騎士29：荒野の田舎", .progressVar = 510, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"騎士29：誰のおかげか", .progressVar = 648, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"騎士29：盲目の賢者", .progressVar = 604, .conditions = kL3If, .scenes = kL3Plays },
+};
+
+// Exploration.
+constexpr Cond kX1If[] = { AreaIs(8), VarIs(498, 1) };
+constexpr SceneRef kX1Plays[] = { Root(u"Scr61xxBlindSageV2") };
+
+// No scene: it readies the quest for the fourth key and ends the call
+// without the ordinary exploration scene.
+constexpr Cond kX2If[] = { AreaIs(3), VarIs(613, 1), Alive(3) };
+
+constexpr Cond kX3If[] = { AreaIs(6), VarIs(611, 1) };
+constexpr SceneRef kX3Plays[] = { Root(u"Scr6142ThirdKeyQuest") };
+
+constexpr Cond kX4If[] = { AreaIs(2), VarIs(612, 1) };
+constexpr SceneRef kX4Plays[] = { Root(u"Scr6142FirstKeyQuest") };
+
+constexpr RuleBlock kExploration[] = {
+    { .title = u"騎士29：盲目の賢者、再び", .progressVar = 508, .conditions = kX1If, .scenes = kX1Plays },
+    { .title = u"騎士29：第四の鍵の準備", .progressVar = 615, .conditions = kX2If, .caption = false },
+    { .title = u"騎士29：第三の鍵の探索", .progressVar = 613, .conditions = kX3If, .scenes = kX3Plays },
+    { .title = u"騎士29：第一の鍵の探索", .progressVar = 611, .conditions = kX4If, .scenes = kX4Plays },
+};
+
+// Summons.
+constexpr Cond kS1If[] = { VarIs(614, 1) };
+constexpr SceneRef kS1Plays[] = { Root(u"Scr6151CentreOfFourKeys") };
+constexpr Effect kS1Sets[] = { LeadIn(kRoute), EndingSelectable() };
+
+constexpr RuleBlock kSummonKeys[] = {
+    { .title = u"騎士29：四つの鍵の中心", .progressVar = 498, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Sets },
+};
+
+// After the first date: the highest summon not yet seen.
+constexpr Cond kS2If[] = { TurnWithin(36, 39) };
+constexpr SceneRef kS2Plays[] = { Root(u"Scr6151Fasting") };
+
+constexpr Cond kS3If[] = { ValueFrom(6400) };
+constexpr SceneRef kS3Plays[] = { Root(u"Scr6151Summon3") };
+
+constexpr Cond kS4If[] = { ValueFrom(3600) };
+constexpr SceneRef kS4Plays[] = { Root(u"Scr6151Summon2") };
+
+constexpr Cond kS5If[] = { ValueFrom(1600) };
+constexpr SceneRef kS5Plays[] = { Root(u"Scr6151Summon1") };
+
+constexpr RuleBlock kSummonAfterDate[] = {
+    { .title = u"騎士29：断食", .progressVar = 303, .conditions = kS2If, .scenes = kS2Plays },
+    { .title = u"騎士29：呼び出し３", .progressVar = 306, .conditions = kS3If, .scenes = kS3Plays },
+    { .title = u"騎士29：呼び出し２", .progressVar = 305, .conditions = kS4If, .scenes = kS4Plays },
+    { .title = u"騎士29：呼び出し１", .progressVar = 304, .conditions = kS5If, .scenes = kS5Plays },
+};
+
+// The first date counts as the event as soon as it has played; the voice
+// that follows, after the caption again, records V133.
+constexpr SceneRef kS6Plays[] = { Root(u"Scr6151FirstDate"), Root(u"Scr6151WhisperingVoice") };
+constexpr Effect kS6First[] = { SetVar(302, 1) };
+constexpr Effect kS6Second[] = { SetVar(133, 1) };
+constexpr Stage kS6Stages[] = { Show(0).Fires().Then(kS6First), Show(1).Then(kS6Second) };
+int FirstDate(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kS6Stages); }
+
+constexpr RuleBlock kSummonFirstDate[] = {
+    { .title = u"騎士29：初めての逢瀬", .progressVar = 302, .setsProgress = false, .scenes = kS6Plays,
+      .body = &FirstDate },
+};
+
+// Contract accepted.
+constexpr Effect kH1Before[] = { SetAreaOne() };
+constexpr SceneRef kH1Plays[] = { Root(u"Scr6110Hire") };
+
+constexpr RuleBlock kContract[] = {
+    { .title = u"騎士29：雇用", .progressVar = 307, .before = kH1Before, .scenes = kH1Plays },
+};
+
+constexpr Cond kServesPrincess[] = { ServesPrincess() };
+constexpr Cond kAfterFirstDate[] = { VarIs(302, 1) };
+constexpr Cond kAccepted[] = { PhaseIs(4) };
+
+constexpr RuleSection kSections[] = {
+    { .callKind = CallPersonStart, .blocks = kPersonStart },
+    { .callKind = CallTraining, .blocks = kTraining },
+    { .callKind = CallLobbying, .when = kServesPrincess, .blocks = kLobbying },
+    { .callKind = CallExploration, .blocks = kExploration },
+    { .callKind = CallSummon, .blocks = kSummonKeys },
+    { .callKind = CallSummon, .when = kAfterFirstDate, .blocks = kSummonAfterDate },
+    { .callKind = CallSummon, .blocks = kSummonFirstDate },
+    { .callKind = CallContract, .when = kAccepted, .blocks = kContract },
+};
+
+// clang-format on
+
+constexpr RuleSet kRules29 = {
+    .name = u"RunEventRules29",
+    .kind = RuleKind::CallEnd,
+    .owner = 29,
+    .sections = kSections,
+    .closingTitle = u"騎士29イベント処理終了",
+};
+
+} // namespace
+
+const RuleSet& Knight29Rules()
+{
+    return kRules29;
+}
+
+} // namespace GTav::Knights21To33
