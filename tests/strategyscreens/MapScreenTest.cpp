@@ -5,6 +5,7 @@
 #include "strategy/screens/MapScreen.h"
 
 #include "strategy/steps/Bookings.h"
+#include "tests/strategy/StrategyFixture.h"
 #include "tests/strategyscreens/ScreenFixture.h"
 
 namespace
@@ -265,5 +266,55 @@ TEST_F(MapScreen, AMissingButtonTableRunsNoScreen)
     EXPECT_EQ(GTav::Screens::ViewArea(ctx, 1), 1);
     EXPECT_EQ(host->Frame(), start);
 }
+
+} // namespace
+
+namespace
+{
+
+using namespace ScreensTest;
+using Screen = GTav::CGTavStrategy::CMapScreen;
+
+// The labyrinth entry of the lord's menu: only with the labyrinth open,
+// for a lord heading for the player's seat, in play.
+struct LabyrinthCase
+{
+    int open;
+    int state;
+    bool shown;
+};
+
+class MapLabyrinth : public ScreenFixture, public ::testing::WithParamInterface<LabyrinthCase>
+{
+};
+
+TEST_P(MapLabyrinth, TheEntryIsShownOnlyForTheSeatInPlayWithTheLabyrinthOpen)
+{
+    AddArea(1, 1, 1, {});
+    StrategyTest::RecordingScript script;
+    script.labyrinthOpen = GetParam().open;
+    ctx.script = &script;
+    data->SetState(GetParam().state);
+    Screen screen(ctx, 1);
+    ASSERT_EQ(screen.LoadResources(), 1);
+    bool shown = false;
+    ClickAt(3, Centre(u"tav/btn/str.btn", Screen::kFirstRow)); // the faction head
+    ProbeAt(7,
+        [&]
+        {
+            CGButton::CButton* entry = screen.Buttons().Find(210);
+            shown = entry && (entry->state & CGButton::kVisible) && (entry->state & CGButton::kEnabled);
+        });
+    At(8).MouseTap(IGSystem::kMouseRight); // closes the menu
+    ClickAt(10, Centre(u"tav/btn/str.btn", Screen::kLeave));
+    AnswerYes(14);
+    screen.Run(Screen::kModeOrders);
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(U(1).GetCommand(), GTav::Steps::CmdStandby); // closing the menu gave no order
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapLabyrinth,
+    ::testing::Values(LabyrinthCase { 1, GTav::kStateNormal, true }, LabyrinthCase { 0, GTav::kStateNormal, false },
+        LabyrinthCase { 1, GTav::kStateFun, false }));
 
 } // namespace
