@@ -1,6 +1,7 @@
 #include "scenario/kit/SceneRegistry.h"
 
 #include "scenario/calls/AidScenes.h"
+#include "scenario/calls/ContractScenes.h"
 #include "scenario/calls/FundingScenes.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &NoScenes,
     &FundingScenes,
     &AidScenes,
+    &ContractScenes,
 };
 
 struct Index

@@ -1,0 +1,498 @@
+// Contracts: ContractOpening (the hiring lord, phase 0), ContractRefuse and
+// ContractAccept (the knight, phases 3 and 4). A knight shows its serving
+// figure while its master is the princess, before and after its page. No
+// scene here changes the game: the contract is made by the engine.
+#include "scenario/calls/ContractScenes.h"
+
+#include "scenario/calls/CallCast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+// A knight's figure on layer 1: the plain form, or the serving form while
+// its master is the princess.
+constexpr Step Knight(int unit, const char16_t* plain, const char16_t* serving)
+{
+    return ServiceFigure(kLayerFigure1, unit, plain, serving);
+}
+
+// Unit 26 serves in the princess's uniform only when VarUniform26 allows
+// it; the value read is kept for the call's later scenes.
+constexpr Step Knight26(const char16_t* plain, const char16_t* uniform)
+{
+    return ServiceFigureKeepingUniform(kLayerFigure1, 26, plain, plain, uniform);
+}
+
+// clang-format off
+
+// ContractOpening: the lord's figure (pose 31), the text window, the
+// backdrop of the time, one page, then the listening pose (30).
+constexpr Step kOpening1[] = {
+    Music(0, kTalkMusic), Figure1(kRegentSpeaks), TextWindow(), PeriodBackdrop(), Face(kPrincessFace),
+    Page(kRegent, u"腕の立つ騎士と契約を結びましょう。",
+        u"条件はこちらで整えてございます。"),
+    Figure1(u"tav/spr/cha/ca020030.spr"),
+};
+constexpr Step kOpening2[] = {
+    Figure1(u"tav/spr/cha/ca030031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kGodefroy, u"そなたの剣、宰相ゴドフロワが買い取ってやろう。",
+        u"報酬ははずむぞ。",
+        u"わしに仕えることを光栄に思うがよい。"),
+    Figure1(u"tav/spr/cha/ca030030.spr"),
+};
+constexpr Step kOpening3[] = {
+    Figure1(u"tav/spr/cha/ca050031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kRaoul, u"俺の下で剣を振るえ。",
+        u"見合うだけの金はくれてやる。"),
+    Figure1(u"tav/spr/cha/ca050030.spr"),
+};
+constexpr Step kOpening4[] = {
+    Figure1(u"tav/spr/cha/cb000031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kBalthazar, u"貴殿の武勇、我が軍に是非とも欲しいですぞ！"),
+    Figure1(u"tav/spr/cha/cb000030.spr"),
+};
+constexpr Step kOpening5[] = {
+    Figure1(u"tav/spr/cha/cb010031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kErnest, u"あなたの腕前は、十分に調べさせていただきました。",
+        u"条件次第では、よい関係が築けるはずです。",
+        u"契約の話をいたしましょう。"),
+    Figure1(u"tav/spr/cha/cb010030.spr"),
+};
+constexpr Step kOpening6[] = {
+    Figure1(u"tav/spr/cha/cb020031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kVictor, u"……腕は確かだと聞いた。",
+        u"うちで雇いたい。条件を聞け。"),
+    Figure1(u"tav/spr/cha/cb020030.spr"),
+};
+constexpr Step kOpening7[] = {
+    Figure1(u"tav/spr/cha/cb030031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kGaston, u"おう、お前さん、いい面構えしてるじゃねえか！",
+        u"俺様の所で暴れてみねえか？",
+        u"酒と飯はたらふく食わせてやるぜ！"),
+    Figure1(u"tav/spr/cha/cb030030.spr"),
+};
+constexpr Step kOpening8[] = {
+    Figure1(u"tav/spr/cha/cb040031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kArnaud, u"あ、あの、もしよろしければ……",
+        u"うちの騎士になっていただけないでしょうか？",
+        u"で、できる限りのお礼はいたしますので……！"),
+    Figure1(u"tav/spr/cha/cb040030.spr"),
+};
+constexpr Step kOpening9[] = {
+    Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kRene, u"お噂はかねがね伺っております。",
+        u"あなたのような方に、我が領を守っていただきたいのです。",
+        u"お話を聞いていただけますか。"),
+    Figure1(u"tav/spr/cha/cb050030.spr"),
+};
+constexpr Step kOpening10[] = {
+    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kAuguste, u"我が領は、信の置ける剣を求めておる。",
+        u"そなたに、その任を託したい。"),
+    Figure1(u"tav/spr/cha/cb060030.spr"),
+};
+constexpr Step kOpening11[] = {
+    Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kFernand, u"優秀な駒は、早めに押さえておくに限ります。",
+        u"……失礼、言葉の綾ですよ。契約のお話です。"),
+    Figure1(u"tav/spr/cha/cb070030.spr"),
+};
+constexpr Step kOpening12[] = {
+    Figure1(u"tav/spr/cha/cb080031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kPierre, u"契約の条件は、こちらの書面にまとめてございます。",
+        u"隅々まで目を通してから、ご署名なさいませ。",
+        u"後から話が違うと言われても困りますので。"),
+    Figure1(u"tav/spr/cha/cb080030.spr"),
+};
+constexpr Step kOpening13[] = {
+    Page(kHerald, kPlaceholder),
+};
+
+// ContractRefuse and ContractAccept: the knight's figure (pose 31), the
+// text window, the backdrop of the time, one page, then pose 30.
+constexpr Step kRefuse21[] = {
+    Knight(21, u"tav/spr/cha/cc000031.spr", u"tav/spr/cha/cc001031.spr"), TextWindow(),
+    Backdrop(u"tav/spr/bac/ha260000.spr"),
+    Page(kHugues, u"ありがたいお話ですが……",
+        u"俺にはまだ、剣を捧げる相手を決められません。",
+        u"申し訳ありません。"),
+    Knight(21, u"tav/spr/cha/cc000030.spr", u"tav/spr/cha/cc001030.spr"),
+};
+constexpr Step kAccept21[] = {
+    ServiceFigure(kLayerFigure2, 21, u"tav/spr/cha/cc000031.spr", u"tav/spr/cha/cc001031.spr"), TextWindow(),
+    PeriodBackdrop(),
+    Page(kHugues, u"わかりました、お引き受けします！",
+        u"この剣にかけて、全力でお仕えします！"),
+    EndScene(), ClearScreen(),
+};
+constexpr Step kRefuse22[] = {
+    Knight(22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kSimon, u"悪いが、その条件じゃ動けないな。",
+        u"俺の剣は安売りしない主義でね。",
+        u"また出直してくれ。"),
+    Knight(22, u"tav/spr/cha/cc010030.spr", u"tav/spr/cha/cc011030.spr"),
+};
+constexpr Step kAccept22[] = {
+    Knight(22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kSimon, u"いいだろう、雇われてやる。",
+        u"退屈させないでくれよ。"),
+    Knight(22, u"tav/spr/cha/cc010030.spr", u"tav/spr/cha/cc011030.spr"),
+};
+constexpr Step kRefuse23[] = {
+    Knight(23, u"tav/spr/cha/cc020031.spr", u"tav/spr/cha/cc021031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kRoland, u"すまないが、お断りする。",
+        u"己の正義に背く契約は結べない。"),
+    Knight(23, u"tav/spr/cha/cc020030.spr", u"tav/spr/cha/cc021030.spr"),
+};
+constexpr Step kAccept23[] = {
+    Knight(23, u"tav/spr/cha/cc020031.spr", u"tav/spr/cha/cc021031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kRoland, u"承知した！",
+        u"正々堂々、この剣を振るわせてもらう！"),
+    Knight(23, u"tav/spr/cha/cc020030.spr", u"tav/spr/cha/cc021030.spr"),
+};
+constexpr Step kRefuse24[] = {
+    Knight(24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMarcel, u"申し訳ありません。",
+        u"今はまだ、お受けする決心がつかないのです。"),
+    Knight(24, u"tav/spr/cha/cc030030.spr", u"tav/spr/cha/cc031030.spr"),
+};
+constexpr Step kAccept24[] = {
+    Knight(24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMarcel, u"お話、確かに承りました。",
+        u"争いを少しでも減らすために、",
+        u"私の力をお使いください。"),
+    Knight(24, u"tav/spr/cha/cc030030.spr", u"tav/spr/cha/cc031030.spr"),
+};
+constexpr Step kRefuse25[] = {
+    Knight(25, u"tav/spr/cha/cc040031.spr", u"tav/spr/cha/cc041031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kRichard, u"騎士の誓いは、軽々しく立てるものではございません。",
+        u"此度は辞退させていただきます。"),
+    Knight(25, u"tav/spr/cha/cc040030.spr", u"tav/spr/cha/cc041030.spr"),
+};
+constexpr Step kAccept25[] = {
+    Knight(25, u"tav/spr/cha/cc040031.spr", u"tav/spr/cha/cc041031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kRichard, u"謹んでお受けいたします。",
+        u"我が剣にかけて、務めを果たしましょう。"),
+    Knight(25, u"tav/spr/cha/cc040030.spr", u"tav/spr/cha/cc041030.spr"),
+};
+constexpr Step kRefuse26[] = {
+    Knight26(u"tav/spr/cha/cc050031.spr", u"tav/spr/cha/cc051031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kNoel, u"……お断りします。",
+        u"僕を雇いたいなら、",
+        u"もう少しましな条件を持ってきてください。"),
+    Knight26(u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc051030.spr"),
+};
+constexpr Step kAccept26[] = {
+    Knight26(u"tav/spr/cha/cc050031.spr", u"tav/spr/cha/cc051031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kNoel, u"……いいですよ、お受けします。",
+        u"期待はしないでくださいね。"),
+    Knight26(u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc051030.spr"),
+};
+constexpr Step kRefuse27[] = {
+    Knight(27, u"tav/spr/cha/cc060031.spr", u"tav/spr/cha/cc061031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kThibault, u"すまねえ、そいつは受けられねえ。",
+        u"俺みてえな無骨者は、",
+        u"もっとふさわしい奴を探してくだせえ。"),
+    Knight(27, u"tav/spr/cha/cc060030.spr", u"tav/spr/cha/cc061030.spr"),
+};
+constexpr Step kAccept27[] = {
+    Knight(27, u"tav/spr/cha/cc060031.spr", u"tav/spr/cha/cc061031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kThibault, u"おう、引き受けたぜ！",
+        u"力仕事なら任せてくだせえ！"),
+    Knight(27, u"tav/spr/cha/cc060030.spr", u"tav/spr/cha/cc061030.spr"),
+};
+constexpr Step kRefuse28[] = {
+    Figure1(u"tav/spr/cha/cd002031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kVincent, u"はっ、冗談じゃねえ。",
+        u"そんなはした金で俺を飼えると思うなよ。"),
+    Figure1(u"tav/spr/cha/cd002030.spr"),
+};
+constexpr Step kAccept28[] = {
+    Figure1(u"tav/spr/cha/cd002031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kVincent, u"へっ、いいぜ。",
+        u"暴れられるなら、どこだって構わねえ。"),
+    Figure1(u"tav/spr/cha/cd002030.spr"),
+};
+constexpr Step kRefuse29[] = {
+    Knight(29, u"tav/spr/cha/cd010031.spr", u"tav/spr/cha/cd011031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kDamien, u"お声がけ、かたじけない。",
+        u"ですが、今は先約がございまして……",
+        u"誠に申し訳ありません。"),
+    Knight(29, u"tav/spr/cha/cd010030.spr", u"tav/spr/cha/cd011030.spr"),
+};
+constexpr Step kAccept29[] = {
+    Knight(29, u"tav/spr/cha/cd010031.spr", u"tav/spr/cha/cd011031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kDamien, u"喜んでお受けいたします。",
+        u"ご期待に沿えるよう、精一杯努めます。"),
+    Knight(29, u"tav/spr/cha/cd010030.spr", u"tav/spr/cha/cd011030.spr"),
+};
+constexpr Step kRefuse30[] = {
+    Knight(30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kJulien, u"……申し訳ない。",
+        u"この身を預ける相手は、",
+        u"もう心に決めているのです。"),
+    Knight(30, u"tav/spr/cha/cd020030.spr", u"tav/spr/cha/cd021030.spr"),
+};
+constexpr Step kAccept30[] = {
+    Knight(30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kJulien, u"承知いたしました。",
+        u"この命ある限り、務めを果たします。"),
+    Knight(30, u"tav/spr/cha/cd020030.spr", u"tav/spr/cha/cd021030.spr"),
+};
+constexpr Step kRefuse31[] = {
+    Knight(31, u"tav/spr/cha/cd030031.spr", u"tav/spr/cha/cd031031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kLeon, u"やれやれ、せっかくのお話ですが。",
+        u"どうにも気が乗りませんでね。",
+        u"今回は遠慮しておきますよ。"),
+    Knight(31, u"tav/spr/cha/cd030030.spr", u"tav/spr/cha/cd031030.spr"),
+};
+constexpr Step kAccept31[] = {
+    Knight(31, u"tav/spr/cha/cd030031.spr", u"tav/spr/cha/cd031031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kLeon, u"ま、悪くない条件です。",
+        u"しばらくお世話になりましょう。"),
+    Knight(31, u"tav/spr/cha/cd030030.spr", u"tav/spr/cha/cd031030.spr"),
+};
+constexpr Step kRefuse32[] = {
+    Knight(32, u"tav/spr/cha/cd040031.spr", u"tav/spr/cha/cd041031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kBenoit, u"その申し出、お断り申す。",
+        u"我が剣は金で動くものにあらず。",
+        u"出直されるがよい。"),
+    Knight(32, u"tav/spr/cha/cd040030.spr", u"tav/spr/cha/cd041030.spr"),
+};
+constexpr Step kAccept32[] = {
+    Knight(32, u"tav/spr/cha/cd040031.spr", u"tav/spr/cha/cd041031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kBenoit, u"よかろう、お引き受け申す。",
+        u"騎士の務め、しかと果たそう。"),
+    Knight(32, u"tav/spr/cha/cd040030.spr", u"tav/spr/cha/cd041030.spr"),
+};
+constexpr Step kRefuse33[] = {
+    Knight(33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kColin, u"す、すみません！",
+        u"僕なんかには、もったいないお話です……！"),
+    Knight(33, u"tav/spr/cha/cd050030.spr", u"tav/spr/cha/cd051030.spr"),
+};
+constexpr Step kAccept33[] = {
+    Knight(33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kColin, u"は、はい！　ぜひお願いします！",
+        u"精一杯がんばります！"),
+    Knight(33, u"tav/spr/cha/cd050030.spr", u"tav/spr/cha/cd051030.spr"),
+};
+constexpr Step kRefuse34[] = {
+    Knight(34, u"tav/spr/cha/cd060031.spr", u"tav/spr/cha/cd061031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMathias, u"条件を検討しましたが、",
+        u"私にとって得るものが少ないと判断しました。"),
+    Knight(34, u"tav/spr/cha/cd060030.spr", u"tav/spr/cha/cd061030.spr"),
+};
+constexpr Step kAccept34[] = {
+    Knight(34, u"tav/spr/cha/cd060031.spr", u"tav/spr/cha/cd061031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMathias, u"合理的な条件です。",
+        u"お受けしましょう。"),
+    Knight(34, u"tav/spr/cha/cd060030.spr", u"tav/spr/cha/cd061030.spr"),
+};
+constexpr Step kRefuse35[] = {
+    Knight(35, u"tav/spr/cha/cd070031.spr", u"tav/spr/cha/cd072031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kTheo, u"ご、ごめんなさい！",
+        u"僕、まだ一人前じゃないから……",
+        u"もっと強くなってから、改めてお願いします！"),
+    Knight(35, u"tav/spr/cha/cd070030.spr", u"tav/spr/cha/cd072030.spr"),
+};
+constexpr Step kAccept35[] = {
+    Knight(35, u"tav/spr/cha/cd070031.spr", u"tav/spr/cha/cd072031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kTheo, u"ほ、本当に僕でいいんですか？",
+        u"が、がんばります！"),
+    Knight(35, u"tav/spr/cha/cd070030.spr", u"tav/spr/cha/cd072030.spr"),
+};
+constexpr Step kRefuse36[] = {
+    Figure1(u"tav/spr/cha/cd080031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kGuillaume, u"……断る。",
+        u"俺は誰にも飼われるつもりはない。"),
+    Figure1(u"tav/spr/cha/cd080030.spr"),
+};
+constexpr Step kAccept36[] = {
+    Figure1(u"tav/spr/cha/cd080031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kGuillaume, u"……よかろう。",
+        u"剣が要るなら、貸してやる。"),
+    Figure1(u"tav/spr/cha/cd080030.spr"),
+};
+constexpr Step kRefuse37[] = {
+    Knight(37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kBastien, u"お誘いは嬉しいのですが、",
+        u"今は手当てを待つ人たちのそばを離れられません。",
+        u"どうか、お許しください。"),
+    Knight(37, u"tav/spr/cha/cd090030.spr", u"tav/spr/cha/cd091030.spr"),
+};
+constexpr Step kAccept37[] = {
+    Knight(37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kBastien, u"わかりました、お引き受けします。",
+        u"剣だけでなく、傷の手当てもお任せください。",
+        u"どうぞよろしくお願いします。"),
+    Knight(37, u"tav/spr/cha/cd090030.spr", u"tav/spr/cha/cd091030.spr"),
+};
+constexpr Step kRefuse38[] = {
+    Knight(38, u"tav/spr/cha/cd100031.spr", u"tav/spr/cha/cd101031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kCedric, u"申し訳ありませんが、",
+        u"今回のお話はお受けできません。"),
+    Knight(38, u"tav/spr/cha/cd100030.spr", u"tav/spr/cha/cd101030.spr"),
+};
+constexpr Step kAccept38[] = {
+    Knight(38, u"tav/spr/cha/cd100031.spr", u"tav/spr/cha/cd101031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kCedric, u"お引き受けいたします。",
+        u"与えられた務めは、必ず果たしましょう。"),
+    Knight(38, u"tav/spr/cha/cd100030.spr", u"tav/spr/cha/cd101030.spr"),
+};
+constexpr Step kRefuse39[] = {
+    Knight(39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kOscar, u"げっ、俺を雇うんですかい？",
+        u"いやあ、ありがたいんですがね、",
+        u"今回はちょいと遠慮しときますよ。"),
+    Knight(39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
+};
+constexpr Step kAccept39[] = {
+    Knight(39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kOscar, u"へへっ、こいつはありがてえ！",
+        u"給金の分くらいは働きますよ！"),
+    Knight(39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
+};
+constexpr Step kRefuse40[] = {
+    Knight(40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMichel, u"えっと……ごめんなさい。",
+        u"ミシェル、知らないひとのところには",
+        u"いっちゃだめって言われてるの。"),
+    Knight(40, u"tav/spr/cha/cd120030.spr", u"tav/spr/cha/cd121030.spr"),
+};
+constexpr Step kAccept40[] = {
+    Knight(40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMichel, u"ほんと？　ミシェル、騎士になれるの？",
+        u"やったあ！",
+        u"がんばるね！"),
+    Knight(40, u"tav/spr/cha/cd120030.spr", u"tav/spr/cha/cd121030.spr"),
+};
+
+// Units 41 to 45: the face instead of a figure.
+constexpr Step kRefuse41[] = {
+    Face(u"tav/spr/cha/cd130001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMirrorKnight, u"……鏡は、誰の姿も映しはしない。"), ClearLayer(kLayerFace),
+};
+constexpr Step kAccept41[] = {
+    Face(u"tav/spr/cha/cd130001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kMirrorKnight, u"……よかろう。汝の影となろう。"), ClearLayer(kLayerFace),
+};
+constexpr Step kRefuse42[] = {
+    Face(u"tav/spr/cha/cd140001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kDuskKnight, u"宵闇は、誰の手にも収まらぬ。"), ClearLayer(kLayerFace),
+};
+constexpr Step kAccept42[] = {
+    Face(u"tav/spr/cha/cd140001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kDuskKnight, u"いいだろう。夜が明けるまでは付き合ってやる。"), ClearLayer(kLayerFace),
+};
+constexpr Step kRefuse43[] = {
+    Face(u"tav/spr/cha/cd150001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kIronKnight, u"……断る。"), ClearLayer(kLayerFace),
+};
+constexpr Step kAccept43[] = {
+    Face(u"tav/spr/cha/cd150001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kIronKnight, u"……承知。"), ClearLayer(kLayerFace),
+};
+constexpr Step kRefuse44[] = {
+    Face(u"tav/spr/cha/cd160001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kCrimsonKnight, u"悪いな、俺の炎はそんな安い契約じゃ燃えねえよ！"), ClearLayer(kLayerFace),
+};
+constexpr Step kAccept44[] = {
+    Face(u"tav/spr/cha/cd160001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kCrimsonKnight, u"いいぜ！　燃え尽きるまで戦ってやる！"), ClearLayer(kLayerFace),
+};
+constexpr Step kRefuse45[] = {
+    Face(u"tav/spr/cha/cd170001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kEdgar, u"残念だけれど、お断りするわ。"), ClearLayer(kLayerFace),
+};
+constexpr Step kAccept45[] = {
+    Face(u"tav/spr/cha/cd170001.spr"), TextWindow(), PeriodBackdrop(),
+    Page(kEdgar, u"いいでしょう、お仕えしてあげる。",
+        u"退屈させないでちょうだいね。"),
+    ClearLayer(kLayerFace),
+};
+
+constexpr SceneDef kContractScenes[] = {
+    Member(u"ContractOpening", 1, kOpening1),
+    Member(u"ContractOpening", 2, kOpening2),
+    Member(u"ContractOpening", 3, kOpening3),
+    Member(u"ContractOpening", 4, kOpening4),
+    Member(u"ContractOpening", 5, kOpening5),
+    Member(u"ContractOpening", 6, kOpening6),
+    Member(u"ContractOpening", 7, kOpening7),
+    Member(u"ContractOpening", 8, kOpening8),
+    Member(u"ContractOpening", 9, kOpening9),
+    Member(u"ContractOpening", 10, kOpening10),
+    Member(u"ContractOpening", 11, kOpening11),
+    Member(u"ContractOpening", 12, kOpening12),
+    Member(u"ContractOpening", 13, kOpening13),
+
+    Member(u"ContractRefuse", 21, kRefuse21),
+    Member(u"ContractRefuse", 22, kRefuse22),
+    Member(u"ContractRefuse", 23, kRefuse23),
+    Member(u"ContractRefuse", 24, kRefuse24),
+    Member(u"ContractRefuse", 25, kRefuse25),
+    Member(u"ContractRefuse", 26, kRefuse26),
+    Member(u"ContractRefuse", 27, kRefuse27),
+    Member(u"ContractRefuse", 28, kRefuse28),
+    Member(u"ContractRefuse", 29, kRefuse29),
+    Member(u"ContractRefuse", 30, kRefuse30),
+    Member(u"ContractRefuse", 31, kRefuse31),
+    Member(u"ContractRefuse", 32, kRefuse32),
+    Member(u"ContractRefuse", 33, kRefuse33),
+    Member(u"ContractRefuse", 34, kRefuse34),
+    Member(u"ContractRefuse", 35, kRefuse35),
+    Member(u"ContractRefuse", 36, kRefuse36),
+    Member(u"ContractRefuse", 37, kRefuse37),
+    Member(u"ContractRefuse", 38, kRefuse38),
+    Member(u"ContractRefuse", 39, kRefuse39),
+    Member(u"ContractRefuse", 40, kRefuse40),
+    Member(u"ContractRefuse", 41, kRefuse41),
+    Member(u"ContractRefuse", 42, kRefuse42),
+    Member(u"ContractRefuse", 43, kRefuse43),
+    Member(u"ContractRefuse", 44, kRefuse44),
+    Member(u"ContractRefuse", 45, kRefuse45),
+
+    Member(u"ContractAccept", 21, kAccept21),
+    Member(u"ContractAccept", 22, kAccept22),
+    Member(u"ContractAccept", 23, kAccept23),
+    Member(u"ContractAccept", 24, kAccept24),
+    Member(u"ContractAccept", 25, kAccept25),
+    Member(u"ContractAccept", 26, kAccept26),
+    Member(u"ContractAccept", 27, kAccept27),
+    Member(u"ContractAccept", 28, kAccept28),
+    Member(u"ContractAccept", 29, kAccept29),
+    Member(u"ContractAccept", 30, kAccept30),
+    Member(u"ContractAccept", 31, kAccept31),
+    Member(u"ContractAccept", 32, kAccept32),
+    Member(u"ContractAccept", 33, kAccept33),
+    Member(u"ContractAccept", 34, kAccept34),
+    Member(u"ContractAccept", 35, kAccept35),
+    Member(u"ContractAccept", 36, kAccept36),
+    Member(u"ContractAccept", 37, kAccept37),
+    Member(u"ContractAccept", 38, kAccept38),
+    Member(u"ContractAccept", 39, kAccept39),
+    Member(u"ContractAccept", 40, kAccept40),
+    Member(u"ContractAccept", 41, kAccept41),
+    Member(u"ContractAccept", 42, kAccept42),
+    Member(u"ContractAccept", 43, kAccept43),
+    Member(u"ContractAccept", 44, kAccept44),
+    Member(u"ContractAccept", 45, kAccept45),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> ContractScenes()
+{
+    return kContractScenes;
+}
+
+} // namespace GTav
