@@ -1,6 +1,7 @@
 #include "scenario/kit/SceneRegistry.h"
 
 #include "scenario/calls/AidScenes.h"
+#include "scenario/calls/AssassinationScenes.h"
 #include "scenario/calls/ContractScenes.h"
 #include "scenario/calls/FundingScenes.h"
 
@@ -26,6 +27,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &FundingScenes,
     &AidScenes,
     &ContractScenes,
+    &AssassinationScenes,
 };
 
 struct Index

@@ -1,0 +1,179 @@
+// Assassination: AssassinationLine (the ordering lord's intent) and
+// AdviseAssassinationTarget (the regent names the princess's pending
+// partner). No scene here changes the game: the command and the engine
+// carry the order out.
+#include "scenario/calls/AssassinationScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/ScriptText.h"
+#include "script/support/ScriptLookups.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+constexpr const char16_t* kPrivateChamber = u"tav/spr/bac/ha081000.spr";
+
+// The regent names the target he would advise; the command's catalogue of
+// targets follows on the same screen.
+int AdviseAssassinationTarget(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetSprite(kLayerBackdrop, kPrivateChamber);
+    drama->SetTransition(30, nullptr, 0.0f);
+    drama->WaitFrames(30);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSprite(kLayerFigure1, kRegentGrave);
+    ScriptText name;
+    FormatScriptText(name, u"%s殿でございましょう。", UnitName(s, s.Target));
+    Say3(s, kRegent, u"……姫様、あえて申し上げます。今、最も邪魔になるのは", name, u"無論、決めるのは姫様ご自身です。");
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->WaitClick(kPageWait);
+    return CanContinue(s);
+}
+
+// clang-format off
+
+// AssassinationLine 2 to 12: the backdrop comes up, then the face and the
+// order; the layers stay for what the command does next.
+constexpr Step kLine1[] = {
+    Backdrop(kPrivateChamber), Wait(30, 30), TextWindow(), Face(kPrincessFace), Figure1(kRegentGrave),
+    Page(kRegent, u"……かしこまりました。",
+        u"この件、決して表には出さぬよう手配いたします。",
+        u"姫様は、何もご存じなかったことに。"),
+    EndScene(),
+};
+constexpr Step kLine2[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/ca030001.spr"),
+    Page(kGodefroy, u"目障りな者には、消えてもらうに限る。",
+        u"手の者を放て。",
+        u"わしの名が出るようなへまはするでないぞ。"),
+};
+constexpr Step kLine3[] = {
+    Backdrop(u"tav/spr/bac/ha351100.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/ca050001.spr"),
+    Page(kRaoul, u"邪魔だ。",
+        u"闇に紛れて始末しろ。",
+        u"……痕跡は一つも残すな。"),
+};
+constexpr Step kLine4[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb000001.spr"),
+    Page(kBalthazar, u"武人として恥ずべき手とは承知の上……",
+        u"だが、領を守るためには是非もない。",
+        u"頼んだぞ。"),
+};
+constexpr Step kLine5[] = {
+    Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb010001.spr"),
+    Page(kErnest, u"損得を突き詰めれば、これが最も安上がりです。",
+        u"速やかに、静かに片付けなさい。"),
+};
+constexpr Step kLine6[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb020001.spr"),
+    Page(kVictor, u"……あいつは生かしておけん。",
+        u"汚れ仕事は好かんが、",
+        u"やるしかない。行け。"),
+};
+constexpr Step kLine7[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb030001.spr"),
+    Page(kGaston, u"気に食わねえ野郎がいやがる。",
+        u"夜のうちに片付けてこい！",
+        u"しくじったら承知しねえぞ！"),
+};
+constexpr Step kLine8[] = {
+    Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
+    Page(kArnaud, u"こ、こんなこと、本当はしたくないんです……",
+        u"でも、やらなければ、こちらがやられてしまう……",
+        u"お、お願いします……。"),
+};
+constexpr Step kLine9[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
+    Page(kRene, u"心苦しいことですが、",
+        u"この先の平穏のためには、避けられぬ務めです。",
+        u"くれぐれも、余計な血は流さぬように。"),
+};
+constexpr Step kLine10[] = {
+    Backdrop(u"tav/spr/bac/ha210000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
+    Page(kAuguste, u"民に仇なす者を、これ以上のさばらせてはおけん。",
+        u"刺客を放て。",
+        u"責めは、わしが一身に負う。"),
+};
+constexpr Step kLine11[] = {
+    Backdrop(u"tav/spr/bac/ha200000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
+    Page(kFernand, u"盤上から駒を一つ除けるだけのことです。",
+        u"手はずは整えてあります。",
+        u"あとは、結果を待つのみ。"),
+};
+constexpr Step kLine12[] = {
+    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
+    Page(kPierre, u"帳尻の合わない相手には、退場していただきます。",
+        u"段取りはすべて書面に記しました。",
+        u"手抜かりのないようになさいませ。"),
+};
+constexpr Step kLine13[] = {
+    Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"――聖都アルバ、大聖堂の奥。"),
+    ClearLayer(kLayerFace),
+};
+constexpr Step kPlaceholderLine[] = {
+    Page(kBook, kPlaceholder),
+};
+
+constexpr SceneDef kAssassinationScenes[] = {
+    Member(u"AssassinationLine", 1, kLine1),
+    Member(u"AssassinationLine", 2, kLine2),
+    Member(u"AssassinationLine", 3, kLine3),
+    Member(u"AssassinationLine", 4, kLine4),
+    Member(u"AssassinationLine", 5, kLine5),
+    Member(u"AssassinationLine", 6, kLine6),
+    Member(u"AssassinationLine", 7, kLine7),
+    Member(u"AssassinationLine", 8, kLine8),
+    Member(u"AssassinationLine", 9, kLine9),
+    Member(u"AssassinationLine", 10, kLine10),
+    Member(u"AssassinationLine", 11, kLine11),
+    Member(u"AssassinationLine", 12, kLine12),
+    Member(u"AssassinationLine", 13, kLine13),
+    Member(u"AssassinationLine", 21, kPlaceholderLine),
+    Member(u"AssassinationLine", 22, kPlaceholderLine),
+    Member(u"AssassinationLine", 23, kPlaceholderLine),
+    Member(u"AssassinationLine", 24, kPlaceholderLine),
+    Member(u"AssassinationLine", 25, kPlaceholderLine),
+    Member(u"AssassinationLine", 26, kPlaceholderLine),
+    Member(u"AssassinationLine", 27, kPlaceholderLine),
+    Member(u"AssassinationLine", 28, kPlaceholderLine),
+    Member(u"AssassinationLine", 29, kPlaceholderLine),
+    Member(u"AssassinationLine", 30, kPlaceholderLine),
+    Member(u"AssassinationLine", 31, kPlaceholderLine),
+    Member(u"AssassinationLine", 32, kPlaceholderLine),
+    Member(u"AssassinationLine", 33, kPlaceholderLine),
+    Member(u"AssassinationLine", 34, kPlaceholderLine),
+    Member(u"AssassinationLine", 35, kPlaceholderLine),
+    Member(u"AssassinationLine", 36, kPlaceholderLine),
+    Member(u"AssassinationLine", 37, kPlaceholderLine),
+    Member(u"AssassinationLine", 38, kPlaceholderLine),
+    Member(u"AssassinationLine", 39, kPlaceholderLine),
+    Member(u"AssassinationLine", 40, kPlaceholderLine),
+    Member(u"AssassinationLine", 41, kPlaceholderLine),
+    Member(u"AssassinationLine", 42, kPlaceholderLine),
+    Member(u"AssassinationLine", 43, kPlaceholderLine),
+    Member(u"AssassinationLine", 44, kPlaceholderLine),
+    Member(u"AssassinationLine", 45, kPlaceholderLine),
+    SceneFunction(u"AdviseAssassinationTarget", &AdviseAssassinationTarget),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> AssassinationScenes()
+{
+    return kAssassinationScenes;
+}
+
+} // namespace GTav

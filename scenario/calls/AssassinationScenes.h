@@ -1,0 +1,14 @@
+// The assassination calls: the ordering unit's line of intent and the
+// regent's advice on a target.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+
+#include <span>
+
+namespace GTav
+{
+
+std::span<const SceneDef> AssassinationScenes();
+
+} // namespace GTav
