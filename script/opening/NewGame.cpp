@@ -233,8 +233,8 @@ void PlayFirstContracts(CGTavScr& s, const TurnServices& services, bool hard)
         // A scene stopped by the end of the game still counts as played:
         // the knight's variables are set all the same, but no later scene
         // starts.
-        if (CanContinue(s))
-            services.PlayScene(s, row->scene);
+        if (CanContinue(s) && !services.PlayScene(s, row->scene) && row->wrapper)
+            services.PlayScene(s, row->wrapper);
         s.Drama->SetVariable(row->hiredVariable, 1);
         if (hard)
             continue;

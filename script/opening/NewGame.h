@@ -51,6 +51,9 @@ struct FirstContract
     const char16_t* scene;
     int hiredVariable; // set to 1 in both difficulties
     std::span<const int> normalVariables; // set to 1 in the normal game only
+    // The gallery's root that plays nothing but `scene`, played in its
+    // place when the scene itself is not registered on its own; or null.
+    const char16_t* wrapper = nullptr;
 };
 
 // The knight's row, or null for a knight without a first-contract scene.

@@ -35,7 +35,8 @@ constexpr int kNormal27[] = { 20, 735, 437, 438, 436, 435, 429, 431, 430, 439, 4
                               441, 440, 424, 536, 373, 593 };
 
 // Knight, first-contract scene, the variable set in both difficulties, the
-// variables set in the normal game only.
+// variables set in the normal game only, and for a scene that may be built
+// only inside its gallery root, that root.
 const FirstContract kFirstContracts[] = {
     {21, u"Scr4010Contract",     153, kNormal21},
     {22, u"Scr4110Hire",         325, kNormal22},
@@ -51,10 +52,10 @@ const FirstContract kFirstContracts[] = {
     {32, u"Scr6410Hire",         338, {}},
     {33, u"Scr65xxHire",         360, {}},
     {34, u"Scr6610Contract",     403, {}},
-    {35, u"Scr67xxContractBody", 356, {}},
-    {37, u"Scr69xxContractBody", 297, {}},
+    {35, u"Scr67xxContractBody", 356, {}, u"Scr67xxContract"},
+    {37, u"Scr69xxContractBody", 297, {}, u"Scr69xxContract"},
     {38, u"Scr7010Contract",     311, {}},
-    {39, u"Scr7110ContractBody", 387, {}},
+    {39, u"Scr7110ContractBody", 387, {}, u"Scr7110Contract"},
 };
 
 // clang-format on

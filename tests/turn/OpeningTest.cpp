@@ -366,6 +366,45 @@ TEST(OpeningTest, KnightsWithoutAContractScene)
     EXPECT_EQ(FindFirstContract(36), nullptr);
 }
 
+// A first knight -> the scenes its contract plays (with the scenes that
+// are not built) and the variable it sets.
+TEST(OpeningTest, FirstContractScenes)
+{
+    struct Row
+    {
+        int knight;
+        int row; // in the list of living knights without a master: 21 to 35, 37, 38, 39
+        std::vector<std::string> absent;
+        Calls played;
+        int variable;
+    };
+    const Row rows[] = {
+        { 22, 1, {}, { "Play(Scr4110Hire)" }, 325 },
+        { 30, 9, {}, { "Play(Scr62xxFirstHire)" }, 380 },
+        { 35, 14, {}, { "Play(Scr67xxContractBody)" }, 356 },
+        { 35, 14, { "Scr67xxContractBody" }, { "Play(Scr67xxContractBody)", "Play(Scr67xxContract)" }, 356 },
+        { 39, 17, { "Scr7110ContractBody" }, { "Play(Scr7110ContractBody)", "Play(Scr7110Contract)" }, 387 },
+        { 26, 5, { "Scr4500FirstHire" }, { "Play(Scr4500FirstHire)" }, 172 },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.knight);
+        OpeningWorld w;
+        w.OpeningAnswers(0, 0, 0);
+        w.services.absent = row.absent;
+        w.drama.inner.choices = { 0, 1, 1, 0 };
+        w.drama.inner.catalogs = { row.row, -1 };
+
+        StartNewGame(*w.script, w.services);
+
+        ASSERT_EQ(w.U(row.knight)->GetMaster(), 1);
+        Calls played = w.Lines("Play(");
+        played.erase(played.begin()); // the opening
+        EXPECT_EQ(played, row.played);
+        EXPECT_EQ(w.Var(row.variable), 1);
+    }
+}
+
 TEST(OpeningTest, TheChancellorsSeatHiresFromItsList)
 {
     OpeningWorld w;
