@@ -204,6 +204,7 @@ TEST_F(CatalogueTest, HoveredEntryShowsItsDescriptionPriceAndPicture)
     DataCopy::WriteText("tav/txt/goo/goo0081.txt", u"騎士になった日のこと。");
     script.goods[{ 4, 1 }] = { { 81, u"叙任の日", 10 } };
     script.goods[{ 60, 1 }] = { { 1210, u"懐中時計", 40 } };
+    DataCopy::Remove("tav/txt/goo/goo1210.txt");
     Point(kRowX, RowY(0));
     Point(kRowX, RowY(0));
     Click(100, 300, IGSystem::kMouseRight);

@@ -252,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Shop, DressShopTest, ::testing::ValuesIn(kShopCases),
 TEST_F(DressTest, DressShopShowsThePriceOfTheHoveredDress)
 {
     script.goods[{ 70, 1 }] = { { 1406, u"花の髪飾り", 40 } };
+    DataCopy::Remove("tav/txt/goo/goo1406.txt");
     data.area.moneyValue = 0.5f;
     Point(560, 60);
     Play({ { Do::Leave } });

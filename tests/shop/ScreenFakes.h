@@ -41,6 +41,12 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
+    // Removes a file below the copy, for a case that needs it missing.
+    static void Remove(const std::string& relative)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(Root() + "/" + relative, ignored);
+    }
     // A UTF-16 text file with a byte-order mark.
     static void WriteText(const std::string& relative, std::u16string_view text)
     {
