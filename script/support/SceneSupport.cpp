@@ -4,6 +4,7 @@
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
+#include "script/scene/VoiceCodes.h"
 #include "script/support/ScriptLookups.h"
 
 #include <algorithm>
@@ -29,35 +30,10 @@ constexpr int kFactionCount = 20; // a faction value names its seat area, 0 none
 constexpr const char16_t* kChallengeReplyError = u"scr/0005.txt(1934)";
 constexpr const char16_t* kThanksError = u"scr/0005.txt(1662)";
 
-// Voices of the voiced cast: unit and the folder and file prefix.
-struct Voice
-{
-    int unit;
-    const char16_t* code;
-};
-
-constexpr Voice kVoices[] = {
-    { 3, u"rao" },
-    { 4, u"bal" },
-    { 21, u"hug" },
-    { 22, u"sim" },
-    { 23, u"rol" },
-    { 24, u"mar" },
-    { 25, u"ric" },
-    { 26, u"noe" },
-    { 27, u"thi" },
-};
-
 // The voice bank of these lines, and the scene number of each selector.
 constexpr int kVoiceBank = 5;
 constexpr int kRescueScene = 1;
 constexpr int kReplyScene = 2;
-
-const char16_t* VoiceCode(int unit)
-{
-    auto it = std::find_if(std::begin(kVoices), std::end(kVoices), [&](const Voice& v) { return v.unit == unit; });
-    return it != std::end(kVoices) ? it->code : nullptr;
-}
 
 // A line of one to three text lines; the unused ones are null.
 struct Line
