@@ -498,7 +498,10 @@ int StartNewGame(CGTavScr& s, const TurnServices& services)
 
     if (!RunPages(s, RulesOfferPages(), u"NewGameRulesOffer"))
         return 0;
-    if (s.Work[kRulesAnswerRegister] == 1)
+    // The register is the pages' scratch: it keeps nothing past the answer.
+    const bool hearRules = s.Work[kRulesAnswerRegister] == 1;
+    s.Work[kRulesAnswerRegister] = 0;
+    if (hearRules)
     {
         FadeOutScene(s);
         for (const char16_t* scene : kRulesScenes)
