@@ -4,6 +4,7 @@
 #include "scenario/calls/AssassinationScenes.h"
 #include "scenario/calls/ContractScenes.h"
 #include "scenario/calls/FundingScenes.h"
+#include "scenario/calls/GiftScenes.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,6 +29,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &AidScenes,
     &ContractScenes,
     &AssassinationScenes,
+    &GiftScenes,
 };
 
 struct Index

@@ -1,0 +1,770 @@
+// Gifts: the effect of each gift (ApplyGiftEffect), the receivers' likes and
+// dislikes, GiftFromPrincess (the receiver, phase 3), GiftToPrincess (a lord
+// giving, phase 4) with its opener, and AdviseGiftRecipient.
+//
+// A liked gift raises the receiver's affinity toward the princess once per
+// gift (a latch variable each); a disliked one cuts it and tells the gift
+// command, through CallFlag, that the gift was rejected.
+#include "scenario/calls/GiftScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/query/Queries.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/ScriptText.h"
+#include "script/support/ScriptLookups.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+constexpr int kPrincessUnit = 1;
+constexpr int kFirstKnight = 21;
+
+// Work registers the reaction uses while it runs.
+constexpr int kGiftIdWork = 70; // the gift being reacted to
+constexpr int kGiftValueWork = 71; // the latch or affinity read
+constexpr int kGiftPageWork = 72; // the page the reaction shows
+
+// Pages of a reaction.
+constexpr int kOrdinaryPage = 0;
+constexpr int kFirstGiftPage = 1;
+constexpr int kAlreadyGivenPage = 2; // unit 36 only
+constexpr int kRejectedPage = 3; // 3 for the first disliked id, 4 for the second
+
+constexpr int kLikedBonus = 500;
+constexpr int kAffinityFloor = 1000;
+constexpr int kAffinityHalving = 2000;
+
+// clang-format off
+// Likes and dislikes: receiver, liked ids with their latch variables,
+// disliked ids, and whether a rejection also wounds (unit 8).
+struct Preference
+{
+    int unit;
+    int liked[2];
+    int latch[2];
+    int disliked[2];
+    bool wounds;
+};
+
+constexpr Preference kPreferences[] = {
+    {  8, { 1212, 1267 }, { 702, 703 }, { 1217, 0 },    true },
+    {  9, { 1245, 0 },    { 696, 0 },   { 0, 0 },       false },
+    { 10, { 0, 0 },       { 0, 0 },     { 1216, 1218 }, false },
+    { 24, { 1212, 1227 }, { 694, 695 }, { 0, 0 },       false },
+    { 26, { 1219, 0 },    { 692, 0 },   { 0, 0 },       false },
+    { 27, { 1242, 0 },    { 704, 0 },   { 0, 0 },       false },
+    { 28, { 1244, 0 },    { 697, 0 },   { 1215, 0 },    false },
+    { 30, { 0, 0 },       { 0, 0 },     { 1207, 1213 }, false },
+    { 31, { 1289, 1290 }, { 700, 701 }, { 0, 0 },       false },
+    { 32, { 0, 0 },       { 0, 0 },     { 1202, 1284 }, false },
+    { 36, { 1242, 1266 }, { 699, 698 }, { 0, 0 },       false },
+    { 40, { 1214, 0 },    { 693, 0 },   { 0, 0 },       false },
+};
+// clang-format on
+
+int Root(CGTavScr& s, int value)
+{
+    return s.Data->ToRoot(value);
+}
+
+// The effect table of the gifts on their receiver.
+void ApplyEffect(CGTavScr& s, int receiver, int gift)
+{
+    IGTavData::IUnit& r = UnitView(s, receiver);
+    switch (gift)
+    {
+    case 1200:
+    case 1207:
+    case 1213:
+    case 1216:
+        r.RestoreStamina(1);
+        break;
+    case 1219:
+        r.SetAbility(4, 400);
+        break;
+    case 1232:
+        r.SetAbility(5, 6400);
+        break;
+    case 1233:
+        r.SetAbility(3, 6400);
+        break;
+    case 1234:
+        r.SetAbility(4, 6400);
+        break;
+    case 1235:
+        r.SetAbility(2, 6400);
+        break;
+    case 1236:
+        AddUnitStat(s, receiver, kPrincessUnit, 1000);
+        break;
+    case 1237:
+        r.SetHonorMax(r.GetHonorMax() - 5 * Root(s, r.GetHonorMax()));
+        break;
+    case 1238:
+        r.SetWounded(1);
+        break;
+    case 1239:
+    case 1247:
+        AddUnitStat(s, kPrincessUnit, receiver, 1000);
+        break;
+    case 1241:
+        r.SetAbility(3, 400);
+        break;
+    case 1249:
+        r.SetAbility(6, 6400);
+        break;
+    case 1251:
+        r.SetAbility(6, 400);
+        break;
+    case 1263:
+        r.SetAbility(5, 400);
+        break;
+    case 1264:
+    case 1275:
+    case 1276:
+        r.SetWisdom(r.GetWisdom() + 5 * Root(s, r.GetWisdom()));
+        break;
+    case 1265:
+    case 1273:
+    case 1284:
+        r.SetProwess(r.GetProwess() + 5 * Root(s, r.GetProwess()));
+        break;
+    case 1269:
+        r.SetHonorMax(r.GetHonorMax() + 450);
+        break;
+    case 1272:
+    case 1274:
+        r.SetConstitution(r.GetConstitution() + 5 * Root(s, r.GetConstitution()));
+        break;
+    case 1277:
+        r.SetAbility(2, 400);
+        break;
+    case 1278:
+        r.SetAbility(7, 6400);
+        break;
+    case 1279:
+        r.SetAbility(7, 400);
+        break;
+    case 1280:
+    case 1281:
+    case 1282:
+        r.SetHonor(r.GetHonor() + 500);
+        break;
+    case 1299:
+    {
+        // The cursed charm: it takes 1000 from a strong bond, leaves a
+        // middling one at 1000 and spares a weak one.
+        int a = r.GetAffinity(kPrincessUnit);
+        if (a >= kAffinityHalving)
+            r.SetAffinity(kPrincessUnit, a - 1000);
+        else if (a > kAffinityFloor)
+            r.SetAffinity(kPrincessUnit, kAffinityFloor);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int ShowPage(CGTavScr& s)
+{
+    s.Drama->SetTransition(0, nullptr, 0.0f);
+    s.Drama->WaitClick(kPageWait);
+    return CanContinue(s);
+}
+
+// Likes and dislikes of unit Subject for the gift: affinity, latch and
+// CallFlag changes, the downcast face of a knight that rejects it, and the
+// page the reaction shows (in a work register).
+int GiftPreference(CGTavScr& s)
+{
+    int receiver = s.Subject;
+    int gift = s.GiftId;
+    int page = kOrdinaryPage;
+    auto it = std::find_if(
+        std::begin(kPreferences), std::end(kPreferences), [&](const Preference& p) { return p.unit == receiver; });
+    if (it != std::end(kPreferences) && gift != 0)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            if (gift != it->liked[i])
+                continue;
+            int latch = s.Drama->GetVariable(it->latch[i]);
+            s.Work[kGiftValueWork] = latch;
+            if (latch == 0)
+            {
+                AddUnitStat(s, receiver, kPrincessUnit, kLikedBonus);
+                s.Drama->SetVariable(it->latch[i], 1);
+                page = kFirstGiftPage;
+            }
+            else if (receiver == 36)
+                page = kAlreadyGivenPage;
+        }
+        for (int i = 0; i < 2; ++i)
+        {
+            if (gift != it->disliked[i])
+                continue;
+            IGTavData::IUnit& r = UnitView(s, receiver);
+            if (it->wounds)
+                r.SetWounded(1);
+            int a = r.GetAffinity(kPrincessUnit);
+            s.Work[kGiftValueWork] = a;
+            r.SetAffinity(kPrincessUnit, a >= kAffinityHalving ? a / 2 : a - 1000);
+            s.AudienceAnswer = 1;
+            if (receiver >= kFirstKnight)
+                UnitDefeatSprite(s, receiver);
+            page = kRejectedPage + i;
+        }
+    }
+    s.Work[kGiftPageWork] = page;
+    return 1;
+}
+
+// The regent suggests a receiver: the princess's pending partner.
+int AdviseGiftRecipient(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetMusic(30, u"tav/mus/mus08.mlf");
+    drama->SetSprite(kLayerBackdrop, kPalace);
+    drama->SetTransition(30, nullptr, 0.0f);
+    drama->WaitFrames(30);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSprite(kLayerFace, kNarrationFace);
+    Say2(s, kNarration, u"\u3000\u3000", u"――王城、姫の居室");
+    if (!ShowPage(s))
+        return 0;
+    drama->SetSprite(kLayerFace, kPrincessFace);
+    drama->SetSprite(kLayerFigure1, kRegentGrave);
+    ScriptText name;
+    FormatScriptText(name, u"%s殿に贈り物をなさってはいかがでしょう。", UnitName(s, s.Target));
+    Say3(s, kRegent, name, u"きっと、姫様のお心が伝わるはずです。", u"");
+    if (!ShowPage(s))
+        return 0;
+    return FadeOutScene(s);
+}
+
+constexpr SceneDef kApplyGiftEffect = SceneFunction(u"ApplyGiftEffect", &ApplyGiftEffect);
+constexpr SceneDef kGiftPreference = SceneFunction(u"GiftPreference", &GiftPreference);
+
+constexpr Step kOpenGiftSteps[] = { Music(0, kTalkMusic), HomeBackdrop(kSubject) };
+constexpr SceneDef kOpenGiftScene = Scene(u"OpenGiftScene", kOpenGiftSteps);
+
+// Branches of a reaction to its pages (labels 1 to 4 by page).
+constexpr Step IfPage(int page)
+{
+    return IfWork(kGiftPageWork, Cmp::Eq, page, page);
+}
+constexpr int kEnd = 9;
+
+// clang-format off
+
+// GiftFromPrincess. Knights: the effect, the area opener, the text window,
+// the face, then the page. Lords: the receiver's home and face. A receiver
+// with likes or dislikes branches on the page its preference chose.
+constexpr Step kFrom1[] = {
+    Call(kApplyGiftEffect), Backdrop(u"tav/spr/bac/ha160000.spr"), Figure1(u"tav/spr/cha/ca010031.spr"),
+    Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様、ご自分のためにお使いになるのですね。",
+        u"ええ、たまにはそれがよろしゅうございます。"),
+    Figure1(u"tav/spr/cha/ca010131.spr"),
+    Page(kMaid, u"いつも皆さまのことばかりですもの。",
+        u"今日くらいは、ご自分を労ってくださいませ。"),
+    EndScene(),
+};
+constexpr Step kFrom2[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/ca030001.spr"),
+    Page(kGodefroy, u"ほう、姫君からの贈り物とな。",
+        u"殊勝な心がけよ。受け取っておいてやろう。"),
+    EndScene(),
+};
+constexpr Step kFrom3[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/ca050001.spr"),
+    VoicePage(kRaoul, u"tav/vce/rao/rao_46902001.wav", u"……ふん。もらっておいてやる。"),
+    EndScene(),
+};
+constexpr Step kFrom4[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb000001.spr"),
+    VoicePage(kBalthazar, u"tav/vce/bal/bal_46902001.wav", u"なんと、姫様から！　これは家宝にいたしますぞ！"),
+    EndScene(),
+};
+constexpr Step kFrom5[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb010001.spr"),
+    Page(kErnest, u"これはご丁寧に。ありがたく頂戴いたしますよ。"),
+    EndScene(),
+};
+constexpr Step kFrom6[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb020001.spr"),
+    Page(kVictor, u"……俺に、か？",
+        u"物をもらう筋合いはないが……",
+        u"まあ、突き返すのも無粋だな。礼を言う。"),
+    EndScene(),
+};
+constexpr Step kFrom7[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb030001.spr"),
+    Page(kGaston, u"おおっ、姫さんからの贈り物か！　がっはっは、ありがてえ！"),
+    EndScene(),
+};
+constexpr Step kFrom8[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
+    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
+    Page(kArnaud, u"わ、私なんかに贈り物を……？",
+        u"あ、ありがとうございます、姫様！"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    Page(kArnaud, u"こ、これは……ずっと欲しかったものです！",
+        u"どうしておわかりになったんですか？",
+        u"姫様、本当に、本当にありがとうございます！"),
+    Goto(kEnd),
+    Label(kRejectedPage),
+    Page(kArnaud, u"ひっ……！　こ、これだけは駄目なんです……！",
+        u"見ただけで、古傷がうずいて……",
+        u"も、申し訳ありませんが、お返しします……！"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom9[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
+    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Page(kRene, u"姫様からの贈り物とは、身に余る光栄です。",
+        u"大切に使わせていただきます。",
+        u"どうか、よろしくお伝えください。"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    Page(kRene, u"まあ……これは、私の好きなものを",
+        u"覚えていてくださったのですね。",
+        u"これほど嬉しい贈り物はございません。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom10[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
+    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
+    Page(kAuguste, u"姫からの贈り物か。",
+        u"心遣い、感謝すると伝えてくれ。"),
+    Goto(kEnd),
+    Label(kRejectedPage),
+    Page(kAuguste, u"このような軟弱な品で、わしの機嫌が取れると思ったか。",
+        u"持ち帰るがよい。"),
+    Goto(kEnd),
+    Label(kRejectedPage + 1),
+    Page(kAuguste, u"民が汗して働く時に、こんな贅沢品を贈るとは。",
+        u"姫には、まだ統治というものがわかっておらんようだな。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom11[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
+    Page(kFernand, u"これはこれは、姫様から。",
+        u"この贈り物の意味、じっくり考えさせていただきますよ。"),
+    EndScene(),
+};
+constexpr Step kFrom12[] = {
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
+    Page(kPierre, u"まあ、姫様からの贈り物でございますか。",
+        u"お礼状を、すぐにしたためなくては。"),
+    EndScene(),
+};
+constexpr Step kFrom13[] = {
+    Call(kApplyGiftEffect), Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(),
+    Face(u"tav/spr/cha/ca040001.spr"),
+    Page(kCelestin, u"姫君のお心遣い、確かに受け取りました。",
+        u"この贈り物は、神の御前に感謝とともに捧げましょう。",
+        u"姫君に、神のご加護がありますように。"),
+    EndScene(),
+};
+
+constexpr Step kFrom21[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(21),
+    VoicePage(kHugues, u"tav/vce/hug/hug_46902001.wav", u"姫様から俺に？　ありがとうございます、大事にします！"),
+    EndScene(),
+};
+constexpr Step kFrom22[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(22),
+    VoicePage(kSimon, u"tav/vce/sim/sim_46902001.wav", u"へえ、俺に贈り物か。……悪くないな。"),
+    EndScene(),
+};
+constexpr Step kFrom23[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(23),
+    VoicePage(kRoland, u"tav/vce/rol/rol_43902001.wav", u"姫様からの贈り物、ありがたく頂戴します！"),
+    EndScene(),
+};
+constexpr Step kFrom24[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(24),
+    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    VoicePage(kMarcel, u"tav/vce/mar/mar_43902001.wav", u"私にですか？　お心遣い、感謝いたします。"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    VoicePage(kMarcel, u"tav/vce/mar/mar_43902002.wav", u"これは……私がずっと探していたものです。",
+        u"どうしてご存じだったのですか？",
+        u"姫様、本当に、ありがとうございます。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom25[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(25),
+    VoicePage(kRichard, u"tav/vce/ric/ric_46902001.wav", u"姫様より賜りしこの品、生涯の誉れといたします。"),
+    EndScene(),
+};
+constexpr Step kFrom26[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(26),
+    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    VoicePage(kNoel, u"tav/vce/noe/noe_46902001.wav", u"……僕に？　ふうん。まあ、もらっておきます。"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    VoicePage(kNoel, u"tav/vce/noe/noe_46902002.wav", u"これ、僕が欲しかったやつじゃないですか。",
+        u"……どうしてわかったんです？　ずるいなあ。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom27[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(27),
+    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    VoicePage(kThibault, u"tav/vce/thi/thi_46902001.wav", u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    VoicePage(kThibault, u"tav/vce/thi/thi_46902002.wav", u"うおっ、こいつは俺の大好物じゃねえか！",
+        u"姫様、わかってるなあ！　恩に着るぜ！"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom28[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(28),
+    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
+    Page(kVincent, u"へっ、物をもらうのは嫌いじゃねえ。"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    Page(kVincent, u"おっ、こいつはいい！",
+        u"姫さんにしちゃ、気が利いてるじゃねえか。"),
+    Goto(kEnd),
+    Label(kRejectedPage),
+    Page(kVincent, u"……なんだ、これは。",
+        u"俺を馬鹿にしてんのか？　いらねえよ。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom29[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(29),
+    Page(kDamien, u"かたじけない。姫様のお心、しかと受け取りました。"),
+    EndScene(),
+};
+constexpr Step kFrom30[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(30),
+    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
+    Page(kJulien, u"……この身に過ぎたる品です。大切にいたします。"),
+    Goto(kEnd),
+    Label(kRejectedPage),
+    Page(kJulien, u"……申し訳ありません。",
+        u"この品だけは、受け取るわけにはまいりません。"),
+    Goto(kEnd),
+    Label(kRejectedPage + 1),
+    Page(kJulien, u"これは……。",
+        u"いえ、姫様に悪気がないのはわかっています。",
+        u"ですが、どうか、お引き取りください。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom31[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(31),
+    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Page(kLeon, u"おや、私にですか。では遠慮なく。"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    Page(kLeon, u"これはまた、私の好みをよくご存じで。",
+        u"やれやれ、姫様には敵いませんね。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom32[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(32),
+    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
+    Page(kBenoit, u"姫君からの賜り物、ありがたく頂戴いたす。"),
+    Goto(kEnd),
+    Label(kRejectedPage),
+    Page(kBenoit, u"かような品、騎士たる者が受け取るわけにはまいらぬ。"),
+    Goto(kEnd),
+    Label(kRejectedPage + 1),
+    Page(kBenoit, u"我が剣の腕を、かような品で補えと申されるか。……お断り申す。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom33[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(33),
+    Page(kColin, u"ぼ、僕にですか！？　あ、ありがとうございます！"),
+    EndScene(),
+};
+constexpr Step kFrom34[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(34),
+    Page(kMathias, u"贈り物ですか。意図を測りかねますが……",
+        u"ありがたく受け取っておきます。"),
+    EndScene(),
+};
+constexpr Step kFrom35[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(35),
+    Page(kTheo, u"わあ、僕にくださるんですか！　ありがとうございます！"),
+    EndScene(),
+};
+constexpr Step kFrom36[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(36),
+    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kAlreadyGivenPage),
+    Page(kGuillaume, u"……礼は言っておく。"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    Page(kGuillaume, u"……これを、俺に？　……悪くない。"),
+    Goto(kEnd),
+    Label(kAlreadyGivenPage),
+    Page(kGuillaume, u"……同じものを、また持ってきたのか。物好きだな。"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom37[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(37),
+    Page(kBastien, u"ありがとうございます。姫様のお気持ち、嬉しいです。"),
+    EndScene(),
+};
+constexpr Step kFrom38[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(38),
+    Page(kCedric, u"姫様からの贈り物、確かに頂戴しました。",
+        u"このご厚意には、働きでお応えします。"),
+    EndScene(),
+};
+constexpr Step kFrom39[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(39),
+    Page(kOscar, u"えっ、俺にですかい？",
+        u"へへっ、こいつは嬉しいねえ！"),
+    EndScene(),
+};
+constexpr Step kFrom40[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
+    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Page(kMichel, u"わあい、ひめさまからのおくりもの！　ありがとう！"),
+    Goto(kEnd),
+    Label(kFirstGiftPage),
+    Page(kMichel, u"これ、ミシェルがほしかったの！",
+        u"ひめさま、どうしてわかったの？",
+        u"だいじにするね、ずっとずっと！"),
+    Label(kEnd), EndScene(),
+};
+constexpr Step kFrom41[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(41),
+    Page(kMirrorKnight, u"……映らぬ者に贈り物とは。奇特なことだ。"),
+    EndScene(),
+};
+constexpr Step kFrom42[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(42),
+    Page(kDuskKnight, u"闇の中で受け取る光も、悪くはないな。"),
+    EndScene(),
+};
+constexpr Step kFrom43[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(43),
+    Page(kIronKnight, u"……もらう。"),
+    EndScene(),
+};
+constexpr Step kFrom44[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(44),
+    Page(kCrimsonKnight, u"へっ、熱い贈り物じゃねえか！　ありがとよ！"),
+    EndScene(),
+};
+constexpr Step kFrom45[] = {
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(45),
+    Page(kEdgar, u"あら、わたしに贈り物？",
+        u"……ふふ、ありがたくいただいておくわ。"),
+    EndScene(),
+};
+
+// GiftToPrincess: the giver at home, a 10-frame transition, then the
+// giver's words; the gift command's arrival report follows.
+constexpr Step kTo1[] = {
+    Call(kOpenGiftScene), TextWindow(), Face(kPrincessFace),
+    Page(kPrincess, u"ささやかですが、心を込めて選びました。"),
+};
+constexpr Step kTo2[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10), TextWindow(),
+    Page(kGodefroy, u"姫君に、宰相からの品を届けさせよ。",
+        u"わしの度量の大きさ、せいぜい思い知るがよい。",
+        u"……くれぐれも粗相のないようにな。"),
+};
+constexpr Step kTo3[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
+    Page(kRaoul, u"あの姫に、これを届けておけ。",
+        u"……別に深い意味はない。",
+        u"余計な詮索をするな。"),
+};
+constexpr Step kTo4[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10), TextWindow(),
+    Page(kBalthazar, u"姫様への贈り物、この老骨が選びに選び抜きましたぞ！",
+        u"お喜びいただければ、これに勝る喜びはございません！"),
+};
+constexpr Step kTo5[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb010131.spr"), Wait(10, 10), TextWindow(),
+    Page(kErnest, u"姫様との誼を深めておくのは、",
+        u"長い目で見て十分に引き合う投資です。",
+        u"さて、この品をお届けしてきてください。"),
+};
+constexpr Step kTo6[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
+    Page(kVictor, u"……姫に、これを。",
+        u"いや、礼が欲しいわけじゃない。",
+        u"ただ、この前の借りを返すだけだ。"),
+    Page(kVictor, u"……何だ、その顔は。",
+        u"俺が贈り物をしては悪いか。",
+        u"いいから、さっさと持っていけ。"),
+};
+constexpr Step kTo7[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
+    Page(kGaston, u"がっはっは！　姫さんに土産だ！",
+        u"俺様が選んだ品だ、気に入らねえはずがねえ！",
+        u"さっさと届けてこい！"),
+};
+constexpr Step kTo8[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10), TextWindow(),
+    Page(kArnaud, u"ひ、姫様に贈り物なんて、",
+        u"失礼にならないでしょうか……？",
+        u"で、でも、どうしてもお渡ししたくて……！"),
+};
+constexpr Step kTo9[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb050131.spr"), Wait(10, 10), TextWindow(),
+    Page(kRene, u"姫様には、日頃のご厚情のお礼を。",
+        u"お好みに合うとよいのですが。",
+        u"丁重にお届けしてくださいね。"),
+};
+constexpr Step kTo10[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
+    Page(kAuguste, u"王家の姫に、我が領の品を献上する。",
+        u"媚びるつもりはない。",
+        u"領主としての礼儀を尽くすまでだ。"),
+};
+constexpr Step kTo11[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10), TextWindow(),
+    Page(kFernand, u"姫様への贈り物です。",
+        u"こういう布石は、早めに打っておくに限りますからね。"),
+};
+constexpr Step kTo12[] = {
+    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
+    Page(kPierre, u"姫様への贈り物、用意が整いました。",
+        u"包みの結び目まで、念入りに確かめてございます。"),
+    Page(kPierre, u"くれぐれも、道中で傷などつけぬように。",
+        u"姫様にお渡しする時は、丁寧にお辞儀をなさいませ。",
+        u"よろしいですね？"),
+};
+constexpr Step kToPlaceholder[] = {
+    Page(kHerald, kPlaceholder),
+};
+
+constexpr SceneDef kGiftScenes[] = {
+    Member(u"GiftFromPrincess", 1, kFrom1),
+    Member(u"GiftFromPrincess", 2, kFrom2),
+    Member(u"GiftFromPrincess", 3, kFrom3),
+    Member(u"GiftFromPrincess", 4, kFrom4),
+    Member(u"GiftFromPrincess", 5, kFrom5),
+    Member(u"GiftFromPrincess", 6, kFrom6),
+    Member(u"GiftFromPrincess", 7, kFrom7),
+    Member(u"GiftFromPrincess", 8, kFrom8),
+    Member(u"GiftFromPrincess", 9, kFrom9),
+    Member(u"GiftFromPrincess", 10, kFrom10),
+    Member(u"GiftFromPrincess", 11, kFrom11),
+    Member(u"GiftFromPrincess", 12, kFrom12),
+    Member(u"GiftFromPrincess", 13, kFrom13),
+    Member(u"GiftFromPrincess", 21, kFrom21),
+    Member(u"GiftFromPrincess", 22, kFrom22),
+    Member(u"GiftFromPrincess", 23, kFrom23),
+    Member(u"GiftFromPrincess", 24, kFrom24),
+    Member(u"GiftFromPrincess", 25, kFrom25),
+    Member(u"GiftFromPrincess", 26, kFrom26),
+    Member(u"GiftFromPrincess", 27, kFrom27),
+    Member(u"GiftFromPrincess", 28, kFrom28),
+    Member(u"GiftFromPrincess", 29, kFrom29),
+    Member(u"GiftFromPrincess", 30, kFrom30),
+    Member(u"GiftFromPrincess", 31, kFrom31),
+    Member(u"GiftFromPrincess", 32, kFrom32),
+    Member(u"GiftFromPrincess", 33, kFrom33),
+    Member(u"GiftFromPrincess", 34, kFrom34),
+    Member(u"GiftFromPrincess", 35, kFrom35),
+    Member(u"GiftFromPrincess", 36, kFrom36),
+    Member(u"GiftFromPrincess", 37, kFrom37),
+    Member(u"GiftFromPrincess", 38, kFrom38),
+    Member(u"GiftFromPrincess", 39, kFrom39),
+    Member(u"GiftFromPrincess", 40, kFrom40),
+    Member(u"GiftFromPrincess", 41, kFrom41),
+    Member(u"GiftFromPrincess", 42, kFrom42),
+    Member(u"GiftFromPrincess", 43, kFrom43),
+    Member(u"GiftFromPrincess", 44, kFrom44),
+    Member(u"GiftFromPrincess", 45, kFrom45),
+
+    Member(u"GiftToPrincess", 1, kTo1),
+    Member(u"GiftToPrincess", 2, kTo2),
+    Member(u"GiftToPrincess", 3, kTo3),
+    Member(u"GiftToPrincess", 4, kTo4),
+    Member(u"GiftToPrincess", 5, kTo5),
+    Member(u"GiftToPrincess", 6, kTo6),
+    Member(u"GiftToPrincess", 7, kTo7),
+    Member(u"GiftToPrincess", 8, kTo8),
+    Member(u"GiftToPrincess", 9, kTo9),
+    Member(u"GiftToPrincess", 10, kTo10),
+    Member(u"GiftToPrincess", 11, kTo11),
+    Member(u"GiftToPrincess", 12, kTo12),
+    Member(u"GiftToPrincess", 13, kToPlaceholder),
+    Member(u"GiftToPrincess", 21, kToPlaceholder),
+    Member(u"GiftToPrincess", 22, kToPlaceholder),
+    Member(u"GiftToPrincess", 23, kToPlaceholder),
+    Member(u"GiftToPrincess", 24, kToPlaceholder),
+    Member(u"GiftToPrincess", 25, kToPlaceholder),
+    Member(u"GiftToPrincess", 26, kToPlaceholder),
+    Member(u"GiftToPrincess", 27, kToPlaceholder),
+    Member(u"GiftToPrincess", 28, kToPlaceholder),
+    Member(u"GiftToPrincess", 29, kToPlaceholder),
+    Member(u"GiftToPrincess", 30, kToPlaceholder),
+    Member(u"GiftToPrincess", 31, kToPlaceholder),
+    Member(u"GiftToPrincess", 32, kToPlaceholder),
+    Member(u"GiftToPrincess", 33, kToPlaceholder),
+    Member(u"GiftToPrincess", 34, kToPlaceholder),
+    Member(u"GiftToPrincess", 35, kToPlaceholder),
+    Member(u"GiftToPrincess", 36, kToPlaceholder),
+    Member(u"GiftToPrincess", 37, kToPlaceholder),
+    Member(u"GiftToPrincess", 38, kToPlaceholder),
+    Member(u"GiftToPrincess", 39, kToPlaceholder),
+    Member(u"GiftToPrincess", 40, kToPlaceholder),
+    Member(u"GiftToPrincess", 41, kToPlaceholder),
+    Member(u"GiftToPrincess", 42, kToPlaceholder),
+    Member(u"GiftToPrincess", 43, kToPlaceholder),
+    Member(u"GiftToPrincess", 44, kToPlaceholder),
+    Member(u"GiftToPrincess", 45, kToPlaceholder),
+
+    SceneFunction(u"AdviseGiftRecipient", &AdviseGiftRecipient),
+};
+
+// clang-format on
+
+} // namespace
+
+int ApplyGiftEffect(CGTavScr& s)
+{
+    int receiver = s.Subject;
+    s.Work[kGiftIdWork] = s.GiftId;
+    ApplyEffect(s, receiver, s.GiftId);
+    if (receiver == kPrincessUnit)
+        return 1;
+
+    // The arrival of the gift.
+    IGTavDrama* drama = s.Drama;
+    drama->ClearScreen();
+    drama->SetMusic(0, kTalkMusic);
+    drama->SetSprite(kLayerBackdrop, kMessageBackdrop);
+    drama->SetTransition(10, nullptr, 0.0f);
+    drama->WaitFrames(10);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSound(u"tav/snd/snd002.wav");
+    ScriptText name;
+    FormatScriptText(name, u"%sのもとに、", UnitName(s, receiver));
+    Say3(s, kNarration, name, u"姫からの贈り物が届けられた。", u"");
+    return ShowPage(s);
+}
+
+std::span<const SceneDef> GiftScenes()
+{
+    return kGiftScenes;
+}
+
+} // namespace GTav
