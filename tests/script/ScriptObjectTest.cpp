@@ -4,6 +4,7 @@
 #include "script/names/NameTables.h"
 #include "tests/script/ScriptFixture.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <set>
 #include <string>
@@ -157,10 +158,16 @@ protected:
         script->EventName = script->CallLabel = u"x";
     }
 
-    void ExpectCleared()
+    // `kept`: work registers the new-game opening itself fills in.
+    void ExpectCleared(std::initializer_list<int> kept = {})
     {
         for (int i = 0; i < CGTavScr::kWorkCount; ++i)
-            ASSERT_EQ(script->Work[i], 0) << i;
+        {
+            if (std::find(kept.begin(), kept.end(), i) == kept.end())
+            {
+                ASSERT_EQ(script->Work[i], 0) << i;
+            }
+        }
         for (int r : script->Round)
             EXPECT_EQ(r, 0);
         for (int t : script->EventTrace)
@@ -192,7 +199,10 @@ TEST_F(ScriptObjectTest, RecordStartsZeroedAndEveryNewGameClearsIt)
     drama.variables[60] = 77;
     drama.variables[105] = 1;
     EXPECT_EQ(script->GameBegin(), 1);
-    ExpectCleared();
+    // The opening leaves the chosen difficulty in register 50; nothing of
+    // the earlier game is left anywhere else.
+    ExpectCleared({ 50 });
+    EXPECT_NE(script->Work[50], 50 + 1); // not the scribbled value
     EXPECT_EQ(data.state, GTav::kStateNormal);
     EXPECT_EQ(drama.variables[839], 1);
     EXPECT_EQ(drama.variables[841], 1);
