@@ -80,13 +80,17 @@ constexpr SceneRef kT4Plays[] = {
 };
 constexpr Effect kT4Sets[] = { AddVar(54, 1) };
 constexpr Stage kT4Stages[] = { Show(0).Picking(Var(54)) };
-int PairWith23(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT4Stages); }
+int PairWith23(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kT4Stages);
+}
 
 constexpr RuleBlock kTraining[] = {
     { .title = u"騎士21：騎士38との訓練", .progressVar = 315, .conditions = kT1If, .scenes = kT1Plays },
     { .title = u"騎士21：騎士36との訓練", .progressVar = 262, .conditions = kT2If, .scenes = kT2Plays },
     { .title = u"騎士21：騎士25との訓練", .progressVar = 221, .conditions = kT3If, .scenes = kT3Plays },
-    { .title = u"騎士21：騎士23との組", .conditions = kT4If, .scenes = kT4Plays, .after = kT4Sets, .body = &PairWith23 },
+    { .title = u"騎士21：騎士23との組", .conditions = kT4If, .scenes = kT4Plays, .after = kT4Sets,
+      .body = &PairWith23 },
 };
 
 // Lobbying (only for a knight of the princess).
@@ -147,7 +151,10 @@ constexpr Effect kS4Sets[] = {
     SetVar(136, 1).When(SlotIs(2, 1)), SetVar(kChapter, 5).When(SlotIs(2, 1)),
     SetVar(144, 1).When(SlotIsNot(2, 1)), CloseRoute(kRoute).When(SlotIsNot(2, 1)),
 };
-int WhatAreYouThinking(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kS4Stages); }
+int WhatAreYouThinking(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kS4Stages);
+}
 
 constexpr Cond kS5If[] = { ValueFrom(5000) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr4052Date1") };

@@ -63,7 +63,8 @@ constexpr Effect kP7Sets[] = { SetVar(kChapter, 5) };
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士22：英雄の像", .progressVar = 609, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
     { .title = u"騎士22：悲しみの道", .progressVar = 452, .conditions = kP2If, .scenes = kP2Plays },
-    { .title = u"騎士22：愛とその他の悪魔", .progressVar = 538, .conditions = kP3If, .scenes = kP3Plays, .after = kP3Sets },
+    { .title = u"騎士22：愛とその他の悪魔", .progressVar = 538, .conditions = kP3If, .scenes = kP3Plays,
+      .after = kP3Sets },
     { .title = u"騎士22：姫の手料理", .progressVar = 342, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Sets },
     { .title = u"騎士22：悪夢", .progressVar = 324, .conditions = kP5If, .scenes = kP5Plays, .after = kP5Sets },
     { .title = u"騎士22：故郷の子", .progressVar = 422, .conditions = kP6If, .scenes = kP6Plays, .after = kP6Sets },
@@ -131,7 +132,10 @@ constexpr Cond kL5If[] = {
 constexpr SceneRef kL5Plays[] = { Root(u"SideEventPrepareForDarkRaid1"), Root(u"SideEventPrepareForDarkRaid2") };
 constexpr Stage kL5Stages[] = { Show(0).Picking(Var(98)) };
 constexpr Effect kL5Sets[] = { AddVar(98, 1) };
-int PrepareForDarkRaid(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kL5Stages); }
+int PrepareForDarkRaid(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kL5Stages);
+}
 
 constexpr RuleBlock kLobbying[] = {
     { .title = u"騎士22：名馬の故郷（７）", .progressVar = 552, .conditions = kL1If, .scenes = kL1Plays },
@@ -180,7 +184,8 @@ constexpr Effect kS9Sets[] = {
 };
 
 constexpr RuleBlock kSummon[] = {
-    { .title = u"騎士22：自動物語の続き", .progressVar = 517, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Sets },
+    { .title = u"騎士22：自動物語の続き", .progressVar = 517, .conditions = kS1If, .scenes = kS1Plays,
+      .after = kS1Sets },
     { .title = u"騎士22：親の愛と子の憎しみ", .progressVar = 644, .setsProgress = false, .conditions = kS2If,
       .scenes = kS2Plays, .after = kS2Sets },
     { .title = u"騎士22：呼び出し５", .progressVar = 330, .conditions = kS3If, .scenes = kS3Plays },

@@ -43,7 +43,10 @@ constexpr Effect kP4Sets[] = {
     SetVar(kChapter, 2).When(BothSlotsAre(kChoice, 0, kChoice2, 1)),
     CloseRoute(kRoute).When(ChoiceIs(2)),
 };
-int AdultsHaveAPast(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kP4Stages); }
+int AdultsHaveAPast(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kP4Stages);
+}
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士23：過去の清算（別離）", .progressVar = 420, .conditions = kP1If, .scenes = kP1Plays,
@@ -62,7 +65,10 @@ constexpr SceneRef kT1Plays[] = {
 };
 constexpr Effect kT1Sets[] = { AddVar(54, 1) };
 constexpr Stage kT1Stages[] = { Show(0).Picking(Var(54)) };
-int PairWith21(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT1Stages); }
+int PairWith21(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kT1Stages);
+}
 
 constexpr Cond kT2If[] = { TargetIs(36), Is(UnitValue(36, kUnitProwess), Test::Ge, UnitValue(23, kUnitProwess)) };
 constexpr SceneRef kT2Plays[] = { Root(u"Scr68xxTrainingWith23") };
@@ -92,10 +98,14 @@ constexpr SceneRef kT9Plays[] = {
 };
 constexpr Effect kT9Sets[] = { AddVar(55, 1) };
 constexpr Stage kT9Stages[] = { Show(0).Picking(Var(55)) };
-int PairWith39(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT9Stages); }
+int PairWith39(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kT9Stages);
+}
 
 constexpr RuleBlock kTraining[] = {
-    { .title = u"騎士23：騎士21との組", .conditions = kT1If, .scenes = kT1Plays, .after = kT1Sets, .body = &PairWith21 },
+    { .title = u"騎士23：騎士21との組", .conditions = kT1If, .scenes = kT1Plays, .after = kT1Sets,
+      .body = &PairWith21 },
     { .title = u"騎士23：騎士36との訓練", .progressVar = 272, .conditions = kT2If, .scenes = kT2Plays },
     { .title = u"騎士23：騎士27との訓練２", .progressVar = 451, .conditions = kT3If, .scenes = kT3Plays },
     { .title = u"騎士23：騎士27との訓練１", .progressVar = 450, .conditions = kT4If, .scenes = kT4Plays },
@@ -103,7 +113,8 @@ constexpr RuleBlock kTraining[] = {
     { .title = u"騎士23：騎士26との組", .progressVar = 409, .conditions = kT6If, .scenes = kT6Plays },
     { .title = u"騎士23：元獅子と色男２", .progressVar = 130, .conditions = kT7If, .scenes = kT7Plays },
     { .title = u"騎士23：元獅子と色男１", .progressVar = 129, .conditions = kT8If, .scenes = kT8Plays },
-    { .title = u"騎士23：騎士39との組", .conditions = kT9If, .scenes = kT9Plays, .after = kT9Sets, .body = &PairWith39 },
+    { .title = u"騎士23：騎士39との組", .conditions = kT9If, .scenes = kT9Plays, .after = kT9Sets,
+      .body = &PairWith39 },
 };
 
 // Lobbying (only for a knight of the princess).
@@ -132,7 +143,10 @@ constexpr SceneRef kX1Plays[] = { Root(u"Scr4242Enchantress1"), Root(u"Scr4201En
 constexpr Effect kX1First[] = { SetVar(662, 1), SetVar(kChapter, 9) };
 constexpr Effect kX1Second[] = { SetVar(663, 1), SetVar(kChapter, 10) };
 constexpr Stage kX1Stages[] = { Show(0).Then(kX1First), Play(1).Then(kX1Second) };
-int Enchantress(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kX1Stages); }
+int Enchantress(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kX1Stages);
+}
 
 constexpr RuleBlock kExploration[] = {
     { .title = u"騎士23：魔性の女", .progressVar = 662, .setsProgress = false, .conditions = kX1If,
@@ -165,7 +179,10 @@ constexpr Cond kS5If[] = { VarIs(416, 1) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr4200InnComrades3"), Root(u"Scr4200PastWoman1") };
 constexpr Effect kS5Second[] = { SetVar(417, 1), SetVar(657, 1), SetVar(kChapter, 4) };
 constexpr Stage kS5Stages[] = { Show(0).Fires(), Play(1).If(ValueFrom(3600)).Then(kS5Second) };
-int InnComrades(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kS5Stages); }
+int InnComrades(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kS5Stages);
+}
 
 constexpr Cond kS6If[] = { VarIs(414, 1) };
 constexpr SceneRef kS6Plays[] = { Root(u"Scr4200InnComrades1") };
@@ -174,14 +191,17 @@ constexpr Effect kS6Sets[] = { SetVar(kChapter, 3) };
 // Recorded only when the princess makes the second choice of the date.
 constexpr Cond kS7If[] = { VarIs(kChapter, 1) };
 constexpr SceneRef kS7Plays[] = { Root(u"Scr4200Date4") };
-constexpr Effect kS7Sets[] = { SetVar(414, 1).When(SlotIs(kChoice2, 1)), SetVar(kChapter, 2).When(SlotIs(kChoice2, 1)) };
+constexpr Effect kS7Sets[] = { SetVar(414, 1).When(SlotIs(kChoice2, 1)), SetVar(kChapter, 2).When(SlotIs(kChoice2,
+  1)) };
 
 constexpr SceneRef kS8Plays[] = { Root(u"Scr4200Openhearted1"), Root(u"Scr4200Openhearted2") };
 constexpr Effect kS8Sets[] = { SetVar(411, 1) };
 
 constexpr RuleBlock kSummon[] = {
-    { .title = u"騎士23：男にも過去がある", .progressVar = 661, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Sets },
-    { .title = u"騎士23：自動物語の続き", .progressVar = 515, .conditions = kS2If, .scenes = kS2Plays, .after = kS2Sets },
+    { .title = u"騎士23：男にも過去がある", .progressVar = 661, .conditions = kS1If, .scenes = kS1Plays,
+      .after = kS1Sets },
+    { .title = u"騎士23：自動物語の続き", .progressVar = 515, .conditions = kS2If, .scenes = kS2Plays,
+      .after = kS2Sets },
     { .title = u"騎士23：過去の女３", .progressVar = 659, .conditions = kS3If, .scenes = kS3Plays, .after = kS3Sets },
     { .title = u"騎士23：過去の女２", .progressVar = 658, .conditions = kS4If, .scenes = kS4Plays, .after = kS4Sets },
     { .title = u"騎士23：宿の仲間３", .progressVar = 417, .setsProgress = false, .conditions = kS5If,

@@ -59,12 +59,17 @@ constexpr SceneRef kP9Plays[] = { Root(u"Scr4320AutoStoryPiece1") };
 constexpr Effect kP9Sets[] = { SetVar(kChapter, 1) };
 
 constexpr RuleBlock kPersonStartAtCapital[] = {
-    { .title = u"騎士24：姫の絵画教室４", .progressVar = 229, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Sets },
+    { .title = u"騎士24：姫の絵画教室４", .progressVar = 229, .conditions = kP4If, .scenes = kP4Plays,
+      .after = kP4Sets },
     { .title = u"騎士24：絵の合間", .progressVar = 616, .conditions = kP5If, .scenes = kP5Plays },
-    { .title = u"騎士24：姫の絵画教室３", .progressVar = 228, .conditions = kP6If, .scenes = kP6Plays, .after = kP6Sets },
-    { .title = u"騎士24：姫の絵画教室２", .progressVar = 227, .conditions = kP7If, .scenes = kP7Plays, .after = kP7Sets },
-    { .title = u"騎士24：姫の絵画教室１", .progressVar = 226, .conditions = kP8If, .scenes = kP8Plays, .after = kP8Sets },
-    { .title = u"騎士24：自動物語の始まり", .progressVar = 126, .conditions = kP9If, .scenes = kP9Plays, .after = kP9Sets },
+    { .title = u"騎士24：姫の絵画教室３", .progressVar = 228, .conditions = kP6If, .scenes = kP6Plays,
+      .after = kP6Sets },
+    { .title = u"騎士24：姫の絵画教室２", .progressVar = 227, .conditions = kP7If, .scenes = kP7Plays,
+      .after = kP7Sets },
+    { .title = u"騎士24：姫の絵画教室１", .progressVar = 226, .conditions = kP8If, .scenes = kP8Plays,
+      .after = kP8Sets },
+    { .title = u"騎士24：自動物語の始まり", .progressVar = 126, .conditions = kP9If, .scenes = kP9Plays,
+      .after = kP9Sets },
 };
 
 // Training. V655 is the pair event with knight 27: 1 after the first
@@ -153,7 +158,10 @@ constexpr Effect kS1First[] = { SetVar(308, 1) };
 constexpr Effect kS1Second[] = { SetVar(kChapter, 6) };
 constexpr Stage kS1Stages[] = { Show(0).Then(kS1First), Play(1).If(VarIsNot(91, 0)).Then(kS1Second) };
 constexpr Effect kS1Sets[] = { SetVar(kChapter, 5).When(VarIs(91, 0)) };
-int SimulatedFeelings(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kS1Stages); }
+int SimulatedFeelings(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kS1Stages);
+}
 
 constexpr Cond kS2If[] = { VarIs(343, 1), ValueFrom(4900) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4351FairestInTheWorld") };
@@ -164,7 +172,10 @@ constexpr SceneRef kS3Plays[] = { Root(u"Scr4351StrayCatWalk"), Root(u"Scr4351Fe
 constexpr Effect kS3First[] = { SetVar(667, 1), SetVar(kChapter, 2) };
 constexpr Effect kS3Second[] = { SetVar(343, 1), SetVar(kChapter, 3) };
 constexpr Stage kS3Stages[] = { Show(0).Then(kS3First), Play(1).Then(kS3Second) };
-int StrayCatWalk(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kS3Stages); }
+int StrayCatWalk(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kS3Stages);
+}
 
 constexpr Cond kS4If[] = { VarIs(229, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr4351StillPainting") };
@@ -198,7 +209,10 @@ constexpr Stage kG1Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenSlot, 3, 1)
 constexpr Effect kG1Sets[] = {
     SetVar(91, 2).When(SlotIs(3, 1)), SetVar(kChapter, 6).When(SlotIs(3, 1)), SetVar(91, 1).When(SlotIsNot(3, 1)),
 };
-int PaintingTools(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kG1Stages); }
+int PaintingTools(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kG1Stages);
+}
 
 constexpr RuleBlock kGift[] = {
     { .title = u"騎士24：画材の贈り物", .progressVar = 91, .setsProgress = false, .conditions = kG1If,

@@ -184,7 +184,10 @@ constexpr SceneRef kT4Plays[] = { Root(u"Scr68xxTrainingWith25Part1") };
 constexpr Cond kT5If[] = { TargetIs(26), VarIs(554, 1) };
 constexpr SceneRef kT5Plays[] = { Root(u"Scr4441ShatteredShell"), Root(u"Scr4441ShatteredWall") };
 constexpr Stage kT5Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenBelow, 25, 26, kUnitProwess)) };
-int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT5Stages); }
+int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kT5Stages);
+}
 
 constexpr Cond kT6If[] = { TargetIs(26), VarIsNot(558, 0) };
 constexpr SceneRef kT6Plays[] = { Root(u"Scr4441EyesWithoutDefeat") };
@@ -203,7 +206,8 @@ constexpr RuleBlock kTraining[] = {
     { .title = u"騎士25：騎士36との訓練３", .progressVar = 266, .conditions = kT2If, .scenes = kT2Plays },
     { .title = u"騎士25：騎士36との訓練２", .progressVar = 265, .conditions = kT3If, .scenes = kT3Plays },
     { .title = u"騎士25：騎士36との訓練１", .progressVar = 264, .conditions = kT4If, .scenes = kT4Plays },
-    { .title = u"騎士25：砕けた殻と壁", .progressVar = 608, .conditions = kT5If, .scenes = kT5Plays, .body = &Shattered },
+    { .title = u"騎士25：砕けた殻と壁", .progressVar = 608, .conditions = kT5If, .scenes = kT5Plays,
+      .body = &Shattered },
     { .title = u"騎士25：敗北を知らぬ目", .progressVar = 554, .conditions = kT6If, .scenes = kT6Plays },
     { .title = u"騎士25：敗北の味", .progressVar = 558, .conditions = kT7If, .scenes = kT7Plays },
     { .title = u"騎士25：騎士22との訓練", .progressVar = 222, .conditions = kT8If, .scenes = kT8Plays },
@@ -240,7 +244,10 @@ constexpr SceneRef kX3Plays[] = { Root(u"Scr4442HolyKnightHistory1"), Root(u"Scr
 constexpr Effect kX3First[] = { SetVar(202, 1) };
 constexpr Effect kX3Second[] = { SetVar(203, 1) };
 constexpr Stage kX3Stages[] = { Show(0).Then(kX3First), Play(1).Then(kX3Second) };
-int HolyKnightHistory(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kX3Stages); }
+int HolyKnightHistory(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kX3Stages);
+}
 
 constexpr Cond kX4If[] = { AreaIs(3), VarIs(198, 1) };
 
@@ -251,7 +258,8 @@ constexpr Cond kX6If[] = { AreaIs(6), VarIs(472, 1), StoryGate(kStory, 36) };
 constexpr SceneRef kX6Plays[] = { Root(u"Scr4442PairWith6") };
 
 constexpr RuleBlock kExplorationAfterDate[] = {
-    { .title = u"騎士25：少年と精霊、再び", .progressVar = 197, .conditions = kX1If, .scenes = kX1Plays, .after = kX1Sets },
+    { .title = u"騎士25：少年と精霊、再び", .progressVar = 197, .conditions = kX1If, .scenes = kX1Plays,
+      .after = kX1Sets },
     { .title = u"騎士25：少年と精霊の出会い", .progressVar = 196, .conditions = kX2If, .scenes = kX2Plays,
       .after = kX2Sets },
     { .title = u"騎士25：聖騎士の歴史", .progressVar = 202, .setsProgress = false, .conditions = kX3If,

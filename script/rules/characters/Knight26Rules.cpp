@@ -43,8 +43,10 @@ constexpr SceneRef kP4Plays[] = { Root(u"Scr4510HomeBonds1") };
 constexpr Effect kP4Sets[] = { SetVar(kChapter, 5) };
 
 constexpr RuleBlock kPersonStart[] = {
-    { .title = u"騎士26：失われた王族２", .progressVar = 170, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
-    { .title = u"騎士26：失われた王族１", .progressVar = 169, .conditions = kP2If, .scenes = kP2Plays, .after = kP2Sets },
+    { .title = u"騎士26：失われた王族２", .progressVar = 170, .conditions = kP1If, .scenes = kP1Plays,
+      .after = kP1Sets },
+    { .title = u"騎士26：失われた王族１", .progressVar = 169, .conditions = kP2If, .scenes = kP2Plays,
+      .after = kP2Sets },
     { .title = u"騎士26：故郷の絆２", .progressVar = 164, .conditions = kP3If, .scenes = kP3Plays, .after = kP3Sets },
     { .title = u"騎士26：故郷の絆１", .progressVar = 163, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Sets },
 };
@@ -61,7 +63,10 @@ constexpr SceneRef kT2Plays[] = { Root(u"Scr68xxTrainingWith26") };
 constexpr Cond kT3If[] = { TargetIs(25), VarIs(554, 1) };
 constexpr SceneRef kT3Plays[] = { Root(u"Scr4441ShatteredShell"), Root(u"Scr4441ShatteredWall") };
 constexpr Stage kT3Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenBelow, 25, 26, kUnitProwess)) };
-int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT3Stages); }
+int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kT3Stages);
+}
 
 constexpr Cond kT4If[] = { TargetIs(25), VarIsNot(558, 0) };
 constexpr SceneRef kT4Plays[] = { Root(u"Scr4441EyesWithoutDefeat") };
@@ -75,7 +80,8 @@ constexpr SceneRef kT6Plays[] = { Root(u"Scr4241PairWith26") };
 constexpr RuleBlock kTraining[] = {
     { .title = u"騎士26：騎士28との訓練", .progressVar = 245, .conditions = kT1If, .scenes = kT1Plays },
     { .title = u"騎士26：騎士36との訓練", .progressVar = 263, .conditions = kT2If, .scenes = kT2Plays },
-    { .title = u"騎士26：砕けた殻と壁", .progressVar = 608, .conditions = kT3If, .scenes = kT3Plays, .body = &Shattered },
+    { .title = u"騎士26：砕けた殻と壁", .progressVar = 608, .conditions = kT3If, .scenes = kT3Plays,
+      .body = &Shattered },
     { .title = u"騎士26：敗北を知らぬ目", .progressVar = 554, .conditions = kT4If, .scenes = kT4Plays },
     { .title = u"騎士26：敗北の味", .progressVar = 558, .conditions = kT5If, .scenes = kT5Plays },
     { .title = u"騎士26：騎士23との組", .progressVar = 409, .conditions = kT6If, .scenes = kT6Plays },
@@ -115,7 +121,8 @@ constexpr SceneRef kX1Plays[] = { Root(u"Scr4542LostRoyal3") };
 constexpr Effect kX1Sets[] = { LeadIn(kRoute), EndingSelectable() };
 
 constexpr RuleBlock kExploration[] = {
-    { .title = u"騎士26：失われた王族３", .progressVar = 171, .conditions = kX1If, .scenes = kX1Plays, .after = kX1Sets },
+    { .title = u"騎士26：失われた王族３", .progressVar = 171, .conditions = kX1If, .scenes = kX1Plays,
+      .after = kX1Sets },
 };
 
 // Summons.
@@ -140,7 +147,8 @@ constexpr RuleBlock kSummon[] = {
     // No scene: it readies the conspiracy's last part and ends the call
     // without the ordinary summon scene.
     { .title = u"騎士26：陰謀の準備", .progressVar = 168, .conditions = kS1If, .caption = false },
-    { .title = u"騎士26：故郷への愛ゆえに", .progressVar = 166, .conditions = kS2If, .scenes = kS2Plays, .after = kS2Sets },
+    { .title = u"騎士26：故郷への愛ゆえに", .progressVar = 166, .conditions = kS2If, .scenes = kS2Plays,
+      .after = kS2Sets },
     { .title = u"騎士26：故郷の絆３", .progressVar = 165, .conditions = kS3If, .scenes = kS3Plays, .after = kS3Sets },
     { .title = u"騎士26：硝子の魂３", .progressVar = 252, .conditions = kS4If, .scenes = kS4Plays, .after = kS4Sets },
     { .title = u"騎士26：硝子の魂", .progressVar = 250, .scenes = kS5Plays, .after = kS5Sets },

@@ -46,7 +46,8 @@ constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士27：ユニット13と捜索３", .progressVar = 436, .setsProgress = false, .conditions = kP2bIf,
       .scenes = kP2bPlays, .after = kP2bSets },
     { .title = u"騎士27：ユニット9と捜索１", .progressVar = 430, .conditions = kP3If, .scenes = kP3Plays },
-    { .title = u"騎士27：王子捜索・宰相１", .progressVar = 433, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Sets },
+    { .title = u"騎士27：王子捜索・宰相１", .progressVar = 433, .conditions = kP4If, .scenes = kP4Plays,
+      .after = kP4Sets },
 };
 
 // Training.
@@ -155,14 +156,21 @@ constexpr Cond kX11If[] = { VarFrom(kSearchCount, 4) };
 constexpr SceneRef kX11Plays[] = { Root(u"Scr4642AfterSearch1") };
 
 constexpr RuleBlock kExploration[] = {
-    { .title = u"騎士27：王子捜索・宰相２", .progressVar = 434, .conditions = kX1If, .scenes = kX1Plays, .after = kX1Sets },
-    { .title = u"騎士27：王子捜索・黒貴族", .progressVar = 437, .conditions = kX2If, .scenes = kX2Plays, .after = kX2Sets },
-    { .title = u"騎士27：王子捜索・将軍", .progressVar = 432, .conditions = kX3If, .scenes = kX3Plays, .after = kX3Sets },
+    { .title = u"騎士27：王子捜索・宰相２", .progressVar = 434, .conditions = kX1If, .scenes = kX1Plays,
+      .after = kX1Sets },
+    { .title = u"騎士27：王子捜索・黒貴族", .progressVar = 437, .conditions = kX2If, .scenes = kX2Plays,
+      .after = kX2Sets },
+    { .title = u"騎士27：王子捜索・将軍", .progressVar = 432, .conditions = kX3If, .scenes = kX3Plays,
+      .after = kX3Sets },
     { .title = u"騎士27：ユニット7と捜索", .progressVar = 439, .conditions = kX4If, .scenes = kX4Plays },
-    { .title = u"騎士27：ユニット9と捜索２", .progressVar = 431, .conditions = kX5If, .scenes = kX5Plays, .after = kX5Sets },
-    { .title = u"騎士27：ユニット11と捜索", .progressVar = 429, .conditions = kX6If, .scenes = kX6Plays, .after = kX6Sets },
-    { .title = u"騎士27：王子捜索・秘伝書", .progressVar = 436, .conditions = kX7If, .scenes = kX7Plays, .after = kX7Sets },
-    { .title = u"騎士27：王子捜索・司教", .progressVar = 426, .conditions = kX8If, .scenes = kX8Plays, .after = kX8Sets },
+    { .title = u"騎士27：ユニット9と捜索２", .progressVar = 431, .conditions = kX5If, .scenes = kX5Plays,
+      .after = kX5Sets },
+    { .title = u"騎士27：ユニット11と捜索", .progressVar = 429, .conditions = kX6If, .scenes = kX6Plays,
+      .after = kX6Sets },
+    { .title = u"騎士27：王子捜索・秘伝書", .progressVar = 436, .conditions = kX7If, .scenes = kX7Plays,
+      .after = kX7Sets },
+    { .title = u"騎士27：王子捜索・司教", .progressVar = 426, .conditions = kX8If, .scenes = kX8Plays,
+      .after = kX8Sets },
     { .title = u"騎士27：捜索の後３", .guard = false, .progressVar = 442, .conditions = kX9If, .scenes = kX9Plays,
       .after = kX9Sets },
     { .title = u"騎士27：捜索の後２", .guard = false, .progressVar = 441, .conditions = kX10If, .scenes = kX10Plays },

@@ -59,7 +59,10 @@ constexpr Cond kT7If[] = { TargetIs(33), VarIs(575, 1), VarIs(566, 1) };
 constexpr SceneRef kT7Plays[] = { Root(u"Scr60xxWolfWarmth"), Root(u"Scr60xxWolfWarmthV2") };
 constexpr Effect kT7First[] = { SetVar(580, 1) };
 constexpr Stage kT7Stages[] = { Show(0).Then(kT7First), Play(1).If(VarIs(471, 1)) };
-int WolfWarmth(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT7Stages); }
+int WolfWarmth(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kT7Stages);
+}
 
 constexpr Cond kT8If[] = { TargetIs(33), VarIs(255, 0), VarIs(527, 1) };
 constexpr SceneRef kT8Plays[] = { Root(u"Scr60xxMurderersEyes") };
@@ -113,7 +116,10 @@ constexpr Effect kS3First[] = { SetVar(578, 1), SetVar(kChapter, 5) };
 constexpr Effect kS3Second[] = { SetVar(582, 1) };
 constexpr Stage kS3Stages[] = { Show(0).Then(kS3First), Show(1).Then(kS3Second) };
 constexpr Effect kS3Sets[] = { CloseRoute(kRoute).When(ChoiceIsNot(0)), SetVar(kChapter, 6).When(ChoiceIs(0)) };
-int FathersFlute(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kS3Stages); }
+int FathersFlute(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kS3Stages);
+}
 
 constexpr Cond kS4If[] = { VarIs(512, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr6051ScornAndScars") };

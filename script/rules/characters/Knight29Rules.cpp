@@ -82,7 +82,8 @@ constexpr SceneRef kS1Plays[] = { Root(u"Scr6151CentreOfFourKeys") };
 constexpr Effect kS1Sets[] = { LeadIn(kRoute), EndingSelectable() };
 
 constexpr RuleBlock kSummonKeys[] = {
-    { .title = u"騎士29：四つの鍵の中心", .progressVar = 498, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Sets },
+    { .title = u"騎士29：四つの鍵の中心", .progressVar = 498, .conditions = kS1If, .scenes = kS1Plays,
+      .after = kS1Sets },
 };
 
 // After the first date: the highest summon not yet seen.
@@ -111,7 +112,10 @@ constexpr SceneRef kS6Plays[] = { Root(u"Scr6151FirstDate"), Root(u"Scr6151Whisp
 constexpr Effect kS6First[] = { SetVar(302, 1) };
 constexpr Effect kS6Second[] = { SetVar(133, 1) };
 constexpr Stage kS6Stages[] = { Show(0).Fires().Then(kS6First), Show(1).Then(kS6Second) };
-int FirstDate(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kS6Stages); }
+int FirstDate(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kS6Stages);
+}
 
 constexpr RuleBlock kSummonFirstDate[] = {
     { .title = u"騎士29：初めての逢瀬", .progressVar = 302, .setsProgress = false, .scenes = kS6Plays,

@@ -75,7 +75,8 @@ constexpr SceneRef kS7Plays[] = { Root(u"Scr6451Summon1") };
 constexpr RuleBlock kSummon[] = {
     { .title = u"騎士32：愛の贈り物", .progressVar = 539, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Sets },
     { .title = u"騎士32：棍棒の贈り物", .progressVar = 319, .conditions = kS2If, .scenes = kS2Plays, .after = kS2Sets },
-    { .title = u"騎士32：鉄亜鈴の贈り物", .progressVar = 323, .conditions = kS3If, .scenes = kS3Plays, .after = kS3Sets },
+    { .title = u"騎士32：鉄亜鈴の贈り物", .progressVar = 323, .conditions = kS3If, .scenes = kS3Plays,
+      .after = kS3Sets },
     { .title = u"騎士32：特注の贈り物", .progressVar = 654, .conditions = kS4If, .scenes = kS4Plays, .after = kS4Sets },
     { .title = u"騎士32：呼び出し３", .progressVar = 334, .conditions = kS5If, .scenes = kS5Plays },
     { .title = u"騎士32：呼び出し２", .progressVar = 333, .conditions = kS6If, .scenes = kS6Plays },

@@ -30,7 +30,10 @@ constexpr Cond kT1If[] = { TargetIs(28), VarIs(575, 1), VarIs(566, 1) };
 constexpr SceneRef kT1Plays[] = { Root(u"Scr60xxWolfWarmth"), Root(u"Scr60xxWolfWarmthV2") };
 constexpr Effect kT1First[] = { SetVar(580, 1) };
 constexpr Stage kT1Stages[] = { Show(0).Then(kT1First), Play(1).If(VarIs(471, 1)) };
-int WolfWarmth(CGTavScr& s, const RuleBlock& b, const CallServices& sv) { return RunStaged(s, b, sv, kT1Stages); }
+int WolfWarmth(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
+{
+    return RunStaged(s, b, sv, kT1Stages);
+}
 
 constexpr Cond kT2If[] = { TargetIs(28), VarIs(255, 0), VarIs(527, 1) };
 constexpr SceneRef kT2Plays[] = { Root(u"Scr60xxMurderersEyes") };

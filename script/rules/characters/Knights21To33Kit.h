@@ -160,14 +160,15 @@ constexpr Cond StandsInCallArea(std::int32_t unit)
     return Is(UnitValue(unit, kUnitLocation), Test::Eq, Field(CallField::SubjectArea));
 }
 
-// The event-fired table's entries of the princess's goods.
+// The event-fired table's entries of the princess's goods: held when the
+// entry is 1.
 constexpr Cond Held(std::int32_t item)
 {
-    return Is(Fired(item), Test::Ne, 0);
+    return Is(Fired(item), Test::Eq, 1);
 }
 constexpr Cond NotHeld(std::int32_t item)
 {
-    return Is(Fired(item), Test::Eq, 0);
+    return Is(Fired(item), Test::Ne, 1);
 }
 
 // Irregular tests.

@@ -1,0 +1,397 @@
+// The call-end rules of the candidate knights 21 to 27: per knight a table
+// of calls (kind, route, turn, variables, unit values) and what follows:
+// the scenes played, the variables recorded, or nothing and the
+// dispatcher.
+#include "tests/knightrules/KnightRulesFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+using namespace GTav;
+using U = UnitField;
+
+class CandidateKnights : public KnightRules
+{
+};
+
+// clang-format off
+
+const Case kKnight21[] = {
+    { .name = "P1BishopInArea2", .subject = 21, .kind = CallPersonStart, .area = 2, .units = { { 21, U::Master, 2 } },
+      .plays = { "Scr0490BishopWith21" }, .expect = { { 487, 1 } } },
+    // The third person start after the chancellor's scheme plays.
+    { .name = "P3CountsFirst", .subject = 21, .kind = CallPersonStart, .vars = { { 521, 1 } },
+      .expect = { { 66, 1 }, { 630, 0 } }, .fires = false },
+    { .name = "P3ThirdStart", .subject = 21, .kind = CallPersonStart, .vars = { { 521, 1 }, { 66, 2 } },
+      .plays = { "Scr4051YoungWorries" }, .expect = { { 66, 2 }, { 630, 1 } } },
+    { .name = "P6ConsolationAccepted", .subject = 21, .kind = CallPersonStart, .vars = { { 136, 1 } },
+      .units = { { 21, U::Location, 1 } }, .answers = { { .scene = "Scr4000Consolation", .choice = 0 } },
+      .plays = { "Scr4000Consolation" }, .expect = { { 149, 1 }, { 22, 6 } } },
+    { .name = "P6ConsolationThirdChoice", .subject = 21, .kind = CallPersonStart, .vars = { { 136, 1 } },
+      .units = { { 21, U::Location, 1 } }, .answers = { { .scene = "Scr4000Consolation", .choice = 2 } },
+      .plays = { "Scr4000Consolation" }, .expect = { { 149, 1 }, { 22, 0 } } },
+    { .name = "P6Elsewhere", .subject = 21, .kind = CallPersonStart, .vars = { { 136, 1 } },
+      .units = { { 21, U::Location, 4 } }, .fires = false },
+    // The pair with knight 23 steps through its parts until a duel.
+    { .name = "T4PairPart2", .subject = 21, .kind = CallTraining, .target = 23, .vars = { { 54, 1 } },
+      .plays = { "Scr4241PairWith21Part2" }, .expect = { { 54, 2 } } },
+    { .name = "T4PairOver", .subject = 21, .kind = CallTraining, .target = 23, .vars = { { 54, 3 } },
+      .expect = { { 54, 3 } }, .fires = false },
+    { .name = "T4AfterDuel", .subject = 21, .kind = CallTraining, .target = 23, .vars = { { 408, 1 } },
+      .expect = { { 54, 0 } }, .fires = false },
+    { .name = "L1HorseOrigin", .subject = 21, .kind = CallLobbying, .area = 8,
+      .plays = { "SideEventHorseOrigin8" }, .expect = { { 549, 1 } } },
+    { .name = "LOtherMaster", .subject = 21, .kind = CallLobbying, .area = 8, .master = 3,
+      .expect = { { 549, 0 } }, .fires = false },
+    { .name = "L6ChancellorsScheme", .subject = 21, .kind = CallLobbying, .area = 5, .vars = { { 145, 1 } },
+      .plays = { "Scr4040ChancellorsScheme" }, .expect = { { 521, 1 }, { 22, 9 } } },
+    { .name = "L6NotInArea4", .subject = 21, .kind = CallLobbying, .area = 4, .vars = { { 145, 1 } },
+      .expect = { { 521, 0 } }, .fires = false },
+    { .name = "L7ComplicatedGrowth", .subject = 21, .kind = CallLobbying, .area = 5, .turn = 20,
+      .vars = { { 521, 1 }, { 145, 1 } },
+      .units = { { 23, U::Master, 4 }, { 23, U::Location, 5 }, { 23, U::Command, 3 } },
+      .plays = { "SideEventComplicatedGrowth" }, .expect = { { 643, 1 } } },
+    { .name = "L7StoryRunningUntil34", .subject = 21, .kind = CallLobbying, .area = 5, .turn = 34,
+      .vars = { { 521, 1 }, { 7, 1 } },
+      .units = { { 23, U::Master, 4 }, { 23, U::Location, 5 }, { 23, U::Command, 3 } }, .fires = false },
+    // The version of "what are you thinking" follows unit 2's life.
+    { .name = "S4Unit2Alive", .subject = 21, .kind = CallSummon, .vars = { { 669, 1 } },
+      .plays = { "Scr4040WhatAreYouThinking" }, .expect = { { 136, 1 }, { 22, 5 }, { 144, 0 } } },
+    { .name = "S4Unit2Dead", .subject = 21, .kind = CallSummon, .vars = { { 669, 1 } }, .units = { { 2, U::Life, 2 } },
+      .plays = { "Scr4052WhatAreYouThinking" }, .expect = { { 136, 0 }, { 144, 1 }, { VarRoute21, 2 } } },
+    { .name = "S3RetryClosesRoute", .subject = 21, .kind = CallSummon,
+      .vars = { { 149, 1 }, { 136, 1 }, { 669, 1 }, { 142, 1 } },
+      .answers = { { .scene = "Scr4000AutoStoryPiece1", .choice = 2 } },
+      .plays = { "Scr4000AutoStoryPiece1" }, .expect = { { VarRoute21, 2 }, { 22, 0 } } },
+    // The early summons: two in one call when the affinity allows.
+    { .name = "S7S8TwoSummons", .subject = 21, .kind = CallSummon, .value = 6400, .vars = { { 150, 1 }, { 142, 1 } },
+      .plays = { "Scr4052Summon2", "Scr4052Summon3" }, .expect = { { 151, 1 }, { 152, 1 } } },
+    { .name = "S7OnlySecond", .subject = 21, .kind = CallSummon, .value = 6399, .vars = { { 150, 1 }, { 142, 1 } },
+      .plays = { "Scr4052Summon2" }, .expect = { { 151, 1 }, { 152, 0 } } },
+    { .name = "S9FirstSummon", .subject = 21, .kind = CallSummon, .vars = { { 142, 1 } },
+      .plays = { "Scr4052Summon1" }, .expect = { { 150, 1 } } },
+    { .name = "SummonWindowClosedTurn12", .subject = 21, .kind = CallSummon, .value = 7000, .turn = 12,
+      .vars = { { 7, 1 }, { 142, 1 }, { 150, 1 } }, .fires = false },
+    { .name = "SummonWindowOpenTurn26", .subject = 21, .kind = CallSummon, .value = 5500, .turn = 26,
+      .vars = { { 7, 2 }, { 142, 1 }, { 150, 1 } }, .plays = { "Scr4052Summon2" } },
+    { .name = "SummonWindowClosedAfterNail", .subject = 21, .kind = CallSummon, .value = 7000, .turn = 12,
+      .vars = { { 669, 1 }, { 136, 1 }, { 142, 1 }, { 150, 1 } }, .fires = false },
+    { .name = "S5DateKeepsEarlySummonsAway", .subject = 21, .kind = CallSummon, .value = 5000,
+      .plays = { "Scr4052Date1" }, .expect = { { 142, 1 }, { 22, 1 }, { 150, 0 } } },
+    // A closed route stops all but training and lobbying.
+    { .name = "ClosedRouteSummon", .subject = 21, .kind = CallSummon, .value = 5000, .vars = { { VarRoute21, 2 } },
+      .expect = { { 142, 0 } }, .fires = false },
+    { .name = "ClosedRouteTraining", .subject = 21, .kind = CallTraining, .target = 38,
+      .vars = { { VarRoute21, 2 } }, .plays = { "Scr70xxTrainingWith21" }, .expect = { { 315, 1 } } },
+    { .name = "H1FirstHire", .subject = 21, .kind = CallContract, .area = 5, .phase = 4,
+      .plays = { "Scr4010FirstHire" }, .expect = { { 153, 1 } } },
+    { .name = "H1NotAccepted", .subject = 21, .kind = CallContract, .area = 5, .phase = 3, .fires = false },
+};
+
+const Case kKnight22[] = {
+    { .name = "P2WayOfSorrowsByAffinity", .subject = 22, .kind = CallPersonStart, .area = 5, .vars = { { 469, 1 } },
+      .affinities = { { 13, 1, 3600 } }, .plays = { "Scr4120WayOfSorrows" }, .expect = { { 452, 1 } } },
+    { .name = "P2WayOfSorrowsByArea1", .subject = 22, .kind = CallPersonStart, .area = 5, .vars = { { 469, 1 } },
+      .areas = { { 1, AreaField::Stat5, 3600 } }, .plays = { "Scr4120WayOfSorrows" } },
+    { .name = "P2NoWelcome", .subject = 22, .kind = CallPersonStart, .area = 5, .vars = { { 469, 1 } },
+      .affinities = { { 13, 1, 3599 } }, .fires = false },
+    { .name = "P7WeepingWoman", .subject = 22, .kind = CallPersonStart, .value = 400, .vars = { { 41, 4 } },
+      .plays = { "Scr4120WeepingWoman" }, .expect = { { 567, 1 }, { 41, 5 } } },
+    { .name = "P3LeadIn", .subject = 22, .kind = CallPersonStart, .vars = { { 609, 1 } },
+      .plays = { "Scr4120LoveAndOtherDemons" },
+      .expect = { { 538, 1 }, { 41, 16 }, { VarRoute22, 3 }, { 106, 1 } } },
+    // Plays at every training with knight 36.
+    { .name = "T1RecordsNothing", .subject = 22, .kind = CallTraining, .target = 36,
+      .plays = { "Scr68xxTrainingWith22" }, .expect = { { 269, 0 } } },
+    { .name = "L5DarkRaidPart1", .subject = 22, .kind = CallLobbying, .area = 5, .turn = 30, .vars = { { 422, 1 } },
+      .units = { { 28, U::Location, 5 }, { 28, U::Master, 1 }, { 28, U::Command, 3 } },
+      .plays = { "SideEventPrepareForDarkRaid1" }, .expect = { { 98, 1 } } },
+    { .name = "L5DarkRaidPart2", .subject = 22, .kind = CallLobbying, .area = 5, .turn = 36,
+      .vars = { { 422, 1 }, { 98, 1 } },
+      .units = { { 38, U::Location, 5 }, { 38, U::Master, 1 }, { 38, U::Command, 3 } },
+      .plays = { "SideEventPrepareForDarkRaid2" }, .expect = { { 98, 2 } } },
+    { .name = "L5PartnerIdle", .subject = 22, .kind = CallLobbying, .area = 5, .turn = 30, .vars = { { 422, 1 } },
+      .units = { { 28, U::Location, 5 }, { 28, U::Master, 1 }, { 28, U::Command, 0 } }, .fires = false },
+    { .name = "L5Done", .subject = 22, .kind = CallLobbying, .area = 5, .turn = 30, .vars = { { 422, 1 }, { 98, 2 } },
+      .units = { { 38, U::Location, 5 }, { 38, U::Master, 1 }, { 38, U::Command, 3 } }, .fires = false },
+    // Until the princess's third answer the event can play again.
+    { .name = "S2WrongAnswer", .subject = 22, .kind = CallSummon, .vars = { { 650, 1 }, { 326, 1 } },
+      .answers = { { .scene = "Scr4151ParentsLoveChildsHatred", .choice = 1 } },
+      .plays = { "Scr4151ParentsLoveChildsHatred" }, .expect = { { 644, 0 }, { 41, 3 } } },
+    { .name = "S2RightAnswer", .subject = 22, .kind = CallSummon, .vars = { { 650, 1 } },
+      .answers = { { .scene = "Scr4151ParentsLoveChildsHatred", .choice = 2 } },
+      .plays = { "Scr4151ParentsLoveChildsHatred" }, .expect = { { 644, 1 }, { 41, 4 } } },
+    { .name = "S9TrailAnswered", .subject = 22, .kind = CallSummon, .vars = { { 324, 1 } },
+      .answers = { { .scene = "Scr4151TrailOfNightmares", .choice = 2 } },
+      .plays = { "Scr4151TrailOfNightmares" }, .expect = { { 537, 1 }, { 41, 12 } } },
+    // Story gates: gate(7) holds only after turn 7 while the story runs.
+    { .name = "S6GateOpenS5Closed", .subject = 22, .kind = CallSummon, .value = 5000, .turn = 7,
+      .vars = { { 644, 1 }, { 14, 1 } }, .plays = { "Scr4151Summon2" }, .expect = { { 327, 1 }, { 328, 0 } } },
+    { .name = "S5GateOpen", .subject = 22, .kind = CallSummon, .value = 5000, .turn = 8,
+      .vars = { { 644, 1 }, { 14, 1 } }, .plays = { "Scr4151Summon3" }, .expect = { { 328, 1 } } },
+    { .name = "S8CagedBird", .subject = 22, .kind = CallSummon, .value = 3000, .vars = { { 567, 1 } },
+      .plays = { "Scr4151CagedBird" }, .expect = { { 650, 1 }, { 41, 2 } } },
+    { .name = "H1Hire", .subject = 22, .kind = CallContract, .phase = 4, .plays = { "Scr4110Hire" },
+      .expect = { { 325, 1 }, { 41, 1 } } },
+    { .name = "ClosedRouteSummon", .subject = 22, .kind = CallSummon, .value = 3000, .vars = { { VarRoute22, 2 } },
+      .expect = { { 650, 0 } }, .fires = false },
+};
+
+const Case kKnight23[] = {
+    { .name = "P1CountsToFive", .subject = 23, .kind = CallPersonStart, .vars = { { 659, 1 }, { 95, 4 } },
+      .expect = { { 95, 5 }, { 420, 0 } }, .fires = false },
+    { .name = "P1SettlingThePast", .subject = 23, .kind = CallPersonStart, .vars = { { 659, 1 }, { 95, 5 } },
+      .plays = { "Scr42xxSettlingThePast" }, .expect = { { 420, 1 }, { VarRoute23, 2 } } },
+    { .name = "P1StoryRunning", .subject = 23, .kind = CallPersonStart, .turn = 27,
+      .vars = { { 659, 1 }, { 95, 5 }, { 17, 1 } }, .expect = { { 95, 5 } }, .fires = false },
+    { .name = "P4FirstAnswerAndDate", .subject = 23, .kind = CallPersonStart, .vars = { { 410, 1 } },
+      .units = { { 23, U::Location, 1 } },
+      .answers = { { .scene = "Scr4200AdultsHaveAPast", .choice = 0, .choice2 = 1 } },
+      .plays = { "Scr4200Openhearted3", "Scr4200AdultsHaveAPast" },
+      .expect = { { 412, 1 }, { 413, 1 }, { 414, 1 }, { 56, 2 } } },
+    { .name = "P4FirstAnswerOnly", .subject = 23, .kind = CallPersonStart, .vars = { { 410, 1 } },
+      .units = { { 23, U::Location, 1 } },
+      .answers = { { .scene = "Scr4200AdultsHaveAPast", .choice = 0, .choice2 = 0 } },
+      .plays = { "Scr4200Openhearted3", "Scr4200AdultsHaveAPast" }, .expect = { { 414, 0 }, { 56, 1 } } },
+    { .name = "P4SecondAnswer", .subject = 23, .kind = CallPersonStart, .vars = { { 410, 1 } },
+      .units = { { 23, U::Location, 1 } }, .answers = { { .scene = "Scr4200AdultsHaveAPast", .choice = 1 } },
+      .plays = { "Scr4200Openhearted3", "Scr4200AdultsHaveAPast" },
+      .expect = { { 412, 1 }, { 413, 1 }, { 56, 0 }, { VarRoute23, 0 } } },
+    { .name = "P4ThirdAnswerClosesRoute", .subject = 23, .kind = CallPersonStart, .vars = { { 410, 1 } },
+      .units = { { 23, U::Location, 1 } }, .answers = { { .scene = "Scr4200AdultsHaveAPast", .choice = 2 } },
+      .plays = { "Scr4200Openhearted3", "Scr4200AdultsHaveAPast" }, .expect = { { VarRoute23, 2 } } },
+    { .name = "T2ProwessComparison", .subject = 23, .kind = CallTraining, .target = 36,
+      .units = { { 36, U::Prowess, 500 }, { 23, U::Prowess, 501 } }, .fires = false },
+    { .name = "T9PairWith39Part3", .subject = 23, .kind = CallTraining, .target = 39, .vars = { { 55, 2 } },
+      .plays = { "Scr71xxPairWith39Part3" }, .expect = { { 55, 3 } } },
+    { .name = "L3EasternPowerRising", .subject = 23, .kind = CallLobbying, .area = 2, .turn = 16,
+      .vars = { { 561, 1 } }, .plays = { "SideEventEasternPowerRising" }, .expect = { { 341, 1 } } },
+    { .name = "L4TooLate", .subject = 23, .kind = CallLobbying, .area = 2, .turn = 16, .fires = false },
+    { .name = "X1Enchantress", .subject = 23, .kind = CallExploration, .vars = { { 661, 1 } },
+      .plays = { "Scr4242Enchantress1", "Scr4201Enchantress3" },
+      .expect = { { 662, 1 }, { 663, 1 }, { 56, 10 } } },
+    { .name = "X1OutsideArea1", .subject = 23, .kind = CallExploration, .area = 2, .vars = { { 661, 1 } },
+      .expect = { { 662, 0 } }, .fires = false },
+    // The inn comrades play in any case, the woman of the past only for a
+    // well disposed knight, and only then is the event recorded.
+    { .name = "S5ComradesOnly", .subject = 23, .kind = CallSummon, .value = 3599, .vars = { { 416, 1 }, { 410, 1 } },
+      .plays = { "Scr4200InnComrades3" }, .expect = { { 417, 0 }, { 657, 0 } } },
+    { .name = "S5ComradesAndWoman", .subject = 23, .kind = CallSummon, .value = 3600,
+      .vars = { { 416, 1 }, { 410, 1 } }, .plays = { "Scr4200InnComrades3", "Scr4200PastWoman1" },
+      .expect = { { 417, 1 }, { 657, 1 }, { 56, 4 } } },
+    { .name = "S7DateNotRecorded", .subject = 23, .kind = CallSummon, .vars = { { 56, 1 }, { 410, 1 } },
+      .answers = { { .scene = "Scr4200Date4", .choice2 = 0 } }, .plays = { "Scr4200Date4" },
+      .expect = { { 414, 0 }, { 56, 1 } } },
+    { .name = "S7DateRecorded", .subject = 23, .kind = CallSummon, .vars = { { 56, 1 }, { 410, 1 } },
+      .answers = { { .scene = "Scr4200Date4", .choice2 = 1 } }, .plays = { "Scr4200Date4" },
+      .expect = { { 414, 1 }, { 56, 2 } } },
+    { .name = "S3PastWoman3", .subject = 23, .kind = CallSummon, .vars = { { 658, 1 }, { 410, 1 } },
+      .plays = { "Scr4200PastWoman3" }, .expect = { { 659, 1 }, { 660, 1 }, { 515, 1 }, { 56, 7 } } },
+    { .name = "S8Openhearted", .subject = 23, .kind = CallSummon,
+      .plays = { "Scr4200Openhearted1", "Scr4200Openhearted2" }, .expect = { { 410, 1 }, { 411, 1 } } },
+    { .name = "H1FirstHire", .subject = 23, .kind = CallContract, .phase = 4, .plays = { "Scr4210FirstHire" },
+      .expect = { { 421, 1 } } },
+};
+
+const Case kKnight24[] = {
+    { .name = "P9AutoStoryAtCapital", .subject = 24, .kind = CallPersonStart, .value = 4000,
+      .plays = { "Scr4320AutoStoryPiece1" }, .expect = { { 126, 1 }, { 32, 1 } } },
+    { .name = "P9ElsewhereNothing", .subject = 24, .kind = CallPersonStart, .area = 2, .value = 4000,
+      .fires = false },
+    { .name = "P3BishopAt13", .subject = 24, .kind = CallPersonStart, .area = 13,
+      .plays = { "Scr4340PairWithBishop1" }, .expect = { { 223, 1 } } },
+    { .name = "P8PaintingLessons", .subject = 24, .kind = CallPersonStart, .vars = { { 32, 6 }, { 126, 1 } },
+      .plays = { "Scr4351PrincessPaintingLessons1" }, .expect = { { 226, 1 }, { 32, 7 } } },
+    { .name = "T2FlirtAndBull", .subject = 24, .kind = CallTraining, .target = 27,
+      .plays = { "Scr4341FlirtAndBull2" }, .expect = { { 655, 1 } } },
+    { .name = "T1Bottomless", .subject = 24, .kind = CallTraining, .target = 27, .vars = { { 655, 1 } },
+      .plays = { "Scr43xxBottomless" }, .expect = { { 655, 2 } } },
+    { .name = "T1T2Done", .subject = 24, .kind = CallTraining, .target = 27, .vars = { { 655, 2 } }, .fires = false },
+    { .name = "L8PassionAndBeauty", .subject = 24, .kind = CallLobbying, .area = 5, .turn = 28,
+      .vars = { { 226, 1 }, { 12, 1 } }, .units = { { 30, U::Location, 5 }, { 30, U::Master, 1 } },
+      .plays = { "SideEventPassionAndBeauty" }, .expect = { { 454, 1 } } },
+    { .name = "L8StoryGateTurn27", .subject = 24, .kind = CallLobbying, .area = 5, .turn = 27,
+      .vars = { { 226, 1 }, { 12, 1 } }, .units = { { 30, U::Location, 5 }, { 30, U::Master, 1 } }, .fires = false },
+    { .name = "L2TeacherRouteClosed", .subject = 24, .kind = CallLobbying, .area = 8, .vars = { { VarRoute24, 2 } },
+      .fires = false },
+    { .name = "S1FeelingsWithoutGift", .subject = 24, .kind = CallSummon, .vars = { { 459, 1 }, { 394, 1 } },
+      .plays = { "Scr4351SimulatedTrueFeelings" }, .expect = { { 308, 1 }, { 32, 5 } } },
+    { .name = "S1FeelingsAfterGift", .subject = 24, .kind = CallSummon, .vars = { { 459, 1 }, { 394, 1 }, { 91, 1 } },
+      .plays = { "Scr4351SimulatedTrueFeelings", "Scr4351SimulatedFeelingsPlus2" }, .expect = { { 32, 6 } } },
+    { .name = "S2FairestClosesRoute", .subject = 24, .kind = CallSummon, .value = 4900, .vars = { { 343, 1 } },
+      .answers = { { .scene = "Scr4351FairestInTheWorld", .choice = 2 } }, .plays = { "Scr4351FairestInTheWorld" },
+      .expect = { { 459, 1 }, { VarRoute24, 2 }, { 32, 0 } } },
+    { .name = "S3StrayCat", .subject = 24, .kind = CallSummon, .vars = { { 126, 1 } },
+      .plays = { "Scr4351StrayCatWalk", "Scr4351FeministsTreat" }, .expect = { { 667, 1 }, { 343, 1 }, { 32, 3 } } },
+    { .name = "S5SecondSummon", .subject = 24, .kind = CallSummon, .value = 4900, .vars = { { 231, 1 } },
+      .plays = { "Scr4351Summon2" }, .expect = { { 232, 1 } } },
+    { .name = "S5TooLowAfterFirst", .subject = 24, .kind = CallSummon, .value = 4899, .vars = { { 231, 1 } },
+      .fires = false },
+    { .name = "G1ArtSupplies", .subject = 24, .kind = CallGift, .phase = 3, .gift = 1240,
+      .vars = { { 308, 1 } }, .units = { { 24, U::Master, 1 } }, .plays = { "Scr4353GiftArtSupplies" },
+      .expect = { { 91, 2 }, { 32, 6 } } },
+    { .name = "G1PaintingTools", .subject = 24, .kind = CallGift, .phase = 3, .gift = 1240,
+      .units = { { 24, U::Master, 1 } }, .plays = { "Scr4353GiftPaintingTools1" }, .expect = { { 91, 1 } } },
+    { .name = "G1OtherGift", .subject = 24, .kind = CallGift, .phase = 3, .gift = 1241,
+      .units = { { 24, U::Master, 1 } }, .expect = { { 91, 0 } }, .fires = false },
+    // A gift to the princess leads to the first hire like a contract.
+    { .name = "GiftToPrincessHires", .subject = 24, .kind = CallGift, .area = 5, .phase = 4, .gift = 1240,
+      .plays = { "Scr4310FirstHire" }, .expect = { { 230, 1 } } },
+    { .name = "GiftOtherPhase", .subject = 24, .kind = CallGift, .phase = 2, .fires = false },
+};
+
+const Case kKnight25[] = {
+    { .name = "P1BadFeeling", .subject = 25, .kind = CallPersonStart, .area = 5, .vars = { { 196, 1 }, { 211, 1 } },
+      .plays = { "Scr4442BadFeelingPrologue" }, .expect = { { 30, 1 } } },
+    { .name = "P1Doubt", .subject = 25, .kind = CallPersonStart, .vars = { { 196, 1 }, { 30, 1 }, { 211, 1 }, { 205,
+      1 } },
+      .plays = { "Scr4442BadFeelingDoubt" }, .expect = { { 30, 2 }, { 31, 3 } } },
+    { .name = "P2CountsTo15", .subject = 25, .kind = CallPersonStart, .vars = { { 196, 1 }, { 30, 2 }, { 84, 14 } },
+      .expect = { { 84, 15 }, { 30, 2 } }, .fires = false },
+    { .name = "P2BetterNotKnown", .subject = 25, .kind = CallPersonStart, .vars = { { 196, 1 }, { 30, 2 }, { 84, 15 } },
+      .plays = { "Scr4442BetterNotKnown" }, .expect = { { VarRoute25, 2 }, { 30, 3 }, { 84, 15 } } },
+    // The results end without the scene; the fleeting dream follows.
+    { .name = "P2EndsResultsAfterWish", .subject = 25, .kind = CallPersonStart,
+      .vars = { { 196, 1 }, { 30, 2 }, { 84, 15 }, { 577, 1 } }, .plays = { "Scr4420FleetingDream" },
+      .expect = { { 30, 3 }, { VarRoute25, 0 }, { 472, 1 }, { 31, 5 } } },
+    { .name = "P4DreamRefused", .subject = 25, .kind = CallPersonStart, .vars = { { 577, 1 } },
+      .answers = { { .scene = "Scr4420FleetingDream", .choice = 2 } }, .plays = { "Scr4420FleetingDream" },
+      .expect = { { 472, 0 }, { VarRoute25, 2 } } },
+    { .name = "T5ShellWhenWeaker", .subject = 25, .kind = CallTraining, .target = 26, .vars = { { 554, 1 } },
+      .units = { { 25, U::Prowess, 100 }, { 26, U::Prowess, 200 } }, .plays = { "Scr4441ShatteredShell" },
+      .expect = { { 608, 1 } } },
+    { .name = "T5WallWhenEqual", .subject = 25, .kind = CallTraining, .target = 26, .vars = { { 554, 1 } },
+      .units = { { 25, U::Prowess, 200 }, { 26, U::Prowess, 200 } }, .plays = { "Scr4441ShatteredWall" } },
+    { .name = "L1SailorsOnlyInArea6", .subject = 25, .kind = CallLobbying, .area = 7, .vars = { { 299, 1 } },
+      .fires = false },
+    { .name = "L1Sailors3", .subject = 25, .kind = CallLobbying, .area = 6, .vars = { { 299, 1 } },
+      .plays = { "SideEventSailors3" }, .expect = { { 300, 1 } } },
+    // The exploration log.
+    { .name = "XLogRecordsArea", .subject = 25, .kind = CallExploration, .area = 5, .vars = { { 194, 1 } },
+      .expect = { { 213, 1 } }, .fires = false },
+    { .name = "XLogBeforeFirstDate", .subject = 25, .kind = CallExploration, .area = 5, .expect = { { 213, 0 } },
+      .fires = false },
+    { .name = "XLogArea10", .subject = 25, .kind = CallExploration, .area = 10, .vars = { { 194, 1 } },
+      .expect = { { 206, 1 } }, .fires = false },
+    { .name = "X4NoSceneNoLog", .subject = 25, .kind = CallExploration, .area = 3, .vars = { { 194, 1 }, { 198, 1 } },
+      .expect = { { 200, 1 }, { 211, 0 } } },
+    { .name = "X3HolyKnightHistory", .subject = 25, .kind = CallExploration, .vars = { { 194, 1 } },
+      .plays = { "Scr4442HolyKnightHistory1", "Scr4442HolyKnightHistory2" }, .expect = { { 202, 1 }, { 203, 1 } } },
+    { .name = "X7AnyArea", .subject = 25, .kind = CallExploration, .area = 9, .vars = { { 472, 1 } },
+      .plays = { "Scr4442HolyKnightLegendRevived" }, .expect = { { 636, 1 }, { 217, 0 } } },
+    { .name = "XLogThenLegend", .subject = 25, .kind = CallExploration, .area = 7,
+      .vars = { { 194, 1 }, { 472, 1 } }, .plays = { "Scr4442HolyKnightLegendRevived" },
+      .expect = { { 215, 1 } } },
+    // The innocent wish.
+    { .name = "S3WishGranted", .subject = 25, .kind = CallSummon, .vars = { { 194, 1 }, { 30, 2 } },
+      .answers = { { .scene = "Scr4451InnocentWish", .choice = 2, .choice3 = 0, .choice4 = 1 } },
+      .plays = { "Scr4451InnocentWish" }, .expect = { { 577, 1 }, { 31, 4 }, { 30, 3 } } },
+    { .name = "S3WishRefused", .subject = 25, .kind = CallSummon, .vars = { { 194, 1 }, { 30, 2 } },
+      .answers = { { .scene = "Scr4451InnocentWish", .choice = 0, .choice3 = 2 } },
+      .plays = { "Scr4451InnocentWish" }, .expect = { { 577, 1 }, { VarRoute25, 2 }, { 30, 3 } } },
+    { .name = "S3Undecided", .subject = 25, .kind = CallSummon, .vars = { { 194, 1 }, { 30, 2 } },
+      .answers = { { .scene = "Scr4451InnocentWish", .choice = 0, .choice3 = 0, .choice4 = 0 } },
+      .plays = { "Scr4451InnocentWish" }, .expect = { { 577, 0 }, { VarRoute25, 0 }, { 30, 3 } } },
+    { .name = "S3TooEarlyEndsResults", .subject = 25, .kind = CallSummon, .value = 5000,
+      .vars = { { 194, 1 }, { 30, 1 } }, .plays = { "Scr4451Summon2" }, .expect = { { 30, 3 }, { 219, 1 } } },
+    { .name = "S4BandAlreadySeen", .subject = 25, .kind = CallSummon, .value = 7000,
+      .vars = { { 194, 1 }, { 577, 1 }, { 220, 1 } }, .expect = { { 219, 0 }, { 218, 0 } }, .fires = false },
+    { .name = "S4LowestBand", .subject = 25, .kind = CallSummon, .value = 3600, .vars = { { 194, 1 }, { 577, 1 } },
+      .plays = { "Scr4451Summon1" }, .expect = { { 218, 1 } } },
+    { .name = "ClosedRouteTraining", .subject = 25, .kind = CallTraining, .target = 28,
+      .vars = { { VarRoute25, 2 } }, .plays = { "Scr60xxTrainingWith25" } },
+    { .name = "ClosedRouteSummon", .subject = 25, .kind = CallSummon, .vars = { { VarRoute25, 2 } },
+      .expect = { { 194, 0 } }, .fires = false },
+};
+
+const Case kKnight26[] = {
+    { .name = "T3WallWhenStronger", .subject = 26, .kind = CallTraining, .target = 25, .vars = { { 554, 1 } },
+      .units = { { 25, U::Prowess, 300 }, { 26, U::Prowess, 200 } }, .plays = { "Scr4441ShatteredWall" },
+      .expect = { { 608, 1 } } },
+    { .name = "T5TasteOfDefeat", .subject = 26, .kind = CallTraining, .target = 25,
+      .plays = { "Scr4441TasteOfDefeat" }, .expect = { { 558, 1 } } },
+    { .name = "L6LateInTheTrial", .subject = 26, .kind = CallLobbying, .area = 4, .turn = 42,
+      .vars = { { 608, 1 }, { 9, 1 } }, .plays = { "SideEventWantToSupport" }, .expect = { { 555, 1 } } },
+    { .name = "L6AfterLostRoyal", .subject = 26, .kind = CallLobbying, .area = 4, .turn = 20,
+      .vars = { { 608, 1 }, { 170, 1 }, { 169, 1 } }, .plays = { "SideEventWantToSupport" } },
+    { .name = "L6NotYet", .subject = 26, .kind = CallLobbying, .area = 4, .turn = 40, .vars = { { 608, 1 }, { 9, 1 } },
+      .fires = false },
+    { .name = "X1LostRoyal3", .subject = 26, .kind = CallExploration, .vars = { { 170, 1 } },
+      .plays = { "Scr4542LostRoyal3" }, .expect = { { 171, 1 }, { VarRoute26, 3 }, { 106, 1 } } },
+    { .name = "X1OutsideArea1", .subject = 26, .kind = CallExploration, .area = 2, .vars = { { 170, 1 } },
+      .fires = false },
+    { .name = "S1NoScene", .subject = 26, .kind = CallSummon, .vars = { { 166, 1 }, { 250, 1 } },
+      .expect = { { 168, 1 } } },
+    { .name = "S5GlassSoul", .subject = 26, .kind = CallSummon,
+      .plays = { "Scr4500GlassSoul1", "Scr4552GlassSoul2" }, .expect = { { 250, 1 }, { 251, 1 }, { 24, 2 } } },
+    { .name = "P3HomeBonds2", .subject = 26, .kind = CallPersonStart, .value = 3600, .vars = { { 163, 1 } },
+      .plays = { "Scr4510HomeBonds2" }, .expect = { { 164, 1 }, { 24, 6 } } },
+    { .name = "H1FirstHire", .subject = 26, .kind = CallContract, .phase = 4, .plays = { "Scr4500FirstHire" },
+      .expect = { { 172, 1 } } },
+    { .name = "ClosedRouteSummon", .subject = 26, .kind = CallSummon, .vars = { { VarRoute26, 2 } },
+      .expect = { { 250, 0 } }, .fires = false },
+};
+
+const Case kKnight27[] = {
+    { .name = "P2SearchWith13Part2", .subject = 27, .kind = CallPersonStart, .area = 13, .vars = { { 536, 1 } },
+      .plays = { "Scr4642SearchWith13Part2" }, .expect = { { 427, 1 }, { 436, 0 } } },
+    { .name = "P2SearchWith13Part3", .subject = 27, .kind = CallPersonStart, .area = 13,
+      .vars = { { 536, 1 }, { 427, 1 } }, .plays = { "Scr4642SearchWith13Part3" }, .expect = { { 428, 1 } } },
+    { .name = "P2AfterSecretBook", .subject = 27, .kind = CallPersonStart, .area = 13,
+      .vars = { { 536, 1 }, { 436, 1 } }, .fires = false },
+    { .name = "P4Chancellor1", .subject = 27, .kind = CallPersonStart, .area = 2, .vars = { { 58, 3 } },
+      .plays = { "Scr4642PrinceSearchChancellor1" }, .expect = { { 433, 1 }, { 58, 4 } } },
+    // An area row and an after-search scene in the same call.
+    { .name = "X1ThenAfterSearch1", .subject = 27, .kind = CallExploration, .area = 2,
+      .vars = { { 536, 1 }, { 433, 1 } },
+      .plays = { "Scr4642PrinceSearchChancellor2", "Scr4642AfterSearch1" },
+      .expect = { { 434, 1 }, { 57, 1 }, { 58, 6 }, { 440, 1 } } },
+    { .name = "X2BlackNoble", .subject = 27, .kind = CallExploration, .area = 3, .vars = { { 536, 1 } },
+      .plays = { "Scr4642PrinceSearchBlackNoble", "Scr4642AfterSearch1" },
+      .expect = { { 437, 1 }, { 57, 1 }, { 58, 4 } } },
+    { .name = "X2AfterOtherBlackNobleEvent", .subject = 27, .kind = CallExploration, .area = 3,
+      .vars = { { 536, 1 }, { 438, 1 } }, .fires = false },
+    { .name = "X10AfterSearch2Alone", .subject = 27, .kind = CallExploration, .area = 10,
+      .vars = { { 536, 1 }, { 58, 8 }, { 440, 1 } }, .plays = { "Scr4642AfterSearch2" }, .expect = { { 441, 1 } } },
+    { .name = "XBeforeTroubledOx", .subject = 27, .kind = CallExploration, .area = 2, .vars = { { 433, 1 } },
+      .fires = false },
+    { .name = "T8TrainingWith23", .subject = 27, .kind = CallTraining, .target = 23, .vars = { { 593, 1 } },
+      .plays = { "Scr4641TrainingWith23Part1" }, .expect = { { 450, 1 } } },
+    { .name = "T9PairBeforeDisappearance", .subject = 27, .kind = CallTraining, .target = 23,
+      .plays = { "Scr4241PairWith27" }, .expect = { { 450, 0 }, { 415, 1 } } },
+    { .name = "S1Date", .subject = 27, .kind = CallSummon, .vars = { { 58, 8 } }, .plays = { "Scr4651Date" },
+      .expect = { { 424, 1 }, { 59, 5 }, { VarRoute27, 3 }, { 106, 1 } } },
+    { .name = "S4Disappearance", .subject = 27, .kind = CallSummon, .plays = { "Scr4651PrinceDisappearance" },
+      .expect = { { 593, 1 } } },
+    { .name = "S5LowestBand", .subject = 27, .kind = CallSummon, .value = 1600,
+      .vars = { { 593, 1 }, { 373, 1 }, { 536, 1 } }, .plays = { "Scr4651Summon1" }, .expect = { { 443, 1 } } },
+    { .name = "S6BelowBands", .subject = 27, .kind = CallSummon, .value = 1599,
+      .vars = { { 593, 1 }, { 373, 1 }, { 536, 1 } }, .plays = { "Scr4651PrincesHorse" }, .expect = { { 591, 1 } } },
+    { .name = "H1FirstHire", .subject = 27, .kind = CallContract, .phase = 4, .plays = { "Scr4610FirstHire" },
+      .expect = { { 425, 1 }, { 59, 1 } } },
+};
+
+// clang-format on
+
+TEST_P(CandidateKnights, PlaysAndRecords)
+{
+    Check(GetParam());
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Knight21, CandidateKnights, ::testing::ValuesIn(kKnight21), CaseName);
+INSTANTIATE_TEST_SUITE_P(Knight22, CandidateKnights, ::testing::ValuesIn(kKnight22), CaseName);
+INSTANTIATE_TEST_SUITE_P(Knight23, CandidateKnights, ::testing::ValuesIn(kKnight23), CaseName);
+INSTANTIATE_TEST_SUITE_P(Knight24, CandidateKnights, ::testing::ValuesIn(kKnight24), CaseName);
+INSTANTIATE_TEST_SUITE_P(Knight25, CandidateKnights, ::testing::ValuesIn(kKnight25), CaseName);
+INSTANTIATE_TEST_SUITE_P(Knight26, CandidateKnights, ::testing::ValuesIn(kKnight26), CaseName);
+INSTANTIATE_TEST_SUITE_P(Knight27, CandidateKnights, ::testing::ValuesIn(kKnight27), CaseName);
+
+} // namespace
+} // namespace GTavTest
