@@ -154,6 +154,17 @@ TEST_F(MapScreen, ACommandFromTheMenuIsBookedAtOnceAndLeavingAsksUntilYes)
     EXPECT_TRUE(DrewText(u"よろしいですか？"));
 }
 
+TEST_F(MapScreen, ALeftReleaseWithTheRightButtonHeldAsksToLeaveAnywhere)
+{
+    RightHeldRelease(3, GPoint { 200, 500 }); // off every button
+    AnswerYes(8);
+    const int start = host->Frame();
+    RunScreen(Screen::kModeOrders);
+    EXPECT_LT(host->Frame() - start, 20);
+    EXPECT_TRUE(DrewText(u"よろしいですか？"));
+    EXPECT_EQ(screen->GetTab(), 0); // the right button's release did not switch the tab
+}
+
 TEST_F(MapScreen, ATrainingPartnerIsChosenAmongTheVisitorsAndTheTabComesBack)
 {
     int tabWhilePicking = -1;
