@@ -173,6 +173,27 @@ TEST_F(SharedEvents, RowsWithoutSceneEndTheCallQuietly)
     }
 }
 
+// A fresh summon of any knight plays an event; with his route closed (2)
+// his rules stop and the dispatcher plays the summon, while at the ending
+// lead-in (3) they still run.
+TEST_F(SharedEvents, ClosedRouteStopsEveryKnightsSummons)
+{
+    for (int knight = 21; knight <= 33; ++knight)
+    {
+        SCOPED_TRACE(knight);
+        int route = RouteVariable(knight);
+        drama.variables[route] = kRouteClosed;
+        Call({ .subject = knight, .kind = CallSummon, .value = 9999 });
+        EXPECT_TRUE(services.played.empty());
+        EXPECT_EQ(services.dispatched, 1);
+
+        drama.variables[route] = kRouteLeadIn;
+        Call({ .subject = knight, .kind = CallSummon, .value = 9999 });
+        EXPECT_FALSE(services.played.empty());
+        EXPECT_EQ(services.dispatched, 0);
+    }
+}
+
 // Every knight's set is registered under its unit, and everything it can
 // play is in the scene catalogue.
 TEST(KnightRuleSets, RegisteredAndCatalogued)
