@@ -1,10 +1,12 @@
 #include "scenario/kit/SceneRegistry.h"
 
+#include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/AidScenes.h"
 #include "scenario/calls/AssassinationScenes.h"
 #include "scenario/calls/ContractScenes.h"
 #include "scenario/calls/FundingScenes.h"
 #include "scenario/calls/GiftScenes.h"
+#include "scenario/calls/SummonScenes.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,6 +32,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &ContractScenes,
     &AssassinationScenes,
     &GiftScenes,
+    &SummonScenes,
+    &HeraldScenes,
 };
 
 struct Index

@@ -1,0 +1,1013 @@
+// Summons: SummonLine (the summoned unit in a running game) with the
+// regent's announcements and the three closers; SummonGreeting and
+// SummonFarewell (outside a running game) with the long-talk narration.
+//
+// A summoned knight's scene is chosen by its affinity toward the princess
+// (SubjectValue): the highest band whose threshold it reaches. In the
+// lowest bands of some knights the knight does not come and the regent
+// hands over a letter instead. No scene here changes the game.
+#include "scenario/calls/SummonScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+
+#include <limits>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+constexpr int kSummonControl21 = 738; // 1: unit 21 cannot come
+constexpr int kSummonControl22 = 746; // 1: unit 22 comes in its other guise
+constexpr int kUniform26 = 740;
+constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
+constexpr const char16_t* kGuestMusic = u"tav/mus/mus12.mlf";
+constexpr const char16_t* kRegentMusic = u"tav/mus/mus08.mlf";
+constexpr const char16_t* kCloseMask = u"tav/trs/trs9.dds";
+
+// The affinity is compared unsigned: a negative value counts as the
+// highest.
+int ReadSummonValue(CGTavScr& s)
+{
+    s.Work[kValueWork] = s.SubjectValue < 0 ? std::numeric_limits<std::int32_t>::max() : s.SubjectValue;
+    return 1;
+}
+
+// The control variables are left in Result, VarUniform26 in Uniform26Copy.
+int ReadSummonControl21(CGTavScr& s)
+{
+    s.Result() = s.Drama->GetVariable(kSummonControl21);
+    return 1;
+}
+
+int ReadSummonControl22(CGTavScr& s)
+{
+    s.Result() = s.Drama->GetVariable(kSummonControl22);
+    return 1;
+}
+
+int ReadUniform26(CGTavScr& s)
+{
+    s.Uniform26Copy() = s.Drama->GetVariable(kUniform26);
+    return 1;
+}
+
+constexpr SceneDef kReadSummonValue = SceneFunction(u"ReadSummonValue", &ReadSummonValue);
+constexpr SceneDef kReadSummonControl21 = SceneFunction(u"ReadSummonControl21", &ReadSummonControl21);
+constexpr SceneDef kReadSummonControl22 = SceneFunction(u"ReadSummonControl22", &ReadSummonControl22);
+constexpr SceneDef kReadUniform26 = SceneFunction(u"ReadUniform26", &ReadUniform26);
+
+// Jumps to the band's label when the affinity reaches the threshold.
+constexpr Step Band(int threshold, int label)
+{
+    return IfWork(kValueWork, Cmp::Ge, threshold, label);
+}
+
+// clang-format off
+
+// The regent announces the guest; the announcement of a guest who cannot
+// come.
+constexpr Step kAnnounceArrival[] = {
+    Figure1(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kGuestMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、お招きになったお客様が",
+        u"ただいまお見えになりました。"),
+    ClearLayer(kLayerFigure1),
+};
+constexpr Step kAnnounceDeclined[] = {
+    Figure1(kRegentGrave), TextWindow(), Backdrop(kPalace), Face(kPrincessFace),
+    Page(kRegent, u"姫様、申し上げにくいのですが……",
+        u"お招きしたお方は、今日はお越しになれぬそうです。",
+        u"お詫びの手紙をお預かりしております。"),
+    ClearLayer(kLayerFigure1),
+};
+constexpr SceneDef kAnnounceSummonArrival = Scene(u"AnnounceSummonArrival", kAnnounceArrival);
+constexpr SceneDef kAnnounceSummonDeclined = Scene(u"AnnounceSummonDeclined", kAnnounceDeclined);
+
+// The closers and the long talk share their narration.
+constexpr const char16_t* kLongTalk1 = u"二人はとりとめもなく語り合い、";
+constexpr const char16_t* kLongTalk2 = u"気がつけば、すっかり時を忘れていた。";
+
+constexpr Step kCloseTalk[] = {
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    Face(kNarrationFace),
+    Page(kNarration, kLongTalk1, kLongTalk2),
+};
+constexpr Step kCloseTogether[] = {
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    Face(kNarrationFace),
+    Page(kNarration, u"二人は穏やかなひとときを共に過ごし、",
+        u"互いのことを、少しだけ深く知った。"),
+};
+constexpr Step kCloseByLetter[] = {
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    Face(kNarrationFace),
+    Page(kNarration, u"姫は届けられた手紙を何度も読み返し、",
+        u"その差出人に思いを馳せた。"),
+};
+constexpr SceneDef kCloseSummonTalk = Scene(u"CloseSummonTalk", kCloseTalk);
+constexpr SceneDef kCloseSummonTogether = Scene(u"CloseSummonTogether", kCloseTogether);
+constexpr SceneDef kCloseSummonByLetter = Scene(u"CloseSummonByLetter", kCloseByLetter);
+
+constexpr Step kLongTalk[] = {
+    Face(kNarrationFace),
+    Page(kNarration, kLongTalk1, kLongTalk2),
+    ClearLayer(kLayerFace),
+};
+constexpr SceneDef kNarrateLongTalk = Scene(u"NarrateLongTalk", kLongTalk);
+
+// Labels of the bands, from the highest.
+constexpr int kBand1 = 1;
+constexpr int kBand2 = 2;
+constexpr int kBand3 = 3;
+constexpr int kLetter = 4;
+
+
+// SummonLine of the lords: a placeholder page with the lord's figure.
+constexpr Step kLine3[] = {
+    Figure1(u"tav/spr/cha/ca050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRaoul, kPlaceholder),
+};
+constexpr Step kLine4[] = {
+    Figure1(u"tav/spr/cha/cb000031.spr"), TextWindow(), Backdrop(kPalace), Page(kBalthazar, kPlaceholder),
+};
+constexpr Step kLine5[] = {
+    Figure1(u"tav/spr/cha/cb010031.spr"), TextWindow(), Backdrop(kPalace), Page(kErnest, kPlaceholder),
+};
+constexpr Step kLine6[] = {
+    Figure1(u"tav/spr/cha/cb020031.spr"), TextWindow(), Backdrop(kPalace), Page(kVictor, kPlaceholder),
+};
+constexpr Step kLine7[] = {
+    Figure1(u"tav/spr/cha/cb030031.spr"), TextWindow(), Backdrop(kPalace), Page(kGaston, kPlaceholder),
+};
+constexpr Step kLine8[] = {
+    Figure1(u"tav/spr/cha/cb040031.spr"), TextWindow(), Backdrop(kPalace), Page(kArnaud, kPlaceholder),
+};
+constexpr Step kLine9[] = {
+    Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRene, kPlaceholder),
+};
+constexpr Step kLine10[] = {
+    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kAuguste, kPlaceholder),
+};
+constexpr Step kLine11[] = {
+    Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), Backdrop(kPalace), Page(kFernand, kPlaceholder),
+};
+constexpr Step kLine12[] = {
+    Figure1(u"tav/spr/cha/cb080031.spr"), TextWindow(), Backdrop(kPalace), Page(kPierre, kPlaceholder),
+};
+constexpr Step kLine13[] = {
+    Page(kCelestin, kPlaceholder),
+};
+
+// SummonLine of the knights: the arrival, the knight's figure on layer 2,
+// then the band's pages and closer.
+constexpr Step kLine21[] = {
+    Call(kAnnounceSummonArrival),
+    Call(kReadSummonControl21), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kLetter),
+    Figure2(u"tav/spr/cha/cc001131.spr"),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
+    Page(kHugues, u"お、お招きいただき光栄です、姫様！",
+        u"その……俺なんかがお城に上がってよかったんでしょうか。",
+        u"失礼があったら、遠慮なく言ってください！"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kHugues, u"姫様！　お呼びと聞いて、飛んでまいりました！",
+        u"今日は一日、姫様のおそばにいられるんですね。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kHugues, u"姫様、お招きありがとうございます。",
+        u"……実は、お会いできるのを楽しみにしていました。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kLetter),
+    Call(kAnnounceSummonDeclined), Call(kCloseSummonByLetter),
+};
+constexpr Step kLine22[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc011031.spr"),
+    Call(kReadSummonControl22), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kBand3),
+    Call(kReadSummonValue), Band(4900, kBand1),
+    Page(kSimon, u"呼ばれたから来た。", u""),
+    Call(kCloseSummonTogether), Return(),
+    Label(kBand1),
+    Page(kSimon, u"よう、姫様。わざわざ呼び出すとは、",
+        u"俺に何か用か？　……いや、用がなくても構わないがな。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand3),
+    Figure2(u"tav/spr/cha/cc011431.spr"),
+    Page(kSimon, u"……今日は、騎士としてではなく来た。",
+        u"この格好のことは、誰にも言わないでくれ。",
+        u"たまには、肩の力を抜いて話したいんだ。"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine23[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc021131.spr"),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
+    Page(kRoland, u"お招きにあずかり、参上しました。",
+        u"何かお困りのことがあれば、",
+        u"このロランにお申しつけください。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kRoland, u"姫様！　お呼びいただけて嬉しいです！",
+        u"今日は剣の話でも、街の話でも、何でもしましょう！"),
+    Figure2(u"tav/spr/cha/cc021031.spr"),
+    Page(kRoland, u"……あ、すみません、はしゃぎすぎました。",
+        u"姫様とお話しできるのが、本当に嬉しくて。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kRoland, u"姫様、お招きありがとうございます。",
+        u"正直に言うと、少し緊張しています。",
+        u"でも、今日はゆっくりお話ししたいです。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine24[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc031031.spr"),
+    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Page(kMarcel, u"お招きいただき、ありがとうございます。",
+        u"私でよろしければ、お話し相手を務めましょう。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kMarcel, u"姫様、お呼びいただけて光栄です。",
+        u"実は、姫様にお見せしたい本を持ってまいりました。",
+        u"一緒に読んでいただけますか？"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kMarcel, u"姫様、ご機嫌いかがですか。",
+        u"このところお忙しいと伺っていました。",
+        u"今日は、少しでもお休みになれるといいのですが。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine25[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc041031.spr"),
+    Call(kReadSummonValue), Band(6400, kBand1),
+    Page(kRichard, u"リシャール、お召しにより参上いたしました。",
+        u"姫様のお招き、騎士として身に余る光栄に存じます。",
+        u"何なりとお申しつけください。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kRichard, u"姫様、お招きいただき感謝いたします。",
+        u"こうして姫様とお話しできる時間は、",
+        u"私にとって何よりの褒美でございます。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine26[] = {
+    Call(kAnnounceSummonArrival),
+    Call(kReadUniform26), IfWork(CGTavScr::kUniform26Copy, Cmp::Eq, 1, kLetter + 1),
+    Figure2(u"tav/spr/cha/cc050031.spr"), Goto(kLetter + 2),
+    Label(kLetter + 1),
+    Figure2(u"tav/spr/cha/cc051031.spr"),
+    Label(kLetter + 2),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(3600, kBand3),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、ノエル殿のことですが……",
+        u"お招きの使いを出したのですが、",
+        u"今日は気が乗らないと断られてしまいました。"),
+    Page(kRegent, u"代わりに、と手紙を預かってまいりました。",
+        u"ずいぶんと短い手紙でございますが。"),
+    Page(kRegent, u"……まあ、あの方らしいと申しますか。",
+        u"どうぞ、お読みになってください。"),
+    Call(kCloseSummonByLetter), Return(),
+    Label(kBand1),
+    Page(kNoel, u"……来ましたよ、姫様。",
+        u"別に、呼ばれたから来たわけじゃありません。",
+        u"僕が来たかったから来たんです。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kNoel, u"お招き、どうも。",
+        u"お城のお茶はおいしいって聞いたので、",
+        u"それが目当てということにしておいてください。"),
+    Call(kCloseSummonTogether), Return(),
+    Label(kBand3),
+    Page(kNoel, u"……で、僕に何の用ですか？"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine27[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc061031.spr"),
+    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Page(kThibault, u"へい、お呼びですかい、姫様。",
+        u"俺みてえなのが城に上がると、肩が凝っていけねえや。"),
+    Call(kCloseSummonTogether), Return(),
+    Label(kBand1),
+    Page(kThibault, u"姫様！　お招き、ありがとうごぜえやす！",
+        u"土産に、故郷の干し肉を持ってきやした！",
+        u"……城のお上品な料理には敵わねえでしょうが、へへっ。"),
+    // Its own closing: the two share the knight's homely gift.
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd052.wav"),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"硬い干し肉をかじりながら、二人は大いに笑った。",
+        u"城の晩餐よりも、ずっと楽しいひとときだった。"),
+    Return(),
+    Label(kBand2),
+    Page(kThibault, u"お招き、ありがとうごぜえやす。",
+        u"何を話せばいいのかわからねえが……",
+        u"姫様の話なら、いくらでも聞きやすぜ。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine28[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd002031.spr"),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Page(kVincent, u"……何の用だ。"),
+    Call(kCloseSummonTogether), Return(),
+    Label(kBand1),
+    Page(kVincent, u"よう、姫さん。呼ばれて来てやったぜ。",
+        u"……べ、別に会いたかったわけじゃねえ。",
+        u"暇だっただけだ、勘違いすんなよ。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kVincent, u"へっ、お城ってのは相変わらず堅苦しいな。",
+        u"まあいい、茶くらいは付き合ってやるよ。",
+        u"姫さんの話は、意外と退屈しねえしな。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand3),
+    Page(kVincent, u"呼び出しとは、いい度胸じゃねえか。",
+        u"少しだけなら付き合ってやる。", u""),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine29[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd011031.spr"),
+    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Page(kDamien, u"ダミアン、お召しにより参上いたしました。",
+        u"このような場は不慣れでして……",
+        u"粗相がありましたら、お許しください。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kDamien, u"姫様、お招きかたじけない。",
+        u"姫様のお顔を拝見すると、",
+        u"不思議と心が落ち着きます。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kDamien, u"お招きいただき、ありがとうございます。",
+        u"姫様のお話、ぜひお聞かせください。",
+        u"私でよければ、いくらでもお付き合いします。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine30[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd021031.spr"),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、ジュリアン殿は参られませんでした。",
+        u"務めがあるゆえ持ち場を離れられぬ、とのことです。",
+        u"いかにもあの方らしいお答えで。"),
+    Page(kRegent, u"ただ、姫様にと手紙を託されております。",
+        u"どうぞ、お受け取りください。"),
+    Call(kCloseSummonByLetter), Return(),
+    Label(kBand1),
+    Figure2(u"tav/spr/cha/cd021431.spr"),
+    Page(kJulien, u"姫様……お招き、ありがとうございます。",
+        u"こうしてお側にいられるだけで、",
+        u"私には過ぎた幸せです。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Figure2(u"tav/spr/cha/cd021131.spr"),
+    Page(kJulien, u"お召しにより参上しました。",
+        u"姫様のご用とあらば、いつでも。", u""),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand3),
+    Page(kJulien, u"ジュリアン、参上いたしました。",
+        u"……このような席は慣れておりませんが、",
+        u"姫様のお言葉とあらば。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine31[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd031131.spr"),
+    Call(kReadSummonValue), Band(7000, kBand1),
+    Page(kLeon, u"やれやれ、お城に呼ばれるとは。",
+        u"何かしでかした覚えはないのですがね。",
+        u"……冗談ですよ。お招き、感謝します。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kLeon, u"姫様のお招きとあらば、飛んでまいりますよ。",
+        u"……おや、意外そうなお顔ですね。",
+        u"私だって、たまには本気になるんです。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine32[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd041031.spr"),
+    Call(kReadSummonValue), Band(4900, kBand1),
+    Page(kBenoit, u"お召しにより参上いたした。"),
+    Call(kCloseSummonTogether), Return(),
+    Label(kBand1),
+    Page(kBenoit, u"姫君のお招き、騎士の誉れにござる。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine33[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd051131.spr"),
+    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Page(kColin, u"お、お招きありがとうございます！",
+        u"き、緊張して手が震えてます……！"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kColin, u"姫様！　またお招きいただけるなんて！",
+        u"今日は、姫様にお話ししたいことが",
+        u"たくさんあるんです！"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kColin, u"コラン、ただいま参りました！",
+        u"ぼ、僕なんかでお話し相手が務まるか不安ですが……",
+        u"が、がんばります！"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine34[] = {
+    Call(kAnnounceSummonArrival),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、マティアス殿からお返事がございました。",
+        u"今は研究が佳境ゆえ、城へは上がれぬと。",
+        u"……まことに、あの方らしい理由でございます。"),
+    Page(kRegent, u"代わりに、長い手紙を寄越されました。",
+        u"半分ほどは難しい学問の話のようですが。"),
+    Page(kRegent, u"残りの半分は、姫様へのお気遣いでございますよ。",
+        u"どうぞ、ゆっくりお読みください。"),
+    Call(kCloseSummonByLetter), Return(),
+    Label(kBand1),
+    Figure1(u"tav/spr/cha/cd061131.spr"), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    Music(0, kGuestMusic), Face(kPrincessFace),
+    Page(kMathias, u"姫様、ようこそ私の書庫へ。",
+        u"お招きを受けたのは私のほうですが、",
+        u"どうしても、ここをお見せしたかったのです。"),
+    Page(kMathias, u"この棚の本は、すべて読み終えました。",
+        u"けれど、姫様という方だけは、",
+        u"いくら考えても読み解けないのです。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Figure1(u"tav/spr/cha/cd061031.spr"), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    Music(0, kGuestMusic), Face(kPrincessFace),
+    Page(kMathias, u"お招き、ありがとうございます。",
+        u"城の書庫を拝見できると聞いて、",
+        u"正直、そちらが楽しみで参りました。"),
+    Page(kMathias, u"……失礼、本音が出ました。",
+        u"もちろん、姫様とのお話も",
+        u"同じくらい興味深いと考えています。"),
+    Call(kCloseSummonTogether), Return(),
+    Label(kBand3),
+    Figure1(u"tav/spr/cha/cd061031.spr"), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    Music(0, kGuestMusic), Face(kPrincessFace),
+    Page(kMathias, u"マティアス、参りました。",
+        u"お呼びの理由を推し量っていたのですが、",
+        u"どうにも答えが出ませんでした。"),
+    Page(kMathias, u"……単に、話がしたかった？",
+        u"なるほど。その可能性は計算に入れていませんでした。",
+        u"では、お付き合いしましょう。"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine35[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd072131.spr"),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
+    Page(kTheo, u"テ、テオです！　お招きありがとうございます！",
+        u"お城の中って、こんなに広いんですね……。",
+        u"迷子にならないようにしなきゃ。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand1),
+    Page(kTheo, u"姫様！　会いたかったです！",
+        u"この前教わった剣の型、毎日練習してるんですよ！",
+        u"あとで見てもらえますか？"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kTheo, u"姫様、お招きありがとうございます！",
+        u"僕、今日が楽しみで眠れませんでした！"),
+    Figure2(u"tav/spr/cha/cd072031.spr"),
+    Page(kTheo, u"……あっ、今の、子どもっぽかったですよね。",
+        u"い、今のは忘れてください！",
+        u"僕だって、立派な騎士なんですから！"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine36[] = {
+    Call(kAnnounceSummonArrival),
+    Call(kReadSummonValue), Band(8100, kBand1),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、ギヨーム殿はお見えになりません。",
+        u"使いの者には、ただ一言、",
+        u"「行く理由がない」とだけ。"),
+    Page(kRegent, u"……手紙もございません。",
+        u"あの方の心を開くのは、容易ではなさそうですな。",
+        u"どうか、お気を落とされませぬよう。"),
+    Return(),
+    Label(kBand1),
+    Figure2(u"tav/spr/cha/cd080031.spr"),
+    Page(kGuillaume, u"……来てやった。理由は、聞くな。"),
+    // Its own closing.
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"言葉少なな騎士は、それでも日が暮れるまで",
+        u"姫のそばを離れようとはしなかった。"),
+};
+constexpr Step kLine37[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd091031.spr"),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、バスチアン殿は参られませんでした。",
+        u"町で流行り病が出て、",
+        u"手当てに追われているとのことです。"),
+    Page(kRegent, u"お招きを断ることを、",
+        u"たいそう心苦しく思っておられるご様子で。",
+        u"手紙を託されてまいりました。"),
+    Page(kRegent, u"……病人を放っておけぬお方です。",
+        u"姫様も、お許しくださいますな。"),
+    Call(kCloseSummonByLetter), Return(),
+    Label(kBand1),
+    Page(kBastien, u"姫様、お招きありがとうございます。",
+        u"お顔の色がよろしいようで、安心しました。",
+        u"今日は、ゆっくりお話ししましょうね。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kBastien, u"お招きいただき、ありがとうございます。",
+        u"薬草茶を持ってまいりました。"),
+    Page(kBastien, u"疲れによく効くんですよ。",
+        u"姫様は、いつも頑張りすぎですから。",
+        u"……あ、差し出がましかったでしょうか。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand3),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、バスチアン殿からのお返事です。",
+        u"急な怪我人が出て、どうしても手が離せぬと。",
+        u"出がけに呼び止められたのだそうで。"),
+    Page(kRegent, u"返す返すも残念だと、",
+        u"何度も頭を下げておられたそうです。",
+        u"次こそは必ず、とのことでございます。"),
+    Page(kRegent, u"それから、姫様のお体を案じて、",
+        u"薬草の包みも添えてくださいました。",
+        u"まことに、心優しいお方ですな。"),
+    Page(kRegent, u"手紙も預かっております。",
+        u"どうぞ、お読みください。"),
+    Call(kCloseSummonByLetter),
+};
+constexpr Step kLine38[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd101031.spr"),
+    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、セドリック殿は参られぬとのことです。",
+        u"務めを優先したいと、丁重なお断りでございました。",
+        u"筋を通されるお方ですな。"),
+    Page(kRegent, u"お詫びの手紙を預かっております。",
+        u"文面まで、実に折り目正しい。"),
+    Page(kRegent, u"……姫様、焦ることはございません。",
+        u"信頼は、時をかけて築くものです。"),
+    Call(kCloseSummonByLetter), Return(),
+    Label(kBand1),
+    Page(kCedric, u"姫様、お招きいただき光栄です。",
+        u"姫様とお話しする時間は、",
+        u"私にとって何よりの励みになります。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kCedric, u"セドリック、参上いたしました。",
+        u"お招きの理由は伺っておりませんが、",
+        u"姫様のお話でしたら、喜んでお聞きします。"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand3),
+    Page(kCedric, u"お招きにより参上しました。",
+        u"何か、私にできることがございますか。"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine39[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd111031.spr"),
+    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    Page(kRegent, u"姫様、オスカー殿を探させたのですが、",
+        u"酒場にも宿にも、姿が見えぬそうで。",
+        u"どうやら、どこぞへ雲隠れしておるようです。"),
+    Page(kRegent, u"宿の主人に、手紙が一通残されておりました。",
+        u"「お城は肩が凝るんで、また今度」……と。",
+        u"まったく、困ったお方ですな。"),
+    Page(kRegent, u"……とはいえ、姫様宛てでございます。",
+        u"どうぞ、お受け取りください。"),
+    Call(kCloseSummonByLetter), Return(),
+    Label(kBand1),
+    Page(kOscar, u"へへっ、姫様のお呼びとあっちゃ、",
+        u"酒場から一目散に駆けつけますよ！"),
+    Call(kCloseSummonTalk), Return(),
+    Label(kBand2),
+    Page(kOscar, u"いやあ、お城に呼ばれるなんて、",
+        u"俺も出世したもんだ。へへっ。"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine40[] = {
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd121031.spr"),
+    Call(kReadSummonValue), Band(7000, kBand1),
+    Page(kMichel, u"えっと、こんにちは、ひめさま。",
+        u"ミシェル、よばれたからきたよ。",
+        u"おしろって、ひろくてすごいね！"),
+    Call(kCloseSummonTogether), Return(),
+    Label(kBand1),
+    Page(kMichel, u"ひめさま！　あいたかった！",
+        u"きょうはいっぱいあそべる？",
+        u"ミシェル、おはなのかんむりつくってきたの！"),
+    Call(kCloseSummonTalk),
+};
+constexpr Step kLine41[] = {
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd130001.spr"),
+    Page(kMirrorKnight, u"……招かれたゆえ、来た。映すべきものを探しに。"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine42[] = {
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd140001.spr"),
+    Page(kDuskKnight, u"昼の城は眩しすぎる。……だが、たまには悪くない。"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine43[] = {
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd150001.spr"),
+    Page(kIronKnight, u"……来た。"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine44[] = {
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd160001.spr"),
+    Page(kCrimsonKnight, u"呼ばれて参上、紅蓮の騎士！　で、何して遊ぶんだ？"),
+    Call(kCloseSummonTogether),
+};
+constexpr Step kLine45[] = {
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd170001.spr"),
+    Page(kEdgar, u"お招きありがとう、姫。",
+        u"あなたとは一度、ゆっくり話してみたかったの。"),
+    Call(kCloseSummonTalk),
+};
+
+// SummonGreeting (outside a running game): the summoner's figure (pose
+// 41), its words, then pose 40.
+constexpr Step kGreeting2[] = {
+    Figure1(u"tav/spr/cha/ca030041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kGodefroy, u"よく来た。宰相自らの招き、ありがたく思うがよい。",
+        u"今日は、そなたの話をじっくり聞かせてもらおう。",
+        u"さあ、座るがよい。"),
+    Figure1(u"tav/spr/cha/ca030040.spr"),
+};
+constexpr Step kGreeting3[] = {
+    Figure1(u"tav/spr/cha/ca050041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kRaoul, u"来たか。",
+        u"俺が人を招くなど、滅多にないことだ。",
+        u"せいぜい退屈させるな。"),
+    Figure1(u"tav/spr/cha/ca050040.spr"),
+};
+constexpr Step kGreeting4[] = {
+    Figure1(u"tav/spr/cha/cb000041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kBalthazar, u"おお、よくぞ参られた！",
+        u"今宵は武勇談でも肴に、存分に語り明かしましょうぞ！"),
+    Figure1(u"tav/spr/cha/cb000040.spr"),
+};
+constexpr Step kGreeting5[] = {
+    Figure1(u"tav/spr/cha/cb010041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kErnest, u"ようこそおいでくださいました。",
+        u"あなたとは一度、腰を据えて話したいと思っていたのです。",
+        u"どうぞ、お掛けください。"),
+    Figure1(u"tav/spr/cha/cb010040.spr"),
+};
+constexpr Step kGreeting6[] = {
+    Figure1(u"tav/spr/cha/cb020041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kVictor, u"……来たか。",
+        u"呼んだのは俺だ。礼は言う。",
+        u"まあ、楽にしてくれ。"),
+    Figure1(u"tav/spr/cha/cb020040.spr"),
+};
+constexpr Step kGreeting7[] = {
+    Figure1(u"tav/spr/cha/cb030041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kGaston, u"がっはっは、よく来たな！",
+        u"今日はとことん飲むぞ！　遠慮すんなよ！",
+        u"酒も肉も、たんまり用意してあるからな！"),
+    Figure1(u"tav/spr/cha/cb030040.spr"),
+};
+constexpr Step kGreeting8[] = {
+    Figure1(u"tav/spr/cha/cb040041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kArnaud, u"き、来てくださったんですね！",
+        u"お、お茶の用意はできています。",
+        u"どうぞ、ゆっくりしていってください……！"),
+    Figure1(u"tav/spr/cha/cb040040.spr"),
+};
+constexpr Step kGreeting9[] = {
+    Figure1(u"tav/spr/cha/cb050041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kRene, u"ようこそおいでくださいました。",
+        u"ささやかながら、おもてなしの用意をいたしました。",
+        u"どうぞ、おくつろぎください。"),
+    Figure1(u"tav/spr/cha/cb050040.spr"),
+};
+constexpr Step kGreeting10[] = {
+    Figure1(u"tav/spr/cha/cb060041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kAuguste, u"よく参った。",
+        u"堅苦しい挨拶は抜きだ。",
+        u"今日は、領主としてではなく話がしたい。"),
+    Figure1(u"tav/spr/cha/cb060040.spr"),
+};
+constexpr Step kGreeting11[] = {
+    Figure1(u"tav/spr/cha/cb070041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kFernand, u"ようこそ。お待ちしていましたよ。",
+        u"今日は、腹を割ったお話ができるとよいのですが。"),
+    Figure1(u"tav/spr/cha/cb070040.spr"),
+};
+constexpr Step kGreeting12[] = {
+    Figure1(u"tav/spr/cha/cb080041.spr"), TextWindow(), Backdrop(kPalace),
+    Page(kPierre, u"ようこそおいでくださいました。",
+        u"お席もお茶も、きちんと整えてございます。",
+        u"どうぞ、ごゆるりとなさいませ。"),
+    Figure1(u"tav/spr/cha/cb080040.spr"),
+};
+constexpr Step kGreeting13[] = {
+    Page(kCelestin, kPlaceholder),
+};
+constexpr Step kGreetingPlaceholder[] = {
+    Page(kBook, kPlaceholder),
+};
+
+// SummonFarewell (outside a running game). Lords: a placeholder page with
+// their figure; knights: the long talk, then their parting words.
+constexpr Step kFarewell1[] = {
+    Figure1(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Page(kRegent, kPlaceholder),
+};
+constexpr Step kFarewell2[] = {
+    Figure1(u"tav/spr/cha/ca030031.spr"), TextWindow(), Backdrop(kPalace), Page(kGodefroy, kPlaceholder),
+};
+constexpr Step kFarewell3[] = {
+    Figure1(u"tav/spr/cha/ca050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRaoul, kPlaceholder),
+};
+constexpr Step kFarewell4[] = {
+    Figure1(u"tav/spr/cha/cb000031.spr"), TextWindow(), Backdrop(kPalace), Page(kBalthazar, kPlaceholder),
+};
+constexpr Step kFarewell5[] = {
+    Figure1(u"tav/spr/cha/cb010031.spr"), TextWindow(), Backdrop(kPalace), Page(kErnest, kPlaceholder),
+};
+constexpr Step kFarewell6[] = {
+    Figure1(u"tav/spr/cha/cb020031.spr"), TextWindow(), Backdrop(kPalace), Page(kVictor, kPlaceholder),
+};
+constexpr Step kFarewell7[] = {
+    Figure1(u"tav/spr/cha/cb030031.spr"), TextWindow(), Backdrop(kPalace), Page(kGaston, kPlaceholder),
+};
+constexpr Step kFarewell8[] = {
+    Figure1(u"tav/spr/cha/cb040031.spr"), TextWindow(), Backdrop(kPalace), Page(kArnaud, kPlaceholder),
+};
+constexpr Step kFarewell9[] = {
+    Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRene, kPlaceholder),
+};
+constexpr Step kFarewell10[] = {
+    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kAuguste, kPlaceholder),
+};
+constexpr Step kFarewell11[] = {
+    Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), Backdrop(kPalace), Page(kFernand, kPlaceholder),
+};
+constexpr Step kFarewell12[] = {
+    Figure1(u"tav/spr/cha/cb080031.spr"), TextWindow(), Backdrop(kPalace), Page(kPierre, kPlaceholder),
+};
+constexpr Step kFarewell13[] = {
+    Page(kCelestin, kPlaceholder),
+};
+constexpr Step kFarewell21[] = {
+    Figure2(u"tav/spr/cha/cc001020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc001021.spr"),
+    Page(kHugues, u"今日は本当に楽しかったです。",
+        u"またお声をかけてください。",
+        u"いつでも飛んでまいります！"),
+};
+constexpr Step kFarewell22[] = {
+    Figure2(u"tav/spr/cha/cc011020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc011021.spr"),
+    Page(kSimon, u"もうこんな時間か。",
+        u"……悪くない時間だった。",
+        u"また呼べよ。気が向いたら来てやる。"),
+};
+constexpr Step kFarewell23[] = {
+    Figure2(u"tav/spr/cha/cc021020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc021021.spr"),
+    Page(kRoland, u"すっかり長居してしまいました。",
+        u"お招き、本当にありがとうございました。",
+        u"この恩は、剣でお返しします！"),
+};
+constexpr Step kFarewell24[] = {
+    Figure2(u"tav/spr/cha/cc031020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc031021.spr"),
+    Page(kMarcel, u"楽しい時間は、過ぎるのが早いものですね。",
+        u"今日のお話、忘れません。",
+        u"それでは、失礼いたします。"),
+};
+constexpr Step kFarewell25[] = {
+    Figure2(u"tav/spr/cha/cc041020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc041021.spr"),
+    Page(kRichard, u"名残惜しゅうございますが、",
+        u"本日はこれにて失礼いたします。",
+        u"お招き、心より感謝申し上げます。"),
+};
+constexpr Step kFarewell26[] = {
+    Figure2(u"tav/spr/cha/cc050020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc050021.spr"),
+    Page(kNoel, u"……思ったより、退屈しませんでした。",
+        u"また、呼んでくれてもいいですよ。"),
+};
+constexpr Step kFarewell27[] = {
+    Figure2(u"tav/spr/cha/cc061020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc061021.spr"),
+    Page(kThibault, u"いやあ、話し込んじまった！",
+        u"そろそろお暇しやす。ごちそうさんでした！"),
+};
+constexpr Step kFarewell28[] = {
+    Figure2(u"tav/spr/cha/cd002020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd002021.spr"),
+    Page(kVincent, u"ちっ、長居しちまった。",
+        u"……まあ、たまにはこういうのも悪くねえ。",
+        u"じゃあな。"),
+};
+constexpr Step kFarewell29[] = {
+    Figure2(u"tav/spr/cha/cd011020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd011021.spr"),
+    Page(kDamien, u"すっかり日が傾いてしまいましたな。",
+        u"有意義なひとときでした。",
+        u"かたじけない、また伺います。"),
+};
+constexpr Step kFarewell30[] = {
+    Figure2(u"tav/spr/cha/cd021020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd021021.spr"),
+    Page(kJulien, u"……長くお引き留めしてしまいました。",
+        u"今日のこと、胸に刻んでおきます。",
+        u"失礼いたします。"),
+};
+constexpr Step kFarewell31[] = {
+    Figure2(u"tav/spr/cha/cd031020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd031021.spr"),
+    Page(kLeon, u"おや、もうこんな時間ですか。",
+        u"つい、話が弾んでしまいましたね。",
+        u"では、名残惜しいですがこれで。"),
+};
+constexpr Step kFarewell32[] = {
+    Figure2(u"tav/spr/cha/cd041020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd041021.spr"),
+    Page(kBenoit, u"長居をいたした。これにて御免。"),
+};
+constexpr Step kFarewell33[] = {
+    Figure2(u"tav/spr/cha/cd051020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd051021.spr"),
+    Page(kColin, u"あっ、もうこんな時間……！",
+        u"今日は本当にありがとうございました！",
+        u"また、お話を聞かせてください！"),
+};
+constexpr Step kFarewell34[] = {
+    Figure2(u"tav/spr/cha/cd061020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd061021.spr"),
+    Page(kMathias, u"興味深い議論でした。",
+        u"時間を忘れるなど、私としたことが。",
+        u"続きは、また次の機会に。"),
+};
+constexpr Step kFarewell35[] = {
+    Figure2(u"tav/spr/cha/cd072020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd072021.spr"),
+    Page(kTheo, u"今日はありがとうございました！",
+        u"僕、もっともっと強くなりますね。",
+        u"また会いに来てもいいですか？"),
+};
+constexpr Step kFarewell36[] = {
+    Figure2(u"tav/spr/cha/cd080020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd080021.spr"),
+    Page(kGuillaume, u"……邪魔をした。",
+        u"また、いずれ。"),
+};
+constexpr Step kFarewell37[] = {
+    Figure2(u"tav/spr/cha/cd091020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd091021.spr"),
+    Page(kBastien, u"すっかり話し込んでしまいました。",
+        u"どうか、お体を大事になさってくださいね。",
+        u"また、お会いしましょう。"),
+};
+constexpr Step kFarewell38[] = {
+    Figure2(u"tav/spr/cha/cd101020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd101021.spr"),
+    Page(kCedric, u"有意義な時間をありがとうございました。",
+        u"それでは、これにて失礼いたします。"),
+};
+constexpr Step kFarewell39[] = {
+    Figure2(u"tav/spr/cha/cd111020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd111021.spr"),
+    Page(kOscar, u"いやあ、すっかり長居しちまった！",
+        u"こんなに喋ったのは久しぶりですよ。",
+        u"へへっ、また呼んでくだせえ。"),
+};
+constexpr Step kFarewell40[] = {
+    Figure2(u"tav/spr/cha/cd121020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd121021.spr"),
+    Page(kMichel, u"もうかえるじかん？",
+        u"きょうはたのしかった！",
+        u"またあそんでね、やくそくだよ！"),
+};
+constexpr Step kFarewell41[] = {
+    Face(u"tav/spr/cha/cd130001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd130001.spr"),
+    Page(kMirrorKnight, u"……今日映したものは、忘れまい。"),
+};
+constexpr Step kFarewell42[] = {
+    Face(u"tav/spr/cha/cd140001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd140001.spr"),
+    Page(kDuskKnight, u"もう宵闇の刻か。……俺の時間だ。失礼する。"),
+};
+constexpr Step kFarewell43[] = {
+    Face(u"tav/spr/cha/cd150001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd150001.spr"),
+    Page(kIronKnight, u"……帰る。"),
+};
+constexpr Step kFarewell44[] = {
+    Face(u"tav/spr/cha/cd160001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd160001.spr"),
+    Page(kCrimsonKnight, u"いやあ、燃えるような楽しい時間だったぜ！　またな！"),
+};
+constexpr Step kFarewell45[] = {
+    Face(u"tav/spr/cha/cd170001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd170001.spr"),
+    Page(kEdgar, u"楽しかったわ、姫。",
+        u"また鏡の向こうで会いましょう。"),
+};
+
+constexpr SceneDef kSummonScenes[] = {
+    kAnnounceSummonArrival,
+    kCloseSummonTogether,
+    kCloseSummonByLetter,
+
+    Member(u"SummonLine", 3, kLine3),
+    Member(u"SummonLine", 4, kLine4),
+    Member(u"SummonLine", 5, kLine5),
+    Member(u"SummonLine", 6, kLine6),
+    Member(u"SummonLine", 7, kLine7),
+    Member(u"SummonLine", 8, kLine8),
+    Member(u"SummonLine", 9, kLine9),
+    Member(u"SummonLine", 10, kLine10),
+    Member(u"SummonLine", 11, kLine11),
+    Member(u"SummonLine", 12, kLine12),
+    Member(u"SummonLine", 13, kLine13),
+    Member(u"SummonLine", 21, kLine21),
+    Member(u"SummonLine", 22, kLine22),
+    Member(u"SummonLine", 23, kLine23),
+    Member(u"SummonLine", 24, kLine24),
+    Member(u"SummonLine", 25, kLine25),
+    Member(u"SummonLine", 26, kLine26),
+    Member(u"SummonLine", 27, kLine27),
+    Member(u"SummonLine", 28, kLine28),
+    Member(u"SummonLine", 29, kLine29),
+    Member(u"SummonLine", 30, kLine30),
+    Member(u"SummonLine", 31, kLine31),
+    Member(u"SummonLine", 32, kLine32),
+    Member(u"SummonLine", 33, kLine33),
+    Member(u"SummonLine", 34, kLine34),
+    Member(u"SummonLine", 35, kLine35),
+    Member(u"SummonLine", 36, kLine36),
+    Member(u"SummonLine", 37, kLine37),
+    Member(u"SummonLine", 38, kLine38),
+    Member(u"SummonLine", 39, kLine39),
+    Member(u"SummonLine", 40, kLine40),
+    Member(u"SummonLine", 41, kLine41),
+    Member(u"SummonLine", 42, kLine42),
+    Member(u"SummonLine", 43, kLine43),
+    Member(u"SummonLine", 44, kLine44),
+    Member(u"SummonLine", 45, kLine45),
+
+    Member(u"SummonGreeting", 2, kGreeting2),
+    Member(u"SummonGreeting", 3, kGreeting3),
+    Member(u"SummonGreeting", 4, kGreeting4),
+    Member(u"SummonGreeting", 5, kGreeting5),
+    Member(u"SummonGreeting", 6, kGreeting6),
+    Member(u"SummonGreeting", 7, kGreeting7),
+    Member(u"SummonGreeting", 8, kGreeting8),
+    Member(u"SummonGreeting", 9, kGreeting9),
+    Member(u"SummonGreeting", 10, kGreeting10),
+    Member(u"SummonGreeting", 11, kGreeting11),
+    Member(u"SummonGreeting", 12, kGreeting12),
+    Member(u"SummonGreeting", 13, kGreeting13),
+    Member(u"SummonGreeting", 21, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 22, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 23, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 24, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 25, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 26, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 27, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 28, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 29, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 30, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 31, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 32, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 33, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 34, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 35, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 36, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 37, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 38, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 39, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 40, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 41, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 42, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 43, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 44, kGreetingPlaceholder),
+    Member(u"SummonGreeting", 45, kGreetingPlaceholder),
+
+    Member(u"SummonFarewell", 1, kFarewell1),
+    Member(u"SummonFarewell", 2, kFarewell2),
+    Member(u"SummonFarewell", 3, kFarewell3),
+    Member(u"SummonFarewell", 4, kFarewell4),
+    Member(u"SummonFarewell", 5, kFarewell5),
+    Member(u"SummonFarewell", 6, kFarewell6),
+    Member(u"SummonFarewell", 7, kFarewell7),
+    Member(u"SummonFarewell", 8, kFarewell8),
+    Member(u"SummonFarewell", 9, kFarewell9),
+    Member(u"SummonFarewell", 10, kFarewell10),
+    Member(u"SummonFarewell", 11, kFarewell11),
+    Member(u"SummonFarewell", 12, kFarewell12),
+    Member(u"SummonFarewell", 13, kFarewell13),
+    Member(u"SummonFarewell", 21, kFarewell21),
+    Member(u"SummonFarewell", 22, kFarewell22),
+    Member(u"SummonFarewell", 23, kFarewell23),
+    Member(u"SummonFarewell", 24, kFarewell24),
+    Member(u"SummonFarewell", 25, kFarewell25),
+    Member(u"SummonFarewell", 26, kFarewell26),
+    Member(u"SummonFarewell", 27, kFarewell27),
+    Member(u"SummonFarewell", 28, kFarewell28),
+    Member(u"SummonFarewell", 29, kFarewell29),
+    Member(u"SummonFarewell", 30, kFarewell30),
+    Member(u"SummonFarewell", 31, kFarewell31),
+    Member(u"SummonFarewell", 32, kFarewell32),
+    Member(u"SummonFarewell", 33, kFarewell33),
+    Member(u"SummonFarewell", 34, kFarewell34),
+    Member(u"SummonFarewell", 35, kFarewell35),
+    Member(u"SummonFarewell", 36, kFarewell36),
+    Member(u"SummonFarewell", 37, kFarewell37),
+    Member(u"SummonFarewell", 38, kFarewell38),
+    Member(u"SummonFarewell", 39, kFarewell39),
+    Member(u"SummonFarewell", 40, kFarewell40),
+    Member(u"SummonFarewell", 41, kFarewell41),
+    Member(u"SummonFarewell", 42, kFarewell42),
+    Member(u"SummonFarewell", 43, kFarewell43),
+    Member(u"SummonFarewell", 44, kFarewell44),
+    Member(u"SummonFarewell", 45, kFarewell45),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> SummonScenes()
+{
+    return kSummonScenes;
+}
+
+} // namespace GTav
