@@ -1,0 +1,137 @@
+// What the battle and duel scenes share: pages written as rows of one to
+// three lines, the one-page show (a cut, a click wait, the continue check),
+// voice paths, the name plates of the cast, the figure variant of a
+// duellist, and family tables built from one function per family that
+// takes the member's unit id.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+#include "script/scene/ScriptText.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
+
+namespace GTav
+{
+
+class CGTavScr;
+
+namespace Battle
+{
+
+// The lines of one page: one to three; an empty string is an empty line.
+// A count of 0 stands for no page.
+struct Lines
+{
+    const char16_t* line[3] = {};
+    int count = 0;
+};
+
+constexpr Lines L(const char16_t* a)
+{
+    return { { a, nullptr, nullptr }, 1 };
+}
+constexpr Lines L(const char16_t* a, const char16_t* b)
+{
+    return { { a, b, nullptr }, 2 };
+}
+constexpr Lines L(const char16_t* a, const char16_t* b, const char16_t* c)
+{
+    return { { a, b, c }, 3 };
+}
+
+// Records the name plate and the lines, with the voice or none (Say1 to
+// Say3, SayVoice1 to SayVoice3).
+void PutLines(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines);
+
+// Shows what was recorded at once and waits for a click; answers the
+// continue check.
+int ShowPage(CGTavScr& s);
+
+// PutLines, then ShowPage.
+int PlayPage(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines);
+
+// "tav/vce/<code>/<code>_BBBBSSLL.wav" of a voiced character (a unit id or
+// kVoiceMaid); null when the character has no voice code.
+const char16_t* VoicePath(ScriptText& buffer, int character, int bank, int scene, int line);
+
+// The name plate of a unit of the cast (units 1 to 13 and 21 to 45), the
+// narration plate for any other id.
+const char16_t* CastName(int unit);
+
+// The variant digit of a duellist's figure: the uniform of the princess's
+// service for a knight whose master is unit 1 (unit 35: 2; unit 26 only
+// with VarUniform26 at 1, read only then), 2 for unit 28 always, 0 for the
+// lords, unit 36 and every other unit.
+int FigureVariant(CGTavScr& s, int unit);
+
+// "tav/spr/cha/" + a four-letter code + the variant digit + a three-digit
+// pose + ".spr".
+const char16_t* FigurePath(ScriptText& buffer, const char16_t* code, int variant, int pose);
+
+// The script position "scr/<file>.txt(<line>)".
+const char16_t* ScriptPosition(ScriptText& buffer, int file, int line);
+
+// Families built from one function that takes the member's id: the table
+// holds one SceneFunction per id, all named after the family.
+using UnitScene = int (*)(CGTavScr& s, int unit);
+
+template <UnitScene Fn, int Id> int BoundScene(CGTavScr& s)
+{
+    return Fn(s, Id);
+}
+
+template <int... Ids> using IdList = std::integer_sequence<int, Ids...>;
+
+// clang-format off
+using LordIds = IdList<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13>;
+using KnightIds = IdList<21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+    44, 45>;
+using CastIds = IdList<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+    34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45>;
+using CastWithout13Ids = IdList<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+    33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45>;
+// clang-format on
+
+template <UnitScene Fn, int... Ids>
+constexpr std::array<SceneDef, sizeof...(Ids)> Family(const char16_t* name, std::integer_sequence<int, Ids...>)
+{
+    return { { Kit::SceneFunction(name, &BoundScene<Fn, Ids>, Ids)... } };
+}
+
+// One table of several families and single scenes.
+template <std::size_t... N> constexpr std::array<SceneDef, (N + ...)> Join(const std::array<SceneDef, N>&... parts)
+{
+    std::array<SceneDef, (N + ...)> out {};
+    std::size_t at = 0;
+    auto append = [&](const auto& part)
+    {
+        for (const SceneDef& scene : part)
+            out[at++] = scene;
+    };
+    (append(parts), ...);
+    return out;
+}
+
+template <std::size_t N> constexpr std::array<SceneDef, N> Singles(const SceneDef (&scenes)[N])
+{
+    std::array<SceneDef, N> out {};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = scenes[i];
+    return out;
+}
+
+// The row of a table whose rows carry their `unit`, or null.
+template <class Row, std::size_t N> constexpr const Row* FindRow(const Row (&rows)[N], int unit)
+{
+    for (const Row& row : rows)
+        if (row.unit == unit)
+            return &row;
+    return nullptr;
+}
+
+} // namespace Battle
+
+} // namespace GTav

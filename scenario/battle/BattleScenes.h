@@ -1,0 +1,14 @@
+// The battle and duel scenes, one table per group, for the scene registry.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+
+#include <span>
+
+namespace GTav
+{
+
+// The herald's pieces of a joust and the arena reset between exchanges.
+std::span<const SceneDef> HeraldScenes();
+
+} // namespace GTav

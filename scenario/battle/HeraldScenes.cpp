@@ -1,0 +1,115 @@
+// The herald of a joust: the start of the joust, the turn to the defender's
+// gate, the call for the next exchange, the proclamation of the winner and
+// of a double knock-out; and the arena reset between exchanges. The duel
+// operations play them by name in the order of the ceremony.
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using CallCast::kHerald;
+
+constexpr const char16_t* kHeraldFace = u"tav/spr/cha/ce140001.spr";
+constexpr const char16_t* kArena = u"tav/spr/bac/hb000000.spr";
+constexpr const char16_t* kGong = u"tav/snd/snd051.wav";
+constexpr const char16_t* kCheers = u"tav/snd/snd055.wav";
+
+// Between exchanges: the empty arena with a clash of arms, then the duel's
+// own ground, shown by the next page.
+int ResetDuelArena(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetSprite(kLayerBackdrop, kArena);
+    drama->SetSprite(kLayerFigure1, nullptr);
+    drama->SetSprite(kLayerTextWindow, nullptr);
+    Say1(s, nullptr, nullptr);
+    drama->SetSprite(kLayerFace, nullptr);
+    drama->SetSprite(kLayerEffect12, nullptr);
+    drama->SetSprite(kLayerEffect13, nullptr);
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->SetSound(u"tav/snd/snd049.wav");
+    drama->WaitFrames(30);
+    if (!CanContinue(s))
+        return 0;
+    SetFieldBackdrop(s, s.SubjectArea);
+    drama->SetSound(u"tav/snd/snd034.wav");
+    drama->SetTransition(0, nullptr, 0.0f);
+    return 1;
+}
+
+// clang-format off
+
+constexpr Step kHeraldBeginDuel[] = {
+    ClearLayer(kLayerFigure1), Face(kHeraldFace),
+    Page(kHerald, u"両者、所定の位置につかれよ！",
+        u"神と民の名のもとに、この決闘を見届ける！"),
+    Sound(u"tav/snd/snd023.wav"),
+    Page(kHerald, u"剣を交えるは、いずれかが地に伏すまで！",
+        u"卑怯な振る舞いは騎士の名折れと心得よ！",
+        u"観衆は声を控え、しかと見届けられよ！"),
+    Sound(kGong),
+    Page(kHerald, u"――始めっ！"),
+    HideTextWindow(), Backdrop(kArena), Wait(0, 10),
+};
+
+constexpr Step kHeraldPresentDefender[] = {
+    ClearLayer(kLayerFigure1), Face(kHeraldFace),
+    Page(kHerald, u"続いて、西の門をご覧あれ！",
+        u"この挑戦を受けて立ち、",
+        u"己が名誉を守らんとする者の入場である！"),
+};
+
+constexpr Step kHeraldNextRound[] = {
+    Face(kHeraldFace),
+    Page(kHerald, u"勝負、いまだ決せず！"),
+    Sound(kGong),
+    Page(kHerald, u"両者、再び構えよ！",
+        u"――続けっ！"),
+    HideTextWindow(), Backdrop(kArena), Wait(0, 10),
+};
+
+constexpr Step kHeraldProclaimWinner[] = {
+    Music(0, u"tav/mus/mus27.mlf"), Sound(kCheers), Face(kHeraldFace),
+    Page(kHerald, u"勝負あり！",
+        u"この決闘、ここに決着した！",
+        u"勝者に惜しみなき喝采を！"),
+};
+
+constexpr Step kHeraldDoubleKnockout[] = {
+    Face(kHeraldFace),
+    Page(kHerald, u"な、なんと……！",
+        u"両者、同時に倒れ伏した！",
+        u"これは前代未聞の相討ちである！"),
+    Sound(kCheers),
+    Page(kHerald, u"この決闘、勝者なし！",
+        u"両者の健闘を讃え、ここに幕を引く！",
+        u""),
+};
+
+constexpr SceneDef kHeraldScenes[] = {
+    Scene(u"HeraldBeginDuel", kHeraldBeginDuel),
+    Scene(u"HeraldPresentDefender", kHeraldPresentDefender),
+    Scene(u"HeraldNextRound", kHeraldNextRound),
+    Scene(u"HeraldProclaimWinner", kHeraldProclaimWinner),
+    Scene(u"HeraldDoubleKnockout", kHeraldDoubleKnockout),
+    SceneFunction(u"ResetDuelArena", &ResetDuelArena),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> HeraldScenes()
+{
+    return kHeraldScenes;
+}
+
+} // namespace GTav
