@@ -11,4 +11,7 @@ namespace GTav
 // The herald's pieces of a joust and the arena reset between exchanges.
 std::span<const SceneDef> HeraldScenes();
 
+// The death scenes (entered from the damage reactions).
+std::span<const SceneDef> DeathScenes();
+
 } // namespace GTav

@@ -6,7 +6,9 @@
 #include "scenario/calls/ContractScenes.h"
 #include "scenario/calls/FundingScenes.h"
 #include "scenario/calls/GiftScenes.h"
+#include "scenario/calls/LossScenes.h"
 #include "scenario/calls/SummonScenes.h"
+#include "scenario/calls/TrainingScenes.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,8 +34,11 @@ constexpr SceneGroup kSceneGroups[] = {
     &ContractScenes,
     &AssassinationScenes,
     &GiftScenes,
+    &LossScenes,
     &SummonScenes,
+    &TrainingScenes,
     &HeraldScenes,
+    &DeathScenes,
 };
 
 struct Index

@@ -1,0 +1,19 @@
+// Scenes of the battle group that other scenes of the group call directly
+// (they are not reached through the dispatcher).
+#pragma once
+
+namespace GTav
+{
+
+class CGTavScr;
+
+namespace Battle
+{
+
+// The death scene of a unit (1 to 12, 21 to 45); any other id plays
+// nothing. Answers 0 when it stopped at a failed continue check.
+int PlayDeathScene(CGTavScr& s, int unit);
+
+} // namespace Battle
+
+} // namespace GTav

@@ -1,0 +1,295 @@
+// Death scenes: the last words of a unit killed by the hit of a duel round
+// or of an exploration fight, and a narration of its end. Entered only from
+// the unit's damage-reaction dispatcher; they show the death and change
+// nothing.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleParts.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/VoiceCodes.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Battle;
+using CallCast::kNarration;
+
+// Where the dying unit's face comes from.
+enum class Face
+{
+    Fixed,
+    Defeat,
+    Portrait,
+    Plain,
+};
+
+struct DeathRow
+{
+    int unit;
+    Face face;
+    const char16_t* sprite; // the fixed face
+    const char16_t* before; // a sound before the last words
+    int bank; // voice bank of the last words (scene 30, line 03); 0: not voiced
+    Lines words;
+    const char16_t* afterSound;
+    const char16_t* afterPicture; // layer 9
+    Lines narration;
+};
+
+constexpr int kDeathScene = 30;
+constexpr int kLastWordsLine = 3;
+constexpr const char16_t* kSlash = u"tav/snd/snd051.wav";
+constexpr const char16_t* kDarkMist = u"tav/spr/bac/hb000103.spr";
+
+// clang-format off
+constexpr DeathRow kDeaths[] = {
+    { 2, Face::Fixed, u"tav/spr/cha/ca030501.spr", nullptr, 0,
+        L(u"ば、馬鹿な……この宰相が……", u"このような……ところで……", u"わしの……国が……"),
+        nullptr, nullptr,
+        L(u"宰相ゴドフロワは、決闘の場で息絶えた。", u"その野望もまた、彼と共に潰えたのである。") },
+    { 3, Face::Fixed, u"tav/spr/cha/ca050501.spr", nullptr, 4690,
+        L(u"ふっ……俺を討つ者が……現れるとはな……", u"……悪くない……幕引きだ……",
+            u"だが覚えておけ……闇は、決して消えはせん……"),
+        kSlash, kDarkMist,
+        L(u"黒貴族ラウルは、不敵な笑みを浮かべたまま倒れた。", u"その亡骸は、まるで闇に溶けるように",
+            u"静かに崩れ落ちていったという。") },
+    { 4, Face::Fixed, u"tav/spr/cha/cb000001.spr", nullptr, 4690,
+        L(u"見事……なり……！"),
+        nullptr, nullptr,
+        L(u"武人バルタザールは、最期まで剣を放さなかった。", u"その死に顔は、", u"どこか満ち足りたものであったという。") },
+    { 5, Face::Fixed, u"tav/spr/cha/cb010501.spr", nullptr, 0,
+        L(u"計算……違い……ですな……", u"最後の最後で……", u"帳尻が……合わなかった……"),
+        nullptr, nullptr,
+        L(u"エルネストは、静かに目を閉じた。", u"ソルヴィエの民は、",
+            u"冷徹と恐れられた領主の死を、ひそかに悼んだという。") },
+    { 6, Face::Fixed, u"tav/spr/cha/cb020501.spr", nullptr, 0,
+        L(u"……ちっ……", u"こんな……ところで……", u"……まだ……何も……"),
+        kSlash, kDarkMist,
+        L(u"ヴィクトルは、誰に看取られることもなく息絶えた。", u"最期に何を言おうとしていたのか、",
+            u"それを知る者はいない。") },
+    { 7, Face::Fixed, u"tav/spr/cha/cb030501.spr", nullptr, 0,
+        L(u"が……がっはっは……", u"この俺様が……負けるとは、なあ……", u"……いい……喧嘩……だった……ぜ……"),
+        nullptr, nullptr,
+        L(u"豪傑ガストンは、豪快な笑い声を残して倒れた。", u"バルバロワの荒くれ者たちは、",
+            u"三日三晩、主のために酒を酌み交わしたという。") },
+    { 8, Face::Fixed, u"tav/spr/cha/cb040501.spr", nullptr, 0,
+        L(u"や、やっぱり……僕なんかじゃ……", u"……ごめん……なさい……"),
+        nullptr, nullptr,
+        L(u"アルノーは、消え入るような声を残して息を引き取った。", u"その最期は、あまりにもあっけないものだった。") },
+    { 9, Face::Fixed, u"tav/spr/cha/cb050501.spr", nullptr, 0,
+        L(u"ああ……これも、定めなのでしょうね……", u"皆さん……どうか……", u"争いのない世を……"),
+        nullptr, nullptr,
+        L(u"ルネは、穏やかな笑みを浮かべて息を引き取った。", u"シルヴェーヌの民は、その死を深く嘆いたという。") },
+    { 10, Face::Fixed, u"tav/spr/cha/cb060501.spr", nullptr, 0,
+        L(u"正義は……我に……あらず……か……", u"……民よ……", u"許せ……"),
+        nullptr, nullptr,
+        L(u"オーギュストは、最期まで背筋を伸ばしたまま倒れた。", u"ロシュフォールの城には、弔旗が掲げられた。") },
+    { 11, Face::Fixed, u"tav/spr/cha/cb070501.spr", nullptr, 0,
+        L(u"ふ……ふふ……", u"まさか、私の策が……ここで尽きるとは……", u"……読み違えましたか……"),
+        nullptr, nullptr,
+        L(u"フェルナンは、笑みを浮かべたまま息絶えた。", u"その胸中の策謀は、永遠に闇の中へと消えた。") },
+    { 12, Face::Fixed, u"tav/spr/cha/cb080501.spr", nullptr, 0,
+        L(u"なんという……不作法な……終わり方……", u"……せめて……身なりくらい……"),
+        nullptr, nullptr,
+        L(u"ピエールは、乱れた襟を正そうとしたまま事切れた。", u"几帳面な領主の最期に、",
+            u"フランベルジュの人々は静かに涙したという。") },
+    { 21, Face::Defeat, nullptr, nullptr, 4690,
+        L(u"すみません……俺……", u"ここまで……みたいです……"),
+        nullptr, nullptr,
+        L(u"ユーグは、静かに息を引き取った。") },
+    { 22, Face::Defeat, nullptr, nullptr, 4690,
+        L(u"……へっ……ツキが……尽きたか……"),
+        nullptr, nullptr,
+        L(u"シモンは、皮肉な笑みを浮かべたまま倒れた。", u"流れ者の騎士の旅は、ここで終わった。") },
+    { 23, Face::Defeat, nullptr, nullptr, 4390,
+        L(u"正々堂々……戦って……敗れたのなら……", u"悔いは……ない……"),
+        nullptr, nullptr,
+        L(u"ロランは、己の信じた正義を胸に散った。", u"その剣は、決闘の場に",
+            u"まっすぐに突き立てられたまま残されたという。") },
+    { 24, Face::Defeat, nullptr, nullptr, 4390,
+        L(u"争いを……なくしたかった……のに……", u"私が……争いの中で……"),
+        nullptr, nullptr,
+        L(u"マルセルは、悲しげな微笑みを残して息を引き取った。", u"争いを憎んだ騎士が、",
+            u"争いの中で命を落としたのである。") },
+    { 25, Face::Defeat, nullptr, nullptr, 4690,
+        L(u"騎士として……務めは……", u"果たせた……でしょうか……"),
+        nullptr, nullptr,
+        L(u"リシャールは、騎士の礼を崩さぬまま倒れた。", u"その最期は、誰の目にも気高く映ったという。") },
+    { 26, Face::Defeat, nullptr, nullptr, 4690,
+        L(u"……僕も……ここまで……か……"),
+        nullptr, nullptr,
+        L(u"ノエルは、ひとことだけ呟いて目を閉じた。", u"その表情は、どこか安らかであったという。") },
+    { 27, Face::Defeat, nullptr, nullptr, 4690,
+        L(u"すまねえ……", u"俺ぁ……ここまでみてえだ……"),
+        nullptr, nullptr,
+        L(u"ティボーは、大きな体を横たえて息絶えた。", u"その手は、最後まで剣の柄を握りしめていた。") },
+    { 28, Face::Portrait, nullptr, u"tav/snd/snd070.wav", 0,
+        L(u"ちっ……くしょう……", u"こんな……とこで……くたばる……とはよ……"),
+        nullptr, nullptr,
+        L(u"ヴァンサンは、悪態をつきながら事切れた。", u"荒くれ騎士らしい、あっけない最期であった。") },
+    { 29, Face::Defeat, nullptr, nullptr, 0,
+        L(u"無念……", u"ご恩を……お返しできぬまま……"),
+        nullptr, nullptr,
+        L(u"ダミアンは、主への詫びの言葉を残して息絶えた。", u"律儀な騎士の死を、", u"仲間たちは深く悼んだという。") },
+    { 30, Face::Defeat, nullptr, nullptr, 0,
+        L(u"……申し訳……ありません……", u"最後まで……お守り……", u"できません……でした……"),
+        nullptr, nullptr,
+        L(u"ジュリアンは、主の名を呼びながら息を引き取った。", u"その忠節は、最期の瞬間まで揺らがなかった。") },
+    { 31, Face::Defeat, nullptr, nullptr, 0,
+        L(u"やれやれ……", u"とうとう……年貢の納め時、ですか……"),
+        nullptr, nullptr,
+        L(u"レオンは、いつものように肩をすくめようとして、", u"そのまま動かなくなった。",
+            u"最期まで飄々とした男であった。") },
+    { 32, Face::Defeat, nullptr, nullptr, 0,
+        L(u"……見事なり……悔いは、なし……"),
+        nullptr, nullptr,
+        L(u"ブノワは、剣を胸に抱いて静かに逝った。", u"古き騎士道を貫いた男の、", u"潔い最期であった。") },
+    { 33, Face::Defeat, nullptr, nullptr, 0,
+        L(u"ご、ごめんなさい……", u"僕……やっぱり、だめでした……", u"……みんな……"),
+        nullptr, nullptr,
+        L(u"コランは、仲間の名を呼びながら息を引き取った。", u"臆病だと言われ続けた少年は、",
+            u"最後まで逃げることなく戦い抜いたのである。") },
+    { 34, Face::Defeat, nullptr, nullptr, 0,
+        L(u"計算では……私の勝ち、だったはず……", u"……どこで……", u"誤ったのか……"),
+        u"tav/snd/snd025.wav", nullptr,
+        L(u"マティアスは、答えの出ない問いを抱えたまま息絶えた。", u"理を重んじた騎士の最期は、",
+            u"あまりに理不尽なものであった。") },
+    { 35, Face::Defeat, nullptr, nullptr, 0,
+        L(u"僕……まだ……", u"一人前に……なれて……ないのに……", u"……母さん……"),
+        nullptr, nullptr,
+        L(u"テオは、幼さの残る顔のまま動かなくなった。", u"その若すぎる死を、誰もが嘆いた。") },
+    { 36, Face::Plain, nullptr, nullptr, 0,
+        L(u"……これで……いい……"),
+        nullptr, nullptr,
+        L(u"ギヨームは、誰の手も借りずに倒れ伏した。", u"孤高の騎士は、最期まで独りであった。") },
+    { 37, Face::Defeat, nullptr, nullptr, 0,
+        L(u"はは……人の傷は……治せても……", u"自分の傷は……", u"どうにも……なりませんね……"),
+        nullptr, nullptr,
+        L(u"バスチアンは、穏やかな声のまま息を引き取った。", u"多くの傷を癒してきたその手は、",
+            u"もう誰の傷にも触れることはない。") },
+    { 38, Face::Defeat, nullptr, nullptr, 0,
+        L(u"務めを……果たせず……", u"申し訳……", u"ありません……"),
+        nullptr, nullptr,
+        L(u"セドリックは、最期まで己の務めを案じながら逝った。", u"実直な騎士の死は、静かに伝えられた。") },
+    { 39, Face::Defeat, nullptr, nullptr, 0,
+        L(u"へ、へへ……", u"こいつは……割に合わねえ……", u"仕事……でしたよ……"),
+        nullptr, nullptr,
+        L(u"オスカーは、軽口を叩いたまま動かなくなった。", u"その顔には、いつもの笑みが残っていたという。") },
+    { 40, Face::Defeat, nullptr, nullptr, 0,
+        L(u"いたいよ……", u"ミシェル……もう……", u"おうちに……かえりたい……"),
+        nullptr, nullptr,
+        L(u"ミシェルは、小さな体を丸めるようにして息を引き取った。", u"あまりに幼い騎士の死に、",
+            u"決闘の場は静まり返った。") },
+    { 41, Face::Fixed, u"tav/spr/cha/cd130001.spr", nullptr, 0,
+        L(u"……鏡は……砕けた……"),
+        u"tav/snd/snd028.wav", nullptr,
+        L(u"鏡の騎士の甲冑は、音を立てて崩れ落ちた。", u"その中には、誰の姿もなかったという。") },
+    { 42, Face::Fixed, u"tav/spr/cha/cd140001.spr", nullptr, 0,
+        L(u"……夜が……明ける……か……"),
+        nullptr, nullptr,
+        L(u"宵闇の騎士は、影のように崩れ落ちた。", u"その正体を知る者は、ついに現れなかった。", u"") },
+    { 43, Face::Fixed, u"tav/spr/cha/cd150001.spr", nullptr, 0,
+        L(u"……無念……"),
+        nullptr, nullptr,
+        L(u"鉄塊の騎士は、地響きと共に倒れ伏した。", u"重い甲冑は、二度と動くことはなかった。", u"") },
+    { 44, Face::Fixed, u"tav/spr/cha/cd160001.spr", nullptr, 0,
+        L(u"へっ……燃え……尽きたぜ……"),
+        nullptr, nullptr,
+        L(u"紅蓮の騎士の炎は、静かに消えていった。", u"あとには、焼け焦げた大地だけが残された。", u"") },
+    { 45, Face::Fixed, u"tav/spr/cha/cd170001.spr", nullptr, 0,
+        L(u"……わたしは……誰だったの……？"),
+        u"tav/snd/snd064.wav", u"tav/spr/bac/hb000003.spr",
+        L(u"王女に瓜二つのその姿は、光の粒となって消えていった。", u"まるで、最初から存在しなかったかのように。") },
+};
+// clang-format on
+
+// The princess: her maid grieves over her, she speaks her last, and the
+// scene ends on the mourning city.
+int PrincessDeath(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    ScriptText voice;
+    OpenDeathScene(s);
+    drama->SetSprite(kLayerFace, u"tav/spr/cha/ca010501.spr");
+    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 1), L(u"姫様っ……！")))
+        return 0;
+    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 2),
+            L(u"しっかりなさってください、姫様……！", u"目を……目を開けてください……！", u"お願いです、姫様……！")))
+        return 0;
+    drama->SetSprite(kLayerFace, kPrincessFace);
+    if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"ごめんね……あとのことは……お願い……")))
+        return 0;
+    CloseDeathScene(s);
+    if (!PlayPage(s, kNarration, nullptr,
+            L(u"決闘の傷がもとで、王女リュシエンヌは帰らぬ人となった。", u"継承試験は、こうして幕を閉じた。",
+                u"王都には、長く弔いの鐘が鳴り響いたという。")))
+        return 0;
+    drama->ClearScreen();
+    drama->SetSprite(kLayerBackdrop, u"tav/spr/bac/ib040000.spr");
+    drama->SetTransition(30, nullptr, 0.0f);
+    drama->WaitClick(kPageWait);
+    return CanContinue(s);
+}
+
+int DeathScene(CGTavScr& s, int unit)
+{
+    if (unit == 1)
+        return PrincessDeath(s);
+    const DeathRow* row = FindRow(kDeaths, unit);
+    if (!row)
+        return 1;
+    IGTavDrama* drama = s.Drama;
+    OpenDeathScene(s);
+    switch (row->face)
+    {
+    case Face::Fixed:
+        drama->SetSprite(kLayerFace, row->sprite);
+        break;
+    case Face::Defeat:
+        UnitDefeatSprite(s, unit);
+        break;
+    case Face::Portrait:
+        UnitPortraitSprite(s, unit);
+        break;
+    case Face::Plain:
+        UnitFaceSprite(s, unit);
+        break;
+    }
+    if (row->before)
+        drama->SetSound(row->before);
+    ScriptText voice;
+    const char16_t* path = row->bank ? VoicePath(voice, unit, row->bank, kDeathScene, kLastWordsLine) : nullptr;
+    if (!PlayPage(s, CastName(unit), path, row->words))
+        return 0;
+    // The closer's own check is left to the next page's.
+    CloseDeathScene(s);
+    if (row->afterSound)
+        drama->SetSound(row->afterSound);
+    if (row->afterPicture)
+        drama->SetSprite(kLayerEffect, row->afterPicture);
+    return PlayPage(s, kNarration, nullptr, row->narration);
+}
+
+constexpr auto kDeathScenes = Family<&DeathScene>(u"DeathScene",
+    IdList<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+        38, 39, 40, 41, 42, 43, 44, 45> {});
+
+} // namespace
+
+int Battle::PlayDeathScene(CGTavScr& s, int unit)
+{
+    return DeathScene(s, unit);
+}
+
+std::span<const SceneDef> DeathScenes()
+{
+    return kDeathScenes;
+}
+
+} // namespace GTav
