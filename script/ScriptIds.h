@@ -126,7 +126,15 @@ inline constexpr int VarRoute27 = 735;
 inline constexpr int VarRouteConsul = 736;
 inline constexpr int VarRoute7 = 737;
 
+// Variables the main cast's story scenes write themselves.
+inline constexpr int VarEndingSelectable = 106;
+inline constexpr int VarExit2 = 122;
+inline constexpr int VarBishopVoteForced = 756;
+inline constexpr int VarEndingItem = 768;
+
 // Flags (kept across games in the global save).
+inline constexpr int FlagTerraceScene = 20;
+inline constexpr int FlagChancellorKingEnding = 49;
 inline constexpr int FlagMaidensPrayer = 42;
 inline constexpr int FlagOpeningSeen = 62;
 inline constexpr int FlagSkipOpening = 425;
