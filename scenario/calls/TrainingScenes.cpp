@@ -47,21 +47,27 @@ constexpr Step kPrincessTeacher2[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/ca030031.spr"),
-    Page(kGodefroy, u"姫君、剣など下々の者の仕事と思し召すな。", u"王たる者、身を守る術くらいは心得ておくものだ。", u"この宰相が手ほどきしてしんぜよう。"),
+    Page(kGodefroy, u"姫君、剣など下々の者の仕事と思し召すな。",
+        u"王たる者、身を守る術くらいは心得ておくものだ。",
+        u"この宰相が手ほどきしてしんぜよう。"),
 };
 constexpr Step kPrincessTeacher3[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/ca050031.spr"),
-    Page(kRaoul, u"構えが甘い。", u"そんな腕では、俺の前に立った瞬間に終わりだ。", u"もう一度だ。死ぬ気で来い。"),
+    Page(kRaoul, u"構えが甘い。",
+        u"そんな腕では、俺の前に立った瞬間に終わりだ。",
+        u"もう一度だ。死ぬ気で来い。"),
 };
 constexpr Step kPrincessTeacher4[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb000031.spr"),
-    Page(kBalthazar, u"姫様、まずは足腰ですぞ！", u"剣は腕ではなく、体全体で振るうもの。", u"さあ、この老骨に打ち込んでみなされ！"),
+    Page(kBalthazar, u"姫様、まずは足腰ですぞ！",
+        u"剣は腕ではなく、体全体で振るうもの。",
+        u"さあ、この老骨に打ち込んでみなされ！"),
 };
 constexpr Step kPrincessTeacher5[] = {
     Face(kPrincessFace),
@@ -75,16 +81,20 @@ constexpr Step kPrincessTeacher6[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb020031.spr"),
-    Page(kVictor, u"……筋は悪くない。", u"だが、迷いが太刀筋に出ている。", u"相手だけを見ろ。"),
+    Page(kVictor, u"……筋は悪くない。",
+        u"だが、迷いが太刀筋に出ている。",
+        u"相手だけを見ろ。"),
 };
 constexpr Step kPrincessTeacher7[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb030031.spr"),
-    Page(kGaston, u"がっはっは！　姫さん、腰が引けてるぞ！", u"剣ってのはな、こうやって振り回すもんだ！"),
+    Page(kGaston, u"がっはっは！　姫さん、腰が引けてるぞ！",
+        u"剣ってのはな、こうやって振り回すもんだ！"),
     Figure1(u"tav/spr/cha/cb030131.spr"),
-    Page(kGaston, u"おっと、真似しなくていい！", u"姫さんは、姫さんのやり方で強くなりゃいいんだ！"),
+    Page(kGaston, u"おっと、真似しなくていい！",
+        u"姫さんは、姫さんのやり方で強くなりゃいいんだ！"),
 };
 constexpr Step kPrincessTeacher8[] = {
     Face(kPrincessFace),
@@ -98,37 +108,48 @@ constexpr Step kPrincessTeacher9[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb050031.spr"),
-    Page(kRene, u"焦らずに、ゆっくりと。", u"呼吸を整えることが、何より大切です。"),
-    Page(kRene, u"そう、お上手です。", u"力を抜いて、流れに身を任せて。", u"剣は、舞うように振るうものですよ。"),
+    Page(kRene, u"焦らずに、ゆっくりと。",
+        u"呼吸を整えることが、何より大切です。"),
+    Page(kRene, u"そう、お上手です。",
+        u"力を抜いて、流れに身を任せて。",
+        u"剣は、舞うように振るうものですよ。"),
 };
 constexpr Step kPrincessTeacher10[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb060031.spr"),
-    Page(kAuguste, u"背筋を伸ばせ。", u"領主たる者、剣を握る姿にも威厳が要る。", u"わしの構えをよく見ておれ。"),
+    Page(kAuguste, u"背筋を伸ばせ。",
+        u"領主たる者、剣を握る姿にも威厳が要る。",
+        u"わしの構えをよく見ておれ。"),
 };
 constexpr Step kPrincessTeacher11[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb070031.spr"),
-    Page(kFernand, u"正面から打ち合うのは愚策です。", u"相手の隙を読み、最小の力で崩す。", u"それが私の流儀でしてね。"),
-    Page(kFernand, u"ほら、今のは読まれていましたよ。", u"もう一手、先を考えてごらんなさい。"),
+    Page(kFernand, u"正面から打ち合うのは愚策です。",
+        u"相手の隙を読み、最小の力で崩す。",
+        u"それが私の流儀でしてね。"),
+    Page(kFernand, u"ほら、今のは読まれていましたよ。",
+        u"もう一手、先を考えてごらんなさい。"),
 };
 constexpr Step kPrincessTeacher12[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb080431.spr"),
-    Page(kPierre, u"基本の型を、まずは百回。", u"きちんと数えておりますから、ごまかしはききません。", u"さあ、始めなさいませ。"),
+    Page(kPierre, u"基本の型を、まずは百回。",
+        u"きちんと数えておりますから、ごまかしはききません。",
+        u"さあ、始めなさいませ。"),
 };
 constexpr Step kPrincessTeacher21[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 21, u"tav/spr/cha/cc000031.spr", u"tav/spr/cha/cc001031.spr"),
-    Page(kHugues, u"姫様、剣の握りはこうです。", u"力を入れすぎないで、でもしっかりと。"),
+    Page(kHugues, u"姫様、剣の握りはこうです。",
+        u"力を入れすぎないで、でもしっかりと。"),
     ServiceFigure(kLayerFigure1, 21, u"tav/spr/cha/cc000030.spr", u"tav/spr/cha/cc001030.spr"),
 };
 constexpr Step kPrincessTeacher22[] = {
@@ -136,8 +157,11 @@ constexpr Step kPrincessTeacher22[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"),
-    Page(kSimon, u"まずは俺に一太刀入れてみな。", u"できたら、褒めてやるよ。"),
-    Page(kSimon, u"……悪くない。", u"だが、相手が俺じゃなかったら、", u"今ので斬られてたぞ。"),
+    Page(kSimon, u"まずは俺に一太刀入れてみな。",
+        u"できたら、褒めてやるよ。"),
+    Page(kSimon, u"……悪くない。",
+        u"だが、相手が俺じゃなかったら、",
+        u"今ので斬られてたぞ。"),
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010030.spr", u"tav/spr/cha/cc011030.spr"),
 };
 constexpr Step kPrincessTeacher23[] = {
@@ -145,9 +169,12 @@ constexpr Step kPrincessTeacher23[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020031.spr", u"tav/spr/cha/cc021031.spr"),
-    Page(kRoland, u"姫様、正々堂々と参りましょう！", u"まずは真っ向からの打ち込みです！"),
+    Page(kRoland, u"姫様、正々堂々と参りましょう！",
+        u"まずは真っ向からの打ち込みです！"),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020231.spr", u"tav/spr/cha/cc021231.spr"),
-    Page(kRoland, u"そう、その意気です！", u"剣に迷いがないのが、一番の強さです。", u"もう一本、お願いします！"),
+    Page(kRoland, u"そう、その意気です！",
+        u"剣に迷いがないのが、一番の強さです。",
+        u"もう一本、お願いします！"),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020030.spr", u"tav/spr/cha/cc021030.spr"),
 };
 constexpr Step kPrincessTeacher24[] = {
@@ -155,9 +182,12 @@ constexpr Step kPrincessTeacher24[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"),
-    Page(kMarcel, u"剣を振るう前に、", u"なぜ剣を取るのかを考えてみてください。", u"それが、守るための力になります。"),
+    Page(kMarcel, u"剣を振るう前に、",
+        u"なぜ剣を取るのかを考えてみてください。",
+        u"それが、守るための力になります。"),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030131.spr", u"tav/spr/cha/cc031131.spr"),
-    Page(kMarcel, u"今日はここまでにしましょう。", u"無理は禁物ですよ、姫様。"),
+    Page(kMarcel, u"今日はここまでにしましょう。",
+        u"無理は禁物ですよ、姫様。"),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030030.spr", u"tav/spr/cha/cc031030.spr"),
 };
 constexpr Step kPrincessTeacher25[] = {
@@ -172,18 +202,25 @@ constexpr Step kPrincessTeacher26[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050031.spr", u"tav/spr/cha/cc050031.spr", u"tav/spr/cha/cc051031.spr"),
-    Page(kNoel, u"はあ、僕が教えるんですか。", u"……まあ、いいですけど。"),
-    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050231.spr", u"tav/spr/cha/cc050231.spr", u"tav/spr/cha/cc051231.spr"),
-    Page(kNoel, u"違います、そうじゃなくて。", u"……ほら、こうです。", u"なんだ、やればできるじゃないですか。"),
-    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc051030.spr"),
+    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050031.spr",
+        u"tav/spr/cha/cc050031.spr", u"tav/spr/cha/cc051031.spr"),
+    Page(kNoel, u"はあ、僕が教えるんですか。",
+        u"……まあ、いいですけど。"),
+    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050231.spr",
+        u"tav/spr/cha/cc050231.spr", u"tav/spr/cha/cc051231.spr"),
+    Page(kNoel, u"違います、そうじゃなくて。",
+        u"……ほら、こうです。",
+        u"なんだ、やればできるじゃないですか。"),
+    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050030.spr",
+        u"tav/spr/cha/cc050030.spr", u"tav/spr/cha/cc051030.spr"),
 };
 constexpr Step kPrincessTeacher27[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 27, u"tav/spr/cha/cc060031.spr", u"tav/spr/cha/cc061031.spr"),
-    Page(kThibault, u"姫様、力勝負なら任せてくだせえ！", u"まずは、腕立てから始めやしょう！"),
+    Page(kThibault, u"姫様、力勝負なら任せてくだせえ！",
+        u"まずは、腕立てから始めやしょう！"),
     ServiceFigure(kLayerFigure1, 27, u"tav/spr/cha/cc060030.spr", u"tav/spr/cha/cc061030.spr"),
 };
 constexpr Step kPrincessTeacher28[] = {
@@ -191,7 +228,8 @@ constexpr Step kPrincessTeacher28[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002031.spr"),
-    Page(kVincent, u"おら、もっと本気で来いよ！", u"手加減されてると思われたら、俺の名折れだ！"),
+    Page(kVincent, u"おら、もっと本気で来いよ！",
+        u"手加減されてると思われたら、俺の名折れだ！"),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002030.spr"),
 };
 constexpr Step kPrincessTeacher29[] = {
@@ -199,7 +237,9 @@ constexpr Step kPrincessTeacher29[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 29, u"tav/spr/cha/cd010031.spr", u"tav/spr/cha/cd011031.spr"),
-    Page(kDamien, u"まずは基本の型から参りましょう。", u"繰り返しこそが、剣の道の近道です。", u"僭越ながら、お相手いたします。"),
+    Page(kDamien, u"まずは基本の型から参りましょう。",
+        u"繰り返しこそが、剣の道の近道です。",
+        u"僭越ながら、お相手いたします。"),
     ServiceFigure(kLayerFigure1, 29, u"tav/spr/cha/cd010030.spr", u"tav/spr/cha/cd011030.spr"),
 };
 constexpr Step kPrincessTeacher30[] = {
@@ -207,8 +247,11 @@ constexpr Step kPrincessTeacher30[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr"),
-    Page(kJulien, u"姫様、私の動きをよくご覧ください。", u"一つひとつに、意味がございます。"),
-    Page(kJulien, u"……お見事です。", u"その一太刀を、どうかお忘れなきよう。", u"きっと、姫様を守ってくれます。"),
+    Page(kJulien, u"姫様、私の動きをよくご覧ください。",
+        u"一つひとつに、意味がございます。"),
+    Page(kJulien, u"……お見事です。",
+        u"その一太刀を、どうかお忘れなきよう。",
+        u"きっと、姫様を守ってくれます。"),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020030.spr", u"tav/spr/cha/cd021030.spr"),
 };
 constexpr Step kPrincessTeacher31[] = {
@@ -216,7 +259,8 @@ constexpr Step kPrincessTeacher31[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030031.spr", u"tav/spr/cha/cd031031.spr"),
-    Page(kLeon, u"やれやれ、姫様に剣の指南とは。", u"まあ、避け方くらいはお教えしましょう。"),
+    Page(kLeon, u"やれやれ、姫様に剣の指南とは。",
+        u"まあ、避け方くらいはお教えしましょう。"),
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030030.spr", u"tav/spr/cha/cd031030.spr"),
 };
 constexpr Step kPrincessTeacher32[] = {
@@ -232,7 +276,8 @@ constexpr Step kPrincessTeacher33[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"),
-    Page(kColin, u"ぼ、僕が姫様に教えるなんて……！", u"えっと、まずは準備運動からです！"),
+    Page(kColin, u"ぼ、僕が姫様に教えるなんて……！",
+        u"えっと、まずは準備運動からです！"),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050030.spr", u"tav/spr/cha/cd051030.spr"),
 };
 constexpr Step kPrincessTeacher34[] = {
@@ -240,7 +285,8 @@ constexpr Step kPrincessTeacher34[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 34, u"tav/spr/cha/cd060031.spr", u"tav/spr/cha/cd061031.spr"),
-    Page(kMathias, u"剣の軌道は、すべて理論で説明できます。", u"まずは、この図をご覧ください。"),
+    Page(kMathias, u"剣の軌道は、すべて理論で説明できます。",
+        u"まずは、この図をご覧ください。"),
     ServiceFigure(kLayerFigure1, 34, u"tav/spr/cha/cd060030.spr", u"tav/spr/cha/cd061030.spr"),
 };
 constexpr Step kPrincessTeacher35[] = {
@@ -248,7 +294,8 @@ constexpr Step kPrincessTeacher35[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 35, u"tav/spr/cha/cd070031.spr", u"tav/spr/cha/cd072031.spr"),
-    Page(kTheo, u"姫様、僕と一緒に練習しましょう！", u"二人でやれば、きっと楽しいですよ！"),
+    Page(kTheo, u"姫様、僕と一緒に練習しましょう！",
+        u"二人でやれば、きっと楽しいですよ！"),
     ServiceFigure(kLayerFigure1, 35, u"tav/spr/cha/cd070030.spr", u"tav/spr/cha/cd072030.spr"),
 };
 constexpr Step kPrincessTeacher36[] = {
@@ -256,7 +303,9 @@ constexpr Step kPrincessTeacher36[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd080031.spr"),
-    Page(kGuillaume, u"……構えろ。", u"言葉で教えることはない。", u"体で覚えろ。"),
+    Page(kGuillaume, u"……構えろ。",
+        u"言葉で教えることはない。",
+        u"体で覚えろ。"),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd080030.spr"),
 };
 constexpr Step kPrincessTeacher37[] = {
@@ -264,7 +313,9 @@ constexpr Step kPrincessTeacher37[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"),
-    Page(kBastien, u"怪我をしないのが、一番の上達の近道ですよ。", u"まずは、体をよくほぐしましょう。", u"さあ、ゆっくりと。"),
+    Page(kBastien, u"怪我をしないのが、一番の上達の近道ですよ。",
+        u"まずは、体をよくほぐしましょう。",
+        u"さあ、ゆっくりと。"),
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090030.spr", u"tav/spr/cha/cd091030.spr"),
 };
 constexpr Step kPrincessTeacher38[] = {
@@ -280,7 +331,8 @@ constexpr Step kPrincessTeacher39[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"),
-    Page(kOscar, u"へへっ、俺が教えられるのは、", u"逃げ足の速さくらいですがね。"),
+    Page(kOscar, u"へへっ、俺が教えられるのは、",
+        u"逃げ足の速さくらいですがね。"),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
 };
 constexpr Step kPrincessTeacher40[] = {
@@ -288,7 +340,8 @@ constexpr Step kPrincessTeacher40[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"),
-    Page(kMichel, u"ひめさま、いっしょにけんのれんしゅうしよう！", u"ミシェル、おしえてあげるね！"),
+    Page(kMichel, u"ひめさま、いっしょにけんのれんしゅうしよう！",
+        u"ミシェル、おしえてあげるね！"),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120030.spr", u"tav/spr/cha/cd121030.spr"),
 };
 constexpr Step kPrincessTeacher41[] = {
@@ -333,108 +386,136 @@ constexpr Step kPrincessStudent2[] = {
     Figure1(u"tav/spr/cha/ca030031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGodefroy, u"姫君から教えを受けるとはな。", u"……まあよい、この宰相、学ぶことを恥とはせぬ。", u"存分にやるがよい。"),
+    Page(kGodefroy, u"姫君から教えを受けるとはな。",
+        u"……まあよい、この宰相、学ぶことを恥とはせぬ。",
+        u"存分にやるがよい。"),
 };
 constexpr Step kPrincessStudent3[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/ca050031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRaoul, u"ほう、俺に教えるつもりか。", u"いいだろう、見せてみろ。", u"くだらん剣なら、すぐにやめるぞ。"),
+    Page(kRaoul, u"ほう、俺に教えるつもりか。",
+        u"いいだろう、見せてみろ。",
+        u"くだらん剣なら、すぐにやめるぞ。"),
 };
 constexpr Step kPrincessStudent4[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb000031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBalthazar, u"姫様から手ほどきを受けられるとは！", u"この老骨、まだまだ学ぶことがございますな。", u"よろしくお願い申す！"),
+    Page(kBalthazar, u"姫様から手ほどきを受けられるとは！",
+        u"この老骨、まだまだ学ぶことがございますな。",
+        u"よろしくお願い申す！"),
 };
 constexpr Step kPrincessStudent5[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb010031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kErnest, u"なるほど、姫様の剣には独自の理がある。", u"興味深い。学ばせていただきます。"),
+    Page(kErnest, u"なるほど、姫様の剣には独自の理がある。",
+        u"興味深い。学ばせていただきます。"),
 };
 constexpr Step kPrincessStudent6[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb020031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……教えを請うのは好かんが、", u"姫の剣には、見るべきものがある。", u"頼む。"),
+    Page(kVictor, u"……教えを請うのは好かんが、",
+        u"姫の剣には、見るべきものがある。",
+        u"頼む。"),
 };
 constexpr Step kPrincessStudent7[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb030031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGaston, u"姫さんに教わるのか！　がっはっは、面白え！", u"手加減はいらねえぞ！"),
+    Page(kGaston, u"姫さんに教わるのか！　がっはっは、面白え！",
+        u"手加減はいらねえぞ！"),
 };
 constexpr Step kPrincessStudent8[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb040031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kArnaud, u"ひ、姫様、よろしくお願いします！", u"足手まといにならないよう、がんばります！"),
+    Page(kArnaud, u"ひ、姫様、よろしくお願いします！",
+        u"足手まといにならないよう、がんばります！"),
 };
 constexpr Step kPrincessStudent9[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb050031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRene, u"姫様の剣、しなやかでお美しい。", u"ぜひ、学ばせてください。"),
+    Page(kRene, u"姫様の剣、しなやかでお美しい。",
+        u"ぜひ、学ばせてください。"),
 };
 constexpr Step kPrincessStudent10[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb060031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"姫に剣を教わるなど、思いもよらなんだ。", u"だが、上に立つ者も学び続けねばならん。", u"よろしく頼む。"),
+    Page(kAuguste, u"姫に剣を教わるなど、思いもよらなんだ。",
+        u"だが、上に立つ者も学び続けねばならん。",
+        u"よろしく頼む。"),
     Figure1(u"tav/spr/cha/cb060131.spr"),
-    Page(kAuguste, u"……なるほど、そう来るか。", u"わしの剣も、まだまだ固かったようだ。", u"礼を言うぞ、姫。"),
+    Page(kAuguste, u"……なるほど、そう来るか。",
+        u"わしの剣も、まだまだ固かったようだ。",
+        u"礼を言うぞ、姫。"),
 };
 constexpr Step kPrincessStudent11[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb070031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"姫様の剣筋、実に読みにくい。", u"その秘訣、ぜひお聞かせ願いたいですね。"),
+    Page(kFernand, u"姫様の剣筋、実に読みにくい。",
+        u"その秘訣、ぜひお聞かせ願いたいですね。"),
 };
 constexpr Step kPrincessStudent12[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb080431.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"姫様自らのご指導とは、恐れ入ります。", u"一言一句、書き留めておきますので。", u"どうぞ、お手柔らかになさいませ。"),
+    Page(kPierre, u"姫様自らのご指導とは、恐れ入ります。",
+        u"一言一句、書き留めておきますので。",
+        u"どうぞ、お手柔らかになさいませ。"),
 };
 constexpr Step kPrincessStudent21[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 21, u"tav/spr/cha/cc000131.spr", u"tav/spr/cha/cc001131.spr"),
-    Page(kHugues, u"姫様に教えていただけるなんて！", u"俺、一生懸命ついていきます！", u"よろしくお願いします！"),
+    Page(kHugues, u"姫様に教えていただけるなんて！",
+        u"俺、一生懸命ついていきます！",
+        u"よろしくお願いします！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent22[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"),
-    Page(kSimon, u"姫様の剣か。", u"どれほどのものか、見せてもらおう。", u"……へえ、悪くないじゃないか。"),
+    Page(kSimon, u"姫様の剣か。",
+        u"どれほどのものか、見せてもらおう。",
+        u"……へえ、悪くないじゃないか。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent23[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020131.spr", u"tav/spr/cha/cc021131.spr"),
-    Page(kRoland, u"姫様、ご指導よろしくお願いします！", u"全力でぶつからせていただきます！"),
+    Page(kRoland, u"姫様、ご指導よろしくお願いします！",
+        u"全力でぶつからせていただきます！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent24[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"),
-    Page(kMarcel, u"姫様の剣には、優しさがありますね。", u"その強さ、私も学びたいのです。", u"よろしくお願いいたします。"),
+    Page(kMarcel, u"姫様の剣には、優しさがありますね。",
+        u"その強さ、私も学びたいのです。",
+        u"よろしくお願いいたします。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent25[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 25, u"tav/spr/cha/cc040031.spr", u"tav/spr/cha/cc041031.spr"),
-    Page(kRichard, u"姫様自らのご指南、光栄の至りです。", u"一挙手一投足、目に焼きつけます。", u"いざ、お願いいたします。"),
+    Page(kRichard, u"姫様自らのご指南、光栄の至りです。",
+        u"一挙手一投足、目に焼きつけます。",
+        u"いざ、お願いいたします。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent26[] = {
@@ -445,13 +526,16 @@ constexpr Step kPrincessStudent26[] = {
     Label(kUniform),
     Figure2(u"tav/spr/cha/cc051031.spr"),
     Label(kPages),
-    Page(kNoel, u"姫様が僕に教えるんですか？", u"……ふうん。", u"じゃあ、お手並み拝見といきますか。"),
+    Page(kNoel, u"姫様が僕に教えるんですか？",
+        u"……ふうん。",
+        u"じゃあ、お手並み拝見といきますか。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent27[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 27, u"tav/spr/cha/cc060031.spr", u"tav/spr/cha/cc061031.spr"),
-    Page(kThibault, u"姫様に教わるなんて、こそばゆいや。", u"でも、よろしく頼みやす！"),
+    Page(kThibault, u"姫様に教わるなんて、こそばゆいや。",
+        u"でも、よろしく頼みやす！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent28[] = {
@@ -459,25 +543,33 @@ constexpr Step kPrincessStudent28[] = {
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVincent, u"へっ、姫さんが先生か。", u"面白え、付き合ってやるよ。", u"せいぜい俺を驚かせてみな。"),
+    Page(kVincent, u"へっ、姫さんが先生か。",
+        u"面白え、付き合ってやるよ。",
+        u"せいぜい俺を驚かせてみな。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent29[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 29, u"tav/spr/cha/cd010031.spr", u"tav/spr/cha/cd011031.spr"),
-    Page(kDamien, u"姫様のご指導、ありがたく承ります。", u"未熟者ですが、精一杯努めます。", u"よろしくお願いいたします。"),
+    Page(kDamien, u"姫様のご指導、ありがたく承ります。",
+        u"未熟者ですが、精一杯努めます。",
+        u"よろしくお願いいたします。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent30[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr"),
-    Page(kJulien, u"姫様から教えを賜るとは……", u"この身に余る光栄です。", u"一太刀たりとも、無駄にはいたしません。"),
+    Page(kJulien, u"姫様から教えを賜るとは……",
+        u"この身に余る光栄です。",
+        u"一太刀たりとも、無駄にはいたしません。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent31[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030031.spr", u"tav/spr/cha/cd031031.spr"),
-    Page(kLeon, u"姫様が先生ですか。", u"これは、真面目にやらないと怒られそうだ。", u"よろしくお願いしますよ。"),
+    Page(kLeon, u"姫様が先生ですか。",
+        u"これは、真面目にやらないと怒られそうだ。",
+        u"よろしくお願いしますよ。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent32[] = {
@@ -489,19 +581,23 @@ constexpr Step kPrincessStudent32[] = {
 constexpr Step kPrincessStudent33[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"),
-    Page(kColin, u"姫様、よろしくお願いします！", u"ぼ、僕、覚えは悪いですけど、", u"がんばりますから！"),
+    Page(kColin, u"姫様、よろしくお願いします！",
+        u"ぼ、僕、覚えは悪いですけど、",
+        u"がんばりますから！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent34[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 34, u"tav/spr/cha/cd060031.spr", u"tav/spr/cha/cd061031.spr"),
-    Page(kMathias, u"姫様の剣術、観察させていただきます。", u"理論では説明のつかない部分が、実に興味深い。"),
+    Page(kMathias, u"姫様の剣術、観察させていただきます。",
+        u"理論では説明のつかない部分が、実に興味深い。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent35[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 35, u"tav/spr/cha/cd070031.spr", u"tav/spr/cha/cd072031.spr"),
-    Page(kTheo, u"姫様に教えてもらえるなんて、嬉しいです！", u"僕、もっと強くなりたいんです！"),
+    Page(kTheo, u"姫様に教えてもらえるなんて、嬉しいです！",
+        u"僕、もっと強くなりたいんです！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent36[] = {
@@ -509,31 +605,40 @@ constexpr Step kPrincessStudent36[] = {
     Sprite(kLayerFigure1, u"tav/spr/cha/cd080031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGuillaume, u"……姫が、俺に教えるのか。", u"……いいだろう。", u"見せてみろ。"),
+    Page(kGuillaume, u"……姫が、俺に教えるのか。",
+        u"……いいだろう。",
+        u"見せてみろ。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent37[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"),
-    Page(kBastien, u"姫様、よろしくお願いします。", u"私も、剣の腕を磨かなくてはと思っていたんです。", u"どうか、遠慮なくご指導ください。"),
+    Page(kBastien, u"姫様、よろしくお願いします。",
+        u"私も、剣の腕を磨かなくてはと思っていたんです。",
+        u"どうか、遠慮なくご指導ください。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent38[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 38, u"tav/spr/cha/cd100031.spr", u"tav/spr/cha/cd101031.spr"),
-    Page(kCedric, u"姫様のご指導、お受けいたします。", u"学べることは、すべて学ばせていただきます。", u"どうぞ、よろしくお願いいたします。"),
+    Page(kCedric, u"姫様のご指導、お受けいたします。",
+        u"学べることは、すべて学ばせていただきます。",
+        u"どうぞ、よろしくお願いいたします。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent39[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"),
-    Page(kOscar, u"へへっ、姫様が先生とは。", u"サボったらバレちまいますね。", u"……ちゃんとやりますよ、ほんとに。"),
+    Page(kOscar, u"へへっ、姫様が先生とは。",
+        u"サボったらバレちまいますね。",
+        u"……ちゃんとやりますよ、ほんとに。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent40[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"),
-    Page(kMichel, u"ひめさまがせんせい？", u"やったあ！　ミシェル、がんばる！"),
+    Page(kMichel, u"ひめさまがせんせい？",
+        u"やったあ！　ミシェル、がんばる！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent41[] = {
@@ -575,78 +680,98 @@ constexpr Step kTeacher2[] = {
     Figure1(u"tav/spr/cha/ca030021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGodefroy, u"剣の腕も政の腕も、鍛えねば錆びる。", u"この宰相が直々に見てやろう。", u"ありがたく思え。"),
+    Page(kGodefroy, u"剣の腕も政の腕も、鍛えねば錆びる。",
+        u"この宰相が直々に見てやろう。",
+        u"ありがたく思え。"),
     Figure1(u"tav/spr/cha/ca030020.spr"),
 };
 constexpr Step kTeacher3[] = {
     Figure1(u"tav/spr/cha/ca050021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRaoul, u"遅い。", u"俺の剣を見て、盗めるものは盗め。"),
+    Page(kRaoul, u"遅い。",
+        u"俺の剣を見て、盗めるものは盗め。"),
     Figure1(u"tav/spr/cha/ca050020.spr"),
 };
 constexpr Step kTeacher4[] = {
     Figure1(u"tav/spr/cha/cb000021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBalthazar, u"さあ、打ち込んでこられよ！", u"戦場では待ったは利きませんぞ！", u"もっと腰を入れて！"),
+    Page(kBalthazar, u"さあ、打ち込んでこられよ！",
+        u"戦場では待ったは利きませんぞ！",
+        u"もっと腰を入れて！"),
     Figure1(u"tav/spr/cha/cb000020.spr"),
 };
 constexpr Step kTeacher5[] = {
     Figure1(u"tav/spr/cha/cb010021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kErnest, u"闇雲に振るっても上達はしません。", u"一振りごとに、その意味を考えなさい。", u"さあ、もう一度。"),
+    Page(kErnest, u"闇雲に振るっても上達はしません。",
+        u"一振りごとに、その意味を考えなさい。",
+        u"さあ、もう一度。"),
     Figure1(u"tav/spr/cha/cb010020.spr"),
 };
 constexpr Step kTeacher6[] = {
     Figure1(u"tav/spr/cha/cb020021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……剣を握る手に力が入りすぎだ。", u"抜け。", u"そうだ、それでいい。"),
+    Page(kVictor, u"……剣を握る手に力が入りすぎだ。",
+        u"抜け。",
+        u"そうだ、それでいい。"),
     Figure1(u"tav/spr/cha/cb020020.spr"),
 };
 constexpr Step kTeacher7[] = {
     Figure1(u"tav/spr/cha/cb030021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGaston, u"おらおら、どうした！", u"そんなへっぴり腰じゃ、熊も倒せねえぞ！"),
-    Page(kGaston, u"がっはっは、少しはましになったな！", u"よし、今日はここまでだ！　飯にするぞ！"),
+    Page(kGaston, u"おらおら、どうした！",
+        u"そんなへっぴり腰じゃ、熊も倒せねえぞ！"),
+    Page(kGaston, u"がっはっは、少しはましになったな！",
+        u"よし、今日はここまでだ！　飯にするぞ！"),
     Figure1(u"tav/spr/cha/cb030020.spr"),
 };
 constexpr Step kTeacher8[] = {
     Figure1(u"tav/spr/cha/cb040021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kArnaud, u"え、えっと、私が教えるんですか……？", u"ぼ、防御のことなら少しは……。", u"で、では、始めましょう！"),
+    Page(kArnaud, u"え、えっと、私が教えるんですか……？",
+        u"ぼ、防御のことなら少しは……。",
+        u"で、では、始めましょう！"),
     Figure1(u"tav/spr/cha/cb040020.spr"),
 };
 constexpr Step kTeacher9[] = {
     Figure1(u"tav/spr/cha/cb050021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRene, u"力で押すばかりが剣ではありません。", u"相手の力を受け流すのです。", u"そう、柔らかく。"),
+    Page(kRene, u"力で押すばかりが剣ではありません。",
+        u"相手の力を受け流すのです。",
+        u"そう、柔らかく。"),
     Figure1(u"tav/spr/cha/cb050020.spr"),
 };
 constexpr Step kTeacher10[] = {
     Figure1(u"tav/spr/cha/cb060021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"構えを崩すな。", u"己の姿勢が崩れれば、守るべきものも崩れる。", u"もう一本だ。"),
+    Page(kAuguste, u"構えを崩すな。",
+        u"己の姿勢が崩れれば、守るべきものも崩れる。",
+        u"もう一本だ。"),
     Figure1(u"tav/spr/cha/cb060020.spr"),
 };
 constexpr Step kTeacher11[] = {
     Figure1(u"tav/spr/cha/cb070021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"相手の目を見なさい。", u"次にどう動くか、そこに書いてありますよ。", u"……ほら、読めたでしょう？"),
+    Page(kFernand, u"相手の目を見なさい。",
+        u"次にどう動くか、そこに書いてありますよ。",
+        u"……ほら、読めたでしょう？"),
     Figure1(u"tav/spr/cha/cb070020.spr"),
 };
 constexpr Step kTeacher12[] = {
     Figure1(u"tav/spr/cha/cb080021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"型は正確に。", u"歩幅は肩幅、切っ先はまっすぐ。"),
+    Page(kPierre, u"型は正確に。",
+        u"歩幅は肩幅、切っ先はまっすぐ。"),
     Figure1(u"tav/spr/cha/cb080020.spr"),
 };
 constexpr Step kTeacher21[] = {
@@ -660,36 +785,44 @@ constexpr Step kTeacher22[] = {
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010021.spr", u"tav/spr/cha/cc011021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kSimon, u"かかってこい。", u"俺から一本取れたら、教えることはもうない。", u"……まあ、無理だろうがな。"),
+    Page(kSimon, u"かかってこい。",
+        u"俺から一本取れたら、教えることはもうない。",
+        u"……まあ、無理だろうがな。"),
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010020.spr", u"tav/spr/cha/cc011020.spr"),
 };
 constexpr Step kTeacher23[] = {
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020021.spr", u"tav/spr/cha/cc021021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRoland, u"さあ、正面から来い！", u"逃げずに打ち合うことが、強さへの第一歩だ！"),
+    Page(kRoland, u"さあ、正面から来い！",
+        u"逃げずに打ち合うことが、強さへの第一歩だ！"),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020020.spr", u"tav/spr/cha/cc021020.spr"),
 };
 constexpr Step kTeacher24[] = {
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030021.spr", u"tav/spr/cha/cc031021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kMarcel, u"焦る必要はありません。", u"一歩ずつ、確かに進んでいきましょう。"),
+    Page(kMarcel, u"焦る必要はありません。",
+        u"一歩ずつ、確かに進んでいきましょう。"),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030020.spr", u"tav/spr/cha/cc031020.spr"),
 };
 constexpr Step kTeacher25[] = {
     ServiceFigure(kLayerFigure1, 25, u"tav/spr/cha/cc040021.spr", u"tav/spr/cha/cc041021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRichard, u"騎士の剣は、誇りとともにあります。", u"構えの一つにも、心を込めなさい。"),
+    Page(kRichard, u"騎士の剣は、誇りとともにあります。",
+        u"構えの一つにも、心を込めなさい。"),
     ServiceFigure(kLayerFigure1, 25, u"tav/spr/cha/cc040020.spr", u"tav/spr/cha/cc041020.spr"),
 };
 constexpr Step kTeacher26[] = {
-    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050021.spr", u"tav/spr/cha/cc050221.spr", u"tav/spr/cha/cc051221.spr"),
+    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050021.spr",
+        u"tav/spr/cha/cc050221.spr", u"tav/spr/cha/cc051221.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kNoel, u"僕の真似をすればいいんですよ。", u"……できればの話ですけど。"),
-    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050020.spr", u"tav/spr/cha/cc050020.spr", u"tav/spr/cha/cc051020.spr"),
+    Page(kNoel, u"僕の真似をすればいいんですよ。",
+        u"……できればの話ですけど。"),
+    ServiceFigure(kLayerFigure1, 26, u"tav/spr/cha/cc050020.spr",
+        u"tav/spr/cha/cc050020.spr", u"tav/spr/cha/cc051020.spr"),
 };
 constexpr Step kTeacher27[] = {
     ServiceFigure(kLayerFigure1, 27, u"tav/spr/cha/cc060021.spr", u"tav/spr/cha/cc061021.spr"),
@@ -702,7 +835,8 @@ constexpr Step kTeacher28[] = {
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVincent, u"ほら、かかってきな！", u"ぶっ倒れるまで付き合ってやるよ！"),
+    Page(kVincent, u"ほら、かかってきな！",
+        u"ぶっ倒れるまで付き合ってやるよ！"),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002020.spr"),
 };
 constexpr Step kTeacher29[] = {
@@ -716,77 +850,93 @@ constexpr Step kTeacher30[] = {
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020021.spr", u"tav/spr/cha/cd021021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kJulien, u"剣は、守るためにこそ振るうもの。", u"その心を忘れずに、打ち込んできなさい。"),
+    Page(kJulien, u"剣は、守るためにこそ振るうもの。",
+        u"その心を忘れずに、打ち込んできなさい。"),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020020.spr", u"tav/spr/cha/cd021020.spr"),
 };
 constexpr Step kTeacher31[] = {
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030021.spr", u"tav/spr/cha/cd031021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kLeon, u"正面からぶつかるだけが能じゃない。", u"かわして、流して、隙を突く。"),
+    Page(kLeon, u"正面からぶつかるだけが能じゃない。",
+        u"かわして、流して、隙を突く。"),
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030020.spr", u"tav/spr/cha/cd031020.spr"),
 };
 constexpr Step kTeacher32[] = {
     ServiceFigure(kLayerFigure1, 32, u"tav/spr/cha/cd040021.spr", u"tav/spr/cha/cd041021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBenoit, u"剣筋が乱れておる！", u"心を鎮めて、もう一度打ち込まれよ！"),
+    Page(kBenoit, u"剣筋が乱れておる！",
+        u"心を鎮めて、もう一度打ち込まれよ！"),
     ServiceFigure(kLayerFigure1, 32, u"tav/spr/cha/cd040020.spr", u"tav/spr/cha/cd041020.spr"),
 };
 constexpr Step kTeacher33[] = {
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050021.spr", u"tav/spr/cha/cd051021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kColin, u"ぼ、僕が教えるんですか！？", u"えっと、じゃあ、一緒に素振りから……！", u"いち、に、いち、に！"),
+    Page(kColin, u"ぼ、僕が教えるんですか！？",
+        u"えっと、じゃあ、一緒に素振りから……！",
+        u"いち、に、いち、に！"),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050020.spr", u"tav/spr/cha/cd051020.spr"),
 };
 constexpr Step kTeacher34[] = {
     ServiceFigure(kLayerFigure1, 34, u"tav/spr/cha/cd060021.spr", u"tav/spr/cha/cd061021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kMathias, u"力の向きを考えなさい。", u"剣は、梃子と同じ理屈で動いています。", u"理解すれば、非力でも十分に戦えます。"),
+    Page(kMathias, u"力の向きを考えなさい。",
+        u"剣は、梃子と同じ理屈で動いています。",
+        u"理解すれば、非力でも十分に戦えます。"),
     ServiceFigure(kLayerFigure1, 34, u"tav/spr/cha/cd060020.spr", u"tav/spr/cha/cd061020.spr"),
 };
 constexpr Step kTeacher35[] = {
     ServiceFigure(kLayerFigure1, 35, u"tav/spr/cha/cd070021.spr", u"tav/spr/cha/cd072021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kTheo, u"僕も教わってばかりじゃいられません！", u"今日は、僕が先生です！", u"さあ、いきますよ！"),
+    Page(kTheo, u"僕も教わってばかりじゃいられません！",
+        u"今日は、僕が先生です！",
+        u"さあ、いきますよ！"),
     ServiceFigure(kLayerFigure1, 35, u"tav/spr/cha/cd070020.spr", u"tav/spr/cha/cd072020.spr"),
 };
 constexpr Step kTeacher36[] = {
     Sprite(kLayerFigure1, u"tav/spr/cha/cd080021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGuillaume, u"……構えろ。", u"隙だらけだ。", u"もう一度。"),
+    Page(kGuillaume, u"……構えろ。",
+        u"隙だらけだ。",
+        u"もう一度。"),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd080020.spr"),
 };
 constexpr Step kTeacher37[] = {
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090021.spr", u"tav/spr/cha/cd091021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBastien, u"無理な体勢で剣を振ると、体を痛めます。", u"正しい姿勢を、体に覚えさせましょう。"),
+    Page(kBastien, u"無理な体勢で剣を振ると、体を痛めます。",
+        u"正しい姿勢を、体に覚えさせましょう。"),
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090020.spr", u"tav/spr/cha/cd091020.spr"),
 };
 constexpr Step kTeacher38[] = {
     ServiceFigure(kLayerFigure1, 38, u"tav/spr/cha/cd100021.spr", u"tav/spr/cha/cd101021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kCedric, u"相手をよく見ること。", u"それができれば、剣は自然と応えてくれます。"),
+    Page(kCedric, u"相手をよく見ること。",
+        u"それができれば、剣は自然と応えてくれます。"),
     ServiceFigure(kLayerFigure1, 38, u"tav/spr/cha/cd100020.spr", u"tav/spr/cha/cd101020.spr"),
 };
 constexpr Step kTeacher39[] = {
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110021.spr", u"tav/spr/cha/cd111021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kOscar, u"へへっ、俺に教われることなんてありますかね。", u"ま、喧嘩のコツくらいなら教えますよ。", u"まずは、足を止めないこった。"),
+    Page(kOscar, u"へへっ、俺に教われることなんてありますかね。",
+        u"ま、喧嘩のコツくらいなら教えますよ。",
+        u"まずは、足を止めないこった。"),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110020.spr", u"tav/spr/cha/cd111020.spr"),
 };
 constexpr Step kTeacher40[] = {
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120021.spr", u"tav/spr/cha/cd121021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kMichel, u"ミシェルがせんせいやるの！", u"えいっ、えいっ！　まねしてね！"),
+    Page(kMichel, u"ミシェルがせんせいやるの！",
+        u"えいっ、えいっ！　まねしてね！"),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120020.spr", u"tav/spr/cha/cd121020.spr"),
 };
 constexpr Step kTeacher41[] = {
@@ -821,86 +971,107 @@ constexpr Step kTeacher45[] = {
     Face(u"tav/spr/cha/cd170001.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kEdgar, u"さあ、いらっしゃい。", u"鏡のように、わたしを写してごらんなさい。"),
+    Page(kEdgar, u"さあ、いらっしゃい。",
+        u"鏡のように、わたしを写してごらんなさい。"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kStudent2[] = {
     Figure2(u"tav/spr/cha/ca030041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGodefroy, u"ふん、教えを受けるなど久方ぶりよ。", u"よかろう、付き合ってやる。"),
+    Page(kGodefroy, u"ふん、教えを受けるなど久方ぶりよ。",
+        u"よかろう、付き合ってやる。"),
     EndScene(),
 };
 constexpr Step kStudent3[] = {
     Figure2(u"tav/spr/cha/ca050041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRaoul, u"俺に何を教えるつもりだ？", u"くだらん剣なら、叩き斬る。", u"……まあいい、始めろ。"),
+    Page(kRaoul, u"俺に何を教えるつもりだ？",
+        u"くだらん剣なら、叩き斬る。",
+        u"……まあいい、始めろ。"),
     EndScene(),
 };
 constexpr Step kStudent4[] = {
     Figure2(u"tav/spr/cha/cb000041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBalthazar, u"この老骨、まだまだ学ぶことがありますな！", u"よろしくお頼み申す！"),
+    Page(kBalthazar, u"この老骨、まだまだ学ぶことがありますな！",
+        u"よろしくお頼み申す！"),
     EndScene(),
 };
 constexpr Step kStudent5[] = {
     Figure2(u"tav/spr/cha/cb010041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kErnest, u"なるほど、それは理に適っていますな。", u"勉強になります。", u"続けてください。"),
+    Page(kErnest, u"なるほど、それは理に適っていますな。",
+        u"勉強になります。",
+        u"続けてください。"),
     EndScene(),
 };
 constexpr Step kStudent6[] = {
     Figure2(u"tav/spr/cha/cb020041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……教わるのは好かんが、", u"強くなるためなら、仕方ない。", u"頼む。"),
+    Page(kVictor, u"……教わるのは好かんが、",
+        u"強くなるためなら、仕方ない。",
+        u"頼む。"),
     EndScene(),
 };
 constexpr Step kStudent7[] = {
     Figure2(u"tav/spr/cha/cb030041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGaston, u"おう、稽古か！　望むところだ！", u"俺様の本気、見せてやるぜ！", u"うおおおおっ！"),
+    Page(kGaston, u"おう、稽古か！　望むところだ！",
+        u"俺様の本気、見せてやるぜ！",
+        u"うおおおおっ！"),
     Figure2(u"tav/spr/cha/cb030441.spr"),
-    Page(kGaston, u"ぜえ、ぜえ……", u"が、がっはっは、なかなかやるじゃねえか……！"),
+    Page(kGaston, u"ぜえ、ぜえ……",
+        u"が、がっはっは、なかなかやるじゃねえか……！"),
     EndScene(),
 };
 constexpr Step kStudent8[] = {
     Figure2(u"tav/spr/cha/cb040041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kArnaud, u"よ、よろしくお願いします！", u"あ、あの、お手柔らかに……", u"ひいっ！"),
+    Page(kArnaud, u"よ、よろしくお願いします！",
+        u"あ、あの、お手柔らかに……",
+        u"ひいっ！"),
     EndScene(),
 };
 constexpr Step kStudent9[] = {
     Figure2(u"tav/spr/cha/cb050041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRene, u"ご指導、よろしくお願いいたします。", u"まだまだ未熟な身ですので、", u"どうか厳しくなさってください。"),
+    Page(kRene, u"ご指導、よろしくお願いいたします。",
+        u"まだまだ未熟な身ですので、",
+        u"どうか厳しくなさってください。"),
     EndScene(),
 };
 constexpr Step kStudent10[] = {
     Figure2(u"tav/spr/cha/cb060041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"教えを受けよう。", u"上に立つ者こそ、学ばねばならん。", u"遠慮は要らん、打ち込んでこい。"),
+    Page(kAuguste, u"教えを受けよう。",
+        u"上に立つ者こそ、学ばねばならん。",
+        u"遠慮は要らん、打ち込んでこい。"),
     EndScene(),
 };
 constexpr Step kStudent11[] = {
     Figure2(u"tav/spr/cha/cb070041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"ふむ、そういう手もありますか。", u"勉強させていただきますよ。", u"次は、私が一本取ってみせますがね。"),
+    Page(kFernand, u"ふむ、そういう手もありますか。",
+        u"勉強させていただきますよ。",
+        u"次は、私が一本取ってみせますがね。"),
     EndScene(),
 };
 constexpr Step kStudent12[] = {
     Figure2(u"tav/spr/cha/cb080441.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"ご指導のほど、よろしくお願いいたします。", u"教わったことは、すべて帳面に控えておきます。"),
+    Page(kPierre, u"ご指導のほど、よろしくお願いいたします。",
+        u"教わったことは、すべて帳面に控えておきます。"),
     EndScene(),
 };
 constexpr Step kStudent21[] = {
@@ -910,12 +1081,16 @@ constexpr Step kStudent21[] = {
 };
 constexpr Step kStudent22[] = {
     ServiceFigure(kLayerFigure2, 22, u"tav/spr/cha/cc010041.spr", u"tav/spr/cha/cc011041.spr"),
-    Page(kSimon, u"……教わるのは性に合わないが、", u"腕が上がるなら文句はない。", u"始めてくれ。"),
+    Page(kSimon, u"……教わるのは性に合わないが、",
+        u"腕が上がるなら文句はない。",
+        u"始めてくれ。"),
     EndScene(),
 };
 constexpr Step kStudent23[] = {
     ServiceFigure(kLayerFigure2, 23, u"tav/spr/cha/cc020041.spr", u"tav/spr/cha/cc021041.spr"),
-    Page(kRoland, u"お願いします！", u"正面から、全力でぶつかります！", u"手加減は無用です！"),
+    Page(kRoland, u"お願いします！",
+        u"正面から、全力でぶつかります！",
+        u"手加減は無用です！"),
     EndScene(),
 };
 constexpr Step kStudent24[] = {
@@ -929,8 +1104,10 @@ constexpr Step kStudent25[] = {
     EndScene(),
 };
 constexpr Step kStudent26[] = {
-    ServiceFigure(kLayerFigure2, 26, u"tav/spr/cha/cc050041.spr", u"tav/spr/cha/cc050241.spr", u"tav/spr/cha/cc051241.spr"),
-    Page(kNoel, u"はあ、稽古ですか。", u"……まあ、付き合いますよ。"),
+    ServiceFigure(kLayerFigure2, 26, u"tav/spr/cha/cc050041.spr",
+        u"tav/spr/cha/cc050241.spr", u"tav/spr/cha/cc051241.spr"),
+    Page(kNoel, u"はあ、稽古ですか。",
+        u"……まあ、付き合いますよ。"),
     EndScene(),
 };
 constexpr Step kStudent27[] = {
@@ -942,7 +1119,8 @@ constexpr Step kStudent28[] = {
     Sprite(kLayerFigure2, u"tav/spr/cha/cd002041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVincent, u"へっ、俺に何を教えようってんだ？", u"いいぜ、やってみな。"),
+    Page(kVincent, u"へっ、俺に何を教えようってんだ？",
+        u"いいぜ、やってみな。"),
     EndScene(),
 };
 constexpr Step kStudent29[] = {
@@ -952,12 +1130,14 @@ constexpr Step kStudent29[] = {
 };
 constexpr Step kStudent30[] = {
     ServiceFigure(kLayerFigure2, 30, u"tav/spr/cha/cd020041.spr", u"tav/spr/cha/cd021041.spr"),
-    Page(kJulien, u"お願いいたします。", u"この身を、もっと鍛えなければなりません。"),
+    Page(kJulien, u"お願いいたします。",
+        u"この身を、もっと鍛えなければなりません。"),
     EndScene(),
 };
 constexpr Step kStudent31[] = {
     ServiceFigure(kLayerFigure2, 31, u"tav/spr/cha/cd030041.spr", u"tav/spr/cha/cd031041.spr"),
-    Page(kLeon, u"やれやれ、稽古ですか。", u"お手柔らかにお願いしますよ。"),
+    Page(kLeon, u"やれやれ、稽古ですか。",
+        u"お手柔らかにお願いしますよ。"),
     EndScene(),
 };
 constexpr Step kStudent32[] = {
@@ -972,29 +1152,36 @@ constexpr Step kStudent33[] = {
 };
 constexpr Step kStudent34[] = {
     ServiceFigure(kLayerFigure2, 34, u"tav/spr/cha/cd060041.spr", u"tav/spr/cha/cd061041.spr"),
-    Page(kMathias, u"あなたの剣術、分析させていただきます。", u"……失礼、教わる立場でしたね。", u"よろしくお願いします。"),
+    Page(kMathias, u"あなたの剣術、分析させていただきます。",
+        u"……失礼、教わる立場でしたね。",
+        u"よろしくお願いします。"),
     EndScene(),
 };
 constexpr Step kStudent35[] = {
     ServiceFigure(kLayerFigure2, 35, u"tav/spr/cha/cd070041.spr", u"tav/spr/cha/cd072041.spr"),
-    Page(kTheo, u"よろしくお願いします！", u"僕、絶対に強くなってみせます！"),
+    Page(kTheo, u"よろしくお願いします！",
+        u"僕、絶対に強くなってみせます！"),
     EndScene(),
 };
 constexpr Step kStudent36[] = {
     Sprite(kLayerFigure2, u"tav/spr/cha/cd080041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kGuillaume, u"……始めろ。", u"手加減はするな。", u"俺もしない。"),
+    Page(kGuillaume, u"……始めろ。",
+        u"手加減はするな。",
+        u"俺もしない。"),
     EndScene(),
 };
 constexpr Step kStudent37[] = {
     ServiceFigure(kLayerFigure2, 37, u"tav/spr/cha/cd090041.spr", u"tav/spr/cha/cd091041.spr"),
-    Page(kBastien, u"よろしくお願いします。", u"怪我のないように、気をつけましょうね。"),
+    Page(kBastien, u"よろしくお願いします。",
+        u"怪我のないように、気をつけましょうね。"),
     EndScene(),
 };
 constexpr Step kStudent38[] = {
     ServiceFigure(kLayerFigure2, 38, u"tav/spr/cha/cd100041.spr", u"tav/spr/cha/cd101041.spr"),
-    Page(kCedric, u"ご指導、よろしくお願いいたします。", u"一つでも多くのことを学びたいと思います。"),
+    Page(kCedric, u"ご指導、よろしくお願いいたします。",
+        u"一つでも多くのことを学びたいと思います。"),
     EndScene(),
 };
 constexpr Step kStudent39[] = {
@@ -1004,7 +1191,8 @@ constexpr Step kStudent39[] = {
 };
 constexpr Step kStudent40[] = {
     ServiceFigure(kLayerFigure2, 40, u"tav/spr/cha/cd120041.spr", u"tav/spr/cha/cd121041.spr"),
-    Page(kMichel, u"よろしくおねがいします！", u"ミシェル、がんばるね！"),
+    Page(kMichel, u"よろしくおねがいします！",
+        u"ミシェル、がんばるね！"),
     EndScene(),
 };
 constexpr Step kStudent41[] = {
@@ -1039,7 +1227,8 @@ constexpr Step kStudent45[] = {
     Face(u"tav/spr/cha/cd170001.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kEdgar, u"よろしくね。", u"あなたの剣、写させてもらうわ。"),
+    Page(kEdgar, u"よろしくね。",
+        u"あなたの剣、写させてもらうわ。"),
     ClearLayer(kLayerFace),
 };
 
