@@ -4,6 +4,7 @@
 #include "scenario/calls/AidScenes.h"
 #include "scenario/calls/AssassinationScenes.h"
 #include "scenario/calls/ContractScenes.h"
+#include "scenario/calls/ExplorationScenes.h"
 #include "scenario/calls/FundingScenes.h"
 #include "scenario/calls/GiftScenes.h"
 #include "scenario/calls/LossScenes.h"
@@ -39,6 +40,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &TrainingScenes,
     &HeraldScenes,
     &DeathScenes,
+    &ExplorationScenes,
 };
 
 struct Index

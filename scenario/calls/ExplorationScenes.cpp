@@ -1,0 +1,152 @@
+// ExplorationLine: the searching knight's page over the explored area's
+// backdrop. Only the princess's knights explore, so their figures are fixed
+// (mostly in her service's form); the lords' members are placeholders. No
+// scene here changes the game.
+#include "scenario/calls/ExplorationScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/calls/ConversationSprites.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+using namespace CallSprites;
+
+// The search's music and footsteps, and the explored area's backdrop.
+constexpr Step kOpenExplorationSteps[] = {
+    Music(0, u"tav/mus/mus03.mlf"),
+    Sound(u"tav/snd/snd008.wav"),
+    DomainBackdrop(kSubjectArea),
+};
+constexpr SceneDef kOpenExplorationScene = Scene(u"OpenExplorationScene", kOpenExplorationSteps);
+
+// A knight in its fixed figure: opener, text window, figure, page, end.
+template <class P> constexpr auto Search(const char16_t* figure, P page)
+{
+    return Steps(Call(kOpenExplorationScene), TextWindow(), Figure1(figure), page, EndScene());
+}
+
+template <int U, class P> constexpr auto DarkSearch(P page)
+{
+    return Steps(Call(kOpenExplorationScene), TextWindow(), Face(DarkFace<U>()), page, EndScene());
+}
+
+// Lords do not explore: the opener and a placeholder word.
+constexpr auto kLordPlaceholder = Steps(Call(kOpenExplorationScene), Page(kGodefroy, kDummyLine));
+
+// clang-format off
+constexpr auto kSearch21 = Search(CharaPath<21, 1, 3, 1>(),
+    Page(kHugues, u"よし、この辺りを調べてみよう。",
+        u"姫様のお役に立つものが、",
+        u"何か見つかるかもしれない！"));
+constexpr auto kSearch22 = Search(CharaPath<22, 1, 3, 1>(),
+    Page(kSimon, u"さて、お宝探しと洒落込むか。",
+        u"こういう場所には、たいてい何か眠ってるもんだ。",
+        u"……おっと、油断は禁物だな。"));
+constexpr auto kSearch23 = Search(CharaPath<23, 1, 3, 1>(),
+    Page(kRoland, u"怪しい気配がするな。",
+        u"隅々まで調べさせてもらう。",
+        u"何が出てこようと、正面から受けて立つ！"));
+constexpr auto kSearch24 = Search(CharaPath<24, 1, 3, 1>(),
+    Page(kMarcel, u"慎重に進みましょう。",
+        u"争いの種になるようなものが眠っていないか、",
+        u"確かめておかなくては。"));
+constexpr auto kSearch25 = Search(CharaPath<25, 1, 3, 1>(),
+    Page(kRichard, u"姫様の命により、この地を検分いたします。",
+        u"見落としのなきよう、",
+        u"隅々まで改めるといたしましょう。"));
+constexpr auto kSearch26 = Search(CharaPath<26, 0, 3, 1>(),
+    Page(kNoel, u"……はあ、探索ですか。面倒だなあ。",
+        u"まあ、何か面白いものでもあればいいですけど。"));
+constexpr auto kSearch27 = Search(CharaPath<27, 1, 3, 1>(),
+    Page(kThibault, u"よっしゃ、片っ端からひっくり返してみるか！"));
+constexpr auto kSearch28 = Search(CharaPath<28, 2, 3, 1>(),
+    Page(kVincent, u"へっ、探し物か。",
+        u"邪魔する奴がいたら、まとめてぶっ飛ばしてやるよ。"));
+constexpr auto kSearch29 = Search(CharaPath<29, 1, 3, 1>(),
+    Page(kDamien, u"では、この辺りを調べてまいります。",
+        u"何か見つかりましたら、すぐにご報告いたします。"));
+constexpr auto kSearch30 = Search(CharaPath<30, 1, 3, 1>(),
+    Page(kJulien, u"……静かすぎるな。",
+        u"何かが潜んでいるかもしれない。",
+        u"気を引き締めて進もう。"));
+constexpr auto kSearch31 = Search(CharaPath<31, 1, 3, 1>(),
+    Page(kLeon, u"やれやれ、歩き回るのは性に合わないんですがね。",
+        u"ま、お宝が出るなら話は別ですよ。"));
+constexpr auto kSearch32 = Search(CharaPath<32, 1, 3, 1>(),
+    Page(kBenoit, u"いざ、参る。"));
+constexpr auto kSearch33 = Search(CharaPath<33, 1, 3, 1>(),
+    Page(kColin, u"こ、ここを調べるんですね……。",
+        u"な、何が出てきても、",
+        u"ぼ、僕、がんばりますから！"));
+constexpr auto kSearch34 = Search(CharaPath<34, 1, 3, 1>(),
+    Page(kMathias, u"地形と人の往来から推測すると、",
+        u"何かが隠されている確率が高いのはこの辺りです。",
+        u"効率よく調べましょう。"));
+constexpr auto kSearch35 = Search(CharaPath<35, 2, 3, 1>(),
+    Page(kTheo, u"わあ、探検だ！",
+        u"姫様のために、すごいものを見つけてきます！",
+        u"……ちょ、ちょっとだけ怖いけど。"));
+constexpr auto kSearch36 = Search(CharaPath<36, 0, 3, 1>(),
+    Page(kGuillaume, u"……行くぞ。"));
+constexpr auto kSearch37 = Search(CharaPath<37, 1, 3, 1>(),
+    Page(kBastien, u"珍しい薬草が生えていそうな場所ですね。",
+        u"せっかくですから、",
+        u"そちらも気にかけながら探してみましょう。"));
+constexpr auto kSearch38 = Search(CharaPath<38, 1, 3, 1>(),
+    Page(kCedric, u"探索の任、確かに承りました。",
+        u"手がかりを一つ残らず拾い集め、",
+        u"必ずや成果をお持ちします。"));
+constexpr auto kSearch39 = Search(CharaPath<39, 1, 3, 1>(),
+    Page(kOscar, u"へへっ、お宝の匂いがしやがるぜ。",
+        u"見つけたら、ちっとくらい分け前をもらえますかね？"));
+constexpr auto kSearch40 = Search(CharaPath<40, 1, 3, 1>(),
+    Page(kMichel, u"たんけん、たんけん！",
+        u"ミシェル、きらきらしたもの、さがすね！"));
+constexpr auto kSearch41 = DarkSearch<41>(Page(kMirrorKnight, u"……隠されしものも、我が鏡には映る。"));
+constexpr auto kSearch42 = DarkSearch<42>(Page(kDuskKnight, u"……探し物は、闇の中にこそある。"));
+constexpr auto kSearch43 = DarkSearch<43>(Page(kIronKnight, u"……探す。"));
+constexpr auto kSearch44 = DarkSearch<44>(Page(kCrimsonKnight, u"燃やしちまえば早えんだがな……ちっ、探すか！"));
+// Unit 45 leaves its face up for the report that follows.
+constexpr auto kSearch45 = Steps(Call(kOpenExplorationScene), TextWindow(), Face(DarkFace<45>()),
+    Page(kEdgar, u"ふふ、宝探しなんて久しぶりね。",
+        u"何が出てくるか、楽しみだわ。"));
+
+constexpr SceneDef kExplorationScenes[] = {
+    AsMember(u"ExplorationLine", 1, kLordPlaceholder), AsMember(u"ExplorationLine", 2, kLordPlaceholder),
+    AsMember(u"ExplorationLine", 3, kLordPlaceholder), AsMember(u"ExplorationLine", 4, kLordPlaceholder),
+    AsMember(u"ExplorationLine", 5, kLordPlaceholder), AsMember(u"ExplorationLine", 6, kLordPlaceholder),
+    AsMember(u"ExplorationLine", 7, kLordPlaceholder), AsMember(u"ExplorationLine", 8, kLordPlaceholder),
+    AsMember(u"ExplorationLine", 9, kLordPlaceholder), AsMember(u"ExplorationLine", 10, kLordPlaceholder),
+    AsMember(u"ExplorationLine", 11, kLordPlaceholder), AsMember(u"ExplorationLine", 12, kLordPlaceholder),
+    AsMember(u"ExplorationLine", 13, kLordPlaceholder),
+    AsMember(u"ExplorationLine", 21, kSearch21), AsMember(u"ExplorationLine", 22, kSearch22),
+    AsMember(u"ExplorationLine", 23, kSearch23), AsMember(u"ExplorationLine", 24, kSearch24),
+    AsMember(u"ExplorationLine", 25, kSearch25), AsMember(u"ExplorationLine", 26, kSearch26),
+    AsMember(u"ExplorationLine", 27, kSearch27), AsMember(u"ExplorationLine", 28, kSearch28),
+    AsMember(u"ExplorationLine", 29, kSearch29), AsMember(u"ExplorationLine", 30, kSearch30),
+    AsMember(u"ExplorationLine", 31, kSearch31), AsMember(u"ExplorationLine", 32, kSearch32),
+    AsMember(u"ExplorationLine", 33, kSearch33), AsMember(u"ExplorationLine", 34, kSearch34),
+    AsMember(u"ExplorationLine", 35, kSearch35), AsMember(u"ExplorationLine", 36, kSearch36),
+    AsMember(u"ExplorationLine", 37, kSearch37), AsMember(u"ExplorationLine", 38, kSearch38),
+    AsMember(u"ExplorationLine", 39, kSearch39), AsMember(u"ExplorationLine", 40, kSearch40),
+    AsMember(u"ExplorationLine", 41, kSearch41), AsMember(u"ExplorationLine", 42, kSearch42),
+    AsMember(u"ExplorationLine", 43, kSearch43), AsMember(u"ExplorationLine", 44, kSearch44),
+    AsMember(u"ExplorationLine", 45, kSearch45),
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> ExplorationScenes()
+{
+    return kExplorationScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,839 @@
+// Loss notices: DisgraceLine (honour lost), DeathLine (killed),
+// AssassinatedLine and OverworkCollapse, one member per character. Each
+// shows the character falling, its words, then its standing figure again
+// before the scene ends. The princess's disgrace and assassination are the
+// game-over scenes: played in a running game they set VarGameOver.
+#include "scenario/calls/LossScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/calls/ConversationSprites.h"
+#include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+using namespace CallSprites;
+
+constexpr const char16_t* kMaidFalls = u"tav/spr/cha/ca010431.spr";
+constexpr const char16_t* kMaidStands = u"tav/spr/cha/ca010030.spr";
+constexpr const char16_t* kDisgraceHall = u"tav/spr/bac/ha170000.spr";
+constexpr const char16_t* kDisgraceCourt = u"tav/spr/bac/ha140000.spr";
+constexpr const char16_t* kPrincessHome = u"tav/spr/bac/ha160000.spr";
+constexpr const char16_t* kSickRoom = u"tav/spr/bac/ha310000.spr";
+constexpr const char16_t* kSickRoomWest = u"tav/spr/bac/ha311000.spr";
+constexpr const char16_t* kEndPicture = u"tav/spr/bac/ib040000.spr";
+constexpr const char16_t* kMourningMusic = u"tav/mus/mus02.mlf";
+
+constexpr const char16_t* kHall = u"tav/spr/bac/ha100000.spr";
+constexpr const char16_t* kHallEast = u"tav/spr/bac/ha101000.spr";
+constexpr const char16_t* kStudy = u"tav/spr/bac/ha111000.spr";
+
+// The sick room where a unit that collapsed is laid: its western wing for
+// areas 3 and 11. The members go on whatever its continue check answers.
+int OpenOverworkScene(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetSprite(kLayerBackdrop, s.SubjectArea == 3 || s.SubjectArea == 11 ? kSickRoomWest : kSickRoom);
+    drama->SetTransition(10, nullptr, 0.0f);
+    drama->WaitFrames(10);
+    return CanContinue(s);
+}
+
+constexpr SceneDef kOpenOverworkScene = SceneFunction(u"OpenOverworkScene", &OpenOverworkScene);
+
+// The member's figure falling (pose 43; the bishop and unit 28 pose 03),
+// and standing again (pose 03) once its words are read; units 41 to 45
+// show their face instead and take it away.
+template <int U> constexpr Step FallFigure(Uniform26 form)
+{
+    if constexpr (IsDarkKnight<U>())
+        return Face(DarkFace<U>());
+    else if constexpr (U == 13)
+        return Figure1(CharaPath<U, 0, 3, 1>());
+    else if constexpr (U == 28)
+        return Figure1(CharaPath<U, 2, 3, 1>());
+    else if constexpr (U <= 12)
+        return Figure1(CharaPath<U, 0, 43, 1>());
+    else
+        return KnightFigure<U, 43, 1>(kLayerFigure1, form);
+}
+
+template <int U> constexpr Step StandFigure(Uniform26 form)
+{
+    if constexpr (IsDarkKnight<U>())
+        return ClearLayer(kLayerFace);
+    else if constexpr (U <= 13)
+        return Figure1(CharaPath<U, 0, 3, 0>());
+    else
+        return KnightFigure<U, 3, 0>(kLayerFigure1, form);
+}
+
+// Opening, falling figure, text window, pages, standing figure and, unless
+// the member leaves its picture up, the scene's end.
+template <int U, bool End, std::size_t N, class... P>
+constexpr auto Notice(const std::array<Step, N>& opening, Uniform26 form, P... pages)
+{
+    if constexpr (End)
+        return Join(opening, Steps(FallFigure<U>(form), TextWindow(), pages..., StandFigure<U>(form), EndScene()));
+    else
+        return Join(opening, Steps(FallFigure<U>(form), TextWindow(), pages..., StandFigure<U>(form)));
+}
+
+template <int U> constexpr auto DisgraceOpening()
+{
+    if constexpr (U == 22)
+        return Steps(); // over whatever backdrop is up
+    else if constexpr (U == 25)
+        return Steps(Backdrop(kDisgraceCourt));
+    else if constexpr (U == 13)
+        return Steps(AreaScene(kSubject));
+    else
+        return Steps(Backdrop(kDisgraceHall));
+}
+
+// Deaths and assassinations: a lord at home, a knight in its area's scene.
+template <int U> constexpr auto HomeOpening()
+{
+    if constexpr (U <= 13)
+        return Steps(HomeBackdrop(kSubject));
+    else
+        return Steps(AreaScene(kSubject));
+}
+
+template <int U, class... P> constexpr auto Disgrace(P... pages)
+{
+    return Notice<U, true>(DisgraceOpening<U>(), Uniform26::Fixed, pages...);
+}
+
+template <int U, class... P> constexpr auto Death(P... pages)
+{
+    return Notice<U, true>(HomeOpening<U>(), Uniform26::Fixed, pages...);
+}
+
+template <int U, bool End = true, class... P> constexpr auto Assassinated(P... pages)
+{
+    return Notice<U, End>(HomeOpening<U>(), Uniform26::Read, pages...);
+}
+
+// Collapses of the bishop and the knights, in the sick room.
+template <int U, bool End = true, class... P> constexpr auto Overwork(P... pages)
+{
+    return Notice<U, End>(Steps(Call(kOpenOverworkScene)), Uniform26::Read, pages...);
+}
+
+// Collapses of the lords 2 to 12, in their own rooms.
+template <int U, class... P> constexpr auto OverworkAtHome(const char16_t* backdrop, P... pages)
+{
+    return Notice<U, true>(Steps(Backdrop(backdrop), Wait(10, 10)), Uniform26::Read, pages...);
+}
+
+// clang-format off
+
+// ---------------------------------------------------------------- Disgrace
+
+// The princess: the maid's lament; in a running game the narration of her
+// fall and the end picture, after which the game is over.
+constexpr auto kDisgrace1Head = Steps(
+    Backdrop(kPrincessHome), Figure1(kMaidFalls), TextWindow(),
+    VoicePage(kMaid, u"tav/vce/mai/mai_02904002.wav",
+        u"姫様……！　姫様のお名前が、このように貶められるなんて……。",
+        u"もう王宮には、姫様の居場所がございません……。",
+        u"どうか、どうかお気を確かに……！"),
+    Figure1(kMaidStands));
+constexpr auto kDisgrace1Fall = Steps(
+    FadeOutScene(), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女リュシエンヌの名は地に落ち、",
+        u"その手を取ろうとする者は、ひとりもいなくなった。"),
+    Page(kNarration, u"王位への望みは絶たれ、",
+        u"王女はひっそりと王宮を去ったという……。"),
+    ClearScreen(), Backdrop(kEndPicture), WaitPage(30), SetVar(VarGameOver, 1));
+
+int DisgraceLine1(CGTavScr& s)
+{
+    if (!RunSteps(s, kDisgrace1Head, u"DisgraceLine1"))
+        return 0;
+    if (!s.Data->IsInGame())
+    {
+        EndScene(s);
+        return 1;
+    }
+    return RunSteps(s, kDisgrace1Fall, u"DisgraceLine1");
+}
+
+constexpr auto kDisgrace2 = Disgrace<2>(
+    Page(kGodefroy, u"な、なんということだ……この宰相ゴドフロワが、",
+        u"かような辱めを受けようとは……！"));
+constexpr auto kDisgrace3 = Disgrace<3>(
+    VoicePage(kRaoul, u"tav/vce/rao/rao_46904001.wav",
+        u"……ふん。地に落ちた名などに未練はない。",
+        u"だが覚えておけ。",
+        u"俺を笑った者は、いずれ必ず後悔させてやる。"));
+constexpr auto kDisgrace4 = Disgrace<4>(
+    VoicePage(kBalthazar, u"tav/vce/bal/bal_46904001.wav",
+        u"武人として、これ以上の恥はござらん……。",
+        u"もはや合わせる顔もない。この地を去りますぞ。"));
+constexpr auto kDisgrace5 = Disgrace<5>(
+    Page(kErnest, u"信用を失った領主に、価値などありませんな。",
+        u"帳簿の最後の一行が、こんな形で締めくくられるとは。",
+        u"……潔く身を引きましょう。"));
+constexpr auto kDisgrace6 = Disgrace<6>(
+    Page(kVictor, u"……そうか。",
+        u"俺の名は、もう誰にも届かんというわけだ。",
+        u"……それでいい。ここを去る。"));
+constexpr auto kDisgrace7 = Disgrace<7>(
+    Page(kGaston, u"な、なんだとお！？　この俺様が笑い者だと！？",
+        u"ぐぬぬ……覚えてやがれ！",
+        u"こんな所、こっちから出て行ってやらあ！"));
+constexpr auto kDisgrace8 = Disgrace<8>(
+    Page(kArnaud, u"ぼ、僕のせいで、皆に迷惑を……。",
+        u"やっぱり僕なんかに、領主は無理だったんです……。",
+        u"……ごめんなさい。"));
+constexpr auto kDisgrace9 = Disgrace<9>(
+    Page(kRene, u"人の信を失っては、何も守れません。",
+        u"至らぬ身でございました。",
+        u"民には、どうかよき主が現れますように。"));
+constexpr auto kDisgrace10 = Disgrace<10>(
+    Page(kAuguste, u"正しくあろうとした結果がこれか……。",
+        u"いや、言い訳はすまい。",
+        u"恥を知る者として、身を引くのが筋だ。"));
+constexpr auto kDisgrace11 = Disgrace<11>(
+    Page(kFernand, u"おやおや、これは手痛い失策でした。",
+        u"名を失えば、策も謀も空回りするばかり。",
+        u"今は退くとしましょう。……今は、ね。"));
+constexpr auto kDisgrace12 = Disgrace<12>(
+    Page(kPierre, u"帳尻が合わないどころではありませんね……。",
+        u"名誉という資産を、すっかり使い果たしてしまいました。",
+        u"……後始末だけは、きちんといたしますよ。"));
+constexpr auto kDisgrace13 = Disgrace<13>(
+    Page(kCelestin, u"神の御前で、恥ずべき姿をさらしてしまいました。",
+        u"しばし身を退き、祈りの日々に戻りましょう。"));
+constexpr auto kDisgrace21 = Disgrace<21>(
+    VoicePage(kHugues, u"tav/vce/hug/hug_46904002.wav",
+        u"俺は……騎士失格だ……。",
+        u"剣を捧げた方の顔に、泥を塗ってしまった。",
+        u"もう、ここにはいられない。"));
+constexpr auto kDisgrace22 = Disgrace<22>(
+    VoicePage(kSimon, u"tav/vce/sim/sim_46904001.wav",
+        u"やれやれ、ずいぶんと評判を落としたもんだ。",
+        u"……潮時ってやつかな。じゃあな。"));
+constexpr auto kDisgrace23 = Disgrace<23>(
+    VoicePage(kRoland, u"tav/vce/rol/rol_43904002.wav",
+        u"正義を掲げながら、この体たらくとは……！",
+        u"己が許せない。",
+        u"一からやり直すため、ここを去る。"));
+constexpr auto kDisgrace24 = Disgrace<24>(
+    VoicePage(kMarcel, u"tav/vce/mar/mar_43904002.wav",
+        u"私の至らなさが、皆さんを失望させてしまいました。",
+        u"これ以上、ご迷惑はおかけできません。",
+        u"……どうか、お元気で。"));
+constexpr auto kDisgrace25 = Disgrace<25>(
+    VoicePage(kRichard, u"tav/vce/ric/ric_46904001.wav",
+        u"騎士の誇りを失ったこの身、",
+        u"もはやお仕えする資格はございません。"));
+constexpr auto kDisgrace26 = Disgrace<26>(
+    VoicePage(kNoel, u"tav/vce/noe/noe_46904002.wav",
+        u"……はは。こうなるとは思ってましたよ。",
+        u"僕なんか、どうせこんなもんです。",
+        u"……さよなら。"));
+constexpr auto kDisgrace27 = Disgrace<27>(
+    VoicePage(kThibault, u"tav/vce/thi/thi_46904001.wav",
+        u"すまねえ……俺みてえな無骨者が、",
+        u"でけえ顔してたのが間違いだったんだ。",
+        u"田舎に帰って、畑でも耕しまさあ。"));
+constexpr auto kDisgrace28 = Disgrace<28>(
+    Page(kVincent, u"ちっ……こんな所、こっちから願い下げだ。"));
+constexpr auto kDisgrace29 = Disgrace<29>(
+    Page(kDamien, u"面目次第もございません。",
+        u"名を汚した以上、ここに留まるわけにはまいりません。",
+        u"これにて、お暇をいただきます。"));
+constexpr auto kDisgrace30 = Disgrace<30>(
+    Page(kJulien, u"……申し訳ない。",
+        u"この身の不徳が、すべてを台無しにした。",
+        u"もう二度と、剣を取る資格はない。"));
+constexpr auto kDisgrace31 = Disgrace<31>(
+    Page(kLeon, u"いやはや、やらかしましたね。",
+        u"ま、こういう時はさっさと消えるに限りますよ。"));
+constexpr auto kDisgrace32 = Disgrace<32>(
+    Page(kBenoit, u"恥を知る者は、去るのみ。"));
+constexpr auto kDisgrace33 = Disgrace<33>(
+    Page(kColin, u"ぼ、僕、とんでもないことを……。",
+        u"す、すみません……もう、ここにはいられません……！"));
+constexpr auto kDisgrace34 = Disgrace<34>(
+    Page(kMathias, u"評価が底を打った以上、",
+        u"私がここに留まる合理的な理由はありません。",
+        u"……撤退します。"));
+constexpr auto kDisgrace35 = Disgrace<35>(
+    Page(kTheo, u"う、うう……僕、立派な騎士になれなかった……。",
+        u"みんな、ごめんなさい……。",
+        u"……もっと強くなって、いつか帰ってきます。"));
+constexpr auto kDisgrace36 = Disgrace<36>(
+    Page(kGuillaume, u"……名など、初めから要らなかった。",
+        u"俺は、また一人に戻るだけだ。"));
+constexpr auto kDisgrace37 = Disgrace<37>(
+    Page(kBastien, u"人を癒やす身でありながら、",
+        u"皆さんの信頼を損ねてしまうとは……。",
+        u"私は、ここを去るべきでしょう。"));
+constexpr auto kDisgrace38 = Disgrace<38>(
+    Page(kCedric, u"務めを果たせぬ騎士に、居場所はありません。",
+        u"……失礼いたします。"));
+constexpr auto kDisgrace39 = Disgrace<39>(
+    Page(kOscar, u"へへ……こりゃあ、まずいことになっちまった。",
+        u"みんなの目が冷てえや。",
+        u"ほとぼりが冷めるまで、ずらかるとしますかね。"));
+constexpr auto kDisgrace40 = Disgrace<40>(
+    Page(kMichel, u"みんな、ミシェルのこと、きらいになっちゃったの……？",
+        u"ミシェル、いいこにしてたのに……。",
+        u"……ぐすっ。おうちに、かえる……。"));
+constexpr auto kDisgrace41 = Disgrace<41>(Page(kMirrorKnight, u"……鏡は曇り、もはや何も映さぬ。"));
+constexpr auto kDisgrace42 = Disgrace<42>(Page(kDuskKnight, u"……宵闇に、名など要らぬ。"));
+constexpr auto kDisgrace43 = Disgrace<43>(Page(kIronKnight, u"……去る。"));
+constexpr auto kDisgrace44 = Disgrace<44>(Page(kCrimsonKnight, u"ちっ、俺の炎もここまでか……！"));
+constexpr auto kDisgrace45 = Disgrace<45>(
+    Page(kEdgar, u"あら……私の名も、ずいぶん安くなったものね。",
+        u"いいわ、舞台を降りてあげる。"));
+
+// ------------------------------------------------------------------- Death
+
+// The princess: the maid mourns beside her face.
+constexpr auto kDeath1 = Steps(
+    HomeBackdrop(kSubject), Figure1(kMaidFalls), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様……！　姫様ぁっ……！",
+        u"どうして、どうしてこんなことに……！"),
+    Figure1(kMaidStands), EndScene());
+constexpr auto kDeath2 = Death<2>(
+    Page(kGodefroy, u"ば、馬鹿な……この、わしが……。"));
+constexpr auto kDeath3 = Death<3>(
+    VoicePage(kRaoul, u"tav/vce/rao/rao_46903002.wav",
+        u"……ふっ、俺を倒すか。",
+        u"悪くない……腕だ……。",
+        u"せいぜい……退屈しない国を……作るんだな……。"));
+constexpr auto kDeath4 = Death<4>(
+    VoicePage(kBalthazar, u"tav/vce/bal/bal_46903001.wav",
+        u"見事……！　武人として、悔いはござらん……。",
+        u"戦場で果てるは、本懐……ですぞ……。"));
+constexpr auto kDeath5 = Death<5>(
+    Page(kErnest, u"計算……違い、でしたな……。",
+        u"人生の帳簿も……ここで、締めですか……。"));
+constexpr auto kDeath6 = Death<6>(
+    Page(kVictor, u"……ここまで、か。",
+        u"悪くない……静かだ……。",
+        u"……後は、頼む……。"));
+constexpr auto kDeath7 = Death<7>(
+    Page(kGaston, u"が、がは……っ！　こ、この俺様が……！",
+        u"ちくしょう……まだ、暴れたりねえってのに……。"));
+constexpr auto kDeath8 = Death<8>(
+    Page(kArnaud, u"い、痛い……。",
+        u"僕、やっぱり……戦いなんて、向いてなかった……。",
+        u"みんな……ごめん……。"));
+constexpr auto kDeath9 = Death<9>(
+    Page(kRene, u"これも……定め、でしょうか……。",
+        u"民のことを……どうか……。",
+        u"……穏やかな、国を……。"));
+constexpr auto kDeath10 = Death<10>(
+    Page(kAuguste, u"正義は……我に、あらずか……。",
+        u"だが……悔いは、ない……。",
+        u"正しき道を……歩んだのだから……。"));
+constexpr auto kDeath11 = Death<11>(
+    Page(kFernand, u"まさか……私の策が、ここで尽きるとは……。",
+        u"ふ、ふふ……読み違えましたか……。",
+        u"最後の一手は……あなたの、ものですね……。"));
+constexpr auto kDeath12 = Death<12>(
+    Page(kPierre, u"ああ……書類が、まだ残って……。",
+        u"誰か……きちんと、片付けて……",
+        u"くださいませ……ね……。"));
+constexpr auto kDeath13 = Death<13>(
+    Page(kCelestin, u"神よ……この魂を、御許へ……。",
+        u"皆に……安らぎのあらんことを……。"));
+constexpr auto kDeath21 = Death<21>(
+    VoicePage(kHugues, u"tav/vce/hug/hug_46903002.wav",
+        u"くっ……まだ、守りたいものが……あったのに……。",
+        u"最後まで……お仕え、できなくて……すみません……。"));
+constexpr auto kDeath22 = Death<22>(
+    VoicePage(kSimon, u"tav/vce/sim/sim_46903002.wav",
+        u"はは……しくじったな……。",
+        u"まあ、俺にしちゃ……上出来な最期か……。",
+        u"……あばよ。"));
+constexpr auto kDeath23 = Death<23>(
+    VoicePage(kRoland, u"tav/vce/rol/rol_43903002.wav",
+        u"正々堂々……戦えたなら……本望だ……。",
+        u"あとは……頼んだ……。"));
+constexpr auto kDeath24 = Death<24>(
+    VoicePage(kMarcel, u"tav/vce/mar/mar_43903002.wav",
+        u"これで……争いが、少しでも……減るのなら……。",
+        u"……それで、いいんです……。"));
+constexpr auto kDeath25 = Death<25>(
+    VoicePage(kRichard, u"tav/vce/ric/ric_46903002.wav",
+        u"騎士として……戦いの中で果てるなら……",
+        u"これ以上の誉れは……ございません……。"));
+constexpr auto kDeath26 = Death<26>(
+    VoicePage(kNoel, u"tav/vce/noe/noe_46903001.wav",
+        u"……はは、かっこ悪いなあ……僕……。",
+        u"……でも、ちょっとだけ……楽しかった……です……。"));
+constexpr auto kDeath27 = Death<27>(
+    VoicePage(kThibault, u"tav/vce/thi/thi_46903001.wav",
+        u"へへ……ちっと、無理しすぎたかな……。",
+        u"おっかあ……今、帰るよ……。"));
+constexpr auto kDeath28 = Death<28>(Page(kVincent, u"ちっ……ここまで、かよ……。"));
+constexpr auto kDeath29 = Death<29>(Page(kDamien, u"無念……お役に立てず、申し訳……ございません……。"));
+constexpr auto kDeath30 = Death<30>(Page(kJulien, u"……これで……ようやく……償えた……。"));
+constexpr auto kDeath31 = Death<31>(Page(kLeon, u"やれやれ……最後くらい、楽させてくださいよ……。"));
+constexpr auto kDeath32 = Death<32>(Page(kBenoit, u"騎士の本懐……果たしたり……。"));
+constexpr auto kDeath33 = Death<33>(
+    Page(kColin, u"ぼ、僕……ちゃんと、戦えてました……か……？",
+        u"えへへ……よかった……。"));
+constexpr auto kDeath34 = Death<34>(
+    Page(kMathias, u"計算、外れ……か……。",
+        u"確率の低い方を……引いてしまった……。",
+        u"……非合理な、最期だ……。"));
+constexpr auto kDeath35 = Death<35>(Page(kTheo, u"ぼく……もっと、強く……なりたかった……なあ……。"));
+constexpr auto kDeath36 = Death<36>(Page(kGuillaume, u"……ようやく、眠れる……。"));
+constexpr auto kDeath37 = Death<37>(Page(kBastien, u"自分の傷は……癒やせない、ものですね……。"));
+constexpr auto kDeath38 = Death<38>(Page(kCedric, u"務め……果たせず……無念……。"));
+constexpr auto kDeath39 = Death<39>(
+    Page(kOscar, u"へへ……ついてねえや……。",
+        u"あの世じゃ……ちっとは楽できるかねえ……。"));
+constexpr auto kDeath40 = Death<40>(
+    Page(kMichel, u"いたいよ……くらいよ……。",
+        u"ミシェル……ねむく、なってきちゃった……。",
+        u"……おやすみ、なさい……。"));
+constexpr auto kDeath41 = Death<41>(Page(kMirrorKnight, u"……鏡は、砕け散る……。"));
+constexpr auto kDeath42 = Death<42>(Page(kDuskKnight, u"……夜が、明ける……か……。"));
+constexpr auto kDeath43 = Death<43>(Page(kIronKnight, u"……無念。"));
+constexpr auto kDeath44 = Death<44>(Page(kCrimsonKnight, u"俺の炎が……消える……だと……！"));
+constexpr auto kDeath45 = Death<45>(Page(kEdgar, u"ふふ……幕切れにしては、悪くないわね……。"));
+
+// ------------------------------------------------------------ Assassinated
+
+// The princess: the maid finds her; in a running game the narration of
+// what followed and the end picture, after which the game is over.
+constexpr auto kAssassinated1Head = Steps(
+    Backdrop(kSickRoom), Figure1(kMaidFalls), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"ひ、姫様！？　しっかりなさってください、姫様！",
+        u"誰か、誰か来て！　姫様が……！"),
+    Page(kMaid, u"どうして……どうして姫様が、こんな目に……！",
+        u"お願いです、目を開けてください……！"),
+    Page(kMaid, u"いや……いやです、姫様……！",
+        u"私を置いていかないでください……！"));
+constexpr auto kAssassinated1Fall = Steps(
+    FadeOutScene(), TextWindow(), Face(kNarrationFace), Backdrop(kMessageBackdrop),
+    Page(kNarration, u"その夜、王女リュシエンヌは",
+        u"何者かの放った刺客の手にかかり、",
+        u"帰らぬ人となった。"),
+    Page(kNarration, u"知らせはたちまち王都を駆けめぐり、",
+        u"人々は嘆き、あるいは声をひそめて",
+        u"下手人の名をささやき合った。"),
+    Page(kNarration, u"摂政は直ちに城門を閉ざし、",
+        u"下手人の行方を追わせたが、",
+        u"その正体はついに知れなかった。"),
+    Page(kNarration, u"王女を支えた騎士たちは剣を置き、",
+        u"ある者は王宮を去り、",
+        u"ある者は仇を討つと誓って姿を消した。"),
+    Page(kNarration, u"王位を巡る争いは、",
+        u"王女の死によって終わりを告げた。",
+        u"だが、それは新たな混乱の始まりでもあった。"),
+    Page(kNarration, u"主なき王国は乱れ、",
+        u"諸侯はそれぞれの旗を掲げて",
+        u"互いに剣を向け合った。"),
+    Page(kNarration, u"王女が夢見た穏やかな国は、",
+        u"ついに訪れることはなかった。"),
+    Page(kNarration, u"侍女はひとり、王女の墓に花を手向け続けた。",
+        u"その花が絶えることは、",
+        u"生涯一度もなかったという。"),
+    Page(kNarration, u"――こうして、王女リュシエンヌの物語は",
+        u"志半ばにして、",
+        u"幕を閉じたのである。"),
+    FadeOutScene(), ClearScreen(), Backdrop(kEndPicture), WaitPage(30), SetVar(VarGameOver, 1));
+
+int AssassinatedLine1(CGTavScr& s)
+{
+    bool inGame = s.Data->IsInGame() != 0;
+    if (inGame)
+        s.Drama->SetMusic(30, kMourningMusic);
+    if (!RunSteps(s, kAssassinated1Head, u"AssassinatedLine1"))
+        return 0;
+    if (!inGame)
+    {
+        EndScene(s);
+        return 1;
+    }
+    return RunSteps(s, kAssassinated1Fall, u"AssassinatedLine1");
+}
+
+constexpr auto kAssassinated2 = Assassinated<2>(
+    Page(kGodefroy, u"ぐっ……！　き、貴様、誰の差し金だ……！",
+        u"このゴドフロワを闇討ちとは……卑怯な……。",
+        u"わしの、野望が……。"));
+constexpr auto kAssassinated3 = Assassinated<3>(
+    Page(kRaoul, u"……背中から、とはな……。",
+        u"俺には……ふさわしい最期かもしれん……。",
+        u"……ふん……笑わせる……。"));
+constexpr auto kAssassinated4 = Assassinated<4>(
+    Page(kBalthazar, u"な、何奴……！　ぐ、ぐおお……！",
+        u"武人が、刃も交えず果てるとは……。",
+        u"無念……ですぞ……。"));
+constexpr auto kAssassinated5 = Assassinated<5>(
+    Page(kErnest, u"な……誰に、雇われたのです……？",
+        u"私の首に……それほどの値が……ついていたとは……。",
+        u"……高く、売れたもの……ですな……。"));
+constexpr auto kAssassinated6 = Assassinated<6>(
+    Page(kVictor, u"……ぐっ。",
+        u"気配に……気づけなかった、か……。",
+        u"……無様、だな……。"));
+constexpr auto kAssassinated7 = Assassinated<7>(
+    Page(kGaston, u"ぐあっ！？　て、てめえ、どこから……！",
+        u"ひ、卑怯だぞ……正面から、来やがれ……！",
+        u"ち、ちくしょう……。"));
+constexpr auto kAssassinated8 = Assassinated<8>(
+    Page(kArnaud, u"え……？　あ……血……？",
+        u"ど、どうして……僕なんかを……。",
+        u"こわい……よ……。"));
+constexpr auto kAssassinated9 = Assassinated<9>(
+    Page(kRene, u"あなたは……誰に、命じられたのですか……？",
+        u"……いいえ、恨みはいたしません……。",
+        u"どうか、民には……手を……。"));
+constexpr auto kAssassinated10 = Assassinated<10>(
+    Page(kAuguste, u"卑劣な……！　闇に紛れて刃を振るうとは……！",
+        u"このような非道……決して、許されはせんぞ……。",
+        u"正義は……必ず……。"));
+constexpr auto kAssassinated11 = Assassinated<11>(
+    Page(kFernand, u"ふ……ふふ……この私が、策に嵌まるとは……。",
+        u"見事な手際……誰の、差し金です……？",
+        u"……ああ、聞くまでもありませんか……。"));
+constexpr auto kAssassinated12 = Assassinated<12>(
+    Page(kPierre, u"あ、あなた……何を……！",
+        u"ま、まだ……今日の帳簿を、つけ終えて……いないのに……。",
+        u"……困り、ましたね……。"));
+constexpr auto kAssassinated13 = Assassinated<13>(
+    Page(kCelestin, u"神よ……この者の罪を、お赦しください……。",
+        u"……私は、御許へ参ります……。"));
+constexpr auto kAssassinated21 = Assassinated<21>(
+    Page(kHugues, u"ぐっ……！　不意打ち、か……！",
+        u"こんな所で……倒れるわけには……！",
+        u"くそっ……体が、動かない……。"));
+constexpr auto kAssassinated22 = Assassinated<22>(
+    Page(kSimon, u"……やられたな。",
+        u"刺客に背中を取られるとは、",
+        u"俺も……焼きが回ったもんだ……。"));
+constexpr auto kAssassinated23 = Assassinated<23>(
+    Page(kRoland, u"卑怯者め……！　正面から来い……！",
+        u"こんな……正義のかけらもない刃に……",
+        u"倒れるというのか……！"));
+constexpr auto kAssassinated24 = Assassinated<24>(
+    Page(kMarcel, u"あなたも……誰かに命じられて、こんなことを……？",
+        u"……悲しい、ことですね……。",
+        u"どうか……これで、最後に……。"));
+constexpr auto kAssassinated25 = Assassinated<25>(
+    Page(kRichard, u"騎士に刃を向けるなら、",
+        u"せめて名乗ってから……にしていただきたかった……。",
+        u"……無作法な、ことです……。"));
+constexpr auto kAssassinated26 = Assassinated<26>(
+    Page(kNoel, u"……っ！　な、なんで、僕が……。",
+        u"……はは、こんなの……聞いてない……。",
+        u"……ちょっと、痛い、かな……。"));
+constexpr auto kAssassinated27 = Assassinated<27>(
+    Page(kThibault, u"ぐはっ……！　ひ、卑怯だぞ、てめえ……！",
+        u"ちくしょう……こんな、死に方……。"));
+// Unit 28 hears the blade coming.
+constexpr auto kAssassinated28 = Join(HomeOpening<28>(), Steps(
+    FallFigure<28>(Uniform26::Read), TextWindow(), Sound(u"tav/snd/snd070.wav"),
+    Page(kVincent, u"があっ！？　てめえ、どこから湧いて出やがった！",
+        u"へ……へへ……やってくれるじゃねえか……。",
+        u"……覚えて、やがれ……。"),
+    StandFigure<28>(Uniform26::Read), EndScene()));
+constexpr auto kAssassinated29 = Assassinated<29>(
+    Page(kDamien, u"な……何者……！",
+        u"このような形で……果てるとは……。",
+        u"お役に……立てず……。"));
+constexpr auto kAssassinated30 = Assassinated<30>(
+    Page(kJulien, u"……そうか。",
+        u"ついに、追いつかれたか……。",
+        u"……これも、報いだな……。"));
+constexpr auto kAssassinated31 = Assassinated<31>(
+    Page(kLeon, u"おっと……こいつは、避けられませんでしたね……。",
+        u"やれやれ……油断大敵、ってやつか……。",
+        u"……昼寝の続きでも……しますか……。"));
+constexpr auto kAssassinated32 = Assassinated<32>(
+    Page(kBenoit, u"闇討ちとは……騎士の風上にも置けぬ……。",
+        u"無念なり……。"));
+constexpr auto kAssassinated33 = Assassinated<33>(
+    Page(kColin, u"え……あ……？",
+        u"ぼ、僕……刺されたんですか……？"));
+constexpr auto kAssassinated34 = Assassinated<34>(
+    Page(kMathias, u"この可能性は……考慮していませんでした……。",
+        u"……不覚、です……。"));
+// Unit 35 falls in its plain form, or crouches (pose 03) in the uniform.
+constexpr auto kAssassinated35 = Join(HomeOpening<35>(), Steps(
+    ServiceFigure(kLayerFigure1, 35, CharaPath<35, 0, 43, 1>(), CharaPath<35, 2, 3, 1>()), TextWindow(),
+    Page(kTheo, u"いたっ……！　な、なに……？",
+        u"う……うまく、立てないや……。",
+        u"……おかあさん……。"),
+    ServiceFigure(kLayerFigure1, 35, CharaPath<35, 0, 3, 0>(), CharaPath<35, 2, 3, 0>()), EndScene()));
+constexpr auto kAssassinated36 = Assassinated<36>(
+    Page(kGuillaume, u"……ちっ。",
+        u"背中を預ける相手など、いなかったからな……。",
+        u"……当然の、報いか……。"));
+constexpr auto kAssassinated37 = Assassinated<37>(
+    Page(kBastien, u"この傷は……もう、手当てのしようが……ありませんね……。",
+        u"……皆さんを、頼みます……。"));
+constexpr auto kAssassinated38 = Assassinated<38>(
+    Page(kCedric, u"ぐっ……！",
+        u"最後まで……務めを、果たしたかった……。",
+        u"……申し訳、ございません……。"));
+constexpr auto kAssassinated39 = Assassinated<39>(
+    Page(kOscar, u"ひっ……！　じょ、冗談だろ……？",
+        u"俺みてえな小物を、狙ってどうすんだよ……。",
+        u"……ついて、ねえなあ……。"));
+constexpr auto kAssassinated40 = Assassinated<40>(
+    Page(kMichel, u"いたい……いたいよう……。",
+        u"どうして、ミシェルに……いたいこと、するの……？",
+        u"……だれか……。"));
+constexpr auto kAssassinated41 = Assassinated<41>(Page(kMirrorKnight, u"……影に、刃は……届かぬはず……。"));
+constexpr auto kAssassinated42 = Assassinated<42>(Page(kDuskKnight, u"……闇討ちとは、皮肉なものだ……。"));
+constexpr auto kAssassinated43 = Assassinated<43>(Page(kIronKnight, u"……ぬかった。"));
+// Unit 44's scene stays on screen for the report that follows.
+constexpr auto kAssassinated44 = Assassinated<44, false>(
+    Page(kCrimsonKnight, u"俺の背中を狙うとは……いい度胸だ……ぜ……。"));
+constexpr auto kAssassinated45 = Assassinated<45>(
+    Page(kEdgar, u"あら……私が、こんな幕引きを迎えるなんて……。",
+        u"……皮肉な、ものね……。"));
+
+// ---------------------------------------------------------------- Overwork
+
+// The princess: the maid finds her with a fever.
+constexpr auto kOverwork1 = Steps(
+    Call(kOpenOverworkScene), Figure1(kMaidFalls), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様！？　姫様、しっかりなさってください！",
+        u"まあ、ひどいお熱……！"),
+    Page(kMaid, u"ご無理をなさりすぎです……。",
+        u"今日はもう、ゆっくりお休みくださいませ。"),
+    Figure1(kMaidStands), EndScene());
+constexpr auto kOverwork2 = OverworkAtHome<2>(kHallEast,
+    Page(kGodefroy, u"う、うむ……？　目の前が、ぐらりと……。",
+        u"い、いかん……宰相たる者、",
+        u"このような所で倒れるわけには……。"),
+    Page(kGodefroy, u"ぐ、ぐう……少し、休ませてもらうぞ……。",
+        u"わしがおらねば、国が回らんというのに……。"));
+constexpr auto kOverwork3 = OverworkAtHome<3>(u"tav/spr/bac/ha351100.spr",
+    Page(kRaoul, u"……くっ、体が言うことを聞かん。",
+        u"この俺が、疲れなどに膝をつくとはな……。"));
+constexpr auto kOverwork4 = OverworkAtHome<4>(kHall,
+    Page(kBalthazar, u"むう……？　足が、もつれますぞ……。",
+        u"この程度の務めで倒れるとは、",
+        u"鍛え方が足りなかったか……。"));
+constexpr auto kOverwork5 = OverworkAtHome<5>(kHall,
+    Page(kErnest, u"……少々、働きすぎましたかな。"));
+constexpr auto kOverwork6 = OverworkAtHome<6>(kHall,
+    Page(kVictor, u"……少し、疲れた。",
+        u"……眠る。",
+        u"……起こすな。"));
+constexpr auto kOverwork7 = OverworkAtHome<7>(kStudy,
+    Page(kGaston, u"ぐおお……腹は減るし、体は重てえし……。",
+        u"お、俺様としたことが……もう、動けねえ……。"));
+constexpr auto kOverwork8 = OverworkAtHome<8>(kHallEast,
+    Page(kArnaud, u"あ、あれ……？　なんだか、目が回って……。",
+        u"す、すみません……少しだけ……。"),
+    Page(kArnaud, u"いえ、大丈夫です！　まだやれます……！",
+        u"……あ、やっぱり無理かも……。",
+        u"ごめんなさい、横にならせてください……。"));
+// Unit 9 smiles it away first (pose 13), then gives in.
+constexpr auto kOverwork9 = Join(Steps(Backdrop(kStudy), Wait(10, 10)), Steps(
+    Figure1(CharaPath<9, 0, 13, 1>()), TextWindow(),
+    Page(kRene, u"ふふ、少し根を詰めすぎたようです。",
+        u"ええ、大したことはございませんよ。"),
+    Figure1(CharaPath<9, 0, 43, 1>()),
+    Page(kRene, u"……と申し上げたいところですが、",
+        u"どうにも、体が重くて……。",
+        u"今日はもう、休ませていただきます。"),
+    StandFigure<9>(Uniform26::Read), EndScene()));
+constexpr auto kOverwork10 = OverworkAtHome<10>(u"tav/spr/bac/ha211000.spr",
+    Page(kAuguste, u"なんの、これしき……。",
+        u"民が苦しんでいるというのに、",
+        u"休んでなど……いられ……ん……。"));
+constexpr auto kOverwork11 = OverworkAtHome<11>(u"tav/spr/bac/ha201000.spr",
+    Page(kFernand, u"おや……計算外ですね。",
+        u"自分の体力まで読み違えるとは……。"));
+constexpr auto kOverwork12 = OverworkAtHome<12>(kHall,
+    Page(kPierre, u"書類の山が……目の前で、揺れておりますね……。",
+        u"……少し、休憩をいただきます……。"));
+// The bishop's scene stays on screen for the report that follows.
+constexpr auto kOverwork13 = Overwork<13, false>(
+    Page(kCelestin, u"……祈りの途中で、意識が……。",
+        u"神よ、しばしの休息を、お許しください……。"));
+constexpr auto kOverwork21 = Overwork<21>(
+    Page(kHugues, u"まだ……まだやれます……！",
+        u"くっ……足に、力が入らない……。"));
+constexpr auto kOverwork22 = Overwork<22>(
+    Page(kSimon, u"……ああ、駄目だ。",
+        u"さすがに働きすぎた。",
+        u"しばらく寝かせてもらうぜ。"));
+constexpr auto kOverwork23 = Overwork<23>(
+    Page(kRoland, u"この程度で倒れるなど……不甲斐ない……！",
+        u"だが……体が、言うことを聞かん……。"));
+constexpr auto kOverwork24 = Overwork<24>(
+    Page(kMarcel, u"すみません……少し、目まいが……。",
+        u"皆さんのお役に立ちたかったのですが……。",
+        u"少しだけ、休ませてください。"));
+constexpr auto kOverwork25 = Overwork<25>(
+    Page(kRichard, u"お見苦しいところを……お見せしました……。",
+        u"しばし、休息をいただきます。"));
+constexpr auto kOverwork26 = Overwork<26>(
+    Page(kNoel, u"……だから言ったじゃないですか。",
+        u"僕、こういうの向いてないって……。",
+        u"……もう無理です。寝ます。"));
+constexpr auto kOverwork27 = Overwork<27>(
+    Page(kThibault, u"へへ……力仕事なら任せろって、言ったんだがなあ……。",
+        u"さすがに、へばっちまった……。",
+        u"ちっと、横にならせてくだせえ……。"));
+constexpr auto kOverwork28 = Overwork<28>(
+    Page(kVincent, u"ちっ……なんだってんだ……。",
+        u"チマチマした仕事ばっかりやらせやがって……。",
+        u"……少し、寝る……。"));
+constexpr auto kOverwork29 = Overwork<29>(
+    Page(kDamien, u"面目ない……。",
+        u"務めの途中で倒れるなど……。",
+        u"しばし、お暇をいただきたく……。"));
+constexpr auto kOverwork30 = Overwork<30>(
+    Page(kJulien, u"……まだだ。",
+        u"まだ、倒れるわけには……。",
+        u"……くっ……。"));
+constexpr auto kOverwork31 = Overwork<31>(
+    Page(kLeon, u"ほら、言わんこっちゃない……。",
+        u"働きすぎは、体に毒なんですよ……。"));
+constexpr auto kOverwork32 = Overwork<32>(Page(kBenoit, u"……不覚……。"));
+constexpr auto kOverwork33 = Overwork<33>(
+    Page(kColin, u"ふ、ふにゃあ……。",
+        u"す、すみません……がんばりすぎちゃいました……。",
+        u"ちょっとだけ、休ませてください……。"));
+constexpr auto kOverwork34 = Overwork<34>(
+    Page(kMathias, u"疲労の蓄積を、見誤りました……。",
+        u"休息は……合理的な判断、です……。"));
+constexpr auto kOverwork35 = Overwork<35>(
+    Page(kTheo, u"はあ、はあ……ぼ、僕、まだ大丈夫……",
+        u"……じゃ、ないかも……。",
+        u"目の前が、ぐるぐるする……。"));
+constexpr auto kOverwork36 = Overwork<36>(Page(kGuillaume, u"……少し、眠る。"));
+constexpr auto kOverwork37 = Overwork<37>(
+    Page(kBastien, u"人の体を気遣ってばかりで、",
+        u"自分のことを忘れていました……。",
+        u"医者の不養生、ですね……。"));
+constexpr auto kOverwork38 = Overwork<38>(
+    Page(kCedric, u"務めを……果たさねば……。",
+        u"……申し訳、ありません……。"));
+constexpr auto kOverwork39 = Overwork<39>(
+    Page(kOscar, u"もう駄目だあ……一歩も動けねえ……。",
+        u"給金の分は、とっくに働いたよなあ……？"));
+constexpr auto kOverwork40 = Overwork<40>(
+    Page(kMichel, u"ミシェル、もう、へとへと……。",
+        u"おめめが、とじちゃう……。",
+        u"……すう、すう……。"));
+constexpr auto kOverwork41 = Overwork<41>(Page(kMirrorKnight, u"……鏡にも、休息は要る……。"));
+constexpr auto kOverwork42 = Overwork<42>(Page(kDuskKnight, u"……しばし、闇に身を沈める……。"));
+constexpr auto kOverwork43 = Overwork<43>(Page(kIronKnight, u"……休む。"));
+constexpr auto kOverwork44 = Overwork<44>(Page(kCrimsonKnight, u"くそっ……俺の炎が、くすぶってやがる……！"));
+constexpr auto kOverwork45 = Overwork<45>(
+    Page(kEdgar, u"ふう……さすがに、少し疲れたわ。",
+        u"しばらく休ませてもらうわね。"));
+
+constexpr SceneDef kLossScenes[] = {
+    SceneFunction(u"DisgraceLine", &DisgraceLine1, 1),
+    AsMember(u"DisgraceLine", 2, kDisgrace2), AsMember(u"DisgraceLine", 3, kDisgrace3),
+    AsMember(u"DisgraceLine", 4, kDisgrace4), AsMember(u"DisgraceLine", 5, kDisgrace5),
+    AsMember(u"DisgraceLine", 6, kDisgrace6), AsMember(u"DisgraceLine", 7, kDisgrace7),
+    AsMember(u"DisgraceLine", 8, kDisgrace8), AsMember(u"DisgraceLine", 9, kDisgrace9),
+    AsMember(u"DisgraceLine", 10, kDisgrace10), AsMember(u"DisgraceLine", 11, kDisgrace11),
+    AsMember(u"DisgraceLine", 12, kDisgrace12), AsMember(u"DisgraceLine", 13, kDisgrace13),
+    AsMember(u"DisgraceLine", 21, kDisgrace21), AsMember(u"DisgraceLine", 22, kDisgrace22),
+    AsMember(u"DisgraceLine", 23, kDisgrace23), AsMember(u"DisgraceLine", 24, kDisgrace24),
+    AsMember(u"DisgraceLine", 25, kDisgrace25), AsMember(u"DisgraceLine", 26, kDisgrace26),
+    AsMember(u"DisgraceLine", 27, kDisgrace27), AsMember(u"DisgraceLine", 28, kDisgrace28),
+    AsMember(u"DisgraceLine", 29, kDisgrace29), AsMember(u"DisgraceLine", 30, kDisgrace30),
+    AsMember(u"DisgraceLine", 31, kDisgrace31), AsMember(u"DisgraceLine", 32, kDisgrace32),
+    AsMember(u"DisgraceLine", 33, kDisgrace33), AsMember(u"DisgraceLine", 34, kDisgrace34),
+    AsMember(u"DisgraceLine", 35, kDisgrace35), AsMember(u"DisgraceLine", 36, kDisgrace36),
+    AsMember(u"DisgraceLine", 37, kDisgrace37), AsMember(u"DisgraceLine", 38, kDisgrace38),
+    AsMember(u"DisgraceLine", 39, kDisgrace39), AsMember(u"DisgraceLine", 40, kDisgrace40),
+    AsMember(u"DisgraceLine", 41, kDisgrace41), AsMember(u"DisgraceLine", 42, kDisgrace42),
+    AsMember(u"DisgraceLine", 43, kDisgrace43), AsMember(u"DisgraceLine", 44, kDisgrace44),
+    AsMember(u"DisgraceLine", 45, kDisgrace45),
+
+    AsMember(u"DeathLine", 1, kDeath1),
+    AsMember(u"DeathLine", 2, kDeath2), AsMember(u"DeathLine", 3, kDeath3),
+    AsMember(u"DeathLine", 4, kDeath4), AsMember(u"DeathLine", 5, kDeath5),
+    AsMember(u"DeathLine", 6, kDeath6), AsMember(u"DeathLine", 7, kDeath7),
+    AsMember(u"DeathLine", 8, kDeath8), AsMember(u"DeathLine", 9, kDeath9),
+    AsMember(u"DeathLine", 10, kDeath10), AsMember(u"DeathLine", 11, kDeath11),
+    AsMember(u"DeathLine", 12, kDeath12), AsMember(u"DeathLine", 13, kDeath13),
+    AsMember(u"DeathLine", 21, kDeath21), AsMember(u"DeathLine", 22, kDeath22),
+    AsMember(u"DeathLine", 23, kDeath23), AsMember(u"DeathLine", 24, kDeath24),
+    AsMember(u"DeathLine", 25, kDeath25), AsMember(u"DeathLine", 26, kDeath26),
+    AsMember(u"DeathLine", 27, kDeath27), AsMember(u"DeathLine", 28, kDeath28),
+    AsMember(u"DeathLine", 29, kDeath29), AsMember(u"DeathLine", 30, kDeath30),
+    AsMember(u"DeathLine", 31, kDeath31), AsMember(u"DeathLine", 32, kDeath32),
+    AsMember(u"DeathLine", 33, kDeath33), AsMember(u"DeathLine", 34, kDeath34),
+    AsMember(u"DeathLine", 35, kDeath35), AsMember(u"DeathLine", 36, kDeath36),
+    AsMember(u"DeathLine", 37, kDeath37), AsMember(u"DeathLine", 38, kDeath38),
+    AsMember(u"DeathLine", 39, kDeath39), AsMember(u"DeathLine", 40, kDeath40),
+    AsMember(u"DeathLine", 41, kDeath41), AsMember(u"DeathLine", 42, kDeath42),
+    AsMember(u"DeathLine", 43, kDeath43), AsMember(u"DeathLine", 44, kDeath44),
+    AsMember(u"DeathLine", 45, kDeath45),
+
+    SceneFunction(u"AssassinatedLine", &AssassinatedLine1, 1),
+    AsMember(u"AssassinatedLine", 2, kAssassinated2), AsMember(u"AssassinatedLine", 3, kAssassinated3),
+    AsMember(u"AssassinatedLine", 4, kAssassinated4), AsMember(u"AssassinatedLine", 5, kAssassinated5),
+    AsMember(u"AssassinatedLine", 6, kAssassinated6), AsMember(u"AssassinatedLine", 7, kAssassinated7),
+    AsMember(u"AssassinatedLine", 8, kAssassinated8), AsMember(u"AssassinatedLine", 9, kAssassinated9),
+    AsMember(u"AssassinatedLine", 10, kAssassinated10), AsMember(u"AssassinatedLine", 11, kAssassinated11),
+    AsMember(u"AssassinatedLine", 12, kAssassinated12), AsMember(u"AssassinatedLine", 13, kAssassinated13),
+    AsMember(u"AssassinatedLine", 21, kAssassinated21), AsMember(u"AssassinatedLine", 22, kAssassinated22),
+    AsMember(u"AssassinatedLine", 23, kAssassinated23), AsMember(u"AssassinatedLine", 24, kAssassinated24),
+    AsMember(u"AssassinatedLine", 25, kAssassinated25), AsMember(u"AssassinatedLine", 26, kAssassinated26),
+    AsMember(u"AssassinatedLine", 27, kAssassinated27), AsMember(u"AssassinatedLine", 28, kAssassinated28),
+    AsMember(u"AssassinatedLine", 29, kAssassinated29), AsMember(u"AssassinatedLine", 30, kAssassinated30),
+    AsMember(u"AssassinatedLine", 31, kAssassinated31), AsMember(u"AssassinatedLine", 32, kAssassinated32),
+    AsMember(u"AssassinatedLine", 33, kAssassinated33), AsMember(u"AssassinatedLine", 34, kAssassinated34),
+    AsMember(u"AssassinatedLine", 35, kAssassinated35), AsMember(u"AssassinatedLine", 36, kAssassinated36),
+    AsMember(u"AssassinatedLine", 37, kAssassinated37), AsMember(u"AssassinatedLine", 38, kAssassinated38),
+    AsMember(u"AssassinatedLine", 39, kAssassinated39), AsMember(u"AssassinatedLine", 40, kAssassinated40),
+    AsMember(u"AssassinatedLine", 41, kAssassinated41), AsMember(u"AssassinatedLine", 42, kAssassinated42),
+    AsMember(u"AssassinatedLine", 43, kAssassinated43), AsMember(u"AssassinatedLine", 44, kAssassinated44),
+    AsMember(u"AssassinatedLine", 45, kAssassinated45),
+
+    AsMember(u"OverworkCollapse", 1, kOverwork1),
+    AsMember(u"OverworkCollapse", 2, kOverwork2), AsMember(u"OverworkCollapse", 3, kOverwork3),
+    AsMember(u"OverworkCollapse", 4, kOverwork4), AsMember(u"OverworkCollapse", 5, kOverwork5),
+    AsMember(u"OverworkCollapse", 6, kOverwork6), AsMember(u"OverworkCollapse", 7, kOverwork7),
+    AsMember(u"OverworkCollapse", 8, kOverwork8), AsMember(u"OverworkCollapse", 9, kOverwork9),
+    AsMember(u"OverworkCollapse", 10, kOverwork10), AsMember(u"OverworkCollapse", 11, kOverwork11),
+    AsMember(u"OverworkCollapse", 12, kOverwork12), AsMember(u"OverworkCollapse", 13, kOverwork13),
+    AsMember(u"OverworkCollapse", 21, kOverwork21), AsMember(u"OverworkCollapse", 22, kOverwork22),
+    AsMember(u"OverworkCollapse", 23, kOverwork23), AsMember(u"OverworkCollapse", 24, kOverwork24),
+    AsMember(u"OverworkCollapse", 25, kOverwork25), AsMember(u"OverworkCollapse", 26, kOverwork26),
+    AsMember(u"OverworkCollapse", 27, kOverwork27), AsMember(u"OverworkCollapse", 28, kOverwork28),
+    AsMember(u"OverworkCollapse", 29, kOverwork29), AsMember(u"OverworkCollapse", 30, kOverwork30),
+    AsMember(u"OverworkCollapse", 31, kOverwork31), AsMember(u"OverworkCollapse", 32, kOverwork32),
+    AsMember(u"OverworkCollapse", 33, kOverwork33), AsMember(u"OverworkCollapse", 34, kOverwork34),
+    AsMember(u"OverworkCollapse", 35, kOverwork35), AsMember(u"OverworkCollapse", 36, kOverwork36),
+    AsMember(u"OverworkCollapse", 37, kOverwork37), AsMember(u"OverworkCollapse", 38, kOverwork38),
+    AsMember(u"OverworkCollapse", 39, kOverwork39), AsMember(u"OverworkCollapse", 40, kOverwork40),
+    AsMember(u"OverworkCollapse", 41, kOverwork41), AsMember(u"OverworkCollapse", 42, kOverwork42),
+    AsMember(u"OverworkCollapse", 43, kOverwork43), AsMember(u"OverworkCollapse", 44, kOverwork44),
+    AsMember(u"OverworkCollapse", 45, kOverwork45),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> LossScenes()
+{
+    return kLossScenes;
+}
+
+} // namespace GTav
