@@ -14,4 +14,7 @@ std::span<const SceneDef> HeraldScenes();
 // The death scenes (entered from the damage reactions).
 std::span<const SceneDef> DeathScenes();
 
+// The damage-reaction dispatchers of every unit.
+std::span<const SceneDef> DamageReactions();
+
 } // namespace GTav

@@ -40,6 +40,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &TrainingScenes,
     &HeraldScenes,
     &DeathScenes,
+    &DamageReactions,
     &ExplorationScenes,
 };
 

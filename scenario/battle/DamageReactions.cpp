@@ -1,0 +1,677 @@
+// Damage reactions: after each exchange of a duel (and the own side's of an
+// exploration fight) the unit's dispatcher shows its death scene, or one
+// short cut-in of the reaction its stamina and the round's damage call for:
+// beaten, untouched, or a light, medium or heavy hit. A reaction with
+// several prepared pages picks one by the turn and the round counter, so
+// the same round of the same turn always shows the same page.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleParts.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/VoiceCodes.h"
+#include "script/support/ScriptLookups.h"
+
+#include <cstdint>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Battle;
+
+enum Kind
+{
+    KindNone, // no damage
+    KindLight,
+    KindMedium,
+    KindHeavy,
+    KindDefeat, // beaten
+};
+
+enum class Pose : std::uint8_t
+{
+    Face,
+    Portrait,
+    Defeat,
+    Fixed, // the member's own sprite
+};
+
+struct Take
+{
+    Pose pose = Pose::Fixed;
+    Lines lines;
+};
+
+constexpr Take F(Lines lines)
+{
+    return { Pose::Face, lines };
+}
+constexpr Take P(Lines lines)
+{
+    return { Pose::Portrait, lines };
+}
+constexpr Take D(Lines lines)
+{
+    return { Pose::Defeat, lines };
+}
+constexpr Take X(Lines lines)
+{
+    return { Pose::Fixed, lines };
+}
+
+// The pages of one kind of reaction, in variant order.
+struct Reaction
+{
+    int count = 0;
+    Take take[4];
+};
+
+constexpr Reaction R(Take a)
+{
+    return { 1, { a } };
+}
+constexpr Reaction R(Take a, Take b, Take c)
+{
+    return { 3, { a, b, c } };
+}
+constexpr Reaction R(Take a, Take b, Take c, Take d)
+{
+    return { 4, { a, b, c, d } };
+}
+
+struct ReactionRow
+{
+    int unit;
+    int bank; // the voice bank of the reactions (scene 04); 0: not voiced
+    const char16_t* sprite; // the fixed sprite of the member
+    Reaction kind[4]; // none, light, medium, heavy
+    Take defeat;
+};
+
+constexpr int kReactionScene = 4;
+constexpr const char16_t* kEffects[] = {
+    nullptr,
+    u"tav/spr/bac/hb070003.spr",
+    u"tav/spr/bac/hb060003.spr",
+    u"tav/spr/bac/hb080003.spr",
+    u"tav/spr/bac/hb000202.spr",
+};
+constexpr const char16_t* kMaidDowncast = u"tav/spr/cha/ca010501.spr";
+
+// clang-format off
+constexpr ReactionRow kReactions[] = {
+    { 1, 291, nullptr, {
+        R(F(L(u"ふふっ、当たりませんよ！", u"姫様のお世話で鍛えた身のこなし、", u"甘く見ないでくださいね！")),
+          F(L(u"平気です、まだまだいけます！")),
+          F(L(u"あら、今のは攻撃だったんですか？", u"全然痛くありませんでした！")),
+          P(L(u"よしっ、しのぎました！", u"姫様、見ていてくださいね！"))),
+        R(D(L(u"いたっ……！", u"で、でも、これくらい平気です！")),
+          F(L(u"かすり傷です！", u"姫様のためなら、なんてことありません！")),
+          F(L(u"きゃっ……！", u"もう、服が破れちゃったじゃないですか！")),
+          D(L(u"うう……痛いです……", u"でも、まだ負けません！"))),
+        R(D(L(u"きゃあっ！")), D(L(u"うっ……効きました……！")), D(L(u"あうっ……！　ま、まだです……！")),
+          D(L(u"くうっ……負けない……！"))),
+        R(D(L(u"ああっ……！", u"ひ、姫様……わたし……")),
+          D(L(u"きゃあああっ！")),
+          D(L(u"はぁ、はぁ……", u"膝が……笑って……", u"でも、まだ……倒れるわけには……！"))) },
+      {} },
+    { 2, 0, u"tav/spr/cha/ca030001.spr", {
+        R(X(L(u"ふん、そのような剣、この宰相には届かぬわ！"))),
+        R(X(L(u"むっ……！", u"この宰相の衣を汚すとは、無礼者め！"))),
+        R(X(L(u"ぐぬっ……おのれ……！"))),
+        R(X(L(u"ぐおおっ……！", u"こ、このわしが……こんな若造に……！"))) },
+      X(L(u"ま、待て……待つのだ……！", u"わしを誰だと思っておる……", u"宰相ゴドフロワであるぞ……")) },
+    { 3, 4691, u"tav/spr/cha/ca050001.spr", {
+        R(F(L(u"ふん。")), F(L(u"遅い。")), F(L(u"その程度か。")),
+          F(L(u"くだらん。", u"俺に傷をつけたければ、本気で来い。"))),
+        R(F(L(u"……かすったか。")), P(L(u"ほう、少しはやるようだな。", u"だが、それだけだ。")),
+          F(L(u"ちっ……。", u"虫に刺されたほどにも感じんな。")), F(L(u"面白い。もっと来い。"))),
+        R(F(L(u"ぐっ……！")), P(L(u"……やるではないか。", u"久しぶりに血が騒ぐ。")),
+          F(L(u"ちっ、調子に乗るなよ。")), P(L(u"この俺に血を流させるとはな……。"))),
+        R(P(L(u"ぐうっ……！", u"貴様……ただでは済まさんぞ……！")),
+          P(L(u"……ふ、ふふ……", u"いいぞ……それでこそ斬り甲斐がある……")),
+          P(L(u"がはっ……！", u"この俺が……膝を突くだと……！")),
+          P(L(u"おのれ……！"))) },
+      X(L(u"馬鹿な……この俺が……", u"貴様ごときに……", u"……覚えていろ……")) },
+    { 4, 4691, u"tav/spr/cha/cb000001.spr", {
+        R(P(L(u"温いわっ！")), P(L(u"効かぬ効かぬ！")), P(L(u"その程度で、このバルタザールは倒れんぞ！")),
+          P(L(u"見切ったり！", u"若いの、剣筋が素直すぎるぞ。", u"もっと腰を入れて打ち込んでこい！"))),
+        R(P(L(u"ぬうっ、かすり傷よ！")), P(L(u"ほう、やりおるわ！", u"だが、まだまだ浅い！")),
+          P(L(u"ぬるい、ぬるいぞ！")), P(L(u"なんの、これしき！"))),
+        R(D(L(u"ぐぬうっ……！")), P(L(u"ぬっ……今のは効いたぞ！")),
+          P(L(u"見事な一撃よ……！", u"だが、まだ終わらんぞ！")), D(L(u"ぬおおっ……！"))),
+        R(D(L(u"ぐはあっ……！", u"こ、これしきで……倒れるものか……！")), D(L(u"ぐおおおっ！")),
+          D(L(u"ぬうっ……老いたか……", u"いや、まだだ……！")), D(L(u"がはっ……！"))) },
+      X(L(u"む、無念……！", u"この老骨、もはや立てぬわ……")) },
+    { 5, 0, u"tav/spr/cha/cb010001.spr", {
+        R(F(L(u"計算通りです。")), F(L(u"おやおや。", u"その程度の攻撃は、想定の範囲内ですよ。")),
+          F(L(u"無駄な労力ですね。", u"もう少し効率を考えてはいかがです？")),
+          F(L(u"ふむ、見切りましたよ。", u"あなたの剣筋には癖がある。", u"読むのは難しくありません。"))),
+        R(F(L(u"っ……！", u"これは少々、見積もりが甘かったようですね。")), F(L(u"かすり傷です、問題ありません。")),
+          F(L(u"おっと……", u"損害は軽微、といったところですか。")),
+          F(L(u"なるほど、", u"少しは計算に入れておくべきでしたね。", u"修正しましょう。"))),
+        R(D(L(u"ぐっ……！")), P(L(u"これは……痛手ですね……", u"想定外の損失です……")),
+          P(L(u"くっ、計算が狂う……！", u"少し、立て直さねば……")), D(L(u"うぐっ……！", u"収支が……合いませんね……"))),
+        R(D(L(u"がはっ……！")), D(L(u"ぐ、ううっ……！")), P(L(u"まずい……", u"このままでは、破綻する……！")),
+          P(L(u"ば、馬鹿な……", u"私の計算に、誤りなど……！"))) },
+      X(L(u"ここまで、ですか……", u"損切りの時、というわけですね……", u"降参いたします……")) },
+    { 6, 0, u"tav/spr/cha/cb020001.spr", {
+        R(F(L(u"……ふん。")), F(L(u"……効かん。")), F(L(u"……それで終わりか。", u"くだらん。")), F(L(u"……遅い。"))),
+        R(F(L(u"……ちっ。", u"かすっただけだ。")), F(L(u"……。", u"……この程度、", u"傷のうちに入らん。")),
+          F(L(u"……っ。", u"気にするな、大したことはない。")), F(L(u"……少しは、やるようだな。", u"だが、それだけだ。"))),
+        R(P(L(u"……ぐっ。")), D(L(u"……っ、くそ……！")), F(L(u"……今のは、効いた。")), P(L(u"……ちっ……", u"油断した……"))),
+        R(D(L(u"ぐあっ……！", u"……まだ、だ……")), D(L(u"……くっ……", u"こんな、ところで……")),
+          P(L(u"……はぁ、はぁ……", u"……倒れるわけには……", u"いかない……")),
+          P(L(u"……が、はっ……", u"……まだ、終わっていない……"))) },
+      X(L(u"……くそ……", u"……体が……動かん……", u"……俺の、負けだ……")) },
+    { 7, 0, u"tav/spr/cha/cb030001.spr", {
+        R(F(L(u"がっはっは！", u"蚊に刺されたほどにも感じねえぞ！")), F(L(u"おいおい、", u"それで攻撃のつもりかよ！")),
+          F(L(u"ぬるい！　ぬるすぎるぜ！", u"もっと腰を入れて来いやあ！")),
+          F(L(u"どうした、どうした！", u"俺様はピンピンしてるぜ！"))),
+        R(P(L(u"おっ、ちったぁやるじゃねえか！")), P(L(u"いってえ！", u"だが、こんなもん屁でもねえ！")),
+          F(L(u"ぬおっ！", u"へへっ、かすり傷だ！", u"酒でも塗っときゃ治るぜ！")),
+          F(L(u"がっはっは！", u"いいぞいいぞ、", u"そうこなくっちゃ面白くねえ！"))),
+        R(F(L(u"ぐおっ！", u"や、やりやがったな！")), F(L(u"いっててて……", u"こりゃあ効いたぜ……！")),
+          F(L(u"ぐぬぬ……！", u"この俺様に一発入れるたあ、", u"いい度胸してやがる！")),
+          F(L(u"がはっ……！", u"へ、へへ……", u"ようやく体が温まってきたぜ！"))),
+        R(D(L(u"ぐはあっ！", u"こ、この野郎……！")), F(L(u"ぐ、ぐおお……", u"な、なんの……", u"まだまだあ！")),
+          P(L(u"が、がっはっは……", u"さすがに……", u"ちいと効いたぜ……")),
+          P(L(u"ぬおおおっ……！", u"俺様を……", u"なめるなよお……！"))) },
+      X(L(u"が、がっはっは……", u"参った参った……", u"今日のところは、俺様の負けだ……")) },
+    { 8, 0, u"tav/spr/cha/cb040001.spr", {
+        R(F(L(u"よ、よけられた……！")), F(L(u"あ、当たらなかった……？")), F(L(u"た、助かった……")),
+          F(L(u"ふう……", u"ぼ、僕だって、よけるくらいは……！"))),
+        R(D(L(u"い、痛っ……！", u"で、でも、まだ大丈夫……です……")), D(L(u"ひっ……！", u"か、かすっただけ……だよね……？")),
+          F(L(u"うう……", u"や、やっぱり怖い……")), D(L(u"あうっ……！"))),
+        R(D(L(u"うわあっ！", u"い、痛い……痛いよ……")), D(L(u"ひいっ……！", u"ち、血が……！")),
+          D(L(u"う、うう……", u"も、もう逃げたい……")), D(L(u"あぐっ……！", u"で、でも、逃げちゃだめだ……！"))),
+        R(D(L(u"うわああっ！")), D(L(u"げほっ……", u"ぼ、僕……", u"死んじゃうのかな……")),
+          D(L(u"い、いやだ……", u"まだ……", u"倒れたくない……！")), D(L(u"う、うう……", u"も、もう……だめかも……"))) },
+      X(L(u"ご、ごめんなさい……", u"僕の……負けです……", u"もう、許してください……")) },
+    { 9, 0, u"tav/spr/cha/cb050001.spr", {
+        R(D(L(u"ああ、どうか剣をお収めください……", u"無益な争いは、何も生みません。")),
+          D(L(u"よけるので精一杯です……", u"私は、争いごとは苦手なのですよ。")),
+          D(L(u"危ないところでした……", u"お互い、怪我のないうちに……")),
+          F(L(u"ほっ……", u"当たらずに済みましたね。", u"このまま終われば良いのですが。"))),
+        R(D(L(u"うっ……", u"いえ、大丈夫です、これくらい……")), F(L(u"かすり傷です。", u"どうかお気になさらず。")),
+          F(L(u"痛っ……", u"やはり、剣は恐ろしいものですね。")), F(L(u"少し、かすりましたか。", u"ですが、まだ立っていられます。"))),
+        R(F(L(u"うぐっ……！")), F(L(u"くっ……", u"これは、なかなか……")),
+          F(L(u"痛みますね……", u"ですが、領民の痛みに比べれば、", u"これしきのこと……")),
+          F(L(u"ぐっ……", u"争いとは、", u"やはり悲しいものです……"))),
+        R(P(L(u"ぐああっ……！")), P(L(u"はぁ……はぁ……", u"私は、まだ……", u"倒れるわけにはいかないのです……")),
+          D(L(u"う、うう……", u"神よ……", u"どうか、お守りください……")),
+          D(L(u"ここまで、でしょうか……", u"いえ……", u"まだ、まだです……"))) },
+      X(L(u"私の負けです……", u"どうか、これ以上の争いは……", u"おやめください……")) },
+    { 10, 0, u"tav/spr/cha/cb060001.spr", {
+        R(F(L(u"正義の前に、その剣は届かぬ！")), F(L(u"甘い！", u"そのような邪剣で、我は倒せぬ！")), F(L(u"見切った！")),
+          F(L(u"ふん、未熟なり。", u"剣には心が宿るもの。", u"貴様の剣には、それが足りぬ。"))),
+        R(F(L(u"むっ……！", u"かすり傷だ、構わぬ！")), F(L(u"なかなかやる。", u"だが、正義は折れぬ！")),
+          F(L(u"この程度で我が膝は折れぬ！")), F(L(u"ほう……", u"少しは骨のある者のようだな。", u"だが、まだ足りぬ！"))),
+        R(D(L(u"ぐっ……！", u"不覚……！")), D(L(u"ぐはっ……！")), P(L(u"くっ……", u"正義の剣が、押されるとは……！")),
+          F(L(u"ぬうっ……", u"やるではないか。", u"だが、正義は最後に勝つ！"))),
+        R(D(L(u"ぐあああっ！")), D(L(u"が、はっ……！")), D(L(u"ば、馬鹿な……", u"正義が……敗れるというのか……！")),
+          P(L(u"まだだ……！", u"民のためにも、ここで倒れるわけには……！"))) },
+      X(L(u"無念……", u"我が正義は、", u"貴様の剣に及ばなかったか……")) },
+    { 11, 0, u"tav/spr/cha/cb070001.spr", {
+        R(F(L(u"ふふ、読み通りです。")), F(L(u"おや、外れましたね。", u"狙いが正直すぎますよ。")),
+          F(L(u"残念でした。", u"あなたの動きは、", u"すべて見えていますよ。")),
+          F(L(u"ふふ……", u"焦りは禁物ですよ。", u"もっと考えて剣を振りなさい。"))),
+        R(D(L(u"っ……！", u"これは、少々計算違いでしたね。")), F(L(u"おっと。", u"少しばかり、油断しましたか。")),
+          F(L(u"かすり傷です。", u"この程度で私の策は", u"崩れませんよ。")),
+          F(L(u"ふふ、なかなかやりますね。", u"ですが、", u"それも想定のうちです。"))),
+        R(F(L(u"ぐっ……", u"これは、想定外ですね……")), F(L(u"くっ……", u"私としたことが……", u"読みを誤るとは……")),
+          P(L(u"やってくれましたね……", u"この借りは、高くつきますよ……")),
+          P(L(u"痛みますね……", u"ですが、", u"次の手はもう打ってあります……"))),
+        R(F(L(u"がはっ……！", u"ば、馬鹿な……！")), P(L(u"ぐ、うう……", u"私の策が……破られる……？")),
+          D(L(u"ぐあっ……", u"ま、まずい……", u"このままでは……")),
+          P(L(u"くっ……", u"最後の一手は……", u"まだ残っています……"))) },
+      X(L(u"ふ、ふふ……", u"完敗、ですね……", u"今回は、あなたに花を持たせましょう……")) },
+    { 12, 0, u"tav/spr/cha/cb080001.spr", {
+        R(F(L(u"おっと、危ない。", u"まったく、乱暴な方ですね。")),
+          F(L(u"当たりませんよ。", u"剣を振る前に、", u"作法から学び直しなさいませ。")),
+          F(L(u"お見通しです。", u"その程度では、襟ひとつ乱れません。")),
+          F(L(u"おや、外れましたね。", u"もう少し丁寧に狙いなさいませ。"))),
+        R(D(L(u"痛っ……！")), D(L(u"なんと……", u"袖が裂けてしまったではありませんか！")),
+          P(L(u"くっ……", u"かすり傷とはいえ、", u"見過ごせませんね。")), D(L(u"あいたた……", u"これでは身なりが台無しです……"))),
+        R(D(L(u"ぐうっ……！")), D(L(u"これは……", u"少々、痛みますね……", u"ですが、取り乱したりはしませんよ……")),
+          D(L(u"くっ……", u"何という粗暴な剣……", u"品位の欠片もない……！")),
+          D(L(u"うっ……", u"血の染みは、", u"なかなか落ちないのですよ……！"))),
+        R(F(L(u"ぐあっ……！", u"こ、これは……", u"さすがに、こたえますね……")), D(L(u"が、はっ……", u"ま、まだ……まだです……")),
+          D(L(u"う、うう……", u"こんな無様な姿を、", u"人前で晒すとは……")),
+          D(L(u"はぁ……はぁ……", u"膝を突くなど……", u"なんという不作法……"))) },
+      X(L(u"参りました……", u"これ以上は……", u"見苦しい真似をするだけですね……")) },
+    { 21, 4691, nullptr, {
+        R(F(L(u"よしっ、見えた！", u"その動き、読めてますよ！")), F(L(u"当たりません！")), F(L(u"まだまだ！")),
+          P(L(u"ふう……危なかった。", u"でも、負けませんよ！"))),
+        R(D(L(u"くっ……！", u"か、かすっただけです！")), F(L(u"いてっ……", u"でも、これくらい平気です！")),
+          P(L(u"やりますね……！", u"でも、俺だって負けません！")), D(L(u"うっ……", u"まだまだ、これからです！"))),
+        R(D(L(u"ぐっ……！", u"い、今のは効いた……")), D(L(u"うあっ……！", u"くそっ、", u"足に来てる……！")),
+          D(L(u"ぐうっ……", u"で、でも、まだ立てる……！")), P(L(u"はぁ、はぁ……", u"強い……", u"でも、俺は諦めない！"))),
+        R(D(L(u"ぐああっ！", u"ま、まだ……", u"倒れるわけには……！")), D(L(u"が、はっ……", u"体が……", u"言うことを、聞かない……")),
+          D(L(u"ぐっ……", u"こ、ここまでか……いや、まだだ！"))) },
+      D(L(u"す、すみません……", u"もう、立てません……")) },
+    { 22, 4691, nullptr, {
+        R(F(L(u"遅いな。")), F(L(u"当たらねえよ。")), F(L(u"見え見えだ。")), P(L(u"おっと、危ねえ危ねえ。"))),
+        R(F(L(u"ちっ、かすったか。")), F(L(u"へえ、", u"少しはやるじゃねえか。")), F(L(u"おっと……", u"今のはちょいと油断したな。")),
+          P(L(u"かすり傷だ、気にすんな。"))),
+        R(F(L(u"ぐっ……やるな。")), F(L(u"ちっ、効いたぜ……")), F(L(u"くそ、ツイてねえ……")), F(L(u"いってえな……"))),
+        R(D(L(u"ぐあっ……！")), D(L(u"が、はっ……", u"こいつは、割に合わねえ……")),
+          D(L(u"くそっ……", u"ここで終わるつもりはねえぞ……")), P(L(u"へっ……まだ、やれるさ……"))) },
+      D(L(u"ちっ……", u"今日は、俺の負けにしといてやる……")) },
+    { 23, 4391, nullptr, {
+        R(F(L(u"甘い！", u"正しき剣は、そう簡単には届かない！")), F(L(u"見切った！", u"その剣には、", u"迷いがある！")),
+          F(L(u"当たらぬ！", u"己を信じぬ剣など、恐るるに足らず！")),
+          F(L(u"まだまだ！", u"この程度では、", u"俺の正義は揺るがない！"))),
+        R(F(L(u"くっ……！", u"かすり傷だ、構うものか！")), F(L(u"なかなかやる……", u"だが、正義は折れない！")),
+          F(L(u"っ……！", u"この痛み、覚えておこう！")), F(L(u"ふっ、いい太刀筋だ。", u"相手にとって不足はない！"))),
+        R(D(L(u"ぐうっ……！")), D(L(u"ぐっ……", u"やるな……だが、まだだ！")), F(L(u"効いたぞ……今のは！")),
+          D(L(u"くっ……", u"この程度で、膝を折るものか……！"))),
+        R(D(L(u"ぐああっ！", u"ま、負けるわけには……！")), D(L(u"が、はっ……！")),
+          D(L(u"はぁ、はぁ……", u"まだだ……", u"まだ、俺の剣は折れていない……！"))) },
+      D(L(u"くっ……", u"見事だ……", u"俺の、負けだ……")) },
+    { 24, 4391, nullptr, {
+        R(F(L(u"当たりませんよ。")), F(L(u"どうか、剣をお収めください。", u"これ以上、", u"争う意味などないはずです。")),
+          F(L(u"よけるのは得意なんです。", u"争いは、好きではありませんから。")),
+          F(L(u"危ないところでした……", u"できることなら、", u"誰も傷つけずに終わりたい……"))),
+        R(D(L(u"うっ……", u"痛みには、慣れないものですね……")), D(L(u"あっ……", u"かすっただけです、大丈夫……")),
+          F(L(u"っ……", u"この痛みも、", u"争いの代償なのですね……")),
+          P(L(u"少し、かすりましたか……", u"ですが、", u"まだ倒れるわけにはいきません。"))),
+        R(D(L(u"ぐっ……！", u"これは、効きました……")), D(L(u"うう……", u"痛い……", u"ですが、まだ……")),
+          D(L(u"くっ……", u"やはり、剣は悲しいものです……")), D(L(u"あうっ……", u"争いは、", u"こんなにも痛いものなのですね……"))),
+        R(D(L(u"ぐああっ……！", u"わ、私は……", u"まだ……")), D(L(u"はぁ……はぁ……", u"どうして……", u"こんなことに……")),
+          D(L(u"う、ううっ……", u"それでも……", u"私は、立たなければ……"))) },
+      D(L(u"もう……", u"これ以上は……", u"戦えません……")) },
+    { 25, 4691, nullptr, {
+        R(F(L(u"お見事な太刀筋ですが、", u"届いてはおりませんな。")), F(L(u"見切らせていただきました。")),
+          F(L(u"失礼、", u"かわさせていただきました。")),
+          F(L(u"騎士たる者、", u"この程度で動じてはなりません。", u"さあ、続けましょう。"))),
+        R(F(L(u"かすり傷でございます。")), F(L(u"お見事。", u"ですが、まだ浅うございます。")), P(L(u"……っ、やりますな。")),
+          F(L(u"この程度、何ほどのことも。"))),
+        R(D(L(u"ぐっ……！")), D(L(u"う……効きましたな……")), D(L(u"くっ……不覚……！")),
+          D(L(u"ぐうっ……", u"騎士の名にかけて、まだ倒れませぬ……！"))),
+        R(D(L(u"ぐあっ……！")), P(L(u"はぁ……はぁ……", u"さすが、", u"と申し上げておきましょう……")),
+          D(L(u"が、はっ……", u"まだ、膝をつくわけには……")), D(L(u"ぬ、うう……！"))) },
+      D(L(u"参りました……", u"見事なお手並みでございました……")) },
+    { 26, 4691, nullptr, {
+        R(F(L(u"……遅いですね。")), F(L(u"……当たりませんよ。")), F(L(u"……はあ。", u"その程度ですか。", u"拍子抜けですね。")),
+          F(L(u"……見えてますよ。", u"もう少し本気でどうぞ。"))),
+        R(F(L(u"……っ。", u"かすっただけです。")), D(L(u"……痛っ。", u"少し、油断しました。")),
+          F(L(u"……へえ。", u"少しはやるんですね。")), D(L(u"……くっ。", u"面倒ですね……"))),
+        R(D(L(u"……ぐっ。", u"今のは、効きました……")), D(L(u"……くっ……", u"……まずい、ですね……", u"足が……")),
+          D(L(u"……痛い……", u"……でも、まだ……")), D(L(u"……っ、", u"やってくれますね……"))),
+        R(D(L(u"……が、はっ……", u"……これは、まずい……")), D(L(u"……うあっ……！")),
+          D(L(u"……はぁ、はぁ……", u"……僕は、まだ……"))) },
+      D(L(u"……ここまで、ですね……", u"……僕の、負けです……", u"……悔しいな……")) },
+    { 27, 4691, nullptr, {
+        R(F(L(u"へっ、効かねえな！")), F(L(u"なんともねえぜ！")), F(L(u"おう、そんなもんかい。", u"俺の体は頑丈にできてるんでね！")),
+          F(L(u"どうした、どうした！", u"もっと思いっきり来てくだせえ！"))),
+        R(F(L(u"おっ、", u"ちょいとかすったな！")), F(L(u"いてて……", u"だが、こんなもん屁でもねえ！")),
+          F(L(u"へへっ、", u"いい腕してるじゃねえか！")),
+          F(L(u"ぬおっ！", u"ま、こんくらいなら", u"畑仕事の怪我と変わらねえや！"))),
+        R(D(L(u"ぐおっ……！", u"こ、こいつは効いた……")), D(L(u"いってえ……！", u"やりやがったな……！")),
+          F(L(u"ぐっ……", u"だが、俺ぁまだ倒れねえぞ！")), F(L(u"う、うおお……", u"さすがに今のは、", u"ちいと堪えたぜ……"))),
+        R(D(L(u"ぐああっ……！", u"こ、この……", u"まだまだあ……！")), D(L(u"がはっ……！")),
+          D(L(u"はぁ、はぁ……", u"す、すまねえ……", u"ちいと、足にきちまった……"))) },
+      D(L(u"す、すまねえ……", u"俺ぁ、もう……", u"立てねえや……")) },
+    { 28, 0, nullptr, {
+        R(F(L(u"へっ、どこ狙ってんだよ！")), P(L(u"遅え遅え！")), F(L(u"はっ！", u"そんなへなちょこ剣が当たるかよ！")),
+          F(L(u"効かねえな！"))),
+        R(P(L(u"ちっ、かすりやがった！")), F(L(u"いってえな、この野郎！")), P(L(u"へっ、ちったぁやるじゃねえか！")),
+          P(L(u"ちっ……", u"血が騒ぐじゃねえか！"))),
+        R(F(L(u"ぐっ……てめえ！")), P(L(u"ちくしょう、効いたぜ……！")), P(L(u"くそがっ……！")),
+          P(L(u"ぐあっ……", u"やりやがったな、てめえ……！"))),
+        R(D(L(u"ぐはあっ……！")), D(L(u"が、はっ……！")), P(L(u"ま、まだだ……まだ暴れ足りねえ……！")),
+          P(L(u"くっそお……！"))) },
+      P(L(u"ちっ……", u"今日のところは", u"引いてやるよ……")) },
+    { 29, 0, nullptr, {
+        R(F(L(u"見切りました。")), P(L(u"お見事、ですが届きません。")), P(L(u"危ないところでした。")),
+          F(L(u"まだまだ、これからです。"))),
+        R(F(L(u"かすり傷です、ご心配なく。")), F(L(u"っ……やりますね。")), F(L(u"この程度、何ともありません。")),
+          F(L(u"少し、かすりましたか。"))),
+        R(D(L(u"ぐっ……不覚……！")), F(L(u"効きました……ですが、まだ！")), D(L(u"うっ……！")),
+          F(L(u"くっ……やはり、お強い……！"))),
+        R(P(L(u"ま、まだ……倒れるわけには……！")), D(L(u"ぐああっ……！")), D(L(u"が、はっ……！")),
+          D(L(u"む、無念……まだ……！"))) },
+      D(L(u"申し訳、ありません……", u"これ以上は……", u"戦えそうにありません……")) },
+    { 30, 0, nullptr, {
+        R(F(L(u"……届きません。", u"この身は、主のためにあるのですから。")), F(L(u"……見えています。", u"その剣筋は。")),
+          F(L(u"……まだ、倒れません。", u"倒れるわけにはいかない。")), F(L(u"……落ち着いて。", u"私は、大丈夫です。"))),
+        R(D(L(u"……っ。", u"かすっただけです……", u"まだ、戦えます。")),
+          P(L(u"……少し、油断しました。", u"ですが、", u"この程度で退くわけには。")),
+          F(L(u"……痛みなど。", u"主が受ける痛みに比べれば、", u"何ほどのこともありません。")),
+          F(L(u"……かすり傷です。", u"続けましょう。"))),
+        R(D(L(u"……ぐっ……！")), F(L(u"……効きました……", u"ですが……", u"まだ、立てます。")),
+          F(L(u"……くっ……", u"やりますね……")), P(L(u"……この程度で、", u"膝を折るわけには……"))),
+        R(D(L(u"……がはっ……", u"……まだ……", u"まだです……")), D(L(u"……ぐ、うう……", u"……主よ……")),
+          D(L(u"……はぁ……はぁ……", u"……ここで倒れては……", u"……お守りできない……")),
+          P(L(u"……まだ……", u"……私は……", u"……戦えます……"))) },
+      D(L(u"……申し訳、ありません……", u"……もう……", u"……立てません……")) },
+    { 31, 0, nullptr, {
+        R(F(L(u"おっと、危ない危ない。")), F(L(u"やれやれ、", u"そう焦らないでくださいよ。")), F(L(u"残念、外れです。")),
+          F(L(u"当たりませんねえ。"))),
+        R(D(L(u"いてて……", u"かすっちまいましたか。")), F(L(u"ま、かすり傷ですよ。")), F(L(u"おやおや、やりますねえ。")),
+          F(L(u"ちょっと油断しましたかね。"))),
+        R(P(L(u"やれやれ……", u"今のは、ちょっと", u"効きましたよ……")), P(L(u"っつ……痛いですねえ。")),
+          F(L(u"おっと……こいつは参った。")), P(L(u"やりますねえ、本気で。"))),
+        R(D(L(u"ぐっ……こりゃまずい……！")), D(L(u"が、はっ……！")),
+          D(L(u"やれやれ……", u"年貢の納め時、ってやつですかね……")), D(L(u"ぐあっ……！"))) },
+      D(L(u"やれやれ……", u"降参、降参ですよ……", u"もう、勘弁してください……")) },
+    { 32, 0, nullptr, {
+        R(P(L(u"見切ったり！")), F(L(u"笑止！")), F(L(u"その程度、児戯に等しい。")), F(L(u"未熟なり！"))),
+        R(F(L(u"かすり傷にすぎぬ。")), F(L(u"ほう、やりおる。")), F(L(u"この程度、何ほどのこともなし。")), F(L(u"ぬるい！"))),
+        R(F(L(u"ぬうっ……やりおる！")), D(L(u"ぐっ……不覚！")), F(L(u"効いたぞ……見事なり！")), D(L(u"ぐぬうっ……！"))),
+        R(D(L(u"ぐおおっ……！")), D(L(u"が、はっ……！")), D(L(u"ぬ、うう……まだ……！")), D(L(u"む、無念……！"))) },
+      D(L(u"見事なり……", u"この勝負、我が負けなり……")) },
+    { 33, 0, nullptr, {
+        R(P(L(u"よ、よけられた……！")), F(L(u"あ、当たらなかった……")), F(L(u"ひっ……！", u"あ、あぶなかった……")),
+          F(L(u"ぼ、僕だって……", u"よけるくらいは、できるんだ……！"))),
+        R(D(L(u"い、痛っ……！", u"で、でも、まだ平気……")), F(L(u"か、かすっただけ……！")),
+          P(L(u"う……こ、怖くなんかない……！")), F(L(u"だ、大丈夫、まだいける……！"))),
+        R(D(L(u"うわあっ……！")), D(L(u"い、痛い……", u"す、すごく痛い……")), P(L(u"う、ううっ……負けるもんか……！")),
+          D(L(u"ひいっ……！"))),
+        R(D(L(u"うわああっ……！")), D(L(u"あぐっ……！")), D(L(u"も、もうだめかも……", u"で、でも……")),
+          P(L(u"ま、まだ……僕は……！"))) },
+      D(L(u"ご、ごめんなさい……", u"ぼ、僕の負けです……")) },
+    { 34, 0, nullptr, {
+        R(F(L(u"予測通りです。")), F(L(u"無駄ですね。", u"あなたの攻撃は、すでに解析済みです。")), F(L(u"外れです。")),
+          F(L(u"角度、速度、ともに不十分。", u"その攻撃が当たる確率は、", u"限りなく低い。"))),
+        R(F(L(u"……軽微な損傷です。", u"戦闘の続行に支障はありません。")),
+          F(L(u"ふむ。", u"わずかに計算がずれましたか。", u"修正します。")),
+          F(L(u"かすり傷ですね。", u"ですが、", u"あなたの癖は把握しました。")),
+          F(L(u"……想定の範囲内です。", u"損傷は軽微。", u"問題ありません。"))),
+        R(F(L(u"……っ、計算外です。")), F(L(u"ぐっ……", u"今の一撃は、", u"予測を上回りました……")),
+          F(L(u"くっ……", u"損傷、中程度……", u"戦術の見直しが必要ですね。")),
+          D(L(u"ぐうっ……", u"なぜ……", u"私の予測が外れる……？"))),
+        R(D(L(u"がはっ……！", u"損傷……甚大……")), D(L(u"ぐ、うう……", u"計算が……合わない……")),
+          D(L(u"そんな……", u"この展開は……", u"想定していない……！")),
+          D(L(u"はぁ、はぁ……", u"勝率が……", u"急激に低下していく……"))) },
+      D(L(u"……結論が出ました。", u"これ以上の抵抗は、", u"無意味です……")) },
+    { 35, 0, nullptr, {
+        R(F(L(u"やった、よけられた！", u"見ててください、", u"僕だってやれるんです！")),
+          F(L(u"へへっ、当たらないよ！", u"毎日特訓してるんだから！", u"これくらい、なんてことない！")),
+          F(L(u"ふう……", u"あぶなかった……", u"でも、ちゃんと見えてた！")),
+          F(L(u"よしっ！", u"今の、うまくよけられた！", u"この調子でいくぞ！"))),
+        R(D(L(u"いたっ……！", u"で、でも、", u"こんなの、かすり傷だ！")),
+          F(L(u"うっ……", u"ちょっとかすっただけです！", u"まだまだいけます！")),
+          F(L(u"いてて……", u"でも、泣いたりしないぞ！", u"僕は騎士なんだから！")),
+          F(L(u"くっ……", u"やっぱり強いなあ……", u"でも、負けない！"))),
+        R(D(L(u"うわあっ！", u"い、痛い……", u"でも、がまんだ……！")),
+          F(L(u"ぐっ……", u"い、今のは効いた……", u"でも、まだ立てる！")),
+          P(L(u"う、うう……", u"負けるもんか……", u"僕だって、やれるんだ！")),
+          D(L(u"あうっ……！", u"く、くやしい……", u"まだ、まだだ……！"))),
+        R(F(L(u"うわああっ！", u"い、いたい……", u"いたいよ……")), D(L(u"げほっ……", u"か、体が……", u"うごかない……")),
+          P(L(u"ま、まだ……", u"僕は……", u"倒れない……！")), D(L(u"う、うう……", u"もう、だめかも……", u"ごめんなさい……"))) },
+      D(L(u"うう……", u"ぼ、僕の負けです……")) },
+    { 36, 0, nullptr, {
+        R(F(L(u"……遅い。")), F(L(u"……ふん。")), F(L(u"……見えている。")), F(L(u"……無駄だ。"))),
+        R(P(L(u"……ちっ。", u"かすっただけだ。")), F(L(u"……浅い。")), F(L(u"……それだけか。")), F(L(u"……効かん。"))),
+        R(F(L(u"……ぐっ。", u"……やるな。")), F(L(u"……っ、効いた。")), F(L(u"……ふん。", u"少しは、骨があるか。")),
+          F(L(u"……くっ。"))),
+        R(P(L(u"……ぐあっ。")), P(L(u"……が、はっ……", u"……まだだ。")), P(L(u"……くっ……", u"……倒れるものか。")),
+          P(L(u"……ちっ……！"))) },
+      F(L(u"……俺の負けだ。")) },
+    { 37, 0, nullptr, {
+        R(F(L(u"大丈夫、当たっていません。")), P(L(u"おっと、危ないところでした。")), P(L(u"ふう、かわせました。")),
+          F(L(u"落ち着いて……", u"よく見れば、かわせない剣ではありません。"))),
+        R(D(L(u"うっ……", u"かすり傷ですね。", u"手当ては、あとにしましょう。")),
+          F(L(u"いたた……", u"でも、この程度なら大丈夫です。")), F(L(u"浅い傷です。", u"ご心配には及びません。")),
+          F(L(u"っ……", u"自分の傷の手当ては、苦手なんですよね。"))),
+        R(F(L(u"ぐっ……", u"これは、", u"少し深いですね……")), F(L(u"うっ……効きました……！")),
+          F(L(u"くっ……", u"止血をしている暇は、なさそうです……")), P(L(u"痛みますね……", u"ですが、", u"まだ戦えます。"))),
+        R(D(L(u"ぐあっ……！", u"こ、これは……まずい……")),
+          P(L(u"はぁ、はぁ……", u"この出血は……", u"そう長くは、もちませんね……")),
+          P(L(u"ぐっ……", u"傷の具合は、", u"自分が一番よくわかります……")),
+          P(L(u"まだ……", u"まだ、倒れるわけには……", u"いきません……"))) },
+      D(L(u"……ここまでのようです。")) },
+    { 38, 0, nullptr, {
+        R(P(L(u"見切りました。")), P(L(u"当たりません。")), F(L(u"ご心配なく。", u"この程度、務めの内です。")),
+          F(L(u"問題ありません。"))),
+        R(F(L(u"かすり傷です。")), F(L(u"っ……まだ戦えます。")), F(L(u"この程度、何ともありません。")),
+          P(L(u"やりますね。", u"ですが、務めは果たします。"))),
+        R(F(L(u"ぐっ……効きました。")), D(L(u"うっ……！")), F(L(u"くっ……油断しました。")),
+          P(L(u"まだです……まだ、倒れません。"))),
+        R(D(L(u"ぐあっ……！")), D(L(u"が、はっ……", u"ま、まだ……")), D(L(u"くっ……", u"務めを……果たさなければ……")),
+          D(L(u"ぐ、うう……！"))) },
+      D(L(u"申し訳ありません……", u"これ以上は、戦えません……")) },
+    { 39, 0, nullptr, {
+        R(P(L(u"へへっ、", u"当たりませんよ、旦那！")), P(L(u"おっと、危ねえ危ねえ。")),
+          F(L(u"逃げ足だけは自信があるんでね！")), P(L(u"ひゃあ、", u"今のはさすがに肝が冷えましたぜ！"))),
+        R(P(L(u"いてっ！", u"ちょいとかすっちまいましたかい。")), F(L(u"へへ、", u"かすり傷ですよ、かすり傷！")),
+          P(L(u"あいたた……", u"こいつは割増料金をもらわねえと。")), P(L(u"おっと……", u"ちょいと油断しちまいましたね。"))),
+        R(P(L(u"ぐえっ！", u"こ、こいつは効いた……！")), F(L(u"いってえ……勘弁してくだせえよ……")),
+          D(L(u"ひいっ……", u"ち、血が出てる……", u"冗談じゃねえ……！")),
+          P(L(u"うぐっ……", u"こりゃあ、", u"割に合わねえ仕事だ……"))),
+        R(P(L(u"ぐはっ……！", u"し、死ぬ……死んじまう……！")), D(L(u"ぎゃあっ……！")),
+          D(L(u"う、ううっ……", u"もう逃げちまいてえ……")), P(L(u"へ、へへ……", u"まだ、くたばっちゃいませんぜ……"))) },
+      D(L(u"ま、参った……", u"降参しますよ……", u"命あっての物種ですからね……")) },
+    { 40, 0, nullptr, {
+        R(F(L(u"えへへ、あたらないよー！")), F(L(u"ミシェル、すばしっこいんだから！")), F(L(u"へいきだもん！")),
+          F(L(u"こわくないもん！"))),
+        R(D(L(u"いたっ……！")), D(L(u"いたいよう……", u"で、でも、なかないもん……！")), D(L(u"うう……いたい……")),
+          D(L(u"ひっく……", u"ミシェル、まだがんばれるもん……！"))),
+        R(D(L(u"いたいっ……！")), D(L(u"うわあん……！")), D(L(u"いたいよお……！")),
+          D(L(u"ひっく……", u"ミシェル、まけないもん……"))),
+        R(D(L(u"うわああん……！", u"いたいよお……！")), D(L(u"いやあっ……！")),
+          D(L(u"ひっく、ひっく……", u"もう、やだよう……")), D(L(u"うう……", u"ミシェル……", u"もう、うごけない……"))) },
+      D(L(u"うわあん……", u"ミシェルのまけだよう……")) },
+    { 41, 0, u"tav/spr/cha/cd130001.spr", {
+        R(X(L(u"……映らぬ。"))), R(X(L(u"……ひびが入ったか。"))), R(X(L(u"……鏡面が、曇る。"))), R(X(L(u"……砕ける、か……。"))) },
+      X(L(u"……鏡は、割れた。")) },
+    { 42, 0, u"tav/spr/cha/cd140001.spr", {
+        R(X(L(u"闇は、斬れぬ。"))), R(X(L(u"……浅い。"))), R(X(L(u"……夜が、揺らぐ。"))), R(X(L(u"ぐっ……闇が、薄れる……！"))) },
+      X(L(u"……夜明けが、来たか……")) },
+    { 43, 0, u"tav/spr/cha/cd150001.spr", {
+        R(X(L(u"……効かぬ。"))), R(X(L(u"……むん。"))), R(X(L(u"……ぐ、ぬ。"))), R(X(L(u"……ぐおおっ……！"))) },
+      X(L(u"……動けぬ……")) },
+    { 44, 0, u"tav/spr/cha/cd160001.spr", {
+        R(X(L(u"へっ、ぬるいぜ！"))), R(X(L(u"熱くなってきたじゃねえか！"))), R(X(L(u"ぐっ……いい一撃だぜ！"))),
+        R(X(L(u"ぐああっ……炎が……！"))) },
+      X(L(u"ちくしょう……火が、消えちまった……")) },
+    { 45, 0, u"tav/spr/cha/cd170001.spr", {
+        R(X(L(u"あら、当たらないわよ？"))), R(X(L(u"っ……やってくれるじゃない。"))),
+        R(X(L(u"くっ……わたしの顔に、傷が……！"))), R(X(L(u"ああっ……こんな……はずじゃ……！"))) },
+      X(L(u"ふ、ふふ……わたしの負け、ね……")) },
+};
+// clang-format on
+
+constexpr int kBlackNoble = 3;
+
+// The page among `count` prepared ones: the turn and the round counter
+// decide, so a round shows the same page whenever it is replayed.
+int Variant(const CGTavScr& s, int count)
+{
+    std::uint32_t sum = static_cast<std::uint32_t>(s.Turn) + static_cast<std::uint32_t>(s.RoundCount);
+    if (count == 4)
+        return static_cast<int>(sum & 3u);
+    if (count == 3)
+        return static_cast<int>(sum % 3u);
+    return 0;
+}
+
+// The voice line of a reaction page: four per kind, in variant order; the
+// maid's untouched and medium lines of the princess's reactions were
+// recorded in another order.
+int VoiceLine(int unit, Kind kind, int variant)
+{
+    if (unit == 1 && kind == KindNone)
+        return variant == 0 ? 4 : variant;
+    if (unit == 1 && kind == KindMedium && variant < 2)
+        return variant == 0 ? 10 : 9;
+    return 4 * kind + variant + 1;
+}
+
+void PutPose(CGTavScr& s, const ReactionRow& row, Pose pose)
+{
+    switch (pose)
+    {
+    case Pose::Face:
+        UnitFaceSprite(s, row.unit);
+        break;
+    case Pose::Portrait:
+        UnitPortraitSprite(s, row.unit);
+        break;
+    case Pose::Defeat:
+        UnitDefeatSprite(s, row.unit);
+        break;
+    case Pose::Fixed:
+        s.Drama->SetSprite(kLayerFace, row.sprite);
+        break;
+    }
+}
+
+// The princess beaten: her maid falls, the princess calls to her, and the
+// maid answers.
+int PrincessDefeat(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    ScriptText voice;
+    drama->SetSprite(kLayerEffect, kEffects[KindDefeat]);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSprite(kLayerFace, kMaidDowncast);
+    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
+        return 0;
+    drama->SetSprite(kLayerFace, kPrincessFace);
+    if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
+        return 0;
+    drama->SetSprite(kLayerFace, kMaidDowncast);
+    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 3),
+            L(u"わたし……お役に……", u"立てません……でした……")))
+        return 0;
+    drama->SetSprite(kLayerFace, nullptr);
+    return 1;
+}
+
+int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
+{
+    if (row.unit == 1 && kind == KindDefeat)
+        return PrincessDefeat(s);
+    IGTavDrama* drama = s.Drama;
+    int variant = 0;
+    const Take* take = &row.defeat;
+    if (kind != KindDefeat)
+    {
+        const Reaction& reaction = row.kind[kind];
+        variant = Variant(s, reaction.count);
+        take = &reaction.take[variant];
+    }
+    // Units 6 and 12 put the light hit's effect up only after their page.
+    bool lateEffect = kind == KindLight && (row.unit == 6 || row.unit == 12);
+    if (kind != KindNone && !lateEffect)
+        drama->SetSprite(kLayerEffect, kEffects[kind]);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    PutPose(s, row, take->pose);
+
+    ScriptText voice;
+    const char16_t* path = nullptr;
+    if (kind != KindDefeat && row.bank)
+        path = VoicePath(
+            voice, row.unit == 1 ? kVoiceMaid : row.unit, row.bank, kReactionScene, VoiceLine(row.unit, kind, variant));
+    else if (kind == KindDefeat && row.unit == kBlackNoble)
+        path = VoicePath(voice, kBlackNoble, 4690, 30, 2);
+    if (!PlayPage(s, row.unit == 1 ? CallCast::kMaid : CastName(row.unit), path, take->lines))
+        return 0;
+
+    // Unit 10's beaten page stays up: its dispatcher takes it down.
+    if (kind == KindDefeat && row.unit == 10)
+        return 1;
+    drama->SetSprite(kLayerFace, nullptr);
+    if (lateEffect)
+        drama->SetSprite(kLayerEffect, kEffects[KindLight]);
+    // Unit 8 stays in view after a blow he escaped.
+    if (kind == KindNone && row.unit == 8)
+    {
+        drama->SetSprite(kLayerFace, u"tav/spr/cha/cb040001.spr");
+        drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    }
+    return 1;
+}
+
+// The black noble drinks the blood he drew: when he won the exchange and
+// his opponent lost 2 or more, half of it comes back to him.
+int BlackNobleDrain(CGTavScr& s)
+{
+    int drawn = s.Round[CGTavScr::kRoundOtherDamage];
+    if (drawn < 2 || s.Round[CGTavScr::kRoundOutcome] != 2)
+        return 1;
+    IGTavDrama* drama = s.Drama;
+    UnitView(s, kBlackNoble).RestoreStamina(drawn / 2);
+    drama->SetSprite(kLayerFace, u"tav/spr/cha/ca050301.spr");
+    ScriptText voice;
+    SayVoice1(s, CallCast::kRaoul, VoicePath(voice, kBlackNoble, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
+    if (!ShowPage(s))
+        return 0;
+    drama->SetSprite(kLayerFace, nullptr);
+    ScriptText line;
+    FormatScriptText(line, u"%sの流した血を吸い、", UnitName(s, s.Target));
+    Say3(s, CallCast::kNarration, u"ラウルの瞳が、妖しく赤い光を帯びた。", line,
+        u"黒貴族の傷がみるみるうちに塞がっていく……！");
+    drama->SetSound(u"tav/snd/snd021.wav");
+    drama->SetSprite(kLayerEffect, u"tav/spr/bac/hb000102.spr");
+    return ShowPage(s);
+}
+
+// The bishop's placeholder: one fixed line, whatever happened.
+int BishopReaction(CGTavScr& s)
+{
+    s.Drama->SetSprite(kLayerFace, u"tav/spr/cha/ca040001.spr");
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    if (!PlayPage(s, CallCast::kCelestin, nullptr, L(CallCast::kPlaceholder)))
+        return 0;
+    s.Drama->SetSprite(kLayerFace, nullptr);
+    return 1;
+}
+
+Kind ChooseKind(int stamina, int damage)
+{
+    if (stamina <= 0)
+        return KindDefeat;
+    if (damage <= 0)
+        return KindNone;
+    if (stamina <= 1 || damage >= 4)
+        return KindHeavy;
+    if (stamina <= 2 || damage >= 2)
+        return KindMedium;
+    return KindLight;
+}
+
+int DispatchDamageReaction(CGTavScr& s, int unit)
+{
+    if (unit == 13)
+        return BishopReaction(s);
+    const ReactionRow* row = FindRow(kReactions, unit);
+    if (!row)
+        return 1;
+    int answer;
+    bool reacted = false;
+    if (s.Round[CGTavScr::kRoundDown] != 0)
+    {
+        answer = PlayDeathScene(s, unit);
+    }
+    else
+    {
+        Kind kind = ChooseKind(UnitView(s, unit).GetStamina(), s.Round[CGTavScr::kRoundDamage]);
+        answer = PlayReaction(s, *row, kind);
+        reacted = kind != KindDefeat;
+    }
+    if (unit == 10 || unit == 22)
+        s.Drama->SetSprite(kLayerFace, nullptr);
+    if (unit == kBlackNoble && reacted)
+        answer = BlackNobleDrain(s);
+    return answer;
+}
+
+constexpr auto kDamageReactions = Family<&DispatchDamageReaction>(u"DispatchDamageReaction", CastIds {});
+
+} // namespace
+
+std::span<const SceneDef> DamageReactions()
+{
+    return kDamageReactions;
+}
+
+} // namespace GTav
