@@ -1,6 +1,7 @@
 #include "scenario/kit/SceneKit.h"
 
 #include "scenario/kit/AreaScene.h"
+#include "scenario/kit/GoodsNotice.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/query/Queries.h"
@@ -264,6 +265,18 @@ private:
         _s.Drama->SetSprite(step.a, path);
     }
 
+    Flow GoodsPage(const Step& step)
+    {
+        GoodsNameText name;
+        ScriptText line;
+        FormatScriptText(line, u"『%s』", GoodsName(step.a, name));
+        const char16_t* label = GoodsCategoryLabel(step.a);
+        Say3(_s, u"\u3000\u3000", label ? label : u"", line, u"を手に入れた！");
+        _s.Drama->SetTransition(0, nullptr, 0.0f);
+        _s.Drama->WaitClick(kPageWait);
+        return Checked();
+    }
+
     void MutualAffinity(const Step& step)
     {
         int knight = Unit(step.a);
@@ -373,6 +386,8 @@ private:
         case Op::SetCondition:
             _s.Data->Unit(static_cast<unsigned>(Unit(step.a)))->SetCondition(step.b);
             return Flow::Next;
+        case Op::GoodsPage:
+            return GoodsPage(step);
         case Op::Label:
             return Flow::Next;
         case Op::Goto:
@@ -393,6 +408,8 @@ private:
             return Flow::Next;
         case Op::Return:
             return Flow::Done;
+        case Op::Check:
+            return Checked();
         case Op::Place:
             Place(step);
             return Flow::Next;

@@ -88,7 +88,9 @@ enum class Op : std::uint8_t
     AddHomeArea, // a stat 0 or 1 of area 1, b delta
     AddUnit1Value, // a delta of the princess's honour ceiling
     SetCondition, // a unit, b condition
-                  // Control
+    GoodsPage, // a goods id: the narration page of its acquisition notice (label, 『name』,
+               // "を手に入れた！"); continue check
+               // Control
     Label, // a label id
     Goto, // a label id
     IfVar, // k Cmp, a variable, b value, c label
@@ -96,6 +98,7 @@ enum class Op : std::uint8_t
     IfFlag, // k Cmp, a flag, b value, c label
     IfReplay, // a label: jumps while ReplayMode is nonzero
     Call, // scene: runs another scene; its result is not tested
+    Check, // CanContinue: ends the scene on 0 (after a scene end whose wait is not acted on)
     Return, // ends the scene
             // Places and figures chosen at run time
     Place, // k PlaceKind, a unit or area (or kSubject, kTarget, kSubjectArea)
@@ -509,6 +512,14 @@ constexpr Step SetCondition(int unit, int condition)
 {
     return Make(Op::SetCondition, unit, condition);
 }
+// The page of an acquisition notice, under the narration plate: the goods'
+// category label, its name in corner brackets and "を手に入れた！". The
+// grant (GiveItem), the sound and the notice picture are the scene's own
+// steps, in the order its scene gives them.
+constexpr Step GoodsPage(int id)
+{
+    return Make(Op::GoodsPage, id);
+}
 
 // Control
 constexpr Step Label(int id)
@@ -550,6 +561,13 @@ constexpr Step Call(const SceneDef& scene)
 constexpr Step Return()
 {
     return Make(Op::Return);
+}
+// Ends the scene when the game no longer goes on: the check that follows a
+// scene end (FadeOutScene and the like) or a sub-scene when the scene goes
+// on after it.
+constexpr Step Check()
+{
+    return Make(Op::Check);
 }
 
 // Places chosen at run time

@@ -10,6 +10,7 @@
 #include "scenario/calls/LossScenes.h"
 #include "scenario/calls/SummonScenes.h"
 #include "scenario/calls/TrainingScenes.h"
+#include "scenario/freetime/FreeTimeScenes.h"
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +36,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &ContractScenes,
     &AssassinationScenes,
     &GiftScenes,
+    &FreeTimeScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

@@ -1,0 +1,36 @@
+#include "scenario/freetime/FreeTimeScenes.h"
+
+#include "scenario/freetime/StrollFrame.h"
+
+#include <vector>
+
+namespace GTav
+{
+
+namespace
+{
+
+using Table = std::span<const SceneDef> (*)();
+
+// The group's table sources.
+constexpr Table kTables[] = {
+    &SecretSpiritKitchenScenes,
+    &StablesInfirmaryQuartersScenes,
+};
+
+} // namespace
+
+std::span<const SceneDef> FreeTimeScenes()
+{
+    static const std::vector<SceneDef> scenes = []
+    {
+        std::vector<SceneDef> all;
+        for (Table table : kTables)
+            for (const SceneDef& scene : table())
+                all.push_back(scene);
+        return all;
+    }();
+    return scenes;
+}
+
+} // namespace GTav

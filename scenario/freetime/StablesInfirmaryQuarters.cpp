@@ -1,0 +1,775 @@
+// The castle stroll's stables, infirmary and knights' quarters.
+//
+// The stables climb through three stages (introduction, the charm, the
+// foal); from then on every visit opens with the stable master's offer to
+// change the princess's duel horse, kept in VarMountChoice. The infirmary
+// has an introduction and chatter only. The quarters keep the number of the
+// find played last; a music box turns up once a lord's story has reached
+// its second step, and the warden's lamp in turns 21 to 30.
+#include "scenario/freetime/StrollFrame.h"
+#include "script/CGTavScr.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace Stroll;
+
+// clang-format off
+constexpr const char16_t* kStables = u"tav/spr/bac/ha320000.spr";
+constexpr const char16_t* kInfirmary = u"tav/spr/bac/ha310000.spr";
+constexpr const char16_t* kQuarters = u"tav/spr/bac/ha300000.spr";
+
+constexpr const char16_t* kMaster = u"厩舎長";
+constexpr const char16_t* kMasterFace = u"tav/spr/cha/ce200001.spr";
+constexpr const char16_t* kWhiteHorse = u"白馬";
+constexpr const char16_t* kWhiteHorseFace = u"tav/spr/cha/ce090001.spr";
+constexpr const char16_t* kChestnut = u"栗毛";
+constexpr const char16_t* kChestnutFace = u"tav/spr/cha/ce110001.spr";
+constexpr const char16_t* kBlackHorse = u"黒馬";
+constexpr const char16_t* kBlackHorseFace = u"tav/spr/cha/ce100001.spr";
+constexpr const char16_t* kBear = u"熊";
+constexpr const char16_t* kBearFace = u"tav/spr/cha/ce590001.spr";
+constexpr const char16_t* kSoldier = u"兵士";
+constexpr const char16_t* kSoldierFace = u"tav/spr/cha/ce040001.spr";
+constexpr const char16_t* kCaptain = u"衛兵隊長";
+constexpr const char16_t* kCaptainFace = u"tav/spr/cha/ce030001.spr";
+constexpr const char16_t* kElderActor = u"先輩役者";
+constexpr const char16_t* kElderActorFace = u"tav/spr/cha/ce480001.spr";
+constexpr const char16_t* kYoungActor = u"後輩役者";
+constexpr const char16_t* kYoungActorFace = u"tav/spr/cha/ce490001.spr";
+
+constexpr const char16_t* kNeighSound = u"tav/snd/snd004.wav";
+constexpr const char16_t* kSnortSound = u"tav/snd/snd066.wav";
+constexpr const char16_t* kHorseMusic = u"tav/mus/mus03.mlf";
+
+// Goods.
+constexpr int kCharm = 1281;
+constexpr int kMusicBox = 1243;
+constexpr int kLamp = 1730;
+constexpr int kCards = 1286;
+constexpr int kQuill = 1267;
+constexpr int kChess = 1262;
+constexpr int kBookend = 1268;
+
+// ---- Stables -------------------------------------------------------------
+
+constexpr Step kStablesIntro[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"ここは厩舎です。王家の馬と、", u"近衛の騎士たちの馬が飼われています。"),
+    Page(kMaid, u"厩舎長さーん！", u"姫様のご視察ですよー！"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"これはこれは姫様！", u"ようこそおいでくださいました。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"姫様の白馬の調子はいかがですか？"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"ご安心ください。手前どもが腕によりをかけて", u"お世話させていただいております。"),
+    Sound(kNeighSound), Face(kWhiteHorseFace),
+    Page(kWhiteHorse, u"ヒヒーン！"),
+};
+
+constexpr Step kStablesCharmFind[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    Sound(kNoticeSound), GiveItem(kCharm), Face(kNoticeFace), GoodsPage(kCharm),
+};
+
+constexpr Step kStablesFoal[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"厩舎長さん、また来ちゃいました。"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"ちょうどよいところへ。", u"姫様、この馬をご覧ください。"),
+    Face(kChestnutFace),
+    Page(kChestnut, u"（……？）"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"まあ、かわいい！", u"この子はどうしたんですか？"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"目をかけていた仔馬が、", u"ようやく立派な体つきに育ちましてね。"),
+    Sound(kSnortSound), Face(kChestnutFace),
+    Page(kChestnut, u"（ここ、どこだろう。ぽかぽかするなあ。", u"おなかすいたなあ。",
+                    u"この人たち、だれだろう？）"),
+    Face(kMasterFace),
+    Page(kMaster, u"おとなしく、気立てのよい馬です。", u"戦向きではないかもしれませんが……。"),
+    Page(kMaster, u"遠乗りを楽しまれるには", u"うってつけかと存じます。"),
+    Figure1(kMaid0131), Face(kPrincessFace),
+    Page(kMaid, u"それもいいかもしれませんね。"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"御前試合にお使いになるのでしたら、", u"次においでの際にお申し付けください。",
+                  u"それまでに仕込んでおきましょう。"),
+};
+
+constexpr Step kStablesChatter1[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kMasterFace),
+    Page(kMaster, u"姫様がお越しくださると、", u"手前も馬たちも元気が出ます。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"摂政様が、厩舎長さんの調教を", u"褒めていらっしゃいましたよ。"),
+    Figure1(kMaid0631),
+    Page(kMaid, u"……でも、あの方に馬の良し悪しなんて", u"わかるのかしら。"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"摂政様はご自分では乗られませんが、", u"確かな目をお持ちですよ。"),
+    Page(kMaster, u"口先ばかりの方々とは", u"比べものになりません。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"そういえば、前にお仕えしていたお家では", u"苦労なさったそうですね。"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"あちらの若様は、人を見る目は鋭く", u"弁も立つお方でしたが、",
+                  u"馬の乗りこなしと槍の腕前のほうは……。"),
+    Page(kMaster, u"……いや、以前お仕えした家の悪口を", u"申すものではありませんな。"),
+    Page(kMaster, u"失礼いたしました。"),
+};
+
+constexpr Step kStablesChatter2[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kHeraldFace),
+    Page(kHerald, u"厩舎長！　厩舎長はおるか！"),
+    Face(kMasterFace),
+    Page(kMaster, u"これはお忙しい紋章官殿。", u"今日はどうなさいました？"),
+    Face(kHeraldFace),
+    Page(kHerald, u"金だ、また金が要るのだ！", u"さもないと、とんでもないことになる！"),
+    Face(kMasterFace),
+    Page(kMaster, u"今度はどこの賭場で", u"お負けになったのです？"),
+    Page(kMaster, u"使用人の身でお貸しできる額には限りがございますし、",
+                  u"手前はもうお宅にお仕えしている身でもありませんよ。"),
+    Face(kHeraldFace),
+    Page(kHerald, u"なにも王家の金庫を開けろと言うのではない。", u"銀貨十枚でよいのだ！"),
+    Sound(u"tav/snd/snd050.wav"), Face(kMasterFace),
+    Page(kMaster, u"……銀貨十枚もお持ちでないとは。", u"やれやれ、仕方ありませんな。"),
+    FadeOutScene(), Check(), Backdrop(kStables), Wait(10, 10),
+    Face(kMaidFace), TextWindow(),
+    Page(kMaid, u"紋章官様ったら、騎士の皆様の紋章をお預かりする", u"由緒あるお家柄なのに、困った方ですね。"),
+    Page(kMaid, u"でも、御前試合の進行役としては", u"あの方の代わりはなかなかいないそうです。"),
+    Page(kMaid, u"平民に生まれていたら、", u"人気の芸人として幸せに暮らせたでしょうに。"),
+};
+
+constexpr Step kStablesChatter3[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kWhiteHorseFace),
+    Figure1(kMaid0030),
+    Sound(kNeighSound),
+    Page(kWhiteHorse, u"ヒヒーン！"),
+    Sound(kSnortSound), Face(kChestnutFace),
+    Page(kChestnut, u"（あそんで、あそんで！", u"もっともっと、あそんで！）"),
+    Figure1(kMaid0631), Face(kPrincessFace),
+    Page(kMaid, u"姫様、大人気ですね。"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"乗り手と馬が仲良しなだけというのは、", u"あまりよろしくありません。"),
+    Page(kMaster, u"戦う馬には、戦士としての", u"張り詰めたものが要るのです。"),
+    Figure1(kMaid0731), Face(kPrincessFace),
+    Page(kMaid, u"そういうものなんですか。"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"とはいえ、姫様の馬でございます。", u"甘やかすも鍛えるも、姫様のお心しだい。"),
+    Page(kMaster, u"手前は、それに合わせて", u"仕込ませていただきますよ。"),
+};
+
+constexpr Step kStablesChatter4[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kHeraldFace),
+    Page(kHerald, u"厩舎長！　厩舎長はおるか！"),
+    Figure1(kMaid0131), Face(kPrincessFace),
+    Page(kMaid, u"あら紋章官様、こんなところで何をなさってるんです？"),
+    Figure1(kMaid0030), Face(kHeraldFace),
+    Page(kHerald, u"げっ、姫様と侍女殿……。", u"よりによって、こんなところで。"),
+    Page(kHerald, u"い、いや、御前試合を取り仕切る身として、", u"馬のことを学ぼうと思いましてな。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"まあ、感心な心がけです。", u"厩舎長さん、しっかり講義してさしあげてください。"),
+    Figure1(kMaid0231),
+    Page(kMaid, u"賭場に通う暇もないくらい、", u"みっちりと！"),
+    Figure1(kMaid0030), Face(kMasterFace),
+    Page(kMaster, u"はっはっは、かしこまりました。"),
+};
+
+constexpr Step kStablesClose[] = {
+    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kStables), Figure1(kMaid0031),
+    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Page(kMaid, u"ここで楽しめそうなことは、", u"だいたいやってしまいましたね。", u"ほかの場所へ参りましょうか。"),
+};
+
+// The offer of the horse change, part of the driver: the stable master's
+// question and the princess's answer (kept in a work word).
+constexpr int kOfferWord = 3;
+constexpr Step kHorseOffer[] = {
+    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), Face(kMasterFace), TextWindow(),
+    Page(kMaster, u"いらっしゃいませ、姫様。", u"御前試合でお乗りになる馬を、お替えになりますか？"),
+    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/9111.txt(92)", u"馬を替えたいわ", u"今のままでいいわ。戻りましょう", u"寄ってみただけよ")
+        .IntoWork(kOfferWord),
+};
+constexpr Step kHorseKept[] = {
+    Face(kMasterFace),
+    Page(kMaster, u"かしこまりました。では今のままで、", u"しっかりお世話させていただきます。"),
+    Page(kMaster, u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
+};
+constexpr Step kJustDroppedBy[] = {
+    Face(kMasterFace),
+    Page(kMaster, u"はっはっは、お好きなように。"),
+};
+
+// The horse change itself.
+constexpr Step kHorseChangeOpen[] = {
+    Face(kMasterFace),
+    Page(kMaster, u"かしこまりました。"),
+};
+constexpr Step kCurrentWhite[] = {
+    Page(kMaster, u"ただいまお使いなのは白馬です。", u"誇り高く、勇敢な馬でございます。"),
+};
+constexpr Step kCurrentChestnut[] = {
+    Page(kMaster, u"ただいまお使いなのは栗毛です。", u"人懐っこく、扱いやすい馬でございます。"),
+};
+constexpr Step kCurrentBlack[] = {
+    Page(kMaster, u"ただいまお使いなのは黒馬です。", u"力強く、時に荒々しい馬でございます。"),
+};
+constexpr Step kWhichHorse[] = {
+    Page(kMaster, u"どの馬になさいますか？"),
+    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+};
+constexpr Step kChoseWhite[] = {
+    Face(kWhiteHorseFace), Sound(kNeighSound),
+    Page(kWhiteHorse, u"ヒヒーン！"),
+};
+constexpr Step kChoseChestnut[] = {
+    Face(kChestnutFace), Sound(kSnortSound),
+    Page(kChestnut, u"（なにか、はじまるの？）", u"（なにか、はじまるの？）", u"（なにか、はじまるの？）"),
+};
+constexpr Step kChoseBlack[] = {
+    Face(kBlackHorseFace), Sound(kSnortSound),
+    Page(kBlackHorse, kSilence),
+};
+constexpr Step kHorseChangeEnd[] = {
+    Face(kMasterFace),
+    Page(kMaster, u"承知いたしました。いつでもお出しできるよう、", u"支度を整えておきます。"),
+    Page(kMaster, u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
+};
+
+constexpr const char16_t* kWhiteOption = u"白馬";
+constexpr const char16_t* kChestnutOption = u"栗毛";
+constexpr const char16_t* kBlackOption = u"黒馬";
+
+// ---- Infirmary -----------------------------------------------------------
+
+constexpr Step kInfirmaryIntro[] = {
+    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"ここは医務室です。", u"怪我人や病人の手当てをするところですね。"),
+    Figure1(kMaid0731),
+    Page(kMaid, u"飾り気はありませんけど、寝台も調度も", u"実は上等なものばかりなんですよ。"),
+    Figure1(kMaid0031),
+    Page(kMaid, u"騎士の方々や、何より王家の方々が", u"養生なさるための場所ですから。"),
+    Page(kMaid, u"病気になった使用人は家に帰るか、", u"協会の施療院のお世話になります。"),
+    Page(kMaid, u"姫様が使用人にもここを開くとおっしゃるなら、", u"わたしは反対しませんけど……。"),
+    Figure1(kMaid0231),
+    Page(kMaid, u"摂政様みたいなお堅い方々は、平民と貴族を", u"同じ寝台で診るなんてと騒ぐでしょうね。"),
+    Figure1(kMaid0631),
+    Page(kMaid, u"でも、病人を看る人たちにとっては", u"誰の血だって同じ赤い色。"),
+    Page(kMaid, u"……なんて、ちょっと格好つけすぎでしょうか。"),
+};
+
+constexpr Step kInfirmaryChatter1[] = {
+    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kSoldierFace),
+    Page(kSoldier, u"うう……痛え……。"),
+    Face(kCaptainFace),
+    Page(kCaptain, u"人の好さそうな町人でも、", u"懐に刃物を隠していることがある。"),
+    Page(kCaptain, u"城を守る者が気を緩めるな。", u"それがこの傷の教訓だ。"),
+    Face(kSoldierFace),
+    Page(kSoldier, u"疑わしきは罰せよ、ってことですか。", u"自分には納得できません。"),
+    Face(kCaptainFace),
+    Page(kCaptain, u"ならば、人の心の内を見抜く目を養え。"),
+    Page(kCaptain, u"お前の父親がどうして死んだか、", u"忘れたわけではあるまい。"),
+    Face(kSoldierFace),
+    Page(kSoldier, u"……はい。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"口を挟めるようなお話じゃありませんね。", u"姫様、そっと失礼しましょう。"),
+};
+
+constexpr Step kInfirmaryChatter2[] = {
+    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kYoungActorFace),
+    Page(kYoungActor, u"いててて！　もっと優しくしてくださいよ、先輩！"),
+    Face(kElderActorFace),
+    Page(kElderActor, u"じっとしてろ。", u"お前がへまをするからだろうが。"),
+    Face(kYoungActorFace),
+    Page(kYoungActor, u"へまじゃありませんって！", u"あれは向こうが本気で打ち込んできたから……。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"あら、見かけない方たちですね。", u"お城の方じゃありませんよね？"),
+    Figure1(kMaid0030), Face(kElderActorFace),
+    Page(kElderActor, u"これは失礼いたしました、姫様。", u"わたしどもは旅の一座の役者でございます。"),
+    Face(kYoungActorFace),
+    Page(kYoungActor, u"どうもー、お姫様！", u"噂どおりの美人っすね！"),
+    Face(kElderActorFace),
+    Page(kElderActor, u"馬鹿者！　姫様になんという口の利き方だ！"),
+    Face(kYoungActorFace),
+    Page(kYoungActor, u"いってえ！"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"なんだか、騎士のどなたかを", u"思い出させる方ですね……。"),
+    Figure1(kMaid0030), Face(kElderActorFace),
+    Page(kElderActor, u"わたしどもは聖誕祭のたびに、", u"騎士王の劇を演じている一座の者です。"),
+    Page(kElderActor, u"剣さばきを本物らしくしたくて、", u"詰所長殿に稽古をお願いしたのです。"),
+    Face(kYoungActorFace),
+    Page(kYoungActor, u"詰所長さんは鬼っすよ。", u"言葉遣いを忘れただけで、ぶん殴られるんすから。"),
+    Face(kElderActorFace),
+    Page(kElderActor, u"いい薬だ。"),
+    Face(kYoungActorFace),
+    Page(kYoungActor, u"いってえ！"),
+    Figure1(kMaid0131), Face(kPrincessFace),
+    Page(kMaid, u"ふふっ。舞台、楽しみにしていますね。"),
+};
+
+constexpr Step kInfirmaryChatter3[] = {
+    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kWardenFace),
+    Page(kWarden, u"包帯が四十、膏薬が二十と……。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"詰所長さん、何をなさってるんですか？"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"棚卸しでございます。", u"いつ、どんな怪我人が出ても困らぬように。"),
+    Page(kWarden, u"備えあれば憂いなし、", u"と申しますからな。"),
+    Figure1(kMaid0131), Face(kPrincessFace),
+    Page(kMaid, u"まあ、縁の下の力持ちですね。"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"気付け薬が五本、三本指の蜥蜴が二匹、", u"血を吸う人参がひと束……。"),
+    Page(kWarden, u"それから、精気を吸い取る水薬が一瓶。", u"よし、揃っておりますな。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"……姫様、出ましょう。"),
+};
+
+constexpr Step kInfirmaryChatter4[] = {
+    ClearScreen(), Transition(0), Backdrop(kInfirmary), Figure1(kMaid0030), Wait(30, 30), TextWindow(),
+    Face(kBearFace),
+    Sound(u"tav/snd/snd045.wav"),
+    Page(kBear, u"グオオオオッ！"),
+    Figure1(kMaid0731), Face(kPrincessFace),
+    Page(kMaid, u"きゃあああっ！"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"これは姫様。驚かせて申し訳ございません。"),
+    Figure1(kMaid0231), Face(kPrincessFace),
+    Page(kMaid, u"医務室で熊が吼えていたら、", u"誰だって驚きます！"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"兵の稽古にと、森から熊を連れてきたのですが、", u"半刻で全員を叩きのめしましてな。"),
+    Page(kWarden, u"そのうえ暴れ出したもので、", u"わしが張り倒したのです。"),
+    Page(kWarden, u"手加減を誤りまして、", u"こうして手当てをしておるところで。"),
+    Sound(u"tav/snd/snd043.wav"), Face(kBearFace),
+    Page(kBear, u"グルルル……。"),
+    Face(kWardenFace),
+    Page(kWarden, u"素手の熊一頭に兵が二百人。", u"まったく嘆かわしい。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"兵隊さんたちが……全員……？"),
+    Figure1(kMaid0731),
+    Page(kMaid, u"二百人とも、熊一頭にやられちゃったんですか？"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"これでどうして城を守れましょうか。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"それで、兵隊さんたちはどうなったんです？"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"練兵場で、気を失って転がっております。"),
+    Figure1(kMaid0231), Face(kPrincessFace),
+    Page(kMaid, u"熊じゃなくて、兵隊さんたちの手当てを", u"してあげてください！"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"ふむ、それもそうですな。", u"では、熊の手当ては侍女殿にお任せいたします。"),
+    Face(nullptr), Sound(u"tav/snd/snd013.wav"), Wait(10, 20, kMaskTrs6),
+    Sound(u"tav/snd/snd044.wav"), Face(kBearFace),
+    Page(kBear, u"クゥーン……。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"……姫様、どうしましょう。"),
+};
+
+constexpr Step kInfirmaryClose[] = {
+    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kInfirmary), Figure1(kMaid0031),
+    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Page(kMaid, u"用もないのにうろうろしていては、", u"手当てのお邪魔になりますね。", u"ほかの場所へ参りましょう。"),
+};
+
+// ---- Quarters ------------------------------------------------------------
+
+constexpr Step kQuartersIntro[] = {
+    ClearScreen(), Transition(0), Backdrop(kCourtyardBackdrop), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"あちらが騎士の詰所です。", u"近衛の騎士たちが、都にいる間に寝泊まりするところですね。"),
+    Page(kMaid, u"見習いの騎士や、貧しい遍歴の騎士に", u"宿を貸すのも、王家のお務めのひとつなんです。"),
+    Figure1(kMaid0231),
+    Page(kMaid, u"さて、中へ入る前に", u"ひとつだけご忠告を。"),
+    Page(kMaid, u"騎士の方々は、正直で、勤勉で、", u"身だしなみにも気を遣う方ばかりです。"),
+    Page(kMaid, u"ですが、殿方というのは", u"わたしたちとは違う物差しで生きているもの。"),
+    Page(kMaid, u"何をご覧になっても、", u"決して驚かれませんように。"),
+    FadeOutScene(), Check(),
+    TextWindow(), Face(kMaidFace), Sound(u"tav/snd/snd005.wav"),
+    Page(kMaid, u"詰所長さーん！", u"姫様のご視察ですよー！"),
+    Face(kWardenFace),
+    Page(kWarden, u"お待ちしておりました、姫様。"),
+    Page(kWarden, u"すっかり片付けておきましたぞ。", u"さあ、どうぞ中へ。"),
+    ClearLayers(Layers(10, 11, 12, 13), true), Transition(0),
+    Sound(u"tav/snd/snd012.wav"), Backdrop(kQuarters), Wait(30, 30),
+    TextWindow(), Face(kWardenFace),
+    Page(kWarden, u"若い騎士どもが、姫様のためにと", u"腕によりをかけて片付けましてな。"),
+    Figure1(kMaid0231), Face(kPrincessFace),
+    Page(kMaid, u"……これで？", u"これじゃ、まるでごみ溜めじゃないですか。"),
+    Figure1(kMaid0431),
+    Page(kMaid, u"お酒と焼いたお肉の匂いが染みついて……", u"なんだか、くらくらしてきました。"),
+};
+
+constexpr Step kQuartersMusicBoxFind[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"あら、こんなところにオルゴールが。"),
+    Page(kMaid, u"ずいぶん古いものですね。", u"きっと、ずっと昔に忘れられたままなんでしょう。"),
+    Page(kMaid, u"いただいていって、", u"使ってさしあげましょう。"),
+    ClearLayer(kLayerFigure1), TextWindow(),
+    Sound(kNoticeSound), GiveItem(kMusicBox), Face(kNoticeFace), GoodsPage(kMusicBox),
+};
+
+constexpr Step kQuartersLampGift[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"まあ、素敵なランプ。"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"知り合いにもらったものでしてな。"),
+    Page(kWarden, u"よろしければ差し上げましょう。", u"ここに置いておいても、酔っ払いどもが壊すだけです。"),
+    Figure1(kMaid0131), Face(kPrincessFace),
+    Page(kMaid, u"喜んで、保護してさしあげます！"),
+    ClearLayer(kLayerFigure1),
+    Sound(kNoticeSound), GiveItem(kLamp), Face(kNoticeFace), GoodsPage(kLamp),
+};
+
+constexpr Step kQuartersCardsFind[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    ClearLayer(kLayerFigure1),
+    Sound(kNoticeSound), GiveItem(kCards), Face(kNoticeFace), GoodsPage(kCards),
+};
+
+constexpr Step kQuartersQuillFind[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    ClearLayer(kLayerFigure1),
+    Sound(kNoticeSound), GiveItem(kQuill), Face(kNoticeFace), GoodsPage(kQuill),
+};
+
+constexpr Step kQuartersChessFind[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    ClearLayer(kLayerFigure1),
+    Sound(kNoticeSound), GiveItem(kChess), Face(kNoticeFace), GoodsPage(kChess),
+};
+
+constexpr Step kQuartersBookendGift[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kWardenFace),
+    Page(kWarden, u"これも、もう要らんな……。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"詰所長さん、その洒落た本立てが", u"どうかしたんですか？"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"騎士どもが本を置けるようにと", u"手に入れたのですが……。"),
+    Page(kWarden, u"そもそも、本を持っている騎士が", u"ほとんどおりませんでな。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"それはそうですね。ここに本なんて持ち込んだら、", u"すぐに汚されちゃいますもの。"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"というわけで、邪魔なだけですので", u"捨ててしまおうかと。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"もったいない！", u"それなら、わたしたちがいただいていきます。"),
+    ClearLayer(kLayerFigure1),
+    Sound(kNoticeSound), GiveItem(kBookend), Face(kNoticeFace), GoodsPage(kBookend),
+};
+
+constexpr Step kQuartersChatter1[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"相変わらず散らかっていますね。", u"これじゃ倉庫と変わりません。"),
+    Figure1(kMaid0231),
+    Page(kMaid, u"埃をかぶったカードに、錆びかけたオルゴール……。", u"物が多すぎます！"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"騎士どもが、持ち物を置いていきますのでな。"),
+    Figure1(kMaid0231), Face(kPrincessFace),
+    Page(kMaid, u"持ち主に引き取らせてください！"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"それができぬのです。喧嘩で命を落とした騎士や、", u"行方知れずになった騎士の形見ですからな。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"……それは、そうですね。"),
+};
+
+constexpr Step kQuartersChatter2[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0431),
+    Page(kMaid, u"この、お酒の匂いだけでも", u"どうにかならないものでしょうか。"),
+    Page(kMaid, u"それも安酒の匂いが、", u"何もかも混ざり合って……。"),
+    Figure1(kMaid0030), Face(kWardenFace),
+    Page(kWarden, u"これが男の匂いというものです。"),
+    Figure1(kMaid0231), Face(kPrincessFace),
+    Page(kMaid, u"……はあ。"),
+};
+
+constexpr Step kQuartersChatter3[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kWardenFace),
+    Page(kWarden, u"おかしいな……。", u"誰かが置いていったオルゴールが、ここにあったはずだが。"),
+    Page(kWarden, u"町の子どもにやろうと", u"思っておったのに……。"),
+    ClearLayers(Layers(10, 11, 12, 13), true), Wait(0, 30),
+    TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"お忙しそうですね。", u"お邪魔しないほうがよさそうです。"),
+    Figure1(kMaid0231),
+    Page(kMaid, u"ちゃんと片付けていれば、", u"なくし物なんてしないのに。自業自得です。"),
+};
+
+constexpr Step kQuartersChatter4[] = {
+    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0731),
+    Page(kMaid, u"あら、詰所長さんはいらっしゃらないみたいですね。"),
+    Figure1(kMaid0631),
+    Page(kMaid, u"……好機です。今のうちに片付けてしまいましょう！", u"姫様はそこで見ていてくださいね。"),
+    FadeOutScene(), Check(), Backdrop(kQuarters), Figure1(kMaid0431), Wait(30, 30),
+    TextWindow(),
+    Page(kMaid, u"はあ、はあ……。", u"いつまでたっても終わりません。", u"いったいどうなってるんですか、ここは……。"),
+};
+
+constexpr Step kQuartersClose[] = {
+    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kQuarters), Figure1(kMaid0031),
+    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Page(kMaid, u"もう楽しいことは残っていませんね。", u"ほかの場所で遊びましょう。"),
+};
+// clang-format on
+
+constexpr SceneDef kStablesIntroScene = Scene(u"Scr9111StrollStablesIntro", kStablesIntro);
+constexpr SceneDef kStablesCharmFindScene = Scene(u"Scr9111StrollStablesCharmFind", kStablesCharmFind);
+constexpr SceneDef kStablesFoalScene = Scene(u"Scr9111StrollStablesFoal", kStablesFoal);
+constexpr SceneDef kStablesChatter1Scene = Scene(u"Scr9111StrollStablesChatter1", kStablesChatter1);
+constexpr SceneDef kStablesChatter2Scene = Scene(u"Scr9111StrollStablesChatter2", kStablesChatter2);
+constexpr SceneDef kStablesChatter3Scene = Scene(u"Scr9111StrollStablesChatter3", kStablesChatter3);
+constexpr SceneDef kStablesChatter4Scene = Scene(u"Scr9111StrollStablesChatter4", kStablesChatter4);
+constexpr SceneDef kStablesCloseScene = Scene(u"Scr9111StrollStablesClose", kStablesClose);
+
+constexpr SceneDef kInfirmaryIntroScene = Scene(u"Scr91xxStrollInfirmaryIntro", kInfirmaryIntro);
+constexpr SceneDef kInfirmaryChatter1Scene = Scene(u"Scr91xxStrollInfirmaryChatter1", kInfirmaryChatter1);
+constexpr SceneDef kInfirmaryChatter2Scene = Scene(u"Scr91xxStrollInfirmaryChatter2", kInfirmaryChatter2);
+constexpr SceneDef kInfirmaryChatter3Scene = Scene(u"Scr91xxStrollInfirmaryChatter3", kInfirmaryChatter3);
+constexpr SceneDef kInfirmaryChatter4Scene = Scene(u"Scr91xxStrollInfirmaryChatter4", kInfirmaryChatter4);
+constexpr SceneDef kInfirmaryCloseScene = Scene(u"Scr91xxStrollInfirmaryClose", kInfirmaryClose);
+
+constexpr SceneDef kQuartersIntroScene = Scene(u"Scr91xxStrollQuartersIntro", kQuartersIntro);
+constexpr SceneDef kQuartersMusicBoxFindScene = Scene(u"Scr91xxStrollQuartersMusicBoxFind", kQuartersMusicBoxFind);
+constexpr SceneDef kQuartersLampGiftScene = Scene(u"Scr91xxStrollQuartersLampGift", kQuartersLampGift);
+constexpr SceneDef kQuartersCardsFindScene = Scene(u"Scr91xxStrollQuartersCardsFind", kQuartersCardsFind);
+constexpr SceneDef kQuartersQuillFindScene = Scene(u"Scr91xxStrollQuartersQuillFind", kQuartersQuillFind);
+constexpr SceneDef kQuartersChessFindScene = Scene(u"Scr91xxStrollQuartersChessFind", kQuartersChessFind);
+constexpr SceneDef kQuartersBookendGiftScene = Scene(u"Scr91xxStrollQuartersBookendGift", kQuartersBookendGift);
+constexpr SceneDef kQuartersChatter1Scene = Scene(u"Scr91xxStrollQuartersChatter1", kQuartersChatter1);
+constexpr SceneDef kQuartersChatter2Scene = Scene(u"Scr91xxStrollQuartersChatter2", kQuartersChatter2);
+constexpr SceneDef kQuartersChatter3Scene = Scene(u"Scr91xxStrollQuartersChatter3", kQuartersChatter3);
+constexpr SceneDef kQuartersChatter4Scene = Scene(u"Scr91xxStrollQuartersChatter4", kQuartersChatter4);
+constexpr SceneDef kQuartersCloseScene = Scene(u"Scr91xxStrollQuartersClose", kQuartersClose);
+
+int RunTable(CGTavScr& s, std::span<const Step> steps)
+{
+    return RunSteps(s, steps, u"Scr9111StrollStables");
+}
+
+// The horse change, on the offer's screen: the horse in use, the choice
+// (the black horse only once unit 27's story has brought him), the chosen
+// horse's answer.
+int StablesHorseChange(CGTavScr& s)
+{
+    constexpr std::span<const Step> kCurrent[] = { kCurrentWhite, kCurrentChestnut, kCurrentBlack };
+    constexpr std::span<const Step> kChosen[] = { kChoseWhite, kChoseChestnut, kChoseBlack };
+    s.Drama->SetMusic(0, kHorseMusic);
+    if (!RunTable(s, kHorseChangeOpen))
+        return 0;
+    int current = s.Drama->GetVariable(VarMountChoice);
+    if (current >= 0 && current < 3 && !RunTable(s, kCurrent[current]))
+        return 0;
+    if (!RunTable(s, kWhichHorse))
+        return 0;
+    int index = s.Drama->GetVariable(VarPrinceHorse) == 1 ? Choose3(s, kWhiteOption, kChestnutOption, kBlackOption)
+                                                          : Choose2(s, kWhiteOption, kChestnutOption);
+    if (!CanContinue(s))
+        return 0;
+    s.Drama->SetVariable(VarMountChoice, index);
+    int chosen = s.Drama->GetVariable(VarMountChoice);
+    if (chosen >= 0 && chosen < 3 && !RunTable(s, kChosen[chosen]))
+        return 0;
+    return RunTable(s, kHorseChangeEnd);
+}
+
+constexpr SceneDef kStablesHorseChangeScene = SceneFunction(u"Scr9111StrollStablesHorseChange", &StablesHorseChange);
+
+void StablesChatterAndClose(CGTavScr& s)
+{
+    PlayChatterAndClose(s, s.Band(),
+        { &kStablesChatter1Scene, &kStablesChatter2Scene, &kStablesChatter3Scene, &kStablesChatter4Scene },
+        kQuarterWindow, kStablesCloseScene);
+}
+
+int StrollStables(CGTavScr& s)
+{
+    EnterRoom(s, kEntrySound, VarStablesEvent);
+    constexpr int kCharmWord = 2;
+    s.Work[kCharmWord] = Owned(s, kCharm);
+    int state = s.Result();
+    if (state == 0)
+    {
+        PlayRoomScene(s, kStablesIntroScene);
+        s.Drama->SetVariable(VarStablesEvent, 1);
+        return 1;
+    }
+    if (state == 1 && s.Work[kCharmWord] == 0)
+    {
+        PlayRoomScene(s, kStablesCharmFindScene);
+        s.Drama->SetVariable(VarStablesEvent, 2);
+        return 1;
+    }
+    if (s.Band() >= 2 && state == 2)
+    {
+        PlayRoomScene(s, kStablesFoalScene);
+        s.Drama->SetVariable(VarStablesEvent, 3);
+        return 1;
+    }
+    if (state == 3)
+    {
+        if (!RunTable(s, kHorseOffer))
+            return 1;
+        switch (s.Work[kOfferWord])
+        {
+        case 0:
+            PlayRoomScene(s, kStablesHorseChangeScene);
+            return 1;
+        case 1:
+            RunTable(s, kHorseKept);
+            return 1;
+        case 2:
+            if (!RunTable(s, kJustDroppedBy))
+                return 1;
+            break;
+        default:
+            break; // reported by the choice
+        }
+        FadeOutScene(s);
+    }
+    StablesChatterAndClose(s);
+    return 1;
+}
+
+int StrollInfirmary(CGTavScr& s)
+{
+    EnterRoom(s, kEntrySound, VarInfirmaryEvent);
+    if (s.Result() == 0)
+    {
+        PlayRoomScene(s, kInfirmaryIntroScene);
+        s.Drama->SetVariable(VarInfirmaryEvent, 1);
+        return 1;
+    }
+    PlayChatterAndClose(s, s.Band(),
+        { &kInfirmaryChatter1Scene, &kInfirmaryChatter2Scene, &kInfirmaryChatter3Scene, &kInfirmaryChatter4Scene },
+        kQuarterWindow, kInfirmaryCloseScene);
+    return 1;
+}
+
+// The quarters' finds: turn window, owned-flag word, scene and number.
+struct QuartersFind
+{
+    int firstTurn;
+    int lastTurn;
+    int word;
+    const SceneDef* scene;
+    int number;
+};
+
+constexpr int kCardsWord = 2;
+constexpr int kQuillWord = 3;
+constexpr int kChessWord = 4;
+constexpr int kMusicBoxFoundWord = 5;
+constexpr int kLampWord = 6;
+constexpr int kBookendWord = 7;
+constexpr int kClockWord = 8;
+
+constexpr QuartersFind kQuartersFinds[] = {
+    { 1, 12, kCardsWord, &kQuartersCardsFindScene, 2 },
+    { 13, 24, kQuillWord, &kQuartersQuillFindScene, 3 },
+    { 25, 36, kChessWord, &kQuartersChessFindScene, 4 },
+    { 37, 48, kBookendWord, &kQuartersBookendGiftScene, 6 },
+};
+
+int StrollQuarters(CGTavScr& s)
+{
+    EnterRoom(s, kEntrySound, VarQuartersEvent);
+    s.Work[kCardsWord] = Owned(s, kCards);
+    s.Work[kQuillWord] = Owned(s, kQuill);
+    s.Work[kChessWord] = Owned(s, kChess);
+    s.Work[kLampWord] = Owned(s, kLamp);
+    s.Work[kBookendWord] = Owned(s, kBookend);
+    s.Work[kClockWord] = s.Drama->GetVariable(VarGrandfatherClock);
+    s.Work[kMusicBoxFoundWord] = s.Drama->GetVariable(VarQuartersEvent2);
+    int state = s.Result();
+    int turn = s.Band();
+    if (state == 0)
+    {
+        PlayRoomScene(s, kQuartersIntroScene);
+        s.Drama->SetVariable(VarQuartersEvent, 1);
+        return 1;
+    }
+    if (s.Work[kClockWord] >= 2 && s.Work[kMusicBoxFoundWord] == 0)
+    {
+        PlayRoomScene(s, kQuartersMusicBoxFindScene);
+        s.Drama->SetVariable(VarQuartersEvent2, 1);
+        return 1;
+    }
+    if (turn >= 21 && turn <= 30 && s.Work[kLampWord] == 0)
+    {
+        PlayRoomScene(s, kQuartersLampGiftScene);
+        return 1;
+    }
+    for (const QuartersFind& find : kQuartersFinds)
+    {
+        // The first window starts with the first turn: any turn up to 12.
+        bool inWindow = turn <= find.lastTurn && (find.firstTurn == 1 || turn >= find.firstTurn);
+        if (inWindow && s.Work[find.word] == 0 && state != find.number)
+        {
+            PlayRoomScene(s, *find.scene);
+            s.Drama->SetVariable(VarQuartersEvent, find.number);
+            return 1;
+        }
+    }
+    PlayChatterAndClose(s, turn,
+        { &kQuartersChatter1Scene, &kQuartersChatter2Scene, &kQuartersChatter3Scene, &kQuartersChatter4Scene },
+        kQuarterWindow, kQuartersCloseScene);
+    return 1;
+}
+
+constexpr SceneDef kScenes[] = {
+    SceneFunction(u"Scr9111StrollStables", &StrollStables),
+    kStablesIntroScene,
+    kStablesCharmFindScene,
+    kStablesFoalScene,
+    kStablesHorseChangeScene,
+    kStablesChatter1Scene,
+    kStablesChatter2Scene,
+    kStablesChatter3Scene,
+    kStablesChatter4Scene,
+    kStablesCloseScene,
+    SceneFunction(u"Scr91xxStrollInfirmary", &StrollInfirmary),
+    kInfirmaryIntroScene,
+    kInfirmaryChatter1Scene,
+    kInfirmaryChatter2Scene,
+    kInfirmaryChatter3Scene,
+    kInfirmaryChatter4Scene,
+    kInfirmaryCloseScene,
+    SceneFunction(u"Scr91xxStrollQuarters", &StrollQuarters),
+    kQuartersIntroScene,
+    kQuartersMusicBoxFindScene,
+    kQuartersLampGiftScene,
+    kQuartersCardsFindScene,
+    kQuartersQuillFindScene,
+    kQuartersChessFindScene,
+    kQuartersBookendGiftScene,
+    kQuartersChatter1Scene,
+    kQuartersChatter2Scene,
+    kQuartersChatter3Scene,
+    kQuartersChatter4Scene,
+    kQuartersCloseScene,
+};
+
+} // namespace
+
+std::span<const SceneDef> StablesInfirmaryQuartersScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,42 @@
+#include "scenario/freetime/StrollFrame.h"
+
+#include "script/CGTavScr.h"
+#include "script/query/Queries.h"
+
+namespace GTav
+{
+
+void EnterRoom(CGTavScr& s, const char16_t* sound, int stateVariable)
+{
+    s.Drama->SetSound(sound);
+    s.Result() = s.Drama->GetVariable(stateVariable);
+    s.Band() = s.Data->GetTurn();
+}
+
+int Owned(CGTavScr& s, int id)
+{
+    return TestAndSetEventFired(s, id, 0);
+}
+
+void PlayRoomScene(CGTavScr& s, const SceneDef& scene)
+{
+    RunScene(s, scene);
+}
+
+void PlayChatterAndClose(
+    CGTavScr& s, int turn, std::initializer_list<const SceneDef*> chatter, int window, const SceneDef& close)
+{
+    int last = window;
+    for (const SceneDef* scene : chatter)
+    {
+        if (turn <= last)
+        {
+            PlayRoomScene(s, *scene);
+            break;
+        }
+        last += window;
+    }
+    PlayRoomScene(s, close);
+}
+
+} // namespace GTav

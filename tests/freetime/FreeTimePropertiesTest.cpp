@@ -1,0 +1,69 @@
+// Properties of every scene of the free-time group on a new game's state:
+// a stop at any wait leaves no later drama call, and no scene reports a
+// script error when every choice takes its first option.
+#include "scenario/freetime/FreeTimeScenes.h"
+#include "tests/freetime/FreeTimeFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+bool IsWait(const std::string& call)
+{
+    return call.rfind("WaitFrames(", 0) == 0 || call.rfind("WaitClick(", 0) == 0 || call.rfind("SelectChoice(", 0) == 0;
+}
+
+class FreeTimeScene : public ::testing::TestWithParam<const GTav::SceneDef*>
+{
+};
+
+TEST_P(FreeTimeScene, StopsAtEveryWait)
+{
+    const GTav::SceneDef& scene = *GetParam();
+    int waits = 0;
+    {
+        Stage stage;
+        GTav::RunScene(*stage.script, scene);
+        waits = stage.drama.waits;
+        for (const std::string& call : stage.drama.calls)
+            EXPECT_NE(call.rfind("ReportScriptError", 0), 0u) << call;
+    }
+    // Drivers go on to their next scene after a stop, as the room frame
+    // says; every table scene returns at the stop.
+    if (!scene.steps)
+        return;
+    for (int stop = 1; stop <= waits; ++stop)
+    {
+        Stage stage;
+        stage.drama.stopAtWait = stop;
+        GTav::RunScene(*stage.script, scene);
+        const Calls& calls = stage.drama.calls;
+        auto last = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& c) { return IsWait(c); });
+        ASSERT_NE(last, calls.rend()) << stop;
+        EXPECT_EQ(last, calls.rbegin()) << Utf8(scene.name) << " stopped at wait " << stop << ", then " << calls.back();
+    }
+}
+
+std::string SceneName(const ::testing::TestParamInfo<const GTav::SceneDef*>& info)
+{
+    std::string name;
+    for (char c : RecordingDrama::Text(info.param->name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    if (info.param->unit)
+        name += "_" + std::to_string(info.param->unit);
+    return name;
+}
+
+std::vector<const GTav::SceneDef*> GroupScenes()
+{
+    std::vector<const GTav::SceneDef*> scenes;
+    for (const GTav::SceneDef& scene : GTav::FreeTimeScenes())
+        scenes.push_back(&scene);
+    return scenes;
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeTime, FreeTimeScene, ::testing::ValuesIn(GroupScenes()), SceneName);
+
+} // namespace
+} // namespace GTavTest

@@ -1,0 +1,323 @@
+// The castle stroll's room drivers: which scenes a visit plays for a state,
+// a turn and the goods owned, and what the visit writes; the pages and goods
+// of the room scenes; the work words the drivers leave.
+#include "scenario/freetime/StrollFrame.h"
+#include "tests/freetime/FreeTimeFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+using Scenes = std::vector<std::u16string_view>;
+
+struct VisitCase
+{
+    const char16_t* driver;
+    GameState setup;
+    Scenes scenes; // played in this order after the entry sound
+    std::vector<std::pair<int, int>> after; // variables after the visit
+    std::vector<int> granted; // goods owned after the visit
+};
+
+// clang-format off
+const VisitCase kVisits[] = {
+    // Secret room: no introduction; the dress once area 1's stat 2 is above 4899.
+    {u"Scr91xxStrollSecretRoom", {5, {}, {}, {{2, 4899}}},
+        {u"Scr91xxStrollSecretRoomChatter1", u"Scr91xxStrollSecretRoomClose"}, {}, {}},
+    {u"Scr91xxStrollSecretRoom", {5, {}, {}, {{2, 4900}}}, {u"Scr91xxStrollSecretRoomDressGift"}, {}, {1423}},
+    {u"Scr91xxStrollSecretRoom", {40, {}, {}, {{2, 9999}}}, {u"Scr91xxStrollSecretRoomDressGift"}, {}, {1423}},
+    {u"Scr91xxStrollSecretRoom", {20, {}, {}, {{2, 100}}}, {u"Scr91xxStrollSecretRoomBedGift"}, {}, {1757}},
+    {u"Scr91xxStrollSecretRoom", {12, {}, {}, {{2, 100}}},
+        {u"Scr91xxStrollSecretRoomChatter1", u"Scr91xxStrollSecretRoomClose"}, {}, {}},
+    {u"Scr91xxStrollSecretRoom", {20, {}, {1757}, {{2, 100}}},
+        {u"Scr91xxStrollSecretRoomChatter2", u"Scr91xxStrollSecretRoomClose"}, {}, {}},
+    {u"Scr91xxStrollSecretRoom", {36, {}, {}, {{2, 100}}}, {u"Scr91xxStrollSecretRoomBedGift"}, {}, {1757}},
+    {u"Scr91xxStrollSecretRoom", {37, {}, {1423}, {{2, 9999}}},
+        {u"Scr91xxStrollSecretRoomChatter4", u"Scr91xxStrollSecretRoomClose"}, {}, {}},
+    {u"Scr91xxStrollSecretRoom", {49, {}, {1757}}, {u"Scr91xxStrollSecretRoomClose"}, {}, {}},
+
+    // Spirit room.
+    {u"Scr91xxStrollSpiritRoom", {30}, {u"Scr91xxStrollSpiritRoomIntro"}, {{767, 1}}, {}},
+    {u"Scr91xxStrollSpiritRoom", {30, {{767, 1}}},
+        {u"Scr91xxStrollSpiritRoomChatter3", u"Scr91xxStrollSpiritRoomClose"}, {{767, 1}}, {}},
+    {u"Scr91xxStrollSpiritRoom", {48, {{767, 1}}},
+        {u"Scr91xxStrollSpiritRoomChatter4", u"Scr91xxStrollSpiritRoomClose"}, {}, {}},
+
+    // Kitchen: the number of the event played last blocks it; its gift too.
+    {u"Scr91xxStrollKitchen", {20}, {u"Scr91xxStrollKitchenIntro"}, {{754, 1}}, {}},
+    {u"Scr91xxStrollKitchen", {1, {{754, 1}}}, {u"Scr91xxStrollKitchenChatter1", u"Scr91xxStrollKitchenClose"}, {{754, 1}}, {}},
+    {u"Scr91xxStrollKitchen", {2, {{754, 1}}}, {u"Scr91xxStrollKitchenCheeseGift"}, {{754, 2}}, {1212}},
+    {u"Scr91xxStrollKitchen", {8, {{754, 2}}}, {u"Scr91xxStrollKitchenChatter1", u"Scr91xxStrollKitchenClose"}, {{754, 2}}, {}},
+    {u"Scr91xxStrollKitchen", {9, {{754, 2}}}, {u"Scr91xxStrollKitchenSpiceGift"}, {{754, 3}}, {1211}},
+    {u"Scr91xxStrollKitchen", {16, {{754, 1}}, {1211}}, {u"Scr91xxStrollKitchenChatter2", u"Scr91xxStrollKitchenClose"}, {{754, 1}}, {}},
+    {u"Scr91xxStrollKitchen", {24, {{754, 3}}}, {u"Scr91xxStrollKitchenLiquorGift"}, {{754, 4}}, {1204}},
+    {u"Scr91xxStrollKitchen", {25, {{754, 4}}}, {u"Scr91xxStrollKitchenOmeletteGift"}, {{754, 5}}, {1201}},
+    {u"Scr91xxStrollKitchen", {36, {{754, 1}}}, {u"Scr91xxStrollKitchenChatter3", u"Scr91xxStrollKitchenClose"}, {}, {}},
+    {u"Scr91xxStrollKitchen", {40, {{754, 1}}}, {u"Scr91xxStrollKitchenChatter4", u"Scr91xxStrollKitchenClose"}, {}, {}},
+    {u"Scr91xxStrollKitchen", {41, {{754, 5}}}, {u"Scr91xxStrollKitchenChickenGift"}, {{754, 6}}, {1223}},
+    {u"Scr91xxStrollKitchen", {45, {{754, 6}}}, {u"Scr91xxStrollKitchenChatter4", u"Scr91xxStrollKitchenClose"}, {{754, 6}}, {}},
+    {u"Scr91xxStrollKitchen", {49, {{754, 1}}}, {u"Scr91xxStrollKitchenClose"}, {}, {}},
+
+    // Stables: introduction, charm, foal (from turn 2); the horse change after.
+    {u"Scr9111StrollStables", {1}, {u"Scr9111StrollStablesIntro"}, {{755, 1}}, {}},
+    {u"Scr9111StrollStables", {1, {{755, 1}}}, {u"Scr9111StrollStablesCharmFind"}, {{755, 2}}, {1281}},
+    {u"Scr9111StrollStables", {1, {{755, 2}}}, {u"Scr9111StrollStablesChatter1", u"Scr9111StrollStablesClose"}, {{755, 2}}, {}},
+    {u"Scr9111StrollStables", {2, {{755, 2}}}, {u"Scr9111StrollStablesFoal"}, {{755, 3}}, {}},
+    {u"Scr9111StrollStables", {20, {{755, 1}}, {1281}}, {u"Scr9111StrollStablesChatter2", u"Scr9111StrollStablesClose"}, {{755, 1}}, {}},
+    {u"Scr9111StrollStables", {49, {{755, 1}}, {1281}}, {u"Scr9111StrollStablesClose"}, {{755, 1}}, {}},
+
+    // Infirmary.
+    {u"Scr91xxStrollInfirmary", {40}, {u"Scr91xxStrollInfirmaryIntro"}, {{753, 1}}, {}},
+    {u"Scr91xxStrollInfirmary", {13, {{753, 1}}}, {u"Scr91xxStrollInfirmaryChatter2", u"Scr91xxStrollInfirmaryClose"}, {}, {}},
+    {u"Scr91xxStrollInfirmary", {37, {{753, 1}}}, {u"Scr91xxStrollInfirmaryChatter4", u"Scr91xxStrollInfirmaryClose"}, {}, {}},
+
+    // Quarters: the music box once the clock story reached step 2, the lamp
+    // in turns 21 to 30, then the finds of the quarter.
+    {u"Scr91xxStrollQuarters", {25, {{65, 2}}}, {u"Scr91xxStrollQuartersIntro"}, {{759, 1}, {760, 0}}, {}},
+    {u"Scr91xxStrollQuarters", {25, {{759, 1}, {65, 2}}}, {u"Scr91xxStrollQuartersMusicBoxFind"}, {{759, 1}, {760, 1}}, {1243}},
+    {u"Scr91xxStrollQuarters", {25, {{759, 1}, {65, 1}}}, {u"Scr91xxStrollQuartersLampGift"}, {{759, 1}, {760, 0}}, {1730}},
+    {u"Scr91xxStrollQuarters", {25, {{759, 1}, {65, 2}, {760, 1}}, {1730}}, {u"Scr91xxStrollQuartersChessFind"}, {{759, 4}}, {1262}},
+    {u"Scr91xxStrollQuarters", {25, {{759, 4}, {65, 2}, {760, 1}}, {1730}}, {u"Scr91xxStrollQuartersChatter3", u"Scr91xxStrollQuartersClose"}, {{759, 4}}, {}},
+    {u"Scr91xxStrollQuarters", {12, {{759, 1}}}, {u"Scr91xxStrollQuartersCardsFind"}, {{759, 2}}, {1286}},
+    {u"Scr91xxStrollQuarters", {12, {{759, 1}}, {1286}}, {u"Scr91xxStrollQuartersChatter1", u"Scr91xxStrollQuartersClose"}, {{759, 1}}, {}},
+    {u"Scr91xxStrollQuarters", {13, {{759, 2}}}, {u"Scr91xxStrollQuartersQuillFind"}, {{759, 3}}, {1267}},
+    {u"Scr91xxStrollQuarters", {20, {{759, 3}}}, {u"Scr91xxStrollQuartersChatter2", u"Scr91xxStrollQuartersClose"}, {{759, 3}}, {}},
+    {u"Scr91xxStrollQuarters", {31, {{759, 1}}, {1262}}, {u"Scr91xxStrollQuartersChatter3", u"Scr91xxStrollQuartersClose"}, {}, {}},
+    {u"Scr91xxStrollQuarters", {37, {{759, 4}}}, {u"Scr91xxStrollQuartersBookendGift"}, {{759, 6}}, {1268}},
+    {u"Scr91xxStrollQuarters", {48, {{759, 6}}}, {u"Scr91xxStrollQuartersChatter4", u"Scr91xxStrollQuartersClose"}, {}, {}},
+};
+// clang-format on
+
+TEST(StrollRooms, VisitsPlayTheSelectedScenes)
+{
+    for (const VisitCase& visit : kVisits)
+    {
+        std::string label = Utf8(visit.driver) + " turn " + std::to_string(visit.setup.turn);
+        Stage stage(visit.setup);
+        ASSERT_TRUE(stage.Play(visit.driver)) << label;
+        Stage alone(visit.setup);
+        Calls expected = { std::string("SetSound(") + kEntrySound + ")" };
+        if (std::u16string_view(visit.driver) == u"Scr91xxStrollCourtyard")
+            expected = { "SetSound(tav/snd/snd009.wav)" };
+        for (std::u16string_view scene : visit.scenes)
+            EXPECT_TRUE(alone.Play(scene)) << Utf8(scene);
+        Calls shown = alone.drama.Presentation();
+        expected.insert(expected.end(), shown.begin(), shown.end());
+        EXPECT_EQ(stage.drama.Presentation(), expected) << label;
+        for (const auto& [variable, value] : visit.after)
+            EXPECT_EQ(stage.drama.variables[variable], value) << label << " variable " << variable;
+        for (int id : visit.granted)
+            EXPECT_EQ(stage.fun.items[id], 1) << label << " goods " << id;
+        for (int id = 1200; id < 1800; ++id)
+        {
+            bool granted = std::find(visit.granted.begin(), visit.granted.end(), id) != visit.granted.end();
+            bool before = std::count(visit.setup.owned.begin(), visit.setup.owned.end(), id) > 0;
+            EXPECT_EQ(stage.fun.items[id] != 0, granted || before) << label << " " << id;
+        }
+    }
+}
+
+// Scene, pages (clicks waited, the notice included) and the goods it grants.
+struct SceneCase
+{
+    const char16_t* scene;
+    int pages;
+    int goods;
+};
+
+// clang-format off
+const SceneCase kScenes[] = {
+    {u"Scr91xxStrollSecretRoomDressGift", 4, 1423}, {u"Scr91xxStrollSecretRoomBedGift", 4, 1757},
+    {u"Scr91xxStrollSecretRoomChatter1", 5, 0}, {u"Scr91xxStrollSecretRoomChatter2", 4, 0},
+    {u"Scr91xxStrollSecretRoomChatter3", 6, 0}, {u"Scr91xxStrollSecretRoomChatter4", 6, 0},
+    {u"Scr91xxStrollSecretRoomClose", 1, 0},
+    {u"Scr91xxStrollSpiritRoomIntro", 4, 0}, {u"Scr91xxStrollSpiritRoomChatter1", 5, 0},
+    {u"Scr91xxStrollSpiritRoomChatter2", 12, 0}, {u"Scr91xxStrollSpiritRoomChatter3", 12, 0},
+    {u"Scr91xxStrollSpiritRoomChatter4", 4, 0}, {u"Scr91xxStrollSpiritRoomClose", 1, 0},
+    {u"Scr91xxStrollKitchenIntro", 5, 0}, {u"Scr91xxStrollKitchenCheeseGift", 3, 1212},
+    {u"Scr91xxStrollKitchenSpiceGift", 8, 1211}, {u"Scr91xxStrollKitchenLiquorGift", 2, 1204},
+    {u"Scr91xxStrollKitchenOmeletteGift", 2, 1201}, {u"Scr91xxStrollKitchenChickenGift", 2, 1223},
+    {u"Scr91xxStrollKitchenChatter1", 8, 0}, {u"Scr91xxStrollKitchenChatter2", 10, 0},
+    {u"Scr91xxStrollKitchenChatter3", 9, 0}, {u"Scr91xxStrollKitchenChatter4", 9, 0},
+    {u"Scr91xxStrollKitchenClose", 1, 0},
+    {u"Scr9111StrollStablesIntro", 6, 0}, {u"Scr9111StrollStablesCharmFind", 2, 1281},
+    {u"Scr9111StrollStablesFoal", 10, 0}, {u"Scr9111StrollStablesChatter1", 9, 0},
+    {u"Scr9111StrollStablesChatter2", 10, 0}, {u"Scr9111StrollStablesChatter3", 8, 0},
+    {u"Scr9111StrollStablesChatter4", 7, 0}, {u"Scr9111StrollStablesClose", 1, 0},
+    {u"Scr91xxStrollInfirmaryIntro", 8, 0}, {u"Scr91xxStrollInfirmaryChatter1", 8, 0},
+    {u"Scr91xxStrollInfirmaryChatter2", 15, 0}, {u"Scr91xxStrollInfirmaryChatter3", 8, 0},
+    {u"Scr91xxStrollInfirmaryChatter4", 18, 0}, {u"Scr91xxStrollInfirmaryClose", 1, 0},
+    {u"Scr91xxStrollQuartersIntro", 12, 0}, {u"Scr91xxStrollQuartersMusicBoxFind", 4, 1243},
+    {u"Scr91xxStrollQuartersLampGift", 5, 1730}, {u"Scr91xxStrollQuartersCardsFind", 2, 1286},
+    {u"Scr91xxStrollQuartersQuillFind", 2, 1267}, {u"Scr91xxStrollQuartersChessFind", 2, 1262},
+    {u"Scr91xxStrollQuartersBookendGift", 8, 1268}, {u"Scr91xxStrollQuartersChatter1", 6, 0},
+    {u"Scr91xxStrollQuartersChatter2", 4, 0}, {u"Scr91xxStrollQuartersChatter3", 4, 0},
+    {u"Scr91xxStrollQuartersChatter4", 3, 0}, {u"Scr91xxStrollQuartersClose", 1, 0},
+};
+// clang-format on
+
+TEST(StrollRooms, ScenesHaveTheirPagesAndGoods)
+{
+    for (const SceneCase& row : kScenes)
+    {
+        Stage stage;
+        ASSERT_TRUE(stage.Play(row.scene)) << Utf8(row.scene);
+        EXPECT_EQ(stage.Pages(), row.pages) << Utf8(row.scene);
+        int granted = 0;
+        for (int id = 0; id < 2000; ++id)
+            if (stage.fun.items[id])
+                granted = granted ? -1 : id;
+        EXPECT_EQ(granted, row.goods) << Utf8(row.scene);
+        if (row.goods)
+        {
+            // The grant comes before the notice: sound, mark, picture, page.
+            Calls notice = stage.Only("SetSound(tav/snd/snd068.wav)");
+            EXPECT_EQ(notice.size(), 1u);
+            EXPECT_TRUE(stage.Has("SetSprite(11,tav/spr/cha/ce710001.spr)"));
+        }
+    }
+}
+
+// A stop on the notice keeps the goods: the grant comes before the page.
+TEST(StrollRooms, GrantBeforeNotice)
+{
+    for (const SceneCase& row : kScenes)
+    {
+        if (!row.goods)
+            continue;
+        Stage stage;
+        stage.drama.stopAtWait = row.pages + 1; // the opening's fade is the first wait
+        stage.Play(row.scene);
+        EXPECT_EQ(stage.fun.items[row.goods], 1) << Utf8(row.scene);
+        Stage early;
+        early.drama.stopAtWait = row.pages; // the page before the notice
+        early.Play(row.scene);
+        EXPECT_EQ(early.fun.items[row.goods], 0) << Utf8(row.scene);
+    }
+}
+
+TEST(StrollRooms, NoticeNamesTheGoods)
+{
+    Stage stage;
+    stage.Play(u"Scr91xxStrollSecretRoomDressGift");
+    Calls lines = stage.Only("SetTextLines(1,");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "SetTextLines(1,[衣装：ワンピース|『亡霊の形見のドレス』|を手に入れた！])");
+    EXPECT_TRUE(stage.Has("SetText(0,\u3000\u3000)"));
+}
+
+// The secret room's work words: the labyrinth run reads word 2 afterwards.
+TEST(StrollRooms, SecretRoomWorkWords)
+{
+    Stage stage({ 20, { { 763, 1 } }, { 1757 }, { { 2, 5000 } } });
+    stage.Play(u"Scr91xxStrollSecretRoom");
+    EXPECT_EQ(stage.script->Work[0], 1);
+    EXPECT_EQ(stage.script->Work[1], 20);
+    EXPECT_EQ(stage.script->Work[2], 0); // the dress was not owned when the visit began
+    EXPECT_EQ(stage.script->Work[3], 1);
+    EXPECT_EQ(stage.script->Work[10], 5000);
+    EXPECT_EQ(stage.fun.items[1423], 1);
+    EXPECT_EQ(stage.drama.variables[763], 1); // read, never written
+    EXPECT_TRUE(stage.Only("SetVariable(").empty());
+}
+
+// A driver still writes its state when the scene was cut short, and the
+// closing scene after a stopped chatter returns at its first check.
+TEST(StrollRooms, CutShortStillCounts)
+{
+    Stage stage({ 2, { { 754, 1 } } });
+    stage.drama.stopAtWait = 1;
+    stage.Play(u"Scr91xxStrollKitchen");
+    EXPECT_EQ(stage.drama.variables[754], 2);
+    EXPECT_EQ(stage.fun.items[1212], 0);
+
+    Stage chatter({ 1, { { 754, 1 } } });
+    chatter.drama.stopAtWait = 2;
+    chatter.Play(u"Scr91xxStrollKitchen");
+    EXPECT_EQ(chatter.Pages(), 1);
+    EXPECT_EQ(chatter.drama.waits, 2);
+}
+
+// The stables' horse-change offer: keeping the horse ends the visit; only
+// dropping by (or a bad answer) goes on to the chatter after a fade.
+TEST(StrollRooms, StablesOffer)
+{
+    struct Case
+    {
+        std::vector<int> choices;
+        int pages; // before any chatter
+        bool chatter;
+        bool reported;
+    };
+    const Case cases[] = {
+        { { 1 }, 3, false, false },
+        { { 2 }, 2, true, false },
+        { { 5 }, 1, true, true },
+    };
+    for (const Case& c : cases)
+    {
+        GameState setup { 30, { { 755, 3 } } };
+        setup.choices = c.choices;
+        Stage stage(setup);
+        stage.Play(u"Scr9111StrollStables");
+        EXPECT_EQ(stage.Has("ReportScriptError(scr/9111.txt(92))"), c.reported) << c.choices[0];
+        EXPECT_EQ(stage.drama.variables[755], 3);
+        EXPECT_EQ(stage.drama.variables[751], 0);
+        Calls shown = stage.drama.Presentation();
+        Calls tail = ScenesCalls(setup, nullptr, { u"Scr9111StrollStablesChatter3", u"Scr9111StrollStablesClose" });
+        bool endsWithChatter = shown.size() > tail.size() && std::equal(tail.rbegin(), tail.rend(), shown.rbegin());
+        EXPECT_EQ(endsWithChatter, c.chatter) << c.choices[0];
+        Stage alone(setup);
+        alone.Play(u"Scr9111StrollStablesChatter3");
+        alone.Play(u"Scr9111StrollStablesClose");
+        EXPECT_EQ(stage.Pages(), c.pages + (c.chatter ? alone.Pages() : 0)) << c.choices[0];
+        if (c.chatter)
+        {
+            EXPECT_TRUE(stage.Has("SetSprite(0,tav/spr/bac/hb000100.spr)")); // the fade before the chatter
+        }
+    }
+}
+
+// The horse change: the black horse is offered only once VarPrinceHorse is
+// 1; the choice is stored in VarMountChoice, and a value outside the horses
+// shows no horse page.
+TEST(StrollRooms, StablesHorseChange)
+{
+    struct Case
+    {
+        int current;
+        int princeHorse;
+        int choice;
+        const char* options;
+        const char* horsePage; // the chosen horse's page, or null
+    };
+    const Case cases[] = {
+        { 0, 0, 1, "SelectChoice([白馬|栗毛])", "SetText(0,栗毛)" },
+        { 1, 1, 2, "SelectChoice([白馬|栗毛|黒馬])", "SetText(0,黒馬)" },
+        { 2, 1, 0, "SelectChoice([白馬|栗毛|黒馬])", "SetText(0,白馬)" },
+        { 0, 0, 7, "SelectChoice([白馬|栗毛])", nullptr },
+    };
+    for (const Case& c : cases)
+    {
+        GameState setup { 30, { { 755, 3 }, { 751, c.current }, { 591, c.princeHorse } } };
+        setup.choices = { 0, c.choice };
+        Stage stage(setup);
+        stage.Play(u"Scr9111StrollStables");
+        EXPECT_EQ(stage.drama.variables[751], c.choice);
+        EXPECT_TRUE(stage.Has(c.options)) << c.choice;
+        EXPECT_TRUE(stage.Has("SetMusic(0,tav/mus/mus03.mlf)"));
+        EXPECT_EQ(stage.Count("SetText(0,白馬)") + stage.Count("SetText(0,栗毛)") + stage.Count("SetText(0,黒馬)"),
+            c.horsePage ? 1 : 0);
+        if (c.horsePage)
+        {
+            EXPECT_TRUE(stage.Has(c.horsePage));
+        }
+        // Offer, "certainly", the horse in use, "which", the horse, two closing pages.
+        EXPECT_EQ(stage.Pages(), 1 + 1 + 1 + 1 + (c.horsePage ? 1 : 0) + 2) << c.choice;
+        EXPECT_FALSE(stage.Has("ReportScriptError(scr/9111.txt(92))"));
+    }
+}
+
+} // namespace
+} // namespace GTavTest
