@@ -1,0 +1,84 @@
+// Name plates, pictures and voices of the black noble's route: one place
+// for what every scene table of the route writes the same way.
+#pragma once
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/kit/SceneKit.h"
+#include "scenario/kit/ScenePaths.h"
+
+#include <cstddef>
+
+namespace GTav::BlackNobleCast
+{
+
+using namespace CallCast;
+
+// clang-format off
+inline constexpr const char16_t* kMasked = u"仮面の紳士";          // the black noble at the ball
+inline constexpr const char16_t* kPage = u"リュカ";                // the princess's boy's alias at the ball
+inline constexpr const char16_t* kStranger = u"辺境の貴族";        // the black noble as a lord of his homeland
+inline constexpr const char16_t* kHandmaid = u"侍女エリーズ";      // the black noble's handmaid
+inline constexpr const char16_t* kFamiliar = u"使い魔";
+inline constexpr const char16_t* kOldFriend = u"旧友";
+inline constexpr const char16_t* kUnknown = u"\uFF1F\uFF1F";      // a voice not yet known
+inline constexpr const char16_t* kTownsman1 = u"町の男";
+inline constexpr const char16_t* kTownsman2 = u"衛兵隊長";
+inline constexpr const char16_t* kWoman = u"黒衣の女";
+inline constexpr const char16_t* kKeeper = u"酒場の主人";
+inline constexpr const char16_t* kWaitress = u"給仕娘";
+inline constexpr const char16_t* kPatron = u"酔客";
+inline constexpr const char16_t* kServant = u"城の召使い";
+inline constexpr const char16_t* kCrowd = u"民衆";
+inline constexpr const char16_t* kSpirit = u"古の聖騎士";
+inline constexpr const char16_t* kSteward = u"家令";
+inline constexpr const char16_t* kShepherd = u"羊飼い";
+inline constexpr const char16_t* kSquires = u"従者たち";
+inline constexpr const char16_t* kSpy = u"密偵";
+inline constexpr const char16_t* kWerewolf = u"人狼";
+inline constexpr const char16_t* kMerchant = u"旅の商人";
+inline constexpr const char16_t* kMercenary = u"傭兵";
+inline constexpr const char16_t* kShifter = u"仮面の変化";
+inline constexpr const char16_t* kSilence = u"……。";
+// clang-format on
+
+// Picture, music, sound and mask paths by bare id.
+template <Kit::PathId Id> inline constexpr const char16_t* C = Kit::kCha<Id>;
+template <Kit::PathId Id> inline constexpr const char16_t* B = Kit::kBac<Id>;
+template <Kit::PathId Id> inline constexpr const char16_t* M = Kit::kMus<Id>;
+template <Kit::PathId Id> inline constexpr const char16_t* S = Kit::kSnd<Id>;
+template <Kit::PathId Id> inline constexpr const char16_t* T = Kit::kTrs<Id>;
+
+// Voices by speaker (the codes of the shared voice table): bank, scene, line.
+template <int Bank, int Scene, int Line>
+inline constexpr const char16_t* kRaoulVoice = Kit::kVce<"rao", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line>
+inline constexpr const char16_t* kMaidVoice = Kit::kVce<"mai", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line>
+inline constexpr const char16_t* kRegentVoice = Kit::kVce<"reg", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line>
+inline constexpr const char16_t* kGodefroyVoice = Kit::kVce<"god", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line>
+inline constexpr const char16_t* kBalthazarVoice = Kit::kVce<"bal", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line>
+inline constexpr const char16_t* kCelestinVoice = Kit::kVce<"cel", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line>
+inline constexpr const char16_t* kHuguesVoice = Kit::kVce<"hug", Bank, Scene, Line>;
+
+// The sequences of the scene frame that the route's tables repeat.
+// ClearOverlays: the text window, its text, the face and the effect layers.
+constexpr Step ClearOverlays()
+{
+    return Kit::HideTextWindow();
+}
+// A page whose line is the label the princess just chose.
+constexpr Step PrincessSays(const char16_t* label)
+{
+    return Kit::Page(kPrincess, label);
+}
+// The choice protocol's lead-in: the text cleared and an instant transition.
+constexpr Step ClearText()
+{
+    return Kit::Say(nullptr, nullptr);
+}
+
+} // namespace GTav::BlackNobleCast

@@ -1,0 +1,68 @@
+// The black noble's route: his entry into the trial, the dark dance, the
+// homeland noble and the riots, the friendship, the dates with their topics
+// and the proposal, the holy sword search and the ending with its wedding.
+// Each table source hands its scenes to the registry through one accessor;
+// the scenes that another table calls are declared here.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+
+#include <cstddef>
+#include <span>
+
+namespace GTav
+{
+
+class CGTavScr;
+
+std::span<const SceneDef> BlackNobleEndingScenes();
+std::span<const SceneDef> BlackNobleDanceScenes();
+std::span<const SceneDef> BlackNobleWeddingScenes();
+std::span<const SceneDef> BlackNobleDateScenes();
+std::span<const SceneDef> BlackNobleTalkScenes();
+std::span<const SceneDef> BlackNobleTaleScenes();
+std::span<const SceneDef> BlackNobleOutingScenes();
+std::span<const SceneDef> BlackNobleProposalScenes();
+std::span<const SceneDef> BlackNobleSwordScenes();
+std::span<const SceneDef> BlackNobleHomelandScenes();
+std::span<const SceneDef> BlackNobleTrialScenes();
+std::span<const SceneDef> BlackNobleFriendsScenes();
+
+// The wedding, played by the ending after the eve of the wedding.
+extern const SceneDef kScr0571EndingCeremony;
+
+// The date's frame, used by the topics, the tales and the proposal.
+extern const SceneDef kScr05xxDate;
+extern const SceneDef kScr05xxDateV2;
+extern const SceneDef kScr05xxDateV4;
+extern const SceneDef kScr0553DateFarewell;
+extern const SceneDef kScr0553TakenToTheCastle;
+
+// The topics of the date talk, by topic index (Parts of the talk, the tales
+// and the outings define them).
+extern const SceneDef kScr0553TopicMarriage;
+extern const SceneDef kScr0553TopicAboutHim;
+extern const SceneDef kScr0553TopicTea;
+extern const SceneDef kScr0553TopicFamily;
+extern const SceneDef kScr0553TopicWalk;
+extern const SceneDef kScr0553TopicVampires;
+extern const SceneDef kScr0553TopicTwoCenturiesAgo;
+extern const SceneDef kScr0553TopicOldBattles;
+extern const SceneDef kScr0553WanderingTaleHolyKnight;
+extern const SceneDef kScr0553TopicKnightKing;
+extern const SceneDef kScr0553TopicHisViewBride;
+extern const SceneDef kScr0553TopicHisViewFriend;
+extern const SceneDef kScr0553TopicFavouritePlace;
+extern const SceneDef kScr0553TopicOldFriend;
+
+// The context of fear, also played by the homeland noble's replay.
+extern const SceneDef kScr0520ContextOfFear;
+
+// Runs a table of steps from a function scene: 0 when it stopped at a
+// failed continue check.
+template <std::size_t N> int PlaySteps(CGTavScr& s, const Step (&steps)[N], const char16_t* name)
+{
+    return RunSteps(s, std::span<const Step>(steps, N), name);
+}
+
+} // namespace GTav
