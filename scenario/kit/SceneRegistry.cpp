@@ -9,6 +9,7 @@
 #include "scenario/calls/GiftScenes.h"
 #include "scenario/calls/LossScenes.h"
 #include "scenario/calls/SummonScenes.h"
+#include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
@@ -42,6 +43,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &SummonScenes,
     &TrainingScenes,
     &HeraldScenes,
+    &RegentScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &DeathScenes,

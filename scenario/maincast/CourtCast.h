@@ -1,0 +1,68 @@
+// What the court's story scenes share (the regent, the maid, the bishop and
+// the chancellor): name plates, voice folders, the standard sequences of a
+// story scene written as kit steps, and the scenes of other groups that
+// these scenes hand over to by name.
+#pragma once
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/kit/SceneKit.h"
+#include "scenario/kit/ScenePaths.h"
+
+namespace GTav::CourtCast
+{
+
+using namespace Kit;
+
+// clang-format off
+// Name plates.
+inline constexpr const char16_t* kNarration = CallCast::kNarration;
+inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
+inline constexpr const char16_t* kRegent = CallCast::kRegent;
+inline constexpr const char16_t* kMaid = CallCast::kMaid;
+inline constexpr const char16_t* kChancellor = CallCast::kGodefroy; // unit 2
+inline constexpr const char16_t* kBishop = CallCast::kCelestin; // unit 13
+inline constexpr const char16_t* kCourtLady = u"女官";
+inline constexpr const char16_t* kGatekeeper = u"門番";
+inline constexpr const char16_t* kMember = u"協会員"; // a member of the association
+inline constexpr const char16_t* kCook = u"料理長";
+inline constexpr const char16_t* kGuard = u"衛兵";
+inline constexpr const char16_t* kCrowd = u"群衆";
+
+// Voice folders, the same as the shared table of script/scene/VoiceCodes.cpp
+// (the maincast tests hold the two together).
+inline constexpr PathId kMaidVoice("mai");
+inline constexpr PathId kRegentVoice("reg");
+inline constexpr PathId kChancellorVoice("god");
+inline constexpr PathId kBishopVoice("cel");
+inline constexpr PathId kHuguesVoice("hug");
+
+// Pictures used across the court's scenes.
+inline constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
+inline constexpr const char16_t* kOffice = kBac<"ha080000">;
+inline constexpr const char16_t* kPlain = kBac<"hb000100">;
+inline constexpr const char16_t* kPlainAlt = kBac<"hb000000">;
+inline constexpr const char16_t* kMessagePlain = kBac<"hb010000">;
+// clang-format on
+
+// The frame's ClearOverlays: text window, text, face and the effect layers
+// 12 and 13 go; backdrop and figures stay.
+constexpr Step ClearOverlays()
+{
+    return HideTextWindow();
+}
+
+// The text is cleared and the princess's face comes up before she chooses;
+// the choice itself follows as its own step.
+constexpr Step ClearText()
+{
+    return Say(nullptr, nullptr);
+}
+
+// The shared epilogue of a partner's lead-in that ends the story in flight
+// (the princess leaves the throne behind); it sets the game-over variable
+// itself. Played by name: absent, it plays nothing.
+int PlayDisappearanceEpilogue(CGTavScr& s);
+inline constexpr SceneDef kDisappearanceEpilogue
+    = SceneFunction(u"Scr00xxDisappearanceEpilogue", &PlayDisappearanceEpilogue);
+
+} // namespace GTav::CourtCast

@@ -1,0 +1,183 @@
+// Rules every story scene of the court keeps, over every path of its
+// choices: it plays without a script error, each speaker's voice files run
+// in script order within a path, every voice line of a scene is reached by
+// some path, and the paths show the number of pages their scenes call for.
+#include "scenario/maincast/CourtCast.h"
+#include "script/scene/VoiceCodes.h"
+#include "tests/maincast/CourtFixture.h"
+
+#include <map>
+#include <set>
+
+namespace GTavTest
+{
+namespace
+{
+
+// clang-format off
+// The court's roots, each walked along all its paths.
+const char16_t* const kRoots[] = {
+    u"Scr0100PrincessAndRegent", u"Scr0100PrincessAndRegent2", u"Scr0100PrincessAndRegent3",
+    u"Scr0110RegentsFeelings", u"Scr0170EndingLeadIn", u"Scr01xxEnding", u"Scr01xxAllCandidateKnights",
+};
+
+// The voice lines of one speaker in one bank and scene: the file name
+// without its two-digit line, and the lines the scene uses.
+struct VoiceSet
+{
+    const char16_t* scene;
+    const char* prefix;
+    int first;
+    int last;
+    std::vector<int> unused = {};
+};
+
+const VoiceSet kVoiceSets[] = {
+    { u"Scr0110RegentsFeelings", "tav/vce/reg/reg_011062", 1, 7 },
+    { u"Scr0170EndingLeadIn", "tav/vce/reg/reg_017000", 1, 68 },
+};
+
+// Pages shown on a path, as the scene's own description counts them.
+struct PathPages
+{
+    const char16_t* scene;
+    std::vector<int> path;
+    int pages;
+};
+
+const PathPages kPathPages[] = {
+    { u"Scr0100PrincessAndRegent", { 0, 0, 0 }, 13 },
+    { u"Scr0100PrincessAndRegent", { 1 }, 6 },
+    { u"Scr0100PrincessAndRegent", { 2 }, 5 },
+    { u"Scr0100PrincessAndRegent2", { 0 }, 5 },
+    { u"Scr0100PrincessAndRegent2", { 1, 0 }, 10 },
+    { u"Scr0100PrincessAndRegent2", { 2, 2 }, 11 },
+    { u"Scr0100PrincessAndRegent3", { 0 }, 21 },
+    { u"Scr0100PrincessAndRegent3", { 1 }, 21 },
+    { u"Scr0100PrincessAndRegent3", { 2 }, 22 },
+    { u"Scr0110RegentsFeelings", {}, 10 },
+    { u"Scr0170EndingLeadIn", { 0, 0 }, 17 },
+    { u"Scr0170EndingLeadIn", { 1, 1, 0 }, 24 },
+    { u"Scr0170EndingLeadIn", { 0, 1, 1 }, 21 },
+    { u"Scr0170EndingLeadIn", { 0, 1, 2 }, 24 },
+    { u"Scr0170EndingLeadIn", { 0, 2, 0 }, 27 },
+    { u"Scr0170EndingLeadIn", { 0, 2, 1 }, 25 },
+    { u"Scr0170EndingLeadIn", { 0, 2, 2 }, 22 },
+    { u"Scr01xxEnding", {}, 6 },
+    { u"Scr01xxAllCandidateKnights", {}, 92 },
+};
+// A choice answered out of range: the literal of that choice is reported
+// once and the scene goes on to its end.
+struct BadChoice
+{
+    const char16_t* scene;
+    std::vector<int> path; // the last entry is the bad index
+    const char* report;
+};
+
+const BadChoice kBadChoices[] = {
+    { u"Scr0100PrincessAndRegent", { 7 }, "scr/0100.txt(106)" },
+    { u"Scr0100PrincessAndRegent", { 0, 7 }, "scr/0100.txt(259)" },
+    { u"Scr0100PrincessAndRegent", { 0, 0, 7 }, "scr/0100.txt(363)" },
+    { u"Scr0100PrincessAndRegent2", { 7 }, "scr/0100.txt(499)" },
+    { u"Scr0100PrincessAndRegent2", { 1, 7 }, "scr/0100.txt(585)" },
+    { u"Scr0100PrincessAndRegent3", { 7 }, "scr/0100.txt(905)" },
+    { u"Scr0170EndingLeadIn", { 7 }, "scr/0170.txt(245)" },
+    { u"Scr0170EndingLeadIn", { 0, 7 }, "scr/0170.txt(893)" },
+    { u"Scr0170EndingLeadIn", { 0, 1, 7 }, "scr/0170.txt(884)" },
+    { u"Scr0170EndingLeadIn", { 0, 2, 7 }, "scr/0170.txt(884)" },
+};
+// clang-format on
+
+class CourtScenesTest : public CourtFixture
+{
+protected:
+    // The voice files of the run by prefix (file name less the line and
+    // ".wav"), each with its lines in play order.
+    std::map<std::string, std::vector<int>> VoiceLines() const
+    {
+        std::map<std::string, std::vector<int>> lines;
+        for (const PageRecord& page : Pages())
+        {
+            if (page.voice == "null")
+                continue;
+            std::string stem = page.voice.substr(0, page.voice.size() - 4); // less ".wav"
+            lines[stem.substr(0, stem.size() - 2)].push_back(std::stoi(stem.substr(stem.size() - 2)));
+        }
+        return lines;
+    }
+};
+
+TEST_F(CourtScenesTest, EveryPathPlaysWithoutAReportAndInVoiceOrder)
+{
+    for (const char16_t* root : kRoots)
+    {
+        std::map<std::string, std::set<int>> reached;
+        int paths = 0;
+        ForEachPath(root,
+            [&](const std::vector<int>& path)
+            {
+                ++paths;
+                std::string where = RecordingDrama::Text(root) + PathText(path);
+                EXPECT_TRUE(Only("ReportScriptError").empty()) << where;
+                for (const auto& [prefix, lines] : VoiceLines())
+                {
+                    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << where << " " << prefix;
+                    EXPECT_EQ(std::set<int>(lines.begin(), lines.end()).size(), lines.size()) << where << " " << prefix;
+                    reached[prefix].insert(lines.begin(), lines.end());
+                }
+            });
+        EXPECT_GT(paths, 0);
+        std::set<std::string> expected;
+        for (const VoiceSet& set : kVoiceSets)
+        {
+            if (std::u16string_view(set.scene) != root)
+                continue;
+            expected.insert(set.prefix);
+            std::set<int> lines;
+            for (int line = set.first; line <= set.last; ++line)
+                if (std::find(set.unused.begin(), set.unused.end(), line) == set.unused.end())
+                    lines.insert(line);
+            EXPECT_EQ(reached[set.prefix], lines) << RecordingDrama::Text(root) << " " << set.prefix;
+        }
+        for (const auto& [prefix, lines] : reached)
+            EXPECT_TRUE(expected.count(prefix)) << RecordingDrama::Text(root) << " voices " << prefix;
+    }
+}
+
+TEST_F(CourtScenesTest, PathsShowTheirPages)
+{
+    for (const PathPages& row : kPathPages)
+    {
+        Reset();
+        Play(row.scene, row.path);
+        EXPECT_EQ(static_cast<int>(Pages().size()), row.pages) << RecordingDrama::Text(row.scene) << PathText(row.path);
+        EXPECT_TRUE(Only("ReportScriptError").empty()) << RecordingDrama::Text(row.scene) << PathText(row.path);
+    }
+}
+
+TEST_F(CourtScenesTest, ABadChoiceReportsItsLiteralAndTheSceneEnds)
+{
+    for (const BadChoice& row : kBadChoices)
+    {
+        Reset();
+        Play(row.scene, row.path);
+        std::string where = RecordingDrama::Text(row.scene) + PathText(row.path);
+        EXPECT_EQ(Only("ReportScriptError"), Calls { std::string("ReportScriptError(") + row.report + ")" }) << where;
+        EXPECT_TRUE(drama.host.running) << where;
+    }
+}
+
+TEST(CourtVoices, FoldersAreTheSharedTable)
+{
+    using namespace GTav;
+    auto text = [](const auto& id) { return std::string(id.text); };
+    EXPECT_EQ(text(CourtCast::kMaidVoice), RecordingDrama::Text(VoiceCode(kVoiceMaid)));
+    EXPECT_EQ(text(CourtCast::kRegentVoice), RecordingDrama::Text(VoiceCode(kVoiceRegent)));
+    EXPECT_EQ(text(CourtCast::kChancellorVoice), RecordingDrama::Text(VoiceCode(2)));
+    EXPECT_EQ(text(CourtCast::kBishopVoice), RecordingDrama::Text(VoiceCode(13)));
+    EXPECT_EQ(text(CourtCast::kHuguesVoice), RecordingDrama::Text(VoiceCode(21)));
+}
+
+} // namespace
+} // namespace GTavTest
