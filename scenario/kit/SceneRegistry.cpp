@@ -9,6 +9,7 @@
 #include "scenario/calls/GiftScenes.h"
 #include "scenario/calls/LossScenes.h"
 #include "scenario/calls/SummonScenes.h"
+#include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/calls/TrainingScenes.h"
@@ -43,6 +44,9 @@ constexpr SceneGroup kSceneGroups[] = {
     &SummonScenes,
     &TrainingScenes,
     &HeraldScenes,
+    &BlackNobleEndingScenes,
+    &BlackNobleWeddingScenes,
+    &BlackNobleDanceScenes,
     &RegentScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
