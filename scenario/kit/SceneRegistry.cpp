@@ -4,6 +4,7 @@
 #include "scenario/calls/AidScenes.h"
 #include "scenario/calls/AssassinationScenes.h"
 #include "scenario/calls/ContractScenes.h"
+#include "scenario/calls/ConversationScenes.h"
 #include "scenario/calls/ExplorationScenes.h"
 #include "scenario/calls/FundingScenes.h"
 #include "scenario/calls/GiftScenes.h"
@@ -53,6 +54,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &DeathScenes,
     &DamageReactions,
     &ExplorationScenes,
+    &ConversationScenes,
 };
 
 struct Index

@@ -1,0 +1,369 @@
+// Conversation: SameFactionTalkSpeaker and SameFactionTalkListener (two
+// knights of one master), OtherFactionTalkSpeaker (an invitation into the
+// speaker's master's service), OtherFactionTalkListener and
+// BlackNobleTalkListener (the reply; the latter when the inviting knight
+// serves the black noble). The speaker's half opens the scene and leaves
+// its silent figure up; the listener's half plays over it and ends the
+// scene. The lords' members are placeholders. No scene here changes the
+// game.
+#include "scenario/calls/ConversationScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/calls/ConversationSprites.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+using namespace CallSprites;
+
+constexpr const char16_t* kDarkMist = u"tav/spr/bac/hb000203.spr";
+constexpr const char16_t* kEllipsis = u"……";
+
+// The speaker's half: the area's scene, the knight speaking (pose 04) and
+// then silent; units 41 to 45 speak through their face, units 42 to 44 in
+// their mist.
+template <int U, class P> constexpr auto Speaker(P page)
+{
+    if constexpr (IsDarkKnight<U>() && U != 41 && U != 45)
+        return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), Overlay(kDarkMist), page,
+            ClearLayer(kLayerFace));
+    else if constexpr (IsDarkKnight<U>())
+        return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), page, ClearLayer(kLayerFace));
+    else
+        return Steps(AreaScene(kSubjectArea), KnightFigure<U, 4, 1>(kLayerFigure1), TextWindow(), page,
+            KnightFigure<U, 4, 0>(kLayerFigure1));
+}
+
+// The listener's half: the knight beside the speaker (layer 2, pose 02 or
+// the reply's own), its page, and the end of the scene.
+template <int U, int Pose = 2, class P> constexpr auto Listener(P page)
+{
+    if constexpr (IsDarkKnight<U>())
+        return Steps(Face(DarkFace<U>()), TextWindow(), page, EndScene(), ClearScreen());
+    else
+        return Steps(KnightFigure<U, Pose, 1>(kLayerFigure2), page, EndScene(), ClearScreen());
+}
+
+// Talks are between knights: the lords' members show a placeholder page.
+constexpr auto kPlaceholder = Steps(Page(kBookLabel, kDummyLine));
+
+// clang-format off
+
+// -------------------------------------------------------------- Ellipses
+
+// Units 41 to 44 answer every talk with silence.
+constexpr auto kSpeak41 = Speaker<41>(Page(kMirrorKnight, kEllipsis));
+constexpr auto kSpeak42 = Speaker<42>(Page(kDuskKnight, kEllipsis));
+constexpr auto kSpeak43 = Speaker<43>(Page(kIronKnight, kEllipsis));
+constexpr auto kSpeak44 = Speaker<44>(Page(kCrimsonKnight, kEllipsis));
+constexpr auto kListen41 = Listener<41>(Page(kMirrorKnight, kEllipsis));
+constexpr auto kListen42 = Listener<42>(Page(kDuskKnight, kEllipsis));
+constexpr auto kListen43 = Listener<43>(Page(kIronKnight, kEllipsis));
+constexpr auto kListen44 = Listener<44>(Page(kCrimsonKnight, kEllipsis));
+
+// ----------------------------------------------------- Same master: speaker
+
+constexpr auto kSameSpeak21 = Speaker<21>(Page(kHugues, u"やあ、元気にしてたか？",
+    u"最近、このあたりもずいぶん物騒になったな。"));
+constexpr auto kSameSpeak22 = Speaker<22>(Page(kSimon, u"よう。同じ主に仕える者同士、たまには情報交換といこうか。",
+    u"最近、どこも妙にきな臭いぜ。"));
+constexpr auto kSameSpeak23 = Speaker<23>(Page(kRoland, u"おお、ここで会えるとは！",
+    u"我らが主君のため、互いに正義を貫こう。",
+    u"困りごとがあれば、遠慮なく言ってくれ。"));
+constexpr auto kSameSpeak24 = Speaker<24>(Page(kMarcel, u"ご無事で何よりです。",
+    u"各地でまた争いが増えていると聞きました。",
+    u"私たちだけでも、手を取り合っていきましょう。"));
+constexpr auto kSameSpeak25 = Speaker<25>(Page(kRichard, u"これは、同じ主君に仕える騎士殿。",
+    u"ご壮健のようで、何よりでございます。"));
+constexpr auto kSameSpeak26 = Speaker<26>(Page(kNoel, u"……あ、どうも。",
+    u"同じ主に仕えてるよしみで言いますけど、",
+    u"最近、面倒ごとが多くて疲れますね。"));
+constexpr auto kSameSpeak27 = Speaker<27>(Page(kThibault, u"よう、相棒！　元気にやってるか！"));
+constexpr auto kSameSpeak28 = Speaker<28>(Page(kVincent, u"よう、生きてたか。",
+    u"最近、骨のある奴とやり合えてなくて退屈でよ。"));
+constexpr auto kSameSpeak29 = Speaker<29>(Page(kDamien, u"お疲れさまです。",
+    u"先日の務め、見事なお働きでしたね。",
+    u"私も見習わなければと思っておりました。"));
+constexpr auto kSameSpeak30 = Speaker<30>(Page(kJulien, u"……息災だったか。",
+    u"主君のため、互いに務めを果たそう。"));
+constexpr auto kSameSpeak31 = Speaker<31>(Page(kLeon, u"や、どうもどうも。",
+    u"お互い、ご苦労なことですねえ。",
+    u"たまには、のんびり酒でも飲みたいもんです。"));
+constexpr auto kSameSpeak32 = Speaker<32>(Page(kBenoit, u"息災で何より。共に励もうぞ。"));
+constexpr auto kSameSpeak33 = Speaker<33>(Page(kColin, u"あ、こ、こんにちは！",
+    u"同じ主様にお仕えする仲間として、よろしくお願いします！"));
+constexpr auto kSameSpeak34 = Speaker<34>(Page(kMathias, u"ちょうどいい。情報を共有しておきましょう。",
+    u"各地の兵の動きに、わずかですが偏りが見られます。"));
+constexpr auto kSameSpeak35 = Speaker<35>(Page(kTheo, u"あっ、先輩！　こんにちは！",
+    u"僕、この前の任務でちょっとだけ褒められたんです！",
+    u"先輩みたいに、もっと強くなりたいなあ。"));
+constexpr auto kSameSpeak36 = Speaker<36>(Page(kGuillaume, u"……生きていたか。"));
+constexpr auto kSameSpeak37 = Speaker<37>(Page(kBastien, u"お元気そうで安心しました。",
+    u"傷の具合はいかがですか？",
+    u"無理はなさらないでくださいね。"));
+constexpr auto kSameSpeak38 = Speaker<38>(Page(kCedric, u"ご苦労さまです。",
+    u"先日の件、報告は受けております。",
+    u"引き続き、互いの務めに励みましょう。"));
+constexpr auto kSameSpeak39 = Speaker<39>(Page(kOscar, u"よう、お仲間！　最近どうだい、儲かってるかい？"));
+constexpr auto kSameSpeak40 = Speaker<40>(Page(kMichel, u"あっ、おともだちだ！　いっしょにあそぼ！"));
+constexpr auto kSameSpeak45 = Speaker<45>(Page(kEdgar, u"あら、ごきげんよう。お互い、忙しいことね。"));
+
+// ---------------------------------------------------- Same master: listener
+
+constexpr auto kSameListen21 = Listener<21>(Page(kHugues, u"ああ、変わりないよ。",
+    u"お互い、主君のために頑張ろうな！"));
+constexpr auto kSameListen22 = Listener<22>(Page(kSimon, u"ああ、俺も同じことを感じてた。",
+    u"近いうちに、でかい動きがあるかもな。",
+    u"お互い、背中には気をつけようぜ。"));
+constexpr auto kSameListen23 = Listener<23>(Page(kRoland, u"こちらこそ、心強い限りだ！",
+    u"この国の乱れを正すため、",
+    u"共に剣を振るおうではないか！"));
+constexpr auto kSameListen24 = Listener<24>(Page(kMarcel, u"ええ、本当にそうですね。",
+    u"争いのない日が来るように、",
+    u"できることから始めましょう。"));
+constexpr auto kSameListen25 = Listener<25>(Page(kRichard, u"ご丁寧に痛み入ります。",
+    u"互いに騎士の誓いを胸に、",
+    u"主君の御為に尽くしてまいりましょう。"));
+constexpr auto kSameListen26 = Listener<26>(Page(kNoel, u"……ええ、まったくです。",
+    u"僕らの苦労なんて、誰もわかってくれませんし。",
+    u"……ま、お互いほどほどにやりましょう。"));
+constexpr auto kSameListen27 = Listener<27>(Page(kThibault, u"おうよ！　おめえも元気そうで何よりだ！"));
+constexpr auto kSameListen28 = Listener<28>(Page(kVincent, u"へっ、こっちもだ。",
+    u"どっかに暴れ甲斐のある戦場でも転がってねえもんかね。"));
+constexpr auto kSameListen29 = Listener<29>(Page(kDamien, u"恐れ入ります。",
+    u"ですが、まだまだ未熟な身です。",
+    u"これからも、共に励んでまいりましょう。"));
+constexpr auto kSameListen30 = Listener<30>(Page(kJulien, u"……ああ。",
+    u"俺たちにできることは、ただ剣を振るうことだけだ。",
+    u"……その時が来れば、背中は任せる。"));
+constexpr auto kSameListen31 = Listener<31>(Page(kLeon, u"まったくです。",
+    u"そのうち一杯やりましょう。主には内緒でね。"));
+constexpr auto kSameListen32 = Listener<32>(Page(kBenoit, u"うむ。",
+    u"主君の御為、この剣を振るうのみ。"));
+constexpr auto kSameListen33 = Listener<33>(Page(kColin, u"こ、こちらこそ！",
+    u"ぼ、僕も足を引っ張らないように、がんばります！"));
+constexpr auto kSameListen34 = Listener<34>(Page(kMathias, u"興味深い分析ですね。",
+    u"私の見立てとも一致します。",
+    u"引き続き、注意深く観察しましょう。"));
+constexpr auto kSameListen35 = Listener<35>(Page(kTheo, u"わあ、先輩に声をかけてもらえるなんて！",
+    u"僕もがんばってますよ！",
+    u"いつか、肩を並べて戦えるようになりますね！"));
+constexpr auto kSameListen36 = Listener<36>(Page(kGuillaume, u"……ああ。",
+    u"……お前もな。"));
+constexpr auto kSameListen37 = Listener<37>(Page(kBastien, u"ありがとうございます。",
+    u"おかげさまで、すっかりよくなりました。",
+    u"あなたも、どうかご自愛ください。"));
+constexpr auto kSameListen38 = Listener<38>(Page(kCedric, u"承知いたしました。",
+    u"主君の命、必ずや果たしてみせましょう。"));
+constexpr auto kSameListen39 = Listener<39>(Page(kOscar, u"へへっ、ぼちぼちでさあ。",
+    u"お互い、うまいこと立ち回りましょうや。"));
+constexpr auto kSameListen40 = Listener<40>(Page(kMichel, u"わあい！",
+    u"ミシェル、いっしょにおしごと、がんばるね！"));
+constexpr auto kSameListen45 = Listener<45>(Page(kEdgar, u"ええ、ごきげんよう。",
+    u"同じ主に仕える者同士、仲良くしましょう。"));
+
+// ------------------------------------------------- Other master: invitation
+
+constexpr auto kOtherSpeak21 = Speaker<21>(Page(kHugues, u"なあ、少し話を聞いてくれないか。",
+    u"俺の主君は、本当に民のことを考えているお方なんだ。",
+    u"よかったら、一緒にお仕えしないか？"));
+constexpr auto kOtherSpeak22 = Speaker<22>(Page(kSimon, u"今の主のもとで、本当に満足してるのか？",
+    u"うちに来れば、もっと腕を振るえるぜ。",
+    u"悪い話じゃないと思うがな。"));
+constexpr auto kOtherSpeak23 = Speaker<23>(Page(kRoland, u"一つ、真剣な話がある。",
+    u"我が主君こそ、正義を体現するお方だ。",
+    u"その剣を、共に正しきことのために使わないか！"));
+constexpr auto kOtherSpeak24 = Speaker<24>(Page(kMarcel, u"突然のお話で申し訳ありません。",
+    u"私のお仕えする方は、争いを好まぬ方です。",
+    u"よろしければ、共にお仕えしませんか。"));
+constexpr auto kOtherSpeak25 = Speaker<25>(Page(kRichard, u"騎士殿、一つお話がございます。",
+    u"我が主君は、騎士の忠誠に必ず報いてくださる方。",
+    u"共にお仕えしてはいただけませぬか。"));
+constexpr auto kOtherSpeak26 = Speaker<26>(Page(kNoel, u"……ねえ、今のところで満足してます？",
+    u"うちの主、人使いは荒いけど、退屈はしませんよ。",
+    u"……来たいなら、口をきいてあげてもいいですけど。"));
+constexpr auto kOtherSpeak27 = Speaker<27>(Page(kThibault, u"なあ、俺んとこの大将に仕えてみねえか？　いい人だぜ！"));
+constexpr auto kOtherSpeak28 = Speaker<28>(Page(kVincent, u"おい、お前。",
+    u"うちに来りゃあ、好きなだけ暴れられるぜ。",
+    u"どうだ、乗らねえか？"));
+constexpr auto kOtherSpeak29 = Speaker<29>(Page(kDamien, u"突然のご無礼、お許しください。",
+    u"我が主君のもとで、その腕を振るってはいただけませんか。",
+    u"きっと、よき働き場になると存じます。"));
+constexpr auto kOtherSpeak30 = Speaker<30>(Page(kJulien, u"……話がある。",
+    u"俺の主君は、命を預けるに足るお方だ。",
+    u"お前も、共に仕えてみないか。"));
+constexpr auto kOtherSpeak31 = Speaker<31>(Page(kLeon, u"ちょいと、いい話があるんですがね。",
+    u"うちの主、ああ見えて待遇は悪くないんですよ。",
+    u"どうです？　鞍替えしてみません？"));
+constexpr auto kOtherSpeak32 = Speaker<32>(Page(kBenoit, u"我が主君のもとへ参られよ。悪いようにはせぬ。"));
+constexpr auto kOtherSpeak33 = Speaker<33>(Page(kColin, u"あ、あの、突然すみません！",
+    u"ぼ、僕のお仕えしている方、すごく優しい方なんです。",
+    u"よ、よかったら、一緒にどうですか……？"));
+constexpr auto kOtherSpeak34 = Speaker<34>(Page(kMathias, u"一つ、提案があります。",
+    u"今の勢力図から見て、我が主君につく方が合理的です。",
+    u"移籍をご検討いただけませんか。"));
+constexpr auto kOtherSpeak35 = Speaker<35>(Page(kTheo, u"あの、あの！",
+    u"僕の主様、とってもいい方なんです！",
+    u"よかったら、一緒にお仕えしませんか？"));
+constexpr auto kOtherSpeak36 = Speaker<36>(Page(kGuillaume, u"……俺の主のもとへ来い。",
+    u"……損はさせん。"));
+constexpr auto kOtherSpeak37 = Speaker<37>(Page(kBastien, u"実は、お話ししたいことがあります。",
+    u"私のお仕えする方のもとには、まだ人手が足りないのです。",
+    u"よろしければ、力を貸していただけませんか。"));
+constexpr auto kOtherSpeak38 = Speaker<38>(Page(kCedric, u"折り入って、お話があります。",
+    u"我が主君のもとで、その力を活かしてはいただけませんか。",
+    u"相応の待遇はお約束いたします。"));
+constexpr auto kOtherSpeak39 = Speaker<39>(Page(kOscar, u"なあなあ、ちょいと耳寄りな話があるんだがよ。",
+    u"うちの大将んとこ、結構いい給金出すんだぜ？",
+    u"どうだい、一口乗らねえか？"));
+constexpr auto kOtherSpeak40 = Speaker<40>(Page(kMichel, u"ねえねえ、ミシェルのごしゅじんさまのところ、こない？",
+    u"みんなやさしくて、おやつもおいしいんだよ！",
+    u"いっしょにいこうよ！"));
+constexpr auto kOtherSpeak45 = Speaker<45>(Page(kEdgar, u"ねえ、私の主のもとに来ない？",
+    u"あなたなら、きっと歓迎されるわ。"));
+
+// ------------------------------------------------------ Other master: reply
+
+constexpr auto kOtherListen21 = Listener<21>(Page(kHugues, u"誘ってくれるのは嬉しいけど……",
+    u"少し、考えさせてくれないか。"));
+constexpr auto kOtherListen22 = Listener<22>(Page(kSimon, u"へえ、引き抜きのお誘いか。",
+    u"条件次第じゃ、考えなくもない。",
+    u"ま、今日のところは聞いておくだけにしとくよ。"));
+constexpr auto kOtherListen23 = Listener<23>(Page(kRoland, u"その熱意は伝わった。",
+    u"だが、剣を預ける相手は己の目で見極めたい。",
+    u"しばし、時間をくれ。"));
+constexpr auto kOtherListen24 = Listener<24>(Page(kMarcel, u"丁寧なお誘い、ありがとうございます。",
+    u"ですが、大切なことですから、",
+    u"よく考えてからお返事させてください。"));
+constexpr auto kOtherListen25 = Listener<25>(Page(kRichard, u"過分なお言葉、痛み入ります。",
+    u"ですが、騎士の誓いは軽々しく動かせぬもの。",
+    u"即答は控えさせていただきます。"));
+constexpr auto kOtherListen26 = Listener<26>(Page(kNoel, u"……はあ、勧誘ですか。",
+    u"そういうの、即決するタイプじゃないんで。",
+    u"……考えときます。たぶん。"));
+constexpr auto kOtherListen27 = Listener<27>(Page(kThibault, u"へへっ、ありがてえ話だが、ちっと考えさせてくんな。"));
+constexpr auto kOtherListen28 = Listener<28>(Page(kVincent, u"ああん？　俺を引き抜こうってのか。",
+    u"面白え、考えといてやるよ。",
+    u"ただし、退屈させたら承知しねえぞ。"));
+constexpr auto kOtherListen29 = Listener<29>(Page(kDamien, u"ご丁寧なお誘い、かたじけない。",
+    u"ですが、今すぐにはお答えいたしかねます。",
+    u"しばし、ご猶予をいただけますか。"));
+constexpr auto kOtherListen30 = Listener<30>(Page(kJulien, u"……そうか。",
+    u"お前がそこまで言うなら、よほどのお方なのだろう。",
+    u"……少し、考えさせてくれ。"));
+constexpr auto kOtherListen31 = Listener<31>(Page(kLeon, u"へえ、お誘いとは光栄ですねえ。",
+    u"ま、前向きに考えておきますよ。"));
+constexpr auto kOtherListen32 = Listener<32>(Page(kBenoit, u"その儀、しばし考えさせていただく。"));
+constexpr auto kOtherListen33 = Listener<33>(Page(kColin, u"え、ぼ、僕をですか！？",
+    u"そ、そんな、急に言われても……。",
+    u"か、考えさせてください……！"));
+constexpr auto kOtherListen34 = Listener<34>(Page(kMathias, u"提案の趣旨は理解しました。",
+    u"ただし、判断には十分な情報が必要です。",
+    u"検討の時間をいただきます。"));
+constexpr auto kOtherListen35 = Listener<35>(Page(kTheo, u"え、僕を誘ってくれるんですか？",
+    u"う、嬉しいけど……",
+    u"どうしよう、ちょっと考えさせてください！"));
+constexpr auto kOtherListen36 = Listener<36>(Page(kGuillaume, u"……俺に、首輪をつけるつもりか。",
+    u"……考えておく。"));
+constexpr auto kOtherListen37 = Listener<37>(Page(kBastien, u"お声をかけていただいて、嬉しいです。",
+    u"ですが、今のお務めも放ってはおけませんので、",
+    u"少し考えさせてください。"));
+constexpr auto kOtherListen38 = Listener<38>(Page(kCedric, u"お申し出の件、確かに承りました。",
+    u"ですが、今の務めを途中で投げ出すわけにはまいりません。",
+    u"慎重に考えさせていただきます。"));
+constexpr auto kOtherListen39 = Listener<39>(Page(kOscar, u"へえ、そいつは本当かい？",
+    u"うまい話にゃ裏があるって言うしなあ……。",
+    u"ちっと考えさせてくれや。"));
+constexpr auto kOtherListen40 = Listener<40>(Page(kMichel, u"えっ、ミシェルをさそってくれるの？",
+    u"うーん……わかんない。",
+    u"あとで、かんがえてもいい？"));
+constexpr auto kOtherListen45 = Listener<45>(Page(kEdgar, u"あら、私を誘うの？　面白いわね。",
+    u"でも、返事はもう少し待ってちょうだい。"));
+
+// ------------------------------------------- The black noble's invitation
+
+constexpr auto kBlackListen21 = Listener<21, 42>(Page(kHugues, u"黒貴族のところへ、だって？",
+    u"……悪いけど、すぐには返事できないな。"));
+constexpr auto kBlackListen22 = Listener<22, 22>(Page(kSimon, u"黒貴族の旦那のところ、ねえ。",
+    u"確かに羽振りはよさそうだ。",
+    u"……少し、考えさせてもらうぜ。"));
+constexpr auto kBlackListen23 = Listener<23, 22>(Page(kRoland, u"黒貴族に仕えよ、と？",
+    u"……その誘い、すぐには受けられん。"));
+constexpr auto kBlackListen24 = Listener<24, 2>(Page(kMarcel, u"黒貴族のもとへ……ですか。",
+    u"あの方の噂は、いろいろと耳にしています。",
+    u"少し、考える時間をいただけますか。"));
+constexpr auto kBlackListen25 = Listener<25, 42>(Page(kRichard, u"黒貴族殿のもとへ、と仰せか。",
+    u"……しかと、考えさせていただきましょう。"));
+constexpr auto kBlackListen26 = Listener<26, 22>(Page(kNoel, u"……黒貴族のところですか。",
+    u"まあ、少なくとも退屈はしなさそうですね。",
+    u"……考えときます。"));
+constexpr auto kBlackListen27 = Listener<27, 2>(Page(kThibault, u"黒貴族の旦那んとこかい？",
+    u"うーん……俺みてえな田舎者に務まるかねえ。"));
+constexpr auto kBlackListen28 = Listener<28, 2>(Page(kVincent, u"黒貴族だあ？",
+    u"へっ、あそこなら派手に暴れられそうだな。",
+    u"……悪くねえ、考えといてやる。"));
+constexpr auto kBlackListen29 = Listener<29, 2>(Page(kDamien, u"黒貴族殿のもとへ……。",
+    u"慎重に考えさせていただきたく存じます。"));
+constexpr auto kBlackListen30 = Listener<30, 42>(Page(kJulien, u"……黒貴族に、か。",
+    u"……軽々しく答えられる話ではないな。"));
+constexpr auto kBlackListen31 = Listener<31, 2>(Page(kLeon, u"黒貴族のところ、ですか。",
+    u"給金はよさそうですが、気苦労も多そうですねえ。",
+    u"……ま、考えておきますよ。"));
+constexpr auto kBlackListen32 = Listener<32, 2>(Page(kBenoit, u"黒貴族に与せよと申すか……考えておこう。"));
+constexpr auto kBlackListen33 = Listener<33, 42>(Page(kColin, u"く、黒貴族様のところへ……！？　か、考えさせてください……。"));
+constexpr auto kBlackListen34 = Listener<34, 2>(Page(kMathias, u"黒貴族の陣営ですか。",
+    u"勢力としては伸びしろがありますが、危険も大きい。",
+    u"慎重に比較検討させてください。"));
+constexpr auto kBlackListen35 = Listener<35, 42>(Page(kTheo, u"く、黒貴族さまのところ……！？　ぼ、僕、どうしよう……。"));
+constexpr auto kBlackListen36 = Listener<36, 2>(Page(kGuillaume, u"……黒貴族、か。",
+    u"……考えておく。"));
+constexpr auto kBlackListen37 = Listener<37, 22>(Page(kBastien, u"黒貴族様のもとへ、ですか……。",
+    u"……すぐには、お答えできません。"));
+constexpr auto kBlackListen38 = Listener<38, 22>(Page(kCedric, u"黒貴族殿のもとへ、ですか……。検討いたします。"));
+constexpr auto kBlackListen39 = Listener<39, 42>(Page(kOscar, u"黒貴族の旦那んとこかあ。",
+    u"金払いはよさそうだが……おっかねえなあ。"));
+constexpr auto kBlackListen40 = Listener<40, 42>(Page(kMichel, u"くろいきぞくさま……？　ミシェル、ちょっとこわい……。"));
+constexpr auto kBlackListen45 = Listener<45>(Page(kEdgar, u"黒貴族のところ？　ふふ、考えておくわ。"));
+
+// The 38 members of a family: placeholders for the lords, then the knights.
+#define TAV_TALK_FAMILY(family, prefix, dark)                                                                          \
+    AsMember(family, 1, kPlaceholder), AsMember(family, 2, kPlaceholder), AsMember(family, 3, kPlaceholder),           \
+        AsMember(family, 4, kPlaceholder), AsMember(family, 5, kPlaceholder), AsMember(family, 6, kPlaceholder),       \
+        AsMember(family, 7, kPlaceholder), AsMember(family, 8, kPlaceholder), AsMember(family, 9, kPlaceholder),       \
+        AsMember(family, 10, kPlaceholder), AsMember(family, 11, kPlaceholder), AsMember(family, 12, kPlaceholder),    \
+        AsMember(family, 13, kPlaceholder), AsMember(family, 21, prefix##21), AsMember(family, 22, prefix##22),        \
+        AsMember(family, 23, prefix##23), AsMember(family, 24, prefix##24), AsMember(family, 25, prefix##25),          \
+        AsMember(family, 26, prefix##26), AsMember(family, 27, prefix##27), AsMember(family, 28, prefix##28),          \
+        AsMember(family, 29, prefix##29), AsMember(family, 30, prefix##30), AsMember(family, 31, prefix##31),          \
+        AsMember(family, 32, prefix##32), AsMember(family, 33, prefix##33), AsMember(family, 34, prefix##34),          \
+        AsMember(family, 35, prefix##35), AsMember(family, 36, prefix##36), AsMember(family, 37, prefix##37),          \
+        AsMember(family, 38, prefix##38), AsMember(family, 39, prefix##39), AsMember(family, 40, prefix##40),          \
+        AsMember(family, 41, dark##41), AsMember(family, 42, dark##42), AsMember(family, 43, dark##43),                \
+        AsMember(family, 44, dark##44), AsMember(family, 45, prefix##45)
+
+constexpr SceneDef kConversationScenes[] = {
+    TAV_TALK_FAMILY(u"SameFactionTalkSpeaker", kSameSpeak, kSpeak),
+    TAV_TALK_FAMILY(u"SameFactionTalkListener", kSameListen, kListen),
+    TAV_TALK_FAMILY(u"OtherFactionTalkSpeaker", kOtherSpeak, kSpeak),
+    TAV_TALK_FAMILY(u"OtherFactionTalkListener", kOtherListen, kListen),
+    TAV_TALK_FAMILY(u"BlackNobleTalkListener", kBlackListen, kListen),
+};
+
+#undef TAV_TALK_FAMILY
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> ConversationScenes()
+{
+    return kConversationScenes;
+}
+
+} // namespace GTav
