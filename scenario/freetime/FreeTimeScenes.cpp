@@ -16,6 +16,7 @@ using Table = std::span<const SceneDef> (*)();
 constexpr Table kTables[] = {
     &SecretSpiritKitchenScenes,
     &StablesInfirmaryQuartersScenes,
+    &StorehouseTerraceTrainingScenes,
 };
 
 } // namespace

@@ -86,6 +86,26 @@ const VisitCase kVisits[] = {
     {u"Scr91xxStrollQuarters", {31, {{759, 1}}, {1262}}, {u"Scr91xxStrollQuartersChatter3", u"Scr91xxStrollQuartersClose"}, {}, {}},
     {u"Scr91xxStrollQuarters", {37, {{759, 4}}}, {u"Scr91xxStrollQuartersBookendGift"}, {{759, 6}}, {1268}},
     {u"Scr91xxStrollQuarters", {48, {{759, 6}}}, {u"Scr91xxStrollQuartersChatter4", u"Scr91xxStrollQuartersClose"}, {}, {}},
+
+    // Storehouse: the painting on the second visit whatever the turn; the
+    // dictionary in turns 25 to 36; neither writes the state.
+    {u"Scr91xxStrollStorehouse", {1}, {u"Scr91xxStrollStorehouseIntro"}, {{752, 1}}, {}},
+    {u"Scr91xxStrollStorehouse", {1, {{752, 1}}}, {u"Scr91xxStrollStorehousePaintingFind"}, {{752, 1}}, {1696}},
+    {u"Scr91xxStrollStorehouse", {1, {{752, 1}}, {1696}}, {u"Scr91xxStrollStorehouseChatter1", u"Scr91xxStrollStorehouseClose"}, {}, {}},
+    {u"Scr91xxStrollStorehouse", {30, {{752, 1}}, {1696}}, {u"Scr91xxStrollStorehouseDictionaryFind"}, {{752, 1}}, {1701}},
+    {u"Scr91xxStrollStorehouse", {37, {{752, 1}}, {1696}}, {u"Scr91xxStrollStorehouseChatter4", u"Scr91xxStrollStorehouseClose"}, {}, {}},
+
+    // Terrace.
+    {u"Scr91xxStrollTerrace", {10}, {u"Scr91xxStrollTerraceIntro"}, {{745, 1}}, {}},
+    {u"Scr91xxStrollTerrace", {24, {{745, 1}}}, {u"Scr91xxStrollTerraceChatter2", u"Scr91xxStrollTerraceClose"}, {}, {}},
+
+    // Training ground: eight windows of six turns.
+    {u"Scr91xxStrollTrainingGround", {10}, {u"Scr91xxStrollTrainingGroundIntro"}, {{766, 1}}, {}},
+    {u"Scr91xxStrollTrainingGround", {6, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter1", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {7, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter2", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {42, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter7", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {43, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter8", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+    {u"Scr91xxStrollTrainingGround", {49, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
 };
 // clang-format on
 
@@ -154,6 +174,18 @@ const SceneCase kScenes[] = {
     {u"Scr91xxStrollQuartersBookendGift", 8, 1268}, {u"Scr91xxStrollQuartersChatter1", 6, 0},
     {u"Scr91xxStrollQuartersChatter2", 4, 0}, {u"Scr91xxStrollQuartersChatter3", 4, 0},
     {u"Scr91xxStrollQuartersChatter4", 3, 0}, {u"Scr91xxStrollQuartersClose", 1, 0},
+    {u"Scr91xxStrollStorehouseIntro", 6, 0}, {u"Scr91xxStrollStorehousePaintingFind", 11, 1696},
+    {u"Scr91xxStrollStorehouseDictionaryFind", 5, 1701}, {u"Scr91xxStrollStorehouseChatter1", 4, 0},
+    {u"Scr91xxStrollStorehouseChatter2", 3, 0}, {u"Scr91xxStrollStorehouseChatter3", 1, 0},
+    {u"Scr91xxStrollStorehouseChatter4", 2, 0}, {u"Scr91xxStrollStorehouseClose", 1, 0},
+    {u"Scr91xxStrollTerraceIntro", 9, 0}, {u"Scr91xxStrollTerraceChatter1", 4, 0},
+    {u"Scr91xxStrollTerraceChatter2", 4, 0}, {u"Scr91xxStrollTerraceChatter3", 5, 0},
+    {u"Scr91xxStrollTerraceChatter4", 3, 0}, {u"Scr91xxStrollTerraceClose", 1, 0},
+    {u"Scr91xxStrollTrainingGroundIntro", 4, 0}, {u"Scr91xxStrollTrainingGroundChatter1", 7, 0},
+    {u"Scr91xxStrollTrainingGroundChatter2", 8, 0}, {u"Scr91xxStrollTrainingGroundChatter3", 4, 0},
+    {u"Scr91xxStrollTrainingGroundChatter4", 6, 0}, {u"Scr91xxStrollTrainingGroundChatter5", 7, 0},
+    {u"Scr91xxStrollTrainingGroundChatter6", 5, 0}, {u"Scr91xxStrollTrainingGroundChatter7", 5, 0},
+    {u"Scr91xxStrollTrainingGroundChatter8", 4, 0}, {u"Scr91xxStrollTrainingGroundClose", 1, 0},
 };
 // clang-format on
 
@@ -179,19 +211,37 @@ TEST(StrollRooms, ScenesHaveTheirPagesAndGoods)
     }
 }
 
-// A stop on the notice keeps the goods: the grant comes before the page.
+// A stop on the notice keeps the goods: the grant comes before its page.
 TEST(StrollRooms, GrantBeforeNotice)
 {
     for (const SceneCase& row : kScenes)
     {
         if (!row.goods)
             continue;
+        // The wait of the notice's page: the first after its picture.
+        int noticeWait = 0;
+        {
+            Stage stage;
+            stage.Play(row.scene);
+            int waits = 0;
+            bool picture = false;
+            for (const std::string& call : stage.drama.calls)
+            {
+                picture = picture || call == "SetSprite(11,tav/spr/cha/ce710001.spr)";
+                bool wait = call.rfind("WaitFrames(", 0) == 0 || call.rfind("WaitClick(", 0) == 0
+                    || call.rfind("SelectChoice(", 0) == 0;
+                waits += wait;
+                if (picture && wait && !noticeWait)
+                    noticeWait = waits;
+            }
+        }
+        ASSERT_GT(noticeWait, 1) << Utf8(row.scene);
         Stage stage;
-        stage.drama.stopAtWait = row.pages + 1; // the opening's fade is the first wait
+        stage.drama.stopAtWait = noticeWait;
         stage.Play(row.scene);
         EXPECT_EQ(stage.fun.items[row.goods], 1) << Utf8(row.scene);
         Stage early;
-        early.drama.stopAtWait = row.pages; // the page before the notice
+        early.drama.stopAtWait = noticeWait - 1;
         early.Play(row.scene);
         EXPECT_EQ(early.fun.items[row.goods], 0) << Utf8(row.scene);
     }
