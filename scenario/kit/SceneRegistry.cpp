@@ -10,6 +10,7 @@
 #include "scenario/calls/GiftScenes.h"
 #include "scenario/calls/LossScenes.h"
 #include "scenario/calls/SummonScenes.h"
+#include "scenario/endings/EndingsScenes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
@@ -55,6 +56,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &DamageReactions,
     &ExplorationScenes,
     &ConversationScenes,
+    &PrologueScenes,
+    &PrologueLateScenes,
 };
 
 struct Index

@@ -1,0 +1,174 @@
+// A script object over a recording drama and fake data for the tests of the
+// prologue, festival and ending scenes: plays a registered scene by name
+// and answers what the recorded calls show.
+#pragma once
+
+#include "scenario/kit/SceneRegistry.h"
+#include "tests/script/ScriptFixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GTavTest
+{
+
+class EndingsFixture : public ScriptFixture
+{
+protected:
+    // Plays a registered scene; fails the test when there is none.
+    void Play(std::u16string_view name)
+    {
+        const GTav::SceneDef* scene = GTav::FindScene(name);
+        ASSERT_NE(scene, nullptr) << RecordingDrama::Text(std::u16string(name).c_str());
+        GTav::RunScene(*script, *scene);
+    }
+
+    // A fresh log, a running host and the given answers for the choices.
+    void Reset(std::vector<int> answers = {}, int stopAtWait = 0)
+    {
+        drama.calls.clear();
+        drama.paths.clear();
+        drama.waits = 0;
+        drama.stopAtWait = stopAtWait;
+        drama.host.running = true;
+        drama.choices.assign(answers.begin(), answers.end());
+    }
+
+    Calls Only(std::string_view prefix) const
+    {
+        Calls out;
+        for (const std::string& call : drama.calls)
+            if (call.rfind(prefix, 0) == 0)
+                out.push_back(call);
+        return out;
+    }
+
+    int Count(std::string_view call) const
+    {
+        return static_cast<int>(std::count(drama.calls.begin(), drama.calls.end(), std::string(call)));
+    }
+
+    bool Has(std::string_view call) const { return Count(call) > 0; }
+
+    // The index of the first call equal to `call` at or after `from`, or -1.
+    int Find(std::string_view call, int from = 0) const
+    {
+        for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < drama.calls.size(); ++i)
+            if (drama.calls[i] == call)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Pages shown: click waits after a text was set.
+    int Pages() const { return static_cast<int>(Only("WaitClick(180)").size()); }
+
+    // The speakers of the pages, in order.
+    Calls Speakers() const
+    {
+        Calls out;
+        for (const std::string& call : drama.calls)
+            if (call.rfind("SetText(0,", 0) == 0 && call != "SetText(0,null)")
+                out.push_back(call.substr(10, call.size() - 11));
+        return out;
+    }
+
+    // The voice files started, without the folder: "rol_00000201".
+    Calls Voices() const
+    {
+        Calls out;
+        for (const std::string& call : drama.calls)
+        {
+            if (call.rfind("SetVoice(", 0) != 0 || call == "SetVoice(null)")
+                continue;
+            std::string path = call.substr(9, call.size() - 10);
+            std::size_t slash = path.rfind('/');
+            std::size_t dot = path.rfind('.');
+            out.push_back(path.substr(slash + 1, dot - slash - 1));
+        }
+        return out;
+    }
+
+    // The number of choices the last run asked.
+    int Choices() const { return static_cast<int>(Only("SelectChoice(").size()); }
+
+    // Plays the scene once for every combination of choice answers (each
+    // choice's options in turn, the prefix given first) and calls
+    // visit(answers) after each run; answers the number of runs.
+    template <class F> int ForEachPath(std::u16string_view name, F&& visit, std::vector<int> prefix = {})
+    {
+        Reset(prefix);
+        Play(name);
+        Calls asked = Only("SelectChoice(");
+        if (asked.size() > prefix.size())
+        {
+            const std::string& choice = asked[prefix.size()];
+            int options = 1 + static_cast<int>(std::count(choice.begin(), choice.end(), '|'));
+            int runs = 0;
+            for (int answer = 0; answer < options; ++answer)
+            {
+                std::vector<int> next = prefix;
+                next.push_back(answer);
+                runs += ForEachPath(name, visit, next);
+            }
+            return runs;
+        }
+        visit(prefix);
+        return 1;
+    }
+
+    int Variable(int n) const { return drama.variables[n]; }
+    int Flag(int n) const { return drama.flags[n]; }
+};
+
+// "rol_00000201" for a voice code, bank, scene and line.
+inline std::string VoiceName(const std::string& code, int bank, int scene, int line)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%s_%04d%02d%02d", code.c_str(), bank, scene, line);
+    return text;
+}
+
+// The voice names of lines `first` to `last` of a speaker, without `except`.
+inline std::set<std::string> VoiceRange(
+    const std::string& code, int bank, int scene, int first, int last, std::set<int> except = {})
+{
+    std::set<std::string> out;
+    for (int line = first; line <= last; ++line)
+        if (!except.count(line))
+            out.insert(VoiceName(code, bank, scene, line));
+    return out;
+}
+
+// Whether each speaker's lines of one bank and scene come in ascending
+// order, leaving out the names listed (lines a Part places out of turn).
+inline bool InOrder(const Calls& voices, const std::set<std::string>& outOfTurn = {})
+{
+    std::map<std::string, int> last;
+    for (const std::string& voice : voices)
+    {
+        if (outOfTurn.count(voice) || voice.size() < 4)
+            continue;
+        std::string key = voice.substr(0, voice.size() - 2);
+        int line = std::stoi(voice.substr(voice.size() - 2));
+        auto it = last.find(key);
+        if (it != last.end() && line <= it->second)
+            return false;
+        last[key] = line;
+    }
+    return true;
+}
+
+inline std::string Describe(const std::vector<int>& answers)
+{
+    std::string out = "answers";
+    for (int answer : answers)
+        out += " " + std::to_string(answer);
+    return out;
+}
+
+} // namespace GTavTest
