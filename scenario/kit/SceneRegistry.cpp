@@ -46,6 +46,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &SummonScenes,
     &TrainingScenes,
     &HeraldScenes,
+    &MaidScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

@@ -19,6 +19,7 @@ namespace
 const char16_t* const kRoots[] = {
     u"Scr0100PrincessAndRegent", u"Scr0100PrincessAndRegent2", u"Scr0100PrincessAndRegent3",
     u"Scr0110RegentsFeelings", u"Scr0170EndingLeadIn", u"Scr01xxEnding", u"Scr01xxAllCandidateKnights",
+    u"Scr0200EndingLeadIn", u"Scr0200Ending", u"Scr0270NoPartnerChosen", u"Scr0200CivilWarPart3",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -35,6 +36,9 @@ struct VoiceSet
 const VoiceSet kVoiceSets[] = {
     { u"Scr0110RegentsFeelings", "tav/vce/reg/reg_011062", 1, 7 },
     { u"Scr0170EndingLeadIn", "tav/vce/reg/reg_017000", 1, 68 },
+    { u"Scr0200EndingLeadIn", "tav/vce/mai/mai_027001", 1, 17 },
+    { u"Scr0270NoPartnerChosen", "tav/vce/mai/mai_027000", 1, 3 },
+    { u"Scr0200CivilWarPart3", "tav/vce/mai/mai_027500", 1, 18 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -65,6 +69,14 @@ const PathPages kPathPages[] = {
     { u"Scr0170EndingLeadIn", { 0, 2, 2 }, 22 },
     { u"Scr01xxEnding", {}, 6 },
     { u"Scr01xxAllCandidateKnights", {}, 92 },
+    { u"Scr0200EndingLeadIn", { 0 }, 10 },
+    { u"Scr0200EndingLeadIn", { 1 }, 11 },
+    { u"Scr0200EndingLeadIn", { 2 }, 12 },
+    { u"Scr0200Ending", {}, 8 },
+    { u"Scr0270NoPartnerChosen", {}, 3 },
+    { u"Scr0200CivilWarPart3", { 0 }, 23 },
+    { u"Scr0200CivilWarPart3", { 1 }, 23 },
+    { u"Scr0200CivilWarPart3", { 2 }, 28 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -86,6 +98,8 @@ const BadChoice kBadChoices[] = {
     { u"Scr0170EndingLeadIn", { 0, 7 }, "scr/0170.txt(893)" },
     { u"Scr0170EndingLeadIn", { 0, 1, 7 }, "scr/0170.txt(884)" },
     { u"Scr0170EndingLeadIn", { 0, 2, 7 }, "scr/0170.txt(884)" },
+    { u"Scr0200EndingLeadIn", { 7 }, "scr/0200.txt(238)" },
+    { u"Scr0200CivilWarPart3", { 7 }, "scr/0200.txt(705)" },
 };
 // clang-format on
 
