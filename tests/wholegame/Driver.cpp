@@ -1,0 +1,591 @@
+#include "tests/wholegame/Driver.h"
+
+#include "interfaces/IGTavData.h"
+#include "platform/Utf16.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace WholeGame
+{
+
+namespace
+{
+
+// Pictures that tell the screens apart.
+constexpr std::u16string_view kQuestionPanel = u"tav/spr/sys/rem.spr";
+constexpr std::u16string_view kChoiceCursor = u"tav/spr/sys/sel.spr";
+constexpr std::u16string_view kWaitMark = u"tav/spr/sys/hak.spr";
+constexpr std::u16string_view kCatalogPanel = u"tav/btn/cat_panel_";
+constexpr std::u16string_view kSavePicture = u"tav/spr/bac/sav0.spr";
+constexpr std::u16string_view kLoadPicture = u"tav/spr/bac/sav1.spr";
+constexpr std::u16string_view kTitleButton = u"tav/btn/title_";
+constexpr std::u16string_view kTopButton = u"tav/btn/top_";
+constexpr std::u16string_view kFinanceTitles[]
+    = { u"tav/btn/tax_title_", u"tav/btn/fin_title_", u"tav/btn/emp_title_" };
+constexpr std::u16string_view kMapPanel = u"tav/btn/str_panel_";
+
+// Button images.
+constexpr std::u16string_view kNewGame = u"title_new_";
+constexpr std::u16string_view kLoadGame = u"title_load_";
+constexpr std::u16string_view kLeave = u"title_exit_";
+constexpr std::u16string_view kNextTurn = u"top_affairs_";
+constexpr std::u16string_view kSaveGame = u"top_save_";
+constexpr std::u16string_view kCatalogRow = u"cat_row_";
+constexpr std::u16string_view kCatalogPage = u"sav_page";
+constexpr std::u16string_view kSaveRow = u"sav_row_";
+constexpr std::u16string_view kBack = u"/back_1"; // normal or under the pointer, not disabled
+constexpr std::u16string_view kYes = u"confirm_yes_";
+constexpr std::u16string_view kNo = u"confirm_no_";
+constexpr std::u16string_view kOk = u"confirm_ok_";
+constexpr std::u16string_view kDone = u"str_done_";
+
+constexpr int kPressDelay = 7; // frames between the pointer's move and the press
+constexpr int kSettle = 5; // frames after the release before the next answer
+
+bool Contains(const std::u16string& text, std::u16string_view part)
+{
+    return text.find(part) != std::u16string::npos;
+}
+
+bool IsSprite(const GHost::DrawRecord* draw, std::u16string_view part)
+{
+    return draw->kind == GHost::DrawKind::Sprite && Contains(draw->what, part);
+}
+
+// A key for the replay file: one line, no line breaks.
+std::string KeyOf(const std::u16string& text)
+{
+    std::string key = tav::ToUtf8(text);
+    std::replace(key.begin(), key.end(), '\n', '|');
+    return key.empty() ? std::string("-") : key;
+}
+
+// The sprites of a kind, top to bottom.
+std::vector<const GHost::DrawRecord*> SpritesOf(
+    const std::vector<const GHost::DrawRecord*>& draws, std::u16string_view part)
+{
+    std::vector<const GHost::DrawRecord*> found;
+    for (const GHost::DrawRecord* draw : draws)
+        if (IsSprite(draw, part))
+            found.push_back(draw);
+    std::stable_sort(
+        found.begin(), found.end(), [](const auto* a, const auto* b) { return a->dest.top < b->dest.top; });
+    return found;
+}
+
+} // namespace
+
+const char* ToString(Screen screen)
+{
+    switch (screen)
+    {
+    case Screen::Other:
+        return "other";
+    case Screen::Title:
+        return "title";
+    case Screen::TopMenu:
+        return "top menu";
+    case Screen::Choice:
+        return "choice";
+    case Screen::Catalog:
+        return "catalog";
+    case Screen::Question:
+        return "question";
+    case Screen::SaveScreen:
+        return "save screen";
+    case Screen::LoadScreen:
+        return "load screen";
+    case Screen::Finance:
+        return "finance screen";
+    case Screen::StrategyMap:
+        return "strategy map";
+    case Screen::ClickWait:
+        return "click wait";
+    }
+    return "?";
+}
+
+Driver::Driver(GHost::HeadlessSystem& host, ObjectsFunction objects, Options options)
+    : _host(host)
+    , _objects(objects)
+    , _options(std::move(options))
+{
+    // The skip key stays down for the whole run: pages and timed waits pass
+    // at once, choices and screens still wait for their answer.
+    _host.Input().At(1).KeyDown(IGSystem::kKeySkipHeld);
+}
+
+void Driver::BeforeWait()
+{
+    if (!_failure.empty())
+        return;
+    CollectLogs();
+    CollectSaves();
+    const int now = _host.Frame();
+    GHost::Records& records = _host.Recorded();
+    if (const GameObjects* objects = _objects(); objects && objects->data && objects->data->IsInGame())
+        _inGame = true;
+
+    const bool presented = !records.presents.empty() && records.presents.back() == now;
+    if (presented)
+    {
+        const Frame frame = Classify(now);
+        if (frame.screen == _lastScreen)
+            ++_sameCount;
+        else
+        {
+            _lastScreen = frame.screen;
+            _sameCount = 1;
+            if (frame.screen != _retryScreen)
+                _retries = 0;
+        }
+        if (frame.screen != Screen::Other)
+            _lastPromptFrame = now;
+        // A screen counts once it shows in two frames in a row: a frame that
+        // only captured a picture for a fade is not one.
+        if (now >= _busyUntil && _sameCount >= 2 && frame.screen != Screen::Other)
+        {
+            if (frame.screen == _retryScreen && ++_retries > _options.retryLimit)
+                Fail(std::string("no way on from the ") + ToString(frame.screen), &frame);
+            else
+            {
+                _retryScreen = frame.screen;
+                Act(frame);
+            }
+        }
+        else if (now - _lastPromptFrame > _options.quietLimit)
+            Fail("no screen to answer for " + std::to_string(_options.quietLimit) + " frames", &frame);
+    }
+    records.Clear();
+}
+
+void Driver::CollectLogs()
+{
+    for (const GHost::LogRecord& record : _host.Recorded().logs)
+    {
+        const std::string line
+            = "[" + tav::ToUtf8(record.tag) + "] " + tav::ToUtf8(record.text) + " @" + std::to_string(record.at);
+        if (record.level == GHost::LogLevel::Error || record.level == GHost::LogLevel::Box)
+            _errors.push_back(line);
+        else if (record.level == GHost::LogLevel::Warning)
+            _warnings.push_back(line);
+    }
+}
+
+void Driver::CollectSaves()
+{
+    for (const GHost::SaveRecord& save : _host.Recorded().saves)
+    {
+        const std::string path = tav::ToUtf8(save.path);
+        if (save.ok && path.ends_with(".sav") && path.find("global") == std::string::npos)
+        {
+            ++_slotSaves;
+            _savedThisVisit = true;
+        }
+    }
+}
+
+Driver::Frame Driver::Classify(int frame) const
+{
+    Frame out;
+    for (const GHost::DrawRecord& draw : _host.Recorded().draws)
+        if (draw.at == frame)
+            out.draws.push_back(&draw);
+    auto any = [&](std::u16string_view part)
+    { return std::any_of(out.draws.begin(), out.draws.end(), [&](const auto* draw) { return IsSprite(draw, part); }); };
+    // Overlays first: a question over a screen, a choice over the menu.
+    if (any(kQuestionPanel))
+        out.screen = Screen::Question;
+    else if (any(kChoiceCursor))
+        out.screen = Screen::Choice;
+    else if (any(kCatalogPanel))
+        out.screen = Screen::Catalog;
+    else if (any(kSavePicture))
+        out.screen = Screen::SaveScreen;
+    else if (any(kLoadPicture))
+        out.screen = Screen::LoadScreen;
+    else if (any(kTitleButton))
+        out.screen = Screen::Title;
+    else if (any(kTopButton))
+        out.screen = Screen::TopMenu;
+    else if (std::any_of(std::begin(kFinanceTitles), std::end(kFinanceTitles), any))
+        out.screen = Screen::Finance;
+    else if (any(kMapPanel))
+        out.screen = Screen::StrategyMap;
+    else if (any(kWaitMark))
+        out.screen = Screen::ClickWait;
+    return out;
+}
+
+void Driver::Act(const Frame& frame)
+{
+    switch (frame.screen)
+    {
+    case Screen::Title:
+        OnTitle(frame);
+        break;
+    case Screen::TopMenu:
+        OnTopMenu(frame);
+        break;
+    case Screen::Choice:
+        OnChoice(frame);
+        break;
+    case Screen::Catalog:
+        OnCatalog(frame);
+        break;
+    case Screen::Question:
+        OnQuestion(frame);
+        break;
+    case Screen::SaveScreen:
+        OnSaveScreen(frame, false);
+        break;
+    case Screen::LoadScreen:
+        OnSaveScreen(frame, true);
+        break;
+    case Screen::Finance:
+        // Finance and management stay with the computer: its plan stands,
+        // the screens are left at once (the leave question follows).
+        if (ClickSprite(frame, kDone))
+            Note("finance screen", "", "done");
+        break;
+    case Screen::StrategyMap:
+        if (ClickSprite(frame, kBack))
+            Note("strategy map", "", "leave");
+        break;
+    case Screen::ClickWait:
+        _host.Input().At(_host.Frame() + 1).KeyTap(IGSystem::kKeyConfirm);
+        _busyUntil = _host.Frame() + 3;
+        break;
+    case Screen::Other:
+        break;
+    }
+}
+
+void Driver::OnTitle(const Frame& frame)
+{
+    // Back on the title after a game: its end state.
+    if (_inGame && (_phase == Phase::FirstGame || _phase == Phase::ReloadedGame))
+    {
+        _inGame = false;
+        Digest("end");
+        if (!_failure.empty())
+            return;
+        _phase = _phase == Phase::FirstGame ? Phase::AfterFirstGame : Phase::Leaving;
+    }
+    switch (_phase)
+    {
+    case Phase::BeforeGame:
+    case Phase::FirstGame:
+        // Again while the click went astray.
+        if (ClickSprite(frame, kNewGame))
+        {
+            Note("title", "", "new game");
+            if (_phase == Phase::BeforeGame)
+                ++_gamesStarted;
+            _phase = Phase::FirstGame;
+        }
+        break;
+    case Phase::AfterFirstGame:
+    case Phase::Loading:
+        if (_slotSaves == 0)
+        {
+            _phase = Phase::Leaving;
+            OnTitle(frame);
+            return;
+        }
+        if (ClickSprite(frame, kLoadGame))
+        {
+            Note("title", "", "load");
+            _phase = Phase::Loading;
+        }
+        break;
+    case Phase::ReloadedGame:
+    case Phase::Leaving:
+        if (ClickSprite(frame, kLeave))
+            Note("title", "", "leave");
+        break;
+    }
+}
+
+void Driver::OnTopMenu(const Frame& frame)
+{
+    const GameObjects* objects = _objects();
+    if (!objects || !objects->data)
+    {
+        Fail("the top menu shows, but no data object is known", &frame);
+        return;
+    }
+    if (_phase == Phase::Loading)
+    {
+        _phase = Phase::ReloadedGame;
+        _loaded = true;
+        _digestTurn = -1;
+        _inGame = true;
+    }
+    const int turn = objects->data->GetTurn();
+    if (turn != _digestTurn)
+    {
+        _digestTurn = turn;
+        Digest("turn " + std::to_string(turn));
+        if (!_failure.empty())
+            return;
+    }
+    const Replay& replay = *_options.replay;
+    if (_phase == Phase::FirstGame && turn == replay.saveTurn && _slotSaves == 0)
+    {
+        if (ClickSprite(frame, kSaveGame))
+        {
+            _savedThisVisit = false;
+            Note("menu", "", "save");
+        }
+        return;
+    }
+    if (ClickSprite(frame, kNextTurn))
+        Note("menu", "", "next turn");
+}
+
+void Driver::OnChoice(const Frame& frame)
+{
+    // Each item draws the cursor, then its text when it has one.
+    std::vector<std::u16string> options;
+    for (std::size_t i = 0; i < frame.draws.size(); ++i)
+    {
+        if (!IsSprite(frame.draws[i], kChoiceCursor))
+            continue;
+        const bool text = i + 1 < frame.draws.size() && frame.draws[i + 1]->kind == GHost::DrawKind::Text;
+        options.push_back(text ? frame.draws[i + 1]->what : std::u16string());
+    }
+    std::size_t count = 0;
+    while (count < options.size() && !options[count].empty())
+        ++count;
+    if (count == 0 || _options.choiceRects.size() < count)
+    {
+        Fail("a choice without options", &frame);
+        return;
+    }
+    const std::string key = KeyOf(options[0]);
+    const std::string answer = _options.replay->Answer("choice", key, "0");
+    int index = -1;
+    std::from_chars(answer.data(), answer.data() + answer.size(), index);
+    if (index < 0 || static_cast<std::size_t>(index) >= count)
+    {
+        Fail("the answer " + answer + " to the choice \"" + key + "\" is not one of its " + std::to_string(count)
+                + " options",
+            &frame);
+        return;
+    }
+    const GRect& rect = _options.choiceRects[static_cast<std::size_t>(index)];
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Note("choice", key, answer + " " + KeyOf(options[static_cast<std::size_t>(index)]));
+}
+
+void Driver::OnCatalog(const Frame& frame)
+{
+    // The key: the labels of the rows shown, top to bottom, joined by '/'.
+    const std::vector<const GHost::DrawRecord*> rows = SpritesOf(frame.draws, kCatalogRow);
+    std::u16string labels;
+    for (const GHost::DrawRecord* row : rows)
+    {
+        if (!labels.empty())
+            labels += u'/';
+        // The leftmost text on the row (second labels and hints lie further
+        // right or below).
+        const GHost::DrawRecord* label = nullptr;
+        for (const GHost::DrawRecord* draw : frame.draws)
+            if (draw->kind == GHost::DrawKind::Text && draw->dest.top >= row->dest.top
+                && draw->dest.top < row->dest.bottom && draw->dest.left >= row->dest.left
+                && draw->dest.left < row->dest.right && (!label || draw->dest.left < label->dest.left))
+                label = draw;
+        if (label)
+            labels += label->what;
+    }
+    if (rows.empty())
+    {
+        // The page shown lists nothing: turn to the first page that does
+        // (an enabled page button that is not the one checked).
+        for (const GHost::DrawRecord* page : SpritesOf(frame.draws, kCatalogPage))
+            if (page->what.ends_with(u"_12.spr") || page->what.ends_with(u"_13.spr"))
+            {
+                const GRect& rect = page->dest;
+                ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                Note("catalog", "-", "page " + KeyOf(page->what));
+                return;
+            }
+    }
+    const std::string key = KeyOf(labels);
+    const std::string answer = _options.replay->Answer("catalog", key, "0");
+    if (answer == "back")
+    {
+        if (ClickSprite(frame, kBack))
+            Note("catalog", key, answer);
+        else
+            Fail("a catalog without its back button", &frame);
+        return;
+    }
+    int index = -1;
+    std::from_chars(answer.data(), answer.data() + answer.size(), index);
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
+    {
+        Fail("the answer " + answer + " to the catalog \"" + key + "\" is not one of its rows", &frame);
+        return;
+    }
+    const GRect& rect = rows[static_cast<std::size_t>(index)]->dest;
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Note("catalog", key, answer);
+}
+
+void Driver::OnQuestion(const Frame& frame)
+{
+    std::u16string text;
+    bool afterPanel = false;
+    for (const GHost::DrawRecord* draw : frame.draws)
+    {
+        if (IsSprite(draw, kQuestionPanel))
+            afterPanel = true;
+        else if (afterPanel && draw->kind == GHost::DrawKind::Text)
+        {
+            text = draw->what;
+            break;
+        }
+    }
+    const std::string key = KeyOf(text);
+    if (SpritesOf(frame.draws, kYes).empty())
+    {
+        // A message with its one button.
+        if (ClickSprite(frame, kOk))
+            Note("message", key, "ok");
+        else
+            Fail("a question without buttons", &frame);
+        return;
+    }
+    const std::string answer = _options.replay->Answer("confirm", key, "yes");
+    if (ClickSprite(frame, answer == "no" ? kNo : kYes))
+        Note("confirm", key, answer);
+}
+
+void Driver::OnSaveScreen(const Frame& frame, bool load)
+{
+    if (!load && _savedThisVisit)
+    {
+        if (ClickSprite(frame, kBack))
+            Note("save screen", "", "back");
+        return;
+    }
+    const std::vector<const GHost::DrawRecord*> rows = SpritesOf(frame.draws, kSaveRow);
+    if (rows.empty())
+    {
+        Fail("a save screen without rows", &frame);
+        return;
+    }
+    const GRect& rect = rows[0]->dest;
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Note(load ? "load screen" : "save screen", "", "first slot");
+}
+
+void Driver::Digest(const std::string& label)
+{
+    const GameObjects* objects = _objects();
+    if (!objects)
+    {
+        Fail("no game objects for the digest");
+        return;
+    }
+    Snapshot now = TakeSnapshot(*objects, _options.variableCount);
+    const bool reloaded = _phase == Phase::ReloadedGame;
+    const Snapshot* before = &_previous;
+    // The first digest after the load lists the changes since the first
+    // game's digest before it, as the first game's line does.
+    if (reloaded && _reloaded.empty() && label.starts_with("turn "))
+    {
+        const int turn = std::stoi(label.substr(5));
+        if (auto found = _snapshots.find(turn - 1); found != _snapshots.end())
+            before = &found->second;
+    }
+    const std::string line = MakeDigest(label, *objects, *before, now);
+    if (!reloaded)
+    {
+        _firstRun.push_back(line);
+        if (label.starts_with("turn "))
+            _snapshots[std::stoi(label.substr(5))] = now;
+        if (_options.compare)
+        {
+            const std::vector<std::string>& expected = _options.replay->expected;
+            const std::size_t at = _firstRun.size() - 1;
+            if (at >= expected.size())
+                Fail("a digest the replay file does not expect: " + line);
+            else if (std::string diff = Compare(expected[at], line); !diff.empty())
+                Fail(diff);
+        }
+    }
+    else
+    {
+        _reloaded.push_back(line);
+        // The same label of the first game; the flags are left out: they
+        // live across games, and the first game's ending set some already.
+        auto same = std::find_if(
+            _firstRun.begin(), _firstRun.end(), [&](const std::string& old) { return LabelOf(old) == label; });
+        if (same == _firstRun.end())
+            Fail("after the load: a digest the first game did not have: " + line);
+        else if (std::string diff = Compare(*same, line, "f"); !diff.empty())
+            Fail("after the load: " + diff);
+    }
+    _previous = std::move(now);
+}
+
+void Driver::Fail(const std::string& why, const Frame* frame)
+{
+    if (!_failure.empty())
+        return;
+    _failure = why + " (frame " + std::to_string(_host.Frame()) + ")";
+    if (frame)
+    {
+        _failure += "\nthe frame drew:";
+        int shown = 0;
+        for (const GHost::DrawRecord* draw : frame->draws)
+        {
+            if (++shown > 40)
+                break;
+            _failure += "\n  " + std::string(GHost::ToString(draw->kind)) + " " + KeyOf(draw->what) + " at "
+                + std::to_string(draw->dest.left) + "," + std::to_string(draw->dest.top);
+        }
+    }
+    _failure += "\nlast answers:";
+    const std::size_t from = _transcript.size() > 12 ? _transcript.size() - 12 : 0;
+    for (std::size_t i = from; i < _transcript.size(); ++i)
+        _failure += "\n  " + _transcript[i];
+    _host.SetRunning(false);
+}
+
+void Driver::ClickAt(int x, int y)
+{
+    const int now = _host.Frame();
+    _host.Input().At(now + 1).MouseMove(x, y);
+    _host.Input().At(now + 1 + kPressDelay).MouseDown(IGSystem::kMouseLeft);
+    _host.Input().At(now + 2 + kPressDelay).MouseUp(IGSystem::kMouseLeft);
+    _busyUntil = now + 2 + kPressDelay + kSettle;
+}
+
+bool Driver::ClickSprite(const Frame& frame, std::u16string_view part)
+{
+    const std::vector<const GHost::DrawRecord*> found = SpritesOf(frame.draws, part);
+    if (found.empty())
+    {
+        Fail("no button " + tav::ToUtf8(std::u16string(part)) + " on the " + ToString(frame.screen), &frame);
+        return false;
+    }
+    const GRect& rect = found[0]->dest;
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    return true;
+}
+
+void Driver::Note(const std::string& kind, const std::string& key, const std::string& answer)
+{
+    _lastPromptFrame = _host.Frame();
+    std::string line = std::to_string(_host.Frame()) + " " + kind;
+    if (!key.empty())
+        line += " [" + key + "]";
+    _transcript.push_back(line + " -> " + answer);
+}
+
+} // namespace WholeGame

@@ -1,0 +1,144 @@
+// The player of the whole-trial test. Before every timer wait it looks at
+// the frame the game presented (through the headless host's recorders),
+// tells which screen is open (title, top menu, choice, catalog, yes/no
+// question, save or load screen, the seat's finance screens and strategy
+// map, click wait) and scripts the input that
+// answers it, as the replay file says. It holds the skip key from the
+// start, so text pages pass at once. At each turn's top menu it writes a
+// digest line and compares it with the expected one; the first mismatch,
+// or a screen it cannot answer, stops the host.
+//
+// The course: title -> new game -> the opening's questions -> "next turn"
+// at every top menu (saving at the replay's save turn) -> the ending ->
+// title -> load of that save -> the turns from there to the ending again,
+// compared with the first run -> title -> leave.
+#pragma once
+
+#include "host/headless/HeadlessSystem.h"
+#include "tests/wholegame/Digest.h"
+#include "tests/wholegame/GameObjects.h"
+#include "tests/wholegame/Replay.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace WholeGame
+{
+
+enum class Screen
+{
+    Other,
+    Title,
+    TopMenu,
+    Choice,
+    Catalog,
+    Question,
+    SaveScreen,
+    LoadScreen,
+    Finance, // the tax, finance or employment screen of the player's seat
+    StrategyMap,
+    ClickWait,
+};
+
+const char* ToString(Screen screen);
+
+class Driver
+{
+public:
+    struct Options
+    {
+        const Replay* replay = nullptr;
+        bool compare = true; // false: record only (the expected lines are being rewritten)
+        int variableCount = 0;
+        std::vector<GRect> choiceRects; // the choice items' rectangles
+        int quietLimit = 20000; // frames without a prompt before the run counts as stuck
+        int retryLimit = 40; // answers to one screen before the run counts as stuck
+    };
+
+    Driver(GHost::HeadlessSystem& host, ObjectsFunction objects, Options options);
+
+    // The timer hook.
+    void BeforeWait();
+
+    // The digest lines of the first game, then those of the reloaded one.
+    const std::vector<std::string>& FirstRun() const { return _firstRun; }
+    const std::vector<std::string>& Reloaded() const { return _reloaded; }
+    // Empty unless the run was stopped: what went wrong.
+    const std::string& Failure() const { return _failure; }
+    const std::vector<std::string>& Errors() const { return _errors; }
+    const std::vector<std::string>& Warnings() const { return _warnings; }
+    // Every prompt answered: "frame kind [key] -> answer".
+    const std::vector<std::string>& Transcript() const { return _transcript; }
+    int GamesStarted() const { return _gamesStarted; }
+    int SlotSaves() const { return _slotSaves; }
+    bool Loaded() const { return _loaded; }
+
+private:
+    enum class Phase
+    {
+        BeforeGame,
+        FirstGame,
+        AfterFirstGame,
+        Loading,
+        ReloadedGame,
+        Leaving,
+    };
+
+    struct Frame
+    {
+        Screen screen = Screen::Other;
+        std::vector<const GHost::DrawRecord*> draws;
+    };
+
+    void CollectLogs();
+    void CollectSaves();
+    Frame Classify(int frame) const;
+    void Act(const Frame& frame);
+    void OnTitle(const Frame& frame);
+    void OnTopMenu(const Frame& frame);
+    void OnChoice(const Frame& frame);
+    void OnCatalog(const Frame& frame);
+    void OnQuestion(const Frame& frame);
+    void OnSaveScreen(const Frame& frame, bool load);
+    void Digest(const std::string& label);
+    void Fail(const std::string& why, const Frame* frame = nullptr);
+
+    // Scripts a left click at (x, y): the pointer moves first, the button
+    // goes down a few frames later (after any hover reaction) and up.
+    void ClickAt(int x, int y);
+    bool ClickSprite(const Frame& frame, std::u16string_view part);
+    void Note(const std::string& kind, const std::string& key, const std::string& answer);
+
+    GHost::HeadlessSystem& _host;
+    ObjectsFunction _objects;
+    Options _options;
+    Phase _phase = Phase::BeforeGame;
+
+    Screen _lastScreen = Screen::Other;
+    int _sameCount = 0; // consecutive presented frames of the last screen
+    int _busyUntil = 0; // no new answer before this frame
+    int _lastPromptFrame = 0;
+    int _retries = 0;
+    Screen _retryScreen = Screen::Other;
+
+    int _gamesStarted = 0;
+    int _slotSaves = 0;
+    bool _savedThisVisit = false;
+    bool _loaded = false;
+    bool _inGame = false; // a game has been seen running since the last title
+    int _digestTurn = -1;
+    std::map<int, Snapshot> _snapshots; // the first game's, by turn
+    Snapshot _previous;
+    bool _endTaken = false;
+
+    std::vector<std::string> _firstRun;
+    std::vector<std::string> _reloaded;
+    std::string _failure;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _warnings;
+    std::vector<std::string> _transcript;
+};
+
+} // namespace WholeGame

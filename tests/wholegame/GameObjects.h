@@ -1,0 +1,30 @@
+// The game objects the engine made, as the pass-through scenario library
+// saw them when the engine created the script object. The test reads the
+// game's state through them while Main runs; they are not counted here.
+#pragma once
+
+namespace GTav
+{
+struct IGTavData;
+struct IGTavDrama;
+struct IGTavFun;
+struct IGTavScript;
+} // namespace GTav
+
+namespace WholeGame
+{
+
+struct GameObjects
+{
+    GTav::IGTavData* data = nullptr;
+    GTav::IGTavDrama* drama = nullptr;
+    GTav::IGTavFun* fun = nullptr;
+    GTav::IGTavScript* script = nullptr;
+    int created = 0; // script objects made so far
+};
+
+// The name of the pass-through library's export that answers its record.
+inline constexpr const char* kObjectsExport = "WholeGameObjects";
+using ObjectsFunction = GameObjects* (*)();
+
+} // namespace WholeGame

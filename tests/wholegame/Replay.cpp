@@ -1,0 +1,84 @@
+#include "tests/wholegame/Replay.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace WholeGame
+{
+
+namespace
+{
+
+// The next word of the line (up to an ASCII space) and the rest after it.
+std::string TakeWord(std::string& rest)
+{
+    const std::size_t space = rest.find(' ');
+    std::string word = rest.substr(0, space);
+    rest = space == std::string::npos ? std::string() : rest.substr(space + 1);
+    return word;
+}
+
+} // namespace
+
+bool Replay::Parse(const std::string& text, std::string* error)
+{
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        auto fail = [&](const char* reason)
+        {
+            if (error)
+                *error = "line " + std::to_string(number) + ": " + reason;
+            return false;
+        };
+        std::string rest = line;
+        const std::string word = TakeWord(rest);
+        if (word.empty() || word[0] == '#')
+            header.push_back(line);
+        else if (word == "answer")
+        {
+            const std::string kind = TakeWord(rest);
+            const std::string value = TakeWord(rest);
+            if (kind.empty() || value.empty() || rest.empty())
+                return fail("answer KIND VALUE KEY");
+            answers[{ kind, rest }] = value;
+            header.push_back(line);
+        }
+        else if (word == "save")
+        {
+            const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), saveTurn);
+            if (failed != std::errc() || end != rest.data() + rest.size() || saveTurn < 1)
+                return fail("save TURN");
+            header.push_back(line);
+        }
+        else if (word == "turn" || word == "end")
+            expected.push_back(line);
+        else
+            return fail("unknown line");
+    }
+    return true;
+}
+
+std::string Replay::Answer(const std::string& kind, const std::string& key, const std::string& fallback) const
+{
+    if (auto found = answers.find({ kind, key }); found != answers.end())
+        return found->second;
+    if (auto found = answers.find({ kind, "*" }); found != answers.end())
+        return found->second;
+    return fallback;
+}
+
+std::string Replay::Render(const std::vector<std::string>& lines) const
+{
+    std::string text;
+    for (const std::string& line : header)
+        text += line + "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+} // namespace WholeGame

@@ -1,0 +1,43 @@
+// The replay file of the whole-trial test: the answers the driver gives to
+// the game's prompts, the turn whose top menu saves the game, and one
+// expected digest line per turn.
+//
+//   # a comment
+//   answer choice 1 今は必要ないわ   a choice by its first option
+//   answer catalog back *           a catalog by the labels of the rows shown,
+//                                   joined by '/' ("*": any)
+//   answer confirm yes *            a yes/no question by its text
+//   save 44                         save to the first slot at turn 44's menu
+//   turn 1 state=8 money=200 ...    the digest at the top menu of a turn
+//   end state=0 ...                 the digest when the game has ended
+//
+// A prompt without its own answer takes the kind's "*" row, else the first
+// option, the first entry or yes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace WholeGame
+{
+
+struct Replay
+{
+    // Comments, answers and settings, kept as they are when the expected
+    // lines are rewritten.
+    std::vector<std::string> header;
+    std::map<std::pair<std::string, std::string>, std::string> answers; // (kind, key) -> value
+    int saveTurn = 0;
+    std::vector<std::string> expected;
+
+    // False with "line N: reason" for a line of no known form.
+    bool Parse(const std::string& text, std::string* error);
+    // The answer for a prompt, or the fallback.
+    std::string Answer(const std::string& kind, const std::string& key, const std::string& fallback) const;
+    // The header followed by the given digest lines.
+    std::string Render(const std::vector<std::string>& lines) const;
+};
+
+} // namespace WholeGame

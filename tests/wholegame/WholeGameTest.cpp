@@ -1,0 +1,184 @@
+// The whole trial, headless, through Main: the title, a new game with the
+// opening's questions, "next turn" at every top menu until the trial ends,
+// a save through the save screen on the way, the ending, the title, a load
+// of that save and the turns from there again, the title, leave. One digest
+// line per turn is compared with tests/data/wholegame.replay; with
+// TAV_REPLAY_UPDATE=1 the expected lines are rewritten instead (review the
+// diff before committing it).
+#include "host/headless/HeadlessSystem.h"
+#include "platform/Module.h"
+#include "platform/Utf16.h"
+#include "tests/wholegame/DrivenHost.h"
+#include "tests/wholegame/Driver.h"
+#include "tests/wholegame/GameObjects.h"
+#include "tests/wholegame/Replay.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace WholeGame;
+
+// A cap on the whole run's frames; a normal run stays far below it.
+constexpr int kFrameCap = 400000;
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool UpdateRequested()
+{
+    const char* value = std::getenv("TAV_REPLAY_UPDATE");
+    return value && std::string(value) == "1";
+}
+
+std::vector<int> NumbersOf(const char16_t* text)
+{
+    std::vector<int> numbers;
+    std::istringstream in(text ? tav::ToUtf8(text) : std::string());
+    std::string cell;
+    while (std::getline(in, cell, ','))
+        numbers.push_back(std::atoi(cell.c_str()));
+    return numbers;
+}
+
+class WholeGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::path(::testing::TempDir()) / ("tav_whole_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "saves");
+        fs::copy(fs::path(TAV_SOURCE_DIR) / "data", folder / "data", fs::copy_options::recursive);
+        // The shipped configuration; the scenario library comes through the
+        // pass-through library, which loads the real one.
+        std::string config = ReadText(folder / "data" / "tav.ini");
+        const std::string from = "TavScript=libtavscr.so";
+        const std::size_t at = config.find(from);
+        ASSERT_NE(at, std::string::npos);
+        config.replace(at, from.size(), std::string("TavScript=") + TAV_WHOLE_SCRIPT);
+        std::ofstream(folder / "data" / "tav.ini", std::ios::binary) << config;
+    }
+    void TearDown() override
+    {
+        if (!HasFailure())
+            fs::remove_all(folder);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
+{
+    const bool update = UpdateRequested();
+    Replay replay;
+    std::string reason;
+    const std::string replayText = ReadText(TAV_REPLAY_FILE);
+    ASSERT_FALSE(replayText.empty()) << TAV_REPLAY_FILE;
+    ASSERT_TRUE(replay.Parse(replayText, &reason)) << TAV_REPLAY_FILE << ": " << reason;
+    ASSERT_GT(replay.saveTurn, 0) << "the replay file names no save turn";
+
+    // The pass-through library, loaded here first so the test can reach its
+    // record; the engine's load of the same path shares it.
+    std::u16string error;
+    tav::ModuleHandle passThrough = tav::LoadModule(tav::FromUtf8(TAV_WHOLE_SCRIPT), &error);
+    ASSERT_NE(passThrough, nullptr) << tav::ToUtf8(error);
+    auto objects = reinterpret_cast<ObjectsFunction>(tav::FindSymbol(passThrough, kObjectsExport));
+    ASSERT_NE(objects, nullptr);
+
+    GHost::HeadlessOptions options;
+    options.dataRoot = (folder / "data").string();
+    options.saveRoot = (folder / "saves").string();
+    options.configPath = (folder / "data" / "tav.ini").string();
+    options.pixels = false;
+    GHost::HeadlessSystem host(options);
+    host.StopAtFrame(kFrameCap);
+
+    Driver::Options drive;
+    drive.replay = &replay;
+    drive.compare = !update;
+    drive.variableCount = host.Config().GetInt(u"Drama", u"VarMax", 0);
+    for (int i = 0;; ++i)
+    {
+        char16_t key[16];
+        const std::u16string name = u"Sel0x0" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+        std::copy(name.begin(), name.end(), key);
+        key[name.size()] = 0;
+        const std::vector<int> cells = NumbersOf(host.Config().GetString(u"Drama", key));
+        if (cells.size() < 4 || i > 9)
+            break;
+        drive.choiceRects.push_back(GRect { cells[0], cells[1], cells[2], cells[3] });
+    }
+    ASSERT_FALSE(drive.choiceRects.empty());
+    Driver driver(host, objects, drive);
+    DrivenHost driven(host, [&driver] { driver.BeforeWait(); });
+
+    tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
+    ASSERT_NE(engine, nullptr) << tav::ToUtf8(error);
+    auto verify = reinterpret_cast<int (*)(int)>(tav::FindSymbol(engine, "Verify"));
+    auto run = reinterpret_cast<int (*)(IGSystem*)>(tav::FindSymbol(engine, "Main"));
+    ASSERT_TRUE(verify && run && verify(0));
+    // The engine reads its data names from the working folder.
+    const fs::path working = fs::current_path();
+    fs::current_path(options.dataRoot);
+    const int answer = run(&driven);
+    fs::current_path(working);
+    tav::FreeModule(engine);
+    const int frames = host.Frame();
+    tav::FreeModule(passThrough);
+
+    ASSERT_TRUE(driver.Failure().empty()) << driver.Failure();
+    EXPECT_EQ(answer, 0);
+    EXPECT_LT(frames, kFrameCap) << "stopped by the frame cap, not by the title's leave button";
+    EXPECT_TRUE(driver.Errors().empty()) << ::testing::PrintToString(driver.Errors());
+    std::set<std::string> warnings;
+    for (const std::string& warning : driver.Warnings())
+        warnings.insert(warning.substr(0, warning.rfind(" @")));
+    if (!warnings.empty())
+        std::printf("%zu warnings, %zu different\n", driver.Warnings().size(), warnings.size());
+    if (std::getenv("TAV_REPLAY_VERBOSE"))
+    {
+        for (const std::string& warning : warnings)
+            std::printf("warning: %s\n", warning.c_str());
+        for (const std::string& line : driver.Transcript())
+            std::printf("answer: %s\n", line.c_str());
+    }
+
+    EXPECT_EQ(driver.GamesStarted(), 1);
+    EXPECT_EQ(driver.SlotSaves(), 1);
+    EXPECT_TRUE(driver.Loaded()) << "the save was not loaded again";
+    ASSERT_FALSE(driver.FirstRun().empty());
+    EXPECT_EQ(driver.FirstRun().back().rfind("end ", 0), 0u) << "the game did not come back to the title";
+    EXPECT_EQ(driver.Reloaded().size(),
+        static_cast<std::size_t>(std::count_if(driver.FirstRun().begin(), driver.FirstRun().end(),
+            [&](const std::string& line)
+            {
+                const std::string label = LabelOf(line);
+                return label == "end" || std::stoi(label.substr(5)) >= replay.saveTurn;
+            })))
+        << "the reloaded game did not play the same turns";
+
+    if (update)
+    {
+        std::ofstream(TAV_REPLAY_FILE, std::ios::binary) << replay.Render(driver.FirstRun());
+        std::printf("rewrote %s: %zu lines in %d frames\n", TAV_REPLAY_FILE, driver.FirstRun().size(), frames);
+    }
+    else
+        EXPECT_EQ(driver.FirstRun().size(), replay.expected.size())
+            << "the trial ended after a different number of turns";
+}
+
+} // namespace
