@@ -59,6 +59,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &ConversationScenes,
     &PrologueScenes,
     &PrologueLateScenes,
+    &OpeningExtraScenes,
 };
 
 struct Index

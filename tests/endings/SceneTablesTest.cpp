@@ -46,6 +46,7 @@ struct Group
 const Group kGroups[] = {
     { "prologue", &GTav::PrologueScenes },
     { "prologue 3 and 4", &GTav::PrologueLateScenes },
+    { "opening extras", &GTav::OpeningExtraScenes },
 };
 
 std::string Where(const GTav::SceneDef& scene, std::size_t step)

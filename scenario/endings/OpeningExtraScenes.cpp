@@ -1,0 +1,84 @@
+// Three short scenes that belong with the opening: the opening movie as the
+// gallery replays it, the climax of prologue chapter 2 on its own (played by
+// the alternative new-game set-up, after which every character's story
+// rules stop), and the replay of the princess's vision of her knight in
+// danger.
+#include "scenario/endings/EndingsCast.h"
+#include "scenario/endings/EndingsScenes.h"
+#include "scenario/endings/PrologueShared.h"
+#include "script/ScriptIds.h"
+
+#include <array>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace EndingsCast;
+using namespace PrologueShared;
+
+constexpr const char16_t* kOpeningMovie = u"Quendelmoor.mpg";
+
+// clang-format off
+
+constexpr Step kOpeningScroll[] = {
+    Backdrop(kPlainBackdrop), Music(0, nullptr), Transition(0), Sound(nullptr), Pause(0),
+    Movie(kOpeningMovie),
+};
+
+// The two pages, then every route variable closed.
+constexpr Step kRefusalPages[] = {
+    Music(0, nullptr), ClearScreen(), Sound(kSnd<"051">), Backdrop(kBac<"ia250000">),
+    TextWindow(), Face(kPrincessFace),
+    VoicePage(kGodefroy, kVce<"god", 0, 3, 21>, kRefusalLine1, kRefusalLine2),
+    VoicePage(kBalthazar, kVce<"bal", 0, 3, 7>, kOutrageLine1, kOutrageLine2),
+};
+
+constexpr int kRouteCount = VarRouteConsul - VarRoute21 + 2; // 705 to 737
+
+constexpr auto kRefusal = []
+{
+    std::array<Step, std::size(kRefusalPages) + kRouteCount> steps {};
+    std::size_t at = 0;
+    for (const Step& step : kRefusalPages)
+        steps[at++] = step;
+    for (int variable = VarRoute21; variable < VarRoute21 + kRouteCount; ++variable)
+        steps[at++] = SetVar(variable, kRouteClosed);
+    return steps;
+}();
+
+constexpr Step kMaidensPrayer[] = {
+    Music(0, kMus<"05">), Backdrop(kBac<"ha160000">), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace),
+    Page(kPrincess, u"……っ！？", u"今、何か……胸の奥が、ざわりと……。"),
+    Face(kMaidFace),
+    Page(kMaid, u"姫様？　どうなさいました？", u"お顔が真っ青ですわ。"),
+    ClearOverlays(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">), Transition(30), WaitPage(30),
+    TextWindow(),
+    Page(kUnseenVoice, u"……聞こえますか、剣を受けし者よ。"),
+    Page(kUnseenVoice, u"今、あなたの騎士が危機にあります。", u"その剣は折れかけ、膝は地に着こうとしている。"),
+    Page(kUnseenVoice, u"騎士たちの誓いを受ける王ならば、祈りなさい。", u"あなたの祈りを、私が騎士のもとへ届けましょう。"),
+    EndScene(),
+};
+
+constexpr SceneDef kOpeningExtraScenes[] = {
+    Scene(u"Scr0000OpeningScroll", kOpeningScroll),
+    SceneDef { u"Scr0000LordsRefuseAllegiance", 0, kRefusal.data(), kRefusal.size(), nullptr },
+    Scene(u"SceneMaidensPrayer", kMaidensPrayer),
+};
+
+// clang-format on
+
+static_assert(VarRoute21 + kRouteCount - 1 == VarRoute7);
+
+} // namespace
+
+std::span<const SceneDef> OpeningExtraScenes()
+{
+    return kOpeningExtraScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,69 @@
+// The opening movie's replay, the lords' refusal on its own and the
+// maidens' prayer replay.
+#include "script/ScriptIds.h"
+#include "tests/endings/EndingsFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+class OpeningExtrasTest : public EndingsFixture
+{
+};
+
+TEST_F(OpeningExtrasTest, TheScrollStopsMusicAndSoundBeforeTheMovie)
+{
+    Play(u"Scr0000OpeningScroll");
+    EXPECT_EQ(drama.calls,
+        (Calls { "SetSprite(0,tav/spr/bac/hb000100.spr)", "SetMusic(0,null)", "SetTransition(0,null,0)",
+            "SetSound(null)", "WaitFrames(0)", "PlayMovie(Quendelmoor.mpg)" }));
+
+    Reset({}, 1);
+    Play(u"Scr0000OpeningScroll");
+    EXPECT_FALSE(Has("PlayMovie(Quendelmoor.mpg)"));
+}
+
+TEST_F(OpeningExtrasTest, TheRefusalClosesEveryRouteOnlyWhenItPlaysToItsEnd)
+{
+    for (int variable = 705; variable <= 737; ++variable)
+        drama.variables[variable] = variable % 4;
+    Play(u"Scr0000LordsRefuseAllegiance");
+    for (int variable = 705; variable <= 737; ++variable)
+        EXPECT_EQ(Variable(variable), GTav::kRouteClosed) << variable;
+    EXPECT_EQ(Only("SetVariable").size(), 33u);
+    EXPECT_EQ(Voices(), (Calls { "god_00000321", "bal_00000307" }));
+    Calls pages = Only("SetTextLines(1,");
+
+    // The same two pages end prologue chapter 2.
+    Reset();
+    Play(u"Scr0000Prologue2");
+    Calls chapter = Only("SetTextLines(1,");
+    ASSERT_GE(chapter.size(), 2u);
+    EXPECT_EQ(pages, Calls(chapter.end() - 2, chapter.end()));
+
+    for (int stop : { 1, 2 })
+    {
+        Reset({}, stop);
+        Play(u"Scr0000LordsRefuseAllegiance");
+        EXPECT_TRUE(Only("SetVariable").empty()) << stop;
+    }
+}
+
+TEST_F(OpeningExtrasTest, ThePrayerReplayNeitherMarksTheFlagNorAsksThePrayer)
+{
+    drama.flags[GTav::FlagMaidensPrayer] = 0;
+    Play(u"SceneMaidensPrayer");
+    EXPECT_EQ(Flag(GTav::FlagMaidensPrayer), 0);
+    EXPECT_EQ(Choices(), 0);
+    EXPECT_EQ(Speakers(), (Calls { "リュシエンヌ", "侍女", "？？？", "？？？", "？？？" }));
+    EXPECT_EQ(drama.calls.front(), "SetMusic(0,tav/mus/mus05.mlf)");
+    int picture = Find("SetSprite(0,tav/spr/bac/ia420000.spr)");
+    ASSERT_GE(picture, 0);
+    EXPECT_EQ(Calls(drama.calls.begin() + picture + 1, drama.calls.begin() + picture + 4),
+        (Calls { "SetTransition(30,null,0)", "SetTransition(30,null,0)", "WaitClick(180)" }));
+    EXPECT_EQ(drama.calls.back(), "WaitFrames(20)"); // the standard end
+}
+
+} // namespace
+} // namespace GTavTest
