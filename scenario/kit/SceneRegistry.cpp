@@ -8,6 +8,7 @@
 #include "scenario/calls/ExplorationScenes.h"
 #include "scenario/calls/FundingScenes.h"
 #include "scenario/calls/GiftScenes.h"
+#include "scenario/calls/LobbyingScenes.h"
 #include "scenario/calls/LossScenes.h"
 #include "scenario/calls/SummonScenes.h"
 #include "scenario/endings/EndingsScenes.h"
@@ -60,6 +61,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &PrologueScenes,
     &PrologueLateScenes,
     &OpeningExtraScenes,
+    &LobbyingScenes,
 };
 
 struct Index

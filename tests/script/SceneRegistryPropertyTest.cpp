@@ -25,6 +25,7 @@ TEST_P(SceneProperties, PlaysCleanly)
     GTav::CGTavScr* script = GTav::CGTavScr::Create(&data, &drama, &fun);
     ASSERT_NE(script, nullptr);
     drama.calls.clear();
+    script->SubjectArea = 1; // a call names the area it happens in
     GTav::RunScene(*script, scene);
     for (const std::string& call : drama.calls)
         EXPECT_NE(call.rfind("ReportScriptError", 0), 0u) << call;

@@ -1,0 +1,207 @@
+// LobbyingLine: a knight sets out to raise its master's standing in the
+// area where it stands; a lord's member shows the caption of its domain;
+// the bishop's is a placeholder. No scene here changes the game.
+#include "scenario/calls/LobbyingScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/calls/ConversationSprites.h"
+#include "script/CGTavScr.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+using namespace CallSprites;
+
+constexpr const char16_t* kEllipsis = u"……";
+
+// The place of the lobbying by area; null for an area that has none.
+const char16_t* LobbyingBackdrop(int area)
+{
+    switch (area)
+    {
+    case 1:
+        return u"tav/spr/bac/ha020000.spr";
+    case 2:
+    case 6:
+    case 9:
+        return u"tav/spr/bac/ha120000.spr";
+    case 3:
+        return u"tav/spr/bac/ha031000.spr";
+    case 4:
+    case 7:
+    case 10:
+    case 12:
+        return u"tav/spr/bac/ha030000.spr";
+    case 5:
+    case 13:
+        return u"tav/spr/bac/ha130000.spr";
+    case 8:
+        return u"tav/spr/bac/ha180000.spr";
+    case 11:
+        return u"tav/spr/bac/ha170000.spr";
+    default:
+        return nullptr;
+    }
+}
+
+// The opener of the knights' members: the scene music, the place of
+// SubjectArea, then the text window and footsteps. An area without a place
+// is reported and shows none; a stop in the fade skips the last step only.
+int OpenLobbyingScene(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetMusic(0, kTalkMusic);
+    drama->ClearScreen();
+    if (const char16_t* backdrop = LobbyingBackdrop(s.SubjectArea))
+        drama->SetSprite(kLayerBackdrop, backdrop);
+    else
+        drama->ReportScriptError(u"scr/9300.txt(4312)");
+    drama->SetTransition(10, nullptr, 0.0f);
+    drama->WaitFrames(10);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSound(u"tav/snd/snd008.wav");
+    return 1;
+}
+
+constexpr SceneDef kOpenLobbyingScene = SceneFunction(u"OpenLobbyingScene", &OpenLobbyingScene);
+
+// A knight (pose 03 on layer 2), or a face for units 41 to 45.
+template <int U, class P> constexpr auto Lobby(P page)
+{
+    if constexpr (IsDarkKnight<U>())
+        return Steps(Call(kOpenLobbyingScene), Face(DarkFace<U>()), TextWindow(), page, EndScene());
+    else
+        return Steps(Call(kOpenLobbyingScene), KnightFigure<U, 3, 1>(kLayerFigure2), page, EndScene());
+}
+
+// A lord's member: its domain's caption over the narration plate, left on
+// screen for the command's message.
+template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
+{
+    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), Face(kNarrationFace), page, ClearLayer(kLayerFace));
+}
+
+// clang-format off
+constexpr auto kLobby1 = Domain(u"tav/spr/bac/ha020000.spr",
+    Page(kNarration, u"――王都セレスト　王女リュシエンヌの御座所――"));
+constexpr auto kLobby2 = Domain(u"tav/spr/bac/ha130000.spr",
+    Page(kNarration, u"――ヴェルモン　宰相ゴドフロワの領地――"));
+constexpr auto kLobby3 = Domain(u"tav/spr/bac/ha010000.spr",
+    Page(kNarration, u"――黒貴族ラウルの居城――", u"黒曜城"));
+constexpr auto kLobby4 = Domain(u"tav/spr/bac/ha170000.spr",
+    Page(kNarration, u"――領主バルタザールの治める地――", u"グランディエ"));
+constexpr auto kLobby5 = Domain(u"tav/spr/bac/ha130000.spr",
+    Page(kNarration, u"――ソルヴィエ　領主エルネストの領地――"));
+constexpr auto kLobby6 = Domain(u"tav/spr/bac/ha030000.spr",
+    Page(kNarration, u"――ポルトラン　領主ヴィクトルの領地――"));
+constexpr auto kLobby7 = Domain(u"tav/spr/bac/ha030000.spr",
+    Page(kNarration, u"――領主ガストンの治める地――", u"バルバロワ"));
+constexpr auto kLobby8 = Domain(u"tav/spr/bac/ha180000.spr",
+    Page(kNarration, u"――領主アルノーの治める地――", u"ヴァルモール"));
+constexpr auto kLobby9 = Domain(u"tav/spr/bac/ha030000.spr",
+    Page(kNarration, u"――領主ルネの治める地――", u"シルヴェーヌ"));
+constexpr auto kLobby10 = Domain(u"tav/spr/bac/ha030000.spr",
+    Page(kNarration, u"――領主オーギュストの治める地――", u"ロシュフォール"));
+constexpr auto kLobby11 = Domain(u"tav/spr/bac/ha170000.spr",
+    Page(kNarration, u"――メルヴィル　領主フェルナンの領地――"));
+constexpr auto kLobby12 = Domain(u"tav/spr/bac/ha030000.spr",
+    Page(kNarration, u"――フランベルジュ　領主ピエールの領地――"));
+constexpr auto kLobby13 = Steps(Page(kBookLabel, kDummyLine));
+
+constexpr auto kLobby21 = Lobby<21>(Page(kHugues, u"主君の名を広めるため、町の有力者に会ってきます。",
+    u"誠意を込めて話せば、きっとわかってもらえるはずだ。",
+    u"行ってきます！"));
+constexpr auto kLobby22 = Lobby<22>(Page(kSimon, u"さて、ちょいと顔を売ってくるか。",
+    u"主の評判を上げるのも、騎士の仕事のうちってね。"));
+constexpr auto kLobby23 = Lobby<23>(Page(kRoland, u"我が主君の正しさを、広く世に知らしめてくる！",
+    u"言葉を尽くせば、人の心は必ず動く。",
+    u"正々堂々、説いてみせよう！"));
+constexpr auto kLobby24 = Lobby<24>(Page(kMarcel, u"人々の声に、耳を傾けてまいります。",
+    u"主君のお考えを丁寧にお伝えすれば、",
+    u"きっと味方になってくださる方もいるはずです。"));
+constexpr auto kLobby25 = Lobby<25>(Page(kRichard, u"主君の御名を高めるべく、諸侯の館を訪ねてまいります。",
+    u"騎士の礼節をもって、務めを果たしましょう。"));
+constexpr auto kLobby26 = Lobby<26>(Page(kNoel, u"……はあ、根回しですか。",
+    u"こういうの、得意じゃないんですけどね。",
+    u"……まあ、行くだけ行ってきます。"));
+constexpr auto kLobby27 = Lobby<27>(Page(kThibault, u"俺にできるのは、酒場で大将の自慢をすることくらいだ。",
+    u"任せとけ、声のでかさなら誰にも負けねえ！"));
+constexpr auto kLobby28 = Lobby<28>(Page(kVincent, u"へっ、口で説き伏せるなんざ性に合わねえが……",
+    u"言うこと聞かねえ奴は、ちょいと脅しゃあいいんだろ？",
+    u"……冗談だよ。たぶんな。"));
+constexpr auto kLobby29 = Lobby<29>(Page(kDamien, u"主君のため、各地の方々にご挨拶してまいります。",
+    u"失礼のないよう、言葉を選んで参りましょう。",
+    u"よい知らせをお持ちできるよう努めます。"));
+constexpr auto kLobby30 = Lobby<30>(Page(kJulien, u"……主君の名を汚さぬよう、務めてくる。",
+    u"俺の言葉でどこまで届くかは、わからんがな。"));
+constexpr auto kLobby31 = Lobby<31>(Page(kLeon, u"ま、こういうのは話術がものを言うんですよ。",
+    u"ちょいと酒でも振る舞って、",
+    u"主の評判を上げてきましょうかね。"));
+constexpr auto kLobby32 = Lobby<32>(Page(kBenoit, u"我が主君の徳を説いて参る。",
+    u"言葉少なくとも、誠は伝わろう。"));
+constexpr auto kLobby33 = Lobby<33>(Page(kColin, u"ぼ、僕、がんばって主様のよさを伝えてきます！",
+    u"き、緊張するけど……行ってきます！"));
+constexpr auto kLobby34 = Lobby<34>(Page(kMathias, u"有力者の利害は分析済みです。効率よく説得してきます。"));
+constexpr auto kLobby35 = Lobby<35>(Page(kTheo, u"僕、主様のいいところ、いっぱい知ってるんです！",
+    u"それをみんなに話してきますね！",
+    u"きっと、みんな好きになってくれるはずです！"));
+constexpr auto kLobby36 = Lobby<36>(Page(kGuillaume, u"……口は得意ではない。",
+    u"だが、主のためだ。",
+    u"……行ってくる。"));
+constexpr auto kLobby37 = Lobby<37>(Page(kBastien, u"病に苦しむ方々の手当てをしながら、",
+    u"主君のお考えをお伝えしてまいります。",
+    u"人の信は、行いから生まれるものですから。"));
+constexpr auto kLobby38 = Lobby<38>(Page(kCedric, u"主君の評判を高める任、確かに承りました。",
+    u"各地の有力者を順に訪ね、",
+    u"誠意をもって説いてまいります。"));
+constexpr auto kLobby39 = Lobby<39>(Page(kOscar, u"へへっ、噂話ならお手のもんでさあ。",
+    u"大将のいい噂、せいぜい広めてきますよ！"));
+constexpr auto kLobby40 = Lobby<40>(Page(kMichel, u"ミシェル、ごしゅじんさまのいいところ、みんなにおはなししてくるね！",
+    u"いってきまーす！"));
+constexpr auto kLobby41 = Lobby<41>(Page(kMirrorKnight, kEllipsis));
+constexpr auto kLobby42 = Lobby<42>(Page(kDuskKnight, kEllipsis));
+constexpr auto kLobby43 = Lobby<43>(Page(kIronKnight, kEllipsis));
+constexpr auto kLobby44 = Lobby<44>(Page(kCrimsonKnight, kEllipsis));
+constexpr auto kLobby45 = Lobby<45>(Page(kEdgar, u"ふふ、人の心をつかむのは得意なの。",
+    u"私に任せておきなさいな。"));
+
+constexpr SceneDef kLobbyingScenes[] = {
+    AsMember(u"LobbyingLine", 1, kLobby1), AsMember(u"LobbyingLine", 2, kLobby2),
+    AsMember(u"LobbyingLine", 3, kLobby3), AsMember(u"LobbyingLine", 4, kLobby4),
+    AsMember(u"LobbyingLine", 5, kLobby5), AsMember(u"LobbyingLine", 6, kLobby6),
+    AsMember(u"LobbyingLine", 7, kLobby7), AsMember(u"LobbyingLine", 8, kLobby8),
+    AsMember(u"LobbyingLine", 9, kLobby9), AsMember(u"LobbyingLine", 10, kLobby10),
+    AsMember(u"LobbyingLine", 11, kLobby11), AsMember(u"LobbyingLine", 12, kLobby12),
+    AsMember(u"LobbyingLine", 13, kLobby13),
+    AsMember(u"LobbyingLine", 21, kLobby21), AsMember(u"LobbyingLine", 22, kLobby22),
+    AsMember(u"LobbyingLine", 23, kLobby23), AsMember(u"LobbyingLine", 24, kLobby24),
+    AsMember(u"LobbyingLine", 25, kLobby25), AsMember(u"LobbyingLine", 26, kLobby26),
+    AsMember(u"LobbyingLine", 27, kLobby27), AsMember(u"LobbyingLine", 28, kLobby28),
+    AsMember(u"LobbyingLine", 29, kLobby29), AsMember(u"LobbyingLine", 30, kLobby30),
+    AsMember(u"LobbyingLine", 31, kLobby31), AsMember(u"LobbyingLine", 32, kLobby32),
+    AsMember(u"LobbyingLine", 33, kLobby33), AsMember(u"LobbyingLine", 34, kLobby34),
+    AsMember(u"LobbyingLine", 35, kLobby35), AsMember(u"LobbyingLine", 36, kLobby36),
+    AsMember(u"LobbyingLine", 37, kLobby37), AsMember(u"LobbyingLine", 38, kLobby38),
+    AsMember(u"LobbyingLine", 39, kLobby39), AsMember(u"LobbyingLine", 40, kLobby40),
+    AsMember(u"LobbyingLine", 41, kLobby41), AsMember(u"LobbyingLine", 42, kLobby42),
+    AsMember(u"LobbyingLine", 43, kLobby43), AsMember(u"LobbyingLine", 44, kLobby44),
+    AsMember(u"LobbyingLine", 45, kLobby45),
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> LobbyingScenes()
+{
+    return kLobbyingScenes;
+}
+
+} // namespace GTav

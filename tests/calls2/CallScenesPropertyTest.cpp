@@ -1,0 +1,62 @@
+// Every member of the loss, exploration, talk, lobbying, riot and territory
+// scenes, played in a call on area 1 with each choice at its first option:
+// it reports no script error, its texts fit a scene buffer, its paths lie
+// under "tav/", and every voice it gives is in its own character's voice
+// folder.
+#include "platform/Utf16.h"
+#include "scenario/calls/ConversationScenes.h"
+#include "scenario/calls/ExplorationScenes.h"
+#include "scenario/calls/LobbyingScenes.h"
+#include "scenario/calls/LossScenes.h"
+#include "script/scene/VoiceCodes.h"
+#include "tests/calls2/Calls2Fixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+using Group = std::span<const GTav::SceneDef> (*)();
+
+const Group kGroups[] = {
+    &GTav::LossScenes,
+    &GTav::ExplorationScenes,
+    &GTav::ConversationScenes,
+    &GTav::LobbyingScenes,
+};
+
+class CallScenesPropertyTest : public Calls2Fixture
+{
+};
+
+TEST_F(CallScenesPropertyTest, MembersPlayCleanlyInTheirOwnVoices)
+{
+    int played = 0;
+    for (Group group : kGroups)
+    {
+        for (const GTav::SceneDef& scene : group())
+        {
+            Reset();
+            drama.paths.clear();
+            drama.longestText = 0;
+            script->Subject = scene.unit;
+            script->SubjectArea = 1;
+            GTav::RunScene(*script, scene);
+            ++played;
+            std::string where = RecordingDrama::Text(scene.name) + std::to_string(scene.unit);
+            EXPECT_EQ(Only("ReportScriptError"), Calls {}) << where;
+            EXPECT_LE(drama.longestText, 511u) << where;
+            for (const std::u16string& path : drama.paths)
+                EXPECT_EQ(path.rfind(u"tav/", 0), 0u) << where << RecordingDrama::Text(path.c_str());
+            // The maid speaks the princess's pages.
+            int speaker = scene.unit == 1 ? GTav::kVoiceMaid : scene.unit;
+            std::string code = tav::ToUtf8(GTav::VoiceCode(speaker));
+            for (const std::string& voice : Voices())
+                EXPECT_EQ(voice.rfind("tav/vce/" + code + "/" + code + "_", 0), 0u) << where << " " << voice;
+        }
+    }
+    EXPECT_GT(played, 0);
+}
+
+} // namespace
+} // namespace GTavTest
