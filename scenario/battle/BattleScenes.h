@@ -17,4 +17,7 @@ std::span<const SceneDef> DeathScenes();
 // The damage-reaction dispatchers of every unit.
 std::span<const SceneDef> DamageReactions();
 
+// The charge, feint and counter cut-ins of every unit.
+std::span<const SceneDef> TacticCutIns();
+
 } // namespace GTav

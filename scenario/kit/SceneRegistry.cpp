@@ -62,6 +62,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &PrologueLateScenes,
     &OpeningExtraScenes,
     &LobbyingScenes,
+    &TacticCutIns,
 };
 
 struct Index

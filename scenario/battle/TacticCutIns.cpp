@@ -1,0 +1,431 @@
+// Charge, feint and counter cut-ins: before each exchange of a duel (and
+// the own side's of an exploration fight) a fighter announces its tactic
+// on one page over its side's backdrop and fighting figure. Most members
+// have three pages chosen by the turn and the round counter and a fourth
+// for a fighter at its last stamina.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/VoiceCodes.h"
+#include "script/support/ScriptLookups.h"
+
+#include <cstdint>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Battle;
+
+enum class Pose : std::uint8_t
+{
+    Face,
+    Portrait,
+    Defeat,
+    Fixed,
+};
+
+struct Take
+{
+    Pose pose = Pose::Fixed;
+    const char16_t* sprite = nullptr; // the fixed face
+    Lines lines;
+};
+
+constexpr Take F(Lines lines)
+{
+    return { Pose::Face, nullptr, lines };
+}
+constexpr Take P(Lines lines)
+{
+    return { Pose::Portrait, nullptr, lines };
+}
+constexpr Take D(Lines lines)
+{
+    return { Pose::Defeat, nullptr, lines };
+}
+
+// A tactic's pages: one fixed page, or the low-stamina page and pages 0 to 2.
+struct CutIn
+{
+    int count = 0;
+    Take take[4];
+};
+
+constexpr CutIn One(const char16_t* sprite, Lines lines)
+{
+    return { 1, { Take { Pose::Fixed, sprite, lines } } };
+}
+constexpr CutIn Four(Take low, Take p0, Take p1, Take p2)
+{
+    return { 4, { low, p0, p1, p2 } };
+}
+
+struct CutInRow
+{
+    int unit;
+    const char16_t* figure; // the fighting figure's class
+    int bank; // voice bank; 0: not voiced
+    CutIn tactic[3]; // charge, feint, counter
+};
+
+constexpr int kLowPage = 0;
+constexpr int kSideA = 4;
+
+// clang-format off
+constexpr CutInRow kCutIns[] = {
+    { 1, u"ca00", 291, {
+        Four(P(L(u"はぁ、はぁ……", u"もう体が重いですけど……", u"最後の力で、突っ込みます！")),
+             P(L(u"いきますよ、えいっ！")), P(L(u"まっすぐ行きます！")), P(L(u"姫様のために、突撃です！"))),
+        Four(P(L(u"まともにぶつかったら負けちゃいます……", u"ここは、ちょっとずるく行きますね！")),
+             F(L(u"右……と見せかけて！", u"こっちです！")), P(L(u"ふふっ、引っかかりましたね？")),
+             P(L(u"よそ見してると危ないですよ！"))),
+        Four(F(L(u"もう、こちらからは動けません……", u"来るのを待つしかありません！")),
+             F(L(u"落ち着いて……よく見て……", u"今です！")), P(L(u"どこからでもどうぞ！")), P(L(u"待ってました、そこです！"))) } },
+    { 2, u"ca03", 0, {
+        One(u"tav/spr/cha/ca030001.spr", L(u"ええい、どけどけい！", u"この宰相自ら、", u"成敗してくれるわ！")),
+        One(u"tav/spr/cha/ca030001.spr", L(u"ふふふ、策とはこう使うものよ。", u"宰相の知恵を思い知るがよい！")),
+        One(u"tav/spr/cha/ca030001.spr", L(u"来るなら来い！", u"わしに刃向かう愚かさを、教えてやろう！")) } },
+    { 3, u"ca05", 4691, {
+        Four(P(L(u"ちっ……体が重い……", u"だが、貴様を斬るには十分だ！")), F(L(u"消えろ。", u"俺の前に立ったことを後悔させてやる。")),
+             F(L(u"叩き潰す！")), F(L(u"行くぞ。", u"逃げられると思うな。"))),
+        Four(P(L(u"小細工も、時には役に立つ……")), F(L(u"どこを見ている。", u"俺はここだ。")), F(L(u"遅い、後ろだ。")),
+             F(L(u"惑え。"))),
+        Four(P(L(u"動くまでもない……", u"貴様が来るのを待つだけだ。")), F(L(u"来い。")),
+             F(L(u"かかってこい。", u"貴様の剣、", u"そっくり返してやる。")), F(L(u"その隙、見逃さん。"))) } },
+    { 4, u"cb00", 4691, {
+        Four(P(L(u"ぬうっ、息が上がったわ……", u"だが、この一撃にすべてを込める！")), P(L(u"うおおおおっ！")),
+             P(L(u"突撃あるのみ！")), P(L(u"正面から参る！"))),
+        Four(P(L(u"老兵には老兵の戦い方がある……", u"惑わされるなよ、若いの！")), P(L(u"ふんっ、こちらだ！")),
+             P(L(u"若いの、", u"戦は力だけではないぞ！")), P(L(u"右か、左か……", u"見切れるものなら見切ってみよ！"))),
+        Four(P(L(u"ぬう、こちらからは攻められん……", u"ならば、迎え撃つまで！")), P(L(u"来い！　受けて立つ！")),
+             P(L(u"どっしりと構えて……", u"来たところを叩く！")), P(L(u"その剣、受け止めてくれるわ！"))) } },
+    { 5, u"cb01", 0, {
+        One(u"tav/spr/cha/cb010301.spr", L(u"仕方ありませんね。", u"最短距離で、片を付けましょう。")),
+        Four(P(L(u"正面からでは分が悪い……", u"少々、揺さぶらせていただきます。")), P(L(u"さて、どちらでしょう？")),
+             P(L(u"損をしない戦い方、", u"お見せしましょう。")), F(L(u"見せかけの一手、", u"見抜けますか？"))),
+        Four(P(L(u"無駄な消耗は避けます。", u"あなたが動くのを待ちましょう。")),
+             P(L(u"焦りは損のもとです。", u"じっくり待たせてもらいますよ。")),
+             P(L(u"攻めてきたところを、", u"効率よく叩きます。")), P(L(u"いつでもどうぞ。", u"準備はできていますよ。"))) } },
+    { 6, u"cb02", 0, {
+        Four(P(L(u"……はぁ……", u"……まだだ。", u"……行く。")), P(L(u"……行くぞ。")), P(L(u"……どけ。")),
+             P(L(u"……小細工は要らん。", u"……正面から行く。"))),
+        One(u"tav/spr/cha/cb020001.spr", L(u"……こっちだ。")),
+        One(u"tav/spr/cha/cb020001.spr", L(u"……来い。")) } },
+    { 7, u"cb03", 0, {
+        Four(P(L(u"ぜえ、ぜえ……", u"ちっと疲れたが……", u"まだまだ突っ込むぜえ！")),
+             P(L(u"うおおおっ！", u"俺様の突進を止められるかあ！")), P(L(u"どけどけどけえっ！")),
+             P(L(u"がっはっは！", u"真っ向勝負だあ！"))),
+        Four(P(L(u"ぜえ、ぜえ……", u"こうなりゃ、", u"ちいと頭を使うか……")),
+             F(L(u"へっへっへ……", u"こっちと見せかけてえ……", u"こっちだあ！")),
+             F(L(u"俺様だって、", u"たまには頭を使うんだぜ！", u"そりゃあっ！")),
+             P(L(u"おっと、そっちじゃねえ！", u"こっちだ、こっち！"))),
+        Four(P(L(u"ぜえ、ぜえ……", u"ちいと休ませてもらうぜ……", u"来るなら来い……")),
+             P(L(u"さあ来い！", u"受け止めてやるぜえ！")), F(L(u"がっはっは！", u"どっからでもかかってこいや！")),
+             P(L(u"来いよ、", u"返り討ちにしてやらあ！"))) } },
+    { 8, u"cb04", 0, {
+        One(u"tav/spr/cha/cb040001.spr", L(u"う、うわあああっ！")),
+        Four(P(L(u"も、もうまともに戦えない……", u"こ、こうなったら……", u"逃げるふりして……！")),
+             F(L(u"え、えいっ……こっち！")), P(L(u"ぼ、僕だって……", u"ちょっとは考えてるんだから……！")),
+             F(L(u"あ、あっちに何か……！", u"……なんて、", u"う、嘘です、えいっ！"))),
+        One(u"tav/spr/cha/cb040001.spr", L(u"こ、来ないで……来たら、打ちます……！")) } },
+    { 9, u"cb05", 0, {
+        Four(P(L(u"はぁ……はぁ……", u"早く終わらせましょう……", u"参ります！")), P(L(u"気は進みませんが……", u"参ります！")),
+             P(L(u"争いを終わらせるためです。", u"お許しを！")), F(L(u"これで、", u"決着をつけましょう！"))),
+        Four(F(L(u"まともに打ち合っては、", u"もう持ちません……", u"少し、工夫をいたしましょう。")),
+             F(L(u"こちらですよ。", u"……いえ、こちらです。")), F(L(u"お見通し、とはいきませんよ。")),
+             F(L(u"少々、", u"惑わせていただきます。"))),
+        Four(F(L(u"ここは、守りに徹します……")), F(L(u"どうぞ、", u"打ってきてください。")),
+             F(L(u"私から手を出すのは、", u"性に合いません。", u"お待ちしましょう。")), F(L(u"守りこそ、", u"私の戦い方です。"))) } },
+    { 10, u"cb06", 0, {
+        Four(P(L(u"疲れなど……", u"正義の前には何ほどのこともない！")), P(L(u"正義の剣、受けてみよ！")),
+             P(L(u"小細工は好まぬ！", u"正面から参る！")), F(L(u"覚悟！"))),
+        Four(P(L(u"正道ではないが……", u"勝たねば民を守れぬ！")), P(L(u"見切れるか！")), P(L(u"惑わされるでないぞ！")),
+             P(L(u"兵法もまた、", u"正義を成すための術なり！"))),
+        Four(P(L(u"守りを固める……", u"来い、受けて立つ！")), F(L(u"来るがよい！")),
+             F(L(u"貴様の邪剣、", u"正義の盾で受け止めてくれる！")), F(L(u"隙を見せたな！"))) } },
+    { 11, u"cb07", 0, {
+        One(u"tav/spr/cha/cb070301.spr", L(u"たまには、力押しも悪くないでしょう。")),
+        One(u"tav/spr/cha/cb070001.spr", L(u"ふふ、どこを見ているのです？")),
+        Four(D(L(u"くっ……", u"ここは待ちの一手です……")), F(L(u"どうぞ、お先に。")),
+             F(L(u"罠とは、", u"相手が自ら踏み込むものですよ。")), F(L(u"ふふ……", u"動いた方の負け、", u"というものです。"))) } },
+    { 12, u"cb08", 0, {
+        Four(D(L(u"はぁ、はぁ……", u"身なりなど、", u"もう構っていられません！")), P(L(u"手早く済ませましょう。", u"参ります！")),
+             P(L(u"失礼、押し通らせていただきます！")), D(L(u"え、ええい！"))),
+        Four(D(L(u"まともに打ち合う力は、", u"もう残っていませんね……", u"ならば、こちらで！")),
+             P(L(u"作法には、", u"こういう一手もあるのですよ。", u"お覚悟を。")), P(L(u"右と見せて……", u"左です！")),
+             F(L(u"おっと、", u"そちらではありませんよ。"))),
+        Four(D(L(u"はぁ……", u"ここは構えて、", u"相手の出方を待ちましょう……")), P(L(u"どうぞ、", u"お先にいらっしゃい。")),
+             D(L(u"こ、来るなら来なさい……", u"受けて立ちます！")), F(L(u"不作法な剣には、", u"相応のお返しをいたします。"))) } },
+    { 21, u"cc00", 4691, {
+        Four(P(L(u"はぁ、はぁ……", u"まだだ……", u"まだ、俺は戦える！")), P(L(u"行きます！", u"うおおおっ！")),
+             P(L(u"まっすぐ、", u"全力でぶつかるだけだ！")), P(L(u"この一撃に、", u"すべてを懸ける！"))),
+        Four(P(L(u"正面からは、もう無理か……", u"なら、頭を使うまでだ！")), F(L(u"右だ！", u"……と見せかけて、", u"左！")),
+             F(L(u"そう簡単には、", u"読ませませんよ！")), P(L(u"惑わされるなよ……", u"いや、惑ってもらいます！"))),
+        Four(P(L(u"足が……", u"でも、まだ剣は振れる……", u"来い！")), P(L(u"よく見ろ……", u"相手の動きを……！")),
+             P(L(u"来るなら来い！", u"受けて立ちます！")), P(L(u"待つのも、", u"戦いのうちだ！"))) } },
+    { 22, u"cc01", 4691, {
+        Four(P(L(u"へっ、最後のひと暴れだ！")), P(L(u"行くぜ。")), P(L(u"面倒だ、", u"一気に片付ける。")),
+             P(L(u"真っ向勝負といこうか。"))),
+        Four(P(L(u"まともにやり合うのは", u"もう無理だな……")), F(L(u"ほら、こっちだ。", u"……残念、逆だよ。")),
+             P(L(u"流れ者の剣は、", u"ちょいと行儀が悪いぜ。")), P(L(u"目で追えるかな？"))),
+        Four(P(L(u"待つしかねえか……")), F(L(u"来いよ。")), P(L(u"先に動いた方が負けだ。")),
+             P(L(u"慌てなさんな。", u"そっちから来るのを", u"待っててやるよ。"))) } },
+    { 23, u"cc02", 4391, {
+        Four(F(L(u"息が、上がってきた……", u"だが、", u"正義の剣は止まらない！")), P(L(u"正々堂々、", u"正面から参る！", u"覚悟しろ！")),
+             P(L(u"小細工は無用！", u"行くぞ！")), P(L(u"この剣に、", u"一片の曇りもない！"))),
+        Four(D(L(u"不本意だが……", u"今は、これしか手がない！")), P(L(u"卑怯と言うなよ……", u"これも立派な兵法だ！")),
+             F(L(u"正面と見せて……", u"横だ！")), F(L(u"惑うなかれ……", u"などと言っても無駄か！"))),
+        Four(P(L(u"ここは、", u"守りに徹する……", u"来るがいい！")), P(L(u"来い！", u"正面から受け止める！")),
+             F(L(u"己の剣を信じ、", u"相手の剣を見極める……", u"それが騎士だ！")), P(L(u"その剣、", u"真っ向から弾き返す！"))) } },
+    { 24, u"cc03", 4391, {
+        Four(D(L(u"もう、", u"長くは戦えません……", u"一気に終わらせます！")), P(L(u"気は進みませんが……", u"参ります！")),
+             F(L(u"早く終わらせるために、", u"踏み込みます！")), P(L(u"お許しを！"))),
+        Four(D(L(u"力では、", u"もう勝てません……")), F(L(u"こちらです。")), F(L(u"傷つけずに済むなら、", u"それが一番ですから。")),
+             F(L(u"少し、惑わせます。"))),
+        Four(D(L(u"守るので、", u"精一杯です……")), F(L(u"私からは、", u"仕掛けません。", u"守らせていただきます。")),
+             F(L(u"争いを望むのは、", u"あなたの方です。")), P(L(u"受け止めてみせます。", u"どうぞ。"))) } },
+    { 25, u"cc04", 4691, {
+        Four(P(L(u"息が上がってまいりましたが……", u"騎士の誇りにかけて！")), F(L(u"参ります！")),
+             P(L(u"正面より、", u"失礼つかまつる！")), P(L(u"この一撃、", u"お受けくださいませ！"))),
+        Four(P(L(u"少々、搦め手を使わせていただきます。")),
+             P(L(u"騎士の戦いには、", u"優雅さも必要でございます。", u"こちらへ、どうぞ。")),
+             P(L(u"失礼、そちらではございません。")), P(L(u"見切れますかな？", u"さあ、どちらでしょう。"))),
+        Four(P(L(u"ここは、", u"守りに専念いたしましょう。")), P(L(u"どうぞ、お先に。")),
+             P(L(u"お相手の剣、", u"しかと受け止めましょう。")), P(L(u"騎士たる者、", u"慌てず騒がず。"))) } },
+    { 26, u"cc05", 4691, {
+        Four(D(L(u"……もう、", u"余裕はないですね……")), P(L(u"……行きます。", u"手加減はしませんよ。")),
+             F(L(u"……まっすぐ行きます。")), P(L(u"……面倒なので、", u"一気に決めます。"))),
+        Four(P(L(u"……まともにやっても、", u"勝ち目はなさそうですね。")), P(L(u"……こっちですよ。", u"……嘘ですけど。")),
+             F(L(u"……見えてますか？", u"見えてないでしょうね。")), F(L(u"……惑ってください。"))),
+        Four(P(L(u"……待ちます。", u"……それしかないので。")), F(L(u"……どうぞ。", u"来てください。")),
+             F(L(u"……焦らなくても、", u"逃げませんよ。")), P(L(u"……来たら、", u"返します。"))) } },
+    { 27, u"cc06", 4691, {
+        Four(P(L(u"ぜえ、ぜえ……", u"もうひと踏ん張りだ……", u"うおりゃあっ！")), P(L(u"行くぜえ！", u"どいてくだせえ！")),
+             P(L(u"難しいことは", u"わからねえ！", u"体ごとぶつかるだけだ！")), P(L(u"うおおおっ！"))),
+        Four(D(L(u"こ、こうなりゃ……", u"慣れねえ手を使うしかねえ！")), P(L(u"へへっ、", u"こっちだと思ったろ！")),
+             F(L(u"俺だって、", u"ちっとは考えるんだぜ！")), F(L(u"ほれ、よそ見すんな！"))),
+        Four(F(L(u"ちいと休ませてくだせえ……", u"来たら、ぶん殴るけどな！")),
+             P(L(u"どっしり構えて……", u"来たところを……", u"どーんとな！")), P(L(u"来いよ！", u"受け止めてやらあ！")),
+             P(L(u"畑を耕すのと同じよ。", u"じっくり待つのさ。"))) } },
+    { 28, u"cd00", 0, {
+        Four(P(L(u"へっ……", u"まだ暴れ足りねえんだよ！")), P(L(u"おらおらおらあ！", u"ぶっ潰してやる！")), P(L(u"どけえっ！")),
+             F(L(u"行くぜえ！"))),
+        Four(P(L(u"ちっ、", u"汚ねえ手でもなんでも使ってやる！")), P(L(u"へっ、", u"こっちだバーカ！")),
+             P(L(u"喧嘩ってのはなあ、", u"頭も使うんだよ！")), P(L(u"どこ見てやがる！"))),
+        Four(P(L(u"来いよ……ぶっ飛ばしてやる……")), P(L(u"来いよ、おら！")), P(L(u"かかってこいや！")), P(L(u"返り討ちだ！"))) } },
+    { 29, u"cd01", 0, {
+        Four(P(L(u"最後の力を、振り絞ります！")), P(L(u"参ります！")), F(L(u"まっすぐ、参ります！")),
+             F(L(u"ご恩に報いるため……", u"全力で！"))),
+        One(u"tav/spr/cha/cd011001.spr", L(u"失礼、こちらです。")),
+        Four(P(L(u"ここは、守りを固めます……", u"どうぞ、おいでください。")), P(L(u"受けて立ちます。")), P(L(u"隙を待ちます。")),
+             F(L(u"見切ってみせます。"))) } },
+    { 30, u"cd02", 0, {
+        Four(P(L(u"……はぁ……", u"……まだ……", u"……主のために……！")), P(L(u"……参ります。", u"主のために。")),
+             P(L(u"……道を、", u"開けていただきます。")), P(L(u"……この身を、", u"剣に変えて。"))),
+        Four(P(L(u"……力では、", u"もう押し切れない……", u"……ならば。")), F(L(u"……こちらです。", u"……いえ。")),
+             P(L(u"……惑わせます。")), P(L(u"……主を守るためなら、", u"どんな手も使います。", u"……お許しを。"))),
+        Four(P(L(u"……守ります。", u"……最後まで。", u"……来なさい。")), F(L(u"……お待ちします。", u"どうぞ。")),
+             P(L(u"……守りこそ、", u"私の本分です。")), P(L(u"……来るなら、受け止めます。"))) } },
+    { 31, u"cd03", 0, {
+        Four(P(L(u"やれやれ……", u"さっさと終わらせますか。")), F(L(u"仕方ない、", u"たまには真面目にやりますか。")),
+             F(L(u"それじゃ、行きますよ。")), F(L(u"突っ込むのは柄じゃないんですがね。"))),
+        Four(P(L(u"疲れましたねえ……", u"ちょっと楽させてもらいますよ。")), P(L(u"おっと、こっちですよ。")),
+             F(L(u"さてさて、", u"どっちでしょうね？")), F(L(u"正面から打ち合うなんて、", u"疲れるだけですよ。", u"ほら、こっち。"))),
+        Four(P(L(u"動くのも億劫でしてね……", u"そっちから来てください。")), F(L(u"どうぞ、お先に。")),
+             F(L(u"待つのは得意なんですよ。", u"昼寝と同じでね。")), P(L(u"焦らない焦らない。", u"来たら返しますから。"))) } },
+    { 32, u"cd04", 0, {
+        Four(P(L(u"この一太刀に、すべてを懸ける！")), P(L(u"参る！")), P(L(u"いざ、尋常に！")), P(L(u"推して参る！"))),
+        Four(P(L(u"奇策もまた、兵法なり。")), P(L(u"虚を突く！")), P(L(u"惑え！")), P(L(u"見切れるか！"))),
+        Four(P(L(u"構えて待つ……")), P(L(u"来い。", u"我が剣、受けてみよ。")), P(L(u"後の先を取る。")),
+             P(L(u"待つもまた、剣の道なり。"))) } },
+    { 33, u"cd05", 0, {
+        Four(P(L(u"も、もう、やけくそだあ！")), P(L(u"い、行きます……！")), P(L(u"う、うわああっ！")), P(L(u"え、えいっ！"))),
+        Four(P(L(u"こ、こわいけど……", u"こ、こっちだ！")), F(L(u"み、右……", u"じゃなくて、左っ！")),
+             F(L(u"ぼ、僕だって、", u"考えてるんだから……！")), F(L(u"こ、こっちに……", u"来ると思った？"))),
+        Four(P(L(u"ま、待つしか……！")), F(L(u"こ、来るなら来い……！")), F(L(u"ま、守ります……！")), F(L(u"よ、よく見て……！"))) } },
+    { 34, u"cd06", 0, {
+        One(u"tav/spr/cha/cd061001.spr", L(u"最短距離で、決着をつけます。")),
+        One(u"tav/spr/cha/cd061001.spr", L(u"予測を外させていただきます。")),
+        Four(P(L(u"残存体力から判断して、", u"攻勢は非効率。", u"迎撃に専念します。")),
+             F(L(u"攻撃の瞬間こそ、", u"最大の隙です。")),
+             F(L(u"あなたの次の動きは、", u"すでに計算済みです。", u"どうぞ。")), F(L(u"待機します。", u"そちらからどうぞ。"))) } },
+    { 35, u"cd07", 0, {
+        One(u"tav/spr/cha/cd071001.spr", L(u"いっけええっ！")),
+        Four(P(L(u"ま、まともにやったら", u"もう勝てない……", u"だったら、こうだ！")),
+             F(L(u"へへっ、", u"右だと思ったでしょ？", u"残念、左だよ！")), P(L(u"特訓の成果、見せてやる！")),
+             F(L(u"こっちだよ！"))),
+        One(u"tav/spr/cha/cd071001.spr", L(u"来い！　受け止めてみせる！")) } },
+    { 36, u"cd08", 0, {
+        Four(P(L(u"……まだだ。", u"……まだ、斬れる。")), F(L(u"……行く。")), F(L(u"……邪魔だ。", u"……斬る。")),
+             P(L(u"……終わらせる。"))),
+        Four(P(L(u"……惑わす。")), F(L(u"……見えるか。", u"……見えんだろう。")), F(L(u"……こっちだ。")), F(L(u"……遅い。"))),
+        Four(F(L(u"……待つ。")), F(L(u"……来い。", u"……斬り返す。")), F(L(u"……動くな、と言っても無駄か。")),
+             P(L(u"……来い。", u""))) } },
+    { 37, u"cd09", 0, {
+        Four(P(L(u"傷は深いですが……", u"まだ、", u"戦えます！")), P(L(u"行きます！")),
+             P(L(u"早く終わらせて、手当てをしましょう！")), P(L(u"参ります！"))),
+        Four(P(L(u"まともにやり合う力は", u"もうありませんね……", u"工夫しましょう。")), P(L(u"こちらですよ。")),
+             P(L(u"傷つけずに済むなら、", u"それが一番です。")), P(L(u"少し、惑わせますね。"))),
+        Four(P(L(u"無理は禁物……", u"ここは、", u"守りに徹しましょう。")), P(L(u"どうぞ、いらしてください。")),
+             P(L(u"落ち着いて、よく見て……")), P(L(u"受け止めます。"))) } },
+    { 38, u"cd10", 0, {
+        Four(P(L(u"務めを果たすまで、倒れません！")), F(L(u"参ります。", u"与えられた務め、", u"果たさせていただきます。")),
+             P(L(u"正面から、", u"押し通ります！")), F(L(u"迷いはありません。", u"行きます！"))),
+        Four(P(L(u"正攻法では、", u"もう厳しいですね……")), P(L(u"こちらです。")), P(L(u"惑わせていただきます。")),
+             F(L(u"右と見せて……", u"左です。"))),
+        Four(P(L(u"守りを固めます。", u"来てください。")), P(L(u"お待ちしています。")), P(L(u"受けて立ちます。")),
+             P(L(u"焦りは禁物です。", u"相手の剣を見極めて……", u"返します。"))) } },
+    { 39, u"cd11", 0, {
+        Four(P(L(u"へへ……", u"もう、やけっぱちですぜ！")), P(L(u"行きますぜ、旦那！")), P(L(u"うりゃあっ！")),
+             P(L(u"こうなりゃ、", u"突っ込むしかねえ！"))),
+        Four(P(L(u"まともにやったら", u"死んじまう……", u"ここは小細工で！")), P(L(u"へへっ、", u"こっちですよ、こっち！")),
+             P(L(u"騙し討ちは", u"得意中の得意でしてね！")), P(L(u"ほら、あっちに何か！", u"……なんてね！"))),
+        One(u"tav/spr/cha/cd111001.spr", L(u"へへ、待ちの一手ですぜ。", u"来たところを、ちょいとね。")) } },
+    { 40, u"cd12", 0, {
+        Four(P(L(u"はぁ、はぁ……", u"ミシェル、", u"まだがんばれるもん！")), P(L(u"いっくよー！")),
+             P(L(u"えーいっ！", u"ミシェルのとっしんだー！")), P(L(u"まっすぐいくよ！", u"よけないでね！"))),
+        One(u"tav/spr/cha/cd121001.spr", L(u"こっちだよー！")),
+        One(u"tav/spr/cha/cd121001.spr", L(u"ミシェル、まってるからね！")) } },
+    { 41, u"cd13", 0, {
+        One(u"tav/spr/cha/cd130001.spr", L(u"……映し、返す。")),
+        One(u"tav/spr/cha/cd130001.spr", L(u"……虚像を見よ。")),
+        One(u"tav/spr/cha/cd130001.spr", L(u"……己の剣を、受けよ。")) } },
+    { 42, u"cd14", 0, {
+        One(u"tav/spr/cha/cd140001.spr", L(u"闇に、呑まれよ。")),
+        One(u"tav/spr/cha/cd140001.spr", L(u"影は、どこにでもある。")),
+        One(u"tav/spr/cha/cd140001.spr", L(u"夜は、待つ。")) } },
+    { 43, u"cd15", 0, {
+        One(u"tav/spr/cha/cd150001.spr", L(u"……潰す。")),
+        One(u"tav/spr/cha/cd150001.spr", L(u"……ぬん。")),
+        One(u"tav/spr/cha/cd150001.spr", L(u"……来い。")) } },
+    { 44, u"cd16", 0, {
+        One(u"tav/spr/cha/cd160001.spr", L(u"燃え尽きろおっ！")),
+        One(u"tav/spr/cha/cd160001.spr", L(u"炎は揺らめくもんだぜ！")),
+        One(u"tav/spr/cha/cd160001.spr", L(u"来いよ、焼き尽くしてやる！")) } },
+    { 45, u"cd17", 0, {
+        One(u"tav/spr/cha/cd170001.spr", L(u"行くわよ、覚悟なさい！")),
+        One(u"tav/spr/cha/cd170001.spr", L(u"ふふ、どっちが本物かしら？")),
+        One(u"tav/spr/cha/cd170001.spr", L(u"いらっしゃい、待っていてあげる。")) } },
+};
+// clang-format on
+
+constexpr const char16_t* kBishopFace = u"tav/spr/cha/ca040001.spr";
+
+// The voice line of a page (low stamina, 0, 1, 2); the black noble's feint
+// lines were recorded in another order.
+int VoiceLine(int unit, int tactic, int page)
+{
+    if (unit == 3 && tactic == 1)
+    {
+        constexpr int kFeintLines[] = { 2, 1, 3, 4 };
+        return kFeintLines[page];
+    }
+    return page == kLowPage ? 4 : page;
+}
+
+// The side's backdrop and fighting figure, on a cleared screen with the
+// cut-in's sound.
+void OpenCutIn(CGTavScr& s, const char16_t* figure)
+{
+    IGTavDrama* drama = s.Drama;
+    bool sideA = s.BattleKind == kSideA;
+    drama->ClearScreen();
+    drama->SetSound(u"tav/snd/snd067.wav");
+    drama->SetSprite(kLayerBackdrop, sideA ? u"tav/spr/bac/hd000041.spr" : u"tav/spr/bac/hd000021.spr");
+    ScriptText path;
+    drama->SetSprite(kLayerFigure1, FormatScriptText(path, u"tav/spr/cha/%s%d.spr", figure, sideA ? 3041 : 3021));
+    drama->SetTransition(0, nullptr, 0.0f);
+}
+
+int ClosePage(CGTavScr& s, const char16_t* name, const char16_t* voice, const Lines& lines)
+{
+    if (!PlayPage(s, name, voice, lines))
+        return 0;
+    s.Drama->SetSprite(kLayerFace, nullptr);
+    s.Drama->ClearScreen();
+    return 1;
+}
+
+// The one-page form: the fixed face, then the text window.
+int OnePage(CGTavScr& s, const char16_t* figure, const char16_t* face, const char16_t* name, const Lines& lines)
+{
+    if (figure)
+        OpenCutIn(s, figure);
+    s.Drama->SetSprite(kLayerFace, face);
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    return ClosePage(s, name, nullptr, lines);
+}
+
+// The bishop's placeholders: the charge without any stage of its own, the
+// feint and the counter over borrowed figures.
+int BishopCutIn(CGTavScr& s, int tactic)
+{
+    constexpr const char16_t* kBorrowed[] = { nullptr, u"cb06", u"cc00" };
+    return OnePage(s, kBorrowed[tactic], kBishopFace, CallCast::kCelestin, L(CallCast::kPlaceholder));
+}
+
+template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)
+{
+    if (unit == 13)
+        return BishopCutIn(s, Tactic);
+    const CutInRow* row = FindRow(kCutIns, unit);
+    if (!row)
+        return 1;
+    const CutIn& cutIn = row->tactic[Tactic];
+    const char16_t* name = unit == 1 ? CallCast::kMaid : CastName(unit);
+    if (cutIn.count == 1)
+        return OnePage(s, row->figure, cutIn.take[0].sprite, name, cutIn.take[0].lines);
+
+    OpenCutIn(s, row->figure);
+    const IGTavData::IUnit& fighter = UnitView(s, unit);
+    int page;
+    if (fighter.GetStamina() <= 1 && fighter.GetStaminaMax() >= 2)
+    {
+        page = kLowPage;
+    }
+    else
+    {
+        std::uint32_t sum = static_cast<std::uint32_t>(s.Turn) + static_cast<std::uint32_t>(s.RoundCount);
+        page = 1 + static_cast<int>(sum % 3u);
+    }
+    const Take& take = cutIn.take[page];
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    switch (take.pose)
+    {
+    case Pose::Face:
+        UnitFaceSprite(s, unit);
+        break;
+    case Pose::Portrait:
+        UnitPortraitSprite(s, unit);
+        break;
+    case Pose::Defeat:
+        UnitDefeatSprite(s, unit);
+        break;
+    case Pose::Fixed:
+        s.Drama->SetSprite(kLayerFace, take.sprite);
+        break;
+    }
+    ScriptText voice;
+    const char16_t* path = nullptr;
+    if (row->bank)
+        path = VoicePath(voice, unit == 1 ? kVoiceMaid : unit, row->bank, Tactic + 1, VoiceLine(unit, Tactic, page));
+    return ClosePage(s, name, path, take.lines);
+}
+
+constexpr auto kTacticCutIns = Join(Family<&TacticCutIn<0>>(u"ChargeCutIn", CastIds {}),
+    Family<&TacticCutIn<1>>(u"FeintCutIn", CastIds {}), Family<&TacticCutIn<2>>(u"CounterCutIn", CastIds {}));
+
+} // namespace
+
+std::span<const SceneDef> TacticCutIns()
+{
+    return kTacticCutIns;
+}
+
+} // namespace GTav
