@@ -2,7 +2,9 @@
 // opening's questions, "next turn" at every top menu until the trial ends,
 // a save through the save screen on the way, the ending, the title, a load
 // of that save and the turns from there again, the title, leave. One digest
-// line per turn is compared with tests/data/wholegame.replay; with
+// line per turn is compared with a replay file; every file
+// tests/data/wholegame*.replay is one case (its name after "wholegame"
+// names the case). With
 // TAV_REPLAY_UPDATE=1 the expected lines are rewritten instead (review the
 // diff before committing it).
 #include "host/headless/HeadlessSystem.h"
@@ -13,6 +15,8 @@
 #include "tests/wholegame/GameObjects.h"
 #include "tests/wholegame/Replay.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +58,28 @@ std::vector<int> NumbersOf(const char16_t* text)
     return numbers;
 }
 
-class WholeGameTest : public ::testing::Test
+// The replay files, in name order.
+std::vector<std::string> ReplayFiles()
+{
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(TAV_REPLAY_FOLDER))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("wholegame") && entry.path().extension() == ".replay")
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = fs::path(info.param).stem().string().substr(std::string("wholegame").size());
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name.empty() ? std::string("Main") : name;
+}
+
+class WholeGameTest : public ::testing::TestWithParam<std::string>
 {
 protected:
     void SetUp() override
@@ -81,14 +106,15 @@ protected:
     fs::path folder;
 };
 
-TEST_F(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
+TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
 {
     const bool update = UpdateRequested();
+    const std::string& replayFile = GetParam();
     Replay replay;
     std::string reason;
-    const std::string replayText = ReadText(TAV_REPLAY_FILE);
-    ASSERT_FALSE(replayText.empty()) << TAV_REPLAY_FILE;
-    ASSERT_TRUE(replay.Parse(replayText, &reason)) << TAV_REPLAY_FILE << ": " << reason;
+    const std::string replayText = ReadText(replayFile);
+    ASSERT_FALSE(replayText.empty()) << replayFile;
+    ASSERT_TRUE(replay.Parse(replayText, &reason)) << replayFile << ": " << reason;
     ASSERT_GT(replay.saveTurn, 0) << "the replay file names no save turn";
 
     // The pass-through library, loaded here first so the test can reach its
@@ -173,12 +199,14 @@ TEST_F(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
 
     if (update)
     {
-        std::ofstream(TAV_REPLAY_FILE, std::ios::binary) << replay.Render(driver.FirstRun());
-        std::printf("rewrote %s: %zu lines in %d frames\n", TAV_REPLAY_FILE, driver.FirstRun().size(), frames);
+        std::ofstream(replayFile, std::ios::binary) << replay.Render(driver.FirstRun());
+        std::printf("rewrote %s: %zu lines in %d frames\n", replayFile.c_str(), driver.FirstRun().size(), frames);
     }
     else
         EXPECT_EQ(driver.FirstRun().size(), replay.expected.size())
             << "the trial ended after a different number of turns";
 }
+
+INSTANTIATE_TEST_SUITE_P(Replays, WholeGameTest, ::testing::ValuesIn(ReplayFiles()), CaseName);
 
 } // namespace
