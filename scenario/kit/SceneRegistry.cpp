@@ -14,7 +14,6 @@
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/maincast/CourtRoutes.h"
-#include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
 
@@ -51,9 +50,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,
+    &BlackNobleDateScenes,
     &RegentScenes,
-    &BlackNobleEndingScenes,
-    &BlackNobleWeddingScenes,
     &DeathScenes,
     &DamageReactions,
     &ExplorationScenes,

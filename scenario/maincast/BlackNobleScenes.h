@@ -38,22 +38,10 @@ extern const SceneDef kScr05xxDateV4;
 extern const SceneDef kScr0553DateFarewell;
 extern const SceneDef kScr0553TakenToTheCastle;
 
-// The topics of the date talk, by topic index (Parts of the talk, the tales
-// and the outings define them).
-extern const SceneDef kScr0553TopicMarriage;
-extern const SceneDef kScr0553TopicAboutHim;
-extern const SceneDef kScr0553TopicTea;
-extern const SceneDef kScr0553TopicFamily;
-extern const SceneDef kScr0553TopicWalk;
-extern const SceneDef kScr0553TopicVampires;
-extern const SceneDef kScr0553TopicTwoCenturiesAgo;
-extern const SceneDef kScr0553TopicOldBattles;
-extern const SceneDef kScr0553WanderingTaleHolyKnight;
-extern const SceneDef kScr0553TopicKnightKing;
-extern const SceneDef kScr0553TopicHisViewBride;
-extern const SceneDef kScr0553TopicHisViewFriend;
-extern const SceneDef kScr0553TopicFavouritePlace;
-extern const SceneDef kScr0553TopicOldFriend;
+// The five narration pages of the princess carried off to his castle for
+// good (also played in place by the accepted proposal); answers 0 when the
+// game stopped at one of them.
+int PlayCastleNarration(CGTavScr& s);
 
 // The context of fear, also played by the homeland noble's replay.
 extern const SceneDef kScr0520ContextOfFear;

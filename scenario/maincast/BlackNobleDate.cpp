@@ -1,0 +1,304 @@
+// The black noble's dates: his arrival and greetings, the talk of up to
+// three rounds in which the princess picks topics from the fourteen not yet
+// discussed (kept as bits of variable 102), his farewell and the rose given
+// back. When a single topic is left he carries her off to his castle, which
+// ends the game.
+#include "scenario/kit/SceneRegistry.h"
+#include "scenario/maincast/BlackNobleCast.h"
+#include "scenario/maincast/BlackNobleScenes.h"
+#include "script/CGTavScr.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace BlackNobleCast;
+
+constexpr int kVarProgress = 47;
+constexpr int kVarTopics = 102;
+constexpr int kVarGameOver = 105;
+constexpr int kRoseGoods = 1292;
+constexpr int kBrideProgress = 9;
+
+constexpr const char16_t* kDateRoom = B<"ha251000">;
+
+// clang-format off
+
+constexpr Step kDate[] = {
+    Music(0, M<"12">), ClearScreen(), ClearOverlays(), Transition(0),
+    Backdrop(kDateRoom), Figure2(C<"ca050030">), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace),
+};
+
+constexpr Step kDateV5Pages[] = {
+    Figure2(C<"ca050031">),
+    Page(kRaoul, u"まさか、そちらから呼ばれるとは思わなかった。", u"あの薔薇を本当に送ってくるとはな。", u"正直に言えば、少々驚いている。"),
+    Figure2(C<"ca050131">),
+    Page(kRaoul, u"だが、嬉しいものだ。", u"友と呼べる相手に招かれるというのは。"),
+    Figure2(C<"ca050031">),
+    Page(kRaoul, u"さて、今宵は何の話をしようか。"),
+};
+
+constexpr Step kDateV4[] = {
+    Figure2(C<"ca050031">),
+    Page(kRaoul, u"今宵も美しいな、姫君。", u"月の光も、お前の前では霞んで見える。"),
+    Page(kRaoul, u"聞けば、国の務めにも励んでいるそうだな。", u"感心なことだ。"),
+    Page(kRaoul, u"美しく、しかも熱心。", u"人の王には、過ぎた器かもしれん。", u"……いや、褒めているのだぞ。"),
+    Page(kRaoul, u"さあ、今宵はどんな話を聞かせてくれる？", u"それとも、私が話そうか。"),
+};
+
+constexpr Step kDateV3[] = {
+    Figure2(C<"ca050031">),
+    Page(kRaoul, u"よく来たな、姫君。", u"お前と会う夜が、近頃は待ち遠しい。", u"この私が、だ。笑えるだろう？"),
+    Figure2(C<"ca050731">),
+    Page(kRaoul, u"長く生きていると、すべてが遊戯に見えてくる。", u"戦も、恋も、国の興亡もな。", u"盤の上で駒が動くのを眺めているようなものだ。"),
+    Page(kRaoul, u"だが、お前という駒だけは、", u"どう動くのかまるで読めん。", u"だからこそ、目が離せぬのだ。"),
+    Figure2(C<"ca050031">),
+    Page(kRaoul, u"人生とは遊戯だ。", u"ならば、とびきり面白い遊び相手がいるほうがいい。", u"そうは思わぬか。"),
+    Page(kRaoul, u"さあ、今宵も楽しませてもらおう。"),
+};
+
+constexpr Step kDateV2[] = {
+    Figure2(C<"ca050031">),
+    Page(kRaoul, u"待ちかねたぞ、姫君。", u"先日の話、考えてくれたか。", u"私の花嫁になるという話だ。"),
+    Page(kRaoul, u"……まだ答えは聞かずにおこう。"),
+    Page(kRaoul, u"今宵は、ただ話をしよう。"),
+};
+
+// The room rebuilt after a topic that left it.
+constexpr Step kReentryAsk[] = {
+    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Page(kRaoul, u"さて、次は何の話をしようか。", u"遠慮はいらぬ、何でも聞くがいい。"),
+};
+
+constexpr Step kReentryLate[] = {
+    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Page(kRaoul, u"ふむ、今宵の私はずいぶんと口が軽い。", u"お前といると、つい喋りすぎてしまうな。"),
+    Page(kRaoul, u"まだ夜は長い。", u"寝床に入るまで、もう少し付き合ってもらおうか。", u"最後の話題を選ぶといい。"),
+};
+
+constexpr Step kFinalPath[] = {
+    Music(30, nullptr), Figure2(C<"ca050031">),
+    Page(kRaoul, u"……もう、話すことは何も残っていないな。", u"私のことは、すべてお前に話してしまった。"),
+    Page(kRaoul, u"過去も、秘密も、友のことも。", u"これほど誰かに心を明かしたのは初めてだ。", u"ならば、もう隠す理由もあるまい。"),
+    Page(kRaoul, u"リュシエンヌ。", u"お前はもう、私の花嫁だ。"),
+    Page(kRaoul, u"試練も玉座も、どうでもよい。", u"我らの城へ帰ろう。"),
+    Sound(S<"051">), Figure2(C<"ca050011">),
+    Page(kRaoul, u"さあ、目を閉じろ。", u"次に目を開けたとき、そこは永遠の夜だ。"),
+};
+
+constexpr Step kFarewell[] = {
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, T<"9">),
+    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10, T<"9">),
+    TextWindow(), Face(kPrincessFace),
+    Page(kRaoul, u"今宵は楽しかった。そろそろ失礼しよう。", u"また薔薇を送ってくれ。必ず会いに来る。"),
+    Sound(S<"051">), Figure2(nullptr), ClearOverlays(), Wait(0, 10),
+    EndScene(),
+};
+
+constexpr Step kDateEnd[] = {
+    Figure1(nullptr), Figure2(nullptr), ClearOverlays(), Backdrop(kPlainBackdrop), Transition(0),
+    ReplayGuard(), IfReplay(1),
+    Face(C<"ce700001">), Sound(S<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
+    Label(1), EndScene(),
+};
+
+constexpr Step kCastleOpening[] = {
+    Music(30, M<"02">), ClearScreen(), Backdrop(B<"ia120000">), Transition(30), WaitPage(30),
+    TextWindow(), Face(kNarrationFace),
+};
+
+constexpr Step kCastleNarration[] = {
+    Page(kNarration, u"その夜を境に、姫の姿は城から消えた。", u"侍女も摂政も、八方手を尽くして探したが、", u"手がかりひとつ見つからなかった。"),
+    Page(kNarration, u"姫は、遥か辺境にある闇の城で、", u"黒衣の貴族の花嫁として暮らしていた。", u"老いも病も知らぬ、永遠の夜の住人として。"),
+    Page(kNarration, u"王位を争う試練は、姫を欠いたまま続けられた。", u"やがて別の者が玉座に就いたが、それはまた別の話である。"),
+    Page(kNarration, u"幾百年の時が流れ、", u"かつての王国の名は歴史の中に埋もれていった。", u"その名を覚えている者は、もういない。"),
+    Page(kNarration, u"ただ、辺境の古城には今も、", u"ふたつの影が寄り添って月を見上げているという。", u"――永遠に。"),
+};
+
+constexpr Step kCastleClosing[] = {
+    ClearScreen(), Backdrop(B<"ib040000">), Transition(30), WaitPage(30),
+};
+
+// clang-format on
+
+int DateV5(CGTavScr& s)
+{
+    s.Drama->SetVariable(kVarTopics, s.Drama->GetVariable(kVarTopics) | 1);
+    return PlaySteps(s, kDateV5Pages, u"Scr05xxDateV5");
+}
+
+int TakenToTheCastle(CGTavScr& s)
+{
+    if (!PlaySteps(s, kCastleOpening, u"Scr0553TakenToTheCastle") || !PlayCastleNarration(s))
+        return 0;
+    s.Drama->SetVariable(kVarGameOver, 1);
+    return PlaySteps(s, kCastleClosing, u"Scr0553TakenToTheCastle");
+}
+
+} // namespace
+
+int PlayCastleNarration(CGTavScr& s)
+{
+    return PlaySteps(s, kCastleNarration, u"Scr0553TakenToTheCastle");
+}
+
+constexpr SceneDef kScr05xxDate = Kit::Scene(u"Scr05xxDate", kDate);
+constexpr SceneDef kScr05xxDateV2 = Kit::Scene(u"Scr05xxDateV2", kDateV2);
+constexpr SceneDef kScr05xxDateV4 = Kit::Scene(u"Scr05xxDateV4", kDateV4);
+constexpr SceneDef kScr0553DateFarewell = Kit::Scene(u"Scr0553DateFarewell", kFarewell);
+constexpr SceneDef kScr0553TakenToTheCastle = Kit::SceneFunction(u"Scr0553TakenToTheCastle", &TakenToTheCastle);
+
+namespace
+{
+
+constexpr SceneDef kDateEndScene = Kit::Scene(u"Scr0553DateEnd", kDateEnd);
+
+// clang-format off
+constexpr Step kTakeMeAwayFull[] = {
+    Music(30, nullptr), Figure2(C<"ca050031">),
+    Page(kRaoul, u"連れ去ってほしい、か。", u"よかろう、その願い、叶えてやる。目を閉じるがいい。"),
+    Call(kScr0553TakenToTheCastle),
+};
+// clang-format on
+
+constexpr SceneDef kTakeMeAwayScene = Kit::Scene(u"Scr0553TopicTakeMeAway", kTakeMeAwayFull);
+
+// The topic scenes by index; topic 10 has two, by progress.
+constexpr const char16_t* kTopicScenes[kDateTopicCount] = {
+    u"Scr0553TopicMarriage",
+    u"Scr0553TopicAboutHim",
+    u"Scr0553TopicTea",
+    u"Scr0553TopicFamily",
+    u"Scr0553TopicWalk",
+    u"Scr0553TopicVampires",
+    u"Scr0553TopicTwoCenturiesAgo",
+    u"Scr0553TopicOldBattles",
+    u"Scr0553WanderingTaleHolyKnight",
+    u"Scr0553TopicKnightKing",
+    u"Scr0553TopicHisViewFriend",
+    u"Scr0553TopicFavouritePlace",
+    u"Scr0553TopicOldFriend",
+    u"Scr0553TopicTakeMeAway",
+};
+constexpr int kTopicHisView = 10;
+
+void PlayTopic(CGTavScr& s, int topic, int progress)
+{
+    const char16_t* name = kTopicScenes[topic];
+    if (topic == kTopicHisView && progress >= kBrideProgress)
+        name = u"Scr0553TopicHisViewBride";
+    if (const SceneDef* scene = FindScene(name))
+        RunScene(s, *scene);
+}
+
+// One round of the talk: the first three undiscussed topics offered, the
+// chosen one marked discussed and played; a single one left is the end of
+// the princess's freedom.
+int DateTopicChoice(CGTavScr& s)
+{
+    const int progress = s.Drama->GetVariable(kVarProgress);
+    const int bits = s.Drama->GetVariable(kVarTopics);
+    int offered[3] = {};
+    int count = 0;
+    for (int topic = 0; topic < kDateTopicCount && count < 3; ++topic)
+        if (!(bits & (1 << topic)))
+            offered[count++] = topic;
+
+    s.Drama->SetSprite(kLayerFigure2, C<"ca050030">);
+    s.Drama->SetTransition(0, nullptr, 0.0f);
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    Say1(s, nullptr, nullptr);
+
+    if (count == 1)
+    {
+        if (!PlaySteps(s, kFinalPath, u"Scr0553DateTopicChoice"))
+            return 0;
+        return RunScene(s, kScr0553TakenToTheCastle);
+    }
+    int index = -1;
+    if (count == 3)
+        index = Choose3(s, kDateTopicLabels[offered[0]], kDateTopicLabels[offered[1]], kDateTopicLabels[offered[2]]);
+    else if (count == 2)
+        index = Choose2(s, kDateTopicLabels[offered[0]], kDateTopicLabels[offered[1]]);
+    else
+        s.Drama->ReportScriptError(u"scr/0553.txt(478)");
+    if (count > 0 && !CanContinue(s))
+        return 0;
+    if (index < 0 || index >= count)
+    {
+        s.Drama->ReportScriptError(u"scr/0553.txt(660)");
+        return 1;
+    }
+    const int topic = offered[index];
+    s.Drama->SetVariable(kVarTopics, bits | (1 << topic));
+    Say1(s, kPrincess, kDateTopicLabels[topic]);
+    s.Drama->SetTransition(0, nullptr, 0.0f);
+    s.Drama->WaitClick(kPageWait);
+    if (!CanContinue(s))
+        return 0;
+    PlayTopic(s, topic, progress);
+    if (topic == kTopicHolyKnights)
+        s.SceneChoice() = 1;
+    return 1;
+}
+
+constexpr SceneDef kTopicChoiceScene = Kit::SceneFunction(u"Scr0553DateTopicChoice", &DateTopicChoice);
+
+// After a round: 1 to go on, 0 when the talk is over (game ended, stopped,
+// or the topic ended the date, whose end then played).
+int AfterRound(CGTavScr& s)
+{
+    if (s.Drama->GetVariable(kVarGameOver) == 1 || !CanContinue(s))
+        return 0;
+    if (s.Result() == 1)
+    {
+        RunScene(s, kDateEndScene);
+        return 0;
+    }
+    return 1;
+}
+
+int Date(CGTavScr& s)
+{
+    s.Result() = 0;
+    RunScene(s, kTopicChoiceScene);
+    if (!AfterRound(s) || !PlaySteps(s, kReentryAsk, u"Scr0553Date"))
+        return 0;
+    RunScene(s, kTopicChoiceScene);
+    if (!AfterRound(s) || !PlaySteps(s, kReentryLate, u"Scr0553Date"))
+        return 0;
+    RunScene(s, kTopicChoiceScene);
+    if (!AfterRound(s))
+        return 0;
+    RunScene(s, kScr0553DateFarewell);
+    return RunScene(s, kDateEndScene);
+}
+
+constexpr SceneDef kScenes[] = {
+    kScr05xxDate,
+    Kit::SceneFunction(u"Scr05xxDateV5", &DateV5),
+    kScr05xxDateV4,
+    Kit::Scene(u"Scr05xxDateV3", kDateV3),
+    kScr05xxDateV2,
+    Kit::SceneFunction(u"Scr0553Date", &Date),
+    kTopicChoiceScene,
+    kScr0553DateFarewell,
+    kDateEndScene,
+    kTakeMeAwayScene,
+    kScr0553TakenToTheCastle,
+};
+
+} // namespace
+
+std::span<const SceneDef> BlackNobleDateScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
