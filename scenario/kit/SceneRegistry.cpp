@@ -61,6 +61,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &OpeningExtraScenes,
     &LobbyingScenes,
     &TacticCutIns,
+    &EndingSequenceScenes,
 };
 
 struct Index

@@ -77,6 +77,26 @@ protected:
         return out;
     }
 
+    // The message texts set, in order (one- and multi-line).
+    Calls Texts() const
+    {
+        Calls out;
+        for (const std::string& call : drama.calls)
+            if ((call.rfind("SetText(1,", 0) == 0 && call != "SetText(1,null)")
+                || call.rfind("SetTextLines(1,", 0) == 0)
+                out.push_back(call);
+        return out;
+    }
+
+    // Pages per speaker ("　　" for narration).
+    std::map<std::string, int> SpeakerCounts() const
+    {
+        std::map<std::string, int> counts;
+        for (const std::string& speaker : Speakers())
+            ++counts[speaker];
+        return counts;
+    }
+
     // The voice files started, without the folder: "rol_00000201".
     Calls Voices() const
     {

@@ -47,6 +47,7 @@ const Group kGroups[] = {
     { "prologue", &GTav::PrologueScenes },
     { "prologue 3 and 4", &GTav::PrologueLateScenes },
     { "opening extras", &GTav::OpeningExtraScenes },
+    { "ending sequence", &GTav::EndingSequenceScenes },
 };
 
 std::string Where(const GTav::SceneDef& scene, std::size_t step)
