@@ -17,6 +17,7 @@ constexpr Table kTables[] = {
     &SecretSpiritKitchenScenes,
     &StablesInfirmaryQuartersScenes,
     &StorehouseTerraceTrainingScenes,
+    &ThroneRoomScenes,
 };
 
 } // namespace
