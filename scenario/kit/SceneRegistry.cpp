@@ -10,6 +10,7 @@
 #include "scenario/calls/GiftScenes.h"
 #include "scenario/calls/LobbyingScenes.h"
 #include "scenario/calls/LossScenes.h"
+#include "scenario/calls/RiotScenes.h"
 #include "scenario/calls/SummonScenes.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
@@ -62,6 +63,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &LobbyingScenes,
     &TacticCutIns,
     &EndingSequenceScenes,
+    &RiotScenes,
 };
 
 struct Index

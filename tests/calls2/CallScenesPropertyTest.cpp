@@ -8,6 +8,7 @@
 #include "scenario/calls/ExplorationScenes.h"
 #include "scenario/calls/LobbyingScenes.h"
 #include "scenario/calls/LossScenes.h"
+#include "scenario/calls/RiotScenes.h"
 #include "script/scene/VoiceCodes.h"
 #include "tests/calls2/Calls2Fixture.h"
 
@@ -23,6 +24,7 @@ const Group kGroups[] = {
     &GTav::ExplorationScenes,
     &GTav::ConversationScenes,
     &GTav::LobbyingScenes,
+    &GTav::RiotScenes,
 };
 
 class CallScenesPropertyTest : public Calls2Fixture
@@ -48,11 +50,12 @@ TEST_F(CallScenesPropertyTest, MembersPlayCleanlyInTheirOwnVoices)
             EXPECT_LE(drama.longestText, 511u) << where;
             for (const std::u16string& path : drama.paths)
                 EXPECT_EQ(path.rfind(u"tav/", 0), 0u) << where << RecordingDrama::Text(path.c_str());
-            // The maid speaks the princess's pages.
+            // The maid speaks the princess's pages; scenes of no character have no voice.
             int speaker = scene.unit == 1 ? GTav::kVoiceMaid : scene.unit;
-            std::string code = tav::ToUtf8(GTav::VoiceCode(speaker));
+            const char16_t* code = GTav::VoiceCode(speaker);
+            std::string folder = code ? "tav/vce/" + tav::ToUtf8(code) + "/" + tav::ToUtf8(code) + "_" : "(none)";
             for (const std::string& voice : Voices())
-                EXPECT_EQ(voice.rfind("tav/vce/" + code + "/" + code + "_", 0), 0u) << where << " " << voice;
+                EXPECT_EQ(voice.rfind(folder, 0), 0u) << where << " " << voice;
         }
     }
     EXPECT_GT(played, 0);

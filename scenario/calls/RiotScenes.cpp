@@ -1,0 +1,374 @@
+// Riot suppression: SuppressionSuccess (the knight addresses the crowd,
+// which disperses in one of four ways) and SuppressionFailure (the
+// knight's attempt), with the report's crowd scenes RiotSuppressionFailed
+// (the knight is driven off) and RiotCrowdTurnsOnKnight (the crowd kills
+// it). The lords' members are placeholders. No scene here changes the
+// game: the riot's consequences are the strategy's.
+#include "scenario/calls/RiotScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/calls/ConversationSprites.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+using namespace CallSprites;
+
+constexpr const char16_t* kCrowd = u"群衆";
+constexpr const char16_t* kEllipsis = u"……";
+constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
+
+// clang-format off
+
+// A crowd scene: the knight leaves the stage, the crowd speaks, then the
+// text window and the upper layers are emptied.
+template <class P> constexpr auto CrowdEnding(P page)
+{
+    return Steps(ClearLayer(kLayerFace), ClearLayer(kLayerFigure1), page, CloseTextWindow(), ClearUpperLayers());
+}
+
+constexpr auto kCrowdFlees = CrowdEnding(Page(kCrowd, u"ひ、ひいっ！　こいつはやべえ！",
+    u"逃げろ！　みんな逃げろー！"));
+constexpr auto kCrowdYieldsToFame = CrowdEnding(Page(kCrowd, u"あ、あれは名高い騎士様じゃねえか……！",
+    u"あのお方に逆らうなんて、できっこねえ……。"));
+constexpr auto kCrowdPersuaded = CrowdEnding(Page(kCrowd, u"……確かに、騎士様の言うとおりだ。",
+    u"こんなことをしても、暮らしはよくならねえ。",
+    u"みんな、今日のところは引き上げよう。"));
+constexpr auto kCrowdReconsiders = CrowdEnding(Page(kCrowd, u"む……そう言われると、一理あるな……。",
+    u"……しかたねえ、今日はこのへんにしとくか。"));
+
+constexpr SceneDef kRiotCrowdFlees = AsScene(u"RiotCrowdFlees", kCrowdFlees);
+constexpr SceneDef kRiotCrowdYieldsToFame = AsScene(u"RiotCrowdYieldsToFame", kCrowdYieldsToFame);
+constexpr SceneDef kRiotCrowdPersuaded = AsScene(u"RiotCrowdPersuaded", kCrowdPersuaded);
+constexpr SceneDef kRiotCrowdReconsiders = AsScene(u"RiotCrowdReconsiders", kCrowdReconsiders);
+
+// The knight lives: the crowd drives it off, and the narration says so.
+constexpr auto kSuppressionFailed = Steps(
+    Sound(kRiotNoise), ClearLayer(kLayerFace), ClearLayer(kLayerFigure1),
+    Page(kCrowd, u"うるせえ！　お偉方の言うことなんか聞けるか！",
+        u"俺たちの苦しみがわかってたまるか！",
+        u"とっとと帰りやがれ！"),
+    Face(kNarrationFace),
+    Page(kNarration, u"騎士は群衆に押し返され、鎮圧は失敗に終わった。"),
+    CloseTextWindow(), ClearUpperLayers());
+
+// The crowd turns on the knight; the report tells of its death.
+constexpr auto kCrowdTurnsOnKnight = Steps(
+    ClearLayer(kLayerFace), ClearLayer(kLayerFigure1),
+    Page(kCrowd, u"やっちまえ！　こいつも俺たちの敵だ！",
+        u"囲め！　逃がすんじゃねえ！",
+        u"うおおおおっ！"),
+    Face(kNarrationFace), ClearLayer(kLayerFigure1));
+
+// clang-format on
+
+// A success: the knight speaking (pose 03) on layer 1, or a face for units
+// 41 to 45, its pages, then the crowd's ending.
+template <int U, class... P> constexpr auto Success(const SceneDef& ending, P... pages)
+{
+    if constexpr (IsDarkKnight<U>())
+        return Steps(Face(DarkFace<U>()), TextWindow(), pages..., ClearLayer(kLayerFace), Call(ending));
+    else
+        return Steps(KnightFigure<U, 3, 1>(kLayerFigure1), TextWindow(), pages..., KnightFigure<U, 3, 0>(kLayerFigure1),
+            Call(ending));
+}
+
+// A failure: the knight hard pressed (pose 23; unit 28 pose 03) on layer 2,
+// over the report's text window, leaving once its words are said; unit 26
+// stands on layer 1 (pose 03); units 41 to 45 speak through their face.
+template <int U, class... P> constexpr auto Failure(P... pages)
+{
+    if constexpr (IsDarkKnight<U>())
+        return Steps(Face(DarkFace<U>()), TextWindow(), pages..., ClearLayer(kLayerFace));
+    else if constexpr (U == 26)
+        return Steps(KnightFigure<U, 3, 1>(kLayerFigure1), pages..., ClearLayer(kLayerFigure1));
+    else if constexpr (U == 28)
+        return Steps(Figure2(CharaPath<U, 2, 3, 1>()), pages..., ClearLayer(kLayerFigure2));
+    else
+        return Steps(KnightFigure<U, 23, 1>(kLayerFigure2), pages..., ClearLayer(kLayerFigure2));
+}
+
+constexpr auto kPlaceholder = Steps(Page(kBookLabel, kDummyLine));
+
+// clang-format off
+
+// ---------------------------------------------------------------- Success
+
+constexpr auto kSuccess21 = Success<21>(kRiotCrowdReconsiders,
+    Page(kHugues, u"みんな、落ち着いてくれ！",
+        u"苦しいのはわかる。俺だって、同じ思いだ。",
+        u"でも、暴れたって誰も救われない！"),
+    Page(kHugues, u"必ず、俺たちが何とかする。",
+        u"だから、今は拳を下ろしてくれ！"));
+constexpr auto kSuccess22 = Success<22>(kRiotCrowdPersuaded,
+    Page(kSimon, u"おいおい、物騒な真似はやめときな。",
+        u"あんたらの言い分、聞かせてもらったぜ。",
+        u"腹が立つのはもっともだ。"),
+    Page(kSimon, u"だがな、ここで暴れりゃ兵が出てくる。",
+        u"そうなりゃ、真っ先に泣くのはあんたらの家族だ。",
+        u"そいつは、割に合わねえだろ？"));
+constexpr auto kSuccess23 = Success<23>(kRiotCrowdYieldsToFame,
+    Page(kRoland, u"静まれ！　静まるのだ！",
+        u"諸君の怒り、このロランがしかと受け止めた！",
+        u"だが、暴力では何も正せはしない！"),
+    Page(kRoland, u"不正があるなら、俺が正す！",
+        u"この剣にかけて約束しよう！",
+        u"だから、どうか道を開けてくれ！"));
+constexpr auto kSuccess24 = Success<24>(kRiotCrowdPersuaded,
+    Page(kMarcel, u"皆さん、どうか話を聞いてください。",
+        u"私は、争うために来たのではありません。"),
+    Page(kMarcel, u"皆さんの暮らしが苦しいことは、よく知っています。",
+        u"その声は、必ず上にお届けします。"),
+    Page(kMarcel, u"ですから、どうか武器を置いてください。",
+        u"誰かが傷つけば、悲しむ人が増えるだけです。",
+        u"お願いします。"));
+constexpr auto kSuccess25 = Success<25>(kRiotCrowdYieldsToFame,
+    Page(kRichard, u"我が名はリシャール。主君に仕える騎士である。",
+        u"この場は、私に預けていただきたい。"),
+    Page(kRichard, u"諸君の訴えは、騎士の名誉にかけて主君にお伝えしよう。",
+        u"ゆえに、今は矛を収められよ。",
+        u"これ以上の狼藉は、誰のためにもならぬ。"));
+constexpr auto kSuccess26 = Success<26>(kRiotCrowdPersuaded,
+    Page(kNoel, u"……はあ。あのですね。",
+        u"こんなところで騒いでも、",
+        u"疲れるだけで何も変わりませんよ。"),
+    Page(kNoel, u"文句があるなら、ちゃんとした形で言えばいいんです。",
+        u"……僕が、代わりに伝えてあげますから。",
+        u"だから、もう帰ってください。"));
+constexpr auto kSuccess27 = Success<27>(kRiotCrowdFlees,
+    Page(kThibault, u"おめえら、いい加減にしろい！",
+        u"これ以上暴れるってんなら、俺が相手になってやらあ！"));
+// Unit 28 roars first, and the crowd falters before it goes on.
+constexpr auto kSuccess28 = Steps(
+    Figure1(CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(u"tav/snd/snd070.wav"),
+    Page(kVincent, u"おらあっ！　どいつもこいつも、ぶっ飛ばされてえか！"),
+    Figure1(CharaPath<28, 2, 3, 0>()),
+    Page(kCrowd, u"な、なんだこいつ……！"),
+    Figure1(CharaPath<28, 2, 3, 1>()),
+    Page(kVincent, u"へっ、俺は口より先に手が出る性分でな。",
+        u"痛え目を見たくなかったら、",
+        u"とっとと散りやがれ！"),
+    Figure1(CharaPath<28, 2, 3, 0>()), Call(kRiotCrowdFlees));
+constexpr auto kSuccess29 = Success<29>(kRiotCrowdPersuaded,
+    Page(kDamien, u"皆さん、どうかお静まりください。",
+        u"私はダミアンと申します。",
+        u"皆さんのお話を伺いに参りました。"),
+    Page(kDamien, u"税の重さ、物の高さ……",
+        u"ご不満はもっともなことと存じます。",
+        u"決して、聞き流したりはいたしません。"),
+    Page(kDamien, u"ですが、こうして騒ぎを起こせば、",
+        u"罪に問われるのは皆さんです。",
+        u"どうか、ここは私にお任せください。"));
+constexpr auto kSuccess30 = Success<30>(kRiotCrowdFlees,
+    Page(kJulien, u"……下がれ。",
+        u"これ以上続ければ、血が流れる。",
+        u"俺は、それを望まない。"),
+    Page(kJulien, u"……頼む。退いてくれ。"));
+constexpr auto kSuccess31 = Success<31>(kRiotCrowdReconsiders,
+    Page(kLeon, u"はいはい、ちょっと落ち着きましょうか。",
+        u"いやあ、みなさん元気ですねえ。",
+        u"その元気、もっといいことに使いません？"),
+    Page(kLeon, u"ここで暴れても、腹は膨れませんよ。",
+        u"それより、酒でも飲んで話し合いましょう。",
+        u"文句の中身は、私がちゃんと伝えておきますから。"));
+constexpr auto kSuccess32 = Success<32>(kRiotCrowdFlees,
+    Page(kBenoit, u"鎮まれ、民草よ。",
+        u"これ以上の乱行、我が剣が許さぬ。"));
+constexpr auto kSuccess33 = Success<33>(kRiotCrowdReconsiders,
+    Page(kColin, u"あ、あの！　み、皆さん、落ち着いてください！",
+        u"ぼ、僕、騎士のコランです！",
+        u"お、お話を聞かせてください！"),
+    Page(kColin, u"……そ、そうだったんですか。",
+        u"みんな、そんなに困ってたんですね……。",
+        u"ぼ、僕も、村の出だから、わかります。"),
+    Page(kColin, u"だ、だから、約束します！",
+        u"皆さんの声、ちゃんと届けます！",
+        u"だから、今日は帰ってください……！"));
+constexpr auto kSuccess34 = Success<34>(kRiotCrowdFlees,
+    Page(kMathias, u"冷静に考えてみてください。",
+        u"この騒ぎで得をする者は、誰もいません。",
+        u"むしろ、皆さんの損失が増えるだけです。"),
+    Page(kMathias, u"兵が動けば、捕らえられる者も出るでしょう。",
+        u"その間、畑も店も止まります。",
+        u"合理的な判断を期待します。"));
+constexpr auto kSuccess35 = Success<35>(kRiotCrowdReconsiders,
+    Page(kTheo, u"み、みなさん！　ケンカはだめです！",
+        u"ぼ、僕の話を聞いてください！"),
+    Page(kTheo, u"僕のおうちも、貧乏だったから……",
+        u"みんなの気持ち、ちょっとわかります。"),
+    Page(kTheo, u"でも、暴れたら、もっと悲しいことになっちゃう。",
+        u"だから、お願いです……。"),
+    Page(kTheo, u"僕が、主様にちゃんとお話しします！",
+        u"だから、今日はおうちに帰ってください！"));
+constexpr auto kSuccess36 = Success<36>(kRiotCrowdFlees,
+    Page(kGuillaume, u"……どけ。",
+        u"騒ぐなら、相手をしてやってもいい。",
+        u"……だが、その覚悟があるのか。"),
+    Page(kGuillaume, u"……俺は、お前たちを斬りたくはない。",
+        u"帰れ。",
+        u"……今なら、見逃してやる。"));
+constexpr auto kSuccess37 = Success<37>(kRiotCrowdFlees,
+    Page(kBastien, u"皆さん、どうか落ち着いてください。",
+        u"怪我をしている方はいませんか？",
+        u"手当てなら、私がいたします。"),
+    Page(kBastien, u"怒りの理由は、よくわかりました。",
+        u"ですが、こうして集まれば、病も広がります。",
+        u"今日はどうか、家に帰って休んでください。"));
+constexpr auto kSuccess38 = Success<38>(kRiotCrowdYieldsToFame,
+    Page(kCedric, u"静粛に。",
+        u"主君の命により、この騒ぎを収めに参りました。"),
+    Page(kCedric, u"諸君の訴えは、私が責任をもって取り次ぎます。",
+        u"ただし、これ以上の騒乱は見過ごせません。",
+        u"速やかに解散しなさい。"));
+constexpr auto kSuccess39 = Success<39>(kRiotCrowdFlees,
+    Page(kOscar, u"おいおい、お前ら、ちょいと待ちなって！",
+        u"気持ちはわかるぜ、俺だって貧乏暮らしが長えんだ。",
+        u"だけどよ、こいつはまずいって。"),
+    Page(kOscar, u"兵隊が来たら、一網打尽だぜ？",
+        u"ここは一つ、俺の顔に免じて引いてくれよ。",
+        u"な？　な？"));
+constexpr auto kSuccess40 = Success<40>(kRiotCrowdReconsiders,
+    Page(kMichel, u"みんなー！　けんかは、だめー！",
+        u"ミシェルのおはなし、きいて！"),
+    Page(kMichel, u"みんな、おなかすいてるの？",
+        u"ミシェルのおやつ、わけてあげるから、",
+        u"なかよくしよ？"));
+constexpr auto kSuccess41 = Success<41>(kRiotCrowdFlees, Page(kMirrorKnight, kEllipsis));
+constexpr auto kSuccess42 = Success<42>(kRiotCrowdFlees, Page(kDuskKnight, kEllipsis));
+constexpr auto kSuccess43 = Success<43>(kRiotCrowdFlees, Page(kIronKnight, kEllipsis));
+constexpr auto kSuccess44 = Success<44>(kRiotCrowdFlees, Page(kCrimsonKnight, kEllipsis));
+constexpr auto kSuccess45 = Success<45>(kRiotCrowdPersuaded,
+    Page(kEdgar, u"あらあら、ずいぶん賑やかなこと。",
+        u"少し、私の話を聞いてくださる？"),
+    Page(kEdgar, u"あなたたちの怒り、もっともだと思うわ。",
+        u"この国は、あなたたちに甘えすぎていたもの。",
+        u"でも、ここで暴れても何も変わらない。"),
+    Page(kEdgar, u"だから約束するわ。",
+        u"あなたたちの声は、必ず上に届けさせる。",
+        u"今日のところは、それで引いてちょうだい。"));
+
+// ---------------------------------------------------------------- Failure
+
+constexpr auto kFailure21 = Failure<21>(
+    Page(kHugues, u"くっ……俺の言葉じゃ、届かないのか……！",
+        u"頼む、話を聞いてくれ！"));
+constexpr auto kFailure22 = Failure<22>(
+    Page(kSimon, u"ちっ……聞く耳持たずか。",
+        u"こりゃあ、分が悪いな。"));
+constexpr auto kFailure23 = Failure<23>(
+    Page(kRoland, u"なぜだ……なぜわかってくれない！",
+        u"俺は、諸君の味方だというのに！",
+        u"くっ……！"));
+constexpr auto kFailure24 = Failure<24>(
+    Page(kMarcel, u"お願いです、落ち着いて……！",
+        u"私は、皆さんを傷つけたくは……",
+        u"あっ……！"));
+constexpr auto kFailure25 = Failure<25>(
+    Page(kRichard, u"無礼な！　騎士に石を投げるとは……！",
+        u"いや、これも我が力不足か……。",
+        u"……申し訳ございません。"));
+constexpr auto kFailure26 = Failure<26>(
+    Page(kNoel, u"……だから、こういうの向いてないって言ったんですよ。",
+        u"ちょっ、押さないでください！",
+        u"……もう知りません！"));
+constexpr auto kFailure27 = Failure<27>(
+    Page(kThibault, u"うおっ、なんだなんだ！？",
+        u"お、落ち着けって、おめえら！"));
+constexpr auto kFailure28 = Failure<28>(
+    Page(kVincent, u"ああん！？　てめえら、やる気か！"),
+    Page(kVincent, u"くそっ、数が多すぎる……！",
+        u"ちっ、覚えてやがれ！"));
+constexpr auto kFailure29 = Failure<29>(
+    Page(kDamien, u"皆さん、お待ちください！",
+        u"どうか、私の話を……！"));
+constexpr auto kFailure30 = Failure<30>(
+    Page(kJulien, u"……駄目か。",
+        u"怒りが大きすぎる。",
+        u"俺の言葉では、もう……。"),
+    Page(kJulien, u"……くっ。",
+        u"これ以上は、剣を抜くことになる……。"));
+constexpr auto kFailure31 = Failure<31>(
+    Page(kLeon, u"ちょ、ちょっと待ってくださいよ！",
+        u"話せばわかるって、ねえ！",
+        u"……あ、駄目だこりゃ。"));
+constexpr auto kFailure32 = Failure<32>(
+    Page(kBenoit, u"ぬう……民草の怒り、侮っていたか。",
+        u"不覚……。"));
+constexpr auto kFailure33 = Failure<33>(
+    Page(kColin, u"ひっ……！　ご、ごめんなさい！",
+        u"ぼ、僕、そんなつもりじゃ……！",
+        u"う、うわああっ！"));
+constexpr auto kFailure34 = Failure<34>(
+    Page(kMathias, u"計算が合わない……。",
+        u"ここまで感情が先走っているとは。",
+        u"説得の余地がありません。"),
+    Page(kMathias, u"……撤退を推奨します。",
+        u"これ以上は危険です。"));
+constexpr auto kFailure35 = Failure<35>(
+    Page(kTheo, u"う、うわあっ！　ご、ごめんなさい！",
+        u"ぼ、僕、ケンカしに来たんじゃ……！",
+        u"こ、怖いよう……！"));
+constexpr auto kFailure36 = Failure<36>(
+    Page(kGuillaume, u"……聞く気はない、か。",
+        u"……斬るわけにもいかん。",
+        u"……ちっ。"));
+constexpr auto kFailure37 = Failure<37>(
+    Page(kBastien, u"皆さん、落ち着いて……！",
+        u"これでは、怪我人が出てしまいます……！"));
+constexpr auto kFailure38 = Failure<38>(
+    Page(kCedric, u"静粛に！　静粛にと言っている！",
+        u"……くっ、これでは収拾がつかない。"));
+constexpr auto kFailure39 = Failure<39>(
+    Page(kOscar, u"うわっ、ちょ、ちょっと待て！",
+        u"俺は味方だって、味方！",
+        u"ひいいっ、石を投げるなって！"));
+constexpr auto kFailure40 = Failure<40>(
+    Page(kMichel, u"やだっ、みんなこわいよう……！",
+        u"ミシェル、わるいことしてないのに……！"));
+constexpr auto kFailure41 = Failure<41>(Page(kMirrorKnight, kEllipsis));
+constexpr auto kFailure42 = Failure<42>(Page(kDuskKnight, kEllipsis));
+constexpr auto kFailure43 = Failure<43>(Page(kIronKnight, kEllipsis));
+constexpr auto kFailure44 = Failure<44>(Page(kCrimsonKnight, kEllipsis));
+constexpr auto kFailure45 = Failure<45>(Page(kEdgar, u"あら……私の言葉が、届かないなんてね。"));
+
+// The 38 members of a family: placeholders for the lords, then the knights.
+#define TAV_RIOT_FAMILY(family, prefix)                                                                                \
+    AsMember(family, 1, kPlaceholder), AsMember(family, 2, kPlaceholder), AsMember(family, 3, kPlaceholder),           \
+        AsMember(family, 4, kPlaceholder), AsMember(family, 5, kPlaceholder), AsMember(family, 6, kPlaceholder),       \
+        AsMember(family, 7, kPlaceholder), AsMember(family, 8, kPlaceholder), AsMember(family, 9, kPlaceholder),       \
+        AsMember(family, 10, kPlaceholder), AsMember(family, 11, kPlaceholder), AsMember(family, 12, kPlaceholder),    \
+        AsMember(family, 13, kPlaceholder), AsMember(family, 21, prefix##21), AsMember(family, 22, prefix##22),        \
+        AsMember(family, 23, prefix##23), AsMember(family, 24, prefix##24), AsMember(family, 25, prefix##25),          \
+        AsMember(family, 26, prefix##26), AsMember(family, 27, prefix##27), AsMember(family, 28, prefix##28),          \
+        AsMember(family, 29, prefix##29), AsMember(family, 30, prefix##30), AsMember(family, 31, prefix##31),          \
+        AsMember(family, 32, prefix##32), AsMember(family, 33, prefix##33), AsMember(family, 34, prefix##34),          \
+        AsMember(family, 35, prefix##35), AsMember(family, 36, prefix##36), AsMember(family, 37, prefix##37),          \
+        AsMember(family, 38, prefix##38), AsMember(family, 39, prefix##39), AsMember(family, 40, prefix##40),          \
+        AsMember(family, 41, prefix##41), AsMember(family, 42, prefix##42), AsMember(family, 43, prefix##43),          \
+        AsMember(family, 44, prefix##44), AsMember(family, 45, prefix##45)
+
+constexpr SceneDef kRiotScenes[] = {
+    TAV_RIOT_FAMILY(u"SuppressionSuccess", kSuccess),
+    TAV_RIOT_FAMILY(u"SuppressionFailure", kFailure),
+    AsScene(u"RiotSuppressionFailed", kSuppressionFailed),
+    AsScene(u"RiotCrowdTurnsOnKnight", kCrowdTurnsOnKnight),
+};
+
+#undef TAV_RIOT_FAMILY
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> RiotScenes()
+{
+    return kRiotScenes;
+}
+
+} // namespace GTav
