@@ -48,6 +48,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &TrainingScenes,
     &HeraldScenes,
     &MaidScenes,
+    &BishopVisitScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

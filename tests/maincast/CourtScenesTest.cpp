@@ -20,6 +20,8 @@ const char16_t* const kRoots[] = {
     u"Scr0100PrincessAndRegent", u"Scr0100PrincessAndRegent2", u"Scr0100PrincessAndRegent3",
     u"Scr0110RegentsFeelings", u"Scr0170EndingLeadIn", u"Scr01xxEnding", u"Scr01xxAllCandidateKnights",
     u"Scr0200EndingLeadIn", u"Scr0200Ending", u"Scr0270NoPartnerChosen", u"Scr0200CivilWarPart3",
+    u"Scr0400BishopFirstVisit", u"Scr0400BishopAndPrincess1", u"Scr0400BishopAndPrincess3V2",
+    u"Scr0400BishopAndPrincess3", u"Scr04xxBishopVisitGeneric",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -39,6 +41,21 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0200EndingLeadIn", "tav/vce/mai/mai_027001", 1, 17 },
     { u"Scr0270NoPartnerChosen", "tav/vce/mai/mai_027000", 1, 3 },
     { u"Scr0200CivilWarPart3", "tav/vce/mai/mai_027500", 1, 18 },
+    { u"Scr0400BishopFirstVisit", "tav/vce/reg/reg_040001", 1, 13 },
+    { u"Scr0400BishopFirstVisit", "tav/vce/cel/cel_040001", 1, 26 },
+    { u"Scr0400BishopFirstVisit", "tav/vce/mai/mai_040001", 1, 25 },
+    { u"Scr0400BishopAndPrincess1", "tav/vce/mai/mai_040002", 1, 2 },
+    { u"Scr0400BishopAndPrincess1", "tav/vce/cel/cel_040002", 1, 6 },
+    { u"Scr0400BishopAndPrincess1", "tav/vce/cel/cel_040003", 1, 29 },
+    { u"Scr0400BishopAndPrincess1", "tav/vce/mai/mai_040003", 1, 22 },
+    { u"Scr0400BishopAndPrincess3V2", "tav/vce/mai/mai_040009", 1, 8 },
+    { u"Scr0400BishopAndPrincess3V2", "tav/vce/reg/reg_040009", 1, 6 },
+    { u"Scr0400BishopAndPrincess3", "tav/vce/mai/mai_040010", 1, 1 },
+    { u"Scr0400BishopAndPrincess3", "tav/vce/cel/cel_040010", 1, 3 },
+    { u"Scr0400BishopAndPrincess3", "tav/vce/cel/cel_040003", 1, 29 },
+    { u"Scr0400BishopAndPrincess3", "tav/vce/mai/mai_040003", 1, 22 },
+    { u"Scr0400BishopAndPrincess3", "tav/vce/cel/cel_040011", 1, 7 },
+    { u"Scr0400BishopAndPrincess3", "tav/vce/mai/mai_040011", 1, 16 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -46,7 +63,8 @@ struct PathPages
 {
     const char16_t* scene;
     std::vector<int> path;
-    int pages;
+    int pages; // not counting the shared epilogue of a flight
+    bool flight = false; // the path ends in the disappearance epilogue
 };
 
 const PathPages kPathPages[] = {
@@ -61,22 +79,33 @@ const PathPages kPathPages[] = {
     { u"Scr0100PrincessAndRegent3", { 2 }, 22 },
     { u"Scr0110RegentsFeelings", {}, 10 },
     { u"Scr0170EndingLeadIn", { 0, 0 }, 17 },
-    { u"Scr0170EndingLeadIn", { 1, 1, 0 }, 24 },
+    { u"Scr0170EndingLeadIn", { 1, 1, 0 }, 24, true },
     { u"Scr0170EndingLeadIn", { 0, 1, 1 }, 21 },
     { u"Scr0170EndingLeadIn", { 0, 1, 2 }, 24 },
-    { u"Scr0170EndingLeadIn", { 0, 2, 0 }, 27 },
+    { u"Scr0170EndingLeadIn", { 0, 2, 0 }, 27, true },
     { u"Scr0170EndingLeadIn", { 0, 2, 1 }, 25 },
     { u"Scr0170EndingLeadIn", { 0, 2, 2 }, 22 },
     { u"Scr01xxEnding", {}, 6 },
     { u"Scr01xxAllCandidateKnights", {}, 92 },
     { u"Scr0200EndingLeadIn", { 0 }, 10 },
     { u"Scr0200EndingLeadIn", { 1 }, 11 },
-    { u"Scr0200EndingLeadIn", { 2 }, 12 },
+    { u"Scr0200EndingLeadIn", { 2 }, 12, true },
     { u"Scr0200Ending", {}, 8 },
     { u"Scr0270NoPartnerChosen", {}, 3 },
     { u"Scr0200CivilWarPart3", { 0 }, 23 },
     { u"Scr0200CivilWarPart3", { 1 }, 23 },
     { u"Scr0200CivilWarPart3", { 2 }, 28 },
+    { u"Scr0400BishopFirstVisit", { 0, 0, 0 }, 46 },
+    { u"Scr0400BishopFirstVisit", { 2, 1, 0, 2 }, 57 },
+    { u"Scr0400BishopAndPrincess1", { 1 }, 5 },
+    { u"Scr0400BishopAndPrincess1", { 2 }, 7 },
+    { u"Scr0400BishopAndPrincess1", { 0, 2 }, 9 },
+    { u"Scr0400BishopAndPrincess3V2", {}, 14 },
+    { u"Scr0400BishopAndPrincess3", { 1 }, 4 },
+    { u"Scr0400BishopAndPrincess3", { 0, 1, 2 }, 30 },
+    { u"Scr0400BishopAndPrincess3", { 2, 0 }, 26 },
+    { u"Scr0400BishopAndPrincess3", { 2, 1 }, 27 },
+    { u"Scr04xxBishopVisitGeneric", {}, 3 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -100,6 +129,15 @@ const BadChoice kBadChoices[] = {
     { u"Scr0170EndingLeadIn", { 0, 2, 7 }, "scr/0170.txt(884)" },
     { u"Scr0200EndingLeadIn", { 7 }, "scr/0200.txt(238)" },
     { u"Scr0200CivilWarPart3", { 7 }, "scr/0200.txt(705)" },
+    { u"Scr0400BishopFirstVisit", { 7 }, "scr/0400.txt(295)" },
+    { u"Scr0400BishopFirstVisit", { 0, 7 }, "scr/0400.txt(574)" },
+    { u"Scr0400BishopFirstVisit", { 0, 1, 7 }, "scr/0400.txt(509)" },
+    { u"Scr0400BishopFirstVisit", { 0, 0, 7 }, "scr/0400.txt(715)" },
+    { u"Scr0400BishopAndPrincess1", { 7 }, "scr/0400.txt(878)" },
+    { u"Scr0400BishopAndPrincess1", { 0, 7 }, "scr/0400.txt(1418)" },
+    { u"Scr0400BishopAndPrincess1", { 0, 1, 7 }, "scr/0400.txt(1387)" },
+    { u"Scr0400BishopAndPrincess3", { 7 }, "scr/0400.txt(1676)" },
+    { u"Scr0400BishopAndPrincess3", { 2, 7 }, "scr/0400.txt(1916)" },
 };
 // clang-format on
 
@@ -161,11 +199,18 @@ TEST_F(CourtScenesTest, EveryPathPlaysWithoutAReportAndInVoiceOrder)
 
 TEST_F(CourtScenesTest, PathsShowTheirPages)
 {
+    int epilogue = 0;
+    if (GTav::FindScene(u"Scr00xxDisappearanceEpilogue"))
+    {
+        Play(u"Scr00xxDisappearanceEpilogue");
+        epilogue = static_cast<int>(Pages().size());
+    }
     for (const PathPages& row : kPathPages)
     {
         Reset();
         Play(row.scene, row.path);
-        EXPECT_EQ(static_cast<int>(Pages().size()), row.pages) << RecordingDrama::Text(row.scene) << PathText(row.path);
+        EXPECT_EQ(static_cast<int>(Pages().size()), row.pages + (row.flight ? epilogue : 0))
+            << RecordingDrama::Text(row.scene) << PathText(row.path);
         EXPECT_TRUE(Only("ReportScriptError").empty()) << RecordingDrama::Text(row.scene) << PathText(row.path);
     }
 }
