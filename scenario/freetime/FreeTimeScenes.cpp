@@ -18,6 +18,7 @@ constexpr Table kTables[] = {
     &StablesInfirmaryQuartersScenes,
     &StorehouseTerraceTrainingScenes,
     &ThroneRoomScenes,
+    &GardenDungeonScenes,
 };
 
 } // namespace

@@ -106,6 +106,25 @@ const VisitCase kVisits[] = {
     {u"Scr91xxStrollTrainingGround", {42, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter7", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
     {u"Scr91xxStrollTrainingGround", {43, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundChatter8", u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
     {u"Scr91xxStrollTrainingGround", {49, {{766, 1}}}, {u"Scr91xxStrollTrainingGroundClose"}, {}, {}},
+
+    // Garden: the flower bed in turns 13 to 24 while not owned, then the
+    // closing scene; the state is written even when the bed is not granted.
+    {u"Scr91xxStrollGarden", {15}, {u"Scr91xxStrollGardenIntro"}, {{761, 1}}, {}},
+    {u"Scr91xxStrollGarden", {15, {{761, 1}}}, {u"Scr91xxStrollGardenFlowerBedGift", u"Scr91xxStrollGardenClose"}, {{761, 2}}, {1680}},
+    {u"Scr91xxStrollGarden", {15, {{761, 2}}, {1680}}, {u"Scr91xxStrollGardenChatter2", u"Scr91xxStrollGardenClose"}, {{761, 2}}, {}},
+    {u"Scr91xxStrollGarden", {15, {{761, 1}}, {1680}}, {u"Scr91xxStrollGardenChatter2", u"Scr91xxStrollGardenClose"}, {{761, 1}}, {}},
+    {u"Scr91xxStrollGarden", {24, {{761, 2}}}, {u"Scr91xxStrollGardenFlowerBedGift", u"Scr91xxStrollGardenClose"}, {{761, 2}}, {1680}},
+    {u"Scr91xxStrollGarden", {12, {{761, 1}}}, {u"Scr91xxStrollGardenChatter1", u"Scr91xxStrollGardenClose"}, {{761, 1}}, {}},
+    {u"Scr91xxStrollGarden", {25, {{761, 1}}}, {u"Scr91xxStrollGardenChatter3", u"Scr91xxStrollGardenClose"}, {}, {}},
+    {u"Scr91xxStrollGarden", {49, {{761, 1}}}, {u"Scr91xxStrollGardenClose"}, {}, {}},
+
+    // Dungeon: the desk in turns 25 to 36; the state stays 1.
+    {u"Scr91xxStrollDungeon", {25}, {u"Scr91xxStrollDungeonIntro"}, {{757, 1}}, {}},
+    {u"Scr91xxStrollDungeon", {24, {{757, 1}}}, {u"Scr91xxStrollDungeonChatter2", u"Scr91xxStrollDungeonClose"}, {}, {}},
+    {u"Scr91xxStrollDungeon", {25, {{757, 1}}}, {u"Scr91xxStrollDungeonIronDeskFind"}, {{757, 1}}, {1642}},
+    {u"Scr91xxStrollDungeon", {30, {{757, 1}}, {1642}}, {u"Scr91xxStrollDungeonChatter3", u"Scr91xxStrollDungeonClose"}, {}, {}},
+    {u"Scr91xxStrollDungeon", {37, {{757, 1}}}, {u"Scr91xxStrollDungeonChatter4", u"Scr91xxStrollDungeonClose"}, {}, {}},
+    {u"Scr91xxStrollDungeon", {49, {{757, 1}}}, {u"Scr91xxStrollDungeonClose"}, {}, {}},
 };
 // clang-format on
 
@@ -186,6 +205,14 @@ const SceneCase kScenes[] = {
     {u"Scr91xxStrollTrainingGroundChatter4", 6, 0}, {u"Scr91xxStrollTrainingGroundChatter5", 7, 0},
     {u"Scr91xxStrollTrainingGroundChatter6", 5, 0}, {u"Scr91xxStrollTrainingGroundChatter7", 5, 0},
     {u"Scr91xxStrollTrainingGroundChatter8", 4, 0}, {u"Scr91xxStrollTrainingGroundClose", 1, 0},
+    {u"Scr91xxStrollGardenIntro", 7, 0}, {u"Scr91xxStrollGardenFlowerBedGift", 4, 1680},
+    {u"Scr91xxStrollGardenChatter1", 4, 0}, {u"Scr91xxStrollGardenChatter2", 5, 0},
+    {u"Scr91xxStrollGardenChatter3", 8, 0}, {u"Scr91xxStrollGardenChatter4", 8, 0},
+    {u"Scr91xxStrollGardenClose", 1, 0},
+    {u"Scr91xxStrollDungeonIntro", 2, 0}, {u"Scr91xxStrollDungeonIronDeskFind", 5, 1642},
+    {u"Scr91xxStrollDungeonChatter1", 4, 0}, {u"Scr91xxStrollDungeonChatter2", 9, 0},
+    {u"Scr91xxStrollDungeonChatter3", 3, 0}, {u"Scr91xxStrollDungeonChatter4", 7, 0},
+    {u"Scr91xxStrollDungeonClose", 1, 0},
 };
 // clang-format on
 

@@ -1,0 +1,295 @@
+// The castle stroll's royal garden and dungeon, each with one goods event:
+// the gardener's miniature flower bed (turns 13 to 24, followed by the
+// closing scene) and the old iron desk the maid finds in an empty cell
+// (turns 25 to 36). Only ownership of the furniture keeps either from
+// repeating.
+#include "scenario/freetime/StrollFrame.h"
+#include "script/CGTavScr.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace Stroll;
+
+// clang-format off
+constexpr const char16_t* kGarden = u"tav/spr/bac/ha250000.spr";
+constexpr const char16_t* kDungeon = kDungeonBackdrop;
+constexpr const char16_t* kJailer = u"牢番";
+constexpr const char16_t* kJailerFace = u"tav/spr/cha/ce450001.spr";
+
+constexpr int kFlowerBed = 1680;
+constexpr int kIronDesk = 1642;
+
+// ---- Garden --------------------------------------------------------------
+
+constexpr Step kGardenIntro[] = {
+    ClearScreen(), Transition(0), Backdrop(kGarden), Wait(30, 30), Figure1(kMaid0031), TextWindow(),
+    Face(kPrincessFace),
+    Page(kMaid, u"ここが王家の庭園です。", u"誰でも入れる中庭と違って、王家の方だけのお庭なんですよ。"),
+    Page(kMaid, u"季節ごとに花が咲いて、", u"いつ来ても目を楽しませてくれます。"),
+    Figure1(kMaid0030), Face(kGardenerFace),
+    Page(kGardener, u"これはこれは姫様、", u"ようこそおいでくださいました。"),
+    Page(kGardener, u"お越しになるとわかっておりましたら、", u"お茶のご用意をいたしましたものを。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"いいんですよ、気ままなお散歩ですから。"),
+    Page(kMaid, u"庭師さんの育てるお花は、", u"わたしたちの慰めなんです。"),
+    Figure1(kMaid0030), Face(kGardenerFace),
+    Page(kGardener, u"もったいないお言葉……。", u"庭師冥利に尽きますな。"),
+};
+
+constexpr Step kGardenFlowerBedGift[] = {
+    ClearScreen(), Transition(0), Backdrop(kGarden), Wait(30, 30), TextWindow(), Face(kGardenerFace),
+    Page(kGardener, u"姫様、日々のお務めで", u"さぞお疲れでございましょう。"),
+    Page(kGardener, u"少しでもお慰みになればと、", u"こんなものをこしらえました。どうかお納めください。"),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
+    Sound(kNoticeSound), GiveItem(kFlowerBed), Face(kNoticeFace), GoodsPage(kFlowerBed),
+    ClearLayers(Layers(10, 11, 12, 13), true), Backdrop(kBlackBackdrop), Wait(10, 10, kMaskTrs9),
+    Backdrop(kGarden), Wait(10, 10),
+    Figure1(kMaid0131), Face(kPrincessFace), TextWindow(),
+    Page(kMaid, u"お部屋に飾れる花壇ですね。", u"さすがは王宮の庭師さん、趣味がいいです。"),
+};
+
+constexpr Step kGardenChatter1[] = {
+    ClearScreen(), Transition(0), Backdrop(kGarden), Wait(30, 30), TextWindow(), Face(kGardenerFace),
+    Page(kGardener, u"今の時期は咲いている花が少のうございましてな。"),
+    Page(kGardener, u"その分、葉を楽しむ草木を", u"多めに植えてみました。"),
+    Page(kGardener, u"葉ものでしたら、南の花の国のものが一番です。", u"土ごと運んできても、あれにはかないません。"),
+    Page(kGardener, u"本当に良いものを見たければ、", u"あちらへ足を運ぶほうがよろしいでしょうな。"),
+};
+
+constexpr Step kGardenChatter2[] = {
+    ClearScreen(), Transition(0), Backdrop(kGarden), Wait(30, 30), TextWindow(), Face(kGardenerFace),
+    Page(kGardener, u"ようやく花が咲きそろいました。"),
+    Page(kGardener, u"この庭は、花の国の見事な花畑にも", u"引けを取らぬと自負しております。"),
+    Page(kGardener, u"ですが、あちらでは花は商いの品。", u"育てるだけでなく、売ることに長けておるのです。"),
+    Page(kGardener, u"あの国の花屋が考え出した、", u"花で編んだ壁掛けなどは見事なものですよ。"),
+    Page(kGardener, u"切り花を売るなど無粋と言う者もおりますが、", u"賢いやり方には違いありませんな。"),
+};
+
+constexpr Step kGardenChatter3[] = {
+    ClearScreen(), Transition(0), Backdrop(kGarden), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"まあ、満開ですね！", u"なんてきれいなんでしょう。"),
+    Figure1(kMaid0030), Face(kGardenerFace),
+    Page(kGardener, u"ありがとうございます。", u"ですが、わしはもっと美しい花を見たことがございます。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"これよりきれいなお花ですか？"),
+    Figure1(kMaid0030), Face(kGardenerFace),
+    Page(kGardener, u"若いころ、花の国で見かけた娘の", u"髪飾りに挿された花でございます。"),
+    Page(kGardener, u"長い髪に挿された一輪が、", u"まるで生きているように揺れておりました。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"それって……お花じゃなくて、", u"その娘さんのことが忘れられないんじゃありません？"),
+    Figure1(kMaid0030), Face(kGardenerFace),
+    Page(kGardener, u"はっはっは。", u"さて、どうでございましょうな。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"ふふっ、ごちそうさまです。"),
+};
+
+constexpr Step kGardenChatter4[] = {
+    ClearScreen(), Transition(0), Backdrop(kGarden), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"お花が、ずいぶんしおれてきましたね。"),
+    Figure1(kMaid0030), Face(kGardenerFace),
+    Page(kGardener, u"…………。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"庭師さん？"),
+    Figure1(kMaid0030), Face(kGardenerFace),
+    Page(kGardener, u"……ああ、これは失礼を。", u"少し、昔のことを思い出しておりました。"),
+    Page(kGardener, u"亡き王様とお妃様が、", u"ご結婚なさったばかりのころのことを。"),
+    Page(kGardener, u"仲睦まじく、お優しいお二人でした。", u"まるで寄り添って咲く、小さな野の花のような。"),
+    Page(kGardener, u"あれから長い年月が経ちました。", u"今では、わしもすっかりしおれてしまいましたよ。"),
+    Figure1(kMaid0031), Face(kPrincessFace),
+    Page(kMaid, u"……また来年も、", u"きれいなお花を咲かせてくださいね。"),
+};
+
+constexpr Step kGardenClose[] = {
+    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kGarden), Wait(10, 10),
+    Face(kPrincessFace), TextWindow(), Figure1(kMaid0031),
+    Page(kMaid, u"ここではもう新しいことはなさそうです。", u"ほかの場所へ参りましょう。"),
+};
+
+// ---- Dungeon -------------------------------------------------------------
+
+constexpr Step kDungeonIntro[] = {
+    ClearScreen(), Transition(0), Music(30, nullptr), Backdrop(kDungeon), Wait(30, 30), TextWindow(),
+    Face(kPrincessFace), Figure1(kMaid0031),
+    Page(kMaid, u"ここは地下牢です。宮廷の陰謀には欠かせない場所ですけど、", u"今は誰も入っていません。"),
+    Figure1(kMaid0131),
+    Page(kMaid, u"早くいっぱいになるといいですね。", u"……なんて、冗談ですよ？"),
+};
+
+constexpr Step kDungeonChatter1[] = {
+    ClearScreen(), Transition(0), Backdrop(kDungeon), Wait(30, 30), Music(30, nullptr), Backdrop(kDungeon),
+    Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"静かで、落ち着きますね。", u"ここなら誰にも叱られません。"),
+    Figure1(kMaid0131),
+    Page(kMaid, u"じゃーん、厨房からくすねてきた葡萄です。"),
+    Figure1(kMaid0631),
+    Page(kMaid, u"もぐもぐ……ぷっ。", u"種はこうやって、牢の奥へ飛ばすんです。"),
+    Figure1(kMaid0031),
+    Page(kMaid, u"姫様もおひとついかがですか？"),
+};
+
+constexpr Step kDungeonChatter2[] = {
+    ClearScreen(), Transition(0), Backdrop(kDungeon), Wait(30, 30), Backdrop(kDungeon), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace),
+    Figure1(kMaid0031),
+    Page(kMaid, u"ああ、やっぱりここは落ち着きます。", u"誰もいないし、好きにくつろげますし。"),
+    Figure1(kMaid0030), Face(kJailerFace),
+    Page(kJailer, u"…………。"),
+    Figure1(kMaid0731), Face(kPrincessFace),
+    Page(kMaid, u"……え？", u"い、いつからそこに？"),
+    Figure1(kMaid0030), Face(kJailerFace),
+    Page(kJailer, u"最初から。"),
+    Figure1(kMaid0731), Face(kPrincessFace),
+    Page(kMaid, u"ひょっとして、この前わたしたちが来たときも……？"),
+    Figure1(kMaid0030), Face(kJailerFace),
+    Page(kJailer, u"おりました。"),
+    Figure1(kMaid0731), Face(kPrincessFace),
+    Page(kMaid, u"じゃあ、わたしのはしたない振る舞いも、", u"全部……？"),
+    Figure1(kMaid0030), Face(kJailerFace),
+    Page(kJailer, u"何も見ておりません。"),
+    Figure1(kMaid0131), Face(kPrincessFace),
+    Page(kMaid, u"……賢いお返事ですね。"),
+};
+
+constexpr Step kDungeonChatter3[] = {
+    ClearScreen(), Transition(0), Backdrop(kDungeon), Wait(30, 30), TextWindow(), Face(kJailerFace),
+    Figure1(kMaid0030),
+    Page(kJailer, u"空の牢の番というのは、寂しいものです。"),
+    Page(kJailer, u"ときどき、囚われているのは", u"自分のほうではないかと思えてきます。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"そういう暗いお話は、", u"聞きたくありません……。"),
+};
+
+constexpr Step kDungeonChatter4[] = {
+    ClearScreen(), Transition(0), Backdrop(kDungeon), Wait(30, 30), TextWindow(), Face(kJailerFace),
+    Figure1(kMaid0030),
+    Page(kJailer, u"上は今、どんな季節でございますか。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"王位継承の試練が、", u"もうすぐ終わるころですよ。"),
+    Figure1(kMaid0030), Face(kJailerFace),
+    Page(kJailer, u"わたしは上へは参りません。", u"恐ろしい方々が多すぎますので。"),
+    Figure1(kMaid0431), Face(kPrincessFace),
+    Page(kMaid, u"たまには日に当たったほうがいいですよ？"),
+    Figure1(kMaid0030), Face(kJailerFace),
+    Page(kJailer, u"それより姫様、万一お負けになったときのために、"),
+    Page(kJailer, u"今のうちに一度、牢にお泊まりになって", u"慣れておかれてはいかがでしょう。"),
+    Figure1(kMaid0231), Face(kPrincessFace),
+    Page(kMaid, u"謹んでお断りします！"),
+};
+
+constexpr Step kDungeonIronDeskFind[] = {
+    ClearScreen(), Transition(0), Backdrop(kDungeon), Wait(30, 30), TextWindow(), Figure1(kMaid0031),
+    Face(kPrincessFace),
+    Page(kMaid, u"今日は誰もいませんね。", u"牢番さんはお休みかしら。"),
+    Page(kMaid, u"あら、あの牢の中に", u"立派な机がありますよ。"),
+    Page(kMaid, u"ずいぶん古いものですけど、", u"ちっとも朽ちていません。"),
+    Page(kMaid, u"せっかくですから、", u"いただいていきましょう。"),
+    Sound(kNoticeSound), GiveItem(kIronDesk), Face(kNoticeFace), GoodsPage(kIronDesk),
+};
+
+constexpr Step kDungeonClose[] = {
+    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kDungeon), Figure1(kMaid0031),
+    Wait(10, 10), Face(kPrincessFace), TextWindow(),
+    Page(kMaid, u"ここにはもう、", u"面白いものはなさそうです。", u"ほかの場所で遊びましょう。"),
+};
+// clang-format on
+
+constexpr SceneDef kGardenIntroScene = Scene(u"Scr91xxStrollGardenIntro", kGardenIntro);
+constexpr SceneDef kGardenFlowerBedGiftScene = Scene(u"Scr91xxStrollGardenFlowerBedGift", kGardenFlowerBedGift);
+constexpr SceneDef kGardenChatter1Scene = Scene(u"Scr91xxStrollGardenChatter1", kGardenChatter1);
+constexpr SceneDef kGardenChatter2Scene = Scene(u"Scr91xxStrollGardenChatter2", kGardenChatter2);
+constexpr SceneDef kGardenChatter3Scene = Scene(u"Scr91xxStrollGardenChatter3", kGardenChatter3);
+constexpr SceneDef kGardenChatter4Scene = Scene(u"Scr91xxStrollGardenChatter4", kGardenChatter4);
+constexpr SceneDef kGardenCloseScene = Scene(u"Scr91xxStrollGardenClose", kGardenClose);
+
+constexpr SceneDef kDungeonIntroScene = Scene(u"Scr91xxStrollDungeonIntro", kDungeonIntro);
+constexpr SceneDef kDungeonIronDeskFindScene = Scene(u"Scr91xxStrollDungeonIronDeskFind", kDungeonIronDeskFind);
+constexpr SceneDef kDungeonChatter1Scene = Scene(u"Scr91xxStrollDungeonChatter1", kDungeonChatter1);
+constexpr SceneDef kDungeonChatter2Scene = Scene(u"Scr91xxStrollDungeonChatter2", kDungeonChatter2);
+constexpr SceneDef kDungeonChatter3Scene = Scene(u"Scr91xxStrollDungeonChatter3", kDungeonChatter3);
+constexpr SceneDef kDungeonChatter4Scene = Scene(u"Scr91xxStrollDungeonChatter4", kDungeonChatter4);
+constexpr SceneDef kDungeonCloseScene = Scene(u"Scr91xxStrollDungeonClose", kDungeonClose);
+
+constexpr int kFurnitureWord = 2;
+
+int StrollGarden(CGTavScr& s)
+{
+    EnterRoom(s, kEntrySound, VarGardenEvent);
+    s.Work[kFurnitureWord] = Owned(s, kFlowerBed);
+    int turn = s.Band();
+    if (s.Result() == 0)
+    {
+        PlayRoomScene(s, kGardenIntroScene);
+        s.Drama->SetVariable(VarGardenEvent, 1);
+        return 1;
+    }
+    if (turn >= 13 && turn <= 24 && s.Work[kFurnitureWord] == 0)
+    {
+        PlayRoomScene(s, kGardenFlowerBedGiftScene);
+        s.Drama->SetVariable(VarGardenEvent, 2);
+        PlayRoomScene(s, kGardenCloseScene);
+        return 1;
+    }
+    PlayChatterAndClose(s, turn,
+        { &kGardenChatter1Scene, &kGardenChatter2Scene, &kGardenChatter3Scene, &kGardenChatter4Scene }, kQuarterWindow,
+        kGardenCloseScene);
+    return 1;
+}
+
+int StrollDungeon(CGTavScr& s)
+{
+    EnterRoom(s, kEntrySound, VarDungeonEvent);
+    s.Work[kFurnitureWord] = Owned(s, kIronDesk);
+    int turn = s.Band();
+    if (s.Result() == 0)
+    {
+        PlayRoomScene(s, kDungeonIntroScene);
+        s.Drama->SetVariable(VarDungeonEvent, 1);
+        return 1;
+    }
+    if (turn >= 25 && turn <= 36 && s.Work[kFurnitureWord] == 0)
+    {
+        PlayRoomScene(s, kDungeonIronDeskFindScene);
+        return 1;
+    }
+    PlayChatterAndClose(s, turn,
+        { &kDungeonChatter1Scene, &kDungeonChatter2Scene, &kDungeonChatter3Scene, &kDungeonChatter4Scene },
+        kQuarterWindow, kDungeonCloseScene);
+    return 1;
+}
+
+constexpr SceneDef kScenes[] = {
+    SceneFunction(u"Scr91xxStrollGarden", &StrollGarden),
+    kGardenIntroScene,
+    kGardenFlowerBedGiftScene,
+    kGardenChatter1Scene,
+    kGardenChatter2Scene,
+    kGardenChatter3Scene,
+    kGardenChatter4Scene,
+    kGardenCloseScene,
+    SceneFunction(u"Scr91xxStrollDungeon", &StrollDungeon),
+    kDungeonIntroScene,
+    kDungeonIronDeskFindScene,
+    kDungeonChatter1Scene,
+    kDungeonChatter2Scene,
+    kDungeonChatter3Scene,
+    kDungeonChatter4Scene,
+    kDungeonCloseScene,
+};
+
+} // namespace
+
+std::span<const SceneDef> GardenDungeonScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
