@@ -65,6 +65,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &TacticCutIns,
     &EndingSequenceScenes,
     &RiotScenes,
+    &GameOverScenes,
 };
 
 struct Index

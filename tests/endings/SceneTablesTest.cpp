@@ -48,6 +48,7 @@ const Group kGroups[] = {
     { "prologue 3 and 4", &GTav::PrologueLateScenes },
     { "opening extras", &GTav::OpeningExtraScenes },
     { "ending sequence", &GTav::EndingSequenceScenes },
+    { "game over", &GTav::GameOverScenes },
 };
 
 std::string Where(const GTav::SceneDef& scene, std::size_t step)

@@ -1,0 +1,251 @@
+// The endings that stop the trial before its last turn: every lord poisoned,
+// every lord fallen in the duels, every lord dead with the association
+// springing its trap, and the princess's knight defeating the spirit of the
+// knight king. Each unlocks its gallery entry first and ends with the
+// closing card that ends the game; replayed from the gallery it ends with
+// the standard end and leaves the game-over variable alone.
+#include "scenario/endings/EndingsCast.h"
+#include "scenario/endings/EndingsScenes.h"
+#include "scenario/endings/GameOverClose.h"
+#include "script/ScriptIds.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace EndingsCast;
+
+constexpr int kPoisonerSeen = 336;
+constexpr int kPoisonerGallery = 52;
+constexpr int kBloodRiverSeen = 399;
+constexpr int kBloodRiverGallery = 58;
+constexpr int kTrapSeen = 277;
+constexpr int kTrapGallery = 47;
+constexpr int kHeroSeen = 388;
+constexpr int kHeroGallery = 57;
+
+enum Labels
+{
+    kReplay = 1,
+};
+
+// clang-format off
+
+constexpr Step kCloseAfterCard[] = {
+    ReplayGuard(), IfReplay(kReplay),
+    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    SetVar(VarGameOver, 1),
+    Return(),
+    Label(kReplay), EndScene(),
+};
+
+constexpr Step kCloseVariableFirst[] = {
+    ReplayGuard(), IfReplay(kReplay),
+    SetVar(VarGameOver, 1),
+    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    Return(),
+    Label(kReplay), EndScene(),
+};
+
+constexpr Step kCloseReturning[] = {
+    ReplayGuard(), IfReplay(kReplay),
+    SetVar(VarGameOver, 1),
+    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    Label(kReplay),
+};
+
+// The regent brings the news, the maid announces the bishop: the part that
+// the poisoner and the blood-river endings share, up to the bishop.
+constexpr Step kPoisonerKing[] = {
+    MarkSeen(kPoisonerSeen), SetFlag(kPoisonerGallery, 1), ClearScreen(), Music(30, kMus<"14">),
+    Backdrop(kBac<"ha081000">), Figure2(kCha<"ca020031">), Face(kPrincessFace), TextWindow(), Wait(30, 30),
+    Page(kRegent, u"姫様……ご報告いたします。"),
+    Page(kRegent, u"先ほど、最後に残っておられた諸侯が、", u"急な病でお亡くなりになりました。"),
+    Page(kRegent, u"これで……この国の諸侯は、一人残らず。"),
+    Sound(kSnd<"012">), ClearSceneFigures(), Pause(20),
+    Figure1(kCha<"ca010041">), Figure2(kCha<"ca020020">), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様、摂政様。協会の司教様がお見えです。"),
+    Figure1(kCha<"ca010040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"……来ましたか。"),
+    Figure1(kCha<"ca010141">), Figure2(kCha<"ca020020">),
+    Page(kMaid, u"司教様、何だか恐ろしいお顔をなさって……。"),
+    Figure1(kCha<"ca010040">), Figure2(kCha<"ca020621">),
+    Page(kRegent, u"無理もありません。", u"諸侯がことごとく、同じ病で倒れたのですから。"),
+    Figure1(kCha<"ca010141">), Figure2(kCha<"ca020020">),
+    Page(kMaid, u"同じ、病……。"),
+    Figure1(kCha<"ca010040">), Figure2(kCha<"ca020621">),
+    Page(kRegent, u"姫様。……何も、おっしゃいますな。"),
+    Music(30, nullptr), ClearOverlays(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
+    Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha081000">), Figure2(kCha<"ca040031">), Wait(10, 10, kTrs<"9">),
+    TextWindow(), Face(kPrincessFace), Music(0, kMus<"02">),
+    Page(kCelestin, u"姫君。試しの見届け役として、参りました。"),
+    Page(kCelestin, u"この国の諸侯は、みな亡くなられた。", u"剣を捧げる者は、もはやおりません。"),
+    Page(kCelestin, u"協会は、結果に至る道筋を問いません。"),
+    Page(kCelestin, u"試しに残られたのは、姫君ただお一人。"),
+    Page(kCelestin, u"よって協会は、姫君を新たな王と認めます。", u"……末永く、ご健勝であられますよう。"),
+    FadeOutScene(), Backdrop(kBac<"ia400000">), Transition(30), WaitPage(30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"こうして王女は、ただ一人の王として即位した。"),
+    Page(kNarration, u"諸侯を次々と襲った病が何であったのか、", u"公に語る者は誰もいなかった。"),
+    Page(kNarration, u"女王の治世は、驚くほど平穏であったという。"),
+    Page(kNarration, u"逆らう者が、一人もいなかったからである。"),
+    Page(kNarration, u"宮廷の者たちは、女王から杯を賜ると、", u"決まって顔を青ざめさせたと伝えられる。"),
+    Page(kNarration, u"民は女王を敬い、そして何よりも恐れた。"),
+    Page(kNarration, u"人々は彼女を、ひそかに", u"「毒杯の女王」と呼んだ。"),
+    Call(kGameOverClose),
+};
+
+constexpr Step kBloodRiverKing[] = {
+    MarkSeen(kBloodRiverSeen), SetFlag(kBloodRiverGallery, 1), ClearScreen(), Music(30, kMus<"14">),
+    Backdrop(kBac<"ha080000">), Figure2(kCha<"ca020031">), Face(kPrincessFace), TextWindow(), Wait(30, 10),
+    Page(kRegent, u"姫様、ご報告いたします。"),
+    Page(kRegent, u"最後に残っておられた諸侯が、", u"決闘の傷がもとで亡くなられました。"),
+    Page(kRegent, u"諸侯は一人残らず、騎士もわずかしか", u"残っておりません。"),
+    Sound(kSnd<"012">), ClearSceneFigures(), Pause(20),
+    Figure1(kCha<"ca010041">), Figure2(kCha<"ca020020">), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様、司教様がお見えになりました。"),
+    Figure1(kCha<"ca010040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"……いよいよですか。"),
+    Figure1(kCha<"ca010041">), Figure2(kCha<"ca020020">),
+    Page(kMaid, u"それにしても、ずいぶん静かになりましたわね。"),
+    Figure1(kCha<"ca010141">),
+    Page(kMaid, u"まあ、うるさい方々がいなくなって、", u"清々したと言えなくもありませんけれど。"),
+    Figure1(kCha<"ca010040">), Figure2(kCha<"ca020621">),
+    Page(kRegent, u"侍女殿……それは、さすがに。"),
+    Figure1(kCha<"ca010041">), Figure2(kCha<"ca020020">),
+    Page(kMaid, u"あら、事実を申したまでですわ。"),
+    Page(kMaid, u"さあ姫様、司教様をお待たせしてはいけません。"),
+    Music(30, nullptr), ClearOverlays(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
+    Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha081000">), Figure2(kCha<"ca040031">), Wait(10, 10, kTrs<"9">),
+    TextWindow(), Face(kPrincessFace), Music(0, kMus<"02">),
+    Page(kCelestin, u"姫君。この一年で、多くの血が流れました。"),
+    Page(kCelestin, u"諸侯はみな倒れ、騎士の多くも", u"帰らぬ人となった。"),
+    Page(kCelestin, u"協会は、結果に至る道筋を問いません。"),
+    Page(kCelestin, u"残られたのは、姫君ただお一人。"),
+    Page(kCelestin, u"よって協会は、姫君を王と認めましょう。", u"……流れた血の重さを、どうかお忘れなく。"),
+    FadeOutScene(), Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"こうして王女は、血の河を渡って玉座に就いた。"),
+    Page(kNarration, u"女王の治世は、意外なほど平穏であった。"),
+    Page(kNarration, u"周辺の国々もまた、それぞれの内乱や飢饉に", u"手を焼いていたからである。"),
+    Page(kNarration, u"宮殿の広間には、一枚の肖像画が掛けられている。"),
+    Page(kNarration, u"剣を携え、こぼれた葡萄酒の杯を前にした", u"女王の姿。"),
+    Page(kNarration, u"その葡萄酒の赤が、何を映しているのか。"),
+    Page(kNarration, u"絵の前に立った者は、", u"誰もが背筋を凍らせたという。"),
+    Call(kGameOverClose),
+};
+
+constexpr Step kAssociationTrap[] = {
+    MarkSeen(kTrapSeen), SetFlag(kTrapGallery, 1), ClearScreen(), Transition(0), Music(30, kMus<"14">),
+    Backdrop(kBac<"ha081000">), Figure2(kCha<"ca020031">), Face(kPrincessFace), TextWindow(),
+    Page(kRegent, u"姫様……諸侯が、一人残らず亡くなりました。"),
+    Page(kRegent, u"これで試しに残ったのは、姫様お一人。"),
+    Page(kRegent, u"本来ならば、喜ぶべきところなのでしょうが……。"),
+    Sound(kSnd<"012">), ClearSceneFigures(),
+    Figure1(kCha<"ca010041">), Figure2(kCha<"ca020020">), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様、摂政様。協会の司教様がお見えです。"),
+    Figure1(kCha<"ca010040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"……嫌な予感がします。"),
+    Figure2(kCha<"ca020621">),
+    Page(kRegent, u"姫様、くれぐれもお気をつけて。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">), Music(30, kMus<"11">),
+    Backdrop(kBac<"ha081000">), Figure2(kCha<"ca040031">), Wait(10, 10, kTrs<"9">),
+    TextWindow(), Face(kPrincessFace),
+    Page(kCelestin, u"姫君。この国の諸侯は、みな亡くなられました。"),
+    Page(kCelestin, u"試しの決まりをお忘れではありますまい。", u"諸侯の剣を最も多く得た者が、王となる。"),
+    Page(kCelestin, u"剣を捧げる諸侯が、一人もおらぬ今……。"),
+    Figure2(kCha<"ca040011">),
+    Page(kCelestin, u"姫君が王となる道は、もはや閉ざされました。"),
+    Sound(kSnd<"059">), Music(0, nullptr), Overlay(kPlainBackdropAlt),
+    Page(kCelestin, u"協会の名において、姫君を試しより除きます。"),
+    Page(kCelestin, u"これより、この国は協会が預かりましょう。"),
+    Page(kCelestin, u"……ご安心を。痛みは、ございません。"),
+    Page(kCelestin, u"騎士王の加護の、あらんことを。"),
+    FadeOutScene(), Music(30, kMus<"11">), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"それから幾日か後、一人の旅人が王都を訪れた。"),
+    Page(kNarration, u"城門は開け放たれ、衛兵の姿はどこにもなかった。"),
+    Page(kNarration, u"厨房には火が残り、", u"食卓には食べかけの皿が並んでいた。"),
+    Page(kNarration, u"まるで城の者すべてが、仕事の途中で", u"かき消えたかのようであった。"),
+    ClearOverlays(), Backdrop(kBac<"ha140000">), Wait(10, 10),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"その後、この地は協会ただ一つが治めることとなった。"),
+    Page(kNarration, u"王も諸侯もない国で、協会の教えだけが", u"広まっていった。"),
+    Page(kNarration, u"人々は祈り、協会は人々を導いた。"),
+    Page(kNarration, u"やがて協会の教えは、国境を越えて", u"隣の国にも及んだ。"),
+    Page(kNarration, u"協会の治める二つの国。", u"人はそれを、「協会の国々」と呼んだ。"),
+    Figure2(kCha<"ca040031">), ClearLayer(kLayerFace),
+    Page(kNarration, u"壇上で教えを説く司教の顔には、", u"いつも穏やかな笑みが浮かんでいたという。"),
+    FadeOutScene(), Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女とその城の者たちが、どこへ消えたのか。"),
+    Page(kNarration, u"それを知る者は、今も誰一人いない。"),
+    Call(kGameOverClose),
+};
+
+constexpr Step kHeroKing[] = {
+    ClearScreen(), Transition(0), MarkSeen(kHeroSeen), SetFlag(kHeroGallery, 1), Music(30, kMus<"02">),
+    FadeOutSceneAlt(), Backdrop(kBac<"hc000900">), Figure2(kCha<"cf050031">), Transition(30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kKnightKingSpirit, u"……見事だ。我が剣を退けるとは。").In(30),
+    Page(kKnightKingSpirit, u"剣を受けし者よ。そなたの騎士の剣は、", u"そなたの祈りそのものであった。"),
+    Page(kKnightKingSpirit, u"我は騎士王。この国を興し、", u"八つの剣を受けた者。"),
+    Page(kKnightKingSpirit, u"そなたこそ、我が真の後継者。", u"……この国を、頼んだぞ。"),
+    FadeOutSceneAlt(), ClearScreen(), Backdrop(kMessageBackdrop), Pause(30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"その夜、国中の人々が同じ夢を見たという。"),
+    Page(kNarration, u"いにしえの騎士王と、一人の王女の騎士が", u"剣を交える夢であった。"),
+    Page(kNarration, u"夢の終わりに、騎士王は微笑み、", u"王女に自らの剣を託したのだという。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Transition(20), Sound(kSnd<"008">), Pause(20),
+    Backdrop(kBac<"ha070000">), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Transition(20), Pause(20),
+    TextWindow(), Face(kPrincessFace),
+    Page(kRegent, u"お帰りなさいませ、姫様。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010141">),
+    Page(kMaid, u"姫様！　ご無事で……本当に、ご無事で！"),
+    Figure1(kCha<"ca020121">), Figure2(kCha<"ca010040">),
+    Page(kRegent, u"諸侯が、広間に集まっております。"),
+    Figure1(kCha<"ca020621">),
+    Page(kRegent, u"みな、同じ夢を見たと申しておりまして。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010141">),
+    Page(kMaid, u"皆様、姫様に剣を捧げたいと！"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    Page(kRegent, u"騎士王が認めた王に、逆らえる者などおりません。"),
+    Figure1(kCha<"ca020121">),
+    Page(kRegent, u"さあ、参りましょう。", u"……我らの王よ。"),
+    ClearScreen(), Backdrop(kPlainBackdropAlt), Pause(30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"こうして王女は、すべての諸侯から剣を受けた。"),
+    Page(kNarration, u"騎士王の再来と讃えられた女王のもとで、", u"国は一つにまとまった。"),
+    Page(kNarration, u"女王は騎士を重んじ、", u"騎士は女王に忠を尽くした。"),
+    Page(kNarration, u"周辺の大国も、この小さな騎士の国には", u"手を出すことができなかったという。"),
+    Page(kNarration, u"騎士の王国は、それから幾世紀にもわたって", u"独立を保ち、栄え続けた。"),
+    Page(kNarration, u"その礎を築いた女王の名は、", u"今も騎士たちの誓いの言葉に残っている。"),
+    Call(kGameOverClose),
+};
+
+constexpr SceneDef kGameOverScenes[] = {
+    Scene(u"Scr00xxPoisonerKing", kPoisonerKing),
+    Scene(u"Scr00xxBloodRiverKing", kBloodRiverKing),
+    Scene(u"Scr00xxAssociationTrap", kAssociationTrap),
+    Scene(u"Scr00xxHeroKing", kHeroKing),
+};
+
+// clang-format on
+
+} // namespace
+
+extern const SceneDef kGameOverClose;
+extern const SceneDef kGameOverCloseVariableFirst;
+extern const SceneDef kGameOverCloseReturning;
+constexpr SceneDef kGameOverClose = Kit::Scene(u"GameOverClose", kCloseAfterCard);
+constexpr SceneDef kGameOverCloseVariableFirst = Kit::Scene(u"GameOverClose", kCloseVariableFirst);
+constexpr SceneDef kGameOverCloseReturning = Kit::Scene(u"GameOverClose", kCloseReturning);
+
+std::span<const SceneDef> GameOverScenes()
+{
+    return kGameOverScenes;
+}
+
+} // namespace GTav
