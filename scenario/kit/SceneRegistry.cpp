@@ -53,6 +53,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,
     &BlackNobleDateScenes,
+    &BlackNobleTalkScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
