@@ -1,9 +1,9 @@
 // The scene-support routines (the challenge notice, the three line
 // selectors, the throne vote) and the castle stroll menu.
-#include "interfaces/IGTavStrategy.h"
 #include "script/support/CastleStroll.h"
 #include "script/support/SceneSupport.h"
 #include "tests/commands/CommandFixture.h"
+#include "tests/common/Stubs.h"
 
 namespace GTavTest
 {
@@ -135,27 +135,13 @@ TEST_F(Support, ThroneVote)
     }
 }
 
-class FakeStrategy final : public GTav::IGTavStrategy
+class FakeStrategy final : public TavTest::Saving<TavTest::StubStrategy>
 {
 public:
     explicit FakeStrategy(RecordingDrama& drama)
         : _drama(drama)
     {
     }
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
-    IGSystem* GetHost() override { return nullptr; }
-    int GameBegin() override { return 1; }
-    void GameEnd() override { }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
-    GTav::IGTavData* GetData() override { return nullptr; }
-    GTav::IGTavDrama* GetDrama() override { return nullptr; }
-    GTav::IGTavFun* GetFun() override { return nullptr; }
-    GTav::IGTavScript* GetScript() override { return nullptr; }
-    int RunPhase() override { return 0; }
     int ViewArea(int area) override
     {
         _drama.calls.push_back("ViewArea(" + std::to_string(area) + ")");

@@ -4,12 +4,10 @@
 // shared log, answering as the test scripts them.
 #pragma once
 
-#include "Stubs.h"
 #include "core/Services.h"
 #include "engine/data/CGTavData.h"
 #include "engine/data/StateCodec.h"
-#include "platform/Format.h"
-#include "platform/Utf16.h"
+#include "tests/common/RecordingDebug.h"
 
 #include <functional>
 #include <string>
@@ -18,65 +16,7 @@
 namespace DataTest
 {
 
-struct Report
-{
-    std::string kind; // "error" or "warning"
-    std::string tag;
-    std::string text;
-};
-
-// The bound debug service of a test: every report with its formatted text.
-class RecordingDebug : public StubDebug
-{
-public:
-    std::vector<Report> reports;
-
-    void ErrorV(const char16_t* tag, const GCore::FormatArgs& args) override { Add("error", tag, args); }
-    void WarningV(const char16_t* tag, const GCore::FormatArgs& args) override { Add("warning", tag, args); }
-
-private:
-    void Add(const char* kind, const char16_t* tag, const GCore::FormatArgs& args)
-    {
-        reports.push_back({ kind, tav::ToUtf8(tag ? tag : u""), tav::ToUtf8(tav::FormatString(args)) });
-    }
-};
-
-// Binds the recording debug service into the core's slot for one test.
-class DebugBinding
-{
-public:
-    explicit DebugBinding(RecordingDebug& debug)
-        : _registry(debug)
-    {
-        // Only the probe and the debug service are known; binding stops at
-        // the file service, with the debug slot filled.
-        GCore::BindServices(&_registry);
-    }
-    ~DebugBinding() { GCore::ReleaseServices(); }
-
-private:
-    struct Registry : IGSystem::IRegistry
-    {
-        explicit Registry(RecordingDebug& d)
-            : debug(d)
-        {
-        }
-        int Query(const GCore::Guid& guid, void** object) override
-        {
-            *object = nullptr;
-            if (guid == GCore::GUID_Check)
-                return 1;
-            if (guid == GCore::GUID_Debug)
-            {
-                *object = static_cast<GCore::IGDebug*>(&debug);
-                return 1;
-            }
-            return 0;
-        }
-        RecordingDebug& debug;
-    };
-    Registry _registry;
-};
+using namespace TavTest;
 
 struct FakeHost : StubSystem
 {
@@ -123,7 +63,7 @@ struct RecordingFun : StubFun
     int answer = 1;
 };
 
-struct RecordingStrategy : StubStrategy
+struct RecordingStrategy : Saving<StubStrategy>
 {
     explicit RecordingStrategy(Log& l)
         : log(l)
@@ -135,6 +75,7 @@ struct RecordingStrategy : StubStrategy
         return answer;
     }
     void GameEnd() override { log.push_back("strategy.end"); }
+    int ViewArea(int) override { return 1; }
 
     Log& log;
     int answer = 1;

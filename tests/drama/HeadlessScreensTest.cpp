@@ -2,11 +2,8 @@
 // configuration and data folder: each opens with everything it names in
 // place, and the player can answer or leave it with the pointer.
 #include "engine/catalog/Catalog.h"
-#include "engine/data/CGTavData.h"
-#include "engine/facade/CGTavDrama.h"
-#include "host/headless/HeadlessSystem.h"
-#include "platform/FileIo.h"
 #include "platform/Utf16.h"
+#include "tests/common/ShippedGame.h"
 #include "tests/drama/FakeHost.h"
 
 #include <filesystem>
@@ -15,43 +12,21 @@
 namespace
 {
 
-class HeadlessScreensTest : public ::testing::Test
+class HeadlessScreensTest : public TavTest::ShippedGameTest
 {
 protected:
     void SetUp() override
     {
         fake::BindReports();
         fake::Reports().clear();
-        configPath = ::testing::TempDir() + "tav_screens_headless.ini";
-        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", configPath,
-            std::filesystem::copy_options::overwrite_existing);
-        GHost::HeadlessOptions options;
-        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
-        options.configPath = configPath;
-        options.services = false;
-        options.pixels = false;
-        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
-        host = std::make_unique<GHost::HeadlessSystem>(options);
-        drama = GTav::CGTavDrama::Create(host.get());
-        ASSERT_NE(drama, nullptr);
-        data = GTav::CGTavData::Create(drama);
-        drama->SetData(data);
-        data->SetState(GTav::kStateNormal);
-        host->StopAtFrame(2000); // a cap; every screen here is left long before
+        // The frame cap: every screen here is left long before.
+        ASSERT_NO_FATAL_FAILURE(OpenShipped("tav_screens_headless.ini", 2000));
     }
     void TearDown() override
     {
-        if (data)
-            data->Release();
-        if (drama)
-            drama->Release();
-        tav::SetDataRoot(u"");
+        ShippedGameTest::TearDown();
         // Nothing the screens named was missing, and nothing was reported.
-        for (const auto& load : host->Recorded().loads)
-        {
-            const bool named = load.kind == GHost::LoadKind::Sprite || load.kind == GHost::LoadKind::Style;
-            EXPECT_TRUE(!named || load.found) << tav::ToUtf8(load.path);
-        }
+        ExpectNamedLoadsFound();
         EXPECT_TRUE(fake::Reports().empty()) << ::testing::PrintToString(fake::Reports());
     }
 
@@ -62,20 +37,6 @@ protected:
         host->Input().At(frame).MouseMove(x, y).At(frame + 1).Click(button);
         return frame + 2;
     }
-    bool DrewText(const std::u16string& text) const
-    {
-        for (const auto& draw : host->Recorded().draws)
-        {
-            if (draw.kind == GHost::DrawKind::Text && draw.what == text)
-                return true;
-        }
-        return false;
-    }
-
-    std::string configPath;
-    std::unique_ptr<GHost::HeadlessSystem> host;
-    GTav::CGTavDrama* drama = nullptr;
-    GTav::CGTavData* data = nullptr;
 };
 
 TEST_F(HeadlessScreensTest, TheOptionsScreenSetsAVolumeAndCloses)

@@ -10,7 +10,7 @@
 #include "engine/main/CGTavParts.h"
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Utf16.h"
-#include "tests/main/Stubs.h"
+#include "tests/common/Stubs.h"
 
 #include <deque>
 #include <functional>
@@ -20,6 +20,9 @@
 
 namespace MainTest
 {
+
+using namespace GTav;
+using namespace TavTest;
 
 inline void Note(IGSystem* host, const std::string& text)
 {

@@ -17,6 +17,7 @@
 #include "script/event/EventFrame.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/tables/TableVars.h"
+#include "tests/common/Stubs.h"
 #include "tests/script/RecordingDrama.h"
 
 #include <algorithm>
@@ -34,39 +35,19 @@ namespace GTavTest
 namespace RT = GTav::RuleTables;
 
 // A shop with the item table and the furniture the test places.
-class RoomShop final : public GTav::IGTavFun
+class RoomShop final : public TavTest::Saving<TavTest::StubFun>
 {
 public:
     int items[kItemCount] = {};
     std::set<int> placed;
 
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
-    IGSystem* GetHost() override { return nullptr; }
-    int GameBegin() override { return 1; }
-    void GameEnd() override { }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
-    GTav::IGTavData* GetData() override { return nullptr; }
-    GTav::IGTavDrama* GetDrama() override { return nullptr; }
-    int GetAcquired(int) override { return 0; }
-    void SetAcquired(int, int) override { }
     int GetItemFlag(int id) override { return id >= 0 && id < kItemCount ? items[id] : 0; }
     void SetItemFlag(int id, int value) override
     {
         if (id >= 0 && id < kItemCount)
             items[id] = value;
     }
-    int GetMoney() override { return 0; }
-    void SetMoney(int) override { }
-    int GetDress(int) override { return 0; }
-    void SetDress(int, int) override { }
     int IsPlaced(int id) override { return placed.count(id) ? 1 : 0; }
-    int BuyMenu(GTav::IGTavScript*) override { return 0; }
-    int CollectionMenu(GTav::IGTavScript*) override { return 0; }
-    int MemoryMenu(GTav::IGTavScript*) override { return 0; }
 };
 
 // What a played scene reports back in trace entries 10 to 13 (-1: leaves

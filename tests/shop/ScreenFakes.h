@@ -106,68 +106,22 @@ public:
     int refs = 1;
 };
 
-class FakeArea final : public GTav::IGTavData::IArea
+class FakeArea final : public StubArea
 {
 public:
-    GTav::IGTavData* GetData() const override { return nullptr; }
-    int IsEmpty() const override { return 0; }
-    int GetId() const override { return 1; }
     const char16_t* GetName() const override { return u""; }
+    int GetId() const override { return 1; }
     int GetKind() const override { return 1; }
     int IsSeat() const override { return 1; }
     int IsPlayerSeat() const override { return 1; }
-    int IsRivalSeat() const override { return 0; }
-    void SetKind(int) override { }
     int GetStatus() const override { return 1; }
-    int IsVacant() const override { return 0; }
     int IsActive() const override { return 1; }
-    int IsOutOfPlay() const override { return 0; }
-    void SetStatus(int) override { }
-    int GetCondition() const override { return 0; }
-    void SetCondition(int) override { }
     int GetLord() const override { return 1; }
-    void SetLord(int) override { }
     int GetFaction() const override { return 1; }
-    void SetFaction(int) override { }
-    int GetNeighborCount() const override { return 0; }
-    void SetNeighborCount(int) override { }
-    int GetNeighbor(int) const override { return 0; }
-    void SetNeighbor(int, int) override { }
-    int GetStat(int) const override { return 0; }
     int SetStat(int, int value) override { return value; }
-    int GetUnrest() const override { return 0; }
-    void SetUnrest(int) override { }
-    int GetFunds() const override { return 0; }
-    void SetFunds(int) override { }
-    int GetRevenue() const override { return 0; }
-    void SetRevenue(int) override { }
-    int GetTaxPolicy() const override { return 0; }
-    void SetTaxPolicy(int) override { }
-    int GetIncome() const override { return 0; }
-    int GetBudget(int) const override { return 0; }
-    void SetBudget(int, int) override { }
-    int GetBudgetCost(int, int) const override { return 0; }
-    int GetRiotLevel() const override { return 0; }
-    void SetRiotLevel(int) override { }
     float GetMoneyValue() const override { return moneyValue; }
     void SetMoneyValue(float value) override { moneyValue = value; }
-    int GetChallenger() const override { return 0; }
-    void SetChallenger(int) override { }
-    int GetLordLevel() const override { return 0; }
-    int GetRetainerCount() const override { return 0; }
-    int GetRetainer(int) const override { return 0; }
-    void ClearRetainers() override { }
-    int AddRetainer(int) override { return 0; }
-    int RemoveRetainer(int) override { return 0; }
     int FindRetainer(int) const override { return -1; }
-    int HirePartner() override { return 0; }
-    int GetOfferGrade() const override { return 0; }
-    void SetOfferGrade(int) override { }
-    int GetOfferTerm() const override { return 0; }
-    void SetOfferTerm(int) override { }
-    int GetMaxTerm() const override { return 0; }
-    int GetHireCost(int, int, int) const override { return 0; }
-    int ScoreTarget(int) const override { return 0; }
 
     float moneyValue = 1.0f;
 };
@@ -278,7 +232,7 @@ struct SceneRow
 };
 
 // A scenario that hands out goods sets and scene sets from tables.
-class FakeScript final : public GTav::IGTavScript
+class FakeScript final : public Saving<StubScript>
 {
 public:
     class GoodsSet final : public IGoodsSet
@@ -375,64 +329,6 @@ public:
         std::vector<Entry> entries;
     };
 
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
-    IGSystem* GetHost() override { return nullptr; }
-    int GameBegin() override { return 1; }
-    void GameEnd() override { }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
-    GTav::IGTavData* GetData() override { return nullptr; }
-    GTav::IGTavDrama* GetDrama() override { return nullptr; }
-    GTav::IGTavFun* GetFun() override { return nullptr; }
-    int MainMenu(GTav::IGTavStrategy*) override { return 0; }
-    int IsFinanceManual() override { return 0; }
-    int IsManagementManual() override { return 0; }
-    int IsLabyrinthOpen() override { return 0; }
-    void InitTurnHead() override { }
-    int StartAreaTurn(int) override { return 0; }
-    int RunPersonEvents(int) override { return 0; }
-    int StartPersonTurn(int) override { return 0; }
-    int ReportSuppressionPreempted(int) override { return 0; }
-    int ReportSuppressionFailed(int) override { return 0; }
-    int ReportSuppressionSucceeded(int) override { return 0; }
-    int AskFundingOffer(int, int, int) override { return 0; }
-    int ReportFundingRefused(int) override { return 0; }
-    int ReportFundingAccepted(int) override { return 0; }
-    int AskAidRequest(int, int, int) override { return 0; }
-    int ReportAidRefused(int) override { return 0; }
-    int ReportAidAccepted(int) override { return 0; }
-    void ReportContractUnreachable(int, int) override { }
-    void ReportContractTerms(int, int) override { }
-    void ReportContractFailed(int, int) override { }
-    void ReportContractMade(int, int) override { }
-    int AskContractCancel(int, int) override { return 0; }
-    void ReportContractCancelled(int, int) override { }
-    int AskChallengeAccept(int, int) override { return 0; }
-    int ReportChallengeBooked(int) override { return 0; }
-    int ReportChallengeNoFunds(int) override { return 0; }
-    int ReportChallengeNoHonour(int) override { return 0; }
-    void ReportChallengeNotice(int) override { }
-    int ReportChallengeAccepted(int) override { return 0; }
-    int ReportChallengeAvoided(int) override { return 0; }
-    int ReportChallengeRefused(int) override { return 0; }
-    int ChooseDuelDefender(int, const int*, int) override { return 0; }
-    int PlayDuelMiracle(int) override { return 0; }
-    void ReportDuelDefault(int, int, int) override { }
-    void AnnounceDuel(int, int, int) override { }
-    void PlayDuelRound(int, int, int, int, int, int, int, int, int) override { }
-    void ReportDuelResult(int, int, int, int) override { }
-    void ReportPriceChange(int, float, int) override { }
-    int ReportBankruptcy(int) override { return 0; }
-    int ReportRiot(int, int) override { return 0; }
-    int ReportRevolution(int, int) override { return 0; }
-    void ReportOverwork(int) override { }
-    int ReportUnitLoss(int) override { return 0; }
-    int ReportAnnexed(int) override { return 0; }
-    void ReportSupport(int, int, int) override { }
-    int EndTurn() override { return 0; }
     ISceneSet* BuildSceneSet(int category) override
     {
         auto found = scenes.find(category);
@@ -449,8 +345,6 @@ public:
         auto found = infoCounts.find(group);
         return found == infoCounts.end() ? 0 : found->second;
     }
-    const std::uint8_t* GetInitialState() override { return nullptr; }
-    int GetStatusText(char16_t*, int, int) override { return 0; }
 
     // Goods by (group, view: 0 owned, 1 catalogue).
     std::map<std::pair<int, int>, std::vector<GoodsRow>> goods;

@@ -3,9 +3,7 @@
 // they load, the screen records draws, presents and glyph requests.
 #pragma once
 
-#include "interfaces/GSystem.h"
-#include "interfaces/IGTavData.h"
-#include "interfaces/IGTavDrama.h"
+#include "tests/common/Stubs.h"
 
 #include <cstdint>
 #include <map>
@@ -15,6 +13,8 @@
 
 namespace ShopTest
 {
+
+using namespace TavTest;
 
 // Counts of live counted objects, so a test can see that everything made
 // was given back.
@@ -239,20 +239,11 @@ public:
     int waits = 0;
 };
 
-class FakeDebug final : public GCore::IGDebug
+class FakeDebug final : public StubDebug
 {
 public:
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
-    int GetValue() override { return 0; }
-    void ErrorTag(const char16_t*) override { }
     void ErrorV(const char16_t* tag, const GCore::FormatArgs& args) override { errors.push_back(Line(tag, args)); }
-    void WarningTag(const char16_t*) override { }
     void WarningV(const char16_t* tag, const GCore::FormatArgs& args) override { warnings.push_back(Line(tag, args)); }
-    void TraceTag(const char16_t*) override { }
-    void TraceV(const char16_t*, const GCore::FormatArgs&) override { }
-    void OutputV(const GCore::FormatArgs&) override { }
-    void LogV(const GCore::FormatArgs&) override { }
     void ShowBoxV(std::uint32_t, const char16_t*, const GCore::FormatArgs& args) override
     {
         boxes.push_back(args.count > 0 && args.items[0].kind == GCore::FormatArg::Kind::Str ? args.items[0].s : u"");
@@ -273,7 +264,7 @@ public:
     std::vector<std::u16string> boxes;
 };
 
-class FakeHost final : public IGSystem
+class FakeHost final : public StubSystem
 {
 public:
     FakeHost()
@@ -283,26 +274,14 @@ public:
 
     int IsRunning() override { return 1; }
     GCore::IGDebug* GetDebug() override { return &debug; }
-    IFileSystem* GetFileSystem() override { return nullptr; }
-    IConfig* GetConfig() override { return nullptr; }
-    GCore::IGWindow* GetWindow() override { return nullptr; }
     ITimer* GetTimer() override { return &timer; }
-    IKeyboard* GetKeyboard() override { return nullptr; }
-    IMouse* GetMouse() override { return nullptr; }
-    IRegistry* GetRegistry() override { return nullptr; }
     IScreen* GetScreen() override { return &screen; }
-    IAudio* GetAudio() override { return nullptr; }
-    IMovie* GetMovie() override { return nullptr; }
-    IWriter* GetWriter() override { return nullptr; }
-    IReader* GetReader() override { return nullptr; }
-    IText* CreateText() override { return nullptr; }
     ISprite* CreateSprite() override
     {
         auto* sprite = new FakeSprite(live, spriteBounds);
         sprites.push_back(sprite);
         return sprite;
     }
-    IStage* CreateStage() override { return nullptr; }
 
     // The sprites made so far (possibly released since: compare paths only
     // while the shop still holds them).
@@ -354,115 +333,31 @@ public:
     std::size_t at = 0;
 };
 
-class FakeData : public GTav::IGTavData
+class FakeData : public StubData
 {
 public:
     explicit FakeData(IGSystem* host)
         : _host(host)
     {
     }
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
     IGSystem* GetHost() const override { return _host; }
     int GameBegin(GTav::IGTavScript*) override { return 1; }
-    void GameEnd() override { }
-    int OpenSaveScreen() override { return 0; }
-    int OpenLoadScreen() override { return 0; }
-    int GlobalSave() override { return 0; }
-    int GlobalLoad() override { return 0; }
-    int GetState() const override { return 0; }
     int IsEnded() const override { return 1; }
-    int IsTitle() const override { return 0; }
-    int IsFunMode() const override { return 0; }
-    int IsInGame() const override { return 0; }
-    int IsState24() const override { return 0; }
-    int IsState48() const override { return 0; }
-    void SetState(int) override { }
-    int ToRoot(int) const override { return 0; }
-    int ToLevel(int) const override { return 0; }
-    int ToGrade(int) const override { return 0; }
-    int GetUnitCount() const override { return 0; }
-    const IUnit* Unit(unsigned) const override { return nullptr; }
-    IUnit* Unit(unsigned) override { return nullptr; }
-    int GetAreaCount() const override { return 0; }
-    const IArea* Area(unsigned) const override { return nullptr; }
-    IArea* Area(unsigned) override { return nullptr; }
-    int GetTurn() const override { return 0; }
-    void SetTurn(int) override { }
-    void JudgeTactics(int&, int, int&, int) const override { }
-    void LookupDamage(int&, int, int, int&, int, int) const override { }
-    int Duel(int, int, int, GTav::IGTavScript*) override { return 0; }
 
 private:
     IGSystem* _host;
 };
 
-class FakeDrama : public GTav::IGTavDrama
+class FakeDrama : public Saving<StubDrama>
 {
 public:
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
-    IGSystem* GetHost() override { return nullptr; }
-    int GameBegin() override { return 1; }
-    void GameEnd() override { }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
-    int ReportScriptError(const char16_t*) override { return 0; }
-    void Idle() override { }
-    void ReleaseVariables() override { }
     int InitVariables(const char16_t*, const char16_t* const*, int, const char16_t* const*, int) override { return 1; }
-    int GetFlag(int) override { return 0; }
-    void SetFlag(int, int) override { }
-    int GetVariable(int) override { return 0; }
-    void SetVariable(int, int) override { }
-    int MarkSeen(int) override { return 0; }
-    int LoadTextStyle(int, const char16_t*) override { return 0; }
-    void SetTextColor(int, std::uint32_t) override { }
-    void SetText(int, const char16_t*) override { }
-    void SetTextLines(int, const char16_t* const*, int) override { }
-    int SelectChoice(const char16_t* const*, int) override { return 0; }
-    void SetSprite(int, const char16_t*) override { }
-    void ClearScreen() override { }
-    void SetTransition(int, const char16_t*, float) override { }
-    void SetMusic(int, const char16_t*) override { }
-    void SetSound(const char16_t*) override { }
-    void SetVoice(const char16_t*) override { }
-    void PlayMovie(const char16_t*) override { }
     int WaitFrames(int) override { return 1; }
     int WaitClick(int) override { return 1; }
     int IsEffectOn() override { return effectOn; }
-    int ShowOptions() override { return 0; }
     int Update() override { return 1; }
-    void Draw() override { }
-    void CaptureFadeFrom() override { }
-    void CaptureFadeTo() override { }
-    void FadeMusic(const char16_t*) override { }
-    void RunCrossFade() override { }
     int Confirm(const char16_t*, int) override { return 1; }
-    int IsConfirmOn() override { return 0; }
-    void PlayCommonSound(int) override { }
-    int LoadButtons(const char16_t*) override { return 0; }
-    std::uint32_t GetButtonFlags(int) override { return 0; }
-    void SetButtonFlags(int, std::uint32_t) override { }
-    int IsButtonChecked(int) override { return 0; }
-    int IsButtonEnabled(int) override { return 0; }
-    int IsButtonVisible(int) override { return 0; }
-    void CheckButton(int, int) override { }
-    void EnableButton(int, int) override { }
-    void ShowButton(int, int) override { }
-    int LoadButtonImage(int, int, const char16_t*) override { return 0; }
-    int GetButtonFrame(int) override { return 0; }
-    void SetButtonFrame(int, int) override { }
-    void SelectButton(int) override { }
     int GetCurrentButton() override { return -1; }
-    std::uint32_t GetMousePressed() override { return 0; }
-    std::uint32_t GetMouseReleased() override { return 0; }
-    std::uint32_t GetMouseExtra() override { return 0; }
-    std::uint32_t GetMouseState() override { return 0; }
-    int StepFrame() override { return 0; }
-    void UnloadButtons() override { }
     int SelectCatalog(const int*, const char16_t* const*, const char16_t* const*, const char16_t* const*,
         const char16_t* const*, int, const char16_t*, const char16_t*, int, int) override
     {
@@ -473,7 +368,6 @@ public:
     {
         return -1;
     }
-    int IsRunning() override { return 0; }
 
     int effectOn = 1;
 };

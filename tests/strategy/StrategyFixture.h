@@ -5,9 +5,9 @@
 #pragma once
 
 #include "engine/data/CGTavData.h"
-#include "interfaces/IGTavScript.h"
 #include "strategy/CGTavStrategy.h"
 #include "strategy/steps/StepContext.h"
+#include "tests/common/Stubs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ template <class... A> std::string Line(const char* name, const A&... values)
     return text;
 }
 
-struct RecordingScript : GTav::IGTavScript
+struct RecordingScript : TavTest::Saving<TavTest::StubScript>
 {
     Log log;
     // Answers of the questions.
@@ -44,21 +44,6 @@ struct RecordingScript : GTav::IGTavScript
     std::function<void(int)> afterUnitLoss;
     std::function<void(int)> afterAnnexed;
 
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
-    IGSystem* GetHost() override { return nullptr; }
-    int GameBegin() override { return 1; }
-    void GameEnd() override { }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
-    GTav::IGTavData* GetData() override { return nullptr; }
-    GTav::IGTavDrama* GetDrama() override { return nullptr; }
-    GTav::IGTavFun* GetFun() override { return nullptr; }
-    int MainMenu(GTav::IGTavStrategy*) override { return 0; }
-    int IsFinanceManual() override { return 0; }
-    int IsManagementManual() override { return 0; }
     int IsLabyrinthOpen() override { return labyrinthOpen; }
     void InitTurnHead() override { log.push_back("InitTurnHead"); }
     int StartAreaTurn(int area) override { return Note(Line("StartAreaTurn", area)); }
@@ -109,10 +94,8 @@ struct RecordingScript : GTav::IGTavScript
         Note(Line("ChooseDuelDefender", area, count));
         return defenderChoice < 0 ? (count > 0 ? candidates[0] : 0) : defenderChoice;
     }
-    int PlayDuelMiracle(int) override { return 0; }
     void ReportDuelDefault(int area, int a, int b) override { Note(Line("DuelDefault", area, a, b)); }
     void AnnounceDuel(int area, int a, int b) override { Note(Line("AnnounceDuel", area, a, b)); }
-    void PlayDuelRound(int, int, int, int, int, int, int, int, int) override { }
     void ReportDuelResult(int area, int a, int b, int winner) override { Note(Line("DuelResult", area, a, b, winner)); }
     void ReportPriceChange(int area, float factor, int sharp) override
     {
@@ -137,12 +120,6 @@ struct RecordingScript : GTav::IGTavScript
         return 0;
     }
     void ReportSupport(int area, int from, int to) override { Note(Line("Support", area, from, to)); }
-    int EndTurn() override { return 0; }
-    ISceneSet* BuildSceneSet(int) override { return nullptr; }
-    IGoodsSet* BuildGoodsSet(int, int) override { return nullptr; }
-    int CountInfoEntries(int) override { return 0; }
-    const std::uint8_t* GetInitialState() override { return nullptr; }
-    int GetStatusText(char16_t*, int, int) override { return 0; }
 
     // The log without the duel's own presentation.
     Log Reports() const

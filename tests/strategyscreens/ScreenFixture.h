@@ -10,11 +10,11 @@
 #include "engine/data/CGTavData.h"
 #include "engine/facade/CGTavDrama.h"
 #include "host/headless/HeadlessSystem.h"
-#include "interfaces/IGTavStrategy.h"
 #include "platform/FileIo.h"
 #include "platform/Utf16.h"
 #include "strategy/CGTavStrategy.h"
 #include "strategy/steps/StepContext.h"
+#include "tests/common/Stubs.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,23 +30,13 @@ namespace ScreensTest
 using GTav::IGTavData;
 
 // The strategy object as the screens see it: the game objects and nothing else.
-struct FakeStrategy final : GTav::IGTavStrategy
+struct FakeStrategy final : TavTest::Saving<TavTest::StubStrategy>
 {
     GTav::IGTavData* data = nullptr;
     GTav::IGTavDrama* drama = nullptr;
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
     IGSystem* GetHost() override { return drama->GetHost(); }
-    int GameBegin() override { return 1; }
-    void GameEnd() override { }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
     GTav::IGTavData* GetData() override { return data; }
     GTav::IGTavDrama* GetDrama() override { return drama; }
-    GTav::IGTavFun* GetFun() override { return nullptr; }
-    GTav::IGTavScript* GetScript() override { return nullptr; }
     int RunPhase() override { return 1; }
     int ViewArea(int) override { return 1; }
 };

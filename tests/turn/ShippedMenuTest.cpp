@@ -2,18 +2,14 @@
 // facade and the game's shipped configuration and data folder: the button
 // table and its pictures and the list's text styles are in place, and a
 // click on a button chooses it.
-#include "engine/data/CGTavData.h"
-#include "engine/facade/CGTavDrama.h"
-#include "host/headless/HeadlessSystem.h"
-#include "platform/FileIo.h"
 #include "platform/Utf16.h"
 #include "script/CGTavScr.h"
 #include "script/menu/TopMenu.h"
 #include "script/turn/TurnServices.h"
+#include "tests/common/ShippedGame.h"
 #include "tests/turn/TurnFakes.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -23,39 +19,21 @@ namespace GTavTest
 namespace
 {
 
-class ShippedMenuTest : public ::testing::Test
+class ShippedMenuTest : public TavTest::ShippedGameTest
 {
 protected:
     void SetUp() override
     {
-        configPath = ::testing::TempDir() + "tav_turn_shipped.ini";
-        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", configPath,
-            std::filesystem::copy_options::overwrite_existing);
-        GHost::HeadlessOptions options;
-        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
-        options.configPath = configPath;
-        options.services = false;
-        options.pixels = false;
-        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
-        host = std::make_unique<GHost::HeadlessSystem>(options);
-        drama = GTav::CGTavDrama::Create(host.get());
-        ASSERT_NE(drama, nullptr);
-        data = GTav::CGTavData::Create(drama);
-        drama->SetData(data);
-        data->SetState(GTav::kStateNormal);
+        // The frame cap: the screens here are left long before.
+        ASSERT_NO_FATAL_FAILURE(OpenShipped("tav_turn_shipped.ini", 2000));
         script = GTav::CGTavScr::Create(data, drama, &fun);
         ASSERT_NE(script, nullptr);
-        host->StopAtFrame(2000); // a cap; the screens here are left long before
     }
     void TearDown() override
     {
         if (script)
             script->Release();
-        if (data)
-            data->Release();
-        if (drama)
-            drama->Release();
-        tav::SetDataRoot(u"");
+        ShippedGameTest::TearDown();
     }
 
     // The loads of a kind whose path starts with the prefix: how many, and
@@ -74,10 +52,6 @@ protected:
         return count;
     }
 
-    std::string configPath;
-    std::unique_ptr<GHost::HeadlessSystem> host;
-    GTav::CGTavDrama* drama = nullptr;
-    GTav::CGTavData* data = nullptr;
     std::vector<std::string> log;
     TurnFun fun { log };
     GTav::CGTavScr* script = nullptr;

@@ -4,7 +4,7 @@
 // table and the dresses and logs its menus.
 #pragma once
 
-#include "interfaces/IGTavFun.h"
+#include "tests/common/Stubs.h"
 #include "tests/script/FakeData.h"
 
 #include <string>
@@ -68,7 +68,7 @@ private:
     std::vector<std::string>& _log;
 };
 
-class TurnFun final : public GTav::IGTavFun
+class TurnFun final : public TavTest::Saving<TavTest::StubFun>
 {
 public:
     explicit TurnFun(std::vector<std::string>& log)
@@ -81,19 +81,6 @@ public:
     int money = 0;
     std::vector<int> marked; // ids in the order they were first set
 
-    int AddRef() override { return 1; }
-    int Release() override { return 1; }
-    IGSystem* GetHost() override { return nullptr; }
-    int GameBegin() override { return 1; }
-    void GameEnd() override { }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
-    GTav::IGTavData* GetData() override { return nullptr; }
-    GTav::IGTavDrama* GetDrama() override { return nullptr; }
-    int GetAcquired(int) override { return 0; }
-    void SetAcquired(int, int) override { }
     int GetItemFlag(int id) override { return id >= 0 && id < kItemCount ? items[id] : 0; }
     void SetItemFlag(int id, int value) override
     {
@@ -111,7 +98,6 @@ public:
         if (slot >= 0 && slot < kDressSlotCount)
             dresses[slot] = id;
     }
-    int IsPlaced(int) override { return 0; }
     int BuyMenu(GTav::IGTavScript*) override { return _log.push_back("BuyMenu()"), 0; }
     int CollectionMenu(GTav::IGTavScript*) override { return _log.push_back("CollectionMenu()"), 0; }
     int MemoryMenu(GTav::IGTavScript*) override { return _log.push_back("MemoryMenu()"), 0; }

@@ -10,7 +10,7 @@
 //   TEST_REFUSE        TavVerify refuses every version
 //   TEST_BARE          only TavVerify is exported
 #include "interfaces/Export.h"
-#include "tests/main/Stubs.h"
+#include "tests/common/Stubs.h"
 
 #include <cstring>
 #include <string>
@@ -19,7 +19,8 @@
 namespace
 {
 
-using namespace MainTest;
+using namespace GTav;
+using namespace TavTest;
 
 IGSystem* gHost = nullptr; // the host of the last object made, for the unload note
 

@@ -2,68 +2,33 @@
 // shipped configuration and data folder: the menu tables show their
 // entries, a chosen entry opens its list, hovering a hint shows its text,
 // and right clicks lead back out.
-#include "engine/data/CGTavData.h"
-#include "engine/facade/CGTavDrama.h"
-#include "platform/FileIo.h"
+#include "tests/common/ShippedGame.h"
 #include "tests/shop/ScreenFakes.h"
-
-#include <filesystem>
 
 namespace
 {
 
-class ShopOnEngineTest : public ::testing::Test
+class ShopOnEngineTest : public TavTest::ShippedGameTest
 {
 protected:
     void SetUp() override
     {
-        configPath = ::testing::TempDir() + "tav_shop_engine.ini";
-        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", configPath,
-            std::filesystem::copy_options::overwrite_existing);
-        GHost::HeadlessOptions options;
-        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
-        options.configPath = configPath;
-        options.services = false;
-        options.pixels = false;
-        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
-        host = std::make_unique<GHost::HeadlessSystem>(options);
-        drama = GTav::CGTavDrama::Create(host.get());
-        ASSERT_NE(drama, nullptr);
-        data = GTav::CGTavData::Create(drama);
-        drama->SetData(data);
-        data->SetState(GTav::kStateNormal);
+        // The frame cap: the menus here are left long before.
+        ASSERT_NO_FATAL_FAILURE(OpenShipped("tav_shop_engine.ini", 3000));
         fun = new GTav::CGTavFun(data, drama);
-        host->StopAtFrame(3000); // a cap; the menus here are left long before
     }
     void TearDown() override
     {
         if (fun)
             fun->Release();
-        if (data)
-            data->Release();
-        if (drama)
-            drama->Release();
-        tav::SetDataRoot(u"");
+        ShippedGameTest::TearDown();
     }
 
     void ClickAt(int frame, int x, int y, std::uint32_t button = IGSystem::kMouseLeft)
     {
         host->Input().At(frame).MouseMove(x, y).At(frame + 1).Click(button);
     }
-    bool DrewText(const std::u16string& text) const
-    {
-        for (const auto& draw : host->Recorded().draws)
-        {
-            if (draw.kind == GHost::DrawKind::Text && draw.what == text)
-                return true;
-        }
-        return false;
-    }
 
-    std::string configPath;
-    std::unique_ptr<GHost::HeadlessSystem> host;
-    GTav::CGTavDrama* drama = nullptr;
-    GTav::CGTavData* data = nullptr;
     GTav::CGTavFun* fun = nullptr;
     ShopTest::FakeScript script;
 };
@@ -84,11 +49,7 @@ TEST_F(ShopOnEngineTest, TheCollectionMenuOpensTheHintsAndLeadsBackOut)
     EXPECT_TRUE(DrewText(u"王位継承の試験は一年、四十八週にわたって続きます。期限までに諸侯の支持を集め、"
                          u"玉座にふさわしい姫であることを示しましょう。"));
     // Every sprite and style the tables name is shipped.
-    for (const auto& load : host->Recorded().loads)
-    {
-        const bool named = load.kind == GHost::LoadKind::Sprite || load.kind == GHost::LoadKind::Style;
-        EXPECT_TRUE(!named || load.found) << tav::ToUtf8(load.path);
-    }
+    ExpectNamedLoadsFound();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// Do-nothing implementations of the game object interfaces: every operation
-// answers 0 or null. Fakes derive from them and override what a test
-// watches; the test libraries build their shop and script objects on them.
-// The count is kept but never deletes: a fake lives in its test fixture
-// (the test libraries' objects override Release).
+// Do-nothing implementations of the game's interfaces for tests: every
+// operation answers 0 or null. A fake derives from one and overrides only
+// what its test watches or scripts. Counted objects keep their count but
+// never delete themselves: a fake lives on the stack or in a fixture (one
+// that must be deleted overrides Release).
 #pragma once
 
+#include "interfaces/GCore.h"
+#include "interfaces/GSystem.h"
 #include "interfaces/IEDrama.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
@@ -14,27 +16,60 @@
 
 #include <cstdint>
 
-namespace MainTest
+namespace TavTest
 {
 
-using namespace GTav;
+using GTav::IGTavData;
+using GTav::IGTavDrama;
+using GTav::IGTavFun;
+using GTav::IGTavScript;
+using GTav::IGTavStrategy;
 
-#define MAIN_TEST_COUNTED(Name)                                                                                        \
-    Name() = default;                                                                                                  \
-    ~Name() override = default;                                                                                        \
-    int AddRef() override                                                                                              \
-    {                                                                                                                  \
-        return ++refs;                                                                                                 \
-    }                                                                                                                  \
-    int Release() override                                                                                             \
-    {                                                                                                                  \
-        return --refs;                                                                                                 \
-    }                                                                                                                  \
+// The reference count of a counted interface, starting at one.
+template <class Interface> struct Counted : Interface
+{
+    int AddRef() override { return ++refs; }
+    int Release() override { return --refs; }
     int refs = 1;
+};
 
-struct StubEngine : IEDrama
+struct StubSystem : ::IGSystem
 {
-    MAIN_TEST_COUNTED(StubEngine)
+    int IsRunning() override { return {}; }
+    GCore::IGDebug* GetDebug() override { return {}; }
+    IFileSystem* GetFileSystem() override { return {}; }
+    IConfig* GetConfig() override { return {}; }
+    GCore::IGWindow* GetWindow() override { return {}; }
+    ITimer* GetTimer() override { return {}; }
+    IKeyboard* GetKeyboard() override { return {}; }
+    IMouse* GetMouse() override { return {}; }
+    IRegistry* GetRegistry() override { return {}; }
+    IScreen* GetScreen() override { return {}; }
+    IAudio* GetAudio() override { return {}; }
+    IMovie* GetMovie() override { return {}; }
+    IWriter* GetWriter() override { return {}; }
+    IReader* GetReader() override { return {}; }
+    IText* CreateText() override { return {}; }
+    ISprite* CreateSprite() override { return {}; }
+    IStage* CreateStage() override { return {}; }
+};
+
+struct StubDebug : Counted<GCore::IGDebug>
+{
+    int GetValue() override { return {}; }
+    void ErrorTag(const char16_t*) override { }
+    void ErrorV(const char16_t*, const GCore::FormatArgs&) override { }
+    void WarningTag(const char16_t*) override { }
+    void WarningV(const char16_t*, const GCore::FormatArgs&) override { }
+    void TraceTag(const char16_t*) override { }
+    void TraceV(const char16_t*, const GCore::FormatArgs&) override { }
+    void OutputV(const GCore::FormatArgs&) override { }
+    void LogV(const GCore::FormatArgs&) override { }
+    void ShowBoxV(std::uint32_t, const char16_t*, const GCore::FormatArgs&) override { }
+};
+
+struct StubEngine : Counted<IEDrama>
+{
     int IsRunning() override { return {}; }
     int ReportError(const char16_t*) override { return {}; }
     void Idle() override { }
@@ -102,9 +137,8 @@ struct StubEngine : IEDrama
     IGSystem* GetHost() override { return {}; }
 };
 
-struct StubDrama : IGTavDrama
+struct StubDrama : Counted<IGTavDrama>
 {
-    MAIN_TEST_COUNTED(StubDrama)
     IGSystem* GetHost() override { return {}; }
     int GameBegin() override { return {}; }
     void GameEnd() override { }
@@ -179,9 +213,8 @@ struct StubDrama : IGTavDrama
     int IsRunning() override { return {}; }
 };
 
-struct StubData : IGTavData
+struct StubData : Counted<IGTavData>
 {
-    MAIN_TEST_COUNTED(StubData)
     IGSystem* GetHost() const override { return {}; }
     int GameBegin(IGTavScript*) override { return {}; }
     void GameEnd() override { }
@@ -213,9 +246,71 @@ struct StubData : IGTavData
     int Duel(int, int, int, IGTavScript*) override { return {}; }
 };
 
-struct StubFun : IGTavFun
+struct StubArea : IGTavData::IArea
 {
-    MAIN_TEST_COUNTED(StubFun)
+    IGTavData* GetData() const override { return {}; }
+    int IsEmpty() const override { return {}; }
+    int GetId() const override { return {}; }
+    const char16_t* GetName() const override { return {}; }
+    int GetKind() const override { return {}; }
+    int IsSeat() const override { return {}; }
+    int IsPlayerSeat() const override { return {}; }
+    int IsRivalSeat() const override { return {}; }
+    void SetKind(int) override { }
+    int GetStatus() const override { return {}; }
+    int IsVacant() const override { return {}; }
+    int IsActive() const override { return {}; }
+    int IsOutOfPlay() const override { return {}; }
+    void SetStatus(int) override { }
+    int GetCondition() const override { return {}; }
+    void SetCondition(int) override { }
+    int GetLord() const override { return {}; }
+    void SetLord(int) override { }
+    int GetFaction() const override { return {}; }
+    void SetFaction(int) override { }
+    int GetNeighborCount() const override { return {}; }
+    void SetNeighborCount(int) override { }
+    int GetNeighbor(int) const override { return {}; }
+    void SetNeighbor(int, int) override { }
+    int GetStat(int) const override { return {}; }
+    int SetStat(int, int) override { return {}; }
+    int GetUnrest() const override { return {}; }
+    void SetUnrest(int) override { }
+    int GetFunds() const override { return {}; }
+    void SetFunds(int) override { }
+    int GetRevenue() const override { return {}; }
+    void SetRevenue(int) override { }
+    int GetTaxPolicy() const override { return {}; }
+    void SetTaxPolicy(int) override { }
+    int GetIncome() const override { return {}; }
+    int GetBudget(int) const override { return {}; }
+    void SetBudget(int, int) override { }
+    int GetBudgetCost(int, int) const override { return {}; }
+    int GetRiotLevel() const override { return {}; }
+    void SetRiotLevel(int) override { }
+    float GetMoneyValue() const override { return {}; }
+    void SetMoneyValue(float) override { }
+    int GetChallenger() const override { return {}; }
+    void SetChallenger(int) override { }
+    int GetLordLevel() const override { return {}; }
+    int GetRetainerCount() const override { return {}; }
+    int GetRetainer(int) const override { return {}; }
+    void ClearRetainers() override { }
+    int AddRetainer(int) override { return {}; }
+    int RemoveRetainer(int) override { return {}; }
+    int FindRetainer(int) const override { return {}; }
+    int HirePartner() override { return {}; }
+    int GetOfferGrade() const override { return {}; }
+    void SetOfferGrade(int) override { }
+    int GetOfferTerm() const override { return {}; }
+    void SetOfferTerm(int) override { }
+    int GetMaxTerm() const override { return {}; }
+    int GetHireCost(int, int, int) const override { return {}; }
+    int ScoreTarget(int) const override { return {}; }
+};
+
+struct StubFun : Counted<IGTavFun>
+{
     IGSystem* GetHost() override { return {}; }
     int GameBegin() override { return {}; }
     void GameEnd() override { }
@@ -239,9 +334,8 @@ struct StubFun : IGTavFun
     int MemoryMenu(IGTavScript*) override { return {}; }
 };
 
-struct StubScript : IGTavScript
+struct StubScript : Counted<IGTavScript>
 {
-    MAIN_TEST_COUNTED(StubScript)
     IGSystem* GetHost() override { return {}; }
     int GameBegin() override { return {}; }
     void GameEnd() override { }
@@ -305,9 +399,8 @@ struct StubScript : IGTavScript
     int GetStatusText(char16_t*, int, int) override { return {}; }
 };
 
-struct StubStrategy : IGTavStrategy
+struct StubStrategy : Counted<IGTavStrategy>
 {
-    MAIN_TEST_COUNTED(StubStrategy)
     IGSystem* GetHost() override { return {}; }
     int GameBegin() override { return {}; }
     void GameEnd() override { }
@@ -323,4 +416,16 @@ struct StubStrategy : IGTavStrategy
     int ViewArea(int) override { return {}; }
 };
 
-} // namespace MainTest
+// A partner of the data object whose game begins and whose chunks save and
+// load: GameBegin and the four save calls answer 1 (the drama, shop, script
+// or strategy stub above as the base).
+template <class Stub> struct Saving : Stub
+{
+    int GameBegin() override { return 1; }
+    int GameSave(IGSystem::IWriter*) override { return 1; }
+    int GameLoad(IGSystem::IReader*) override { return 1; }
+    int GlobalSave(IGSystem::IWriter*) override { return 1; }
+    int GlobalLoad(IGSystem::IReader*) override { return 1; }
+};
+
+} // namespace TavTest
