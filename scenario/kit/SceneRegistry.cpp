@@ -54,6 +54,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleDanceScenes,
     &BlackNobleDateScenes,
     &BlackNobleTalkScenes,
+    &BlackNobleTaleScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
