@@ -12,6 +12,7 @@
 #include "scenario/calls/LossScenes.h"
 #include "scenario/calls/RiotScenes.h"
 #include "scenario/calls/SummonScenes.h"
+#include "scenario/calls/TerritoryScenes.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/maincast/CourtRoutes.h"
@@ -68,6 +69,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &EndingSequenceScenes,
     &RiotScenes,
     &GameOverScenes,
+    &TerritoryScenes,
 };
 
 struct Index

@@ -9,6 +9,7 @@
 #include "scenario/calls/LobbyingScenes.h"
 #include "scenario/calls/LossScenes.h"
 #include "scenario/calls/RiotScenes.h"
+#include "scenario/calls/TerritoryScenes.h"
 #include "script/scene/VoiceCodes.h"
 #include "tests/calls2/Calls2Fixture.h"
 
@@ -25,6 +26,7 @@ const Group kGroups[] = {
     &GTav::ConversationScenes,
     &GTav::LobbyingScenes,
     &GTav::RiotScenes,
+    &GTav::TerritoryScenes,
 };
 
 class CallScenesPropertyTest : public Calls2Fixture

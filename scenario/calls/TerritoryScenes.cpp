@@ -1,0 +1,510 @@
+// Territory reports, played by the territory-report rules by area:
+// TerritorySupport (the lord declares whom the territory supports; the
+// regent for the princess's seat), TerritoryRiot (an agitator, the crowd
+// and the narration), TerritoryRevolution (the rising and the lord's
+// words) and TerritoryBankruptcy (the lord's words). Area 13, out of play
+// from the start, shows only its caption, except for a riot. No scene here
+// changes the game.
+#include "scenario/calls/TerritoryScenes.h"
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/calls/ConversationSprites.h"
+#include "script/CGTavScr.h"
+#include "script/query/Queries.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+using namespace CallSprites;
+
+constexpr const char16_t* kAgitator = u"扇動者";
+constexpr const char16_t* kCrowd = u"群衆";
+constexpr const char16_t* kDarkAgitator = u"黒衣の扇動者";
+constexpr const char16_t* kDarkCrowd = u"黒衣の群衆";
+constexpr const char16_t* kAgitatorFigure = u"tav/spr/cha/ce410001.spr";
+constexpr const char16_t* kRiotMusic = u"tav/mus/mus14.mlf";
+constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
+constexpr const char16_t* kUprising = u"tav/spr/bac/ib010000.spr";
+constexpr const char16_t* kHall = u"tav/spr/bac/ha100000.spr";
+constexpr const char16_t* kHallEast = u"tav/spr/bac/ha101000.spr";
+constexpr const char16_t* kHolyCity = u"tav/spr/bac/ha130000.spr";
+constexpr int kFaction = 1; // GetAreaField: the faction the area backs
+
+// clang-format off
+
+// The lords' standing figures by area (2 the chancellor, 3 the black noble,
+// 4 to 12 the lords).
+template <int A> constexpr const char16_t* LordFigure()
+{
+    static_assert(A >= 2 && A <= 12);
+    return CharaPath<A, 0, 3, 1>();
+}
+
+// The fade of the reports' openers.
+constexpr auto FadeIn(const char16_t* backdrop)
+{
+    return Steps(Backdrop(backdrop), Wait(30, 30));
+}
+
+// Area 13's caption, its only report but for a riot.
+constexpr auto kCaption13 = Join(FadeIn(kHolyCity), Steps(TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"――聖都アルバ――"), ClearLayer(kLayerFace)));
+
+// ----------------------------------------------------------------- Support
+
+struct SupportRow
+{
+    const char16_t* backdrop;
+    const char16_t* supporting; // figure for a faction, and for none
+    const char16_t* neutral;
+    std::span<const Step> backs;
+    std::span<const Step> standsApart;
+};
+
+constexpr Step kRegentSupport[] = {
+    Page(kRegent, u"王都セレストは、これまでどおり姫様をお支えいたします。",
+        u"民も諸侯も、姫様の御心をよく見ております。",
+        u"どうか、その期待を裏切られませぬよう。")};
+constexpr Step kSupport2[] = {
+    Page(kGodefroy, u"ヴェルモンの旗は定まった。",
+        u"この宰相ゴドフロワが選んだ道だ、異論は許さん。",
+        u"いずれ皆、わしの慧眼に感服することになろう。")};
+constexpr Step kNeutral2[] = {
+    Page(kGodefroy, u"ふん、今はまだ、どこにもつく気はない。",
+        u"高みの見物と洒落込ませてもらおう。")};
+constexpr Step kSupport3[] = {
+    Page(kRaoul, u"黒曜城の向かう先は決めた。",
+        u"俺に従う者には、それなりの報いをくれてやる。",
+        u"逆らう者には……言うまでもないな。")};
+constexpr Step kNeutral3[] = {
+    Page(kRaoul, u"どこにつくか、だと？",
+        u"くだらん。俺は誰の下にもつかん。",
+        u"好きに争え。最後に立っているのは俺だ。")};
+constexpr Step kSupport4[] = {
+    Page(kBalthazar, u"グランディエの旗色、定まりましたぞ！",
+        u"一度お味方すると決めた以上、",
+        u"この剣、最後まで振るう所存にござる！")};
+constexpr Step kNeutral4[] = {
+    Page(kBalthazar, u"今はまだ、旗を掲げる時ではござらん。",
+        u"武人たる者、軽々しく主を選ぶわけにはまいらぬ。",
+        u"しばし、成り行きを見守りますぞ。")};
+constexpr Step kSupport5[] = {
+    Page(kErnest, u"損得を勘定した結果、支持する先を決めました。",
+        u"ソルヴィエの商人たちも、きっと納得するでしょう。")};
+constexpr Step kNeutral5[] = {
+    Page(kErnest, u"まだ判断の材料が足りませんな。",
+        u"どの陣営につくのが得か、",
+        u"もう少し見極めさせていただきますよ。")};
+constexpr Step kSupport6[] = {
+    Page(kVictor, u"……決めた。",
+        u"ポルトランは、あちらにつく。",
+        u"……それだけだ。")};
+constexpr Step kNeutral6[] = {
+    Page(kVictor, u"……まだ、どこにもつかん。",
+        u"港の連中は、争いを嫌う。",
+        u"……しばらく、様子を見る。")};
+constexpr Step kSupport7[] = {
+    Page(kGaston, u"がっはっは！　俺様はもう決めたぞ！　ついてこい、野郎ども！")};
+constexpr Step kNeutral7[] = {
+    Page(kGaston, u"ああん？　どっちにつくかだと？",
+        u"めんどくせえ、まだ決めてねえよ！",
+        u"強い方につきゃあいいんだろ、強い方によ！")};
+constexpr Step kSupport8[] = {
+    Page(kArnaud, u"あ、あの……ヴァルモールは、",
+        u"お支えする方を、決めました。",
+        u"ぼ、僕なりに、一生懸命考えたんです……！")};
+constexpr Step kNeutral8[] = {
+    Page(kArnaud, u"ご、ごめんなさい……。",
+        u"まだ、どなたをお支えするか決められなくて……。",
+        u"もう少しだけ、考えさせてください……。")};
+constexpr Step kSupport9[] = {
+    Page(kRene, u"シルヴェーヌは、信じる方をお支えいたします。",
+        u"民が穏やかに暮らせる世のために。",
+        u"それが、私の選んだ道でございます。")};
+constexpr Step kNeutral9[] = {
+    Page(kRene, u"今は、どなたの側にも立たぬことにいたしました。",
+        u"争いの火種を増やしたくはございませんので。",
+        u"どうか、お許しくださいませ。")};
+constexpr Step kSupport10[] = {
+    Page(kAuguste, u"ロシュフォールは、正しき側に立つ。",
+        u"我が判断に、一点の曇りもない。")};
+constexpr Step kNeutral10[] = {
+    Page(kAuguste, u"いまだ、正義がどちらにあるか見極められん。",
+        u"確信なきまま旗を振るのは、不誠実というものだ。",
+        u"しばし、中立を保たせてもらう。")};
+constexpr Step kSupport11[] = {
+    Page(kFernand, u"さて、メルヴィルの進む道は決まりました。",
+        u"なに、勝ち馬に乗るのは当然の策でしょう？",
+        u"ふふ……せいぜい、期待していますよ。")};
+constexpr Step kNeutral11[] = {
+    Page(kFernand, u"今はまだ、どなたにも肩入れはいたしません。",
+        u"手札は、最後まで伏せておくものですから。",
+        u"時が来れば……ええ、いずれ。")};
+constexpr Step kSupport12[] = {
+    Page(kPierre, u"フランベルジュの方針、決定いたしました。",
+        u"決めた以上は、きちんと筋を通させていただきます。")};
+constexpr Step kNeutral12[] = {
+    Page(kPierre, u"まだ帳簿の整理がついておりません。",
+        u"どちらにつくかは、収支を見てから決めさせていただきます。",
+        u"軽はずみな判断は、いたしかねますので。")};
+
+// Area 0 is unused; area 1 has one page whatever it backs.
+constexpr SupportRow kSupportRows[] = {
+    {},
+    {u"tav/spr/bac/ha020000.spr", u"tav/spr/cha/ca020031.spr", u"tav/spr/cha/ca020031.spr", kRegentSupport, kRegentSupport},
+    {u"tav/spr/bac/ha130000.spr", LordFigure<2>(), u"tav/spr/cha/ca030231.spr", kSupport2, kNeutral2},
+    {u"tav/spr/bac/ha351000.spr", LordFigure<3>(), u"tav/spr/cha/ca050631.spr", kSupport3, kNeutral3},
+    {kHall, LordFigure<4>(), LordFigure<4>(), kSupport4, kNeutral4},
+    {kHall, LordFigure<5>(), LordFigure<5>(), kSupport5, kNeutral5},
+    {kHallEast, LordFigure<6>(), LordFigure<6>(), kSupport6, kNeutral6},
+    {u"tav/spr/bac/ha030000.spr", LordFigure<7>(), LordFigure<7>(), kSupport7, kNeutral7},
+    {u"tav/spr/bac/ha180000.spr", LordFigure<8>(), LordFigure<8>(), kSupport8, kNeutral8},
+    {u"tav/spr/bac/ha030000.spr", LordFigure<9>(), LordFigure<9>(), kSupport9, kNeutral9},
+    {u"tav/spr/bac/ha210000.spr", LordFigure<10>(), LordFigure<10>(), kSupport10, kNeutral10},
+    {u"tav/spr/bac/ha200000.spr", LordFigure<11>(), LordFigure<11>(), kSupport11, kNeutral11},
+    {kHall, LordFigure<12>(), LordFigure<12>(), kSupport12, kNeutral12},
+};
+
+// clang-format on
+
+// The support report of an area 1 to 12: the lord's home, then its page for
+// the faction the area backs (area 1: the regent's, whatever it backs). The
+// faction read is left in the first trace word.
+template <int A> int TerritorySupport(CGTavScr& s)
+{
+    static_assert(A >= 1 && A <= 12);
+    const SupportRow& row = kSupportRows[A];
+    IGTavDrama* drama = s.Drama;
+    drama->SetSprite(kLayerBackdrop, row.backdrop);
+    drama->SetTransition(30, nullptr, 0.0f);
+    drama->WaitFrames(30);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    int faction = 1;
+    if (A >= 2)
+    {
+        faction = GetAreaField(s, kFaction, A);
+        s.EventTrace[0] = faction;
+    }
+    drama->SetSprite(kLayerFigure1, faction != 0 ? row.supporting : row.neutral);
+    return RunSteps(s, faction != 0 ? row.backs : row.standsApart, u"TerritorySupport");
+}
+
+// clang-format off
+
+// -------------------------------------------------------------------- Riot
+
+// The riot: its music and noise (none at the black noble's seat), the
+// uprising's picture, the agitator's pages, the crowd's cry, the narration,
+// and the stage emptied.
+template <bool Noise = true, std::size_t A, std::size_t N>
+constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::array<Step, N>& narration)
+{
+    auto rest = Join(Steps(Backdrop(kUprising), Wait(10, 10), Face(kAgitatorFigure), TextWindow()), agitator,
+        Steps(Sound(kRiotNoise), ClearLayer(kLayerFace), crowd, Face(kNarrationFace)), narration,
+        Steps(CloseTextWindow(), ClearUpperLayers()));
+    if constexpr (Noise)
+        return Join(Steps(Music(30, kRiotMusic), Sound(kRiotNoise)), rest);
+    else
+        return Join(Steps(Music(30, kRiotMusic)), rest);
+}
+
+constexpr auto kRiot1 = Riot(Steps(
+    Page(kAgitator, u"聞け、王都の民よ！",
+        u"税は上がる一方、パンの値は倍になった！",
+        u"このままでは、冬を越せずに飢え死にだ！"),
+    Page(kAgitator, u"王宮の連中は、俺たちのことなど見ちゃいない！",
+        u"声を上げろ！　武器を取れ！",
+        u"今こそ、俺たちの力を見せる時だ！")),
+    Page(kCrowd, u"そうだ、そうだ！　やっちまえ！"),
+    Steps(Page(kNarration, u"王都セレストで、民衆の暴動が起きた。",
+        u"怒れる人々が、通りを埋め尽くしている……。")));
+constexpr auto kRiot2 = Riot(Steps(
+    Page(kAgitator, u"ヴェルモンの民よ、目を覚ませ！",
+        u"宰相様は王都で贅沢三昧、",
+        u"俺たちには重い税を課すばかりだ！"),
+    Page(kAgitator, u"もう我慢の限界だ！",
+        u"館へ押しかけろ！")),
+    Page(kCrowd, u"押しかけろー！"),
+    Steps(Page(kNarration, u"ヴェルモンで暴動が起きた。",
+        u"宰相の館の前に、群衆が押し寄せている……。")));
+constexpr auto kRiot3 = Riot<false>(Steps(
+    Page(kDarkAgitator, u"黒曜城の者どもよ……",
+        u"恐怖に縛られた暮らしに、いつまで耐えるのだ。",
+        u"闇の主に、報いを受けさせる時が来た。"),
+    Page(kDarkAgitator, u"恐れるな。",
+        u"我らは数で勝る。",
+        u"城門を破れ……！")),
+    Page(kDarkCrowd, u"おおおお……！"),
+    Steps(Page(kNarration, u"黒曜城の城下で、不穏な動きが起きた。",
+        u"黒衣に身を包んだ者たちが、",
+        u"夜陰に乗じて城門へ押し寄せている。"),
+    Page(kNarration, u"黒貴族の支配に怯えてきた民の怒りが、",
+        u"ついに噴き出したのだ。",
+        u"城下は、たちまち炎に包まれた……。")));
+constexpr auto kRiot4 = Riot(Steps(
+    Page(kAgitator, u"グランディエの民よ、聞いてくれ！",
+        u"戦、戦で男手は取られ、",
+        u"畑は荒れ放題だ！"),
+    Page(kAgitator, u"もう兵隊に取られるのはごめんだ！",
+        u"領主様に思い知らせてやれ！")),
+    Page(kCrowd, u"おう、やってやろうぜ！"),
+    Steps(Page(kNarration, u"グランディエで暴動が起きた。",
+        u"戦に疲れた民が、館を取り囲んでいる……。")));
+constexpr auto kRiot5 = Riot(Steps(
+    Page(kAgitator, u"ソルヴィエの皆の衆！",
+        u"帳簿の上じゃ儲かってるらしいが、",
+        u"俺たちの懐はすっからかんだ！"),
+    Page(kAgitator, u"金はどこへ消えた！",
+        u"蔵を開けさせろ！")),
+    Page(kCrowd, u"蔵を開けろー！"),
+    Steps(Page(kNarration, u"ソルヴィエで暴動が起きた。",
+        u"群衆が、領主の蔵へと詰めかけている……。")));
+constexpr auto kRiot6 = Riot(Steps(
+    Page(kAgitator, u"港の仲間たちよ！",
+        u"船は止まり、仕事はなくなった！"),
+    Page(kAgitator, u"黙ってりゃ、飢えるだけだ！",
+        u"港を占拠しろ！")),
+    Page(kCrowd, u"港へ行くぞー！"),
+    Steps(Page(kNarration, u"ポルトランで暴動が起きた。",
+        u"荒くれた港の男たちが、波止場を埋め尽くしている……。")));
+constexpr auto kRiot7 = Riot(Steps(
+    Page(kAgitator, u"バルバロワの野郎ども！",
+        u"領主は酒と喧嘩に明け暮れて、",
+        u"俺たちの暮らしなんざ気にも留めねえ！"),
+    Page(kAgitator, u"だったら、こっちも暴れてやるまでだ！",
+        u"拳には拳だ！",
+        u"館をぶっ壊せ！")),
+    Page(kCrowd, u"ぶっ壊せー！"),
+    Steps(Page(kNarration, u"バルバロワで暴動が起きた。",
+        u"怒号が飛び交い、町のあちこちで火の手が上がっている……。")));
+constexpr auto kRiot8 = Riot(Steps(
+    Page(kAgitator, u"ヴァルモールの民よ！",
+        u"頼りない領主に、この地は任せておけん！",
+        u"俺たちの手で、暮らしを守るんだ！")),
+    Page(kCrowd, u"そうだ、俺たちの手で！"),
+    Steps(Page(kNarration, u"ヴァルモールで暴動が起きた。",
+        u"群衆が、領主の館へ押し寄せている……。")));
+constexpr auto kRiot9 = Riot(Steps(
+    Page(kAgitator, u"シルヴェーヌの皆さん！",
+        u"穏やかなお言葉ばかりで、",
+        u"暮らしは少しもよくならないじゃありませんか！"),
+    Page(kAgitator, u"優しいだけの領主様では、",
+        u"この冬は越せません！",
+        u"今こそ、声を上げるのです！")),
+    Page(kCrowd, u"声を上げろー！"),
+    Steps(Page(kNarration, u"シルヴェーヌで暴動が起きた。",
+        u"静かな町に、怒りの声が響き渡っている……。")));
+constexpr auto kRiot10 = Riot(Steps(
+    Page(kAgitator, u"ロシュフォールの民よ！",
+        u"正義、正義と口では言うが、",
+        u"領主様の正義で腹は膨れるか！"),
+    Page(kAgitator, u"厳しい掟に縛られて、",
+        u"息をするのもやっとだ！"),
+    Page(kAgitator, u"もうたくさんだ！",
+        u"掟など破ってしまえ！",
+        u"俺たちの正義を見せてやれ！")),
+    Page(kCrowd, u"おおーっ！"),
+    Steps(Page(kNarration, u"ロシュフォールで暴動が起きた。",
+        u"厳しい掟に耐えかねた民が、立ち上がった……。")));
+constexpr auto kRiot11 = Riot(Steps(
+    Page(kAgitator, u"メルヴィルの民よ、騙されるな！",
+        u"領主は裏で、よからぬことを企んでいる！"),
+    Page(kAgitator, u"俺たちは、駒じゃない！",
+        u"館へ押しかけて、問いただせ！")),
+    Page(kCrowd, u"問いただせー！"),
+    Steps(Page(kNarration, u"メルヴィルで暴動が起きた。",
+        u"疑心に駆られた民が、館の門を叩いている……。")));
+constexpr auto kRiot12 = Riot(Steps(
+    Page(kAgitator, u"フランベルジュの皆の衆！",
+        u"細けえ取り立てばかりで、",
+        u"息が詰まりそうだ！"),
+    Page(kAgitator, u"もう帳簿の数字に縛られるのはごめんだ！",
+        u"役所を取り囲め！")),
+    Page(kCrowd, u"取り囲めー！"),
+    Steps(Page(kNarration, u"フランベルジュで暴動が起きた。",
+        u"役所の前に、怒れる群衆が集まっている……。")));
+constexpr auto kRiot13Scene = Riot(Steps(
+    Page(kAgitator, u"聖都アルバの信徒たちよ！",
+        u"祈りだけでは、腹は満たされぬ！",
+        u"教会の蔵には、麦が山と積まれているというのに！"),
+    Page(kAgitator, u"神の名のもとに、施しを求めよ！",
+        u"聖堂へ向かえ！")),
+    Page(kCrowd, u"聖堂へー！"),
+    Steps(Page(kNarration, u"聖都アルバで暴動が起きた。",
+        u"聖堂の前に、飢えた信徒たちが押し寄せている……。")));
+constexpr SceneDef kTerritoryRiot13Scene = AsScene(u"TerritoryRiot13Scene", kRiot13Scene);
+// Area 13's riot follows its caption.
+constexpr auto kRiot13 = Join(kCaption13, Steps(Call(kTerritoryRiot13Scene)));
+
+// -------------------------------------------------------------- Revolution
+
+constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), FadeIn(kUprising),
+    Steps(TextWindow(), Face(kNarrationFace),
+        Page(kNarration, u"ついに、民衆の怒りが頂点に達した。",
+            u"人々は武器を手に立ち上がり、",
+            u"領主の館へとなだれ込んだ……。")));
+
+// The rising, the stage cleared, then the lord in its hall.
+template <int A, class P> constexpr auto Revolution(P page)
+{
+    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()), FadeIn(A == 6 ? kHallEast : kHall),
+        Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+}
+
+// The capital's revolution, told only outside a running game.
+constexpr auto kRevolution1 = Join(kRising, Steps(
+    Page(kNarration, u"王都は炎に包まれ、",
+        u"王家の権威は地に落ちた……。")));
+constexpr auto kRevolution2 = Revolution<2>(Page(kGodefroy,
+    u"ば、馬鹿な……！　民ごときが、この宰相に刃向かうとは……！",
+    u"ええい、兵は何をしておる！",
+    u"わしは、わしは認めんぞ……！"));
+constexpr auto kRevolution3 = Revolution<3>(Page(kRaoul,
+    u"……ふん、民が牙を剥いたか。",
+    u"俺の支配も、ここまでということか。",
+    u"……面白い。だが、これで終わりだと思うなよ。"));
+constexpr auto kRevolution4 = Revolution<4>(Page(kBalthazar,
+    u"なんと……民に背かれるとは……。",
+    u"戦ばかりに目を向け、足元を見ておらなんだ。",
+    u"武人として、これほどの不覚はござらん……。"));
+constexpr auto kRevolution5 = Revolution<5>(Page(kErnest,
+    u"帳簿の数字ばかり追って、",
+    u"民の顔を見ていなかったということですか……。",
+    u"……これは、取り返しのつかない損失ですな。"));
+constexpr auto kRevolution6 = Revolution<6>(Page(kVictor,
+    u"……そうか。",
+    u"民は、俺を見限ったか。",
+    u"……それも、よかろう。"));
+constexpr auto kRevolution7 = Revolution<7>(Page(kGaston,
+    u"な、なんだとお！？　民どもが俺様に逆らうだと！？",
+    u"くそっ、どいつもこいつも……！",
+    u"覚えてやがれ、必ず取り返してやる！"));
+constexpr auto kRevolution8 = Revolution<8>(Page(kArnaud,
+    u"そ、そんな……みんな、どうして……。",
+    u"僕、一生懸命やってきたつもりだったのに……。",
+    u"……やっぱり、僕じゃ駄目だったんだ……。"));
+constexpr auto kRevolution9 = Revolution<9>(Page(kRene,
+    u"民の声に、耳を傾けているつもりでした……。",
+    u"ですが、届いていなかったのですね。",
+    u"……すべては、私の不徳の致すところです。"));
+constexpr auto kRevolution10 = Revolution<10>(Page(kAuguste,
+    u"正しき政をしてきたはずだ……！",
+    u"なのに、なぜ民は私に背く……。",
+    u"……私の正義は、独りよがりだったというのか。"));
+constexpr auto kRevolution11 = Revolution<11>(Page(kFernand,
+    u"おやおや……民草の怒りまでは、",
+    u"読み切れませんでしたか。",
+    u"……私としたことが、手痛い失策です。"));
+constexpr auto kRevolution12 = Revolution<12>(Page(kPierre,
+    u"ああ、なんということでしょう……。",
+    u"きちんと帳尻を合わせてきたはずですのに。",
+    u"民の心までは、数字にできませんでしたか……。"));
+
+// ------------------------------------------------------------- Bankruptcy
+
+// The lord in its hall, with the music of hard times left playing.
+template <int A, class P> constexpr auto Bankruptcy(P page)
+{
+    return Join(Steps(Music(0, u"tav/mus/mus04.mlf")), FadeIn(kHall),
+        Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+}
+
+constexpr auto kBankruptcy2 = Bankruptcy<2>(Page(kGodefroy,
+    u"な、なに……国庫が空だと！？",
+    u"わしの財が、いつの間にこれほど……。",
+    u"ええい、誰ぞ、金を工面してまいれ！"));
+constexpr auto kBankruptcy3 = Bankruptcy<3>(Page(kRaoul,
+    u"……金が尽きたか。",
+    u"ふん、ならば奪うまでだ。"));
+constexpr auto kBankruptcy4 = Bankruptcy<4>(Page(kBalthazar,
+    u"武具にばかり金をかけすぎたか……。",
+    u"これでは兵を養えませんぞ……。"));
+constexpr auto kBankruptcy5 = Bankruptcy<5>(Page(kErnest,
+    u"ま、まさか……この私が、破産とは……。",
+    u"帳簿のどこで計算を誤ったのか……。",
+    u"商いに通じた者として、これ以上の屈辱はありませんな。"));
+constexpr auto kBankruptcy6 = Bankruptcy<6>(Page(kVictor,
+    u"……金が、ない。",
+    u"……港の稼ぎも、底をついたか。",
+    u"……どうにもならん。"));
+constexpr auto kBankruptcy7 = Bankruptcy<7>(Page(kGaston,
+    u"なにい！？　金がねえだと！？",
+    u"宴会と喧嘩に使いすぎたか……。",
+    u"ちくしょう、酒も買えねえじゃねえか！"));
+constexpr auto kBankruptcy8 = Bankruptcy<8>(Page(kArnaud,
+    u"ど、どうしよう……お金が、もうありません……。",
+    u"僕のやりくりが下手だったから……。",
+    u"み、みんなに、なんて謝れば……。"));
+constexpr auto kBankruptcy9 = Bankruptcy<9>(Page(kRene,
+    u"施しを続けるうちに、",
+    u"蔵がすっかり空になってしまいました。",
+    u"……これでは、誰も救えませんね。"));
+constexpr auto kBankruptcy10 = Bankruptcy<10>(Page(kAuguste,
+    u"財政の破綻とは……。",
+    u"正しさだけでは、国は治められんということか……。"));
+constexpr auto kBankruptcy11 = Bankruptcy<11>(Page(kFernand,
+    u"おや……策を巡らすにも、",
+    u"先立つものが必要でしたね。",
+    u"これは、とんだ誤算です。"));
+constexpr auto kBankruptcy12 = Bankruptcy<12>(Page(kPierre,
+    u"帳簿が……真っ赤です……。",
+    u"あれほど細かく管理していたはずですのに……。",
+    u"どこで、どこで間違えたのでしょう……。"));
+
+constexpr SceneDef kTerritoryScenes[] = {
+    SceneFunction(u"TerritorySupport", &TerritorySupport<1>, 1),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<2>, 2),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<3>, 3),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<4>, 4),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<5>, 5),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<6>, 6),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<7>, 7),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<8>, 8),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<9>, 9),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<10>, 10),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<11>, 11),
+    SceneFunction(u"TerritorySupport", &TerritorySupport<12>, 12),
+    AsMember(u"TerritorySupport", 13, kCaption13),
+
+    AsMember(u"TerritoryRiot", 1, kRiot1), AsMember(u"TerritoryRiot", 2, kRiot2),
+    AsMember(u"TerritoryRiot", 3, kRiot3), AsMember(u"TerritoryRiot", 4, kRiot4),
+    AsMember(u"TerritoryRiot", 5, kRiot5), AsMember(u"TerritoryRiot", 6, kRiot6),
+    AsMember(u"TerritoryRiot", 7, kRiot7), AsMember(u"TerritoryRiot", 8, kRiot8),
+    AsMember(u"TerritoryRiot", 9, kRiot9), AsMember(u"TerritoryRiot", 10, kRiot10),
+    AsMember(u"TerritoryRiot", 11, kRiot11), AsMember(u"TerritoryRiot", 12, kRiot12),
+    AsMember(u"TerritoryRiot", 13, kRiot13),
+
+    AsMember(u"TerritoryRevolution", 1, kRevolution1), AsMember(u"TerritoryRevolution", 2, kRevolution2),
+    AsMember(u"TerritoryRevolution", 3, kRevolution3), AsMember(u"TerritoryRevolution", 4, kRevolution4),
+    AsMember(u"TerritoryRevolution", 5, kRevolution5), AsMember(u"TerritoryRevolution", 6, kRevolution6),
+    AsMember(u"TerritoryRevolution", 7, kRevolution7), AsMember(u"TerritoryRevolution", 8, kRevolution8),
+    AsMember(u"TerritoryRevolution", 9, kRevolution9), AsMember(u"TerritoryRevolution", 10, kRevolution10),
+    AsMember(u"TerritoryRevolution", 11, kRevolution11), AsMember(u"TerritoryRevolution", 12, kRevolution12),
+    AsMember(u"TerritoryRevolution", 13, kCaption13),
+
+    AsMember(u"TerritoryBankruptcy", 2, kBankruptcy2), AsMember(u"TerritoryBankruptcy", 3, kBankruptcy3),
+    AsMember(u"TerritoryBankruptcy", 4, kBankruptcy4), AsMember(u"TerritoryBankruptcy", 5, kBankruptcy5),
+    AsMember(u"TerritoryBankruptcy", 6, kBankruptcy6), AsMember(u"TerritoryBankruptcy", 7, kBankruptcy7),
+    AsMember(u"TerritoryBankruptcy", 8, kBankruptcy8), AsMember(u"TerritoryBankruptcy", 9, kBankruptcy9),
+    AsMember(u"TerritoryBankruptcy", 10, kBankruptcy10), AsMember(u"TerritoryBankruptcy", 11, kBankruptcy11),
+    AsMember(u"TerritoryBankruptcy", 12, kBankruptcy12), AsMember(u"TerritoryBankruptcy", 13, kCaption13),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> TerritoryScenes()
+{
+    return kTerritoryScenes;
+}
+
+} // namespace GTav
