@@ -50,6 +50,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &HeraldScenes,
     &MaidScenes,
     &BishopVisitScenes,
+    &AssociationMysteryScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

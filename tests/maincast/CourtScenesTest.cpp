@@ -22,6 +22,7 @@ const char16_t* const kRoots[] = {
     u"Scr0200EndingLeadIn", u"Scr0200Ending", u"Scr0270NoPartnerChosen", u"Scr0200CivilWarPart3",
     u"Scr0400BishopFirstVisit", u"Scr0400BishopAndPrincess1", u"Scr0400BishopAndPrincess3V2",
     u"Scr0400BishopAndPrincess3", u"Scr04xxBishopVisitGeneric",
+    u"Scr0403AssociationMystery", u"Scr0410SagesAdvice", u"Scr0400PlagueOutbreak", u"Scr04xxAssociationBishop",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -33,6 +34,7 @@ struct VoiceSet
     int first;
     int last;
     std::vector<int> unused = {};
+    bool ordered = true; // lines rise in play order
 };
 
 const VoiceSet kVoiceSets[] = {
@@ -56,6 +58,11 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0400BishopAndPrincess3", "tav/vce/mai/mai_040003", 1, 22 },
     { u"Scr0400BishopAndPrincess3", "tav/vce/cel/cel_040011", 1, 7 },
     { u"Scr0400BishopAndPrincess3", "tav/vce/mai/mai_040011", 1, 16 },
+    { u"Scr0410SagesAdvice", "tav/vce/reg/reg_041021", 1, 7 },
+    { u"Scr0410SagesAdvice", "tav/vce/mai/mai_041021", 1, 6 },
+    { u"Scr0400PlagueOutbreak", "tav/vce/reg/reg_041031", 1, 25, { 3 }, false }, // 25 when the bishop appears
+    { u"Scr0400PlagueOutbreak", "tav/vce/mai/mai_041031", 1, 29, { 3 } },
+    { u"Scr0400PlagueOutbreak", "tav/vce/cel/cel_041031", 1, 20 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -106,6 +113,14 @@ const PathPages kPathPages[] = {
     { u"Scr0400BishopAndPrincess3", { 2, 0 }, 26 },
     { u"Scr0400BishopAndPrincess3", { 2, 1 }, 27 },
     { u"Scr04xxBishopVisitGeneric", {}, 3 },
+    { u"Scr0403AssociationMystery", { 0, 2 }, 24 },
+    { u"Scr0403AssociationMystery", { 1, 2 }, 28 },
+    { u"Scr0403AssociationMystery", { 0, 0, 0 }, 108 },
+    { u"Scr0403AssociationMystery", { 1, 1, 1 }, 114 },
+    { u"Scr0410SagesAdvice", {}, 17 },
+    { u"Scr0400PlagueOutbreak", { 1, 0 }, 52 },
+    { u"Scr0400PlagueOutbreak", { 0, 2 }, 65 },
+    { u"Scr04xxAssociationBishop", {}, 28 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -138,6 +153,11 @@ const BadChoice kBadChoices[] = {
     { u"Scr0400BishopAndPrincess1", { 0, 1, 7 }, "scr/0400.txt(1387)" },
     { u"Scr0400BishopAndPrincess3", { 7 }, "scr/0400.txt(1676)" },
     { u"Scr0400BishopAndPrincess3", { 2, 7 }, "scr/0400.txt(1916)" },
+    { u"Scr0403AssociationMystery", { 7 }, "scr/0403.txt(180)" },
+    { u"Scr0403AssociationMystery", { 0, 7 }, "scr/0403.txt(371)" },
+    { u"Scr0403AssociationMystery", { 0, 0, 7 }, "scr/0403.txt(512)" },
+    { u"Scr0400PlagueOutbreak", { 7 }, "scr/0400.txt(2585)" },
+    { u"Scr0400PlagueOutbreak", { 0, 7 }, "scr/0400.txt(2983)" },
 };
 // clang-format on
 
@@ -165,6 +185,13 @@ TEST_F(CourtScenesTest, EveryPathPlaysWithoutAReportAndInVoiceOrder)
     for (const char16_t* root : kRoots)
     {
         std::map<std::string, std::set<int>> reached;
+        auto ordered = [&](const std::string& prefix)
+        {
+            for (const VoiceSet& set : kVoiceSets)
+                if (std::u16string_view(set.scene) == root && prefix == set.prefix)
+                    return set.ordered;
+            return true;
+        };
         int paths = 0;
         ForEachPath(root,
             [&](const std::vector<int>& path)
@@ -174,7 +201,10 @@ TEST_F(CourtScenesTest, EveryPathPlaysWithoutAReportAndInVoiceOrder)
                 EXPECT_TRUE(Only("ReportScriptError").empty()) << where;
                 for (const auto& [prefix, lines] : VoiceLines())
                 {
-                    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << where << " " << prefix;
+                    if (ordered(prefix))
+                    {
+                        EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << where << " " << prefix;
+                    }
                     EXPECT_EQ(std::set<int>(lines.begin(), lines.end()).size(), lines.size()) << where << " " << prefix;
                     reached[prefix].insert(lines.begin(), lines.end());
                 }
