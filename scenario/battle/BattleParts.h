@@ -14,6 +14,11 @@ namespace Battle
 // nothing. Answers 0 when it stopped at a failed continue check.
 int PlayDeathScene(CGTavScr& s, int unit);
 
+// The general duel opening of a unit (1 to 12, 21 to 45) for a band of 1
+// to 4; any other unit or band plays nothing. Answers 0 when it stopped at
+// a failed continue check.
+int PlayDuelOpeningLine(CGTavScr& s, int unit, int band);
+
 } // namespace Battle
 
 } // namespace GTav

@@ -20,4 +20,13 @@ std::span<const SceneDef> DamageReactions();
 // The charge, feint and counter cut-ins of every unit.
 std::span<const SceneDef> TacticCutIns();
 
+// The duel opening selectors of every unit, attack and defence.
+std::span<const SceneDef> DuelOpenings();
+
+// The herald's introductions of the attacker and the defender.
+std::span<const SceneDef> HeraldIntros();
+
+// The miracle cut-ins of the lords and the knights.
+std::span<const SceneDef> MiracleCutIns();
+
 } // namespace GTav

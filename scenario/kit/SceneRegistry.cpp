@@ -71,6 +71,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &RiotScenes,
     &GameOverScenes,
     &TerritoryScenes,
+    &DuelOpenings,
 };
 
 struct Index

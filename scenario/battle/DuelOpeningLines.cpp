@@ -1,0 +1,262 @@
+// Duel opening lines by band: the general opening a duellist speaks before
+// a joust, one page per unit and band (the unit's standing with its
+// master). Reached only from the duel opening selectors; the princess's
+// openings are spoken by her maid.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleParts.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/VoiceCodes.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Battle;
+
+struct OpeningRow
+{
+    int unit;
+    const char16_t* code; // figure code, or the face code of units 41 to 45
+    int bank; // voice bank (scene 00, line 5 - band); 0: not voiced
+    Lines band[4];
+};
+
+constexpr int kSpeakingPose = 31;
+constexpr int kRestingPose = 30;
+
+// clang-format off
+constexpr OpeningRow kOpenings[] = {
+    { 1, u"ca01", 291, {
+        L(u"姫様の名代として参りました。", u"どうか、お手柔らかにお願いしますね。"),
+        L(u"姫様の代わりに、わたしがお相手します。", u"侍女だからって、", u"甘く見ないでくださいね！"),
+        L(u"姫様のお名前に、傷はつけさせません。", u"このわたしが、", u"必ず勝ってみせます！"),
+        L(u"姫様、見ていてください！", u"わたしの全部をかけて、", u"この勝負、勝ってみせます！") } },
+    { 2, u"ca03", 0, {
+        L(u"ふん、わしが剣を抜かねばならんとはな。", u"宰相に刃を向けた愚かさ、", u"存分に思い知るがよい。"),
+        L(u"この宰相ゴドフロワが相手をしてやろう。", u"光栄に思うがよい。"),
+        L(u"国を背負う者の剣、", u"とくと味わわせてくれるわ！", u"覚悟はよいな！"),
+        L(u"この国の未来のため、", u"わしは負けるわけにはいかんのだ！", u"参るぞ！") } },
+    { 3, u"ca05", 4691, {
+        L(u"俺の前に立つとは、いい度胸だ。", u"後悔する暇もなく終わらせてやる。"),
+        L(u"来い。遊んでやる。"),
+        L(u"貴様の血で、この大地を染めてやろう。", u"さあ、始めようか。"),
+        L(u"闇の剣、その身で味わうがいい。") } },
+    { 4, u"cb00", 4691, {
+        L(u"武人として、挑まれた勝負は受けて立つ。", u"手加減はせんぞ。"),
+        L(u"いざ、尋常に勝負！"),
+        L(u"この老骨、まだまだ錆びてはおらんぞ！", u"かかってこい！"),
+        L(u"主の御為、この剣を振るおう！", u"バルタザール、参る！") } },
+    { 5, u"cb01", 0, {
+        L(u"決闘など、割に合わない取り引きですが……", u"仕方ありません、お相手しましょう。"),
+        L(u"手早く済ませましょう。時間は貴重です。"),
+        L(u"勝算のない勝負はしない主義です。", u"つまり、私が勝つということですよ。"),
+        L(u"この決闘、", u"私にとっては損得を超えた意味があります。", u"全力でお相手しましょう。") } },
+    { 6, u"cb02", 0, {
+        L(u"……面倒だ。", u"さっさと終わらせる。", u"……構えろ。"),
+        L(u"……来い。", u"手加減は、しない。"),
+        L(u"……俺にも、", u"譲れないものがある。", u"……行くぞ。"),
+        L(u"……守るべきもののためだ。", u"負けるわけにはいかない。", u"……覚悟しろ。") } },
+    { 7, u"cb03", 0, {
+        L(u"がっはっは！", u"決闘だと？　面白え！", u"暇つぶしにはちょうどいいぜ！"),
+        L(u"おう、俺様が相手だ！", u"骨の一本や二本は覚悟しとけよ！", u"がっはっは！"),
+        L(u"さあて、", u"久しぶりに本気を出すとするか！", u"ぶっ飛ばしてやるぜ！"),
+        L(u"俺様の背中には、", u"守るもんがあるんでな！", u"今日の俺様は、ひと味違うぜ！") } },
+    { 8, u"cb04", 0, {
+        L(u"う、うう……どうして僕が決闘なんか……", u"お、お手柔らかに……"),
+        L(u"こ、怖いけど……", u"逃げるわけにはいかないんです……！", u"よ、よろしくお願いします！"),
+        L(u"ぼ、僕だって、領主なんだ……！", u"みんなのためにも、", u"ま、負けられない……！"),
+        L(u"も、もう逃げません！", u"僕は、僕の大切なもののために戦います！") } },
+    { 9, u"cb05", 0, {
+        L(u"剣を交えるのは、本意ではありません。", u"ですが、挑まれた以上は……", u"お相手いたしましょう。"),
+        L(u"争いは好みませんが、", u"領民のため、退くわけにはまいりません。"),
+        L(u"私にも、守るべきものがあります。", u"参ります。"),
+        L(u"この決闘で、争いを終わらせましょう。", u"私の信じるもののために、", u"全力を尽くします。") } },
+    { 10, u"cb06", 0, {
+        L(u"挑まれたからには、受けて立つ。", u"それが領主の務めだ。"),
+        L(u"正義の剣、その身に受けるがよい。", u"参る！"),
+        L(u"我が正義に、一片の曇りなし！"),
+        L(u"民の期待を背負う者として、", u"この勝負、断じて負けられぬ！", u"いざ、参る！") } },
+    { 11, u"cb07", 0, {
+        L(u"ふふ、お手柔らかに。"),
+        L(u"決闘も、また一つの駆け引き。", u"楽しませていただきますよ。"),
+        L(u"すでに勝負は始まっていますよ。", u"あなたが気づいていないだけでね。"),
+        L(u"今回ばかりは、", u"策を弄するつもりはありません。", u"正面から、お相手しましょう。") } },
+    { 12, u"cb08", 0, {
+        L(u"やれやれ、乱暴なことですね。"),
+        L(u"決闘にも作法というものがあります。", u"見苦しい真似はなさらぬように。"),
+        L(u"身なりを整えて……", u"さあ、始めましょうか。"),
+        L(u"この決闘、", u"一分の隙もなく勝たせていただきます。", u"お覚悟なさいませ。") } },
+    { 21, u"cc00", 4691, {
+        L(u"決闘か……", u"俺の剣が、どこまで通じるか試してみます。"),
+        L(u"全力でいきます！", u"よろしくお願いします！"),
+        L(u"主の名に恥じない戦いをします！", u"行きます！"),
+        L(u"姫様のために……！", u"この剣にかけて、", u"絶対に負けません！") } },
+    { 22, u"cc01", 4691, {
+        L(u"仕事だからな。悪く思うなよ。"),
+        L(u"さて、", u"雇い主の顔を立ててやるとするか。"),
+        L(u"今回は、", u"ちょっとばかり本気を出してやるよ。"),
+        L(u"姫さんのためなら、", u"流れ者の剣も少しは役に立つさ。") } },
+    { 23, u"cc02", 4391, {
+        L(u"挑まれた勝負からは逃げない。", u"正々堂々、勝負だ！"),
+        L(u"己の正義を、", u"この剣で示してみせる！", u"いざ！"),
+        L(u"主より預かったこの剣、", u"決して曇らせはしない！", u"正々堂々、参る！"),
+        L(u"姫様の正義は、俺の正義だ！", u"この剣で、それを証明してみせる！") } },
+    { 24, u"cc03", 4391, {
+        L(u"争いは望みませんが……参ります。"),
+        L(u"誰も傷つかずに済むよう、早く終わらせましょう。"),
+        L(u"守りたいもののために、剣を取ります。"),
+        L(u"姫様が望む平和のため……", u"この戦いだけは、逃げません。") } },
+    { 25, u"cc04", 4691, {
+        L(u"騎士として、お相手つかまつります。"),
+        L(u"騎士の誇りにかけて、参ります。"),
+        L(u"主の御名を汚さぬよう、全力を尽くしましょう。"),
+        L(u"我が剣は、姫様に捧げしもの。", u"いかなる相手であろうと、退きはいたしません。") } },
+    { 26, u"cc05", 4691, {
+        L(u"……面倒ですね。", u"早く終わらせましょう。"),
+        L(u"……行きますよ。"),
+        L(u"……今日は、少しだけ本気です。", u"覚悟してください。"),
+        L(u"……姫様のためなら、", u"僕だって本気を出しますよ。") } },
+    { 27, u"cc06", 4691, {
+        L(u"へへっ、決闘たあ、ありがてえ。", u"腕がなるぜ！"),
+        L(u"よっしゃ、いっちょやるか！"),
+        L(u"主のためだ、", u"ここは一つ、", u"気合い入れていくぜ！"),
+        L(u"姫様、見ててくだせえ！", u"このティボー、", u"力いっぱい戦いやすぜ！") } },
+    { 28, u"cd00", 0, {
+        L(u"へっ、", u"決闘だろうがなんだろうが、", u"暴れられりゃそれでいい！"),
+        L(u"ぶっ潰してやるよ！"),
+        L(u"今日の俺は機嫌がいいぜ。"),
+        L(u"あのお姫さんには借りがあるんでな。", u"負けるわけにゃいかねえんだよ！") } },
+    { 29, u"cd01", 0, {
+        L(u"務めとして、お相手いたします。"),
+        L(u"ご恩に報いるため、参ります。"),
+        L(u"主の御為、全力で参ります！"),
+        L(u"姫様のご恩に報いるため、この身を捧げます！") } },
+    { 30, u"cd02", 0, {
+        L(u"……主の命とあらば。", u"参ります。", u"……手加減はできません。"),
+        L(u"……この剣は、主のためにあります。", u"あなたに恨みはありませんが……", u"……お覚悟を。"),
+        L(u"……主をお守りするため、", u"私は負けられません。", u"……参ります。"),
+        L(u"……姫様。", u"この命に代えても、", u"勝利をお届けします。") } },
+    { 31, u"cd03", 0, {
+        L(u"やれやれ、決闘ですか。", u"痛いのは勘弁してほしいんですがね。"),
+        L(u"ま、適当にやりますよ。"),
+        L(u"たまには、", u"真面目にやるのも悪くないですね。"),
+        L(u"姫様の前じゃ、", u"さすがに格好悪いところは見せられませんね。") } },
+    { 32, u"cd04", 0, {
+        L(u"挑まれたからには、受けて立とう。"),
+        L(u"いざ、尋常に勝負！"),
+        L(u"主の名にかけて、", u"この一戦、譲るわけにはいかぬ。"),
+        L(u"姫君に捧げし我が剣、", u"とくと見よ！") } },
+    { 33, u"cd05", 0, {
+        L(u"こ、怖いけど……がんばります……！"),
+        L(u"ぼ、僕だって騎士です……！"),
+        L(u"あ、主のために……負けません！"),
+        L(u"ひ、姫様のためなら……", u"僕、怖くなんかありません！") } },
+    { 34, u"cd06", 0, {
+        L(u"決闘ですか。", u"非合理的ですが、", u"避けられないなら仕方ありません。"),
+        L(u"勝率は計算済みです。", u"結果は見えていますが、", u"お付き合いしましょう。"),
+        L(u"主の利益のために、", u"最適な戦い方をお見せします。", u"始めましょう。"),
+        L(u"この勝負には、", u"計算では測れない価値がある。", u"……そう思えるようになりました。") } },
+    { 35, u"cd07", 0, {
+        L(u"ぼ、僕が相手です！"),
+        L(u"特訓の成果を、", u"見せてやる！"),
+        L(u"一人前の騎士になるために、", u"この勝負、", u"絶対に負けません！"),
+        L(u"姫様、見ててください！", u"僕、", u"立派に戦ってみせます！") } },
+    { 36, u"cd08", 0, {
+        L(u"……来い。"),
+        L(u"……斬る。"),
+        L(u"……俺の剣は、", u"誰かのために振るうものではなかった。", u"……今は、違う。"),
+        L(u"……姫のためだ。", u"……負けはしない。") } },
+    { 37, u"cd09", 0, {
+        L(u"決闘ですか……", u"終わったら、", u"お互いの傷の手当てをしましょうね。"),
+        L(u"できれば、", u"怪我人は出したくないのですが。"),
+        L(u"主を守るためなら、", u"この手を血で汚す覚悟はあります。"),
+        L(u"姫様の笑顔を守るために、", u"今日は癒し手ではなく、騎士として戦います。") } },
+    { 38, u"cd10", 0, {
+        L(u"務めを果たします。"),
+        L(u"与えられた務めは、", u"必ず果たします。", u"参ります。"),
+        L(u"主より託されたこの決闘、", u"必ず勝利で", u"お応えいたします。"),
+        L(u"姫様のために、参ります。") } },
+    { 39, u"cd11", 0, {
+        L(u"へへ、決闘ですかい。", u"あっしみてえな小物が相手で", u"すいませんねえ。"),
+        L(u"給金の分は、働きますよ。"),
+        L(u"旦那のためとあっちゃ、", u"ちょいと本気を", u"出さねえといけませんねえ！"),
+        L(u"姫様のためなら、", u"このオスカー、命だって張りますぜ！") } },
+    { 40, u"cd12", 0, {
+        L(u"ミシェル、がんばるよ！"),
+        L(u"まけないもん！"),
+        L(u"ミシェルだって、きしなんだから！"),
+        L(u"ひめさま、みててね！", u"ミシェル、", u"いっぱいいっぱいがんばるから！") } },
+    { 41, u"cd13", 0, { L(u"……"), L(u"……"), L(u"……"), L(u"……") } },
+    { 42, u"cd14", 0, { L(u"……"), L(u"……"), L(u"……"), L(u"……") } },
+    { 43, u"cd15", 0, { L(u"……"), L(u"……"), L(u"……"), L(u"……") } },
+    { 44, u"cd16", 0, { L(u"……"), L(u"……"), L(u"……"), L(u"……") } },
+    { 45, u"cd17", 0, {
+        L(u"ふふ……あなたの相手は、このわたし。", u"本物と偽物、どちらが強いかしらね？"),
+        L(u"ふふ……あなたの相手は、このわたし。", u"本物と偽物、どちらが強いかしらね？"),
+        L(u"ふふ……あなたの相手は、このわたし。", u"本物と偽物、どちらが強いかしらね？"),
+        L(u"ふふ……あなたの相手は、このわたし。", u"本物と偽物、どちらが強いかしらね？") } },
+};
+// clang-format on
+
+// The speaking pose: unit 35 steps forward differently at the two ends of
+// the scale.
+int SpeakingPose(int unit, int band)
+{
+    if (unit == 35 && band == 1)
+        return 431;
+    if (unit == 35 && band == 4)
+        return 131;
+    return kSpeakingPose;
+}
+
+// The maid speaks for the princess, beside the princess's face, and stays
+// in her speaking pose for the next piece of the ceremony.
+int PrincessOpening(CGTavScr& s, const OpeningRow& row, int band)
+{
+    s.Drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010031.spr");
+    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    ScriptText voice;
+    return PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, row.bank, 0, 5 - band), row.band[band - 1]);
+}
+
+// Units 41 to 45 speak from their face, without a figure.
+int FaceOpening(CGTavScr& s, const OpeningRow& row, int band)
+{
+    ScriptText face;
+    s.Drama->SetSprite(kLayerFace, FigurePath(face, row.code, 0, 1));
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    if (!PlayPage(s, CastName(row.unit), nullptr, row.band[band - 1]))
+        return 0;
+    s.Drama->SetSprite(kLayerFace, nullptr);
+    return 1;
+}
+
+} // namespace
+
+int Battle::PlayDuelOpeningLine(CGTavScr& s, int unit, int band)
+{
+    const OpeningRow* row = FindRow(kOpenings, unit);
+    if (!row || band < 1 || band > 4)
+        return 1;
+    if (unit == 1)
+        return PrincessOpening(s, *row, band);
+    if (unit >= 41)
+        return FaceOpening(s, *row, band);
+
+    ScriptText figure;
+    s.Drama->SetSprite(kLayerFigure1, FigurePath(figure, row->code, FigureVariant(s, unit), SpeakingPose(unit, band)));
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    ScriptText voice;
+    const char16_t* path = row->bank ? VoicePath(voice, unit, row->bank, 0, 5 - band) : nullptr;
+    if (!PlayPage(s, CastName(unit), path, row->band[band - 1]))
+        return 0;
+    // The variant is worked out anew for the resting pose.
+    s.Drama->SetSprite(kLayerFigure1, FigurePath(figure, row->code, FigureVariant(s, unit), kRestingPose));
+    return 1;
+}
+
+} // namespace GTav

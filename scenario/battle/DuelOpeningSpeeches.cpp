@@ -1,0 +1,469 @@
+// Duel opening speeches: the selectors that play each duellist's opening
+// before a joust, one per unit and side. A duellist facing one of the
+// opponents it has words for speaks a special page (a few go on to the band
+// line as well); any other opponent gets the general line of the
+// duellist's band.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleParts.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/query/Queries.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/VoiceCodes.h"
+
+#include <span>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Battle;
+
+// A page for one opponent.
+struct Special
+{
+    int opponent = 0;
+    Lines lines;
+    int voice = 0; // line of the speaker's bank, scene 00; 0: not voiced
+    int pose = 0; // the figure's pose for the page; 0: unchanged
+    bool band = false; // the band line follows
+    Lines defence; // the defender's wording, when it differs
+};
+
+constexpr Special S(int opponent, Lines lines, int voice = 0)
+{
+    return { opponent, lines, voice, 0, false, {} };
+}
+constexpr Special Posed(int opponent, int pose, Lines lines, bool band = false)
+{
+    return { opponent, lines, 0, pose, band, {} };
+}
+
+struct SpeechRow
+{
+    int unit;
+    const char16_t* code; // figure code; null for the units that show no figure
+    int pose; // the selector's pose
+    int bank; // voice bank of the special pages
+    std::span<const Special> specials;
+    int attackPosition; // scr/9900.txt line reported for a band outside 1 to 4
+    int defencePosition;
+};
+
+// clang-format off
+constexpr Special kSpecials1[] = {
+    S(21, L(u"ユーグさん、手加減はしませんよ！", u"姫様のためにも、負けられませんから！"), 6),
+    S(22, L(u"シモンさん、", u"雇われの剣に、姫様の名代が", u"負けるわけにはいきません！"), 7),
+    S(23, L(u"ロランさんの正義も立派ですけど、", u"わたしにだって、", u"譲れないものがあるんです！"), 8),
+    S(24, L(u"マルセルさん……", u"あなたとは戦いたくなかったです。", u"でも、これも務めですから！"), 9),
+    S(25, L(u"リシャールさん、", u"騎士の礼儀には礼儀でお応えします。", u"いざ、勝負です！"), 10),
+    S(26, L(u"ノエルさん、", u"いつもみたいに涼しい顔していられるのも", u"今のうちですよ！"), 11),
+    S(27, L(u"ティボーさん、", u"力比べじゃ敵いませんけど、", u"勝負は力だけじゃありません！"), 12),
+};
+constexpr Special kSpecials2[] = {
+    S(21, L(u"小僧、身の程を知るがよい。", u"宰相に剣を向けたこと、後悔させてくれる。")),
+    S(22, L(u"金で動く流れ者か。", u"ならば、わしがもっと高くつく教訓をくれてやろう。")),
+    S(23, L(u"正義だと？　青臭いわ。", u"政の何たるかも知らぬ若造が。")),
+    S(24, L(u"争いを嫌うと聞いたが、", u"ならばなぜ、わしの前に立つ。", u"さっさと剣を捨てるがよい。")),
+    S(25, L(u"礼儀正しいのは結構だが、", u"礼儀で勝負は決まらぬ。", u"それを教えてやろう。")),
+    S(26, L(u"小生意気な目をしおって。", u"その澄ました顔、", u"すぐに歪めてくれるわ。")),
+    S(27, L(u"百姓上がりの力自慢か。", u"力だけで渡れるほど、", u"この世は甘くないぞ。")),
+};
+constexpr Special kSpecials3[] = {
+    S(3, L(u"……俺と同じ顔をした者、だと？", u"面白い。どちらが本物か、確かめてやろう。"), 5),
+    S(8, L(u"震えているぞ、アルノー。", u"怯えた獲物ほど、狩り甲斐がある。"), 10),
+    S(10, L(u"正義を掲げる男か。", u"貴様のその正義とやら、", u"俺の闇で塗り潰してやろう。"), 12),
+    S(11, L(u"小賢しい策士め。", u"策など、力の前には無意味だと知れ。"), 13),
+    S(12, L(u"その澄ました身なり、", u"血で汚してやったらさぞ見ものだろうな。"), 14),
+    S(21, L(u"また貴様か、小僧。", u"その真っ直ぐな目が気に食わん。", u"今日こそへし折ってやる。"), 15),
+    S(22, L(u"金で雇われた犬が。", u"主を選ばぬ剣に、俺は負けん。"), 16),
+    S(23, L(u"正義の騎士、か。", u"その正義がどこまで通じるか、試してやろう。"), 9),
+    S(24, L(u"争いを嫌う者が、なぜ剣を取る。"), 17),
+    S(25, L(u"礼儀正しい騎士様か。", u"だが、決闘に礼儀など要らん。", u"必要なのは、力だけだ。"), 18),
+    S(26, L(u"冷めた目をしているな。", u"貴様のような者が、", u"一番つまらん。"), 19),
+    S(27, L(u"図体だけの田舎者か。", u"その自慢の力、へし折ってやる。"), 20),
+    S(29, L(u"律儀な騎士か。", u"その忠義ごと、斬り捨ててやろう。"), 6),
+    S(30, L(u"主のために死ぬか。それもよかろう。"), 8),
+    S(32, L(u"古臭い騎士道など、", u"俺の前では何の役にも立たんぞ。"), 11),
+    S(36, L(u"……孤狼か。同じ匂いがするな。"), 21),
+    S(38, L(u"務め、務めとうるさい男だ。", u"ならば、俺に斬られるのも", u"貴様の務めだ。"), 22),
+    S(41, L(u"鏡の騎士……", u"貴様の正体、この手で暴いてやろう。"), 7),
+};
+constexpr Special kSpecials4[] = {
+    S(3, L(u"黒貴族ラウル……", u"貴様の悪行、もはや見過ごせん！", u"武人の意地、見せてくれるわ！"), 5),
+    S(21, L(u"ほう、ユーグか！", u"その真っ直ぐな剣、わしは嫌いではないぞ！"), 6),
+    S(38, L(u"セドリックか。", u"堅物同士、", u"剣で語り合おうではないか！"), 7),
+};
+constexpr Special kSpecials5[] = {
+    S(3, L(u"黒貴族を相手に決闘とは、", u"まったく割に合わない。", u"ですが、避ける手立てもないようです。")),
+    S(34, L(u"マティアスですか。", u"計算高い者同士、読み合いといきましょう。")),
+    S(35, L(u"子供を相手にするのは気が引けますが……", u"手は抜きませんよ。")),
+    S(36, L(u"ギヨーム……", u"あなたのような男は、計算が立たないので苦手です。")),
+    S(41, L(u"鏡の騎士……", u"得体の知れない相手は、見積もりが難しいですね。")),
+    S(45, L(u"姫君に瓜二つ……", u"これは、何かの取り引きの罠ですか？")),
+};
+constexpr Special kSpecials6[] = {
+    S(3, L(u"……ラウル。", u"貴様だけは、", u"俺の手で斬る。")),
+    S(21, L(u"……若いな。", u"その剣、まだ軽い。")),
+    S(30, L(u"……ジュリアンか。", u"主を持つ者の剣、見せてもらう。")),
+    S(34, L(u"……理屈っぽい奴だ。", u"剣は、計算では振れん。", u"……来い。")),
+    S(36, L(u"……ギヨーム。", u"お前とは、一度やり合いたかった。")),
+    S(40, L(u"……子供か。", u"……やりにくい。", u"……だが、手は抜かん。")),
+    S(45, L(u"……姫と同じ顔、か。", u"……悪趣味だな。")),
+};
+constexpr Special kSpecials7[] = {
+    S(3, L(u"がっはっは！", u"黒貴族のお出ましか！", u"相手にとって不足はねえぜ！")),
+    S(21, L(u"おう、ユーグの小僧か！", u"いっちょ揉んでやるぜ！", u"がっはっは！")),
+    S(23, L(u"正義の騎士様か！", u"小難しいことはいい、", u"拳で語ろうぜ！")),
+    S(26, L(u"なんだ、その冷めた面は！", u"俺様が、", u"熱くしてやるぜ！")),
+    S(27, L(u"おう、ティボー！", u"力自慢同士、", u"真っ向勝負といこうじゃねえか！")),
+    S(29, L(u"ダミアンか！", u"お堅い奴だな！", u"もっと肩の力を抜けや！")),
+    S(30, L(u"ジュリアンか。", u"細っこい体で、俺様の突進を受け止められるかな？")),
+    S(32, L(u"ブノワの爺さんか！", u"古臭え剣と、", u"俺様の豪腕、どっちが上か勝負だ！")),
+    S(34, L(u"マティアスか！", u"計算だか何だか知らねえが、", u"俺様の力は計算できねえぜ！")),
+    Posed(36, 231, L(u"ギヨームか……", u"へっ、いい目をしてやがる。", u"久しぶりに本気が出せそうだぜ！")),
+    S(38, L(u"セドリックか！", u"真面目くさった顔を崩してやるぜ！")),
+    S(42, L(u"宵闇の騎士だと？", u"闇だろうが何だろうが、", u"ぶっ飛ばしてやるぜ！")),
+    S(43, L(u"鉄塊の騎士か！", u"でけえ図体だな！", u"力比べなら負けねえぜ！")),
+    S(44, L(u"紅蓮の騎士か！", u"熱い奴は嫌いじゃねえ！", u"燃え尽きるまでやり合おうぜ！")),
+};
+constexpr Special kSpecials8[] = {
+    Posed(3, 431, L(u"ひっ、く、黒貴族……！", u"で、でも、もう逃げないって決めたんだ……！")),
+    S(24, L(u"マ、マルセルさん……", u"あなたとなら、話し合いで済むと思ったのに……")),
+    S(25, L(u"リ、リシャールさん、よ、よろしくお願いします……！")),
+    Posed(36, 431, L(u"ひいっ、こ、怖い目……！")),
+    Posed(40, 31, L(u"え、こ、子供……？", u"ぼ、僕、子供相手に剣なんて振れないよ……")),
+};
+constexpr Special kSpecials9[] = {
+    S(3, L(u"ラウル殿……", u"あなたの闇も、", u"いつか晴れる日が来ると信じています。")),
+    S(24, L(u"マルセル殿、争いのない道は、なかったのでしょうか。")),
+    S(25, L(u"リシャール殿。", u"騎士の礼をもって、お相手いたしましょう。")),
+    S(28, L(u"ヴァンサン殿。", u"荒ぶる心も、", u"いつかは静まりましょう。")),
+    S(30, L(u"ジュリアン殿。", u"あなたの忠義は尊いものです。", u"ですが、私も退けません。")),
+    Posed(36, 431, L(u"ギヨーム殿……その剣、あまりに寂しい。")),
+};
+constexpr Special kSpecials10[] = {
+    S(3, L(u"黒貴族ラウル！", u"貴様の悪行もここまでだ！", u"正義の剣、受けてみよ！")),
+    S(23, L(u"ロランか。正義を語るならば、剣で示せ！")),
+    S(25, L(u"リシャール。", u"騎士の鑑と名高い貴公と剣を交えられるとは光栄だ。")),
+    S(36, L(u"ギヨーム。", u"主を持たぬ剣に、", u"正義は宿らぬと知れ！")),
+};
+constexpr Special kSpecials11[] = {
+    S(3, L(u"これはこれは、黒貴族殿。", u"あなたのような方を相手にするには、", u"少々、策が必要ですね。")),
+    S(22, L(u"シモン殿。", u"金で動く方は、扱いやすくて助かります。", u"……ここで負けていただけますか？")),
+    S(32, L(u"ブノワ殿。", u"古き良き騎士道、", u"実に読みやすい剣ですね。")),
+    S(36, L(u"ギヨーム殿。", u"あなたのような読めない方は、", u"正直、苦手なのですよ。")),
+    S(38, L(u"セドリック殿。", u"務めに忠実な方ほど、", u"罠にはかかりやすいものです。")),
+    S(42, L(u"宵闇の騎士……", u"闇の中の駆け引き、楽しみですね。")),
+    S(43, L(u"鉄塊の騎士……", u"力だけの相手なら、", u"策の仕掛けがいがあります。")),
+    S(44, L(u"紅蓮の騎士……", u"熱くなった方ほど、足元を掬いやすい。")),
+};
+constexpr Special kSpecials12[] = {
+    Posed(3, 431, L(u"黒貴族殿……", u"その禍々しい装い、", u"まったく趣味が悪いですね。")),
+    S(21, L(u"ユーグ殿。", u"その乱れた髪、", u"決闘の前に整えてはいかがです？")),
+    Posed(28, 431, L(u"ヴァンサン殿……", u"その不作法、目に余りますよ！")),
+    Posed(36, 431, L(u"な、なんと無愛想な……！")),
+    Posed(42, 431, L(u"宵闇の騎士……不気味な方ですね。")),
+    Posed(43, 431, L(u"なんと重々しい鎧……", u"床が抜けてしまいそうです。")),
+    Posed(44, 431, L(u"紅蓮の騎士……", u"その炎、", u"私の衣装に燃え移らないでしょうね！")),
+};
+constexpr Special kSpecials21[] = {
+    S(3, L(u"ラウル……！", u"お前だけは、絶対に許さない！"), 5),
+    S(10, L(u"オーギュスト様……", u"あなたの正義、尊敬しています。", u"でも、俺は負けません！"), 9),
+    S(12, L(u"ピエール様、身なりのことは", u"勝負が終わってから聞きますよ！")),
+    S(23, L(u"ロラン！", u"お前と本気で戦える日を待ってたぜ！"), 6),
+    S(26, L(u"ノエル……", u"今日こそ、お前に勝ってみせる！"), 7),
+    S(38, L(u"セドリックさん、", u"胸を借りるつもりで行きます！"), 8),
+};
+constexpr Lines kSimonToDarkKnights = L(u"へっ、物好きな相手だな。", u"悪いが、手加減は期待すんなよ。");
+constexpr Special kSpecials22[] = {
+    S(3, L(u"黒貴族様か。報酬は弾んでもらわねえとな。"), 5),
+    S(6, L(u"ヴィクトルの旦那か。", u"無口な相手は、やりにくいんだよな。"), 10),
+    S(9, L(u"ルネの旦那、", u"あんたみたいな人とは、戦いたくなかったぜ。"), 11),
+    S(23, L(u"ロランか。", u"お前の正義と俺の現実、どっちが強いかな。"), 7),
+    S(28, kSimonToDarkKnights, 6),
+    S(36, L(u"ギヨームか。", u"一匹狼同士、遠慮はいらねえな。"), 8),
+    S(38, L(u"セドリック、", u"お堅い騎士様にゃ、俺の剣は読めねえよ。"), 9),
+    S(42, kSimonToDarkKnights, 6),
+    S(43, kSimonToDarkKnights, 6),
+    S(44, kSimonToDarkKnights, 6),
+};
+constexpr Special kSpecials23[] = {
+    S(3, L(u"黒貴族ラウル！", u"貴様の悪行、", u"この正義の剣で断ち切ってやる！"), 5),
+    S(4, L(u"バルタザール殿、胸を借ります！"), 9),
+    S(10, L(u"オーギュスト殿。", u"正義を掲げる者同士、正々堂々と！"), 8),
+    S(21, L(u"ユーグか！", u"お前との決着、ここでつけてやる！"), 6),
+    S(24, L(u"マルセル……", u"お前と剣を交えることになるとはな。"), 7),
+};
+constexpr Special kSpecials24[] = {
+    S(3, L(u"ラウル殿……", u"あなたのような方がいるから、争いがなくならないのです。"), 7),
+    S(8, L(u"アルノー殿、どうか無理はなさらないでください。"), 8),
+    S(9, L(u"ルネ殿……あなたとだけは、戦いたくなかった。"), 9),
+};
+constexpr Special kSpecials25[] = {
+    S(3, L(u"黒貴族殿。", u"騎士の礼を欠く方に、", u"敗れるわけにはまいりません。"), 5),
+    S(8, L(u"アルノー殿。", u"どうか、お気を楽に。", u"正々堂々と参りましょう。"), 8),
+    S(23, L(u"ロラン殿。", u"その熱き正義、しかと受け止めましょう。"), 9),
+    S(26, L(u"ノエル殿、少しは本気を見せていただけますかな。"), 6),
+    S(28, L(u"ヴァンサン殿、まずは礼から学ばれては？"), 7),
+    S(36, L(u"ギヨーム殿。", u"孤高の剣士と相まみえること、光栄に存じます。"), 10),
+};
+constexpr Special kSpecials26[] = {
+    S(3, L(u"……黒貴族。", u"あなたのことは、", u"昔から気に入らなかったんです。"), 8),
+    S(21, L(u"……ユーグさん。", u"また、あなたですか。"), 5),
+    S(26, L(u"……僕と同じ顔？", u"……悪い冗談ですね。"), 6),
+    S(29, L(u"……ダミアンさん。", u"真面目すぎて、疲れませんか？"), 9),
+    S(30, L(u"……ジュリアンさん。", u"あなたの忠義、少しだけ羨ましいですよ。"), 7),
+};
+constexpr Special kSpecials27[] = {
+    S(3, L(u"黒貴族だろうが何だろうが、", u"俺ぁ逃げねえぞ！"), 8),
+    S(11, L(u"フェルナン様、小細工は通じねえぜ！"), 9),
+    S(23, L(u"ロランか！", u"お前の正義、俺の腕っぷしで試してやらあ！"), 5),
+    S(34, L(u"マティアスさんよ、", u"難しい計算は、この拳で吹っ飛ばしてやる！"), 7),
+    S(36, L(u"ギヨームか……", u"へへっ、おっかねえ目してやがる！"), 6),
+};
+constexpr Special kSpecials28[] = {
+    S(3, L(u"黒貴族様かよ。", u"へっ、", u"一度ぶん殴ってみたかったんだ！")),
+    S(8, L(u"アルノーかよ。", u"びびってんじゃねえよ、領主様！")),
+    S(23, L(u"正義ヅラしやがって、気に食わねえ！")),
+    S(24, L(u"マルセルか。", u"お前の説教は聞き飽きたぜ！")),
+    S(25, L(u"リシャールか。", u"お上品な剣なんざ、叩き折ってやる！")),
+    S(35, L(u"ガキが、すっこんでろ！")),
+    S(36, L(u"ギヨームか……", u"へっ、お前とはいつか決着をつけたかったぜ！")),
+    S(40, L(u"ちっ、ガキ相手かよ……", u"泣いても知らねえぞ！")),
+};
+constexpr Special kSpecials29[] = {
+    S(3, L(u"黒貴族ラウル殿。", u"主のため、あなたを討ちます。")),
+    S(7, L(u"ガストン殿。", u"その豪腕、受け止めてみせます。")),
+    S(21, L(u"ユーグ殿、いざ尋常に！")),
+    S(23, L(u"ロラン殿。", u"あなたの正義には敬意を払います。", u"ですが、勝たせていただきます。")),
+    S(32, L(u"ブノワ殿。", u"古き騎士道、学ばせていただきます。")),
+    S(36, L(u"ギヨーム殿。", u"主を持たぬ剣と、", u"主に捧げた剣の違い、お見せしましょう。")),
+};
+constexpr Special kSpecials30[] = {
+    S(3, L(u"……黒貴族。", u"主に仇なす者は、", u"私が討ちます。")),
+    S(7, L(u"……ガストン殿。", u"力では敵いませんが、", u"退くつもりはありません。")),
+    S(8, L(u"……アルノー殿。", u"怯えることはありません。", u"すぐに終わらせます。")),
+    S(23, L(u"……ロラン殿。", u"あなたの正義と、私の忠義。", u"どちらが強いか。")),
+    S(24, L(u"……マルセル殿。", u"争いを嫌うあなたと、", u"剣を交えるのは心苦しい。")),
+    S(35, L(u"……テオ殿。", u"あなたはまだ若い。", u"怪我をしないように。")),
+    S(36, L(u"……ギヨーム殿。", u"あなたの剣は、誰のためにあるのですか。")),
+};
+constexpr Special kSpecials31[] = {
+    Posed(3, 231, L(u"げっ、黒貴族様ですか。", u"こりゃ、本気を出さないと死にますね。")),
+    S(6, L(u"ヴィクトル様ですか。", u"無口な方とは、会話が弾まなくて困りますね。")),
+    S(21, L(u"ユーグ君か。", u"若い人は元気があっていいですねえ。")),
+    Posed(24, 231, L(u"マルセル君……", u"君と戦うのは、どうにも気が進みませんね。")),
+    S(26, L(u"ノエル君。", u"お互い、やる気のなさでは負けませんね。")),
+    S(28, L(u"ヴァンサン君か。", u"やれやれ、", u"乱暴なのは勘弁してくださいよ。")),
+    S(30, L(u"ジュリアン君。", u"君の真面目さには頭が下がりますが、", u"勝負は別ですよ。")),
+    S(36, L(u"ギヨーム君……", u"君とやり合うのは、", u"正直、気が重いですねえ。")),
+    S(39, L(u"オスカーですか。", u"逃げ足自慢同士、", u"追いかけっこでもしますか。")),
+};
+constexpr Special kSpecials32[] = {
+    S(3, L(u"黒貴族ラウル。", u"邪なる剣、", u"この一太刀にて祓ってくれよう。")),
+    S(10, L(u"オーギュスト殿、義の剣、拝見いたす。")),
+    S(23, L(u"ロランか。若き正義、受けて立とう。")),
+    S(38, L(u"セドリックか。務めに生きる者同士、参ろう。")),
+    S(40, L(u"幼子が相手とは……手加減はせぬが、許せ。")),
+    S(42, L(u"宵闇の騎士。闇に潜む剣、見切ってくれる。")),
+    S(43, L(u"鉄塊の騎士。その鎧ごと断ち割ってくれよう。")),
+    S(44, L(u"紅蓮の騎士。", u"その炎、我が剣にて鎮めてみせよう。")),
+};
+constexpr Special kSpecials33[] = {
+    S(3, L(u"く、黒貴族……！", u"こ、怖いけど、逃げません……！")),
+    S(5, L(u"エ、エルネスト様……", u"ぼ、僕なんか相手にしても、得になりませんよ……？")),
+    S(26, L(u"ノ、ノエルさん……", u"お、お手柔らかにお願いします……")),
+    S(34, L(u"マ、マティアスさん……", u"ぼ、僕の動き、もう読まれてるんですか……？")),
+    { 36, L(u"ギ、ギヨームさん……こ、怖いです……！"), 0, 0, false, L(u"ギ、ギヨームさん……ま、守ってみせます……！") },
+};
+constexpr Special kSpecials34[] = {
+    S(3, L(u"黒貴族ラウル。", u"あなたの戦闘記録は", u"すべて分析済みです。")),
+    S(21, L(u"ユーグ。", u"あなたの剣筋は素直すぎる。", u"予測は容易です。")),
+    S(25, L(u"リシャール。", u"型通りの剣は、", u"計算しやすくて助かります。")),
+    S(27, L(u"ティボー。", u"力任せの攻撃は、", u"最も非効率な戦い方です。")),
+    S(31, L(u"レオン。", u"あなたの怠惰な剣は、", u"計算の必要すらありませんね。")),
+    S(35, L(u"テオ。", u"経験不足は否めません。", u"早々に降参することを勧めます。")),
+    S(36, L(u"ギヨーム……", u"あなたの剣だけは、計算が成り立たない。")),
+    S(37, L(u"バスチアン。", u"あなたが剣を取るとは。", u"想定外の事態です。")),
+};
+constexpr Special kSpecials35[] = {
+    S(3, L(u"く、黒貴族……！", u"ぼ、僕だって騎士なんだ！", u"負けるもんか！")),
+    S(28, L(u"ヴァンサンさん！", u"ガキ扱いしないでください！")),
+    S(34, L(u"マティアスさん！", u"計算なんかじゃ、", u"僕の気合いは測れませんよ！")),
+    S(36, L(u"ギヨームさん……", u"ずっと憧れてました！", u"胸を借ります！")),
+};
+constexpr Special kSpecials36[] = {
+    S(3, L(u"……ラウル。斬る。")),
+    S(4, L(u"……老兵か。", u"……退け。")),
+    S(7, L(u"……騒がしい男だ。")),
+    S(8, L(u"……震えているな。", u"……剣を捨てろ。", u"……そうすれば、斬らん。")),
+    { 21, L(u"……ユーグか。", u"……少しは、ましになったか。"), 0, 0, true, {} },
+    S(22, L(u"……流れ者か。", u"……同類だな。")),
+    S(23, L(u"……正義か。", u"……くだらん。", u"……剣で示せ。")),
+    S(28, L(u"……ヴァンサン。", u"……相変わらずだな。")),
+    S(32, L(u"……古い剣だ。", u"……だが、嫌いではない。")),
+    S(34, L(u"……計算、か。", u"……俺の剣は、", u"……計算では測れん。")),
+    S(38, L(u"……務め、か。")),
+    S(40, L(u"……子供は、下がっていろ。")),
+    S(41, L(u"……鏡か。", u"……映るのは、俺の影だけだ。")),
+    S(42, L(u"……闇か。")),
+    S(43, L(u"……重いな。", u"……だが、", u"……鈍い。")),
+    S(44, L(u"……熱いだけだ。")),
+    S(45, L(u"……姫の、紛い物。", u"……その顔で、", u"……剣を向けるな。")),
+};
+constexpr Special kSpecials37[] = {
+    S(3, L(u"黒貴族殿……", u"あなたの剣は、", u"多くの人を傷つけすぎました。")),
+    S(24, L(u"マルセルさん。", u"お互い、怪我のないようにしましょうね。")),
+    S(34, L(u"マティアスさん。", u"私が剣を取るのは、計算外でしたか？")),
+    S(36, L(u"ギヨームさん……", u"あなたの傷は、", u"剣では癒せませんよ。")),
+};
+constexpr Special kSpecials38[] = {
+    Posed(3, 231, L(u"黒貴族ラウル。", u"主の命により、あなたを討ちます。")),
+    S(4, L(u"バルタザール殿。", u"歴戦の武人と剣を交えられること、", u"光栄に思います。")),
+    S(8, L(u"アルノー殿。", u"務めですので、手加減はいたしません。")),
+    S(21, L(u"ユーグ殿。", u"真っ直ぐな剣には、真っ直ぐにお応えします。")),
+    S(23, L(u"ロラン殿。", u"あなたの正義、試させていただきます。")),
+    S(28, L(u"ヴァンサン殿、礼を欠く振る舞いはお控えください。")),
+    S(30, L(u"ジュリアン殿。", u"主に仕える者同士、", u"恥ずかしくない戦いをしましょう。")),
+    S(32, L(u"ブノワ殿。", u"古き騎士道に、学ばせていただきます。")),
+    Posed(36, 231, L(u"ギヨーム殿……", u"あなたとは、", u"いつか剣を交えると思っていました。")),
+    Posed(42, 231, L(u"宵闇の騎士……", u"闇に潜む者を討つのも、務めのうちです。"), true),
+    Posed(43, 231, L(u"鉄塊の騎士……", u"その鎧、打ち砕いてみせます。"), true),
+    { 44, L(u"紅蓮の騎士……", u"その炎が誰かを焼く前に、", u"ここで止めます。"), 0, 231, true,
+        L(u"紅蓮の騎士……", u"この地に火を放たせはしません。", u"ここで食い止めます。") },
+};
+constexpr Special kSpecials39[] = {
+    S(3, L(u"げえっ、黒貴族様！", u"あっしなんか斬っても、何の得にもなりませんぜ！")),
+    S(23, L(u"ロランの旦那ですかい。", u"正義の剣ってのは、", u"痛そうで嫌ですねえ。")),
+    S(26, L(u"ノエルの坊ちゃんか。", u"冷たい目で睨まないでくだせえよ。")),
+    Posed(36, 31, L(u"ひいっ、ギ、ギヨームの旦那……！", u"か、勘弁してくだせえ……", u"あっしはまだ死にたくねえ……！")),
+};
+constexpr Special kSpecials40[] = {
+    S(3, L(u"こわいおじさんだ……", u"でも、ミシェル、", u"にげないもん！")),
+    S(7, L(u"おっきいおじさん！", u"ミシェル、まけないよ！")),
+    S(11, L(u"フェルナンさま、", u"ずるいことしちゃだめだよ！")),
+    S(23, L(u"ロランおにいちゃん！", u"ミシェル、ほんきでいくからね！")),
+    S(36, L(u"ギヨームおにいちゃん、こわいかおしないで！")),
+};
+
+constexpr SpeechRow kSpeeches[] = {
+    { 1, u"ca01", 231, 291, kSpecials1, 123, 3331 },
+    { 2, u"ca03", 231, 0, kSpecials2, 208, 3417 },
+    { 3, u"ca05", 231, 4691, kSpecials3, 403, 3612 },
+    { 4, u"cb00", 231, 4691, kSpecials4, 455, 3665 },
+    { 5, u"cb01", 231, 0, kSpecials5, 535, 3745 },
+    { 6, u"cb02", 231, 0, kSpecials6, 621, 3831 },
+    { 7, u"cb03", 31, 0, kSpecials7, 774, 3984 },
+    { 8, u"cb04", 231, 0, kSpecials8, 848, 4059 },
+    { 9, u"cb05", 31, 0, kSpecials9, 929, 4142 },
+    { 10, u"cb06", 231, 0, kSpecials10, 988, 4201 },
+    { 11, u"cb07", 231, 0, kSpecials11, 1092, 4305 },
+    { 12, u"cb08", 231, 0, kSpecials12, 1186, 4399 },
+    { 21, u"cc00", 231, 4691, kSpecials21, 1331, 4524 },
+    { 22, u"cc01", 231, 4691, kSpecials22, 1449, 4642 },
+    { 23, u"cc02", 231, 4391, kSpecials23, 1523, 4716 },
+    { 24, u"cc03", 231, 4391, kSpecials24, 1578, 4771 },
+    { 25, u"cc04", 231, 4691, kSpecials25, 1661, 4854 },
+    { 26, u"cc05", 31, 4691, kSpecials26, 1743, 4936 },
+    { 27, u"cc06", 231, 4691, kSpecials27, 1818, 5011 },
+    { 28, u"cd00", 31, 0, kSpecials28, 1916, 5109 },
+    { 29, u"cd01", 231, 0, kSpecials29, 1999, 5192 },
+    { 30, u"cd02", 231, 0, kSpecials30, 2092, 5285 },
+    { 31, u"cd03", 31, 0, kSpecials31, 2213, 5406 },
+    { 32, u"cd04", 231, 0, kSpecials32, 2313, 5507 },
+    { 33, u"cd05", 231, 0, kSpecials33, 2387, 5583 },
+    { 34, u"cd06", 231, 0, kSpecials34, 2489, 5685 },
+    { 35, u"cd07", 231, 0, kSpecials35, 2554, 5750 },
+    { 36, u"cd08", 31, 0, kSpecials36, 2731, 5927 },
+    { 37, u"cd09", 231, 0, kSpecials37, 2796, 5992 },
+    { 38, u"cd10", 31, 0, kSpecials38, 2961, 6151 },
+    { 39, u"cd11", 231, 0, kSpecials39, 3033, 6223 },
+    { 40, u"cd12", 231, 0, kSpecials40, 3105, 6297 },
+    { 41, nullptr, 0, 0, {}, 3126, 6318 },
+    { 42, nullptr, 0, 0, {}, 3147, 6339 },
+    { 43, nullptr, 0, 0, {}, 3168, 6360 },
+    { 44, nullptr, 0, 0, {}, 3189, 6381 },
+    { 45, nullptr, 0, 0, {}, 3210, 6402 },
+};
+// clang-format on
+
+constexpr int kScenarioFile = 9900;
+constexpr int kBishop = 13;
+constexpr int kBishopAttackPosition = 1206;
+constexpr int kBishopDefencePosition = 4420;
+
+const Special* FindSpecial(const SpeechRow& row, int opponent)
+{
+    for (const Special& special : row.specials)
+        if (special.opponent == opponent)
+            return &special;
+    return nullptr;
+}
+
+bool HasBand(const CGTavScr& s)
+{
+    return s.Work[CGTavScr::kBand] >= 1 && s.Work[CGTavScr::kBand] <= 4;
+}
+
+void ReportBand(CGTavScr& s, int line)
+{
+    ScriptText position;
+    s.Drama->ReportScriptError(ScriptPosition(position, kScenarioFile, line));
+}
+
+template <bool Attack> int DuelOpening(CGTavScr& s, int unit)
+{
+    GetStatBand(s);
+    if (unit == kBishop)
+    {
+        if (!HasBand(s))
+            ReportBand(s, Attack ? kBishopAttackPosition : kBishopDefencePosition);
+        return 1;
+    }
+    const SpeechRow* row = FindRow(kSpeeches, unit);
+    if (!row)
+        return 1;
+
+    if (row->code)
+    {
+        int variant = FigureVariant(s, unit);
+        ScriptText figure;
+        s.Drama->SetSprite(kLayerFigure1, FigurePath(figure, row->code, variant, row->pose));
+        if (const Special* special = FindSpecial(*row, s.Target))
+        {
+            if (special->pose)
+                s.Drama->SetSprite(kLayerFigure1, FigurePath(figure, row->code, variant, special->pose));
+            ScriptText voice;
+            const char16_t* path = nullptr;
+            if (special->voice)
+                path = VoicePath(voice, unit == 1 ? kVoiceMaid : unit, row->bank, 0, special->voice);
+            const Lines& lines = !Attack && special->defence.count ? special->defence : special->lines;
+            int shown = PlayPage(s, unit == 1 ? CallCast::kMaid : CastName(unit), path, lines);
+            if (!special->band || !shown)
+                return shown;
+        }
+    }
+
+    if (!HasBand(s))
+    {
+        ReportBand(s, Attack ? row->attackPosition : row->defencePosition);
+        return 1;
+    }
+    return PlayDuelOpeningLine(s, unit, s.Band());
+}
+
+constexpr auto kDuelOpenings = Join(Family<&DuelOpening<true>>(u"DuelOpeningAttack", CastIds {}),
+    Family<&DuelOpening<false>>(u"DuelOpeningDefence", CastIds {}));
+
+} // namespace
+
+std::span<const SceneDef> DuelOpenings()
+{
+    return kDuelOpenings;
+}
+
+} // namespace GTav
