@@ -72,6 +72,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &GameOverScenes,
     &TerritoryScenes,
     &DuelOpenings,
+    &HeraldIntros,
 };
 
 struct Index
