@@ -73,6 +73,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &TerritoryScenes,
     &DuelOpenings,
     &HeraldIntros,
+    &MiracleCutIns,
 };
 
 struct Index

@@ -1,0 +1,150 @@
+// Miracle cut-ins: when a duellist is granted a miracle, the lord it serves
+// prays for it at home, then the knight feels the answer. The princess's
+// prayer is answered by an unseen voice and lets her choose the tactic the
+// miracle imposes (kept in SceneChoice for the miracle operation); the
+// bishop's placeholder offers the same choice.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
+#include "script/scene/SceneHelpers.h"
+
+#include <array>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+constexpr const char16_t* kUnseen = u"？？";
+constexpr const char16_t* kCharge = u"まっすぐ突き進んで！";
+constexpr const char16_t* kFeint = u"相手を惑わせて！";
+constexpr const char16_t* kCounter = u"相手の剣を待ち受けて！";
+constexpr int kDone = 1;
+
+// clang-format off
+
+constexpr Step kPrincessMiracle[] = {
+    SetFlag(FlagMaidensPrayer, 1),
+    Backdrop(u"tav/spr/bac/ha160000.spr"), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace),
+    Page(kPrincess, u"どうか……どうか、わたしの騎士に力を……！"),
+    Face(u"tav/spr/cha/ca010001.spr"),
+    Page(kMaid, u"姫様……わたしも一緒にお祈りします！"),
+    HideTextWindow(), Transition(0), Sound(u"tav/snd/snd064.wav"), Backdrop(u"tav/spr/bac/ia420000.spr"),
+    WaitPage(30),
+    TextWindow(),
+    Page(kUnseen, u"……汝の祈り、確かに聞き届けた。", u"乙女の願いに、我は応えよう。"),
+    Page(kUnseen, u"汝の騎士に、ひとときの加護を与えん。", u"さあ、乙女よ。", u"汝の騎士が進むべき道を示すがよい。"),
+    Page(kUnseen, u"突き進むか、惑わすか、待ち受けるか。", u"汝の選びし道に、", u"勝利の光は宿るであろう。"),
+    ReplayGuard(), IfReplay(kDone),
+    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Choose(nullptr, kCharge, kFeint, kCounter).IntoTrace(CGTavScr::kSceneChoice),
+    ClearScreen(), Return(),
+    Label(kDone), EndScene(),
+};
+
+constexpr Step kBishopMiracle[] = {
+    HomeBackdrop(13), Face(kNarrationFace), TextWindow(),
+    Page(kCelestin, kPlaceholder),
+    Choose(nullptr, kCharge, kFeint, kCounter).IntoTrace(CGTavScr::kSceneChoice),
+    ClearLayer(kLayerFace), ClearScreen(),
+};
+
+// The lords pray at home: backdrop, praying figure, a short fade, one page.
+constexpr std::array<Step, 6> LordPrayer(int lord, const char16_t* figure, Step page)
+{
+    return { HomeBackdrop(lord), Figure1(figure), Wait(10, 10), TextWindow(), page, ClearScreen() };
+}
+
+constexpr auto kLord2 = LordPrayer(2, u"tav/spr/cha/ca030031.spr", Page(kGodefroy, u"神よ、我が騎士に力を与えたまえ……", u"いや、与えよ！", u"この宰相が命じておるのだ！"));
+constexpr auto kLord3 = LordPrayer(3, u"tav/spr/cha/ca050031.spr", Page(kRaoul, u"……闇よ、俺の剣に力を貸せ。", u"あの者を、ここで倒れさせるわけにはいかん。",
+    u"俺の名にかけて、勝て。"));
+constexpr auto kLord4 = LordPrayer(4, u"tav/spr/cha/cb000231.spr", Page(kBalthazar, u"我が騎士よ、聞こえるか！", u"戦場の神よ、あの者に加護を！",
+    u"この老骨の祈り、届けたまえ！"));
+constexpr auto kLord5 = LordPrayer(5, u"tav/spr/cha/cb010031.spr", Page(kErnest, u"祈りなど非合理的ですが……", u"今だけは、計算を捨てましょう。", u"どうか、勝ってください。"));
+constexpr auto kLord6 = LordPrayer(6, u"tav/spr/cha/cb020231.spr", Page(kVictor, u"……負けるな。", u"……俺の騎士だろう。", u"……立て。"));
+constexpr auto kLord7 = LordPrayer(7, u"tav/spr/cha/cb030231.spr", Page(kGaston, u"うおおおっ！", u"俺様の気合いを受け取れえっ！", u"負けたら承知しねえぞお！"));
+constexpr auto kLord8 = LordPrayer(8, u"tav/spr/cha/cb040431.spr", Page(kArnaud, u"か、神様……お願いします……！", u"僕の騎士を、どうか守ってください……！",
+    u"僕にできるのは、祈ることだけだから……！"));
+constexpr auto kLord9 = LordPrayer(9, u"tav/spr/cha/cb050031.spr", Page(kRene, u"天にまします神よ……", u"争いの中にあるあの者に、", u"どうか、ご加護を。"));
+constexpr auto kLord10 = LordPrayer(10, u"tav/spr/cha/cb060231.spr", Page(kAuguste, u"正義の神よ！", u"我が騎士の剣に、正しき力を宿したまえ！"));
+constexpr auto kLord11 = LordPrayer(11, u"tav/spr/cha/cb070031.spr", Page(kFernand, u"ふふ、最後の一手は……", u"祈り、というわけですか。",
+    u"柄ではありませんが、勝ってもらわねば困ります。"));
+constexpr auto kLord12 = LordPrayer(12, u"tav/spr/cha/cb080031.spr", Page(kPierre, u"神よ、どうかお聞き届けください。", u"私の騎士が無様に敗れるなど、",
+    u"あってはならぬことなのです。"));
+
+// The knights answer from their portrait.
+constexpr std::array<Step, 5> KnightAnswer(int knight, Step page)
+{
+    return { UnitPortrait(knight), TextWindow(), page, ClearLayer(kLayerFace), ClearScreen() };
+}
+
+template <std::size_t N> constexpr SceneDef Cut(int unit, const std::array<Step, N>& steps)
+{
+    return SceneDef { u"MiracleCutIn", unit, steps.data(), N, nullptr };
+}
+
+constexpr auto kKnight21 = KnightAnswer(21, Page(kHugues, u"力が……湧いてくる……！", u"見ていてください、必ず勝ちます！"));
+constexpr auto kKnight22 = KnightAnswer(22, Page(kSimon, u"へっ……なんだ、この力は。", u"悪くねえ、使わせてもらうぜ！"));
+constexpr auto kKnight23 = KnightAnswer(23, Page(kRoland, u"主の祈りが、聞こえる……！", u"この剣、正義のために振るう！"));
+constexpr auto kKnight24 = KnightAnswer(24, Page(kMarcel, u"温かい光が……", u"この力、誰かを守るために使います。"));
+constexpr auto kKnight25 = KnightAnswer(25, Page(kRichard, u"主の祈り、しかと受け取りました。", u"騎士の名にかけて、応えてみせましょう！"));
+constexpr auto kKnight26 = KnightAnswer(26, Page(kNoel, u"……なんだろう、これ。", u"体が、軽い……", u"……負ける気が、しませんね。"));
+constexpr auto kKnight27 = KnightAnswer(27, Page(kThibault, u"うおおっ、力がみなぎってきたぜ！", u"これなら、誰にも負けねえ！"));
+constexpr auto kKnight28 = KnightAnswer(28, Page(kVincent, u"へっ、なんだか知らねえが、燃えてきたぜ！"));
+constexpr auto kKnight29 = KnightAnswer(29, Page(kDamien, u"この力……主のお心……", u"必ずや、勝利をお届けします！"));
+constexpr auto kKnight30 = KnightAnswer(30, Page(kJulien, u"……主の声が、聞こえる。", u"……この命、すべてを懸けて。"));
+constexpr auto kKnight31 = KnightAnswer(31, Page(kLeon, u"やれやれ……", u"ここまで期待されちゃ、", u"本気を出さないわけにはいきませんね。"));
+constexpr auto kKnight32 = KnightAnswer(32, Page(kBenoit, u"天よりの加護か……", u"この一太刀、必ずや届かせてみせよう！"));
+constexpr auto kKnight33 = KnightAnswer(33, Page(kColin, u"あ、あれ……", u"怖くない……体が、熱い……！", u"ぼ、僕、やれる気がします！"));
+constexpr auto kKnight34 = KnightAnswer(34, Page(kMathias, u"……計算外の現象です。", u"ですが、悪くない。", u"勝率が大幅に上昇しました。"));
+constexpr auto kKnight35 = KnightAnswer(35, Page(kTheo, u"すごい……力があふれてくる！", u"これが、騎士の力なんだ！", u"いっけええっ！"));
+constexpr auto kKnight36 = KnightAnswer(36, Page(kGuillaume, u"……ふん。", u"……借りておく。"));
+constexpr auto kKnight37 = KnightAnswer(37, Page(kBastien, u"不思議ですね……", u"傷の痛みが、消えていく……", u"これなら、まだ戦えます！"));
+constexpr auto kKnight38 = KnightAnswer(38, Page(kCedric, u"主の祈り、確かに届きました。", u"この務め、", u"必ず果たしてみせます！"));
+constexpr auto kKnight39 = KnightAnswer(39, Page(kOscar, u"へへっ、こいつはツイてますぜ！"));
+constexpr auto kKnight40 = KnightAnswer(40, Page(kMichel, u"わあ……あったかい……！", u"ミシェル、なんだか", u"すっごくつよくなったきがする！"));
+constexpr auto kKnight41 = KnightAnswer(41, Page(kMirrorKnight, u"……鏡に、光が満ちる。"));
+constexpr auto kKnight42 = KnightAnswer(42, Page(kDuskKnight, u"……闇が、深まる。"));
+constexpr auto kKnight43 = KnightAnswer(43, Page(kIronKnight, u"……力が、満ちる。"));
+constexpr auto kKnight44 = KnightAnswer(44, Page(kCrimsonKnight, u"燃えてきたぜえっ！"));
+constexpr auto kKnight45 = KnightAnswer(45, Page(kEdgar, u"ふふ……この力、いただくわ。"));
+
+constexpr SceneDef kMiracleCutIns[] = {
+    Member(u"MiracleCutIn", 1, kPrincessMiracle),
+    Cut(2, kLord2), Cut(3, kLord3), Cut(4, kLord4),
+    Cut(5, kLord5), Cut(6, kLord6), Cut(7, kLord7),
+    Cut(8, kLord8), Cut(9, kLord9), Cut(10, kLord10),
+    Cut(11, kLord11), Cut(12, kLord12),
+    Member(u"MiracleCutIn", 13, kBishopMiracle),
+    Cut(21, kKnight21), Cut(22, kKnight22),
+    Cut(23, kKnight23), Cut(24, kKnight24),
+    Cut(25, kKnight25), Cut(26, kKnight26),
+    Cut(27, kKnight27), Cut(28, kKnight28),
+    Cut(29, kKnight29), Cut(30, kKnight30),
+    Cut(31, kKnight31), Cut(32, kKnight32),
+    Cut(33, kKnight33), Cut(34, kKnight34),
+    Cut(35, kKnight35), Cut(36, kKnight36),
+    Cut(37, kKnight37), Cut(38, kKnight38),
+    Cut(39, kKnight39), Cut(40, kKnight40),
+    Cut(41, kKnight41), Cut(42, kKnight42),
+    Cut(43, kKnight43), Cut(44, kKnight44),
+    Cut(45, kKnight45),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> MiracleCutIns()
+{
+    return kMiracleCutIns;
+}
+
+} // namespace GTav
