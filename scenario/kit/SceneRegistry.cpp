@@ -51,6 +51,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &MaidScenes,
     &BishopVisitScenes,
     &AssociationMysteryScenes,
+    &BishopFinalScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

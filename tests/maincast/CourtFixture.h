@@ -117,7 +117,7 @@ protected:
     // choices deep; deeper paths are cut there) and calls `visit` after
     // each with the path taken.
     void ForEachPath(
-        std::u16string_view name, const std::function<void(const std::vector<int>&)>& visit, std::size_t depth = 6)
+        std::u16string_view name, const std::function<void(const std::vector<int>&)>& visit, std::size_t depth = 8)
     {
         std::vector<std::vector<int>> pending { {} };
         while (!pending.empty())

@@ -23,6 +23,7 @@ const char16_t* const kRoots[] = {
     u"Scr0400BishopFirstVisit", u"Scr0400BishopAndPrincess1", u"Scr0400BishopAndPrincess3V2",
     u"Scr0400BishopAndPrincess3", u"Scr04xxBishopVisitGeneric",
     u"Scr0403AssociationMystery", u"Scr0410SagesAdvice", u"Scr0400PlagueOutbreak", u"Scr04xxAssociationBishop",
+    u"Scr0401Final",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -63,6 +64,14 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0400PlagueOutbreak", "tav/vce/reg/reg_041031", 1, 25, { 3 }, false }, // 25 when the bishop appears
     { u"Scr0400PlagueOutbreak", "tav/vce/mai/mai_041031", 1, 29, { 3 } },
     { u"Scr0400PlagueOutbreak", "tav/vce/cel/cel_041031", 1, 20 },
+    { u"Scr0401Final", "tav/vce/cel/cel_041041", 1, 26, { 4, 6 } },
+    { u"Scr0401Final", "tav/vce/cel/cel_041042", 1, 11 },
+    { u"Scr0401Final", "tav/vce/cel/cel_041043", 1, 1 },
+    { u"Scr0401Final", "tav/vce/cel/cel_041045", 1, 2 },
+    { u"Scr0401Final", "tav/vce/cel/cel_041046", 1, 2 },
+    { u"Scr0401Final", "tav/vce/cel/cel_041047", 1, 4 },
+    { u"Scr0401Final", "tav/vce/cel/cel_041048", 1, 1 },
+    { u"Scr0401Final", "tav/vce/cel/cel_047001", 4, 4 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -121,6 +130,13 @@ const PathPages kPathPages[] = {
     { u"Scr0400PlagueOutbreak", { 1, 0 }, 52 },
     { u"Scr0400PlagueOutbreak", { 0, 2 }, 65 },
     { u"Scr04xxAssociationBishop", {}, 28 },
+    { u"Scr0401Final", { 2, 0 }, 7 },
+    { u"Scr0401Final", { 0, 0, 0, 0 }, 32 },
+    { u"Scr0401Final", { 0, 0, 0, 1 }, 28 },
+    { u"Scr0401Final", { 0, 0, 1 }, 24 },
+    { u"Scr0401Final", { 0, 0, 2, 0, 1 }, 17 + 3 + 5 },
+    { u"Scr0401Final", { 0, 0, 2, 2, 1 }, 21 },
+    { u"Scr0401Final", { 1, 1, 2, 2, 0 }, 25 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -158,6 +174,13 @@ const BadChoice kBadChoices[] = {
     { u"Scr0403AssociationMystery", { 0, 0, 7 }, "scr/0403.txt(512)" },
     { u"Scr0400PlagueOutbreak", { 7 }, "scr/0400.txt(2585)" },
     { u"Scr0400PlagueOutbreak", { 0, 7 }, "scr/0400.txt(2983)" },
+    { u"Scr0401Final", { 7 }, "scr/0401.txt(157)" },
+    { u"Scr0401Final", { 2, 7 }, "scr/0401.txt(151)" },
+    { u"Scr0401Final", { 0, 7 }, "scr/0401.txt(288)" },
+    { u"Scr0401Final", { 0, 0, 7 }, "scr/0401.txt(417)" },
+    { u"Scr0401Final", { 0, 0, 2, 7 }, "scr/0401.txt(412)" },
+    { u"Scr0401Final", { 0, 0, 2, 2, 7 }, "scr/0401.txt(407)" },
+    { u"Scr0401Final", { 0, 0, 0, 7 }, "scr/0401.txt(715)" },
 };
 // clang-format on
 
