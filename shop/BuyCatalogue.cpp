@@ -24,18 +24,6 @@ constexpr int kListNameX = 80;
 constexpr int kListNameWidth = 240;
 constexpr GRect kWhole { 0, 0, 0, 0 };
 
-// Labels of the money and the total: size 18, outline 2, white on black.
-std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount)
-{
-    return TextSurface(host, tav::Format(u"%8dG", amount), 18, 2, kWhite, kBlack);
-}
-
-void DrawAt(const std::unique_ptr<CGSurface>& surface, int x, int y)
-{
-    if (surface)
-        surface->Draw(x, y);
-}
-
 } // namespace
 
 void CatalogueScreen::Unload()
@@ -68,23 +56,15 @@ void CGTavFun::LoadCatalogueButtons()
     CatalogueScreen& screen = *_catalogue;
     for (int i = 0; i < CatalogueScreen::kTabCount; ++i)
     {
-        auto button = std::make_unique<CatalogueButton>();
         const auto path
             = [i](const char16_t* state) { return tav::Format(u"tav\\spr\\fun\\buy\\bot%02d%s.spr", i, state); };
-        button->Normal = LoadSprite(host, path(u"a"));
-        button->Selected = LoadOptionalSprite(host, path(u"c"));
-        button->Hover = LoadSprite(host, path(u"b"));
-        button->Bounds = SpriteBounds(button->Hover.Get());
-        screen.Buttons[i] = std::move(button);
+        screen.Buttons[i] = LoadStateButton(host, path(u"a"), path(u"c"), path(u"b"));
     }
     for (int p = 0; p < CatalogueScreen::kPageCount; ++p)
     {
-        auto button = std::make_unique<CatalogueButton>();
         const auto path
             = [p](const char16_t* state) { return tav::Format(u"tav\\spr\\cat\\cat_page%02d%s.spr", p, state); };
-        button->Normal = LoadSprite(host, path(u"n"));
-        button->Selected = LoadOptionalSprite(host, path(u"c"));
-        button->Hover = LoadSprite(host, path(u"f"));
+        std::unique_ptr<CatalogueButton> button = LoadStateButton(host, path(u"n"), path(u"c"), path(u"f"));
         // The page buttons stand in a column at the right of the list; the
         // hit rectangle is the hover frame where the sprite is placed.
         const int x = kPageX;
@@ -96,30 +76,10 @@ void CGTavFun::LoadCatalogueButtons()
         button->Bounds = { frame.left + x, frame.top + y, frame.right + x, frame.bottom + y };
         screen.Buttons[CatalogueScreen::kFirstPage + p] = std::move(button);
     }
-    {
-        auto button = std::make_unique<CatalogueButton>();
-        button->Normal = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitn.spr");
-        button->Hover = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitf.spr");
-        button->Bounds = SpriteBounds(button->Hover.Get());
-        screen.Buttons[CatalogueScreen::kExit] = std::move(button);
-    }
-    {
-        auto button = std::make_unique<CatalogueButton>();
-        button->Bounds = CatalogueScreen::kListRect;
-        screen.Buttons[CatalogueScreen::kList] = std::move(button);
-    }
+    screen.Buttons[CatalogueScreen::kExit] = LoadExitButton(host);
+    screen.Buttons[CatalogueScreen::kList] = AreaButton(CatalogueScreen::kListRect);
     for (int i = 0; i < 2; ++i)
-    {
-        auto button = std::make_unique<CatalogueButton>();
-        const auto path
-            = [i](const char16_t* state) { return tav::Format(u"tav\\spr\\fun\\dre\\buy%02d%s.spr", i, state); };
-        button->Normal = LoadSprite(host, path(u"n"));
-        button->Hover = LoadSprite(host, path(u"f"));
-        button->Disabled = LoadSprite(host, path(u"d"));
-        button->Mask = LoadPicture(host, tav::Format(u"tav\\spr\\fun\\dre\\buy%02dd.dds", i));
-        button->Bounds = SpriteBounds(button->Disabled.Get());
-        screen.Buttons[CatalogueScreen::kBuy + i] = std::move(button);
-    }
+        screen.Buttons[CatalogueScreen::kBuy + i] = LoadBuyButton(host, i);
 }
 
 bool CGTavFun::IsOffered(IGTavScript::IGoodsSet::IItem* item)
@@ -241,36 +201,6 @@ void CGTavFun::RenderCatalogueList()
     }
 }
 
-namespace
-{
-
-// The tab and page buttons show their selected picture, or their hover
-// picture when the selected one is missing.
-void DrawSelected(CatalogueButton& button)
-{
-    if (button.Selected)
-        button.Selected->Draw();
-    else if (button.Hover)
-        button.Hover->Draw();
-}
-
-// The exit button's hover picture animates only while it is pointed at, and
-// starts again from its first frame.
-bool DrawExit(CatalogueButton& button, int x, int y)
-{
-    const bool over = Contains(button.Bounds, x, y);
-    if (button.Hover)
-    {
-        button.Hover->SetHold(over ? 0 : 1);
-        if (!over)
-            button.Hover->SetFrame(0);
-    }
-    DrawSprite(over ? button.Hover.Get() : button.Normal.Get());
-    return over;
-}
-
-} // namespace
-
 int CGTavFun::CatalogueFrame(int opening)
 {
     IGSystem* host = GetHost();
@@ -288,32 +218,16 @@ int CGTavFun::CatalogueFrame(int opening)
     {
         for (int i = 0; i < CatalogueScreen::kTabCount; ++i)
         {
-            CatalogueButton& button = *screen.Buttons[i];
-            if (i == screen.Tab)
-                DrawSelected(button);
-            else if (Contains(button.Bounds, x, y))
-            {
-                DrawSprite(button.Hover.Get());
+            if (DrawChoiceButton(*screen.Buttons[i], i == screen.Tab, x, y))
                 hovered = i;
-            }
-            else
-                DrawSprite(button.Normal.Get());
         }
     }
     const int pages = furniture ? kFurniturePages : CatalogueScreen::kPageCount;
     const int lastPage = (count - 1) / CatalogueScreen::kRows;
     for (int p = 0; p < pages && p <= lastPage; ++p)
     {
-        CatalogueButton& button = *screen.Buttons[CatalogueScreen::kFirstPage + p];
-        if (p == screen.Page)
-            DrawSelected(button);
-        else if (Contains(button.Bounds, x, y))
-        {
-            DrawSprite(button.Hover.Get());
+        if (DrawChoiceButton(*screen.Buttons[CatalogueScreen::kFirstPage + p], p == screen.Page, x, y))
             hovered = CatalogueScreen::kFirstPage + p;
-        }
-        else
-            DrawSprite(button.Normal.Get());
     }
     if (DrawExit(*screen.Buttons[CatalogueScreen::kExit], x, y))
         hovered = CatalogueScreen::kExit;
@@ -342,17 +256,8 @@ int CGTavFun::CatalogueFrame(int opening)
         anyChosen = anyChosen || std::any_of(list.begin(), list.end(), [](std::uint8_t c) { return c != 0; });
     for (int code : { CatalogueScreen::kBuy, CatalogueScreen::kClear })
     {
-        CatalogueButton& button = *screen.Buttons[code];
-        if (!anyChosen)
-            DrawSprite(button.Disabled.Get());
-        else if (Contains(button.Bounds, x, y)
-            && IsHitPixel(button.Mask.get(), x - button.Bounds.left, y - button.Bounds.top))
-        {
-            DrawSprite(button.Hover.Get());
+        if (DrawMaskedButton(*screen.Buttons[code], anyChosen, x, y))
             hovered = code;
-        }
-        else
-            DrawSprite(button.Normal.Get());
     }
     if (screen.ListSurface)
     {
@@ -405,12 +310,8 @@ int CGTavFun::CatalogueFrame(int opening)
     screen.LastHover = hovered;
     screen.LastRow = row;
 
-    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
-    const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
-    int target = hovered;
-    if (released & IGSystem::kMouseRight)
-        target = CatalogueScreen::kExit;
-    else if (!(released & IGSystem::kMouseLeft))
+    const int target = ClickedTarget(host, hovered, CatalogueScreen::kExit);
+    if (target == kNoHover)
         return 0;
 
     if (target == CatalogueScreen::kList)

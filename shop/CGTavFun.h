@@ -153,6 +153,12 @@ private:
     void WearDress(int slot, int id);
     void FillDressLists();
     IGTavScript::IGoodsSet::IItem* DressItem(int slot, int position);
+    // The slot tabs, the page buttons and the exit of a dress screen's frame;
+    // answers the one pointed at, or kNoHover.
+    int DrawDressButtons(int x, int y);
+    // The list's page of the rendered panel, then the figure's layers back
+    // to front.
+    void DrawDressListAndFigure();
     // The room's buttons and pictures.
     void LoadRoomButtons();
     void LoadRoomPictures();

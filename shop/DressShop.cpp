@@ -18,25 +18,6 @@ namespace
 
 constexpr int kDressGroup = 70;
 
-std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount)
-{
-    return TextSurface(host, tav::Format(u"%8dG", amount), 18, 2, kWhite, kBlack);
-}
-
-void DrawAt(const std::unique_ptr<CGSurface>& surface, int x, int y)
-{
-    if (surface)
-        surface->Draw(x, y);
-}
-
-void DrawSelected(CatalogueButton& button)
-{
-    if (button.Selected)
-        button.Selected->Draw();
-    else if (button.Hover)
-        button.Hover->Draw();
-}
-
 } // namespace
 
 void CGTavFun::DressShopTotal()
@@ -116,51 +97,12 @@ int CGTavFun::DressShopFrame(int opening)
     const int x = pointer.x;
     const int y = pointer.y;
     const int count = static_cast<int>(screen.Lists[screen.Tab].size());
-    int hovered = kNoHover;
     int row = kNoHover;
 
     DrawBackground(host, screen.Background);
     DrawAt(screen.MoneyText, 74, 16);
     DrawAt(screen.TotalText, 265, 16);
-    for (int i = 0; i < DressScreen::kSlotCount; ++i)
-    {
-        CatalogueButton& button = *screen.Buttons[i];
-        if (i == screen.Tab)
-            DrawSelected(button);
-        else if (Contains(button.Bounds, x, y))
-        {
-            DrawSprite(button.Hover.Get());
-            hovered = i;
-        }
-        else
-            DrawSprite(button.Normal.Get());
-    }
-    for (int code = DressScreen::kFirstPage; code < DressScreen::kFirstPage + 2; ++code)
-    {
-        CatalogueButton& button = *screen.Buttons[code];
-        if (screen.Page + DressScreen::kFirstPage == code)
-            DrawSelected(button);
-        else if (Contains(button.Bounds, x, y))
-        {
-            DrawSprite(button.Hover.Get());
-            hovered = code;
-        }
-        else
-            DrawSprite(button.Normal.Get());
-    }
-    {
-        CatalogueButton& exit = *screen.Buttons[DressScreen::kExit];
-        const bool over = Contains(exit.Bounds, x, y);
-        if (exit.Hover)
-        {
-            exit.Hover->SetHold(over ? 0 : 1);
-            if (!over)
-                exit.Hover->SetFrame(0);
-        }
-        DrawSprite(over ? exit.Hover.Get() : exit.Normal.Get());
-        if (over)
-            hovered = DressScreen::kExit;
-    }
+    int hovered = DrawDressButtons(x, y);
 
     const int first = DressScreen::kRows * screen.Page;
     const int worn = _dress[screen.Tab];
@@ -191,27 +133,10 @@ int CGTavFun::DressShopFrame(int opening)
     const bool canClear = screen.Changed == 1;
     for (int code : { DressScreen::kBuy, DressScreen::kClear })
     {
-        CatalogueButton& button = *screen.Buttons[code];
-        const bool enabled = code == DressScreen::kBuy ? canBuy : canClear;
-        if (!enabled)
-            DrawSprite(button.Disabled.Get());
-        else if (Contains(button.Bounds, x, y)
-            && IsHitPixel(button.Mask.get(), x - button.Bounds.left, y - button.Bounds.top))
-        {
-            DrawSprite(button.Hover.Get());
+        if (DrawMaskedButton(*screen.Buttons[code], code == DressScreen::kBuy ? canBuy : canClear, x, y))
             hovered = code;
-        }
-        else
-            DrawSprite(button.Normal.Get());
     }
-    if (screen.ListPanel)
-    {
-        const int height = DressScreen::kRows * DressScreen::kRowHeight;
-        screen.ListPanel->DrawPart(
-            400, 40, GRect { 0, height * screen.Page, DressScreen::kPanelWidth, height * screen.Page + height });
-    }
-    for (int layer = static_cast<int>(screen.FigureSprites.size()) - 1; layer >= 0; --layer)
-        DrawSprite(screen.FigureSprites[layer].Get());
+    DrawDressListAndFigure();
 
     // The hovered dress's description, with its price while it has one. The
     // price shows even when the description file is missing.
@@ -250,12 +175,8 @@ int CGTavFun::DressShopFrame(int opening)
     screen.LastHover = hovered;
     screen.LastSub = row;
 
-    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
-    const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
-    int target = hovered;
-    if (released & IGSystem::kMouseRight)
-        target = DressScreen::kExit;
-    else if (!(released & IGSystem::kMouseLeft))
+    const int target = ClickedTarget(host, hovered, DressScreen::kExit);
+    if (target == kNoHover)
         return 0;
 
     const auto reloadOutfit = [this, &screen]

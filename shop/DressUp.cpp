@@ -35,15 +35,39 @@ int FirstIdOf(int slot)
     return kFirstDressId + kDressIdsPerSlot * slot;
 }
 
-void DrawSelected(CatalogueButton& button)
+} // namespace
+
+int CGTavFun::DrawDressButtons(int x, int y)
 {
-    if (button.Selected)
-        button.Selected->Draw();
-    else if (button.Hover)
-        button.Hover->Draw();
+    DressScreen& screen = *_dressUp;
+    int hovered = kNoHover;
+    for (int i = 0; i < DressScreen::kSlotCount; ++i)
+    {
+        if (DrawChoiceButton(*screen.Buttons[i], i == screen.Tab, x, y))
+            hovered = i;
+    }
+    for (int code = DressScreen::kFirstPage; code < DressScreen::kFirstPage + 2; ++code)
+    {
+        if (DrawChoiceButton(*screen.Buttons[code], screen.Page + DressScreen::kFirstPage == code, x, y))
+            hovered = code;
+    }
+    if (DrawExit(*screen.Buttons[DressScreen::kExit], x, y))
+        hovered = DressScreen::kExit;
+    return hovered;
 }
 
-} // namespace
+void CGTavFun::DrawDressListAndFigure()
+{
+    DressScreen& screen = *_dressUp;
+    if (screen.ListPanel)
+    {
+        const int height = DressScreen::kRows * DressScreen::kRowHeight;
+        screen.ListPanel->DrawPart(
+            400, 40, GRect { 0, height * screen.Page, DressScreen::kPanelWidth, height * screen.Page + height });
+    }
+    for (int layer = static_cast<int>(screen.FigureSprites.size()) - 1; layer >= 0; --layer)
+        DrawSprite(screen.FigureSprites[layer].Get());
+}
 
 void DressScreen::Unload()
 {
@@ -70,39 +94,17 @@ void CGTavFun::LoadDressButtons(bool shop)
     IGSystem* host = GetHost();
     DressScreen& screen = *_dressUp;
     const auto stateButton = [host](const std::u16string& stem)
-    {
-        auto button = std::make_unique<CatalogueButton>();
-        button->Normal = LoadSprite(host, stem + u"n.spr");
-        button->Selected = LoadOptionalSprite(host, stem + u"c.spr");
-        button->Hover = LoadSprite(host, stem + u"f.spr");
-        button->Bounds = SpriteBounds(button->Hover.Get());
-        return button;
-    };
+    { return LoadStateButton(host, stem + u"n.spr", stem + u"c.spr", stem + u"f.spr"); };
     for (int i = 0; i < DressScreen::kSlotCount; ++i)
         screen.Buttons[i] = stateButton(tav::Format(u"tav\\spr\\fun\\dre\\dre_tab%02d", i));
     for (int j = 0; j < 2; ++j)
         screen.Buttons[DressScreen::kFirstPage + j] = stateButton(tav::Format(u"tav\\spr\\fun\\dre\\dre_page%02d", j));
-    auto exit = std::make_unique<CatalogueButton>();
-    exit->Normal = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitn.spr");
-    exit->Hover = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitf.spr");
-    exit->Bounds = SpriteBounds(exit->Hover.Get());
-    screen.Buttons[DressScreen::kExit] = std::move(exit);
-    auto list = std::make_unique<CatalogueButton>();
-    list->Bounds = DressScreen::kListRect;
-    screen.Buttons[DressScreen::kList] = std::move(list);
+    screen.Buttons[DressScreen::kExit] = LoadExitButton(host);
+    screen.Buttons[DressScreen::kList] = AreaButton(DressScreen::kListRect);
     if (shop)
     {
         for (int i = 0; i < 2; ++i)
-        {
-            auto button = std::make_unique<CatalogueButton>();
-            const std::u16string stem = tav::Format(u"tav\\spr\\fun\\dre\\buy%02d", i);
-            button->Normal = LoadSprite(host, stem + u"n.spr");
-            button->Hover = LoadSprite(host, stem + u"f.spr");
-            button->Disabled = LoadSprite(host, stem + u"d.spr");
-            button->Mask = LoadPicture(host, stem + u"d.dds");
-            button->Bounds = SpriteBounds(button->Disabled.Get());
-            screen.Buttons[DressScreen::kBuy + i] = std::move(button);
-        }
+            screen.Buttons[DressScreen::kBuy + i] = LoadBuyButton(host, i);
     }
     screen.HoverFrame = LoadPicture(host, u"tav\\spr\\cat\\cat_linef.dds");
     screen.HoverChosen = LoadPicture(host, u"tav\\spr\\cat\\cat_linew.dds");
@@ -256,49 +258,10 @@ void CGTavFun::DressFrame(int opening)
     const ScreenInput pointer = ReadInput(host);
     const int x = pointer.x;
     const int y = pointer.y;
-    int hovered = kNoHover;
     int sub = kNoHover;
 
     DrawBackground(host, screen.Background);
-    for (int i = 0; i < DressScreen::kSlotCount; ++i)
-    {
-        CatalogueButton& button = *screen.Buttons[i];
-        if (i == screen.Tab)
-            DrawSelected(button);
-        else if (Contains(button.Bounds, x, y))
-        {
-            DrawSprite(button.Hover.Get());
-            hovered = i;
-        }
-        else
-            DrawSprite(button.Normal.Get());
-    }
-    for (int code = DressScreen::kFirstPage; code < DressScreen::kFirstPage + 2; ++code)
-    {
-        CatalogueButton& button = *screen.Buttons[code];
-        if (screen.Page + DressScreen::kFirstPage == code)
-            DrawSelected(button);
-        else if (Contains(button.Bounds, x, y))
-        {
-            DrawSprite(button.Hover.Get());
-            hovered = code;
-        }
-        else
-            DrawSprite(button.Normal.Get());
-    }
-    {
-        CatalogueButton& exit = *screen.Buttons[DressScreen::kExit];
-        const bool over = Contains(exit.Bounds, x, y);
-        if (exit.Hover)
-        {
-            exit.Hover->SetHold(over ? 0 : 1);
-            if (!over)
-                exit.Hover->SetFrame(0);
-        }
-        DrawSprite(over ? exit.Hover.Get() : exit.Normal.Get());
-        if (over)
-            hovered = DressScreen::kExit;
-    }
+    int hovered = DrawDressButtons(x, y);
 
     const int worn = _dress[screen.Tab];
     const int first = FirstIdOf(screen.Tab) + DressScreen::kRows * screen.Page;
@@ -314,14 +277,7 @@ void CGTavFun::DressFrame(int opening)
         hovered = DressScreen::kList;
         sub = id;
     }
-    if (screen.ListPanel)
-    {
-        const int height = DressScreen::kRows * DressScreen::kRowHeight;
-        screen.ListPanel->DrawPart(
-            400, 40, GRect { 0, height * screen.Page, DressScreen::kPanelWidth, height * screen.Page + height });
-    }
-    for (int layer = static_cast<int>(screen.FigureSprites.size()) - 1; layer >= 0; --layer)
-        DrawSprite(screen.FigureSprites[layer].Get());
+    DrawDressListAndFigure();
 
     if (screen.Text)
     {
@@ -352,12 +308,8 @@ void CGTavFun::DressFrame(int opening)
     screen.LastHover = hovered;
     screen.LastSub = sub;
 
-    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
-    const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
-    int target = hovered;
-    if (released & IGSystem::kMouseRight)
-        target = DressScreen::kExit;
-    else if (!(released & IGSystem::kMouseLeft))
+    const int target = ClickedTarget(host, hovered, DressScreen::kExit);
+    if (target == kNoHover)
         return;
 
     if (target >= 0 && target < DressScreen::kSlotCount)

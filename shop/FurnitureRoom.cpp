@@ -404,13 +404,7 @@ void CGTavFun::RoomFrame(int opening)
     {
         RoomButton& exit = room.Buttons[RoomScreen::kExit];
         const bool over = Contains(exit.Bounds, x, y) && !menuOpen;
-        if (exit.Hover)
-        {
-            exit.Hover->SetHold(over ? 0 : 1);
-            if (!over)
-                exit.Hover->SetFrame(0);
-        }
-        DrawSprite(over ? exit.Hover.Get() : exit.Normal.Get());
+        DrawExit(exit.Normal.Get(), exit.Hover.Get(), over);
         if (over)
             hovered = RoomScreen::kExit;
     }

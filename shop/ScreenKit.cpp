@@ -1,6 +1,7 @@
 #include "shop/ScreenKit.h"
 
 #include "core/files/FileLoad.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,115 @@ void DrawSprite(IGSystem::ISprite* sprite)
         sprite->Draw();
 }
 
+std::unique_ptr<CatalogueButton> LoadStateButton(
+    IGSystem* host, const std::u16string& normal, const std::u16string& selected, const std::u16string& hover)
+{
+    auto button = std::make_unique<CatalogueButton>();
+    button->Normal = LoadSprite(host, normal);
+    button->Selected = LoadOptionalSprite(host, selected);
+    button->Hover = LoadSprite(host, hover);
+    button->Bounds = SpriteBounds(button->Hover.Get());
+    return button;
+}
+
+std::unique_ptr<CatalogueButton> LoadExitButton(IGSystem* host)
+{
+    auto button = std::make_unique<CatalogueButton>();
+    button->Normal = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitn.spr");
+    button->Hover = LoadSprite(host, u"tav\\spr\\fun\\dre\\dre_exitf.spr");
+    button->Bounds = SpriteBounds(button->Hover.Get());
+    return button;
+}
+
+std::unique_ptr<CatalogueButton> LoadBuyButton(IGSystem* host, int index)
+{
+    auto button = std::make_unique<CatalogueButton>();
+    const std::u16string stem = tav::Format(u"tav\\spr\\fun\\dre\\buy%02d", index);
+    button->Normal = LoadSprite(host, stem + u"n.spr");
+    button->Hover = LoadSprite(host, stem + u"f.spr");
+    button->Disabled = LoadSprite(host, stem + u"d.spr");
+    button->Mask = LoadPicture(host, stem + u"d.dds");
+    button->Bounds = SpriteBounds(button->Disabled.Get());
+    return button;
+}
+
+std::unique_ptr<CatalogueButton> AreaButton(const GRect& bounds)
+{
+    auto button = std::make_unique<CatalogueButton>();
+    button->Bounds = bounds;
+    return button;
+}
+
+void DrawAt(const std::unique_ptr<CGSurface>& surface, int x, int y)
+{
+    if (surface)
+        surface->Draw(x, y);
+}
+
+bool DrawChoiceButton(CatalogueButton& button, bool selected, int x, int y)
+{
+    if (selected)
+    {
+        if (button.Selected)
+            button.Selected->Draw();
+        else if (button.Hover)
+            button.Hover->Draw();
+        return false;
+    }
+    if (Contains(button.Bounds, x, y))
+    {
+        DrawSprite(button.Hover.Get());
+        return true;
+    }
+    DrawSprite(button.Normal.Get());
+    return false;
+}
+
+bool DrawMaskedButton(CatalogueButton& button, bool enabled, int x, int y)
+{
+    if (!enabled)
+    {
+        DrawSprite(button.Disabled.Get());
+        return false;
+    }
+    if (Contains(button.Bounds, x, y) && IsHitPixel(button.Mask.get(), x - button.Bounds.left, y - button.Bounds.top))
+    {
+        DrawSprite(button.Hover.Get());
+        return true;
+    }
+    DrawSprite(button.Normal.Get());
+    return false;
+}
+
+void DrawExit(IGSystem::ISprite* normal, IGSystem::ISprite* hover, bool over)
+{
+    if (hover)
+    {
+        hover->SetHold(over ? 0 : 1);
+        if (!over)
+            hover->SetFrame(0);
+    }
+    DrawSprite(over ? hover : normal);
+}
+
+bool DrawExit(CatalogueButton& button, int x, int y)
+{
+    const bool over = Contains(button.Bounds, x, y);
+    DrawExit(button.Normal.Get(), button.Hover.Get(), over);
+    return over;
+}
+
+int ClickedTarget(IGSystem* host, int hovered, int exit)
+{
+    IGSystem::IMouse* mouse = host ? host->GetMouse() : nullptr;
+    const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
+    if (released & IGSystem::kMouseRight)
+        return exit;
+    if (released & IGSystem::kMouseLeft)
+        return hovered;
+    return kNoHover;
+}
+
 std::unique_ptr<CGSurface> LoadPicture(IGSystem* host, const std::u16string& path)
 {
     auto picture = std::make_unique<CGSurface>(host);
@@ -94,6 +204,11 @@ std::unique_ptr<CGSurface> TextSurface(
     auto surface = std::make_unique<CGSurface>(host);
     surface->CreateText(text.c_str(), size, outline, fill, outlineColour);
     return surface;
+}
+
+std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount)
+{
+    return TextSurface(host, tav::Format(u"%8dG", amount), 18, 2, kWhite, kBlack);
 }
 
 std::unique_ptr<CGSurface> CaptureScreen(IGSystem* host, bool blend)

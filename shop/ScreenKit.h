@@ -54,6 +54,19 @@ struct CatalogueButton
     std::unique_ptr<CGSurface> Mask;
 };
 
+// A tab or page button: its normal, selected (when there is one) and hover
+// sprites, hit where the hover sprite's frame is.
+std::unique_ptr<CatalogueButton> LoadStateButton(
+    IGSystem* host, const std::u16string& normal, const std::u16string& selected, const std::u16string& hover);
+// The exit button of the buy catalogue and the dress screens.
+std::unique_ptr<CatalogueButton> LoadExitButton(IGSystem* host);
+// Buy button 0 or clear button 1 of the buy catalogue and the dress buy
+// screen: normal, hover and disabled sprites, and the disabled picture as
+// the hit picture; hit where the disabled sprite's frame is.
+std::unique_ptr<CatalogueButton> LoadBuyButton(IGSystem* host, int index);
+// A button that is only a hit rectangle (a screen's list).
+std::unique_ptr<CatalogueButton> AreaButton(const GRect& bounds);
+
 // The pointer and the buttons of one frame.
 struct ScreenInput
 {
@@ -75,6 +88,27 @@ Owned<IGSystem::ISprite> LoadSprite(IGSystem* host, const std::u16string& path);
 // The same, but released when the file does not load.
 Owned<IGSystem::ISprite> LoadOptionalSprite(IGSystem* host, const std::u16string& path);
 
+// Draws the surface at (x, y) when there is one.
+void DrawAt(const std::unique_ptr<CGSurface>& surface, int x, int y);
+
+// A tab or page button: its selected picture (the hover one when it has
+// none) while selected, else its hover picture while pointed at, else its
+// normal one. True when it is pointed at and not selected.
+bool DrawChoiceButton(CatalogueButton& button, bool selected, int x, int y);
+// A buy or clear button: its disabled picture while it cannot be pressed,
+// else its hover picture where its hit picture is pointed at, else its
+// normal one. True when it is enabled and hit.
+bool DrawMaskedButton(CatalogueButton& button, bool enabled, int x, int y);
+// The exit button's hover picture animates only while it is pointed at,
+// and starts again from its first frame.
+void DrawExit(IGSystem::ISprite* normal, IGSystem::ISprite* hover, bool over);
+// The same for a catalogue-style exit button; true when it is pointed at.
+bool DrawExit(CatalogueButton& button, int x, int y);
+
+// What the mouse button released in this frame chooses: the hovered element
+// for the left button, the exit for the right one; kNoHover without either.
+int ClickedTarget(IGSystem* host, int hovered, int exit);
+
 // The sprite's current frame rectangle relative to its origin.
 GRect SpriteBounds(IGSystem::ISprite* sprite);
 void DrawSprite(IGSystem::ISprite* sprite);
@@ -84,6 +118,9 @@ std::unique_ptr<CGSurface> LoadPicture(IGSystem* host, const std::u16string& pat
 // A one-line text rendered as the shop renders its labels.
 std::unique_ptr<CGSurface> TextSurface(
     IGSystem* host, const std::u16string& text, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour);
+// An amount of money as the buy screens show it: "%8dG", white with a
+// black outline.
+std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount);
 
 // An 800 x 600 copy without alpha of the picture being composed: a straight
 // copy, or one blended by the picture's alpha.
