@@ -75,6 +75,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &DuelOpenings,
     &HeraldIntros,
     &MiracleCutIns,
+    &SeatCrisisScenes,
 };
 
 struct Index

@@ -49,6 +49,7 @@ const Group kGroups[] = {
     { "opening extras", &GTav::OpeningExtraScenes },
     { "ending sequence", &GTav::EndingSequenceScenes },
     { "game over", &GTav::GameOverScenes },
+    { "seat crises", &GTav::SeatCrisisScenes },
 };
 
 std::string Where(const GTav::SceneDef& scene, std::size_t step)

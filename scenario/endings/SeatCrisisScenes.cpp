@@ -1,0 +1,411 @@
+// The crises of the princess's own seat: the bankruptcy (a game-over ending
+// in two variants by the seat's stat 2), the riot that warns of a
+// revolution, and the revolution, whose outcome the princess decides: she
+// flees, she speaks to the crowd (her status decides whether the speech
+// averts the bloodshed or ends in her execution), or she makes the remark
+// that costs her her head.
+#include "scenario/endings/EndingsCast.h"
+#include "scenario/endings/EndingsScenes.h"
+#include "scenario/endings/GameOverClose.h"
+#include "script/ScriptIds.h"
+#include "script/query/Queries.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace EndingsCast;
+
+constexpr int kBankruptcyASeen = 381;
+constexpr int kBankruptcyAGallery = 55;
+constexpr int kBankruptcyBSeen = 382;
+constexpr int kBankruptcyBGallery = 56;
+constexpr int kRiotSeen = 371;
+constexpr int kRiotGallery = 64;
+constexpr int kRevolutionSeen = 372;
+constexpr int kRevolutionGallery = 63;
+
+constexpr int kPrincessUnit = 1;
+constexpr int kSeatArea = 1;
+constexpr int kRichTreasury = 3600; // the seat's stat 2 from which the first variant plays
+constexpr int kSpeechThreshold = 4900; // the speech succeeds above this value
+// The princess's status each speech option calls on: the honour ceiling,
+// the honour, the prowess.
+constexpr int kSpeechSelectors[] = { kUnitStatus0 + 2, kUnitStatus0 + 1, kUnitStatus0 + 3 };
+// The work register that carries the chosen speech to its outcome.
+constexpr int kSpeechWork = 75;
+
+constexpr const char16_t* kAgitatorFace = kCha<"ce640001">;
+
+template <int L> constexpr const char16_t* kMai0290 = kVce<"mai", 290, 30, L>;
+
+enum Labels
+{
+    kFlee = 1,
+    kSpeak,
+    kRemark,
+    kBeloved,
+    kFools,
+    kWhoAmI,
+    kSpeech,
+};
+
+// clang-format off
+
+constexpr Step kBankruptcyEpilogue[] = {
+    ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(20, 20),
+    Backdrop(kMessageBackdrop), Pause(30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"その夜、王女は人知れず王都を去った。"),
+    Page(kNarration, u"最後の王女が、歴史の舞台から", u"姿を消した瞬間であった。"),
+    Page(kNarration, u"主を失った国は、たちまち崩れ落ちた。"),
+    Page(kNarration, u"その領土は周辺の国々に分け取られ、", u"何十年にもわたって争いの種となったという。"),
+    Call(kGameOverClose),
+};
+constexpr SceneDef kBankruptcyEpilogueScene = Scene(u"Scr00xxBankruptcyEpilogue", kBankruptcyEpilogue);
+
+constexpr Step kBankruptcyA[] = {
+    MarkSeen(kBankruptcyASeen), SetFlag(kBankruptcyAGallery, 1),
+    ClearScreen(), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">), Transition(30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様、城下はすっかり賑やかになりましたわね。").In(30),
+    Figure2(kCha<"ca010121">),
+    Page(kMaid, u"宝物庫にも、立派な品々が並んで。", u"姫様のご政道の賜物ですわ。"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"……侍女殿。その宝物庫の件で、お話が。"),
+    Music(0, nullptr), Figure1(kCha<"ca020641">),
+    Page(kRegent, u"姫様。申し上げにくいことですが……。"),
+    Page(kRegent, u"この国の財政は、破綻いたしました。"),
+    Figure1(kCha<"ca020640">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"は、破綻？　何をおっしゃるのです。", u"あんなに品物があるのに……。"),
+    Figure1(kCha<"ca020241">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"品物はあっても、金がないのです。"),
+    Page(kRegent, u"城も町も大きくなりすぎました。", u"その維持の費用が、収入をはるかに上回っている。"),
+    Figure1(kCha<"ca020240">), Figure2(kCha<"ca010221">),
+    Page(kMaid, u"そんな……。"),
+    Figure1(kCha<"ca020441">), Figure2(kCha<"ca010220">),
+    Page(kRegent, u"借りられる所からは、すべて借り尽くしました。"),
+    Music(30, kMus<"04">), Figure1(kCha<"ca020440">), Figure2(kCha<"ca010221">),
+    Page(kMaid, u"……では、これから、どうなるのです？"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010220">),
+    Page(kRegent, u"遠からず、債権者たちが城に押し寄せましょう。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"姫様……。"),
+    Figure1(kCha<"ca020641">), Figure2(kCha<"ca010420">),
+    Page(kRegent, u"姫様。悪いことは申しません。", u"今のうちに、国をお離れください。"),
+    Figure1(kCha<"ca020640">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"国を……離れる……。"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"お命あっての物種です。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"わかりました。お支度をいたします。"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"私は残って、後始末をいたしましょう。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010121">),
+    Page(kMaid, u"……姫様。わたくしたちの宮廷暮らしも、", u"これでおしまいですわね。"),
+    Figure2(kCha<"ca010021">),
+    Page(kMaid, u"でも、ご心配なく。", u"どこへでもお供いたしますから。"),
+    Call(kBankruptcyEpilogueScene),
+};
+
+constexpr Step kBankruptcyB[] = {
+    MarkSeen(kBankruptcyBSeen), SetFlag(kBankruptcyBGallery, 1),
+    ClearScreen(), Music(30, kMus<"04">), Backdrop(kBac<"ha160000">),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010421">), Transition(30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様、大変です！", u"金庫を確かめてまいりました！").In(30),
+    Figure2(kCha<"ca010221">),
+    Page(kMaid, u"残っていたのは……銀貨が、たったの三枚。"),
+    Figure1(kCha<"ca020241">), Figure2(kCha<"ca010220">),
+    Page(kRegent, u"……三枚、ですか。"),
+    Figure1(kCha<"ca020240">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"三枚です。何度数えても、三枚でした。"),
+    Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"姫様。この国の財政は、", u"もはや立て直しようがありません。"),
+    Figure1(kCha<"ca020640">), Figure2(kCha<"ca010121">),
+    Page(kMaid, u"そんな……わたくしのお給金も……？"),
+    Figure1(kCha<"ca020441">), Figure2(kCha<"ca010120">),
+    Page(kRegent, u"侍女殿、今それを気にしますか。"),
+    Figure1(kCha<"ca020440">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"気にしますとも！"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"……姫様。今のうちに、国をお離れください。"),
+    Page(kRegent, u"このままでは、債権者に何をされるか", u"わかりません。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"わかりました。姫様、すぐにお支度を。"),
+    Page(kMaid, u"この銀貨三枚は、旅の路銀にいたしましょう。"),
+    Call(kBankruptcyEpilogueScene),
+};
+
+constexpr SceneDef kBankruptcyAScene = Scene(u"Scr00xxBankruptcyA", kBankruptcyA);
+constexpr SceneDef kBankruptcyBScene = Scene(u"Scr00xxBankruptcyB", kBankruptcyB);
+
+// The regent's announcement outside a running game.
+constexpr Step kBankruptcyNotice[] = {
+    Music(0, kMus<"04">), Backdrop(kBac<"ha080000">), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca020431">),
+    Page(kRegent, u"姫様、ご報告いたします。", u"国の財政が、ついに破綻いたしました。"),
+    Page(kRegent, u"金庫は空、借り入れの当てもございません。", u"……これより、どうなさいますか。"),
+};
+
+constexpr Step kRiot[] = {
+    MarkSeen(kRiotSeen), SetFlag(kRiotGallery, 1),
+    Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30),
+    TextWindow(), Face(kAgitatorFace),
+    Page(kAgitator, u"みんな、聞いてくれ！", u"俺たちはもう我慢の限界だ！"),
+    Page(kAgitator, u"パンは値上がりする一方、", u"税は重くなるばかり！"),
+    Page(kAgitator, u"それもこれも、城のお姫様が", u"何一つまともに治められないからだ！"),
+    Page(kAgitator, u"あんな小娘に、この国を任せておけるか！"),
+    Sound(kSnd<"069">), ClearLayer(kLayerFace),
+    Page(kCrowd, u"そうだ、そうだ！", u"城へ押しかけろ！"),
+    FadeOutScene(), Backdrop(kBac<"ha160000">), Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kRegent, u"姫様。城下で、民が騒ぎを起こしております。"),
+    Page(kRegent, u"飢えた者どもが、扇動者に踊らされているのです。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"……でも、お腹を空かせているのは", u"本当なのでしょう？"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"同情は結構。ですが、暴徒は暴徒です。"),
+    Page(kRegent, u"放っておけば、騒ぎは町中に広がりましょう。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"何だか、気の毒ですわ。"),
+    Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"気の毒で済めばよいのですがね。"),
+    Page(kRegent, u"姫様、騎士を遣わして鎮めるべきです。"),
+    Figure1(kCha<"ca020640">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"力ずくで、ですか……。"),
+    Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"今のうちに手を打たねば、", u"取り返しのつかぬことになります。"),
+    Page(kRegent, u"王が民に倒された例も、", u"この国の歴史にはあるのですから。"),
+    EndScene(),
+};
+
+constexpr Step kRevolutionAverted[] = {
+    EndScene(), TextWindow(),
+    Music(30, kMus<"02">), Backdrop(kBac<"ha230000">), Wait(30, 30), Face(kNarrationFace),
+    Page(kNarration, u"流血の惨事は、こうして避けられた。"),
+    Page(kNarration, u"だが民は、自らの力を知ってしまった。"),
+    Page(kNarration, u"王女は民の代表に政を委ね、", u"自らは古城へと退いた。"),
+    Page(kNarration, u"それは、この時代に唯一の、", u"血の流れない政権の移譲であったという。"),
+    Page(kNarration, u"王都の人々は、去りゆく王女を涙で見送った。"),
+    Backdrop(kMessageBackdrop),
+    Page(kNarration, u"古城で暮らす王女のもとには、", u"季節ごとに民からの贈り物が届いた。"),
+    Page(kNarration, u"王女は政から離れても、", u"長くこの国の象徴として愛され続けた。"),
+    Page(kNarration, u"人々は祝い事があるたびに、", u"古城の方角へ杯を掲げた。"),
+    Page(kNarration, u"王女の肖像は、どの家の壁にも", u"飾られていたという。"),
+    Page(kNarration, u"民とともにあった、最後の王女。"),
+    Page(kNarration, u"その名は、今も人々の心に生きている。"),
+    Call(kGameOverCloseReturning),
+};
+
+constexpr Step kRevolutionExecution[] = {
+    Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Face(kNarrationFace),
+    Page(kNarration, u"だが、王女の言葉は", u"群衆の怒りに油を注いだだけだった。"),
+    Page(kNarration, u"石が飛び、城門は破られた。"),
+    Page(kNarration, u"王女は、なだれ込んだ民に捕らえられた。"),
+    Face(kCha<"ca010501">),
+    VoicePage(kMaid, kMai0290<1>, u"姫様！　姫様ぁっ！"),
+    VoicePage(kMaid, kMai0290<3>, u"離して！　姫様を……姫様を返して……！"),
+    Sound(kSnd<"011">), ClearScreen(), Backdrop(kBac<"hb000200">), Wait(30, 30, kTrs<"8">), WaitPage(0),
+    Sound(kSnd<"020">), Pause(30),
+    FadeOutScene(), Backdrop(kMessageBackdrop), Pause(30), Backdrop(kMessageBackdrop), Pause(30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女が処刑されたのは、その翌日のことであった。"),
+    Page(kNarration, u"侍女は最後まで、その場を離れなかったという。"),
+    Page(kNarration, u"王女の死をもって、この国の王家は絶えた。"),
+    Page(kNarration, u"民の起こした革命は、やがて国境を越え、", u"諸国へと燃え広がっていった。"),
+    Page(kNarration, u"それは、王の時代の終わりの始まりであった。"),
+    Page(kNarration, u"悲劇の王女の物語は、後の世に", u"一つの伝説として語り継がれている。"),
+    Call(kGameOverCloseVariableFirst),
+};
+
+constexpr SceneDef kRevolutionAvertedScene = Scene(u"Scr0071RevolutionAverted", kRevolutionAverted);
+constexpr SceneDef kRevolutionExecutionScene = Scene(u"Scr0071RevolutionExecution", kRevolutionExecution);
+
+// The narration of a speech that reaches the crowd, by option, and the page
+// all three share.
+constexpr Step kBelovedHeard[] = {
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女の言葉は静かに、", u"しかし確かに民の胸に届いた。"),
+    Page(kNarration, u"こうして、血が流れることはなかった。"),
+};
+constexpr Step kFoolsHeard[] = {
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女の凛とした一喝に、", u"群衆は水を打ったように静まった。"),
+    Page(kNarration, u"その声には、紛れもない王の威厳があった。"),
+    Page(kNarration, u"民は思わず膝をつき、頭を垂れた。"),
+    Page(kNarration, u"こうして、血が流れることはなかった。"),
+};
+constexpr Step kWhoAmIHeard[] = {
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女は、冷ややかに群衆を見下ろした。"),
+    Page(kNarration, u"その眼差しに射すくめられ、", u"先頭の男が思わず後ずさった。"),
+    Page(kNarration, u"一人、また一人と、民は武器を下ろしていった。"),
+    Page(kNarration, u"こうして、血が流れることはなかった。"),
+};
+
+// After the speech: the execution in a replay; in a game the option's
+// status of the princess decides.
+int RevolutionSpeech(CGTavScr& s)
+{
+    int option = s.Work[kSpeechWork];
+    if (option < 0 || option > 2)
+        return 1;
+    s.ReplayMode() = s.Data->IsFunMode();
+    if (s.ReplayMode() != 0)
+        return RunScene(s, kRevolutionExecutionScene);
+    if (GetUnitField(s, kPrincessUnit, kSpeechSelectors[option]) <= kSpeechThreshold)
+        return RunScene(s, kRevolutionExecutionScene);
+    static constexpr std::span<const Step> kHeard[] = { kBelovedHeard, kFoolsHeard, kWhoAmIHeard };
+    if (!RunSteps(s, kHeard[option], u"Scr0071Revolution"))
+        return 0;
+    RunScene(s, kRevolutionAvertedScene);
+    if (!CanContinue(s))
+        return 0;
+    return EndScene(s);
+}
+constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpeech", &RevolutionSpeech);
+
+constexpr Step kRevolution[] = {
+    MarkSeen(kRevolutionSeen), SetFlag(kRevolutionGallery, 1),
+    ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30),
+    TextWindow(), Face(kAgitatorFace),
+    Page(kAgitator, u"みんな、城へ行くぞ！"),
+    Page(kAgitator, u"もう頼み事なんかしない！", u"俺たちの手で、この国を変えるんだ！"),
+    Page(kAgitator, u"役立たずのお姫様を、玉座から引きずり下ろせ！"),
+    Page(kAgitator, u"俺たちの力を、見せてやれ！"),
+    ClearLayer(kLayerFace),
+    Page(kCrowd, u"おおおおっ！"),
+    FadeOutScene(), Backdrop(kBac<"ha160000">), Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kRegent, u"姫様、一大事です。"),
+    Page(kRegent, u"城下の暴動が、ついに革命となりました。", u"民の群れが、この城へ押し寄せております。"),
+    Figure1(kCha<"ca020640">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"そんな……！　門は、門は持つのですか！？"),
+    Figure1(kCha<"ca020641">), Figure2(kCha<"ca010420">),
+    Page(kRegent, u"長くは持ちますまい。", u"兵の中にも、民に加わる者が出ております。"),
+    Figure1(kCha<"ca020640">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"姫様、どうしましょう……！"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010420">),
+    Page(kRegent, u"道は多くありません。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"摂政様、何か手は……。"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"姫様。ご決断を。", u"……どうなさいますか？"),
+    Figure1(kCha<"ca020040">), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/0071.txt(1823)", u"古城へ逃れる", u"民の前に出て話をする", u"パンがないならお菓子を……"),
+    Branch(kFlee, kSpeak, kRemark),
+    EndScene(), Return(),
+
+    Label(kFlee),
+    Page(kPrincess, u"……古城へ逃れましょう。"),
+    Figure1(kCha<"ca020041">),
+    Page(kRegent, u"賢明なご判断です。", u"裏門から抜け出せば、まだ間に合います。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"お支度はわたくしが。お急ぎください！"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"姫様、振り返ってはなりません。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"その夜、王女はわずかな供を連れて城を逃れた。"),
+    ClearScreen(), Music(30, kMus<"02">), Backdrop(kBac<"ha230000">), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女が身を寄せたのは、山あいの古い城であった。"),
+    Page(kNarration, u"王都では民の代表が集まり、", u"新たな政の仕組みが生まれた。"),
+    Page(kNarration, u"王のいない国は、しばらく混乱が続いたという。"),
+    Page(kNarration, u"古城の王女を訪ねる者は、", u"年ごとに少なくなった。"),
+    Page(kNarration, u"王女はそこで、静かに余生を過ごした。"),
+    Page(kNarration, u"傍らには、最後まで一人の侍女が", u"仕えていたという。"),
+    Page(kNarration, u"それが、この国の最後の王女の物語である。"),
+    Call(kGameOverCloseReturning),
+    Return(),
+
+    Label(kSpeak),
+    Page(kPrincess, u"民の前に出て、話をするわ。"),
+    Figure2(kCha<"ca010421">),
+    Page(kMaid, u"姫様！　危のうございます！"),
+    Figure1(kCha<"ca020641">), Figure2(kCha<"ca010420">),
+    Page(kRegent, u"……正気ですか。"),
+    Page(kRegent, u"怒れる民の前に立つなど、", u"石を投げてくれと言うようなものです。"),
+    Figure1(kCha<"ca020041">),
+    Page(kRegent, u"……ですが、それが姫様のお覚悟ならば。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"わたくしも、お供いたします！"),
+    ClearScreen(), Backdrop(kBac<"ha150000">), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女は城門を開け放ち、", u"民の前へと歩み出た。"),
+    ClearScreen(), Backdrop(kBac<"ha280000">), Wait(30, 30), Sound(kSnd<"001">),
+    TextWindow(), ClearLayer(kLayerFace),
+    Page(kCrowd, u"出てきたぞ！　お姫様だ！"),
+    Face(kMaidFace),
+    Page(kMaid, u"姫様、お気をつけて……！"),
+    Face(kRegentFace),
+    Page(kRegent, u"姫様、お言葉をお選びください。", u"その一言で、すべてが決まります。"),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/0071.txt(1737)", u"愛する民よ", u"愚か者ども、控えなさい", u"わたしを誰だと思っているの？"),
+    Branch(kBeloved, kFools, kWhoAmI),
+    EndScene(), Return(),
+    Label(kBeloved), SetWork(kSpeechWork, 0),
+    Page(kPrincess, u"愛する民よ。", u"どうか、わたしの話を聞いてください。"),
+    Goto(kSpeech),
+    Label(kFools), SetWork(kSpeechWork, 1),
+    Page(kPrincess, u"愚か者ども、控えなさい！"),
+    Goto(kSpeech),
+    Label(kWhoAmI), SetWork(kSpeechWork, 2),
+    Page(kPrincess, u"……あなたたち、", u"わたしを誰だと思っているの？"),
+    Label(kSpeech),
+    Call(kRevolutionSpeechScene),
+    Return(),
+
+    Label(kRemark),
+    Page(kPrincess, u"パンがないなら、", u"お菓子を食べればいいじゃない。"),
+    Music(0, nullptr), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"ひ、姫様……！　今、何と……！"),
+    Figure1(kCha<"ca020641">), Figure2(kCha<"ca010420">),
+    Page(kRegent, u"……終わりましたな、何もかも。"),
+    Sound(kSnd<"011">), ClearScreen(), Backdrop(kBac<"hb000200">), Wait(30, 30, kTrs<"8">), WaitPage(0),
+    Sound(kSnd<"020">), Pause(30),
+    FadeOutScene(), Backdrop(kMessageBackdrop), Pause(30),
+    TextWindow(), Music(0, kMus<"02">), Face(kNarrationFace),
+    Page(kNarration, u"王女の言葉は、城門の外にまで伝わった。"),
+    Page(kNarration, u"怒り狂った民は城になだれ込み、", u"王女はその日のうちに捕らえられた。"),
+    Page(kNarration, u"数日の後、王女は広場で処刑された。"),
+    Page(kNarration, u"「パンがないなら、お菓子を」", u"その一言は、愚かな王の代名詞として", u"今も語り継がれている。"),
+    Call(kGameOverCloseReturning),
+};
+
+int BankruptcyEnding(CGTavScr& s)
+{
+    if (!s.Data->IsInGame())
+        return RunSteps(s, kBankruptcyNotice, u"Scr00xxBankruptcyEnding");
+    bool rich = GetAreaField(s, kAreaStat0 + 2, kSeatArea) >= kRichTreasury;
+    RunScene(s, rich ? kBankruptcyAScene : kBankruptcyBScene);
+    s.Drama->SetVariable(VarGameOver, 1);
+    return 1;
+}
+
+constexpr SceneDef kSeatCrisisScenes[] = {
+    SceneFunction(u"Scr00xxBankruptcyEnding", &BankruptcyEnding),
+    kBankruptcyAScene,
+    kBankruptcyBScene,
+    kBankruptcyEpilogueScene,
+    Scene(u"Scr00xxRiot", kRiot),
+    Scene(u"Scr0071Revolution", kRevolution),
+    kRevolutionAvertedScene,
+    kRevolutionExecutionScene,
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> SeatCrisisScenes()
+{
+    return kSeatCrisisScenes;
+}
+
+} // namespace GTav
