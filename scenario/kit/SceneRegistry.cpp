@@ -58,6 +58,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleDateScenes,
     &BlackNobleTalkScenes,
     &BlackNobleTaleScenes,
+    &BlackNobleOutingScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
