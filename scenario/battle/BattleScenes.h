@@ -29,4 +29,7 @@ std::span<const SceneDef> HeraldIntros();
 // The miracle cut-ins of the lords and the knights.
 std::span<const SceneDef> MiracleCutIns();
 
+// The victory lines and the lords' supporter changes.
+std::span<const SceneDef> VictoryLines();
+
 } // namespace GTav

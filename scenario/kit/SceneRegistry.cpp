@@ -77,6 +77,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &HeraldIntros,
     &MiracleCutIns,
     &SeatCrisisScenes,
+    &VictoryLines,
 };
 
 struct Index

@@ -1,0 +1,254 @@
+// Victory lines and supporter change: after a duel that concerns the
+// player the winner speaks, and when the challenger won, the lord of the
+// contested area declares that he now backs the winner's side. The
+// princess losing her own seat that way ends the game.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
+#include "script/scene/SceneHelpers.h"
+
+#include <array>
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace CallCast;
+
+// The template: face, text window, the page, the face taken down; the
+// screen stays for the duel's result to clear.
+constexpr std::array<Step, 4> Line(Step face, Step page)
+{
+    return { face, TextWindow(), page, ClearLayer(kLayerFace) };
+}
+constexpr std::array<Step, 4> Fixed(const char16_t* face, Step page)
+{
+    return Line(Face(face), page);
+}
+constexpr std::array<Step, 4> Faced(int unit, Step page)
+{
+    return Line(UnitFace(unit), page);
+}
+constexpr std::array<Step, 4> Portrait(int unit, Step page)
+{
+    return Line(UnitPortrait(unit), page);
+}
+
+template <std::size_t N> constexpr SceneDef Victory(int unit, const std::array<Step, N>& steps)
+{
+    return SceneDef { u"VictoryLine", unit, steps.data(), N, nullptr };
+}
+template <std::size_t N> constexpr SceneDef Support(int unit, const std::array<Step, N>& steps)
+{
+    return SceneDef { u"SupporterChange", unit, steps.data(), N, nullptr };
+}
+
+// clang-format off
+constexpr auto kVictory1 = Faced(1, Page(kMaid, u"や、やりました……！", u"姫様、わたし、勝ちましたよ！",
+    u"姫様のお名前、ちゃんとお守りしました！"));
+constexpr auto kVictory2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ふはははっ！", u"見たか、これが宰相の力よ！",
+    u"身の程を知るがよいわ！"));
+constexpr auto kVictory3 = Fixed(u"tav/spr/cha/ca050001.spr", Page(kRaoul, u"ふん、他愛もない。", u"俺に挑んだ愚かさを、",
+    u"あの世で悔やむがいい。"));
+constexpr auto kVictory4 = Portrait(4, Page(kBalthazar, u"見事な戦いであった！",
+    u"だが、この老骨もまだまだ捨てたものではあるまい！", u"鍛え直して、また来るがよい！"));
+constexpr auto kVictory5 = Portrait(5, Page(kErnest, u"計算通りの結果です。", u"勝算のない勝負はしない、",
+    u"そう申し上げたでしょう？"));
+constexpr auto kVictory6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"……終わりだ。", u"……悪くない剣だった。",
+    u"……また来い。"));
+constexpr auto kVictory7 = Fixed(u"tav/spr/cha/cb030001.spr", Page(kGaston, u"がっはっは！", u"俺様の勝ちだあ！",
+    u"今夜は祝い酒だぜ！"));
+constexpr auto kVictory8 = Portrait(8, Page(kArnaud, u"か、勝った……？", u"ぼ、僕が……勝ったんだ……！", u"や、やった……！"));
+constexpr auto kVictory9 = Fixed(u"tav/spr/cha/cb050001.spr", Page(kRene, u"勝負はつきました。", u"どうか、これ以上の争いは",
+    u"なさいませんよう。"));
+constexpr auto kVictory10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kAuguste, u"正義は勝つ！", u"これが、正しき剣の力だ。",
+    u"己を省みるがよい。"));
+constexpr auto kVictory11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふふ、すべては読み通り。",
+    u"あなたは最初から、", u"私の掌の上にいたのですよ。"));
+constexpr auto kVictory12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"勝負あり、ですね。",
+    u"最後まで見苦しくない戦い、", u"褒めて差し上げましょう。"));
+constexpr auto kVictory13 = Fixed(u"tav/spr/cha/ca040001.spr", Page(kCelestin, kPlaceholder));
+constexpr auto kVictory21 = Faced(21, Page(kHugues, u"やった……勝ったぞ！"));
+constexpr auto kVictory22 = Faced(22, Page(kSimon, u"ま、こんなもんだろ。", u"報酬分の仕事はしたぜ。"));
+constexpr auto kVictory23 = Faced(23, Page(kRoland, u"正義は、ここに示された！", u"いい勝負だった。", u"また剣を交えよう！"));
+constexpr auto kVictory24 = Portrait(24, Page(kMarcel, u"終わりました……", u"どうか、早く手当てを。"));
+constexpr auto kVictory25 = Portrait(25, Page(kRichard, u"良き勝負でございました。", u"お手合わせ、感謝いたします。"));
+constexpr auto kVictory26 = Faced(26, Page(kNoel, u"……ふう。", u"ま、こんなものですよ。"));
+constexpr auto kVictory27 = Portrait(27, Page(kThibault, u"よっしゃあ、俺の勝ちだ！"));
+constexpr auto kVictory28 = Fixed(u"tav/spr/cha/cd002301.spr", Page(kVincent, u"へっ、ざまあみやがれ！",
+    u"俺に喧嘩売るなんざ、十年早えんだよ！"));
+constexpr auto kVictory29 = Portrait(29, Page(kDamien, u"勝ちました……！", u"これで少しは、ご恩に報いられたでしょうか。"));
+constexpr auto kVictory30 = Portrait(30, Page(kJulien, u"……主よ、勝利をお届けします。"));
+constexpr auto kVictory31 = Faced(31, Page(kLeon, u"やれやれ、なんとかなりましたね。", u"さ、帰って昼寝でもしますか。"));
+constexpr auto kVictory32 = Faced(32, Page(kBenoit, u"勝負あり。見事な戦いであった。"));
+constexpr auto kVictory33 = Portrait(33, Page(kColin, u"か、勝てた……！　僕、勝てたよ……！"));
+constexpr auto kVictory34 = Faced(34, Page(kMathias, u"予測通りの結果です。", u"誤差は、許容範囲内でした。"));
+constexpr auto kVictory35 = Portrait(35, Page(kTheo, u"やったあ！　僕の勝ちだ！"));
+constexpr auto kVictory36 = Faced(36, Page(kGuillaume, u"……終わりだ。"));
+constexpr auto kVictory37 = Faced(37, Page(kBastien, u"勝負はつきました。", u"さあ、傷の手当てをしましょう。"));
+constexpr auto kVictory38 = Faced(38, Page(kCedric, u"務めは、果たしました。", u"主のご期待に、", u"応えられたでしょうか。"));
+constexpr auto kVictory39 = Portrait(39, Page(kOscar, u"へへっ、勝っちまいましたぜ！", u"旦那、見てました？",
+    u"給金、弾んでくだせえよ！"));
+constexpr auto kVictory40 = Faced(40, Page(kMichel, u"やったあ！　ミシェルのかちー！", u"ひめさま、ほめてくれるかな？"));
+constexpr auto kVictory41 = Fixed(u"tav/spr/cha/cd130001.spr", Page(kMirrorKnight, u"……鏡は、曇らぬ。"));
+constexpr auto kVictory42 = Fixed(u"tav/spr/cha/cd140001.spr", Page(kDuskKnight, u"……闇に、還れ。"));
+constexpr auto kVictory43 = Fixed(u"tav/spr/cha/cd150001.spr", Page(kIronKnight, u"……終わった。"));
+constexpr auto kVictory44 = Fixed(u"tav/spr/cha/cd160001.spr", Page(kCrimsonKnight, u"へっ、燃え尽きたか！"));
+constexpr auto kVictory45 = Fixed(u"tav/spr/cha/cd170001.spr", Page(kEdgar, u"ふふ、わたしの勝ちね。",
+    u"本物より強い偽物……面白いでしょう？"));
+
+constexpr auto kSupport2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ぐぬぬ……約束は約束だ。", u"この宰相、",
+    u"今後は貴様らの側につくとしよう。"));
+constexpr auto kSupport3 = Fixed(u"tav/spr/cha/ca050001.spr", Page(kRaoul, u"……いいだろう。", u"決闘の結果には従ってやる。",
+    u"だが、俺を飼い慣らせると思うなよ。"));
+constexpr auto kSupport4 = Fixed(u"tav/spr/cha/cb000001.spr", Page(kBalthazar, u"武人に二言はない。", u"決闘の誓いに従い、",
+    u"グランディエは貴殿らを支持しよう。"));
+// Unit 5 makes the player read his terms twice.
+constexpr Step kSupport5[] = {
+    Face(u"tav/spr/cha/cb010001.spr"), TextWindow(),
+    Page(kErnest, u"やれやれ、大きな損失です。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
+    ShowPage(), ClearLayer(kLayerFace),
+};
+constexpr auto kSupport6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"……負けは負けだ。", u"……約束どおり、",
+    u"ポルトランはお前たちにつく。"));
+constexpr auto kSupport7 = Fixed(u"tav/spr/cha/cb030001.spr", Page(kGaston, u"がっはっは！　負けた負けた！",
+    u"気持ちのいい勝負だったぜ！", u"バルバロワは今日からお前らの味方だ！"));
+constexpr auto kSupport8 = Fixed(u"tav/spr/cha/cb040001.spr", Page(kArnaud, u"う、うう……負けちゃった……",
+    u"で、でも、約束は守ります……！", u"ヴァルモールは、そちらを支持します……"));
+constexpr auto kSupport9 = Fixed(u"tav/spr/cha/cb050001.spr", Page(kRene, u"これも、神のお導きでしょう。",
+    u"約束どおり、シルヴェーヌは", u"あなた方を支持いたします。"));
+constexpr auto kSupport10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kAuguste, u"……敗れたか。",
+    u"正義の名において、約束は違えぬ。", u"ロシュフォールは、貴公らを支持しよう。"));
+constexpr auto kSupport11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふふ、今回は私の負けですね。",
+    u"約束は守りますよ。", u"メルヴィルは、そちらにつきましょう。"));
+constexpr auto kSupport12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"……仕方ありませんね。",
+    u"約束を違えるのは、作法に反します。", u"フランベルジュは、そちらを支持いたします。"));
+constexpr auto kSupport13 = Fixed(u"tav/spr/cha/ca040001.spr", Page(kCelestin, kPlaceholder));
+// clang-format on
+
+int Page3(CGTavScr& s, const char16_t* name, const char16_t* a, const char16_t* b, const char16_t* c)
+{
+    return Battle::PlayPage(s, name, nullptr, Battle::L(a, b, c));
+}
+
+// The princess's own seat lost: outside a game the regent states the
+// outcome; in a game the maid and the regent take their leave, the
+// narration ends the trial, and the game is over.
+int LoseTheSeat(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    if (!s.Data->IsInGame())
+    {
+        drama->SetSprite(kLayerFace, u"tav/spr/cha/ca020001.spr");
+        drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+        if (!Page3(s, kRegent, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に", u"その支持を移すことになる。"))
+            return 0;
+        drama->SetSprite(kLayerFace, nullptr);
+        return 1;
+    }
+    drama->SetMusic(0, u"tav/mus/mus04.mlf");
+    drama->SetSprite(kLayerBackdrop, kPalace);
+    drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010441.spr");
+    drama->SetSprite(kLayerFigure2, u"tav/spr/cha/ca020020.spr");
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    if (!Page3(s, kMaid, u"そんな……姫様の代わりに戦ったのに……", u"わたし、負けてしまいました……",
+            u"申し訳ありません、摂政様……！"))
+        return 0;
+    drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010040.spr");
+    drama->SetSprite(kLayerFigure2, u"tav/spr/cha/ca020421.spr");
+    if (!Page3(s, kRegent, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
+        return 0;
+    if (!Page3(s, kRegent, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
+            u"……姫の継承試験は、ここで終わりだ。"))
+        return 0;
+    drama->SetSprite(kLayerFace, nullptr);
+    drama->ClearScreen();
+    EndScene(s);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSprite(kLayerFace, kNarrationFace);
+    if (!Battle::PlayPage(
+            s, kNarration, nullptr, Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
+        return 0;
+    if (!Battle::PlayPage(
+            s, kNarration, nullptr, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
+        return 0;
+    if (!Page3(s, kNarration, u"こうして、", u"王女リュシエンヌの継承試験は", u"幕を閉じたのである。"))
+        return 0;
+    FadeOutScene(s);
+    drama->ClearScreen();
+    drama->SetSprite(kLayerBackdrop, u"tav/spr/bac/ib040000.spr");
+    drama->SetTransition(30, nullptr, 0.0f);
+    drama->WaitClick(kPageWait);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetVariable(VarGameOver, 1);
+    return 1;
+}
+
+constexpr SceneDef kVictoryScenes[] = {
+    Victory(1, kVictory1),
+    Victory(2, kVictory2),
+    Victory(3, kVictory3),
+    Victory(4, kVictory4),
+    Victory(5, kVictory5),
+    Victory(6, kVictory6),
+    Victory(7, kVictory7),
+    Victory(8, kVictory8),
+    Victory(9, kVictory9),
+    Victory(10, kVictory10),
+    Victory(11, kVictory11),
+    Victory(12, kVictory12),
+    Victory(13, kVictory13),
+    Victory(21, kVictory21),
+    Victory(22, kVictory22),
+    Victory(23, kVictory23),
+    Victory(24, kVictory24),
+    Victory(25, kVictory25),
+    Victory(26, kVictory26),
+    Victory(27, kVictory27),
+    Victory(28, kVictory28),
+    Victory(29, kVictory29),
+    Victory(30, kVictory30),
+    Victory(31, kVictory31),
+    Victory(32, kVictory32),
+    Victory(33, kVictory33),
+    Victory(34, kVictory34),
+    Victory(35, kVictory35),
+    Victory(36, kVictory36),
+    Victory(37, kVictory37),
+    Victory(38, kVictory38),
+    Victory(39, kVictory39),
+    Victory(40, kVictory40),
+    Victory(41, kVictory41),
+    Victory(42, kVictory42),
+    Victory(43, kVictory43),
+    Victory(44, kVictory44),
+    Victory(45, kVictory45),
+    SceneFunction(u"SupporterChange", &LoseTheSeat, 1),
+    Support(2, kSupport2),
+    Support(3, kSupport3),
+    Support(4, kSupport4),
+    Member(u"SupporterChange", 5, kSupport5),
+    Support(6, kSupport6),
+    Support(7, kSupport7),
+    Support(8, kSupport8),
+    Support(9, kSupport9),
+    Support(10, kSupport10),
+    Support(11, kSupport11),
+    Support(12, kSupport12),
+    Support(13, kSupport13),
+};
+
+} // namespace
+
+std::span<const SceneDef> VictoryLines()
+{
+    return kVictoryScenes;
+}
+
+} // namespace GTav
