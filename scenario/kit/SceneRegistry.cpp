@@ -52,6 +52,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BishopVisitScenes,
     &AssociationMysteryScenes,
     &BishopFinalScenes,
+    &BishopEndingScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

@@ -57,10 +57,6 @@ constexpr Step kContentPage = VoicePage(kBishop, kWish<10>, u"殿下のお答え
     u"それが何よりの答えだったのかもしれません。");
 constexpr Step kLeavePage = VoicePage(kBishop, kWish<11>, u"それでは、今宵はこれで失礼いたします。",
     u"おやすみなさい、リュシエンヌ殿下。");
-// The page of the association's world, the same file as the bishop's ending.
-constexpr Step kOurWorldPage = VoicePage(kBishop, kVce<kBishopVoice, 470, 1, 4>,
-    u"さあ、まいりましょう。", u"すべての真理が集う、私たちの世界へ。");
-
 // Scr0401WishPrice: whoever wishes it must join the association.
 constexpr Step kWishPrice[] = {
     Figure1(kListens),
@@ -77,18 +73,13 @@ constexpr Step kWishPrice[] = {
     ClearScreen(),
     Backdrop(kBac<"ia060000">), Transition(30), WaitPage(30),
     TextWindow(),
-    kOurWorldPage,
+    kBishopOurWorldPage,
     Face(kNarrationFace),
-    Page(kNarration, u"司教の後ろ盾を得た王女は、逆らう諸侯をことごとく退け、",
-        u"王位に就いた。"),
-    Page(kNarration, u"即位の日、新しい女王は協会の者と同じ仮面をつけて",
-        u"民の前に姿を現したという。"),
-    Page(kNarration, u"仮面の女王の治世のもと、王国には協会の知識と技術が",
-        u"惜しみなく注ぎ込まれた。"),
-    Page(kNarration, u"騎士と諸侯の国は、いつしか姿を消し、",
-        u"知識によって保たれる国へと生まれ変わった。"),
-    Page(kNarration, u"人々はそれを繁栄と呼び、",
-        u"ある者は、静かな終わりと呼んだ。"),
+    kMaskedQueen1,
+    kMaskedQueen2,
+    kMaskedQueen3,
+    kMaskedQueen4,
+    kMaskedQueen5,
     FadeOutSceneAlt(),
     ClearScreen(),
     Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),

@@ -58,6 +58,24 @@ constexpr Step ClearText()
     return Say(nullptr, nullptr);
 }
 
+// clang-format off
+// The bishop's words when the princess goes with him into the association's
+// world (one voice file for the final's price and for his ending), and the
+// narration of the masked queen's reign that follows.
+inline constexpr Step kBishopOurWorldPage = VoicePage(kBishop, kVce<kBishopVoice, 470, 1, 4>,
+    u"さあ、まいりましょう。", u"すべての真理が集う、私たちの世界へ。");
+inline constexpr Step kMaskedQueen1 = Page(kNarration, u"司教の後ろ盾を得た王女は、逆らう諸侯をことごとく退け、",
+    u"王位に就いた。");
+inline constexpr Step kMaskedQueen2 = Page(kNarration, u"即位の日、新しい女王は協会の者と同じ仮面をつけて",
+    u"民の前に姿を現したという。");
+inline constexpr Step kMaskedQueen3 = Page(kNarration, u"仮面の女王の治世のもと、王国には協会の知識と技術が",
+    u"惜しみなく注ぎ込まれた。");
+inline constexpr Step kMaskedQueen4 = Page(kNarration, u"騎士と諸侯の国は、いつしか姿を消し、",
+    u"知識と技術によって保たれる国へと生まれ変わった。");
+inline constexpr Step kMaskedQueen5 = Page(kNarration, u"それは、千年にわたる協会の国の始まりであった。",
+    u"人々はそれを繁栄と呼び、ある者は、静かな終わりと呼んだ。");
+// clang-format on
+
 // The shared epilogue of a partner's lead-in that ends the story in flight
 // (the princess leaves the throne behind); it sets the game-over variable
 // itself. Played by name: absent, it plays nothing.

@@ -23,7 +23,7 @@ const char16_t* const kRoots[] = {
     u"Scr0400BishopFirstVisit", u"Scr0400BishopAndPrincess1", u"Scr0400BishopAndPrincess3V2",
     u"Scr0400BishopAndPrincess3", u"Scr04xxBishopVisitGeneric",
     u"Scr0403AssociationMystery", u"Scr0410SagesAdvice", u"Scr0400PlagueOutbreak", u"Scr04xxAssociationBishop",
-    u"Scr0401Final",
+    u"Scr0401Final", u"Scr0401EndingLeadIn", u"Scr0470Ending",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -72,6 +72,13 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0401Final", "tav/vce/cel/cel_041047", 1, 4 },
     { u"Scr0401Final", "tav/vce/cel/cel_041048", 1, 1 },
     { u"Scr0401Final", "tav/vce/cel/cel_047001", 4, 4 },
+    { u"Scr0401EndingLeadIn", "tav/vce/mai/mai_047000", 1, 10 },
+    { u"Scr0401EndingLeadIn", "tav/vce/reg/reg_047000", 1, 4 },
+    { u"Scr0401EndingLeadIn", "tav/vce/cel/cel_047000", 1, 9 },
+    { u"Scr0401EndingLeadIn", "tav/vce/cel/cel_047001", 1, 4 },
+    { u"Scr0401EndingLeadIn", "tav/vce/cel/cel_047002", 1, 8 },
+    { u"Scr0401EndingLeadIn", "tav/vce/cel/cel_047003", 1, 5 },
+    { u"Scr0470Ending", "tav/vce/cel/cel_047001", 4, 4 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -137,6 +144,10 @@ const PathPages kPathPages[] = {
     { u"Scr0401Final", { 0, 0, 2, 0, 1 }, 17 + 3 + 5 },
     { u"Scr0401Final", { 0, 0, 2, 2, 1 }, 21 },
     { u"Scr0401Final", { 1, 1, 2, 2, 0 }, 25 },
+    { u"Scr0401EndingLeadIn", { 2, 0, 1 }, 14 + 10 },
+    { u"Scr0401EndingLeadIn", { 0, 2, 2 }, 19 + 6 },
+    { u"Scr0401EndingLeadIn", { 1, 1, 0, 0 }, 17 + 11 },
+    { u"Scr0470Ending", {}, 6 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -181,6 +192,10 @@ const BadChoice kBadChoices[] = {
     { u"Scr0401Final", { 0, 0, 2, 7 }, "scr/0401.txt(412)" },
     { u"Scr0401Final", { 0, 0, 2, 2, 7 }, "scr/0401.txt(407)" },
     { u"Scr0401Final", { 0, 0, 0, 7 }, "scr/0401.txt(715)" },
+    { u"Scr0401EndingLeadIn", { 7 }, "scr/0401.txt(1021)" },
+    { u"Scr0401EndingLeadIn", { 0, 7 }, "scr/0401.txt(1135)" },
+    { u"Scr0401EndingLeadIn", { 0, 0, 7 }, "scr/0401.txt(1196)" },
+    { u"Scr0401EndingLeadIn", { 0, 0, 0, 7 }, "scr/0401.txt(1274)" },
 };
 // clang-format on
 
