@@ -32,4 +32,7 @@ std::span<const SceneDef> MiracleCutIns();
 // The victory lines and the lords' supporter changes.
 std::span<const SceneDef> VictoryLines();
 
+// The proxy introductions and their dispatcher.
+std::span<const SceneDef> ProxyIntros();
+
 } // namespace GTav

@@ -79,6 +79,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &MiracleCutIns,
     &SeatCrisisScenes,
     &VictoryLines,
+    &ProxyIntros,
 };
 
 struct Index

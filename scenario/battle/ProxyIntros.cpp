@@ -1,0 +1,177 @@
+// Proxy introductions: when a duel is to be fought at one of the player's
+// territories and the player has named who takes it up, that unit steps
+// forward in one short page. The choice of defender leaves the chosen id
+// in Result.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/support/ScriptLookups.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Battle;
+
+enum class Form
+{
+    Lord, // the heads, the lords and the dark knights: the figure comes with the page
+    Knight, // the figure in the form of its service fades in with the backdrop
+    FixedKnight, // one figure, shown with the page
+};
+
+struct ProxyRow
+{
+    int unit;
+    Form form;
+    const char16_t* figure; // the lord's figure; the knight's figure serving the princess; the fixed figure
+    const char16_t* plain; // the knight's other figure
+    const char16_t* face; // units 41 to 45
+    Lines lines;
+};
+
+constexpr int kPrincess = 1;
+
+// clang-format off
+constexpr ProxyRow kProxies[] = {
+    { 1, Form::Lord, u"tav/spr/cha/ca010031.spr", nullptr, nullptr,
+        L(u"姫様、この決闘はわたしにお任せください！", u"姫様の代わりに、", u"わたしが剣を執ります！") },
+    { 2, Form::Lord, u"tav/spr/cha/ca030031.spr", nullptr, nullptr,
+        L(u"この宰相自らが出るとしよう。", u"挑戦者ごとき、", u"わしの手で追い返してくれるわ。") },
+    { 3, Form::Lord, u"tav/spr/cha/ca050031.spr", nullptr, nullptr,
+        L(u"俺が出る。", u"挑んできた愚か者に、", u"身の程を教えてやろう。") },
+    { 4, Form::Lord, u"tav/spr/cha/cb000031.spr", nullptr, nullptr,
+        L(u"この決闘、わしが受けて立とう！", u"グランディエの武人の意地、", u"見せてくれるわ！") },
+    { 5, Form::Lord, u"tav/spr/cha/cb010031.spr", nullptr, nullptr,
+        L(u"私が出ましょう。", u"他の者に任せるより、", u"勝算が高いですからね。") },
+    { 6, Form::Lord, u"tav/spr/cha/cb020031.spr", nullptr, nullptr,
+        L(u"……俺が行く。", u"……誰にも任せん。", u"……下がっていろ。") },
+    { 7, Form::Lord, u"tav/spr/cha/cb030031.spr", nullptr, nullptr,
+        L(u"がっはっは！　俺様の出番だな！", u"挑戦者なんざ、", u"一撃でぶっ飛ばしてやるぜ！") },
+    { 8, Form::Lord, u"tav/spr/cha/cb040031.spr", nullptr, nullptr,
+        L(u"ぼ、僕が……行きます……！", u"こ、怖いけど……", u"領主として、逃げるわけにはいかないから……！") },
+    { 9, Form::Lord, u"tav/spr/cha/cb050031.spr", nullptr, nullptr,
+        L(u"私が参りましょう。", u"民を守るのは、", u"領主たる私の務めです。") },
+    { 10, Form::Lord, u"tav/spr/cha/cb060031.spr", nullptr, nullptr,
+        L(u"この決闘、我自ら受けて立つ！", u"正義の剣、挑戦者に示してくれよう！") },
+    { 11, Form::Lord, u"tav/spr/cha/cb070031.spr", nullptr, nullptr,
+        L(u"ふふ、ここは私が出ましょう。", u"挑戦者の手の内は、", u"すでに読めていますから。") },
+    { 12, Form::Lord, u"tav/spr/cha/cb080031.spr", nullptr, nullptr,
+        L(u"やむを得ませんね。", u"私が出ましょう。", u"見苦しい決闘にはさせませんよ。") },
+    { 21, Form::Knight, u"tav/spr/cha/cc001131.spr", u"tav/spr/cha/cc000131.spr", nullptr,
+        L(u"俺に行かせてください！", u"必ず、勝ってみせます！") },
+    { 22, Form::Knight, u"tav/spr/cha/cc011131.spr", u"tav/spr/cha/cc010131.spr", nullptr,
+        L(u"俺が出てやるよ。", u"その分の報酬は、弾んでもらうぜ。") },
+    { 23, Form::Knight, u"tav/spr/cha/cc021131.spr", u"tav/spr/cha/cc020131.spr", nullptr,
+        L(u"この決闘、俺が引き受ける！", u"挑戦者に、", u"正義の剣を見せてやる！") },
+    { 24, Form::Knight, u"tav/spr/cha/cc031131.spr", u"tav/spr/cha/cc030131.spr", nullptr,
+        L(u"私が参ります。", u"誰かが傷つくくらいなら、", u"私が剣を取りましょう。") },
+    { 25, Form::Knight, u"tav/spr/cha/cc041131.spr", u"tav/spr/cha/cc040131.spr", nullptr,
+        L(u"この決闘、", u"騎士リシャールが", u"謹んでお引き受けいたします。") },
+    // Unit 26 wears the princess's uniform only where the uniform variable
+    // allows it, as in its other scenes.
+    { 26, Form::Knight, u"tav/spr/cha/cc050131.spr", u"tav/spr/cha/cc050131.spr", nullptr,
+        L(u"……僕が行きますよ。", u"面倒ですけど、仕方ないですね。") },
+    { 27, Form::Knight, u"tav/spr/cha/cc061131.spr", u"tav/spr/cha/cc060131.spr", nullptr,
+        L(u"おう、俺に任せてくだせえ！", u"力比べなら負けねえ！") },
+    { 28, Form::FixedKnight, u"tav/spr/cha/cd002031.spr", nullptr, nullptr,
+        L(u"へっ、俺の出番かよ！", u"待ちくたびれたぜ！", u"挑戦者をぶっ潰してやる！") },
+    { 29, Form::Knight, u"tav/spr/cha/cd011131.spr", u"tav/spr/cha/cd010131.spr", nullptr,
+        L(u"ここは、私にお任せください。", u"ご恩に報いる好機です。", u"必ずや、勝利を。") },
+    { 30, Form::Knight, u"tav/spr/cha/cd021131.spr", u"tav/spr/cha/cd020131.spr", nullptr,
+        L(u"……私が参ります。", u"主のために。") },
+    { 31, Form::Knight, u"tav/spr/cha/cd031131.spr", u"tav/spr/cha/cd030131.spr", nullptr,
+        L(u"やれやれ、", u"俺が行くしかなさそうですね。", u"ま、なんとかしますよ。") },
+    { 32, Form::Knight, u"tav/spr/cha/cd041131.spr", u"tav/spr/cha/cd040131.spr", nullptr,
+        L(u"この決闘、我が参ろう。", u"挑む者に、騎士の剣を見せてくれよう。") },
+    { 33, Form::Knight, u"tav/spr/cha/cd051131.spr", u"tav/spr/cha/cd050131.spr", nullptr,
+        L(u"ぼ、僕が行きます！", u"こ、怖いけど……", u"がんばります！") },
+    { 34, Form::Knight, u"tav/spr/cha/cd061131.spr", u"tav/spr/cha/cd060131.spr", nullptr,
+        L(u"私が出ます。", u"勝率を考えれば、", u"それが最善の選択です。") },
+    { 35, Form::Knight, u"tav/spr/cha/cd072131.spr", u"tav/spr/cha/cd070131.spr", nullptr,
+        L(u"僕に行かせてください！", u"特訓の成果を見せるチャンスです！") },
+    { 36, Form::FixedKnight, u"tav/spr/cha/cd080031.spr", nullptr, nullptr,
+        L(u"……俺が行く。", u"……斬って終わりだ。") },
+    { 37, Form::Knight, u"tav/spr/cha/cd091131.spr", u"tav/spr/cha/cd090131.spr", nullptr,
+        L(u"私が参りましょう。", u"怪我人を出さずに済むよう、", u"手早く終わらせます。") },
+    { 38, Form::Knight, u"tav/spr/cha/cd101131.spr", u"tav/spr/cha/cd100131.spr", nullptr,
+        L(u"私が参ります。", u"必ず、務めを果たします。") },
+    { 39, Form::Knight, u"tav/spr/cha/cd111131.spr", u"tav/spr/cha/cd110131.spr", nullptr,
+        L(u"へへっ、あっしが行きますよ。", u"その代わり、手当ては弾んでくだせえ！") },
+    { 40, Form::Knight, u"tav/spr/cha/cd121131.spr", u"tav/spr/cha/cd120131.spr", nullptr,
+        L(u"ミシェルがいく！", u"ミシェルだって、", u"きしなんだもん！") },
+    { 41, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd130001.spr", L(u"……我が、参ろう。") },
+    { 42, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd140001.spr", L(u"……闇が、相手をしよう。") },
+    { 43, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd150001.spr", L(u"……出る。") },
+    { 44, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd160001.spr", L(u"へっ、俺が焼き尽くしてやるぜ！") },
+    { 45, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd170001.spr", L(u"わたしが行くわ。", u"あなたたちは、", u"そこで見ていなさい。") },
+};
+// clang-format on
+
+constexpr const char16_t* kUniform26 = u"tav/spr/cha/cc051131.spr";
+
+// The knight's figure in the form of its service.
+const char16_t* ServiceFigure(CGTavScr& s, const ProxyRow& row)
+{
+    if (UnitView(s, row.unit).GetMaster() != kPrincess)
+        return row.plain;
+    if (row.unit == 26)
+    {
+        s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
+        if (s.Uniform26Copy() == 1)
+            return kUniform26;
+    }
+    return row.figure;
+}
+
+int ProxyIntro(CGTavScr& s, int unit)
+{
+    const ProxyRow* row = FindRow(kProxies, unit);
+    if (!row)
+        return 1;
+    IGTavDrama* drama = s.Drama;
+    SetAreaBackdrop(s);
+    if (row->form == Form::Knight)
+        drama->SetSprite(kLayerFigure1, ServiceFigure(s, *row));
+    drama->SetTransition(30, nullptr, 0.0f);
+    drama->WaitFrames(30);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    if (row->form != Form::Knight)
+    {
+        if (row->face)
+            drama->SetSprite(kLayerFace, row->face);
+        else
+            drama->SetSprite(kLayerFigure1, row->figure);
+    }
+    ScriptText voice;
+    const char16_t* path = unit == 21 ? VoicePath(voice, unit, 4690, 0, 3) : nullptr;
+    return PlayPage(s, unit == 1 ? CallCast::kMaid : CastName(unit), path, row->lines);
+}
+
+// The chosen unit's introduction; ids without one play nothing.
+int DispatchProxyIntro(CGTavScr& s)
+{
+    return ProxyIntro(s, s.Result());
+}
+
+constexpr auto kProxyIntros = Join(Family<&ProxyIntro>(u"ProxyIntro",
+                                       IdList<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                           30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45> {}),
+    Singles({ Kit::SceneFunction(u"DispatchProxyIntro", &DispatchProxyIntro) }));
+
+} // namespace
+
+std::span<const SceneDef> ProxyIntros()
+{
+    return kProxyIntros;
+}
+
+} // namespace GTav
