@@ -19,6 +19,7 @@ constexpr Table kTables[] = {
     &StorehouseTerraceTrainingScenes,
     &ThroneRoomScenes,
     &GardenDungeonScenes,
+    &GateHallCourtyardScenes,
 };
 
 } // namespace

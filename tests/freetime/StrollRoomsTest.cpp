@@ -125,6 +125,30 @@ const VisitCase kVisits[] = {
     {u"Scr91xxStrollDungeon", {30, {{757, 1}}, {1642}}, {u"Scr91xxStrollDungeonChatter3", u"Scr91xxStrollDungeonClose"}, {}, {}},
     {u"Scr91xxStrollDungeon", {37, {{757, 1}}}, {u"Scr91xxStrollDungeonChatter4", u"Scr91xxStrollDungeonClose"}, {}, {}},
     {u"Scr91xxStrollDungeon", {49, {{757, 1}}}, {u"Scr91xxStrollDungeonClose"}, {}, {}},
+
+    // Social hall: the handkerchief in turns 13 to 24 at state 1 only.
+    {u"Scr91xxStrollSocialHall", {15}, {u"Scr91xxStrollSocialHallIntro"}, {{765, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {15, {{765, 1}}}, {u"Scr91xxStrollSocialHallHandkerchiefGift"}, {{765, 2}}, {1289}},
+    {u"Scr91xxStrollSocialHall", {13, {{765, 1}}}, {u"Scr91xxStrollSocialHallHandkerchiefGift"}, {{765, 2}}, {1289}},
+    {u"Scr91xxStrollSocialHall", {12, {{765, 1}}}, {u"Scr91xxStrollSocialHallChatter2", u"Scr91xxStrollSocialHallClose"}, {{765, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {25, {{765, 1}}}, {u"Scr91xxStrollSocialHallChatter5", u"Scr91xxStrollSocialHallClose"}, {{765, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {15, {{765, 1}}, {1289}}, {u"Scr91xxStrollSocialHallChatter3", u"Scr91xxStrollSocialHallClose"}, {{765, 1}}, {}},
+    {u"Scr91xxStrollSocialHall", {20, {{765, 2}}}, {u"Scr91xxStrollSocialHallChatter4", u"Scr91xxStrollSocialHallClose"}, {{765, 2}}, {}},
+    {u"Scr91xxStrollSocialHall", {48, {{765, 2}}}, {u"Scr91xxStrollSocialHallChatter8", u"Scr91xxStrollSocialHallClose"}, {}, {}},
+    {u"Scr91xxStrollSocialHall", {49, {{765, 1}}}, {u"Scr91xxStrollSocialHallClose"}, {}, {}},
+
+    // Castle gate.
+    {u"Scr91xxStrollCastleGate", {30}, {u"Scr91xxStrollCastleGateIntro"}, {{758, 1}}, {}},
+    {u"Scr91xxStrollCastleGate", {1, {{758, 1}}}, {u"Scr91xxStrollCastleGateChatter1", u"Scr91xxStrollCastleGateClose"}, {{758, 1}}, {}},
+    {u"Scr91xxStrollCastleGate", {49, {{758, 1}}}, {u"Scr91xxStrollCastleGateClose"}, {}, {}},
+
+    // Courtyard: the herald on the second visit whatever the turn; the tale
+    // again through chatter 1, followed by the closing scene.
+    {u"Scr91xxStrollCourtyard", {40}, {u"Scr91xxStrollCourtyardIntro"}, {{750, 1}}, {}},
+    {u"Scr91xxStrollCourtyard", {40, {{750, 1}}}, {u"Scr91xxStrollCourtyardHerald"}, {{750, 2}}, {}},
+    {u"Scr91xxStrollCourtyard", {5, {{750, 2}}}, {u"Scr91xxStrollCourtyardChatter1", u"Scr91xxStrollCourtyardClose"}, {{750, 2}}, {}},
+    {u"Scr91xxStrollCourtyard", {13, {{750, 2}}}, {u"Scr91xxStrollCourtyardChatter2", u"Scr91xxStrollCourtyardClose"}, {}, {}},
+    {u"Scr91xxStrollCourtyard", {49, {{750, 2}}}, {u"Scr91xxStrollCourtyardClose"}, {}, {}},
 };
 // clang-format on
 
@@ -213,6 +237,21 @@ const SceneCase kScenes[] = {
     {u"Scr91xxStrollDungeonChatter1", 4, 0}, {u"Scr91xxStrollDungeonChatter2", 9, 0},
     {u"Scr91xxStrollDungeonChatter3", 3, 0}, {u"Scr91xxStrollDungeonChatter4", 7, 0},
     {u"Scr91xxStrollDungeonClose", 1, 0},
+    {u"Scr91xxStrollSocialHallIntro", 7, 0}, {u"Scr91xxStrollSocialHallHandkerchiefGift", 6, 1289},
+    {u"Scr91xxStrollSocialHallChatter1", 7, 0}, {u"Scr91xxStrollSocialHallChatter2", 6, 0},
+    {u"Scr91xxStrollSocialHallChatter3", 5, 0}, {u"Scr91xxStrollSocialHallChatter4", 5, 0},
+    {u"Scr91xxStrollSocialHallChatter5", 5, 0}, {u"Scr91xxStrollSocialHallChatter6", 7, 0},
+    {u"Scr91xxStrollSocialHallChatter7", 4, 0}, {u"Scr91xxStrollSocialHallChatter8", 6, 0},
+    {u"Scr91xxStrollSocialHallClose", 1, 0},
+    {u"Scr91xxStrollCastleGateIntro", 11, 0}, {u"Scr91xxStrollCastleGateChatter1", 6, 0},
+    {u"Scr91xxStrollCastleGateChatter2", 7, 0}, {u"Scr91xxStrollCastleGateChatter3", 8, 0},
+    {u"Scr91xxStrollCastleGateChatter4", 9, 0}, {u"Scr91xxStrollCastleGateClose", 1, 0},
+    // The herald's offer taken (the first option): its pages, the tale's
+    // picture wait and twelve pages.
+    {u"Scr91xxStrollCourtyardIntro", 3, 0}, {u"Scr91xxStrollCourtyardHerald", 8 + 2 + 13, 0},
+    {u"Scr91xxStrollCourtyardHeraldTale", 13, 0}, {u"Scr91xxStrollCourtyardChatter1", 2 + 2 + 13, 0},
+    {u"Scr91xxStrollCourtyardChatter2", 9, 0}, {u"Scr91xxStrollCourtyardChatter3", 10, 0},
+    {u"Scr91xxStrollCourtyardChatter4", 13, 0}, {u"Scr91xxStrollCourtyardClose", 1, 0},
 };
 // clang-format on
 
@@ -394,6 +433,51 @@ TEST(StrollRooms, StablesHorseChange)
         EXPECT_EQ(stage.Pages(), 1 + 1 + 1 + 1 + (c.horsePage ? 1 : 0) + 2) << c.choice;
         EXPECT_FALSE(stage.Has("ReportScriptError(scr/9111.txt(92))"));
     }
+}
+
+// The herald's offer declined, or answered outside the options (reported
+// with the scene's script position): no tale.
+TEST(StrollRooms, HeraldOffer)
+{
+    struct Case
+    {
+        const char16_t* scene;
+        int choice;
+        int pages;
+        const char* report;
+    };
+    const Case cases[] = {
+        { u"Scr91xxStrollCourtyardHerald", 1, 8 + 3, nullptr },
+        { u"Scr91xxStrollCourtyardHerald", 2, 8, "ReportScriptError(scr/9103.txt(593))" },
+        { u"Scr91xxStrollCourtyardChatter1", 1, 2 + 3, nullptr },
+        { u"Scr91xxStrollCourtyardChatter1", -5, 2, "ReportScriptError(scr/9103.txt(453))" },
+    };
+    for (const Case& c : cases)
+    {
+        GameState state;
+        state.choices = { c.choice };
+        Stage stage(state);
+        stage.Play(c.scene);
+        EXPECT_EQ(stage.Pages(), c.pages) << Utf8(c.scene) << " " << c.choice;
+        EXPECT_FALSE(stage.Has("SetMusic(0,tav/mus/mus03.mlf)"));
+        EXPECT_EQ(stage.Only("ReportScriptError(").size(), c.report ? 1u : 0u);
+        if (c.report)
+        {
+            EXPECT_TRUE(stage.Has(c.report));
+        }
+    }
+    // The tale leaves the stroll music playing.
+    Stage tale;
+    tale.Play(u"Scr91xxStrollCourtyardHeraldTale");
+    EXPECT_EQ(tale.Only("SetMusic(").back(), "SetMusic(0,tav/mus/mus08.mlf)");
+}
+
+TEST(StrollRooms, GateClosesOnItsOwnBackdrop)
+{
+    Stage stage;
+    stage.Play(u"Scr91xxStrollCastleGateClose");
+    EXPECT_TRUE(stage.Has("SetSprite(0,tav/spr/bac/ha020100.spr)"));
+    EXPECT_FALSE(stage.Has("SetSprite(0,tav/spr/bac/ha020000.spr)"));
 }
 
 } // namespace
