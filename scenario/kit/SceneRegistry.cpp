@@ -53,6 +53,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &AssociationMysteryScenes,
     &BishopFinalScenes,
     &BishopEndingScenes,
+    &BishopSideScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

@@ -24,6 +24,8 @@ const char16_t* const kRoots[] = {
     u"Scr0400BishopAndPrincess3", u"Scr04xxBishopVisitGeneric",
     u"Scr0403AssociationMystery", u"Scr0410SagesAdvice", u"Scr0400PlagueOutbreak", u"Scr04xxAssociationBishop",
     u"Scr0401Final", u"Scr0401EndingLeadIn", u"Scr0470Ending",
+    u"Scr0420AssociationKnight1", u"Scr0490BishopWith6", u"Scr04xxBishopWith30", u"Scr0490BishopWith21",
+    u"Scr04xxBishopAssassination2", u"Scr04xxBishopAssassination1",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -79,6 +81,13 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0401EndingLeadIn", "tav/vce/cel/cel_047002", 1, 8 },
     { u"Scr0401EndingLeadIn", "tav/vce/cel/cel_047003", 1, 5 },
     { u"Scr0470Ending", "tav/vce/cel/cel_047001", 4, 4 },
+    { u"Scr0420AssociationKnight1", "tav/vce/cel/cel_042010", 1, 8 },
+    { u"Scr0420AssociationKnight1", "tav/vce/reg/reg_042010", 1, 2 },
+    { u"Scr0420AssociationKnight1", "tav/vce/mai/mai_042010", 1, 2 },
+    { u"Scr0490BishopWith6", "tav/vce/cel/cel_049002", 1, 3 },
+    { u"Scr0490BishopWith21", "tav/vce/hug/hug_049001", 1, 8 },
+    { u"Scr0490BishopWith21", "tav/vce/god/god_049001", 1, 13 },
+    { u"Scr0490BishopWith21", "tav/vce/cel/cel_049001", 1, 6 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -148,6 +157,12 @@ const PathPages kPathPages[] = {
     { u"Scr0401EndingLeadIn", { 0, 2, 2 }, 19 + 6 },
     { u"Scr0401EndingLeadIn", { 1, 1, 0, 0 }, 17 + 11 },
     { u"Scr0470Ending", {}, 6 },
+    { u"Scr0420AssociationKnight1", {}, 13 },
+    { u"Scr0490BishopWith6", {}, 13 },
+    { u"Scr04xxBishopWith30", {}, 19 },
+    { u"Scr0490BishopWith21", {}, 27 },
+    { u"Scr04xxBishopAssassination2", {}, 9 },
+    { u"Scr04xxBishopAssassination1", {}, 3 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
