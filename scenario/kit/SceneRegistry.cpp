@@ -81,6 +81,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &SeatCrisisScenes,
     &VictoryLines,
     &ProxyIntros,
+    &ConquestPieceScenes,
+    &GiftArrivalScenes,
 };
 
 struct Index

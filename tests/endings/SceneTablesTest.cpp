@@ -50,6 +50,8 @@ const Group kGroups[] = {
     { "ending sequence", &GTav::EndingSequenceScenes },
     { "game over", &GTav::GameOverScenes },
     { "seat crises", &GTav::SeatCrisisScenes },
+    { "conquest pieces", &GTav::ConquestPieceScenes },
+    { "gift arrival", &GTav::GiftArrivalScenes },
 };
 
 std::string Where(const GTav::SceneDef& scene, std::size_t step)

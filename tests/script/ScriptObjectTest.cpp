@@ -199,9 +199,10 @@ TEST_F(ScriptObjectTest, RecordStartsZeroedAndEveryNewGameClearsIt)
     drama.variables[60] = 77;
     drama.variables[105] = 1;
     EXPECT_EQ(script->GameBegin(), 1);
-    // The opening leaves the chosen difficulty in register 50; nothing of
-    // the earlier game is left anywhere else.
-    ExpectCleared({ 50 });
+    // The opening leaves its three answers in registers 0 to 2 and the
+    // chosen difficulty in register 50; nothing of the earlier game is left
+    // anywhere else.
+    ExpectCleared({ 0, 1, 2, 50 });
     EXPECT_NE(script->Work[50], 50 + 1); // not the scribbled value
     EXPECT_EQ(data.state, GTav::kStateNormal);
     EXPECT_EQ(drama.variables[839], 1);

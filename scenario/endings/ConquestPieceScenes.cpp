@@ -1,0 +1,136 @@
+// The pieces that tell two outcomes of the throne vote: the civil war (a
+// knight carries the princess off, or the kingdom sinks into war and the
+// maid's route tells the rest) and the total conquest, whose body is the
+// last scene of the game with the grand finale movie.
+#include "scenario/endings/EndingsCast.h"
+#include "scenario/endings/EndingsScenes.h"
+#include "scenario/kit/SceneRegistry.h"
+#include "script/support/SceneSupport.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace EndingsCast;
+
+constexpr const char16_t* kFinaleMovie = u"grandfinale.mpg";
+constexpr const char16_t* kCivilWarPart3 = u"Scr0200CivilWarPart3";
+
+// clang-format off
+
+constexpr Step kRescueBefore[] = {
+    ClearScreen(), Sound(kSnd<"065">), Backdrop(kBac<"ib010000">), Transition(20), WaitPage(20),
+    TextWindow(), Face(kCha<"ce630001">),
+    Page(kSoldier, u"王家の血を絶やせ！", u"姫を探し出せ！"),
+    Sound(kSnd<"009">), Backdrop(kBac<"ha251000">), Face(kPrincessFace), Figure1(kCha<"ca010431">),
+    Page(kMaid, u"姫様、こちらへ！　早く！"),
+    Figure1(kCha<"ca010030">),
+    Page(kMaid, u"ここなら、しばらくは見つからないはず……。"),
+    Figure1(kCha<"ca010431">),
+    Page(kMaid, u"姫様、どうかお声を立てないで。"),
+    Sound(kSnd<"069">), Face(kCha<"ce640001">),
+    Page(kSoldier, u"いたぞ！　こっちだ！"),
+    Face(kPrincessFace), Figure1(kCha<"ca010431">),
+    Page(kMaid, u"騎士王様……どうか、どうか", u"姫様をお助けください！"),
+    Music(30, nullptr), Figure1(kCha<"ca010030">),
+    Page(kPrincess, u"……誰か……！"),
+    ClearLayer(kLayerFigure1), Face(kNarrationFace),
+    Page(kNarration, u"そのときであった。"),
+    Music(0, kMus<"01">),
+};
+
+constexpr Step kRescueAfter[] = {
+    FadeOutScene(), Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"一人の騎士が兵の囲みを切り裂き、", u"王女を抱えて夜の闇へと駆け去った。"),
+    Page(kNarration, u"その後、二人の姿を見た者はいない。"),
+    Page(kNarration, u"王女がどこで、どのように生きたのか。", u"それを知る者は、誰もいなかった。"),
+};
+
+// The rescuer's line (the ending partner in EventTrace entry 7) waits for
+// its own page.
+int CivilWarPart1(CGTavScr& s)
+{
+    if (!RunSteps(s, kRescueBefore, u"Scr02xxCivilWarPart1"))
+        return 0;
+    SayRescueLine(s);
+    if (!CanContinue(s))
+        return 0;
+    return RunSteps(s, kRescueAfter, u"Scr02xxCivilWarPart1");
+}
+
+// The maid's route tells the rest; absent, nothing follows.
+int PlayCivilWarPart3(CGTavScr& s)
+{
+    const SceneDef* scene = FindScene(kCivilWarPart3);
+    return scene ? RunScene(s, *scene) : 1;
+}
+constexpr SceneDef kCivilWarPart3Scene = SceneFunction(kCivilWarPart3, &PlayCivilWarPart3);
+
+constexpr Step kCivilWarPart2[] = {
+    ClearScreen(), Backdrop(kMessageBackdrop), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"剣誓の儀は、誰にも王冠をもたらさなかった。"),
+    Page(kNarration, u"王を欠いた国は、たちまち争いの渦に呑まれた。"),
+    Page(kNarration, u"玉座を狙う者たちが兵を挙げ、", u"隣国はその隙を逃さず国境を越えた。"),
+    Page(kNarration, u"騎士王の時代から続いた古き掟は、", u"戦火の中で顧みられなくなった。"),
+    Page(kNarration, u"平和の礎であった剣誓の儀も、", u"二度と行われることはなかったという。"),
+    Page(kNarration, u"そして戦火は、王女の治める地にも迫っていた。"),
+    Call(kCivilWarPart3Scene),
+};
+
+constexpr Step kTotalConquestBody[] = {
+    Sound(nullptr), ClearScreen(), Music(0, kMus<"02">), Backdrop(kBac<"ha080000">),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">), Transition(30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kRegent, u"姫様……いえ、陛下。").In(30),
+    Page(kRegent, u"これで、この国のすべてが", u"陛下のものとなりました。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010721">),
+    Page(kMaid, u"本当に……本当に、やり遂げられたのですね！"),
+    Figure1(kCha<"ca020141">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"陛下にはもう、私の助けなど必要ありますまい。"),
+    Page(kRegent, u"私は、学院へ戻ろうと思います。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"摂政様、行ってしまわれるのですか？"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"書物の埃を払う仕事が、", u"山ほど残っておりましてね。"),
+    Figure1(kCha<"ca020141">),
+    Page(kRegent, u"陛下。……立派になられました。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010721">),
+    Page(kMaid, u"摂政様ったら……最後まで、", u"素直じゃありませんのね。"),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    Page(kRegent, u"では陛下、どうかお健やかに。"),
+    Sound(kSnd<"058">), FadeOutSceneAlt(), Backdrop(kBac<"ia070000">), Transition(30), WaitPage(30),
+    TextWindow(), Face(kNarrationFace), Transition(30),
+    Page(kNarration, u"摂政は王都を去り、", u"二度と政に関わることはなかった。").In(30),
+    Page(kNarration, u"女王は、その後も自ら国を導き続けた。"),
+    Page(kNarration, u"国は一つにまとまり、その力は", u"周辺の国々をはるかにしのいだ。"),
+    Page(kNarration, u"やがてかの国は、この地方随一の強国となった。"),
+    Page(kNarration, u"交易は栄え、都には各地から人々が集まった。"),
+    Page(kNarration, u"女王の治世は、長く繁栄の時代として", u"記憶された。"),
+    Music(30, nullptr),
+    Page(kNarration, u"後の世の人々は、この時代を振り返り、", u"「黄金の女王の世」と呼んだ。"),
+    Page(kNarration, u"それは、一人の王女が成し遂げた物語である。"),
+    ClearScreen(), Music(0, nullptr), Sound(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30),
+    Movie(kFinaleMovie),
+    Music(0, nullptr), ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+};
+
+constexpr SceneDef kConquestPieceScenes[] = {
+    SceneFunction(u"Scr02xxCivilWarPart1", &CivilWarPart1),
+    Scene(u"Scr0275CivilWarPart2", kCivilWarPart2),
+    Scene(u"Scr02xxTotalConquestBody", kTotalConquestBody),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> ConquestPieceScenes()
+{
+    return kConquestPieceScenes;
+}
+
+} // namespace GTav
