@@ -24,6 +24,9 @@ constexpr std::u16string_view kTopButton = u"tav/btn/top_";
 constexpr std::u16string_view kFinanceTitles[]
     = { u"tav/btn/tax_title_", u"tav/btn/fin_title_", u"tav/btn/emp_title_" };
 constexpr std::u16string_view kMapPanel = u"tav/btn/str_panel_";
+constexpr std::u16string_view kOptionsButton = u"tav/btn/opt_window_";
+// The exits of the shop's own screens (the shop writes its paths with '\').
+constexpr std::u16string_view kShopExits[] = { u"\\dre\\dre_exit", u"\\fur\\bot11" };
 
 // Button images.
 constexpr std::u16string_view kNewGame = u"title_new_";
@@ -39,6 +42,10 @@ constexpr std::u16string_view kYes = u"confirm_yes_";
 constexpr std::u16string_view kNo = u"confirm_no_";
 constexpr std::u16string_view kOk = u"confirm_ok_";
 constexpr std::u16string_view kDone = u"str_done_";
+
+// The common sounds of a choice made and of a step back.
+constexpr std::u16string_view kDecideSound = u"tav/snd/sys00.wav";
+constexpr std::u16string_view kCancelSound = u"tav/snd/sys01.wav";
 
 constexpr int kPressDelay = 7; // frames between the pointer's move and the press
 constexpr int kSettle = 5; // frames after the release before the next answer
@@ -96,6 +103,10 @@ const char* ToString(Screen screen)
         return "save screen";
     case Screen::LoadScreen:
         return "load screen";
+    case Screen::Options:
+        return "options";
+    case Screen::ShopScreen:
+        return "shop screen";
     case Screen::Finance:
         return "finance screen";
     case Screen::StrategyMap:
@@ -122,6 +133,7 @@ void Driver::BeforeWait()
         return;
     CollectLogs();
     CollectSaves();
+    CollectSounds();
     const int now = _host.Frame();
     GHost::Records& records = _host.Recorded();
     if (const GameObjects* objects = _objects(); objects && objects->data && objects->data->IsInGame())
@@ -137,6 +149,7 @@ void Driver::BeforeWait()
         {
             _lastScreen = frame.screen;
             _sameCount = 1;
+            ++_showing;
             if (frame.screen != _retryScreen)
                 _retries = 0;
         }
@@ -186,6 +199,14 @@ void Driver::CollectSaves()
     }
 }
 
+void Driver::CollectSounds()
+{
+    for (const GHost::PlayRecord& play : _host.Recorded().plays)
+        if (play.action == GHost::PlayAction::Play
+            && (Contains(play.path, kDecideSound) || Contains(play.path, kCancelSound)))
+            _decided = true;
+}
+
 Driver::Frame Driver::Classify(int frame) const
 {
     Frame out;
@@ -209,6 +230,10 @@ Driver::Frame Driver::Classify(int frame) const
         out.screen = Screen::Title;
     else if (any(kTopButton))
         out.screen = Screen::TopMenu;
+    else if (any(kOptionsButton))
+        out.screen = Screen::Options;
+    else if (std::any_of(std::begin(kShopExits), std::end(kShopExits), any))
+        out.screen = Screen::ShopScreen;
     else if (std::any_of(std::begin(kFinanceTitles), std::end(kFinanceTitles), any))
         out.screen = Screen::Finance;
     else if (any(kMapPanel))
@@ -242,6 +267,19 @@ void Driver::Act(const Frame& frame)
         break;
     case Screen::LoadScreen:
         OnSaveScreen(frame, true);
+        break;
+    case Screen::Options:
+        if (ClickSprite(frame, kBack))
+            Note("options", "", "close");
+        break;
+    case Screen::ShopScreen:
+        for (std::u16string_view exit : kShopExits)
+            if (!SpritesOf(frame.draws, exit).empty())
+            {
+                if (ClickSprite(frame, exit))
+                    Note("shop screen", "", "leave");
+                break;
+            }
         break;
     case Screen::Finance:
         // Finance and management stay with the computer: its plan stands,
@@ -298,6 +336,7 @@ void Driver::OnTitle(const Frame& frame)
         {
             Note("title", "", "load");
             _phase = Phase::Loading;
+            _progress = _progressAtSave;
         }
         break;
     case Phase::ReloadedGame:
@@ -327,6 +366,7 @@ void Driver::OnTopMenu(const Frame& frame)
     if (turn != _digestTurn)
     {
         _digestTurn = turn;
+        _answersThisTurn = 0;
         Digest("turn " + std::to_string(turn));
         if (!_failure.empty())
             return;
@@ -337,7 +377,23 @@ void Driver::OnTopMenu(const Frame& frame)
         if (ClickSprite(frame, kSaveGame))
         {
             _savedThisVisit = false;
+            _progressAtSave = _progress;
             Note("menu", "", "save");
+        }
+        return;
+    }
+    // The visits the replay asks for at this turn, one each time the menu
+    // shows.
+    int& visited = _progress.visits[turn];
+    auto [from, to] = replay.visits.equal_range(turn);
+    if (std::distance(from, to) > visited)
+    {
+        const std::string& entry = std::next(from, visited)->second;
+        const std::u16string button = u"top_" + tav::FromUtf8(entry) + u"_";
+        if (ClickSprite(frame, button))
+        {
+            ++visited;
+            Note("menu", "", entry);
         }
         return;
     }
@@ -365,7 +421,7 @@ void Driver::OnChoice(const Frame& frame)
         return;
     }
     const std::string key = KeyOf(options[0]);
-    const std::string answer = _options.replay->Answer("choice", key, "0");
+    const std::string answer = AnswerFor("choice", key, "0");
     int index = -1;
     std::from_chars(answer.data(), answer.data() + answer.size(), index);
     if (index < 0 || static_cast<std::size_t>(index) >= count)
@@ -377,7 +433,13 @@ void Driver::OnChoice(const Frame& frame)
     }
     const GRect& rect = _options.choiceRects[static_cast<std::size_t>(index)];
     ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    Note("choice", key, answer + " " + KeyOf(options[static_cast<std::size_t>(index)]));
+    std::string said;
+    if (_options.verbose)
+        for (const GHost::DrawRecord* draw : frame.draws)
+            if (draw->kind == GHost::DrawKind::Text
+                && std::find(options.begin(), options.end(), draw->what) == options.end())
+                said += " \"" + KeyOf(draw->what) + "\"";
+    Note("choice", key, answer + " " + KeyOf(options[static_cast<std::size_t>(index)]) + said);
 }
 
 void Driver::OnCatalog(const Frame& frame)
@@ -402,9 +464,18 @@ void Driver::OnCatalog(const Frame& frame)
     }
     if (rows.empty())
     {
-        // The page shown lists nothing: turn to the first page that does
-        // (an enabled page button that is not the one checked).
-        for (const GHost::DrawRecord* page : SpritesOf(frame.draws, kCatalogPage))
+        // The page shown lists nothing: turn to another page (an enabled
+        // page button that is not the one checked); when every page was
+        // tried, leave.
+        const std::vector<const GHost::DrawRecord*> pages = SpritesOf(frame.draws, kCatalogPage);
+        if (++_emptyPages > static_cast<int>(pages.size()))
+        {
+            _emptyPages = 0;
+            if (ClickSprite(frame, kBack))
+                Note("catalog", "-", "back (no page lists anything)");
+            return;
+        }
+        for (const GHost::DrawRecord* page : pages)
             if (page->what.ends_with(u"_12.spr") || page->what.ends_with(u"_13.spr"))
             {
                 const GRect& rect = page->dest;
@@ -414,7 +485,12 @@ void Driver::OnCatalog(const Frame& frame)
             }
     }
     const std::string key = KeyOf(labels);
-    const std::string answer = _options.replay->Answer("catalog", key, "0");
+    _emptyPages = 0;
+    std::string answer = AnswerFor("catalog", key, "0");
+    // A list that only shows (its rows take no click) is left by its back
+    // button once a few clicks on the row did nothing.
+    if (_askedAgain >= 3 && answer != "back" && !SpritesOf(frame.draws, kBack).empty())
+        answer = "back";
     if (answer == "back")
     {
         if (ClickSprite(frame, kBack))
@@ -459,7 +535,7 @@ void Driver::OnQuestion(const Frame& frame)
             Fail("a question without buttons", &frame);
         return;
     }
-    const std::string answer = _options.replay->Answer("confirm", key, "yes");
+    const std::string answer = AnswerFor("confirm", key, "yes");
     if (ClickSprite(frame, answer == "no" ? kNo : kYes))
         Note("confirm", key, answer);
 }
@@ -579,9 +655,38 @@ bool Driver::ClickSprite(const Frame& frame, std::u16string_view part)
     return true;
 }
 
+std::string Driver::AnswerFor(const std::string& kind, const std::string& key, const std::string& fallback)
+{
+    const std::string value = _options.replay->Answer(kind, key, fallback);
+    std::vector<std::string> answers;
+    for (std::size_t from = 0;;)
+    {
+        const std::size_t comma = value.find(',', from);
+        answers.push_back(value.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    // A retry on the same showing gets the same answer again.
+    int& asked = _progress.asked[{ kind, key }];
+    if (_lastAsked != std::make_pair(kind, key) || _lastAskedShowing != _showing || _decided)
+    {
+        ++asked;
+        _askedAgain = 0;
+    }
+    else
+        ++_askedAgain;
+    _decided = false;
+    _lastAsked = { kind, key };
+    _lastAskedShowing = _showing;
+    return answers[std::min(static_cast<std::size_t>(asked - 1), answers.size() - 1)];
+}
+
 void Driver::Note(const std::string& kind, const std::string& key, const std::string& answer)
 {
     _lastPromptFrame = _host.Frame();
+    if (++_answersThisTurn > _options.turnLimit)
+        Fail("more than " + std::to_string(_options.turnLimit) + " answers within one turn: going round in circles");
     std::string line = std::to_string(_host.Frame()) + " " + kind;
     if (!key.empty())
         line += " [" + key + "]";

@@ -37,6 +37,8 @@ enum class Screen
     Question,
     SaveScreen,
     LoadScreen,
+    Options,
+    ShopScreen, // the shop's own screens: dress shop, dress-up, furniture room
     Finance, // the tax, finance or employment screen of the player's seat
     StrategyMap,
     ClickWait,
@@ -55,6 +57,8 @@ public:
         std::vector<GRect> choiceRects; // the choice items' rectangles
         int quietLimit = 20000; // frames without a prompt before the run counts as stuck
         int retryLimit = 40; // answers to one screen before the run counts as stuck
+        bool verbose = false; // the transcript notes what the text window said at a choice
+        int turnLimit = 300; // answers within one turn before the run counts as going round in circles
     };
 
     Driver(GHost::HeadlessSystem& host, ObjectsFunction objects, Options options);
@@ -94,6 +98,7 @@ private:
 
     void CollectLogs();
     void CollectSaves();
+    void CollectSounds();
     Frame Classify(int frame) const;
     void Act(const Frame& frame);
     void OnTitle(const Frame& frame);
@@ -110,6 +115,9 @@ private:
     void ClickAt(int x, int y);
     bool ClickSprite(const Frame& frame, std::u16string_view part);
     void Note(const std::string& kind, const std::string& key, const std::string& answer);
+    // The answer for this showing of a prompt (see Replay: a list is used
+    // in order).
+    std::string AnswerFor(const std::string& kind, const std::string& key, const std::string& fallback);
 
     GHost::HeadlessSystem& _host;
     ObjectsFunction _objects;
@@ -121,6 +129,7 @@ private:
     int _busyUntil = 0; // no new answer before this frame
     int _lastPromptFrame = 0;
     int _retries = 0;
+    int _answersThisTurn = 0;
     Screen _retryScreen = Screen::Other;
 
     int _gamesStarted = 0;
@@ -131,7 +140,25 @@ private:
     int _digestTurn = -1;
     std::map<int, Snapshot> _snapshots; // the first game's, by turn
     Snapshot _previous;
-    bool _endTaken = false;
+    // How often each prompt was answered, and the visits made per turn;
+    // kept at the save and restored at the load, so the reloaded game gets
+    // the answers the first one got from there.
+    struct Progress
+    {
+        std::map<std::pair<std::string, std::string>, int> asked;
+        std::map<int, int> visits;
+    };
+    Progress _progress;
+    Progress _progressAtSave;
+    // A prompt answered again while the same screen shows, and no decide
+    // or cancel sound was heard since, is a retry of a click that went
+    // astray: it gets the same answer. Otherwise it was shown anew.
+    int _showing = 0; // grows whenever the screen changes
+    bool _decided = false; // a decide or cancel sound since the last answer
+    std::pair<std::string, std::string> _lastAsked;
+    int _lastAskedShowing = -1;
+    int _askedAgain = 0; // retries of the last prompt
+    int _emptyPages = 0; // catalog pages turned in a row without a row to choose
 
     std::vector<std::string> _firstRun;
     std::vector<std::string> _reloaded;

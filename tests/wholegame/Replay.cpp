@@ -54,6 +54,17 @@ bool Replay::Parse(const std::string& text, std::string* error)
                 return fail("save TURN");
             header.push_back(line);
         }
+        else if (word == "visit")
+        {
+            int turn = 0;
+            const std::string number = TakeWord(rest);
+            const auto [end, failed] = std::from_chars(number.data(), number.data() + number.size(), turn);
+            if (failed != std::errc() || end != number.data() + number.size() || turn < 1
+                || (rest != "stroll" && rest != "collection" && rest != "shop" && rest != "options"))
+                return fail("visit TURN stroll|collection|shop|options");
+            visits.emplace(turn, rest);
+            header.push_back(line);
+        }
         else if (word == "turn" || word == "end")
             expected.push_back(line);
         else

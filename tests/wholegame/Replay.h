@@ -8,11 +8,14 @@
 //                                   joined by '/' ("*": any)
 //   answer confirm yes *            a yes/no question by its text
 //   save 44                         save to the first slot at turn 44's menu
+//   visit 3 stroll                  at turn 3's menu open the castle stroll
+//                                   (also: collection, shop, options) first
 //   turn 1 state=8 money=200 ...    the digest at the top menu of a turn
 //   end state=0 ...                 the digest when the game has ended
 //
 // A prompt without its own answer takes the kind's "*" row, else the first
-// option, the first entry or yes.
+// option, the first entry or yes. VALUE may list answers separated by ','
+// for the prompt's first, second, ... showing; the last one repeats.
 #pragma once
 
 #include <map>
@@ -30,6 +33,7 @@ struct Replay
     std::vector<std::string> header;
     std::map<std::pair<std::string, std::string>, std::string> answers; // (kind, key) -> value
     int saveTurn = 0;
+    std::multimap<int, std::string> visits; // turn -> menu entry, in file order
     std::vector<std::string> expected;
 
     // False with "line N: reason" for a line of no known form.

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 using namespace WholeGame;
 
 // A cap on the whole run's frames; a normal run stays far below it.
-constexpr int kFrameCap = 400000;
+constexpr int kFrameCap = 60000;
 
 std::string ReadText(const fs::path& path)
 {
@@ -136,6 +136,7 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     Driver::Options drive;
     drive.replay = &replay;
     drive.compare = !update;
+    drive.verbose = std::getenv("TAV_REPLAY_VERBOSE") != nullptr;
     drive.variableCount = host.Config().GetInt(u"Drama", u"VarMax", 0);
     for (int i = 0;; ++i)
     {
@@ -166,10 +167,6 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     const int frames = host.Frame();
     tav::FreeModule(passThrough);
 
-    ASSERT_TRUE(driver.Failure().empty()) << driver.Failure();
-    EXPECT_EQ(answer, 0);
-    EXPECT_LT(frames, kFrameCap) << "stopped by the frame cap, not by the title's leave button";
-    EXPECT_TRUE(driver.Errors().empty()) << ::testing::PrintToString(driver.Errors());
     std::set<std::string> warnings;
     for (const std::string& warning : driver.Warnings())
         warnings.insert(warning.substr(0, warning.rfind(" @")));
@@ -183,6 +180,10 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
             std::printf("answer: %s\n", line.c_str());
     }
 
+    ASSERT_TRUE(driver.Failure().empty()) << driver.Failure();
+    EXPECT_EQ(answer, 0);
+    EXPECT_LT(frames, kFrameCap) << "stopped by the frame cap, not by the title's leave button";
+    EXPECT_TRUE(driver.Errors().empty()) << ::testing::PrintToString(driver.Errors());
     EXPECT_EQ(driver.GamesStarted(), 1);
     EXPECT_EQ(driver.SlotSaves(), 1);
     EXPECT_TRUE(driver.Loaded()) << "the save was not loaded again";
