@@ -54,6 +54,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BishopFinalScenes,
     &BishopEndingScenes,
     &BishopSideScenes,
+    &ChancellorRouteScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

@@ -26,6 +26,7 @@ const char16_t* const kRoots[] = {
     u"Scr0401Final", u"Scr0401EndingLeadIn", u"Scr0470Ending",
     u"Scr0420AssociationKnight1", u"Scr0490BishopWith6", u"Scr04xxBishopWith30", u"Scr0490BishopWith21",
     u"Scr04xxBishopAssassination2", u"Scr04xxBishopAssassination1",
+    u"Scr0300ChancellorAndEnchantress", u"Scr0300Showdown", u"Scr0300UncleAndNephews1",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -88,6 +89,12 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0490BishopWith21", "tav/vce/hug/hug_049001", 1, 8 },
     { u"Scr0490BishopWith21", "tav/vce/god/god_049001", 1, 13 },
     { u"Scr0490BishopWith21", "tav/vce/cel/cel_049001", 1, 6 },
+    { u"Scr0300ChancellorAndEnchantress", "tav/vce/god/god_030010", 1, 9 },
+    { u"Scr0300Showdown", "tav/vce/god/god_030040", 1, 14 },
+    { u"Scr0300Showdown", "tav/vce/mai/mai_030040", 1, 22 },
+    { u"Scr0300Showdown", "tav/vce/reg/reg_030040", 1, 27 },
+    { u"Scr0300UncleAndNephews1", "tav/vce/god/god_030020", 1, 13 },
+    { u"Scr0300UncleAndNephews1", "tav/vce/hug/hug_030020", 1, 11 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -163,6 +170,10 @@ const PathPages kPathPages[] = {
     { u"Scr0490BishopWith21", {}, 27 },
     { u"Scr04xxBishopAssassination2", {}, 9 },
     { u"Scr04xxBishopAssassination1", {}, 3 },
+    { u"Scr0300ChancellorAndEnchantress", {}, 24 },
+    { u"Scr0300Showdown", { 0, 0, 0 }, 66 },
+    { u"Scr0300Showdown", { 2, 1, 2 }, 63 },
+    { u"Scr0300UncleAndNephews1", {}, 40 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -211,6 +222,9 @@ const BadChoice kBadChoices[] = {
     { u"Scr0401EndingLeadIn", { 0, 7 }, "scr/0401.txt(1135)" },
     { u"Scr0401EndingLeadIn", { 0, 0, 7 }, "scr/0401.txt(1196)" },
     { u"Scr0401EndingLeadIn", { 0, 0, 0, 7 }, "scr/0401.txt(1274)" },
+    { u"Scr0300Showdown", { 7 }, "scr/0300.txt(850)" },
+    { u"Scr0300Showdown", { 0, 7 }, "scr/0300.txt(989)" },
+    { u"Scr0300Showdown", { 0, 0, 7 }, "scr/0300.txt(1235)" },
 };
 // clang-format on
 
