@@ -35,4 +35,7 @@ std::span<const SceneDef> VictoryLines();
 // The proxy introductions and their dispatcher.
 std::span<const SceneDef> ProxyIntros();
 
+// The challenge notices and the challenged lords' answers.
+std::span<const SceneDef> ChallengeScenes();
+
 } // namespace GTav

@@ -84,6 +84,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &ProxyIntros,
     &ConquestPieceScenes,
     &GiftArrivalScenes,
+    &ChallengeScenes,
 };
 
 struct Index

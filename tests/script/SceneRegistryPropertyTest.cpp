@@ -26,6 +26,7 @@ TEST_P(SceneProperties, PlaysCleanly)
     ASSERT_NE(script, nullptr);
     drama.calls.clear();
     script->SubjectArea = 1; // a call names the area it happens in
+    script->Target = 1; // and the lord or unit it concerns, here the princess
     GTav::RunScene(*script, scene);
     for (const std::string& call : drama.calls)
         EXPECT_NE(call.rfind("ReportScriptError", 0), 0u) << call;

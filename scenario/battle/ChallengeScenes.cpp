@@ -1,0 +1,325 @@
+// Challenge scenes: a knight comes to a lord's hall to challenge him to a
+// duel (announced by the visit's narration), and the lord refuses, avoids
+// or accepts. Whether the challenge is taken is decided elsewhere; these
+// scenes only present it and change no game state.
+#include "scenario/battle/BattleKit.h"
+#include "scenario/battle/BattleScenes.h"
+#include "scenario/calls/CallCast.h"
+#include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
+#include "script/scene/Pictures.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/support/ScriptLookups.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Battle;
+
+constexpr int kPrincess = 1;
+constexpr int kDarkKnights = 41;
+
+struct NoticeRow
+{
+    int unit;
+    const char16_t* code;
+    const char16_t* plain; // pose 41, master other than the princess
+    const char16_t* serving; // pose 41, serving the princess
+    const char16_t* servingVariant; // the variant digits of the pose-40 figure serving the princess
+    int bank; // voice bank of the page (scene 00, line 01); 0: not voiced
+    Lines page;
+    Lines second; // unit 36's second page
+};
+
+// clang-format off
+constexpr NoticeRow kNotices[] = {
+    { 21, u"cc00", u"cc000241", u"cc001241", u"10", 4690,
+        L(u"突然の訪問、失礼します！", u"正々堂々、決闘を申し込みに参りました！"), {} },
+    { 22, u"cc01", u"cc010041", u"cc011041", u"10", 4690,
+        L(u"よう、邪魔するぜ。", u"雇い主の命令でな、", u"あんたに決闘を申し込みに来た。"), {} },
+    { 23, u"cc02", u"cc020241", u"cc021241", u"10", 4390,
+        L(u"決闘を申し込む！", u"己の正義をかけて、いざ勝負だ！"), {} },
+    { 24, u"cc03", u"cc030241", u"cc031241", u"10", 4390,
+        L(u"気は進みませんが……", u"決闘を申し込みに参りました。"), {} },
+    { 25, u"cc04", u"cc040241", u"cc041241", u"10", 4690,
+        L(u"ご無礼つかまつります。", u"我が主の名において、決闘を申し込みます。"), {} },
+    { 26, u"cc05", u"cc050041", u"cc050241", u"10", 4690,
+        L(u"……どうも。", u"決闘の申し込みに来ました。面倒ですけど。"), {} },
+    { 27, u"cc06", u"cc060241", u"cc061241", u"10", 4690,
+        L(u"おう、邪魔するぜ！", u"決闘だ、決闘！　受けてくだせえ！"), {} },
+    { 28, u"cd00", u"cd002041", u"cd002041", u"20", 0,
+        L(u"へっ、決闘だ！　逃げんじゃねえぞ！"), {} },
+    { 29, u"cd01", u"cd010241", u"cd011241", u"10", 0,
+        L(u"突然の訪問、お許しください。", u"主の命により、", u"決闘を申し込みに参りました。"), {} },
+    { 30, u"cd02", u"cd020041", u"cd021041", u"10", 0,
+        L(u"……主の命により参りました。", u"決闘を、お受けいただきたい。"), {} },
+    { 31, u"cd03", u"cd030141", u"cd031141", u"10", 0,
+        L(u"やれやれ、どうも。", u"気乗りしないんですがね、", u"決闘の申し込みに来ましたよ。"), {} },
+    { 32, u"cd04", u"cd040041", u"cd041041", u"10", 0,
+        L(u"決闘を申し込む。いざ、尋常に。"), {} },
+    { 33, u"cd05", u"cd050141", u"cd051141", u"10", 0,
+        L(u"あ、あの……", u"け、決闘を申し込みに来ました……！"), {} },
+    { 34, u"cd06", u"cd060141", u"cd061141", u"10", 0,
+        L(u"失礼します。", u"合理的に判断した結果、", u"あなたに決闘を申し込むことにしました。"), {} },
+    { 35, u"cd07", u"cd070041", u"cd072041", u"20", 0,
+        L(u"た、頼もう！", u"決闘を申し込みに来ました！"), {} },
+    { 36, u"cd08", u"cd080441", u"cd080441", u"00", 0,
+        L(u"……邪魔をする。", u"……用件は一つだ。", u"……決闘を受けろ。"), L(u"……逃げるなよ。") },
+    { 37, u"cd09", u"cd090241", u"cd091241", u"10", 0,
+        L(u"突然お邪魔してすみません。", u"本意ではないのですが、", u"決闘を申し込ませていただきます。"), {} },
+    { 38, u"cd10", u"cd100041", u"cd101041", u"10", 0,
+        L(u"失礼いたします。", u"主より与えられた務めにより、", u"決闘を申し込みに参りました。"), {} },
+    { 39, u"cd11", u"cd110241", u"cd111241", u"10", 0,
+        L(u"へへっ、どうも。", u"雇い主の言いつけでしてね、", u"決闘を申し込みに来やした。"), {} },
+    { 40, u"cd12", u"cd120441", u"cd121441", u"10", 0,
+        L(u"こんにちは！", u"ミシェルね、", u"けっとうしにきたの！"), {} },
+};
+
+struct FaceNoticeRow
+{
+    int unit;
+    const char16_t* face;
+    Lines page;
+};
+
+constexpr FaceNoticeRow kFaceNotices[] = {
+    { 41, u"tav/spr/cha/cd130001.spr", L(u"……決闘を、申し込む。") },
+    { 42, u"tav/spr/cha/cd140001.spr", L(u"……闇より、決闘を申し込む。") },
+    { 43, u"tav/spr/cha/cd150001.spr", L(u"……決闘だ。") },
+    { 44, u"tav/spr/cha/cd160001.spr", L(u"へっ、決闘を申し込みに来てやったぜ！") },
+    { 45, u"tav/spr/cha/cd170001.spr", L(u"ふふ、決闘を申し込みに来たわ。") },
+};
+
+// The challenged lord's answers: refusal, avoidance, acceptance.
+struct ReplyRow
+{
+    int unit;
+    const char16_t* code; // the figure, poses 21 and 31
+    Lines answer[3];
+    int acceptBank; // voice bank of the acceptance (scene 00, line 02); 0: not voiced
+};
+
+constexpr ReplyRow kReplies[] = {
+    { 1, nullptr, {
+        L(u"申し訳ありませんが、この決闘はお受けできません。"),
+        L(u"決闘で争うのは、本意ではありません。", u"ここは、別の形で収めさせてください。"),
+        L(u"わかりました、その決闘、お受けします。", u"わたしの騎士が、お相手いたします。") }, 0 },
+    { 2, u"ca03", {
+        L(u"決闘だと？　くだらん。", u"宰相たるわしが、", u"そのような挑発に乗ると思うてか。"),
+        L(u"ふむ、決闘とな。", u"まあ待て、話し合えばわかることもあろう。", u"わしは忙しいのでな、今回は見逃してやる。"),
+        L(u"よかろう、受けて立ってやる。", u"宰相に刃を向けた愚かさ、", u"とくと思い知らせてくれるわ。") }, 0 },
+    { 3, u"ca05", {
+        L(u"断る。", u"貴様ごときと遊んでいる暇はない。"),
+        L(u"ふん、今は相手をしてやる気分ではない。", u"命拾いしたな。", u"次はないと思え。"),
+        L(u"面白い。", u"その決闘、受けてやろう。", u"後悔するなよ。") }, 4690 },
+    { 4, u"cb00", {
+        L(u"……武人として心苦しいが、", u"今はその決闘、受けるわけにはいかん。", u"出直してまいれ。"),
+        L(u"むう……", u"今は領地を離れられぬ事情があってな。", u"この勝負、預けておこう。"),
+        L(u"よかろう、受けて立つ！") }, 4690 },
+    { 5, u"cb01", {
+        L(u"お断りします。", u"その決闘を受けても、", u"私には何の得もありませんので。"),
+        L(u"決闘は避けさせていただきます。", u"代わりに、いくらかお支払いしましょう。", u"損して得取れ、というやつです。"),
+        L(u"いいでしょう、お受けします。", u"ただし、勝算がなければ", u"最初から受けたりはしませんよ。") }, 0 },
+    { 6, u"cb02", {
+        L(u"……断る。", u"……今は、その時ではない。", u"……帰れ。"),
+        L(u"……今は、剣を抜く気になれん。", u"……この場は、引いてくれ。", u"……借りは、いつか返す。"),
+        L(u"……いいだろう。", u"……受けて立つ。", u"……覚悟しておけ。") }, 0 },
+    { 7, u"cb03", {
+        L(u"ああん？　決闘だあ？", u"悪いが今日は気分が乗らねえ！", u"とっとと帰りな！"),
+        L(u"ちっ、今日は腹の具合が悪くてよ！", u"決闘はまた今度だ！", u"逃げたんじゃねえぞ、断じて！"),
+        L(u"がっはっは！　決闘だと？", u"いいぜ、受けて立ってやる！", u"腕が鳴るぜえ！") }, 0 },
+    { 8, u"cb04", {
+        L(u"ご、ごめんなさい……", u"け、決闘なんて、無理です……", u"お引き取りください……！"),
+        L(u"え、ええと……", u"きょ、今日は都合が悪くて……", u"ま、また今度ということで……！"),
+        L(u"う、受けます……！", u"に、逃げてばかりじゃ、", u"いられないから……！") }, 0 },
+    { 9, u"cb05", {
+        L(u"争いは、何も生みません。", u"この決闘は、お断りいたします。", u"どうか、お引き取りを。"),
+        L(u"争いを避ける道があるのなら、", u"私はそちらを選びます。", u"どうか、この場はお収めください。"),
+        L(u"……わかりました。", u"その決闘、お受けいたしましょう。") }, 0 },
+    { 10, u"cb06", {
+        L(u"大義なき決闘は受けられぬ。", u"主にそう伝えるがよい。", u"下がれ。"),
+        L(u"……不本意ではあるが、", u"今は民を守ることを優先せねばならぬ。", u"この決闘、避けさせてもらう。"),
+        L(u"よかろう！", u"正義の名において、その決闘受けて立つ！") }, 0 },
+    { 11, u"cb07", {
+        L(u"ふふ、せっかくのお誘いですが、", u"お断りしますよ。", u"わざわざ罠に飛び込む趣味はありませんので。"),
+        L(u"ふふ、決闘ですか。", u"残念ながら、急用を思い出しましてね。", u"またの機会に。"),
+        L(u"ふふ、いいでしょう。", u"お受けしますよ。", u"もっとも、勝負はもう始まっていますがね。") }, 0 },
+    { 12, u"cb08", {
+        L(u"お断りいたします。", u"前触れもなく押しかけてくるなど、", u"作法がなっておりませんね。"),
+        L(u"決闘の前に、身支度が必要ですので……", u"本日のところは、", u"ご遠慮願えますか。"),
+        L(u"承知いたしました。", u"決闘の作法、", u"しっかりと教えて差し上げましょう。") }, 0 },
+    { 13, u"ca04", {
+        L(CallCast::kPlaceholder), L(CallCast::kPlaceholder), L(CallCast::kPlaceholder) }, 0 },
+};
+// clang-format on
+
+enum Reply
+{
+    Refuse,
+    Avoid,
+    Accept,
+};
+
+const char16_t* ChallengedHall(int target)
+{
+    switch (target)
+    {
+    case 1:
+        return u"tav/spr/bac/ha080000.spr";
+    case 3:
+    case 6:
+        return u"tav/spr/bac/ha101000.spr";
+    case 13:
+        return u"tav/spr/bac/ha140000.spr";
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        return u"tav/spr/bac/ha100000.spr";
+    default:
+        return nullptr;
+    }
+}
+
+// The visit: the challenged lord's hall, the narration naming the knight's
+// master, the knight and the lord, then the lord's figure waiting for the
+// notice's own transition.
+int AnnounceChallengeVisit(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetMusic(0, CallCast::kTalkMusic);
+    drama->ClearScreen();
+    if (const char16_t* hall = ChallengedHall(s.Target))
+        drama->SetSprite(kLayerBackdrop, hall);
+    else
+        drama->ReportScriptError(u"scr/9200.txt(64)");
+    drama->SetTransition(10, nullptr, 0.0f);
+    drama->WaitFrames(10);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    Say1(s, nullptr, nullptr);
+    ScriptText line;
+    int master = UnitView(s, s.Subject).GetMaster();
+    FormatScriptText(line, u"%sの騎士%sは\r\n%sに決闘を申し込みに来た。", UnitName(s, master), UnitName(s, s.Subject),
+        UnitName(s, AreaLord(s, s.Target)));
+    ShowMessage(s, line);
+    drama->SetSprite(kLayerTextWindow, nullptr);
+    Say1(s, nullptr, nullptr);
+    drama->SetSprite(kLayerFace, nullptr);
+    drama->SetSprite(kLayerEffect12, nullptr);
+    drama->SetSprite(kLayerEffect13, nullptr);
+    drama->SetTransition(0, nullptr, 0.0f);
+    ShowTargetLordFigure(s);
+    return 1;
+}
+
+// Whether the knight wears the princess's service; unit 26 also needs the
+// uniform variable, which is kept in Uniform26Copy whenever it is read.
+bool InUniform(CGTavScr& s, int unit)
+{
+    if (UnitView(s, unit).GetMaster() != kPrincess)
+        return false;
+    if (unit != 26)
+        return true;
+    s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
+    return s.Uniform26Copy() == 1;
+}
+
+int KnightNotice(CGTavScr& s, const NoticeRow& row)
+{
+    IGTavDrama* drama = s.Drama;
+    ScriptText path;
+    AnnounceChallengeVisit(s);
+    bool serving = UnitView(s, row.unit).GetMaster() == kPrincess;
+    const char16_t* arriving = serving ? row.serving : row.plain;
+    if (row.unit == 26 && serving && InUniform(s, row.unit))
+        arriving = u"cc051241";
+    drama->SetSprite(kLayerFigure1, FormatScriptText(path, u"tav/spr/cha/%s.spr", arriving));
+    drama->SetTransition(10, nullptr, 0.0f);
+    drama->WaitFrames(10);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    ScriptText voice;
+    const char16_t* voicePath = row.bank ? VoicePath(voice, row.unit, row.bank, 0, 1) : nullptr;
+    if (!PlayPage(s, CastName(row.unit), voicePath, row.page))
+        return 0;
+    if (row.second.count)
+    {
+        drama->SetSprite(kLayerFigure1, u"tav/spr/cha/cd080041.spr");
+        if (!PlayPage(s, CastName(row.unit), nullptr, row.second))
+            return 0;
+    }
+    // The knight stands back to wait for the answer.
+    const char16_t* variant = row.unit == 28 ? u"20" : InUniform(s, row.unit) ? row.servingVariant : u"00";
+    drama->SetSprite(kLayerFigure1, FormatScriptText(path, u"tav/spr/cha/%s%s40.spr", row.code, variant));
+    return 1;
+}
+
+int FaceNotice(CGTavScr& s, const FaceNoticeRow& row)
+{
+    IGTavDrama* drama = s.Drama;
+    AnnounceChallengeVisit(s);
+    ShowAreaLordFigure(s);
+    drama->SetTransition(10, nullptr, 0.0f);
+    drama->WaitFrames(10);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSprite(kLayerFace, row.face);
+    return PlayPage(s, CastName(row.unit), nullptr, row.page);
+}
+
+int ChallengeNotice(CGTavScr& s, int unit)
+{
+    if (const NoticeRow* row = FindRow(kNotices, unit))
+        return KnightNotice(s, *row);
+    if (const FaceNoticeRow* row = FindRow(kFaceNotices, unit))
+        return FaceNotice(s, *row);
+    return 1;
+}
+
+template <Reply Kind> int ChallengeReply(CGTavScr& s, int unit)
+{
+    const ReplyRow* row = FindRow(kReplies, unit);
+    if (!row)
+        return 1;
+    IGTavDrama* drama = s.Drama;
+    if (unit == kPrincess)
+    {
+        if (Kind != Refuse)
+            drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+        drama->SetSprite(kLayerFace, kPrincessFace);
+        return PlayPage(s, CallCast::kPrincess, nullptr, row->answer[Kind]);
+    }
+    drama->SetSprite(kLayerFace, nullptr);
+    ScriptText figure;
+    // A dark knight's challenge finds the lord on his guard.
+    drama->SetSprite(kLayerFigure2, FigurePath(figure, row->code, 0, s.Target >= kDarkKnights ? 31 : 21));
+    ScriptText voice;
+    const char16_t* path = Kind == Accept && row->acceptBank ? VoicePath(voice, unit, row->acceptBank, 0, 2) : nullptr;
+    return PlayPage(s, CastName(unit), path, row->answer[Kind]);
+}
+
+constexpr auto kChallengeScenes = Join(Family<&ChallengeNotice>(u"ChallengeNotice", KnightIds {}),
+    Family<&ChallengeReply<Refuse>>(u"ChallengeRefuse", LordIds {}),
+    Family<&ChallengeReply<Avoid>>(u"ChallengeAvoid", LordIds {}),
+    Family<&ChallengeReply<Accept>>(u"ChallengeAccept", LordIds {}));
+
+} // namespace
+
+std::span<const SceneDef> ChallengeScenes()
+{
+    return kChallengeScenes;
+}
+
+} // namespace GTav
