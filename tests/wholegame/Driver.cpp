@@ -424,6 +424,9 @@ void Driver::OnChoice(const Frame& frame)
     const std::string answer = AnswerFor("choice", key, "0");
     int index = -1;
     std::from_chars(answer.data(), answer.data() + answer.size(), index);
+    // The answer for any choice ("*") takes the last option of a shorter one.
+    if (index >= 0 && static_cast<std::size_t>(index) >= count && !_options.replay->answers.contains({ "choice", key }))
+        index = static_cast<int>(count) - 1;
     if (index < 0 || static_cast<std::size_t>(index) >= count)
     {
         Fail("the answer " + answer + " to the choice \"" + key + "\" is not one of its " + std::to_string(count)
