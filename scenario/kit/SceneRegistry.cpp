@@ -62,6 +62,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleTalkScenes,
     &BlackNobleTaleScenes,
     &BlackNobleOutingScenes,
+    &BlackNobleProposalScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
