@@ -1,6 +1,7 @@
 #include "scenario/freetime/FreeTimeScenes.h"
 
 #include "scenario/freetime/StrollFrame.h"
+#include "scenario/freetime/TreasureReport.h"
 
 #include <vector>
 
@@ -20,6 +21,7 @@ constexpr Table kTables[] = {
     &ThroneRoomScenes,
     &GardenDungeonScenes,
     &GateHallCourtyardScenes,
+    &TreasureReportScenes,
 };
 
 } // namespace

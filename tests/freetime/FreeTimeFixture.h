@@ -101,6 +101,16 @@ public:
     GTav::CGTavScr* script = nullptr;
 };
 
+// Names a unit or an area in a fake block.
+template <std::size_t N> void SetName(char16_t (&field)[N], const char16_t* name)
+{
+    std::size_t i = 0;
+    for (; name[i] && i < N; ++i)
+        field[i] = name[i];
+    for (; i < N; ++i)
+        field[i] = 0;
+}
+
 inline std::string Utf8(std::u16string_view text)
 {
     return RecordingDrama::Text(std::u16string(text).c_str());
