@@ -38,4 +38,7 @@ std::span<const SceneDef> ProxyIntros();
 // The challenge notices and the challenged lords' answers.
 std::span<const SceneDef> ChallengeScenes();
 
+// The enemy's cut-ins of an exploration fight.
+std::span<const SceneDef> EnemyCutIns();
+
 } // namespace GTav

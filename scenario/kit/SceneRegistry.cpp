@@ -86,6 +86,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &ConquestPieceScenes,
     &GiftArrivalScenes,
     &ChallengeScenes,
+    &EnemyCutIns,
 };
 
 struct Index
