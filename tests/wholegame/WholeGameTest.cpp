@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -184,6 +185,13 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     EXPECT_EQ(answer, 0);
     EXPECT_LT(frames, kFrameCap) << "stopped by the frame cap, not by the title's leave button";
     EXPECT_TRUE(driver.Errors().empty()) << ::testing::PrintToString(driver.Errors());
+    // The global save written when the title phase ended.
+    const char16_t* global = host.Config().GetString(u"Tav", u"SavGbl");
+    ASSERT_NE(global, nullptr);
+    const std::string globalSave = ReadText(folder / "saves" / tav::ToUtf8(global));
+    const char16_t magic[8] = u"TAVGSAV";
+    EXPECT_TRUE(globalSave.size() >= sizeof magic && std::memcmp(globalSave.data(), magic, sizeof magic) == 0)
+        << "no global save";
     EXPECT_EQ(driver.GamesStarted(), 1);
     EXPECT_EQ(driver.SlotSaves(), 1);
     EXPECT_TRUE(driver.Loaded()) << "the save was not loaded again";
