@@ -79,7 +79,7 @@ TEST_F(EngineDuel, ShownDuelRunsToItsEnd)
     block.units[21].status[3] = 6400; // far stronger
     int winner = data->Duel(4, 21, 4, script);
     EXPECT_EQ(winner, 21);
-    EXPECT_EQ(Count("SetSprite(11,tav/spr/cha/ce140001.spr)"), 1);
+    EXPECT_GE(Count("SetSprite(11,tav/spr/cha/ce140001.spr)"), 1); // the herald's pages
     EXPECT_EQ(Count("SetSound(tav/snd/snd054.wav)"), 1);
     EXPECT_GE(script->RoundCount, 1);
     EXPECT_EQ(script->CallKind, GTav::CallDuel);
