@@ -1,5 +1,6 @@
 #include "scenario/freetime/FreeTimeScenes.h"
 
+#include "scenario/freetime/NightVisitations.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "scenario/freetime/TreasureReport.h"
 
@@ -22,6 +23,7 @@ constexpr Table kTables[] = {
     &GardenDungeonScenes,
     &GateHallCourtyardScenes,
     &TreasureReportScenes,
+    &NightVisitationScenes,
 };
 
 } // namespace
