@@ -63,6 +63,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleTaleScenes,
     &BlackNobleOutingScenes,
     &BlackNobleProposalScenes,
+    &BlackNobleSwordScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
