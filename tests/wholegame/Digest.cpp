@@ -24,7 +24,8 @@ void AddChanges(
     for (std::size_t i = 0; i < now.size(); ++i)
     {
         const int old = i < before.size() ? before[i] : unset;
-        if (now[i] != old)
+        // A first value of 0 is what the game starts from; it is not listed.
+        if (now[i] != old && !(old == unset && now[i] == 0))
             out << ' ' << prefix << i << '=' << now[i];
     }
 }

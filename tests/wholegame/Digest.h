@@ -1,7 +1,8 @@
 // One digest line of the game's state: the turn, the state word, the shop
 // money, each active area's funds and lord, key fields of the princess and
 // the lords, the player's knights, and the scenario variables, flags and
-// shop table entries changed since the snapshot before.
+// shop table entries changed since the snapshot before (a first value of
+// 0 is not listed).
 //
 //   turn 5 state=8 money=200 a1=4000/1 ... u1=... k1=21,24 v120=1 f3=1 e1203=1
 //

@@ -155,6 +155,17 @@ void Driver::BeforeWait()
         }
         if (frame.screen != Screen::Other)
             _lastPromptFrame = now;
+        else
+        {
+            // The last words shown before a prompt: choices usually come
+            // after the question's page, with the text window cleared.
+            std::string said;
+            for (const GHost::DrawRecord* draw : frame.draws)
+                if (draw->kind == GHost::DrawKind::Text)
+                    said += (said.empty() ? "" : "|") + KeyOf(draw->what);
+            if (!said.empty())
+                _lastSaid = said;
+        }
         // A screen counts once it shows in two frames in a row: a frame that
         // only captured a picture for a fade is not one.
         if (now >= _busyUntil && _sameCount >= 2 && frame.screen != Screen::Other)
@@ -303,13 +314,18 @@ void Driver::Act(const Frame& frame)
 void Driver::OnTitle(const Frame& frame)
 {
     // Back on the title after a game: its end state.
-    if (_inGame && (_phase == Phase::FirstGame || _phase == Phase::ReloadedGame))
+    if (_inGame && (_phase == Phase::FirstGame || _phase == Phase::ReloadedGame || _phase == Phase::SecondGame))
     {
         _inGame = false;
         Digest("end");
         if (!_failure.empty())
             return;
-        _phase = _phase == Phase::FirstGame ? Phase::AfterFirstGame : Phase::Leaving;
+        if (_phase == Phase::FirstGame)
+            _phase = Phase::AfterFirstGame;
+        else if (_phase == Phase::ReloadedGame && _options.replay->again)
+            _phase = Phase::AfterReloadedGame;
+        else
+            _phase = Phase::Leaving;
     }
     switch (_phase)
     {
@@ -328,7 +344,7 @@ void Driver::OnTitle(const Frame& frame)
     case Phase::Loading:
         if (_slotSaves == 0)
         {
-            _phase = Phase::Leaving;
+            _phase = _options.replay->again ? Phase::AfterReloadedGame : Phase::Leaving;
             OnTitle(frame);
             return;
         }
@@ -337,6 +353,22 @@ void Driver::OnTitle(const Frame& frame)
             Note("title", "", "load");
             _phase = Phase::Loading;
             _progress = _progressAtSave;
+        }
+        break;
+    case Phase::AfterReloadedGame:
+    case Phase::SecondGame:
+        if (ClickSprite(frame, kNewGame))
+        {
+            Note("title", "", "new game");
+            if (_phase == Phase::AfterReloadedGame)
+            {
+                ++_gamesStarted;
+                // The same answers as the first game got, from the start.
+                _progress = {};
+                _previous = {};
+                _digestTurn = -1;
+            }
+            _phase = Phase::SecondGame;
         }
         break;
     case Phase::ReloadedGame:
@@ -420,7 +452,16 @@ void Driver::OnChoice(const Frame& frame)
         Fail("a choice without options", &frame);
         return;
     }
-    const std::string key = KeyOf(options[0]);
+    // What the text window says with the choice (or said last before it);
+    // a replay answer for it goes before one for the first option.
+    std::string said;
+    for (const GHost::DrawRecord* draw : frame.draws)
+        if (draw->kind == GHost::DrawKind::Text
+            && std::find(options.begin(), options.end(), draw->what) == options.end())
+            said += (said.empty() ? "" : "|") + KeyOf(draw->what);
+    if (said.empty())
+        said = _lastSaid;
+    const std::string key = _options.replay->answers.contains({ "choice", said }) ? said : KeyOf(options[0]);
     const std::string answer = AnswerFor("choice", key, "0");
     int index = -1;
     std::from_chars(answer.data(), answer.data() + answer.size(), index);
@@ -436,13 +477,8 @@ void Driver::OnChoice(const Frame& frame)
     }
     const GRect& rect = _options.choiceRects[static_cast<std::size_t>(index)];
     ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    std::string said;
-    if (_options.verbose)
-        for (const GHost::DrawRecord* draw : frame.draws)
-            if (draw->kind == GHost::DrawKind::Text
-                && std::find(options.begin(), options.end(), draw->what) == options.end())
-                said += " \"" + KeyOf(draw->what) + "\"";
-    Note("choice", key, answer + " " + KeyOf(options[static_cast<std::size_t>(index)]) + said);
+    Note("choice", key,
+        answer + " " + KeyOf(options[static_cast<std::size_t>(index)]) + (_options.verbose ? " \"" + said + "\"" : ""));
 }
 
 void Driver::OnCatalog(const Frame& frame)
@@ -571,18 +607,17 @@ void Driver::Digest(const std::string& label)
         return;
     }
     Snapshot now = TakeSnapshot(*objects, _options.variableCount);
-    const bool reloaded = _phase == Phase::ReloadedGame;
     const Snapshot* before = &_previous;
     // The first digest after the load lists the changes since the first
     // game's digest before it, as the first game's line does.
-    if (reloaded && _reloaded.empty() && label.starts_with("turn "))
+    if (_phase == Phase::ReloadedGame && _reloaded.empty() && label.starts_with("turn "))
     {
         const int turn = std::stoi(label.substr(5));
         if (auto found = _snapshots.find(turn - 1); found != _snapshots.end())
             before = &found->second;
     }
     const std::string line = MakeDigest(label, *objects, *before, now);
-    if (!reloaded)
+    if (_phase == Phase::FirstGame)
     {
         _firstRun.push_back(line);
         if (label.starts_with("turn "))
@@ -599,15 +634,17 @@ void Driver::Digest(const std::string& label)
     }
     else
     {
-        _reloaded.push_back(line);
+        const bool reloaded = _phase == Phase::ReloadedGame;
+        const std::string which = reloaded ? "after the load: " : "in the second game: ";
+        (reloaded ? _reloaded : _secondGame).push_back(line);
         // The same label of the first game; the flags are left out: they
         // live across games, and the first game's ending set some already.
         auto same = std::find_if(
             _firstRun.begin(), _firstRun.end(), [&](const std::string& old) { return LabelOf(old) == label; });
         if (same == _firstRun.end())
-            Fail("after the load: a digest the first game did not have: " + line);
+            Fail(which + "a digest the first game did not have: " + line);
         else if (std::string diff = Compare(*same, line, "f"); !diff.empty())
-            Fail("after the load: " + diff);
+            Fail(which + diff);
     }
     _previous = std::move(now);
 }

@@ -11,7 +11,9 @@
 // The course: title -> new game -> the opening's questions -> "next turn"
 // at every top menu (saving at the replay's save turn) -> the ending ->
 // title -> load of that save -> the turns from there to the ending again,
-// compared with the first run -> title -> leave.
+// compared with the first run -> title -> (with "again": a new game, whose
+// turns must match the first game's: nothing of the earlier games may leak
+// into it -> title) -> leave.
 #pragma once
 
 #include "host/headless/HeadlessSystem.h"
@@ -69,6 +71,8 @@ public:
     // The digest lines of the first game, then those of the reloaded one.
     const std::vector<std::string>& FirstRun() const { return _firstRun; }
     const std::vector<std::string>& Reloaded() const { return _reloaded; }
+    // The digest lines of the new game after the reloaded one (replay "again").
+    const std::vector<std::string>& SecondGame() const { return _secondGame; }
     // Empty unless the run was stopped: what went wrong.
     const std::string& Failure() const { return _failure; }
     const std::vector<std::string>& Errors() const { return _errors; }
@@ -87,6 +91,8 @@ private:
         AfterFirstGame,
         Loading,
         ReloadedGame,
+        AfterReloadedGame,
+        SecondGame,
         Leaving,
     };
 
@@ -158,10 +164,12 @@ private:
     std::pair<std::string, std::string> _lastAsked;
     int _lastAskedShowing = -1;
     int _askedAgain = 0; // retries of the last prompt
+    std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
     int _emptyPages = 0; // catalog pages turned in a row without a row to choose
 
     std::vector<std::string> _firstRun;
     std::vector<std::string> _reloaded;
+    std::vector<std::string> _secondGame;
     std::string _failure;
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;

@@ -65,6 +65,11 @@ bool Replay::Parse(const std::string& text, std::string* error)
             visits.emplace(turn, rest);
             header.push_back(line);
         }
+        else if (word == "again" && rest.empty())
+        {
+            again = true;
+            header.push_back(line);
+        }
         else if (word == "turn" || word == "end")
             expected.push_back(line);
         else

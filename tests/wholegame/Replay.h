@@ -3,13 +3,16 @@
 // expected digest line per turn.
 //
 //   # a comment
-//   answer choice 1 今は必要ないわ   a choice by its first option
+//   answer choice 1 今は必要ないわ   a choice by its first option, or by
+//                                   what the text window says with it
 //   answer catalog back *           a catalog by the labels of the rows shown,
 //                                   joined by '/' ("*": any)
 //   answer confirm yes *            a yes/no question by its text
 //   save 44                         save to the first slot at turn 44's menu
 //   visit 3 stroll                  at turn 3's menu open the castle stroll
 //                                   (also: collection, shop, options) first
+//   again                           after the reloaded game a new game is
+//                                   played and must match the first one
 //   turn 1 state=8 money=200 ...    the digest at the top menu of a turn
 //   end state=0 ...                 the digest when the game has ended
 //
@@ -34,6 +37,7 @@ struct Replay
     std::map<std::pair<std::string, std::string>, std::string> answers; // (kind, key) -> value
     int saveTurn = 0;
     std::multimap<int, std::string> visits; // turn -> menu entry, in file order
+    bool again = false;
     std::vector<std::string> expected;
 
     // False with "line N: reason" for a line of no known form.

@@ -192,7 +192,11 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     const char16_t magic[8] = u"TAVGSAV";
     EXPECT_TRUE(globalSave.size() >= sizeof magic && std::memcmp(globalSave.data(), magic, sizeof magic) == 0)
         << "no global save";
-    EXPECT_EQ(driver.GamesStarted(), 1);
+    EXPECT_EQ(driver.GamesStarted(), replay.again ? 2 : 1);
+    if (replay.again)
+    {
+        EXPECT_EQ(driver.SecondGame().size(), driver.FirstRun().size()) << "the second game ran a different course";
+    }
     EXPECT_EQ(driver.SlotSaves(), 1);
     EXPECT_TRUE(driver.Loaded()) << "the save was not loaded again";
     ASSERT_FALSE(driver.FirstRun().empty());
