@@ -26,6 +26,9 @@ public:
     static constexpr int kResult = 0;
     static constexpr int kBand = 1;
     static constexpr int kLabyrinthOutcome = 2;
+    static constexpr int kFestivalLordSlots = 9; // 12 registers, 9 to 20: lords 2 to 13 on the festival day
+    static constexpr int kFestivalKnightSlots = 21; // 20 registers, 21 to 40: knights 21 to 40 on the festival day
+    static constexpr int kFestivalRegentFlag = 41;
     static constexpr int kCeremonyFlags = 22; // 7 registers, 22 to 28
     static constexpr int kCeremonyFlagCount = 7;
     static constexpr int kDifficulty = 50; // during the new-game opening
@@ -84,6 +87,9 @@ public:
     std::int32_t& Band() { return Work[kBand]; }
     std::int32_t& LabyrinthOutcome() { return Work[kLabyrinthOutcome]; }
     std::int32_t& CeremonyFlag(int index) { return Work[kCeremonyFlags + index]; }
+    std::int32_t& FestivalLordSlot(int unit) { return Work[kFestivalLordSlots + unit - 2]; } // 2 to 13
+    std::int32_t& FestivalKnightSlot(int unit) { return Work[kFestivalKnightSlots + unit - 21]; } // 21 to 40
+    std::int32_t& FestivalRegentFlag() { return Work[kFestivalRegentFlag]; }
     std::int32_t& Uniform26Copy() { return Work[kUniform26Copy]; }
     std::int32_t& ReplayMode() { return Work[kReplayMode]; }
     std::int32_t& ShadowsBeaten() { return Work[kShadowsBeaten]; }

@@ -88,6 +88,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &GiftArrivalScenes,
     &ChallengeScenes,
     &EnemyCutIns,
+    &FestivalScenes,
+    &NativityScenes,
 };
 
 struct Index

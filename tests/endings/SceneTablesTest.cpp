@@ -52,6 +52,8 @@ const Group kGroups[] = {
     { "seat crises", &GTav::SeatCrisisScenes },
     { "conquest pieces", &GTav::ConquestPieceScenes },
     { "gift arrival", &GTav::GiftArrivalScenes },
+    { "festival", &GTav::FestivalScenes },
+    { "nativity", &GTav::NativityScenes },
 };
 
 std::string Where(const GTav::SceneDef& scene, std::size_t step)

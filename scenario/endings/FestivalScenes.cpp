@@ -1,0 +1,578 @@
+// The nativity festival: the announcement on turn 21, and the festival day
+// on turn 24 as one pass: the eve (the regent forbids the town, the maid
+// disguises the princess as the boy "リュカ" and stays behind dressed as
+// the princess), the walk into the town, the scenes of every lord and knight
+// fond of her, the crowd, the open-air play if she wants it, and the ball.
+//
+// The pass keeps per character the result of its test in the festival
+// registers of the work area (99: the character's scene plays) and plays
+// every qualifying character's scene in a fixed order.
+#include "scenario/endings/EndingsCast.h"
+#include "scenario/endings/EndingsScenes.h"
+#include "scenario/kit/SceneRegistry.h"
+#include "script/query/Queries.h"
+#include "script/scene/ScriptText.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+using namespace EndingsCast;
+
+constexpr int kNoticeSeen = 387;
+constexpr int kPrincessUnit = 1;
+constexpr int kCapitalArea = 1;
+constexpr int kPlays = 99; // a slot's value for a character whose scene plays
+constexpr int kLordAffinity = 4900; // a lord's affinity toward the princess from which he comes
+constexpr int kKnightAffinity = 6400; // a knight's, met by any knight standing in the capital
+
+template <int L> constexpr const char16_t* kReg91 = kVce<"reg", 80, 91, L>;
+template <int L> constexpr const char16_t* kMai91 = kVce<"mai", 80, 91, L>;
+template <int L> constexpr const char16_t* kReg10 = kVce<"reg", 80, 10, L>;
+template <int L> constexpr const char16_t* kMai10 = kVce<"mai", 80, 10, L>;
+template <int L> constexpr const char16_t* kMai11 = kVce<"mai", 80, 11, L>;
+
+constexpr const char16_t* kDisguisedFace = kPrincessFaceSmile;
+constexpr const char16_t* kTownswomanAFace = kCha<"ce080001">;
+constexpr const char16_t* kTownswomanBFace = kCha<"ce070001">;
+
+enum Labels
+{
+    kAfterGo = 1,
+    kGo0,
+    kGo1,
+    kGo2,
+    kAfterAlias,
+    kAlias0,
+    kAlias1,
+    kAlias2,
+    kAfterName,
+    kName0,
+    kName1,
+    kName2,
+    kToThePlay,
+};
+
+// clang-format off
+
+constexpr Step kUncleAndNephews1[] = {
+    MarkSeen(kNoticeSeen),
+    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">), Wait(0, 10), Music(0, kMus<"10">),
+    TextWindow(), Face(kCha<"ce440001">),
+    Page(kTavernKeeper, u"いらっしゃい！　今日も冷えるねえ。"),
+    Face(kCha<"ce030001">),
+    Page(kCustomer, u"親父、いつもの一杯だ。", u"……そういや、もうすぐ聖誕祭だな。"),
+    Face(kCha<"ce440001">),
+    Page(kTavernKeeper, u"ああ。騎士王様のお誕生日だ。", u"今年も三日間、国中お祭り騒ぎさ。"),
+    Page(kTavernKeeper, u"うちも今から仕込みで大忙しだよ。"),
+    Face(kCha<"ce030001">),
+    Page(kCustomer, u"今年は試しの年だろう？", u"お祭りどころじゃないんじゃないか。"),
+    Face(kCha<"ce440001">),
+    Page(kTavernKeeper, u"何言ってんだい。", u"こういう時こそ、景気よく騒がなきゃ。"),
+    Page(kTavernKeeper, u"広場じゃ野外劇もやるし、", u"夜には舞踏会もある。"),
+    Face(kCha<"ce030001">),
+    Page(kCustomer, u"お城のお姫様も、見物に来たりするのかね。"),
+    Face(kCha<"ce440001">),
+    Page(kTavernKeeper, u"まさか。お姫様がこんな下町に来るもんか。"),
+    Page(kTavernKeeper, u"……でもまあ、来てくれたら嬉しいやね。"),
+    Face(kCha<"ce030001">),
+    Page(kCustomer, u"違いねえ。", u"さ、聖誕祭に乾杯だ！"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30),
+
+    ClearOverlays(), Backdrop(kBac<"ha080000">), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<1>, u"姫様。ひと月後に、聖誕祭がございます。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai91<2>, u"騎士王様のお誕生日をお祝いするお祭りですわ。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<2>, u"三日の間、国中が祭りに沸きます。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010141">),
+    VoicePage(kMaid, kMai91<3>, u"城下には屋台が並んで、それはもう賑やかで。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<3>, u"祭りの後には、聖誕の儀が続きます。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
+    VoicePage(kMaid, kMai91<5>, u"司教様が執り行われる、大切な儀式ですわね。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<4>, u"その儀で、王家の者は聖域に入り、", u"祈りを捧げるのが古くからの習わしです。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010741">),
+    VoicePage(kMaid, kMai91<6>, u"まあ。今年は、姫様がそのお役目を？"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<5>, u"ええ。もっとも、それはまだ先の話。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai91<7>, u"それより姫様、お祭りですわ、お祭り！"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<6>, u"侍女殿、浮かれている場合ではありません。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010141">),
+    VoicePage(kMaid, kMai91<8>, u"あら、お祭りを楽しむのも、", u"民の心を知る大切なお勉強ですわ。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<7>, u"……屁理屈だけは一人前ですね。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
+    VoicePage(kMaid, kMai91<9>, u"姫様も、お祭りは楽しみでしょう？"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<8>, u"祭りの間は、諸侯や騎士たちも", u"王都に集まってまいります。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010741">),
+    VoicePage(kMaid, kMai91<10>, u"まあ、皆様もいらっしゃるのですね。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<9>, u"試しの最中です。", u"くれぐれも、軽はずみなことはなさいませんよう。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai91<11>, u"摂政様ったら、心配性なんですから。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<10>, u"心配するのが、私の務めですので。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010141">),
+    VoicePage(kMaid, kMai91<12>, u"姫様、当日は何を召されます？", u"とびきりのお召し物をご用意しなくては。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg91<11>, u"……聞いておられませんね、侍女殿。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
+    VoicePage(kMaid, kMai91<13>, u"聞いておりますとも。", u"ふふ、楽しみですわね、姫様。"),
+    EndScene(),
+};
+
+constexpr Step kFestivalEve[] = {
+    // 1. Two women who must work through the festival.
+    Music(0, kMus<"06">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha151000">), Wait(0, 10),
+    TextWindow(), Face(kTownswomanAFace),
+    Page(kTownswomanA, u"はあ……お祭りだっていうのに、", u"今年も仕事だなんて。"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"文句言わないの。聖誕祭の三日間は、", u"一年で一番の書き入れ時なんだから。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"わかってるけど……。", u"たまには、あたしだってお祭りを見て回りたいわ。"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"あたしだって同じさ。", u"でも、お城の洗い物は待っちゃくれないよ。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"聖誕祭って、騎士王様のお誕生日なんでしょう？"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"そうさ。騎士王様がお生まれになった日を、", u"国中でお祝いするのさ。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"王都じゃ、広場でお芝居もあるんですって。"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"夜には野外の舞踏会もね。", u"……ま、あたしらには縁のない話さ。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"あーあ。誰か代わってくれないかしら。"),
+
+    // 2. The regent forbids the town.
+    Music(0, kMus<"06">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha080000">),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace),
+    Page(kPrincess, u"ねえ摂政、明日から聖誕祭でしょう？", u"わたしも町へ見に行きたいわ。"),
+    Figure1(kCha<"ca020221">),
+    VoicePage(kRegent, kReg10<1>, u"なりません。"),
+    Figure1(kCha<"ca020220">),
+    Page(kPrincess, u"どうして？"),
+    Figure1(kCha<"ca020621">),
+    VoicePage(kRegent, kReg10<2>, u"試しの最中に、供も連れずに町へ出るなど。", u"……何かあってからでは遅いのです。"),
+    Figure1(kCha<"ca020620">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai10<1>, u"摂政様、少しくらいよろしいのでは……。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg10<3>, u"侍女殿もです。姫様を甘やかさないように。", u"城から一歩も出してはなりませんよ。"),
+    EndScene(),
+
+    // 3. The maid's offer.
+    ClearOverlays(), Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure1), Figure2(kCha<"ca010231">),
+    Wait(20, 20), TextWindow(), Face(kPrincessFace), Music(30, kMus<"10">),
+    VoicePage(kMaid, kMai10<3>, u"姫様……本当に、お祭りに行きたいのですか？"),
+    Figure2(kCha<"ca010030">), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/0080.txt(525)", u"行きたいわ", u"……やめておくわ", u"でも、摂政が心配するわ"),
+    Branch(kGo0, kGo1, kGo2),
+    Goto(kAfterGo),
+    Label(kGo0),
+    Page(kPrincess, u"行きたいわ！　どうしても！"),
+    Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<4>, u"わかりました。", u"わたくしに、いい考えがございます。"),
+    Goto(kAfterGo),
+    Label(kGo1),
+    Page(kPrincess, u"……やめておくわ。摂政に叱られるもの。"),
+    Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<5>, u"いいえ、姫様は行くべきです！", u"わたくしに、いい考えがございます。"),
+    Goto(kAfterGo),
+    Label(kGo2),
+    Page(kPrincess, u"でも、摂政が心配するわ。"),
+    Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<6>, u"まあ。摂政様のお気持ちまで", u"考えてさしあげるなんて。"),
+    VoicePage(kMaid, kMai10<7>, u"ご心配なく。", u"わたくしに、いい考えがございます。"),
+    SetWork(CGTavScr::kFestivalRegentFlag, 1),
+    Label(kAfterGo),
+
+    // 4. The disguise.
+    ClearScreen(), Backdrop(kPlainBackdrop), Sound(kSnd<"019">), Wait(0, 20), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure2), Wait(10, 10),
+    TextWindow(), Face(kDisguisedFace), Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<8>, u"ほら、よくお似合いですわ！"),
+    VoicePage(kMaid, kMai10<9>, u"どこから見ても、町の男の子です。", u"これなら、誰も姫様だとは気づきません。"),
+    VoicePage(kMaid, kMai10<10>, u"町では、お名前も変えましょう。", u"今日から姫様は、「リュカ」です。"),
+    Figure2(kCha<"ca010030">), Say(nullptr, nullptr), Transition(0),
+    Choose(u"scr/0080.txt(626)", u"リュカね、わかったわ", u"こんな格好、恥ずかしいわ", u"……似合ってる？"),
+    Branch(kAlias0, kAlias1, kAlias2),
+    Goto(kAfterAlias),
+    Label(kAlias0),
+    Page(kAlias, u"僕はリュカ。……こんな感じかしら？"),
+    Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<11>, u"お上手です！", u"でも、「かしら」はいけませんわ。"),
+    Goto(kAfterAlias),
+    Label(kAlias1),
+    Page(kPrincess, u"こんな格好……恥ずかしいわ。"),
+    Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<12>, u"恥ずかしがっていては、", u"かえって目立ちますわよ。"),
+    Goto(kAfterAlias),
+    Label(kAlias2),
+    Page(kAlias, u"ねえ……似合ってる？"),
+    Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<13>, u"ええ、とっても。"),
+    VoicePage(kMaid, kMai10<14>, u"……少し似合いすぎて、", u"わたくし、複雑な気持ちですけれど。"),
+    Label(kAfterAlias),
+    Figure2(kCha<"ca010031">),
+    VoicePage(kMaid, kMai10<15>, u"では、お目付け役を呼びましょう。"),
+    VoicePage(kMaid, kMai10<16>, u"わたくしの手の者が、", u"陰ながらお守りいたします。"),
+    VoicePage(kMaid, kMai10<17>, u"……出ていらっしゃい。"),
+    Sound(kSnd<"026">), Face(kCha<"ce020001">),
+    Page(kSpy, u"お呼びで。"),
+    Face(kDisguisedFace),
+    VoicePage(kMaid, kMai10<19>, u"今日一日、この子から目を離さないように。"),
+    Face(kCha<"ce020001">),
+    Page(kSpy, u"心得ました。"),
+    Page(kSpy, u"……では、これにて。"),
+    Sound(kSnd<"026">), Wait(10, 20, kTrs<"2">),
+    Face(kDisguisedFace),
+    VoicePage(kMaid, kMai10<20>, u"さて、あとはわたくしの番ですわね。"),
+    ClearLayer(kLayerFigure2), Sound(kSnd<"064">), Pause(30),
+    Figure2(kCha<"ca000631">), Wait(30, 30, kTrs<"9">),
+    VoicePage(kMaid, kMai10<21>, u"いかがです？", u"姫様のお召し物を拝借いたしました。"),
+    VoicePage(kMaid, kMai10<22>, u"わたくしが姫様の代わりに、", u"お城でおとなしくしておりますわ。"),
+    ClearLayer(kLayerFace), Sound(kSnd<"012">), Wait(20, 30), Pause(30),
+    VoicePage(kMaid, kMai10<23>, u"いってらっしゃいませ、リュカ様。", u"……どうか、お気をつけて。"),
+
+    // 5. The town.
+    ClearOverlays(), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), ClearLayer(kLayerFigure2),
+    ClearLayer(kLayerFace), Wait(20, 30, kTrs<"6">),
+    TextWindow(), Face(kTownswomanAFace),
+    Page(kTownswomanA, u"さあさあ、今日は忙しくなるよ！"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"お祭りのお客で、城下はもういっぱいさ。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"あら？　見かけない子がいるわ。"),
+    Sound(kSnd<"058">), ClearOverlays(),
+    TextWindow(), Face(kTownswomanBFace),
+    Page(kTownswomanB, u"坊や、どこの子だい？　迷子かい？"),
+    Face(kDisguisedFace),
+    Page(kAlias, u"え、ええと……。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"お名前は？"),
+    Say(nullptr, nullptr), Face(kDisguisedFace), Transition(0),
+    Choose(u"scr/0080.txt(991)", u"リュカです", u"……リュシエンヌ", u"黒曜城のラウルだ！"),
+    Branch(kName0, kName1, kName2),
+    EndScene(), Return(),
+    Label(kName0),
+    Page(kAlias, u"リュカです。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"リュカ君！　可愛い名前ねえ。"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"ほら、揚げ菓子をお食べ。", u"お祭りなんだから。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"あたしのもあげる！"),
+    Goto(kAfterName),
+    Label(kName1),
+    Page(kAlias, u"……リュシエンヌ、です。"),
+    Figure2(kCha<"ca000631">),
+    VoicePage(kMaid, kMai11<1>, u"あらあら、リュカ！", u"こんな所にいたのね。"),
+    Figure2(kCha<"ca000630">), Face(kTownswomanBFace),
+    Page(kTownswomanB, u"ひ、姫様！？"),
+    Figure2(kCha<"ca000631">), Face(kDisguisedFace),
+    VoicePage(kMaid, kMai11<2>, u"ごめんなさい。", u"この子は、わたくしの従弟ですの。"),
+    VoicePage(kMaid, kMai11<3>, u"わたくしの真似をするのが好きで、", u"困った子なんですのよ。"),
+    Figure2(kCha<"ca000630">), Face(kTownswomanAFace),
+    Page(kTownswomanA, u"まあ、姫様の従弟君でしたか！"),
+    Figure2(kCha<"ca000631">), Face(kDisguisedFace),
+    VoicePage(kMaid, kMai11<4>, u"では、ごきげんよう。"),
+    ClearLayer(kLayerFigure2),
+    Goto(kAfterName),
+    Label(kName2),
+    Page(kAlias, u"俺は……黒曜城のラウルだ！"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"あっはっは！　この子ったら！"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"黒曜城の殿様は、", u"もっと怖い顔をしてるわよ。"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"ま、元気があってよろしい！"),
+    Label(kAfterName),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"さ、坊や。お祭りを楽しんでおいで。"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"広場のお芝居は、見逃すんじゃないよ。"),
+    Face(kDisguisedFace),
+    Page(kAlias, u"うん！　ありがとう！"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"……いいわねえ、子供は。"),
+    Face(kTownswomanBFace),
+    Page(kTownswomanB, u"さ、あたしらは仕事、仕事。"),
+    Face(kTownswomanAFace),
+    Page(kTownswomanA, u"はあい。"),
+    EndScene(),
+};
+
+constexpr Step kIntoTheTown[] = {
+    Music(0, kMus<"10">),
+    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha090000">), Wait(10, 20, kTrs<"6">),
+    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha020000">), Wait(10, 20, kTrs<"6">),
+    Sound(kSnd<"001">), TextWindow(), Face(kDisguisedFace),
+    Page(kNarration, u"裏門をそっと抜け出すと、", u"城の外は、もう祭りの喧騒に満ちていた。"),
+    ClearOverlays(), Backdrop(kBac<"ha120000">), Wait(10, 20, kTrs<"6">),
+    Sound(kSnd<"035">), TextWindow(), Face(kDisguisedFace),
+    Page(kNarration, u"大通りには屋台がずらりと並び、", u"見たこともない品々が売られている。"),
+    ClearOverlays(), Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
+    Sound(kSnd<"035">), TextWindow(), Face(kDisguisedFace),
+    Page(kNarration, u"下町の路地まで、人、人、人。", u"リュカは、たちまち人波に呑まれてしまった。"),
+    ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 20),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"人波にもまれながら、リュカは祭りの町を歩いた。"),
+};
+
+constexpr Step kCrowdInterlude[] = {
+    FadeOutScene(), Music(0, kMus<"08">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    Wait(10, 20), TextWindow(), Face(kDisguisedFace),
+    Sound(kSnd<"035">),
+    Page(kNarration, u"日が高くなるにつれ、祭りの賑わいは増していく。"),
+    Sound(kSnd<"001">),
+    Page(kNarration, u"パンを焼く者、荷を運ぶ者、歌う者。", u"誰もが、それぞれの祭りを楽しんでいた。"),
+    Sound(kSnd<"001">),
+    Page(kNarration, u"ふと、リュカは騎士王の言葉を思い出した。"),
+    Sound(kSnd<"035">),
+    Page(kNarration, u"「王とは羊飼いである。", u"羊がいてこそ、羊飼いは羊飼いたりうる」"),
+    ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 20),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"民がいてこその王。その意味が、", u"リュカには少しだけわかった気がした。"),
+};
+
+constexpr Step kOpenAirPlay[] = {
+    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha040000">), Wait(0, 10), Sound(kSnd<"035">),
+    TextWindow(), ClearLayer(kLayerFace),
+    Page(kBarker, u"さあ、開演だ！", u"席に着いて、お静かに願いますよ！"),
+    Page(kBarker, u"これより語りますは、", u"この国を興した騎士王の物語！"),
+    Page(kBarker, u"とくとご覧あれ！"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30), Music(30, kMus<"13">),
+    Backdrop(kBac<"ha221000">), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"遥かな昔、この地は八つの部族に分かれ、", u"争いが絶えなかった。"),
+    Page(kNarration, u"そこへ、剣一本を携えた若者が現れた。"),
+    Face(kCha<"ce510001">),
+    Page(u"乙女", u"旅のお方、この地は血で血を洗う戦の地。", u"どうか、お逃げください。"),
+    Face(kCha<"ce470001">),
+    Page(u"若者", u"逃げはせぬ。争いを終わらせに来たのだ。"),
+    Page(u"若者", u"八人の長に、一人ずつ会いに行こう。"),
+    Music(30, nullptr), Backdrop(kBac<"ib000000">), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"若者は八人の長に、次々と一騎打ちを挑んだ。"),
+    Music(0, kMus<"03">), Backdrop(kBac<"ha010000">), Wait(30, 30),
+    TextWindow(), Face(kCha<"ce480001">),
+    Page(u"獅子の長", u"小僧、わしに剣を向けるか！"),
+    Face(kCha<"ce470001">),
+    Page(u"若者", u"参る！"),
+    Overlay(kBac<"hb000203">), Sound(kSnd<"034">),
+    Page(u"獅子の長", u"ぐおっ……！"),
+    Overlay(nullptr), Sound(kSnd<"004">), Face(kCha<"ce490001">),
+    Page(u"鷲の長", u"次はわしが相手だ！"),
+    Overlay(kBac<"hb020004">), Sound(kSnd<"069">),
+    Page(u"鷲の長", u"ば、馬鹿な……！"),
+    Overlay(nullptr), Face(kCha<"ce410001">),
+    Page(u"長たち", u"見事なり、若者よ！"),
+    Page(u"長たち", u"我らの剣は、今よりそなたのもの。", u"命ある限り、そなたに従おう！"),
+    Face(kNarrationFace),
+    Page(kNarration, u"こうして八人の長は、若者に剣を捧げた。", u"八人の騎士の誕生である。"),
+    Music(0, kMus<"05">), Backdrop(kBac<"hb000200">), Wait(30, 30), Sound(kSnd<"061">),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"だがそのとき、闇の底より", u"黒き貴族が姿を現した。"),
+    Face(kCha<"ce500001">),
+    Page(u"黒き貴族", u"くく……人の子が王を名乗るか。"),
+    Page(u"黒き貴族", u"この地は、我ら闇の者のもの。", u"渡しはせぬ。"),
+    Face(kCha<"ce470001">),
+    Page(u"若者", u"ならば、剣にて決着をつけよう！"),
+    Backdrop(kBac<"ha282000">), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"八人の騎士を率い、若者は闇の軍勢に挑んだ。"),
+    Overlay(kBac<"hb040003">), Sound(kSnd<"006">),
+    Page(kNarration, u"剣と剣がぶつかり合い、大地が揺れた。"),
+    Overlay(nullptr), Sound(kSnd<"015">), Face(kCha<"ce410001">),
+    Page(u"長たち", u"ひるむな！　王をお守りしろ！"),
+    Sound(kSnd<"020">), Face(kCha<"ce500001">),
+    Page(u"黒き貴族", u"無駄なことを。闇は、決して滅びぬ！"),
+    Music(30, nullptr), Backdrop(kBac<"ha010000">), Wait(30, 30),
+    TextWindow(), Face(kCha<"ce470001">), Sound(kSnd<"007">),
+    Page(u"若者", u"くっ……力が、及ばぬか……！"),
+    Face(kCha<"ce510001">),
+    Page(u"乙女", u"騎士様……！"),
+    Sound(kSnd<"028">),
+    Page(u"乙女", u"天よ、どうかあの方に力を。", u"わたしの祈りを、あの方の剣に！"),
+    Overlay(kBac<"hb020003">), Sound(kSnd<"064">), Face(kNarrationFace),
+    Page(kNarration, u"乙女の祈りが光となり、若者の剣に宿った。"),
+    Face(kCha<"ce470001">),
+    Page(u"若者", u"この剣は、皆の祈りだ！", u"闇よ、去れ！"),
+    Overlay(kBac<"hb000002">), Sound(kSnd<"057">), Face(kCha<"ce500001">),
+    Page(u"黒き貴族", u"ぐああああっ……！"),
+    Overlay(nullptr), Face(kNarrationFace),
+    Page(kNarration, u"黒き貴族は闇の底へと退き、", u"この地に光が戻った。"),
+    Music(0, kMus<"01">), Backdrop(kBac<"ha040000">), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"若者は八人の騎士に剣を預けられ、", u"この国の最初の王となった。",
+        u"人々は彼を、騎士王と呼んだ。"),
+    Face(kCha<"ce510001">),
+    Page(u"乙女", u"騎士王様に、祝福を！"),
+    Face(kCha<"ce410001">),
+    Page(u"長たち", u"我らが王に、永遠の忠誠を！"),
+    Face(kCha<"ce470001">),
+    Page(u"騎士王", u"剣を捧げてくれた者たちよ。", u"この国を、共に守ろう。"),
+    Face(kNarrationFace),
+    Page(kNarration, u"――野外劇『騎士王と八本の剣』、これにて幕。"),
+    Page(kNarration, u"広場は、割れんばかりの拍手に包まれた。"),
+    EndScene(),
+    TextWindow(), Face(kCha<"ce360001">),
+    Page(u"見物客", u"いやあ、いい芝居だった！", u"乙女役の歌姫、綺麗だったなあ。"),
+    Face(kCha<"ce370001">),
+    Page(u"見物客", u"黒き貴族って、今の黒曜城の殿様の", u"ご先祖なんだろう？"),
+    Face(kCha<"ce360001">),
+    Page(u"見物客", u"しっ、滅多なことを言うもんじゃない。", u"どこで誰が聞いてるか、わからないぞ。"),
+    EndScene(),
+};
+constexpr SceneDef kOpenAirPlayScene = Scene(u"Scr0080OpenAirPlay", kOpenAirPlay);
+
+constexpr Step kPlayBarker[] = {
+    EndScene(), Music(0, kMus<"06">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">), Wait(10, 20),
+    TextWindow(), ClearLayer(kLayerFace),
+    Page(kBarker, u"さあさあ、寄ってらっしゃい見てらっしゃい！"),
+    Page(kBarker, u"聖誕祭の夜を飾る、騎士王一代記！", u"広場の野外劇、まもなく開演だよ！"),
+    Face(kCha<"ce010001">), Sound(kSnd<"014">),
+    Page(kNarration, u"――野外劇『騎士王と八本の剣』――", u"特別出演・旅の歌姫"),
+    ClearLayer(kLayerFace),
+    Page(kBarker, u"なんと今年は、旅の歌姫が特別出演！", u"見なきゃ損だよ、そこの坊や！"),
+    Face(kDisguisedFace),
+    Page(kNarration, u"お芝居……どうしようかな。"),
+    Say(nullptr, nullptr), Transition(0),
+    Choose(u"scr/0080.txt(8882)", u"見に行く", u"興味ない"),
+    Branch(kToThePlay, kNoLabel),
+    Return(),
+    Label(kToThePlay), Call(kOpenAirPlayScene),
+};
+
+constexpr Step kNightBall[] = {
+    Music(0, nullptr), ClearOverlays(), Backdrop(kBac<"ha121000">), Wait(30, 30),
+    TextWindow(), Face(kNarrationFace),
+    Sound(kSnd<"062">),
+    Page(kNarration, u"夜になり、広場には篝火が灯された。"),
+    Sound(kSnd<"001">),
+    Page(kNarration, u"聖誕祭の最後を飾る、野外の舞踏会である。"),
+    Sound(kSnd<"035">),
+    Page(kNarration, u"楽隊が陽気な曲を奏で、", u"人々は手を取り合って踊り始めた。"),
+    Face(kDisguisedFace),
+    Page(kNarration, u"リュカは広場の隅で、その光景を眺めていた。"),
+    Say(kNarration, u"そのとき、人垣が割れた。"), Transition(0), Pause(0),
+    Figure1(kCha<"ca000630">), WaitPage(30),
+    Page(kNarration, u"現れたのは、王女のドレスをまとった一人の娘。"),
+    Figure1(kCha<"ca000631">),
+    Page(kMaid, u"そこの可愛らしい坊や。"),
+    Music(0, kMus<"09">), Sound(kSnd<"035">),
+    Page(kMaid, u"わたくしと、一曲踊っていただけませんこと？"),
+    Figure1(kCha<"ca000630">),
+    Page(kNarration, u"人々がどよめき、二人のために輪が開いた。"),
+    Figure1(kCha<"ca000631">),
+    Page(kMaid, u"ふふ……王女様の仰せですわよ、リュカ様。"),
+    Page(kMaid, u"今夜だけは、誰にも遠慮はいりません。"),
+    Page(kMaid, u"さあ、踊りましょう。", u"聖誕祭の夜は、まだ終わりませんわ。"),
+    EndScene(),
+};
+
+// The scene of a character on the festival day, when it is built.
+void PlayIfBuilt(CGTavScr& s, const char16_t* name)
+{
+    if (const SceneDef* scene = FindScene(name))
+        RunScene(s, *scene);
+}
+
+void PlayFestivalWith(CGTavScr& s, int unit)
+{
+    ScriptText name;
+    FormatScriptText(name, u"Scr0080FestivalWith%d", unit);
+    PlayIfBuilt(s, name);
+}
+
+// A lord comes when he is in play, his own area supports the princess and
+// his affinity toward her reaches the threshold.
+void TestLord(CGTavScr& s, int unit)
+{
+    std::int32_t& slot = s.FestivalLordSlot(unit);
+    slot = -1;
+    slot = GetUnitField(s, unit, kUnitLife);
+    if (slot != 1)
+        return;
+    slot = GetAreaField(s, kAreaFaction, unit);
+    if (slot != kPrincessUnit)
+        return;
+    s.Result() = GetUnitStat(s, unit, kPrincessUnit);
+    if (s.Result() >= kLordAffinity)
+        slot = kPlays;
+}
+
+// A knight comes when he is in play and serves the princess, and either
+// stands in the capital, where the festival is held, or is fond enough of
+// her to come from wherever he is.
+void TestKnight(CGTavScr& s, int unit)
+{
+    std::int32_t& slot = s.FestivalKnightSlot(unit);
+    slot = -1;
+    slot = GetUnitField(s, unit, kUnitLife);
+    if (slot != 1)
+        return;
+    slot = GetUnitField(s, unit, kUnitMaster);
+    if (slot != kPrincessUnit)
+        return;
+    s.Result() = GetUnitStat(s, unit, kPrincessUnit);
+    s.Band() = GetUnitField(s, unit, kUnitLocation);
+    if (s.Band() == kCapitalArea)
+        s.Result() += kKnightAffinity;
+    if (s.Result() >= kKnightAffinity)
+        slot = kPlays;
+}
+
+int Nativity(CGTavScr& s)
+{
+    PlayIfBuilt(s, u"Scr0080FestivalEve");
+    PlayIfBuilt(s, u"Scr0080IntoTheTown");
+    for (int unit = 2; unit <= 13; ++unit)
+        TestLord(s, unit);
+    for (int unit : { 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 })
+        if (s.FestivalLordSlot(unit) == kPlays)
+            PlayFestivalWith(s, unit);
+    PlayIfBuilt(s, u"Scr0080CrowdInterlude");
+    for (int unit = 21; unit <= 40; ++unit)
+        TestKnight(s, unit);
+    for (int unit = 21; unit <= 40; ++unit)
+        if (unit != 36 && s.FestivalKnightSlot(unit) == kPlays)
+            PlayFestivalWith(s, unit);
+    if (s.FestivalRegentFlag() == 1)
+        PlayIfBuilt(s, u"Scr0080FestivalRegentSearch");
+    PlayIfBuilt(s, u"Scr0080PlayBarker");
+    PlayIfBuilt(s, u"Scr0080NightBall");
+    return 1;
+}
+
+constexpr SceneDef kFestivalScenes[] = {
+    Scene(u"Scr0080UncleAndNephews1", kUncleAndNephews1),
+    SceneFunction(u"Scr0080Nativity", &Nativity),
+    Scene(u"Scr0080FestivalEve", kFestivalEve),
+    Scene(u"Scr0080IntoTheTown", kIntoTheTown),
+    Scene(u"Scr0080CrowdInterlude", kCrowdInterlude),
+    Scene(u"Scr0080PlayBarker", kPlayBarker),
+    kOpenAirPlayScene,
+    Scene(u"Scr0080NightBall", kNightBall),
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> FestivalScenes()
+{
+    return kFestivalScenes;
+}
+
+} // namespace GTav
