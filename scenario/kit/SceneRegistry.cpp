@@ -55,6 +55,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BishopEndingScenes,
     &BishopSideScenes,
     &ChancellorRouteScenes,
+    &ChancellorRumourScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

@@ -15,10 +15,8 @@ using namespace CourtCast;
 
 // clang-format off
 constexpr const char16_t* kUnknown = u"？？";
-constexpr const char16_t* kAgent = u"ミレイユ";
 constexpr const char16_t* kPierre = CallCast::kPierre;
 constexpr const char16_t* kHugues = CallCast::kHugues;
-constexpr const char16_t* kAgentFace = kCha<"ce210001">;
 constexpr const char16_t* kChancellorFace = kCha<"ca030001">;
 constexpr const char16_t* kGate1 = kCha<"ce050001">;
 constexpr const char16_t* kGate2 = kCha<"ce060001">;

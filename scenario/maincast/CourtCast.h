@@ -27,6 +27,7 @@ inline constexpr const char16_t* kMember = u"協会員"; // a member of the asso
 inline constexpr const char16_t* kCook = u"料理長";
 inline constexpr const char16_t* kGuard = u"衛兵";
 inline constexpr const char16_t* kCrowd = u"群衆";
+inline constexpr const char16_t* kAgent = u"ミレイユ"; // the chancellor's agent, the enchantress
 
 // Voice folders, the same as the shared table of script/scene/VoiceCodes.cpp
 // (the maincast tests hold the two together).
@@ -38,6 +39,7 @@ inline constexpr PathId kHuguesVoice("hug");
 
 // Pictures used across the court's scenes.
 inline constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
+inline constexpr const char16_t* kAgentFace = kCha<"ce210001">;
 inline constexpr const char16_t* kOffice = kBac<"ha080000">;
 inline constexpr const char16_t* kPlain = kBac<"hb000100">;
 inline constexpr const char16_t* kPlainAlt = kBac<"hb000000">;

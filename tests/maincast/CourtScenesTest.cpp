@@ -27,6 +27,7 @@ const char16_t* const kRoots[] = {
     u"Scr0420AssociationKnight1", u"Scr0490BishopWith6", u"Scr04xxBishopWith30", u"Scr0490BishopWith21",
     u"Scr04xxBishopAssassination2", u"Scr04xxBishopAssassination1",
     u"Scr0300ChancellorAndEnchantress", u"Scr0300Showdown", u"Scr0300UncleAndNephews1",
+    u"Scr0300PrincessFactionCrisis", u"Scr0300SpreadingRumoursV2", u"Scr0300SpreadingRumours",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -95,6 +96,8 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0300Showdown", "tav/vce/reg/reg_030040", 1, 27 },
     { u"Scr0300UncleAndNephews1", "tav/vce/god/god_030020", 1, 13 },
     { u"Scr0300UncleAndNephews1", "tav/vce/hug/hug_030020", 1, 11 },
+    { u"Scr0300PrincessFactionCrisis", "tav/vce/mai/mai_030050", 1, 16 },
+    { u"Scr0300PrincessFactionCrisis", "tav/vce/reg/reg_030050", 1, 13 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -174,6 +177,9 @@ const PathPages kPathPages[] = {
     { u"Scr0300Showdown", { 0, 0, 0 }, 66 },
     { u"Scr0300Showdown", { 2, 1, 2 }, 63 },
     { u"Scr0300UncleAndNephews1", {}, 40 },
+    { u"Scr0300PrincessFactionCrisis", { 0 }, 47 + 25 + 15 },
+    { u"Scr0300SpreadingRumoursV2", {}, 15 },
+    { u"Scr0300SpreadingRumours", {}, 6 + 8 + 6 + 12 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -225,6 +231,7 @@ const BadChoice kBadChoices[] = {
     { u"Scr0300Showdown", { 7 }, "scr/0300.txt(850)" },
     { u"Scr0300Showdown", { 0, 7 }, "scr/0300.txt(989)" },
     { u"Scr0300Showdown", { 0, 0, 7 }, "scr/0300.txt(1235)" },
+    { u"Scr0300PrincessFactionCrisis", { 7 }, "scr/0300.txt(1575)" },
 };
 // clang-format on
 
