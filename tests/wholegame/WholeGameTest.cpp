@@ -1,12 +1,13 @@
 // The whole trial, headless, through Main: the title, a new game with the
 // opening's questions, "next turn" at every top menu until the trial ends,
 // a save through the save screen on the way, the ending, the title, a load
-// of that save and the turns from there again, the title, leave. One digest
-// line per turn is compared with a replay file; every file
-// tests/data/wholegame*.replay is one case (its name after "wholegame"
-// names the case). With
-// TAV_REPLAY_UPDATE=1 the expected lines are rewritten instead (review the
-// diff before committing it).
+// of that save and the turns from there again, the title (and, when the
+// replay asks, a second new game that must match the first), leave. One
+// digest line per turn is compared with a replay file; every file
+// tests/data/wholegame*.replay is one case (its name after "wholegame" names
+// the case). With TAV_REPLAY_UPDATE=1 the expected lines are rewritten
+// instead (review the diff before committing it); TAV_REPLAY_VERBOSE=1
+// prints every answer given and every distinct warning.
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
