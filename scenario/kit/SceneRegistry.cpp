@@ -18,6 +18,7 @@
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
+#include "scenario/retainers28/RetainerCast.h"
 
 #include <algorithm>
 #include <vector>
@@ -91,6 +92,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &EnemyCutIns,
     &FestivalScenes,
     &NativityScenes,
+    &RetainerHireScenes,
 };
 
 struct Index

@@ -1,0 +1,52 @@
+// What the six retainer knights' scenes share: name plates, the courtiers'
+// figures and the sequences every scene of these routes opens with.
+#pragma once
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/kit/SceneKit.h"
+#include "scenario/kit/ScenePaths.h"
+
+#include <span>
+
+namespace GTav
+{
+
+// The tables of the retainer knights' routes, for the scene registry.
+std::span<const SceneDef> RetainerHireScenes();
+
+namespace RetainerCast
+{
+
+using namespace Kit;
+
+// clang-format off
+inline constexpr const char16_t* kNarration = CallCast::kNarration;
+inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
+inline constexpr const char16_t* kRegent = CallCast::kRegent;
+inline constexpr const char16_t* kMaid = CallCast::kMaid;
+inline constexpr const char16_t* kVincent = u"ヴァンサン"; // unit 28
+inline constexpr const char16_t* kDamien = u"ダミアン"; // unit 29
+inline constexpr const char16_t* kJulien = u"ジュリアン"; // unit 30
+inline constexpr const char16_t* kLeon = u"レオン"; // unit 31
+inline constexpr const char16_t* kBenoit = u"ブノワ"; // unit 32
+inline constexpr const char16_t* kColin = u"コラン"; // unit 33
+inline constexpr const char16_t* kChild = u"子供";
+inline constexpr const char16_t* kMother = u"母親";
+
+inline constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
+inline constexpr const char16_t* kRegentListens = kCha<"ca020020">;
+inline constexpr const char16_t* kRegentAlone = kCha<"ca020031">;
+inline constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
+inline constexpr const char16_t* kMaidListens = kCha<"ca010020">;
+inline constexpr const char16_t* kPlain = kBac<"hb000100">;
+// clang-format on
+
+// The message emptied before a choice.
+constexpr Step ClearText()
+{
+    return Say(nullptr, nullptr);
+}
+
+} // namespace RetainerCast
+
+} // namespace GTav
