@@ -1,5 +1,6 @@
 #include "scenario/freetime/FreeTimeScenes.h"
 
+#include "scenario/freetime/BattleNarration.h"
 #include "scenario/freetime/NightVisitations.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "scenario/freetime/TreasureReport.h"
@@ -24,6 +25,7 @@ constexpr Table kTables[] = {
     &GateHallCourtyardScenes,
     &TreasureReportScenes,
     &NightVisitationScenes,
+    &BattleNarrationScenes,
 };
 
 } // namespace

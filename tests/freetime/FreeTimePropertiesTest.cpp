@@ -1,6 +1,8 @@
 // Properties of every scene of the free-time group on a new game's state:
 // a stop at any wait leaves no later drama call, and no scene reports a
-// script error when every choice takes its first option.
+// script error when every choice takes its first option, except the scenes
+// whose inputs a new game leaves without a case of theirs, which report as
+// they should.
 #include "scenario/freetime/FreeTimeScenes.h"
 #include "tests/freetime/FreeTimeFixture.h"
 
@@ -18,6 +20,12 @@ class FreeTimeScene : public ::testing::TestWithParam<const GTav::SceneDef*>
 {
 };
 
+// Scene, and what it reports on a new game's state: the exploration fight
+// in no area of an enemy.
+const std::pair<std::u16string_view, const char*> kReportsOnANewGame[] = {
+    { u"DispatchEnemyDamageReaction", "ReportScriptError(scr/0050.txt(4653))" },
+};
+
 TEST_P(FreeTimeScene, StopsAtEveryWait)
 {
     const GTav::SceneDef& scene = *GetParam();
@@ -26,8 +34,11 @@ TEST_P(FreeTimeScene, StopsAtEveryWait)
         Stage stage;
         GTav::RunScene(*stage.script, scene);
         waits = stage.drama.waits;
-        for (const std::string& call : stage.drama.calls)
-            EXPECT_NE(call.rfind("ReportScriptError", 0), 0u) << call;
+        Calls expected;
+        for (const auto& [name, report] : kReportsOnANewGame)
+            if (name == scene.name)
+                expected.push_back(report);
+        EXPECT_EQ(stage.Only("ReportScriptError"), expected);
     }
     // Drivers go on to their next scene after a stop, as the room frame
     // says; every table scene returns at the stop.

@@ -1,0 +1,422 @@
+// The narration of exploration and labyrinth fights: the enemy's side of
+// each round's damage in exploration fights (by the fight's area), both
+// sides of labyrinth duels (actions, damage, the floor-8 blood drain, the
+// miracle), and the princess's miracle in every other kind of duel.
+#include "scenario/freetime/BattleNarration.h"
+
+#include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+
+// clang-format off
+constexpr const char16_t* kNarration = u"\u3000\u3000";
+constexpr const char16_t* kPrincess = u"リュシエンヌ";
+constexpr const char16_t* kUnseen = u"\uFF1F\uFF1F";
+constexpr const char16_t* kKnightKing = u"騎士王";
+constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
+constexpr const char16_t* kMiracleBackdrop = u"tav/spr/bac/ib000000.spr";
+constexpr const char16_t* kMiracleEffect = u"tav/spr/bac/hb000003.spr";
+
+constexpr int kPrincessUnit = 1;
+constexpr int VarLabyrinthProgress = 104;
+constexpr int kDrainFirstProgress = 14; // floor 8, the black noble's phantom
+constexpr int kDrainLastProgress = 15;
+constexpr int kWonExchange = 2;
+
+int WaitPage(CGTavScr& s)
+{
+    s.Drama->SetTransition(0, nullptr, 0.0f);
+    s.Drama->WaitClick(kPageWait);
+    return CanContinue(s);
+}
+
+void Say(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_t* line2 = nullptr,
+    const char16_t* line3 = nullptr)
+{
+    if (line3)
+        Say3(s, name, line1, line2, line3);
+    else if (line2)
+        Say2(s, name, line1, line2);
+    else
+        Say1(s, name, line1);
+}
+
+int Stamina(CGTavScr& s, int unit)
+{
+    if (unit < 0 || unit >= 60)
+        return 0;
+    const IGTavData::IUnit* view = s.Data->Unit(static_cast<unsigned>(unit));
+    return view ? view->GetStamina() : 0;
+}
+
+// ---- Exploration: the enemy's side --------------------------------------
+
+enum Reaction
+{
+    kLight,
+    kMedium,
+    kHeavy,
+    kNone,
+    kDefeated,
+    kReactionCount,
+};
+
+struct ReactionInfo
+{
+    const char16_t* effect; // layer 9, null: none
+    const char16_t* literal; // reported for an area without an enemy
+};
+
+constexpr ReactionInfo kReactions[kReactionCount] = {
+    {u"tav/spr/bac/hb090003.spr", u"scr/0050.txt(4856)"},
+    {u"tav/spr/bac/hb060004.spr", u"scr/0050.txt(4804)"},
+    {u"tav/spr/bac/hb080004.spr", u"scr/0050.txt(4754)"},
+    {nullptr, u"scr/0050.txt(4703)"},
+    {u"tav/spr/bac/hb000202.spr", u"scr/0050.txt(4653)"},
+};
+
+// The enemies of the exploration fights, by area.
+struct Enemy
+{
+    int area;
+    const char16_t* name;
+    const char16_t* backdrop; // null: the fight's backdrop stays
+    const char16_t* figure; // layer 1, null: none
+    const char16_t* face; // layer 11, null: none
+    const char16_t* defeatedFigure; // layer 1 when beaten, null: none
+    const char16_t* sound; // null: none
+    const char16_t* defeatedSound; // null: none
+    int clearedLayers;
+    const char16_t* cry[kReactionCount][3];
+};
+
+constexpr Enemy kEnemies[] = {
+    {1, u"魔獣", u"tav/spr/bac/ha350000.spr", u"tav/spr/cha/cf023021.spr", nullptr, nullptr,
+        u"tav/snd/snd025.wav", u"tav/snd/snd045.wav", Layers(11, 2),
+        {{u"グルルルル……。"}, {u"グガッ！？"}, {u"ギャオオオッ！？"}, {u"…………。"}, {u"…………。"}}},
+    {7, u"蛮族", nullptr, nullptr, u"tav/spr/cha/ce630001.spr", nullptr, u"tav/snd/snd069.wav", nullptr, Layers(11),
+        {{u"怯むな！　まだまだこれからだ！", u"押し返せ！"},
+         {u"やるじゃねえか、騎士様よ！", u"だが、まだ倒れるわけにはいかねえ！"},
+         {u"ぐっ……見事な腕だ……！", u"だが、ここで退くわけにはいかん！"},
+         {u"なんだ、そのなまくら剣は？", u"かすり傷ひとつ負わねえぞ！", u"騎士ってのはその程度か！"},
+         {u"見事だ……騎士様……。", u"あんたの、勝ちだ……。"}}},
+    {9, u"山賊", nullptr, nullptr, u"tav/spr/cha/ce630001.spr", u"tav/spr/cha/cf003021.spr", u"tav/snd/snd069.wav",
+        nullptr, Layers(11),
+        {{u"へっ、痛くもかゆくもねえ！", u"かかってこいや！"},
+         {u"ちっ、やりやがったな！", u"まだまだ、こんなもんじゃねえぞ！"},
+         {u"や、やべえ……こいつ強え……！", u"今のうちにずらかるか……？"},
+         {u"……おかしい、手応えがなさすぎる。", u"まさか、罠か……？"},
+         {u"ば、馬鹿な……なんて強さだ……！", u"覚えてやがれ……！"}}},
+    {12, u"炎狼", u"tav/spr/bac/ha040000.spr", u"tav/spr/cha/cf033021.spr", nullptr, nullptr, nullptr, nullptr,
+        Layers(2, 11),
+        {{u"グルルルル……。"}, {u"ウオォン！？"}, {u"キャウンッ！？"}, {u"…………。"}, {u"…………。"}}},
+};
+
+void ClearLayers(CGTavScr& s, int mask)
+{
+    for (int layer = 0; layer < 16; ++layer)
+        if (mask & (1 << layer))
+            s.Drama->SetSprite(layer, nullptr);
+}
+
+int PlayReaction(CGTavScr& s, Reaction reaction)
+{
+    IGTavDrama* drama = s.Drama;
+    const ReactionInfo& info = kReactions[reaction];
+    if (info.effect)
+        drama->SetSprite(kLayerEffect, info.effect);
+    if (reaction == kLight)
+        drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    for (const Enemy& enemy : kEnemies)
+    {
+        if (enemy.area != s.SubjectArea)
+            continue;
+        if (enemy.backdrop)
+            drama->SetSprite(kLayerBackdrop, enemy.backdrop);
+        if (enemy.figure)
+            drama->SetSprite(kLayerFigure1, enemy.figure);
+        if (enemy.face)
+            drama->SetSprite(kLayerFace, enemy.face);
+        if (reaction == kDefeated && enemy.defeatedFigure)
+            drama->SetSprite(kLayerFigure1, enemy.defeatedFigure);
+        const char16_t* sound = reaction == kDefeated ? enemy.defeatedSound : enemy.sound;
+        if (sound)
+            drama->SetSound(sound);
+        const char16_t* const* cry = enemy.cry[reaction];
+        Say(s, enemy.name, cry[0], cry[1], cry[2]);
+        if (!WaitPage(s))
+            return 0;
+        ClearLayers(s, enemy.clearedLayers);
+        return 1;
+    }
+    drama->ReportScriptError(info.literal);
+    drama->SetSprite(kLayerFace, nullptr);
+    return 1;
+}
+
+// The five reactions, entered only from DispatchEnemyDamageReaction.
+int EnemyDamageReactionLight(CGTavScr& s)
+{
+    return PlayReaction(s, kLight);
+}
+int EnemyDamageReactionMedium(CGTavScr& s)
+{
+    return PlayReaction(s, kMedium);
+}
+int EnemyDamageReactionHeavy(CGTavScr& s)
+{
+    return PlayReaction(s, kHeavy);
+}
+int EnemyDamageReactionNone(CGTavScr& s)
+{
+    return PlayReaction(s, kNone);
+}
+int EnemyDefeated(CGTavScr& s)
+{
+    return PlayReaction(s, kDefeated);
+}
+
+int DispatchEnemyDamageReaction(CGTavScr& s)
+{
+    int stamina = Stamina(s, s.Subject);
+    int damage = s.Round[CGTavScr::kRoundDamage];
+    if (s.Round[CGTavScr::kRoundDown] != 0 || stamina < 1)
+        return EnemyDefeated(s);
+    if (damage < 1)
+        return EnemyDamageReactionNone(s);
+    if (stamina < 2 || damage > 3)
+        return EnemyDamageReactionHeavy(s);
+    if (stamina < 3 || damage > 1)
+        return EnemyDamageReactionMedium(s);
+    return EnemyDamageReactionLight(s);
+}
+
+// ---- Labyrinth: damage ---------------------------------------------------
+
+// A page of the princess's cry with its sound and effect, then a page of
+// narration.
+int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const char16_t* effect,
+    const char16_t* line1, const char16_t* line2)
+{
+    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    Say(s, kPrincess, cry);
+    if (sound)
+        s.Drama->SetSound(sound);
+    if (effect)
+        s.Drama->SetSprite(kLayerEffect, effect);
+    if (!WaitPage(s))
+        return 0;
+    s.Drama->SetSprite(kLayerFace, kNarrationFace);
+    Say(s, kNarration, line1, line2);
+    return WaitPage(s);
+}
+
+// A page of narration of the princess's blow, with its sound and effect.
+int GuardianHit(CGTavScr& s, const char16_t* sound, const char16_t* effect, const char16_t* line1,
+    const char16_t* line2)
+{
+    s.Drama->SetSprite(kLayerFace, kNarrationFace);
+    Say(s, kNarration, line1, line2);
+    if (sound)
+        s.Drama->SetSound(sound);
+    if (effect)
+        s.Drama->SetSprite(kLayerEffect, effect);
+    return WaitPage(s);
+}
+
+// The black noble's phantom drinks the blood the princess shed: after a
+// round in which he won the exchange and she took 2 or more.
+int BloodDrain(CGTavScr& s)
+{
+    int progress = s.Drama->GetVariable(VarLabyrinthProgress);
+    int shed = s.Round[CGTavScr::kRoundOtherDamage];
+    if (progress < kDrainFirstProgress || progress > kDrainLastProgress || shed < 2
+        || s.Round[CGTavScr::kRoundOutcome] != kWonExchange)
+        return 1;
+    if (s.Subject >= 0 && s.Subject < 60)
+        if (IGTavData::IUnit* guardian = s.Data->Unit(static_cast<unsigned>(s.Subject)))
+            guardian->RestoreStamina(shed / 2);
+    Say(s, kNarration, u"黒貴族の瞳が、妖しく光った。", u"王女の流した血が、", u"吸い寄せられるように奪われていく……！");
+    s.Drama->SetSound(u"tav/snd/snd021.wav");
+    s.Drama->SetSprite(kLayerEffect, u"tav/spr/bac/hb000102.spr");
+    return WaitPage(s);
+}
+
+int LabyrinthDamage(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    int stamina = Stamina(s, s.Subject);
+    int damage = s.Round[CGTavScr::kRoundDamage];
+    bool killed = s.Round[CGTavScr::kRoundDown] != 0;
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    if (s.Subject == kPrincessUnit)
+    {
+        if (killed || stamina < 1)
+        {
+            drama->SetSprite(kLayerFace, kPrincessFace);
+            Say(s, kNarration, killed ? u"あああああっ……！" : u"……っ！");
+            drama->SetSound(killed ? u"tav/snd/snd030.wav" : u"tav/snd/snd039.wav");
+            drama->SetSprite(kLayerEffect, u"tav/spr/bac/hb000202.spr");
+            if (!WaitPage(s))
+                return 0;
+            if (killed)
+                drama->SetVariable(VarGameOver, 1);
+            return 1;
+        }
+        if (damage < 1)
+            return PrincessHit(s, u"……。", nullptr, nullptr, u"王女は身をかわし、", u"相手の攻撃をやり過ごした。");
+        if (stamina < 2 || damage > 3)
+            return PrincessHit(s, u"きゃあっ！", u"tav/snd/snd015.wav", u"tav/spr/bac/hb000203.spr",
+                u"まともに一撃を受けてしまった！", u"深手を負った……！");
+        return PrincessHit(s, u"くっ……！", u"tav/snd/snd049.wav",
+            stamina < 3 || damage > 1 ? u"tav/spr/bac/hb000203.spr" : u"tav/spr/bac/hb000201.spr",
+            u"受け流しきれず、", u"浅い傷を負った。");
+    }
+
+    if (killed || stamina < 1)
+    {
+        drama->SetSprite(kLayerFace, nullptr);
+        Say(s, kNarration, u"グオオオオ……ッ！");
+        drama->SetSound(u"tav/snd/snd015.wav");
+        drama->SetSprite(kLayerEffect, u"tav/spr/bac/hb080003.spr");
+        return WaitPage(s);
+    }
+    int shown = 0;
+    if (damage < 1)
+        shown = GuardianHit(s, nullptr, nullptr, u"王女の攻撃は、", u"相手に届かなかった。");
+    else if (stamina < 2 || damage > 3)
+        shown = GuardianHit(s, u"tav/snd/snd015.wav", u"tav/spr/bac/hb090003.spr", u"王女の一撃がまともに決まり、",
+            u"相手が大きく揺らいだ！");
+    else if (stamina < 3 || damage > 1)
+        shown = GuardianHit(
+            s, u"tav/snd/snd015.wav", u"tav/spr/bac/hb060003.spr", u"王女の剣が、", u"相手に手傷を負わせた！");
+    else
+        shown = GuardianHit(s, u"tav/snd/snd015.wav", u"tav/spr/bac/hb070003.spr", u"王女の剣が、", u"相手をかすめた。");
+    if (!shown)
+        return 0;
+    return BloodDrain(s);
+}
+
+// ---- Labyrinth: actions --------------------------------------------------
+
+struct Action
+{
+    const char16_t* line[2];
+    const char16_t* sound;
+    const char16_t* effect;
+};
+
+// By tactic: the princess's, then the opponent's.
+constexpr Action kActions[3][2] = {
+    {{{u"「はあああっ！」", u"王女は鋭い気合いとともに、相手の胸元へ斬り込んだ！"}, u"tav/snd/snd015.wav", u"tav/spr/bac/hb020003.spr"},
+     {{u"相手は凄まじい勢いで、", u"王女に襲いかかってきた！"}, u"tav/snd/snd011.wav", u"tav/spr/bac/hb000003.spr"}},
+    {{{u"王女は巧みな技で、", u"相手の守りに隙を作ろうとした。"}, u"tav/snd/snd007.wav", u"tav/spr/bac/hb020003.spr"},
+     {{u"相手は巧みな技で、", u"王女の守りに隙を作ろうとしてきた。"}, u"tav/snd/snd007.wav", u"tav/spr/bac/hb000403.spr"}},
+    {{{u"王女は剣を構え、", u"相手の攻撃をじっと待ち受けた。"}, u"tav/snd/snd027.wav", u"tav/spr/bac/hb000303.spr"},
+     {{u"相手は王女の動きを読み、", u"鋭く切り返してきた！"}, u"tav/snd/snd024.wav", u"tav/spr/bac/hb000103.spr"}},
+};
+
+int PlayAction(CGTavScr& s, int tactic)
+{
+    const Action& action = kActions[tactic][s.Subject == kPrincessUnit ? 0 : 1];
+    s.Drama->SetSprite(kLayerFace, kNarrationFace);
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    s.Drama->SetSound(action.sound);
+    s.Drama->SetSprite(kLayerEffect, action.effect);
+    Say(s, kNarration, action.line[0], action.line[1]);
+    return WaitPage(s);
+}
+
+int LabyrinthCharge(CGTavScr& s)
+{
+    return PlayAction(s, 0);
+}
+int LabyrinthFeint(CGTavScr& s)
+{
+    return PlayAction(s, 1);
+}
+int LabyrinthCounter(CGTavScr& s)
+{
+    return PlayAction(s, 2);
+}
+
+// ---- Miracles ------------------------------------------------------------
+
+// The voice of the royal blood, and the princess's choice of her way,
+// kept in SceneChoice while the game goes on.
+int PrincessMiracle(CGTavScr& s, bool withBackdrop)
+{
+    IGTavDrama* drama = s.Drama;
+    drama->SetSound(u"tav/snd/snd059.wav");
+    if (withBackdrop)
+        drama->SetSprite(kLayerBackdrop, kMiracleBackdrop);
+    drama->SetSprite(kLayerEffect, kMiracleEffect);
+    drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    drama->SetSprite(kLayerFace, kNarrationFace);
+    Say(s, kNarration, u"どこからともなく、", u"声が聞こえてきた……。");
+    if (!WaitPage(s))
+        return 0;
+    drama->SetSprite(kLayerFace, nullptr);
+    Say(s, kUnseen, u"我らが血と魂、そして誇りを継ぐ者よ。", u"そなたは今、命の危機にある。");
+    if (!WaitPage(s))
+        return 0;
+    Say(s, kUnseen, u"今こそ運命が試される時。", u"己の道を選ぶがよい。");
+    if (!WaitPage(s))
+        return 0;
+    Say1(s, nullptr, nullptr);
+    drama->SetSprite(kLayerFace, kPrincessFace);
+    drama->SetTransition(0, nullptr, 0.0f);
+    int way = Choose3(s, u"覇者の道――炎のごとく攻め立てる", u"女王の道――華麗に舞う", u"王者の道――すべての攻撃を受け止める");
+    if (!CanContinue(s))
+        return 0;
+    s.SceneChoice() = way;
+    return 1;
+}
+
+int LabyrinthMiracle(CGTavScr& s)
+{
+    if (s.Subject == kPrincessUnit)
+        return PrincessMiracle(s, false);
+    s.Drama->SetSound(u"tav/snd/snd028.wav");
+    s.Drama->SetSprite(kLayerEffect, kMiracleEffect);
+    s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
+    Say(s, kKnightKing, u"我こそは救世の王、騎士王なり！", u"奇跡の力、", u"その身でとくと味わうがよい！");
+    return WaitPage(s);
+}
+
+int DuelMiracle(CGTavScr& s)
+{
+    if (!PrincessMiracle(s, true))
+        return 0;
+    s.Drama->SetSprite(kLayerFace, kPrincessFace);
+    Say(s, kPrincess, u"わたくしは、この道を行くわ！");
+    return WaitPage(s);
+}
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    SceneFunction(u"DispatchEnemyDamageReaction", &DispatchEnemyDamageReaction),
+    SceneFunction(u"LabyrinthDamage", &LabyrinthDamage),
+    SceneFunction(u"LabyrinthCharge", &LabyrinthCharge),
+    SceneFunction(u"LabyrinthFeint", &LabyrinthFeint),
+    SceneFunction(u"LabyrinthCounter", &LabyrinthCounter),
+    SceneFunction(u"LabyrinthMiracle", &LabyrinthMiracle),
+    SceneFunction(u"Scr0050DuelMiracle", &DuelMiracle),
+};
+
+} // namespace
+
+std::span<const SceneDef> BattleNarrationScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,13 @@
+// The narration of exploration and labyrinth fights.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+
+#include <span>
+
+namespace GTav
+{
+
+std::span<const SceneDef> BattleNarrationScenes();
+
+} // namespace GTav
