@@ -57,6 +57,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BishopSideScenes,
     &ChancellorRouteScenes,
     &ChancellorRumourScenes,
+    &ChancellorEndingScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

@@ -28,6 +28,7 @@ const char16_t* const kRoots[] = {
     u"Scr04xxBishopAssassination2", u"Scr04xxBishopAssassination1",
     u"Scr0300ChancellorAndEnchantress", u"Scr0300Showdown", u"Scr0300UncleAndNephews1",
     u"Scr0300PrincessFactionCrisis", u"Scr0300SpreadingRumoursV2", u"Scr0300SpreadingRumours",
+    u"Scr03xxEndingLeadIn", u"Scr0310EndingA", u"Scr03xxEndingB",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -180,6 +181,11 @@ const PathPages kPathPages[] = {
     { u"Scr0300PrincessFactionCrisis", { 0 }, 47 + 25 + 15 },
     { u"Scr0300SpreadingRumoursV2", {}, 15 },
     { u"Scr0300SpreadingRumours", {}, 6 + 8 + 6 + 12 },
+    { u"Scr03xxEndingLeadIn", {}, 11 },
+    { u"Scr0310EndingA", { 0 }, 14 + 9 + 8 },
+    { u"Scr0310EndingA", { 1 }, 14 + 8 + 10 },
+    { u"Scr0310EndingA", { 2 }, 14 + 15 + 10 },
+    { u"Scr03xxEndingB", {}, 29 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -232,6 +238,7 @@ const BadChoice kBadChoices[] = {
     { u"Scr0300Showdown", { 0, 7 }, "scr/0300.txt(989)" },
     { u"Scr0300Showdown", { 0, 0, 7 }, "scr/0300.txt(1235)" },
     { u"Scr0300PrincessFactionCrisis", { 7 }, "scr/0300.txt(1575)" },
+    { u"Scr0310EndingA", { 7 }, "scr/0310.txt(1268)" },
 };
 // clang-format on
 
