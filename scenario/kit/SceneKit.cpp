@@ -368,6 +368,14 @@ private:
                 return Flow::Stop;
             _s.Work[step.a] = step.b;
             return Flow::Next;
+        case Op::SetTrace:
+            if (step.a < 0 || step.a >= CGTavScr::kTraceCount)
+            {
+                Fault(u"%s: no answer word %d", step.a);
+                return Flow::Stop;
+            }
+            _s.EventTrace[step.a] = step.b;
+            return Flow::Next;
         case Op::AddAffinity:
             AddUnitStat(_s, Unit(step.a), Unit(step.b), step.c);
             return Flow::Next;

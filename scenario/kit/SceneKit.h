@@ -81,6 +81,7 @@ enum class Op : std::uint8_t
     SetVar, // a variable, b value
     AddVar, // a variable, b delta
     SetWork, // a register, b value
+    SetTrace, // a EventTrace entry, b value: an answer word the caller reads
     AddAffinity, // a unit, b toward unit, c delta
     MutualAffinity, // a knight, b its story-state variable, c delta: the princess toward the knight, and back
                     // while the story runs (variable is 1)
@@ -483,6 +484,11 @@ constexpr Step AddVar(int variable, int delta)
 constexpr Step SetWork(int reg, int value)
 {
     return Make(Op::SetWork, reg, value);
+}
+// Writes an answer word of EventTrace (SceneChoice is entry 10).
+constexpr Step SetTrace(int entry, int value)
+{
+    return Make(Op::SetTrace, entry, value);
 }
 constexpr Step AddAffinity(int unit, int toward, int delta)
 {

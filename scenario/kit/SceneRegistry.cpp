@@ -18,6 +18,7 @@
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
+#include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &FestivalScenes,
     &NativityScenes,
     &RetainerHireScenes,
+    &Lord4Scenes,
 };
 
 struct Index

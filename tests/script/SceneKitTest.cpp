@@ -391,5 +391,23 @@ TEST(SceneRegistryTest, UnknownNamesAndMembersAnswerNull)
     }
 }
 
+constexpr Step kAnswerWordSteps[] = {
+    SetTrace(GTav::CGTavScr::kSceneChoice, 0),
+    SetTrace(12, 1),
+    SetTrace(15, 1), // past the last word: reported, the scene stops
+    SetTrace(GTav::CGTavScr::kSceneChoice, 7),
+};
+constexpr SceneDef kAnswerWords = Scene(u"TestAnswerWords", kAnswerWordSteps);
+
+TEST_F(SceneKitTest, AnswerWordsAreWrittenInRangeOnly)
+{
+    script->EventTrace[12] = -1;
+    EXPECT_EQ(GTav::RunScene(*script, kAnswerWords), 0);
+    EXPECT_EQ(script->SceneChoice(), 0);
+    EXPECT_EQ(script->EventTrace[12], 1);
+    Calls expected = { "ReportScriptError(TestAnswerWords: no answer word 15)" };
+    EXPECT_EQ(drama.calls, expected);
+}
+
 } // namespace
 } // namespace GTavTest

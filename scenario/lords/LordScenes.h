@@ -1,0 +1,13 @@
+// The lords' story events, one table per lord, for the scene registry.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+
+#include <span>
+
+namespace GTav
+{
+
+std::span<const SceneDef> Lord4Scenes();
+
+} // namespace GTav
