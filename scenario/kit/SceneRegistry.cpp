@@ -96,6 +96,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &NativityScenes,
     &RetainerHireScenes,
     &Lord4Scenes,
+    &Knight28EarlyScenes,
 };
 
 struct Index

@@ -13,6 +13,7 @@ namespace GTav
 
 // The tables of the retainer knights' routes, for the scene registry.
 std::span<const SceneDef> RetainerHireScenes();
+std::span<const SceneDef> Knight28EarlyScenes();
 
 namespace RetainerCast
 {
