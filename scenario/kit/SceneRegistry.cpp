@@ -68,6 +68,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleOutingScenes,
     &BlackNobleProposalScenes,
     &BlackNobleSwordScenes,
+    &BlackNobleHomelandScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
