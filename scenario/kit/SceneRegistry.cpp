@@ -20,6 +20,7 @@
 #include "scenario/freetime/FreeTimeScenes.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
+#include "scenario/retainers34/MirrorDouble.h"
 
 #include <algorithm>
 #include <vector>
@@ -96,6 +97,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &FestivalScenes,
     &NativityScenes,
     &RetainerHireScenes,
+    &MirrorDoubleScenes,
     &Lord4Scenes,
     &Knight28EarlyScenes,
 };
