@@ -70,6 +70,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleProposalScenes,
     &BlackNobleSwordScenes,
     &BlackNobleHomelandScenes,
+    &BlackNobleTrialScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
