@@ -21,6 +21,7 @@
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
+#include "scenario/retainers34/RetainerRoutes.h"
 
 #include <algorithm>
 #include <vector>
@@ -99,6 +100,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &NativityScenes,
     &RetainerHireScenes,
     &MirrorDoubleScenes,
+    &RetainerRouteScenes,
     &Lord4Scenes,
     &Knight28EarlyScenes,
 };

@@ -1,0 +1,51 @@
+// The hire shared by the retainer routes' scenes.
+#include "scenario/retainers34/RetainerRoutes.h"
+
+#include "interfaces/IGTavData.h"
+
+#include <vector>
+
+namespace GTav
+{
+
+std::span<const SceneDef> RetainerRouteScenes()
+{
+    using Group = std::span<const SceneDef> (*)();
+    static constexpr Group kGroups[] = {
+        &Knight40FrontScenes,
+    };
+    static const std::vector<SceneDef> scenes = []
+    {
+        std::vector<SceneDef> all;
+        for (Group group : kGroups)
+            for (const SceneDef& scene : group())
+                all.push_back(scene);
+        return all;
+    }();
+    return scenes;
+}
+
+int HireIntoHomeArea(CGTavScr& s, int knight)
+{
+    constexpr int kHomeArea = 1;
+    IGTavData* data = s.Data;
+    IGTavData::IArea* home = data ? data->Area(kHomeArea) : nullptr;
+    if (!home)
+        return 0;
+    IGTavData::IUnit* lord = data->Unit(static_cast<unsigned>(home->GetLord()));
+    IGTavData::IUnit* unit = data->Unit(static_cast<unsigned>(knight));
+    if (!lord || !unit)
+        return 0;
+    if (home->GetRetainerCount() >= home->GetLordLevel())
+        return 0;
+    unit->SetLife(1);
+    if (!home->AddRetainer(knight))
+        return 0;
+    unit->SetLocation(kHomeArea);
+    unit->SetContract(kHomeArea, lord->GetContract(kHomeArea));
+    unit->SetContractTerm(9999);
+    unit->SetMaster(lord->GetId());
+    return 1;
+}
+
+} // namespace GTav

@@ -1,0 +1,50 @@
+// What the routes of retainer knights 34 to 40 share: name plates, the
+// courtiers' figures, the hire into the princess's service and the tables of
+// each route for the scene registry.
+#pragma once
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/kit/SceneKit.h"
+#include "scenario/kit/ScenePaths.h"
+
+#include <span>
+
+namespace GTav
+{
+
+// Every scene of the routes, for the scene registry.
+std::span<const SceneDef> RetainerRouteScenes();
+
+// The tables of each route's scene groups.
+std::span<const SceneDef> Knight40FrontScenes();
+
+namespace RetainerRoutes
+{
+
+using namespace Kit;
+
+// clang-format off
+inline constexpr const char16_t* kNarration = CallCast::kNarration;
+inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
+inline constexpr const char16_t* kRegent = CallCast::kRegent;
+inline constexpr const char16_t* kMaid = CallCast::kMaid;
+inline constexpr const char16_t* kMichel = u"ミシェル"; // unit 40
+inline constexpr const char16_t* kHeadCook = u"料理長";
+// clang-format on
+
+// The message emptied before a choice.
+constexpr Step ClearText()
+{
+    return Say(nullptr, nullptr);
+}
+
+} // namespace RetainerRoutes
+
+// Takes a knight into area 1's service for life, the way a retainer hired by
+// a story scene enters play: only while the area's retainers are fewer than
+// its lord's level, alive, on the retainer list and, once the list took it,
+// located in area 1 with the lord's own contract grade and the lord as
+// master. Answers 1 when the knight was hired.
+int HireIntoHomeArea(CGTavScr& s, int knight);
+
+} // namespace GTav
