@@ -128,4 +128,10 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+std::u16string FolderOfData(std::u16string_view path)
+{
+    std::size_t slash = path.find_last_of(u"/\\");
+    return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
+}
+
 } // namespace GHost

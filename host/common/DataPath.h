@@ -25,4 +25,8 @@ std::string JoinPath(const std::string& root, const std::string& relative);
 // The folder part of a path (without trailing '/'), empty when none.
 std::string FolderOf(const std::string& path);
 
+// The folder part of a data path, with its separator ("tav/spr/"); empty
+// when none.
+std::u16string FolderOfData(std::u16string_view path);
+
 } // namespace GHost

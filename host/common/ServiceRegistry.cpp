@@ -74,4 +74,14 @@ void ServiceRegistry::Clear()
     Remove(GCore::GUID_Debug);
 }
 
+LResult ServiceRegistry::Dispatch(const Msg& message) const
+{
+    LResult answer = 0;
+    if (auto* window = static_cast<GCore::IGWindow*>(Find(GCore::GUID_Window)))
+        answer = window->WindowProc(message.window, message.message, message.wParam, message.lParam);
+    if (auto* app = static_cast<CApp::IInstance*>(Find(GCore::GUID_App)))
+        app->HandleMessage(message.window, message.message, message.wParam, message.lParam);
+    return answer;
+}
+
 } // namespace GHost

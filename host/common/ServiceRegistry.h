@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interfaces/GSystem.h"
+#include "interfaces/WinMsg.h"
 
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     void Remove(const GCore::Guid& guid);
     // The interface pointer held for the GUID; null when none.
     void* Find(const GCore::Guid& guid) const;
+    // A message of the host's queue for the services: the window service's
+    // procedure answers it (0 without one), then the application service
+    // sees it.
+    LResult Dispatch(const Msg& message) const;
 
     // Gives every service back in the engine's unload order: the window,
     // the file and the application service, any others, the debug service last.

@@ -43,7 +43,8 @@ private:
     const InputState& _state;
 };
 
-class HeadlessMouse final : public IGSystem::IMouse
+// The window host's mouse derives from it to move the system pointer too.
+class HeadlessMouse : public IGSystem::IMouse
 {
 public:
     explicit HeadlessMouse(InputState& state)

@@ -137,16 +137,7 @@ HeadlessSystem::HeadlessSystem(HeadlessOptions options)
         });
     _parts->reader.SetOpenHook(
         [world](const char16_t* path, bool opened) { world->RecordLoad(LoadKind::Save, TextOf(path), opened); });
-    _parts->queue->SetDispatcher(
-        [this](const Msg& message) -> LResult
-        {
-            LResult answer = 0;
-            if (GCore::IGWindow* window = GetWindow())
-                answer = window->WindowProc(message.window, message.message, message.wParam, message.lParam);
-            if (auto* app = static_cast<CApp::IInstance*>(_parts->registry.Find(GCore::GUID_App)))
-                app->HandleMessage(message.window, message.message, message.wParam, message.lParam);
-            return answer;
-        });
+    _parts->queue->SetDispatcher([this](const Msg& message) -> LResult { return _parts->registry.Dispatch(message); });
     if (_world->options.services)
         InstallServices();
 }

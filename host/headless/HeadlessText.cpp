@@ -6,38 +6,6 @@
 namespace GHost
 {
 
-void HeadlessText::Append(const char16_t* text)
-{
-    if (!text || !*text)
-        return;
-    // An embedded line break starts a new line, as NewLine does.
-    std::u16string_view rest(text);
-    while (true)
-    {
-        std::size_t newline = rest.find(u'\n');
-        std::u16string_view part = rest.substr(0, newline);
-        if (!part.empty() && part.back() == u'\r')
-            part.remove_suffix(1);
-        if (!part.empty())
-            _lines.back().push_back(Run { std::u16string(part), _runColour, _runColourSet });
-        if (newline == std::u16string_view::npos)
-            break;
-        NewLine();
-        rest.remove_prefix(newline + 1);
-    }
-}
-
-void HeadlessText::NewLine()
-{
-    _lines.emplace_back();
-}
-
-void HeadlessText::Clear()
-{
-    _lines.assign(1, {});
-    _runColourSet = false;
-}
-
 int HeadlessText::LoadStyle(const char16_t* path)
 {
     std::string bytes;
@@ -47,10 +15,7 @@ int HeadlessText::LoadStyle(const char16_t* path)
     _world->RecordLoad(LoadKind::Style, TextOf(path), found);
     if (!ok)
         return 0;
-    _style = style;
-    _x = style.x;
-    _y = style.y;
-    _colour = style.colour;
+    ApplyStyle(style);
     return 1;
 }
 

@@ -4,15 +4,13 @@
 // painted as box glyphs.
 #pragma once
 
-#include "host/common/Descriptions.h"
+#include "host/common/TextBox.h"
 #include "host/headless/World.h"
-
-#include <vector>
 
 namespace GHost
 {
 
-class HeadlessText final : public Counted<IGSystem::IText>
+class HeadlessText final : public Counted<TextBox>
 {
 public:
     explicit HeadlessText(std::shared_ptr<World> world)
@@ -20,29 +18,7 @@ public:
     {
     }
 
-    void Append(const char16_t* text) override;
-    void NewLine() override;
-    void Clear() override;
     int LoadStyle(const char16_t* path) override;
-    void SetRunColor(std::uint32_t argb) override
-    {
-        _runColour = argb;
-        _runColourSet = true;
-    }
-    void SetPosition(int x, int y) override
-    {
-        _x = x;
-        _y = y;
-    }
-    void GetPosition(int* x, int* y) override
-    {
-        if (x)
-            *x = _x;
-        if (y)
-            *y = _y;
-    }
-    void SetColor(std::uint32_t argb) override { _colour = argb; }
-    void Show(int on) override { _shown = on != 0; }
     void Draw() override;
 
     // For tests: the text with lines joined by '\n', and the style in use.
@@ -52,22 +28,7 @@ public:
     bool IsShown() const { return _shown; }
 
 private:
-    struct Run
-    {
-        std::u16string text;
-        std::uint32_t colour;
-        bool ownColour;
-    };
-
     std::shared_ptr<World> _world;
-    TextStyle _style;
-    std::vector<std::vector<Run>> _lines { 1 };
-    std::uint32_t _colour = 0xFFFFFFFF;
-    std::uint32_t _runColour = 0;
-    bool _runColourSet = false;
-    bool _shown = true;
-    int _x = 0;
-    int _y = 0;
 };
 
 } // namespace GHost

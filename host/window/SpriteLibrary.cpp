@@ -1,23 +1,12 @@
 #include "host/window/SpriteLibrary.h"
 
+#include "host/common/DataPath.h"
 #include "host/window/TextRenderer.h"
 
 #include <algorithm>
 
 namespace GHost
 {
-
-namespace
-{
-
-// The folder part of a data path, with its separator ("tav/spr/").
-std::u16string FolderOfData(std::u16string_view path)
-{
-    std::size_t slash = path.find_last_of(u"/\\");
-    return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
-}
-
-} // namespace
 
 SpriteLibrary::SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> text)
     : _world(std::move(world))

@@ -55,22 +55,18 @@ public:
     GCore::IGFile::ILoad* files = nullptr;
 };
 
-class Mouse final : public IGSystem::IMouse
+class Mouse final : public HeadlessMouse
 {
 public:
     Mouse(InputState& state, SDL_Window*& window, SDL_Renderer*& renderer)
-        : _state(state)
+        : HeadlessMouse(state)
         , _window(window)
         , _renderer(renderer)
     {
     }
-    int GetX() override { return _state.x; }
-    int GetY() override { return _state.y; }
-    int GetWheel() override { return _state.wheel; }
     void SetPosition(int x, int y) override
     {
-        _state.x = x;
-        _state.y = y;
+        HeadlessMouse::SetPosition(x, y);
         if (!_window || !_renderer)
             return;
         int windowX = x;
@@ -79,13 +75,8 @@ public:
             _renderer, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, &windowX, &windowY);
         SDL_WarpMouseInWindow(_window, windowX, windowY);
     }
-    std::uint32_t GetHeld() override { return _state.mouseHeld; }
-    std::uint32_t GetPressed() override { return _state.mousePressed; }
-    std::uint32_t GetReleased() override { return _state.mouseReleased; }
-    std::uint32_t GetExtra() override { return _state.extra; }
 
 private:
-    InputState& _state;
     SDL_Window*& _window;
     SDL_Renderer*& _renderer;
 };
@@ -354,16 +345,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
 
     // The core's services, on a window system fed from SDL's events.
     p.system = new SdlWindowSystem(p.window, [] { return static_cast<std::uint64_t>(SDL_GetTicks64()); });
-    p.system->SetDispatcher(
-        [this](const Msg& message) -> LResult
-        {
-            LResult answer = 0;
-            if (GCore::IGWindow* window = GetWindow())
-                answer = window->WindowProc(message.window, message.message, message.wParam, message.lParam);
-            if (auto* app = static_cast<CApp::IInstance*>(_parts->registry.Find(GCore::GUID_App)))
-                app->HandleMessage(message.window, message.message, message.wParam, message.lParam);
-            return answer;
-        });
+    p.system->SetDispatcher([this](const Msg& message) -> LResult { return _parts->registry.Dispatch(message); });
     CDebug::CInstance::Settings settings;
     settings.owner = p.window;
     if (!options.logPath.empty())
