@@ -61,6 +61,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &ChancellorRouteScenes,
     &ChancellorRumourScenes,
     &ChancellorEndingScenes,
+    &ChancellorShowdownScenes,
     &BlackNobleEndingScenes,
     &BlackNobleWeddingScenes,
     &BlackNobleDanceScenes,

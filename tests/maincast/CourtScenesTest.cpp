@@ -28,7 +28,7 @@ const char16_t* const kRoots[] = {
     u"Scr04xxBishopAssassination2", u"Scr04xxBishopAssassination1",
     u"Scr0300ChancellorAndEnchantress", u"Scr0300Showdown", u"Scr0300UncleAndNephews1",
     u"Scr0300PrincessFactionCrisis", u"Scr0300SpreadingRumoursV2", u"Scr0300SpreadingRumours",
-    u"Scr03xxEndingLeadIn", u"Scr0310EndingA", u"Scr03xxEndingB",
+    u"Scr03xxEndingLeadIn", u"Scr0310EndingA", u"Scr03xxEndingB", u"Scr0300ShowdownSequel", u"Scr0300ChancellorAgain",
 };
 
 // The voice lines of one speaker in one bank and scene: the file name
@@ -99,6 +99,12 @@ const VoiceSet kVoiceSets[] = {
     { u"Scr0300UncleAndNephews1", "tav/vce/hug/hug_030020", 1, 11 },
     { u"Scr0300PrincessFactionCrisis", "tav/vce/mai/mai_030050", 1, 16 },
     { u"Scr0300PrincessFactionCrisis", "tav/vce/reg/reg_030050", 1, 13 },
+    { u"Scr0300ShowdownSequel", "tav/vce/god/god_030090", 1, 29 },
+    { u"Scr0300ShowdownSequel", "tav/vce/mai/mai_030090", 1, 25 },
+    { u"Scr0300ShowdownSequel", "tav/vce/reg/reg_030090", 1, 21 },
+    { u"Scr0300ChancellorAgain", "tav/vce/mai/mai_030095", 1, 7 },
+    { u"Scr0300ChancellorAgain", "tav/vce/reg/reg_030095", 1, 2 },
+    { u"Scr0300ChancellorAgain", "tav/vce/god/god_030095", 1, 5 },
 };
 
 // Pages shown on a path, as the scene's own description counts them.
@@ -186,6 +192,12 @@ const PathPages kPathPages[] = {
     { u"Scr0310EndingA", { 1 }, 14 + 8 + 10 },
     { u"Scr0310EndingA", { 2 }, 14 + 15 + 10 },
     { u"Scr03xxEndingB", {}, 29 },
+    { u"Scr0300ShowdownSequel", { 0, 0, 0, 0 }, 7 + 7 + 8 + 3 + 20 + 2 + 2 + 4 + 3 + 3 },
+    { u"Scr0300ShowdownSequel", { 1, 1, 1, 1 }, 7 + 3 + 8 + 2 + 20 + 2 + 2 + 4 + 5 + 3 },
+    { u"Scr0300ShowdownSequel", { 2, 2, 2, 2 }, 7 + 8 + 8 + 4 + 20 + 2 + 2 + 4 + 6 + 3 },
+    { u"Scr0300ChancellorAgain", { 0, 0, 0, 0 }, 5 + 5 + 5 + 2 + 4 + 3 + 3 + 3 + 5 + 6 + 2 },
+    { u"Scr0300ChancellorAgain", { 1, 1, 1, 1 }, 5 + 5 + 4 + 2 + 4 + 3 + 3 + 2 + 5 + 13 },
+    { u"Scr0300ChancellorAgain", { 0, 2, 2, 2 }, 5 + 5 + 5 + 2 + 4 + 6 + 3 + 4 + 5 + 10 },
 };
 // A choice answered out of range: the literal of that choice is reported
 // once and the scene goes on to its end.
@@ -239,6 +251,14 @@ const BadChoice kBadChoices[] = {
     { u"Scr0300Showdown", { 0, 0, 7 }, "scr/0300.txt(1235)" },
     { u"Scr0300PrincessFactionCrisis", { 7 }, "scr/0300.txt(1575)" },
     { u"Scr0310EndingA", { 7 }, "scr/0310.txt(1268)" },
+    { u"Scr0300ShowdownSequel", { 7 }, "scr/0300.txt(3101)" },
+    { u"Scr0300ShowdownSequel", { 0, 7 }, "scr/0300.txt(3258)" },
+    { u"Scr0300ShowdownSequel", { 0, 0, 7 }, "scr/0300.txt(3469)" },
+    { u"Scr0300ShowdownSequel", { 0, 0, 0, 7 }, "scr/0300.txt(3668)" },
+    { u"Scr0300ChancellorAgain", { 7 }, "scr/0300.txt(3910)" },
+    { u"Scr0300ChancellorAgain", { 0, 7 }, "scr/0300.txt(4074)" },
+    { u"Scr0300ChancellorAgain", { 0, 0, 7 }, "scr/0300.txt(4181)" },
+    { u"Scr0300ChancellorAgain", { 0, 0, 0, 7 }, "scr/0300.txt(4527)" },
 };
 // clang-format on
 
