@@ -1,6 +1,7 @@
 #include "scenario/freetime/FreeTimeScenes.h"
 
 #include "scenario/freetime/BattleNarration.h"
+#include "scenario/freetime/Labyrinth.h"
 #include "scenario/freetime/NightVisitations.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "scenario/freetime/TreasureReport.h"
@@ -26,6 +27,7 @@ constexpr Table kTables[] = {
     &TreasureReportScenes,
     &NightVisitationScenes,
     &BattleNarrationScenes,
+    &LabyrinthScenes,
 };
 
 } // namespace
