@@ -13,6 +13,7 @@ std::span<const SceneDef> RetainerRouteScenes()
     using Group = std::span<const SceneDef> (*)();
     static constexpr Group kGroups[] = {
         &Knight40FrontScenes,
+        &Knight40EndingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -17,6 +17,7 @@ std::span<const SceneDef> RetainerRouteScenes();
 
 // The tables of each route's scene groups.
 std::span<const SceneDef> Knight40FrontScenes();
+std::span<const SceneDef> Knight40EndingScenes();
 
 namespace RetainerRoutes
 {
