@@ -29,8 +29,9 @@ std::span<const SceneDef> ConquestPieceScenes();
 std::span<const SceneDef> GiftArrivalScenes();
 // The festival announcement and the festival day's chain.
 std::span<const SceneDef> FestivalScenes();
-// The festival scenes of the lords, the knights and the regent.
-std::span<const SceneDef> FestivalCastScenes();
+// The festival scenes of the lords, and of the knights and the regent.
+std::span<const SceneDef> FestivalLordScenes();
+std::span<const SceneDef> FestivalKnightScenes();
 // The close of the festival night and the bishop's blessing.
 std::span<const SceneDef> NativityScenes();
 

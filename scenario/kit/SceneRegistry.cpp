@@ -104,6 +104,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &RetainerRouteScenes,
     &Lord4Scenes,
     &Knight28EarlyScenes,
+    &FestivalLordScenes,
+    &FestivalKnightScenes,
 };
 
 struct Index

@@ -54,6 +54,8 @@ const Group kGroups[] = {
     { "gift arrival", &GTav::GiftArrivalScenes },
     { "festival", &GTav::FestivalScenes },
     { "nativity", &GTav::NativityScenes },
+    { "festival lords", &GTav::FestivalLordScenes },
+    { "festival knights", &GTav::FestivalKnightScenes },
 };
 
 std::string Where(const GTav::SceneDef& scene, std::size_t step)
