@@ -106,6 +106,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28EarlyScenes,
     &FestivalLordScenes,
     &FestivalKnightScenes,
+    &Lord5Scenes,
 };
 
 struct Index

@@ -9,5 +9,6 @@ namespace GTav
 {
 
 std::span<const SceneDef> Lord4Scenes();
+std::span<const SceneDef> Lord5Scenes();
 
 } // namespace GTav
