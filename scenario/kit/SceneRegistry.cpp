@@ -73,6 +73,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &BlackNobleSwordScenes,
     &BlackNobleHomelandScenes,
     &BlackNobleTrialScenes,
+    &BlackNobleFriendsScenes,
     &RegentScenes,
     &DeathScenes,
     &DamageReactions,
