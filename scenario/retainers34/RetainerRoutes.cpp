@@ -14,6 +14,7 @@ std::span<const SceneDef> RetainerRouteScenes()
     static constexpr Group kGroups[] = {
         &Knight40FrontScenes,
         &Knight40EndingScenes,
+        &Knight40AbsenceScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

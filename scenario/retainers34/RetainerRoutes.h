@@ -18,6 +18,7 @@ std::span<const SceneDef> RetainerRouteScenes();
 // The tables of each route's scene groups.
 std::span<const SceneDef> Knight40FrontScenes();
 std::span<const SceneDef> Knight40EndingScenes();
+std::span<const SceneDef> Knight40AbsenceScenes();
 
 namespace RetainerRoutes
 {
