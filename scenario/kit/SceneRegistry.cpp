@@ -108,6 +108,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &FestivalLordScenes,
     &FestivalKnightScenes,
     &Lord5Scenes,
+    &Knight28DateScenes,
+    &Knight28ArrestScenes,
 };
 
 struct Index

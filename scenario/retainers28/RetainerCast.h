@@ -14,6 +14,8 @@ namespace GTav
 // The tables of the retainer knights' routes, for the scene registry.
 std::span<const SceneDef> RetainerHireScenes();
 std::span<const SceneDef> Knight28EarlyScenes();
+std::span<const SceneDef> Knight28DateScenes();
+std::span<const SceneDef> Knight28ArrestScenes();
 
 namespace RetainerCast
 {

@@ -14,7 +14,7 @@ protected:
     int Affinity(int unit, int toward) const { return data.block.units[unit].affinity[toward]; }
     void SetAffinities(int value)
     {
-        data.block.units[1].affinity[28] = static_cast<decltype(data.block.units[1].affinity[28])>(value);
+        data.block.units[1].affinity[28] = value;
         data.block.units[28].affinity[1] = static_cast<decltype(data.block.units[28].affinity[1])>(value);
     }
 };
