@@ -15,6 +15,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight40FrontScenes,
         &Knight40EndingScenes,
         &Knight40AbsenceScenes,
+        &Knight40ForestScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

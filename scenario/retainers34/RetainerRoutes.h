@@ -19,6 +19,7 @@ std::span<const SceneDef> RetainerRouteScenes();
 std::span<const SceneDef> Knight40FrontScenes();
 std::span<const SceneDef> Knight40EndingScenes();
 std::span<const SceneDef> Knight40AbsenceScenes();
+std::span<const SceneDef> Knight40ForestScenes();
 
 namespace RetainerRoutes
 {

@@ -1,0 +1,288 @@
+// Knight 40, Michel: back in service he calls himself a burden and the
+// princess answers him; then the maid sends the two of them for a walk in
+// the forest, where a bear blocks the way. Whether he leads the flight or
+// the princess fights at his side follows their prowess (always the fight
+// when replayed); variable 28 keeps how it went for the ending.
+#include "scenario/retainers34/RetainerRoutes.h"
+#include "script/query/Queries.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerRoutes;
+
+// clang-format off
+constexpr const char16_t* kBear = u"熊";
+constexpr const char16_t* kBearFace = kCha<"ce590001">;
+constexpr const char16_t* kMichelFace = kCha<"cd121001">;
+constexpr const char16_t* kListens = kCha<"cd121030">;
+constexpr const char16_t* kSpeaks = kCha<"cd121031">;
+constexpr const char16_t* kEarnest = kCha<"cd121431">;
+constexpr const char16_t* kForest = kBac<"ha040000">;
+constexpr const char16_t* kTrs6 = kTrs<"6">;
+
+constexpr const char16_t* kBurden = u"そうね、少し困ったわ";
+constexpr const char16_t* kNotBurden = u"お荷物なんかじゃないわ";
+constexpr const char16_t* kMerits = u"あなたにはあなたの良さがある";
+
+constexpr int kAnswer0 = 1;
+constexpr int kAnswer1 = 2;
+constexpr int kAnswer2 = 3;
+constexpr int kAfterAnswer = 9;
+constexpr int kEnd = 10;
+
+constexpr Step kScr72xxMainStory5[] = {
+    ClearScreen(), Transition(0), MarkSeen(104), Music(0, kMus<"06">),
+    Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    Page(kMichel, u"姫様……このたびは、本当に", u"申し訳ありませんでした。"),
+    Page(kMichel, u"勝手に城を飛び出して、", u"皆にたくさん心配をかけてしまいました。"),
+    Page(kMichel, u"摂政様にも、こっぴどく叱られました。"),
+    Page(kMichel, u"森で一人、剣を振っていて思ったんです。", u"僕はやっぱり、何をやっても半人前だって。"),
+    Page(kMichel, u"強くなって戻るつもりが、", u"結局は皆に迎えてもらって……。"),
+    Page(kMichel, u"姫様、正直に言ってください。"),
+    Page(kMichel, u"僕は……姫様のお荷物ですか？"),
+    ClearText(), Figure1(kListens), Face(kPrincessFace), Transition(0),
+    Choose(nullptr, kBurden, kNotBurden, kMerits),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Goto(kAfterAnswer),
+    Label(kAnswer0),
+    Page(kPrincess, kBurden),
+    Figure1(kEarnest),
+    Page(kMichel, u"……そう、ですよね。", u"わかってました。"),
+    Page(kMichel, u"でも、はっきり言ってもらえて", u"かえってすっきりしました。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"お荷物なら、せめて", u"軽いお荷物になれるよう頑張ります！"),
+    Page(kMichel, u"……いつか、お荷物じゃなくて", u"姫様の支えになってみせますから。"),
+    ClearLayer(kLayerFace), Sound(kSnd<"058">),
+    Goto(kAfterAnswer),
+    Label(kAnswer1),
+    Page(kPrincess, kNotBurden),
+    Figure1(kSpeaks),
+    Page(kMichel, u"本当……ですか？"),
+    Page(kMichel, u"姫様にそう言ってもらえると、", u"なんだか胸のつかえが取れた気がします。"),
+    Figure1(kCha<"cd121131">),
+    Page(kMichel, u"ありがとうございます。", u"もう二度と、黙っていなくなったりしません。"),
+    Goto(kAfterAnswer),
+    Label(kAnswer2),
+    Page(kPrincess, kMerits),
+    Figure1(kSpeaks),
+    Page(kMichel, u"僕の、良さ……？"),
+    Page(kMichel, u"剣も下手で、気も弱くて、", u"取り柄なんて何もないのに。"),
+    Figure1(kCha<"cd121131">),
+    Page(kMichel, u"……毎朝欠かさず稽古しているところ、", u"ですか？"),
+    Page(kMichel, u"料理長や厨房の皆と", u"仲がいいところ……？"),
+    Page(kMichel, u"そんなの、当たり前のことだと思ってました。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"へへ……なんだか照れます。", u"でも、少しだけ自信が湧いてきました！"),
+    Label(kAfterAnswer),
+    IfReplay(kEnd), AddAffinity(1, 40, 1600), Label(kEnd),
+    EndScene(),
+};
+
+constexpr Step kStory6Pages[] = {
+    ClearScreen(), Transition(0), MarkSeen(105), SetVar(776, 6), SetVar(775, 1), Music(0, kMus<"06">),
+    Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    Page(kMichel, u"姫様、今日もお疲れさまです。", u"書類の山、ずいぶん減りましたね。"),
+    Figure1(kListens), Figure2(kCha<"ca010041">), Sound(kSnd<"058">),
+    Page(kMaid, u"失礼いたします。", u"まあ、ミシェル様もご一緒でしたのね。"),
+    Figure1(kSpeaks), Figure2(kCha<"ca010040">),
+    Page(kMichel, u"あ、侍女さん。", u"お茶を持ってきてくれたんですか？"),
+    Figure1(kListens), Figure2(kCha<"ca010141">),
+    Page(kMaid, u"いいえ、今日はお茶ではございません。", u"姫様を外へお連れしに参りました。"),
+    Figure1(kSpeaks), Figure2(kCha<"ca010040">),
+    Page(kMichel, u"外へ、ですか？"),
+    Figure1(kListens), Figure2(kCha<"ca010041">),
+    Page(kMaid, u"姫様はこのところ、", u"お部屋にこもりきりでございますもの。"),
+    Figure1(kSpeaks), Figure2(kCha<"ca010040">),
+    Page(kMichel, u"そういえば、ずっと", u"政務でお忙しそうでしたね。"),
+    Figure1(kListens), Figure2(kCha<"ca010241">),
+    Page(kMaid, u"そこで、ミシェル様。", u"姫様のお供をお願いできますかしら。"),
+    Figure1(kCha<"cd121431">), Figure2(kCha<"ca010040">),
+    Page(kMichel, u"えっ、ぼ、僕がですか！？"),
+    Figure1(kListens), Figure2(kCha<"ca010641">),
+    Page(kMaid, u"城の裏手の森は、", u"今ちょうど花が見頃でございますのよ。"),
+    Figure1(kSpeaks), Figure2(kCha<"ca010040">),
+    Page(kMichel, u"で、でも、僕なんかがお供で", u"姫様に何かあったら……。"),
+    Figure1(kListens), Figure2(kCha<"ca010041">),
+    Page(kMaid, u"あら、ミシェル様は姫様の騎士でございましょう？"),
+    Figure1(kCha<"cd121731">), Figure2(kCha<"ca010040">),
+    Page(kMichel, u"そ、それはそうですけど……。"),
+    Figure1(kListens), Figure2(kCha<"ca010141">),
+    Page(kMaid, u"お弁当も用意してございます。", u"料理長の特製ですわ。"),
+    Figure2(kCha<"ca010041">),
+    Page(kMaid, u"さあさあ、お二人とも。", u"日が暮れないうちにいってらっしゃいませ。"),
+    Figure1(kSpeaks), Figure2(kCha<"ca010040">),
+    Page(kMichel, u"わ、わかりました！", u"姫様、僕がしっかりお守りします！"),
+    Figure1(kListens), Figure2(kCha<"ca010641">),
+    Page(kMaid, u"ふふ、頼もしいこと。"),
+    Figure2(kCha<"ca010041">),
+    Page(kMaid, u"姫様、どうぞごゆっくり。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kForest), Music(0, kMus<"12">),
+    Figure1(kListens), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    Page(kMichel, u"わあ……本当に花がいっぱいですね。"),
+    Page(kMichel, u"小さい頃、父上とよくこの森に来たんです。"),
+    Figure1(kCha<"cd121131">),
+    Page(kMichel, u"父上はいつも、僕の手を引いて", u"この小道を歩いてくれました。"),
+    Page(kMichel, u"姫様とこうして歩けるなんて、", u"夢みたいです。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"あ、足元に気をつけてください。", u"そこ、根っこが出てますから。"),
+    Page(kMichel, u"この先に、きれいな泉があるんです。", u"そこでお弁当にしましょう。"),
+    Page(kMichel, u"料理長の特製、楽しみですね！"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kBac<"ha170000">), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace),
+    Page(kMichel, u"着きました、ここです。", u"水がとても澄んでいるでしょう？"),
+    Page(kMichel, u"ここでなら、姫様も", u"少しは息抜きができますよね。"),
+    Page(kMichel, u"僕、姫様が笑ってくれると、", u"それだけで嬉しいんです。"),
+    Page(kMichel, u"……あれ？　今、茂みの奥で何か……。"),
+    Sound(kSnd<"043">), ClearLayers(Layers(10, 11, 12, 13), true), Pause(20),
+    TextWindow(),
+    Page(kMichel, u"……姫様、動かないでください。"),
+    Sound(kSnd<"043">),
+    Page(kMichel, u"何か、大きなものが近づいてきます。"),
+    Sound(kSnd<"043">), Music(0, nullptr),
+    Page(kMichel, u"この足音……まさか……。"),
+    Page(kMichel, u"く、熊だ……！"),
+    Music(0, kMus<"05">), Figure1(kListens), Face(kBearFace), Sound(kSnd<"044">),
+    Page(kBear, u"グルルル……ガアアアッ！"),
+    Face(kPrincessFace), Sound(kSnd<"043">),
+};
+
+constexpr Step kRetreat[] = {
+    Figure1(kEarnest),
+    Page(kMichel, u"姫様、僕の後ろへ！", u"目を逸らさずに、ゆっくり下がってください！"),
+    Page(kMichel, u"今です、走って！", u"城まで一気に戻りましょう！"),
+    Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Pause(30),
+    Music(0, kMus<"08">), Backdrop(kForest), Figure1(kListens), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    Page(kMichel, u"はあ、はあ……", u"ここまで来れば、もう大丈夫です。"),
+    Page(kMichel, u"姫様、お怪我はありませんか？"),
+    Page(kMichel, u"……よかった。"),
+    Page(kMichel, u"でも、情けないです。", u"騎士なのに、逃げることしかできなかった。"),
+    Page(kMichel, u"僕がもっと強ければ、", u"あんな熊、追い払えたのに。"),
+    Page(kMichel, u"姫様、お願いがあります。", u"城に戻ったら、僕にもっと稽古をつけてください！"),
+    SetVar(28, 3),
+};
+
+constexpr const char16_t* kFlee = u"一緒に逃げましょう";
+constexpr const char16_t* kFight = u"二人で戦いましょう";
+constexpr int kFled = 1;
+constexpr int kFought = 2;
+constexpr int kFightEnd = 9;
+
+constexpr Step kBearFight[] = {
+    Figure1(kEarnest),
+    Page(kMichel, u"姫様、下がって！", u"……いえ、どうしますか、姫様！"),
+    Figure1(kListens), ClearText(), Transition(0),
+    Choose(nullptr, kFlee, kFight),
+    Branch(kFled, kFought),
+    Goto(kFightEnd),
+    Label(kFled),
+    Page(kPrincess, kFlee),
+    Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 20, kTrs6),
+    Music(0, kMus<"08">), Backdrop(kForest), Figure1(kListens), Wait(10, 30, kTrs6),
+    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    Page(kMichel, u"はあ、はあ……", u"なんとか逃げ切れましたね。"),
+    Page(kMichel, u"姫様、お怪我はありませんか？"),
+    Page(kMichel, u"一緒に逃げようって言ってもらえて、", u"正直ほっとしました。"),
+    Page(kMichel, u"でも、本当は僕が", u"姫様を守らなきゃいけなかったのに。"),
+    Page(kMichel, u"もっと強くなります。", u"次は逃げなくて済むように。"),
+    Page(kMichel, u"城に戻ったら、", u"摂政様に稽古をお願いしてみます。"),
+    SetVar(28, 3),
+    Goto(kFightEnd),
+    Label(kFought),
+    Page(kPrincess, kFight),
+    Figure1(kEarnest),
+    Page(kMichel, u"姫様……！　わかりました、", u"僕が前に出ます。背中はお任せします！"),
+    ClearLayer(kLayerFigure1), Face(kMichelFace),
+    Page(kMichel, u"来い！　姫様には近づけさせない！"),
+    Face(kBearFace), Sound(kSnd<"044">),
+    Page(kBear, u"ガアアアッ！"),
+    Face(kMichelFace),
+    Page(kMichel, u"今です、姫様！"),
+    Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040003">), Sound(kSnd<"027">), Wait(0, 20),
+    Face(kBearFace), Sprite(kLayerEffect, kBac<"hb050003">), Sound(kSnd<"018">), Wait(0, 20),
+    Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040002">), Sound(kSnd<"018">), Wait(0, 20),
+    Face(kBearFace), Sound(kSnd<"044">),
+    Page(kBear, u"グオオッ……！"),
+    Face(kMichelFace),
+    Page(kMichel, u"効いてる！　もう一息です！"),
+    Page(kMichel, u"姫様、僕に合わせてください！"),
+    Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040003">), Sound(kSnd<"015">), Wait(0, 20),
+    Face(kBearFace), Sound(kSnd<"043">),
+    Page(kBear, u"グルル……。"),
+    Face(kMichelFace),
+    Page(kMichel, u"……さあ、森へ帰れ！"),
+    Face(kBearFace), Sound(kSnd<"045">),
+    Page(kBear, u"クゥン……。"),
+    Music(0, kMus<"08">), ClearLayer(kLayerFace), Sound(kSnd<"009">), Wait(10, 30, kTrs6),
+    Face(kPrincessFace), Figure1(kCha<"cd121131">),
+    Page(kMichel, u"や……やった……！", u"熊を追い払いました！"),
+    Figure1(kEarnest),
+    Page(kMichel, u"姫様、すごいです！", u"あんなに堂々と剣を振るうなんて。"),
+    Page(kMichel, u"僕一人じゃ、きっと無理でした。", u"二人だったから勝てたんですね。"),
+    Page(kMichel, u"僕も、姫様に負けないくらい", u"強くなってみせます！"),
+    SetVar(28, 2),
+    Label(kFightEnd),
+};
+// clang-format on
+
+constexpr SceneDef kRetreatScene = Scene(u"Scr72xxMainStory6Retreat", kRetreat);
+constexpr SceneDef kBearFightScene = Scene(u"Scr72xxMainStory6BearFight", kBearFight);
+
+constexpr int kMichelUnit = 40;
+constexpr int kPrincessUnit = 1;
+constexpr int kProwessField = 9;
+constexpr int kBraveProwess = 2500;
+
+int Scr72xxMainStory6(CGTavScr& s)
+{
+    if (!RunSteps(s, kStory6Pages, u"Scr72xxMainStory6"))
+        return 0;
+    s.ReplayMode() = s.Data->IsFunMode();
+    int played = 0;
+    if (s.ReplayMode())
+    {
+        played = RunScene(s, kBearFightScene);
+    }
+    else
+    {
+        s.Result() = GetUnitField(s, kMichelUnit, kProwessField);
+        s.Band() = GetUnitField(s, kPrincessUnit, kProwessField);
+        if (s.Band() >= kBraveProwess && s.Result() < s.Band())
+        {
+            s.SceneChoice() = 2;
+            played = RunScene(s, kBearFightScene);
+        }
+        else
+        {
+            s.SceneChoice() = 3;
+            played = RunScene(s, kRetreatScene);
+        }
+    }
+    if (!played)
+        return 0;
+    if (!s.ReplayMode())
+        AddUnitStat(s, kPrincessUnit, kMichelUnit, 1600);
+    return EndScene(s);
+}
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr72xxMainStory5", kScr72xxMainStory5),
+    SceneFunction(u"Scr72xxMainStory6", &Scr72xxMainStory6),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight40ForestScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
