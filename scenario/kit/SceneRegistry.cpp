@@ -110,6 +110,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,
+    &Lord6TradeScenes,
 };
 
 struct Index

@@ -10,5 +10,6 @@ namespace GTav
 
 std::span<const SceneDef> Lord4Scenes();
 std::span<const SceneDef> Lord5Scenes();
+std::span<const SceneDef> Lord6TradeScenes();
 
 } // namespace GTav
