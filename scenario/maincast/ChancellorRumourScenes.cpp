@@ -374,7 +374,7 @@ constexpr Step kFactionCrisisOffice[] = {
     VoicePage(kRegent, kOfficeReg<1>, u"侍女殿の言うとおりです。",
         u"ですが、噂というものは真偽を問わず人の心を蝕みます。"),
     Figure2(kCha<"ca020640">),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    Face(kPrincessFace), Transition(0),
     Choose(u"scr/0300.txt(1575)", u"二人は噂を信じるの？", u"どうしてこんなことに", u"血筋なんて関係ないわ"),
     Branch(1, 2, 3),
     Goto(4),
