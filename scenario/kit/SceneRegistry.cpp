@@ -111,6 +111,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28DateScenes,
     &Knight28ArrestScenes,
     &Lord6TradeScenes,
+    &Knight28KillerScenes,
 };
 
 struct Index

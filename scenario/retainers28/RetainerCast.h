@@ -16,6 +16,7 @@ std::span<const SceneDef> RetainerHireScenes();
 std::span<const SceneDef> Knight28EarlyScenes();
 std::span<const SceneDef> Knight28DateScenes();
 std::span<const SceneDef> Knight28ArrestScenes();
+std::span<const SceneDef> Knight28KillerScenes();
 
 namespace RetainerCast
 {

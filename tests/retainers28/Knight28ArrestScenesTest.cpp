@@ -132,3 +132,45 @@ TEST_F(Knight28Arrests, LeftInCellVisitOrJail)
 
 } // namespace
 } // namespace GTavTest
+
+namespace GTavTest
+{
+namespace
+{
+
+// The jet-black killer shows knight 33 beside knight 28 exactly when he
+// stands in area 1 serving the princess, and always in a replay; it
+// changes nothing and runs all four parts to the final scene end.
+TEST_F(Knight28Arrests, JetBlackKillerWithOrWithoutKnight33)
+{
+    struct Row
+    {
+        int location, master;
+        bool replay;
+        bool with33;
+    };
+    const Row rows[] = {
+        { 1, 1, false, true },
+        { 2, 1, false, false },
+        { 1, 4, false, false },
+        { 5, 5, true, true },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.location) + " " + std::to_string(row.master));
+        Start(row.replay);
+        data.block.units[33].location = row.location;
+        data.block.units[33].master = row.master;
+        Play(u"Scr6051JetBlackKiller");
+        EXPECT_EQ(PagesOf("コラン") > 0, row.with33);
+        EXPECT_EQ(PagesOf("マルト"), row.with33 ? 2 : 3);
+        EXPECT_EQ(PagesOf("衛兵"), 7 + 4); // at the murder site, and the morning after
+        EXPECT_EQ(Affinity(1, 28), 1000);
+        EXPECT_EQ(data.block.units[28].command, 3);
+        EXPECT_EQ(drama.calls.back().rfind("WaitFrames", 0), 0u);
+        EXPECT_TRUE(Only("ReportScriptError(").empty());
+    }
+}
+
+} // namespace
+} // namespace GTavTest
