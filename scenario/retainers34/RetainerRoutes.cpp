@@ -16,6 +16,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight40EndingScenes,
         &Knight40AbsenceScenes,
         &Knight40ForestScenes,
+        &Knight40SideScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

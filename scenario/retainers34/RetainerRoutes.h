@@ -20,6 +20,7 @@ std::span<const SceneDef> Knight40FrontScenes();
 std::span<const SceneDef> Knight40EndingScenes();
 std::span<const SceneDef> Knight40AbsenceScenes();
 std::span<const SceneDef> Knight40ForestScenes();
+std::span<const SceneDef> Knight40SideScenes();
 
 namespace RetainerRoutes
 {

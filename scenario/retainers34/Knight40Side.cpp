@@ -1,0 +1,290 @@
+// Knight 40, Michel: his two audiences when the princess summons him, and
+// his three training talks with knight 37, Bastien, who looks after him like
+// an elder brother. The audiences raise the princess's affinity; the
+// training talks only mark themselves.
+#include "scenario/retainers34/RetainerRoutes.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerRoutes;
+
+// clang-format off
+constexpr const char16_t* kBastien = u"バスチアン"; // unit 37
+constexpr const char16_t* kListens = kCha<"cd121030">;
+constexpr const char16_t* kSpeaks = kCha<"cd121031">;
+constexpr const char16_t* kShy = kCha<"cd121131">;
+constexpr const char16_t* kEarnest = kCha<"cd121431">;
+
+constexpr int kAnswer0 = 1;
+constexpr int kAnswer1 = 2;
+constexpr int kAnswer2 = 3;
+constexpr int kAfterAnswer = 9;
+constexpr int kEnd = 10;
+
+constexpr const char16_t* kFarming = u"畑仕事のほうが向いているかも";
+constexpr const char16_t* kFineKnight = u"立派な騎士よ";
+constexpr const char16_t* kGoodwill = u"その気持ちだけで十分よ";
+
+constexpr Step kScr72xxSummon1[] = {
+    ClearScreen(), Transition(0), MarkSeen(107), SetVar(777, 1), Music(0, kMus<"06">),
+    Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    Page(kMichel, u"ひ、姫様、ご機嫌うるわしゅう……", u"じゃなくて、ええと……。"),
+    Figure1(kShy),
+    Page(kMichel, u"す、すみません！　挨拶の言葉、", u"ゆうべ何度も練習したのに……。"),
+    Page(kMichel, u"僕、いつもこうなんです。", u"肝心なときに頭が真っ白になっちゃって。"),
+    Figure1(kEarnest),
+    Page(kMichel, u"ほかの騎士の皆さんは、", u"堂々としていて格好いいのに。"),
+    Page(kMichel, u"僕なんかが騎士でいいのかなって、", u"ときどき思うんです。"),
+    Page(kMichel, u"姫様は、どう思われますか？"),
+    ClearText(), Figure1(kListens), Face(kPrincessFace), Transition(0),
+    Choose(nullptr, kFarming, kFineKnight, kGoodwill),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Goto(kAfterAnswer),
+    Label(kAnswer0),
+    Page(kPrincess, kFarming),
+    Figure1(kEarnest),
+    Page(kMichel, u"は、畑仕事ですか……。"),
+    Page(kMichel, u"たしかに、小さい頃は", u"屋敷の菜園を手伝うのが好きでしたけど。"),
+    Figure1(kShy),
+    Page(kMichel, u"でも、僕は騎士になりたいんです。", u"父上みたいな騎士に。"),
+    Page(kMichel, u"……まだまだ、ってことですよね。", u"頑張ります。"),
+    ClearLayer(kLayerFace), Sound(kSnd<"058">),
+    Goto(kAfterAnswer),
+    Label(kAnswer1),
+    Page(kPrincess, kFineKnight),
+    Figure1(kShy),
+    Page(kMichel, u"ぼ、僕がですか！？"),
+    Page(kMichel, u"そんなふうに言ってもらえたの、", u"初めてです……。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"姫様の言葉に恥じないように、", u"もっともっと頑張ります！"),
+    Goto(kAfterAnswer),
+    Label(kAnswer2),
+    Page(kPrincess, kGoodwill),
+    Figure1(kSpeaks),
+    Page(kMichel, u"気持ち、だけで……？"),
+    Page(kMichel, u"姫様をお守りしたいって気持ちなら、", u"誰にも負けません！"),
+    Figure1(kShy),
+    Page(kMichel, u"あ……今のは、ちょっと", u"言いすぎたかもしれません。"),
+    Page(kMichel, u"でも、本当の気持ちです。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"ありがとうございます、姫様。", u"なんだか、肩の力が抜けました。"),
+    Label(kAfterAnswer),
+    IfReplay(kEnd), AddAffinity(1, 40, 500), Label(kEnd),
+    EndScene(),
+};
+
+constexpr const char16_t* kHalfFledged = u"まだ半人前ね";
+constexpr const char16_t* kLookedUpTo = u"皆があなたを慕っているのね";
+constexpr const char16_t* kHopes = u"あなたに期待しているわ";
+
+constexpr Step kScr72xxSummon2[] = {
+    ClearScreen(), Transition(0), MarkSeen(108), SetVar(778, 1), Music(0, kMus<"06">),
+    Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    Page(kMichel, u"姫様、聞いてください！", u"今日、城下で見回りをしていたら……。"),
+    Page(kMichel, u"子供たちが駆け寄ってきて、", u"『騎士様だ！』って言ったんです。"),
+    Figure1(kShy),
+    Page(kMichel, u"僕のこと、騎士様って……！"),
+    Page(kMichel, u"剣を見せてって言われて、", u"ちょっとだけ振ってみせたら大喜びで。"),
+    Figure1(kEarnest),
+    Page(kMichel, u"でも、僕なんかが", u"そんなふうに呼ばれていいんでしょうか。"),
+    ClearText(), Figure1(kListens), Face(kPrincessFace), Transition(0),
+    Choose(nullptr, kHalfFledged, kLookedUpTo, kHopes),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Goto(kAfterAnswer),
+    Label(kAnswer0),
+    Page(kPrincess, kHalfFledged),
+    Figure1(kEarnest),
+    Page(kMichel, u"……はい、そうですよね。"),
+    Page(kMichel, u"浮かれてる場合じゃありませんでした。"),
+    Page(kMichel, u"子供たちの前で、", u"もし剣を落としでもしたら……。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"あの子たちをがっかりさせないように、", u"稽古を倍にします！"),
+    Page(kMichel, u"騎士様って呼ばれても", u"恥ずかしくない騎士になります。"),
+    Figure1(kShy),
+    Page(kMichel, u"姫様、ちゃんと叱ってくださって", u"ありがとうございました。"),
+    Goto(kAfterAnswer),
+    Label(kAnswer1),
+    Page(kPrincess, kLookedUpTo),
+    Figure1(kShy),
+    Page(kMichel, u"慕って……僕をですか？"),
+    Page(kMichel, u"そういえば、一番小さい子が", u"僕の真似をして木の枝を振ってました。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"僕も昔、父上の真似を", u"してたのを思い出しました。"),
+    Page(kMichel, u"今度は僕が、", u"誰かの目標になれるんですね。"),
+    Figure1(kShy),
+    Page(kMichel, u"姫様、ありがとうございます。", u"あの子たちに恥じない騎士になります。"),
+    Goto(kAfterAnswer),
+    Label(kAnswer2),
+    Page(kPrincess, kHopes),
+    Figure1(kEarnest),
+    Page(kMichel, u"き、期待……！？", u"姫様が、僕に……？"),
+    Figure1(kShy),
+    Page(kMichel, u"どうしよう、嬉しくて", u"顔が熱くなってきました。"),
+    Page(kMichel, u"父上が生きていたら、", u"きっと喜んでくれたと思います。"),
+    Figure1(kSpeaks),
+    Page(kMichel, u"僕、姫様の期待に応えられるように", u"精一杯頑張ります！"),
+    Page(kMichel, u"子供たちにも胸を張って", u"『騎士だよ』って言えるように。"),
+    Page(kMichel, u"それじゃあ、さっそく", u"稽古に行ってきます！"),
+    ClearLayer(kLayerFace), Sound(kSnd<"010">),
+    Label(kAfterAnswer),
+    IfReplay(kEnd), AddAffinity(1, 40, 500), Label(kEnd),
+    EndScene(),
+};
+
+// Bastien's and Michel's poses on their layers.
+constexpr const char16_t* k40Listens = kCha<"cd121020">;
+constexpr const char16_t* k40Speaks = kCha<"cd121021">;
+constexpr const char16_t* k40Shy = kCha<"cd121121">;
+constexpr const char16_t* k40Earnest = kCha<"cd121421">;
+constexpr const char16_t* k40Glad = kCha<"cd121721">;
+constexpr const char16_t* k37Listens = kCha<"cd091040">;
+constexpr const char16_t* k37Speaks = kCha<"cd091041">;
+constexpr const char16_t* k37Smiles = kCha<"cd091141">;
+constexpr const char16_t* k37Stern = kCha<"cd091441">;
+constexpr const char16_t* k37Warm = kCha<"cd091641">;
+
+constexpr Step kTraining1[] = {
+    ClearScreen(), Transition(0), MarkSeen(93), SetVar(771, 1), Music(0, kMus<"03">),
+    Backdrop(kBac<"ha030000">), Figure1(k40Listens), Figure2(k37Listens), Wait(20, 20),
+    TextWindow(), Figure2(k37Speaks),
+    Page(kBastien, u"おい、ミシェル。", u"さっきから剣先が下がってるぞ。"),
+    Figure1(k40Earnest), Figure2(k37Listens),
+    Page(kMichel, u"す、すみません、バスチアンさん！"),
+    Figure1(k40Listens), Figure2(k37Stern),
+    Page(kBastien, u"謝らなくていい。", u"疲れたなら疲れたと言え。"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"いえ、まだやれます！"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"無理をして体を壊したら元も子もない。", u"少し休め。水を飲んでこい。"),
+    Figure1(k40Shy), Figure2(k37Listens),
+    Page(kMichel, u"……バスチアンさんって、", u"なんだか兄上みたいですね。"),
+    Figure1(k40Listens), Figure2(k37Smiles),
+    Page(kBastien, u"兄上？　はは、俺には妹が一人いるだけだ。", u"弟ができた覚えはないな。"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"妹さんがいるんですか。", u"きっと、優しいお兄さんなんでしょうね。"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"どうだかな。", u"口うるさい兄だと思われてるかもしれん。"),
+    Figure1(k40Glad), Figure2(k37Listens),
+    Page(kMichel, u"僕には兄弟がいないから、", u"ちょっと羨ましいです。"),
+    Figure1(k40Speaks),
+    Page(kMichel, u"あの、これからも", u"稽古をつけてもらえますか？"),
+    Figure1(k40Listens), Figure2(k37Warm),
+    Page(kBastien, u"……ああ、いいだろう。", u"ただし、手加減はしないぞ。"),
+    EndScene(),
+};
+
+constexpr Step kTraining2[] = {
+    ClearScreen(), Transition(0), MarkSeen(94), SetVar(772, 1), Music(0, kMus<"03">),
+    Backdrop(kBac<"ha030000">), Figure1(k40Listens), Figure2(k37Listens), Wait(30, 30),
+    TextWindow(), Figure1(k40Speaks),
+    Page(kMichel, u"バスチアンさん、今日もよろしくお願いします！"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"ああ。今日は受けの稽古だ。", u"俺の打ち込みを、全部受け流してみろ。"),
+    Figure1(k40Earnest), Figure2(k37Listens),
+    Page(kMichel, u"ぜ、全部ですか！？"),
+    Figure1(k40Listens), Figure2(k37Stern),
+    Page(kBastien, u"騎士は攻めるより守るほうが多い。", u"特に、主を守る騎士はな。"),
+    Page(kBastien, u"行くぞ。構えろ。"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"はいっ！"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"腰が引けてる。", u"怖がるな、相手の剣をよく見ろ。"),
+    Figure1(k40Earnest), Figure2(k37Listens),
+    Page(kMichel, u"見てます！　見てるんですけど、", u"体が勝手に逃げちゃって……！"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"それでいい。", u"逃げるのは悪いことじゃない。"),
+    Page(kBastien, u"ただし、主を背にしているときは別だ。", u"そのときは一歩も退くな。"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"主を、背に……。"),
+    Figure1(k40Listens), Figure2(k37Smiles),
+    Page(kBastien, u"姫様が後ろにいると思ってみろ。", u"それだけで、剣の重さが変わるはずだ。"),
+    Figure1(k40Earnest), Figure2(k37Listens),
+    Page(kMichel, u"……はい。もう一度お願いします！"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"……ほう。", u"今のは、なかなかよかったぞ。"),
+    Figure1(k40Glad), Figure2(k37Listens),
+    Page(kMichel, u"本当ですか！？"),
+    Figure1(k40Listens), Figure2(k37Stern),
+    Page(kBastien, u"調子に乗るな。", u"十回に一回、まぐれで受けられただけだ。"),
+    Figure1(k40Shy), Figure2(k37Listens),
+    Page(kMichel, u"うう……。"),
+    Figure1(k40Listens), Figure2(k37Warm),
+    Page(kBastien, u"だが、一回は一回だ。", u"昨日はゼロだったからな。"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"バスチアンさんも、", u"そうやって強くなったんですか？"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"俺は妹を食わせるために剣を取った。", u"強くなるしかなかっただけだ。"),
+    Page(kBastien, u"お前には、お前の理由があるだろう。"),
+    Figure1(k40Glad), Figure2(k37Listens),
+    Page(kMichel, u"はい！　姫様をお守りするためです！"),
+    Figure1(k40Listens), Figure2(k37Smiles),
+    Page(kBastien, u"いい返事だ。", u"じゃあ、もう百本いくぞ。"),
+    EndScene(),
+};
+
+constexpr Step kTraining3[] = {
+    ClearScreen(), Transition(0), MarkSeen(95), SetVar(773, 1), Music(0, kMus<"03">),
+    Backdrop(kBac<"ha030000">), Figure1(k40Listens), Figure2(k37Listens), Wait(30, 30),
+    TextWindow(), Figure2(k37Speaks),
+    Page(kBastien, u"ミシェル、今日は俺から一本取ってみろ。"),
+    Figure1(k40Earnest), Figure2(k37Listens),
+    Page(kMichel, u"えっ、僕がバスチアンさんから！？"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"受けの稽古はもう十分だ。", u"そろそろ攻めも覚えろ。"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"わ、わかりました。", u"行きます！"),
+    Figure1(k40Listens), Figure2(k37Stern),
+    Page(kBastien, u"遅い！　踏み込みが浅い！"),
+    Page(kBastien, u"相手を傷つけるのが怖いか？"),
+    Figure1(k40Earnest), Figure2(k37Listens),
+    Page(kMichel, u"……はい。", u"人に剣を向けるのは、やっぱり怖いです。"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"その怖さは忘れるな。", u"忘れた騎士は、ただの人斬りだ。"),
+    Page(kBastien, u"だが、怖さで手が止まれば、", u"守るべきものを守れない。"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"守るべきもの……。"),
+    Figure1(k40Listens), Figure2(k37Warm),
+    Page(kBastien, u"お前の剣は、誰かを傷つけるためじゃない。", u"姫様を守るための剣だ。"),
+    Page(kBastien, u"そう思えば、迷いは消える。"),
+    Figure1(k40Earnest), Figure2(k37Listens),
+    Page(kMichel, u"……姫様を、守るための剣。"),
+    Page(kMichel, u"もう一度、お願いします！"),
+    Figure1(k40Listens), Figure2(k37Speaks),
+    Page(kBastien, u"来い！"),
+    Figure1(k40Glad), Figure2(k37Smiles),
+    Page(kMichel, u"……あっ！　い、今の、当たりましたよね！？"),
+    Figure1(k40Speaks), Figure2(k37Listens),
+    Page(kMichel, u"やった……！", u"姫様に報告してきます！"),
+    ClearLayer(kLayerFigure1), Wait(10, 20, kTrs<"6">),
+    Figure2(k37Smiles),
+    Page(kBastien, u"……ふっ。", u"まったく、子犬みたいなやつだ。"),
+    Figure2(k37Warm),
+    Page(kBastien, u"わざと隙を見せたことに、", u"気づいていないといいがな。"),
+    Figure2(k37Speaks),
+    Page(kBastien, u"いや、あいつならいずれ", u"本当に俺から一本取る日が来るか。"),
+    EndScene(),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr72xxSummon1", kScr72xxSummon1),
+    Scene(u"Scr72xxSummon2", kScr72xxSummon2),
+    Scene(u"Scr72xxTrainingWith37Part1", kTraining1),
+    Scene(u"Scr72xxTrainingWith37Part2", kTraining2),
+    Scene(u"Scr72xxTrainingWith37Part3", kTraining3),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight40SideScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
