@@ -33,6 +33,21 @@ template <class Interface> struct Counted : Interface
     int refs = 1;
 };
 
+// The reference count of a counted object made with new: it deletes itself
+// when the last reference is given back.
+template <class Interface> struct HeapCounted : Interface
+{
+    int AddRef() override { return ++refs; }
+    int Release() override
+    {
+        const int left = --refs;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+    int refs = 1;
+};
+
 struct StubSystem : ::IGSystem
 {
     int IsRunning() override { return {}; }

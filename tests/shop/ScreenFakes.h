@@ -77,17 +77,9 @@ private:
 
 // The host's file service over the data copy (the shop reads description
 // texts through it when they are not in the working folder).
-class FolderFiles final : public GCore::IGFile::ILoad
+class FolderFiles final : public TavTest::HeapCounted<GCore::IGFile::ILoad>
 {
 public:
-    int AddRef() override { return ++refs; }
-    int Release() override
-    {
-        const int left = --refs;
-        if (left == 0)
-            delete this;
-        return left;
-    }
     IData* Load(const char16_t* path) override
     {
         std::string name = tav::ToUtf8(path ? path : u"");
@@ -103,7 +95,6 @@ public:
             std::copy(bytes.begin(), bytes.end(), block->Data());
         return block;
     }
-    int refs = 1;
 };
 
 class FakeArea final : public StubArea
@@ -235,7 +226,7 @@ struct SceneRow
 class FakeScript final : public Saving<StubScript>
 {
 public:
-    class GoodsSet final : public IGoodsSet
+    class GoodsSet final : public HeapCounted<IGoodsSet>
     {
     public:
         struct Entry final : IItem
@@ -254,19 +245,9 @@ public:
                 entries[i].row = rows[i];
             ++_owner.liveSets;
         }
-        int AddRef() override { return ++refs; }
-        int Release() override
-        {
-            const int left = --refs;
-            if (left == 0)
-                delete this;
-            return left;
-        }
         int GetCount() override { return static_cast<int>(entries.size()); }
         IItem* GetItem(int index) override { return &entries[index]; }
         IItem* Item(unsigned index) override { return index < entries.size() ? &entries[index] : nullptr; }
-
-        int refs = 1;
 
     private:
         ~GoodsSet() override { --_owner.liveSets; }
@@ -276,7 +257,7 @@ public:
         std::vector<Entry> entries;
     };
 
-    class SceneSet final : public ISceneSet
+    class SceneSet final : public HeapCounted<ISceneSet>
     {
     public:
         struct Entry final : IItem
@@ -307,19 +288,9 @@ public:
             }
             ++_owner.liveSets;
         }
-        int AddRef() override { return ++refs; }
-        int Release() override
-        {
-            const int left = --refs;
-            if (left == 0)
-                delete this;
-            return left;
-        }
         int GetCount() override { return static_cast<int>(entries.size()); }
         IItem* GetItem(int index) override { return &entries[index]; }
         IItem* Item(int index) override { return &entries[index]; }
-
-        int refs = 1;
 
     private:
         ~SceneSet() override { --_owner.liveSets; }

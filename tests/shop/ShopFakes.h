@@ -24,7 +24,7 @@ struct Live
     int sprites = 0;
 };
 
-class FakeSurface final : public IGSystem::ISurface
+class FakeSurface final : public HeapCounted<IGSystem::ISurface>
 {
 public:
     FakeSurface(Live& live, int width, int height, int alpha, int padding = 0)
@@ -38,14 +38,6 @@ public:
         ++_live.surfaces;
     }
 
-    int AddRef() override { return ++refs; }
-    int Release() override
-    {
-        const int left = --refs;
-        if (left == 0)
-            delete this;
-        return left;
-    }
     int GetWidth() override { return width; }
     int GetHeight() override { return height; }
     std::uint32_t* Lock(int* outPitch, int) override
@@ -67,7 +59,6 @@ public:
                 At(x, y) = argb;
     }
 
-    int refs = 1;
     int locks = 0;
     bool failLock = false;
 
@@ -83,7 +74,7 @@ public:
     std::vector<std::uint32_t> pixels;
 };
 
-class FakeSprite final : public IGSystem::ISprite
+class FakeSprite final : public HeapCounted<IGSystem::ISprite>
 {
 public:
     FakeSprite(Live& live, const std::map<std::u16string, GRect>& bounds)
@@ -91,14 +82,6 @@ public:
         , _bounds(bounds)
     {
         ++_live.sprites;
-    }
-    int AddRef() override { return ++refs; }
-    int Release() override
-    {
-        const int left = --refs;
-        if (left == 0)
-            delete this;
-        return left;
     }
     void Show(int) override { }
     int GetFinalFrame() override { return 0; }
@@ -128,7 +111,6 @@ public:
     ISprite* Clone() override { return nullptr; }
     void SetHold(int) override { }
 
-    int refs = 1;
     std::u16string path;
     float scaleX = 1.0f;
     float scaleY = 1.0f;

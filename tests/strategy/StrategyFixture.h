@@ -7,6 +7,7 @@
 #include "engine/data/CGTavData.h"
 #include "strategy/CGTavStrategy.h"
 #include "strategy/steps/StepContext.h"
+#include "tests/common/AreaSetup.h"
 #include "tests/common/Stubs.h"
 
 #include <functional>
@@ -188,17 +189,7 @@ protected:
     IGTavData::IArea& AddArea(int id, int kind = 0, int faction = 0, std::initializer_list<int> neighbors = {})
     {
         IGTavData::IArea& area = A(id);
-        area.SetKind(kind);
-        area.SetStatus(1);
-        area.SetLord(id);
-        area.SetFaction(kind != 0 ? id : faction);
-        area.SetNeighborCount(static_cast<int>(neighbors.size()));
-        int i = 0;
-        for (int n : neighbors)
-            area.SetNeighbor(i++, n);
-        for (int s = 0; s < GTav::kStatCount; ++s)
-            area.SetStat(s, 2500);
-        area.SetFunds(5000);
+        TavTest::SetUpActiveArea(area, id, kind, faction, neighbors);
         AddUnit(id, { kind != 0 ? 0 : 1, id, id, 2500, 2500, 2500, 2500, -1, 1, -1 });
         return area;
     }

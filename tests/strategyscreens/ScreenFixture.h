@@ -14,6 +14,7 @@
 #include "platform/Utf16.h"
 #include "strategy/CGTavStrategy.h"
 #include "strategy/steps/StepContext.h"
+#include "tests/common/AreaSetup.h"
 #include "tests/common/Stubs.h"
 
 #include <filesystem>
@@ -111,17 +112,7 @@ protected:
     IGTavData::IArea& AddArea(int id, int kind, int faction, std::initializer_list<int> neighbors = {})
     {
         IGTavData::IArea& area = A(id);
-        area.SetKind(kind);
-        area.SetStatus(1);
-        area.SetLord(id);
-        area.SetFaction(kind != 0 ? id : faction);
-        area.SetNeighborCount(static_cast<int>(neighbors.size()));
-        int i = 0;
-        for (int n : neighbors)
-            area.SetNeighbor(i++, n);
-        for (int s = 0; s < GTav::kStatCount; ++s)
-            area.SetStat(s, 2500);
-        area.SetFunds(5000);
+        TavTest::SetUpActiveArea(area, id, kind, faction, neighbors);
         area.SetTaxPolicy(1);
         AddUnit(id, kind != 0 ? 0 : 1, id, id);
         return area;

@@ -52,7 +52,7 @@ int ConfigInt(IGSystem* host, const char16_t* key, int fallback)
     return config ? config->GetInt(u"Test", key, fallback) : fallback;
 }
 
-class TestFun final : public StubFun
+class TestFun final : public Saving<StubFun>
 {
 public:
     TestFun(IGTavData* data, IGTavDrama* drama)
@@ -70,12 +70,7 @@ public:
         return 0;
     }
     IGSystem* GetHost() override { return _drama->GetHost(); }
-    int GameBegin() override { return 1; }
     void GameEnd() override { Note(GetHost(), u"fun.end"); }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
     IGTavData* GetData() override { return _data; }
     IGTavDrama* GetDrama() override { return _drama; }
 
@@ -99,7 +94,7 @@ private:
     IGTavDrama* _drama;
 };
 
-class TestScript final : public StubScript
+class TestScript final : public Saving<StubScript>
 {
 public:
     TestScript(IGTavData* data, IGTavDrama* drama, IGTavFun* fun)
@@ -160,12 +155,7 @@ public:
         return 0;
     }
     IGSystem* GetHost() override { return _drama->GetHost(); }
-    int GameBegin() override { return 1; }
     void GameEnd() override { Note(GetHost(), u"script.end"); }
-    int GameSave(IGSystem::IWriter*) override { return 1; }
-    int GameLoad(IGSystem::IReader*) override { return 1; }
-    int GlobalSave(IGSystem::IWriter*) override { return 1; }
-    int GlobalLoad(IGSystem::IReader*) override { return 1; }
     IGTavData* GetData() override { return _data; }
     IGTavDrama* GetDrama() override { return _drama; }
     IGTavFun* GetFun() override { return _fun; }
