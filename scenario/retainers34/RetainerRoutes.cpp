@@ -17,6 +17,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight40AbsenceScenes,
         &Knight40ForestScenes,
         &Knight40SideScenes,
+        &Knight39FrameScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

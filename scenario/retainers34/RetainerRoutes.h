@@ -21,6 +21,7 @@ std::span<const SceneDef> Knight40EndingScenes();
 std::span<const SceneDef> Knight40AbsenceScenes();
 std::span<const SceneDef> Knight40ForestScenes();
 std::span<const SceneDef> Knight40SideScenes();
+std::span<const SceneDef> Knight39FrameScenes();
 
 namespace RetainerRoutes
 {
@@ -34,6 +35,9 @@ inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
 inline constexpr const char16_t* kMichel = u"ミシェル"; // unit 40
 inline constexpr const char16_t* kHeadCook = u"料理長";
+inline constexpr const char16_t* kOscar = u"オスカー"; // unit 39, the name he bears
+inline constexpr const char16_t* kOscarTrue = u"ジャック"; // unit 39, his own name
+inline constexpr const char16_t* kRoland = CallCast::kRoland; // unit 23
 // clang-format on
 
 // The message emptied before a choice.
