@@ -112,6 +112,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28ArrestScenes,
     &Lord6TradeScenes,
     &Knight28KillerScenes,
+    &Lord6GhostScenes,
 };
 
 struct Index

@@ -11,5 +11,6 @@ namespace GTav
 std::span<const SceneDef> Lord4Scenes();
 std::span<const SceneDef> Lord5Scenes();
 std::span<const SceneDef> Lord6TradeScenes();
+std::span<const SceneDef> Lord6GhostScenes();
 
 } // namespace GTav
