@@ -113,6 +113,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord6TradeScenes,
     &Knight28KillerScenes,
     &Lord6GhostScenes,
+    &Knight28PairScenes,
 };
 
 struct Index

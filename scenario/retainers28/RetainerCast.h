@@ -17,6 +17,7 @@ std::span<const SceneDef> Knight28EarlyScenes();
 std::span<const SceneDef> Knight28DateScenes();
 std::span<const SceneDef> Knight28ArrestScenes();
 std::span<const SceneDef> Knight28KillerScenes();
+std::span<const SceneDef> Knight28PairScenes();
 
 namespace RetainerCast
 {
