@@ -114,6 +114,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28KillerScenes,
     &Lord6GhostScenes,
     &Knight28PairScenes,
+    &Lord6EndingScenes,
 };
 
 struct Index

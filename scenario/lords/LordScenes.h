@@ -12,5 +12,6 @@ std::span<const SceneDef> Lord4Scenes();
 std::span<const SceneDef> Lord5Scenes();
 std::span<const SceneDef> Lord6TradeScenes();
 std::span<const SceneDef> Lord6GhostScenes();
+std::span<const SceneDef> Lord6EndingScenes();
 
 } // namespace GTav

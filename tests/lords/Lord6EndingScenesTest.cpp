@@ -1,0 +1,55 @@
+// Lord 6's pair event and endings: pages, the pair event's seen flag, and
+// the coronation epilogue that only ending A plays, followed by its end
+// even when the host stops during the epilogue.
+#include "scenario/kit/SceneRegistry.h"
+#include "script/ScriptIds.h"
+#include "tests/maincast/CourtFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+using Lord6EndingScenesTest = CourtFixture;
+
+TEST_F(Lord6EndingScenesTest, PagesSeenFlagAndEpilogue)
+{
+    const int epiloguePages = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    struct Row
+    {
+        const char16_t* scene;
+        int pages;
+        bool seen199;
+    };
+    const Row rows[] = {
+        { u"Scr22xxPairWith37", 33, true },
+        { u"Scr22xxEndingLeadIn", 12, false },
+        { u"Scr22xxEndingA", 24 + epiloguePages, false },
+        { u"Scr22xxEndingB", 29, false },
+    };
+    for (const Row& row : rows)
+    {
+        Reset();
+        Play(row.scene);
+        std::string label = RecordingDrama::Text(row.scene);
+        EXPECT_EQ(static_cast<int>(Pages().size()), row.pages) << label;
+        EXPECT_EQ(Only("MarkSeen("), row.seen199 ? Calls { "MarkSeen(199)" } : Calls {}) << label;
+        EXPECT_TRUE(Only("SetVariable(").empty()) << label;
+        EXPECT_TRUE(Only("SetFlag(").empty()) << label;
+    }
+}
+
+TEST_F(Lord6EndingScenesTest, EndingAEndsAfterTheEpilogueEvenWhenStoppedThere)
+{
+    if (!GTav::FindScene(u"Scr00xxCoronationEpilogue"))
+        GTEST_SKIP() << "no coronation epilogue registered";
+    Play(u"Scr22xxEndingA");
+    const int waits = drama.waits;
+    Reset();
+    drama.stopAtWait = waits - 2; // inside the epilogue, before the end's own wait
+    Play(u"Scr22xxEndingA");
+    EXPECT_EQ(drama.calls.back(), "WaitFrames(20)");
+}
+
+} // namespace
+} // namespace GTavTest
