@@ -18,6 +18,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight40ForestScenes,
         &Knight40SideScenes,
         &Knight39FrameScenes,
+        &Knight39EndingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

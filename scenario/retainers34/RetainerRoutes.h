@@ -22,6 +22,7 @@ std::span<const SceneDef> Knight40AbsenceScenes();
 std::span<const SceneDef> Knight40ForestScenes();
 std::span<const SceneDef> Knight40SideScenes();
 std::span<const SceneDef> Knight39FrameScenes();
+std::span<const SceneDef> Knight39EndingScenes();
 
 namespace RetainerRoutes
 {

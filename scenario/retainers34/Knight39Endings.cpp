@@ -1,0 +1,311 @@
+// Knight 39's close: the lead-in when the princess names him her partner,
+// the knighting after a won trial (he speaks under his own name), the
+// parting after a lost one, and the epilogue where knight 23 takes him as
+// his squire. They write only their marks, also when replayed.
+#include "scenario/kit/SceneRegistry.h"
+#include "scenario/retainers34/RetainerRoutes.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerRoutes;
+
+// clang-format off
+constexpr const char16_t* kOffice = kBac<"ha080000">;
+constexpr const char16_t* kGarden = kBac<"ha170000">;
+constexpr const char16_t* kGrave = kBac<"ia220000">;
+constexpr const char16_t* k39Listens = kCha<"cd111040">;
+constexpr const char16_t* k39Speaks = kCha<"cd111041">;
+constexpr const char16_t* kRegentListens = kCha<"ca020020">;
+constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
+constexpr const char16_t* kMaidListens = kCha<"ca010020">;
+constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
+
+constexpr Step kScr71xxEndingLeadIn[] = {
+    ClearScreen(), Transition(0), MarkSeen(194), SetVar(807, 1),
+    Backdrop(kOffice), Figure1(kCha<"cd111030">), Music(0, kMus<"12">), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kCha<"cd111031">),
+    Page(kOscar, u"……俺を選ぶって？　本気かよ、姫様。"),
+    Page(kOscar, u"俺はただの旅の騎士だぜ。", u"家柄も後ろ盾も、何ひとつありゃしない。"),
+    Page(kOscar, u"もっとふさわしい相手が", u"いくらでもいるだろうに。"),
+    Page(kOscar, u"……まあ、いい。", u"選ばれたからには、最後まで付き合うさ。"),
+    Page(kOscar, u"あんたはきっと、いい王になる。", u"俺が保証するよ。"),
+    EndScene(),
+};
+
+constexpr const char16_t* kWhenItCounts = u"いざというときは、きっとやってくれるわ";
+constexpr const char16_t* kOneMould = u"型にはまった騎士なんてつまらないわ";
+constexpr const char16_t* kSplendid = u"立派だったわ";
+constexpr const char16_t* kNoNeedToForce = u"無理をしなくていいのよ";
+
+constexpr int kFirst0 = 1;
+constexpr int kFirst1 = 2;
+constexpr int kAfterFirst = 3;
+constexpr int kSecond0 = 4;
+constexpr int kSecond1 = 5;
+constexpr int kAfterSecond = 6;
+
+// Ending A after the coronation narration: the knighting day.
+constexpr Step kEndingAKnighting[] = {
+    FadeOutScene(), Music(0, kMus<"27">), Pause(0),
+    Backdrop(kBac<"ha000000">), Figure1(k39Listens), Figure2(kRegentListens), Wait(20, 20), Pause(30),
+    TextWindow(), Face(kPrincessFace), Figure1(k39Speaks),
+    Page(kOscarTrue, u"……なあ、本当に俺でいいのか？", u"今さら騎士の叙任なんて、柄じゃないんだが。"),
+    Figure1(k39Listens), Figure2(kRegentSpeaks),
+    Page(kRegent, u"往生際が悪いですぞ、ジャック殿。", u"陛下直々のお取り計らいでございます。"),
+    Page(kRegent, u"平民の出であろうと、", u"陛下をお守りした功は誰もが認めるところ。"),
+    Figure2(kMaidSpeaks),
+    Page(kMaid, u"そうですわ。今日はジャック様が", u"本当の騎士になる日なのですから。"),
+    Figure2(kRegentSpeaks),
+    Page(kRegent, u"亡き主の名ではなく、", u"ご自分の名で叙されるのです。"),
+    Page(kRegent, u"胸をお張りなされ。"),
+    Music(30, kMus<"09">),
+    Figure1(k39Speaks), Figure2(kRegentListens),
+    Page(kOscarTrue, u"……俺の名で、か。", u"じいさんが聞いたら、腰を抜かすだろうな。"),
+    Figure1(k39Listens), Figure2(kRegentSpeaks),
+    Page(kRegent, u"三十年前に奪われた騎士の誉れ、", u"そなたの手で取り戻すのです。"),
+    Page(kRegent, u"さあ、陛下の御前へ。"),
+    Figure1(k39Speaks), Figure2(kRegentListens),
+    Page(kOscarTrue, u"……作法、全部忘れちまった。", u"姫様……いや、陛下、どうすりゃいい？"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"あれほどお稽古いたしましたのに！"),
+    ClearText(), Figure2(kMaidListens), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/7171.txt(225)", kWhenItCounts, kOneMould),
+    Branch(kFirst0, kFirst1),
+    Goto(kAfterFirst),
+    Label(kFirst0),
+    Page(kPrincess, kWhenItCounts),
+    Figure1(k39Speaks),
+    Page(kOscarTrue, u"……へっ、買いかぶりすぎだ。"),
+    Page(kOscarTrue, u"だが、その期待には応えないとな。"),
+    Goto(kAfterFirst),
+    Label(kFirst1),
+    Page(kPrincess, kOneMould),
+    Figure1(k39Speaks),
+    Page(kOscarTrue, u"ははっ、さすが陛下だ。", u"話がわかる。"),
+    Page(kOscarTrue, u"じゃあ、俺なりのやり方でいかせてもらうぜ。"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"陛下、甘やかしてはいけませんわ！"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscarTrue, u"固いこと言うなって。"),
+    Label(kAfterFirst),
+    Figure1(k39Listens), Figure2(kRegentSpeaks),
+    Page(kRegent, u"……まったく。", u"では、叙任の儀を執り行います。"),
+    EndScene(),
+    Music(0, kMus<"02">), Backdrop(kBac<"ha070000">), Figure1(k39Listens), Figure2(kMaidListens), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure2(kMaidSpeaks),
+    Page(kMaid, u"陛下、叙任の儀、お疲れさまでございました。"),
+    Page(kMaid, u"ジャック様、ひざまずく姿は", u"なかなか様になっておりましたわ。"),
+    Figure2(kRegentSpeaks),
+    Page(kRegent, u"剣を授けられたとき、手が震えておったな。"),
+    Figure2(kMaidSpeaks),
+    Page(kMaid, u"ふふ、わたくしも見ておりました。"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscarTrue, u"う、うるさいな。", u"ああいうのは慣れてないんだよ。"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"陛下、どうでございました？"),
+    ClearText(), Figure2(kMaidListens), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/7171.txt(363)", kSplendid, kNoNeedToForce),
+    Branch(kSecond0, kSecond1),
+    Goto(kAfterSecond),
+    Label(kSecond0),
+    Page(kPrincess, kSplendid),
+    Figure1(k39Speaks),
+    Page(kOscarTrue, u"……陛下にそう言われると、", u"照れくさいな。"),
+    Goto(kAfterSecond),
+    Label(kSecond1),
+    Page(kPrincess, kNoNeedToForce),
+    Figure1(k39Speaks),
+    Page(kOscarTrue, u"無理なんかしてないさ。", u"……まあ、ちょっとだけな。"),
+    Label(kAfterSecond),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"これでジャック様も、", u"正真正銘の騎士様ですわね。"),
+    Page(kMaid, u"これからは、きちんとした振る舞いを", u"お願いいたしますよ。"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscarTrue, u"騎士か……。", u"じいさんの夢が、やっと叶ったよ。"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"それで、これからどうなさるのです？"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscarTrue, u"決まってるだろ。", u"騎士になったからには、陛下の夫の座を狙う。"),
+    Figure2(kRegentSpeaks), Figure1(k39Listens),
+    Page(kRegent, u"な、なんと……！"),
+    Figure2(kMaidSpeaks),
+    Page(kMaid, u"ジャック様！　何を言い出すのです！"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscarTrue, u"冗談じゃないぜ。", u"俺は本気だ。"),
+    Page(kOscarTrue, u"平民の出だろうが、", u"今は陛下の騎士だからな。"),
+    Figure1(k39Listens), Figure2(kCha<"ca010221">),
+    Page(kMaid, u"まったく、叙任された途端に", u"調子に乗って！"),
+    Page(kMaid, u"陛下のご夫君ともなれば、", u"作法も教養も今の百倍は必要ですわ！"),
+    Page(kMaid, u"明日から、お稽古を倍にいたします！"),
+    Page(kMaid, u"覚悟なさいませ！"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscarTrue, u"うへえ……。", u"陛下、いっそ二人でどこかへ逃げちまうか？"),
+    EndScene(),
+};
+
+constexpr Step kScr71xxEndingB[] = {
+    ClearScreen(), Transition(0), SetFlag(306, 1), Music(0, kMus<"04">), Backdrop(kGrave), Wait(20, 20),
+    TextWindow(), Face(kCha<"ca010001">),
+    Page(kMaid, u"……オスカー様、こちらにいらしたのですね。"),
+    Page(kMaid, u"お城では、皆が", u"オスカー様を探しておりますわ。"),
+    Face(nullptr),
+    Page(kOscar, u"……ここはな、俺が仕えた騎士の墓だ。"),
+    Face(kCha<"ca010501">),
+    Page(kMaid, u"オスカー様……。"),
+    ClearLayers(Layers(10, 11, 12, 13), true), Transition(0),
+    Figure1(kCha<"ca010040">), Figure2(kCha<"cd111020">), Backdrop(kGarden), Wait(10, 10),
+    TextWindow(), Figure2(kCha<"cd111421">),
+    Page(kOscar, u"聞いたんだろう。", u"俺が平民の出だってこと。"),
+    Page(kOscar, u"オスカーってのは、死んだ主の名だ。", u"俺はその従者にすぎなかった。"),
+    Figure1(kCha<"ca010041">), Figure2(kCha<"cd111020">),
+    Page(kMaid, u"存じております。", u"ですが、それが何だというのです。"),
+    Page(kMaid, u"オスカー様は姫様をお守りしてくださいました。"),
+    Page(kMaid, u"その働きに、偽りはございませんわ。"),
+    Figure1(kCha<"ca010040">), Figure2(kRegentSpeaks),
+    Page(kRegent, u"……だが、新たな王のもとでは、", u"身分を偽った者を置いてはおけぬ。"),
+    Figure1(kCha<"ca010041">), Figure2(kRegentListens),
+    Page(kMaid, u"摂政様、それはあまりに……。"),
+    Figure1(kCha<"ca010040">), Figure2(kRegentSpeaks),
+    Page(kRegent, u"わしとて、このようなことは言いたくない。"),
+    Figure1(kCha<"ca010041">), Figure2(kRegentListens),
+    Page(kMaid, u"姫様が試練に敗れさえしなければ……。"),
+    Figure1(kCha<"ca010040">), Figure2(kRegentSpeaks),
+    Page(kRegent, u"言うな。", u"姫様が一番つらい思いをしておられる。"),
+    Page(kRegent, u"オスカー殿……いや、", u"そなたには、この国を去ってもらうほかない。"),
+    Figure1(k39Speaks), Figure2(kRegentListens),
+    Page(kOscar, u"わかってるさ。", u"最初から、こうなる覚悟はしてた。"),
+    Figure1(k39Listens), Figure2(kRegentSpeaks),
+    Page(kRegent, u"……すまぬ。"),
+    Page(kRegent, u"せめて、国境までは", u"わしの手の者に送らせよう。"),
+    Figure1(k39Speaks), Figure2(kRegentListens),
+    Page(kOscar, u"いらないよ。", u"一人で来たんだ、一人で出ていくさ。"),
+    Page(kOscar, u"じいさんも、三十年前に", u"こうやって国を追われたんだろうな。"),
+    Page(kOscar, u"血は争えないってやつだ。"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"そんな悲しいことを", u"おっしゃらないでくださいませ。"),
+    Page(kMaid, u"姫様に、お別れは", u"なさらないのですか？"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscar, u"顔を見たら、行けなくなる。"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"……オスカー様は、ずるいですわ。"),
+    Page(kMaid, u"いつも勝手に決めて、", u"勝手に行ってしまわれる。"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscar, u"礼儀作法の稽古、", u"最後までサボって悪かったな。"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"本当に、そうですわ。"),
+    Page(kMaid, u"お辞儀ひとつ、まともに", u"できるようになりませんでしたもの。"),
+    Page(kMaid, u"ナイフとフォークの持ち方も、", u"結局そのままで。"),
+    Page(kMaid, u"……それでも、わたくしは", u"オスカー様のお稽古が楽しみでした。"),
+    Page(kMaid, u"どうか、お体を大切に。"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscar, u"ああ。あんたもな。"),
+    Figure1(k39Listens), Figure2(kRegentSpeaks),
+    Page(kRegent, u"オスカー殿。", u"いや……名を聞いておこう。"),
+    Page(kRegent, u"そなたの、まことの名を。"),
+    Page(kRegent, u"この国の記録には残せぬが、", u"わしの胸には刻んでおく。"),
+    Page(kRegent, u"姫様を守った騎士の名としてな。"),
+    Figure1(k39Speaks), Figure2(kRegentListens),
+    Page(kOscar, u"……ジャック。", u"ただのジャックだ。"),
+    Figure1(k39Listens), Figure2(kMaidSpeaks),
+    Page(kMaid, u"ジャック様……。"),
+    Figure1(k39Speaks), Figure2(kMaidListens),
+    Page(kOscar, u"その名で呼ばれるのは、久しぶりだな。"),
+    Figure1(k39Listens), Figure2(kRegentSpeaks),
+    Page(kRegent, u"……達者でな、ジャック。"),
+    Figure1(k39Speaks), Figure2(kRegentListens),
+    Page(kOscar, u"最後に、ひとつだけ頼みがある。", u"姫様に、伝えてくれ。"),
+    ClearScreen(), Music(0, kMus<"04">), Backdrop(kGrave), Wait(30, 30),
+    TextWindow(),
+    Page(kOscar, u"……オスカー様。", u"あんたの名前、ずいぶん長く借りちまったな。"),
+    Page(kOscar, u"あんたが死んだあの日から、", u"俺はあんたとして生きてきた。"),
+    Page(kOscar, u"あんたの名で剣を振るって、", u"あんたの名で姫様に仕えた。"),
+    Page(kOscar, u"でも、あの仮面の女を追う誓いは", u"俺自身のものだった。"),
+    Page(kOscar, u"名前、返すよ。", u"これからは、俺の名で生きていく。"),
+    Page(kOscar, u"……姫様を、頼んだぜ。", u"あんたなら、空から見ててくれるだろ。"),
+    ClearLayers(Layers(10, 11, 12, 13), true),
+    Figure1(k39Listens), Figure2(kMaidListens), Backdrop(kGarden), Wait(10, 10),
+    TextWindow(), Figure2(kCha<"ca010421">),
+    Page(kMaid, u"姫様への言伝、確かにお預かりいたしました。"),
+    Figure1(kCha<"cd111141">), Figure2(kMaidListens),
+    Page(kOscar, u"『どこにいても、あんたの騎士だ』……", u"そう伝えてくれ。"),
+    Figure1(k39Speaks),
+    Page(kOscarTrue, u"じゃあな。", u"……ジャックとして、行ってくる。"),
+    EndScene(),
+};
+
+constexpr Step kScr71xxEndingEpilogue[] = {
+    Music(0, kMus<"03">), ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kBac<"ha260000">), Wait(0, 10),
+    TextWindow(), Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"ロラン殿、ちょっといいか。", u"話があるんだ。", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"改まってどうした。", u"お前らしくもない。", u""),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"俺、騎士をやめようと思う。", u"", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"……本気か。", u"", u""),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"仮面の女は片づいた。", u"借り物の名で騎士を続ける理由は、もうない。", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"それで、やめてどうする。", u"故郷に帰るのか。", u""),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"帰る家なんてないさ。", u"また旅にでも出るかな。", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"ならば、俺の従者になれ。", u"", u""),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"……は？", u"", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"お前は一度、従者から騎士になった。", u"もう一度、やり直せばいい。", u""),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"やり直す、か。", u"", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"今度は借り物の名ではなく、", u"お前自身の名で叙任を受けろ。", u"俺が推挙してやる。"),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"ロラン殿……。", u"", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"ただし、俺の従者は楽ではないぞ。", u"", u""),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"望むところだ。", u"昔取った杵柄ってやつを見せてやるよ。", u""),
+    Figure1(kCha<"cc021021">), Figure2(kCha<"cd111030">),
+    Page(kRoland, u"まずは、その口の利き方からだな。", u"", u""),
+    Figure1(kCha<"cc021020">), Figure2(kCha<"cd111031">),
+    Page(kOscar, u"……へいへい。", u"よろしくお願いいたします、ご主人様。", u""),
+    FadeOutScene(),
+};
+// clang-format on
+
+int Scr7171EndingA(CGTavScr& s)
+{
+    constexpr Step kOpening[] = {
+        ClearScreen(),
+        Transition(0),
+        MarkSeen(335),
+        SetVar(837, 1),
+        Music(0, kMus<"01">),
+    };
+    RunSteps(s, kOpening, u"Scr7171EndingA");
+    if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
+        RunScene(s, *epilogue);
+    return RunSteps(s, kEndingAKnighting, u"Scr7171EndingA");
+}
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr71xxEndingLeadIn", kScr71xxEndingLeadIn),
+    SceneFunction(u"Scr7171EndingA", &Scr7171EndingA),
+    Scene(u"Scr71xxEndingB", kScr71xxEndingB),
+    Scene(u"Scr71xxEndingEpilogue", kScr71xxEndingEpilogue),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight39EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
