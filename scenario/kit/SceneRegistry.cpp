@@ -115,6 +115,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord6GhostScenes,
     &Knight28PairScenes,
     &Lord6EndingScenes,
+    &Knight28BattleScenes,
 };
 
 struct Index

@@ -18,6 +18,7 @@ std::span<const SceneDef> Knight28DateScenes();
 std::span<const SceneDef> Knight28ArrestScenes();
 std::span<const SceneDef> Knight28KillerScenes();
 std::span<const SceneDef> Knight28PairScenes();
+std::span<const SceneDef> Knight28BattleScenes();
 
 namespace RetainerCast
 {
