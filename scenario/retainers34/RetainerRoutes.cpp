@@ -19,6 +19,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight40SideScenes,
         &Knight39FrameScenes,
         &Knight39EndingScenes,
+        &Knight39StoryScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

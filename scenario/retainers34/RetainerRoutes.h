@@ -23,6 +23,7 @@ std::span<const SceneDef> Knight40ForestScenes();
 std::span<const SceneDef> Knight40SideScenes();
 std::span<const SceneDef> Knight39FrameScenes();
 std::span<const SceneDef> Knight39EndingScenes();
+std::span<const SceneDef> Knight39StoryScenes();
 
 namespace RetainerRoutes
 {
