@@ -1,0 +1,15 @@
+// The story scenes that the event rules start: the monster raid chain, the
+// suspicious medicine, the found letter, and the empty treasury of the gift
+// command.
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+
+#include <span>
+
+namespace GTav
+{
+
+std::span<const SceneDef> RuleStoryScenes();
+
+} // namespace GTav
