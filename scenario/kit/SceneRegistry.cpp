@@ -18,11 +18,11 @@
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
-#include "scenario/freetime/RuleStoryScenes.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
 #include "scenario/retainers34/RetainerRoutes.h"
+#include "scenario/knights21/Knights21.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,7 +49,6 @@ constexpr SceneGroup kSceneGroups[] = {
     &AssassinationScenes,
     &GiftScenes,
     &FreeTimeScenes,
-    &RuleStoryScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,
@@ -109,6 +108,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28EarlyScenes,
     &FestivalLordScenes,
     &FestivalKnightScenes,
+    &KnightStory21Scenes,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

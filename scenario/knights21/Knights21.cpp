@@ -1,0 +1,26 @@
+// The table of every scene of knights 21 to 23.
+#include "scenario/knights21/Knights21.h"
+
+#include <vector>
+
+namespace GTav
+{
+
+std::span<const SceneDef> KnightStory21Scenes()
+{
+    using Group = std::span<const SceneDef> (*)();
+    static constexpr Group kGroups[] = {
+        &Knight21ContractScenes,
+    };
+    static const std::vector<SceneDef> scenes = []
+    {
+        std::vector<SceneDef> all;
+        for (Group group : kGroups)
+            for (const SceneDef& scene : group())
+                all.push_back(scene);
+        return all;
+    }();
+    return scenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,53 @@
+// The story scenes of the candidate knights 21 to 23: their name plates,
+// figures and the tables of each scene group for the scene registry.
+#pragma once
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/kit/SceneKit.h"
+#include "scenario/kit/ScenePaths.h"
+
+#include <span>
+
+namespace GTav
+{
+
+// Every scene of knights 21 to 23, for the scene registry.
+std::span<const SceneDef> KnightStory21Scenes();
+
+// The tables of each scene group.
+std::span<const SceneDef> Knight21ContractScenes();
+
+namespace Knights21
+{
+
+using namespace Kit;
+
+// clang-format off
+inline constexpr const char16_t* kNarration = CallCast::kNarration;
+inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
+inline constexpr const char16_t* kRegent = CallCast::kRegent;
+inline constexpr const char16_t* kMaid = CallCast::kMaid;
+inline constexpr const char16_t* kHugues = u"ユーグ"; // unit 21
+inline constexpr const char16_t* kSimon = u"シモン"; // unit 22
+inline constexpr const char16_t* kRoland = u"ロラン"; // unit 23
+
+inline constexpr const char16_t* kMaidFace = kCha<"ca010001">;
+inline constexpr const char16_t* kMaidCross = kCha<"ca010501">;
+inline constexpr const char16_t* kHuguesFace = kCha<"cc000001">;
+inline constexpr const char16_t* kHuguesUniformFace = kCha<"cc001001">;
+// clang-format on
+
+// Knight 21's voice (bank, scene, line).
+template <int Bank, int Scene, int Line> inline constexpr const char16_t* kHugVce = kVce<"hug", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line> inline constexpr const char16_t* kMaiVce = kVce<"mai", Bank, Scene, Line>;
+template <int Bank, int Scene, int Line> inline constexpr const char16_t* kRegVce = kVce<"reg", Bank, Scene, Line>;
+
+// The message emptied before a choice, with the princess's face beside it.
+constexpr Step ClearText()
+{
+    return Say(nullptr, nullptr);
+}
+
+} // namespace Knights21
+
+} // namespace GTav
