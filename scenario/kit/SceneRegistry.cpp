@@ -18,6 +18,7 @@
 #include "scenario/maincast/CourtRoutes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
+#include "scenario/freetime/RuleStoryScenes.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
@@ -49,6 +50,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &AssassinationScenes,
     &GiftScenes,
     &FreeTimeScenes,
+    &RuleStoryScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,
