@@ -22,6 +22,7 @@ TEST_F(Knight39Story, PagesMarksAndAffinity)
         { u"Scr71xxMonologue", 4, 3, "MarkSeen(187)", 0 },
         { u"Scr71xxMaskedLady1", 33, 15, "MarkSeen(240)", 1500 },
         { u"Scr71xxAncientFeud1", 26, 13, "MarkSeen(278)", 1500 },
+        { u"Scr71xxMaskedLady3", 45, 19, "MarkSeen(241)", 1500 },
     };
     for (const auto& c : cases)
         for (int replay : { 0, 1 })
