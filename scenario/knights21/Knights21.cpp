@@ -11,6 +11,7 @@ std::span<const SceneDef> KnightStory21Scenes()
     using Group = std::span<const SceneDef> (*)();
     static constexpr Group kGroups[] = {
         &Knight21ContractScenes,
+        &Knight21EverydayScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

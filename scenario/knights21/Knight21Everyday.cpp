@@ -1,0 +1,344 @@
+// Knight 21, Hugues: his everyday scenes with the princess in the castle —
+// three summons, their first outing, the gift his father left for the one
+// he would love, and the message he leaves with the maid while a rumour
+// keeps him away. The rules mark each event as played; the scenes only
+// raise affinities and hand over the gift.
+#include "scenario/knights21/Knights21.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knights21;
+
+// clang-format off
+constexpr const char16_t* kHall = kBac<"ha160000">;
+constexpr const char16_t* kCorridor = kBac<"ha150000">;
+constexpr const char16_t* kGarden = kBac<"ha090000">;
+constexpr const char16_t* kStoreroom = kBac<"ha300000">;
+constexpr const char16_t* kTower = kBac<"ha250000">;
+constexpr const char16_t* kGate = kBac<"ha020000">;
+constexpr const char16_t* kPlainDark = kBac<"hb000100">;
+constexpr const char16_t* kHugues = Knights21::kHugues;
+constexpr const char16_t* kHuguesStands = kCha<"cc001031">;
+constexpr const char16_t* kHuguesSmiles = kCha<"cc001131">;
+constexpr const char16_t* kMaidStands = kCha<"ca010031">;
+constexpr const char16_t* kMaidCalls = kCha<"ca010231">;
+constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
+constexpr int kGiftItem = 1528;
+constexpr int kSeen = 73;
+constexpr int kStoryActive = 7;
+
+template <int Scene, int Line> constexpr const char16_t* H = kHugVce<4052, Scene, Line>;
+template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4052, Scene, Line>;
+
+#define SUMMONS_OPENING                                                                                                \
+    ClearScreen(), Transition(0), MarkSeen(kSeen), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30)
+
+constexpr Step kScr4052Summon1[] = {
+    SUMMONS_OPENING,
+    TextWindow(), Face(kPrincessFace), Figure2(kMaidStands),
+    VoicePage(kMaid, M<81, 1>, u"ユーグ様、また遅刻ですわね。", u"姫様をお待たせするなんて、騎士失格ですわ。"),
+    Sound(kSnd<"010">), Pause(30), Pause(20),
+    Sound(kSnd<"049">), Pause(20),
+    Figure1(kHuguesStands),
+    VoicePage(kHugues, H<81, 1>, u"はあ、はあ……お待たせ、姫様！", u"もしかして、ずいぶん待たせちゃった？"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4052.txt(142)", u"今来たところよ", u"待つのは嫌いじゃないわ", u"ちょうど公務が終わったの"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1), Page(kPrincess, u"いいえ、わたくしも今来たところよ。"),
+    VoicePage(kHugues, H<81, 2>, u"よかった！", u"走ってきた甲斐があったよ。"),
+    VoicePage(kMaid, M<81, 2>, u"姫様はお優しすぎます。", u"本当は四半刻もお待ちでしたのに。"),
+    Goto(4),
+    Label(2), Page(kPrincess, u"あなたを待つのは、嫌いじゃないわ。"),
+    VoicePage(kHugues, H<81, 3>, u"ひ、姫様……。", u"そんなこと言われたら、次も遅れたくなっちゃうよ。"),
+    Goto(4),
+    Label(3), Page(kPrincess, u"ちょうど公務が終わったところなの。"),
+    VoicePage(kHugues, H<81, 4>, u"公務、大変だったでしょう。", u"顔に少し疲れが出てるよ。"),
+    VoicePage(kHugues, H<81, 5>, u"今日はゆっくり休めるように、", u"僕が楽しい話をたくさんするからね。"),
+    Label(4),
+    EndScene(),
+};
+
+constexpr Step kScr4052Summon2[] = {
+    SUMMONS_OPENING,
+    Face(kPrincessFace), TextWindow(), Figure2(kMaidStands),
+    VoicePage(kMaid, M<82, 1>, u"姫様、本日のお務めはこれでおしまいです。", u"お疲れさまでございました。"),
+    VoicePage(kMaid, M<82, 2>, u"そろそろユーグ様がいらっしゃる頃ですわね。"),
+    Sound(kSnd<"005">), Pause(20),
+    Face(kHuguesUniformFace),
+    VoicePage(kHugues, H<82, 1>, u"姫様ー！　入ってもいいかな？"),
+    Sound(kSnd<"005">), Pause(20),
+    Sound(kSnd<"005">), Pause(20),
+    Face(kPrincessFace),
+    VoicePage(kMaid, M<82, 3>, u"まあ、今日はずいぶんお早いこと。", u"扉を叩きすぎですけれど。"),
+    Sound(kSnd<"012">), Pause(20),
+    Figure1(kHuguesStands),
+    VoicePage(kHugues, H<82, 2>, u"今日は遅れなかったよ！", u"ちゃんと時計を見て出てきたんだ。"),
+    VoicePage(kMaid, M<82, 4>, u"それは感心ですこと。", u"では、まずはお茶にいたしましょう。"),
+    VoicePage(kMaid, M<82, 5>, u"姫様、何をお淹れいたしましょうか。"),
+    VoicePage(kHugues, H<82, 3>, u"姫様は何にする？", u"僕も同じのがいいな。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4052.txt(439)", u"レモン水", u"甘いお茶", u"温めた葡萄酒の水割り"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1), Page(kPrincess, u"レモン水をお願い。"),
+    VoicePage(kHugues, H<82, 4>, u"レモン水かあ。", u"すっきりしてていいよね。"),
+    VoicePage(kHugues, H<82, 5>, u"剣の稽古のあとに飲むと、", u"疲れが吹き飛ぶんだ。"),
+    VoicePage(kMaid, M<82, 6>, u"では、蜂蜜を少し垂らしてお持ちしますね。"),
+    Goto(4),
+    Label(2), Page(kPrincess, u"甘いお茶がいいわ。"),
+    VoicePage(kMaid, M<82, 7>, u"かしこまりました。", u"今日は牛乳をたっぷり入れてみましょうか。"),
+    VoicePage(kHugues, H<82, 6>, u"お茶に牛乳？", u"そんな飲み方があるの？"),
+    VoicePage(kMaid, M<82, 8>, u"近頃、南の港町で流行っているそうですわ。", u"まろやかで、とても飲みやすいのです。"),
+    VoicePage(kHugues, H<82, 7>, u"へえ……。", u"じゃあ、僕は砂糖も三つ入れてほしいな。"),
+    VoicePage(kMaid, M<82, 9>, u"三つも！", u"それではお茶の味がしなくなりますわ。"),
+    VoicePage(kHugues, H<82, 8>, u"甘いほうが幸せな気分になれるでしょう？"),
+    VoicePage(kHugues, H<82, 9>, u"ね、姫様もそう思うよね。"),
+    Goto(4),
+    Label(3), Page(kPrincess, u"温めた葡萄酒を、水で割って。"),
+    VoicePage(kMaid, M<82, 10>, u"まあ、姫様。", u"まだ日も高いうちから葡萄酒ですか。"),
+    VoicePage(kHugues, H<82, 10>, u"水割りならいいんじゃない？", u"宮廷では子どもでも飲むって聞いたよ。"),
+    VoicePage(kMaid, M<82, 11>, u"それは晩餐の席のお話です。", u"お茶の時間にいただくものではございません。"),
+    VoicePage(kMaid, M<82, 12>, u"それに、宮廷の作法では", u"杯の持ち方ひとつにも決まりがございます。"),
+    VoicePage(kHugues, H<82, 11>, u"うっ、作法の話はやめてよ。", u"伯父上の屋敷で散々叱られたんだから。"),
+    VoicePage(kMaid, M<82, 13>, u"叱られたことが身についておられないから、", u"申し上げているのです。"),
+    VoicePage(kHugues, H<82, 12>, u"……はい。"),
+    VoicePage(kMaid, M<82, 14>, u"まあ、今日だけは特別に", u"薄めにお作りいたしましょう。"),
+    VoicePage(kHugues, H<82, 13>, u"やった！", u"じゃあ、僕も姫様と同じものを！"),
+    Label(4),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
+    Backdrop(kHall), Wait(20, 20),
+    TextWindow(), Figure2(kMaidStands), Figure1(kHuguesSmiles), Face(kPrincessFace),
+    VoicePage(kHugues, H<82, 14>, u"ふう、ごちそうさま。", u"お茶を飲むと、なんだか元気が出るね。"),
+    VoicePage(kMaid, M<82, 15>, u"お粗末さまでした。", u"さて、お腹も満たされたことですし。"),
+    VoicePage(kHugues, H<82, 15>, u"ねえ姫様、", u"今日は何をして遊ぼうか？"),
+    EndScene(),
+};
+
+constexpr Step kScr4052Summon3[] = {
+    SUMMONS_OPENING,
+    TextWindow(), Face(kPrincessFace), Figure1(kHuguesStands), Figure2(kMaidStands),
+    VoicePage(kHugues, H<83, 1>, u"昔々、ある深い森に", u"勇敢な若者が住んでいました。"),
+    VoicePage(kHugues, H<83, 2>, u"若者はある日、", u"森の奥で大きな狼に出会ったのです！"),
+    VoicePage(kMaid, M<83, 1>, u"まあ、怖い。", u"それで、若者はどうしたのですか？"),
+    VoicePage(kHugues, H<83, 3>, u"狼はうなり声を上げて言いました。", u"「お前を食ってやる！」"),
+    VoicePage(kHugues, H<83, 4>, u"若者は剣を抜いて言い返しました。", u"「僕は腹ぺこなんだ、食べられてたまるか！」"),
+    VoicePage(kMaid, M<83, 2>, u"ふふっ、", u"腹ぺこは関係ないのではありませんか。"),
+    VoicePage(kHugues, H<83, 5>, u"大ありだよ！", u"そのとき、森の向こうから肉の焼ける匂いが……。"),
+    VoicePage(kMaid, M<83, 3>, u"あらあら、", u"お話がどんどん美味しそうになってまいりましたわ。"),
+    VoicePage(kHugues, H<83, 6>, u"えーと……それで、どうなったんだっけ。", u"姫様、この続き、どうなると思う？"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4052.txt(741)", u"まず二人で焼肉を食べる", u"若者が狼を一刀両断", u"仲良く一緒に食事をする"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1), Page(kPrincess, u"まずは若者と狼で、", u"その焼けたお肉を食べるのよ。"),
+    VoicePage(kHugues, H<83, 7>, u"なるほど！", u"腹が減っては戦はできぬ、だね。"),
+    VoicePage(kHugues, H<83, 8>, u"二人は夢中で肉にかぶりつきました。", u"おいしい、おいしい……。"),
+    VoicePage(kMaid, M<83, 4>, u"それでは戦いはどうなるのです？"),
+    VoicePage(kHugues, H<83, 9>, u"お腹いっぱいになったら、", u"眠くなって戦いどころじゃなくなりました！"),
+    VoicePage(kHugues, H<83, 10>, u"めでたし、めでたし。"),
+    Goto(4),
+    Label(2), Page(kPrincess, u"若者が狼を", u"一刀両断にするの。"),
+    VoicePage(kHugues, H<83, 11>, u"おおっ、勇ましいね姫様！", u"若者は剣を振りかぶって、えいっ！"),
+    VoicePage(kHugues, H<83, 12>, u"狼はまっぷたつ！", u"……あれ、なんだか可哀想になってきた。"),
+    VoicePage(kMaid, M<83, 5>, u"ご自分でお話しになって、", u"ご自分で落ち込まないでくださいませ。"),
+    VoicePage(kHugues, H<83, 13>, u"次の話では、", u"狼を生き返らせてあげよう。"),
+    Goto(4),
+    Label(3), Page(kPrincess, u"若者と狼は、", u"仲良く一緒に食事をするのよ。"),
+    VoicePage(kHugues, H<83, 14>, u"いいね、それ！", u"二人は焚き火を囲んで友だちになりました。"),
+    VoicePage(kHugues, H<83, 15>, u"狼は言いました。", u"「こんなにうまい肉は初めてだ」"),
+    VoicePage(kMaid, M<83, 6>, u"姫様らしい、", u"優しい結末でございますね。"),
+    VoicePage(kHugues, H<83, 16>, u"それからずっと、狼は若者の旅の", u"頼もしい相棒になったんだって。"),
+    VoicePage(kHugues, H<83, 17>, u"……僕と姫様みたいだね。", u"あ、僕が狼のほうか！"),
+    Label(4),
+    EndScene(),
+};
+
+#undef SUMMONS_OPENING
+
+constexpr Step kScr4052Date1[] = {
+    ClearScreen(), Transition(0), MarkSeen(kSeen), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Sound(kSnd<"010">), Pause(10),
+    Figure2(kMaidStands),
+    VoicePage(kMaid, M<11, 1>, u"姫様、今日は久しぶりに", u"何のご予定もございませんね。"),
+    VoicePage(kMaid, M<11, 2>, u"たまにはお部屋でゆっくり", u"お休みになってはいかがですか。"),
+    Sound(kSnd<"049">), Pause(20),
+    Figure1(kHuguesStands),
+    VoicePage(kHugues, H<11, 1>, u"姫様！　今日はお休みなんだってね！"),
+    VoicePage(kHugues, H<11, 2>, u"こんな天気のいい日に", u"部屋にこもってるなんてもったいないよ。"),
+    VoicePage(kMaid, M<11, 3>, u"ユーグ様、", u"ノックもなしに飛び込んでこられては困ります！"),
+    VoicePage(kHugues, H<11, 3>, u"ごめんごめん。", u"でも、急がないと日が暮れちゃう。"),
+    VoicePage(kHugues, H<11, 4>, u"さあ姫様、外に出よう！", u"城の中を探検しに行こうよ！"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4052.txt(907)", u"そんなに急がなくても", u"ええ、行きましょう", u"そんなに引っ張らないで"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1), Page(kPrincess, u"そんなに急がなくても、", u"日はまだ高いわ。"), Goto(4),
+    Label(2), Page(kPrincess, u"ええ、行きましょう。"), Goto(4),
+    Label(3), Page(kPrincess, u"ユーグ、そんなに腕を引っ張らないで。"),
+    VoicePage(kMaid, M<11, 4>, u"ユーグ様！", u"姫様にお怪我でもさせたら承知しませんよ。"),
+    VoicePage(kMaid, M<11, 34>, u"姫様の御身は、", u"この国の宝なのですからね。"),
+    VoicePage(kHugues, H<11, 5>, u"わかってるって。", u"姫様は僕が命に代えても守るよ。"),
+    Label(4),
+    Face(nullptr), ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Wait(20, 30),
+    Figure2(kMaidCalls),
+    VoicePage(kMaid, M<11, 5>, u"あっ、お待ちください！", u"お二人とも、お供もつけずにどちらへ！"),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
+    Backdrop(kGarden), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kHuguesSmiles), Wait(10, 20),
+    VoicePage(kHugues, H<11, 6>, u"はあ、はあ……", u"ここまで来れば大丈夫かな。"),
+    VoicePage(kHugues, H<11, 7>, u"見て姫様、中庭の花がきれいだよ。"),
+    Figure2(kMaidStands),
+    VoicePage(kMaid, M<11, 6>, u"……大丈夫ではございません。", u"わたくし、ちゃんと追いついておりますから。"),
+    VoicePage(kMaid, M<11, 7>, u"まったく。", u"お小さい頃と、まるで同じやりとりですわね。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4052.txt(1204)", u"子どもの頃よく言ったわね", u"そんなことあったかしら", u"彼を叱らないであげて"),
+    Branch(5, 6, 7),
+    Goto(8),
+    Label(5), Page(kPrincess, u"子どもの頃、", u"よくこんなふうに言い合ったわね。"),
+    VoicePage(kHugues, H<11, 8>, u"そうそう！", u"僕が姫様を連れ出して、侍女さんが追いかけてきて。"),
+    VoicePage(kMaid, M<11, 8>, u"そして最後には、", u"決まって二人とも泥だらけでしたわ。"),
+    VoicePage(kHugues, H<11, 9>, u"池に落ちたこともあったよね。"),
+    VoicePage(kMaid, M<11, 9>, u"あの時は本当に肝が冷えました。", u"姫様まで飛び込まれるのですもの。"),
+    VoicePage(kHugues, H<11, 10>, u"姫様、僕を助けようとしてくれたんだよね。", u"泳げないのに。"),
+    VoicePage(kMaid, M<11, 10>, u"結局、お二人ともわたくしが", u"引き上げたのですよ。"),
+    VoicePage(kHugues, H<11, 11>, u"あはは、", u"侍女さんには頭が上がらないや。"),
+    Goto(8),
+    Label(6), Page(kPrincess, u"そんなこと、", u"あったかしら？"),
+    VoicePage(kMaid, M<11, 11>, u"まあ、お忘れですか。", u"毎日のようにございましたよ。"),
+    VoicePage(kHugues, H<11, 12>, u"ひどいなあ、姫様。", u"僕はちゃんと全部覚えてるのに。"),
+    VoicePage(kMaid, M<11, 12>, u"ユーグ様が姫様を連れ出しては、", u"わたくしが城中を探し回ったものです。"),
+    VoicePage(kHugues, H<11, 13>, u"そうそう、それで最後は", u"厨房でつまみ食いしてるところを見つかるんだ。"),
+    VoicePage(kMaid, M<11, 13>, u"思い出していただけましたか？"),
+    VoicePage(kHugues, H<11, 14>, u"……姫様、笑ってる。", u"やっぱり覚えてたんでしょう？"),
+    Goto(8),
+    Label(7), Page(kPrincess, u"侍女、", u"ユーグを叱らないであげて。"),
+    VoicePage(kMaid, M<11, 14>, u"姫様はいつもそうやって", u"ユーグ様をかばわれるのですから。"),
+    VoicePage(kMaid, M<11, 15>, u"お小さい頃も、壺を割ったのは自分だと", u"おっしゃったことがございましたね。"),
+    VoicePage(kHugues, H<11, 15>, u"あれは僕が割ったんだよ。", u"姫様がかばってくれたんだ。"),
+    VoicePage(kMaid, M<11, 16>, u"存じておりましたとも。"),
+    VoicePage(kMaid, M<11, 17>, u"ですが、姫様があまりに真剣なお顔で", u"おっしゃるものですから。"),
+    VoicePage(kMaid, M<11, 18>, u"つい、", u"信じたふりをしてしまいました。"),
+    VoicePage(kHugues, H<11, 16>, u"侍女さん、知ってたの！？"),
+    VoicePage(kMaid, M<11, 19>, u"侍女の目はごまかせません。"),
+    VoicePage(kMaid, M<11, 20>, u"今日のところは、", u"姫様に免じて許して差し上げます。"),
+    VoicePage(kHugues, H<11, 17>, u"ありがとう、姫様。", u"また助けてもらっちゃったね。"),
+    Label(8),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
+    Backdrop(kStoreroom), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace),
+    VoicePage(kHugues, H<11, 18>, u"ここ、覚えてる？", u"昔よく隠れんぼした物置だよ。"),
+    VoicePage(kMaid, M<11, 21>, u"まあ、懐かしい。", u"ここで何度お二人を見失ったことか。"),
+    VoicePage(kHugues, H<11, 19>, u"この木箱の陰が、", u"僕の一番の隠れ場所だったんだ。"),
+    VoicePage(kHugues, H<11, 20>, u"……今はもう、", u"体が大きくて入れそうにないや。"),
+    VoicePage(kMaid, M<11, 22>, u"当然です。", u"もう立派な騎士様なのですから。"),
+    VoicePage(kHugues, H<11, 21>, u"姫様はいつも、", u"鬼になると泣きそうな顔で探してたよね。"),
+    VoicePage(kHugues, H<11, 22>, u"それで、結局僕が", u"我慢できずに出ていっちゃうんだ。"),
+    VoicePage(kMaid, M<11, 23>, u"ユーグ様は昔から、", u"姫様の泣き顔にだけはお弱いのですわ。"),
+    VoicePage(kHugues, H<11, 23>, u"……だって、", u"姫様には笑っててほしいからね。"),
+    VoicePage(kHugues, H<11, 24>, u"あ、見て。", u"柱に刻んだ背比べの跡、まだ残ってる。"),
+    VoicePage(kMaid, M<11, 24>, u"まあ、本当ですわ。", u"こちらが姫様で、こちらがユーグ様。"),
+    VoicePage(kHugues, H<11, 25>, u"最初は姫様のほうが", u"背が高かったんだよなあ。"),
+    VoicePage(kMaid, M<11, 25>, u"ユーグ様はそれがお悔しくて、", u"毎朝牛乳を飲んでおられましたね。"),
+    VoicePage(kHugues, H<11, 26>, u"その甲斐あって、", u"今じゃ僕のほうがずっと高いよ。"),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
+    Backdrop(kTower), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kHuguesSmiles),
+    VoicePage(kHugues, H<11, 27>, u"ほら、塔の上からだと", u"城下町がよく見えるよ。"),
+    VoicePage(kMaid, M<11, 26>, u"ユーグ様、あまり身を乗り出しては危のうございます。"),
+    VoicePage(kHugues, H<11, 28>, u"大丈夫、大丈夫。", u"昔はこの手すりの上を歩いたこともあるんだから。"),
+    VoicePage(kMaid, M<11, 27>, u"それを大丈夫とは申しません！"),
+    VoicePage(kHugues, H<11, 29>, u"あっ、今度は城門のほうへ行ってみよう！", u"姫様、先に行ってるね！"),
+    ClearLayer(kLayerFigure1), Transition(10), Sound(kSnd<"009">), Pause(30),
+    VoicePage(kMaid, M<11, 28>, u"ユーグ様！　階段を走らないでくださいませ！"),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
+    Backdrop(kGate), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kHuguesSmiles),
+    VoicePage(kHugues, H<11, 30>, u"城門だ。", u"僕がこの城に来た日のこと、思い出すなあ。"),
+    VoicePage(kMaid, M<11, 29>, u"塀をよじ登ってこられた日のことですね。"),
+    VoicePage(kHugues, H<11, 31>, u"そ、その話はもういいよ。"),
+    VoicePage(kMaid, M<11, 30>, u"門番たちはいまだに", u"ユーグ様を見ると身構えるそうですわ。"),
+    VoicePage(kHugues, H<11, 32>, u"今度ちゃんと謝っておくよ。", u"荷物も運ばせちゃったしね。"),
+    VoicePage(kMaid, M<11, 31>, u"さあ、そろそろ日も傾いてまいりました。", u"お部屋に戻りましょう。"),
+    VoicePage(kHugues, H<11, 33>, u"うん。", u"姫様、今日は付き合ってくれてありがとう。楽しかったよ！"),
+    VoicePage(kMaid, M<11, 32>, u"わたくしは追いかけるだけで", u"くたくたでございます。"),
+    ClearLayer(kLayerFigure1), Sound(kSnd<"026">), Wait(10, 20),
+    VoicePage(kMaid, M<11, 33>, u"……ふふ。", u"それでも、姫様のあんなお顔は久しぶりに拝見しました。"),
+    ReplayGuard(), IfReplay(9),
+    MutualAffinity(21, kStoryActive, 600),
+    Label(9),
+    EndScene(),
+};
+
+constexpr Step kScr4052GiftFromKnight[] = {
+    ClearScreen(), Music(0, kMus<"12">), Backdrop(kHall), Wait(30, 30),
+    Face(kPrincessFace), TextWindow(), Figure1(kHuguesStands),
+    VoicePage(kHugues, H<99, 1>, u"姫様、今日はね、", u"渡したいものがあって来たんだ。"),
+    Sound(kSnd<"064">), Face(kGiftPicture),
+    VoicePage(kHugues, H<99, 2>, u"これなんだけど……。"),
+    VoicePage(kHugues, H<99, 3>, u"父上に仕えていた従者が、", u"ずっと預かってくれていたものなんだ。"),
+    VoicePage(kHugues, H<99, 4>, u"父上は亡くなる前に、", u"これを僕に渡すよう言い残したんだって。"),
+    VoicePage(kHugues, H<99, 5>, u"「お前が心から愛する人ができたら、", u"その人に贈りなさい」って。"),
+    Face(kPrincessFace),
+    VoicePage(kHugues, H<99, 6>, u"……それを聞いたとき、", u"すぐに姫様の顔が浮かんだんだ。"),
+    VoicePage(kHugues, H<99, 7>, u"だから、これは姫様に持っていてほしい。"),
+    VoicePage(kHugues, H<99, 8>, u"受け取ってくれるよね？", u"……似合うと、思うんだ。"),
+    ReplayGuard(), IfReplay(1),
+    Sound(kSnd<"068">), GiveItem(kGiftItem), Face(kGiftPicture), TextWindow(),
+    GoodsPage(kGiftItem),
+    Label(1),
+    EndScene(),
+    IfReplay(2),
+    AddAffinity(1, 21, 500),
+    Label(2),
+};
+
+constexpr Step kScr4052WhatAreYouThinking[] = {
+    ClearScreen(), Music(30, kMus<"06">), Backdrop(kCorridor), Wait(30, 30),
+    TextWindow(), Figure2(kHuguesStands), Face(kMaidCross),
+    VoicePage(kHugues, H<29, 1>, u"侍女さん、ちょっといいかな。"),
+    VoicePage(kMaid, M<29, 1>, u"ユーグ様。", u"このところ、姫様のもとへお顔をお見せになりませんね。"),
+    VoicePage(kHugues, H<29, 2>, u"……例の噂、侍女さんも聞いてるでしょう。"),
+    VoicePage(kHugues, H<29, 3>, u"僕が姫様のそばにいると、", u"姫様まで悪く言われてしまう。"),
+    VoicePage(kMaid, M<29, 2>, u"根も葉もない噂でございます。", u"姫様もお気になさってはおりません。"),
+    VoicePage(kHugues, H<29, 4>, u"それでも、今は離れていたほうがいいんだ。", u"試練の大事な時期だからね。"),
+    VoicePage(kMaid, M<29, 3>, u"姫様は、寂しがっておいでですよ。"),
+    VoicePage(kHugues, H<29, 5>, u"……うん。", u"だから侍女さんにお願いがあって来たんだ。"),
+    VoicePage(kHugues, H<29, 6>, u"姫様に伝えてほしい。", u"僕はいつだって、姫様の味方だって。"),
+    VoicePage(kHugues, H<29, 7>, u"何があっても、ずっと姫様の友だちだよって。"),
+    VoicePage(kMaid, M<29, 4>, u"……承りました。", u"必ずお伝えいたします。"),
+    ClearLayer(kLayerFigure2), Sound(kSnd<"008">), Wait(20, 30),
+    VoicePage(kMaid, M<29, 5>, u"友だち、ですか。", u"まったく、不器用なお方ですこと。"),
+    FadeOutScene(),
+    Backdrop(kHall), Figure2(kMaidStands), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"姫様、ユーグ様からのお言伝てでございます。", u"「何があっても、ずっと姫様の友だちだ」と。"),
+    Page(kMaid, u"あの噂……今にして思えば、", u"宰相様が流されたものだったのかもしれません。"),
+    Page(kMaid, u"ですが、宰相様が亡くなられた今となっては、", u"確かめる術もございませんね。"),
+    EndScene(),
+    ReplayGuard(), IfReplay(1),
+    AddAffinity(1, 21, 600),
+    Label(1),
+};
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr4052Summon1", kScr4052Summon1),
+    Scene(u"Scr4052Summon2", kScr4052Summon2),
+    Scene(u"Scr4052Summon3", kScr4052Summon3),
+    Scene(u"Scr4052Date1", kScr4052Date1),
+    Scene(u"Scr4052GiftFromKnight", kScr4052GiftFromKnight),
+    Scene(u"Scr4052WhatAreYouThinking", kScr4052WhatAreYouThinking),
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> Knight21EverydayScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
