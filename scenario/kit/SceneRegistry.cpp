@@ -120,6 +120,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28PairScenes,
     &Lord6EndingScenes,
     &Knight28BattleScenes,
+    &Lord7Scenes,
 };
 
 struct Index

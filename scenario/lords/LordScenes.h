@@ -13,5 +13,6 @@ std::span<const SceneDef> Lord5Scenes();
 std::span<const SceneDef> Lord6TradeScenes();
 std::span<const SceneDef> Lord6GhostScenes();
 std::span<const SceneDef> Lord6EndingScenes();
+std::span<const SceneDef> Lord7Scenes();
 
 } // namespace GTav
