@@ -121,6 +121,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord6EndingScenes,
     &Knight28BattleScenes,
     &Lord7Scenes,
+    &Knight28EndingScenes,
 };
 
 struct Index

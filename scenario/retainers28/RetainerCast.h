@@ -19,6 +19,7 @@ std::span<const SceneDef> Knight28ArrestScenes();
 std::span<const SceneDef> Knight28KillerScenes();
 std::span<const SceneDef> Knight28PairScenes();
 std::span<const SceneDef> Knight28BattleScenes();
+std::span<const SceneDef> Knight28EndingScenes();
 
 namespace RetainerCast
 {
