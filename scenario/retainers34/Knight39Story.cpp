@@ -3,7 +3,10 @@
 // his grandfather, stripped of his knighthood thirty years ago, refuses to
 // help him. The rule records each event; the scenes raise the princess's
 // affinity outside a replay.
+#include "interfaces/IGTavData.h"
 #include "scenario/retainers34/RetainerRoutes.h"
+#include "script/query/Queries.h"
+#include "script/scene/SceneHelpers.h"
 
 namespace GTav
 {
@@ -240,7 +243,152 @@ constexpr Step kScr71xxMaskedLady2[] = {
     IfReplay(kEnd), AddAffinity(1, 39, 1500), Label(kEnd),
     EndScene(),
 };
+constexpr Step kScr7130AncientFeud2Opening[] = {
+    ClearScreen(), Transition(0), MarkSeen(279), SetVar(811, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
+    Wait(20, 30),
+    Backdrop(kBac<"ha310000">), Figure1(k39Listens), Sound(kSnd<"012">), Wait(20, 20, kTrs<"6">),
+    TextWindow(), Figure2(kCha<"ca020020">),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"じいさん、邪魔するぜ。", u"今日は連れがいる。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"突然の訪問、お許しいただきたい。", u"わしは姫様の摂政を務める者。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"俺の素性は、もう城中に知れ渡っちまった。"),
+    Face(kGrandfatherFace), Figure1(k39Listens), Figure2(kCha<"ca020020">),
+    Page(kGrandfather, u"……摂政殿が、このあばら家に何用かな。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"三十年前の件について、お伺いしたい。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"そなたが騎士の身分を奪われた、あの一件のことを。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"摂政様は、あの件を調べ直してくれてるんだ。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"当時の記録を洗い直したところ、", u"不審な点が多々ございました。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"証言した者の多くが、", u"その後ほどなく姿を消しております。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"仮面の女の仕業だ。", u"あいつは人の姿を借りて、嘘を吹き込む。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"ジャック殿の話を、わしも最初は信じなかった。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"だが、調べれば調べるほど、話は符合する。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"そなたは、陥れられたのではないか。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"じいさん、頼む。", u"本当のことを話してくれ。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"俺が平民だってばれたのは、もういい。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"姫様は、ジャック殿をお咎めになりませんでした。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"姫様は、まだ俺を騎士として置いてくれてる。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"そなたの名誉を取り戻せれば、", u"ジャック殿の立場も変わりましょう。"),
+    Face(kGrandfatherFace), Figure1(k39Listens), Figure2(kCha<"ca020020">),
+    Page(kGrandfather, u"……三十年、誰も来なかった。", u"今さら、名誉などと。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"今さらでもいい。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"じいさんが誰にも恥じることのない騎士だったって、", u"俺は知ってる。"),
+    Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"それを、皆にも知ってほしいんだ。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"わしは席を外しましょう。", u"お二人で話されるがよい。"),
+    Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"ジャック殿、外で待っておる。"),
+    ClearLayer(kLayerFigure2), Face(nullptr), Sound(kSnd<"013">), Wait(10, 20, kTrs<"4">),
+    TextWindow(),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"……じいさん。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"大きくなったな、ジャック。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"なんだよ、急に。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"お前が従者として家を出たとき、", u"わしは止めなかった。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"騎士の夢を、お前に託したかったのかもしれん。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"だが、", u"お前の主が死んだと聞いたとき、わしは己を呪った。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"あの女は、", u"わしから奪うだけでは飽き足らなかったのだ。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"三十年前、わしは王の側近だった。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"それで、仮面の女に……。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"あれは王妃の侍女の姿で現れ、", u"わしが謀反を企んでいると囁いた。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"侍女の姿……俺の前にも、侍女さんの姿で現れた。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"あいつは、いつも誰かの姿を借りるんだな。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"どうすれば、あいつの正体を暴ける？"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"……待っておれ。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"じいさん？"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"その箱は……。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"何が入ってるんだ。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"まさか、じいさんの剣か？"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"わしが騎士であった頃の剣だ。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"三十年も、取っておいたのか。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"捨てられなかった。それだけのことよ。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"……。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"それと、この護符だ。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"闇に属するものの仮面を剥ぐ、", u"古い護符と伝えられておる。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"こんなものが、あったのか。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"わしには、使う機会がなかった。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"ジャック、これをお前に託す。"),
+    Sound(kSnd<"027">),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"……いいのか。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"俺は、", u"じいさんの名も、主の名も借りてきた偽物だぜ。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"偽物かどうかは、剣を振るう者の心が決める。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"お前は三十年前のわしより、ずっと騎士らしい。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"行け、ジャック。あの女を討て。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"そして、お前の主を守り抜け。"),
+    Face(kGrandfatherFace), Figure1(k39Listens),
+    Page(kGrandfather, u"それが、わしの誉れを取り戻すということだ。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"……ああ。必ず。"),
+    Face(nullptr), Figure1(k39Speaks),
+    Page(kOscar, u"じいさん、ありがとう。", u"この剣に誓うよ。"),
+};
 // clang-format on
+
+// The grandfather hands over his sword and amulet; in a game the knight's
+// prowess rises by 800 and the princess's affinity by 1500.
+int Scr7130AncientFeud2(CGTavScr& s)
+{
+    if (!RunSteps(s, kScr7130AncientFeud2Opening, u"Scr7130AncientFeud2"))
+        return 0;
+    s.ReplayMode() = s.Data->IsFunMode();
+    if (!s.ReplayMode())
+    {
+        if (IGTavData::IUnit* oscar = s.Data->Unit(39))
+            oscar->SetProwess(oscar->GetProwess() + 800);
+        AddUnitStat(s, 1, 39, 1500);
+    }
+    return EndScene(s);
+}
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr71xxMonologue", kScr71xxMonologue),
@@ -249,6 +397,9 @@ constexpr SceneDef kScenes[] = {
     // The second meeting with the masked lady, under the name its rule and
     // the gallery play it by.
     Scene(u"Scr71xxMaskedLady3", kScr71xxMaskedLady2),
+    // The last visit to the grandfather, under the name its rule and the
+    // gallery play it by.
+    SceneFunction(u"Scr7130AncientFeud3", &Scr7130AncientFeud2),
 };
 
 } // namespace

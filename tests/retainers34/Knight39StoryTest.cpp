@@ -40,5 +40,26 @@ TEST_F(Knight39Story, PagesMarksAndAffinity)
         }
 }
 
+TEST_F(Knight39Story, TheGrandfathersSword)
+{
+    for (int state : { GTav::kStateNormal, GTav::kStateFun })
+    {
+        SCOPED_TRACE(state);
+        Reset();
+        data.state = state;
+        data.UnitAt(39).r->status[3] = 2000;
+        data.UnitAt(1).r->affinity[39] = 1000;
+        Play(u"Scr7130AncientFeud3");
+        EXPECT_EQ(Pages().size(), 60u);
+        EXPECT_EQ(PagesOf("摂政"), 12);
+        EXPECT_EQ(PagesOf("老人"), 2 + 19);
+        EXPECT_TRUE(Has("MarkSeen(279)"));
+        EXPECT_TRUE(Has("SetVariable(811,7)")); // also when replayed
+        const bool game = state == GTav::kStateNormal;
+        EXPECT_EQ(data.UnitAt(39).r->status[3], game ? 2800 : 2000);
+        EXPECT_EQ(data.UnitAt(1).r->affinity[39], game ? 2500 : 1000);
+    }
+}
+
 } // namespace
 } // namespace GTavTest
