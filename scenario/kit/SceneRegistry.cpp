@@ -19,6 +19,7 @@
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
 #include "scenario/freetime/RuleStoryScenes.h"
+#include "scenario/freetime/EndingChoiceScenes.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
@@ -51,6 +52,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &GiftScenes,
     &FreeTimeScenes,
     &RuleStoryScenes,
+    &EndingChoiceScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,
