@@ -372,6 +372,165 @@ constexpr Step kScr7130AncientFeud2Opening[] = {
     Face(nullptr), Figure1(k39Speaks),
     Page(kOscar, u"じいさん、ありがとう。", u"この剣に誓うよ。"),
 };
+constexpr const char16_t* kHearHim = u"まずは話を聞きましょう";
+constexpr const char16_t* kBegone = u"二度と私の前に現れないで";
+constexpr const char16_t* kStayKnight = u"これからも騎士として仕えて";
+constexpr const char16_t* kThisOnce = u"今回だけは見逃すわ";
+constexpr const char16_t* kCallGuards = u"衛兵を呼びなさい";
+constexpr int kExit39 = 118;
+constexpr int kLeft = 2;
+
+constexpr Step kDeterminationKeep[] = {
+    Page(kPrincess, kStayKnight),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"……姫様のご決断とあらば、わしは従いましょう。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"本当に、いいのか……？"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"よかった……本当によかったですわ。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"姫様、ありがとう。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"この恩は、剣で返す。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"今度こそ、本物の騎士として仕えてみせる。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"では、明日からまた礼儀作法のお稽古ですわね。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"……へっ、お手柔らかに頼むぜ。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"仮面の女は、必ず俺が倒す。"),
+    IfReplay(kEnd), AddAffinity(1, 39, 1500), Label(kEnd),
+    SetVar(811, 6),
+};
+
+constexpr Step kDeterminationRelease[] = {
+    Page(kPrincess, kThisOnce),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"姫様のお慈悲ですわ、オスカー様。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"……ありがとう。", u"もう二度と、騎士の名は名乗らない。"),
+    ReplayGuard(), IfReplay(kEnd), SetCondition(39, kLeft), SetVar(kExit39, 1), Label(kEnd),
+};
+
+constexpr Step kDeterminationGuards[] = {
+    Page(kPrincess, kCallGuards),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"姫様、そんな……！"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"いいんだ、侍女さん。", u"姫様の裁きは正しい。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"衛兵は要らない。", u"牢へは、自分の足で行く。"),
+    ReplayGuard(), IfReplay(kEnd), SetCondition(39, kLeft), SetVar(kExit39, 1), Label(kEnd),
+};
+
+constexpr Step kDeterminationBanish[] = {
+    Page(kPrincess, kBegone),
+    Figure1(kCha<"cd111441">),
+    Page(kOscar, u"……わかった。当然の裁きだ。"),
+    Page(kOscar, u"牢へは、自分で行く。", u"姫様……世話になったな。"),
+    ReplayGuard(), IfReplay(kEnd), SetCondition(39, kLeft), SetVar(kExit39, 1), Label(kEnd),
+};
+
+constexpr SceneDef kKeepScene = Scene(u"Scr7130DeterminationKeep", kDeterminationKeep);
+constexpr SceneDef kReleaseScene = Scene(u"Scr7130DeterminationRelease", kDeterminationRelease);
+constexpr SceneDef kGuardsScene = Scene(u"Scr7130DeterminationGuards", kDeterminationGuards);
+constexpr SceneDef kBanishScene = Scene(u"Scr7130DeterminationBanish", kDeterminationBanish);
+
+constexpr int kKeep = 2;
+constexpr int kRelease = 3;
+constexpr int kGuards = 4;
+constexpr int kHeard = 5;
+
+constexpr Step kDeterminationHearing[] = {
+    Page(kPrincess, kHearHim),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"姫様がそうおっしゃるなら。", u"オスカー殿、申し開きをなされよ。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"オスカー様、本当のことを話してくださいませ。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"俺の本当の名は、ジャックだ。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"オスカーってのは、俺が従者として仕えた騎士の名だ。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"主は仮面の女に殺された。", u"俺はその名を借りて、仇を追ってきた。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"仮面の女……祖父殿の一件に関わる、あの者か。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"ああ。", u"騎士の名がなけりゃ、あいつには近づけなかった。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"それで、ずっと偽りの名を……。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"姫様を騙したことに変わりはない。", u"すまなかった。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"でも、オスカー様は姫様を何度もお守りしてくださいました。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"それは……当然のことをしただけだ。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"当然のことを当然になさる方が、偽物なはずありませんわ。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"……侍女さん。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"そんなふうに言ってもらえる資格は、俺にはない。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"資格があるかどうかは、姫様がお決めになることです。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"ねえ、姫様？"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
+    Page(kOscar, u"姫様、どんな裁きでも受ける。", u"決めてくれ。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"姫様、ご裁断を。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"姫様……。"),
+    ClearText(), Figure1(kCha<"cd111040">), Figure2(kCha<"ca010020">), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/7130.txt(1600)", kStayKnight, kThisOnce, kCallGuards).IntoTrace(CGTavScr::kSceneChoice + 1),
+    Branch(kKeep, kRelease, kGuards),
+    Goto(kHeard),
+    Label(kKeep), Call(kKeepScene), Goto(kHeard),
+    Label(kRelease), Call(kReleaseScene), Goto(kHeard),
+    Label(kGuards), Call(kGuardsScene),
+    Label(kHeard),
+};
+
+constexpr SceneDef kHearingScene = Scene(u"Scr7130DeterminationHearing", kDeterminationHearing);
+
+constexpr int kToHearing = 6;
+constexpr int kToBanish = 7;
+constexpr int kDecided = 8;
+
+constexpr Step kScr7130Determination[] = {
+    ClearScreen(), Transition(0), MarkSeen(188), Backdrop(kBac<"ha080000">), Figure1(kCha<"cd111040">),
+    Figure2(kCha<"ca020020">), Music(0, kMus<"06">), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"姫様、お耳に入れねばならぬことがございます。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"オスカー殿が騎士ではなく、平民の出であると判明いたしました。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"……言い訳はしない。", u"全部、本当のことだ。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"俺は騎士の名を騙って、姫様に仕えていた。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"そんな……オスカー様が……。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"身分を偽って王家に仕えるは、重い罪にございます。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
+    Page(kRegent, u"本来ならば、牢に繋がねばなりませぬ。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"姫様、どうかお慈悲を……。"),
+    Figure1(kCha<"cd111041">), Figure2(kCha<"ca020020">),
+    Page(kOscar, u"侍女さん、いいんだ。", u"裁きは姫様が決めることだ。"),
+    Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),
+    Page(kMaid, u"オスカー様……。"),
+    ClearText(), Figure1(kCha<"cd111040">), Figure2(kCha<"ca010020">), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/7130.txt(1327)", kHearHim, kBegone).IntoTrace(CGTavScr::kSceneChoice),
+    Branch(kToHearing, kToBanish),
+    Goto(kDecided),
+    Label(kToHearing), Call(kHearingScene), Goto(kDecided),
+    Label(kToBanish), Call(kBanishScene),
+    Label(kDecided),
+    EndScene(),
+};
 // clang-format on
 
 // The grandfather hands over his sword and amulet; in a game the knight's
@@ -400,6 +559,7 @@ constexpr SceneDef kScenes[] = {
     // The last visit to the grandfather, under the name its rule and the
     // gallery play it by.
     SceneFunction(u"Scr7130AncientFeud3", &Scr7130AncientFeud2),
+    Scene(u"Scr7130Determination", kScr7130Determination),
 };
 
 } // namespace

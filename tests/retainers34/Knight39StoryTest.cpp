@@ -61,5 +61,52 @@ TEST_F(Knight39Story, TheGrandfathersSword)
     }
 }
 
+struct DeterminationCase
+{
+    std::vector<int> answers;
+    bool replay;
+    int pages;
+    int path, subPath; // -1: unwritten
+    bool leaves;
+    int affinity;
+    const char* report;
+};
+
+TEST_F(Knight39Story, TheDetermination)
+{
+    const DeterminationCase cases[] = {
+        { { 0, 0 }, false, 40, 0, 0, false, 2500, nullptr },
+        { { 0, 1 }, false, 33, 0, 1, true, 1000, nullptr },
+        { { 0, 2 }, false, 34, 0, 2, true, 1000, nullptr },
+        { { 1 }, false, 13, 1, -1, true, 1000, nullptr },
+        { { 1 }, true, 13, 1, -1, false, 1000, nullptr },
+        { { 0, 0 }, true, 40, 0, 0, false, 1000, nullptr },
+        { { 3 }, false, 10, 3, -1, false, 1000, "ReportScriptError(scr/7130.txt(1327))" },
+        { { 0, 5 }, false, 30, 0, 5, false, 1000, "ReportScriptError(scr/7130.txt(1600))" },
+    };
+    for (const DeterminationCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.answers[0] << " replay " << c.replay << " pages " << c.pages);
+        Reset();
+        data.state = c.replay ? GTav::kStateFun : GTav::kStateNormal;
+        script->ReplayMode() = c.replay ? 1 : 0;
+        script->SceneChoice() = -1;
+        script->SceneChoice2() = -1;
+        data.UnitAt(39).r->condition = 0;
+        data.UnitAt(1).r->affinity[39] = 1000;
+        Play(u"Scr7130Determination", c.answers);
+        EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
+        EXPECT_EQ(script->SceneChoice(), c.path);
+        EXPECT_EQ(script->SceneChoice2(), c.subPath);
+        EXPECT_EQ(data.UnitAt(39).r->condition, c.leaves ? 2 : 0);
+        EXPECT_EQ(Has("SetVariable(118,1)"), c.leaves);
+        EXPECT_EQ(data.UnitAt(1).r->affinity[39], c.affinity);
+        EXPECT_EQ(Has("SetVariable(811,6)"), c.pages == 40);
+        EXPECT_EQ(Only("ReportScriptError"), c.report ? Calls { c.report } : Calls {});
+        EXPECT_TRUE(Has("MarkSeen(188)"));
+        EXPECT_TRUE(Has("SetMusic(20,null)"));
+    }
+}
+
 } // namespace
 } // namespace GTavTest
