@@ -24,6 +24,7 @@
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
 #include "scenario/retainers34/RetainerRoutes.h"
+#include "scenario/knights24/Knight24Cast.h"
 #include "scenario/knights21/Knights21.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28BattleScenes,
     &Lord7Scenes,
     &Knight28EndingScenes,
+    &Knight24HireScenes,
 };
 
 struct Index

@@ -1,0 +1,44 @@
+// What knight 24's scenes share: name plates and the figures of the court.
+#pragma once
+
+#include "scenario/calls/CallCast.h"
+#include "scenario/kit/SceneKit.h"
+#include "scenario/kit/ScenePaths.h"
+
+#include <span>
+
+namespace GTav
+{
+
+// The tables of knight 24's story, for the scene registry.
+std::span<const SceneDef> Knight24HireScenes();
+
+namespace Knight24Cast
+{
+
+using namespace Kit;
+
+// clang-format off
+inline constexpr const char16_t* kNarration = CallCast::kNarration;
+inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
+inline constexpr const char16_t* kRegent = CallCast::kRegent;
+inline constexpr const char16_t* kMaid = CallCast::kMaid;
+inline constexpr const char16_t* kMarcel = u"マルセル"; // unit 24
+inline constexpr const char16_t* kChloe = u"女官クロエ";
+inline constexpr const char16_t* kMarie = u"女官マリー";
+
+inline constexpr const char16_t* kMarcelListens = kCha<"cc031030">;
+inline constexpr const char16_t* kMarcelSpeaks = kCha<"cc031031">;
+inline constexpr const char16_t* kMarcelSmiles = kCha<"cc031131">;
+inline constexpr const char16_t* kMarcelBows = kCha<"cc031431">;
+// clang-format on
+
+// The message emptied before a choice.
+constexpr Step ClearText()
+{
+    return Say(nullptr, nullptr);
+}
+
+} // namespace Knight24Cast
+
+} // namespace GTav

@@ -1,0 +1,305 @@
+// Knight 24, Marcel: his first meeting with the court and the princess, the
+// closing request of his ending lead-in, and the questions the princess asks
+// him between two strokes of a painting lesson. None of these scenes marks a
+// seen flag or ends the screen; the only state they touch is the question
+// already asked, kept so that a later lesson offers the other two.
+#include "scenario/knights24/Knight24Cast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight24Cast;
+
+// clang-format off
+constexpr int kVarQuestionChoice24 = 781;
+
+constexpr const char16_t* kChloeFace = kCha<"ce070001">;
+constexpr const char16_t* kMarieFace = kCha<"ce080001">;
+
+// Labels of the answers and of the point every answer resumes at.
+constexpr int kAnswer0 = 1;
+constexpr int kAnswer1 = 2;
+constexpr int kAnswer2 = 3;
+constexpr int kResume = 9;
+
+template <int Scene, int Line> inline constexpr const char16_t* kMar4310 = kVce<"mar", 4310, Scene, Line>;
+template <int Line> inline constexpr const char16_t* kReg4310 = kVce<"reg", 4310, 10, Line>;
+template <int Line> inline constexpr const char16_t* kMai4310 = kVce<"mai", 4310, 10, Line>;
+template <int Line> inline constexpr const char16_t* kMar4370 = kVce<"mar", 4370, 20, Line>;
+template <int Scene, int Line> inline constexpr const char16_t* kMar4351 = kVce<"mar", 4351, Scene, Line>;
+
+// The questions of the painting lesson, as the princess asks them.
+constexpr const char16_t* kAskWhyNot = u"どうして絵を描いていなかったの？";
+constexpr const char16_t* kAskWhy = u"どうして絵を描きたいの？";
+constexpr const char16_t* kAskFun = u"絵を描くのは楽しい？";
+
+// The first hire: two court ladies spot the new knight in the gallery, then
+// he presents himself to the princess and asks for her hand to kiss.
+constexpr Step kScr4310FirstHire[] = {
+    Music(0, kMus<"08">),
+    ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kBac<"ha150000">), Wait(30, 30),
+    TextWindow(),
+    Face(kChloeFace),
+    Page(kChloe, u"ねえ、ご覧になって。回廊の向こうにいらっしゃる殿方。", u"見かけないお顔だけれど、どなたかしら。",
+         u"あの金の髪、まるで絵から抜け出してきたよう。"),
+    Face(kMarieFace),
+    Page(kMarie, u"今日から姫様にお仕えする騎士様ですって。", u"侍女頭様がそうおっしゃっていたわ。",
+         u"なんでも、もとは旅の絵描きだったとか。"),
+    Face(kChloeFace),
+    Page(kChloe, u"絵描きが騎士に？　変わったお方ね。", u"あら、こちらへいらっしゃるわ。"),
+    Face(nullptr), Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4310<10, 1>, u"これはこれは、麗しいご婦人がたお二人。", u"この回廊の絵よりも、", u"あなたがたのほうがずっと目に眩しい。"),
+    Figure2(kMarcelListens),
+    Face(kChloeFace),
+    Page(kChloe, u"まあ、お上手ですこと。", u"初めてお会いする方に言われても困りますわ。"),
+    Page(kChloe, u"あなたが新しい騎士様？", u"ずいぶん軽いお口をお持ちなのね。", u"剣よりもそちらが得意なのかしら。"),
+    Face(kMarieFace),
+    Page(kMarie, u"クロエったら、失礼よ。", u"でも、本当に騎士様には見えませんわね。", u"その指の絵の具は何ですの？"),
+    Face(nullptr), Figure2(kMarcelBows),
+    VoicePage(kMarcel, kMar4310<10, 2>, u"失礼、名乗りもせずに。マルセルと申します。", u"本日より姫君の騎士として", u"お城にお仕えすることになりました。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4310<10, 3>, u"この絵の具は、昔の癖のなごりでしてね。", u"洗っても洗っても落ちないのです。"),
+    Face(kChloeFace), Figure2(kMarcelListens),
+    Page(kChloe, u"昔の癖？　では本当に絵描きでいらしたの？"),
+    Face(kMarieFace),
+    Page(kMarie, u"絵描きが剣を持つなんて。", u"筆より重いものはお持ちになれないのでは？"),
+    Face(nullptr), Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4310<10, 4>, u"ははは、これは手厳しい。", u"ですがご安心を。旅の絵描きは、", u"山賊から画材を守るために剣も覚えるものです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4310<10, 5>, u"筆も剣も、手首の返しは似たようなもの。", u"美しい線を描くか、悪党を退けるかの違いだけです。", u"もっとも、どちらもまだ修業中ですが。"),
+    Face(kMarieFace), Figure2(kMarcelListens),
+    Page(kMarie, u"まあ、正直な方。", u"それで、姫様の肖像でも描きにいらしたの？"),
+    Face(nullptr), Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4310<10, 6>, u"描けるものなら描いてみたいものです。", u"噂に聞く姫君のお姿、", u"この目で確かめるのが今から楽しみでなりません。"),
+    Face(kChloeFace), Figure2(kMarcelListens),
+    Page(kChloe, u"姫様に失礼なことをなさったら承知しませんわよ。", u"姫様は私たちの宝なのですから。"),
+    Face(kMarieFace),
+    Page(kMarie, u"そうですわ。", u"摂政様に叱られても知りませんからね。"),
+    Face(nullptr), Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4310<10, 7>, u"肝に銘じておきましょう。", u"では麗しいお二人、また回廊でお会いしましょう。", u"次は、もう少しましな手でご挨拶を。"),
+    Face(kChloeFace), Figure2(kMarcelListens),
+    Page(kChloe, u"……行ってしまわれたわ。"),
+    Face(kMarieFace),
+    Page(kMarie, u"不思議な方ね。軽いのに、嫌な感じはしないわ。", u"姫様のお気に召すといいけれど。", u"さ、私たちもお仕事に戻りましょう。"),
+    // The princess's office.
+    ClearScreen(),
+    Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha070000">), Face(kPrincessFace), Figure2(kMarcelSpeaks), Wait(30, 30),
+    TextWindow(),
+    VoicePage(kMarcel, kMar4310<10, 8>, u"お初にお目にかかります、姫君。"),
+    Figure2(kMarcelBows),
+    VoicePage(kMarcel, kMar4310<10, 9>, u"本日より御身をお守りいたします、", u"騎士マルセルにございます。", u"どうぞお見知りおきを。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4310<10, 10>, u"……なるほど。噂は本当でしたね。", u"いや、噂のほうが控えめでした。"),
+    Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4310<10, 11>, u"これほど描きがいのあるお方にお仕えできるとは、", u"絵筆を置いた身にも、", u"まだ運というものが残っていたようです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4310<10, 12>, u"剣の腕はそこそこですが、", u"退屈だけはさせないとお約束しましょう。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010020">),
+    Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">),
+    VoicePage(kRegent, kReg4310<1>, u"……ずいぶんと口の回る騎士殿ですな。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010121">),
+    VoicePage(kMaid, kMai4310<1>, u"ふふっ、姫様、お顔が赤うございますよ。"),
+    Figure1(kCha<"ca020441">), Figure2(kCha<"ca010020">),
+    VoicePage(kRegent, kReg4310<2>, u"マルセル殿、ここは酒場ではござらん。", u"姫様の御前であることをお忘れなく。", u"軽口もほどほどになされよ。"),
+    Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
+    VoicePage(kMaid, kMai4310<2>, u"摂政様、よろしいではありませんか。", u"お城は堅苦しい方ばかりですもの。", u"少しくらい賑やかなほうが、姫様もお楽しいはずです。"),
+    ClearLayer(kLayerFigure1), Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4310<10, 13>, u"では、騎士の誓いのしるしに。", u"姫君、その御手に口づけを", u"お許しいただけますか？"),
+    ClearText(), Figure2(kMarcelListens), Transition(0),
+    Choose(u"scr/4310.txt(356)", u"手を差し出す", u"また今度にしてください", u"少し図々しいのではなくて？"),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Goto(kResume),
+    Label(kAnswer0),
+    VoicePage(kMarcel, kMar4310<10, 14>, u"……ありがとうございます、姫君。", u"この手のぬくもり、生涯忘れはいたしません。"),
+    Goto(kResume),
+    Label(kAnswer1),
+    Page(kPrincess, u"また今度にしてください"),
+    Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4310<10, 15>, u"では、その「今度」を楽しみに待つといたしましょう。"),
+    Goto(kResume),
+    Label(kAnswer2),
+    Page(kPrincess, u"少し図々しいのではなくて？"),
+    Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4310<10, 16>, u"これは失礼。美しいものを前にすると、つい手が伸びる性分でして。"),
+    Label(kResume),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4310<10, 17>, u"それでは姫君、本日はこれにて。", u"御用の際は、いつでもお呼びください。"),
+    ClearLayer(kLayerFigure2), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
+    Face(kCha<"ca020001">),
+    VoicePage(kRegent, kReg4310<3>, u"……やれやれ、先が思いやられますな。"),
+    Face(kPrincessFace), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg4310<4>, u"姫様、あの者は腕は立つと聞いておりますが、", u"あの調子ではどこまで本気か分かりませぬ。"),
+    VoicePage(kRegent, kReg4310<5>, u"ゆめゆめ甘い言葉に惑わされませぬよう。", u"騎士の値打ちは口ではなく働きで決まるもの。", u"しばらくは、よくよくご覧になることです。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai4310<3>, u"でも、素敵な方でしたわね、姫様？"),
+};
+
+// The closing exchange of his ending lead-in: what the princess asks of the
+// man who is to be her husband.
+constexpr Step kScr4370RequestToHusband[] = {
+    ClearText(), Figure2(kMarcelListens), Transition(0),
+    Choose(u"scr/4370.txt(552)", u"もう少し絵が上手になって", u"せめて公務は手伝ってね"),
+    Branch(kAnswer0, kAnswer1),
+    Return(),
+    Label(kAnswer0),
+    Page(kPrincess, u"もう少し絵が上手になって"),
+    Figure2(kMarcelSmiles),
+    VoicePage(kMarcel, kMar4370<1>, u"これは手厳しい！", u"夫への最初のお願いがそれですか。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4370<2>, u"承知しました。あなたの肖像を", u"世界一の絵にしてみせます。", u"何十年かかっても、必ず。"),
+    Return(),
+    Label(kAnswer1),
+    Page(kPrincess, u"せめて公務は手伝ってね"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4370<3>, u"公務、ですか……。", u"書類の山を前にすると筆が恋しくなりますが、", u"あなたの頼みとあらば仕方ありません。"),
+    VoicePage(kMarcel, kMar4370<4>, u"その代わり、仕事が終わったら", u"あなたを描く時間をいただきますよ。", u"それが私の報酬ということで。"),
+};
+
+// The three answers of the painting lesson.
+constexpr Step kScr4351AnswerWhyNotPainting[] = {
+    Face(kPrincessFace),
+    Page(kPrincess, kAskWhyNot),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 1>, u"……痛いところを突かれましたね。", u"あまり面白い話ではありませんよ。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 2>, u"昔、ある町で肖像画を頼まれたのです。", u"病に伏した娘さんを描いてほしい、と。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 3>, u"私は張り切って描きました。", u"少しでも元気に、少しでも美しく。", u"見る人が笑顔になれるように。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 4>, u"ところが、絵が仕上がる前に", u"その娘さんは亡くなってしまいました。", u"一度も完成した絵を見せられないまま。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 5>, u"母親は絵を抱いて泣いていました。", u"これはあの子じゃない、と。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 6>, u"私は美しく描くことばかり考えて、", u"あの子そのものを見ていなかったのです。", u"それに気づいたら、筆が持てなくなりました。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 7>, u"それで剣を取りました。", u"剣なら、嘘をつかなくて済みますから。", u"……まあ、逃げ出したというのが本当のところです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<71, 8>, u"ですが今は、また描いてみたいと思っています。", u"あなたにお会いしてからはね。", u"さあ、筆を止めずに。続けましょう。"),
+};
+
+constexpr Step kScr4351AnswerWhyPaint[] = {
+    Face(kPrincessFace),
+    Page(kPrincess, kAskWhy),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<72, 1>, u"どうして、ですか。", u"改めて聞かれると難しいですね。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<72, 2>, u"美しいものは、いつか消えてしまいます。", u"花も、夕焼けも、人の笑顔も。", u"だから残しておきたくなるのです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<72, 3>, u"絵なら、その一瞬を閉じ込めておける。", u"百年先の誰かにも見せられる。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<72, 4>, u"それに、描いているあいだは", u"相手のことをずっと見ていられるでしょう？"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<72, 5>, u"目の形、髪の流れ、笑うときの口もと。", u"じっと見つめても、", u"絵描きなら失礼にはなりませんから。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<72, 6>, u"……ええ、今も見つめていますよ、姫君。", u"ほら、そうして照れた顔も", u"描いておきたいくらいです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<72, 7>, u"ははは、冗談です。半分だけね。", u"さあ、手もとがお留守になっていますよ。"),
+};
+
+constexpr Step kScr4351AnswerPaintingFun[] = {
+    Face(kPrincessFace),
+    Page(kPrincess, kAskFun),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<73, 1>, u"楽しいか、ですか。", u"そうですね……楽しいばかりではありません。", u"思うように描けない日のほうが多いくらいです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<73, 2>, u"けれど、それでもやめられない。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<73, 3>, u"ほんの一本の線が、思ったとおりに引けたとき。", u"それだけで一日が報われるのです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<73, 4>, u"姫君は、いかがです？"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<73, 5>, u"……ええ、その顔を見れば分かります。", u"楽しんでいただけているようで何よりです。"),
+    Figure2(kMarcelSpeaks),
+    VoicePage(kMarcel, kMar4351<73, 6>, u"あなたと一緒に描いている今が、", u"私にはいちばん楽しい時間ですよ。"),
+};
+
+constexpr SceneDef kWhyNotScene = Scene(u"Scr4351AnswerWhyNotPainting", kScr4351AnswerWhyNotPainting);
+constexpr SceneDef kWhyScene = Scene(u"Scr4351AnswerWhyPaint", kScr4351AnswerWhyPaint);
+constexpr SceneDef kFunScene = Scene(u"Scr4351AnswerPaintingFun", kScr4351AnswerPaintingFun);
+
+// The menus: every one starts with him waiting for the question. The
+// three-way menu keeps the question asked (in replays too) so that a later
+// lesson offers only the two others.
+constexpr Step kScr4351QuestionMenuAll[] = {
+    ClearText(), Figure2(kMarcelListens), Transition(0),
+    Choose(u"scr/4351.txt(3732)", kAskWhyNot, kAskWhy, kAskFun),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Return(),
+    Label(kAnswer0), SetVar(kVarQuestionChoice24, 1), Call(kWhyNotScene), Return(),
+    Label(kAnswer1), SetVar(kVarQuestionChoice24, 2), Call(kWhyScene), Return(),
+    Label(kAnswer2), SetVar(kVarQuestionChoice24, 3), Call(kFunScene),
+};
+
+constexpr Step kScr4351QuestionMenuSkipWhyNot[] = {
+    ClearText(), Figure2(kMarcelListens), Transition(0),
+    Choose(u"scr/4351.txt(3754)", kAskWhy, kAskFun),
+    Branch(kAnswer0, kAnswer1),
+    Return(),
+    Label(kAnswer0), Call(kWhyScene), Return(),
+    Label(kAnswer1), Call(kFunScene),
+};
+
+constexpr Step kScr4351QuestionMenuSkipWhy[] = {
+    ClearText(), Figure2(kMarcelListens), Transition(0),
+    Choose(u"scr/4351.txt(3776)", kAskWhyNot, kAskFun),
+    Branch(kAnswer0, kAnswer1),
+    Return(),
+    Label(kAnswer0), Call(kWhyNotScene), Return(),
+    Label(kAnswer1), Call(kFunScene),
+};
+
+constexpr Step kScr4351QuestionMenuSkipFun[] = {
+    ClearText(), Figure2(kMarcelListens), Transition(0),
+    Choose(u"scr/4351.txt(3798)", kAskWhyNot, kAskWhy),
+    Branch(kAnswer0, kAnswer1),
+    Return(),
+    Label(kAnswer0), Call(kWhyNotScene), Return(),
+    Label(kAnswer1), Call(kWhyScene),
+};
+
+constexpr SceneDef kMenuAllScene = Scene(u"Scr4351QuestionMenuAll", kScr4351QuestionMenuAll);
+constexpr SceneDef kMenuSkipWhyNotScene = Scene(u"Scr4351QuestionMenuSkipWhyNot", kScr4351QuestionMenuSkipWhyNot);
+constexpr SceneDef kMenuSkipWhyScene = Scene(u"Scr4351QuestionMenuSkipWhy", kScr4351QuestionMenuSkipWhy);
+constexpr SceneDef kMenuSkipFunScene = Scene(u"Scr4351QuestionMenuSkipFun", kScr4351QuestionMenuSkipFun);
+
+// A replay always offers all three questions; in a game the question asked
+// in an earlier lesson is left out.
+constexpr Step kScr4351PaintingQuestion[] = {
+    ReplayGuard(),
+    IfReplay(kResume),
+    IfVar(kVarQuestionChoice24, Cmp::Eq, 1, kAnswer0),
+    IfVar(kVarQuestionChoice24, Cmp::Eq, 2, kAnswer1),
+    IfVar(kVarQuestionChoice24, Cmp::Eq, 3, kAnswer2),
+    Label(kResume), Call(kMenuAllScene), Return(),
+    Label(kAnswer0), Call(kMenuSkipWhyNotScene), Return(),
+    Label(kAnswer1), Call(kMenuSkipWhyScene), Return(),
+    Label(kAnswer2), Call(kMenuSkipFunScene),
+};
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr4310FirstHire", kScr4310FirstHire),
+    Scene(u"Scr4370RequestToHusband", kScr4370RequestToHusband),
+    Scene(u"Scr4351PaintingQuestion", kScr4351PaintingQuestion),
+    kMenuAllScene,
+    kMenuSkipWhyNotScene,
+    kMenuSkipWhyScene,
+    kMenuSkipFunScene,
+    kWhyNotScene,
+    kWhyScene,
+    kFunScene,
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> Knight24HireScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
