@@ -126,6 +126,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord7Scenes,
     &Knight28EndingScenes,
     &Knight24HireScenes,
+    &Knight29LightScenes,
 };
 
 struct Index

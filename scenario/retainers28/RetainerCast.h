@@ -20,6 +20,7 @@ std::span<const SceneDef> Knight28KillerScenes();
 std::span<const SceneDef> Knight28PairScenes();
 std::span<const SceneDef> Knight28BattleScenes();
 std::span<const SceneDef> Knight28EndingScenes();
+std::span<const SceneDef> Knight29LightScenes();
 
 namespace RetainerCast
 {
