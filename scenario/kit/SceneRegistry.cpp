@@ -127,6 +127,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28EndingScenes,
     &Knight24HireScenes,
     &Knight29LightScenes,
+    &Lord8StoryScenes,
 };
 
 struct Index

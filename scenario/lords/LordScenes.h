@@ -14,5 +14,6 @@ std::span<const SceneDef> Lord6TradeScenes();
 std::span<const SceneDef> Lord6GhostScenes();
 std::span<const SceneDef> Lord6EndingScenes();
 std::span<const SceneDef> Lord7Scenes();
+std::span<const SceneDef> Lord8StoryScenes();
 
 } // namespace GTav
