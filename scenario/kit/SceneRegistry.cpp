@@ -20,6 +20,7 @@
 #include "scenario/freetime/FreeTimeScenes.h"
 #include "scenario/freetime/RuleStoryScenes.h"
 #include "scenario/freetime/EndingChoiceScenes.h"
+#include "scenario/freetime/SwordOath.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
@@ -54,6 +55,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &FreeTimeScenes,
     &RuleStoryScenes,
     &EndingChoiceScenes,
+    &SwordOathScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

@@ -1,0 +1,549 @@
+#include "scenario/freetime/SwordOath.h"
+
+#include "interfaces/IGTavData.h"
+#include "interfaces/IGTavDrama.h"
+#include "script/duel/TrainingDuels.h"
+#include "script/query/Queries.h"
+#include "script/scene/SceneHelpers.h"
+#include "script/scene/ScriptText.h"
+#include "script/scene/VoiceCodes.h"
+#include "script/support/ScriptLookups.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+
+constexpr const char16_t* kNarration = u"\u3000\u3000";
+constexpr const char16_t* kRegent = u"摂政";
+constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
+constexpr const char16_t* kRegentFace = u"tav/spr/cha/ca020001.spr";
+constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
+constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
+constexpr const char16_t* kOathSound = u"tav/snd/snd027.wav";
+constexpr const char16_t* kBreakSound = u"tav/snd/snd018.wav";
+constexpr const char16_t* kStepSound = u"tav/snd/snd058.wav";
+
+constexpr int kVarExit3 = 123;
+constexpr int kVarExit5 = 112;
+constexpr int kVarForcedVote13 = 756;
+constexpr int kBishop = 13;
+
+// One page: the lines, an instant transition, a click wait; answers the
+// continue check.
+int Page(CGTavScr& s, const char16_t* name, const char16_t* voice, const char16_t* line1,
+    const char16_t* line2 = nullptr, const char16_t* line3 = nullptr, int frames = 0)
+{
+    if (voice)
+    {
+        if (line3)
+            SayVoice3(s, name, voice, line1, line2, line3);
+        else if (line2)
+            SayVoice2(s, name, voice, line1, line2);
+        else
+            SayVoice1(s, name, voice, line1);
+    }
+    else if (line3)
+        Say3(s, name, line1, line2, line3);
+    else if (line2)
+        Say2(s, name, line1, line2);
+    else
+        Say1(s, name, line1);
+    DrawTransition(s, frames, nullptr, 0.0f);
+    s.Drama->WaitClick(180);
+    return CanContinue(s);
+}
+
+// The ceremony's voice file of a character's line.
+const char16_t* Voice(ScriptText& buffer, int unit, int line)
+{
+    const char16_t* code = VoiceCode(unit);
+    return FormatScriptText(buffer, u"tav/vce/%s/%s_000080%02d.wav", code, code, line);
+}
+
+int VoicedPage(
+    CGTavScr& s, const char16_t* name, int unit, int line, const char16_t* line1, const char16_t* line2 = nullptr)
+{
+    ScriptText voice;
+    return Page(s, name, Voice(voice, unit, line), line1, line2);
+}
+
+int Show(CGTavScr& s, int frames)
+{
+    DrawTransition(s, frames, nullptr, 0.0f);
+    s.Drama->WaitFrames(frames);
+    return CanContinue(s);
+}
+
+struct OathPage
+{
+    const char16_t* sprite; // under tav/spr/cha/
+    const char16_t* line;
+};
+
+struct Outcome
+{
+    OathPage pages[3];
+};
+
+int PageCount(const Outcome& outcome)
+{
+    int n = 0;
+    while (n < 3 && outcome.pages[n].sprite)
+        ++n;
+    return n;
+}
+
+struct Participant
+{
+    int unit;
+    const char16_t* sound;
+    const char16_t* stand;
+    int exitVariable; // the unit has left play when it is 1; 0: none
+    int forcedVariable; // the lord swears to the princess when it is 1; 0: none
+    const char16_t* intro;
+    Outcome princess;
+    Outcome forced;
+    Outcome to2;
+    Outcome to3;
+    Outcome none;
+    const char16_t* overlay; // units 9 to 12: the picture of an oath to the princess
+    int overlayLayer;
+};
+
+// clang-format off
+const Participant kParticipants[] = {
+    { 2, u"tav/snd/snd058.wav", u"tav/spr/cha/ca030041.spr", 0, 0,
+        u"ゴドフロワ、一領主として剣の誓いに臨みまする。",
+        {{{u"tav/spr/cha/ca030241.spr", u"我が野心はここに潰えた。"}, {u"tav/spr/cha/ca030041.spr", u"ならば、この国の行く末を姫に託そう。"}, {u"tav/spr/cha/ca030041.spr", u"この剣、リュシエンヌ姫に捧げる。"}}},
+        {},
+        {},
+        {{{u"tav/spr/cha/ca030441.spr", u"姫では、この国を背負いきれぬ。"}, {u"tav/spr/cha/ca030241.spr", u"我が剣は、ラウル殿に預けよう。"}}},
+        {{{u"tav/spr/cha/ca030441.spr", u"誰にも、この剣を預ける気にはなれぬ。"}, {u"tav/spr/cha/ca030041.spr", u"我が剣は、ここで折らせてもらう。"}}},
+        nullptr, 0 },
+    { 3, u"tav/snd/snd058.wav", u"tav/spr/cha/ca050021.spr", kVarExit3, 0,
+        u"ラウルだ。今は一介の領主として、ここに立っている。",
+        {{{u"tav/spr/cha/ca050021.spr", u"……認めよう、姫。君の勝ちだ。"}, {u"tav/spr/cha/ca050121.spr", u"この剣、君に捧げよう。"}}},
+        {},
+        {{{u"tav/spr/cha/ca050121.spr", u"姫よりは、まだゴドフロワ殿のほうがましだろう。"}, {u"tav/spr/cha/ca050021.spr", u"我が剣は、ゴドフロワ殿に。"}}},
+        {},
+        {{{u"tav/spr/cha/ca050121.spr", u"どちらにも、膝を折るつもりはない。"}, {u"tav/spr/cha/ca050021.spr", u"この剣は、自らの手で折るとしよう。"}}},
+        nullptr, 0 },
+    { 4, u"tav/snd/snd058.wav", u"tav/spr/cha/cb000041.spr", 0, 0,
+        nullptr,
+        {{{u"tav/spr/cha/cb000141.spr", u"姫殿下の治世、この一年しかと見届けましたぞ。"}, {u"tav/spr/cha/cb000241.spr", u"老骨の剣なれど、姫殿下に捧げまする。"}}},
+        {},
+        {{{u"tav/spr/cha/cb000441.spr", u"姫殿下には、まだ荷が重うございましょう。"}, {u"tav/spr/cha/cb000241.spr", u"わしの剣は、あのお方に預けまする。"}}},
+        {{{u"tav/spr/cha/cb000441.spr", u"姫殿下には、まだ荷が重うございましょう。"}, {u"tav/spr/cha/cb000241.spr", u"わしの剣は、ラウル殿に預けまする。"}}},
+        {{{u"tav/spr/cha/cb000441.spr", u"いずれの方にも、この国は任せられませぬ。"}, {u"tav/spr/cha/cb000041.spr", u"わしの剣は、ここで折りましょう。"}}},
+        nullptr, 0 },
+    { 5, u"tav/snd/snd058.wav", u"tav/spr/cha/cb010041.spr", kVarExit5, 0,
+        u"エルネストでございます。剣の誓いに参りました。",
+        {{{u"tav/spr/cha/cb010141.spr", u"姫様のなさりようには、いつも感服しておりました。"}, {u"tav/spr/cha/cb010241.spr", u"この剣、喜んで姫様に捧げます。"}}},
+        {},
+        {{{u"tav/spr/cha/cb010441.spr", u"申し訳ございません、姫様。"}, {u"tav/spr/cha/cb010241.spr", u"私の剣は、ゴドフロワ様にお預けします。"}}},
+        {{{u"tav/spr/cha/cb010441.spr", u"申し訳ございません、姫様。"}, {u"tav/spr/cha/cb010241.spr", u"私の剣は、ラウル様にお預けします。"}}},
+        {{{u"tav/spr/cha/cb010441.spr", u"どなたにお仕えすべきか、決めかねました。"}, {u"tav/spr/cha/cb010041.spr", u"この剣は、折らせていただきます。"}}},
+        nullptr, 0 },
+    { 6, u"tav/snd/snd031.wav", u"tav/spr/cha/cb020041.spr", 0, 0,
+        u"ヴィクトルだ。手短に済ませよう。",
+        {{{u"tav/spr/cha/cb020141.spr", u"正直に言えば、最初は侮っていた。"}, {u"tav/spr/cha/cb020141.spr", u"だが、あんたは見事にやり遂げた。"}, {u"tav/spr/cha/cb020241.spr", u"俺の剣、あんたにくれてやる。"}}},
+        {},
+        {{{u"tav/spr/cha/cb020441.spr", u"悪いな、姫さん。"}, {u"tav/spr/cha/cb020241.spr", u"俺の剣はゴドフロワ殿に預ける。"}}},
+        {{{u"tav/spr/cha/cb020441.spr", u"悪いな、姫さん。"}, {u"tav/spr/cha/cb020241.spr", u"俺の剣はラウル殿に預ける。"}}},
+        {{{u"tav/spr/cha/cb020441.spr", u"どいつもこいつも、仕える気になれん。"}, {u"tav/spr/cha/cb020041.spr", u"剣なんざ、折っちまえばいい。"}}},
+        nullptr, 0 },
+    { 7, u"tav/snd/snd058.wav", u"tav/spr/cha/cb030041.spr", 0, 0,
+        u"ガストン、参上いたした！",
+        {{{u"tav/spr/cha/cb030141.spr", u"姫様の戦ぶり、この目でしかと見ましたぞ！"}, {u"tav/spr/cha/cb030141.spr", u"あれこそ王の器というもの！"}, {u"tav/spr/cha/cb030241.spr", u"このガストンの剣、姫様に捧げまする！"}}},
+        {},
+        {{{u"tav/spr/cha/cb030441.spr", u"姫様には悪いが、"}, {u"tav/spr/cha/cb030441.spr", u"わしはゴドフロワ殿の腕を買っておる。"}, {u"tav/spr/cha/cb030041.spr", u"この剣はゴドフロワ殿に！"}}},
+        {{{u"tav/spr/cha/cb030441.spr", u"姫様には悪いが、わしはラウル殿につく。"}, {u"tav/spr/cha/cb030241.spr", u"この剣はラウル殿に！"}}},
+        {{{u"tav/spr/cha/cb030441.spr", u"ええい、誰もかれも気に入らん！"}, {u"tav/spr/cha/cb030041.spr", u"この剣、へし折ってくれるわ！"}}},
+        nullptr, 0 },
+    { 8, u"tav/snd/snd058.wav", u"tav/spr/cha/cb040021.spr", 0, 749,
+        u"アルノーです。……誓いを、立てに参りました。",
+        {{{u"tav/spr/cha/cb040121.spr", u"姫様は、僕のような者にも目をかけてくださった。"}, {u"tav/spr/cha/cb040021.spr", u"この剣、姫様に捧げます。"}}},
+        {{{u"tav/spr/cha/cb040121.spr", u"……あの日の約束を、忘れてはいません。"}, {u"tav/spr/cha/cb040021.spr", u"何があろうと、僕の剣は姫様のものです。"}}},
+        {{{u"tav/spr/cha/cb040421.spr", u"ごめんなさい、姫様。"}, {u"tav/spr/cha/cb040021.spr", u"僕の剣は、ゴドフロワ様に。"}}},
+        {{{u"tav/spr/cha/cb040421.spr", u"ごめんなさい、姫様。"}, {u"tav/spr/cha/cb040221.spr", u"僕の剣は、ラウル様に。"}}},
+        {{{u"tav/spr/cha/cb040421.spr", u"僕には、誰も選べません。"}, {u"tav/spr/cha/cb040021.spr", u"だから、この剣は折ります。"}}},
+        nullptr, 0 },
+    { 9, u"tav/snd/snd058.wav", u"tav/spr/cha/cb050021.spr", 0, 743,
+        u"ルネと申します。お見知りおきを。",
+        {{{u"tav/spr/cha/cb050121.spr", u"損得を考えても、姫様につくのが一番ですね。"}, {u"tav/spr/cha/cb050021.spr", u"私の剣、姫様に捧げましょう。"}}},
+        {{{u"tav/spr/cha/cb050121.spr", u"約束は約束。商人は信用が命ですから。"}, {u"tav/spr/cha/cb050021.spr", u"私の剣、姫様に捧げましょう。"}}},
+        {{{u"tav/spr/cha/cb050421.spr", u"商いの筋から言って、ゴドフロワ様ですね。"}, {u"tav/spr/cha/cb050021.spr", u"私の剣は、ゴドフロワ様に。"}}},
+        {{{u"tav/spr/cha/cb050421.spr", u"商いの筋から言って、ラウル様ですね。"}, {u"tav/spr/cha/cb050221.spr", u"私の剣は、ラウル様に。"}}},
+        {{{u"tav/spr/cha/cb050421.spr", u"どなたに賭けても、割に合いませんね。"}}},
+        u"tav/spr/cha/cg090031.spr", 2 },
+    { 10, u"tav/snd/snd058.wav", u"tav/spr/cha/cb060021.spr", 0, 739,
+        u"オーギュストにございます。",
+        {{{u"tav/spr/cha/cb060121.spr", u"姫様の民を思うお心、胸を打たれました。"}, {u"tav/spr/cha/cb060221.spr", u"この剣、姫様に捧げまする。"}}},
+        {{{u"tav/spr/cha/cb060121.spr", u"交わした誓いは違えませぬ。"}, {u"tav/spr/cha/cb060221.spr", u"この剣、姫様に捧げまする。"}}},
+        {{{u"tav/spr/cha/cb060421.spr", u"姫様、どうかお許しを。"}, {u"tav/spr/cha/cb060421.spr", u"我が家は代々、ゴドフロワ様のお家と縁が深く……。"}, {u"tav/spr/cha/cb060021.spr", u"この剣は、ゴドフロワ様に捧げまする。"}}},
+        {{{u"tav/spr/cha/cb060021.spr", u"姫様、どうかお許しを。"}, {u"tav/spr/cha/cb060021.spr", u"ラウル様には、返しきれぬ恩がございます。"}, {u"tav/spr/cha/cb060021.spr", u"この剣は、ラウル様に捧げまする。"}}},
+        {{{u"tav/spr/cha/cb060421.spr", u"私には、どなたも選べませぬ。"}, {u"tav/spr/cha/cb060021.spr", u"この剣は、折らせていただきまする。"}}},
+        u"tav/spr/cha/cg100031.spr", 11 },
+    { 11, u"tav/snd/snd058.wav", u"tav/spr/cha/cb070041.spr", 0, 0,
+        u"フェルナンだ。",
+        {{{u"tav/spr/cha/cb070141.spr", u"姫よ、貴女は強くなられた。"}, {u"tav/spr/cha/cb070041.spr", u"もはや、誰も貴女を侮るまい。"}, {u"tav/spr/cha/cb070041.spr", u"我が剣、貴女に捧げよう。"}}},
+        {},
+        {{{u"tav/spr/cha/cb070441.spr", u"姫よ、貴女にはまだ早い。"}, {u"tav/spr/cha/cb070041.spr", u"我が剣はゴドフロワ殿に預ける。"}}},
+        {{{u"tav/spr/cha/cb070441.spr", u"姫よ、貴女にはまだ早い。"}, {u"tav/spr/cha/cb070241.spr", u"我が剣はラウル殿に預ける。"}}},
+        {{{u"tav/spr/cha/cb070441.spr", u"誰に仕えるも、我が本意にあらず。"}, {u"tav/spr/cha/cb070041.spr", u"この剣は、ここで折る。"}}},
+        u"tav/spr/cha/cg110031.spr", 1 },
+    { 12, u"tav/snd/snd058.wav", u"tav/spr/cha/cb080041.spr", 0, 0,
+        u"ピエールです。よろしくお願いします。",
+        {{{u"tav/spr/cha/cb080141.spr", u"姫様のおかげで、うちの領地も持ち直しました。"}, {u"tav/spr/cha/cb080141.spr", u"そのご恩は忘れません。"}, {u"tav/spr/cha/cb080241.spr", u"僕の剣、姫様に捧げます。"}}},
+        {},
+        {{{u"tav/spr/cha/cb080441.spr", u"すみません、姫様。"}, {u"tav/spr/cha/cb080041.spr", u"僕の剣はゴドフロワ様に預けます。"}}},
+        {{{u"tav/spr/cha/cb080441.spr", u"すみません、姫様。"}, {u"tav/spr/cha/cb080241.spr", u"僕の剣はラウル様に預けます。"}}},
+        {{{u"tav/spr/cha/cb080441.spr", u"僕には、誰が王にふさわしいのか分かりません。"}, {u"tav/spr/cha/cb080041.spr", u"だから、この剣は折ります。"}}},
+        u"tav/spr/cha/cg120031.spr", 13 },
+};
+// clang-format on
+
+int Pages(CGTavScr& s, const char16_t* name, const Outcome& outcome)
+{
+    for (int i = 0; i < PageCount(outcome); ++i)
+    {
+        s.Drama->SetSprite(3, outcome.pages[i].sprite);
+        if (!Page(s, name, nullptr, outcome.pages[i].line))
+            return 0;
+    }
+    return 1;
+}
+
+int Narrate(CGTavScr& s, const char16_t* format, const char16_t* name, int frames = 0)
+{
+    ScriptText text;
+    return Page(s, kNarration, nullptr, FormatScriptText(text, format, name), nullptr, nullptr, frames);
+}
+
+// Empties the text window and its text, with the face and effect layers
+// when asked, then shows the stage.
+int ClearText(CGTavScr& s, bool upperLayers)
+{
+    s.Drama->SetSprite(10, nullptr);
+    Say1(s, nullptr, nullptr);
+    if (upperLayers)
+        for (int layer : { 11, 12, 13 })
+            s.Drama->SetSprite(layer, nullptr);
+    return Show(s, 10);
+}
+
+// One participant's turn; answers 0 when the scene must stop.
+int Oath(CGTavScr& s, const Participant& p)
+{
+    IGTavDrama* drama = s.Drama;
+    bool replay = s.ReplayMode() != 0;
+    bool present;
+    if (p.unit <= 3)
+        present = replay ? false
+                         : GetUnitField(s, p.unit, 3) == 1 && GetUnitField(s, p.unit, 2) == 1
+                && (!p.exitVariable || drama->GetVariable(p.exitVariable) != 1);
+    else
+        present = replay
+            || (GetUnitField(s, p.unit, 3) == 1 && (!p.exitVariable || drama->GetVariable(p.exitVariable) != 1));
+
+    if (p.unit <= 8)
+    {
+        if (p.unit > 3 || present)
+            if (!ClearSceneFigures(s))
+                return 0;
+    }
+    else if (!ClearText(s, p.unit <= 10))
+        return 0;
+    if (!present)
+        return 1;
+
+    bool forced = !replay && p.forcedVariable && drama->GetVariable(p.forcedVariable) == 1;
+    const char16_t* name = UnitName(s, p.unit);
+    drama->SetSound(p.sound);
+    drama->SetSprite(3, p.stand);
+    if (!Show(s, 20))
+        return 0;
+    drama->SetSprite(10, kTextWindow);
+    int introOk;
+    if (p.unit == 4)
+        introOk = VoicedPage(s, name, 4, 1, u"バルタザールにございます。", u"剣の誓いに参上つかまつった。");
+    else
+        introOk = Page(s, name, nullptr, p.intro);
+    if (!introOk)
+        return 0;
+    drama->SetSound(nullptr);
+
+    int oath = replay ? 1 : GetAreaField(s, 1, p.unit);
+    if (forced)
+    {
+        if (IGTavData::IArea* area = s.Data->Area(static_cast<unsigned>(p.unit)))
+            area->SetFaction(1);
+        oath = 1;
+    }
+    if ((p.unit == 2 && oath == 2) || (p.unit == 3 && oath == 3))
+        return Page(s, kNarration, nullptr, u"（エラー：候補者が自らの陣営に剣を捧げようとしました）");
+    if (oath == 1)
+    {
+        if (!Pages(s, name, forced ? p.forced : p.princess))
+            return 0;
+        if (p.unit <= 8)
+        {
+            s.CeremonyFlag(p.unit - 2) = 1;
+            ComposeCeremonyPicture(s);
+        }
+        else
+        {
+            drama->SetSound(kOathSound);
+            drama->SetSprite(3, nullptr);
+            drama->SetSprite(p.overlayLayer, p.overlay);
+        }
+        return Narrate(s, u"%sは、リュシエンヌ姫に剣を捧げた。", name, 30);
+    }
+    if (oath == 2 || oath == 3)
+    {
+        if (!Pages(s, name, oath == 2 ? p.to2 : p.to3))
+            return 0;
+        drama->SetSprite(3, nullptr);
+        drama->SetSound(kOathSound);
+        return Narrate(s, oath == 2 ? u"%sは、ゴドフロワに剣を捧げた。" : u"%sは、ラウルに剣を捧げた。", name);
+    }
+    if (!Pages(s, name, p.none))
+        return 0;
+    drama->SetSound(kBreakSound);
+    ScriptText text;
+    return Page(s, kNarration, nullptr, FormatScriptText(text, u"%sは、自らの剣を折った。", name),
+        u"忠誠を誓うに値する者は、", u"誰ひとりいなかったのだ。");
+}
+
+// The bishop's choice: the seat whose head he rates best, at least as high
+// as himself; the lower area wins a tie.
+int BishopChoice(CGTavScr& s)
+{
+    if (s.ReplayMode())
+        return 1;
+    int choice = 0;
+    IGTavData* data = s.Data;
+    const IGTavData::IUnit* bishop = data->Unit(kBishop);
+    if (bishop)
+    {
+        int best = 0;
+        int self = bishop->ScoreSelf();
+        for (unsigned id = 1; id < 20; ++id)
+        {
+            const IGTavData::IArea* area = data->Area(id);
+            if (!area || !area->IsActive() || !area->IsSeat())
+                continue;
+            const IGTavData::IUnit* lord = data->Unit(static_cast<unsigned>(area->GetLord()));
+            if (!lord || !lord->IsAlive() || !lord->IsLeader())
+                continue;
+            int score = bishop->ScoreForArea(static_cast<int>(id));
+            if (score >= self && score > best)
+            {
+                best = score;
+                choice = static_cast<int>(id);
+            }
+        }
+    }
+    if (s.Drama->GetVariable(kVarForcedVote13) != 0)
+        choice = 1;
+    return choice;
+}
+
+int SwordOathBody(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    ScriptText voice;
+    const char16_t* bishopName = UnitName(s, kBishop);
+    const char16_t* princess = UnitName(s, 1);
+
+    // Opening.
+    drama->ClearScreen();
+    DrawTransition(s, 0, nullptr, 0.0f);
+    drama->MarkSeen(268);
+    drama->SetFlag(44, 1);
+    for (int i = 0; i < 7; ++i)
+        s.CeremonyFlag(i) = 0;
+    s.ReplayMode() = s.Data->IsFunMode();
+    drama->SetMusic(30, nullptr);
+    drama->SetSprite(0, u"tav/spr/bac/ha020000.spr");
+    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(11, kNeutralFace);
+    if (!Page(s, kNarration, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
+            u"城には国中の騎士たちが集まっていた。"))
+        return 0;
+    FadeOutSceneAlt(s);
+    drama->SetSprite(0, u"tav/spr/bac/ha070000.spr");
+    drama->SetSprite(1, u"tav/spr/cha/ca040031.spr");
+    DrawTransition(s, 30, nullptr, 0.0f);
+    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(11, kPrincessFace);
+    if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr, 30))
+        return 0;
+    if (!Page(s, bishopName, Voice(voice, kBishop, 2), u"これより、新たな王を選ぶ剣の誓いを執り行います。"))
+        return 0;
+    drama->SetSprite(1, u"tav/spr/cha/ca020031.spr");
+    DrawTransition(s, 30, nullptr, 0.0f);
+    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 1), u"剣の誓いの見届け役は、この私が務める。", nullptr, nullptr, 30))
+        return 0;
+    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 2), u"王位を望む者は、前へ。"))
+        return 0;
+    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 3), u"騎士たちの前に、その姿を示されよ。"))
+        return 0;
+    if (!ClearSceneFigures(s))
+        return 0;
+
+    // The claimants who still lead a faction step forward.
+    bool replay = s.ReplayMode() != 0;
+    if (replay || (GetUnitField(s, 2, 3) == 1 && GetUnitField(s, 2, 2) == 0))
+    {
+        drama->SetSound(kStepSound);
+        drama->SetSprite(1, u"tav/spr/cha/ca030031.spr");
+        if (!Show(s, 30))
+            return 0;
+        drama->SetSprite(10, kTextWindow);
+        drama->SetSprite(11, kPrincessFace);
+        if (!Page(s, UnitName(s, 2), nullptr, u"ゴドフロワ、王位を望む者としてここに立つ。"))
+            return 0;
+    }
+    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && drama->GetVariable(kVarExit3) != 1))
+    {
+        const char16_t* raoul = UnitName(s, 3);
+        drama->SetSound(kStepSound);
+        drama->SetSprite(1, u"tav/spr/cha/ca050031.spr");
+        if (!Show(s, 30))
+            return 0;
+        drama->SetSprite(10, kTextWindow);
+        drama->SetSprite(11, kPrincessFace);
+        if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この俺がいただく。"))
+            return 0;
+        drama->SetSprite(11, kRegentFace);
+        drama->SetSprite(1, u"tav/spr/cha/ca050030.spr");
+        if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 4), u"控えよ。候補者はここで口を開かぬものだ。"))
+            return 0;
+        drama->SetSprite(11, kPrincessFace);
+        drama->SetSprite(1, u"tav/spr/cha/ca050131.spr");
+        if (!Page(s, raoul, Voice(voice, 3, 2), u"……ふん。好きにするがいい。"))
+            return 0;
+    }
+
+    // The ceremony proper.
+    if (!ClearSceneFigures(s))
+        return 0;
+    drama->SetMusic(30, nullptr);
+    drama->ClearScreen();
+    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(0, u"tav/spr/bac/ib029999.spr");
+    drama->SetSound(kStepSound);
+    drama->SetSprite(11, kPrincessFace);
+    Say1(s, princess, u"……いよいよ、ね。");
+    DrawTransition(s, 30, nullptr, 0.0f);
+    DrawTransition(s, 30, nullptr, 0.0f);
+    drama->WaitClick(180);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetMusic(0, u"tav/mus/mus05.mlf");
+    drama->ClearScreen();
+    drama->SetSprite(0, u"tav/spr/bac/ib020000.spr");
+    drama->SetSound(kOathSound);
+    DrawTransition(s, 30, nullptr, 0.0f);
+    DrawTransition(s, 30, nullptr, 0.0f);
+    drama->WaitClick(180);
+    if (!CanContinue(s))
+        return 0;
+    drama->SetSprite(11, kNeutralFace);
+    drama->SetSprite(10, kTextWindow);
+    if (!Page(s, kNarration, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
+        return 0;
+    if (!Page(s, kNarration, nullptr, u"誰がどの剣を手にするのか、", u"居並ぶ者たちは固唾をのんで見守った。"))
+        return 0;
+    drama->SetSprite(11, kRegentFace);
+    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 9), u"騎士たちの剣の過半を集めた者が、この国の王となる。"))
+        return 0;
+    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 6), u"騎士たちよ、前へ。"))
+        return 0;
+
+    // The oaths.
+    for (const Participant& p : kParticipants)
+        if (!Oath(s, p))
+            return 0;
+
+    // The bishop swears last.
+    if (!ClearText(s, false))
+        return 0;
+    int choice = BishopChoice(s);
+    s.BishopOath() = choice;
+    drama->SetSound(kStepSound);
+    drama->SetSprite(3, u"tav/spr/cha/ca040041.spr");
+    if (!Show(s, 20))
+        return 0;
+    drama->SetSprite(10, kTextWindow);
+    if (!Page(s, bishopName, nullptr, u"最後に、協会を代表して私が誓いを立てましょう。"))
+        return 0;
+    drama->SetSound(nullptr);
+    switch (choice)
+    {
+    case 1:
+        if (!Page(s, bishopName, nullptr, u"姫君の歩みを、協会はずっと見守ってまいりました。")
+            || !Page(s, bishopName, nullptr, u"その道に、神の導きがあったことを疑いません。")
+            || !Page(s, bishopName, nullptr, u"協会の剣を、リュシエンヌ姫に捧げます。"))
+            return 0;
+        drama->SetSound(kOathSound);
+        drama->SetSprite(3, u"tav/spr/cha/cg130031.spr");
+        if (!Narrate(s, u"%sは、リュシエンヌ姫に剣を捧げた。", bishopName, 30))
+            return 0;
+        break;
+    case 2:
+        if (!Page(s, bishopName, nullptr, u"協会は、秩序を重んじる方を選びます。")
+            || !Page(s, bishopName, nullptr, u"協会の剣を、ゴドフロワ殿に。"))
+            return 0;
+        drama->SetSprite(3, nullptr);
+        drama->SetSound(kOathSound);
+        if (!Narrate(s, u"%sは、ゴドフロワに剣を捧げた。", bishopName))
+            return 0;
+        break;
+    case 3:
+        if (!Page(s, bishopName, nullptr, u"力なき者に、この国は守れません。")
+            || !Page(s, bishopName, nullptr, u"協会は、力ある方を選びます。")
+            || !Page(s, bishopName, nullptr, u"協会の剣を、ラウル殿に。"))
+            return 0;
+        drama->SetSprite(3, nullptr);
+        drama->SetSound(kOathSound);
+        if (!Narrate(s, u"%sは、ラウルに剣を捧げた。", bishopName))
+            return 0;
+        break;
+    default:
+        if (!Page(s, bishopName, nullptr, u"協会は、いずれの方も王とは認めません。")
+            || !Page(s, bishopName, nullptr, u"神の御心は、ここにはないようです。")
+            || !Page(s, bishopName, nullptr, u"ゆえに、協会の剣は誰にも捧げません。"))
+            return 0;
+        drama->SetSound(kBreakSound);
+        if (!Page(s, kNarration, nullptr, u"セレスタンの手の中で、", u"協会の剣は音を立てて砕け散った。"))
+            return 0;
+        break;
+    }
+
+    // Closing.
+    drama->SetMusic(30, nullptr);
+    drama->SetSprite(10, kTextWindow);
+    if (!Page(s, kNarration, nullptr, u"こうして、すべての剣の誓いが終わった。"))
+        return 0;
+    return EndScene(s);
+}
+
+constexpr SceneDef kScenes[] = {
+    SceneFunction(u"Scr0000SwordOathBody", &SwordOathBody),
+    SceneFunction(u"Scr0000SwordOath", &SwordOathBody),
+};
+
+} // namespace
+
+std::span<const SceneDef> SwordOathScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
