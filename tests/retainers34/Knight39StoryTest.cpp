@@ -108,5 +108,51 @@ TEST_F(Knight39Story, TheDetermination)
     }
 }
 
+struct ResolveCase
+{
+    int constitution, prowess;
+    bool replay;
+    std::vector<int> answers;
+    int pages;
+    int path;
+    bool leaves;
+    bool amulet;
+    int affinity;
+    int areaValue;
+};
+
+TEST_F(Knight39Story, TheResolve)
+{
+    const ResolveCase cases[] = {
+        { 1600, 1600, false, { 0, 0, 0, 0 }, 62 + 23 + 14, 1, false, true, 2500, 1000 },
+        { 1600, 1600, false, { 0, 0, 1, 1 }, 61 + 23 + 3, 2, true, false, 1000, 1300 },
+        { 1600, 1599, false, { 0, 0, 1, 0, 0, 0, 0 }, 61 + 22, 0, true, true, 1000, 1000 },
+        { 100, 100, true, { 0, 0, 0, 0 }, 62 + 23 + 13, 1, false, false, 1000, 1000 },
+    };
+    for (const ResolveCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.constitution + c.prowess << " replay " << c.replay);
+        Reset();
+        data.state = c.replay ? GTav::kStateFun : GTav::kStateNormal;
+        data.UnitAt(39).r->status[0] = c.constitution;
+        data.UnitAt(39).r->status[3] = c.prowess;
+        data.UnitAt(39).r->condition = 0;
+        data.UnitAt(1).r->affinity[39] = 1000;
+        data.block.areas[1].stats[0] = 1000;
+        fun.items[1533] = 0;
+        script->SceneChoice() = -1;
+        Play(u"Scr7130Resolve", c.answers);
+        EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
+        EXPECT_EQ(script->SceneChoice(), c.path);
+        EXPECT_EQ(data.UnitAt(39).r->condition, c.leaves ? 2 : 0);
+        EXPECT_EQ(fun.items[1533], c.amulet ? 1 : 0);
+        EXPECT_EQ(data.UnitAt(1).r->affinity[39], c.affinity);
+        EXPECT_EQ(data.block.areas[1].stats[0], c.areaValue);
+        EXPECT_TRUE(Has("SetVariable(811,8)"));
+        EXPECT_TRUE(Only("ReportScriptError").empty());
+        EXPECT_TRUE(Has("SetMusic(20,null)"));
+    }
+}
+
 } // namespace
 } // namespace GTavTest
