@@ -130,6 +130,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight24HireScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
+    &Knight29SpearScenes,
 };
 
 struct Index

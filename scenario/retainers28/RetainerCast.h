@@ -21,6 +21,7 @@ std::span<const SceneDef> Knight28PairScenes();
 std::span<const SceneDef> Knight28BattleScenes();
 std::span<const SceneDef> Knight28EndingScenes();
 std::span<const SceneDef> Knight29LightScenes();
+std::span<const SceneDef> Knight29SpearScenes();
 
 namespace RetainerCast
 {
