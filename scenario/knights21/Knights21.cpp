@@ -12,6 +12,7 @@ std::span<const SceneDef> KnightStory21Scenes()
     static constexpr Group kGroups[] = {
         &Knight21ContractScenes,
         &Knight21EverydayScenes,
+        &Knight21ChapterScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -17,6 +17,7 @@ std::span<const SceneDef> KnightStory21Scenes();
 // The tables of each scene group.
 std::span<const SceneDef> Knight21ContractScenes();
 std::span<const SceneDef> Knight21EverydayScenes();
+std::span<const SceneDef> Knight21ChapterScenes();
 
 namespace Knights21
 {

@@ -20,6 +20,16 @@ protected:
         UnitRec(1).affinity[21] = 1000;
         UnitRec(21).affinity[1] = 1000;
     }
+    // A fresh game over the same recording drama, the host running again.
+    void Restart()
+    {
+        RouteFixture::TearDown();
+        script = nullptr;
+        data = nullptr;
+        drama.host.running = true;
+        drama.stopAtWait = 0;
+        SetUp();
+    }
     int Princess() { return static_cast<int>(UnitRec(1).affinity[21]); }
     int Knight() { return static_cast<int>(UnitRec(21).affinity[1]); }
 };
@@ -63,7 +73,7 @@ TEST_F(Knight21Everyday, OutingStoppedOnItsLastPageChangesNothing)
     drama.variables[kStoryActive21] = 1;
     Play(u"Scr4052Date1", { 0, 0 });
     const int waits = drama.waits; // the full run, its end step's wait included
-    SetUp();
+    Restart();
     drama.variables[kStoryActive21] = 1;
     drama.stopAtWait = waits - 1; // the maid's last page
     Play(u"Scr4052Date1", { 0, 0 });
@@ -113,7 +123,7 @@ TEST_F(Knight21Everyday, MessageRaisesThePrincessAfterItsEnd)
     Play(u"Scr4052WhatAreYouThinking");
     EXPECT_EQ(Princess(), 1600);
     EXPECT_EQ(Knight(), 1000);
-    SetUp();
+    Restart();
     data->SetState(4);
     Play(u"Scr4052WhatAreYouThinking");
     EXPECT_EQ(Princess(), 1000);
