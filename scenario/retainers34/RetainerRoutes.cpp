@@ -20,6 +20,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight39FrameScenes,
         &Knight39EndingScenes,
         &Knight39StoryScenes,
+        &Knight39PairScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -24,6 +24,7 @@ std::span<const SceneDef> Knight40SideScenes();
 std::span<const SceneDef> Knight39FrameScenes();
 std::span<const SceneDef> Knight39EndingScenes();
 std::span<const SceneDef> Knight39StoryScenes();
+std::span<const SceneDef> Knight39PairScenes();
 
 namespace RetainerRoutes
 {
