@@ -21,6 +21,7 @@
 #include "scenario/freetime/RuleStoryScenes.h"
 #include "scenario/freetime/EndingChoiceScenes.h"
 #include "scenario/freetime/SwordOath.h"
+#include "scenario/freetime/Office.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
@@ -56,6 +57,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &RuleStoryScenes,
     &EndingChoiceScenes,
     &SwordOathScenes,
+    &OfficeScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,
