@@ -34,5 +34,30 @@ TEST_F(Knight39Pair, ThreeParts)
     }
 }
 
+TEST_F(Knight39Pair, FirstSummons)
+{
+    const struct
+    {
+        std::vector<int> answers;
+        int pages;
+        const char* report;
+    } cases[] = {
+        { { 0, 0 }, 17, nullptr }, { { 1, 1 }, 14, nullptr }, { { 4, 0 }, 16, "ReportScriptError(scr/7151.txt(128))" },
+        { { 0, 9 }, 10, nullptr }, // the rest is skipped silently
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pages);
+        Reset();
+        data.UnitAt(1).r->affinity[39] = 1000;
+        Play(u"Scr7151Summon1", c.answers);
+        EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
+        EXPECT_EQ(Only("ReportScriptError"), c.report ? Calls { c.report } : Calls {});
+        EXPECT_EQ(data.UnitAt(1).r->affinity[39], 1500);
+        EXPECT_TRUE(Has("MarkSeen(191)"));
+        EXPECT_TRUE(Has("SetVariable(808,1)"));
+    }
+}
+
 } // namespace
 } // namespace GTavTest
