@@ -133,6 +133,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,
+    &Lord8RequestScenes,
 };
 
 struct Index

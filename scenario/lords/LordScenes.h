@@ -15,5 +15,6 @@ std::span<const SceneDef> Lord6GhostScenes();
 std::span<const SceneDef> Lord6EndingScenes();
 std::span<const SceneDef> Lord7Scenes();
 std::span<const SceneDef> Lord8StoryScenes();
+std::span<const SceneDef> Lord8RequestScenes();
 
 } // namespace GTav
