@@ -59,5 +59,32 @@ TEST_F(Knight39Pair, FirstSummons)
     }
 }
 
+TEST_F(Knight39Pair, ThirdSummons)
+{
+    const struct
+    {
+        std::vector<int> answers;
+        int pages;
+        const char* report;
+    } cases[] = {
+        { { 0, 0, 0, 0 }, 51, nullptr },
+        { { 1, 1, 1, 1 }, 55, nullptr },
+        { { 0, 0, 0, 3 }, 46, "ReportScriptError(scr/7151.txt(1678))" },
+        { { 5, 0, 0, 0 }, 50, "ReportScriptError(scr/7151.txt(1130))" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pages);
+        Reset();
+        data.UnitAt(1).r->affinity[39] = 1000;
+        Play(u"Scr7151Summon3", c.answers);
+        EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
+        EXPECT_EQ(Only("ReportScriptError"), c.report ? Calls { c.report } : Calls {});
+        EXPECT_EQ(data.UnitAt(1).r->affinity[39], 1500);
+        EXPECT_TRUE(Has("MarkSeen(193)"));
+        EXPECT_TRUE(Has("SetVariable(810,1)"));
+    }
+}
+
 } // namespace
 } // namespace GTavTest
