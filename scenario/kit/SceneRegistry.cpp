@@ -134,6 +134,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord8StoryScenes,
     &Knight29SpearScenes,
     &Lord8RequestScenes,
+    &Lord8EndingScenes,
 };
 
 struct Index

@@ -16,5 +16,6 @@ std::span<const SceneDef> Lord6EndingScenes();
 std::span<const SceneDef> Lord7Scenes();
 std::span<const SceneDef> Lord8StoryScenes();
 std::span<const SceneDef> Lord8RequestScenes();
+std::span<const SceneDef> Lord8EndingScenes();
 
 } // namespace GTav
