@@ -22,6 +22,7 @@
 #include "scenario/freetime/EndingChoiceScenes.h"
 #include "scenario/freetime/SwordOath.h"
 #include "scenario/freetime/Office.h"
+#include "scenario/freetime/MaidLines.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
@@ -58,6 +59,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &EndingChoiceScenes,
     &SwordOathScenes,
     &OfficeScenes,
+    &MaidLineScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

@@ -1,0 +1,235 @@
+#include "scenario/freetime/MaidLines.h"
+
+#include "interfaces/IGTavData.h"
+#include "interfaces/IGTavDrama.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+
+constexpr const char16_t* kMaid = u"侍女";
+constexpr const char16_t* kAnonymous = u"\u3000\u3000";
+constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
+constexpr const char16_t* kMaidUsual = u"tav/spr/cha/ca010031.spr";
+constexpr const char16_t* kMaidWaits = u"tav/spr/cha/ca010030.spr";
+
+struct Lines
+{
+    const char16_t* line[3];
+};
+
+// Lines per turn band, in the order D, C, B, A.
+using Bands = Lines[4];
+
+int Band(CGTavScr& s)
+{
+    int turn = s.Data->GetTurn();
+    if (turn >= 36)
+        return 0;
+    if (turn >= 24)
+        return 1;
+    if (turn < 12)
+        return 3;
+    return 2;
+}
+
+// Sets the lines, shown at the next frame of the menu without a wait.
+void Speak(CGTavScr& s, const char16_t* name, const Lines& lines)
+{
+    if (lines.line[2])
+        Say3(s, name, lines.line[0], lines.line[1], lines.line[2]);
+    else if (lines.line[1])
+        Say2(s, name, lines.line[0], lines.line[1]);
+    else
+        Say1(s, name, lines.line[0]);
+    DrawTransition(s, 0, nullptr, 0.0f);
+}
+
+// A hint: by band in a game (the turn copied to Result first), one
+// anonymous line outside.
+void Hint(CGTavScr& s, const Bands& bands, const char16_t* outside)
+{
+    if (!s.Data->IsInGame())
+    {
+        Speak(s, kAnonymous, Lines { { outside, nullptr, nullptr } });
+        return;
+    }
+    s.Result() = s.Data->GetTurn();
+    Speak(s, kMaid, bands[Band(s)]);
+}
+
+const Bands kGreeting = {
+    { { u"試練も残りわずかですね。", u"最後まで、姫様のおそばにおりますから。", u"今日は何をなさいますか？" } },
+    { { u"試練も後半に入りましたね。", u"今日はどうなさいますか？" } },
+    { { u"お城の暮らしにも慣れてこられましたね。", u"今日は何をなさいますか？" } },
+    { { u"姫様、今日はお暇な日です。", u"右に並んだ八つの絵から、", u"なさりたいことを選んでくださいね。" } },
+};
+
+const Bands kSettings = {
+    { { u"ご設定を変えられますか？" } },
+    { { u"文字の速さや音の大きさなど、", u"お好みに合わせて", u"変えることができますよ。" } },
+    { { u"画面や音の具合が気になったら、", u"こちらで調整できます。", u"お気軽にどうぞ。" } },
+    { { u"こちらでは、遊びやすいように", u"いろいろな設定を変えられますよ。" } },
+};
+
+const Bands kLoad = {
+    { { u"以前の記録から、", u"やり直されますか？" } },
+    { { u"記録を読み込みますか？" } },
+    { { u"うまくいかないときは、", u"記録したところから", u"やり直すこともできますよ。" } },
+    { { u"記録を読み込みますか？" } },
+};
+
+const Bands kSave = {
+    { { u"大事な時期ですから、", u"こまめに記録を", u"残しておきましょう。" } },
+    { { u"今の様子を記録しておきますか？" } },
+    { { u"何かあったときのために、", u"今のうちに記録を", u"残しておくと安心ですよ。" } },
+    { { u"ここまでの歩みを", u"記録しておきますか？" } },
+};
+
+const Bands kChangeOfPace = {
+    { { u"最後に、お城を", u"ゆっくり見て回るのも", u"よいかもしれませんね。" } },
+    { { u"少し気分を変えて、", u"お城を歩いてみませんか？" } },
+    { { u"お城の中には、まだ姫様の", u"ご存じない場所も", u"あるかもしれませんよ。" } },
+    { { u"息抜きに、お城の中を", u"お散歩しませんか？" } },
+};
+
+void Greeting(CGTavScr& s)
+{
+    IGTavDrama* drama = s.Drama;
+    if (s.Data->IsInGame())
+    {
+        s.Result() = s.Data->GetTurn();
+        drama->SetSprite(1, kMaidUsual);
+        Speak(s, kMaid, kGreeting[Band(s)]);
+        return;
+    }
+    drama->SetSprite(10, nullptr);
+    Say1(s, nullptr, nullptr);
+    for (int layer : { 11, 12, 13 })
+        drama->SetSprite(layer, nullptr);
+    drama->SetSprite(10, kTextWindow);
+    DrawTransition(s, 0, nullptr, 0.0f);
+}
+
+int MaidFreeTimeGreeting(CGTavScr& s)
+{
+    Greeting(s);
+    return 1;
+}
+
+int MaidHintReturnToTitle(CGTavScr& s)
+{
+    if (s.Data->IsInGame())
+    {
+        s.Result() = s.Data->GetTurn();
+        Speak(s, kMaid, Lines { { u"タイトル画面に戻りますか？", nullptr, nullptr } });
+    }
+    else
+        Speak(s, kAnonymous, Lines { { u"タイトル画面に戻ります。", nullptr, nullptr } });
+    return 1;
+}
+
+int MaidHintSettings(CGTavScr& s)
+{
+    Hint(s, kSettings, u"各種の設定を変更します。");
+    return 1;
+}
+
+int MaidHintLoad(CGTavScr& s)
+{
+    Hint(s, kLoad, u"記録を読み込みます。");
+    return 1;
+}
+
+int MaidHintSave(CGTavScr& s)
+{
+    Hint(s, kSave, u"記録を保存します。");
+    return 1;
+}
+
+int MaidHintStartAffairs(CGTavScr& s)
+{
+    if (s.Data->IsInGame())
+    {
+        s.Result() = s.Data->GetTurn();
+        Speak(s, kMaid,
+            Lines { { u"お暇を終えて、政務に戻られますか？", u"この先は、摂政様が", u"お待ちになっていますよ。" } });
+    }
+    else
+        Speak(s, kAnonymous, Lines { { u"政務に移ります。", nullptr, nullptr } });
+    return 1;
+}
+
+int MaidHintChangeOfPace(CGTavScr& s)
+{
+    s.Result() = s.Data->GetTurn();
+    Speak(s, kMaid, kChangeOfPace[Band(s)]);
+    return 1;
+}
+
+int MaidHintCollection(CGTavScr& s)
+{
+    Speak(s, kMaid, Lines { { u"これまでの思い出を振り返りますか？", nullptr, nullptr } });
+    return 1;
+}
+
+int MaidHintMenu13(CGTavScr& s)
+{
+    Speak(s, kMaid, Lines { { u"商人さんを呼んで、お買い物をしますか？", nullptr, nullptr } });
+    return 1;
+}
+
+// A question page; then the window is emptied for the caller's yes or no.
+int Question(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_t* line2)
+{
+    Say2(s, name, line1, line2);
+    DrawTransition(s, 0, nullptr, 0.0f);
+    s.Drama->WaitClick(180);
+    if (!CanContinue(s))
+        return 0;
+    Say1(s, nullptr, nullptr);
+    if (s.Data->IsInGame())
+        s.Drama->SetSprite(1, kMaidWaits);
+    DrawTransition(s, 0, nullptr, 0.0f);
+    return 1;
+}
+
+int MaidConfirmPrompt(CGTavScr& s)
+{
+    if (s.Data->IsInGame())
+        return Question(s, kMaid, u"お暇を終えて、", u"政務に移ってもよろしいですか？");
+    return Question(s, kAnonymous, u"政務に移ります。", u"よろしいですか？");
+}
+
+int MaidConfirmReturnToTitle(CGTavScr& s)
+{
+    return Question(s, s.Data->IsInGame() ? kMaid : kAnonymous, u"今の状態を破棄して、", u"タイトル画面に戻りますか？");
+}
+
+constexpr SceneDef kScenes[] = {
+    SceneFunction(u"MaidFreeTimeGreeting", &MaidFreeTimeGreeting),
+    SceneFunction(u"MaidHintReturnToTitle", &MaidHintReturnToTitle),
+    SceneFunction(u"MaidHintSettings", &MaidHintSettings),
+    SceneFunction(u"MaidHintLoad", &MaidHintLoad),
+    SceneFunction(u"MaidHintSave", &MaidHintSave),
+    SceneFunction(u"MaidHintStartAffairs", &MaidHintStartAffairs),
+    SceneFunction(u"MaidHintChangeOfPace", &MaidHintChangeOfPace),
+    SceneFunction(u"MaidHintCollection", &MaidHintCollection),
+    SceneFunction(u"MaidHintMenu13", &MaidHintMenu13),
+    SceneFunction(u"MaidConfirmPrompt", &MaidConfirmPrompt),
+    SceneFunction(u"MaidConfirmReturnToTitle", &MaidConfirmReturnToTitle),
+};
+
+} // namespace
+
+std::span<const SceneDef> MaidLineScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
