@@ -86,5 +86,34 @@ TEST_F(Knight39Pair, ThirdSummons)
     }
 }
 
+TEST_F(Knight39Pair, SecondSummons)
+{
+    const struct
+    {
+        std::vector<int> answers;
+        int pages;
+        const char* report;
+    } cases[] = {
+        { { 0, 0 }, 47, nullptr },
+        { { 1, 0, 0 }, 48, nullptr },
+        { { 1, 1, 1 }, 49, nullptr },
+        { { 1, 4, 0 }, 46, "ReportScriptError(scr/7151.txt(675))" },
+        { { 2, 0 }, 36, "ReportScriptError(scr/7151.txt(680))" },
+        { { 0, 2 }, 46, "ReportScriptError(scr/7151.txt(725))" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pages);
+        Reset();
+        data.UnitAt(1).r->affinity[39] = 1000;
+        Play(u"Scr7151Summon2", c.answers);
+        EXPECT_EQ(static_cast<int>(Pages().size()), c.pages);
+        EXPECT_EQ(Only("ReportScriptError"), c.report ? Calls { c.report } : Calls {});
+        EXPECT_EQ(data.UnitAt(1).r->affinity[39], 1500);
+        EXPECT_TRUE(Has("MarkSeen(192)"));
+        EXPECT_TRUE(Has("SetVariable(809,1)"));
+    }
+}
+
 } // namespace
 } // namespace GTavTest
