@@ -13,6 +13,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight21ContractScenes,
         &Knight21EverydayScenes,
         &Knight21ChapterScenes,
+        &Knight21LoveChapterScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

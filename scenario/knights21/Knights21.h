@@ -18,6 +18,7 @@ std::span<const SceneDef> KnightStory21Scenes();
 std::span<const SceneDef> Knight21ContractScenes();
 std::span<const SceneDef> Knight21EverydayScenes();
 std::span<const SceneDef> Knight21ChapterScenes();
+std::span<const SceneDef> Knight21LoveChapterScenes();
 
 namespace Knights21
 {
