@@ -132,6 +132,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord7Scenes,
     &Knight28EndingScenes,
     &Knight24HireScenes,
+    &Knight25SpiritScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

@@ -12,6 +12,7 @@ namespace GTav
 
 // The tables of knight 24's story, for the scene registry.
 std::span<const SceneDef> Knight24HireScenes();
+std::span<const SceneDef> Knight25SpiritScenes();
 
 namespace Knight24Cast
 {
@@ -24,6 +25,7 @@ inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
 inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
 inline constexpr const char16_t* kMarcel = u"マルセル"; // unit 24
+inline constexpr const char16_t* kRichard = u"リシャール"; // unit 25
 inline constexpr const char16_t* kChloe = u"女官クロエ";
 inline constexpr const char16_t* kMarie = u"女官マリー";
 
