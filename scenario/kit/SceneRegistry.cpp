@@ -138,6 +138,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight29SpearScenes,
     &Lord8RequestScenes,
     &Lord8EndingScenes,
+    &Knight29QuestScenes,
 };
 
 struct Index

@@ -22,6 +22,7 @@ std::span<const SceneDef> Knight28BattleScenes();
 std::span<const SceneDef> Knight28EndingScenes();
 std::span<const SceneDef> Knight29LightScenes();
 std::span<const SceneDef> Knight29SpearScenes();
+std::span<const SceneDef> Knight29QuestScenes();
 
 namespace RetainerCast
 {

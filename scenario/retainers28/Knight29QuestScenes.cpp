@@ -1,0 +1,758 @@
+// Knight 29's key quests: the first, third and fourth keys, each a chain
+// of a departure, the princess's choice of how he acts, its outcome and
+// the return, and the four keys brought together at court.
+#include "scenario/retainers28/RetainerCast.h"
+#include "script/query/Queries.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerCast;
+
+constexpr int kKnight = 29;
+constexpr int kVarExit29 = 113;
+constexpr int kPrize = 1282;
+constexpr int kQuestChoice = CGTavScr::kResult; // the woman's decision, for the second branch
+constexpr int kNoGoods = 90;
+constexpr int kNoGain = 91;
+constexpr int kWisdomAndProwessToWin = 3600;
+constexpr int kProwessToEscape = 2000;
+constexpr int kLadyPathCost = 1200;
+
+// The fourth quest failed: the rule reads this mark right after the quest.
+int MarkFailure(CGTavScr& s)
+{
+    s.SceneChoice() = 1;
+    return 1;
+}
+
+// The price of the lady's help: his arm is hurt.
+int Weakened(CGTavScr& s)
+{
+    if (IGTavData::IUnit* knight = s.Data->Unit(kKnight))
+        knight->SetProwess(knight->GetProwess() - kLadyPathCost);
+    return 1;
+}
+
+int ReportWomanChoice(CGTavScr& s)
+{
+    s.Drama->ReportScriptError(u"scr/6142.txt(1551)");
+    return 1;
+}
+
+constexpr SceneDef kMarkFailure = SceneFunction(u"Knight29QuestFailed", &MarkFailure);
+constexpr SceneDef kWeakened = SceneFunction(u"Knight29Weakened", &Weakened);
+constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoice", &ReportWomanChoice);
+
+// clang-format off
+constexpr const char16_t* kSpear = u"魔槍";
+constexpr const char16_t* kGodefroy = CallCast::kGodefroy;
+constexpr const char16_t* kRaoul = CallCast::kRaoul;
+constexpr const char16_t* kSoldier = u"兵士";
+constexpr const char16_t* kLady = u"館の侍女";
+constexpr const char16_t* kRabbit = u"大兎";
+constexpr const char16_t* kWoman = u"館の女主人";
+constexpr const char16_t* kFamiliar = u"使い魔";
+constexpr const char16_t* kSpearFace = kCha<"ce190001">;
+constexpr const char16_t* kLadyFace = kCha<"ce280001">;
+constexpr const char16_t* kRabbitFace = kCha<"ce350001">;
+constexpr const char16_t* kWomanFace = kCha<"ce580001">;
+constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
+
+// The first quest: the regent sees him off; the spear points the way.
+constexpr Step kFirstKeyDeparture[] = {
+    Music(0, kMus<"06">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha160000">), Figure1(kCha<"ca020030">), Wait(20, 20),
+    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca020031">),
+    Page(kRegent, u"ダミアン殿、くれぐれもお気をつけて。西の地は今、宰相殿の兵が固めておる。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha040000">), Figure1(kCha<"cd011031">), Wait(20, 30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kDamien, u"行ってまいります、姫君。"),
+    Sound(kSnd<"028">), Overlay(kBac<"hb000003">), Face(kSpearFace), Figure1(kCha<"cd011030">),
+    Page(kSpear, u"第一の鍵は西の砦の地下だ。急げ、祈りの子よ。"),
+    Face(kPrincessFace), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"承知しました、槍殿。"),
+};
+constexpr SceneDef kFirstKeyDepartureScene = Scene(u"Scr6142FirstKeyDeparture", kFirstKeyDeparture);
+
+// He lets the soldiers take him to the chancellor.
+constexpr Step kFirstKeyCaptured[] = {
+    Music(0, kMus<"14">),
+    Page(kDamien, u"……分かりました。抵抗はしません。"),
+    ClearScreen(), Sound(kSnd<"022">), Backdrop(kPlain), Wait(10, 10),
+    TextWindow(), Face(kCha<"ca010001">),
+    Page(kMaid, u"姫様、大変です！　ダミアン様が宰相様の兵に捕まったそうです！"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha110000">), Figure1(kCha<"cd011020">), Figure2(kCha<"ca030041">), Wait(10, 20),
+    TextWindow(),
+    Page(kGodefroy, u"姫の騎士が、我が砦で何をしておった。"),
+    Figure1(kCha<"cd011021">), Figure2(kCha<"ca030040">),
+    Page(kDamien, u"古い鍵を探しておりました。宰相殿の砦を荒らすつもりはありません。"),
+    Figure1(kCha<"cd011020">), Figure2(kCha<"ca030041">),
+    Page(kGodefroy, u"……ふん。正直な男だ。鍵とやらは好きに持っていけ。二度と来るな。"),
+    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    TextWindow(), Face(kCha<"cd011001">),
+    Page(kDamien, u"思いがけず、宰相殿の許しを得られました。"),
+    ClearScreen(), Backdrop(kBac<"ha190000">), Figure1(kCha<"cd011031">), Wait(0, 10), Music(30, nullptr),
+    TextWindow(),
+    Page(kDamien, u"砦の地下……ここに鍵が。"),
+    Face(kCha<"ce450001">), Figure1(kCha<"cd011030">),
+    Page(kSoldier, u"おい、さっさと済ませろ。"),
+    Sound(kSnd<"050">), Face(nullptr), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"ええ、すぐに。"),
+    ClearScreen(), Backdrop(kBac<"ha031000">), Figure1(kCha<"cd011031">), Wait(0, 10),
+    TextWindow(),
+    Page(kDamien, u"槍殿、第一の鍵を手に入れました。"),
+    Face(kSpearFace), Figure1(kCha<"cd011030">),
+    Page(kSpear, u"よくやった。争わずに得た鍵は、よい鍵だ。"),
+};
+constexpr SceneDef kFirstKeyCapturedScene = Scene(u"Scr6142FirstKeyCaptured", kFirstKeyCaptured);
+
+// He scatters the soldiers.
+constexpr Step kFirstKeyFight[] = {
+    Music(0, kMus<"05">),
+    Page(kDamien, u"……押し通らせていただきます。"),
+    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    TextWindow(), Face(kCha<"ca010001">),
+    Page(kMaid, u"姫様、ダミアン様が砦で兵と斬り合いになったそうです！"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha040000">), Figure1(kCha<"cd011231">), Wait(10, 20),
+    TextWindow(), Sound(kSnd<"027">),
+    Page(kDamien, u"はあっ！"),
+    Overlay(kBac<"hb020003">), Sound(kSnd<"006">), Transition(0), Pause(10),
+    Overlay(kBac<"hb040004">), Sound(kSnd<"027">), Transition(0), Pause(10),
+    Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Transition(0), Pause(10),
+    Overlay(kBac<"hb060003">), Sound(kSnd<"018">), Face(kSpearFace),
+    Page(kSpear, u"見事だ。だが、血は流すなよ。"),
+    Face(nullptr),
+    Page(kDamien, u"峰打ちです。……第一の鍵、確かに。"),
+};
+constexpr SceneDef kFirstKeyFightScene = Scene(u"Scr6142FirstKeyFight", kFirstKeyFight);
+
+// He pays his way in.
+constexpr Step kFirstKeyBribe[] = {
+    Page(kDamien, u"……これで、見逃していただけませんか。"),
+    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    TextWindow(), Face(kCha<"ca010001">),
+    Page(kMaid, u"ダミアン様、兵に袖の下を渡したんですって。意外とお上手ですね。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha040000">), Figure1(kCha<"cd011031">), Wait(10, 20),
+    TextWindow(),
+    Page(kDamien, u"神よ、お許しを。……第一の鍵は手に入りました。"),
+};
+constexpr SceneDef kFirstKeyBribeScene = Scene(u"Scr6142FirstKeyBribe", kFirstKeyBribe);
+
+// The fort stands empty.
+constexpr Step kFirstKeyUnopposed[] = {
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kPlain), Figure1(kCha<"cd011031">), Wait(30, 30),
+    TextWindow(),
+    Page(kDamien, u"砦には誰もいなかった。第一の鍵は、静かに私を待っていた。"),
+};
+constexpr SceneDef kFirstKeyUnopposedScene = Scene(u"Scr6142FirstKeyUnopposed", kFirstKeyUnopposed);
+
+// Back at court with the first key.
+constexpr Step kFirstKeyReturn[] = {
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kPlain), Wait(30, 30),
+    Backdrop(kBac<"ha170000">), Figure1(kCha<"cd011031">), Transition(30),
+    TextWindow(),
+    Say(kDamien, u"第一の鍵……小さな盾の形をしている。"),
+    Backdrop(kBac<"ha172000">), WaitPage(30),
+    Face(kSpearFace), Figure1(kCha<"cd011030">),
+    Page(kSpear, u"それが盾の鍵だ。あと二つ。"),
+    Face(nullptr), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"急ぎ城へ戻りましょう。"),
+    Face(kSpearFace), Figure1(kCha<"cd011030">),
+    Page(kSpear, u"姫に見せてやるがいい。"),
+    Face(nullptr), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"ええ。"),
+    Face(kSpearFace), Figure1(kCha<"cd011030">),
+    Page(kSpear, u"ふっ、嬉しそうだな。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha080000">), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">), Wait(10, 20),
+    TextWindow(), Face(kPrincessFace), Figure2(kCha<"ca010041">),
+    Page(kMaid, u"ダミアン様がお戻りです！　鍵も見つかったそうですよ！"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    Page(kRegent, u"ほう、まことか。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    Page(kMaid, u"はい！　盾みたいな形の鍵でした。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    Page(kRegent, u"伝説は本当であったか……。"),
+};
+constexpr SceneDef kFirstKeyReturnScene = Scene(u"Scr6142FirstKeyReturn", kFirstKeyReturn);
+
+// Supper at the tavern.
+constexpr Step kThirdKeyTavern[] = {
+    Sound(kSnd<"023">), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"まずは腹ごしらえをしましょう。"),
+    Sound(kSnd<"001">),
+    Page(kDamien, u"……主人、この町に古い言い伝えはありませんか。"),
+    Music(0, nullptr),
+    Page(kDamien, u"北の館の女主人が、古い杖を守っている……？"),
+    Page(kDamien, u"行ってみましょう。"),
+};
+constexpr SceneDef kThirdKeyTavernScene = Scene(u"Scr6142ThirdKeyTavern", kThirdKeyTavern);
+
+// Gathering news without supper.
+constexpr Step kThirdKeyInquiry[] = {
+    Figure1(kCha<"cd011031">), Sound(kSnd<"001">),
+    Page(kDamien, u"食事は後にしましょう。町で話を聞いてきます。"),
+    Music(0, nullptr),
+    Page(kDamien, u"北の館の女主人が、古い杖を守っているそうです。"),
+    Page(kDamien, u"行ってみましょう。"),
+};
+constexpr SceneDef kThirdKeyInquiryScene = Scene(u"Scr6142ThirdKeyInquiry", kThirdKeyInquiry);
+
+// The woman follows her late master's will.
+constexpr Step kThirdKeyFollowMaster[] = {
+    Page(kDamien, u"では、亡き主の遺言に従われるのですね。"),
+    Face(kWomanFace),
+    Page(kWoman, u"ええ。杖はあなたに託します。主もそれを望んでいました。"),
+    Face(nullptr),
+};
+constexpr SceneDef kThirdKeyFollowMasterScene = Scene(u"Scr6142ThirdKeyFollowMaster", kThirdKeyFollowMaster);
+
+// The woman obeys the king's old law.
+constexpr Step kThirdKeyObeyKing[] = {
+    Page(kDamien, u"王家の古き法に従われると。"),
+    Face(kWomanFace),
+    Page(kWoman, u"ええ。杖は次の王のもの。王女様の騎士であるあなたにお渡しします。"),
+    Face(nullptr),
+};
+constexpr SceneDef kThirdKeyObeyKingScene = Scene(u"Scr6142ThirdKeyObeyKing", kThirdKeyObeyKing);
+
+// Leaving the manor with the third key.
+constexpr Step kThirdKeyReturn[] = {
+    Face(kWomanFace),
+    Page(kWoman, u"どうか、王女様によろしくお伝えください。"),
+    Face(nullptr),
+    Page(kDamien, u"必ず。ありがとうございました。"),
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"hb000000">), Wait(30, 30),
+    Backdrop(kBac<"ha040000">), Figure1(kCha<"cd011031">), Wait(30, 30, kTrs<"8">),
+    TextWindow(),
+    Page(kDamien, u"第三の鍵、杖を手に入れました。"),
+    Face(kSpearFace), Figure1(kCha<"cd011030">),
+    Page(kSpear, u"残るは一つ。最後の鍵は、黒き城にある。"),
+};
+constexpr SceneDef kThirdKeyReturnScene = Scene(u"Scr6142ThirdKeyReturn", kThirdKeyReturn);
+
+// He asks the black noble for the key.
+constexpr Step kFourthKeyAudience[] = {
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha212000">), Figure2(kCha<"cd011031">), Figure1(kCha<"ca050020">), Wait(10, 20, kTrs<"6">),
+    TextWindow(),
+    Page(kDamien, u"黒の貴公子殿。城に眠る鍵を、お譲りいただきたい。"),
+    Figure1(kCha<"ca050021">), Figure2(kCha<"cd011030">),
+    Page(kRaoul, u"ほう、正面から頼みに来るとはな。宝物庫の番人に勝てたら、くれてやろう。"),
+    Figure1(kCha<"ca050020">), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"受けて立ちます。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha292000">), Figure2(kCha<"cd011030">), Wait(10, 20, kTrs<"6">),
+    TextWindow(),
+};
+constexpr SceneDef kFourthKeyAudienceScene = Scene(u"Scr6142FourthKeyAudience", kFourthKeyAudience);
+
+// He slips into the treasury.
+constexpr Step kFourthKeyTreasury[] = {
+    Page(kDamien, u"宝物庫へ忍び込みます。"),
+    Face(kLadyFace),
+    Page(kLady, u"そちらは宝物庫です。お通しできません。"),
+    Sound(kSnd<"020">), Face(nullptr), Transition(10, kTrs<"8">), Pause(20),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha292000">), Figure2(kCha<"cd011030">), Wait(10, 20, kTrs<"6">),
+    TextWindow(),
+    Page(kDamien, u"……失礼。少し眠っていただきました。"),
+};
+constexpr SceneDef kFourthKeyTreasuryScene = Scene(u"Scr6142FourthKeyTreasury", kFourthKeyTreasury);
+
+// He wins the lady-in-waiting over.
+constexpr Step kFourthKeyCharmLady[] = {
+    Music(0, kMus<"12">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Sound(kSnd<"051">), Backdrop(kPlain), Wait(10, 20, kTrs<"4">),
+    TextWindow(), Face(kLadyFace),
+    Page(kLady, u"まあ、姫様の騎士様。こんな夜更けに、何のご用？"),
+    Face(kCha<"cd011001">),
+    Page(kDamien, u"あなたにお願いがあって参りました。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha152000">), Figure2(kCha<"cd011031">), Wait(0, 10),
+    TextWindow(), Sound(kSnd<"014">), Face(kLadyFace), Figure2(kCha<"cd011030">),
+    Page(kLady, u"お願い……？　ふふ、真面目なお顔ね。"),
+    Face(nullptr), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"宝物庫の鍵を、見せていただけませんか。"),
+    Face(kLadyFace), Figure2(kCha<"cd011030">),
+    Page(kLady, u"……いいわ。その真っ直ぐな目に免じて。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha292000">), Figure2(kCha<"cd011030">), Wait(10, 20, kTrs<"6">),
+    TextWindow(),
+};
+constexpr SceneDef kFourthKeyCharmLadyScene = Scene(u"Scr6142FourthKeyCharmLady", kFourthKeyCharmLady);
+
+// The treasury's guardian.
+constexpr Step kFourthKeyRabbit[] = {
+    Figure2(kCha<"cd011031">),
+    Page(kDamien, u"これが宝物庫……奥に何かいる。"),
+    Face(kRabbitFace), Figure2(kCha<"cd011030">), Sound(kSnd<"043">), Music(0, kMus<"05">),
+    Page(kRabbit, u"ぐるるる……！"),
+    Face(nullptr),
+};
+constexpr SceneDef kFourthKeyRabbitScene = Scene(u"Scr6142FourthKeyRabbit", kFourthKeyRabbit);
+
+// He fights the giant rabbit.
+constexpr Step kFourthKeyRabbitFight[] = {
+    Sound(kSnd<"006">), Overlay(kBac<"hb000003">), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"大きい……！　ただの兎ではない！"),
+    Sound(kSnd<"051">), Face(kRabbitFace), Figure2(kCha<"cd011030">),
+    Page(kRabbit, u"ぎゅいいいっ！"),
+    Face(nullptr), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"くっ、いきます！"),
+};
+constexpr SceneDef kFourthKeyRabbitFightScene = Scene(u"Scr6142FourthKeyRabbitFight", kFourthKeyRabbitFight);
+
+// The key in the treasury.
+constexpr Step kFourthKeyTreasuryRoom[] = {
+    Figure2(kCha<"cd011031">),
+    Page(kDamien, u"あれが第四の鍵……番人が立ちはだかっている。"),
+};
+constexpr SceneDef kFourthKeyTreasuryRoomScene = Scene(u"Scr6142FourthKeyTreasuryRoom", kFourthKeyTreasuryRoom);
+
+// Overpowered.
+constexpr Step kFourthKeyOverpowered[] = {
+    Figure2(kCha<"cd011031">),
+    Page(kDamien, u"ぐっ……力が、及ばない……"),
+};
+constexpr SceneDef kFourthKeyOverpoweredScene = Scene(u"Scr6142FourthKeyOverpowered", kFourthKeyOverpowered);
+
+// He defeats the guardian.
+constexpr Step kFourthKeyVictory[] = {
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kPlain), Wait(10, 10),
+    TextWindow(), Sound(kSnd<"006">),
+    Page(kDamien, u"はあっ！"),
+    Sound(kSnd<"024">),
+    Page(kDamien, u"まだだ！"),
+    Sound(kSnd<"006">),
+    Page(kDamien, u"これで……！"),
+    Sound(kSnd<"015">), Overlay(kBac<"hb040003">), Wait(0, 10),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha292000">), Figure2(kCha<"cd011031">), Wait(0, 10),
+    TextWindow(),
+    Page(kDamien, u"第四の鍵……確かに。"),
+    ReplayGuard(), IfReplay(kNoGoods),
+    Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
+    GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
+    Label(kNoGoods),
+};
+constexpr SceneDef kFourthKeyVictoryScene = Scene(u"Scr6142FourthKeyVictory", kFourthKeyVictory);
+
+// He snatches the key and escapes.
+constexpr Step kFourthKeyEscape[] = {
+    Sound(kSnd<"015">), Overlay(kBac<"hb040003">), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"鍵さえ手に入れば……今のうちに！"),
+    ReplayGuard(), IfReplay(kNoGoods),
+    Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
+    GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
+    Label(kNoGoods),
+};
+constexpr SceneDef kFourthKeyEscapeScene = Scene(u"Scr6142FourthKeyEscape", kFourthKeyEscape);
+
+// He does not come back.
+constexpr Step kFourthKeyFailure[] = {
+    Call(kMarkFailure),
+    Music(0, kMus<"04">),
+    Sound(kSnd<"015">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"hb000200">), Wait(30, 30),
+    TextWindow(), Face(kCha<"cd011001">),
+    Page(kDamien, u"姫君……申し訳、ありません……"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha160000">), Figure1(kCha<"ca010030">), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca010031">),
+    Page(kMaid, u"姫様、ダミアン様がまだお戻りになりません……"),
+    Face(kCha<"ce290001">), Figure1(kCha<"ca010030">),
+    Page(kFamiliar, u"黒き城より伝言だ。姫の騎士は、二度と戻らぬ。"),
+    Transition(10, kTrs<"2">), Pause(20),
+    Sound(kSnd<"031">), Face(kPrincessFace), Figure1(kCha<"ca010031">),
+    Page(kMaid, u"そんな……ダミアン様……！"),
+    SetCondition(kKnight, 2), SetVar(kVarExit29, 1),
+};
+constexpr SceneDef kFourthKeyFailureScene = Scene(u"Scr6142FourthKeyFailure", kFourthKeyFailure);
+
+// The lady's help, at a price.
+constexpr Step kFourthKeyLadyPath[] = {
+    Sound(kSnd<"015">), Overlay(kBac<"hb040003">), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"番人の目を盗み……鍵を手に入れた。"),
+    ReplayGuard(), IfReplay(kNoGoods),
+    Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
+    GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
+    Label(kNoGoods),
+    Sound(kSnd<"058">), EndScene(),
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha272000">), Wait(20, 30),
+    Music(0, kMus<"06">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha212000">), Figure2(kCha<"cd011030">), Figure1(kCha<"ca050021">), Wait(20, 30, kTrs<"8">),
+    TextWindow(),
+    Page(kRaoul, u"侍女を誑かして鍵を持ち出すとは。騎士にしては、随分な手を使う。"),
+    Figure1(kCha<"ca050020">), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"返す言葉もありません。"),
+    Figure1(kCha<"ca050021">), Figure2(kCha<"cd011030">), Sound(kSnd<"064">), Overlay(kBac<"hb000103">),
+    Page(kRaoul, u"その代償は、お前の腕でもらっておく。"),
+    Sound(kSnd<"010">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha010000">), Wait(10, 20, kTrs<"6">),
+    TextWindow(), Face(kCha<"cd011001">),
+    Page(kDamien, u"……腕が、思うように動かない。"),
+    Face(kSpearFace),
+    Page(kSpear, u"それでも鍵は揃った。よく耐えた、祈りの子よ。"),
+    Call(kWeakened),
+};
+constexpr SceneDef kFourthKeyLadyPathScene = Scene(u"Scr6142FourthKeyLadyPath", kFourthKeyLadyPath);
+
+// The road home.
+constexpr Step kFourthKeyHomeward[] = {
+    Sound(kSnd<"058">), EndScene(),
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha272000">), Figure2(kCha<"cd011031">), Wait(20, 30),
+    TextWindow(),
+    Page(kDamien, u"第四の鍵を携えて、城へ戻ります。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha010000">), Wait(10, 20, kTrs<"6">),
+};
+constexpr SceneDef kFourthKeyHomewardScene = Scene(u"Scr6142FourthKeyHomeward", kFourthKeyHomeward);
+
+// Home with the four keys.
+constexpr Step kFourthKeyReturn[] = {
+    TextWindow(), Face(kCha<"cd011001">),
+    Page(kDamien, u"ようやく、帰ってきた。"),
+    Music(0, kMus<"10">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha041000">), Figure2(kCha<"cd011030">), Wait(30, 30),
+    TextWindow(), Face(kSpearFace),
+    Page(kSpear, u"四つの鍵が揃った。あとは姫の前で、鍵を合わせるだけだ。"),
+    Face(nullptr), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"はい。姫君のもとへ。"),
+    ReplayGuard(), IfReplay(kNoGain),
+    AddAffinity(1, kKnight, 1500), AddAffinity(kKnight, 1, 1500),
+    Label(kNoGain),
+    EndScene(),
+};
+constexpr SceneDef kFourthKeyReturnScene = Scene(u"Scr6142FourthKeyReturn", kFourthKeyReturn);
+
+// clang-format on
+
+bool IsReplay(CGTavScr& s)
+{
+    s.ReplayMode() = s.Data->IsFunMode();
+    return s.ReplayMode() != 0;
+}
+
+int AudienceOutcome(CGTavScr& s)
+{
+    const bool replay = IsReplay(s);
+    if (replay || GetUnitField(s, kKnight, 10) + GetUnitField(s, kKnight, 9) >= kWisdomAndProwessToWin)
+    {
+        RunScene(s, kFourthKeyVictoryScene);
+        RunScene(s, kFourthKeyHomewardScene);
+        RunScene(s, kFourthKeyReturnScene);
+        return EndScene(s);
+    }
+    return RunScene(s, kFourthKeyFailureScene);
+}
+
+int TreasuryOutcome(CGTavScr& s)
+{
+    const bool replay = IsReplay(s);
+    if (replay || GetUnitField(s, kKnight, 9) >= kProwessToEscape)
+    {
+        RunScene(s, kFourthKeyEscapeScene);
+        RunScene(s, kFourthKeyHomewardScene);
+        RunScene(s, kFourthKeyReturnScene);
+        return EndScene(s);
+    }
+    RunScene(s, kFourthKeyOverpoweredScene);
+    return RunScene(s, kFourthKeyFailureScene);
+}
+
+constexpr SceneDef kAudienceOutcome = SceneFunction(u"Knight29AudienceOutcome", &AudienceOutcome);
+constexpr SceneDef kTreasuryOutcome = SceneFunction(u"Knight29TreasuryOutcome", &TreasuryOutcome);
+
+// clang-format off
+// The soldiers at the fort; the princess chooses how he acts.
+constexpr Step kFirstKeyQuestBody[] = {
+    Sound(kSnd<"001">), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"西の砦……兵が見張っている。"),
+    Face(kCha<"ce450001">), Figure1(kCha<"cd011030">),
+    Page(kSoldier, u"止まれ！　ここは宰相閣下の砦だ。何者だ！"),
+    Face(nullptr), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"姫君の騎士、ダミアンと申します。"),
+    Page(kDamien, u"砦の地下に用があるのですが……"),
+    Sound(kSnd<"027">),
+    Page(kDamien, u"（どうしたものか……）"),
+    Say(nullptr, nullptr), Figure1(kCha<"cd011030">), Transition(0),
+    Choose(u"scr/6142.txt(228)", u"大人しく捕まって", u"蹴散らしてしまって", u"袖の下を渡して"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1),
+    Page(kPrincess, u"大人しく捕まって"),
+    ClearLayer(kLayerFace), Call(kFirstKeyCapturedScene), Goto(4),
+    Label(2),
+    Page(kPrincess, u"蹴散らしてしまって"),
+    ClearLayer(kLayerFace), Call(kFirstKeyFightScene), Goto(4),
+    Label(3),
+    Page(kPrincess, u"袖の下を渡して"),
+    ClearLayer(kLayerFace), Call(kFirstKeyBribeScene),
+    Label(4),
+    EndScene(),
+};
+constexpr SceneDef kFirstKeyQuestBodyScene = Scene(u"Scr6142FirstKeyQuestBody", kFirstKeyQuestBody);
+
+// The third quest: the road to the northern town.
+constexpr Step kThirdKeyJourney[] = {
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha040000">), Figure1(kCha<"cd011030">), Wait(30, 30),
+    TextWindow(), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"第三の鍵は、北の町にあるという。"),
+    Sound(kSnd<"028">), Face(kSpearFace), Figure1(kCha<"cd011030">),
+    Page(kSpear, u"杖の鍵だ。町の者に訊くがよい。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"hb000000">), Wait(20, 20, kTrs<"5">),
+    TextWindow(), Face(kCha<"cd011001">),
+    Page(kDamien, u"三日歩き通して、ようやく町が見えてきた。"),
+    Music(0, nullptr),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha030000">), Figure1(kCha<"cd011031">), Wait(30, 30, kTrs<"5">),
+    TextWindow(),
+    Page(kDamien, u"賑やかな町だ。"),
+    Sound(kSnd<"012">), Backdrop(kBac<"ha300200">), Wait(20, 30, kTrs<"6">),
+    Sound(kSnd<"013">), Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
+    Music(0, kMus<"10">),
+    Sound(kSnd<"012">), Backdrop(kBac<"ha301200">), Wait(10, 20, kTrs<"6">),
+    Sound(kSnd<"001">),
+    Page(kDamien, u"日が暮れてきた。さて、どうしたものか。"),
+    Say(nullptr, nullptr), Figure1(kCha<"cd011030">), Transition(0),
+    Choose(u"scr/6142.txt(1107)", u"まずは夕食をとって", u"食事より情報集めを"),
+    Branch(1, 2),
+    Return(),
+    Label(1),
+    Page(kPrincess, u"まずは夕食をとって"),
+    ClearLayer(kLayerFace), Call(kThirdKeyTavernScene), Return(),
+    Label(2),
+    Page(kPrincess, u"食事より情報集めを"),
+    ClearLayer(kLayerFace), Call(kThirdKeyInquiryScene),
+};
+constexpr SceneDef kThirdKeyJourneyScene = Scene(u"Scr6142ThirdKeyJourney", kThirdKeyJourney);
+
+// The manor and its mistress.
+constexpr Step kThirdKeyQuestBody[] = {
+    Music(0, kMus<"04">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha031000">), Wait(10, 20, kTrs<"6">),
+    TextWindow(), Face(kCha<"cd011001">),
+    Page(kDamien, u"北の館……ここか。"),
+    Sound(kSnd<"013">), Pause(30),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha111000">), Figure1(kCha<"cd011031">), Wait(30, 30, kTrs<"5">),
+    TextWindow(), Sound(kSnd<"062">),
+    Page(kDamien, u"ごめんください。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kPlain), Wait(20, 20),
+    Backdrop(kBac<"ha101000">), Figure1(kCha<"cd011031">), Wait(20, 20),
+    TextWindow(), Sound(kSnd<"005">),
+    Page(kDamien, u"古い杖を守っておられると伺いました。"),
+    Face(kWomanFace), Figure1(kCha<"cd011030">), Sound(kSnd<"012">),
+    Page(kWoman, u"……亡き主は、杖を誰にも渡すなと申しました。", u"けれど王家の法では、杖は次の王のもの。"),
+    Page(kWoman, u"私は、どちらに従えばよいのでしょう。"),
+    Say(nullptr, nullptr), Figure1(kCha<"cd011030">), Transition(0),
+    Choose(u"scr/6142.txt(1533)", u"亡き主の遺言を大切に", u"王家の法に従って").IntoWork(kQuestChoice),
+    Branch(1, 2),
+    Goto(3),
+    Label(1),
+    Page(kPrincess, u"亡き主の遺言を大切に"),
+    ClearLayer(kLayerFace), Goto(3),
+    Label(2),
+    Page(kPrincess, u"王家の法に従って"),
+    ClearLayer(kLayerFace),
+    Label(3),
+    Figure1(kCha<"cd011031">),
+    Page(kDamien, u"姫君のお考えを、お伝えします。"),
+    IfWork(kQuestChoice, Cmp::Eq, 0, 4),
+    IfWork(kQuestChoice, Cmp::Eq, 1, 5),
+    Call(kReportWomanChoice), Goto(6),
+    Label(4),
+    Call(kThirdKeyFollowMasterScene), Goto(6),
+    Label(5),
+    Call(kThirdKeyObeyKingScene),
+    Label(6),
+    Call(kThirdKeyReturnScene),
+    EndScene(),
+};
+constexpr SceneDef kThirdKeyQuestBodyScene = Scene(u"Scr6142ThirdKeyQuestBody", kThirdKeyQuestBody);
+
+// The fourth quest: the black noble's castle.
+constexpr Step kFourthKeyQuestBody[] = {
+    Music(0, kMus<"13">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha010000">), Wait(30, 30),
+    TextWindow(), Face(kCha<"cd011001">),
+    Page(kDamien, u"最後の鍵は、黒の貴公子の城にある。"),
+    Sound(kSnd<"028">), Face(kSpearFace),
+    Page(kSpear, u"心せよ。あの城の主は、人ではない何かを飼っている。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha021000">), Wait(10, 20, kTrs<"6">),
+    Backdrop(kBac<"ha002000">), Figure1(kCha<"cd011030">), Wait(10, 20, kTrs<"6">),
+    TextWindow(), Face(kLadyFace),
+    Page(kLady, u"ようこそ、騎士様。主にご用ですか？"),
+    Face(nullptr), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"……さて、どう動くべきか。"),
+    Say(nullptr, nullptr), Figure2(kCha<"cd011030">), Transition(0),
+    Choose(u"scr/6142.txt(1987)", u"城主に会って頼んで", u"宝物庫を探って", u"侍女を口説き落として"),
+    Branch(1, 2, 3),
+    EndScene(), Return(),
+    Label(1),
+    Page(kPrincess, u"城主に会って頼んで"),
+    Call(kFourthKeyAudienceScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyRabbitFightScene),
+    Call(kAudienceOutcome), Return(),
+    Label(2),
+    Page(kPrincess, u"宝物庫を探って"),
+    Call(kFourthKeyTreasuryScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyTreasuryRoomScene),
+    Call(kTreasuryOutcome), Return(),
+    Label(3),
+    Page(kPrincess, u"侍女を口説き落として"),
+    Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
+    Call(kFourthKeyReturnScene), EndScene(),
+};
+constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody", kFourthKeyQuestBody);
+
+
+// The four keys at court.
+constexpr Step kCentreOfFourKeys[] = {
+    Music(0, kMus<"08">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha160000">), Figure1(kCha<"ca020020">), Figure2(kCha<"cd011030">), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"姫君、四つの鍵が揃いました。"),
+    Face(kSpearFace), Figure2(kCha<"cd011030">),
+    Page(kSpear, u"鍵を合わせよ。大地の宝への道が示される。"),
+    Face(kPrincessFace), Figure2(kCha<"cd011031">),
+    Page(kDamien, u"では……。"),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), ClearLayer(kLayerTextWindow), ClearLayer(kLayerFace),
+    Say(nullptr, nullptr), Backdrop(kBac<"hb010000">), WaitPage(30),
+    TextWindow(), Face(kCha<"ca020001">),
+    Page(kRegent, u"光が……鍵が一つになって、南の森を指しておりますぞ！"),
+    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/6151.txt(422)", u"宝を探しに行きましょう", u"宝は王になってからね").IntoTrace(CGTavScr::kSceneChoice),
+    Branch(1, 2),
+    Goto(3),
+    Label(1),
+    Page(kPrincess, u"宝を探しに行きましょう"),
+    Face(kCha<"ca020001">),
+    Page(kRegent, u"なりませぬ。宝は王のためのもの。まずは試練を終えられませ。"),
+    Face(kCha<"cd011001">),
+    Page(kDamien, u"摂政殿の仰るとおりです。その日まで、鍵は私がお守りします。"),
+    Goto(3),
+    Label(2),
+    Page(kPrincess, u"宝は王になってからね"),
+    Face(kCha<"cd011001">),
+    Page(kDamien, u"賢明なお考えです。"),
+    Page(kDamien, u"姫君が王となられた日、必ずや宝のもとへご案内いたします。"),
+    Label(3),
+    EndScene(),
+};
+// clang-format on
+
+// Without the chancellor in play nobody guards the fort (in a replay the
+// full version always plays).
+int FirstKeyMiddle(CGTavScr& s)
+{
+    const bool replay = IsReplay(s);
+    return RunScene(s, replay || GetUnitField(s, 2, 3) == 1 ? kFirstKeyQuestBodyScene : kFirstKeyUnopposedScene);
+}
+
+// The roots the rules and the gallery play.
+int FirstKeyQuest(CGTavScr& s)
+{
+    RunScene(s, kFirstKeyDepartureScene);
+    FirstKeyMiddle(s);
+    RunScene(s, kFirstKeyReturnScene);
+    if (!IsReplay(s))
+    {
+        AddUnitStat(s, 1, kKnight, 1500);
+        AddUnitStat(s, kKnight, 1, 1500);
+    }
+    return EndScene(s);
+}
+
+int ThirdKeyQuest(CGTavScr& s)
+{
+    RunScene(s, kThirdKeyJourneyScene);
+    RunScene(s, kThirdKeyQuestBodyScene);
+    if (!IsReplay(s))
+    {
+        AddUnitStat(s, 1, kKnight, 1500);
+        AddUnitStat(s, kKnight, 1, 1500);
+    }
+    return EndScene(s);
+}
+
+int FourthKeyQuest(CGTavScr& s)
+{
+    RunScene(s, kFourthKeyQuestBodyScene);
+    return EndScene(s);
+}
+
+constexpr SceneDef kScenes[] = {
+    SceneFunction(u"Scr6142FirstKeyQuest", &FirstKeyQuest),
+    kFirstKeyDepartureScene,
+    kFirstKeyQuestBodyScene,
+    kFirstKeyCapturedScene,
+    kFirstKeyFightScene,
+    kFirstKeyBribeScene,
+    kFirstKeyUnopposedScene,
+    kFirstKeyReturnScene,
+    SceneFunction(u"Scr6142ThirdKeyQuest", &ThirdKeyQuest),
+    kThirdKeyJourneyScene,
+    kThirdKeyTavernScene,
+    kThirdKeyInquiryScene,
+    kThirdKeyQuestBodyScene,
+    kThirdKeyFollowMasterScene,
+    kThirdKeyObeyKingScene,
+    kThirdKeyReturnScene,
+    SceneFunction(u"Scr6142FourthKeyQuest", &FourthKeyQuest),
+    kFourthKeyQuestBodyScene,
+    kFourthKeyAudienceScene,
+    kFourthKeyTreasuryScene,
+    kFourthKeyCharmLadyScene,
+    kFourthKeyRabbitScene,
+    kFourthKeyRabbitFightScene,
+    kFourthKeyTreasuryRoomScene,
+    kFourthKeyOverpoweredScene,
+    kFourthKeyVictoryScene,
+    kFourthKeyEscapeScene,
+    kFourthKeyFailureScene,
+    kFourthKeyLadyPathScene,
+    kFourthKeyHomewardScene,
+    kFourthKeyReturnScene,
+    Scene(u"Scr6151CentreOfFourKeys", kCentreOfFourKeys),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight29QuestScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
