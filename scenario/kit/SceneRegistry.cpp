@@ -23,6 +23,7 @@
 #include "scenario/freetime/SwordOath.h"
 #include "scenario/freetime/Office.h"
 #include "scenario/freetime/MaidLines.h"
+#include "scenario/freetime/RegentTalkGreatVoyage.h"
 #include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
@@ -60,6 +61,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &SwordOathScenes,
     &OfficeScenes,
     &MaidLineScenes,
+    &RegentTalkGreatVoyageScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,
