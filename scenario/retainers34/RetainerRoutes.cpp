@@ -21,6 +21,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight39EndingScenes,
         &Knight39StoryScenes,
         &Knight39PairScenes,
+        &Knight38FrameScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -25,6 +25,7 @@ std::span<const SceneDef> Knight39FrameScenes();
 std::span<const SceneDef> Knight39EndingScenes();
 std::span<const SceneDef> Knight39StoryScenes();
 std::span<const SceneDef> Knight39PairScenes();
+std::span<const SceneDef> Knight38FrameScenes();
 
 namespace RetainerRoutes
 {
