@@ -141,6 +141,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord8RequestScenes,
     &Lord8EndingScenes,
     &Knight29QuestScenes,
+    &Knight29EndingScenes,
 };
 
 struct Index

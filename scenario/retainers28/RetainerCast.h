@@ -23,6 +23,7 @@ std::span<const SceneDef> Knight28EndingScenes();
 std::span<const SceneDef> Knight29LightScenes();
 std::span<const SceneDef> Knight29SpearScenes();
 std::span<const SceneDef> Knight29QuestScenes();
+std::span<const SceneDef> Knight29EndingScenes();
 
 namespace RetainerCast
 {

@@ -1,0 +1,213 @@
+// Knight 29's lead-in and ending: on the eve of the decisive day he says
+// their roads will part; after the coronation he, the maid and the spear
+// lead the new king into the great tree, and the treasure is a seed.
+#include "scenario/kit/SceneRegistry.h"
+#include "scenario/retainers28/RetainerCast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerCast;
+
+constexpr int kVarEndingItem = 768;
+constexpr int kKnight = 29;
+constexpr int kInReplay = 90;
+
+int CoronationEpilogue(CGTavScr& s)
+{
+    const SceneDef* scene = FindScene(u"Scr00xxCoronationEpilogue");
+    return scene ? RunScene(s, *scene) : 0;
+}
+constexpr SceneDef kCoronation = SceneFunction(u"Knight29CoronationEpilogue", &CoronationEpilogue);
+
+// clang-format off
+constexpr const char16_t* kSpear = u"魔槍";
+constexpr const char16_t* kSpearFace = kCha<"ce190001">;
+constexpr const char16_t* kMaidFace = kCha<"ca010001">;
+constexpr const char16_t* kKnightFace = kCha<"cd011001">;
+
+constexpr Step kLeadIn[] = {
+    MarkSeen(155),
+    Music(0, kMus<"12">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha251000">), Face(kPrincessFace), Wait(30, 30),
+    TextWindow(), Figure1(kCha<"cd011031">),
+    Page(kDamien, u"姫君、いよいよ明日ですね。"),
+    Page(kDamien, u"姫君が王となられたら、私は大地の宝へ皆様をご案内します。"),
+    Page(kDamien, u"それが済めば、私の役目は終わりです。"),
+    Page(kDamien, u"……その時は、修道院へ戻ろうと思っております。"),
+    EndScene(),
+};
+
+constexpr Step kEnding[] = {
+    MarkSeen(156), Call(kCoronation), EndScene(),
+    Music(0, kMus<"06">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha160000">), Figure2(kCha<"ca020040">), Face(kPrincessFace), Wait(30, 30),
+    TextWindow(),
+    Sound(kSnd<"026">), Figure2(kCha<"ca020041">),
+    Page(kRegent, u"陛下、ダミアン殿がお見えです。"),
+    Sound(kSnd<"026">),
+    Page(kRegent, u"例の宝のことで、お話があるとか。"),
+    Sound(kSnd<"026">), Figure1(kCha<"ca010021">), Figure2(kCha<"ca020040">),
+    Page(kMaid, u"陛下、いよいよ宝探しですね！"),
+    Figure1(kCha<"ca010121">),
+    Page(kMaid, u"私もお供してよろしいですか？"),
+    Figure1(kCha<"ca010020">), Figure2(kCha<"ca020041">),
+    Page(kRegent, u"やれやれ。戴冠早々、城を空けられるとは。"),
+    Figure1(kCha<"ca010020">), Figure2(kCha<"cd011041">),
+    Page(kDamien, u"陛下、参りましょう。大樹が待っております。"),
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha040000">), Wait(10, 20, kTrs<"6">),
+    TextWindow(),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha180000">), Wait(10, 20, kTrs<"6">),
+    TextWindow(),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha170000">), Wait(10, 30, kTrs<"6">),
+    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca010020">), Figure2(kCha<"cd011041">),
+    Page(kDamien, u"これが、大地の宝を守る大樹です。"),
+    Figure1(kCha<"ca010021">), Figure2(kCha<"cd011040">),
+    Page(kMaid, u"大きい……！　てっぺんが見えません！"),
+    Figure1(kCha<"ca010020">), Face(kSpearFace),
+    Page(kSpear, u"さあ、王よ。鍵を掲げよ。"),
+    Face(kPrincessFace), Figure2(kCha<"cd011041">),
+    Page(kDamien, u"私が先に参ります。陛下は後から。"),
+    Sound(kSnd<"051">), ClearLayer(kLayerFigure2), Wait(30, 20),
+    Figure1(kCha<"ca010721">),
+    Page(kMaid, u"ダミアン様が、樹の中に消えちゃいました！"),
+    Figure1(kCha<"ca010021">),
+    Page(kMaid, u"へ、陛下、私たちも行きましょう！"),
+    FadeOutSceneAlt(), Music(30, nullptr),
+    ClearScreen(), Transition(0), Backdrop(kPlain), TextWindow(), Transition(30, kTrs<"5">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"hb000000">), Figure1(kCha<"ca010021">), Figure2(kCha<"cd011041">), Wait(30, 30, kTrs<"8">),
+    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca010021">), Figure2(kCha<"cd011040">),
+    Page(kMaid, u"真っ暗です……陛下、手を離さないでくださいね。"),
+    Figure1(kCha<"ca010020">), Face(nullptr),
+    Page(kNarration, u"（よく来た、新しき王よ）"),
+    Figure1(kCha<"ca010021">), Face(kPrincessFace),
+    Page(kMaid, u"だ、誰ですか！？"),
+    Face(nullptr),
+    Page(kNarration, u"（汝の求めるものを、授けよう）"),
+    Face(kPrincessFace),
+    Page(kMaid, u"陛下、光が……！"),
+    Figure1(kCha<"ca010621">),
+    Page(kMaid, u"まぶしい……！"),
+    Figure1(kCha<"ca010020">), Face(nullptr),
+    Page(kNarration, u"（受け取るがよい。大地の宝を）"),
+    Overlay(kBac<"hb000003">), Sound(kSnd<"064">), Wait(0, 10),
+    Overlay(kBac<"hb000003">), Sound(kSnd<"064">), Wait(0, 10),
+    Overlay(kBac<"hb000003">), Sound(kSnd<"064">), Wait(0, 10),
+    FadeOutSceneAlt(),
+    TextWindow(), Face(kMaidFace),
+    Page(kMaid, u"……陛下？　陛下、しっかり！"),
+    Face(kKnightFace),
+    Page(kDamien, u"陛下、お気づきになりましたか。"),
+    Music(0, kMus<"02">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Backdrop(kBac<"ha170000">), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca010021">), Figure2(kCha<"cd011040">),
+    Page(kMaid, u"よかった……。気がついたら、樹の根元に戻っていたんです。"),
+    Figure1(kCha<"ca010020">), Figure2(kCha<"cd011041">),
+    Page(kDamien, u"陛下、その手に握っておられるものを。"),
+    Page(kDamien, u"それが、大地の宝です。"),
+    ClearScreen(), Backdrop(kBac<"ia310000">), Transition(30), WaitPage(30),
+    TextWindow(), Face(kMaidFace),
+    Page(kMaid, u"……種？　小さな種、ですか？"),
+    Page(kMaid, u"宝って、金銀財宝じゃなかったんですね。"),
+    Face(nullptr),
+    Page(kDamien, u"陛下。この種を、どうお考えになりますか。"),
+    Face(kMaidFace),
+    Page(kMaid, u"陛下のお考え、聞かせてください。"),
+    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/6171.txt(596)", u"これは教えなのね", u"国の未来を救う一粒ね", u"冒険が楽しかったってことね"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1),
+    Page(kPrincess, u"これは教えなのね"),
+    Face(kMaidFace), Page(kMaid, u"教え、ですか？"),
+    Face(nullptr),
+    Page(kDamien, u"……なるほど。"),
+    Page(kDamien, u"宝とは、自ら育てるもの。"),
+    Page(kDamien, u"王が民と共に、時をかけて育てるもの。"),
+    Page(kDamien, u"大地はそれを、種の形で教えてくれたのですね。"),
+    Page(kDamien, u"私は、宝を探すことばかり考えておりました。"),
+    Page(kDamien, u"ですが、本当に大切なのは、この先なのですね。"),
+    Page(kDamien, u"陛下、やはりあなたは王にふさわしい方です。"),
+    Face(kMaidFace), Page(kMaid, u"陛下、さすがです！"),
+    Face(kCha<"ca010501">), Page(kMaid, u"……私、ちょっと感動しちゃいました。"),
+    Face(kSpearFace), Page(kSpear, u"見事だ、王よ。"),
+    Face(kMaidFace), Page(kMaid, u"槍さんも褒めてますよ！"),
+    Goto(4),
+    Label(2),
+    Page(kPrincess, u"国の未来を救う一粒ね"),
+    Face(nullptr),
+    Page(kDamien, u"国の未来……。"),
+    Page(kDamien, u"飢えに苦しむ民を救う、実りの種かもしれません。"),
+    Face(kMaidFace), Page(kMaid, u"お城の畑に植えましょう！"),
+    Page(kMaid, u"私、毎日お水をあげます！"),
+    Face(nullptr),
+    Page(kDamien, u"では、私は毎日祈りを捧げましょう。"),
+    Page(kDamien, u"この種が、国じゅうに実りを広げるように。"),
+    Page(kDamien, u"それが、私の新しい務めです。"),
+    Face(kMaidFace), Page(kMaid, u"ダミアン様、修道院に帰らなくていいんですか？"),
+    Page(kMaid, u"……ふふっ、顔に書いてありますよ。"),
+    Goto(4),
+    Label(3),
+    Page(kPrincess, u"冒険が楽しかったってことね"),
+    Face(kMaidFace), Page(kMaid, u"あはは、陛下らしいです！"),
+    Page(kMaid, u"でも、本当に楽しかったですね。"),
+    Face(nullptr),
+    Page(kDamien, u"ええ。私の生涯で、一番の旅でした。"),
+    Face(kMaidFace), Page(kMaid, u"また行きましょうね、三人で。"),
+    Face(kSpearFace), Page(kSpear, u"四人だ。わたしを忘れるな。"),
+    Face(kMaidFace), Page(kMaid, u"はいはい、槍さんも一緒に。"),
+    Label(4),
+    FadeOutScene(),
+    Backdrop(kBac<"ha171000">), TextWindow(), Face(kMaidFace),
+    Page(kMaid, u"あれ？　槍さんが、光っています。"),
+    Page(kMaid, u"どうしたんですか？"),
+    Face(kSpearFace),
+    Page(kSpear, u"わたしの役目は終わった。大地へ還る時が来たのだ。"),
+    Sound(kSnd<"064">), Overlay(kBac<"hb000003">), Face(nullptr),
+    Page(kNarration, u"（よくぞ務めを果たした、鍵の守り手よ）"),
+    Face(kSpearFace),
+    Page(kSpear, u"祈りの子よ、王を頼んだぞ。"),
+    Face(nullptr),
+    Page(kNarration, u"（さあ、還ろう）"),
+    Page(kNarration, u"（大地の懐へ）"),
+    Face(kSpearFace),
+    Page(kSpear, u"王よ、その種を大切に育てよ。"),
+    Page(kSpear, u"侍女よ、口の減らぬところ、嫌いではなかったぞ。"),
+    Page(kSpear, u"……さらばだ。"),
+    Face(nullptr),
+    Page(kNarration, u"（還れ、鍵の守り手よ）"),
+    Face(kSpearFace),
+    Page(kSpear, u"ダミアン……お前の祈りは、確かに届いていた。"),
+    Overlay(kBac<"hb000002">), Face(kSpearFace),
+    Page(kNarration, u"槍は光となって、大樹の中へ消えていった。"),
+    EndScene(),
+    ReplayGuard(), IfReplay(kInReplay),
+    SetVar(kVarEndingItem, kKnight),
+    Label(kInReplay),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr61xxEndingLeadIn", kLeadIn),
+    Scene(u"Scr6171Ending", kEnding),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight29EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
