@@ -142,6 +142,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord8EndingScenes,
     &Knight29QuestScenes,
     &Knight29EndingScenes,
+    &Lord9GiftScenes,
 };
 
 struct Index

@@ -17,5 +17,6 @@ std::span<const SceneDef> Lord7Scenes();
 std::span<const SceneDef> Lord8StoryScenes();
 std::span<const SceneDef> Lord8RequestScenes();
 std::span<const SceneDef> Lord8EndingScenes();
+std::span<const SceneDef> Lord9GiftScenes();
 
 } // namespace GTav
