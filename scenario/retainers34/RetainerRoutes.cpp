@@ -22,6 +22,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight39StoryScenes,
         &Knight39PairScenes,
         &Knight38FrameScenes,
+        &Knight38EndingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

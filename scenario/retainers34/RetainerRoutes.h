@@ -26,6 +26,7 @@ std::span<const SceneDef> Knight39EndingScenes();
 std::span<const SceneDef> Knight39StoryScenes();
 std::span<const SceneDef> Knight39PairScenes();
 std::span<const SceneDef> Knight38FrameScenes();
+std::span<const SceneDef> Knight38EndingScenes();
 
 namespace RetainerRoutes
 {
