@@ -14,6 +14,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight21EverydayScenes,
         &Knight21ChapterScenes,
         &Knight21LoveChapterScenes,
+        &Knight21ResolveScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

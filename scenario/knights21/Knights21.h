@@ -19,6 +19,7 @@ std::span<const SceneDef> Knight21ContractScenes();
 std::span<const SceneDef> Knight21EverydayScenes();
 std::span<const SceneDef> Knight21ChapterScenes();
 std::span<const SceneDef> Knight21LoveChapterScenes();
+std::span<const SceneDef> Knight21ResolveScenes();
 
 namespace Knights21
 {
