@@ -143,6 +143,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight29QuestScenes,
     &Knight29EndingScenes,
     &Lord9GiftScenes,
+    &Knight30LifeSearchScenes,
 };
 
 struct Index

@@ -24,6 +24,7 @@ std::span<const SceneDef> Knight29LightScenes();
 std::span<const SceneDef> Knight29SpearScenes();
 std::span<const SceneDef> Knight29QuestScenes();
 std::span<const SceneDef> Knight29EndingScenes();
+std::span<const SceneDef> Knight30LifeSearchScenes();
 
 namespace RetainerCast
 {
