@@ -144,6 +144,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight29EndingScenes,
     &Lord9GiftScenes,
     &Knight30LifeSearchScenes,
+    &Lord9RaidScenes,
 };
 
 struct Index

@@ -18,5 +18,6 @@ std::span<const SceneDef> Lord8StoryScenes();
 std::span<const SceneDef> Lord8RequestScenes();
 std::span<const SceneDef> Lord8EndingScenes();
 std::span<const SceneDef> Lord9GiftScenes();
+std::span<const SceneDef> Lord9RaidScenes();
 
 } // namespace GTav
