@@ -135,6 +135,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28EndingScenes,
     &Knight24HireScenes,
     &Knight25SpiritScenes,
+    &Knight25VisitScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

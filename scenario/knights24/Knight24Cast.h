@@ -13,6 +13,7 @@ namespace GTav
 // The tables of knight 24's story, for the scene registry.
 std::span<const SceneDef> Knight24HireScenes();
 std::span<const SceneDef> Knight25SpiritScenes();
+std::span<const SceneDef> Knight25VisitScenes();
 
 namespace Knight24Cast
 {

@@ -1,0 +1,72 @@
+// Knight 25's summons and second date: the pages of every answer, the
+// maid's scene of the third answer, and the princess's +500 toward him,
+// paid in play (also after a bad answer) and not in a replay.
+#include "tests/maincast/CourtFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+class Knight25Visit : public CourtFixture
+{
+protected:
+    int Affinity(int unit, int toward) const { return data.block.units[unit].affinity[toward]; }
+};
+
+struct VisitCase
+{
+    const char16_t* scene;
+    const char* report;
+    int pages[4]; // knight pages (with the farewell) for answers 0, 1, 2 and a bad one
+};
+
+TEST_F(Knight25Visit, PagesAndReward)
+{
+    const VisitCase cases[] = {
+        { u"Scr4451Summon1", "ReportScriptError(scr/4451.txt(651))", { 5, 6, 5, 4 } },
+        { u"Scr4451Summon2", "ReportScriptError(scr/4451.txt(844))", { 8, 9, 9, 7 } },
+        { u"Scr4451Summon3", "ReportScriptError(scr/4451.txt(1022))", { 10, 9, 9, 7 } },
+        { u"Scr4451Date2", "ReportScriptError(scr/4451.txt(522))", { 6, 7, 8, 5 } },
+    };
+    for (const VisitCase& c : cases)
+    {
+        for (int answer = 0; answer < 4; ++answer)
+        {
+            for (bool replay : { false, true })
+            {
+                SCOPED_TRACE(
+                    testing::Message() << RecordingDrama::Text(c.scene) << " " << answer << (replay ? " replay" : ""));
+                Reset();
+                data.block.units[1].affinity[25] = 1000;
+                script->ReplayMode() = replay ? 1 : 0;
+                Play(c.scene, { answer == 3 ? 7 : answer });
+                EXPECT_EQ(PagesOf("リシャール"), c.pages[answer]);
+                EXPECT_EQ(PagesOf("リュシエンヌ"), answer == 3 ? 0 : 1);
+                EXPECT_EQ(Count(c.report), answer == 3 ? 1 : 0);
+                EXPECT_EQ(Affinity(1, 25), replay ? 1000 : 1500);
+                const bool maid = answer == 2 && std::u16string_view(c.scene) == u"Scr4451Summon2";
+                EXPECT_EQ(PagesOf("侍女"), maid ? 3 : 0);
+                EXPECT_EQ(PagesOf("摂政"), maid ? 2 : 0);
+                EXPECT_EQ(Only("MarkSeen(").size(), 0u);
+            }
+        }
+    }
+}
+
+// The second date pays its reward after its end step, even when the game
+// ends during the end step's wait.
+TEST_F(Knight25Visit, SecondDateRewardAfterTheEnd)
+{
+    Play(u"Scr4451Date2", { 0 });
+    const int waits = drama.waits;
+    Reset();
+    data.block.units[1].affinity[25] = 1000;
+    script->ReplayMode() = 0;
+    drama.stopAtWait = waits;
+    Play(u"Scr4451Date2", { 0 });
+    EXPECT_EQ(Affinity(1, 25), 1500);
+}
+
+} // namespace
+} // namespace GTavTest
