@@ -15,6 +15,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight21ChapterScenes,
         &Knight21LoveChapterScenes,
         &Knight21ResolveScenes,
+        &Knight21EndingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -20,6 +20,7 @@ std::span<const SceneDef> Knight21EverydayScenes();
 std::span<const SceneDef> Knight21ChapterScenes();
 std::span<const SceneDef> Knight21LoveChapterScenes();
 std::span<const SceneDef> Knight21ResolveScenes();
+std::span<const SceneDef> Knight21EndingScenes();
 
 namespace Knights21
 {

@@ -1,0 +1,281 @@
+// Knight 21, Hugues: the ending lead-in where he is about to leave and the
+// princess keeps him by his oath or runs away with him (the flight closes the
+// game with the disappearance epilogue), and the ending on her coronation day
+// with his uncle's retirement and her reign.
+#include "scenario/knights21/Knights21.h"
+#include "scenario/maincast/CourtCast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knights21;
+
+// clang-format off
+constexpr const char16_t* kHugues = Knights21::kHugues;
+constexpr const char16_t* kGodefroy = u"ゴドフロワ"; // unit 2, the chancellor
+constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
+constexpr const char16_t* kHuguesStands = kCha<"cc001031">;
+constexpr const char16_t* kMaidStands = kCha<"ca010031">;
+constexpr const char16_t* kRegentStands = kCha<"ca020031">;
+
+template <int Line> constexpr const char16_t* H0 = kHugVce<4070, 0, Line>;
+template <int Line> constexpr const char16_t* M0 = kMaiVce<4070, 0, Line>;
+template <int Line> constexpr const char16_t* R0 = kRegVce<4070, 0, Line>;
+template <int Line> constexpr const char16_t* H3 = kHugVce<4070, 3, Line>;
+template <int Line> constexpr const char16_t* M3 = kMaiVce<4070, 3, Line>;
+template <int Line> constexpr const char16_t* R3 = kRegVce<4070, 3, Line>;
+template <int Line> constexpr const char16_t* H2 = kHugVce<4070, 2, Line>;
+template <int Line> constexpr const char16_t* M2 = kMaiVce<4070, 2, Line>;
+template <int Line> constexpr const char16_t* R2 = kRegVce<4070, 2, Line>;
+template <int Line> constexpr const char16_t* HE = kHugVce<4071, 1, Line>;
+template <int Line> constexpr const char16_t* GE = kVce<"god", 4071, 1, Line>;
+template <int Line> constexpr const char16_t* ME = kMaiVce<4071, 1, Line>;
+
+constexpr Step kScr4000EndingLeadInOath[] = {
+    Figure1(kHuguesStands), Figure2(kRegentStands),
+    VoicePage(kRegent, R3<1>, u"ならば、古き習わしに従おう。"),
+    VoicePage(kRegent, R3<2>, u"ユーグ殿、姫様の前に膝をつきなさい。"),
+    VoicePage(kHugues, H3<1>, u"はい。"),
+    VoicePage(kRegent, R3<3>, u"騎士の誓いは、", u"主君ただ一人に捧げるものだ。"),
+    VoicePage(kRegent, R3<4>, u"一度口にすれば、二度と取り消せぬ。"),
+    VoicePage(kRegent, R3<5>, u"覚悟はよいな。"),
+    VoicePage(kMaid, M3<1>, u"摂政様、", u"言葉の作法などよろしいではありませんか。"),
+    VoicePage(kMaid, M3<2>, u"大切なのは、", u"お心のほうでございますもの。"),
+    VoicePage(kMaid, M3<3>, u"ユーグ様、", u"ご自分の言葉でどうぞ。"),
+    Sound(kSnd<"027">), ClearScreen(), Backdrop(kBac<"ia580000">), WaitPage(30),
+    TextWindow(),
+    VoicePage(kHugues, H3<2>, u"姫様。"),
+    VoicePage(kHugues, H3<3>, u"僕、ユーグは、", u"この剣と命のすべてを君に捧げます。"),
+    VoicePage(kHugues, H3<5>, u"主君としてだけじゃない。", u"僕のただ一人の人として。"),
+    VoicePage(kHugues, H3<6>, u"どんなときも、君のそばにいる。"),
+    VoicePage(kHugues, H3<7>, u"……今度こそ、約束だよ。"),
+    EndScene(),
+};
+
+constexpr Step kScr4000EndingLeadInFlight[] = {
+    Face(kPrincessFace),
+    Page(kPrincess, u"ユーグ、わたくしを", u"遠くへ連れていって。"),
+    VoicePage(kHugues, H2<1>, u"姫様……本気なの？"),
+    VoicePage(kMaid, M2<1>, u"姫様、何をおっしゃいます！"),
+    VoicePage(kRegent, R2<1>, u"王位を、この国を捨てると仰せか。"),
+    VoicePage(kHugues, H2<2>, u"……僕には、", u"姫様を止める資格なんてない。"),
+    VoicePage(kHugues, H2<3>, u"でも、本当にそれでいいの？"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4000.txt(6252)", u"あなたなしでは幸せになれない", u"あなたが何より大切なの"),
+    Branch(1, 2),
+    Return(),
+    Label(1), Page(kPrincess, u"あなたがいなければ、", u"わたくしは幸せになれないの。"),
+    VoicePage(kHugues, H2<4>, u"……ずるいなあ、姫様は。"),
+    VoicePage(kHugues, H2<5>, u"そんなこと言われたら、", u"断れるわけないじゃないか。"),
+    VoicePage(kHugues, H2<6>, u"わかった。", u"一緒に行こう。"),
+    VoicePage(kHugues, H2<7>, u"王冠も城もないけど、", u"僕がいる。"),
+    VoicePage(kHugues, H2<8>, u"剣一本で、", u"君を一生守ってみせる。"),
+    VoicePage(kHugues, H2<9>, u"侍女さん、摂政様、", u"ごめんなさい。"),
+    VoicePage(kHugues, H2<10>, u"姫様は、僕が必ず幸せにします。"),
+    VoicePage(kHugues, H2<11>, u"さあ、行こう。", u"夜が明ける前に。"),
+    Goto(3),
+    Label(2), Page(kPrincess, u"わたくしには、", u"あなたが何より大切なの。"),
+    VoicePage(kHugues, H2<12>, u"王位よりも……？"),
+    VoicePage(kHugues, H2<13>, u"……僕もだよ。", u"君より大切なものなんて、何もない。"),
+    VoicePage(kHugues, H2<14>, u"子どもの頃、約束したよね。", u"ずっと君を守るって。"),
+    VoicePage(kHugues, H2<15>, u"あの約束を、", u"今度こそ本当にするよ。"),
+    VoicePage(kHugues, H2<16>, u"どこまでも一緒だ。"),
+    VoicePage(kHugues, H2<17>, u"行こう、姫様。"),
+    Label(3),
+    EndScene(),
+    Call(CourtCast::kDisappearanceEpilogue),
+};
+
+constexpr SceneDef kOath = Scene(u"Scr4000EndingLeadInOath", kScr4000EndingLeadInOath);
+constexpr SceneDef kFlight = Scene(u"Scr4000EndingLeadInFlight", kScr4000EndingLeadInFlight);
+
+constexpr Step kScr4000EndingLeadIn[] = {
+    ClearScreen(), Transition(0), MarkSeen(75), Music(0, kMus<"07">), Backdrop(kBac<"ha161000">),
+    Figure1(kRegentStands), Figure2(kMaidStands), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace),
+    VoicePage(kRegent, R0<1>, u"姫様が選ばれたのは、ユーグ殿か。"),
+    VoicePage(kMaid, M0<1>, u"はい。", u"姫様ははっきりとそうおっしゃいました。"),
+    VoicePage(kRegent, R0<2>, u"宰相殿の甥を、玉座の隣に。", u"波風は立とうな。"),
+    VoicePage(kMaid, M0<2>, u"ですが、あの方ほど", u"姫様を想っている方はおりません。"),
+    VoicePage(kRegent, R0<3>, u"それは、わしも認めるところだ。"),
+    VoicePage(kRegent, R0<4>, u"問題は、当の本人が", u"そのことをどう受け止めるか、だな。"),
+    VoicePage(kMaid, M0<3>, u"……まさか。"),
+    VoicePage(kRegent, R0<5>, u"あの若者のことだ。", u"身を引こうとするやもしれん。"),
+    Music(0, nullptr), ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Music(0, kMus<"04">), Backdrop(kBac<"ha251000">), Wait(20, 20),
+    Figure1(kHuguesStands), Figure2(kMaidStands), TextWindow(), Face(kPrincessFace),
+    VoicePage(kHugues, H0<1>, u"……姫様。", u"見つかっちゃったね。"),
+    VoicePage(kMaid, M0<4>, u"ユーグ様、その荷物は何です。"),
+    VoicePage(kHugues, H0<2>, u"旅に出ようと思ってさ。"),
+    VoicePage(kHugues, H0<3>, u"僕が姫様のそばにいたら、", u"伯父上の影がいつまでもついて回る。"),
+    VoicePage(kMaid, M0<5>, u"黙って出ていかれるおつもりでしたの？"),
+    VoicePage(kHugues, H0<4>, u"顔を見たら、", u"行けなくなると思ったから。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4000.txt(5642)", u"行かないで", u"私を置いてどこへ行くの", u"なぜここにいるの"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1), Page(kPrincess, u"行かないで、ユーグ。"),
+    VoicePage(kHugues, H0<5>, u"……そんな顔しないでよ。"),
+    VoicePage(kMaid, M0<6>, u"姫様のお気持ち、", u"おわかりにならないのですか。"),
+    Goto(4),
+    Label(2), Page(kPrincess, u"わたくしを置いて、", u"どこへ行くつもりなの。"),
+    VoicePage(kHugues, H0<6>, u"どこか、遠くへ。"),
+    VoicePage(kMaid, M0<7>, u"まあ、行き先も決めずに。"),
+    VoicePage(kMaid, M0<8>, u"相変わらず、", u"考えなしでいらっしゃること。"),
+    Goto(4),
+    Label(3), Page(kPrincess, u"なぜ、こんなところにいるの？"),
+    VoicePage(kHugues, H0<7>, u"この塔から、", u"最後に城を見ておきたかったんだ。"),
+    VoicePage(kHugues, H0<8>, u"子どもの頃、", u"姫様と一緒に登った塔だから。"),
+    VoicePage(kMaid, M0<9>, u"思い出に浸っている場合ですか。"),
+    VoicePage(kMaid, M0<10>, u"姫様がどれほど探されたか。"),
+    Label(4),
+    Figure2(kRegentStands),
+    VoicePage(kRegent, R0<6>, u"やはり、ここにおったか。"),
+    VoicePage(kRegent, R0<7>, u"ユーグ殿、", u"君の考えそうなことはわかっておった。"),
+    VoicePage(kRegent, R0<8>, u"だが、姫様は君を選ばれたのだ。"),
+    VoicePage(kRegent, R0<9>, u"それを無にして去るのが、", u"騎士の務めか。"),
+    VoicePage(kRegent, R0<10>, u"姫様、これは姫様が", u"けりをつけねばならぬことですぞ。"),
+    VoicePage(kMaid, M0<11>, u"姫様……。"),
+    VoicePage(kMaid, M0<12>, u"ここは姫様のお言葉で。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4000.txt(5739)", u"私の問題なの？", u"そう、私の問題ね"),
+    Music(0, kMus<"12">),
+    Branch(5, 6),
+    Goto(7),
+    Label(5), Page(kPrincess, u"これは、わたくしの問題なの？"),
+    VoicePage(kMaid, M0<13>, u"左様でございます。", u"姫様のお心ひとつですわ。"),
+    Goto(7),
+    Label(6), Page(kPrincess, u"そうね。", u"これは、わたくしの問題だわ。"),
+    Label(7),
+    VoicePage(kMaid, M0<14>, u"ユーグ様が去れば、", u"宰相様の影は消えるでしょう。"),
+    VoicePage(kMaid, M0<15>, u"ですが、姫様のお心には", u"一生消えない穴が残ります。"),
+    VoicePage(kRegent, R0<11>, u"玉座に就く者は孤独だ。"),
+    VoicePage(kRegent, R0<12>, u"だからこそ、", u"心を許せる者がそばに要る。"),
+    VoicePage(kHugues, H0<9>, u"でも、僕がいたら", u"姫様の邪魔になる。"),
+    VoicePage(kMaid, M0<16>, u"邪魔かどうかは、", u"姫様がお決めになることです。"),
+    VoicePage(kMaid, M0<17>, u"ユーグ様はいつも、", u"ご自分ひとりで決めてしまわれる。"),
+    VoicePage(kHugues, H0<10>, u"……。"),
+    VoicePage(kMaid, M0<18>, u"窓から入ってこられた日も、", u"そうでしたわね。"),
+    VoicePage(kMaid, M0<19>, u"姫様のために、", u"後先も考えずに。"),
+    VoicePage(kHugues, H0<11>, u"あの日は、", u"とにかく早く会いたかったんだ。"),
+    VoicePage(kHugues, H0<12>, u"今も、同じだよ。"),
+    VoicePage(kHugues, H0<13>, u"本当は、行きたくなんかない。"),
+    VoicePage(kRegent, R0<13>, u"ならば、なぜ行く。"),
+    VoicePage(kHugues, H0<14>, u"姫様を、", u"誰よりも大切に思ってるから。"),
+    VoicePage(kMaid, M0<20>, u"それなら、", u"おそばにいればよいではありませんか。"),
+    VoicePage(kMaid, M0<21>, u"大切な方を残して去るなんて、", u"ただの意気地なしですわ。"),
+    VoicePage(kHugues, H0<15>, u"意気地なし、か。", u"……そうかもしれない。"),
+    VoicePage(kRegent, R0<14>, u"姫様。", u"最後にお言葉を。"),
+    VoicePage(kMaid, M0<22>, u"姫様のお心のままに。"),
+    VoicePage(kMaid, M0<23>, u"わたくしたちは、", u"どんなお答えでもお支えいたします。"),
+    VoicePage(kHugues, H0<16>, u"姫様……僕は、", u"君の言葉を聞きたい。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4000.txt(6058)", u"最初から手放す気はないわ", u"昔の続きを始めましょう", u"私を遠くへ連れていって"),
+    Branch(8, 9, 10),
+    Return(),
+    Label(8), Music(0, kMus<"01">),
+    Page(kPrincess, u"最初から、", u"あなたを手放すつもりなんてないわ。"),
+    VoicePage(kHugues, H0<17>, u"姫様……。"),
+    VoicePage(kHugues, H0<18>, u"……参ったなあ。"),
+    VoicePage(kRegent, R0<15>, u"決まりだな。"),
+    VoicePage(kHugues, H0<19>, u"荷物、ほどかなきゃ。"),
+    VoicePage(kRegent, R0<16>, u"その前に、", u"やるべきことがあろう。"),
+    VoicePage(kHugues, H0<20>, u"やるべきこと？"),
+    VoicePage(kRegent, R0<17>, u"誓いだ。"),
+    Call(kOath), Return(),
+    Label(9), Music(0, kMus<"01">),
+    Page(kPrincess, u"子どもの頃に始めたことの続きを、", u"始めましょう。"),
+    VoicePage(kHugues, H0<21>, u"続き……？"),
+    VoicePage(kHugues, H0<22>, u"あ……騎士ごっこ。"),
+    VoicePage(kMaid, M0<24>, u"まあ、懐かしい。"),
+    VoicePage(kRegent, R0<18>, u"ごっこでは済まぬぞ。"),
+    VoicePage(kHugues, H0<23>, u"わかってます。"),
+    VoicePage(kHugues, H0<24>, u"今度は、本物の誓いです。"),
+    VoicePage(kRegent, R0<19>, u"よかろう。"),
+    VoicePage(kRegent, R0<20>, u"わしが立ち会おう。"),
+    Call(kOath), Return(),
+    Label(10),
+    Call(kFlight),
+};
+
+constexpr Step kScr4000EndingCoda[] = {
+    FadeOutScene(),
+    Sound(kSnd<"012">), Backdrop(kBac<"ia000000">), WaitPage(10),
+    TextWindow(), Face(kHuguesUniformFace),
+    VoicePage(kHugues, HE<12>, u"姫様ー！　お仕事、終わった？"),
+    VoicePage(kHugues, HE<13>, u"いい天気だよ。", u"一緒に遊びに行こう！"),
+    EndScene(),
+};
+
+constexpr SceneDef kCoda = Scene(u"Scr4000EndingCoda", kScr4000EndingCoda);
+
+constexpr Step kScr4000Ending[] = {
+    Music(0, kMus<"01">), Backdrop(kBac<"ha070000">), TextWindow(), Face(kPrincessFace), Figure1(kHuguesStands),
+    VoicePage(kHugues, HE<1>, u"戴冠、おめでとう。", u"……女王陛下。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4000.txt(6575)", u"ありがとう、あなたのおかげよ", u"嬉しいけれど宰相殿が心配"),
+    Branch(1, 2),
+    Goto(3),
+    Label(1), Page(kPrincess, u"ありがとう。", u"あなたがいてくれたおかげよ。"),
+    VoicePage(kHugues, HE<2>, u"僕は何もしてないよ。"),
+    VoicePage(kHugues, HE<3>, u"頑張ったのは、姫様……", u"じゃなくて、陛下だ。"),
+    Figure2(kCha<"ca030040">),
+    VoicePage(kGodefroy, GE<1>, u"邪魔をするぞ。"),
+    VoicePage(kHugues, HE<4>, u"伯父上！"),
+    VoicePage(kGodefroy, GE<2>, u"陛下、", u"戴冠のお祝いを申し上げる。"),
+    VoicePage(kHugues, HE<5>, u"何をしに来たんですか。"),
+    VoicePage(kGodefroy, GE<3>, u"そう構えるな。"),
+    VoicePage(kGodefroy, GE<4>, u"今日は、", u"けじめをつけに来たのだ。"),
+    Goto(3),
+    Label(2), Page(kPrincess, u"嬉しいけれど、", u"宰相殿のことが気がかりだわ。"),
+    VoicePage(kHugues, HE<6>, u"伯父上のこと……。"),
+    VoicePage(kHugues, HE<7>, u"陛下、お願いがあるんだ。"),
+    VoicePage(kHugues, HE<8>, u"伯父上を、許してあげてほしい。"),
+    VoicePage(kHugues, HE<9>, u"あの人は、僕の育ての親だから。"),
+    Figure2(kCha<"ca030040">),
+    VoicePage(kGodefroy, GE<5>, u"余計なことを言うな、ユーグ。"),
+    VoicePage(kGodefroy, GE<6>, u"陛下、", u"戴冠のお祝いを申し上げる。"),
+    VoicePage(kGodefroy, GE<7>, u"わしの処遇は、", u"わし自身が決めてきた。"),
+    Label(3),
+    Figure2(kCha<"ca030041">),
+    VoicePage(kGodefroy, GE<8>, u"わしは宰相の職を退く。"),
+    VoicePage(kHugues, HE<10>, u"伯父上……！"),
+    VoicePage(kGodefroy, GE<9>, u"負けは負けだ。", u"見苦しく居座るつもりはない。"),
+    VoicePage(kGodefroy, GE<10>, u"陛下。", u"この甥は、考えなしで落ち着きがない。"),
+    VoicePage(kGodefroy, GE<11>, u"だが、一度決めたことは", u"決して曲げぬ男だ。"),
+    VoicePage(kGodefroy, GE<12>, u"よろしく頼む。"),
+    VoicePage(kHugues, HE<11>, u"……ありがとうございます、伯父上。"),
+    VoicePage(kGodefroy, GE<13>, u"礼を言われる筋合いはない。", u"では、失礼する。"),
+    Figure2(kMaidStands),
+    VoicePage(kMaid, ME<1>, u"あらあら、ユーグ様。", u"目が真っ赤でございますよ。"),
+    FadeOutScene(),
+    Backdrop(kBac<"hb010000">), Wait(20, 20),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"こうして、新たな女王の治世が始まった。"),
+    Page(kNarration, u"女王のかたわらには、", u"いつも一人の騎士の姿があった。"),
+    Page(kNarration, u"騎士は相変わらずそそっかしく、", u"侍女に叱られない日はなかったという。"),
+    Page(kNarration, u"それでも、女王の笑顔が", u"絶えることはなかった。"),
+    Page(kNarration, u"その治世は長く、穏やかなものであったと", u"今に伝えられている。"),
+    Call(kCoda),
+};
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr4000EndingLeadIn", kScr4000EndingLeadIn),
+    kOath,
+    kFlight,
+    Scene(u"Scr4000Ending", kScr4000Ending),
+    kCoda,
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> Knight21EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
