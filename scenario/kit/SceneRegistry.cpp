@@ -146,6 +146,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord9GiftScenes,
     &Knight30LifeSearchScenes,
     &Lord9RaidScenes,
+    &Lord9EndingScenes,
 };
 
 struct Index

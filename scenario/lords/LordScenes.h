@@ -19,5 +19,6 @@ std::span<const SceneDef> Lord8RequestScenes();
 std::span<const SceneDef> Lord8EndingScenes();
 std::span<const SceneDef> Lord9GiftScenes();
 std::span<const SceneDef> Lord9RaidScenes();
+std::span<const SceneDef> Lord9EndingScenes();
 
 } // namespace GTav
