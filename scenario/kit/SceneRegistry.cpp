@@ -147,6 +147,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30LifeSearchScenes,
     &Lord9RaidScenes,
     &Lord9EndingScenes,
+    &Knight30VersatileScenes,
 };
 
 struct Index

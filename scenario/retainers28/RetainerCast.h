@@ -25,6 +25,7 @@ std::span<const SceneDef> Knight29SpearScenes();
 std::span<const SceneDef> Knight29QuestScenes();
 std::span<const SceneDef> Knight29EndingScenes();
 std::span<const SceneDef> Knight30LifeSearchScenes();
+std::span<const SceneDef> Knight30VersatileScenes();
 
 namespace RetainerCast
 {
