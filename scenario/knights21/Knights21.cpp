@@ -16,6 +16,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight21LoveChapterScenes,
         &Knight21ResolveScenes,
         &Knight21EndingScenes,
+        &Knight22HireScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

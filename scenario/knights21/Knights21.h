@@ -21,6 +21,7 @@ std::span<const SceneDef> Knight21ChapterScenes();
 std::span<const SceneDef> Knight21LoveChapterScenes();
 std::span<const SceneDef> Knight21ResolveScenes();
 std::span<const SceneDef> Knight21EndingScenes();
+std::span<const SceneDef> Knight22HireScenes();
 
 namespace Knights21
 {
