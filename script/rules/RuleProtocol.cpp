@@ -193,23 +193,8 @@ int PlayScene(CGTavScr& s, const SceneRef& scene, const CallServices& services)
     return services.PlayMember(s, scene.name, ResolveUnit(s, scene.unit));
 }
 
-namespace
+int FireBlock(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires)
 {
-
-// Steps 3 to 5 of a block; answers 1 when it fired.
-int RunBody(CGTavScr& s, const RuleBlock& block, const CallServices& services)
-{
-    if (block.progressVar != kNoProgress)
-    {
-        s.EventProgress = s.Drama->GetVariable(block.progressVar);
-        if (s.EventProgress != block.progressAt)
-            return 0;
-    }
-    int slot = 0;
-    for (const Cond& cond : block.conditions)
-        if (!TestCondition(s, cond, slot))
-            return 0;
-
     ApplyEffects(s, block.before);
     if (block.fire)
         block.fire(s, services);
@@ -224,21 +209,35 @@ int RunBody(CGTavScr& s, const RuleBlock& block, const CallServices& services)
     }
     // A scene that stopped because the game is ending still counts as
     // played: the event is recorded whether or not it ran to its end.
-    s.EventResult = kEventFired;
+    if (fires)
+        s.EventResult = kEventFired;
     if (block.progressVar != kNoProgress && block.setsProgress)
         s.Drama->SetVariable(block.progressVar, block.progressSet);
     ApplyEffects(s, block.after);
     return 1;
 }
 
-} // namespace
+int RunBlockSteps(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires)
+{
+    if (block.progressVar != kNoProgress)
+    {
+        s.EventProgress = s.Drama->GetVariable(block.progressVar);
+        if (s.EventProgress != block.progressAt)
+            return 0;
+    }
+    int slot = 0;
+    for (const Cond& cond : block.conditions)
+        if (!TestCondition(s, cond, slot))
+            return 0;
+    return FireBlock(s, block, services, fires);
+}
 
 int RunRuleBlock(CGTavScr& s, const RuleBlock& block, const CallServices& services)
 {
     if (block.guard && s.EventResult == kEventFired)
         return 0;
     s.EventName = block.title;
-    int fired = block.body ? block.body(s, block, services) : RunBody(s, block, services);
+    int fired = block.body ? block.body(s, block, services) : RunBlockSteps(s, block, services, true);
     ShowEventTrace(s);
     return fired;
 }

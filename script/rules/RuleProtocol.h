@@ -236,6 +236,16 @@ void ApplyEffects(CGTavScr& s, std::span<const Effect> effects);
 // Plays one scene reference; answers 1 when a scene played.
 int PlayScene(CGTavScr& s, const SceneRef& scene, const CallServices& services);
 
+// The firing step of a block (step 5 of the protocol): the effects before,
+// the caption and scenes (or its fire function), EventResult when `fires`,
+// the progress variable and the effects after. Answers 1.
+int FireBlock(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires);
+
+// Steps 3 to 5 of a block (progress, conditions, firing) as the protocol
+// runs them; with `fires` false the block plays and records its progress
+// and effects but leaves EventResult as it was. Answers 1 when it played.
+int RunBlockSteps(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires);
+
 // Runs one block (steps 1 to 6); answers 1 when it fired in this call.
 int RunRuleBlock(CGTavScr& s, const RuleBlock& block, const CallServices& services);
 

@@ -83,29 +83,6 @@ int RunWithEarlyConditions(CGTavScr& s, const RuleBlock& block, const CallServic
 
 } // namespace
 
-int FireBlock(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires)
-{
-    ApplyEffects(s, block.before);
-    if (block.fire)
-        block.fire(s, services);
-    else
-    {
-        if (block.caption)
-            ShowAreaCaption(s);
-        for (const SceneRef& scene : block.scenes)
-            PlayScene(s, scene, services);
-        if (block.choose)
-            PlayScene(s, block.choose(s), services);
-    }
-    // A scene cut short because the game is ending still counts as played.
-    if (fires)
-        s.EventResult = kEventFired;
-    if (block.progressVar != kNoProgress && block.setsProgress)
-        s.Drama->SetVariable(block.progressVar, block.progressSet);
-    ApplyEffects(s, block.after);
-    return 1;
-}
-
 int FirstConditionBeforeProgress(CGTavScr& s, const RuleBlock& block, const CallServices& services)
 {
     return RunWithEarlyConditions(s, block, services, 1);

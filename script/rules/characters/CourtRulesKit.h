@@ -196,11 +196,6 @@ int ConditionsBeforeProgress(CGTavScr& s, const RuleBlock& block, const CallServ
 // EventResult as it was, so the call's ordinary scene still follows.
 int QuietBody(CGTavScr& s, const RuleBlock& block, const CallServices& services);
 
-// The firing step of a block (step 5 of the protocol): the effects before,
-// the caption and scenes (or its fire function), EventResult when `fires`,
-// the progress variable and the effects after. Answers 1.
-int FireBlock(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires);
-
 // A section of a character's table. Neighbouring sections with the same
 // nonzero `choice` form one choice.
 struct CourtSection

@@ -61,40 +61,6 @@ bool AllHold(CGTavScr& s, std::span<const Cond> conditions)
     return std::all_of(conditions.begin(), conditions.end(), [&](const Cond& c) { return Holds(s, c); });
 }
 
-int RunBlockSteps(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires)
-{
-    if (block.progressVar != kNoProgress)
-    {
-        s.EventProgress = s.Drama->GetVariable(block.progressVar);
-        if (s.EventProgress != block.progressAt)
-            return 0;
-    }
-    int slot = 0;
-    for (const Cond& cond : block.conditions)
-        if (!TestCondition(s, cond, slot))
-            return 0;
-
-    ApplyEffects(s, block.before);
-    if (block.fire)
-        block.fire(s, services);
-    else
-    {
-        if (block.caption)
-            ShowAreaCaption(s);
-        for (const SceneRef& scene : block.scenes)
-            PlayScene(s, scene, services);
-        if (block.choose)
-            PlayScene(s, block.choose(s), services);
-    }
-    // A scene cut short by the end of the game still counts as played.
-    if (fires)
-        s.EventResult = kEventFired;
-    if (block.progressVar != kNoProgress && block.setsProgress)
-        s.Drama->SetVariable(block.progressVar, block.progressSet);
-    ApplyEffects(s, block.after);
-    return 1;
-}
-
 int QuietBody(CGTavScr& s, const RuleBlock& block, const CallServices& services)
 {
     return RunBlockSteps(s, block, services, false);

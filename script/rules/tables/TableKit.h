@@ -171,11 +171,6 @@ constexpr Cond HasRoomInArea1()
 // Whether every condition holds, untraced.
 bool AllHold(CGTavScr& s, std::span<const Cond> conditions);
 
-// Steps 3 to 5 of a block (progress, conditions, firing) as the protocol
-// runs them; with `fires` false the block plays and records its progress
-// and effects but leaves EventResult as it was. Answers 1 when it played.
-int RunBlockSteps(CGTavScr& s, const RuleBlock& block, const CallServices& services, bool fires);
-
 // The body of an event that plays without counting as fired.
 int QuietBody(CGTavScr& s, const RuleBlock& block, const CallServices& services);
 
