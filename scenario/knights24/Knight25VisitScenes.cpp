@@ -213,6 +213,110 @@ constexpr Step kScr4451Date2[] = {
     RIC_REWARD,
 };
 
+// The first date: he brings a sweet of his house, and her answer; then he
+// tells her that his house cannot prove its descent, and the regent sends
+// him to the records that night. The townsfolk see him run off.
+constexpr Step kScr4451Date1ThanksReply[] = {
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<12, 1>), u"心配するのは当然です！"),
+    VoicePage(kRichard, (kRic<12, 2>), u"僕は姫様の騎士ですから。", u"姫様がお疲れなら、甘いものを持ってくるのも", u"騎士の務めのうちです。"),
+};
+constexpr Step kScr4451Date1CountingReply[] = {
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<13, 1>), u"頼りにしてくださるんですか！", u"はい、どんと任せてください！"),
+};
+constexpr Step kScr4451Date1DutyReply[] = {
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<14, 1>), u"務めだから、ですか……。", u"でも、務めでも無理は禁物です。", u"たまには僕を頼ってくださいね。"),
+};
+constexpr SceneDef kThanksReply = Scene(u"Scr4451Date1ThanksReply", kScr4451Date1ThanksReply);
+constexpr SceneDef kCountingReply = Scene(u"Scr4451Date1CountingReply", kScr4451Date1CountingReply);
+constexpr SceneDef kDutyReply = Scene(u"Scr4451Date1DutyReply", kScr4451Date1DutyReply);
+
+constexpr const char16_t* kRegentListens = kCha<"ca020020">;
+constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
+constexpr const char16_t* kToRegent = kCha<"cc041040">;
+constexpr const char16_t* kToRegentSpeaks = kCha<"cc041041">;
+template <int Line> inline constexpr const char16_t* kReg15 = kVce<"reg", 4451, 15, Line>;
+
+constexpr Step kScr4451LineageResearch[] = {
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<15, 1>), u"実は、姫様にお話ししておきたいことがあるんです。", u"僕の家のことです。", u"古い騎士の家だと申しましたが……。"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<15, 2>), u"僕の家は、昔の聖騎士の血を引くと言われています。", u"でも、それがどの聖騎士なのか、", u"誰にも分からないんです。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<15, 3>), u"家の記録が、ある時代からすっかり", u"抜け落ちているんです。"),
+    VoicePage(kRichard, (kRic<15, 4>), u"父上も祖父も、そのことには触れたがりませんでした。", u"まるで、何かを隠しているみたいに。", u"僕は、それがずっと気になっていて。"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<15, 5>), u"いつか自分の手で確かめたいんです。", u"僕の家が、どんな騎士から始まったのか。", u"それが分かれば、胸を張って名乗れる気がして。"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<15, 6>), u"すみません、せっかくのお茶の時間に", u"つまらない話をしてしまいました。", u"でも、姫様には聞いてほしかったんです。"),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Music(0, kMus<"07">), ClearScreen(), HideTextWindow(),
+    Backdrop(kBac<"ha081000">), Wait(20, 20),
+    Sound(kSnd<"005">), Pause(30),
+    TextWindow(),
+    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
+    VoicePage(kRichard, (kRic<15, 7>), u"摂政殿、夜分に申し訳ありません。"),
+    Figure1(kRegentSpeaks), Figure2(kToRegent),
+    VoicePage(kRegent, kReg15<1>, u"リシャール殿か。こんな時刻にいかがなされた。", u"姫様の騎士が夜更かしとは感心しませんな。"),
+    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
+    VoicePage(kRichard, (kRic<15, 8>), u"僕の家の祖先のことを調べたいのです。", u"どこから手をつければいいのか、お知恵を拝借できれば。"),
+    Figure1(kRegentSpeaks), Figure2(kToRegent),
+    VoicePage(kRegent, kReg15<2>, u"ほう、ご先祖のことを。"),
+    VoicePage(kRegent, kReg15<3>, u"古い家の記録ならば、城の書庫に", u"いくらか残っておるやもしれぬ。", u"聖騎士の時代の記録も、わずかながらな。"),
+    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
+    VoicePage(kRichard, (kRic<15, 9>), u"本当ですか！"),
+    Figure1(kRegentSpeaks), Figure2(kToRegent),
+    VoicePage(kRegent, kReg15<4>, u"ただし、書庫の記録がすべてではない。", u"記録は、書いた者の都合で歪むものだ。"),
+    VoicePage(kRegent, kReg15<5>, u"古い話を知る者が、城下や村々に", u"まだ残っておるかもしれん。"),
+    VoicePage(kRegent, kReg15<6>, u"記録を読み、人に尋ね、自分の足で確かめなされ。", u"それが真実に近づく一番の道だ。"),
+    VoicePage(kRegent, kReg15<7>, u"だが、覚えておかれよ。", u"知らぬほうが幸せな真実というものもある。", u"それでも知りたいと思うかどうかは、貴殿次第だ。"),
+    VoicePage(kRegent, kReg15<8>, u"……まあ、若い者に言っても詮無いことか。", u"今宵はもう休まれよ。", u"調べものは明日からでも遅くはあるまい。"),
+    Figure1(kRegentListens), Figure2(kCha<"cc041141">),
+    VoicePage(kRichard, (kRic<15, 10>), u"はい、ありがとうございます、摂政殿！", u"明日と言わず、今すぐ書庫へ行ってみます！", u"失礼いたします！"),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha021000">), Figure2(kPose<1031>), Transition(10), Wait(0, 10),
+    TextWindow(),
+    VoicePage(kRichard, (kRic<15, 11>), u"よし、まずは書庫の古い記録からだ。", u"待っていてください、ご先祖様！"),
+    ClearLayer(kLayerFigure2), Sound(kSnd<"009">), Wait(20, 30), Pause(20),
+    Face(kCha<"ce050001">),
+    Page(u"城下の男", u"おや、今走っていったのは", u"姫様の小さな騎士様じゃないか？"),
+    Face(kCha<"ce060001">),
+    Page(u"城下の女", u"まあ本当。あんなに急いで、", u"何かあったのかしら。"),
+    Face(kCha<"ce050001">),
+    Page(u"城下の男", u"なんでも、ご先祖のことを調べてるんだとさ。", u"あの家は古い家柄だからなあ。", u"いろいろと噂もある。"),
+    Page(u"城下の男", u"昔、あの家から裏切り者が出たとかなんとか。", u"まあ、俺も詳しくは知らんのだがね。"),
+    Face(kCha<"ce060001">),
+    Page(u"城下の女", u"よしなさいよ、昔の噂話なんて。", u"あの騎士様はいい子じゃないの。"),
+    Face(kCha<"ce050001">),
+    Page(u"城下の男", u"ああ、そうだな。", u"何が出てきても、", u"あの子があの子であることに変わりはないさ。"),
+    EndScene(),
+};
+constexpr SceneDef kLineageResearch = Scene(u"Scr4451LineageResearch", kScr4451LineageResearch);
+
+constexpr Step kScr4451Date1[] = {
+    RIC_OPENING(1031),
+    VoicePage(kRichard, (kRic<10, 1>), u"姫様、今日は家から届いたお菓子をお持ちしました。", u"母上の手作りの焼き菓子です。", u"よかったら召し上がってください。"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<10, 2>), u"僕の家に代々伝わる味なんですよ。", u"蜂蜜と木の実がたっぷり入っていて、", u"疲れたときにはこれが一番なんです。"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<10, 3>), u"姫様、近頃あまりお休みになっていないでしょう？", u"お顔の色が、少し優れないように見えます。", u"侍女殿も心配していました。"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<10, 4>), u"国のことを考えるのは大事です。", u"でも、姫様が倒れてしまったら、", u"元も子もありません。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<10, 5>), u"……すみません、出過ぎたことを。", u"僕なんかが言うことではないですよね。", u"でも、どうしても気になって。"),
+    RIC_CHOICE,
+    Choose(u"scr/4451.txt(98)", u"心配してくれてありがとう", u"頼りにしているわ", u"務めだから仕方ないの"),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Goto(kClosing),
+    Label(kAnswer0), Page(kPrincess, u"心配してくれてありがとう"), Call(kThanksReply), Goto(kClosing),
+    Label(kAnswer1), Page(kPrincess, u"頼りにしているわ"), Call(kCountingReply), Goto(kClosing),
+    Label(kAnswer2), Page(kPrincess, u"務めだから仕方ないの"), Call(kDutyReply),
+    Label(kClosing),
+    Call(kLineageResearch),
+};
+
 #undef RIC_OPENING
 #undef RIC_CHOICE
 #undef RIC_REWARD
@@ -223,6 +327,11 @@ constexpr SceneDef kScenes[] = {
     Scene(u"Scr4451Summon2", kScr4451Summon2),
     Scene(u"Scr4451Summon3", kScr4451Summon3),
     Scene(u"Scr4451Date2", kScr4451Date2),
+    Scene(u"Scr4451Date1", kScr4451Date1),
+    kThanksReply,
+    kCountingReply,
+    kDutyReply,
+    kLineageResearch,
 };
 // clang-format on
 

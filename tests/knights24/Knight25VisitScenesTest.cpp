@@ -54,6 +54,30 @@ TEST_F(Knight25Visit, PagesAndReward)
     }
 }
 
+// The first date changes nothing; every answer leads to the night talk
+// with the regent and the townsfolk's gossip.
+TEST_F(Knight25Visit, FirstDateAnswers)
+{
+    const int pages[] = { 18, 17, 17, 16 };
+    for (int answer = 0; answer < 4; ++answer)
+    {
+        SCOPED_TRACE(answer);
+        Reset();
+        data.block.units[1].affinity[25] = 1000;
+        data.block.units[25].affinity[1] = 1000;
+        Play(u"Scr4451Date1", { answer == 3 ? 9 : answer });
+        EXPECT_EQ(PagesOf("リシャール"), pages[answer]);
+        EXPECT_EQ(PagesOf("摂政"), 8);
+        EXPECT_EQ(PagesOf("城下の男") + PagesOf("城下の女"), 6);
+        EXPECT_EQ(Count("ReportScriptError(scr/4451.txt(98))"), answer == 3 ? 1 : 0);
+        EXPECT_EQ(Count("SetMusic(0,tav/mus/mus07.mlf)"), 1);
+        EXPECT_EQ(Affinity(1, 25), 1000);
+        EXPECT_EQ(Affinity(25, 1), 1000);
+        for (int v : drama.variables)
+            EXPECT_EQ(v, RecordingDrama::kUnsetValue);
+    }
+}
+
 // The second date pays its reward after its end step, even when the game
 // ends during the end step's wait.
 TEST_F(Knight25Visit, SecondDateRewardAfterTheEnd)
