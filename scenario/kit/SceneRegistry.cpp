@@ -148,6 +148,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord9RaidScenes,
     &Lord9EndingScenes,
     &Knight30VersatileScenes,
+    &Knight30BeautyScenes,
 };
 
 struct Index

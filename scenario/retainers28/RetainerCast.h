@@ -26,6 +26,7 @@ std::span<const SceneDef> Knight29QuestScenes();
 std::span<const SceneDef> Knight29EndingScenes();
 std::span<const SceneDef> Knight30LifeSearchScenes();
 std::span<const SceneDef> Knight30VersatileScenes();
+std::span<const SceneDef> Knight30BeautyScenes();
 
 namespace RetainerCast
 {
