@@ -149,6 +149,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord9EndingScenes,
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
+    &Knight30BrothersScenes,
 };
 
 struct Index

@@ -27,6 +27,7 @@ std::span<const SceneDef> Knight29EndingScenes();
 std::span<const SceneDef> Knight30LifeSearchScenes();
 std::span<const SceneDef> Knight30VersatileScenes();
 std::span<const SceneDef> Knight30BeautyScenes();
+std::span<const SceneDef> Knight30BrothersScenes();
 
 namespace RetainerCast
 {
