@@ -317,6 +317,229 @@ constexpr Step kScr4451Date1[] = {
     Call(kLineageResearch),
 };
 
+// The innocent wish: he asks to be sent anywhere; the princess may tell him
+// what she found about his family line. The answers are left in the scene
+// choice words for the caller.
+constexpr int kVarStoryActive25 = 10;
+constexpr int kVarProgress25 = 31;
+constexpr int kOfferAll = 7;
+constexpr int kDone = 6;
+constexpr const char16_t* kPicture = kBac<"ia180000">;
+template <int Line> inline constexpr const char16_t* kReg44 = kVce<"reg", 4451, 44, Line>;
+template <int Line> inline constexpr const char16_t* kMai44 = kVce<"mai", 4451, 44, Line>;
+
+constexpr Step kScr4451TravelTales[] = {
+    Page(kPrincess, u"旅のお話を聞かせて"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<32, 1>), u"はい、喜んで！", u"北の山の村で、雪の精に会った話をしましょうか。", u"本当ですよ、本当に会ったんです。"),
+};
+constexpr Step kScr4451StayOnGuard[] = {
+    Page(kPrincess, u"旅先でも油断しないでね"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<33, 1>), u"ご心配ありがとうございます。", u"でも大丈夫です。", u"野宿にも山道にも慣れていますから。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<33, 2>), u"……と言って、前に崖から落ちかけたことは", u"内緒にしておきますね。"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<33, 3>), u"冗談です。", u"姫様のもとへ必ず無事に帰ってきます。", u"それが騎士の約束です。"),
+};
+constexpr SceneDef kTravelTales = Scene(u"Scr4451TravelTales", kScr4451TravelTales);
+constexpr SceneDef kStayOnGuard = Scene(u"Scr4451StayOnGuard", kScr4451StayOnGuard);
+
+constexpr Step kScr4451LineageToldPlainly[] = {
+    Music(0, kMus<"04">),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<36, 1>), u"……裏切りの騎士の、末裔。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<36, 2>), u"僕の家が、あの裏切り者の……。"),
+    Figure2(kPose<1231>),
+    VoicePage(kRichard, (kRic<36, 3>), u"そうか、だから記録が消されていたんですね。", u"父上も祖父も、知っていて黙っていたんだ。", u"僕にだけは、知らせないように。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<36, 4>), u"はっきり言ってくださって、ありがとうございます。"),
+};
+constexpr Step kScr4451LineageEvaded[] = {
+    Music(0, kMus<"04">),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<37, 1>), u"名高い家の、分家……ですか。"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<37, 2>), u"姫様、お気遣いはうれしいです。", u"でも、そのお顔を見れば分かります。"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<37, 3>), u"僕の家は、あの裏切りの騎士の家なんですね。", u"書庫で、その名を何度も見かけました。", u"まさかとは思っていたんですが。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<37, 4>), u"……そう、だったんだ。", u"僕は、裏切り者の末裔だったんだ。"),
+};
+constexpr Step kScr4451LineageDenied[] = {
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<38, 1>), u"そう、ですか。何もなかったんですね。", u"よかった……いえ、少し残念かな。", u"立派なご先祖なら、自慢できたのに。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<38, 2>), u"でも、姫様がそうおっしゃるなら、", u"もう探すのはやめにします。"),
+    Backdrop(kHome), Face(kPrincessFace), Figure2(kPose<1031>), Wait(30, 30),
+    VoicePage(kRichard, (kRic<38, 3>), u"では姫様、今日はこれで失礼いたします。"),
+};
+constexpr SceneDef kToldPlainly = Scene(u"Scr4451LineageToldPlainly", kScr4451LineageToldPlainly);
+constexpr SceneDef kEvaded = Scene(u"Scr4451LineageEvaded", kScr4451LineageEvaded);
+constexpr SceneDef kDenied = Scene(u"Scr4451LineageDenied", kScr4451LineageDenied);
+
+constexpr Step kScr4451NotSo[] = {
+    Face(kPrincessFace),
+    Page(kPrincess, u"そんなことはないわ"),
+    VoicePage(kRichard, (kRic<41, 1>), u"……姫様。"),
+    VoicePage(kRichard, (kRic<41, 2>), u"僕が誰の末裔でも、", u"姫様はそう言ってくださるんですね。", u"僕を、僕として見てくださるんですね。"),
+    VoicePage(kRichard, (kRic<41, 3>), u"……ありがとうございます。"),
+    ReplayGuard(), IfReplay(kDone),
+    MutualAffinity(25, kVarStoryActive25, 1200),
+    Label(kDone),
+};
+constexpr Step kScr4451SilentReply[] = {
+    Face(kPrincessFace),
+    Page(kPrincess, u"……"),
+    VoicePage(kRichard, (kRic<43, 1>), u"……っ、う……うう……。", u"すみません……今だけ、今だけは……。"),
+    EndScene(),
+};
+constexpr SceneDef kNotSo = Scene(u"Scr4451NotSo", kScr4451NotSo);
+constexpr SceneDef kSilentReply = Scene(u"Scr4451SilentReply", kScr4451SilentReply);
+
+constexpr Step kScr4451CryingForMe[] = {
+    Face(kPrincessFace),
+    Page(kPrincess, u"私のために泣いてくれているの？"),
+    VoicePage(kRichard, (kRic<42, 1>), u"違います……。", u"僕は、自分が情けなくて泣いているんです。", u"姫様の騎士が、裏切り者の血だなんて。"),
+    VoicePage(kRichard, (kRic<42, 2>), u"こんな僕が、姫様のおそばにいていいはずがない。", u"そう思うと、涙が止まらなくて。"),
+    VoicePage(kRichard, (kRic<42, 3>), u"……ごめんなさい。"),
+    VoicePage(kRichard, (kRic<42, 4>), u"姫様、僕は……", u"僕はこれから、どうすればいいんでしょう。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4451.txt(1623)", u"そんなことはないわ", u"……").IntoTrace(CGTavScr::kSceneChoice + 3),
+    Branch(kAnswer0, kAnswer1),
+    Return(),
+    Label(kAnswer0), Call(kNotSo), Return(),
+    Label(kAnswer1), Call(kSilentReply), EndScene(),
+};
+constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
+
+constexpr Step kScr4451CourtAftermath[] = {
+    Backdrop(kHome), Figure2(kPose<1031>), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace),
+    VoicePage(kRichard, (kRic<44, 1>), u"……もう、こんな時間ですね。", u"遅くまで申し訳ありませんでした。失礼します。"),
+    ClearScreen(),
+    Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha080000">), Wait(20, 20),
+    TextWindow(),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai44<1>, u"摂政様、リシャール様のこと、お聞きになりました？", u"昨夜は姫様のお部屋から、", u"泣きはらした目で出ていらしたとか。"),
+    VoicePage(kMaid, kMai44<2>, u"ご先祖のことが分かったそうですわ。", u"あまり良いお話ではなかったようで。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg44<1>, u"うむ、聞いておる。", u"裏切りの騎士の家系であったとか。"),
+    VoicePage(kRegent, kReg44<2>, u"古い話だ。今さら誰が気にするものでもない。", u"……と言いたいところだがな。"),
+    VoicePage(kRegent, kReg44<3>, u"城の古株には、その名を覚えておる者もおる。", u"口さがない噂も立とう。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
+    VoicePage(kMaid, kMai44<3>, u"そんな、ひどいですわ。", u"リシャール様は何も悪くありませんのに。", u"ご先祖のことなんて、あの方のせいではないでしょう？"),
+    VoicePage(kMaid, kMai44<4>, u"あんなに一生懸命で、まっすぐな方なのに。", u"わたし、噂をする人がいたら", u"言い返してやりますわ。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg44<4>, u"落ち着きなされ。", u"そなたが怒ったところで、噂は消えぬ。", u"かえって火に油を注ぐだけだ。"),
+    Figure1(kCha<"ca020621">),
+    VoicePage(kRegent, kReg44<5>, u"それにな、あの裏切りの話には", u"腑に落ちぬところもあるのだ。", u"記録が妙に少なすぎる。"),
+    Figure1(kCha<"ca020021">),
+    VoicePage(kRegent, kReg44<6>, u"誰かが都合よく書き換えたのやもしれぬ。", u"真実は、まだ闇の中ということだ。", u"調べる値打ちはあろう。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai44<5>, u"では、リシャール様のご先祖は", u"裏切り者ではなかったかもしれないと？"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg44<7>, u"かもしれぬ、というだけだ。", u"軽々しく口にするでないぞ。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai44<6>, u"はい。でも、希望はありますわね。", u"リシャール様にお伝えしなくては。"),
+    Figure1(kCha<"ca020421">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg44<8>, u"待たれよ。確かなことが分かるまでは", u"あの者には黙っておくがよい。", u"ぬか喜びさせては、なお酷というものだ。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
+    VoicePage(kMaid, kMai44<7>, u"……はい、承知いたしました。"),
+    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg44<9>, u"今は姫様がおそばについておられる。", u"あの者にとって、それが何よりの支えであろう。"),
+    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
+    VoicePage(kMaid, kMai44<8>, u"ええ、きっとそうですわ。"),
+    Figure1(kCha<"ca020421">), Figure2(kCha<"ca010040">),
+    VoicePage(kRegent, kReg44<10>, u"さて、わしも少し古い記録を当たってみるか。", u"年寄りの暇つぶしにはちょうどよかろう。"),
+    EndScene(),
+};
+constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);
+
+constexpr Step kScr4451AfterReveal[] = {
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<39, 1>), u"……はは。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<39, 2>), u"おかしいですね。", u"胸を張って名乗れる家だと信じていたのに。", u"ずっと、誇りに思っていたのに。"),
+    VoicePage(kRichard, (kRic<39, 3>), u"兄上たちは、知っていたのかな。", u"知っていて、僕だけが何も知らずに", u"家の名を振りかざしていたのかな。"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<39, 4>), u"門番の人たちに、家の名を名乗ったことがあるんです。", u"得意になって。"),
+    Figure2(kPose<1431>),
+    VoicePage(kRichard, (kRic<39, 5>), u"……恥ずかしいな。", u"本当に、恥ずかしい。"),
+    ClearScreen(), Backdrop(kPicture), Transition(30), WaitPage(30),
+    TextWindow(),
+    VoicePage(kRichard, (kRic<39, 6>), u"すみません、姫様……。", u"涙が、止まらなくて……。", u"騎士なのに、みっともないですよね。"),
+    VoicePage(kRichard, (kRic<39, 7>), u"僕は、姫様の騎士でいていいんでしょうか。", u"裏切り者の血を引く僕が。"),
+    VoicePage(kRichard, (kRic<39, 8>), u"いつか僕も、誰かを裏切るんじゃないかって。", u"そう思うと、怖いんです。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4451.txt(1521)", u"そんなことはないわ", u"私のために泣いてくれているの？", u"……")
+        .IntoTrace(CGTavScr::kSceneChoice + 2),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Call(kCourtAftermath), Return(),
+    Label(kAnswer0), Call(kNotSo), Call(kCourtAftermath), Return(),
+    Label(kAnswer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
+    Label(kAnswer2), Call(kSilentReply), EndScene(),
+};
+constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
+
+constexpr Step kScr4451LineageReveal[] = {
+    Music(30, nullptr),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<35, 1>), u"僕の家のこと、ですか。", u"……何か、分かったんですね。"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<35, 2>), u"大丈夫です、覚悟はできています。", u"どんなことでも、教えてください。", u"僕は、知りたいんです。"),
+    RIC_CHOICE,
+    Choose(u"scr/4451.txt(1319)", u"あなたは裏切りの騎士の末裔よ", u"名高い家の分家のようね", u"何も分からなかったわ")
+        .IntoTrace(CGTavScr::kSceneChoice + 1),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Return(),
+    Label(kAnswer0), Page(kPrincess, u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
+    Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
+    Label(kAnswer2), Page(kPrincess, u"何も分からなかったわ"), Call(kDenied),
+};
+constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
+
+constexpr Step kScr4451InnocentWishMenu3[] = {
+    RIC_CHOICE,
+    Choose(u"scr/4451.txt(1251)", u"旅のお話を聞かせて", u"旅先でも油断しないでね", u"あなたの家のことで話があるの")
+        .IntoTrace(CGTavScr::kSceneChoice),
+    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Return(),
+    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene(),
+};
+constexpr Step kScr4451InnocentWishMenu2[] = {
+    RIC_CHOICE,
+    Choose(u"scr/4451.txt(1160)", u"旅のお話を聞かせて", u"旅先でも油断しないでね"),
+    Branch(kAnswer0, kAnswer1),
+    Return(),
+    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(),
+};
+constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
+constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);
+
+constexpr Step kScr4451InnocentWish[] = {
+    RIC_OPENING(1030),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<82, 1>), u"姫様、僕はひとり旅が好きなんです。", u"知らない町、知らない道。"),
+    VoicePage(kRichard, (kRic<82, 2>), u"歩いているだけで、胸がわくわくするんです。", u"子供っぽいって笑われますけど。"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<82, 3>), u"だから、遠くへのお使いがあれば", u"どこへでも僕を遣わしてください。", u"山の向こうでも、海の向こうでも！"),
+    Figure2(kPose<1031>),
+    VoicePage(kRichard, (kRic<82, 4>), u"姫様のお役に立てて、旅もできる。", u"僕にとっては一石二鳥なんです。", u"……あ、これは内緒ですよ。"),
+    Figure2(kPose<1131>),
+    VoicePage(kRichard, (kRic<82, 5>), u"それで、姫様。", u"今日は何か、僕にお話があるのでは？", u"そんなお顔をなさっています。"),
+    ReplayGuard(), IfReplay(kOfferAll),
+    IfVar(kVarProgress25, Cmp::Eq, 3, kOfferAll),
+    IfVar(kVarStoryActive25, Cmp::Eq, 1, kOfferAll),
+    Call(kMenu2), Return(),
+    Label(kOfferAll), Call(kMenu3),
+};
+
 #undef RIC_OPENING
 #undef RIC_CHOICE
 #undef RIC_REWARD
@@ -332,6 +555,20 @@ constexpr SceneDef kScenes[] = {
     kCountingReply,
     kDutyReply,
     kLineageResearch,
+    Scene(u"Scr4451InnocentWish", kScr4451InnocentWish),
+    kMenu3,
+    kMenu2,
+    kTravelTales,
+    kStayOnGuard,
+    kLineageReveal,
+    kToldPlainly,
+    kEvaded,
+    kDenied,
+    kAfterReveal,
+    kNotSo,
+    kCryingForMe,
+    kSilentReply,
+    kCourtAftermath,
 };
 // clang-format on
 

@@ -78,6 +78,57 @@ TEST_F(Knight25Visit, FirstDateAnswers)
     }
 }
 
+struct WishCase
+{
+    int progress; // VarProgress25
+    int active; // VarStoryActive25
+    bool replay;
+    std::vector<int> choices;
+    int options; // of the first menu
+    int trace[4]; // the scene choice words after the scene (-1: kept)
+    int delta; // both ways
+    bool aftermath;
+};
+
+TEST_F(Knight25Visit, InnocentWishPaths)
+{
+    const WishCase cases[] = {
+        { 0, 0, false, { 0 }, 2, { -1, -1, -1, -1 }, 0, false },
+        { 3, 0, false, { 0 }, 3, { 0, -1, -1, -1 }, 0, false },
+        { 0, 1, false, { 1 }, 3, { 1, -1, -1, -1 }, 0, false },
+        { 0, 0, true, { 2, 2 }, 3, { 2, 2, -1, -1 }, 0, false },
+        { 3, 1, false, { 2, 0, 0 }, 3, { 2, 0, 0, -1 }, 1200, true },
+        { 3, 1, false, { 2, 1, 1, 0 }, 3, { 2, 1, 1, 0 }, 1200, true },
+        { 3, 1, false, { 2, 1, 1, 1 }, 3, { 2, 1, 1, 1 }, 0, true },
+        { 3, 1, false, { 2, 0, 2 }, 3, { 2, 0, 2, -1 }, 0, false },
+        { 3, 1, true, { 2, 0, 0 }, 3, { 2, 0, 0, -1 }, 0, true },
+        { 3, 1, false, { 2, 0, 5 }, 3, { 2, 0, 5, -1 }, 0, true },
+    };
+    for (const WishCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.progress << c.active << c.replay << " " << c.choices.size());
+        Reset();
+        drama.variables[31] = c.progress;
+        drama.variables[10] = c.active;
+        data.block.units[1].affinity[25] = 1000;
+        data.block.units[25].affinity[1] = 1000;
+        for (int i = 0; i < 4; ++i)
+            script->EventTrace[GTav::CGTavScr::kSceneChoice + i] = -1;
+        data.state = c.replay ? 4 : GTav::kStateNormal;
+        Play(u"Scr4451InnocentWish", c.choices);
+        data.state = GTav::kStateNormal;
+        const Calls menus = Only("SelectChoice(");
+        ASSERT_FALSE(menus.empty());
+        EXPECT_EQ(std::count(menus.front().begin(), menus.front().end(), '|'), c.options - 1);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(script->EventTrace[GTav::CGTavScr::kSceneChoice + i], c.trace[i]) << i;
+        EXPECT_EQ(Affinity(1, 25), 1000 + c.delta);
+        EXPECT_EQ(Affinity(25, 1), 1000 + c.delta);
+        EXPECT_EQ(PagesOf("摂政") > 0, c.aftermath);
+        EXPECT_TRUE(Only("ReportScriptError(").size() == (c.choices.back() == 5 ? 1u : 0u));
+    }
+}
+
 // The second date pays its reward after its end step, even when the game
 // ends during the end step's wait.
 TEST_F(Knight25Visit, SecondDateRewardAfterTheEnd)
