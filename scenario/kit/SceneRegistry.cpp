@@ -150,6 +150,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,
+    &Knight30DoomedScenes,
 };
 
 struct Index

@@ -28,6 +28,7 @@ std::span<const SceneDef> Knight30LifeSearchScenes();
 std::span<const SceneDef> Knight30VersatileScenes();
 std::span<const SceneDef> Knight30BeautyScenes();
 std::span<const SceneDef> Knight30BrothersScenes();
+std::span<const SceneDef> Knight30DoomedScenes();
 
 namespace RetainerCast
 {
