@@ -77,18 +77,18 @@ void Frame(Image& image, int inset, int width, std::uint32_t colour)
 
 // Label lines centred on the card: the code large, the detail below it.
 void Label(
-    Image& image, const PlaceholderSpec& spec, const LabelPainter& painter, int centreY, int codeSize, int detailSize)
+    Image& image, const PlaceholderLabel& label, const LabelPainter& painter, int centreY, int codeSize, int detailSize)
 {
     if (!painter)
         return;
     int gap = codeSize / 4;
-    int codeTop = spec.detail.empty() ? centreY - codeSize / 2 : centreY - (codeSize + gap + detailSize) / 2;
-    painter(image, GRect { 0, codeTop, image.width, codeTop + codeSize }, spec.code, codeSize, kLabelColour);
-    if (!spec.detail.empty())
+    int codeTop = label.detail.empty() ? centreY - codeSize / 2 : centreY - (codeSize + gap + detailSize) / 2;
+    painter(image, GRect { 0, codeTop, image.width, codeTop + codeSize }, label.code, codeSize, kLabelColour);
+    if (!label.detail.empty())
     {
         int detailTop = codeTop + codeSize + gap;
-        painter(
-            image, GRect { 0, detailTop, image.width, detailTop + detailSize }, spec.detail, detailSize, kDetailColour);
+        painter(image, GRect { 0, detailTop, image.width, detailTop + detailSize }, label.detail, detailSize,
+            kDetailColour);
     }
 }
 
@@ -114,7 +114,7 @@ std::uint32_t PlaceholderColour(std::u16string_view text)
     return HsvToArgb(hue, saturation, value);
 }
 
-PlaceholderSpec DescribePlaceholder(std::u16string_view path)
+PlaceholderLabel DescribePlaceholder(std::u16string_view path)
 {
     std::u16string normal = tav::ToLowerAscii(path);
     for (char16_t& c : normal)
@@ -135,80 +135,80 @@ PlaceholderSpec DescribePlaceholder(std::u16string_view path)
     std::size_t dot = file.rfind(u'.');
     std::u16string_view stem = dot == std::u16string_view::npos ? file : file.substr(0, dot);
 
-    PlaceholderSpec spec;
-    spec.name = std::u16string(stem);
-    spec.code = spec.name;
+    PlaceholderLabel label;
+    label.name = std::u16string(stem);
+    label.code = label.name;
     if (folder == u"bac")
     {
-        spec.kind = PlaceholderKind::Backdrop;
-        spec.detail = u"背景";
-        spec.rect = GRect { 0, 0, kScreenWidth, kScreenHeight };
-        spec.colour = PlaceholderColour(stem);
-        return spec;
+        label.kind = PlaceholderKind::Backdrop;
+        label.detail = u"背景";
+        label.rect = GRect { 0, 0, kScreenWidth, kScreenHeight };
+        label.colour = PlaceholderColour(stem);
+        return label;
     }
     if (folder == u"cha")
     {
         bool face = stem.size() >= 6 && stem.substr(stem.size() - 2) == u"01";
-        spec.kind = face ? PlaceholderKind::Face : PlaceholderKind::Figure;
-        spec.rect = face ? kFaceRect : kFigureRect;
+        label.kind = face ? PlaceholderKind::Face : PlaceholderKind::Figure;
+        label.rect = face ? kFaceRect : kFigureRect;
         if (stem.size() > 4)
         {
-            spec.code = std::u16string(stem.substr(0, 4));
-            spec.detail = (face ? u"顔 " : u"ポーズ ") + std::u16string(stem.substr(4));
+            label.code = std::u16string(stem.substr(0, 4));
+            label.detail = (face ? u"顔 " : u"ポーズ ") + std::u16string(stem.substr(4));
         }
-        spec.colour = PlaceholderColour(spec.code);
-        return spec;
+        label.colour = PlaceholderColour(label.code);
+        return label;
     }
-    spec.kind = PlaceholderKind::Tag;
-    spec.rect = kTagRect;
-    spec.colour = PlaceholderColour(stem);
-    return spec;
+    label.kind = PlaceholderKind::Tag;
+    label.rect = kTagRect;
+    label.colour = PlaceholderColour(stem);
+    return label;
 }
 
-PlaceholderSpec DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY)
+PlaceholderLabel DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY)
 {
-    PlaceholderSpec spec = DescribePlaceholder(path);
-    spec.rect = GRect { -originX, -originY, width - originX, height - originY };
-    if (spec.kind == PlaceholderKind::Tag)
-        spec.kind = PlaceholderKind::Frame;
-    return spec;
+    PlaceholderLabel label = DescribePlaceholder(path);
+    label.rect = GRect { -originX, -originY, width - originX, height - originY };
+    if (label.kind == PlaceholderKind::Tag)
+        label.kind = PlaceholderKind::Frame;
+    return label;
 }
 
-bool PaintPlaceholder(const PlaceholderSpec& spec, Image& image, const LabelPainter& painter)
+bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPainter& painter)
 {
-    int width = spec.rect.right - spec.rect.left;
-    int height = spec.rect.bottom - spec.rect.top;
-    bool alpha = spec.kind != PlaceholderKind::Backdrop;
-    std::uint32_t fill = spec.colour;
-    if (spec.kind == PlaceholderKind::Tag)
-        fill = (spec.colour & 0x00FFFFFFu) | 0xE0000000u;
-    else if (spec.kind == PlaceholderKind::Frame)
-        fill = (spec.colour & 0x00FFFFFFu) | 0x60000000u;
+    int width = label.rect.right - label.rect.left;
+    int height = label.rect.bottom - label.rect.top;
+    bool alpha = label.kind != PlaceholderKind::Backdrop;
+    std::uint32_t fill = label.colour;
+    if (label.kind == PlaceholderKind::Tag)
+        fill = (label.colour & 0x00FFFFFFu) | 0xE0000000u;
+    else if (label.kind == PlaceholderKind::Frame)
+        fill = (label.colour & 0x00FFFFFFu) | 0x60000000u;
     if (!MakeImage(image, width, height, alpha, fill))
         return false;
-    switch (spec.kind)
+    switch (label.kind)
     {
     case PlaceholderKind::Backdrop:
         // The label stands high, clear of the buttons and the text window.
-        Frame(image, 12, 2, (spec.colour & 0x00FFFFFFu) | 0x60000000u);
-        Label(image, spec, painter, std::min(height / 2, 96), 48, 24);
+        Frame(image, 12, 2, (label.colour & 0x00FFFFFFu) | 0x60000000u);
+        Label(image, label, painter, std::min(height / 2, 96), 48, 24);
         break;
     case PlaceholderKind::Figure:
         Frame(image, 0, 4, kFrameColour);
         Frame(image, 10, 1, 0x80F2F2F2u);
-        Label(image, spec, painter, height / 3, 40, 22);
+        Label(image, label, painter, height / 3, 40, 22);
         break;
     case PlaceholderKind::Face:
         Frame(image, 0, 3, kFrameColour);
-        Label(image, spec, painter, height / 2, 32, 18);
+        Label(image, label, painter, height / 2, 32, 18);
         break;
     case PlaceholderKind::Tag:
         Frame(image, 0, 1, kFrameColour);
-        Label(image, spec, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
+        Label(image, label, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
         break;
     case PlaceholderKind::Frame:
         Frame(image, 0, 1, 0xC0F2F2F2u);
-        Label(image, spec, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
+        Label(image, label, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
         break;
     }
     return true;

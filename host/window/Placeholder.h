@@ -44,7 +44,7 @@ enum class PlaceholderKind
     Frame // a see-through box of a description's frame
 };
 
-struct PlaceholderSpec
+struct PlaceholderLabel
 {
     PlaceholderKind kind = PlaceholderKind::Tag;
     std::u16string name; // the file name without folder and extension, lower case
@@ -55,9 +55,9 @@ struct PlaceholderSpec
 };
 
 // What the placeholder for a sprite path looks like.
-PlaceholderSpec DescribePlaceholder(std::u16string_view path);
+PlaceholderLabel DescribePlaceholder(std::u16string_view path);
 // The same for a description with a frame of that size and origin.
-PlaceholderSpec DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY);
+PlaceholderLabel DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY);
 
 // An opaque, middle-dark colour taken from the text (ASCII case ignored).
 std::uint32_t PlaceholderColour(std::u16string_view text);
@@ -69,6 +69,6 @@ using LabelPainter = std::function<void(
 
 // Draws the card: an image of the rectangle's size (with alpha for the
 // cards that do not cover the screen). False when the size is refused.
-bool PaintPlaceholder(const PlaceholderSpec& spec, Image& image, const LabelPainter& painter = {});
+bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPainter& painter = {});
 
 } // namespace GHost

@@ -58,20 +58,20 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view 
     }
 
     SpriteDesc desc;
-    PlaceholderSpec spec = DescribePlaceholder(path);
+    PlaceholderLabel label = DescribePlaceholder(path);
     if (frames)
     {
         desc = frames->desc;
-        spec = DescribePlaceholder(path, frames->frameWidth, frames->frameHeight, desc.originX, desc.originY);
+        label = DescribePlaceholder(path, frames->frameWidth, frames->frameHeight, desc.originX, desc.originY);
     }
     auto image = std::make_shared<Image>();
-    if (!PaintPlaceholder(spec, *image, Painter()))
+    if (!PaintPlaceholder(label, *image, Painter()))
         return nullptr;
     desc.frameWidth = image->width;
     desc.frameHeight = image->height;
     desc.columns = 1;
-    desc.originX = -spec.rect.left;
-    desc.originY = -spec.rect.top;
+    desc.originX = -label.rect.left;
+    desc.originY = -label.rect.top;
     auto art = std::make_shared<SpriteArt>();
     art->path = path;
     art->placeholder = true;

@@ -24,7 +24,7 @@ std::span<const SceneDef> GameOverScenes();
 // Bankruptcy, riot and revolution of the princess's seat.
 std::span<const SceneDef> SeatCrisisScenes();
 // The civil-war and total-conquest pieces.
-std::span<const SceneDef> ConquestPieceScenes();
+std::span<const SceneDef> CivilWarConquestScenes();
 // The maid's line announcing a gift to the princess.
 std::span<const SceneDef> GiftArrivalScenes();
 // The festival announcement and the festival day's chain.

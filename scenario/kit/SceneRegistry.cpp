@@ -108,7 +108,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &SeatCrisisScenes,
     &VictoryLines,
     &ProxyIntros,
-    &ConquestPieceScenes,
+    &CivilWarConquestScenes,
     &GiftArrivalScenes,
     &ChallengeScenes,
     &EnemyCutIns,

@@ -50,7 +50,7 @@ const Group kGroups[] = {
     { "ending sequence", &GTav::EndingSequenceScenes },
     { "game over", &GTav::GameOverScenes },
     { "seat crises", &GTav::SeatCrisisScenes },
-    { "conquest pieces", &GTav::ConquestPieceScenes },
+    { "civil war and conquest", &GTav::CivilWarConquestScenes },
     { "gift arrival", &GTav::GiftArrivalScenes },
     { "festival", &GTav::FestivalScenes },
     { "nativity", &GTav::NativityScenes },

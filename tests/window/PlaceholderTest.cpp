@@ -31,14 +31,14 @@ TEST(Placeholder, PathsGiveTheirKindLabelAndPlace)
     };
     for (const KindCase& row : cases)
     {
-        GHost::PlaceholderSpec spec = GHost::DescribePlaceholder(row.path);
-        EXPECT_EQ(spec.kind, row.kind);
-        EXPECT_EQ(spec.code, row.code);
-        EXPECT_EQ(spec.detail, row.detail);
-        EXPECT_EQ(spec.rect.left, row.rect.left);
-        EXPECT_EQ(spec.rect.top, row.rect.top);
-        EXPECT_EQ(spec.rect.right, row.rect.right);
-        EXPECT_EQ(spec.rect.bottom, row.rect.bottom);
+        GHost::PlaceholderLabel label = GHost::DescribePlaceholder(row.path);
+        EXPECT_EQ(label.kind, row.kind);
+        EXPECT_EQ(label.code, row.code);
+        EXPECT_EQ(label.detail, row.detail);
+        EXPECT_EQ(label.rect.left, row.rect.left);
+        EXPECT_EQ(label.rect.top, row.rect.top);
+        EXPECT_EQ(label.rect.right, row.rect.right);
+        EXPECT_EQ(label.rect.bottom, row.rect.bottom);
     }
 }
 
@@ -80,22 +80,22 @@ TEST(Placeholder, PaintingIsTheSameEveryTime)
     for (const char16_t* path : { u"tav/spr/bac/hb010000.spr", u"tav/spr/cha/ca020030.spr", u"tav/spr/cha/ca010301.spr",
              u"tav/spr/goo/goo01.spr" })
     {
-        GHost::PlaceholderSpec spec = GHost::DescribePlaceholder(path);
+        GHost::PlaceholderLabel label = GHost::DescribePlaceholder(path);
         GHost::Image first;
         GHost::Image second;
         GHost::Image unlabelled;
-        ASSERT_TRUE(GHost::PaintPlaceholder(spec, first, painter));
-        ASSERT_TRUE(GHost::PaintPlaceholder(spec, second, painter));
-        ASSERT_TRUE(GHost::PaintPlaceholder(spec, unlabelled));
-        EXPECT_EQ(first.width, spec.rect.right - spec.rect.left);
-        EXPECT_EQ(first.height, spec.rect.bottom - spec.rect.top);
+        ASSERT_TRUE(GHost::PaintPlaceholder(label, first, painter));
+        ASSERT_TRUE(GHost::PaintPlaceholder(label, second, painter));
+        ASSERT_TRUE(GHost::PaintPlaceholder(label, unlabelled));
+        EXPECT_EQ(first.width, label.rect.right - label.rect.left);
+        EXPECT_EQ(first.height, label.rect.bottom - label.rect.top);
         EXPECT_TRUE(first.pixels == second.pixels);
         // The label is there: the painted card differs from a bare one.
         EXPECT_FALSE(first.pixels == unlabelled.pixels);
     }
 
     // A backdrop covers the screen in its colour.
-    GHost::PlaceholderSpec backdrop = GHost::DescribePlaceholder(u"tav/spr/bac/hb010000.spr");
+    GHost::PlaceholderLabel backdrop = GHost::DescribePlaceholder(u"tav/spr/bac/hb010000.spr");
     GHost::Image image;
     ASSERT_TRUE(GHost::PaintPlaceholder(backdrop, image, painter));
     EXPECT_FALSE(image.alpha);

@@ -118,7 +118,7 @@ constexpr Step kTotalConquestBody[] = {
     Music(0, nullptr), ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
 };
 
-constexpr SceneDef kConquestPieceScenes[] = {
+constexpr SceneDef kCivilWarConquestScenes[] = {
     SceneFunction(u"Scr02xxCivilWarPart1", &CivilWarPart1),
     Scene(u"Scr0275CivilWarPart2", kCivilWarPart2),
     Scene(u"Scr02xxTotalConquestBody", kTotalConquestBody),
@@ -128,9 +128,9 @@ constexpr SceneDef kConquestPieceScenes[] = {
 
 } // namespace
 
-std::span<const SceneDef> ConquestPieceScenes()
+std::span<const SceneDef> CivilWarConquestScenes()
 {
-    return kConquestPieceScenes;
+    return kCivilWarConquestScenes;
 }
 
 } // namespace GTav
