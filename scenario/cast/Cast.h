@@ -1,12 +1,13 @@
 // The cast sheet as code: one row per person who speaks in any scene. Scenes
 // take name plates, picture codes and voice folders from these rows; the
 // voice check takes each row's first-person words. Read the sheets beside
-// this file (court.md, knights21.md, knights34.md, glossary.md) before
+// this file (court.md, knights21.md, knights28.md, knights34.md, glossary.md) before
 // writing a line for anyone.
 #pragma once
 
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights21Cast.h"
+#include "scenario/cast/Knights28Cast.h"
 #include "scenario/cast/Knights34Cast.h"
 
 #include <span>

@@ -1,4 +1,4 @@
-// Knights 21 to 33. Who they are and how they speak: knights21.md.
+// Knights 21 to 27. Who they are and how they speak: knights21.md.
 #pragma once
 
 #include "script/kit/CastMember.h"
