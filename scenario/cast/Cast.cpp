@@ -12,9 +12,9 @@ namespace
 std::vector<const CastMember*> Collect()
 {
     std::vector<const CastMember*> rows;
-    for (std::span<const CastMember* const> part :
-        { std::span<const CastMember* const>(kCourtCast), std::span<const CastMember* const>(kKnights21Cast),
-            std::span<const CastMember* const>(kKnights28Cast), std::span<const CastMember* const>(kKnights34Cast) })
+    for (std::span<const CastMember* const> part : { std::span<const CastMember* const>(kCourtCast),
+             std::span<const CastMember* const>(kLordsCast), std::span<const CastMember* const>(kKnights21Cast),
+             std::span<const CastMember* const>(kKnights28Cast), std::span<const CastMember* const>(kKnights34Cast) })
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -1,5 +1,5 @@
-// The court: the princess, the maid, the regent, the faction heads, the
-// lords, the bishop, the heralds and the townsfolk, and the narration.
+// The princess, the maid, the regent, the heralds, the townsfolk, the
+// other people without a unit, and the narration.
 // Who they are and how they speak: court.md.
 #pragma once
 
