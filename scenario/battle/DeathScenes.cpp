@@ -100,7 +100,7 @@ constexpr DeathRow kDeaths[] = {
         L(u"ピエールは、乱れた襟を正そうとしたまま事切れた。", u"几帳面な領主の最期に、",
             u"フランベルジュの人々は静かに涙したという。") },
     { 21, Face::Defeat, nullptr, nullptr, 4690,
-        L(u"すみません……俺……", u"ここまで……みたいです……"),
+        L(u"すみません……僕……", u"ここまで……みたいです……"),
         nullptr, nullptr,
         L(u"ユーグは、静かに息を引き取った。") },
     { 22, Face::Defeat, nullptr, nullptr, 4690,

@@ -65,7 +65,7 @@ constexpr ProxyRow kProxies[] = {
     { 12, Form::Lord, u"tav/spr/cha/cb080031.spr", nullptr, nullptr,
         L(u"やむを得ませんね。", u"私が出ましょう。", u"見苦しい決闘にはさせませんよ。") },
     { 21, Form::Knight, u"tav/spr/cha/cc001131.spr", u"tav/spr/cha/cc000131.spr", nullptr,
-        L(u"俺に行かせてください！", u"必ず、勝ってみせます！") },
+        L(u"僕に行かせてください！", u"必ず、勝ってみせます！") },
     { 22, Form::Knight, u"tav/spr/cha/cc011131.spr", u"tav/spr/cha/cc010131.spr", nullptr,
         L(u"俺が出てやるよ。", u"その分の報酬は、弾んでもらうぜ。") },
     { 23, Form::Knight, u"tav/spr/cha/cc021131.spr", u"tav/spr/cha/cc020131.spr", nullptr,

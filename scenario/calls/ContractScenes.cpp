@@ -120,7 +120,7 @@ constexpr Step kRefuse21[] = {
     Knight(21, u"tav/spr/cha/cc000031.spr", u"tav/spr/cha/cc001031.spr"), TextWindow(),
     Backdrop(u"tav/spr/bac/ha260000.spr"),
     Page(kHugues, u"ありがたいお話ですが……",
-        u"俺にはまだ、剣を捧げる相手を決められません。",
+        u"僕にはまだ、剣を捧げる相手を決められません。",
         u"申し訳ありません。"),
     Knight(21, u"tav/spr/cha/cc000030.spr", u"tav/spr/cha/cc001030.spr"),
 };

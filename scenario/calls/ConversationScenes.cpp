@@ -171,7 +171,7 @@ constexpr auto kSameListen45 = Listener<45>(Page(kEdgar, u"ええ、ごきげん
 // ------------------------------------------------- Other master: invitation
 
 constexpr auto kOtherSpeak21 = Speaker<21>(Page(kHugues, u"なあ、少し話を聞いてくれないか。",
-    u"俺の主君は、本当に民のことを考えているお方なんだ。",
+    u"僕の主君は、本当に民のことを考えているお方なんだ。",
     u"よかったら、一緒にお仕えしないか？"));
 constexpr auto kOtherSpeak22 = Speaker<22>(Page(kSimon, u"今の主のもとで、本当に満足してるのか？",
     u"うちに来れば、もっと腕を振るえるぜ。",

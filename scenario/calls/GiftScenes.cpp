@@ -384,7 +384,7 @@ constexpr Step kFrom13[] = {
 
 constexpr Step kFrom21[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(21),
-    VoicePage(kHugues, u"tav/vce/hug/hug_46902001.wav", u"姫様から俺に？　ありがとうございます、大事にします！"),
+    VoicePage(kHugues, u"tav/vce/hug/hug_46902001.wav", u"姫様から僕に？　ありがとう、大事にするよ！"),
     EndScene(),
 };
 constexpr Step kFrom22[] = {

@@ -216,7 +216,7 @@ constexpr auto kDisgrace13 = Disgrace<13>(
         u"しばし身を退き、祈りの日々に戻りましょう。"));
 constexpr auto kDisgrace21 = Disgrace<21>(
     VoicePage(kHugues, u"tav/vce/hug/hug_46904002.wav",
-        u"俺は……騎士失格だ……。",
+        u"僕は……騎士失格だ……。",
         u"剣を捧げた方の顔に、泥を塗ってしまった。",
         u"もう、ここにはいられない。"));
 constexpr auto kDisgrace22 = Disgrace<22>(

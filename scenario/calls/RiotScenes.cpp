@@ -102,9 +102,9 @@ constexpr auto kPlaceholder = Steps(Page(kBookLabel, kDummyLine));
 
 constexpr auto kSuccess21 = Success<21>(kRiotCrowdReconsiders,
     Page(kHugues, u"みんな、落ち着いてくれ！",
-        u"苦しいのはわかる。俺だって、同じ思いだ。",
+        u"苦しいのはわかる。僕だって、同じ思いだ。",
         u"でも、暴れたって誰も救われない！"),
-    Page(kHugues, u"必ず、俺たちが何とかする。",
+    Page(kHugues, u"必ず、僕たちが何とかする。",
         u"だから、今は拳を下ろしてくれ！"));
 constexpr auto kSuccess22 = Success<22>(kRiotCrowdPersuaded,
     Page(kSimon, u"おいおい、物騒な真似はやめときな。",
@@ -256,7 +256,7 @@ constexpr auto kSuccess45 = Success<45>(kRiotCrowdPersuaded,
 // ---------------------------------------------------------------- Failure
 
 constexpr auto kFailure21 = Failure<21>(
-    Page(kHugues, u"くっ……俺の言葉じゃ、届かないのか……！",
+    Page(kHugues, u"くっ……僕の言葉じゃ、届かないのか……！",
         u"頼む、話を聞いてくれ！"));
 constexpr auto kFailure22 = Failure<22>(
     Page(kSimon, u"ちっ……聞く耳持たずか。",

@@ -483,7 +483,7 @@ constexpr Step kPrincessStudent21[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 21, u"tav/spr/cha/cc000131.spr", u"tav/spr/cha/cc001131.spr"),
     Page(kHugues, u"姫様に教えていただけるなんて！",
-        u"俺、一生懸命ついていきます！",
+        u"僕、一生懸命ついていきます！",
         u"よろしくお願いします！"),
     EndScene(),
 };
@@ -778,7 +778,7 @@ constexpr Step kTeacher21[] = {
     ServiceFigure(kLayerFigure1, 21, u"tav/spr/cha/cc000021.spr", u"tav/spr/cha/cc001021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kHugues, u"俺の剣でよければ、いくらでもお見せします！"),
+    Page(kHugues, u"僕の剣でよければ、いくらでもお見せします！"),
     ServiceFigure(kLayerFigure1, 21, u"tav/spr/cha/cc000020.spr", u"tav/spr/cha/cc001020.spr"),
 };
 constexpr Step kTeacher22[] = {
