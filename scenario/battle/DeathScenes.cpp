@@ -104,7 +104,7 @@ constexpr DeathRow kDeaths[] = {
         nullptr, nullptr,
         L(u"ユーグは、静かに息を引き取った。") },
     { 22, Face::Defeat, nullptr, nullptr, 4690,
-        L(u"……へっ……ツキが……尽きたか……"),
+        L(u"……ここまで……か……"),
         nullptr, nullptr,
         L(u"シモンは、皮肉な笑みを浮かべたまま倒れた。", u"流れ者の騎士の旅は、ここで終わった。") },
     { 23, Face::Defeat, nullptr, nullptr, 4390,

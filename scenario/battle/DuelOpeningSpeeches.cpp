@@ -178,7 +178,7 @@ constexpr Special kSpecials21[] = {
     S(26, L(u"ノエル……", u"今日こそ、お前に勝ってみせる！"), 7),
     S(38, L(u"セドリックさん、", u"胸を借りるつもりで行きます！"), 8),
 };
-constexpr Lines kSimonToDarkKnights = L(u"へっ、物好きな相手だな。", u"悪いが、手加減は期待すんなよ。");
+constexpr Lines kSimonToDarkKnights = L(u"……物好きな相手だな。", u"悪いが、手加減は期待するな。");
 constexpr Special kSpecials22[] = {
     S(3, L(u"黒貴族様か。報酬は弾んでもらわねえとな。"), 5),
     S(6, L(u"ヴィクトルの旦那か。", u"無口な相手は、やりにくいんだよな。"), 10),

@@ -67,7 +67,7 @@ constexpr ProxyRow kProxies[] = {
     { 21, Form::Knight, u"tav/spr/cha/cc001131.spr", u"tav/spr/cha/cc000131.spr", nullptr,
         L(u"僕に行かせてください！", u"必ず、勝ってみせます！") },
     { 22, Form::Knight, u"tav/spr/cha/cc011131.spr", u"tav/spr/cha/cc010131.spr", nullptr,
-        L(u"俺が出てやるよ。", u"その分の報酬は、弾んでもらうぜ。") },
+        L(u"俺が出よう。", u"姫君の剣として、務めは果たす。") },
     { 23, Form::Knight, u"tav/spr/cha/cc021131.spr", u"tav/spr/cha/cc020131.spr", nullptr,
         L(u"この決闘、俺が引き受ける！", u"挑戦者に、", u"正義の剣を見せてやる！") },
     { 24, Form::Knight, u"tav/spr/cha/cc031131.spr", u"tav/spr/cha/cc030131.spr", nullptr,

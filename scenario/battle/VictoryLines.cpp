@@ -74,7 +74,7 @@ constexpr auto kVictory12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"�
     u"最後まで見苦しくない戦い、", u"褒めて差し上げましょう。"));
 constexpr auto kVictory13 = Fixed(u"tav/spr/cha/ca040001.spr", Page(kCelestin, kPlaceholder));
 constexpr auto kVictory21 = Faced(21, Page(kHugues, u"やった……勝ったぞ！"));
-constexpr auto kVictory22 = Faced(22, Page(kSimon, u"ま、こんなもんだろ。", u"報酬分の仕事はしたぜ。"));
+constexpr auto kVictory22 = Faced(22, Page(kSimon, u"……こんなものだろう。", u"務めは果たした。"));
 constexpr auto kVictory23 = Faced(23, Page(kRoland, u"正義は、ここに示された！", u"いい勝負だった。", u"また剣を交えよう！"));
 constexpr auto kVictory24 = Portrait(24, Page(kMarcel, u"終わりました……", u"どうか、早く手当てを。"));
 constexpr auto kVictory25 = Portrait(25, Page(kRichard, u"良き勝負でございました。", u"お手合わせ、感謝いたします。"));

@@ -133,15 +133,12 @@ constexpr Step kAccept21[] = {
 };
 constexpr Step kRefuse22[] = {
     Knight(22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kSimon, u"悪いが、その条件じゃ動けないな。",
-        u"俺の剣は安売りしない主義でね。",
-        u"また出直してくれ。"),
+    Page(kSimon, u"悪いが、その条件では動けん。", u"俺の剣は、安く売るものではない。", u"出直してもらおう。"),
     Knight(22, u"tav/spr/cha/cc010030.spr", u"tav/spr/cha/cc011030.spr"),
 };
 constexpr Step kAccept22[] = {
     Knight(22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kSimon, u"いいだろう、雇われてやる。",
-        u"退屈させないでくれよ。"),
+    Page(kSimon, u"いいだろう、引き受けた。", u"この剣、しばし預けよう。"),
     Knight(22, u"tav/spr/cha/cc010030.spr", u"tav/spr/cha/cc011030.spr"),
 };
 constexpr Step kRefuse23[] = {

@@ -71,8 +71,7 @@ constexpr auto kListen44 = Listener<44>(Page(kCrimsonKnight, kEllipsis));
 
 constexpr auto kSameSpeak21 = Speaker<21>(Page(kHugues, u"やあ、元気にしてたか？",
     u"最近、このあたりもずいぶん物騒になったな。"));
-constexpr auto kSameSpeak22 = Speaker<22>(Page(kSimon, u"よう。同じ主に仕える者同士、たまには情報交換といこうか。",
-    u"最近、どこも妙にきな臭いぜ。"));
+constexpr auto kSameSpeak22 = Speaker<22>(Page(kSimon, u"……同じ主に仕える者同士だ。少し話をしておこう。", u"近頃、どこも妙にきな臭い。"));
 constexpr auto kSameSpeak23 = Speaker<23>(Page(kRoland, u"おお、ここで会えるとは！",
     u"我らが主君のため、互いに正義を貫こう。",
     u"困りごとがあれば、遠慮なく言ってくれ。"));
@@ -118,9 +117,9 @@ constexpr auto kSameSpeak45 = Speaker<45>(Page(kEdgar, u"あら、ごきげん�
 
 constexpr auto kSameListen21 = Listener<21>(Page(kHugues, u"ああ、変わりないよ。",
     u"お互い、主君のために頑張ろうな！"));
-constexpr auto kSameListen22 = Listener<22>(Page(kSimon, u"ああ、俺も同じことを感じてた。",
-    u"近いうちに、でかい動きがあるかもな。",
-    u"お互い、背中には気をつけようぜ。"));
+constexpr auto kSameListen22 = Listener<22>(Page(kSimon, u"ああ、俺も同じことを感じていた。",
+    u"近いうちに、大きな動きがあるかもしれん。",
+    u"互いに、背中には気をつけることだ。"));
 constexpr auto kSameListen23 = Listener<23>(Page(kRoland, u"こちらこそ、心強い限りだ！",
     u"この国の乱れを正すため、",
     u"共に剣を振るおうではないか！"));
@@ -173,9 +172,9 @@ constexpr auto kSameListen45 = Listener<45>(Page(kEdgar, u"ええ、ごきげん
 constexpr auto kOtherSpeak21 = Speaker<21>(Page(kHugues, u"なあ、少し話を聞いてくれないか。",
     u"僕の主君は、本当に民のことを考えているお方なんだ。",
     u"よかったら、一緒にお仕えしないか？"));
-constexpr auto kOtherSpeak22 = Speaker<22>(Page(kSimon, u"今の主のもとで、本当に満足してるのか？",
-    u"うちに来れば、もっと腕を振るえるぜ。",
-    u"悪い話じゃないと思うがな。"));
+constexpr auto kOtherSpeak22 = Speaker<22>(Page(kSimon, u"今の主のもとで、本当に満足しているのか。",
+    u"俺の主に仕えれば、もっと腕を振るえる。",
+    u"悪い話ではないと思うが。"));
 constexpr auto kOtherSpeak23 = Speaker<23>(Page(kRoland, u"一つ、真剣な話がある。",
     u"我が主君こそ、正義を体現するお方だ。",
     u"その剣を、共に正しきことのために使わないか！"));
@@ -232,9 +231,9 @@ constexpr auto kOtherSpeak45 = Speaker<45>(Page(kEdgar, u"ねえ、私の主の�
 
 constexpr auto kOtherListen21 = Listener<21>(Page(kHugues, u"誘ってくれるのは嬉しいけど……",
     u"少し、考えさせてくれないか。"));
-constexpr auto kOtherListen22 = Listener<22>(Page(kSimon, u"へえ、引き抜きのお誘いか。",
-    u"条件次第じゃ、考えなくもない。",
-    u"ま、今日のところは聞いておくだけにしとくよ。"));
+constexpr auto kOtherListen22 = Listener<22>(Page(kSimon, u"……引き抜きの誘いか。",
+    u"条件次第では、考えなくもない。",
+    u"だが、今日のところは聞くだけにしておく。"));
 constexpr auto kOtherListen23 = Listener<23>(Page(kRoland, u"その熱意は伝わった。",
     u"だが、剣を預ける相手は己の目で見極めたい。",
     u"しばし、時間をくれ。"));
@@ -290,9 +289,9 @@ constexpr auto kOtherListen45 = Listener<45>(Page(kEdgar, u"あら、私を誘�
 
 constexpr auto kBlackListen21 = Listener<21, 42>(Page(kHugues, u"黒貴族のところへ、だって？",
     u"……悪いけど、すぐには返事できないな。"));
-constexpr auto kBlackListen22 = Listener<22, 22>(Page(kSimon, u"黒貴族の旦那のところ、ねえ。",
-    u"確かに羽振りはよさそうだ。",
-    u"……少し、考えさせてもらうぜ。"));
+constexpr auto kBlackListen22 = Listener<22, 22>(Page(kSimon, u"……黒貴族のもとへ、か。",
+    u"あの城のことなら、誰よりもよく知っている。",
+    u"……少し、考えさせてもらう。"));
 constexpr auto kBlackListen23 = Listener<23, 22>(Page(kRoland, u"黒貴族に仕えよ、と？",
     u"……その誘い、すぐには受けられん。"));
 constexpr auto kBlackListen24 = Listener<24, 2>(Page(kMarcel, u"黒貴族のもとへ……ですか。",

@@ -46,9 +46,7 @@ constexpr auto kSearch21 = Search(CharaPath<21, 1, 3, 1>(),
         u"姫様のお役に立つものが、",
         u"何か見つかるかもしれない！"));
 constexpr auto kSearch22 = Search(CharaPath<22, 1, 3, 1>(),
-    Page(kSimon, u"さて、お宝探しと洒落込むか。",
-        u"こういう場所には、たいてい何か眠ってるもんだ。",
-        u"……おっと、油断は禁物だな。"));
+    Page(kSimon, u"……探索か。", u"こういう場所には、たいてい何か眠っているものだ。", u"油断はせん。"));
 constexpr auto kSearch23 = Search(CharaPath<23, 1, 3, 1>(),
     Page(kRoland, u"怪しい気配がするな。",
         u"隅々まで調べさせてもらう。",

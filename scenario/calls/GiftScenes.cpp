@@ -389,7 +389,7 @@ constexpr Step kFrom21[] = {
 };
 constexpr Step kFrom22[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(22),
-    VoicePage(kSimon, u"tav/vce/sim/sim_46902001.wav", u"へえ、俺に贈り物か。……悪くないな。"),
+    VoicePage(kSimon, u"tav/vce/sim/sim_46902001.wav", u"……俺に、贈り物か。……悪くないな。"),
     EndScene(),
 };
 constexpr Step kFrom23[] = {

@@ -119,8 +119,7 @@ constexpr auto kLobby13 = Steps(Page(kBookLabel, kDummyLine));
 constexpr auto kLobby21 = Lobby<21>(Page(kHugues, u"主君の名を広めるため、町の有力者に会ってきます。",
     u"誠意を込めて話せば、きっとわかってもらえるはずだ。",
     u"行ってきます！"));
-constexpr auto kLobby22 = Lobby<22>(Page(kSimon, u"さて、ちょいと顔を売ってくるか。",
-    u"主の評判を上げるのも、騎士の仕事のうちってね。"));
+constexpr auto kLobby22 = Lobby<22>(Page(kSimon, u"……顔つなぎか。性に合わんが、行ってくる。", u"主の評判を上げるのも、騎士の務めだ。"));
 constexpr auto kLobby23 = Lobby<23>(Page(kRoland, u"我が主君の正しさを、広く世に知らしめてくる！",
     u"言葉を尽くせば、人の心は必ず動く。",
     u"正々堂々、説いてみせよう！"));

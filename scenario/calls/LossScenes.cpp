@@ -221,8 +221,7 @@ constexpr auto kDisgrace21 = Disgrace<21>(
         u"もう、ここにはいられない。"));
 constexpr auto kDisgrace22 = Disgrace<22>(
     VoicePage(kSimon, u"tav/vce/sim/sim_46904001.wav",
-        u"やれやれ、ずいぶんと評判を落としたもんだ。",
-        u"……潮時ってやつかな。じゃあな。"));
+        u"……ずいぶんと評判を落としたものだ。", u"潮時だな。世話になった。"));
 constexpr auto kDisgrace23 = Disgrace<23>(
     VoicePage(kRoland, u"tav/vce/rol/rol_43904002.wav",
         u"正義を掲げながら、この体たらくとは……！",
@@ -357,9 +356,7 @@ constexpr auto kDeath21 = Death<21>(
         u"最後まで……お仕え、できなくて……すみません……。"));
 constexpr auto kDeath22 = Death<22>(
     VoicePage(kSimon, u"tav/vce/sim/sim_46903002.wav",
-        u"はは……しくじったな……。",
-        u"まあ、俺にしちゃ……上出来な最期か……。",
-        u"……あばよ。"));
+        u"……しくじった、か……。", u"混じり物の俺にしては……上出来な最期だ……。", u"……さらばだ。"));
 constexpr auto kDeath23 = Death<23>(
     VoicePage(kRoland, u"tav/vce/rol/rol_43903002.wav",
         u"正々堂々……戦えたなら……本望だ……。",
@@ -518,9 +515,7 @@ constexpr auto kAssassinated21 = Assassinated<21>(
         u"こんな所で……倒れるわけには……！",
         u"くそっ……体が、動かない……。"));
 constexpr auto kAssassinated22 = Assassinated<22>(
-    Page(kSimon, u"……やられたな。",
-        u"刺客に背中を取られるとは、",
-        u"俺も……焼きが回ったもんだ……。"));
+    Page(kSimon, u"……やられた、か。", u"刺客に背中を取られるとは、", u"俺も……鈍ったものだ……。"));
 constexpr auto kAssassinated23 = Assassinated<23>(
     Page(kRoland, u"卑怯者め……！　正面から来い……！",
         u"こんな……正義のかけらもない刃に……",
@@ -670,9 +665,7 @@ constexpr auto kOverwork21 = Overwork<21>(
     Page(kHugues, u"まだ……まだやれます……！",
         u"くっ……足に、力が入らない……。"));
 constexpr auto kOverwork22 = Overwork<22>(
-    Page(kSimon, u"……ああ、駄目だ。",
-        u"さすがに働きすぎた。",
-        u"しばらく寝かせてもらうぜ。"));
+    Page(kSimon, u"……駄目だ。", u"日の下で、働きすぎた。", u"しばらく休ませてもらう。"));
 constexpr auto kOverwork23 = Overwork<23>(
     Page(kRoland, u"この程度で倒れるなど……不甲斐ない……！",
         u"だが……体が、言うことを聞かん……。"));

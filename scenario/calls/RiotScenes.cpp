@@ -107,12 +107,8 @@ constexpr auto kSuccess21 = Success<21>(kRiotCrowdReconsiders,
     Page(kHugues, u"必ず、僕たちが何とかする。",
         u"だから、今は拳を下ろしてくれ！"));
 constexpr auto kSuccess22 = Success<22>(kRiotCrowdPersuaded,
-    Page(kSimon, u"おいおい、物騒な真似はやめときな。",
-        u"あんたらの言い分、聞かせてもらったぜ。",
-        u"腹が立つのはもっともだ。"),
-    Page(kSimon, u"だがな、ここで暴れりゃ兵が出てくる。",
-        u"そうなりゃ、真っ先に泣くのはあんたらの家族だ。",
-        u"そいつは、割に合わねえだろ？"));
+    Page(kSimon, u"物騒な真似はやめておけ。", u"お前たちの言い分は聞いた。", u"腹が立つのはもっともだ。"),
+    Page(kSimon, u"だが、ここで暴れれば兵が出てくる。", u"そうなれば、真っ先に泣くのはお前たちの家族だ。", u"それは、割に合わんだろう。"));
 constexpr auto kSuccess23 = Success<23>(kRiotCrowdYieldsToFame,
     Page(kRoland, u"静まれ！　静まるのだ！",
         u"諸君の怒り、このロランがしかと受け止めた！",
@@ -259,8 +255,7 @@ constexpr auto kFailure21 = Failure<21>(
     Page(kHugues, u"くっ……僕の言葉じゃ、届かないのか……！",
         u"頼む、話を聞いてくれ！"));
 constexpr auto kFailure22 = Failure<22>(
-    Page(kSimon, u"ちっ……聞く耳持たずか。",
-        u"こりゃあ、分が悪いな。"));
+    Page(kSimon, u"……聞く耳持たず、か。", u"これは、分が悪いな。"));
 constexpr auto kFailure23 = Failure<23>(
     Page(kRoland, u"なぜだ……なぜわかってくれない！",
         u"俺は、諸君の味方だというのに！",

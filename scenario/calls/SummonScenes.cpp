@@ -191,8 +191,7 @@ constexpr Step kLine22[] = {
     Page(kSimon, u"呼ばれたから来た。", u""),
     Call(kCloseSummonTogether), Return(),
     Label(kBand1),
-    Page(kSimon, u"よう、姫様。わざわざ呼び出すとは、",
-        u"俺に何か用か？　……いや、用がなくても構わないがな。"),
+    Page(kSimon, u"姫君。わざわざ呼び出すとは、", u"俺に何か用か。……いや、用がなくても構わんが。"),
     Call(kCloseSummonTalk), Return(),
     Label(kBand3),
     Figure2(u"tav/spr/cha/cc011431.spr"),
@@ -755,7 +754,7 @@ constexpr Step kFarewell22[] = {
     Figure2(u"tav/spr/cha/cc011020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc011021.spr"),
     Page(kSimon, u"もうこんな時間か。",
         u"……悪くない時間だった。",
-        u"また呼べよ。気が向いたら来てやる。"),
+        u"また呼んでくれ。気が向いたら来よう。"),
 };
 constexpr Step kFarewell23[] = {
     Figure2(u"tav/spr/cha/cc021020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc021021.spr"),

@@ -157,11 +157,8 @@ constexpr Step kPrincessTeacher22[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"),
-    Page(kSimon, u"まずは俺に一太刀入れてみな。",
-        u"できたら、褒めてやるよ。"),
-    Page(kSimon, u"……悪くない。",
-        u"だが、相手が俺じゃなかったら、",
-        u"今ので斬られてたぞ。"),
+    Page(kSimon, u"まずは俺に一太刀入れてみろ。", u"できたら、褒めてやる。"),
+    Page(kSimon, u"……悪くない。", u"だが、相手が俺でなければ、", u"今ので斬られていたぞ。"),
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010030.spr", u"tav/spr/cha/cc011030.spr"),
 };
 constexpr Step kPrincessTeacher23[] = {
@@ -490,9 +487,7 @@ constexpr Step kPrincessStudent21[] = {
 constexpr Step kPrincessStudent22[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 22, u"tav/spr/cha/cc010031.spr", u"tav/spr/cha/cc011031.spr"),
-    Page(kSimon, u"姫様の剣か。",
-        u"どれほどのものか、見せてもらおう。",
-        u"……へえ、悪くないじゃないか。"),
+    Page(kSimon, u"姫君の剣か。", u"どれほどのものか、見せてもらおう。", u"……ほう、悪くない。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent23[] = {

@@ -276,7 +276,7 @@ constexpr Step kPrologue3[] = {
     Page(kPierre, u"ぼ、僕は……反対です！", u"一年も待つなんて、帳尻が合いません！"),
     Figure1(kCha<"cc010031">), Figure2(kCha<"cb080040">),
     VoicePage(kSimon, kSim04<1>, u"……ほう。フランベルジュの若君は反対か。"),
-    VoicePage(kSimon, kSim04<2>, u"我が主は、この趣向を面白がるだろうな。"),
+    VoicePage(kSimon, kSim04<2>, u"俺の主は、この趣向を面白がるだろうな。"),
     VoicePage(kSimon, kSim04<3>, u"それに水を差す者がいると聞けば……", u"さて、どうなさるか。"),
     Figure1(kCha<"cc010030">), Figure2(kCha<"cb080041">),
     Page(kPierre, u"ひっ……！　さ、賛成！　賛成します！"),
