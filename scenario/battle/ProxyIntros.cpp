@@ -69,7 +69,7 @@ constexpr ProxyRow kProxies[] = {
     { 22, Form::Knight, u"tav/spr/cha/cc011131.spr", u"tav/spr/cha/cc010131.spr", nullptr,
         L(u"俺が出よう。", u"姫君の剣として、務めは果たす。") },
     { 23, Form::Knight, u"tav/spr/cha/cc021131.spr", u"tav/spr/cha/cc020131.spr", nullptr,
-        L(u"この決闘、俺が引き受ける！", u"挑戦者に、", u"正義の剣を見せてやる！") },
+        L(u"この決闘、俺が引き受ける！", u"挑戦者に、", u"古強者の剣を見せてやる！") },
     { 24, Form::Knight, u"tav/spr/cha/cc031131.spr", u"tav/spr/cha/cc030131.spr", nullptr,
         L(u"私が参ります。", u"誰かが傷つくくらいなら、", u"私が剣を取りましょう。") },
     { 25, Form::Knight, u"tav/spr/cha/cc041131.spr", u"tav/spr/cha/cc040131.spr", nullptr,

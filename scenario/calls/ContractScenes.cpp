@@ -143,14 +143,12 @@ constexpr Step kAccept22[] = {
 };
 constexpr Step kRefuse23[] = {
     Knight(23, u"tav/spr/cha/cc020031.spr", u"tav/spr/cha/cc021031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kRoland, u"すまないが、お断りする。",
-        u"己の正義に背く契約は結べない。"),
+    Page(kRoland, u"すまんが、お断りする。", u"この歳で、納得のいかん契約は結べん。"),
     Knight(23, u"tav/spr/cha/cc020030.spr", u"tav/spr/cha/cc021030.spr"),
 };
 constexpr Step kAccept23[] = {
     Knight(23, u"tav/spr/cha/cc020031.spr", u"tav/spr/cha/cc021031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kRoland, u"承知した！",
-        u"正々堂々、この剣を振るわせてもらう！"),
+    Page(kRoland, u"承知した。", u"古強者の剣でよければ、存分に使ってくれ。"),
     Knight(23, u"tav/spr/cha/cc020030.spr", u"tav/spr/cha/cc021030.spr"),
 };
 constexpr Step kRefuse24[] = {

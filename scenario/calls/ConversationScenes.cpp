@@ -72,9 +72,7 @@ constexpr auto kListen44 = Listener<44>(Page(kCrimsonKnight, kEllipsis));
 constexpr auto kSameSpeak21 = Speaker<21>(Page(kHugues, u"やあ、元気にしてたか？",
     u"最近、このあたりもずいぶん物騒になったな。"));
 constexpr auto kSameSpeak22 = Speaker<22>(Page(kSimon, u"……同じ主に仕える者同士だ。少し話をしておこう。", u"近頃、どこも妙にきな臭い。"));
-constexpr auto kSameSpeak23 = Speaker<23>(Page(kRoland, u"おお、ここで会えるとは！",
-    u"我らが主君のため、互いに正義を貫こう。",
-    u"困りごとがあれば、遠慮なく言ってくれ。"));
+constexpr auto kSameSpeak23 = Speaker<23>(Page(kRoland, u"おう、ここで会うとはな。", u"同じ主君に仕える身だ、互いに気張ろう。", u"困りごとがあれば、遠慮なく言ってくれ。"));
 constexpr auto kSameSpeak24 = Speaker<24>(Page(kMarcel, u"ご無事で何よりです。",
     u"各地でまた争いが増えていると聞きました。",
     u"私たちだけでも、手を取り合っていきましょう。"));
@@ -120,9 +118,7 @@ constexpr auto kSameListen21 = Listener<21>(Page(kHugues, u"ああ、変わり�
 constexpr auto kSameListen22 = Listener<22>(Page(kSimon, u"ああ、俺も同じことを感じていた。",
     u"近いうちに、大きな動きがあるかもしれん。",
     u"互いに、背中には気をつけることだ。"));
-constexpr auto kSameListen23 = Listener<23>(Page(kRoland, u"こちらこそ、心強い限りだ！",
-    u"この国の乱れを正すため、",
-    u"共に剣を振るおうではないか！"));
+constexpr auto kSameListen23 = Listener<23>(Page(kRoland, u"こちらこそ、心強い。", u"この国が落ち着くまで、", u"互いに剣を振るうとしよう。"));
 constexpr auto kSameListen24 = Listener<24>(Page(kMarcel, u"ええ、本当にそうですね。",
     u"争いのない日が来るように、",
     u"できることから始めましょう。"));
@@ -175,9 +171,7 @@ constexpr auto kOtherSpeak21 = Speaker<21>(Page(kHugues, u"なあ、少し話を
 constexpr auto kOtherSpeak22 = Speaker<22>(Page(kSimon, u"今の主のもとで、本当に満足しているのか。",
     u"俺の主に仕えれば、もっと腕を振るえる。",
     u"悪い話ではないと思うが。"));
-constexpr auto kOtherSpeak23 = Speaker<23>(Page(kRoland, u"一つ、真剣な話がある。",
-    u"我が主君こそ、正義を体現するお方だ。",
-    u"その剣を、共に正しきことのために使わないか！"));
+constexpr auto kOtherSpeak23 = Speaker<23>(Page(kRoland, u"一つ、真面目な話がある。", u"俺の主君は、仕えがいのあるお方だ。", u"その剣、同じ主のために使う気はないか。"));
 constexpr auto kOtherSpeak24 = Speaker<24>(Page(kMarcel, u"突然のお話で申し訳ありません。",
     u"私のお仕えする方は、争いを好まぬ方です。",
     u"よろしければ、共にお仕えしませんか。"));

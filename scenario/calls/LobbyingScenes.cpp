@@ -120,9 +120,7 @@ constexpr auto kLobby21 = Lobby<21>(Page(kHugues, u"主君の名を広めるた�
     u"誠意を込めて話せば、きっとわかってもらえるはずだ。",
     u"行ってきます！"));
 constexpr auto kLobby22 = Lobby<22>(Page(kSimon, u"……顔つなぎか。性に合わんが、行ってくる。", u"主の評判を上げるのも、騎士の務めだ。"));
-constexpr auto kLobby23 = Lobby<23>(Page(kRoland, u"我が主君の正しさを、広く世に知らしめてくる！",
-    u"言葉を尽くせば、人の心は必ず動く。",
-    u"正々堂々、説いてみせよう！"));
+constexpr auto kLobby23 = Lobby<23>(Page(kRoland, u"主君の名を売ってくる。", u"口は達者なほうじゃないが、", u"酒場の顔なじみになら話は通せる。"));
 constexpr auto kLobby24 = Lobby<24>(Page(kMarcel, u"人々の声に、耳を傾けてまいります。",
     u"主君のお考えを丁寧にお伝えすれば、",
     u"きっと味方になってくださる方もいるはずです。"));

@@ -224,9 +224,7 @@ constexpr auto kDisgrace22 = Disgrace<22>(
         u"……ずいぶんと評判を落としたものだ。", u"潮時だな。世話になった。"));
 constexpr auto kDisgrace23 = Disgrace<23>(
     VoicePage(kRoland, u"tav/vce/rol/rol_43904002.wav",
-        u"正義を掲げながら、この体たらくとは……！",
-        u"己が許せない。",
-        u"一からやり直すため、ここを去る。"));
+        u"長く剣を取ってきて、この体たらくとはな……！", u"己が許せん。", u"一からやり直すため、ここを去る。"));
 constexpr auto kDisgrace24 = Disgrace<24>(
     VoicePage(kMarcel, u"tav/vce/mar/mar_43904002.wav",
         u"私の至らなさが、皆さんを失望させてしまいました。",
@@ -359,7 +357,7 @@ constexpr auto kDeath22 = Death<22>(
         u"……しくじった、か……。", u"混じり物の俺にしては……上出来な最期だ……。", u"……さらばだ。"));
 constexpr auto kDeath23 = Death<23>(
     VoicePage(kRoland, u"tav/vce/rol/rol_43903002.wav",
-        u"正々堂々……戦えたなら……本望だ……。",
+        u"戦いの中で……逝けるなら……本望だ……。",
         u"あとは……頼んだ……。"));
 constexpr auto kDeath24 = Death<24>(
     VoicePage(kMarcel, u"tav/vce/mar/mar_43903002.wav",
@@ -518,7 +516,7 @@ constexpr auto kAssassinated22 = Assassinated<22>(
     Page(kSimon, u"……やられた、か。", u"刺客に背中を取られるとは、", u"俺も……鈍ったものだ……。"));
 constexpr auto kAssassinated23 = Assassinated<23>(
     Page(kRoland, u"卑怯者め……！　正面から来い……！",
-        u"こんな……正義のかけらもない刃に……",
+        u"こんな……闇討ちの刃に……",
         u"倒れるというのか……！"));
 constexpr auto kAssassinated24 = Assassinated<24>(
     Page(kMarcel, u"あなたも……誰かに命じられて、こんなことを……？",

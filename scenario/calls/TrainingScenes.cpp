@@ -166,12 +166,9 @@ constexpr Step kPrincessTeacher23[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020031.spr", u"tav/spr/cha/cc021031.spr"),
-    Page(kRoland, u"姫様、正々堂々と参りましょう！",
-        u"まずは真っ向からの打ち込みです！"),
+    Page(kRoland, u"姫様、まずは構えからです。", u"真っ向からの打ち込み、参りますよ。"),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020231.spr", u"tav/spr/cha/cc021231.spr"),
-    Page(kRoland, u"そう、その意気です！",
-        u"剣に迷いがないのが、一番の強さです。",
-        u"もう一本、お願いします！"),
+    Page(kRoland, u"そう、その意気です。", u"剣に迷いがないのが、一番の強さです。", u"もう一本、いきましょう。"),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020030.spr", u"tav/spr/cha/cc021030.spr"),
 };
 constexpr Step kPrincessTeacher24[] = {
@@ -493,8 +490,7 @@ constexpr Step kPrincessStudent22[] = {
 constexpr Step kPrincessStudent23[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 23, u"tav/spr/cha/cc020131.spr", u"tav/spr/cha/cc021131.spr"),
-    Page(kRoland, u"姫様、ご指導よろしくお願いします！",
-        u"全力でぶつからせていただきます！"),
+    Page(kRoland, u"姫様に教わる日が来るとは。", u"では、胸を借りるつもりで参ります。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent24[] = {
@@ -1083,9 +1079,7 @@ constexpr Step kStudent22[] = {
 };
 constexpr Step kStudent23[] = {
     ServiceFigure(kLayerFigure2, 23, u"tav/spr/cha/cc020041.spr", u"tav/spr/cha/cc021041.spr"),
-    Page(kRoland, u"お願いします！",
-        u"正面から、全力でぶつかります！",
-        u"手加減は無用です！"),
+    Page(kRoland, u"よろしく頼む。", u"正面から、全力でいく。", u"手加減は無用だ。"),
     EndScene(),
 };
 constexpr Step kStudent24[] = {

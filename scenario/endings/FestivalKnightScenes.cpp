@@ -234,7 +234,7 @@ constexpr Step kFestivalWith23[] = {
     Page(kAlias, u"ロランに乾杯！", u"", u""),
     ClearLayer(kLayerFace),
     Figure1(kCha<"cc020131">),
-    Page(kRoland, u"はっはっは！　私にか！", u"嬉しいことを言う！"),
+    Page(kRoland, u"はっはっは！　俺にか！", u"嬉しいことを言う！"),
     Figure1(kCha<"cc020030">),
     Page(kSoldier, u"ロラン殿に、乾杯！"),
     Goto(kChoice1_End),

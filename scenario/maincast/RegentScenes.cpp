@@ -657,7 +657,7 @@ constexpr Step kAllCandidateKnights[] = {
     Figure1(kCha<"cc001041">), Figure2(kCha<"cc021020">),
     Page(kHugues, u"……誓いを守る者、いまここに。"),
     Figure1(kCha<"cc001040">), Figure2(kCha<"cc021021">),
-    Page(kRoland, u"……我は、正しきを貫く者。",
+    Page(kRoland, u"……正しきを貫く者、ここに。",
         u"古の盟約に従い、いまこの身に還らん……"),
     Sound(kLightStrikes), FadeOutSceneAlt(),
 
