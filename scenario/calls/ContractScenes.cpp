@@ -159,9 +159,7 @@ constexpr Step kRefuse24[] = {
 };
 constexpr Step kAccept24[] = {
     Knight(24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kMarcel, u"お話、確かに承りました。",
-        u"争いを少しでも減らすために、",
-        u"私の力をお使いください。"),
+    Page(kMarcel, u"お話、確かに承りました。", u"絵筆ならぬこの剣、", u"存分にお使いください。"),
     Knight(24, u"tav/spr/cha/cc030030.spr", u"tav/spr/cha/cc031030.spr"),
 };
 constexpr Step kRefuse25[] = {

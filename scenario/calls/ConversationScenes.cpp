@@ -74,8 +74,7 @@ constexpr auto kSameSpeak21 = Speaker<21>(Page(kHugues, u"やあ、元気にし�
 constexpr auto kSameSpeak22 = Speaker<22>(Page(kSimon, u"……同じ主に仕える者同士だ。少し話をしておこう。", u"近頃、どこも妙にきな臭い。"));
 constexpr auto kSameSpeak23 = Speaker<23>(Page(kRoland, u"おう、ここで会うとはな。", u"同じ主君に仕える身だ、互いに気張ろう。", u"困りごとがあれば、遠慮なく言ってくれ。"));
 constexpr auto kSameSpeak24 = Speaker<24>(Page(kMarcel, u"ご無事で何よりです。",
-    u"各地でまた争いが増えていると聞きました。",
-    u"私たちだけでも、手を取り合っていきましょう。"));
+    u"各地で、きな臭い噂を耳にしますね。", u"私たちだけでも、手を取り合っていきましょう。"));
 constexpr auto kSameSpeak25 = Speaker<25>(Page(kRichard, u"これは、同じ主君に仕える騎士殿。",
     u"ご壮健のようで、何よりでございます。"));
 constexpr auto kSameSpeak26 = Speaker<26>(Page(kNoel, u"……あ、どうも。",
@@ -173,7 +172,7 @@ constexpr auto kOtherSpeak22 = Speaker<22>(Page(kSimon, u"今の主のもとで�
     u"悪い話ではないと思うが。"));
 constexpr auto kOtherSpeak23 = Speaker<23>(Page(kRoland, u"一つ、真面目な話がある。", u"俺の主君は、仕えがいのあるお方だ。", u"その剣、同じ主のために使う気はないか。"));
 constexpr auto kOtherSpeak24 = Speaker<24>(Page(kMarcel, u"突然のお話で申し訳ありません。",
-    u"私のお仕えする方は、争いを好まぬ方です。",
+    u"私のお仕えする方は、絵に描きたくなるほどのお方です。",
     u"よろしければ、共にお仕えしませんか。"));
 constexpr auto kOtherSpeak25 = Speaker<25>(Page(kRichard, u"騎士殿、一つお話がございます。",
     u"我が主君は、騎士の忠誠に必ず報いてくださる方。",

@@ -52,9 +52,7 @@ constexpr auto kSearch23 = Search(CharaPath<23, 1, 3, 1>(),
         u"隅々まで調べさせてもらう。",
         u"何が出てこようと、正面から受けて立つ！"));
 constexpr auto kSearch24 = Search(CharaPath<24, 1, 3, 1>(),
-    Page(kMarcel, u"慎重に進みましょう。",
-        u"争いの種になるようなものが眠っていないか、",
-        u"確かめておかなくては。"));
+    Page(kMarcel, u"慎重に進みましょう。", u"思わぬ掘り出し物が眠っているかもしれません。", u"絵になる景色なら、なお嬉しいのですが。"));
 constexpr auto kSearch25 = Search(CharaPath<25, 1, 3, 1>(),
     Page(kRichard, u"姫様の命により、この地を検分いたします。",
         u"見落としのなきよう、",

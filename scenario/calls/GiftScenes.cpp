@@ -405,7 +405,7 @@ constexpr Step kFrom24[] = {
     Label(kFirstGiftPage),
     VoicePage(kMarcel, u"tav/vce/mar/mar_43902002.wav", u"これは……私がずっと探していたものです。",
         u"どうしてご存じだったのですか？",
-        u"姫様、本当に、ありがとうございます。"),
+        u"姫君、本当に、ありがとうございます。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom25[] = {

@@ -361,8 +361,7 @@ constexpr auto kDeath23 = Death<23>(
         u"あとは……頼んだ……。"));
 constexpr auto kDeath24 = Death<24>(
     VoicePage(kMarcel, u"tav/vce/mar/mar_43903002.wav",
-        u"これで……争いが、少しでも……減るのなら……。",
-        u"……それで、いいんです……。"));
+        u"最後に……もう一枚……描きたかった……。", u"……まあ、いいでしょう……。"));
 constexpr auto kDeath25 = Death<25>(
     VoicePage(kRichard, u"tav/vce/ric/ric_46903002.wav",
         u"騎士として……戦いの中で果てるなら……",

@@ -181,7 +181,7 @@ constexpr Step kPrincessTeacher24[] = {
         u"それが、守るための力になります。"),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030131.spr", u"tav/spr/cha/cc031131.spr"),
     Page(kMarcel, u"今日はここまでにしましょう。",
-        u"無理は禁物ですよ、姫様。"),
+        u"無理は禁物ですよ、姫君。"),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030030.spr", u"tav/spr/cha/cc031030.spr"),
 };
 constexpr Step kPrincessTeacher25[] = {
@@ -496,8 +496,7 @@ constexpr Step kPrincessStudent23[] = {
 constexpr Step kPrincessStudent24[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"),
-    Page(kMarcel, u"姫様の剣には、優しさがありますね。",
-        u"その強さ、私も学びたいのです。",
+    Page(kMarcel, u"姫君の剣には、優しさがありますね。", u"その美しさ、私も学びたいのです。",
         u"よろしくお願いいたします。"),
     EndScene(),
 };

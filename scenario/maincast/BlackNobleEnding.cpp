@@ -302,7 +302,7 @@ constexpr Step kWith24[] = {
     TextWindow(),
     VoicePage(kHugues, VH<23, 1>, u"マルセル、頼みがある。", u"姫様を救うため、力を貸してくれ。"),
     Figure1(C<"cc001020">), Figure2(C<"cc031041">),
-    VoicePage(kMarcel, kVce<"mar", 571, 23, 1>, u"姫様を救う？", u"婚礼を潰そうというのですか。"),
+    VoicePage(kMarcel, kVce<"mar", 571, 23, 1>, u"姫君を救う？", u"婚礼を潰そうというのですか。"),
     Figure2(C<"cc031141">),
     VoicePage(kMarcel, kVce<"mar", 571, 23, 2>, u"それは謀反ですよ、ユーグ殿。", u"私の立場では、とても。"),
     Figure1(C<"cc001221">), Figure2(C<"cc031040">),
@@ -310,7 +310,7 @@ constexpr Step kWith24[] = {
     Figure1(C<"cc001020">), Figure2(C<"cc031441">),
     VoicePage(kMarcel, kVce<"mar", 571, 23, 3>, u"……摂政殿も侍女殿も、この婚礼を認めておいでです。"),
     Figure2(C<"cc031041">),
-    VoicePage(kMarcel, kVce<"mar", 571, 23, 4>, u"あの方々が何も考えずに姫様を差し出すでしょうか。"),
+    VoicePage(kMarcel, kVce<"mar", 571, 23, 4>, u"あの方々が何も考えずに姫君を差し出すでしょうか。"),
     Figure2(C<"cc031141">),
     VoicePage(kMarcel, kVce<"mar", 571, 23, 5>, u"私は様子を見ます。", u"ユーグ殿も、どうか早まらないでください。"),
 };

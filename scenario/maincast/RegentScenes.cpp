@@ -767,7 +767,7 @@ constexpr Step kAllCandidateKnights[] = {
     Page(kRichard, u"声が……古き騎士の誓いの言葉が……"),
     Overlay(nullptr),
     Figure1(kCha<"cc031041">), Figure2(kCha<"cc041020">),
-    Page(kMarcel, u"……我は、争いを鎮める者。"),
+    Page(kMarcel, u"……争いを鎮める者、いまここに。"),
     Figure1(kCha<"cc031040">), Figure2(kCha<"cc041021">),
     Page(kRichard, u"……我は、誓いを違えぬ者。"),
     Figure1(kCha<"cc031040">), Figure2(kCha<"cc061021">),
