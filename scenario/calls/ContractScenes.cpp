@@ -164,14 +164,12 @@ constexpr Step kAccept24[] = {
 };
 constexpr Step kRefuse25[] = {
     Knight(25, u"tav/spr/cha/cc040031.spr", u"tav/spr/cha/cc041031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kRichard, u"騎士の誓いは、軽々しく立てるものではございません。",
-        u"此度は辞退させていただきます。"),
+    Page(kRichard, u"騎士の誓いは、軽々しく立てるものではありません。", u"今回は、お断りさせてください。"),
     Knight(25, u"tav/spr/cha/cc040030.spr", u"tav/spr/cha/cc041030.spr"),
 };
 constexpr Step kAccept25[] = {
     Knight(25, u"tav/spr/cha/cc040031.spr", u"tav/spr/cha/cc041031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kRichard, u"謹んでお受けいたします。",
-        u"我が剣にかけて、務めを果たしましょう。"),
+    Page(kRichard, u"謹んでお受けいたします！", u"私の剣にかけて、務めを果たします！"),
     Knight(25, u"tav/spr/cha/cc040030.spr", u"tav/spr/cha/cc041030.spr"),
 };
 constexpr Step kRefuse26[] = {

@@ -75,8 +75,7 @@ constexpr auto kSameSpeak22 = Speaker<22>(Page(kSimon, u"……同じ主に仕�
 constexpr auto kSameSpeak23 = Speaker<23>(Page(kRoland, u"おう、ここで会うとはな。", u"同じ主君に仕える身だ、互いに気張ろう。", u"困りごとがあれば、遠慮なく言ってくれ。"));
 constexpr auto kSameSpeak24 = Speaker<24>(Page(kMarcel, u"ご無事で何よりです。",
     u"各地で、きな臭い噂を耳にしますね。", u"私たちだけでも、手を取り合っていきましょう。"));
-constexpr auto kSameSpeak25 = Speaker<25>(Page(kRichard, u"これは、同じ主君に仕える騎士殿。",
-    u"ご壮健のようで、何よりでございます。"));
+constexpr auto kSameSpeak25 = Speaker<25>(Page(kRichard, u"あっ、同じ主君に仕える騎士殿！", u"お元気そうで、何よりです。"));
 constexpr auto kSameSpeak26 = Speaker<26>(Page(kNoel, u"……あ、どうも。",
     u"同じ主に仕えてるよしみで言いますけど、",
     u"最近、面倒ごとが多くて疲れますね。"));
@@ -121,9 +120,7 @@ constexpr auto kSameListen23 = Listener<23>(Page(kRoland, u"こちらこそ、�
 constexpr auto kSameListen24 = Listener<24>(Page(kMarcel, u"ええ、本当にそうですね。",
     u"争いのない日が来るように、",
     u"できることから始めましょう。"));
-constexpr auto kSameListen25 = Listener<25>(Page(kRichard, u"ご丁寧に痛み入ります。",
-    u"互いに騎士の誓いを胸に、",
-    u"主君の御為に尽くしてまいりましょう。"));
+constexpr auto kSameListen25 = Listener<25>(Page(kRichard, u"ご丁寧にありがとうございます！", u"お互い騎士の誓いを胸に、", u"主君のために頑張りましょう。"));
 constexpr auto kSameListen26 = Listener<26>(Page(kNoel, u"……ええ、まったくです。",
     u"僕らの苦労なんて、誰もわかってくれませんし。",
     u"……ま、お互いほどほどにやりましょう。"));
@@ -174,9 +171,7 @@ constexpr auto kOtherSpeak23 = Speaker<23>(Page(kRoland, u"一つ、真面目な
 constexpr auto kOtherSpeak24 = Speaker<24>(Page(kMarcel, u"突然のお話で申し訳ありません。",
     u"私のお仕えする方は、絵に描きたくなるほどのお方です。",
     u"よろしければ、共にお仕えしませんか。"));
-constexpr auto kOtherSpeak25 = Speaker<25>(Page(kRichard, u"騎士殿、一つお話がございます。",
-    u"我が主君は、騎士の忠誠に必ず報いてくださる方。",
-    u"共にお仕えしてはいただけませぬか。"));
+constexpr auto kOtherSpeak25 = Speaker<25>(Page(kRichard, u"騎士殿、お話があります。", u"僕の主君は、騎士の忠誠に必ず報いてくださる方です。", u"一緒にお仕えしませんか？"));
 constexpr auto kOtherSpeak26 = Speaker<26>(Page(kNoel, u"……ねえ、今のところで満足してます？",
     u"うちの主、人使いは荒いけど、退屈はしませんよ。",
     u"……来たいなら、口をきいてあげてもいいですけど。"));
@@ -233,9 +228,7 @@ constexpr auto kOtherListen23 = Listener<23>(Page(kRoland, u"その熱意は伝�
 constexpr auto kOtherListen24 = Listener<24>(Page(kMarcel, u"丁寧なお誘い、ありがとうございます。",
     u"ですが、大切なことですから、",
     u"よく考えてからお返事させてください。"));
-constexpr auto kOtherListen25 = Listener<25>(Page(kRichard, u"過分なお言葉、痛み入ります。",
-    u"ですが、騎士の誓いは軽々しく動かせぬもの。",
-    u"即答は控えさせていただきます。"));
+constexpr auto kOtherListen25 = Listener<25>(Page(kRichard, u"もったいないお言葉です。", u"でも、騎士の誓いは軽々しく動かせません。", u"すぐにはお答えできません。"));
 constexpr auto kOtherListen26 = Listener<26>(Page(kNoel, u"……はあ、勧誘ですか。",
     u"そういうの、即決するタイプじゃないんで。",
     u"……考えときます。たぶん。"));
@@ -290,8 +283,7 @@ constexpr auto kBlackListen23 = Listener<23, 22>(Page(kRoland, u"黒貴族に仕
 constexpr auto kBlackListen24 = Listener<24, 2>(Page(kMarcel, u"黒貴族のもとへ……ですか。",
     u"あの方の噂は、いろいろと耳にしています。",
     u"少し、考える時間をいただけますか。"));
-constexpr auto kBlackListen25 = Listener<25, 42>(Page(kRichard, u"黒貴族殿のもとへ、と仰せか。",
-    u"……しかと、考えさせていただきましょう。"));
+constexpr auto kBlackListen25 = Listener<25, 42>(Page(kRichard, u"黒貴族殿のもとへ、ですか……？", u"……少し、考えさせてください。"));
 constexpr auto kBlackListen26 = Listener<26, 22>(Page(kNoel, u"……黒貴族のところですか。",
     u"まあ、少なくとも退屈はしなさそうですね。",
     u"……考えときます。"));

@@ -410,7 +410,7 @@ constexpr Step kFrom24[] = {
 };
 constexpr Step kFrom25[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(25),
-    VoicePage(kRichard, u"tav/vce/ric/ric_46902001.wav", u"姫様より賜りしこの品、生涯の誉れといたします。"),
+    VoicePage(kRichard, u"tav/vce/ric/ric_46902001.wav", u"姫様からいただいたこの品、一生の宝物にします！"),
     EndScene(),
 };
 constexpr Step kFrom26[] = {

@@ -232,8 +232,7 @@ constexpr auto kDisgrace24 = Disgrace<24>(
         u"……どうか、お元気で。"));
 constexpr auto kDisgrace25 = Disgrace<25>(
     VoicePage(kRichard, u"tav/vce/ric/ric_46904001.wav",
-        u"騎士の誇りを失ったこの身、",
-        u"もはやお仕えする資格はございません。"));
+        u"騎士の誇りを失った僕に、", u"もうお仕えする資格はありません。"));
 constexpr auto kDisgrace26 = Disgrace<26>(
     VoicePage(kNoel, u"tav/vce/noe/noe_46904002.wav",
         u"……はは。こうなるとは思ってましたよ。",
@@ -365,7 +364,7 @@ constexpr auto kDeath24 = Death<24>(
 constexpr auto kDeath25 = Death<25>(
     VoicePage(kRichard, u"tav/vce/ric/ric_46903002.wav",
         u"騎士として……戦いの中で果てるなら……",
-        u"これ以上の誉れは……ございません……。"));
+        u"ご先祖様も……許して……くださるでしょうか……。"));
 constexpr auto kDeath26 = Death<26>(
     VoicePage(kNoel, u"tav/vce/noe/noe_46903001.wav",
         u"……はは、かっこ悪いなあ……僕……。",
@@ -672,7 +671,7 @@ constexpr auto kOverwork24 = Overwork<24>(
         u"少しだけ、休ませてください。"));
 constexpr auto kOverwork25 = Overwork<25>(
     Page(kRichard, u"お見苦しいところを……お見せしました……。",
-        u"しばし、休息をいただきます。"));
+        u"少しだけ、休ませてください。"));
 constexpr auto kOverwork26 = Overwork<26>(
     Page(kNoel, u"……だから言ったじゃないですか。",
         u"僕、こういうの向いてないって……。",

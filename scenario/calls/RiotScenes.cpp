@@ -125,11 +125,8 @@ constexpr auto kSuccess24 = Success<24>(kRiotCrowdPersuaded,
         u"誰かが傷つけば、悲しむ人が増えるだけです。",
         u"お願いします。"));
 constexpr auto kSuccess25 = Success<25>(kRiotCrowdYieldsToFame,
-    Page(kRichard, u"我が名はリシャール。主君に仕える騎士である。",
-        u"この場は、私に預けていただきたい。"),
-    Page(kRichard, u"諸君の訴えは、騎士の名誉にかけて主君にお伝えしよう。",
-        u"ゆえに、今は矛を収められよ。",
-        u"これ以上の狼藉は、誰のためにもならぬ。"));
+    Page(kRichard, u"私はリシャール。主君に仕える騎士です！", u"この場は、私に預けてください！"),
+    Page(kRichard, u"皆さんの訴えは、騎士の名誉にかけて主君にお伝えします。", u"ですから、今は矛を収めてください。", u"これ以上暴れても、誰のためにもなりません。"));
 constexpr auto kSuccess26 = Success<26>(kRiotCrowdPersuaded,
     Page(kNoel, u"……はあ。あのですね。",
         u"こんなところで騒いでも、",
@@ -265,9 +262,7 @@ constexpr auto kFailure24 = Failure<24>(
         u"私は、皆さんを傷つけたくは……",
         u"あっ……！"));
 constexpr auto kFailure25 = Failure<25>(
-    Page(kRichard, u"無礼な！　騎士に石を投げるとは……！",
-        u"いや、これも我が力不足か……。",
-        u"……申し訳ございません。"));
+    Page(kRichard, u"無礼な！　騎士に石を投げるなんて……！", u"いえ、これも僕の力不足です……。", u"……申し訳ありません。"));
 constexpr auto kFailure26 = Failure<26>(
     Page(kNoel, u"……だから、こういうの向いてないって言ったんですよ。",
         u"ちょっ、押さないでください！",

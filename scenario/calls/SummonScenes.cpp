@@ -242,7 +242,7 @@ constexpr Step kLine25[] = {
     Label(kBand1),
     Page(kRichard, u"姫様、お招きいただき感謝いたします。",
         u"こうして姫様とお話しできる時間は、",
-        u"私にとって何よりの褒美でございます。"),
+        u"僕にとって何よりのご褒美です。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine26[] = {
@@ -765,9 +765,7 @@ constexpr Step kFarewell24[] = {
 };
 constexpr Step kFarewell25[] = {
     Figure2(u"tav/spr/cha/cc041020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc041021.spr"),
-    Page(kRichard, u"名残惜しゅうございますが、",
-        u"本日はこれにて失礼いたします。",
-        u"お招き、心より感謝申し上げます。"),
+    Page(kRichard, u"名残惜しいですが、", u"今日はこれで失礼いたします。", u"お招き、本当にありがとうございました！"),
 };
 constexpr Step kFarewell26[] = {
     Figure2(u"tav/spr/cha/cc050020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc050021.spr"),

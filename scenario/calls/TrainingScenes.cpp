@@ -189,7 +189,7 @@ constexpr Step kPrincessTeacher25[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 25, u"tav/spr/cha/cc040031.spr", u"tav/spr/cha/cc041031.spr"),
-    Page(kRichard, u"我が剣術の神髄、姫様にお伝えいたしましょう。"),
+    Page(kRichard, u"僕の家に伝わる剣術、姫様にお教えします！"),
     ServiceFigure(kLayerFigure1, 25, u"tav/spr/cha/cc040030.spr", u"tav/spr/cha/cc041030.spr"),
 };
 constexpr Step kPrincessTeacher26[] = {
@@ -801,7 +801,7 @@ constexpr Step kTeacher25[] = {
     TextWindow(),
     Backdrop(kTrainingGround),
     Page(kRichard, u"騎士の剣は、誇りとともにあります。",
-        u"構えの一つにも、心を込めなさい。"),
+        u"構えの一つにも、心を込めてください。"),
     ServiceFigure(kLayerFigure1, 25, u"tav/spr/cha/cc040020.spr", u"tav/spr/cha/cc041020.spr"),
 };
 constexpr Step kTeacher26[] = {

@@ -318,19 +318,19 @@ constexpr Step kWith24[] = {
 constexpr Step kWith25[] = {
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha110000">), Figure1(C<"cc001030">), Wait(0, 10),
     TextWindow(), Face(C<"cc041001">),
-    VoicePage(kRichard, kVce<"ric", 571, 24, 1>, u"誰かと思えば、ユーグ殿か。", u"こそこそと何を嗅ぎ回っている。"),
+    VoicePage(kRichard, kVce<"ric", 571, 24, 1>, u"ユーグ殿？", u"こんな夜更けに、何を探っているんですか。"),
     Face(nullptr), Figure1(C<"cc001021">), Figure2(C<"cc041040">),
     VoicePage(kHugues, VH<24, 1>, u"リシャール殿、婚礼の夜のことで相談が。"),
     Figure1(C<"cc001020">), Figure2(C<"cc041041">),
-    VoicePage(kRichard, kVce<"ric", 571, 24, 2>, u"聞くまでもない。姫様を攫い出す算段だろう。"),
+    VoicePage(kRichard, kVce<"ric", 571, 24, 2>, u"……まさか、姫様を攫い出すおつもりですか。"),
     Figure1(C<"cc001021">), Figure2(C<"cc041040">),
     VoicePage(kHugues, VH<24, 2>, u"攫うのではない。お救いするのだ。"),
     Figure1(C<"cc001020">), Figure2(C<"cc041241">),
-    VoicePage(kRichard, kVce<"ric", 571, 24, 3>, u"同じことだ。", u"姫様の決めたことに逆らうのなら、それは忠義ではない。"),
+    VoicePage(kRichard, kVce<"ric", 571, 24, 3>, u"同じことです。", u"姫様の決めたことに逆らうのは、忠義ではありません。"),
     Figure1(C<"cc001021">), Figure2(C<"cc041040">),
     VoicePage(kHugues, VH<24, 3>, u"……忠義か。", u"僕には、黙って見送ることのほうが不忠に思える。"),
     Figure1(C<"cc001020">), Figure2(C<"cc041141">),
-    VoicePage(kRichard, kVce<"ric", 571, 24, 4>, u"ならば好きにしろ。", u"ただし、私は手を貸さんぞ。"),
+    VoicePage(kRichard, kVce<"ric", 571, 24, 4>, u"……なら、お好きにどうぞ。", u"でも、僕は手を貸しませんから。"),
 };
 
 constexpr Step kWith26[] = {
