@@ -173,7 +173,7 @@ constexpr auto kOtherSpeak24 = Speaker<24>(Page(kMarcel, u"突然のお話で申
     u"よろしければ、共にお仕えしませんか。"));
 constexpr auto kOtherSpeak25 = Speaker<25>(Page(kRichard, u"騎士殿、お話があります。", u"僕の主君は、騎士の忠誠に必ず報いてくださる方です。", u"一緒にお仕えしませんか？"));
 constexpr auto kOtherSpeak26 = Speaker<26>(Page(kNoel, u"……ねえ、今のところで満足してます？",
-    u"うちの主、人使いは荒いけど、退屈はしませんよ。",
+    u"僕の主、人使いは荒いけど、退屈はしませんよ。",
     u"……来たいなら、口をきいてあげてもいいですけど。"));
 constexpr auto kOtherSpeak27 = Speaker<27>(Page(kThibault, u"なあ、俺んとこの大将に仕えてみねえか？　いい人だぜ！"));
 constexpr auto kOtherSpeak28 = Speaker<28>(Page(kVincent, u"おい、お前。",

@@ -338,22 +338,22 @@ constexpr Step kWith26[] = {
     TextWindow(),
     VoicePage(kHugues, VH<25, 1>, u"ノエル、聞いてくれ。", u"婚礼の夜、姫様をお救いしたい。"),
     Figure1(C<"cc001020">), Figure2(C<"cc050041">),
-    VoicePage(kNoel, kVce<"noe", 571, 25, 1>, u"ユーグ様……。", u"そんな危ないこと、おやめください。"),
+    VoicePage(kNoel, kVce<"noe", 571, 25, 1>, u"……ユーグさん。", u"そんな危ないこと、やめてください。"),
     Figure1(C<"cc001121">), Figure2(C<"cc050040">),
     VoicePage(kHugues, VH<25, 2>, u"危ないのは承知の上だ。", u"一緒に来てくれとは言わない。ただ、見張りの配置を教えてほしい。"),
     Figure1(C<"cc001020">), Figure2(C<"cc050041">),
-    VoicePage(kNoel, kVce<"noe", 571, 25, 2>, u"……いけません。", u"それをお教えしたら、ユーグ様は本当に行ってしまう。"),
+    VoicePage(kNoel, kVce<"noe", 571, 25, 2>, u"……嫌ですよ。", u"それを教えたら、あなたは本当に行ってしまう。"),
     Figure1(C<"cc001021">), Figure2(C<"cc050040">),
     VoicePage(kHugues, VH<25, 3>, u"そうか。……すまない、困らせたな。"),
     Figure1(C<"cc001020">), Figure2(C<"cc050041">),
-    VoicePage(kNoel, kVce<"noe", 571, 25, 3>, u"ユーグ様、待って――"),
+    VoicePage(kNoel, kVce<"noe", 571, 25, 3>, u"ユーグさん、待っ――"),
     Figure1(nullptr), Sound(S<"009">), Wait(10, 30), Pause(30),
     Figure2(C<"cc050231">),
-    VoicePage(kNoel, kVce<"noe", 571, 25, 4>, u"行ってしまわれた……。"),
+    VoicePage(kNoel, kVce<"noe", 571, 25, 4>, u"……行っちゃったか。"),
     Figure2(C<"cc050431">),
-    VoicePage(kNoel, kVce<"noe", 571, 25, 5>, u"姫様も、ユーグ様も、", u"どうして皆、自分から危ない方へ行ってしまうの。"),
+    VoicePage(kNoel, kVce<"noe", 571, 25, 5>, u"姫様も、ユーグさんも、", u"どうして皆、わざわざ危ない方へ行くんだか。"),
     Figure2(C<"cc050031">),
-    VoicePage(kNoel, kVce<"noe", 571, 25, 6>, u"……どうか、誰も傷つきませんように。"),
+    VoicePage(kNoel, kVce<"noe", 571, 25, 6>, u"……誰も、死なないでくださいよ。"),
 };
 
 constexpr Step kWith27[] = {
@@ -361,10 +361,10 @@ constexpr Step kWith27[] = {
     TextWindow(),
     VoicePage(kHugues, VH<26, 1>, u"ティボー、姫様をお救いする。", u"その腕を貸してくれ。"),
     Figure1(C<"cc001020">), Figure2(C<"cc061041">),
-    VoicePage(kThibault, kVce<"thi", 571, 26, 1>, u"断る。", u"俺の剣は、姫様の命令でしか振るわん。"),
+    VoicePage(kThibault, kVce<"thi", 571, 26, 1>, u"悪いが、断るぜ。", u"俺の剣は、姫様の命令でしか振るわねえ。"),
     Figure1(nullptr), Sound(S<"009">), Wait(10, 30), Pause(30),
     Figure2(C<"cc061131">),
-    VoicePage(kThibault, kVce<"thi", 571, 26, 2>, u"……あいつ、死ぬ気か。", u"馬鹿な男だ。"),
+    VoicePage(kThibault, kVce<"thi", 571, 26, 2>, u"……あいつ、死ぬ気かよ。", u"馬鹿な野郎だ。"),
 };
 
 constexpr Step kWithMaidP[] = {
