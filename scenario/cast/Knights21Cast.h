@@ -27,7 +27,7 @@ inline constexpr CastMember kNoel     { 26, u"unit26", u"ノエル",     Sex::Ma
 inline constexpr CastMember kThibault { 27, u"unit27", u"ティボー",   Sex::Male, AgeBand::Adult,  kThibaultSelf, u"cc06", u"thi" };
 // clang-format on
 
-inline constexpr const CastMember* kKnights21Cast[] = { &kHugues, &kSimon, &kRoland, &kMarcel, &kRichard, &kNoel,
-    &kThibault };
+inline constexpr const CastMember* kKnights21Cast[]
+    = { &kHugues, &kSimon, &kRoland, &kMarcel, &kRichard, &kNoel, &kThibault };
 
 } // namespace GTav::Cast
