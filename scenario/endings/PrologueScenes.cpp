@@ -713,7 +713,7 @@ constexpr Step kPrologue2[] = {
     Figure1(kCha<"ca030041">), Figure2(nullptr), Face(kPrincessFace),
     VoicePage(kGodefroy, kGod03<9>, u"口の利き方に気をつけよ、名代。", u"ここをどこと心得る。"),
     Figure1(kCha<"cc010031">), Figure2(kCha<"ca030040">),
-    VoicePage(kSimon, kSim03<10>, u"玉座の間だろう。", u"で、あんたは誰だ？　ここの王様か？"),
+    VoicePage(kSimon, kSim03<10>, u"玉座の間だろう。", u"で、そちらは誰だ。ここの王か？"),
     Figure1(kCha<"cc010030">), Figure2(kCha<"ca030041">),
     VoicePage(kGodefroy, kGod03<10>, u"わしは宰相ゴドフロワである！"),
     Figure1(kCha<"cc010031">), Figure2(kCha<"ca030040">),
