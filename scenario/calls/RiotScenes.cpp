@@ -152,7 +152,7 @@ constexpr auto kSuccess28 = Steps(
     Page(kCrowd, u"な、なんだこいつ……！"),
     Figure1(CharaPath<28, 2, 3, 1>()),
     Page(kVincent, u"俺は話がうまくない。",
-        u"怪我をしたくなければ、",
+        u"痛い目を見たくなければ、",
         u"今日のところは家へ帰れ。"),
     Figure1(CharaPath<28, 2, 3, 0>()), Call(kRiotCrowdFlees));
 constexpr auto kSuccess29 = Success<29>(kRiotCrowdPersuaded,
@@ -283,7 +283,7 @@ constexpr auto kFailure27 = Failure<27>(
 constexpr auto kFailure28 = Failure<28>(
     Page(kVincent, u"……やる気か。"),
     Page(kVincent, u"……数が多すぎる。",
-        u"ここは退く。……怪我人は出すな。"));
+        u"ここは退く。……誰も傷つけるな。"));
 constexpr auto kFailure29 = Failure<29>(
     Page(kDamien, u"皆さん、お待ちください！",
         u"どうか、私の話を……！"));
