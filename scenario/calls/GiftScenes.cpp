@@ -449,7 +449,7 @@ constexpr Step kFrom28[] = {
 };
 constexpr Step kFrom29[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(29),
-    Page(kDamien, u"ありがとうございます。姫君のお心、しかと受け取りました。"),
+    Page(kDamien, u"痛み入ります。姫君のお心、しかと受け取りました。"),
     EndScene(),
 };
 constexpr Step kFrom30[] = {
@@ -483,10 +483,10 @@ constexpr Step kFrom32[] = {
     Page(kBenoit, u"これ、わたしに？　ありがとう、ございます！"),
     Goto(kEnd),
     Label(kRejectedPage),
-    Page(kBenoit, u"これは……騎士、もらっては、いけないもの。ごめんなさい。"),
+    Page(kBenoit, u"これ、騎士、もらっては、いけないもの。ごめんなさい。"),
     Goto(kEnd),
     Label(kRejectedPage + 1),
-    Page(kBenoit, u"わたしの剣、弱い、ですか？　これで、強くなる？　……いりません。"),
+    Page(kBenoit, u"わたしの剣、弱い？　これで強くなる？　……いりません。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom33[] = {

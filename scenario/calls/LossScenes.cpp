@@ -543,7 +543,7 @@ constexpr auto kAssassinated27 = Assassinated<27>(
 // Unit 28 hears the blade coming.
 constexpr auto kAssassinated28 = Join(HomeOpening<28>(), Steps(
     FallFigure<28>(Uniform26::Read), TextWindow(), Sound(u"tav/snd/snd070.wav"),
-    Page(kVincent, u"ぐっ……！？　この俺が、気配に気づかなかっただと……！",
+    Page(kVincent, u"ぐっ……！？　気配に、気づかなかっただと……！",
         u"……なかなかの、腕だ……。",
         u"……姫……すまん……。"),
     StandFigure<28>(Uniform26::Read), EndScene()));

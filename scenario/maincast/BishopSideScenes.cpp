@@ -156,7 +156,7 @@ constexpr Step kBishopWith30[] = {
     TextWindow(),
     Page(kBishop, u"こんなところで、お一人で見張りですか。"),
     Figure1(kCha<"cd021021">), Figure2(kCha<"ca040040">),
-    Page(kJulien, u"……司教様でしたか。姫君の身辺を守るのが、私の務めです。"),
+    Page(kJulien, u"……司教様か。姫君の身辺を守るのが、私の務めです。"),
     Figure1(kCha<"cd021020">), Figure2(kCha<"ca040041">),
     Page(kBishop, u"務めは立派ですが、顔色がよくありませんね。"),
     Figure1(kCha<"cd021021">), Figure2(kCha<"ca040040">),
