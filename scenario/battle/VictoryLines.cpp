@@ -80,13 +80,13 @@ constexpr auto kVictory24 = Portrait(24, Page(kMarcel, u"終わりました…�
 constexpr auto kVictory25 = Portrait(25, Page(kRichard, u"良い勝負でした！", u"お手合わせ、ありがとうございました。"));
 constexpr auto kVictory26 = Faced(26, Page(kNoel, u"……ふう。", u"ま、こんなものですよ。"));
 constexpr auto kVictory27 = Portrait(27, Page(kThibault, u"よっしゃあ、俺の勝ちだ！"));
-constexpr auto kVictory28 = Fixed(u"tav/spr/cha/cd002301.spr", Page(kVincent, u"へっ、ざまあみやがれ！",
-    u"俺に喧嘩売るなんざ、十年早えんだよ！"));
+constexpr auto kVictory28 = Fixed(u"tav/spr/cha/cd002301.spr", Page(kVincent, u"……終わりだ。",
+    u"俺に牙を向けるには、十年早い。"));
 constexpr auto kVictory29 = Portrait(29, Page(kDamien, u"勝ちました……！", u"これで少しは、ご恩に報いられたでしょうか。"));
 constexpr auto kVictory30 = Portrait(30, Page(kJulien, u"……主よ、勝利をお届けします。"));
 constexpr auto kVictory31 = Faced(31, Page(kLeon, u"やれやれ、なんとかなりましたね。", u"さ、帰って昼寝でもしますか。"));
-constexpr auto kVictory32 = Faced(32, Page(kBenoit, u"勝負あり。見事な戦いであった。"));
-constexpr auto kVictory33 = Portrait(33, Page(kColin, u"か、勝てた……！　僕、勝てたよ……！"));
+constexpr auto kVictory32 = Faced(32, Page(kBenoit, u"かちました。いい、しょうぶ、でした。"));
+constexpr auto kVictory33 = Portrait(33, Page(kColin, u"勝てた……！　これで家族に顔向けができます。"));
 constexpr auto kVictory34 = Faced(34, Page(kMathias, u"予測通りの結果です。", u"誤差は、許容範囲内でした。"));
 constexpr auto kVictory35 = Portrait(35, Page(kTheo, u"やったあ！　僕の勝ちだ！"));
 constexpr auto kVictory36 = Faced(36, Page(kGuillaume, u"……終わりだ。"));

@@ -200,19 +200,19 @@ constexpr Step kAccept27[] = {
 };
 constexpr Step kRefuse28[] = {
     Figure1(u"tav/spr/cha/cd002031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kVincent, u"はっ、冗談じゃねえ。",
-        u"そんなはした金で俺を飼えると思うなよ。"),
+    Page(kVincent, u"……断る。",
+        u"その程度の額で、俺を飼えると思うな。"),
     Figure1(u"tav/spr/cha/cd002030.spr"),
 };
 constexpr Step kAccept28[] = {
     Figure1(u"tav/spr/cha/cd002031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kVincent, u"へっ、いいぜ。",
-        u"暴れられるなら、どこだって構わねえ。"),
+    Page(kVincent, u"……いいだろう。",
+        u"剣を振るう場所があるなら、どこでも構わん。"),
     Figure1(u"tav/spr/cha/cd002030.spr"),
 };
 constexpr Step kRefuse29[] = {
     Knight(29, u"tav/spr/cha/cd010031.spr", u"tav/spr/cha/cd011031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kDamien, u"お声がけ、かたじけない。",
+    Page(kDamien, u"お声がけ、痛み入ります。",
         u"ですが、今は先約がございまして……",
         u"誠に申し訳ありません。"),
     Knight(29, u"tav/spr/cha/cd010030.spr", u"tav/spr/cha/cd011030.spr"),
@@ -251,27 +251,27 @@ constexpr Step kAccept31[] = {
 };
 constexpr Step kRefuse32[] = {
     Knight(32, u"tav/spr/cha/cd040031.spr", u"tav/spr/cha/cd041031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kBenoit, u"その申し出、お断り申す。",
-        u"我が剣は金で動くものにあらず。",
-        u"出直されるがよい。"),
+    Page(kBenoit, u"ごめんなさい。おことわり、します。",
+        u"わたしの剣、お金では、うごきません。",
+        u"また、いつか、話しましょう。"),
     Knight(32, u"tav/spr/cha/cd040030.spr", u"tav/spr/cha/cd041030.spr"),
 };
 constexpr Step kAccept32[] = {
     Knight(32, u"tav/spr/cha/cd040031.spr", u"tav/spr/cha/cd041031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kBenoit, u"よかろう、お引き受け申す。",
-        u"騎士の務め、しかと果たそう。"),
+    Page(kBenoit, u"はい。お受け、します。",
+        u"騎士のおつとめ、がんばります。"),
     Knight(32, u"tav/spr/cha/cd040030.spr", u"tav/spr/cha/cd041030.spr"),
 };
 constexpr Step kRefuse33[] = {
     Knight(33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kColin, u"す、すみません！",
-        u"僕なんかには、もったいないお話です……！"),
+    Page(kColin, u"お気持ちはありがたいのですが、",
+        u"私には、もったいないお話です。"),
     Knight(33, u"tav/spr/cha/cd050030.spr", u"tav/spr/cha/cd051030.spr"),
 };
 constexpr Step kAccept33[] = {
     Knight(33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kColin, u"は、はい！　ぜひお願いします！",
-        u"精一杯がんばります！"),
+    Page(kColin, u"ええ、喜んでお受けしましょう。",
+        u"家族の分まで、精一杯お仕えします。"),
     Knight(33, u"tav/spr/cha/cd050030.spr", u"tav/spr/cha/cd051030.spr"),
 };
 constexpr Step kRefuse34[] = {

@@ -80,19 +80,19 @@ constexpr auto kSameSpeak26 = Speaker<26>(Page(kNoel, u"……あ、どうも。
     u"同じ主に仕えてるよしみで言いますけど、",
     u"最近、面倒ごとが多くて疲れますね。"));
 constexpr auto kSameSpeak27 = Speaker<27>(Page(kThibault, u"よう、相棒！　元気にやってるか！"));
-constexpr auto kSameSpeak28 = Speaker<28>(Page(kVincent, u"よう、生きてたか。",
-    u"最近、骨のある奴とやり合えてなくて退屈でよ。"));
+constexpr auto kSameSpeak28 = Speaker<28>(Page(kVincent, u"……生きていたか。",
+    u"近頃は手応えのある相手がいない。少し退屈だ。"));
 constexpr auto kSameSpeak29 = Speaker<29>(Page(kDamien, u"お疲れさまです。",
     u"先日の務め、見事なお働きでしたね。",
     u"私も見習わなければと思っておりました。"));
-constexpr auto kSameSpeak30 = Speaker<30>(Page(kJulien, u"……息災だったか。",
-    u"主君のため、互いに務めを果たそう。"));
+constexpr auto kSameSpeak30 = Speaker<30>(Page(kJulien, u"……お変わりありませんか。",
+    u"主君のため、互いに務めを果たしましょう。"));
 constexpr auto kSameSpeak31 = Speaker<31>(Page(kLeon, u"や、どうもどうも。",
     u"お互い、ご苦労なことですねえ。",
     u"たまには、のんびり酒でも飲みたいもんです。"));
-constexpr auto kSameSpeak32 = Speaker<32>(Page(kBenoit, u"息災で何より。共に励もうぞ。"));
-constexpr auto kSameSpeak33 = Speaker<33>(Page(kColin, u"あ、こ、こんにちは！",
-    u"同じ主様にお仕えする仲間として、よろしくお願いします！"));
+constexpr auto kSameSpeak32 = Speaker<32>(Page(kBenoit, u"お元気、ですか。いっしょに、がんばりましょう。"));
+constexpr auto kSameSpeak33 = Speaker<33>(Page(kColin, u"やあ、お疲れさまです。",
+    u"同じ主君にお仕えする者同士、よろしく頼みますよ。"));
 constexpr auto kSameSpeak34 = Speaker<34>(Page(kMathias, u"ちょうどいい。情報を共有しておきましょう。",
     u"各地の兵の動きに、わずかですが偏りが見られます。"));
 constexpr auto kSameSpeak35 = Speaker<35>(Page(kTheo, u"あっ、先輩！　こんにちは！",
@@ -125,20 +125,20 @@ constexpr auto kSameListen26 = Listener<26>(Page(kNoel, u"……ええ、まっ�
     u"僕らの苦労なんて、誰もわかってくれませんし。",
     u"……ま、お互いほどほどにやりましょう。"));
 constexpr auto kSameListen27 = Listener<27>(Page(kThibault, u"おうよ！　おめえも元気そうで何よりだ！"));
-constexpr auto kSameListen28 = Listener<28>(Page(kVincent, u"へっ、こっちもだ。",
-    u"どっかに暴れ甲斐のある戦場でも転がってねえもんかね。"));
+constexpr auto kSameListen28 = Listener<28>(Page(kVincent, u"……ああ、こちらもだ。",
+    u"剣を振るう場があれば、それでいい。俺にはそれしかない。"));
 constexpr auto kSameListen29 = Listener<29>(Page(kDamien, u"恐れ入ります。",
     u"ですが、まだまだ未熟な身です。",
     u"これからも、共に励んでまいりましょう。"));
 constexpr auto kSameListen30 = Listener<30>(Page(kJulien, u"……ああ。",
-    u"俺たちにできることは、ただ剣を振るうことだけだ。",
-    u"……その時が来れば、背中は任せる。"));
+    u"私たちにできるのは、剣を振るうことだけです。",
+    u"……その時が来れば、背中はお任せします。"));
 constexpr auto kSameListen31 = Listener<31>(Page(kLeon, u"まったくです。",
     u"そのうち一杯やりましょう。主には内緒でね。"));
-constexpr auto kSameListen32 = Listener<32>(Page(kBenoit, u"うむ。",
-    u"主君の御為、この剣を振るうのみ。"));
-constexpr auto kSameListen33 = Listener<33>(Page(kColin, u"こ、こちらこそ！",
-    u"ぼ、僕も足を引っ張らないように、がんばります！"));
+constexpr auto kSameListen32 = Listener<32>(Page(kBenoit, u"はい。",
+    u"主君のため、わたし、剣をふるいます。"));
+constexpr auto kSameListen33 = Listener<33>(Page(kColin, u"いやいや、こちらこそ。",
+    u"私も足を引っ張らぬよう、せいぜい励みますよ。"));
 constexpr auto kSameListen34 = Listener<34>(Page(kMathias, u"興味深い分析ですね。",
     u"私の見立てとも一致します。",
     u"引き続き、注意深く観察しましょう。"));
@@ -176,22 +176,22 @@ constexpr auto kOtherSpeak26 = Speaker<26>(Page(kNoel, u"……ねえ、今の�
     u"僕の主、人使いは荒いけど、退屈はしませんよ。",
     u"……来たいなら、口をきいてあげてもいいですけど。"));
 constexpr auto kOtherSpeak27 = Speaker<27>(Page(kThibault, u"なあ、俺んとこの大将に仕えてみねえか？　いい人だぜ！"));
-constexpr auto kOtherSpeak28 = Speaker<28>(Page(kVincent, u"おい、お前。",
-    u"うちに来りゃあ、好きなだけ暴れられるぜ。",
-    u"どうだ、乗らねえか？"));
+constexpr auto kOtherSpeak28 = Speaker<28>(Page(kVincent, u"……お前に話がある。",
+    u"俺の主は、俺のような者でも使ってくれる。",
+    u"……来る気はあるか。"));
 constexpr auto kOtherSpeak29 = Speaker<29>(Page(kDamien, u"突然のご無礼、お許しください。",
-    u"我が主君のもとで、その腕を振るってはいただけませんか。",
+    u"私の主君のもとで、その腕を振るってはいただけませんか。",
     u"きっと、よき働き場になると存じます。"));
-constexpr auto kOtherSpeak30 = Speaker<30>(Page(kJulien, u"……話がある。",
-    u"俺の主君は、命を預けるに足るお方だ。",
-    u"お前も、共に仕えてみないか。"));
+constexpr auto kOtherSpeak30 = Speaker<30>(Page(kJulien, u"……少し、お話があります。",
+    u"私の主君は、命を預けるに足るお方です。",
+    u"あなたも、共にお仕えしてみませんか。"));
 constexpr auto kOtherSpeak31 = Speaker<31>(Page(kLeon, u"ちょいと、いい話があるんですがね。",
-    u"うちの主、ああ見えて待遇は悪くないんですよ。",
+    u"私の主、ああ見えて待遇は悪くないんですよ。",
     u"どうです？　鞍替えしてみません？"));
-constexpr auto kOtherSpeak32 = Speaker<32>(Page(kBenoit, u"我が主君のもとへ参られよ。悪いようにはせぬ。"));
-constexpr auto kOtherSpeak33 = Speaker<33>(Page(kColin, u"あ、あの、突然すみません！",
-    u"ぼ、僕のお仕えしている方、すごく優しい方なんです。",
-    u"よ、よかったら、一緒にどうですか……？"));
+constexpr auto kOtherSpeak32 = Speaker<32>(Page(kBenoit, u"わたしの主君のところ、来ませんか。いいところ、です。"));
+constexpr auto kOtherSpeak33 = Speaker<33>(Page(kColin, u"突然すみません、少しよろしいですか。",
+    u"私のお仕えしている方は、とてもお優しい方でしてね。",
+    u"よろしければ、ご一緒にいかがです？"));
 constexpr auto kOtherSpeak34 = Speaker<34>(Page(kMathias, u"一つ、提案があります。",
     u"今の勢力図から見て、我が主君につく方が合理的です。",
     u"移籍をご検討いただけませんか。"));
@@ -233,21 +233,21 @@ constexpr auto kOtherListen26 = Listener<26>(Page(kNoel, u"……はあ、勧誘
     u"そういうの、即決するタイプじゃないんで。",
     u"……考えときます。たぶん。"));
 constexpr auto kOtherListen27 = Listener<27>(Page(kThibault, u"へへっ、ありがてえ話だが、ちっと考えさせてくんな。"));
-constexpr auto kOtherListen28 = Listener<28>(Page(kVincent, u"ああん？　俺を引き抜こうってのか。",
-    u"面白え、考えといてやるよ。",
-    u"ただし、退屈させたら承知しねえぞ。"));
-constexpr auto kOtherListen29 = Listener<29>(Page(kDamien, u"ご丁寧なお誘い、かたじけない。",
+constexpr auto kOtherListen28 = Listener<28>(Page(kVincent, u"……俺を引き抜くつもりか。",
+    u"物好きだな。……考えておく。",
+    u"だが、俺の噂を知ってから言うことだ。"));
+constexpr auto kOtherListen29 = Listener<29>(Page(kDamien, u"ご丁寧なお誘い、痛み入ります。",
     u"ですが、今すぐにはお答えいたしかねます。",
     u"しばし、ご猶予をいただけますか。"));
-constexpr auto kOtherListen30 = Listener<30>(Page(kJulien, u"……そうか。",
-    u"お前がそこまで言うなら、よほどのお方なのだろう。",
-    u"……少し、考えさせてくれ。"));
+constexpr auto kOtherListen30 = Listener<30>(Page(kJulien, u"……そうですか。",
+    u"あなたがそこまで言うなら、よほどのお方なのでしょう。",
+    u"……少し、考えさせてください。"));
 constexpr auto kOtherListen31 = Listener<31>(Page(kLeon, u"へえ、お誘いとは光栄ですねえ。",
     u"ま、前向きに考えておきますよ。"));
-constexpr auto kOtherListen32 = Listener<32>(Page(kBenoit, u"その儀、しばし考えさせていただく。"));
-constexpr auto kOtherListen33 = Listener<33>(Page(kColin, u"え、ぼ、僕をですか！？",
-    u"そ、そんな、急に言われても……。",
-    u"か、考えさせてください……！"));
+constexpr auto kOtherListen32 = Listener<32>(Page(kBenoit, u"えっと……少し、考えます。いいですか？"));
+constexpr auto kOtherListen33 = Listener<33>(Page(kColin, u"おや、私をですか。",
+    u"ありがたいお話ですが、急なことで……。",
+    u"家族とも相談させてください。"));
 constexpr auto kOtherListen34 = Listener<34>(Page(kMathias, u"提案の趣旨は理解しました。",
     u"ただし、判断には十分な情報が必要です。",
     u"検討の時間をいただきます。"));
@@ -289,18 +289,18 @@ constexpr auto kBlackListen26 = Listener<26, 22>(Page(kNoel, u"……黒貴族�
     u"……考えときます。"));
 constexpr auto kBlackListen27 = Listener<27, 2>(Page(kThibault, u"黒貴族の旦那んとこかい？",
     u"うーん……俺みてえな田舎者に務まるかねえ。"));
-constexpr auto kBlackListen28 = Listener<28, 2>(Page(kVincent, u"黒貴族だあ？",
-    u"へっ、あそこなら派手に暴れられそうだな。",
-    u"……悪くねえ、考えといてやる。"));
+constexpr auto kBlackListen28 = Listener<28, 2>(Page(kVincent, u"……黒貴族、だと。",
+    u"あの城の闇なら、俺はよく知っている。",
+    u"……すぐには答えられん。考えておく。"));
 constexpr auto kBlackListen29 = Listener<29, 2>(Page(kDamien, u"黒貴族殿のもとへ……。",
     u"慎重に考えさせていただきたく存じます。"));
-constexpr auto kBlackListen30 = Listener<30, 42>(Page(kJulien, u"……黒貴族に、か。",
-    u"……軽々しく答えられる話ではないな。"));
+constexpr auto kBlackListen30 = Listener<30, 42>(Page(kJulien, u"……黒貴族に、ですか。",
+    u"……軽々しくお答えできる話ではありません。"));
 constexpr auto kBlackListen31 = Listener<31, 2>(Page(kLeon, u"黒貴族のところ、ですか。",
     u"給金はよさそうですが、気苦労も多そうですねえ。",
     u"……ま、考えておきますよ。"));
-constexpr auto kBlackListen32 = Listener<32, 2>(Page(kBenoit, u"黒貴族に与せよと申すか……考えておこう。"));
-constexpr auto kBlackListen33 = Listener<33, 42>(Page(kColin, u"く、黒貴族様のところへ……！？　か、考えさせてください……。"));
+constexpr auto kBlackListen32 = Listener<32, 2>(Page(kBenoit, u"くろきぞく……の、ところ？　わたし、よく考えます。"));
+constexpr auto kBlackListen33 = Listener<33, 42>(Page(kColin, u"黒貴族のもとへ、ですか……。少し、考えさせてください。"));
 constexpr auto kBlackListen34 = Listener<34, 2>(Page(kMathias, u"黒貴族の陣営ですか。",
     u"勢力としては伸びしろがありますが、危険も大きい。",
     u"慎重に比較検討させてください。"));

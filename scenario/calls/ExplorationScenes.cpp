@@ -63,24 +63,24 @@ constexpr auto kSearch26 = Search(CharaPath<26, 0, 3, 1>(),
 constexpr auto kSearch27 = Search(CharaPath<27, 1, 3, 1>(),
     Page(kThibault, u"よっしゃ、片っ端からひっくり返してみるか！"));
 constexpr auto kSearch28 = Search(CharaPath<28, 2, 3, 1>(),
-    Page(kVincent, u"へっ、探し物か。",
-        u"邪魔する奴がいたら、まとめてぶっ飛ばしてやるよ。"));
+    Page(kVincent, u"……探し物か。",
+        u"鼻は利く。邪魔する者がいれば、俺が片付ける。"));
 constexpr auto kSearch29 = Search(CharaPath<29, 1, 3, 1>(),
     Page(kDamien, u"では、この辺りを調べてまいります。",
         u"何か見つかりましたら、すぐにご報告いたします。"));
 constexpr auto kSearch30 = Search(CharaPath<30, 1, 3, 1>(),
-    Page(kJulien, u"……静かすぎるな。",
-        u"何かが潜んでいるかもしれない。",
-        u"気を引き締めて進もう。"));
+    Page(kJulien, u"……静かすぎますね。",
+        u"何かが潜んでいるかもしれません。",
+        u"気を引き締めて進みましょう。"));
 constexpr auto kSearch31 = Search(CharaPath<31, 1, 3, 1>(),
     Page(kLeon, u"やれやれ、歩き回るのは性に合わないんですがね。",
         u"ま、お宝が出るなら話は別ですよ。"));
 constexpr auto kSearch32 = Search(CharaPath<32, 1, 3, 1>(),
-    Page(kBenoit, u"いざ、参る。"));
+    Page(kBenoit, u"さがします。いってきます。"));
 constexpr auto kSearch33 = Search(CharaPath<33, 1, 3, 1>(),
-    Page(kColin, u"こ、ここを調べるんですね……。",
-        u"な、何が出てきても、",
-        u"ぼ、僕、がんばりますから！"));
+    Page(kColin, u"ここを調べるのですね。",
+        u"何が出てくるかは分かりませんが、",
+        u"まあ、探し物は娘たちで慣れていますよ。"));
 constexpr auto kSearch34 = Search(CharaPath<34, 1, 3, 1>(),
     Page(kMathias, u"地形と人の往来から推測すると、",
         u"何かが隠されている確率が高いのはこの辺りです。",

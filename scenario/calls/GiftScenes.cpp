@@ -436,20 +436,20 @@ constexpr Step kFrom27[] = {
 constexpr Step kFrom28[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(28),
     Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
-    Page(kVincent, u"へっ、物をもらうのは嫌いじゃねえ。"),
+    Page(kVincent, u"……俺にか。礼を言う。"),
     Goto(kEnd),
     Label(kFirstGiftPage),
-    Page(kVincent, u"おっ、こいつはいい！",
-        u"姫さんにしちゃ、気が利いてるじゃねえか。"),
+    Page(kVincent, u"……ほう、これはいい。",
+        u"姫にしては、気が利いている。"),
     Goto(kEnd),
     Label(kRejectedPage),
     Page(kVincent, u"……なんだ、これは。",
-        u"俺を馬鹿にしてんのか？　いらねえよ。"),
+        u"俺をからかっているのか。……いらん。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom29[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(29),
-    Page(kDamien, u"かたじけない。姫様のお心、しかと受け取りました。"),
+    Page(kDamien, u"痛み入ります。姫君のお心、しかと受け取りました。"),
     EndScene(),
 };
 constexpr Step kFrom30[] = {
@@ -463,7 +463,7 @@ constexpr Step kFrom30[] = {
     Goto(kEnd),
     Label(kRejectedPage + 1),
     Page(kJulien, u"これは……。",
-        u"いえ、姫様に悪気がないのはわかっています。",
+        u"いえ、姫君に悪気がないのは分かっています。",
         u"ですが、どうか、お引き取りください。"),
     Label(kEnd), EndScene(),
 };
@@ -474,24 +474,24 @@ constexpr Step kFrom31[] = {
     Goto(kEnd),
     Label(kFirstGiftPage),
     Page(kLeon, u"これはまた、私の好みをよくご存じで。",
-        u"やれやれ、姫様には敵いませんね。"),
+        u"やれやれ、姫君には敵いませんね。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom32[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(32),
     Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
-    Page(kBenoit, u"姫君からの賜り物、ありがたく頂戴いたす。"),
+    Page(kBenoit, u"これ、わたしに？　ありがとう、ございます！"),
     Goto(kEnd),
     Label(kRejectedPage),
-    Page(kBenoit, u"かような品、騎士たる者が受け取るわけにはまいらぬ。"),
+    Page(kBenoit, u"これ、騎士、もらっては、いけないもの。ごめんなさい。"),
     Goto(kEnd),
     Label(kRejectedPage + 1),
-    Page(kBenoit, u"我が剣の腕を、かような品で補えと申されるか。……お断り申す。"),
+    Page(kBenoit, u"わたしの剣、弱い？　これで強くなる？　……いりません。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom33[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(33),
-    Page(kColin, u"ぼ、僕にですか！？　あ、ありがとうございます！"),
+    Page(kColin, u"私にですか？　これはありがたい。家族にも自慢します。"),
     EndScene(),
 };
 constexpr Step kFrom34[] = {

@@ -131,21 +131,21 @@ constexpr auto kLobby26 = Lobby<26>(Page(kNoel, u"……はあ、根回しです
     u"……まあ、行くだけ行ってきます。"));
 constexpr auto kLobby27 = Lobby<27>(Page(kThibault, u"俺にできるのは、酒場で大将の自慢をすることくらいだ。",
     u"任せとけ、声のでかさなら誰にも負けねえ！"));
-constexpr auto kLobby28 = Lobby<28>(Page(kVincent, u"へっ、口で説き伏せるなんざ性に合わねえが……",
-    u"言うこと聞かねえ奴は、ちょいと脅しゃあいいんだろ？",
-    u"……冗談だよ。たぶんな。"));
+constexpr auto kLobby28 = Lobby<28>(Page(kVincent, u"口で人を説き伏せるのは、性に合わんが……",
+    u"俺の顔を見ただけで、話を聞く者もいるだろう。",
+    u"……脅しはしない。行ってくる。"));
 constexpr auto kLobby29 = Lobby<29>(Page(kDamien, u"主君のため、各地の方々にご挨拶してまいります。",
     u"失礼のないよう、言葉を選んで参りましょう。",
     u"よい知らせをお持ちできるよう努めます。"));
-constexpr auto kLobby30 = Lobby<30>(Page(kJulien, u"……主君の名を汚さぬよう、務めてくる。",
-    u"俺の言葉でどこまで届くかは、わからんがな。"));
+constexpr auto kLobby30 = Lobby<30>(Page(kJulien, u"……主君の名を汚さぬよう、務めてまいります。",
+    u"私の言葉でどこまで届くかは、分かりませんが。"));
 constexpr auto kLobby31 = Lobby<31>(Page(kLeon, u"ま、こういうのは話術がものを言うんですよ。",
     u"ちょいと酒でも振る舞って、",
     u"主の評判を上げてきましょうかね。"));
-constexpr auto kLobby32 = Lobby<32>(Page(kBenoit, u"我が主君の徳を説いて参る。",
-    u"言葉少なくとも、誠は伝わろう。"));
-constexpr auto kLobby33 = Lobby<33>(Page(kColin, u"ぼ、僕、がんばって主様のよさを伝えてきます！",
-    u"き、緊張するけど……行ってきます！"));
+constexpr auto kLobby32 = Lobby<32>(Page(kBenoit, u"わたしの主君の、よいところ、話してきます。",
+    u"ことば、下手です。でも、まごころ、伝わります。"));
+constexpr auto kLobby33 = Lobby<33>(Page(kColin, u"では、主君のよいところを伝えてまいります。",
+    u"なに、人と話すのは嫌いではありませんよ。"));
 constexpr auto kLobby34 = Lobby<34>(Page(kMathias, u"有力者の利害は分析済みです。効率よく説得してきます。"));
 constexpr auto kLobby35 = Lobby<35>(Page(kTheo, u"僕、主様のいいところ、いっぱい知ってるんです！",
     u"それをみんなに話してきますね！",

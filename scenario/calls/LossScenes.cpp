@@ -244,23 +244,23 @@ constexpr auto kDisgrace27 = Disgrace<27>(
         u"でけえ顔してたのが間違いだったんだ。",
         u"田舎に帰って、畑でも耕しまさあ。"));
 constexpr auto kDisgrace28 = Disgrace<28>(
-    Page(kVincent, u"ちっ……こんな所、こっちから願い下げだ。"));
+    Page(kVincent, u"……分かった。出ていく。どこへ行っても同じだ。"));
 constexpr auto kDisgrace29 = Disgrace<29>(
     Page(kDamien, u"面目次第もございません。",
         u"名を汚した以上、ここに留まるわけにはまいりません。",
         u"これにて、お暇をいただきます。"));
 constexpr auto kDisgrace30 = Disgrace<30>(
-    Page(kJulien, u"……申し訳ない。",
+    Page(kJulien, u"……申し訳ありません。",
         u"この身の不徳が、すべてを台無しにした。",
-        u"もう二度と、剣を取る資格はない。"));
+        u"もう二度と、剣を取る資格はありません。"));
 constexpr auto kDisgrace31 = Disgrace<31>(
     Page(kLeon, u"いやはや、やらかしましたね。",
         u"ま、こういう時はさっさと消えるに限りますよ。"));
 constexpr auto kDisgrace32 = Disgrace<32>(
-    Page(kBenoit, u"恥を知る者は、去るのみ。"));
+    Page(kBenoit, u"わたし、はずかしい……。さようなら、です。"));
 constexpr auto kDisgrace33 = Disgrace<33>(
-    Page(kColin, u"ぼ、僕、とんでもないことを……。",
-        u"す、すみません……もう、ここにはいられません……！"));
+    Page(kColin, u"私としたことが、とんでもないことを……。",
+        u"申し訳ありません。もう、ここにはいられません。"));
 constexpr auto kDisgrace34 = Disgrace<34>(
     Page(kMathias, u"評価が底を打った以上、",
         u"私がここに留まる合理的な理由はありません。",
@@ -373,14 +373,14 @@ constexpr auto kDeath27 = Death<27>(
     VoicePage(kThibault, u"tav/vce/thi/thi_46903001.wav",
         u"へへ……ちっと、無理しすぎたかな……。",
         u"おっかあ……今、帰るよ……。"));
-constexpr auto kDeath28 = Death<28>(Page(kVincent, u"ちっ……ここまで、かよ……。"));
+constexpr auto kDeath28 = Death<28>(Page(kVincent, u"……ここまで、か……。"));
 constexpr auto kDeath29 = Death<29>(Page(kDamien, u"無念……お役に立てず、申し訳……ございません……。"));
-constexpr auto kDeath30 = Death<30>(Page(kJulien, u"……これで……ようやく……償えた……。"));
+constexpr auto kDeath30 = Death<30>(Page(kJulien, u"……姫君……お先に……失礼、します……。"));
 constexpr auto kDeath31 = Death<31>(Page(kLeon, u"やれやれ……最後くらい、楽させてくださいよ……。"));
-constexpr auto kDeath32 = Death<32>(Page(kBenoit, u"騎士の本懐……果たしたり……。"));
+constexpr auto kDeath32 = Death<32>(Page(kBenoit, u"わたし……騎士、でした……か……。"));
 constexpr auto kDeath33 = Death<33>(
-    Page(kColin, u"ぼ、僕……ちゃんと、戦えてました……か……？",
-        u"えへへ……よかった……。"));
+    Page(kColin, u"妻に……娘たちに……伝えて、ください……。",
+        u"……愛している、と……。"));
 constexpr auto kDeath34 = Death<34>(
     Page(kMathias, u"計算、外れ……か……。",
         u"確率の低い方を……引いてしまった……。",
@@ -534,9 +534,9 @@ constexpr auto kAssassinated27 = Assassinated<27>(
 // Unit 28 hears the blade coming.
 constexpr auto kAssassinated28 = Join(HomeOpening<28>(), Steps(
     FallFigure<28>(Uniform26::Read), TextWindow(), Sound(u"tav/snd/snd070.wav"),
-    Page(kVincent, u"があっ！？　てめえ、どこから湧いて出やがった！",
-        u"へ……へへ……やってくれるじゃねえか……。",
-        u"……覚えて、やがれ……。"),
+    Page(kVincent, u"ぐっ……！？　気配に、気づかなかっただと……！",
+        u"……なかなかの、腕だ……。",
+        u"……姫……すまん……。"),
     StandFigure<28>(Uniform26::Read), EndScene()));
 constexpr auto kAssassinated29 = Assassinated<29>(
     Page(kDamien, u"な……何者……！",
@@ -544,18 +544,18 @@ constexpr auto kAssassinated29 = Assassinated<29>(
         u"お役に……立てず……。"));
 constexpr auto kAssassinated30 = Assassinated<30>(
     Page(kJulien, u"……そうか。",
-        u"ついに、追いつかれたか……。",
-        u"……これも、報いだな……。"));
+        u"ついに、追いつかれましたか……。",
+        u"……これも、運命でしょう……。"));
 constexpr auto kAssassinated31 = Assassinated<31>(
     Page(kLeon, u"おっと……こいつは、避けられませんでしたね……。",
         u"やれやれ……油断大敵、ってやつか……。",
         u"……昼寝の続きでも……しますか……。"));
 constexpr auto kAssassinated32 = Assassinated<32>(
-    Page(kBenoit, u"闇討ちとは……騎士の風上にも置けぬ……。",
-        u"無念なり……。"));
+    Page(kBenoit, u"うしろから……ずるい……。",
+        u"くやしい、です……。"));
 constexpr auto kAssassinated33 = Assassinated<33>(
-    Page(kColin, u"え……あ……？",
-        u"ぼ、僕……刺されたんですか……？"));
+    Page(kColin, u"な……に……？",
+        u"家に……帰らなければ……娘たちが……。"));
 constexpr auto kAssassinated34 = Assassinated<34>(
     Page(kMathias, u"この可能性は……考慮していませんでした……。",
         u"……不覚、です……。"));
@@ -681,25 +681,25 @@ constexpr auto kOverwork27 = Overwork<27>(
         u"さすがに、へばっちまった……。",
         u"ちっと、横にならせてくだせえ……。"));
 constexpr auto kOverwork28 = Overwork<28>(
-    Page(kVincent, u"ちっ……なんだってんだ……。",
-        u"チマチマした仕事ばっかりやらせやがって……。",
+    Page(kVincent, u"……さすがに、堪えた……。",
+        u"慣れない仕事ばかりで、体より頭が疲れた……。",
         u"……少し、寝る……。"));
 constexpr auto kOverwork29 = Overwork<29>(
     Page(kDamien, u"面目ない……。",
         u"務めの途中で倒れるなど……。",
         u"しばし、お暇をいただきたく……。"));
 constexpr auto kOverwork30 = Overwork<30>(
-    Page(kJulien, u"……まだだ。",
+    Page(kJulien, u"……まだです。",
         u"まだ、倒れるわけには……。",
         u"……くっ……。"));
 constexpr auto kOverwork31 = Overwork<31>(
     Page(kLeon, u"ほら、言わんこっちゃない……。",
         u"働きすぎは、体に毒なんですよ……。"));
-constexpr auto kOverwork32 = Overwork<32>(Page(kBenoit, u"……不覚……。"));
+constexpr auto kOverwork32 = Overwork<32>(Page(kBenoit, u"……つかれ、ました……。"));
 constexpr auto kOverwork33 = Overwork<33>(
-    Page(kColin, u"ふ、ふにゃあ……。",
-        u"す、すみません……がんばりすぎちゃいました……。",
-        u"ちょっとだけ、休ませてください……。"));
+    Page(kColin, u"いやはや、面目ない……。",
+        u"若い頃のつもりで、無理をしすぎたようです……。",
+        u"少しだけ、休ませてください……。"));
 constexpr auto kOverwork34 = Overwork<34>(
     Page(kMathias, u"疲労の蓄積を、見誤りました……。",
         u"休息は……合理的な判断、です……。"));

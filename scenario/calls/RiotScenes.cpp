@@ -140,13 +140,13 @@ constexpr auto kSuccess27 = Success<27>(kRiotCrowdFlees,
 // Unit 28 roars first, and the crowd falters before it goes on.
 constexpr auto kSuccess28 = Steps(
     Figure1(CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(u"tav/snd/snd070.wav"),
-    Page(kVincent, u"おらあっ！　どいつもこいつも、ぶっ飛ばされてえか！"),
+    Page(kVincent, u"……静まれ。騒ぎはそこまでだ。"),
     Figure1(CharaPath<28, 2, 3, 0>()),
     Page(kCrowd, u"な、なんだこいつ……！"),
     Figure1(CharaPath<28, 2, 3, 1>()),
-    Page(kVincent, u"へっ、俺は口より先に手が出る性分でな。",
-        u"痛え目を見たくなかったら、",
-        u"とっとと散りやがれ！"),
+    Page(kVincent, u"俺は話がうまくない。",
+        u"痛い目を見たくなければ、",
+        u"今日のところは家へ帰れ。"),
     Figure1(CharaPath<28, 2, 3, 0>()), Call(kRiotCrowdFlees));
 constexpr auto kSuccess29 = Success<29>(kRiotCrowdPersuaded,
     Page(kDamien, u"皆さん、どうかお静まりください。",
@@ -159,10 +159,10 @@ constexpr auto kSuccess29 = Success<29>(kRiotCrowdPersuaded,
         u"罪に問われるのは皆さんです。",
         u"どうか、ここは私にお任せください。"));
 constexpr auto kSuccess30 = Success<30>(kRiotCrowdFlees,
-    Page(kJulien, u"……下がれ。",
-        u"これ以上続ければ、血が流れる。",
-        u"俺は、それを望まない。"),
-    Page(kJulien, u"……頼む。退いてくれ。"));
+    Page(kJulien, u"……下がってください。",
+        u"これ以上続ければ、血が流れます。",
+        u"私は、それを望みません。"),
+    Page(kJulien, u"……お願いです。退いてください。"));
 constexpr auto kSuccess31 = Success<31>(kRiotCrowdReconsiders,
     Page(kLeon, u"はいはい、ちょっと落ち着きましょうか。",
         u"いやあ、みなさん元気ですねえ。",
@@ -171,18 +171,18 @@ constexpr auto kSuccess31 = Success<31>(kRiotCrowdReconsiders,
         u"それより、酒でも飲んで話し合いましょう。",
         u"文句の中身は、私がちゃんと伝えておきますから。"));
 constexpr auto kSuccess32 = Success<32>(kRiotCrowdFlees,
-    Page(kBenoit, u"鎮まれ、民草よ。",
-        u"これ以上の乱行、我が剣が許さぬ。"));
+    Page(kBenoit, u"みなさん、しずかに、してください。",
+        u"けんか、だめです。わたし、ゆるしません。"));
 constexpr auto kSuccess33 = Success<33>(kRiotCrowdReconsiders,
-    Page(kColin, u"あ、あの！　み、皆さん、落ち着いてください！",
-        u"ぼ、僕、騎士のコランです！",
-        u"お、お話を聞かせてください！"),
-    Page(kColin, u"……そ、そうだったんですか。",
-        u"みんな、そんなに困ってたんですね……。",
-        u"ぼ、僕も、村の出だから、わかります。"),
-    Page(kColin, u"だ、だから、約束します！",
-        u"皆さんの声、ちゃんと届けます！",
-        u"だから、今日は帰ってください……！"));
+    Page(kColin, u"皆さん、まずは落ち着いてください。",
+        u"私は騎士のコランと申します。",
+        u"お話を聞かせてもらえませんか。"),
+    Page(kColin, u"……なるほど、そうでしたか。",
+        u"皆さん、それほど困っておられたのですね。",
+        u"私にも養う家族がいますから、分かります。"),
+    Page(kColin, u"ですから、お約束します。",
+        u"皆さんの声は、必ず姫様に届けます。",
+        u"今日のところは、家族のもとへ帰ってください。"));
 constexpr auto kSuccess34 = Success<34>(kRiotCrowdFlees,
     Page(kMathias, u"冷静に考えてみてください。",
         u"この騒ぎで得をする者は、誰もいません。",
@@ -271,29 +271,29 @@ constexpr auto kFailure27 = Failure<27>(
     Page(kThibault, u"うおっ、なんだなんだ！？",
         u"お、落ち着けって、おめえら！"));
 constexpr auto kFailure28 = Failure<28>(
-    Page(kVincent, u"ああん！？　てめえら、やる気か！"),
-    Page(kVincent, u"くそっ、数が多すぎる……！",
-        u"ちっ、覚えてやがれ！"));
+    Page(kVincent, u"……やる気か。"),
+    Page(kVincent, u"……数が多すぎる。",
+        u"ここは退く。……誰も傷つけるな。"));
 constexpr auto kFailure29 = Failure<29>(
     Page(kDamien, u"皆さん、お待ちください！",
         u"どうか、私の話を……！"));
 constexpr auto kFailure30 = Failure<30>(
-    Page(kJulien, u"……駄目か。",
-        u"怒りが大きすぎる。",
-        u"俺の言葉では、もう……。"),
+    Page(kJulien, u"……駄目ですか。",
+        u"怒りが大きすぎます。",
+        u"私の言葉では、もう……。"),
     Page(kJulien, u"……くっ。",
-        u"これ以上は、剣を抜くことになる……。"));
+        u"これ以上は、剣を抜くことになります……。"));
 constexpr auto kFailure31 = Failure<31>(
     Page(kLeon, u"ちょ、ちょっと待ってくださいよ！",
         u"話せばわかるって、ねえ！",
         u"……あ、駄目だこりゃ。"));
 constexpr auto kFailure32 = Failure<32>(
-    Page(kBenoit, u"ぬう……民草の怒り、侮っていたか。",
-        u"不覚……。"));
+    Page(kBenoit, u"みなさん、すごく、おこっています……。",
+        u"わたし、ことば、足りない……。"));
 constexpr auto kFailure33 = Failure<33>(
-    Page(kColin, u"ひっ……！　ご、ごめんなさい！",
-        u"ぼ、僕、そんなつもりじゃ……！",
-        u"う、うわああっ！"));
+    Page(kColin, u"いけない、皆さん、話を……！",
+        u"私は、争うつもりなど……！",
+        u"くっ、ここは退くしかない！"));
 constexpr auto kFailure34 = Failure<34>(
     Page(kMathias, u"計算が合わない……。",
         u"ここまで感情が先走っているとは。",

@@ -222,8 +222,8 @@ constexpr Step kPrincessTeacher28[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002031.spr"),
-    Page(kVincent, u"おら、もっと本気で来いよ！",
-        u"手加減されてると思われたら、俺の名折れだ！"),
+    Page(kVincent, u"……もっと本気で来い。",
+        u"手加減されていると思われては、俺の名折れだ。"),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002030.spr"),
 };
 constexpr Step kPrincessTeacher29[] = {
@@ -241,11 +241,11 @@ constexpr Step kPrincessTeacher30[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr"),
-    Page(kJulien, u"姫様、私の動きをよくご覧ください。",
+    Page(kJulien, u"姫君、私の動きをよくご覧ください。",
         u"一つひとつに、意味がございます。"),
     Page(kJulien, u"……お見事です。",
         u"その一太刀を、どうかお忘れなきよう。",
-        u"きっと、姫様を守ってくれます。"),
+        u"きっと、姫君を守ってくれます。"),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020030.spr", u"tav/spr/cha/cd021030.spr"),
 };
 constexpr Step kPrincessTeacher31[] = {
@@ -253,7 +253,7 @@ constexpr Step kPrincessTeacher31[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030031.spr", u"tav/spr/cha/cd031031.spr"),
-    Page(kLeon, u"やれやれ、姫様に剣の指南とは。",
+    Page(kLeon, u"やれやれ、姫君に剣の指南とは。",
         u"まあ、避け方くらいはお教えしましょう。"),
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030030.spr", u"tav/spr/cha/cd031030.spr"),
 };
@@ -262,7 +262,7 @@ constexpr Step kPrincessTeacher32[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 32, u"tav/spr/cha/cd040131.spr", u"tav/spr/cha/cd041131.spr"),
-    Page(kBenoit, u"構えよ、姫君。騎士の剣、しかと見届けられよ！"),
+    Page(kBenoit, u"姫さま、かまえて。わたしの剣、よく、見てください！"),
     ServiceFigure(kLayerFigure1, 32, u"tav/spr/cha/cd040030.spr", u"tav/spr/cha/cd041030.spr"),
 };
 constexpr Step kPrincessTeacher33[] = {
@@ -270,8 +270,8 @@ constexpr Step kPrincessTeacher33[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"),
-    Page(kColin, u"ぼ、僕が姫様に教えるなんて……！",
-        u"えっと、まずは準備運動からです！"),
+    Page(kColin, u"私が姫様にお教えするとは、畏れ多い。",
+        u"では、まずは体をほぐすところから参りましょう。"),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050030.spr", u"tav/spr/cha/cd051030.spr"),
 };
 constexpr Step kPrincessTeacher34[] = {
@@ -533,15 +533,15 @@ constexpr Step kPrincessStudent28[] = {
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVincent, u"へっ、姫さんが先生か。",
-        u"面白え、付き合ってやるよ。",
-        u"せいぜい俺を驚かせてみな。"),
+    Page(kVincent, u"……姫が先生か。",
+        u"面白い。付き合おう。",
+        u"俺を驚かせてみろ。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent29[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 29, u"tav/spr/cha/cd010031.spr", u"tav/spr/cha/cd011031.spr"),
-    Page(kDamien, u"姫様のご指導、ありがたく承ります。",
+    Page(kDamien, u"姫君のご指導、ありがたく承ります。",
         u"未熟者ですが、精一杯努めます。",
         u"よろしくお願いいたします。"),
     EndScene(),
@@ -549,7 +549,7 @@ constexpr Step kPrincessStudent29[] = {
 constexpr Step kPrincessStudent30[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr"),
-    Page(kJulien, u"姫様から教えを賜るとは……",
+    Page(kJulien, u"姫君から教えを賜るとは……",
         u"この身に余る光栄です。",
         u"一太刀たりとも、無駄にはいたしません。"),
     EndScene(),
@@ -557,7 +557,7 @@ constexpr Step kPrincessStudent30[] = {
 constexpr Step kPrincessStudent31[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 31, u"tav/spr/cha/cd030031.spr", u"tav/spr/cha/cd031031.spr"),
-    Page(kLeon, u"姫様が先生ですか。",
+    Page(kLeon, u"姫君が先生ですか。",
         u"これは、真面目にやらないと怒られそうだ。",
         u"よろしくお願いしますよ。"),
     EndScene(),
@@ -565,15 +565,15 @@ constexpr Step kPrincessStudent31[] = {
 constexpr Step kPrincessStudent32[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 32, u"tav/spr/cha/cd040131.spr", u"tav/spr/cha/cd041131.spr"),
-    Page(kBenoit, u"姫君の剣、謹んで学ばせていただく！"),
+    Page(kBenoit, u"姫さまの剣、わたし、べんきょう、します！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent33[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050031.spr", u"tav/spr/cha/cd051031.spr"),
-    Page(kColin, u"姫様、よろしくお願いします！",
-        u"ぼ、僕、覚えは悪いですけど、",
-        u"がんばりますから！"),
+    Page(kColin, u"姫様、よろしくお願いします。",
+        u"この歳で覚えが悪くなりましたが、",
+        u"精一杯励みますよ。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent34[] = {
@@ -825,8 +825,8 @@ constexpr Step kTeacher28[] = {
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVincent, u"ほら、かかってきな！",
-        u"ぶっ倒れるまで付き合ってやるよ！"),
+    Page(kVincent, u"……来い。",
+        u"倒れるまで付き合ってやる。"),
     Sprite(kLayerFigure1, u"tav/spr/cha/cd002020.spr"),
 };
 constexpr Step kTeacher29[] = {
@@ -841,7 +841,7 @@ constexpr Step kTeacher30[] = {
     TextWindow(),
     Backdrop(kTrainingGround),
     Page(kJulien, u"剣は、守るためにこそ振るうもの。",
-        u"その心を忘れずに、打ち込んできなさい。"),
+        u"その心を忘れずに、打ち込んでください。"),
     ServiceFigure(kLayerFigure1, 30, u"tav/spr/cha/cd020020.spr", u"tav/spr/cha/cd021020.spr"),
 };
 constexpr Step kTeacher31[] = {
@@ -856,17 +856,17 @@ constexpr Step kTeacher32[] = {
     ServiceFigure(kLayerFigure1, 32, u"tav/spr/cha/cd040021.spr", u"tav/spr/cha/cd041021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBenoit, u"剣筋が乱れておる！",
-        u"心を鎮めて、もう一度打ち込まれよ！"),
+    Page(kBenoit, u"剣、ゆれています！",
+        u"こころ、しずかに。もういちど、どうぞ！"),
     ServiceFigure(kLayerFigure1, 32, u"tav/spr/cha/cd040020.spr", u"tav/spr/cha/cd041020.spr"),
 };
 constexpr Step kTeacher33[] = {
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050021.spr", u"tav/spr/cha/cd051021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kColin, u"ぼ、僕が教えるんですか！？",
-        u"えっと、じゃあ、一緒に素振りから……！",
-        u"いち、に、いち、に！"),
+    Page(kColin, u"おや、私が教えるのですか。",
+        u"では、娘たちと同じく、素振りから始めましょう。",
+        u"はい、いち、に、いち、に。"),
     ServiceFigure(kLayerFigure1, 33, u"tav/spr/cha/cd050020.spr", u"tav/spr/cha/cd051020.spr"),
 };
 constexpr Step kTeacher34[] = {
@@ -1107,8 +1107,8 @@ constexpr Step kStudent28[] = {
     Sprite(kLayerFigure2, u"tav/spr/cha/cd002041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVincent, u"へっ、俺に何を教えようってんだ？",
-        u"いいぜ、やってみな。"),
+    Page(kVincent, u"……俺に、何を教えるつもりだ。",
+        u"いいだろう、やってみろ。"),
     EndScene(),
 };
 constexpr Step kStudent29[] = {
@@ -1130,12 +1130,12 @@ constexpr Step kStudent31[] = {
 };
 constexpr Step kStudent32[] = {
     ServiceFigure(kLayerFigure2, 32, u"tav/spr/cha/cd040141.spr", u"tav/spr/cha/cd041141.spr"),
-    Page(kBenoit, u"いざ、参る！"),
+    Page(kBenoit, u"はい、いきます！"),
     EndScene(),
 };
 constexpr Step kStudent33[] = {
     ServiceFigure(kLayerFigure2, 33, u"tav/spr/cha/cd050041.spr", u"tav/spr/cha/cd051041.spr"),
-    Page(kColin, u"よ、よろしくお願いします！"),
+    Page(kColin, u"では、よろしくお願いします。"),
     EndScene(),
 };
 constexpr Step kStudent34[] = {

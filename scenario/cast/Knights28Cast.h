@@ -8,11 +8,21 @@ namespace GTav::Cast
 
 // clang-format off
 inline constexpr const char16_t* kVincentSelf[] = { u"俺" };
+inline constexpr const char16_t* kDamienSelf[] = { u"私" };
+inline constexpr const char16_t* kJulienSelf[] = { u"私" };
+inline constexpr const char16_t* kLeonSelf[] = { u"私" };
+inline constexpr const char16_t* kBenoitSelf[] = { u"わたし" };
+inline constexpr const char16_t* kColinSelf[] = { u"私" };
 
 //                                   unit key           plate          sex        age             self          figure  voice
-inline constexpr CastMember kVincent { 28, u"unit28", u"ヴァンサン", Sex::Male, AgeBand::Adult, kVincentSelf, u"cd00", nullptr };
+inline constexpr CastMember kVincent { 28, u"unit28", u"ヴァンサン", Sex::Male, AgeBand::Adult, kVincentSelf, u"cd00", u"vin" };
+inline constexpr CastMember kDamien  { 29, u"unit29", u"ダミアン",   Sex::Male, AgeBand::Youth, kDamienSelf,  u"cd01", u"dam" };
+inline constexpr CastMember kJulien  { 30, u"unit30", u"ジュリアン", Sex::Male, AgeBand::Youth, kJulienSelf,  u"cd02", u"jul" };
+inline constexpr CastMember kLeon    { 31, u"unit31", u"レオン",     Sex::Male, AgeBand::Adult, kLeonSelf,    u"cd03", u"leo" };
+inline constexpr CastMember kBenoit  { 32, u"unit32", u"ブノワ",     Sex::Male, AgeBand::Adult, kBenoitSelf,  u"cd04", u"ben" };
+inline constexpr CastMember kColin   { 33, u"unit33", u"コラン",     Sex::Male, AgeBand::Adult, kColinSelf,   u"cd05", u"col" };
 // clang-format on
 
-inline constexpr const CastMember* kKnights28Cast[] = { &kVincent };
+inline constexpr const CastMember* kKnights28Cast[] = { &kVincent, &kDamien, &kJulien, &kLeon, &kBenoit, &kColin };
 
 } // namespace GTav::Cast

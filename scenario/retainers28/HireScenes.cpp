@@ -215,20 +215,21 @@ constexpr Step kScr6310FirstHire[] = {
     EndScene(),
 };
 
-// Knight 32, Benoit: a big, plain-spoken knight who trusts his muscles.
+// Knight 32, Benoit: a knight from a far southern country who is still
+// learning the language; the regent minds his manners.
 constexpr Step kScr6410Hire[] = {
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kThrone), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), Figure2(kCha<"cd041031">),
-    Page(kBenoit, u"ブノワだ！　今日から姫さんの騎士になる！"),
-    Page(kBenoit, u"力仕事なら何でも任せてくれ！"),
-    Page(kBenoit, u"難しいことは分からんが、体だけは丈夫だぞ！"),
+    Page(kBenoit, u"わたし、ブノワです！　今日から、姫さん……の、騎士！"),
+    Page(kBenoit, u"ちから、つよいです。なんでも、はこびます！"),
+    Page(kBenoit, u"この国のことば、むずかしい。でも、からだ、じょうぶ！"),
     Figure1(kRegentSpeaks), Figure2(kCha<"cd041040">),
     Page(kRegent, u"ブノワ殿、姫様を「姫さん」などと……"),
     Page(kRegent, u"せめて言葉遣いくらいは改めていただけませぬか。"),
     Figure1(kRegentListens), Figure2(kCha<"cd041041">),
-    Page(kBenoit, u"むう、そういうのは苦手なんだがなあ。"),
+    Page(kBenoit, u"ことばづかい？　ごめんなさい、まだ、べんきょう中。"),
     Figure1(kRegentSpeaks), Figure2(kCha<"cd041040">),
     Page(kRegent, u"……姫様、このような者ですが、よろしゅうございますか。"),
     Say(nullptr, nullptr), Transition(0),
@@ -246,11 +247,11 @@ constexpr Step kScr6410Hire[] = {
     Page(kPrincess, u"頼もしいわね"),
     Label(kResume),
     Figure2(kCha<"cd041041">),
-    Page(kBenoit, u"がはは！　話の分かる姫さんで助かった！　よろしく頼むぞ！"),
+    Page(kBenoit, u"ありがとう！　姫さま……よろしく、おねがいします！"),
     EndScene(),
 };
 
-// Knight 33, Colin: a kindly father of a large household; the maid knows
+// Knight 33, Colin: a kindly husband and father of three; the maid knows
 // his family.
 constexpr Step kScr65xxHire[] = {
     Music(0, kMus<"06">),
@@ -258,7 +259,7 @@ constexpr Step kScr65xxHire[] = {
     Backdrop(kThrone), Figure2(kCha<"cd051030">), Wait(20, 30),
     TextWindow(), Face(kPrincessFace), Figure2(kCha<"cd051031">),
     Page(kColin, u"コランと申します。姫様にお仕えできるとは、身に余る光栄です。"),
-    Page(kColin, u"うちには娘が大勢おりまして、", u"家族の分までしっかり働かせていただきます。"),
+    Page(kColin, u"家には妻と娘が二人、末の子もおりまして、", u"家族の分までしっかり働かせていただきます。"),
     Figure1(kMaidSpeaks), Figure2(kCha<"cd051040">),
     Page(kMaid, u"まあ、コラン様！　娘さんたちはお元気ですか？"),
     Figure1(kMaidListens), Figure2(kCha<"cd051041">),

@@ -447,7 +447,7 @@ constexpr Step kEpilogue33[] = {
     Face(kCha<"ce220001">), Page(kYoungest, u"おおかみさん、おせなかのせて！"),
     Face(nullptr), Figure1(kCha<"cd002021">), Page(kVincent, u"……順番だ。一人ずつな。"),
     Figure1(kCha<"cd002020">), Face(kCha<"ce250001">), Page(kWife, u"すっかり子守りが板につきましたわね、ヴァンサン様。"),
-    Face(nullptr), Figure2(kCha<"cd051041">), Page(kColin, u"我が家の四人目の子供のようなものです。"),
+    Face(nullptr), Figure2(kCha<"cd051041">), Page(kColin, u"もう、私の家の四人目の子供のようなものです。"),
     Figure2(kCha<"cd051040">), Figure1(kCha<"cd002021">), Page(kVincent, u"……誰が子供だ。"),
     Figure1(kCha<"cd002020">), Figure2(kCha<"cd051041">), Page(kColin, u"はは。さあ、出かけましょう。今日はいい天気だ。"),
     FadeOutScene(),

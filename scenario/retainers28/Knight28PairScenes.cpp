@@ -138,7 +138,7 @@ constexpr Step kScornAndScars[] = {
     Label(32),
     Page(kPrincess, u"あなたは私の騎士よ"),
     Figure2(kCha<"cd002031">),
-    Page(kVincent, u"……私の騎士、か。"),
+    Page(kVincent, u"……あんたの騎士、か。"),
     Page(kVincent, u"そんなふうに呼ばれたのは、初めてだ。"),
     Page(kVincent, u"分かった。暇乞いは取り消す。"),
     Page(kVincent, u"あんたがそう呼んでくれる限り、俺はあんたの剣でいよう。"),
@@ -190,7 +190,7 @@ constexpr Step kHouseholdVacuum[] = {
     Figure1(kWolfSpeaks), Figure2(kColinListens),
     Page(kVincent, u"寂しいというのが、どういうものかも知らん。"),
     Figure1(kWolfListens), Figure2(kColinSpeaks),
-    Page(kColin, u"では、いつか我が家へいらしてください。", u"賑やかすぎて、寂しさなど忘れますよ。"),
+    Page(kColin, u"では、いつか拙宅へいらしてください。", u"賑やかすぎて、寂しさなど忘れますよ。"),
     EndScene(),
 };
 // Murderer's eyes: a sparring bout goes too far; knight 33's family
@@ -251,7 +251,7 @@ constexpr Step kWolfWarmth[] = {
     Transition(0), Backdrop(kGround), Figure2(kColinListens), Figure1(kWolfListens), Wait(30, 30),
     TextWindow(),
     Figure1(kWolfListens), Figure2(kColinSpeaks),
-    Page(kColin, u"ヴァンサン殿、今夜は我が家で夕食をいかがですか。"),
+    Page(kColin, u"ヴァンサン殿、今夜は私の家で夕食をいかがですか。"),
     Figure1(kWolfSpeaks), Figure2(kColinListens),
     Page(kVincent, u"……いいのか。この姿だぞ。"),
     Figure1(kWolfListens), Figure2(kColinSpeaks),

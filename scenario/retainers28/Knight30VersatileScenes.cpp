@@ -213,7 +213,7 @@ constexpr Step kVersatile2[] = {
     Page(kMaid, u"作った人が一番食べるべきです！"),
     Figure1(kCha<"ca010040">), Figure2(kCha<"cd021421">),
     Page(kJulien, u"では、遠慮なく。"),
-    Page(kJulien, u"……うん、我ながらよくできました。"),
+    Page(kJulien, u"……うん、なかなかよくできました。"),
     Label(9),
     Figure1(kCha<"ca010041">), Figure2(kCha<"cd021020">),
     Page(kMaid, u"チーズのリゾット、覚えておきますね。"),
