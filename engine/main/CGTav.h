@@ -69,6 +69,8 @@ public:
     int TitleScreen();
     // The collection mode of the title.
     void EnterCollection();
+    // Writes the global save once a game or the collection mode has ended.
+    void KeepUnlocks();
     // One game: top menu and strategy turns until the game ends. 0 when the
     // top menu gave up after the game ended, else 1.
     int GameLoop();

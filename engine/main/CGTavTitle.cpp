@@ -46,14 +46,21 @@ void CGTav::TitlePhase()
         {
         case kTitleNewGame:
             if (_data->GameBegin(_script))
+            {
                 GameLoop();
+                KeepUnlocks();
+            }
             break;
         case kTitleLoad:
             if (_data->OpenLoadScreen())
+            {
                 GameLoop();
+                KeepUnlocks();
+            }
             break;
         case kTitleCollection:
             EnterCollection();
+            KeepUnlocks();
             break;
         case kTitleOptions:
             _drama->ShowOptions();
@@ -77,6 +84,19 @@ void CGTav::TitlePhase()
         _drama->FadeMusic(nullptr);
         _drama->RunCrossFade();
     }
+}
+
+// A game or the collection mode that ends may have earned gallery unlocks,
+// goods, furniture and dresses. Written only when the player leaves the
+// title, they would be lost to a crash, a killed process or a logout in
+// between; so they are written as soon as the title comes back. A write that
+// fails has been reported and is tried again at the next of these moments,
+// and the game goes on. When the host has stopped, the closing write below
+// follows at once, so there is nothing to write here.
+void CGTav::KeepUnlocks()
+{
+    if (_host->IsRunning())
+        _data->GlobalSave();
 }
 
 int CGTav::TitleScreen()

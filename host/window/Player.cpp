@@ -47,7 +47,7 @@ std::string RealFolder(const std::string& path)
 }
 
 // An XDG base folder: the variable when it holds an absolute path (the
-// specification says to ignore relative ones), else the fallback under HOME.
+// XDG rules say to ignore relative ones), else the fallback under HOME.
 std::string BaseFolder(const Environment& environment, const char* variable, const char* fallback)
 {
     auto found = environment.find(variable);

@@ -131,7 +131,7 @@ private:
     void ClearHint();
     void PlaySound(int index);
 
-    // Button helpers: the flag bits of Part "button set".
+    // Button helpers: the flag bits of the button set.
     CGButton::CButton* Button(int id) { return _buttons.Find(id); }
     bool IsChecked(int id) { return _buttons.IsChecked(id) != 0; }
     void Check(int id, bool on);

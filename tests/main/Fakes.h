@@ -160,6 +160,7 @@ struct FakeData : StubData
     int state = kStateNone;
     int beginAnswer = 1;
     int loadAnswer = 0;
+    std::deque<int> globalSaveAnswers; // scripted answers of the global save, then 1
 
     int Release() override
     {
@@ -204,8 +205,11 @@ struct FakeData : StubData
     }
     int GlobalSave() override
     {
-        Note(host, "global.save");
-        return 1;
+        const int answer = globalSaveAnswers.empty() ? 1 : globalSaveAnswers.front();
+        if (!globalSaveAnswers.empty())
+            globalSaveAnswers.pop_front();
+        Note(host, answer ? "global.save" : "global.save failed");
+        return answer;
     }
 };
 

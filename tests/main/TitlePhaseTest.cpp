@@ -215,4 +215,53 @@ TEST_F(TitlePhaseTest, MovieEntryWithoutAMoviePlaysNone)
     EXPECT_TRUE(InOrder(notes, { "unbuttons", "movie (null)", "state 2" }));
 }
 
+// What a game or the collection earned is written as soon as the title comes
+// back, not only when the player leaves it, so that a crash or a killed
+// process at the title loses nothing.
+TEST_F(TitlePhaseTest, TheGlobalSaveIsWrittenWheneverAGameOrTheCollectionEnds)
+{
+    parts.data.loadAnswer = 1;
+    parts.drama.confirmOn = 0;
+    std::vector<TitleFrame> frames = Click(1); // a new game whose first turn ends it
+    Then(frames, Click(2)); // a loaded game, likewise
+    auto notes = RunTitle(frames);
+    EXPECT_TRUE(InOrder(notes,
+        { "data.begin", "turn", "data.end", "global.save", "state 2", "load", "turn", "data.end", "global.save",
+            "state 2", "unbuttons", "global.save", "fadefrom" }));
+    EXPECT_EQ(Count(notes, "global.save"), 3u);
+}
+
+TEST_F(TitlePhaseTest, TheCollectionModeEndingWritesTheGlobalSave)
+{
+    parts.drama.confirmOn = 0;
+    parts.drama.onWait = [&](int wait)
+    {
+        if (wait == 3)
+            host.SendMessage(WM_CHAR, VK_ESCAPE);
+    };
+    auto notes = RunTitle(Click(3));
+    EXPECT_TRUE(InOrder(notes, { "fun.memory.end", "update", "state 0", "global.save", "state 2", "global.save" }));
+}
+
+TEST_F(TitlePhaseTest, AGlobalSaveThatFailsWhenAGameEndsIsTriedAgainAtTheNextMoment)
+{
+    parts.data.globalSaveAnswers = { 0 };
+    std::vector<TitleFrame> frames = Click(1);
+    Then(frames, Click(1));
+    auto notes = RunTitle(frames);
+    EXPECT_TRUE(InOrder(notes,
+        { "data.end", "global.save failed", "state 2", "data.begin", "data.end", "global.save", "state 2",
+            "global.save" }));
+    EXPECT_EQ(Count(notes, "data.begin"), 2u);
+}
+
+TEST_F(TitlePhaseTest, AHostThatStopsDuringAGameGetsOnlyTheClosingWrite)
+{
+    parts.strategy.turns = { 1, 1, 1 };
+    parts.strategy.onTurn = [&] { host.StopAtFrame(host.Frame()); };
+    auto notes = RunTitle(Click(1));
+    EXPECT_TRUE(InOrder(notes, { "data.begin", "turn", "unbuttons", "global.save", "strategy.release" }));
+    EXPECT_EQ(Count(notes, "global.save"), 1u);
+}
+
 } // namespace

@@ -66,16 +66,59 @@ protected:
     }
 
     // The global save named by the configuration, under the save folder.
-    void ExpectGlobalSave()
+    fs::path GlobalSavePath()
     {
         GHost::HostConfig config;
-        ASSERT_TRUE(config.Open((folder / "tav.ini").string()));
+        EXPECT_TRUE(config.Open((folder / "tav.ini").string()));
         const char16_t* name = config.GetString(u"Tav", u"SavGbl");
-        ASSERT_NE(name, nullptr);
-        const std::string bytes = ReadText(folder / "saves" / tav::ToUtf8(name));
+        EXPECT_NE(name, nullptr);
+        return folder / "saves" / tav::ToUtf8(name ? name : u"");
+    }
+    void ExpectGlobalSave()
+    {
+        const std::string bytes = ReadText(GlobalSavePath());
         ASSERT_GE(bytes.size(), 16u);
         const char16_t magic[8] = u"TAVGSAV";
         EXPECT_EQ(std::memcmp(bytes.data(), magic, 16), 0);
+    }
+
+    GHost::HeadlessOptions Options()
+    {
+        GHost::HeadlessOptions options;
+        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
+        options.saveRoot = (folder / "saves").string();
+        options.configPath = (folder / "tav.ini").string();
+        options.pixels = false;
+        return options;
+    }
+
+    static void StartInput(GHost::HeadlessSystem& host)
+    {
+        std::string reason;
+        ASSERT_TRUE(host.Input().Parse(kInput, &reason)) << reason;
+        host.StopAtFrame(3000); // a cap: the run leaves long before by the title's leave button
+    }
+
+    // Runs Main of libtav.so the way the runner does: load, Verify, Main,
+    // unload before the host goes.
+    static int RunMain(GHost::HeadlessSystem& host)
+    {
+        std::u16string error;
+        tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
+        EXPECT_NE(engine, nullptr) << tav::ToUtf8(error);
+        if (!engine)
+            return -1;
+        auto verify = reinterpret_cast<int (*)(int)>(tav::FindSymbol(engine, "Verify"));
+        auto run = reinterpret_cast<int (*)(IGSystem*)>(tav::FindSymbol(engine, "Main"));
+        EXPECT_TRUE(verify && run && verify(0));
+        // The engine reads its data names from the working folder, as in the
+        // runner and the window host.
+        const fs::path working = fs::current_path();
+        fs::current_path(std::string(TAV_SOURCE_DIR) + "/data");
+        const int answer = run ? run(&host) : -1;
+        fs::current_path(working);
+        tav::FreeModule(engine);
+        return answer;
     }
 
     fs::path folder;
@@ -83,31 +126,9 @@ protected:
 
 TEST_F(WholeRunTest, TitleNewGameTurnEndsTheGameTitleLeave)
 {
-    GHost::HeadlessOptions options;
-    options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
-    options.saveRoot = (folder / "saves").string();
-    options.configPath = (folder / "tav.ini").string();
-    options.pixels = false;
-    GHost::HeadlessSystem host(options);
-    std::string reason;
-    ASSERT_TRUE(host.Input().Parse(kInput, &reason)) << reason;
-    host.StopAtFrame(3000); // a cap: the run leaves long before by the title's leave button
-
-    std::u16string error;
-    tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
-    ASSERT_NE(engine, nullptr) << tav::ToUtf8(error);
-    auto verify = reinterpret_cast<int (*)(int)>(tav::FindSymbol(engine, "Verify"));
-    auto run = reinterpret_cast<int (*)(IGSystem*)>(tav::FindSymbol(engine, "Main"));
-    ASSERT_TRUE(verify && run && verify(0));
-    // The engine reads its data names from the working folder, as in the
-    // runner and the window host.
-    const fs::path working = fs::current_path();
-    fs::current_path(options.dataRoot);
-    const int answer = run(&host);
-    fs::current_path(working);
-    tav::FreeModule(engine);
-
-    EXPECT_EQ(answer, 0);
+    GHost::HeadlessSystem host(Options());
+    StartInput(host);
+    EXPECT_EQ(RunMain(host), 0);
     EXPECT_TRUE(host.IsRunning()) << "left at frame " << host.Frame() << " by the cap, not by the leave button";
     EXPECT_TRUE(Errors(host).empty()) << ::testing::PrintToString(Errors(host));
 
@@ -117,6 +138,36 @@ TEST_F(WholeRunTest, TitleNewGameTurnEndsTheGameTitleLeave)
         (std::vector<std::string> { "fun.create", "script.create", "script.menu 1", "script.turnhead", "script.endturn",
             "fun.end", "script.end", "script.release", "fun.release", "script.unload", "fun.unload" }));
     ExpectGlobalSave();
+}
+
+// A game that has ended leaves what it earned on disk as soon as the title is
+// back: a process killed there (here: looked at on the frame before the leave
+// click) loses nothing. A write that fails then is tried again on leaving.
+TEST_F(WholeRunTest, TheGlobalSaveIsOnDiskOnceTheTitleIsBack)
+{
+    for (bool failFirst : { false, true })
+    {
+        SCOPED_TRACE(failFirst ? "first write fails" : "first write succeeds");
+        fs::remove_all(folder / "saves");
+        fs::create_directories(folder / "saves");
+        GHost::HeadlessSystem host(Options());
+        StartInput(host);
+        if (failFirst)
+            host.FailNextSave(GHost::WriteStep::Write);
+        bool onDiskBeforeLeaving = false;
+        host.SetFrameDue(
+            [&](int frame)
+            {
+                if (frame == 149)
+                    onDiskBeforeLeaving = fs::exists(GlobalSavePath());
+                return true;
+            });
+        EXPECT_EQ(RunMain(host), 0);
+        EXPECT_TRUE(host.IsRunning());
+        EXPECT_EQ(onDiskBeforeLeaving, !failFirst);
+        EXPECT_EQ(Errors(host).empty(), !failFirst) << ::testing::PrintToString(Errors(host));
+        ExpectGlobalSave();
+    }
 }
 
 TEST_F(WholeRunTest, ThroughTheRunner)
