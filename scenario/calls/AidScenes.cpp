@@ -107,14 +107,14 @@ constexpr Step kRequest4[] = {
 };
 constexpr Step kRequest5[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb010031.spr"),
-    Page(kErnest, u"収支の見通しが狂いましてな。",
-        u"一時的な融通をお願いできませんか。"),
+    Page(kErnest, u"書庫の修繕がかさみましてね。",
+        u"恥ずかしながら、少しお力をお借りできませんか。"),
 };
 constexpr Step kRequest6[] = {
     Backdrop(u"tav/spr/bac/ha101000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb020031.spr"),
-    Page(kVictor, u"……頭を下げるのは好かんが、仕方がない。",
-        u"少しでいい、金を貸してくれ。",
-        u"必ず返す。"),
+    Page(kVictor, u"港の荷が滞りましてな、手元が少々心細い。",
+        u"一時的な融通をお願いできませんか。",
+        u"利子をつけて、必ずお返ししますよ。"),
 };
 constexpr Step kRequest7[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb030031.spr"),
@@ -136,9 +136,9 @@ constexpr Step kRequest9[] = {
 };
 constexpr Step kRequest10[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb060031.spr"),
-    Page(kAuguste, u"民が飢えておる。",
-        u"領主の面子など、この際どうでもよい。",
-        u"資金の援助を頼みたい。"),
+    Page(kMarguerite, u"民が飢えておりますの。",
+        u"領主の面子など、この際どうでもよろしいわ。",
+        u"資金の援助をお願いいたします。"),
 };
 constexpr Step kRequest11[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb070031.spr"),
@@ -210,28 +210,28 @@ constexpr Step kAccept4[] = {
 constexpr Step kRefuse5[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kErnest, u"返済の見込みが立たぬ融資は、",
-        u"残念ながらお引き受けできませんな。"),
+    Page(kErnest, u"お力になりたいのですが、",
+        u"今の私には、それだけの蓄えがないのです。"),
 };
 constexpr Step kAccept5[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kErnest, u"よろしいでしょう。",
-        u"見返りは、いずれ相応の形でいただきますよ。"),
+    Page(kErnest, u"わかりました。",
+        u"困っている方を知りながら、黙ってはいられませんからね。"),
 };
 constexpr Step kRefuse6[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kVictor, u"……悪いが、断る。",
-        u"うちも楽ではない。",
-        u"他を当たってくれ。"),
+    Page(kVictor, u"申し訳ないが、お断りしますよ。",
+        u"返済の見込みが立たぬ融資は、",
+        u"商人として引き受けられませんな。"),
 };
 constexpr Step kAccept6[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kVictor, u"……仕方ない。",
-        u"見捨てるのは、もっと好かんからな。",
-        u"持っていけ。"),
+    Page(kVictor, u"よろしいでしょう。",
+        u"困ったときに助けた相手は、よい客になる。",
+        u"見返りは、いずれいただきますよ。"),
 };
 constexpr Step kRefuse7[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030031.spr"), Wait(10, 10),
@@ -276,14 +276,14 @@ constexpr Step kAccept9[] = {
 constexpr Step kRefuse10[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kAuguste, u"断る。",
-        u"我が民の汗を、よその領に注ぐわけにはいかん。"),
+    Page(kMarguerite, u"お断りいたします。",
+        u"民の汗を、よその領に注ぐわけにはまいりませんわ。"),
 };
 constexpr Step kAccept10[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kAuguste, u"よかろう。",
-        u"民が苦しむ姿は、どこの領であれ見過ごせん。"),
+    Page(kMarguerite, u"よろしいですわ。",
+        u"民が苦しむ姿は、どこの領であれ見過ごせませんもの。"),
 };
 constexpr Step kRefuse11[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10),

@@ -71,14 +71,14 @@ constexpr Step kLine4[] = {
 };
 constexpr Step kLine5[] = {
     Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb010001.spr"),
-    Page(kErnest, u"損得を突き詰めれば、これが最も安上がりです。",
-        u"速やかに、静かに片付けなさい。"),
+    Page(kErnest, u"言葉で止められる相手なら、そうしたのですが。",
+        u"……速やかに、静かに済ませてください。"),
 };
 constexpr Step kLine6[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb020001.spr"),
-    Page(kVictor, u"……あいつは生かしておけん。",
-        u"汚れ仕事は好かんが、",
-        u"やるしかない。行け。"),
+    Page(kVictor, u"あの者は、港の商いの邪魔になる。",
+        u"損得を突き詰めれば、",
+        u"これが最も安上がりです。静かに頼みますよ。"),
 };
 constexpr Step kLine7[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb030001.spr"),
@@ -100,9 +100,9 @@ constexpr Step kLine9[] = {
 };
 constexpr Step kLine10[] = {
     Backdrop(u"tav/spr/bac/ha210000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
-    Page(kAuguste, u"民に仇なす者を、これ以上のさばらせてはおけん。",
-        u"刺客を放て。",
-        u"責めは、わしが一身に負う。"),
+    Page(kMarguerite, u"民に仇なす者を、これ以上のさばらせてはおけません。",
+        u"刺客をお放ちなさい。",
+        u"責めは、わたくしが一身に負います。"),
 };
 constexpr Step kLine11[] = {
     Backdrop(u"tav/spr/bac/ha200000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),

@@ -59,15 +59,15 @@ constexpr Step kOpening4[] = {
 };
 constexpr Step kOpening5[] = {
     Figure1(u"tav/spr/cha/cb010031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kErnest, u"あなたの腕前は、十分に調べさせていただきました。",
-        u"条件次第では、よい関係が築けるはずです。",
-        u"契約の話をいたしましょう。"),
+    Page(kErnest, u"あなたの評判は、多くの方から聞き及んでおります。",
+        u"目の見えぬ私には、頼れる剣が必要なのです。",
+        u"話を聞いていただけますか。"),
     Figure1(u"tav/spr/cha/cb010030.spr"),
 };
 constexpr Step kOpening6[] = {
     Figure1(u"tav/spr/cha/cb020031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kVictor, u"……腕は確かだと聞いた。",
-        u"うちで雇いたい。条件を聞け。"),
+    Page(kVictor, u"あなたの腕前は、十分に調べさせていただきました。",
+        u"条件次第では、よい取引になるはずですよ。"),
     Figure1(u"tav/spr/cha/cb020030.spr"),
 };
 constexpr Step kOpening7[] = {
@@ -93,8 +93,8 @@ constexpr Step kOpening9[] = {
 };
 constexpr Step kOpening10[] = {
     Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kAuguste, u"我が領は、信の置ける剣を求めておる。",
-        u"そなたに、その任を託したい。"),
+    Page(kMarguerite, u"ロシュフォールは、信の置ける剣を求めておりますの。",
+        u"あなたに、その任を託したいのです。"),
     Figure1(u"tav/spr/cha/cb060030.spr"),
 };
 constexpr Step kOpening11[] = {

@@ -180,13 +180,13 @@ constexpr auto kDisgrace4 = Disgrace<4>(
         u"武人として、これ以上の恥はござらん……。",
         u"もはや合わせる顔もない。この地を去りますぞ。"));
 constexpr auto kDisgrace5 = Disgrace<5>(
-    Page(kErnest, u"信用を失った領主に、価値などありませんな。",
-        u"帳簿の最後の一行が、こんな形で締めくくられるとは。",
+    Page(kErnest, u"信を失った領主に、治める資格はありません。",
+        u"書物ばかり読んで、民の声を聞き損ねたのでしょう。",
         u"……潔く身を引きましょう。"));
 constexpr auto kDisgrace6 = Disgrace<6>(
-    Page(kVictor, u"……そうか。",
-        u"俺の名は、もう誰にも届かんというわけだ。",
-        u"……それでいい。ここを去る。"));
+    Page(kVictor, u"信用を失った商人に、価値などありませんな。",
+        u"帳簿の最後の一行が、こんな形で締めくくられるとは。",
+        u"……潔く、店じまいといたしましょう。"));
 constexpr auto kDisgrace7 = Disgrace<7>(
     Page(kGaston, u"な、なんだとお！？　この俺様が笑い者だと！？",
         u"ぐぬぬ……覚えてやがれ！",
@@ -200,9 +200,9 @@ constexpr auto kDisgrace9 = Disgrace<9>(
         u"至らぬ身でございました。",
         u"民には、どうかよき主が現れますように。"));
 constexpr auto kDisgrace10 = Disgrace<10>(
-    Page(kAuguste, u"正しくあろうとした結果がこれか……。",
-        u"いや、言い訳はすまい。",
-        u"恥を知る者として、身を引くのが筋だ。"));
+    Page(kMarguerite, u"正しくあろうとした結果が、これですのね……。",
+        u"いいえ、言い訳はいたしません。",
+        u"恥を知る者として、身を引くのが筋ですわ。"));
 constexpr auto kDisgrace11 = Disgrace<11>(
     Page(kFernand, u"おやおや、これは手痛い失策でした。",
         u"名を失えば、策も謀も空回りするばかり。",
@@ -319,12 +319,12 @@ constexpr auto kDeath4 = Death<4>(
         u"見事……！　武人として、悔いはござらん……。",
         u"戦場で果てるは、本懐……ですぞ……。"));
 constexpr auto kDeath5 = Death<5>(
-    Page(kErnest, u"計算……違い、でしたな……。",
-        u"人生の帳簿も……ここで、締めですか……。"));
+    Page(kErnest, u"まだ……読みたい本が……ありましたのに……。",
+        u"知ることも……ここで、終わりですか……。"));
 constexpr auto kDeath6 = Death<6>(
-    Page(kVictor, u"……ここまで、か。",
-        u"悪くない……静かだ……。",
-        u"……後は、頼む……。"));
+    Page(kVictor, u"計算……違い、でしたな……。",
+        u"この取引は……私の負け、です……。",
+        u"……港を、頼みますよ……。"));
 constexpr auto kDeath7 = Death<7>(
     Page(kGaston, u"が、がは……っ！　こ、この俺様が……！",
         u"ちくしょう……まだ、暴れたりねえってのに……。"));
@@ -337,9 +337,9 @@ constexpr auto kDeath9 = Death<9>(
         u"民のことを……どうか……。",
         u"……穏やかな、国を……。"));
 constexpr auto kDeath10 = Death<10>(
-    Page(kAuguste, u"正義は……我に、あらずか……。",
-        u"だが……悔いは、ない……。",
-        u"正しき道を……歩んだのだから……。"));
+    Page(kMarguerite, u"あなた……わたくし、守れませんでした……。",
+        u"でも……悔いは、ありません……。",
+        u"あなたの地を……最後まで……。"));
 constexpr auto kDeath11 = Death<11>(
     Page(kFernand, u"まさか……私の策が、ここで尽きるとは……。",
         u"ふ、ふふ……読み違えましたか……。",
@@ -480,12 +480,12 @@ constexpr auto kAssassinated4 = Assassinated<4>(
         u"無念……ですぞ……。"));
 constexpr auto kAssassinated5 = Assassinated<5>(
     Page(kErnest, u"な……誰に、雇われたのです……？",
+        u"私の知る……何かが……邪魔だったのですね……。",
+        u"……約束は……守りましたよ……。"));
+constexpr auto kAssassinated6 = Assassinated<6>(
+    Page(kVictor, u"な……誰に、雇われたのです……？",
         u"私の首に……それほどの値が……ついていたとは……。",
         u"……高く、売れたもの……ですな……。"));
-constexpr auto kAssassinated6 = Assassinated<6>(
-    Page(kVictor, u"……ぐっ。",
-        u"気配に……気づけなかった、か……。",
-        u"……無様、だな……。"));
 constexpr auto kAssassinated7 = Assassinated<7>(
     Page(kGaston, u"ぐあっ！？　て、てめえ、どこから……！",
         u"ひ、卑怯だぞ……正面から、来やがれ……！",
@@ -499,9 +499,9 @@ constexpr auto kAssassinated9 = Assassinated<9>(
         u"……いいえ、恨みはいたしません……。",
         u"どうか、民には……手を……。"));
 constexpr auto kAssassinated10 = Assassinated<10>(
-    Page(kAuguste, u"卑劣な……！　闇に紛れて刃を振るうとは……！",
-        u"このような非道……決して、許されはせんぞ……。",
-        u"正義は……必ず……。"));
+    Page(kMarguerite, u"卑劣な……！　闇に紛れて刃を振るうなんて……！",
+        u"このような非道……決して、許されませんわ……。",
+        u"民を……誰か……。"));
 constexpr auto kAssassinated11 = Assassinated<11>(
     Page(kFernand, u"ふ……ふふ……この私が、策に嵌まるとは……。",
         u"見事な手際……誰の、差し金です……？",
@@ -628,11 +628,11 @@ constexpr auto kOverwork4 = OverworkAtHome<4>(kHall,
         u"この程度の務めで倒れるとは、",
         u"鍛え方が足りなかったか……。"));
 constexpr auto kOverwork5 = OverworkAtHome<5>(kHall,
-    Page(kErnest, u"……少々、働きすぎましたかな。"));
+    Page(kErnest, u"……少々、夜更かしが過ぎましたかね。"));
 constexpr auto kOverwork6 = OverworkAtHome<6>(kHall,
-    Page(kVictor, u"……少し、疲れた。",
-        u"……眠る。",
-        u"……起こすな。"));
+    Page(kVictor, u"……少々、働きすぎましたかな。",
+        u"今日の商いは、ここまでに。",
+        u"……しばらく、休ませていただきますよ。"));
 constexpr auto kOverwork7 = OverworkAtHome<7>(kStudy,
     Page(kGaston, u"ぐおお……腹は減るし、体は重てえし……。",
         u"お、俺様としたことが……もう、動けねえ……。"));
@@ -653,9 +653,9 @@ constexpr auto kOverwork9 = Join(Steps(Backdrop(kStudy), Wait(10, 10)), Steps(
         u"今日はもう、休ませていただきます。"),
     StandFigure<9>(Uniform26::Read), EndScene()));
 constexpr auto kOverwork10 = OverworkAtHome<10>(u"tav/spr/bac/ha211000.spr",
-    Page(kAuguste, u"なんの、これしき……。",
+    Page(kMarguerite, u"この程度のこと、なんでも……。",
         u"民が苦しんでいるというのに、",
-        u"休んでなど……いられ……ん……。"));
+        u"休んでなど……いられ……ません……。"));
 constexpr auto kOverwork11 = OverworkAtHome<11>(u"tav/spr/bac/ha201000.spr",
     Page(kFernand, u"おや……計算外ですね。",
         u"自分の体力まで読み違えるとは……。"));

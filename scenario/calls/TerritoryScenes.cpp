@@ -95,20 +95,20 @@ constexpr Step kNeutral4[] = {
         u"武人たる者、軽々しく主を選ぶわけにはまいらぬ。",
         u"しばし、成り行きを見守りますぞ。")};
 constexpr Step kSupport5[] = {
-    Page(kErnest, u"損得を勘定した結果、支持する先を決めました。",
-        u"ソルヴィエの商人たちも、きっと納得するでしょう。")};
+    Page(kErnest, u"よく考えた末に、支持する先を決めました。",
+        u"ソルヴィエの民も、きっとわかってくれるでしょう。")};
 constexpr Step kNeutral5[] = {
-    Page(kErnest, u"まだ判断の材料が足りませんな。",
-        u"どの陣営につくのが得か、",
+    Page(kErnest, u"まだ、知らねばならぬことが多すぎます。",
+        u"どなたにつくのが正しいのか、",
         u"もう少し見極めさせていただきますよ。")};
 constexpr Step kSupport6[] = {
-    Page(kVictor, u"……決めた。",
-        u"ポルトランは、あちらにつく。",
-        u"……それだけだ。")};
+    Page(kVictor, u"損得を勘定した結果、",
+        u"ポルトランは、あちらにつくことにしました。",
+        u"港の商人たちも、きっと納得するでしょう。")};
 constexpr Step kNeutral6[] = {
-    Page(kVictor, u"……まだ、どこにもつかん。",
-        u"港の連中は、争いを嫌う。",
-        u"……しばらく、様子を見る。")};
+    Page(kVictor, u"まだ判断の材料が足りませんな。",
+        u"商人は、争いを嫌うものです。",
+        u"もう少し、相場を見極めさせていただきますよ。")};
 constexpr Step kSupport7[] = {
     Page(kGaston, u"がっはっは！　俺様はもう決めたぞ！　ついてこい、野郎ども！")};
 constexpr Step kNeutral7[] = {
@@ -132,12 +132,12 @@ constexpr Step kNeutral9[] = {
         u"争いの火種を増やしたくはございませんので。",
         u"どうか、お許しくださいませ。")};
 constexpr Step kSupport10[] = {
-    Page(kAuguste, u"ロシュフォールは、正しき側に立つ。",
-        u"我が判断に、一点の曇りもない。")};
+    Page(kMarguerite, u"ロシュフォールは、正しいと信じる側に立ちます。",
+        u"わたくしの判断に、一点の曇りもありませんわ。")};
 constexpr Step kNeutral10[] = {
-    Page(kAuguste, u"いまだ、正義がどちらにあるか見極められん。",
-        u"確信なきまま旗を振るのは、不誠実というものだ。",
-        u"しばし、中立を保たせてもらう。")};
+    Page(kMarguerite, u"まだ、どちらに理があるのか見極められませんの。",
+        u"確信なきまま旗を振るのは、不誠実というものですわ。",
+        u"しばらく、中立を保たせていただきます。")};
 constexpr Step kSupport11[] = {
     Page(kFernand, u"さて、メルヴィルの進む道は決まりました。",
         u"なに、勝ち馬に乗るのは当然の策でしょう？",
@@ -376,13 +376,13 @@ constexpr auto kRevolution4 = Revolution<4>(Page(kBalthazar,
     u"戦ばかりに目を向け、足元を見ておらなんだ。",
     u"武人として、これほどの不覚はござらん……。"));
 constexpr auto kRevolution5 = Revolution<5>(Page(kErnest,
+    u"書物の文字ばかり追って、",
+    u"民の顔を見ていなかったということですか……。",
+    u"……これは、取り返しのつかない過ちですね。"));
+constexpr auto kRevolution6 = Revolution<6>(Page(kVictor,
     u"帳簿の数字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",
     u"……これは、取り返しのつかない損失ですな。"));
-constexpr auto kRevolution6 = Revolution<6>(Page(kVictor,
-    u"……そうか。",
-    u"民は、俺を見限ったか。",
-    u"……それも、よかろう。"));
 constexpr auto kRevolution7 = Revolution<7>(Page(kGaston,
     u"な、なんだとお！？　民どもが俺様に逆らうだと！？",
     u"くそっ、どいつもこいつも……！",
@@ -395,10 +395,10 @@ constexpr auto kRevolution9 = Revolution<9>(Page(kRene,
     u"民の声に、耳を傾けているつもりでした……。",
     u"ですが、届いていなかったのですね。",
     u"……すべては、私の不徳の致すところです。"));
-constexpr auto kRevolution10 = Revolution<10>(Page(kAuguste,
-    u"正しき政をしてきたはずだ……！",
-    u"なのに、なぜ民は私に背く……。",
-    u"……私の正義は、独りよがりだったというのか。"));
+constexpr auto kRevolution10 = Revolution<10>(Page(kMarguerite,
+    u"正しい政をしてきたはずですのに……！",
+    u"なぜ、民はわたくしに背くの……。",
+    u"……わたくしの信じた道は、独りよがりでしたのね。"));
 constexpr auto kRevolution11 = Revolution<11>(Page(kFernand,
     u"おやおや……民草の怒りまでは、",
     u"読み切れませんでしたか。",
@@ -429,12 +429,12 @@ constexpr auto kBankruptcy4 = Bankruptcy<4>(Page(kBalthazar,
     u"これでは兵を養えませんぞ……。"));
 constexpr auto kBankruptcy5 = Bankruptcy<5>(Page(kErnest,
     u"ま、まさか……この私が、破産とは……。",
+    u"書物を買い込みすぎたのでしょうか……。",
+    u"学者の領主とは、やはり頼りないものですね。"));
+constexpr auto kBankruptcy6 = Bankruptcy<6>(Page(kVictor,
+    u"ま、まさか……この私が、破産とは……。",
     u"帳簿のどこで計算を誤ったのか……。",
     u"商いに通じた者として、これ以上の屈辱はありませんな。"));
-constexpr auto kBankruptcy6 = Bankruptcy<6>(Page(kVictor,
-    u"……金が、ない。",
-    u"……港の稼ぎも、底をついたか。",
-    u"……どうにもならん。"));
 constexpr auto kBankruptcy7 = Bankruptcy<7>(Page(kGaston,
     u"なにい！？　金がねえだと！？",
     u"宴会と喧嘩に使いすぎたか……。",
@@ -447,9 +447,9 @@ constexpr auto kBankruptcy9 = Bankruptcy<9>(Page(kRene,
     u"施しを続けるうちに、",
     u"蔵がすっかり空になってしまいました。",
     u"……これでは、誰も救えませんね。"));
-constexpr auto kBankruptcy10 = Bankruptcy<10>(Page(kAuguste,
-    u"財政の破綻とは……。",
-    u"正しさだけでは、国は治められんということか……。"));
+constexpr auto kBankruptcy10 = Bankruptcy<10>(Page(kMarguerite,
+    u"財政の破綻だなんて……。",
+    u"正しさだけでは、国は治められないということですのね……。"));
 constexpr auto kBankruptcy11 = Bankruptcy<11>(Page(kFernand,
     u"おや……策を巡らすにも、",
     u"先立つものが必要でしたね。",

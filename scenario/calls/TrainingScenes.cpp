@@ -74,16 +74,16 @@ constexpr Step kPrincessTeacher5[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb010031.spr"),
-    Page(kErnest, u"剣の理は、突き詰めれば計算です。さあ、始めましょう。"),
+    Page(kErnest, u"目ではなく、耳で相手を感じるのです。さあ、始めましょう。"),
 };
 constexpr Step kPrincessTeacher6[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb020031.spr"),
-    Page(kVictor, u"……筋は悪くない。",
-        u"だが、迷いが太刀筋に出ている。",
-        u"相手だけを見ろ。"),
+    Page(kVictor, u"筋は悪くありませんな。",
+        u"ですが、迷いが太刀筋に出ておりますよ。",
+        u"相手だけをご覧なさい。"),
 };
 constexpr Step kPrincessTeacher7[] = {
     Face(kPrincessFace),
@@ -119,9 +119,9 @@ constexpr Step kPrincessTeacher10[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb060031.spr"),
-    Page(kAuguste, u"背筋を伸ばせ。",
-        u"領主たる者、剣を握る姿にも威厳が要る。",
-        u"わしの構えをよく見ておれ。"),
+    Page(kMarguerite, u"背筋をお伸ばしなさい。",
+        u"領主たる者、剣を握る姿にも威厳が要りますのよ。",
+        u"わたくしの構えを、よくご覧なさい。"),
 };
 constexpr Step kPrincessTeacher11[] = {
     Face(kPrincessFace),
@@ -421,9 +421,9 @@ constexpr Step kPrincessStudent6[] = {
     Figure1(u"tav/spr/cha/cb020031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……教えを請うのは好かんが、",
-        u"姫の剣には、見るべきものがある。",
-        u"頼む。"),
+    Page(kVictor, u"殿下の剣には、値打ちがある。",
+        u"学んでおいて、損はありません。",
+        u"よろしくお願いしますよ。"),
 };
 constexpr Step kPrincessStudent7[] = {
     Face(kPrincessFace),
@@ -454,13 +454,13 @@ constexpr Step kPrincessStudent10[] = {
     Figure1(u"tav/spr/cha/cb060031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"姫に剣を教わるなど、思いもよらなんだ。",
-        u"だが、上に立つ者も学び続けねばならん。",
-        u"よろしく頼む。"),
+    Page(kMarguerite, u"姫君に剣を教わるなんて、思いもよりませんでしたわ。",
+        u"でも、上に立つ者も学び続けなければ。",
+        u"よろしくお願いいたします。"),
     Figure1(u"tav/spr/cha/cb060131.spr"),
-    Page(kAuguste, u"……なるほど、そう来るか。",
-        u"わしの剣も、まだまだ固かったようだ。",
-        u"礼を言うぞ、姫。"),
+    Page(kMarguerite, u"……なるほど、そう来ますのね。",
+        u"わたくしの剣も、まだまだ固かったようですわ。",
+        u"お礼を申しますわ、姫君。"),
 };
 constexpr Step kPrincessStudent11[] = {
     Face(kPrincessFace),
@@ -715,9 +715,9 @@ constexpr Step kTeacher6[] = {
     Figure1(u"tav/spr/cha/cb020021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……剣を握る手に力が入りすぎだ。",
-        u"抜け。",
-        u"そうだ、それでいい。"),
+    Page(kVictor, u"剣を握る手に、力が入りすぎですな。",
+        u"力をお抜きなさい。",
+        u"そう、それでよろしい。"),
     Figure1(u"tav/spr/cha/cb020020.spr"),
 };
 constexpr Step kTeacher7[] = {
@@ -752,9 +752,9 @@ constexpr Step kTeacher10[] = {
     Figure1(u"tav/spr/cha/cb060021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"構えを崩すな。",
-        u"己の姿勢が崩れれば、守るべきものも崩れる。",
-        u"もう一本だ。"),
+    Page(kMarguerite, u"構えを崩してはいけません。",
+        u"己の姿勢が崩れれば、守るべきものも崩れますわ。",
+        u"もう一本、まいりましょう。"),
     Figure1(u"tav/spr/cha/cb060020.spr"),
 };
 constexpr Step kTeacher11[] = {
@@ -1004,7 +1004,7 @@ constexpr Step kStudent5[] = {
     Figure2(u"tav/spr/cha/cb010041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kErnest, u"なるほど、それは理に適っていますな。",
+    Page(kErnest, u"なるほど、それは理に適っていますね。",
         u"勉強になります。",
         u"続けてください。"),
     EndScene(),
@@ -1013,9 +1013,9 @@ constexpr Step kStudent6[] = {
     Figure2(u"tav/spr/cha/cb020041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……教わるのは好かんが、",
-        u"強くなるためなら、仕方ない。",
-        u"頼む。"),
+    Page(kVictor, u"教わるのも、商いの元手のうち。",
+        u"強くなれるなら、安いものです。",
+        u"よろしくお願いしますよ。"),
     EndScene(),
 };
 constexpr Step kStudent7[] = {
@@ -1052,9 +1052,9 @@ constexpr Step kStudent10[] = {
     Figure2(u"tav/spr/cha/cb060041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"教えを受けよう。",
-        u"上に立つ者こそ、学ばねばならん。",
-        u"遠慮は要らん、打ち込んでこい。"),
+    Page(kMarguerite, u"教えていただきますわ。",
+        u"上に立つ者こそ、学ばなければなりませんもの。",
+        u"遠慮は要りません、打ち込んでいらっしゃい。"),
     EndScene(),
 };
 constexpr Step kStudent11[] = {

@@ -125,12 +125,12 @@ constexpr Step kReactionOf7[] = {
 
 constexpr Step kReactionOf10[] = {
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha210000">), Figure1(C<"cb060031">), Wait(10, 10), TextWindow(),
-    Page(kAuguste, u"闇は、どこまでいっても闇だ。"),
+    Page(kMarguerite, u"闇は、どこまでいっても闇ですわ。"),
     Figure1(C<"cb060431">),
-    Page(kAuguste, u"二百年前の暗黒の時代……", u"言い伝えでしか知らぬが、身の毛がよだつ。"),
-    Page(kAuguste, u"あの時代が、また来るというのか。"),
+    Page(kMarguerite, u"二百年前の暗黒の時代……", u"言い伝えでしか知りませんけれど、身の毛がよだちます。"),
+    Page(kMarguerite, u"あの時代が、また来るというの。"),
     Figure1(C<"cb060031">),
-    Page(kAuguste, u"……恐ろしい。", u"ただ、恐ろしい。"),
+    Page(kMarguerite, u"……恐ろしいこと。", u"ただ、恐ろしい。"),
     FadeOutScene(),
 };
 

@@ -164,9 +164,9 @@ constexpr Step kRumourArea10[] = {
     Backdrop(kTown), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kLordsHall), Figure1(kCha<"cb060231">), Wait(30, 30), TextWindow(),
-    Page(CallCast::kAuguste, u"王妃さまを侮辱するにも程がある！"),
+    Page(CallCast::kMarguerite, u"王妃さまを侮辱するにも程がある！"),
     Figure1(kCha<"cb060031">),
-    Page(CallCast::kAuguste, u"……だが、民がこうも噂を信じるとはな。",
+    Page(CallCast::kMarguerite, u"……だが、民がこうも噂を信じるとはな。",
         u"王家の威光も、地に落ちたものよ。"),
 };
 constexpr Step kRumourArea11[] = {
