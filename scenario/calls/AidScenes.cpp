@@ -97,7 +97,7 @@ constexpr Step kRequest3[] = {
     Backdrop(u"tav/spr/bac/ha351100.spr"), TextWindow(), Figure1(u"tav/spr/cha/ca050031.spr"),
     Page(kRaoul, u"金を出せ。",
         u"断る自由はある。だが、その後のことは覚えておけ。",
-        u"……俺は一度受けた仕打ちを忘れん。"),
+        u"……私は一度受けた仕打ちを忘れん。"),
 };
 constexpr Step kRequest4[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb000031.spr"),
@@ -142,15 +142,15 @@ constexpr Step kRequest10[] = {
 };
 constexpr Step kRequest11[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb070031.spr"),
-    Page(kFernand, u"少しばかり、元手が足りなくなりましてね。",
-        u"ここで援助していただければ、",
-        u"後々、そちらにも得になるよう取り計らいますよ。"),
+    Page(kFernand, u"ふん、発明の材料がちと足りなくなってな。",
+        u"ここで援助してくれれば、",
+        u"後で、便利なからくりのひとつも作ってやるわい。"),
 };
 constexpr Step kRequest12[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb080031.spr"),
-    Page(kPierre, u"お恥ずかしい話ですが、帳簿がどうにも合いません。",
-        u"不足の分だけ、ご援助をお願いできませんでしょうか。",
-        u"必ずきちんとお返しいたします。"),
+    Page(kPierre, u"ねえ、じいやがお金が足りないって言うんだ。",
+        u"足りない分、ちょうだい。",
+        u"ちゃんと返すって、じいやが言ってたよ。"),
 };
 constexpr Step kRequest13[] = {
     Backdrop(u"tav/spr/bac/ha130000.spr"), Wait(30, 30),
@@ -186,14 +186,14 @@ constexpr Step kAccept2[] = {
 constexpr Step kRefuse3[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kRaoul, u"俺に泣きつくとは、落ちたものだな。",
+    Page(kRaoul, u"私に泣きつくとは、落ちたものだな。",
         u"くれてやる金など一枚もない。"),
 };
 constexpr Step kAccept3[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10),
     TextWindow(),
     Page(kRaoul, u"……いいだろう、持っていけ。",
-        u"これで貴様は俺に逆らえなくなったわけだ。"),
+        u"これで貴様は私に逆らえなくなったわけだ。"),
 };
 constexpr Step kRefuse4[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10),
@@ -288,29 +288,29 @@ constexpr Step kAccept10[] = {
 constexpr Step kRefuse11[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kFernand, u"援助、ですか。",
-        u"あいにく、割に合わない話には乗らない主義でしてね。",
-        u"お引き取り願いましょう。"),
+    Page(kFernand, u"援助じゃと？",
+        u"わしの金は、わしの発明のためにあるんじゃ。",
+        u"とっとと帰れ。"),
 };
 constexpr Step kAccept11[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kFernand, u"いいでしょう、お貸ししますよ。",
-        u"恩というのは、売れる時に売っておくものです。",
-        u"……返済の折には、よろしく。"),
+    Page(kFernand, u"ふん、仕方ないのう。貸してやるわい。",
+        u"年寄りの気まぐれじゃ、ありがたく思え。",
+        u"……返すのを忘れるでないぞ。"),
 };
 constexpr Step kRefuse12[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080131.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kPierre, u"申し訳ございませんが、お断りいたします。",
-        u"使い道のはっきりしないお金はお出しできません。"),
+    Page(kPierre, u"やだよ、ぼくのお金だもん。",
+        u"じいやも、あげちゃだめって言ってたし。"),
 };
 constexpr Step kAccept12[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kPierre, u"かしこまりました。",
-        u"必要な分だけ、きっちりお送りいたします。",
-        u"無駄遣いはなさいませんように。"),
+    Page(kPierre, u"しょうがないなあ。",
+        u"じいやに言って、送ってあげる。",
+        u"無駄遣いしちゃだめだよ。"),
 };
 constexpr Step kRefuse13[] = {
     Page(kCelestin, kPlaceholder),

@@ -106,15 +106,15 @@ constexpr Step kLine10[] = {
 };
 constexpr Step kLine11[] = {
     Backdrop(u"tav/spr/bac/ha200000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
-    Page(kFernand, u"盤上から駒を一つ除けるだけのことです。",
-        u"手はずは整えてあります。",
-        u"あとは、結果を待つのみ。"),
+    Page(kFernand, u"目障りな奴には、消えてもらうまでじゃ。",
+        u"手はずは整えてある。",
+        u"しくじるでないぞ。"),
 };
 constexpr Step kLine12[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
-    Page(kPierre, u"帳尻の合わない相手には、退場していただきます。",
-        u"段取りはすべて書面に記しました。",
-        u"手抜かりのないようになさいませ。"),
+    Page(kPierre, u"あいつ、ぼくに意地悪するんだ。",
+        u"やり方は、じいやが書いてくれたよ。",
+        u"失敗したら、許さないからね。"),
 };
 constexpr Step kLine13[] = {
     Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(), Face(kNarrationFace),

@@ -48,7 +48,7 @@ constexpr Step kOpening2[] = {
 };
 constexpr Step kOpening3[] = {
     Figure1(u"tav/spr/cha/ca050031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kRaoul, u"俺の下で剣を振るえ。",
+    Page(kRaoul, u"私の下で剣を振るえ。",
         u"見合うだけの金はくれてやる。"),
     Figure1(u"tav/spr/cha/ca050030.spr"),
 };
@@ -99,15 +99,15 @@ constexpr Step kOpening10[] = {
 };
 constexpr Step kOpening11[] = {
     Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kFernand, u"優秀な駒は、早めに押さえておくに限ります。",
-        u"……失礼、言葉の綾ですよ。契約のお話です。"),
+    Page(kFernand, u"腕の立つ者は、早めに押さえておくに限る。",
+        u"……ふん、契約の話じゃ。黙って聞け。"),
     Figure1(u"tav/spr/cha/cb070030.spr"),
 };
 constexpr Step kOpening12[] = {
     Figure1(u"tav/spr/cha/cb080031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kPierre, u"契約の条件は、こちらの書面にまとめてございます。",
-        u"隅々まで目を通してから、ご署名なさいませ。",
-        u"後から話が違うと言われても困りますので。"),
+    Page(kPierre, u"ねえ、ぼくの騎士になってよ。",
+        u"条件は、じいやが紙に書いてくれたから。",
+        u"読んだら、ここに名前を書いてね。"),
     Figure1(u"tav/spr/cha/cb080030.spr"),
 };
 constexpr Step kOpening13[] = {

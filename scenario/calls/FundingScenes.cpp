@@ -59,7 +59,7 @@ constexpr Step kOffer2[] = {
 constexpr Step kOffer3[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
     Page(kRaoul, u"金ならくれてやる。",
-        u"ただし、受け取った以上は俺に背くな。",
+        u"ただし、受け取った以上は私に背くな。",
         u"その意味がわからぬほど愚かではあるまい。"),
 };
 constexpr Step kOffer4[] = {
@@ -105,15 +105,15 @@ constexpr Step kOffer10[] = {
 };
 constexpr Step kOffer11[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"ここで恩を売っておくのも、悪くない手です。",
-        u"資金をお貸ししましょう。",
-        u"見返りは……いずれ、ゆっくりと。"),
+    Page(kFernand, u"ふん、見ておれんわい。",
+        u"資金を貸してやろう。",
+        u"見返りは……いずれ、たっぷりとな。"),
 };
 constexpr Step kOffer12[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"帳尻が合わずにお困りと伺いました。",
-        u"放っておくのは性に合いませんので、",
-        u"資金をお送りいたします。きちんとお使いなさいませ。"),
+    Page(kPierre, u"姫様、お金がなくて困ってるんでしょ？",
+        u"じいやがね、助けてあげなさいって。",
+        u"だから、お金を送ってあげる。ちゃんと使ってよね。"),
 };
 
 // FundingRefuse and FundingAccept: the opener, the receiver's figure, a
@@ -142,7 +142,7 @@ constexpr Step kAccept2[] = {
 };
 constexpr Step kRefuse3[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca050731.spr"), Wait(10, 10), TextWindow(),
-    Page(kRaoul, u"俺に金を差し出すだと？",
+    Page(kRaoul, u"私に金を差し出すだと？",
         u"施しで飼い慣らせるとでも思ったか。",
         u"失せろ。二度と同じ真似はするな。"),
 };
@@ -152,7 +152,7 @@ constexpr Step kAccept3[] = {
         u"まあいい、受け取ってやる。"),
     Page(kRaoul, u"だが勘違いするな。",
         u"これで貸し借りができたわけではない。",
-        u"俺は誰にも縛られん。"),
+        u"私は誰にも縛られん。"),
 };
 constexpr Step kRefuse4[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
@@ -237,27 +237,27 @@ constexpr Step kAccept10[] = {
 };
 constexpr Step kRefuse11[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"タダより高いものはない、と申します。",
-        u"その金にどんな糸が付いているか、わかったものではない。",
-        u"せっかくですが、お断りしましょう。"),
+    Page(kFernand, u"タダより高いものはない、と言うじゃろう。",
+        u"その金にどんな糸が付いておるか、わかったものではないわ。",
+        u"いらん、いらん。持って帰れ。"),
 };
 constexpr Step kAccept11[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070131.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"これは、思わぬ臨時収入ですね。",
-        u"ありがたく使わせていただきますよ。",
-        u"……もちろん、有効にね。"),
+    Page(kFernand, u"ほう、思わぬ臨時収入じゃな。",
+        u"ありがたく使わせてもらうわい。",
+        u"……もちろん、発明の足しにな。"),
 };
 constexpr Step kRefuse12[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080231.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"いけません、いけません！",
-        u"出所のはっきりしないお金は受け取れません。",
-        u"どうぞお持ち帰りなさいませ。"),
+    Page(kPierre, u"いらない、いらない！",
+        u"知らない人のお金はもらっちゃだめなんだ。",
+        u"持って帰ってよ。"),
 };
 constexpr Step kAccept12[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"まあ、これはご丁寧に。",
-        u"ありがたくお受けいたします。",
-        u"一文たりとも無駄にはいたしません。"),
+    Page(kPierre, u"わあ、くれるの？",
+        u"ありがと！",
+        u"じいやに渡しておくね。"),
 };
 
 constexpr SceneDef kFundingScenes[] = {

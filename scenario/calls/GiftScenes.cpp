@@ -363,14 +363,14 @@ constexpr Step kFrom10[] = {
 };
 constexpr Step kFrom11[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
-    Page(kFernand, u"これはこれは、姫様から。",
-        u"この贈り物の意味、じっくり考えさせていただきますよ。"),
+    Page(kFernand, u"なんじゃ、姫からか。",
+        u"年寄りに贈り物とは、何を企んでおるのやら。"),
     EndScene(),
 };
 constexpr Step kFrom12[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
-    Page(kPierre, u"まあ、姫様からの贈り物でございますか。",
-        u"お礼状を、すぐにしたためなくては。"),
+    Page(kPierre, u"わあ、姫様からの贈り物だ！",
+        u"じいや、お礼の手紙を書いといて！"),
     EndScene(),
 };
 constexpr Step kFrom13[] = {
@@ -636,16 +636,16 @@ constexpr Step kTo10[] = {
 };
 constexpr Step kTo11[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"姫様への贈り物です。",
-        u"こういう布石は、早めに打っておくに限りますからね。"),
+    Page(kFernand, u"姫への贈り物じゃ。",
+        u"べつに深い意味はないぞ。さっさと持っていけ。"),
 };
 constexpr Step kTo12[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"姫様への贈り物、用意が整いました。",
-        u"包みの結び目まで、念入りに確かめてございます。"),
-    Page(kPierre, u"くれぐれも、道中で傷などつけぬように。",
-        u"姫様にお渡しする時は、丁寧にお辞儀をなさいませ。",
-        u"よろしいですね？"),
+    Page(kPierre, u"姫様への贈り物、できたよ。",
+        u"ぼくが選んだんだから、すごいでしょ。"),
+    Page(kPierre, u"落としたりしたら、怒るからね。",
+        u"姫様に渡す時は、ぼくからだってちゃんと言ってよ。",
+        u"いい？"),
 };
 constexpr Step kToPlaceholder[] = {
     Page(kHerald, kPlaceholder),

@@ -174,7 +174,7 @@ constexpr auto kDisgrace3 = Disgrace<3>(
     VoicePage(kRaoul, u"tav/vce/rao/rao_46904001.wav",
         u"……ふん。地に落ちた名などに未練はない。",
         u"だが覚えておけ。",
-        u"俺を笑った者は、いずれ必ず後悔させてやる。"));
+        u"私を笑った者は、いずれ必ず後悔させてやる。"));
 constexpr auto kDisgrace4 = Disgrace<4>(
     VoicePage(kBalthazar, u"tav/vce/bal/bal_46904001.wav",
         u"武人として、これ以上の恥はござらん……。",
@@ -204,13 +204,13 @@ constexpr auto kDisgrace10 = Disgrace<10>(
         u"いいえ、言い訳はいたしません。",
         u"恥を知る者として、身を引くのが筋ですわ。"));
 constexpr auto kDisgrace11 = Disgrace<11>(
-    Page(kFernand, u"おやおや、これは手痛い失策でした。",
-        u"名を失えば、策も謀も空回りするばかり。",
-        u"今は退くとしましょう。……今は、ね。"));
+    Page(kFernand, u"ふん、これは手痛い失策じゃわい。",
+        u"名を失えば、何をやっても空回りするばかり。",
+        u"工房にこもるとしよう。……今はな。"));
 constexpr auto kDisgrace12 = Disgrace<12>(
-    Page(kPierre, u"帳尻が合わないどころではありませんね……。",
-        u"名誉という資産を、すっかり使い果たしてしまいました。",
-        u"……後始末だけは、きちんといたしますよ。"));
+    Page(kPierre, u"みんな、ぼくのこと悪く言うんだ……。",
+        u"ぼく、何も悪いことしてないのに……。",
+        u"……もういいよ。じいや、おうちに帰ろう。"));
 constexpr auto kDisgrace13 = Disgrace<13>(
     Page(kCelestin, u"神の御前で、恥ずべき姿をさらしてしまいました。",
         u"しばし身を退き、祈りの日々に戻りましょう。"));
@@ -311,7 +311,7 @@ constexpr auto kDeath2 = Death<2>(
     Page(kGodefroy, u"ば、馬鹿な……この、わしが……。"));
 constexpr auto kDeath3 = Death<3>(
     VoicePage(kRaoul, u"tav/vce/rao/rao_46903002.wav",
-        u"……ふっ、俺を倒すか。",
+        u"……ふっ、私を倒すか。",
         u"悪くない……腕だ……。",
         u"せいぜい……退屈しない国を……作るんだな……。"));
 constexpr auto kDeath4 = Death<4>(
@@ -341,13 +341,13 @@ constexpr auto kDeath10 = Death<10>(
         u"でも……悔いは、ありません……。",
         u"あなたの地を……最後まで……。"));
 constexpr auto kDeath11 = Death<11>(
-    Page(kFernand, u"まさか……私の策が、ここで尽きるとは……。",
-        u"ふ、ふふ……読み違えましたか……。",
-        u"最後の一手は……あなたの、ものですね……。"));
+    Page(kFernand, u"まさか……わしの命が、ここで尽きるとは……。",
+        u"ふ、ふん……読み違えたわい……。",
+        u"あの発明……完成させたかった……のう……。"));
 constexpr auto kDeath12 = Death<12>(
-    Page(kPierre, u"ああ……書類が、まだ残って……。",
-        u"誰か……きちんと、片付けて……",
-        u"くださいませ……ね……。"));
+    Page(kPierre, u"いたいよ……じいや……。",
+        u"叔父上……たすけて……",
+        u"……ぼく……いい子に……するから……。"));
 constexpr auto kDeath13 = Death<13>(
     Page(kCelestin, u"神よ……この魂を、御許へ……。",
         u"皆に……安らぎのあらんことを……。"));
@@ -472,7 +472,7 @@ constexpr auto kAssassinated2 = Assassinated<2>(
         u"わしの、野望が……。"));
 constexpr auto kAssassinated3 = Assassinated<3>(
     Page(kRaoul, u"……背中から、とはな……。",
-        u"俺には……ふさわしい最期かもしれん……。",
+        u"私には……ふさわしい最期かもしれん……。",
         u"……ふん……笑わせる……。"));
 constexpr auto kAssassinated4 = Assassinated<4>(
     Page(kBalthazar, u"な、何奴……！　ぐ、ぐおお……！",
@@ -503,13 +503,13 @@ constexpr auto kAssassinated10 = Assassinated<10>(
         u"このような非道……決して、許されませんわ……。",
         u"民を……誰か……。"));
 constexpr auto kAssassinated11 = Assassinated<11>(
-    Page(kFernand, u"ふ……ふふ……この私が、策に嵌まるとは……。",
-        u"見事な手際……誰の、差し金です……？",
-        u"……ああ、聞くまでもありませんか……。"));
+    Page(kFernand, u"ふ……ふん……このわしが、不意を突かれるとは……。",
+        u"見事な手際……誰の、差し金じゃ……？",
+        u"……ああ、聞くまでもないわい……。"));
 constexpr auto kAssassinated12 = Assassinated<12>(
-    Page(kPierre, u"あ、あなた……何を……！",
-        u"ま、まだ……今日の帳簿を、つけ終えて……いないのに……。",
-        u"……困り、ましたね……。"));
+    Page(kPierre, u"だ、だれ……何するの……！",
+        u"ぼ、ぼくは……領主なんだぞ……じいや……。",
+        u"……こわい、よ……。"));
 constexpr auto kAssassinated13 = Assassinated<13>(
     Page(kCelestin, u"神よ……この者の罪を、お赦しください……。",
         u"……私は、御許へ参ります……。"));
@@ -622,7 +622,7 @@ constexpr auto kOverwork2 = OverworkAtHome<2>(kHallEast,
         u"わしがおらねば、国が回らんというのに……。"));
 constexpr auto kOverwork3 = OverworkAtHome<3>(u"tav/spr/bac/ha351100.spr",
     Page(kRaoul, u"……くっ、体が言うことを聞かん。",
-        u"この俺が、疲れなどに膝をつくとはな……。"));
+        u"この私が、疲れなどに膝をつくとはな……。"));
 constexpr auto kOverwork4 = OverworkAtHome<4>(kHall,
     Page(kBalthazar, u"むう……？　足が、もつれますぞ……。",
         u"この程度の務めで倒れるとは、",
@@ -657,11 +657,11 @@ constexpr auto kOverwork10 = OverworkAtHome<10>(u"tav/spr/bac/ha211000.spr",
         u"民が苦しんでいるというのに、",
         u"休んでなど……いられ……ません……。"));
 constexpr auto kOverwork11 = OverworkAtHome<11>(u"tav/spr/bac/ha201000.spr",
-    Page(kFernand, u"おや……計算外ですね。",
-        u"自分の体力まで読み違えるとは……。"));
+    Page(kFernand, u"ごほっ……計算外じゃな。",
+        u"この老体、もう無理がきかんわい……。"));
 constexpr auto kOverwork12 = OverworkAtHome<12>(kHall,
-    Page(kPierre, u"書類の山が……目の前で、揺れておりますね……。",
-        u"……少し、休憩をいただきます……。"));
+    Page(kPierre, u"ふわぁ……もう、くたくただよ……。",
+        u"……ぼく、ちょっと寝るね……。"));
 // The bishop's scene stays on screen for the report that follows.
 constexpr auto kOverwork13 = Overwork<13, false>(
     Page(kCelestin, u"……祈りの途中で、意識が……。",

@@ -632,7 +632,7 @@ constexpr Step kGreeting2[] = {
 constexpr Step kGreeting3[] = {
     Figure1(u"tav/spr/cha/ca050041.spr"), TextWindow(), Backdrop(kPalace),
     Page(kRaoul, u"来たか。",
-        u"俺が人を招くなど、滅多にないことだ。",
+        u"私が人を招くなど、滅多にないことだ。",
         u"せいぜい退屈させるな。"),
     Figure1(u"tav/spr/cha/ca050040.spr"),
 };
@@ -686,15 +686,15 @@ constexpr Step kGreeting10[] = {
 };
 constexpr Step kGreeting11[] = {
     Figure1(u"tav/spr/cha/cb070041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kFernand, u"ようこそ。お待ちしていましたよ。",
-        u"今日は、腹を割ったお話ができるとよいのですが。"),
+    Page(kFernand, u"ふん、ようやく来たか。待ちくたびれたわい。",
+        u"今日は、腹を割って話をしようではないか。"),
     Figure1(u"tav/spr/cha/cb070040.spr"),
 };
 constexpr Step kGreeting12[] = {
     Figure1(u"tav/spr/cha/cb080041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kPierre, u"ようこそおいでくださいました。",
-        u"お席もお茶も、きちんと整えてございます。",
-        u"どうぞ、ごゆるりとなさいませ。"),
+    Page(kPierre, u"いらっしゃい、姫様！",
+        u"お菓子もお茶も、じいやが用意してくれたよ。",
+        u"ねえ、いっぱい遊んでいってよ。"),
     Figure1(u"tav/spr/cha/cb080040.spr"),
 };
 constexpr Step kGreeting13[] = {

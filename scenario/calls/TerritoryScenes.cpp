@@ -80,12 +80,12 @@ constexpr Step kNeutral2[] = {
         u"高みの見物と洒落込ませてもらおう。")};
 constexpr Step kSupport3[] = {
     Page(kRaoul, u"黒曜城の向かう先は決めた。",
-        u"俺に従う者には、それなりの報いをくれてやる。",
+        u"私に従う者には、それなりの報いをくれてやる。",
         u"逆らう者には……言うまでもないな。")};
 constexpr Step kNeutral3[] = {
     Page(kRaoul, u"どこにつくか、だと？",
-        u"くだらん。俺は誰の下にもつかん。",
-        u"好きに争え。最後に立っているのは俺だ。")};
+        u"くだらん。私は誰の下にもつかん。",
+        u"好きに争え。最後に立っているのは私だ。")};
 constexpr Step kSupport4[] = {
     Page(kBalthazar, u"グランディエの旗色、定まりましたぞ！",
         u"一度お味方すると決めた以上、",
@@ -139,20 +139,20 @@ constexpr Step kNeutral10[] = {
         u"確信なきまま旗を振るのは、不誠実というものですわ。",
         u"しばらく、中立を保たせていただきます。")};
 constexpr Step kSupport11[] = {
-    Page(kFernand, u"さて、メルヴィルの進む道は決まりました。",
-        u"なに、勝ち馬に乗るのは当然の策でしょう？",
-        u"ふふ……せいぜい、期待していますよ。")};
+    Page(kFernand, u"さて、メルヴィルの進む道は決めたわい。",
+        u"なに、勝ち馬に乗るのは当然じゃろう？",
+        u"ふん……せいぜい、期待しておるぞ。")};
 constexpr Step kNeutral11[] = {
-    Page(kFernand, u"今はまだ、どなたにも肩入れはいたしません。",
-        u"手札は、最後まで伏せておくものですから。",
-        u"時が来れば……ええ、いずれ。")};
+    Page(kFernand, u"今はまだ、誰にも肩入れはせん。",
+        u"手札は、最後まで伏せておくものじゃ。",
+        u"時が来れば……まあ、いずれな。")};
 constexpr Step kSupport12[] = {
-    Page(kPierre, u"フランベルジュの方針、決定いたしました。",
-        u"決めた以上は、きちんと筋を通させていただきます。")};
+    Page(kPierre, u"フランベルジュがどっちにつくか、決めたよ。",
+        u"じいやも、それでいいって言ったもん。")};
 constexpr Step kNeutral12[] = {
-    Page(kPierre, u"まだ帳簿の整理がついておりません。",
-        u"どちらにつくかは、収支を見てから決めさせていただきます。",
-        u"軽はずみな判断は、いたしかねますので。")};
+    Page(kPierre, u"まだ決めてないよ。",
+        u"どっちにつくかは、叔父上に聞いてから決めるんだ。",
+        u"じいやも、急がなくていいって。")};
 
 // Area 0 is unused; area 1 has one page whatever it backs.
 constexpr SupportRow kSupportRows[] = {
@@ -369,7 +369,7 @@ constexpr auto kRevolution2 = Revolution<2>(Page(kGodefroy,
     u"わしは、わしは認めんぞ……！"));
 constexpr auto kRevolution3 = Revolution<3>(Page(kRaoul,
     u"……ふん、民が牙を剥いたか。",
-    u"俺の支配も、ここまでということか。",
+    u"私の支配も、ここまでということか。",
     u"……面白い。だが、これで終わりだと思うなよ。"));
 constexpr auto kRevolution4 = Revolution<4>(Page(kBalthazar,
     u"なんと……民に背かれるとは……。",
@@ -400,13 +400,13 @@ constexpr auto kRevolution10 = Revolution<10>(Page(kMarguerite,
     u"なぜ、民はわたくしに背くの……。",
     u"……わたくしの信じた道は、独りよがりでしたのね。"));
 constexpr auto kRevolution11 = Revolution<11>(Page(kFernand,
-    u"おやおや……民草の怒りまでは、",
-    u"読み切れませんでしたか。",
-    u"……私としたことが、手痛い失策です。"));
+    u"ふん……民草の怒りまでは、",
+    u"読み切れなんだか。",
+    u"……わしとしたことが、手痛い失策じゃ。"));
 constexpr auto kRevolution12 = Revolution<12>(Page(kPierre,
-    u"ああ、なんということでしょう……。",
-    u"きちんと帳尻を合わせてきたはずですのに。",
-    u"民の心までは、数字にできませんでしたか……。"));
+    u"な、なんでみんな怒ってるの……。",
+    u"ぼく、ちゃんと領主やってたのに。",
+    u"じいやぁ、なんとかしてよぉ……。"));
 
 // ------------------------------------------------------------- Bankruptcy
 
@@ -451,13 +451,13 @@ constexpr auto kBankruptcy10 = Bankruptcy<10>(Page(kMarguerite,
     u"財政の破綻だなんて……。",
     u"正しさだけでは、国は治められないということですのね……。"));
 constexpr auto kBankruptcy11 = Bankruptcy<11>(Page(kFernand,
-    u"おや……策を巡らすにも、",
-    u"先立つものが必要でしたね。",
-    u"これは、とんだ誤算です。"));
+    u"むう……発明をするにも、",
+    u"先立つものが必要じゃったか。",
+    u"これは、とんだ誤算じゃわい。"));
 constexpr auto kBankruptcy12 = Bankruptcy<12>(Page(kPierre,
-    u"帳簿が……真っ赤です……。",
-    u"あれほど細かく管理していたはずですのに……。",
-    u"どこで、どこで間違えたのでしょう……。"));
+    u"お金が……ないの……？",
+    u"じいやに任せてたはずなのに……。",
+    u"どうしよう、叔父上に叱られちゃう……。"));
 
 constexpr SceneDef kTerritoryScenes[] = {
     SceneFunction(u"TerritorySupport", &TerritorySupport<1>, 1),

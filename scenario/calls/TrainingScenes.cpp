@@ -57,7 +57,7 @@ constexpr Step kPrincessTeacher3[] = {
     TextWindow(),
     Figure1(u"tav/spr/cha/ca050031.spr"),
     Page(kRaoul, u"構えが甘い。",
-        u"そんな腕では、俺の前に立った瞬間に終わりだ。",
+        u"そんな腕では、私の前に立った瞬間に終わりだ。",
         u"もう一度だ。死ぬ気で来い。"),
 };
 constexpr Step kPrincessTeacher4[] = {
@@ -128,20 +128,20 @@ constexpr Step kPrincessTeacher11[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb070031.spr"),
-    Page(kFernand, u"正面から打ち合うのは愚策です。",
+    Page(kFernand, u"正面から打ち合うのは愚策じゃ。",
         u"相手の隙を読み、最小の力で崩す。",
-        u"それが私の流儀でしてね。"),
-    Page(kFernand, u"ほら、今のは読まれていましたよ。",
-        u"もう一手、先を考えてごらんなさい。"),
+        u"からくりと同じ理屈よ。"),
+    Page(kFernand, u"ほれ、今のは読まれておったぞ。",
+        u"もう一手、先を考えんか。"),
 };
 constexpr Step kPrincessTeacher12[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb080431.spr"),
-    Page(kPierre, u"基本の型を、まずは百回。",
-        u"きちんと数えておりますから、ごまかしはききません。",
-        u"さあ、始めなさいませ。"),
+    Page(kPierre, u"基本の型を、まずは百回だって。",
+        u"じいやがそう言ってたもん。ぼくが数えるからね。",
+        u"さあ、始めて！"),
 };
 constexpr Step kPrincessTeacher21[] = {
     Face(kPrincessFace),
@@ -395,7 +395,7 @@ constexpr Step kPrincessStudent3[] = {
     Figure1(u"tav/spr/cha/ca050031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRaoul, u"ほう、俺に教えるつもりか。",
+    Page(kRaoul, u"ほう、私に教えるつもりか。",
         u"いいだろう、見せてみろ。",
         u"くだらん剣なら、すぐにやめるぞ。"),
 };
@@ -467,17 +467,17 @@ constexpr Step kPrincessStudent11[] = {
     Figure1(u"tav/spr/cha/cb070031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"姫様の剣筋、実に読みにくい。",
-        u"その秘訣、ぜひお聞かせ願いたいですね。"),
+    Page(kFernand, u"姫の剣筋、どうにも読みにくいわい。",
+        u"その仕組み、教えてもらおうか。"),
 };
 constexpr Step kPrincessStudent12[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb080431.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"姫様自らのご指導とは、恐れ入ります。",
-        u"一言一句、書き留めておきますので。",
-        u"どうぞ、お手柔らかになさいませ。"),
+    Page(kPierre, u"姫様が教えてくれるの？　やったあ！",
+        u"ちゃんと覚えるから、",
+        u"あんまり厳しくしないでね。"),
 };
 constexpr Step kPrincessStudent21[] = {
     Face(kPrincessFace),
@@ -690,7 +690,7 @@ constexpr Step kTeacher3[] = {
     TextWindow(),
     Backdrop(kTrainingGround),
     Page(kRaoul, u"遅い。",
-        u"俺の剣を見て、盗めるものは盗め。"),
+        u"私の剣を見て、盗めるものは盗め。"),
     Figure1(u"tav/spr/cha/ca050020.spr"),
 };
 constexpr Step kTeacher4[] = {
@@ -761,17 +761,17 @@ constexpr Step kTeacher11[] = {
     Figure1(u"tav/spr/cha/cb070021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"相手の目を見なさい。",
-        u"次にどう動くか、そこに書いてありますよ。",
-        u"……ほら、読めたでしょう？"),
+    Page(kFernand, u"相手の目を見い。",
+        u"次にどう動くか、そこに書いてある。",
+        u"……ほれ、読めたじゃろう？"),
     Figure1(u"tav/spr/cha/cb070020.spr"),
 };
 constexpr Step kTeacher12[] = {
     Figure1(u"tav/spr/cha/cb080021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"型は正確に。",
-        u"歩幅は肩幅、切っ先はまっすぐ。"),
+    Page(kPierre, u"型はまっすぐ。",
+        u"足は肩幅で、剣の先はまっすぐだよ。"),
     Figure1(u"tav/spr/cha/cb080020.spr"),
 };
 constexpr Step kTeacher21[] = {
@@ -987,7 +987,7 @@ constexpr Step kStudent3[] = {
     Figure2(u"tav/spr/cha/ca050041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRaoul, u"俺に何を教えるつもりだ？",
+    Page(kRaoul, u"私に何を教えるつもりだ？",
         u"くだらん剣なら、叩き斬る。",
         u"……まあいい、始めろ。"),
     EndScene(),
@@ -1061,17 +1061,17 @@ constexpr Step kStudent11[] = {
     Figure2(u"tav/spr/cha/cb070041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"ふむ、そういう手もありますか。",
-        u"勉強させていただきますよ。",
-        u"次は、私が一本取ってみせますがね。"),
+    Page(kFernand, u"ふむ、そういう手もあるか。",
+        u"年寄りにも、まだ学ぶことはあるわい。",
+        u"次は、わしが一本取ってみせるがな。"),
     EndScene(),
 };
 constexpr Step kStudent12[] = {
     Figure2(u"tav/spr/cha/cb080441.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"ご指導のほど、よろしくお願いいたします。",
-        u"教わったことは、すべて帳面に控えておきます。"),
+    Page(kPierre, u"よろしくね！　手加減してよ？",
+        u"教わったことは、じいやに自慢するんだ。"),
     EndScene(),
 };
 constexpr Step kStudent21[] = {

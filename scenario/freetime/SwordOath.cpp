@@ -418,7 +418,7 @@ int SwordOathBody(CGTavScr& s)
             return 0;
         drama->SetSprite(10, kTextWindow);
         drama->SetSprite(11, kPrincessFace);
-        if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この俺がいただく。"))
+        if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この私がいただく。"))
             return 0;
         drama->SetSprite(11, kRegentFace);
         drama->SetSprite(1, u"tav/spr/cha/ca050030.spr");
