@@ -249,7 +249,7 @@ constexpr Step kRefuse8[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10),
     TextWindow(),
     Page(kArnaud, u"す、すみません……！",
-        u"うちにもお送りできるほどの余裕がなくて……",
+        u"僕の領地にも、お送りできるほどの蓄えがなくて……",
         u"本当に、申し訳ありません……。"),
 };
 constexpr Step kAccept8[] = {

@@ -80,7 +80,7 @@ constexpr Step kOpening7[] = {
 constexpr Step kOpening8[] = {
     Figure1(u"tav/spr/cha/cb040031.spr"), TextWindow(), PeriodBackdrop(),
     Page(kArnaud, u"あ、あの、もしよろしければ……",
-        u"うちの騎士になっていただけないでしょうか？",
+        u"僕の騎士になっていただけないでしょうか？",
         u"で、できる限りのお礼はいたしますので……！"),
     Figure1(u"tav/spr/cha/cb040030.spr"),
 };

@@ -319,7 +319,7 @@ constexpr Step kFrom7[] = {
 constexpr Step kFrom8[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
     Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
-    Page(kArnaud, u"わ、私なんかに贈り物を……？",
+    Page(kArnaud, u"ぼ、僕なんかに贈り物を……？",
         u"あ、ありがとうございます、姫様！"),
     Goto(kEnd),
     Label(kFirstGiftPage),

@@ -734,7 +734,7 @@ constexpr Step kTeacher8[] = {
     Figure1(u"tav/spr/cha/cb040021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kArnaud, u"え、えっと、私が教えるんですか……？",
+    Page(kArnaud, u"え、えっと、僕が教えるんですか……？",
         u"ぼ、防御のことなら少しは……。",
         u"で、では、始めましょう！"),
     Figure1(u"tav/spr/cha/cb040020.spr"),

@@ -602,7 +602,7 @@ constexpr Step kFestivalWith9[] = {
     Page(kNarration, u"下町の路地を、一人の領主が", u"高らかに歌いながら進んでいた。"),
     ClearLayer(kLayerFace),
     Figure1(kCha<"cb050031">),
-    Page(kRene, u"♪ああ、麗しの姫君よ〜", u"囚われの塔で、我を待つ〜♪"),
+    Page(kRene, u"♪ああ、麗しの姫君よ〜", u"囚われの塔で、私を待つ〜♪"),
     Face(kDisguisedFace),
     Figure1(kCha<"cb050030">),
     Page(kAlias, u"（……なに、あの人）"),

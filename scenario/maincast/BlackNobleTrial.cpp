@@ -99,7 +99,7 @@ constexpr Step kReactionOf2[] = {
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha100000">), Figure1(C<"ca030031">), Wait(10, 10), TextWindow(),
     VoicePage(kGodefroy, kGodefroyVoice<520, 12, 1>, u"黒衣の貴族だと？　笑わせる。"),
     Figure1(C<"ca030231">),
-    VoicePage(kGodefroy, kGodefroyVoice<520, 12, 2>, u"この国は、私と人間のものだ。"),
+    VoicePage(kGodefroy, kGodefroyVoice<520, 12, 2>, u"この国は、わしら人間のものだ。"),
     Figure1(C<"ca030031">),
     VoicePage(kGodefroy, kGodefroyVoice<520, 12, 3>, u"吸血鬼ごときに、玉座を渡してなるものか。"),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Transition(30), Pause(20),

@@ -129,15 +129,15 @@ constexpr Step kRumourArea5[] = {
     Backdrop(kBac<"ha130000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kLordsHall), Figure1(kCha<"cb010031">), Wait(30, 30), TextWindow(),
-    Page(CallCast::kErnest, u"噂の出どころを辿れば、得をするのが誰かは明らかです。",
-        u"数字は嘘をつきませんからな。"),
+    Page(CallCast::kErnest, u"噂の出どころを辿れば、誰が望んだ噂かは明らかです。",
+        u"耳を澄ませば、声の主はわかるものですよ。"),
 };
 constexpr Step kRumourArea6[] = {
     Backdrop(kTown), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kLordsHall), Figure1(kCha<"cb020031">), Wait(30, 30), TextWindow(),
-    Page(CallCast::kVictor, u"……血筋など、何の証にもならん。",
-        u"くだらん。"),
+    Page(CallCast::kVictor, u"血筋など、帳簿には載りませんな。",
+        u"商いには関わりのない話です。"),
 };
 constexpr Step kRumourArea7[] = {
     Backdrop(kTown), Wait(30, 30), TextWindow(),
@@ -164,10 +164,10 @@ constexpr Step kRumourArea10[] = {
     Backdrop(kTown), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kLordsHall), Figure1(kCha<"cb060231">), Wait(30, 30), TextWindow(),
-    Page(CallCast::kMarguerite, u"王妃さまを侮辱するにも程がある！"),
+    Page(CallCast::kMarguerite, u"亡き王妃さまを侮辱するにも程がありますわ！"),
     Figure1(kCha<"cb060031">),
-    Page(CallCast::kMarguerite, u"……だが、民がこうも噂を信じるとはな。",
-        u"王家の威光も、地に落ちたものよ。"),
+    Page(CallCast::kMarguerite, u"……でも、民がこうも噂を信じるなんて。",
+        u"王家の威光も、地に落ちたものですわね。"),
 };
 constexpr Step kRumourArea11[] = {
     Backdrop(kBac<"ha170000">), Wait(30, 30), TextWindow(),
@@ -186,7 +186,7 @@ constexpr Step kRumourArea12[] = {
     Page(kSteward, u"旦那さま、領内でも例の噂が広まっております。",
         u"いかがいたしましょう。"),
     ClearLayer(kLayerFace), Figure1(kCha<"cb080031">),
-    Page(CallCast::kPierre, u"放っておけ。叔父上のなさることに、私が口を挟む筋合いはない。"),
+    Page(CallCast::kPierre, u"ほっといてよ。叔父上のすることに、ぼくが口を出すことないもん。"),
     Figure1(kCha<"cb080030">), Face(kCha<"ce340001">),
     Page(kSteward, u"……かしこまりました。"),
 };
