@@ -164,7 +164,7 @@ constexpr Step kRumourArea10[] = {
     Backdrop(kTown), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kLordsHall), Figure1(kCha<"cb060231">), Wait(30, 30), TextWindow(),
-    Page(CallCast::kMarguerite, u"亡き王妃さまを侮辱するにも程がありますわ！"),
+    Page(CallCast::kMarguerite, u"王妃さまを侮辱するにも程がありますわ！"),
     Figure1(kCha<"cb060031">),
     Page(CallCast::kMarguerite, u"……でも、民がこうも噂を信じるなんて。",
         u"王家の威光も、地に落ちたものですわね。"),
