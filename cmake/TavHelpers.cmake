@@ -8,11 +8,13 @@ function(tav_glob out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# tav_gtest(<name> [SOURCES files...] [LIBS targets...]): one GoogleTest
-# program; without SOURCES it takes every .cpp of the current folder.
-# Tests are discovered when ctest runs, so the build never runs them.
+# tav_gtest(<name> [SHARDS n] [SOURCES files...] [LIBS targets...]): one
+# GoogleTest program; without SOURCES it takes every .cpp of the current
+# folder. CTest runs it as n shards (GoogleTest's own sharding, default 3),
+# each a single process with its own working and temporary folder, so the
+# shards of every program run side by side and no two share a file.
 function(tav_gtest name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
     if(NOT T_SOURCES)
         file(GLOB T_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
@@ -20,17 +22,23 @@ function(tav_gtest name)
         message(STATUS "${name}: no test sources yet")
         return()
     endif()
+    if(NOT T_SHARDS)
+        set(T_SHARDS 3)
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} interfaces GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE
         TAV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TAV_BINARY_DIR="${CMAKE_BINARY_DIR}"
         TAV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    # The tests of one program share its working folder and fixture files,
-    # so they never run at the same time; programs still run side by side.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES RESOURCE_LOCK ${name})
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        set(folder ${CMAKE_CURRENT_BINARY_DIR}/run/${name}.${shard})
+        file(MAKE_DIRECTORY ${folder}/tmp)
+        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${folder})
+        set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+            "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard};TEST_TMPDIR=${folder}/tmp/;TMPDIR=${folder}/tmp")
+    endforeach()
 endfunction()
 
 # tav_bench(<name> [SOURCES files...] [LIBS targets...]): one Google Benchmark program.

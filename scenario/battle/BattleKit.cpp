@@ -18,7 +18,7 @@ constexpr int kPrincess = 1;
 constexpr const char16_t* kCastNames[] = {
     nullptr,
     CallCast::kPrincess, CallCast::kGodefroy, CallCast::kRaoul, CallCast::kBalthazar, CallCast::kErnest,
-    CallCast::kVictor, CallCast::kGaston, CallCast::kArnaud, CallCast::kRene, CallCast::kAuguste,
+    CallCast::kVictor, CallCast::kGaston, CallCast::kArnaud, CallCast::kRene, CallCast::kMarguerite,
     CallCast::kFernand, CallCast::kPierre, CallCast::kCelestin,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     CallCast::kHugues, CallCast::kSimon, CallCast::kRoland, CallCast::kMarcel, CallCast::kRichard,

@@ -63,21 +63,21 @@ constexpr std::array<Step, 6> LordPrayer(int lord, const char16_t* figure, Step 
 }
 
 constexpr auto kLord2 = LordPrayer(2, u"tav/spr/cha/ca030031.spr", Page(kGodefroy, u"神よ、我が騎士に力を与えたまえ……", u"いや、与えよ！", u"この宰相が命じておるのだ！"));
-constexpr auto kLord3 = LordPrayer(3, u"tav/spr/cha/ca050031.spr", Page(kRaoul, u"……闇よ、俺の剣に力を貸せ。", u"あの者を、ここで倒れさせるわけにはいかん。",
-    u"俺の名にかけて、勝て。"));
+constexpr auto kLord3 = LordPrayer(3, u"tav/spr/cha/ca050031.spr", Page(kRaoul, u"……闇よ、私の剣に力を貸せ。", u"あの者を、ここで倒れさせるわけにはいかん。",
+    u"我が名にかけて、勝て。"));
 constexpr auto kLord4 = LordPrayer(4, u"tav/spr/cha/cb000231.spr", Page(kBalthazar, u"我が騎士よ、聞こえるか！", u"戦場の神よ、あの者に加護を！",
     u"この老骨の祈り、届けたまえ！"));
-constexpr auto kLord5 = LordPrayer(5, u"tav/spr/cha/cb010031.spr", Page(kErnest, u"祈りなど非合理的ですが……", u"今だけは、計算を捨てましょう。", u"どうか、勝ってください。"));
-constexpr auto kLord6 = LordPrayer(6, u"tav/spr/cha/cb020231.spr", Page(kVictor, u"……負けるな。", u"……俺の騎士だろう。", u"……立て。"));
+constexpr auto kLord5 = LordPrayer(5, u"tav/spr/cha/cb010031.spr", Page(kErnest, u"見えぬ目で、祈ることしかできませんが……", u"神よ、どうかあの者をお守りください。", u"どうか、勝ってください。"));
+constexpr auto kLord6 = LordPrayer(6, u"tav/spr/cha/cb020231.spr", Page(kVictor, u"神よ、商人の祈りもお聞きください。", u"あの騎士に賭けた元手、", u"損にはさせないでいただきたい。"));
 constexpr auto kLord7 = LordPrayer(7, u"tav/spr/cha/cb030231.spr", Page(kGaston, u"うおおおっ！", u"俺様の気合いを受け取れえっ！", u"負けたら承知しねえぞお！"));
 constexpr auto kLord8 = LordPrayer(8, u"tav/spr/cha/cb040431.spr", Page(kArnaud, u"か、神様……お願いします……！", u"僕の騎士を、どうか守ってください……！",
     u"僕にできるのは、祈ることだけだから……！"));
 constexpr auto kLord9 = LordPrayer(9, u"tav/spr/cha/cb050031.spr", Page(kRene, u"天にまします神よ……", u"争いの中にあるあの者に、", u"どうか、ご加護を。"));
-constexpr auto kLord10 = LordPrayer(10, u"tav/spr/cha/cb060231.spr", Page(kAuguste, u"正義の神よ！", u"我が騎士の剣に、正しき力を宿したまえ！"));
-constexpr auto kLord11 = LordPrayer(11, u"tav/spr/cha/cb070031.spr", Page(kFernand, u"ふふ、最後の一手は……", u"祈り、というわけですか。",
-    u"柄ではありませんが、勝ってもらわねば困ります。"));
-constexpr auto kLord12 = LordPrayer(12, u"tav/spr/cha/cb080031.spr", Page(kPierre, u"神よ、どうかお聞き届けください。", u"私の騎士が無様に敗れるなど、",
-    u"あってはならぬことなのです。"));
+constexpr auto kLord10 = LordPrayer(10, u"tav/spr/cha/cb060231.spr", Page(kMarguerite, u"天の神よ、お聞きください。", u"わたくしの騎士の剣に、どうか力をお与えくださいませ。"));
+constexpr auto kLord11 = LordPrayer(11, u"tav/spr/cha/cb070031.spr", Page(kFernand, u"ふん、祈りなんぞ柄ではないが……", u"神とやら、一度くらい聞いてみよ。",
+    u"わしの騎士が負けては、寝覚めが悪いわい。"));
+constexpr auto kLord12 = LordPrayer(12, u"tav/spr/cha/cb080031.spr", Page(kPierre, u"神さま、お願い！", u"ぼくの騎士を勝たせてよ！",
+    u"勝ったら、ぼく、いい子にするから！"));
 
 // The knights answer from their portrait.
 constexpr std::array<Step, 5> KnightAnswer(int knight, Step page)

@@ -53,25 +53,25 @@ constexpr auto kVictory1 = Faced(1, Page(kMaid, u"や、やりました……！
     u"姫様のお名前、ちゃんとお守りしました！"));
 constexpr auto kVictory2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ふはははっ！", u"見たか、これが宰相の力よ！",
     u"身の程を知るがよいわ！"));
-constexpr auto kVictory3 = Fixed(u"tav/spr/cha/ca050001.spr", Page(kRaoul, u"ふん、他愛もない。", u"俺に挑んだ愚かさを、",
+constexpr auto kVictory3 = Fixed(u"tav/spr/cha/ca050001.spr", Page(kRaoul, u"ふん、他愛もない。", u"私に挑んだ愚かさを、",
     u"あの世で悔やむがいい。"));
 constexpr auto kVictory4 = Portrait(4, Page(kBalthazar, u"見事な戦いであった！",
     u"だが、この老骨もまだまだ捨てたものではあるまい！", u"鍛え直して、また来るがよい！"));
-constexpr auto kVictory5 = Portrait(5, Page(kErnest, u"計算通りの結果です。", u"勝算のない勝負はしない、",
-    u"そう申し上げたでしょう？"));
-constexpr auto kVictory6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"……終わりだ。", u"……悪くない剣だった。",
-    u"……また来い。"));
+constexpr auto kVictory5 = Portrait(5, Page(kErnest, u"耳を澄ませば、剣は見えるものです。", u"学者の剣も、",
+    u"捨てたものではないでしょう？"));
+constexpr auto kVictory6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"勝負ありましたな。", u"悪くない剣でしたが、",
+    u"元手が足りませんでしたな。"));
 constexpr auto kVictory7 = Fixed(u"tav/spr/cha/cb030001.spr", Page(kGaston, u"がっはっは！", u"俺様の勝ちだあ！",
     u"今夜は祝い酒だぜ！"));
 constexpr auto kVictory8 = Portrait(8, Page(kArnaud, u"か、勝った……？", u"ぼ、僕が……勝ったんだ……！", u"や、やった……！"));
 constexpr auto kVictory9 = Fixed(u"tav/spr/cha/cb050001.spr", Page(kRene, u"勝負はつきました。", u"どうか、これ以上の争いは",
     u"なさいませんよう。"));
-constexpr auto kVictory10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kAuguste, u"正義は勝つ！", u"これが、正しき剣の力だ。",
-    u"己を省みるがよい。"));
-constexpr auto kVictory11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふふ、すべては読み通り。",
-    u"あなたは最初から、", u"私の掌の上にいたのですよ。"));
-constexpr auto kVictory12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"勝負あり、ですね。",
-    u"最後まで見苦しくない戦い、", u"褒めて差し上げましょう。"));
+constexpr auto kVictory10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kMarguerite, u"勝負ありましたわね。", u"これが、ロシュフォールの剣ですわ。",
+    u"出直していらっしゃい。"));
+constexpr auto kVictory11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふん、見たか。",
+    u"老いぼれと侮った報いじゃ。", u"出直してくるがよいわ。"));
+constexpr auto kVictory12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"やったあ、ぼくの勝ち！",
+    u"ねえ見てた？　見てたよね？", u"あとで、ごほうびちょうだい！"));
 constexpr auto kVictory13 = Fixed(u"tav/spr/cha/ca040001.spr", Page(kCelestin, kPlaceholder));
 constexpr auto kVictory21 = Faced(21, Page(kHugues, u"やった……勝ったぞ！"));
 constexpr auto kVictory22 = Faced(22, Page(kSimon, u"……こんなものだろう。", u"務めは果たした。"));
@@ -105,29 +105,29 @@ constexpr auto kVictory45 = Fixed(u"tav/spr/cha/cd170001.spr", Page(kEdgar, u"�
 constexpr auto kSupport2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ぐぬぬ……約束は約束だ。", u"この宰相、",
     u"今後は貴様らの側につくとしよう。"));
 constexpr auto kSupport3 = Fixed(u"tav/spr/cha/ca050001.spr", Page(kRaoul, u"……いいだろう。", u"決闘の結果には従ってやる。",
-    u"だが、俺を飼い慣らせると思うなよ。"));
+    u"だが、私を飼い慣らせると思うなよ。"));
 constexpr auto kSupport4 = Fixed(u"tav/spr/cha/cb000001.spr", Page(kBalthazar, u"武人に二言はない。", u"決闘の誓いに従い、",
     u"グランディエは貴殿らを支持しよう。"));
 // Unit 5 makes the player read his terms twice.
 constexpr Step kSupport5[] = {
     Face(u"tav/spr/cha/cb010001.spr"), TextWindow(),
-    Page(kErnest, u"やれやれ、大きな損失です。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
+    Page(kErnest, u"やれやれ、私の負けですね。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
     ShowPage(), ClearLayer(kLayerFace),
 };
-constexpr auto kSupport6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"……負けは負けだ。", u"……約束どおり、",
-    u"ポルトランはお前たちにつく。"));
+constexpr auto kSupport6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"やれやれ、大きな損失です。", u"ですが、商人は約束を違えません。",
+    u"ポルトランは、そちらを支持しますよ。"));
 constexpr auto kSupport7 = Fixed(u"tav/spr/cha/cb030001.spr", Page(kGaston, u"がっはっは！　負けた負けた！",
     u"気持ちのいい勝負だったぜ！", u"バルバロワは今日からお前らの味方だ！"));
 constexpr auto kSupport8 = Fixed(u"tav/spr/cha/cb040001.spr", Page(kArnaud, u"う、うう……負けちゃった……",
     u"で、でも、約束は守ります……！", u"ヴァルモールは、そちらを支持します……"));
 constexpr auto kSupport9 = Fixed(u"tav/spr/cha/cb050001.spr", Page(kRene, u"これも、神のお導きでしょう。",
     u"約束どおり、シルヴェーヌは", u"あなた方を支持いたします。"));
-constexpr auto kSupport10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kAuguste, u"……敗れたか。",
-    u"正義の名において、約束は違えぬ。", u"ロシュフォールは、貴公らを支持しよう。"));
-constexpr auto kSupport11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふふ、今回は私の負けですね。",
-    u"約束は守りますよ。", u"メルヴィルは、そちらにつきましょう。"));
-constexpr auto kSupport12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"……仕方ありませんね。",
-    u"約束を違えるのは、作法に反します。", u"フランベルジュは、そちらを支持いたします。"));
+constexpr auto kSupport10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kMarguerite, u"……負けましたのね。",
+    u"亡き夫の名にかけて、約束は違えません。", u"ロシュフォールは、あなた方を支持いたしますわ。"));
+constexpr auto kSupport11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふん、今回はわしの負けじゃ。",
+    u"約束は守ってやるわい。", u"メルヴィルは、そっちにつく。"));
+constexpr auto kSupport12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"……ちぇっ、負けちゃった。",
+    u"約束は約束だもん、守るよ。", u"フランベルジュは、そっちの味方をしてあげる。"));
 constexpr auto kSupport13 = Fixed(u"tav/spr/cha/ca040001.spr", Page(kCelestin, kPlaceholder));
 // clang-format on
 

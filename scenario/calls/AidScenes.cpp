@@ -97,7 +97,7 @@ constexpr Step kRequest3[] = {
     Backdrop(u"tav/spr/bac/ha351100.spr"), TextWindow(), Figure1(u"tav/spr/cha/ca050031.spr"),
     Page(kRaoul, u"金を出せ。",
         u"断る自由はある。だが、その後のことは覚えておけ。",
-        u"……俺は一度受けた仕打ちを忘れん。"),
+        u"……私は一度受けた仕打ちを忘れん。"),
 };
 constexpr Step kRequest4[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb000031.spr"),
@@ -107,14 +107,14 @@ constexpr Step kRequest4[] = {
 };
 constexpr Step kRequest5[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb010031.spr"),
-    Page(kErnest, u"収支の見通しが狂いましてな。",
-        u"一時的な融通をお願いできませんか。"),
+    Page(kErnest, u"書庫の修繕がかさみましてね。",
+        u"恥ずかしながら、少しお力をお借りできませんか。"),
 };
 constexpr Step kRequest6[] = {
     Backdrop(u"tav/spr/bac/ha101000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb020031.spr"),
-    Page(kVictor, u"……頭を下げるのは好かんが、仕方がない。",
-        u"少しでいい、金を貸してくれ。",
-        u"必ず返す。"),
+    Page(kVictor, u"港の荷が滞りましてな、手元が少々心細い。",
+        u"一時的な融通をお願いできませんか。",
+        u"利子をつけて、必ずお返ししますよ。"),
 };
 constexpr Step kRequest7[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb030031.spr"),
@@ -136,21 +136,21 @@ constexpr Step kRequest9[] = {
 };
 constexpr Step kRequest10[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb060031.spr"),
-    Page(kAuguste, u"民が飢えておる。",
-        u"領主の面子など、この際どうでもよい。",
-        u"資金の援助を頼みたい。"),
+    Page(kMarguerite, u"民が飢えておりますの。",
+        u"領主の面子など、この際どうでもよろしいわ。",
+        u"資金の援助をお願いいたします。"),
 };
 constexpr Step kRequest11[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb070031.spr"),
-    Page(kFernand, u"少しばかり、元手が足りなくなりましてね。",
-        u"ここで援助していただければ、",
-        u"後々、そちらにも得になるよう取り計らいますよ。"),
+    Page(kFernand, u"ふん、発明の材料がちと足りなくなってな。",
+        u"ここで援助してくれれば、",
+        u"後で、便利なからくりのひとつも作ってやるわい。"),
 };
 constexpr Step kRequest12[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb080031.spr"),
-    Page(kPierre, u"お恥ずかしい話ですが、帳簿がどうにも合いません。",
-        u"不足の分だけ、ご援助をお願いできませんでしょうか。",
-        u"必ずきちんとお返しいたします。"),
+    Page(kPierre, u"ねえ、じいやがお金が足りないって言うんだ。",
+        u"足りない分、ちょうだい。",
+        u"ちゃんと返すって、じいやが言ってたよ。"),
 };
 constexpr Step kRequest13[] = {
     Backdrop(u"tav/spr/bac/ha130000.spr"), Wait(30, 30),
@@ -186,14 +186,14 @@ constexpr Step kAccept2[] = {
 constexpr Step kRefuse3[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kRaoul, u"俺に泣きつくとは、落ちたものだな。",
+    Page(kRaoul, u"私に泣きつくとは、落ちたものだな。",
         u"くれてやる金など一枚もない。"),
 };
 constexpr Step kAccept3[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10),
     TextWindow(),
     Page(kRaoul, u"……いいだろう、持っていけ。",
-        u"これで貴様は俺に逆らえなくなったわけだ。"),
+        u"これで貴様は私に逆らえなくなったわけだ。"),
 };
 constexpr Step kRefuse4[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10),
@@ -210,28 +210,28 @@ constexpr Step kAccept4[] = {
 constexpr Step kRefuse5[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kErnest, u"返済の見込みが立たぬ融資は、",
-        u"残念ながらお引き受けできませんな。"),
+    Page(kErnest, u"お力になりたいのですが、",
+        u"今の私には、それだけの蓄えがないのです。"),
 };
 constexpr Step kAccept5[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kErnest, u"よろしいでしょう。",
-        u"見返りは、いずれ相応の形でいただきますよ。"),
+    Page(kErnest, u"わかりました。",
+        u"困っている方を知りながら、黙ってはいられませんからね。"),
 };
 constexpr Step kRefuse6[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kVictor, u"……悪いが、断る。",
-        u"うちも楽ではない。",
-        u"他を当たってくれ。"),
+    Page(kVictor, u"申し訳ないが、お断りしますよ。",
+        u"返済の見込みが立たぬ融資は、",
+        u"商人として引き受けられませんな。"),
 };
 constexpr Step kAccept6[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kVictor, u"……仕方ない。",
-        u"見捨てるのは、もっと好かんからな。",
-        u"持っていけ。"),
+    Page(kVictor, u"よろしいでしょう。",
+        u"困ったときに助けた相手は、よい客になる。",
+        u"見返りは、いずれいただきますよ。"),
 };
 constexpr Step kRefuse7[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030031.spr"), Wait(10, 10),
@@ -249,7 +249,7 @@ constexpr Step kRefuse8[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10),
     TextWindow(),
     Page(kArnaud, u"す、すみません……！",
-        u"うちにもお送りできるほどの余裕がなくて……",
+        u"僕の領地にも、お送りできるほどの蓄えがなくて……",
         u"本当に、申し訳ありません……。"),
 };
 constexpr Step kAccept8[] = {
@@ -276,41 +276,41 @@ constexpr Step kAccept9[] = {
 constexpr Step kRefuse10[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kAuguste, u"断る。",
-        u"我が民の汗を、よその領に注ぐわけにはいかん。"),
+    Page(kMarguerite, u"お断りいたします。",
+        u"民の汗を、よその領に注ぐわけにはまいりませんわ。"),
 };
 constexpr Step kAccept10[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kAuguste, u"よかろう。",
-        u"民が苦しむ姿は、どこの領であれ見過ごせん。"),
+    Page(kMarguerite, u"よろしいですわ。",
+        u"民が苦しむ姿は、どこの領であれ見過ごせませんもの。"),
 };
 constexpr Step kRefuse11[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kFernand, u"援助、ですか。",
-        u"あいにく、割に合わない話には乗らない主義でしてね。",
-        u"お引き取り願いましょう。"),
+    Page(kFernand, u"援助じゃと？",
+        u"わしの金は、わしの発明のためにあるんじゃ。",
+        u"とっとと帰れ。"),
 };
 constexpr Step kAccept11[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kFernand, u"いいでしょう、お貸ししますよ。",
-        u"恩というのは、売れる時に売っておくものです。",
-        u"……返済の折には、よろしく。"),
+    Page(kFernand, u"ふん、仕方ないのう。貸してやるわい。",
+        u"年寄りの気まぐれじゃ、ありがたく思え。",
+        u"……返すのを忘れるでないぞ。"),
 };
 constexpr Step kRefuse12[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080131.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kPierre, u"申し訳ございませんが、お断りいたします。",
-        u"使い道のはっきりしないお金はお出しできません。"),
+    Page(kPierre, u"やだよ、ぼくのお金だもん。",
+        u"じいやも、あげちゃだめって言ってたし。"),
 };
 constexpr Step kAccept12[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kPierre, u"かしこまりました。",
-        u"必要な分だけ、きっちりお送りいたします。",
-        u"無駄遣いはなさいませんように。"),
+    Page(kPierre, u"しょうがないなあ。",
+        u"じいやに言って、送ってあげる。",
+        u"無駄遣いしちゃだめだよ。"),
 };
 constexpr Step kRefuse13[] = {
     Page(kCelestin, kPlaceholder),
@@ -320,7 +320,7 @@ constexpr Step kAccept13[] = {
     TextWindow(),
     Page(kCelestin, u"困窮する者に手を差し伸べるのは、",
         u"神に仕える者の務めです。",
-        u"教会の蓄えから、お送りしましょう。"),
+        u"協会の蓄えから、お送りしましょう。"),
 };
 
 constexpr SceneDef kAidScenes[] = {

@@ -71,14 +71,14 @@ constexpr Step kLine4[] = {
 };
 constexpr Step kLine5[] = {
     Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb010001.spr"),
-    Page(kErnest, u"損得を突き詰めれば、これが最も安上がりです。",
-        u"速やかに、静かに片付けなさい。"),
+    Page(kErnest, u"言葉で止められる相手なら、そうしたのですが。",
+        u"……速やかに、静かに済ませてください。"),
 };
 constexpr Step kLine6[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb020001.spr"),
-    Page(kVictor, u"……あいつは生かしておけん。",
-        u"汚れ仕事は好かんが、",
-        u"やるしかない。行け。"),
+    Page(kVictor, u"あの者は、港の商いの邪魔になる。",
+        u"損得を突き詰めれば、",
+        u"これが最も安上がりです。静かに頼みますよ。"),
 };
 constexpr Step kLine7[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb030001.spr"),
@@ -100,21 +100,21 @@ constexpr Step kLine9[] = {
 };
 constexpr Step kLine10[] = {
     Backdrop(u"tav/spr/bac/ha210000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
-    Page(kAuguste, u"民に仇なす者を、これ以上のさばらせてはおけん。",
-        u"刺客を放て。",
-        u"責めは、わしが一身に負う。"),
+    Page(kMarguerite, u"民に仇なす者を、これ以上のさばらせてはおけません。",
+        u"刺客をお放ちなさい。",
+        u"責めは、わたくしが一身に負います。"),
 };
 constexpr Step kLine11[] = {
     Backdrop(u"tav/spr/bac/ha200000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
-    Page(kFernand, u"盤上から駒を一つ除けるだけのことです。",
-        u"手はずは整えてあります。",
-        u"あとは、結果を待つのみ。"),
+    Page(kFernand, u"目障りな奴には、消えてもらうまでじゃ。",
+        u"手はずは整えてある。",
+        u"しくじるでないぞ。"),
 };
 constexpr Step kLine12[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
-    Page(kPierre, u"帳尻の合わない相手には、退場していただきます。",
-        u"段取りはすべて書面に記しました。",
-        u"手抜かりのないようになさいませ。"),
+    Page(kPierre, u"あいつ、ぼくに意地悪するんだ。",
+        u"やり方は、じいやが書いてくれたよ。",
+        u"失敗したら、許さないからね。"),
 };
 constexpr Step kLine13[] = {
     Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(), Face(kNarrationFace),

@@ -48,7 +48,7 @@ constexpr Step kOpening2[] = {
 };
 constexpr Step kOpening3[] = {
     Figure1(u"tav/spr/cha/ca050031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kRaoul, u"俺の下で剣を振るえ。",
+    Page(kRaoul, u"私の下で剣を振るえ。",
         u"見合うだけの金はくれてやる。"),
     Figure1(u"tav/spr/cha/ca050030.spr"),
 };
@@ -59,15 +59,15 @@ constexpr Step kOpening4[] = {
 };
 constexpr Step kOpening5[] = {
     Figure1(u"tav/spr/cha/cb010031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kErnest, u"あなたの腕前は、十分に調べさせていただきました。",
-        u"条件次第では、よい関係が築けるはずです。",
-        u"契約の話をいたしましょう。"),
+    Page(kErnest, u"あなたの評判は、多くの方から聞き及んでおります。",
+        u"目の見えぬ私には、頼れる剣が必要なのです。",
+        u"話を聞いていただけますか。"),
     Figure1(u"tav/spr/cha/cb010030.spr"),
 };
 constexpr Step kOpening6[] = {
     Figure1(u"tav/spr/cha/cb020031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kVictor, u"……腕は確かだと聞いた。",
-        u"うちで雇いたい。条件を聞け。"),
+    Page(kVictor, u"あなたの腕前は、十分に調べさせていただきました。",
+        u"条件次第では、よい取引になるはずですよ。"),
     Figure1(u"tav/spr/cha/cb020030.spr"),
 };
 constexpr Step kOpening7[] = {
@@ -80,7 +80,7 @@ constexpr Step kOpening7[] = {
 constexpr Step kOpening8[] = {
     Figure1(u"tav/spr/cha/cb040031.spr"), TextWindow(), PeriodBackdrop(),
     Page(kArnaud, u"あ、あの、もしよろしければ……",
-        u"うちの騎士になっていただけないでしょうか？",
+        u"僕の騎士になっていただけないでしょうか？",
         u"で、できる限りのお礼はいたしますので……！"),
     Figure1(u"tav/spr/cha/cb040030.spr"),
 };
@@ -93,21 +93,21 @@ constexpr Step kOpening9[] = {
 };
 constexpr Step kOpening10[] = {
     Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kAuguste, u"我が領は、信の置ける剣を求めておる。",
-        u"そなたに、その任を託したい。"),
+    Page(kMarguerite, u"ロシュフォールは、信の置ける剣を求めておりますの。",
+        u"あなたに、その任を託したいのです。"),
     Figure1(u"tav/spr/cha/cb060030.spr"),
 };
 constexpr Step kOpening11[] = {
     Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kFernand, u"優秀な駒は、早めに押さえておくに限ります。",
-        u"……失礼、言葉の綾ですよ。契約のお話です。"),
+    Page(kFernand, u"腕の立つ者は、早めに押さえておくに限る。",
+        u"……ふん、契約の話じゃ。黙って聞け。"),
     Figure1(u"tav/spr/cha/cb070030.spr"),
 };
 constexpr Step kOpening12[] = {
     Figure1(u"tav/spr/cha/cb080031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kPierre, u"契約の条件は、こちらの書面にまとめてございます。",
-        u"隅々まで目を通してから、ご署名なさいませ。",
-        u"後から話が違うと言われても困りますので。"),
+    Page(kPierre, u"ねえ、ぼくの騎士になってよ。",
+        u"条件は、じいやが紙に書いてくれたから。",
+        u"読んだら、ここに名前を書いてね。"),
     Figure1(u"tav/spr/cha/cb080030.spr"),
 };
 constexpr Step kOpening13[] = {

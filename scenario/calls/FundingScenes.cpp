@@ -59,7 +59,7 @@ constexpr Step kOffer2[] = {
 constexpr Step kOffer3[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
     Page(kRaoul, u"金ならくれてやる。",
-        u"ただし、受け取った以上は俺に背くな。",
+        u"ただし、受け取った以上は私に背くな。",
         u"その意味がわからぬほど愚かではあるまい。"),
 };
 constexpr Step kOffer4[] = {
@@ -70,15 +70,15 @@ constexpr Step kOffer4[] = {
 };
 constexpr Step kOffer5[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),
-    Page(kErnest, u"帳簿を拝見する限り、そちらの財政は綱渡りですな。",
-        u"少しばかり資金を融通いたしましょう。",
-        u"互いに益のある取り引きだと考えております。"),
+    Page(kErnest, u"そちらの財政が苦しいと、耳にいたしました。",
+        u"わずかですが、資金をお送りしましょう。",
+        u"書物を買うより、よい使い道だと思いますので。"),
 };
 constexpr Step kOffer6[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"……勘違いするな、情けをかけるわけではない。",
-        u"そちらが潰れると、こちらも困るというだけだ。",
-        u"黙って受け取っておけ。"),
+    Page(kVictor, u"帳簿を拝見する限り、そちらの財政は綱渡りですな。",
+        u"取引相手に潰れられては、こちらも困りますのでね。",
+        u"互いに益のある融通だとお考えください。"),
 };
 constexpr Step kOffer7[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
@@ -99,21 +99,21 @@ constexpr Step kOffer9[] = {
 };
 constexpr Step kOffer10[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
-    Page(kAuguste, u"領地の窮状、捨て置くわけにはいかん。",
-        u"我が領から資金を送らせよう。",
-        u"民のために正しく使うのだぞ。"),
+    Page(kMarguerite, u"領地の窮状、捨て置くわけにはまいりません。",
+        u"ロシュフォールから資金を送らせましょう。",
+        u"民のために、正しくお使いなさいね。"),
 };
 constexpr Step kOffer11[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"ここで恩を売っておくのも、悪くない手です。",
-        u"資金をお貸ししましょう。",
-        u"見返りは……いずれ、ゆっくりと。"),
+    Page(kFernand, u"ふん、見ておれんわい。",
+        u"資金を貸してやろう。",
+        u"見返りは……いずれ、たっぷりとな。"),
 };
 constexpr Step kOffer12[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"帳尻が合わずにお困りと伺いました。",
-        u"放っておくのは性に合いませんので、",
-        u"資金をお送りいたします。きちんとお使いなさいませ。"),
+    Page(kPierre, u"姫様、お金がなくて困ってるんでしょ？",
+        u"じいやがね、助けてあげなさいって。",
+        u"だから、お金を送ってあげる。ちゃんと使ってよね。"),
 };
 
 // FundingRefuse and FundingAccept: the opener, the receiver's figure, a
@@ -142,7 +142,7 @@ constexpr Step kAccept2[] = {
 };
 constexpr Step kRefuse3[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca050731.spr"), Wait(10, 10), TextWindow(),
-    Page(kRaoul, u"俺に金を差し出すだと？",
+    Page(kRaoul, u"私に金を差し出すだと？",
         u"施しで飼い慣らせるとでも思ったか。",
         u"失せろ。二度と同じ真似はするな。"),
 };
@@ -152,7 +152,7 @@ constexpr Step kAccept3[] = {
         u"まあいい、受け取ってやる。"),
     Page(kRaoul, u"だが勘違いするな。",
         u"これで貸し借りができたわけではない。",
-        u"俺は誰にも縛られん。"),
+        u"私は誰にも縛られん。"),
 };
 constexpr Step kRefuse4[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
@@ -168,26 +168,26 @@ constexpr Step kAccept4[] = {
 constexpr Step kRefuse5[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),
     Page(kErnest, u"ありがたいお話ですが、",
-        u"借りを作れば、いずれ高くつくものです。",
-        u"今回は辞退させていただきましょう。"),
+        u"返せる当てのない借りは、作らぬと決めております。",
+        u"今回は辞退させていただきます。"),
 };
 constexpr Step kAccept5[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb010131.spr"), Wait(10, 10), TextWindow(),
-    Page(kErnest, u"なるほど、計算の合うお申し出です。",
+    Page(kErnest, u"お心遣い、身に染みます。",
         u"謹んでお受けいたしましょう。",
-        u"収支はきちんと帳簿に記しておきますよ。"),
+        u"このご恩は、決して忘れませんよ。"),
 };
 constexpr Step kRefuse6[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"……要らん。",
-        u"人に借りを作るのは好かん。",
-        u"自分の領地くらい、自分でどうにかする。"),
+    Page(kVictor, u"ありがたいお話ですが、",
+        u"借りを作れば、いずれ高くつくものです。",
+        u"今回は辞退させていただきましょう。"),
 };
 constexpr Step kAccept6[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"……ふん。",
-        u"断る理由もない。もらっておく。",
-        u"礼は……いずれ、言う。"),
+    Page(kVictor, u"これはこれは。",
+        u"計算の合うお申し出、ありがたく頂戴します。",
+        u"収支は、きちんと帳簿に記しておきますよ。"),
 };
 constexpr Step kRefuse7[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb030231.spr"), Wait(10, 10), TextWindow(),
@@ -226,38 +226,38 @@ constexpr Step kAccept9[] = {
 };
 constexpr Step kRefuse10[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb060431.spr"), Wait(10, 10), TextWindow(),
-    Page(kAuguste, u"施しは受けん。",
-        u"我が領の苦境は、我らの手で乗り越える。",
-        u"それが領主の務めというものだ。"),
+    Page(kMarguerite, u"施しは受けませんわ。",
+        u"この地の苦境は、わたくしたちの手で乗り越えます。",
+        u"それが領主の務めというものですもの。"),
 };
 constexpr Step kAccept10[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
-    Page(kAuguste, u"……かたじけない。",
-        u"民に代わって、礼を申し上げる。"),
+    Page(kMarguerite, u"……恩に着ますわ。",
+        u"民に代わって、お礼を申し上げます。"),
 };
 constexpr Step kRefuse11[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"タダより高いものはない、と申します。",
-        u"その金にどんな糸が付いているか、わかったものではない。",
-        u"せっかくですが、お断りしましょう。"),
+    Page(kFernand, u"タダより高いものはない、と言うじゃろう。",
+        u"その金にどんな糸が付いておるか、わかったものではないわ。",
+        u"いらん、いらん。持って帰れ。"),
 };
 constexpr Step kAccept11[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070131.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"これは、思わぬ臨時収入ですね。",
-        u"ありがたく使わせていただきますよ。",
-        u"……もちろん、有効にね。"),
+    Page(kFernand, u"ほう、思わぬ臨時収入じゃな。",
+        u"ありがたく使わせてもらうわい。",
+        u"……もちろん、発明の足しにな。"),
 };
 constexpr Step kRefuse12[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080231.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"いけません、いけません！",
-        u"出所のはっきりしないお金は受け取れません。",
-        u"どうぞお持ち帰りなさいませ。"),
+    Page(kPierre, u"いらない、いらない！",
+        u"知らない人のお金はもらっちゃだめなんだ。",
+        u"持って帰ってよ。"),
 };
 constexpr Step kAccept12[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"まあ、これはご丁寧に。",
-        u"ありがたくお受けいたします。",
-        u"一文たりとも無駄にはいたしません。"),
+    Page(kPierre, u"わあ、くれるの？",
+        u"ありがと！",
+        u"じいやに渡しておくね。"),
 };
 
 constexpr SceneDef kFundingScenes[] = {

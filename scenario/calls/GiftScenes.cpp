@@ -306,9 +306,9 @@ constexpr Step kFrom5[] = {
 };
 constexpr Step kFrom6[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb020001.spr"),
-    Page(kVictor, u"……俺に、か？",
-        u"物をもらう筋合いはないが……",
-        u"まあ、突き返すのも無粋だな。礼を言う。"),
+    Page(kVictor, u"おや、私にですか？",
+        u"品物の目利きには、少々うるさいのですが……",
+        u"これはよい品だ。ありがたく頂戴しますよ。"),
     EndScene(),
 };
 constexpr Step kFrom7[] = {
@@ -319,7 +319,7 @@ constexpr Step kFrom7[] = {
 constexpr Step kFrom8[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
     Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
-    Page(kArnaud, u"わ、私なんかに贈り物を……？",
+    Page(kArnaud, u"ぼ、僕なんかに贈り物を……？",
         u"あ、ありがとうございます、姫様！"),
     Goto(kEnd),
     Label(kFirstGiftPage),
@@ -349,28 +349,28 @@ constexpr Step kFrom9[] = {
 constexpr Step kFrom10[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
     Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
-    Page(kAuguste, u"姫からの贈り物か。",
-        u"心遣い、感謝すると伝えてくれ。"),
+    Page(kMarguerite, u"姫君からの贈り物ですのね。",
+        u"お心遣いに感謝すると、お伝えくださいな。"),
     Goto(kEnd),
     Label(kRejectedPage),
-    Page(kAuguste, u"このような軟弱な品で、わしの機嫌が取れると思ったか。",
-        u"持ち帰るがよい。"),
+    Page(kMarguerite, u"このような浮ついた品で、わたくしの機嫌が取れるとお思い？",
+        u"お持ち帰りなさい。"),
     Goto(kEnd),
     Label(kRejectedPage + 1),
-    Page(kAuguste, u"民が汗して働く時に、こんな贅沢品を贈るとは。",
-        u"姫には、まだ統治というものがわかっておらんようだな。"),
+    Page(kMarguerite, u"民が汗して働く時に、こんな贅沢品を贈るなんて。",
+        u"姫君には、まだ統治というものがおわかりでないようね。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom11[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
-    Page(kFernand, u"これはこれは、姫様から。",
-        u"この贈り物の意味、じっくり考えさせていただきますよ。"),
+    Page(kFernand, u"なんじゃ、姫からか。",
+        u"年寄りに贈り物とは、何を企んでおるのやら。"),
     EndScene(),
 };
 constexpr Step kFrom12[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
-    Page(kPierre, u"まあ、姫様からの贈り物でございますか。",
-        u"お礼状を、すぐにしたためなくては。"),
+    Page(kPierre, u"わあ、姫様からの贈り物だ！",
+        u"じいや、お礼の手紙を書いといて！"),
     EndScene(),
 };
 constexpr Step kFrom13[] = {
@@ -597,18 +597,18 @@ constexpr Step kTo4[] = {
 };
 constexpr Step kTo5[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb010131.spr"), Wait(10, 10), TextWindow(),
-    Page(kErnest, u"姫様との誼を深めておくのは、",
-        u"長い目で見て十分に引き合う投資です。",
+    Page(kErnest, u"姫様には、いつも興味深いお話を",
+        u"聞かせていただいておりますから。",
         u"さて、この品をお届けしてきてください。"),
 };
 constexpr Step kTo6[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"……姫に、これを。",
-        u"いや、礼が欲しいわけじゃない。",
-        u"ただ、この前の借りを返すだけだ。"),
-    Page(kVictor, u"……何だ、その顔は。",
-        u"俺が贈り物をしては悪いか。",
-        u"いいから、さっさと持っていけ。"),
+    Page(kVictor, u"殿下に、これをお届けしてください。",
+        u"殿下との誼を深めておくのは、",
+        u"長い目で見て十分に引き合う投資ですからな。"),
+    Page(kVictor, u"おや、意外そうな顔ですな。",
+        u"商人は、受けた恩を忘れぬものです。",
+        u"さあ、丁重にお届けしてください。"),
 };
 constexpr Step kTo7[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
@@ -630,22 +630,22 @@ constexpr Step kTo9[] = {
 };
 constexpr Step kTo10[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
-    Page(kAuguste, u"王家の姫に、我が領の品を献上する。",
-        u"媚びるつもりはない。",
-        u"領主としての礼儀を尽くすまでだ。"),
+    Page(kMarguerite, u"王家の姫君に、ロシュフォールの品を献上いたします。",
+        u"媚びるつもりはありませんわ。",
+        u"領主としての礼儀を尽くすまでです。"),
 };
 constexpr Step kTo11[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"姫様への贈り物です。",
-        u"こういう布石は、早めに打っておくに限りますからね。"),
+    Page(kFernand, u"姫への贈り物じゃ。",
+        u"べつに深い意味はないぞ。さっさと持っていけ。"),
 };
 constexpr Step kTo12[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"姫様への贈り物、用意が整いました。",
-        u"包みの結び目まで、念入りに確かめてございます。"),
-    Page(kPierre, u"くれぐれも、道中で傷などつけぬように。",
-        u"姫様にお渡しする時は、丁寧にお辞儀をなさいませ。",
-        u"よろしいですね？"),
+    Page(kPierre, u"姫様への贈り物、できたよ。",
+        u"ぼくが選んだんだから、すごいでしょ。"),
+    Page(kPierre, u"落としたりしたら、怒るからね。",
+        u"姫様に渡す時は、ぼくからだってちゃんと言ってよ。",
+        u"いい？"),
 };
 constexpr Step kToPlaceholder[] = {
     Page(kHerald, kPlaceholder),

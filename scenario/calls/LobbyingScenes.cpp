@@ -109,7 +109,7 @@ constexpr auto kLobby8 = Domain(u"tav/spr/bac/ha180000.spr",
 constexpr auto kLobby9 = Domain(u"tav/spr/bac/ha030000.spr",
     Page(kNarration, u"――領主ルネの治める地――", u"シルヴェーヌ"));
 constexpr auto kLobby10 = Domain(u"tav/spr/bac/ha030000.spr",
-    Page(kNarration, u"――領主オーギュストの治める地――", u"ロシュフォール"));
+    Page(kNarration, u"――領主マルグリットの治める地――", u"ロシュフォール"));
 constexpr auto kLobby11 = Domain(u"tav/spr/bac/ha170000.spr",
     Page(kNarration, u"――メルヴィル　領主フェルナンの領地――"));
 constexpr auto kLobby12 = Domain(u"tav/spr/bac/ha030000.spr",

@@ -174,19 +174,19 @@ constexpr auto kDisgrace3 = Disgrace<3>(
     VoicePage(kRaoul, u"tav/vce/rao/rao_46904001.wav",
         u"……ふん。地に落ちた名などに未練はない。",
         u"だが覚えておけ。",
-        u"俺を笑った者は、いずれ必ず後悔させてやる。"));
+        u"私を笑った者は、いずれ必ず後悔させてやる。"));
 constexpr auto kDisgrace4 = Disgrace<4>(
     VoicePage(kBalthazar, u"tav/vce/bal/bal_46904001.wav",
         u"武人として、これ以上の恥はござらん……。",
         u"もはや合わせる顔もない。この地を去りますぞ。"));
 constexpr auto kDisgrace5 = Disgrace<5>(
-    Page(kErnest, u"信用を失った領主に、価値などありませんな。",
-        u"帳簿の最後の一行が、こんな形で締めくくられるとは。",
+    Page(kErnest, u"信を失った領主に、治める資格はありません。",
+        u"書物ばかり読んで、民の声を聞き損ねたのでしょう。",
         u"……潔く身を引きましょう。"));
 constexpr auto kDisgrace6 = Disgrace<6>(
-    Page(kVictor, u"……そうか。",
-        u"俺の名は、もう誰にも届かんというわけだ。",
-        u"……それでいい。ここを去る。"));
+    Page(kVictor, u"信用を失った商人に、価値などありませんな。",
+        u"帳簿の最後の一行が、こんな形で締めくくられるとは。",
+        u"……潔く、店じまいといたしましょう。"));
 constexpr auto kDisgrace7 = Disgrace<7>(
     Page(kGaston, u"な、なんだとお！？　この俺様が笑い者だと！？",
         u"ぐぬぬ……覚えてやがれ！",
@@ -200,17 +200,17 @@ constexpr auto kDisgrace9 = Disgrace<9>(
         u"至らぬ身でございました。",
         u"民には、どうかよき主が現れますように。"));
 constexpr auto kDisgrace10 = Disgrace<10>(
-    Page(kAuguste, u"正しくあろうとした結果がこれか……。",
-        u"いや、言い訳はすまい。",
-        u"恥を知る者として、身を引くのが筋だ。"));
+    Page(kMarguerite, u"正しくあろうとした結果が、これですのね……。",
+        u"いいえ、言い訳はいたしません。",
+        u"恥を知る者として、身を引くのが筋ですわ。"));
 constexpr auto kDisgrace11 = Disgrace<11>(
-    Page(kFernand, u"おやおや、これは手痛い失策でした。",
-        u"名を失えば、策も謀も空回りするばかり。",
-        u"今は退くとしましょう。……今は、ね。"));
+    Page(kFernand, u"ふん、これは手痛い失策じゃわい。",
+        u"名を失えば、何をやっても空回りするばかり。",
+        u"工房にこもるとしよう。……今はな。"));
 constexpr auto kDisgrace12 = Disgrace<12>(
-    Page(kPierre, u"帳尻が合わないどころではありませんね……。",
-        u"名誉という資産を、すっかり使い果たしてしまいました。",
-        u"……後始末だけは、きちんといたしますよ。"));
+    Page(kPierre, u"みんな、ぼくのこと悪く言うんだ……。",
+        u"ぼく、何も悪いことしてないのに……。",
+        u"……もういいよ。じいや、おうちに帰ろう。"));
 constexpr auto kDisgrace13 = Disgrace<13>(
     Page(kCelestin, u"神の御前で、恥ずべき姿をさらしてしまいました。",
         u"しばし身を退き、祈りの日々に戻りましょう。"));
@@ -307,7 +307,7 @@ constexpr auto kDeath2 = Death<2>(
     Page(kGodefroy, u"ば、馬鹿な……この、わしが……。"));
 constexpr auto kDeath3 = Death<3>(
     VoicePage(kRaoul, u"tav/vce/rao/rao_46903002.wav",
-        u"……ふっ、俺を倒すか。",
+        u"……ふっ、私を倒すか。",
         u"悪くない……腕だ……。",
         u"せいぜい……退屈しない国を……作るんだな……。"));
 constexpr auto kDeath4 = Death<4>(
@@ -315,12 +315,12 @@ constexpr auto kDeath4 = Death<4>(
         u"見事……！　武人として、悔いはござらん……。",
         u"戦場で果てるは、本懐……ですぞ……。"));
 constexpr auto kDeath5 = Death<5>(
-    Page(kErnest, u"計算……違い、でしたな……。",
-        u"人生の帳簿も……ここで、締めですか……。"));
+    Page(kErnest, u"まだ……読みたい本が……ありましたのに……。",
+        u"知ることも……ここで、終わりですか……。"));
 constexpr auto kDeath6 = Death<6>(
-    Page(kVictor, u"……ここまで、か。",
-        u"悪くない……静かだ……。",
-        u"……後は、頼む……。"));
+    Page(kVictor, u"計算……違い、でしたな……。",
+        u"この取引は……私の負け、です……。",
+        u"……港を、頼みますよ……。"));
 constexpr auto kDeath7 = Death<7>(
     Page(kGaston, u"が、がは……っ！　こ、この俺様が……！",
         u"ちくしょう……まだ、暴れたりねえってのに……。"));
@@ -333,17 +333,17 @@ constexpr auto kDeath9 = Death<9>(
         u"民のことを……どうか……。",
         u"……穏やかな、国を……。"));
 constexpr auto kDeath10 = Death<10>(
-    Page(kAuguste, u"正義は……我に、あらずか……。",
-        u"だが……悔いは、ない……。",
-        u"正しき道を……歩んだのだから……。"));
+    Page(kMarguerite, u"あなた……わたくし、守れませんでした……。",
+        u"でも……悔いは、ありません……。",
+        u"あなたの地を……最後まで……。"));
 constexpr auto kDeath11 = Death<11>(
-    Page(kFernand, u"まさか……私の策が、ここで尽きるとは……。",
-        u"ふ、ふふ……読み違えましたか……。",
-        u"最後の一手は……あなたの、ものですね……。"));
+    Page(kFernand, u"まさか……わしの命が、ここで尽きるとは……。",
+        u"ふ、ふん……読み違えたわい……。",
+        u"あの発明……完成させたかった……のう……。"));
 constexpr auto kDeath12 = Death<12>(
-    Page(kPierre, u"ああ……書類が、まだ残って……。",
-        u"誰か……きちんと、片付けて……",
-        u"くださいませ……ね……。"));
+    Page(kPierre, u"いたいよ……じいや……。",
+        u"叔父上……たすけて……",
+        u"……ぼく……いい子に……するから……。"));
 constexpr auto kDeath13 = Death<13>(
     Page(kCelestin, u"神よ……この魂を、御許へ……。",
         u"皆に……安らぎのあらんことを……。"));
@@ -465,7 +465,7 @@ constexpr auto kAssassinated2 = Assassinated<2>(
         u"わしの、野望が……。"));
 constexpr auto kAssassinated3 = Assassinated<3>(
     Page(kRaoul, u"……背中から、とはな……。",
-        u"俺には……ふさわしい最期かもしれん……。",
+        u"私には……ふさわしい最期かもしれん……。",
         u"……ふん……笑わせる……。"));
 constexpr auto kAssassinated4 = Assassinated<4>(
     Page(kBalthazar, u"な、何奴……！　ぐ、ぐおお……！",
@@ -473,12 +473,12 @@ constexpr auto kAssassinated4 = Assassinated<4>(
         u"無念……ですぞ……。"));
 constexpr auto kAssassinated5 = Assassinated<5>(
     Page(kErnest, u"な……誰に、雇われたのです……？",
+        u"私の知る……何かが……邪魔だったのですね……。",
+        u"……約束は……守りましたよ……。"));
+constexpr auto kAssassinated6 = Assassinated<6>(
+    Page(kVictor, u"な……誰に、雇われたのです……？",
         u"私の首に……それほどの値が……ついていたとは……。",
         u"……高く、売れたもの……ですな……。"));
-constexpr auto kAssassinated6 = Assassinated<6>(
-    Page(kVictor, u"……ぐっ。",
-        u"気配に……気づけなかった、か……。",
-        u"……無様、だな……。"));
 constexpr auto kAssassinated7 = Assassinated<7>(
     Page(kGaston, u"ぐあっ！？　て、てめえ、どこから……！",
         u"ひ、卑怯だぞ……正面から、来やがれ……！",
@@ -492,17 +492,17 @@ constexpr auto kAssassinated9 = Assassinated<9>(
         u"……いいえ、恨みはいたしません……。",
         u"どうか、民には……手を……。"));
 constexpr auto kAssassinated10 = Assassinated<10>(
-    Page(kAuguste, u"卑劣な……！　闇に紛れて刃を振るうとは……！",
-        u"このような非道……決して、許されはせんぞ……。",
-        u"正義は……必ず……。"));
+    Page(kMarguerite, u"卑劣な……！　闇に紛れて刃を振るうなんて……！",
+        u"このような非道……決して、許されませんわ……。",
+        u"民を……誰か……。"));
 constexpr auto kAssassinated11 = Assassinated<11>(
-    Page(kFernand, u"ふ……ふふ……この私が、策に嵌まるとは……。",
-        u"見事な手際……誰の、差し金です……？",
-        u"……ああ、聞くまでもありませんか……。"));
+    Page(kFernand, u"ふ……ふん……このわしが、不意を突かれるとは……。",
+        u"見事な手際……誰の、差し金じゃ……？",
+        u"……ああ、聞くまでもないわい……。"));
 constexpr auto kAssassinated12 = Assassinated<12>(
-    Page(kPierre, u"あ、あなた……何を……！",
-        u"ま、まだ……今日の帳簿を、つけ終えて……いないのに……。",
-        u"……困り、ましたね……。"));
+    Page(kPierre, u"だ、だれ……何するの……！",
+        u"ぼ、ぼくは……領主なんだぞ……じいや……。",
+        u"……こわい、よ……。"));
 constexpr auto kAssassinated13 = Assassinated<13>(
     Page(kCelestin, u"神よ……この者の罪を、お赦しください……。",
         u"……私は、御許へ参ります……。"));
@@ -613,17 +613,17 @@ constexpr auto kOverwork2 = OverworkAtHome<2>(kHallEast,
         u"わしがおらねば、国が回らんというのに……。"));
 constexpr auto kOverwork3 = OverworkAtHome<3>(u"tav/spr/bac/ha351100.spr",
     Page(kRaoul, u"……くっ、体が言うことを聞かん。",
-        u"この俺が、疲れなどに膝をつくとはな……。"));
+        u"この私が、疲れなどに膝をつくとはな……。"));
 constexpr auto kOverwork4 = OverworkAtHome<4>(kHall,
     Page(kBalthazar, u"むう……？　足が、もつれますぞ……。",
         u"この程度の務めで倒れるとは、",
         u"鍛え方が足りなかったか……。"));
 constexpr auto kOverwork5 = OverworkAtHome<5>(kHall,
-    Page(kErnest, u"……少々、働きすぎましたかな。"));
+    Page(kErnest, u"……少々、夜更かしが過ぎましたかね。"));
 constexpr auto kOverwork6 = OverworkAtHome<6>(kHall,
-    Page(kVictor, u"……少し、疲れた。",
-        u"……眠る。",
-        u"……起こすな。"));
+    Page(kVictor, u"……少々、働きすぎましたかな。",
+        u"今日の商いは、ここまでに。",
+        u"……しばらく、休ませていただきますよ。"));
 constexpr auto kOverwork7 = OverworkAtHome<7>(kStudy,
     Page(kGaston, u"ぐおお……腹は減るし、体は重てえし……。",
         u"お、俺様としたことが……もう、動けねえ……。"));
@@ -644,15 +644,15 @@ constexpr auto kOverwork9 = Join(Steps(Backdrop(kStudy), Wait(10, 10)), Steps(
         u"今日はもう、休ませていただきます。"),
     StandFigure<9>(Uniform26::Read), EndScene()));
 constexpr auto kOverwork10 = OverworkAtHome<10>(u"tav/spr/bac/ha211000.spr",
-    Page(kAuguste, u"なんの、これしき……。",
+    Page(kMarguerite, u"この程度のこと、なんでも……。",
         u"民が苦しんでいるというのに、",
-        u"休んでなど……いられ……ん……。"));
+        u"休んでなど……いられ……ません……。"));
 constexpr auto kOverwork11 = OverworkAtHome<11>(u"tav/spr/bac/ha201000.spr",
-    Page(kFernand, u"おや……計算外ですね。",
-        u"自分の体力まで読み違えるとは……。"));
+    Page(kFernand, u"ごほっ……計算外じゃな。",
+        u"この老体、もう無理がきかんわい……。"));
 constexpr auto kOverwork12 = OverworkAtHome<12>(kHall,
-    Page(kPierre, u"書類の山が……目の前で、揺れておりますね……。",
-        u"……少し、休憩をいただきます……。"));
+    Page(kPierre, u"ふわぁ……もう、くたくただよ……。",
+        u"……ぼく、ちょっと寝るね……。"));
 // The bishop's scene stays on screen for the report that follows.
 constexpr auto kOverwork13 = Overwork<13, false>(
     Page(kCelestin, u"……祈りの途中で、意識が……。",

@@ -150,7 +150,7 @@ constexpr Step kLine9[] = {
     Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRene, kPlaceholder),
 };
 constexpr Step kLine10[] = {
-    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kAuguste, kPlaceholder),
+    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kMarguerite, kPlaceholder),
 };
 constexpr Step kLine11[] = {
     Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), Backdrop(kPalace), Page(kFernand, kPlaceholder),
@@ -626,7 +626,7 @@ constexpr Step kGreeting2[] = {
 constexpr Step kGreeting3[] = {
     Figure1(u"tav/spr/cha/ca050041.spr"), TextWindow(), Backdrop(kPalace),
     Page(kRaoul, u"来たか。",
-        u"俺が人を招くなど、滅多にないことだ。",
+        u"私が人を招くなど、滅多にないことだ。",
         u"せいぜい退屈させるな。"),
     Figure1(u"tav/spr/cha/ca050040.spr"),
 };
@@ -645,9 +645,9 @@ constexpr Step kGreeting5[] = {
 };
 constexpr Step kGreeting6[] = {
     Figure1(u"tav/spr/cha/cb020041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kVictor, u"……来たか。",
-        u"呼んだのは俺だ。礼は言う。",
-        u"まあ、楽にしてくれ。"),
+    Page(kVictor, u"ようこそおいでくださいました。",
+        u"儲け話……いえ、大事なお話がありましてな。",
+        u"どうぞ、お掛けください。"),
     Figure1(u"tav/spr/cha/cb020040.spr"),
 };
 constexpr Step kGreeting7[] = {
@@ -673,22 +673,22 @@ constexpr Step kGreeting9[] = {
 };
 constexpr Step kGreeting10[] = {
     Figure1(u"tav/spr/cha/cb060041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kAuguste, u"よく参った。",
-        u"堅苦しい挨拶は抜きだ。",
-        u"今日は、領主としてではなく話がしたい。"),
+    Page(kMarguerite, u"ようこそ、いらっしゃいました。",
+        u"堅苦しい挨拶は抜きにしましょう。",
+        u"今日は、領主としてではなくお話がしたいの。"),
     Figure1(u"tav/spr/cha/cb060040.spr"),
 };
 constexpr Step kGreeting11[] = {
     Figure1(u"tav/spr/cha/cb070041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kFernand, u"ようこそ。お待ちしていましたよ。",
-        u"今日は、腹を割ったお話ができるとよいのですが。"),
+    Page(kFernand, u"ふん、ようやく来たか。待ちくたびれたわい。",
+        u"今日は、腹を割って話をしようではないか。"),
     Figure1(u"tav/spr/cha/cb070040.spr"),
 };
 constexpr Step kGreeting12[] = {
     Figure1(u"tav/spr/cha/cb080041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kPierre, u"ようこそおいでくださいました。",
-        u"お席もお茶も、きちんと整えてございます。",
-        u"どうぞ、ごゆるりとなさいませ。"),
+    Page(kPierre, u"いらっしゃい、姫様！",
+        u"お菓子もお茶も、じいやが用意してくれたよ。",
+        u"ねえ、いっぱい遊んでいってよ。"),
     Figure1(u"tav/spr/cha/cb080040.spr"),
 };
 constexpr Step kGreeting13[] = {
@@ -728,7 +728,7 @@ constexpr Step kFarewell9[] = {
     Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRene, kPlaceholder),
 };
 constexpr Step kFarewell10[] = {
-    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kAuguste, kPlaceholder),
+    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kMarguerite, kPlaceholder),
 };
 constexpr Step kFarewell11[] = {
     Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), Backdrop(kPalace), Page(kFernand, kPlaceholder),

@@ -80,12 +80,12 @@ constexpr Step kNeutral2[] = {
         u"高みの見物と洒落込ませてもらおう。")};
 constexpr Step kSupport3[] = {
     Page(kRaoul, u"黒曜城の向かう先は決めた。",
-        u"俺に従う者には、それなりの報いをくれてやる。",
+        u"私に従う者には、それなりの報いをくれてやる。",
         u"逆らう者には……言うまでもないな。")};
 constexpr Step kNeutral3[] = {
     Page(kRaoul, u"どこにつくか、だと？",
-        u"くだらん。俺は誰の下にもつかん。",
-        u"好きに争え。最後に立っているのは俺だ。")};
+        u"くだらん。私は誰の下にもつかん。",
+        u"好きに争え。最後に立っているのは私だ。")};
 constexpr Step kSupport4[] = {
     Page(kBalthazar, u"グランディエの旗色、定まりましたぞ！",
         u"一度お味方すると決めた以上、",
@@ -95,20 +95,20 @@ constexpr Step kNeutral4[] = {
         u"武人たる者、軽々しく主を選ぶわけにはまいらぬ。",
         u"しばし、成り行きを見守りますぞ。")};
 constexpr Step kSupport5[] = {
-    Page(kErnest, u"損得を勘定した結果、支持する先を決めました。",
-        u"ソルヴィエの商人たちも、きっと納得するでしょう。")};
+    Page(kErnest, u"よく考えた末に、支持する先を決めました。",
+        u"ソルヴィエの民も、きっとわかってくれるでしょう。")};
 constexpr Step kNeutral5[] = {
-    Page(kErnest, u"まだ判断の材料が足りませんな。",
-        u"どの陣営につくのが得か、",
+    Page(kErnest, u"まだ、知らねばならぬことが多すぎます。",
+        u"どなたにつくのが正しいのか、",
         u"もう少し見極めさせていただきますよ。")};
 constexpr Step kSupport6[] = {
-    Page(kVictor, u"……決めた。",
-        u"ポルトランは、あちらにつく。",
-        u"……それだけだ。")};
+    Page(kVictor, u"損得を勘定した結果、",
+        u"ポルトランは、あちらにつくことにしました。",
+        u"港の商人たちも、きっと納得するでしょう。")};
 constexpr Step kNeutral6[] = {
-    Page(kVictor, u"……まだ、どこにもつかん。",
-        u"港の連中は、争いを嫌う。",
-        u"……しばらく、様子を見る。")};
+    Page(kVictor, u"まだ判断の材料が足りませんな。",
+        u"商人は、争いを嫌うものです。",
+        u"もう少し、相場を見極めさせていただきますよ。")};
 constexpr Step kSupport7[] = {
     Page(kGaston, u"がっはっは！　俺様はもう決めたぞ！　ついてこい、野郎ども！")};
 constexpr Step kNeutral7[] = {
@@ -132,27 +132,27 @@ constexpr Step kNeutral9[] = {
         u"争いの火種を増やしたくはございませんので。",
         u"どうか、お許しくださいませ。")};
 constexpr Step kSupport10[] = {
-    Page(kAuguste, u"ロシュフォールは、正しき側に立つ。",
-        u"我が判断に、一点の曇りもない。")};
+    Page(kMarguerite, u"ロシュフォールは、正しいと信じる側に立ちます。",
+        u"わたくしの判断に、一点の曇りもありませんわ。")};
 constexpr Step kNeutral10[] = {
-    Page(kAuguste, u"いまだ、正義がどちらにあるか見極められん。",
-        u"確信なきまま旗を振るのは、不誠実というものだ。",
-        u"しばし、中立を保たせてもらう。")};
+    Page(kMarguerite, u"まだ、どちらに理があるのか見極められませんの。",
+        u"確信なきまま旗を振るのは、不誠実というものですわ。",
+        u"しばらく、中立を保たせていただきます。")};
 constexpr Step kSupport11[] = {
-    Page(kFernand, u"さて、メルヴィルの進む道は決まりました。",
-        u"なに、勝ち馬に乗るのは当然の策でしょう？",
-        u"ふふ……せいぜい、期待していますよ。")};
+    Page(kFernand, u"さて、メルヴィルの進む道は決めたわい。",
+        u"なに、勝ち馬に乗るのは当然じゃろう？",
+        u"ふん……せいぜい、期待しておるぞ。")};
 constexpr Step kNeutral11[] = {
-    Page(kFernand, u"今はまだ、どなたにも肩入れはいたしません。",
-        u"手札は、最後まで伏せておくものですから。",
-        u"時が来れば……ええ、いずれ。")};
+    Page(kFernand, u"今はまだ、誰にも肩入れはせん。",
+        u"手札は、最後まで伏せておくものじゃ。",
+        u"時が来れば……まあ、いずれな。")};
 constexpr Step kSupport12[] = {
-    Page(kPierre, u"フランベルジュの方針、決定いたしました。",
-        u"決めた以上は、きちんと筋を通させていただきます。")};
+    Page(kPierre, u"フランベルジュがどっちにつくか、決めたよ。",
+        u"じいやも、それでいいって言ったもん。")};
 constexpr Step kNeutral12[] = {
-    Page(kPierre, u"まだ帳簿の整理がついておりません。",
-        u"どちらにつくかは、収支を見てから決めさせていただきます。",
-        u"軽はずみな判断は、いたしかねますので。")};
+    Page(kPierre, u"まだ決めてないよ。",
+        u"どっちにつくかは、叔父上に聞いてから決めるんだ。",
+        u"じいやも、急がなくていいって。")};
 
 // Area 0 is unused; area 1 has one page whatever it backs.
 constexpr SupportRow kSupportRows[] = {
@@ -369,20 +369,20 @@ constexpr auto kRevolution2 = Revolution<2>(Page(kGodefroy,
     u"わしは、わしは認めんぞ……！"));
 constexpr auto kRevolution3 = Revolution<3>(Page(kRaoul,
     u"……ふん、民が牙を剥いたか。",
-    u"俺の支配も、ここまでということか。",
+    u"私の支配も、ここまでということか。",
     u"……面白い。だが、これで終わりだと思うなよ。"));
 constexpr auto kRevolution4 = Revolution<4>(Page(kBalthazar,
     u"なんと……民に背かれるとは……。",
     u"戦ばかりに目を向け、足元を見ておらなんだ。",
     u"武人として、これほどの不覚はござらん……。"));
 constexpr auto kRevolution5 = Revolution<5>(Page(kErnest,
+    u"書物の文字ばかり追って、",
+    u"民の顔を見ていなかったということですか……。",
+    u"……これは、取り返しのつかない過ちですね。"));
+constexpr auto kRevolution6 = Revolution<6>(Page(kVictor,
     u"帳簿の数字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",
     u"……これは、取り返しのつかない損失ですな。"));
-constexpr auto kRevolution6 = Revolution<6>(Page(kVictor,
-    u"……そうか。",
-    u"民は、俺を見限ったか。",
-    u"……それも、よかろう。"));
 constexpr auto kRevolution7 = Revolution<7>(Page(kGaston,
     u"な、なんだとお！？　民どもが俺様に逆らうだと！？",
     u"くそっ、どいつもこいつも……！",
@@ -395,18 +395,18 @@ constexpr auto kRevolution9 = Revolution<9>(Page(kRene,
     u"民の声に、耳を傾けているつもりでした……。",
     u"ですが、届いていなかったのですね。",
     u"……すべては、私の不徳の致すところです。"));
-constexpr auto kRevolution10 = Revolution<10>(Page(kAuguste,
-    u"正しき政をしてきたはずだ……！",
-    u"なのに、なぜ民は私に背く……。",
-    u"……私の正義は、独りよがりだったというのか。"));
+constexpr auto kRevolution10 = Revolution<10>(Page(kMarguerite,
+    u"正しい政をしてきたはずですのに……！",
+    u"なぜ、民はわたくしに背くの……。",
+    u"……わたくしの信じた道は、独りよがりでしたのね。"));
 constexpr auto kRevolution11 = Revolution<11>(Page(kFernand,
-    u"おやおや……民草の怒りまでは、",
-    u"読み切れませんでしたか。",
-    u"……私としたことが、手痛い失策です。"));
+    u"ふん……民草の怒りまでは、",
+    u"読み切れなんだか。",
+    u"……わしとしたことが、手痛い失策じゃ。"));
 constexpr auto kRevolution12 = Revolution<12>(Page(kPierre,
-    u"ああ、なんということでしょう……。",
-    u"きちんと帳尻を合わせてきたはずですのに。",
-    u"民の心までは、数字にできませんでしたか……。"));
+    u"な、なんでみんな怒ってるの……。",
+    u"ぼく、ちゃんと領主やってたのに。",
+    u"じいやぁ、なんとかしてよぉ……。"));
 
 // ------------------------------------------------------------- Bankruptcy
 
@@ -429,12 +429,12 @@ constexpr auto kBankruptcy4 = Bankruptcy<4>(Page(kBalthazar,
     u"これでは兵を養えませんぞ……。"));
 constexpr auto kBankruptcy5 = Bankruptcy<5>(Page(kErnest,
     u"ま、まさか……この私が、破産とは……。",
+    u"書物を買い込みすぎたのでしょうか……。",
+    u"学者の領主とは、やはり頼りないものですね。"));
+constexpr auto kBankruptcy6 = Bankruptcy<6>(Page(kVictor,
+    u"ま、まさか……この私が、破産とは……。",
     u"帳簿のどこで計算を誤ったのか……。",
     u"商いに通じた者として、これ以上の屈辱はありませんな。"));
-constexpr auto kBankruptcy6 = Bankruptcy<6>(Page(kVictor,
-    u"……金が、ない。",
-    u"……港の稼ぎも、底をついたか。",
-    u"……どうにもならん。"));
 constexpr auto kBankruptcy7 = Bankruptcy<7>(Page(kGaston,
     u"なにい！？　金がねえだと！？",
     u"宴会と喧嘩に使いすぎたか……。",
@@ -447,17 +447,17 @@ constexpr auto kBankruptcy9 = Bankruptcy<9>(Page(kRene,
     u"施しを続けるうちに、",
     u"蔵がすっかり空になってしまいました。",
     u"……これでは、誰も救えませんね。"));
-constexpr auto kBankruptcy10 = Bankruptcy<10>(Page(kAuguste,
-    u"財政の破綻とは……。",
-    u"正しさだけでは、国は治められんということか……。"));
+constexpr auto kBankruptcy10 = Bankruptcy<10>(Page(kMarguerite,
+    u"財政の破綻だなんて……。",
+    u"正しさだけでは、国は治められないということですのね……。"));
 constexpr auto kBankruptcy11 = Bankruptcy<11>(Page(kFernand,
-    u"おや……策を巡らすにも、",
-    u"先立つものが必要でしたね。",
-    u"これは、とんだ誤算です。"));
+    u"むう……発明をするにも、",
+    u"先立つものが必要じゃったか。",
+    u"これは、とんだ誤算じゃわい。"));
 constexpr auto kBankruptcy12 = Bankruptcy<12>(Page(kPierre,
-    u"帳簿が……真っ赤です……。",
-    u"あれほど細かく管理していたはずですのに……。",
-    u"どこで、どこで間違えたのでしょう……。"));
+    u"お金が……ないの……？",
+    u"じいやに任せてたはずなのに……。",
+    u"どうしよう、叔父上に叱られちゃう……。"));
 
 constexpr SceneDef kTerritoryScenes[] = {
     SceneFunction(u"TerritorySupport", &TerritorySupport<1>, 1),

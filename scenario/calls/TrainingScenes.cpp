@@ -57,7 +57,7 @@ constexpr Step kPrincessTeacher3[] = {
     TextWindow(),
     Figure1(u"tav/spr/cha/ca050031.spr"),
     Page(kRaoul, u"構えが甘い。",
-        u"そんな腕では、俺の前に立った瞬間に終わりだ。",
+        u"そんな腕では、私の前に立った瞬間に終わりだ。",
         u"もう一度だ。死ぬ気で来い。"),
 };
 constexpr Step kPrincessTeacher4[] = {
@@ -74,16 +74,16 @@ constexpr Step kPrincessTeacher5[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb010031.spr"),
-    Page(kErnest, u"剣の理は、突き詰めれば計算です。さあ、始めましょう。"),
+    Page(kErnest, u"目ではなく、耳で相手を感じるのです。さあ、始めましょう。"),
 };
 constexpr Step kPrincessTeacher6[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb020031.spr"),
-    Page(kVictor, u"……筋は悪くない。",
-        u"だが、迷いが太刀筋に出ている。",
-        u"相手だけを見ろ。"),
+    Page(kVictor, u"筋は悪くありませんな。",
+        u"ですが、迷いが太刀筋に出ておりますよ。",
+        u"相手だけをご覧なさい。"),
 };
 constexpr Step kPrincessTeacher7[] = {
     Face(kPrincessFace),
@@ -119,29 +119,29 @@ constexpr Step kPrincessTeacher10[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb060031.spr"),
-    Page(kAuguste, u"背筋を伸ばせ。",
-        u"領主たる者、剣を握る姿にも威厳が要る。",
-        u"わしの構えをよく見ておれ。"),
+    Page(kMarguerite, u"背筋をお伸ばしなさい。",
+        u"領主たる者、剣を握る姿にも威厳が要りますのよ。",
+        u"わたくしの構えを、よくご覧なさい。"),
 };
 constexpr Step kPrincessTeacher11[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb070031.spr"),
-    Page(kFernand, u"正面から打ち合うのは愚策です。",
+    Page(kFernand, u"正面から打ち合うのは愚策じゃ。",
         u"相手の隙を読み、最小の力で崩す。",
-        u"それが私の流儀でしてね。"),
-    Page(kFernand, u"ほら、今のは読まれていましたよ。",
-        u"もう一手、先を考えてごらんなさい。"),
+        u"からくりと同じ理屈よ。"),
+    Page(kFernand, u"ほれ、今のは読まれておったぞ。",
+        u"もう一手、先を考えんか。"),
 };
 constexpr Step kPrincessTeacher12[] = {
     Face(kPrincessFace),
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb080431.spr"),
-    Page(kPierre, u"基本の型を、まずは百回。",
-        u"きちんと数えておりますから、ごまかしはききません。",
-        u"さあ、始めなさいませ。"),
+    Page(kPierre, u"基本の型を、まずは百回だって。",
+        u"じいやがそう言ってたもん。ぼくが数えるからね。",
+        u"さあ、始めて！"),
 };
 constexpr Step kPrincessTeacher21[] = {
     Face(kPrincessFace),
@@ -389,7 +389,7 @@ constexpr Step kPrincessStudent3[] = {
     Figure1(u"tav/spr/cha/ca050031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRaoul, u"ほう、俺に教えるつもりか。",
+    Page(kRaoul, u"ほう、私に教えるつもりか。",
         u"いいだろう、見せてみろ。",
         u"くだらん剣なら、すぐにやめるぞ。"),
 };
@@ -415,9 +415,9 @@ constexpr Step kPrincessStudent6[] = {
     Figure1(u"tav/spr/cha/cb020031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……教えを請うのは好かんが、",
-        u"姫の剣には、見るべきものがある。",
-        u"頼む。"),
+    Page(kVictor, u"殿下の剣には、値打ちがある。",
+        u"学んでおいて、損はありません。",
+        u"よろしくお願いしますよ。"),
 };
 constexpr Step kPrincessStudent7[] = {
     Face(kPrincessFace),
@@ -448,30 +448,30 @@ constexpr Step kPrincessStudent10[] = {
     Figure1(u"tav/spr/cha/cb060031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"姫に剣を教わるなど、思いもよらなんだ。",
-        u"だが、上に立つ者も学び続けねばならん。",
-        u"よろしく頼む。"),
+    Page(kMarguerite, u"姫君に剣を教わるなんて、思いもよりませんでしたわ。",
+        u"でも、上に立つ者も学び続けなければ。",
+        u"よろしくお願いいたします。"),
     Figure1(u"tav/spr/cha/cb060131.spr"),
-    Page(kAuguste, u"……なるほど、そう来るか。",
-        u"わしの剣も、まだまだ固かったようだ。",
-        u"礼を言うぞ、姫。"),
+    Page(kMarguerite, u"……なるほど、そう来ますのね。",
+        u"わたくしの剣も、まだまだ固かったようですわ。",
+        u"お礼を申しますわ、姫君。"),
 };
 constexpr Step kPrincessStudent11[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb070031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"姫様の剣筋、実に読みにくい。",
-        u"その秘訣、ぜひお聞かせ願いたいですね。"),
+    Page(kFernand, u"姫の剣筋、どうにも読みにくいわい。",
+        u"その仕組み、教えてもらおうか。"),
 };
 constexpr Step kPrincessStudent12[] = {
     Face(kPrincessFace),
     Figure1(u"tav/spr/cha/cb080431.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"姫様自らのご指導とは、恐れ入ります。",
-        u"一言一句、書き留めておきますので。",
-        u"どうぞ、お手柔らかになさいませ。"),
+    Page(kPierre, u"姫様が教えてくれるの？　やったあ！",
+        u"ちゃんと覚えるから、",
+        u"あんまり厳しくしないでね。"),
 };
 constexpr Step kPrincessStudent21[] = {
     Face(kPrincessFace),
@@ -680,7 +680,7 @@ constexpr Step kTeacher3[] = {
     TextWindow(),
     Backdrop(kTrainingGround),
     Page(kRaoul, u"遅い。",
-        u"俺の剣を見て、盗めるものは盗め。"),
+        u"私の剣を見て、盗めるものは盗め。"),
     Figure1(u"tav/spr/cha/ca050020.spr"),
 };
 constexpr Step kTeacher4[] = {
@@ -705,9 +705,9 @@ constexpr Step kTeacher6[] = {
     Figure1(u"tav/spr/cha/cb020021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……剣を握る手に力が入りすぎだ。",
-        u"抜け。",
-        u"そうだ、それでいい。"),
+    Page(kVictor, u"剣を握る手に、力が入りすぎですな。",
+        u"力をお抜きなさい。",
+        u"そう、それでよろしい。"),
     Figure1(u"tav/spr/cha/cb020020.spr"),
 };
 constexpr Step kTeacher7[] = {
@@ -724,7 +724,7 @@ constexpr Step kTeacher8[] = {
     Figure1(u"tav/spr/cha/cb040021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kArnaud, u"え、えっと、私が教えるんですか……？",
+    Page(kArnaud, u"え、えっと、僕が教えるんですか……？",
         u"ぼ、防御のことなら少しは……。",
         u"で、では、始めましょう！"),
     Figure1(u"tav/spr/cha/cb040020.spr"),
@@ -742,26 +742,26 @@ constexpr Step kTeacher10[] = {
     Figure1(u"tav/spr/cha/cb060021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"構えを崩すな。",
-        u"己の姿勢が崩れれば、守るべきものも崩れる。",
-        u"もう一本だ。"),
+    Page(kMarguerite, u"構えを崩してはいけません。",
+        u"己の姿勢が崩れれば、守るべきものも崩れますわ。",
+        u"もう一本、まいりましょう。"),
     Figure1(u"tav/spr/cha/cb060020.spr"),
 };
 constexpr Step kTeacher11[] = {
     Figure1(u"tav/spr/cha/cb070021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"相手の目を見なさい。",
-        u"次にどう動くか、そこに書いてありますよ。",
-        u"……ほら、読めたでしょう？"),
+    Page(kFernand, u"相手の目を見い。",
+        u"次にどう動くか、そこに書いてある。",
+        u"……ほれ、読めたじゃろう？"),
     Figure1(u"tav/spr/cha/cb070020.spr"),
 };
 constexpr Step kTeacher12[] = {
     Figure1(u"tav/spr/cha/cb080021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"型は正確に。",
-        u"歩幅は肩幅、切っ先はまっすぐ。"),
+    Page(kPierre, u"型はまっすぐ。",
+        u"足は肩幅で、剣の先はまっすぐだよ。"),
     Figure1(u"tav/spr/cha/cb080020.spr"),
 };
 constexpr Step kTeacher21[] = {
@@ -977,7 +977,7 @@ constexpr Step kStudent3[] = {
     Figure2(u"tav/spr/cha/ca050041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRaoul, u"俺に何を教えるつもりだ？",
+    Page(kRaoul, u"私に何を教えるつもりだ？",
         u"くだらん剣なら、叩き斬る。",
         u"……まあいい、始めろ。"),
     EndScene(),
@@ -994,7 +994,7 @@ constexpr Step kStudent5[] = {
     Figure2(u"tav/spr/cha/cb010041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kErnest, u"なるほど、それは理に適っていますな。",
+    Page(kErnest, u"なるほど、それは理に適っていますね。",
         u"勉強になります。",
         u"続けてください。"),
     EndScene(),
@@ -1003,9 +1003,9 @@ constexpr Step kStudent6[] = {
     Figure2(u"tav/spr/cha/cb020041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kVictor, u"……教わるのは好かんが、",
-        u"強くなるためなら、仕方ない。",
-        u"頼む。"),
+    Page(kVictor, u"教わるのも、商いの元手のうち。",
+        u"強くなれるなら、安いものです。",
+        u"よろしくお願いしますよ。"),
     EndScene(),
 };
 constexpr Step kStudent7[] = {
@@ -1042,26 +1042,26 @@ constexpr Step kStudent10[] = {
     Figure2(u"tav/spr/cha/cb060041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kAuguste, u"教えを受けよう。",
-        u"上に立つ者こそ、学ばねばならん。",
-        u"遠慮は要らん、打ち込んでこい。"),
+    Page(kMarguerite, u"教えていただきますわ。",
+        u"上に立つ者こそ、学ばなければなりませんもの。",
+        u"遠慮は要りません、打ち込んでいらっしゃい。"),
     EndScene(),
 };
 constexpr Step kStudent11[] = {
     Figure2(u"tav/spr/cha/cb070041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kFernand, u"ふむ、そういう手もありますか。",
-        u"勉強させていただきますよ。",
-        u"次は、私が一本取ってみせますがね。"),
+    Page(kFernand, u"ふむ、そういう手もあるか。",
+        u"年寄りにも、まだ学ぶことはあるわい。",
+        u"次は、わしが一本取ってみせるがな。"),
     EndScene(),
 };
 constexpr Step kStudent12[] = {
     Figure2(u"tav/spr/cha/cb080441.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kPierre, u"ご指導のほど、よろしくお願いいたします。",
-        u"教わったことは、すべて帳面に控えておきます。"),
+    Page(kPierre, u"よろしくね！　手加減してよ？",
+        u"教わったことは、じいやに自慢するんだ。"),
     EndScene(),
 };
 constexpr Step kStudent21[] = {

@@ -1,5 +1,5 @@
-// The faction heads, the lords and the bishop: units 2 to 13 (and any other
-// lord who speaks). Who they are and how they speak: lords.md.
+// The faction heads, the lords and the bishop: units 2 to 13 (no other lord
+// unit speaks). Who they are and how they speak: lords.md.
 #pragma once
 
 #include "script/kit/CastMember.h"
@@ -8,12 +8,36 @@ namespace GTav::Cast
 {
 
 // clang-format off
+// The words each of them uses for themselves, the usual one first.
 inline constexpr const char16_t* kGodefroySelf[] = { u"わし" };
+inline constexpr const char16_t* kRaoulSelf[] = { u"私", u"我" }; // 我 only in his oaths and declarations
+inline constexpr const char16_t* kBalthazarSelf[] = { u"わし" };
+inline constexpr const char16_t* kErnestSelf[] = { u"私" };
+inline constexpr const char16_t* kVictorSelf[] = { u"私" };
+inline constexpr const char16_t* kGastonSelf[] = { u"俺" }; // also 俺様 when he brags
+inline constexpr const char16_t* kArnaudSelf[] = { u"僕" };
+inline constexpr const char16_t* kReneSelf[] = { u"私" };
+inline constexpr const char16_t* kMargueriteSelf[] = { u"わたくし" };
+inline constexpr const char16_t* kFernandSelf[] = { u"わし" };
+inline constexpr const char16_t* kPierreSelf[] = { u"ぼく" };
+inline constexpr const char16_t* kCelestinSelf[] = { u"私" };
 
-//                                    unit key          plate          sex        age             self           figure  voice
-inline constexpr CastMember kGodefroy { 2, u"unit2", u"ゴドフロワ", Sex::Male, AgeBand::Elder, kGodefroySelf, u"ca03", nullptr };
+// Columns: unit, key, plate, sex, age band, words for themselves, figure code, voice folder.
+inline constexpr CastMember kGodefroy   {  2, u"unit2",  u"ゴドフロワ",   Sex::Male,   AgeBand::Elder,  kGodefroySelf,   u"ca03", u"god" };
+inline constexpr CastMember kRaoul      {  3, u"unit3",  u"ラウル",       Sex::Male,   AgeBand::Adult,  kRaoulSelf,      u"ca05", u"rao" };
+inline constexpr CastMember kBalthazar  {  4, u"unit4",  u"バルタザール", Sex::Male,   AgeBand::Elder,  kBalthazarSelf,  u"cb00", u"bal" };
+inline constexpr CastMember kErnest     {  5, u"unit5",  u"エルネスト",   Sex::Male,   AgeBand::Middle, kErnestSelf,     u"cb01", u"ern" };
+inline constexpr CastMember kVictor     {  6, u"unit6",  u"ヴィクトル",   Sex::Male,   AgeBand::Adult,  kVictorSelf,     u"cb02", u"vic" };
+inline constexpr CastMember kGaston     {  7, u"unit7",  u"ガストン",     Sex::Male,   AgeBand::Adult,  kGastonSelf,     u"cb03", u"gas" };
+inline constexpr CastMember kArnaud     {  8, u"unit8",  u"アルノー",     Sex::Male,   AgeBand::Child,  kArnaudSelf,     u"cb04", u"arn" };
+inline constexpr CastMember kRene       {  9, u"unit9",  u"ルネ",         Sex::Male,   AgeBand::Adult,  kReneSelf,       u"cb05", u"ren" };
+inline constexpr CastMember kMarguerite { 10, u"unit10", u"マルグリット", Sex::Female, AgeBand::Adult,  kMargueriteSelf, u"cb06", u"aug" };
+inline constexpr CastMember kFernand    { 11, u"unit11", u"フェルナン",   Sex::Male,   AgeBand::Elder,  kFernandSelf,    u"cb07", u"fer" };
+inline constexpr CastMember kPierre     { 12, u"unit12", u"ピエール",     Sex::Male,   AgeBand::Child,  kPierreSelf,     u"cb08", u"pie" };
+inline constexpr CastMember kCelestin   { 13, u"unit13", u"セレスタン",   Sex::Male,   AgeBand::Adult,  kCelestinSelf,   u"ca04", u"cel" };
 // clang-format on
 
-inline constexpr const CastMember* kLordsCast[] = { &kGodefroy };
+inline constexpr const CastMember* kLordsCast[] = { &kGodefroy, &kRaoul, &kBalthazar, &kErnest, &kVictor, &kGaston,
+    &kArnaud, &kRene, &kMarguerite, &kFernand, &kPierre, &kCelestin };
 
 } // namespace GTav::Cast

@@ -493,7 +493,7 @@ constexpr Step kPrologue2[] = {
     Figure1(kCha<"cb040020">), Figure2(kCha<"cb050040">),
     VoicePage(kMaid, kMai03<4>, u"ヴァルモールのアルノー様と、", u"シルヴェーヌのルネ様。"),
     Figure1(kCha<"cb060020">), Figure2(kCha<"cb070040">),
-    VoicePage(kMaid, kMai03<5>, u"ロシュフォールのオーギュスト様と、", u"メルヴィルのフェルナン様。古い名家のお二人です。"),
+    VoicePage(kMaid, kMai03<5>, u"ロシュフォールのマルグリット様と、", u"メルヴィルのフェルナン様。古い名家のお二人です。"),
     Figure1(kCha<"cb080020">), Figure2(kCha<"ca040040">),
     VoicePage(kMaid, kMai03<6>, u"フランベルジュのピエール様。", u"そして聖都アルバより、協会のセレスタン司教様。"),
     Figure1(kCha<"ca030020">), Figure2(kCha<"ca010041">), Face(kPrincessFace),

@@ -579,7 +579,7 @@ constexpr Step kLeadInOpening[] = {
     Backdrop(kReportRoom), Figure1(kLord30), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
     LORD5_SAGE,
-    Page(kLord, u"諸侯が揃えば、いよいよ誓約の儀が始まりますね。"),
+    Page(kLord, u"諸侯が揃えば、いよいよ剣誓の儀が始まりますね。"),
     Page(kLord, u"姫様、その前にお話ししておきたいことがあります。"),
     Page(kLord, u"以前申し上げたとおり、", u"私が剣を捧げられるのは、私を止められる王だけ。"),
     Figure1(kLord131),

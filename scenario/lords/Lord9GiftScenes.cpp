@@ -67,7 +67,7 @@ constexpr Step kGift1Opening[] = {
     Face(kLetterFace), Page(kLord, u"国を背負うあなたの細い肩が、", u"私には心配でならないのです。"),
     Face(kLetterFace), Page(kLord, u"せめてもの支えにと、", u"ささやかな品をお送りいたします。"),
     Face(kLetterFace), Page(kLord, u"どうか、お受け取りください。"),
-    Face(kLetterFace), Page(kLord, u"あなたの忠実な僕、ルネより。"),
+    Face(kLetterFace), Page(kLord, u"あなたの忠実なしもべ、ルネより。"),
     ClearScreen(), Transition(0), Backdrop(kOffice), Figure2(kR0), Wait(10, 10, kTrs<"6">),
     OPEN, Figure2(kR1),
     Page(kRegent, u"……さて、贈り物ですが。"),

@@ -155,7 +155,7 @@ constexpr Step kGentleman1[] = {
 };
 constexpr Step kGentleman2[] = {
     ClearScreen(), Transition(0), GENTLEMAN_OPENING(362),
-    Page(kLord, u"詩ができた。我ながら、素晴らしい出来だ。"),
+    Page(kLord, u"詩ができた。われながら、素晴らしい出来だ。"),
     Page(kLord, u"だが、手紙で送るのはつまらない。"),
     Figure2(kL4), Page(kLord, u"そうだ。殿下の寝室の机に、", u"そっと置いてこよう。"),
     Page(kLord, u"朝、目覚めた殿下が見つけてくださる。"),

@@ -99,7 +99,7 @@ constexpr Step kReactionOf2[] = {
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha100000">), Figure1(C<"ca030031">), Wait(10, 10), TextWindow(),
     VoicePage(kGodefroy, kGodefroyVoice<520, 12, 1>, u"黒衣の貴族だと？　笑わせる。"),
     Figure1(C<"ca030231">),
-    VoicePage(kGodefroy, kGodefroyVoice<520, 12, 2>, u"この国は、私と人間のものだ。"),
+    VoicePage(kGodefroy, kGodefroyVoice<520, 12, 2>, u"この国は、わしら人間のものだ。"),
     Figure1(C<"ca030031">),
     VoicePage(kGodefroy, kGodefroyVoice<520, 12, 3>, u"吸血鬼ごときに、玉座を渡してなるものか。"),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Transition(30), Pause(20),
@@ -125,12 +125,12 @@ constexpr Step kReactionOf7[] = {
 
 constexpr Step kReactionOf10[] = {
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha210000">), Figure1(C<"cb060031">), Wait(10, 10), TextWindow(),
-    Page(kAuguste, u"闇は、どこまでいっても闇だ。"),
+    Page(kMarguerite, u"闇は、どこまでいっても闇ですわ。"),
     Figure1(C<"cb060431">),
-    Page(kAuguste, u"二百年前の暗黒の時代……", u"言い伝えでしか知らぬが、身の毛がよだつ。"),
-    Page(kAuguste, u"あの時代が、また来るというのか。"),
+    Page(kMarguerite, u"二百年前の暗黒の時代……", u"言い伝えでしか知りませんけれど、身の毛がよだちます。"),
+    Page(kMarguerite, u"あの時代が、また来るというの。"),
     Figure1(C<"cb060031">),
-    Page(kAuguste, u"……恐ろしい。", u"ただ、恐ろしい。"),
+    Page(kMarguerite, u"……恐ろしいこと。", u"ただ、恐ろしい。"),
     FadeOutScene(),
 };
 

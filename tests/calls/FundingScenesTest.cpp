@@ -60,7 +60,7 @@ protected:
     {
         CallsFixture::SetUp();
         Name(data.block.units[4].name, u"バルタザール");
-        Name(data.block.units[10].name, u"オーギュスト");
+        Name(data.block.units[10].name, u"マルグリット");
     }
 
     void Reset()
@@ -135,7 +135,7 @@ TEST_F(FundingScenesTest, TheNarrationNamesGiverThenReceiver)
     PlayMember(u"FundingRefuse", 10);
     Calls lines = Only("SetTextLines(1,");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().rfind("SetTextLines(1,[バルタザールからオーギュストへ、|", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.front().rfind("SetTextLines(1,[バルタザールからマルグリットへ、|", 0), 0u) << lines.front();
     EXPECT_TRUE(lines.front().ends_with("|])")) << lines.front();
 }
 

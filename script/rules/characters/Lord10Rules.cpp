@@ -1,6 +1,6 @@
-// The call-end rules of lord 10 (オーギュスト): his invitation, and the
+// The call-end rules of lord 10 (マルグリット): her invitation, and the
 // dates it leads to. A gift from the princess after the invitation arms a
-// date (V154) that his next person start plays and disarms; the ring gift
+// date (V154) that her next person start plays and disarms; the ring gift
 // deepens the bond (V23).
 #include "script/event/EventFrame.h"
 #include "script/rules/characters/CourtRulesKit.h"
@@ -90,7 +90,7 @@ constexpr Effect kP3Then[] = {
     SetVar(VarProgress10, 1).When(ChoiceIsNot(2)),
 };
 constexpr RuleBlock kArmedDate[] = {
-    { .title = u"オーギュストとの逢瀬", .guard = false, .conditions = kP1If, .scenes = kP1Plays, .body = &ArmedDate },
+    { .title = u"マルグリットとの逢瀬", .guard = false, .conditions = kP1If, .scenes = kP1Plays, .body = &ArmedDate },
 };
 constexpr RuleBlock kStab[] = {
     { .title = u"胸を刺す言葉", .guard = false, .progressVar = 629, .conditions = kP2If, .scenes = kP2Plays },
@@ -138,7 +138,7 @@ constexpr RuleSet kRules {
     .name = u"RunEventRules10",
     .owner = 10,
     .sections = kSections,
-    .closingTitle = u"オーギュスト個別イベント終了",
+    .closingTitle = u"マルグリット個別イベント終了",
     .fn = &Run,
 };
 
