@@ -49,7 +49,7 @@ constexpr Step kScr4052Summon1[] = {
     Choose(u"scr/4052.txt(142)", u"今来たところよ", u"待つのは嫌いじゃないわ", u"ちょうど公務が終わったの"),
     Branch(1, 2, 3),
     Goto(4),
-    Label(1), Page(kPrincess, u"いいえ、わたくしも今来たところよ。"),
+    Label(1), Page(kPrincess, u"いいえ、わたしも今来たところよ。"),
     VoicePage(kHugues, H<81, 2>, u"よかった！", u"走ってきた甲斐があったよ。"),
     VoicePage(kMaid, M<81, 2>, u"姫様はお優しすぎます。", u"本当は四半刻もお待ちでしたのに。"),
     Goto(4),

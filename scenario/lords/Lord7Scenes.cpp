@@ -459,7 +459,7 @@ constexpr Step kPrincessAndHero3Steps[] = {
     L7_R, Page(kRegent, u"ガストン殿も、お喜びになるでしょう。"),
     Page(kRegent, u"今度こそ、きちんともてなしていただけるはずです。"),
     L7_M, Page(kMaid, u"覆面の英雄さえ出てこなければ、ですけど。"),
-    Page(kMaid, u"わたし、しっかり見張っておきますね。"),
+    Page(kMaid, u"わたくし、しっかり見張っておきますね。"),
     Label(5),
     Music(30, nullptr), FadeOutScene(), Music(30, kMus<"10">), Sound(kSnd<"002">),
     Backdrop(kTown), Wait(30, 30), TextWindow(), Face(kPrincessFace),

@@ -522,7 +522,7 @@ int Counsel(CGTavScr& s)
     if (!PlaySteps(s, kCounselMeeting, name))
         return 0;
     int promise
-        = Choose3(s, u"あんな男に頼る必要はないわ", u"わたくしの名にかけて約束します", u"約束は破るためにあるものよ");
+        = Choose3(s, u"あんな男に頼る必要はないわ", u"わたしの名にかけて約束します", u"約束は破るためにあるものよ");
     if (!CanContinue(s))
         return 0;
     s.SceneChoice2() = promise;
@@ -531,7 +531,7 @@ int Counsel(CGTavScr& s)
     case 0:
         return PlaySteps(s, kCounselNoNeed, name);
     case 1:
-        Say1(s, kPrincess, u"わたくしの名にかけて約束します");
+        Say1(s, kPrincess, u"わたしの名にかけて約束します");
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);
         if (!CanContinue(s))

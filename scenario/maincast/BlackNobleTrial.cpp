@@ -34,7 +34,7 @@ constexpr const char16_t* kFamiliarFace = C<"ce290001">;
 #define PLAIN_THEN(backdrop) ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop)
 
 constexpr const char16_t* kSuperstition = u"ただの迷信よ";
-constexpr const char16_t* kFeelItToo = u"わたくしも感じるわ";
+constexpr const char16_t* kFeelItToo = u"わたしも感じるわ";
 constexpr const char16_t* kKnightsBlood = u"騎士の血が騒ぐの";
 
 constexpr Step kAnnouncement[] = {

@@ -42,7 +42,7 @@ constexpr const char16_t* kDrawnClose = u"身を委ねる";
 constexpr const char16_t* kAcceptKiss = u"口づけを受け入れる";
 constexpr const char16_t* kStabHeart = u"短剣で心臓を突く";
 constexpr const char16_t* kGoodbye = u"さようなら、ラウル。";
-constexpr const char16_t* kMyName = u"わたくしの名前は、リュシエンヌよ。";
+constexpr const char16_t* kMyName = u"わたしの名前は、リュシエンヌよ。";
 constexpr const char16_t* kLove = u"……愛していたわ。";
 constexpr const char16_t* kStaySilent = u"（何も言わない）";
 
@@ -229,7 +229,7 @@ constexpr Step kKissAccepted[] = {
     TextWindow(), Face(nullptr),
     VoicePage(kRaoul, VR<36, 1>, u"……どうした、リュシエンヌ。", u"なぜ、そのような目で私を見る。"),
     Face(kBrideFace),
-    Page(kPrincess, u"はい、ラウル様。", u"わたくしは、あなたのものです。"),
+    Page(kPrincess, u"はい、ラウル様。", u"わたしは、あなたのものです。"),
     Music(0, nullptr), Face(nullptr),
     VoicePage(kRaoul, VR<36, 2>, u"違う……。", u"私が欲しかったのは、そんな人形ではない。"),
     VoicePage(kRaoul, VR<36, 3>, u"あの強情で、生意気で、", u"私を退屈させなかった娘は、どこへ行った。"),
@@ -313,7 +313,7 @@ constexpr Step kVow[] = {
     Branch(1, 2, 3),
     Goto(4),
     Label(1),
-    Page(kPrincess, u"わたくしは誓います。", u"喜びの時も、悲しみの時も、", u"この身の果てるまで、あなたと共にあることを。"),
+    Page(kPrincess, u"わたしは誓います。", u"喜びの時も、悲しみの時も、", u"この身の果てるまで、あなたと共にあることを。"),
     Goto(4),
     Label(2), Page(kPrincess, u"（まだ……まだよ。今はその時ではない）"),
     Figure2(C<"ca050031">),

@@ -151,7 +151,7 @@ constexpr Step kDemonSpear[] = {
     Backdrop(kBac<"ha080000">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca020021">), Figure2(kCha<"cd011040">),
     Page(kRegent, u"……話は分かりました。にわかには信じがたいが。"),
-    Page(kRegent, u"大地の宝の伝説は、わしも子供の頃に聞いたことがある。"),
+    Page(kRegent, u"大地の宝の伝説は、私も子供の頃に聞いたことがある。"),
     Page(kRegent, u"まさか、本当にあったとは。"),
     Figure1(kCha<"ca020020">), Face(kSpearFace),
     Page(kSpear, u"疑うのも無理はない、老いた臣よ。"),
