@@ -164,7 +164,7 @@ int LoseTheSeat(CGTavScr& s)
     if (!Page3(s, kRegent, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
         return 0;
     if (!Page3(s, kRegent, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
-            u"……姫の継承試験は、ここで終わりだ。"))
+            u"……姫の試練は、ここで終わりだ。"))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
     drama->ClearScreen();
@@ -177,7 +177,7 @@ int LoseTheSeat(CGTavScr& s)
     if (!Battle::PlayPage(
             s, kNarration, nullptr, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
         return 0;
-    if (!Page3(s, kNarration, u"こうして、", u"王女リュシエンヌの継承試験は", u"幕を閉じたのである。"))
+    if (!Page3(s, kNarration, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
         return 0;
     FadeOutScene(s);
     drama->ClearScreen();

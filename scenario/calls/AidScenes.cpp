@@ -320,7 +320,7 @@ constexpr Step kAccept13[] = {
     TextWindow(),
     Page(kCelestin, u"困窮する者に手を差し伸べるのは、",
         u"神に仕える者の務めです。",
-        u"教会の蓄えから、お送りしましょう。"),
+        u"協会の蓄えから、お送りしましょう。"),
 };
 
 constexpr SceneDef kAidScenes[] = {

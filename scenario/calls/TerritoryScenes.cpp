@@ -334,7 +334,7 @@ constexpr auto kRiot12 = Riot(Steps(
 constexpr auto kRiot13Scene = Riot(Steps(
     Page(kAgitator, u"聖都アルバの信徒たちよ！",
         u"祈りだけでは、腹は満たされぬ！",
-        u"教会の蔵には、麦が山と積まれているというのに！"),
+        u"協会の蔵には、麦が山と積まれているというのに！"),
     Page(kAgitator, u"神の名のもとに、施しを求めよ！",
         u"聖堂へ向かえ！")),
     Page(kCrowd, u"聖堂へー！"),

@@ -130,7 +130,7 @@ constexpr Step kSecretRoomChatter4[] = {
     Figure1(kMaid0431), Face(kPrincessFace),
     Page(kMaid, u"え……。そうとは知らず、", u"茶化してしまってごめんなさい。"),
     Figure1(kMaid0030), Face(kGhostFace),
-    Page(kGhost, u"気にするな。そうだな、剣の儀の前の日にでも", u"声をかけてくれれば、見送られてやらんでもない。"),
+    Page(kGhost, u"気にするな。そうだな、剣誓の儀の前の日にでも", u"声をかけてくれれば、見送られてやらんでもない。"),
     Figure1(kMaid0231), Face(kPrincessFace),
     Page(kMaid, u"お断りします。", u"悪霊の見送りなんて、誰がするもんですか。"),
 };

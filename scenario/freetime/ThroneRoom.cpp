@@ -114,7 +114,7 @@ constexpr Step kGhostVoice[] = {
     ClearScreen(), Transition(0), Music(30, kStrollMusic), Backdrop(kThroneRoom), Wait(30, 30),
     Figure1(kMaid0431), Face(kPrincessFace), TextWindow(),
     Page(kMaid, u"このお部屋に来ると、なんだか気が滅入ります。"),
-    Page(kMaid, u"お葬式や、誓いの儀式のことを", u"思い出してしまって……。"),
+    Page(kMaid, u"お葬式や、剣誓の儀のことを", u"思い出してしまって……。"),
     Sound(kVoiceSound), Figure1(kMaid0030), ClearLayer(kLayerFace),
     Page(kUnseen, u"……うう……おおお……。"),
     Figure1(kMaid0031), Face(kPrincessFace),

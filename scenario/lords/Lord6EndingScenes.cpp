@@ -89,7 +89,7 @@ constexpr Step kEndingLeadIn[] = {
     TextWindow(), Face(kPrincessFace),
     Figure1(kLord1),
     Page(kLord, u"お呼びと伺い、まいりました。殿下。"),
-    Page(kLord, u"誓約の儀の前に、はっきり申し上げておきましょう。"),
+    Page(kLord, u"剣誓の儀の前に、はっきり申し上げておきましょう。"),
     Page(kLord, u"殿下には、恩がございます。", u"失われた記憶を取り戻していただいた。"),
     Page(kLord, u"ですが、恩義で忠誠を誓うつもりはありません。"),
     Page(kLord, u"私が王に求めるのは、ただひとつ。"),

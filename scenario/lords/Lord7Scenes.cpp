@@ -590,7 +590,7 @@ constexpr Step kEndingLeadInSteps[] = {
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha280000">), Figure1(kLord30), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"誓約の儀の前夜。", u"王女に招かれ、ガストンは王都を訪れていた。"),
+    Page(kNarration, u"剣誓の儀の前夜。", u"王女に招かれ、ガストンは王都を訪れていた。"),
     Face(kPrincessFace), Figure1(kLord31),
     Page(kLord, u"呼んでくれて光栄だ、王女さん。"),
     Page(kLord, u"だが、俺の考えは変わらねえ。"),

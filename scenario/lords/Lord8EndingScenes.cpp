@@ -38,7 +38,7 @@ constexpr Step kLeadInPages[] = {
     Backdrop(kBac<"ha161000">), Figure2(kSilent), Wait(30, 30),
     TextWindow(), Figure2(kSpeak), Face(kPrincessFace),
     L8(u"お部屋に招いてくださって、ありがとうございます。"),
-    L8(u"いよいよ明日は、誓約の儀ですね。"),
+    L8(u"いよいよ明日は、剣誓の儀ですね。"),
     L8(u"僕が姫様を推すかどうかは、言わないでおきます。"),
     L8(u"公平でいたいんです。領主として。"),
     L8(u"でも……僕は、姫様が王になると信じています。"),

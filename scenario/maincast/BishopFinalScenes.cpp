@@ -167,7 +167,7 @@ constexpr Step kWishRealFace[] = {
     VoicePage(kBishop, kVce<kBishopVoice, 410, 47, 1>, u"……それは、協会が固く禁じていることです。"),
     VoicePage(kBishop, kVce<kBishopVoice, 410, 47, 2>, u"今、この場でお見せするわけにはまいりません。"),
     VoicePage(kBishop, kVce<kBishopVoice, 410, 47, 3>, u"それでも、殿下がなおお望みなら。"),
-    VoicePage(kBishop, kVce<kBishopVoice, 410, 47, 4>, u"試練が終わり、誓いの儀が行われる前に、",
+    VoicePage(kBishop, kVce<kBishopVoice, 410, 47, 4>, u"試練が終わり、剣誓の儀が行われる前に、",
         u"もう一度、私をお呼びください。"),
     kLeavePage,
 };

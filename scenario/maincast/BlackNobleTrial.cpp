@@ -76,7 +76,7 @@ constexpr Step kAnnouncement[] = {
     FAMILIAR, Page(kFamiliar, u"「人の子らが王を選ぶ試練を行うと聞いた」"),
     Page(kFamiliar, u"「ならば我も、その試練に加わろう」"),
     Face(C<"ca020001">), VoicePage(kRegent, VG<13>, u"闇の王が、王位を望むというのか！"),
-    FAMILIAR, Page(kFamiliar, u"「試練の掟に従い、", u"我もまた、この国の王座を競う者とならん」"),
+    FAMILIAR, Page(kFamiliar, u"「試練の掟に従い、", u"我もまた、この国の玉座を競う者とならん」"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 10), Backdrop(B<"ha081000">), Wait(10, 10), TextWindow(),
     FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"主の言葉は、以上にございます。"),
     REGENT_REPLIES, VoicePage(kRegent, VG<14>, u"ふざけたことを。", u"化け物に王位を継ぐ資格などない。"),

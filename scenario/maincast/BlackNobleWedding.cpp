@@ -88,7 +88,7 @@ constexpr Step kEpilogue[] = {
     Page(kCrowd, u"女王陛下、万歳！", u"闇の王を討ちし英雄に、栄光あれ！", u"リュシエンヌ陛下、万歳！"),
     Face(kNarrationFace),
     Page(kNarration, u"試練の終わりを待たず、", u"諸侯は揃って少女の前に膝をついた。"),
-    Page(kNarration, u"剣の誓いの儀はそのまま戴冠の儀となり、", u"少女は英雄にして女王として、玉座に就いた。"),
+    Page(kNarration, u"剣誓の儀はそのまま戴冠の儀となり、", u"少女は英雄にして女王として、玉座に就いた。"),
     Page(kNarration, u"女王の治世は長く、穏やかなものであったという。"),
     Backdrop(B<"ha351000">),
     Page(kNarration, u"けれど、女王は生涯、夫を迎えなかった。"),

@@ -623,7 +623,7 @@ constexpr Step kAllCandidateKnights[] = {
     Music(0, kMus<"03">),
     Backdrop(kBac<"ha280000">), Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
-    Page(kRegent, u"いよいよ本日は剣の誓いの儀。",
+    Page(kRegent, u"いよいよ本日は剣誓の儀。",
         u"姫様のもとに集った騎士たちが、王家に剣を捧げる日でございます。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
     Page(kMaid, u"七人の候補の騎士さまが、みんな姫様にお仕えしているなんて。",

@@ -18,7 +18,7 @@ constexpr GalleryItem kMainStory[] = { // 1: the main story and the endings
     { 52, u"毒杯の王" },
     { 58, u"血の河の王" },
     { 47, u"協会の罠" },
-    { 44, u"剣の誓い" },
+    { 44, u"剣誓の儀" },
     { 59, u"王女の勝利" },
     { 48, u"全土統一" },
     { 43, u"内乱" },

@@ -30,7 +30,7 @@ constexpr GoodsRow kInfoTopics[] = {
     { 33, u"贈り物の効き目", kTopicValue, 3 },
     { 34, u"好感度の見方", kTopicValue, 4 },
     { 35, u"暗殺の代償", kTopicValue, 4 },
-    { 36, u"剣の誓い", kTopicValue, 4 },
+    { 36, u"剣誓の儀", kTopicValue, 4 },
     { 37, u"協会の影響力", kTopicValue, 5 },
     { 38, u"城の散策", kTopicValue, 2 },
     { 39, u"小遣いと買い物", kTopicValue, 2 },
