@@ -67,7 +67,7 @@ constexpr Step kUncleAndNephews1[] = {
     Page(kCustomer, u"親父、いつもの一杯だ。", u"……そういや、もうすぐ聖誕祭だな。"),
     Face(kCha<"ce440001">),
     Page(kTavernKeeper, u"ああ。騎士王様のお誕生日だ。", u"今年も三日間、国中お祭り騒ぎさ。"),
-    Page(kTavernKeeper, u"うちも今から仕込みで大忙しだよ。"),
+    Page(kTavernKeeper, u"店も今から仕込みで大忙しだよ。"),
     Face(kCha<"ce030001">),
     Page(kCustomer, u"今年は試しの年だろう？", u"お祭りどころじゃないんじゃないか。"),
     Face(kCha<"ce440001">),

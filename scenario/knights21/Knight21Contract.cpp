@@ -50,7 +50,7 @@ constexpr Step kScr4010GateArrival[] = {
     Face(nullptr),
     VoicePage(kHugues, kHugVce<4010, 1, 2>, u"うん、ずいぶん歩いてきたんだ。", u"悪いけど、この荷物を中まで運んでくれないかな。"),
     Face(kGuardOldFace),
-    Page(kGuardOld, u"荷物だと？", u"我らは門番だ、荷運びではない。"),
+    Page(kGuardOld, u"荷物だと？", u"わしらは門番だ、荷運びではない。"),
     Page(kGuardOld, u"それより名を名乗れ。", u"何の用で城へ来た。"),
     Face(nullptr),
     VoicePage(kHugues, kHugVce<4010, 1, 3>, u"姫様の騎士になりに来たんだよ。", u"約束してたからね。"),

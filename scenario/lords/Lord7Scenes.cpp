@@ -132,7 +132,7 @@ constexpr Step kGreatBarbarianRaid1[] = {
     Face(kLordFace), Page(kLord, u"一年に二度も攻めてくるとは、", u"どういうつもりだ。"),
     Page(kLord, u"よほど腹を空かせてやがるな。"),
     Face(kSoldierFace), Page(kSoldier, u"近隣の国々は天候不順で、", u"どこも不作と聞いております。"),
-    Page(kSoldier, u"我が領の蓄えが、狙われているのではないかと。"),
+    Page(kSoldier, u"この領の蓄えが、狙われているのではないかと。"),
     Face(kLordFace), Page(kLord, u"俺が貯め込んだ食い物を、", u"横取りしようってのか。"),
     Page(kLord, u"ふざけやがって。"),
     Face(kLordFaceFierce), Page(kLord, u"一粒たりとも、くれてやるものか！"),

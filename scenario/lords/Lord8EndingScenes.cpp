@@ -23,7 +23,7 @@ constexpr const char16_t* kLord = CallCast::kArnaud;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kRaoulMaid = u"ラウルの侍女";
+constexpr const char16_t* kRaoulMaid = u"エリーズ";
 
 constexpr const char16_t* kSilent = kCha<"cb040030">;
 constexpr const char16_t* kSpeak = kCha<"cb040031">;
@@ -148,7 +148,7 @@ constexpr Step kEndingEpilogue[] = {
     Figure1(kRaoul1), ClearLayer(kLayerFace), Page(kRaoul, u"会えない時間が、会える喜びを深くする。"),
     Page(kRaoul, u"あの子も、いずれわかるだろう。"),
     Page(kRaoul, u"君は、あの子が可哀想だと言うのだね。"),
-    Face(kRaoulMaidFace), Page(kRaoulMaid, u"……わたしも、同じですから。"),
+    Face(kRaoulMaidFace), Page(kRaoulMaid, u"……わたくしも、同じですから。"),
     ClearLayer(kLayerFace), Page(kRaoul, u"ふふ、そうだったね。"),
     Page(kRaoul, u"あの子のことは、君に任せるよ。"),
     Figure1(kRaoul0), Face(kRaoulMaidFace), Page(kRaoulMaid, u"……かしこまりました。"),

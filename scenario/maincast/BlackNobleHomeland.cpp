@@ -152,7 +152,7 @@ constexpr Step kPlot[] = {
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"黒衣の貴族が目覚めた。", u"あの方が、闇の眷属に呼びかけておられる。"),
     Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"黒衣の貴族が……本当か。"),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"ああ。人間どもに思い知らせる時が来たのだ。"),
-    Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"だが、我らはもう数も少ない。"),
+    Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"だが、俺たちはもう数も少ない。"),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"数など問題ではない。", u"街道を襲い、町を脅かせばいい。"),
     Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"人間どもの討伐隊が来たらどうする。"),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"あの方が守ってくださる。", u"二百年前とは違うのだ。"),

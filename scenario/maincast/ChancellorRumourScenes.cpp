@@ -318,7 +318,7 @@ constexpr Step kFactionCrisisTraitor[] = {
     Page(kRegent, u"いや、今は犯人捜しをしている暇はない。"),
     Figure1(kCha<"ca020030">), Face(kSpyFace),
     Page(kSpy, u"噂を撒いている者は、女だと聞いております。",
-        u"ですが、我らの手ではもはや追えません。"),
+        u"ですが、私どもの手ではもはや追えません。"),
     ClearLayer(kLayerFace), Figure1(kCha<"ca020631">),
     Page(kRegent, u"……分かった。"),
     Figure1(kCha<"ca020030">), Face(kSpyFace),

@@ -112,7 +112,7 @@ constexpr Step kDemonSpear[] = {
     Figure2(kCha<"cd011040">), Face(kSpearFace),
     Page(kUnseen, u"目覚めたぞ。長い、長い眠りだった。"),
     Music(0, kMus<"01">),
-    Page(kUnseen, u"我は四つの鍵の第二。大地の宝へ至る道の一つ。"),
+    Page(kUnseen, u"わたしは四つの鍵の第二。大地の宝へ至る道の一つ。"),
     Page(kSpear, u"祈りの子よ、よくぞわたしを掲げた。"),
     Music(0, nullptr),
     Face(kPrincessFace), Figure1(kCha<"ca010020">), Figure2(kCha<"cd011041">),
