@@ -240,7 +240,7 @@ constexpr auto kRiot3 = Riot<false>(Steps(
         u"恐怖に縛られた暮らしに、いつまで耐えるのだ。",
         u"闇の主に、報いを受けさせる時が来た。"),
     Page(kDarkAgitator, u"恐れるな。",
-        u"我らは数で勝る。",
+        u"俺たちは数で勝る。",
         u"城門を破れ……！")),
     Page(kDarkCrowd, u"おおおお……！"),
     Steps(Page(kNarration, u"黒曜城の城下で、不穏な動きが起きた。",

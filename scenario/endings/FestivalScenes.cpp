@@ -289,7 +289,7 @@ constexpr Step kFestivalEve[] = {
     ClearLayer(kLayerFigure2),
     Goto(kAfterName),
     Label(kName2),
-    Page(kAlias, u"俺は……黒曜城のラウルだ！"),
+    Page(kAlias, u"僕は……黒曜城のラウルだぞ！"),
     Face(kTownswomanBFace),
     Page(kTownswomanB, u"あっはっは！　この子ったら！"),
     Face(kTownswomanAFace),

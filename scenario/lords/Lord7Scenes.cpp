@@ -470,7 +470,7 @@ constexpr Step kPrincessAndHero3Steps[] = {
     Face(kMaidFace), Page(kMaid, u"それは何よりです。"),
     Page(kMaid, u"前回は、大変でしたから。"),
     ClearLayer(kLayerFace), Page(kEscort, u"……覆面の英雄の件ですね。"),
-    Page(kEscort, u"我々家臣一同、知らぬふりをしております。"),
+    Page(kEscort, u"私ども家臣一同、知らぬふりをしております。"),
     Face(kMaidFace), Page(kMaid, u"家臣の方まで！？"),
     ClearLayer(kLayerFace), Page(kEscort, u"閣下は、あれで隠しているおつもりなのです。"),
     Face(kPrincessFace), Page(kPrincess, u"みんな優しいのね。"),
