@@ -165,7 +165,7 @@ constexpr Step kSpiritRoomChatter1[] = {
 
 constexpr Step kSpiritRoomChatter2[] = {
     ClearScreen(), Transition(0), Backdrop(kSpiritRoom), Wait(30, 30), TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"「……どうか我らの罪をお許しください。", u"そして、この度の舞台に成功を……」"),
+    Page(kNarration, u"「……どうか、罪深き者をお許しください。", u"そして、この度の舞台に成功を……」"),
     Figure1(kMaid0031), Face(kPrincessFace),
     Page(kMaid, u"あら、先客がいらっしゃるみたいですね。"),
     Figure1(kMaid0030), Face(kVampireFace),

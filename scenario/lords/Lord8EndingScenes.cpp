@@ -69,7 +69,7 @@ constexpr Step kEndingAPages[] = {
     Page(kLord, u"……あれから、一年が経った。"),
     CHANGE(kBac<"ha110000">), Wait(10, 10), Face(kLordFace), TextWindow(),
     Page(kNarration, u"陛下はお忙しく、顔を合わせるのは", u"政務の場だけになった。"),
-    Page(kNarration, u"それでも、僕たちの友情は変わらない。", u"そう信じている。"),
+    Page(kNarration, u"それでも、二人の友情は変わらない。", u"そう信じている。"),
     Music(0, kMus<"06">), FadeOutSceneAlt(),
     Backdrop(kBac<"ia150000">), Transition(30), WaitPage(30),
     TextWindow(),

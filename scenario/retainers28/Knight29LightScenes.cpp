@@ -293,7 +293,7 @@ constexpr Step kWhisperingVoice[] = {
     Figure2(kCha<"cd011031">),
     Page(kDamien, u"……今、どなたか私を呼びましたか？"),
     Figure2(kCha<"cd011030">),
-    Page(kNarration, u"（……ダミアン……わたしを……見つけて……）"),
+    Page(kNarration, u"（……ダミアン……見つけて……ここを……）"),
     Figure2(kCha<"cd011031">),
     Page(kDamien, u"女の方の声……どこから……？"),
     Figure2(kCha<"cd011030">), Face(kCha<"ce070001">),

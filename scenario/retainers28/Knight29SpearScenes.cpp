@@ -36,7 +36,7 @@ constexpr Step kDemonSpear[] = {
     Page(kNarration, u"（……ダミアン……こちらへ……）"),
     Figure2(kCha<"cd011031">), Page(kDamien, u"またこの声だ。どこから……？"),
     Figure2(kCha<"cd011030">), Page(kNarration, u"（……下へ……もっと下へ……）"),
-    Page(kNarration, u"（……わたしは、ここにいる……）"),
+    Page(kNarration, u"（……ここに、いる……ここに……）"),
     Figure2(kCha<"cd011031">), Page(kDamien, u"地下の……物置か。"),
     FadeOutScene(),
     Sound(kSnd<"059">), Backdrop(kStoreroom), Wait(10, 10),
