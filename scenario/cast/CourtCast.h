@@ -35,12 +35,12 @@ inline constexpr CastMember kMaid { 0, u"maid", u"侍女", Sex::Female, AgeBand:
 inline constexpr CastMember kRegent { 0, u"regent", u"摂政", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ca02", u"reg" };
 inline constexpr CastMember kNarration { 0, u"narration", u"\u3000\u3000", Sex::Unknown, AgeBand::Adult, {}, u"ce00", nullptr }; // the plate of narration pages
 inline constexpr CastMember kCaption { 0, u"caption", u"\u3000", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // area captions, the opening scroll and report pages
-inline constexpr CastMember kHerald { 0, u"herald", u"紋章官", Sex::Male, AgeBand::Middle, kSelfWatakushi, nullptr, nullptr };
+inline constexpr CastMember kHerald { 0, u"herald", u"紋章官", Sex::Male, AgeBand::Middle, kSelfWatakushi, u"ce14", nullptr };
 inline constexpr CastMember kBook { 0, u"book", u"台本", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // pages no character speaks
 inline constexpr CastMember kElise { 0, u"elise", u"エリーズ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce28", nullptr }; // the black noble's bride, who keeps his castle
 inline constexpr CastMember kUnknownVoice { 0, u"unknown", u"？？", Sex::Unknown, AgeBand::Adult, kSelfWareWashiWatakushiWatashi, nullptr, nullptr }; // a voice not yet named; each line follows the person behind it
 inline constexpr CastMember kUnseenVoice { 0, u"unseen", u"？？？", Sex::Unknown, AgeBand::Adult, kSelfKanjiWatashiWatashi, nullptr, nullptr }; // a voice not yet named; each line follows the person behind it
-inline constexpr CastMember kMireille { 0, u"mireille", u"ミレイユ", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr }; // the chancellor's agent, the enchantress
+inline constexpr CastMember kMireille { 0, u"mireille", u"ミレイユ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce21", nullptr }; // the chancellor's agent, the enchantress
 inline constexpr CastMember kHelene { 0, u"helene", u"エレーヌ", Sex::Female, AgeBand::Youth, kSelfWatashi, nullptr, nullptr }; // lord 6's betrothed
 inline constexpr CastMember kMarthe { 0, u"marthe", u"マルト", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr }; // knight 33's wife
 inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's elder daughter
@@ -59,7 +59,7 @@ inline constexpr CastMember kAncientHolyKnight { 0, u"holyknight", u"古の聖�
 inline constexpr CastMember kHolyKnightStatue { 0, u"knightstatue", u"聖騎士の像", Sex::Unknown, AgeBand::Elder, kSelfWare, nullptr, nullptr };
 inline constexpr CastMember kKnightKing { 0, u"knightking", u"騎士王", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
 inline constexpr CastMember kKnightKingSpirit { 0, u"knightkingspirit", u"騎士王の霊", Sex::Male, AgeBand::Elder, kSelfWare, u"cf05", nullptr };
-inline constexpr CastMember kGhost { 0, u"ghost", u"亡霊", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
+inline constexpr CastMember kGhost { 0, u"ghost", u"亡霊", Sex::Male, AgeBand::Elder, kSelfWare, u"ce40", nullptr };
 inline constexpr CastMember kOldKnightVoice { 0, u"oldknightvoice", u"老騎士の声", Sex::Male, AgeBand::Elder, {}, nullptr, nullptr };
 inline constexpr CastMember kSkeletonKnight { 0, u"skeletonknight", u"骸骨の騎士", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kBishopPhantom { 0, u"bishopphantom", u"司教の幻影", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };

@@ -427,7 +427,7 @@ constexpr Step kScr4000Consolation[] = {
     ClearScreen(), Transition(0), MarkSeen(77), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure2(kCha<"ca010031">),
     VoicePage(kMaid, kMaiVce<4052, 92, 1>, u"姫様、ユーグ様のご様子が", u"このところおかしいのです。"),
-    VoicePage(kMaid, kMaiVce<4052, 92, 2>, u"宰相様のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
+    VoicePage(kMaid, kMaiVce<4052, 92, 2>, u"宰相閣下のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
     Figure2(kCha<"ca010431">),
     VoicePage(kMaid, kMaiVce<4052, 92, 3>, u"お食事もあまり召し上がらないとか。"),
     VoicePage(kMaid, kMaiVce<4052, 92, 4>, u"あのユーグ様が、ですよ。"),

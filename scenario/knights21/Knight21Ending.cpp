@@ -150,7 +150,7 @@ constexpr Step kScr4000EndingLeadIn[] = {
     Goto(7),
     Label(6), Page(kPrincess, u"そうね。", u"これは、わたしの問題だわ。"),
     Label(7),
-    VoicePage(kMaid, M0<14>, u"ユーグ様が去れば、", u"宰相様の影は消えるでしょう。"),
+    VoicePage(kMaid, M0<14>, u"ユーグ様が去れば、", u"宰相閣下の影は消えるでしょう。"),
     VoicePage(kMaid, M0<15>, u"ですが、姫様のお心には", u"一生消えない穴が残ります。"),
     VoicePage(kRegent, R0<11>, u"玉座に就く者は孤独だ。"),
     VoicePage(kRegent, R0<12>, u"だからこそ、", u"心を許せる者がそばに要る。"),

@@ -491,7 +491,7 @@ constexpr Step kPlagueOutbreak[] = {
     Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">),
     VoicePage(kRegent, kPlagueReg<8>, u"どこも同じだ。いや、東に近い領地ほどひどい。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010421">),
-    VoicePage(kMaid, kPlagueMai<5>, u"宰相様の領地も、東寄りでしたわよね。"),
+    VoicePage(kMaid, kPlagueMai<5>, u"宰相閣下の領地も、東寄りでしたわよね。"),
     Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">),
     VoicePage(kRegent, kPlagueReg<9>, u"うむ。ヴェルモンは、すでに大騒ぎだと聞く。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010221">),
