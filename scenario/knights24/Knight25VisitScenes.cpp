@@ -453,7 +453,7 @@ constexpr Step kScr4451CourtAftermath[] = {
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
     VoicePage(kMaid, kMai44<8>, u"ええ、きっとそうですわ。"),
     Figure1(kCha<"ca020421">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<10>, u"さて、私も少し古い記録を当たってみるか。", u"年寄りの暇つぶしにはちょうどよかろう。"),
+    VoicePage(kRegent, kReg44<10>, u"さて、私も少し古い記録を当たってみるか。", u"たまの息抜きにはちょうどよかろう。"),
     EndScene(),
 };
 constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);

@@ -51,7 +51,7 @@ constexpr Step kAnnouncement[] = {
     Label(1), PrincessSays(kSuperstition), Figure1(C<"ca020031">),
     VoicePage(kRegent, VG<4>, u"迷信、ですか。"),
     VoicePage(kRegent, VG<5>, u"そうであればよいのですが。"),
-    VoicePage(kRegent, VG<6>, u"年寄りの取り越し苦労と、", u"笑っていただければ幸いです。"),
+    VoicePage(kRegent, VG<6>, u"心配性の取り越し苦労と、", u"笑っていただければ幸いです。"),
     Goto(4),
     Label(2), PrincessSays(kFeelItToo), Figure1(C<"ca020031">),
     VoicePage(kRegent, VG<7>, u"姫様もですか。"),

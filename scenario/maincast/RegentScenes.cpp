@@ -863,7 +863,7 @@ constexpr Step kAllCandidateKnights[] = {
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010221">),
     Page(kMaid, u"やっぱり……八人目は、摂政様だったんですわ。"),
     Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">),
-    Page(kRegent, u"……ふ。このような年寄りが、聖騎士の器とはな。"),
+    Page(kRegent, u"……ふ。このような堅物が、聖騎士の器とはな。"),
     Page(kRegent, u"だが、不思議と悪い気はせぬ。",
         u"剣の重さも、誓いの言葉も、すべて覚えている気がする。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010121">),
