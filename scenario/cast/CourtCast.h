@@ -53,6 +53,8 @@ inline constexpr CastMember kMaskedLady { 0, u"maskedlady", u"仮面の女", Sex
 inline constexpr CastMember kMaskedMan { 0, u"maskedman", u"仮面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble behind a mask
 inline constexpr CastMember kManInBlack { 0, u"maninblack", u"黒ずくめの男", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kStranger { 0, u"stranger", u"辺境の貴族", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble as a lord of his homeland
+inline constexpr CastMember kMaskedGentleman { 0, u"maskedgentleman", u"仮面の紳士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the dark dance
+inline constexpr CastMember kWomanInBlack { 0, u"womaninblack", u"黒衣の女", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kSpear { 0, u"spear", u"魔槍", Sex::Unknown, AgeBand::Elder, kSelfWatashi, nullptr, nullptr }; // knight 29's cursed spear
 inline constexpr CastMember kCastleSpirit { 0, u"castlespirit", u"城の精", Sex::Female, AgeBand::Elder, kSelfWarawa, nullptr, nullptr };
 inline constexpr CastMember kAncientHolyKnight { 0, u"holyknight", u"古の聖騎士", Sex::Male, AgeBand::Elder, kSelfWare, u"ce41", nullptr };
@@ -95,9 +97,10 @@ inline constexpr CastMember kHouseMother { 0, u"housemother", u"寮母", Sex::Fe
 inline constexpr CastMember kSteward { 0, u"steward", u"家令", Sex::Male, AgeBand::Middle, {}, u"ce34", nullptr };
 inline constexpr CastMember kClerk { 0, u"clerk", u"文官", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPettyOfficial { 0, u"pettyofficial", u"下級役人", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kJailer { 0, u"jailer", u"牢番", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
 inline constexpr CastMember kSpy { 0, u"spy", u"密偵", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce02", nullptr };
 inline constexpr CastMember kAssociationMember { 0, u"associationmember", u"協会員", Sex::Unknown, AgeBand::Adult, {}, u"ce34", nullptr };
-inline constexpr CastMember kGatekeeper { 0, u"gatekeeper", u"門番", Sex::Male, AgeBand::Adult, kSelfWatashi, u"ce05", nullptr };
+inline constexpr CastMember kGatekeeper { 0, u"gatekeeper", u"門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
 inline constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, nullptr, nullptr }; // Jean, the young gatekeeper
 inline constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr }; // Bernard, the old gatekeeper
 inline constexpr CastMember kSeniorGatekeeper { 0, u"seniorgatekeeper", u"年かさの門番", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce06", nullptr };
@@ -128,6 +131,7 @@ inline constexpr CastMember kCrowdInBlack { 0, u"crowdinblack", u"黒衣の群�
 inline constexpr CastMember kAgitator { 0, u"agitator", u"扇動者", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kAgitatorInBlack { 0, u"agitatorinblack", u"黒衣の扇動者", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kSubjects { 0, u"subjects", u"領民", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kPopulace { 0, u"populace", u"民衆", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kTownGirl { 0, u"towngirl", u"町娘", Sex::Female, AgeBand::Youth, kSelfAtashi, nullptr, nullptr };
 inline constexpr CastMember kTownsman { 0, u"townsman", u"町人", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kTownMan { 0, u"townman", u"町の男", Sex::Male, AgeBand::Adult, {}, u"ce36", nullptr };
@@ -185,6 +189,7 @@ inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族
 inline constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
 inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // a monster in battle
 inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kWhiteHorse { 0, u"whitehorse", u"白馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
@@ -201,30 +206,31 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kCaption, &kHerald, &kBook, &kElise, &kUnknownVoice, &kUnseenVoice,
     &kMireille, &kHelene, &kMarthe, &kAnnette, &kLisette, &kLuc,
     &kKnightWife38, &kOldFriend, &kOldMan, &kMaskedLady, &kMaskedMan, &kManInBlack,
-    &kStranger, &kSpear, &kCastleSpirit, &kAncientHolyKnight, &kHolyKnightStatue, &kKnightKing,
-    &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight, &kBishopPhantom, &kBlackNobleShadow,
-    &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter, &kFamiliar, &kWerewolf,
-    &kVampire, &kLetter, &kRenesLetter, &kTome, &kCourtLady, &kOtherCourtLady,
-    &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie, &kCastleMaid, &kManorMaid,
-    &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook, &kApprenticeCook, &kApprentice,
-    &kWarden, &kStableMaster, &kGardener, &kHouseMother, &kSteward, &kClerk,
-    &kPettyOfficial, &kSpy, &kAssociationMember, &kGatekeeper, &kYoungGatekeeper, &kOldGatekeeper,
-    &kSeniorGatekeeper, &kGilles, &kPaul, &kLabyrinthGatekeeper, &kGuard, &kYoungGuard,
-    &kVeteranGuard, &kGuardA, &kGuardB, &kGuardCaptain, &kRoyalGuard, &kSoldier,
-    &kFormerSoldier, &kKnight, &kEscortKnight, &kOldComrade, &kOldNoble, &kLadyOfTheManor,
-    &kAttendant, &kRetinue, &kMessenger, &kMercenary, &kAssassin, &kCrowd,
-    &kCrowdInBlack, &kAgitator, &kAgitatorInBlack, &kSubjects, &kTownGirl, &kTownsman,
-    &kTownMan, &kCastleTownMan, &kCastleTownWoman, &kWoman, &kWomansVoice, &kWomen,
-    &kLandlady, &kTavernKeeper, &kWaitress, &kWaiter, &kDrunk, &kCustomer,
-    &kInnkeeper, &kBarker, &kPeddler, &kTravellingMerchant, &kTailor, &kShowman,
-    &kSongstress, &kShepherd, &kYoungShepherd, &kShepherdBoy, &kVillager, &kVillagerA,
-    &kVillagerB, &kMother, &kChild, &kBoy, &kGirl, &kYouth,
-    &kOnlooker, &kSpectator, &kBandit, &kBanditChief, &kThief, &kThiefLackey,
-    &kPickpocket, &kRuffian, &kRuffianA, &kRuffianB, &kThug, &kVeiledMan,
-    &kHoodedMan, &kActor, &kActress, &kSeniorActor, &kJuniorActor, &kMaiden,
-    &kLionChief, &kEagleChief, &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi,
-    &kBear, &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare,
-    &kGreatHare, &kRaven, &kCrow, &kCat, &kKitty,
+    &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kCastleSpirit, &kAncientHolyKnight,
+    &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight,
+    &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,
+    &kFamiliar, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
+    &kCourtLady, &kOtherCourtLady, &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie,
+    &kCastleMaid, &kManorMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
+    &kApprenticeCook, &kApprentice, &kWarden, &kStableMaster, &kGardener, &kHouseMother,
+    &kSteward, &kClerk, &kPettyOfficial, &kJailer, &kSpy, &kAssociationMember,
+    &kGatekeeper, &kYoungGatekeeper, &kOldGatekeeper, &kSeniorGatekeeper, &kGilles, &kPaul,
+    &kLabyrinthGatekeeper, &kGuard, &kYoungGuard, &kVeteranGuard, &kGuardA, &kGuardB,
+    &kGuardCaptain, &kRoyalGuard, &kSoldier, &kFormerSoldier, &kKnight, &kEscortKnight,
+    &kOldComrade, &kOldNoble, &kLadyOfTheManor, &kAttendant, &kRetinue, &kMessenger,
+    &kMercenary, &kAssassin, &kCrowd, &kCrowdInBlack, &kAgitator, &kAgitatorInBlack,
+    &kSubjects, &kPopulace, &kTownGirl, &kTownsman, &kTownMan, &kCastleTownMan,
+    &kCastleTownWoman, &kWoman, &kWomansVoice, &kWomen, &kLandlady, &kTavernKeeper,
+    &kWaitress, &kWaiter, &kDrunk, &kCustomer, &kInnkeeper, &kBarker,
+    &kPeddler, &kTravellingMerchant, &kTailor, &kShowman, &kSongstress, &kShepherd,
+    &kYoungShepherd, &kShepherdBoy, &kVillager, &kVillagerA, &kVillagerB, &kMother,
+    &kChild, &kBoy, &kGirl, &kYouth, &kOnlooker, &kSpectator,
+    &kBandit, &kBanditChief, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
+    &kRuffianA, &kRuffianB, &kThug, &kVeiledMan, &kHoodedMan, &kActor,
+    &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
+    &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
+    &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
+    &kRaven, &kCrow, &kCat, &kKitty,
 };
 // clang-format on
 

@@ -147,7 +147,7 @@ constexpr Step kScr4020NastyRumour[] = {
     Figure1(kCha<"cc001031">), Face(nullptr),
     VoicePage(kHugues, kHugVce<4020, 1, 5>, u"その顔、絶対わかってないでしょう。"),
     Figure1(kCha<"cc001030">), Face(kGatekeeperFace),
-    Page(kGatekeeper, u"ご心配なく。", u"わたしの口は堅うございます。"),
+    Page(kGatekeeper, u"ご心配なく。", u"この口は堅うございます。"),
     Page(kGatekeeper, u"……もっとも、夜回りの者の口までは", u"保証いたしかねますが。"),
     Figure1(kCha<"cc001031">), Face(nullptr),
     VoicePage(kHugues, kHugVce<4020, 1, 6>, u"ちょっと待ってよ、", u"変な噂にならないよね？"),
