@@ -50,7 +50,7 @@ inline constexpr CastMember kKnightWife38 { 0, u"wife38", u"妻", Sex::Female, A
 inline constexpr CastMember kOldFriend { 0, u"oldfriend", u"旧友", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce56", nullptr }; // the black noble's old friend
 inline constexpr CastMember kOldMan { 0, u"oldman", u"老人", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce68", nullptr };
 inline constexpr CastMember kMaskedLady { 0, u"maskedlady", u"仮面の女", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce39", nullptr };
-inline constexpr CastMember kMaskedMan { 0, u"maskedman", u"仮面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble behind a mask
+inline constexpr CastMember kMaskedMan { 0, u"maskedman", u"仮面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the ball; the tempter of lord 8's story
 inline constexpr CastMember kManInBlack { 0, u"maninblack", u"黒ずくめの男", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kStranger { 0, u"stranger", u"辺境の貴族", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble as a lord of his homeland
 inline constexpr CastMember kMaskedGentleman { 0, u"maskedgentleman", u"仮面の紳士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the dark dance
