@@ -116,7 +116,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"うう……痛いです……", u"でも、まだ負けません！"))),
         R(D(L(u"きゃあっ！")), D(L(u"うっ……効きました……！")), D(L(u"あうっ……！　ま、まだです……！")),
           D(L(u"くうっ……負けない……！"))),
-        R(D(L(u"ああっ……！", u"ひ、姫様……わたし……")),
+        R(D(L(u"ああっ……！", u"ひ、姫様……わたくし……")),
           D(L(u"きゃあああっ！")),
           D(L(u"はぁ、はぁ……", u"膝が……笑って……", u"でも、まだ……倒れるわけには……！"))) },
       {} },
@@ -540,7 +540,7 @@ int PrincessDefeat(CGTavScr& s)
         return 0;
     drama->SetSprite(kLayerFace, kMaidDowncast);
     if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 3),
-            L(u"わたし……お役に……", u"立てません……でした……")))
+            L(u"わたくし……お役に……", u"立てません……でした……")))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
     return 1;

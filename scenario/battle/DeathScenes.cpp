@@ -226,7 +226,7 @@ int PrincessDeath(CGTavScr& s)
         return 0;
     CloseDeathScene(s);
     if (!PlayPage(s, kNarration, nullptr,
-            L(u"決闘の傷がもとで、王女リュシエンヌは帰らぬ人となった。", u"継承試験は、こうして幕を閉じた。",
+            L(u"決闘の傷がもとで、王女リュシエンヌは帰らぬ人となった。", u"試練は、こうして幕を閉じた。",
                 u"王都には、長く弔いの鐘が鳴り響いたという。")))
         return 0;
     drama->ClearScreen();

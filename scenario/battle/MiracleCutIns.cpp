@@ -35,7 +35,7 @@ constexpr Step kPrincessMiracle[] = {
     TextWindow(), Face(kPrincessFace),
     Page(kPrincess, u"どうか……どうか、わたしの騎士に力を……！"),
     Face(u"tav/spr/cha/ca010001.spr"),
-    Page(kMaid, u"姫様……わたしも一緒にお祈りします！"),
+    Page(kMaid, u"姫様……わたくしも一緒にお祈りします！"),
     HideTextWindow(), Transition(0), Sound(u"tav/snd/snd064.wav"), Backdrop(u"tav/spr/bac/ia420000.spr"),
     WaitPage(30),
     TextWindow(),

@@ -41,7 +41,7 @@ constexpr int kPrincess = 1;
 // clang-format off
 constexpr ProxyRow kProxies[] = {
     { 1, Form::Lord, u"tav/spr/cha/ca010031.spr", nullptr, nullptr,
-        L(u"姫様、この決闘はわたしにお任せください！", u"姫様の代わりに、", u"わたしが剣を執ります！") },
+        L(u"姫様、この決闘はわたくしにお任せください！", u"姫様の代わりに、", u"わたくしが剣を執ります！") },
     { 2, Form::Lord, u"tav/spr/cha/ca030031.spr", nullptr, nullptr,
         L(u"この宰相自らが出るとしよう。", u"挑戦者ごとき、", u"わしの手で追い返してくれるわ。") },
     { 3, Form::Lord, u"tav/spr/cha/ca050031.spr", nullptr, nullptr,

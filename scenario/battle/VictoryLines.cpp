@@ -49,7 +49,7 @@ template <std::size_t N> constexpr SceneDef Support(int unit, const std::array<S
 }
 
 // clang-format off
-constexpr auto kVictory1 = Faced(1, Page(kMaid, u"や、やりました……！", u"姫様、わたし、勝ちましたよ！",
+constexpr auto kVictory1 = Faced(1, Page(kMaid, u"や、やりました……！", u"姫様、わたくし、勝ちましたよ！",
     u"姫様のお名前、ちゃんとお守りしました！"));
 constexpr auto kVictory2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ふはははっ！", u"見たか、これが宰相の力よ！",
     u"身の程を知るがよいわ！"));
@@ -156,7 +156,7 @@ int LoseTheSeat(CGTavScr& s)
     drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010441.spr");
     drama->SetSprite(kLayerFigure2, u"tav/spr/cha/ca020020.spr");
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page3(s, kMaid, u"そんな……姫様の代わりに戦ったのに……", u"わたし、負けてしまいました……",
+    if (!Page3(s, kMaid, u"そんな……姫様の代わりに戦ったのに……", u"わたくし、負けてしまいました……",
             u"申し訳ありません、摂政様……！"))
         return 0;
     drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010040.spr");
@@ -164,7 +164,7 @@ int LoseTheSeat(CGTavScr& s)
     if (!Page3(s, kRegent, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
         return 0;
     if (!Page3(s, kRegent, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
-            u"……姫の継承試験は、ここで終わりだ。"))
+            u"……姫の試練は、ここで終わりだ。"))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
     drama->ClearScreen();
@@ -177,7 +177,7 @@ int LoseTheSeat(CGTavScr& s)
     if (!Battle::PlayPage(
             s, kNarration, nullptr, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
         return 0;
-    if (!Page3(s, kNarration, u"こうして、", u"王女リュシエンヌの継承試験は", u"幕を閉じたのである。"))
+    if (!Page3(s, kNarration, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
         return 0;
     FadeOutScene(s);
     drama->ClearScreen();

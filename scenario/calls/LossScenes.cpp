@@ -413,7 +413,7 @@ constexpr auto kAssassinated1Head = Steps(
     Page(kMaid, u"どうして……どうして姫様が、こんな目に……！",
         u"お願いです、目を開けてください……！"),
     Page(kMaid, u"いや……いやです、姫様……！",
-        u"私を置いていかないでください……！"));
+        u"わたくしを置いていかないでください……！"));
 constexpr auto kAssassinated1Fall = Steps(
     FadeOutScene(), TextWindow(), Face(kNarrationFace), Backdrop(kMessageBackdrop),
     Page(kNarration, u"その夜、王女リュシエンヌは",

@@ -240,7 +240,7 @@ constexpr auto kRiot3 = Riot<false>(Steps(
         u"恐怖に縛られた暮らしに、いつまで耐えるのだ。",
         u"闇の主に、報いを受けさせる時が来た。"),
     Page(kDarkAgitator, u"恐れるな。",
-        u"我らは数で勝る。",
+        u"俺たちは数で勝る。",
         u"城門を破れ……！")),
     Page(kDarkCrowd, u"おおおお……！"),
     Steps(Page(kNarration, u"黒曜城の城下で、不穏な動きが起きた。",
@@ -334,7 +334,7 @@ constexpr auto kRiot12 = Riot(Steps(
 constexpr auto kRiot13Scene = Riot(Steps(
     Page(kAgitator, u"聖都アルバの信徒たちよ！",
         u"祈りだけでは、腹は満たされぬ！",
-        u"教会の蔵には、麦が山と積まれているというのに！"),
+        u"協会の蔵には、麦が山と積まれているというのに！"),
     Page(kAgitator, u"神の名のもとに、施しを求めよ！",
         u"聖堂へ向かえ！")),
     Page(kCrowd, u"聖堂へー！"),

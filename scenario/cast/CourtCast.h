@@ -9,13 +9,229 @@ namespace GTav::Cast
 {
 
 // clang-format off
-// First-person words of each row: its usual word first.
-inline constexpr const char16_t* kPrincessSelf[] = { u"わたし" };
+// First-person words shared by the rows below, the usual word first.
+inline constexpr const char16_t* kSelfWatashi[] = { u"わたし" };
+inline constexpr const char16_t* kSelfBoku[] = { u"僕" };
+inline constexpr const char16_t* kSelfWatakushi[] = { u"わたくし" };
+inline constexpr const char16_t* kSelfKanjiWatashi[] = { u"私" };
+inline constexpr const char16_t* kSelfWareWashiWatakushiWatashi[] = { u"我", u"わし", u"わたくし", u"わたし" };
+inline constexpr const char16_t* kSelfKanjiWatashiWatashi[] = { u"私", u"わたし" };
+inline constexpr const char16_t* kSelfWashi[] = { u"わし" };
+inline constexpr const char16_t* kSelfOre[] = { u"俺" };
+inline constexpr const char16_t* kSelfWarawa[] = { u"わらわ" };
+inline constexpr const char16_t* kSelfWare[] = { u"我" };
+inline constexpr const char16_t* kSelfOreKana[] = { u"おれ" };
+inline constexpr const char16_t* kSelfTemae[] = { u"手前" };
+inline constexpr const char16_t* kSelfJibun[] = { u"自分" };
+inline constexpr const char16_t* kSelfKanjiWatashiWashi[] = { u"私", u"わし" };
+inline constexpr const char16_t* kSelfAtashi[] = { u"あたし" };
+inline constexpr const char16_t* kSelfAsshi[] = { u"あっし" };
 
-//                                   unit key          plate            sex          age             self           figure  voice
-inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kPrincessSelf, u"ca00", nullptr };
+// Rows. Columns: unit (0 for people without one), key, plate, sex, age, first-person words, figure code, voice folder.
+inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ca00", nullptr };
+inline constexpr CastMember kLuca { 1, u"unit1luca", u"リュカ", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess disguised as a boy at the festival and the ball
+inline constexpr CastMember kJeanGuise { 1, u"unit1jean", u"ジャン", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess as lord 10 takes her, for her grandson Jean, at the festival
+inline constexpr CastMember kMaid { 0, u"maid", u"侍女", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ca01", u"mai" };
+inline constexpr CastMember kRegent { 0, u"regent", u"摂政", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ca02", u"reg" };
+inline constexpr CastMember kNarration { 0, u"narration", u"\u3000\u3000", Sex::Unknown, AgeBand::Adult, {}, u"ce00", nullptr }; // the plate of narration pages
+inline constexpr CastMember kCaption { 0, u"caption", u"\u3000", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // area captions, the opening scroll and report pages
+inline constexpr CastMember kHerald { 0, u"herald", u"紋章官", Sex::Male, AgeBand::Middle, kSelfWatakushi, u"ce14", nullptr };
+inline constexpr CastMember kBook { 0, u"book", u"台本", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // pages no character speaks
+inline constexpr CastMember kElise { 0, u"elise", u"エリーズ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce28", nullptr }; // the black noble's bride, who keeps his castle
+inline constexpr CastMember kUnknownVoice { 0, u"unknown", u"？？", Sex::Unknown, AgeBand::Adult, kSelfWareWashiWatakushiWatashi, nullptr, nullptr }; // a voice not yet named; each line follows the person behind it
+inline constexpr CastMember kUnseenVoice { 0, u"unseen", u"？？？", Sex::Unknown, AgeBand::Adult, kSelfKanjiWatashiWatashi, nullptr, nullptr }; // a voice not yet named; each line follows the person behind it
+inline constexpr CastMember kMireille { 0, u"mireille", u"ミレイユ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce21", nullptr }; // the chancellor's agent, the enchantress
+inline constexpr CastMember kHelene { 0, u"helene", u"エレーヌ", Sex::Female, AgeBand::Youth, kSelfWatashi, nullptr, nullptr }; // lord 6's betrothed
+inline constexpr CastMember kMarthe { 0, u"marthe", u"マルト", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr }; // knight 33's wife
+inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's elder daughter
+inline constexpr CastMember kLisette { 0, u"lisette", u"リゼット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's second daughter
+inline constexpr CastMember kLuc { 0, u"luc", u"ルカ", Sex::Male, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's youngest
+inline constexpr CastMember kKnightWife38 { 0, u"wife38", u"妻", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce30", nullptr }; // knight 38's wife
+inline constexpr CastMember kOldFriend { 0, u"oldfriend", u"旧友", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce56", nullptr }; // the black noble's old friend
+inline constexpr CastMember kOldMan { 0, u"oldman", u"老人", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce68", nullptr };
+inline constexpr CastMember kMaskedLady { 0, u"maskedlady", u"仮面の女", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce39", nullptr };
+inline constexpr CastMember kMaskedMan { 0, u"maskedman", u"仮面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the ball; the tempter of lord 8's story
+inline constexpr CastMember kManInBlack { 0, u"maninblack", u"黒ずくめの男", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kStranger { 0, u"stranger", u"辺境の貴族", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble as a lord of his homeland
+inline constexpr CastMember kMaskedGentleman { 0, u"maskedgentleman", u"仮面の紳士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the dark dance
+inline constexpr CastMember kWomanInBlack { 0, u"womaninblack", u"黒衣の女", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kSpear { 0, u"spear", u"魔槍", Sex::Unknown, AgeBand::Elder, kSelfWatashi, nullptr, nullptr }; // knight 29's cursed spear
+inline constexpr CastMember kCastleSpirit { 0, u"castlespirit", u"城の精", Sex::Female, AgeBand::Elder, kSelfWarawa, nullptr, nullptr };
+inline constexpr CastMember kAncientHolyKnight { 0, u"holyknight", u"古の聖騎士", Sex::Male, AgeBand::Elder, kSelfWare, u"ce41", nullptr };
+inline constexpr CastMember kHolyKnightStatue { 0, u"knightstatue", u"聖騎士の像", Sex::Unknown, AgeBand::Elder, kSelfWare, nullptr, nullptr };
+inline constexpr CastMember kKnightKing { 0, u"knightking", u"騎士王", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
+inline constexpr CastMember kKnightKingSpirit { 0, u"knightkingspirit", u"騎士王の霊", Sex::Male, AgeBand::Elder, kSelfWare, u"cf05", nullptr };
+inline constexpr CastMember kGhost { 0, u"ghost", u"亡霊", Sex::Male, AgeBand::Elder, kSelfWare, u"ce40", nullptr };
+inline constexpr CastMember kOldKnightVoice { 0, u"oldknightvoice", u"老騎士の声", Sex::Male, AgeBand::Elder, {}, nullptr, nullptr };
+inline constexpr CastMember kSkeletonKnight { 0, u"skeletonknight", u"骸骨の騎士", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kBishopPhantom { 0, u"bishopphantom", u"司教の幻影", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
+inline constexpr CastMember kBlackNobleShadow { 0, u"blacknobleshadow", u"黒貴族の影", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kBronzeBull { 0, u"bronzebull", u"青銅の牡牛", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kSorcerer { 0, u"sorcerer", u"魔導師", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
+inline constexpr CastMember kVoice { 0, u"voice", u"声", Sex::Unknown, AgeBand::Adult, kSelfWare, nullptr, nullptr };
+inline constexpr CastMember kMaskedShifter { 0, u"maskedshifter", u"仮面の変化", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce39", nullptr };
+inline constexpr CastMember kFamiliar { 0, u"familiar", u"使い魔", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce29", nullptr }; // the black noble's familiar
+inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
+inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
+inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // a letter read aloud; the voice of its writer
+inline constexpr CastMember kRenesLetter { 0, u"letter9", u"ルネの手紙", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr }; // lord 9's letter read aloud
+inline constexpr CastMember kTome { 0, u"tome", u"書物", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kCourtLady { 0, u"courtlady", u"女官", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce07", nullptr };
+inline constexpr CastMember kOtherCourtLady { 0, u"courtlady2", u"もう一人の女官", Sex::Female, AgeBand::Adult, {}, u"ce07", nullptr };
+inline constexpr CastMember kYoungCourtLady { 0, u"youngcourtlady", u"若い女官", Sex::Female, AgeBand::Youth, kSelfKanjiWatashi, u"ce08", nullptr };
+inline constexpr CastMember kGossipCourtLady { 0, u"gossipcourtlady", u"噂好きの女官", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce07", nullptr };
+inline constexpr CastMember kChloe { 0, u"chloe", u"女官クロエ", Sex::Female, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kMarie { 0, u"marie", u"女官マリー", Sex::Female, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kCastleMaid { 0, u"castlemaid", u"城の侍女", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ce07", nullptr };
+inline constexpr CastMember kManorMaid { 0, u"manormaid", u"館の侍女", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce28", nullptr };
+inline constexpr CastMember kPossessedMaid { 0, u"possessedmaid", u"侍女？", Sex::Female, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kChambermaid { 0, u"chambermaid", u"小間使い", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce08", nullptr };
+inline constexpr CastMember kCastleServant { 0, u"castleservant", u"城の召使い", Sex::Unknown, AgeBand::Adult, {}, u"ce07", nullptr };
+inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kWarden { 0, u"warden", u"詰所長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce16", nullptr };
+inline constexpr CastMember kStableMaster { 0, u"stablemaster", u"厩舎長", Sex::Male, AgeBand::Middle, kSelfTemae, nullptr, nullptr };
+inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
+inline constexpr CastMember kHouseMother { 0, u"housemother", u"寮母", Sex::Female, AgeBand::Middle, {}, u"ce16", nullptr };
+inline constexpr CastMember kSteward { 0, u"steward", u"家令", Sex::Male, AgeBand::Middle, {}, u"ce34", nullptr };
+inline constexpr CastMember kClerk { 0, u"clerk", u"文官", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kPettyOfficial { 0, u"pettyofficial", u"下級役人", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kJailer { 0, u"jailer", u"牢番", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
+inline constexpr CastMember kSpy { 0, u"spy", u"密偵", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce02", nullptr };
+inline constexpr CastMember kAssociationMember { 0, u"associationmember", u"協会員", Sex::Unknown, AgeBand::Adult, {}, u"ce34", nullptr };
+inline constexpr CastMember kGatekeeper { 0, u"gatekeeper", u"門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
+inline constexpr CastMember kYoungGatekeeper { 0, u"younggatekeeper", u"若い門番", Sex::Male, AgeBand::Youth, kSelfJibun, nullptr, nullptr }; // Jean, the young gatekeeper
+inline constexpr CastMember kOldGatekeeper { 0, u"oldgatekeeper", u"古参の門番", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr }; // Bernard, the old gatekeeper
+inline constexpr CastMember kSeniorGatekeeper { 0, u"seniorgatekeeper", u"年かさの門番", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce06", nullptr };
+inline constexpr CastMember kGilles { 0, u"gilles", u"門番ジル", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kPaul { 0, u"paul", u"門番ポール", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kLabyrinthGatekeeper { 0, u"labyrinthgatekeeper", u"迷宮の門番", Sex::Male, AgeBand::Adult, kSelfOre, u"ce05", nullptr };
+inline constexpr CastMember kGuard { 0, u"guard", u"衛兵", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kYoungGuard { 0, u"youngguard", u"若い衛兵", Sex::Male, AgeBand::Youth, {}, u"ce06", nullptr };
+inline constexpr CastMember kVeteranGuard { 0, u"veteranguard", u"古参の衛兵", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
+inline constexpr CastMember kGuardA { 0, u"guarda", u"衛兵Ａ", Sex::Male, AgeBand::Adult, {}, u"ce06", nullptr };
+inline constexpr CastMember kGuardB { 0, u"guardb", u"衛兵Ｂ", Sex::Male, AgeBand::Adult, {}, u"ce05", nullptr };
+inline constexpr CastMember kGuardCaptain { 0, u"guardcaptain", u"衛兵隊長", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kRoyalGuard { 0, u"royalguard", u"近衛兵", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kSoldier { 0, u"soldier", u"兵士", Sex::Male, AgeBand::Adult, kSelfJibun, u"ce45", nullptr };
+inline constexpr CastMember kFormerSoldier { 0, u"formersoldier", u"元兵士", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kKnight { 0, u"knight", u"騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashiWashi, nullptr, nullptr }; // knights without a unit; an old one says わし
+inline constexpr CastMember kEscortKnight { 0, u"escortknight", u"護衛の騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kOldComrade { 0, u"oldcomrade", u"古い戦友", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
+inline constexpr CastMember kOldNoble { 0, u"oldnoble", u"老貴族", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
+inline constexpr CastMember kLadyOfTheManor { 0, u"manorlady", u"館の女主人", Sex::Female, AgeBand::Middle, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kAttendant { 0, u"attendant", u"従者", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kRetinue { 0, u"retinue", u"従者たち", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kMessenger { 0, u"messenger", u"使いの者", Sex::Unknown, AgeBand::Adult, {}, u"ce45", nullptr };
+inline constexpr CastMember kMercenary { 0, u"mercenary", u"傭兵", Sex::Male, AgeBand::Adult, {}, u"ce45", nullptr };
+inline constexpr CastMember kAssassin { 0, u"assassin", u"刺客", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kCrowd { 0, u"crowd", u"群衆", Sex::Unknown, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kCrowdInBlack { 0, u"crowdinblack", u"黒衣の群衆", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kAgitator { 0, u"agitator", u"扇動者", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kAgitatorInBlack { 0, u"agitatorinblack", u"黒衣の扇動者", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kSubjects { 0, u"subjects", u"領民", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kPopulace { 0, u"populace", u"民衆", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kTownGirl { 0, u"towngirl", u"町娘", Sex::Female, AgeBand::Youth, kSelfAtashi, nullptr, nullptr };
+inline constexpr CastMember kTownsman { 0, u"townsman", u"町人", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kTownMan { 0, u"townman", u"町の男", Sex::Male, AgeBand::Adult, {}, u"ce36", nullptr };
+inline constexpr CastMember kCastleTownMan { 0, u"castletownman", u"城下の男", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kCastleTownWoman { 0, u"castletownwoman", u"城下の女", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kWoman { 0, u"woman", u"女", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kWomansVoice { 0, u"womansvoice", u"女の声", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kWomen { 0, u"women", u"女たち", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kLandlady { 0, u"landlady", u"おかみさん", Sex::Female, AgeBand::Middle, kSelfAtashi, nullptr, nullptr };
+inline constexpr CastMember kTavernKeeper { 0, u"tavernkeeper", u"酒場の主人", Sex::Male, AgeBand::Middle, kSelfAsshi, u"ce44", nullptr };
+inline constexpr CastMember kWaitress { 0, u"waitress", u"給仕娘", Sex::Female, AgeBand::Youth, {}, u"ce43", nullptr };
+inline constexpr CastMember kWaiter { 0, u"waiter", u"給仕", Sex::Unknown, AgeBand::Adult, {}, u"ce43", nullptr };
+inline constexpr CastMember kDrunk { 0, u"drunk", u"酔客", Sex::Male, AgeBand::Adult, kSelfOre, u"ce37", nullptr };
+inline constexpr CastMember kCustomer { 0, u"customer", u"客", Sex::Unknown, AgeBand::Adult, {}, u"ce03", nullptr };
+inline constexpr CastMember kInnkeeper { 0, u"innkeeper", u"宿の主人", Sex::Male, AgeBand::Middle, {}, u"ce44", nullptr };
+inline constexpr CastMember kBarker { 0, u"barker", u"呼び込み", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kPeddler { 0, u"peddler", u"行商人", Sex::Male, AgeBand::Adult, {}, u"ce55", nullptr };
+inline constexpr CastMember kTravellingMerchant { 0, u"travellingmerchant", u"旅の商人", Sex::Male, AgeBand::Adult, {}, u"ce55", nullptr };
+inline constexpr CastMember kTailor { 0, u"tailor", u"仕立て屋", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kShowman { 0, u"showman", u"見世物師", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kSongstress { 0, u"songstress", u"歌姫", Sex::Female, AgeBand::Youth, kSelfWare, nullptr, nullptr }; // sings of the knight king; 我 only in her song
+inline constexpr CastMember kShepherd { 0, u"shepherd", u"羊飼い", Sex::Male, AgeBand::Adult, kSelfOre, u"ce36", nullptr };
+inline constexpr CastMember kYoungShepherd { 0, u"youngshepherd", u"若い羊飼い", Sex::Male, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kShepherdBoy { 0, u"shepherdboy", u"羊飼いの少年", Sex::Male, AgeBand::Child, {}, nullptr, nullptr };
+inline constexpr CastMember kVillager { 0, u"villager", u"村人", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kVillagerA { 0, u"villagera", u"村人Ａ", Sex::Unknown, AgeBand::Adult, {}, u"ce36", nullptr };
+inline constexpr CastMember kVillagerB { 0, u"villagerb", u"村人Ｂ", Sex::Unknown, AgeBand::Adult, {}, u"ce37", nullptr };
+inline constexpr CastMember kMother { 0, u"mother", u"母親", Sex::Female, AgeBand::Adult, {}, u"ce25", nullptr };
+inline constexpr CastMember kChild { 0, u"child", u"子供", Sex::Unknown, AgeBand::Child, {}, u"ce23", nullptr };
+inline constexpr CastMember kBoy { 0, u"boy", u"男の子", Sex::Male, AgeBand::Child, kSelfBoku, nullptr, nullptr };
+inline constexpr CastMember kGirl { 0, u"girl", u"女の子", Sex::Female, AgeBand::Child, {}, nullptr, nullptr };
+inline constexpr CastMember kYouth { 0, u"youth", u"若者", Sex::Male, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kOnlooker { 0, u"onlooker", u"見物人", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kSpectator { 0, u"spectator", u"見物客", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kBandit { 0, u"bandit", u"山賊", Sex::Male, AgeBand::Adult, {}, u"ce63", nullptr };
+inline constexpr CastMember kBanditChief { 0, u"banditchief", u"山賊の頭", Sex::Male, AgeBand::Adult, kSelfOre, u"ce64", nullptr };
+inline constexpr CastMember kThief { 0, u"thief", u"盗賊", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kThiefLackey { 0, u"thieflackey", u"盗賊の子分", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kPickpocket { 0, u"pickpocket", u"掏摸", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kRuffian { 0, u"ruffian", u"ならず者", Sex::Male, AgeBand::Adult, {}, u"ce53", nullptr };
+inline constexpr CastMember kRuffianA { 0, u"ruffiana", u"ならず者Ａ", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kRuffianB { 0, u"ruffianb", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kThug { 0, u"thug", u"ごろつき", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kVeiledMan { 0, u"veiledman", u"覆面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kHoodedMan { 0, u"hoodedman", u"頭巾の男", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kActor { 0, u"actor", u"役者", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kActress { 0, u"actress", u"女優", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr };
+inline constexpr CastMember kSeniorActor { 0, u"senioractor", u"先輩役者", Sex::Unknown, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
+inline constexpr CastMember kJuniorActor { 0, u"junioractor", u"後輩役者", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kMaiden { 0, u"maiden", u"乙女", Sex::Female, AgeBand::Youth, kSelfWatashi, nullptr, nullptr }; // a role in the festival play
+inline constexpr CastMember kLionChief { 0, u"lionchief", u"獅子の長", Sex::Male, AgeBand::Middle, kSelfWashi, nullptr, nullptr }; // a role in the festival play
+inline constexpr CastMember kEagleChief { 0, u"eaglechief", u"鷲の長", Sex::Male, AgeBand::Middle, kSelfWashi, nullptr, nullptr }; // a role in the festival play
+inline constexpr CastMember kChiefs { 0, u"chiefs", u"長たち", Sex::Male, AgeBand::Middle, kSelfWare, nullptr, nullptr }; // a role in the festival play
+inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族", Sex::Male, AgeBand::Adult, kSelfWare, nullptr, nullptr }; // a role in the festival play
+inline constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
+inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // a monster in battle
+inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kWhiteHorse { 0, u"whitehorse", u"白馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kHare { 0, u"hare", u"野ウサギ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+
+inline constexpr const CastMember* kCourtCast[] = {
+    &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
+    &kCaption, &kHerald, &kBook, &kElise, &kUnknownVoice, &kUnseenVoice,
+    &kMireille, &kHelene, &kMarthe, &kAnnette, &kLisette, &kLuc,
+    &kKnightWife38, &kOldFriend, &kOldMan, &kMaskedLady, &kMaskedMan, &kManInBlack,
+    &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kCastleSpirit, &kAncientHolyKnight,
+    &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight,
+    &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,
+    &kFamiliar, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
+    &kCourtLady, &kOtherCourtLady, &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie,
+    &kCastleMaid, &kManorMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
+    &kApprenticeCook, &kApprentice, &kWarden, &kStableMaster, &kGardener, &kHouseMother,
+    &kSteward, &kClerk, &kPettyOfficial, &kJailer, &kSpy, &kAssociationMember,
+    &kGatekeeper, &kYoungGatekeeper, &kOldGatekeeper, &kSeniorGatekeeper, &kGilles, &kPaul,
+    &kLabyrinthGatekeeper, &kGuard, &kYoungGuard, &kVeteranGuard, &kGuardA, &kGuardB,
+    &kGuardCaptain, &kRoyalGuard, &kSoldier, &kFormerSoldier, &kKnight, &kEscortKnight,
+    &kOldComrade, &kOldNoble, &kLadyOfTheManor, &kAttendant, &kRetinue, &kMessenger,
+    &kMercenary, &kAssassin, &kCrowd, &kCrowdInBlack, &kAgitator, &kAgitatorInBlack,
+    &kSubjects, &kPopulace, &kTownGirl, &kTownsman, &kTownMan, &kCastleTownMan,
+    &kCastleTownWoman, &kWoman, &kWomansVoice, &kWomen, &kLandlady, &kTavernKeeper,
+    &kWaitress, &kWaiter, &kDrunk, &kCustomer, &kInnkeeper, &kBarker,
+    &kPeddler, &kTravellingMerchant, &kTailor, &kShowman, &kSongstress, &kShepherd,
+    &kYoungShepherd, &kShepherdBoy, &kVillager, &kVillagerA, &kVillagerB, &kMother,
+    &kChild, &kBoy, &kGirl, &kYouth, &kOnlooker, &kSpectator,
+    &kBandit, &kBanditChief, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
+    &kRuffianA, &kRuffianB, &kThug, &kVeiledMan, &kHoodedMan, &kActor,
+    &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
+    &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
+    &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
+    &kRaven, &kCrow, &kCat, &kKitty,
+};
 // clang-format on
-
-inline constexpr const CastMember* kCourtCast[] = { &kPrincess };
 
 } // namespace GTav::Cast

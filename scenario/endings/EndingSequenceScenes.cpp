@@ -88,7 +88,7 @@ constexpr Step kCoronationAlone[] = {
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"翌日の剣誓の儀において、", u"諸侯はこぞって王女に剣を捧げた。"),
     Page(kNarration, u"女王は生涯、伴侶を迎えることはなかった。"),
-    Page(kNarration, u"「わたしの伴侶は、この国そのものです」", u"――それが、女王の口癖であったという。"),
+    Page(kNarration, u"「この国こそが、伴侶です」", u"――それが、女王の口癖であったという。"),
     Page(kNarration, u"女王のもとで国は富み、", u"騎士たちは誇りを取り戻した。"),
     Page(kNarration, u"かつての強国は、こうして", u"往時の輝きを取り戻したのである。"),
 };

@@ -213,7 +213,7 @@ constexpr Step kHeroKing[] = {
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
     Page(kRegent, u"騎士王が認めた王に、逆らえる者などおりません。"),
     Figure1(kCha<"ca020121">),
-    Page(kRegent, u"さあ、参りましょう。", u"……我らの王よ。"),
+    Page(kRegent, u"さあ、参りましょう。", u"……私どもの王よ。"),
     ClearScreen(), Backdrop(kPlainBackdropAlt), Pause(30),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"こうして王女は、すべての諸侯から剣を受けた。"),

@@ -397,7 +397,7 @@ int DuelMiracle(CGTavScr& s)
     if (!PrincessMiracle(s, true))
         return 0;
     s.Drama->SetSprite(kLayerFace, kPrincessFace);
-    Say(s, kPrincess, u"わたくしは、この道を行くわ！");
+    Say(s, kPrincess, u"わたしは、この道を行くわ！");
     return WaitPage(s);
 }
 // clang-format on

@@ -55,12 +55,12 @@ constexpr Step kMadKing[] = {
     Wait(30, 30),
     TextWindow(),
     Face(kPrincessFace),
-    Page(kMaid, u"摂政様……。", u"わたし、姫様が怖いんです。"),
+    Page(kMaid, u"摂政様……。", u"わたくし、姫様が怖いんです。"),
     Page(kRegent, u"怖い、とな。", u"何があった。"),
     Page(kMaid, u"姫様は、まだ起きていないことを", u"まるで見てきたようにお話しになるんです。"),
     Page(kMaid, u"誰が何を企んでいるのか、", u"明日どこで何が起きるのか……全部。"),
-    Page(kRegent, u"……わしも気づいておった。", u"殿下の采配は、もはや人の業とは思えぬ。"),
-    Page(kMaid, u"それに、こうおっしゃったんです。", u"「わたしが勝つのは分かっているの」って……。"),
+    Page(kRegent, u"……私も気づいておった。", u"殿下の采配は、もはや人の業とは思えぬ。"),
+    Page(kMaid, u"それに、こうおっしゃったんです。", u"「勝つのは分かっているの」って……。"),
     Page(kRegent, u"……あのお方は、", u"いったい何を見ておられるのだ。"),
     EndScene(),
     Music(0, u"tav/mus/mus13.mlf"),
@@ -148,10 +148,10 @@ constexpr Step kCivilWarPages[] = {
     Music(0, u"tav/mus/mus14.mlf"),
     Sprite(2, u"tav/spr/cha/ca010421.spr"),
     Sprite(1, u"tav/spr/cha/ca020040.spr"),
-    VoicePage(kMaid, u"tav/vce/mai/mai_00008301.wav", u"摂政様、剣の誓いの結果は……？"),
+    VoicePage(kMaid, u"tav/vce/mai/mai_00008301.wav", u"摂政様、剣誓の儀の結果は……？"),
     Sprite(2, u"tav/spr/cha/ca010020.spr"),
     Sprite(1, u"tav/spr/cha/ca020641.spr"),
-    Page(kRegent, u"……いずれの候補者も、", u"剣の誓いの過半を得ることはできなかった。"),
+    Page(kRegent, u"……いずれの候補者も、", u"諸侯の剣の過半を得ることはできなかった。"),
     Sprite(2, u"tav/spr/cha/ca010421.spr"),
     Sprite(1, u"tav/spr/cha/ca020040.spr"),
     Page(kMaid, u"それじゃあ、王様は……。"),
@@ -193,7 +193,7 @@ int CivilWar(CGTavScr& s)
         Page(kNarration, u"わあああああっ！", u"民の歓声が、城を揺るがすほどに響き渡った。"), FadeOutSceneAlt(),       \
         Backdrop(u"tav/spr/bac/ha020000.spr"), Sound(u"tav/snd/snd017.wav"), Wait(10, 10), TextWindow(),               \
         Face(u"tav/spr/cha/ce450001.spr"), Page(kSoldier, u"布告！　布告である！"),                                    \
-        Page(kSoldier, u"剣の誓いにより、", u"リュシエンヌ姫が新たな王となられた！"), Sound(u"tav/snd/snd034.wav"),    \
+        Page(kSoldier, u"剣誓の儀により、", u"リュシエンヌ姫が新たな王となられた！"), Sound(u"tav/snd/snd034.wav"),    \
         Face(kNeutralFace), Page(kNarration, u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"),              \
         Sound(u"tav/snd/snd035.wav"), Face(u"tav/spr/cha/ce050001.spr"),                                               \
         Page(kTownsman, u"姫様が王様になったってよ！"), Face(u"tav/spr/cha/ce060001.spr"),                             \
@@ -224,7 +224,7 @@ constexpr Step kPrincessVictory[] = {
     Face(kPrincessFace),
     TextWindow(),
     Sprite(1, u"tav/spr/cha/ca020031.spr"),
-    VoicePage(kRegent, u"tav/vce/reg/reg_00008201.wav", u"剣の誓いの結果を申し上げる。"),
+    VoicePage(kRegent, u"tav/vce/reg/reg_00008201.wav", u"剣誓の儀の結果を申し上げる。"),
     Music(0, u"tav/mus/mus01.mlf"),
     VoicePage(kRegent, u"tav/vce/reg/reg_00008202.wav", u"領地を預かる騎士たちの過半が、",
         u"リュシエンヌ姫殿下に剣を捧げた。", u"これは揺るぎなき事実である。"),
@@ -288,7 +288,7 @@ constexpr Step kChancellorCrowned[] = {
     TextWindow(),
     Music(0, u"tav/mus/mus14.mlf"),
     Sprite(2, u"tav/spr/cha/ca010431.spr"),
-    VoicePage(kMaid, u"tav/vce/mai/mai_00008301.wav", u"摂政様、剣の誓いの結果は……？"),
+    VoicePage(kMaid, u"tav/vce/mai/mai_00008301.wav", u"摂政様、剣誓の儀の結果は……？"),
     Sprite(1, u"tav/spr/cha/ca020031.spr"),
     VoicePage(kRegent, u"tav/vce/reg/reg_00008301.wav", u"騎士たちの過半が剣を捧げたのは、", u"ゴドフロワ殿であった。"),
     VoicePage(kRegent, u"tav/vce/reg/reg_00008302.wav", u"今この時より、", u"ゴドフロワ殿がこの国の王である。"),
@@ -303,7 +303,7 @@ constexpr Step kBlackNobleCrowned[] = {
     TextWindow(),
     Music(0, u"tav/mus/mus13.mlf"),
     Sprite(1, u"tav/spr/cha/ca010431.spr"),
-    VoicePage(kMaid, u"tav/vce/mai/mai_00008401.wav", u"摂政様、剣の誓いの結果は……？"),
+    VoicePage(kMaid, u"tav/vce/mai/mai_00008401.wav", u"摂政様、剣誓の儀の結果は……？"),
     Sprite(1, u"tav/spr/cha/ca020631.spr"),
     VoicePage(kRegent, u"tav/vce/reg/reg_00008401.wav", u"……騎士たちの過半が剣を捧げたのは、", u"ラウル殿であった。"),
     Sprite(1, u"tav/spr/cha/ca020231.spr"),

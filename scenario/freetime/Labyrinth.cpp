@@ -413,7 +413,7 @@ enum : int
 #define DESCENT                                                                                                       \
     AddVar(VarLabyrinthProgress, 1), Music(30, kDescentMusic), FadeOutScene(), Check(), TextWindow()
 #define FLEES                                                                                                         \
-    Sound(kEntrySound), Face(kPrincessFace), Page(kPrincess, u"……だめ、今のわたくしでは敵わない。", u"逃げましょう！")
+    Sound(kEntrySound), Face(kPrincessFace), Page(kPrincess, u"……だめ、今のわたしでは敵わない。", u"逃げましょう！")
 
 constexpr Step kFloor1First[] = {
     SetVar(VarLabyrinthProgress, 1),

@@ -130,7 +130,7 @@ constexpr Step kSecretRoomChatter4[] = {
     Figure1(kMaid0431), Face(kPrincessFace),
     Page(kMaid, u"え……。そうとは知らず、", u"茶化してしまってごめんなさい。"),
     Figure1(kMaid0030), Face(kGhostFace),
-    Page(kGhost, u"気にするな。そうだな、剣の儀の前の日にでも", u"声をかけてくれれば、見送られてやらんでもない。"),
+    Page(kGhost, u"気にするな。そうだな、剣誓の儀の前の日にでも", u"声をかけてくれれば、見送られてやらんでもない。"),
     Figure1(kMaid0231), Face(kPrincessFace),
     Page(kMaid, u"お断りします。", u"悪霊の見送りなんて、誰がするもんですか。"),
 };
@@ -150,13 +150,13 @@ constexpr Step kSpiritRoomIntro[] = {
     Page(kMaid, u"ここは王家の精霊の間。", u"命を落とした騎士たちの誉れを守る場所です。"),
     Page(kMaid, u"騎士の魂は騎士王の野へ旅立ちますが、", u"その誉れと思い出は、ここに残ると言われています。"),
     Page(kMaid, u"お墓でもあり、記念の場所でもあり、", u"祈りを捧げる場所でもある……厳かなところですね。"),
-    Page(kMaid, u"さすがのわたしも、", u"ここでだけはいたずらできません。"),
+    Page(kMaid, u"さすがのわたくしも、", u"ここでだけはいたずらできません。"),
 };
 
 constexpr Step kSpiritRoomChatter1[] = {
     ClearScreen(), Transition(0), Backdrop(kSpiritRoom), Wait(30, 30), TextWindow(), Face(kPrincessFace),
     Figure1(kMaid0031),
-    Page(kMaid, u"正直に申しますと、", u"わたし、このお部屋が苦手なんです。"),
+    Page(kMaid, u"正直に申しますと、", u"わたくし、このお部屋が苦手なんです。"),
     Page(kMaid, u"なんだか、騎士王様の最後の審判を", u"受けているような気がして……。"),
     Page(kMaid, u"……よし、この際ですから", u"今ここで懺悔してしまいます。"),
     Page(kMaid, u"厨房のつまみ食いに、儀式用の葡萄酒を", u"一本空けてしまったことに、それから……。"),
@@ -165,7 +165,7 @@ constexpr Step kSpiritRoomChatter1[] = {
 
 constexpr Step kSpiritRoomChatter2[] = {
     ClearScreen(), Transition(0), Backdrop(kSpiritRoom), Wait(30, 30), TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"「……どうか我らの罪をお許しください。", u"そして、この度の舞台に成功を……」"),
+    Page(kNarration, u"「……どうか、罪深き者をお許しください。", u"そして、この度の舞台に成功を……」"),
     Figure1(kMaid0031), Face(kPrincessFace),
     Page(kMaid, u"あら、先客がいらっしゃるみたいですね。"),
     Figure1(kMaid0030), Face(kVampireFace),
@@ -223,8 +223,8 @@ constexpr Step kSpiritRoomChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kSpiritRoom), Figure1(kMaid0030), Wait(30, 30), TextWindow(),
     Face(kPrincessFace),
     Figure1(kMaid0031),
-    Page(kMaid, u"騎士王様、どうかわたしたちの罪をお許しください。", u"そして、わたしたちを楽園へお導きください。"),
-    Page(kMaid, u"わたしたちを誘惑に遭わせず……", u"あ、つまみ食いの誘惑だけは別でお願いします。"),
+    Page(kMaid, u"騎士王様、どうかわたくしたちの罪をお許しください。", u"そして、わたくしたちを楽園へお導きください。"),
+    Page(kMaid, u"わたくしたちを誘惑に遭わせず……", u"あ、つまみ食いの誘惑だけは別でお願いします。"),
     Music(0, nullptr), Face(nullptr), Figure1(kMaid0030),
     Page(kNarration, u"\u3000\u3000\u3000\u3000\u3000\u3000……あいわかった。"),
     Music(0, kStrollMusic), Face(kPrincessFace), Figure1(kMaid0031),
@@ -354,7 +354,7 @@ constexpr Step kKitchenChatter3[] = {
     Figure1(kMaid0030), Face(kApprenticeFace),
     Page(kApprentice, u"あっ、姫様、侍女さん！", u"いらっしゃいませ！"),
     Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"うらやましいわ。わたしが料理のことを聞いても、", u"誰も答えてくれないのに。"),
+    Page(kMaid, u"うらやましいわ。わたくしが料理のことを聞いても、", u"誰も答えてくれないのに。"),
     Figure1(kMaid0030), Face(kHeadCookFace),
     Page(kHeadCook, u"料理は料理人の仕事だ。", u"侍女が覚えることじゃねえ。"),
     Page(kHeadCook, u"こいつはいずれ、姫様方のお食事を作る身だ。", u"だからこそ、きっちり仕込んでやらにゃならん。"),

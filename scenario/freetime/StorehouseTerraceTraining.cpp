@@ -68,7 +68,7 @@ constexpr Step kStorehousePaintingFind[] = {
     Figure1(kMaid0131),
     Page(kMaid, u"取れました！", u"さて、描いたのはどなたかしら……。"),
     Figure1(kMaid0431),
-    Page(kMaid, u"……わたしです。"),
+    Page(kMaid, u"……わたくしです。"),
     Page(kMaid, u"去年、絵を習おうとして描いたものを、", u"思い出ごとここに封印したんでした……。"),
     Figure1(kMaid0131),
     Page(kMaid, u"姫様、今ご覧になったものは忘れてください。", u"目が腐りますから。"),
@@ -96,7 +96,7 @@ constexpr Step kStorehouseChatter1[] = {
     Figure1(kMaid0231),
     Page(kMaid, u"うーん……。"),
     Figure1(kMaid0431),
-    Page(kMaid, u"子どものころ、わたし、ここで", u"お化けに呼ばれたことがあるんです。"),
+    Page(kMaid, u"子どものころ、わたくし、ここで", u"お化けに呼ばれたことがあるんです。"),
     Page(kMaid, u"どこからか、おいでおいでって", u"声がして……。"),
     Figure1(kMaid0031),
     Page(kMaid, u"今は何も聞こえませんね。", u"子どもの空耳だったのかしら。"),
@@ -183,7 +183,7 @@ constexpr Step kTerraceChatter3[] = {
     Page(kMaid, u"壁の内側は王家だけの小さな世界。", u"外の世界は、まるで違います。"),
     Figure1(kMaid0031),
     Page(kMaid, u"外から見れば、王族なんて平民と貴族に担がれた", u"吹きさらしの飾り物です。"),
-    Page(kMaid, u"外の世界は恐ろしい世界。", u"わたしも、できれば見たくありません。"),
+    Page(kMaid, u"外の世界は恐ろしい世界。", u"わたくしも、できれば見たくありません。"),
 };
 
 constexpr Step kTerraceChatter4[] = {
@@ -209,8 +209,8 @@ constexpr Step kTrainingGroundIntro[] = {
     Figure1(kMaid0031),
     Page(kMaid, u"ここは騎士の練兵場です。"),
     Page(kMaid, u"その昔は、近衛の騎士たちが毎日", u"命がけで鍛錬していたそうですよ。"),
-    Page(kMaid, u"近頃の騎士は厳しい稽古を嫌がるものですから、", u"わたしが伯父様と呼んでいる老領主様が", u"よくお怒りになっていました。"),
-    Page(kMaid, u"鍛えなくても騎士の地位は安泰ですもの、", u"誰も稽古なんてしません。わたしだってしませんね。",
+    Page(kMaid, u"近頃の騎士は厳しい稽古を嫌がるものですから、", u"わたくしが伯父様と呼んでいる老領主様が", u"よくお怒りになっていました。"),
+    Page(kMaid, u"鍛えなくても騎士の地位は安泰ですもの、", u"誰も稽古なんてしません。わたくしだってしませんね。",
                 u"怪我をしたり死んだりなんて、まっぴらです。"),
 };
 
@@ -225,7 +225,7 @@ constexpr Step kTrainingGroundChatter1[] = {
     Figure1(kRegent0020), Figure2(kMaid0241),
     Page(kMaid, u"言葉に棘がありますね。", u"散歩くらいしたっていいじゃありませんか。"),
     Figure1(kRegent0021), Figure2(kMaid0040),
-    Page(kRegent, u"姫様の御前で言い争うつもりはございません。", u"わたしは執務室へ戻ります。"),
+    Page(kRegent, u"姫様の御前で言い争うつもりはございません。", u"私は執務室へ戻ります。"),
     ClearLayers(Layers(10, 11, 12, 13), true), ClearLayer(kLayerFigure1), Transition(10), Sound(kLeaveSound),
     Pause(10),
     TextWindow(), Face(kPrincessFace), Figure2(kMaid0231),
@@ -292,7 +292,7 @@ constexpr Step kTrainingGroundChatter5[] = {
     Figure1(kRegent0020), Figure2(kMaid0041),
     Page(kMaid, u"ずいぶん熱心ですね。", u"たまには汗を流されるのもいいですよ。"),
     Figure1(kRegent0021), Figure2(kMaid0040),
-    Page(kRegent, u"あいにく、それはわたしの柄ではございません。", u"原因はわかりましたので、これで失礼いたします。"),
+    Page(kRegent, u"あいにく、それは私の柄ではございません。", u"原因はわかりましたので、これで失礼いたします。"),
     ClearLayers(Layers(10, 11, 12, 13), true), ClearLayer(kLayerFigure1), Transition(10), Sound(kLeaveSound),
     Pause(10),
     TextWindow(), Face(kPrincessFace), Figure2(kMaid0431),
@@ -324,7 +324,7 @@ constexpr Step kTrainingGroundChatter7[] = {
     Figure1(kRegent0020), Figure2(kMaid0441),
     Page(kMaid, u"爽やかな笑顔なんて似合いませんよ。", u"いつもの悪だくみ顔はどうなさったんです？"),
     Figure1(kRegent0021), Figure2(kMaid0040),
-    Page(kRegent, u"……わたしの顔は、", u"そんなに悪だくみをしているように見えますか。"),
+    Page(kRegent, u"……私の顔は、", u"そんなに悪だくみをしているように見えますか。"),
 };
 
 constexpr Step kTrainingGroundChatter8[] = {
@@ -336,7 +336,7 @@ constexpr Step kTrainingGroundChatter8[] = {
     Page(kKnight, u"では、もう少し休憩といたしますか。"),
     ClearLayers(Layers(10, 11, 12, 13), true), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), Figure2(kMaid0431),
-    Page(kMaid, u"……ちょっとでも期待したわたしが", u"馬鹿でした。"),
+    Page(kMaid, u"……ちょっとでも期待したわたくしが", u"馬鹿でした。"),
 };
 
 constexpr Step kTrainingGroundClose[] = {

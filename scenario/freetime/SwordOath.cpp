@@ -117,7 +117,7 @@ struct Participant
 // clang-format off
 const Participant kParticipants[] = {
     { 2, u"tav/snd/snd058.wav", u"tav/spr/cha/ca030041.spr", 0, 0,
-        u"ゴドフロワ、一領主として剣の誓いに臨みまする。",
+        u"ゴドフロワ、一領主として剣誓の儀に臨みまする。",
         {{{u"tav/spr/cha/ca030241.spr", u"我が野心はここに潰えた。"}, {u"tav/spr/cha/ca030041.spr", u"ならば、この国の行く末を姫に託そう。"}, {u"tav/spr/cha/ca030041.spr", u"この剣、リュシエンヌ姫に捧げる。"}}},
         {},
         {},
@@ -141,7 +141,7 @@ const Participant kParticipants[] = {
         {{{u"tav/spr/cha/cb000441.spr", u"いずれの方にも、この国は任せられませぬ。"}, {u"tav/spr/cha/cb000041.spr", u"わしの剣は、ここで折りましょう。"}}},
         nullptr, 0 },
     { 5, u"tav/snd/snd058.wav", u"tav/spr/cha/cb010041.spr", kVarExit5, 0,
-        u"エルネストでございます。剣の誓いに参りました。",
+        u"エルネストでございます。剣誓の儀に参りました。",
         {{{u"tav/spr/cha/cb010141.spr", u"姫様のなさりようには、いつも感服しておりました。"}, {u"tav/spr/cha/cb010241.spr", u"この剣、喜んで姫様に捧げます。"}}},
         {},
         {{{u"tav/spr/cha/cb010441.spr", u"申し訳ございません、姫様。"}, {u"tav/spr/cha/cb010241.spr", u"私の剣は、ゴドフロワ様にお預けします。"}}},
@@ -270,7 +270,7 @@ int Oath(CGTavScr& s, const Participant& p)
     drama->SetSprite(10, kTextWindow);
     int introOk;
     if (p.unit == 4)
-        introOk = VoicedPage(s, name, 4, 1, u"バルタザールにございます。", u"剣の誓いに参上つかまつった。");
+        introOk = VoicedPage(s, name, 4, 1, u"バルタザールにございます。", u"剣誓の儀に参上つかまつった。");
     else
         introOk = Page(s, name, nullptr, p.intro);
     if (!introOk)
@@ -383,11 +383,11 @@ int SwordOathBody(CGTavScr& s)
     drama->SetSprite(11, kPrincessFace);
     if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr, 30))
         return 0;
-    if (!Page(s, bishopName, Voice(voice, kBishop, 2), u"これより、新たな王を選ぶ剣の誓いを執り行います。"))
+    if (!Page(s, bishopName, Voice(voice, kBishop, 2), u"これより、新たな王を選ぶ剣誓の儀を執り行います。"))
         return 0;
     drama->SetSprite(1, u"tav/spr/cha/ca020031.spr");
     DrawTransition(s, 30, nullptr, 0.0f);
-    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 1), u"剣の誓いの見届け役は、この私が務める。", nullptr, nullptr, 30))
+    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr, nullptr, 30))
         return 0;
     if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 2), u"王位を望む者は、前へ。"))
         return 0;
@@ -529,7 +529,7 @@ int SwordOathBody(CGTavScr& s)
     // Closing.
     drama->SetMusic(30, nullptr);
     drama->SetSprite(10, kTextWindow);
-    if (!Page(s, kNarration, nullptr, u"こうして、すべての剣の誓いが終わった。"))
+    if (!Page(s, kNarration, nullptr, u"こうして、剣誓の儀のすべてが終わった。"))
         return 0;
     return EndScene(s);
 }

@@ -85,17 +85,17 @@ constexpr Step kScr4000SwordMemory[] = {
     VoicePage(kHugues, kHugVce<4051, 90, 7>, u"……あの騎士様が誰だったのか、", u"結局わからないままなんだ。"),
     Figure1(kCha<"cc001020">),
     ClearText(), Face(kPrincessFace), Transition(0),
-    Choose(u"scr/4000.txt(316)", u"今なら私に剣を捧げる？", u"私も誰だか知らないわ", u"まったく覚えていないわ"),
+    Choose(u"scr/4000.txt(316)", u"今ならわたしに剣を捧げる？", u"わたしも誰だか知らないわ", u"まったく覚えていないわ"),
     Branch(1, 2, 3),
     Goto(4),
-    Label(1), Page(kPrincess, u"今なら、わたくしに剣を捧げてくれる？"),
+    Label(1), Page(kPrincess, u"今なら、わたしに剣を捧げてくれる？"),
     Figure1(kCha<"cc001021">),
     VoicePage(kHugues, kHugVce<4051, 90, 8>, u"えっ……。"),
     Figure1(kCha<"cc001421">),
     VoicePage(kHugues, kHugVce<4051, 90, 9>, u"もちろんだよ。", u"でも、軽々しくは言えない。"),
     VoicePage(kHugues, kHugVce<4051, 90, 10>, u"あの騎士様に恥じない男になってから、", u"ちゃんと誓わせてほしいんだ。"),
     Goto(4),
-    Label(2), Page(kPrincess, u"わたくしも、", u"その騎士様が誰なのかは知らないわ。"),
+    Label(2), Page(kPrincess, u"わたしも、", u"その騎士様が誰なのかは知らないわ。"),
     VoicePage(kMaid, kMaiVce<4051, 90, 8>, u"お城の古い記録を調べれば、", u"何かわかるかもしれませんね。"),
     VoicePage(kHugues, kHugVce<4051, 90, 11>, u"ううん、いいんだ。"),
     VoicePage(kHugues, kHugVce<4051, 90, 12>, u"名前がわからなくても、", u"あの言葉は僕の中に残ってるから。"),
@@ -147,7 +147,7 @@ constexpr Step kScr4020NastyRumour[] = {
     Figure1(kCha<"cc001031">), Face(nullptr),
     VoicePage(kHugues, kHugVce<4020, 1, 5>, u"その顔、絶対わかってないでしょう。"),
     Figure1(kCha<"cc001030">), Face(kGatekeeperFace),
-    Page(kGatekeeper, u"ご心配なく。", u"わたしの口は堅うございます。"),
+    Page(kGatekeeper, u"ご心配なく。", u"この口は堅うございます。"),
     Page(kGatekeeper, u"……もっとも、夜回りの者の口までは", u"保証いたしかねますが。"),
     Figure1(kCha<"cc001031">), Face(nullptr),
     VoicePage(kHugues, kHugVce<4020, 1, 6>, u"ちょっと待ってよ、", u"変な噂にならないよね？"),
@@ -184,7 +184,7 @@ constexpr Step kScr4020NastyRumour[] = {
     Figure1(kCha<"ca020030">), Face(nullptr),
     VoicePage(kRegent, kRegVce<4020, 1, 2>, u"……その話なら聞いておる。"),
     Figure1(kCha<"ca020031">),
-    VoicePage(kRegent, kRegVce<4020, 1, 3>, u"下がってよい。", u"この件はわしが預かる。"),
+    VoicePage(kRegent, kRegVce<4020, 1, 3>, u"下がってよい。", u"この件は私が預かる。"),
     CUT_TO(kOffice),
     Face(kPrincessFace), TextWindow(), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">),
     VoicePage(kMaid, kMaiVce<4020, 1, 1>, u"摂政様、", u"あの噂をお聞きになりましたか。"),
@@ -214,7 +214,7 @@ constexpr Step kScr4000DrivingTheNail[] = {
     Face(kPrincessFace), TextWindow(), Figure1(kCha<"cc001131">),
     VoicePage(kHugues, kHugVce<4052, 91, 1>, u"姫様、お呼びだって聞いたけど。"),
     Figure2(kCha<"ca020021">), Figure1(kCha<"cc001040">),
-    VoicePage(kRegent, kRegVce<4052, 91, 1>, u"呼んだのはわしだ、ユーグ殿。"),
+    VoicePage(kRegent, kRegVce<4052, 91, 1>, u"呼んだのは私だ、ユーグ殿。"),
     Figure2(kCha<"ca020020">), Figure1(kCha<"cc001041">),
     VoicePage(kHugues, kHugVce<4052, 91, 2>, u"摂政様が？", u"……姫様、何かあったの？"),
     Figure1(kCha<"cc001040">),
@@ -234,7 +234,7 @@ constexpr Step kScr4000DrivingTheNail[] = {
     Goto(4),
     Label(3), Page(kPrincess, u"あなたのことで、", u"少し困ったことになっているの。"),
     VoicePage(kHugues, kHugVce<4052, 91, 5>, u"僕のことで……？"),
-    VoicePage(kRegent, kRegVce<4052, 91, 4>, u"詳しくはわしから話す。", u"来たまえ。"),
+    VoicePage(kRegent, kRegVce<4052, 91, 4>, u"詳しくは私から話す。", u"来たまえ。"),
     Label(4),
     CUT_TO(kCorridor),
     TextWindow(), Figure1(kCha<"cc001040">), Figure2(kCha<"ca020020">),
@@ -370,7 +370,7 @@ constexpr Step kScr4040WhatAreYouThinking[] = {
 // The pages of each answer at the consolation's second choice, shared by
 // the second chance.
 #define SECOND_ANSWER_ENOUGH                                                                                            \
-    Page(kPrincess, u"あなたがそばにいてくれるだけで、", u"わたくしは十分なのよ。"),                                   \
+    Page(kPrincess, u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"),                                   \
     VoicePage(kHugues, kHugVce<4052, 92, 12>, u"……姫様。"),                                                           \
     VoicePage(kMaid, kMaiVce<4052, 92, 13>, u"ユーグ様、姫様のお言葉をお聞きになりましたね。"),                        \
     VoicePage(kHugues, kHugVce<4052, 92, 13>, u"うん……ちゃんと聞いたよ。"),                                          \
@@ -427,7 +427,7 @@ constexpr Step kScr4000Consolation[] = {
     ClearScreen(), Transition(0), MarkSeen(77), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure2(kCha<"ca010031">),
     VoicePage(kMaid, kMaiVce<4052, 92, 1>, u"姫様、ユーグ様のご様子が", u"このところおかしいのです。"),
-    VoicePage(kMaid, kMaiVce<4052, 92, 2>, u"宰相様のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
+    VoicePage(kMaid, kMaiVce<4052, 92, 2>, u"宰相閣下のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
     Figure2(kCha<"ca010431">),
     VoicePage(kMaid, kMaiVce<4052, 92, 3>, u"お食事もあまり召し上がらないとか。"),
     VoicePage(kMaid, kMaiVce<4052, 92, 4>, u"あのユーグ様が、ですよ。"),

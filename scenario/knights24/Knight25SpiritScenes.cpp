@@ -164,7 +164,7 @@ constexpr Step kScr4420FleetingDream[] = {
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 30),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha151000">), Figure1(kCha<"ca010031">), Wait(0, 10),
     TextWindow(),
-    VoicePage(kMaid, kMai4420<2>, u"さて、今日のお仕事もおしまい。", u"明日も早いし、わたしも休まなくちゃ。"),
+    VoicePage(kMaid, kMai4420<2>, u"さて、今日のお仕事もおしまい。", u"明日も早いし、わたくしも休まなくちゃ。"),
     Figure1(kCha<"ca010431">),
     VoicePage(kMaid, kMai4420<3>, u"……あら？　今、何か聞こえたような。", u"気のせいかしら。", u"夜の廊下って、どうしてこう心細いのかしら。"),
     ClearText(), Transition(0), Sound(kSnd<"031">), Pause(10),

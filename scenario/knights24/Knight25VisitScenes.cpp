@@ -118,8 +118,8 @@ constexpr Step kScr4451Summon2[] = {
     Face(kCha<"ca020001">), Figure2(kCha<"ca010030">),
     VoicePage(kRegent, kReg83<1>, u"うむ、なかなかの腕前だったそうだぞ。"),
     ClearLayer(kLayerFace), Figure2(kCha<"ca010231">),
-    VoicePage(kMaid, kMai83<2>, u"それは困りましたわ。", u"わたしのお仕事がなくなってしまいます。", u"明日からもっと腕を磨かなくては。"),
-    VoicePage(kMaid, kMai83<3>, u"負けませんわよ、リシャール様。", u"姫様のお茶はわたしがお淹れするんですから。"),
+    VoicePage(kMaid, kMai83<2>, u"それは困りましたわ。", u"わたくしのお仕事がなくなってしまいます。", u"明日からもっと腕を磨かなくては。"),
+    VoicePage(kMaid, kMai83<3>, u"負けませんわよ、リシャール様。", u"姫様のお茶はわたくしがお淹れするんですから。"),
     Face(kCha<"ca020001">), Figure2(kCha<"ca010030">),
     VoicePage(kRegent, kReg83<2>, u"……張り合うところが違うと思うがな。"),
     Label(kClosing),
@@ -185,7 +185,7 @@ constexpr Step kScr4451Date2[] = {
     VoicePage(kRichard, (kRic<20, 3>), u"町の人たちは、家の名なんて関係なく", u"僕を一人の子供として見てくれました。", u"だから、僕はあの町が大好きなんです。"),
     VoicePage(kRichard, (kRic<20, 4>), u"いつか姫様にも、あの町の人たちに", u"会っていただきたいな。", u"きっとみんな、姫様のことを好きになります。"),
     RIC_CHOICE,
-    Choose(u"scr/4451.txt(522)", u"もちろん、ぜひ行きたいわ", u"機会があれば", u"私ひとりでは決められないわ"),
+    Choose(u"scr/4451.txt(522)", u"もちろん、ぜひ行きたいわ", u"機会があれば", u"わたしひとりでは決められないわ"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
     Label(kAnswer0),
@@ -200,7 +200,7 @@ constexpr Step kScr4451Date2[] = {
     VoicePage(kRichard, (kRic<20, 7>), u"でも、僕は待っていますよ。"),
     Goto(kClosing),
     Label(kAnswer2),
-    Page(kPrincess, u"私ひとりでは決められないわ"),
+    Page(kPrincess, u"わたしひとりでは決められないわ"),
     Figure2(kPose<1431>),
     VoicePage(kRichard, (kRic<20, 8>), u"そう、ですよね。姫様はこの国の姫様ですから。", u"僕のわがままでした。"),
     Figure2(kPose<1031>),
@@ -400,7 +400,7 @@ constexpr SceneDef kSilentReply = Scene(u"Scr4451SilentReply", kScr4451SilentRep
 
 constexpr Step kScr4451CryingForMe[] = {
     Face(kPrincessFace),
-    Page(kPrincess, u"私のために泣いてくれているの？"),
+    Page(kPrincess, u"わたしのために泣いてくれているの？"),
     VoicePage(kRichard, (kRic<42, 1>), u"違います……。", u"僕は、自分が情けなくて泣いているんです。", u"姫様の騎士が、裏切り者の血だなんて。"),
     VoicePage(kRichard, (kRic<42, 2>), u"こんな僕が、姫様のおそばにいていいはずがない。", u"そう思うと、涙が止まらなくて。"),
     VoicePage(kRichard, (kRic<42, 3>), u"……ごめんなさい。"),
@@ -431,7 +431,7 @@ constexpr Step kScr4451CourtAftermath[] = {
     VoicePage(kRegent, kReg44<3>, u"城の古株には、その名を覚えておる者もおる。", u"口さがない噂も立とう。"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
     VoicePage(kMaid, kMai44<3>, u"そんな、ひどいですわ。", u"リシャール様は何も悪くありませんのに。", u"ご先祖のことなんて、あの方のせいではないでしょう？"),
-    VoicePage(kMaid, kMai44<4>, u"あんなに一生懸命で、まっすぐな方なのに。", u"わたし、噂をする人がいたら", u"言い返してやりますわ。"),
+    VoicePage(kMaid, kMai44<4>, u"あんなに一生懸命で、まっすぐな方なのに。", u"わたくし、噂をする人がいたら", u"言い返してやりますわ。"),
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
     VoicePage(kRegent, kReg44<4>, u"落ち着きなされ。", u"そなたが怒ったところで、噂は消えぬ。", u"かえって火に油を注ぐだけだ。"),
     Figure1(kCha<"ca020621">),
@@ -453,7 +453,7 @@ constexpr Step kScr4451CourtAftermath[] = {
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
     VoicePage(kMaid, kMai44<8>, u"ええ、きっとそうですわ。"),
     Figure1(kCha<"ca020421">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<10>, u"さて、わしも少し古い記録を当たってみるか。", u"年寄りの暇つぶしにはちょうどよかろう。"),
+    VoicePage(kRegent, kReg44<10>, u"さて、私も少し古い記録を当たってみるか。", u"たまの息抜きにはちょうどよかろう。"),
     EndScene(),
 };
 constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);
@@ -474,7 +474,7 @@ constexpr Step kScr4451AfterReveal[] = {
     VoicePage(kRichard, (kRic<39, 7>), u"僕は、姫様の騎士でいていいんでしょうか。", u"裏切り者の血を引く僕が。"),
     VoicePage(kRichard, (kRic<39, 8>), u"いつか僕も、誰かを裏切るんじゃないかって。", u"そう思うと、怖いんです。"),
     ClearText(), Face(kPrincessFace), Transition(0),
-    Choose(u"scr/4451.txt(1521)", u"そんなことはないわ", u"私のために泣いてくれているの？", u"……")
+    Choose(u"scr/4451.txt(1521)", u"そんなことはないわ", u"わたしのために泣いてくれているの？", u"……")
         .IntoTrace(CGTavScr::kSceneChoice + 2),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Call(kCourtAftermath), Return(),

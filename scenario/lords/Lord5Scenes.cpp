@@ -621,7 +621,7 @@ constexpr Step kLeadInOpening[] = {
     Page(kBishop, u"殿下ご自身が、望まれたのですから。"),
     FadeOutScene(), Check(),
     Backdrop(kMessageBackdrop), Face(kNarrationFace), TextWindow(),
-    Page(kNarration, u"誓約の儀の日、諸侯は王城に集った。"),
+    Page(kNarration, u"剣誓の儀の日、諸侯は王城に集った。"),
     Page(kNarration, u"けれど、王女が姿を見せることはなかった。"),
     Page(kNarration, u"賢者エルネストもまた、", u"その日を境に行方が知れなくなった。"),
     Page(kNarration, u"屋敷の書庫には、読みかけの本が", u"一冊、開かれたまま残されていたという。"),

@@ -185,7 +185,7 @@ constexpr Step kEndingB[] = {
     Figure2(kRegent1), Page(kRegent, u"姫様、お迎えがまいりました。"),
     Page(kRegent, u"……どうか、お幸せに。"),
     Figure1(kMaid1), Figure2(kRegent0), Page(kMaid, u"姫様、お荷物はまとめておきました。"),
-    Page(kMaid, u"わたしも、あとから追いかけますからね。"),
+    Page(kMaid, u"わたくしも、あとから追いかけますからね。"),
     Page(kMaid, u"ヴィクトル様に、姫様を泣かせたら", u"承知しませんって伝えてください。"),
     Page(kMaid, u"……本当に、よかったです。"),
     ClearLayer(kLayerFigure2), Figure1(kLord1),

@@ -64,7 +64,7 @@ constexpr Step kTradeCity1[] = {
     LORD6_LORD, Page(kLord, u"聞かせてもらいましょう。"),
     LORD6_OFF, Page(kOfficial, u"先月を大きく上回り、", u"記録的な数字となっております。"),
     LORD6_LORD, Page(kLord, u"ほう。それは結構なことですな。"),
-    LORD6_OFF, Page(kOfficial, u"東方の商人が、こぞって", u"我が港を使うようになりましたので。"),
+    LORD6_OFF, Page(kOfficial, u"東方の商人が、こぞって", u"当家の港を使うようになりましたので。"),
     LORD6_LORD, Page(kLord, u"商人は正直です。", u"儲かる場所にしか集まらない。"),
     LORD6_OFF, Page(kOfficial, u"この勢いを保つには、", u"何か手を打つべきかと存じます。"),
     LORD6_LORD, Page(kLord, u"関税を下げましょう。"),

@@ -23,7 +23,7 @@ constexpr const char16_t* kLord = CallCast::kArnaud;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kRaoulMaid = u"ラウルの侍女";
+constexpr const char16_t* kRaoulMaid = u"エリーズ";
 
 constexpr const char16_t* kSilent = kCha<"cb040030">;
 constexpr const char16_t* kSpeak = kCha<"cb040031">;
@@ -38,7 +38,7 @@ constexpr Step kLeadInPages[] = {
     Backdrop(kBac<"ha161000">), Figure2(kSilent), Wait(30, 30),
     TextWindow(), Figure2(kSpeak), Face(kPrincessFace),
     L8(u"お部屋に招いてくださって、ありがとうございます。"),
-    L8(u"いよいよ明日は、誓約の儀ですね。"),
+    L8(u"いよいよ明日は、剣誓の儀ですね。"),
     L8(u"僕が姫様を推すかどうかは、言わないでおきます。"),
     L8(u"公平でいたいんです。領主として。"),
     L8(u"でも……僕は、姫様が王になると信じています。"),
@@ -69,7 +69,7 @@ constexpr Step kEndingAPages[] = {
     Page(kLord, u"……あれから、一年が経った。"),
     CHANGE(kBac<"ha110000">), Wait(10, 10), Face(kLordFace), TextWindow(),
     Page(kNarration, u"陛下はお忙しく、顔を合わせるのは", u"政務の場だけになった。"),
-    Page(kNarration, u"それでも、僕たちの友情は変わらない。", u"そう信じている。"),
+    Page(kNarration, u"それでも、二人の友情は変わらない。", u"そう信じている。"),
     Music(0, kMus<"06">), FadeOutSceneAlt(),
     Backdrop(kBac<"ia150000">), Transition(30), WaitPage(30),
     TextWindow(),
@@ -148,7 +148,7 @@ constexpr Step kEndingEpilogue[] = {
     Figure1(kRaoul1), ClearLayer(kLayerFace), Page(kRaoul, u"会えない時間が、会える喜びを深くする。"),
     Page(kRaoul, u"あの子も、いずれわかるだろう。"),
     Page(kRaoul, u"君は、あの子が可哀想だと言うのだね。"),
-    Face(kRaoulMaidFace), Page(kRaoulMaid, u"……わたしも、同じですから。"),
+    Face(kRaoulMaidFace), Page(kRaoulMaid, u"……わたくしも、同じですから。"),
     ClearLayer(kLayerFace), Page(kRaoul, u"ふふ、そうだったね。"),
     Page(kRaoul, u"あの子のことは、君に任せるよ。"),
     Figure1(kRaoul0), Face(kRaoulMaidFace), Page(kRaoulMaid, u"……かしこまりました。"),

@@ -403,7 +403,7 @@ constexpr Step kAbduction[] = {
     Page(kSoldier, u"……食事だ。"),
     Face(kCha<"ca010001">), Sound(kSnd<"050">), Wait(30, 30, kTrs<"9">),
     TextWindow(),
-    Page(kMaid, u"しーっ。姫様、わたしです。"),
+    Page(kMaid, u"しーっ。姫様、わたくしです。"),
     Page(kMaid, u"兵士に変装してまいりました。"),
     Page(kMaid, u"摂政様の密偵が、外で見張っています。"),
     Page(kMaid, u"今、鎖の鍵を開けますね。"),

@@ -74,7 +74,7 @@ constexpr Step kAssociationKnight[] = {
     TextWindow(), Face(kPrincessFace),
     VoicePage(kBishop, kGiftCel<1>, u"本日は、協会からの感謝をお伝えにまいりました。"),
     Figure1(kCha<"ca020041">), Figure2(kCha<"ca040020">),
-    VoicePage(kRegent, kGiftReg<1>, u"感謝、ですと？　協会が、我らに？"),
+    VoicePage(kRegent, kGiftReg<1>, u"感謝、ですと？　協会が、私どもに？"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca040021">),
     VoicePage(kBishop, kGiftCel<2>, u"殿下の領地は、協会に多くの力を注いでくださいました。",
         u"資金も、人の手も。"),

@@ -17,7 +17,7 @@ using namespace CallCast;
 inline constexpr const char16_t* kMasked = u"仮面の紳士";          // the black noble at the ball
 inline constexpr const char16_t* kPage = u"リュカ";                // the princess's boy's alias at the ball
 inline constexpr const char16_t* kStranger = u"辺境の貴族";        // the black noble as a lord of his homeland
-inline constexpr const char16_t* kHandmaid = u"侍女エリーズ";      // the black noble's handmaid
+inline constexpr const char16_t* kHandmaid = u"エリーズ";          // the black noble's bride, who keeps his castle
 inline constexpr const char16_t* kFamiliar = u"使い魔";
 inline constexpr const char16_t* kOldFriend = u"旧友";
 inline constexpr const char16_t* kUnknown = u"\uFF1F\uFF1F";      // a voice not yet known

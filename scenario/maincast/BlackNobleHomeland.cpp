@@ -152,7 +152,7 @@ constexpr Step kPlot[] = {
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"黒衣の貴族が目覚めた。", u"あの方が、闇の眷属に呼びかけておられる。"),
     Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"黒衣の貴族が……本当か。"),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"ああ。人間どもに思い知らせる時が来たのだ。"),
-    Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"だが、我らはもう数も少ない。"),
+    Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"だが、俺たちはもう数も少ない。"),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"数など問題ではない。", u"街道を襲い、町を脅かせばいい。"),
     Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"人間どもの討伐隊が来たらどうする。"),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"あの方が守ってくださる。", u"二百年前とは違うのだ。"),
@@ -522,7 +522,7 @@ int Counsel(CGTavScr& s)
     if (!PlaySteps(s, kCounselMeeting, name))
         return 0;
     int promise
-        = Choose3(s, u"あんな男に頼る必要はないわ", u"わたくしの名にかけて約束します", u"約束は破るためにあるものよ");
+        = Choose3(s, u"あんな男に頼る必要はないわ", u"わたしの名にかけて約束します", u"約束は破るためにあるものよ");
     if (!CanContinue(s))
         return 0;
     s.SceneChoice2() = promise;
@@ -531,7 +531,7 @@ int Counsel(CGTavScr& s)
     case 0:
         return PlaySteps(s, kCounselNoNeed, name);
     case 1:
-        Say1(s, kPrincess, u"わたくしの名にかけて約束します");
+        Say1(s, kPrincess, u"わたしの名にかけて約束します");
         s.Drama->SetTransition(0, nullptr, 0.0f);
         s.Drama->WaitClick(kPageWait);
         if (!CanContinue(s))

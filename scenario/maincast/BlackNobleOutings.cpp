@@ -170,7 +170,7 @@ constexpr SceneDef kWhiskyScene = Kit::Scene(u"Scr0553WalkWhisky", kWhisky);
 // clang-format off
 
 constexpr const char16_t* kLemon = u"レモン水をください";
-constexpr const char16_t* kWineToo = u"わたくしも赤葡萄酒を";
+constexpr const char16_t* kWineToo = u"わたしも赤葡萄酒を";
 constexpr const char16_t* kWhiskyPlease = u"ウイスキーをちょうだい";
 
 constexpr Step kWalk[] = {

@@ -148,7 +148,7 @@ constexpr SceneDef kDaggersAtCastleScene = Kit::Scene(u"Scr0542DaggersAtCastle",
 
 constexpr const char16_t* kDefeated = u"魔王は倒されました";
 constexpr const char16_t* kNotYet = u"魔王はまだ生きています";
-constexpr const char16_t* kNotThatLeader = u"わたくしは、その方ではありません";
+constexpr const char16_t* kNotThatLeader = u"わたしは、その方ではありません";
 
 constexpr Step kSpiritInTheBox[] = {
     Sound(S<"046">), Pause(20),
@@ -377,7 +377,7 @@ constexpr SceneDef kGivesUpScene = Kit::Scene(u"Scr0542Lord12GivesUp", kGivesUp)
 
 constexpr const char16_t* kGiveBack = u"返します";
 constexpr const char16_t* kLendMe = u"しばらく貸してちょうだい";
-constexpr const char16_t* kMine = u"これはわたくしのものよ";
+constexpr const char16_t* kMine = u"これはわたしのものよ";
 constexpr const char16_t* kGiveBackAfterAll = u"やっぱり返します";
 
 constexpr Step kBorrow[] = {
@@ -485,7 +485,7 @@ constexpr Step kTheChest[] = {
     Figure2(C<"cb080431">),
     Page(kPierre, u"ぼくも何度も試したけど、", u"ぜんぜん開かないの。"),
     Figure2(C<"cb080030">), ClearText(), Transition(0),
-    Choose(u"scr/0542.txt(573)", u"わたくしが開けてみる", u"今日は帰ります").IntoTrace(CGTavScr::kSceneChoice),
+    Choose(u"scr/0542.txt(573)", u"わたしが開けてみる", u"今日は帰ります").IntoTrace(CGTavScr::kSceneChoice),
     Branch(1, 2),
     Return(),
     Label(1),

@@ -34,7 +34,7 @@ constexpr const char16_t* kFamiliarFace = C<"ce290001">;
 #define PLAIN_THEN(backdrop) ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop)
 
 constexpr const char16_t* kSuperstition = u"ただの迷信よ";
-constexpr const char16_t* kFeelItToo = u"わたくしも感じるわ";
+constexpr const char16_t* kFeelItToo = u"わたしも感じるわ";
 constexpr const char16_t* kKnightsBlood = u"騎士の血が騒ぐの";
 
 constexpr Step kAnnouncement[] = {
@@ -51,7 +51,7 @@ constexpr Step kAnnouncement[] = {
     Label(1), PrincessSays(kSuperstition), Figure1(C<"ca020031">),
     VoicePage(kRegent, VG<4>, u"迷信、ですか。"),
     VoicePage(kRegent, VG<5>, u"そうであればよいのですが。"),
-    VoicePage(kRegent, VG<6>, u"年寄りの取り越し苦労と、", u"笑っていただければ幸いです。"),
+    VoicePage(kRegent, VG<6>, u"心配性の取り越し苦労と、", u"笑っていただければ幸いです。"),
     Goto(4),
     Label(2), PrincessSays(kFeelItToo), Figure1(C<"ca020031">),
     VoicePage(kRegent, VG<7>, u"姫様もですか。"),
@@ -76,7 +76,7 @@ constexpr Step kAnnouncement[] = {
     FAMILIAR, Page(kFamiliar, u"「人の子らが王を選ぶ試練を行うと聞いた」"),
     Page(kFamiliar, u"「ならば我も、その試練に加わろう」"),
     Face(C<"ca020001">), VoicePage(kRegent, VG<13>, u"闇の王が、王位を望むというのか！"),
-    FAMILIAR, Page(kFamiliar, u"「試練の掟に従い、", u"我もまた、この国の王座を競う者とならん」"),
+    FAMILIAR, Page(kFamiliar, u"「試練の掟に従い、", u"我もまた、この国の玉座を競う者とならん」"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 10), Backdrop(B<"ha081000">), Wait(10, 10), TextWindow(),
     FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"主の言葉は、以上にございます。"),
     REGENT_REPLIES, VoicePage(kRegent, VG<14>, u"ふざけたことを。", u"化け物に王位を継ぐ資格などない。"),

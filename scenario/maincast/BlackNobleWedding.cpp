@@ -42,7 +42,7 @@ constexpr const char16_t* kDrawnClose = u"身を委ねる";
 constexpr const char16_t* kAcceptKiss = u"口づけを受け入れる";
 constexpr const char16_t* kStabHeart = u"短剣で心臓を突く";
 constexpr const char16_t* kGoodbye = u"さようなら、ラウル。";
-constexpr const char16_t* kMyName = u"わたくしの名前は、リュシエンヌよ。";
+constexpr const char16_t* kMyName = u"わたしの名前は、リュシエンヌよ。";
 constexpr const char16_t* kLove = u"……愛していたわ。";
 constexpr const char16_t* kStaySilent = u"（何も言わない）";
 
@@ -88,7 +88,7 @@ constexpr Step kEpilogue[] = {
     Page(kCrowd, u"女王陛下、万歳！", u"闇の王を討ちし英雄に、栄光あれ！", u"リュシエンヌ陛下、万歳！"),
     Face(kNarrationFace),
     Page(kNarration, u"試練の終わりを待たず、", u"諸侯は揃って少女の前に膝をついた。"),
-    Page(kNarration, u"剣の誓いの儀はそのまま戴冠の儀となり、", u"少女は英雄にして女王として、玉座に就いた。"),
+    Page(kNarration, u"剣誓の儀はそのまま戴冠の儀となり、", u"少女は英雄にして女王として、玉座に就いた。"),
     Page(kNarration, u"女王の治世は長く、穏やかなものであったという。"),
     Backdrop(B<"ha351000">),
     Page(kNarration, u"けれど、女王は生涯、夫を迎えなかった。"),
@@ -229,7 +229,7 @@ constexpr Step kKissAccepted[] = {
     TextWindow(), Face(nullptr),
     VoicePage(kRaoul, VR<36, 1>, u"……どうした、リュシエンヌ。", u"なぜ、そのような目で私を見る。"),
     Face(kBrideFace),
-    Page(kPrincess, u"はい、ラウル様。", u"わたくしは、あなたのものです。"),
+    Page(kPrincess, u"はい、ラウル様。", u"わたしは、あなたのものです。"),
     Music(0, nullptr), Face(nullptr),
     VoicePage(kRaoul, VR<36, 2>, u"違う……。", u"私が欲しかったのは、そんな人形ではない。"),
     VoicePage(kRaoul, VR<36, 3>, u"あの強情で、生意気で、", u"私を退屈させなかった娘は、どこへ行った。"),
@@ -313,7 +313,7 @@ constexpr Step kVow[] = {
     Branch(1, 2, 3),
     Goto(4),
     Label(1),
-    Page(kPrincess, u"わたくしは誓います。", u"喜びの時も、悲しみの時も、", u"この身の果てるまで、あなたと共にあることを。"),
+    Page(kPrincess, u"わたしは誓います。", u"喜びの時も、悲しみの時も、", u"この身の果てるまで、あなたと共にあることを。"),
     Goto(4),
     Label(2), Page(kPrincess, u"（まだ……まだよ。今はその時ではない）"),
     Figure2(C<"ca050031">),

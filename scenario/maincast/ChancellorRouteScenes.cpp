@@ -295,7 +295,7 @@ constexpr Step kShowdown[] = {
     VoicePage(kRegent, kShowReg<25>, u"そうだ。そして、最も手強い敵でもある。"),
     VoicePage(kRegent, kShowReg<26>, u"姫様、くれぐれも油断なさいませんよう。"),
     Figure1(kCha<"ca010121">), Figure2(kCha<"ca020040">),
-    VoicePage(kMaid, kShowMai<21>, u"大丈夫ですわ。姫様には、摂政様と私がついていますもの。"),
+    VoicePage(kMaid, kShowMai<21>, u"大丈夫ですわ。姫様には、摂政様とわたくしがついていますもの。"),
     Figure1(kCha<"ca010020">), Figure2(kCha<"ca020141">),
     VoicePage(kRegent, kShowReg<27>, u"……そうだな。頼りにしているぞ、侍女殿。"),
     Figure1(kCha<"ca010121">), Figure2(kCha<"ca020040">),

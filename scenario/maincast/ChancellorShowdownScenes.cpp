@@ -273,7 +273,7 @@ constexpr Step kShowdownSequel[] = {
         u"閣下と私は、似ているのかもしれません。"),
     Figure1(kCha<"ca010721">), Figure2(kCha<"ca020020">),
     VoicePage(kMaid, kSeqMai<23>, u"だめです！　摂政様があんなふうになるなんて！"),
-    VoicePage(kMaid, kSeqMai<24>, u"その時は、私が引っぱたいてでも止めますからね！"),
+    VoicePage(kMaid, kSeqMai<24>, u"その時は、わたくしが引っぱたいてでも止めますからね！"),
     Figure1(kCha<"ca010020">), Figure2(kCha<"ca020121">),
     VoicePage(kRegent, kSeqReg<19>, u"……それは、心強い。"),
     Label(16),

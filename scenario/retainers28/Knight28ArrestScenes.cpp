@@ -226,7 +226,7 @@ constexpr Step kArrestV2[] = {
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010241">),
     Page(kMaid, u"そんなはずありません！　ヴァンサン様がそんなことを……！"),
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"落ち着きなさい。わしとて信じてはおらぬ。"),
+    Page(kRegent, u"落ち着きなさい。私とて信じてはおらぬ。"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
     Page(kMaid, u"では、なぜ捕まったんですか？"),
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),

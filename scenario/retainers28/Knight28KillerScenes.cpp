@@ -288,7 +288,7 @@ constexpr Step kKiller3[] = {
     Figure1(kCha<"ca020020">), Figure2(kCha<"cd002031">),
     Page(kVincent, u"ああ。"),
     Figure1(kCha<"ca020021">), Figure2(kCha<"cd002040">),
-    Page(kRegent, u"夜明けまでに戻らねば、わしが衛兵を率いて乗り込みますぞ。"),
+    Page(kRegent, u"夜明けまでに戻らねば、私が衛兵を率いて乗り込みます。"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"cd002041">),
     Page(kVincent, u"好きにしろ。……感謝する、摂政殿。"),
     Figure1(kCha<"ca020221">), Figure2(kCha<"cd002040">),

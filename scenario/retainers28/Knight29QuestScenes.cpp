@@ -86,7 +86,7 @@ constexpr Step kFirstKeyCaptured[] = {
     Page(kDamien, u"……分かりました。抵抗はしません。"),
     ClearScreen(), Sound(kSnd<"022">), Backdrop(kPlain), Wait(10, 10),
     TextWindow(), Face(kCha<"ca010001">),
-    Page(kMaid, u"姫様、大変です！　ダミアン様が宰相様の兵に捕まったそうです！"),
+    Page(kMaid, u"姫様、大変です！　ダミアン様が宰相閣下の兵に捕まったそうです！"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kBac<"ha110000">), Figure1(kCha<"cd011020">), Figure2(kCha<"ca030041">), Wait(10, 20),
     TextWindow(),

@@ -113,7 +113,7 @@ constexpr Step kContractBody[] = {
     Face(nullptr), Figure2(kCha<"cd100041">), Figure1(kCha<"ca020020">),
     Page(kCedric, u"しかし、わしには妻がおる。", u"体の弱い妻を置いてはいけん。"),
     Face(nullptr), Figure1(kCha<"ca020021">), Figure2(kCha<"cd100040">),
-    Page(kRegent, u"奥方のことは、城の医師に診させよう。", u"暮らしの面倒も、わしが引き受ける。"),
+    Page(kRegent, u"奥方のことは、城の医師に診させよう。", u"暮らしの面倒も、私が引き受ける。"),
     Face(nullptr), Figure2(kCha<"cd100041">), Figure1(kCha<"ca020020">),
     Page(kCedric, u"……本当か。"),
     Face(nullptr), Figure1(kCha<"ca020021">), Figure2(kCha<"cd100040">),

@@ -251,7 +251,7 @@ constexpr Step kScr7130AncientFeud2Opening[] = {
     Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
     Page(kOscar, u"じいさん、邪魔するぜ。", u"今日は連れがいる。"),
     Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
-    Page(kRegent, u"突然の訪問、お許しいただきたい。", u"わしは姫様の摂政を務める者。"),
+    Page(kRegent, u"突然の訪問、お許しいただきたい。", u"私は姫様の摂政を務める者。"),
     Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
     Page(kOscar, u"俺の素性は、もう城中に知れ渡っちまった。"),
     Face(kGrandfatherFace), Figure1(k39Listens), Figure2(kCha<"ca020020">),
@@ -269,7 +269,7 @@ constexpr Step kScr7130AncientFeud2Opening[] = {
     Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
     Page(kOscar, u"仮面の女の仕業だ。", u"あいつは人の姿を借りて、嘘を吹き込む。"),
     Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
-    Page(kRegent, u"ジャック殿の話を、わしも最初は信じなかった。"),
+    Page(kRegent, u"ジャック殿の話を、私も最初は信じなかった。"),
     Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
     Page(kRegent, u"だが、調べれば調べるほど、話は符合する。"),
     Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
@@ -293,7 +293,7 @@ constexpr Step kScr7130AncientFeud2Opening[] = {
     Face(nullptr), Figure1(k39Speaks), Figure2(kCha<"ca020020">),
     Page(kOscar, u"それを、皆にも知ってほしいんだ。"),
     Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
-    Page(kRegent, u"わしは席を外しましょう。", u"お二人で話されるがよい。"),
+    Page(kRegent, u"私は席を外しましょう。", u"お二人で話されるがよい。"),
     Face(nullptr), Figure1(k39Listens), Figure2(kCha<"ca020021">),
     Page(kRegent, u"ジャック殿、外で待っておる。"),
     ClearLayer(kLayerFigure2), Face(nullptr), Sound(kSnd<"013">), Wait(10, 20, kTrs<"4">),
@@ -373,7 +373,7 @@ constexpr Step kScr7130AncientFeud2Opening[] = {
     Page(kOscar, u"じいさん、ありがとう。", u"この剣に誓うよ。"),
 };
 constexpr const char16_t* kHearHim = u"まずは話を聞きましょう";
-constexpr const char16_t* kBegone = u"二度と私の前に現れないで";
+constexpr const char16_t* kBegone = u"二度とわたしの前に現れないで";
 constexpr const char16_t* kStayKnight = u"これからも騎士として仕えて";
 constexpr const char16_t* kThisOnce = u"今回だけは見逃すわ";
 constexpr const char16_t* kCallGuards = u"衛兵を呼びなさい";
@@ -383,7 +383,7 @@ constexpr int kLeft = 2;
 constexpr Step kDeterminationKeep[] = {
     Page(kPrincess, kStayKnight),
     Figure1(kCha<"cd111040">), Figure2(kCha<"ca020021">),
-    Page(kRegent, u"……姫様のご決断とあらば、わしは従いましょう。"),
+    Page(kRegent, u"……姫様のご決断とあらば、私は従いましょう。"),
     Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
     Page(kOscar, u"本当に、いいのか……？"),
     Figure1(kCha<"cd111040">), Figure2(kCha<"ca010021">),

@@ -52,7 +52,7 @@ constexpr Step kDifficultyQuestion[] = {
     Page(kRegent, u"まずはお聞かせください。",
                   u"この試練、どのようなお心構えで臨まれますか？"),
     Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
-    Choose(nullptr, u"皆の力を借りて、着実に進みたいわ", u"わたくし一人の力でも十分よ"),
+    Choose(nullptr, u"皆の力を借りて、着実に進みたいわ", u"わたし一人の力でも十分よ"),
     Branch(kNormal, kConfident),
     Goto(kNormal),
 
@@ -71,14 +71,14 @@ constexpr Step kDifficultyQuestion[] = {
     SetWork(kDifficulty, 24),
     Figure1(kRegentSpeaks),
     Page(kRegent, u"承知いたしました。",
-                  u"では、このわたくしも心して姫様にお仕えいたします。"),
+                  u"では、この私も心して姫様にお仕えいたします。"),
     Return(),
 
     Label(kNormal),
     SetWork(kDifficulty, 8),
     Figure1(kRegentSpeaks),
     Page(kRegent, u"賢明なお考えです。",
-                  u"我ら臣下一同、全力で姫様をお支えいたします。"),
+                  u"私ども臣下一同、全力で姫様をお支えいたします。"),
     Return(),
 };
 
@@ -125,7 +125,7 @@ constexpr Step kRulesOffer[] = {
 constexpr Step kDelegationOffer[] = {
     Figure1(kRegentSpeaks),
     Page(kRegent, u"もう一つ、お伺いいたします。",
-                  u"領地の財政と経営、わたくしにお任せいただけますか？",
+                  u"領地の財政と経営、私にお任せいただけますか？",
                   u"姫様はご自身を磨くことに専念できましょう。"),
     Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
     Choose(u"scr/story.txt(748)", u"任せるわ", u"自分でやるわ", u"詳しく聞かせて"),
@@ -135,7 +135,7 @@ constexpr Step kDelegationOffer[] = {
     Label(kDetails),
     Figure1(kRegentSpeaks),
     Page(kRegent, u"お任せいただければ、月々の税と予算の割り振り、",
-                  u"騎士たちへの指図は、わたくしが取り計らいます。",
+                  u"騎士たちへの指図は、私が取り計らいます。",
                   u"お考えが変われば、執務室でいつでも改められます。"),
     Say(nullptr, nullptr), Figure1(kRegentListens), Transition(0),
     Choose(u"scr/story.txt(745)", u"任せるわ", u"自分でやるわ"),
@@ -206,10 +206,10 @@ constexpr Step kClosing[] = {
     VoicePage(kRegent, u"tav/vce/reg/reg_00000101.wav",
               u"これで支度は整いました。",
               u"姫様、一年後の戴冠の日まで、",
-              u"我ら一同、命を懸けてお仕えいたします。"),
+              u"私ども一同、命を懸けてお仕えいたします。"),
     Figure1(kRegentListens), Figure2(kMaidSpeaks),
     VoicePage(kMaid, u"tav/vce/mai/mai_00000101.wav",
-              u"姫様、わたしもずっとおそばにおりますからね。",
+              u"姫様、わたくしもずっとおそばにおりますからね。",
               u"一緒にがんばりましょう！"),
 };
 

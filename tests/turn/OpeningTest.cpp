@@ -106,7 +106,7 @@ TEST(OpeningTest, ANewGameStartsFromItsFixedState)
     // In order: the opening, the regent's three questions, the list, the
     // confirmation, the movie.
     const Calls flow
-        = { "Play(Scr0000Opening)", "SelectChoice([皆の力を借りて、着実に進みたいわ|わたくし一人の力でも十分よ])",
+        = { "Play(Scr0000Opening)", "SelectChoice([皆の力を借りて、着実に進みたいわ|わたし一人の力でも十分よ])",
               "SelectChoice([お願いするわ|今は必要ないわ|あとで聞かせてもらえるかしら])",
               "SelectChoice([任せるわ|自分でやるわ|詳しく聞かせて])", "SelectCatalog", "SetText(1,騎士は不要。)",
               "SetText(1,これでよろしいですか？)", "SelectChoice([はい|いいえ])", "PlayMovie(Quendelmoor.mpg)" };

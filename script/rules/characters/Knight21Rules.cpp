@@ -52,10 +52,10 @@ constexpr Effect kP9Sets[] = { SetVar(kChapter, 2) };
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士21：司教との対面", .progressVar = 487, .conditions = kP1If, .scenes = kP1Plays },
-    { .title = u"騎士21：執政と姫騎士", .progressVar = 499, .conditions = kP2If, .scenes = kP2Plays },
+    { .title = u"騎士21：摂政と姫騎士", .progressVar = 499, .conditions = kP2If, .scenes = kP2Plays },
     { .title = u"騎士21：若さゆえの悩み", .progressVar = 630, .conditions = kP3If, .scenes = kP3Plays },
     { .title = u"騎士21：有頂天", .progressVar = 145, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Sets },
-    { .title = u"騎士21：侍女と執政の恋愛談義", .progressVar = 464, .conditions = kP5If, .scenes = kP5Plays },
+    { .title = u"騎士21：侍女と摂政の恋愛談義", .progressVar = 464, .conditions = kP5If, .scenes = kP5Plays },
     { .title = u"騎士21：慰め", .progressVar = 149, .conditions = kP6If, .scenes = kP6Plays, .after = kP6Sets },
     { .title = u"騎士21：釘を刺す", .progressVar = 669, .conditions = kP7If, .scenes = kP7Plays, .after = kP7Sets },
     { .title = u"騎士21：嫌な噂", .progressVar = 125, .conditions = kP8If, .scenes = kP8Plays, .after = kP8Sets },
