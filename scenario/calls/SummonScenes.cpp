@@ -496,36 +496,36 @@ constexpr Step kLine37[] = {
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、バスチアン殿は参られませんでした。",
-        u"町で流行り病が出て、",
-        u"手当てに追われているとのことです。"),
+        u"町の若い者たちの揉め事を、",
+        u"収めに走り回っているとのことです。"),
     Page(kRegent, u"お招きを断ることを、",
         u"たいそう心苦しく思っておられるご様子で。",
         u"手紙を託されてまいりました。"),
-    Page(kRegent, u"……病人を放っておけぬお方です。",
+    Page(kRegent, u"……頼ってくる者を放っておけぬお方です。",
         u"姫様も、お許しくださいますな。"),
     Call(kCloseSummonByLetter), Return(),
     Label(kBand1),
     Page(kBastien, u"姫様、お招きありがとうございます。",
-        u"お顔の色がよろしいようで、安心しました。",
-        u"今日は、ゆっくりお話ししましょうね。"),
+        u"元気そうな顔を見て、安心しましたよ。",
+        u"今日は、兄貴分にゆっくり話を聞かせてください。"),
     Call(kCloseSummonTalk), Return(),
     Label(kBand2),
     Page(kBastien, u"お招きいただき、ありがとうございます。",
-        u"薬草茶を持ってまいりました。"),
-    Page(kBastien, u"疲れによく効くんですよ。",
+        u"町で評判の焼き菓子を持ってきました。"),
+    Page(kBastien, u"妹の好物でしてね。",
         u"姫様は、いつも頑張りすぎですから。",
-        u"……あ、差し出がましかったでしょうか。"),
+        u"……あ、兄貴面しすぎましたかね。"),
     Call(kCloseSummonTalk), Return(),
     Label(kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、バスチアン殿からのお返事です。",
-        u"急な怪我人が出て、どうしても手が離せぬと。",
+        u"妹君から急な便りが届き、どうしても手が離せぬと。",
         u"出がけに呼び止められたのだそうで。"),
     Page(kRegent, u"返す返すも残念だと、",
         u"何度も頭を下げておられたそうです。",
         u"次こそは必ず、とのことでございます。"),
     Page(kRegent, u"それから、姫様のお体を案じて、",
-        u"薬草の包みも添えてくださいました。",
+        u"町の焼き菓子も添えてくださいました。",
         u"まことに、心優しいお方ですな。"),
     Page(kRegent, u"手紙も預かっております。",
         u"どうぞ、お読みください。"),
@@ -536,7 +536,7 @@ constexpr Step kLine38[] = {
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、セドリック殿は参られぬとのことです。",
-        u"務めを優先したいと、丁重なお断りでございました。",
+        u"村の奥方の具合が気がかりだと、丁重なお断りでございました。",
         u"筋を通されるお方ですな。"),
     Page(kRegent, u"お詫びの手紙を預かっております。",
         u"文面まで、実に折り目正しい。"),
@@ -544,18 +544,18 @@ constexpr Step kLine38[] = {
         u"信頼は、時をかけて築くものです。"),
     Call(kCloseSummonByLetter), Return(),
     Label(kBand1),
-    Page(kCedric, u"姫様、お招きいただき光栄です。",
+    Page(kCedric, u"姫様、お招きいただき光栄ですな。",
         u"姫様とお話しする時間は、",
-        u"私にとって何よりの励みになります。"),
+        u"わしにとって何よりの楽しみですわい。"),
     Call(kCloseSummonTalk), Return(),
     Label(kBand2),
-    Page(kCedric, u"セドリック、参上いたしました。",
-        u"お招きの理由は伺っておりませんが、",
-        u"姫様のお話でしたら、喜んでお聞きします。"),
+    Page(kCedric, u"セドリック、参上いたしましたぞ。",
+        u"お招きの理由は伺っておりませぬが、",
+        u"姫様のお話なら、喜んでお聞きしましょう。"),
     Call(kCloseSummonTalk), Return(),
     Label(kBand3),
-    Page(kCedric, u"お招きにより参上しました。",
-        u"何か、私にできることがございますか。"),
+    Page(kCedric, u"お招きにより参上しましたぞ。",
+        u"何か、わしにできることがございますかな。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine39[] = {
@@ -583,14 +583,14 @@ constexpr Step kLine39[] = {
 constexpr Step kLine40[] = {
     Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd121031.spr"),
     Call(kReadSummonValue), Band(7000, kBand1),
-    Page(kMichel, u"えっと、こんにちは、ひめさま。",
-        u"ミシェル、よばれたからきたよ。",
-        u"おしろって、ひろくてすごいね！"),
+    Page(kMichel, u"し、失礼いたします、姫様。",
+        u"お呼びと聞いて、急いで参りました。",
+        u"お城の奥は、広くて迷いそうですね。"),
     Call(kCloseSummonTogether), Return(),
     Label(kBand1),
-    Page(kMichel, u"ひめさま！　あいたかった！",
-        u"きょうはいっぱいあそべる？",
-        u"ミシェル、おはなのかんむりつくってきたの！"),
+    Page(kMichel, u"姫様！　お、お会いしたかったです！",
+        u"今日は、ゆっくりお話しできますか？",
+        u"僕、中庭の花で冠を編んできたんです！"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine41[] = {
@@ -615,7 +615,7 @@ constexpr Step kLine44[] = {
 };
 constexpr Step kLine45[] = {
     Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd170001.spr"),
-    Page(kEdgar, u"お招きありがとう、姫。",
+    Page(kOdile, u"お招きありがとう、姫様。",
         u"あなたとは一度、ゆっくり話してみたかったの。"),
     Call(kCloseSummonTalk),
 };
@@ -838,14 +838,14 @@ constexpr Step kFarewell36[] = {
 };
 constexpr Step kFarewell37[] = {
     Figure2(u"tav/spr/cha/cd091020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd091021.spr"),
-    Page(kBastien, u"すっかり話し込んでしまいました。",
-        u"どうか、お体を大事になさってくださいね。",
-        u"また、お会いしましょう。"),
+    Page(kBastien, u"すっかり話し込んじゃいました。",
+        u"姫様、あんまり無理しちゃいけませんよ。",
+        u"また、呼んでくださいね。"),
 };
 constexpr Step kFarewell38[] = {
     Figure2(u"tav/spr/cha/cd101020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd101021.spr"),
-    Page(kCedric, u"有意義な時間をありがとうございました。",
-        u"それでは、これにて失礼いたします。"),
+    Page(kCedric, u"いや、楽しいひとときでしたわい。",
+        u"それでは、これにて失礼いたしますぞ。"),
 };
 constexpr Step kFarewell39[] = {
     Figure2(u"tav/spr/cha/cd111020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd111021.spr"),
@@ -855,9 +855,9 @@ constexpr Step kFarewell39[] = {
 };
 constexpr Step kFarewell40[] = {
     Figure2(u"tav/spr/cha/cd121020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd121021.spr"),
-    Page(kMichel, u"もうかえるじかん？",
-        u"きょうはたのしかった！",
-        u"またあそんでね、やくそくだよ！"),
+    Page(kMichel, u"もう、お暇する時間ですか？",
+        u"今日は、とても楽しかったです！",
+        u"また、お話しさせてくださいね！"),
 };
 constexpr Step kFarewell41[] = {
     Face(u"tav/spr/cha/cd130001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd130001.spr"),
@@ -877,7 +877,7 @@ constexpr Step kFarewell44[] = {
 };
 constexpr Step kFarewell45[] = {
     Face(u"tav/spr/cha/cd170001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd170001.spr"),
-    Page(kEdgar, u"楽しかったわ、姫。",
+    Page(kOdile, u"楽しかったわ、姫様。",
         u"また鏡の向こうで会いましょう。"),
 };
 
