@@ -222,7 +222,7 @@ constexpr auto kOtherSpeak38 = Speaker<38>(Page(kCedric, u"ひとつ、話があ
 constexpr auto kOtherSpeak39 = Speaker<39>(Page(kOscar, u"なあなあ、ちょいと耳寄りな話があるんだがよ。",
     u"俺の大将んとこ、結構いい給金出すんだぜ？",
     u"どうだい、一口乗らねえか？"));
-constexpr auto kOtherSpeak40 = Speaker<40>(Page(kMichel, u"あ、あの……僕のお仕えしている方のところに、来ませんか？",
+constexpr auto kOtherSpeak40 = Speaker<40>(Page(kMichel, u"あ、あの……僕の主君のところに、来ませんか？",
     u"皆さん優しくて、とてもいいところなんです。",
     u"よかったら、一緒に……！"));
 constexpr auto kOtherSpeak45 = Speaker<45>(Page(kOdile, u"ねえ、わたくしの主のもとに来ない？",
@@ -325,7 +325,7 @@ constexpr auto kBlackListen36 = Listener<36, 2>(Page(kGuillaume, u"……黒貴�
     u"……考えておく。"));
 constexpr auto kBlackListen37 = Listener<37, 22>(Page(kBastien, u"黒貴族のところへ、か……。",
     u"……すぐには、返事できねえな。"));
-constexpr auto kBlackListen38 = Listener<38, 22>(Page(kCedric, u"黒貴族のもとへ、じゃと……？　……考えるまでもないわ。"));
+constexpr auto kBlackListen38 = Listener<38, 22>(Page(kCedric, u"黒貴族のもとへ、じゃと……？　考えるまでもないわ。"));
 constexpr auto kBlackListen39 = Listener<39, 42>(Page(kOscar, u"黒貴族の旦那んとこかあ。",
     u"金払いはよさそうだが……おっかねえなあ。"));
 constexpr auto kBlackListen40 = Listener<40, 42>(Page(kMichel, u"く、黒貴族様のところ……？　僕、ちょっと怖いです……。"));

@@ -519,7 +519,7 @@ constexpr Step kFrom36[] = {
 };
 constexpr Step kFrom37[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(37),
-    Page(kBastien, u"俺にですか？　ありがとうございます、姫様。嬉しいなあ。"),
+    Page(kBastien, u"俺にですか？　ありがとうございます、姫様。"),
     EndScene(),
 };
 constexpr Step kFrom38[] = {
@@ -537,7 +537,7 @@ constexpr Step kFrom39[] = {
 constexpr Step kFrom40[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
-    Page(kMichel, u"ひ、姫様から僕に贈り物ですか！？　ありがとうございます！"),
+    Page(kMichel, u"姫様から僕に贈り物……！？　ありがとうございます！"),
     Goto(kEnd),
     Label(kFirstGiftPage),
     Page(kMichel, u"これ、僕がずっと欲しかったものです！",

@@ -721,7 +721,7 @@ constexpr auto kOverwork35 = Overwork<35>(
 constexpr auto kOverwork36 = Overwork<36>(Page(kGuillaume, u"……少し、眠る。"));
 constexpr auto kOverwork37 = Overwork<37>(
     Page(kBastien, u"張り切りすぎて、",
-        u"自分の体のことを忘れてたな……。",
+        u"体のことなんて忘れてたな……。",
         u"兄貴分が倒れてちゃ、世話ないや……。"));
 constexpr auto kOverwork38 = Overwork<38>(
     Page(kCedric, u"寄る年波には……勝てんわい……。",

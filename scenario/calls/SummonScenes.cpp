@@ -536,7 +536,7 @@ constexpr Step kLine38[] = {
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、セドリック殿は参られぬとのことです。",
-        u"村の奥方の具合が気がかりだと、丁重なお断りでございました。",
+        u"奥方のお加減が優れぬと、丁重なお断りでございました。",
         u"筋を通されるお方ですな。"),
     Page(kRegent, u"お詫びの手紙を預かっております。",
         u"文面まで、実に折り目正しい。"),

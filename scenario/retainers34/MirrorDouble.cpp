@@ -99,7 +99,7 @@ constexpr Step kJoinsShow[] = {
     Backdrop(kRoom), Face(kDoubleFace), TextWindow(),
     Page(kDouble, u"これが本来の、わたくしの顔。名はオディール。", u"姫様の前でだけは、こうしていましょう。"),
     Figure1(kCha<"ca010031">), Face(kPrincessFace),
-    Page(kMaid, u"まあ……では、オディール様とお呼びすればよろしいのかしら。"),
+    Page(kMaid, u"まあ……オディール様とお呼びすればよろしいのかしら。"),
     Page(kMaid, u"お部屋とお召し物をご用意いたします。", u"城の皆にも、わたくしから伝えておきますね。"),
     Figure1(kCha<"ca010030">), Face(kDoubleFace),
     Page(kDouble, u"ありがとう。よろしくお願いするわ。"),
