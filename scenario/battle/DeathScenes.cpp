@@ -178,7 +178,7 @@ constexpr DeathRow kDeaths[] = {
         nullptr, nullptr,
         L(u"セドリックは、山里の妻の名を呼びながら逝った。", u"老英雄の死は、静かに国中へ伝えられた。") },
     { 39, Face::Defeat, nullptr, nullptr, 0,
-        L(u"へ、へへ……", u"こいつは……割に合わねえ……", u"仕事……でしたよ……"),
+        L(u"へ、へへ……", u"悪いな、じいさん……", u"仇……討てなかった……"),
         nullptr, nullptr,
         L(u"オスカーは、軽口を叩いたまま動かなくなった。", u"その顔には、いつもの笑みが残っていたという。") },
     { 40, Face::Defeat, nullptr, nullptr, 0,

@@ -103,7 +103,7 @@ constexpr ProxyRow kProxies[] = {
     { 38, Form::Knight, u"tav/spr/cha/cd101131.spr", u"tav/spr/cha/cd100131.spr", nullptr,
         L(u"ここはわしが参りましょう。", u"老骨でも、まだまだ役に立ちますぞ。") },
     { 39, Form::Knight, u"tav/spr/cha/cd111131.spr", u"tav/spr/cha/cd110131.spr", nullptr,
-        L(u"へへっ、俺が行きますよ。", u"その代わり、手当ては弾んでくだせえ！") },
+        L(u"俺が行く。", u"遍歴の騎士の剣、見せてやるよ！") },
     { 40, Form::Knight, u"tav/spr/cha/cd121131.spr", u"tav/spr/cha/cd120131.spr", nullptr,
         L(u"ぼ、僕が行きます！", u"僕だって、", u"姫様の騎士なんですから！") },
     { 41, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd130001.spr", L(u"……我が、参ろう。") },

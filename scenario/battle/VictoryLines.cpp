@@ -92,8 +92,8 @@ constexpr auto kVictory35 = Portrait(35, Page(kTheo, u"やったあ！　僕の�
 constexpr auto kVictory36 = Faced(36, Page(kGuillaume, u"……終わりだ。"));
 constexpr auto kVictory37 = Faced(37, Page(kBastien, u"勝負ありだ。", u"よし、妹への土産話がひとつ増えたな。"));
 constexpr auto kVictory38 = Faced(38, Page(kCedric, u"ふう……勝負ありじゃ。", u"老いぼれにしては、", u"なかなかの働きでしたかな。"));
-constexpr auto kVictory39 = Portrait(39, Page(kOscar, u"へへっ、勝っちまいましたぜ！", u"姫様、見てました？",
-    u"給金、弾んでくだせえよ！"));
+constexpr auto kVictory39 = Portrait(39, Page(kOscar, u"へっ、勝負ありだ！", u"姫様、見てたか？",
+    u"うまい酒でも奢ってくれよな！"));
 constexpr auto kVictory40 = Faced(40, Page(kMichel, u"か、勝った……僕が、勝ったんだ！", u"姫様、褒めてくださるかな……？"));
 constexpr auto kVictory41 = Fixed(u"tav/spr/cha/cd130001.spr", Page(kMirrorKnight, u"……鏡は、曇らぬ。"));
 constexpr auto kVictory42 = Fixed(u"tav/spr/cha/cd140001.spr", Page(kDuskKnight, u"……闇に、還れ。"));

@@ -348,15 +348,15 @@ constexpr Step kAccept38[] = {
 };
 constexpr Step kRefuse39[] = {
     Knight(39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kOscar, u"げっ、俺を雇うんですかい？",
-        u"いやあ、ありがたいんですがね、",
-        u"今回はちょいと遠慮しときますよ。"),
+    Page(kOscar, u"俺を雇いたい、か。",
+        u"悪い話じゃないんだが、",
+        u"今回は遠慮させてもらうよ。"),
     Knight(39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
 };
 constexpr Step kAccept39[] = {
     Knight(39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kOscar, u"へへっ、こいつはありがてえ！",
-        u"給金の分くらいは働きますよ！"),
+    Page(kOscar, u"よし、契約成立だな。",
+        u"給金以上の働きは見せてやるさ。"),
     Knight(39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
 };
 constexpr Step kRefuse40[] = {

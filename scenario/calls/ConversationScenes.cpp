@@ -110,7 +110,7 @@ constexpr auto kSameSpeak37 = Speaker<37>(Page(kBastien, u"よう、元気そう
 constexpr auto kSameSpeak38 = Speaker<38>(Page(kCedric, u"おお、ご苦労じゃな。",
     u"先日の働き、聞いておるぞ。",
     u"若い者が励んでくれると、心強いわい。"));
-constexpr auto kSameSpeak39 = Speaker<39>(Page(kOscar, u"よう、お仲間！　最近どうだい、儲かってるかい？"));
+constexpr auto kSameSpeak39 = Speaker<39>(Page(kOscar, u"よう、あんたか。最近どうだい、腕は鈍ってないか？"));
 constexpr auto kSameSpeak40 = Speaker<40>(Page(kMichel, u"あっ、こ、こんにちは！　ご一緒できて嬉しいです！"));
 constexpr auto kSameSpeak45 = Speaker<45>(Page(kOdile, u"あら、ごきげんよう。お互い、忙しいことね。"));
 
@@ -161,8 +161,8 @@ constexpr auto kSameListen37 = Listener<37>(Page(kBastien, u"おう、ありが�
     u"お前も、体には気をつけろよ。"));
 constexpr auto kSameListen38 = Listener<38>(Page(kCedric, u"うむ、承知した。",
     u"年寄りは年寄りなりに、励むとしよう。"));
-constexpr auto kSameListen39 = Listener<39>(Page(kOscar, u"へへっ、ぼちぼちでさあ。",
-    u"お互い、うまいこと立ち回りましょうや。"));
+constexpr auto kSameListen39 = Listener<39>(Page(kOscar, u"まあ、ぼちぼちだな。",
+    u"お互い、主の顔に泥を塗らないようにしようぜ。"));
 constexpr auto kSameListen40 = Listener<40>(Page(kMichel, u"は、はい！",
     u"僕も、足を引っ張らないようにがんばります！"));
 constexpr auto kSameListen45 = Listener<45>(Page(kOdile, u"ええ、ごきげんよう。",
@@ -219,9 +219,9 @@ constexpr auto kOtherSpeak37 = Speaker<37>(Page(kBastien, u"なあ、ちょっ�
 constexpr auto kOtherSpeak38 = Speaker<38>(Page(kCedric, u"ひとつ、話があるのじゃが。",
     u"わしの主君のもとで、その力を振るってみる気はないか。",
     u"悪いようにはせぬぞ。"));
-constexpr auto kOtherSpeak39 = Speaker<39>(Page(kOscar, u"なあなあ、ちょいと耳寄りな話があるんだがよ。",
-    u"俺の大将んとこ、結構いい給金出すんだぜ？",
-    u"どうだい、一口乗らねえか？"));
+constexpr auto kOtherSpeak39 = Speaker<39>(Page(kOscar, u"なあ、ちょいと耳寄りな話があるんだが。",
+    u"俺の主のところ、腕の立つ奴を探してるんだ。",
+    u"どうだい、来てみないか？"));
 constexpr auto kOtherSpeak40 = Speaker<40>(Page(kMichel, u"あ、あの……僕の主君のところに、来ませんか？",
     u"皆さん優しくて、とてもいいところなんです。",
     u"よかったら、一緒に……！"));
@@ -277,9 +277,9 @@ constexpr auto kOtherListen37 = Listener<37>(Page(kBastien, u"声をかけても
 constexpr auto kOtherListen38 = Listener<38>(Page(kCedric, u"ほう、わしを誘うか。",
     u"じゃが、今の主を途中で見捨てるわけにもいかん。",
     u"少し、考えさせてもらおう。"));
-constexpr auto kOtherListen39 = Listener<39>(Page(kOscar, u"へえ、そいつは本当かい？",
-    u"うまい話にゃ裏があるって言うしなあ……。",
-    u"ちっと考えさせてくれや。"));
+constexpr auto kOtherListen39 = Listener<39>(Page(kOscar, u"へえ、俺を誘うのか。",
+    u"うまい話には裏があるって言うしな……。",
+    u"少し考えさせてくれ。"));
 constexpr auto kOtherListen40 = Listener<40>(Page(kMichel, u"えっ、僕を誘ってくださるんですか？",
     u"う、うーん……すぐには決められません。",
     u"少し、考えさせてもらえますか？"));
@@ -326,8 +326,8 @@ constexpr auto kBlackListen36 = Listener<36, 2>(Page(kGuillaume, u"……黒貴�
 constexpr auto kBlackListen37 = Listener<37, 22>(Page(kBastien, u"黒貴族のところへ、か……。",
     u"……すぐには、返事できねえな。"));
 constexpr auto kBlackListen38 = Listener<38, 22>(Page(kCedric, u"黒貴族のもとへ、じゃと……？　考えるまでもないわ。"));
-constexpr auto kBlackListen39 = Listener<39, 42>(Page(kOscar, u"黒貴族の旦那んとこかあ。",
-    u"金払いはよさそうだが……おっかねえなあ。"));
+constexpr auto kBlackListen39 = Listener<39, 42>(Page(kOscar, u"黒貴族のところか。",
+    u"金払いはよさそうだが……気に食わねえな。"));
 constexpr auto kBlackListen40 = Listener<40, 42>(Page(kMichel, u"く、黒貴族様のところ……？　僕、ちょっと怖いです……。"));
 constexpr auto kBlackListen45 = Listener<45>(Page(kOdile, u"黒貴族のところ？　ふふ、考えておくわ。"));
 

@@ -104,8 +104,8 @@ constexpr auto kSearch38 = Search(CharaPath<38, 1, 3, 1>(),
         u"山歩きなら、若い者には負けませぬ。",
         u"吉報を待っていてくだされ。"));
 constexpr auto kSearch39 = Search(CharaPath<39, 1, 3, 1>(),
-    Page(kOscar, u"へへっ、お宝の匂いがしやがるぜ。",
-        u"見つけたら、ちっとくらい分け前をもらえますかね？"));
+    Page(kOscar, u"お宝の匂いがするな。",
+        u"旅で鍛えた勘ってやつを、見せてやるよ。"));
 constexpr auto kSearch40 = Search(CharaPath<40, 1, 3, 1>(),
     Page(kMichel, u"探索ですね！　が、がんばります！",
         u"僕、隅々まで目を凝らして探します！"));

@@ -530,8 +530,8 @@ constexpr Step kFrom38[] = {
 };
 constexpr Step kFrom39[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(39),
-    Page(kOscar, u"えっ、俺にですかい？",
-        u"へへっ、こいつは嬉しいねえ！"),
+    Page(kOscar, u"えっ、俺にか？",
+        u"……へえ、悪くないな。ありがとよ、姫様。"),
     EndScene(),
 };
 constexpr Step kFrom40[] = {

@@ -162,8 +162,8 @@ constexpr auto kLobby37 = Lobby<37>(Page(kBastien, u"町の連中とは、顔な
 constexpr auto kLobby38 = Lobby<38>(Page(kCedric, u"主君の評判を高める任、引き受けましたぞ。",
     u"昔の顔なじみを順に訪ねて、",
     u"わしから話をしてまいりましょう。"));
-constexpr auto kLobby39 = Lobby<39>(Page(kOscar, u"へへっ、噂話ならお手のもんでさあ。",
-    u"大将のいい噂、せいぜい広めてきますよ！"));
+constexpr auto kLobby39 = Lobby<39>(Page(kOscar, u"酒場の噂話なら、お手のもんだ。",
+    u"主のいい評判、せいぜい広めてくるさ。"));
 constexpr auto kLobby40 = Lobby<40>(Page(kMichel, u"主君のよいところ、僕から皆さんにお話ししてきます！",
     u"い、行ってまいります！"));
 constexpr auto kLobby41 = Lobby<41>(Page(kMirrorKnight, kEllipsis));

@@ -284,9 +284,9 @@ constexpr auto kDisgrace38 = Disgrace<38>(
     Page(kCedric, u"老いぼれの出る幕は、もうないようじゃ。",
         u"……村へ帰るとしよう。"));
 constexpr auto kDisgrace39 = Disgrace<39>(
-    Page(kOscar, u"へへ……こりゃあ、まずいことになっちまった。",
+    Page(kOscar, u"……こりゃあ、まずいことになっちまったな。",
         u"みんなの目が冷てえや。",
-        u"ほとぼりが冷めるまで、ずらかるとしますかね。"));
+        u"しばらく、旅の空に戻るとするか。"));
 constexpr auto kDisgrace40 = Disgrace<40>(
     Page(kMichel, u"皆さん、僕のことを見限ってしまったんですね……。",
         u"僕なりに、精一杯やってきたのに……。",
@@ -397,8 +397,8 @@ constexpr auto kDeath36 = Death<36>(Page(kGuillaume, u"……ようやく、眠�
 constexpr auto kDeath37 = Death<37>(Page(kBastien, u"すまねえ……妹よ……。"));
 constexpr auto kDeath38 = Death<38>(Page(kCedric, u"すまぬ……妻よ……無念……。"));
 constexpr auto kDeath39 = Death<39>(
-    Page(kOscar, u"へへ……ついてねえや……。",
-        u"あの世じゃ……ちっとは楽できるかねえ……。"));
+    Page(kOscar, u"へっ……ついてねえや……。",
+        u"オスカー様……俺も、今……そっちへ……。"));
 constexpr auto kDeath40 = Death<40>(
     Page(kMichel, u"痛い……目の前が、暗い……。",
         u"僕……なんだか、眠くなってきました……。",
@@ -587,8 +587,8 @@ constexpr auto kAssassinated38 = Assassinated<38>(
         u"英雄も……闇討ちには、勝てぬか……。",
         u"……姫様……すまぬ……。"));
 constexpr auto kAssassinated39 = Assassinated<39>(
-    Page(kOscar, u"ひっ……！　じょ、冗談だろ……？",
-        u"俺みてえな小物を、狙ってどうすんだよ……。",
+    Page(kOscar, u"ぐっ……！　闇討ち、かよ……。",
+        u"俺みてえな流れ者を、狙ってどうすんだ……。",
         u"……ついて、ねえなあ……。"));
 constexpr auto kAssassinated40 = Assassinated<40>(
     Page(kMichel, u"う、うう……痛い……。",
@@ -727,8 +727,8 @@ constexpr auto kOverwork38 = Overwork<38>(
     Page(kCedric, u"寄る年波には……勝てんわい……。",
         u"……少し、休ませてもらおう……。"));
 constexpr auto kOverwork39 = Overwork<39>(
-    Page(kOscar, u"もう駄目だあ……一歩も動けねえ……。",
-        u"給金の分は、とっくに働いたよなあ……？"));
+    Page(kOscar, u"くそ……一歩も動けねえ……。",
+        u"旅暮らしの体も、さすがに限界か……。"));
 constexpr auto kOverwork40 = Overwork<40>(
     Page(kMichel, u"ぼ、僕、もうへとへとです……。",
         u"まぶたが、勝手に閉じちゃって……。",

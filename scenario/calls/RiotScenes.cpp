@@ -327,7 +327,7 @@ constexpr auto kFailure38 = Failure<38>(
 constexpr auto kFailure39 = Failure<39>(
     Page(kOscar, u"うわっ、ちょ、ちょっと待て！",
         u"俺は味方だって、味方！",
-        u"ひいいっ、石を投げるなって！"));
+        u"うおっ、石を投げるなって！"));
 constexpr auto kFailure40 = Failure<40>(
     Page(kMichel, u"ひっ、み、皆さん、怖いです……！",
         u"僕、何も悪いことしてないのに……！"));

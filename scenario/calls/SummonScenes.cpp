@@ -572,12 +572,12 @@ constexpr Step kLine39[] = {
         u"どうぞ、お受け取りください。"),
     Call(kCloseSummonByLetter), Return(),
     Label(kBand1),
-    Page(kOscar, u"へへっ、姫様のお呼びとあっちゃ、",
-        u"酒場から一目散に駆けつけますよ！"),
+    Page(kOscar, u"よう、姫様。呼ばれたから来たぜ。",
+        u"酒場から一目散に駆けつけたんだ。"),
     Call(kCloseSummonTalk), Return(),
     Label(kBand2),
-    Page(kOscar, u"いやあ、お城に呼ばれるなんて、",
-        u"俺も出世したもんだ。へへっ。"),
+    Page(kOscar, u"城の奥に呼ばれるなんてな。",
+        u"流れ者の俺も、出世したもんだ。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine40[] = {
@@ -849,9 +849,9 @@ constexpr Step kFarewell38[] = {
 };
 constexpr Step kFarewell39[] = {
     Figure2(u"tav/spr/cha/cd111020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd111021.spr"),
-    Page(kOscar, u"いやあ、すっかり長居しちまった！",
-        u"こんなに喋ったのは久しぶりですよ。",
-        u"へへっ、また呼んでくだせえ。"),
+    Page(kOscar, u"すっかり長居しちまったな。",
+        u"こんなに喋ったのは久しぶりだ。",
+        u"……また呼んでくれよ、姫様。"),
 };
 constexpr Step kFarewell40[] = {
     Figure2(u"tav/spr/cha/cd121020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd121021.spr"),

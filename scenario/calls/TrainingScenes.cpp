@@ -331,8 +331,8 @@ constexpr Step kPrincessTeacher39[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"),
-    Page(kOscar, u"へへっ、俺が教えられるのは、",
-        u"逃げ足の速さくらいですがね。"),
+    Page(kOscar, u"俺が教えられるのは、",
+        u"旅で覚えた実戦の剣くらいだがな。"),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
 };
 constexpr Step kPrincessTeacher40[] = {
@@ -629,9 +629,9 @@ constexpr Step kPrincessStudent38[] = {
 constexpr Step kPrincessStudent39[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"),
-    Page(kOscar, u"へへっ、姫様が先生とは。",
-        u"サボったらバレちまいますね。",
-        u"……ちゃんとやりますよ、ほんとに。"),
+    Page(kOscar, u"へえ、姫様が先生とはな。",
+        u"サボったらすぐバレちまうか。",
+        u"……ちゃんとやるよ、ほんとに。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent40[] = {
@@ -926,8 +926,8 @@ constexpr Step kTeacher39[] = {
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110021.spr", u"tav/spr/cha/cd111021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kOscar, u"へへっ、俺に教われることなんてありますかね。",
-        u"ま、喧嘩のコツくらいなら教えますよ。",
+    Page(kOscar, u"俺に教わろうってのか。物好きだな。",
+        u"ま、実戦のコツくらいなら教えてやる。",
         u"まずは、足を止めないこった。"),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110020.spr", u"tav/spr/cha/cd111020.spr"),
 };
@@ -1186,7 +1186,7 @@ constexpr Step kStudent38[] = {
 };
 constexpr Step kStudent39[] = {
     ServiceFigure(kLayerFigure2, 39, u"tav/spr/cha/cd110041.spr", u"tav/spr/cha/cd111041.spr"),
-    Page(kOscar, u"ひええ、お手柔らかに頼みますよ！"),
+    Page(kOscar, u"おう、手加減はなしで頼むぜ！"),
     EndScene(),
 };
 constexpr Step kStudent40[] = {
