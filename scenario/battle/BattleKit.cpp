@@ -26,7 +26,7 @@ constexpr const char16_t* kCastNames[] = {
     CallCast::kLeon, CallCast::kBenoit, CallCast::kColin, CallCast::kMathias, CallCast::kTheo,
     CallCast::kGuillaume, CallCast::kBastien, CallCast::kCedric, CallCast::kOscar, CallCast::kMichel,
     CallCast::kMirrorKnight, CallCast::kDuskKnight, CallCast::kIronKnight, CallCast::kCrimsonKnight,
-    CallCast::kEdgar,
+    CallCast::kOdile,
 };
 // clang-format on
 

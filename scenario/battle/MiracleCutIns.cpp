@@ -106,15 +106,15 @@ constexpr auto kKnight33 = KnightAnswer(33, Page(kColin, u"これは……", u"�
 constexpr auto kKnight34 = KnightAnswer(34, Page(kMathias, u"……計算外の現象です。", u"ですが、悪くない。", u"勝率が大幅に上昇しました。"));
 constexpr auto kKnight35 = KnightAnswer(35, Page(kTheo, u"すごい……力があふれてくる！", u"これが、騎士の力なんだ！", u"いっけええっ！"));
 constexpr auto kKnight36 = KnightAnswer(36, Page(kGuillaume, u"……ふん。", u"……借りておく。"));
-constexpr auto kKnight37 = KnightAnswer(37, Page(kBastien, u"不思議ですね……", u"傷の痛みが、消えていく……", u"これなら、まだ戦えます！"));
-constexpr auto kKnight38 = KnightAnswer(38, Page(kCedric, u"主の祈り、確かに届きました。", u"この務め、", u"必ず果たしてみせます！"));
-constexpr auto kKnight39 = KnightAnswer(39, Page(kOscar, u"へへっ、こいつはツイてますぜ！"));
-constexpr auto kKnight40 = KnightAnswer(40, Page(kMichel, u"わあ……あったかい……！", u"ミシェル、なんだか", u"すっごくつよくなったきがする！"));
+constexpr auto kKnight37 = KnightAnswer(37, Page(kBastien, u"なんだ、こりゃあ……", u"体の奥から、力が湧いてくる……", u"これなら、まだやれるぜ！"));
+constexpr auto kKnight38 = KnightAnswer(38, Page(kCedric, u"おお……この老骨に、", u"まだこれほどの力が残っておったか。", u"ありがたい、存分に振るわせてもらおう！"));
+constexpr auto kKnight39 = KnightAnswer(39, Page(kOscar, u"へっ、こいつはツイてるぜ！"));
+constexpr auto kKnight40 = KnightAnswer(40, Page(kMichel, u"わあ……体が、あったかい……！", u"僕、なんだか", u"すごく強くなった気がします！"));
 constexpr auto kKnight41 = KnightAnswer(41, Page(kMirrorKnight, u"……鏡に、光が満ちる。"));
 constexpr auto kKnight42 = KnightAnswer(42, Page(kDuskKnight, u"……闇が、深まる。"));
 constexpr auto kKnight43 = KnightAnswer(43, Page(kIronKnight, u"……力が、満ちる。"));
 constexpr auto kKnight44 = KnightAnswer(44, Page(kCrimsonKnight, u"燃えてきたぜえっ！"));
-constexpr auto kKnight45 = KnightAnswer(45, Page(kEdgar, u"ふふ……この力、いただくわ。"));
+constexpr auto kKnight45 = KnightAnswer(45, Page(kOdile, u"ふふ……この力、いただくわ。"));
 
 constexpr SceneDef kMiracleCutIns[] = {
     Member(u"MiracleCutIn", 1, kPrincessMiracle),

@@ -99,18 +99,18 @@ constexpr ProxyRow kProxies[] = {
     { 36, Form::FixedKnight, u"tav/spr/cha/cd080031.spr", nullptr, nullptr,
         L(u"……俺が行く。", u"……斬って終わりだ。") },
     { 37, Form::Knight, u"tav/spr/cha/cd091131.spr", u"tav/spr/cha/cd090131.spr", nullptr,
-        L(u"私が参りましょう。", u"怪我人を出さずに済むよう、", u"手早く終わらせます。") },
+        L(u"ここは俺が行きます。", u"兄貴分の出番ってやつですよ、", u"任せてください。") },
     { 38, Form::Knight, u"tav/spr/cha/cd101131.spr", u"tav/spr/cha/cd100131.spr", nullptr,
-        L(u"私が参ります。", u"必ず、務めを果たします。") },
+        L(u"ここはわしが参りましょう。", u"老骨でも、まだまだ役に立ちますぞ。") },
     { 39, Form::Knight, u"tav/spr/cha/cd111131.spr", u"tav/spr/cha/cd110131.spr", nullptr,
-        L(u"へへっ、あっしが行きますよ。", u"その代わり、手当ては弾んでくだせえ！") },
+        L(u"俺が行く。", u"遍歴の騎士の剣、見せてやるよ！") },
     { 40, Form::Knight, u"tav/spr/cha/cd121131.spr", u"tav/spr/cha/cd120131.spr", nullptr,
-        L(u"ミシェルがいく！", u"ミシェルだって、", u"きしなんだもん！") },
+        L(u"ぼ、僕が行きます！", u"僕だって、", u"姫様の騎士なんですから！") },
     { 41, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd130001.spr", L(u"……我が、参ろう。") },
     { 42, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd140001.spr", L(u"……闇が、相手をしよう。") },
     { 43, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd150001.spr", L(u"……出る。") },
     { 44, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd160001.spr", L(u"へっ、俺が焼き尽くしてやるぜ！") },
-    { 45, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd170001.spr", L(u"わたしが行くわ。", u"あなたたちは、", u"そこで見ていなさい。") },
+    { 45, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd170001.spr", L(u"わたくしが行くわ。", u"あなたたちは、", u"そこで見ていなさい。") },
 };
 // clang-format on
 

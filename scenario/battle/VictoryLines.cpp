@@ -90,16 +90,16 @@ constexpr auto kVictory33 = Portrait(33, Page(kColin, u"勝てた……！　こ
 constexpr auto kVictory34 = Faced(34, Page(kMathias, u"予測通りの結果です。", u"誤差は、許容範囲内でした。"));
 constexpr auto kVictory35 = Portrait(35, Page(kTheo, u"やったあ！　僕の勝ちだ！"));
 constexpr auto kVictory36 = Faced(36, Page(kGuillaume, u"……終わりだ。"));
-constexpr auto kVictory37 = Faced(37, Page(kBastien, u"勝負はつきました。", u"さあ、傷の手当てをしましょう。"));
-constexpr auto kVictory38 = Faced(38, Page(kCedric, u"務めは、果たしました。", u"主のご期待に、", u"応えられたでしょうか。"));
-constexpr auto kVictory39 = Portrait(39, Page(kOscar, u"へへっ、勝っちまいましたぜ！", u"旦那、見てました？",
-    u"給金、弾んでくだせえよ！"));
-constexpr auto kVictory40 = Faced(40, Page(kMichel, u"やったあ！　ミシェルのかちー！", u"ひめさま、ほめてくれるかな？"));
+constexpr auto kVictory37 = Faced(37, Page(kBastien, u"勝負ありだ。", u"よし、妹への土産話がひとつ増えたな。"));
+constexpr auto kVictory38 = Faced(38, Page(kCedric, u"ふう……勝負ありじゃ。", u"老いぼれにしては、", u"なかなかの働きでしたかな。"));
+constexpr auto kVictory39 = Portrait(39, Page(kOscar, u"へっ、勝負ありだ！", u"姫様、見てたか？",
+    u"うまい酒でも奢ってくれよな！"));
+constexpr auto kVictory40 = Faced(40, Page(kMichel, u"か、勝った……僕が、勝ったんだ！", u"姫様、褒めてくださるかな……？"));
 constexpr auto kVictory41 = Fixed(u"tav/spr/cha/cd130001.spr", Page(kMirrorKnight, u"……鏡は、曇らぬ。"));
 constexpr auto kVictory42 = Fixed(u"tav/spr/cha/cd140001.spr", Page(kDuskKnight, u"……闇に、還れ。"));
 constexpr auto kVictory43 = Fixed(u"tav/spr/cha/cd150001.spr", Page(kIronKnight, u"……終わった。"));
 constexpr auto kVictory44 = Fixed(u"tav/spr/cha/cd160001.spr", Page(kCrimsonKnight, u"へっ、燃え尽きたか！"));
-constexpr auto kVictory45 = Fixed(u"tav/spr/cha/cd170001.spr", Page(kEdgar, u"ふふ、わたしの勝ちね。",
+constexpr auto kVictory45 = Fixed(u"tav/spr/cha/cd170001.spr", Page(kOdile, u"ふふ、わたくしの勝ちね。",
     u"本物より強い偽物……面白いでしょう？"));
 
 constexpr auto kSupport2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ぐぬぬ……約束は約束だ。", u"この宰相、",

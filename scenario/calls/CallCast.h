@@ -55,7 +55,7 @@ inline constexpr const char16_t* kMirrorKnight = u"鏡の騎士";  // 41
 inline constexpr const char16_t* kDuskKnight = u"宵闇の騎士";  // 42
 inline constexpr const char16_t* kIronKnight = u"鉄塊の騎士";  // 43
 inline constexpr const char16_t* kCrimsonKnight = u"紅蓮の騎士"; // 44
-inline constexpr const char16_t* kEdgar = u"エドガー";         // 45
+inline constexpr const char16_t* kOdile = u"オディール";     // 45
 
 // Pictures (the princess's face, the narration plate and the plain
 // backdrops are the scene helpers' kPrincessFace, kNarrationFace,

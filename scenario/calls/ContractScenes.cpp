@@ -313,55 +313,55 @@ constexpr Step kAccept36[] = {
 };
 constexpr Step kRefuse37[] = {
     Knight(37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kBastien, u"お誘いは嬉しいのですが、",
-        u"今は手当てを待つ人たちのそばを離れられません。",
-        u"どうか、お許しください。"),
+    Page(kBastien, u"お誘いは嬉しいんですけどね、",
+        u"今はちょっと、ここを離れられないんですよ。",
+        u"悪く思わないでください。"),
     Knight(37, u"tav/spr/cha/cd090030.spr", u"tav/spr/cha/cd091030.spr"),
 };
 constexpr Step kAccept37[] = {
     Knight(37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kBastien, u"わかりました、お引き受けします。",
-        u"剣だけでなく、傷の手当てもお任せください。",
-        u"どうぞよろしくお願いします。"),
+    Page(kBastien, u"わかりました、引き受けましょう。",
+        u"今日から俺が、姫様の兄貴分ってことで。",
+        u"どうぞよろしく頼みます！"),
     Knight(37, u"tav/spr/cha/cd090030.spr", u"tav/spr/cha/cd091030.spr"),
 };
 constexpr Step kRefuse38[] = {
     Knight(38, u"tav/spr/cha/cd100031.spr", u"tav/spr/cha/cd101031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kCedric, u"申し訳ありませんが、",
-        u"今回のお話はお受けできません。"),
+    Page(kCedric, u"すまぬが、",
+        u"この老いぼれには荷が重いお話ですな。"),
     Knight(38, u"tav/spr/cha/cd100030.spr", u"tav/spr/cha/cd101030.spr"),
 };
 constexpr Step kAccept38[] = {
     Knight(38, u"tav/spr/cha/cd100031.spr", u"tav/spr/cha/cd101031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kCedric, u"お引き受けいたします。",
-        u"与えられた務めは、必ず果たしましょう。"),
+    Page(kCedric, u"お引き受けいたそう。",
+        u"老骨ではあるが、この剣、存分に使われよ。"),
     Knight(38, u"tav/spr/cha/cd100030.spr", u"tav/spr/cha/cd101030.spr"),
 };
 constexpr Step kRefuse39[] = {
     Knight(39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kOscar, u"げっ、俺を雇うんですかい？",
-        u"いやあ、ありがたいんですがね、",
-        u"今回はちょいと遠慮しときますよ。"),
+    Page(kOscar, u"俺を雇いたい、か。",
+        u"悪い話じゃないんだが、",
+        u"今回は遠慮させてもらうよ。"),
     Knight(39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
 };
 constexpr Step kAccept39[] = {
     Knight(39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kOscar, u"へへっ、こいつはありがてえ！",
-        u"給金の分くらいは働きますよ！"),
+    Page(kOscar, u"よし、契約成立だな。",
+        u"給金以上の働きは見せてやるさ。"),
     Knight(39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
 };
 constexpr Step kRefuse40[] = {
     Knight(40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kMichel, u"えっと……ごめんなさい。",
-        u"ミシェル、知らないひとのところには",
-        u"いっちゃだめって言われてるの。"),
+    Page(kMichel, u"え、えっと……ごめんなさい。",
+        u"僕、まだほかの方のところに",
+        u"お仕えする決心がつかないんです。"),
     Knight(40, u"tav/spr/cha/cd120030.spr", u"tav/spr/cha/cd121030.spr"),
 };
 constexpr Step kAccept40[] = {
     Knight(40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kMichel, u"ほんと？　ミシェル、騎士になれるの？",
-        u"やったあ！",
-        u"がんばるね！"),
+    Page(kMichel, u"ほ、本当ですか？　僕を雇ってくださるんですか？",
+        u"ありがとうございます！",
+        u"せ、精一杯がんばります！"),
     Knight(40, u"tav/spr/cha/cd120030.spr", u"tav/spr/cha/cd121030.spr"),
 };
 
@@ -400,11 +400,11 @@ constexpr Step kAccept44[] = {
 };
 constexpr Step kRefuse45[] = {
     Face(u"tav/spr/cha/cd170001.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kEdgar, u"残念だけれど、お断りするわ。"), ClearLayer(kLayerFace),
+    Page(kOdile, u"残念だけれど、お断りするわ。"), ClearLayer(kLayerFace),
 };
 constexpr Step kAccept45[] = {
     Face(u"tav/spr/cha/cd170001.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kEdgar, u"いいでしょう、お仕えしてあげる。",
+    Page(kOdile, u"いいでしょう、お仕えしてあげる。",
         u"退屈させないでちょうだいね。"),
     ClearLayer(kLayerFace),
 };

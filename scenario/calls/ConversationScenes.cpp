@@ -99,15 +99,15 @@ constexpr auto kSameSpeak35 = Speaker<35>(Page(kTheo, u"あっ、先輩！　こ
     u"僕、この前の任務でちょっとだけ褒められたんです！",
     u"先輩みたいに、もっと強くなりたいなあ。"));
 constexpr auto kSameSpeak36 = Speaker<36>(Page(kGuillaume, u"……生きていたか。"));
-constexpr auto kSameSpeak37 = Speaker<37>(Page(kBastien, u"お元気そうで安心しました。",
-    u"傷の具合はいかがですか？",
-    u"無理はなさらないでくださいね。"));
-constexpr auto kSameSpeak38 = Speaker<38>(Page(kCedric, u"ご苦労さまです。",
-    u"先日の件、報告は受けております。",
-    u"引き続き、互いの務めに励みましょう。"));
-constexpr auto kSameSpeak39 = Speaker<39>(Page(kOscar, u"よう、お仲間！　最近どうだい、儲かってるかい？"));
-constexpr auto kSameSpeak40 = Speaker<40>(Page(kMichel, u"あっ、おともだちだ！　いっしょにあそぼ！"));
-constexpr auto kSameSpeak45 = Speaker<45>(Page(kEdgar, u"あら、ごきげんよう。お互い、忙しいことね。"));
+constexpr auto kSameSpeak37 = Speaker<37>(Page(kBastien, u"よう、元気そうだな。",
+    u"この前の傷は、もういいのか？",
+    u"あんまり無理するなよ。"));
+constexpr auto kSameSpeak38 = Speaker<38>(Page(kCedric, u"おお、ご苦労じゃな。",
+    u"先日の働き、聞いておるぞ。",
+    u"若い者が励んでくれると、心強いわい。"));
+constexpr auto kSameSpeak39 = Speaker<39>(Page(kOscar, u"よう、あんたか。最近どうだい、腕は鈍ってないか？"));
+constexpr auto kSameSpeak40 = Speaker<40>(Page(kMichel, u"あっ、こ、こんにちは！　ご一緒できて嬉しいです！"));
+constexpr auto kSameSpeak45 = Speaker<45>(Page(kOdile, u"あら、ごきげんよう。お互い、忙しいことね。"));
 
 // ---------------------------------------------------- Same master: listener
 
@@ -147,16 +147,16 @@ constexpr auto kSameListen35 = Listener<35>(Page(kTheo, u"わあ、先輩に声�
     u"いつか、肩を並べて戦えるようになりますね！"));
 constexpr auto kSameListen36 = Listener<36>(Page(kGuillaume, u"……ああ。",
     u"……お前もな。"));
-constexpr auto kSameListen37 = Listener<37>(Page(kBastien, u"ありがとうございます。",
-    u"おかげさまで、すっかりよくなりました。",
-    u"あなたも、どうかご自愛ください。"));
-constexpr auto kSameListen38 = Listener<38>(Page(kCedric, u"承知いたしました。",
-    u"主君の命、必ずや果たしてみせましょう。"));
-constexpr auto kSameListen39 = Listener<39>(Page(kOscar, u"へへっ、ぼちぼちでさあ。",
-    u"お互い、うまいこと立ち回りましょうや。"));
-constexpr auto kSameListen40 = Listener<40>(Page(kMichel, u"わあい！",
-    u"ミシェル、いっしょにおしごと、がんばるね！"));
-constexpr auto kSameListen45 = Listener<45>(Page(kEdgar, u"ええ、ごきげんよう。",
+constexpr auto kSameListen37 = Listener<37>(Page(kBastien, u"おう、ありがとな。",
+    u"おかげさまで、この通りぴんぴんしてる。",
+    u"お前も、体には気をつけろよ。"));
+constexpr auto kSameListen38 = Listener<38>(Page(kCedric, u"うむ、承知した。",
+    u"年寄りは年寄りなりに、励むとしよう。"));
+constexpr auto kSameListen39 = Listener<39>(Page(kOscar, u"まあ、ぼちぼちだな。",
+    u"お互い、主の顔に泥を塗らないようにしようぜ。"));
+constexpr auto kSameListen40 = Listener<40>(Page(kMichel, u"は、はい！",
+    u"僕も、足を引っ張らないようにがんばります！"));
+constexpr auto kSameListen45 = Listener<45>(Page(kOdile, u"ええ、ごきげんよう。",
     u"同じ主に仕える者同士、仲良くしましょう。"));
 
 // ------------------------------------------------- Other master: invitation
@@ -193,26 +193,26 @@ constexpr auto kOtherSpeak33 = Speaker<33>(Page(kColin, u"突然すみません�
     u"私のお仕えしている方は、とてもお優しい方でしてね。",
     u"よろしければ、ご一緒にいかがです？"));
 constexpr auto kOtherSpeak34 = Speaker<34>(Page(kMathias, u"一つ、提案があります。",
-    u"今の勢力図から見て、我が主君につく方が合理的です。",
+    u"今の勢力図から見て、わが主君につく方が合理的です。",
     u"移籍をご検討いただけませんか。"));
 constexpr auto kOtherSpeak35 = Speaker<35>(Page(kTheo, u"あの、あの！",
     u"僕の主様、とってもいい方なんです！",
     u"よかったら、一緒にお仕えしませんか？"));
 constexpr auto kOtherSpeak36 = Speaker<36>(Page(kGuillaume, u"……俺の主のもとへ来い。",
     u"……損はさせん。"));
-constexpr auto kOtherSpeak37 = Speaker<37>(Page(kBastien, u"実は、お話ししたいことがあります。",
-    u"私のお仕えする方のもとには、まだ人手が足りないのです。",
-    u"よろしければ、力を貸していただけませんか。"));
-constexpr auto kOtherSpeak38 = Speaker<38>(Page(kCedric, u"折り入って、お話があります。",
-    u"我が主君のもとで、その力を活かしてはいただけませんか。",
-    u"相応の待遇はお約束いたします。"));
-constexpr auto kOtherSpeak39 = Speaker<39>(Page(kOscar, u"なあなあ、ちょいと耳寄りな話があるんだがよ。",
-    u"うちの大将んとこ、結構いい給金出すんだぜ？",
-    u"どうだい、一口乗らねえか？"));
-constexpr auto kOtherSpeak40 = Speaker<40>(Page(kMichel, u"ねえねえ、ミシェルのごしゅじんさまのところ、こない？",
-    u"みんなやさしくて、おやつもおいしいんだよ！",
-    u"いっしょにいこうよ！"));
-constexpr auto kOtherSpeak45 = Speaker<45>(Page(kEdgar, u"ねえ、私の主のもとに来ない？",
+constexpr auto kOtherSpeak37 = Speaker<37>(Page(kBastien, u"なあ、ちょっと話があるんだ。",
+    u"俺の仕えてる方のところ、まだ人手が足りなくてな。",
+    u"よかったら、力を貸してくれないか。"));
+constexpr auto kOtherSpeak38 = Speaker<38>(Page(kCedric, u"ひとつ、話があるのじゃが。",
+    u"わしの主君のもとで、その力を振るってみる気はないか。",
+    u"悪いようにはせぬぞ。"));
+constexpr auto kOtherSpeak39 = Speaker<39>(Page(kOscar, u"なあ、ちょいと耳寄りな話があるんだが。",
+    u"俺の主のところ、腕の立つ奴を探してるんだ。",
+    u"どうだい、来てみないか？"));
+constexpr auto kOtherSpeak40 = Speaker<40>(Page(kMichel, u"あ、あの……僕の主君のところに、来ませんか？",
+    u"皆さん優しくて、とてもいいところなんです。",
+    u"よかったら、一緒に……！"));
+constexpr auto kOtherSpeak45 = Speaker<45>(Page(kOdile, u"ねえ、わたくしの主のもとに来ない？",
     u"あなたなら、きっと歓迎されるわ。"));
 
 // ------------------------------------------------------ Other master: reply
@@ -256,19 +256,19 @@ constexpr auto kOtherListen35 = Listener<35>(Page(kTheo, u"え、僕を誘って
     u"どうしよう、ちょっと考えさせてください！"));
 constexpr auto kOtherListen36 = Listener<36>(Page(kGuillaume, u"……俺に、首輪をつけるつもりか。",
     u"……考えておく。"));
-constexpr auto kOtherListen37 = Listener<37>(Page(kBastien, u"お声をかけていただいて、嬉しいです。",
-    u"ですが、今のお務めも放ってはおけませんので、",
-    u"少し考えさせてください。"));
-constexpr auto kOtherListen38 = Listener<38>(Page(kCedric, u"お申し出の件、確かに承りました。",
-    u"ですが、今の務めを途中で投げ出すわけにはまいりません。",
-    u"慎重に考えさせていただきます。"));
-constexpr auto kOtherListen39 = Listener<39>(Page(kOscar, u"へえ、そいつは本当かい？",
-    u"うまい話にゃ裏があるって言うしなあ……。",
-    u"ちっと考えさせてくれや。"));
-constexpr auto kOtherListen40 = Listener<40>(Page(kMichel, u"えっ、ミシェルをさそってくれるの？",
-    u"うーん……わかんない。",
-    u"あとで、かんがえてもいい？"));
-constexpr auto kOtherListen45 = Listener<45>(Page(kEdgar, u"あら、私を誘うの？　面白いわね。",
+constexpr auto kOtherListen37 = Listener<37>(Page(kBastien, u"声をかけてもらえるのは嬉しいな。",
+    u"だが、今の主も放っておけないんでね、",
+    u"少し考えさせてくれ。"));
+constexpr auto kOtherListen38 = Listener<38>(Page(kCedric, u"ほう、わしを誘うか。",
+    u"じゃが、今の主を途中で見捨てるわけにもいかん。",
+    u"少し、考えさせてもらおう。"));
+constexpr auto kOtherListen39 = Listener<39>(Page(kOscar, u"へえ、俺を誘うのか。",
+    u"うまい話には裏があるって言うしな……。",
+    u"少し考えさせてくれ。"));
+constexpr auto kOtherListen40 = Listener<40>(Page(kMichel, u"えっ、僕を誘ってくださるんですか？",
+    u"う、うーん……すぐには決められません。",
+    u"少し、考えさせてもらえますか？"));
+constexpr auto kOtherListen45 = Listener<45>(Page(kOdile, u"あら、わたくしを誘うの？　面白いわね。",
     u"でも、返事はもう少し待ってちょうだい。"));
 
 // ------------------------------------------- The black noble's invitation
@@ -307,13 +307,13 @@ constexpr auto kBlackListen34 = Listener<34, 2>(Page(kMathias, u"黒貴族の陣
 constexpr auto kBlackListen35 = Listener<35, 42>(Page(kTheo, u"く、黒貴族さまのところ……！？　ぼ、僕、どうしよう……。"));
 constexpr auto kBlackListen36 = Listener<36, 2>(Page(kGuillaume, u"……黒貴族、か。",
     u"……考えておく。"));
-constexpr auto kBlackListen37 = Listener<37, 22>(Page(kBastien, u"黒貴族様のもとへ、ですか……。",
-    u"……すぐには、お答えできません。"));
-constexpr auto kBlackListen38 = Listener<38, 22>(Page(kCedric, u"黒貴族殿のもとへ、ですか……。検討いたします。"));
-constexpr auto kBlackListen39 = Listener<39, 42>(Page(kOscar, u"黒貴族の旦那んとこかあ。",
-    u"金払いはよさそうだが……おっかねえなあ。"));
-constexpr auto kBlackListen40 = Listener<40, 42>(Page(kMichel, u"くろいきぞくさま……？　ミシェル、ちょっとこわい……。"));
-constexpr auto kBlackListen45 = Listener<45>(Page(kEdgar, u"黒貴族のところ？　ふふ、考えておくわ。"));
+constexpr auto kBlackListen37 = Listener<37, 22>(Page(kBastien, u"黒貴族のところへ、か……。",
+    u"……すぐには、返事できねえな。"));
+constexpr auto kBlackListen38 = Listener<38, 22>(Page(kCedric, u"黒貴族のもとへ、じゃと……？　考えるまでもないわ。"));
+constexpr auto kBlackListen39 = Listener<39, 42>(Page(kOscar, u"黒貴族のところか。",
+    u"金払いはよさそうだが……気に食わねえな。"));
+constexpr auto kBlackListen40 = Listener<40, 42>(Page(kMichel, u"く、黒貴族様のところ……？　僕、ちょっと怖いです……。"));
+constexpr auto kBlackListen45 = Listener<45>(Page(kOdile, u"黒貴族のところ？　ふふ、考えておくわ。"));
 
 // The 38 members of a family: placeholders for the lords, then the knights.
 #define TAV_TALK_FAMILY(family, prefix, dark)                                                                          \

@@ -92,26 +92,26 @@ constexpr auto kSearch35 = Search(CharaPath<35, 2, 3, 1>(),
 constexpr auto kSearch36 = Search(CharaPath<36, 0, 3, 1>(),
     Page(kGuillaume, u"……行くぞ。"));
 constexpr auto kSearch37 = Search(CharaPath<37, 1, 3, 1>(),
-    Page(kBastien, u"珍しい薬草が生えていそうな場所ですね。",
+    Page(kBastien, u"何か面白いもんが出てきそうな場所ですね。",
         u"せっかくですから、",
-        u"そちらも気にかけながら探してみましょう。"));
+        u"妹への土産になるものも探してみますか。"));
 constexpr auto kSearch38 = Search(CharaPath<38, 1, 3, 1>(),
-    Page(kCedric, u"探索の任、確かに承りました。",
-        u"手がかりを一つ残らず拾い集め、",
-        u"必ずや成果をお持ちします。"));
+    Page(kCedric, u"探索の任、引き受けましたぞ。",
+        u"山歩きなら、若い者には負けませぬ。",
+        u"吉報を待っていてくだされ。"));
 constexpr auto kSearch39 = Search(CharaPath<39, 1, 3, 1>(),
-    Page(kOscar, u"へへっ、お宝の匂いがしやがるぜ。",
-        u"見つけたら、ちっとくらい分け前をもらえますかね？"));
+    Page(kOscar, u"お宝の匂いがするな。",
+        u"旅で鍛えた勘ってやつを、見せてやるよ。"));
 constexpr auto kSearch40 = Search(CharaPath<40, 1, 3, 1>(),
-    Page(kMichel, u"たんけん、たんけん！",
-        u"ミシェル、きらきらしたもの、さがすね！"));
+    Page(kMichel, u"探索ですね！　が、がんばります！",
+        u"僕、隅々まで目を凝らして探します！"));
 constexpr auto kSearch41 = DarkSearch<41>(Page(kMirrorKnight, u"……隠されしものも、我が鏡には映る。"));
 constexpr auto kSearch42 = DarkSearch<42>(Page(kDuskKnight, u"……探し物は、闇の中にこそある。"));
 constexpr auto kSearch43 = DarkSearch<43>(Page(kIronKnight, u"……探す。"));
 constexpr auto kSearch44 = DarkSearch<44>(Page(kCrimsonKnight, u"燃やしちまえば早えんだがな……ちっ、探すか！"));
 // Unit 45 leaves its face up for the report that follows.
 constexpr auto kSearch45 = Steps(Call(kOpenExplorationScene), TextWindow(), Face(DarkFace<45>()),
-    Page(kEdgar, u"ふふ、宝探しなんて久しぶりね。",
+    Page(kOdile, u"ふふ、宝探しなんて久しぶりね。",
         u"何が出てくるか、楽しみだわ。"));
 
 constexpr SceneDef kExplorationScenes[] = {

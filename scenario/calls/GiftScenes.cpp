@@ -519,30 +519,30 @@ constexpr Step kFrom36[] = {
 };
 constexpr Step kFrom37[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(37),
-    Page(kBastien, u"ありがとうございます。姫様のお気持ち、嬉しいです。"),
+    Page(kBastien, u"俺にですか？　ありがとうございます、姫様。"),
     EndScene(),
 };
 constexpr Step kFrom38[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(38),
-    Page(kCedric, u"姫様からの贈り物、確かに頂戴しました。",
-        u"このご厚意には、働きでお応えします。"),
+    Page(kCedric, u"姫様からの贈り物とは、ありがたい。",
+        u"村の妻への土産話ができましたわい。"),
     EndScene(),
 };
 constexpr Step kFrom39[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(39),
-    Page(kOscar, u"えっ、俺にですかい？",
-        u"へへっ、こいつは嬉しいねえ！"),
+    Page(kOscar, u"えっ、俺にか？",
+        u"……へえ、悪くないな。ありがとよ、姫様。"),
     EndScene(),
 };
 constexpr Step kFrom40[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
-    Page(kMichel, u"わあい、ひめさまからのおくりもの！　ありがとう！"),
+    Page(kMichel, u"姫様から僕に贈り物……！？　ありがとうございます！"),
     Goto(kEnd),
     Label(kFirstGiftPage),
-    Page(kMichel, u"これ、ミシェルがほしかったの！",
-        u"ひめさま、どうしてわかったの？",
-        u"だいじにするね、ずっとずっと！"),
+    Page(kMichel, u"これ、僕がずっと欲しかったものです！",
+        u"姫様、どうしてわかったんですか？",
+        u"大事にします、ずっとずっと！"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom41[] = {
@@ -567,7 +567,7 @@ constexpr Step kFrom44[] = {
 };
 constexpr Step kFrom45[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(45),
-    Page(kEdgar, u"あら、わたしに贈り物？",
+    Page(kOdile, u"あら、わたくしに贈り物？",
         u"……ふふ、ありがたくいただいておくわ。"),
     EndScene(),
 };

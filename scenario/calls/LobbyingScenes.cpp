@@ -153,22 +153,22 @@ constexpr auto kLobby35 = Lobby<35>(Page(kTheo, u"僕、主様のいいところ
 constexpr auto kLobby36 = Lobby<36>(Page(kGuillaume, u"……口は得意ではない。",
     u"だが、主のためだ。",
     u"……行ってくる。"));
-constexpr auto kLobby37 = Lobby<37>(Page(kBastien, u"病に苦しむ方々の手当てをしながら、",
-    u"主君のお考えをお伝えしてまいります。",
-    u"人の信は、行いから生まれるものですから。"));
-constexpr auto kLobby38 = Lobby<38>(Page(kCedric, u"主君の評判を高める任、確かに承りました。",
-    u"各地の有力者を順に訪ね、",
-    u"誠意をもって説いてまいります。"));
-constexpr auto kLobby39 = Lobby<39>(Page(kOscar, u"へへっ、噂話ならお手のもんでさあ。",
-    u"大将のいい噂、せいぜい広めてきますよ！"));
-constexpr auto kLobby40 = Lobby<40>(Page(kMichel, u"ミシェル、ごしゅじんさまのいいところ、みんなにおはなししてくるね！",
-    u"いってきまーす！"));
+constexpr auto kLobby37 = Lobby<37>(Page(kBastien, u"町の連中とは、顔なじみが多いんでね。",
+    u"主君のいいところ、しっかり話してきますよ。",
+    u"人の信用ってのは、付き合いから生まれるもんです。"));
+constexpr auto kLobby38 = Lobby<38>(Page(kCedric, u"主君の評判を高める任、引き受けましたぞ。",
+    u"昔の顔なじみを順に訪ねて、",
+    u"わしから話をしてまいりましょう。"));
+constexpr auto kLobby39 = Lobby<39>(Page(kOscar, u"酒場の噂話なら、お手のもんだ。",
+    u"主のいい評判、せいぜい広めてくるさ。"));
+constexpr auto kLobby40 = Lobby<40>(Page(kMichel, u"主君のよいところ、僕から皆さんにお話ししてきます！",
+    u"い、行ってまいります！"));
 constexpr auto kLobby41 = Lobby<41>(Page(kMirrorKnight, kEllipsis));
 constexpr auto kLobby42 = Lobby<42>(Page(kDuskKnight, kEllipsis));
 constexpr auto kLobby43 = Lobby<43>(Page(kIronKnight, kEllipsis));
 constexpr auto kLobby44 = Lobby<44>(Page(kCrimsonKnight, kEllipsis));
-constexpr auto kLobby45 = Lobby<45>(Page(kEdgar, u"ふふ、人の心をつかむのは得意なの。",
-    u"私に任せておきなさいな。"));
+constexpr auto kLobby45 = Lobby<45>(Page(kOdile, u"ふふ、人の心をつかむのは得意なの。",
+    u"わたくしに任せておきなさいな。"));
 
 constexpr SceneDef kLobbyingScenes[] = {
     AsMember(u"LobbyingLine", 1, kLobby1), AsMember(u"LobbyingLine", 2, kLobby2),

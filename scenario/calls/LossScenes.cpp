@@ -273,26 +273,26 @@ constexpr auto kDisgrace36 = Disgrace<36>(
     Page(kGuillaume, u"……名など、初めから要らなかった。",
         u"俺は、また一人に戻るだけだ。"));
 constexpr auto kDisgrace37 = Disgrace<37>(
-    Page(kBastien, u"人を癒やす身でありながら、",
-        u"皆さんの信頼を損ねてしまうとは……。",
-        u"私は、ここを去るべきでしょう。"));
+    Page(kBastien, u"兄貴分を名乗っておきながら、",
+        u"皆の信用を失っちまうとはな……。",
+        u"俺は、ここを去るべきなんだろう。"));
 constexpr auto kDisgrace38 = Disgrace<38>(
-    Page(kCedric, u"務めを果たせぬ騎士に、居場所はありません。",
-        u"……失礼いたします。"));
+    Page(kCedric, u"老いぼれの出る幕は、もうないようじゃ。",
+        u"……村へ帰るとしよう。"));
 constexpr auto kDisgrace39 = Disgrace<39>(
-    Page(kOscar, u"へへ……こりゃあ、まずいことになっちまった。",
+    Page(kOscar, u"……こりゃあ、まずいことになっちまったな。",
         u"みんなの目が冷てえや。",
-        u"ほとぼりが冷めるまで、ずらかるとしますかね。"));
+        u"しばらく、旅の空に戻るとするか。"));
 constexpr auto kDisgrace40 = Disgrace<40>(
-    Page(kMichel, u"みんな、ミシェルのこと、きらいになっちゃったの……？",
-        u"ミシェル、いいこにしてたのに……。",
-        u"……ぐすっ。おうちに、かえる……。"));
+    Page(kMichel, u"皆さん、僕のことを見限ってしまったんですね……。",
+        u"僕なりに、精一杯やってきたのに……。",
+        u"……ぐすっ。僕、家に帰ります……。"));
 constexpr auto kDisgrace41 = Disgrace<41>(Page(kMirrorKnight, u"……鏡は曇り、もはや何も映さぬ。"));
 constexpr auto kDisgrace42 = Disgrace<42>(Page(kDuskKnight, u"……宵闇に、名など要らぬ。"));
 constexpr auto kDisgrace43 = Disgrace<43>(Page(kIronKnight, u"……去る。"));
 constexpr auto kDisgrace44 = Disgrace<44>(Page(kCrimsonKnight, u"ちっ、俺の炎もここまでか……！"));
 constexpr auto kDisgrace45 = Disgrace<45>(
-    Page(kEdgar, u"あら……私の名も、ずいぶん安くなったものね。",
+    Page(kOdile, u"あら……わたくしの名も、ずいぶん安くなったものね。",
         u"いいわ、舞台を降りてあげる。"));
 
 // ------------------------------------------------------------------- Death
@@ -385,22 +385,22 @@ constexpr auto kDeath34 = Death<34>(
     Page(kMathias, u"計算、外れ……か……。",
         u"確率の低い方を……引いてしまった……。",
         u"……非合理な、最期だ……。"));
-constexpr auto kDeath35 = Death<35>(Page(kTheo, u"ぼく……もっと、強く……なりたかった……なあ……。"));
+constexpr auto kDeath35 = Death<35>(Page(kTheo, u"僕……もっと、強く……なりたかった……なあ……。"));
 constexpr auto kDeath36 = Death<36>(Page(kGuillaume, u"……ようやく、眠れる……。"));
-constexpr auto kDeath37 = Death<37>(Page(kBastien, u"自分の傷は……癒やせない、ものですね……。"));
-constexpr auto kDeath38 = Death<38>(Page(kCedric, u"務め……果たせず……無念……。"));
+constexpr auto kDeath37 = Death<37>(Page(kBastien, u"すまねえ……妹よ……。"));
+constexpr auto kDeath38 = Death<38>(Page(kCedric, u"すまぬ……妻よ……無念……。"));
 constexpr auto kDeath39 = Death<39>(
-    Page(kOscar, u"へへ……ついてねえや……。",
-        u"あの世じゃ……ちっとは楽できるかねえ……。"));
+    Page(kOscar, u"へっ……ついてねえや……。",
+        u"オスカー様……俺も、今……そっちへ……。"));
 constexpr auto kDeath40 = Death<40>(
-    Page(kMichel, u"いたいよ……くらいよ……。",
-        u"ミシェル……ねむく、なってきちゃった……。",
-        u"……おやすみ、なさい……。"));
+    Page(kMichel, u"痛い……目の前が、暗い……。",
+        u"僕……なんだか、眠くなってきました……。",
+        u"……父上……ごめん、なさい……。"));
 constexpr auto kDeath41 = Death<41>(Page(kMirrorKnight, u"……鏡は、砕け散る……。"));
 constexpr auto kDeath42 = Death<42>(Page(kDuskKnight, u"……夜が、明ける……か……。"));
 constexpr auto kDeath43 = Death<43>(Page(kIronKnight, u"……無念。"));
 constexpr auto kDeath44 = Death<44>(Page(kCrimsonKnight, u"俺の炎が……消える……だと……！"));
-constexpr auto kDeath45 = Death<45>(Page(kEdgar, u"ふふ……幕切れにしては、悪くないわね……。"));
+constexpr auto kDeath45 = Death<45>(Page(kOdile, u"ふふ……幕切れにしては、悪くないわね……。"));
 
 // ------------------------------------------------------------ Assassinated
 
@@ -571,20 +571,20 @@ constexpr auto kAssassinated36 = Assassinated<36>(
         u"背中を預ける相手など、いなかったからな……。",
         u"……当然の、報いか……。"));
 constexpr auto kAssassinated37 = Assassinated<37>(
-    Page(kBastien, u"この傷は……もう、手当てのしようが……ありませんね……。",
-        u"……皆さんを、頼みます……。"));
+    Page(kBastien, u"くそ……こいつは、もう……助からねえな……。",
+        u"……妹を……頼みます……。"));
 constexpr auto kAssassinated38 = Assassinated<38>(
     Page(kCedric, u"ぐっ……！",
-        u"最後まで……務めを、果たしたかった……。",
-        u"……申し訳、ございません……。"));
+        u"英雄も……闇討ちには、勝てぬか……。",
+        u"……姫様……すまぬ……。"));
 constexpr auto kAssassinated39 = Assassinated<39>(
-    Page(kOscar, u"ひっ……！　じょ、冗談だろ……？",
-        u"俺みてえな小物を、狙ってどうすんだよ……。",
+    Page(kOscar, u"ぐっ……！　闇討ち、かよ……。",
+        u"俺みてえな流れ者を、狙ってどうすんだ……。",
         u"……ついて、ねえなあ……。"));
 constexpr auto kAssassinated40 = Assassinated<40>(
-    Page(kMichel, u"いたい……いたいよう……。",
-        u"どうして、ミシェルに……いたいこと、するの……？",
-        u"……だれか……。"));
+    Page(kMichel, u"う、うう……痛い……。",
+        u"どうして、僕なんかを……狙ったんですか……？",
+        u"……誰か……。"));
 constexpr auto kAssassinated41 = Assassinated<41>(Page(kMirrorKnight, u"……影に、刃は……届かぬはず……。"));
 constexpr auto kAssassinated42 = Assassinated<42>(Page(kDuskKnight, u"……闇討ちとは、皮肉なものだ……。"));
 constexpr auto kAssassinated43 = Assassinated<43>(Page(kIronKnight, u"……ぬかった。"));
@@ -592,7 +592,7 @@ constexpr auto kAssassinated43 = Assassinated<43>(Page(kIronKnight, u"……ぬ�
 constexpr auto kAssassinated44 = Assassinated<44, false>(
     Page(kCrimsonKnight, u"俺の背中を狙うとは……いい度胸だ……ぜ……。"));
 constexpr auto kAssassinated45 = Assassinated<45>(
-    Page(kEdgar, u"あら……私が、こんな幕引きを迎えるなんて……。",
+    Page(kOdile, u"あら……わたくしが、こんな幕引きを迎えるなんて……。",
         u"……皮肉な、ものね……。"));
 
 // ---------------------------------------------------------------- Overwork
@@ -709,25 +709,25 @@ constexpr auto kOverwork35 = Overwork<35>(
         u"目の前が、ぐるぐるする……。"));
 constexpr auto kOverwork36 = Overwork<36>(Page(kGuillaume, u"……少し、眠る。"));
 constexpr auto kOverwork37 = Overwork<37>(
-    Page(kBastien, u"人の体を気遣ってばかりで、",
-        u"自分のことを忘れていました……。",
-        u"医者の不養生、ですね……。"));
+    Page(kBastien, u"張り切りすぎて、",
+        u"体のことなんて忘れてたな……。",
+        u"兄貴分が倒れてちゃ、世話ないや……。"));
 constexpr auto kOverwork38 = Overwork<38>(
-    Page(kCedric, u"務めを……果たさねば……。",
-        u"……申し訳、ありません……。"));
+    Page(kCedric, u"寄る年波には……勝てんわい……。",
+        u"……少し、休ませてもらおう……。"));
 constexpr auto kOverwork39 = Overwork<39>(
-    Page(kOscar, u"もう駄目だあ……一歩も動けねえ……。",
-        u"給金の分は、とっくに働いたよなあ……？"));
+    Page(kOscar, u"くそ……一歩も動けねえ……。",
+        u"旅暮らしの体も、さすがに限界か……。"));
 constexpr auto kOverwork40 = Overwork<40>(
-    Page(kMichel, u"ミシェル、もう、へとへと……。",
-        u"おめめが、とじちゃう……。",
+    Page(kMichel, u"ぼ、僕、もうへとへとです……。",
+        u"まぶたが、勝手に閉じちゃって……。",
         u"……すう、すう……。"));
 constexpr auto kOverwork41 = Overwork<41>(Page(kMirrorKnight, u"……鏡にも、休息は要る……。"));
 constexpr auto kOverwork42 = Overwork<42>(Page(kDuskKnight, u"……しばし、闇に身を沈める……。"));
 constexpr auto kOverwork43 = Overwork<43>(Page(kIronKnight, u"……休む。"));
 constexpr auto kOverwork44 = Overwork<44>(Page(kCrimsonKnight, u"くそっ……俺の炎が、くすぶってやがる……！"));
 constexpr auto kOverwork45 = Overwork<45>(
-    Page(kEdgar, u"ふう……さすがに、少し疲れたわ。",
+    Page(kOdile, u"ふう……さすがに、少し疲れたわ。",
         u"しばらく休ませてもらうわね。"));
 
 constexpr SceneDef kLossScenes[] = {

@@ -207,18 +207,18 @@ constexpr auto kSuccess36 = Success<36>(kRiotCrowdFlees,
         u"帰れ。",
         u"……今なら、見逃してやる。"));
 constexpr auto kSuccess37 = Success<37>(kRiotCrowdFlees,
-    Page(kBastien, u"皆さん、どうか落ち着いてください。",
-        u"怪我をしている方はいませんか？",
-        u"手当てなら、私がいたします。"),
-    Page(kBastien, u"怒りの理由は、よくわかりました。",
-        u"ですが、こうして集まれば、病も広がります。",
-        u"今日はどうか、家に帰って休んでください。"));
+    Page(kBastien, u"おーい、皆、ちょっと落ち着けって。",
+        u"怪我してる奴はいないか？",
+        u"話なら、俺がいくらでも聞くからさ。"),
+    Page(kBastien, u"お前たちが怒るのも、よくわかる。",
+        u"だが、ここで暴れたら家族が泣くぞ。",
+        u"今日のところは、家に帰って休め。"));
 constexpr auto kSuccess38 = Success<38>(kRiotCrowdYieldsToFame,
-    Page(kCedric, u"静粛に。",
-        u"主君の命により、この騒ぎを収めに参りました。"),
-    Page(kCedric, u"諸君の訴えは、私が責任をもって取り次ぎます。",
-        u"ただし、これ以上の騒乱は見過ごせません。",
-        u"速やかに解散しなさい。"));
+    Page(kCedric, u"皆の衆、静まれい。",
+        u"主君の命により、この騒ぎを収めに参った。"),
+    Page(kCedric, u"皆の訴えは、このわしが必ず取り次ごう。",
+        u"じゃが、これ以上の騒ぎは見過ごせん。",
+        u"今日のところは、家へ帰るがよい。"));
 constexpr auto kSuccess39 = Success<39>(kRiotCrowdFlees,
     Page(kOscar, u"おいおい、お前ら、ちょいと待ちなって！",
         u"気持ちはわかるぜ、俺だって貧乏暮らしが長えんだ。",
@@ -227,22 +227,22 @@ constexpr auto kSuccess39 = Success<39>(kRiotCrowdFlees,
         u"ここは一つ、俺の顔に免じて引いてくれよ。",
         u"な？　な？"));
 constexpr auto kSuccess40 = Success<40>(kRiotCrowdReconsiders,
-    Page(kMichel, u"みんなー！　けんかは、だめー！",
-        u"ミシェルのおはなし、きいて！"),
-    Page(kMichel, u"みんな、おなかすいてるの？",
-        u"ミシェルのおやつ、わけてあげるから、",
-        u"なかよくしよ？"));
+    Page(kMichel, u"み、皆さん！　喧嘩はやめてください！",
+        u"僕の話を、聞いてください！"),
+    Page(kMichel, u"皆さん、お腹が空いているんですか？",
+        u"僕の持ってきたパンを分けますから、",
+        u"どうか落ち着いてください。"));
 constexpr auto kSuccess41 = Success<41>(kRiotCrowdFlees, Page(kMirrorKnight, kEllipsis));
 constexpr auto kSuccess42 = Success<42>(kRiotCrowdFlees, Page(kDuskKnight, kEllipsis));
 constexpr auto kSuccess43 = Success<43>(kRiotCrowdFlees, Page(kIronKnight, kEllipsis));
 constexpr auto kSuccess44 = Success<44>(kRiotCrowdFlees, Page(kCrimsonKnight, kEllipsis));
 constexpr auto kSuccess45 = Success<45>(kRiotCrowdPersuaded,
-    Page(kEdgar, u"あらあら、ずいぶん賑やかなこと。",
-        u"少し、私の話を聞いてくださる？"),
-    Page(kEdgar, u"あなたたちの怒り、もっともだと思うわ。",
+    Page(kOdile, u"あらあら、ずいぶん賑やかなこと。",
+        u"少し、わたくしの話を聞いてくださる？"),
+    Page(kOdile, u"あなたたちの怒り、もっともだと思うわ。",
         u"この国は、あなたたちに甘えすぎていたもの。",
         u"でも、ここで暴れても何も変わらない。"),
-    Page(kEdgar, u"だから約束するわ。",
+    Page(kOdile, u"だから約束するわ。",
         u"あなたたちの声は、必ず上に届けさせる。",
         u"今日のところは、それで引いてちょうだい。"));
 
@@ -309,23 +309,23 @@ constexpr auto kFailure36 = Failure<36>(
         u"……斬るわけにもいかん。",
         u"……ちっ。"));
 constexpr auto kFailure37 = Failure<37>(
-    Page(kBastien, u"皆さん、落ち着いて……！",
-        u"これでは、怪我人が出てしまいます……！"));
+    Page(kBastien, u"おい、落ち着けって……！",
+        u"このままじゃ、怪我人が出ちまう……！"));
 constexpr auto kFailure38 = Failure<38>(
-    Page(kCedric, u"静粛に！　静粛にと言っている！",
-        u"……くっ、これでは収拾がつかない。"));
+    Page(kCedric, u"静まれ！　静まれと言うておる！",
+        u"……くっ、わしの声も届かんか。"));
 constexpr auto kFailure39 = Failure<39>(
     Page(kOscar, u"うわっ、ちょ、ちょっと待て！",
         u"俺は味方だって、味方！",
-        u"ひいいっ、石を投げるなって！"));
+        u"うおっ、石を投げるなって！"));
 constexpr auto kFailure40 = Failure<40>(
-    Page(kMichel, u"やだっ、みんなこわいよう……！",
-        u"ミシェル、わるいことしてないのに……！"));
+    Page(kMichel, u"ひっ、み、皆さん、怖いです……！",
+        u"僕、何も悪いことしてないのに……！"));
 constexpr auto kFailure41 = Failure<41>(Page(kMirrorKnight, kEllipsis));
 constexpr auto kFailure42 = Failure<42>(Page(kDuskKnight, kEllipsis));
 constexpr auto kFailure43 = Failure<43>(Page(kIronKnight, kEllipsis));
 constexpr auto kFailure44 = Failure<44>(Page(kCrimsonKnight, kEllipsis));
-constexpr auto kFailure45 = Failure<45>(Page(kEdgar, u"あら……私の言葉が、届かないなんてね。"));
+constexpr auto kFailure45 = Failure<45>(Page(kOdile, u"あら……わたくしの言葉が、届かないなんてね。"));
 
 // The 38 members of a family: placeholders for the lords, then the knights.
 #define TAV_RIOT_FAMILY(family, prefix)                                                                                \

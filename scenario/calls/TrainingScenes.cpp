@@ -309,7 +309,7 @@ constexpr Step kPrincessTeacher37[] = {
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"),
     Page(kBastien, u"怪我をしないのが、一番の上達の近道ですよ。",
         u"まずは、体をよくほぐしましょう。",
-        u"さあ、ゆっくりと。"),
+        u"兄貴分が、しっかり見てますからね。"),
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090030.spr", u"tav/spr/cha/cd091030.spr"),
 };
 constexpr Step kPrincessTeacher38[] = {
@@ -317,7 +317,7 @@ constexpr Step kPrincessTeacher38[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 38, u"tav/spr/cha/cd100031.spr", u"tav/spr/cha/cd101031.spr"),
-    Page(kCedric, u"まずは、相手の動きを見極めることです。"),
+    Page(kCedric, u"まずは、相手の動きを見極めることですな。"),
     ServiceFigure(kLayerFigure1, 38, u"tav/spr/cha/cd100030.spr", u"tav/spr/cha/cd101030.spr"),
 };
 constexpr Step kPrincessTeacher39[] = {
@@ -325,8 +325,8 @@ constexpr Step kPrincessTeacher39[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"),
-    Page(kOscar, u"へへっ、俺が教えられるのは、",
-        u"逃げ足の速さくらいですがね。"),
+    Page(kOscar, u"俺が教えられるのは、",
+        u"旅で覚えた実戦の剣くらいだがな。"),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110030.spr", u"tav/spr/cha/cd111030.spr"),
 };
 constexpr Step kPrincessTeacher40[] = {
@@ -334,8 +334,8 @@ constexpr Step kPrincessTeacher40[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"),
-    Page(kMichel, u"ひめさま、いっしょにけんのれんしゅうしよう！",
-        u"ミシェル、おしえてあげるね！"),
+    Page(kMichel, u"ひ、姫様、一緒に剣の稽古をしましょう！",
+        u"僕でよければ、お教えします！"),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120030.spr", u"tav/spr/cha/cd121030.spr"),
 };
 constexpr Step kPrincessTeacher41[] = {
@@ -366,7 +366,7 @@ constexpr Step kPrincessTeacher45[] = {
     Face(u"tav/spr/cha/cd170001.spr"),
     Backdrop(kTrainingGround),
     TextWindow(),
-    Page(kEdgar, u"さあ、姫。わたしの剣を写してごらんなさい。"),
+    Page(kOdile, u"さあ、姫様。わたくしの剣を写してごらんなさい。"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kPrincessStudent1[] = {
@@ -604,31 +604,31 @@ constexpr Step kPrincessStudent37[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090031.spr", u"tav/spr/cha/cd091031.spr"),
     Page(kBastien, u"姫様、よろしくお願いします。",
-        u"私も、剣の腕を磨かなくてはと思っていたんです。",
-        u"どうか、遠慮なくご指導ください。"),
+        u"俺も、剣の腕を磨かなきゃと思ってたところです。",
+        u"遠慮なく、びしびしやってください。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent38[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 38, u"tav/spr/cha/cd100031.spr", u"tav/spr/cha/cd101031.spr"),
-    Page(kCedric, u"姫様のご指導、お受けいたします。",
-        u"学べることは、すべて学ばせていただきます。",
-        u"どうぞ、よろしくお願いいたします。"),
+    Page(kCedric, u"姫様が、この老いぼれにご指導とは。",
+        u"年を取っても、学ぶことは尽きませぬな。",
+        u"どうぞ、よろしくお願いいたしますぞ。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent39[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110031.spr", u"tav/spr/cha/cd111031.spr"),
-    Page(kOscar, u"へへっ、姫様が先生とは。",
-        u"サボったらバレちまいますね。",
-        u"……ちゃんとやりますよ、ほんとに。"),
+    Page(kOscar, u"へえ、姫様が先生とはな。",
+        u"サボったらすぐバレちまうか。",
+        u"……ちゃんとやるよ、ほんとに。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent40[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120031.spr", u"tav/spr/cha/cd121031.spr"),
-    Page(kMichel, u"ひめさまがせんせい？",
-        u"やったあ！　ミシェル、がんばる！"),
+    Page(kMichel, u"姫様が、僕の先生ですか？",
+        u"う、嬉しいです！　僕、がんばります！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent41[] = {
@@ -663,7 +663,7 @@ constexpr Step kPrincessStudent45[] = {
     Face(u"tav/spr/cha/cd170001.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kEdgar, u"姫、あなたの剣をわたしに教えてちょうだい。"),
+    Page(kOdile, u"姫様、あなたの剣をわたくしに教えてちょうだい。"),
     EndScene(),
 };
 constexpr Step kTeacher2[] = {
@@ -900,8 +900,8 @@ constexpr Step kTeacher37[] = {
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090021.spr", u"tav/spr/cha/cd091021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBastien, u"無理な体勢で剣を振ると、体を痛めます。",
-        u"正しい姿勢を、体に覚えさせましょう。"),
+    Page(kBastien, u"無理な体勢で剣を振ると、体を痛めますよ。",
+        u"正しい構えを、体に覚えさせましょう。"),
     ServiceFigure(kLayerFigure1, 37, u"tav/spr/cha/cd090020.spr", u"tav/spr/cha/cd091020.spr"),
 };
 constexpr Step kTeacher38[] = {
@@ -909,15 +909,15 @@ constexpr Step kTeacher38[] = {
     TextWindow(),
     Backdrop(kTrainingGround),
     Page(kCedric, u"相手をよく見ること。",
-        u"それができれば、剣は自然と応えてくれます。"),
+        u"それができれば、剣は自然と応えてくれるものじゃ。"),
     ServiceFigure(kLayerFigure1, 38, u"tav/spr/cha/cd100020.spr", u"tav/spr/cha/cd101020.spr"),
 };
 constexpr Step kTeacher39[] = {
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110021.spr", u"tav/spr/cha/cd111021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kOscar, u"へへっ、俺に教われることなんてありますかね。",
-        u"ま、喧嘩のコツくらいなら教えますよ。",
+    Page(kOscar, u"俺に教わろうってのか。物好きだな。",
+        u"ま、実戦のコツくらいなら教えてやる。",
         u"まずは、足を止めないこった。"),
     ServiceFigure(kLayerFigure1, 39, u"tav/spr/cha/cd110020.spr", u"tav/spr/cha/cd111020.spr"),
 };
@@ -925,8 +925,8 @@ constexpr Step kTeacher40[] = {
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120021.spr", u"tav/spr/cha/cd121021.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kMichel, u"ミシェルがせんせいやるの！",
-        u"えいっ、えいっ！　まねしてね！"),
+    Page(kMichel, u"ぼ、僕が先生役なんて……！",
+        u"ええと、こう構えて……真似してみてください！"),
     ServiceFigure(kLayerFigure1, 40, u"tav/spr/cha/cd120020.spr", u"tav/spr/cha/cd121020.spr"),
 };
 constexpr Step kTeacher41[] = {
@@ -961,8 +961,8 @@ constexpr Step kTeacher45[] = {
     Face(u"tav/spr/cha/cd170001.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kEdgar, u"さあ、いらっしゃい。",
-        u"鏡のように、わたしを写してごらんなさい。"),
+    Page(kOdile, u"さあ、いらっしゃい。",
+        u"鏡のように、わたくしを写してごらんなさい。"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kStudent2[] = {
@@ -1163,24 +1163,24 @@ constexpr Step kStudent36[] = {
 constexpr Step kStudent37[] = {
     ServiceFigure(kLayerFigure2, 37, u"tav/spr/cha/cd090041.spr", u"tav/spr/cha/cd091041.spr"),
     Page(kBastien, u"よろしくお願いします。",
-        u"怪我のないように、気をつけましょうね。"),
+        u"お互い、怪我のないようにいきましょう。"),
     EndScene(),
 };
 constexpr Step kStudent38[] = {
     ServiceFigure(kLayerFigure2, 38, u"tav/spr/cha/cd100041.spr", u"tav/spr/cha/cd101041.spr"),
-    Page(kCedric, u"ご指導、よろしくお願いいたします。",
-        u"一つでも多くのことを学びたいと思います。"),
+    Page(kCedric, u"ご指導、よろしくお願いいたしますぞ。",
+        u"老いてなお、学ぶことは多いものですな。"),
     EndScene(),
 };
 constexpr Step kStudent39[] = {
     ServiceFigure(kLayerFigure2, 39, u"tav/spr/cha/cd110041.spr", u"tav/spr/cha/cd111041.spr"),
-    Page(kOscar, u"ひええ、お手柔らかに頼みますよ！"),
+    Page(kOscar, u"おう、手加減はなしで頼むぜ！"),
     EndScene(),
 };
 constexpr Step kStudent40[] = {
     ServiceFigure(kLayerFigure2, 40, u"tav/spr/cha/cd120041.spr", u"tav/spr/cha/cd121041.spr"),
-    Page(kMichel, u"よろしくおねがいします！",
-        u"ミシェル、がんばるね！"),
+    Page(kMichel, u"よ、よろしくお願いします！",
+        u"僕、足を引っ張らないようにがんばります！"),
     EndScene(),
 };
 constexpr Step kStudent41[] = {
@@ -1215,7 +1215,7 @@ constexpr Step kStudent45[] = {
     Face(u"tav/spr/cha/cd170001.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kEdgar, u"よろしくね。",
+    Page(kOdile, u"よろしくね。",
         u"あなたの剣、写させてもらうわ。"),
     ClearLayer(kLayerFace),
 };

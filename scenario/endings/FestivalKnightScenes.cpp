@@ -971,17 +971,17 @@ constexpr Step kFestivalWith40[] = {
     Figure1(kCha<"cd120030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
-    Page(kNarration, u"屋台の並ぶ路地で、小さな騎士が立ち止まっていた。"),
+    Page(kNarration, u"屋台の並ぶ路地で、若い騎士が立ち止まっていた。"),
     ClearLayer(kLayerFace),
     Figure1(kCha<"cd120031">),
-    Page(kMichel, u"うーん……りんごあめと、あげがしと……。"),
+    Page(kMichel, u"うーん……りんご飴と、揚げ菓子と……。"),
     Page(kMichel, u"どっちにしようかなあ……。"),
     Figure1(kCha<"cd120131">),
-    Page(kMichel, u"……やっぱり、くしやきもいいなあ。"),
+    Page(kMichel, u"……やっぱり、串焼きもいいなあ。"),
     Face(kNarrationFace),
     Page(kNarration, u"迷っているうちに、", u"広場から開演の鐘が聞こえてきた。"),
     ClearLayer(kLayerFace),
-    Page(kMichel, u"あっ、おしばい！", u"ミシェル、おしばい見にいく！"),
+    Page(kMichel, u"あっ、お芝居！", u"僕も、お芝居を見に行こうっと！"),
 };
 constexpr SceneDef kFestivalWith40Scene = Scene(u"Scr0080FestivalWith40", kFestivalWith40);
 

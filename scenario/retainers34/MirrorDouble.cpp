@@ -25,7 +25,7 @@ constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kNarration = CallCast::kNarration;
 // The double's plates: in the princess's likeness, and with its own face.
 constexpr const char16_t* kLikeness = u"もう一人のリュシエンヌ";
-constexpr const char16_t* kDouble = u"鏡の騎士";
+constexpr const char16_t* kDouble = u"オディール";
 constexpr const char16_t* kBoth = u"リュシエンヌ＆もう一人のリュシエンヌ";
 
 constexpr const char16_t* kRoom = kBac<"ha160000">;
@@ -97,9 +97,9 @@ constexpr Step kJoinsShow[] = {
     Page(kMaid, u"……かしこまりました。", u"姫様がお許しになるのでしたら。"),
     FadeOutScene(), Check(),
     Backdrop(kRoom), Face(kDoubleFace), TextWindow(),
-    Page(kDouble, u"これが本来の、わたくしの顔。", u"姫様の前でだけは、こうしていましょう。"),
+    Page(kDouble, u"これが本来の、わたくしの顔。名はオディール。", u"姫様の前でだけは、こうしていましょう。"),
     Figure1(kCha<"ca010031">), Face(kPrincessFace),
-    Page(kMaid, u"まあ……鏡の騎士様、とお呼びすればよろしいのかしら。"),
+    Page(kMaid, u"まあ……オディール様とお呼びすればよろしいのかしら。"),
     Page(kMaid, u"お部屋とお召し物をご用意いたします。", u"城の皆にも、わたくしから伝えておきますね。"),
     Figure1(kCha<"ca010030">), Face(kDoubleFace),
     Page(kDouble, u"ありがとう。よろしくお願いするわ。"),
@@ -120,7 +120,7 @@ constexpr Step kLeadInOpening[] = {
     ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Sound(kSnd<"012">), Wait(10, 10),
     Music(30, nullptr), TextWindow(), Face(kPrincessFace), Figure2(kCha<"ca000030">),
-    Page(kBoth, u"……鏡の前に立つと、", u"もう一人のわたくしが、静かにこちらを見つめていた。"),
+    Page(kBoth, u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。"),
 };
 
 constexpr Step kCleverer[] = {

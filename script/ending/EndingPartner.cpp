@@ -25,7 +25,7 @@ constexpr int kBlackNoble = 3;
 constexpr int kRegent = 14;
 constexpr int kMaid = 15;
 constexpr int kSage = 5;
-constexpr int kEdgar = 45; // the knight who steps in when no one else is named
+constexpr int kMirrorDouble = 45; // the knight who steps in when no one else is named
 constexpr int kAffinityForKnight36 = 6400;
 
 constexpr int kFlagBlackNobleCleared = 27;
@@ -171,10 +171,10 @@ void PlayLeadIn(CGTavScr& s, const CallServices& services)
     auto row = std::find_if(rows.begin(), rows.end(), [&](const LeadInRow& r) { return r.partner == partner; });
     if (row == rows.end())
     {
-        if (InPlay(s, kEdgar))
+        if (InPlay(s, kMirrorDouble))
         {
             Play(s, services, u"Unit45EndingLeadIn");
-            s.EventTrace[kTracePartner] = kEdgar;
+            s.EventTrace[kTracePartner] = kMirrorDouble;
         }
         else
         {

@@ -25,7 +25,7 @@ constexpr VoiceRow kVoiceRows[] = {
     { 26, u"noe" }, { 27, u"thi" }, { 28, u"vin" }, { 29, u"dam" }, { 30, u"jul" },
     { 31, u"leo" }, { 32, u"ben" }, { 33, u"col" }, { 34, u"mat" }, { 35, u"teo" },
     { 36, u"gui" }, { 37, u"bas" }, { 38, u"ced" }, { 39, u"osc" }, { 40, u"mic" },
-    { 41, u"mir" }, { 42, u"dus" }, { 43, u"fon" }, { 44, u"pou" }, { 45, u"edg" },
+    { 41, u"mir" }, { 42, u"dus" }, { 43, u"fon" }, { 44, u"pou" }, { 45, u"odi" },
 };
 // clang-format on
 
