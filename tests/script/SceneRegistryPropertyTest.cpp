@@ -9,13 +9,15 @@
 //   and no effect, except where the scene frame says so (kFrameExceptions).
 //
 // Where the host stops: a scene function may do anything after a wait, so it
-// is stopped at every wait. A table is played marked (SceneWalk.h) and
-// stopped at the waits of the steps whose stop depends on what follows them
-// (scene ends, sub-scene calls and the helpers that wait: caption, message,
-// goods page, places); a page, a wait, a pause, a click wait and a choice end
-// the table at their own continue check, which the kit's test covers. Waits
-// that look the same (the same calls before and after them) are stopped at
-// once per scene.
+// is stopped at every wait. A table is played marked (SceneWalk.h, with the
+// tables it calls) and stopped at the waits of the steps whose stop depends
+// on what follows them (scene ends, sub-scene calls and the helpers that
+// wait: caption, message, goods page, places); a page, a wait, a pause, a
+// click wait and a choice of the scene's own table end it at their own
+// continue check, which the kit's test covers. Stops that play the same way
+// run once per scene: a marked step once, a page or the like inside a called
+// table once per Call step, any other wait once per surroundings (the calls
+// before and after it).
 //
 // The registry runs in slices of kScenesPerCase scenes; a failure names the
 // scene, the answers of its path and the wait where the host stopped.
@@ -93,8 +95,30 @@ bool IsRunawayReport(const std::string& call)
         || call.find("call each other without end") != std::string::npos;
 }
 
-// The steps whose stop ends the table at their own continue check.
-bool EndsAtItsCheck(GTav::Op op)
+// The steps that act on their continue check: a stop there ends the table.
+bool ActsOnItsCheck(GTav::Op op)
+{
+    using GTav::Op;
+    switch (op)
+    {
+    case Op::Page:
+    case Op::Wait:
+    case Op::Pause:
+    case Op::ClickWait:
+    case Op::Choose:
+    case Op::Message:
+    case Op::Caption:
+    case Op::GoodsPage:
+    case Op::Check:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The acting steps whose stop needs no run of its own: the step itself
+// returns at once (the kit's test covers it).
+bool EndsAtOnce(GTav::Op op)
 {
     using GTav::Op;
     return op == Op::Page || op == Op::Wait || op == Op::Pause || op == Op::ClickWait || op == Op::Choose;
@@ -121,20 +145,26 @@ bool IsSceneEndWait(const std::vector<std::string>& calls, std::size_t wait)
 struct WaitInfo
 {
     std::size_t call = 0; // index of the wait in the full run's calls
-    int step = -1; // the marked step that made it, -1 in a scene function
+    Marker at; // the marked step that made it; table -1 in a scene function
+    int topStep = -1; // the step of the scene's own table running then
 };
 
 std::vector<WaitInfo> Waits(const SceneRun& run)
 {
     std::vector<WaitInfo> waits;
-    int step = -1;
+    Marker at;
+    int topStep = -1;
     for (std::size_t i = 0; i < run.calls.size(); ++i)
     {
-        int marker = MarkerStep(run.calls[i]);
-        if (marker >= 0)
-            step = marker;
+        Marker marker = MarkerOf(run.calls[i]);
+        if (marker.table >= 0)
+        {
+            at = marker;
+            if (marker.table == 0)
+                topStep = marker.step;
+        }
         else if (IsWaitCall(run.calls[i]) && static_cast<int>(waits.size()) < run.waits)
-            waits.push_back({ i, step });
+            waits.push_back({ i, at, topStep });
     }
     return waits;
 }
@@ -179,10 +209,7 @@ public:
     }
 
 private:
-    void Fail(const std::string& where, const std::string& what)
-    {
-        _failures.push_back(_title + where + ": " + what);
-    }
+    void Fail(const std::string& where, const std::string& what) { _failures.push_back(_title + where + ": " + what); }
 
     void CheckRun(const SceneRun& run)
     {
@@ -203,18 +230,35 @@ private:
                 Fail(where, "resource path " + RecordingDrama::Text(path.c_str()));
     }
 
+    const GTav::Step* StepOf(const Marker& at) const
+    {
+        return at.table >= 0 ? &_playable.StepAt(at.table, at.step) : nullptr;
+    }
+
     StopSite SiteOf(const SceneRun& run, const WaitInfo& wait) const
     {
-        if (wait.step >= 0)
+        const GTav::Step* step = StepOf(wait.at);
+        if (!step)
+            return IsSceneEndWait(run.calls, wait.call) ? StopSite::SceneEnd : StopSite::Plain;
+        if (wait.at.table > 0 || step->op == GTav::Op::Call)
+            return StopSite::SubScene;
+        return step->op == GTav::Op::End ? StopSite::SceneEnd : StopSite::Plain;
+    }
+
+    // Stops that play the same way share a key. A wait of a marked step:
+    // the step (a page or the like inside a called table: the Call step of
+    // the scene's own table, since the called table ends there at once).
+    // Any other wait: its surroundings.
+    std::string StopKey(const SceneRun& run, const WaitInfo& wait) const
+    {
+        const GTav::Step* step = StepOf(wait.at);
+        if (step && step->op != GTav::Op::Call)
         {
-            GTav::Op op = _playable.Original().steps[wait.step].op;
-            if (op == GTav::Op::Call)
-                return StopSite::SubScene;
-            if (op == GTav::Op::End)
-                return StopSite::SceneEnd;
-            return StopSite::Plain;
+            if (wait.at.table > 0 && EndsAtOnce(step->op))
+                return "call " + std::to_string(wait.topStep);
+            return "step " + std::to_string(wait.at.table) + " " + std::to_string(wait.at.step);
         }
-        return IsSceneEndWait(run.calls, wait.call) ? StopSite::SceneEnd : StopSite::Plain;
+        return Surroundings(run, wait.call);
     }
 
     void CheckStops(const SceneRun& full)
@@ -225,56 +269,70 @@ private:
         for (int stop = full.firstOwnWait; stop <= static_cast<int>(waits.size()); ++stop)
         {
             const WaitInfo& wait = waits[static_cast<std::size_t>(stop - 1)];
-            if (wait.step >= 0 && EndsAtItsCheck(_playable.Original().steps[wait.step].op))
+            const GTav::Step* step = StepOf(wait.at);
+            if (step && wait.at.table == 0 && EndsAtOnce(step->op))
                 continue;
-            if (!_stopped.insert(Surroundings(full, wait.call)).second)
+            if (!_stopped.insert(StopKey(full, wait)).second)
                 continue;
-            CheckStop(full, stop, static_cast<int>(waits.size()), SiteOf(full, wait));
+            CheckStop(full, stop, static_cast<int>(waits.size()), wait, SiteOf(full, wait));
         }
     }
 
-    // Whether a wait after the stop was made by a scene end, whose check is
-    // not acted on either.
-    bool IsSceneEnd(const SceneRun& run, std::size_t call, int step) const
-    {
-        if (step >= 0)
-            return _playable.Original().steps[step].op == GTav::Op::End;
-        return IsSceneEndWait(run.calls, call);
-    }
-
-    // After a plain stop nothing follows; after a scene end or a sub-scene
-    // the calls up to the next wait that acts on its check may follow, and
-    // nothing after that wait.
-    void CheckStop(const SceneRun& full, int stop, int waitCount, StopSite site)
+    // What may follow a stop. Nothing after a plain stop. After a scene end
+    // or inside a called scene, each table runs on up to its next step that
+    // acts on its continue check, and no other scene starts; a scene
+    // function runs on up to its next wait that is not a scene end's.
+    void CheckStop(const SceneRun& full, int stop, int waitCount, const WaitInfo& wait, StopSite site)
     {
         SceneRun run = PlayScene(_playable.Def(), full.answers, stop);
         bool frameAllows = FindFrameException(site) != nullptr;
-        bool ended = !frameAllows;
-        int step = -1;
+        std::set<int> ended; // tables that acted on a check after the stop
+        const GTav::Step* stopStep = StepOf(wait.at);
+        if (stopStep && ActsOnItsCheck(stopStep->op))
+            ended.insert(wait.at.table);
+        bool functionEnded = !frameAllows;
+        bool marked = stopStep != nullptr;
         std::string after;
+        std::string why;
         int extra = 0;
         for (std::size_t i = run.stopCall; i < run.calls.size(); ++i)
         {
-            int marker = MarkerStep(run.calls[i]);
-            if (marker >= 0)
+            Marker marker = MarkerOf(run.calls[i]);
+            if (marker.table >= 0)
             {
-                step = marker;
+                const GTav::Step& step = _playable.StepAt(marker.table, marker.step);
+                marked = true;
+                if (!frameAllows || ended.count(marker.table))
+                    why = "runs on after its check";
+                else if (step.op == GTav::Op::Call)
+                    why = "starts another scene after the stop (a Check() after the scene before it is missing)";
+                if (ActsOnItsCheck(step.op))
+                    ended.insert(marker.table);
+                if (!why.empty())
+                    break;
                 continue;
             }
-            if (ended)
+            if (marked)
+            {
+                if (!frameAllows && ++extra <= 6)
+                    after += " " + run.calls[i];
+                continue;
+            }
+            if (functionEnded)
             {
                 if (++extra <= 6)
                     after += " " + run.calls[i];
             }
-            else if (IsWaitCall(run.calls[i]) && !IsSceneEnd(run, i, step))
-                ended = true;
+            else if (IsWaitCall(run.calls[i]) && !IsSceneEndWait(run.calls, i))
+                functionEnded = true;
         }
-        if (extra == 0)
+        if (extra == 0 && why.empty())
             return;
+        if (why.empty())
+            why = std::to_string(extra) + " calls follow:" + after + (extra > 6 ? " ..." : "");
         Fail(" " + AnswersText(full.answers) + " stopped at wait " + std::to_string(stop) + "/"
-                + std::to_string(waitCount) + " (" + run.calls[run.stopCall - 1] + ")",
-            std::to_string(extra) + " calls follow" + (frameAllows ? " the next check:" : ":") + after
-                + (extra > 6 ? " ..." : ""));
+                + std::to_string(waitCount) + " (" + full.calls[wait.call] + ")",
+            why);
     }
 
     PlayableScene _playable;

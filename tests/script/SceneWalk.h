@@ -9,9 +9,9 @@
 //
 // A scene written as steps can be played marked: a copy of its table with a
 // marker step before every step, which the drama logs as
-// "SetSprite(<kMarkerLayer + index>,null)". The markers tell which step made
-// each wait; they change nothing else (labels are found by id, and a marker
-// neither waits nor touches the last choice).
+// "SetSprite(<MarkerLayer(table, step)>,null)". The markers tell which step
+// made each wait; they change nothing else (labels are found by id, and a
+// marker neither waits nor touches the last choice).
 #pragma once
 
 #include "scenario/kit/SceneKit.h"
@@ -19,6 +19,7 @@
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -31,37 +32,72 @@ namespace GTavTest
 inline constexpr int kRunawayWaits = 5000;
 // More choice paths than this in one scene means the walk cannot cover it.
 inline constexpr std::size_t kPathCap = 256;
-inline constexpr int kMarkerLayer = 100000;
+// Marker layers: kMarkerLayer + table * kMarkerStride + step.
+inline constexpr int kMarkerLayer = 1000000;
+inline constexpr int kMarkerStride = 100000;
 
-// A registered scene, or its marked copy.
+inline constexpr int MarkerLayer(int table, int step)
+{
+    return kMarkerLayer + table * kMarkerStride + step;
+}
+
+// A registered scene, or its marked copy: every table it reaches through
+// Call steps is marked too (the copies call each other), so a marker names a
+// table (0 the scene's own) and a step in it.
 class PlayableScene
 {
 public:
     PlayableScene(const GTav::SceneDef& scene, bool marked)
         : _scene(scene)
-        , _def(scene)
     {
-        if (!marked || scene.fn || !scene.steps)
-            return;
-        for (std::size_t i = 0; i < scene.count; ++i)
-        {
-            _steps.push_back(GTav::Kit::Sprite(kMarkerLayer + static_cast<int>(i), nullptr));
-            _steps.push_back(scene.steps[i]);
-        }
-        _def.steps = _steps.data();
-        _def.count = _steps.size();
+        if (marked && !scene.fn && scene.steps)
+            Mark(scene);
     }
     PlayableScene(const PlayableScene&) = delete;
     PlayableScene& operator=(const PlayableScene&) = delete;
 
-    const GTav::SceneDef& Def() const { return _def; }
-    const GTav::SceneDef& Original() const { return _scene; }
-    bool Marked() const { return !_steps.empty(); }
+    const GTav::SceneDef& Def() const { return _tables.empty() ? _scene : _tables.front()->def; }
+    bool Marked() const { return !_tables.empty(); }
+    // The original step a marker stands for.
+    const GTav::Step& StepAt(int table, int step) const
+    {
+        return _tables[static_cast<std::size_t>(table)]->original->steps[step];
+    }
 
 private:
+    struct Table
+    {
+        const GTav::SceneDef* original = nullptr;
+        GTav::SceneDef def;
+        std::vector<GTav::Step> steps;
+    };
+
+    const GTav::SceneDef* Mark(const GTav::SceneDef& scene)
+    {
+        for (const std::unique_ptr<Table>& table : _tables)
+            if (table->original == &scene)
+                return &table->def;
+        int id = static_cast<int>(_tables.size());
+        _tables.push_back(std::make_unique<Table>());
+        Table& table = *_tables.back();
+        table.original = &scene;
+        table.def = scene;
+        table.steps.reserve(scene.count * 2);
+        for (std::size_t i = 0; i < scene.count; ++i)
+        {
+            table.steps.push_back(GTav::Kit::Sprite(MarkerLayer(id, static_cast<int>(i)), nullptr));
+            table.steps.push_back(scene.steps[i]);
+        }
+        table.def.steps = table.steps.data();
+        table.def.count = table.steps.size();
+        for (GTav::Step& step : table.steps)
+            if (step.op == GTav::Op::Call && step.scene && !step.scene->fn && step.scene->steps)
+                step.scene = Mark(*step.scene);
+        return &table.def;
+    }
+
     const GTav::SceneDef& _scene;
-    GTav::SceneDef _def;
-    std::vector<GTav::Step> _steps;
+    std::vector<std::unique_ptr<Table>> _tables;
 };
 
 struct SceneRun
@@ -168,16 +204,25 @@ inline bool IsWaitCall(std::string_view call)
     return false;
 }
 
-// The step index of a marker call, or -1.
-inline int MarkerStep(std::string_view call)
+struct Marker
+{
+    int table = -1; // -1: not a marker
+    int step = -1;
+};
+
+// The table and step a marker call names.
+inline Marker MarkerOf(std::string_view call)
 {
     constexpr std::string_view kPrefix = "SetSprite(";
     if (!StartsWith(call, kPrefix))
-        return -1;
-    int layer = 0;
+        return {};
+    long layer = 0;
     for (std::size_t i = kPrefix.size(); i < call.size() && call[i] >= '0' && call[i] <= '9'; ++i)
         layer = layer * 10 + (call[i] - '0');
-    return layer >= kMarkerLayer ? layer - kMarkerLayer : -1;
+    if (layer < kMarkerLayer)
+        return {};
+    layer -= kMarkerLayer;
+    return { static_cast<int>(layer / kMarkerStride), static_cast<int>(layer % kMarkerStride) };
 }
 
 inline std::string SceneTitle(const GTav::SceneDef& scene)
