@@ -15,6 +15,10 @@
 //   access is recorded; Presentation() drops those lines.
 // - paths: every resource path given (sprites, masks, music, sounds,
 //   voices); longestText: the longest text or option in UTF-16 units.
+// - optionCounts: the option count of every choice offered, choiceWaits:
+//   the number of the wait each choice is (1 for the first); stopCall: the
+//   number of calls logged when the host stopped (the stopping wait is the
+//   last of them), 0 while it runs.
 #pragma once
 
 #include "interfaces/IGTavDrama.h"
@@ -63,6 +67,9 @@ public:
     int variables[kVariableMax];
     std::vector<std::u16string> paths;
     std::size_t longestText = 0;
+    std::vector<int> optionCounts;
+    std::vector<int> choiceWaits;
+    std::size_t stopCall = 0;
     std::string signature;
     const char16_t* const* flagNames = nullptr;
     int flagNameCount = 0;
@@ -182,6 +189,8 @@ public:
     {
         Log("SelectChoice(" + List(options, count) + ")");
         Measure(options, count);
+        optionCounts.push_back(count);
+        choiceWaits.push_back(waits + 1);
         if (!Wait())
             return -1;
         int answer = 0;
@@ -321,6 +330,7 @@ private:
         if (stopAtWait > 0 && waits >= stopAtWait)
         {
             host.running = false;
+            stopCall = calls.size();
             return 0;
         }
         return 1;

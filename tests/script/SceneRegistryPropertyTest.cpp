@@ -1,66 +1,376 @@
-// Properties every registered scene keeps: it plays to its end without a
-// script error when every choice takes its first option, every text fits
-// the 511 units of a scene buffer, and every resource path lies under
-// "tav/". Scene groups add their own rules in their own tests.
+// Properties every registered scene keeps on every choice path it can take
+// (up to kPathCap paths):
+// - it reports no script error, and does not run away (the kit reports a
+//   table that never ends or scenes that call each other without end; a
+//   scene still waiting after kRunawayWaits waits counts too);
+// - every text fits the 511 units of a scene buffer, and every resource path
+//   lies under "tav/";
+// - when the host stops at one of its waits, nothing follows: no drama call
+//   and no effect, except where the scene frame says so (kFrameExceptions).
+//
+// Where the host stops: a scene function may do anything after a wait, so it
+// is stopped at every wait. A table is played marked (SceneWalk.h, with the
+// tables it calls) and stopped at the waits of the steps whose stop depends
+// on what follows them (scene ends, sub-scene calls and the helpers that
+// wait: caption, message, goods page, places); a page, a wait, a pause, a
+// click wait and a choice of the scene's own table end it at their own
+// continue check, which the kit's test covers. Stops that play the same way
+// run once per scene: a marked step once, a page or the like inside a called
+// table once per Call step, any other wait once per surroundings (the calls
+// before and after it).
+//
+// The registry runs in slices of kScenesPerCase scenes; a failure names the
+// scene, the answers of its path and the wait where the host stopped.
 #include "scenario/kit/SceneRegistry.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/script/SceneWalk.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace GTavTest
 {
 namespace
 {
 
-class SceneProperties : public ::testing::TestWithParam<const GTav::SceneDef*>
+constexpr std::size_t kScenesPerCase = 250;
+constexpr std::size_t kTextUnitsMax = 511;
+
+// clang-format off
+// Script errors a scene reports on the fresh state of the test because its
+// part of the game says so. Columns: scene, report, reason.
+struct ReportedError
+{
+    std::u16string_view scene;
+    std::string_view report;
+    const char* reason;
+};
+constexpr ReportedError kReportedErrors[] = {
+    { u"RunLabyrinth", "ReportScriptError(scr/0050.txt(48))",
+      "the run finds no labyrinth progress (a new game sets it to 0) and reports that before playing nothing" },
+};
+
+// Where a stop may be followed by more calls. Columns: the step that made
+// the stopped wait, reason.
+enum class StopSite
+{
+    Plain, // a step or a scene function that must end at its own wait
+    SceneEnd, // EndScene, FadeOutScene and the other scene ends
+    SubScene, // a Call step: the stop fell inside the called scene
+};
+struct FrameException
+{
+    StopSite site;
+    const char* reason;
+};
+constexpr FrameException kFrameExceptions[] = {
+    { StopSite::SceneEnd, "a scene end does not act on its own continue check: the steps up to the next "
+                          "check still run (the kit's header)" },
+    { StopSite::SubScene, "a called scene's result is not tested: its caller runs up to its own next "
+                          "check (the kit's header)" },
+};
+// clang-format on
+
+const FrameException* FindFrameException(StopSite site)
+{
+    for (const FrameException& row : kFrameExceptions)
+        if (row.site == site)
+            return &row;
+    return nullptr;
+}
+
+bool IsReported(std::u16string_view scene, const std::string& call)
+{
+    for (const ReportedError& row : kReportedErrors)
+        if (row.scene == scene && row.report == call)
+            return true;
+    return false;
+}
+
+bool IsRunawayReport(const std::string& call)
+{
+    return call.find("does not come to an end") != std::string::npos
+        || call.find("call each other without end") != std::string::npos;
+}
+
+// The steps that act on their continue check: a stop there ends the table.
+bool ActsOnItsCheck(GTav::Op op)
+{
+    using GTav::Op;
+    switch (op)
+    {
+    case Op::Page:
+    case Op::Wait:
+    case Op::Pause:
+    case Op::ClickWait:
+    case Op::Choose:
+    case Op::Message:
+    case Op::Caption:
+    case Op::GoodsPage:
+    case Op::Check:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The acting steps whose stop needs no run of its own: the step itself
+// returns at once (the kit's test covers it).
+bool EndsAtOnce(GTav::Op op)
+{
+    using GTav::Op;
+    return op == Op::Page || op == Op::Wait || op == Op::Pause || op == Op::ClickWait || op == Op::Choose;
+}
+
+// A wait of a scene-end helper seen from its calls: the helper asks whether
+// effects are on, then only sets music, sound and the transition before its
+// fade wait (EndScene, FadeOutScene, FadeToPlainTrs6/9, ClearSceneFigures).
+bool IsSceneEndWait(const std::vector<std::string>& calls, std::size_t wait)
+{
+    if (!StartsWith(calls[wait], "WaitFrames("))
+        return false;
+    for (std::size_t i = wait; i-- > 0 && wait - i <= 4;)
+    {
+        if (calls[i] == "IsEffectOn()")
+            return true;
+        if (!StartsWith(calls[i], "SetMusic(") && !StartsWith(calls[i], "SetSound(")
+            && !StartsWith(calls[i], "SetTransition("))
+            return false;
+    }
+    return false;
+}
+
+struct WaitInfo
+{
+    std::size_t call = 0; // index of the wait in the full run's calls
+    Marker at; // the marked step that made it; table -1 in a scene function
+    int topStep = -1; // the step of the scene's own table running then
+};
+
+std::vector<WaitInfo> Waits(const SceneRun& run)
+{
+    std::vector<WaitInfo> waits;
+    Marker at;
+    int topStep = -1;
+    for (std::size_t i = 0; i < run.calls.size(); ++i)
+    {
+        Marker marker = MarkerOf(run.calls[i]);
+        if (marker.table >= 0)
+        {
+            at = marker;
+            if (marker.table == 0)
+                topStep = marker.step;
+        }
+        else if (IsWaitCall(run.calls[i]) && static_cast<int>(waits.size()) < run.waits)
+            waits.push_back({ i, at, topStep });
+    }
+    return waits;
+}
+
+// The calls around a wait, up to the waits before and after it: waits with
+// the same surroundings stop the same way.
+std::string Surroundings(const SceneRun& run, std::size_t wait)
+{
+    std::size_t from = wait;
+    while (from > 0 && !IsWaitCall(run.calls[from - 1]))
+        --from;
+    std::size_t to = wait + 1;
+    while (to < run.calls.size() && !IsWaitCall(run.calls[to]))
+        ++to;
+    std::string key;
+    for (std::size_t i = from; i < std::min(to + 1, run.calls.size()); ++i)
+        key += run.calls[i] + '\n';
+    return key;
+}
+
+class SceneChecker
+{
+public:
+    explicit SceneChecker(const GTav::SceneDef& scene)
+        : _playable(scene, true)
+        , _title(SceneTitle(scene))
+        , _name(scene.name ? scene.name : u"")
+    {
+    }
+
+    std::vector<std::string> Check()
+    {
+        ScenePaths paths = ChoicePaths(_playable.Def());
+        if (paths.capped)
+            Fail("", "has more than " + std::to_string(kPathCap) + " choice paths; the walk covers the first ones");
+        for (const SceneRun& run : paths.runs)
+        {
+            CheckRun(run);
+            CheckStops(run);
+        }
+        return std::move(_failures);
+    }
+
+private:
+    void Fail(const std::string& where, const std::string& what) { _failures.push_back(_title + where + ": " + what); }
+
+    void CheckRun(const SceneRun& run)
+    {
+        std::string where = " " + AnswersText(run.answers);
+        if (run.runaway)
+            Fail(where, "runs away: still waiting after " + std::to_string(kRunawayWaits) + " waits");
+        for (const std::string& call : run.calls)
+        {
+            if (IsRunawayReport(call))
+                Fail(where, "runs away: " + call);
+            else if (StartsWith(call, "ReportScriptError") && !IsReported(_name, call))
+                Fail(where, call);
+        }
+        if (run.longestText > kTextUnitsMax)
+            Fail(where, "a text of " + std::to_string(run.longestText) + " units");
+        for (const std::u16string& path : run.paths)
+            if (path.rfind(u"tav/", 0) != 0)
+                Fail(where, "resource path " + RecordingDrama::Text(path.c_str()));
+    }
+
+    const GTav::Step* StepOf(const Marker& at) const
+    {
+        return at.table >= 0 ? &_playable.StepAt(at.table, at.step) : nullptr;
+    }
+
+    StopSite SiteOf(const SceneRun& run, const WaitInfo& wait) const
+    {
+        const GTav::Step* step = StepOf(wait.at);
+        if (!step)
+            return IsSceneEndWait(run.calls, wait.call) ? StopSite::SceneEnd : StopSite::Plain;
+        if (wait.at.table > 0 || step->op == GTav::Op::Call)
+            return StopSite::SubScene;
+        return step->op == GTav::Op::End ? StopSite::SceneEnd : StopSite::Plain;
+    }
+
+    // Stops that play the same way share a key. A wait of a marked step:
+    // the step (a page or the like inside a called table: the Call step of
+    // the scene's own table, since the called table ends there at once).
+    // Any other wait: its surroundings.
+    std::string StopKey(const SceneRun& run, const WaitInfo& wait) const
+    {
+        const GTav::Step* step = StepOf(wait.at);
+        if (step && step->op != GTav::Op::Call)
+        {
+            if (wait.at.table > 0 && EndsAtOnce(step->op))
+                return "call " + std::to_string(wait.topStep);
+            return "step " + std::to_string(wait.at.table) + " " + std::to_string(wait.at.step);
+        }
+        return Surroundings(run, wait.call);
+    }
+
+    void CheckStops(const SceneRun& full)
+    {
+        if (full.runaway)
+            return;
+        std::vector<WaitInfo> waits = Waits(full);
+        for (int stop = full.firstOwnWait; stop <= static_cast<int>(waits.size()); ++stop)
+        {
+            const WaitInfo& wait = waits[static_cast<std::size_t>(stop - 1)];
+            const GTav::Step* step = StepOf(wait.at);
+            if (step && wait.at.table == 0 && EndsAtOnce(step->op))
+                continue;
+            if (!_stopped.insert(StopKey(full, wait)).second)
+                continue;
+            CheckStop(full, stop, static_cast<int>(waits.size()), wait, SiteOf(full, wait));
+        }
+    }
+
+    // What may follow a stop. Nothing after a plain stop. After a scene end
+    // or inside a called scene, each table runs on up to its next step that
+    // acts on its continue check, and no other scene starts; a scene
+    // function runs on up to its next wait that is not a scene end's.
+    void CheckStop(const SceneRun& full, int stop, int waitCount, const WaitInfo& wait, StopSite site)
+    {
+        SceneRun run = PlayScene(_playable.Def(), full.answers, stop);
+        bool frameAllows = FindFrameException(site) != nullptr;
+        std::set<int> ended; // tables that acted on a check after the stop
+        const GTav::Step* stopStep = StepOf(wait.at);
+        if (stopStep && ActsOnItsCheck(stopStep->op))
+            ended.insert(wait.at.table);
+        bool functionEnded = !frameAllows;
+        bool marked = stopStep != nullptr;
+        std::string after;
+        std::string why;
+        int extra = 0;
+        for (std::size_t i = run.stopCall; i < run.calls.size(); ++i)
+        {
+            Marker marker = MarkerOf(run.calls[i]);
+            if (marker.table >= 0)
+            {
+                const GTav::Step& step = _playable.StepAt(marker.table, marker.step);
+                marked = true;
+                if (!frameAllows || ended.count(marker.table))
+                    why = "runs on after its check";
+                else if (step.op == GTav::Op::Call)
+                    why = "starts another scene after the stop (a Check() after the scene before it is missing)";
+                if (ActsOnItsCheck(step.op))
+                    ended.insert(marker.table);
+                if (!why.empty())
+                    break;
+                continue;
+            }
+            if (marked)
+            {
+                if (!frameAllows && ++extra <= 6)
+                    after += " " + run.calls[i];
+                continue;
+            }
+            if (functionEnded)
+            {
+                if (++extra <= 6)
+                    after += " " + run.calls[i];
+            }
+            else if (IsWaitCall(run.calls[i]) && !IsSceneEndWait(run.calls, i))
+                functionEnded = true;
+        }
+        if (extra == 0 && why.empty())
+            return;
+        if (why.empty())
+            why = std::to_string(extra) + " calls follow:" + after + (extra > 6 ? " ..." : "");
+        Fail(" " + AnswersText(full.answers) + " stopped at wait " + std::to_string(stop) + "/"
+                + std::to_string(waitCount) + " (" + full.calls[wait.call] + ")",
+            why);
+    }
+
+    PlayableScene _playable;
+    std::string _title;
+    std::u16string_view _name;
+    std::set<std::string> _stopped;
+    std::vector<std::string> _failures;
+};
+
+class SceneProperties : public ::testing::TestWithParam<SceneSlice>
 {
 };
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SceneProperties);
+// A scene's failures: the first few in full, then their count.
+constexpr std::size_t kFailuresShown = 3;
 
-// Reports a scene makes on this fresh state because its part of the game
-// says so: the labyrinth run finds no progress value a game leaves (a new
-// game sets it to 0), which it reports before playing nothing.
-bool ReportsOnAFreshState(std::u16string_view scene, const std::string& call)
+TEST_P(SceneProperties, HoldOnEveryPathAndStop)
 {
-    return scene == u"RunLabyrinth" && call == "ReportScriptError(scr/0050.txt(48))";
-}
-
-TEST_P(SceneProperties, PlaysCleanly)
-{
-    const GTav::SceneDef& scene = *GetParam();
-    RecordingDrama drama;
-    FakeData data(&drama.host);
-    FakeFun fun;
-    GTav::CGTavScr* script = GTav::CGTavScr::Create(&data, &drama, &fun);
-    ASSERT_NE(script, nullptr);
-    drama.calls.clear();
-    script->SubjectArea = 1; // a call names the area it happens in
-    script->Target = 1; // and the lord or unit it concerns, here the princess
-    GTav::RunScene(*script, scene);
-    for (const std::string& call : drama.calls)
+    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
+    std::size_t failing = 0;
+    std::string report;
+    for (std::size_t i = GetParam().first; i < GetParam().end; ++i)
     {
-        if (!ReportsOnAFreshState(scene.name ? scene.name : u"", call))
-        {
-            EXPECT_NE(call.rfind("ReportScriptError", 0), 0u) << call;
-        }
+        std::vector<std::string> failures = SceneChecker(*scenes[i]).Check();
+        if (failures.empty())
+            continue;
+        ++failing;
+        for (std::size_t f = 0; f < failures.size() && f < kFailuresShown; ++f)
+            report += failures[f] + "\n";
+        if (failures.size() > kFailuresShown)
+            report += "  ... " + std::to_string(failures.size()) + " failures in " + SceneTitle(*scenes[i]) + "\n";
     }
-    EXPECT_LE(drama.longestText, 511u);
-    for (const std::u16string& path : drama.paths)
-        EXPECT_EQ(path.rfind(u"tav/", 0), 0u) << RecordingDrama::Text(path.c_str());
-    script->Release();
+    EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
 }
 
-std::string SceneName(const ::testing::TestParamInfo<const GTav::SceneDef*>& info)
-{
-    std::string name;
-    for (char c : RecordingDrama::Text(info.param->name))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    if (info.param->unit)
-        name += "_" + std::to_string(info.param->unit);
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Registry, SceneProperties, ::testing::ValuesIn(GTav::AllScenes().begin(), GTav::AllScenes().end()), SceneName);
+INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties,
+    ::testing::ValuesIn(RegistrySlices(GTav::AllScenes().size(), kScenesPerCase)),
+    [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
 
 } // namespace
 } // namespace GTavTest

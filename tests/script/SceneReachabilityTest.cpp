@@ -1,0 +1,156 @@
+// Every registered scene has a caller: the scene catalogue (the names the
+// script frame calls), the gallery, the character-call dispatcher, the rule
+// sets, the ending-partner tables, the first contracts of the new game, or a
+// Call step of another scene's table (followed into tables that are not
+// registered themselves). A family member counts as called when its family
+// is called for its unit (or for the call's subject, target or area).
+#include "scenario/kit/SceneRegistry.h"
+#include "script/dispatch/DispatchCharaCall.h"
+#include "script/ending/EndingTables.h"
+#include "script/opening/NewGame.h"
+#include "script/registry/SceneCatalog.h"
+#include "script/rules/RuleRegistry.h"
+#include "tests/script/SceneWalk.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace GTavTest
+{
+namespace
+{
+
+constexpr int kAnyUnit = -1; // a family called for whoever the call concerns
+
+class Callers
+{
+public:
+    Callers()
+    {
+        AddCatalogue();
+        AddGallery();
+        AddDispatcher();
+        AddRules();
+        AddEndings();
+        AddFirstContracts();
+        for (const GTav::SceneDef* scene : GTav::AllScenes())
+            AddCallsOf(*scene);
+    }
+
+    bool Reach(const GTav::SceneDef& scene) const
+    {
+        std::u16string name(scene.name ? scene.name : u"");
+        if (GTav::IsKnownScene(name, scene.unit) || _called.count({ name, scene.unit }))
+            return true;
+        return scene.unit != 0 && _called.count({ name, kAnyUnit });
+    }
+
+private:
+    void Add(const char16_t* name, int unit = 0)
+    {
+        if (name)
+            _called.insert({ name, unit < 0 ? kAnyUnit : unit });
+    }
+
+    void AddFamily(const char16_t* family, GTav::MemberSet members)
+    {
+        for (int id : GTav::MemberIds(members))
+            Add(family, id);
+    }
+
+    void AddCatalogue()
+    {
+        for (const GTav::SceneKey& key : GTav::KnownScenes())
+            _called.insert({ std::u16string(key.name), key.unit });
+    }
+
+    void AddGallery()
+    {
+        for (int category = 1; category <= 40; ++category)
+            for (const char16_t* root : GTav::GalleryRoots(category))
+                Add(root);
+    }
+
+    void AddDispatcher()
+    {
+        for (const GTav::DispatchRow& row : GTav::DispatchRows())
+        {
+            if (row.play == GTav::Play::Single)
+                Add(row.scene);
+            else if (row.play == GTav::Play::Member || row.play == GTav::Play::Search)
+                AddFamily(row.scene, row.members);
+        }
+    }
+
+    void AddRules()
+    {
+        for (const GTav::RuleSet* set : GTav::AllRuleSets())
+            for (const GTav::RuleSection& section : set->sections)
+                for (const GTav::RuleBlock& block : section.blocks)
+                    for (const GTav::SceneRef& scene : block.scenes)
+                        Add(scene.name, scene.unit);
+    }
+
+    void AddEndings()
+    {
+        for (const GTav::LeadInRow& row : GTav::LeadInRows())
+        {
+            Add(row.scene);
+            Add(row.variant);
+        }
+        for (const GTav::CrowningRow& row : GTav::CrowningRows())
+            for (const char16_t* scene : { row.chancellor[0], row.chancellor[1], row.blackNoble[0], row.blackNoble[1] })
+                Add(scene);
+        for (const GTav::PairEpilogueRow& row : GTav::PairEpilogueRows())
+            Add(row.scene);
+    }
+
+    void AddFirstContracts()
+    {
+        for (int knight = 1; knight <= 59; ++knight)
+        {
+            if (const GTav::FirstContract* row = GTav::FindFirstContract(knight))
+            {
+                Add(row->scene);
+                Add(row->wrapper);
+            }
+        }
+    }
+
+    void AddCallsOf(const GTav::SceneDef& scene)
+    {
+        if (!_walked.insert(&scene).second || !scene.steps)
+            return;
+        for (std::size_t i = 0; i < scene.count; ++i)
+        {
+            if (scene.steps[i].op != GTav::Op::Call || !scene.steps[i].scene)
+                continue;
+            const GTav::SceneDef& called = *scene.steps[i].scene;
+            Add(called.name, called.unit);
+            AddCallsOf(called);
+        }
+    }
+
+    std::set<std::pair<std::u16string, int>> _called;
+    std::set<const GTav::SceneDef*> _walked;
+};
+
+TEST(SceneReachability, EveryRegisteredSceneHasACaller)
+{
+    Callers callers;
+    std::string unreachable;
+    int count = 0;
+    for (const GTav::SceneDef* scene : GTav::AllScenes())
+    {
+        if (callers.Reach(*scene))
+            continue;
+        ++count;
+        unreachable += " " + SceneTitle(*scene);
+    }
+    EXPECT_EQ(count, 0) << "registered scenes nothing calls:" << unreachable;
+}
+
+} // namespace
+} // namespace GTavTest

@@ -1,0 +1,407 @@
+// The voice check: on every choice path of every registered scene, each
+// page is spoken by a person of the cast sheet (found by the name plate;
+// narration is the narration plate, or a page with no plate), and the words
+// it uses for itself are in that row's first-person list. The princess's
+// answers (the options of a choice) are checked against her row (unit 1).
+//
+// Finding a first-person word in a line:
+// - a kanji word counts wherever it stands, unless it is part of one of the
+//   longer words in kNotFirstPerson (余裕, 我慢, 下僕, 私物 ...); a plural
+//   (我々, 私たち, 僕ら ...) counts as its word;
+// - a kana word counts only at the start of a word (after no hiragana for a
+//   hiragana word, no katakana for a katakana word) and followed by a
+//   particle, a plural ending or punctuation, so 渡した (わたした), 折れた
+//   (おれた) and the like do not count;
+// - うち counts only as うちら, or at the start of a line or speech
+//   followed by は, が or も: inside a sentence it is mostly "within" or
+//   "home" (そのうちに, うちの庭);
+// - 手前 counts only as 手前ども: alone it mostly means "in front of".
+//
+// With the environment variable TAV_SCENE_LINES naming a file, every line
+// spoken is written to it as "scene<TAB>answers<TAB>plate<TAB>text" (UTF-8,
+// each line once per scene): the first slice empties the file, later slices
+// add to it.
+#include "scenario/cast/Cast.h"
+#include "scenario/kit/SceneRegistry.h"
+#include "tests/script/SceneWalk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GTavTest
+{
+namespace
+{
+
+constexpr std::size_t kScenesPerCase = 500;
+constexpr std::u16string_view kNarrationPlate = u"\u3000\u3000";
+constexpr int kPrincess = 1;
+
+// clang-format off
+// The first-person words looked for. Columns: word, kana (matched at word
+// starts only).
+struct SelfWord
+{
+    std::u16string_view word;
+    bool kana;
+};
+constexpr SelfWord kSelfWords[] = {
+    { u"わたくし", true }, { u"わたし", true }, { u"あたし", true }, { u"あたい", true }, { u"ぼく", true },
+    { u"おれ", true }, { u"オレ", true }, { u"わし", true }, { u"おいら", true }, { u"あっし", true },
+    { u"わらわ", true }, { u"うち", true },
+    { u"吾輩", false }, { u"我輩", false }, { u"拙者", false }, { u"小生", false }, { u"自分", false },
+    { u"手前", false }, { u"私", false }, { u"僕", false }, { u"俺", false }, { u"儂", false }, { u"某", false },
+    { u"我", false }, { u"余", false }, { u"妾", false }, { u"朕", false },
+};
+
+// Longer words a kanji first-person word stands in without being one.
+// Columns: the longer word, where the first-person word starts in it.
+struct NotFirstPerson
+{
+    std::u16string_view word;
+    std::size_t at;
+};
+constexpr NotFirstPerson kNotFirstPerson[] = {
+    { u"余裕", 0 }, { u"余計", 0 }, { u"余り", 0 }, { u"余る", 0 }, { u"余っ", 0 }, { u"余地", 0 }, { u"余韻", 0 },
+    { u"余程", 0 }, { u"余分", 0 }, { u"余興", 0 }, { u"余生", 0 }, { u"余波", 0 }, { u"余白", 0 }, { u"余儀", 0 },
+    { u"余力", 0 }, { u"余所", 0 }, { u"残余", 1 }, { u"剰余", 1 }, { u"年余", 1 },
+    { u"我慢", 0 }, { u"我流", 0 }, { u"自我", 1 }, { u"怪我", 1 }, { u"無我", 1 }, { u"我儘", 0 }, { u"我がまま", 0 },
+    { u"下僕", 1 }, { u"公僕", 1 }, { u"僕婢", 0 },
+    { u"私物", 0 }, { u"私室", 0 }, { u"私的", 0 }, { u"私情", 0 }, { u"私邸", 0 }, { u"私兵", 0 }, { u"私腹", 0 },
+    { u"私利", 0 }, { u"私事", 0 }, { u"私財", 0 }, { u"私塾", 0 }, { u"私生", 0 }, { u"公私", 1 }, { u"私語", 0 },
+    { u"某所", 0 }, { u"某日", 0 }, { u"某国", 0 }, { u"某氏", 0 }, { u"何某", 1 }, { u"某か", 0 },
+    { u"自分自身", 0 },
+};
+// clang-format on
+
+// Plural endings and the particles and marks a kana word may be followed by.
+constexpr std::u16string_view kAfterKana = u"はがのもにをとへやらでよねなか、。！？…―　」』）!?";
+constexpr std::u16string_view kPluralEndings[] = { u"たち", u"ども", u"ら", u"々" };
+
+bool IsHiragana(char16_t c)
+{
+    return c >= u'\u3041' && c <= u'\u309F';
+}
+bool IsKatakana(char16_t c)
+{
+    return (c >= u'\u30A1' && c <= u'\u30FF') || c == u'ー';
+}
+
+bool At(std::u16string_view text, std::size_t pos, std::u16string_view word)
+{
+    return pos <= text.size() && text.substr(pos, word.size()) == word;
+}
+
+bool FollowedByPlural(std::u16string_view text, std::size_t end)
+{
+    for (std::u16string_view ending : kPluralEndings)
+        if (At(text, end, ending))
+            return true;
+    return false;
+}
+
+bool KanaWordAt(std::u16string_view text, std::size_t pos, std::u16string_view word)
+{
+    bool katakana = IsKatakana(word[0]);
+    if (pos > 0 && (katakana ? IsKatakana(text[pos - 1]) : IsHiragana(text[pos - 1])))
+        return false;
+    std::size_t end = pos + word.size();
+    if (word == u"うち")
+    {
+        bool opens = pos == 0 || text[pos - 1] == u'「' || text[pos - 1] == u'『' || text[pos - 1] == u'　';
+        return At(text, end, u"ら")
+            || (opens && end < text.size()
+                && std::u16string_view(u"はがも").find(text[end]) != std::u16string_view::npos);
+    }
+    if (end >= text.size())
+        return true;
+    return FollowedByPlural(text, end) || kAfterKana.find(text[end]) != std::u16string_view::npos;
+}
+
+bool KanjiWordAt(std::u16string_view text, std::size_t pos, std::u16string_view word)
+{
+    if (word == u"手前")
+        return At(text, pos + word.size(), u"ども");
+    for (const NotFirstPerson& row : kNotFirstPerson)
+        if (pos >= row.at && At(text, pos - row.at, row.word) && row.word.substr(row.at, word.size()) == word)
+            return false;
+    return true;
+}
+
+// The first-person words of a line, each once, in the order found.
+std::vector<std::u16string_view> SelfWordsIn(std::u16string_view text)
+{
+    std::vector<std::u16string_view> found;
+    for (std::size_t pos = 0; pos < text.size(); ++pos)
+    {
+        for (const SelfWord& self : kSelfWords)
+        {
+            if (!At(text, pos, self.word))
+                continue;
+            bool counts = self.kana ? KanaWordAt(text, pos, self.word) : KanjiWordAt(text, pos, self.word);
+            if (counts)
+            {
+                if (std::find(found.begin(), found.end(), self.word) == found.end())
+                    found.push_back(self.word);
+                pos += self.word.size() - 1;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::u16string FromUtf8(const std::string& text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        char32_t code = c;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        code = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
+        for (int k = 1; k <= extra && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += static_cast<std::size_t>(extra) + 1;
+        if (code >= 0x10000)
+        {
+            code -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (code >> 10));
+            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        }
+        else
+            out += static_cast<char16_t>(code);
+    }
+    return out;
+}
+
+// The argument of a logged call "Name(field,text)" after the field.
+std::string Argument(const std::string& call, std::string_view prefix)
+{
+    return call.substr(prefix.size(), call.size() - prefix.size() - 1);
+}
+
+std::vector<std::string> SplitList(const std::string& list)
+{
+    std::vector<std::string> items;
+    if (list.size() < 2)
+        return items;
+    std::string inner = list.substr(1, list.size() - 2);
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = inner.find('|', from)) != std::string::npos; from = bar + 1)
+        items.push_back(inner.substr(from, bar - from));
+    items.push_back(inner.substr(from));
+    return items;
+}
+
+struct Spoken
+{
+    std::string plate; // UTF-8, as shown; the princess's plate for an answer
+    std::string text;
+    bool answer = false;
+};
+
+// A text on one line: a line break inside it shows as a backslash and n.
+std::string OneLine(std::string text)
+{
+    for (std::size_t at; (at = text.find('\n')) != std::string::npos;)
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
+// The lines of a run: each text under the plate shown with it, and each
+// option of a choice as the princess's answer.
+std::vector<Spoken> SpokenLines(const SceneRun& run)
+{
+    std::vector<Spoken> lines;
+    std::string plate = "null";
+    for (const std::string& call : run.calls)
+    {
+        if (StartsWith(call, "SetText(0,"))
+            plate = Argument(call, "SetText(0,");
+        else if (StartsWith(call, "SetText(1,"))
+        {
+            std::string text = Argument(call, "SetText(1,");
+            if (text != "null" && !text.empty())
+                lines.push_back({ plate, OneLine(text) });
+        }
+        else if (StartsWith(call, "SetTextLines(1,"))
+        {
+            std::string text;
+            for (const std::string& line : SplitList(Argument(call, "SetTextLines(1,")))
+                if (line != "null")
+                    text += line;
+            if (!text.empty())
+                lines.push_back({ plate, OneLine(text) });
+        }
+        else if (StartsWith(call, "SelectChoice("))
+        {
+            for (const std::string& option : SplitList(Argument(call, "SelectChoice(")))
+                lines.push_back({ "", OneLine(option), true });
+        }
+    }
+    return lines;
+}
+
+const GTav::CastMember* RowOf(const Spoken& line)
+{
+    if (line.answer)
+        return GTav::Cast::FindByUnit(kPrincess);
+    std::u16string plate = FromUtf8(line.plate);
+    if (line.plate == "null" || plate.empty())
+        plate = kNarrationPlate;
+    return GTav::Cast::FindByPlate(plate);
+}
+
+std::string PlateTitle(const Spoken& line)
+{
+    if (line.answer)
+        return "(the princess's answers)";
+    if (line.plate == "null" || line.plate.empty() || FromUtf8(line.plate) == kNarrationPlate)
+        return "(narration)";
+    return line.plate;
+}
+
+bool Allows(const GTav::CastMember& row, std::u16string_view word)
+{
+    for (const char16_t* own : row.firstPerson)
+        if (own && word == own)
+            return true;
+    return false;
+}
+
+class VoiceReport
+{
+public:
+    void Check(const GTav::SceneDef& scene, std::ofstream* dump)
+    {
+        std::set<std::string> seen;
+        ScenePaths paths = ChoicePaths(scene);
+        for (const SceneRun& run : paths.runs)
+        {
+            for (const Spoken& line : SpokenLines(run))
+            {
+                if (!seen.insert(line.plate + '\t' + line.text + (line.answer ? "\t?" : "")).second)
+                    continue;
+                std::string where = SceneTitle(scene) + " " + AnswersText(run.answers);
+                if (dump)
+                    *dump << SceneTitle(scene) << '\t' << AnswersText(run.answers) << '\t' << PlateTitle(line) << '\t'
+                          << line.text << '\n';
+                ++_lines;
+                CheckLine(line, where);
+            }
+        }
+    }
+
+    std::string Text() const
+    {
+        std::string text;
+        for (const auto& [plate, pages] : _noRow)
+            text += "no cast row for " + plate + ": " + std::to_string(pages.count) + " lines, e.g. " + pages.first
+                + "\n";
+        for (const auto& [plate, pages] : _wrongWord)
+            text += plate + ": " + std::to_string(pages.count)
+                + " lines with a first-person word outside the row, e.g.\n" + pages.first;
+        return text;
+    }
+
+    bool Clean() const { return _noRow.empty() && _wrongWord.empty(); }
+    std::size_t Lines() const { return _lines; }
+
+private:
+    struct Group
+    {
+        std::size_t count = 0;
+        std::string first;
+    };
+    static constexpr std::size_t kShownPerPlate = 3;
+
+    void CheckLine(const Spoken& line, const std::string& where)
+    {
+        const GTav::CastMember* row = RowOf(line);
+        std::string plate = PlateTitle(line);
+        if (!row)
+        {
+            Group& group = _noRow[plate];
+            if (group.count++ == 0)
+                group.first = where + " 「" + line.text + "」";
+            return;
+        }
+        std::string words;
+        for (std::u16string_view word : SelfWordsIn(FromUtf8(line.text)))
+            if (!Allows(*row, word))
+                words += (words.empty() ? "" : ",") + tav::ToUtf8(std::u16string(word));
+        if (words.empty())
+            return;
+        Group& group = _wrongWord[plate];
+        if (group.count++ < kShownPerPlate)
+            group.first += "  " + words + " in " + where + " 「" + line.text + "」\n";
+    }
+
+    std::map<std::string, Group> _noRow;
+    std::map<std::string, Group> _wrongWord;
+    std::size_t _lines = 0;
+};
+
+class SceneVoices : public ::testing::TestWithParam<SceneSlice>
+{
+};
+
+TEST_P(SceneVoices, EveryLineUsesItsSpeakersFirstPersonWords)
+{
+    std::unique_ptr<std::ofstream> dump;
+    if (const char* path = std::getenv("TAV_SCENE_LINES"))
+        dump = std::make_unique<std::ofstream>(
+            path, GetParam().first == 0 ? std::ios::binary | std::ios::trunc : std::ios::binary | std::ios::app);
+    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
+    VoiceReport report;
+    for (std::size_t i = GetParam().first; i < GetParam().end; ++i)
+        report.Check(*scenes[i], dump.get());
+    EXPECT_TRUE(report.Clean()) << report.Lines() << " lines checked\n" << report.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, SceneVoices,
+    ::testing::ValuesIn(RegistrySlices(GTav::AllScenes().size(), kScenesPerCase)),
+    [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
+
+// The word finder on lines that show each rule.
+TEST(SceneVoiceWords, FindsFirstPersonWordsAndSkipsLookAlikes)
+{
+    using Words = std::vector<std::u16string_view>;
+    struct Case
+    {
+        std::u16string_view line;
+        Words words;
+    };
+    const Case cases[] = {
+        { u"私は参ります。", { u"私" } },
+        { u"私たちの国です。", { u"私" } },
+        { u"我々は負けぬ。", { u"我" } },
+        { u"余裕がありませんね。", {} },
+        { u"怪我はないか。", {} },
+        { u"わたしが行くわ。", { u"わたし" } },
+        { u"荷物をおわたしします。", {} },
+        { u"枝がおれた。", {} },
+        { u"オレンジを一つ。", {} },
+        { u"オレが守る！", { u"オレ" } },
+        { u"そのうちに分かるさ。", {} },
+        { u"「うちは貧乏でね。", { u"うち" } },
+        { u"うちらの村だ。", { u"うち" } },
+        { u"手前の扉を開けて。", {} },
+        { u"手前どもの店へようこそ。", { u"手前" } },
+        { u"僕と俺と自分。", { u"僕", u"俺", u"自分" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SelfWordsIn(c.line), c.words) << tav::ToUtf8(std::u16string(c.line));
+}
+
+} // namespace
+} // namespace GTavTest

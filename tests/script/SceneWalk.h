@@ -1,0 +1,273 @@
+// Plays registered scenes the way the registry-wide tests need them: once per
+// choice path with scripted answers, optionally with the host stopping at a
+// given wait, each run on a fresh script object, data object and drama.
+//
+// A path is the list of answers its choices take. ChoicePaths walks them
+// depth first: a run answers 0 wherever the answers run out and tells how
+// many options each choice offered, and every other option of those choices
+// becomes a path of its own.
+//
+// A scene written as steps can be played marked: a copy of its table with a
+// marker step before every step, which the drama logs as
+// "SetSprite(<MarkerLayer(table, step)>,null)". The markers tell which step
+// made each wait; they change nothing else (labels are found by id, and a
+// marker neither waits nor touches the last choice).
+#pragma once
+
+#include "scenario/kit/SceneKit.h"
+#include "tests/script/FakeData.h"
+#include "tests/script/FakeFun.h"
+#include "tests/script/RecordingDrama.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GTavTest
+{
+
+// A scene still waiting after this many waits never comes to an end.
+inline constexpr int kRunawayWaits = 5000;
+// More choice paths than this in one scene means the walk cannot cover it.
+inline constexpr std::size_t kPathCap = 256;
+// Marker layers: kMarkerLayer + table * kMarkerStride + step.
+inline constexpr int kMarkerLayer = 1000000;
+inline constexpr int kMarkerStride = 100000;
+
+inline constexpr int MarkerLayer(int table, int step)
+{
+    return kMarkerLayer + table * kMarkerStride + step;
+}
+
+// A registered scene, or its marked copy: every table it reaches through
+// Call steps is marked too (the copies call each other), so a marker names a
+// table (0 the scene's own) and a step in it.
+class PlayableScene
+{
+public:
+    PlayableScene(const GTav::SceneDef& scene, bool marked)
+        : _scene(scene)
+    {
+        if (marked && !scene.fn && scene.steps)
+            Mark(scene);
+    }
+    PlayableScene(const PlayableScene&) = delete;
+    PlayableScene& operator=(const PlayableScene&) = delete;
+
+    const GTav::SceneDef& Def() const { return _tables.empty() ? _scene : _tables.front()->def; }
+    bool Marked() const { return !_tables.empty(); }
+    // The original step a marker stands for.
+    const GTav::Step& StepAt(int table, int step) const
+    {
+        return _tables[static_cast<std::size_t>(table)]->original->steps[step];
+    }
+
+private:
+    struct Table
+    {
+        const GTav::SceneDef* original = nullptr;
+        GTav::SceneDef def;
+        std::vector<GTav::Step> steps;
+    };
+
+    const GTav::SceneDef* Mark(const GTav::SceneDef& scene)
+    {
+        for (const std::unique_ptr<Table>& table : _tables)
+            if (table->original == &scene)
+                return &table->def;
+        int id = static_cast<int>(_tables.size());
+        _tables.push_back(std::make_unique<Table>());
+        Table& table = *_tables.back();
+        table.original = &scene;
+        table.def = scene;
+        table.steps.reserve(scene.count * 2);
+        for (std::size_t i = 0; i < scene.count; ++i)
+        {
+            table.steps.push_back(GTav::Kit::Sprite(MarkerLayer(id, static_cast<int>(i)), nullptr));
+            table.steps.push_back(scene.steps[i]);
+        }
+        table.def.steps = table.steps.data();
+        table.def.count = table.steps.size();
+        for (GTav::Step& step : table.steps)
+            if (step.op == GTav::Op::Call && step.scene && !step.scene->fn && step.scene->steps)
+                step.scene = Mark(*step.scene);
+        return &table.def;
+    }
+
+    const GTav::SceneDef& _scene;
+    std::vector<std::unique_ptr<Table>> _tables;
+};
+
+struct SceneRun
+{
+    std::vector<int> answers;
+    std::vector<std::string> calls;
+    std::vector<int> optionCounts;
+    std::vector<int> choiceWaits;
+    std::vector<std::u16string> paths;
+    std::size_t longestText = 0;
+    int waits = 0;
+    std::size_t stopCall = 0; // calls logged up to the stopping wait; 0 when the host never stopped
+    bool runaway = false;
+    // The first wait this path does not share with a path walked before it:
+    // a stop at an earlier wait plays as it did there, since a stopped
+    // choice takes no answer.
+    int firstOwnWait = 1;
+};
+
+// Plays the scene with those answers; stopAtWait 0 plays it to its end.
+inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& answers, int stopAtWait = 0)
+{
+    RecordingDrama drama;
+    FakeData data(&drama.host);
+    FakeFun fun;
+    SceneRun run;
+    run.answers = answers;
+    GTav::CGTavScr* script = GTav::CGTavScr::Create(&data, &drama, &fun);
+    if (!script)
+        return run;
+    drama.calls.clear();
+    drama.choices.assign(answers.begin(), answers.end());
+    drama.stopAtWait = stopAtWait > 0 ? stopAtWait : kRunawayWaits;
+    script->SubjectArea = 1; // a call names the area it happens in
+    script->Target = 1; // and the lord or unit it concerns, here the princess
+    GTav::RunScene(*script, scene);
+    run.calls = std::move(drama.calls); // before the object's release adds its own calls
+    script->Release();
+    run.optionCounts = std::move(drama.optionCounts);
+    run.choiceWaits = std::move(drama.choiceWaits);
+    run.paths = std::move(drama.paths);
+    run.longestText = drama.longestText;
+    run.waits = drama.waits;
+    run.stopCall = drama.stopCall;
+    run.runaway = stopAtWait <= 0 && drama.stopCall != 0;
+    return run;
+}
+
+struct ScenePaths
+{
+    std::vector<SceneRun> runs; // one full run per path
+    bool capped = false; // the scene has more than kPathCap paths
+};
+
+inline ScenePaths ChoicePaths(const GTav::SceneDef& scene)
+{
+    ScenePaths out;
+    std::vector<std::vector<int>> pending { {} };
+    while (!pending.empty())
+    {
+        if (out.runs.size() >= kPathCap)
+        {
+            out.capped = true;
+            break;
+        }
+        std::vector<int> prefix = std::move(pending.back());
+        pending.pop_back();
+        SceneRun run = PlayScene(scene, prefix);
+        if (!prefix.empty() && prefix.size() <= run.choiceWaits.size())
+            run.firstOwnWait = run.choiceWaits[prefix.size() - 1] + 1;
+        std::vector<int> full = prefix;
+        full.resize(run.optionCounts.size(), 0);
+        run.answers = full;
+        if (!run.runaway)
+        {
+            // Later choices first, so the walk goes depth first.
+            for (std::size_t j = prefix.size(); j < full.size(); ++j)
+            {
+                for (int option = run.optionCounts[j] - 1; option >= 1; --option)
+                {
+                    std::vector<int> next(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(j));
+                    next.push_back(option);
+                    pending.push_back(std::move(next));
+                }
+            }
+        }
+        out.runs.push_back(std::move(run));
+    }
+    return out;
+}
+
+inline bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The calls the recording drama counts as waits.
+inline bool IsWaitCall(std::string_view call)
+{
+    for (std::string_view wait :
+        { "WaitFrames(", "WaitClick(", "SelectChoice(", "StepFrame(", "SelectCatalog(", "SelectCatalogFile(" })
+        if (StartsWith(call, wait))
+            return true;
+    return false;
+}
+
+struct Marker
+{
+    int table = -1; // -1: not a marker
+    int step = -1;
+};
+
+// The table and step a marker call names.
+inline Marker MarkerOf(std::string_view call)
+{
+    constexpr std::string_view kPrefix = "SetSprite(";
+    if (!StartsWith(call, kPrefix))
+        return {};
+    long layer = 0;
+    for (std::size_t i = kPrefix.size(); i < call.size() && call[i] >= '0' && call[i] <= '9'; ++i)
+        layer = layer * 10 + (call[i] - '0');
+    if (layer < kMarkerLayer)
+        return {};
+    layer -= kMarkerLayer;
+    return { static_cast<int>(layer / kMarkerStride), static_cast<int>(layer % kMarkerStride) };
+}
+
+inline std::string SceneTitle(const GTav::SceneDef& scene)
+{
+    std::string title = RecordingDrama::Text(scene.name);
+    if (scene.unit)
+        title += "#" + std::to_string(scene.unit);
+    return title;
+}
+
+inline std::string AnswersText(const std::vector<int>& answers)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        text += (i ? "," : "") + std::to_string(answers[i]);
+    return text + "]";
+}
+
+// The scenes of one test case: a slice of the registry, so the whole
+// registry runs in a few cases (and processes) without one case taking
+// long.
+struct SceneSlice
+{
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+inline std::vector<SceneSlice> RegistrySlices(std::size_t sceneCount, std::size_t perSlice)
+{
+    std::vector<SceneSlice> slices;
+    for (std::size_t first = 0; first < sceneCount; first += perSlice)
+        slices.push_back({ first, std::min(sceneCount, first + perSlice) });
+    return slices;
+}
+
+inline std::string SliceName(const SceneSlice& slice)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "Scenes%04zuTo%04zu", slice.first, slice.end - 1);
+    return name;
+}
+
+inline void PrintTo(const SceneSlice& slice, std::ostream* out)
+{
+    *out << SliceName(slice);
+}
+
+} // namespace GTavTest
