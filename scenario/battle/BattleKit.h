@@ -101,6 +101,17 @@ constexpr std::array<SceneDef, sizeof...(Ids)> Family(const char16_t* name, std:
     return { { Kit::SceneFunction(name, &BoundScene<Fn, Ids>, Ids)... } };
 }
 
+// Plays the member of a family for a unit through the scene runner, so that
+// it counts as played by the scene that asked for it; a unit without a
+// member plays nothing and answers 1.
+inline int PlayMember(CGTavScr& s, std::span<const SceneDef> family, int unit)
+{
+    for (const SceneDef& scene : family)
+        if (scene.unit == unit)
+            return RunScene(s, scene);
+    return 1;
+}
+
 // One table of several families and single scenes.
 template <std::size_t... N> constexpr std::array<SceneDef, (N + ...)> Join(const std::array<SceneDef, N>&... parts)
 {

@@ -283,7 +283,7 @@ constexpr auto kDeathScenes = Family<&DeathScene>(u"DeathScene",
 
 int Battle::PlayDeathScene(CGTavScr& s, int unit)
 {
-    return DeathScene(s, unit);
+    return PlayMember(s, kDeathScenes, unit);
 }
 
 std::span<const SceneDef> DeathScenes()

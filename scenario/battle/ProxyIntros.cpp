@@ -156,16 +156,18 @@ int ProxyIntro(CGTavScr& s, int unit)
     return PlayPage(s, unit == 1 ? CallCast::kMaid : CastName(unit), path, row->lines);
 }
 
+constexpr auto kProxyFamily = Family<&ProxyIntro>(u"ProxyIntro",
+    IdList<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+        38, 39, 40, 41, 42, 43, 44, 45> {});
+
 // The chosen unit's introduction; ids without one play nothing.
 int DispatchProxyIntro(CGTavScr& s)
 {
-    return ProxyIntro(s, s.Result());
+    return PlayMember(s, kProxyFamily, s.Result());
 }
 
-constexpr auto kProxyIntros = Join(Family<&ProxyIntro>(u"ProxyIntro",
-                                       IdList<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-                                           30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45> {}),
-    Singles({ Kit::SceneFunction(u"DispatchProxyIntro", &DispatchProxyIntro) }));
+constexpr auto kProxyIntros
+    = Join(kProxyFamily, Singles({ Kit::SceneFunction(u"DispatchProxyIntro", &DispatchProxyIntro) }));
 
 } // namespace
 

@@ -443,8 +443,24 @@ int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
     return Runner(s, steps, name).Run();
 }
 
+namespace
+{
+
+NestedSceneListener gNestedListener = nullptr;
+void* gNestedContext = nullptr;
+
+} // namespace
+
+void SetNestedSceneListener(NestedSceneListener listener, void* context)
+{
+    gNestedListener = listener;
+    gNestedContext = context;
+}
+
 int RunScene(CGTavScr& s, const SceneDef& scene)
 {
+    if (gCallDepth > 0 && gNestedListener)
+        gNestedListener(scene, gNestedContext);
     if (gCallDepth >= kCallDepthMax)
     {
         ScriptText text;

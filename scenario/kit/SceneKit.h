@@ -205,6 +205,11 @@ struct SceneDef
 // failed continue check, else 1 (a function answers for itself).
 int RunScene(CGTavScr& s, const SceneDef& scene);
 
+// Hears every scene that another scene plays through RunScene (tools that
+// check every registered scene has a caller set it); null: nobody listens.
+using NestedSceneListener = void (*)(const SceneDef& scene, void* context);
+void SetNestedSceneListener(NestedSceneListener listener, void* context);
+
 // Runs a table of steps; `name` is used in reports of a faulty table.
 int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name);
 

@@ -2,8 +2,11 @@
 // script frame calls), the gallery, the character-call dispatcher, the rule
 // sets, the ending-partner tables, the first contracts of the new game, or a
 // Call step of another scene's table (followed into tables that are not
-// registered themselves). A family member counts as called when its family
-// is called for its unit (or for the call's subject, target or area).
+// registered themselves), or another scene that plays it while it runs (the
+// scene functions that pick a room's piece, a unit's death scene and so on,
+// heard through the runner on every choice path). A family member counts as
+// called when its family is called for its unit (or for the call's subject,
+// target or area).
 #include "scenario/kit/SceneRegistry.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/ending/EndingTables.h"
@@ -37,6 +40,7 @@ public:
         AddFirstContracts();
         for (const GTav::SceneDef* scene : GTav::AllScenes())
             AddCallsOf(*scene);
+        AddPlayedByOtherScenes();
     }
 
     bool Reach(const GTav::SceneDef& scene) const
@@ -131,6 +135,16 @@ private:
             Add(called.name, called.unit);
             AddCallsOf(called);
         }
+    }
+
+    void AddPlayedByOtherScenes()
+    {
+        GTav::SetNestedSceneListener([](const GTav::SceneDef& scene, void* context)
+            { static_cast<Callers*>(context)->Add(scene.name, scene.unit); },
+            this);
+        for (const GTav::SceneDef* scene : GTav::AllScenes())
+            ChoicePaths(*scene);
+        GTav::SetNestedSceneListener(nullptr, nullptr);
     }
 
     std::set<std::pair<std::u16string, int>> _called;
