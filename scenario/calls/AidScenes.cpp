@@ -131,7 +131,7 @@ constexpr Step kRequest8[] = {
 constexpr Step kRequest9[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb050031.spr"),
     Page(kRene, u"不躾なお願いで恐縮ですが、",
-        u"我が領の財政を支えるため、ご援助をいただけませんか。",
+        u"私の領の財政を支えるため、ご援助をいただけませんか。",
         u"ご恩は必ずお返しいたします。"),
 };
 constexpr Step kRequest10[] = {
@@ -263,7 +263,7 @@ constexpr Step kRefuse9[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb050431.spr"), Wait(10, 10),
     TextWindow(),
     Page(kRene, u"お力になりたいのは山々ですが、",
-        u"今の我が領には、その余力がございません。",
+        u"今の私の領には、その余力がございません。",
         u"どうかご容赦くださいませ。"),
 };
 constexpr Step kAccept9[] = {

@@ -54,7 +54,7 @@ constexpr Step kOpening3[] = {
 };
 constexpr Step kOpening4[] = {
     Figure1(u"tav/spr/cha/cb000031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kBalthazar, u"貴殿の武勇、我が軍に是非とも欲しいですぞ！"),
+    Page(kBalthazar, u"貴殿の武勇、ぜひわしの軍に欲しいですぞ！"),
     Figure1(u"tav/spr/cha/cb000030.spr"),
 };
 constexpr Step kOpening5[] = {
@@ -87,7 +87,7 @@ constexpr Step kOpening8[] = {
 constexpr Step kOpening9[] = {
     Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), PeriodBackdrop(),
     Page(kRene, u"お噂はかねがね伺っております。",
-        u"あなたのような方に、我が領を守っていただきたいのです。",
+        u"あなたのような方に、私の領を守っていただきたいのです。",
         u"お話を聞いていただけますか。"),
     Figure1(u"tav/spr/cha/cb050030.spr"),
 };

@@ -65,7 +65,7 @@ constexpr Step kOffer3[] = {
 constexpr Step kOffer4[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
     Page(kBalthazar, u"戦にも政にも、先立つものは金ですぞ。",
-        u"我が領の蓄えから、いくらかお回しいたそう。",
+        u"わしの領の蓄えから、いくらかお回しいたそう。",
         u"遠慮は無用、武人の情けと思われよ。"),
 };
 constexpr Step kOffer5[] = {

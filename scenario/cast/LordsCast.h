@@ -9,18 +9,18 @@ namespace GTav::Cast
 
 // clang-format off
 // The words each of them uses for themselves, the usual one first.
-inline constexpr const char16_t* kGodefroySelf[] = { u"わし" };
+inline constexpr const char16_t* kGodefroySelf[] = { u"わし", u"我" }; // 我 only as 我が in his lordly speech
 inline constexpr const char16_t* kRaoulSelf[] = { u"私", u"我" }; // 我 only in his oaths and declarations
-inline constexpr const char16_t* kBalthazarSelf[] = { u"わし" };
+inline constexpr const char16_t* kBalthazarSelf[] = { u"わし", u"我" }; // 我 only as 我が/我ら in an old warrior's oath or prayer
 inline constexpr const char16_t* kErnestSelf[] = { u"私" };
-inline constexpr const char16_t* kVictorSelf[] = { u"私" };
+inline constexpr const char16_t* kVictorSelf[] = { u"私", u"我" }; // 我 only as 我が in a host's welcome
 inline constexpr const char16_t* kGastonSelf[] = { u"俺" }; // also 俺様 when he brags
 inline constexpr const char16_t* kArnaudSelf[] = { u"僕" };
-inline constexpr const char16_t* kReneSelf[] = { u"私" };
+inline constexpr const char16_t* kReneSelf[] = { u"私", u"我" }; // 我 only as 我らが in his gallant flourishes
 inline constexpr const char16_t* kMargueriteSelf[] = { u"わたくし" };
 inline constexpr const char16_t* kFernandSelf[] = { u"わし" };
 inline constexpr const char16_t* kPierreSelf[] = { u"ぼく" };
-inline constexpr const char16_t* kCelestinSelf[] = { u"私" };
+inline constexpr const char16_t* kCelestinSelf[] = { u"私", u"我" }; // 我 only as 我ら, the 協会 speaking as one
 
 // Columns: unit, key, plate, sex, age band, words for themselves, figure code, voice folder.
 inline constexpr CastMember kGodefroy   {  2, u"unit2",  u"ゴドフロワ",   Sex::Male,   AgeBand::Elder,  kGodefroySelf,   u"ca03", u"god" };

@@ -8,8 +8,11 @@
 // - a kanji word counts wherever it stands, unless it is part of one of the
 //   longer words in kNotFirstPerson (余裕, 我慢, 下僕, 私物 ...); a plural
 //   (我々, 私たち, 僕ら ...) counts as its word;
-// - a kana word counts only at the start of a word (after no hiragana for a
-//   hiragana word, no katakana for a katakana word) and followed by a
+// - 自分 is not looked for: it nearly always means "oneself" (ご自分で,
+//   自分の目で), which any speaker says;
+// - a kana word counts only at the start of a word (after no hiragana or
+//   kanji for a hiragana word, no katakana for a katakana word: 慣わし and
+//   交わし are not わし) and followed by a
 //   particle, a plural ending or punctuation, so 渡した (わたした), 折れた
 //   (おれた) and the like do not count;
 // - うち counts only as うちら, or at the start of a line or speech
@@ -57,7 +60,7 @@ constexpr SelfWord kSelfWords[] = {
     { u"わたくし", true }, { u"わたし", true }, { u"あたし", true }, { u"あたい", true }, { u"ぼく", true },
     { u"おれ", true }, { u"オレ", true }, { u"わし", true }, { u"おいら", true }, { u"あっし", true },
     { u"わらわ", true }, { u"うち", true },
-    { u"吾輩", false }, { u"我輩", false }, { u"拙者", false }, { u"小生", false }, { u"自分", false },
+    { u"吾輩", false }, { u"我輩", false }, { u"拙者", false }, { u"小生", false },
     { u"手前", false }, { u"私", false }, { u"僕", false }, { u"俺", false }, { u"儂", false }, { u"某", false },
     { u"我", false }, { u"余", false }, { u"妾", false }, { u"朕", false },
 };
@@ -72,7 +75,7 @@ struct NotFirstPerson
 constexpr NotFirstPerson kNotFirstPerson[] = {
     { u"余裕", 0 }, { u"余計", 0 }, { u"余り", 0 }, { u"余る", 0 }, { u"余っ", 0 }, { u"余地", 0 }, { u"余韻", 0 },
     { u"余程", 0 }, { u"余分", 0 }, { u"余興", 0 }, { u"余生", 0 }, { u"余波", 0 }, { u"余白", 0 }, { u"余儀", 0 },
-    { u"余力", 0 }, { u"余所", 0 }, { u"残余", 1 }, { u"剰余", 1 }, { u"年余", 1 },
+    { u"余力", 0 }, { u"余所", 0 }, { u"持て余", 2 }, { u"余さ", 0 }, { u"余す", 0 }, { u"残余", 1 }, { u"剰余", 1 }, { u"年余", 1 },
     { u"我慢", 0 }, { u"我流", 0 }, { u"自我", 1 }, { u"怪我", 1 }, { u"無我", 1 }, { u"我儘", 0 }, { u"我がまま", 0 },
     { u"下僕", 1 }, { u"公僕", 1 }, { u"僕婢", 0 },
     { u"私物", 0 }, { u"私室", 0 }, { u"私的", 0 }, { u"私情", 0 }, { u"私邸", 0 }, { u"私兵", 0 }, { u"私腹", 0 },
@@ -95,6 +98,11 @@ bool IsKatakana(char16_t c)
     return (c >= u'\u30A1' && c <= u'\u30FF') || c == u'ー';
 }
 
+bool IsKanji(char16_t c)
+{
+    return (c >= u'\u4E00' && c <= u'\u9FFF') || (c >= u'\u3400' && c <= u'\u4DBF') || c == u'々';
+}
+
 bool At(std::u16string_view text, std::size_t pos, std::u16string_view word)
 {
     return pos <= text.size() && text.substr(pos, word.size()) == word;
@@ -111,7 +119,7 @@ bool FollowedByPlural(std::u16string_view text, std::size_t end)
 bool KanaWordAt(std::u16string_view text, std::size_t pos, std::u16string_view word)
 {
     bool katakana = IsKatakana(word[0]);
-    if (pos > 0 && (katakana ? IsKatakana(text[pos - 1]) : IsHiragana(text[pos - 1])))
+    if (pos > 0 && (katakana ? IsKatakana(text[pos - 1]) : IsHiragana(text[pos - 1]) || IsKanji(text[pos - 1])))
         return false;
     std::size_t end = pos + word.size();
     if (word == u"うち")
@@ -397,7 +405,9 @@ TEST(SceneVoiceWords, FindsFirstPersonWordsAndSkipsLookAlikes)
         { u"うちらの村だ。", { u"うち" } },
         { u"手前の扉を開けて。", {} },
         { u"手前どもの店へようこそ。", { u"手前" } },
-        { u"僕と俺と自分。", { u"僕", u"俺", u"自分" } },
+        { u"僕と俺と自分。", { u"僕", u"俺" } },
+        { u"決闘で争うのが慣わし。", {} },
+        { u"暇を持て余しておる。", {} },
     };
     for (const Case& c : cases)
         EXPECT_EQ(SelfWordsIn(c.line), c.words) << tav::ToUtf8(std::u16string(c.line));

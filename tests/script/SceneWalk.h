@@ -15,10 +15,13 @@
 #pragma once
 
 #include "scenario/kit/SceneKit.h"
+#include "script/state/InitialState.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -117,11 +120,25 @@ struct SceneRun
     int firstOwnWait = 1;
 };
 
+// The people's names as a new game has them: some scenes take a plate from
+// the unit records.
+inline void GiveNewGameNames(FakeData& data)
+{
+    const std::uint8_t* image = GTav::InitialStateImage();
+    for (int i = 0; i < GTav::kUnitCount; ++i)
+    {
+        const std::size_t at = offsetof(GTav::StateBlock, units)
+            + static_cast<std::size_t>(i) * sizeof(GTav::UnitRecord) + offsetof(GTav::UnitRecord, name);
+        std::memcpy(data.block.units[i].name, image + at, sizeof data.block.units[i].name);
+    }
+}
+
 // Plays the scene with those answers; stopAtWait 0 plays it to its end.
 inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& answers, int stopAtWait = 0)
 {
     RecordingDrama drama;
     FakeData data(&drama.host);
+    GiveNewGameNames(data);
     FakeFun fun;
     SceneRun run;
     run.answers = answers;
