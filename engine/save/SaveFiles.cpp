@@ -77,33 +77,69 @@ bool TakeMark(IGSystem::IReader* reader, const char16_t* mark, std::size_t size)
     return IsMark(Take(reader, size), mark, size);
 }
 
-// Reads every partner's tag and chunk; a wrong tag is reported with
-// "sign", a chunk its owner refused ends the read without a further report.
-// Answers how many owners (in file order) took their chunk.
-std::size_t ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader, const CSaveReport& report)
+// What a load did with the partners' chunks: whether the whole file was
+// taken, and which owners (bit i for owner i) took their chunk.
+struct ChunksRead
 {
+    bool whole = false;
+    unsigned taken = 0;
+};
+
+// Reads every partner's tag and chunk; a wrong tag is reported with "sign",
+// a chunk its owner refused ends the
+// read without a further report. The chunk of an owner taken last is held
+// aside and handed over at the end (see ChunkOwner::takenLast).
+ChunksRead ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader,
+    const CChunkSnapshot& snapshot, const CSaveReport& report)
+{
+    ChunksRead read;
+    std::size_t heldOwner = owners.size();
+    std::vector<std::uint8_t> held;
     for (std::size_t i = 0; i < owners.size(); ++i)
     {
         const ChunkOwner& owner = owners[i];
         if (!owner.object && !owner.tagAlways)
             continue;
         if (!TakeMark(reader, owner.tag, kTagBytes))
-            return report.Fail(owner.tag, u"sign"), i;
-        if (owner.object && !owner.load(owner.object, kind, reader))
-            return i;
+            return report.Fail(owner.tag, u"sign"), read;
+        if (!owner.object)
+            continue;
+        if (owner.takenLast)
+        {
+            // A chunk cut short is refused by its owner, who then changes
+            // nothing and reports it.
+            const std::uint8_t* chunk = Take(reader, snapshot.Length(i));
+            if (!chunk)
+                return owner.load(owner.object, kind, reader), read;
+            held.assign(chunk, chunk + snapshot.Length(i));
+            heldOwner = i;
+            continue;
+        }
+        if (!owner.load(owner.object, kind, reader))
+            return read;
+        read.taken |= 1u << i;
     }
-    return owners.size();
+    if (heldOwner < owners.size())
+    {
+        const ChunkOwner& owner = owners[heldOwner];
+        CMemoryReader chunk(std::move(held));
+        chunk.Open(nullptr);
+        if (!owner.load(owner.object, kind, &chunk))
+            return read;
+        if (chunk.Position() != snapshot.Length(heldOwner) || !chunk.Close())
+            return report.Fail(owner.tag, u"size"), read;
+    }
+    read.whole = true;
+    return read;
 }
 
 // A load that failed after some partners took their chunks puts those
 // partners back as they were before it, by loading them again from what
-// they wrote just before. The shop's arrangement kept aside for the end of
-// the game is the one thing this cannot bring back: every slot load of the
-// shop sets it to the arrangement current at that load.
-void PutBack(const ChunkOwners& owners, SaveKind kind, const CChunkSnapshot& snapshot, std::size_t count,
-    const CSaveReport& report)
+// they wrote just before.
+void PutBack(
+    const ChunkOwners& owners, SaveKind kind, const CChunkSnapshot& snapshot, unsigned taken, const CSaveReport& report)
 {
-    if (count > 0 && !snapshot.Restore(owners, kind, count))
+    if (taken != 0 && !snapshot.Restore(owners, kind, taken))
         GCore::ReportError(report.Tag(), u"%s: (%s) %s", u"Error", report.Path(), u"restore");
 }
 
@@ -234,16 +270,16 @@ int CGTavData::GameLoad(const char16_t* path)
     CChunkSnapshot snapshot;
     if (!snapshot.Take(owners, SaveKind::Slot))
         return fail(report.Fail(u"memory"));
-    const std::size_t loaded = ReadChunks(owners, SaveKind::Slot, reader, report);
-    if (loaded < owners.size())
+    const ChunksRead read = ReadChunks(owners, SaveKind::Slot, reader, snapshot, report);
+    if (!read.whole)
     {
-        PutBack(owners, SaveKind::Slot, snapshot, loaded, report);
+        PutBack(owners, SaveKind::Slot, snapshot, read.taken, report);
         return fail(0);
     }
     const int closed = reader->Close();
     if (!closed)
     {
-        PutBack(owners, SaveKind::Slot, snapshot, loaded, report);
+        PutBack(owners, SaveKind::Slot, snapshot, read.taken, report);
         return 0;
     }
 
@@ -330,16 +366,16 @@ int CGTavData::GlobalLoad()
     CChunkSnapshot snapshot;
     if (!snapshot.Take(owners, SaveKind::Global))
         return fail(report.Fail(u"memory"));
-    const std::size_t loaded = ReadChunks(owners, SaveKind::Global, reader, report);
-    if (loaded < owners.size())
+    const ChunksRead read = ReadChunks(owners, SaveKind::Global, reader, snapshot, report);
+    if (!read.whole)
     {
-        PutBack(owners, SaveKind::Global, snapshot, loaded, report);
+        PutBack(owners, SaveKind::Global, snapshot, read.taken, report);
         return fail(0);
     }
     const int closed = reader->Close();
     if (!closed)
     {
-        PutBack(owners, SaveKind::Global, snapshot, loaded, report);
+        PutBack(owners, SaveKind::Global, snapshot, read.taken, report);
         _globalBackupPending = true;
         return 0;
     }
