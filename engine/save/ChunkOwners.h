@@ -43,6 +43,9 @@ using ChunkOwners = std::array<ChunkOwner, 4>;
 
 ChunkOwners OwnersOf(const CGTavData& data);
 
+// The whole slot save of the current game (what CGTavData::GameSave stores).
+void WriteSlotImage(const CGTavData& data, IGSystem::IWriter* writer);
+
 // Each tag with its owner's chunk; the owners' answers are not used.
 void WriteChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IWriter* writer);
 

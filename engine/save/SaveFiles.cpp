@@ -143,43 +143,9 @@ void PutBack(
         GCore::ReportError(report.Tag(), u"%s: (%s) %s", u"Error", report.Path(), u"restore");
 }
 
-// The whole file through the save reader, which tells no size: pieces while
-// they come, then the tail byte by byte from a fresh opening (a piece that
-// ran past the end may or may not have moved the reader on).
 bool ReadWholeSave(IGSystem::IReader* reader, const char16_t* path, std::vector<std::uint8_t>& bytes)
 {
-    constexpr std::size_t kPiece = 4096;
-    bytes.clear();
-    if (!reader->Open(path))
-    {
-        reader->Close();
-        return false;
-    }
-    while (const std::uint8_t* piece = Take(reader, kPiece))
-    {
-        if (bytes.size() + kPiece > kBackupMax)
-        {
-            reader->Close();
-            return false;
-        }
-        bytes.insert(bytes.end(), piece, piece + kPiece);
-    }
-    reader->Close();
-    if (!reader->Open(path))
-    {
-        reader->Close();
-        return false;
-    }
-    bool whole = bytes.empty() || Take(reader, bytes.size());
-    while (whole && bytes.size() < kBackupMax)
-    {
-        const std::uint8_t* one = Take(reader, 1);
-        if (!one)
-            break;
-        bytes.push_back(*one);
-    }
-    reader->Close();
-    return whole;
+    return ReadWholeSaveFile(reader, path, bytes, kBackupMax);
 }
 
 std::u16string ConfigText(IGSystem* host, const char16_t* key)
@@ -190,6 +156,20 @@ std::u16string ConfigText(IGSystem* host, const char16_t* key)
 }
 
 } // namespace
+
+void WriteSlotImage(const CGTavData& data, IGSystem::IWriter* writer)
+{
+    auto image = std::make_unique<std::uint8_t[]>(kStateBlockSize);
+    EncodeStateBlock(data.Block(), image.get());
+    WriteMark(writer, kSlotMagic, kMagicBytes);
+    WriteU32(writer, kSaveVersion);
+    WriteMark(writer, kDataTag, kTagBytes);
+    WriteU32(writer, kSaveVersion);
+    WriteU32(writer, kDataChunkSize);
+    WriteU32(writer, static_cast<std::uint32_t>(data.StoredState()));
+    writer->Write(image.get(), kStateBlockSize);
+    WriteChunks(OwnersOf(data), SaveKind::Slot, writer);
+}
 
 int CGTavData::GameSave(const char16_t* path)
 {
@@ -204,18 +184,8 @@ int CGTavData::GameSave(const char16_t* path)
     if (_state == kStateNone)
         return report.Fail(kDataTag, u"mode");
 
-    auto image = std::make_unique<std::uint8_t[]>(kStateBlockSize);
-    EncodeStateBlock(_block, image.get());
-
     writer->Clear();
-    WriteMark(writer, kSlotMagic, kMagicBytes);
-    WriteU32(writer, kSaveVersion);
-    WriteMark(writer, kDataTag, kTagBytes);
-    WriteU32(writer, kSaveVersion);
-    WriteU32(writer, kDataChunkSize);
-    WriteU32(writer, static_cast<std::uint32_t>(_state));
-    writer->Write(image.get(), kStateBlockSize);
-    WriteChunks(OwnersOf(*this), SaveKind::Slot, writer);
+    WriteSlotImage(*this, writer);
 
     const int saved = writer->Save(path);
     if (!saved)
