@@ -11,6 +11,7 @@
 #include "engine/save/ChunkOwners.h"
 #include "engine/save/MemoryImage.h"
 #include "engine/save/SaveFormat.h"
+#include "platform/Utf16.h"
 
 #include <memory>
 #include <new>
@@ -148,6 +149,24 @@ bool ReadWholeSave(IGSystem::IReader* reader, const char16_t* path, std::vector<
     return ReadWholeSaveFile(reader, path, bytes, kBackupMax);
 }
 
+// The first of "<path>.bak", "<path>.bak2" to "<path>.bak99" that the
+// reader cannot open; empty when all are taken.
+std::u16string FreeBackupPath(IGSystem::IReader* reader, const std::u16string& path)
+{
+    constexpr int kBackupNames = 99;
+    for (int number = 1; number <= kBackupNames; ++number)
+    {
+        std::u16string name = path + u".bak";
+        if (number > 1)
+            name += tav::FromUtf8(std::to_string(number));
+        const bool taken = reader->Open(name.c_str()) != 0;
+        reader->Close();
+        if (!taken)
+            return name;
+    }
+    return {};
+}
+
 std::u16string ConfigText(IGSystem* host, const char16_t* key)
 {
     IGSystem::IConfig* config = host ? host->GetConfig() : nullptr;
@@ -271,20 +290,28 @@ int CGTavData::GlobalSave()
     const CSaveReport report(u"GlobalSave", path.c_str());
 
     // A global save that could not be read holds the unlocks of every earlier
-    // game; it is copied aside before it is first written over, and when
-    // that cannot be done it is not written over at all.
+    // game; it is copied aside before it is first written over, under the
+    // first free backup name, so no earlier copy is ever replaced. When the
+    // copy's write fails it is not written over and the next save tries
+    // again. A file that can never be copied (larger than kBackupMax, far
+    // beyond any global save the game writes, or not readable whole) or with
+    // every backup name taken is reported and written over: keeping it
+    // would stop global progress from being saved for good.
     if (_globalBackupPending)
     {
-        const std::u16string backup = path + u".bak";
         std::vector<std::uint8_t> bytes;
-        if (!ReadWholeSave(reader, path.c_str(), bytes))
-            return report.Fail(u"backup");
-        writer->Clear();
-        writer->Write(bytes.data(), bytes.size());
-        if (!writer->Save(backup.c_str()))
-            return report.Fail(u"backup");
-        GCore::ReportWarning(
-            report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
+        const std::u16string backup = FreeBackupPath(reader, path);
+        if (backup.empty() || !ReadWholeSave(reader, path.c_str(), bytes))
+            report.Fail(u"backup");
+        else
+        {
+            writer->Clear();
+            writer->Write(bytes.data(), bytes.size());
+            if (!writer->Save(backup.c_str()))
+                return report.Fail(u"backup");
+            GCore::ReportWarning(
+                report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
+        }
         _globalBackupPending = false;
     }
 
