@@ -112,6 +112,27 @@ TEST(Tavpack, NeverWritesThroughLinksInTheTargetFolder)
     EXPECT_EQ(filestest::ReadAll(dir.Path("out/ok.txt")), filestest::Bytes({ 'p', 'a', 'y', 'l', 'o', 'a', 'd' }));
 }
 
+// An empty entry stored with the compressed flags is extracted as an empty
+// file, like the same entry stored plain.
+TEST(Tavpack, ExtractsEmptyEntriesWhateverTheirFlags)
+{
+    filestest::TempDir dir;
+    std::vector<CArchiver::PackageInput> inputs;
+    for (const char16_t* name : { u"plain.txt", u"packed.txt", u"inverted.txt" })
+        inputs.push_back({ name, dir.Write("empty.txt", ""), GCore::kModeStore });
+    ASSERT_EQ(CArchiver::WritePackage(dir.Wide("e.pak").c_str(), inputs), 1);
+    filestest::SetEntryFlags(dir, "e.pak", 3, 1, GCore::kBlockCompressed);
+    filestest::SetEntryFlags(dir, "e.pak", 3, 2, GCore::kBlockCompressed | GCore::kBlockInverted);
+
+    Result extract = RunTool("extract " + dir.Path("e.pak") + " " + dir.Path("out"));
+    EXPECT_EQ(extract.status, 0) << extract.output;
+    for (const char* name : { "plain.txt", "packed.txt", "inverted.txt" })
+    {
+        EXPECT_TRUE(std::filesystem::exists(dir.Path("out/") + name)) << name;
+        EXPECT_EQ(std::filesystem::file_size(dir.Path("out/") + name), 0u) << name;
+    }
+}
+
 TEST(Tavpack, UsageAndUnreadablePackages)
 {
     filestest::TempDir dir;
