@@ -269,7 +269,8 @@ const char16_t* CGTavData::CSave::ReadIndexFile(const char16_t* path, SaveIndexR
     else
     {
         DecodeIndexRecord(bytes, record);
-        if (!IsIndexRecordSound(record))
+        // The record ends the file; a file with more is not an index of ours.
+        if (!IsIndexRecordSound(record) || reader->Get(1))
             fault = u"size";
     }
     reader->Close();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace GTav
@@ -79,23 +80,25 @@ bool TakeMark(IGSystem::IReader* reader, const char16_t* mark, std::size_t size)
 }
 
 // What a load did with the partners' chunks: whether the whole file was
-// taken, and which owners (bit i for owner i) took their chunk.
+// read, which owners (bit i for owner i) took their chunk, and the chunk
+// held aside for the owner taken last.
 struct ChunksRead
 {
     bool whole = false;
     unsigned taken = 0;
+    std::size_t heldOwner = std::tuple_size_v<ChunkOwners>;
+    std::vector<std::uint8_t> held;
 };
 
 // Reads every partner's tag and chunk; a wrong tag is reported with "sign",
-// a chunk its owner refused ends the
-// read without a further report. The chunk of an owner taken last is held
-// aside and handed over at the end (see ChunkOwner::takenLast).
+// bytes after the last chunk with "size" (the file ends with its last
+// chunk), a chunk its owner refused ends the read without a further report.
+// The chunk of an owner taken last is only held aside (see
+// ChunkOwner::takenLast and HandOver).
 ChunksRead ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader,
     const CChunkSnapshot& snapshot, const CSaveReport& report)
 {
     ChunksRead read;
-    std::size_t heldOwner = owners.size();
-    std::vector<std::uint8_t> held;
     for (std::size_t i = 0; i < owners.size(); ++i)
     {
         const ChunkOwner& owner = owners[i];
@@ -112,26 +115,35 @@ ChunksRead ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReade
             const std::uint8_t* chunk = Take(reader, snapshot.Length(i));
             if (!chunk)
                 return owner.load(owner.object, kind, reader), read;
-            held.assign(chunk, chunk + snapshot.Length(i));
-            heldOwner = i;
+            read.held.assign(chunk, chunk + snapshot.Length(i));
+            read.heldOwner = i;
             continue;
         }
         if (!owner.load(owner.object, kind, reader))
             return read;
         read.taken |= 1u << i;
     }
-    if (heldOwner < owners.size())
-    {
-        const ChunkOwner& owner = owners[heldOwner];
-        CMemoryReader chunk(std::move(held));
-        chunk.Open(nullptr);
-        if (!owner.load(owner.object, kind, &chunk))
-            return read;
-        if (chunk.Position() != snapshot.Length(heldOwner) || !chunk.Close())
-            return report.Fail(owner.tag, u"size"), read;
-    }
+    if (Take(reader, 1))
+        return report.Fail(u"size"), read;
     read.whole = true;
     return read;
+}
+
+// Hands the held chunk to its owner once everything else of the file was
+// taken; false when the owner refused it or did not read exactly all of it.
+bool HandOver(const ChunkOwners& owners, SaveKind kind, ChunksRead& read, const CSaveReport& report)
+{
+    if (read.heldOwner >= owners.size())
+        return true;
+    const ChunkOwner& owner = owners[read.heldOwner];
+    const std::size_t length = read.held.size();
+    CMemoryReader chunk(std::move(read.held));
+    chunk.Open(nullptr);
+    if (!owner.load(owner.object, kind, &chunk))
+        return false;
+    if (chunk.Position() != length || !chunk.Close())
+        return report.Fail(owner.tag, u"size"), false;
+    return true;
 }
 
 // A load that failed after some partners took their chunks puts those
@@ -259,14 +271,12 @@ int CGTavData::GameLoad(const char16_t* path)
     CChunkSnapshot snapshot;
     if (!snapshot.Take(owners, SaveKind::Slot))
         return fail(report.Fail(u"memory"));
-    const ChunksRead read = ReadChunks(owners, SaveKind::Slot, reader, snapshot, report);
-    if (!read.whole)
-    {
-        PutBack(owners, SaveKind::Slot, snapshot, read.taken, report);
-        return fail(0);
-    }
-    const int closed = reader->Close();
-    if (!closed)
+    ChunksRead read = ReadChunks(owners, SaveKind::Slot, reader, snapshot, report);
+    // Every read was checked on its own, and looking for bytes after the
+    // last chunk is a read that fails at the end: the reader's answer at
+    // closing says nothing more.
+    reader->Close();
+    if (!read.whole || !HandOver(owners, SaveKind::Slot, read, report))
     {
         PutBack(owners, SaveKind::Slot, snapshot, read.taken, report);
         return 0;
@@ -274,7 +284,7 @@ int CGTavData::GameLoad(const char16_t* path)
 
     _state = state;
     _block = *block;
-    return closed;
+    return 1;
 }
 
 int CGTavData::GlobalSave()
@@ -363,21 +373,16 @@ int CGTavData::GlobalLoad()
     CChunkSnapshot snapshot;
     if (!snapshot.Take(owners, SaveKind::Global))
         return fail(report.Fail(u"memory"));
-    const ChunksRead read = ReadChunks(owners, SaveKind::Global, reader, snapshot, report);
-    if (!read.whole)
-    {
-        PutBack(owners, SaveKind::Global, snapshot, read.taken, report);
-        return fail(0);
-    }
-    const int closed = reader->Close();
-    if (!closed)
+    ChunksRead read = ReadChunks(owners, SaveKind::Global, reader, snapshot, report);
+    reader->Close(); // as in GameLoad
+    if (!read.whole || !HandOver(owners, SaveKind::Global, read, report))
     {
         PutBack(owners, SaveKind::Global, snapshot, read.taken, report);
         _globalBackupPending = true;
         return 0;
     }
     _globalBackupPending = false;
-    return closed;
+    return 1;
 }
 
 } // namespace GTav

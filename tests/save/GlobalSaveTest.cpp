@@ -100,6 +100,7 @@ const DamagedGlobal kDamagedGlobals[] = {
     { "FunTag",        [](Bytes& f) { f[36 + kFlagChunk] = 'X'; },        " FUN sign" },
     { "AcquiredShort", [](Bytes& f) { f.resize(36 + kFlagChunk + 5000); }, "" },
     { "StrategyTag",   [](Bytes& f) { f.resize(f.size() - 2); },          " STG sign" },
+    { "TrailingBytes", [](Bytes& f) { f.push_back(0); f.push_back(0); },  " size" },
 };
 // clang-format on
 

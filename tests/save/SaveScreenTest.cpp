@@ -363,7 +363,8 @@ const DamagedIndex kDamagedIndexes[] = {
     { "Empty",           [](Bytes& f) { f.clear(); },                            "sign" },
     { "Version",         [](Bytes& f) { PutU32At(f, 16, 1); },                   "version" },
     { "ShortRecord",     [](Bytes& f) { f.resize(595); },                        "size" },
-    { "MemberCount",     [](Bytes& f) { PutU32At(f, 20 + 12, 61); },             "size" },
+    { "TrailingByte",    [](Bytes& f) { f.push_back(0); },                       "size" },
+    { "MemberCount",     [](Bytes& f) { PutU32At(f, 20 + 12, 57); },             "size" },
     { "Unterminated",    [](Bytes& f) { for (int i = 0; i < 64; ++i) f[20 + 256 + i] = 'x'; }, "size" },
 };
 // clang-format on
