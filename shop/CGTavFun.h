@@ -123,6 +123,14 @@ private:
     }
     // A used piece slot names a furniture id.
     static bool IsPieceId(int id) { return id >= kFirstFurnitureId && id <= kLastFurnitureId; }
+    // A used piece read from a save: a furniture id, and an origin the room
+    // can have put there. A piece follows the mouse, which stays on the
+    // 800 x 600 screen, at most its own size away from the point picked, so
+    // its origin lies within the screen widened by a screen on every side
+    // (x -800 to 1600, y -600 to 1200). Anything farther is a damaged save:
+    // drawing and hit testing would add the sprite's bounds to it and
+    // overflow.
+    static bool IsSavedPiece(const PieceBackup& piece);
     void ReportRange(const char16_t* tag, const char16_t* what, int value);
     void LoadRoomBackdrop();
 

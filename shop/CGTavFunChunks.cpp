@@ -1,5 +1,6 @@
 // The shop's chunks of the slot save and of the global save.
 #include "shop/CGTavFun.h"
+#include "shop/ScreenKit.h"
 #include "shop/ShopChunk.h"
 
 #include <array>
@@ -49,6 +50,16 @@ bool ReadChunk(IGSystem::IReader* reader, std::vector<std::uint8_t>& bytes, std:
 }
 
 } // namespace
+
+bool CGTavFun::IsSavedPiece(const PieceBackup& piece)
+{
+    constexpr int kReachX = kScreenWidth;
+    constexpr int kReachY = kScreenHeight;
+    if (!piece.InUse())
+        return true;
+    return IsPieceId(piece.Id) && piece.X >= -kReachX && piece.X <= 2 * kReachX && piece.Y >= -kReachY
+        && piece.Y <= 2 * kReachY;
+}
 
 int CGTavFun::GameSave(IGSystem::IWriter* writer)
 {
@@ -115,7 +126,7 @@ int CGTavFun::GameLoad(IGSystem::IReader* reader)
     }
     for (const PieceBackup& piece : image->Pieces)
     {
-        if (piece.InUse() && !IsPieceId(piece.Id))
+        if (!IsSavedPiece(piece))
         {
             Report(GetHost(), kTag, u"data");
             return 0;
@@ -188,7 +199,7 @@ int CGTavFun::GlobalLoad(IGSystem::IReader* reader)
     }
     for (const PieceBackup& piece : image->Pieces)
     {
-        if (piece.InUse() && !IsPieceId(piece.Id))
+        if (!IsSavedPiece(piece))
         {
             Report(GetHost(), kTag, u"data");
             return 0;

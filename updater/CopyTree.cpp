@@ -141,12 +141,28 @@ CopyResult TreeCopier::OpenDestinationFolder(
     return CopyResult::SubfolderFailed;
 }
 
+// Files left by an update killed while it wrote them; links and folders of that name are left alone.
+void RemoveStaleTemporaries(IFileOps& ops, int folder)
+{
+    std::vector<std::string> names;
+    if (ops.ListFolder(folder, names) != 0)
+        return;
+    for (const std::string& name : names)
+    {
+        FileStatus status;
+        if (name.rfind(kTemporaryPrefix, 0) == 0 && ops.Status(folder, name, status) == 0
+            && status.kind == FileKind::Regular)
+            ops.Remove(folder, name);
+    }
+}
+
 CopyResult TreeCopier::CopyFolder(
     int source, int destination, const std::string& sourcePath, const std::string& destinationPath)
 {
     std::vector<std::string> names;
     if (_ops.ListFolder(source, names) != 0)
         return CopyResult::WriteFailed;
+    RemoveStaleTemporaries(_ops, destination);
     // Name order, so an update that stops part-way has copied the same files on every machine.
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)

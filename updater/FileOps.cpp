@@ -116,7 +116,7 @@ int PosixFileOps::StatusOf(int file, FileStatus& status)
 
 int PosixFileOps::CreateTemporary(int at, std::string& name, int& file)
 {
-    const std::string prefix = ".quirelle-update-" + std::to_string(getpid()) + "-";
+    const std::string prefix = kTemporaryPrefix + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt)
     {
         name = prefix + std::to_string(_temporaryCount++);

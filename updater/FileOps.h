@@ -36,6 +36,10 @@ struct FileStatus
 // The file operations of the update copy. Every call answers 0 or an errno value; handles are file
 // descriptors, and names are looked up relative to a folder handle, so a copy walks its folders by
 // handle and never resolves a path twice. Tests wrap the real operations to inject failures.
+// The start of every temporary file's name: an update killed part-way leaves files of this name, and the
+// next run removes them from every folder it copies into.
+inline constexpr const char* kTemporaryPrefix = ".quirelle-update-";
+
 class IFileOps
 {
 public:
@@ -51,7 +55,8 @@ public:
     // Opens a file for reading; a link is refused.
     virtual int OpenForRead(int at, const std::string& name, int& file) = 0;
     virtual int StatusOf(int file, FileStatus& status) = 0;
-    // Creates a new private file under a fresh name in the folder and answers the name.
+    // Creates a new private file under a fresh name in the folder and answers the name; every such name
+    // begins with kTemporaryPrefix.
     virtual int CreateTemporary(int at, std::string& name, int& file) = 0;
     virtual int Read(int file, std::byte* buffer, size_t size, size_t& count) = 0;
     virtual int Write(int file, const std::byte* data, size_t size, size_t& count) = 0;

@@ -183,7 +183,8 @@ int CData::Copy(void* buffer, std::uint32_t size, std::uint32_t offset)
         return 0;
     if (offset == 0 && size == header.unpackedSize)
     {
-        if (!buffer)
+        // An empty entry decodes to nothing, whatever its flags.
+        if (!buffer && size)
             return 0;
         return GCore::DecodeBlock(stored.get(), static_cast<std::uint8_t*>(buffer), header);
     }

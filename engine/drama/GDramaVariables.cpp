@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
 namespace CGDrama
 {
@@ -84,6 +84,90 @@ void Fill(std::uint8_t* room, std::uint32_t value)
     if (room)
         PutU32(room, value);
 }
+
+// The text area of a chunk read by name. Whether a name starting at an
+// offset ends inside the area is known from one pass over it: the last 0
+// unit at each byte parity (offsets may be odd), so a chunk of any shape is
+// checked in time linear in its size.
+class TextArea
+{
+public:
+    TextArea(const std::uint8_t* text, std::uint64_t bytes)
+        : _text(text)
+        , _bytes(bytes)
+    {
+        for (std::uint64_t at = 0; at + 2 <= bytes; ++at)
+        {
+            if (GetU16(text + at) == 0)
+                _lastZero[at % 2] = at + 1;
+        }
+    }
+
+    bool IsEnded(std::uint64_t offset) const { return offset < _lastZero[offset % 2]; }
+    // The name at the offset, cut after limit units (its 0 unit not read).
+    std::size_t Read(std::uint64_t offset, std::size_t limit, std::u16string& name) const
+    {
+        name.clear();
+        for (std::uint64_t at = offset; offset != 0 && at + 2 <= _bytes && name.size() <= limit; at += 2)
+        {
+            const char16_t unit = GetU16(_text + at);
+            if (unit == 0)
+                break;
+            name.push_back(unit);
+        }
+        return name.size();
+    }
+
+private:
+    const std::uint8_t* _text;
+    std::uint64_t _bytes;
+    std::uint64_t _lastZero[2] {}; // one past the last 0 unit's offset, 0: none
+};
+
+// The saved values of the names registered now. A saved name longer than
+// the longest registered one can match none, so each is read at most that
+// far: the work stays linear in the chunk whatever its names overlap.
+class SavedByName
+{
+public:
+    explicit SavedByName(VariableNames names)
+    {
+        for (int i = 0; i < names.count; ++i)
+        {
+            if (const char16_t* name = names.At(i))
+            {
+                const std::u16string_view view(name);
+                _wanted.emplace(view, 0);
+                _longest = std::max(_longest, view.size());
+            }
+        }
+    }
+
+    // Pairs the name at the offset with a value; a later equal name replaces
+    // an earlier one.
+    void Pair(const TextArea& text, std::uint64_t offset, std::int32_t value)
+    {
+        if (text.Read(offset, _longest, _name) > _longest)
+            return;
+        auto wanted = _wanted.find(_name);
+        if (wanted == _wanted.end())
+            return;
+        _found[wanted->first] = value;
+    }
+    const std::int32_t* Find(const char16_t* name) const
+    {
+        if (!name)
+            return nullptr;
+        auto found = _found.find(std::u16string_view(name));
+        return found == _found.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::unordered_map<std::u16string_view, int> _wanted;
+    std::unordered_map<std::u16string_view, std::int32_t> _found;
+    std::size_t _longest = 0;
+    std::u16string _name;
+};
 
 } // namespace
 
@@ -180,7 +264,7 @@ int VariableLoad(
     if (size < nameCountAt + 4)
         return refuse(5);
     const std::uint64_t nameCount = GetU32(body + nameCountAt);
-    std::map<std::u16string, std::int32_t> saved;
+    SavedByName saved(names);
     if (nameCount > 0)
     {
         const std::uint64_t offsetsAt = nameCountAt + 4;
@@ -193,31 +277,16 @@ int VariableLoad(
         const std::uint64_t textAt = textBytesAt + 4;
         if (size < textAt + textBytes)
             return refuse(8);
-        const std::uint8_t* text = body + textAt;
+        const TextArea text(body + textAt, textBytes);
         for (std::uint64_t i = 0; i < nameCount; ++i)
         {
+            // A name must start and end inside the text area; one that runs
+            // past it means the offsets lie.
             const std::uint64_t offset = GetU32(body + offsetsAt + 4 * i);
-            std::u16string name;
-            if (offset != 0)
-            {
-                // A name must start and end inside the text area; one that
-                // runs past it means the offsets lie.
-                bool ended = false;
-                for (std::uint64_t at = offset; at + 2 <= textBytes; at += 2)
-                {
-                    char16_t unit = GetU16(text + at);
-                    if (unit == 0)
-                    {
-                        ended = true;
-                        break;
-                    }
-                    name.push_back(unit);
-                }
-                if (!ended)
-                    return refuse(8);
-            }
+            if (offset != 0 && !text.IsEnded(offset))
+                return refuse(8);
             if (i < count)
-                saved[std::move(name)] = valueAt(i);
+                saved.Pair(text, offset, valueAt(i));
         }
     }
 
@@ -226,10 +295,9 @@ int VariableLoad(
     const int named = std::min(names.count, static_cast<int>(loaded.size()));
     for (int i = 0; i < named; ++i)
     {
-        const char16_t* name = names.At(i);
-        auto found = name ? saved.find(name) : saved.end();
-        if (found != saved.end())
-            loaded[static_cast<std::size_t>(i)] = found->second;
+        const std::int32_t* value = saved.Find(names.At(i));
+        if (value)
+            loaded[static_cast<std::size_t>(i)] = *value;
         else
         {
             loaded[static_cast<std::size_t>(i)] = IEDrama::kUnsetValue;

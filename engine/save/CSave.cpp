@@ -1,5 +1,7 @@
 #include "engine/save/CSave.h"
 
+#include "engine/save/ChunkOwners.h"
+#include "engine/save/MemoryImage.h"
 #include "interfaces/IGTavDrama.h"
 #include "interfaces/IGTavScript.h"
 #include "platform/Clock.h"
@@ -17,6 +19,17 @@ constexpr int kSoundDecide = 0;
 constexpr int kSoundCancel = 1;
 constexpr int kSoundCursor = 2;
 constexpr int kSoundPage = 3;
+
+// The answer of ReadIndexFile for a file that is not there (never reported).
+constexpr const char16_t* kNoFile = u"open";
+// The largest slot save whose fingerprint is taken.
+constexpr std::size_t kSlotSaveMax = 64u << 20;
+
+// Where the record of the save about to be written waits: beside the index.
+std::u16string PendingIndexPath(const char16_t* index)
+{
+    return std::u16string(index) + u".new";
+}
 
 const char16_t* ConfigValue(IGSystem* host, const char16_t* key)
 {
@@ -199,20 +212,53 @@ void CGTavData::CSave::ReadIndexes()
 
 bool CGTavData::CSave::ReadIndex(int slot)
 {
-    IGSystem::IReader* reader = _host->GetReader();
     GCore::PathText path;
-    if (!reader || !SlotPath(_indexFormat, slot, path))
+    if (!SlotPath(_indexFormat, slot, path))
         return false;
-    if (!reader->Open(path))
+    SaveIndexRecord record {};
+    const char16_t* fault = ReadIndexFile(path, record);
+
+    // A game killed after the slot save was stored but before its index
+    // leaves the record of that save beside the index: it is taken (and the
+    // index written again from it) when the slot holds the save it
+    // describes and the index does not.
+    SaveIndexRecord pending {};
+    const std::u16string pendingPath = PendingIndexPath(path);
+    if (!ReadIndexFile(pendingPath.c_str(), pending) && pending.slotSize != 0
+        && (fault || pending.slotHash != record.slotHash || pending.slotSize != record.slotSize)
+        && SlotHolds(slot, pending))
     {
-        reader->Close();
-        return false;
+        record = pending;
+        fault = nullptr;
+        WriteIndex(slot, record);
     }
 
     // A damaged index is reported once and its slot shows as empty; the
     // slot's save can still be written over.
+    if (fault)
+    {
+        if (fault != kNoFile)
+        {
+            GCore::TagBuffer tag;
+            GCore::ReportError(GCore::BuildTag(tag, u"CGTavData", u"CSave", u"Main"), u"%s: (%s) %s", u"Error",
+                static_cast<const char16_t*>(path), fault);
+        }
+        return false;
+    }
+    _records[static_cast<std::size_t>(slot)] = record;
+    return true;
+}
+
+const char16_t* CGTavData::CSave::ReadIndexFile(const char16_t* path, SaveIndexRecord& record) const
+{
+    IGSystem::IReader* reader = _host->GetReader();
+    if (!reader || !reader->Open(path))
+    {
+        if (reader)
+            reader->Close();
+        return kNoFile;
+    }
     const char16_t* fault = nullptr;
-    SaveIndexRecord record {};
     const std::uint8_t* bytes = static_cast<const std::uint8_t*>(reader->Get(kMagicBytes));
     if (!IsMark(bytes, kIndexMagic, kMagicBytes))
         fault = u"sign";
@@ -223,20 +269,21 @@ bool CGTavData::CSave::ReadIndex(int slot)
     else
     {
         DecodeIndexRecord(bytes, record);
-        if (!IsIndexRecordSound(record))
+        // The record ends the file; a file with more is not an index of ours.
+        if (!IsIndexRecordSound(record) || reader->Get(1))
             fault = u"size";
     }
     reader->Close();
+    return fault;
+}
 
-    if (fault)
-    {
-        GCore::TagBuffer tag;
-        GCore::ReportError(GCore::BuildTag(tag, u"CGTavData", u"CSave", u"Main"), u"%s: (%s) %s", u"Error",
-            static_cast<const char16_t*>(path), fault);
-        return false;
-    }
-    _records[static_cast<std::size_t>(slot)] = record;
-    return true;
+bool CGTavData::CSave::SlotHolds(int slot, const SaveIndexRecord& record) const
+{
+    IGSystem::IReader* reader = _host->GetReader();
+    GCore::PathText path;
+    std::vector<std::uint8_t> bytes;
+    return reader && SlotPath(_slotFormat, slot, path) && ReadWholeSaveFile(reader, path, bytes, kSlotSaveMax)
+        && bytes.size() == record.slotSize && SlotFingerprint(bytes) == record.slotHash;
 }
 
 void CGTavData::CSave::SetPage(int page)
@@ -315,23 +362,23 @@ void CGTavData::CSave::FillRecord(SaveIndexRecord& record) const
     record.status[kStatusLength - 1] = 0;
 }
 
-bool CGTavData::CSave::WriteIndex(int slot, const SaveIndexRecord& record)
+bool CGTavData::CSave::WriteIndex(int slot, const SaveIndexRecord& record, bool pending)
 {
     IGSystem::IWriter* writer = _host->GetWriter();
-    GCore::PathText path;
-    if (!writer || !SlotPath(_indexFormat, slot, path))
+    GCore::PathText index;
+    if (!writer || !SlotPath(_indexFormat, slot, index))
         return false;
+    const std::u16string path = pending ? PendingIndexPath(index) : std::u16string(index);
     std::uint8_t bytes[kIndexRecordSize];
     EncodeIndexRecord(record, bytes);
     writer->Clear();
     WriteMark(writer, kIndexMagic, kMagicBytes);
     WriteU32(writer, kSaveVersion);
     writer->Write(bytes, sizeof bytes);
-    if (writer->Save(path))
+    if (writer->Save(path.c_str()))
         return true;
     GCore::TagBuffer tag;
-    GCore::ReportError(GCore::BuildTag(tag, u"CGTavData", u"CSave", u"Save"), u"%s: (%s)", u"Error",
-        static_cast<const char16_t*>(path));
+    GCore::ReportError(GCore::BuildTag(tag, u"CGTavData", u"CSave", u"Save"), u"%s: (%s)", u"Error", path.c_str());
     return false;
 }
 
@@ -342,12 +389,30 @@ int CGTavData::CSave::Save(int row)
         return 0;
     SaveIndexRecord record;
     FillRecord(record);
+    GCore::PathText path;
+    if (!SlotPath(_slotFormat, slot, path))
+        return 0;
+
+    // The record carries what the slot will hold. It is first written beside
+    // the index, so that a game killed between the slot save and its index
+    // still finds the record of the save the slot holds (ReadIndex).
+    if (_data.StoredState() != kStateNone && !_indexFormat.empty())
+    {
+        CMemoryWriter image;
+        WriteSlotImage(_data, &image);
+        const std::vector<std::uint8_t> bytes = image.Image();
+        if (image.IsSound() && bytes.size() <= kSlotSaveMax)
+        {
+            record.slotSize = static_cast<std::uint32_t>(bytes.size());
+            record.slotHash = SlotFingerprint(bytes);
+            WriteIndex(slot, record, true);
+        }
+    }
 
     // The index tells the screen a slot holds a save: it is written only
     // once the slot save itself has been stored, so a failed save never
     // shows as a good one.
-    GCore::PathText path;
-    if (!SlotPath(_slotFormat, slot, path) || !_data.GameSave(path))
+    if (!_data.GameSave(path))
         return 0;
     WriteIndex(slot, record);
 

@@ -65,8 +65,15 @@ private:
     void LoadPictures();
     void ReadIndexes();
     bool ReadIndex(int slot);
+    // The record of an index file; null when it is sound, else the word that
+    // says what is wrong with it ("open" when it cannot be opened).
+    const char16_t* ReadIndexFile(const char16_t* path, SaveIndexRecord& record) const;
+    // True when the slot's save is the one the record was written for.
+    bool SlotHolds(int slot, const SaveIndexRecord& record) const;
     void FillRecord(SaveIndexRecord& record) const;
-    bool WriteIndex(int slot, const SaveIndexRecord& record);
+    // The index file, or with pending the record of the save about to be
+    // written, kept beside the index (see Save).
+    bool WriteIndex(int slot, const SaveIndexRecord& record, bool pending = false);
     bool SlotPath(const std::u16string& format, int slot, GCore::PathText& path) const;
     void ShowStatus();
     void Draw();

@@ -27,9 +27,9 @@ template <class T> int LoadChunk(void* object, SaveKind kind, IGSystem::IReader*
     return kind == SaveKind::Slot ? owner->GameLoad(reader) : owner->GlobalLoad(reader);
 }
 
-template <class T> ChunkOwner MakeOwner(const char16_t* tag, T* object, bool tagAlways)
+template <class T> ChunkOwner MakeOwner(const char16_t* tag, T* object, bool tagAlways, bool takenLast = false)
 {
-    return ChunkOwner { tag, object, tagAlways, &SaveChunk<T>, &LoadChunk<T> };
+    return ChunkOwner { tag, object, tagAlways, takenLast, &SaveChunk<T>, &LoadChunk<T> };
 }
 
 } // namespace
@@ -38,7 +38,7 @@ ChunkOwners OwnersOf(const CGTavData& data)
 {
     return ChunkOwners {
         MakeOwner(kDramaTag, data.Drama(), true),
-        MakeOwner(kFunTag, data.Fun(), false),
+        MakeOwner(kFunTag, data.Fun(), false, true),
         MakeOwner(kScriptTag, data.Script(), false),
         MakeOwner(kStrategyTag, data.Strategy(), false),
     };
@@ -69,13 +69,13 @@ bool CChunkSnapshot::Take(const ChunkOwners& owners, SaveKind kind)
     return _image.IsSound();
 }
 
-bool CChunkSnapshot::Restore(const ChunkOwners& owners, SaveKind kind, std::size_t count) const
+bool CChunkSnapshot::Restore(const ChunkOwners& owners, SaveKind kind, unsigned taken) const
 {
     const std::vector<std::uint8_t> image = _image.Image();
     bool restored = true;
-    for (std::size_t i = 0; i < count && i < owners.size(); ++i)
+    for (std::size_t i = 0; i < owners.size(); ++i)
     {
-        if (!owners[i].object)
+        if (!owners[i].object || !(taken & (1u << i)))
             continue;
         const auto begin = image.begin() + static_cast<std::ptrdiff_t>(_bounds[i]);
         const auto end = image.begin() + static_cast<std::ptrdiff_t>(_bounds[i + 1]);

@@ -28,6 +28,13 @@ struct ChunkOwner
     const char16_t* tag;
     void* object; // null: the partner does not exist
     bool tagAlways; // the tag is written even without the partner (the drama's)
+    // The partner's load cannot be undone whole (the shop's: a slot load sets
+    // the arrangement kept aside to the one current at the load, a global
+    // load sets the item flags). Its chunk has a fixed size, the size it
+    // writes now; a load holds it aside and hands it over only after every
+    // other chunk was taken and the file has ended, so that its refusal is
+    // the last thing that can go wrong.
+    bool takenLast;
     int (*save)(void* object, SaveKind kind, IGSystem::IWriter* writer);
     int (*load)(void* object, SaveKind kind, IGSystem::IReader* reader);
 };
@@ -35,6 +42,9 @@ struct ChunkOwner
 using ChunkOwners = std::array<ChunkOwner, 4>;
 
 ChunkOwners OwnersOf(const CGTavData& data);
+
+// The whole slot save of the current game (what CGTavData::GameSave stores).
+void WriteSlotImage(const CGTavData& data, IGSystem::IWriter* writer);
 
 // Each tag with its owner's chunk; the owners' answers are not used.
 void WriteChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IWriter* writer);
@@ -46,10 +56,12 @@ class CChunkSnapshot
 public:
     // False when memory ran out.
     bool Take(const ChunkOwners& owners, SaveKind kind);
-    // Loads the first count owners again from what was kept (an owner that
-    // refuses its chunk changes nothing, so only those that took theirs need
-    // it); false when one of them refused.
-    bool Restore(const ChunkOwners& owners, SaveKind kind, std::size_t count) const;
+    // Loads the owners whose bit is set in taken again from what was kept
+    // (an owner that refuses its chunk changes nothing, so only those that
+    // took theirs need it); false when one of them refused.
+    bool Restore(const ChunkOwners& owners, SaveKind kind, unsigned taken) const;
+    // The length of owner i's chunk as it writes it now.
+    std::size_t Length(std::size_t i) const { return _bounds[i + 1] - _bounds[i]; }
 
 private:
     CMemoryWriter _image;

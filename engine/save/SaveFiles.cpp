@@ -11,10 +11,12 @@
 #include "engine/save/ChunkOwners.h"
 #include "engine/save/MemoryImage.h"
 #include "engine/save/SaveFormat.h"
+#include "platform/Utf16.h"
 
 #include <memory>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace GTav
@@ -77,73 +79,104 @@ bool TakeMark(IGSystem::IReader* reader, const char16_t* mark, std::size_t size)
     return IsMark(Take(reader, size), mark, size);
 }
 
-// Reads every partner's tag and chunk; a wrong tag is reported with
-// "sign", a chunk its owner refused ends the read without a further report.
-// Answers how many owners (in file order) took their chunk.
-std::size_t ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader, const CSaveReport& report)
+// What a load did with the partners' chunks: whether the whole file was
+// read, which owners (bit i for owner i) took their chunk, and the chunk
+// held aside for the owner taken last.
+struct ChunksRead
 {
+    bool whole = false;
+    unsigned taken = 0;
+    std::size_t heldOwner = std::tuple_size_v<ChunkOwners>;
+    std::vector<std::uint8_t> held;
+};
+
+// Reads every partner's tag and chunk; a wrong tag is reported with "sign",
+// bytes after the last chunk with "size" (the file ends with its last
+// chunk), a chunk its owner refused ends the read without a further report.
+// The chunk of an owner taken last is only held aside (see
+// ChunkOwner::takenLast and HandOver).
+ChunksRead ReadChunks(const ChunkOwners& owners, SaveKind kind, IGSystem::IReader* reader,
+    const CChunkSnapshot& snapshot, const CSaveReport& report)
+{
+    ChunksRead read;
     for (std::size_t i = 0; i < owners.size(); ++i)
     {
         const ChunkOwner& owner = owners[i];
         if (!owner.object && !owner.tagAlways)
             continue;
         if (!TakeMark(reader, owner.tag, kTagBytes))
-            return report.Fail(owner.tag, u"sign"), i;
-        if (owner.object && !owner.load(owner.object, kind, reader))
-            return i;
+            return report.Fail(owner.tag, u"sign"), read;
+        if (!owner.object)
+            continue;
+        if (owner.takenLast)
+        {
+            // A chunk cut short is refused by its owner, who then changes
+            // nothing and reports it.
+            const std::uint8_t* chunk = Take(reader, snapshot.Length(i));
+            if (!chunk)
+                return owner.load(owner.object, kind, reader), read;
+            read.held.assign(chunk, chunk + snapshot.Length(i));
+            read.heldOwner = i;
+            continue;
+        }
+        if (!owner.load(owner.object, kind, reader))
+            return read;
+        read.taken |= 1u << i;
     }
-    return owners.size();
+    if (Take(reader, 1))
+        return report.Fail(u"size"), read;
+    read.whole = true;
+    return read;
+}
+
+// Hands the held chunk to its owner once everything else of the file was
+// taken; false when the owner refused it or did not read exactly all of it.
+bool HandOver(const ChunkOwners& owners, SaveKind kind, ChunksRead& read, const CSaveReport& report)
+{
+    if (read.heldOwner >= owners.size())
+        return true;
+    const ChunkOwner& owner = owners[read.heldOwner];
+    const std::size_t length = read.held.size();
+    CMemoryReader chunk(std::move(read.held));
+    chunk.Open(nullptr);
+    if (!owner.load(owner.object, kind, &chunk))
+        return false;
+    if (chunk.Position() != length || !chunk.Close())
+        return report.Fail(owner.tag, u"size"), false;
+    return true;
 }
 
 // A load that failed after some partners took their chunks puts those
 // partners back as they were before it, by loading them again from what
-// they wrote just before. The shop's arrangement kept aside for the end of
-// the game is the one thing this cannot bring back: every slot load of the
-// shop sets it to the arrangement current at that load.
-void PutBack(const ChunkOwners& owners, SaveKind kind, const CChunkSnapshot& snapshot, std::size_t count,
-    const CSaveReport& report)
+// they wrote just before.
+void PutBack(
+    const ChunkOwners& owners, SaveKind kind, const CChunkSnapshot& snapshot, unsigned taken, const CSaveReport& report)
 {
-    if (count > 0 && !snapshot.Restore(owners, kind, count))
+    if (taken != 0 && !snapshot.Restore(owners, kind, taken))
         GCore::ReportError(report.Tag(), u"%s: (%s) %s", u"Error", report.Path(), u"restore");
 }
 
-// The whole file through the save reader, which tells no size: pieces while
-// they come, then the tail byte by byte from a fresh opening (a piece that
-// ran past the end may or may not have moved the reader on).
 bool ReadWholeSave(IGSystem::IReader* reader, const char16_t* path, std::vector<std::uint8_t>& bytes)
 {
-    constexpr std::size_t kPiece = 4096;
-    bytes.clear();
-    if (!reader->Open(path))
+    return ReadWholeSaveFile(reader, path, bytes, kBackupMax);
+}
+
+// The first of "<path>.bak", "<path>.bak2" to "<path>.bak99" that the
+// reader cannot open; empty when all are taken.
+std::u16string FreeBackupPath(IGSystem::IReader* reader, const std::u16string& path)
+{
+    constexpr int kBackupNames = 99;
+    for (int number = 1; number <= kBackupNames; ++number)
     {
+        std::u16string name = path + u".bak";
+        if (number > 1)
+            name += tav::FromUtf8(std::to_string(number));
+        const bool taken = reader->Open(name.c_str()) != 0;
         reader->Close();
-        return false;
+        if (!taken)
+            return name;
     }
-    while (const std::uint8_t* piece = Take(reader, kPiece))
-    {
-        if (bytes.size() + kPiece > kBackupMax)
-        {
-            reader->Close();
-            return false;
-        }
-        bytes.insert(bytes.end(), piece, piece + kPiece);
-    }
-    reader->Close();
-    if (!reader->Open(path))
-    {
-        reader->Close();
-        return false;
-    }
-    bool whole = bytes.empty() || Take(reader, bytes.size());
-    while (whole && bytes.size() < kBackupMax)
-    {
-        const std::uint8_t* one = Take(reader, 1);
-        if (!one)
-            break;
-        bytes.push_back(*one);
-    }
-    reader->Close();
-    return whole;
+    return {};
 }
 
 std::u16string ConfigText(IGSystem* host, const char16_t* key)
@@ -154,6 +187,20 @@ std::u16string ConfigText(IGSystem* host, const char16_t* key)
 }
 
 } // namespace
+
+void WriteSlotImage(const CGTavData& data, IGSystem::IWriter* writer)
+{
+    auto image = std::make_unique<std::uint8_t[]>(kStateBlockSize);
+    EncodeStateBlock(data.Block(), image.get());
+    WriteMark(writer, kSlotMagic, kMagicBytes);
+    WriteU32(writer, kSaveVersion);
+    WriteMark(writer, kDataTag, kTagBytes);
+    WriteU32(writer, kSaveVersion);
+    WriteU32(writer, kDataChunkSize);
+    WriteU32(writer, static_cast<std::uint32_t>(data.StoredState()));
+    writer->Write(image.get(), kStateBlockSize);
+    WriteChunks(OwnersOf(data), SaveKind::Slot, writer);
+}
 
 int CGTavData::GameSave(const char16_t* path)
 {
@@ -168,18 +215,8 @@ int CGTavData::GameSave(const char16_t* path)
     if (_state == kStateNone)
         return report.Fail(kDataTag, u"mode");
 
-    auto image = std::make_unique<std::uint8_t[]>(kStateBlockSize);
-    EncodeStateBlock(_block, image.get());
-
     writer->Clear();
-    WriteMark(writer, kSlotMagic, kMagicBytes);
-    WriteU32(writer, kSaveVersion);
-    WriteMark(writer, kDataTag, kTagBytes);
-    WriteU32(writer, kSaveVersion);
-    WriteU32(writer, kDataChunkSize);
-    WriteU32(writer, static_cast<std::uint32_t>(_state));
-    writer->Write(image.get(), kStateBlockSize);
-    WriteChunks(OwnersOf(*this), SaveKind::Slot, writer);
+    WriteSlotImage(*this, writer);
 
     const int saved = writer->Save(path);
     if (!saved)
@@ -234,22 +271,20 @@ int CGTavData::GameLoad(const char16_t* path)
     CChunkSnapshot snapshot;
     if (!snapshot.Take(owners, SaveKind::Slot))
         return fail(report.Fail(u"memory"));
-    const std::size_t loaded = ReadChunks(owners, SaveKind::Slot, reader, report);
-    if (loaded < owners.size())
+    ChunksRead read = ReadChunks(owners, SaveKind::Slot, reader, snapshot, report);
+    // Every read was checked on its own, and looking for bytes after the
+    // last chunk is a read that fails at the end: the reader's answer at
+    // closing says nothing more.
+    reader->Close();
+    if (!read.whole || !HandOver(owners, SaveKind::Slot, read, report))
     {
-        PutBack(owners, SaveKind::Slot, snapshot, loaded, report);
-        return fail(0);
-    }
-    const int closed = reader->Close();
-    if (!closed)
-    {
-        PutBack(owners, SaveKind::Slot, snapshot, loaded, report);
+        PutBack(owners, SaveKind::Slot, snapshot, read.taken, report);
         return 0;
     }
 
     _state = state;
     _block = *block;
-    return closed;
+    return 1;
 }
 
 int CGTavData::GlobalSave()
@@ -265,20 +300,28 @@ int CGTavData::GlobalSave()
     const CSaveReport report(u"GlobalSave", path.c_str());
 
     // A global save that could not be read holds the unlocks of every earlier
-    // game; it is copied aside before it is first written over, and when
-    // that cannot be done it is not written over at all.
+    // game; it is copied aside before it is first written over, under the
+    // first free backup name, so no earlier copy is ever replaced. When the
+    // copy's write fails it is not written over and the next save tries
+    // again. A file that can never be copied (larger than kBackupMax, far
+    // beyond any global save the game writes, or not readable whole) or with
+    // every backup name taken is reported and written over: keeping it
+    // would stop global progress from being saved for good.
     if (_globalBackupPending)
     {
-        const std::u16string backup = path + u".bak";
         std::vector<std::uint8_t> bytes;
-        if (!ReadWholeSave(reader, path.c_str(), bytes))
-            return report.Fail(u"backup");
-        writer->Clear();
-        writer->Write(bytes.data(), bytes.size());
-        if (!writer->Save(backup.c_str()))
-            return report.Fail(u"backup");
-        GCore::ReportWarning(
-            report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
+        const std::u16string backup = FreeBackupPath(reader, path);
+        if (backup.empty() || !ReadWholeSave(reader, path.c_str(), bytes))
+            report.Fail(u"backup");
+        else
+        {
+            writer->Clear();
+            writer->Write(bytes.data(), bytes.size());
+            if (!writer->Save(backup.c_str()))
+                return report.Fail(u"backup");
+            GCore::ReportWarning(
+                report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
+        }
         _globalBackupPending = false;
     }
 
@@ -330,21 +373,16 @@ int CGTavData::GlobalLoad()
     CChunkSnapshot snapshot;
     if (!snapshot.Take(owners, SaveKind::Global))
         return fail(report.Fail(u"memory"));
-    const std::size_t loaded = ReadChunks(owners, SaveKind::Global, reader, report);
-    if (loaded < owners.size())
+    ChunksRead read = ReadChunks(owners, SaveKind::Global, reader, snapshot, report);
+    reader->Close(); // as in GameLoad
+    if (!read.whole || !HandOver(owners, SaveKind::Global, read, report))
     {
-        PutBack(owners, SaveKind::Global, snapshot, loaded, report);
-        return fail(0);
-    }
-    const int closed = reader->Close();
-    if (!closed)
-    {
-        PutBack(owners, SaveKind::Global, snapshot, loaded, report);
+        PutBack(owners, SaveKind::Global, snapshot, read.taken, report);
         _globalBackupPending = true;
         return 0;
     }
     _globalBackupPending = false;
-    return closed;
+    return 1;
 }
 
 } // namespace GTav

@@ -89,6 +89,10 @@ void EncodeIndexRecord(const SaveIndexRecord& record, std::uint8_t* bytes)
     PutU32(bytes + 12, record.memberCount);
     for (int i = 0; i < kIndexMemberMax; ++i)
         PutU32(bytes + 16 + 4 * i, record.members[i]);
+    PutU32(bytes + offsetof(SaveIndexRecord, slotSize), record.slotSize);
+    PutU32(bytes + offsetof(SaveIndexRecord, reserved), record.reserved);
+    PutU32(bytes + offsetof(SaveIndexRecord, slotHash), static_cast<std::uint32_t>(record.slotHash));
+    PutU32(bytes + offsetof(SaveIndexRecord, slotHash) + 4, static_cast<std::uint32_t>(record.slotHash >> 32));
     PutUnits(bytes + offsetof(SaveIndexRecord, caption), record.caption, kCaptionLength);
     PutUnits(bytes + offsetof(SaveIndexRecord, status), record.status, kStatusLength);
 }
@@ -100,8 +104,66 @@ void DecodeIndexRecord(const std::uint8_t* bytes, SaveIndexRecord& record)
     record.memberCount = ReadU32(bytes + 12);
     for (int i = 0; i < kIndexMemberMax; ++i)
         record.members[i] = ReadU32(bytes + 16 + 4 * i);
+    record.slotSize = ReadU32(bytes + offsetof(SaveIndexRecord, slotSize));
+    record.reserved = ReadU32(bytes + offsetof(SaveIndexRecord, reserved));
+    record.slotHash = static_cast<std::uint64_t>(ReadU32(bytes + offsetof(SaveIndexRecord, slotHash)))
+        | static_cast<std::uint64_t>(ReadU32(bytes + offsetof(SaveIndexRecord, slotHash) + 4)) << 32;
     GetUnits(bytes + offsetof(SaveIndexRecord, caption), record.caption, kCaptionLength);
     GetUnits(bytes + offsetof(SaveIndexRecord, status), record.status, kStatusLength);
+}
+
+std::uint64_t SlotFingerprint(const std::vector<std::uint8_t>& bytes)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (std::uint8_t byte : bytes)
+    {
+        hash ^= byte;
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+// Pieces while they come, then the tail byte by byte from a fresh opening (a
+// piece that ran past the end may or may not have moved the reader on).
+bool ReadWholeSaveFile(
+    IGSystem::IReader* reader, const char16_t* path, std::vector<std::uint8_t>& bytes, std::size_t maxSize)
+{
+    constexpr std::size_t kPiece = 4096;
+    auto take = [reader](std::size_t count) { return static_cast<const std::uint8_t*>(reader->Get(count)); };
+    bytes.clear();
+    if (!reader->Open(path))
+    {
+        reader->Close();
+        return false;
+    }
+    while (const std::uint8_t* piece = take(kPiece))
+    {
+        if (bytes.size() + kPiece > maxSize)
+        {
+            reader->Close();
+            return false;
+        }
+        bytes.insert(bytes.end(), piece, piece + kPiece);
+    }
+    reader->Close();
+    if (!reader->Open(path))
+    {
+        reader->Close();
+        return false;
+    }
+    bool whole = bytes.empty() || take(bytes.size());
+    while (whole)
+    {
+        const std::uint8_t* one = take(1);
+        if (!one)
+            break;
+        if (bytes.size() >= maxSize)
+            whole = false;
+        else
+            bytes.push_back(*one);
+    }
+    reader->Close();
+    return whole;
 }
 
 bool IsIndexRecordSound(const SaveIndexRecord& record)

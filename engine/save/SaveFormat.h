@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tav
 {
@@ -43,7 +44,7 @@ inline constexpr std::size_t kSlotDramaTagOffset = kMagicBytes + 4 + kTagBytes +
 inline constexpr int kSlotCount = 100;
 inline constexpr int kRowsPerPage = 10;
 inline constexpr int kPageCount = kSlotCount / kRowsPerPage;
-inline constexpr int kIndexMemberMax = 60; // room between offsets 16 and 256
+inline constexpr int kIndexMemberMax = 56; // room between offsets 16 and 240 (at most 39 are used)
 inline constexpr int kCaptionLength = 32;
 inline constexpr int kStatusLength = 128;
 
@@ -54,6 +55,13 @@ struct SaveIndexRecord
     std::uint32_t seat; // the saving faction's seat area
     std::uint32_t memberCount;
     std::uint32_t members[kIndexMemberMax]; // unit ids; zero past the count
+    // What the slot save held when the record was written, so that the
+    // screen can tell a record that does not describe its slot: the file's
+    // length and fingerprint (SlotFingerprint). Both 0: not known (an index
+    // written before the fingerprint was kept).
+    std::uint32_t slotSize;
+    std::uint32_t reserved;
+    std::uint64_t slotHash;
     char16_t caption[kCaptionLength]; // terminated
     char16_t status[kStatusLength]; // terminated
 };
@@ -66,6 +74,8 @@ static_assert(offsetof(SaveIndexRecord, time) == 0);
 static_assert(offsetof(SaveIndexRecord, seat) == 8);
 static_assert(offsetof(SaveIndexRecord, memberCount) == 12);
 static_assert(offsetof(SaveIndexRecord, members) == 16);
+static_assert(offsetof(SaveIndexRecord, slotSize) == 240);
+static_assert(offsetof(SaveIndexRecord, slotHash) == 248);
 static_assert(offsetof(SaveIndexRecord, caption) == 256);
 static_assert(offsetof(SaveIndexRecord, status) == 320);
 
@@ -82,6 +92,14 @@ bool IsMark(const void* bytes, const char16_t* text, std::size_t size);
 // The record as kIndexRecordSize bytes and back.
 void EncodeIndexRecord(const SaveIndexRecord& record, std::uint8_t* bytes);
 void DecodeIndexRecord(const std::uint8_t* bytes, SaveIndexRecord& record);
+// The fingerprint of a slot save's bytes (64-bit FNV-1a).
+std::uint64_t SlotFingerprint(const std::vector<std::uint8_t>& bytes);
+
+// A whole file through the save reader, which tells no size: false when it
+// cannot be opened or holds more than maxSize bytes.
+bool ReadWholeSaveFile(
+    IGSystem::IReader* reader, const char16_t* path, std::vector<std::uint8_t>& bytes, std::size_t maxSize);
+
 // True when the count fits the room and both texts are terminated.
 bool IsIndexRecordSound(const SaveIndexRecord& record);
 

@@ -1,9 +1,11 @@
 #include "host/common/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -99,6 +101,39 @@ AtomicWriteResult WriteFileAtomic(const std::string& path, const void* bytes, st
     AtomicWriteResult result;
     result.ok = true;
     return result;
+}
+
+bool IsWriteTemporaryName(const std::string& fileName)
+{
+    constexpr std::size_t kMark = 5; // ".tmp."
+    constexpr std::size_t kUnique = 6; // what mkstemp fills in
+    if (fileName.size() <= kMark + kUnique)
+        return false;
+    const std::size_t mark = fileName.size() - kMark - kUnique;
+    if (fileName.compare(mark, kMark, ".tmp.") != 0)
+        return false;
+    for (std::size_t i = mark + kMark; i < fileName.size(); ++i)
+    {
+        if (!std::isalnum(static_cast<unsigned char>(fileName[i])))
+            return false;
+    }
+    return true;
+}
+
+int RemoveWriteTemporaries(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
+    for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error))
+    {
+        std::error_code ignored;
+        if (walk->is_regular_file(ignored) && !walk->is_symlink(ignored)
+            && IsWriteTemporaryName(walk->path().filename().string()) && fs::remove(walk->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 bool MakeParentFolders(const std::string& path)

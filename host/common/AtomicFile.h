@@ -33,6 +33,13 @@ struct AtomicWriteResult
 AtomicWriteResult WriteFileAtomic(
     const std::string& path, const void* bytes, std::size_t size, WriteStep failStep = WriteStep::None);
 
+// The temporary file of a write is named "<target>.tmp.XXXXXX" (six letters
+// or digits). A write killed before its rename leaves it behind.
+bool IsWriteTemporaryName(const std::string& fileName);
+// Removes the temporaries of killed writes (regular files of that name; links
+// are left alone) from the folder and every folder below it; answers how many.
+int RemoveWriteTemporaries(const std::string& folder);
+
 // Creates every missing folder of a path's parent; false when one cannot be made.
 bool MakeParentFolders(const std::string& path);
 

@@ -79,6 +79,16 @@ bool ReadColour(std::string_view text, std::uint32_t& out)
     return error == std::errc() && end == text.data() + text.size();
 }
 
+bool WithinReach(const int* numbers, int count, int least)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (numbers[i] < least || numbers[i] > kDescriptionReach)
+            return false;
+    }
+    return true;
+}
+
 bool Refuse(std::string* reason, const char* what)
 {
     if (reason)
@@ -100,8 +110,7 @@ bool ParseSpriteDesc(std::string_view text, SpriteDesc& desc, std::string* reaso
                 read.image = tav::FromUtf8(value);
             else if (key == "frame")
             {
-                if (!ReadInts(value, numbers, 2) || numbers[0] < 1 || numbers[1] < 1 || numbers[0] > 16384
-                    || numbers[1] > 16384)
+                if (!ReadInts(value, numbers, 2) || !WithinReach(numbers, 2, 1))
                     bad = "frame";
                 read.frameWidth = numbers[0];
                 read.frameHeight = numbers[1];
@@ -126,7 +135,7 @@ bool ParseSpriteDesc(std::string_view text, SpriteDesc& desc, std::string* reaso
             }
             else if (key == "origin")
             {
-                if (!ReadInts(value, numbers, 2))
+                if (!ReadInts(value, numbers, 2) || !WithinReach(numbers, 2, -kDescriptionReach))
                     bad = "origin";
                 read.originX = numbers[0];
                 read.originY = numbers[1];
@@ -156,14 +165,14 @@ bool ParseTextStyle(std::string_view text, TextStyle& style, std::string* reason
             int numbers[2] = {};
             if (key == "position")
             {
-                if (!ReadInts(value, numbers, 2))
+                if (!ReadInts(value, numbers, 2) || !WithinReach(numbers, 2, -kDescriptionReach))
                     bad = "position";
                 read.x = numbers[0];
                 read.y = numbers[1];
             }
             else if (key == "size")
             {
-                if (!ReadInts(value, numbers, 2) || numbers[0] < 1 || numbers[1] < 1)
+                if (!ReadInts(value, numbers, 2) || !WithinReach(numbers, 2, 1))
                     bad = "size";
                 read.width = numbers[0];
                 read.height = numbers[1];

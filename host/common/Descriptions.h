@@ -21,7 +21,9 @@
 //                         ; stay on the last frame)
 //
 // Frames lie left to right, then top to bottom. "frames" and "frame" must be
-// at least 1; a frame must fit in 16384 x 16384.
+// at least 1; a frame must fit in 16384 x 16384, and the origin lies within
+// 16384 of the frame's corner either way (kDescriptionReach), so no sum of
+// an origin, a frame size and a screen position can overflow.
 //
 // Text style (.tsf): where and how a text box draws. Example:
 //
@@ -32,6 +34,10 @@
 //   color    = FFFFFFFF   ; text colour (default opaque white)
 //   outline  = FF000000   ; outline colour (default 0: none)
 //   face     = 0          ; font face index (0 the host's default face)
+//
+// The position lies within -16384 to 16384 on both axes and the size from 1
+// to 16384 (kDescriptionReach): a box anywhere near the screen, never one
+// whose corners overflow when drawn.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +46,9 @@
 
 namespace GHost
 {
+
+// The largest magnitude of a coordinate or size in a description.
+inline constexpr int kDescriptionReach = 16384;
 
 struct SpriteDesc
 {

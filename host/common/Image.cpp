@@ -25,9 +25,59 @@ bool IsPng(const void* bytes, std::size_t size)
     return bytes && size >= 8 && std::memcmp(bytes, kSignature, 8) == 0;
 }
 
+namespace
+{
+
+std::uint32_t BigEndianAt(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16
+        | static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// Samples per pixel of a PNG colour type; 0 for an unknown type.
+int ChannelsOf(int colourType)
+{
+    switch (colourType)
+    {
+    case 0: // grey
+    case 3: // palette
+        return 1;
+    case 4: // grey and alpha
+        return 2;
+    case 2: // colour
+        return 3;
+    case 6: // colour and alpha
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// The header chunk (IHDR, first after the signature) within the caps, and
+// the file large enough to hold the rows it announces.
+bool IsHeaderWithinCaps(const unsigned char* bytes, std::size_t size)
+{
+    if (size < 8 + 8 + 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return false;
+    const std::int64_t width = BigEndianAt(bytes + 16);
+    const std::int64_t height = BigEndianAt(bytes + 20);
+    const int depth = bytes[24];
+    const int channels = ChannelsOf(bytes[25]);
+    if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide || channels == 0 || depth < 1
+        || depth > 16)
+        return false;
+    if (width * height > kMaxImagePixels)
+        return false;
+    // Each row: a filter byte and its samples.
+    const std::int64_t rawBytes = height * (1 + (width * channels * depth + 7) / 8);
+    return rawBytes <= static_cast<std::int64_t>(size) * kMaxDeflateRatio;
+}
+
+} // namespace
+
 bool DecodePng(const void* bytes, std::size_t size, Image& image)
 {
-    if (!IsPng(bytes, size))
+    if (!IsPng(bytes, size) || !IsHeaderWithinCaps(static_cast<const unsigned char*>(bytes), size))
         return false;
     png_image png;
     std::memset(&png, 0, sizeof png);

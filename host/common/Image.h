@@ -25,6 +25,13 @@ struct Image
 
 // The largest side a picture may have; larger ones are refused.
 inline constexpr int kMaxImageSide = 16384;
+// The most pixels a decoded picture may have (64 MiB of ARGB; the game's
+// largest pictures are one screen of 800 x 600). A PNG header is checked
+// against both caps, and against what its file can hold at all (deflate
+// packs at most 1032 bytes into one), before anything is allocated or
+// decoded, so a small file can never claim a huge picture.
+inline constexpr std::int64_t kMaxImagePixels = 4096 * 4096;
+inline constexpr std::int64_t kMaxDeflateRatio = 1032;
 
 // Makes a picture of the size filled with the colour; false when a side is
 // below 1 or above kMaxImageSide.

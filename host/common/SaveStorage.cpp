@@ -31,6 +31,18 @@ bool ResolveSavePath(const std::string& root, const char16_t* path, std::string&
     return true;
 }
 
+SaveWriter::SaveWriter(std::string root)
+{
+    SetRoot(std::move(root));
+}
+
+void SaveWriter::SetRoot(std::string root)
+{
+    _root = std::move(root);
+    if (!_root.empty())
+        RemoveWriteTemporaries(_root);
+}
+
 void SaveWriter::Clear()
 {
     // The first block is kept for the next image.

@@ -19,18 +19,17 @@ bool ResolveSavePath(const std::string& root, const char16_t* path, std::string&
 
 // The image grows in blocks that never move, so room handed out by Reserve
 // stays valid while more is written. Save writes the image atomically
-// (missing folders on the way are made) and keeps it until Clear.
+// (missing folders on the way are made) and keeps it until Clear. Rooting the
+// writer (at the host's start) removes the temporaries that writes killed
+// before their rename left under the root.
 class SaveWriter final : public IGSystem::IWriter
 {
 public:
     using SaveHook = std::function<void(const char16_t* path, const std::vector<std::uint8_t>& image, bool ok)>;
 
-    explicit SaveWriter(std::string root = {})
-        : _root(std::move(root))
-    {
-    }
+    explicit SaveWriter(std::string root = {});
 
-    void SetRoot(std::string root) { _root = std::move(root); }
+    void SetRoot(std::string root);
     // Refused paths are reported here (borrowed; may be null).
     void SetDebug(GCore::IGDebug* debug) { _debug = debug; }
     // Told of every save with the image and its result.

@@ -4,6 +4,7 @@
 #include "tests/drama/DramaFixture.h"
 #include "tests/drama/MemoryStore.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace
@@ -134,6 +135,48 @@ TEST_F(VariableChunkTest, ALargerTableReadsByNameAndUnknownNamesTakeTheUnsetValu
     ASSERT_EQ(fake::Reports().size(), 1u);
     EXPECT_EQ(
         fake::Reports()[0], "W CGDrama::VariableLoad: Unknown: variable #00000001(New) #00000003() #00000004(route)");
+}
+
+// A crafted chunk of another build whose many name offsets all point into
+// one long name, each a suffix of the one before: reading it by name must
+// not copy or compare every suffix whole (that took seconds and hundreds of
+// megabytes for a global save of a few hundred kilobytes, read before the
+// title).
+TEST_F(VariableChunkTest, OverlappingLongNamesAreReadInLinearTime)
+{
+    constexpr std::uint32_t kNames = 40000;
+    const std::uint32_t textBytes = 2 + 2 * kNames + 2; // a 0 unit, the long name, its 0 unit
+    Bytes chunk;
+    auto u32 = [&chunk](std::uint32_t value)
+    {
+        for (int i = 0; i < 4; ++i)
+            chunk.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    u32(0); // Size, filled below
+    u32(4);
+    chunk.insert(chunk.end(), { 'X', 0, 0, 0 });
+    u32(kNames);
+    for (std::uint32_t i = 0; i < kNames; ++i)
+        u32(i);
+    u32(kNames);
+    for (std::uint32_t i = 0; i < kNames; ++i)
+        u32(2 + 2 * i); // name i: the last kNames - i units of the long name
+    u32(textBytes);
+    chunk.insert(chunk.end(), { 0, 0 });
+    for (std::uint32_t i = 0; i < kNames; ++i)
+        chunk.insert(chunk.end(), { 'a', 0 });
+    chunk.insert(chunk.end(), { 0, 0 });
+    PutU32(chunk, 0, static_cast<std::uint32_t>(chunk.size() - 4));
+
+    const char16_t* const names[] = { u"a", u"aa", u"b" };
+    CEVariables vars;
+    vars.Create(3);
+    vars.SetNames(u"Y", nullptr, 0, names, 3);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Load(vars, chunk), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Variables(vars), (std::vector<std::int32_t> { kNames - 1, kNames - 2, kUnset }));
+    EXPECT_EQ(lastPosition, chunk.size());
 }
 
 TEST_F(VariableChunkTest, AnotherStampWithoutNamesUnsetsEveryNamedIndexAndFlagsWarnAsVariables)

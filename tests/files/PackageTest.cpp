@@ -396,6 +396,34 @@ TEST(Package, OutsideDriverFromALibrary)
     second->Destroy();
 }
 
+// An empty file stored with the compressed flags (2, or 3 with inversion)
+// reads like the same empty file stored plain: an empty decode is valid.
+TEST(Package, EmptyEntriesReadWhateverTheirFlags)
+{
+    filestest::TempDir dir;
+    filestest::ServiceScope services;
+    std::u16string package = dir.Wide("e.pak");
+    ASSERT_EQ(CArchiver::WritePackage(package.c_str(),
+                  { { u"plain.txt", dir.Write("plain.txt", ""), GCore::kModeStore },
+                      { u"packed.txt", dir.Write("packed.txt", ""), GCore::kModeStore },
+                      { u"inverted.txt", dir.Write("inverted.txt", ""), GCore::kModeStore } }),
+        1);
+    filestest::SetEntryFlags(dir, "e.pak", 3, 1, GCore::kBlockCompressed);
+    filestest::SetEntryFlags(dir, "e.pak", 3, 2, GCore::kBlockCompressed | GCore::kBlockInverted);
+
+    Archive archive;
+    ASSERT_EQ(archive.service->AddPackage(package.c_str()), 1) << services.debug.All();
+    for (const char16_t* name : { u"plain.txt", u"packed.txt", u"inverted.txt" })
+    {
+        GCore::IGFile::ILoad::IData* data = archive.service->Load(name);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->GetSize(), 0u);
+        EXPECT_EQ(data->Read(nullptr, 0, 0), 1) << tav::ToUtf8(name);
+        data->Release();
+    }
+    EXPECT_EQ(services.debug.All(), "");
+}
+
 TEST(Package, PartialReadOfACompressedEntryDecodesTheWhole)
 {
     filestest::TempDir dir;

@@ -138,6 +138,21 @@ inline Bytes ReadAll(const std::string& path)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+inline std::uint32_t WordAt(const Bytes& bytes, std::size_t offset);
+
+// Gives entry i of a package written by the packer the flags of its block
+// header, in the entry table (which the packer stores inverted).
+inline void SetEntryFlags(
+    const TempDir& dir, std::string_view package, std::size_t entries, std::size_t entry, std::uint32_t flags)
+{
+    Bytes file = ReadAll(dir.Path(package));
+    const std::size_t table = 16 + WordAt(file, 16) + 12;
+    const std::size_t records = 4 + 16 + 4 * entries;
+    for (std::size_t i = 0; i < 4; ++i)
+        file[table + records + 16 * entry + 8 + i] = static_cast<std::uint8_t>(~(flags >> (8 * i)));
+    dir.Write(package, file);
+}
+
 inline void PutWord(Bytes& bytes, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)

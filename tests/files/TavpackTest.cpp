@@ -87,6 +87,52 @@ TEST(Tavpack, RefusesNamesThatLeaveTheFolder)
     EXPECT_EQ(refusals, 5u) << extract.output;
 }
 
+// Links already in the target folder, to a folder or to a file outside it,
+// are never written through: those entries are refused and the rest land.
+TEST(Tavpack, NeverWritesThroughLinksInTheTargetFolder)
+{
+    filestest::TempDir dir;
+    std::u16string source = dir.Write("source.txt", "payload");
+    dir.Write("outside/victim.txt", "untouched");
+    std::vector<CArchiver::PackageInput> inputs;
+    for (const char16_t* name : { u"linked/planted.txt", u"victim.txt", u"deep/linked/x.txt", u"ok.txt" })
+        inputs.push_back({ name, source, GCore::kModeStore });
+    ASSERT_EQ(CArchiver::WritePackage(dir.Wide("links.pak").c_str(), inputs), 1);
+
+    std::filesystem::create_directories(dir.Path("out/deep"));
+    std::filesystem::create_directory_symlink(dir.Path("outside"), dir.Path("out/linked"));
+    std::filesystem::create_directory_symlink(dir.Path("outside"), dir.Path("out/deep/linked"));
+    std::filesystem::create_symlink(dir.Path("outside/victim.txt"), dir.Path("out/victim.txt"));
+    Result extract = RunTool("extract " + dir.Path("links.pak") + " " + dir.Path("out"));
+    EXPECT_NE(extract.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("outside/planted.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("outside/x.txt")));
+    EXPECT_EQ(filestest::ReadAll(dir.Path("outside/victim.txt")),
+        filestest::Bytes({ 'u', 'n', 't', 'o', 'u', 'c', 'h', 'e', 'd' }));
+    EXPECT_EQ(filestest::ReadAll(dir.Path("out/ok.txt")), filestest::Bytes({ 'p', 'a', 'y', 'l', 'o', 'a', 'd' }));
+}
+
+// An empty entry stored with the compressed flags is extracted as an empty
+// file, like the same entry stored plain.
+TEST(Tavpack, ExtractsEmptyEntriesWhateverTheirFlags)
+{
+    filestest::TempDir dir;
+    std::vector<CArchiver::PackageInput> inputs;
+    for (const char16_t* name : { u"plain.txt", u"packed.txt", u"inverted.txt" })
+        inputs.push_back({ name, dir.Write("empty.txt", ""), GCore::kModeStore });
+    ASSERT_EQ(CArchiver::WritePackage(dir.Wide("e.pak").c_str(), inputs), 1);
+    filestest::SetEntryFlags(dir, "e.pak", 3, 1, GCore::kBlockCompressed);
+    filestest::SetEntryFlags(dir, "e.pak", 3, 2, GCore::kBlockCompressed | GCore::kBlockInverted);
+
+    Result extract = RunTool("extract " + dir.Path("e.pak") + " " + dir.Path("out"));
+    EXPECT_EQ(extract.status, 0) << extract.output;
+    for (const char* name : { "plain.txt", "packed.txt", "inverted.txt" })
+    {
+        EXPECT_TRUE(std::filesystem::exists(dir.Path("out/") + name)) << name;
+        EXPECT_EQ(std::filesystem::file_size(dir.Path("out/") + name), 0u) << name;
+    }
+}
+
 TEST(Tavpack, UsageAndUnreadablePackages)
 {
     filestest::TempDir dir;

@@ -63,6 +63,26 @@ TEST_F(StorageFixture, AFailingStepLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(_saves.Read("global.sav"), "new");
 }
 
+// Temporaries of saves killed before their rename are removed when the next
+// host starts; other files, and links of that name, stay.
+TEST(SaveTemporaries, AreRemovedAtTheNextStart)
+{
+    TempFolder saves;
+    saves.Write("save/slot01.sav.tmp.a1B2c3", "half a save");
+    saves.Write("global.sav.tmp.ZZZZZZ", "half a global save");
+    saves.Write("save/slot01.sav", "whole");
+    saves.Write("save/notes.tmp.txt", "not ours");
+    saves.Write("save/slot02.sav.tmp.abc", "not ours either");
+    std::filesystem::create_symlink(saves / "save/slot01.sav", saves / "save/link.sav.tmp.Q1w2E3");
+
+    HeadlessOptions options;
+    options.saveRoot = saves.Path();
+    HeadlessSystem host(options);
+    EXPECT_EQ(saves.Names("save"),
+        (std::vector<std::string> { "link.sav.tmp.Q1w2E3", "notes.tmp.txt", "slot01.sav", "slot02.sav.tmp.abc" }));
+    EXPECT_EQ(saves.Names(), (std::vector<std::string> { "save" }));
+}
+
 TEST_F(StorageFixture, PathsOutsideTheSaveFolderAreRefusedAndReported)
 {
     for (const char16_t* path : { u"../outside.sav", u"/tmp/abs.sav", u"save/../../x.sav", u"", u"C:\\x.sav" })

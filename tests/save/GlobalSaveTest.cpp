@@ -100,6 +100,7 @@ const DamagedGlobal kDamagedGlobals[] = {
     { "FunTag",        [](Bytes& f) { f[36 + kFlagChunk] = 'X'; },        " FUN sign" },
     { "AcquiredShort", [](Bytes& f) { f.resize(36 + kFlagChunk + 5000); }, "" },
     { "StrategyTag",   [](Bytes& f) { f.resize(f.size() - 2); },          " STG sign" },
+    { "TrailingBytes", [](Bytes& f) { f.push_back(0); f.push_back(0); },  " size" },
 };
 // clang-format on
 
@@ -170,6 +171,49 @@ TEST_F(GlobalSave, WhenTheCopyCannotBeMadeTheOldFileIsNotOverwritten)
     // The next save tries again.
     ASSERT_EQ(data->GlobalSave(), 1);
     EXPECT_EQ(ReadFile("save/global.sav.bak"), old);
+}
+
+// A second unreadable global save is kept beside the first copy.
+TEST_F(GlobalSave, EveryUnreadableFileGetsACopyOfItsOwn)
+{
+    std::vector<Bytes> olds;
+    for (int round = 0; round < 2; ++round)
+    {
+        FillGame(round + 2);
+        ASSERT_EQ(data->GlobalSave(), 1);
+        Bytes old = ReadFile("save/global.sav");
+        old[0] = 'X';
+        old[1] = static_cast<std::uint8_t>('0' + round);
+        WriteFile("save/global.sav", old);
+        olds.push_back(old);
+        ASSERT_EQ(data->GlobalLoad(), 0);
+        debug.reports.clear();
+        ASSERT_EQ(data->GlobalSave(), 1);
+    }
+    EXPECT_EQ(ReadFile("save/global.sav.bak"), olds[0]);
+    EXPECT_EQ(ReadFile("save/global.sav.bak2"), olds[1]);
+    EXPECT_EQ(Reports(),
+        std::vector<std::string> { "warning CGTavData::GlobalSave: Unreadable: (save/global.sav) "
+                                   "kept as (save/global.sav.bak2)" });
+}
+
+// An unreadable file too large to copy aside is reported and written over,
+// so global progress is saved again.
+TEST_F(GlobalSave, AFileTooLargeToCopyIsWrittenOver)
+{
+    Bytes huge((64u << 20) + 1, 'X');
+    WriteFile("save/global.sav", huge);
+    huge = {};
+    ASSERT_EQ(data->GlobalLoad(), 0);
+    debug.reports.clear();
+
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_FALSE(Exists("save/global.sav.bak"));
+    EXPECT_EQ(Reports(), std::vector<std::string> { "error CGTavData::GlobalSave: Error: (save/global.sav) backup" });
+    const GameImage saved = Image();
+    FillGame(5);
+    ASSERT_EQ(data->GlobalLoad(), 1);
+    EXPECT_EQ(drama.flags, saved.flags);
 }
 
 } // namespace

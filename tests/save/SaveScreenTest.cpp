@@ -187,12 +187,14 @@ TEST_F(SaveScreen, SavingSlot12OnTurn5WritesTheSaveThenItsIndex)
     EXPECT_EQ(screen.GetMarked(), 12);
     EXPECT_EQ(CheckedButtons(screen), (std::vector<int> { 12, 21 }));
 
-    // The slot save first, then its index.
+    // The record beside the index, the slot save, then its index.
     const auto& saves = host->Recorded().saves;
-    ASSERT_EQ(saves.size(), 2u);
-    EXPECT_EQ(saves[0].path, u"save/slot12.sav");
-    EXPECT_EQ(saves[1].path, u"save/slot12.idx");
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(saves[0].path, u"save/slot12.idx.new");
+    EXPECT_EQ(saves[1].path, u"save/slot12.sav");
+    EXPECT_EQ(saves[2].path, u"save/slot12.idx");
     const Bytes index = ReadFile("save/slot12.idx");
+    EXPECT_EQ(ReadFile("save/slot12.idx.new"), index);
     ASSERT_EQ(index.size(), 596u);
     EXPECT_EQ(Slice(index, 0, 16), Mark(u"TAVLIDX", 16));
     EXPECT_EQ(U32At(index, 16), 0u);
@@ -209,6 +211,9 @@ TEST_F(SaveScreen, SavingSlot12OnTurn5WritesTheSaveThenItsIndex)
     EXPECT_EQ(caption, tav::FormatShortDate(local) + u" " + clock + u" N05");
     EXPECT_EQ(std::u16string(record.status), script.status);
     EXPECT_EQ(script.statusAreas, std::vector<int> { 1 });
+    const Bytes slot = ReadFile("save/slot12.sav");
+    EXPECT_EQ(record.slotSize, slot.size());
+    EXPECT_EQ(record.slotHash, GTav::SlotFingerprint(slot));
 
     // The caption shows on its row of page 1.
     const std::u16string text = LastCaptionDraw();
@@ -241,18 +246,57 @@ TEST_F(SaveScreen, AFailedSlotSaveWritesNoIndex)
     WriteIndex(3, 777, u"kept");
     Screen screen(*data);
     screen.Open(Screen::kModeSave);
-    host->FailNextSave(GHost::WriteStep::Write);
+    std::filesystem::create_directories(PathOf("save/slot03.sav")); // the slot cannot be written
     EXPECT_EQ(screen.Save(3), 0);
-    ASSERT_EQ(host->Recorded().saves.size(), 1u);
-    EXPECT_FALSE(host->Recorded().saves[0].ok);
+    ASSERT_EQ(host->Recorded().saves.size(), 2u); // the record beside the index, the slot
+    EXPECT_FALSE(host->Recorded().saves[1].ok);
     EXPECT_EQ(screen.Record(3).time, 777u);
     EXPECT_EQ(screen.GetMarked(), 3);
     EXPECT_EQ(ReadFile("save/slot03.idx").size(), 596u);
-    EXPECT_FALSE(Exists("save/slot03.sav"));
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("save/slot03.sav")));
 
     data->SetState(GTav::kStateNone); // refused before anything is written
     EXPECT_EQ(screen.Save(4), 0);
     EXPECT_FALSE(Exists("save/slot04.idx"));
+}
+
+// A game killed between two of the three writes of a save: the screen
+// shows the record of the save the slot holds.
+TEST_F(SaveScreen, AfterAKillTheCaptionMatchesTheSlot)
+{
+    struct Kill
+    {
+        const char* between;
+        bool slotWritten;
+    };
+    for (const Kill kill : { Kill { "slot and index", true }, Kill { "record and slot", false } })
+    {
+        data->SetTurn(5);
+        {
+            Screen first(*data);
+            first.Open(Screen::kModeSave);
+            ASSERT_EQ(first.Save(3), 1);
+        }
+        const Bytes oldSlot = ReadFile("save/slot03.sav");
+        const Bytes oldIndex = ReadFile("save/slot03.idx");
+        data->SetTurn(6);
+        {
+            Screen second(*data);
+            second.Open(Screen::kModeSave);
+            ASSERT_EQ(second.Save(3), 1);
+        }
+        const Bytes newIndex = ReadFile("save/slot03.idx");
+        WriteFile("save/slot03.idx", oldIndex);
+        if (!kill.slotWritten)
+            WriteFile("save/slot03.sav", oldSlot);
+
+        Screen screen(*data);
+        screen.Open(Screen::kModeLoad);
+        const std::u16string caption = screen.Record(3).caption;
+        EXPECT_EQ(caption.substr(caption.size() - 3), kill.slotWritten ? u"N06" : u"N05") << kill.between;
+        EXPECT_EQ(ReadFile("save/slot03.idx"), kill.slotWritten ? newIndex : oldIndex) << kill.between;
+        EXPECT_TRUE(debug.reports.empty()) << kill.between;
+    }
 }
 
 TEST_F(SaveScreen, ARightClickAnywhereLeavesWithTheCancelSound)
@@ -319,7 +363,8 @@ const DamagedIndex kDamagedIndexes[] = {
     { "Empty",           [](Bytes& f) { f.clear(); },                            "sign" },
     { "Version",         [](Bytes& f) { PutU32At(f, 16, 1); },                   "version" },
     { "ShortRecord",     [](Bytes& f) { f.resize(595); },                        "size" },
-    { "MemberCount",     [](Bytes& f) { PutU32At(f, 20 + 12, 61); },             "size" },
+    { "TrailingByte",    [](Bytes& f) { f.push_back(0); },                       "size" },
+    { "MemberCount",     [](Bytes& f) { PutU32At(f, 20 + 12, 57); },             "size" },
     { "Unterminated",    [](Bytes& f) { for (int i = 0; i < 64; ++i) f[20 + 256 + i] = 'x'; }, "size" },
 };
 // clang-format on

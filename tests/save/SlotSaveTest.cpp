@@ -173,6 +173,7 @@ const DamagedSlot kDamagedSlots[] = {
     { "FunShort",       [](Bytes& f, SaveFixture&) { Cut(f, FunTag() + 8 + 40); },       "" },
     { "ScriptTag",      [](Bytes& f, SaveFixture&) { f[ScriptTag()] = 's'; },            " SCR sign" },
     { "StrategyTag",    [](Bytes& f, SaveFixture&) { Cut(f, ScriptTag() + 8 + 4); },     " STG sign" },
+    { "TrailingByte",   [](Bytes& f, SaveFixture&) { f.push_back(0); },                  " size" },
 };
 // clang-format on
 

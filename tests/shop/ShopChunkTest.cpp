@@ -312,7 +312,12 @@ INSTANTIATE_TEST_SUITE_P(Shop, BadChunks,
         BadChunk { "SlotPieceIdAboveFurniture", false, kSlotSize, 17272 + 2 * 24 + 20, 1800, u"data" },
         BadChunk { "SlotDressOfAnotherSlot", false, kSlotSize, 1244 + 4, 1400, u"data" },
         BadChunk { "GlobalPieceIdNegative", true, kGlobalSize, 16028 + 2 * 24 + 20, -5, u"data" },
-        BadChunk { "GlobalDressOutOfRange", true, kGlobalSize, 24, 1600, u"data" }),
+        BadChunk { "GlobalDressOutOfRange", true, kGlobalSize, 24, 1600, u"data" },
+        // A used piece far off the room: its bounds added to it overflow.
+        BadChunk { "GlobalPieceFarRight", true, kGlobalSize, 16028 + 2 * 24 + 4, 0x7FFFFFF0, u"data" },
+        BadChunk { "GlobalPieceFarUp", true, kGlobalSize, 16028 + 2 * 24 + 8, -0x7FFFFFF0, u"data" },
+        BadChunk { "GlobalPieceJustPastLeft", true, kGlobalSize, 16028 + 2 * 24 + 4, -801, u"data" },
+        BadChunk { "SlotPieceJustPastBottom", false, kSlotSize, 17272 + 2 * 24 + 8, 1201, u"data" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A slot entry not in use may hold any id: it is never read.
@@ -322,6 +327,17 @@ TEST_F(ShopChunks, UnusedPieceEntryMayHoldAnyId)
     Put(image, 17272 + 20, 99999);
     FakeReader reader(image);
     EXPECT_EQ(fun->GameLoad(&reader), 1);
+}
+
+// Pieces at the far corners the room can reach load.
+TEST_F(ShopChunks, PiecesAtTheRoomsReachLoad)
+{
+    Place(0, 1620, -800, -600);
+    Place(1, 1621, 1600, 1200);
+    const std::vector<std::uint8_t> image = GlobalChunk(*fun);
+    FakeReader reader(image);
+    EXPECT_EQ(Other()->GlobalLoad(&reader), 1);
+    EXPECT_EQ(other->Pieces()[1].X, 1600);
 }
 
 } // namespace

@@ -298,5 +298,23 @@ TEST_F(CopyTreeTest, WithoutRecurseOnlyTopLevelFilesAreCopied)
     ExpectSameTime(_game / "top.txt", kOlderTime);
 }
 
+// Temporaries of an update killed while writing are removed by the next run from every folder it copies
+// into; a link or folder of that name is left alone.
+TEST_F(CopyTreeTest, TemporariesOfAKilledUpdateAreRemovedByTheNextRun)
+{
+    WriteFile(_update / "top.txt", "top");
+    WriteFile(_update / "sub" / "inner.txt", "inner");
+    WriteFile(_game / ".quirelle-update-4242-0", "half a file");
+    WriteFile(_game / "sub" / ".quirelle-update-4242-7", "half another");
+    fs::create_directories(_game / ".quirelle-update-folder");
+    fs::create_symlink(_game / "tav", _game / ".quirelle-update-link");
+    EXPECT_EQ(Updater::CopyTree(_ops, _ui, _update.string(), _game.string(), true), Updater::CopyResult::Success);
+    EXPECT_FALSE(fs::exists(_game / ".quirelle-update-4242-0"));
+    EXPECT_FALSE(fs::exists(_game / "sub" / ".quirelle-update-4242-7"));
+    EXPECT_TRUE(fs::is_directory(_game / ".quirelle-update-folder"));
+    EXPECT_TRUE(fs::is_symlink(_game / ".quirelle-update-link"));
+    EXPECT_EQ(ReadFile(_game / "sub" / "inner.txt"), "inner");
+}
+
 } // namespace
 } // namespace UpdaterTest

@@ -12,11 +12,15 @@
 #include "platform/Format.h"
 #include "platform/Utf16.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -30,7 +34,8 @@ constexpr const char* kUsage = "usage:\n"
                                "  tavpack list PAK\n"
                                "      prints the size and name of every entry.\n"
                                "  tavpack extract PAK DIR\n"
-                               "      writes every entry below DIR; names that would leave DIR are refused.\n";
+                               "      writes every entry below DIR; names that would leave DIR, and entries\n"
+                               "      that would be written through a link below DIR, are refused.\n";
 
 // Reports of the core library go to stderr.
 class StderrDebug final : public GCore::IGDebug
@@ -178,9 +183,10 @@ int Create(int mode, const std::string& out, const std::string& folder)
     return 0;
 }
 
-// The native path of an entry below folder; empty when the name would leave
-// the folder (an absolute name, a drive, or a ".." component).
-std::string SafeTarget(const std::string& folder, const std::u16string& name)
+// The components of an entry's name below the extraction folder; empty when
+// the name would leave the folder (an absolute name, a drive, or a ".."
+// component).
+std::vector<std::string> SafeComponents(const std::u16string& name)
 {
     std::string relative = tav::ToUtf8(name);
     for (char& c : relative)
@@ -190,9 +196,8 @@ std::string SafeTarget(const std::string& folder, const std::u16string& name)
     }
     if (relative.empty() || relative.front() == '/' || (relative.size() >= 2 && relative[1] == ':'))
         return {};
-    std::string result = folder;
+    std::vector<std::string> components;
     std::size_t start = 0;
-    bool any = false;
     while (start <= relative.size())
     {
         std::size_t end = relative.find('/', start);
@@ -202,13 +207,56 @@ std::string SafeTarget(const std::string& folder, const std::u16string& name)
         if (component == "..")
             return {};
         if (!component.empty() && component != ".")
-        {
-            result += "/" + component;
-            any = true;
-        }
+            components.push_back(std::move(component));
         start = end + 1;
     }
-    return any ? result : std::string();
+    return components;
+}
+
+// A descriptor closed when it goes out of scope.
+struct Descriptor
+{
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Writes the bytes below folder, making the folders on the way. Nothing is
+// written through a link already below folder: every folder on the way and
+// the file itself are opened without following links, so a link there
+// refuses the entry.
+bool WriteBelow(
+    const std::string& folder, const std::vector<std::string>& components, const std::vector<std::uint8_t>& bytes)
+{
+    Descriptor at;
+    if (tav::MakeDirectories(folder))
+        at.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (std::size_t i = 0; at.fd >= 0 && i + 1 < components.size(); ++i)
+    {
+        if (::mkdirat(at.fd, components[i].c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        Descriptor next;
+        next.fd = ::openat(at.fd, components[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        std::swap(at.fd, next.fd);
+    }
+    if (at.fd < 0)
+        return false;
+    Descriptor file;
+    file.fd = ::openat(at.fd, components.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::size_t done = 0;
+    while (file.fd >= 0 && done < bytes.size())
+    {
+        const ssize_t put = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return file.fd >= 0;
 }
 
 int List(CArchive::CInstance& archive)
@@ -228,8 +276,8 @@ int Extract(CArchive::CInstance& archive, const std::string& folder)
     int status = 0;
     for (const std::u16string& name : archive.GetNames())
     {
-        std::string target = SafeTarget(folder, name);
-        if (target.empty())
+        const std::vector<std::string> components = SafeComponents(name);
+        if (components.empty())
         {
             std::fprintf(stderr, "tavpack: refused %s: the name leaves the folder\n", tav::ToUtf8(name).c_str());
             status = 1;
@@ -240,10 +288,7 @@ int Extract(CArchive::CInstance& archive, const std::string& folder)
         bool read = data && data->Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0);
         if (data)
             data->Release();
-        std::string parent = target.substr(0, target.rfind('/'));
-        tav::File file;
-        if (!read || !tav::MakeDirectories(parent) || !file.CreateWrite(target)
-            || !file.Write(bytes.data(), bytes.size()))
+        if (!read || !WriteBelow(folder, components, bytes))
         {
             std::fprintf(stderr, "tavpack: %s was not extracted\n", tav::ToUtf8(name).c_str());
             status = 1;
