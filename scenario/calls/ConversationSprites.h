@@ -12,7 +12,7 @@
 // master the knight has then; units 28 and 36 always wear one form.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // script error when every choice takes its first option, every text fits
 // the 511 units of a scene buffer, and every resource path lies under
 // "tav/". Scene groups add their own rules in their own tests.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 namespace GTavTest

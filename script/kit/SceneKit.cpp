@@ -1,7 +1,7 @@
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
-#include "scenario/kit/AreaScene.h"
-#include "scenario/kit/GoodsNotice.h"
+#include "script/kit/AreaScene.h"
+#include "script/kit/GoodsNotice.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/query/Queries.h"
