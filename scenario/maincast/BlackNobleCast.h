@@ -96,10 +96,7 @@ constexpr Step PrincessSays(const char16_t* label)
 {
     return Kit::Page(kPrincess, label);
 }
-// The choice protocol's lead-in: the text cleared and an instant transition.
-constexpr Step ClearText()
-{
-    return Kit::Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 } // namespace GTav::BlackNobleCast

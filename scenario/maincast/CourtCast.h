@@ -53,12 +53,8 @@ constexpr Step ClearOverlays()
     return HideTextWindow();
 }
 
-// The text is cleared and the princess's face comes up before she chooses;
-// the choice itself follows as its own step.
-constexpr Step ClearText()
-{
-    return Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 // clang-format off
 // The bishop's words when the princess goes with him into the association's

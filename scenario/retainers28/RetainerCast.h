@@ -57,11 +57,8 @@ inline constexpr const char16_t* kMaidListens = kCha<"ca010020">;
 inline constexpr const char16_t* kPlain = kBac<"hb000100">;
 // clang-format on
 
-// The message emptied before a choice.
-constexpr Step ClearText()
-{
-    return Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 } // namespace RetainerCast
 

@@ -14,6 +14,7 @@ struct Index
 {
     std::vector<const SceneDef*> scenes; // group by group, as registered
     std::vector<const SceneDef*> byName; // sorted by (name, unit)
+    std::vector<SceneTableFault> faults; // of every table, checked as it is registered
 };
 
 struct Registry
@@ -39,7 +40,11 @@ Index BuildIndex(std::span<const SceneGroup> groups)
     Index built;
     for (SceneGroup group : groups)
         for (const SceneDef& scene : group())
+        {
             built.scenes.push_back(&scene);
+            std::vector<SceneTableFault> faults = CheckSceneTable(scene);
+            built.faults.insert(built.faults.end(), faults.begin(), faults.end());
+        }
     built.byName = built.scenes;
     std::stable_sort(built.byName.begin(), built.byName.end(),
         [](const SceneDef* a, const SceneDef* b) { return Before(a, b->name ? b->name : u"", b->unit); });
@@ -82,6 +87,11 @@ const SceneDef* FindMember(std::u16string_view family, int unit)
 const SceneDef* FindScene(std::u16string_view name)
 {
     return FindMember(name, 0);
+}
+
+std::span<const SceneTableFault> SceneTableFaults()
+{
+    return GetIndex().faults;
 }
 
 } // namespace GTav
