@@ -732,13 +732,13 @@ constexpr Step ServiceFigureKeepingUniform(
 
 // A part of a table: a single step, a table (Step[N]) or a composed part
 // (std::array<Step, N>).
+template <class T> inline constexpr bool kIsComposedPart = false;
+template <std::size_t N> inline constexpr bool kIsComposedPart<std::array<Step, N>> = true;
+template <class T> inline constexpr bool kIsTable = false;
+template <std::size_t N> inline constexpr bool kIsTable<Step[N]> = true;
+
 template <class T>
-concept StepPart
-    = std::same_as<T, Step> ||(std::is_array_v<T>&& std::same_as<std::remove_cv_t<std::remove_extent_t<T>>, Step>)
-    || requires
-{
-    requires std::same_as<T, std::array<Step, std::tuple_size<T>::value>>;
-};
+concept StepPart = std::same_as<T, Step> || kIsComposedPart<T> || kIsTable<T>;
 
 template <StepPart T> constexpr std::size_t StepCount()
 {
