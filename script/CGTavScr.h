@@ -2,7 +2,7 @@
 // call fields and the work registers that every scene, rule and handler of
 // the library reads and writes; scenes and helpers are free functions that
 // take the object (see script/scene, script/query, script/event and the scene
-// kit in scenario/kit).
+// kit in script/kit).
 #pragma once
 
 #include "interfaces/IGTavData.h"

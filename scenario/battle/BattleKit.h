@@ -5,7 +5,7 @@
 // takes the member's unit id.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/ScriptText.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The battle and duel scenes, one table per group, for the scene registry.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // agreeing; the closing narration after the player's answer.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // regent's advice on a target.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // reply, one half-scene per character and role.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

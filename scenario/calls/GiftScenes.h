@@ -3,7 +3,7 @@
 // advice on a receiver.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // character; a lord's member is the caption of its domain.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

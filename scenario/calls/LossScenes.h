@@ -3,7 +3,7 @@
 // princess's disgrace and assassination end the game.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

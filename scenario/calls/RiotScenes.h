@@ -3,7 +3,7 @@
 // a failure, and the crowd scenes that end them.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // its liking for the princess, and the greeting and farewell outside one.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // revolution, one short scene per area.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

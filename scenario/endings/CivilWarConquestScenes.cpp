@@ -4,7 +4,7 @@
 // last scene of the game with the grand finale movie.
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/support/SceneSupport.h"
 
 namespace GTav

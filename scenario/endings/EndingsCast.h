@@ -4,8 +4,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav::EndingsCast
 {

@@ -9,7 +9,7 @@
 // every qualifying character's scene in a fixed order.
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 #include "script/scene/ScriptText.h"
 

@@ -8,7 +8,7 @@
 // returning form).
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 namespace GTav
 {

@@ -1,7 +1,7 @@
 // The narration of exploration and labyrinth fights.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/query/Queries.h"

@@ -2,7 +2,7 @@
 // the mad-king ending and the reward piece at the end of every ending.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

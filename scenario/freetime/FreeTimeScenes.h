@@ -2,7 +2,7 @@
 // reports, the night visitations, the labyrinth and its fight narration.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

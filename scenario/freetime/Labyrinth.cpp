@@ -10,7 +10,7 @@
 // the princess turns back after a victory.
 #include "scenario/freetime/Labyrinth.h"
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"

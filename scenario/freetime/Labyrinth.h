@@ -2,7 +2,7 @@
 // scenes that close a visit.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 // Night visitations and gift finds.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "scenario/freetime/Office.h"
 
 #include "interfaces/IGTavDrama.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav

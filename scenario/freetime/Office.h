@@ -2,7 +2,7 @@
 // the state of affairs, the farewell and the governance talk.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

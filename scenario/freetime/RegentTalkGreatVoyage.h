@@ -2,7 +2,7 @@
 // event of knight 38's news of the western neighbour's great voyages.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

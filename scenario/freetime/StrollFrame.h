@@ -14,7 +14,7 @@
 // princess speaks; the castle's people are shown only by their faces.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <initializer_list>
 #include <span>

@@ -2,7 +2,7 @@
 // gallery entry.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

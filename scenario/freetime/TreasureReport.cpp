@@ -5,7 +5,7 @@
 // package, his remark by Quality, the acquisition notice, then the grant.
 #include "scenario/freetime/TreasureReport.h"
 
-#include "scenario/kit/GoodsNotice.h"
+#include "script/kit/GoodsNotice.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
 #include "script/registry/SceneCatalog.h"

@@ -1,7 +1,7 @@
 // The treasure reports of exploration finds.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

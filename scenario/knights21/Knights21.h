@@ -3,8 +3,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <span>
 
@@ -48,11 +48,8 @@ template <int Bank, int Scene, int Line> inline constexpr const char16_t* kHugVc
 template <int Bank, int Scene, int Line> inline constexpr const char16_t* kMaiVce = kVce<"mai", Bank, Scene, Line>;
 template <int Bank, int Scene, int Line> inline constexpr const char16_t* kRegVce = kVce<"reg", Bank, Scene, Line>;
 
-// The message emptied before a choice, with the princess's face beside it.
-constexpr Step ClearText()
-{
-    return Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 } // namespace Knights21
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <span>
 
@@ -36,11 +36,8 @@ inline constexpr const char16_t* kMarcelSmiles = kCha<"cc031131">;
 inline constexpr const char16_t* kMarcelBows = kCha<"cc031431">;
 // clang-format on
 
-// The message emptied before a choice.
-constexpr Step ClearText()
-{
-    return Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 } // namespace Knight24Cast
 

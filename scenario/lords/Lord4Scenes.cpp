@@ -7,7 +7,7 @@
 // leaves its deciding answer in answer word 10.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 

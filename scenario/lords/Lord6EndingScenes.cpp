@@ -3,8 +3,8 @@
 // epilogue) and ending B after a lost one. None of them changes a game
 // value; only the pair event marks its flag seen.
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/ScenePaths.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 

@@ -6,7 +6,7 @@
 // the chain.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 

@@ -5,8 +5,8 @@
 // ending.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/ScenePaths.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"

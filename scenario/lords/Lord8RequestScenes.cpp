@@ -2,7 +2,7 @@
 // talk with lord 10) and the visits of the six knights the princess can
 // send to lobby him, each worth 300 of his affinity toward her.
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 

@@ -6,7 +6,7 @@
 // words 10 to 12; the rules move the chain.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"

@@ -3,8 +3,8 @@
 // and the flower bed, ending B over tea.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/ScenePaths.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 

@@ -4,7 +4,7 @@
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavFun.h"
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"

@@ -2,7 +2,7 @@
 // lost brother, the thank-you letter with its quiz, the capture by lord 9's
 // own soldiers) and the gentleman chain of his poems.
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 

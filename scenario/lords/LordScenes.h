@@ -1,7 +1,7 @@
 // The lords' story events, one table per lord, for the scene registry.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <cstddef>
 
@@ -96,10 +96,7 @@ constexpr Step PrincessSays(const char16_t* label)
 {
     return Kit::Page(kPrincess, label);
 }
-// The choice protocol's lead-in: the text cleared and an instant transition.
-constexpr Step ClearText()
-{
-    return Kit::Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 } // namespace GTav::BlackNobleCast

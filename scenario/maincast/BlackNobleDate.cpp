@@ -3,7 +3,7 @@
 // discussed (kept as bits of variable 102), his farewell and the rose given
 // back. When a single topic is left he carries her off to his castle, which
 // ends the game.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "script/CGTavScr.h"

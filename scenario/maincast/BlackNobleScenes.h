@@ -5,7 +5,7 @@
 // the scenes that another table calls are declared here.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <cstddef>
 #include <span>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav::CourtCast
 {
@@ -53,12 +53,8 @@ constexpr Step ClearOverlays()
     return HideTextWindow();
 }
 
-// The text is cleared and the princess's face comes up before she chooses;
-// the choice itself follows as its own step.
-constexpr Step ClearText()
-{
-    return Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 // clang-format off
 // The bishop's words when the princess goes with him into the association's

@@ -2,7 +2,7 @@
 // the chancellor's scenes, one table per group, for the scene registry.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // connector in which he rides to the obsidian castle and her prayer turns
 // his brother against the black noble, endings A and B after the
 // coronation, and his two pair epilogues.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

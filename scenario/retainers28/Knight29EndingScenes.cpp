@@ -1,7 +1,7 @@
 // Knight 29's lead-in and ending: on the eve of the decisive day he says
 // their roads will part; after the coronation he, the maid and the spear
 // lead the new king into the great tree, and the treasure is a seed.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav

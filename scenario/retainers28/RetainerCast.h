@@ -3,8 +3,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <span>
 
@@ -57,11 +57,8 @@ inline constexpr const char16_t* kMaidListens = kCha<"ca010020">;
 inline constexpr const char16_t* kPlain = kBac<"hb000100">;
 // clang-format on
 
-// The message emptied before a choice.
-constexpr Step ClearText()
-{
-    return Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 } // namespace RetainerCast
 

@@ -2,7 +2,7 @@
 // assassin strikes. The princess's cry decides whether Michel drives him off
 // himself or falls and the regent steps in; both paths end in the coronation
 // narration and an epilogue of Michel.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/scene/SceneHelpers.h"
 

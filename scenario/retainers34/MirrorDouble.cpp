@@ -6,8 +6,8 @@
 
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/ScenePaths.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/ScenePaths.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 

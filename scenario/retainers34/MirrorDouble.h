@@ -2,7 +2,7 @@
 // mirror, the ending lead-in where it meets the princess, and its ending.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/ScenePaths.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <span>
 
@@ -45,11 +45,8 @@ inline constexpr const char16_t* kOscarTrue = u"ジャック"; // unit 39, his o
 inline constexpr const char16_t* kRoland = CallCast::kRoland; // unit 23
 // clang-format on
 
-// The message emptied before a choice.
-constexpr Step ClearText()
-{
-    return Say(nullptr, nullptr);
-}
+// The kit's: the text emptied before a choice.
+using Kit::ClearText;
 
 } // namespace RetainerRoutes
 

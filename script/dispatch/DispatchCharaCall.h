@@ -7,7 +7,7 @@
 // rows for. With VarDebugTrace on it then shows a one-line report.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 #include "script/registry/SceneCatalog.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
-// Entry points of the scenario library.
+// Entry points of the scenario library, and the place where the script and
+// the scenes meet: the script's registry gets the scene groups here.
 #include "interfaces/Export.h"
+#include "scenario/SceneGroups.h"
 #include "script/CGTavScr.h"
 
 // Nonzero exactly for the interface version 20.
@@ -13,5 +15,6 @@ TAV_EXPORT int TavVerify(int version)
 // when its initialisation fails.
 TAV_EXPORT GTav::IGTavScript* TavCreateScript(GTav::IGTavData* data, GTav::IGTavDrama* drama, GTav::IGTavFun* fun)
 {
+    GTav::InstallScenarioScenes();
     return GTav::CGTavScr::Create(data, drama, fun);
 }

@@ -5,7 +5,7 @@
 // what a table leaves in the work registers and the scenario variables.
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "script/registry/SceneCatalog.h"
 
-#include "scenario/kit/SceneKit.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/SceneRegistry.h"
 
 #include <algorithm>
 

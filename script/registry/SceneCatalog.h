@@ -4,7 +4,7 @@
 // for the treasure reports).
 //
 // The catalogue says which scenes exist in the game's design; the scene kit's
-// registry (scenario/kit/SceneRegistry.h) says which of them are built. A
+// registry (script/kit/SceneRegistry.h) says which of them are built. A
 // known scene that is not built yet is absent: asking for it finds nothing
 // and playing it plays nothing, exactly as for a unit without a member.
 #pragma once

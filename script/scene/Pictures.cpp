@@ -179,10 +179,15 @@ void SetPeriodBackdrop(CGTavScr& s)
     s.Drama->SetSprite(kLayerBackdrop, s.Data->IsInGame() ? u"tav/spr/bac/ha080000.spr" : u"tav/spr/bac/ha100000.spr");
 }
 
-void SetDomainBackdrop(CGTavScr& s, int area)
+const char16_t* AreaBackdropTable(int area)
 {
     constexpr int kCount = static_cast<int>(sizeof(kDomainBackdrops) / sizeof(kDomainBackdrops[0]));
-    s.Drama->SetSprite(kLayerBackdrop, area >= 1 && area < kCount ? kDomainBackdrops[area] : kOtherDomainBackdrop);
+    return area >= 1 && area < kCount ? kDomainBackdrops[area] : kOtherDomainBackdrop;
+}
+
+void SetDomainBackdrop(CGTavScr& s, int area)
+{
+    s.Drama->SetSprite(kLayerBackdrop, AreaBackdropTable(area));
 }
 
 void SetFieldBackdrop(CGTavScr& s, int area)

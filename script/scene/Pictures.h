@@ -10,7 +10,10 @@ class CGTavScr;
 // Backdrop of the time of day: in a game the palace by day, else the
 // evening hall.
 void SetPeriodBackdrop(CGTavScr& s);
-// Backdrop of an area's domain.
+// The backdrop of an area's domain: areas 1 to 14 have their own (several
+// share one); any other id gets the common field backdrop.
+const char16_t* AreaBackdropTable(int area);
+// Backdrop of an area's domain, on layer 0.
 void SetDomainBackdrop(CGTavScr& s, int area);
 // The ground of a fight: nothing in the labyrinth, the search grounds in an
 // exploration, the duel grounds otherwise.

@@ -3,7 +3,7 @@
 // answers the presentation calls it made.
 #pragma once
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // registered member or root and reads back what it showed.
 #pragma once
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <algorithm>

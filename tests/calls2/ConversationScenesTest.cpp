@@ -1,7 +1,7 @@
 // Conversation scenes: the speaker's half (opener, speaking and silent
 // figure), the listener's half (figure beside it, page, end), the forms of
 // the knights by master, the faces of units 41 to 45 and the placeholders.
-#include "scenario/kit/AreaScene.h"
+#include "script/kit/AreaScene.h"
 #include "script/ScriptIds.h"
 #include "tests/calls2/Calls2Fixture.h"
 

@@ -1,6 +1,6 @@
 // Exploration lines: the opener, each knight's fixed figure and page, the
 // placeholders of the lords.
-#include "scenario/kit/AreaScene.h"
+#include "script/kit/AreaScene.h"
 #include "tests/calls2/Calls2Fixture.h"
 
 namespace GTavTest

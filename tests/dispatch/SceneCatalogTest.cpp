@@ -4,7 +4,7 @@
 // scenes not built yet (a report, not a failure).
 #include "script/registry/SceneCatalog.h"
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/rules/RuleRegistry.h"
 #include "tests/dispatch/ServiceNames.h"

@@ -3,7 +3,7 @@
 // and answers what the recorded calls show.
 #pragma once
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <algorithm>

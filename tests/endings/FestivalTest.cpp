@@ -1,6 +1,6 @@
 // The festival: the announcement, the eve's choices, the pass's tests of
 // the lords and knights and the order of the day, the play and the ball.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/CGTavScr.h"
 #include "tests/endings/EndingsFixture.h"
 

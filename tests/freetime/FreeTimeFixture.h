@@ -5,7 +5,7 @@
 // scenes it should play by playing those scenes alone on an equal stage.
 #pragma once
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // The scene kit's goods page and continue check: the notice's three lines
 // by goods range, and a check that ends the scene once the game stops.
-#include "scenario/kit/GoodsNotice.h"
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/GoodsNotice.h"
+#include "script/kit/SceneKit.h"
 #include "tests/freetime/FreeTimeFixture.h"
 
 namespace GTavTest

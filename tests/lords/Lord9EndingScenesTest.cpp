@@ -1,6 +1,6 @@
 // Lord 9's ending: the lead-in's answer word and its changes kept out of
 // replays, and the pages of each path.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
 #include "tests/maincast/CourtFixture.h"
 

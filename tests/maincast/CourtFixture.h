@@ -4,7 +4,7 @@
 // choices.
 #pragma once
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // by name and answers what it showed, in order.
 #pragma once
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/CGTavScr.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"

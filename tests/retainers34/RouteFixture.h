@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/data/CGTavData.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/maincast/CourtFixture.h"
 
 #include <string>

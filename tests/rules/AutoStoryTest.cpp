@@ -2,8 +2,8 @@
 // audience question and what a grant, a refusal or a refusal on the
 // window's last turn changes, the choices the scenes leave behind, and the
 // order of the knights.
+#include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
-#include "script/rules/tables/TableKit.h"
 #include "tests/rules/RulesFixture.h"
 
 #include <deque>
@@ -136,7 +136,7 @@ const StoryCase kStoryCases[] = {
     { "Knight22WithoutUnit3Ends", 22, 37, {}, {}, {}, {}, { { RT::VarStoryActive22, 2 } }, 0, { 3 } },
     { "Knight22WithUnit3", 22, 40, {}, {}, {}, { "Scr4120WayOfSorrows" }, { { RT::VarStoryActive22, 1 } }, 0 },
     { "Knight22LeadIn", 22, 46, {}, {}, {}, { "Scr4120LoveAndOtherDemons" },
-      { { GTav::VarRoute22, 3 }, { RT::VarEndingSelectable, 1 } }, 0 },
+      { { GTav::VarRoute22, 3 }, { GTav::VarEndingSelectable, 1 } }, 0 },
     { "Knight23StageTwoFirstThenThree", 23, 6, { { RT::VarStoryStage23, 1 } }, { 0 },
       { { "Scr4200AdultsHaveAPast", { 0, 1, -1, -1 } } }, { "Scr4200Openhearted3", "Scr4200AdultsHaveAPast" },
       { { RT::VarStoryStage23, 3 }, { RT::VarStoryRetry23A, 0 } }, 1 },
@@ -171,13 +171,13 @@ const StoryCase kStoryCases[] = {
     { "Knight25SecondWishPutOffNothing", 25, 34, { { RT::VarStoryRetry25, 1 } }, { 1 }, {}, {},
       { { RT::VarStoryActive25, 1 }, { RT::VarProgress25, 0 } }, 1 },
     { "Knight25FleetingDreamChoice2", 25, 36, {}, {}, { { "Scr4420FleetingDream", { 2, -1, -1, -1 } } },
-      { "Scr4420FleetingDream" }, { { RT::VarStoryActive25, 2 }, { RT::VarEndingSelectable, 1 } }, 0 },
+      { "Scr4420FleetingDream" }, { { RT::VarStoryActive25, 2 }, { GTav::VarEndingSelectable, 1 } }, 0 },
     { "Knight27SearchWithTheFirstLiving", 27, 36, {}, {}, {}, { "Scr4642SearchWith7", "Scr4642AfterSearch2" },
       { { RT::VarStoryRetry27, 1 }, { RT::VarStoryActive27, 1 } }, 0, { 3 } },
     { "Knight27NobodyToSearchWithEnds", 27, 36, {}, {}, {}, {}, { { RT::VarStoryActive27, 2 } }, 0, { 3, 7, 11 } },
     { "Knight27ChancellorGone", 27, 30, {}, {}, {}, { "Scr4642AfterSearch1" }, {}, 0, { 2 } },
     { "Knight27LeadIn", 27, 43, {}, {}, {}, { "Scr4642PrinceSearchBishop", "Scr4642AfterSearch3" },
-      { { GTav::VarRoute27, 3 }, { RT::VarEndingSelectable, 1 } }, 0 },
+      { { GTav::VarRoute27, 3 }, { GTav::VarEndingSelectable, 1 } }, 0 },
 };
 // clang-format on
 

@@ -1,8 +1,8 @@
 // The moment rule sets are registered under their moments, and every scene
 // they can play is catalogued.
 #include "script/registry/SceneCatalog.h"
+#include "script/rules/RuleKit.h"
 #include "script/rules/RuleRegistry.h"
-#include "script/rules/tables/TableKit.h"
 #include "tests/script/RecordingDrama.h"
 
 #include <gtest/gtest.h>

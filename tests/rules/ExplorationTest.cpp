@@ -269,7 +269,7 @@ TEST_F(Exploration, SmugglingRingFollowsItsInfiltrator)
     EXPECT_EQ(V(RT::VarSmugglingRing), 4);
     EXPECT_EQ(V(RT::VarProgress10), 6);
     EXPECT_EQ(V(GTav::VarRoute10), 3);
-    EXPECT_EQ(V(RT::VarEndingSelectable), 1);
+    EXPECT_EQ(V(GTav::VarEndingSelectable), 1);
 }
 
 TEST_F(Exploration, BanditRaidPursued)

@@ -205,7 +205,7 @@ TEST_F(TurnEnd, Knight21ResolveWhileHisStoryRuns)
     EXPECT_EQ(scenes.played, Scenes { "Scr4000Resolve" });
     EXPECT_EQ(V(RT::VarProgress21), 11);
     EXPECT_EQ(V(GTav::VarRoute21), 3);
-    EXPECT_EQ(V(RT::VarEndingSelectable), 1);
+    EXPECT_EQ(V(GTav::VarEndingSelectable), 1);
 
     // Without the story: once, after the consul's talk, in area 1.
     V(RT::VarStoryActive21) = 0;
@@ -263,7 +263,7 @@ TEST_F(TurnEnd, ValleyOfDeathRecordsTwo)
     EXPECT_EQ(V(RT::VarValleyOfDeath), 2);
     EXPECT_EQ(V(RT::VarFinal8), 1);
     EXPECT_EQ(V(GTav::VarRoute8), 3);
-    EXPECT_EQ(V(RT::VarEndingSelectable), 1);
+    EXPECT_EQ(V(GTav::VarEndingSelectable), 1);
 
     V(RT::VarValleyOfDeath) = 0;
     Answers("Scr2453ValleyOfDeath", { 1, 0, -1, -1 });
@@ -359,7 +359,7 @@ TEST_F(TurnEnd, FinalOfTheBishop)
     RunAt(40);
     EXPECT_EQ(Events(), (Calls { "Caption(" + AreaName(1) + ")", "Play(Scr0401Final)" }));
     EXPECT_EQ(V(GTav::VarRoute13), 3);
-    EXPECT_EQ(V(RT::VarEndingSelectable), 1);
+    EXPECT_EQ(V(GTav::VarEndingSelectable), 1);
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
 }
 

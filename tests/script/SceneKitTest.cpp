@@ -1,9 +1,9 @@
 // The scene kit's runner over small scene tables: exact drama calls,
 // branches on choices and values, effects behind the replay guard, sub-scene
 // calls, the stop at every wait, and the registry's lookups.
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
 #include "tests/script/ScriptFixture.h"
 

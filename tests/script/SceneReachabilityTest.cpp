@@ -7,7 +7,7 @@
 // heard through the runner on every choice path). A family member counts as
 // called when its family is called for its unit (or for the call's subject,
 // target or area).
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/ending/EndingTables.h"
 #include "script/opening/NewGame.h"

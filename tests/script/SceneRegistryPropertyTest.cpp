@@ -21,7 +21,7 @@
 //
 // The registry runs in slices of kScenesPerCase scenes; a failure names the
 // scene, the answers of its path and the wait where the host stopped.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
 
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@
 // each line once per scene): the first slice empties the file, later slices
 // add to it.
 #include "scenario/cast/Cast.h"
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 // marker neither waits nor touches the last choice).
 #pragma once
 
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 #include "script/state/InitialState.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"

@@ -3,7 +3,7 @@
 // princess chose in turn 28, V74 the steps of its aftermath) and his dates
 // through the gift of goods 1292. Only the wish to be friends is guarded.
 #include "script/event/EventFrame.h"
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

@@ -5,7 +5,7 @@
 // person start advances it by at most one step. V64 counts the rumours; the
 // twelfth closes his route.
 #include "script/event/EventFrame.h"
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

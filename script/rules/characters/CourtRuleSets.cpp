@@ -1,6 +1,6 @@
 #include "script/rules/characters/CourtRuleSets.h"
 
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav
 {

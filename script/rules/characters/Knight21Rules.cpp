@@ -2,7 +2,7 @@
 // date to the chancellor's scheme, the training pairs, lobbying side events
 // and the summons, among them the three summons of the early weeks that may
 // play two in one call.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -3,7 +3,7 @@
 // right answer, the training pairs (one of them plays at every such
 // training), lobbying side events with the preparations against the dark
 // raid, and the hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -3,7 +3,7 @@
 // found by exploring the capital; the training pairs (the pair events with
 // knights 21 and 39 count their parts), the eastern power's side events
 // when lobbying in area 2, and the first hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -4,7 +4,7 @@
 // with knight 27 shared through V655), lobbying side events, the art
 // supplies given as a gift, and the first hire, which a gift to the
 // princess also leads to.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

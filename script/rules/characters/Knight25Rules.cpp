@@ -5,7 +5,7 @@
 // through V558, V554 and V608), the sailors of area 6, and the summons by
 // the band of his affinity.
 #include "script/event/EventFrame.h"
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -2,7 +2,7 @@
 // with his homeland and the lost royal found at the capital, the training
 // pairs (those with knight 25 shared through V558, V554 and V608), lobbying
 // side events, and the first hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -4,7 +4,7 @@
 // knight 24 shared through V655, those with knight 23 through V450 and
 // V451), lobbying side events, the summons by the band of his affinity,
 // and the first hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -3,7 +3,7 @@
 // father's flute; the training pairs (with knight 22 through V124, V320 and
 // V375, with knight 33 through V527, V566 and V580), the street struggle,
 // the dates, and the first hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

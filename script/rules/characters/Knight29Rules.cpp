@@ -2,7 +2,7 @@
 // the demon spear, the quest for the four keys found by exploring, and the
 // blind sage; the training pairs, lobbying side events, the summons once
 // the first date is behind him, and the hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -4,7 +4,7 @@
 // goods it gives the princess; the training with knight 36, lobbying side
 // events, the gifts that lead the life search on, and the first hire, which
 // a gift to the princess also leads to.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

@@ -2,7 +2,7 @@
 // dates and the summons after them that lead to his ending, the training
 // pairs (the former lion and the charmer shared with knight 23), the many
 // lobbying side events of areas 3, 5, 7, 8 and 9, and the first hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

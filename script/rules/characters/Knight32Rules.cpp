@@ -2,7 +2,7 @@
 // gifts he makes the princess between his summons, up to the gift of love
 // that leads to his ending; the training pairs, two lobbying side events,
 // and the hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

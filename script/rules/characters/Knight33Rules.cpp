@@ -2,7 +2,7 @@
 // and the mushroom hunt that lead to the order to kill the princess, the
 // training pairs (with knight 28 through V527, V566 and V580), the
 // education policy and other side events, the summons, and the hire.
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::Knights21To33
 {

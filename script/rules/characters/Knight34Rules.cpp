@@ -1,7 +1,7 @@
 // The call-end rules of knight 34 (マティアス): training pairs with knights
 // 39, 27 and 31, lobbying side events by area, the demon-bird knight story
 // at summons, the first hire. No person-start rows.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {
@@ -43,7 +43,7 @@ constexpr Cond kL8If[] = { AreaIs(9) };
 constexpr Cond kL9If[] = { AreaIs(11), VarIs(284, 1) };
 constexpr Cond kL10If[] = { AreaIs(11), VarIs(283, 1) };
 constexpr Cond kL11If[] = { AreaIs(11) };
-constexpr Cond kL12If[] = { StandsInSubjectArea(26), Alive(26), HasCommand(26) };
+constexpr Cond kL12If[] = { StandsInCallArea(26), Alive(26), HasCommand(26) };
 constexpr SceneRef kL1Plays[] = { Root(u"Scr66xxCalledACoward") };
 constexpr SceneRef kL2Plays[] = { Root(u"Scr66xxJetBlackWarlord") };
 constexpr SceneRef kL3Plays[] = { Root(u"SideEventChaoticCityV2") };

@@ -1,7 +1,7 @@
 // The call-end rules of knight 35 (テオ): his main story (person start and
 // summons, with two audiences before it begins), training pairs with knights
 // 37 and 40, lobbying side events, the hire.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

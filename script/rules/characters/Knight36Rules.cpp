@@ -2,7 +2,7 @@
 // (with knight 22 every time), lobbying side events, the summon story with
 // the maid's challenge, the first hire. No person-start rows.
 #include "script/event/EventFrame.h"
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

@@ -1,7 +1,7 @@
 // The call-end rules of knight 37 (バスチアン): his main story (person
 // start and summons, his dates once it is done), training pairs with knights
 // 40, 35, 27, 24 and 31, lobbying side events, the hire.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

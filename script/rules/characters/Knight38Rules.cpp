@@ -3,7 +3,7 @@
 // sun empire chain by turn), a find while exploring area 3, the summon scenes
 // by affinity band, the first hire.
 #include "script/event/EventFrame.h"
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {
@@ -84,7 +84,7 @@ constexpr Cond kL2If[] = { AreaIs(4), VarIs(371, 1) };
 constexpr Cond kL3If[] = { AreaIs(4), VarIs(370, 1) };
 constexpr Cond kL4If[] = { AreaIs(4) };
 constexpr Cond kL5If[] = { AreaIs(10), TurnFrom(32), VarIs(364, 1) };
-constexpr Cond kL6If[] = { AreaIs(10), TurnUpTo(15) };
+constexpr Cond kL6If[] = { AreaIs(10), TurnTo(15) };
 constexpr Cond kL7If[] = { AreaIs(10), TurnWithin(16, 31), VarIs(363, 1) };
 constexpr SceneRef kL1Plays[] = { Root(u"SideEventChaoticCityV4") };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventFirstBattle3") };

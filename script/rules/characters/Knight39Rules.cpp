@@ -3,7 +3,7 @@
 // (the three pair scenes with knight 23 stepped by V55), lobbying side
 // events, a find while exploring the capital, the summons, the first hire.
 #include "script/event/EventFrame.h"
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {
@@ -78,8 +78,8 @@ constexpr RuleBlock kTraining[] = {
 
 // Lobbying (only for the princess's knight).
 constexpr Cond kL1If[] = { AreaIs(5) };
-constexpr Cond kL2If[] = { VarIs(196, 1), StandsInSubjectArea(25), Alive(25),
-                           Is(Computed(&TurnGate, VarStoryActive25, 8), Test::Eq, 1) };
+constexpr Cond kL2If[] = { VarIs(196, 1), StandsInCallArea(25), Alive(25),
+                           Is(Computed(&StoryGateOpen, VarStoryActive25, 8), Test::Eq, 1) };
 constexpr SceneRef kL1Plays[] = { Root(u"SideEventUnknownHeights") };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventWhoIsThisGuy") };
 constexpr RuleBlock kLobbying[] = {

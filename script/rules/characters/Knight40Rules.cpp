@@ -2,7 +2,7 @@
 // and 35, lobbying side events, the end of his main story and the summons.
 // No person-start and no contract rows: his hire plays the ordinary contract
 // scene.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {
@@ -34,7 +34,7 @@ constexpr RuleBlock kTraining[] = {
 // Lobbying (only for the princess's knight).
 constexpr Cond kL1If[] = { AreaIs(12) };
 constexpr Cond kL2If[] = { AreaIs(11) };
-constexpr Cond kL3If[] = { VarIs(536, 1), StandsInSubjectArea(27), HasCommand(27), Serves(27) };
+constexpr Cond kL3If[] = { VarIs(536, 1), StandsInCallArea(27), HasCommand(27), Serves(27) };
 constexpr SceneRef kL1Plays[] = { Root(u"SideEventHorseOrigin40") };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventWhySuchACustom") };
 constexpr SceneRef kL3Plays[] = { Root(u"SideEventKnightsStrength") };

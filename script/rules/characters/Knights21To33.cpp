@@ -1,6 +1,6 @@
 #include "script/rules/characters/Knights21To33.h"
 
-#include "script/rules/characters/Knights21To33Kit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav
 {

@@ -3,7 +3,7 @@
 // date (V154) that her next person start plays and disarms; the ring gift
 // deepens the bond (V23).
 #include "script/event/EventFrame.h"
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

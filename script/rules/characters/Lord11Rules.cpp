@@ -2,7 +2,7 @@
 // builds (V65: the exhibition at his person start, then three parts the
 // princess can give him, then the finished clock) and his story with the
 // princess through her gifts.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

@@ -1,7 +1,7 @@
 // The call-end rules of lord 12 (ピエール): the third act of the flame-wolf
 // raid at his person start and his story with the princess through her
 // gifts. No row is guarded: a gift can advance several chapters at once.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

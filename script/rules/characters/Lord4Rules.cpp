@@ -2,7 +2,7 @@
 // at his person starts in turns 16, 26 and 36, his story with the princess
 // through her gifts (one chapter a gift), the accepted duel remembered, and
 // his aid requests.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

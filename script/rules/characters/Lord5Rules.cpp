@@ -1,7 +1,7 @@
 // The call-end rules of lord 5 (エルネスト): the sage's search at his person
 // start in turn 8 and his story with the princess through her gifts. No row
 // is guarded: a gift can advance several chapters when the affinity allows.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

@@ -2,7 +2,7 @@
 // none guarded: the bishop's visit of turn 19, the ghost lord's memories of
 // turns 36 to 42 (once his territory story V53 has reached 3; V60 holds the
 // chain and survives a new game), and the trade city's growth.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

@@ -1,7 +1,7 @@
 // The call-end rules of lord 7 (ガストン): the third act of the two
 // barbarian raids at his person start, the gift he loves, and his story with
 // the princess through her gifts (one chapter a call).
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

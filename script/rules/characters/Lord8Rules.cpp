@@ -1,7 +1,7 @@
 // The call-end rules of lord 8 (アルノー): the impossible request at his
 // person start, the upright fish he is given, and his story with the
 // princess through her gifts.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

@@ -1,7 +1,7 @@
 // The call-end rules of lord 9 (ルネ), every row guarded: the gifts from
 // the spiral at his person starts (V87 counts his person starts between two
 // of them) and his story with the princess through her gifts.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {

@@ -5,7 +5,7 @@
 // association, the sage's advice, the suspicious medicine and the search
 // party's story. A gift of goods 1298 and an overwork call have one row
 // each.
-#include "script/rules/characters/CourtRulesKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::CourtRules
 {
@@ -91,7 +91,7 @@ constexpr RuleBlock kDelegation[] = {
 // sage's advice, the suspicious medicine.
 constexpr Cond kP8If[] = { VarIs(598, 1), Is(AreaStat(1, 5), Test::Ge, 1600), Alive(5) };
 constexpr Cond kP9If[] = { VarIs(478, 1), VarIsNot(62, 2), Alive(5) };
-constexpr Cond kP10If[] = { Owns(1219), Owns(1255), Owns(1290), Owns(1295) };
+constexpr Cond kP10If[] = { Held(1219), Held(1255), Held(1290), Held(1295) };
 constexpr SceneRef kP8Plays[] = { Root(u"Scr04xxAssociationBishop") };
 constexpr SceneRef kP9Plays[] = { Root(u"Scr0410SagesAdvice") };
 constexpr SceneRef kP10Plays[] = { Root(u"Scr0010SuspiciousMedicine") };

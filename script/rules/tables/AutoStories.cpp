@@ -5,8 +5,8 @@
 // put off on the window's last turn, the row's `declined` effects apply
 // (mostly the end of the story). The stories never count as fired events.
 #include "script/event/EventFrame.h"
+#include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
-#include "script/rules/tables/TableKit.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <vector>
@@ -162,11 +162,11 @@ constexpr Cond k23RetryB[] = { VarIs(VarStoryRetry23B, 1) };
 constexpr Effect k23ToStage1[] = { SetVar(VarStoryStage23, 1) };
 constexpr Effect k23ToStage2[] = { SetVar(VarStoryStage23, 2) };
 constexpr Effect k23AdultsHaveAPast[] = {
-    SetVar(VarStoryStage23, 3).When(BothSlotsAre(kChoice, 0, kSlot11, 1)),
-    SetVar(VarStoryRetry23A, 1).When(BothSlotsAre(kChoice, 0, kSlot11, 1, false)),
+    SetVar(VarStoryStage23, 3).When(BothSlotsAre(kChoice, 0, kChoice2, 1)),
+    SetVar(VarStoryRetry23A, 1).When(BothSlotsAre(kChoice, 0, kChoice2, 1, false)),
 };
 constexpr Effect k23Date4[] = {
-    SetVar(VarStoryStage23, 3).When(SlotIs(kSlot11, 1)), SetVar(VarStoryActive23, 2).When(SlotIsNot(kSlot11, 1)) };
+    SetVar(VarStoryStage23, 3).When(SlotIs(kChoice2, 1)), SetVar(VarStoryActive23, 2).When(SlotIsNot(kChoice2, 1)) };
 constexpr Effect k23ToStage4[] = { SetVar(VarStoryStage23, 4) };
 constexpr Effect k23PastWoman3[] = { SetVar(VarStoryRetry23B, 1).When(ChoiceIs(2)) };
 constexpr Effect k23Ends[] = { SetVar(VarStoryActive23, 2) };
@@ -242,9 +242,9 @@ constexpr StoryRow kStory24[] = {
 void InnocentWishAnswered(CGTavScr& s)
 {
     const std::int32_t* t = s.EventTrace;
-    if (t[kSlot12] == 2 || t[kSlot13] == 1)
+    if (t[kChoice3] == 2 || t[kChoice4] == 1)
         s.Drama->SetVariable(VarStoryActive25, 2);
-    else if (t[kChoice] == 2 && t[kSlot11] != 2 && (t[kSlot12] == 0 || t[kSlot13] == 0))
+    else if (t[kChoice] == 2 && t[kChoice2] != 2 && (t[kChoice3] == 0 || t[kChoice4] == 0))
         s.Drama->SetVariable(VarProgress25, 4);
     else
         s.Drama->SetVariable(VarStoryRetry25, 1);
@@ -253,7 +253,7 @@ void InnocentWishAnswered(CGTavScr& s)
 void InnocentWishAnsweredAgain(CGTavScr& s)
 {
     const std::int32_t* t = s.EventTrace;
-    if (t[kSlot12] != 0 && t[kSlot13] != 0)
+    if (t[kChoice3] != 0 && t[kChoice4] != 0)
         s.Drama->SetVariable(VarStoryActive25, 2);
     else
         s.Drama->SetVariable(VarProgress25, 4);

@@ -5,7 +5,7 @@
 // marked no stop lets the next block still run). When none fires, the
 // dispatcher plays the knight's ordinary search line.
 #include "script/event/EventFrame.h"
-#include "script/rules/tables/TableKit.h"
+#include "script/rules/RuleKit.h"
 
 namespace GTav::RuleTables
 {
@@ -225,7 +225,7 @@ void FireBanditRaid(CGTavScr& s, const CallServices& services)
 void NoblesseAnswered(CGTavScr& s)
 {
     const std::int32_t* t = s.EventTrace;
-    if (t[kChoice] == 1 || t[kSlot11] == 2 || t[kSlot12] == 1)
+    if (t[kChoice] == 1 || t[kChoice2] == 2 || t[kChoice3] == 1)
         s.Drama->SetVariable(VarRoute8, kRouteClosed);
     else
         s.Drama->SetVariable(VarNoblesseOblige, 1);

@@ -3,8 +3,8 @@
 // unexpected inscription, and the mirror brings unit 45, the princess's
 // double, into her service.
 #include "script/dispatch/CallServices.h"
+#include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
-#include "script/rules/tables/TableKit.h"
 
 namespace GTav::RuleTables
 {

@@ -68,7 +68,6 @@ inline constexpr int VarGreatBarbarianRaid = 92;
 inline constexpr int VarOldFlame4Count = 96;
 inline constexpr int VarMonsterRaid = 100;
 inline constexpr int VarMonsterRaidCount = 101;
-inline constexpr int VarEndingSelectable = 106;
 inline constexpr int VarExit3 = 123;
 
 // One-time events (0 before the event) and the variables that prepare

@@ -5,8 +5,8 @@
 // bankruptcy, a revolution in a running game.
 #include "script/dispatch/CallServices.h"
 #include "script/event/EventFrame.h"
+#include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
-#include "script/rules/tables/TableKit.h"
 
 namespace GTav::RuleTables
 {

@@ -6,8 +6,8 @@
 // on); the function has no closing step.
 #include "script/dispatch/CallServices.h"
 #include "script/event/EventFrame.h"
+#include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
-#include "script/rules/tables/TableKit.h"
 
 namespace GTav::RuleTables
 {

@@ -5,8 +5,8 @@
 // before the blessings ends the run there, with EventResult left at 1.
 #include "script/dispatch/CallServices.h"
 #include "script/event/EventFrame.h"
+#include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
-#include "script/rules/tables/TableKit.h"
 
 namespace GTav::RuleTables
 {

@@ -1,4 +1,4 @@
-#include "scenario/kit/SceneRegistry.h"
+#include "scenario/SceneGroups.h"
 
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/AidScenes.h"
@@ -13,34 +13,29 @@
 #include "scenario/calls/RiotScenes.h"
 #include "scenario/calls/SummonScenes.h"
 #include "scenario/calls/TerritoryScenes.h"
+#include "scenario/calls/TrainingScenes.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "scenario/freetime/EndingChoiceScenes.h"
+#include "scenario/freetime/FreeTimeScenes.h"
+#include "scenario/freetime/MaidLines.h"
+#include "scenario/freetime/Office.h"
+#include "scenario/freetime/RegentTalkGreatVoyage.h"
+#include "scenario/freetime/RuleStoryScenes.h"
+#include "scenario/freetime/SwordOath.h"
+#include "scenario/knights21/Knights21.h"
+#include "scenario/knights24/Knight24Cast.h"
+#include "scenario/lords/LordScenes.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "scenario/maincast/CourtRoutes.h"
-#include "scenario/calls/TrainingScenes.h"
-#include "scenario/freetime/FreeTimeScenes.h"
-#include "scenario/freetime/RuleStoryScenes.h"
-#include "scenario/freetime/EndingChoiceScenes.h"
-#include "scenario/freetime/SwordOath.h"
-#include "scenario/freetime/Office.h"
-#include "scenario/freetime/MaidLines.h"
-#include "scenario/freetime/RegentTalkGreatVoyage.h"
-#include "scenario/lords/LordScenes.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "scenario/retainers34/MirrorDouble.h"
 #include "scenario/retainers34/RetainerRoutes.h"
-#include "scenario/knights24/Knight24Cast.h"
-#include "scenario/knights21/Knights21.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace GTav
 {
 
 namespace
 {
-
-using SceneGroup = std::span<const SceneDef> (*)();
 
 std::span<const SceneDef> NoScenes()
 {
@@ -153,55 +148,16 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30DoomedScenes,
 };
 
-struct Index
-{
-    std::vector<const SceneDef*> scenes; // group by group, as registered
-    std::vector<const SceneDef*> byName; // sorted by (name, unit)
-};
-
-bool Before(const SceneDef* a, std::u16string_view name, int unit)
-{
-    std::u16string_view own(a->name ? a->name : u"");
-    return own < name || (own == name && a->unit < unit);
-}
-
-const Index& GetIndex()
-{
-    static const Index index = []
-    {
-        Index built;
-        for (SceneGroup group : kSceneGroups)
-            for (const SceneDef& scene : group())
-                built.scenes.push_back(&scene);
-        built.byName = built.scenes;
-        std::stable_sort(built.byName.begin(), built.byName.end(),
-            [](const SceneDef* a, const SceneDef* b) { return Before(a, b->name ? b->name : u"", b->unit); });
-        return built;
-    }();
-    return index;
-}
-
 } // namespace
 
-std::span<const SceneDef* const> AllScenes()
+std::span<const SceneGroup> ScenarioSceneGroups()
 {
-    return GetIndex().scenes;
+    return kSceneGroups;
 }
 
-const SceneDef* FindMember(std::u16string_view family, int unit)
+void InstallScenarioScenes()
 {
-    const std::vector<const SceneDef*>& byName = GetIndex().byName;
-    auto it = std::lower_bound(
-        byName.begin(), byName.end(), 0, [&](const SceneDef* scene, int) { return Before(scene, family, unit); });
-    if (it == byName.end())
-        return nullptr;
-    const SceneDef* scene = *it;
-    return std::u16string_view(scene->name ? scene->name : u"") == family && scene->unit == unit ? scene : nullptr;
-}
-
-const SceneDef* FindScene(std::u16string_view name)
-{
-    return FindMember(name, 0);
+    UseSceneGroups(ScenarioSceneGroups());
 }
 
 } // namespace GTav

@@ -1,15 +1,14 @@
-// The opener of a character-call scene set in an area, and the backdrop of
-// each area. Scenes of the calls and the talk command share them.
+// The opener of a character-call scene set in an area. Scenes of the calls
+// and the talk command share it; the backdrop of each area is the domain
+// backdrop of script/scene/Pictures.h.
 #pragma once
+
+#include "script/scene/Pictures.h"
 
 namespace GTav
 {
 
 class CGTavScr;
-
-// The backdrop of an area: areas 1 to 14 have their own (several share
-// one); any other id gets the common field backdrop.
-const char16_t* AreaBackdropTable(int area);
 
 // Clears the screen onto the plain backdrop with a 10-frame transition,
 // starts the common scene music (fade 30), keeps the id in Result and puts

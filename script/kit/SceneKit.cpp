@@ -1,12 +1,15 @@
-#include "scenario/kit/SceneKit.h"
+#include "script/kit/SceneKit.h"
 
-#include "scenario/kit/AreaScene.h"
-#include "scenario/kit/GoodsNotice.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
+#include "script/kit/AreaScene.h"
+#include "script/kit/GoodsNotice.h"
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/ScriptText.h"
+
+#include <algorithm>
+#include <string>
 
 namespace GTav
 {
@@ -472,6 +475,85 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
     int answer = scene.fn ? scene.fn(s) : RunSteps(s, std::span<const Step>(scene.steps, scene.count), scene.name);
     --gCallDepth;
     return answer;
+}
+
+namespace
+{
+
+// The labels a step jumps to; Branch's kNoLabel stands for "no branch".
+std::vector<int> JumpTargets(const Step& step)
+{
+    switch (step.op)
+    {
+    case Op::Goto:
+    case Op::IfReplay:
+        return { step.a };
+    case Op::IfVar:
+    case Op::IfWork:
+    case Op::IfFlag:
+        return { step.c };
+    case Op::Branch:
+    {
+        std::vector<int> targets;
+        for (int label : { step.a, step.b, step.c })
+            if (label != kNoLabel)
+                targets.push_back(label);
+        return targets;
+    }
+    default:
+        return {};
+    }
+}
+
+std::u16string Number(long long value)
+{
+    std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+} // namespace
+
+std::vector<SceneTableFault> CheckSceneTable(const SceneDef& scene)
+{
+    std::vector<SceneTableFault> faults;
+    std::span<const Step> steps(scene.steps, scene.steps ? scene.count : 0);
+    std::vector<int> labels;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        if (steps[i].op != Op::Label)
+            continue;
+        if (std::find(labels.begin(), labels.end(), steps[i].a) != labels.end())
+            faults.push_back({ &scene, i, SceneTableFault::Kind::DuplicateLabel, steps[i].a });
+        else
+            labels.push_back(steps[i].a);
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        for (int label : JumpTargets(steps[i]))
+            if (std::find(labels.begin(), labels.end(), label) == labels.end())
+                faults.push_back({ &scene, i, SceneTableFault::Kind::MissingLabel, label });
+        if (steps[i].op == Op::Call && !steps[i].scene)
+            faults.push_back({ &scene, i, SceneTableFault::Kind::EmptyCall, kNoLabel });
+    }
+    return faults;
+}
+
+std::u16string DescribeFault(const SceneTableFault& fault)
+{
+    std::u16string text = fault.scene && fault.scene->name ? fault.scene->name : u"";
+    if (fault.scene && fault.scene->unit != 0)
+        text += u" (unit " + Number(fault.scene->unit) + u")";
+    text += u": step " + Number(static_cast<long long>(fault.step));
+    switch (fault.kind)
+    {
+    case SceneTableFault::Kind::DuplicateLabel:
+        return text + u" gives label " + Number(fault.label) + u" a second time";
+    case SceneTableFault::Kind::MissingLabel:
+        return text + u" jumps to label " + Number(fault.label) + u", which the table lacks";
+    case SceneTableFault::Kind::EmptyCall:
+        return text + u" calls no scene";
+    }
+    return text;
 }
 
 } // namespace GTav

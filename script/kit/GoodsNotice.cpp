@@ -1,4 +1,4 @@
-#include "scenario/kit/GoodsNotice.h"
+#include "script/kit/GoodsNotice.h"
 
 #include "script/goods/GoodsTables.h"
 

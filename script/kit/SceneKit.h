@@ -1,0 +1,1069 @@
+// The scene kit: scenes written as tables of steps, run by one small
+// interpreter over the scene helpers.
+//
+// A scene is a SceneDef: its name, the unit it belongs to when it is a member
+// of a per-character family, and either a table of steps or a plain function
+// (for the few scenes that fit no step). A step is {op, operands}; the ops
+// are closed: one per helper of a scene (page, choice, message, transition,
+// pictures, music, sound, scene ends), a few effects (variables, flags,
+// affinities, goods) and a few control ops (labels, branches on a choice or
+// a value, calls of other scenes).
+//
+// After every wait and choice the runner asks CanContinue and returns at
+// once on 0: nothing after that point runs, no drama call and no effect.
+// Scene ends and sub-scene calls are the exceptions the scene frame fixes:
+// their own continue check is not acted on, the next wait's is.
+//
+// The vocabulary (inside `using namespace GTav::Kit;`):
+// - steps: the builders below (Page, VoicePage, Choose, Branch, Wait, ...);
+// - parts: Steps(...) / Join(...) put single steps, tables and parts one
+//   after another; Scene and Member register a composed table kept in a
+//   namespace-scope constant;
+// - fragments, one per run the scene frame repeats: SceneOpening (the
+//   cleared screen and the seen mark, optionally music and backdrop),
+//   WindowWithFace, ClearText, ChoicePrompt, ChoicePromptKeepingFace, CutTo
+//   (through the plain backdrop), ChangeBackdrop, GoodsNotice,
+//   GoodsNoticeOpeningWindow, OutsideReplay (effects a replay skips);
+// - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...
+//   (bare numbers are still taken from the tables written before);
+// - named labels: an enum of the table's own wherever a label goes;
+// - figures by cast row and pose: Speaking<Row, Pose>(layer),
+//   Silent<Row, Pose>(layer), Figure<Row, Pose, State>(layer),
+//   FigureInForm<Row, Form, Pose, State>(layer) for a variant, CastFace;
+//   a knight's form follows its service when the step runs. Rows are the
+//   cast sheet's (scenario/cast/); KnightFigure and CharaPath take a unit.
+// The registry checks every table when it is built: no label given twice,
+// no jump to a missing label, no call of no scene (SceneTableFaults).
+//
+//     enum class Walk { Flowers = 1, Castle, Rewarded, End };
+//     constexpr auto kScr4052Date1 = Steps(
+//         SceneOpening(172, 30, u"tav/mus/mus04.mlf", u"tav/spr/bac/ha120000.spr", 30),
+//         WindowWithFace(), Speaking<Cast::kHugues, 2>(Layer::Figure1),
+//         VoicePage(Cast::kHugues.plate, u"tav/vce/hug/hug_40520101.wav", u"よいお天気ですね。"),
+//         ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
+//         Branch(Walk::Flowers, Walk::Castle),
+//         Label(Walk::Flowers), Page(kPrincess, u"花を見に行きましょう。"),
+//         OutsideReplay(Walk::Rewarded, AddAffinity(1, 21, 200)), Goto(Walk::End),
+//         Label(Walk::Castle), CutTo(u"tav/spr/bac/ha080000.spr"),
+//         Label(Walk::End), EndScene());
+//     constexpr SceneDef kScenes[] = { Scene(u"Scr4052Date1", kScr4052Date1) };
+//
+// A branch runs when the last choice's index has a label; an index outside
+// the options is reported with the choice's script position and no branch
+// runs. Units may be given as kSubject or kTarget to take the call's (and
+// areas as kSubjectArea).
+#pragma once
+
+#include "script/CGTavScr.h"
+#include "script/kit/CastMember.h"
+#include "script/scene/SceneHelpers.h"
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace GTav
+{
+
+struct SceneDef;
+
+enum class Op : std::uint8_t
+{
+    // Presentation
+    ClearScreen, // IGTavDrama::ClearScreen
+    Sprite, // a layer, text[0] path (null clears)
+    ClearLayers, // a layer bit mask, ascending; b nonzero empties both text fields where layer 10 stands
+    Transition, // a frames, text[0] mask or null: recorded, shown by the next wait
+    Wait, // a transition frames, b frames waited, text[0] mask or null; continue check
+    Pause, // a frames waited, no transition (a sound beat); continue check
+    Say, // a line count 1 to 3, text[0] name, text[1] voice or null, text[2..4] lines
+    Page, // as Say, then transition of b frames, click wait of 180; continue check
+    ClickWait, // a transition frames, click wait of 180, no text change; continue check
+    Message, // text[0]: a system message, click wait of 90; continue check
+    MessageScreen, // the plain message screen
+    Choose, // a option count 2 or 3, text[0..2] options, text[3] script position of a bad index; continue check
+    Branch, // a, b, c: label of choice index 0, 1, 2 (kNoLabel: none)
+    Music, // a fade frames, text[0] path or null
+    Sound, // text[0] path or null
+    Movie, // text[0] the movie file
+    MarkSeen, // a flag
+    Picture, // k PictureKind, a unit (or kSubject, kTarget)
+    Caption, // the area caption of SubjectArea; continue check
+    End, // k EndKind: a scene end; its continue check is not acted on
+         // Effects
+    ReplayGuard, // ReplayMode = IGTavData::IsFunMode
+    SetFlag, // a flag, b value
+    SetVar, // a variable, b value
+    AddVar, // a variable, b delta
+    SetWork, // a register, b value
+    SetTrace, // a EventTrace entry, b value: an answer word the caller reads
+    AddAffinity, // a unit, b toward unit, c delta
+    MutualAffinity, // a knight, b its story-state variable, c delta: the princess toward the knight, and back
+                    // while the story runs (variable is 1)
+    GiveItem, // a goods or event id marked with TestAndSetEventFired(id, 1)
+    AddHomeArea, // a stat 0 or 1 of area 1, b delta
+    AddUnit1Value, // a delta of the princess's honour ceiling
+    SetCondition, // a unit, b condition
+    GoodsPage, // a goods id: the narration page of its acquisition notice (label, 『name』,
+               // "を手に入れた！"); continue check
+               // Control
+    Label, // a label id
+    Goto, // a label id
+    IfVar, // k Cmp, a variable, b value, c label
+    IfWork, // k Cmp, a register, b value, c label
+    IfFlag, // k Cmp, a flag, b value, c label
+    IfReplay, // a label: jumps while ReplayMode is nonzero
+    Call, // scene: runs another scene; its result is not tested
+    Check, // CanContinue: ends the scene on 0 (after a scene end whose wait is not acted on)
+    Return, // ends the scene
+            // Places and figures chosen at run time
+    Place, // k PlaceKind, a unit or area (or kSubject, kTarget, kSubjectArea)
+    ServiceFigure, // a layer, b unit, c nonzero keeps VarUniform26 in Uniform26Copy when read;
+                   // text[0] plain, text[1] serving the princess, text[2] serving in uniform (unit 26) or null
+};
+
+// Backdrops and openers chosen by a unit or an area of the call.
+enum class PlaceKind : std::uint8_t
+{
+    LordHome, // SetLordHomeBackdrop
+    Domain, // SetDomainBackdrop
+    Period, // SetPeriodBackdrop (no operand)
+    AreaScene, // OpenAreaScene
+};
+
+enum class PictureKind : std::uint8_t
+{
+    Face,
+    Portrait,
+    Defeat,
+};
+
+enum class EndKind : std::uint8_t
+{
+    EndScene,
+    FadeOut,
+    FadeOutAlt,
+    FadeTrs9,
+    FadeTrs6,
+    ClearFigures,
+};
+
+enum class Cmp : std::uint8_t
+{
+    Eq,
+    Ne,
+    Lt,
+    Ge,
+};
+
+// Where a choice's index is kept for the caller.
+enum class Store : std::uint8_t
+{
+    None,
+    Work, // a work register
+    Trace, // an EventTrace entry (SceneChoice is entry 10)
+};
+
+// The layers of the stage, back to front.
+enum class Layer : std::uint8_t
+{
+    Backdrop = kLayerBackdrop,
+    Figure1 = kLayerFigure1,
+    Figure2 = kLayerFigure2,
+    Effect = kLayerEffect,
+    TextWindow = kLayerTextWindow,
+    Face = kLayerFace,
+    Effect12 = kLayerEffect12,
+    Effect13 = kLayerEffect13,
+};
+
+constexpr int LayerIndex(Layer layer)
+{
+    return static_cast<int>(layer);
+}
+// Bare layer numbers, as the tables written before Layer still give them.
+constexpr int LayerIndex(int layer)
+{
+    return layer;
+}
+
+inline constexpr int kNoLabel = -1;
+inline constexpr int kSubject = -1; // the call's Subject
+inline constexpr int kTarget = -2; // the call's Target
+inline constexpr int kSubjectArea = -3; // the call's SubjectArea
+
+struct Step
+{
+    Op op = Op::Return;
+    std::uint8_t k = 0;
+    Store store = Store::None;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t c = 0;
+    std::int32_t storeAt = 0;
+    const char16_t* text[5] = {};
+    const SceneDef* scene = nullptr;
+
+    // Page: shows through a transition of that many frames instead of a cut.
+    constexpr Step In(int frames) const
+    {
+        Step s = *this;
+        s.b = frames;
+        return s;
+    }
+    // Choose: keeps the index in a work register or an EventTrace entry.
+    constexpr Step IntoWork(int reg) const
+    {
+        Step s = *this;
+        s.store = Store::Work;
+        s.storeAt = reg;
+        return s;
+    }
+    constexpr Step IntoTrace(int entry) const
+    {
+        Step s = *this;
+        s.store = Store::Trace;
+        s.storeAt = entry;
+        return s;
+    }
+};
+
+using SceneFn = int (*)(CGTavScr&);
+
+struct SceneDef
+{
+    const char16_t* name = nullptr; // the scene's own name
+    int unit = 0; // the unit of a family member, 0 for other scenes
+    const Step* steps = nullptr;
+    std::size_t count = 0;
+    SceneFn fn = nullptr; // a scene that fits no step
+};
+
+// Runs a scene: its function, or its steps. Answers 0 when it stopped at a
+// failed continue check, else 1 (a function answers for itself).
+int RunScene(CGTavScr& s, const SceneDef& scene);
+
+// Hears every scene that another scene plays through RunScene (tools that
+// check every registered scene has a caller set it); null: nobody listens.
+using NestedSceneListener = void (*)(const SceneDef& scene, void* context);
+void SetNestedSceneListener(NestedSceneListener listener, void* context);
+
+// Runs a table of steps; `name` is used in reports of a faulty table.
+int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name);
+
+namespace Kit
+{
+
+// What a table source needs besides the builders below.
+using GTav::CastMember;
+using GTav::Cmp;
+using GTav::kNoLabel;
+using GTav::kSubject;
+using GTav::kSubjectArea;
+using GTav::kTarget;
+using GTav::Layer;
+using GTav::SceneDef;
+using GTav::Step;
+
+// Scene definitions.
+template <std::size_t N> constexpr SceneDef Scene(const char16_t* name, const Step (&steps)[N])
+{
+    return SceneDef { name, 0, steps, N, nullptr };
+}
+template <std::size_t N> constexpr SceneDef Member(const char16_t* name, int unit, const Step (&steps)[N])
+{
+    return SceneDef { name, unit, steps, N, nullptr };
+}
+// The same for a table composed with Steps (kept in a namespace-scope constant).
+template <std::size_t N> constexpr SceneDef Scene(const char16_t* name, const std::array<Step, N>& steps)
+{
+    return SceneDef { name, 0, steps.data(), N, nullptr };
+}
+template <std::size_t N> constexpr SceneDef Member(const char16_t* name, int unit, const std::array<Step, N>& steps)
+{
+    return SceneDef { name, unit, steps.data(), N, nullptr };
+}
+constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
+{
+    return SceneDef { name, unit, nullptr, 0, fn };
+}
+
+// A bit mask of stage layers for ClearLayers (Layer values, or bare layer
+// numbers in the tables written before Layer).
+template <class... L> constexpr std::int32_t Layers(L... layers)
+{
+    return ((std::int32_t { 1 } << LayerIndex(layers)) | ... | 0);
+}
+
+constexpr Step Make(Op op, std::int32_t a = 0, std::int32_t b = 0, std::int32_t c = 0)
+{
+    Step s;
+    s.op = op;
+    s.a = a;
+    s.b = b;
+    s.c = c;
+    return s;
+}
+
+constexpr Step WithText(Step s, const char16_t* t0, const char16_t* t1 = nullptr, const char16_t* t2 = nullptr,
+    const char16_t* t3 = nullptr, const char16_t* t4 = nullptr)
+{
+    s.text[0] = t0;
+    s.text[1] = t1;
+    s.text[2] = t2;
+    s.text[3] = t3;
+    s.text[4] = t4;
+    return s;
+}
+
+// Presentation
+constexpr Step ClearScreen()
+{
+    return Make(Op::ClearScreen);
+}
+constexpr Step Sprite(Layer layer, const char16_t* path)
+{
+    return WithText(Make(Op::Sprite, LayerIndex(layer)), path);
+}
+constexpr Step Sprite(int layer, const char16_t* path)
+{
+    return WithText(Make(Op::Sprite, layer), path);
+}
+constexpr Step Backdrop(const char16_t* path)
+{
+    return Sprite(Layer::Backdrop, path);
+}
+constexpr Step Figure1(const char16_t* path)
+{
+    return Sprite(Layer::Figure1, path);
+}
+constexpr Step Figure2(const char16_t* path)
+{
+    return Sprite(Layer::Figure2, path);
+}
+constexpr Step Overlay(const char16_t* path)
+{
+    return Sprite(Layer::Effect, path);
+}
+constexpr Step TextWindow()
+{
+    return Sprite(Layer::TextWindow, kTextWindowPath);
+}
+constexpr Step Face(const char16_t* path)
+{
+    return Sprite(Layer::Face, path);
+}
+constexpr Step ClearLayer(Layer layer)
+{
+    return Sprite(layer, nullptr);
+}
+constexpr Step ClearLayer(int layer)
+{
+    return Sprite(layer, nullptr);
+}
+constexpr Step ClearLayers(std::int32_t mask, bool withText = false)
+{
+    return Make(Op::ClearLayers, mask, withText ? 1 : 0);
+}
+// Text window, text, face and effect layers go; figures and backdrop stay.
+constexpr Step HideTextWindow()
+{
+    return ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true);
+}
+constexpr Step CloseTextWindow()
+{
+    return ClearLayers(Layers(Layer::TextWindow), true);
+}
+constexpr Step ClearUpperLayers()
+{
+    return ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13));
+}
+constexpr Step Transition(int frames, const char16_t* mask = nullptr)
+{
+    return WithText(Make(Op::Transition, frames), mask);
+}
+constexpr Step Wait(int frames, int wait, const char16_t* mask = nullptr)
+{
+    return WithText(Make(Op::Wait, frames, wait), mask);
+}
+constexpr Step Pause(int frames)
+{
+    return Make(Op::Pause, frames);
+}
+constexpr Step Say(const char16_t* name, const char16_t* line)
+{
+    return WithText(Make(Op::Say, 1), name, nullptr, line);
+}
+constexpr Step Say(const char16_t* name, const char16_t* line1, const char16_t* line2)
+{
+    return WithText(Make(Op::Say, 2), name, nullptr, line1, line2);
+}
+constexpr Step Say(const char16_t* name, const char16_t* line1, const char16_t* line2, const char16_t* line3)
+{
+    return WithText(Make(Op::Say, 3), name, nullptr, line1, line2, line3);
+}
+constexpr Step Page(const char16_t* name, const char16_t* line)
+{
+    return WithText(Make(Op::Page, 1), name, nullptr, line);
+}
+constexpr Step Page(const char16_t* name, const char16_t* line1, const char16_t* line2)
+{
+    return WithText(Make(Op::Page, 2), name, nullptr, line1, line2);
+}
+constexpr Step Page(const char16_t* name, const char16_t* line1, const char16_t* line2, const char16_t* line3)
+{
+    return WithText(Make(Op::Page, 3), name, nullptr, line1, line2, line3);
+}
+constexpr Step VoicePage(const char16_t* name, const char16_t* voice, const char16_t* line)
+{
+    return WithText(Make(Op::Page, 1), name, voice, line);
+}
+constexpr Step VoicePage(const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2)
+{
+    return WithText(Make(Op::Page, 2), name, voice, line1, line2);
+}
+constexpr Step VoicePage(
+    const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2, const char16_t* line3)
+{
+    return WithText(Make(Op::Page, 3), name, voice, line1, line2, line3);
+}
+// Shows what was recorded through a transition of that many frames and
+// waits for a click: a picture shown alone, or a page written with Say.
+constexpr Step WaitPage(int frames)
+{
+    return Make(Op::ClickWait, frames);
+}
+// The page just written, shown as a cut.
+constexpr Step ShowPage()
+{
+    return WaitPage(0);
+}
+constexpr Step Message(const char16_t* text)
+{
+    return WithText(Make(Op::Message), text);
+}
+constexpr Step MessageScreen()
+{
+    return Make(Op::MessageScreen);
+}
+constexpr Step Choose(const char16_t* report, const char16_t* option0, const char16_t* option1)
+{
+    return WithText(Make(Op::Choose, 2), option0, option1, nullptr, report);
+}
+constexpr Step Choose(const char16_t* report, const char16_t* option0, const char16_t* option1, const char16_t* option2)
+{
+    return WithText(Make(Op::Choose, 3), option0, option1, option2, report);
+}
+constexpr Step Branch(int label0, int label1, int label2 = kNoLabel)
+{
+    return Make(Op::Branch, label0, label1, label2);
+}
+constexpr Step Music(int fade, const char16_t* path)
+{
+    return WithText(Make(Op::Music, fade), path);
+}
+constexpr Step Sound(const char16_t* path)
+{
+    return WithText(Make(Op::Sound), path);
+}
+constexpr Step Movie(const char16_t* file)
+{
+    return WithText(Make(Op::Movie), file);
+}
+constexpr Step MarkSeen(int flag)
+{
+    return Make(Op::MarkSeen, flag);
+}
+constexpr Step UnitPicture(PictureKind kind, int unit)
+{
+    Step s = Make(Op::Picture, unit);
+    s.k = static_cast<std::uint8_t>(kind);
+    return s;
+}
+constexpr Step UnitFace(int unit)
+{
+    return UnitPicture(PictureKind::Face, unit);
+}
+constexpr Step UnitPortrait(int unit)
+{
+    return UnitPicture(PictureKind::Portrait, unit);
+}
+constexpr Step UnitDefeat(int unit)
+{
+    return UnitPicture(PictureKind::Defeat, unit);
+}
+constexpr Step Caption()
+{
+    return Make(Op::Caption);
+}
+constexpr Step End(EndKind kind)
+{
+    Step s = Make(Op::End);
+    s.k = static_cast<std::uint8_t>(kind);
+    return s;
+}
+constexpr Step EndScene()
+{
+    return End(EndKind::EndScene);
+}
+constexpr Step FadeOutScene()
+{
+    return End(EndKind::FadeOut);
+}
+constexpr Step FadeOutSceneAlt()
+{
+    return End(EndKind::FadeOutAlt);
+}
+constexpr Step FadeToPlainTrs9()
+{
+    return End(EndKind::FadeTrs9);
+}
+constexpr Step FadeToPlainTrs6()
+{
+    return End(EndKind::FadeTrs6);
+}
+constexpr Step ClearSceneFigures()
+{
+    return End(EndKind::ClearFigures);
+}
+
+// Effects
+constexpr Step ReplayGuard()
+{
+    return Make(Op::ReplayGuard);
+}
+constexpr Step SetFlag(int flag, int value)
+{
+    return Make(Op::SetFlag, flag, value);
+}
+constexpr Step SetVar(int variable, int value)
+{
+    return Make(Op::SetVar, variable, value);
+}
+constexpr Step AddVar(int variable, int delta)
+{
+    return Make(Op::AddVar, variable, delta);
+}
+constexpr Step SetWork(int reg, int value)
+{
+    return Make(Op::SetWork, reg, value);
+}
+// Writes an answer word of EventTrace (SceneChoice is entry 10).
+constexpr Step SetTrace(int entry, int value)
+{
+    return Make(Op::SetTrace, entry, value);
+}
+constexpr Step AddAffinity(int unit, int toward, int delta)
+{
+    return Make(Op::AddAffinity, unit, toward, delta);
+}
+constexpr Step MutualAffinity(int knight, int storyVariable, int delta)
+{
+    return Make(Op::MutualAffinity, knight, storyVariable, delta);
+}
+constexpr Step GiveItem(int id)
+{
+    return Make(Op::GiveItem, id);
+}
+constexpr Step AddHomeAreaValue0(int delta)
+{
+    return Make(Op::AddHomeArea, 0, delta);
+}
+constexpr Step AddHomeAreaValue1(int delta)
+{
+    return Make(Op::AddHomeArea, 1, delta);
+}
+constexpr Step AddUnit1Value(int delta)
+{
+    return Make(Op::AddUnit1Value, delta);
+}
+constexpr Step SetCondition(int unit, int condition)
+{
+    return Make(Op::SetCondition, unit, condition);
+}
+// The page of an acquisition notice, under the narration plate: the goods'
+// category label, its name in corner brackets and "を手に入れた！". The
+// grant (GiveItem), the sound and the notice picture are the scene's own
+// steps, in the order its scene gives them.
+constexpr Step GoodsPage(int id)
+{
+    return Make(Op::GoodsPage, id);
+}
+
+// Control
+constexpr Step Label(int id)
+{
+    return Make(Op::Label, id);
+}
+constexpr Step Goto(int label)
+{
+    return Make(Op::Goto, label);
+}
+constexpr Step IfVar(int variable, Cmp cmp, int value, int label)
+{
+    Step s = Make(Op::IfVar, variable, value, label);
+    s.k = static_cast<std::uint8_t>(cmp);
+    return s;
+}
+constexpr Step IfWork(int reg, Cmp cmp, int value, int label)
+{
+    Step s = Make(Op::IfWork, reg, value, label);
+    s.k = static_cast<std::uint8_t>(cmp);
+    return s;
+}
+constexpr Step IfFlag(int flag, Cmp cmp, int value, int label)
+{
+    Step s = Make(Op::IfFlag, flag, value, label);
+    s.k = static_cast<std::uint8_t>(cmp);
+    return s;
+}
+constexpr Step IfReplay(int label)
+{
+    return Make(Op::IfReplay, label);
+}
+// Named labels: a table may name its labels with an enum of its own and
+// give the names wherever a label goes.
+template <class E>
+concept LabelName = std::is_enum_v<E>;
+
+template <LabelName E> constexpr int LabelId(E name)
+{
+    return static_cast<int>(name);
+}
+template <LabelName E> constexpr Step Label(E name)
+{
+    return Label(LabelId(name));
+}
+template <LabelName E> constexpr Step Goto(E name)
+{
+    return Goto(LabelId(name));
+}
+template <LabelName E> constexpr Step Branch(E label0, E label1)
+{
+    return Branch(LabelId(label0), LabelId(label1));
+}
+template <LabelName E> constexpr Step Branch(E label0, E label1, E label2)
+{
+    return Branch(LabelId(label0), LabelId(label1), LabelId(label2));
+}
+template <LabelName E> constexpr Step IfVar(int variable, Cmp cmp, int value, E label)
+{
+    return IfVar(variable, cmp, value, LabelId(label));
+}
+template <LabelName E> constexpr Step IfWork(int reg, Cmp cmp, int value, E label)
+{
+    return IfWork(reg, cmp, value, LabelId(label));
+}
+template <LabelName E> constexpr Step IfFlag(int flag, Cmp cmp, int value, E label)
+{
+    return IfFlag(flag, cmp, value, LabelId(label));
+}
+template <LabelName E> constexpr Step IfReplay(E label)
+{
+    return IfReplay(LabelId(label));
+}
+constexpr Step Call(const SceneDef& scene)
+{
+    Step s = Make(Op::Call);
+    s.scene = &scene;
+    return s;
+}
+constexpr Step Return()
+{
+    return Make(Op::Return);
+}
+// Ends the scene when the game no longer goes on: the check that follows a
+// scene end (FadeOutScene and the like) or a sub-scene when the scene goes
+// on after it.
+constexpr Step Check()
+{
+    return Make(Op::Check);
+}
+
+// Places chosen at run time
+constexpr Step Place(PlaceKind kind, int unitOrArea = 0)
+{
+    Step s = Make(Op::Place, unitOrArea);
+    s.k = static_cast<std::uint8_t>(kind);
+    return s;
+}
+// Layer 0: the home of a lord (a unit id, or kSubject, kTarget, kSubjectArea).
+constexpr Step HomeBackdrop(int unit)
+{
+    return Place(PlaceKind::LordHome, unit);
+}
+// Layer 0: the backdrop of an area.
+constexpr Step DomainBackdrop(int area)
+{
+    return Place(PlaceKind::Domain, area);
+}
+// Layer 0: the palace in a running game, else the evening hall.
+constexpr Step PeriodBackdrop()
+{
+    return Place(PlaceKind::Period);
+}
+// The area opener: cleared screen, scene music, the area's backdrop.
+constexpr Step AreaScene(int area)
+{
+    return Place(PlaceKind::AreaScene, area);
+}
+
+// A knight's figure in the form its service calls for: `serving` while the
+// unit's master is the princess (unit 1), else `plain`. With `uniform` the
+// serving form further depends on VarUniform26: `uniform` when it is 1,
+// `serving` otherwise; the variable is read only for a unit serving the
+// princess.
+template <class L>
+constexpr Step ServiceFigure(
+    L layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform = nullptr)
+{
+    return WithText(Make(Op::ServiceFigure, LayerIndex(layer), unit), plain, serving, uniform);
+}
+// The same, keeping the value of VarUniform26 it read in Uniform26Copy.
+template <class L>
+constexpr Step ServiceFigureKeepingUniform(
+    L layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform)
+{
+    return WithText(Make(Op::ServiceFigure, LayerIndex(layer), unit, 1), plain, serving, uniform);
+}
+
+// ---------------------------------------------------------------- composing
+
+// A part of a table: a single step, a table (Step[N]) or a composed part
+// (std::array<Step, N>).
+template <class T> inline constexpr bool kIsComposedPart = false;
+template <std::size_t N> inline constexpr bool kIsComposedPart<std::array<Step, N>> = true;
+template <class T> inline constexpr bool kIsTable = false;
+template <std::size_t N> inline constexpr bool kIsTable<Step[N]> = true;
+
+template <class T>
+concept StepPart = std::same_as<T, Step> || kIsComposedPart<T> || kIsTable<T>;
+
+template <StepPart T> constexpr std::size_t StepCount()
+{
+    if constexpr (std::same_as<T, Step>)
+        return 1;
+    else if constexpr (std::is_array_v<T>)
+        return std::extent_v<T>;
+    else
+        return std::tuple_size_v<T>;
+}
+
+// Puts steps and parts one after another into one part. A scene table
+// composed this way is kept in a namespace-scope constant and registered
+// with Scene or Member like a plain table.
+template <StepPart... Parts> constexpr std::array<Step, (StepCount<Parts>() + ... + 0)> Steps(const Parts&... parts)
+{
+    std::array<Step, (StepCount<Parts>() + ... + 0)> out {};
+    std::size_t i = 0;
+    [[maybe_unused]] auto put = [&]<class P>(const P& part)
+    {
+        if constexpr (std::same_as<P, Step>)
+            out[i++] = part;
+        else
+            for (const Step& step : part)
+                out[i++] = step;
+    };
+    (put(parts), ...);
+    return out;
+}
+
+// The same as Steps, read as "these parts joined".
+template <StepPart... Parts> constexpr auto Join(const Parts&... parts)
+{
+    return Steps(parts...);
+}
+
+// ---------------------------------------------------------------- fragments
+// The runs of steps the scene frame repeats, each under one name.
+
+// The text emptied (no plate, no line): the lead-in of a choice.
+constexpr Step ClearText()
+{
+    return Say(nullptr, nullptr);
+}
+
+// A scene's first steps: the screen cleared at once and its seen mark set.
+constexpr std::array<Step, 3> SceneOpening(int seenFlag)
+{
+    return { ClearScreen(), Transition(0), MarkSeen(seenFlag) };
+}
+
+// The same, then its music and backdrop, shown through a transition of
+// `frames` frames.
+constexpr std::array<Step, 6> SceneOpening(
+    int seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames)
+{
+    return { ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
+        Wait(frames, frames) };
+}
+
+// The text window opened with a face beside it (the princess's by default).
+constexpr std::array<Step, 2> WindowWithFace(const char16_t* face = kPrincessFace)
+{
+    return { TextWindow(), Face(face) };
+}
+
+// The prompt before a choice: the text emptied, the princess's face, an
+// instant transition. The Choose step follows.
+constexpr std::array<Step, 3> ChoicePrompt()
+{
+    return { ClearText(), Face(kPrincessFace), Transition(0) };
+}
+
+// The prompt before a choice when the face stays as it is.
+constexpr std::array<Step, 2> ChoicePromptKeepingFace()
+{
+    return { ClearText(), Transition(0) };
+}
+
+// A cut to another backdrop through the plain one: the screen cleared, the
+// plain backdrop shown, then the new one, each through `frames` frames.
+constexpr std::array<Step, 5> CutTo(const char16_t* backdrop, int frames = 20)
+{
+    return { ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, frames), Backdrop(backdrop), Wait(frames, frames) };
+}
+
+// A change of place recorded for the next wait: the screen cleared, the
+// text window closed, the face and effects gone, the new backdrop set.
+constexpr std::array<Step, 4> ChangeBackdrop(const char16_t* backdrop)
+{
+    return { ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(backdrop) };
+}
+
+// The acquisition notice of goods in an open text window: the sound, the
+// grant, the notice picture in the face slot and the notice page.
+constexpr std::array<Step, 4> GoodsNotice(int id, const char16_t* sound, const char16_t* face)
+{
+    return { Sound(sound), GiveItem(id), Face(face), GoodsPage(id) };
+}
+
+// The same when the text window must be opened for it.
+constexpr std::array<Step, 5> GoodsNoticeOpeningWindow(int id, const char16_t* sound, const char16_t* face)
+{
+    return { Sound(sound), GiveItem(id), Face(face), TextWindow(), GoodsPage(id) };
+}
+
+// Effects that a replay of the scene must not repeat: the replay guard, a
+// jump past them in replay, the effects, and the label `skip` after them.
+template <class L, class... Effects> constexpr auto OutsideReplay(L skip, const Effects&... effects)
+{
+    return Steps(ReplayGuard(), IfReplay(skip), effects..., Label(skip));
+}
+
+// ---------------------------------------------------------------- figures
+// A character picture is tav/spr/cha/ + a four-character code + a form digit
+// + a two-digit pose + a state digit + .spr. The state is 1 while the
+// character speaks and 0 once it has finished. Codes: the princess ca00,
+// the maid ca01, the faction heads ca03 (2), ca05 (3), ca04 (13), the
+// lords cb00 to cb08 (4 to 12), the knights cc00 to cc06 (21 to 27) and
+// cd00 to cd17 (28 to 45). A cast row carries its own code.
+
+inline constexpr int kSilent = 0;
+inline constexpr int kSpeaking = 1;
+
+using FigureCode = std::array<char16_t, 4>;
+
+// The code of a unit's pictures; units without pictures give "xx00".
+constexpr FigureCode UnitFigureCode(int unit)
+{
+    auto code = [](char16_t a, char16_t b, int n) -> FigureCode {
+        return { a, b, static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10) };
+    };
+    if (unit == 2)
+        return code(u'c', u'a', 3);
+    if (unit == 3)
+        return code(u'c', u'a', 5);
+    if (unit == 13)
+        return code(u'c', u'a', 4);
+    if (unit >= 4 && unit <= 12)
+        return code(u'c', u'b', unit - 4);
+    if (unit >= 21 && unit <= 27)
+        return code(u'c', u'c', unit - 21);
+    if (unit >= 28 && unit <= 45)
+        return code(u'c', u'd', unit - 28);
+    return code(u'x', u'x', 0);
+}
+
+// The code of a cast row's pictures ("xx00" for a row without pictures).
+constexpr FigureCode RowFigureCode(const CastMember& row)
+{
+    if (!row.figureCode)
+        return { u'x', u'x', u'0', u'0' };
+    return { row.figureCode[0], row.figureCode[1], row.figureCode[2], row.figureCode[3] };
+}
+
+inline constexpr std::size_t kFigurePathLength = 24; // "tav/spr/cha/" + 8 + ".spr"
+using FigurePath = std::array<char16_t, kFigurePathLength + 1>;
+
+constexpr FigurePath MakeFigurePath(FigureCode code, int form, int pose, int state)
+{
+    FigurePath path {};
+    constexpr std::u16string_view kHead = u"tav/spr/cha/";
+    constexpr std::u16string_view kTail = u".spr";
+    std::size_t i = 0;
+    for (char16_t c : kHead)
+        path[i++] = c;
+    for (char16_t c : code)
+        path[i++] = c;
+    path[i++] = static_cast<char16_t>(u'0' + form);
+    path[i++] = static_cast<char16_t>(u'0' + pose / 10);
+    path[i++] = static_cast<char16_t>(u'0' + pose % 10);
+    path[i++] = static_cast<char16_t>(u'0' + state);
+    for (char16_t c : kTail)
+        path[i++] = c;
+    path[i] = 0;
+    return path;
+}
+
+// The paths, built at compile time and kept for the program's lifetime.
+template <int Unit, int Form, int Pose, int State>
+inline constexpr FigurePath kUnitFigurePath = MakeFigurePath(UnitFigureCode(Unit), Form, Pose, State);
+template <const CastMember& Row, int Form, int Pose, int State>
+inline constexpr FigurePath kRowFigurePath = MakeFigurePath(RowFigureCode(Row), Form, Pose, State);
+
+// The picture of a unit at a form, pose and state.
+template <int Unit, int Form, int Pose, int State> constexpr const char16_t* CharaPath()
+{
+    return kUnitFigurePath<Unit, Form, Pose, State>.data();
+}
+
+// The picture of a cast row at a form, pose and state.
+template <const CastMember& Row, int Form, int Pose, int State> constexpr const char16_t* RowPath()
+{
+    return kRowFigurePath<Row, Form, Pose, State>.data();
+}
+
+// How unit 26's form follows VarUniform26.
+enum class Uniform26
+{
+    Keep, // the value read is kept in Uniform26Copy
+    Read, // read only
+    Fixed, // unit 26 always in its plain form
+};
+
+// The forms a unit's figure takes. Knights 21 to 25, 27, 29 to 34 and 37 to
+// 40 wear form 1 while they serve the princess (unit 1), else form 0; unit
+// 35 form 2 while serving; unit 26 form 1 only when VarUniform26 is 1 as
+// well; unit 28 always wears form 2 and unit 36 form 0. Everyone else has
+// one form, 0. The service is decided when the step runs.
+template <int Unit, const char16_t* (*Path)(int form)> constexpr Step FormFigure(Layer layer, Uniform26 uniform)
+{
+    if constexpr (Unit < 21 || Unit > 40)
+        return Sprite(layer, Path(0));
+    else if constexpr (Unit == 28)
+        return Sprite(layer, Path(2));
+    else if constexpr (Unit == 36)
+        return Sprite(layer, Path(0));
+    else if constexpr (Unit == 35)
+        return ServiceFigure(layer, Unit, Path(0), Path(2));
+    else if constexpr (Unit == 26)
+    {
+        if (uniform == Uniform26::Fixed)
+            return Sprite(layer, Path(0));
+        if (uniform == Uniform26::Keep)
+            return ServiceFigureKeepingUniform(layer, Unit, Path(0), Path(0), Path(1));
+        return ServiceFigure(layer, Unit, Path(0), Path(0), Path(1));
+    }
+    else
+        return ServiceFigure(layer, Unit, Path(0), Path(1));
+}
+
+template <int Unit, int Pose, int State> constexpr const char16_t* UnitFormPath(int form)
+{
+    switch (form)
+    {
+    case 1:
+        return CharaPath<Unit, 1, Pose, State>();
+    case 2:
+        return CharaPath<Unit, 2, Pose, State>();
+    default:
+        return CharaPath<Unit, 0, Pose, State>();
+    }
+}
+
+template <const CastMember& Row, int Pose, int State> constexpr const char16_t* RowFormPath(int form)
+{
+    switch (form)
+    {
+    case 1:
+        return RowPath<Row, 1, Pose, State>();
+    case 2:
+        return RowPath<Row, 2, Pose, State>();
+    default:
+        return RowPath<Row, 0, Pose, State>();
+    }
+}
+
+// A knight's figure by unit at a pose and state, in the form its service
+// calls for when the step runs.
+template <int Unit, int Pose, int State> constexpr Step KnightFigure(Layer layer, Uniform26 uniform = Uniform26::Keep)
+{
+    static_assert(Unit >= 21 && Unit <= 40);
+    return FormFigure<Unit, &UnitFormPath<Unit, Pose, State>>(layer, uniform);
+}
+template <int Unit, int Pose, int State> constexpr Step KnightFigure(int layer, Uniform26 uniform = Uniform26::Keep)
+{
+    return KnightFigure<Unit, Pose, State>(static_cast<Layer>(layer), uniform);
+}
+
+// A cast member's figure at a pose and state, in the form the unit's rules
+// give (see FormFigure).
+template <const CastMember& Row, int Pose, int State>
+constexpr Step Figure(Layer layer, Uniform26 uniform = Uniform26::Keep)
+{
+    return FormFigure<Row.unit, &RowFormPath<Row, Pose, State>>(layer, uniform);
+}
+// ... while the member speaks, and once they have finished.
+template <const CastMember& Row, int Pose> constexpr Step Speaking(Layer layer, Uniform26 uniform = Uniform26::Keep)
+{
+    return Figure<Row, Pose, kSpeaking>(layer, uniform);
+}
+template <const CastMember& Row, int Pose> constexpr Step Silent(Layer layer, Uniform26 uniform = Uniform26::Keep)
+{
+    return Figure<Row, Pose, kSilent>(layer, uniform);
+}
+// A variant picture: the member in a form the scene chooses itself.
+template <const CastMember& Row, int Form, int Pose, int State> constexpr Step FigureInForm(Layer layer)
+{
+    return Sprite(layer, RowPath<Row, Form, Pose, State>());
+}
+// A member's face picture (form 0) in the face slot beside the text.
+template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()
+{
+    return Face(RowPath<Row, 0, Pose, State>());
+}
+
+} // namespace Kit
+
+// ---------------------------------------------------------------- table check
+
+// A fault of a scene table that the registry finds when it is built.
+struct SceneTableFault
+{
+    enum class Kind : std::uint8_t
+    {
+        DuplicateLabel, // a label given twice
+        MissingLabel, // a Goto, Branch or If... to a label the table lacks
+        EmptyCall, // a Call without a scene
+    };
+
+    const SceneDef* scene = nullptr;
+    std::size_t step = 0; // the index of the faulty step
+    Kind kind = Kind::MissingLabel;
+    int label = kNoLabel;
+};
+
+// The faults of one scene's table (none for a scene function).
+std::vector<SceneTableFault> CheckSceneTable(const SceneDef& scene);
+
+// "Scr4052Date1: step 12 jumps to label 5, which the table lacks", and the like.
+std::u16string DescribeFault(const SceneTableFault& fault);
+
+} // namespace GTav

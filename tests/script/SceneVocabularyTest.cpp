@@ -1,0 +1,291 @@
+// The scene kit's vocabulary: tables composed from steps, tables and named
+// fragments; named labels; figures built from a cast row or a unit in the
+// form the unit's service calls for; and the check of every table when the
+// registry is built.
+#include "scenario/SceneGroups.h"
+#include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/SceneRegistry.h"
+#include "tests/script/ScriptFixture.h"
+
+#include <string_view>
+
+namespace GTavTest
+{
+namespace
+{
+
+using namespace GTav::Kit;
+using GTav::CastMember;
+using GTav::kPlainBackdrop;
+using GTav::kPrincessFace;
+using GTav::Layer;
+using GTav::SceneDef;
+using GTav::SceneTableFault;
+using GTav::Step;
+
+std::string Describe(const Step& step)
+{
+    std::string out = std::to_string(static_cast<int>(step.op)) + "/" + std::to_string(step.k) + "/"
+        + std::to_string(step.a) + "/" + std::to_string(step.b) + "/" + std::to_string(step.c) + "/"
+        + std::to_string(static_cast<int>(step.store)) + "/" + std::to_string(step.storeAt);
+    for (const char16_t* text : step.text)
+        out += "/" + (text ? RecordingDrama::Text(text) : std::string("null"));
+    return out + (step.scene ? "/call" : "");
+}
+
+template <class A, class B> std::vector<std::string> DescribeAll(const A& a, const B& b)
+{
+    std::vector<std::string> out;
+    for (const Step& step : a)
+        out.push_back(Describe(step));
+    out.push_back("--");
+    for (const Step& step : b)
+        out.push_back(Describe(step));
+    return out;
+}
+
+// ---------------------------------------------------------------- composing
+
+enum class DateLabel
+{
+    Flowers = 1,
+    Castle,
+    End,
+};
+
+constexpr const char16_t* kMusic = u"tav/mus/mus04.mlf";
+constexpr const char16_t* kPark = u"tav/spr/bac/ha120000.spr";
+constexpr const char16_t* kNotice = u"tav/spr/bac/hb020003.spr";
+constexpr const char16_t* kChime = u"tav/snd/snd068.wav";
+
+constexpr Step kAskPage[] = {
+    Page(u"リュシエンヌ", u"どうしましょう。"),
+};
+
+// The same scene twice: once in the frame's runs written out, once from
+// fragments, single steps, a table and named labels.
+constexpr Step kWrittenOut[] = {
+    ClearScreen(),
+    Transition(0),
+    MarkSeen(172),
+    Music(30, kMusic),
+    Backdrop(kPark),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    Page(u"リュシエンヌ", u"どうしましょう。"),
+    Say(nullptr, nullptr),
+    Face(kPrincessFace),
+    Transition(0),
+    Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
+    Branch(1, 2),
+    Label(1),
+    ReplayGuard(),
+    IfReplay(3),
+    AddAffinity(1, 21, 200),
+    SetVar(200, 1),
+    Label(3),
+    Sound(kChime),
+    GiveItem(1204),
+    Face(kNotice),
+    GoodsPage(1204),
+    Goto(4),
+    Label(2),
+    ClearScreen(),
+    Backdrop(kPlainBackdrop),
+    Wait(20, 20),
+    Backdrop(kPark),
+    Wait(20, 20),
+    ClearScreen(),
+    CloseTextWindow(),
+    ClearUpperLayers(),
+    Backdrop(kPark),
+    Label(4),
+    EndScene(),
+};
+
+enum class RewardLabel
+{
+    Skip = 3,
+};
+
+constexpr auto kComposed = Steps(SceneOpening(172, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage, ChoicePrompt(),
+    Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"), Branch(DateLabel::Flowers, DateLabel::Castle),
+    Label(DateLabel::Flowers), OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(200, 1)),
+    GoodsNotice(1204, kChime, kNotice), Goto(4), Label(DateLabel::Castle), CutTo(kPark), ChangeBackdrop(kPark),
+    Label(4), EndScene());
+
+TEST(SceneVocabularyTest, ComposedTablesEqualTheRunsTheyName)
+{
+    EXPECT_EQ(kComposed.size(), std::size(kWrittenOut));
+    std::vector<std::string> written, composed;
+    for (const Step& step : kWrittenOut)
+        written.push_back(Describe(step));
+    for (const Step& step : kComposed)
+        composed.push_back(Describe(step));
+    EXPECT_EQ(composed, written);
+
+    // Join of parts, a part of one step, a part of none.
+    constexpr auto kJoined = Join(SceneOpening(5), Steps(ClearText()), Steps(), ChoicePromptKeepingFace());
+    constexpr Step kJoinedOut[]
+        = { ClearScreen(), Transition(0), MarkSeen(5), Say(nullptr, nullptr), Say(nullptr, nullptr), Transition(0) };
+    EXPECT_EQ(DescribeAll(kJoined, kJoinedOut), DescribeAll(kJoinedOut, kJoinedOut));
+}
+
+constexpr SceneDef kComposedScene = Scene(u"TestComposed", kComposed);
+
+class SceneVocabularyRunTest : public ScriptFixture
+{
+};
+
+TEST_F(SceneVocabularyRunTest, ComposedScenePlaysItsNamedBranches)
+{
+    drama.choices = { 1 };
+    EXPECT_EQ(GTav::RunScene(*script, kComposedScene), 1);
+    Calls presentation = drama.Presentation();
+    auto has = [&](const std::string& call)
+    { return std::find(presentation.begin(), presentation.end(), call) != presentation.end(); };
+    EXPECT_TRUE(has("SetSprite(0,tav/spr/bac/hb000100.spr)")); // the cut of the second branch
+    EXPECT_FALSE(has("SetSprite(11,tav/spr/bac/hb020003.spr)")); // not the first branch's notice
+    EXPECT_TRUE(GTav::CheckSceneTable(kComposedScene).empty());
+}
+
+// ---------------------------------------------------------------- figures
+
+// Rows of the test's own, in the shape of the cast sheet's.
+constexpr CastMember kKnightRow { 21, u"t21", u"騎士", GTav::Sex::Male, GTav::AgeBand::Youth, {}, u"cc00", u"hug" };
+constexpr CastMember kRetainerRow { 28, u"t28", u"従者", GTav::Sex::Male, GTav::AgeBand::Adult, {}, u"cd00", nullptr };
+constexpr CastMember kLordRow { 2, u"t2", u"領主", GTav::Sex::Male, GTav::AgeBand::Elder, {}, u"ca03", nullptr };
+
+constexpr bool Same(const char16_t* a, std::u16string_view b)
+{
+    return std::u16string_view(a) == b;
+}
+
+// Fixed forms need no run: the path is the step's own text.
+static_assert(Same(Speaking<kLordRow, 2>(Layer::Figure1).text[0], u"tav/spr/cha/ca030021.spr"));
+static_assert(Silent<kLordRow, 62>(Layer::Figure2).a == 2);
+static_assert(Same(Silent<kLordRow, 62>(Layer::Figure2).text[0], u"tav/spr/cha/ca030620.spr"));
+static_assert(Same(Speaking<kRetainerRow, 43>(Layer::Figure1).text[0], u"tav/spr/cha/cd002431.spr"));
+static_assert(Same(FigureInForm<kKnightRow, 1, 3, 0>(Layer::Figure2).text[0], u"tav/spr/cha/cc001030.spr"));
+static_assert(Same(CastFace<kLordRow, 0, 1>().text[0], u"tav/spr/cha/ca030001.spr"));
+static_assert(Same(CharaPath<45, 0, 0, 1>(), u"tav/spr/cha/cd170001.spr"));
+static_assert(Same(CharaPath<13, 0, 20, 0>(), u"tav/spr/cha/ca040200.spr"));
+
+constexpr Step kFigureSteps[] = {
+    Speaking<kKnightRow, 2>(Layer::Figure1),
+    KnightFigure<22, 2, 1>(Layer::Figure1),
+    KnightFigure<35, 3, 0>(Layer::Figure2),
+    KnightFigure<26, 2, 1>(Layer::Figure1, Uniform26::Read),
+    KnightFigure<26, 2, 1>(Layer::Figure1, Uniform26::Fixed),
+    KnightFigure<36, 2, 1>(Layer::Figure1),
+};
+constexpr SceneDef kFigures = Scene(u"TestFigures", kFigureSteps);
+
+TEST_F(SceneVocabularyRunTest, KnightsWearTheFormTheirServiceCallsFor)
+{
+    struct Case
+    {
+        int master; // of units 21, 22, 26, 35 and 36
+        int uniform; // VarUniform26
+        Calls sprites;
+    };
+    // clang-format off
+    // master, uniform, the sprites of kFigureSteps
+    const Case cases[] = {
+        { 1, 1, { "SetSprite(1,tav/spr/cha/cc001021.spr)", "SetSprite(1,tav/spr/cha/cc011021.spr)",
+                  "SetSprite(2,tav/spr/cha/cd072030.spr)", "SetSprite(1,tav/spr/cha/cc051021.spr)",
+                  "SetSprite(1,tav/spr/cha/cc050021.spr)", "SetSprite(1,tav/spr/cha/cd080021.spr)" } },
+        { 1, 0, { "SetSprite(1,tav/spr/cha/cc001021.spr)", "SetSprite(1,tav/spr/cha/cc011021.spr)",
+                  "SetSprite(2,tav/spr/cha/cd072030.spr)", "SetSprite(1,tav/spr/cha/cc050021.spr)",
+                  "SetSprite(1,tav/spr/cha/cc050021.spr)", "SetSprite(1,tav/spr/cha/cd080021.spr)" } },
+        { 4, 1, { "SetSprite(1,tav/spr/cha/cc000021.spr)", "SetSprite(1,tav/spr/cha/cc010021.spr)",
+                  "SetSprite(2,tav/spr/cha/cd070030.spr)", "SetSprite(1,tav/spr/cha/cc050021.spr)",
+                  "SetSprite(1,tav/spr/cha/cc050021.spr)", "SetSprite(1,tav/spr/cha/cd080021.spr)" } },
+    };
+    // clang-format on
+    for (const Case& c : cases)
+    {
+        drama.calls.clear();
+        for (int unit : { 21, 22, 26, 35, 36 })
+            data.block.units[unit].master = c.master;
+        drama.variables[GTav::VarUniform26] = c.uniform;
+        GTav::RunScene(*script, kFigures);
+        EXPECT_EQ(drama.Presentation(), c.sprites) << c.master << "/" << c.uniform;
+    }
+}
+
+// ---------------------------------------------------------------- table check
+
+constexpr Step kCall(const SceneDef* scene)
+{
+    Step s = Make(GTav::Op::Call);
+    s.scene = scene;
+    return s;
+}
+
+constexpr Step kFaultySteps[] = {
+    Label(1),
+    Branch(1, 2, GTav::kNoLabel), // 2 is missing; no label is no branch
+    Label(1), // twice
+    Goto(7),
+    IfVar(200, GTav::Cmp::Eq, 1, 8),
+    IfWork(3, GTav::Cmp::Ne, 0, 1),
+    IfFlag(172, GTav::Cmp::Ge, 1, 9),
+    IfReplay(10),
+    kCall(nullptr),
+    kCall(&kComposedScene),
+    EndScene(),
+};
+constexpr SceneDef kFaulty = Member(u"TestFaulty", 21, kFaultySteps);
+
+TEST(SceneTableCheckTest, FaultsAreFoundAndNamedWithTheScene)
+{
+    std::vector<std::string> found;
+    for (const SceneTableFault& fault : GTav::CheckSceneTable(kFaulty))
+        found.push_back(RecordingDrama::Text(GTav::DescribeFault(fault).c_str()));
+    std::vector<std::string> expected = {
+        "TestFaulty (unit 21): step 2 gives label 1 a second time",
+        "TestFaulty (unit 21): step 1 jumps to label 2, which the table lacks",
+        "TestFaulty (unit 21): step 3 jumps to label 7, which the table lacks",
+        "TestFaulty (unit 21): step 4 jumps to label 8, which the table lacks",
+        "TestFaulty (unit 21): step 6 jumps to label 9, which the table lacks",
+        "TestFaulty (unit 21): step 7 jumps to label 10, which the table lacks",
+        "TestFaulty (unit 21): step 8 calls no scene",
+    };
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(GTav::CheckSceneTable(SceneFunction(u"TestFn", nullptr)).empty());
+}
+
+std::span<const SceneDef> TestGroup()
+{
+    static constexpr SceneDef kScenes[] = { kComposedScene, kFaulty };
+    return kScenes;
+}
+
+TEST(SceneTableCheckTest, TheRegistryChecksTheGroupsItIsHanded)
+{
+    ASSERT_FALSE(GTav::AllScenes().empty());
+    const SceneDef* scenarioScene = GTav::AllScenes().front();
+    static constexpr GTav::SceneGroup kGroups[] = { &TestGroup };
+    GTav::UseSceneGroups(kGroups);
+    EXPECT_NE(GTav::FindScene(u"TestComposed"), nullptr);
+    EXPECT_NE(GTav::FindMember(u"TestFaulty", 21), nullptr);
+    EXPECT_EQ(GTav::FindMember(scenarioScene->name, scenarioScene->unit), nullptr);
+    ASSERT_EQ(GTav::SceneTableFaults().size(), 7u);
+    EXPECT_EQ(GTav::SceneTableFaults()[0].scene, GTav::FindMember(u"TestFaulty", 21));
+
+    GTav::InstallScenarioScenes();
+    EXPECT_EQ(GTav::FindScene(u"TestComposed"), nullptr);
+    EXPECT_EQ(GTav::FindMember(scenarioScene->name, scenarioScene->unit), scenarioScene);
+}
+
+TEST(SceneTableCheckTest, EveryRegisteredTableIsSound)
+{
+    for (const SceneTableFault& fault : GTav::SceneTableFaults())
+        ADD_FAILURE() << RecordingDrama::Text(GTav::DescribeFault(fault).c_str());
+}
+
+} // namespace
+} // namespace GTavTest
