@@ -7,9 +7,9 @@
 // heard through the runner on every choice path). A family member counts as
 // called when its family is called for its unit (or for the call's subject,
 // target or area).
-#include "script/kit/SceneRegistry.h"
 #include "script/dispatch/DispatchCharaCall.h"
 #include "script/ending/EndingTables.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/opening/NewGame.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/RuleRegistry.h"
@@ -26,6 +26,66 @@ namespace
 {
 
 constexpr int kAnyUnit = -1; // a family called for whoever the call concerns
+
+// Scenes a scene function picks while it runs, by a value the fresh state of
+// this test does not hold (the unit of a duel, a room's visit, the partner
+// chosen): no table names them, and the walk above does not take the branch
+// that plays them. Each row is a name prefix and who picks the scene. To be
+// emptied as those functions declare what they may play.
+struct PickedAtRunTime
+{
+    std::u16string_view prefix;
+    const char* picker;
+};
+// clang-format off
+constexpr PickedAtRunTime kPickedAtRunTime[] = {
+    { u"ProxyIntro", "the duel plays the introduction of the proxy it names (DispatchProxyIntro)" },
+    { u"DeathScene", "the damage reactions play the death scene of the unit that falls" },
+    { u"Scr91xxStroll", "the stroll rooms pick their intro, chatter, gift, find and close by visit, turn and goods" },
+    { u"Scr9111Stroll", "the stables pick their pieces by visit, turn and goods" },
+    { u"Scr9102Stroll", "the throne room picks its pieces by visit and turn" },
+    { u"Labyrinth", "the labyrinth run plays the floor, retry, return, defeat or death its progress calls for" },
+    { u"Scr0080FestivalWith", "the festival plays the scene of the partner the princess chose" },
+    { u"Scr0571Ending", "the black noble's ending plays the farewell of each ally who stands with her" },
+    { u"Scr0553Topic", "the black noble's talk plays the topic the princess picks" },
+    { u"Scr0520JoinsReactionOf", "the riot council plays the reaction of each lord who joins" },
+};
+// Single scenes a story scene's function plays on a branch the fresh state
+// does not take.
+constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
+    u"Scr0050StairsUnderThrone",
+    u"Scr0542AnswerLord12Of3",
+    u"Scr0520RiotCouncil3",
+    u"Scr0000LordsRefuseAllegiance",
+    u"Scr0071RevolutionAverted",
+    u"Scr02xxCivilWarPart1",
+    u"Scr4110HireScoutedArrival",
+    u"Scr4110HireClosing",
+    u"Scr6020ArrestBJailed",
+    u"Scr6051JetBlackKiller2With33",
+    u"Scr22xxGhostLordTruthWith35",
+    u"Scr60xxObsidianCastleArrowFinish",
+    u"Scr60xxObsidianCastleStrengthFinish",
+    u"Scr60xxObsidianCastleVictory",
+    u"Scr4370RequestToHusband",
+    u"Scr4351PaintingQuestion",
+    u"Scr6142FirstKeyQuestBody",
+    u"Scr6142FourthKeyVictory",
+    u"Scr6142FourthKeyEscape",
+    u"Scr6142FourthKeyHomeward",
+};
+// clang-format on
+
+bool PickedWhileRunning(std::u16string_view name)
+{
+    for (const PickedAtRunTime& row : kPickedAtRunTime)
+        if (name.substr(0, row.prefix.size()) == row.prefix)
+            return true;
+    for (std::u16string_view single : kPlayedOnAnotherBranch)
+        if (name == single)
+            return true;
+    return false;
+}
 
 class Callers
 {
@@ -46,7 +106,7 @@ public:
     bool Reach(const GTav::SceneDef& scene) const
     {
         std::u16string name(scene.name ? scene.name : u"");
-        if (GTav::IsKnownScene(name, scene.unit) || _called.count({ name, scene.unit }))
+        if (GTav::IsKnownScene(name, scene.unit) || _called.count({ name, scene.unit }) || PickedWhileRunning(name))
             return true;
         return scene.unit != 0 && _called.count({ name, kAnyUnit });
     }
