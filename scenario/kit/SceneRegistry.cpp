@@ -151,6 +151,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,
     &Knight30DoomedScenes,
+    &Knight30EndingScenes,
 };
 
 struct Index

@@ -29,6 +29,7 @@ std::span<const SceneDef> Knight30VersatileScenes();
 std::span<const SceneDef> Knight30BeautyScenes();
 std::span<const SceneDef> Knight30BrothersScenes();
 std::span<const SceneDef> Knight30DoomedScenes();
+std::span<const SceneDef> Knight30EndingScenes();
 
 namespace RetainerCast
 {
