@@ -152,6 +152,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30BrothersScenes,
     &Knight30DoomedScenes,
     &Knight30EndingScenes,
+    &Knight31DateScenes,
 };
 
 struct Index

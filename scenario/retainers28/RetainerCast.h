@@ -30,6 +30,7 @@ std::span<const SceneDef> Knight30BeautyScenes();
 std::span<const SceneDef> Knight30BrothersScenes();
 std::span<const SceneDef> Knight30DoomedScenes();
 std::span<const SceneDef> Knight30EndingScenes();
+std::span<const SceneDef> Knight31DateScenes();
 
 namespace RetainerCast
 {
