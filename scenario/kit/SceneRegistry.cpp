@@ -153,6 +153,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30DoomedScenes,
     &Knight30EndingScenes,
     &Knight31DateScenes,
+    &Knight31SummonScenes,
 };
 
 struct Index

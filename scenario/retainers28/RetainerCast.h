@@ -31,6 +31,7 @@ std::span<const SceneDef> Knight30BrothersScenes();
 std::span<const SceneDef> Knight30DoomedScenes();
 std::span<const SceneDef> Knight30EndingScenes();
 std::span<const SceneDef> Knight31DateScenes();
+std::span<const SceneDef> Knight31SummonScenes();
 
 namespace RetainerCast
 {
