@@ -154,6 +154,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30EndingScenes,
     &Knight31DateScenes,
     &Knight31SummonScenes,
+    &Knight31PairScenes,
 };
 
 struct Index

@@ -32,6 +32,7 @@ std::span<const SceneDef> Knight30DoomedScenes();
 std::span<const SceneDef> Knight30EndingScenes();
 std::span<const SceneDef> Knight31DateScenes();
 std::span<const SceneDef> Knight31SummonScenes();
+std::span<const SceneDef> Knight31PairScenes();
 
 namespace RetainerCast
 {
