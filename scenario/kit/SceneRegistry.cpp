@@ -155,6 +155,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight31DateScenes,
     &Knight31SummonScenes,
     &Knight31PairScenes,
+    &Knight31EndingScenes,
 };
 
 struct Index

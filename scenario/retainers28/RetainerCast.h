@@ -33,6 +33,7 @@ std::span<const SceneDef> Knight30EndingScenes();
 std::span<const SceneDef> Knight31DateScenes();
 std::span<const SceneDef> Knight31SummonScenes();
 std::span<const SceneDef> Knight31PairScenes();
+std::span<const SceneDef> Knight31EndingScenes();
 
 namespace RetainerCast
 {
