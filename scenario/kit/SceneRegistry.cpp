@@ -156,6 +156,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight31SummonScenes,
     &Knight31PairScenes,
     &Knight31EndingScenes,
+    &Knight32SummonScenes,
 };
 
 struct Index

@@ -34,6 +34,7 @@ std::span<const SceneDef> Knight31DateScenes();
 std::span<const SceneDef> Knight31SummonScenes();
 std::span<const SceneDef> Knight31PairScenes();
 std::span<const SceneDef> Knight31EndingScenes();
+std::span<const SceneDef> Knight32SummonScenes();
 
 namespace RetainerCast
 {
