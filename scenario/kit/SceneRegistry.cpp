@@ -157,6 +157,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight31PairScenes,
     &Knight31EndingScenes,
     &Knight32SummonScenes,
+    &Knight32GiftScenes,
 };
 
 struct Index

@@ -35,6 +35,7 @@ std::span<const SceneDef> Knight31SummonScenes();
 std::span<const SceneDef> Knight31PairScenes();
 std::span<const SceneDef> Knight31EndingScenes();
 std::span<const SceneDef> Knight32SummonScenes();
+std::span<const SceneDef> Knight32GiftScenes();
 
 namespace RetainerCast
 {
