@@ -158,6 +158,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight31EndingScenes,
     &Knight32SummonScenes,
     &Knight32GiftScenes,
+    &Knight32TrainingScenes,
 };
 
 struct Index

@@ -36,6 +36,7 @@ std::span<const SceneDef> Knight31PairScenes();
 std::span<const SceneDef> Knight31EndingScenes();
 std::span<const SceneDef> Knight32SummonScenes();
 std::span<const SceneDef> Knight32GiftScenes();
+std::span<const SceneDef> Knight32TrainingScenes();
 
 namespace RetainerCast
 {
