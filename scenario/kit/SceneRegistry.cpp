@@ -159,6 +159,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight32SummonScenes,
     &Knight32GiftScenes,
     &Knight32TrainingScenes,
+    &Knight32EndingScenes,
 };
 
 struct Index

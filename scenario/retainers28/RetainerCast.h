@@ -37,6 +37,7 @@ std::span<const SceneDef> Knight31EndingScenes();
 std::span<const SceneDef> Knight32SummonScenes();
 std::span<const SceneDef> Knight32GiftScenes();
 std::span<const SceneDef> Knight32TrainingScenes();
+std::span<const SceneDef> Knight32EndingScenes();
 
 namespace RetainerCast
 {
