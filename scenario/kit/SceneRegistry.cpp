@@ -160,6 +160,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight32GiftScenes,
     &Knight32TrainingScenes,
     &Knight32EndingScenes,
+    &Knight33SummonScenes,
 };
 
 struct Index
