@@ -161,6 +161,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight32TrainingScenes,
     &Knight32EndingScenes,
     &Knight33SummonScenes,
+    &Knight33FamilyScenes,
 };
 
 struct Index

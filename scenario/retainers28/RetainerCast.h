@@ -39,6 +39,7 @@ std::span<const SceneDef> Knight32GiftScenes();
 std::span<const SceneDef> Knight32TrainingScenes();
 std::span<const SceneDef> Knight32EndingScenes();
 std::span<const SceneDef> Knight33SummonScenes();
+std::span<const SceneDef> Knight33FamilyScenes();
 
 namespace RetainerCast
 {
