@@ -162,6 +162,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight32EndingScenes,
     &Knight33SummonScenes,
     &Knight33FamilyScenes,
+    &Knight33OrderScenes,
 };
 
 struct Index

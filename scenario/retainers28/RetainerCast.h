@@ -40,6 +40,7 @@ std::span<const SceneDef> Knight32TrainingScenes();
 std::span<const SceneDef> Knight32EndingScenes();
 std::span<const SceneDef> Knight33SummonScenes();
 std::span<const SceneDef> Knight33FamilyScenes();
+std::span<const SceneDef> Knight33OrderScenes();
 
 namespace RetainerCast
 {
