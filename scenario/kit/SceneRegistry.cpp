@@ -163,6 +163,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight33SummonScenes,
     &Knight33FamilyScenes,
     &Knight33OrderScenes,
+    &Knight33EndingScenes,
 };
 
 struct Index

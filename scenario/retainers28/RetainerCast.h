@@ -41,6 +41,7 @@ std::span<const SceneDef> Knight32EndingScenes();
 std::span<const SceneDef> Knight33SummonScenes();
 std::span<const SceneDef> Knight33FamilyScenes();
 std::span<const SceneDef> Knight33OrderScenes();
+std::span<const SceneDef> Knight33EndingScenes();
 
 namespace RetainerCast
 {
