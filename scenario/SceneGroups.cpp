@@ -146,6 +146,19 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,
     &Knight30DoomedScenes,
+    &Knight30EndingScenes,
+    &Knight31DateScenes,
+    &Knight31SummonScenes,
+    &Knight31PairScenes,
+    &Knight31EndingScenes,
+    &Knight32SummonScenes,
+    &Knight32GiftScenes,
+    &Knight32TrainingScenes,
+    &Knight32EndingScenes,
+    &Knight33SummonScenes,
+    &Knight33FamilyScenes,
+    &Knight33OrderScenes,
+    &Knight33EndingScenes,
 };
 
 } // namespace

@@ -29,6 +29,19 @@ std::span<const SceneDef> Knight30VersatileScenes();
 std::span<const SceneDef> Knight30BeautyScenes();
 std::span<const SceneDef> Knight30BrothersScenes();
 std::span<const SceneDef> Knight30DoomedScenes();
+std::span<const SceneDef> Knight30EndingScenes();
+std::span<const SceneDef> Knight31DateScenes();
+std::span<const SceneDef> Knight31SummonScenes();
+std::span<const SceneDef> Knight31PairScenes();
+std::span<const SceneDef> Knight31EndingScenes();
+std::span<const SceneDef> Knight32SummonScenes();
+std::span<const SceneDef> Knight32GiftScenes();
+std::span<const SceneDef> Knight32TrainingScenes();
+std::span<const SceneDef> Knight32EndingScenes();
+std::span<const SceneDef> Knight33SummonScenes();
+std::span<const SceneDef> Knight33FamilyScenes();
+std::span<const SceneDef> Knight33OrderScenes();
+std::span<const SceneDef> Knight33EndingScenes();
 
 namespace RetainerCast
 {

@@ -1,0 +1,437 @@
+// Knight 31's lead-in and endings. On the eve of the pledge the maid
+// fetches him from the tavern; he tells the princess he will fight the
+// regent for her after the coronation, and she confesses her love (he asks
+// her to wait, or says goodbye for the night), thanks him, or asks him to
+// give up the duel. The answer left in PathChoice picks the ending: the
+// duel told to a waitress and a new quarrel (A), the duel fought to a draw
+// (B), or the regent's account of the knight who never came and his death
+// far away (C).
+#include "scenario/retainers28/RetainerCast.h"
+#include "script/registry/SceneCatalog.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerCast;
+
+constexpr int kPathChoice = CGTavScr::kSceneChoice;
+
+int CoronationEpilogue(CGTavScr& s)
+{
+    PlayRoot(s, u"Scr00xxCoronationEpilogue");
+    return 1;
+}
+constexpr SceneDef kCoronation = SceneFunction(u"Knight31CoronationEpilogue", &CoronationEpilogue);
+
+// clang-format off
+constexpr const char16_t* kWaitress = u"給仕娘";
+constexpr const char16_t* kSpy = u"密偵";
+constexpr const char16_t* kGrudge = u"恨みを持つ騎士";
+constexpr const char16_t* kSilent = kCha<"cd031030">;
+constexpr const char16_t* kSpeaks = kCha<"cd031031">;
+constexpr const char16_t* kBesideSilent = kCha<"cd031040">;
+constexpr const char16_t* kBesideSpeaks = kCha<"cd031041">;
+constexpr const char16_t* kFierce = kCha<"cd031241">;
+constexpr const char16_t* kLaughs = kCha<"cd031441">;
+constexpr const char16_t* kTravelSilent = kCha<"cd030030">;
+constexpr const char16_t* kTravelSpeaks = kCha<"cd030031">;
+constexpr const char16_t* kTravelFierce = kCha<"cd030231">;
+constexpr const char16_t* kTravelWounded = kCha<"cd030631">;
+constexpr const char16_t* kRegentSpeaks1 = kCha<"ca020021">;
+constexpr const char16_t* kRegentAngry = kCha<"ca020221">;
+constexpr const char16_t* kRegentFlushed = kCha<"ca020421">;
+constexpr const char16_t* kRegentBesideSilent = kCha<"ca020040">;
+constexpr const char16_t* kRegentBesideSpeaks = kCha<"ca020041">;
+constexpr const char16_t* kRegentBesideSmiles = kCha<"ca020141">;
+constexpr const char16_t* kRegentBesideFlushed = kCha<"ca020441">;
+constexpr const char16_t* kRegentFace = kCha<"ca020001">;
+constexpr const char16_t* kMaidSmiles = kCha<"ca010221">;
+constexpr const char16_t* kMaidAlone = kCha<"ca010031">;
+constexpr const char16_t* kMaidAloneSilent = kCha<"ca010030">;
+constexpr const char16_t* kMaidFace = kCha<"ca010001">;
+constexpr const char16_t* kSpyFace = kCha<"ce020001">;
+constexpr const char16_t* kRing = kCha<"ce710001">;
+constexpr const char16_t* kGrudgeFace = kCha<"ce120001">;
+constexpr const char16_t* kWaitressFace = kCha<"ce430001">;
+
+constexpr Step kWait[] = {
+    Page(kLeon, u"……待っていてくれますか。"),
+    Page(kLeon, u"明日、摂政殿との勝負が済んだら、", u"改めて姫君に申し上げたいことがある。"),
+    Page(kLeon, u"根無し草の私が、", u"初めて根を下ろしたいと思った場所です。"),
+    Page(kLeon, u"今度は、待たせたりしません。"),
+    Page(kLeon, u"……おやすみなさい、姫君。", u"いい夢を。"),
+    EndScene(),
+};
+constexpr SceneDef kWaitScene = Scene(u"Scr6370EndingLeadInWait", kWait);
+
+constexpr Step kFarewell[] = {
+    Page(kLeon, u"……ありがとう、姫君。", u"今夜のことは、一生忘れません。"),
+    EndScene(),
+};
+constexpr SceneDef kFarewellScene = Scene(u"Scr6370EndingLeadInFarewell", kFarewell);
+
+constexpr Step kLove[] = {
+    Music(0, kMus<"04">),
+    Figure2(kSpeaks),
+    Page(kLeon, u"……参ったな。"),
+    Page(kLeon, u"冗談でかわすのは得意なんですがね。", u"今のは、かわせそうにない。"),
+    Page(kLeon, u"私も、姫君が好きです。"),
+    Page(kLeon, u"ずっと前から。", u"たぶん、初めて手品を見せた日から。"),
+    Page(kLeon, u"でも私は、一度大切な人を", u"待たせて失った男です。"),
+    Page(kLeon, u"そんな男でも、いいんですか。"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6370.txt(287)", u"いいに決まっているわ", u"待っているわ", u"それでもあなたがいい"),
+    Branch(1, 2, 3),
+    Return(),
+    Label(1),
+    SetTrace(kPathChoice, 0), Page(kPrincess, u"いいに決まっているわ"),
+    Figure2(kSpeaks), Call(kFarewellScene), Return(),
+    Label(2),
+    SetTrace(kPathChoice, 1), Page(kPrincess, u"待っているわ"),
+    Figure2(kSpeaks), Call(kWaitScene), Return(),
+    Label(3),
+    SetTrace(kPathChoice, 0), Page(kPrincess, u"それでもあなたがいい"),
+    Figure2(kSpeaks), Call(kFarewellScene), Return(),
+};
+constexpr SceneDef kLoveScene = Scene(u"Scr6370EndingLeadInLove", kLove);
+
+constexpr Step kThanks[] = {
+    Figure2(kSpeaks),
+    Page(kLeon, u"お礼を言うのは、こちらのほうです。"),
+    Page(kLeon, u"流れ者の私を雇って、", u"そばに置いてくださった。"),
+    Page(kLeon, u"姫君のおかげで、", u"退屈しない毎日でしたよ。"),
+    Page(kLeon, u"……約束したのは、私のほうだったのにね。"),
+    Page(kLeon, u"姫君は、これからどうなさるんです？"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6370.txt(449)", u"良い王になるわ", u"これからもそばにいて", u"まだ分からないわ"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1),
+    Page(kPrincess, u"良い王になるわ"),
+    Figure2(kSpeaks), Page(kLeon, u"なれますとも。私が保証します。"),
+    Goto(4),
+    Label(2),
+    Page(kPrincess, u"これからもそばにいて"),
+    Figure2(kSpeaks), Page(kLeon, u"……姫君がそう望むなら、喜んで。"),
+    Goto(4),
+    Label(3),
+    Page(kPrincess, u"まだ分からないわ"),
+    Figure2(kSpeaks), Page(kLeon, u"それでいいんですよ。", u"答えは、ゆっくり探せばいい。"),
+    Label(4),
+    Figure2(kSpeaks),
+    Page(kLeon, u"さ、明日は早い。", u"今夜はもうお休みください、姫君。"),
+    EndScene(),
+};
+constexpr SceneDef kThanksScene = Scene(u"Scr6370EndingLeadInThanks", kThanks);
+
+constexpr Step kDuel[] = {
+    Figure2(kSpeaks),
+    Page(kLeon, u"……決闘をやめろ、ですか。"),
+    Page(kLeon, u"姫君にそう言われたら、", u"断れるはずがない。"),
+    Page(kLeon, u"分かりました。剣は抜きません。"),
+    Page(kLeon, u"摂政殿には、私から詫びておきます。"),
+    Page(kLeon, u"……実は、ほっとしているんです。"),
+    Page(kLeon, u"最近、どうも体の具合がよくなくてね。"),
+    Page(kLeon, u"酒場の親父にも言われました。", u"長くはないぞ、って。"),
+    Page(kLeon, u"……おっと、今のは聞かなかったことに。"),
+    Page(kLeon, u"姫君の戴冠を見届けたら、", u"少し旅に出ようと思います。"),
+    Page(kLeon, u"古い知り合いに、", u"会っておきたいのでね。"),
+    Page(kLeon, u"なに、すぐ戻りますよ。"),
+    Page(kLeon, u"……たぶん。"),
+    Page(kLeon, u"おやすみなさい、姫君。", u"姫君の治める国は、きっといい国になる。"),
+    EndScene(),
+};
+constexpr SceneDef kDuelScene = Scene(u"Scr6370EndingLeadInDuel", kDuel);
+
+constexpr Step kLeadInBody[] = {
+    Music(0, kMus<"07">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
+    Backdrop(kBac<"ha301200">), Figure2(kSilent), Wait(30, 30),
+    TextWindow(), Figure2(kSpeaks),
+    Page(kLeon, u"親父、もう一杯。", u"……明日は大事な日なんでね。"),
+    Face(kMaidFace), Figure2(kSilent),
+    Page(kMaid, u"レオン様！　やっぱりここにいらした！"),
+    Face(nullptr), Figure1(kMaidListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"おや、侍女殿。", u"こんな酒場に、どうしました。"),
+    Figure1(kCha<"ca010021">), Figure2(kBesideSilent),
+    Page(kMaid, u"姫様がお呼びです。", u"今すぐお城へ来てください。"),
+    Figure1(kMaidListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"今すぐ？　明日の誓いの日の前夜に？"),
+    Page(kLeon, u"……分かりました。", u"酔いを醒ましながら参りましょう。"),
+    Figure1(kCha<"ca010021">), Figure2(kBesideSilent),
+    Page(kMaid, u"もう、飲みすぎです。", u"姫様の前でふらふらしないでくださいね。"),
+    Figure1(kMaidListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"はは、肝に銘じますよ。"),
+    Figure1(kMaidSmiles), Figure2(kBesideSilent),
+    Page(kMaid, u"……レオン様。", u"姫様を、泣かせないでくださいね。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
+    Backdrop(kBac<"ha091000">), Figure2(kSilent), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    Page(kLeon, u"お呼びですか、姫君。"),
+    Page(kLeon, u"明日はいよいよ誓いの日ですね。"),
+    Page(kLeon, u"……実は、姫君に黙っていたことがあります。"),
+    Page(kLeon, u"戴冠が済んだら、摂政殿と", u"決闘をすることになりましてね。"),
+    Page(kLeon, u"噂が本当になったってわけです。", u"姫君のそばにいる資格を賭けて。"),
+    Page(kLeon, u"……姫君は、どう思われます？"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6370.txt(189)", u"あなたが好き", u"今までありがとう", u"決闘はやめて"),
+    Branch(1, 2, 3),
+    Return(),
+    Label(1),
+    Music(20, nullptr),
+    Page(kPrincess, u"あなたが好き"),
+    Call(kLoveScene), Return(),
+    Label(2),
+    Page(kPrincess, u"今までありがとう"),
+    Call(kThanksScene), Return(),
+    Label(3),
+    Page(kPrincess, u"決闘はやめて"),
+    SetTrace(kPathChoice, 2),
+    Call(kDuelScene), Return(),
+};
+constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6370EndingLeadInBody", kLeadInBody);
+
+constexpr Step kLeadIn[] = {
+    Call(kLeadInBodyScene),
+};
+
+constexpr Step kEndingA[] = {
+    Call(kCoronation), FadeOutSceneAlt(),
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
+    Backdrop(kBac<"ia330000">), Transition(30), WaitPage(30),
+    TextWindow(), Face(kWaitressFace),
+    Page(kWaitress, u"それで、それで？", u"摂政様との決闘はどうなったんです？"),
+    Face(nullptr),
+    Page(kLeon, u"摂政殿の剣が、私の喉元でぴたりと止まった。"),
+    Page(kLeon, u"私の剣も、摂政殿の胸の前で止まっていた。"),
+    Page(kLeon, u"まあ、引き分けってやつですよ。", u"……ということにしておいてください。"),
+    Face(kWaitressFace),
+    Page(kWaitress, u"えー、なんだかずるい終わり方！"),
+    Sound(kSnd<"012">), Face(kRegentFace),
+    Page(kRegent, u"……聞き捨てならんな。", u"あれは私の勝ちであろう。"),
+    Face(nullptr),
+    Page(kLeon, u"げっ、摂政殿。"),
+    HideTextWindow(), Transition(0), Sound(kSnd<"051">),
+    Backdrop(kBac<"ha300200">), Figure1(kRegentSpeaks1), Figure2(kBesideSilent), Wait(10, 20),
+    TextWindow(), Face(kPrincessFace),
+    Page(kRegent, u"陛下の前で、適当なことを吹聴されては困る。"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"適当とは心外な。", u"先に剣を止めたのは摂政殿でしょう。"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideSilent),
+    Page(kRegent, u"止めてやったのだ。"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"はいはい。では、もう一勝負しますか？"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideSilent),
+    Page(kRegent, u"望むところだ！　表へ出よ！"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"おっと、陛下の御前で剣を抜くので？"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideSilent),
+    Page(kRegent, u"ぐっ……口の減らぬ男だ！"),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Sound(kSnd<"010">), Wait(10, 20),
+    Figure1(kMaidAlone),
+    Page(kMaid, u"陛下、あのお二人は放っておきましょう。"),
+    Page(kMaid, u"仲がいいんだか悪いんだか。", u"さ、お茶の時間ですよ。"),
+    EndScene(),
+};
+
+constexpr Step kEndingB[] = {
+    Music(30, kMus<"02">), Call(kCoronation), EndScene(),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
+    Sound(kSnd<"031">), Backdrop(kBac<"ha260000">), Figure1(kRegentListens), Figure2(kBesideSilent), Wait(30, 30),
+    TextWindow(), Music(0, kMus<"05">),
+    Figure2(kBesideSpeaks),
+    Page(kLeon, u"お待たせしました、摂政殿。"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideSilent),
+    Page(kRegent, u"来たか。逃げるかと思っていたぞ。"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"陛下に待っていてくれと言った手前、", u"逃げるわけにはいきませんよ。"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideSilent),
+    Page(kRegent, u"ならば、遠慮はせぬ。"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"ええ。参ります！"),
+    Sound(kSnd<"006">), Figure2(kFierce),
+    Page(kLeon, u"はあっ！"),
+    Sound(kSnd<"007">), Figure1(kRegentAngry), Figure2(kBesideSilent),
+    Page(kRegent, u"甘いっ！"),
+    Face(kMaidFace),
+    Page(kMaid, u"陛下、始まっちゃいました！"),
+    Page(kMaid, u"摂政様、あんなにお強かったんですね……。"),
+    Sound(kSnd<"020">), ClearLayer(kLayerFigure2), Wait(10, 20, kTrs<"8">),
+    Page(kMaid, u"あっ、レオン様が飛ばされ……"),
+    Figure2(kBesideSilent),
+    Page(kMaid, u"……てない！　踏みとどまりました！"),
+    ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
+    Backdrop(kBac<"ha261000">), Figure1(kRegentListens), Figure2(kBesideSilent), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace),
+    Figure2(kFierce), Sound(kSnd<"006">),
+    Page(kLeon, u"これで、どうです！"),
+    Figure1(kRegentAngry), Figure2(kBesideSilent), Sound(kSnd<"007">),
+    Page(kRegent, u"まだまだっ！"),
+    Face(kMaidFace),
+    Page(kMaid, u"お二人とも、もうふらふらです……！"),
+    Face(kPrincessFace), Figure1(kRegentFlushed),
+    Page(kRegent, u"はあ、はあ……しぶとい男だ。"),
+    Figure1(kRegentListens), Figure2(kLaughs),
+    Page(kLeon, u"ははっ、お互い様ですよ。"),
+    Music(30, nullptr),
+    Page(kLeon, u"……やめにしませんか。", u"このままじゃ、二人とも倒れる。"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideSilent),
+    Page(kRegent, u"……引き分け、か。"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kLeon, u"ええ。勝負の続きは、酒場でどうです？"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideSilent),
+    Page(kRegent, u"……煮込みの旨い店でなら、付き合おう。"),
+    ClearLayer(kLayerFigure1), Figure2(kSpeaks),
+    Page(kLeon, u"陛下。見ての通りです。"),
+    Page(kLeon, u"勝ちも負けもしませんでした。"),
+    Page(kLeon, u"でも、これで摂政殿にも", u"認めてもらえた気がします。"),
+    Page(kLeon, u"……陛下、あの夜の約束の続きを", u"申し上げてもいいですか。"),
+    Figure2(kRegentAlone),
+    Page(kRegent, u"待て。その前に、酒場が先であろう。"),
+    Figure2(kMaidAlone),
+    Page(kMaid, u"もう、お二人とも！", u"陛下、このお二人、どうしましょう？"),
+    ClearText(), Figure2(kMaidAloneSilent), Transition(0),
+    Choose(u"scr/6371.txt(468)", u"二人とも手当てを受けなさい", u"酒場へ行かせてあげて", u"私も一緒に行くわ"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1), Page(kPrincess, u"二人とも手当てを受けなさい"), Goto(4),
+    Label(2), Page(kPrincess, u"酒場へ行かせてあげて"), Goto(4),
+    Label(3), Page(kPrincess, u"私も一緒に行くわ"),
+    Label(4),
+    EndScene(),
+};
+
+constexpr Step kEndingCPart1[] = {
+    Music(0, kMus<"02">),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true), Transition(0),
+    Backdrop(kPlain), Wait(30, 30),
+    TextWindow(),
+    Page(kRegent, u"あれから、一年が経つ。"),
+    Page(kRegent, u"戴冠の翌日、私は中庭で", u"あの男を待っていた。"),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kBac<"ha262000">), Figure1(kCha<"ca010021">), Figure2(kRegentBesideSpeaks), Wait(0, 10),
+    TextWindow(),
+    Page(kRegent, u"日が傾いても、レオン殿は来なかった。"),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kBac<"ha261000">), Figure1(kCha<"ca010021">), Figure2(kRegentBesideSpeaks), Wait(30, 30, kTrs<"9">),
+    TextWindow(),
+    Page(kRegent, u"逃げたのかと、腹を立てたものだ。"),
+    Figure1(kCha<"ca010021">), Figure2(kRegentBesideSilent),
+    Page(kMaid, u"摂政様、レオン様のお部屋が", u"空っぽになっています……！"),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kPlain), Wait(30, 30),
+    TextWindow(),
+    Page(kRegent, u"あの男は、何も言わずに国を去っていた。"),
+    Page(kRegent, u"陛下は、何もおっしゃらなかった。"),
+    Page(kRegent, u"ただ、政務の合間に、", u"ふと窓の外を見ておられることが増えた。"),
+    Page(kRegent, u"私は、陛下をお支えすることに努めた。"),
+    Page(kRegent, u"それが摂政の務めだからだ。", u"……そう、思っていた。"),
+    Page(kRegent, u"だが、いつからだろう。", u"務めだけではなくなっていたのは。"),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kBac<"ha072000">), Face(kPrincessFace), Figure2(kRegentBesideSilent), Figure1(kMaidListens), Wait(0, 10),
+    TextWindow(),
+    Page(kRegent, u"陛下、西の国境から知らせが参りました。"),
+    Backdrop(kBac<"ha070000">), Face(kSpyFace),
+    Page(kSpy, u"ご報告いたします。", u"レオン殿の行方が分かりました。"),
+    Figure2(kRegentBesideSpeaks), Face(kPrincessFace),
+    Page(kRegent, u"……申せ。"),
+    Face(kSpyFace),
+    Page(kSpy, u"遠い南の町で、病に倒れ、", u"この春、亡くなられたとのことです。"),
+    ClearLayer(kLayerFace), Sound(kSnd<"026">), Wait(10, 20, kTrs<"2">),
+    Face(kPrincessFace), Figure1(kCha<"ca010021">), Figure2(kRegentBesideSilent),
+    Page(kMaid, u"そんな……レオン様が……。"),
+    Page(kMaid, u"だから、何も言わずに……。"),
+    Figure1(kMaidListens), Figure2(kRegentBesideFlushed),
+    Page(kRegent, u"……あの男め。", u"最後まで、格好をつけおって。"),
+    Figure2(kRegentBesideSmiles),
+    Page(kRegent, u"陛下。あの男が遺したものが", u"届いております。"),
+    Figure1(kCha<"ca010021">), Figure2(kRegentBesideSilent),
+    Page(kMaid, u"これは……手紙と、指輪？"),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kPlain), Wait(0, 10),
+    TextWindow(),
+    Page(kRegent, u"手紙には、ただ一行。"),
+    Face(kRing),
+    Page(kRegent, u"『摂政殿へ。勝負は、あなたの勝ちです』"),
+    Page(kRegent, u"……あの男は知っていたのだ。", u"私自身が気づく前から。"),
+    Page(kRegent, u"私が、陛下をお慕いしていることを。"),
+    FadeOutScene(),
+};
+constexpr SceneDef kEndingCPart1Scene = Scene(u"Scr63xxEndingCPart1", kEndingCPart1);
+
+constexpr Step kEndingCPart2[] = {
+    Music(0, nullptr),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true), Backdrop(kPlain), Transition(0),
+    Pause(30), Pause(30), Pause(30),
+    Backdrop(kBac<"ha130000">), Wait(30, 30),
+    TextWindow(), Face(kGrudgeFace),
+    Page(kGrudge, u"見つけたぞ、レオン。", u"十年前、砂の海で受けた傷の礼だ。"),
+    Figure2(kTravelSilent), Wait(20, 30),
+    Figure2(kTravelSpeaks),
+    Page(kLeon, u"……やれやれ。", u"古い借りは、忘れた頃にやってくる。"),
+    Figure2(kTravelSilent),
+    Page(kGrudge, u"病で痩せ細ったと聞いたが、本当らしいな。"),
+    Page(kGrudge, u"剣を抜け。", u"丸腰の相手を斬る趣味はない。"),
+    Face(nullptr), Figure2(kTravelSpeaks),
+    Page(kLeon, u"律儀ですね。", u"……いいでしょう、お相手します。"),
+    Face(kGrudgeFace), Figure2(kTravelSilent),
+    Page(kGrudge, u"行くぞっ！"),
+    ClearLayers(Layers(10, 11, 12, 13), true), Music(0, kMus<"04">), Sound(kSnd<"015">),
+    Overlay(kBac<"hb000203">), TextWindow(),
+    Face(nullptr), Figure2(kTravelWounded),
+    Page(kLeon, u"ぐっ……！"),
+    Face(kGrudgeFace),
+    Page(kGrudge, u"どうした、昔の冴えはどこへ行った！"),
+    Page(kGrudge, u"これで終わりだ！"),
+    Face(nullptr), Figure2(kTravelFierce),
+    Page(kLeon, u"……終わるのは、そっちですよ。"),
+    Face(kGrudgeFace),
+    Page(kGrudge, u"がっ……！　ば、馬鹿な……。"),
+    ClearLayer(kLayerFace), Sound(kSnd<"052">), Wait(10, 20, kTrs<"6">),
+    TextWindow(), Figure2(kTravelFierce),
+    Page(kLeon, u"……借りは、返しましたよ。"),
+    ClearLayers(Layers(10, 11, 12, 13), true), ClearLayer(kLayerFigure2), Sound(kSnd<"020">), Wait(30, 30),
+    Backdrop(kBac<"ha350000">), Wait(30, 30), Pause(30),
+    TextWindow(),
+    Page(kLeon, u"……ああ、空が高い。"),
+    Page(kLeon, u"姫君……いや、陛下。", u"約束を破ってばかりの男で、すみません。"),
+    ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kPlain), Wait(30, 30),
+    TextWindow(),
+    Page(kLeon, u"……せめて、退屈だけは", u"させなかったでしょう？"),
+    EndScene(),
+};
+constexpr SceneDef kEndingCPart2Scene = Scene(u"Scr63xxEndingCPart2", kEndingCPart2);
+
+constexpr Step kEndingC[] = {
+    FadeOutScene(), Call(kEndingCPart1Scene), Call(kCoronation), Call(kEndingCPart2Scene),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6370EndingLeadIn", kLeadIn),
+    kLeadInBodyScene,
+    kLoveScene,
+    kThanksScene,
+    kDuelScene,
+    kWaitScene,
+    kFarewellScene,
+    Scene(u"Scr63xxEndingA", kEndingA),
+    Scene(u"Scr6371EndingB", kEndingB),
+    Scene(u"Scr63xxEndingC", kEndingC),
+    kEndingCPart1Scene,
+    kEndingCPart2Scene,
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight31EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

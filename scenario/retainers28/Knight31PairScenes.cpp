@@ -1,0 +1,255 @@
+// Knight 31's pair scenes after a training call: two talks with knight 23,
+// the two veterans resting after training, and two parts with knight 37,
+// who skips training to treat a band of town loafers until knight 31 sends
+// them off and, when they turn on him, drives them away. They mark their
+// seen flags; the first part with knight 37 also opens its gallery item.
+#include "scenario/retainers28/RetainerCast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerCast;
+
+constexpr int kGalleryFlag37 = 41;
+
+// clang-format off
+constexpr const char16_t* kRoland = CallCast::kRoland;
+constexpr const char16_t* kBastien = CallCast::kBastien;
+constexpr const char16_t* kLoafer1 = u"町の若者";
+constexpr const char16_t* kLoafer2 = u"町の男";
+constexpr const char16_t* kLoafer1Face = kCha<"ce411001">;
+constexpr const char16_t* kLoafer2Face = kCha<"ce410001">;
+
+// With knight 23: knight 31 on layer 1, knight 23 on layer 2.
+constexpr const char16_t* kLeonListens = kCha<"cd031040">;
+constexpr const char16_t* kLeonSpeaks = kCha<"cd031041">;
+constexpr const char16_t* kLeonRueful = kCha<"cd031441">;
+constexpr const char16_t* kLeonGrins = kCha<"cd031141">;
+constexpr const char16_t* kRolandListens = kCha<"cc021020">;
+constexpr const char16_t* kRolandSpeaks = kCha<"cc021121">;
+constexpr const char16_t* kRolandPlain = kCha<"cc021021">;
+// With knight 37: knight 37 on layer 1, knight 31 on layer 2.
+constexpr const char16_t* kLeonStern = kCha<"cd031241">;
+constexpr const char16_t* kBastienAloneSpeaks = kCha<"cd091031">;
+constexpr const char16_t* kBastienAlone = kCha<"cd091030">;
+constexpr const char16_t* kBastienListens = kCha<"cd091020">;
+constexpr const char16_t* kBastienSpeaks = kCha<"cd091021">;
+constexpr const char16_t* kBastienSulks = kCha<"cd091221">;
+constexpr const char16_t* kBastienCornered = kCha<"cd091421">;
+constexpr const char16_t* kBastienFace = kCha<"cd091501">;
+constexpr const char16_t* kTrainingGround = kBac<"ha260000">;
+constexpr const char16_t* kTown = kBac<"ha030000">;
+
+constexpr Step kLionAndCharmer1[] = {
+    ClearScreen(), Transition(0), Music(30, kMus<"03">), MarkSeen(69),
+    Backdrop(kBac<"ha300200">), TextWindow(), Sound(kSnd<"001">), Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"ふう。ロラン殿、今日はこのくらいにしましょう。", u"この歳になると、膝にきますね。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"この歳、か。お前さん、まだ俺より若いだろう。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"若いといっても、剣を振るう歳としては", u"もう峠を越えてますよ。"),
+    Page(kLeon, u"昔は三日三晩歩いても平気だったんですがね。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"違いねえ。俺も近衛にいた頃は、", u"鎧を着たまま一晩中立っていられた。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"歳を取って得したことといえば、", u"女性の扱いが少しうまくなったことくらいです。"),
+    Page(kLeon, u"ロラン殿はどうです？"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"……俺に女の話を振るか。", u"一度、痛い目を見ている。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"おや、それは失礼。", u"……実は、私もなんですよ。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"ほう。口の達者なお前さんでもか。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"口が達者なのは、", u"そうでもしないと間が持たないからでしてね。"),
+    EndScene(),
+};
+
+constexpr Step kLionAndCharmer2[] = {
+    ClearScreen(), Transition(0), Music(0, nullptr), MarkSeen(70),
+    Backdrop(kBac<"ha300200">), TextWindow(), Sound(kSnd<"001">), Figure1(kLeonRueful), Figure2(kRolandListens),
+    Page(kLeon, u"ロラン殿、また一本取られました。", u"年寄りの冷や水ってやつですかね。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"手を抜いていたくせに、よく言う。"),
+    Music(0, kMus<"04">),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"ばれてましたか。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"お前さんの剣は、人を斬るより", u"斬らずに済ませる剣だ。違うか。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"……さすが、元近衛ですね。"),
+    Page(kLeon, u"若い頃は、斬るのが仕事でした。", u"砂の海でも、氷の山でも。"),
+    Page(kLeon, u"でも、ある時から嫌になりましてね。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"女か。"),
+    Page(kRoland, u"……すまん。詮索する気はなかった。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"いえ、当たりです。", u"待たせた人がいましてね。"),
+    Page(kLeon, u"斬った相手にも、", u"待っている人がいたんだろうと思ったら……。"),
+    Page(kLeon, u"それから、剣が鈍りました。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"鈍ったんじゃねえ。重くなったんだ。"),
+    Page(kRoland, u"俺もそうだった。", u"女房に裏切られた後、しばらくはな。"),
+    Page(kRoland, u"剣を持つ手が、何を守るのか", u"分からなくなった。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"今は、分かるんですか。"),
+    Figure1(kLeonListens), Figure2(kRolandPlain),
+    Page(kRoland, u"ああ。姫様だ。", u"それと、ユーグの若造の行く末だな。"),
+    Figure2(kRolandSpeaks),
+    Page(kRoland, u"守るものができりゃ、", u"重い剣も振れるようになる。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"……なるほど。"),
+    Page(kLeon, u"私も、少し分かってきた気がします。"),
+    Page(kLeon, u"姫君を見ていると、", u"根を下ろすのも悪くないと思えてくる。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"なら、そいつを大事にしろ。", u"二度目は、待たせるなよ。"),
+    Figure1(kLeonSpeaks), Figure2(kRolandListens),
+    Page(kLeon, u"……肝に銘じます。"),
+    Figure1(kLeonGrins),
+    Page(kLeon, u"さて、湿っぽい話はここまで。", u"今夜は一杯、おごらせてください。"),
+    Figure1(kLeonListens), Figure2(kRolandSpeaks),
+    Page(kRoland, u"おう。酒の話なら、いくらでも付き合うぜ。"),
+    EndScene(),
+};
+
+constexpr Step kDelinquent1[] = {
+    ClearScreen(), Transition(0), MarkSeen(232), SetFlag(kGalleryFlag37, 1), Music(30, kMus<"03">),
+    Backdrop(kTrainingGround), Wait(20, 30),
+    TextWindow(), Figure1(kCha<"cd031031">),
+    Page(kLeon, u"やれやれ、バスチアン君がまた来ていない。"),
+    Page(kLeon, u"これで三日続けてサボりですか。"),
+    Sound(kSnd<"004">),
+    Page(kLeon, u"……仕方ない。探しに行きますか。"),
+    Backdrop(kPlain), ClearLayer(kLayerFigure1), Wait(10, 10, kTrs<"6">),
+    Backdrop(kTown), Wait(10, 10, kTrs<"6">),
+    Face(kLoafer1Face),
+    Page(kLoafer1, u"さすがバスチアンの旦那、太っ腹だ！"),
+    Face(kLoafer2Face),
+    Page(kLoafer2, u"騎士様のおごりなら、もう一杯いけるな。"),
+    Face(nullptr), Figure1(kBastienAloneSpeaks),
+    Page(kBastien, u"ああ、好きなだけ飲めよ。", u"金ならある。"),
+    Page(kBastien, u"訓練なんかより、こっちのほうが", u"ずっと楽しいからな。"),
+    Figure1(kBastienAlone), Face(kLoafer1Face),
+    Page(kLoafer1, u"違いねえ！　旦那は話が分かる！"),
+    Sound(kSnd<"004">), Face(kLoafer2Face),
+    Page(kLoafer2, u"……おい、誰か来たぞ。"),
+    Sound(kSnd<"051">), Face(nullptr), Figure1(kBastienListens), Figure2(kLeonStern),
+    Page(kLeon, u"楽しそうですね、バスチアン君。"),
+    Face(kLoafer1Face),
+    Page(kLoafer1, u"なんだ、あんた。", u"旦那の知り合いか？"),
+    Face(nullptr), Figure2(kLeonStern),
+    Page(kLeon, u"皆さん、今日の宴はお開きです。", u"彼の財布も、もう空っぽですよ。"),
+    Face(kLoafer2Face),
+    Page(kLoafer2, u"ちっ……。白けちまった。行こうぜ。"),
+    Face(nullptr), Figure1(kBastienSulks),
+    Page(kBastien, u"おい、待てよ！　……なんで邪魔するんだ。"),
+    Face(kLoafer1Face),
+    Page(kLoafer1, u"旦那、また金のある時に頼むぜ。"),
+    HideTextWindow(), Sound(kSnd<"052">), Wait(10, 30, kTrs<"6">),
+    TextWindow(), Face(nullptr), Figure1(kBastienSulks),
+    Page(kBastien, u"……あんたに関係ないだろう、レオンさん。"),
+    ClearScreen(), Sound(kSnd<"049">), Backdrop(kBac<"ia460000">), Transition(30), WaitPage(30),
+    TextWindow(),
+    Page(kBastien, u"ぐっ……！"),
+    Sound(kSnd<"039">),
+    Page(kLeon, u"関係ありますよ。同じ姫君の騎士ですから。"),
+    Page(kBastien, u"……殴ることないだろう。"),
+    Page(kLeon, u"あれは友達じゃない。", u"君の財布に群がっているだけです。"),
+    Page(kBastien, u"分かってるよ、そんなこと……！"),
+    Page(kLeon, u"分かっているなら、なおさらです。"),
+    Page(kLeon, u"寂しさを金で埋めても、", u"財布が空になれば、また一人ですよ。"),
+    FadeOutScene(),
+    Sound(kSnd<"020">), Figure1(kBastienListens), Figure2(kLeonListens), Backdrop(kTown), Wait(10, 10),
+    TextWindow(), Figure1(kBastienSulks),
+    Page(kBastien, u"……説教はもうたくさんだ。帰る。"),
+    HideTextWindow(), Transition(0), Sound(kSnd<"052">), ClearLayer(kLayerFigure1), Wait(10, 10),
+    TextWindow(), Figure2(kLeonSpeaks),
+    Page(kLeon, u"やれやれ。殴った手のほうが痛いや。"),
+    Page(kLeon, u"……明日は、来てくれるといいんですがね。"),
+    EndScene(),
+};
+
+constexpr Step kDelinquent2[] = {
+    ClearScreen(), Music(30, kMus<"03">), Backdrop(kPlain), Wait(30, 30), MarkSeen(233),
+    Backdrop(kTrainingGround), Wait(20, 30),
+    TextWindow(), Figure1(kCha<"cd031031">),
+    Page(kLeon, u"バスチアン君、今日もいませんね。"),
+    Page(kLeon, u"あれから少しは来るようになったのに。"),
+    Sound(kSnd<"004">),
+    Page(kLeon, u"……嫌な予感がする。"),
+    Page(kLeon, u"町のほうへ行ってみましょう。"),
+    Backdrop(kPlain), ClearLayer(kLayerFigure1), Wait(10, 10, kTrs<"6">),
+    Backdrop(kTown), Wait(10, 10, kTrs<"6">),
+    Sound(kSnd<"039">), Face(kBastienFace),
+    Page(kBastien, u"ぐあっ……！"),
+    Sound(kSnd<"020">), Face(kLoafer1Face),
+    Page(kLoafer1, u"金がねえなら、用はねえんだよ！"),
+    Face(kLoafer2Face),
+    Page(kLoafer2, u"騎士様の剣でも売ってきたらどうだ？"),
+    Face(nullptr), Figure1(kBastienCornered),
+    Page(kBastien, u"この剣は……姫様からいただいたものだ。", u"渡せるかよ。"),
+    Figure1(kBastienListens), Face(kLoafer1Face),
+    Page(kLoafer1, u"ならその剣ごと、痛い目を見な！"),
+    Face(kLoafer2Face),
+    Page(kLoafer2, u"この前はさんざんおごってくれたのになあ。"),
+    Face(kLoafer1Face),
+    Page(kLoafer1, u"金の切れ目が縁の切れ目ってな！"),
+    Face(nullptr), Figure1(kBastienCornered),
+    Page(kBastien, u"……そうか。最初から、そういうことか。"),
+    Figure1(kBastienListens), Face(kLoafer2Face),
+    Page(kLoafer2, u"今ごろ気づいたのかよ、騎士様。"),
+    Face(nullptr), Figure1(kBastienCornered),
+    Page(kBastien, u"……くそ。"),
+    Page(kBastien, u"レオンさんの言った通りだ……。"),
+    Sound(kSnd<"017">), Figure2(kLeonSpeaks), Figure1(kBastienListens), Wait(10, 20, kTrs<"6">),
+    Page(kLeon, u"そこまでにしてもらいましょうか。"),
+    Figure1(kBastienSulks), Figure2(kLeonListens),
+    Page(kBastien, u"レオンさん……！"),
+    Figure1(kBastienListens), Face(kLoafer1Face),
+    Page(kLoafer1, u"またあんたか！"),
+    Face(kLoafer2Face),
+    Page(kLoafer2, u"構うもんか、やっちまえ！"),
+    ClearLayer(kLayerFace), Sound(kSnd<"052">), Wait(10, 20, kTrs<"6">),
+    Figure2(kLeonSpeaks),
+    Page(kLeon, u"やれやれ。酒場の喧嘩なら、", u"こっちは三十年やってるんですよ。"),
+    Page(kLeon, u"剣を抜くまでもない。"),
+    Sound(kSnd<"004">),
+    Page(kLeon, u"さ、次は誰です？"),
+    Sound(kSnd<"027">), FadeOutScene(),
+    TextWindow(),
+    Page(kNarration, u"レオンの拳に、町の男たちは", u"ほうほうの体で逃げ去った。"),
+    Page(kNarration, u"後には、地面に座り込んだ", u"バスチアンだけが残された。"),
+    HideTextWindow(), Transition(0),
+    Figure1(kBastienListens), Figure2(kLeonListens), Backdrop(kTown), Wait(10, 10),
+    TextWindow(),
+    Figure1(kBastienSulks), Page(kBastien, u"……笑いに来たのか。"),
+    Figure1(kBastienListens), Figure2(kLeonSpeaks), Page(kLeon, u"まさか。迎えに来たんですよ。"),
+    Figure1(kBastienCornered), Figure2(kLeonListens), Page(kBastien, u"……俺、妹に仕送りしたくて騎士になったんだ。", u"なのに、あいつらに全部……。"),
+    Figure1(kBastienListens), Figure2(kLeonSpeaks), Page(kLeon, u"寂しかったんでしょう。", u"家族と離れて、一人で。"),
+    Page(kLeon, u"私にも覚えがあります。", u"旅の空で、誰かにそばにいてほしかった。"),
+    Figure1(kBastienSpeaks), Figure2(kLeonListens), Page(kBastien, u"……レオンさんでも、そんなことあるのか。"),
+    Figure1(kBastienListens), Figure2(kLeonSpeaks), Page(kLeon, u"ありますとも。", u"だから、君を放っておけなかった。"),
+    Figure1(kBastienSpeaks), Figure2(kLeonListens), Page(kBastien, u"……明日から、訓練に出る。", u"今度こそ、本当に。"),
+    Figure1(kBastienListens), Figure2(kLeonSpeaks), Page(kLeon, u"待ってますよ。", u"さ、帰って傷の手当てをしましょう。"),
+    EndScene(),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr63xxFormerLionAndCharmer1", kLionAndCharmer1),
+    Scene(u"Scr63xxFormerLionAndCharmer2", kLionAndCharmer2),
+    Scene(u"Scr63xxDelinquentAndFormer", kDelinquent1),
+    Scene(u"Scr63xxDelinquentAndFormer2", kDelinquent2),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight31PairScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,175 @@
+// Knight 32's lead-in and ending: his own account of how he came from the
+// south to the lord of area 10 and then to the princess, his question on
+// the night before the oath of how to repay her, and after the coronation
+// his talk with the maid as he stays on as the queen's knight.
+#include "scenario/retainers28/Knight32Frame.h"
+#include "script/registry/SceneCatalog.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight32Frame;
+
+int CoronationEpilogue(CGTavScr& s)
+{
+    PlayRoot(s, u"Scr00xxCoronationEpilogue");
+    return 1;
+}
+constexpr SceneDef kCoronation = SceneFunction(u"Knight32CoronationEpilogue", &CoronationEpilogue);
+
+// clang-format off
+constexpr const char16_t* kAuguste = CallCast::kAuguste;
+constexpr const char16_t* kKnightFace = kCha<"cd041001">;
+constexpr const char16_t* kAugusteSilent = kCha<"cb060030">;
+constexpr const char16_t* kAugusteSpeaks = kCha<"cb060031">;
+constexpr const char16_t* kLaughs = kCha<"cd041131">;
+constexpr const char16_t* kMaidFace = kCha<"ca010001">;
+
+constexpr Step kBranchA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"……ひつよう、ない？"),
+    Page(kBenoit, u"でも、わたし、もらって、ばかり。", u"ことばも、いばしょも。"),
+    Page(kBenoit, u"……では、ずっと、そばに、います。", u"それが、わたしの、おかえし、です。"),
+};
+constexpr Step kBranchB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"もっと、べんきょう……。"),
+    Page(kBenoit, u"はい。ことば、もっと、おぼえて、", u"いつか、わかるように、なります。"),
+    Page(kBenoit, u"姫さま、それまで、せんせい、です。"),
+};
+constexpr Step kBranchC[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"姫さまも、わからない……？", u"姫さまは、せんせい、なのに？"),
+    Page(kBenoit, u"……そう、ですか。"),
+    Figure2(kLaughs),
+    Page(kBenoit, u"ふふ、ははは！"),
+    Figure2(kSpeaks),
+    Page(kBenoit, u"わからない、ことば、ふたりで、さがす。", u"それ、すてき、です。"),
+    EndScene(),
+};
+constexpr SceneDef kBranchAScene = Scene(u"Scr6470EndingLeadInBranchA", kBranchA);
+constexpr SceneDef kBranchBScene = Scene(u"Scr6470EndingLeadInBranchB", kBranchB);
+constexpr SceneDef kBranchCScene = Scene(u"Scr6470EndingLeadInBranchC", kBranchC);
+
+constexpr Step kLeadInBody[] = {
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    MarkSeen(333), Music(0, nullptr), Backdrop(kPlain), Wait(30, 30),
+    Face(kKnightFace), TextWindow(),
+    Page(kNarration, u"わたしは、みなみの、とおい、くにで、", u"うまれました。"),
+    Music(0, kMus<"03">),
+    Page(kNarration, u"あついくに。うみ、あおい。", u"でも、まずしい、くに、です。", u"わたし、はたらく、ために、ふねに、のりました。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha130000">), Wait(0, 10),
+    TextWindow(),
+    Page(kNarration, u"この国の、みなとに、ついたとき、", u"ことば、ひとつも、わかりません、でした。", u"おかね、なくて、なにも、たべられない。"),
+    Page(kNarration, u"そのとき、ひろって、くれたのが、", u"前のあるじさま、です。", u"オーギュストさま、です。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha100000">), Wait(0, 10),
+    TextWindow(), Figure2(kAugusteSilent),
+    Page(kNarration, u"あるじさまは、わたしに、しごと、", u"くれました。けんも、おしえて、", u"くれました。"),
+    Figure2(kAugusteSpeaks),
+    Page(kAuguste, u"お前は言葉は下手じゃが、", u"剣は正直じゃ。", u"その正直さを、人のために使え。"),
+    Page(kAuguste, u"わしのところで燻っておるより、", u"王女殿下のもとで働くがよい。", u"あの方には、正直な騎士が要る。"),
+    Figure2(kAugusteSilent),
+    Page(kNarration, u"あるじさまは、わたしを、", u"姫さまの、ところへ、おくりだして、", u"くれました。"),
+    Figure2(kAugusteSpeaks),
+    Page(kAuguste, u"行け、ブノワ。", u"わしの自慢の騎士として、", u"胸を張ってな。"),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(10, 10),
+    TextWindow(),
+    Page(kNarration, u"姫さまの、しろ、とても、おおきい。", u"わたし、はじめ、こわかった。", u"ことば、わからない、から。"),
+    ClearLayers(Layers(10, 11, 12, 13), true), Transition(10),
+    Figure1(kCha<"ca000031">), Wait(10, 10),
+    Face(kKnightFace), TextWindow(),
+    Page(kNarration, u"でも、姫さまは、わらって、", u"ゆっくり、はなして、くれました。", u"なんども、なんども。"),
+    Page(kNarration, u"ことば、ひとつ、おぼえる、たびに、", u"姫さま、ほめて、くれました。"),
+    Page(kNarration, u"おくりもの、しっぱい、しても、", u"姫さま、おこらない、でした。", u"わらって、くれました。"),
+    Page(kNarration, u"わたし、姫さまに、たくさん、", u"もらいました。"),
+    Music(0, kMus<"07">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kPlain), Wait(10, 10),
+    Backdrop(kBac<"ha091000">), Wait(20, 30),
+    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    Page(kBenoit, u"姫さま、あした、ちかいの、ひ、です。"),
+    Page(kBenoit, u"ひとつ、ききたい、こと、あります。"),
+    Page(kBenoit, u"わたし、姫さまに、たくさん、", u"もらいました。"),
+    Page(kBenoit, u"ことば、いばしょ、えがお。", u"でも、わたし、なにも、かえせない。"),
+    Page(kBenoit, u"どうしたら、おかえし、", u"できますか？"),
+    Page(kBenoit, u"……この、きもち、なんという、", u"ことば、ですか？"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6470.txt(256)", u"お返しなんていらないわ", u"もっと学べば分かるわ", u"私にも分からないわ"),
+    Branch(1, 2, 3),
+    Return(),
+    Label(1), Page(kPrincess, u"お返しなんていらないわ"), Call(kBranchAScene), Return(),
+    Label(2), Page(kPrincess, u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
+    Label(3), Page(kPrincess, u"私にも分からないわ"), Call(kBranchCScene), Return(),
+};
+constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6470EndingLeadInBody", kLeadInBody);
+
+constexpr Step kLeadIn[] = {
+    Call(kLeadInBodyScene),
+};
+
+constexpr Step kEndingBody[] = {
+    MarkSeen(420), ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Music(30, kMus<"02">), Call(kCoronation), FadeOutSceneAlt(),
+    Music(0, nullptr), Face(kKnightFace), TextWindow(),
+    Page(kBenoit, u"姫さまは、女王さまに、なりました。", u"わたしは、いまも、女王さまの、騎士です。"),
+    Music(0, kMus<"06">),
+    ClearScreen(), ClearLayers(Layers(10, 11, 12, 13), true),
+    Backdrop(kBac<"ia340000">), WaitPage(30),
+    TextWindow(),
+    Page(kBenoit, u"侍女さん、おはよう、ございます。"),
+    Face(kMaidFace),
+    Page(kMaid, u"おはようございます、ブノワ様。", u"今日も早いですね。"),
+    Face(nullptr),
+    Page(kBenoit, u"女王さまの、まもり、です。", u"はやおき、あたりまえ、です。"),
+    Face(kMaidFace),
+    Page(kMaid, u"ふふ。言葉、ずいぶん上手になりましたね。"),
+    Face(nullptr),
+    Page(kBenoit, u"まいにち、女王さまと、侍女さんが、", u"おしえて、くれるから。"),
+    Page(kBenoit, u"あの、侍女さん。ひとつ、", u"ききたい、ことば、あります。", u"女王さまに、つたえたい、ことば。"),
+    Face(kMaidFace),
+    Page(kMaid, u"あら、何でしょう？", u"言ってみてください。", u"お手伝いしますよ。"),
+    Face(nullptr),
+    Page(kBenoit, u"まえに、姫さま、いいました。", u"「わたしにも、わからない」と。", u"ふたりで、さがす、ことば。"),
+    Face(kMaidFace),
+    Page(kMaid, u"……ブノワ様、それはきっと、", u"辞書には載っていない言葉ですよ。", u"私がお教えすることはできません。"),
+    Page(kMaid, u"ブノワ様ご自身の言葉で、", u"陛下にお伝えになってください。", u"それが一番ですから。"),
+    Face(nullptr),
+    Page(kBenoit, u"じぶんの、ことば……。"),
+    Page(kBenoit, u"へた、でも、いい、ですか？", u"つっかえても？"),
+    Face(kMaidFace),
+    Page(kMaid, u"まごころは、ちゃんと伝わりますよ。", u"ブノワ様が教えてくれたことです。"),
+    Page(kMaid, u"さあ、陛下がお待ちです。", u"行ってらっしゃいませ。"),
+    Face(nullptr),
+    Page(kBenoit, u"はい！　いって、きます！", u"……女王さま、いま、いきます。"),
+    EndScene(),
+};
+constexpr SceneDef kEndingBodyScene = Scene(u"Scr64xxEndingBody", kEndingBody);
+
+constexpr Step kEnding[] = {
+    Call(kEndingBodyScene),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6470EndingLeadIn", kLeadIn),
+    kLeadInBodyScene,
+    kBranchAScene,
+    kBranchBScene,
+    kBranchCScene,
+    Scene(u"Scr64xxEnding", kEnding),
+    kEndingBodyScene,
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight32EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,40 @@
+// What knight 32's summons and gift scenes share: his pictures, the summon
+// opening in the princess's room and the farewell through black.
+#pragma once
+
+#include "scenario/retainers28/RetainerCast.h"
+
+namespace GTav::Knight32Frame
+{
+
+using namespace RetainerCast;
+
+// clang-format off
+inline constexpr int kKnight = 32;
+inline constexpr int kGain = 1200;
+inline constexpr const char16_t* kSilent = kCha<"cd041030">;
+inline constexpr const char16_t* kSpeaks = kCha<"cd041031">;
+inline constexpr const char16_t* kPairedSilent = kCha<"cd041040">;
+inline constexpr const char16_t* kPairedSpeaks = kCha<"cd041041">;
+inline constexpr const char16_t* kRoom = kBac<"ha160000">;
+
+// Music, the room with him silent, then the text window, the princess's
+// face and him speaking.
+inline constexpr Step kSummonOpening[] = {
+    Music(0, kMus<"08">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kRoom), Figure2(kSilent), Wait(20, 30),
+    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+};
+inline constexpr SceneDef kSummonOpeningScene = Scene(u"Knight32SummonOpening", kSummonOpening);
+
+// A cut through black back into the room; his farewell pages follow.
+inline constexpr Step kFarewellCut[] = {
+    ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
+    Backdrop(kRoom), Face(kPrincessFace), Figure2(kSpeaks), Wait(10, 10),
+    TextWindow(),
+};
+inline constexpr SceneDef kFarewellCutScene = Scene(u"Knight32FarewellCut", kFarewellCut);
+// clang-format on
+
+} // namespace GTav::Knight32Frame

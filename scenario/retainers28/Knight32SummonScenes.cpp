@@ -1,0 +1,421 @@
+// Knight 32's three summons: his language lessons in the princess's room.
+// The princess's answers branch into a small conversation tree with the
+// maid; every path rejoins one farewell and the same affinity gain of 1200
+// (none in a replay).
+//
+// A stop inside a branch ends the summon there: the farewell and the gain
+// would otherwise still run after the game had ended.
+#include "scenario/retainers28/Knight32Frame.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight32Frame;
+
+constexpr int kEnd = 90;
+
+// clang-format off
+constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
+constexpr const char16_t* kMaidSmiles = kCha<"ca010221">;
+constexpr const char16_t* kMaidStartled = kCha<"ca010421">;
+
+// --- The second summon's tree ---
+constexpr Step kS2AAA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"かんしゃ……「ありがとう」と、おなじ？"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"そうです！　ちょっと丁寧な", u"「ありがとう」なんですよ。"),
+    Page(kMaid, u"目上の方に使うと、喜ばれます。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"では……姫さま、おそれいります！"),
+};
+constexpr Step kS2AAB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"こわく、ない……？"),
+    Page(kBenoit, u"では、どうして、「おそれ」、ですか？"),
+    Page(kBenoit, u"ことば、ふしぎ、です。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"ふふ、この国の言葉はややこしいですよね。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"でも、おぼえます。", u"姫さまの、ことば、だから。"),
+};
+constexpr SceneDef kS2AAAScene = Scene(u"Scr6451Summon2BranchAAA", kS2AAA);
+constexpr SceneDef kS2AABScene = Scene(u"Scr6451Summon2BranchAAB", kS2AAB);
+
+constexpr Step kS2AA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"おそれ……いります？"),
+    Page(kBenoit, u"こわい、ですか？　わたし、なにも、", u"こわくない、です！"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(1691)", u"感謝の言葉よ", u"怖いという意味じゃないの"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
+    Label(2), Page(kPrincess, u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
+};
+constexpr SceneDef kS2AAScene = Scene(u"Scr6451Summon2BranchAA", kS2AA);
+
+constexpr Step kS2ABA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"たべおわった、とき……！"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"そうです。ブノワ様、いつも黙って", u"食べていらっしゃいますもんね。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"つぎから、いいます。", u"ごちそうさま、でした！"),
+};
+constexpr Step kS2ABB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"つくった、ひとへ……。"),
+    Page(kBenoit, u"では、まいにち、侍女さんに、", u"いう、ですね。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"まあ、嬉しい！　毎日言ってくださいね。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"はい！　ごちそうさま、です！"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"……まだ何も食べていませんよ？"),
+};
+constexpr SceneDef kS2ABAScene = Scene(u"Scr6451Summon2BranchABA", kS2ABA);
+constexpr SceneDef kS2ABBScene = Scene(u"Scr6451Summon2BranchABB", kS2ABB);
+
+constexpr Step kS2AB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"ごちそう、さま……。"),
+    Page(kBenoit, u"ごちそう、は、おいしい、たべもの。"),
+    Page(kBenoit, u"さま、は……えらい、ひと？"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(1831)", u"食べ終わった時に言うの", u"料理を作った人へのお礼よ"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
+    Label(2), Page(kPrincess, u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
+};
+constexpr SceneDef kS2ABScene = Scene(u"Scr6451Summon2BranchAB", kS2AB);
+
+constexpr Step kS2A[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"むずかしい、ことば……がんばります！"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(1645)", u"「恐れ入ります」", u"「ごちそうさま」"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"「恐れ入ります」"), Call(kS2AAScene), Return(),
+    Label(2), Page(kPrincess, u"「ごちそうさま」"), Call(kS2ABScene), Return(),
+};
+constexpr SceneDef kS2AScene = Scene(u"Scr6451Summon2BranchA", kS2A);
+
+constexpr Step kS2BAA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"はい。わたしの、だいすきな、ことば。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"あなたは光……なんだか詩みたいですね。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"みなみの、ひと、みんな、しじん、です。"),
+};
+constexpr Step kS2BAB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"姫さま、じょうず！", u"はつおん、かんぺき、です！"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"ナ・ミレ！　……私のはどうですか？"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"侍女さん、は……「ナ・ミル」。"),
+    Figure1(kMaidSmiles), Figure2(kPairedSilent),
+    Page(kMaid, u"ミル？　何か違うんですか？"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"ミル、は……ひつじ。"),
+    Figure1(kMaidStartled), Figure2(kPairedSilent),
+    Page(kMaid, u"ひ、羊！？"),
+};
+constexpr SceneDef kS2BAAScene = Scene(u"Scr6451Summon2BranchBAA", kS2BAA);
+constexpr SceneDef kS2BABScene = Scene(u"Scr6451Summon2BranchBAB", kS2BAB);
+
+constexpr Step kS2BA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"ありがとう、は……「ナ・ミレ」。"),
+    Page(kBenoit, u"ナ、は、あなた。ミレ、は、ひかり。"),
+    Page(kBenoit, u"あなたは、ひかり、という、いみ、です。"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(2031)", u"素敵な言葉ね", u"ナ・ミレ"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
+    Label(2), Page(kPrincess, u"ナ・ミレ"), Call(kS2BABScene), Return(),
+};
+constexpr SceneDef kS2BAScene = Scene(u"Scr6451Summon2BranchBA", kS2BA);
+
+constexpr Step kS2BBA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"ほんとう、ですか！"),
+    Page(kBenoit, u"いつか、いっしょに、いきましょう！", u"ふねで、とおか、です。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"十日も船に！？", u"姫様、私もお供しますからね。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"はい、侍女さんも、いっしょ！"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"……でも私、船に弱いんです。"),
+};
+constexpr Step kS2BBB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"この、くにの、そらも……「ソラ」、です。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"どうしてですか？"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"姫さまが、いる、そら、だから。"),
+};
+constexpr SceneDef kS2BBAScene = Scene(u"Scr6451Summon2BranchBBA", kS2BBA);
+constexpr SceneDef kS2BBBScene = Scene(u"Scr6451Summon2BranchBBB", kS2BBB);
+
+constexpr Step kS2BB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"きれい、は……「ソラ」。"),
+    Page(kBenoit, u"そら、と、おなじ、おと。", u"わたしの、くに、そら、いちばん、きれい。"),
+    Page(kBenoit, u"だから、おなじ、ことば、です。"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(2180)", u"あなたの国の空を見てみたい", u"この国の空は？"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
+    Label(2), Page(kPrincess, u"この国の空は？"), Call(kS2BBBScene), Return(),
+};
+constexpr SceneDef kS2BBScene = Scene(u"Scr6451Summon2BranchBB", kS2BB);
+
+constexpr Step kS2BCA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"……「エ・ルナ」。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"まあ！　ブノワ様、お顔が真っ赤です！"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"い、いまの、れんしゅう、です！", u"れんしゅう！"),
+};
+constexpr Step kS2BCB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"ありがとう、ございます……。"),
+    Page(kBenoit, u"いつか、ちゃんと、いいます。"),
+};
+constexpr SceneDef kS2BCAScene = Scene(u"Scr6451Summon2BranchBCA", kS2BCA);
+constexpr SceneDef kS2BCBScene = Scene(u"Scr6451Summon2BranchBCB", kS2BCB);
+
+constexpr Step kS2BC[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"すき、は……。"),
+    Page(kBenoit, u"……は、はずかしい、です。"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(2311)", u"教えてくれるまで待つわ", u"無理しなくていいわ"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
+    Label(2), Page(kPrincess, u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
+};
+constexpr SceneDef kS2BCScene = Scene(u"Scr6451Summon2BranchBC", kS2BC);
+
+constexpr Step kS2B[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"わたしの、くにの、ことば？"),
+    Page(kBenoit, u"みなみの、ことば、とても、あつい、です。"),
+    Page(kBenoit, u"どれ、ききたい、ですか？"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(1974)", u"「ありがとう」", u"「きれい」", u"「好き」"),
+    Branch(1, 2, 3), Return(),
+    Label(1), Page(kPrincess, u"「ありがとう」"), Call(kS2BAScene), Return(),
+    Label(2), Page(kPrincess, u"「きれい」"), Call(kS2BBScene), Return(),
+    Label(3), Page(kPrincess, u"「好き」"), Call(kS2BCScene), Return(),
+};
+constexpr SceneDef kS2BScene = Scene(u"Scr6451Summon2BranchB", kS2B);
+
+constexpr Step kS2Farewell[] = {
+    Call(kFarewellCutScene), Check(),
+    Page(kBenoit, u"きょう、たくさん、まなびました。"),
+    Page(kBenoit, u"姫さま、また、おしえて、ください！"),
+};
+constexpr SceneDef kS2FarewellScene = Scene(u"Scr6451Summon2Farewell", kS2Farewell);
+
+// --- The third summon's tree ---
+constexpr Step kS3AA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"やった！　侍女さん、せいこう、です！"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"ふふ、三日も練習したかいがありましたね。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"みっか、ちがう、です。いつか、です。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"……五日でしたっけ。"),
+};
+constexpr Step kS3AB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"いつも……ありがとう……ございます。"),
+    Page(kBenoit, u"……姫さま、わらってる。", u"なぜ、ですか？"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"嬉しいからですよ、ブノワ様。"),
+};
+constexpr SceneDef kS3AAScene = Scene(u"Scr6451Summon3BranchAA", kS3AA);
+constexpr SceneDef kS3ABScene = Scene(u"Scr6451Summon3BranchAB", kS3AB);
+
+constexpr Step kS3A[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"はい。きのう、ならった、ことば。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"私がお教えしたんですよ、姫様。"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"「いつも、ありがとう、ございます」。"),
+    Page(kBenoit, u"……ちゃんと、いえました、か？"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(2548)", u"完璧よ", u"もう一度言って"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"完璧よ"), Call(kS3AAScene), Return(),
+    Label(2), Page(kPrincess, u"もう一度言って"), Call(kS3ABScene), Return(),
+};
+constexpr SceneDef kS3AScene = Scene(u"Scr6451Summon3BranchA", kS3A);
+
+constexpr Step kS3BA[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"なんでも……では、つぎは、", u"もっと、おもい、ダンベル！"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"ブノワ様、そういう意味じゃありません！"),
+};
+constexpr Step kS3BB[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"いっしょに！　はい！"),
+    Page(kBenoit, u"いちばで、いっしょに、えらびましょう。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"では、お忍びの支度をしておきますね。"),
+};
+constexpr SceneDef kS3BAScene = Scene(u"Scr6451Summon3BranchBA", kS3BA);
+constexpr SceneDef kS3BBScene = Scene(u"Scr6451Summon3BranchBB", kS3BB);
+
+constexpr Step kS3B[] = {
+    Figure2(kSpeaks),
+    Page(kBenoit, u"ほんとう、ですか？"),
+    Page(kBenoit, u"よかった……。"),
+    Page(kBenoit, u"でも、つぎは、ちゃんと、えらびます。"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(2678)", u"何でも嬉しいわ", u"次は一緒に選びましょう"),
+    Branch(1, 2), Return(),
+    Label(1), Page(kPrincess, u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
+    Label(2), Page(kPrincess, u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
+};
+constexpr SceneDef kS3BScene = Scene(u"Scr6451Summon3BranchB", kS3B);
+
+constexpr Step kS3Farewell[] = {
+    Call(kFarewellCutScene), Check(),
+    Page(kBenoit, u"姫さま、きょうも、ありがとう、", u"ございました。"),
+    Page(kBenoit, u"つぎは、もっと、じょうずに、はなします。"),
+};
+constexpr SceneDef kS3FarewellScene = Scene(u"Scr6451Summon3Farewell", kS3Farewell);
+
+// --- The roots ---
+constexpr Step kSummon1[] = {
+    Call(kSummonOpeningScene), Check(),
+    Page(kBenoit, u"姫さま、およびですか？"),
+    Page(kBenoit, u"わたし、きょうから、", u"この国の、ことば、べんきょう、します。"),
+    Page(kBenoit, u"姫さま、せんせい、なって、くれますか？"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(1514)", u"ごきげんよう、ブノワ", u"よろしくね", u"お茶にしましょう"),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1),
+    Page(kPrincess, u"ごきげんよう、ブノワ"),
+    Figure2(kSpeaks),
+    Page(kBenoit, u"ごきげん……よう？", u"あたらしい、ことば、です。"),
+    Page(kBenoit, u"ごきげんよう、姫さま！", u"……あってますか？"),
+    Goto(4),
+    Label(2),
+    Page(kPrincess, u"よろしくね"),
+    Figure2(kSpeaks),
+    Page(kBenoit, u"よろしく……！"),
+    Page(kBenoit, u"わたしも、よろしく、です。"),
+    Page(kBenoit, u"いっしょうけんめい、おぼえます。"),
+    Page(kBenoit, u"まちがえたら、おしえて、ください。"),
+    Goto(4),
+    Label(3),
+    Page(kPrincess, u"お茶にしましょう"),
+    Figure2(kSpeaks),
+    Page(kBenoit, u"おちゃ！　わたし、すき、です。"),
+    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    Page(kMaid, u"お茶をお持ちしました。", u"南の国にもお茶はあるんですか？"),
+    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"あります。でも、あまい、です。"),
+    Page(kBenoit, u"さとう、たくさん、いれます。"),
+    Page(kBenoit, u"この国の、おちゃ、にがい……。"),
+    Page(kBenoit, u"……でも、おいしい、です！"),
+    Label(4),
+    Call(kFarewellCutScene), Check(),
+    Page(kBenoit, u"姫さま、また、よんで、ください。", u"ことば、もっと、おぼえます！"),
+    IfReplay(kEnd),
+    AddAffinity(1, kKnight, kGain),
+    Label(kEnd),
+    EndScene(),
+};
+
+constexpr Step kSummon2[] = {
+    Call(kSummonOpeningScene), Check(),
+    Page(kBenoit, u"姫さま、きょうも、ことば、", u"おしえて、ください。"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(1595)", u"難しい言葉を教えるわ", u"あなたの国の言葉を教えて"),
+    Branch(1, 2),
+    Goto(4),
+    Label(1), Page(kPrincess, u"難しい言葉を教えるわ"), Call(kS2AScene), Check(), Goto(4),
+    Label(2), Page(kPrincess, u"あなたの国の言葉を教えて"), Call(kS2BScene), Check(),
+    Label(4),
+    Call(kS2FarewellScene), Check(),
+    IfReplay(kEnd),
+    AddAffinity(1, kKnight, kGain),
+    Label(kEnd),
+    EndScene(),
+};
+
+constexpr Step kSummon3[] = {
+    Call(kSummonOpeningScene), Check(),
+    Page(kBenoit, u"姫さま、このまえの、おさけ……", u"ごめんなさい。"),
+    Page(kBenoit, u"あれ、つよすぎ、でした。"),
+    Page(kBenoit, u"わたし、おくりもの、へた、です。"),
+    Page(kBenoit, u"きょうは、ことば、だけ、", u"もってきました。"),
+    ClearText(), Figure2(kSilent), Transition(0),
+    Choose(u"scr/6451.txt(2474)", u"言葉の贈り物？", u"気にしていないわ"),
+    Branch(1, 2),
+    Goto(4),
+    Label(1), Page(kPrincess, u"言葉の贈り物？"), Call(kS3AScene), Check(), Goto(4),
+    Label(2), Page(kPrincess, u"気にしていないわ"), Call(kS3BScene), Check(),
+    Label(4),
+    Call(kS3FarewellScene), Check(),
+    IfReplay(kEnd),
+    AddAffinity(1, kKnight, kGain),
+    Label(kEnd),
+    EndScene(),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6451Summon1", kSummon1),
+    Scene(u"Scr6451Summon2", kSummon2),
+    Scene(u"Scr6451Summon3", kSummon3),
+    kS2AScene,
+    kS2AAScene,
+    kS2AAAScene,
+    kS2AABScene,
+    kS2ABScene,
+    kS2ABAScene,
+    kS2ABBScene,
+    kS2BScene,
+    kS2BAScene,
+    kS2BAAScene,
+    kS2BABScene,
+    kS2BBScene,
+    kS2BBAScene,
+    kS2BBBScene,
+    kS2BCScene,
+    kS2BCAScene,
+    kS2BCBScene,
+    kS2FarewellScene,
+    kS3AScene,
+    kS3AAScene,
+    kS3ABScene,
+    kS3BScene,
+    kS3BAScene,
+    kS3BBScene,
+    kS3FarewellScene,
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight32SummonScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

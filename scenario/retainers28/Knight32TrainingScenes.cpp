@@ -1,0 +1,189 @@
+// Knight 32's training scenes and recollection: supper at knight 33's home,
+// where the girls teach him to hold a fork; a bout with knight 27; knight
+// 24's advice and the maid's; and his call, as the princess's envoy, on
+// the lord of area 10 whom he once served. They change nothing.
+#include "scenario/retainers28/Knight32Frame.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight32Frame;
+
+// clang-format off
+constexpr const char16_t* kThibault = CallCast::kThibault;
+constexpr const char16_t* kMarcel = CallCast::kMarcel;
+constexpr const char16_t* kAuguste = CallCast::kAuguste;
+constexpr const char16_t* kMarthe = u"マルト";
+constexpr const char16_t* kAnnette = u"アネット";
+constexpr const char16_t* kLisette = u"リゼット";
+constexpr const char16_t* kMartheFace = kCha<"ce250001">;
+constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
+constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
+constexpr const char16_t* kLeftSilent = kCha<"cd041020">;
+constexpr const char16_t* kLeftSpeaks = kCha<"cd041021">;
+constexpr const char16_t* kColinSilent = kCha<"cd051040">;
+constexpr const char16_t* kColinSpeaks = kCha<"cd051041">;
+constexpr const char16_t* kThibaultSilent = kCha<"cc061040">;
+constexpr const char16_t* kThibaultSpeaks = kCha<"cc061041">;
+constexpr const char16_t* kAugusteAlone = kCha<"cb060031">;
+constexpr const char16_t* kAugusteSilent = kCha<"cb060020">;
+constexpr const char16_t* kAugusteSpeaks = kCha<"cb060021">;
+
+constexpr Step kWith33[] = {
+    Music(0, kMus<"06">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha311000">), Figure1(kLeftSpeaks), Figure2(kColinSpeaks), Wait(0, 10),
+    TextWindow(), Figure1(kLeftSilent), Figure2(kColinSilent),
+    Face(kMartheFace),
+    Page(kMarthe, u"さあ、たくさん召し上がってくださいね。", u"ブノワさん、遠慮はなしですよ。"),
+    Face(nullptr), Figure1(kLeftSpeaks),
+    Page(kBenoit, u"ありがとう、ございます、マルトさん！"),
+    Figure1(kLeftSilent), Figure2(kColinSpeaks),
+    Page(kColin, u"訓練の後は腹が減るでしょう。", u"家内の料理は、なかなかのものですよ。"),
+    Figure1(kLeftSpeaks), Figure2(kColinSilent),
+    Page(kBenoit, u"はい！　とても、いい、におい、です。"),
+    Figure1(kLeftSilent), Figure2(kColinSpeaks),
+    Page(kColin, u"こら、アネット、リゼット。", u"お客様をじろじろ見るものじゃないぞ。"),
+    Figure2(kColinSilent), Face(kAnnetteFace),
+    Page(kAnnette, u"だって、ブノワさん、フォークを", u"グーで握ってるんだもん。"),
+    Face(kLisetteFace),
+    Page(kLisette, u"スープ、こぼれてるー。"),
+    Face(nullptr), Figure2(kColinSpeaks),
+    Page(kColin, u"お前たち……いや、参ったな。", u"失礼しました、ブノワ殿。"),
+    Figure1(kLeftSpeaks), Figure2(kColinSilent),
+    Page(kBenoit, u"いいえ。だいじょうぶ、です。"),
+    Page(kBenoit, u"わたしの、くに、ゆびで、たべます。", u"だから、フォーク、むずかしい。"),
+    Figure1(kLeftSilent), Face(kAnnetteFace),
+    Page(kAnnette, u"じゃあ、わたしが教えてあげる！"),
+    Face(nullptr), Figure1(kLeftSpeaks),
+    Page(kBenoit, u"ほんとう、ですか？　おねがい、します！"),
+    Figure1(kLeftSilent), Face(kAnnetteFace),
+    Page(kAnnette, u"人差し指をここにのせて……", u"そう、鉛筆みたいに持つの。"),
+    Face(nullptr), Figure1(kLeftSpeaks),
+    Page(kBenoit, u"こう、ですか？　……おお、できた！"),
+    Figure1(kLeftSilent), Face(kAnnetteFace),
+    Page(kAnnette, u"上手！　ブノワさん、えらいえらい。"),
+    Face(nullptr), Figure2(kColinSpeaks),
+    Page(kColin, u"はは、先生が板についていますね。", u"ブノワ殿、いつでも食べに来てください。", u"娘たちも喜びますから。"),
+    Figure1(kLeftSpeaks), Figure2(kColinSilent),
+    Page(kBenoit, u"コランさんの、かぞく、あたたかい、です。"),
+    EndScene(),
+};
+
+constexpr Step kWith27[] = {
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha261000">), Wait(0, 10),
+    TextWindow(),
+    Figure1(kLeftSpeaks), Figure2(kThibaultSilent),
+    Page(kBenoit, u"ティボーさん、しょうぶ、です！"),
+    Figure1(kLeftSilent), Figure2(kThibaultSpeaks),
+    Page(kThibault, u"おう、望むところだぜ、ブノワの旦那！"),
+    Figure1(kLeftSpeaks), Figure2(kThibaultSilent),
+    Page(kBenoit, u"……だんな？　わたし、だんな、ちがう。", u"けっこん、してない、です。"),
+    Figure1(kLeftSilent), Figure2(kThibaultSpeaks),
+    Page(kThibault, u"いや、そういう意味じゃねえんでさあ！"),
+    Figure1(kLeftSpeaks), Figure2(kThibaultSilent),
+    Page(kBenoit, u"この国の、ことば、むずかしい……。"),
+    Figure1(kLeftSilent), Figure2(kThibaultSpeaks),
+    Page(kThibault, u"言葉なんざ、剣を合わせりゃ要らねえよ。", u"さあ、来な！"),
+    Figure1(kLeftSpeaks), Figure2(kThibaultSilent),
+    Page(kBenoit, u"……ティボーさん、つよい！", u"でも、わたしも、まけない！"),
+    Figure1(kLeftSilent), Figure2(kThibaultSpeaks),
+    Page(kThibault, u"へへっ、いい腕だ。", u"旦那とは気が合いそうだぜ。"),
+    EndScene(),
+};
+
+constexpr Step kWith24[] = {
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha261000">), Figure2(kPairedSilent), Figure1(kCha<"cc031021">), Wait(0, 10),
+    TextWindow(),
+    Page(kMarcel, u"ブノワ殿、剣の腕は見事なものです。", u"ですが、姫君への贈り物となると……", u"少々、力が入りすぎているようですね。"),
+    Page(kMarcel, u"花一輪でも、選ぶ心があれば", u"立派な贈り物になるものですよ。"),
+    Page(kMarcel, u"迷ったら、あの侍女殿に相談なさい。", u"女性の心は、女性に訊くのが一番です。"),
+    Music(0, kMus<"06">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha151000">), Figure1(kMaidListens), Figure2(kPairedSpeaks), Wait(0, 10),
+    TextWindow(),
+    Page(kBenoit, u"侍女さん、マルセルさんが、", u"あなたに、そうだん、しなさい、と。"),
+    Figure1(kCha<"ca010021">), Figure2(kPairedSilent),
+    Page(kMaid, u"マルセル様が？　まあ。"),
+    Page(kMaid, u"喜んでお手伝いしますよ。"),
+    Page(kMaid, u"まずは、姫様が何をお好きか、", u"一緒に考えてみましょう。", u"鉄のおもりは抜きで、ですよ？"),
+    EndScene(),
+};
+
+constexpr Step kMemories[] = {
+    Music(0, kMus<"04">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
+    Backdrop(kBac<"ha110000">), Wait(30, 30),
+    TextWindow(), Figure1(kAugusteAlone),
+    Page(kAuguste, u"王女の使者とな。通すがよい。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"……おひさしぶり、です。", u"前のあるじさま。"),
+    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
+    Page(kAuguste, u"ブノワではないか！", u"王女の騎士になったとは聞いておったが。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"はい。きょうは、姫さまの、つかい、です。"),
+    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
+    Page(kAuguste, u"立ち話もなんじゃ。", u"奥へ参れ、話はそれからじゃ。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha210000">), Figure1(kAugusteSilent), Figure2(kPairedSilent), Wait(0, 10),
+    TextWindow(),
+    Figure1(kAugusteSpeaks),
+    Page(kAuguste, u"南の港で、言葉も通じず", u"途方に暮れておったお前を拾ったのが、", u"昨日のことのようじゃ。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"あのとき、わたし、「はい」しか、", u"いえません、でした。"),
+    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
+    Page(kAuguste, u"そうじゃった。何を言っても「はい」。", u"犬を洗えと言っても、壁を塗れと言っても。"),
+    Page(kAuguste, u"……一度など、わしの馬を丸ごと", u"洗い上げおったな。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"うま、よろこんで、いました。"),
+    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
+    Page(kAuguste, u"はっはっは。違いない。"),
+    Page(kAuguste, u"して、今は王女のもとで", u"言葉を習っておるそうじゃな。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"はい。姫さま、やさしい、せんせい、です。"),
+    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
+    Page(kAuguste, u"ふむ。お前の話しぶりも、", u"ずいぶん達者になったものじゃ。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"まだ、まだ、です。でも、がんばります。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha111000">), Figure1(kAugusteSilent), Figure2(kPairedSilent), Wait(0, 10),
+    TextWindow(),
+    Figure1(kAugusteSpeaks),
+    Page(kAuguste, u"ブノワ。遠い国から来たお前が、", u"この国の王女に仕えておる。", u"縁とは不思議なものじゃな。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"ふるさと、とおい。でも、ここも、", u"わたしの、いばしょ、です。"),
+    Page(kBenoit, u"前のあるじさまの、おかげ、です。"),
+    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
+    Page(kAuguste, u"……よい顔になった。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"姫さまの、おねがい、つたえました。", u"どうか、よろしく、おねがいします。"),
+    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
+    Page(kAuguste, u"うむ、しかと聞いた。", u"王女殿下によしなに伝えてくれ。"),
+    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Page(kBenoit, u"ありがとう、ございます！"),
+    EndScene(),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr64xxTrainingWith33", kWith33),
+    Scene(u"Scr64xxTrainingWith27", kWith27),
+    Scene(u"Scr64xxTrainingWith24", kWith24),
+    Scene(u"Scr64xxMemoriesNearAndFar", kMemories),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight32TrainingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

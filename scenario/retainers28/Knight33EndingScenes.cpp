@@ -1,0 +1,321 @@
+// Knight 33's lead-in and endings. On the night the order is to be carried
+// out he comes to the princess's room with the squire watching; she calls
+// the guards (his arrest, no partner ending) or hears him out, and he turns
+// on the squire instead. Ending A: after her victory the regent's account
+// of the order's fall and his family safe at court; ending B: after the
+// chancellor's coronation he leaves the capital with his family.
+#include "scenario/retainers28/RetainerCast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerCast;
+
+constexpr int kPathChoice = CGTavScr::kSceneChoice;
+constexpr int kVarEndingItem = 768;
+constexpr int kKnight = 33;
+constexpr int kEnd = 90;
+
+// clang-format off
+constexpr const char16_t* kChancellor = CallCast::kGodefroy;
+constexpr const char16_t* kMarthe = u"マルト";
+constexpr const char16_t* kAnnette = u"アネット";
+constexpr const char16_t* kLisette = u"リゼット";
+constexpr const char16_t* kLuca = u"ルカ";
+constexpr const char16_t* kSquire = u"従者";
+constexpr const char16_t* kMartheFace = kCha<"ce250001">;
+constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
+constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
+constexpr const char16_t* kLucaFace = kCha<"ce220001">;
+constexpr const char16_t* kSquireFace = kCha<"ce260001">;
+constexpr const char16_t* kNarrationFrame = kCha<"ce000001">;
+constexpr const char16_t* kListens = kCha<"cd051030">;
+constexpr const char16_t* kSpeaks = kCha<"cd051031">;
+constexpr const char16_t* kSmiles = kCha<"cd051131">;
+constexpr const char16_t* kResolved = kCha<"cd051231">;
+constexpr const char16_t* kPained = kCha<"cd051431">;
+constexpr const char16_t* kBesideListens = kCha<"cd051040">;
+constexpr const char16_t* kBesideSpeaks = kCha<"cd051041">;
+constexpr const char16_t* kBesideSmiles = kCha<"cd051141">;
+constexpr const char16_t* kTravelListens = kCha<"cd050040">;
+constexpr const char16_t* kTravelSpeaks = kCha<"cd050041">;
+constexpr const char16_t* kRegentSpeaks1 = kCha<"ca020021">;
+constexpr const char16_t* kMaidAlone = kCha<"ca010030">;
+constexpr const char16_t* kMaidAloneSpeaks = kCha<"ca010031">;
+constexpr const char16_t* kMaidAloneGrins = kCha<"ca010231">;
+constexpr const char16_t* kPrincessTravelFace = kCha<"ca000101">;
+
+constexpr Step kGuards[] = {
+    Figure2(kResolved),
+    Page(kColin, u"……賢明なご判断です、姫様。"),
+    Sound(kSnd<"012">), Figure1(kRegentSpeaks1), Figure2(kBesideListens),
+    Page(kRegent, u"コラン殿、剣を捨てられよ。", u"姫様のお部屋に刃を持ち込むとは。", u"申し開きは牢で聞こう。"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kColin, u"申し開きはいたしません。", u"すべて、私の罪です。"),
+    Page(kColin, u"……ただ、家族は何も知りません。"),
+    Page(kColin, u"摂政様、どうか妻と子供たちには", u"寛大なお裁きを。", u"それだけが、私の願いです。"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideListens),
+    Page(kRegent, u"……考慮しよう。", u"連れて行け。"),
+    Figure1(kRegentListens), Figure2(kBesideSpeaks),
+    Page(kColin, u"姫様……お仕えできて、幸せでした。", u"どうか、お健やかに。"),
+};
+constexpr SceneDef kGuardsScene = Scene(u"Scr6570EndingLeadInGuards", kGuards);
+
+constexpr Step kFinale[] = {
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……入ってこい。見ているのは分かっている。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"務めを果たされないおつもりですか。"),
+    Music(30, kMus<"03">),
+    Figure2(kResolved), Face(kPrincessFace),
+    Page(kColin, u"私の務めは、姫様をお守りすることだ。"),
+    Sound(kSnd<"027">), Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"ならば、あなたもろとも……！"),
+    Sound(kSnd<"030">), Overlay(kBac<"hb000202">),
+    Page(kSquire, u"ぐあっ……！"),
+    Figure2(kResolved), Face(kPrincessFace),
+    Page(kColin, u"……狩りの腕は、父に仕込まれた。", u"それだけは、与えられたものではない。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"裏切り者め……組織は、", u"あなたも、あなたの家族も", u"決して許しはしない……。"),
+    Page(kSquire, u"……必ず、報いを……。"),
+    Sound(kSnd<"020">), Face(nullptr), Wait(10, 30, kTrs<"8">),
+};
+constexpr SceneDef kFinaleScene = Scene(u"Scr6570EndingLeadInFinale", kFinale);
+
+constexpr Step kLeadIn3[] = {
+    Figure2(kSpeaks),
+    Page(kColin, u"……姫様、どうかお下がりください。"),
+    Music(30, kMus<"14">), Face(nullptr), Figure2(kListens),
+    Page(kNarration, u"扉の外で、かすかな足音がした。"),
+    Face(kSquireFace),
+    Page(kSquire, u"コラン様、何をためらっておいでです。", u"王女は目の前におりますよ。"),
+    Figure2(kResolved), Face(kPrincessFace),
+    Page(kColin, u"……黙れ。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"お忘れですか。", u"奥様も、お嬢様方も、あのお小さい坊ちゃんも、", u"すべて組織が与えたものだと。"),
+    Page(kSquire, u"務めを果たせば、元通りの暮らしが", u"待っております。"),
+    Figure2(kResolved), Face(nullptr),
+    Page(kColin, u"与えられたものでも、"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"……何とおっしゃいました？", u"お声が小さくて聞こえませんな。"),
+    Figure2(kPained), Face(kPrincessFace),
+    Page(kColin, u"与えられたものでも、私の家族だ。"),
+    Figure2(kListens), ClearText(), Transition(0),
+    Choose(u"scr/6570.txt(508)", u"分かったわ、私を殺して", u"家族に二度と会えなくてもいいの？"),
+    Branch(1, 2),
+    Goto(3),
+    Label(1),
+    Page(kPrincess, u"分かったわ、私を殺して"),
+    Figure2(kPained), Page(kColin, u"……なんということを。"),
+    Page(kColin, u"そのようなお方だから、", u"私は剣を向けられないのです。"),
+    Goto(3),
+    Label(2),
+    Page(kPrincess, u"家族に二度と会えなくてもいいの？"),
+    Figure2(kSpeaks), Page(kColin, u"……家族を守る道は、ほかにもあるはずです。"),
+    Label(3),
+    Call(kFinaleScene),
+    EndScene(),
+};
+constexpr SceneDef kLeadIn3Scene = Scene(u"Scr6570EndingLeadIn3", kLeadIn3);
+
+constexpr Step kLeadIn2[] = {
+    Figure2(kResolved),
+    Page(kColin, u"……姫様。お話ししなければならないことがあります。"),
+    Page(kColin, u"私は、姫様のお命を奪うために", u"遣わされた者です。"),
+    Figure2(kPained),
+    Page(kColin, u"十余年、ある組織の眠れる者として", u"この国で暮らしてまいりました。"),
+    Page(kColin, u"コランという名も、猟師の息子という生い立ちも。", u"妻も、子も……。", u"すべて、組織の指示で得たものです。"),
+    Page(kColin, u"そして今夜、その組織が命じたのです。", u"姫様を殺せ、と。"),
+    Page(kColin, u"……ですが、私にはできません。", u"どうしても。"),
+    Figure2(kListens), ClearText(), Transition(0),
+    Choose(u"scr/6570.txt(350)", u"あなたの家族はどうなるの？", u"全部、嘘だったの？"),
+    Branch(1, 2),
+    Goto(3),
+    Label(1),
+    Page(kPrincess, u"あなたの家族はどうなるの？"),
+    Figure2(kSpeaks), Page(kColin, u"……分かりません。", u"ですが、このままではいられない。"),
+    Goto(3),
+    Label(2),
+    Page(kPrincess, u"全部、嘘だったの？"),
+    Figure2(kSpeaks), Page(kColin, u"始まりは、嘘でした。"),
+    Page(kColin, u"ですが、娘たちの笑顔も、", u"妻と過ごした日々も、嘘ではありません。"),
+    Figure2(kPained), Page(kColin, u"姫様にお仕えした日々も。", u"……それだけは、信じていただきたい。", u"私の、本当の気持ちです。"),
+    Label(3),
+    Call(kLeadIn3Scene),
+};
+constexpr SceneDef kLeadIn2Scene = Scene(u"Scr6570EndingLeadIn2", kLeadIn2);
+
+constexpr Step kLeadIn[] = {
+    MarkSeen(134), Music(0, kMus<"06">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha031000">), Wait(20, 30),
+    TextWindow(),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"コラン様、今夜が期限です。", u"お分かりですね。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……分かっている。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"王女の寝所の警備は、", u"今夜に限って手薄にしてあります。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"手回しのいいことだ。", u"……それも組織の力か。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"私は扉の外でお待ちします。", u"見届けるのが、私の務めですので。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……好きにしろ。", u"ただし、中には入るな。", u"これは、私一人の務めだ。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"承知いたしました。", u"……ご家族のためにも、お忘れなく。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……言われるまでもない。", u"行くぞ。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha021000">), Wait(20, 30, kTrs<"6">),
+    TextWindow(),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"（……この廊下を歩くのも、今夜が最後か）"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"お早く。"),
+    Music(0, kMus<"08">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha161000">), Face(kPrincessFace), Wait(30, 30),
+    TextWindow(), Figure2(kSpeaks),
+    Page(kColin, u"夜分に失礼いたします、姫様。", u"……お休みのところを、申し訳ありません。"),
+    Page(kColin, u"どうしても、お話ししたいことがありまして。"),
+    Figure2(kListens), Music(30, nullptr), ClearText(), Transition(0),
+    Choose(u"scr/6570.txt(180)", u"なんだか緊張するわ", u"緊張しているのはあなたのほうね", u"衛兵！")
+        .IntoTrace(kPathChoice),
+    Branch(1, 2, 3),
+    Call(kLeadIn2Scene), Return(),
+    Label(1),
+    Music(30, kMus<"04">), Page(kPrincess, u"なんだか緊張するわ"),
+    Figure2(kPained), Page(kColin, u"……私もです、姫様。"),
+    Call(kLeadIn2Scene), Return(),
+    Label(2),
+    Music(30, kMus<"04">), Page(kPrincess, u"緊張しているのはあなたのほうね"),
+    Figure2(kPained), Page(kColin, u"……お見通しですか。かないませんね。"),
+    Call(kLeadIn2Scene), Return(),
+    Label(3),
+    Music(30, kMus<"14">), Page(kPrincess, u"衛兵！"),
+    Call(kGuardsScene),
+    EndScene(),
+};
+
+constexpr Step kEndingA[] = {
+    MarkSeen(419), Music(0, kMus<"02">),
+    Backdrop(kBac<"hb010000">), Wait(20, 20),
+    TextWindow(), Face(kNarrationFrame),
+    Page(kNarration, u"女王の戴冠から、ひと月が過ぎた。"),
+    Page(kNarration, u"王都の地下に潜んでいた組織は、", u"一人の騎士の証言によって暴かれた。"),
+    Page(kNarration, u"眠れる者たちは次々に捕らえられ、", u"組織は跡形もなく消え去った。"),
+    Page(kNarration, u"証言した騎士の名は、記録に残っていない。", u"ただ、女王はその騎士を罰することなく、", u"一つの務めを与えたという。"),
+    Page(kNarration, u"それは、騎士の望んだ務めであった。", u"そして、女王が何より", u"必要としていた務めでもあった。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kPlain), Wait(0, 10),
+    TextWindow(),
+    Page(kRegent, u"コラン殿、女王陛下のご裁可が下りた。", u"貴殿を罪には問わぬ。"),
+    Page(kRegent, u"組織の残党から家族を守るため、", u"貴殿とその家族は城内に住まうこと。", u"それが陛下のお言葉だ。"),
+    Page(kRegent, u"そして貴殿には、新たな務めを", u"与えるとのことだ。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha080000">), Figure1(kRegentListens), Figure2(kBesideListens), Wait(10, 20),
+    TextWindow(),
+    Figure2(kBesideSpeaks),
+    Page(kColin, u"……身に余るお裁きです。", u"本来なら、命で償うべき罪。", u"何なりとお申し付けください。"),
+    Figure1(kRegentSpeaks1), Figure2(kBesideListens),
+    Page(kRegent, u"陛下は仰せだ。", u"いずれ生まれる王家の子らの、", u"守り役を務めよ、と。"),
+    Page(kRegent, u"子を守ることにかけては、", u"貴殿の右に出る者はおるまい、", u"とのことだ。"),
+    Figure1(kRegentListens), Figure2(kBesideSmiles),
+    Page(kColin, u"……はは。陛下には、かないませんな。"),
+    Figure2(kBesideSpeaks),
+    Page(kColin, u"謹んでお受けいたします。", u"この命ある限り。", u"……少し、家族に知らせてまいります。"),
+    ClearLayer(kLayerFigure2), Sound(kSnd<"058">), Wait(10, 30),
+    Figure1(kRegentSpeaks1),
+    Page(kRegent, u"……やれやれ。", u"あの男が泣くのを初めて見た。"),
+    Page(kRegent, u"与えられた家族、と言ったか。", u"だが、あれを守り抜いたのは", u"あの男自身だ。"),
+    Page(kRegent, u"陛下、よいご判断でございました。", u"……私も、そう思います。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha090000">), Wait(10, 20),
+    TextWindow(),
+    Face(kAnnetteFace), Page(kAnnette, u"お姫様ー！　じゃなかった、陛下ー！"),
+    Face(kLisetteFace), Page(kLisette, u"へいかー！"),
+    Face(kLucaFace), Page(kLuca, u"へーかー！"),
+    Figure1(kMaidAloneSpeaks), Face(kPrincessFace),
+    Page(kMaid, u"こらこら、お城のお庭で走っちゃだめですよ！", u"陛下のお花が踏まれちゃいます！"),
+    Figure1(kMaidAlone),
+    Face(kAnnetteFace), Page(kAnnette, u"ごめんなさーい！"),
+    Face(kLisetteFace), Page(kLisette, u"ごめんなさーい！"),
+    Face(kLucaFace), Page(kLuca, u"なしゃーい！"),
+    Figure1(kMaidAloneGrins), Face(kPrincessFace),
+    Page(kMaid, u"……もう。すっかりお城が", u"賑やかになりましたね、陛下。"),
+    Figure1(kMaidAlone),
+    Face(kAnnetteFace), Page(kAnnette, u"陛下、また鬼ごっこしよう！"),
+    Face(kLisetteFace), Page(kLisette, u"しよう！"),
+    Face(kLucaFace), Page(kLuca, u"しよー！"),
+    Figure1(kMaidAloneGrins), Face(kPrincessFace),
+    Page(kMaid, u"陛下まで鬼ごっこなさるおつもりですか！？"),
+    ClearLayer(kLayerFigure1), Sound(kSnd<"009">), Wait(10, 20),
+    Face(kMartheFace),
+    Page(kMarthe, u"陛下、子供たちが騒がしくて", u"申し訳ございません。", u"城の皆様にもご迷惑を。"),
+    Face(kPrincessFace), ClearText(), Transition(0),
+    Choose(u"scr/6571.txt(331)", u"構わないわ", u"少しは叱らないとね", u"おかげで私も騒げるわ"),
+    Branch(1, 2, 3),
+    Goto(5),
+    Label(1), Page(kPrincess, u"構わないわ"), Goto(4),
+    Label(2), Page(kPrincess, u"少しは叱らないとね"), Goto(4),
+    Label(3), Page(kPrincess, u"おかげで私も騒げるわ"),
+    Label(4),
+    Face(kMartheFace),
+    Page(kMarthe, u"まあ、陛下ったら。", u"本当に、ありがとうございます。"),
+    Label(5),
+    Face(kPrincessFace), Figure2(kSmiles),
+    Page(kColin, u"陛下、今日もよいお天気ですね。"),
+    EndScene(),
+    ReplayGuard(), IfReplay(kEnd),
+    SetVar(kVarEndingItem, kKnight),
+    Label(kEnd),
+};
+
+constexpr Step kEndingB[] = {
+    MarkSeen(334), Music(0, kMus<"04">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha070000">), Figure2(kCha<"ca030030">), Wait(20, 30),
+    TextWindow(), Figure2(kCha<"ca030231">),
+    Page(kChancellor, u"王冠は、この私が戴くこととなった。", u"異論のある者はおるまいな。"),
+    Page(kChancellor, u"王女殿下には、しばらく", u"離宮でお休みいただく。"),
+    Page(kChancellor, u"殿下に仕えた騎士どもも、", u"望む者は去るがよい。", u"引き留めはせぬ。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha130000">), Figure1(kRegentListens), Figure2(kTravelListens), Wait(20, 30),
+    TextWindow(), Face(kPrincessTravelFace),
+    Figure1(kRegentSpeaks1),
+    Page(kRegent, u"……行かれるのか、コラン殿。"),
+    Page(kRegent, u"姫様のお見送りとは、", u"ずいぶんと寂しい旅立ちになったな。", u"王都を離れて、どこへ参られる。"),
+    Figure1(kRegentListens), Figure2(kTravelSpeaks),
+    Page(kColin, u"遠い土地へ。組織の目の届かぬところへ。"),
+    Figure1(kRegentSpeaks1), Figure2(kTravelListens),
+    Page(kRegent, u"姫様をお守りした騎士が、", u"王都を追われるように去るとはな。"),
+    Figure1(kRegentListens), Face(kMartheFace),
+    Page(kMarthe, u"あなた、子供たちの支度ができました。"),
+    Figure2(kTravelSpeaks), Face(kPrincessTravelFace),
+    Page(kColin, u"姫様。どこにいても、私は姫様の騎士です。", u"……どうか、お元気で。"),
+    EndScene(),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6570EndingLeadIn", kLeadIn),
+    kLeadIn2Scene,
+    kLeadIn3Scene,
+    kGuardsScene,
+    kFinaleScene,
+    Scene(u"Scr6571EndingA", kEndingA),
+    Scene(u"Scr65xxEndingB", kEndingB),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight33EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,448 @@
+// Knight 33's family events: his children come to the castle garden and
+// ask the princess to play (refusing, or tiring of the game of tag, closes
+// his route through the answers left in PathChoice and PathMark), and the
+// mushroom hunt with his household, whose picked mushroom decides how the
+// meal at his home ends. Each raises the princess's affinity toward him by
+// 1500 outside a replay.
+//
+// A stop inside a body ends its root there: the gain would otherwise still
+// be made after the game had ended.
+#include "scenario/retainers28/RetainerCast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerCast;
+
+constexpr int kKnight = 33;
+constexpr int kGain = 1500;
+constexpr int kPathChoice = CGTavScr::kSceneChoice;
+constexpr int kPathMark = CGTavScr::kSceneChoice + 1;
+constexpr int kMushroom = CGTavScr::kBand; // the first answer of the hunt, read at its end
+constexpr int kEnd = 90;
+
+// clang-format off
+constexpr const char16_t* kMarthe = u"マルト";
+constexpr const char16_t* kAnnette = u"アネット";
+constexpr const char16_t* kLisette = u"リゼット";
+constexpr const char16_t* kLuca = u"ルカ";
+constexpr const char16_t* kSquire = u"従者";
+constexpr const char16_t* kMartheFace = kCha<"ce250001">;
+constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
+constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
+constexpr const char16_t* kLucaFace = kCha<"ce220001">;
+constexpr const char16_t* kSquireFace = kCha<"ce260001">;
+constexpr const char16_t* kMushroomPicture = kCha<"ce660001">;
+constexpr const char16_t* kKnightFace = kCha<"cd051001">;
+constexpr const char16_t* kMaidFace = kCha<"ca010001">;
+constexpr const char16_t* kListens = kCha<"cd051030">;
+constexpr const char16_t* kSpeaks = kCha<"cd051031">;
+constexpr const char16_t* kBesideListens = kCha<"cd051040">;
+constexpr const char16_t* kBesideSpeaks = kCha<"cd051041">;
+constexpr const char16_t* kBesideBeams = kCha<"cd051141">;
+constexpr const char16_t* kMaidBeside = kCha<"ca010021">;
+constexpr const char16_t* kMaidBesideBeams = kCha<"ca010121">;
+constexpr const char16_t* kMaidAlone = kCha<"ca010030">;
+constexpr const char16_t* kMaidAloneSpeaks = kCha<"ca010031">;
+constexpr const char16_t* kMaidAloneCheers = kCha<"ca010131">;
+constexpr const char16_t* kMaidAloneGrins = kCha<"ca010231">;
+constexpr const char16_t* kMaidAloneStartled = kCha<"ca010431">;
+constexpr const char16_t* kHuntGround = kBac<"ha170000">;
+
+// --- Play with the girls ---
+constexpr Step kTag[] = {
+    Figure2(kListens),
+    Face(kAnnetteFace), Page(kAnnette, u"じゃあ、鬼ごっこ！"),
+    Face(kLisetteFace), Page(kLisette, u"お姫様が鬼ね！"),
+    Face(kAnnetteFace), Page(kAnnette, u"十数えてから追いかけてきてね！"),
+    Face(kLisetteFace), Page(kLisette, u"にげろー！"),
+    Face(kLucaFace), Page(kLuca, u"きゃっきゃっ！"),
+    ClearScreen(), Sound(kSnd<"009">), Backdrop(kPlain), Wait(10, 20),
+    Backdrop(kBac<"ha091000">), Wait(10, 10),
+    TextWindow(),
+    Face(kAnnetteFace), Page(kAnnette, u"はあ、はあ……お姫様、足速い！"),
+    Face(kLisetteFace), Page(kLisette, u"つかまっちゃったー！"),
+    Face(kLucaFace), Page(kLuca, u"もっかい！　もっかい！"),
+    Face(kAnnetteFace), Page(kAnnette, u"ねえ、もう一回やろう！"),
+    Face(kPrincessFace), Figure2(kSpeaks),
+    Page(kColin, u"こらこら、姫様はお疲れだぞ。", u"今日はこのくらいにしておきなさい。"),
+    Page(kColin, u"姫様、ありがとうございました。", u"娘たちがあんなにはしゃぐのは久しぶりです。"),
+    Figure2(kListens),
+    Face(kAnnetteFace), Page(kAnnette, u"えー、まだ遊びたい！"),
+    Face(kLisetteFace), Page(kLisette, u"お姫様、また来てもいい？"),
+    Face(kLucaFace), Page(kLuca, u"ひめさま、またね！"),
+    Face(kPrincessFace), Figure2(kSpeaks),
+    Page(kColin, u"お前たち、姫様はお忙しいのだぞ。", u"わがままを言うんじゃない。"),
+    Figure2(kListens),
+    Face(kAnnetteFace), Page(kAnnette, u"だって、お姫様と遊ぶの、", u"すっごく楽しかったんだもん。"),
+    Face(kLisetteFace), Page(kLisette, u"ねえ、お姫様、いいでしょう？"),
+    Face(kPrincessFace), ClearText(), Transition(0),
+    Choose(u"scr/6551.txt(1227)", u"いい子にしていたらね", u"また今度ね", u"もう十分よ").IntoTrace(kPathMark),
+    Branch(1, 2, 3),
+    Goto(4),
+    Label(1),
+    Page(kPrincess, u"いい子にしていたらね"),
+    Face(kAnnetteFace), Page(kAnnette, u"いい子にする！　約束！"),
+    Face(kLisetteFace), Page(kLisette, u"リゼットも！"),
+    Face(kAnnetteFace), Page(kAnnette, u"お父さんのお手伝いもする！"),
+    Face(kLisetteFace), Page(kLisette, u"お野菜も食べる！"),
+    Face(kLucaFace), Page(kLuca, u"やくそくー！"),
+    Goto(4),
+    Label(2),
+    Page(kPrincess, u"また今度ね"),
+    Face(kAnnetteFace), Page(kAnnette, u"絶対だよ！"),
+    Face(kLisetteFace), Page(kLisette, u"ゆびきりしよう！"),
+    Face(kPrincessFace), Figure2(kSpeaks),
+    Page(kColin, u"はは、姫様にゆびきりとは。", u"参ったな。"),
+    Page(kColin, u"姫様、本当にありがとうございました。", u"娘たちにとって、一生の思い出です。"),
+    Goto(4),
+    Label(3),
+    Page(kPrincess, u"もう十分よ"),
+    Figure2(kSpeaks),
+    Page(kColin, u"……失礼いたしました。"),
+    Page(kColin, u"お前たち、帰るぞ。", u"姫様のお邪魔をしてはいけない。"),
+    Label(4),
+    EndScene(),
+};
+constexpr SceneDef kTagScene = Scene(u"Scr6551PlayWithTheGirlsTag", kTag);
+
+constexpr Step kRefusal[] = {
+    Face(kPrincessFace), Figure2(kSpeaks),
+    Page(kColin, u"……そうですね。", u"姫様にはお務めがおありだ。", u"無理を申しました。"),
+    Figure2(kListens),
+    Face(kAnnetteFace), Page(kAnnette, u"……遊んでくれないの？"),
+    Face(kLisetteFace), Page(kLisette, u"ぐすっ……。"),
+    Face(kLucaFace), Page(kLuca, u"うえーん！"),
+    Face(kPrincessFace), Figure2(kSpeaks),
+    Page(kColin, u"泣くんじゃない。"),
+    Page(kColin, u"姫様、騒がせて申し訳ありません。", u"この子たちは連れて帰ります。", u"……お前たち、行くぞ。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"コラン様、お嬢様方は私が。", u"……参りましょう。"),
+};
+constexpr SceneDef kRefusalScene = Scene(u"Scr6551PlayWithTheGirlsRefusal", kRefusal);
+
+constexpr Step kGirlsBody[] = {
+    Music(0, kMus<"08">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha090000">), Wait(20, 30),
+    TextWindow(), Sound(kSnd<"009">),
+    Face(kAnnetteFace), Page(kAnnette, u"わあ、お城の庭って広い！"),
+    Face(kLisetteFace), Page(kLisette, u"お花がいっぱい！"),
+    Face(kLucaFace), Page(kLuca, u"おはな！　おはな！"),
+    Face(kSquireFace), Page(kSquire, u"お嬢様方、お静かに。", u"ここはお城の中ですよ。"),
+    Page(kSquire, u"コラン様のお仕事が終わるまで、", u"大人しく待つお約束でしょう。", u"……あっ、走らないでください！"),
+    Face(kAnnetteFace), Page(kAnnette, u"あっ、お姫様だ！"),
+    Face(kLisetteFace), Page(kLisette, u"ほんものだー！"),
+    Face(kLucaFace), Page(kLuca, u"ひめさまー！"),
+    Face(kSquireFace), Page(kSquire, u"お、お嬢様方！"),
+    Sound(kSnd<"009">), HideTextWindow(), Wait(10, 10),
+    Face(kPrincessFace), Wait(0, 0),
+    Figure2(kSpeaks), Wait(10, 20),
+    TextWindow(),
+    Page(kColin, u"姫様！　申し訳ありません。", u"娘たちが、とんだご無礼を。", u"家内が用事で、連れてきてしまいまして。"),
+    Figure2(kListens), ClearText(), Transition(0),
+    Choose(u"scr/6551.txt(780)", u"元気な子たちね", u"お行儀が悪いわね"),
+    Branch(1, 2),
+    Goto(3),
+    Label(1),
+    Page(kPrincess, u"元気な子たちね"),
+    Figure2(kSpeaks), Page(kColin, u"はは、元気だけが取り柄でして。"),
+    Goto(3),
+    Label(2),
+    Page(kPrincess, u"お行儀が悪いわね"),
+    Figure2(kSpeaks), Page(kColin, u"面目ありません。", u"後でよく言って聞かせます。"),
+    Label(3),
+    Figure2(kSpeaks),
+    Page(kColin, u"こら、お前たち。", u"姫様にご挨拶しなさい。"),
+    Page(kColin, u"上からアネット、リゼット、", u"それに末のルカです。", u"……ほら、ご挨拶は？"),
+    Figure2(kListens),
+    Face(kAnnetteFace), Page(kAnnette, u"アネットです！"),
+    Face(kLisetteFace), Page(kLisette, u"リゼットです！"),
+    Face(kLucaFace), Page(kLuca, u"るかでしゅ！"),
+    Face(kAnnetteFace), Page(kAnnette, u"ねえお姫様、一緒に遊ぼう！"),
+    Face(kLisetteFace), Page(kLisette, u"あそぼー！"),
+    Face(kLucaFace), Page(kLuca, u"あしょぼー！"),
+    Face(kPrincessFace), ClearText(), Transition(0),
+    Choose(u"scr/6551.txt(879)", u"何をして遊ぶ？", u"遊ばないわ").IntoTrace(kPathChoice),
+    Branch(4, 5),
+    Return(),
+    Label(4),
+    Page(kPrincess, u"何をして遊ぶ？"),
+    Call(kTagScene), Return(),
+    Label(5),
+    Page(kPrincess, u"遊ばないわ"),
+    Call(kRefusalScene), Check(),
+    EndScene(),
+};
+constexpr SceneDef kGirlsBodyScene = Scene(u"Scr6551PlayWithTheGirlsBody", kGirlsBody);
+
+constexpr Step kGirls[] = {
+    Call(kGirlsBodyScene), Check(),
+    IfReplay(kEnd),
+    AddAffinity(1, kKnight, kGain),
+    Label(kEnd),
+};
+
+// --- The mushroom hunt ---
+constexpr Step kPurple[] = {
+    Face(kMartheFace), Page(kMarthe, u"……あら？　なんだか、", u"おかしな気分になってきたわ。"),
+    Page(kMarthe, u"ふ、ふふ……あはははは！", u"だめ、止まらない！"),
+    Face(kSquireFace), Page(kSquire, u"お、奥様？　……ぷっ、", u"く、くくく……わ、私まで……！"),
+    Figure1(kMaidBeside), Figure2(kBesideListens), Face(kPrincessFace),
+    Page(kMaid, u"た、大変です！　あの紫のきのこ、", u"笑い茸だったみたいです！"),
+    Figure1(kMaidBesideBeams),
+    Page(kMaid, u"ふふっ……あはは！", u"私も食べちゃいましたー！"),
+    Figure1(kMaidListens),
+    Face(kAnnetteFace), Page(kAnnette, u"あははは！　お母さん変な顔ー！"),
+    Face(kLisetteFace), Page(kLisette, u"きゃはははは！"),
+    Face(kLucaFace), Page(kLuca, u"あひゃひゃ！"),
+    Figure1(kMaidBesideBeams), Face(kPrincessFace), Page(kMaid, u"ひ、姫様も笑ってらっしゃる！"),
+    Figure1(kMaidListens), Figure2(kBesideBeams), Page(kColin, u"はは、ははははは！"),
+    Figure2(kBesideListens), Face(kSquireFace), Page(kSquire, u"コラン様まで！"),
+    Face(kAnnetteFace), Page(kAnnette, u"お父さんが笑ってるー！"),
+    Face(kLisetteFace), Page(kLisette, u"お腹いたーい！"),
+    Face(kLucaFace), Page(kLuca, u"きゃはっ！"),
+    Figure1(kMaidBesideBeams), Face(kPrincessFace), Page(kMaid, u"だ、誰か止めてくださーい！"),
+    Figure1(kMaidListens), Figure2(kBesideBeams), Page(kColin, u"い、いやはや……息が……！"),
+    Figure2(kBesideListens), Face(kSquireFace), Page(kSquire, u"く、苦しい……！"),
+    Face(kMartheFace), Page(kMarthe, u"はあ、はあ……。", u"こんなに笑ったの、何年ぶりかしら。"),
+    Figure1(kMaidBesideBeams), Face(kPrincessFace), Page(kMaid, u"姫様が選んだきのこで、", u"みんな大笑いですね！"),
+    Figure1(kMaidListens), Figure2(kBesideBeams), Page(kColin, u"姫様、今日は最高の一日です。", u"家族みんなで、こんなに笑えて。"),
+    Figure2(kBesideListens), Face(kSquireFace), Page(kSquire, u"……楽しい夕餉でした。"),
+    Face(kAnnetteFace), Page(kAnnette, u"また笑い茸とりに行こうね！"),
+    Face(kLisetteFace), Page(kLisette, u"いこうね！"),
+    Face(kLucaFace), Page(kLuca, u"ねー！"),
+};
+constexpr SceneDef kPurpleScene = Scene(u"Scr6551MushroomHuntPurple", kPurple);
+
+constexpr Step kCream[] = {
+    Face(kMartheFace),
+    Page(kMarthe, u"姫様の選んだきのこ、", u"香りがよくて、とてもおいしいわ。", u"煮込みにして正解でしたね。"),
+    Face(kSquireFace), Page(kSquire, u"おかわりをいただいても？"),
+    Figure1(kMaidBeside), Figure2(kBesideListens), Face(kPrincessFace),
+    Page(kMaid, u"姫様、きのこ選びの才能が", u"おありなのかもしれませんね。", u"来年も一緒に行きましょう！"),
+};
+constexpr SceneDef kCreamScene = Scene(u"Scr6551MushroomHuntCream", kCream);
+
+constexpr Step kCoda[] = {
+    Music(0, nullptr),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha030000">), Wait(0, 10),
+    TextWindow(), Figure2(kSpeaks), Face(kPrincessFace),
+    Page(kColin, u"……姫様を、無事にお送りしたか。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"はい、城門まで。", u"……コラン様、お忘れではありませんね。", u"あなたが、何のためにここにいるのか。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……分かっている。"),
+    EndScene(),
+};
+constexpr SceneDef kCodaScene = Scene(u"Scr6551MushroomHuntCoda", kCoda);
+
+constexpr Step kHuntBody[] = {
+    Music(0, kMus<"10">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kHuntGround), Wait(30, 30),
+    TextWindow(),
+    Figure2(kSpeaks), Face(kPrincessFace),
+    Page(kColin, u"姫様、ようこそおいでくださいました。", u"この森は、秋になるときのこの宝庫でして。"),
+    Figure2(kListens), Face(kAnnetteFace),
+    Page(kAnnette, u"お姫様、いっぱい採ろうね！"),
+    Figure2(kSpeaks), Face(kPrincessFace),
+    Page(kColin, u"ただし、毒のあるきのこもあります。", u"採ったら、必ず私に見せてください。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"籠はこちらに。"),
+    Figure1(kMaidBeside), Figure2(kBesideListens), Face(kPrincessFace),
+    Page(kMaid, u"姫様、私もお供しますからね！"),
+    Figure1(kMaidListens), Face(kSquireFace),
+    Page(kSquire, u"侍女殿、足元にお気をつけて。", u"昨夜の雨でぬかるんでおります。", u"こちらの道のほうが歩きやすいかと。"),
+    Page(kSquire, u"きのこは、倒木の陰や", u"湿った落ち葉の下に多く生えます。"),
+    Page(kSquire, u"お嬢様方、あまり遠くへ", u"行かれませんように。"),
+    Figure2(kBesideSpeaks), Face(kPrincessFace),
+    Page(kColin, u"私の父は猟師でしてね。", u"子供の頃、よくこの森に連れてこられました。", u"きのこの見分け方も、父に教わったのです。"),
+    Figure2(kBesideListens), Face(kAnnetteFace),
+    Page(kAnnette, u"お父さん、この赤いのは？"),
+    Figure2(kBesideSpeaks), Face(kPrincessFace),
+    Page(kColin, u"それは毒だ。触ってはいけないぞ。", u"手を洗ってきなさい。"),
+    Figure2(kBesideListens), Face(kAnnetteFace),
+    Page(kAnnette, u"はーい。……お姫様、", u"あっちにもっとあるよ！"),
+    Figure1(kMaidBeside), Face(kPrincessFace),
+    Page(kMaid, u"わあ、本当にいっぱい生えてますね。", u"どれがおいしいのかしら。", u"姫様、選んでみましょうよ。"),
+    Page(kMaid, u"見た目じゃ全然分かりませんね。", u"コラン様に見ていただかないと。"),
+    Figure1(kMaidListens), Face(kSquireFace),
+    Page(kSquire, u"では私が、コラン様を", u"呼んでまいりましょう。"),
+    Face(kAnnetteFace),
+    Page(kAnnette, u"お父さーん！"),
+    ClearLayer(kLayerFigure1), Figure2(kSpeaks), Face(kPrincessFace),
+    Page(kColin, u"はは、今行くぞ。", u"姫様、籠がいっぱいになったら", u"私の家で料理いたしましょう。"),
+    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    Sound(kSnd<"009">), Backdrop(kHuntGround), Face(kPrincessFace), Figure1(kMaidAlone), Wait(10, 20),
+    TextWindow(),
+    Figure1(kMaidAloneCheers), Page(kMaid, u"姫様、見てください！"),
+    Figure1(kMaidAloneStartled), Face(kMushroomPicture),
+    Page(kMaid, u"紫色のと、クリーム色のと。", u"どっちも大きいですよ！"),
+    Figure1(kMaidAloneSpeaks), Face(kPrincessFace),
+    Page(kMaid, u"籠にはあと一つしか入りません。", u"姫様、どっちにします？"),
+    Figure1(kMaidAlone), ClearText(), Transition(0),
+    Choose(u"scr/6551.txt(1506)", u"紫のきのこ", u"クリーム色のきのこ").IntoWork(kMushroom),
+    Branch(1, 2),
+    Goto(3),
+    Label(1),
+    Page(kPrincess, u"紫のきのこ"),
+    Figure1(kMaidAloneGrins), Page(kMaid, u"珍しい色ですね！"),
+    Figure1(kMaidAloneCheers), Page(kMaid, u"きっと、特別な味がしますよ。", u"楽しみです！"),
+    Goto(3),
+    Label(2),
+    Page(kPrincess, u"クリーム色のきのこ"),
+    Figure1(kMaidAloneGrins), Page(kMaid, u"いい香りがします！"),
+    Figure1(kMaidAloneCheers), Page(kMaid, u"コラン様の奥様に、", u"おいしく料理していただきましょう。", u"お腹が空いてきちゃいました。"),
+    Label(3),
+    Music(0, kMus<"08">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha030000">), Wait(30, 30),
+    TextWindow(), Face(kKnightFace),
+    Page(kColin, u"さあ、着きました。ここが拙宅です。"),
+    Sound(kSnd<"012">), ClearScreen(), Backdrop(kBac<"ia350000">), Transition(30), WaitPage(30),
+    TextWindow(),
+    Page(kMarthe, u"まあまあ、姫様！　ようこそ拙宅へ。", u"コランの家内の、マルトでございます。"),
+    Page(kMarthe, u"狭いところですけれど、", u"どうぞおくつろぎくださいね。"),
+    Page(kMarthe, u"きのこ、たくさん採れましたのね。", u"すぐにお料理いたしますわ。", u"少しお待ちくださいな。"),
+    Page(kMarthe, u"アネット、リゼット、", u"お皿を並べてちょうだい。", u"ルカは、お父さんのお膝ね。"),
+    ClearScreen(), Backdrop(kPlain), Wait(30, 30, kTrs<"9">),
+    Backdrop(kBac<"ia350100">), Transition(30), WaitPage(30),
+    TextWindow(),
+    Face(kMartheFace), Page(kMarthe, u"お待たせしました。"),
+    Face(kMaidFace), Page(kMaid, u"わあ、おいしそう！"),
+    Face(kMartheFace), Page(kMarthe, u"きのこの煮込みと、焼ききのこ。", u"それから、パンも焼きましたのよ。"),
+    Face(kSquireFace), Page(kSquire, u"奥様のお料理は絶品です。", u"私が保証いたします。"),
+    Face(nullptr), Page(kColin, u"では、いただきましょうか。", u"姫様、どうぞ遠慮なく。", u"……いやはや、家に姫様がいらっしゃるとは。"),
+    Face(kMaidFace), Page(kMaid, u"いただきます！"),
+    Face(kAnnetteFace), Page(kAnnette, u"いただきまーす！"),
+    Face(kLisetteFace), Page(kLisette, u"いただきまーす！"),
+    Face(kLucaFace), Page(kLuca, u"まーす！"),
+    Face(kMaidFace), Page(kMaid, u"姫様、このきのこ、", u"姫様が採ったものですよ。", u"お味はいかがですか？"),
+    Face(kMartheFace), Page(kMarthe, u"お口に合うとよいのですけれど。", u"田舎の味付けでございますから。", u"お城のお料理とは違いますでしょう？"),
+    Page(kMarthe, u"お代わりもたくさんありますからね。", u"遠慮なさらずに。", u"……あなた、姫様のお皿が空いていてよ。"),
+    Face(kSquireFace), Page(kSquire, u"私がお注ぎいたします。", u"……どうぞ、姫様。"),
+    Face(kPrincessFace), ClearText(), Transition(0),
+    Choose(u"scr/6551.txt(1793)", u"とてもおいしいわ", u"ちょっと……", u"変わった味ね"),
+    Branch(4, 5, 6),
+    Goto(7),
+    Label(4),
+    Page(kPrincess, u"とてもおいしいわ"),
+    Face(nullptr), Page(kColin, u"それはよかった。", u"家内の料理は、私の自慢でしてね。", u"……はは、惚気てしまいました。"),
+    Face(kMaidFace), Page(kMaid, u"コラン様ったら。", u"でも、本当においしいです。", u"私、お代わりしちゃいます！"),
+    Page(kMaid, u"奥様、後で作り方を", u"教えてください！"),
+    Face(kMartheFace), Page(kMarthe, u"ええ、喜んで。"),
+    Goto(7),
+    Label(5),
+    Page(kPrincess, u"ちょっと……"),
+    Face(nullptr), Page(kColin, u"おや、お口に合いませんでしたか。", u"……いえ、正直なお方だ。"),
+    Face(kMaidFace), Page(kMaid, u"ひ、姫様！　奥様の前で……！", u"あ、あの、私はおいしいと思います！", u"本当に！"),
+    Face(kMartheFace), Page(kMarthe, u"ふふ、よろしいのですよ。"),
+    Goto(7),
+    Label(6),
+    Page(kPrincess, u"変わった味ね"),
+    Face(nullptr), Page(kColin, u"森のきのこは、癖がありますからね。", u"慣れると、これがやみつきに", u"なるのですよ。"),
+    Face(kMaidFace), Page(kMaid, u"言われてみれば、", u"少しぴりっとしますね。", u"香草でしょうか？"),
+    Page(kMaid, u"お城の料理番に教えたら、", u"きっと驚きますよ。", u"新しい献立になるかも！"),
+    Page(kMaid, u"奥様、後で作り方を", u"教えていただけますか？"),
+    Label(7),
+    HideTextWindow(),
+    Backdrop(kBac<"ha310000">), Figure1(kMaidListens), Figure2(kBesideListens), Wait(10, 10),
+    TextWindow(),
+    Face(kMartheFace), Page(kMarthe, u"姫様、今日はありがとうございました。", u"子供たちも、とても喜んで。"),
+    Face(kSquireFace), Page(kSquire, u"お嬢様方があんなに笑うのを、", u"久しぶりに見ました。"),
+    Figure1(kMaidBeside), Face(kPrincessFace),
+    Page(kMaid, u"私も楽しかったです！", u"コラン様のご家族って、", u"本当に温かいですね。"),
+    Figure1(kMaidListens), Figure2(kBesideBeams),
+    Page(kColin, u"姫様が、もう一人の娘のように思えますよ。"),
+    Figure2(kBesideListens), Face(kMartheFace),
+    Page(kMarthe, u"あなたったら。"),
+    Figure2(kBesideBeams), Face(kPrincessFace),
+    Page(kColin, u"いや、失礼を承知で申しますが。", u"姫様といると、家族が一人", u"増えたような気がするのです。"),
+    Figure2(kBesideListens), ClearText(), Transition(0),
+    Choose(u"scr/6551.txt(1895)", u"もう、コランったら", u"嬉しいわ", u"私は子供なのね"),
+    Branch(8, 9, 10),
+    Goto(11),
+    Label(8), Page(kPrincess, u"もう、コランったら"), Goto(11),
+    Label(9), Page(kPrincess, u"嬉しいわ"), Goto(11),
+    Label(10), Page(kPrincess, u"私は子供なのね"),
+    Figure2(kBesideSpeaks), Page(kColin, u"はは、これは失礼を。", u"では、年の離れた妹、ということで。"),
+    Label(11),
+    Figure2(kBesideListens), Face(kMartheFace),
+    Page(kMarthe, u"姫様、この人ったら、", u"家では姫様のお話ばかりなんですのよ。", u"今日は何をおっしゃった、何をなさったと。"),
+    Figure2(kBesideSpeaks), Face(kPrincessFace),
+    Page(kColin, u"お、おい、マルト。", u"それは内緒だと言っただろう。"),
+    Figure2(kBesideListens), Face(kMartheFace),
+    Page(kMarthe, u"あら、ごめんなさい。"),
+    Face(kLisetteFace), Page(kLisette, u"お父さん、お姫様大好きだもんね！"),
+    Face(kAnnetteFace), Page(kAnnette, u"わたしたちも大好き！"),
+    Face(kSquireFace), Page(kSquire, u"……お嬢様方、そろそろ", u"お休みの時間ですよ。"),
+    Face(kPrincessFace), ClearText(), Transition(0),
+    Choose(u"scr/6551.txt(1998)", u"素敵ね", u"幸せな家族ね", u"まぶしいくらいだわ"),
+    Branch(12, 13, 14),
+    Goto(16),
+    Label(12), Page(kPrincess, u"素敵ね"), Goto(15),
+    Label(13), Page(kPrincess, u"幸せな家族ね"), Goto(15),
+    Label(14), Page(kPrincess, u"まぶしいくらいだわ"),
+    Label(15),
+    Figure1(kMaidBeside), Figure2(kBesideListens),
+    Page(kMaid, u"ええ、本当に。"),
+    Label(16),
+    Figure1(kMaidBeside), Figure2(kBesideListens),
+    Page(kMaid, u"姫様、いつか姫様にも、", u"こんな温かいおうちができるといいですね。", u"……あっ、出過ぎたことを。"),
+    Page(kMaid, u"でも、私、心からそう思います。", u"姫様には、幸せになっていただきたいです。"),
+    Figure1(kMaidListens), Figure2(kBesideBeams),
+    Page(kColin, u"侍女殿の言う通りです。", u"姫様には、幸せになっていただかねば。"),
+    Figure2(kBesideSpeaks),
+    Page(kColin, u"そのためなら、私は何でもいたします。", u"……この剣にかけて。"),
+    Page(kColin, u"……少し、夜風に当たってまいります。", u"姫様は、ごゆっくり。", u"マルト、姫様にお茶を。"),
+    Page(kColin, u"すぐに戻ります。", u"お送りするのは、その後で。", u"夜道は危ないですからね。"),
+    Figure2(kBesideListens), Face(kSquireFace),
+    Page(kSquire, u"……コラン様。お供いたします。", u"少し、お話もございますので。"),
+    Figure2(kBesideSpeaks), Face(kPrincessFace),
+    Page(kColin, u"……ああ。"),
+    Figure1(kMaidBeside), Figure2(kBesideListens),
+    Page(kMaid, u"コラン様、なんだか急に怖いお顔に……？"),
+    Figure1(kMaidListens),
+    IfWork(kMushroom, Cmp::Eq, 0, 17),
+    IfWork(kMushroom, Cmp::Eq, 1, 18),
+    Goto(19),
+    Label(17), Call(kPurpleScene), Goto(19),
+    Label(18), Call(kCreamScene),
+    Label(19),
+    Call(kCodaScene),
+};
+constexpr SceneDef kHuntBodyScene = Scene(u"Scr6551MushroomHuntBody", kHuntBody);
+
+constexpr Step kHunt[] = {
+    Call(kHuntBodyScene), Check(),
+    IfReplay(kEnd),
+    AddAffinity(1, kKnight, kGain),
+    Label(kEnd),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6551PlayWithTheGirls", kGirls),
+    kGirlsBodyScene,
+    kTagScene,
+    kRefusalScene,
+    Scene(u"Scr6551MushroomHunt", kHunt),
+    kHuntBodyScene,
+    kPurpleScene,
+    kCreamScene,
+    kCodaScene,
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight33FamilyScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

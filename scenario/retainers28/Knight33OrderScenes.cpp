@@ -1,0 +1,137 @@
+// Knight 33's assassination order: at home with his family he is handed a
+// letter of the secret order whose sleeper he has been for years, under a
+// name and a family its instructions gave him; the order commands him to
+// kill the princess, and the scene ends with him before her, torn. It
+// changes nothing itself; the rule that plays it completes his route.
+#include "scenario/retainers28/RetainerCast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace RetainerCast;
+
+// clang-format off
+constexpr const char16_t* kMarthe = u"マルト";
+constexpr const char16_t* kAnnette = u"アネット";
+constexpr const char16_t* kLisette = u"リゼット";
+constexpr const char16_t* kSquire = u"従者";
+constexpr const char16_t* kMartheFace = kCha<"ce250001">;
+constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
+constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
+constexpr const char16_t* kSquireFace = kCha<"ce260001">;
+constexpr const char16_t* kKnightFace = kCha<"cd051001">;
+constexpr const char16_t* kListens = kCha<"cd051030">;
+constexpr const char16_t* kSpeaks = kCha<"cd051031">;
+constexpr const char16_t* kTender = kCha<"cd051231">;
+constexpr const char16_t* kGrim = kCha<"cd051431">;
+constexpr const char16_t* kYounger = kCha<"cd050231">;
+constexpr const char16_t* kHome = kBac<"ha310000">;
+
+constexpr Step kOrder[] = {
+    Music(0, kMus<"03">),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kHome), Wait(20, 30),
+    TextWindow(), Sound(kSnd<"012">), Figure2(kListens), Wait(10, 30),
+    Figure2(kSpeaks),
+    Page(kColin, u"どうした、こんな時間に。"),
+    Page(kColin, u"……私に、手紙？"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"はい。いつもの筋から、", u"コラン様にじかにお渡しせよと。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……そうか。", u"ご苦労だった。", u"下がっていい。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"……では、外におります。"),
+    Figure2(kSpeaks), Face(nullptr), Music(30, nullptr),
+    Page(kColin, u"この封蝋……。", u"まさか、今になって。"),
+    Sound(kSnd<"014">),
+    Page(kColin, u"……っ。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"コラン様、お顔の色が。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"何でもない。", u"……何でもないのだ。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"……承知しております。"),
+    Face(kMartheFace),
+    Page(kMarthe, u"あなた、夕食ができましたよ。"),
+    Figure2(kTender), Face(nullptr),
+    Page(kColin, u"ああ、すぐに行く。", u"……お前たち、手は洗ったか？"),
+    Figure2(kListens), Face(kAnnetteFace),
+    Page(kAnnette, u"洗ったよ！"),
+    Face(kLisetteFace),
+    Page(kLisette, u"リゼットもー！"),
+    Figure2(kTender), Face(nullptr),
+    Page(kColin, u"よし、いい子だ。", u"……本当に、いい子たちだ。"),
+    Figure2(kListens), Face(kAnnetteFace),
+    Page(kAnnette, u"お父さん、どうしたの？"),
+    Face(kLisetteFace),
+    Page(kLisette, u"お父さん、へんなかおー。"),
+    Face(kMartheFace),
+    Page(kMarthe, u"あなた？"),
+    Music(0, kMus<"04">),
+    Figure2(kGrim), Face(nullptr),
+    Page(kColin, u"（……とうとう、来たか）"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kPlain), Wait(0, 10),
+    Page(kNarration, u"――組織より、眠れる者へ。", u"目覚めの時が来た。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha192100">), Wait(0, 10),
+    Page(kNarration, u"十余年前、一人の若者が組織に拾われた。"),
+    Figure2(kYounger), Wait(30, 30),
+    Page(kNarration, u"若者は、名を与えられた。"),
+    Page(kNarration, u"コラン、という名を。", u"猟師の息子、という生い立ちを。"),
+    Page(kNarration, u"指示のままに王都に住み、", u"指示のままに妻を娶った。"),
+    Page(kNarration, u"子が生まれ、家は賑やかになった。", u"若者は、良き父となった。", u"そう振る舞うよう、命じられていたからだ。"),
+    Page(kNarration, u"いつか来る、その日のために。"),
+    Page(kNarration, u"眠れる者は、目覚めの時まで", u"ただの民として生きる。"),
+    Page(kNarration, u"誰にも疑われぬよう。", u"自らさえ、忘れてしまうほどに。"),
+    Backdrop(kPlain),
+    Page(kNarration, u"――眠れる者よ、命を下す。", u"王女を、殺せ。"),
+    Page(kNarration, u"王女が王となる前に。", u"その剣で、確実に。"),
+    Page(kNarration, u"従わぬ時は、お前の与えられた", u"すべてを、取り上げる。"),
+    Page(kNarration, u"名も、家も。", u"妻も、子も。", u"すべては組織が与えたものだ。"),
+    Page(kNarration, u"忘れるな。", u"お前は、眠れる者に過ぎぬ。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kHome), Figure2(kListens), Wait(0, 10),
+    TextWindow(), Face(kSquireFace),
+    Page(kSquire, u"……お読みになりましたか。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"お前も、組織の者だったのだな。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"お目付け役です。"),
+    Page(kSquire, u"コラン様が務めを果たされるか、", u"見届けるよう命じられております。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……姫様を、殺せと。", u"あの方は、私の家族を", u"もう一人の娘のように笑わせてくださった。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"情を移されましたか。", u"それこそ、組織の最も嫌うところ。", u"お忘れなきよう。"),
+    Page(kSquire, u"奥様も、お嬢様方も。", u"……コラン様次第です。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"家族に手を出すなっ！"),
+    Page(kColin, u"……分かっている。", u"分かっているとも。", u"選ぶ道など、初めからなかった。"),
+    Figure2(kListens), Face(kSquireFace),
+    Page(kSquire, u"期限は、王女の戴冠の前まで。", u"お忘れなく。"),
+    Figure2(kSpeaks), Face(nullptr),
+    Page(kColin, u"……下がれ。"),
+    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha092000">), Figure1(kCha<"ca000031">), Face(kKnightFace), Wait(0, 10),
+    TextWindow(),
+    Page(kColin, u"（姫様は、何もご存じない）", u"（私を信じて、背中を預けてくださる）", u"（この剣を、あの方に向けろというのか）"),
+    Page(kColin, u"（……私は、どうすればいい）"),
+    EndScene(),
+};
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr65xxPrincessAssassinationOrder", kOrder),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight33OrderScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
