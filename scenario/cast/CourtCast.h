@@ -45,7 +45,7 @@ inline constexpr CastMember kUnseenVoice { 0, u"unseen", u"？？？", Sex::Unkn
 inline constexpr CastMember kMireille { 0, u"mireille", u"ミレイユ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce21", nullptr }; // the chancellor's agent, the enchantress
 inline constexpr CastMember kHelene { 0, u"helene", u"エレーヌ", Sex::Female, AgeBand::Youth, kSelfWatashi, nullptr, nullptr }; // lord 6's betrothed
 inline constexpr CastMember kMarthe { 0, u"marthe", u"マルト", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr }; // knight 33's wife
-inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's elder daughter
+inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, kSelfWatashi, nullptr, nullptr }; // knight 33's elder daughter
 inline constexpr CastMember kLisette { 0, u"lisette", u"リゼット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's second daughter
 inline constexpr CastMember kLuc { 0, u"luc", u"ルカ", Sex::Male, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's youngest
 inline constexpr CastMember kKnightWife38 { 0, u"wife38", u"妻", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce30", nullptr }; // knight 38's wife
@@ -123,7 +123,7 @@ inline constexpr CastMember kEscortKnight { 0, u"escortknight", u"護衛の騎�
 inline constexpr CastMember kOldComrade { 0, u"oldcomrade", u"古い戦友", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
 inline constexpr CastMember kOldNoble { 0, u"oldnoble", u"老貴族", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
 inline constexpr CastMember kLadyOfTheManor { 0, u"manorlady", u"館の女主人", Sex::Female, AgeBand::Middle, kSelfKanjiWatashi, nullptr, nullptr };
-inline constexpr CastMember kAttendant { 0, u"attendant", u"従者", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kAttendant { 0, u"attendant", u"従者", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kRetinue { 0, u"retinue", u"従者たち", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kMessenger { 0, u"messenger", u"使いの者", Sex::Unknown, AgeBand::Adult, {}, u"ce45", nullptr };
 inline constexpr CastMember kMercenary { 0, u"mercenary", u"傭兵", Sex::Male, AgeBand::Adult, {}, u"ce45", nullptr };
@@ -170,6 +170,12 @@ inline constexpr CastMember kOnlooker { 0, u"onlooker", u"見物人", Sex::Unkno
 inline constexpr CastMember kSpectator { 0, u"spectator", u"見物客", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kBandit { 0, u"bandit", u"山賊", Sex::Male, AgeBand::Adult, {}, u"ce63", nullptr };
 inline constexpr CastMember kBanditChief { 0, u"banditchief", u"山賊の頭", Sex::Male, AgeBand::Adult, kSelfOre, u"ce64", nullptr };
+inline constexpr CastMember kBanditLackey { 0, u"banditlackey", u"山賊の子分", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kVengefulKnight { 0, u"vengefulknight", u"恨みを持つ騎士", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // wounded by レオン ten years ago
+inline constexpr CastMember kTownYouth { 0, u"townyouth", u"町の若者", Sex::Male, AgeBand::Youth, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kLady { 0, u"lady", u"貴婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr }; // gossips at court
+inline constexpr CastMember kYoungLady { 0, u"younglady", u"若い貴婦人", Sex::Female, AgeBand::Youth, kSelfWatakushi, nullptr, nullptr };
+inline constexpr CastMember kChick { 0, u"chick", u"ひよこ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // レオン's egg, hatched
 inline constexpr CastMember kThief { 0, u"thief", u"盗賊", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kThiefLackey { 0, u"thieflackey", u"盗賊の子分", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPickpocket { 0, u"pickpocket", u"掏摸", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
@@ -227,7 +233,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kPeddler, &kTravellingMerchant, &kTailor, &kShowman, &kSongstress, &kShepherd,
     &kYoungShepherd, &kShepherdBoy, &kVillager, &kVillagerA, &kVillagerB, &kMother,
     &kChild, &kBoy, &kGirl, &kYouth, &kOnlooker, &kSpectator,
-    &kBandit, &kBanditChief, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
+    &kBandit, &kBanditChief, &kBanditLackey, &kVengefulKnight, &kTownYouth, &kLady, &kYoungLady, &kChick, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
     &kRuffianA, &kRuffianB, &kThug, &kVeiledMan, &kHoodedMan, &kActor,
     &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,

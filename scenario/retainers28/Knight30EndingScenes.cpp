@@ -58,12 +58,12 @@ constexpr Step kLeadIn[] = {
     Page(kJulien, u"ですが、残された時間のすべてを、", u"姫君のために使いたいのです。"),
     Page(kJulien, u"姫君。私に、何をお望みですか。"),
     Figure1(kListens), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
-    Choose(u"scr/6270.txt(276)", u"剣を置いて、私と生きて", u"私を連れて逃げて", u"命の限り、技を極めて")
+    Choose(u"scr/6270.txt(276)", u"剣を置いて、わたしと生きて", u"わたしを連れて逃げて", u"命の限り、技を極めて")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(1, 2, 3),
     Goto(4),
     Label(1),
-    Page(kPrincess, u"剣を置いて、私と生きて"),
+    Page(kPrincess, u"剣を置いて、わたしと生きて"),
     Figure1(kSpeaks), Page(kJulien, u"……剣を、置く。"),
     Figure1(kSmiles),
     Page(kJulien, u"考えたこともありませんでした。"),
@@ -75,7 +75,7 @@ constexpr Step kLeadIn[] = {
     Page(kJulien, u"一日でも長く、姫君の食卓を守りましょう。"),
     Goto(4),
     Label(2),
-    Page(kPrincess, u"私を連れて逃げて"),
+    Page(kPrincess, u"わたしを連れて逃げて"),
     Figure1(kSmiles),
     Page(kJulien, u"……姫君。それは、王冠を捨てるということです。"),
     Page(kJulien, u"……いえ。もう、お心は決まっているのですね。"),

@@ -21,10 +21,10 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight32CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kAuguste = CallCast::kAuguste;
+constexpr const char16_t* kMarguerite = CallCast::kMarguerite;
 constexpr const char16_t* kKnightFace = kCha<"cd041001">;
-constexpr const char16_t* kAugusteSilent = kCha<"cb060030">;
-constexpr const char16_t* kAugusteSpeaks = kCha<"cb060031">;
+constexpr const char16_t* kMargueriteSilent = kCha<"cb060030">;
+constexpr const char16_t* kMargueriteSpeaks = kCha<"cb060031">;
 constexpr const char16_t* kLaughs = kCha<"cd041131">;
 constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 
@@ -65,18 +65,18 @@ constexpr Step kLeadInBody[] = {
     Backdrop(kBac<"ha130000">), Wait(0, 10),
     TextWindow(),
     Page(kNarration, u"この国の、みなとに、ついたとき、", u"ことば、ひとつも、わかりません、でした。", u"おかね、なくて、なにも、たべられない。"),
-    Page(kNarration, u"そのとき、ひろって、くれたのが、", u"前のあるじさま、です。", u"オーギュストさま、です。"),
+    Page(kNarration, u"そのとき、ひろって、くれたのが、", u"前のあるじさま、です。", u"マルグリットさま、です。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha100000">), Wait(0, 10),
-    TextWindow(), Figure2(kAugusteSilent),
+    TextWindow(), Figure2(kMargueriteSilent),
     Page(kNarration, u"あるじさまは、わたしに、しごと、", u"くれました。けんも、おしえて、", u"くれました。"),
-    Figure2(kAugusteSpeaks),
-    Page(kAuguste, u"お前は言葉は下手じゃが、", u"剣は正直じゃ。", u"その正直さを、人のために使え。"),
-    Page(kAuguste, u"わしのところで燻っておるより、", u"王女殿下のもとで働くがよい。", u"あの方には、正直な騎士が要る。"),
-    Figure2(kAugusteSilent),
+    Figure2(kMargueriteSpeaks),
+    Page(kMarguerite, u"あなたは言葉こそ拙いけれど、", u"剣は正直ですわ。", u"その正直さを、人のためにお使いなさい。"),
+    Page(kMarguerite, u"わたくしのもとで燻っているより、", u"王女殿下のもとでお働きなさい。", u"あの方には、正直な騎士が要りますの。"),
+    Figure2(kMargueriteSilent),
     Page(kNarration, u"あるじさまは、わたしを、", u"姫さまの、ところへ、おくりだして、", u"くれました。"),
-    Figure2(kAugusteSpeaks),
-    Page(kAuguste, u"行け、ブノワ。", u"わしの自慢の騎士として、", u"胸を張ってな。"),
+    Figure2(kMargueriteSpeaks),
+    Page(kMarguerite, u"お行きなさい、ブノワ。", u"わたくしの自慢の騎士として、", u"胸を張って。"),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(10, 10),
     TextWindow(),
     Page(kNarration, u"姫さまの、しろ、とても、おおきい。", u"わたし、はじめ、こわかった。", u"ことば、わからない、から。"),
@@ -98,13 +98,13 @@ constexpr Step kLeadInBody[] = {
     Page(kBenoit, u"ことば、いばしょ、えがお。", u"でも、わたし、なにも、かえせない。"),
     Page(kBenoit, u"どうしたら、おかえし、", u"できますか？"),
     Page(kBenoit, u"……この、きもち、なんという、", u"ことば、ですか？"),
-    ClearText(), Figure2(kSilent), Transition(0),
-    Choose(u"scr/6470.txt(256)", u"お返しなんていらないわ", u"もっと学べば分かるわ", u"私にも分からないわ"),
+    ClearText(), Figure2(k32Silent), Transition(0),
+    Choose(u"scr/6470.txt(256)", u"お返しなんていらないわ", u"もっと学べば分かるわ", u"わたしにも分からないわ"),
     Branch(1, 2, 3),
     Return(),
     Label(1), Page(kPrincess, u"お返しなんていらないわ"), Call(kBranchAScene), Return(),
     Label(2), Page(kPrincess, u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
-    Label(3), Page(kPrincess, u"私にも分からないわ"), Call(kBranchCScene), Return(),
+    Label(3), Page(kPrincess, u"わたしにも分からないわ"), Call(kBranchCScene), Return(),
 };
 constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6470EndingLeadInBody", kLeadInBody);
 
@@ -136,7 +136,7 @@ constexpr Step kEndingBody[] = {
     Face(nullptr),
     Page(kBenoit, u"まえに、姫さま、いいました。", u"「わたしにも、わからない」と。", u"ふたりで、さがす、ことば。"),
     Face(kMaidFace),
-    Page(kMaid, u"……ブノワ様、それはきっと、", u"辞書には載っていない言葉ですよ。", u"私がお教えすることはできません。"),
+    Page(kMaid, u"……ブノワ様、それはきっと、", u"辞書には載っていない言葉ですよ。", u"わたくしがお教えすることはできません。"),
     Page(kMaid, u"ブノワ様ご自身の言葉で、", u"陛下にお伝えになってください。", u"それが一番ですから。"),
     Face(nullptr),
     Page(kBenoit, u"じぶんの、ことば……。"),

@@ -12,7 +12,7 @@ using namespace RetainerCast;
 // clang-format off
 inline constexpr int kKnight = 32;
 inline constexpr int kGain = 1200;
-inline constexpr const char16_t* kSilent = kCha<"cd041030">;
+inline constexpr const char16_t* k32Silent = kCha<"cd041030">;
 inline constexpr const char16_t* kSpeaks = kCha<"cd041031">;
 inline constexpr const char16_t* kPairedSilent = kCha<"cd041040">;
 inline constexpr const char16_t* kPairedSpeaks = kCha<"cd041041">;
@@ -23,7 +23,7 @@ inline constexpr const char16_t* kRoom = kBac<"ha160000">;
 inline constexpr Step kSummonOpening[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kRoom), Figure2(kSilent), Wait(20, 30),
+    Backdrop(kRoom), Figure2(k32Silent), Wait(20, 30),
     TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
 };
 inline constexpr SceneDef kSummonOpeningScene = Scene(u"Knight32SummonOpening", kSummonOpening);

@@ -15,7 +15,7 @@ using namespace Knight32Frame;
 // clang-format off
 constexpr const char16_t* kThibault = CallCast::kThibault;
 constexpr const char16_t* kMarcel = CallCast::kMarcel;
-constexpr const char16_t* kAuguste = CallCast::kAuguste;
+constexpr const char16_t* kMarguerite = CallCast::kMarguerite;
 constexpr const char16_t* kMarthe = u"マルト";
 constexpr const char16_t* kAnnette = u"アネット";
 constexpr const char16_t* kLisette = u"リゼット";
@@ -28,9 +28,9 @@ constexpr const char16_t* kColinSilent = kCha<"cd051040">;
 constexpr const char16_t* kColinSpeaks = kCha<"cd051041">;
 constexpr const char16_t* kThibaultSilent = kCha<"cc061040">;
 constexpr const char16_t* kThibaultSpeaks = kCha<"cc061041">;
-constexpr const char16_t* kAugusteAlone = kCha<"cb060031">;
-constexpr const char16_t* kAugusteSilent = kCha<"cb060020">;
-constexpr const char16_t* kAugusteSpeaks = kCha<"cb060021">;
+constexpr const char16_t* kMargueriteAlone = kCha<"cb060031">;
+constexpr const char16_t* kMargueriteSilent = kCha<"cb060020">;
+constexpr const char16_t* kMargueriteSpeaks = kCha<"cb060021">;
 
 constexpr Step kWith33[] = {
     Music(0, kMus<"06">),
@@ -121,52 +121,52 @@ constexpr Step kMemories[] = {
     Music(0, kMus<"04">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha110000">), Wait(30, 30),
-    TextWindow(), Figure1(kAugusteAlone),
-    Page(kAuguste, u"王女の使者とな。通すがよい。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    TextWindow(), Figure1(kMargueriteAlone),
+    Page(kMarguerite, u"王女殿下のお使い？　お通しして。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"……おひさしぶり、です。", u"前のあるじさま。"),
-    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
-    Page(kAuguste, u"ブノワではないか！", u"王女の騎士になったとは聞いておったが。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks), Figure2(kPairedSilent),
+    Page(kMarguerite, u"まあ、ブノワではありませんの！", u"王女殿下の騎士になったとは聞いていましたわ。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"はい。きょうは、姫さまの、つかい、です。"),
-    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
-    Page(kAuguste, u"立ち話もなんじゃ。", u"奥へ参れ、話はそれからじゃ。"),
+    Figure1(kMargueriteSpeaks), Figure2(kPairedSilent),
+    Page(kMarguerite, u"立ち話もなんですわね。", u"奥へどうぞ、お話はそれから。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha210000">), Figure1(kAugusteSilent), Figure2(kPairedSilent), Wait(0, 10),
+    Backdrop(kBac<"ha210000">), Figure1(kMargueriteSilent), Figure2(kPairedSilent), Wait(0, 10),
     TextWindow(),
-    Figure1(kAugusteSpeaks),
-    Page(kAuguste, u"南の港で、言葉も通じず", u"途方に暮れておったお前を拾ったのが、", u"昨日のことのようじゃ。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks),
+    Page(kMarguerite, u"南の港で、言葉も通じず", u"途方に暮れていたあなたを拾ったのが、", u"昨日のことのようですわ。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"あのとき、わたし、「はい」しか、", u"いえません、でした。"),
-    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
-    Page(kAuguste, u"そうじゃった。何を言っても「はい」。", u"犬を洗えと言っても、壁を塗れと言っても。"),
-    Page(kAuguste, u"……一度など、わしの馬を丸ごと", u"洗い上げおったな。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks), Figure2(kPairedSilent),
+    Page(kMarguerite, u"そうでしたわね。何を言っても「はい」。", u"犬を洗えと言っても、壁を塗れと言っても。"),
+    Page(kMarguerite, u"……一度など、わたくしの馬を丸ごと", u"洗い上げてしまったのでしたわ。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"うま、よろこんで、いました。"),
-    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
-    Page(kAuguste, u"はっはっは。違いない。"),
-    Page(kAuguste, u"して、今は王女のもとで", u"言葉を習っておるそうじゃな。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks), Figure2(kPairedSilent),
+    Page(kMarguerite, u"ふふっ。違いありませんわ。"),
+    Page(kMarguerite, u"それで、今は王女殿下のもとで", u"言葉を習っているそうですわね。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"はい。姫さま、やさしい、せんせい、です。"),
-    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
-    Page(kAuguste, u"ふむ。お前の話しぶりも、", u"ずいぶん達者になったものじゃ。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks), Figure2(kPairedSilent),
+    Page(kMarguerite, u"ええ。あなたの話しぶりも、", u"ずいぶん達者になったものですわ。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"まだ、まだ、です。でも、がんばります。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha111000">), Figure1(kAugusteSilent), Figure2(kPairedSilent), Wait(0, 10),
+    Backdrop(kBac<"ha111000">), Figure1(kMargueriteSilent), Figure2(kPairedSilent), Wait(0, 10),
     TextWindow(),
-    Figure1(kAugusteSpeaks),
-    Page(kAuguste, u"ブノワ。遠い国から来たお前が、", u"この国の王女に仕えておる。", u"縁とは不思議なものじゃな。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks),
+    Page(kMarguerite, u"ブノワ。遠い国から来たあなたが、", u"この国の王女殿下にお仕えしている。", u"縁とは不思議なものですわね。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"ふるさと、とおい。でも、ここも、", u"わたしの、いばしょ、です。"),
     Page(kBenoit, u"前のあるじさまの、おかげ、です。"),
-    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
-    Page(kAuguste, u"……よい顔になった。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks), Figure2(kPairedSilent),
+    Page(kMarguerite, u"……よいお顔になりましたわ。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"姫さまの、おねがい、つたえました。", u"どうか、よろしく、おねがいします。"),
-    Figure1(kAugusteSpeaks), Figure2(kPairedSilent),
-    Page(kAuguste, u"うむ、しかと聞いた。", u"王女殿下によしなに伝えてくれ。"),
-    Figure1(kAugusteSilent), Figure2(kPairedSpeaks),
+    Figure1(kMargueriteSpeaks), Figure2(kPairedSilent),
+    Page(kMarguerite, u"ええ、確かに伺いました。", u"王女殿下によろしくお伝えして。"),
+    Figure1(kMargueriteSilent), Figure2(kPairedSpeaks),
     Page(kBenoit, u"ありがとう、ございます！"),
     EndScene(),
 };

@@ -23,7 +23,7 @@ TEST_F(Knight32Training, PagesAndNoEffects)
             { { "ブノワ", 7 }, { "コラン", 4 }, { "マルト", 1 }, { "アネット", 4 }, { "リゼット", 1 } } },
         { u"Scr64xxTrainingWith27", { { "ブノワ", 4 }, { "ティボー", 4 } } },
         { u"Scr64xxTrainingWith24", { { "マルセル", 3 }, { "ブノワ", 1 }, { "侍女", 3 } } },
-        { u"Scr64xxMemoriesNearAndFar", { { "ブノワ", 10 }, { "オーギュスト", 12 } } },
+        { u"Scr64xxMemoriesNearAndFar", { { "ブノワ", 10 }, { "マルグリット", 12 } } },
     };
     for (const Row& row : rows)
     {

@@ -214,11 +214,20 @@ private:
 TEST(SceneReachability, EveryRegisteredSceneHasACaller)
 {
     Callers callers;
+    // A second name for a scene's table (the name a caller uses beside the
+    // one the scene is known by) is reached when the table is.
+    std::set<const void*> reachedTables;
+    for (const GTav::SceneDef* scene : GTav::AllScenes())
+        if (callers.Reach(*scene))
+            reachedTables.insert(
+                scene->steps ? static_cast<const void*>(scene->steps) : reinterpret_cast<const void*>(scene->fn));
     std::string unreachable;
     int count = 0;
     for (const GTav::SceneDef* scene : GTav::AllScenes())
     {
-        if (callers.Reach(*scene))
+        const void* table
+            = scene->steps ? static_cast<const void*>(scene->steps) : reinterpret_cast<const void*>(scene->fn);
+        if (callers.Reach(*scene) || reachedTables.count(table))
             continue;
         ++count;
         unreachable += " " + SceneTitle(*scene);

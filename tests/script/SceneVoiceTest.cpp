@@ -75,7 +75,7 @@ struct NotFirstPerson
 constexpr NotFirstPerson kNotFirstPerson[] = {
     { u"余裕", 0 }, { u"余計", 0 }, { u"余り", 0 }, { u"余る", 0 }, { u"余っ", 0 }, { u"余地", 0 }, { u"余韻", 0 },
     { u"余程", 0 }, { u"余分", 0 }, { u"余興", 0 }, { u"余生", 0 }, { u"余波", 0 }, { u"余白", 0 }, { u"余儀", 0 },
-    { u"余力", 0 }, { u"余所", 0 }, { u"持て余", 2 }, { u"余さ", 0 }, { u"余す", 0 }, { u"残余", 1 }, { u"剰余", 1 }, { u"年余", 1 },
+    { u"余力", 0 }, { u"余所", 0 }, { u"持て余", 2 }, { u"十余", 1 }, { u"余さ", 0 }, { u"余す", 0 }, { u"残余", 1 }, { u"剰余", 1 }, { u"年余", 1 },
     { u"我慢", 0 }, { u"我流", 0 }, { u"自我", 1 }, { u"怪我", 1 }, { u"無我", 1 }, { u"我儘", 0 }, { u"我がまま", 0 },
     { u"下僕", 1 }, { u"公僕", 1 }, { u"僕婢", 0 },
     { u"私物", 0 }, { u"私室", 0 }, { u"私的", 0 }, { u"私情", 0 }, { u"私邸", 0 }, { u"私兵", 0 }, { u"私腹", 0 },
@@ -259,13 +259,33 @@ std::vector<Spoken> SpokenLines(const SceneRun& run)
     return lines;
 }
 
-const GTav::CastMember* RowOf(const Spoken& line)
+// Scenes whose narration pages are a person's own voice-over (their face is
+// shown while they tell their past): those pages speak with that person's
+// words. Columns: scene, the person's plate, why.
+struct VoiceOver
+{
+    std::u16string_view scene;
+    std::u16string_view plate;
+    const char* reason;
+};
+// clang-format off
+constexpr VoiceOver kVoiceOvers[] = {
+    { u"Scr6470EndingLeadIn", u"ブノワ", "knight 32 tells how he came to the kingdom, his face on the narration pages" },
+    { u"Scr6470EndingLeadInBody", u"ブノワ", "the same pages, played by the lead-in's body" },
+};
+// clang-format on
+
+const GTav::CastMember* RowOf(const Spoken& line, std::u16string_view scene)
 {
     if (line.answer)
         return GTav::Cast::FindByUnit(kPrincess);
     std::u16string plate = FromUtf8(line.plate);
     if (line.plate == "null" || plate.empty())
         plate = kNarrationPlate;
+    if (plate == kNarrationPlate)
+        for (const VoiceOver& over : kVoiceOvers)
+            if (over.scene == scene)
+                return GTav::Cast::FindByPlate(over.plate);
     return GTav::Cast::FindByPlate(plate);
 }
 
@@ -304,7 +324,7 @@ public:
                     *dump << SceneTitle(scene) << '\t' << AnswersText(run.answers) << '\t' << PlateTitle(line) << '\t'
                           << line.text << '\n';
                 ++_lines;
-                CheckLine(line, where);
+                CheckLine(line, scene.name ? scene.name : u"", where);
             }
         }
     }
@@ -332,9 +352,9 @@ private:
     };
     static constexpr std::size_t kShownPerPlate = 3;
 
-    void CheckLine(const Spoken& line, const std::string& where)
+    void CheckLine(const Spoken& line, std::u16string_view scene, const std::string& where)
     {
-        const GTav::CastMember* row = RowOf(line);
+        const GTav::CastMember* row = RowOf(line, scene);
         std::string plate = PlateTitle(line);
         if (!row)
         {
