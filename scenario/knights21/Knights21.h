@@ -22,6 +22,7 @@ std::span<const SceneDef> Knight21LoveChapterScenes();
 std::span<const SceneDef> Knight21ResolveScenes();
 std::span<const SceneDef> Knight21EndingScenes();
 std::span<const SceneDef> Knight22HireScenes();
+std::span<const SceneDef> Knight22EndingScenes();
 
 namespace Knights21
 {
