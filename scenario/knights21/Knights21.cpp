@@ -18,6 +18,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight21EndingScenes,
         &Knight22HireScenes,
         &Knight22EndingScenes,
+        &Knight23HireScenes,
         &Knight23PastScenes,
     };
     static const std::vector<SceneDef> scenes = []

@@ -23,6 +23,7 @@ std::span<const SceneDef> Knight21ResolveScenes();
 std::span<const SceneDef> Knight21EndingScenes();
 std::span<const SceneDef> Knight22HireScenes();
 std::span<const SceneDef> Knight22EndingScenes();
+std::span<const SceneDef> Knight23HireScenes();
 std::span<const SceneDef> Knight23PastScenes();
 
 namespace Knights21
