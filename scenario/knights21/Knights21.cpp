@@ -20,6 +20,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight22EndingScenes,
         &Knight23HireScenes,
         &Knight23PastScenes,
+        &Knight23PairScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {
