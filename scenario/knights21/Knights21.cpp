@@ -21,6 +21,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight23HireScenes,
         &Knight23PastScenes,
         &Knight23PairScenes,
+        &Knight23EndingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

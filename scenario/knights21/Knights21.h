@@ -26,6 +26,7 @@ std::span<const SceneDef> Knight22EndingScenes();
 std::span<const SceneDef> Knight23HireScenes();
 std::span<const SceneDef> Knight23PastScenes();
 std::span<const SceneDef> Knight23PairScenes();
+std::span<const SceneDef> Knight23EndingScenes();
 
 namespace Knights21
 {
