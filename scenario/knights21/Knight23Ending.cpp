@@ -1,4 +1,7 @@
-// Knight 23, Roland: his ending beside the queen a year after her
+// Knight 23, Roland: the lead-in when the princess names him, where the
+// regent and the maid argue over the questioning of the enchantress and the
+// princess's feelings and Roland, in the dungeon, wins the chancellor's name
+// from his former wife; his ending beside the queen a year after her
 // coronation, where a neighbouring queen's visit brings back the enchantress,
 // and the epilogue in which he takes his pupil Hugues (knight 21) off to the
 // mountains to train. Neither changes the game beyond its seen flag.
@@ -20,6 +23,13 @@ constexpr const char16_t* kEnchantress = u"黒衣の女"; // knight 23's former 
 constexpr const char16_t* kGuardKnight = u"近衛騎士";
 constexpr const char16_t* kThroneRoom = kBac<"ha070000">;
 constexpr const char16_t* kBalcony = kBac<"ha280000">;
+constexpr const char16_t* kOffice = kBac<"ha080000">;
+constexpr const char16_t* kDungeon = kBac<"ha190000">;
+constexpr const char16_t* kPlainDark = kBac<"hb000100">;
+constexpr const char16_t* kRegentStands = kCha<"ca020020">;
+constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
+constexpr const char16_t* kMaidStill = kCha<"ca010020">;
+constexpr const char16_t* kMaidTalks = kCha<"ca010021">;
 constexpr const char16_t* kEnchantressFace = kCha<"ce210001">;
 constexpr const char16_t* kGuardKnightFace = kCha<"ce120001">;
 constexpr const char16_t* kNarratorFace = kCha<"ce000001">;
@@ -34,10 +44,138 @@ constexpr const char16_t* kMaidStands = kCha<"ca010040">;
 constexpr const char16_t* kMaidSpeaks = kCha<"ca010041">;
 constexpr const char16_t* kMaidStartled = kCha<"ca010241">;
 
+template <int Line> constexpr const char16_t* R70 = kVce<"rol", 4270, 0, Line>;
+template <int Line> constexpr const char16_t* M70 = kMaiVce<4270, 0, Line>;
+template <int Line> constexpr const char16_t* G70 = kRegVce<4270, 0, Line>;
 template <int Line> constexpr const char16_t* R71 = kVce<"rol", 4271, 1, Line>;
 template <int Line> constexpr const char16_t* M71 = kMaiVce<4271, 1, Line>;
 template <int Line> constexpr const char16_t* R74 = kVce<"rol", 4274, 1, Line>;
 template <int Line> constexpr const char16_t* H74 = kHugVce<4274, 1, Line>;
+
+// A voiced line written without its click wait: the last page of each
+// answer, shown by the one wait after the answers.
+constexpr Step VoiceSay(const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
+{
+    return WithText(Make(Op::Say, line2 ? 2 : 1), name, voice, line1, line2);
+}
+
+constexpr Step kScr4201EndingLeadIn[] = {
+    ClearScreen(), Transition(0), MarkSeen(223), Music(30, kMus<"08">),
+    Backdrop(kOffice), Figure1(kRegentStands), Figure2(kMaidStill), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Figure2(kMaidTalks),
+    VoicePage(kMaid, M70<1>, u"姫様がロラン様をお呼びです。", u"すぐにお連れしてよろしいですね、摂政様？"),
+    Figure1(kRegentSpeaks), Figure2(kMaidStill),
+    VoicePage(kRegent, G70<1>, u"待たれよ。ロラン殿は今、", u"捕らえた魔女の詮議に当たっておる。"),
+    Figure1(kRegentStands), Figure2(kMaidTalks),
+    VoicePage(kMaid, M70<2>, u"ですが、剣誓の儀はもう明日なのですよ。", u"その前に、姫様のお気持ちを伝えなくては。"),
+    Figure1(kRegentSpeaks), Figure2(kMaidStill),
+    VoicePage(kRegent, G70<2>, u"儀式の備えこそ先だ。あの女の口から", u"黒幕を聞き出さねばならん。"),
+    Figure1(kRegentStands), Figure2(kMaidTalks),
+    VoicePage(kMaid, M70<3>, u"姫様、どうなさいます？"),
+    Figure2(kMaidStill), ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4201.txt(3612)", u"摂政の言う通りね", u"侍女の言う通りよ", u"恋も王位も、両方よ"),
+    Branch(1, 2, 3),
+    Goto(5),
+    Label(1),
+    Page(kPrincess, u"摂政の言う通りね。", u"今は詮議が先だわ。"),
+    Figure2(kMaidTalks),
+    VoicePage(kMaid, M70<4>, u"……はあ。", u"姫様まで、そうおっしゃるなんて。"),
+    Figure1(kRegentSpeaks), Figure2(kMaidStill),
+    VoicePage(kRegent, G70<3>, u"さすがは姫様。あの女の知ることが、", u"この国の行く末を左右いたしますからな。"),
+    VoiceSay(kRegent, G70<4>, u"ロラン殿には、詮議が済みしだい", u"お目通りいただきましょう。"),
+    Goto(4),
+    Label(2),
+    Page(kPrincess, u"侍女の言う通りよ。", u"儀式の前に、彼に伝えたいの。"),
+    Figure1(kRegentSpeaks),
+    VoicePage(kRegent, G70<5>, u"……やれやれ。姫様がそうまで仰せなら、", u"わしが折れるほかあるまい。"),
+    Figure1(kRegentStands), Figure2(kMaidTalks),
+    VoicePage(kMaid, M70<5>, u"ありがとうございます、摂政様！"),
+    Figure1(kRegentSpeaks), Figure2(kMaidStill),
+    VoicePage(kRegent, G70<6>, u"侍女よ、姫様のお望みのとおり、", u"手を貸してさしあげなさい。"),
+    Figure1(kRegentStands), Figure2(kMaidTalks),
+    VoiceSay(kMaid, M70<6>, u"はい、お任せくださいませ。"),
+    Goto(4),
+    Label(3),
+    Page(kPrincess, u"恋も王位も、", u"両方手に入れてみせるわ。"),
+    Figure1(kRegentSpeaks),
+    VoicePage(kRegent, G70<7>, u"はっはっは！", u"それでこそ、我らの姫様だ。"),
+    Figure1(kRegentStands), Figure2(kMaidTalks),
+    VoiceSay(kMaid, M70<7>, u"ふふ、わたくしも賛成ですわ。"),
+    Label(4),
+    ShowPage(),
+    Label(5),
+    Figure2(kMaidTalks),
+    VoicePage(kMaid, M70<8>, u"では、わたくしが地下牢まで", u"ロラン様のご様子を見てまいります。"),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
+    Backdrop(kDungeon), Wait(20, 20),
+    TextWindow(), Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<1>, u"もう一度聞く。", u"お前を雇ったのは誰だ。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"さあ、誰だったかしら。", u"忘れてしまったわ。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<2>, u"とぼけるな。", u"お前一人で、ここまでの絵は描けん。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"あら、ずいぶん買いかぶってくれるのね。", u"昔の妻を。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<3>, u"昔の話はいい。", u"今は、姫様のための詮議だ。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"姫様、姫様。", u"あなた、あの小娘に入れ込んでいるのね。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<4>, u"……口を慎め。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"ふふ、図星かしら。昔のあなたは、", u"そんな顔をしなかったわ。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<5>, u"……そうかもしれんな。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"あの小娘の、どこがいいの？", u"私より、何が勝っているというの？"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<6>, u"姫様はな、俺と町へ出ては、", u"酒場で兵たちと笑って飲み食いなさる。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"まあ、王女様が酒場で？", u"呆れた。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<7>, u"ああ。俺の悪い癖を、", u"すっかり覚えてしまわれた。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"それで、その悪い娘が好きだと？"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<8>, u"好きだ。お前と暮らした頃より、", u"ずっとな。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"……。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<9>, u"比べものにならん。あの方の笑顔一つの", u"ほうが、よほど大事だ。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"……ふ、ふふ。あはははっ！"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<10>, u"何がおかしい。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"だって、あなたがそんなことを", u"言う日が来るなんて。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<11>, u"……笑いたければ笑え。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"いいわ、気に入った。教えてあげる。", u"私の雇い主は、宰相よ。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<12>, u"宰相……ゴドフロワ閣下か！"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"証拠も欲しいでしょう？　宰相の館の、", u"書斎の暖炉の奥を探しなさい。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<13>, u"……なぜ、それを俺に話す。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"さあ。昔のよしみ、", u"ということにしておいて。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<14>, u"嘘ではあるまいな。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"疑うなら、確かめに行けば？", u"剣誓の儀は明日なんでしょう？"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<15>, u"……礼は言わんぞ。"),
+    Figure1(kRolandStands), Face(kEnchantressFace),
+    Page(kEnchantress, u"いらないわ。早く行きなさいな、", u"あなたの姫様のために。"),
+    Face(nullptr), Figure1(kRolandSpeaks),
+    VoicePage(kRoland, R70<16>, u"見張り！", u"この女から目を離すなよ！"),
+    VoicePage(kRoland, R70<17>, u"待っていてください、姫様……！"),
+    ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Wait(20, 30),
+    Face(kEnchantressFace),
+    Page(kEnchantress, u"……行ったわね。"),
+    Page(kEnchantress, u"見張りは若い兵が一人きり。ふふ……", u"さて、私もそろそろお暇しようかしら。"),
+};
 
 // The year after the coronation, once the shared coronation epilogue has
 // faded out.
@@ -129,6 +267,7 @@ constexpr Step kScr4274EndingEpilogue[] = {
 };
 
 constexpr SceneDef kScenes[] = {
+    Scene(u"Scr4201EndingLeadIn", kScr4201EndingLeadIn),
     Scene(u"Scr4271Ending", kScr4271Ending),
     kEndingBody,
     Scene(u"Scr4274EndingEpilogue", kScr4274EndingEpilogue),

@@ -35,6 +35,47 @@ TEST_F(RouteFixture, Knight23EndingStoppedInTheCoronationStopsThere)
     EXPECT_EQ(PagesOf("ロラン"), 0);
 }
 
+struct LeadInCase
+{
+    int answer;
+    int regentPages;
+    int maidPages;
+    int princessPages;
+    const char* report;
+};
+
+// clang-format off
+// columns: answer, the regent's pages, the maid's, the princess's, report
+const LeadInCase kLeadIns[] = {
+    { 0, 2 + 2, 3 + 1 + 1, 1, nullptr },
+    { 1, 2 + 2, 3 + 2 + 1, 1, nullptr },
+    { 2, 2 + 1, 3 + 1 + 1, 1, nullptr },
+    { 7, 2,     3 + 1,     0, "ReportScriptError(scr/4201.txt(3612))" },
+};
+// clang-format on
+
+TEST_F(RouteFixture, Knight23LeadInAnswersAndTheDungeon)
+{
+    for (const LeadInCase& c : kLeadIns)
+    {
+        Play(u"Scr4201EndingLeadIn", { c.answer });
+        EXPECT_EQ(Count("MarkSeen(223)"), 1);
+        EXPECT_EQ(PagesOf("摂政"), c.regentPages) << c.answer;
+        EXPECT_EQ(PagesOf("侍女"), c.maidPages) << c.answer;
+        EXPECT_EQ(PagesOf("リュシエンヌ"), c.princessPages) << c.answer;
+        EXPECT_EQ(PagesOf("ロラン"), 17) << c.answer;
+        EXPECT_EQ(PagesOf("黒衣の女"), 17) << c.answer;
+        if (c.report)
+        {
+            EXPECT_EQ(Count(c.report), 1);
+        }
+        // It ends on the dungeon with her face, without a scene end.
+        ASSERT_FALSE(drama.calls.empty());
+        EXPECT_EQ(Count("ClearScreen()"), 2);
+        EXPECT_GT(Count("SetSprite(11,tav/spr/cha/ce210001.spr)"), 0);
+    }
+}
+
 TEST_F(RouteFixture, Knight23EpilogueWithHisPupil)
 {
     Play(u"Scr4274EndingEpilogue");
