@@ -52,13 +52,6 @@ template <int Line> constexpr const char16_t* M71 = kMaiVce<4271, 1, Line>;
 template <int Line> constexpr const char16_t* R74 = kVce<"rol", 4274, 1, Line>;
 template <int Line> constexpr const char16_t* H74 = kHugVce<4274, 1, Line>;
 
-// A voiced line written without its click wait: the last page of each
-// answer, shown by the one wait after the answers.
-constexpr Step VoiceSay(const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
-{
-    return WithText(Make(Op::Say, line2 ? 2 : 1), name, voice, line1, line2);
-}
-
 constexpr Step kScr4201EndingLeadIn[] = {
     ClearScreen(), Transition(0), MarkSeen(223), Music(30, kMus<"08">),
     Backdrop(kOffice), Figure1(kRegentStands), Figure2(kMaidStill), Wait(30, 30),

@@ -17,6 +17,7 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight21ResolveScenes,
         &Knight21EndingScenes,
         &Knight22HireScenes,
+        &Knight22SummonScenes,
         &Knight22EndingScenes,
         &Knight23HireScenes,
         &Knight23PastScenes,
