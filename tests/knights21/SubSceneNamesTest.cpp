@@ -1,5 +1,6 @@
-// Knight 21's sub-scenes under their second names: the contract's debate
-// plays the court's talk, and the dismissal releases him from the princess's
+// Sub-scenes under their second names: knight 21's contract debate plays
+// the court's talk and knight 22's envoy, wandering knight and oath play the
+// arrivals and greeting of his hire; and knight 21's dismissal releases him from the princess's
 // service (also when he is missing from her retainer list) but not in a
 // replay.
 #include "tests/retainers34/RouteFixture.h"
@@ -20,9 +21,12 @@ const SameSceneCase kSameScenes[] = {
     { u"Scr4010ContractDebate", u"Scr4010ContractCourt", { 0, 1 } },
     { u"Scr4010ContractDebate", u"Scr4010ContractCourt", { 2, 2 } },
     { u"Scr4000ResolveDismissal", u"Scr4000ResolveDisown", {} },
+    { u"Scr4110EnvoyArrives", u"Scr4110HireScoutedArrival", {} },
+    { u"Scr4110WanderingKnightArrives", u"Scr4110HireWanderingArrival", {} },
+    { u"Scr4110Oath", u"Scr4110HireGreeting", {} },
 };
 
-TEST_F(RouteFixture, Knight21SubScenesPlayUnderTheirSecondNames)
+TEST_F(RouteFixture, SubScenesPlayUnderTheirSecondNames)
 {
     for (const SameSceneCase& c : kSameScenes)
     {
