@@ -59,6 +59,17 @@ TEST_F(RouteFixture, Knight22SummonAnswersAndTheirRaise)
         }
 }
 
+TEST_F(RouteFixture, Knight22SettledInTheCapitalLeavesTheStageForAChoice)
+{
+    UnitRec(1).affinity[22] = 1000;
+    Play(u"Scr4151AutoStoryPiece1");
+    EXPECT_EQ(PagesOf("シモン"), 3);
+    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), 1000);
+    ASSERT_GE(drama.calls.size(), 2u);
+    EXPECT_EQ(drama.calls.back(), "SetTransition(0,null,0)");
+    EXPECT_EQ(Count("ClearScreen()"), 1); // its opening only: no scene end
+}
+
 TEST_F(RouteFixture, Knight22SummonStoppedOnItsLastPageRaisesNothing)
 {
     Play(u"Scr4151Summon2", { 1 });
