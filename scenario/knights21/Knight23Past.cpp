@@ -274,7 +274,7 @@ constexpr Step kScr4201TimeHeals[] = {
     Figure1(kMaidSpeaks), Figure2(kRolandStands),
     VoicePage(kMaid, M52<4>, u"姫様も、お聞きになりたいですわよね？"),
     Figure1(kMaidStands), ClearText(), Face(kPrincessFace), Transition(0),
-    Choose(u"scr/4201.txt(3237)", u"私だって、れっきとした淑女よ", u"いやなら、聞かないわ", u"侍女のどこが淑女なの？"),
+    Choose(u"scr/4201.txt(3237)", u"わたくしだって淑女よ", u"いやなら、聞かないわ", u"侍女のどこが淑女なの？"),
     Branch(1, 2, 3),
     Goto(4),
     Label(1),
