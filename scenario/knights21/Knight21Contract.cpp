@@ -317,6 +317,8 @@ constexpr SceneDef kScenes[] = {
     kContractCourt,
     kContractMeeting,
     Scene(u"Scr4010FirstHire", kScr4010FirstHire),
+    // The court's talk is also known as the contract's debate.
+    Scene(u"Scr4010ContractDebate", kScr4010ContractCourt),
 };
 // clang-format on
 

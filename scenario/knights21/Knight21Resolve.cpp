@@ -270,6 +270,8 @@ constexpr SceneDef kScenes[] = {
     kApart,
     kDisown,
     Scene(u"Scr4000Heartsick", kScr4000Heartsick),
+    // Her disowning him is also known as his dismissal.
+    SceneFunction(u"Scr4000ResolveDismissal", &Scr4000ResolveDisown),
 };
 // clang-format on
 

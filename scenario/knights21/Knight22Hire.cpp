@@ -127,6 +127,10 @@ constexpr SceneDef kScenes[] = {
     kGreeting,
     kClosing,
     kClosingMidGame,
+    // The arrivals and the greeting under their second names.
+    Scene(u"Scr4110EnvoyArrives", kScr4110HireScoutedArrival),
+    Scene(u"Scr4110WanderingKnightArrives", kScr4110HireWanderingArrival),
+    Scene(u"Scr4110Oath", kScr4110HireGreeting),
 };
 
 } // namespace

@@ -17,6 +17,12 @@ std::span<const SceneDef> KnightStory21Scenes()
         &Knight21ResolveScenes,
         &Knight21EndingScenes,
         &Knight22HireScenes,
+        &Knight22SummonScenes,
+        &Knight22EndingScenes,
+        &Knight23HireScenes,
+        &Knight23PastScenes,
+        &Knight23PairScenes,
+        &Knight23EndingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -22,6 +22,12 @@ std::span<const SceneDef> Knight21LoveChapterScenes();
 std::span<const SceneDef> Knight21ResolveScenes();
 std::span<const SceneDef> Knight21EndingScenes();
 std::span<const SceneDef> Knight22HireScenes();
+std::span<const SceneDef> Knight22SummonScenes();
+std::span<const SceneDef> Knight22EndingScenes();
+std::span<const SceneDef> Knight23HireScenes();
+std::span<const SceneDef> Knight23PastScenes();
+std::span<const SceneDef> Knight23PairScenes();
+std::span<const SceneDef> Knight23EndingScenes();
 
 namespace Knights21
 {
@@ -50,6 +56,14 @@ template <int Bank, int Scene, int Line> inline constexpr const char16_t* kRegVc
 
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
+
+// A voiced line written without its click wait: the last line of a branch,
+// shown by the one wait after the branches.
+constexpr Step VoiceSay(
+    const char16_t* name, const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
+{
+    return WithText(Make(Op::Say, line2 ? 2 : 1), name, voice, line1, line2);
+}
 
 } // namespace Knights21
 

@@ -1,0 +1,229 @@
+// Knight 23, Roland: his recruitment in the tavern where he treats the young
+// soldiers, and his first audience with the princess in his uniform,
+// redeemed from the pawnshop. The hire itself belongs to the callers; the
+// recruitment only marks itself seen.
+#include "scenario/knights21/Knights21.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knights21;
+
+// clang-format off
+constexpr const char16_t* kRoland = Knights21::kRoland;
+constexpr const char16_t* kTheo = CallCast::kTheo; // retainer knight 35
+constexpr const char16_t* kSoldier = u"若い兵士";
+constexpr const char16_t* kTavern = kBac<"ha300200">;
+constexpr const char16_t* kOffice = kBac<"ha080000">;
+constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
+constexpr const char16_t* kRegentFace = kCha<"ca020001">;
+constexpr const char16_t* kMaidStands = kCha<"ca010020">;
+constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
+constexpr const char16_t* kMaidStartled = kCha<"ca010221">;
+constexpr const char16_t* kMaidWorried = kCha<"ca010421">;
+constexpr const char16_t* kRegentStands = kCha<"ca020020">;
+constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
+constexpr const char16_t* kTheoStands = kCha<"cd070020">;
+constexpr const char16_t* kTheoSpeaks = kCha<"cd070021">;
+constexpr const char16_t* kTheoSulks = kCha<"cd070121">;
+constexpr const char16_t* kRolandPlain = kCha<"cc020040">;
+constexpr const char16_t* kRolandPlainSpeaks = kCha<"cc020041">;
+constexpr const char16_t* kRolandPlainLaughs = kCha<"cc020141">;
+constexpr const char16_t* kRolandPlainAbashed = kCha<"cc020441">;
+constexpr const char16_t* kRolandUniform = kCha<"cc021020">;
+constexpr const char16_t* kRolandUniformSpeaks = kCha<"cc021021">;
+constexpr const char16_t* kRolandUniformLaughs = kCha<"cc021121">;
+constexpr const char16_t* kRolandUniformMoved = kCha<"cc021421">;
+constexpr int kInitialHireSeen = 221;
+
+template <int Line> constexpr const char16_t* R = kVce<"rol", 4210, 1, Line>;
+template <int Line> constexpr const char16_t* M = kMaiVce<4210, 1, Line>;
+template <int Line> constexpr const char16_t* G = kRegVce<4210, 1, Line>;
+
+constexpr Step kScr4210InitialHire[] = {
+    ClearScreen(), Transition(0), MarkSeen(kInitialHireSeen), Music(30, kMus<"10">),
+    Backdrop(kTavern), Figure1(kMaidStands), Figure2(kRegentStands), Wait(30, 30),
+    TextWindow(), Figure1(kMaidSpeaks),
+    VoicePage(kMaid, M<1>, u"摂政様、本当にこのような酒場に", u"元近衛のお方がいらっしゃるのですか？"),
+    Figure1(kMaidStands), Figure2(kRegentSpeaks),
+    VoicePage(kRegent, G<1>, u"うむ。陛下が亡くなられてからは、", u"町に住んで、ここに入り浸っておると聞く。"),
+    Figure1(kMaidWorried), Figure2(kRegentStands),
+    VoicePage(kMaid, M<2>, u"昼間からお酒だなんて……。", u"本当に頼りになるお方なのでしょうか。"),
+    Figure1(kMaidStands), Figure2(kRegentSpeaks),
+    VoicePage(kRegent, G<2>, u"まあ、見ておれ。", u"あれほど兵に慕われた男はおらなんだ。"),
+    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
+    Figure1(kTheoStands), Figure2(kRolandPlain), Wait(20, 20),
+    TextWindow(), Face(kSoldierFace),
+    Page(kSoldier, u"ロランの旦那、今日もおごりで", u"いいんですかい！"),
+    ClearLayer(kLayerFace), Figure2(kRolandPlainLaughs),
+    VoicePage(kRoland, R<1>, u"おう、遠慮するな。食え食え。", u"若いうちは腹いっぱい食うのが仕事だ。"),
+    Figure1(kTheoSpeaks), Figure2(kRolandPlain),
+    Page(kTheo, u"ロラン殿、僕はもう", u"お腹いっぱいです……。"),
+    Figure1(kTheoStands), Figure2(kRolandPlainSpeaks),
+    VoicePage(kRoland, R<2>, u"なんだテオ、もう降参か。", u"そんなんじゃ、でかくなれねえぞ。"),
+    Figure1(kTheoSulks), Figure2(kRolandPlain),
+    Page(kTheo, u"背のことは言わないでください！"),
+    Figure1(kTheoStands), Figure2(kRolandPlainLaughs),
+    VoicePage(kRoland, R<3>, u"はっはっは！　ほら、もう一杯いけ。", u"……ああ、お前に酒はまだ早えか。"),
+    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
+    Figure1(kMaidStands), Figure2(kRegentStands), Wait(20, 20),
+    TextWindow(), Figure2(kRegentSpeaks),
+    VoicePage(kRegent, G<3>, u"見よ。若い者らに囲まれて、", u"まるで面倒見のよい兄貴分だ。"),
+    Figure1(kMaidSpeaks), Figure2(kRegentStands),
+    VoicePage(kMaid, M<3>, u"まあ……。手に入ったお金を、", u"みな若い方々に振る舞っておられるのですね。"),
+    Figure1(kMaidStands), Figure2(kRegentSpeaks),
+    VoicePage(kRegent, G<4>, u"だからこそ、姫様の騎士にふさわしい。", u"声をかけてみよう。"),
+    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
+    Figure1(kRolandPlainSpeaks), TextWindow(),
+    VoicePage(kRoland, R<4>, u"……おや。こんなむさ苦しい所に、", u"珍しいお客さんだ。"),
+    Figure1(kRolandPlain), Figure2(kMaidStands), Wait(20, 20),
+    Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<4>, u"ロラン様でいらっしゃいますね。", u"わたくし、姫様にお仕えする侍女でございます。"),
+    Figure1(kRolandPlainSpeaks), Figure2(kMaidStands),
+    VoicePage(kRoland, R<5>, u"姫様の侍女殿が、", u"俺に何のご用で？"),
+    Figure1(kRolandPlain), Face(kRegentFace),
+    VoicePage(kRegent, G<5>, u"久しいな、ロラン殿。"),
+    ClearLayer(kLayerFace), Figure1(kRolandPlainAbashed),
+    VoicePage(kRoland, R<6>, u"摂政殿！　これは、", u"とんだところをお見せしました。"),
+    Figure1(kRolandPlain),
+    VoicePage(kRegent, G<6>, u"回りくどい話は抜きだ。姫様の騎士として、", u"王位の試練に加わってもらいたい。"),
+    Figure1(kRolandPlainSpeaks),
+    VoicePage(kRoland, R<7>, u"……俺が、ですか。", u"近衛を解かれた、ただの酒飲みですよ。"),
+    Figure1(kRolandPlain), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<5>, u"兵の方々に、あれほど", u"慕われておいでですのに。"),
+    Figure1(kRolandPlainLaughs), Figure2(kMaidStands),
+    VoicePage(kRoland, R<8>, u"あいつらは、ただ飯に", u"釣られてるだけですよ。"),
+    Figure1(kRolandPlain), Sound(kSnd<"050">),
+    VoicePage(kRegent, G<7>, u"支度金だ。受け取ってもらいたい。"),
+    Figure1(kRolandPlainSpeaks),
+    VoicePage(kRoland, R<9>, u"……これだけあれば、", u"若いのを何人も雇えますね。"),
+    VoicePage(kRoland, R<10>, u"どうです、この金で若い者を雇っては。", u"俺のような年寄りより、よほど役に立つ。"),
+    Figure1(kRolandPlain), Figure2(kMaidStartled),
+    VoicePage(kMaid, M<6>, u"姫様がお望みなのは、", u"ロラン様なのです！"),
+    Figure2(kMaidStands), Face(kSoldierFace),
+    Page(kSoldier, u"旦那、行ってくだせえよ！", u"旦那が姫様の騎士なら、こっちも鼻が高えや！"),
+    ClearLayer(kLayerFace), Figure1(kRolandPlainAbashed),
+    VoicePage(kRoland, R<11>, u"……お前ら、勝手なことを。"),
+    Figure1(kRolandPlainSpeaks),
+    VoicePage(kRoland, R<12>, u"やれやれ。ここまで言われて断っちゃ、", u"古強者の名がすたる。"),
+    VoicePage(kRoland, R<13>, u"わかりました。このロラン、", u"姫様の騎士をお引き受けいたします。"),
+    Figure1(kRolandPlain), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<7>, u"まあ、ありがとうございます！"),
+    Figure2(kMaidStands),
+    VoicePage(kRegent, G<8>, u"うむ。では早速、城へ参られよ。"),
+    Figure1(kRolandPlainSpeaks),
+    VoicePage(kRoland, R<14>, u"ああ、その前に一つ、", u"寄る所がありまして。"),
+    Figure1(kRolandPlain), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<8>, u"寄る所、でございますか？"),
+    Figure1(kRolandPlainSpeaks), Figure2(kMaidStands),
+    VoicePage(kRoland, R<15>, u"近衛の制服を、質屋から", u"請け出してこなけりゃならんのです。"),
+    Figure1(kRolandPlain), Figure2(kMaidStartled),
+    VoicePage(kMaid, M<9>, u"し、質屋！？", u"近衛の制服を、質にお入れになったのですか！？"),
+    Figure1(kRolandPlainAbashed), Figure2(kMaidStands),
+    VoicePage(kRoland, R<16>, u"飲み代の足りない晩が、", u"ちょいとばかり続きましてね。"),
+    Figure1(kRolandPlain), Figure2(kMaidWorried),
+    VoicePage(kMaid, M<10>, u"信じられません……。", u"亡き陛下から賜った制服でございましょう！"),
+    Figure1(kRolandPlainSpeaks), Figure2(kMaidStands),
+    VoicePage(kRoland, R<17>, u"面目ない。なに、この支度金で", u"すぐに請け出してきますよ。"),
+    Figure1(kRolandPlain), Figure2(kMaidStartled),
+    VoicePage(kMaid, M<11>, u"そのお金は、そのためのものでは", u"ございません！"),
+    Figure2(kMaidWorried),
+    VoicePage(kMaid, M<12>, u"……摂政様、本当に", u"この方でよろしいのですか。"),
+    Figure1(kRolandPlainLaughs), Figure2(kMaidStands),
+    VoicePage(kRoland, R<18>, u"はっはっは！　まあ、そう怖い顔を", u"なさらずに、侍女殿。"),
+    EndScene(),
+};
+
+constexpr Step kScr4210FirstHire[] = {
+    Music(30, kMus<"03">), Backdrop(kOffice), Figure1(kRolandUniform), Figure2(kMaidStands), Wait(20, 20),
+    Face(kPrincessFace), TextWindow(), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<13>, u"姫様、ロラン様をお連れいたしました。"),
+    Figure1(kRolandUniformSpeaks), Figure2(kMaidStands),
+    VoicePage(kRoland, R<19>, u"近衛の制服を着るのも久しぶりです。", u"……どうです、少しは見られますか。"),
+    Figure1(kRolandUniform), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<14>, u"見違えましたわ。酒場でお会いした時とは、", u"まるで別人です。"),
+    Figure2(kMaidStands), ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4210.txt(594)", u"まるで別人のようね", u"ようこそ、ロラン", u"（何も言わない）"),
+    Branch(1, 2, 3),
+    Goto(3),
+    Label(1),
+    Page(kPrincess, u"本当に、あの酒場と同じ方なの？"),
+    Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<15>, u"お役目の時とお休みの時は、", u"きっちり分けておられるのだそうですわ。"),
+    Figure1(kRolandUniformLaughs), Figure2(kMaidStands),
+    VoicePage(kRoland, R<20>, u"はっはっは、そういうことです。", u"酒場の俺は、どうかお忘れください。"),
+    Figure1(kRolandUniform), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<16>, u"忘れられるものですか。", u"質屋の件も、しっかり覚えております。"),
+    Figure1(kRolandUniformSpeaks), Figure2(kMaidStands),
+    VoicePage(kRoland, R<21>, u"……面目ない。", u"姫様、お気遣いに感謝いたします。"),
+    Goto(3),
+    Label(2),
+    Page(kPrincess, u"ようこそ、ロラン。", u"待っていたわ。"),
+    Figure1(kRolandUniformSpeaks),
+    VoicePage(kRoland, R<22>, u"もったいないお言葉です。一度は", u"姫様のお頼みをお断りした身ですのに。"),
+    VoicePage(kRoland, R<23>, u"それでもお選びいただいたこと、", u"身に余る光栄に存じます。"),
+    Label(3),
+    Figure1(kRolandUniformSpeaks),
+    VoicePage(kRoland, R<24>, u"このロラン、老骨に鞭打って、", u"力の限りお仕えいたします。"),
+    Figure1(kRolandUniform), ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/4210.txt(751)", u"また力を貸してね", u"礼より働きで示して", u"頼れるのはあなただけ"),
+    Branch(4, 5, 6),
+    Goto(9),
+    Label(4),
+    Page(kPrincess, u"また、力を貸してくれるわね。"),
+    Figure1(kRolandUniformSpeaks),
+    VoicePage(kRoland, R<25>, u"亡き陛下には、", u"返しきれぬほどの恩がございます。"),
+    VoicePage(kRoland, R<26>, u"その陛下の姫様のお頼みとあらば、", u"断る理由などありません。"),
+    VoicePage(kRoland, R<27>, u"この身がある限り、", u"姫様には指一本触れさせません。"),
+    VoicePage(kRoland, R<28>, u"では早速、城の警備を見てまいります。", u"失礼いたします。"),
+    Goto(9),
+    Label(5),
+    Page(kPrincess, u"お礼の言葉より、", u"働きで示してちょうだい。"),
+    Figure1(kRolandUniformSpeaks),
+    VoicePage(kRoland, R<29>, u"はっ。おっしゃるとおりです。"),
+    VoicePage(kRoland, R<30>, u"では、さっそく仕事にかかります。"),
+    Goto(9),
+    Label(6),
+    Page(kPrincess, u"頼れるのは、あなただけなの。"),
+    Figure1(kRolandUniformMoved),
+    VoicePage(kRoland, R<31>, u"……これは。", u"ずいぶんと大人びたことをおっしゃる。"),
+    Figure1(kRolandUniform), Figure2(kMaidSpeaks),
+    VoicePage(kMaid, M<17>, u"姫様も、もう幼い子供では", u"ございませんもの。"),
+    Figure1(kRolandUniformMoved), Figure2(kMaidStands),
+    VoicePage(kRoland, R<32>, u"いや、まったく。泣き虫の姫様しか", u"知らぬ身には、こたえます。"),
+    VoicePage(kRoland, R<33>, u"……おっと、年甲斐もなく", u"目頭が熱くなってきました。"),
+    Figure1(kRolandUniformSpeaks),
+    VoicePage(kRoland, R<34>, u"少し、風に当たってまいります。", u"失礼。"),
+    ClearLayer(kLayerFigure1), Sound(kSnd<"012">), Wait(10, 30), Pause(30),
+    Figure2(kMaidWorried),
+    VoicePage(kMaid, M<18>, u"……もう酔いが回ったのでしょうか。", u"昼間から、まったく。"),
+    Label(9),
+    EndScene(),
+};
+
+constexpr SceneDef kInitialHire = Scene(u"Scr4210InitialHire", kScr4210InitialHire);
+constexpr SceneDef kFirstHire = Scene(u"Scr4210FirstHire", kScr4210FirstHire);
+
+constexpr Step kScr4210Contract[] = {
+    Call(kInitialHire),
+    Call(kFirstHire),
+};
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr4210Contract", kScr4210Contract),
+    kInitialHire,
+    kFirstHire,
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> Knight23HireScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
