@@ -56,7 +56,7 @@ inline constexpr CastMember kMaskedMan { 0, u"maskedman", u"仮面の男", Sex::
 inline constexpr CastMember kManInBlack { 0, u"maninblack", u"黒ずくめの男", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kStranger { 0, u"stranger", u"辺境の貴族", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble as a lord of his homeland
 inline constexpr CastMember kMaskedGentleman { 0, u"maskedgentleman", u"仮面の紳士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the dark dance
-inline constexpr CastMember kWomanInBlack { 0, u"womaninblack", u"黒衣の女", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kWomanInBlack { 0, u"womaninblack", u"黒衣の女", Sex::Female, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kSpear { 0, u"spear", u"魔槍", Sex::Unknown, AgeBand::Elder, kSelfWatashi, nullptr, nullptr }; // knight 29's cursed spear
 inline constexpr CastMember kCastleSpirit { 0, u"castlespirit", u"城の精", Sex::Female, AgeBand::Elder, kSelfWarawa, nullptr, nullptr };
 inline constexpr CastMember kAncientHolyKnight { 0, u"holyknight", u"古の聖騎士", Sex::Male, AgeBand::Elder, kSelfWare, u"ce41", nullptr };
@@ -175,6 +175,9 @@ inline constexpr CastMember kVengefulKnight { 0, u"vengefulknight", u"恨みを�
 inline constexpr CastMember kTownYouth { 0, u"townyouth", u"町の若者", Sex::Male, AgeBand::Youth, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kLady { 0, u"lady", u"貴婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr }; // gossips at court
 inline constexpr CastMember kYoungLady { 0, u"younglady", u"若い貴婦人", Sex::Female, AgeBand::Youth, kSelfWatakushi, nullptr, nullptr };
+inline constexpr CastMember kOldLadyInWaiting { 0, u"oldladyinwaiting", u"老女官", Sex::Female, AgeBand::Elder, kSelfWatakushi, nullptr, nullptr };
+inline constexpr CastMember kYoungSoldier { 0, u"youngsoldier", u"若い兵士", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kGuardKnight { 0, u"guardknight", u"近衛騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kChick { 0, u"chick", u"ひよこ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // レオン's egg, hatched
 inline constexpr CastMember kThief { 0, u"thief", u"盗賊", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kThiefLackey { 0, u"thieflackey", u"盗賊の子分", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
@@ -233,7 +236,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kPeddler, &kTravellingMerchant, &kTailor, &kShowman, &kSongstress, &kShepherd,
     &kYoungShepherd, &kShepherdBoy, &kVillager, &kVillagerA, &kVillagerB, &kMother,
     &kChild, &kBoy, &kGirl, &kYouth, &kOnlooker, &kSpectator,
-    &kBandit, &kBanditChief, &kBanditLackey, &kVengefulKnight, &kTownYouth, &kLady, &kYoungLady, &kChick, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
+    &kBandit, &kBanditChief, &kBanditLackey, &kVengefulKnight, &kTownYouth, &kLady, &kYoungLady, &kChick, &kOldLadyInWaiting, &kYoungSoldier, &kGuardKnight, &kThief, &kThiefLackey, &kPickpocket, &kRuffian,
     &kRuffianA, &kRuffianB, &kThug, &kVeiledMan, &kHoodedMan, &kActor,
     &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,

@@ -18,7 +18,7 @@ using namespace Knights21;
 // clang-format off
 constexpr const char16_t* kSimon = Knights21::kSimon;
 constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate;
-constexpr const char16_t* kAuguste = CallCast::kAuguste; // lord 10
+constexpr const char16_t* kMarguerite = CallCast::kMarguerite; // lord 10
 constexpr const char16_t* kGuard = u"衛兵";
 constexpr const char16_t* kTowerOutside = kBac<"ha230000">;
 constexpr const char16_t* kTowerRoom = kBac<"ha190000">;
@@ -32,8 +32,8 @@ constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
 constexpr const char16_t* kMaidWorried = kCha<"ca010421">;
 constexpr const char16_t* kGodefroyStands = kCha<"ca030040">;
 constexpr const char16_t* kGodefroySpeaks = kCha<"ca030041">;
-constexpr const char16_t* kAugusteStands = kCha<"cb060040">;
-constexpr const char16_t* kAugusteSpeaks = kCha<"cb060041">;
+constexpr const char16_t* kMargueriteStands = kCha<"cb060040">;
+constexpr const char16_t* kMargueriteSpeaks = kCha<"cb060041">;
 
 template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4172, Scene, Line>;
 template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4172, Scene, Line>;
@@ -82,11 +82,11 @@ constexpr Step kScr4172TowerRescue[] = {
 };
 
 constexpr Step kScr4172LoyaltyPledge[] = {
-    Figure1(kGodefroyStands), Figure2(kAugusteStands), Wait(30, 30),
-    TextWindow(), Figure2(kAugusteSpeaks),
-    Page(kAuguste, u"新しき王よ。このオーギュスト、", u"老いたりとはいえ、忠誠をお誓い申す。"),
-    Page(kAuguste, u"国が乱れるのは、もう見とうない。", u"それだけのことじゃ。"),
-    Figure1(kGodefroySpeaks), Figure2(kAugusteStands),
+    Figure1(kGodefroyStands), Figure2(kMargueriteStands), Wait(30, 30),
+    TextWindow(), Figure2(kMargueriteSpeaks),
+    Page(kMarguerite, u"新しき王よ。このマルグリット、", u"心より忠誠をお誓い申し上げますわ。"),
+    Page(kMarguerite, u"国が乱れるのは、もう見たくありませんの。", u"それだけのことですわ。"),
+    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
     VoicePage(kGodefroy, G<12, 1>, u"うむ。その言葉、しかと覚えておこう。"),
     ClearLayer(kLayerFigure2),
 };
@@ -113,26 +113,26 @@ constexpr Step kScr4172MaidReport[] = {
 };
 
 constexpr Step kScr4172LostDaughterTale[] = {
-    Figure1(kGodefroyStands), Figure2(kAugusteSpeaks),
-    Page(kAuguste, u"ふむ……昔、似たような話を", u"聞いたことがあるのう。"),
-    Figure1(kGodefroySpeaks), Figure2(kAugusteStands),
+    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    Page(kMarguerite, u"まあ……昔、似たようなお話を", u"聞いたことがありますわ。"),
+    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
     VoicePage(kGodefroy, G<14, 1>, u"爺の昔話なら、後にせよ。"),
-    Figure1(kGodefroyStands), Figure2(kAugusteSpeaks),
-    Page(kAuguste, u"まあ、聞きなされ。遠い昔、", u"この国のある王に、一人の姫がおった。"),
-    Page(kAuguste, u"姫は塔に籠められ、望まぬ縁談を", u"待つばかりの身じゃった。"),
-    Page(kAuguste, u"ある晩、夜の眷属の若者が、", u"窓から姫をさらっていったそうな。"),
-    Page(kAuguste, u"王は国じゅうを探させたが、", u"二人の行方は、ついに知れなんだ。"),
-    Page(kAuguste, u"ところが何年か経って、", u"妙な噂が立った。"),
-    Page(kAuguste, u"北の森の奥で、日の光を避けて", u"ひっそり暮らす夫婦を見た、とな。"),
-    Page(kAuguste, u"二人とも、たいそう幸せそうに", u"笑っておったそうじゃ。"),
-    Figure1(kGodefroySpeaks), Figure2(kAugusteStands),
+    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    Page(kMarguerite, u"お聞きになって。遠い昔、", u"この国のある王に、一人の姫がおりました。"),
+    Page(kMarguerite, u"姫は塔に籠められ、望まぬ縁談を", u"待つばかりの身でしたの。"),
+    Page(kMarguerite, u"ある晩、夜の眷属の若者が、", u"窓から姫をさらっていったそうですわ。"),
+    Page(kMarguerite, u"王は国じゅうを探させましたけれど、", u"二人の行方は、ついに知れませんでした。"),
+    Page(kMarguerite, u"ところが何年か経って、", u"妙な噂が立ちましたの。"),
+    Page(kMarguerite, u"北の森の奥で、日の光を避けて", u"ひっそり暮らす夫婦を見た、と。"),
+    Page(kMarguerite, u"二人とも、たいそう幸せそうに", u"笑っていたそうですわ。"),
+    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
     VoicePage(kGodefroy, G<14, 2>, u"……それが、どうしたと言うのだ。"),
-    Figure1(kGodefroyStands), Figure2(kAugusteSpeaks),
-    Page(kAuguste, u"さらわれた娘が不幸とは限らぬ、", u"ということじゃよ。"),
-    Figure1(kGodefroySpeaks), Figure2(kAugusteStands),
+    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    Page(kMarguerite, u"さらわれた娘が不幸とは限らない、", u"ということですわ。"),
+    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
     VoicePage(kGodefroy, G<14, 3>, u"ふん。娘一人の幸不幸で、", u"国が治まるものか。"),
-    Figure1(kGodefroyStands), Figure2(kAugusteSpeaks),
-    Page(kAuguste, u"さよう。じゃが、娘一人幸せにできぬ国も、", u"長くは続きませんぞ、陛下。"),
+    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    Page(kMarguerite, u"ええ。けれど、娘一人幸せにできない国も、", u"長くは続きませんわよ、陛下。"),
 };
 
 constexpr SceneDef kTowerRescue = Scene(u"Scr4172TowerRescue", kScr4172TowerRescue);

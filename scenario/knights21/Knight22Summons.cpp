@@ -153,14 +153,14 @@ constexpr Step kScr4151Summon4NeverHate[] = {
     Figure1(kSimonSpeaks),
     VoicePage(kSimon, S<93, 1>, u"嫌いになど、なるものか。", u"……なれるはずがない。"),
     Figure1(kSimonStands), ClearText(), Transition(0),
-    Choose(u"scr/4151.txt(925)", u"それなら、行ってもいいわ", u"わたくしの血をあげる"),
+    Choose(u"scr/4151.txt(925)", u"それなら、行ってもいいわ", u"わたしの血をあげる"),
     Branch(1, 2),
     Return(),
     Label(1), Page(kPrincess, u"それなら、行ってもいいわ"), Figure1(kSimonSpeaks),
     VoicePage(kSimon, S<93, 2>, u"……すまん。必ず戻る。"),
     kLeave[0], kLeave[1], kLeave[2],
     Return(),
-    Label(2), Page(kPrincess, u"わたくしの血をあげる"), Call(kBloodOffer),
+    Label(2), Page(kPrincess, u"わたしの血をあげる"), Call(kBloodOffer),
 };
 
 constexpr SceneDef kNeverHate = Scene(u"Scr4151Summon4NeverHate", kScr4151Summon4NeverHate);
@@ -172,15 +172,15 @@ constexpr Step kScr4151Summon4[] = {
     VoicePage(kSimon, S<91, 2>, u"しばらく、暇をいただきたい。"),
     VoicePage(kSimon, S<91, 3>, u"近頃、渇きが抑えきれん。", u"このままでは、いずれ姫君を傷つける。"),
     Figure1(kSimonStands), ClearText(), Transition(0),
-    Choose(u"scr/4151.txt(858)", u"行ってもいいわ", u"わたくしが嫌いになったの？", u"わたくしの血が欲しいのね"),
+    Choose(u"scr/4151.txt(858)", u"行ってもいいわ", u"わたしが嫌いになったの？", u"わたしの血が欲しいのね"),
     Branch(1, 2, 3),
     Return(),
     Label(1), Page(kPrincess, u"行ってもいいわ"), Figure1(kSimonSpeaks),
     VoicePage(kSimon, S<91, 4>, u"……かたじけない。", u"渇きが収まれば、必ず戻る。"),
     kLeave[0], kLeave[1], kLeave[2],
     Return(),
-    Label(2), Page(kPrincess, u"わたくしが嫌いになったの？"), Call(kNeverHate), Return(),
-    Label(3), Page(kPrincess, u"わたくしの血が欲しいのね"), Call(kBloodOffer),
+    Label(2), Page(kPrincess, u"わたしが嫌いになったの？"), Call(kNeverHate), Return(),
+    Label(3), Page(kPrincess, u"わたしの血が欲しいのね"), Call(kBloodOffer),
 };
 
 constexpr Step kScr4151Summon5Enthralled[] = {
@@ -206,12 +206,12 @@ constexpr Step kScr4151Summon5[] = {
     VoicePage(kMaid, M<84, 2>, u"城下では、シモン様の噂で", u"持ちきりでございますよ。"),
     VoicePage(kMaid, M<84, 3>, u"若い娘たちなど、", u"黄色い声を上げておりますわ。"),
     Figure2(kMaidStands), ClearText(), Transition(0),
-    Choose(u"scr/4151.txt(646)", u"ふーん", u"ちょっと妬けるわね", u"彼はわたくしの騎士よ"),
+    Choose(u"scr/4151.txt(646)", u"ふーん", u"ちょっと妬けるわね", u"彼はわたしの騎士よ"),
     Branch(1, 2, 3),
     Goto(4),
     Label(1), Page(kPrincess, u"ふーん"), Goto(4),
     Label(2), Page(kPrincess, u"ちょっと妬けるわね"), Goto(4),
-    Label(3), Page(kPrincess, u"彼はわたくしの騎士よ"),
+    Label(3), Page(kPrincess, u"彼はわたしの騎士よ"),
     Label(4),
     Figure1(kSimonSpeaks),
     VoicePage(kSimon, S<84, 2>, u"……くだらん噂だ。", u"俺は、務めを果たしたにすぎん。"),
@@ -220,14 +220,14 @@ constexpr Step kScr4151Summon5[] = {
     Figure1(kSimonSpeaks), Figure2(kMaidStands),
     VoicePage(kSimon, S<84, 3>, u"……侍女殿、からかわんでくれ。"),
     Figure1(kSimonStands), ClearText(), Transition(0),
-    Choose(u"scr/4151.txt(709)", u"具合が悪いなら休んで", u"またわたくしの血が欲しいのね"),
+    Choose(u"scr/4151.txt(709)", u"具合が悪いなら休んで", u"またわたしの血が欲しいのね"),
     Branch(5, 6),
     Return(),
     Label(5), Page(kPrincess, u"具合が悪いなら休んで"), Figure1(kSimonSpeaks),
     VoicePage(kSimon, S<84, 4>, u"……そうさせてもらう。", u"少し、日に当たりすぎたようだ。"),
     kLeave[0], kLeave[1], kLeave[2],
     Return(),
-    Label(6), Page(kPrincess, u"またわたくしの血が欲しいのね"), Call(kEnthralled),
+    Label(6), Page(kPrincess, u"またわたしの血が欲しいのね"), Call(kEnthralled),
 };
 
 constexpr SceneDef kScenes[] = {

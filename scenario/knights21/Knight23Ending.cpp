@@ -5,7 +5,7 @@
 // coronation, where a neighbouring queen's visit brings back the enchantress,
 // and the epilogue in which he takes his pupil Hugues (knight 21) off to the
 // mountains to train. Neither changes the game beyond its seen flag.
-#include "scenario/kit/SceneRegistry.h"
+#include "script/kit/SceneRegistry.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav
@@ -80,7 +80,7 @@ constexpr Step kScr4201EndingLeadIn[] = {
     Label(2),
     Page(kPrincess, u"侍女の言う通りよ。", u"儀式の前に、彼に伝えたいの。"),
     Figure1(kRegentSpeaks),
-    VoicePage(kRegent, G70<5>, u"……やれやれ。姫様がそうまで仰せなら、", u"わしが折れるほかあるまい。"),
+    VoicePage(kRegent, G70<5>, u"……やれやれ。姫様がそうまで仰せなら、", u"私が折れるほかあるまい。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
     VoicePage(kMaid, M70<5>, u"ありがとうございます、摂政様！"),
     Figure1(kRegentSpeaks), Figure2(kMaidStill),
@@ -91,7 +91,7 @@ constexpr Step kScr4201EndingLeadIn[] = {
     Label(3),
     Page(kPrincess, u"恋も王位も、", u"両方手に入れてみせるわ。"),
     Figure1(kRegentSpeaks),
-    VoicePage(kRegent, G70<7>, u"はっはっは！", u"それでこそ、我らの姫様だ。"),
+    VoicePage(kRegent, G70<7>, u"はっはっは！", u"それでこそ、私どもの姫様だ。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
     VoiceSay(kMaid, M70<7>, u"ふふ、わたくしも賛成ですわ。"),
     Label(4),

@@ -75,7 +75,7 @@ constexpr Step kScr4210InitialHire[] = {
     Figure1(kMaidSpeaks), Figure2(kRegentStands),
     VoicePage(kMaid, M<3>, u"まあ……。手に入ったお金を、", u"みな若い方々に振る舞っておられるのですね。"),
     Figure1(kMaidStands), Figure2(kRegentSpeaks),
-    VoicePage(kRegent, G<4>, u"だからこそ、姫様の騎士にふさわしい。", u"声をかけてみよう。"),
+    VoicePage(kRegent, G<4>, u"だからこそ、姫様の騎士にふさ私い。", u"声をかけてみよう。"),
     HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
     Figure1(kRolandPlainSpeaks), TextWindow(),
     VoicePage(kRoland, R<4>, u"……おや。こんなむさ苦しい所に、", u"珍しいお客さんだ。"),

@@ -31,7 +31,7 @@ TEST_F(RouteFixture, Knight22ChancellorEndingPlaysLord10OnlyWhileAlive)
         UnitRec(10).life = c.lord10Life;
         Play(u"Scr4172EndingConnector22");
         EXPECT_EQ(script->Result(), c.lord10Life) << c.lord10Life;
-        EXPECT_EQ(PagesOf("オーギュスト"), c.augustePages) << c.lord10Life;
+        EXPECT_EQ(PagesOf("マルグリット"), c.augustePages) << c.lord10Life;
         EXPECT_EQ(PagesOf("ゴドフロワ"), c.godefroyPages) << c.lord10Life;
         EXPECT_EQ(PagesOf("シモン"), 4);
         EXPECT_EQ(PagesOf("侍女"), 17);
@@ -45,7 +45,7 @@ TEST_F(RouteFixture, Knight22ChancellorEndingStopsWithItsPiece)
     drama.stopAtWait = 3; // inside the tower
     Play(u"Scr4172EndingConnector22");
     EXPECT_EQ(Count("SetSprite(0,tav/spr/bac/ha070000.spr)"), 0);
-    EXPECT_EQ(PagesOf("オーギュスト"), 0);
+    EXPECT_EQ(PagesOf("マルグリット"), 0);
 }
 
 } // namespace

@@ -73,6 +73,8 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr6142FourthKeyVictory",
     u"Scr6142FourthKeyEscape",
     u"Scr6142FourthKeyHomeward",
+    u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
+    u"Scr4172LostDaughterTale",
 };
 // clang-format on
 
