@@ -4,6 +4,7 @@
 // on the squire instead. Ending A: after her victory the regent's account
 // of the order's fall and his family safe at court; ending B: after the
 // chancellor's coronation he leaves the capital with his family.
+#include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -13,6 +14,7 @@ namespace
 {
 
 using namespace RetainerCast;
+using namespace Knight33Household;
 
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kVarEndingItem = 768;
@@ -21,16 +23,6 @@ constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kChancellor = CallCast::kGodefroy;
-constexpr const char16_t* kMarthe = u"マルト";
-constexpr const char16_t* kAnnette = u"アネット";
-constexpr const char16_t* kLisette = u"リゼット";
-constexpr const char16_t* kLuca = u"ルカ";
-constexpr const char16_t* kSquire = u"従者";
-constexpr const char16_t* kMartheFace = kCha<"ce250001">;
-constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
-constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
-constexpr const char16_t* kLucaFace = kCha<"ce220001">;
-constexpr const char16_t* kSquireFace = kCha<"ce260001">;
 constexpr const char16_t* kNarrationFrame = kCha<"ce000001">;
 constexpr const char16_t* kListens = kCha<"cd051030">;
 constexpr const char16_t* kSpeaks = kCha<"cd051031">;

@@ -7,6 +7,7 @@
 //
 // A stop inside a body ends its root there: the gain would otherwise still
 // be made after the game had ended.
+#include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -16,6 +17,7 @@ namespace
 {
 
 using namespace RetainerCast;
+using namespace Knight33Household;
 
 constexpr int kKnight = 33;
 constexpr int kGain = 1500;
@@ -25,16 +27,6 @@ constexpr int kMushroom = CGTavScr::kBand; // the first answer of the hunt, read
 constexpr int kEnd = 90;
 
 // clang-format off
-constexpr const char16_t* kMarthe = u"マルト";
-constexpr const char16_t* kAnnette = u"アネット";
-constexpr const char16_t* kLisette = u"リゼット";
-constexpr const char16_t* kLuca = u"ルカ";
-constexpr const char16_t* kSquire = u"従者";
-constexpr const char16_t* kMartheFace = kCha<"ce250001">;
-constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
-constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
-constexpr const char16_t* kLucaFace = kCha<"ce220001">;
-constexpr const char16_t* kSquireFace = kCha<"ce260001">;
 constexpr const char16_t* kMushroomPicture = kCha<"ce660001">;
 constexpr const char16_t* kKnightFace = kCha<"cd051001">;
 constexpr const char16_t* kMaidFace = kCha<"ca010001">;

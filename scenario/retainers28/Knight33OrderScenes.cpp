@@ -3,6 +3,7 @@
 // name and a family its instructions gave him; the order commands him to
 // kill the princess, and the scene ends with him before her, torn. It
 // changes nothing itself; the rule that plays it completes his route.
+#include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -12,16 +13,9 @@ namespace
 {
 
 using namespace RetainerCast;
+using namespace Knight33Household;
 
 // clang-format off
-constexpr const char16_t* kMarthe = u"マルト";
-constexpr const char16_t* kAnnette = u"アネット";
-constexpr const char16_t* kLisette = u"リゼット";
-constexpr const char16_t* kSquire = u"従者";
-constexpr const char16_t* kMartheFace = kCha<"ce250001">;
-constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
-constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
-constexpr const char16_t* kSquireFace = kCha<"ce260001">;
 constexpr const char16_t* kKnightFace = kCha<"cd051001">;
 constexpr const char16_t* kListens = kCha<"cd051030">;
 constexpr const char16_t* kSpeaks = kCha<"cd051031">;

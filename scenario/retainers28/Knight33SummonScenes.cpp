@@ -6,6 +6,7 @@
 //
 // A stop inside the game of playing house ends the third summon there: its
 // gain would otherwise still be made after the game had ended.
+#include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -15,6 +16,7 @@ namespace
 {
 
 using namespace RetainerCast;
+using namespace Knight33Household;
 
 constexpr int kKnight = 33;
 constexpr int kSummonGain = 500;
@@ -23,14 +25,10 @@ constexpr int kDoll = 1210;
 constexpr int kEnd = 90;
 
 // clang-format off
-constexpr const char16_t* kAnnette = u"アネット";
-constexpr const char16_t* kLisette = u"リゼット";
 constexpr const char16_t* kListens = kCha<"cd051030">;
 constexpr const char16_t* kSpeaks = kCha<"cd051031">;
 constexpr const char16_t* kBeams = kCha<"cd051131">;
 constexpr const char16_t* kAbashed = kCha<"cd051431">;
-constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
-constexpr const char16_t* kLisetteFace = kCha<"ce230001">;
 constexpr const char16_t* kDollPicture = kCha<"ce710001">;
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 namespace WholeGame
 {
@@ -598,6 +599,24 @@ void Driver::OnSaveScreen(const Frame& frame, bool load)
     Note(load ? "load screen" : "save screen", "", "first slot");
 }
 
+namespace
+{
+
+// The shop table's last entry holds the room's backdrop, which every global
+// save writes there, and a global save follows each game's end: like the
+// flags, it belongs to every game, not to one.
+std::string WithoutRoomBackdrop(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string out;
+    for (std::string word; in >> word;)
+        if (!word.starts_with("e1999="))
+            out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+} // namespace
+
 void Driver::Digest(const std::string& label)
 {
     const GameObjects* objects = _objects();
@@ -643,7 +662,7 @@ void Driver::Digest(const std::string& label)
             _firstRun.begin(), _firstRun.end(), [&](const std::string& old) { return LabelOf(old) == label; });
         if (same == _firstRun.end())
             Fail(which + "a digest the first game did not have: " + line);
-        else if (std::string diff = Compare(*same, line, "f"); !diff.empty())
+        else if (std::string diff = Compare(WithoutRoomBackdrop(*same), WithoutRoomBackdrop(line), "f"); !diff.empty())
             Fail(which + diff);
     }
     _previous = std::move(now);
