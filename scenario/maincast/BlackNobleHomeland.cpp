@@ -333,13 +333,17 @@ constexpr SceneDef kCouncil3Scene = Kit::Scene(u"Scr0520RiotCouncil3", kCouncil3
 
 constexpr Step kHomelandNoble[] = {
     Call(kAudienceRoot),
+    Check(),
     Call(kSuspicionScene),
 };
 
 constexpr Step kKingdomDistortion[] = {
     Call(kPlotScene),
+    Check(),
     FadeOutScene(),
+    Check(),
     Call(kRiotsScene),
+    Check(),
     Call(kCouncil2Scene),
     EndScene(),
 };
@@ -552,6 +556,7 @@ constexpr SceneDef kCounselScene = Kit::SceneFunction(u"Scr0520DistortionAfterma
 
 constexpr Step kAdvisorsCounsel[] = {
     Call(kAftermathScene),
+    Check(),
     Call(kCounselScene),
     EndScene(),
 };

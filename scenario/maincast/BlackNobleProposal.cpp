@@ -390,11 +390,17 @@ int WantToBeFiancee(CGTavScr& s)
     if (s.ReplayMode())
     {
         RunScene(s, kScr05xxDate);
+        if (!CanContinue(s))
+            return 0;
         RunScene(s, kScr05xxDateV2);
+        if (!CanContinue(s))
+            return 0;
         EndScene(s);
     }
     s.Drama->MarkSeen(kFlagFianceeSeen);
     RunScene(s, kCastleVisitScene);
+    if (!CanContinue(s))
+        return 0;
     s.Work[kGameOverCopy] = s.Drama->GetVariable(kVarGameOver);
     if (s.Work[kGameOverCopy] == 1)
         return 1;

@@ -163,11 +163,11 @@ constexpr Step kSpiritInTheBox[] = {
     Choose(u"scr/0542.txt(1216)", kDefeated, kNotYet, kNotThatLeader),
     Branch(1, 2, 3),
     Goto(4),
-    Label(1), PrincessSays(kDefeated), Call(kVictoryScene), Goto(4),
-    Label(2), PrincessSays(kNotYet), Call(kNotYetScene), Goto(4),
-    Label(3), PrincessSays(kNotThatLeader), Call(kNotHimScene),
+    Label(1), PrincessSays(kDefeated), Call(kVictoryScene), Check(), Goto(4),
+    Label(2), PrincessSays(kNotYet), Call(kNotYetScene), Check(), Goto(4),
+    Label(3), PrincessSays(kNotThatLeader), Call(kNotHimScene), Check(),
     Label(4),
-    Call(kFarewellScene),
+    Call(kFarewellScene), Check(),
     Call(kDaggersAtCastleScene),
 };
 
@@ -304,9 +304,9 @@ constexpr Step kAnswerOf3[] = {
     Choose(u"scr/0542.txt(425)", kScoldHim, kHugHim, kSlapHim),
     Branch(1, 2, 3),
     Return(),
-    Label(1), Call(kScoldScene), Call(kRelentsScene), Return(),
+    Label(1), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
     Label(2), Call(kHugScene), Return(),
-    Label(3), Call(kSlapScene), Call(kRelentsScene),
+    Label(3), Call(kSlapScene), Check(), Call(kRelentsScene),
 };
 
 constexpr Step kAnswerOf2[] = {
@@ -314,7 +314,7 @@ constexpr Step kAnswerOf2[] = {
     Choose(u"scr/0542.txt(396)", kScoldHim, kHugHim),
     Branch(1, 2),
     Return(),
-    Label(1), Call(kScoldScene), Call(kRelentsScene), Return(),
+    Label(1), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
     Label(2), Call(kHugScene),
 };
 
@@ -489,7 +489,8 @@ constexpr Step kTheChest[] = {
     Branch(1, 2),
     Return(),
     Label(1),
-    Call(kSpiritFromTheChestScene), Call(kFarewellScene), Call(kOwnershipScene), Call(kDaggersAtCastleV2Scene),
+    Call(kSpiritFromTheChestScene), Check(), Call(kFarewellScene), Check(), Call(kOwnershipScene), Check(),
+    Call(kDaggersAtCastleV2Scene),
     Return(),
     Label(2), EndScene(),
 };

@@ -6,7 +6,8 @@
 // - every text fits the 511 units of a scene buffer, and every resource path
 //   lies under "tav/";
 // - when the host stops at one of its waits, nothing follows: no drama call
-//   and no effect, except where the scene frame says so (kFrameExceptions).
+//   and no effect, except where the scene frame says so (kFrameExceptions)
+//   or the scene's own part of the game does (kSceneExceptions).
 //
 // Where the host stops: a scene function may do anything after a wait, so it
 // is stopped at every wait. A table is played marked (SceneWalk.h, with the
@@ -71,7 +72,35 @@ constexpr FrameException kFrameExceptions[] = {
     { StopSite::SubScene, "a called scene's result is not tested: its caller runs up to its own next "
                           "check (the kit's header)" },
 };
+
+// Scenes whose part of the game lets them go on after a stopped wait: like
+// a scene end, each runs on up to its next wait and no further. Columns:
+// scene, unit of the family member (0: every member), reason.
+struct SceneException
+{
+    std::u16string_view scene;
+    int unit;
+    const char* reason;
+};
+constexpr SceneException kSceneExceptions[] = {
+    { u"DeathScene", 0, "the member does not look at its closer's continue answer: the narration page follows "
+                        "and its own check ends the scene" },
+    { u"ChallengeNotice", 0, "the visit's announcement does not check after its message, and the notice does not "
+                             "consult the announcement's answer: the knight's arrival wait ends it" },
+    { u"DispatchDamageReaction", 3, "the black noble's drain follows his reaction whatever its check answered" },
+    { u"DispatchDamageReaction", 10, "the dispatcher clears layer 11 after the reaction even when it stopped" },
+    { u"DispatchDamageReaction", 22, "the dispatcher clears layer 11 after the reaction even when it stopped" },
+    { u"Scr00xxBankruptcyEnding", 0, "the ending sets the game-over variable after its scene even when it stopped" },
+};
 // clang-format on
+
+bool IsSceneException(std::u16string_view scene, int unit)
+{
+    for (const SceneException& row : kSceneExceptions)
+        if (row.scene == scene && (row.unit == 0 || row.unit == unit))
+            return true;
+    return false;
+}
 
 const FrameException* FindFrameException(StopSite site)
 {
@@ -192,6 +221,7 @@ public:
         : _playable(scene, true)
         , _title(SceneTitle(scene))
         , _name(scene.name ? scene.name : u"")
+        , _unit(scene.unit)
     {
     }
 
@@ -285,7 +315,7 @@ private:
     void CheckStop(const SceneRun& full, int stop, int waitCount, const WaitInfo& wait, StopSite site)
     {
         SceneRun run = PlayScene(_playable.Def(), full.answers, stop);
-        bool frameAllows = FindFrameException(site) != nullptr;
+        bool frameAllows = FindFrameException(site) != nullptr || IsSceneException(_name, _unit);
         std::set<int> ended; // tables that acted on a check after the stop
         const GTav::Step* stopStep = StepOf(wait.at);
         if (stopStep && ActsOnItsCheck(stopStep->op))
@@ -338,6 +368,7 @@ private:
     PlayableScene _playable;
     std::string _title;
     std::u16string_view _name;
+    int _unit;
     std::set<std::string> _stopped;
     std::vector<std::string> _failures;
 };
