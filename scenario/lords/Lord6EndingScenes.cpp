@@ -144,9 +144,11 @@ int PlayEndingA(CGTavScr& s)
 {
     if (!RunSteps(s, kEndingAPages, u"Scr22xxEndingA"))
         return 0;
-    // Neither the fade's nor the epilogue's answer is looked at.
+    // The epilogue's answer is not used; the game going on is asked.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
+    if (!CanContinue(s))
+        return 0;
     return EndScene(s);
 }
 

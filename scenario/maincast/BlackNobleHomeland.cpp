@@ -320,6 +320,8 @@ int Suspicion(CGTavScr& s)
         if (!CanContinue(s))
             return 0;
         RunScene(s, kScr0520ContextOfFear);
+        if (!CanContinue(s))
+            return 0;
     }
     return EndScene(s);
 }
@@ -352,8 +354,14 @@ int KingdomDistortionV2(CGTavScr& s)
 {
     s.Result() = GetAreaField(s, 12, kHomeSeat);
     RunScene(s, kPlotScene);
+    if (!CanContinue(s))
+        return 0;
     FadeOutScene(s);
+    if (!CanContinue(s))
+        return 0;
     RunScene(s, kRiotsScene);
+    if (!CanContinue(s))
+        return 0;
     return RunScene(s, s.Result() < kAssociationThreshold ? kCouncil2Scene : kCouncil3Scene);
 }
 

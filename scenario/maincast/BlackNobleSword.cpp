@@ -229,6 +229,8 @@ int SiteB(CGTavScr& s)
         s.Result() = GetUnitField(s, 12, kLifeSelector);
         if (s.Result() < 1)
             RunScene(s, kSiteAV2Scene);
+        if (!CanContinue(s))
+            return 0;
     }
     return EndScene(s);
 }
@@ -244,10 +246,14 @@ int HolySwordSearch(CGTavScr& s)
     if (!s.ReplayMode())
         return 0;
     RunScene(s, kSiteAScene);
+    if (!CanContinue(s))
+        return 0;
     s.Drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
     RunScene(s, kSiteCScene);
+    if (!CanContinue(s))
+        return 0;
     s.Drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
@@ -509,12 +515,20 @@ int TwinDaggersQuest(CGTavScr& s)
     if (s.ReplayMode())
     {
         RunScene(s, kVisitScene);
+        if (!CanContinue(s))
+            return 0;
         RunScene(s, kAnswerOf3Scene);
+        if (!CanContinue(s))
+            return 0;
         return RunScene(s, kTheChestScene);
     }
     s.Result() = GetUnitField(s, 1, kStatus3Selector);
     RunScene(s, kVisitScene);
+    if (!CanContinue(s))
+        return 0;
     RunScene(s, s.Result() >= 3 ? kAnswerOf3Scene : kAnswerOf2Scene);
+    if (!CanContinue(s))
+        return 0;
     return RunScene(s, kTheChestScene);
 }
 

@@ -169,7 +169,11 @@ int HolyKnightTale(CGTavScr& s)
     if (s.ReplayMode())
     {
         RunScene(s, kScr05xxDate);
+        if (!CanContinue(s))
+            return 0;
         RunScene(s, kScr05xxDateV4);
+        if (!CanContinue(s))
+            return 0;
         s.Drama->WaitFrames(20);
         if (!CanContinue(s))
             return 0;

@@ -308,6 +308,8 @@ constexpr int kReactingUnits[] = { 2, 4, 7, 10, 11, 28 };
 int BlackNobleJoins(CGTavScr& s)
 {
     RunScene(s, kAnnouncementScene);
+    if (!CanContinue(s))
+        return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
     {
@@ -316,6 +318,8 @@ int BlackNobleJoins(CGTavScr& s)
             s.Result() = GetUnitField(s, kReactingUnits[i], kLifeSelector);
             if (s.Result() == kAlive)
                 RunScene(s, kReactions[i]);
+            if (!CanContinue(s))
+                return 0;
         }
     }
     return RunScene(s, kTavernTalkScene);

@@ -690,9 +690,14 @@ int ChancellorEventLoop(CGTavScr& s)
     if (!s.Data->Area(static_cast<unsigned>(area))->IsActive())
         return 1;
     s.SubjectArea = area;
-    ShowAreaCaption(s);
+    if (!ShowAreaCaption(s))
+        return 0;
     RunScene(s, kRumourAreaDefs[area - 1]);
+    if (!CanContinue(s))
+        return 0;
     EndScene(s);
+    if (!CanContinue(s))
+        return 0;
     for (int id = 1; id <= kLastUnit; ++id)
     {
         IGTavData::IUnit* unit = s.Data->Unit(static_cast<unsigned>(id));
