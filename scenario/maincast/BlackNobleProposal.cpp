@@ -310,7 +310,7 @@ constexpr Step kCastleVisit[] = {
     Label(15), PrincessSays(u"わたしはあなたが嫌い"), Figure2(C<"ca050031">),
     Page(kRaoul, u"嫌い、か。", u"そういうところが、たまらなく私を惹きつけるのだ。"),
     Label(16),
-    Call(kProposalScene),
+    Call(kProposalScene), Check(),
     EndScene(),
 };
 

@@ -1,5 +1,5 @@
 // Properties every registered scene keeps on every choice path it can take
-// (up to kPathCap paths):
+// (up to kPathCap paths, or the scene's own cap in kPathCaps):
 // - it reports no script error, and does not run away (the kit reports a
 //   table that never ends or scenes that call each other without end; a
 //   scene still waiting after kRunawayWaits waits counts too);
@@ -73,6 +73,20 @@ constexpr FrameException kFrameExceptions[] = {
                           "check (the kit's header)" },
 };
 
+// Scenes with more choice paths than kPathCap that the walk still covers
+// whole. Columns: scene, path cap, reason.
+struct PathCap
+{
+    std::u16string_view scene;
+    std::size_t cap;
+    const char* reason;
+};
+constexpr PathCap kPathCaps[] = {
+    { u"Scr0000Opening", 512, "sixteen choices over the four prologue parts; three keep their answer in a register "
+                              "for later pages, so the parts after them are walked once per kept answer (between "
+                              "256 and 512 paths)" },
+};
+
 // Scenes whose part of the game lets them go on after a stopped wait: like
 // a scene end, each runs on up to its next wait and no further. Columns:
 // scene, unit of the family member (0: every member), reason.
@@ -87,12 +101,19 @@ constexpr SceneException kSceneExceptions[] = {
                         "and its own check ends the scene" },
     { u"ChallengeNotice", 0, "the visit's announcement does not check after its message, and the notice does not "
                              "consult the announcement's answer: the knight's arrival wait ends it" },
-    { u"DispatchDamageReaction", 3, "the black noble's drain follows his reaction whatever its check answered" },
     { u"DispatchDamageReaction", 10, "the dispatcher clears layer 11 after the reaction even when it stopped" },
     { u"DispatchDamageReaction", 22, "the dispatcher clears layer 11 after the reaction even when it stopped" },
     { u"Scr00xxBankruptcyEnding", 0, "the ending sets the game-over variable after its scene even when it stopped" },
 };
 // clang-format on
+
+std::size_t PathCapOf(std::u16string_view scene)
+{
+    for (const PathCap& row : kPathCaps)
+        if (row.scene == scene)
+            return row.cap;
+    return kPathCap;
+}
 
 bool IsSceneException(std::u16string_view scene, int unit)
 {
@@ -227,9 +248,10 @@ public:
 
     std::vector<std::string> Check()
     {
-        ScenePaths paths = ChoicePaths(_playable.Def());
+        std::size_t cap = PathCapOf(_name);
+        ScenePaths paths = ChoicePaths(_playable.Def(), cap);
         if (paths.capped)
-            Fail("", "has more than " + std::to_string(kPathCap) + " choice paths; the walk covers the first ones");
+            Fail("", "has more than " + std::to_string(cap) + " choice paths; the walk covers the first ones");
         for (const SceneRun& run : paths.runs)
         {
             CheckRun(run);

@@ -208,14 +208,14 @@ struct ScenePaths
     bool capped = false; // the scene has more than kPathCap paths
 };
 
-inline ScenePaths ChoicePaths(const GTav::SceneDef& scene)
+inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPathCap)
 {
     ScenePaths out;
     std::vector<std::vector<int>> pending { {} };
     std::set<std::size_t> seenStates;
     while (!pending.empty())
     {
-        if (out.runs.size() >= kPathCap)
+        if (out.runs.size() >= cap)
         {
             out.capped = true;
             break;
