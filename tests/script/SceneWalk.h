@@ -23,7 +23,6 @@
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
