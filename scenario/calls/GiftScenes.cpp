@@ -317,7 +317,7 @@ constexpr Step kFrom7[] = {
     EndScene(),
 };
 constexpr Step kFrom8[] = {
-    Call(kApplyGiftEffect), Check(), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
     Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
     Page(kArnaud, u"ぼ、僕なんかに贈り物を……？",
         u"あ、ありがとうございます、姫様！"),
@@ -334,7 +334,7 @@ constexpr Step kFrom8[] = {
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom9[] = {
-    Call(kApplyGiftEffect), Check(), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
     Page(kRene, u"姫様からの贈り物とは、身に余る光栄です。",
         u"大切に使わせていただきます。",
@@ -347,7 +347,7 @@ constexpr Step kFrom9[] = {
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom10[] = {
-    Call(kApplyGiftEffect), Check(), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
     Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
     Page(kMarguerite, u"姫君からの贈り物ですのね。",
         u"お心遣いに感謝すると、お伝えくださいな。"),
@@ -398,7 +398,7 @@ constexpr Step kFrom23[] = {
     EndScene(),
 };
 constexpr Step kFrom24[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(24),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(24),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
     VoicePage(kMarcel, u"tav/vce/mar/mar_43902001.wav", u"私にですか？　お心遣い、感謝いたします。"),
     Goto(kEnd),
@@ -414,7 +414,7 @@ constexpr Step kFrom25[] = {
     EndScene(),
 };
 constexpr Step kFrom26[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(26),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(26),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
     VoicePage(kNoel, u"tav/vce/noe/noe_46902001.wav", u"……僕に？　ふうん。まあ、もらっておきます。"),
     Goto(kEnd),
@@ -424,7 +424,7 @@ constexpr Step kFrom26[] = {
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom27[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(27),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(27),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
     VoicePage(kThibault, u"tav/vce/thi/thi_46902001.wav", u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
     Goto(kEnd),
@@ -434,7 +434,7 @@ constexpr Step kFrom27[] = {
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom28[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(28),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(28),
     Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
     Page(kVincent, u"……俺にか。礼を言う。"),
     Goto(kEnd),
@@ -453,7 +453,7 @@ constexpr Step kFrom29[] = {
     EndScene(),
 };
 constexpr Step kFrom30[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(30),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(30),
     Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
     Page(kJulien, u"……この身に過ぎたる品です。大切にいたします。"),
     Goto(kEnd),
@@ -468,7 +468,7 @@ constexpr Step kFrom30[] = {
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom31[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(31),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(31),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
     Page(kLeon, u"おや、私にですか。では遠慮なく。"),
     Goto(kEnd),
@@ -478,7 +478,7 @@ constexpr Step kFrom31[] = {
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom32[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(32),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(32),
     Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
     Page(kBenoit, u"これ、わたしに？　ありがとう、ございます！"),
     Goto(kEnd),
@@ -506,7 +506,7 @@ constexpr Step kFrom35[] = {
     EndScene(),
 };
 constexpr Step kFrom36[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(36),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(36),
     Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kAlreadyGivenPage),
     Page(kGuillaume, u"……礼は言っておく。"),
     Goto(kEnd),
@@ -535,7 +535,7 @@ constexpr Step kFrom39[] = {
     EndScene(),
 };
 constexpr Step kFrom40[] = {
-    Call(kApplyGiftEffect), Check(), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
+    Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
     Page(kMichel, u"姫様から僕に贈り物……！？　ありがとうございます！"),
     Goto(kEnd),

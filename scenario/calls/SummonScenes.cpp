@@ -165,8 +165,8 @@ constexpr Step kLine13[] = {
 // SummonLine of the knights: the arrival, the knight's figure on layer 2,
 // then the band's pages and closer.
 constexpr Step kLine21[] = {
-    Call(kAnnounceSummonArrival), Check(),
-    Call(kReadSummonControl21), Check(), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kLetter),
+    Call(kAnnounceSummonArrival),
+    Call(kReadSummonControl21), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kLetter),
     Figure2(u"tav/spr/cha/cc001131.spr"),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
     Page(kHugues, u"お、お招きありがとう、姫様！",
@@ -182,11 +182,11 @@ constexpr Step kLine21[] = {
         u"……実は、お会いできるのを楽しみにしていました。"),
     Call(kCloseSummonTalk), Return(),
     Label(kLetter),
-    Call(kAnnounceSummonDeclined), Check(), Call(kCloseSummonByLetter),
+    Call(kAnnounceSummonDeclined), Call(kCloseSummonByLetter),
 };
 constexpr Step kLine22[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cc011031.spr"),
-    Call(kReadSummonControl22), Check(), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kBand3),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc011031.spr"),
+    Call(kReadSummonControl22), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kBand3),
     Call(kReadSummonValue), Band(4900, kBand1),
     Page(kSimon, u"呼ばれたから来た。", u""),
     Call(kCloseSummonTogether), Return(),
@@ -201,7 +201,7 @@ constexpr Step kLine22[] = {
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine23[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cc021131.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc021131.spr"),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
     Page(kRoland, u"お招きにあずかり、参上しました。",
         u"何かお困りのことがあれば、",
@@ -218,7 +218,7 @@ constexpr Step kLine23[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine24[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cc031031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc031031.spr"),
     Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
     Page(kMarcel, u"お招きいただき、ありがとうございます。",
         u"私でよろしければ、お話し相手を務めましょう。"),
@@ -233,7 +233,7 @@ constexpr Step kLine24[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine25[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cc041031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc041031.spr"),
     Call(kReadSummonValue), Band(6400, kBand1),
     Page(kRichard, u"リシャール、お召しにより参上いたしました。",
         u"姫様のお招き、騎士として身に余る光栄に存じます。",
@@ -246,8 +246,8 @@ constexpr Step kLine25[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine26[] = {
-    Call(kAnnounceSummonArrival), Check(),
-    Call(kReadUniform26), Check(), IfWork(CGTavScr::kUniform26Copy, Cmp::Eq, 1, kLetter + 1),
+    Call(kAnnounceSummonArrival),
+    Call(kReadUniform26), IfWork(CGTavScr::kUniform26Copy, Cmp::Eq, 1, kLetter + 1),
     Figure2(u"tav/spr/cha/cc050031.spr"), Goto(kLetter + 2),
     Label(kLetter + 1),
     Figure2(u"tav/spr/cha/cc051031.spr"),
@@ -277,7 +277,7 @@ constexpr Step kLine26[] = {
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine27[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cc061031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc061031.spr"),
     Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
     Page(kThibault, u"へい、お呼びですかい、姫様。",
         u"俺みてえなのが城に上がると、肩が凝っていけねえや。"),
@@ -299,7 +299,7 @@ constexpr Step kLine27[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine28[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd002031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd002031.spr"),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Page(kVincent, u"……何の用だ。"),
     Call(kCloseSummonTogether), Return(),
@@ -319,7 +319,7 @@ constexpr Step kLine28[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine29[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd011031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd011031.spr"),
     Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
     Page(kDamien, u"ダミアン、お召しにより参上いたしました。",
         u"このような場は不慣れでして……",
@@ -337,7 +337,7 @@ constexpr Step kLine29[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine30[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd021031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd021031.spr"),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、ジュリアン殿は参られませんでした。",
@@ -364,7 +364,7 @@ constexpr Step kLine30[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine31[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd031131.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd031131.spr"),
     Call(kReadSummonValue), Band(7000, kBand1),
     Page(kLeon, u"やれやれ、お城に呼ばれるとは。",
         u"何かしでかした覚えはないのですがね。",
@@ -377,7 +377,7 @@ constexpr Step kLine31[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine32[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd041031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd041031.spr"),
     Call(kReadSummonValue), Band(4900, kBand1),
     Page(kBenoit, u"姫さま、よんだ？　ブノワ、来ました。"),
     Call(kCloseSummonTogether), Return(),
@@ -386,7 +386,7 @@ constexpr Step kLine32[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine33[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd051131.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd051131.spr"),
     Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
     Page(kColin, u"お招きありがとうございます、姫様。",
         u"娘たちに、今日は姫様とお茶だと自慢してきましたよ。"),
@@ -403,7 +403,7 @@ constexpr Step kLine33[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine34[] = {
-    Call(kAnnounceSummonArrival), Check(),
+    Call(kAnnounceSummonArrival),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、マティアス殿からお返事がございました。",
@@ -446,7 +446,7 @@ constexpr Step kLine34[] = {
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine35[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd072131.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd072131.spr"),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
     Page(kTheo, u"テ、テオです！　お招きありがとうございます！",
         u"お城の中って、こんなに広いんですね……。",
@@ -467,7 +467,7 @@ constexpr Step kLine35[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine36[] = {
-    Call(kAnnounceSummonArrival), Check(),
+    Call(kAnnounceSummonArrival),
     Call(kReadSummonValue), Band(8100, kBand1),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、ギヨーム殿はお見えになりません。",
@@ -486,7 +486,7 @@ constexpr Step kLine36[] = {
         u"姫のそばを離れようとはしなかった。"),
 };
 constexpr Step kLine37[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd091031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd091031.spr"),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、バスチアン殿は参られませんでした。",
@@ -526,7 +526,7 @@ constexpr Step kLine37[] = {
     Call(kCloseSummonByLetter),
 };
 constexpr Step kLine38[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd101031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd101031.spr"),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、セドリック殿は参られぬとのことです。",
@@ -553,7 +553,7 @@ constexpr Step kLine38[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine39[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd111031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd111031.spr"),
     Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
     Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
     Page(kRegent, u"姫様、オスカー殿を探させたのですが、",
@@ -575,7 +575,7 @@ constexpr Step kLine39[] = {
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine40[] = {
-    Call(kAnnounceSummonArrival), Check(), Figure2(u"tav/spr/cha/cd121031.spr"),
+    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd121031.spr"),
     Call(kReadSummonValue), Band(7000, kBand1),
     Page(kMichel, u"し、失礼いたします、姫様。",
         u"お呼びと聞いて、急いで参りました。",

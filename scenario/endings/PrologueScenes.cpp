@@ -797,9 +797,9 @@ constexpr SceneDef kPrologue2Scene = Scene(u"Scr0000Prologue2", kPrologue2);
 
 constexpr Step kOpening[] = {
     MarkSeen(kOpeningSeen),
-    Call(kPrologue1Scene), Check(),
-    Call(kPrologue2Scene), Check(),
-    Call(kScr0000Prologue3), Check(),
+    Call(kPrologue1Scene),
+    Call(kPrologue2Scene),
+    Call(kScr0000Prologue3),
     Call(kScr0000Prologue4),
     SetFlag(FlagOpeningSeen, 1),
     ReplayGuard(), IfReplay(kReplay),

@@ -846,13 +846,10 @@ constexpr Step kEndingPages[] = {
 
 int PlayEnding(CGTavScr& s)
 {
-    if (!RunSteps(s, kEndingOpening, u"Scr2170Ending"))
-        return 0;
-    // The coronation's answer is not used; the game going on is asked.
+    RunSteps(s, kEndingOpening, u"Scr2170Ending");
+    // The coronation's answer is not looked at: the scene's own next wait is.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    if (!CanContinue(s))
-        return 0;
     return RunSteps(s, kEndingPages, u"Scr2170Ending");
 }
 

@@ -144,11 +144,9 @@ int PlayEndingA(CGTavScr& s)
 {
     if (!RunSteps(s, kEndingAPages, u"Scr22xxEndingA"))
         return 0;
-    // The epilogue's answer is not used; the game going on is asked.
+    // Neither the fade's nor the epilogue's answer is looked at.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    if (!CanContinue(s))
-        return 0;
     return EndScene(s);
 }
 

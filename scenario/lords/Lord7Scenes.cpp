@@ -717,12 +717,9 @@ constexpr Step kEndingSteps[] = {
 int PlayEnding(CGTavScr& s)
 {
     s.Drama->SetMusic(0, kMus<"02">);
-    // The epilogue's answer is not used; the game going on is asked. The
-    // fade's own check is left to the next wait's.
+    // Neither the epilogue's nor the fade's answer is acted on.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    if (!CanContinue(s))
-        return 0;
     FadeOutScene(s);
     return RunSteps(s, kEndingSteps, u"Scr2370Ending");
 }

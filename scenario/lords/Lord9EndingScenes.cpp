@@ -152,8 +152,6 @@ int PlayEndingA(CGTavScr& s)
     s.Drama->MarkSeen(126);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    if (!CanContinue(s))
-        return 0;
     return RunSteps(s, kEndingAPages, u"Scr2570EndingA");
 }
 
@@ -197,8 +195,6 @@ int PlayEndingB(CGTavScr& s)
     s.Drama->MarkSeen(127);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    if (!CanContinue(s))
-        return 0;
     return RunSteps(s, kEndingBPages, u"Scr2570EndingB");
 }
 

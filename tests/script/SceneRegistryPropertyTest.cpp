@@ -88,22 +88,51 @@ constexpr PathCap kPathCaps[] = {
 };
 
 // Scenes whose part of the game lets them go on after a stopped wait: like
-// a scene end, each runs on up to its next wait and no further. Columns:
-// scene, unit of the family member (0: every member), reason.
+// a scene end, each runs on up to its next wait and no further (a table:
+// each table up to its next check, and the scenes it calls start, each
+// ending at its own first check); a scene marked to its end may play all
+// its remaining steps. Columns: scene, unit of the family member (0: every
+// member), to its end, reason.
 struct SceneException
 {
     std::u16string_view scene;
     int unit;
+    bool toItsEnd;
     const char* reason;
 };
 constexpr SceneException kSceneExceptions[] = {
-    { u"DeathScene", 0, "the member does not look at its closer's continue answer: the narration page follows "
-                        "and its own check ends the scene" },
-    { u"ChallengeNotice", 0, "the visit's announcement does not check after its message, and the notice does not "
-                             "consult the announcement's answer: the knight's arrival wait ends it" },
-    { u"DispatchDamageReaction", 10, "the dispatcher clears layer 11 after the reaction even when it stopped" },
-    { u"DispatchDamageReaction", 22, "the dispatcher clears layer 11 after the reaction even when it stopped" },
-    { u"Scr00xxBankruptcyEnding", 0, "the ending sets the game-over variable after its scene even when it stopped" },
+    { u"DeathScene", 0, false,
+        "the member does not look at its closer's continue answer: the narration page follows and its own "
+        "check ends the scene" },
+    { u"ChallengeNotice", 0, false,
+        "the visit's announcement does not check after its message, and the notice does not consult the "
+        "announcement's answer: the knight's arrival wait ends it" },
+    { u"DispatchDamageReaction", 10, false,
+        "the dispatcher clears layer 11 after the reaction even when it stopped" },
+    { u"DispatchDamageReaction", 22, false,
+        "the dispatcher clears layer 11 after the reaction even when it stopped" },
+    { u"Scr00xxBankruptcyEnding", 0, false,
+        "the ending sets the game-over variable after its scene even when it stopped" },
+    { u"Scr0000Opening", 0, false,
+        "the four chapters follow each other with no test between them, each returning at its own first "
+        "wait, and the opening flag is set after them" },
+    { u"GiftFromPrincess", 0, false,
+        "the arrival narration's last continue answer is not used: the member goes on with its preference "
+        "rules and its own page, whose check ends it" },
+    { u"SummonLine", 0, false,
+        "the answers of the arrival and declined announcements are not consulted: the member goes on to "
+        "its band (or, declined, its letter closer) and the next check ends it" },
+    { u"Scr2170Ending", 0, false,
+        "the coronation epilogue's answer is not looked at: the fade and the next pictures still run "
+        "before the ending's own check" },
+    { u"Scr22xxEndingA", 0, true,
+        "the answers of the fade and the epilogue are not tested: the end step follows" },
+    { u"Scr2370Ending", 0, false,
+        "the answers of the epilogue and the fade are not acted on" },
+    { u"Scr2570EndingA", 0, false,
+        "the coronation epilogue's answer is not acted on: the fade and the ending's opening follow" },
+    { u"Scr2570EndingB", 0, false,
+        "the coronation epilogue's answer is not acted on: the fade and the ending's opening follow" },
 };
 // clang-format on
 
@@ -115,12 +144,12 @@ std::size_t PathCapOf(std::u16string_view scene)
     return kPathCap;
 }
 
-bool IsSceneException(std::u16string_view scene, int unit)
+const SceneException* FindSceneException(std::u16string_view scene, int unit)
 {
     for (const SceneException& row : kSceneExceptions)
         if (row.scene == scene && (row.unit == 0 || row.unit == unit))
-            return true;
-    return false;
+            return &row;
+    return nullptr;
 }
 
 const FrameException* FindFrameException(StopSite site)
@@ -337,7 +366,11 @@ private:
     void CheckStop(const SceneRun& full, int stop, int waitCount, const WaitInfo& wait, StopSite site)
     {
         SceneRun run = PlayScene(_playable.Def(), full.answers, stop);
-        bool frameAllows = FindFrameException(site) != nullptr || IsSceneException(_name, _unit);
+        const SceneException* sceneRow = FindSceneException(_name, _unit);
+        if (sceneRow && sceneRow->toItsEnd)
+            return;
+        bool sceneAllows = sceneRow != nullptr;
+        bool frameAllows = FindFrameException(site) != nullptr || sceneAllows;
         std::set<int> ended; // tables that acted on a check after the stop
         const GTav::Step* stopStep = StepOf(wait.at);
         if (stopStep && ActsOnItsCheck(stopStep->op))
@@ -356,7 +389,7 @@ private:
                 marked = true;
                 if (!frameAllows || ended.count(marker.table))
                     why = "runs on after its check";
-                else if (step.op == GTav::Op::Call)
+                else if (step.op == GTav::Op::Call && !sceneAllows)
                     why = "starts another scene after the stop (a Check() after the scene before it is missing)";
                 if (ActsOnItsCheck(step.op))
                     ended.insert(marker.table);
