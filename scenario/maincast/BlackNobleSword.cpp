@@ -163,11 +163,11 @@ constexpr Step kSpiritInTheBox[] = {
     Choose(u"scr/0542.txt(1216)", kDefeated, kNotYet, kNotThatLeader),
     Branch(1, 2, 3),
     Goto(4),
-    Label(1), PrincessSays(kDefeated), Call(kVictoryScene), Check(), Goto(4),
-    Label(2), PrincessSays(kNotYet), Call(kNotYetScene), Check(), Goto(4),
-    Label(3), PrincessSays(kNotThatLeader), Call(kNotHimScene), Check(),
+    Label(1), PrincessSays(kDefeated), Call(kVictoryScene), Goto(4),
+    Label(2), PrincessSays(kNotYet), Call(kNotYetScene), Goto(4),
+    Label(3), PrincessSays(kNotThatLeader), Call(kNotHimScene),
     Label(4),
-    Call(kFarewellScene), Check(),
+    Call(kFarewellScene),
     Call(kDaggersAtCastleScene),
 };
 
@@ -495,8 +495,7 @@ constexpr Step kTheChest[] = {
     Branch(1, 2),
     Return(),
     Label(1),
-    Call(kSpiritFromTheChestScene), Check(), Call(kFarewellScene), Check(), Call(kOwnershipScene), Check(),
-    Call(kDaggersAtCastleV2Scene),
+    Call(kSpiritFromTheChestScene), Call(kFarewellScene), Call(kOwnershipScene), Call(kDaggersAtCastleV2Scene),
     Return(),
     Label(2), EndScene(),
 };
@@ -515,20 +514,12 @@ int TwinDaggersQuest(CGTavScr& s)
     if (s.ReplayMode())
     {
         RunScene(s, kVisitScene);
-        if (!CanContinue(s))
-            return 0;
         RunScene(s, kAnswerOf3Scene);
-        if (!CanContinue(s))
-            return 0;
         return RunScene(s, kTheChestScene);
     }
     s.Result() = GetUnitField(s, 1, kStatus3Selector);
     RunScene(s, kVisitScene);
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, s.Result() >= 3 ? kAnswerOf3Scene : kAnswerOf2Scene);
-    if (!CanContinue(s))
-        return 0;
     return RunScene(s, kTheChestScene);
 }
 

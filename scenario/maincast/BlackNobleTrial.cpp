@@ -308,8 +308,6 @@ constexpr int kReactingUnits[] = { 2, 4, 7, 10, 11, 28 };
 int BlackNobleJoins(CGTavScr& s)
 {
     RunScene(s, kAnnouncementScene);
-    if (!CanContinue(s))
-        return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
     {
@@ -318,8 +316,6 @@ int BlackNobleJoins(CGTavScr& s)
             s.Result() = GetUnitField(s, kReactingUnits[i], kLifeSelector);
             if (s.Result() == kAlive)
                 RunScene(s, kReactions[i]);
-            if (!CanContinue(s))
-                return 0;
         }
     }
     return RunScene(s, kTavernTalkScene);

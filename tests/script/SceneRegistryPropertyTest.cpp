@@ -91,7 +91,8 @@ constexpr PathCap kPathCaps[] = {
 // a scene end, each runs on up to its next wait and no further (a table:
 // each table up to its next check, and the scenes it calls start, each
 // ending at its own first check); a scene marked to its end may play all
-// its remaining steps. Columns: scene, unit of the family member (0: every
+// its remaining steps (a scene function whose scenes follow each other
+// without a test, each stopping at its first check). Columns: scene, unit of the family member (0: every
 // member), to its end, reason.
 struct SceneException
 {
@@ -122,6 +123,19 @@ constexpr SceneException kSceneExceptions[] = {
     { u"SummonLine", 0, false,
         "the answers of the arrival and declined announcements are not consulted: the member goes on to "
         "its band (or, declined, its letter closer) and the next check ends it" },
+    { u"Scr0542SpiritInTheBox", 0, false,
+        "the farewell and the castle scene follow the answer's scene without a test, each stopping at its "
+        "first check" },
+    { u"Scr0542TheChest", 0, false,
+        "its four scenes follow each other without a test, each stopping at its first check" },
+    { u"Scr0542HolySwordSearchSiteB", 0, true,
+        "it plays the spirit in the box, whose farewell and castle scene follow without a test, each stopping at "
+        "its first check" },
+    { u"Scr0542TwinDaggersQuest", 0, true,
+        "its three scenes follow each other without a test, each stopping at its first check" },
+    { u"Scr0520BlackNobleJoins", 0, true,
+        "the reactions and the tavern talk follow the announcement without a test, each stopping at its "
+        "first check" },
     { u"Scr2170Ending", 0, false,
         "the coronation epilogue's answer is not looked at: the fade and the next pictures still run "
         "before the ending's own check" },
