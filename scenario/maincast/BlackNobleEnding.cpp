@@ -497,7 +497,6 @@ constexpr SceneDef kPreludeScene = Kit::SceneFunction(u"Scr0571EndingPrelude", &
 
 constexpr Step kEnding[] = {
     Call(kPreludeScene),
-    Check(),
     Call(kScr0571EndingCeremony),
 };
 

@@ -378,7 +378,6 @@ constexpr SceneDef kVowScene = Kit::Scene(u"Scr0571EndingVow", kVow);
 
 constexpr Step kCeremony[] = {
     Call(kDressingScene),
-    Check(),
     Call(kVowScene),
 };
 

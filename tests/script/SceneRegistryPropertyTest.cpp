@@ -136,6 +136,10 @@ constexpr SceneException kSceneExceptions[] = {
     { u"Scr0520BlackNobleJoins", 0, true,
         "the reactions and the tavern talk follow the announcement without a test, each stopping at its "
         "first check" },
+    { u"Scr0571Ending", 0, false,
+        "the ceremony starts even when the prelude returned early, and its own first wait ends it" },
+    { u"Scr0571EndingCeremony", 0, false,
+        "the vow starts even when the dressing returned early, and its own first wait ends it" },
     { u"Scr2170Ending", 0, false,
         "the coronation epilogue's answer is not looked at: the fade and the next pictures still run "
         "before the ending's own check" },
