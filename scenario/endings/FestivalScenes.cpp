@@ -481,20 +481,18 @@ constexpr Step kNightBall[] = {
     EndScene(),
 };
 
-// The scene of a character on the festival day, when it is built; answers
-// whether the game goes on after it.
-bool PlayIfBuilt(CGTavScr& s, const char16_t* name)
+// The scene of a character on the festival day, when it is built.
+void PlayIfBuilt(CGTavScr& s, const char16_t* name)
 {
     if (const SceneDef* scene = FindScene(name))
         RunScene(s, *scene);
-    return CanContinue(s) != 0;
 }
 
-bool PlayFestivalWith(CGTavScr& s, int unit)
+void PlayFestivalWith(CGTavScr& s, int unit)
 {
     ScriptText name;
     FormatScriptText(name, u"Scr0080FestivalWith%d", unit);
-    return PlayIfBuilt(s, name);
+    PlayIfBuilt(s, name);
 }
 
 // A lord comes when he is in play, his own area supports the princess and
@@ -537,24 +535,22 @@ void TestKnight(CGTavScr& s, int unit)
 
 int Nativity(CGTavScr& s)
 {
-    if (!PlayIfBuilt(s, u"Scr0080FestivalEve") || !PlayIfBuilt(s, u"Scr0080IntoTheTown"))
-        return 0;
+    PlayIfBuilt(s, u"Scr0080FestivalEve");
+    PlayIfBuilt(s, u"Scr0080IntoTheTown");
     for (int unit = 2; unit <= 13; ++unit)
         TestLord(s, unit);
     for (int unit : { 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 })
-        if (s.FestivalLordSlot(unit) == kPlays && !PlayFestivalWith(s, unit))
-            return 0;
-    if (!PlayIfBuilt(s, u"Scr0080CrowdInterlude"))
-        return 0;
+        if (s.FestivalLordSlot(unit) == kPlays)
+            PlayFestivalWith(s, unit);
+    PlayIfBuilt(s, u"Scr0080CrowdInterlude");
     for (int unit = 21; unit <= 40; ++unit)
         TestKnight(s, unit);
     for (int unit = 21; unit <= 40; ++unit)
-        if (unit != 36 && s.FestivalKnightSlot(unit) == kPlays && !PlayFestivalWith(s, unit))
-            return 0;
-    if (s.FestivalRegentFlag() == 1 && !PlayIfBuilt(s, u"Scr0080FestivalRegentSearch"))
-        return 0;
-    if (!PlayIfBuilt(s, u"Scr0080PlayBarker"))
-        return 0;
+        if (unit != 36 && s.FestivalKnightSlot(unit) == kPlays)
+            PlayFestivalWith(s, unit);
+    if (s.FestivalRegentFlag() == 1)
+        PlayIfBuilt(s, u"Scr0080FestivalRegentSearch");
+    PlayIfBuilt(s, u"Scr0080PlayBarker");
     PlayIfBuilt(s, u"Scr0080NightBall");
     return 1;
 }

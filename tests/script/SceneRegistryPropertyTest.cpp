@@ -140,6 +140,9 @@ constexpr SceneException kSceneExceptions[] = {
         "the ceremony starts even when the prelude returned early, and its own first wait ends it" },
     { u"Scr0571EndingCeremony", 0, false,
         "the vow starts even when the dressing returned early, and its own first wait ends it" },
+    { u"Scr0080Nativity", 0, true,
+        "the nativity pass never asks whether the game goes on: it calls its remaining scenes, each returning "
+        "at its own first check" },
     { u"Scr2170Ending", 0, false,
         "the coronation epilogue's answer is not looked at: the fade and the next pictures still run "
         "before the ending's own check" },
