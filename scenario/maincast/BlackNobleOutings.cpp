@@ -157,7 +157,7 @@ constexpr Step kWhisky[] = {
     Choose(u"scr/0553.txt(2753)", u"らいじょうぶ、よぉ……", u"もっと、もってきなさぁい！"),
     Branch(1, 2),
     Goto(3),
-    Label(1), PrincessSays(u"らいじょうぶ、よぉ……"), Call(kCarriedHomeScene), Check(), Goto(3),
+    Label(1), PrincessSays(u"らいじょうぶ、よぉ……"), Call(kCarriedHomeScene), Goto(3),
     Label(2), PrincessSays(u"もっと、もってきなさぁい！"), EndScene(), Check(), Music(0, M<"08">), Call(kMorningAfterScene),
     Label(3),
     SetWork(CGTavScr::kResult, 1),
