@@ -839,10 +839,10 @@ constexpr Step kFestivalWith10WrongPerson[] = {
     Branch(kChoice1_0, kChoice1_1),
     Goto(kChoice1_End),
     Label(kChoice1_0),
-    Call(kFestivalWith10DefendScene),
+    Call(kFestivalWith10DefendScene), Check(),
     Goto(kChoice1_End),
     Label(kChoice1_1),
-    Call(kFestivalWith10CallHelpScene),
+    Call(kFestivalWith10CallHelpScene), Check(),
     Label(kChoice1_End),
     Call(kFestivalWith10PartingScene),
 };

@@ -84,9 +84,11 @@ constexpr Step kEndingAPages[] = {
 
 int PlayEndingA(CGTavScr& s)
 {
-    // The coronation's answer is not looked at: the scene's own next wait is.
+    // The coronation's answer is not used; the game going on is asked.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
+    if (!CanContinue(s))
+        return 0;
     return RunSteps(s, kEndingAPages, u"Scr24xxEndingA");
 }
 

@@ -243,6 +243,8 @@ int DateTopicChoice(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     PlayTopic(s, topic, progress);
+    if (!CanContinue(s))
+        return 0;
     if (topic == kTopicHolyKnights)
         s.SceneChoice() = 1;
     return 1;
@@ -254,7 +256,7 @@ constexpr SceneDef kTopicChoiceScene = Kit::SceneFunction(u"Scr0553DateTopicChoi
 // or the topic ended the date, whose end then played).
 int AfterRound(CGTavScr& s)
 {
-    if (s.Drama->GetVariable(kVarGameOver) == 1 || !CanContinue(s))
+    if (!CanContinue(s) || s.Drama->GetVariable(kVarGameOver) == 1)
         return 0;
     if (s.Result() == 1)
     {
@@ -277,6 +279,8 @@ int Date(CGTavScr& s)
     if (!AfterRound(s))
         return 0;
     RunScene(s, kScr0553DateFarewell);
+    if (!CanContinue(s))
+        return 0;
     return RunScene(s, kDateEndScene);
 }
 

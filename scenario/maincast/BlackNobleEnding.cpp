@@ -458,11 +458,15 @@ int Allies21(CGTavScr& s)
     s.Result() = GetUnitField(s, 2, kLifeSelector);
     if (s.Result() == kAlive)
         RunScene(s, kWith2Scene);
+    if (!CanContinue(s))
+        return 0;
     for (int guest = 22; guest <= 27; ++guest)
     {
         s.Result() = GetUnitField(s, guest, kLifeSelector);
         if (s.Result() == kAlive)
             RunScene(s, kKnightPieces[guest - 22]);
+        if (!CanContinue(s))
+            return 0;
     }
     RunScene(s, kWithMaidScene);
     return 1;
@@ -475,10 +479,14 @@ constexpr SceneDef kAllies21Scene = Kit::SceneFunction(u"Scr0571EndingAllies21",
 int Prelude(CGTavScr& s)
 {
     RunScene(s, kPlotScene);
+    if (!CanContinue(s))
+        return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     s.Result() = s.ReplayMode() ? 0 : GetUnitField(s, 4, kLifeSelector);
     if (s.Result() == kAlive)
         RunScene(s, kWith4Scene);
+    if (!CanContinue(s))
+        return 0;
     s.Result() = s.ReplayMode() ? 0 : GetUnitField(s, 21, kLifeSelector);
     if (s.Result() == kAlive)
         RunScene(s, kAllies21Scene);

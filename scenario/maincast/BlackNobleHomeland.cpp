@@ -320,6 +320,8 @@ int Suspicion(CGTavScr& s)
         if (!CanContinue(s))
             return 0;
         RunScene(s, kScr0520ContextOfFear);
+        if (!CanContinue(s))
+            return 0;
     }
     return EndScene(s);
 }
@@ -333,13 +335,17 @@ constexpr SceneDef kCouncil3Scene = Kit::Scene(u"Scr0520RiotCouncil3", kCouncil3
 
 constexpr Step kHomelandNoble[] = {
     Call(kAudienceRoot),
+    Check(),
     Call(kSuspicionScene),
 };
 
 constexpr Step kKingdomDistortion[] = {
     Call(kPlotScene),
+    Check(),
     FadeOutScene(),
+    Check(),
     Call(kRiotsScene),
+    Check(),
     Call(kCouncil2Scene),
     EndScene(),
 };
@@ -348,8 +354,14 @@ int KingdomDistortionV2(CGTavScr& s)
 {
     s.Result() = GetAreaField(s, 12, kHomeSeat);
     RunScene(s, kPlotScene);
+    if (!CanContinue(s))
+        return 0;
     FadeOutScene(s);
+    if (!CanContinue(s))
+        return 0;
     RunScene(s, kRiotsScene);
+    if (!CanContinue(s))
+        return 0;
     return RunScene(s, s.Result() < kAssociationThreshold ? kCouncil2Scene : kCouncil3Scene);
 }
 
@@ -552,6 +564,7 @@ constexpr SceneDef kCounselScene = Kit::SceneFunction(u"Scr0520DistortionAfterma
 
 constexpr Step kAdvisorsCounsel[] = {
     Call(kAftermathScene),
+    Check(),
     Call(kCounselScene),
     EndScene(),
 };

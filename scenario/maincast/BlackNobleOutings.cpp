@@ -158,7 +158,7 @@ constexpr Step kWhisky[] = {
     Branch(1, 2),
     Goto(3),
     Label(1), PrincessSays(u"らいじょうぶ、よぉ……"), Call(kCarriedHomeScene), Goto(3),
-    Label(2), PrincessSays(u"もっと、もってきなさぁい！"), EndScene(), Music(0, M<"08">), Call(kMorningAfterScene),
+    Label(2), PrincessSays(u"もっと、もってきなさぁい！"), EndScene(), Check(), Music(0, M<"08">), Call(kMorningAfterScene),
     Label(3),
     SetWork(CGTavScr::kResult, 1),
 };

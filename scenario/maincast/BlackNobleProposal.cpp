@@ -310,7 +310,7 @@ constexpr Step kCastleVisit[] = {
     Label(15), PrincessSays(u"わたしはあなたが嫌い"), Figure2(C<"ca050031">),
     Page(kRaoul, u"嫌い、か。", u"そういうところが、たまらなく私を惹きつけるのだ。"),
     Label(16),
-    Call(kProposalScene),
+    Call(kProposalScene), Check(),
     EndScene(),
 };
 
@@ -390,11 +390,17 @@ int WantToBeFiancee(CGTavScr& s)
     if (s.ReplayMode())
     {
         RunScene(s, kScr05xxDate);
+        if (!CanContinue(s))
+            return 0;
         RunScene(s, kScr05xxDateV2);
+        if (!CanContinue(s))
+            return 0;
         EndScene(s);
     }
     s.Drama->MarkSeen(kFlagFianceeSeen);
     RunScene(s, kCastleVisitScene);
+    if (!CanContinue(s))
+        return 0;
     s.Work[kGameOverCopy] = s.Drama->GetVariable(kVarGameOver);
     if (s.Work[kGameOverCopy] == 1)
         return 1;

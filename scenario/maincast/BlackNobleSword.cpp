@@ -229,6 +229,8 @@ int SiteB(CGTavScr& s)
         s.Result() = GetUnitField(s, 12, kLifeSelector);
         if (s.Result() < 1)
             RunScene(s, kSiteAV2Scene);
+        if (!CanContinue(s))
+            return 0;
     }
     return EndScene(s);
 }
@@ -244,10 +246,14 @@ int HolySwordSearch(CGTavScr& s)
     if (!s.ReplayMode())
         return 0;
     RunScene(s, kSiteAScene);
+    if (!CanContinue(s))
+        return 0;
     s.Drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
     RunScene(s, kSiteCScene);
+    if (!CanContinue(s))
+        return 0;
     s.Drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
@@ -304,9 +310,9 @@ constexpr Step kAnswerOf3[] = {
     Choose(u"scr/0542.txt(425)", kScoldHim, kHugHim, kSlapHim),
     Branch(1, 2, 3),
     Return(),
-    Label(1), Call(kScoldScene), Call(kRelentsScene), Return(),
+    Label(1), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
     Label(2), Call(kHugScene), Return(),
-    Label(3), Call(kSlapScene), Call(kRelentsScene),
+    Label(3), Call(kSlapScene), Check(), Call(kRelentsScene),
 };
 
 constexpr Step kAnswerOf2[] = {
@@ -314,7 +320,7 @@ constexpr Step kAnswerOf2[] = {
     Choose(u"scr/0542.txt(396)", kScoldHim, kHugHim),
     Branch(1, 2),
     Return(),
-    Label(1), Call(kScoldScene), Call(kRelentsScene), Return(),
+    Label(1), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
     Label(2), Call(kHugScene),
 };
 

@@ -73,7 +73,7 @@ constexpr Step kHolyKnightTale[] = {
     Page(kRaoul, u"だが、私の馬があれの匂いを嗅ぎつけてな。", u"刃は私に届かなかった。", u"あと一歩のところだったが。"),
     Figure2(C<"ca050031">),
     Page(kRaoul, u"この三人を覚えているのは、", u"それぞれ名を馳せた者たちだったからだ。", u"……ほかの者は、もう顔も思い出せん。"),
-    Call(kScr0553DateFarewell),
+    Call(kScr0553DateFarewell), Check(),
     ClearScreen(), ClearOverlays(), Music(30, M<"03">), Backdrop(B<"ha080000">),
     Figure1(C<"ca020020">), Figure2(C<"ca010040">), Wait(10, 10), Face(kPrincessFace), TextWindow(),
     REGENT_SPEAKS, Page(kRegent, u"双子の短剣……。", u"もしそれが、まだ古戦場に眠っているとしたら。"),
@@ -138,7 +138,7 @@ constexpr Step kOldBattles[] = {
     Page(kRaoul, u"それに、恨みの種ももう残っておらん。", u"聖騎士どもの武器は、もうこの世にないのだ。"),
     Page(kRaoul, u"封じられる前に、", u"私がすべて呪い、砕いてやった。", u"あの青い光を、二度と見ずに済むようにな。"),
     Label(3),
-    Call(kScr0553DateFarewell), EndScene(),
+    Call(kScr0553DateFarewell), Check(), EndScene(),
     Music(0, M<"03">), Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">), Face(kPrincessFace),
     Wait(0, 10), TextWindow(),
     MAID_SPEAKS, Page(kMaid, u"聖騎士の武器……。", u"それがあれば、あの方を倒せるのでしょうか。"),
@@ -169,7 +169,11 @@ int HolyKnightTale(CGTavScr& s)
     if (s.ReplayMode())
     {
         RunScene(s, kScr05xxDate);
+        if (!CanContinue(s))
+            return 0;
         RunScene(s, kScr05xxDateV4);
+        if (!CanContinue(s))
+            return 0;
         s.Drama->WaitFrames(20);
         if (!CanContinue(s))
             return 0;

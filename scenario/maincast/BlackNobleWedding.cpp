@@ -182,6 +182,8 @@ int FinalWordsSelect(CGTavScr& s)
         RunScene(s, kFinalWordsSecretsScene);
     else
         RunScene(s, kFinalWordsScene);
+    if (!CanContinue(s))
+        return 0;
     return RunScene(s, kEpilogueScene);
 }
 

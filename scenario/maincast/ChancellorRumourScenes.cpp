@@ -441,7 +441,7 @@ constexpr Step kFactionCrisisOffice[] = {
     VoicePage(kMaid, kOfficeMai<16>, u"わたくしたちがついていますからね。"),
     Figure1(kCha<"ca010020">), Figure2(kCha<"ca020641">),
     VoicePage(kRegent, kOfficeReg<13>, u"では、さっそく手配を。"),
-    EndScene(),
+    EndScene(), Check(),
     ReplayGuard(),
     Call(kOfficeEnding),
 };
@@ -660,12 +660,12 @@ constexpr Step kSpreadingRumoursV2[] = {
 // Scr0300SpreadingRumours: the campaign's scenes as the gallery shows them.
 constexpr Step kSpreadingRumours[] = {
     Music(30, kMus<"14">),
-    Call(kRumourAreaDefs[3]),
-    FadeOutScene(),
-    Call(kRumourAreaDefs[0]),
-    FadeOutScene(),
-    Call(kRumourAreaDefs[1]),
-    FadeOutScene(),
+    Call(kRumourAreaDefs[3]), Check(),
+    FadeOutScene(), Check(),
+    Call(kRumourAreaDefs[0]), Check(),
+    FadeOutScene(), Check(),
+    Call(kRumourAreaDefs[1]), Check(),
+    FadeOutScene(), Check(),
     Call(kRumourMongerCaughtDef),
     EndScene(),
 };
@@ -690,9 +690,14 @@ int ChancellorEventLoop(CGTavScr& s)
     if (!s.Data->Area(static_cast<unsigned>(area))->IsActive())
         return 1;
     s.SubjectArea = area;
-    ShowAreaCaption(s);
+    if (!ShowAreaCaption(s))
+        return 0;
     RunScene(s, kRumourAreaDefs[area - 1]);
+    if (!CanContinue(s))
+        return 0;
     EndScene(s);
+    if (!CanContinue(s))
+        return 0;
     for (int id = 1; id <= kLastUnit; ++id)
     {
         IGTavData::IUnit* unit = s.Data->Unit(static_cast<unsigned>(id));

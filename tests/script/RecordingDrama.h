@@ -19,6 +19,8 @@
 //   the number of the wait each choice is (1 for the first); stopCall: the
 //   number of calls logged when the host stopped (the stopping wait is the
 //   last of them), 0 while it runs.
+// - choiceState: when set, asked at every choice as it is offered; its
+//   answers are kept in choiceStates, one per choice.
 #pragma once
 
 #include "interfaces/IGTavDrama.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,8 @@ public:
     std::size_t longestText = 0;
     std::vector<int> optionCounts;
     std::vector<int> choiceWaits;
+    std::function<std::size_t()> choiceState;
+    std::vector<std::size_t> choiceStates;
     std::size_t stopCall = 0;
     std::string signature;
     const char16_t* const* flagNames = nullptr;
@@ -191,6 +196,8 @@ public:
         Measure(options, count);
         optionCounts.push_back(count);
         choiceWaits.push_back(waits + 1);
+        if (choiceState)
+            choiceStates.push_back(choiceState());
         if (!Wait())
             return -1;
         int answer = 0;

@@ -1,12 +1,13 @@
 // Properties every registered scene keeps on every choice path it can take
-// (up to kPathCap paths):
+// (up to kPathCap paths, or the scene's own cap in kPathCaps):
 // - it reports no script error, and does not run away (the kit reports a
 //   table that never ends or scenes that call each other without end; a
 //   scene still waiting after kRunawayWaits waits counts too);
 // - every text fits the 511 units of a scene buffer, and every resource path
 //   lies under "tav/";
 // - when the host stops at one of its waits, nothing follows: no drama call
-//   and no effect, except where the scene frame says so (kFrameExceptions).
+//   and no effect, except where the scene frame says so (kFrameExceptions)
+//   or the scene's own part of the game does (kSceneExceptions).
 //
 // Where the host stops: a scene function may do anything after a wait, so it
 // is stopped at every wait. A table is played marked (SceneWalk.h, with the
@@ -71,7 +72,106 @@ constexpr FrameException kFrameExceptions[] = {
     { StopSite::SubScene, "a called scene's result is not tested: its caller runs up to its own next "
                           "check (the kit's header)" },
 };
+
+// Scenes with more choice paths than kPathCap that the walk still covers
+// whole. Columns: scene, path cap, reason.
+struct PathCap
+{
+    std::u16string_view scene;
+    std::size_t cap;
+    const char* reason;
+};
+constexpr PathCap kPathCaps[] = {
+    { u"Scr0000Opening", 512, "sixteen choices over the four prologue parts; three keep their answer in a register "
+                              "for later pages, so the parts after them are walked once per kept answer (between "
+                              "256 and 512 paths)" },
+};
+
+// Scenes whose part of the game lets them go on after a stopped wait: like
+// a scene end, each runs on up to its next wait and no further (a table:
+// each table up to its next check, and the scenes it calls start, each
+// ending at its own first check); a scene marked to its end may play all
+// its remaining steps (a scene function whose scenes follow each other
+// without a test, each stopping at its first check). Columns: scene, unit of the family member (0: every
+// member), to its end, reason.
+struct SceneException
+{
+    std::u16string_view scene;
+    int unit;
+    bool toItsEnd;
+    const char* reason;
+};
+constexpr SceneException kSceneExceptions[] = {
+    { u"DeathScene", 0, false,
+        "the member does not look at its closer's continue answer: the narration page follows and its own "
+        "check ends the scene" },
+    { u"ChallengeNotice", 0, false,
+        "the visit's announcement does not check after its message, and the notice does not consult the "
+        "announcement's answer: the knight's arrival wait ends it" },
+    { u"DispatchDamageReaction", 10, false,
+        "the dispatcher clears layer 11 after the reaction even when it stopped" },
+    { u"DispatchDamageReaction", 22, false,
+        "the dispatcher clears layer 11 after the reaction even when it stopped" },
+    { u"Scr00xxBankruptcyEnding", 0, false,
+        "the ending sets the game-over variable after its scene even when it stopped" },
+    { u"Scr0000Opening", 0, false,
+        "the four chapters follow each other with no test between them, each returning at its own first "
+        "wait, and the opening flag is set after them" },
+    { u"GiftFromPrincess", 0, false,
+        "the arrival narration's last continue answer is not used: the member goes on with its preference "
+        "rules and its own page, whose check ends it" },
+    { u"SummonLine", 0, false,
+        "the answers of the arrival and declined announcements are not consulted: the member goes on to "
+        "its band (or, declined, its letter closer) and the next check ends it" },
+    { u"Scr0542SpiritInTheBox", 0, false,
+        "the farewell and the castle scene follow the answer's scene without a test, each stopping at its "
+        "first check" },
+    { u"Scr0542TheChest", 0, false,
+        "its four scenes follow each other without a test, each stopping at its first check" },
+    { u"Scr0542HolySwordSearchSiteB", 0, true,
+        "it plays the spirit in the box, whose farewell and castle scene follow without a test, each stopping at "
+        "its first check" },
+    { u"Scr0542TwinDaggersQuest", 0, true,
+        "its three scenes follow each other without a test, each stopping at its first check" },
+    { u"Scr0520BlackNobleJoins", 0, true,
+        "the reactions and the tavern talk follow the announcement without a test, each stopping at its "
+        "first check" },
+    { u"Scr0571Ending", 0, false,
+        "the ceremony starts even when the prelude returned early, and its own first wait ends it" },
+    { u"Scr0571EndingCeremony", 0, false,
+        "the vow starts even when the dressing returned early, and its own first wait ends it" },
+    { u"Scr0080Nativity", 0, true,
+        "the nativity pass never asks whether the game goes on: it calls its remaining scenes, each returning "
+        "at its own first check" },
+    { u"Scr2170Ending", 0, false,
+        "the coronation epilogue's answer is not looked at: the fade and the next pictures still run "
+        "before the ending's own check" },
+    { u"Scr22xxEndingA", 0, true,
+        "the answers of the fade and the epilogue are not tested: the end step follows" },
+    { u"Scr2370Ending", 0, false,
+        "the answers of the epilogue and the fade are not acted on" },
+    { u"Scr2570EndingA", 0, false,
+        "the coronation epilogue's answer is not acted on: the fade and the ending's opening follow" },
+    { u"Scr2570EndingB", 0, false,
+        "the coronation epilogue's answer is not acted on: the fade and the ending's opening follow" },
+};
 // clang-format on
+
+std::size_t PathCapOf(std::u16string_view scene)
+{
+    for (const PathCap& row : kPathCaps)
+        if (row.scene == scene)
+            return row.cap;
+    return kPathCap;
+}
+
+const SceneException* FindSceneException(std::u16string_view scene, int unit)
+{
+    for (const SceneException& row : kSceneExceptions)
+        if (row.scene == scene && (row.unit == 0 || row.unit == unit))
+            return &row;
+    return nullptr;
+}
 
 const FrameException* FindFrameException(StopSite site)
 {
@@ -192,14 +292,16 @@ public:
         : _playable(scene, true)
         , _title(SceneTitle(scene))
         , _name(scene.name ? scene.name : u"")
+        , _unit(scene.unit)
     {
     }
 
     std::vector<std::string> Check()
     {
-        ScenePaths paths = ChoicePaths(_playable.Def());
+        std::size_t cap = PathCapOf(_name);
+        ScenePaths paths = ChoicePaths(_playable.Def(), cap);
         if (paths.capped)
-            Fail("", "has more than " + std::to_string(kPathCap) + " choice paths; the walk covers the first ones");
+            Fail("", "has more than " + std::to_string(cap) + " choice paths; the walk covers the first ones");
         for (const SceneRun& run : paths.runs)
         {
             CheckRun(run);
@@ -285,7 +387,11 @@ private:
     void CheckStop(const SceneRun& full, int stop, int waitCount, const WaitInfo& wait, StopSite site)
     {
         SceneRun run = PlayScene(_playable.Def(), full.answers, stop);
-        bool frameAllows = FindFrameException(site) != nullptr;
+        const SceneException* sceneRow = FindSceneException(_name, _unit);
+        if (sceneRow && sceneRow->toItsEnd)
+            return;
+        bool sceneAllows = sceneRow != nullptr;
+        bool frameAllows = FindFrameException(site) != nullptr || sceneAllows;
         std::set<int> ended; // tables that acted on a check after the stop
         const GTav::Step* stopStep = StepOf(wait.at);
         if (stopStep && ActsOnItsCheck(stopStep->op))
@@ -304,7 +410,7 @@ private:
                 marked = true;
                 if (!frameAllows || ended.count(marker.table))
                     why = "runs on after its check";
-                else if (step.op == GTav::Op::Call)
+                else if (step.op == GTav::Op::Call && !sceneAllows)
                     why = "starts another scene after the stop (a Check() after the scene before it is missing)";
                 if (ActsOnItsCheck(step.op))
                     ended.insert(marker.table);
@@ -338,6 +444,7 @@ private:
     PlayableScene _playable;
     std::string _title;
     std::u16string_view _name;
+    int _unit;
     std::set<std::string> _stopped;
     std::vector<std::string> _failures;
 };

@@ -5,7 +5,11 @@
 // A path is the list of answers its choices take. ChoicePaths walks them
 // depth first: a run answers 0 wherever the answers run out and tells how
 // many options each choice offered, and every other option of those choices
-// becomes a path of its own.
+// becomes a path of its own. A choice reached again in a state the walk has
+// seen (the same calls since the last wait, the same flags, variables,
+// registers and game data) plays on as it did there, so its options and the
+// choices after it are not walked again: a menu that comes round again, or
+// choices after independent ones that leave no trace, add no paths.
 //
 // A scene written as steps can be played marked: a copy of its table with a
 // marker step before every step, which the drama logs as
@@ -22,8 +26,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +115,7 @@ struct SceneRun
     std::vector<std::string> calls;
     std::vector<int> optionCounts;
     std::vector<int> choiceWaits;
+    std::vector<std::size_t> choiceStates; // the state each choice was offered in
     std::vector<std::u16string> paths;
     std::size_t longestText = 0;
     int waits = 0;
@@ -133,6 +140,52 @@ inline void GiveNewGameNames(FakeData& data)
     }
 }
 
+inline bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The calls the recording drama counts as waits.
+inline bool IsWaitCall(std::string_view call)
+{
+    for (std::string_view wait :
+        { "WaitFrames(", "WaitClick(", "SelectChoice(", "StepFrame(", "SelectCatalog(", "SelectCatalogFile(" })
+        if (StartsWith(call, wait))
+            return true;
+    return false;
+}
+
+inline void HashInto(std::size_t& hash, std::string_view bytes)
+{
+    hash = hash * 1000003u ^ std::hash<std::string_view> {}(bytes);
+}
+
+template <class T> void HashBytes(std::size_t& hash, const T& object)
+{
+    HashInto(hash, std::string_view(reinterpret_cast<const char*>(&object), sizeof object));
+}
+
+// The state a choice is offered in: the calls since the wait before it
+// (where in the scene it stands), the drama's flags and variables, the
+// script object's registers and the game data.
+inline std::size_t ChoiceState(const RecordingDrama& drama, const FakeData& data, const GTav::CGTavScr& script)
+{
+    std::size_t hash = 0;
+    for (std::size_t i = drama.calls.size(); i-- > 0;)
+    {
+        if (i + 1 < drama.calls.size() && IsWaitCall(drama.calls[i]))
+            break;
+        HashInto(hash, drama.calls[i]);
+    }
+    HashBytes(hash, drama.flags);
+    HashBytes(hash, drama.variables);
+    HashBytes(hash, script.Round);
+    HashBytes(hash, script.Work);
+    HashBytes(hash, script.EventTrace);
+    HashBytes(hash, data.block);
+    return hash;
+}
+
 // Plays the scene with those answers; stopAtWait 0 plays it to its end.
 inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& answers, int stopAtWait = 0)
 {
@@ -150,11 +203,13 @@ inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& a
     drama.stopAtWait = stopAtWait > 0 ? stopAtWait : kRunawayWaits;
     script->SubjectArea = 1; // a call names the area it happens in
     script->Target = 1; // and the lord or unit it concerns, here the princess
+    drama.choiceState = [&drama, &data, script] { return ChoiceState(drama, data, *script); };
     GTav::RunScene(*script, scene);
     run.calls = std::move(drama.calls); // before the object's release adds its own calls
     script->Release();
     run.optionCounts = std::move(drama.optionCounts);
     run.choiceWaits = std::move(drama.choiceWaits);
+    run.choiceStates = std::move(drama.choiceStates);
     run.paths = std::move(drama.paths);
     run.longestText = drama.longestText;
     run.waits = drama.waits;
@@ -169,13 +224,14 @@ struct ScenePaths
     bool capped = false; // the scene has more than kPathCap paths
 };
 
-inline ScenePaths ChoicePaths(const GTav::SceneDef& scene)
+inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPathCap)
 {
     ScenePaths out;
     std::vector<std::vector<int>> pending { {} };
+    std::set<std::size_t> seenStates;
     while (!pending.empty())
     {
-        if (out.runs.size() >= kPathCap)
+        if (out.runs.size() >= cap)
         {
             out.capped = true;
             break;
@@ -193,6 +249,8 @@ inline ScenePaths ChoicePaths(const GTav::SceneDef& scene)
             // Later choices first, so the walk goes depth first.
             for (std::size_t j = prefix.size(); j < full.size(); ++j)
             {
+                if (j < run.choiceStates.size() && !seenStates.insert(run.choiceStates[j]).second)
+                    break;
                 for (int option = run.optionCounts[j] - 1; option >= 1; --option)
                 {
                     std::vector<int> next(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(j));
@@ -204,21 +262,6 @@ inline ScenePaths ChoicePaths(const GTav::SceneDef& scene)
         out.runs.push_back(std::move(run));
     }
     return out;
-}
-
-inline bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-// The calls the recording drama counts as waits.
-inline bool IsWaitCall(std::string_view call)
-{
-    for (std::string_view wait :
-        { "WaitFrames(", "WaitClick(", "SelectChoice(", "StepFrame(", "SelectCatalog(", "SelectCatalogFile(" })
-        if (StartsWith(call, wait))
-            return true;
-    return false;
 }
 
 struct Marker
