@@ -310,9 +310,9 @@ constexpr Step kScr4451Date1[] = {
     Choose(u"scr/4451.txt(98)", u"心配してくれてありがとう", u"頼りにしているわ", u"務めだから仕方ないの"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
-    Label(kAnswer0), Page(kPrincess, u"心配してくれてありがとう"), Call(kThanksReply), Goto(kClosing),
-    Label(kAnswer1), Page(kPrincess, u"頼りにしているわ"), Call(kCountingReply), Goto(kClosing),
-    Label(kAnswer2), Page(kPrincess, u"務めだから仕方ないの"), Call(kDutyReply),
+    Label(kAnswer0), Page(kPrincess, u"心配してくれてありがとう"), Call(kThanksReply), Check(), Goto(kClosing),
+    Label(kAnswer1), Page(kPrincess, u"頼りにしているわ"), Call(kCountingReply), Check(), Goto(kClosing),
+    Label(kAnswer2), Page(kPrincess, u"務めだから仕方ないの"), Call(kDutyReply), Check(),
     Label(kClosing),
     Call(kLineageResearch),
 };
@@ -478,8 +478,8 @@ constexpr Step kScr4451AfterReveal[] = {
         .IntoTrace(CGTavScr::kSceneChoice + 2),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Call(kCourtAftermath), Return(),
-    Label(kAnswer0), Call(kNotSo), Call(kCourtAftermath), Return(),
-    Label(kAnswer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
+    Label(kAnswer0), Call(kNotSo), Check(), Call(kCourtAftermath), Return(),
+    Label(kAnswer1), Call(kCryingForMe), Check(), Call(kCourtAftermath), Return(),
     Label(kAnswer2), Call(kSilentReply), EndScene(),
 };
 constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
@@ -495,8 +495,8 @@ constexpr Step kScr4451LineageReveal[] = {
         .IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Return(),
-    Label(kAnswer0), Page(kPrincess, u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
-    Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
+    Label(kAnswer0), Page(kPrincess, u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Check(), Call(kAfterReveal), Return(),
+    Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Check(), Call(kAfterReveal), Return(),
     Label(kAnswer2), Page(kPrincess, u"何も分からなかったわ"), Call(kDenied),
 };
 constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
@@ -507,8 +507,8 @@ constexpr Step kScr4451InnocentWishMenu3[] = {
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), EndScene(), Return(),
     Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene(),
 };
 constexpr Step kScr4451InnocentWishMenu2[] = {
@@ -516,8 +516,8 @@ constexpr Step kScr4451InnocentWishMenu2[] = {
     Choose(u"scr/4451.txt(1160)", u"旅のお話を聞かせて", u"旅先でも油断しないでね"),
     Branch(kAnswer0, kAnswer1),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(),
+    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), EndScene(),
 };
 constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
 constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);

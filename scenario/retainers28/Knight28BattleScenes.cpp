@@ -289,21 +289,29 @@ constexpr SceneDef kDefeatScene = Scene(u"Scr60xxObsidianCastleDefeat", kDefeat)
 
 // The poisoned arrow wins before prowess is asked; without it he needs a
 // prowess of 3600.
+// Plays a part of the battle; answers whether the game still goes on after it.
+int PlayOn(CGTavScr& s, const SceneDef& scene)
+{
+    RunScene(s, scene);
+    return CanContinue(s);
+}
+
 int ObsidianCastleBattle(CGTavScr& s)
 {
-    RunScene(s, kArrivalScene);
-    RunScene(s, kBodyScene);
+    if (!PlayOn(s, kArrivalScene) || !PlayOn(s, kBodyScene))
+        return 0;
     const int arrow = s.Drama->GetVariable(kArrowVariable);
     const IGTavData::IUnit* knight = s.Data->Unit(kKnight);
     const int prowess = knight ? knight->GetStatus(3) : 0;
     if (arrow == 1 || prowess >= kProwessToWin)
     {
-        RunScene(s, arrow == 1 ? kArrowScene : kStrengthScene);
-        RunScene(s, kVictoryScene);
+        if (!PlayOn(s, arrow == 1 ? kArrowScene : kStrengthScene) || !PlayOn(s, kVictoryScene))
+            return 0;
     }
     else
     {
-        RunScene(s, kDefeatScene);
+        if (!PlayOn(s, kDefeatScene))
+            return 0;
         s.SceneChoice() = 1;
     }
     return EndScene(s);

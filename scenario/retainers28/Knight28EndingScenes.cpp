@@ -463,15 +463,15 @@ constexpr SceneDef kBClosingScene = Scene(u"Scr6071EndingBClosing", kEndingBClos
 
 constexpr Step kEndingA[] = {
     Music(0, kMus<"06">), MarkSeen(132),
-    Call(kCoronation), FadeOutSceneAlt(),
-    Call(kRegentTalkScene), Call(kAClosingScene),
+    Call(kCoronation), FadeOutSceneAlt(), Check(),
+    Call(kRegentTalkScene), Check(), Call(kAClosingScene),
     EndScene(),
 };
 
 constexpr Step kEndingBBody[] = {
     Music(0, kMus<"02">), MarkSeen(133),
-    Call(kCoronation), FadeOutSceneAlt(),
-    Call(kRegentTalkScene), Call(kBClosingScene),
+    Call(kCoronation), FadeOutSceneAlt(), Check(),
+    Call(kRegentTalkScene), Check(), Call(kBClosingScene),
     EndScene(),
 };
 constexpr SceneDef kEndingBBodyScene = Scene(u"Scr6071EndingBBody", kEndingBBody);
@@ -482,9 +482,17 @@ constexpr SceneDef kEndingBBodyScene = Scene(u"Scr6071EndingBBody", kEndingBBody
 int EndingConnector(CGTavScr& s)
 {
     PlayNamed(s, u"Scr60xxObsidianCastleArrival");
+    if (!CanContinue(s))
+        return 0;
     RunScene(s, kWaitingScene);
+    if (!CanContinue(s))
+        return 0;
     PlayNamed(s, u"Scr60xxObsidianCastleBattleBody");
+    if (!CanContinue(s))
+        return 0;
     RunScene(s, kPrayerScene);
+    if (!CanContinue(s))
+        return 0;
     return EndScene(s);
 }
 constexpr SceneDef kConnectorScene = SceneFunction(u"Scr6070EndingConnector28", &EndingConnector);
@@ -493,6 +501,8 @@ constexpr SceneDef kConnectorScene = SceneFunction(u"Scr6070EndingConnector28", 
 int EndingB(CGTavScr& s)
 {
     RunScene(s, kConnectorScene);
+    if (!CanContinue(s))
+        return 0;
     return RunScene(s, kEndingBBodyScene);
 }
 

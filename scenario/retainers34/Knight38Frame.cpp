@@ -187,7 +187,11 @@ int Scr7010Contract(CGTavScr& s)
 {
     s.Drama->MarkSeen(113);
     RunScene(s, kBodyScene);
+    if (!CanContinue(s))
+        return 0;
     RunScene(s, kFirstHireScene);
+    if (!CanContinue(s))
+        return 0;
     return EndScene(s);
 }
 
