@@ -227,8 +227,6 @@ int MonsterRaid2(CGTavScr& s)
         return 0;
     s.Subject = knight;
     SayThanksReply(s);
-    if (!CanContinue(s))
-        return 0;
     if (IGTavData::IUnit* unit = data->Unit(knight))
         unit->SetHonorMax(unit->GetHonorMax() + 500);
     s.SceneChoice() = 1;

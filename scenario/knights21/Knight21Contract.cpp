@@ -291,8 +291,8 @@ constexpr SceneDef kContractCourt = Scene(u"Scr4010ContractCourt", kScr4010Contr
 constexpr SceneDef kContractMeeting = Scene(u"Scr4010ContractMeeting", kScr4010ContractMeeting);
 
 constexpr Step kScr4010Contract[] = {
-    Call(kGateArrival), Check(),
-    Call(kContractCourt), Check(),
+    Call(kGateArrival),
+    Call(kContractCourt),
     Call(kContractMeeting),
 };
 

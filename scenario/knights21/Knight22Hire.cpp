@@ -116,11 +116,7 @@ int Scr4110Hire(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     const bool midGame = s.ReplayMode() == 0 && s.Drama->GetVariable(kMidGameHire) != 0;
     RunScene(s, midGame ? kWandering : kScouted);
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, kGreeting);
-    if (!CanContinue(s))
-        return 0;
     return RunScene(s, midGame ? kClosingMidGame : kClosing);
 }
 

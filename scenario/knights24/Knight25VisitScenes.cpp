@@ -75,7 +75,7 @@ constexpr Step kScr4451Summon1[] = {
     VoicePage(kRichard, (kRic<81, 7>), u"お、おしゃべり比べですか！？", u"それは……姫様の圧勝に決まっています。", u"でも、負けませんよ！"),
     Label(kClosing),
     RIC_REWARD,
-    Call(kFarewell),
+    Call(kFarewell), Check(),
     EndScene(),
 };
 
@@ -124,7 +124,7 @@ constexpr Step kScr4451Summon2[] = {
     VoicePage(kRegent, kReg83<2>, u"……張り合うところが違うと思うがな。"),
     Label(kClosing),
     RIC_REWARD,
-    Call(kFarewell),
+    Call(kFarewell), Check(),
     EndScene(),
 };
 
@@ -208,7 +208,7 @@ constexpr Step kScr4451Date2[] = {
     Figure2(kPose<1431>),
     VoicePage(kRichard, (kRic<20, 10>), u"そのときは、僕に案内させてください。", u"それまでに、もっと立派な騎士になっておきます。", u"約束です。"),
     Label(kClosing),
-    Call(kFarewell),
+    Call(kFarewell), Check(),
     EndScene(),
     RIC_REWARD,
 };
@@ -410,7 +410,7 @@ constexpr Step kScr4451CryingForMe[] = {
     Branch(kAnswer0, kAnswer1),
     Return(),
     Label(kAnswer0), Call(kNotSo), Return(),
-    Label(kAnswer1), Call(kSilentReply), EndScene(),
+    Label(kAnswer1), Call(kSilentReply), Check(), EndScene(),
 };
 constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
 
@@ -480,7 +480,7 @@ constexpr Step kScr4451AfterReveal[] = {
     Call(kCourtAftermath), Return(),
     Label(kAnswer0), Call(kNotSo), Check(), Call(kCourtAftermath), Return(),
     Label(kAnswer1), Call(kCryingForMe), Check(), Call(kCourtAftermath), Return(),
-    Label(kAnswer2), Call(kSilentReply), EndScene(),
+    Label(kAnswer2), Call(kSilentReply), Check(), EndScene(),
 };
 constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
 
@@ -507,17 +507,17 @@ constexpr Step kScr4451InnocentWishMenu3[] = {
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene(),
+    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), Check(), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), Check(), EndScene(), Return(),
+    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), Check(), EndScene(),
 };
 constexpr Step kScr4451InnocentWishMenu2[] = {
     RIC_CHOICE,
     Choose(u"scr/4451.txt(1160)", u"旅のお話を聞かせて", u"旅先でも油断しないでね"),
     Branch(kAnswer0, kAnswer1),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), EndScene(),
+    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), Check(), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), Check(), EndScene(),
 };
 constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
 constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);

@@ -289,29 +289,21 @@ constexpr SceneDef kDefeatScene = Scene(u"Scr60xxObsidianCastleDefeat", kDefeat)
 
 // The poisoned arrow wins before prowess is asked; without it he needs a
 // prowess of 3600.
-// Plays a part of the battle; answers whether the game still goes on after it.
-int PlayOn(CGTavScr& s, const SceneDef& scene)
-{
-    RunScene(s, scene);
-    return CanContinue(s);
-}
-
 int ObsidianCastleBattle(CGTavScr& s)
 {
-    if (!PlayOn(s, kArrivalScene) || !PlayOn(s, kBodyScene))
-        return 0;
+    RunScene(s, kArrivalScene);
+    RunScene(s, kBodyScene);
     const int arrow = s.Drama->GetVariable(kArrowVariable);
     const IGTavData::IUnit* knight = s.Data->Unit(kKnight);
     const int prowess = knight ? knight->GetStatus(3) : 0;
     if (arrow == 1 || prowess >= kProwessToWin)
     {
-        if (!PlayOn(s, arrow == 1 ? kArrowScene : kStrengthScene) || !PlayOn(s, kVictoryScene))
-            return 0;
+        RunScene(s, arrow == 1 ? kArrowScene : kStrengthScene);
+        RunScene(s, kVictoryScene);
     }
     else
     {
-        if (!PlayOn(s, kDefeatScene))
-            return 0;
+        RunScene(s, kDefeatScene);
         s.SceneChoice() = 1;
     }
     return EndScene(s);

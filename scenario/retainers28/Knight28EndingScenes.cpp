@@ -463,15 +463,15 @@ constexpr SceneDef kBClosingScene = Scene(u"Scr6071EndingBClosing", kEndingBClos
 
 constexpr Step kEndingA[] = {
     Music(0, kMus<"06">), MarkSeen(132),
-    Call(kCoronation), FadeOutSceneAlt(), Check(),
-    Call(kRegentTalkScene), Check(), Call(kAClosingScene),
+    Call(kCoronation), FadeOutSceneAlt(),
+    Call(kRegentTalkScene), Call(kAClosingScene),
     EndScene(),
 };
 
 constexpr Step kEndingBBody[] = {
     Music(0, kMus<"02">), MarkSeen(133),
-    Call(kCoronation), FadeOutSceneAlt(), Check(),
-    Call(kRegentTalkScene), Check(), Call(kBClosingScene),
+    Call(kCoronation), FadeOutSceneAlt(),
+    Call(kRegentTalkScene), Call(kBClosingScene),
     EndScene(),
 };
 constexpr SceneDef kEndingBBodyScene = Scene(u"Scr6071EndingBBody", kEndingBBody);
@@ -482,17 +482,9 @@ constexpr SceneDef kEndingBBodyScene = Scene(u"Scr6071EndingBBody", kEndingBBody
 int EndingConnector(CGTavScr& s)
 {
     PlayNamed(s, u"Scr60xxObsidianCastleArrival");
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, kWaitingScene);
-    if (!CanContinue(s))
-        return 0;
     PlayNamed(s, u"Scr60xxObsidianCastleBattleBody");
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, kPrayerScene);
-    if (!CanContinue(s))
-        return 0;
     return EndScene(s);
 }
 constexpr SceneDef kConnectorScene = SceneFunction(u"Scr6070EndingConnector28", &EndingConnector);
@@ -501,8 +493,6 @@ constexpr SceneDef kConnectorScene = SceneFunction(u"Scr6070EndingConnector28", 
 int EndingB(CGTavScr& s)
 {
     RunScene(s, kConnectorScene);
-    if (!CanContinue(s))
-        return 0;
     return RunScene(s, kEndingBBodyScene);
 }
 

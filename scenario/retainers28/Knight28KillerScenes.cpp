@@ -452,8 +452,6 @@ constexpr SceneDef kKiller4Scene = Scene(u"Scr6051JetBlackKiller4", kKiller4);
 int JetBlackKiller(CGTavScr& s)
 {
     RunScene(s, kKiller1Scene);
-    if (!CanContinue(s))
-        return 0;
     int location = 0;
     int master = 0;
     if (IGTavData::IUnit* colin = s.Data->Unit(33))
@@ -464,11 +462,7 @@ int JetBlackKiller(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     const bool with33 = s.ReplayMode() != 0 || (location == 1 && master == 1);
     RunScene(s, with33 ? kKiller2With33Scene : kKiller2Scene);
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, kKiller3Scene);
-    if (!CanContinue(s))
-        return 0;
     return RunScene(s, kKiller4Scene);
 }
 

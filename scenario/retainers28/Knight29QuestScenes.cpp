@@ -590,11 +590,11 @@ constexpr Step kThirdKeyQuestBody[] = {
     Page(kDamien, u"姫君のお考えを、お伝えします。"),
     IfWork(kQuestChoice, Cmp::Eq, 0, 4),
     IfWork(kQuestChoice, Cmp::Eq, 1, 5),
-    Call(kReportWomanChoice), Check(), Goto(6),
+    Call(kReportWomanChoice), Goto(6),
     Label(4),
-    Call(kThirdKeyFollowMasterScene), Check(), Goto(6),
+    Call(kThirdKeyFollowMasterScene), Goto(6),
     Label(5),
-    Call(kThirdKeyObeyKingScene), Check(),
+    Call(kThirdKeyObeyKingScene),
     Label(6),
     Call(kThirdKeyReturnScene),
     EndScene(),
@@ -623,15 +623,15 @@ constexpr Step kFourthKeyQuestBody[] = {
     EndScene(), Return(),
     Label(1),
     Page(kPrincess, u"城主に会って頼んで"),
-    Call(kFourthKeyAudienceScene), Check(), Call(kFourthKeyRabbitScene), Check(), Call(kFourthKeyRabbitFightScene), Check(),
+    Call(kFourthKeyAudienceScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyRabbitFightScene),
     Call(kAudienceOutcome), Return(),
     Label(2),
     Page(kPrincess, u"宝物庫を探って"),
-    Call(kFourthKeyTreasuryScene), Check(), Call(kFourthKeyRabbitScene), Check(), Call(kFourthKeyTreasuryRoomScene), Check(),
+    Call(kFourthKeyTreasuryScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyTreasuryRoomScene),
     Call(kTreasuryOutcome), Return(),
     Label(3),
     Page(kPrincess, u"侍女を口説き落として"),
-    Call(kFourthKeyCharmLadyScene), Check(), Call(kFourthKeyRabbitScene), Check(), Call(kFourthKeyLadyPathScene), Check(),
+    Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
     Call(kFourthKeyReturnScene), EndScene(),
 };
 constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody", kFourthKeyQuestBody);
@@ -685,14 +685,8 @@ int FirstKeyMiddle(CGTavScr& s)
 int FirstKeyQuest(CGTavScr& s)
 {
     RunScene(s, kFirstKeyDepartureScene);
-    if (!CanContinue(s))
-        return 0;
     FirstKeyMiddle(s);
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, kFirstKeyReturnScene);
-    if (!CanContinue(s))
-        return 0;
     if (!IsReplay(s))
     {
         AddUnitStat(s, 1, kKnight, 1500);
@@ -704,11 +698,7 @@ int FirstKeyQuest(CGTavScr& s)
 int ThirdKeyQuest(CGTavScr& s)
 {
     RunScene(s, kThirdKeyJourneyScene);
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, kThirdKeyQuestBodyScene);
-    if (!CanContinue(s))
-        return 0;
     if (!IsReplay(s))
     {
         AddUnitStat(s, 1, kKnight, 1500);
@@ -720,8 +710,6 @@ int ThirdKeyQuest(CGTavScr& s)
 int FourthKeyQuest(CGTavScr& s)
 {
     RunScene(s, kFourthKeyQuestBodyScene);
-    if (!CanContinue(s))
-        return 0;
     return EndScene(s);
 }
 

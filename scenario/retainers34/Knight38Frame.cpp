@@ -187,11 +187,7 @@ int Scr7010Contract(CGTavScr& s)
 {
     s.Drama->MarkSeen(113);
     RunScene(s, kBodyScene);
-    if (!CanContinue(s))
-        return 0;
     RunScene(s, kFirstHireScene);
-    if (!CanContinue(s))
-        return 0;
     return EndScene(s);
 }
 

@@ -888,8 +888,6 @@ int Scr7130Resolve(CGTavScr& s)
     {
         RunScene(s, kVictoryScene);
     }
-    if (!CanContinue(s))
-        return 0;
     return EndScene(s);
 }
 

@@ -338,18 +338,15 @@ void PlayCoronation(CGTavScr& s)
     s.Drama->SetMusic(30, kMus<"02">);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    if (CanContinue(s))
-        FadeOutSceneAlt(s);
+    FadeOutSceneAlt(s);
 }
 
-// After each sub-scene the root asks whether the game goes on and ends with
-// the sub-scene that stopped.
+// After the princess's cry the root runs its steps without checks of its
+// own: each sub-scene stops at once on its own check.
 int Scr7271Ending(CGTavScr& s)
 {
     s.Drama->MarkSeen(110);
     RunScene(s, kAttackScene);
-    if (!CanContinue(s))
-        return 0;
     Say1(s, nullptr, nullptr);
     s.Drama->SetSprite(kLayerFace, kPrincessFace);
     DrawTransition(s, 0, nullptr, 0.0f);
@@ -364,14 +361,8 @@ int Scr7271Ending(CGTavScr& s)
         if (!RunSteps(s, kEcho, u"Scr7271Ending"))
             return 0;
         RunScene(s, kBodyAScene);
-        if (!CanContinue(s))
-            return 0;
         PlayCoronation(s);
-        if (!CanContinue(s))
-            return 0;
         RunScene(s, kEpilogueAScene);
-        if (!CanContinue(s))
-            return 0;
         return EndScene(s);
     }
     case 1:
@@ -380,11 +371,7 @@ int Scr7271Ending(CGTavScr& s)
         if (!RunSteps(s, kEcho, u"Scr7271Ending"))
             return 0;
         RunScene(s, kBodyBScene);
-        if (!CanContinue(s))
-            return 0;
         PlayCoronation(s);
-        if (!CanContinue(s))
-            return 0;
         return RunScene(s, kEpilogueBScene);
     }
     default:
