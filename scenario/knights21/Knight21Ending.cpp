@@ -85,7 +85,7 @@ constexpr Step kScr4000EndingLeadInFlight[] = {
     VoicePage(kHugues, H2<16>, u"どこまでも一緒だ。"),
     VoicePage(kHugues, H2<17>, u"行こう、姫様。"),
     Label(3),
-    EndScene(), Check(),
+    EndScene(),
     Call(CourtCast::kDisappearanceEpilogue),
 };
 

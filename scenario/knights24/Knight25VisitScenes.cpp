@@ -75,7 +75,7 @@ constexpr Step kScr4451Summon1[] = {
     VoicePage(kRichard, (kRic<81, 7>), u"お、おしゃべり比べですか！？", u"それは……姫様の圧勝に決まっています。", u"でも、負けませんよ！"),
     Label(kClosing),
     RIC_REWARD,
-    Call(kFarewell), Check(),
+    Call(kFarewell),
     EndScene(),
 };
 
@@ -124,7 +124,7 @@ constexpr Step kScr4451Summon2[] = {
     VoicePage(kRegent, kReg83<2>, u"……張り合うところが違うと思うがな。"),
     Label(kClosing),
     RIC_REWARD,
-    Call(kFarewell), Check(),
+    Call(kFarewell),
     EndScene(),
 };
 
@@ -208,7 +208,7 @@ constexpr Step kScr4451Date2[] = {
     Figure2(kPose<1431>),
     VoicePage(kRichard, (kRic<20, 10>), u"そのときは、僕に案内させてください。", u"それまでに、もっと立派な騎士になっておきます。", u"約束です。"),
     Label(kClosing),
-    Call(kFarewell), Check(),
+    Call(kFarewell),
     EndScene(),
     RIC_REWARD,
 };
@@ -310,9 +310,9 @@ constexpr Step kScr4451Date1[] = {
     Choose(u"scr/4451.txt(98)", u"心配してくれてありがとう", u"頼りにしているわ", u"務めだから仕方ないの"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
-    Label(kAnswer0), Page(kPrincess, u"心配してくれてありがとう"), Call(kThanksReply), Check(), Goto(kClosing),
-    Label(kAnswer1), Page(kPrincess, u"頼りにしているわ"), Call(kCountingReply), Check(), Goto(kClosing),
-    Label(kAnswer2), Page(kPrincess, u"務めだから仕方ないの"), Call(kDutyReply), Check(),
+    Label(kAnswer0), Page(kPrincess, u"心配してくれてありがとう"), Call(kThanksReply), Goto(kClosing),
+    Label(kAnswer1), Page(kPrincess, u"頼りにしているわ"), Call(kCountingReply), Goto(kClosing),
+    Label(kAnswer2), Page(kPrincess, u"務めだから仕方ないの"), Call(kDutyReply),
     Label(kClosing),
     Call(kLineageResearch),
 };
@@ -410,7 +410,7 @@ constexpr Step kScr4451CryingForMe[] = {
     Branch(kAnswer0, kAnswer1),
     Return(),
     Label(kAnswer0), Call(kNotSo), Return(),
-    Label(kAnswer1), Call(kSilentReply), Check(), EndScene(),
+    Label(kAnswer1), Call(kSilentReply), EndScene(),
 };
 constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
 
@@ -478,9 +478,9 @@ constexpr Step kScr4451AfterReveal[] = {
         .IntoTrace(CGTavScr::kSceneChoice + 2),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Call(kCourtAftermath), Return(),
-    Label(kAnswer0), Call(kNotSo), Check(), Call(kCourtAftermath), Return(),
-    Label(kAnswer1), Call(kCryingForMe), Check(), Call(kCourtAftermath), Return(),
-    Label(kAnswer2), Call(kSilentReply), Check(), EndScene(),
+    Label(kAnswer0), Call(kNotSo), Call(kCourtAftermath), Return(),
+    Label(kAnswer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
+    Label(kAnswer2), Call(kSilentReply), EndScene(),
 };
 constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
 
@@ -495,8 +495,8 @@ constexpr Step kScr4451LineageReveal[] = {
         .IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Return(),
-    Label(kAnswer0), Page(kPrincess, u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Check(), Call(kAfterReveal), Return(),
-    Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Check(), Call(kAfterReveal), Return(),
+    Label(kAnswer0), Page(kPrincess, u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
+    Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
     Label(kAnswer2), Page(kPrincess, u"何も分からなかったわ"), Call(kDenied),
 };
 constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
@@ -507,17 +507,17 @@ constexpr Step kScr4451InnocentWishMenu3[] = {
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), Check(), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), Check(), EndScene(), Return(),
-    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), Check(), EndScene(),
+    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene(),
 };
 constexpr Step kScr4451InnocentWishMenu2[] = {
     RIC_CHOICE,
     Choose(u"scr/4451.txt(1160)", u"旅のお話を聞かせて", u"旅先でも油断しないでね"),
     Branch(kAnswer0, kAnswer1),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Check(), Call(kFarewell), Check(), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Check(), Call(kFarewell), Check(), EndScene(),
+    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(),
 };
 constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
 constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);

@@ -99,7 +99,7 @@ constexpr Step kDemonSpear[] = {
     Page(kMaid, u"早く出ましょう。なんだか寒気がします……"),
     FadeOutScene(), Check(),
     ReplayGuard(), IfReplay(9),
-    Call(kSellSpear), Check(), Sound(kSnd<"068">),
+    Call(kSellSpear), Sound(kSnd<"068">),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"槍は旅の商人に引き取られ、", u"王女のお小遣いが１００増えた。"),
     Label(9),

@@ -87,7 +87,17 @@ constexpr const char* kRoomDriver = "a room driver writes its state value after 
                                     "its next scene, which returns at its first check";
 constexpr const char* kRootCallsOn = "the root does not test its pieces: it still calls the later ones, each "
                                      "stopping at its first check";
+constexpr const char* kKnightsFrame = "the knights' scene frame: a caller never tests a sub-scene and makes no "
+                                      "check between two calls; the next one is still called and stops at its first "
+                                      "check";
 constexpr GoesOnAfterAStop kGoesOnAfterAStop[] = {
+    { u"Scr4000EndingLeadIn", kKnightsFrame },
+    { u"Scr4000EndingLeadInFlight", kKnightsFrame },
+    { u"Scr4451AfterReveal", kKnightsFrame },
+    { u"Scr4451Date1", kKnightsFrame },
+    { u"Scr4451InnocentWishMenu2", kKnightsFrame },
+    { u"Scr4451InnocentWishMenu3", kKnightsFrame },
+    { u"Scr4451LineageReveal", kKnightsFrame },
     { u"Scr9102StrollThroneRoom", kRoomDriver },
     { u"Scr9111StrollStables", kRoomDriver },
     { u"Scr91xxStrollCastleGate", kRoomDriver },
