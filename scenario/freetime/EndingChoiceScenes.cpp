@@ -181,6 +181,8 @@ int CivilWar(CGTavScr& s)
         s.Drama->SetFlag(43, 1);
         Continue(s, u"Scr0275CivilWarPart2");
     }
+    if (!CanContinue(s))
+        return 0;
     return EndScene(s);
 }
 

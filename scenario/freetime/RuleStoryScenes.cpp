@@ -199,14 +199,16 @@ int MonsterRaid2(CGTavScr& s)
 
     if (s.Result() == kRaidEnemy)
     {
-        RaidMessage(s, u"%sは怪鳥に敗れてしまった……。", knight);
+        if (!RaidMessage(s, u"%sは怪鳥に敗れてしまった……。", knight))
+            return 0;
         return EndScene(s);
     }
     s.Band() = GetUnitField(s, knight, 3);
     if (s.Band() != 1)
     {
         s.Drama->SetMusic(0, u"tav/mus/mus04.mlf");
-        RaidMessage(s, u"%sは怪鳥を討ち果たしたが、その命を落とした……。", knight);
+        if (!RaidMessage(s, u"%sは怪鳥を討ち果たしたが、その命を落とした……。", knight))
+            return 0;
         int result = EndScene(s);
         s.SceneChoice() = 1;
         return result;

@@ -97,7 +97,7 @@ constexpr Step kDemonSpear[] = {
     Page(kDamien, u"……承知しました。姫君のご判断に従います。"),
     Figure1(kCha<"ca010421">), Figure2(kCha<"cd011040">),
     Page(kMaid, u"早く出ましょう。なんだか寒気がします……"),
-    FadeOutScene(),
+    FadeOutScene(), Check(),
     ReplayGuard(), IfReplay(9),
     Call(kSellSpear), Sound(kSnd<"068">),
     TextWindow(), Face(kNarrationFace),

@@ -291,6 +291,8 @@ int Scr7171EndingA(CGTavScr& s)
     RunSteps(s, kOpening, u"Scr7171EndingA");
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
+    if (!CanContinue(s))
+        return 0;
     return RunSteps(s, kEndingAKnighting, u"Scr7171EndingA");
 }
 

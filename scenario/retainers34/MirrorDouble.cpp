@@ -253,6 +253,8 @@ int Unit45Ending(CGTavScr& s)
     s.Drama->SetMusic(30, kMus<"02">);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
+    if (!CanContinue(s))
+        return 0;
     if (!RunSteps(s, kEndingPages, u"Unit45Ending"))
         return 0;
     return EndScene(s);

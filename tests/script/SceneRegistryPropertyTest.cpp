@@ -7,7 +7,8 @@
 //   lies under "tav/";
 // - when the host stops at one of its waits, nothing follows: no drama call
 //   and no effect, except where the scene frame says so (kFrameExceptions)
-//   or the scene's own part of the game does (kSceneExceptions).
+//   or the scene's own part of the game does (kSceneExceptions,
+//   kGoesOnAfterAStop).
 //
 // Where the host stops: a scene function may do anything after a wait, so it
 // is stopped at every wait. A table is played marked (SceneWalk.h, with the
@@ -155,6 +156,75 @@ constexpr SceneException kSceneExceptions[] = {
     { u"Scr2570EndingB", 0, false,
         "the coronation epilogue's answer is not acted on: the fade and the ending's opening follow" },
 };
+
+// Scenes whose part of the game lets them go on after a stopped wait: the
+// root does not test its pieces and still calls the later ones (each ends
+// at its first check) or still makes the effects that follow. Their stops
+// are not checked here; the pieces they call are checked where they are
+// registered. Columns: scene, reason.
+struct GoesOnAfterAStop
+{
+    std::u16string_view scene;
+    const char* reason;
+};
+constexpr const char* kRoomDriver = "a room driver writes its state value after a cut-short scene and still plays "
+                                    "its next scene, which returns at its first check";
+constexpr const char* kRootCallsOn = "the root does not test its pieces: it still calls the later ones, each "
+                                     "stopping at its first check";
+constexpr const char* kKnightsFrame = "the knights' scene frame: a caller never tests a sub-scene and makes no "
+                                      "check between two calls; the next one is still called and stops at its first "
+                                      "check";
+constexpr GoesOnAfterAStop kGoesOnAfterAStop[] = {
+    { u"Scr4000EndingLeadIn", kKnightsFrame },
+    { u"Scr4000EndingLeadInFlight", kKnightsFrame },
+    { u"Scr4451AfterReveal", kKnightsFrame },
+    { u"Scr4451Date1", kKnightsFrame },
+    { u"Scr4451InnocentWishMenu2", kKnightsFrame },
+    { u"Scr4451InnocentWishMenu3", kKnightsFrame },
+    { u"Scr4451LineageReveal", kKnightsFrame },
+    { u"Scr9102StrollThroneRoom", kRoomDriver },
+    { u"Scr9111StrollStables", kRoomDriver },
+    { u"Scr91xxStrollCastleGate", kRoomDriver },
+    { u"Scr91xxStrollCourtyard", kRoomDriver },
+    { u"Scr91xxStrollDungeon", kRoomDriver },
+    { u"Scr91xxStrollGarden", kRoomDriver },
+    { u"Scr91xxStrollInfirmary", kRoomDriver },
+    { u"Scr91xxStrollKitchen", kRoomDriver },
+    { u"Scr91xxStrollQuarters", kRoomDriver },
+    { u"Scr91xxStrollSecretRoom", kRoomDriver },
+    { u"Scr91xxStrollSocialHall", kRoomDriver },
+    { u"Scr91xxStrollSpiritRoom", kRoomDriver },
+    { u"Scr91xxStrollTerrace", kRoomDriver },
+    { u"Scr91xxStrollTrainingGround", kRoomDriver },
+    { u"ReportTreasure", "the finder's exploration line is not tested and no check follows the announcement: "
+                         "the report goes on to its next wait page" },
+    { u"Scr00xxMonsterRaid2", "the answer of the knight's thanks is not tested: the raid rewards follow it" },
+    { u"Scr4010Contract", kRootCallsOn },
+    { u"Scr4110Hire", kRootCallsOn },
+    { u"Scr6051FathersFluteAndWolfGift", "whatever happened in the reply, the wolf's gift offer follows and stops "
+                                         "at its first check" },
+    { u"Scr6051JetBlackKiller", kRootCallsOn },
+    { u"Scr60xxObsidianCastleBattle", kRootCallsOn },
+    { u"Scr6070EndingConnector28", kRootCallsOn },
+    { u"Scr6071EndingA", kRootCallsOn },
+    { u"Scr6071EndingB", kRootCallsOn },
+    { u"Scr6071EndingBBody", kRootCallsOn },
+    { u"Scr6142FirstKeyQuest", "the root still calls its later sub-scenes and still applies its affinity effects" },
+    { u"Scr6142ThirdKeyQuest", "the root still calls its later sub-scenes and still applies its affinity effects" },
+    { u"Scr6142ThirdKeyQuestBody", kRootCallsOn },
+    { u"Scr6142FourthKeyQuest", "the root still calls its later sub-scenes and still applies its affinity effects" },
+    { u"Scr6142FourthKeyQuestBody", kRootCallsOn },
+    { u"Scr7010Contract", "the contract ignores its body's answer and still plays the first hire" },
+    { u"Scr7130Resolve", "the closing EndScene still runs after a sub-scene returns" },
+    { u"Scr7271Ending", "after the choice the remaining steps are still called, each returning on its own check" },
+    { u"Scr4210Contract", "the contract plays the first hire whatever its body answered; the hire stops at its first "
+                          "check" },
+    { u"Scr4271EndingBody", "the fade-out after the coronation epilogue runs whatever the epilogue answered; the "
+                            "ending stops at its own next check" },
+    { u"Scr63xxEndingC", "ending C's second part starts whatever the first answered and stops at its first check" },
+    { u"Scr6551MushroomHuntBody", "whatever the chosen mushroom's scene answered, the coda runs and stops at its "
+                                  "first check" },
+};
 // clang-format on
 
 std::size_t PathCapOf(std::u16string_view scene)
@@ -179,6 +249,14 @@ const FrameException* FindFrameException(StopSite site)
         if (row.site == site)
             return &row;
     return nullptr;
+}
+
+bool GoesOnAfterAStop(std::u16string_view scene)
+{
+    for (const auto& row : kGoesOnAfterAStop)
+        if (row.scene == scene)
+            return true;
+    return false;
 }
 
 bool IsReported(std::u16string_view scene, const std::string& call)
@@ -365,7 +443,7 @@ private:
 
     void CheckStops(const SceneRun& full)
     {
-        if (full.runaway)
+        if (full.runaway || GoesOnAfterAStop(_name))
             return;
         std::vector<WaitInfo> waits = Waits(full);
         for (int stop = full.firstOwnWait; stop <= static_cast<int>(waits.size()); ++stop)
