@@ -2,9 +2,9 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
-#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -190,34 +190,38 @@ int CivilWar(CGTavScr& s)
 
 // From the coronation picture to the trial's close, shared by the two
 // victories; the maid's cheer comes before it.
-#define CELEBRATION_STREETS                                                                                            \
-    ClearLayer(11), Sound(u"tav/snd/snd034.wav"),                                                                      \
-        Page(kNarration, u"わあああああっ！", u"民の歓声が、城を揺るがすほどに響き渡った。"), FadeOutSceneAlt(),       \
-        Backdrop(u"tav/spr/bac/ha020000.spr"), Sound(u"tav/snd/snd017.wav"), Wait(10, 10), TextWindow(),               \
-        Face(u"tav/spr/cha/ce450001.spr"), Page(kSoldier, u"布告！　布告である！"),                                    \
-        Page(kSoldier, u"剣誓の儀により、", u"リュシエンヌ姫が新たな王となられた！"), Sound(u"tav/snd/snd034.wav"),    \
-        Face(kNeutralFace), Page(kNarration, u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"),              \
-        Sound(u"tav/snd/snd035.wav"), Face(u"tav/spr/cha/ce050001.spr"),                                               \
-        Page(kTownsman, u"姫様が王様になったってよ！"), Face(u"tav/spr/cha/ce060001.spr"),                             \
-        Page(kTownswoman, u"まあ、なんてめでたいんでしょう！"), HideTextWindow(),                                      \
-        Backdrop(u"tav/spr/bac/ha300200.spr"), Sound(u"tav/snd/snd071.wav"), Wait(10, 10), TextWindow(),               \
-        Face(u"tav/spr/cha/ce440001.spr"), Page(kTavernKeeper, u"今夜は新王様のお祝いだ！", u"一杯目はおごりだぜ！"),  \
-        Face(u"tav/spr/cha/ce430001.spr"), Page(kWaitress, u"ちょっと、大盤振る舞いしすぎじゃない？"),                 \
-        Face(u"tav/spr/cha/ce360001.spr"), Page(kShepherd, u"これで羊たちも安心して草を食めるってもんだ。"),           \
-        HideTextWindow(), Backdrop(u"tav/spr/bac/ha120000.spr"), Sound(u"tav/snd/snd071.wav"), Wait(10, 10),           \
-        Sound(u"tav/snd/snd035.wav"), TextWindow(), Face(u"tav/spr/cha/ce490001.spr"),                                 \
-        Page(kActor, u"さっそく新しい芝居の筋書きを考えねば。", u"題して『剣を捧げられし姫君』だ！"),                  \
-        Face(u"tav/spr/cha/ce470001.spr"), Page(kActress, u"もちろん、姫君の役はわたくしよね？"),                      \
-        Backdrop(u"tav/spr/bac/ha040000.spr"), Wait(10, 10), Face(u"tav/spr/cha/ce630001.spr"),                        \
-        Page(kBandit, u"ちっ、新しい王様だと？", u"見回りが厳しくなって商売あがったりだぜ。"),                         \
-        Face(u"tav/spr/cha/ce640001.spr"), Page(kBandit2, u"親分、いっそ足を洗いますか……？")
+constexpr auto CelebrationStreets()
+{
+    return Steps(ClearLayer(11), Sound(u"tav/snd/snd034.wav"),
+        Page(kNarration, u"わあああああっ！", u"民の歓声が、城を揺るがすほどに響き渡った。"), FadeOutSceneAlt(),
+        Backdrop(u"tav/spr/bac/ha020000.spr"), Sound(u"tav/snd/snd017.wav"), Wait(10, 10), TextWindow(),
+        Face(u"tav/spr/cha/ce450001.spr"), Page(kSoldier, u"布告！　布告である！"),
+        Page(kSoldier, u"剣誓の儀により、", u"リュシエンヌ姫が新たな王となられた！"), Sound(u"tav/snd/snd034.wav"),
+        Face(kNeutralFace), Page(kNarration, u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"),
+        Sound(u"tav/snd/snd035.wav"), Face(u"tav/spr/cha/ce050001.spr"), Page(kTownsman, u"姫様が王様になったってよ！"),
+        Face(u"tav/spr/cha/ce060001.spr"), Page(kTownswoman, u"まあ、なんてめでたいんでしょう！"), HideTextWindow(),
+        Backdrop(u"tav/spr/bac/ha300200.spr"), Sound(u"tav/snd/snd071.wav"), Wait(10, 10), TextWindow(),
+        Face(u"tav/spr/cha/ce440001.spr"), Page(kTavernKeeper, u"今夜は新王様のお祝いだ！", u"一杯目はおごりだぜ！"),
+        Face(u"tav/spr/cha/ce430001.spr"), Page(kWaitress, u"ちょっと、大盤振る舞いしすぎじゃない？"),
+        Face(u"tav/spr/cha/ce360001.spr"), Page(kShepherd, u"これで羊たちも安心して草を食めるってもんだ。"),
+        HideTextWindow(), Backdrop(u"tav/spr/bac/ha120000.spr"), Sound(u"tav/snd/snd071.wav"), Wait(10, 10),
+        Sound(u"tav/snd/snd035.wav"), TextWindow(), Face(u"tav/spr/cha/ce490001.spr"),
+        Page(kActor, u"さっそく新しい芝居の筋書きを考えねば。", u"題して『剣を捧げられし姫君』だ！"),
+        Face(u"tav/spr/cha/ce470001.spr"), Page(kActress, u"もちろん、姫君の役はわたくしよね？"),
+        Backdrop(u"tav/spr/bac/ha040000.spr"), Wait(10, 10), Face(u"tav/spr/cha/ce630001.spr"),
+        Page(kBandit, u"ちっ、新しい王様だと？", u"見回りが厳しくなって商売あがったりだぜ。"),
+        Face(u"tav/spr/cha/ce640001.spr"), Page(kBandit2, u"親分、いっそ足を洗いますか……？"));
+}
 
-#define CELEBRATION_CLOSE                                                                                              \
-    FadeOutSceneAlt(), TextWindow(), Face(kNeutralFace),                                                               \
-        Page(kNarration, u"新王をたたえる声も、そしる声も、", u"やがて国中に広がっていった。"),                        \
-        Page(kNarration, u"こうして、王位をめぐる試練は終わりを告げた。")
+constexpr auto CelebrationClose()
+{
+    return Steps(FadeOutSceneAlt(), TextWindow(), Face(kNeutralFace),
+        Page(kNarration, u"新王をたたえる声も、そしる声も、", u"やがて国中に広がっていった。"),
+        Page(kNarration, u"こうして、王位をめぐる試練は終わりを告げた。"));
+}
 
-constexpr Step kPrincessVictory[] = {
+// clang-format off
+constexpr auto kPrincessVictory = Steps(
     MarkSeen(410),
     SetFlag(59, 1),
     Music(0, nullptr),
@@ -239,12 +243,14 @@ constexpr Step kPrincessVictory[] = {
     WaitPage(30),
     TextWindow(),
     VoicePage(kMaid, u"tav/vce/mai/mai_00008201.wav", u"姫様、おめでとうございます！", u"新しい王様、ばんざーい！"),
-    CELEBRATION_STREETS,
-    CELEBRATION_CLOSE,
-    EndScene(),
-};
+    CelebrationStreets(),
+    CelebrationClose(),
+    EndScene()
+);
+// clang-format on
 
-constexpr Step kTotalConquest[] = {
+// clang-format off
+constexpr auto kTotalConquest = Steps(
     MarkSeen(311),
     SetFlag(48, 1),
     Backdrop(kThroneHall),
@@ -264,14 +270,12 @@ constexpr Step kTotalConquest[] = {
     WaitPage(30),
     TextWindow(),
     VoicePage(kMaid, u"tav/vce/mai/mai_00008102.wav", u"すごいです、姫様！", u"全部の騎士様が姫様を選んだんですよ！"),
-    CELEBRATION_STREETS,
+    CelebrationStreets(),
     Music(30, nullptr),
-    CELEBRATION_CLOSE,
-    FadeOutScene(),
-};
-
-#undef CELEBRATION_STREETS
-#undef CELEBRATION_CLOSE
+    CelebrationClose(),
+    FadeOutScene()
+);
+// clang-format on
 
 int TotalConquest(CGTavScr& s)
 {

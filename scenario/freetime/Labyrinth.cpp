@@ -10,10 +10,10 @@
 // the princess turns back after a victory.
 #include "scenario/freetime/Labyrinth.h"
 
-#include "script/kit/SceneRegistry.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -91,10 +91,22 @@ constexpr const char16_t* kRumbleSound = u"tav/snd/snd039.wav";
 
 // The conventions of the rooms: the text hidden, a picture changed plainly
 // or through the mask, the music off.
-#define HIDE_TEXT ClearLayers(Layers(10, 11, 12, 13), true), Transition(0)
-#define PLAIN_CHANGE Wait(10, 10)
-#define MASKED_CHANGE Wait(10, 10, kMask)
-#define MUSIC_OFF Music(30, nullptr)
+constexpr auto HideText()
+{
+    return Steps(ClearLayers(Layers(10, 11, 12, 13), true), Transition(0));
+}
+constexpr Step PlainChange()
+{
+    return Wait(10, 10);
+}
+constexpr Step MaskedChange()
+{
+    return Wait(10, 10, kMask);
+}
+constexpr Step MusicOff()
+{
+    return Music(30, nullptr);
+}
 
 // ---- The scenes that close a visit ---------------------------------------
 
@@ -199,11 +211,17 @@ template <int Floor> int TurnBack(CGTavScr& s)
 }
 
 // The room falls away after the victory on floors 2, 4 and 8.
-#define ROOM_COLLAPSES                                                                                                 \
-    Sound(u"tav/snd/snd038.wav"), HIDE_TEXT, Backdrop(kBlack), MASKED_CHANGE, TextWindow(), Face(kPrincessFace),       \
-        Page(kNarration, u"部屋は跡形もなく消え失せた。", u"残ったのは暗闇と、", u"下へ続く階段だけだった。")
-#define GUARDIAN_VANISHES(sound) HIDE_TEXT, Sound(sound), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PLAIN_CHANGE, \
-        TextWindow(), Face(kNeutralFace)
+constexpr auto RoomCollapses()
+{
+    return Steps(
+        Sound(u"tav/snd/snd038.wav"), HideText(), Backdrop(kBlack), MaskedChange(), TextWindow(), Face(kPrincessFace),
+        Page(kNarration, u"部屋は跡形もなく消え失せた。", u"残ったのは暗闇と、", u"下へ続く階段だけだった。"));
+}
+constexpr auto GuardianVanishes(const char16_t* sound)
+{
+    return Steps(HideText(), Sound(sound), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(),
+        TextWindow(), Face(kNeutralFace));
+}
 
 constexpr SceneDef kTurnBack1 = SceneFunction(u"LabyrinthTurnBack1", &TurnBack<1>);
 constexpr SceneDef kTurnBack2 = SceneFunction(u"LabyrinthTurnBack2", &TurnBack<2>);
@@ -214,60 +232,60 @@ constexpr SceneDef kTurnBack6 = SceneFunction(u"LabyrinthTurnBack6", &TurnBack<6
 constexpr SceneDef kTurnBack7 = SceneFunction(u"LabyrinthTurnBack7", &TurnBack<7>);
 constexpr SceneDef kTurnBack8 = SceneFunction(u"LabyrinthTurnBack8", &TurnBack<8>);
 
-constexpr Step kVictory1[] = {
+constexpr auto kVictory1 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(), ClearLayer(kLayerFace),
     Page(kGatekeeper, u"グオオオオ……ッ！"),
-    GUARDIAN_VANISHES(u"tav/snd/snd031.wav"),
+    GuardianVanishes(u"tav/snd/snd031.wav"),
     Page(kNarration, u"門番の姿は、", u"霧が晴れるように消えていった。"),
     Page(kNarration, u"あとには、何ひとつ", u"残されてはいなかった。"),
-    Call(kTurnBack1),
-};
+    Call(kTurnBack1)
+);
 
-constexpr Step kVictory2[] = {
+constexpr auto kVictory2 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Page(kStatue, u"……見事なり、王家の娘よ。"),
-    GUARDIAN_VANISHES(kRumbleSound),
+    GuardianVanishes(kRumbleSound),
     Page(kNarration, u"像はかすかに微笑んだかと思うと、", u"音を立てて砕け散った。"),
     Page(kNarration, u"次の瞬間、", u"激しい揺れが部屋を襲った。"),
-    ROOM_COLLAPSES,
-    Call(kTurnBack2),
-};
+    RoomCollapses(),
+    Call(kTurnBack2)
+);
 
-constexpr Step kVictory3[] = {
+constexpr auto kVictory3 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(), ClearLayer(kLayerFace),
     Page(kSkeleton, u"オオオオ……ッ！"),
-    GUARDIAN_VANISHES(kRumbleSound),
+    GuardianVanishes(kRumbleSound),
     Page(kNarration, u"骸骨の騎士は、", u"がらがらと音を立てて崩れ落ちた。"),
     Page(kNarration, u"その骨は、足もとを流れる水に", u"呑まれて消えていった。"),
-    Call(kTurnBack3),
-};
+    Call(kTurnBack3)
+);
 
-constexpr Step kVictory4[] = {
+constexpr auto kVictory4 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Page(kStatue, u"……その剣、まさしく王の血。", u"我らが待ちわびた者の剣よ。", u"先へ進むがよい。"),
-    GUARDIAN_VANISHES(kRumbleSound),
+    GuardianVanishes(kRumbleSound),
     Page(kNarration, u"像は、音を立てて砕け散った。"),
     Page(kNarration, u"次の瞬間、", u"激しい揺れが部屋を襲った。"),
-    ROOM_COLLAPSES,
-    Call(kTurnBack4),
-};
+    RoomCollapses(),
+    Call(kTurnBack4)
+);
 
-constexpr Step kVictory5[] = {
+constexpr auto kVictory5 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(), Sound(kRoarSound),
     Page(kBull, u"ブモォォ……。"),
-    GUARDIAN_VANISHES(kRumbleSound),
+    GuardianVanishes(kRumbleSound),
     Page(kNarration, u"青銅の牡牛は動きを止め、", u"その場にうずくまった。"),
     Page(kNarration, u"生き物ではない牡牛は、", u"倒れたのではなく、ただ休んでいるだけなのだろう。"),
     Page(kNarration, u"その背後に、", u"下へ続く階段が現れていた。"),
-    Call(kTurnBack5),
-};
+    Call(kTurnBack5)
+);
 
-constexpr Step kVictory6[] = {
+constexpr auto kVictory6 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Page(kStatue, u"……見事だ。", u"我が剣、もはやそなたには及ばぬ。"),
@@ -276,31 +294,31 @@ constexpr Step kVictory6[] = {
     Page(kStatue, u"そなた自身の心を映す試練がな。"),
     Page(kStatue, u"それらを越えた先に、", u"騎士王様はおられる。"),
     Page(kStatue, u"行くがよい、王家の娘よ。", u"我が最後の務め、これにて果たしたり。"),
-    GUARDIAN_VANISHES(u"tav/snd/snd051.wav"),
+    GuardianVanishes(u"tav/snd/snd051.wav"),
     Page(kNarration, u"聖騎士の像は、", u"溶けるように宙へ消えていった。"),
     Page(kNarration, u"そのあとには、", u"奥へと続く道が開けていた。"),
-    Call(kTurnBack6),
-};
+    Call(kTurnBack6)
+);
 
-constexpr Step kVictory7[] = {
+constexpr auto kVictory7 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Page(kBishopPhantom, u"……神の御心は、そなたと共にあるのか。"),
-    GUARDIAN_VANISHES(u"tav/snd/snd059.wav"),
+    GuardianVanishes(u"tav/snd/snd059.wav"),
     Page(kNarration, u"司教の幻影は、氷の鏡のように", u"ひび割れ、砕け散った。"),
-    Call(kTurnBack7),
-};
+    Call(kTurnBack7)
+);
 
-constexpr Step kVictory8[] = {
+constexpr auto kVictory8 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Page(kNoblePhantom, u"ククク……また会おう、王家の娘よ。"),
-    HIDE_TEXT, ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PLAIN_CHANGE, TextWindow(), Face(kNeutralFace),
+    HideText(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(), TextWindow(), Face(kNeutralFace),
     Page(kNarration, u"黒貴族の幻影は、", u"笑みを浮かべたように見えた。"),
     Page(kNarration, u"そして、闇に溶けるように", u"消えていった。"),
-    ROOM_COLLAPSES,
-    Call(kTurnBack8),
-};
+    RoomCollapses(),
+    Call(kTurnBack8)
+);
 
 constexpr SceneDef kVictoryScenes[] = {
     Scene(u"LabyrinthFloor1Victory", kVictory1),
@@ -313,8 +331,6 @@ constexpr SceneDef kVictoryScenes[] = {
     Scene(u"LabyrinthFloor8Victory", kVictory8),
 };
 
-#undef ROOM_COLLAPSES
-#undef GUARDIAN_VANISHES
 // clang-format on
 
 // ---- The duel ------------------------------------------------------------
@@ -401,21 +417,31 @@ enum : int
 };
 
 // The choice before a guardian: take up its challenge, or flee.
-#define FIGHT_OR_FLEE(literal)                                                                                        \
-    Music(30, kBattleMusic), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),                               \
-        Choose(literal, u"受けて立つ", u"逃げる"), Branch(kFightLabel, kFleeLabel), Goto(kDuelLabel)
+constexpr auto FightOrFlee(const char16_t* literal)
+{
+    return Steps(
+        Music(30, kBattleMusic), ChoicePrompt(),
+        Choose(literal, u"受けて立つ", u"逃げる"), Branch(kFightLabel, kFleeLabel), Goto(kDuelLabel));
+}
 // The princess draws her sword.
-#define DRAWS_HER_SWORD                                                                                               \
-    Sound(kChallengeSound), Face(kPrincessFace), Page(kPrincess, u"受けて立つわ！"), Face(kNarrationFace),            \
-        Page(kNarration, u"王女は剣を抜き、", u"守護者に向かって構えた。")
+constexpr auto DrawsHerSword()
+{
+    return Steps(
+        Sound(kChallengeSound), Face(kPrincessFace), Page(kPrincess, u"受けて立つわ！"), Face(kNarrationFace),
+        Page(kNarration, u"王女は剣を抜き、", u"守護者に向かって構えた。"));
+}
 // The first entry of floors 2 to 9 begins: the progress moves on, the
 // descent's music and fade.
-#define DESCENT                                                                                                       \
-    AddVar(VarLabyrinthProgress, 1), Music(30, kDescentMusic), FadeOutScene(), Check(), TextWindow()
-#define FLEES                                                                                                         \
-    Sound(kEntrySound), Face(kPrincessFace), Page(kPrincess, u"……だめ、今のわたしでは敵わない。", u"逃げましょう！")
+constexpr auto Descent()
+{
+    return Steps(AddVar(VarLabyrinthProgress, 1), Music(30, kDescentMusic), FadeOutScene(), Check(), TextWindow());
+}
+constexpr auto Flees()
+{
+    return Steps(Sound(kEntrySound), Face(kPrincessFace), Page(kPrincess, u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"));
+}
 
-constexpr Step kFloor1First[] = {
+constexpr auto kFloor1First = Steps(
     SetVar(VarLabyrinthProgress, 1),
     ClearScreen(), Music(30, u"tav/mus/mus03.mlf"), Backdrop(kThroneRoom), Figure1(u"tav/spr/cha/ca010441.spr"),
     Figure2(u"tav/spr/cha/ca020020.spr"), TextWindow(), Face(kPrincessFace),
@@ -429,36 +455,36 @@ constexpr Step kFloor1First[] = {
     Page(kMaid, u"摂政様は心配じゃないんですか！？"),
     Figure1(u"tav/spr/cha/ca010040.spr"), Figure2(u"tav/spr/cha/ca020621.spr"),
     Page(kRegent, u"……姫様、どうかご武運を。"),
-    MUSIC_OFF, Sound(kEntrySound), FadeOutScene(), Check(), Music(0, kDescentMusic),
+    MusicOff(), Sound(kEntrySound), FadeOutScene(), Check(), Music(0, kDescentMusic),
     Face(kNarrationFace), TextWindow(),
     Page(kNarration, u"王女は、玉座の下の階段を", u"一人で降りていった。"),
     Page(kNarration, u"どこまでも、どこまでも、", u"階段は続いていく。"),
     Page(kNarration, u"城の下に、これほどの空間が", u"あるはずはないのに。"),
     Page(kNarration, u"やがて、長い階段は終わりを告げた。"),
-    HIDE_TEXT, Backdrop(kFloor1), PLAIN_CHANGE, Sound(kEntrySound),
+    HideText(), Backdrop(kFloor1), PlainChange(), Sound(kEntrySound),
     TextWindow(), Face(kPrincessFace),
     Page(kPrincess, u"ここが……迷宮？"),
-    HIDE_TEXT, Sound(kBellSound), Pause(30),
+    HideText(), Sound(kBellSound), Pause(30),
     TextWindow(), Face(kPrincessFace),
     Page(kPrincess, u"鐘の音……？"),
     Sound(kBellSound),
-    Backdrop(kBlack), MASKED_CHANGE, HIDE_TEXT, Backdrop(kFloor1), MASKED_CHANGE,
-    Backdrop(kBlack), MASKED_CHANGE, HIDE_TEXT, Backdrop(kFloor1), MASKED_CHANGE,
+    Backdrop(kBlack), MaskedChange(), HideText(), Backdrop(kFloor1), MaskedChange(),
+    Backdrop(kBlack), MaskedChange(), HideText(), Backdrop(kFloor1), MaskedChange(),
     Face(kNarrationFace), TextWindow(),
     Page(kNarration, u"鐘の音が響くたびに、", u"空間が水面のように揺らいだ。"),
     Page(kNarration, u"そして、何かが", u"形を成そうとしていた。"),
     Sound(kBellSound),
-    Backdrop(kBlack), MASKED_CHANGE, HIDE_TEXT, Backdrop(kFloor1), MASKED_CHANGE,
-    Backdrop(kBlack), MASKED_CHANGE, HIDE_TEXT, Backdrop(kFloor1), Figure1(kGatekeeperFigure), MASKED_CHANGE,
+    Backdrop(kBlack), MaskedChange(), HideText(), Backdrop(kFloor1), MaskedChange(),
+    Backdrop(kBlack), MaskedChange(), HideText(), Backdrop(kFloor1), Figure1(kGatekeeperFigure), MaskedChange(),
     TextWindow(), Sound(kRoarSound),
     Page(kGatekeeper, u"グオオオオオッ！"),
     Face(kNarrationFace),
     Page(kNarration, u"人の形をしてはいるが、", u"それは人ではなかった。"),
     Page(kNarration, u"門番は王女の行く手を阻むように、", u"襲いかかってきた！"),
-    FIGHT_OR_FLEE(u"scr/0050.txt(709)"),
+    FightOrFlee(u"scr/0050.txt(709)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     Sound(kRoarSound), ClearLayer(kLayerFace),
     Page(kGatekeeper, u"グオオオオッ！"),
     FadeOutScene(), Check(), TextWindow(),
@@ -469,80 +495,80 @@ constexpr Step kFloor1First[] = {
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     ClearLayer(kLayerFace), Sound(kRoarSound),
     Page(kGatekeeper, u"グオオオオオッ！"),
     Face(kNarrationFace),
     Page(kNarration, u"激しい戦いが始まった！"),
     Label(kDuelLabel),
-    Call(kFight1),
-};
+    Call(kFight1)
+);
 
-constexpr Step kFloor1Retry[] = {
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor1), PLAIN_CHANGE,
+constexpr auto kFloor1Retry = Steps(
+    ClearScreen(), MusicOff(), Backdrop(kFloor1), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"迷宮の門へと挑んだ。"),
     Sound(kBellSound),
     Page(kNarration, u"鐘の音が響き、", u"空間が揺らぎはじめる……。"),
-    Backdrop(kBlack), MASKED_CHANGE, HIDE_TEXT, Backdrop(kFloor1), MASKED_CHANGE,
-    Backdrop(kBlack), MASKED_CHANGE, HIDE_TEXT, Backdrop(kFloor1), Figure1(kGatekeeperFigure), MASKED_CHANGE,
+    Backdrop(kBlack), MaskedChange(), HideText(), Backdrop(kFloor1), MaskedChange(),
+    Backdrop(kBlack), MaskedChange(), HideText(), Backdrop(kFloor1), Figure1(kGatekeeperFigure), MaskedChange(),
     Music(30, kBattleMusic),
-    Call(kRefight1),
-};
+    Call(kRefight1)
+);
 
-constexpr Step kFloor2First[] = {
-    DESCENT, Sound(kDescentSound), Face(kNarrationFace),
+constexpr auto kFloor2First = Steps(
+    Descent(), Sound(kDescentSound), Face(kNarrationFace),
     Page(kNarration, u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor2), MASKED_CHANGE,
+    ClearScreen(), MusicOff(), Backdrop(kFloor2), MaskedChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"そこは、王家の墓所にも似た", u"神聖な広間だった。"),
     Page(kNarration, u"奥には、一体の聖騎士の像が", u"静かに佇んでいる。"),
-    HIDE_TEXT, Sound(kRumbleSound), Figure2(kStatue2Figure), PLAIN_CHANGE,
+    HideText(), Sound(kRumbleSound), Figure2(kStatue2Figure), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Page(kStatue, u"……騎士王の血を引く者か。"),
     Page(kStatue, u"この先へ進みたくば、", u"その剣にて力を示せ。"),
     Sound(kChallengeSound),
     Page(kStatue, u"いざ、参られよ！"),
-    FIGHT_OR_FLEE(u"scr/0050.txt(1080)"),
+    FightOrFlee(u"scr/0050.txt(1080)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     Page(kStatue, u"……力なき者に、用はない。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     Label(kDuelLabel),
-    Call(kFight2),
-};
+    Call(kFight2)
+);
 
-constexpr Step kFloor2Retry[] = {
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor2), PLAIN_CHANGE,
+constexpr auto kFloor2Retry = Steps(
+    ClearScreen(), MusicOff(), Backdrop(kFloor2), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"聖騎士の像の前に立った。"),
-    Music(30, kBattleMusic), HIDE_TEXT, Figure2(kStatue2Figure), PLAIN_CHANGE, Sound(kChallengeSound),
+    Music(30, kBattleMusic), HideText(), Figure2(kStatue2Figure), PlainChange(), Sound(kChallengeSound),
     TextWindow(), Face(kPrincessFace),
     Page(kStatue, u"また来たか。いざ、参られよ！"),
-    Call(kRefight2),
-};
+    Call(kRefight2)
+);
 
-constexpr Step kFloor3First[] = {
-    DESCENT, Sound(kDescentSound), Face(kNarrationFace),
+constexpr auto kFloor3First = Steps(
+    Descent(), Sound(kDescentSound), Face(kNarrationFace),
     Page(kNarration, u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor3), MASKED_CHANGE,
+    ClearScreen(), MusicOff(), Backdrop(kFloor3), MaskedChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"そこは、夜の墓地のように", u"冷えきった広間だった。"),
     Sound(kBellSound),
     Page(kNarration, u"どこからか鐘の音が響き、", u"足もとを冷たい水が流れていく。"),
-    HIDE_TEXT, Music(30, kBattleMusic), Figure1(kSkeletonFigure), MASKED_CHANGE,
+    HideText(), Music(30, kBattleMusic), Figure1(kSkeletonFigure), MaskedChange(),
     TextWindow(), Face(kPrincessFace), Sound(kChallengeSound),
     Page(kSkeleton, u"生者ヨ……立チ去レ……！"),
-    FIGHT_OR_FLEE(u"scr/0050.txt(1454)"),
+    FightOrFlee(u"scr/0050.txt(1454)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     Sound(kRoarSound), ClearLayer(kLayerFace),
     Page(kSkeleton, u"逃ガサヌ……！"),
     FadeOutScene(), Check(), TextWindow(),
@@ -553,73 +579,73 @@ constexpr Step kFloor3First[] = {
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     ClearLayer(kLayerFace), Sound(kRoarSound),
     Page(kSkeleton, u"オオオオオ……ッ！"),
     Face(kNarrationFace),
     Page(kNarration, u"骸骨の騎士が、", u"錆びた剣を振りかざした！"),
     Label(kDuelLabel),
-    Call(kFight3),
-};
+    Call(kFight3)
+);
 
-constexpr Step kFloor3Retry[] = {
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor3), PLAIN_CHANGE,
+constexpr auto kFloor3Retry = Steps(
+    ClearScreen(), MusicOff(), Backdrop(kFloor3), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"冷えきった広間へ足を踏み入れた。"),
     Sound(kBellSound),
     Page(kNarration, u"鐘の音が、", u"静かに響きわたる……。"),
-    HIDE_TEXT, Music(30, kBattleMusic), Figure1(kSkeletonFigure), MASKED_CHANGE, Sound(kChallengeSound),
+    HideText(), Music(30, kBattleMusic), Figure1(kSkeletonFigure), MaskedChange(), Sound(kChallengeSound),
     TextWindow(), Face(kPrincessFace),
     Page(kSkeleton, u"……マタ来タカ、生者ヨ。"),
-    Call(kRefight3),
-};
+    Call(kRefight3)
+);
 
-constexpr Step kFloor4First[] = {
-    DESCENT, Backdrop(kFloor4), Figure2(kStatue4Figure), Face(kNarrationFace),
+constexpr auto kFloor4First = Steps(
+    Descent(), Backdrop(kFloor4), Figure2(kStatue4Figure), Face(kNarrationFace),
     Page(kNarration, u"階段を降りきった先には、", u"またしても一体の聖騎士の像が待っていた。"),
     Page(kStatue, u"懐かしき血の匂いよ……。", u"かつても、王家の者がここへ来た。"),
     Page(kStatue, u"その者は力及ばず、", u"ここより先へは進めなかった。"),
     Sound(kChallengeSound),
     Page(kStatue, u"そなたはどうか。", u"その剣にて示すがよい！"),
-    FIGHT_OR_FLEE(u"scr/0050.txt(1744)"),
+    FightOrFlee(u"scr/0050.txt(1744)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     Page(kStatue, u"……やはり、そなたもか。", u"王家の血も、薄れたものよ。", u"出直してくるがよい。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     Label(kDuelLabel),
-    Call(kFight4),
-};
+    Call(kFight4)
+);
 
-constexpr Step kFloor4Retry[] = {
-    ClearScreen(), Music(30, kDescentMusic), MUSIC_OFF, Backdrop(kFloor4), Figure2(kStatue4Figure), PLAIN_CHANGE,
+constexpr auto kFloor4Retry = Steps(
+    ClearScreen(), Music(30, kDescentMusic), MusicOff(), Backdrop(kFloor4), Figure2(kStatue4Figure), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"聖騎士の像に挑んだ。"),
     Music(30, kBattleMusic), Sound(kChallengeSound),
     Page(kStatue, u"今度こそ、その剣にて示すがよい！"),
-    Call(kRefight4),
-};
+    Call(kRefight4)
+);
 
-constexpr Step kFloor5First[] = {
-    DESCENT, Sound(kDescentSound), Face(kNarrationFace),
+constexpr auto kFloor5First = Steps(
+    Descent(), Sound(kDescentSound), Face(kNarrationFace),
     Page(kNarration, u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), Sound(kDescentSound), Backdrop(kFloor5), PLAIN_CHANGE,
+    ClearScreen(), Sound(kDescentSound), Backdrop(kFloor5), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"広間の中央に、", u"巨大な青銅の牡牛が鎮座している。"),
-    HIDE_TEXT, Sound(u"tav/snd/snd045.wav"), Figure2(kBullFigure), PLAIN_CHANGE,
+    HideText(), Sound(u"tav/snd/snd045.wav"), Figure2(kBullFigure), PlainChange(),
     TextWindow(),
     Page(kUnseen, u"ブモォォォォッ！"),
     Sound(u"tav/snd/snd045.wav"),
     Page(kUnseen, u"ブモォォォォォッ！"),
-    FIGHT_OR_FLEE(u"scr/0050.txt(2094)"),
+    FightOrFlee(u"scr/0050.txt(2094)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     ClearLayer(kLayerFace),
     Page(kBull, u"ブルルルル……！"),
     FadeOutScene(), Check(),
@@ -627,30 +653,30 @@ constexpr Step kFloor5First[] = {
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     Label(kDuelLabel),
-    Call(kFight5),
-};
+    Call(kFight5)
+);
 
-constexpr Step kFloor5Retry[] = {
-    ClearScreen(), Music(30, kDescentMusic), MUSIC_OFF, Backdrop(kFloor5), PLAIN_CHANGE,
+constexpr auto kFloor5Retry = Steps(
+    ClearScreen(), Music(30, kDescentMusic), MusicOff(), Backdrop(kFloor5), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"青銅の牡牛の広間に立った。"),
-    Music(30, kBattleMusic), Sound(u"tav/snd/snd045.wav"), HIDE_TEXT, Figure1(kBullFigure), PLAIN_CHANGE,
+    Music(30, kBattleMusic), Sound(u"tav/snd/snd045.wav"), HideText(), Figure1(kBullFigure), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Page(kBull, u"ブモォォォォッ！"),
     Face(kNarrationFace),
     Page(kNarration, u"牡牛が、", u"地響きを立てて突進してきた！"),
-    Call(kRefight5),
-};
+    Call(kRefight5)
+);
 
-constexpr Step kFloor6First[] = {
-    DESCENT, Sound(kDescentSound), Face(kNarrationFace),
+constexpr auto kFloor6First = Steps(
+    Descent(), Sound(kDescentSound), Face(kNarrationFace),
     Page(kNarration, u"王女は、さらに深く", u"階段を降りていった。"),
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor6), MASKED_CHANGE,
+    ClearScreen(), MusicOff(), Backdrop(kFloor6), MaskedChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"そこには、古びた聖騎士の像が", u"ただ一体、立っていた。"),
-    HIDE_TEXT, Sound(kRumbleSound), Figure2(kStatue6Figure), PLAIN_CHANGE,
+    HideText(), Sound(kRumbleSound), Figure2(kStatue6Figure), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Page(kStatue, u"よくぞ来た、王家の娘よ。", u"我こそは……我こそは……。"),
     Page(kStatue, u"……はて、何と名乗るのであったか。"),
@@ -660,52 +686,52 @@ constexpr Step kFloor6First[] = {
     Page(kStatue, u"この先へ進む者の力を、", u"見極めるのが我が務め。"),
     Sound(kChallengeSound),
     Page(kStatue, u"いざ、参られよ！"),
-    FIGHT_OR_FLEE(u"scr/0050.txt(2484)"),
+    FightOrFlee(u"scr/0050.txt(2484)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     Page(kStatue, u"……待っておるぞ。", u"我には、待つことしかできぬゆえな。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     Label(kDuelLabel),
-    Call(kFight6),
-};
+    Call(kFight6)
+);
 
-constexpr Step kFloor6Retry[] = {
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor6), PLAIN_CHANGE,
+constexpr auto kFloor6Retry = Steps(
+    ClearScreen(), MusicOff(), Backdrop(kFloor6), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"最後の聖騎士のもとを訪れた。"),
-    Music(30, kBattleMusic), Sound(u"tav/snd/snd051.wav"), HIDE_TEXT, Figure2(kStatue6Figure), PLAIN_CHANGE,
+    Music(30, kBattleMusic), Sound(u"tav/snd/snd051.wav"), HideText(), Figure2(kStatue6Figure), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Page(kStatue, u"おお、また来たか。"),
     Sound(kChallengeSound),
     Page(kStatue, u"いざ、参られよ！"),
-    Call(kRefight6),
-};
+    Call(kRefight6)
+);
 
-constexpr Step kFloor7First[] = {
-    DESCENT, Sound(kDescentSound), Face(kNarrationFace),
+constexpr auto kFloor7First = Steps(
+    Descent(), Sound(kDescentSound), Face(kNarrationFace),
     Page(kNarration, u"王女は、さらに深く", u"階段を降りていった。"),
-    HIDE_TEXT, Backdrop(kFloor7),
+    HideText(), Backdrop(kFloor7),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"そこは、一寸先も見えない", u"深い闇に閉ざされていた。"),
     Overlay(u"tav/spr/bac/hb040003.spr"), Sound(u"tav/snd/snd006.wav"),
     Page(kNarration, u"その闇が、突如として", u"切り裂かれた！"),
     Music(0, nullptr), Sound(u"tav/snd/snd064.wav"), Backdrop(u"tav/spr/bac/hb000000.spr"), Pause(30),
-    Music(30, u"tav/mus/mus11.mlf"), HIDE_TEXT, Backdrop(kAssociationVision), PLAIN_CHANGE,
+    Music(30, u"tav/mus/mus11.mlf"), HideText(), Backdrop(kAssociationVision), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"目の前に広がったのは、", u"協会の建物の幻だった。"),
-    HIDE_TEXT, Sound(u"tav/snd/snd059.wav"), Figure2(kBishopFigure), PLAIN_CHANGE,
-    Sound(u"tav/snd/snd022.wav"), Figure2(kBishopFigure2), PLAIN_CHANGE,
+    HideText(), Sound(u"tav/snd/snd059.wav"), Figure2(kBishopFigure), PlainChange(),
+    Sound(u"tav/snd/snd022.wav"), Figure2(kBishopFigure2), PlainChange(),
     TextWindow(),
-    FIGHT_OR_FLEE(u"scr/0050.txt(2873)"),
+    FightOrFlee(u"scr/0050.txt(2873)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     ClearLayer(kLayerFace),
     Page(kBishopPhantom, u"……迷える子羊よ、", u"いずれまた相まみえましょう。"),
     FadeOutScene(), Check(),
@@ -713,32 +739,32 @@ constexpr Step kFloor7First[] = {
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     Label(kDuelLabel),
-    Call(kFight7),
-};
+    Call(kFight7)
+);
 
-constexpr Step kFloor7Retry[] = {
-    ClearScreen(), MUSIC_OFF, Backdrop(kAssociationVision), PLAIN_CHANGE,
+constexpr auto kFloor7Retry = Steps(
+    ClearScreen(), MusicOff(), Backdrop(kAssociationVision), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"協会の幻の中へ踏み込んだ。"),
-    Music(30, kBattleMusic), Sound(u"tav/snd/snd022.wav"), HIDE_TEXT, Figure2(kBishopFigure2), PLAIN_CHANGE,
-    Call(kRefight7),
-};
+    Music(30, kBattleMusic), Sound(u"tav/snd/snd022.wav"), HideText(), Figure2(kBishopFigure2), PlainChange(),
+    Call(kRefight7)
+);
 
-constexpr Step kFloor8First[] = {
-    DESCENT, Backdrop(kFloor8), Sound(kDescentSound), Face(kNarrationFace),
+constexpr auto kFloor8First = Steps(
+    Descent(), Backdrop(kFloor8), Sound(kDescentSound), Face(kNarrationFace),
     Page(kNarration, u"王女は、さらに深く", u"階段を降りていった。"),
     Page(kNarration, u"空気が重い。", u"まるで血の匂いが立ちこめているようだ。"),
-    MUSIC_OFF, ClearScreen(), Sound(u"tav/snd/snd063.wav"), Backdrop(kNobleVision), MASKED_CHANGE,
+    MusicOff(), ClearScreen(), Sound(u"tav/snd/snd063.wav"), Backdrop(kNobleVision), MaskedChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"目の前に、", u"黒貴族の城の幻が浮かび上がった。"),
-    HIDE_TEXT, Sound(u"tav/snd/snd029.wav"), Figure2(kNobleFigure), PLAIN_CHANGE,
+    HideText(), Sound(u"tav/snd/snd029.wav"), Figure2(kNobleFigure), PlainChange(),
     TextWindow(),
-    FIGHT_OR_FLEE(u"scr/0050.txt(3217)"),
+    FightOrFlee(u"scr/0050.txt(3217)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     ClearLayer(kLayerFace),
     Page(kNoblePhantom, u"ククク……逃げるがいい。", u"いつでも待っているぞ。"),
     FadeOutScene(), Check(),
@@ -746,29 +772,29 @@ constexpr Step kFloor8First[] = {
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     Label(kDuelLabel),
-    Call(kFight8),
-};
+    Call(kFight8)
+);
 
-constexpr Step kFloor8Retry[] = {
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor8), PLAIN_CHANGE,
+constexpr auto kFloor8Retry = Steps(
+    ClearScreen(), MusicOff(), Backdrop(kFloor8), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"血の匂いの立ちこめる広間へ降り立った。"),
-    MUSIC_OFF, ClearScreen(), Sound(u"tav/snd/snd063.wav"), Backdrop(kNobleVision), Figure2(kNobleFigure),
-    PLAIN_CHANGE,
+    MusicOff(), ClearScreen(), Sound(u"tav/snd/snd063.wav"), Backdrop(kNobleVision), Figure2(kNobleFigure),
+    PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"黒貴族の影が、", u"闇の中から姿を現した。"),
-    Call(kRefight8),
-};
+    Call(kRefight8)
+);
 
-constexpr Step kFloor9First[] = {
-    AddVar(VarLabyrinthProgress, 1), MUSIC_OFF, FadeOutSceneAlt(), Check(), TextWindow(),
+constexpr auto kFloor9First = Steps(
+    AddVar(VarLabyrinthProgress, 1), MusicOff(), FadeOutSceneAlt(), Check(), TextWindow(),
     Backdrop(kFloor9), Sound(kDescentSound), Face(kNarrationFace),
     Page(kNarration, u"長い、長い階段の果てに、", u"王女はついに最深部へたどり着いた。"),
     Page(kNarration, u"そこは、玉座の間にも似た", u"荘厳な広間だった。"),
     Sound(u"tav/snd/snd004.wav"), Pause(30), Sound(u"tav/snd/snd017.wav"),
-    HIDE_TEXT, Figure2(kKnightKingFigure), PLAIN_CHANGE,
+    HideText(), Figure2(kKnightKingFigure), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Page(kKnightKing, u"よくぞここまで来た、我が血を継ぐ者よ。"),
     Page(kKnightKing, u"我こそは、この国を興せし騎士王。"),
@@ -778,39 +804,31 @@ constexpr Step kFloor9First[] = {
     Page(kKnightKing, u"されど、心せよ。", u"王と認められた者は、王として生きねばならぬ。"),
     Page(kKnightKing, u"その重荷を、", u"生涯背負い続けねばならぬのだ。"),
     Page(kKnightKing, u"その覚悟があるならば、", u"剣を取るがよい！"),
-    FIGHT_OR_FLEE(u"scr/0050.txt(3603)"),
+    FightOrFlee(u"scr/0050.txt(3603)"),
 
     Label(kFleeLabel),
-    FLEES,
+    Flees(),
     Page(kKnightKing, u"……それもまた、ひとつの答え。", u"覚悟が定まったなら、", u"いつでも来るがよい。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
     Label(kFightLabel),
-    DRAWS_HER_SWORD,
+    DrawsHerSword(),
     Label(kDuelLabel),
-    Call(kFight9),
-};
+    Call(kFight9)
+);
 
-constexpr Step kFloor9Retry[] = {
-    ClearScreen(), MUSIC_OFF, Backdrop(kFloor9), PLAIN_CHANGE,
+constexpr auto kFloor9Retry = Steps(
+    ClearScreen(), MusicOff(), Backdrop(kFloor9), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は再び、", u"騎士王の前に立った。"),
-    HIDE_TEXT, Music(30, kBattleMusic), Figure2(kKnightKingFigure), MASKED_CHANGE, Sound(kChallengeSound),
+    HideText(), Music(30, kBattleMusic), Figure2(kKnightKingFigure), MaskedChange(), Sound(kChallengeSound),
     TextWindow(), Face(kPrincessFace),
     Page(kKnightKing, u"覚悟は定まったか。", u"ならば、剣を取るがよい！"),
-    Call(kRefight9),
-};
+    Call(kRefight9)
+);
 
-#undef HIDE_TEXT
-#undef PLAIN_CHANGE
-#undef MASKED_CHANGE
-#undef MUSIC_OFF
-#undef FIGHT_OR_FLEE
-#undef DRAWS_HER_SWORD
-#undef DESCENT
-#undef FLEES
 // clang-format on
 
 // The rooms by progress value.

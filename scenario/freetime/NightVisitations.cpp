@@ -43,160 +43,176 @@ constexpr const char16_t* kMaid0431 = u"tav/spr/cha/ca010431.spr";
 constexpr const char16_t* kMaid0631 = u"tav/spr/cha/ca010631.spr";
 
 // The visitor's first call and the narration of her waking.
-#define VISITATION_OPENING(music, backdrop)                                                                          \
-    ClearLayers(Layers(10, 11, 12, 13), true), Transition(0), Music(0, music), Backdrop(backdrop), Wait(10, 10),    \
-        TextWindow()
-#define WOKEN_BY_A_PRESENCE                                                                                           \
-    Face(kNeutralFace), Page(kNarration, u"その夜、王女はふと目を覚ました。", u"何か、不思議な気配を感じたのだ。", u"")
+constexpr auto VisitationOpening(const char16_t* music, const char16_t* backdrop)
+{
+    return Steps(
+        ClearLayers(Layers(10, 11, 12, 13), true), Transition(0), Music(0, music), Backdrop(backdrop), Wait(10, 10),
+        TextWindow());
+}
+constexpr auto WokenByAPresence()
+{
+    return Steps(Face(kNeutralFace), Page(kNarration, u"その夜、王女はふと目を覚ました。", u"何か、不思議な気配を感じたのだ。", u""));
+}
 // The visitor comes: the sound, the dark screen, the text window.
-#define VISITOR_COMES(sound) Sound(sound), FadeOutSceneAlt(), Check(), TextWindow()
+constexpr auto VisitorComes(const char16_t* sound)
+{
+    return Steps(Sound(sound), FadeOutSceneAlt(), Check(), TextWindow());
+}
 // The visitor leaves; she finds the gift.
-#define VISITOR_LEAVES(sound, backdrop)                                                                               \
-    Sound(sound), ClearScreen(), Backdrop(backdrop), Wait(10, 10), TextWindow(), Face(kPrincessFace),              \
-        Page(kPrincess, u"……")
-#define GIFT_NOTICE(id) Sound(kNoticeSound), GiveItem(id), Face(kNoticeFace), TextWindow(), GoodsPage(id)
+constexpr auto VisitorLeaves(const char16_t* sound, const char16_t* backdrop)
+{
+    return Steps(
+        Sound(sound), ClearScreen(), Backdrop(backdrop), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+        Page(kPrincess, u"……"));
+}
+constexpr auto GiftNotice(int id)
+{
+    return GoodsNoticeOpeningWindow(id, kNoticeSound, kNoticeFace);
+}
 
 constexpr const char16_t* kBookAtPillow = u"気がつくと、枕元に一冊の本が置かれていた。";
 constexpr const char16_t* kWineAtPillow = u"気がつくと、枕元に葡萄酒の瓶が置かれていた。";
 constexpr const char16_t* kBottleInHands = u"気がつくと、王女の手には大きな瓶が抱えられていた。";
 constexpr const char16_t* kHolyKnight = u"我は、かつて騎士王と共に戦いし聖騎士の一人。";
 
-constexpr Step kTomeA[] = {
-    VISITATION_OPENING(kNightMusic, kBedroom),
+constexpr auto kTomeA = Steps(
+    VisitationOpening(kNightMusic, kBedroom),
     Page(kVisitor, u"騎士王の末裔よ……", u"我が声が聞こえるか……"),
-    WOKEN_BY_A_PRESENCE,
-    VISITOR_COMES(kArriveSound),
+    WokenByAPresence(),
+    VisitorComes(kArriveSound),
     Page(kVisitor, kHolyKnight, u"天の高みより、そなたを見守る者なり。"),
     Page(kVisitor, u"そなたの力は、今や遠くの地にまで", u"届くほどに大きく育った。"),
     Page(kVisitor, u"我ら聖騎士より、そなたに贈り物を授けよう。", u"役立てるがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kBookAtPillow),
-    GIFT_NOTICE(1273),
-};
+    GiftNotice(1273)
+);
 
-constexpr Step kTomeC[] = {
-    VISITATION_OPENING(kNightMusic, kBedroom),
+constexpr auto kTomeC = Steps(
+    VisitationOpening(kNightMusic, kBedroom),
     Page(kVisitor, u"騎士王の末裔よ……", u"いや、王女殿……姫君……？", u"……ええい、なんと呼べばよいのだ。"),
-    WOKEN_BY_A_PRESENCE,
-    VISITOR_COMES(kArriveSound),
+    WokenByAPresence(),
+    VisitorComes(kArriveSound),
     Page(kVisitor, kHolyKnight, u"そなたに会いに参った。"),
     Page(kVisitor, u"そなたはまことに健やかに育った。", u"丈夫な体は、何よりの宝ぞ。"),
     Page(kVisitor, u"そのささやかな祝いに、", u"贈り物を授けよう。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kBookAtPillow),
-    GIFT_NOTICE(1272),
-};
+    GiftNotice(1272)
+);
 
-constexpr Step kTomeB[] = {
-    VISITATION_OPENING(kNightMusic, kBedroom),
+constexpr auto kTomeB = Steps(
+    VisitationOpening(kNightMusic, kBedroom),
     Page(kVisitor, u"騎士王の末裔よ……", u"我が声が聞こえるか……"),
-    WOKEN_BY_A_PRESENCE,
-    VISITOR_COMES(kArriveSound),
+    WokenByAPresence(),
+    VisitorComes(kArriveSound),
     Page(kVisitor, kHolyKnight, u"そなたに会いに参った。"),
     Page(kVisitor, u"そなたの美しさの評判は、", u"天の高みにまで届いておる。"),
     Page(kVisitor, u"おかげで、ほかの聖騎士どもが", u"うらやましがってならぬ。"),
     Page(kVisitor, u"これは我からの、個人的な贈り物だ。", u"そなたの聡明さに免じてな。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kBookAtPillow),
-    GIFT_NOTICE(1276),
-};
+    GiftNotice(1276)
+);
 
-constexpr Step kBlessingA[] = {
-    VISITATION_OPENING(kNightMusic, kBedroom),
+constexpr auto kBlessingA = Steps(
+    VisitationOpening(kNightMusic, kBedroom),
     Page(kVisitor, u"騎士王の末裔よ……", u"我が声が聞こえるか……"),
-    WOKEN_BY_A_PRESENCE,
-    VISITOR_COMES(kArriveSound),
+    WokenByAPresence(),
+    VisitorComes(kArriveSound),
     Page(kVisitor, u"我は、騎士王と共に戦い、", u"志半ばにして倒れた騎士。", u"その名を知る者も、もはやおるまい。"),
     Page(kVisitor, u"そなたの名もまた、", u"いまだ世に知られておらぬようだ。", u"かつての我と同じように。"),
     Page(kVisitor, u"見かねた我ら騎士は、", u"そなたを助けることに決めた。"),
     Page(kVisitor, u"我が名を冠した品を授けよう。", u"役立てるがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kWineAtPillow),
-    GIFT_NOTICE(1237),
-};
+    GiftNotice(1237)
+);
 
-constexpr Step kBlessingB[] = {
-    VISITATION_OPENING(kNightMusic, kBedroom),
+constexpr auto kBlessingB = Steps(
+    VisitationOpening(kNightMusic, kBedroom),
     Page(kVisitor, u"騎士王の末裔よ……", u"我が声が聞こえるか……"),
-    WOKEN_BY_A_PRESENCE,
-    VISITOR_COMES(kArriveSound),
+    WokenByAPresence(),
+    VisitorComes(kArriveSound),
     Page(kVisitor, u"我は、騎士王と共に戦い、", u"志半ばにして倒れた騎士。", u"そなたに会いに参った。"),
     Page(kVisitor, u"そなたの名は、今や", u"遠くの地にまで響いておる。", u"見事なものよ。"),
     Page(kVisitor, u"されど、そなたには", u"もっと多くの友がふさわしい。"),
     Page(kVisitor, u"我が名を冠した品を授けよう。", u"これを手に、", u"新たな友と杯を交わすがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kWineAtPillow),
-    GIFT_NOTICE(1236),
-};
+    GiftNotice(1236)
+);
 
 // The ancestor form: no first call; the voice addresses its heir, praises
 // the seat's achievement and leaves the gift.
-#define ANCESTOR_VISIT(praise1, praise2, praise3)                                                                     \
-    VISITATION_OPENING(kNightMusic, kBedroom), WOKEN_BY_A_PRESENCE, VISITOR_COMES(kArriveSound),                     \
-        Page(kVisitor, u"我が血と誉れを継ぐ者よ……", u"目を覚ますがよい。"), Page(kVisitor, praise1, praise2, praise3)
+constexpr auto AncestorVisit(const char16_t* praise1, const char16_t* praise2, const char16_t* praise3)
+{
+    return Steps(
+        VisitationOpening(kNightMusic, kBedroom), WokenByAPresence(), VisitorComes(kArriveSound),
+        Page(kVisitor, u"我が血と誉れを継ぐ者よ……", u"目を覚ますがよい。"), Page(kVisitor, praise1, praise2, praise3));
+}
 
-constexpr Step kWordsOfVow[] = {
-    ANCESTOR_VISIT(u"そなたの徳と知恵は、", u"王たるにふさわしいものとなった。", u"我ら祖霊も、誇らしく思うぞ。"),
+constexpr auto kWordsOfVow = Steps(
+    AncestorVisit(u"そなたの徳と知恵は、", u"王たるにふさわしいものとなった。", u"我ら祖霊も、誇らしく思うぞ。"),
     Page(kVisitor, u"その誓いの言葉を記す書を授けよう。", u"白き頁に、", u"そなたの道を書き記すがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, u"気がつくと、枕元に白い本が置かれていた。"),
-    GIFT_NOTICE(1278),
-};
+    GiftNotice(1278)
+);
 
-constexpr Step kRedOfTheEarth[] = {
-    ANCESTOR_VISIT(u"そなたの治める地では、", u"民が安らかに、幸せに暮らしておる。", u"見事な治世よ。"),
+constexpr auto kRedOfTheEarth = Steps(
+    AncestorVisit(u"そなたの治める地では、", u"民が安らかに、幸せに暮らしておる。", u"見事な治世よ。"),
     Page(kVisitor, u"大地の恵みを授けよう。", u"受け取るがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kBottleInHands),
-    GIFT_NOTICE(1233),
-};
+    GiftNotice(1233)
+);
 
-constexpr Step kFruitOfBeauty[] = {
-    ANCESTOR_VISIT(u"商人と品々がそなたの地に集い、", u"民の暮らしは豊かになった。", u"見事な手腕よ。"),
+constexpr auto kFruitOfBeauty = Steps(
+    AncestorVisit(u"商人と品々がそなたの地に集い、", u"民の暮らしは豊かになった。", u"見事な手腕よ。"),
     Page(kVisitor, u"実りの恵みを授けよう。", u"受け取るがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kBottleInHands),
-    GIFT_NOTICE(1234),
-};
+    GiftNotice(1234)
+);
 
-constexpr Step kMeadowDew[] = {
-    ANCESTOR_VISIT(u"そなたは、その地に", u"文化と品位をもたらした。", u"見事なものよ。"),
+constexpr auto kMeadowDew = Steps(
+    AncestorVisit(u"そなたは、その地に", u"文化と品位をもたらした。", u"見事なものよ。"),
     Page(kVisitor, u"野の恵みを授けよう。", u"受け取るがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, kBottleInHands),
-    GIFT_NOTICE(1235),
-};
+    GiftNotice(1235)
+);
 
-constexpr Step kDeepHandMirror[] = {
-    ANCESTOR_VISIT(u"そなたは敵を知り、己を知り、", u"来たるべき時への備えを怠らぬ。", u"見事な心構えよ。"),
+constexpr auto kDeepHandMirror = Steps(
+    AncestorVisit(u"そなたは敵を知り、己を知り、", u"来たるべき時への備えを怠らぬ。", u"見事な心構えよ。"),
     Page(kVisitor, u"その目をさらに確かにする品を授けよう。", u"受け取るがよい。"),
-    VISITOR_LEAVES(kLeaveSound, kBedroom),
+    VisitorLeaves(kLeaveSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, u"気がつくと、王女の手には不思議な鏡が握られていた。"),
-    GIFT_NOTICE(1249),
-};
+    GiftNotice(1249)
+);
 
-#undef ANCESTOR_VISIT
 
 // The eerie form: an uncanny presence, and voices that would take the
 // royal blood's powers away.
-constexpr Step kGoldenFuture[] = {
-    VISITATION_OPENING(kEerieMusic, kBedroom),
+constexpr auto kGoldenFuture = Steps(
+    VisitationOpening(kEerieMusic, kBedroom),
     Face(kNeutralFace),
     Page(kNarration, u"その夜、得体の知れない気配に", u"王女は目を覚ました。"),
     Page(kNarration, u"声のない声が、", u"どこからともなく響いてくる。"),
     Page(kNarration, u"その気配はしだいに膨れ上がり、", u"やがて王女を包み込んだ。"),
-    VISITOR_COMES(kEerieSound),
+    VisitorComes(kEerieSound),
     Page(kVisitor, u"王家の血は、人の身を超えた力で", u"人の世の道を捻じ曲げてきた。", u"それはもはや許されぬ。"),
     Page(kVisitor, u"人の子よ、人として", u"あるべき姿へ還るがよい。"),
     Page(kVisitor, u"そのための術を、", u"我らが授けよう。"),
     Page(kVisitor, u"…………。"),
-    VISITOR_LEAVES(kEerieSound, kBedroom),
+    VisitorLeaves(kEerieSound, kBedroom),
     Face(kNeutralFace), Page(kNarration, u"気がつくと、枕元に金色の卵が置かれていた。"),
-    GIFT_NOTICE(1232),
-};
+    GiftNotice(1232)
+);
 
 // After the princess's collapse from overwork.
-constexpr Step kTomeD[] = {
+constexpr auto kTomeD = Steps(
     ClearLayers(Layers(10, 11, 12, 13), true), Transition(0), Music(0, kSadMusic), Backdrop(kInfirmary),
     Figure1(kMaid0431), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
@@ -207,20 +223,20 @@ constexpr Step kTomeD[] = {
     EndScene(), Check(), Music(0, kNightMusic), Backdrop(kInfirmaryNight), Wait(10, 10),
     TextWindow(),
     Page(kVisitor, u"麗しき騎士王の末裔よ……", u"我が声が聞こえるか……"),
-    WOKEN_BY_A_PRESENCE,
-    VISITOR_COMES(kArriveSound),
+    WokenByAPresence(),
+    VisitorComes(kArriveSound),
     Page(kVisitor, kHolyKnight, u"そなたに会いに参った。"),
     Page(kVisitor, u"王位継承の試練は、", u"そなたの細腕には重すぎよう。"),
     Page(kVisitor, u"されど、倒れるまで励まんとする", u"その心意気、見事なり。"),
     Page(kVisitor, u"我ら聖騎士が、", u"贈り物をもって力を貸そう。"),
     Page(kVisitor, u"それから、我が子孫たる摂政に伝えよ。", u"主君を働かせすぎるでない、とな。"),
-    VISITOR_LEAVES(kLeaveSound, kInfirmaryNight),
+    VisitorLeaves(kLeaveSound, kInfirmaryNight),
     Face(kNeutralFace), Page(kNarration, kBookAtPillow),
-    GIFT_NOTICE(1274),
-};
+    GiftNotice(1274)
+);
 
 // The maid's find of a rare perfume.
-constexpr Step kCouturier[] = {
+constexpr auto kCouturier = Steps(
     ClearLayers(Layers(10, 11, 12, 13), true), Transition(0), Music(0, kNightMusic), Sound(u"tav/snd/snd012.wav"),
     Backdrop(kPalaceRoom), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
@@ -234,14 +250,9 @@ constexpr Step kCouturier[] = {
     Figure1(kMaid0631),
     Page(kMaid, u"これをつければ姫様も、", u"国を傾けるお姫様のような", u"気分になれるかもしれませんよ？"),
     Figure1(kMaid0030),
-    GIFT_NOTICE(1251),
-};
+    GiftNotice(1251)
+);
 
-#undef VISITATION_OPENING
-#undef WOKEN_BY_A_PRESENCE
-#undef VISITOR_COMES
-#undef VISITOR_LEAVES
-#undef GIFT_NOTICE
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -23,8 +23,6 @@ constexpr const char16_t* kRegentWaits = u"tav/spr/cha/ca020030.spr";
 constexpr int kVarFinanceDelegated = 839;
 constexpr int kVarManagementDelegated = 841;
 
-#define OFFICE_CHOICE Say(nullptr, nullptr), Face(kPrincessFace), Transition(0)
-
 constexpr Step kWelcome[] = {
     Sound(u"tav/snd/snd010.wav"),
     ClearScreen(),
@@ -39,10 +37,12 @@ constexpr Step kWelcome[] = {
     Page(kRegent, u"さて、いかがなさいますか？"),
 };
 
-constexpr Step kStateOfAffairs[] = {
-    OFFICE_CHOICE,
-    Choose(nullptr, u"政治について話す", u"現在の情勢を見る", u"特に用はない、戻る").IntoWork(CGTavScr::kResult),
-};
+// clang-format off
+constexpr auto kStateOfAffairs = Steps(
+    ChoicePrompt(),
+    Choose(nullptr, u"政治について話す", u"現在の情勢を見る", u"特に用はない、戻る").IntoWork(CGTavScr::kResult)
+);
+// clang-format on
 
 constexpr Step kRegentTalk1[] = {
     Music(30, nullptr),
@@ -73,19 +73,22 @@ constexpr Step kFarewell[] = {
 };
 
 // The governance talk up to the offer of the rules explanation.
-constexpr Step kRulesTalkOffer[] = {
+// clang-format off
+constexpr auto kRulesTalkOffer = Steps(
     Sprite(1, kRegentUsual),
     Page(kRegent, u"政治について、", u"ひと通りご説明いたしましょうか？", u"少々長くなりますが。"),
     Page(kRegent, u"ご自身で政務を執られるおつもりなら、", u"一度はお聞きになっておいたほうが",
         u"よろしいかと存じます。"),
-    OFFICE_CHOICE,
-    Choose(u"scr/9001.txt(405)", u"説明は聞かない", u"説明を聞く").IntoWork(CGTavScr::kResult),
-};
+    ChoicePrompt(),
+    Choose(u"scr/9001.txt(405)", u"説明は聞かない", u"説明を聞く").IntoWork(CGTavScr::kResult)
+);
+// clang-format on
 
 // From the finance question to the offer of the finer detail.
-constexpr Step kRulesTalkDelegation[] = {
+// clang-format off
+constexpr auto kRulesTalkDelegation = Steps(
     Page(kRegent, u"財政については、いかがなさいますか？"),
-    OFFICE_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/9001.txt(433)", u"摂政に任せる", u"自分で行う", u"変更しない"),
     Branch(1, 2, 3),
     Goto(3),
@@ -97,7 +100,7 @@ constexpr Step kRulesTalkDelegation[] = {
     Label(3),
     Sprite(1, kRegentUsual),
     Page(kRegent, u"承知いたしました。", u"では、騎士たちの運用については", u"いかがなさいますか？"),
-    OFFICE_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/9001.txt(466)", u"摂政に任せる", u"自分で行う", u"変更しない"),
     Branch(4, 5, 6),
     Goto(6),
@@ -114,7 +117,7 @@ constexpr Step kRulesTalkDelegation[] = {
     Page(
         kRegent, u"政務を執るうえで必ずしも", u"知っておく必要はございません。", u"いわば、より細かな話でございます。"),
     Sprite(1, kRegentWaits),
-    OFFICE_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/9001.txt(537)", u"いいえ", u"はい").IntoWork(CGTavScr::kResult),
     Branch(7, 8),
     Return(),
@@ -127,10 +130,9 @@ constexpr Step kRulesTalkDelegation[] = {
     Page(kPrincess, u"ええ、聞かせてちょうだい。"),
     Sprite(1, kRegentUsual),
     Page(kRegent, u"承知いたしました。", u"ここから先は少々込み入った話に", u"なりますぞ。"),
-    FadeOutSceneAlt(),
-};
-
-#undef OFFICE_CHOICE
+    FadeOutSceneAlt()
+);
+// clang-format on
 
 void PlayIfBuilt(CGTavScr& s, std::u16string_view name)
 {

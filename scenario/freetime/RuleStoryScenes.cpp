@@ -46,7 +46,10 @@ constexpr const char16_t* kTrs9 = u"tav/trs/trs9.dds";
 constexpr int kRaidEnemy = 19;
 constexpr int kPrincessUnit = 1;
 
-#define GOODS_NOTICE(id, face) GiveItem(id), Sound(kNoticeSound), Face(face), TextWindow(), GoodsPage(id)
+constexpr auto GrantWithNotice(int id, const char16_t* face)
+{
+    return Steps(GiveItem(id), Sound(kNoticeSound), Face(face), TextWindow(), GoodsPage(id));
+}
 
 // ---------------------------------------------------------------- the raid
 
@@ -241,7 +244,8 @@ int MonsterRaid2(CGTavScr& s)
     return EndScene(s);
 }
 
-constexpr Step kMonsterRaidV3[] = {
+// clang-format off
+constexpr auto kMonsterRaidV3 = Steps(
     ClearScreen(),
     Transition(0),
     MarkSeen(435),
@@ -256,10 +260,11 @@ constexpr Step kMonsterRaidV3[] = {
     Page(kRegent, u"ひとまず宝物庫に納めておきました。", u"入り用の折にはお使いくださいませ。"),
     ReplayGuard(),
     IfReplay(1),
-    GOODS_NOTICE(1200, kNoticeFace),
+    GrantWithNotice(1200, kNoticeFace),
     Label(1),
-    EndScene(),
-};
+    EndScene()
+);
+// clang-format on
 
 constexpr Step kMonsterRaidV2Pages[] = {
     ClearScreen(),
@@ -322,7 +327,8 @@ constexpr const char16_t* kMaid0030 = u"tav/spr/cha/ca010030.spr";
 constexpr const char16_t* kCookFace = u"tav/spr/cha/ce170001.spr";
 constexpr const char16_t* kApprenticeFace = u"tav/spr/cha/ce180001.spr";
 
-constexpr Step kSuspiciousMedicine[] = {
+// clang-format off
+constexpr auto kSuspiciousMedicine = Steps(
     ClearScreen(),
     Transition(0),
     MarkSeen(331),
@@ -458,9 +464,10 @@ constexpr Step kSuspiciousMedicine[] = {
     Face(kPrincessFace),
     Page(kMaid, u"あれ……？　姫様、", u"その手に持っていらっしゃるのは……。"),
     Page(kMaid, u"お薬……ですよね？"),
-    GOODS_NOTICE(1298, kPotionFace),
-    Return(),
-};
+    GrantWithNotice(1298, kPotionFace),
+    Return()
+);
+// clang-format on
 
 // The ingredients go into the potion: the four goods are no longer owned.
 constexpr int kIngredients[] = { 1219, 1255, 1290, 1295 };
@@ -541,7 +548,8 @@ constexpr const char16_t* kMaid0040 = u"tav/spr/cha/ca010040.spr";
 constexpr const char16_t* kMaid0441 = u"tav/spr/cha/ca010441.spr";
 constexpr const char16_t* kMaid0741 = u"tav/spr/cha/ca010741.spr";
 
-constexpr Step kGeneralsNote[] = {
+// clang-format off
+constexpr auto kGeneralsNote = Steps(
     HideTextWindow(),
     Transition(0),
     Music(0, u"tav/mus/mus04.mlf"),
@@ -575,9 +583,10 @@ constexpr Step kGeneralsNote[] = {
     Sprite(2, kMaid0441),
     Page(kMaid, u"なんだか、やりきれないですね……。"),
     Sprite(2, kMaid0040),
-    GOODS_NOTICE(1277, kNoticeFace),
-    Return(),
-};
+    GrantWithNotice(1277, kNoticeFace),
+    Return()
+);
+// clang-format on
 
 // --------------------------------------------------- the empty treasury
 
@@ -617,8 +626,6 @@ constexpr SceneDef kScenes[] = {
     Scene(u"Scr00xxGeneralsNote", kGeneralsNote),
     Scene(u"GiftComment", kGiftComment),
 };
-
-#undef GOODS_NOTICE
 
 } // namespace
 

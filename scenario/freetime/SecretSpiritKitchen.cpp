@@ -297,10 +297,12 @@ constexpr Step kKitchenChickenGift[] = {
 };
 
 // The last page of the first three chatters.
-#define KITCHEN_IN_THE_WAY \
-    Page(kMaid, u"お邪魔になりますし、つまみ食いもできそうに", u"ありませんね。姫様、参りましょう。")
+constexpr Step KitchenInTheWay()
+{
+    return Page(kMaid, u"お邪魔になりますし、つまみ食いもできそうに", u"ありませんね。姫様、参りましょう。");
+}
 
-constexpr Step kKitchenChatter1[] = {
+constexpr auto kKitchenChatter1 = Steps(
     ClearScreen(), Transition(0), Backdrop(kKitchen), Wait(30, 30), TextWindow(), Face(kWifeFace),
     Page(kWife, u"それで、それで？"),
     Face(kHeadCookFace),
@@ -316,10 +318,10 @@ constexpr Step kKitchenChatter1[] = {
     Face(kHeadCookFace),
     Page(kHeadCook, u"なに、そんなにたいしたもんじゃねえんだが。"),
     Figure1(kMaid0031), Face(kPrincessFace),
-    KITCHEN_IN_THE_WAY,
-};
+    KitchenInTheWay()
+);
 
-constexpr Step kKitchenChatter2[] = {
+constexpr auto kKitchenChatter2 = Steps(
     ClearScreen(), Transition(0), Backdrop(kKitchen), Wait(30, 30), TextWindow(), Face(kKeeperFace),
     Page(kKeeper, u"ふむふむ……。"),
     Face(kHeadCookFace),
@@ -341,10 +343,10 @@ constexpr Step kKitchenChatter2[] = {
                     u"よそ者に教えるもんじゃねえんだが……",
                     u"まあ、おだてに乗っちまってな。"),
     Figure1(kMaid0031), Face(kPrincessFace),
-    KITCHEN_IN_THE_WAY,
-};
+    KitchenInTheWay()
+);
 
-constexpr Step kKitchenChatter3[] = {
+constexpr auto kKitchenChatter3 = Steps(
     ClearScreen(), Transition(0), Backdrop(kKitchen), Wait(30, 30), TextWindow(), Face(kApprenticeFace),
     Page(kApprentice, u"土の中に、っすか？"),
     Face(kHeadCookFace),
@@ -361,10 +363,9 @@ constexpr Step kKitchenChatter3[] = {
     Face(kApprenticeFace),
     Page(kApprentice, u"おれ、がんばるっす！"),
     Figure1(kMaid0031), Face(kPrincessFace),
-    KITCHEN_IN_THE_WAY,
-};
+    KitchenInTheWay()
+);
 
-#undef KITCHEN_IN_THE_WAY
 
 constexpr Step kKitchenChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kKitchen), Wait(30, 30), TextWindow(), Face(kHoodedFace),

@@ -37,12 +37,13 @@ constexpr int kPathChoice = CGTavScr::kSceneChoice;
 
 template <int Bank, int Scene, int Line> constexpr const char16_t* G = kVce<"god", Bank, Scene, Line>;
 
-// A backdrop cut of 20 frames to a new background.
-#define CUT_TO(background) ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Backdrop(background), Wait(20, 20)
 // +600 both ways, outside replay, without the story-state test.
-#define BOTH_WAYS_600(label) ReplayGuard(), IfReplay(label), AddAffinity(1, 21, 600), AddAffinity(21, 1, 600), Label(label)
+template <class L> constexpr auto BothWays600(L label)
+{
+    return OutsideReplay(label, AddAffinity(1, 21, 600), AddAffinity(21, 1, 600));
+}
 
-constexpr Step kScr4000SwordMemory[] = {
+constexpr auto kScr4000SwordMemory = Steps(
     ClearScreen(), Transition(0), Pause(0),
     MarkSeen(267), Music(30, kMus<"03">), Backdrop(kTower), Figure1(kCha<"cc001020">), Figure2(kCha<"ca010040">), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
@@ -119,11 +120,11 @@ constexpr Step kScr4000SwordMemory[] = {
     VoicePage(kMaid, kMaiVce<4051, 90, 12>, u"……その意気でございます。"),
     Figure2(kCha<"ca010141">),
     VoicePage(kMaid, kMaiVce<4051, 90, 13>, u"では手始めに、", u"剣の手入れの油で汚した床を拭いてくださいませ。"),
-    BOTH_WAYS_600(5),
-    EndScene(),
-};
+    BothWays600(5),
+    EndScene()
+);
 
-constexpr Step kScr4020NastyRumour[] = {
+constexpr auto kScr4020NastyRumour = Steps(
     ClearScreen(), Transition(0), MarkSeen(68), Music(30, kMus<"06">), Backdrop(kGarden), Wait(30, 30),
     TextWindow(),
     Figure1(kCha<"cc001030">), Face(kGatekeeperFace),
@@ -152,7 +153,7 @@ constexpr Step kScr4020NastyRumour[] = {
     Figure1(kCha<"cc001031">), Face(nullptr),
     VoicePage(kHugues, kHugVce<4020, 1, 6>, u"ちょっと待ってよ、", u"変な噂にならないよね？"),
     VoicePage(kHugues, kHugVce<4020, 1, 7>, u"……嫌な予感がする。"),
-    CUT_TO(kCorridor),
+    CutTo(kCorridor),
     TextWindow(), Figure1(kCha<"cc001030">), Face(kCourtLadyFace),
     Page(kCourtLady, u"あら、ユーグ様。", u"お噂はかねがね。"),
     Figure1(kCha<"cc001031">), Face(nullptr),
@@ -174,7 +175,7 @@ constexpr Step kScr4020NastyRumour[] = {
     Page(kCourtLady, u"さあ、どなたでしょうね。", u"噂というものは、ひとりでに歩きますから。"),
     Figure1(kCha<"cc001031">), Face(nullptr),
     VoicePage(kHugues, kHugVce<4020, 1, 12>, u"ひとりで歩くもんか。", u"必ず誰かが歩かせてるんだ。"),
-    CUT_TO(kCorridor),
+    CutTo(kCorridor),
     TextWindow(), Face(kCourtLadyFace),
     Page(kCourtLady, u"摂政様、お耳に入れたいことが。"),
     Figure1(kCha<"ca020011">), Face(nullptr),
@@ -185,7 +186,7 @@ constexpr Step kScr4020NastyRumour[] = {
     VoicePage(kRegent, kRegVce<4020, 1, 2>, u"……その話なら聞いておる。"),
     Figure1(kCha<"ca020031">),
     VoicePage(kRegent, kRegVce<4020, 1, 3>, u"下がってよい。", u"この件は私が預かる。"),
-    CUT_TO(kOffice),
+    CutTo(kOffice),
     Face(kPrincessFace), TextWindow(), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">),
     VoicePage(kMaid, kMaiVce<4020, 1, 1>, u"摂政様、", u"あの噂をお聞きになりましたか。"),
     Figure1(kCha<"ca020021">),
@@ -205,11 +206,11 @@ constexpr Step kScr4020NastyRumour[] = {
     Figure2(kCha<"ca010040">),
     VoicePage(kMaid, kMaiVce<4020, 1, 4>, u"ユーグ様がお知りになったら、", u"さぞ落ち込まれることでしょう。"),
     VoicePage(kRegent, kRegVce<4020, 1, 11>, u"あれも騎士だ。", u"姫様のためと思えば、耐えてくれよう。"),
-    BOTH_WAYS_600(1),
-    EndScene(),
-};
+    BothWays600(1),
+    EndScene()
+);
 
-constexpr Step kScr4000DrivingTheNail[] = {
+constexpr auto kScr4000DrivingTheNail = Steps(
     ClearScreen(), Transition(0), MarkSeen(421), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure1(kCha<"cc001131">),
     VoicePage(kHugues, kHugVce<4052, 91, 1>, u"姫様、お呼びだって聞いたけど。"),
@@ -236,7 +237,7 @@ constexpr Step kScr4000DrivingTheNail[] = {
     VoicePage(kHugues, kHugVce<4052, 91, 5>, u"僕のことで……？"),
     VoicePage(kRegent, kRegVce<4052, 91, 4>, u"詳しくは私から話す。", u"来たまえ。"),
     Label(4),
-    CUT_TO(kCorridor),
+    CutTo(kCorridor),
     TextWindow(), Figure1(kCha<"cc001040">), Figure2(kCha<"ca020020">),
     VoicePage(kRegent, kRegVce<4052, 91, 5>, u"城に流れている噂は知っておるな。"),
     VoicePage(kHugues, kHugVce<4052, 91, 6>, u"……はい。", u"でも、あれは本当に誤解なんです。"),
@@ -280,9 +281,9 @@ constexpr Step kScr4000DrivingTheNail[] = {
     VoicePage(kMaid, kMaiVce<4052, 91, 3>, u"……姫様には、", u"わたくしからお伝えいたします。"),
     VoicePage(kRegent, kRegVce<4052, 91, 15>, u"頼む。", u"姫様のお心も、支えて差し上げてくれ。"),
     EndScene(),
-    BOTH_WAYS_600(5),
-    EndScene(),
-};
+    BothWays600(5),
+    EndScene()
+);
 
 constexpr Step kScr4052EnvoyErrand[] = {
     ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kOffice), Wait(30, 30),
@@ -335,7 +336,7 @@ constexpr Step kScr4052EnvoyErrand[] = {
 
 constexpr SceneDef kEnvoyErrand = Scene(u"Scr4052EnvoyErrand", kScr4052EnvoyErrand);
 
-constexpr Step kScr4040WhatAreYouThinking[] = {
+constexpr auto kScr4040WhatAreYouThinking = Steps(
     ClearScreen(), Transition(0), MarkSeen(72),
     Call(kEnvoyErrand),
     Music(0, kMus<"03">), Backdrop(kChancellorHall), Figure1(kCha<"cc001020">), Figure2(kCha<"ca030040">), Wait(30, 30),
@@ -363,67 +364,79 @@ constexpr Step kScr4040WhatAreYouThinking[] = {
     VoicePage(kGodefroy, G<4040, 10, 9>, u"許さずともよい。", u"だが覚えておけ、お前がそばにいる限り、姫の足枷になるのだ。"),
     Figure1(kCha<"cc001020">),
     VoicePage(kHugues, kHugVce<4040, 10, 8>, u"……失礼します。", u"返書は、後ほど受け取りに参ります。"),
-    BOTH_WAYS_600(1),
-    EndScene(),
-};
+    BothWays600(1),
+    EndScene()
+);
 
 // The pages of each answer at the consolation's second choice, shared by
 // the second chance.
-#define SECOND_ANSWER_ENOUGH                                                                                            \
-    Page(kPrincess, u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"),                                   \
-    VoicePage(kHugues, kHugVce<4052, 92, 12>, u"……姫様。"),                                                           \
-    VoicePage(kMaid, kMaiVce<4052, 92, 13>, u"ユーグ様、姫様のお言葉をお聞きになりましたね。"),                        \
-    VoicePage(kHugues, kHugVce<4052, 92, 13>, u"うん……ちゃんと聞いたよ。"),                                          \
-    Figure1(kCha<"cc001011">), ClearLayer(kLayerFigure2),                                                              \
-    VoicePage(kHugues, kHugVce<4052, 92, 14>, u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"), \
-    VoicePage(kHugues, kHugVce<4052, 92, 15>, u"でも、姫様がそう言ってくれるなら。"),                                  \
-    Face(kMaidFace),                                                                                                   \
-    VoicePage(kMaid, kMaiVce<4052, 92, 14>, u"……わたくしは、少し席を外しておりますね。"),                             \
-    Face(kPrincessFace),                                                                                               \
-    VoicePage(kHugues, kHugVce<4052, 92, 16>, u"ねえ、姫様。"),                                                        \
-    VoicePage(kHugues, kHugVce<4052, 92, 17>, u"噂なんかに負けない騎士になるよ。"),                                    \
-    VoicePage(kHugues, kHugVce<4052, 92, 18>, u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"),               \
-    VoicePage(kHugues, kHugVce<4052, 92, 19>, u"だから、これからも", u"そばにいさせてくれる？"),                           \
-    VoicePage(kHugues, kHugVce<4052, 92, 20>, u"……ありがとう。", u"元気が出たよ。")
+constexpr auto SecondAnswerEnough()
+{
+    return Steps(
+        Page(kPrincess, u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 12>, u"……姫様。"),
+        VoicePage(kMaid, kMaiVce<4052, 92, 13>, u"ユーグ様、姫様のお言葉をお聞きになりましたね。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 13>, u"うん……ちゃんと聞いたよ。"),
+        Figure1(kCha<"cc001011">), ClearLayer(kLayerFigure2),
+        VoicePage(kHugues, kHugVce<4052, 92, 14>, u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 15>, u"でも、姫様がそう言ってくれるなら。"),
+        Face(kMaidFace),
+        VoicePage(kMaid, kMaiVce<4052, 92, 14>, u"……わたくしは、少し席を外しておりますね。"),
+        Face(kPrincessFace),
+        VoicePage(kHugues, kHugVce<4052, 92, 16>, u"ねえ、姫様。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 17>, u"噂なんかに負けない騎士になるよ。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 18>, u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 19>, u"だから、これからも", u"そばにいさせてくれる？"),
+        VoicePage(kHugues, kHugVce<4052, 92, 20>, u"……ありがとう。", u"元気が出たよ。"));
+}
 
-#define SECOND_ANSWER_TRUST                                                                                             \
-    Page(kPrincess, u"その気持ちを信じて。"),                                                                         \
-    Figure1(kCha<"cc001021">),                                                                                         \
-    VoicePage(kHugues, kHugVce<4052, 92, 21>, u"この気持ちを……？"),                                                    \
-    VoicePage(kHugues, kHugVce<4052, 92, 22>, u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"),                 \
-    Figure1(kCha<"cc001121">),                                                                                         \
-    VoicePage(kHugues, kHugVce<4052, 92, 23>, u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"),              \
-    VoicePage(kHugues, kHugVce<4052, 92, 24>, u"うん、もう迷わないよ。"),                                             \
-    VoicePage(kMaid, kMaiVce<4052, 92, 15>, u"ようやくいつものユーグ様に戻られましたね。"),                            \
-    VoicePage(kHugues, kHugVce<4052, 92, 25>, u"心配かけてごめん、侍女さん。"),                                        \
-    VoicePage(kMaid, kMaiVce<4052, 92, 16>, u"まったくです。"),                                                       \
-    VoicePage(kMaid, kMaiVce<4052, 92, 17>, u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。")
+constexpr auto SecondAnswerTrust()
+{
+    return Steps(
+        Page(kPrincess, u"その気持ちを信じて。"),
+        Figure1(kCha<"cc001021">),
+        VoicePage(kHugues, kHugVce<4052, 92, 21>, u"この気持ちを……？"),
+        VoicePage(kHugues, kHugVce<4052, 92, 22>, u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"),
+        Figure1(kCha<"cc001121">),
+        VoicePage(kHugues, kHugVce<4052, 92, 23>, u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 24>, u"うん、もう迷わないよ。"),
+        VoicePage(kMaid, kMaiVce<4052, 92, 15>, u"ようやくいつものユーグ様に戻られましたね。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 25>, u"心配かけてごめん、侍女さん。"),
+        VoicePage(kMaid, kMaiVce<4052, 92, 16>, u"まったくです。"),
+        VoicePage(kMaid, kMaiVce<4052, 92, 17>, u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。"));
+}
 
-#define SECOND_ANSWER_SILENCE                                                                                           \
-    Page(kPrincess, kEllipsis),                                                                                         \
-    VoicePage(kMaid, kMaiVce<4052, 92, 18>, u"姫様……？"),                                                             \
-    VoicePage(kHugues, kHugVce<4052, 92, 26>, u"……そう、だよね。", u"姫様だって困るよね。"),                              \
-    VoicePage(kHugues, kHugVce<4052, 92, 27>, u"ごめん。", u"今日はもう行くよ。"),                                        \
-    ClearLayer(kLayerFigure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30),                               \
-    Figure2(kCha<"ca010041">),                                                                                         \
-    VoicePage(kMaid, kMaiVce<4052, 92, 19>, u"ユーグ様……。"),                                                        \
-    EndScene()
+constexpr auto SecondAnswerSilence()
+{
+    return Steps(
+        Page(kPrincess, kEllipsis),
+        VoicePage(kMaid, kMaiVce<4052, 92, 18>, u"姫様……？"),
+        VoicePage(kHugues, kHugVce<4052, 92, 26>, u"……そう、だよね。", u"姫様だって困るよね。"),
+        VoicePage(kHugues, kHugVce<4052, 92, 27>, u"ごめん。", u"今日はもう行くよ。"),
+        ClearLayer(kLayerFigure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30),
+        Figure2(kCha<"ca010041">),
+        VoicePage(kMaid, kMaiVce<4052, 92, 19>, u"ユーグ様……。"),
+        EndScene());
+}
 
 // The talk before the second choice.
-#define BEFORE_SECOND_CHOICE                                                                                            \
-    Figure1(kCha<"cc001020">), Figure2(kCha<"ca010041">),                                                              \
-    VoicePage(kMaid, kMaiVce<4052, 92, 10>, u"ユーグ様、", u"何かお悩みがおありなのでしょう。"),                          \
-    Figure2(kCha<"ca010141">),                                                                                         \
-    VoicePage(kMaid, kMaiVce<4052, 92, 11>, u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"),                  \
-    VoicePage(kMaid, kMaiVce<4052, 92, 12>, u"お顔を上げてくださいませ。"),                                           \
-    Figure1(kCha<"cc001121">), Figure2(kCha<"ca010040">),                                                              \
-    VoicePage(kHugues, kHugVce<4052, 92, 10>, u"伯父上に言われたんだ。", u"僕がそばにいる限り、姫様の足枷になるって。"),   \
-    Figure1(kCha<"cc001021">),                                                                                         \
-    VoicePage(kHugues, kHugVce<4052, 92, 11>, u"僕は、姫様のそばにいていいのかな。"),                                  \
-    Figure1(kCha<"cc001020">),                                                                                         \
-    ClearText(), Face(kPrincessFace), Transition(0)
+constexpr auto BeforeSecondChoice()
+{
+    return Steps(
+        Figure1(kCha<"cc001020">), Figure2(kCha<"ca010041">),
+        VoicePage(kMaid, kMaiVce<4052, 92, 10>, u"ユーグ様、", u"何かお悩みがおありなのでしょう。"),
+        Figure2(kCha<"ca010141">),
+        VoicePage(kMaid, kMaiVce<4052, 92, 11>, u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"),
+        VoicePage(kMaid, kMaiVce<4052, 92, 12>, u"お顔を上げてくださいませ。"),
+        Figure1(kCha<"cc001121">), Figure2(kCha<"ca010040">),
+        VoicePage(kHugues, kHugVce<4052, 92, 10>, u"伯父上に言われたんだ。", u"僕がそばにいる限り、姫様の足枷になるって。"),
+        Figure1(kCha<"cc001021">),
+        VoicePage(kHugues, kHugVce<4052, 92, 11>, u"僕は、姫様のそばにいていいのかな。"),
+        Figure1(kCha<"cc001020">),
+        ClearText(), Face(kPrincessFace), Transition(0));
+}
 
-constexpr Step kScr4000Consolation[] = {
+constexpr auto kScr4000Consolation = Steps(
     ClearScreen(), Transition(0), MarkSeen(77), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure2(kCha<"ca010031">),
     VoicePage(kMaid, kMaiVce<4052, 92, 1>, u"姫様、ユーグ様のご様子が", u"このところおかしいのです。"),
@@ -435,7 +448,7 @@ constexpr Step kScr4000Consolation[] = {
     Figure2(kCha<"ca010031">),
     VoicePage(kMaid, kMaiVce<4052, 92, 6>, u"姫様から、", u"お声をかけて差し上げてはいただけませんか。"),
     VoicePage(kMaid, kMaiVce<4052, 92, 7>, u"今、お呼びしてまいります。"),
-    CUT_TO(kHall),
+    CutTo(kHall),
     TextWindow(), Face(kPrincessFace), Figure1(kCha<"cc001131">),
     VoicePage(kHugues, kHugVce<4052, 92, 1>, u"姫様、呼んだ？"),
     Figure1(kCha<"cc001031">),
@@ -472,40 +485,34 @@ constexpr Step kScr4000Consolation[] = {
     EndScene(),
     Return(),
     Label(4),
-    BEFORE_SECOND_CHOICE,
+    BeforeSecondChoice(),
     Choose(u"scr/4000.txt(1822)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
     Branch(5, 6, 7),
     Goto(8),
-    Label(5), SECOND_ANSWER_ENOUGH, Goto(8),
-    Label(6), SECOND_ANSWER_TRUST, Goto(8),
-    Label(7), SECOND_ANSWER_SILENCE, Return(),
+    Label(5), SecondAnswerEnough(), Goto(8),
+    Label(6), SecondAnswerTrust(), Goto(8),
+    Label(7), SecondAnswerSilence(), Return(),
     Label(8),
-    BOTH_WAYS_600(9),
-    EndScene(),
-};
+    BothWays600(9),
+    EndScene()
+);
 
-constexpr Step kScr4000AutoStoryPiece1[] = {
+constexpr auto kScr4000AutoStoryPiece1 = Steps(
     ClearScreen(), Transition(0), MarkSeen(78), Music(30, kMus<"06">), Backdrop(kHall),
     Figure1(kCha<"cc001421">), Figure2(kCha<"ca010040">), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     VoicePage(kHugues, kHugVce<4052, 92, 3>, u"あはは……。"),
-    BEFORE_SECOND_CHOICE,
+    BeforeSecondChoice(),
     Choose(u"scr/4000.txt(2129)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
     Branch(1, 2, 3),
     Goto(4),
-    Label(1), SECOND_ANSWER_ENOUGH, Goto(4),
-    Label(2), SECOND_ANSWER_TRUST, Goto(4),
-    Label(3), SECOND_ANSWER_SILENCE, Return(),
+    Label(1), SecondAnswerEnough(), Goto(4),
+    Label(2), SecondAnswerTrust(), Goto(4),
+    Label(3), SecondAnswerSilence(), Return(),
     Label(4),
-    EndScene(),
-};
+    EndScene()
+);
 
-#undef CUT_TO
-#undef BOTH_WAYS_600
-#undef SECOND_ANSWER_ENOUGH
-#undef SECOND_ANSWER_TRUST
-#undef SECOND_ANSWER_SILENCE
-#undef BEFORE_SECOND_CHOICE
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4000SwordMemory", kScr4000SwordMemory),

@@ -23,7 +23,6 @@ constexpr const char16_t* kChancellorHall = kBac<"ha100000">;
 constexpr const char16_t* kBalcony = kBac<"ha280000">;
 constexpr const char16_t* kBalconyDusk = kBac<"ha281000">;
 constexpr const char16_t* kSchemePicture = kBac<"ia530000">;
-constexpr const char16_t* kPlainDark = kBac<"hb000100">;
 constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kHugues = Knights21::kHugues;
 constexpr const char16_t* kGodefroy = u"ゴドフロワ"; // unit 2, the chancellor
@@ -45,11 +44,16 @@ template <int Line> constexpr const char16_t* M80 = kMaiVce<4051, 80, Line>;
 template <int Line> constexpr const char16_t* H04 = kHugVce<4020, 4, Line>;
 template <int Line> constexpr const char16_t* R04 = kRegVce<4020, 4, Line>;
 
-#define CUT_TO(background) ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Backdrop(background), Wait(20, 20)
-#define BOTH_WAYS_600(label) ReplayGuard(), IfReplay(label), AddAffinity(1, 21, 600), AddAffinity(21, 1, 600), Label(label)
-#define MUTUAL_600(label) ReplayGuard(), IfReplay(label), MutualAffinity(21, 7, 600), Label(label)
+template <class L> constexpr auto BothWays600(L label)
+{
+    return OutsideReplay(label, AddAffinity(1, 21, 600), AddAffinity(21, 1, 600));
+}
+template <class L> constexpr auto Mutual600(L label)
+{
+    return OutsideReplay(label, MutualAffinity(21, 7, 600));
+}
 
-constexpr Step kScr4000ThatIsLove[] = {
+constexpr auto kScr4000ThatIsLove = Steps(
     ClearScreen(), Transition(0), MarkSeen(71), Music(30, kMus<"06">), Backdrop(kGate), Wait(30, 30),
     TextWindow(), Figure1(kCha<"cc001231">),
     VoicePage(kHugues, H93<1>, u"僕は姫様の騎士なんだ！"),
@@ -62,7 +66,7 @@ constexpr Step kScr4000ThatIsLove[] = {
     Face(kCha<"ce050001">), Page(kGuardOld, u"見なかったことにしろ。", u"いつものことだ。"),
     Face(kCha<"ce060001">), Page(kGuardYoung, u"姫様のお部屋のほうですよ？"),
     Face(kCha<"ce060001">), Page(kGuardYoung, u"……また噂になりませんかね。"),
-    CUT_TO(kHall),
+    CutTo(kHall),
     TextWindow(), Face(kPrincessFace), Figure2(kCha<"ca010031">),
     VoicePage(kMaid, M93<1>, u"姫様、お茶をお淹れいたしました。"),
     Figure2(kCha<"ca010131">),
@@ -140,7 +144,7 @@ constexpr Step kScr4000ThatIsLove[] = {
     Label(11),
     Figure1(kCha<"cc001041">),
     VoicePage(kHugues, H93<18>, u"……それで、摂政様。", u"僕に何かお話ですか。"),
-    CUT_TO(kCorridor),
+    CutTo(kCorridor),
     TextWindow(), Sound(kSnd<"058">), Figure2(kCha<"ca020020">), Figure1(kCha<"cc001040">),
     VoicePage(kRegent, R93<5>, u"ユーグ殿。", u"君は姫様をどう思っておる。"),
     VoicePage(kHugues, H93<19>, u"どうって……大切な人です。"),
@@ -191,9 +195,9 @@ constexpr Step kScr4000ThatIsLove[] = {
     ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Transition(10), Pause(30), Pause(30),
     Figure2(kCha<"ca020031">),
     VoicePage(kRegent, R93<13>, u"若いとは、眩しいものだな。"),
-    MUTUAL_600(12),
-    EndScene(),
-};
+    Mutual600(12),
+    EndScene()
+);
 
 constexpr Step kScr4020MaidAndRegentOnLove[] = {
     ClearScreen(), Transition(0), MarkSeen(243), Music(0, nullptr),
@@ -267,7 +271,7 @@ constexpr Step kScr4020MaidAndRegentOnLove[] = {
     EndScene(),
 };
 
-constexpr Step kScr4000OnTopOfTheWorld[] = {
+constexpr auto kScr4000OnTopOfTheWorld = Steps(
     ClearScreen(), Transition(0), MarkSeen(74), Music(30, kMus<"06">), Backdrop(kBalcony), Figure2(kCha<"ca010030">), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure2(kCha<"ca010031">),
     VoicePage(kMaid, M03<1>, u"姫様、よいお天気でございますね。"),
@@ -291,7 +295,7 @@ constexpr Step kScr4000OnTopOfTheWorld[] = {
     Label(4),
     Figure2(kCha<"ca010031">),
     VoicePage(kMaid, M03<6>, u"ふふ、", u"ユーグ様、とても嬉しそうですわ。"),
-    CUT_TO(kGarden),
+    CutTo(kGarden),
     TextWindow(), Figure1(kCha<"cc001031">),
     VoicePage(kHugues, H03<3>, u"姫様が笑ってくれた！", u"今日は最高の日だ！"),
     Figure1(kCha<"cc001030">), Face(kCha<"ca020001">),
@@ -305,9 +309,9 @@ constexpr Step kScr4000OnTopOfTheWorld[] = {
     VoicePage(kHugues, H03<5>, u"すみません。", u"つい、嬉しくて。"),
     Figure2(kCha<"ca020021">),
     VoicePage(kRegent, R03<4>, u"気持ちはわかる。", u"だが、己の立場は忘れぬようにな。"),
-    BOTH_WAYS_600(5),
-    EndScene(),
-};
+    BothWays600(5),
+    EndScene()
+);
 
 constexpr Step kScr4040ChancellorsScheme[] = {
     ClearScreen(), Transition(0), MarkSeen(314), Music(30, kMus<"06">), Backdrop(kChancellorHall), Figure1(kCha<"cc001030">), Wait(30, 30),
@@ -398,7 +402,7 @@ constexpr Step kScr4040ChancellorsScheme[] = {
     EndScene(),
 };
 
-constexpr Step kScr4051YoungWorries[] = {
+constexpr auto kScr4051YoungWorries = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBalcony), Wait(30, 30),
     TextWindow(), Figure1(kCha<"cc001431">), Figure2(kCha<"ca010041">),
     VoicePage(kHugues, H80<1>, u"侍女さん、", u"ちょっと相談に乗ってくれないかな。"),
@@ -418,7 +422,7 @@ constexpr Step kScr4051YoungWorries[] = {
     Figure1(kCha<"cc001021">),
     VoicePage(kHugues, H80<5>, u"逆らえば、", u"姫様のそばから引き離すって。"),
     VoicePage(kMaid, M80<5>, u"少し、場所を変えましょうか。"),
-    CUT_TO(kBalconyDusk),
+    CutTo(kBalconyDusk),
     TextWindow(), Figure1(kCha<"cc001020">), Figure2(kCha<"ca010041">),
     VoicePage(kMaid, M80<6>, u"ユーグ様は、", u"どうなさりたいのですか。"),
     Figure1(kCha<"cc001421">),
@@ -451,11 +455,11 @@ constexpr Step kScr4051YoungWorries[] = {
     Figure2(kCha<"ca010431">),
     VoicePage(kMaid, M80<18>, u"姫様にお伝えするべきか……。"),
     VoicePage(kMaid, M80<19>, u"いいえ、これはユーグ様が", u"ご自分で決めることですわね。"),
-    BOTH_WAYS_600(1),
-    EndScene(),
-};
+    BothWays600(1),
+    EndScene()
+);
 
-constexpr Step kScr4020RegentAndPrincessKnight[] = {
+constexpr auto kScr4020RegentAndPrincessKnight = Steps(
     ClearScreen(), Transition(0), MarkSeen(296), Music(30, kMus<"07">), Backdrop(kRegentRoom), Wait(30, 30),
     TextWindow(), Figure1(kCha<"cc001431">), Figure2(kCha<"ca020041">),
     VoicePage(kRegent, R04<1>, u"ユーグ殿、", u"宰相殿から何か言われたそうだな。"),
@@ -509,13 +513,10 @@ constexpr Step kScr4020RegentAndPrincessKnight[] = {
     VoicePage(kRegent, R04<17>, u"どの道を選んでも、", u"姫様を想う心だけは曲げぬようにな。"),
     Figure1(kCha<"cc001020">),
     VoicePage(kHugues, H04<12>, u"……はい。", u"必ず、答えを出します。"),
-    MUTUAL_600(1),
-    EndScene(),
-};
+    Mutual600(1),
+    EndScene()
+);
 
-#undef CUT_TO
-#undef BOTH_WAYS_600
-#undef MUTUAL_600
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4000ThatIsLove", kScr4000ThatIsLove),

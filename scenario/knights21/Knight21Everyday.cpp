@@ -34,11 +34,13 @@ constexpr int kStoryActive = 7;
 template <int Scene, int Line> constexpr const char16_t* H = kHugVce<4052, Scene, Line>;
 template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4052, Scene, Line>;
 
-#define SUMMONS_OPENING                                                                                                \
-    ClearScreen(), Transition(0), MarkSeen(kSeen), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30)
+constexpr auto SummonsOpening()
+{
+    return SceneOpening(kSeen, 30, kMus<"06">, kHall, 30);
+}
 
-constexpr Step kScr4052Summon1[] = {
-    SUMMONS_OPENING,
+constexpr auto kScr4052Summon1 = Steps(
+    SummonsOpening(),
     TextWindow(), Face(kPrincessFace), Figure2(kMaidStands),
     VoicePage(kMaid, M<81, 1>, u"ユーグ様、また遅刻ですわね。", u"姫様をお待たせするなんて、騎士失格ですわ。"),
     Sound(kSnd<"010">), Pause(30), Pause(20),
@@ -60,11 +62,11 @@ constexpr Step kScr4052Summon1[] = {
     VoicePage(kHugues, H<81, 4>, u"公務、大変だったでしょう。", u"顔に少し疲れが出てるよ。"),
     VoicePage(kHugues, H<81, 5>, u"今日はゆっくり休めるように、", u"僕が楽しい話をたくさんするからね。"),
     Label(4),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kScr4052Summon2[] = {
-    SUMMONS_OPENING,
+constexpr auto kScr4052Summon2 = Steps(
+    SummonsOpening(),
     Face(kPrincessFace), TextWindow(), Figure2(kMaidStands),
     VoicePage(kMaid, M<82, 1>, u"姫様、本日のお務めはこれでおしまいです。", u"お疲れさまでございました。"),
     VoicePage(kMaid, M<82, 2>, u"そろそろユーグ様がいらっしゃる頃ですわね。"),
@@ -116,11 +118,11 @@ constexpr Step kScr4052Summon2[] = {
     VoicePage(kHugues, H<82, 14>, u"ふう、ごちそうさま。", u"お茶を飲むと、なんだか元気が出るね。"),
     VoicePage(kMaid, M<82, 15>, u"お粗末さまでした。", u"さて、お腹も満たされたことですし。"),
     VoicePage(kHugues, H<82, 15>, u"ねえ姫様、", u"今日は何をして遊ぼうか？"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kScr4052Summon3[] = {
-    SUMMONS_OPENING,
+constexpr auto kScr4052Summon3 = Steps(
+    SummonsOpening(),
     TextWindow(), Face(kPrincessFace), Figure1(kHuguesStands), Figure2(kMaidStands),
     VoicePage(kHugues, H<83, 1>, u"昔々、ある深い森に", u"勇敢な若者が住んでいました。"),
     VoicePage(kHugues, H<83, 2>, u"若者はある日、", u"森の奥で大きな狼に出会ったのです！"),
@@ -155,10 +157,9 @@ constexpr Step kScr4052Summon3[] = {
     VoicePage(kHugues, H<83, 16>, u"それからずっと、狼は若者の旅の", u"頼もしい相棒になったんだって。"),
     VoicePage(kHugues, H<83, 17>, u"……僕と姫様みたいだね。", u"あ、僕が狼のほうか！"),
     Label(4),
-    EndScene(),
-};
+    EndScene()
+);
 
-#undef SUMMONS_OPENING
 
 constexpr Step kScr4052Date1[] = {
     ClearScreen(), Transition(0), MarkSeen(kSeen), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),

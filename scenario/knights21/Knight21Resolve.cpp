@@ -188,10 +188,12 @@ constexpr Step kScr4000Resolve[] = {
     EndScene(),
 };
 
-#define CUT_TO(background, music) \
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), music, Backdrop(background), Wait(20, 20)
+constexpr auto CutToWithMusic(const char16_t* background, Step music)
+{
+    return Steps(ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), music, Backdrop(background), Wait(20, 20));
+}
 
-constexpr Step kScr4000Heartsick[] = {
+constexpr auto kScr4000Heartsick = Steps(
     ClearScreen(), Transition(0), MarkSeen(248), SetVar(kSummonControl21, 1), Music(30, kMus<"03">),
     Backdrop(kBalcony), Figure1(kCha<"cc001040">), Figure2(kCha<"ca020020">), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure1(kCha<"cc001041">),
@@ -221,10 +223,10 @@ constexpr Step kScr4000Heartsick[] = {
     VoicePage(kHugues, H85<9>, u"街道の盗賊も、", u"近頃はすっかり鳴りを潜めています。"),
     VoicePage(kHugues, H85<10>, u"以上です。"),
     Label(4),
-    CUT_TO(kGarden, Music(0, nullptr)),
+    CutToWithMusic(kGarden, Music(0, nullptr)),
     TextWindow(), Figure1(kCha<"cc001431">),
     VoicePage(kHugues, H85<11>, u"……これでいいんだ。", u"これで。"),
-    CUT_TO(kHall, Music(0, kMus<"06">)),
+    CutToWithMusic(kHall, Music(0, kMus<"06">)),
     TextWindow(), Figure2(kCha<"ca010031">), Face(kPrincessFace),
     VoicePage(kMaid, M85<1>, u"ユーグ様、", u"すっかりご立派になられましたね。"),
     Figure2(kCha<"ca010431">),
@@ -259,10 +261,9 @@ constexpr Step kScr4000Heartsick[] = {
     EndScene(),
     ReplayGuard(), IfReplay(9),
     AddAffinity(1, 21, 600), AddAffinity(21, 1, 600),
-    Label(9),
-};
+    Label(9)
+);
 
-#undef CUT_TO
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4000Resolve", kScr4000Resolve),
