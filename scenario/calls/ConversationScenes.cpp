@@ -315,31 +315,28 @@ constexpr auto kBlackListen39 = Listener<39, 42>(Page(kOscar, u"黒貴族のと�
 constexpr auto kBlackListen40 = Listener<40, 42>(Page(kMichel, u"く、黒貴族様のところ……？　僕、ちょっと怖いです……。"));
 constexpr auto kBlackListen45 = Listener<45>(Page(kOdile, u"黒貴族のところ？　ふふ、考えておくわ。"));
 
-// The 38 members of a family: placeholders for the lords, then the knights.
-#define TAV_TALK_FAMILY(family, prefix, dark)                                                                          \
-    AsMember(family, 1, kPlaceholder), AsMember(family, 2, kPlaceholder), AsMember(family, 3, kPlaceholder),           \
-        AsMember(family, 4, kPlaceholder), AsMember(family, 5, kPlaceholder), AsMember(family, 6, kPlaceholder),       \
-        AsMember(family, 7, kPlaceholder), AsMember(family, 8, kPlaceholder), AsMember(family, 9, kPlaceholder),       \
-        AsMember(family, 10, kPlaceholder), AsMember(family, 11, kPlaceholder), AsMember(family, 12, kPlaceholder),    \
-        AsMember(family, 13, kPlaceholder), AsMember(family, 21, prefix##21), AsMember(family, 22, prefix##22),        \
-        AsMember(family, 23, prefix##23), AsMember(family, 24, prefix##24), AsMember(family, 25, prefix##25),          \
-        AsMember(family, 26, prefix##26), AsMember(family, 27, prefix##27), AsMember(family, 28, prefix##28),          \
-        AsMember(family, 29, prefix##29), AsMember(family, 30, prefix##30), AsMember(family, 31, prefix##31),          \
-        AsMember(family, 32, prefix##32), AsMember(family, 33, prefix##33), AsMember(family, 34, prefix##34),          \
-        AsMember(family, 35, prefix##35), AsMember(family, 36, prefix##36), AsMember(family, 37, prefix##37),          \
-        AsMember(family, 38, prefix##38), AsMember(family, 39, prefix##39), AsMember(family, 40, prefix##40),          \
-        AsMember(family, 41, dark##41), AsMember(family, 42, dark##42), AsMember(family, 43, dark##43),                \
-        AsMember(family, 44, dark##44), AsMember(family, 45, prefix##45)
-
-constexpr SceneDef kConversationScenes[] = {
-    TAV_TALK_FAMILY(u"SameFactionTalkSpeaker", kSameSpeak, kSpeak),
-    TAV_TALK_FAMILY(u"SameFactionTalkListener", kSameListen, kListen),
-    TAV_TALK_FAMILY(u"OtherFactionTalkSpeaker", kOtherSpeak, kSpeak),
-    TAV_TALK_FAMILY(u"OtherFactionTalkListener", kOtherListen, kListen),
-    TAV_TALK_FAMILY(u"BlackNobleTalkListener", kBlackListen, kListen),
-};
-
-#undef TAV_TALK_FAMILY
+// Each family: placeholders for the lords, then the knights 21 to 45.
+constexpr auto kConversationScenes = JoinScenes(
+    KnightFamily(u"SameFactionTalkSpeaker", kPlaceholder,
+        kSameSpeak21, kSameSpeak22, kSameSpeak23, kSameSpeak24, kSameSpeak25, kSameSpeak26, kSameSpeak27, kSameSpeak28,
+        kSameSpeak29, kSameSpeak30, kSameSpeak31, kSameSpeak32, kSameSpeak33, kSameSpeak34, kSameSpeak35, kSameSpeak36,
+        kSameSpeak37, kSameSpeak38, kSameSpeak39, kSameSpeak40, kSpeak41, kSpeak42, kSpeak43, kSpeak44, kSameSpeak45),
+    KnightFamily(u"SameFactionTalkListener", kPlaceholder,
+        kSameListen21, kSameListen22, kSameListen23, kSameListen24, kSameListen25, kSameListen26, kSameListen27, kSameListen28,
+        kSameListen29, kSameListen30, kSameListen31, kSameListen32, kSameListen33, kSameListen34, kSameListen35, kSameListen36,
+        kSameListen37, kSameListen38, kSameListen39, kSameListen40, kListen41, kListen42, kListen43, kListen44, kSameListen45),
+    KnightFamily(u"OtherFactionTalkSpeaker", kPlaceholder,
+        kOtherSpeak21, kOtherSpeak22, kOtherSpeak23, kOtherSpeak24, kOtherSpeak25, kOtherSpeak26, kOtherSpeak27, kOtherSpeak28,
+        kOtherSpeak29, kOtherSpeak30, kOtherSpeak31, kOtherSpeak32, kOtherSpeak33, kOtherSpeak34, kOtherSpeak35, kOtherSpeak36,
+        kOtherSpeak37, kOtherSpeak38, kOtherSpeak39, kOtherSpeak40, kSpeak41, kSpeak42, kSpeak43, kSpeak44, kOtherSpeak45),
+    KnightFamily(u"OtherFactionTalkListener", kPlaceholder,
+        kOtherListen21, kOtherListen22, kOtherListen23, kOtherListen24, kOtherListen25, kOtherListen26, kOtherListen27, kOtherListen28,
+        kOtherListen29, kOtherListen30, kOtherListen31, kOtherListen32, kOtherListen33, kOtherListen34, kOtherListen35, kOtherListen36,
+        kOtherListen37, kOtherListen38, kOtherListen39, kOtherListen40, kListen41, kListen42, kListen43, kListen44, kOtherListen45),
+    KnightFamily(u"BlackNobleTalkListener", kPlaceholder,
+        kBlackListen21, kBlackListen22, kBlackListen23, kBlackListen24, kBlackListen25, kBlackListen26, kBlackListen27, kBlackListen28,
+        kBlackListen29, kBlackListen30, kBlackListen31, kBlackListen32, kBlackListen33, kBlackListen34, kBlackListen35, kBlackListen36,
+        kBlackListen37, kBlackListen38, kBlackListen39, kBlackListen40, kListen41, kListen42, kListen43, kListen44, kBlackListen45));
 
 // clang-format on
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 namespace GTav::CallSprites
 {
@@ -47,5 +48,44 @@ template <std::size_t N> constexpr SceneDef AsScene(const char16_t* name, const 
 // knights' families): the book's label and a single word.
 inline constexpr const char16_t* kBookLabel = u"書物";
 inline constexpr const char16_t* kDummyLine = u"ダミー";
+
+// A family of the calls: the placeholder for each lord (units 1 to 13), then
+// one member per knight's table, units 21 onwards in the order given.
+inline constexpr int kLordCount = 13;
+inline constexpr int kFirstKnight = 21;
+
+template <std::size_t P, std::size_t... N>
+constexpr std::array<SceneDef, kLordCount + sizeof...(N)> KnightFamily(
+    const char16_t* family, const std::array<Step, P>& placeholder, const std::array<Step, N>&... knights)
+{
+    std::array<SceneDef, kLordCount + sizeof...(N)> members {};
+    for (int lord = 1; lord <= kLordCount; ++lord)
+        members[lord - 1] = AsMember(family, lord, placeholder);
+    std::size_t at = kLordCount;
+    int unit = kFirstKnight;
+    ((members[at++] = AsMember(family, unit++, knights)), ...);
+    return members;
+}
+
+// A part of a scene list: a single scene or a family.
+template <class T> inline constexpr std::size_t kSceneCount = 1;
+template <std::size_t N> inline constexpr std::size_t kSceneCount<std::array<SceneDef, N>> = N;
+
+// One scene list of families and single scenes, in the order given.
+template <class... Parts> constexpr std::array<SceneDef, (kSceneCount<Parts> + ...)> JoinScenes(const Parts&... parts)
+{
+    std::array<SceneDef, (kSceneCount<Parts> + ...)> out {};
+    std::size_t at = 0;
+    [[maybe_unused]] auto append = [&]<class P>(const P& part)
+    {
+        if constexpr (std::is_same_v<P, SceneDef>)
+            out[at++] = part;
+        else
+            for (const SceneDef& scene : part)
+                out[at++] = scene;
+    };
+    (append(parts), ...);
+    return out;
+}
 
 } // namespace GTav::CallSprites

@@ -327,30 +327,18 @@ constexpr auto kFailure43 = Failure<43>(Page(kIronKnight, kEllipsis));
 constexpr auto kFailure44 = Failure<44>(Page(kCrimsonKnight, kEllipsis));
 constexpr auto kFailure45 = Failure<45>(Page(kOdile, u"あら……わたくしの言葉が、届かないなんてね。"));
 
-// The 38 members of a family: placeholders for the lords, then the knights.
-#define TAV_RIOT_FAMILY(family, prefix)                                                                                \
-    AsMember(family, 1, kPlaceholder), AsMember(family, 2, kPlaceholder), AsMember(family, 3, kPlaceholder),           \
-        AsMember(family, 4, kPlaceholder), AsMember(family, 5, kPlaceholder), AsMember(family, 6, kPlaceholder),       \
-        AsMember(family, 7, kPlaceholder), AsMember(family, 8, kPlaceholder), AsMember(family, 9, kPlaceholder),       \
-        AsMember(family, 10, kPlaceholder), AsMember(family, 11, kPlaceholder), AsMember(family, 12, kPlaceholder),    \
-        AsMember(family, 13, kPlaceholder), AsMember(family, 21, prefix##21), AsMember(family, 22, prefix##22),        \
-        AsMember(family, 23, prefix##23), AsMember(family, 24, prefix##24), AsMember(family, 25, prefix##25),          \
-        AsMember(family, 26, prefix##26), AsMember(family, 27, prefix##27), AsMember(family, 28, prefix##28),          \
-        AsMember(family, 29, prefix##29), AsMember(family, 30, prefix##30), AsMember(family, 31, prefix##31),          \
-        AsMember(family, 32, prefix##32), AsMember(family, 33, prefix##33), AsMember(family, 34, prefix##34),          \
-        AsMember(family, 35, prefix##35), AsMember(family, 36, prefix##36), AsMember(family, 37, prefix##37),          \
-        AsMember(family, 38, prefix##38), AsMember(family, 39, prefix##39), AsMember(family, 40, prefix##40),          \
-        AsMember(family, 41, prefix##41), AsMember(family, 42, prefix##42), AsMember(family, 43, prefix##43),          \
-        AsMember(family, 44, prefix##44), AsMember(family, 45, prefix##45)
-
-constexpr SceneDef kRiotScenes[] = {
-    TAV_RIOT_FAMILY(u"SuppressionSuccess", kSuccess),
-    TAV_RIOT_FAMILY(u"SuppressionFailure", kFailure),
+// Each family: placeholders for the lords, then the knights 21 to 45.
+constexpr auto kRiotScenes = JoinScenes(
+    KnightFamily(u"SuppressionSuccess", kPlaceholder,
+        kSuccess21, kSuccess22, kSuccess23, kSuccess24, kSuccess25, kSuccess26, kSuccess27, kSuccess28,
+        kSuccess29, kSuccess30, kSuccess31, kSuccess32, kSuccess33, kSuccess34, kSuccess35, kSuccess36,
+        kSuccess37, kSuccess38, kSuccess39, kSuccess40, kSuccess41, kSuccess42, kSuccess43, kSuccess44, kSuccess45),
+    KnightFamily(u"SuppressionFailure", kPlaceholder,
+        kFailure21, kFailure22, kFailure23, kFailure24, kFailure25, kFailure26, kFailure27, kFailure28,
+        kFailure29, kFailure30, kFailure31, kFailure32, kFailure33, kFailure34, kFailure35, kFailure36,
+        kFailure37, kFailure38, kFailure39, kFailure40, kFailure41, kFailure42, kFailure43, kFailure44, kFailure45),
     AsScene(u"RiotSuppressionFailed", kSuppressionFailed),
-    AsScene(u"RiotCrowdTurnsOnKnight", kCrowdTurnsOnKnight),
-};
-
-#undef TAV_RIOT_FAMILY
+    AsScene(u"RiotCrowdTurnsOnKnight", kCrowdTurnsOnKnight));
 
 // clang-format on
 

@@ -31,11 +31,12 @@ template <> inline constexpr const char16_t* kPose<1131> = kCha<"cc041131">;
 template <> inline constexpr const char16_t* kPose<1231> = kCha<"cc041231">;
 template <> inline constexpr const char16_t* kPose<1431> = kCha<"cc041431">;
 
-#define RIC_OPENING(pose) \
-    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), \
-    Backdrop(kHome), Figure2(kPose<pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace)
-#define RIC_CHOICE ClearText(), Figure2(kPose<1030>), Transition(0)
-#define RIC_REWARD IfReplay(kNoReward), AddAffinity(1, 25, 500), Label(kNoReward)
+template <int Pose> constexpr auto RicOpening()
+{
+    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kHome), Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
+}
+constexpr auto kRicChoice = Steps(ClearText(), Figure2(kPose<1030>), Transition(0));
+constexpr auto kRicReward = Steps(IfReplay(kNoReward), AddAffinity(1, 25, 500), Label(kNoReward));
 
 // His farewell when a visit ends.
 constexpr Step kScr4451Farewell[] = {
@@ -47,13 +48,13 @@ constexpr Step kScr4451Farewell[] = {
 };
 constexpr SceneDef kFarewell = Scene(u"Scr4451Farewell", kScr4451Farewell);
 
-constexpr Step kScr4451Summon1[] = {
-    RIC_OPENING(1031),
+constexpr auto kScr4451Summon1 = Steps(
+    RicOpening<1031>(),
     VoicePage(kRichard, (kRic<81, 1>), u"お呼びでしょうか、姫様！", u"リシャール、ただいま参上いたしました。"),
     Figure2(kPose<1231>),
     VoicePage(kRichard, (kRic<81, 2>), u"あ、いえ、その……", u"姫様とお話しできると思うと、何を話せばいいのか", u"頭の中が真っ白になってしまって。"),
     VoicePage(kRichard, (kRic<81, 3>), u"兄上たちのように、気の利いたことが言えればいいのですが。", u"僕はどうも口下手で……。"),
-    RIC_CHOICE,
+    kRicChoice,
     Choose(u"scr/4451.txt(651)", u"お話、楽しみにしていたのよ", u"気の利いた話より、あなたの言葉が聞きたいわ", u"では、おしゃべり比べをしましょう"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
@@ -74,13 +75,13 @@ constexpr Step kScr4451Summon1[] = {
     Figure2(kPose<1131>),
     VoicePage(kRichard, (kRic<81, 7>), u"お、おしゃべり比べですか！？", u"それは……姫様の圧勝に決まっています。", u"でも、負けませんよ！"),
     Label(kClosing),
-    RIC_REWARD,
+    kRicReward,
     Call(kFarewell),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kScr4451Summon2[] = {
-    RIC_OPENING(1031),
+constexpr auto kScr4451Summon2 = Steps(
+    RicOpening<1031>(),
     VoicePage(kRichard, (kRic<83, 1>), u"姫様、お呼びと伺って飛んでまいりました。", u"今日は何のご用でしょう？"),
     VoicePage(kRichard, (kRic<83, 2>), u"あ、お茶が冷めていますね。", u"僕が淹れ直してまいりましょうか。"),
     VoicePage(kRichard, (kRic<83, 3>), u"実は、お茶の淹れ方には少し自信があるんです。", u"家では母上にいつも褒められていました。", u"……騎士の自慢にはなりませんけれど。"),
@@ -89,7 +90,7 @@ constexpr Step kScr4451Summon2[] = {
     Figure2(kPose<1031>),
     VoicePage(kRichard, (kRic<83, 5>), u"いかがですか？", u"姫様のお疲れが少しでも取れるように、", u"心を込めて淹れました。"),
     VoicePage(kRichard, (kRic<83, 6>), u"姫様のためなら、お茶くらい毎日でも", u"淹れてさしあげますよ。"),
-    RIC_CHOICE,
+    kRicChoice,
     Choose(u"scr/4451.txt(844)", u"ありがとう、嬉しいわ", u"大人になったら、お願いするわ", u"侍女の仕事を取ってはだめよ"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
@@ -123,13 +124,13 @@ constexpr Step kScr4451Summon2[] = {
     Face(kCha<"ca020001">), Figure2(kCha<"ca010030">),
     VoicePage(kRegent, kReg83<2>, u"……張り合うところが違うと思うがな。"),
     Label(kClosing),
-    RIC_REWARD,
+    kRicReward,
     Call(kFarewell),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kScr4451Summon3[] = {
-    RIC_OPENING(1030),
+constexpr auto kScr4451Summon3 = Steps(
+    RicOpening<1030>(),
     Figure2(kPose<1031>),
     VoicePage(kRichard, (kRic<84, 1>), u"姫様、お呼びでしょうか。"),
     Figure2(kPose<1131>),
@@ -139,7 +140,7 @@ constexpr Step kScr4451Summon3[] = {
     Figure2(kPose<1431>),
     VoicePage(kRichard, (kRic<84, 4>), u"すみません、なんだか変なことばかり言って。", u"近頃、姫様の前だと落ち着かないんです。"),
     VoicePage(kRichard, (kRic<84, 5>), u"……どうしてでしょう。"),
-    RIC_CHOICE,
+    kRicChoice,
     Choose(u"scr/4451.txt(1022)", u"どうしたの？", u"かわいいわね", u"もう帰ってもいいのよ"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
@@ -172,19 +173,19 @@ constexpr Step kScr4451Summon3[] = {
     TextWindow(), Face(kPrincessFace),
     VoicePage(kRichard, (kRic<84, 13>), u"今日は、ありがとうございました。", u"姫様のお顔を見たら、なんだか元気が出ました。"),
     VoicePage(kRichard, (kRic<84, 14>), u"また、呼んでくださいね。"),
-    RIC_REWARD,
-    EndScene(),
-};
+    kRicReward,
+    EndScene()
+);
 
-constexpr Step kScr4451Date2[] = {
-    RIC_OPENING(1030),
+constexpr auto kScr4451Date2 = Steps(
+    RicOpening<1030>(),
     Figure2(kPose<1031>),
     VoicePage(kRichard, (kRic<20, 1>), u"姫様、今日は僕の故郷の話をさせてください。", u"小さな町ですが、とてもいいところなんです。"),
     VoicePage(kRichard, (kRic<20, 2>), u"春になると丘一面に花が咲いて、", u"町の人たちはみんなで祭りをするんです。", u"子供の頃は、僕も花冠を編んで走り回っていました。"),
     Figure2(kPose<1131>),
     VoicePage(kRichard, (kRic<20, 3>), u"町の人たちは、家の名なんて関係なく", u"僕を一人の子供として見てくれました。", u"だから、僕はあの町が大好きなんです。"),
     VoicePage(kRichard, (kRic<20, 4>), u"いつか姫様にも、あの町の人たちに", u"会っていただきたいな。", u"きっとみんな、姫様のことを好きになります。"),
-    RIC_CHOICE,
+    kRicChoice,
     Choose(u"scr/4451.txt(522)", u"もちろん、ぜひ行きたいわ", u"機会があれば", u"わたしひとりでは決められないわ"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
@@ -210,8 +211,8 @@ constexpr Step kScr4451Date2[] = {
     Label(kClosing),
     Call(kFarewell),
     EndScene(),
-    RIC_REWARD,
-};
+    kRicReward
+);
 
 // The first date: he brings a sweet of his house, and her answer; then he
 // tells her that his house cannot prove its descent, and the regent sends
@@ -295,8 +296,8 @@ constexpr Step kScr4451LineageResearch[] = {
 };
 constexpr SceneDef kLineageResearch = Scene(u"Scr4451LineageResearch", kScr4451LineageResearch);
 
-constexpr Step kScr4451Date1[] = {
-    RIC_OPENING(1031),
+constexpr auto kScr4451Date1 = Steps(
+    RicOpening<1031>(),
     VoicePage(kRichard, (kRic<10, 1>), u"姫様、今日は家から届いたお菓子をお持ちしました。", u"母上の手作りの焼き菓子です。", u"よかったら召し上がってください。"),
     Figure2(kPose<1131>),
     VoicePage(kRichard, (kRic<10, 2>), u"僕の家に代々伝わる味なんですよ。", u"蜂蜜と木の実がたっぷり入っていて、", u"疲れたときにはこれが一番なんです。"),
@@ -306,7 +307,7 @@ constexpr Step kScr4451Date1[] = {
     VoicePage(kRichard, (kRic<10, 4>), u"国のことを考えるのは大事です。", u"でも、姫様が倒れてしまったら、", u"元も子もありません。"),
     Figure2(kPose<1431>),
     VoicePage(kRichard, (kRic<10, 5>), u"……すみません、出過ぎたことを。", u"僕なんかが言うことではないですよね。", u"でも、どうしても気になって。"),
-    RIC_CHOICE,
+    kRicChoice,
     Choose(u"scr/4451.txt(98)", u"心配してくれてありがとう", u"頼りにしているわ", u"務めだから仕方ないの"),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Goto(kClosing),
@@ -314,8 +315,8 @@ constexpr Step kScr4451Date1[] = {
     Label(kAnswer1), Page(kPrincess, u"頼りにしているわ"), Call(kCountingReply), Goto(kClosing),
     Label(kAnswer2), Page(kPrincess, u"務めだから仕方ないの"), Call(kDutyReply),
     Label(kClosing),
-    Call(kLineageResearch),
-};
+    Call(kLineageResearch)
+);
 
 // The innocent wish: he asks to be sent anywhere; the princess may tell him
 // what she found about his family line. The answers are left in the scene
@@ -484,46 +485,46 @@ constexpr Step kScr4451AfterReveal[] = {
 };
 constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
 
-constexpr Step kScr4451LineageReveal[] = {
+constexpr auto kScr4451LineageReveal = Steps(
     Music(30, nullptr),
     Figure2(kPose<1031>),
     VoicePage(kRichard, (kRic<35, 1>), u"僕の家のこと、ですか。", u"……何か、分かったんですね。"),
     Figure2(kPose<1131>),
     VoicePage(kRichard, (kRic<35, 2>), u"大丈夫です、覚悟はできています。", u"どんなことでも、教えてください。", u"僕は、知りたいんです。"),
-    RIC_CHOICE,
+    kRicChoice,
     Choose(u"scr/4451.txt(1319)", u"あなたは裏切りの騎士の末裔よ", u"名高い家の分家のようね", u"何も分からなかったわ")
         .IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Return(),
     Label(kAnswer0), Page(kPrincess, u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
     Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
-    Label(kAnswer2), Page(kPrincess, u"何も分からなかったわ"), Call(kDenied),
-};
+    Label(kAnswer2), Page(kPrincess, u"何も分からなかったわ"), Call(kDenied)
+);
 constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
 
-constexpr Step kScr4451InnocentWishMenu3[] = {
-    RIC_CHOICE,
+constexpr auto kScr4451InnocentWishMenu3 = Steps(
+    kRicChoice,
     Choose(u"scr/4451.txt(1251)", u"旅のお話を聞かせて", u"旅先でも油断しないでね", u"あなたの家のことで話があるの")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(kAnswer0, kAnswer1, kAnswer2),
     Return(),
     Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
     Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene(),
-};
-constexpr Step kScr4451InnocentWishMenu2[] = {
-    RIC_CHOICE,
+    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene()
+);
+constexpr auto kScr4451InnocentWishMenu2 = Steps(
+    kRicChoice,
     Choose(u"scr/4451.txt(1160)", u"旅のお話を聞かせて", u"旅先でも油断しないでね"),
     Branch(kAnswer0, kAnswer1),
     Return(),
     Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(),
-};
+    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene()
+);
 constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
 constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);
 
-constexpr Step kScr4451InnocentWish[] = {
-    RIC_OPENING(1030),
+constexpr auto kScr4451InnocentWish = Steps(
+    RicOpening<1030>(),
     Figure2(kPose<1031>),
     VoicePage(kRichard, (kRic<82, 1>), u"姫様、僕はひとり旅が好きなんです。", u"知らない町、知らない道。"),
     VoicePage(kRichard, (kRic<82, 2>), u"歩いているだけで、胸がわくわくするんです。", u"子供っぽいって笑われますけど。"),
@@ -537,12 +538,9 @@ constexpr Step kScr4451InnocentWish[] = {
     IfVar(kVarProgress25, Cmp::Eq, 3, kOfferAll),
     IfVar(kVarStoryActive25, Cmp::Eq, 1, kOfferAll),
     Call(kMenu2), Return(),
-    Label(kOfferAll), Call(kMenu3),
-};
+    Label(kOfferAll), Call(kMenu3)
+);
 
-#undef RIC_OPENING
-#undef RIC_CHOICE
-#undef RIC_REWARD
 
 constexpr SceneDef kScenes[] = {
     kFarewell,

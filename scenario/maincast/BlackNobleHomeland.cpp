@@ -33,53 +33,53 @@ constexpr const char16_t* kVisitorFace = C<"ca050101">;
 
 // clang-format off
 
-#define R_SPEAKS Figure1(C<"ca020021">), Figure2(C<"ca010040">)
-#define R_GRAVE Figure1(C<"ca020621">), Figure2(C<"ca010040">)
-#define M_SPEAKS Figure1(C<"ca020020">), Figure2(C<"ca010041">)
-#define M_GRAVE Figure1(C<"ca020020">), Figure2(C<"ca010641">)
-#define VISITOR Face(kVisitorFace), Figure1(C<"ca020030">)
-#define REGENT_AUDIENCE Face(kPrincessFace), Figure1(C<"ca020031">)
+constexpr auto kRegentSpeaks = Steps(Figure1(C<"ca020021">), Figure2(C<"ca010040">));
+constexpr auto kRegentGrave = Steps(Figure1(C<"ca020621">), Figure2(C<"ca010040">));
+constexpr auto kMaidSpeaks = Steps(Figure1(C<"ca020020">), Figure2(C<"ca010041">));
+constexpr auto kMaidGrave = Steps(Figure1(C<"ca020020">), Figure2(C<"ca010641">));
+constexpr auto kVisitor = Steps(Face(kVisitorFace), Figure1(C<"ca020030">));
+constexpr auto kRegentAudience = Steps(Face(kPrincessFace), Figure1(C<"ca020031">));
 
-constexpr Step kAudienceA[] = {
+constexpr auto kAudienceA = Steps(
     Music(0, M<"06">), ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Figure1(C<"ca020020">),
     Figure2(C<"ca010040">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    R_SPEAKS, VoicePage(kRegent, VG<31, 1>, u"姫様、謁見を願い出ている者がおります。"),
-    M_SPEAKS, VoicePage(kMaid, VM<31, 1>, u"まあ、どなたですの？"),
-    R_SPEAKS, VoicePage(kRegent, VG<31, 2>, u"聞いたこともない国の領主だと名乗っております。", u"耳の尖った、妙な男で。"),
-    M_SPEAKS, VoicePage(kMaid, VM<31, 2>, u"耳の尖った……？"),
-    R_GRAVE, VoicePage(kRegent, VG<31, 3>, u"姫様への贈り物を携えているそうです。"),
-    M_GRAVE, VoicePage(kMaid, VM<31, 3>, u"……わたくし、その方に心当たりがございます。"),
-    R_SPEAKS, VoicePage(kRegent, VG<31, 4>, u"知っているのか？"),
-    M_GRAVE, VoicePage(kMaid, VM<31, 4>, u"祭りの夜、姫様を無理やり踊りに連れ出した、", u"あの仮面の殿方ですわ。"),
-    R_GRAVE, VoicePage(kRegent, VG<31, 5>, u"……油断なりませんな。", u"ともかく、会うだけ会ってみましょう。"),
+    kRegentSpeaks, VoicePage(kRegent, VG<31, 1>, u"姫様、謁見を願い出ている者がおります。"),
+    kMaidSpeaks, VoicePage(kMaid, VM<31, 1>, u"まあ、どなたですの？"),
+    kRegentSpeaks, VoicePage(kRegent, VG<31, 2>, u"聞いたこともない国の領主だと名乗っております。", u"耳の尖った、妙な男で。"),
+    kMaidSpeaks, VoicePage(kMaid, VM<31, 2>, u"耳の尖った……？"),
+    kRegentGrave, VoicePage(kRegent, VG<31, 3>, u"姫様への贈り物を携えているそうです。"),
+    kMaidGrave, VoicePage(kMaid, VM<31, 3>, u"……わたくし、その方に心当たりがございます。"),
+    kRegentSpeaks, VoicePage(kRegent, VG<31, 4>, u"知っているのか？"),
+    kMaidGrave, VoicePage(kMaid, VM<31, 4>, u"祭りの夜、姫様を無理やり踊りに連れ出した、", u"あの仮面の殿方ですわ。"),
+    kRegentGrave, VoicePage(kRegent, VG<31, 5>, u"……油断なりませんな。", u"ともかく、会うだけ会ってみましょう。"),
     EndScene(),
     Music(0, M<"13">), Backdrop(B<"ha070000">), Figure1(C<"ca020030">), Wait(30, 30), TextWindow(),
-    VISITOR, VoicePage(kStranger, VR<31, 1>, u"お初にお目にかかる、姫君。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<31, 6>, u"遠路はるばる、ようこそ参られた。"),
-    VISITOR, VoicePage(kStranger, VR<31, 2>, u"私は黒衣の貴族に仕える、", u"辺境の小さな領主にすぎぬ。"),
+    kVisitor, VoicePage(kStranger, VR<31, 1>, u"お初にお目にかかる、姫君。"),
+    kRegentAudience, VoicePage(kRegent, VG<31, 6>, u"遠路はるばる、ようこそ参られた。"),
+    kVisitor, VoicePage(kStranger, VR<31, 2>, u"私は黒衣の貴族に仕える、", u"辺境の小さな領主にすぎぬ。"),
     VoicePage(kStranger, VR<31, 3>, u"主の名代として、", u"光の御子にご挨拶に参った。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<31, 7>, u"黒衣の貴族の……。"),
-    VISITOR, VoicePage(kStranger, VR<31, 4>, u"警戒なさるのはもっともだ。"),
+    kRegentAudience, VoicePage(kRegent, VG<31, 7>, u"黒衣の貴族の……。"),
+    kVisitor, VoicePage(kStranger, VR<31, 4>, u"警戒なさるのはもっともだ。"),
     VoicePage(kStranger, VR<31, 5>, u"だが、今日は争いに来たのではない。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<31, 8>, u"では、何のために？"),
-    VISITOR, VoicePage(kStranger, VR<31, 6>, u"贈り物を届けに来たのだ。"),
+    kRegentAudience, VoicePage(kRegent, VG<31, 8>, u"では、何のために？"),
+    kVisitor, VoicePage(kStranger, VR<31, 6>, u"贈り物を届けに来たのだ。"),
     VoicePage(kStranger, VR<31, 7>, u"これは、名高い予言者の遺した宝石。", u"目の形をしているだろう。"),
     Figure2(C<"ca010041">), Face(kPrincessFace),
     VoicePage(kMaid, VM<31, 5>, u"まあ……なんて不気味な。"),
-    Figure2(C<"ca010040">), VISITOR, VoicePage(kStranger, VR<31, 8>, u"不気味とは手厳しい。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<31, 9>, u"その宝石には、何か力が？"),
-    VISITOR, VoicePage(kStranger, VR<31, 9>, u"この目は、遠く離れた場所の出来事を映す。"),
+    Figure2(C<"ca010040">), kVisitor, VoicePage(kStranger, VR<31, 8>, u"不気味とは手厳しい。"),
+    kRegentAudience, VoicePage(kRegent, VG<31, 9>, u"その宝石には、何か力が？"),
+    kVisitor, VoicePage(kStranger, VR<31, 9>, u"この目は、遠く離れた場所の出来事を映す。"),
     VoicePage(kStranger, VR<31, 10>, u"国じゅうのどこで何が起きているか、", u"手に取るように分かるのだ。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<31, 10>, u"それほどの品を、なぜ姫様に。"),
-    VISITOR, VoicePage(kStranger, VR<31, 11>, u"主が、姫君に興味を抱いておられる。"),
+    kRegentAudience, VoicePage(kRegent, VG<31, 10>, u"それほどの品を、なぜ姫様に。"),
+    kVisitor, VoicePage(kStranger, VR<31, 11>, u"主が、姫君に興味を抱いておられる。"),
     VoicePage(kStranger, VR<31, 12>, u"王となる者には、遠くを見る目が要る。", u"主はそうお考えだ。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<31, 11>, u"……見返りに、何を求めるおつもりか。"),
-    VISITOR, VoicePage(kStranger, VR<31, 13>, u"何も。"),
+    kRegentAudience, VoicePage(kRegent, VG<31, 11>, u"……見返りに、何を求めるおつもりか。"),
+    kVisitor, VoicePage(kStranger, VR<31, 13>, u"何も。"),
     VoicePage(kStranger, VR<31, 14>, u"ただの気まぐれだと思っていただきたい。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<31, 12>, u"姫様、いかがなさいますか。"),
-    VISITOR, VoicePage(kStranger, VR<31, 15>, u"受け取るも受け取らぬも、姫君の自由だ。"),
-    VoicePage(kStranger, VR<31, 16>, u"さあ、光の御子よ。", u"お返事を聞かせてもらおう。"),
-};
+    kRegentAudience, VoicePage(kRegent, VG<31, 12>, u"姫様、いかがなさいますか。"),
+    kVisitor, VoicePage(kStranger, VR<31, 15>, u"受け取るも受け取らぬも、姫君の自由だ。"),
+    VoicePage(kStranger, VR<31, 16>, u"さあ、光の御子よ。", u"お返事を聞かせてもらおう。")
+);
 
 constexpr const char16_t* kAcceptGem = u"ありがたくいただきます";
 constexpr const char16_t* kRefuseGem = u"お受けできません";
@@ -175,7 +175,7 @@ constexpr Step kPlot[] = {
     EndScene(),
 };
 
-constexpr Step kRiots[] = {
+constexpr auto kRiots = Steps(
     Music(0, M<"13">), ClearScreen(), ClearOverlays(), Backdrop(kMessageBackdrop), TextWindow(),
     Page(kNarration, u"それからほどなくして、", u"王国の各地で異変が起こり始めた。").In(10),
     Sound(S<"002">), Backdrop(B<"ha040100">),
@@ -198,21 +198,21 @@ constexpr Step kRiots[] = {
     TextWindow(), Face(kPrincessFace),
     VoicePage(kRegent, VG<41, 1>, u"姫様、急ぎお耳に入れたいことが。"),
     Figure1(C<"ca020621">), VoicePage(kRegent, VG<41, 2>, u"各地で、闇の眷属が暴れております。"),
-    M_SPEAKS, VoicePage(kMaid, VM<41, 1>, u"闇の眷属が……？"),
-    R_SPEAKS, VoicePage(kRegent, VG<41, 3>, u"人狼や魔物が、街道で旅人を襲っているのです。"),
+    kMaidSpeaks, VoicePage(kMaid, VM<41, 1>, u"闇の眷属が……？"),
+    kRegentSpeaks, VoicePage(kRegent, VG<41, 3>, u"人狼や魔物が、街道で旅人を襲っているのです。"),
     VoicePage(kRegent, VG<41, 4>, u"それも、一か所や二か所ではありません。"),
     Figure1(C<"ca020020">), Figure2(C<"ca010441">), VoicePage(kMaid, VM<41, 2>, u"まさか、あの男が……。"),
     Figure1(C<"ca020621">), Figure2(C<"ca010040">), VoicePage(kRegent, VG<41, 5>, u"黒衣の貴族の呼びかけに応じた、", u"という噂が広まっております。"),
-    R_SPEAKS, VoicePage(kRegent, VG<41, 6>, u"このままでは、交易も滞り、", u"民の暮らしが立ち行かなくなります。"),
+    kRegentSpeaks, VoicePage(kRegent, VG<41, 6>, u"このままでは、交易も滞り、", u"民の暮らしが立ち行かなくなります。"),
     Figure1(C<"ca020020">), Figure2(C<"ca010241">), VoicePage(kMaid, VM<41, 3>, u"討伐の兵を出すべきではありませんの？"),
-    R_SPEAKS, VoicePage(kRegent, VG<41, 7>, u"相手は神出鬼没。", u"兵を出しても、追いつけるかどうか。"),
+    kRegentSpeaks, VoicePage(kRegent, VG<41, 7>, u"相手は神出鬼没。", u"兵を出しても、追いつけるかどうか。"),
     Figure1(C<"ca020621">), VoicePage(kRegent, VG<41, 8>, u"下手に手を出せば、かえって被害が広がります。"),
-    M_SPEAKS, VoicePage(kMaid, VM<41, 4>, u"では、どうすれば……。"),
-    R_SPEAKS, VoicePage(kRegent, VG<41, 9>, u"いくつか手はあります。"),
+    kMaidSpeaks, VoicePage(kMaid, VM<41, 4>, u"では、どうすれば……。"),
+    kRegentSpeaks, VoicePage(kRegent, VG<41, 9>, u"いくつか手はあります。"),
     VoicePage(kRegent, VG<41, 10>, u"しばらく様子を見るか、", u"金をかけて街道の見回りを増やすか。"),
     Figure1(C<"ca020020">), Figure2(C<"ca010441">), VoicePage(kMaid, VM<41, 5>, u"姫様、ご決断を。"),
-    Figure1(C<"ca020221">), Figure2(C<"ca010040">), VoicePage(kRegent, VG<41, 11>, u"姫様、いかがなさいますか。"),
-};
+    Figure1(C<"ca020221">), Figure2(C<"ca010040">), VoicePage(kRegent, VG<41, 11>, u"姫様、いかがなさいますか。")
+);
 
 constexpr Step kLeftAlone[] = {
     Figure1(C<"ca020021">),
@@ -426,25 +426,25 @@ constexpr Step kCounselOpening[] = {
 constexpr const char16_t* kMeet = u"会いましょう";
 constexpr const char16_t* kNoNeed = u"会う必要はないわ";
 
-constexpr Step kCounselMeeting[] = {
+constexpr auto kCounselMeeting = Steps(
     ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 10),
     Music(0, M<"06">), Backdrop(B<"ha070000">), Figure1(C<"ca020030">), Wait(10, 20), TextWindow(),
-    VISITOR, VoicePage(kStranger, VR<53, 1>, u"再びお目にかかれて光栄だ、姫君。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<53, 4>, u"今日は何の用向きか。"),
-    VISITOR, VoicePage(kStranger, VR<53, 2>, u"国じゅうで闇の眷属が騒いでいるそうだな。"),
+    kVisitor, VoicePage(kStranger, VR<53, 1>, u"再びお目にかかれて光栄だ、姫君。"),
+    kRegentAudience, VoicePage(kRegent, VG<53, 4>, u"今日は何の用向きか。"),
+    kVisitor, VoicePage(kStranger, VR<53, 2>, u"国じゅうで闇の眷属が騒いでいるそうだな。"),
     VoicePage(kStranger, VR<53, 3>, u"困っておられるのではないかと思ってな。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<53, 5>, u"……それが、そちらの主の差し金ではないと？"),
-    VISITOR, VoicePage(kStranger, VR<53, 4>, u"主は何も命じておらぬ。", u"眷属どもが、勝手に主の名を騙っているのだ。"),
+    kRegentAudience, VoicePage(kRegent, VG<53, 5>, u"……それが、そちらの主の差し金ではないと？"),
+    kVisitor, VoicePage(kStranger, VR<53, 4>, u"主は何も命じておらぬ。", u"眷属どもが、勝手に主の名を騙っているのだ。"),
     VoicePage(kStranger, VR<53, 5>, u"だが、主ならばあれらを鎮められる。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<53, 6>, u"鎮められる、と？"),
-    VISITOR, VoicePage(kStranger, VR<53, 6>, u"主のひと声で、闇の眷属はみな森へ帰る。"),
+    kRegentAudience, VoicePage(kRegent, VG<53, 6>, u"鎮められる、と？"),
+    kVisitor, VoicePage(kStranger, VR<53, 6>, u"主のひと声で、闇の眷属はみな森へ帰る。"),
     VoicePage(kStranger, VR<53, 7>, u"ただし、ひとつ条件がある。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<53, 7>, u"条件とは。"),
-    VISITOR, VoicePage(kStranger, VR<53, 8>, u"姫君に、ひとつ約束をしていただきたい。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<53, 8>, u"どのような約束か。"),
-    VISITOR, VoicePage(kStranger, VR<53, 9>, u"それは、時が来ればお伝えしよう。"),
-    REGENT_AUDIENCE, VoicePage(kRegent, VG<53, 9>, u"中身も分からぬ約束をせよと？"),
-    VISITOR, VoicePage(kStranger, VR<53, 10>, u"案ずるな。姫君の命を取るような話ではない。"),
+    kRegentAudience, VoicePage(kRegent, VG<53, 7>, u"条件とは。"),
+    kVisitor, VoicePage(kStranger, VR<53, 8>, u"姫君に、ひとつ約束をしていただきたい。"),
+    kRegentAudience, VoicePage(kRegent, VG<53, 8>, u"どのような約束か。"),
+    kVisitor, VoicePage(kStranger, VR<53, 9>, u"それは、時が来ればお伝えしよう。"),
+    kRegentAudience, VoicePage(kRegent, VG<53, 9>, u"中身も分からぬ約束をせよと？"),
+    kVisitor, VoicePage(kStranger, VR<53, 10>, u"案ずるな。姫君の命を取るような話ではない。"),
     VoicePage(kStranger, VR<53, 11>, u"よく考えて、答えを出されるがよい。", u"また伺おう。"),
     Face(nullptr), Sound(S<"008">), Wait(20, 30), Pause(30),
     Face(kPrincessFace), Figure1(C<"ca020020">), Figure2(C<"ca010241">),
@@ -461,8 +461,8 @@ constexpr Step kCounselMeeting[] = {
     VoicePage(kMaid, VM<53, 3>, u"決めるのは、姫様です。"),
     Figure1(C<"ca020021">), Figure2(C<"ca010040">),
     VoicePage(kRegent, VG<53, 14>, u"姫様、いかがなさいますか。"),
-    ClearText(), Transition(0),
-};
+    ClearText(), Transition(0)
+);
 
 constexpr Step kCounselNoNeed[] = {
     PrincessSays(u"あんな男に頼る必要はないわ"),
@@ -568,13 +568,6 @@ constexpr Step kAdvisorsCounsel[] = {
     Call(kCounselScene),
     EndScene(),
 };
-
-#undef R_SPEAKS
-#undef R_GRAVE
-#undef M_SPEAKS
-#undef M_GRAVE
-#undef VISITOR
-#undef REGENT_AUDIENCE
 
 constexpr SceneDef kScenes[] = {
     Kit::Scene(u"Scr0520HomelandNoble", kHomelandNoble),

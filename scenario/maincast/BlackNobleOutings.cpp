@@ -21,12 +21,11 @@ constexpr const char16_t* kOutFace = C<"ca000101">;
 
 // clang-format off
 
-#define BEFORE_CHOICE Figure2(C<"ca050030">), ClearText(), Transition(0)
-#define FLASH Overlay(B<"hb000001">), Sound(S<"064">), Wait(20, 20)
-#define WALK_BACK ClearOverlays(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">), \
-    Backdrop(B<"ha251000">), Figure2(C<"ca050030">), Wait(30, 30), TextWindow()
+constexpr auto kBeforeChoice = Steps(Figure2(C<"ca050030">), ChoicePromptKeepingFace());
+constexpr auto kFlash = Steps(Overlay(B<"hb000001">), Sound(S<"064">), Wait(20, 20));
+constexpr auto kWalkBack = Steps(ClearOverlays(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">), Backdrop(B<"ha251000">), Figure2(C<"ca050030">), Wait(30, 30), TextWindow());
 
-constexpr Step kLemonWater[] = {
+constexpr auto kLemonWater = Steps(
     Face(C<"ce370001">), Figure2(C<"ca050030">),
     Page(kPatron, u"おいおい、酒場で酒も飲まねえガキがいるぜ。", u"ここは子守り部屋じゃねえんだ。"),
     Face(kOutFace), Figure2(C<"ca050031">),
@@ -35,13 +34,13 @@ constexpr Step kLemonWater[] = {
     Page(kPatron, u"ははっ、揃ってレモン水かよ！", u"お上品なこった。帰ってママの乳でも飲んでな。"),
     Face(kOutFace), Figure2(C<"ca050031">),
     Page(kRaoul, u"――我らに構うのをやめよ。"),
-    FLASH,
+    kFlash,
     Face(C<"ce370001">), Figure2(C<"ca050030">),
     Page(kPatron, u"……す、すまねえ。言い過ぎた。"),
     Page(kPatron, u"あれ？　なんで俺、謝ってんだ……？"),
     Face(kOutFace), Figure2(C<"ca050031">),
     Page(kRaoul, u"――家に帰り、己の生き方を省みよ。"),
-    FLASH,
+    kFlash,
     Face(C<"ce370001">), Figure2(C<"ca050030">),
     Page(kPatron, u"……そうだな。帰って、ちっと考えるわ。"),
     Page(kPatron, u"なんでだ……足が勝手に……。"),
@@ -54,11 +53,11 @@ constexpr Step kLemonWater[] = {
     Page(kRaoul, u"声の抑揚ひとつで、人の心に考えを植えつける。", u"それだけのことだ。"),
     Figure2(C<"ca050131">),
     Page(kRaoul, u"さあ、邪魔者が消えたことに乾杯しよう。", u"レモン水でな。"),
-    WALK_BACK, Face(kPrincessFace), Figure2(C<"ca050031">),
-    Page(kRaoul, u"人間の飲み物も、なかなか楽しいものだな。", u"よい散歩だった。", u"さて、話の続きをしようか。"),
-};
+    kWalkBack, Face(kPrincessFace), Figure2(C<"ca050031">),
+    Page(kRaoul, u"人間の飲み物も、なかなか楽しいものだな。", u"よい散歩だった。", u"さて、話の続きをしようか。")
+);
 
-constexpr Step kRedWine[] = {
+constexpr auto kRedWine = Steps(
     Face(C<"ce440001">), Figure2(C<"ca050030">),
     Page(kKeeper, u"へい、赤葡萄酒お待ち。"),
     Face(kOutFace), Figure2(C<"ca050731">),
@@ -79,18 +78,18 @@ constexpr Step kRedWine[] = {
     Face(kOutFace), Figure2(C<"ca050031">),
     Page(kRaoul, u"いや、いい。", u"今夜はレモン水にしておこう。"),
     Page(kRaoul, u"騒ぎというのは、思わぬところに", u"顔を出すものだな。"),
-    WALK_BACK, Face(kOutFace), Figure2(C<"ca050131">),
-    Page(kRaoul, u"ふふ、楽しい散歩だった。", u"人の世も、なかなか捨てたものではない。"),
-};
+    kWalkBack, Face(kOutFace), Figure2(C<"ca050131">),
+    Page(kRaoul, u"ふふ、楽しい散歩だった。", u"人の世も、なかなか捨てたものではない。")
+);
 
-constexpr Step kCarriedHome[] = {
+constexpr auto kCarriedHome = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"……やれやれ。", u"お前をここへ連れてきたのは失敗だったな。", u"まさか、これほど飲むとは。"),
     Page(kRaoul, u"主人、勘定を。"),
     ClearOverlays(), Transition(0), Backdrop(B<"ha031000">), Wait(30, 30),
     TextWindow(), Face(kOutFace), Sound(S<"008">), Pause(30),
     Page(kRaoul, u"おい、足元がふらついているぞ。", u"しっかり歩け。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(2822)", u"ふらついてなんか、ないもん……", u"もういっけん、いくわよぉ", u"おんぶ……"),
     Branch(1, 2, 3),
     Goto(4),
@@ -103,8 +102,8 @@ constexpr Step kCarriedHome[] = {
     Figure2(C<"ca050131">),
     Page(kRaoul, u"この闇の王の背に乗った者など、", u"千年の間、ひとりもおらんのだぞ。"),
     Page(kRaoul, u"……なあ、リュシエンヌ。", u"お前は本当に、王になるつもりなのか。", u"この国の重みを、その細い肩に負うつもりか。"),
-    Page(kRaoul, u"……眠ってしまったか。", u"聞こえてはおらんな。"),
-};
+    Page(kRaoul, u"……眠ってしまったか。", u"聞こえてはおらんな。")
+);
 
 constexpr Step kMorningAfter[] = {
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(30, 30),
@@ -123,9 +122,6 @@ constexpr Step kMorningAfter[] = {
     EndScene(),
 };
 
-#undef FLASH
-#undef WALK_BACK
-
 // clang-format on
 
 constexpr SceneDef kLemonWaterScene = Kit::Scene(u"Scr0553WalkLemonWater", kLemonWater);
@@ -135,7 +131,7 @@ constexpr SceneDef kMorningAfterScene = Kit::Scene(u"Scr0553WalkMorningAfter", k
 
 // clang-format off
 
-constexpr Step kWhisky[] = {
+constexpr auto kWhisky = Steps(
     Face(C<"ce440001">), Figure2(C<"ca050030">),
     Page(kKeeper, u"ウイスキー？　お坊ちゃんにかい？"),
     Face(kOutFace), Figure2(C<"ca050031">),
@@ -153,15 +149,15 @@ constexpr Step kWhisky[] = {
     ClearText(), Transition(0), Backdrop(B<"ha301200">), Face(kOutFace), Wait(30, 30, T<"7">),
     TextWindow(), Figure2(C<"ca050031">),
     Page(kRaoul, u"……ずいぶん飲んだな。大丈夫か？"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(2753)", u"らいじょうぶ、よぉ……", u"もっと、もってきなさぁい！"),
     Branch(1, 2),
     Goto(3),
     Label(1), PrincessSays(u"らいじょうぶ、よぉ……"), Call(kCarriedHomeScene), Goto(3),
     Label(2), PrincessSays(u"もっと、もってきなさぁい！"), EndScene(), Check(), Music(0, M<"08">), Call(kMorningAfterScene),
     Label(3),
-    SetWork(CGTavScr::kResult, 1),
-};
+    SetWork(CGTavScr::kResult, 1)
+);
 
 // clang-format on
 
@@ -173,7 +169,7 @@ constexpr const char16_t* kLemon = u"レモン水をください";
 constexpr const char16_t* kWineToo = u"わたしも赤葡萄酒を";
 constexpr const char16_t* kWhiskyPlease = u"ウイスキーをちょうだい";
 
-constexpr Step kWalk[] = {
+constexpr auto kWalk = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"散歩か。よかろう。", u"ただし、私の散歩は少々遠くまで行くぞ。", u"目を閉じていろ。"),
     Sound(S<"014">), Figure2(C<"ca050030">), Transition(0), ClearScreen(), Backdrop(B<"hb000000">), Sound(S<"064">),
@@ -221,14 +217,14 @@ constexpr Step kWalk[] = {
     Page(kKeeper, u"へい、何になさいます？"),
     Face(kOutFace),
     Page(kRaoul, u"私は赤葡萄酒を。", u"それで、お前は何にする？"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(2379)", kLemon, kWineToo, kWhiskyPlease),
     Branch(1, 2, 3),
     Return(),
     Label(1), PrincessSays(kLemon), Call(kLemonWaterScene), Return(),
     Label(2), PrincessSays(kWineToo), Call(kRedWineScene), Return(),
-    Label(3), PrincessSays(kWhiskyPlease), Call(kWhiskyScene),
-};
+    Label(3), PrincessSays(kWhiskyPlease), Call(kWhiskyScene)
+);
 
 constexpr Step kFavouritePlace[] = {
     Figure2(C<"ca050031">),
@@ -340,8 +336,6 @@ constexpr Step kOldFriendTopic[] = {
     AddVar(kVarSecrets, 1), SetWork(CGTavScr::kResult, 1),
     EndScene(),
 };
-
-#undef BEFORE_CHOICE
 
 // clang-format on
 

@@ -30,15 +30,15 @@ template <int Line> constexpr const char16_t* VG = kRegentVoice<553, 54, Line>;
 
 // clang-format off
 
-#define BEFORE_CHOICE Figure2(C<"ca050030">), ClearText(), Transition(0)
-#define STANZA_LINE Transition(10), Pause(20)
-#define STANZA_END Transition(10), Pause(30)
+constexpr auto kBeforeChoice = Steps(Figure2(C<"ca050030">), ChoicePromptKeepingFace());
+constexpr auto kStanzaLine = Steps(Transition(10), Pause(20));
+constexpr auto kStanzaEnd = Steps(Transition(10), Pause(30));
 
-constexpr Step kRefusal[] = {
+constexpr auto kRefusal = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"……断るか。"),
     Page(kRaoul, u"ならば、お前は何が欲しい。", u"言ってみろ。私に与えられぬものはない。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(4730)", u"何もいらないわ", u"欲しいものは自分で手に入れる", u"夜空の星をひとつ"),
     Branch(1, 2, 3),
     Goto(4),
@@ -57,8 +57,8 @@ constexpr Step kRefusal[] = {
     Figure2(C<"ca050731">),
     Page(kRaoul, u"……それは無理だ。", u"それだけは、私にも与えられぬ。"),
     Label(4),
-    EndScene(),
-};
+    EndScene()
+);
 
 // clang-format on
 
@@ -70,12 +70,12 @@ constexpr const char16_t* kAccept = u"はい、お受けします";
 constexpr const char16_t* kRefuse = u"お断りします";
 constexpr const char16_t* kThink = u"少し考えさせて";
 
-constexpr Step kProposalQuestion[] = {
+constexpr auto kProposalQuestion = Steps(
     Figure2(C<"ca050731">),
     Page(kRaoul, u"ひとつ聞かせてくれ。"),
     Page(kRaoul, u"お前はなぜ、王になりたいのだ？"),
     Page(kRaoul, u"民の平穏のためか。", u"それとも、人の上に立ちたいからか。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(4435)", u"平和のためよ", u"野心のためよ", u"自分に何ができるか知りたいの"),
     Branch(1, 2, 3),
     Goto(4),
@@ -115,8 +115,8 @@ constexpr Step kProposalQuestion[] = {
     Page(kRaoul, u"あの坊主どもが束になってかかってこようと、", u"私を止めることはできん。", u"お前を守るくらい、造作もないことだ。"),
     Page(kRaoul, u"私は、お前と共にいたい。", u"永遠に。"),
     Page(kRaoul, u"……返事を聞かせてくれ。", u"私の花嫁に、なってくれるか。", u"リュシエンヌ。"),
-    BEFORE_CHOICE,
-};
+    kBeforeChoice
+);
 
 constexpr Step kProposalAccepted[] = {
     PrincessSays(kAccept),
@@ -185,7 +185,7 @@ constexpr SceneDef kProposalScene = Kit::SceneFunction(u"Scr0553FianceeProposal"
 
 // clang-format off
 
-constexpr Step kCastleVisit[] = {
+constexpr auto kCastleVisit = Steps(
     Music(0, M<"07">), ClearScreen(), ClearOverlays(), Transition(0), Backdrop(B<"ha251000">), Face(kPrincessFace),
     Figure2(C<"ca050031">), Wait(30, 30), TextWindow(),
     Page(kRaoul, u"これだけ幾度も会っていると、", u"たまには趣向を変えたくなるな。", u"今宵は、我が城で夕食でもどうだ？"),
@@ -208,7 +208,7 @@ constexpr Step kCastleVisit[] = {
     Page(kRaoul, u"着いたぞ。"),
     Page(kRaoul, u"ここが我が城だ。", u"遠路はるばる、ようこそ。"),
     Page(kRaoul, u"さて、お前の目には、", u"この城がどう見える？"),
-    Face(kPrincessFace), BEFORE_CHOICE,
+    Face(kPrincessFace), kBeforeChoice,
     Choose(u"scr/0553.txt(3863)", u"わたしの城にそっくりね", u"おもちゃのお城みたい", u"質問の意味が分からないわ"),
     Branch(1, 2, 3),
     Goto(4),
@@ -227,24 +227,24 @@ constexpr Step kCastleVisit[] = {
     Page(kRaoul, u"お前にはどんな世界が見えているのか、", u"それが知りたかったのだよ。"),
     Label(4),
     ClearOverlays(), Backdrop(B<"ha002000">), Wait(30, 30, T<"6">), TextWindow(), Figure2(nullptr),
-    Say(kNarration, u"夜の帳に　星ひとつ"), STANZA_LINE,
-    Say(kNarration, u"夜の帳に　星ひとつ", u"眠れる城の　塔の上"), STANZA_LINE,
-    Say(kNarration, u"夜の帳に　星ひとつ", u"眠れる城の　塔の上", u"ひとり見上げる　影ひとつ"), STANZA_END,
+    Say(kNarration, u"夜の帳に　星ひとつ"), kStanzaLine,
+    Say(kNarration, u"夜の帳に　星ひとつ", u"眠れる城の　塔の上"), kStanzaLine,
+    Say(kNarration, u"夜の帳に　星ひとつ", u"眠れる城の　塔の上", u"ひとり見上げる　影ひとつ"), kStanzaEnd,
     Backdrop(B<"ha122000">), Wait(30, 30, T<"6">),
-    Say(kNarration, u"千の夜を　越えてなお"), STANZA_LINE,
-    Say(kNarration, u"千の夜を　越えてなお", u"届かぬ星に　手を伸べて"), STANZA_LINE,
-    Say(kNarration, u"千の夜を　越えてなお", u"届かぬ星に　手を伸べて", u"影は静かに　歌うたう"), STANZA_END,
+    Say(kNarration, u"千の夜を　越えてなお"), kStanzaLine,
+    Say(kNarration, u"千の夜を　越えてなお", u"届かぬ星に　手を伸べて"), kStanzaLine,
+    Say(kNarration, u"千の夜を　越えてなお", u"届かぬ星に　手を伸べて", u"影は静かに　歌うたう"), kStanzaEnd,
     Backdrop(B<"ha132000">), Wait(30, 30, T<"6">),
-    Say(kNarration, u"来たれ来たれ　わが花嫁"), STANZA_LINE,
-    Say(kNarration, u"来たれ来たれ　わが花嫁", u"明けぬ夜の　その果てに"), STANZA_LINE,
-    Say(kNarration, u"来たれ来たれ　わが花嫁", u"明けぬ夜の　その果てに", u"ともに眠らん　永久の夢"), STANZA_END,
+    Say(kNarration, u"来たれ来たれ　わが花嫁"), kStanzaLine,
+    Say(kNarration, u"来たれ来たれ　わが花嫁", u"明けぬ夜の　その果てに"), kStanzaLine,
+    Say(kNarration, u"来たれ来たれ　わが花嫁", u"明けぬ夜の　その果てに", u"ともに眠らん　永久の夢"), kStanzaEnd,
     Pause(10),
     ClearScreen(), Backdrop(B<"ha212000">), Figure2(C<"ca050030">), Wait(0, 10), TextWindow(), Face(C<"ce280001">),
     Page(kHandmaid, u"お帰りなさいませ、旦那様。"),
     Page(kHandmaid, u"まあ、そちらが噂の姫様ですのね。", u"ようこそおいでくださいました。", u"お茶の支度ができておりますわ。"),
     Face(kPrincessFace), Figure2(C<"ca050031">),
     Page(kRaoul, u"前に約束しただろう。", u"今度はお前が茶を振る舞われる番だ。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(4054)", u"遠慮しておくわ", u"いただくわ", u"あの人は侍女なの？"),
     Branch(5, 6, 7),
     Goto(8),
@@ -269,7 +269,7 @@ constexpr Step kCastleVisit[] = {
     Page(kRaoul, u"吸血鬼にとって、客を招くということは、", u"己の身をさらけ出すことなのだ。", u"寝首をかかれても文句は言えぬ。"),
     Page(kRaoul, u"滅ぼされる覚悟がなければ、", u"誰も招いたりはせぬ。", u"それが我らの流儀だ。"),
     Page(kRaoul, u"お前たちが騎士王に立てる誓いと同じくらい、", u"我らにとって招きは神聖なものだ。", u"それを、分かってほしい。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(4168)", u"招いてくれて、ありがとう", u"嘘ばっかり", u"もう帰りたいわ"),
     Branch(9, 10, 11),
     Goto(12),
@@ -295,7 +295,7 @@ constexpr Step kCastleVisit[] = {
     Page(kRaoul, u"答えを求めているわけではない。", u"ただ、知っておいてほしかったのだ。"),
     Page(kRaoul, u"闇の王ラウルが、", u"ひとりの娘を愛しているということを。", u"……それだけだ。"),
     Page(kRaoul, u"驚かせてしまったかな。", u"すまない。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(4294)", u"わたしも、あなたが好き", u"からかっているのね", u"わたしはあなたが嫌い"),
     Branch(13, 14, 15),
     Goto(16),
@@ -311,8 +311,8 @@ constexpr Step kCastleVisit[] = {
     Page(kRaoul, u"嫌い、か。", u"そういうところが、たまらなく私を惹きつけるのだ。"),
     Label(16),
     Call(kProposalScene), Check(),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kCouncilNotice[] = {
     ReplayGuard(), IfReplay(1),
@@ -358,10 +358,6 @@ constexpr Step kCouncilNotice[] = {
     Figure2(C<"ca010041">),
     VoicePage(kMaid, VM<9>, u"その日が来るまで、", u"わたくしたちは待ちましょう。"),
 };
-
-#undef BEFORE_CHOICE
-#undef STANZA_LINE
-#undef STANZA_END
 
 // clang-format on
 

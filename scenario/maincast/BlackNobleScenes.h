@@ -48,9 +48,9 @@ extern const SceneDef kScr0520ContextOfFear;
 
 // Runs a table of steps from a function scene: 0 when it stopped at a
 // failed continue check.
-template <std::size_t N> int PlaySteps(CGTavScr& s, const Step (&steps)[N], const char16_t* name)
+inline int PlaySteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
 {
-    return RunSteps(s, std::span<const Step>(steps, N), name);
+    return RunSteps(s, steps, name);
 }
 
 } // namespace GTav

@@ -31,18 +31,20 @@ constexpr const char16_t* kSpiritFace = C<"ce410001">;
 
 // clang-format off
 
-#define SITE_OPENING(backdrop) Music(0, M<"10">), ClearScreen(), ClearOverlays(), Backdrop(backdrop), Wait(0, 10), \
-    TextWindow(), Face(kNarrationFace)
-#define REGENT_SPEAKS Figure1(C<"ca020021">), Figure2(C<"ca010040">)
-#define MAID_SPEAKS Figure1(C<"ca020020">), Figure2(C<"ca010041">)
+constexpr auto SiteOpening(const char16_t* backdrop)
+{
+    return Steps(Music(0, M<"10">), ClearScreen(), ClearOverlays(), Backdrop(backdrop), Wait(0, 10), TextWindow(), Face(kNarrationFace));
+}
+constexpr auto kRegentSpeaks = Steps(Figure1(C<"ca020021">), Figure2(C<"ca010040">));
+constexpr auto kMaidSpeaks = Steps(Figure1(C<"ca020020">), Figure2(C<"ca010041">));
 
-constexpr Step kSiteAClues[] = {
-    SITE_OPENING(B<"ha110000">),
+constexpr auto kSiteAClues = Steps(
+    SiteOpening(B<"ha110000">),
     Page(kNarration, u"フェルナンの館に仕える下男が、", u"森の奥の廃墟について話してくれた。"),
     Page(kNarration, u"かつてその森には、王に背いた魔術師が砦を構えていたという。", u"魔術師は古い遺物を掘り出しては、", u"隣の地の領主に売りさばいていたらしい。"),
     Page(kNarration, u"その隣の地とは、ピエールの治める地方であった。"),
-    Page(kNarration, u"魔術師の売った遺物の中には、", u"青く光る奇妙な品もあったという。"),
-};
+    Page(kNarration, u"魔術師の売った遺物の中には、", u"青く光る奇妙な品もあったという。")
+);
 
 constexpr Step kSiteAEpilogue[] = {
     Page(kNarration, u"フェルナンは、その魔術師の遺物から", u"いくつもの発明品を作り上げてきたのだという。"),
@@ -53,23 +55,23 @@ constexpr Step kSiteAEpilogue[] = {
     Page(kFernand, u"あのピエールめ、", u"わしの発明の種を横取りしおって……！"),
 };
 
-constexpr Step kSiteC[] = {
-    SITE_OPENING(B<"ha040000">),
+constexpr auto kSiteC = Steps(
+    SiteOpening(B<"ha040000">),
     Page(kNarration, u"領地の外れで、ひとりの老人が昔語りをしてくれた。"),
     Page(kNarration, u"遠い昔、この東の地は一面の砂漠だったという。", u"そこで大きな戦があり、", u"ひとりの聖騎士が命を落とした。"),
     Page(kNarration, u"戦が終わると、砂漠には不思議と緑が芽吹き、", u"やがて深い森になった。"),
     Page(kNarration, u"それが今の、フェルナンの領地の森なのだと、", u"老人は語った。"),
     ReplayGuard(), IfReplay(1), AddVar(kVarSearchScenes, 1), Label(1),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kSiteBClues[] = {
-    SITE_OPENING(B<"ha030000">),
+constexpr auto kSiteBClues = Steps(
+    SiteOpening(B<"ha030000">),
     Page(kNarration, u"ピエールの領地の町で、人々の噂を聞いた。"),
     Page(kNarration, u"領主ピエールは、自分は聖騎士の末裔だと", u"ことあるごとに吹聴しているという。"),
     Page(kNarration, u"館には、先祖の聖騎士の遺した宝が", u"大切にしまわれているらしい。"),
-    Page(kNarration, u"だが、その宝を実際に見た者は、", u"町には誰ひとりいなかった。"),
-};
+    Page(kNarration, u"だが、その宝を実際に見た者は、", u"町には誰ひとりいなかった。")
+);
 
 constexpr Step kSpiritVictory[] = {
     Face(kSpiritFace),
@@ -116,11 +118,11 @@ constexpr Step kSpiritFarewell[] = {
     Face(nullptr), Sound(S<"031">), Transition(20, T<"5">), Pause(30), Pause(30),
 };
 
-constexpr Step kDaggersAtCastle[] = {
+constexpr auto kDaggersAtCastle = Steps(
     Face(nullptr), Sound(S<"031">), Transition(30, T<"8">), Pause(30),
-    TextWindow(), Face(kPrincessFace), MAID_SPEAKS,
+    TextWindow(), Face(kPrincessFace), kMaidSpeaks,
     VoicePage(kMaid, VM<17, 1>, u"消えてしまいました……。", u"姫様、その短剣を見せていただけますか。"),
-    REGENT_SPEAKS,
+    kRegentSpeaks,
     VoicePage(kRegent, VG<17, 1>, u"これが、聖騎士の双剣……。", u"どれ、私にも――"),
     Sound(S<"029">), Backdrop(B<"hb000000">), Wait(0, 10), Backdrop(B<"ha080000">), Transition(30, T<"6">), Pause(20),
     Figure1(C<"ca020421">),
@@ -128,12 +130,12 @@ constexpr Step kDaggersAtCastle[] = {
     Sound(S<"020">), Pause(20),
     Figure1(C<"ca020221">),
     VoicePage(kRegent, VG<17, 3>, u"どうやら、この短剣は姫様にしか扱えぬようです。", u"聖騎士が主と認めた者だけが、握ることを許される。"),
-    MAID_SPEAKS,
+    kMaidSpeaks,
     VoicePage(kMaid, VM<17, 2>, u"では、あの男を討てるのは、", u"姫様おひとりだけ……。"),
     Figure1(C<"ca020021">),
     VoicePage(kRegent, VG<17, 4>, u"そうなります。", u"あの男が油断しきった瞬間を作らねばなりません。", u"それも、姫様のすぐそばで。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // clang-format on
 
@@ -177,7 +179,7 @@ constexpr SceneDef kSpiritInTheBoxScene = Kit::Scene(u"Scr0542SpiritInTheBox", k
 
 // clang-format off
 
-constexpr Step kBoxFromSteward[] = {
+constexpr auto kBoxFromSteward = Steps(
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"ピエールの館を訪ねると、年老いた家令が出迎えた。"),
     Page(kNarration, u"主のピエールは、すでにこの世を去っていた。"),
@@ -185,11 +187,11 @@ constexpr Step kBoxFromSteward[] = {
     Page(kNarration, u"「旦那様は、いつか聖騎士の宝を", u"王家にお返しするのだと申しておりました」"),
     Music(0, M<"06">), ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Face(kPrincessFace),
     Figure1(C<"ca020021">), Figure2(C<"ca010041">), Wait(0, 10),
-    TextWindow(), REGENT_SPEAKS,
+    TextWindow(), kRegentSpeaks,
     VoicePage(kRegent, VG<14, 1>, u"これが、聖騎士の遺物……。", u"ただの鉄の箱にしか見えませんが。"),
-    MAID_SPEAKS,
+    kMaidSpeaks,
     VoicePage(kMaid, VM<14, 1>, u"鍵穴もございませんわね。", u"どうやって開けるのかしら。"),
-    REGENT_SPEAKS,
+    kRegentSpeaks,
     VoicePage(kRegent, VG<14, 2>, u"……ぐっ。", u"力を込めても、びくともしない。"),
     VoicePage(kRegent, VG<14, 3>, u"駄目です。私には開けられません。", u"姫様、いかがなさいますか。"),
     ClearText(), Transition(0),
@@ -197,8 +199,8 @@ constexpr Step kBoxFromSteward[] = {
     Branch(1, 2),
     Return(),
     Label(1), Call(kSpiritInTheBoxScene), Return(),
-    Label(2), EndScene(),
-};
+    Label(2), EndScene()
+);
 
 // clang-format on
 
@@ -324,18 +326,18 @@ constexpr Step kAnswerOf2[] = {
     Label(2), Call(kHugScene),
 };
 
-constexpr Step kVisit[] = {
+constexpr auto kVisit = Steps(
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Face(kPrincessFace),
     Figure1(C<"ca020020">), Figure2(C<"ca010040">), Wait(0, 10), TextWindow(),
-    REGENT_SPEAKS,
+    kRegentSpeaks,
     VoicePage(kRegent, VG<21, 1>, u"集まった手がかりを整理しましょう。"),
-    MAID_SPEAKS,
+    kMaidSpeaks,
     VoicePage(kMaid, VM<21, 1>, u"魔術師の遺物はピエール様の手に渡り、", u"ピエール様は聖騎士の宝をお持ちだとか。"),
-    REGENT_SPEAKS,
+    kRegentSpeaks,
     VoicePage(kRegent, VG<21, 2>, u"聖騎士が倒れたのは、あの森の辺り。", u"すべての糸は、ピエール殿のもとへ繋がっています。"),
-    MAID_SPEAKS,
+    kMaidSpeaks,
     VoicePage(kMaid, VM<21, 2>, u"では、ピエール様のお館へ参りましょう。"),
-    REGENT_SPEAKS,
+    kRegentSpeaks,
     VoicePage(kRegent, VG<21, 3>, u"ただ、ピエール殿は少々……", u"変わったお方ですので。"),
     VoicePage(kRegent, VG<21, 4>, u"姫様、どうかお気をつけて。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(20), Pause(20),
@@ -352,8 +354,8 @@ constexpr Step kVisit[] = {
     Figure2(C<"cb080431">),
     Page(kPierre, u"……姫様になら、見せてあげてもいいかな。"),
     Figure2(C<"cb080131">),
-    Page(kPierre, u"その代わり、ぎゅーってして？", u"姫様に抱きしめてもらえたら、見せてあげる！"),
-};
+    Page(kPierre, u"その代わり、ぎゅーってして？", u"姫様に抱きしめてもらえたら、見せてあげる！")
+);
 
 constexpr Step kDaggersBurn[] = {
     Figure2(C<"cb080131">),
@@ -454,7 +456,7 @@ constexpr Step kSpiritFromTheChest[] = {
     Label(3), PrincessSays(kNotThatLeader), Call(kNotHimWith12Scene),
 };
 
-constexpr Step kDaggersAtCastleV2[] = {
+constexpr auto kDaggersAtCastleV2 = Steps(
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">),
     Wait(0, 10),
     TextWindow(), Face(kPrincessFace),
@@ -463,12 +465,12 @@ constexpr Step kDaggersAtCastleV2[] = {
     Sound(S<"020">), Pause(20),
     Figure1(C<"ca020421">),
     VoicePage(kRegent, VG<38, 2>, u"っ……！", u"指が焼けるかと思いました。"),
-    MAID_SPEAKS,
+    kMaidSpeaks,
     VoicePage(kMaid, VM<38, 1>, u"ピエール様のおっしゃった通りですわ。", u"姫様のほかは、誰も握れないのですね。"),
     Figure1(C<"ca020221">), Figure2(C<"ca010040">),
     VoicePage(kRegent, VG<38, 3>, u"この短剣を振るえるのは、姫様だけ。", u"あの男の心の隙を、姫様ご自身が突かねばなりません。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // clang-format on
 
@@ -499,10 +501,6 @@ constexpr Step kTheChest[] = {
     Return(),
     Label(2), EndScene(),
 };
-
-#undef SITE_OPENING
-#undef REGENT_SPEAKS
-#undef MAID_SPEAKS
 
 // clang-format on
 

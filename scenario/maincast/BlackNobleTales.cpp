@@ -18,17 +18,17 @@ using namespace BlackNobleCast;
 
 // clang-format off
 
-#define BEFORE_CHOICE Figure2(C<"ca050030">), ClearText(), Transition(0)
-#define REGENT_SPEAKS Figure1(C<"ca020021">), Figure2(C<"ca010040">)
-#define REGENT_URGES Figure1(C<"ca020421">), Figure2(C<"ca010040">)
-#define MAID_SPEAKS Figure1(C<"ca020020">), Figure2(C<"ca010041">)
-#define MAID_URGES Figure1(C<"ca020020">), Figure2(C<"ca010441">)
+constexpr auto kBeforeChoice = Steps(Figure2(C<"ca050030">), ChoicePromptKeepingFace());
+constexpr auto kRegentSpeaks = Steps(Figure1(C<"ca020021">), Figure2(C<"ca010040">));
+constexpr auto kRegentUrges = Steps(Figure1(C<"ca020421">), Figure2(C<"ca010040">));
+constexpr auto kMaidSpeaks = Steps(Figure1(C<"ca020020">), Figure2(C<"ca010041">));
+constexpr auto kMaidUrges = Steps(Figure1(C<"ca020020">), Figure2(C<"ca010441">));
 
-constexpr Step kHolyKnightTale[] = {
+constexpr auto kHolyKnightTale = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"聖騎士どものことか。", u"さて、敵の兵の顔など、", u"いちいち覚えているものかな。"),
     Page(kRaoul, u"お前とて、自分に刃向かった兵の名を", u"すべて覚えてはおるまい？", u"それと同じことだ。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(3344)", u"覚えていないわ", u"覚えているわよ", u"有名な人だけなら"),
     Branch(1, 2, 3),
     Goto(4),
@@ -76,24 +76,24 @@ constexpr Step kHolyKnightTale[] = {
     Call(kScr0553DateFarewell), Check(),
     ClearScreen(), ClearOverlays(), Music(30, M<"03">), Backdrop(B<"ha080000">),
     Figure1(C<"ca020020">), Figure2(C<"ca010040">), Wait(10, 10), Face(kPrincessFace), TextWindow(),
-    REGENT_SPEAKS, Page(kRegent, u"双子の短剣……。", u"もしそれが、まだ古戦場に眠っているとしたら。"),
-    REGENT_URGES, Page(kRegent, u"聖騎士の武器は、闇を討つために鍛えられたもの。", u"あの男を倒す力になるやもしれません。", u"探す価値はあります。"),
-    MAID_SPEAKS, Page(kMaid, u"ですが、その古戦場はどこにあるのです？"),
-    REGENT_SPEAKS, Page(kRegent, u"そこが問題なのです。", u"あの男が封じられたあと、砂漠は緑に覆われた。", u"今では誰も、戦場の場所を知りません。"),
-    REGENT_SPEAKS, Page(kRegent, u"分かっているのは、王国の東であったこと。", u"そして、三つほどの地方にまたがっていたこと。", u"それくらいです。"),
-    REGENT_URGES, Page(kRegent, u"東の三つの地方……。", u"どこかに手がかりが残っているはずです。"),
-    REGENT_SPEAKS, Page(kRegent, u"古い言い伝えでも、遺物でもいい。", u"何か残っていれば。"),
-    MAID_URGES, Page(kMaid, u"東でしたら、フェルナン様とピエール様の領地、それにゴドフロワ様の領地ですわ。"),
-    REGENT_SPEAKS, Page(kRegent, u"よし。騎士たちを遣わして、", u"その三つの地を探らせましょう。"),
-    MAID_SPEAKS, Page(kMaid, u"では、あの方のお誘いは、", u"短剣が見つかるまでお待ちいただきましょう。"),
-    REGENT_SPEAKS, Page(kRegent, u"ええ。気取られぬように。", u"あの男は勘が鋭い。", u"こちらの企みを悟られてはなりません。"),
-    MAID_SPEAKS, Page(kMaid, u"姫様、それまでどうかご辛抱を。", u"あの方とお会いになるのは、もう少し先に。"),
-    MAID_URGES, Page(kMaid, u"わたくしたちが必ず見つけてみせます。", u"姫様をお守りする刃を。", u"そして、あの男を討つ刃を。"),
+    kRegentSpeaks, Page(kRegent, u"双子の短剣……。", u"もしそれが、まだ古戦場に眠っているとしたら。"),
+    kRegentUrges, Page(kRegent, u"聖騎士の武器は、闇を討つために鍛えられたもの。", u"あの男を倒す力になるやもしれません。", u"探す価値はあります。"),
+    kMaidSpeaks, Page(kMaid, u"ですが、その古戦場はどこにあるのです？"),
+    kRegentSpeaks, Page(kRegent, u"そこが問題なのです。", u"あの男が封じられたあと、砂漠は緑に覆われた。", u"今では誰も、戦場の場所を知りません。"),
+    kRegentSpeaks, Page(kRegent, u"分かっているのは、王国の東であったこと。", u"そして、三つほどの地方にまたがっていたこと。", u"それくらいです。"),
+    kRegentUrges, Page(kRegent, u"東の三つの地方……。", u"どこかに手がかりが残っているはずです。"),
+    kRegentSpeaks, Page(kRegent, u"古い言い伝えでも、遺物でもいい。", u"何か残っていれば。"),
+    kMaidUrges, Page(kMaid, u"東でしたら、フェルナン様とピエール様の領地、それにゴドフロワ様の領地ですわ。"),
+    kRegentSpeaks, Page(kRegent, u"よし。騎士たちを遣わして、", u"その三つの地を探らせましょう。"),
+    kMaidSpeaks, Page(kMaid, u"では、あの方のお誘いは、", u"短剣が見つかるまでお待ちいただきましょう。"),
+    kRegentSpeaks, Page(kRegent, u"ええ。気取られぬように。", u"あの男は勘が鋭い。", u"こちらの企みを悟られてはなりません。"),
+    kMaidSpeaks, Page(kMaid, u"姫様、それまでどうかご辛抱を。", u"あの方とお会いになるのは、もう少し先に。"),
+    kMaidUrges, Page(kMaid, u"わたくしたちが必ず見つけてみせます。", u"姫様をお守りする刃を。", u"そして、あの男を討つ刃を。"),
     SetWork(CGTavScr::kResult, 1),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kOldBattles[] = {
+constexpr auto kOldBattles = Steps(
     Figure2(C<"ca050731">),
     Page(kRaoul, u"昔の戦か。", u"あの戦は、私の生涯そのものだった。", u"語り出せば夜が明けてしまう。"),
     Page(kRaoul, u"だから、手短に話そう。", u"細かいところは、いずれまたな。", u"聞き流してくれてかまわん。"),
@@ -141,24 +141,18 @@ constexpr Step kOldBattles[] = {
     Call(kScr0553DateFarewell), Check(), EndScene(),
     Music(0, M<"03">), Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">), Face(kPrincessFace),
     Wait(0, 10), TextWindow(),
-    MAID_SPEAKS, Page(kMaid, u"聖騎士の武器……。", u"それがあれば、あの方を倒せるのでしょうか。"),
-    REGENT_SPEAKS, Page(kRegent, u"おそらくは。", u"闇を焼く青い水晶の武器です。"),
-    REGENT_SPEAKS, Page(kRegent, u"ですが、あの男の言う通りなら、", u"武器はすべて失われています。"),
-    REGENT_URGES, Page(kRegent, u"水晶を新たに作ることもできません。"),
-    MAID_SPEAKS, Page(kMaid, u"では、望みはないのですか……。"),
-    REGENT_SPEAKS, Page(kRegent, u"いや、待ってください。", u"言い伝えによれば、封印の前に", u"聖騎士のひとりが死に、ひとりが姿を消したとか。"),
-    REGENT_URGES, Page(kRegent, u"ならば、その二人の武器は、", u"あの男の呪いを逃れたかもしれません。"),
+    kMaidSpeaks, Page(kMaid, u"聖騎士の武器……。", u"それがあれば、あの方を倒せるのでしょうか。"),
+    kRegentSpeaks, Page(kRegent, u"おそらくは。", u"闇を焼く青い水晶の武器です。"),
+    kRegentSpeaks, Page(kRegent, u"ですが、あの男の言う通りなら、", u"武器はすべて失われています。"),
+    kRegentUrges, Page(kRegent, u"水晶を新たに作ることもできません。"),
+    kMaidSpeaks, Page(kMaid, u"では、望みはないのですか……。"),
+    kRegentSpeaks, Page(kRegent, u"いや、待ってください。", u"言い伝えによれば、封印の前に", u"聖騎士のひとりが死に、ひとりが姿を消したとか。"),
+    kRegentUrges, Page(kRegent, u"ならば、その二人の武器は、", u"あの男の呪いを逃れたかもしれません。"),
     Figure1(C<"ca020020">), Figure2(C<"ca010141">), Page(kMaid, u"姫様、次にお会いになるとき、聖騎士のことを聞いてみてくださいませ。"),
-    REGENT_SPEAKS, Page(kRegent, u"ええ、それとなく。", u"あの男は、自分の昔話となると口が軽くなる。", u"何か手がかりが得られるはずです。"),
+    kRegentSpeaks, Page(kRegent, u"ええ、それとなく。", u"あの男は、自分の昔話となると口が軽くなる。", u"何か手がかりが得られるはずです。"),
     SetWork(CGTavScr::kResult, 1),
-    EndScene(),
-};
-
-#undef BEFORE_CHOICE
-#undef REGENT_SPEAKS
-#undef REGENT_URGES
-#undef MAID_SPEAKS
-#undef MAID_URGES
+    EndScene()
+);
 
 // clang-format on
 

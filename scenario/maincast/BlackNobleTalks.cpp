@@ -20,9 +20,9 @@ constexpr int kVarTopics = 102;
 // clang-format off
 
 // The fade that closes a topic: overlays and figures go through trs9.
-#define TOPIC_FADE ClearOverlays(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">)
+constexpr auto kTopicFade = Steps(ClearOverlays(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">));
 // The choice protocol's lead-in with the black noble listening.
-#define BEFORE_CHOICE Figure2(C<"ca050030">), ClearText(), Transition(0)
+constexpr auto kBeforeChoice = Steps(Figure2(C<"ca050030">), ChoicePromptKeepingFace());
 
 constexpr Step kMarriage[] = {
     Figure2(C<"ca050731">),
@@ -35,7 +35,7 @@ constexpr Step kMarriage[] = {
     Page(kRaoul, u"今宵はここまでにしよう。", u"この話の続きは、また次の夜に。", u"答えを急ぐ必要はない。"),
 };
 
-constexpr Step kAboutHim[] = {
+constexpr auto kAboutHim = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"私のことか。", u"闇を撒き散らす黒衣の貴族。", u"人間どもはそう呼んでいるのだろう？"),
     Page(kRaoul, u"よかろう。", u"ならば、私の本当の話をしてやろう。"),
@@ -51,7 +51,7 @@ constexpr Step kAboutHim[] = {
     Page(kRaoul, u"……それだけの話だ。"),
     Music(30, nullptr),
     Page(kRaoul, u"それが、私の本当の誕生だった。", u"闇の王ラウルは、あの日に生まれたのだ。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(820)", u"……辛かったのね", u"同情してほしいの？", u"作り話でしょう？"),
     Music(30, M<"10">),
     Branch(1, 2, 3),
@@ -80,10 +80,10 @@ constexpr Step kAboutHim[] = {
     Music(30, M<"12">),
     Page(kRaoul, u"お前もそのひとりだ。", u"お前といると、退屈する暇がない。"),
     Page(kRaoul, u"さあ、私の話はここまでだ。", u"次はお前の番だぞ。"),
-    TOPIC_FADE,
-};
+    kTopicFade
+);
 
-constexpr Step kTea[] = {
+constexpr auto kTea = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"茶の話か。", u"私はこう見えて、茶にはうるさいほうでな。", u"血よりも茶を好む吸血鬼など、私くらいのものだろう。"),
     Page(kRaoul, u"東の国の茶葉は香りが強く、", u"南の国の茶葉はまろやかだ。", u"だが、肝心なのは淹れる者の腕だ。"),
@@ -99,10 +99,10 @@ constexpr Step kTea[] = {
     Page(kRaoul, u"……いや、もう十分だ。腹が茶で膨れてしまった。"),
     Page(kRaoul, u"茶の腕なら、我が城の侍女も負けてはおらん。", u"今度、姫君にも振る舞わせよう。"),
     Page(kRaoul, u"楽しみにしているがいい。"),
-    TOPIC_FADE,
-};
+    kTopicFade
+);
 
-constexpr Step kFamily[] = {
+constexpr auto kFamily = Steps(
     Figure2(C<"ca050731">),
     Page(kRaoul, u"家族、か。", u"吸血鬼に、覚えている家族などおらんよ。"),
     Page(kRaoul, u"親の顔も、兄弟がいたかどうかも知らぬ。", u"気がついたときには、ひとりだった。", u"それで困ったこともない。"),
@@ -112,10 +112,10 @@ constexpr Step kFamily[] = {
     Figure2(C<"ca050031">),
     Page(kRaoul, u"……さて、今度はお前の番だ。", u"お前の父上は、どんな方だった？"),
     Page(kRaoul, u"先王の話を聞かせてくれ。", u"お前を育てた男のことを、知りたいのだ。"),
-    TOPIC_FADE,
-};
+    kTopicFade
+);
 
-constexpr Step kVampires[] = {
+constexpr auto kVampires = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"吸血鬼について知りたいか。", u"敵を知るのは良いことだ。"),
     Page(kRaoul, u"まず、陽の光で吸血鬼が死ぬというのは嘘だ。", u"少々眩しくて、不快なだけのこと。", u"私など、昼間に散歩もする。"),
@@ -130,10 +130,10 @@ constexpr Step kVampires[] = {
     Page(kRaoul, u"永遠の命に憧れた者、", u"死の恐怖から逃れたかった者。"),
     Page(kRaoul, u"だから安心するがいい。", u"私がお前の血を吸うことはない。", u"お前が、それを望まぬ限りはな。"),
     Page(kRaoul, u"……もっとも、望む日が来ないとも限らんが。", u"ふふ、冗談だ。そう睨むな。", u"次の話をしよう。"),
-    TOPIC_FADE,
-};
+    kTopicFade
+);
 
-constexpr Step kTwoCenturiesAgo[] = {
+constexpr auto kTwoCenturiesAgo = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"二百年前か。", u"あの頃、この地には私の結界が張られていた。", u"人間と闇の眷属が、同じ地に暮らしていたのだ。"),
     Page(kRaoul, u"私は何もしなかった。", u"人間を守りもせず、闇の眷属を助けもせず、", u"ただ眺めていただけだ。"),
@@ -149,10 +149,10 @@ constexpr Step kTwoCenturiesAgo[] = {
     Page(kRaoul, u"二百年前には想像もしなかったが、", u"今では人間を眺めるのが、", u"私のいちばんの楽しみになっている。"),
     Figure2(C<"ca050131">),
     Page(kRaoul, u"特に、お前のような人間はな。", u"ふふ、面白くて仕方がない。", u"さて、次は何の話だ？"),
-    TOPIC_FADE,
-};
+    kTopicFade
+);
 
-constexpr Step kKnightKing[] = {
+constexpr auto kKnightKing = Steps(
     Music(30, M<"02">), ClearScreen(), Backdrop(B<"ib000000">), Transition(30), WaitPage(30),
     TextWindow(), Face(C<"ca050001">),
     Page(kRaoul, u"騎士王か。", u"あれは、勇敢な男だった。", u"私の前に立ってなお、一歩も退かなかった。"),
@@ -161,13 +161,13 @@ constexpr Step kKnightKing[] = {
     Page(kRaoul, u"あの男には、人を従わせる威厳があった。", u"王とは、ああいう者のことを言うのだろう。"),
     Page(kRaoul, u"だが、あれも人間だ。", u"私を封じて、わずか数十年で死んだ。", u"私を、置き去りにしてな。"),
     Page(kRaoul, u"……勝ち逃げとは、卑怯な男だ。", u"あの男とは、もう一度戦いたかった。"),
-    TOPIC_FADE,
-};
+    kTopicFade
+);
 
-constexpr Step kHisViewBride[] = {
+constexpr auto kHisViewBride = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"お前のことをどう思っているか、だと？", u"決まっているだろう。お前は私の花嫁だ。違うか？"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(1455)", u"……そうね", u"そうかもしれないわね", u"うぬぼれないで"),
     Branch(1, 2, 3),
     Goto(4),
@@ -186,14 +186,14 @@ constexpr Step kHisViewBride[] = {
     Figure2(C<"ca050131">),
     Page(kRaoul, u"はははっ、手厳しい。", u"お前の機嫌は、春の空のようにころころ変わるな。", u"だが、それもまた愛おしい。"),
     Label(4),
-    TOPIC_FADE,
-};
+    kTopicFade
+);
 
-constexpr Step kHisViewFriend[] = {
+constexpr auto kHisViewFriend = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"お前のことをどう思っているか、か。", u"そうだな。私はお前の、親しい友でありたい。", u"心から、そう思っている。"),
     Page(kRaoul, u"これは本心だ。", u"戯れでも、からかいでもない。", u"二百年ぶりに、友が欲しいと思ったのだ。"),
-    BEFORE_CHOICE,
+    kBeforeChoice,
     Choose(u"scr/0553.txt(1367)", u"嬉しいわ", u"……それだけ？", u"わたしはあなたが嫌い"),
     Branch(1, 2, 3),
     Goto(4),
@@ -210,11 +210,8 @@ constexpr Step kHisViewFriend[] = {
     Figure2(C<"ca050131">),
     Page(kRaoul, u"嫌いな相手を、わざわざ薔薇で呼び出すのか？", u"ふふ、それは私の想像を超えているな。", u"人間とは、実に不可解だ。"),
     Label(4),
-    TOPIC_FADE,
-};
-
-#undef TOPIC_FADE
-#undef BEFORE_CHOICE
+    kTopicFade
+);
 
 // clang-format on
 

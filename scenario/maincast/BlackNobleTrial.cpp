@@ -29,15 +29,18 @@ constexpr const char16_t* kFamiliarFace = C<"ce290001">;
 
 // clang-format off
 
-#define FAMILIAR Face(kFamiliarFace)
-#define REGENT_REPLIES Face(kPrincessFace), Figure1(C<"ca020031">)
-#define PLAIN_THEN(backdrop) ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop)
+constexpr Step kFamiliarSpeaks = Face(kFamiliarFace);
+constexpr auto kRegentReplies = Steps(Face(kPrincessFace), Figure1(C<"ca020031">));
+constexpr auto PlainThen(const char16_t* backdrop)
+{
+    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop));
+}
 
 constexpr const char16_t* kSuperstition = u"ただの迷信よ";
 constexpr const char16_t* kFeelItToo = u"わたしも感じるわ";
 constexpr const char16_t* kKnightsBlood = u"騎士の血が騒ぐの";
 
-constexpr Step kAnnouncement[] = {
+constexpr auto kAnnouncement = Steps(
     Music(0, M<"07">), ClearScreen(), ClearOverlays(), Transition(0), Sound(S<"031">), Face(kPrincessFace),
     Backdrop(B<"ha281000">), Wait(30, 30),
     Figure1(C<"ca020031">), TextWindow(),
@@ -65,35 +68,35 @@ constexpr Step kAnnouncement[] = {
     VoicePage(kMaid, VM<1>, u"姫様、摂政様！", u"大変でございます！"),
     VoicePage(kMaid, VM<2>, u"招かれざる使者が……", u"最果ての闇の地から、使いが参りました！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(B<"ha081000">), Wait(20, 20), TextWindow(),
-    FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"お初にお目にかかります。", u"我が主、黒衣の貴族の使いにございます。"),
-    REGENT_REPLIES, VoicePage(kRegent, VG<11>, u"黒衣の貴族だと……！"),
-    FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"主よりの言葉を、お伝えに参りました。"),
+    kFamiliarSpeaks, Figure1(C<"ca020030">), Page(kFamiliar, u"お初にお目にかかります。", u"我が主、黒衣の貴族の使いにございます。"),
+    kRegentReplies, VoicePage(kRegent, VG<11>, u"黒衣の貴族だと……！"),
+    kFamiliarSpeaks, Figure1(C<"ca020030">), Page(kFamiliar, u"主よりの言葉を、お伝えに参りました。"),
     Page(kFamiliar, u"どうか、お聞き届けを。"),
     Figure1(nullptr), Backdrop(kMessageBackdrop), Wait(30, 30), TextWindow(), Music(0, M<"13">), Pause(20),
     Figure2(C<"ca050030">),
-    FAMILIAR, Page(kFamiliar, u"「我は黒衣の貴族。", u"二百年の眠りより目覚めし、闇の王なり」"),
+    kFamiliarSpeaks, Page(kFamiliar, u"「我は黒衣の貴族。", u"二百年の眠りより目覚めし、闇の王なり」"),
     Face(C<"ca020001">), VoicePage(kRegent, VG<12>, u"……やはり、目覚めていたか。"),
-    FAMILIAR, Page(kFamiliar, u"「人の子らが王を選ぶ試練を行うと聞いた」"),
+    kFamiliarSpeaks, Page(kFamiliar, u"「人の子らが王を選ぶ試練を行うと聞いた」"),
     Page(kFamiliar, u"「ならば我も、その試練に加わろう」"),
     Face(C<"ca020001">), VoicePage(kRegent, VG<13>, u"闇の王が、王位を望むというのか！"),
-    FAMILIAR, Page(kFamiliar, u"「試練の掟に従い、", u"我もまた、この国の玉座を競う者とならん」"),
+    kFamiliarSpeaks, Page(kFamiliar, u"「試練の掟に従い、", u"我もまた、この国の玉座を競う者とならん」"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 10), Backdrop(B<"ha081000">), Wait(10, 10), TextWindow(),
-    FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"主の言葉は、以上にございます。"),
-    REGENT_REPLIES, VoicePage(kRegent, VG<14>, u"ふざけたことを。", u"化け物に王位を継ぐ資格などない。"),
-    FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"試練の掟に、", u"人でなければならぬとは書かれておりませぬ。"),
+    kFamiliarSpeaks, Figure1(C<"ca020030">), Page(kFamiliar, u"主の言葉は、以上にございます。"),
+    kRegentReplies, VoicePage(kRegent, VG<14>, u"ふざけたことを。", u"化け物に王位を継ぐ資格などない。"),
+    kFamiliarSpeaks, Figure1(C<"ca020030">), Page(kFamiliar, u"試練の掟に、", u"人でなければならぬとは書かれておりませぬ。"),
     Face(kPrincessFace), Figure1(C<"ca020231">), VoicePage(kRegent, VG<15>, u"……っ。"),
-    FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"主は、正々堂々と試練に臨まれるおつもりです。"),
+    kFamiliarSpeaks, Figure1(C<"ca020030">), Page(kFamiliar, u"主は、正々堂々と試練に臨まれるおつもりです。"),
     Page(kFamiliar, u"領地を治め、諸侯を従え、", u"人の王と同じ道を歩まれる、と。"),
-    REGENT_REPLIES, VoicePage(kRegent, VG<16>, u"その言葉を、信じろと？"),
-    FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"信じるも信じぬも、ご自由に。"),
+    kRegentReplies, VoicePage(kRegent, VG<16>, u"その言葉を、信じろと？"),
+    kFamiliarSpeaks, Figure1(C<"ca020030">), Page(kFamiliar, u"信じるも信じぬも、ご自由に。"),
     Face(kPrincessFace), Figure1(C<"ca020231">), VoicePage(kRegent, VG<17>, u"……主に伝えよ。", u"この国は、決して闇には渡さぬと。"),
-    FAMILIAR, Figure1(C<"ca020030">), Page(kFamiliar, u"しかと、承りました。"),
+    kFamiliarSpeaks, Figure1(C<"ca020030">), Page(kFamiliar, u"しかと、承りました。"),
     Page(kFamiliar, u"では、これにて。"),
     Face(nullptr), Sound(S<"031">), Transition(10, T<"9">), Pause(30), Pause(30), Pause(20),
-    REGENT_REPLIES,
+    kRegentReplies,
     VoicePage(kRegent, VG<18>, u"厄介なことになりました。", u"試練は、思わぬ方向へ動き出すやもしれません。"),
-    ClearScreen(), Transition(0), FadeOutScene(),
-};
+    ClearScreen(), Transition(0), FadeOutScene()
+);
 
 constexpr Step kReactionOf2[] = {
     ClearScreen(), ClearOverlays(), Backdrop(B<"ha100000">), Figure1(C<"ca030031">), Wait(10, 10), TextWindow(),
@@ -179,7 +182,7 @@ constexpr Step kFarSeer[] = {
     EndScene(),
 };
 
-constexpr Step kDeclaration[] = {
+constexpr auto kDeclaration = Steps(
     ClearScreen(), Transition(0), MarkSeen(kFlagWarDeclaredSeen), Music(30, M<"13">), Backdrop(B<"ha011000">),
     Wait(30, 30), TextWindow(),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 1>, u"二百年……長い眠りだった。"),
@@ -188,7 +191,7 @@ constexpr Step kDeclaration[] = {
     VoicePage(kRaoul, kRaoulVoice<510, 20, 4>, u"ならば、こちらから出向くまでだ。"),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 5>, u"この地の本当の主が誰なのか、", u"思い出させてやろう。"),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 6>, u"さあ、夜を始めよう。"),
-    PLAIN_THEN(B<"ha081000">), TextWindow(), Figure1(C<"ca020030">), Wait(30, 30), Face(kPrincessFace),
+    PlainThen(B<"ha081000">), TextWindow(), Figure1(C<"ca020030">), Wait(30, 30), Face(kPrincessFace),
     Figure1(C<"ca020031">), Figure2(C<"ca010040">),
     VoicePage(kRegent, kRegentVoice<510, 20, 1>, u"姫様、空をご覧ください！"),
     Figure1(C<"ca020020">), Figure2(C<"ca010241">),
@@ -206,7 +209,7 @@ constexpr Step kDeclaration[] = {
     VoicePage(kRaoul, kRaoulVoice<510, 20, 8>, u"我は黒衣の貴族、ラウル。", u"二百年の眠りより目覚めし、夜の王なり。"),
     Figure1(C<"ca050111">),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 9>, u"この国の玉座は、我がもらい受ける。", u"抗う者は、夜の闇に沈むがよい。"),
-    PLAIN_THEN(B<"ha281000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">), Wait(30, 30), TextWindow(),
+    PlainThen(B<"ha281000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">), Wait(30, 30), TextWindow(),
     Face(kPrincessFace), Figure1(C<"ca020221">),
     VoicePage(kRegent, kRegentVoice<510, 20, 4>, u"空いっぱいに、あの男の姿が……。"),
     Figure1(C<"ca020020">), Figure2(C<"ca010241">),
@@ -215,79 +218,69 @@ constexpr Step kDeclaration[] = {
     Figure1(C<"ca020021">), Figure2(C<"ca010040">),
     VoicePage(kRegent, kRegentVoice<510, 20, 5>, u"ええ。あの男は、力で玉座を奪うつもりです。"),
     VoicePage(kRegent, kRegentVoice<510, 20, 6>, u"もはや、試練どころではなくなるやもしれません。"),
-    PLAIN_THEN(B<"ha140000">), Wait(20, 20), TextWindow(), Figure1(C<"ca040031">),
+    PlainThen(B<"ha140000">), Wait(20, 20), TextWindow(), Figure1(C<"ca040031">),
     VoicePage(kCelestin, kCelestinVoice<510, 20, 1>, u"黒衣の貴族が、目覚めましたか。"),
     VoicePage(kCelestin, kCelestinVoice<510, 20, 2>, u"試練の掟には、闇の者を拒む定めはない。"),
     VoicePage(kCelestin, kCelestinVoice<510, 20, 3>, u"ですが、協会の掟は別です。"),
     VoicePage(kCelestin, kCelestinVoice<510, 20, 4>, u"闇の者が我らの前に立つならば、", u"協会はそれを消し去るのみ。"),
     VoicePage(kCelestin, kCelestinVoice<510, 20, 5>, u"二百年前と同じように。"),
-    PLAIN_THEN(kPlainBackdrop), Wait(20, 20), TextWindow(), Figure1(C<"ca050631">),
+    PlainThen(kPlainBackdrop), Wait(20, 20), TextWindow(), Figure1(C<"ca050631">),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 10>, u"ふふ……人の子らが騒いでいる。"),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 11>, u"協会の坊主どもも、さぞ慌てていることだろう。"),
     Figure1(C<"ca050231">),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 12>, u"さあ、光の御子よ。", u"お前はどう出る？"),
     VoicePage(kRaoul, kRaoulVoice<510, 20, 13>, u"せいぜい、私を楽しませてくれ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-#define BISHOP(line) VoicePage(kCelestin, kCelestinVoice<500, 30, line>
-#define NOBLE(line) VoicePage(kRaoul, kRaoulVoice<500, 30, line>
-#define BOTH_BISHOP Figure1(C<"ca040041">), Figure2(C<"ca050020">)
-#define BOTH_NOBLE Figure1(C<"ca040040">), Figure2(C<"ca050231">)
+constexpr auto kBothBishop = Steps(Figure1(C<"ca040041">), Figure2(C<"ca050020">));
+constexpr auto kBothNoble = Steps(Figure1(C<"ca040040">), Figure2(C<"ca050231">));
 
-constexpr Step kDuelAftermath[] = {
+constexpr auto kDuelAftermath = Steps(
     ClearScreen(), Transition(0), MarkSeen(kFlagDuelAftermathSeen), Music(30, M<"06">), Backdrop(B<"ha100000">),
     Figure1(C<"ca040030">), Transition(30), TextWindow(), Figure1(C<"ca040031">),
-    BISHOP(1), u"主を失った領地は、協会が預かります。"),
-    BISHOP(2), u"そこにおられるのは分かっていますよ、黒衣の貴族。"),
-    Figure1(C<"ca050031">), NOBLE(1), u"協会の司教か。", u"わざわざ出向いてくるとは、ご苦労なことだ。"),
-    BOTH_BISHOP, BISHOP(3), u"決闘で倒れた領主の地は、", u"試練の掟により協会の預かりとなる。"),
-    BOTH_NOBLE, NOBLE(2), u"知っている。"),
-    BOTH_BISHOP, BISHOP(4), u"ならば、おとなしく引き渡していただこう。"),
-    BOTH_NOBLE, NOBLE(3), u"よかろう。掟は掟だ。"),
-    BOTH_BISHOP, BISHOP(5), u"意外ですね。", u"闇の王が、人の掟に従うとは。"),
-    BOTH_NOBLE, NOBLE(4), u"私は試練に加わった身だ。", u"掟を破れば、試練から外される。"),
-    BOTH_BISHOP, BISHOP(6), u"殊勝な心がけです。"),
-    BOTH_NOBLE, NOBLE(5), u"だが、勘違いするな。"),
-    BOTH_BISHOP, BISHOP(7), u"……何を、です？"),
-    BOTH_NOBLE, NOBLE(6), u"こんな土地など、", u"取り返そうと思えばひと息で取り返せる。"),
-    NOBLE(7), u"見せてやろう。"),
+    VoicePage(kCelestin, kCelestinVoice<500, 30, 1>, u"主を失った領地は、協会が預かります。"),
+    VoicePage(kCelestin, kCelestinVoice<500, 30, 2>, u"そこにおられるのは分かっていますよ、黒衣の貴族。"),
+    Figure1(C<"ca050031">), VoicePage(kRaoul, kRaoulVoice<500, 30, 1>, u"協会の司教か。", u"わざわざ出向いてくるとは、ご苦労なことだ。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 3>, u"決闘で倒れた領主の地は、", u"試練の掟により協会の預かりとなる。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 2>, u"知っている。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 4>, u"ならば、おとなしく引き渡していただこう。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 3>, u"よかろう。掟は掟だ。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 5>, u"意外ですね。", u"闇の王が、人の掟に従うとは。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 4>, u"私は試練に加わった身だ。", u"掟を破れば、試練から外される。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 6>, u"殊勝な心がけです。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 5>, u"だが、勘違いするな。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 7>, u"……何を、です？"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 6>, u"こんな土地など、", u"取り返そうと思えばひと息で取り返せる。"),
+    VoicePage(kRaoul, kRaoulVoice<500, 30, 7>, u"見せてやろう。"),
     Overlay(B<"hb000103">), Sound(S<"074">), Figure2(nullptr), Figure1(C<"ca040041">),
-    BISHOP(8), u"くっ……！"),
+    VoicePage(kCelestin, kCelestinVoice<500, 30, 8>, u"くっ……！"),
     Overlay(B<"hb000003">), Figure1(C<"ca041031">), Sound(S<"028">),
-    BISHOP(9), u"……結界が、持ちこたえましたか。", u"手を出せば、協会との戦になりますよ。"),
-    BOTH_NOBLE, NOBLE(8), u"ほう、やるではないか。"),
-    BOTH_BISHOP, BISHOP(10), u"協会を侮らぬことです。"),
-    BOTH_NOBLE, NOBLE(9), u"侮ってなどいない。"),
-    NOBLE(10), u"二百年前、お前たちの先達には", u"ずいぶんと世話になったからな。"),
-    BOTH_BISHOP, BISHOP(11), u"ならば、分かるでしょう。", u"協会は、闇を決して許さない。"),
-    BOTH_NOBLE, NOBLE(11), u"許されようとは思わん。"),
-    NOBLE(12), u"今日のところは、土地をくれてやる。"),
-    BOTH_BISHOP, BISHOP(12), u"……随分と、気前がよいことで。"),
-    BOTH_NOBLE, NOBLE(13), u"この程度の土地に、未練はない。"),
-    NOBLE(14), u"私が欲しいのは、もっと別のものだ。"),
-    BOTH_BISHOP, BISHOP(13), u"別のもの？"),
-    BOTH_NOBLE, NOBLE(15), u"お前に話すことではない。"),
-    NOBLE(16), u"司教よ、せいぜい祈っているがいい。"),
-    BOTH_BISHOP, BISHOP(14), u"祈りは、協会の務めですから。"),
-    BOTH_NOBLE, NOBLE(17), u"ふ……。", u"では、いずれまた会おう。"),
-    BOTH_BISHOP, BISHOP(15), u"二度と会わずに済むことを願いますよ。"),
-    BOTH_NOBLE, NOBLE(18), u"それは、お前の神に頼むことだな。"),
+    VoicePage(kCelestin, kCelestinVoice<500, 30, 9>, u"……結界が、持ちこたえましたか。", u"手を出せば、協会との戦になりますよ。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 8>, u"ほう、やるではないか。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 10>, u"協会を侮らぬことです。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 9>, u"侮ってなどいない。"),
+    VoicePage(kRaoul, kRaoulVoice<500, 30, 10>, u"二百年前、お前たちの先達には", u"ずいぶんと世話になったからな。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 11>, u"ならば、分かるでしょう。", u"協会は、闇を決して許さない。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 11>, u"許されようとは思わん。"),
+    VoicePage(kRaoul, kRaoulVoice<500, 30, 12>, u"今日のところは、土地をくれてやる。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 12>, u"……随分と、気前がよいことで。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 13>, u"この程度の土地に、未練はない。"),
+    VoicePage(kRaoul, kRaoulVoice<500, 30, 14>, u"私が欲しいのは、もっと別のものだ。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 13>, u"別のもの？"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 15>, u"お前に話すことではない。"),
+    VoicePage(kRaoul, kRaoulVoice<500, 30, 16>, u"司教よ、せいぜい祈っているがいい。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 14>, u"祈りは、協会の務めですから。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 17>, u"ふ……。", u"では、いずれまた会おう。"),
+    kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 15>, u"二度と会わずに済むことを願いますよ。"),
+    kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 18>, u"それは、お前の神に頼むことだな。"),
     ClearOverlays(), Transition(0), Overlay(B<"hb000001">), Figure2(nullptr), Sound(S<"064">), Wait(20, 20, T<"5">),
     TextWindow(), Figure1(C<"ca040031">),
-    BISHOP(16), u"……消えましたか。"),
+    VoicePage(kCelestin, kCelestinVoice<500, 30, 16>, u"……消えましたか。"),
     Sound(S<"018">), Figure1(C<"ca040631">),
-    BISHOP(17), u"黒衣の貴族……。", u"いずれ、協会の総力をもって討たねばなりませんね。"),
-    EndScene(),
-};
-
-#undef FAMILIAR
-#undef REGENT_REPLIES
-#undef PLAIN_THEN
-#undef BISHOP
-#undef NOBLE
-#undef BOTH_BISHOP
-#undef BOTH_NOBLE
+    VoicePage(kCelestin, kCelestinVoice<500, 30, 17>, u"黒衣の貴族……。", u"いずれ、協会の総力をもって討たねばなりませんね。"),
+    EndScene()
+);
 
 // clang-format on
 
