@@ -7,8 +7,8 @@
 // leaves its deciding answer in answer word 10.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -77,15 +77,10 @@ constexpr const char16_t* kMaid31 = kCha<"ca010031">;
 constexpr const char16_t* kBishop40 = kCha<"ca040040">;
 constexpr const char16_t* kBishop41 = kCha<"ca040041">;
 
-// The opening of a rule-played chapter with its seen flag.
-#define LORD4_OPENING(flag) ClearScreen(), Transition(0), MarkSeen(flag)
-// A choice: the text cleared and the princess's face before the options.
-#define LORD4_CHOICE Say(nullptr, nullptr), Face(kPrincessFace), Transition(0)
-
 // Scr2010GeneralAndRegent1: the regent brings the princess's letter; his
 // father wants him back in knight training, and he walks out.
-constexpr Step kGeneralAndRegent1[] = {
-    LORD4_OPENING(322), Music(30, kMus<"03">),
+constexpr auto kGeneralAndRegent1 = Steps(
+    SceneOpening(322), Music(30, kMus<"03">),
     Backdrop(kBlack), TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女が自ら政務を執るようになって以来、",
         u"摂政の机に回ってくる書類は目に見えて減っていた。"),
@@ -138,13 +133,13 @@ constexpr Step kGeneralAndRegent1[] = {
     Figure1(kLord41),
     VoicePage(kLord, kLordV<10, 12>, u"誰に似たのやら。……いや、わしか。",
         u"ふん、わかっておるわ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr2010GeneralAndRegent2: the maid, sent as envoy, hears why father and
 // son quarrel and promises to see what she can do.
-constexpr Step kGeneralAndRegent2[] = {
-    LORD4_OPENING(323), Music(0, kMus<"10">),
+constexpr auto kGeneralAndRegent2 = Steps(
+    SceneOpening(323), Music(0, kMus<"10">),
     Backdrop(kBlack), TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"摂政と父バルタザールの仲違いは、",
         u"いつしか宮廷の噂となっていた。"),
@@ -216,13 +211,13 @@ constexpr Step kGeneralAndRegent2[] = {
         u"心待ちにしていらっしゃいますから。"),
     VoicePage(kMaid, kMaidV<12, 14>, u"では、今日はこれで失礼いたします。",
         u"どうかお体を大切になさってくださいね。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr2010GeneralAndRegent3: at night the regent visits his father; they
 // make up.
-constexpr Step kGeneralAndRegent3[] = {
-    LORD4_OPENING(324), Music(30, kMus<"04">),
+constexpr auto kGeneralAndRegent3 = Steps(
+    SceneOpening(324), Music(30, kMus<"04">),
     Backdrop(kResidenceEvening), Figure1(kLord40), Wait(30, 30),
     TextWindow(),
     Figure1(kLord41),
@@ -273,13 +268,13 @@ constexpr Step kGeneralAndRegent3[] = {
     VoicePage(kLord, kLordV<13, 9>, u"次は、うまい酒でも用意しておこう。"),
     Figure1(kLord40), Figure2(kRegent21),
     VoicePage(kRegent, kRegentV<13, 14>, u"……はい。ありがとうございます、父上。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr2074EndingEpilogue: after the trial the regent resigns and his father
 // retires; the maid sees that they have made up.
-constexpr Step kEndingEpilogue[] = {
-    LORD4_OPENING(325), Music(0, kMus<"03">),
+constexpr auto kEndingEpilogue = Steps(
+    SceneOpening(325), Music(0, kMus<"03">),
     Backdrop(kCourt), Figure1(kMaid20), Figure2(kRegent20), Wait(30, 30),
     TextWindow(),
     Figure2(kRegent21),
@@ -304,7 +299,7 @@ constexpr Step kEndingEpilogue[] = {
     VoicePage(kMaid, kMaidE<3>, u"ふふっ、楽しみにしていますね。",
         u"姫様も、何かおっしゃってあげてください。"),
     Figure1(kMaid20),
-    LORD4_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2070.txt(425)", u"二人とも、よかったわね", u"またいつか力を貸して", u"あなたのおかげね"),
     Branch(1, 2, 3),
     Goto(4),
@@ -332,13 +327,13 @@ constexpr Step kEndingEpilogue[] = {
     VoicePage(kMaid, kMaidE<6>, u"でも、姫様にそう言っていただけて、",
         u"とてもうれしいです。"),
     Label(4),
-    FadeOutScene(),
-};
+    FadeOutScene()
+);
 
 // Scr20xxPrincessAndGeneral1: lord 4 has the princess's gift displayed; at
 // court the regent asks her to add a get-well letter to the next one.
-constexpr Step kPrincessAndGeneral1[] = {
-    LORD4_OPENING(355), Music(0, kMus<"03">),
+constexpr auto kPrincessAndGeneral1 = Steps(
+    SceneOpening(355), Music(0, kMus<"03">),
     Backdrop(kResidence), Figure1(kLord30), Wait(30, 30),
     TextWindow(), Face(kGuardFace),
     Page(kGuard, u"申し上げます。王女殿下より、",
@@ -382,13 +377,13 @@ constexpr Step kPrincessAndGeneral1[] = {
         u"父にとっては、何よりの薬になりましょう。"),
     Figure1(kMaid21), Figure2(kRegent20),
     Page(kMaid, u"姫様、わたくしからもお願いします。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr2053PrincessAndGeneral2: lord 4 frets about the princess's troubles
 // and wishes to see her a bride.
-constexpr Step kPrincessAndGeneral2[] = {
-    LORD4_OPENING(356), Music(0, kMus<"03">),
+constexpr auto kPrincessAndGeneral2 = Steps(
+    SceneOpening(356), Music(0, kMus<"03">),
     Backdrop(kResidence), Figure1(kLord30), Wait(30, 30),
     TextWindow(), Face(kGuardFace),
     Page(kGuard, u"閣下、王女殿下より贈り物と、",
@@ -442,7 +437,7 @@ constexpr Step kPrincessAndGeneral2[] = {
     Page(kMaid, u"それで、姫様。"),
     Page(kMaid, u"バルタザール様のお言葉、どうお思いになりますか？"),
     Figure1(kMaid20),
-    LORD4_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2053.txt(488)", u"結婚なんてまだ考えられない", u"古風なところが好きよ", u"何かしてあげなくちゃ"),
     Branch(1, 2, 3),
     EndScene(), Return(),
@@ -476,14 +471,14 @@ constexpr Step kPrincessAndGeneral2[] = {
     Figure1(kMaid20), Figure2(kRegent221),
     Page(kRegent, u"……覚悟しておきます。"),
     Label(4),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr2053PrincessAndGeneral3: lord 4 has collapsed and asks for the
 // princess; at his bedside he revives and vows to see her married. Answer
 // word 10 keeps whether her last answer opens his ending.
-constexpr Step kPrincessAndGeneral3[] = {
-    LORD4_OPENING(357), Music(30, kMus<"06">),
+constexpr auto kPrincessAndGeneral3 = Steps(
+    SceneOpening(357), Music(30, kMus<"06">),
     Backdrop(kCourt), Figure2(kRegent20), Sound(kSnd<"012">), Wait(30, 30),
     TextWindow(), Figure1(kMaid21), Face(kPrincessFace),
     Page(kMaid, u"姫様、大変です！",
@@ -511,7 +506,7 @@ constexpr Step kPrincessAndGeneral3[] = {
     Figure1(kMaid21), Figure2(kRegent20),
     Page(kMaid, u"姫様、どうなさいますか？"),
     Figure1(kMaid20),
-    LORD4_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2053.txt(683)", u"もちろん行くわ", u"行く必要はないわね"),
     Branch(1, 2),
     Goto(3),
@@ -588,7 +583,7 @@ constexpr Step kPrincessAndGeneral3[] = {
         u"この命、天にも返上いたしませぬ！"),
     Figure2(kLord40),
     SetTrace(CGTavScr::kSceneChoice, 0),
-    LORD4_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2053.txt(978)", u"元気になってよかった", u"元気そうだし帰りましょう", u"長生きしてくれそうね"),
     Branch(4, 5, 6),
     Goto(7),
@@ -632,7 +627,7 @@ constexpr Step kPrincessAndGeneral3[] = {
         u"バルタザール様のお声に飛び上がっていました。"),
     Page(kMaid, u"でも、あの調子だと、これから姫様の縁談に",
         u"あれこれ口を出してきそうですね。古風な後見人様ですから。"),
-    LORD4_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2053.txt(1065)", u"そうかもしれないわね", u"絶対そうなるわ"),
     Branch(10, 11),
     EndScene(), Return(),
@@ -649,8 +644,8 @@ constexpr Step kPrincessAndGeneral3[] = {
     Page(kMaid, u"ですよね……。",
         u"わたくしも一緒に、覚悟しておきます。"),
     Label(8),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr20xxAidRequest2: the regent asks his father for funds; they were ready.
 constexpr Step kAidRequest2[] = {
@@ -716,8 +711,8 @@ constexpr Step kAidRequest2V2[] = {
 
 // Scr2070EndingLeadIn (its steps after the faction change): lord 4 wonders
 // why she did not choose a young man.
-constexpr Step kEndingLeadInSteps[] = {
-    LORD4_OPENING(157),
+constexpr auto kEndingLeadInSteps = Steps(
+    SceneOpening(157),
     SetVar(799, 1),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha161000">), Wait(20, 20),
@@ -731,7 +726,7 @@ constexpr Step kEndingLeadInSteps[] = {
         u"いくらでもおりましょうに。"),
     Page(kLord, u"なぜ、このわしなのです？"),
     Figure1(kLord30),
-    LORD4_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2070.txt(141)", u"だから呼んだのよ", u"父の代わりに守って"),
     Branch(1, 2),
     EndScene(), Return(),
@@ -752,8 +747,8 @@ constexpr Step kEndingLeadInSteps[] = {
     Page(kLord, u"このバルタザール、老い先短い命のすべてを懸けて、",
         u"姫様をお守りいたしましょうぞ！"),
     Label(3),
-    EndScene(),
-};
+    EndScene()
+);
 
 int PlayEndingLeadIn(CGTavScr& s)
 {
@@ -797,8 +792,6 @@ constexpr Step kEnding[] = {
     EndScene(),
 };
 
-#undef LORD4_OPENING
-#undef LORD4_CHOICE
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr2010GeneralAndRegent1", kGeneralAndRegent1),

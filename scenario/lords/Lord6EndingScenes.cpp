@@ -3,9 +3,9 @@
 // epilogue) and ending B after a lost one. None of them changes a game
 // value; only the pair event marks its flag seen.
 #include "scenario/calls/CallCast.h"
+#include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
-#include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -32,58 +32,76 @@ constexpr const char16_t* kRegent1 = kCha<"ca020021">;
 constexpr const char16_t* kKnight0 = kCha<"cd090030">;
 constexpr const char16_t* kKnight1 = kCha<"cd090031">;
 
-#define PAIR_K Figure1(kKnight1), Figure2(kLord0)
-#define PAIR_L Figure1(kKnight0), Figure2(kLord1)
+constexpr auto KnightSpeakingToLord()
+{
+    return Steps(Figure1(kKnight1), Figure2(kLord0));
+}
+constexpr auto LordSpeakingToKnight()
+{
+    return Steps(Figure1(kKnight0), Figure2(kLord1));
+}
 // The regent on layer 1, the maid on layer 2.
-#define END_R Figure1(kRegent1), Figure2(kMaid0)
-#define END_M Figure1(kRegent0), Figure2(kMaid1)
+constexpr auto RegentSpeakingToMaid()
+{
+    return Steps(Figure1(kRegent1), Figure2(kMaid0));
+}
+constexpr auto MaidSpeakingToRegent()
+{
+    return Steps(Figure1(kRegent0), Figure2(kMaid1));
+}
 // The maid on layer 1, lord 6 on layer 2.
-#define END_ML Figure1(kMaid1), Figure2(kLord0)
-#define END_LM Figure1(kMaid0), Figure2(kLord1)
+constexpr auto MaidSpeakingToLord()
+{
+    return Steps(Figure1(kMaid1), Figure2(kLord0));
+}
+constexpr auto LordSpeakingToMaid()
+{
+    return Steps(Figure1(kMaid0), Figure2(kLord1));
+}
 
 // Scr22xxPairWith37: knight 37 shows lord 6 a picture of his sister.
-constexpr Step kPairWith37[] = {
+constexpr auto kPairWith37 = Steps(
     ClearScreen(), Transition(0), MarkSeen(199), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">),
     Figure1(kKnight0), Figure2(kLord0), Wait(20, 20),
     TextWindow(),
-    PAIR_K, Page(kBastien, u"やあ、あなたがこの町の領主殿ですね！"),
+    KnightSpeakingToLord(), Page(kBastien, u"やあ、あなたがこの町の領主殿ですね！"),
     Page(kBastien, u"俺はバスチアン。姫様の兄貴分です！"),
-    PAIR_L, Page(kLord, u"……姫様の、兄貴分？"),
-    PAIR_K, Page(kBastien, u"ええ、自称ですけど！"),
+    LordSpeakingToKnight(), Page(kLord, u"……姫様の、兄貴分？"),
+    KnightSpeakingToLord(), Page(kBastien, u"ええ、自称ですけど！"),
     Page(kBastien, u"姫様のことは、妹みたいに思ってるんです。"),
-    PAIR_L, Page(kLord, u"それはまた、大胆な自称ですな。"),
-    PAIR_K, Page(kBastien, u"あ、本当の妹もいるんですよ。"),
+    LordSpeakingToKnight(), Page(kLord, u"それはまた、大胆な自称ですな。"),
+    KnightSpeakingToLord(), Page(kBastien, u"あ、本当の妹もいるんですよ。"),
     Page(kBastien, u"ほら、これが妹の絵姿です。"),
     Page(kBastien, u"可愛いでしょう？"),
-    PAIR_L, Page(kLord, u"どれ……。"),
+    LordSpeakingToKnight(), Page(kLord, u"どれ……。"),
     Page(kLord, u"……これは。"),
-    PAIR_K, Page(kBastien, u"どうかしました？"),
-    PAIR_L, Page(kLord, u"いえ……昔、知っていた人に", u"よく似ているものですから。"),
-    PAIR_K, Page(kBastien, u"へえ、どんな人だったんです？"),
-    PAIR_L, Page(kLord, u"……それが、思い出せないのです。"),
+    KnightSpeakingToLord(), Page(kBastien, u"どうかしました？"),
+    LordSpeakingToKnight(), Page(kLord, u"いえ……昔、知っていた人に", u"よく似ているものですから。"),
+    KnightSpeakingToLord(), Page(kBastien, u"へえ、どんな人だったんです？"),
+    LordSpeakingToKnight(), Page(kLord, u"……それが、思い出せないのです。"),
     Page(kLord, u"顔だけが、妙に懐かしい。"),
-    PAIR_K, Page(kBastien, u"不思議ですねえ。"),
+    KnightSpeakingToLord(), Page(kBastien, u"不思議ですねえ。"),
     Page(kBastien, u"妹は田舎で花を育ててます。"),
     Page(kBastien, u"気が強くて、俺はいつも叱られてばかりで。"),
-    PAIR_L, Page(kLord, u"気が強い、ですか。"),
-    PAIR_K, Page(kBastien, u"ええ、そりゃもう。"),
+    LordSpeakingToKnight(), Page(kLord, u"気が強い、ですか。"),
+    KnightSpeakingToLord(), Page(kBastien, u"ええ、そりゃもう。"),
     Page(kBastien, u"でも、根は優しい子なんです。"),
     Page(kBastien, u"俺が騎士になるって言ったときも、", u"泣きながら送り出してくれて。"),
-    PAIR_L, Page(kLord, u"……よい妹御をお持ちだ。"),
-    PAIR_K, Page(kBastien, u"へへ、自慢の妹です。"),
+    LordSpeakingToKnight(), Page(kLord, u"……よい妹御をお持ちだ。"),
+    KnightSpeakingToLord(), Page(kBastien, u"へへ、自慢の妹です。"),
     Page(kBastien, u"あ、すみません。俺ばっかり喋っちゃって。"),
     Page(kBastien, u"姫様の使いで、ご挨拶に来ただけなのに。"),
-    PAIR_L, Page(kLord, u"かまいませんよ。"),
+    LordSpeakingToKnight(), Page(kLord, u"かまいませんよ。"),
     Page(kLord, u"よろしければ、今夜は夕食をご一緒にいかがです。"),
-    PAIR_K, Page(kBastien, u"えっ、いいんですか！？"),
+    KnightSpeakingToLord(), Page(kBastien, u"えっ、いいんですか！？"),
     Page(kBastien, u"ご馳走になります！"),
     Page(kBastien, u"妹の話なら、まだまだありますよ！"),
     Page(kBastien, u"夜通しでも話せます！"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr22xxEndingLeadIn: he will not pledge out of gratitude.
-constexpr Step kEndingLeadIn[] = {
+constexpr auto kEndingLeadIn = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"07">), Backdrop(kBac<"ha151000">),
     Figure1(kLord0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
@@ -97,17 +115,17 @@ constexpr Step kEndingLeadIn[] = {
     Page(kLord, u"それを約束できる方にこそ、私は票を投じましょう。"),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha081000">), Figure1(kRegent0), Figure2(kMaid0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    END_R, Page(kRegent, u"……相変わらず、食えぬお方ですな。"),
-    END_M, Page(kMaid, u"ヴィクトル様、本当に姫様に", u"票を入れてくださるんでしょうか。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"……相変わらず、食えぬお方ですな。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"ヴィクトル様、本当に姫様に", u"票を入れてくださるんでしょうか。"),
     Page(kMaid, u"あんなにお世話したのに……。"),
-    END_R, Page(kRegent, u"損得で動く方です。", u"姫様が得だと思わせられるかどうか。"),
-    END_M, Page(kMaid, u"なんだか、心配になってきました。"),
-    EndScene(),
-};
+    RegentSpeakingToMaid(), Page(kRegent, u"損得で動く方です。", u"姫様が得だと思わせられるかどうか。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"なんだか、心配になってきました。"),
+    EndScene()
+);
 
 // Scr22xxEndingA: he congratulates the new queen and promises to talk of
 // love again after five years of duty.
-constexpr Step kEndingAPages[] = {
+constexpr auto kEndingAPages = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"02">), Backdrop(kBac<"ha000000">),
     Figure1(kLord0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
@@ -117,15 +135,15 @@ constexpr Step kEndingAPages[] = {
     Page(kLord, u"私も、票を投じた甲斐がありました。"),
     Page(kLord, u"では、私はこれで町へ戻ります。"),
     Page(kLord, u"港の仕事が山積みでしてな。"),
-    END_ML, Page(kMaid, u"ま、待ってください、ヴィクトル様！"),
+    MaidSpeakingToLord(), Page(kMaid, u"ま、待ってください、ヴィクトル様！"),
     Page(kMaid, u"姫様……いえ、陛下のお気持ちは", u"どうなさるおつもりですか！"),
-    END_LM, Page(kLord, u"……気持ち、ですか。"),
+    LordSpeakingToMaid(), Page(kLord, u"……気持ち、ですか。"),
     Page(kLord, u"陛下は、これから国を背負われる身。"),
     Page(kLord, u"私もまた、町を背負う身です。"),
     Page(kLord, u"治める者は、まず己の領地を", u"第一に考えねばなりません。"),
     Page(kLord, u"恋だの愛だのにうつつを抜かしていては、", u"民に申し訳が立たない。"),
-    END_ML, Page(kMaid, u"そんな……。"),
-    END_LM, Page(kLord, u"ですから、五年。"),
+    MaidSpeakingToLord(), Page(kMaid, u"そんな……。"),
+    LordSpeakingToMaid(), Page(kLord, u"ですから、五年。"),
     Page(kLord, u"五年間、互いに務めを果たしましょう。"),
     Page(kLord, u"国も町も、揺るがぬものにして。"),
     Page(kLord, u"そのときまだ陛下のお気持ちが変わらなければ、"),
@@ -137,8 +155,8 @@ constexpr Step kEndingAPages[] = {
     Page(kRegent, u"あの方なら、陛下をお任せしても", u"よいかもしれませんな。"),
     Figure2(kRegent0), Page(kMaid, u"摂政様まで、そんなことを。"),
     Page(kMaid, u"陛下、五年なんてあっという間ですよ！"),
-    FadeOutScene(),
-};
+    FadeOutScene()
+);
 
 int PlayEndingA(CGTavScr& s)
 {
@@ -152,26 +170,26 @@ int PlayEndingA(CGTavScr& s)
 
 // Scr22xxEndingB: after the lost vote he shields her and later leaves the
 // city with her.
-constexpr Step kEndingB[] = {
+constexpr auto kEndingB = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha000000">),
     Figure1(kLord0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
     Figure1(kLord1),
     Page(kLord, u"……殿下。お話ししておかねばなりません。"),
-    END_ML, Page(kMaid, u"ヴィクトル様！　どうして姫様に", u"票を入れてくださらなかったのですか！"),
-    END_LM, Page(kLord, u"王としての殿下には、まだ国を任せられない。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ヴィクトル様！　どうして姫様に", u"票を入れてくださらなかったのですか！"),
+    LordSpeakingToMaid(), Page(kLord, u"王としての殿下には、まだ国を任せられない。"),
     Page(kLord, u"それが、商人としての私の判断です。"),
-    END_ML, Page(kMaid, u"ひどい……。"),
-    END_LM, Page(kLord, u"ですが、ひとりの人間としての殿下は。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ひどい……。"),
+    LordSpeakingToMaid(), Page(kLord, u"ですが、ひとりの人間としての殿下は。"),
     Page(kLord, u"……私は、好ましく思っております。"),
-    END_ML, Page(kMaid, u"えっ？"),
-    END_LM, Page(kLord, u"新しい王は、殿下を疎まれるでしょう。"),
+    MaidSpeakingToLord(), Page(kMaid, u"えっ？"),
+    LordSpeakingToMaid(), Page(kLord, u"新しい王は、殿下を疎まれるでしょう。"),
     Page(kLord, u"ですから、私の財のすべてを使って、", u"殿下をお守りいたします。"),
-    END_ML, Page(kMaid, u"ヴィクトル様……。"),
-    END_LM, Page(kLord, u"勘違いなさいませんよう。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ヴィクトル様……。"),
+    LordSpeakingToMaid(), Page(kLord, u"勘違いなさいませんよう。"),
     Page(kLord, u"これは、損得ではありません。"),
-    END_ML, Page(kMaid, u"……はい。"),
-    END_LM, Page(kLord, u"私の、わがままです。"),
+    MaidSpeakingToLord(), Page(kMaid, u"……はい。"),
+    LordSpeakingToMaid(), Page(kLord, u"私の、わがままです。"),
     FadeOutScene(),
     Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"新たな王のもとで、", u"王女は城の片隅に追いやられた。"),
@@ -192,15 +210,9 @@ constexpr Step kEndingB[] = {
     Page(kLord, u"お待たせしました、殿下。"),
     Page(kLord, u"町も肩書きも、もう私にはありません。"),
     Page(kLord, u"これからは、ただのヴィクトルとして、", u"殿下と長い時を歩ませてください。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-#undef PAIR_K
-#undef PAIR_L
-#undef END_R
-#undef END_M
-#undef END_ML
-#undef END_LM
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr22xxPairWith37", kPairWith37),

@@ -6,8 +6,8 @@
 // the chain.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -60,25 +60,44 @@ constexpr const char16_t* kTheo0 = kCha<"cd070020">;
 constexpr const char16_t* kTheo1 = kCha<"cd070021">;
 constexpr const char16_t* kTheoGaze = kCha<"cd070011">;
 
-#define GHOST_OPENING(flag) ClearScreen(), Transition(0), MarkSeen(flag)
-#define GHOST_CHOICE Say(nullptr, nullptr), Face(kPrincessFace), Transition(0)
 // The maid on layer 1 with lord 6 on layer 2.
-#define GHOST_M Figure1(kMaid1), Figure2(kLord0)
-#define GHOST_L Figure1(kMaid0), Figure2(kLord1)
+constexpr auto MaidSpeakingToLord()
+{
+    return Steps(Figure1(kMaid1), Figure2(kLord0));
+}
+constexpr auto LordSpeakingToMaid()
+{
+    return Steps(Figure1(kMaid0), Figure2(kLord1));
+}
 // The maid alone on layer 1.
-#define GHOST_M1 Figure1(kMaid1)
+constexpr auto MaidSpeakingAlone()
+{
+    return Steps(Figure1(kMaid1));
+}
 // The regent on layer 1, the maid on layer 2.
-#define GHOST_RR Figure1(kRegent1), Figure2(kMaid0)
-#define GHOST_RM Figure1(kRegent0), Figure2(kMaid1)
+constexpr auto RegentSpeakingToMaid()
+{
+    return Steps(Figure1(kRegent1), Figure2(kMaid0));
+}
+constexpr auto MaidSpeakingToRegent()
+{
+    return Steps(Figure1(kRegent0), Figure2(kMaid1));
+}
 // The maid on layer 1, knight 35 on layer 2.
-#define GHOST_TM Figure1(kMaid1), Figure2(kTheo0)
-#define GHOST_TT Figure1(kMaid0), Figure2(kTheo1)
+constexpr auto MaidSpeakingToKnight()
+{
+    return Steps(Figure1(kMaid1), Figure2(kTheo0));
+}
+constexpr auto KnightSpeakingToMaid()
+{
+    return Steps(Figure1(kMaid0), Figure2(kTheo1));
+}
 
 // Scr2220GhostLordMemory1: lord 6's ghost crying out in the castle at night.
-constexpr Step kMemory1[] = {
-    GHOST_OPENING(234), Music(0, nullptr), Backdrop(kNight), Figure1(kMaid0), Wait(20, 20),
+constexpr auto kMemory1 = Steps(
+    SceneOpening(234), Music(0, nullptr), Backdrop(kNight), Figure1(kMaid0), Wait(20, 20),
     Face(kPrincessFace), TextWindow(),
-    GHOST_M1, Page(kMaid, u"しーっ、姫様。静かに。"),
+    MaidSpeakingAlone(), Page(kMaid, u"しーっ、姫様。静かに。"),
     Page(kMaid, u"厨房から、焼き菓子をいただいてきました。", u"夜更かしのお供です。"),
     Music(0, kMus<"13">),
     Page(kMaid, u"……あら？　今、何か聞こえませんでした？"),
@@ -92,158 +111,158 @@ constexpr Step kMemory1[] = {
     Music(30, nullptr), ClearScreen(), Backdrop(kBac<"hb000200">), Transition(0), Pause(10),
     Backdrop(kNight), Figure1(kMaid0), Sound(kSnd<"024">), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    GHOST_M1, Page(kMaid, u"ひ、姫様……今の、ヴィクトル様でしたよね？"),
+    MaidSpeakingAlone(), Page(kMaid, u"ひ、姫様……今の、ヴィクトル様でしたよね？"),
     Page(kMaid, u"そういえば、ヴィクトル様にはずいぶん", u"お会いしていません。"),
     Page(kMaid, u"あんなに苦しそうなお声で……。"),
     Page(kMaid, u"姫様、近いうちにお訪ねしてみませんか？"),
     Figure1(kMaid0),
-    GHOST_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2220.txt(2151)", u"ええ、訪ねてみましょう", u"そっとしておきましょう").IntoTrace(kAnswer),
     Branch(1, 2), Goto(3),
     Label(1),
     Page(kPrincess, u"ええ、訪ねてみましょう。"),
-    GHOST_M1, Page(kMaid, u"では、お手紙を書いて支度しておきますね。"),
+    MaidSpeakingAlone(), Page(kMaid, u"では、お手紙を書いて支度しておきますね。"),
     Goto(3),
     Label(2),
     Page(kPrincess, u"今は、そっとしておきましょう。"),
-    GHOST_M1, Page(kMaid, u"……そうですね。そういたしましょう。"),
+    MaidSpeakingAlone(), Page(kMaid, u"……そうですね。そういたしましょう。"),
     Label(3),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr22xxGhostLordMemory2: in his city he confesses the fog over his death.
-constexpr Step kMemory2[] = {
-    GHOST_OPENING(235), Music(0, kMus<"10">), Backdrop(kStreet), Figure1(kMaid0), Wait(20, 20),
+constexpr auto kMemory2 = Steps(
+    SceneOpening(235), Music(0, kMus<"10">), Backdrop(kStreet), Figure1(kMaid0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    GHOST_M1, Page(kMaid, u"姫様、ヴィクトル様の町に着きましたね。"),
+    MaidSpeakingAlone(), Page(kMaid, u"姫様、ヴィクトル様の町に着きましたね。"),
     Figure1(kMaid0), Face(kOfficialFace), Page(kOfficial, u"王女殿下、ようこそおいでくださいました。"),
     Page(kOfficial, u"まことに申し訳ございません。", u"主の仕事が長引いておりまして。"),
-    Face(kPrincessFace), GHOST_M1, Page(kMaid, u"ヴィクトル様、お忙しいのですか？"),
+    Face(kPrincessFace), MaidSpeakingAlone(), Page(kMaid, u"ヴィクトル様、お忙しいのですか？"),
     Figure1(kMaid0), Face(kOfficialFace), Page(kOfficial, u"はい。近頃は、どうにも仕事が捗らぬご様子で。"),
     Page(kOfficial, u"お約束の刻限を、一刻ほど", u"遅らせていただけませんでしょうか。"),
-    Face(kPrincessFace), GHOST_M1, Page(kMaid, u"一刻、ですか。"),
+    Face(kPrincessFace), MaidSpeakingAlone(), Page(kMaid, u"一刻、ですか。"),
     Page(kMaid, u"姫様、どうしましょう。"),
     Figure1(kMaid0), Face(kOfficialFace), Page(kOfficial, u"宿にお部屋をご用意しております。"),
     Page(kOfficial, u"港でとれた魚の料理も、", u"ご用意してございます。"),
-    Face(kPrincessFace), GHOST_M1, Page(kMaid, u"まあ、お魚！"),
+    Face(kPrincessFace), MaidSpeakingAlone(), Page(kMaid, u"まあ、お魚！"),
     Page(kMaid, u"……こほん。では、お言葉に甘えて。"),
     Figure1(kMaid0), Face(kOfficialFace), Page(kOfficial, u"ありがとうございます。"),
     Page(kOfficial, u"主も、きっと喜びましょう。"),
-    Face(kPrincessFace), GHOST_M1, Page(kMaid, u"姫様、参りましょう。"),
+    Face(kPrincessFace), MaidSpeakingAlone(), Page(kMaid, u"姫様、参りましょう。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Music(0, kMus<"03">), Backdrop(kManor),
     Figure1(kMaid0), Figure2(kLord0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    GHOST_L, Page(kLord, u"お待たせして申し訳ありません、殿下。"),
+    LordSpeakingToMaid(), Page(kLord, u"お待たせして申し訳ありません、殿下。"),
     Figure2(kLord0),
-    GHOST_CHOICE,
+    ChoicePrompt(),
     Choose(nullptr, u"待ちくたびれたわ", u"気にしないで", u"言葉より誠意を見せて"),
     Branch(1, 2, 3), Goto(4),
     Label(1),
     Page(kPrincess, u"待ちくたびれたわ。"),
-    GHOST_L, Page(kLord, u"返す言葉もございません。"),
+    LordSpeakingToMaid(), Page(kLord, u"返す言葉もございません。"),
     Page(kLord, u"商人が約束の刻限を違えるなど、", u"あってはならぬことです。"),
-    GHOST_M, Page(kMaid, u"姫様、どうか許してさしあげてください。"),
+    MaidSpeakingToLord(), Page(kMaid, u"姫様、どうか許してさしあげてください。"),
     Goto(4),
     Label(2),
     Page(kPrincess, u"気にしないで。"),
-    GHOST_L, Page(kLord, u"寛大なお言葉、痛み入ります。"),
+    LordSpeakingToMaid(), Page(kLord, u"寛大なお言葉、痛み入ります。"),
     Page(kLord, u"このお詫びは、必ず。"),
     Goto(4),
     Label(3),
     Page(kPrincess, u"言葉だけじゃなくて、誠意を見せてほしいわ。"),
-    GHOST_L, Page(kLord, u"ごもっとも。"),
-    GHOST_M, Page(kMaid, u"姫様ったら……。"),
-    GHOST_L, Page(kLord, u"のちほど、ささやかな品をご用意いたします。"),
-    GHOST_M, Page(kMaid, u"あっ、いえ、そんなつもりでは。"),
+    LordSpeakingToMaid(), Page(kLord, u"ごもっとも。"),
+    MaidSpeakingToLord(), Page(kMaid, u"姫様ったら……。"),
+    LordSpeakingToMaid(), Page(kLord, u"のちほど、ささやかな品をご用意いたします。"),
+    MaidSpeakingToLord(), Page(kMaid, u"あっ、いえ、そんなつもりでは。"),
     Page(kMaid, u"……でも、ありがとうございます。"),
     Label(4),
-    GHOST_M, Page(kMaid, u"ヴィクトル様、お顔の色が優れませんね。"),
-    GHOST_L, Page(kLord, u"……わかりますか。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ヴィクトル様、お顔の色が優れませんね。"),
+    LordSpeakingToMaid(), Page(kLord, u"……わかりますか。"),
     Page(kLord, u"近頃、どうにも力が入らないのです。"),
-    GHOST_M, Page(kMaid, u"お仕事のしすぎでは？"),
-    GHOST_L, Page(kLord, u"いえ、そうではありません。"),
+    MaidSpeakingToLord(), Page(kMaid, u"お仕事のしすぎでは？"),
+    LordSpeakingToMaid(), Page(kLord, u"いえ、そうではありません。"),
     Page(kLord, u"殿下もご存じのとおり、私はすでに死んだ身。"),
     Page(kLord, u"亡霊となって、この町を治めております。"),
-    GHOST_M, Page(kMaid, u"は、はい……。"),
-    GHOST_L, Page(kLord, u"ここのところ、生きていた頃の記憶が", u"少しずつ戻ってくるのです。"),
-    GHOST_M, Page(kMaid, u"幼い頃のことや、商いを始めた頃のことも？"),
-    GHOST_M, Page(kMaid, u"思い出せるのは、よいことですよね？"),
-    GHOST_L, Page(kLord, u"ところが、死んだ時のことだけが", u"霧がかかったように思い出せない。"),
+    MaidSpeakingToLord(), Page(kMaid, u"は、はい……。"),
+    LordSpeakingToMaid(), Page(kLord, u"ここのところ、生きていた頃の記憶が", u"少しずつ戻ってくるのです。"),
+    MaidSpeakingToLord(), Page(kMaid, u"幼い頃のことや、商いを始めた頃のことも？"),
+    MaidSpeakingToLord(), Page(kMaid, u"思い出せるのは、よいことですよね？"),
+    LordSpeakingToMaid(), Page(kLord, u"ところが、死んだ時のことだけが", u"霧がかかったように思い出せない。"),
     Page(kLord, u"なぜ死んだのか。誰に殺されたのか。"),
-    GHOST_M, Page(kMaid, u"殺された……のですか？"),
-    GHOST_L, Page(kLord, u"おそらくは。"),
+    MaidSpeakingToLord(), Page(kMaid, u"殺された……のですか？"),
+    LordSpeakingToMaid(), Page(kLord, u"おそらくは。"),
     Page(kLord, u"その霧が、夜ごと私を苛むのです。"),
-    GHOST_M, Page(kMaid, u"まあ……。"),
-    GHOST_L, Page(kLord, u"おかげで、仕事も手につかぬ有様でして。"),
+    MaidSpeakingToLord(), Page(kMaid, u"まあ……。"),
+    LordSpeakingToMaid(), Page(kLord, u"おかげで、仕事も手につかぬ有様でして。"),
     Page(kLord, u"お恥ずかしい限りです。"),
     Figure2(kLord0),
-    GHOST_CHOICE,
+    ChoicePrompt(),
     Choose(nullptr, u"わたしが謎を解いてあげる", u"懸賞金で情報を集めたら？", u"それより町を案内して").IntoTrace(kAnswer),
     Branch(5, 6, 7), Goto(8),
     Label(5),
     Page(kPrincess, u"その謎、わたしが解いてあげるわ。"),
-    GHOST_L, Page(kLord, u"殿下が？"),
+    LordSpeakingToMaid(), Page(kLord, u"殿下が？"),
     Page(kLord, u"……驚きました。"),
     Page(kLord, u"ありがとうございます。", u"心から、感謝いたします。"),
     Goto(8),
     Label(6),
     Page(kPrincess, u"懸賞金を出して、情報を集めてみたら？"),
-    GHOST_L, Page(kLord, u"なるほど、それは妙案です。"),
+    LordSpeakingToMaid(), Page(kLord, u"なるほど、それは妙案です。"),
     Page(kLord, u"町の瓦版で、さっそく触れを出しましょう。"),
     Page(kLord, u"何か手がかりが得られるかもしれません。"),
     Goto(8),
     Label(7),
     Page(kPrincess, u"それより、町を案内してくれない？"),
-    GHOST_L, Page(kLord, u"……これは失礼を。"),
+    LordSpeakingToMaid(), Page(kLord, u"……これは失礼を。"),
     Page(kLord, u"暗い話ばかりで、申し訳ありません。"),
     Page(kLord, u"では、参りましょう。"),
     Page(kLord, u"港の市場から、ご案内いたします。"),
     Label(8),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr22xxGhostLordMemory3V2: the reward brought nothing but noise.
-constexpr Step kMemory3V2[] = {
-    GHOST_OPENING(236), Music(0, kMus<"10">), Backdrop(kRooms), Figure1(kMaid0), Wait(20, 20),
+constexpr auto kMemory3V2 = Steps(
+    SceneOpening(236), Music(0, kMus<"10">), Backdrop(kRooms), Figure1(kMaid0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    GHOST_M1, Page(kMaid, u"姫様、ヴィクトル様の懸賞金の件ですが。"),
+    MaidSpeakingAlone(), Page(kMaid, u"姫様、ヴィクトル様の懸賞金の件ですが。"),
     Page(kMaid, u"あれから、何の知らせもないそうです。"),
     Page(kMaid, u"もう一度、お訪ねしてみませんか？"),
     Figure1(kMaid0),
-    GHOST_CHOICE,
+    ChoicePrompt(),
     Choose(nullptr, u"訪ねてみる", u"やめておく").IntoTrace(kAnswer),
     Branch(1, 2), Goto(3),
     Label(2),
     Page(kPrincess, u"今回はやめておくわ。"),
-    GHOST_M1, Page(kMaid, u"そうですか。"),
+    MaidSpeakingAlone(), Page(kMaid, u"そうですか。"),
     Page(kMaid, u"では、お見舞いのお手紙だけでも", u"お送りしておきますね。"),
     Return(),
     Label(1),
     Page(kPrincess, u"ええ、訪ねてみましょう。"),
-    GHOST_M1, Page(kMaid, u"はい、すぐに支度します。"),
+    MaidSpeakingAlone(), Page(kMaid, u"はい、すぐに支度します。"),
     Label(3),
     ClearScreen(), Backdrop(kPlainBackdrop), Music(0, kMus<"03">), Backdrop(kManor),
     Figure1(kMaid0), Figure2(kLord0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    GHOST_L, Page(kLord, u"ようこそ、殿下。"),
-    GHOST_M, Page(kMaid, u"ヴィクトル様……お体が、透けて……。"),
-    GHOST_L, Page(kLord, u"ええ。日に日に薄くなっていくようです。"),
+    LordSpeakingToMaid(), Page(kLord, u"ようこそ、殿下。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ヴィクトル様……お体が、透けて……。"),
+    LordSpeakingToMaid(), Page(kLord, u"ええ。日に日に薄くなっていくようです。"),
     Page(kLord, u"懸賞金には、ずいぶん人が集まりました。"),
     Page(kLord, u"ですが、どれも金目当ての作り話ばかり。"),
-    GHOST_M, Page(kMaid, u"ひどい……。"),
-    GHOST_L, Page(kLord, u"雑音にすぎませんでした。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ひどい……。"),
+    LordSpeakingToMaid(), Page(kLord, u"雑音にすぎませんでした。"),
     Page(kLord, u"いや、殿下のせいではありません。"),
     Page(kLord, u"妙案だと思ったのは、私も同じですから。"),
-    GHOST_M, Page(kMaid, u"これから、どうなさるのですか？"),
-    GHOST_L, Page(kLord, u"さて……どうしたものでしょうな。"),
+    MaidSpeakingToLord(), Page(kMaid, u"これから、どうなさるのですか？"),
+    LordSpeakingToMaid(), Page(kLord, u"さて……どうしたものでしょうな。"),
     Figure2(kLord0),
-    GHOST_CHOICE,
+    ChoicePrompt(),
     Choose(nullptr, u"よい情報が入るといいわね", u"わたしが解いてみせる").IntoTrace(kAnswer + 1),
     Branch(4, 5),
     EndScene(), Return(),
     Label(4),
     Page(kPrincess, u"よい情報が入るといいわね。"),
-    GHOST_L, Page(kLord, u"ありがとうございます。"),
+    LordSpeakingToMaid(), Page(kLord, u"ありがとうございます。"),
     Page(kLord, u"では、私は仕事に戻らねばなりません。"),
     Page(kLord, u"案内の者をつけましょう。"),
     Page(kLord, u"この町の地図と、おすすめの店を", u"書きつけておきました。"),
@@ -254,38 +273,38 @@ constexpr Step kMemory3V2[] = {
     Return(),
     Label(5),
     Page(kPrincess, u"わたしが、その謎を解いてみせるわ。"),
-    GHOST_L, Page(kLord, u"殿下……。"),
+    LordSpeakingToMaid(), Page(kLord, u"殿下……。"),
     Page(kLord, u"そこまでおっしゃっていただけるとは。"),
     Page(kLord, u"お言葉に甘えさせていただきます。"),
     Page(kLord, u"どうか、よろしくお願いいたします。"),
     Page(kLord, u"このご恩は、決して忘れません。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr22xxGhostLordMemory3: the regent chides her, then asks for a week.
-constexpr Step kMemory3[] = {
+constexpr auto kMemory3 = Steps(
     ClearScreen(), Transition(0), MarkSeen(237), CloseTextWindow(), ClearUpperLayers(),
     Music(0, kMus<"10">), Backdrop(kOffice), Figure1(kRegent0), Figure2(kMaid0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    GHOST_RM, Page(kMaid, u"姫様、ヴィクトル様とのお約束、", u"覚えていらっしゃいますよね？"),
-    GHOST_RR, Page(kRegent, u"約束？　何の話です。"),
-    GHOST_RM, Page(kMaid, u"ヴィクトル様の死の謎を、", u"姫様が解いてさしあげると。"),
-    GHOST_RR, Page(kRegent, u"……姫様。また安請け合いをなさいましたな。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"姫様、ヴィクトル様とのお約束、", u"覚えていらっしゃいますよね？"),
+    RegentSpeakingToMaid(), Page(kRegent, u"約束？　何の話です。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"ヴィクトル様の死の謎を、", u"姫様が解いてさしあげると。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"……姫様。また安請け合いをなさいましたな。"),
     Page(kRegent, u"亡霊の死の謎など、", u"どうやって調べるおつもりです。"),
-    GHOST_RM, Page(kMaid, u"そ、それは……。"),
-    GHOST_RR, Page(kRegent, u"まったく。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"そ、それは……。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"まったく。"),
     Page(kRegent, u"……いや、待ってください。"),
     Page(kRegent, u"亡霊のことは、亡霊に聞けばよいのでは。"),
-    GHOST_RM, Page(kMaid, u"亡霊に、ですか？"),
-    GHOST_RR, Page(kRegent, u"心当たりがあります。一週間ほどください。"),
-    GHOST_RM, Page(kMaid, u"さすがは摂政様です！"),
+    MaidSpeakingToRegent(), Page(kMaid, u"亡霊に、ですか？"),
+    RegentSpeakingToMaid(), Page(kRegent, u"心当たりがあります。一週間ほどください。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"さすがは摂政様です！"),
     Page(kMaid, u"姫様、よかったですね。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr22xxGhostLordTruthBody: an old ghost tells how lord 6 died.
-constexpr Step kTruthBody[] = {
-    GHOST_OPENING(239), Music(0, kMus<"06">), Backdrop(kOffice), Figure1(kRegent0), Wait(20, 20),
+constexpr auto kTruthBody = Steps(
+    SceneOpening(239), Music(0, kMus<"06">), Backdrop(kOffice), Figure1(kRegent0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
     Figure1(kRegent1),
     Page(kRegent, u"姫様、先日お話しした者を連れてまいりました。"),
@@ -320,34 +339,34 @@ constexpr Step kTruthBody[] = {
     FadeOutScene(), ClearScreen(), Music(0, kMus<"03">), Backdrop(kManor),
     Figure1(kMaid0), Figure2(kLord0), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    GHOST_M, Page(kMaid, u"ヴィクトル様、お伝えしたいことがあります。"),
-    GHOST_L, Page(kLord, u"……聞かせてください。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ヴィクトル様、お伝えしたいことがあります。"),
+    LordSpeakingToMaid(), Page(kLord, u"……聞かせてください。"),
     Page(kLord, u"……そうでしたか。婚約者に。"),
     Page(kLord, u"ああ……思い出しました。"),
     Page(kLord, u"あの晩のことが、霧が晴れるように。"),
     Page(kLord, u"私は、仕事ばかりで", u"あの人をないがしろにしていた。"),
     Page(kLord, u"あの人が怒るのも、当然です。"),
-    GHOST_M, Page(kMaid, u"ヴィクトル様……。"),
-    GHOST_L, Page(kLord, u"不思議なものですね。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ヴィクトル様……。"),
+    LordSpeakingToMaid(), Page(kLord, u"不思議なものですね。"),
     Page(kLord, u"殺されたと知っても、恨む気持ちは湧かない。"),
     Page(kLord, u"ただ、すまなかったと思うばかりです。"),
-    GHOST_M, Page(kMaid, u"婚約者の方を、探されるのですか？"),
-    GHOST_L, Page(kLord, u"いいえ。あの人は、とうに亡くなっているでしょう。"),
+    MaidSpeakingToLord(), Page(kMaid, u"婚約者の方を、探されるのですか？"),
+    LordSpeakingToMaid(), Page(kLord, u"いいえ。あの人は、とうに亡くなっているでしょう。"),
     Page(kLord, u"今さら探しても、詮のないことです。"),
     Page(kLord, u"それに、私にはまだ", u"この町でやるべきことがある。"),
-    GHOST_M, Page(kMaid, u"……はい。"),
-    GHOST_L, Page(kLord, u"殿下。本当にありがとうございました。"),
+    MaidSpeakingToLord(), Page(kMaid, u"……はい。"),
+    LordSpeakingToMaid(), Page(kLord, u"殿下。本当にありがとうございました。"),
     Page(kLord, u"霧が晴れて、ようやく前を向けます。"),
     Page(kLord, u"このご恩は、必ずお返しいたします。"),
     Page(kLord, u"商人は、受けた恩を忘れませんからな。"),
-    GHOST_M, Page(kMaid, u"ふふっ、ヴィクトル様らしいです。"),
-    GHOST_L, Page(kLord, u"では、仕事に戻るとしましょう。"),
-    EndScene(),
-};
+    MaidSpeakingToLord(), Page(kMaid, u"ふふっ、ヴィクトル様らしいです。"),
+    LordSpeakingToMaid(), Page(kLord, u"では、仕事に戻るとしましょう。"),
+    EndScene()
+);
 
 // Scr22xxGhostLordTruthWith35: knight 35 makes the ghosts of that night act
 // it out in the hall of light.
-constexpr Step kTruthWith35[] = {
+constexpr auto kTruthWith35 = Steps(
     ClearScreen(), Transition(0), CloseTextWindow(), ClearUpperLayers(), Music(0, kMus<"07">),
     Figure1(kMaid1), Backdrop(kNight), Face(kPrincessFace), TextWindow(),
     Page(kMaid, u"姫様、こんな夜更けにどちらへ？"),
@@ -373,31 +392,31 @@ constexpr Step kTruthWith35[] = {
     Page(kTheo, u"驚かせてしまいましたね。"),
     Page(kMaid, u"テオ様！？"),
     Backdrop(kHall), Figure1(kMaid0), Figure2(kTheo0),
-    GHOST_TT, Page(kTheo, u"摂政殿に頼まれましてね。"),
+    KnightSpeakingToMaid(), Page(kTheo, u"摂政殿に頼まれましてね。"),
     Page(kTheo, u"ヴィクトル殿の死について、", u"調べさせていただいていたのです。"),
-    GHOST_TM, Page(kMaid, u"テオ様が？"),
-    GHOST_TT, Page(kTheo, u"僕には、亡霊の声が聞こえますから。"),
-    GHOST_TM, Page(kMaid, u"そういえば、いつも連れている猫ちゃんは？"),
-    GHOST_TT, Page(kTheo, u"今夜は留守番です。"),
+    MaidSpeakingToKnight(), Page(kMaid, u"テオ様が？"),
+    KnightSpeakingToMaid(), Page(kTheo, u"僕には、亡霊の声が聞こえますから。"),
+    MaidSpeakingToKnight(), Page(kMaid, u"そういえば、いつも連れている猫ちゃんは？"),
+    KnightSpeakingToMaid(), Page(kTheo, u"今夜は留守番です。"),
     Page(kTheo, u"亡霊は、猫を嫌いますからね。"),
-    GHOST_TM, Page(kMaid, u"そうなんですか？"),
-    GHOST_TT, Page(kTheo, u"猫には、見えてしまうのですよ。", u"見られたくないものまで。"),
-    GHOST_TM, Page(kMaid, u"……なんだか、怖いです。"),
-    GHOST_TT, Page(kTheo, u"大丈夫。僕がついています。"),
+    MaidSpeakingToKnight(), Page(kMaid, u"そうなんですか？"),
+    KnightSpeakingToMaid(), Page(kTheo, u"猫には、見えてしまうのですよ。", u"見られたくないものまで。"),
+    MaidSpeakingToKnight(), Page(kMaid, u"……なんだか、怖いです。"),
+    KnightSpeakingToMaid(), Page(kTheo, u"大丈夫。僕がついています。"),
     Page(kTheo, u"今夜、あの晩の亡霊たちを呼び出します。"),
-    GHOST_TM, Page(kMaid, u"あの晩？"),
+    MaidSpeakingToKnight(), Page(kMaid, u"あの晩？"),
     Page(kMaid, u"ヴィクトル様が亡くなった晩、ですか。"),
     Sound(kSnd<"001">),
-    GHOST_TT, Page(kTheo, u"……聞こえますか。"),
-    GHOST_TM, Page(kMaid, u"ざわざわと、人の話し声みたいな……。"),
-    GHOST_TT, Page(kTheo, u"あの晩、ここにいた者たちの声です。"),
+    KnightSpeakingToMaid(), Page(kTheo, u"……聞こえますか。"),
+    MaidSpeakingToKnight(), Page(kMaid, u"ざわざわと、人の話し声みたいな……。"),
+    KnightSpeakingToMaid(), Page(kTheo, u"あの晩、ここにいた者たちの声です。"),
     Page(kTheo, u"彼らに、もう一度演じてもらいましょう。"),
-    GHOST_TM, Page(kMaid, u"演じる、って……。"),
-    GHOST_TT, Page(kTheo, u"ただ、ひとつ困ったことがある。"),
+    MaidSpeakingToKnight(), Page(kMaid, u"演じる、って……。"),
+    KnightSpeakingToMaid(), Page(kTheo, u"ただ、ひとつ困ったことがある。"),
     Page(kTheo, u"婚約者の亡霊には、宿る体が要るのです。"),
-    GHOST_TM, Page(kMaid, u"……まさか。"),
-    GHOST_TT, Page(kTheo, u"あなたの体を、少しだけお借りしたい。"),
-    GHOST_TM, Page(kMaid, u"わ、わかりました。姫様のためなら！"),
+    MaidSpeakingToKnight(), Page(kMaid, u"……まさか。"),
+    KnightSpeakingToMaid(), Page(kTheo, u"あなたの体を、少しだけお借りしたい。"),
+    MaidSpeakingToKnight(), Page(kMaid, u"わ、わかりました。姫様のためなら！"),
     Music(30, nullptr), ClearLayer(kLayerFigure1), Figure2(kTheoGaze), Sound(kSnd<"059">),
     Page(kTheo, u"僕の目を見て。"),
     Face(kMaidNightFace), Page(kMaid, u"……あ……。"),
@@ -499,7 +518,7 @@ constexpr Step kTruthWith35[] = {
     Page(kNoble, u"闇より来たりし者、闇へと還れ。"),
     Face(kPrincessFace), Figure1(kMaid1), Figure2(kTheo0), ClearLayer(kLayerEffect),
     Page(kMaid, u"……はっ！　わたくし、何を……？"),
-    GHOST_TT, Page(kTheo, u"お疲れさまでした。よく頑張りましたね。"),
+    KnightSpeakingToMaid(), Page(kTheo, u"お疲れさまでした。よく頑張りましたね。"),
     Page(kTheo, u"あなたに宿っていたのは、婚約者の亡霊です。"),
     Page(kTheo, u"僕も、あの老貴族に体を貸していました。"),
     Figure1(kLord1),
@@ -514,18 +533,9 @@ constexpr Step kTruthWith35[] = {
     Page(kLord, u"殿下。本当に、ありがとうございました。"),
     Page(kLord, u"取り戻したこの過去を、", u"大事に抱えて生きてまいります。"),
     Page(kTheo, u"……さて、猫が待っているので、僕はこれで。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-#undef GHOST_OPENING
-#undef GHOST_CHOICE
-#undef GHOST_M
-#undef GHOST_L
-#undef GHOST_M1
-#undef GHOST_RR
-#undef GHOST_RM
-#undef GHOST_TM
-#undef GHOST_TT
 
 constexpr SceneDef kTruthBodyDef = Scene(u"Scr22xxGhostLordTruthBody", kTruthBody);
 constexpr SceneDef kTruthWith35Def = Scene(u"Scr22xxGhostLordTruthWith35", kTruthWith35);

@@ -5,9 +5,9 @@
 // ending.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
-#include "scenario/lords/LordScenes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -73,19 +73,36 @@ constexpr const char16_t* kRegent0 = kCha<"ca020020">;
 constexpr const char16_t* kRegent1 = kCha<"ca020021">;
 constexpr const char16_t* kRegentSigh = kCha<"ca020121">;
 
-#define L7_CHOICE Say(nullptr, nullptr), Face(kPrincessFace), Transition(0)
 // The maid on layer 1, the regent on layer 2.
-#define L7_M Figure1(kMaid1), Figure2(kRegent0)
-#define L7_R Figure1(kMaid0), Figure2(kRegent1)
+constexpr auto MaidSpeakingToRegent()
+{
+    return Steps(Figure1(kMaid1), Figure2(kRegent0));
+}
+constexpr auto RegentSpeakingToMaid()
+{
+    return Steps(Figure1(kMaid0), Figure2(kRegent1));
+}
 // The maid on layer 1, lord 7 on layer 2.
-#define L7_ML Figure1(kMaid1), Figure2(kLord40)
-#define L7_LM Figure1(kMaid0), Figure2(kLord41)
+constexpr auto MaidSpeakingToLord()
+{
+    return Steps(Figure1(kMaid1), Figure2(kLord40));
+}
+constexpr auto LordSpeakingToMaid()
+{
+    return Steps(Figure1(kMaid0), Figure2(kLord41));
+}
 // Lord 7 on layer 1, the maid on layer 2.
-#define L7_VL Figure1(kLord31), Figure2(kMaid0)
-#define L7_VM Figure1(kLord30), Figure2(kMaid1)
+constexpr auto VisitLordSpeaking()
+{
+    return Steps(Figure1(kLord31), Figure2(kMaid0));
+}
+constexpr auto VisitMaidSpeaking()
+{
+    return Steps(Figure1(kLord30), Figure2(kMaid1));
+}
 
 // Scr23xxBarbarianRaid1: barbarians cross the northern border.
-constexpr Step kBarbarianRaid1[] = {
+constexpr auto kBarbarianRaid1 = Steps(
     ClearScreen(), Transition(0), MarkSeen(392), Backdrop(kHall), Figure1(kLord30),
     Music(30, kMus<"14">), Wait(10, 10),
     TextWindow(), Face(kSoldierFace),
@@ -105,22 +122,22 @@ constexpr Step kBarbarianRaid1[] = {
     Music(30, kMus<"05">), Backdrop(kRoad), Wait(10, 10), Sound(kSnd<"004">), Pause(30),
     Backdrop(kOffice), Figure1(kMaid0), Figure2(kRegent0), Transition(0),
     TextWindow(), Face(kPrincessFace),
-    L7_R, Page(kRegent, u"姫様、北のガストン殿の領地に", u"蛮族が攻め込んだそうです。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"姫様、北のガストン殿の領地に", u"蛮族が攻め込んだそうです。"),
     Page(kRegent, u"王位が定まらず、国が乱れれば、", u"国境の守りも弱まる道理。"),
     Page(kRegent, u"蛮族は、その隙を見逃しません。"),
-    L7_M, Page(kMaid, u"ガストン様の領地の人たち、大丈夫でしょうか……。"),
-    L7_R, Page(kRegent, u"ガストン殿は、各地に助けを求めておられます。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"ガストン様の領地の人たち、大丈夫でしょうか……。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"ガストン殿は、各地に助けを求めておられます。"),
     Page(kRegent, u"姫様。これは好機でもあります。"),
     Page(kRegent, u"騎士にガストン殿の領地を探索させ、", u"蛮族を追い払わせるのです。"),
-    L7_M, Page(kMaid, u"姫様の騎士が、助けに行くんですね！"),
-    L7_R, Page(kRegent, u"さよう。民を救うことにもなります。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"姫様の騎士が、助けに行くんですね！"),
+    RegentSpeakingToMaid(), Page(kRegent, u"さよう。民を救うことにもなります。"),
     Page(kRegent, u"そして、ガストン殿の信頼も得られましょう。"),
     Page(kRegent, u"腕の立つ騎士を、お選びください。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr23xxGreatBarbarianRaid1: a second invasion in one year.
-constexpr Step kGreatBarbarianRaid1[] = {
+constexpr auto kGreatBarbarianRaid1 = Steps(
     ClearScreen(), Transition(0), MarkSeen(405), Backdrop(kHall),
     Music(30, kMus<"14">),
     TextWindow(), Face(kSoldierFace),
@@ -142,56 +159,49 @@ constexpr Step kGreatBarbarianRaid1[] = {
     Music(30, kMus<"05">), Sound(kSnd<"004">), Backdrop(kRoad), Wait(10, 10),
     Backdrop(kOffice), Figure1(kMaid0), Figure2(kRegent0), Transition(0),
     TextWindow(), Face(kPrincessFace),
-    L7_R, Page(kRegent, u"姫様、ガストン殿の領地に、", u"またも蛮族が攻め込みました。"),
-    L7_M, Page(kMaid, u"また、ですか！？"),
-    L7_R, Page(kRegent, u"今度は、前よりも大軍だそうです。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"姫様、ガストン殿の領地に、", u"またも蛮族が攻め込みました。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"また、ですか！？"),
+    RegentSpeakingToMaid(), Page(kRegent, u"今度は、前よりも大軍だそうです。"),
     Page(kRegent, u"ガストン殿は、再び助けを求めておられます。"),
     Page(kRegent, u"もう一度、騎士を探索に出されてはいかがでしょう。"),
     Page(kRegent, u"次の王を決める日も近い。", u"ここで恩を売っておくのは、悪くありません。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // The thank-you letter (part 3 of both chains); its last figure differs.
-#define L7_THANKS(flag, lastFigure) \
-    ClearScreen(), Transition(0), MarkSeen(flag), Music(30, kMus<"06">), Backdrop(kOffice), Figure2(kRegent1), \
-    Transition(0), Face(kPrincessFace), TextWindow(), \
-    Page(kRegent, u"姫様、ガストン殿から礼状が届いております。"), \
-    CloseTextWindow(), ClearUpperLayers(), Transition(0), \
-    Backdrop(kLetterDesk), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"6">), \
-    TextWindow(), Figure1(kHero11), Face(kLetterFace), \
-    Page(kLetter, u"王女殿下！　このたびは誠にありがとう！", u"殿下の騎士の働き、見事の一言！", \
-        u"蛮族どもは尻尾を巻いて逃げていきやがった！"), \
-    Page(kLetter, u"俺の領民も、みな無事だ！", u"畑も家も、ほとんど焼かれずに済んだ！", u"これもみな、殿下のおかげだ！"), \
-    Page(kLetter, u"礼と言っちゃなんだが、", u"今年の羊の肉を山ほど送る！", u"腹いっぱい食ってくれ！"), \
-    Figure1(lastFigure), \
-    Page(kLetter, u"この恩は忘れねえ！", u"北の領主ガストンより！"), \
-    CloseTextWindow(), ClearUpperLayers(), Transition(0), \
-    Backdrop(kOffice), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"6">), \
-    TextWindow(), Face(kPrincessFace), Figure1(kRegent1), \
-    Page(kRegent, u"……なんとも、型破りな文面ですな。"), \
-    Page(kRegent, u"ですが、心はこもっております。", u"国境は守られ、ガストン殿の信頼も得られました。"), \
-    AddAffinity(7, 1, 1000), EndScene()
+constexpr auto ThanksLetter(int flag, const char16_t* lastFigure)
+{
+    return Steps(
+        ClearScreen(), Transition(0), MarkSeen(flag), Music(30, kMus<"06">), Backdrop(kOffice), Figure2(kRegent1),
+        Transition(0), Face(kPrincessFace), TextWindow(), Page(kRegent, u"姫様、ガストン殿から礼状が届いております。"), CloseTextWindow(),
+        ClearUpperLayers(), Transition(0), Backdrop(kLetterDesk), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"6">),
+        TextWindow(), Figure1(kHero11), Face(kLetterFace),
+        Page(kLetter, u"王女殿下！　このたびは誠にありがとう！", u"殿下の騎士の働き、見事の一言！", u"蛮族どもは尻尾を巻いて逃げていきやがった！"),
+        Page(kLetter, u"俺の領民も、みな無事だ！", u"畑も家も、ほとんど焼かれずに済んだ！", u"これもみな、殿下のおかげだ！"),
+        Page(kLetter, u"礼と言っちゃなんだが、", u"今年の羊の肉を山ほど送る！", u"腹いっぱい食ってくれ！"), Figure1(lastFigure),
+        Page(kLetter, u"この恩は忘れねえ！", u"北の領主ガストンより！"), CloseTextWindow(), ClearUpperLayers(), Transition(0),
+        Backdrop(kOffice), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"6">), TextWindow(),
+        Face(kPrincessFace), Figure1(kRegent1), Page(kRegent, u"……なんとも、型破りな文面ですな。"),
+        Page(kRegent, u"ですが、心はこもっております。", u"国境は守られ、ガストン殿の信頼も得られました。"), AddAffinity(7, 1, 1000), EndScene());
+}
 
-constexpr Step kBarbarianRaid3[] = { L7_THANKS(394, kCha<"cb030131">) };
-constexpr Step kGreatBarbarianRaid3[] = { L7_THANKS(407, kCha<"cb030111">) };
+constexpr auto kBarbarianRaid3 = Steps(ThanksLetter(394, kCha<"cb030131">));
+constexpr auto kGreatBarbarianRaid3 = Steps(ThanksLetter(407, kCha<"cb030111">));
 
 // The damage report (part 4 of both chains), before its effects.
-#define L7_DAMAGE(flag) \
-    ClearScreen(), Transition(0), MarkSeen(flag), Backdrop(kHallDark), Music(30, kMus<"04">), Figure1(kLord30), \
-    TextWindow(), Face(kSoldierFace), \
-    Page(kSoldier, u"閣下の私兵が、蛮族を追い払いました。"), \
-    Figure1(kLord31), Page(kLord, u"……だが、高くついたな。"), \
-    Figure1(kLord30), Page(kSoldier, u"はい。村々は荒らされ、", u"多くの者が命を落としました。"), \
-    Figure1(kLord31), Page(kLord, u"残された者たちには、償いをしてやらねばならん。"), \
-    Page(kLord, u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), \
-    ClearLayer(kLayerFigure1), Face(kNarrationFace), \
-    Page(kNarration, u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。")
+constexpr auto DamageReportPages(int flag)
+{
+    return Steps(
+        ClearScreen(), Transition(0), MarkSeen(flag), Backdrop(kHallDark), Music(30, kMus<"04">), Figure1(kLord30),
+        TextWindow(), Face(kSoldierFace), Page(kSoldier, u"閣下の私兵が、蛮族を追い払いました。"), Figure1(kLord31),
+        Page(kLord, u"……だが、高くついたな。"), Figure1(kLord30), Page(kSoldier, u"はい。村々は荒らされ、", u"多くの者が命を落としました。"),
+        Figure1(kLord31), Page(kLord, u"残された者たちには、償いをしてやらねばならん。"), Page(kLord, u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"),
+        ClearLayer(kLayerFigure1), Face(kNarrationFace), Page(kNarration, u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
+}
 
-constexpr Step kBarbarianRaid4Pages[] = { L7_DAMAGE(395) };
-constexpr Step kGreatBarbarianRaid4Pages[] = { L7_DAMAGE(408) };
+constexpr auto kBarbarianRaid4Pages = Steps(DamageReportPages(395));
+constexpr auto kGreatBarbarianRaid4Pages = Steps(DamageReportPages(408));
 
-#undef L7_THANKS
-#undef L7_DAMAGE
 // clang-format on
 
 // Area 7's five budget sectors after the raid.
@@ -225,22 +235,22 @@ int PlayGreatBarbarianRaid4(CGTavScr& s)
 
 // clang-format off
 // Scr23xxPrincessAndHero1: the gift delivered; the masked hero stops a brawl.
-constexpr Step kPrincessAndHero1[] = {
+constexpr auto kPrincessAndHero1 = Steps(
     ClearScreen(), Transition(0), MarkSeen(349), ClearScreen(), Transition(0),
     Music(30, kMus<"10">), Backdrop(kReception), TextWindow(), Face(kPrincessFace),
     Figure2(kLord40), Figure1(kMaid0),
-    L7_ML, Page(kMaid, u"ガストン様、姫様からの贈り物をお持ちしました。"),
-    L7_LM, Page(kLord, u"おう、すまねえな！"),
-    L7_ML, Page(kMaid, u"姫様は、ガストン様のお力添えを願っておいでです。"),
+    MaidSpeakingToLord(), Page(kMaid, u"ガストン様、姫様からの贈り物をお持ちしました。"),
+    LordSpeakingToMaid(), Page(kLord, u"おう、すまねえな！"),
+    MaidSpeakingToLord(), Page(kMaid, u"姫様は、ガストン様のお力添えを願っておいでです。"),
     Page(kMaid, u"どうか、姫様の味方になってくださいませんか。"),
-    L7_LM,
+    LordSpeakingToMaid(),
     Page(kLord, u"俺は、誰が一番民のためになるかで決める。"),
-    L7_ML, Page(kMaid, u"もちろんです。姫様なら、きっと……。"),
-    L7_LM, Page(kLord, u"まあ、それはおいおいだ。"),
+    MaidSpeakingToLord(), Page(kMaid, u"もちろんです。姫様なら、きっと……。"),
+    LordSpeakingToMaid(), Page(kLord, u"まあ、それはおいおいだ。"),
     Music(30, nullptr), Sound(kSnd<"064">),
     Page(kLord, u"……む？"),
-    L7_ML, Page(kMaid, u"どうかなさいました？"),
-    L7_LM, Page(kLord, u"民の声がする。助けを呼ぶ声が！"),
+    MaidSpeakingToLord(), Page(kMaid, u"どうかなさいました？"),
+    LordSpeakingToMaid(), Page(kLord, u"民の声がする。助けを呼ぶ声が！"),
     Page(kLord, u"すまねえ、急用だ！　ちょっと失礼するぜ！"),
     CloseTextWindow(), ClearUpperLayers(), ClearLayer(kLayerFigure2), Sound(kSnd<"052">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), Figure1(kMaid1),
@@ -303,12 +313,12 @@ constexpr Step kPrincessAndHero1[] = {
     Face(kMaidFace), Page(kMaid, u"はい、間違いなく。"),
     Page(kMaid, u"あの、ガストン様はいつもあんなことを？"),
     Face(kShepherdAFace), Page(kShepherdA, u"ええ。皆、知らないふりをしてあげてるんですよ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr2353PrincessAndHero2, up to the feast choice. Band: 0 when the
 // invitation was declined, else 10 + the feast answer (13: none).
-constexpr Step kPrincessAndHero2Visit[] = {
+constexpr auto kPrincessAndHero2Visit = Steps(
     SetWork(kBand, 0),
     ClearScreen(), Transition(0), SetTrace(kAnswer, 0), MarkSeen(350), ClearScreen(), Transition(0),
     Music(30, kMus<"06">), Backdrop(kRooms), TextWindow(), Face(kPrincessFace), Figure1(kMaid1),
@@ -317,7 +327,7 @@ constexpr Step kPrincessAndHero2Visit[] = {
     Page(kMaid, u"ガストン様の領地は、ちょっと変わっていますけど、", u"見ていて楽しいところですよ。"),
     Page(kMaid, u"いかがなさいますか？"),
     Figure1(kMaid0), SetTrace(kAnswer, 0),
-    L7_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2353.txt(623)", u"見に行ってみる", u"やめておく"),
     Branch(1, 2), Goto(3),
     Label(2),
@@ -332,54 +342,54 @@ constexpr Step kPrincessAndHero2Visit[] = {
     Music(30, nullptr), FadeOutScene(), Music(30, kMus<"10">), AddAffinity(7, 1, 300),
     Backdrop(kTown), Figure1(kLord30), Figure2(kMaid0), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    L7_VL, Page(kLord, u"よく来たな、王女さん！"),
+    VisitLordSpeaking(), Page(kLord, u"よく来たな、王女さん！"),
     Page(kLord, u"ここが俺の町だ！　遠慮はいらねえ、", u"好きなだけ見ていけ！"),
     Sound(kSnd<"071">), ClearLayer(kLayerFace), Page(kCrowd, u"ガストン様ー！　王女様ー！"),
-    Face(kPrincessFace), L7_VM, Page(kMaid, u"すごい人気ですね。"),
+    Face(kPrincessFace), VisitMaidSpeaking(), Page(kMaid, u"すごい人気ですね。"),
     Page(kMaid, u"町の人たち、みんな笑顔です。"),
-    L7_VL, Page(kLord, u"ここの連中は、食って寝て働く。", u"それで十分幸せなのさ。"),
-    L7_VM, Page(kMaid, u"素敵な町ですね。"),
-    L7_VL, Page(kLord, u"さあ、屋敷で飯にしようぜ！"),
-    L7_VM, Page(kMaid, u"ごちそうですか？　楽しみです！"),
+    VisitLordSpeaking(), Page(kLord, u"ここの連中は、食って寝て働く。", u"それで十分幸せなのさ。"),
+    VisitMaidSpeaking(), Page(kMaid, u"素敵な町ですね。"),
+    VisitLordSpeaking(), Page(kLord, u"さあ、屋敷で飯にしようぜ！"),
+    VisitMaidSpeaking(), Page(kMaid, u"ごちそうですか？　楽しみです！"),
     FadeOutScene(), Backdrop(kHall), Figure1(kLord30), Figure2(kMaid0), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    L7_VL, Page(kLord, u"さあ食え！　飲め！"),
-    L7_VM, Page(kMaid, u"こ、この量は……。"),
+    VisitLordSpeaking(), Page(kLord, u"さあ食え！　飲め！"),
+    VisitMaidSpeaking(), Page(kMaid, u"こ、この量は……。"),
     Page(kMaid, u"十人がかりでも食べきれません……。"),
-    L7_VL, Page(kLord, u"好き嫌いはいけねえぞ！"),
+    VisitLordSpeaking(), Page(kLord, u"好き嫌いはいけねえぞ！"),
     Figure1(kHero11), Page(kLord, u"俺は毎日、肉を食ってる！", u"だからこの体だ！"),
     Figure1(kLord30),
-    L7_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2353.txt(877)", u"さすがね、尊敬するわ", u"頭の中は空っぽそう", u"じゃあわたしも食べる"),
     Branch(4, 5, 6),
     SetWork(kBand, 13), Return(),
     Label(4), SetWork(kBand, 10), Return(),
     Label(5), SetWork(kBand, 11), Return(),
-    Label(6), SetWork(kBand, 12), Return(),
-};
+    Label(6), SetWork(kBand, 12), Return()
+);
 
-constexpr Step kFeastAdmire[] = {
+constexpr auto kFeastAdmire = Steps(
     Page(kPrincess, u"さすがね。尊敬するわ。"),
-    L7_VL, Page(kLord, u"わかってるじゃねえか、王女さん！"),
-    L7_VM, Page(kMaid, u"姫様、本気ですか……？"),
-};
-constexpr Step kFeastEmptyHead[] = {
+    VisitLordSpeaking(), Page(kLord, u"わかってるじゃねえか、王女さん！"),
+    VisitMaidSpeaking(), Page(kMaid, u"姫様、本気ですか……？")
+);
+constexpr auto kFeastEmptyHead = Steps(
     Page(kPrincess, u"……頭の中は、空っぽそうね。"),
-    L7_VL, Page(kLord, u"ははっ、よく言われる！"),
-    L7_VM, Page(kMaid, u"ひ、姫様！　失礼ですよ！"),
-};
-constexpr Step kFeastEat[] = {
+    VisitLordSpeaking(), Page(kLord, u"ははっ、よく言われる！"),
+    VisitMaidSpeaking(), Page(kMaid, u"ひ、姫様！　失礼ですよ！")
+);
+constexpr auto kFeastEat = Steps(
     Page(kPrincess, u"じゃあ、わたしも負けずに食べるわ。"),
-    L7_VL, Page(kLord, u"いい食いっぷりだ！　気に入った！"),
-    L7_VM, Page(kMaid, u"姫様、お腹を壊しますよ……。"),
-};
+    VisitLordSpeaking(), Page(kLord, u"いい食いっぷりだ！　気に入った！"),
+    VisitMaidSpeaking(), Page(kMaid, u"姫様、お腹を壊しますよ……。")
+);
 
-constexpr Step kPrincessAndHero2Rest[] = {
-    L7_VL, Page(kLord, u"がっはっは！"),
+constexpr auto kPrincessAndHero2Rest = Steps(
+    VisitLordSpeaking(), Page(kLord, u"がっはっは！"),
     Page(kLord, u"しかし、宮廷のご婦人方は小食すぎるぜ。"),
-    L7_VM, Page(kMaid, u"皆さま、体型を気にしていらっしゃるので。"),
+    VisitMaidSpeaking(), Page(kMaid, u"皆さま、体型を気にしていらっしゃるので。"),
     Page(kMaid, u"ドレスが入らなくなったら大変です。"),
-    L7_VL, Page(kLord, u"そういうもんかねえ。"),
+    VisitLordSpeaking(), Page(kLord, u"そういうもんかねえ。"),
     Sound(kSnd<"010">), Page(kLord, u"……ん？　なんだ、騒がしいな。"),
     Face(kExSoldierFace), Sound(kSnd<"010">), Page(kGuard, u"閣下、また町で揉めごとです！"),
     Face(kPrincessFace), Page(kLord, u"よし、すぐ行く！"),
@@ -389,8 +399,8 @@ constexpr Step kPrincessAndHero2Rest[] = {
     Face(kLordFace), Page(kLord, u"王女さん、ゆっくりしていってくれ！"),
     Page(kLord, u"デザートもあるからな！"),
     Face(kPrincessFace), Page(kMaid, u"……相変わらず、お忙しい方ですね。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 int PlayPrincessAndHero2(CGTavScr& s)
 {
@@ -423,18 +433,18 @@ int PlayPrincessAndHero2(CGTavScr& s)
 }
 
 // Scr2353PrincessAndHero3: the second invitation; he will back another.
-constexpr Step kPrincessAndHero3Steps[] = {
+constexpr auto kPrincessAndHero3Steps = Steps(
     ClearScreen(), Transition(0), MarkSeen(351), ClearScreen(), Transition(0),
     Music(30, kMus<"06">), Backdrop(kRooms), TextWindow(), Face(kPrincessFace),
     Figure1(kMaid0), Figure2(kRegent0),
-    L7_R, Page(kRegent, u"姫様、ガストン殿から再びご招待です。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"姫様、ガストン殿から再びご招待です。"),
     Page(kRegent, u"先日の非礼を詫びたい、とのことです。"),
-    L7_M, Page(kMaid, u"前回は、ご案内の途中で", u"いなくなってしまわれましたからね。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"前回は、ご案内の途中で", u"いなくなってしまわれましたからね。"),
     Page(kMaid, u"覆面の英雄ごっこのために。"),
     Page(kMaid, u"姫様を放り出して、ですよ！"),
-    L7_R, Page(kRegent, u"とはいえ、詫びの申し出を断るのは", u"角が立ちます。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"とはいえ、詫びの申し出を断るのは", u"角が立ちます。"),
     Page(kRegent, u"領主同士の礼儀というものもございます。"),
-    L7_M, Page(kMaid, u"姫様、どうなさいますか？"),
+    MaidSpeakingToRegent(), Page(kMaid, u"姫様、どうなさいますか？"),
     SetTrace(kAnswer, 0),
     Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2353.txt(1212)", u"喜んで行くわ", u"とりあえず行ってみる", u"あんな失礼な人のところへは行かない"),
@@ -442,23 +452,23 @@ constexpr Step kPrincessAndHero3Steps[] = {
     Label(3),
     ReplayGuard(), IfReplay(31), AddUnit1Value(100), Label(31),
     Page(kPrincess, u"あんな失礼な人のところへは行かないわ。"),
-    L7_M, Page(kMaid, u"ですよね！"),
-    L7_R, Page(kRegent, u"……では、丁重にお断りしておきます。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"ですよね！"),
+    RegentSpeakingToMaid(), Page(kRegent, u"……では、丁重にお断りしておきます。"),
     EndScene(), Return(),
     Label(2),
     ReplayGuard(), IfReplay(21), SetTrace(kAnswer, 1), AddHomeAreaValue1(100), Label(21),
     Page(kPrincess, u"とりあえず、行ってみるわ。"),
-    L7_M, Page(kMaid, u"姫様がそうおっしゃるなら。"),
-    L7_R, Page(kRegent, u"賢明なご判断です。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"姫様がそうおっしゃるなら。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"賢明なご判断です。"),
     Goto(5),
     Label(1),
     SetTrace(kAnswer, 1),
     ReplayGuard(), IfReplay(11), AddAffinity(7, 1, 500), Label(11),
     Page(kPrincess, u"喜んで行くわ。"),
-    L7_M, Page(kMaid, u"姫様はお優しいですね。"),
-    L7_R, Page(kRegent, u"ガストン殿も、お喜びになるでしょう。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"姫様はお優しいですね。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"ガストン殿も、お喜びになるでしょう。"),
     Page(kRegent, u"今度こそ、きちんともてなしていただけるはずです。"),
-    L7_M, Page(kMaid, u"覆面の英雄さえ出てこなければ、ですけど。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"覆面の英雄さえ出てこなければ、ですけど。"),
     Page(kMaid, u"わたくし、しっかり見張っておきますね。"),
     Label(5),
     Music(30, nullptr), FadeOutScene(), Music(30, kMus<"10">), Sound(kSnd<"002">),
@@ -482,61 +492,61 @@ constexpr Step kPrincessAndHero3Steps[] = {
     ClearLayer(kLayerFace), Page(kEscort, u"どうぞ、こちらへ。"),
     FadeOutScene(), Backdrop(kHall), Figure1(kLord30), Figure2(kMaid0), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    L7_VL, Page(kLord, u"よく来てくれた、王女さん。"),
+    VisitLordSpeaking(), Page(kLord, u"よく来てくれた、王女さん。"),
     Page(kLord, u"この前は、途中で放り出してすまなかった。"),
-    L7_VM, Page(kMaid, u"本当ですよ。覆面の英雄さん。"),
-    L7_VL, Page(kLord, u"な、何のことだ！？　俺は覆面なんか知らねえぞ！"),
-    L7_VM, Page(kMaid, u"……町じゅうの人が知ってますけど。"),
-    L7_VL, Page(kLord, u"ごほん！　それより、大事な話がある。"),
-    L7_VM, Page(kMaid, u"大事な話、ですか？"),
+    VisitMaidSpeaking(), Page(kMaid, u"本当ですよ。覆面の英雄さん。"),
+    VisitLordSpeaking(), Page(kLord, u"な、何のことだ！？　俺は覆面なんか知らねえぞ！"),
+    VisitMaidSpeaking(), Page(kMaid, u"……町じゅうの人が知ってますけど。"),
+    VisitLordSpeaking(), Page(kLord, u"ごほん！　それより、大事な話がある。"),
+    VisitMaidSpeaking(), Page(kMaid, u"大事な話、ですか？"),
     Music(30, nullptr),
     Page(kMaid, u"改まって、どうなさったんです？"),
-    L7_VL, Page(kLord, u"はっきり言っておく。"),
+    VisitLordSpeaking(), Page(kLord, u"はっきり言っておく。"),
     Music(0, kMus<"14">),
     Page(kLord, u"俺は、王女さんを王には推さねえ。"),
-    L7_VM, Page(kMaid, u"えっ……！？"),
-    L7_VL, Page(kLord, u"こんな細っこい女に、この国は任せられねえ。"),
-    L7_VM, Page(kMaid, u"そんな！　姫様は、立派に国を治めて……。"),
-    L7_VL, Page(kLord, u"北の国境を見たろう。蛮族は待っちゃくれねえ。"),
-    L7_VM, Page(kMaid, u"それは、騎士様たちが守って……。"),
-    L7_VL, Page(kLord, u"王が弱けりゃ、国はなめられる。", u"だから俺は、別の候補を推す。"),
-    L7_VM, Page(kMaid, u"ひどいです！　あんなに親切にしてくださったのに！"),
+    VisitMaidSpeaking(), Page(kMaid, u"えっ……！？"),
+    VisitLordSpeaking(), Page(kLord, u"こんな細っこい女に、この国は任せられねえ。"),
+    VisitMaidSpeaking(), Page(kMaid, u"そんな！　姫様は、立派に国を治めて……。"),
+    VisitLordSpeaking(), Page(kLord, u"北の国境を見たろう。蛮族は待っちゃくれねえ。"),
+    VisitMaidSpeaking(), Page(kMaid, u"それは、騎士様たちが守って……。"),
+    VisitLordSpeaking(), Page(kLord, u"王が弱けりゃ、国はなめられる。", u"だから俺は、別の候補を推す。"),
+    VisitMaidSpeaking(), Page(kMaid, u"ひどいです！　あんなに親切にしてくださったのに！"),
     Page(kMaid, u"姫様がどんな思いで国を守ってきたか……！"),
     Page(kMaid, u"それに、ガストン様だって", u"覆面をかぶって遊んでばかりじゃないですか！"),
-    L7_VL, Page(kLord, u"遊びじゃねえ！"),
-    L7_VM, Page(kMaid, u"やっぱり、覆面の英雄なんじゃないですか！"),
+    VisitLordSpeaking(), Page(kLord, u"遊びじゃねえ！"),
+    VisitMaidSpeaking(), Page(kMaid, u"やっぱり、覆面の英雄なんじゃないですか！"),
     Page(kMaid, u"姫様も、何か言ってやってください！"),
     Figure2(kMaid0),
-    L7_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2353.txt(1643)", u"侍女の言うとおりよ、英雄さん", u"何か理由があるのね", u"もういいわ、やめて"),
     Branch(6, 7, 8), Goto(9),
     Label(6),
     ReplayGuard(), IfReplay(61), AddAffinity(7, 1, 500), Label(61),
     Page(kPrincess, u"侍女の言うとおりよ、英雄さん。"),
-    L7_VL, Page(kLord, u"……ぐっ。痛いところを突きやがる。"),
+    VisitLordSpeaking(), Page(kLord, u"……ぐっ。痛いところを突きやがる。"),
     Goto(9),
     Label(7),
     ReplayGuard(), IfReplay(71), AddHomeAreaValue1(100), Label(71),
     Page(kPrincess, u"きっと、何か理由があるのね。"),
-    L7_VM, Page(kMaid, u"姫様……。"),
-    L7_VL, Page(kLord, u"……話がわかるじゃねえか。"),
+    VisitMaidSpeaking(), Page(kMaid, u"姫様……。"),
+    VisitLordSpeaking(), Page(kLord, u"……話がわかるじゃねえか。"),
     Goto(9),
     Label(8),
     ReplayGuard(), IfReplay(81), AddUnit1Value(100), Label(81),
     Page(kPrincess, u"もういいわ。やめて。"),
-    L7_VM, Page(kMaid, u"で、でも……。"),
-    L7_VL, Page(kLord, u"……悪く思うな。"),
+    VisitMaidSpeaking(), Page(kMaid, u"で、でも……。"),
+    VisitLordSpeaking(), Page(kLord, u"……悪く思うな。"),
     Label(9),
     FadeOutScene(), Backdrop(kOffice), Figure1(kMaid0), Figure2(kRegent0), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
-    L7_R, Page(kRegent, u"そうですか。ガストン殿が、そのようなことを。"),
-    L7_M, Page(kMaid, u"ガストン様なんて、ただのおばかさんです！"),
-    L7_R, Page(kRegent, u"いいえ。あの方は愚か者ではありません。"),
+    RegentSpeakingToMaid(), Page(kRegent, u"そうですか。ガストン殿が、そのようなことを。"),
+    MaidSpeakingToRegent(), Page(kMaid, u"ガストン様なんて、ただのおばかさんです！"),
+    RegentSpeakingToMaid(), Page(kRegent, u"いいえ。あの方は愚か者ではありません。"),
     Page(kRegent, u"理屈ではなく、勘で動く武人にして領主。", u"そして、その勘はたいてい正しい。"),
     Page(kRegent, u"姫様を推さぬのにも、", u"それなりの理由があるのでしょう。"),
     Page(kRegent, u"下手に機嫌を取れば、かえって逆効果。", u"策を改めねばなりませんな。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 int PlayPrincessAndHero3(CGTavScr& s)
 {
@@ -547,15 +557,15 @@ int PlayPrincessAndHero3(CGTavScr& s)
 }
 
 // Scr23xxMyMachoMan: he devours the gifted meat raw and shows off.
-constexpr Step kMyMachoMan[] = {
+constexpr auto kMyMachoMan = Steps(
     ClearScreen(), Transition(0), MarkSeen(383), ClearScreen(), Transition(0),
     Music(30, kMus<"10">), Backdrop(kHall), TextWindow(), Face(kPrincessFace),
     Figure2(kLord40), Figure1(kMaid0),
-    L7_ML, Page(kMaid, u"ガストン様、姫様からの贈り物です。"),
-    L7_LM, Page(kLord, u"おおっ！　こいつは上等な肉じゃねえか！"),
-    L7_ML, Page(kMaid, u"料理人に焼かせましょうか？"),
-    L7_LM, Page(kLord, u"いらねえ！　このまま食う！"),
-    L7_ML, Page(kMaid, u"な、生のままですか！？"),
+    MaidSpeakingToLord(), Page(kMaid, u"ガストン様、姫様からの贈り物です。"),
+    LordSpeakingToMaid(), Page(kLord, u"おおっ！　こいつは上等な肉じゃねえか！"),
+    MaidSpeakingToLord(), Page(kMaid, u"料理人に焼かせましょうか？"),
+    LordSpeakingToMaid(), Page(kLord, u"いらねえ！　このまま食う！"),
+    MaidSpeakingToLord(), Page(kMaid, u"な、生のままですか！？"),
     Figure2(kHero11), Transition(0), Sound(kSnd<"029">), Overlay(kBac<"hb000003">),
     Page(kLord, u"うおおおっ！　力が、力がみなぎってくるぜ！"),
     ClearLayer(kLayerEffect), Figure2(kLord40), Face(kMaidStunned),
@@ -579,12 +589,12 @@ constexpr Step kMyMachoMan[] = {
     FadeOutScene(), Backdrop(kTown), TextWindow(), Figure1(kMaid1),
     Page(kMaid, u"……姫様のお名前まで、叫ばれています。"),
     Page(kMaid, u"贈り物、お肉にしてよかったんでしょうか……。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr2370EndingLeadIn: on the eve of the oath he will not back her. Band
 // is 6 when she said the crown would protect his land.
-constexpr Step kEndingLeadInSteps[] = {
+constexpr auto kEndingLeadInSteps = Steps(
     SetWork(kBand, 0),
     ClearScreen(), Transition(0), MarkSeen(230), SetVar(816, 1), Music(30, kMus<"12">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
@@ -596,7 +606,7 @@ constexpr Step kEndingLeadInSteps[] = {
     Page(kLord, u"だが、俺の考えは変わらねえ。"),
     Page(kLord, u"俺は、王女さんを王には推さねえ。"),
     Figure1(kLord30), SetTrace(kAnswer, 0),
-    L7_CHOICE,
+    ChoicePrompt(),
     Choose(u"scr/2370.txt(168)", u"それなら仕方ないわ", u"せめて理由を聞かせて", u"わたしが男じゃないから？"),
     Branch(1, 2, 3), Goto(4),
     Label(1),
@@ -655,8 +665,8 @@ constexpr Step kEndingLeadInSteps[] = {
     Page(kLord, u"いいぜ。それなら話は別だ。"),
     Page(kLord, u"俺は北を守る。王女さんは国を守る。"),
     Page(kLord, u"俺の剣、あんたに預けるぜ。女王陛下。"),
-    SetWork(kBand, 6),
-};
+    SetWork(kBand, 6)
+);
 
 int PlayEndingLeadIn(CGTavScr& s)
 {
@@ -724,13 +734,6 @@ int PlayEnding(CGTavScr& s)
     return RunSteps(s, kEndingSteps, u"Scr2370Ending");
 }
 
-#undef L7_CHOICE
-#undef L7_M
-#undef L7_R
-#undef L7_ML
-#undef L7_LM
-#undef L7_VL
-#undef L7_VM
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr23xxBarbarianRaid1", kBarbarianRaid1),

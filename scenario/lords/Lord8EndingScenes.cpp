@@ -3,9 +3,9 @@
 // epilogue of lord 8 as the black noble's captive bride.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
-#include "scenario/lords/LordScenes.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -30,22 +30,24 @@ constexpr const char16_t* kSpeak = kCha<"cb040031">;
 constexpr const char16_t* kVehement = kCha<"cb040231">;
 constexpr const char16_t* kLordFace = kCha<"cb040001">;
 
-#define CHANGE(backdrop) ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(backdrop)
-#define L8(...) Figure2(kSpeak), Page(kLord, __VA_ARGS__)
+template <class... Lines> constexpr auto LordSays(Lines... lines)
+{
+    return Steps(Figure2(kSpeak), Page(kLord, lines...));
+}
 
-constexpr Step kLeadInPages[] = {
+constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha161000">), Figure2(kSilent), Wait(30, 30),
     TextWindow(), Figure2(kSpeak), Face(kPrincessFace),
-    L8(u"お部屋に招いてくださって、ありがとうございます。"),
-    L8(u"いよいよ明日は、剣誓の儀ですね。"),
-    L8(u"僕が姫様を推すかどうかは、言わないでおきます。"),
-    L8(u"公平でいたいんです。領主として。"),
-    L8(u"でも……僕は、姫様が王になると信じています。"),
-    L8(u"姫様なら、きっと良い王になれます。"),
-    L8(u"もし、そうならなかったとしても。"),
-    L8(u"そのときは、僕が姫様を守ります。"),
-};
+    LordSays(u"お部屋に招いてくださって、ありがとうございます。"),
+    LordSays(u"いよいよ明日は、剣誓の儀ですね。"),
+    LordSays(u"僕が姫様を推すかどうかは、言わないでおきます。"),
+    LordSays(u"公平でいたいんです。領主として。"),
+    LordSays(u"でも……僕は、姫様が王になると信じています。"),
+    LordSays(u"姫様なら、きっと良い王になれます。"),
+    LordSays(u"もし、そうならなかったとしても。"),
+    LordSays(u"そのときは、僕が姫様を守ります。")
+);
 // clang-format on
 
 int PlayLeadIn(CGTavScr& s)
@@ -62,12 +64,12 @@ int PlayLeadIn(CGTavScr& s)
 }
 
 // clang-format off
-constexpr Step kEndingAPages[] = {
+constexpr auto kEndingAPages = Steps(
     FadeOutScene(),
     Music(0, kMus<"02">),
-    CHANGE(kBac<"ha180000">), Wait(0, 10), TextWindow(), Face(kLordFace),
+    ChangeBackdrop(kBac<"ha180000">), Wait(0, 10), TextWindow(), Face(kLordFace),
     Page(kLord, u"……あれから、一年が経った。"),
-    CHANGE(kBac<"ha110000">), Wait(10, 10), Face(kLordFace), TextWindow(),
+    ChangeBackdrop(kBac<"ha110000">), Wait(10, 10), Face(kLordFace), TextWindow(),
     Page(kNarration, u"陛下はお忙しく、顔を合わせるのは", u"政務の場だけになった。"),
     Page(kNarration, u"それでも、二人の友情は変わらない。", u"そう信じている。"),
     Music(0, kMus<"06">), FadeOutSceneAlt(),
@@ -78,8 +80,8 @@ constexpr Step kEndingAPages[] = {
     ClearLayer(kLayerFace), Page(kRegent, u"反乱や侵攻に備え、蓄えを増やしておくべきかと。"),
     Face(kPrincessFace), Page(kNarration, u"……摂政殿の話が、少しも頭に入ってこない。"),
     Page(kNarration, u"陛下のことしか、考えられない。", u"……これが、恋というものなのだろうか。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 int PlayEndingA(CGTavScr& s)
@@ -102,12 +104,12 @@ constexpr Step kRevengeReply[] = {
 };
 constexpr SceneDef kRevengeReplyDef = Scene(u"Scr2472RevengeReply", kRevengeReply);
 
-constexpr Step kEndingB[] = {
+constexpr auto kEndingB = Steps(
     MarkSeen(195), Music(0, kMus<"02">),
-    CHANGE(kBac<"ha180000">), Wait(0, 10), TextWindow(),
+    ChangeBackdrop(kBac<"ha180000">), Wait(0, 10), TextWindow(),
     Sound(kSnd<"065">),
     Page(kNarration, u"屋敷の外から、王女を引き渡せと叫ぶ声が響いた。"),
-    CHANGE(kBac<"ha110000">), Wait(0, 10), TextWindow(), Face(kCha<"ce450001">),
+    ChangeBackdrop(kBac<"ha110000">), Wait(0, 10), TextWindow(), Face(kCha<"ce450001">),
     Page(kSoldier, u"新王陛下は、王女を差し出せば", u"閣下の罪は問わぬと仰せです！"),
     Figure2(kSpeak), ClearLayer(kLayerFace),
     Page(kLord, u"王女殿下は、ここにはいらっしゃいません。"),
@@ -116,9 +118,9 @@ constexpr Step kEndingB[] = {
     FadeOutScene(),
     Backdrop(kBac<"ha100000">), Wait(10, 10),
     Face(kPrincessFace), TextWindow(), Figure2(kSpeak),
-    L8(u"姫様、もう少しの辛抱です。"),
-    L8(u"すでに、革命の準備が進んでいます。", u"闇の民の多くも、味方についてくれました。"),
-    L8(u"すべては、正しい血筋に王冠を戻すためです。"),
+    LordSays(u"姫様、もう少しの辛抱です。"),
+    LordSays(u"すでに、革命の準備が進んでいます。", u"闇の民の多くも、味方についてくれました。"),
+    LordSays(u"すべては、正しい血筋に王冠を戻すためです。"),
     Figure2(kSilent),
     Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2472.txt(123)", u"革命を止めて、血が流れるわ", u"これで宰相に復讐できる"),
@@ -127,16 +129,16 @@ constexpr Step kEndingB[] = {
     Label(2), Page(kPrincess, u"これで、宰相に復讐できるのね。"), Call(kRevengeReplyDef), Check(),
     Label(3),
     Figure2(kVehement), Page(kLord, u"すべて、僕に任せてください。", u"姫様は、僕が守ります。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr const char16_t* kRaoul0 = kCha<"ca050030">;
 constexpr const char16_t* kRaoul1 = kCha<"ca050031">;
 constexpr const char16_t* kRaoulMaidFace = kCha<"ce280001">;
 
-constexpr Step kEndingEpilogue[] = {
+constexpr auto kEndingEpilogue = Steps(
     Music(0, kMus<"13">),
-    CHANGE(kPlainBackdrop), Wait(0, 10), TextWindow(),
+    ChangeBackdrop(kPlainBackdrop), Wait(0, 10), TextWindow(),
     Page(kLord, u"……行ってしまうのですか。"),
     Sound(kSnd<"014">), Page(kRaoul, u"夜が来た。別の花嫁が、私を待っている。"),
     Sound(kSnd<"014">), Page(kLord, u"僕も連れていってください！"),
@@ -145,7 +147,7 @@ constexpr Step kEndingEpilogue[] = {
     Page(kLord, u"あなたがいないと、僕は……。"),
     Page(kRaoul, u"いい子で待っておいで。"),
     Sound(kSnd<"013">),
-    CHANGE(kBac<"ha152000">), Figure1(kRaoul1), Wait(0, 10), TextWindow(),
+    ChangeBackdrop(kBac<"ha152000">), Figure1(kRaoul1), Wait(0, 10), TextWindow(),
     Figure1(kRaoul0), Face(kRaoulMaidFace), Page(kRaoulMaid, u"……あの方が、お可哀想です。"),
     Figure1(kRaoul1), ClearLayer(kLayerFace), Page(kRaoul, u"会えない時間が、会える喜びを深くする。"),
     Page(kRaoul, u"あの子も、いずれわかるだろう。"),
@@ -154,18 +156,15 @@ constexpr Step kEndingEpilogue[] = {
     ClearLayer(kLayerFace), Page(kRaoul, u"ふふ、そうだったね。"),
     Page(kRaoul, u"あの子のことは、君に任せるよ。"),
     Figure1(kRaoul0), Face(kRaoulMaidFace), Page(kRaoulMaid, u"……かしこまりました。"),
-    CHANGE(kBac<"ha002000">), Wait(0, 10), TextWindow(),
+    ChangeBackdrop(kBac<"ha002000">), Wait(0, 10), TextWindow(),
     Say(kNarration, u"砂の城を　築きましょう"), Wait(10, 20),
     Say(kNarration, u"砂の城を　築きましょう", u"あなたと二人　波の音"), Wait(10, 20),
     Say(kNarration, u"砂の城を　築きましょう", u"あなたと二人　波の音", u"いつか風が　さらうまで"), Wait(10, 30),
     Figure1(kRaoul1),
     Page(kRaoul, u"砂の城は、いつか風にさらわれる。", u"だからこそ、美しいのさ。"),
-    FadeOutScene(),
-};
+    FadeOutScene()
+);
 // clang-format on
-
-#undef CHANGE
-#undef L8
 
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr24xxEndingLeadIn", &PlayLeadIn),

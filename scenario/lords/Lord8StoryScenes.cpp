@@ -6,8 +6,8 @@
 // words 10 to 12; the rules move the chain.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -38,11 +38,14 @@ constexpr const char16_t* kTroubled = kCha<"cb040431">;
 constexpr const char16_t* kMaskedFace = kCha<"ca050101">;
 constexpr const char16_t* kFallenFace = kCha<"cb040501">;
 
-#define L8(...) Figure2(kSpeak), Page(kLord, __VA_ARGS__)
-#define L8F(figure, ...) Figure2(figure), Page(kLord, __VA_ARGS__)
-#define L8_CHOICE Say(nullptr, nullptr), Transition(0)
-#define L8_CHANGE(backdrop) ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(backdrop)
-#define L8_OPEN TextWindow(), Face(kPrincessFace)
+template <class... Lines> constexpr auto LordSays(Lines... lines)
+{
+    return Steps(Figure2(kSpeak), Page(kLord, lines...));
+}
+template <class... Lines> constexpr auto LordSaysAs(const char16_t* figure, Lines... lines)
+{
+    return Steps(Figure2(figure), Page(kLord, lines...));
+}
 
 constexpr Step kVisitDeclined[] = {
     Figure2(kCha<"ca010041">), Figure1(kCha<"ca020020">),
@@ -52,84 +55,84 @@ constexpr Step kVisitDeclined[] = {
 };
 constexpr SceneDef kVisitDeclinedDef = Scene(u"Scr2453VisitDeclined", kVisitDeclined);
 
-constexpr Step kUnderstandingReply[] = {
-    L8F(kGlad, u"わかっていただけて、うれしいです。"),
-};
+constexpr auto kUnderstandingReply = Steps(
+    LordSaysAs(kGlad, u"わかっていただけて、うれしいです。")
+);
 constexpr SceneDef kUnderstandingReplyDef = Scene(u"Scr2453UnderstandingReply", kUnderstandingReply);
 
-constexpr Step kNobleDuty[] = {
-    L8(u"……でも、それが貴族の務めですから。"),
-    L8(u"領民の暮らしは、僕の判断ひとつで決まるんです。"),
-};
+constexpr auto kNobleDuty = Steps(
+    LordSays(u"……でも、それが貴族の務めですから。"),
+    LordSays(u"領民の暮らしは、僕の判断ひとつで決まるんです。")
+);
 constexpr SceneDef kNobleDutyDef = Scene(u"Scr2453NobleDuty", kNobleDuty);
 
-constexpr Step kColdFarewell[] = {
-    L8(u"……そうですか。では、この話はもうしません。"),
+constexpr auto kColdFarewell = Steps(
+    LordSays(u"……そうですか。では、この話はもうしません。"),
     Music(0, kMus<"06">),
-    L8_CHANGE(kBac<"ha111000">), Wait(0, 10),
-    L8_OPEN,
-    L8(u"本日は、お越しいただきありがとうございました。"),
-    L8(u"では、またいずれ。"),
-};
+    ChangeBackdrop(kBac<"ha111000">), Wait(0, 10),
+    WindowWithFace(),
+    LordSays(u"本日は、お越しいただきありがとうございました。"),
+    LordSays(u"では、またいずれ。")
+);
 constexpr SceneDef kColdFarewellDef = Scene(u"Scr2453ColdFarewell", kColdFarewell);
 
-constexpr Step kFarewellChoice[] = {
-    L8(u"僕は、いつも怖いんです。"),
-    L8F(kVehement, u"僕が間違えたら、この領地は荒れ果ててしまう。"),
-    L8F(kTroubled, u"だから、絶対に失敗できないんです。"),
-    L8F(kTroubled, u"……すみません。愚痴を言ってしまいました。"),
-    L8F(kTroubled, u"姫様の背負っているものは、", u"僕なんかよりずっと重いのに。"),
-    L8F(kTroubled, u"そうだ、異国から取り寄せたお茶があるんです。", u"ぜひ飲んでいってください。"),
-    L8_CHANGE(kBac<"ha111000">), Wait(30, 30, kTrs<"9">),
-    L8_OPEN,
-    L8(u"今日は、来てくださってありがとうございました。"),
+constexpr auto kFarewellChoice = Steps(
+    LordSays(u"僕は、いつも怖いんです。"),
+    LordSaysAs(kVehement, u"僕が間違えたら、この領地は荒れ果ててしまう。"),
+    LordSaysAs(kTroubled, u"だから、絶対に失敗できないんです。"),
+    LordSaysAs(kTroubled, u"……すみません。愚痴を言ってしまいました。"),
+    LordSaysAs(kTroubled, u"姫様の背負っているものは、", u"僕なんかよりずっと重いのに。"),
+    LordSaysAs(kTroubled, u"そうだ、異国から取り寄せたお茶があるんです。", u"ぜひ飲んでいってください。"),
+    ChangeBackdrop(kBac<"ha111000">), Wait(30, 30, kTrs<"9">),
+    WindowWithFace(),
+    LordSays(u"今日は、来てくださってありがとうございました。"),
     Figure2(kSilent),
-    L8_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(kAnswer + 2),
     Branch(1, 2, 3), Return(),
     Label(1), Page(kPrincess, u"さようなら。"), Return(),
-    Label(2), Page(kPrincess, u"また遊びに来るわね。"), L8F(kGlad, u"はい、ぜひ！"), Return(),
-    Label(3), Page(kPrincess, u"暇なときに、遊びに来て。"), L8F(kTroubled, u"暇なとき……ですか。", u"……はい。"),
-};
+    Label(2), Page(kPrincess, u"また遊びに来るわね。"), LordSaysAs(kGlad, u"はい、ぜひ！"), Return(),
+    Label(3), Page(kPrincess, u"暇なときに、遊びに来て。"), LordSaysAs(kTroubled, u"暇なとき……ですか。", u"……はい。")
+);
 constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
 
-constexpr Step kNoblesseObligeVisit[] = {
+constexpr auto kNoblesseObligeVisit = Steps(
     Figure2(kCha<"ca010041">),
     Page(kMaid, u"では、さっそく支度をしましょう！"),
     Music(30, nullptr), Sound(kSnd<"002">), FadeOutScene(),
     Backdrop(kBac<"ha180000">), Transition(10, kTrs<"6">), Pause(30),
     Backdrop(kBac<"ha110000">), Transition(10, kTrs<"6">), Pause(30),
-    L8_OPEN,
-    L8(u"ようこそ、王女殿下。", u"領民を代表して、歓迎いたします。"),
+    WindowWithFace(),
+    LordSays(u"ようこそ、王女殿下。", u"領民を代表して、歓迎いたします。"),
     Music(0, kMus<"08">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
     Backdrop(kBac<"ha100000">), Figure2(kSilent), Transition(20, kTrs<"6">), Pause(30),
-    L8_OPEN,
-    L8(u"来てくださって、ありがとうございます。"),
-    L8(u"……姫様は、まだ怒っていらっしゃいますか？", u"年の初めの誓約で、僕が姫様の即位に反対したことを。"),
+    WindowWithFace(),
+    LordSays(u"来てくださって、ありがとうございます。"),
+    LordSays(u"……姫様は、まだ怒っていらっしゃいますか？", u"年の初めの誓約で、僕が姫様の即位に反対したことを。"),
     Figure2(kSilent),
-    L8_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(307)", u"恨んでいるわ", u"恨んでなんかいない", u"どうして反対したの？").IntoWork(CGTavScr::kBand),
     Branch(1, 2, 3), Goto(4),
     Label(1), Page(kPrincess, u"……正直、恨んでいるわ。"),
-    L8(u"……そうですよね。僕も、つらかったんです。"),
-    L8(u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
+    LordSays(u"……そうですよね。僕も、つらかったんです。"),
+    LordSays(u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
     Goto(4),
     Label(2), Page(kPrincess, u"恨んでなんかいないわ。"),
-    L8F(kGlad, u"よかった……ずっと気にしていたんです。"),
-    L8(u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
+    LordSaysAs(kGlad, u"よかった……ずっと気にしていたんです。"),
+    LordSays(u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
     Goto(4),
     Label(3), Page(kPrincess, u"どうして反対したの？"),
-    L8(u"姫様を判断する材料が、何もなかったからです。"),
-    L8(u"宰相殿は、少なくとも", u"これまでに力を示していましたから。"),
+    LordSays(u"姫様を判断する材料が、何もなかったからです。"),
+    LordSays(u"宰相殿は、少なくとも", u"これまでに力を示していましたから。"),
     Label(4),
-    L8(u"試すようなことを言って、ごめんなさい。"),
-    L8(u"でも、僕は領主です。慎重にならなきゃいけない。", u"好き嫌いだけで王を選ぶわけにはいかないんです。"),
+    LordSays(u"試すようなことを言って、ごめんなさい。"),
+    LordSays(u"でも、僕は領主です。慎重にならなきゃいけない。", u"好き嫌いだけで王を選ぶわけにはいかないんです。"),
     Figure2(kSilent),
-    L8_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(364)", u"気遣ってくれてありがとう", u"ひとりで背負いすぎよ", u"言い訳は聞きたくないわ")
-        .IntoTrace(kAnswer + 1),
-};
+        .IntoTrace(kAnswer + 1)
+);
 constexpr Step kVisitThanks[] = {
     Page(kPrincess, u"気遣ってくれて、ありがとう。"),
     Call(kUnderstandingReplyDef), Check(), Call(kFarewellChoiceDef),
@@ -165,11 +168,11 @@ int PlayNoblesseObligeVisit(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kNoblesseObligeVisitDef = SceneFunction(u"Scr2453NoblesseObligeVisit", &PlayNoblesseObligeVisit);
 
-constexpr Step kNoblesseObligeV2[] = {
+constexpr auto kNoblesseObligeV2 = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
     Backdrop(kBac<"ha160000">), Figure2(kCha<"ca010030">), Wait(20, 30),
-    L8_OPEN, Figure2(kCha<"ca010031">),
+    WindowWithFace(), Figure2(kCha<"ca010031">),
     Page(kMaid, u"姫様、アルノー様のことをご存じですか？"),
     Page(kMaid, u"まだ十歳なのに、おひとりで領地を治めていらっしゃるんです。"),
     Page(kMaid, u"どんな暮らしをなさっているんでしょう。"),
@@ -187,7 +190,7 @@ constexpr Step kNoblesseObligeV2[] = {
     Page(kRegent, u"目的は、あくまで彼らの票ですから。"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
     Page(kMaid, u"摂政様は、すぐそうやって計算なさるんだから。"),
-    L8_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(165)", u"アルノーの領地へ遊びに行く", u"媚びを売るのはいや").IntoTrace(kAnswer),
     Figure2(kCha<"ca010040">),
     Branch(1, 2), Goto(3),
@@ -196,48 +199,48 @@ constexpr Step kNoblesseObligeV2[] = {
     Label(2), Page(kPrincess, u"媚びを売りに行くのはいやよ。"),
     Call(kVisitDeclinedDef), Check(),
     Label(3),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kNoblesseObligeV2Def = Scene(u"Scr2453NoblesseObligeV2", kNoblesseObligeV2);
 constexpr Step kNoblesseOblige[] = { Call(kNoblesseObligeV2Def), Check(), EndScene() };
 
 // Night: the masked stranger visits lord 8.
-constexpr Step kDarkVisitor[] = {
-    L8(u"……姫様、また来てくださるといいな。"),
-    L8(u"今日は、本当に楽しかった。"),
+constexpr auto kDarkVisitor = Steps(
+    LordSays(u"……姫様、また来てくださるといいな。"),
+    LordSays(u"今日は、本当に楽しかった。"),
     Music(0, nullptr), Figure2(kSilent),
     Page(kNarration, u"そのとき、闇の中から声がした。"),
     Music(0, kMus<"13">),
-    L8F(kVehement, u"誰だ！？　誰かいるのか！"),
+    LordSaysAs(kVehement, u"誰だ！？　誰かいるのか！"),
     Sound(kSnd<"051">),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"怖がることはない。"),
-    ClearLayer(kLayerFace), L8(u"……仮面？　あなたは、何者ですか。"),
+    ClearLayer(kLayerFace), LordSays(u"……仮面？　あなたは、何者ですか。"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"私は、君の心の闇が遣わした者。"),
-    ClearLayer(kLayerFace), L8F(kVehement, u"衛兵！　衛兵はどこだ！"),
+    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"衛兵！　衛兵はどこだ！"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"無駄だよ。皆、ぐっすり眠っている。"),
-    ClearLayer(kLayerFace), L8F(kTroubled, u"……何が目的ですか。"),
+    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"……何が目的ですか。"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"目的？　私は君の友になりに来たのさ。"),
-    ClearLayer(kLayerFace), L8(u"友……？"),
+    ClearLayer(kLayerFace), LordSays(u"友……？"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"君は、ずっとひとりだった。"),
     Page(kMasked, u"誰も、本当の君を見てはくれない。"),
-    ClearLayer(kLayerFace), L8F(kTroubled, u"……そんなこと。"),
+    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"……そんなこと。"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"あの王女も同じだよ。"),
     Page(kMasked, u"彼女が君を訪ねるのは、君が領主だからだ。"),
-    ClearLayer(kLayerFace), L8F(kVehement, u"姫様は、そんな人じゃない！"),
+    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"姫様は、そんな人じゃない！"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"本当に？　ならば、試してみるといい。"),
     Page(kMasked, u"誓約の日が近づけば、", u"彼女の本心もわかるだろう。"),
-    ClearLayer(kLayerFace), L8F(kVehement, u"出ていけ！　二度と来るな！"),
+    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"出ていけ！　二度と来るな！"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"ふふ、つれないね。"),
-    ClearLayer(kLayerFace), L8F(kTroubled, u"……。"),
+    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"……。"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"また来るよ。誓約の日が近づいたら。"),
-    ClearLayer(kLayerFace), L8(u"来なくていい。"),
+    ClearLayer(kLayerFace), LordSays(u"来なくていい。"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"そう言わずに。"),
     Page(kMasked, u"いずれ君は、私の花嫁になるのだから。"),
-    ClearLayer(kLayerFace), L8F(kVehement, u"花嫁……！？　何を言って……！"),
+    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"花嫁……！？　何を言って……！"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"おやすみ、可愛い花嫁。"),
     ClearLayer(kLayerFace), Sound(kSnd<"051">), Transition(10, kTrs<"5">), Pause(20),
-    L8F(kTroubled, u"……消えた。夢、だったのかな……。"),
-};
+    LordSaysAs(kTroubled, u"……消えた。夢、だったのかな……。")
+);
 constexpr SceneDef kDarkVisitorDef = Scene(u"Scr2453DarkVisitor", kDarkVisitor);
 
 constexpr Step kRegentAndMaid[] = {
@@ -258,10 +261,10 @@ constexpr Step kRegentAndMaid[] = {
 };
 constexpr SceneDef kRegentAndMaidDef = Scene(u"Scr2453RegentAndMaid", kRegentAndMaid);
 
-constexpr Step kHideAndSeek[] = {
-    L8F(kVehement, u"い、今からですか！？"),
-    L8(u"……かくれんぼ、やったことないです。"),
-    L8F(kGlad, u"でも、やってみたい！"),
+constexpr auto kHideAndSeek = Steps(
+    LordSaysAs(kVehement, u"い、今からですか！？"),
+    LordSays(u"……かくれんぼ、やったことないです。"),
+    LordSaysAs(kGlad, u"でも、やってみたい！"),
     Sound(kSnd<"010">), FadeOutScene(),
     Backdrop(kBac<"ha111000">), Wait(10, 10),
     TextWindow(), Figure1(kCha<"ca010031">),
@@ -278,27 +281,27 @@ constexpr Step kHideAndSeek[] = {
     Sound(nullptr), Figure1(kCha<"ca010731">), Page(kMaid, u"もう、真っ暗ですよ……。"),
     Figure2(kCha<"cb040021">), Page(kLord, u"……本当だ。もうこんな時間。"),
     Figure2(kCha<"cb040421">), Page(kLord, u"……姫様、もう帰っちゃうんですか？"),
-    Figure2(kCha<"cb040021">), Page(kLord, u"今日はありがとうございました。", u"また、遊びに来てくださいね。"),
-};
+    Figure2(kCha<"cb040021">), Page(kLord, u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
+);
 constexpr SceneDef kHideAndSeekDef = Scene(u"Scr2453HideAndSeek", kHideAndSeek);
 
-constexpr Step kPlaymateWishPages[] = {
-    L8(u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
-    L8(u"僕は、本当の遊びというのを知らないんです。"),
-    L8F(kTroubled, u"物心ついたときから、ずっと勉強ばかりで。"),
-    L8F(kTroubled, u"一度でいいから、誰かと思いきり遊んでみたい。"),
-    L8_CHOICE,
+constexpr auto kPlaymateWishPages = Steps(
+    LordSays(u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
+    LordSays(u"僕は、本当の遊びというのを知らないんです。"),
+    LordSaysAs(kTroubled, u"物心ついたときから、ずっと勉強ばかりで。"),
+    LordSaysAs(kTroubled, u"一度でいいから、誰かと思いきり遊んでみたい。"),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(881)", u"ユーグを紹介してあげる", u"今からかくれんぼしましょう"),
     Figure2(kSilent),
     Branch(1, 2), Goto(3),
-    Label(1), Page(kPrincess, u"今度、ユーグを紹介してあげるわ。"), L8F(kGlad, u"本当ですか！　楽しみです！"), Goto(3),
+    Label(1), Page(kPrincess, u"今度、ユーグを紹介してあげるわ。"), LordSaysAs(kGlad, u"本当ですか！　楽しみです！"), Goto(3),
     Label(2), Page(kPrincess, u"今から、かくれんぼしましょう。"), Call(kHideAndSeekDef), Check(),
     Label(3),
     Call(kRegentAndMaidDef), Check(),
     FadeOutScene(), Backdrop(kBac<"ha101000">), Wait(10, 10),
     TextWindow(),
-    L8(u"今日は楽しかったな。", u"こんな日は、生まれて初めてかもしれない。"),
-};
+    LordSays(u"今日は楽しかったな。", u"こんな日は、生まれて初めてかもしれない。")
+);
 // clang-format on
 
 int PlayDarkVisitorUnlessUnit3Dead(CGTavScr& s)
@@ -323,70 +326,70 @@ int PlayPlaymateWish(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kPlaymateWishDef = SceneFunction(u"Scr2453PlaymateWish", &PlayPlaymateWish);
 
-constexpr Step kBookLoan[] = {
-    L8(u"僕も、時間があれば本を読んでいます。"),
-    L8F(kGlad, u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
-    L8F(kGlad, u"特に、白い鯨の章が素晴らしくて。"),
-    L8(u"海には、僕たちの知らない生き物が", u"まだまだたくさんいるんです。"),
-    L8(u"よかったら、その本をお貸ししましょうか？"),
-    L8(u"姫様にも、ぜひ読んでいただきたいんです。"),
+constexpr auto kBookLoan = Steps(
+    LordSays(u"僕も、時間があれば本を読んでいます。"),
+    LordSaysAs(kGlad, u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
+    LordSaysAs(kGlad, u"特に、白い鯨の章が素晴らしくて。"),
+    LordSays(u"海には、僕たちの知らない生き物が", u"まだまだたくさんいるんです。"),
+    LordSays(u"よかったら、その本をお貸ししましょうか？"),
+    LordSays(u"姫様にも、ぜひ読んでいただきたいんです。"),
     Figure2(kSilent),
-    L8_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(810)", u"ぜひ読んでみたい", u"読む暇がないわ"),
     Branch(1, 2), Return(),
     Label(1), Page(kPrincess, u"ぜひ読んでみたいわ。"),
-    L8F(kGlad, u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
+    LordSaysAs(kGlad, u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
     ReplayGuard(), IfReplay(3),
     Sound(kSnd<"068">), GiveItem(1266), Face(kCha<"ce710001">), GoodsPage(1266),
     Label(3),
     Face(kPrincessFace),
-    L8(u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
+    LordSays(u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
     Return(),
     Label(2), Page(kPrincess, u"ごめんなさい、読む暇がないの。"),
-    L8F(kTroubled, u"……そうですか。残念です。"),
-};
+    LordSaysAs(kTroubled, u"……そうですか。残念です。")
+);
 constexpr SceneDef kBookLoanDef = Scene(u"Scr2453BookLoan", kBookLoan);
 
-constexpr Step kChildsPlayV2[] = {
+constexpr auto kChildsPlayV2 = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), Sound(kSnd<"002">), TextWindow(),
     Page(kNarration, u"アルノーに招かれ、王女は約束どおり", u"再び彼の領地を訪れた。"),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha180000">), Wait(30, 30), Pause(10),
     Sound(nullptr), Music(0, kMus<"06">), Backdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">),
-    L8_OPEN,
-    L8F(kGlad, u"ようこそ、姫様！　また来てくださったんですね。"),
-    L8(u"お茶とチーズケーキを用意してあります。"),
-    L8_CHANGE(kBac<"ha100000">), Wait(10, 10),
-    L8_OPEN,
-    L8(u"姫様に、聞いてみたいことがあったんです。"),
-    L8(u"姫様は、僕くらいの年の頃、", u"どんな遊びをしていたんですか？"),
+    WindowWithFace(),
+    LordSaysAs(kGlad, u"ようこそ、姫様！　また来てくださったんですね。"),
+    LordSays(u"お茶とチーズケーキを用意してあります。"),
+    ChangeBackdrop(kBac<"ha100000">), Wait(10, 10),
+    WindowWithFace(),
+    LordSays(u"姫様に、聞いてみたいことがあったんです。"),
+    LordSays(u"姫様は、僕くらいの年の頃、", u"どんな遊びをしていたんですか？"),
     Figure2(kSilent),
-    L8_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(kAnswer),
     Branch(1, 2), Goto(3),
     Label(1), Page(kPrincess, u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(3),
     Label(2), Page(kPrincess, u"ユーグとかくれんぼ、だったかな。"), Call(kPlaymateWishDef), Check(),
     Label(3),
-    EndScene(),
-};
+    EndScene()
+);
 
 // The fall: the masked stranger takes lord 8; his land passes to the
 // association (outside a replay).
-constexpr Step kLordFallsPages[] = {
+constexpr auto kLordFallsPages = Steps(
     EndScene(), Check(),
     Music(0, kMus<"13">), Backdrop(kBac<"ha101000">), Wait(10, 10),
     TextWindow(),
-    L8F(kTroubled, u"……あの人の言うとおりだった。", u"誰も、僕のことなんて見ていなかったんだ。"),
+    LordSaysAs(kTroubled, u"……あの人の言うとおりだった。", u"誰も、僕のことなんて見ていなかったんだ。"),
     Sound(kSnd<"051">), Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"嘆くことはない。"),
-    ClearLayer(kLayerFace), L8F(kTroubled, u"僕は……どうしたらいいのか、わからない。"),
+    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"僕は……どうしたらいいのか、わからない。"),
     Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"私が、その苦しみから解き放ってあげよう。"),
-    ClearLayer(kLayerFace), L8F(kTroubled, u"えっ……？"),
+    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"えっ……？"),
     FadeOutScene(), TextWindow(),
     Face(kMaskedFace), Page(kMasked, u"さあ、目を閉じて。私の花嫁になるんだ。"),
     Face(kFallenFace), Page(kLord, u"……ああ……。"),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr Step kLordFallsNotice[] = {
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"062">), Backdrop(kMessageBackdrop),
     Figure1(kCha<"ca040031">), Wait(30, 30),
@@ -421,9 +424,9 @@ int FallUnlessUnit3Dead(CGTavScr& s)
 }
 
 // clang-format off
-constexpr Step kSwordPledgePage[] = {
-    L8F(kGlad, u"僕は、姫様が大好きです。", u"どうか王になって、この国を良く治めてください。"),
-};
+constexpr auto kSwordPledgePage = Steps(
+    LordSaysAs(kGlad, u"僕は、姫様が大好きです。", u"どうか王になって、この国を良く治めてください。")
+);
 // clang-format on
 
 int PlaySwordPledge(CGTavScr& s)
@@ -440,10 +443,10 @@ int PlaySwordPledge(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kSwordPledgeDef = SceneFunction(u"Scr2453SwordPledge", &PlaySwordPledge);
 
-constexpr Step kLeaveMeAlonePages[] = {
-    L8F(kTroubled, u"……いいんです。わかっていますから。"),
-    L8F(kTroubled, u"少し、ひとりにしてください。"),
-};
+constexpr auto kLeaveMeAlonePages = Steps(
+    LordSaysAs(kTroubled, u"……いいんです。わかっていますから。"),
+    LordSaysAs(kTroubled, u"少し、ひとりにしてください。")
+);
 // clang-format on
 
 int PlayLeaveMeAlone(CGTavScr& s)
@@ -456,83 +459,84 @@ int PlayLeaveMeAlone(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kLeaveMeAloneDef = SceneFunction(u"Scr2453LeaveMeAlone", &PlayLeaveMeAlone);
 
-#define L8_BELIEVE \
-    L8F(kTroubled, u"試すようなことをして、ごめんなさい。"), \
-    L8F(kTroubled, u"僕は、領主としてしか見てもらえないのが怖かった。"), \
-    L8(u"今まで、僕自身を見てくれる人はいなかったから。")
+constexpr auto BelievedWords()
+{
+    return Steps(
+        LordSaysAs(kTroubled, u"試すようなことをして、ごめんなさい。"), LordSaysAs(kTroubled, u"僕は、領主としてしか見てもらえないのが怖かった。"),
+        LordSays(u"今まで、僕自身を見てくれる人はいなかったから。"));
+}
 
-constexpr Step kWordsBelieved[] = {
-    L8_BELIEVE,
-    L8F(kGlad, u"……姫様の言葉を、信じます。"),
-};
+constexpr auto kWordsBelieved = Steps(
+    BelievedWords(),
+    LordSaysAs(kGlad, u"……姫様の言葉を、信じます。")
+);
 constexpr SceneDef kWordsBelievedDef = Scene(u"Scr2453WordsBelieved", kWordsBelieved);
 
-constexpr Step kFriendshipAccepted[] = {
-    L8_BELIEVE,
-    L8F(kGlad, u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
-    L8F(kTroubled, u"僕も、姫様の良い友達になりたいです。"),
-};
+constexpr auto kFriendshipAccepted = Steps(
+    BelievedWords(),
+    LordSaysAs(kGlad, u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
+    LordSaysAs(kTroubled, u"僕も、姫様の良い友達になりたいです。")
+);
 constexpr SceneDef kFriendshipAcceptedDef = Scene(u"Scr2453FriendshipAccepted", kFriendshipAccepted);
-#undef L8_BELIEVE
 
-constexpr Step kFriendshipDoubt[] = {
-    L8F(kTroubled, u"……それは、本当ですか？"),
-    L8F(kTroubled, u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
-    L8_CHOICE,
+constexpr auto kFriendshipDoubt = Steps(
+    LordSaysAs(kTroubled, u"……それは、本当ですか？"),
+    LordSaysAs(kTroubled, u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1759)", u"それは……", u"忠誠の剣なんて関係ない", u"媚びを売りに来たんじゃないわ").IntoTrace(kAnswer + 1),
     Figure2(kSilent),
     Branch(1, 2, 3), Return(),
     Label(1), Page(kPrincess, u"それは……。"), Call(kLeaveMeAloneDef), Return(),
     Label(2), Page(kPrincess, u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
-    Label(3), Page(kPrincess, u"媚びを売りに来たんじゃないわ。"), Call(kFriendshipAcceptedDef),
-};
+    Label(3), Page(kPrincess, u"媚びを売りに来たんじゃないわ。"), Call(kFriendshipAcceptedDef)
+);
 constexpr SceneDef kFriendshipDoubtDef = Scene(u"Scr2453FriendshipDoubt", kFriendshipDoubt);
 
-constexpr Step kValleyOfDeathBody[] = {
+constexpr auto kValleyOfDeathBody = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), TextWindow(),
     Page(kNarration, u"アルノーに招かれ、", u"王女は彼の領地を訪れた。", u""),
     Music(0, kMus<"06">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha180000">), Wait(30, 30), Pause(10),
-    L8_CHANGE(kBac<"ha110000">), Wait(30, 30, kTrs<"6">), Pause(10),
-    L8_CHANGE(kBac<"ha100000">), Figure2(kSilent), Wait(30, 30, kTrs<"6">),
-    L8_OPEN,
-    L8F(kGlad, u"ようこそ、姫様。"),
-    L8(u"今日は、ひとつお聞きしたいことがあります。"),
-    L8(u"剣誓の儀で、姫様は僕の剣が必要ですか？"),
-    L8(u"きっと、だから何度も来てくださったんですよね。"),
-    L8F(kGlad, u"僕は、姫様のことが好きです。"),
-    L8(u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
-    L8_CHOICE,
+    ChangeBackdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">), Pause(10),
+    ChangeBackdrop(kBac<"ha100000">), Figure2(kSilent), Wait(30, 30, kTrs<"6">),
+    WindowWithFace(),
+    LordSaysAs(kGlad, u"ようこそ、姫様。"),
+    LordSays(u"今日は、ひとつお聞きしたいことがあります。"),
+    LordSays(u"剣誓の儀で、姫様は僕の剣が必要ですか？"),
+    LordSays(u"きっと、だから何度も来てくださったんですよね。"),
+    LordSaysAs(kGlad, u"僕は、姫様のことが好きです。"),
+    LordSays(u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1669)", u"あなたの剣がほしい", u"友達でいたいだけ").IntoTrace(kAnswer),
     Figure2(kSilent),
     Branch(1, 2), Return(),
     Label(1), Page(kPrincess, u"あなたの剣がほしいわ。"),
-    L8(u"わかりました。誓約の日には、姫様に票を投じます。"),
+    LordSays(u"わかりました。誓約の日には、姫様に票を投じます。"),
     Call(kSwordPledgeDef), Return(),
     Label(2), Page(kPrincess, u"わたしは、あなたと友達でいたいだけ。"),
-    Call(kFriendshipDoubtDef),
-};
+    Call(kFriendshipDoubtDef)
+);
 constexpr SceneDef kValleyOfDeathBodyDef = Scene(u"Scr2453ValleyOfDeathBody", kValleyOfDeathBody);
 constexpr Step kValleyOfDeath[] = { Call(kValleyOfDeathBodyDef), Check(), EndScene() };
 
-constexpr Step kGiftUprightFishPages[] = {
+constexpr auto kGiftUprightFishPages = Steps(
     Music(0, kMus<"09">),
-    L8_CHANGE(kBac<"ha180000">), Wait(10, 10), TextWindow(),
+    ChangeBackdrop(kBac<"ha180000">), Wait(10, 10), TextWindow(),
     Page(kNarration, u"その本には、海の闇に棲む", u"不思議な生き物たちのことが記されていた。"),
-    L8_CHANGE(kBac<"ha110000">), Wait(0, 10), TextWindow(),
+    ChangeBackdrop(kBac<"ha110000">), Wait(0, 10), TextWindow(),
     Page(kNarration, u"アルノーは、自然の驚異に心を奪われる少年だった。"),
-    L8_CHANGE(kBac<"ha100000">), Wait(0, 10), TextWindow(),
-    L8F(kGlad, u"姫様が、僕の本を読んでくださった……！"),
-    L8F(kGlad, u"あんなにお忙しいのに。"),
-    L8F(kGlad, u"こんなにうれしいことはありません。"),
-    Call(kRegentAndMaidDef), Check(),
-};
-constexpr Step kGiftDarkVisitor[] = {
-    L8_CHANGE(kBac<"ha100000">), Wait(0, 10), TextWindow(),
-    Call(kDarkVisitorDef), Check(),
-};
+    ChangeBackdrop(kBac<"ha100000">), Wait(0, 10), TextWindow(),
+    LordSaysAs(kGlad, u"姫様が、僕の本を読んでくださった……！"),
+    LordSaysAs(kGlad, u"あんなにお忙しいのに。"),
+    LordSaysAs(kGlad, u"こんなにうれしいことはありません。"),
+    Call(kRegentAndMaidDef), Check()
+);
+constexpr auto kGiftDarkVisitor = Steps(
+    ChangeBackdrop(kBac<"ha100000">), Wait(0, 10), TextWindow(),
+    Call(kDarkVisitorDef), Check()
+);
 // clang-format on
 
 int PlayGiftUprightFish(CGTavScr& s)
@@ -578,12 +582,6 @@ constexpr SceneDef kScenes[] = {
     kFriendshipAcceptedDef,
     kLordFallsDef,
 };
-
-#undef L8
-#undef L8F
-#undef L8_CHOICE
-#undef L8_CHANGE
-#undef L8_OPEN
 
 } // namespace
 

@@ -4,8 +4,8 @@
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavFun.h"
 #include "scenario/calls/CallCast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -44,24 +44,29 @@ constexpr const char16_t* kR1 = kCha<"ca020021">;
 constexpr const char16_t* kM0 = kCha<"ca010020">;
 constexpr const char16_t* kM1 = kCha<"ca010021">;
 
-#define CLEAR CloseTextWindow(), ClearUpperLayers()
-#define BLACK_STAGE(n) ClearScreen(), CLEAR, Backdrop(kPlainBackdrop), Wait(n, n)
-#define OPEN TextWindow(), Face(kPrincessFace)
-#define EMPTY_CHOICE Say(nullptr, nullptr), Transition(0)
+constexpr auto CloseText()
+{
+    return Steps(CloseTextWindow(), ClearUpperLayers());
+}
+constexpr auto BlackStage(int n)
+{
+    return Steps(ClearScreen(), CloseText(), Backdrop(kPlainBackdrop), Wait(n, n));
+}
 
 // The gifts: the regent, the letter, the question. The choice's index is
 // kept in Band; the scene's code does the rest.
-#define GIFT_OPENING(flag) \
-    ClearScreen(), Transition(0), MarkSeen(flag), Music(0, kMus<"08">), BLACK_STAGE(0), \
-    Backdrop(kOffice), Figure2(kR0), Wait(30, 30), OPEN, Figure2(kR1), \
-    Page(kRegent, u"姫様、ルネ殿から贈り物が届いております。"), \
-    Page(kRegent, u"手紙も添えられておりますので、読み上げましょう。"), \
-    CLEAR, ClearScreen(), Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), \
-    ClearLayer(kLayerFigure2), Figure1(kCha<"cb050011">), Wait(10, 10, kTrs<"6">), \
-    TextWindow(), Face(kLetterFace)
+constexpr auto GiftOpening(int flag)
+{
+    return Steps(
+        ClearScreen(), Transition(0), MarkSeen(flag), Music(0, kMus<"08">), BlackStage(0), Backdrop(kOffice),
+        Figure2(kR0), Wait(30, 30), WindowWithFace(), Figure2(kR1), Page(kRegent, u"姫様、ルネ殿から贈り物が届いております。"),
+        Page(kRegent, u"手紙も添えられておりますので、読み上げましょう。"), CloseText(), ClearScreen(), Transition(0), Music(0, kMus<"12">),
+        Backdrop(kBac<"ha102000">), ClearLayer(kLayerFigure2), Figure1(kCha<"cb050011">), Wait(10, 10, kTrs<"6">),
+        TextWindow(), Face(kLetterFace));
+}
 
-constexpr Step kGift1Opening[] = {
-    GIFT_OPENING(396),
+constexpr auto kGift1Opening = Steps(
+    GiftOpening(396),
     Face(kLetterFace), Page(kLord, u"親愛なる王女殿下。"),
     Face(kLetterFace), Page(kLord, u"あなたのことを思うと、夜も眠れません。"),
     Face(kLetterFace), Page(kLord, u"国を背負うあなたの細い肩が、", u"私には心配でならないのです。"),
@@ -69,15 +74,15 @@ constexpr Step kGift1Opening[] = {
     Face(kLetterFace), Page(kLord, u"どうか、お受け取りください。"),
     Face(kLetterFace), Page(kLord, u"あなたの忠実なしもべ、ルネより。"),
     ClearScreen(), Transition(0), Backdrop(kOffice), Figure2(kR0), Wait(10, 10, kTrs<"6">),
-    OPEN, Figure2(kR1),
+    WindowWithFace(), Figure2(kR1),
     Page(kRegent, u"……さて、贈り物ですが。"),
     Page(kRegent, u"金貨です。それも、山のように。"),
     Page(kRegent, u"いかがなさいます？　お受け取りになりますか。"),
-    Figure2(kR0), EMPTY_CHOICE,
-    Choose(u"scr/2553.txt(181)", u"受け取る", u"送り返す").IntoWork(kBand),
-};
-constexpr Step kGift2Opening[] = {
-    GIFT_OPENING(397),
+    Figure2(kR0), ChoicePromptKeepingFace(),
+    Choose(u"scr/2553.txt(181)", u"受け取る", u"送り返す").IntoWork(kBand)
+);
+constexpr auto kGift2Opening = Steps(
+    GiftOpening(397),
     Face(kLetterFace), Page(kLord, u"愛しい王女殿下。"),
     Face(kLetterFace), Page(kLord, u"先日の贈り物は、お気に召しましたか。"),
     Face(kLetterFace), Page(kLord, u"今日は、あなたに似合うドレスを仕立てさせました。"),
@@ -85,25 +90,24 @@ constexpr Step kGift2Opening[] = {
     Face(kLetterFace), Page(kLord, u"これを着たあなたを思い浮かべるだけで、", u"胸が高鳴ります。"),
     Face(kLetterFace), Page(kLord, u"いつもあなたを見守る、ルネより。"),
     ClearScreen(), Transition(0), Backdrop(kOffice), Figure2(kR0), Wait(10, 10, kTrs<"6">),
-    OPEN, Figure2(kR1),
+    WindowWithFace(), Figure2(kR1),
     Page(kRegent, u"……寸法をご存じ、とは。いかがなさいます？"),
-    Figure2(kR0), EMPTY_CHOICE,
-    Choose(u"scr/2553.txt(365)", u"受け取る", u"送り返す").IntoWork(kBand),
-};
-constexpr Step kGift3Opening[] = {
-    GIFT_OPENING(398),
+    Figure2(kR0), ChoicePromptKeepingFace(),
+    Choose(u"scr/2553.txt(365)", u"受け取る", u"送り返す").IntoWork(kBand)
+);
+constexpr auto kGift3Opening = Steps(
+    GiftOpening(398),
     Face(kLetterFace), Page(kLord, u"私の王女殿下。"),
     Face(kLetterFace), Page(kLord, u"今日は、レースの手袋をお送りします。"),
     Face(kLetterFace), Page(kLord, u"あなたの白い手を、誰にも触れさせたくないのです。"),
     Face(kLetterFace), Page(kLord, u"私以外の、誰にも。"),
     Face(kLetterFace), Page(kLord, u"永遠にあなたのものである、ルネより。"),
     ClearScreen(), Transition(0), Backdrop(kOffice), Figure2(kR0), Wait(10, 10, kTrs<"6">),
-    OPEN, Figure2(kR1),
+    WindowWithFace(), Figure2(kR1),
     Page(kRegent, u"……少々、気味が悪くなってまいりましたな。いかがなさいます？"),
-    Figure2(kR0), EMPTY_CHOICE,
-    Choose(u"scr/2553.txt(531)", u"受け取る", u"送り返す").IntoWork(kBand),
-};
-#undef GIFT_OPENING
+    Figure2(kR0), ChoicePromptKeepingFace(),
+    Choose(u"scr/2553.txt(531)", u"受け取る", u"送り返す").IntoWork(kBand)
+);
 
 constexpr Step kGiftAccepted[] = { Page(kPrincess, u"ありがたく受け取るわ。") };
 constexpr Step kGiftReturned[] = { Page(kPrincess, u"送り返して。") };
@@ -219,12 +223,12 @@ constexpr Step kForgive[] = {
 };
 constexpr SceneDef kForgiveDef = Scene(u"Scr2553AbductionForgive", kForgive);
 
-constexpr Step kEscape[] = {
+constexpr auto kEscape = Steps(
     Sound(kSnd<"023">), Face(kCha<"ca010001">),
     Page(kMaid, u"外れました！　さあ、逃げましょう！"),
-    Music(0, kMus<"06">), ClearScreen(), CLEAR, Transition(0),
+    Music(0, kMus<"06">), ClearScreen(), CloseText(), Transition(0),
     Backdrop(kHall), Figure1(kR0), Figure2(kL40), Wait(30, 30),
-    OPEN,
+    WindowWithFace(),
     Figure1(kR1), Figure2(kL40), Page(kRegent, u"ルネ殿。なぜ呼ばれたか、おわかりですね。"),
     Figure1(kR0), Figure2(kL41), Page(kLord, u"私は、王女殿下をお守りしたかっただけです。"),
     Figure1(kR1), Figure2(kL40), Page(kRegent, u"鎖につないで、地下に閉じ込めることがですか。"),
@@ -246,7 +250,7 @@ constexpr Step kEscape[] = {
     Page(kRegent, u"誓約は、誰にも破れません。"),
     Page(kRegent, u"みっつめは……赦すこと。"),
     Page(kRegent, u"私としては、お勧めいたしかねますが。"),
-    Figure1(kR0), EMPTY_CHOICE,
+    Figure1(kR0), ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1524)", u"追放する", u"取引を持ちかける", u"赦す").IntoWork(kBand),
     Branch(1, 2, 3), Goto(4),
     Label(1), Page(kPrincess, u"追放しなさい。"), Goto(4),
@@ -260,8 +264,8 @@ constexpr Step kEscape[] = {
     Return(),
     Label(5), Call(kExileDef), Return(),
     Label(6), Call(kDealDef), Return(),
-    Label(7), Call(kForgiveDef),
-};
+    Label(7), Call(kForgiveDef)
+);
 // clang-format on
 
 // The verdict's report for an index that has no verdict: the choice itself
@@ -284,13 +288,13 @@ int PlayEscape(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kEscapeDef = SceneFunction(u"Scr2553AbductionEscape", &PlayEscape);
 
-constexpr Step kCaptive[] = {
+constexpr auto kCaptive = Steps(
     Figure2(kM1), Page(kMaid, u"……わかりました。姫様が、そうおっしゃるなら。"),
     Page(kMaid, u"どうか、お元気で。"),
     Sound(kSnd<"058">), ClearLayer(kLayerFigure2), Wait(30, 30),
-    CLEAR, Backdrop(kPlainBackdrop), Wait(30, 30),
+    CloseText(), Backdrop(kPlainBackdrop), Wait(30, 30),
     Backdrop(kBac<"ha191000">), Wait(30, 30),
-    OPEN, Figure2(kL41),
+    WindowWithFace(), Figure2(kL41),
     Page(kLord, u"……王女殿下。まだ、ここにいてくださったのですね。"),
     ClearScreen(), Backdrop(kBac<"ia160100">), Transition(30), WaitPage(30),
     TextWindow(),
@@ -302,27 +306,27 @@ constexpr Step kCaptive[] = {
     ReplayGuard(), IfReplay(1),
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     SetVar(105, 1), Return(),
-    Label(1), EndScene(),
-};
+    Label(1), EndScene()
+);
 constexpr SceneDef kCaptiveDef = Scene(u"Scr2553AbductionCaptive", kCaptive);
 
-constexpr Step kCellTalk[] = {
+constexpr auto kCellTalk = Steps(
     Music(0, kMus<"04">),
     Figure2(kM1), Page(kMaid, u"姫様……まさか。"),
     Page(kMaid, u"ルネ様のことを、愛していらっしゃるんですか？"),
-    EMPTY_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1211)", u"冗談よ、鎖を外して", u"ルネを愛しているの"),
     Figure2(kM0),
     Branch(1, 2), Return(),
     Label(1), Music(0, nullptr), Page(kPrincess, u"冗談よ。早く鎖を外して。"), Call(kEscapeDef), Return(),
-    Label(2), Page(kPrincess, u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef),
-};
+    Label(2), Page(kPrincess, u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef)
+);
 constexpr SceneDef kCellTalkDef = Scene(u"Scr2553AbductionCellTalk", kCellTalk);
 
-constexpr Step kAbduction[] = {
+constexpr auto kAbduction = Steps(
     ClearScreen(), Transition(0), MarkSeen(370), Music(0, kMus<"08">),
     Backdrop(kOffice), Figure1(kR0), Figure2(kM0), Wait(0, 10),
-    OPEN,
+    WindowWithFace(),
     Figure1(kR1), Page(kRegent, u"姫様、ルネ殿から招待状が届きました。"),
     Face(kLetterFace), Page(kLord, u"王女殿下、ぜひ私の領地へお越しください。"),
     Face(kLetterFace), Page(kLord, u"領民一同、心よりお待ちしております。"),
@@ -335,7 +339,7 @@ constexpr Step kAbduction[] = {
     Page(kRegent, u"お断りになってもよろしいかと。"),
     Figure1(kR0), Figure2(kM1), Page(kMaid, u"姫様、どうなさいますか？"),
     Figure1(kR1), Figure2(kM0), Page(kRegent, u"ご判断は、姫様に。"),
-    Figure1(kR0), EMPTY_CHOICE,
+    Figure1(kR0), ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(717)", u"ひとりで行く", u"怖いからやめておく").IntoTrace(CGTavScr::kSceneChoice),
     Branch(1, 2), Goto(3),
     Label(2), Page(kPrincess, u"……怖いから、やめておくわ。"),
@@ -343,29 +347,29 @@ constexpr Step kAbduction[] = {
     EndScene(), Return(),
     Label(1), Page(kPrincess, u"ひとりで行ってみるわ。"),
     Label(3),
-    Music(0, kMus<"07">), Sound(kSnd<"034">), ClearScreen(), CLEAR,
+    Music(0, kMus<"07">), Sound(kSnd<"034">), ClearScreen(), CloseText(),
     Backdrop(kBac<"ha031000">), Wait(30, 30),
-    OPEN, Sound(kSnd<"034">),
+    WindowWithFace(), Sound(kSnd<"034">),
     Page(kCrowd, u"王女様、ようこそ！　ようこそおいでくださいました！"),
-    ClearScreen(), CLEAR, Backdrop(kBac<"ha111000">), Figure2(kL0), Wait(10, 10, kTrs<"6">),
-    OPEN, Figure2(kL1),
+    ClearScreen(), CloseText(), Backdrop(kBac<"ha111000">), Figure2(kL0), Wait(10, 10, kTrs<"6">),
+    WindowWithFace(), Figure2(kL1),
     Page(kLord, u"ようこそ、王女殿下。お待ちしておりました。"),
     Page(kLord, u"おひとりで来てくださったのですね。うれしい。"),
     Page(kLord, u"今夜は、ゆっくりお休みください。"),
-    ClearScreen(), CLEAR, Backdrop(kBac<"ha101000">), Wait(30, 30, kTrs<"9">),
-    OPEN,
+    ClearScreen(), CloseText(), Backdrop(kBac<"ha101000">), Wait(30, 30, kTrs<"9">),
+    WindowWithFace(),
     Page(kLord, u"おやすみなさい、私の王女。"),
     Music(30, nullptr), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(30, 30), Pause(30),
     TextWindow(),
     Page(kLord, u"……お目覚めですか、王女殿下。"),
     Music(30, kMus<"14">), Backdrop(kCellar), Sound(kSnd<"012">), Face(kPrincessFace), Figure2(kL1),
     Wait(30, 30, kTrs<"5">),
-    OPEN,
+    WindowWithFace(),
     Page(kLord, u"よく眠れましたか。"),
     Page(kLord, u"ここは、私の屋敷の地下です。"),
     Sound(kSnd<"050">), Pause(30),
     Page(kLord, u"ああ、その鎖ですか。"),
-    CLEAR, Backdrop(kBac<"ia160000">), ClearLayer(kLayerFace), ClearLayer(kLayerFigure2), ClearLayer(kLayerFigure1),
+    CloseText(), Backdrop(kBac<"ia160000">), ClearLayer(kLayerFace), ClearLayer(kLayerFigure2), ClearLayer(kLayerFigure1),
     Transition(30), WaitPage(30),
     TextWindow(),
     Page(kLord, u"あなたの肌を傷つけないよう、", u"内側に柔らかな布を張らせました。"),
@@ -374,7 +378,7 @@ constexpr Step kAbduction[] = {
     Page(kLord, u"すべて、あなたの好みに合わせて。"),
     Page(kLord, u"ここなら、誰もあなたを傷つけない。"),
     Page(kLord, u"ずっと、ここにいてください。"),
-    EMPTY_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(938)", u"侍女は無事なの？", u"どうしてこんなことを", u"今すぐ放して"),
     Branch(4, 5, 6), Goto(7),
     Label(4), Page(kPrincess, u"侍女は、侍女は無事なの？"), Page(kLord, u"ご安心を。城に帰しましたよ。"), Goto(7),
@@ -385,7 +389,7 @@ constexpr Step kAbduction[] = {
     Page(kLord, u"刺客、陰謀、裏切り。"),
     Page(kLord, u"あなたが傷つくのを、私は見ていられない。"),
     Page(kLord, u"だから、閉じ込めたのです。あなたを守るために。"),
-    EMPTY_CHOICE,
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1028)", u"……わかったわ", u"あなたは人をまともに愛せないのね", u"あなたの人形にはならない"),
     Branch(8, 9, 10), Goto(11),
     Label(8), Page(kPrincess, u"……わかったわ。"), Goto(11),
@@ -394,7 +398,7 @@ constexpr Step kAbduction[] = {
     Label(10), Page(kPrincess, u"あなたの人形にはならないわ。"), Page(kLord, u"……。"),
     Label(11),
     Backdrop(kCellar), Face(kPrincessFace), Figure2(kL0), Wait(30, 30),
-    OPEN, Figure2(kL1),
+    WindowWithFace(), Figure2(kL1),
     Page(kLord, u"では、私は務めがありますので。"),
     Page(kLord, u"夜には戻ります。いい子で待っていてください。"),
     Music(30, nullptr), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(30, 30),
@@ -408,17 +412,13 @@ constexpr Step kAbduction[] = {
     Page(kMaid, u"摂政様の密偵が、外で見張っています。"),
     Page(kMaid, u"今、鎖の鍵を開けますね。"),
     Page(kMaid, u"さあ、一緒に逃げましょう！"),
-    Figure2(kM0), EMPTY_CHOICE,
+    Figure2(kM0), ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1153)", u"逃げる", u"行かない"),
     Branch(12, 13), Return(),
     Label(12), Page(kPrincess, u"ええ、逃げましょう。"), Call(kEscapeDef), Return(),
-    Label(13), Page(kPrincess, u"……わたしは、行かない。"), Call(kCellTalkDef),
-};
+    Label(13), Page(kPrincess, u"……わたしは、行かない。"), Call(kCellTalkDef)
+);
 
-#undef CLEAR
-#undef BLACK_STAGE
-#undef OPEN
-#undef EMPTY_CHOICE
 
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2553GiftFromTheSpiral1", &PlayGift1),

@@ -2,8 +2,8 @@
 // lost brother, the thank-you letter with its quiz, the capture by lord 9's
 // own soldiers) and the gentleman chain of his poems.
 #include "scenario/calls/CallCast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -37,15 +37,27 @@ constexpr const char16_t* kM0 = kCha<"ca010020">;
 constexpr const char16_t* kM1 = kCha<"ca010021">;
 constexpr const char16_t* kLetterFace = kCha<"ce010001">;
 
-#define R9 Figure1(kR1), Figure2(kM0)
-#define M9 Figure1(kR0), Figure2(kM1)
-#define WINDOW_ONLY TextWindow(), ClearLayer(kLayerFace)
-#define BLACK_STAGE(n) ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(n, n)
+constexpr auto RegentSpeaking()
+{
+    return Steps(Figure1(kR1), Figure2(kM0));
+}
+constexpr auto MaidSpeaking()
+{
+    return Steps(Figure1(kR0), Figure2(kM1));
+}
+constexpr auto WindowOnly()
+{
+    return Steps(TextWindow(), ClearLayer(kLayerFace));
+}
+constexpr auto BlackStage(int n)
+{
+    return Steps(ChangeBackdrop(kPlainBackdrop), Wait(n, n));
+}
 
-constexpr Step kBanditRaid1[] = {
+constexpr auto kBanditRaid1 = Steps(
     ClearScreen(), Transition(0), MarkSeen(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
     Music(30, kMus<"14">), Wait(30, 30),
-    WINDOW_ONLY,
+    WindowOnly(),
     Page(kCrowd, u"山賊だ！　山賊が来たぞ！"),
     Sound(kSnd<"027">), Pause(20), Sound(kSnd<"030">), Pause(20),
     Face(kCha<"ce630001">), Page(kBandit, u"金目のものは全部出せ！"),
@@ -61,22 +73,22 @@ constexpr Step kBanditRaid1[] = {
     ClearLayer(kLayerFace), Figure2(kL1), Page(kLord, u"無用です。私の領地は、私が守ります。"),
     FadeOutScene(),
     Backdrop(kBac<"ha080000">), Figure1(kR0), Figure2(kM0), TextWindow(), Face(kPrincessFace),
-    M9, Page(kMaid, u"姫様の兄を名乗る山賊ですって！？"),
-    R9, Page(kRegent, u"もちろん、根も葉もない嘘です。"),
+    MaidSpeaking(), Page(kMaid, u"姫様の兄を名乗る山賊ですって！？"),
+    RegentSpeaking(), Page(kRegent, u"もちろん、根も葉もない嘘です。"),
     Page(kRegent, u"ですが、放っておけば姫様の名に傷がつきます。"),
     Page(kRegent, u"ルネ殿は、援軍を断っておられるとか。"),
     Page(kRegent, u"あの方らしい意地ですな。"),
-    M9, Page(kMaid, u"では、どうすれば……。"),
-    R9, Page(kRegent, u"腕の立つ騎士に、ルネ殿の領地を探索させるのです。"),
-    M9, Page(kMaid, u"探索の途中で、山賊を退治するんですね！"),
-    R9, Page(kRegent, u"さよう。援軍ではなく、あくまで探索として。"),
+    MaidSpeaking(), Page(kMaid, u"では、どうすれば……。"),
+    RegentSpeaking(), Page(kRegent, u"腕の立つ騎士に、ルネ殿の領地を探索させるのです。"),
+    MaidSpeaking(), Page(kMaid, u"探索の途中で、山賊を退治するんですね！"),
+    RegentSpeaking(), Page(kRegent, u"さよう。援軍ではなく、あくまで探索として。"),
     Page(kRegent, u"それなら、ルネ殿の面目も立ちましょう。"),
     Page(kRegent, u"ただし、山賊どもはなかなか手強いと聞きます。"),
     Page(kRegent, u"強い騎士をお選びください。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kThankYou[] = {
+constexpr auto kThankYou = Steps(
     ClearScreen(), Transition(0), MarkSeen(328), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kR0), TextWindow(), Face(kPrincessFace),
     Figure1(kR1),
@@ -115,18 +127,18 @@ constexpr Step kThankYou[] = {
     Label(8),
     Backdrop(kBac<"ha080000">), Figure1(kR1), Figure2(kM0), TextWindow(), Face(kPrincessFace),
     Page(kRegent, u"……以上でございます。"),
-    M9, Page(kMaid, u"なんだか、背筋が寒くなりました……。"),
+    MaidSpeaking(), Page(kMaid, u"なんだか、背筋が寒くなりました……。"),
     Label(9),
-    AddAffinity(9, 1, 500), EndScene(),
-};
+    AddAffinity(9, 1, 500), EndScene()
+);
 
-constexpr Step kBanditRaid4[] = {
+constexpr auto kBanditRaid4 = Steps(
     ClearScreen(), Transition(0), MarkSeen(329), Sound(kSnd<"065">), Music(30, kMus<"10">),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"ha121000">), Wait(30, 30),
     Backdrop(kBac<"ha111000">), Wait(30, 30),
     Backdrop(kBac<"ha101000">), Wait(30, 30),
-    WINDOW_ONLY, Sound(nullptr),
+    WindowOnly(), Sound(nullptr),
     Face(kCha<"ce450001">), Page(kSoldier, u"閣下、山賊の頭を捕らえました！"),
     ClearLayer(kLayerFace), Figure2(kL1), Page(kLord, u"ご苦労さま。"),
     Figure2(kL0), Face(kCha<"ce640001">), Page(kChief, u"放せ！　俺は王女の兄だぞ！"),
@@ -137,24 +149,27 @@ constexpr Step kBanditRaid4[] = {
     Figure2(kL0), Face(kCha<"ce450001">), Page(kSoldier, u"こやつの処遇は、いかがいたしましょう。"),
     Face(kCha<"ce640001">), Page(kChief, u"ひっ……な、何をする気だ！"),
     ClearLayer(kLayerFace), Figure2(kL4), Page(kLord, u"地下室へ。私が、じっくりお話を伺います。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-#define GENTLEMAN_OPENING(flag) \
-    MarkSeen(flag), Music(30, kMus<"06">), BLACK_STAGE(0), \
-    Backdrop(kBac<"ha100000">), Figure2(kL0), Wait(30, 30), WINDOW_ONLY, Figure2(kL1)
+constexpr auto GentlemanOpening(int flag)
+{
+    return Steps(
+        MarkSeen(flag), Music(30, kMus<"06">), BlackStage(0), Backdrop(kBac<"ha100000">), Figure2(kL0), Wait(30, 30),
+        WindowOnly(), Figure2(kL1));
+}
 
-constexpr Step kGentleman1[] = {
-    GENTLEMAN_OPENING(361),
+constexpr auto kGentleman1 = Steps(
+    GentlemanOpening(361),
     Page(kLord, u"また、王女殿下から贈り物が届いた。"),
     Page(kLord, u"これほど何度も……。"),
     Figure2(kL4), Page(kLord, u"そうか。これは、愛なのですね。"),
     Page(kLord, u"ならば私も、愛でお応えせねば。"),
     Figure2(kL1), Page(kLord, u"詩を書きましょう。お礼の手紙に添えて。"),
-    EndScene(),
-};
-constexpr Step kGentleman2[] = {
-    ClearScreen(), Transition(0), GENTLEMAN_OPENING(362),
+    EndScene()
+);
+constexpr auto kGentleman2 = Steps(
+    ClearScreen(), Transition(0), GentlemanOpening(362),
     Page(kLord, u"詩ができた。われながら、素晴らしい出来だ。"),
     Page(kLord, u"だが、手紙で送るのはつまらない。"),
     Figure2(kL4), Page(kLord, u"そうだ。殿下の寝室の机に、", u"そっと置いてこよう。"),
@@ -162,30 +177,24 @@ constexpr Step kGentleman2[] = {
     Page(kLord, u"きっと、驚いて喜んでくださるはず。"),
     Figure2(kL1), Page(kLord, u"城の警備など、私には何の障りにもなりません。"),
     Page(kLord, u"では、今夜さっそく。"),
-    FadeOutScene(), BLACK_STAGE(20),
-    Backdrop(kBac<"ha021000">), Wait(30, 30), WINDOW_ONLY,
+    FadeOutScene(), BlackStage(20),
+    Backdrop(kBac<"ha021000">), Wait(30, 30), WindowOnly(),
     Page(kNarration, u"その夜、城に悲鳴が響いた。"),
     Face(kCha<"ce050001">), Page(kGuardA, u"……今、何か聞こえなかったか？"),
     Face(kCha<"ce060001">), Page(kGuardB, u"猫でしょう。"),
     Face(kCha<"ce050001">), Page(kGuardA, u"そうか。猫か。"),
-    EndScene(),
-};
-constexpr Step kGentleman3[] = {
-    GENTLEMAN_OPENING(363),
+    EndScene()
+);
+constexpr auto kGentleman3 = Steps(
+    GentlemanOpening(363),
     Page(kLord, u"……なぜ、殿下は逃げてしまったのだろう。"),
     Page(kLord, u"私を愛しているのなら、", u"あの部屋にいてくださればよかったのに。"),
     Figure2(kL4), Page(kLord, u"わからない。"),
     Page(kLord, u"殿下の心が、わからない。"),
     Figure2(kL1), Page(kLord, u"……知りたい。殿下のすべてを。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
-
-#undef R9
-#undef M9
-#undef WINDOW_ONLY
-#undef BLACK_STAGE
-#undef GENTLEMAN_OPENING
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr25xxBanditRaid1", kBanditRaid1),
