@@ -142,6 +142,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight30LifeSearchScenes,
     &Lord9RaidScenes,
     &Lord9EndingScenes,
+    &Lord10DateScenes,
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,

@@ -20,5 +20,6 @@ std::span<const SceneDef> Lord8EndingScenes();
 std::span<const SceneDef> Lord9GiftScenes();
 std::span<const SceneDef> Lord9RaidScenes();
 std::span<const SceneDef> Lord9EndingScenes();
+std::span<const SceneDef> Lord10DateScenes();
 
 } // namespace GTav
