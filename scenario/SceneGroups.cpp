@@ -143,6 +143,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord9RaidScenes,
     &Lord9EndingScenes,
     &Lord10DateScenes,
+    &Lord10SmugglerScenes,
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,

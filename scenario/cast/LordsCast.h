@@ -35,9 +35,26 @@ inline constexpr CastMember kMarguerite { 10, u"unit10", u"マルグリット", 
 inline constexpr CastMember kFernand    { 11, u"unit11", u"フェルナン",   Sex::Male,   AgeBand::Elder,  kFernandSelf,    u"cb07", u"fer" };
 inline constexpr CastMember kPierre     { 12, u"unit12", u"ピエール",     Sex::Male,   AgeBand::Child,  kPierreSelf,     u"cb08", u"pie" };
 inline constexpr CastMember kCelestin   { 13, u"unit13", u"セレスタン",   Sex::Male,   AgeBand::Adult,  kCelestinSelf,   u"ca04", u"cel" };
+
+// People of the lords' own stories: lord 10's smugglers, lord 12's steward,
+// his wolf and the neighbouring kingdom's army, and lord 7's barbarians.
+inline constexpr const char16_t* kSmugglerBossSelf[] = { u"あたし" };
+inline constexpr const char16_t* kRoughSelf[] = { u"俺" };
+inline constexpr const char16_t* kPierresStewardSelf[] = { u"わたくし" };
+inline constexpr const char16_t* kForeignGeneralSelf[] = { u"私" };
+inline constexpr const char16_t* kFlameWolfSelf[] = { u"我" };
+inline constexpr CastMember kSmugglerBoss   { 0, u"smugglerboss",   u"密輸団の女頭目", Sex::Female, AgeBand::Adult, kSmugglerBossSelf,   u"ce52", nullptr };
+inline constexpr CastMember kKnifeThrower   { 0, u"knifethrower",   u"ナイフ使い",     Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce53", nullptr };
+inline constexpr CastMember kPierresSteward { 0, u"steward12",      u"じいや",         Sex::Male,   AgeBand::Elder, kPierresStewardSelf, u"ce34", nullptr };
+inline constexpr CastMember kForeignSoldier { 0, u"foreignsoldier", u"隣国の兵士",     Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce45", nullptr };
+inline constexpr CastMember kForeignGeneral { 0, u"foreigngeneral", u"隣国の将軍",     Sex::Male,   AgeBand::Middle, kForeignGeneralSelf, u"ce63", nullptr };
+inline constexpr CastMember kFlameWolf      { 0, u"flamewolf",      u"炎狼",           Sex::Unknown, AgeBand::Elder, kFlameWolfSelf,     u"cf03", nullptr };
+inline constexpr CastMember kBarbarianChief { 0, u"barbarianchief", u"蛮族の族長",     Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce63", nullptr };
+inline constexpr CastMember kBarbarian      { 0, u"barbarian",      u"蛮族",           Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce64", nullptr };
 // clang-format on
 
 inline constexpr const CastMember* kLordsCast[] = { &kGodefroy, &kRaoul, &kBalthazar, &kErnest, &kVictor, &kGaston,
-    &kArnaud, &kRene, &kMarguerite, &kFernand, &kPierre, &kCelestin };
+    &kArnaud, &kRene, &kMarguerite, &kFernand, &kPierre, &kCelestin, &kSmugglerBoss, &kKnifeThrower, &kPierresSteward,
+    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian };
 
 } // namespace GTav::Cast

@@ -21,5 +21,6 @@ std::span<const SceneDef> Lord9GiftScenes();
 std::span<const SceneDef> Lord9RaidScenes();
 std::span<const SceneDef> Lord9EndingScenes();
 std::span<const SceneDef> Lord10DateScenes();
+std::span<const SceneDef> Lord10SmugglerScenes();
 
 } // namespace GTav

@@ -52,6 +52,10 @@ struct ReportedError
 constexpr ReportedError kReportedErrors[] = {
     { u"RunLabyrinth", "ReportScriptError(scr/0050.txt(48))",
       "the run finds no labyrinth progress (a new game sets it to 0) and reports that before playing nothing" },
+    { u"Scr2642SmugglersSolved", "ReportScriptError(scr/0005.txt(1934))",
+      "the explorer challenges the smugglers' boss in his own words, and the fresh state names no explorer (Subject 0)" },
+    { u"Scr2642SmugglersSolvedBody", "ReportScriptError(scr/0005.txt(1934))",
+      "the same challenge, played by the root's body" },
 };
 
 // Where a stop may be followed by more calls. Columns: the step that made
