@@ -144,6 +144,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord9EndingScenes,
     &Lord10DateScenes,
     &Lord10SmugglerScenes,
+    &Lord10EndingScenes,
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,

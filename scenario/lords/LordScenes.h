@@ -22,5 +22,6 @@ std::span<const SceneDef> Lord9RaidScenes();
 std::span<const SceneDef> Lord9EndingScenes();
 std::span<const SceneDef> Lord10DateScenes();
 std::span<const SceneDef> Lord10SmugglerScenes();
+std::span<const SceneDef> Lord10EndingScenes();
 
 } // namespace GTav
