@@ -145,6 +145,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord10DateScenes,
     &Lord10SmugglerScenes,
     &Lord10EndingScenes,
+    &Lord11Scenes,
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,

@@ -23,5 +23,6 @@ std::span<const SceneDef> Lord9EndingScenes();
 std::span<const SceneDef> Lord10DateScenes();
 std::span<const SceneDef> Lord10SmugglerScenes();
 std::span<const SceneDef> Lord10EndingScenes();
+std::span<const SceneDef> Lord11Scenes();
 
 } // namespace GTav
