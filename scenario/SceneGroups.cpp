@@ -146,6 +146,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord10SmugglerScenes,
     &Lord10EndingScenes,
     &Lord11Scenes,
+    &Lord12Scenes,
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,

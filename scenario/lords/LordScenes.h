@@ -24,5 +24,6 @@ std::span<const SceneDef> Lord10DateScenes();
 std::span<const SceneDef> Lord10SmugglerScenes();
 std::span<const SceneDef> Lord10EndingScenes();
 std::span<const SceneDef> Lord11Scenes();
+std::span<const SceneDef> Lord12Scenes();
 
 } // namespace GTav

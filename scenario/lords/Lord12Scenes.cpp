@@ -1,0 +1,633 @@
+// Lord 12's events: the flame wolf coming down from his mountains (the
+// sighting, the thank-you painting, the wolf vanishing on its own), the
+// princess-and-me chain from his gifts to the day he gives his soul to the
+// wolf, and his lead-in and ending, in which he turns out to have survived.
+#include "interfaces/IGTavData.h"
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/LordsCast.h"
+#include "scenario/lords/LordScenes.h"
+#include "script/kit/ScenePaths.h"
+#include "script/kit/SceneRegistry.h"
+#include "script/scene/SceneHelpers.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Kit;
+
+constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+constexpr const char16_t* kBoy = Cast::kPierre.plate;
+constexpr const char16_t* kSteward = Cast::kPierresSteward.plate;
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
+constexpr const char16_t* kMaid = Cast::kMaid.plate;
+constexpr const char16_t* kBishop = Cast::kCelestin.plate;
+constexpr const char16_t* kGuard = Cast::kSoldier.plate;
+constexpr const char16_t* kShepherd = Cast::kShepherd.plate;
+constexpr const char16_t* kYoungShepherd = Cast::kYoungShepherd.plate;
+constexpr const char16_t* kForeignSoldier = Cast::kForeignSoldier.plate;
+constexpr const char16_t* kGeneral = Cast::kForeignGeneral.plate;
+constexpr const char16_t* kWolf = Cast::kFlameWolf.plate;
+constexpr const char16_t* kRoar = Cast::kUnknownVoice.plate;
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
+
+constexpr const char16_t* kP0 = kCha<"cb080030">;
+constexpr const char16_t* kP1 = kCha<"cb080031">;
+constexpr const char16_t* kM0 = kCha<"ca010030">;
+constexpr const char16_t* kM1 = kCha<"ca010031">;
+constexpr const char16_t* kR0 = kCha<"ca020030">;
+constexpr const char16_t* kR1 = kCha<"ca020031">;
+constexpr const char16_t* kWolfFigure = kCha<"cf033021">;
+constexpr const char16_t* kStewardFace = kCha<"ce340001">;
+constexpr const char16_t* kGuardFace = kCha<"ce450001">;
+constexpr const char16_t* kBoyFace = kCha<"cb080001">;
+constexpr const char16_t* kHall = kBac<"ha100000">;
+constexpr const char16_t* kStudy = kBac<"ha080000">;
+constexpr const char16_t* kFireFlash = kBac<"hb000202">;
+
+constexpr int kArea12 = 12;
+constexpr int kVarExit12 = 116;
+constexpr int kVarLord12Cleared = 801;
+
+// The text window with no face beside it.
+constexpr auto WindowOnly()
+{
+    return Steps(TextWindow(), ClearLayer(Layer::Face));
+}
+constexpr auto Clear()
+{
+    return Steps(CloseTextWindow(), ClearUpperLayers());
+}
+// Lord 12 on layer 1 in his hall: speaking with no face, or silent while his
+// steward or guard speaks with theirs.
+template <class... Lines> constexpr auto BoySays(Lines... lines)
+{
+    return Steps(ClearLayer(Layer::Face), Figure1(kP1), Page(kBoy, lines...));
+}
+template <class... Lines> constexpr auto BoySulks(Lines... lines)
+{
+    return Steps(ClearLayer(Layer::Face), Figure1(kCha<"cb080431">), Page(kBoy, lines...));
+}
+template <class... Lines> constexpr auto StewardSays(Lines... lines)
+{
+    return Steps(Face(kStewardFace), Figure1(kP0), Page(kSteward, lines...));
+}
+template <class... Lines> constexpr auto GuardSays(Lines... lines)
+{
+    return Steps(Face(kGuardFace), Figure1(kP0), Page(kGuard, lines...));
+}
+// Voices heard with only their face (the wolf's scenes, the border).
+template <class... Lines> constexpr auto StewardVoice(Lines... lines)
+{
+    return Steps(Face(kStewardFace), Page(kSteward, lines...));
+}
+template <class... Lines> constexpr auto GuardVoice(Lines... lines)
+{
+    return Steps(Face(kGuardFace), Page(kGuard, lines...));
+}
+template <class... Lines> constexpr auto BoyVoice(Lines... lines)
+{
+    return Steps(Face(kBoyFace), Page(kBoy, lines...));
+}
+template <class... Lines> constexpr auto WolfSays(Lines... lines)
+{
+    return Steps(Sound(kSnd<"045">), ClearLayer(Layer::Face), Page(kWolf, lines...));
+}
+template <class... Lines> constexpr auto SoldierSays(const char16_t* face, Lines... lines)
+{
+    return Steps(Face(face), Page(kForeignSoldier, lines...));
+}
+template <class... Lines> constexpr auto GeneralSays(Lines... lines)
+{
+    return Steps(Face(kCha<"ce630001">), Page(kGeneral, lines...));
+}
+// The court: the maid on layer 1, the regent on layer 2.
+template <class... Lines> constexpr auto MaidSays(Lines... lines)
+{
+    return Steps(Face(kPrincessFace), Figure1(kM1), Figure2(kR0), Page(kMaid, lines...));
+}
+template <class... Lines> constexpr auto RegentSays(Lines... lines)
+{
+    return Steps(Face(kPrincessFace), Figure1(kM0), Figure2(kR1), Page(kRegent, lines...));
+}
+constexpr auto AtCourt(const char16_t* backdrop)
+{
+    return Steps(Backdrop(backdrop), Figure1(kM0), Figure2(kR0));
+}
+
+// clang-format off
+// ---------------------------------------------------------------- the flame wolf
+
+constexpr auto kWolf1 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(339), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
+    TextWindow(), Face(kCha<"ce360001">),
+    Page(kShepherd, u"今年の冬は、羊が三頭も凍え死んじまった。"),
+    Face(kCha<"ce370001">), Page(kYoungShepherd, u"領主様は、何もしてくれませんからね。"),
+    Page(kYoungShepherd, u"税ばかり取って、", u"山の暮らしなんて知らんぷりですよ。"),
+    Face(kCha<"ce360001">), Page(kShepherd, u"しっ、滅多なことを言うな。", u"聞かれたらどうする。"),
+    Face(kCha<"ce370001">), Page(kYoungShepherd, u"誰が聞いてるっていうんです。", u"こんな山の上で。"),
+    Music(30, nullptr), Sound(kSnd<"063">), Clear(), Backdrop(kBac<"ha042000">), Transition(0),
+    Overlay(kFireFlash), Pause(10), WindowOnly(),
+    Face(kCha<"ce370001">), Page(kYoungShepherd, u"……な、なんだ、あれは！"),
+    Face(kCha<"ce360001">), Page(kShepherd, u"山のてっぺんを見ろ！　燃えてるぞ！"),
+    Music(30, kMus<"13">), Sound(kSnd<"031">), Clear(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"8">),
+    Backdrop(kBac<"ha351100">), Transition(10, kTrs<"8">), Pause(30),
+    Sound(kSnd<"045">), Figure1(kWolfFigure), Wait(30, 30), WindowOnly(),
+    Page(kRoar, u"グオオオオオオッ！"),
+    Backdrop(kBac<"ha042000">), Face(kCha<"ce370001">),
+    Page(kYoungShepherd, u"あ、あれは……炎の狼……！"),
+    Face(kCha<"ce360001">), Page(kShepherd, u"炎狼だ……山の主の、炎狼だ！"),
+    Page(kShepherd, u"おとぎ話じゃなかったのか……！"),
+    Sound(kSnd<"024">), ClearLayer(Layer::Face), Say(kWolf, u"グルルルル……ガアアアッ！"),
+    Transition(0), Backdrop(kBac<"hb000200">), Transition(10), ShowPage(),
+    Sound(kSnd<"022">), Face(kCha<"ce370001">), Page(kYoungShepherd, u"うわあああああっ！"),
+    FadeOutScene(), Backdrop(kHall), WindowOnly(), Figure1(kP0),
+    BoySays(u"じいや、おやつはまだ？"),
+    GuardSays(u"申し上げます！　山に炎狼が現れました！", u"羊飼いが何人も襲われております！"),
+    StewardSays(u"炎狼……まさか、あの言い伝えの。"),
+    StewardSays(u"坊ちゃま。フランベルジュの山には、", u"古くから炎の狼が棲むと伝えられております。"),
+    StewardSays(u"百年に一度、山を下りて", u"村を焼くという山の主でございます。"),
+    BoySays(u"ふうん。それで？"),
+    StewardSays(u"すぐに討伐の兵を出さねばなりません。", u"それには、費用が……。"),
+    BoySulks(u"やだ。お金は、ぼくのおやつに使うんだもん。"),
+    BoySays(u"狼なんて、そのうち山に帰るよ。"),
+    GuardSays(u"し、しかし、羊飼いたちが……。"),
+    BoySays(u"羊飼いなんて、また雇えばいいじゃない。"),
+    BoySulks(u"もう、うるさいなあ。"),
+    BoySays(u"ぼく、おやつの時間だから行くね。", u"あとはじいやがやっといて。"),
+    GuardSays(u"……行ってしまわれた。"),
+    ClearLayer(Layer::Figure1), Wait(30, 30, kTrs<"4">),
+    StewardVoice(u"……致し方ありません。"),
+    StewardVoice(u"わたくしの名で、諸侯の皆様に", u"助けを求める書状を出しましょう。"),
+    StewardVoice(u"坊ちゃまには、あとで", u"わたくしがお叱りを受けます。"),
+    GuardVoice(u"はっ。すぐに早馬を出します！"),
+    Music(30, nullptr), FadeOutScene(), Sound(kSnd<"017">), Pause(30),
+    Music(30, kMus<"06">), Sound(kSnd<"004">), Backdrop(kBac<"ha020000">), Wait(10, 10),
+    AtCourt(kStudy), Transition(0), WindowWithFace(),
+    RegentSays(u"姫様、フランベルジュの家令殿から", u"救援を求める書状が届きました。"),
+    MaidSays(u"フランベルジュといえば、ピエール様の？"),
+    RegentSays(u"さよう。山に炎狼が現れたとのこと。"),
+    RegentSays(u"炎狼は、古くから語り継がれる", u"山の主でございます。"),
+    RegentSays(u"火を吐き、村を焼き、", u"百年に一度だけ山を下りると。"),
+    MaidSays(u"そんな恐ろしいものが……。"),
+    MaidSays(u"ピエール様は、どうなさっているんですの？"),
+    RegentSays(u"……討伐の費用を惜しんで、", u"おやつを召し上がっているそうです。"),
+    RegentSays(u"ですが、これは好機でもございます。"),
+    RegentSays(u"騎士にフランベルジュを探索させ、", u"炎狼を討たせてはいかがでしょう。"),
+    EndScene()
+);
+
+enum class Wolf { Rewarded = 1 };
+
+constexpr auto kWolf3 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(341), Music(30, kMus<"06">), AtCourt(kStudy), Transition(0),
+    WindowWithFace(),
+    RegentSays(u"姫様、ピエール殿から炎狼退治の礼として、", u"絵が一枚届いております。"),
+    MaidSays(u"まあ、どんな絵かしら。……きゃっ！"),
+    MaidSays(u"な、なんですの、この絵は。", u"狼……いえ、ピエール様……？"),
+    MaidSays(u"ご自分で描かれたのでしょうか……。"),
+    MaidSays(u"……宝物庫の、一番奥に", u"しまっておきますわね。"),
+    OutsideReplay(Wolf::Rewarded, GoodsNoticeOpeningWindow(1694, kSnd<"068">, kCha<"ce710001">)),
+    EndScene()
+);
+
+constexpr auto kWolf4Pages = Steps(
+    ClearScreen(), Transition(0), MarkSeen(342), Backdrop(kHall), Music(30, kMus<"10">),
+    TextWindow(), Face(kGuardFace), Figure1(kP0),
+    GuardSays(u"申し上げます。炎狼が、山から姿を消しました。"),
+    BoySays(u"ほらね。そのうち帰るって言ったでしょ。"),
+    GuardSays(u"ですが、村がいくつも焼かれ、", u"羊もほとんど失われました。"),
+    BoySays(u"ふうん。でも、ぼくのおやつは無事だもん。"),
+    ClearLayer(Layer::Figure1), GuardVoice(u"……閣下。"),
+    Backdrop(kPlainBackdrop), Music(30, kMus<"14">), WindowOnly(),
+    SoldierSays(kGuardFace, u"将軍、報告いたします。", u"隣の国の炎狼が、ひとりでに消えたそうです。"),
+    SoldierSays(kGuardFace, u"あの国は、討伐の兵ひとつ", u"出さなかったとか。"),
+    SoldierSays(kGuardFace, u"村が焼かれるのを、", u"ただ眺めていたそうです。"),
+    GeneralSays(u"ほう。自分の民すら守らぬか。"),
+    GeneralSays(u"あの国は、もはや己を守る力もないらしい。"),
+    GeneralSays(u"王位を巡る争いで、", u"それどころではないのだろう。"),
+    SoldierSays(kGuardFace, u"では、国境を越えますか。"),
+    GeneralSays(u"まだだ。焦ることはない。"),
+    GeneralSays(u"国境の軍には、私の命があるまで", u"動かぬよう伝えよ。"),
+    GeneralSays(u"熟れた実は、いずれ自ら落ちる。")
+);
+// clang-format on
+
+// The wolf gone on its own: once every page was shown, area 12's values 2
+// to 6 each lose 400 (all read first, then written in order).
+int FlameWolfRaid4(CGTavScr& s)
+{
+    if (!RunSteps(s, kWolf4Pages, u"Scr28xxFlameWolfRaid4"))
+        return 0;
+    if (IGTavData::IArea* area = s.Data->Area(kArea12))
+    {
+        int values[5];
+        for (int i = 0; i < 5; ++i)
+            values[i] = area->GetStat(2 + i);
+        for (int i = 0; i < 5; ++i)
+            area->SetStat(2 + i, values[i] - 400);
+    }
+    return EndScene(s);
+}
+
+// clang-format off
+// ---------------------------------------------------------------- princess and me
+
+constexpr auto HallOpening(int flag, int musicFade)
+{
+    return Steps(ClearScreen(), Transition(0), MarkSeen(flag), Backdrop(kHall), Music(musicFade, kMus<"10">),
+        Wait(10, 10));
+}
+
+constexpr auto kPrologue = Steps(
+    HallOpening(345, 0), WindowOnly(), Figure1(kP0),
+    StewardSays(u"坊ちゃま、王女殿下から贈り物が届いております。"),
+    BoySays(u"わあ、ほんと！？"),
+    BoySays(u"見せて見せて！　……すごい、きれい！"),
+    BoySays(u"姫様って、いい人だね！"),
+    StewardSays(u"坊ちゃま。王女殿下は、坊ちゃまの", u"お味方を求めておいでなのでしょう。"),
+    BoySulks(u"え？　ぼくは叔父上の味方だよ。"),
+    StewardSays(u"さようでございます。", u"宰相閣下は、坊ちゃまの叔父上。"),
+    StewardSays(u"贈り物ひとつで、", u"お味方を変えるわけにはまいりません。"),
+    BoySays(u"うん。贈り物はもらうけど、", u"味方にはならないもんね。"),
+    BoySays(u"姫様、またくれないかなあ。"),
+    StewardSays(u"……坊ちゃま。"),
+    EndScene()
+);
+
+enum class Letter { Laugh = 1, Effort, Throw, End, Befriended, Tossed };
+
+constexpr auto kLetterSteps = Steps(
+    HallOpening(346, 30), WindowOnly(), Figure1(kP0),
+    StewardSays(u"坊ちゃま、また王女殿下から贈り物が。"),
+    BoySays(u"やった！　姫様、また送ってくれたんだ！"),
+    BoySays(u"ねえじいや、ぼくもお礼がしたい。"),
+    StewardSays(u"それは良いお心がけでございます。", u"礼状をしたためましょう。"),
+    BoySays(u"ぼくが書く！"),
+    BoySays(u"じいやが書いたら、", u"ぼくのお礼にならないもん。"),
+    BoySays(u"紙とペン、持ってきて！"),
+    StewardSays(u"坊ちゃまが、ご自分で……？"),
+    StewardSays(u"……かしこまりました。", u"すぐにお持ちいたします。"),
+    StewardSays(u"じいやは、嬉しゅうございますぞ。"),
+    BoySays(u"えっと……「ひめさまへ」。"),
+    BoySays(u"じいや、「おくりもの」ってどう書くの？"),
+    StewardSays(u"贈り物の「贈」は、", u"こう書くのでございます。"),
+    StewardSays(u"……坊ちゃま、そこは", u"はねるのではなく、止めます。"),
+    StewardSays(u"ああ、インクが……。"),
+    BoySulks(u"もう、じいやうるさい！"),
+    BoySays(u"ぼくが書くんだから、黙って見てて。"),
+    StewardSays(u"はい、はい。"),
+    StewardSays(u"……坊ちゃまがご自分で筆を取るなど、", u"何年ぶりでございましょう。"),
+    BoySays(u"「いつもありがとう。", u"姫様のおくりもの、だいすきです」"),
+    BoySays(u"「こんどは、あまいおかしがいいです」"),
+    BoySays(u"「ピエールより」……っと。"),
+    BoySays(u"できた！　じいや、これ姫様に届けて！"),
+    StewardSays(u"……字はいささか躍っておりますが、", u"心のこもった良い手紙でございます。"),
+    BoySays(u"えへへ。"),
+    BoySays(u"姫様、喜んでくれるかなあ。"),
+    Music(30, nullptr), FadeOutScene(), Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), Wait(10, 10),
+    WindowWithFace(), Figure1(kM0), Figure2(kR0),
+    MaidSays(u"姫様、ピエール様からお手紙ですわ。"),
+    RegentSays(u"ご自分で書かれたそうですな。"),
+    MaidSays(u"まあ……ずいぶん、", u"元気のいい字ですこと。"),
+    MaidSays(u"「おくりもの」が、", u"ほとんど読めませんわ……。"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/2853.txt(499)", u"字を見て吹き出す", u"書いた人の苦労を思う", u"読まずに捨てる")
+        .IntoWork(CGTavScr::kBand),
+    Branch(Letter::Laugh, Letter::Effort, Letter::Throw), Goto(Letter::End),
+    Label(Letter::Laugh),
+    MaidSays(u"姫様、笑っては失礼ですわ。……ふふっ。"),
+    RegentSays(u"……おほん。"),
+    MaidSays(u"でも、なんだか元気が出ますわね。"),
+    RegentSays(u"笑いは何よりの薬、と申しますからな。"),
+    Return(),
+    Label(Letter::Effort),
+    OutsideReplay(Letter::Befriended, AddAffinity(12, 1, 500)),
+    MaidSays(u"そうですわね。一生懸命書かれたのが", u"伝わってきますわ。"),
+    Goto(Letter::End),
+    Label(Letter::Throw),
+    OutsideReplay(Letter::Tossed, AddHomeAreaValue0(100)),
+    MaidSays(u"ひ、姫様！？"),
+    MaidSays(u"せっかくのお手紙を……。"),
+    MaidSays(u"……でも、読めない字ですものね。"),
+    RegentSays(u"政務が滞るよりは、よろしいかと。"),
+    Label(Letter::End), EndScene()
+);
+// clang-format on
+
+// The letter: the laugh's constitution comes after its pages, outside a
+// replay; the other answers end in the table.
+int PrincessAndMe1(CGTavScr& s)
+{
+    if (!RunSteps(s, kLetterSteps, u"Scr2853PrincessAndMe1"))
+        return 0;
+    if (s.Band() != 0)
+        return 1;
+    s.ReplayMode() = s.Data->IsFunMode();
+    if (!s.ReplayMode())
+        if (IGTavData::IUnit* princess = s.Data->Unit(1))
+            princess->SetConstitution(princess->GetConstitution() + 100);
+    return EndScene(s);
+}
+
+// clang-format off
+constexpr auto kMe2 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(347), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
+    WindowWithFace(), Figure1(kM1),
+    Page(kMaid, u"姫様、ピエール様にまた贈り物を", u"お送りしておきましたわ。"),
+    Page(kMaid, u"お手紙のお返しに、甘いお菓子を。"),
+    Page(kMaid, u"……でも、ピエール様は宰相閣下のお味方。"),
+    Page(kMaid, u"いくら贈っても、あまり意味はないかもしれませんわね。"),
+    EndScene(), Wait(10, 10), Backdrop(kBac<"ha101000">), Music(0, kMus<"10">), Wait(10, 10),
+    WindowOnly(), Figure1(kP0),
+    StewardSays(u"坊ちゃま、王女殿下からお菓子が届きました。"),
+    BoySays(u"わあい！　ぼくがお手紙に書いたからだ！"),
+    BoySays(u"姫様って、ぼくの友達だね！"),
+    StewardSays(u"友達、でございますか。"),
+    StewardSays(u"坊ちゃま。友達なら、お返しを考えねばなりませんぞ。"),
+    BoySays(u"お返し？　またお手紙書く？"),
+    BoySays(u"それとも、ぼくの絵をあげようか。"),
+    BoySays(u"炎狼の絵、上手に描けたんだもん。"),
+    Music(30, nullptr), Music(30, kMus<"10">),
+    StewardSays(u"……坊ちゃま。じいやに、", u"ひとつ申し上げたいことがございます。"),
+    StewardSays(u"王女殿下が一番お喜びになる贈り物が、", u"何かおわかりですか。"),
+    BoySays(u"わかんない。お菓子？"),
+    StewardSays(u"いいえ。このフランベルジュを", u"立派に治めることでございます。"),
+    StewardSays(u"殿下は、この国すべての民を", u"背負おうとしておいでです。"),
+    BoySulks(u"……ぼく、難しいのきらい。"),
+    Music(0, kMus<"04">),
+    StewardSays(u"坊ちゃま。炎狼が山を下りたとき、", u"村がいくつも焼かれました。"),
+    BoySays(u"……知ってる。"),
+    StewardSays(u"焼け出された羊飼いたちは、", u"今も冬の寒さに震えております。"),
+    StewardSays(u"本来なら、領主が", u"手を差し伸べねばならぬところ。"),
+    BoySulks(u"だって、じいやがやってくれるでしょ。"),
+    StewardSays(u"じいやは、もう年でございます。"),
+    StewardSays(u"いつまでも坊ちゃまのおそばに", u"いられるわけではございません。"),
+    StewardSays(u"いずれ、坊ちゃまご自身が", u"この地を守らねばならぬのです。"),
+    StewardSays(u"民が豊かに暮らせる地にすること。"),
+    StewardSays(u"それこそが、未来の女王陛下への", u"何よりの贈り物でございます。"),
+    BoySulks(u"……じいやのばか。もう聞きたくない。"),
+    StewardSays(u"坊ちゃま……。"),
+    StewardSays(u"出過ぎたことを申しました。"),
+    StewardSays(u"今日は、これで下がらせていただきます。"),
+    BoySulks(u"……。"),
+    BoySays(u"……じいや、怒ってた。"),
+    StewardSays(u"いいえ。じいやは、坊ちゃまを", u"信じておりますぞ。"),
+    Clear(), Transition(0), Sound(kSnd<"010">), Pause(10), WindowOnly(),
+    BoySays(u"……フランベルジュを、立派に治める。"),
+    BoySays(u"姫様のために。……ぼく、やってみる。"),
+    EndScene()
+);
+
+enum class Vanish { Sadly = 1, Honour, OwnDoing, Close, Mourned, Blamed };
+
+constexpr auto kMe3Steps = Steps(
+    ClearScreen(), Transition(0), MarkSeen(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
+    Backdrop(kBac<"ha040000">), Wait(30, 30), WindowOnly(),
+    Sound(kSnd<"065">), SoldierSays(kGuardFace, u"将軍、全軍の支度が整いました。"),
+    GeneralSays(u"ご苦労。では、いよいよだな。"),
+    Sound(kSnd<"065">), SoldierSays(kCha<"ce640001">, u"フランベルジュを抜ければ、", u"王都まで遮るものはありません。"),
+    GeneralSays(u"あの地の領主は子供で、", u"兵もろくに持たぬと聞く。"),
+    GeneralSays(u"炎狼にさえ、", u"手をこまねいていたような国だ。"),
+    GeneralSays(u"今こそ、この国を手に入れる好機。"),
+    Sound(kSnd<"065">), SoldierSays(kGuardFace, u"出陣は、いつに？"),
+    GeneralSays(u"三日後の夜明けだ。"),
+    Sound(kSnd<"065">), SoldierSays(kGuardFace, u"はっ！"),
+    Music(30, nullptr), FadeOutScene(), AtCourt(kStudy), Music(30, kMus<"05">), WindowWithFace(),
+    RegentSays(u"姫様、一大事でございます。"),
+    RegentSays(u"隣国の軍が、国境に集まっております。"),
+    MaidSays(u"隣国の軍が！？"),
+    MaidSays(u"まさか、攻めてくるのですか？"),
+    RegentSays(u"フランベルジュを抜けて、", u"王都へ攻め上るつもりでしょう。"),
+    MaidSays(u"フランベルジュ……ピエール様の。"),
+    RegentSays(u"さよう。あの地は山が険しく、", u"守りやすいはずなのですが。"),
+    RegentSays(u"ピエール殿の兵は、数が少のうございます。"),
+    RegentSays(u"炎狼の件でも、兵を出さなかった。"),
+    MaidSays(u"援軍を出せないのですか？"),
+    RegentSays(u"今から兵を集めても、間に合いませぬ。"),
+    RegentSays(u"諸侯も、王位の争いで", u"互いに睨み合っております。"),
+    RegentSays(u"宰相殿も、動いてはくれますまい。"),
+    MaidSays(u"そんな……。"),
+    RegentSays(u"フランベルジュが落ちれば、", u"次は王都でございます。"),
+    RegentSays(u"できることは、王都の守りを固めることと……。"),
+    RegentSays(u"フランベルジュの民を", u"逃がすことくらいでしょう。"),
+    MaidSays(u"ピエール様は、どうなさるのでしょう。"),
+    RegentSays(u"……わかりませぬ。"),
+    RegentSays(u"ですが、あの方の家令殿が", u"何とか手を打ってくれましょう。"),
+    MaidSays(u"どうか、ご無事で……。"),
+    RegentSays(u"今は、祈るほかございません。"),
+    FadeOutScene(), Backdrop(kHall), WindowOnly(), Figure1(kP0),
+    BoySays(u"じいや、隣の国が攻めてくるって本当？"),
+    StewardSays(u"……本当でございます。"),
+    StewardSays(u"三日のうちに、国境を越えてまいりましょう。"),
+    BoySays(u"兵隊は？　ぼくの兵隊は、何人いるの？"),
+    StewardSays(u"百に足りませぬ。"),
+    StewardSays(u"相手は、その何十倍もの大軍。"),
+    StewardSays(u"坊ちゃま、お逃げください。", u"叔父上のもとへ。"),
+    BoySulks(u"やだ。"),
+    StewardSays(u"坊ちゃま！"),
+    StewardSays(u"ここにいては、お命が……！"),
+    BoySays(u"ぼくが逃げたら、フランベルジュのみんなは", u"どうなるの？"),
+    StewardSays(u"……坊ちゃま。"),
+    Music(30, nullptr), Clear(), Transition(0), Sound(kSnd<"012">), Pause(10), Sound(kSnd<"052">), WindowOnly(),
+    GuardVoice(u"閣下！　どちらへ行かれるのです！"),
+    BoyVoice(u"山へ行く。炎狼に会いに行くんだ。"),
+    GuardVoice(u"お待ちください！　閣下！"),
+    FadeOutSceneAlt(), Music(30, kMus<"13">), Sound(kSnd<"045">), Backdrop(kBac<"ha350000">), Figure1(kWolfFigure),
+    Wait(10, 10), WindowOnly(),
+    WolfSays(u"……人の子よ。何をしに来た。"),
+    StewardVoice(u"坊ちゃま、おやめください！", u"相手は山の主でございますぞ！"),
+    BoyVoice(u"炎狼！　ぼくのお願いを聞いて！"),
+    GuardVoice(u"閣下、危のうございます！"),
+    GuardVoice(u"お下がりください！"),
+    WolfSays(u"我に願いとな。", u"村を焼かれ、羊を食われた人の子が。"),
+    BoyVoice(u"隣の国の兵隊が、", u"フランベルジュに攻めてくるんだ。"),
+    BoyVoice(u"ぼくの兵隊じゃ、勝てない。"),
+    StewardVoice(u"坊ちゃま、何を……。"),
+    StewardVoice(u"山の主に願い事など、", u"聞いたことがございません。"),
+    BoyVoice(u"ぼくの代わりに、戦ってほしいの。"),
+    StewardVoice(u"坊ちゃま！"),
+    StewardVoice(u"言い伝えでは、炎狼への願いには", u"魂を差し出さねばならぬと……！"),
+    BoyVoice(u"知ってる。じいやが、昔話してくれたもん。"),
+    StewardVoice(u"ならば、なおのこと！"),
+    StewardVoice(u"そのようなこと、じいやが許しませぬ！"),
+    Music(30, kMus<"05">),
+    BoyVoice(u"じいや。ぼく、ずっと", u"おやつのことばっかり考えてた。"),
+    StewardVoice(u"……坊ちゃま。"),
+    BoyVoice(u"村が焼かれても、羊飼いが困ってても、", u"知らんぷりしてた。"),
+    BoyVoice(u"でも、じいやが教えてくれたでしょ。"),
+    StewardVoice(u"……。"),
+    BoyVoice(u"フランベルジュを立派に治めるのが、", u"姫様への一番の贈り物だって。"),
+    BoyVoice(u"ぼくにできるのは、これだけなんだ。"),
+    BoyVoice(u"だから、いいの。"),
+    StewardVoice(u"坊ちゃま……。"),
+    StewardVoice(u"じいやの教えなど、", u"お忘れになってよいのです。"),
+    StewardVoice(u"どうか、どうかお考え直しを……！"),
+    BoyVoice(u"炎狼。ぼくの魂をあげる。"),
+    BoyVoice(u"その代わり、隣の国の兵隊を追い払って。"),
+    Face(kCha<"cb080501">), Page(kBoy, u"フランベルジュのみんなを、守って。"),
+    WolfSays(u"……よかろう。", u"その願い、聞き届けた。"),
+    StewardVoice(u"坊ちゃまあああっ！"),
+    BoyVoice(u"じいや。今まで、ありがとう。"),
+    BoyVoice(u"姫様に、よろしくね。"),
+    BoyVoice(u"……お菓子、おいしかったって。"),
+    BoyVoice(u"それから……。"),
+    WolfSays(u"時だ。参るぞ、人の子よ。"),
+    Backdrop(kBac<"ha110000">), ClearLayer(Layer::Figure1), Sound(kSnd<"057">), Transition(0), Overlay(kFireFlash),
+    TextWindow(), Face(kCha<"cb080501">),
+    Page(kBoy, u"うわあああああっ！"),
+    StewardVoice(u"坊ちゃまっ！"),
+    GuardVoice(u"閣下が、炎に……！"),
+    Sound(kSnd<"045">), Backdrop(kBac<"ha350000">), Figure1(kWolfFigure), ClearLayer(Layer::Face), Wait(10, 10),
+    WindowOnly(), Overlay(kFireFlash),
+    Page(kWolf, u"人の子の魂、確かに受け取った。", u"我は、約束を果たしに行く。"),
+    Clear(), Transition(0), ClearLayer(Layer::Figure1), Wait(10, 10, kTrs<"6">), WindowOnly(), Face(kNarrationFace),
+    Page(kNarration, u"ピエールの姿は、炎の中に消えた。"),
+    Page(kNarration, u"炎狼は天に吠え、", u"東の空へと飛び去っていった。"),
+    GuardVoice(u"閣下……閣下が……。"),
+    StewardVoice(u"坊ちゃま……。", u"じいやを置いて、行ってしまわれるとは。"),
+    Music(30, nullptr), FadeOutScene(), WindowOnly(),
+    Page(kNarration, u"三日後の夜明け、国境を越えようとした", u"隣国の軍は、突如巻き起こった炎の渦に呑まれた。"),
+    Page(kNarration, u"軍は散り散りになって逃げ帰り、", u"二度と国境を越えようとはしなかった。"),
+    Page(kNarration, u"そして、ピエールが戻ることは", u"なかった。"),
+    Music(30, kMus<"04">), FadeOutScene(), Backdrop(kStudy), Figure1(kCha<"ca040040">), Figure2(kR0), Wait(10, 10),
+    WindowWithFace(),
+    Figure1(kCha<"ca040041">), Figure2(kR0), Page(kBishop, u"協会は、ピエール殿が亡くなられたものと", u"認めることにいたしました。"),
+    Page(kBishop, u"フランベルジュは、しばらく協会が", u"預かり治めることになりましょう。"),
+    Figure1(kCha<"ca040040">), StewardVoice(u"……坊ちゃまの遺された地、", u"協会の一員として、わたくしがお守りいたします。"),
+    Face(kPrincessFace), Figure2(kR1), Page(kRegent, u"家令殿。ピエール殿のことは、", u"まことに残念でございました。"),
+    Page(kRegent, u"ピエール殿がいなければ、", u"この国は隣国の手に落ちていたでしょう。"),
+    Page(kRegent, u"あの方は、命をかけて国を守られた。"),
+    Figure2(kR0), StewardVoice(u"……もったいないお言葉でございます。"),
+    StewardVoice(u"坊ちゃまも、きっと", u"喜んでおいででしょう。"),
+    FadeOutScene(), Backdrop(kBac<"ha281000">), Figure1(kM0), Wait(10, 10), WindowWithFace(),
+    Figure1(kM1), Page(kMaid, u"姫様……。ピエール様が、", u"あんなことになるなんて。"),
+    Page(kMaid, u"まだ子供でいらしたのに……。"),
+    ClearText(), Face(kPrincessFace), Figure1(kM0), Transition(0),
+    Choose(u"scr/2810.txt(1917)", u"悲しいわね", u"彼のしたことを讃えたいわ", u"自業自得よ"),
+    Branch(Vanish::Sadly, Vanish::Honour, Vanish::OwnDoing), Goto(Vanish::Close),
+    Label(Vanish::Sadly),
+    OutsideReplay(Vanish::Mourned, AddHomeAreaValue0(-300), AddHomeAreaValue1(300)),
+    Page(kPrincess, u"……悲しいわね。"),
+    Figure1(kM1), Page(kMaid, u"はい……。"), Goto(Vanish::Close),
+    Label(Vanish::Honour), Page(kPrincess, u"彼のしたことを、讃えたいわ。"),
+    Figure1(kM1), Page(kMaid, u"そうですわね。ピエール様は、", u"立派な領主様でしたわ。"),
+    Page(kMaid, u"お墓には、甘いお菓子をお供えしましょう。"), Goto(Vanish::Close),
+    Label(Vanish::OwnDoing), ShowPage(),
+    OutsideReplay(Vanish::Blamed, AddHomeAreaValue0(300), AddHomeAreaValue1(-300)),
+    Page(kPrincess, u"……自業自得よ。", u"炎狼を放っておいたのは、彼だもの。"),
+    Figure1(kM1), Page(kMaid, u"姫様……。"),
+    Page(kMaid, u"……そうかもしれませんわね。"),
+    Label(Vanish::Close)
+);
+// clang-format on
+
+// The last chapter: after the maid's question area 12 passes out of play
+// (its condition and lord 12's exit) outside a replay; the scene ends in
+// either case.
+int PrincessAndMe3(CGTavScr& s)
+{
+    if (!RunSteps(s, kMe3Steps, u"Scr2810PrincessAndMe3"))
+        return 0;
+    s.ReplayMode() = s.Data->IsFunMode();
+    if (!s.ReplayMode())
+    {
+        if (IGTavData::IArea* area = s.Data->Area(kArea12))
+            area->SetCondition(3);
+        s.Drama->SetVariable(kVarExit12, 1);
+    }
+    return EndScene(s);
+}
+
+// clang-format off
+// ---------------------------------------------------------------- lead-in and ending
+
+constexpr auto kLeadIn = Steps(
+    ClearScreen(), Transition(0), MarkSeen(165), SetVar(kVarLord12Cleared, 1), Music(30, kMus<"04">),
+    AtCourt(kBac<"ha161000">), Wait(10, 10), WindowWithFace(),
+    MaidSays(u"姫様、いよいよ明日は剣誓の儀ですわね。"),
+    RegentSays(u"フランベルジュからは、家令殿が", u"ピエール殿の名代として参られるそうです。"),
+    RegentSays(u"ピエール殿の剣も、携えて。"),
+    MaidSays(u"ピエール様も、きっと見守ってくださいますわ。"),
+    EndScene()
+);
+
+constexpr auto kEndingSteps = Steps(
+    ClearScreen(), Transition(0), MarkSeen(166), Music(0, kMus<"04">), ClearScreen(), Transition(0),
+    AtCourt(kBac<"ha090000">), Wait(30, 30), WindowWithFace(),
+    RegentSays(u"陛下、ご即位おめでとうございます。"),
+    MaidSays(u"おめでとうございます、陛下。"),
+    RegentSays(u"本日は、ピエール殿の功を讃える式も", u"あわせて執り行います。"),
+    MaidSays(u"ピエール様がいなければ、", u"今日という日はありませんでしたもの。"),
+    MaidSays(u"あの小さなお体で、", u"この国を守ってくださいました。"),
+    MaidSays(u"……ピエール様。"),
+    Face(kStewardFace), Page(kSteward, u"坊ちゃまも、さぞお喜びでございましょう。"),
+    RegentSays(u"ピエール殿の剣は、王家の墓所に", u"納めてはいかがかと存じます。"),
+    RegentSays(u"王家の恩人として、永く讃えられるように。"),
+    Music(0, nullptr),
+    Face(kBoyFace), Page(kBoy, u"……ぼくのお墓、もうできちゃうの？"),
+    MaidSays(u"……え？"),
+    MaidSays(u"今の声……まさか。"),
+    Face(kBoyFace), Page(kBoy, u"姫様、ただいま！"),
+    Face(kPrincessFace), Figure1(kM1), Figure2(kCha<"cb080020">), Page(kMaid, u"ピ、ピエール様！？"),
+    Clear(), Transition(0), Music(0, kMus<"03">), ClearLayers(Layers(Layer::Figure1, Layer::Figure2)),
+    Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha090000">), Figure1(kP0), Figure2(kM0), WindowWithFace(),
+    Figure1(kP1), Figure2(kM0), Page(kBoy, u"えへへ。びっくりした？"),
+    Figure1(kP0), Figure2(kM1), Page(kMaid, u"生きて……生きていらしたのですか！？"),
+    Page(kMaid, u"炎に包まれて、", u"消えてしまわれたと聞きましたわ！"),
+    Page(kMaid, u"みんな、どれほど悲しんだか……！"),
+    Figure1(kP1), Figure2(kM0), Page(kBoy, u"炎狼がね、魂を食べる前に", u"ぼくに聞いたんだ。"),
+    Page(kRegent, u"……何を、聞かれたのです。"),
+    Figure1(kP1), Page(kBoy, u"「お前は何のために魂を差し出すのか」って。", u"だから、みんなのためだよって言ったの。"),
+    Page(kRegent, u"すると？"),
+    Page(kRegent, u"まさか、炎狼が情けを……。"),
+    Face(kStewardFace), Page(kSteward, u"坊ちゃま……！　坊ちゃまあっ……！"),
+    Face(kPrincessFace), Figure1(kP1), Page(kBoy, u"「そんな魂は苦くて食えぬ」だって。", u"ひどいよね。"),
+    Figure1(kP0), Figure2(kM1), Page(kMaid, u"……もう、ピエール様ったら。"),
+    Page(kMaid, u"おかえりなさいませ！"),
+    Figure1(kP1), Figure2(kM0), Page(kBoy, u"うん、ただいま！　ねえ、おやつある？"),
+    ClearScreen(), Sound(kSnd<"034">), Backdrop(kPlainBackdropAlt), Wait(10, 10, kTrs<"8">),
+    Backdrop(kBac<"ia290000">), Transition(30, kTrs<"8">), WaitPage(30), WindowOnly(),
+    Page(kRegent, u"皆の者、ピエール殿の生還を祝え！"),
+    Face(kStewardFace), Page(kSteward, u"坊ちゃまを、胴上げじゃああっ！"),
+    ClearLayer(Layer::Face), Page(kBoy, u"わっ、わあっ！　高い高い！"),
+    Page(kMaid, u"わっしょい、わっしょい！"),
+    Page(kMaid, u"姫様も、ご一緒に！"),
+    FadeOutScene()
+);
+// clang-format on
+
+// The ending: the court's celebration, then the coronation epilogue and the
+// scene end. A stop ends it where it happens.
+int Ending(CGTavScr& s)
+{
+    if (!RunSteps(s, kEndingSteps, u"Scr28xxEnding") || !CanContinue(s))
+        return 0;
+    if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
+        RunScene(s, *epilogue);
+    return CanContinue(s) ? EndScene(s) : 0;
+}
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr28xxFlameWolfRaid1", kWolf1),
+    Scene(u"Scr28xxFlameWolfRaid3", kWolf3),
+    SceneFunction(u"Scr28xxFlameWolfRaid4", &FlameWolfRaid4),
+    Scene(u"Scr28xxPrincessAndMePrologue", kPrologue),
+    SceneFunction(u"Scr2853PrincessAndMe1", &PrincessAndMe1),
+    Scene(u"Scr28xxPrincessAndMe2", kMe2),
+    SceneFunction(u"Scr2810PrincessAndMe3", &PrincessAndMe3),
+    Scene(u"Scr28xxEndingLeadIn", kLeadIn),
+    SceneFunction(u"Scr28xxEnding", &Ending),
+};
+
+} // namespace
+
+std::span<const SceneDef> Lord12Scenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
