@@ -147,6 +147,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord10EndingScenes,
     &Lord11Scenes,
     &Lord12Scenes,
+    &DispatchRaidScenes,
     &Knight30VersatileScenes,
     &Knight30BeautyScenes,
     &Knight30BrothersScenes,

@@ -25,5 +25,6 @@ std::span<const SceneDef> Lord10SmugglerScenes();
 std::span<const SceneDef> Lord10EndingScenes();
 std::span<const SceneDef> Lord11Scenes();
 std::span<const SceneDef> Lord12Scenes();
+std::span<const SceneDef> DispatchRaidScenes();
 
 } // namespace GTav
