@@ -1,5 +1,6 @@
 // The faction heads, the lords and the bishop: units 2 to 13 (no other lord
-// unit speaks). Who they are and how they speak: lords.md.
+// unit speaks), and the people of the lords' own stories. Who they are and
+// how they speak: lords.md.
 #pragma once
 
 #include "script/kit/CastMember.h"
