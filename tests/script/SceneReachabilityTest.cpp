@@ -49,9 +49,6 @@ constexpr PickedAtRunTime kPickedAtRunTime[] = {
     { u"Scr0571Ending", "the black noble's ending plays the farewell of each ally who stands with her" },
     { u"Scr0553Topic", "the black noble's talk plays the topic the princess picks" },
     { u"Scr0520JoinsReactionOf", "the riot council plays the reaction of each lord who joins" },
-    { u"Scr2620ThrustLands", "lord 10's fencing bout plays the landed thrust when the princess's prowess beats hers" },
-    { u"Scr2620FeintWorks", "lord 10's fencing bout plays the working feint when the princess's wisdom beats her prowess" },
-    { u"Scr2620FencingWon", "lord 10's fencing bout plays the won bout after a landed thrust or a working feint" },
 };
 // Single scenes a story scene's function plays on a branch the fresh state
 // does not take.
@@ -78,6 +75,9 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr6142FourthKeyHomeward",
     u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
     u"Scr4172LostDaughterTale",
+    u"Scr2620ThrustLands", // lord 10's bout, when the princess's prowess beats hers
+    u"Scr2620FeintWorks", // the same, when the princess's wisdom beats lord 10's prowess
+    u"Scr2620FencingWon", // after either
 };
 // clang-format on
 
