@@ -64,7 +64,7 @@ template <class... Lines> constexpr auto ReneSays(Lines... lines)
 }
 template <class... Lines> constexpr auto GastonSays(Lines... lines)
 {
-    return Steps(ClearLayer(Layer::Face), Figure2(kCha<"cb030031">), Page(kGaston, lines...));
+    return Steps(ClearLayer(Layer::Face), Figure1(kCha<"cb030031">), Page(kGaston, lines...));
 }
 template <class... Lines> constexpr auto ChiefSays(Lines... lines)
 {
@@ -127,27 +127,27 @@ constexpr auto kBanditPraise = Steps(
 
 constexpr auto kGreatBarbarianReport = Steps(
     ClearScreen(), Transition(0), MarkSeen(406), Backdrop(kHall), Music(0, kMus<"05">),
-    TextWindow(), ClearLayer(Layer::Face), Figure2(kCha<"cb030031">),
+    TextWindow(), ClearLayer(Layer::Face), Figure1(kCha<"cb030031">),
     Page(kGaston, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
     Page(kGaston, u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
-    Figure2(kCha<"cb030030">), SoldierSays(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
+    Figure1(kCha<"cb030030">), SoldierSays(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
     GastonSays(u"何だと！？　どこの騎士だ！"),
-    Figure2(kCha<"cb030030">), SoldierSays(u"王女殿下の騎士です。", u"すでに、戦いが始まっております！"),
+    Figure1(kCha<"cb030030">), SoldierSays(u"王女殿下の騎士です。", u"すでに、戦いが始まっております！"),
     Music(30, nullptr), FadeOutSceneAlt()
 );
 constexpr auto kGreatBarbarianPraise = Steps(
-    BackInTheHall(Figure2(kCha<"cb030031">)),
+    BackInTheHall(Figure1(kCha<"cb030031">)),
     GastonSays(u"やるじゃねえか！　よくぞ砦を落としてくれた！"),
     GastonSays(u"俺の領地を救ってくれた恩は忘れねえ。", u"姫さんにも、よろしく伝えてくれ！"),
-    Figure2(kCha<"cb030030">)
+    Figure1(kCha<"cb030030">)
 );
 
 constexpr auto kBarbarianReport = Steps(
     ClearScreen(), Transition(0), MarkSeen(393), Backdrop(kHall), Music(30, kMus<"03">),
-    TextWindow(), Face(kSoldierFace), Figure2(kCha<"cb030030">),
+    TextWindow(), Face(kSoldierFace), Figure1(kCha<"cb030030">),
     SoldierSays(u"閣下、騎士がひとり、", u"蛮族と戦っております！"),
     GastonSays(u"ありがてえ！　どこの騎士だ？"),
-    Figure2(kCha<"cb030030">), SoldierSays(u"王女殿下の騎士だそうです！"),
+    Figure1(kCha<"cb030030">), SoldierSays(u"王女殿下の騎士だそうです！"),
     Music(30, kMus<"05">), FadeOutScene(), Backdrop(kBac<"ib010000">), Sound(kSnd<"061">), Wait(30, 30),
     TextWindow(), Face(kChiefFace),
     ChiefSays(u"野郎ども、村を襲え！", u"食い物も家畜も、", u"根こそぎ奪ってこい！"),
@@ -160,7 +160,7 @@ constexpr auto kBarbarianReport = Steps(
     Sound(kSnd<"004">), FadeOutSceneAlt()
 );
 constexpr auto kBarbarianPraise = Steps(
-    BackInTheHall(Figure2(kCha<"cb030031">)),
+    BackInTheHall(Figure1(kCha<"cb030031">)),
     GastonSays(u"よくやってくれた！　おかげで村が助かった！"),
     GastonSays(u"姫さんの騎士は、大したもんだな！")
 );
