@@ -117,6 +117,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &FestivalLordScenes,
     &FestivalKnightScenes,
     &KnightStory21Scenes,
+    &Knight22ChapterScenes4151,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

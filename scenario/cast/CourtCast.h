@@ -210,6 +210,7 @@ inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknow
 inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kCanary { 0, u"canary", u"カナリア", Sex::Unknown, AgeBand::Adult, {}, u"ce69", nullptr }; // an animal: knight 22's gift
 inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 
 inline constexpr const CastMember* kCourtCast[] = {
@@ -241,7 +242,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
-    &kRaven, &kCrow, &kCat, &kKitty,
+    &kRaven, &kCrow, &kCat, &kKitty, &kCanary,
 };
 // clang-format on
 

@@ -52,6 +52,8 @@ struct ReportedError
 constexpr ReportedError kReportedErrors[] = {
     { u"RunLabyrinth", "ReportScriptError(scr/0050.txt(48))",
       "the run finds no labyrinth progress (a new game sets it to 0) and reports that before playing nothing" },
+    { u"Scr4151TrailOfNightmares", "ReportScriptError(scr/4151.txt(2612))",
+      "knight 22's nightmares play their question only at his story progress 9 to 11 and report any other" },
 };
 
 // Where a stop may be followed by more calls. Columns: the step that made
