@@ -118,6 +118,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &FestivalKnightScenes,
     &KnightStory21Scenes,
     &Knight22ChapterScenes4151,
+    &Knight22CastleScenes4120,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,
