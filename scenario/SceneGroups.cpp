@@ -119,6 +119,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &KnightStory21Scenes,
     &Knight22ChapterScenes4151,
     &Knight22CastleScenes4120,
+    &Knight22AttackScenes4120,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

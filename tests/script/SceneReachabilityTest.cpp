@@ -75,6 +75,10 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr6142FourthKeyHomeward",
     u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
     u"Scr4172LostDaughterTale",
+    u"Scr4120GracefulCrueltyDefender28", // the night attack, while knights 28, 38 and 22 serve the princess
+    u"Scr4120GracefulCrueltyDefender38",
+    u"Scr4120GracefulCrueltyKnightArrives",
+    u"Scr4120GracefulCrueltyDuel",
 };
 // clang-format on
 
