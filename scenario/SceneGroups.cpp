@@ -120,6 +120,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight22ChapterScenes4151,
     &Knight22CastleScenes4120,
     &Knight22AttackScenes4120,
+    &Knight22ParadeScenes4120,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,
