@@ -121,6 +121,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight22CastleScenes4120,
     &Knight22AttackScenes4120,
     &Knight22ParadeScenes4120,
+    &Knight22BloodFightScenes4153,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,
