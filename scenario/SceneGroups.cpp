@@ -122,6 +122,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight22AttackScenes4120,
     &Knight22ParadeScenes4120,
     &Knight22BloodFightScenes4153,
+    &Knight22EndingScenes4170,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

@@ -74,7 +74,6 @@ constexpr const char16_t* kMaidStands = kCha<"ca010040">;
 constexpr const char16_t* kFamiliarFace = kCha<"ce290001">;
 constexpr const char16_t* kVolfFace = kCha<"ce330001">;
 constexpr const char16_t* kLadyFace = kCha<"ce280001">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 
 constexpr int kHolySword = 452;
 constexpr int kStoryActive22 = 14;

@@ -51,7 +51,6 @@ constexpr const char16_t* kSimonListens = kCha<"cc011030">;
 constexpr const char16_t* kSimonSays = kCha<"cc011031">;
 constexpr const char16_t* kSimonStands = kCha<"cc011040">;
 constexpr const char16_t* kSimonSpeaks = kCha<"cc011041">;
-constexpr const char16_t* kSimonGrim = kCha<"cc011221">;
 constexpr const char16_t* kSimonFirm = kCha<"cc011241">;
 constexpr const char16_t* kSimonBurnt = kCha<"cc011421">;
 constexpr const char16_t* kSimonThirsts = kCha<"cc011431">;

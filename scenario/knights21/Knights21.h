@@ -29,6 +29,7 @@ std::span<const SceneDef> Knight22CastleScenes4120();
 std::span<const SceneDef> Knight22AttackScenes4120();
 std::span<const SceneDef> Knight22ParadeScenes4120();
 std::span<const SceneDef> Knight22BloodFightScenes4153();
+std::span<const SceneDef> Knight22EndingScenes4170();
 std::span<const SceneDef> Knight23HireScenes();
 std::span<const SceneDef> Knight23PastScenes();
 std::span<const SceneDef> Knight23PairScenes();

@@ -79,6 +79,9 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr4120GracefulCrueltyDefender38",
     u"Scr4120GracefulCrueltyKnightArrives",
     u"Scr4120GracefulCrueltyDuel",
+    u"Scr4171EndingLadies", // knight 22's ending, while knights 25, 28 and 34 live
+    u"Scr4171Ending28",
+    u"Scr4171Ending34",
 };
 // clang-format on
 
