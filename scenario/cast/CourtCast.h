@@ -245,7 +245,8 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kActress, &kSeniorActor, &kJuniorActor, &kMaiden, &kLionChief, &kEagleChief,
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
-    &kRaven, &kCrow, &kCat, &kKitty, &kCanary, &kVolf, &kViola, &kGrom,
+    &kRaven, &kCrow, &kCat, &kKitty,
+    &kCanary, &kVolf, &kViola, &kGrom,
 };
 // clang-format on
 
