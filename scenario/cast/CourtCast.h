@@ -73,6 +73,9 @@ inline constexpr CastMember kSorcerer { 0, u"sorcerer", u"魔導師", Sex::Male,
 inline constexpr CastMember kVoice { 0, u"voice", u"声", Sex::Unknown, AgeBand::Adult, kSelfWare, nullptr, nullptr };
 inline constexpr CastMember kMaskedShifter { 0, u"maskedshifter", u"仮面の変化", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce39", nullptr };
 inline constexpr CastMember kFamiliar { 0, u"familiar", u"使い魔", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce29", nullptr }; // the black noble's familiar
+inline constexpr CastMember kVolf { 0, u"volf", u"ヴォルフ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce33", nullptr }; // the black noble's werewolf servant
+inline constexpr CastMember kViola { 0, u"viola", u"ヴィオラ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the black noble's lady servant
+inline constexpr CastMember kGrom { 0, u"grom", u"グロム", Sex::Male, AgeBand::Adult, kSelfOre, u"ce31", nullptr }; // the black noble's ogre servant
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
 inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
 inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // a letter read aloud; the voice of its writer
@@ -210,6 +213,7 @@ inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknow
 inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kCanary { 0, u"canary", u"カナリア", Sex::Unknown, AgeBand::Adult, {}, u"ce69", nullptr }; // an animal: knight 22's gift
 inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 
 inline constexpr const CastMember* kCourtCast[] = {
@@ -242,6 +246,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
+    &kCanary, &kVolf, &kViola, &kGrom,
 };
 // clang-format on
 

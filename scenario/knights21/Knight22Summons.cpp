@@ -1,6 +1,5 @@
-// Knight 22, Simon: his word that the capital has treated him kindly, which
-// opens the talk of his origins; and the five conversations when the
-// princess summons him to her room, from his praise of the lively castle to the thirst he can no
+// Knight 22, Simon: the five conversations when the princess summons him to
+// her room, from his praise of the lively castle to the thirst he can no
 // longer hide and the blood she offers. The warmer answers raise her
 // affinity toward him; these scenes read the replay field as they find it.
 #include "scenario/knights21/Knights21.h"
@@ -27,17 +26,6 @@ constexpr int kWarmer = 500;
 
 template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4151, Scene, Line>;
 template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4151, Scene, Line>;
-
-// The stage is left ready for the caller's choice: the text emptied and a
-// cut recorded.
-constexpr Step kScr4151AutoStoryPiece1[] = {
-    Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
-    Backdrop(kRoom), Figure1(kSimonSpeaks), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    VoicePage(kSimon, S<21, 1>, u"姫君。都に来て、しばらく経った。"),
-    VoicePage(kSimon, S<21, 2>, u"町の者も城の者も、", u"俺のような者に親切にしてくれる。"),
-    VoicePage(kSimon, S<21, 3>, u"……ここは、居心地がよい。", u"故郷では、思いもよらなかったことだ。"),
-    Figure1(kSimonStands), ClearText(), Transition(0),
-};
 
 constexpr Step kScr4151Summon1[] = {
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
@@ -231,7 +219,6 @@ constexpr Step kScr4151Summon5[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4151AutoStoryPiece1", kScr4151AutoStoryPiece1),
     Scene(u"Scr4151Summon1", kScr4151Summon1),
     Scene(u"Scr4151Summon2", kScr4151Summon2),
     Scene(u"Scr4151Summon3", kScr4151Summon3),

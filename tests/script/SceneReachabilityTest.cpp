@@ -78,6 +78,13 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr2620ThrustLands", // lord 10's bout, when the princess's prowess beats hers
     u"Scr2620FeintWorks", // the same, when the princess's wisdom beats lord 10's prowess
     u"Scr2620FencingWon", // after either
+    u"Scr4120GracefulCrueltyDefender28", // the night attack, while knights 28, 38 and 22 serve the princess
+    u"Scr4120GracefulCrueltyDefender38",
+    u"Scr4120GracefulCrueltyKnightArrives",
+    u"Scr4120GracefulCrueltyDuel",
+    u"Scr4171EndingLadies", // knight 22's ending, while knights 25, 28 and 34 live
+    u"Scr4171Ending28",
+    u"Scr4171Ending34",
 };
 // clang-format on
 

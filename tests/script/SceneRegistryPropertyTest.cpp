@@ -56,6 +56,8 @@ constexpr ReportedError kReportedErrors[] = {
       "the explorer challenges the smugglers' boss in his own words, and the fresh state names no explorer (Subject 0)" },
     { u"Scr2642SmugglersSolvedBody", "ReportScriptError(scr/0005.txt(1934))",
       "the same challenge, played by the root's body" },
+    { u"Scr4151TrailOfNightmares", "ReportScriptError(scr/4151.txt(2612))",
+      "knight 22's nightmares play their question only at his story progress 9 to 11 and report any other" },
 };
 
 // Where a stop may be followed by more calls. Columns: the step that made
