@@ -129,6 +129,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Lord7Scenes,
     &Knight28EndingScenes,
     &Knight24HireScenes,
+    &Knight24ContractScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,
