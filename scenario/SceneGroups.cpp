@@ -130,6 +130,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight28EndingScenes,
     &Knight24HireScenes,
     &Knight24ContractScenes,
+    &Knight24PaintingScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,
