@@ -131,6 +131,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight24HireScenes,
     &Knight24ContractScenes,
     &Knight24PaintingScenes,
+    &Knight24GiftScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,

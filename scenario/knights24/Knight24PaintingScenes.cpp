@@ -4,7 +4,6 @@
 // raises the affinity both ways outside a replay; the break marks him
 // wounded and the last lesson gives the portrait in every case.
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
