@@ -132,6 +132,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight24ContractScenes,
     &Knight24PaintingScenes,
     &Knight24GiftScenes,
+    &Knight24FeelingsScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,
