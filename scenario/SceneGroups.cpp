@@ -133,6 +133,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight24PaintingScenes,
     &Knight24GiftScenes,
     &Knight24FeelingsScenes,
+    &Knight24EarlyScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,
