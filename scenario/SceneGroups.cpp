@@ -134,6 +134,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight24GiftScenes,
     &Knight24FeelingsScenes,
     &Knight24EarlyScenes,
+    &Knight24StoryScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,
