@@ -135,6 +135,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight24FeelingsScenes,
     &Knight24EarlyScenes,
     &Knight24StoryScenes,
+    &Knight24TrainingScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,
