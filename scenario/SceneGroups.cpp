@@ -136,6 +136,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight24EarlyScenes,
     &Knight24StoryScenes,
     &Knight24TrainingScenes,
+    &Knight24EndingScenes,
+    &Knight24EpilogueScenes,
     &Knight25SpiritScenes,
     &Knight25VisitScenes,
     &Knight29LightScenes,
