@@ -125,7 +125,7 @@ constexpr Step kFirstHireSteps[] = {
     Label(kAnswer2),
     Page(kPrincess, u"少し図々しいのではなくて？"),
     Figure2(kMarcelSmiles),
-    VoicePage(kMarcel, kMar4310<10, 16>, u"これは失礼。美しいものを前にすると、つい手が伸びる性分でして。"),
+    VoicePage(kMarcel, kMar4310<10, 16>, u"失礼。美しいものには、つい手が伸びる性分でして。"),
     Label(kResume),
     Figure2(kMarcelSpeaks),
     VoicePage(kMarcel, kMar4310<10, 17>, u"それでは姫君、本日はこれにて。", u"御用の際は、いつでもお呼びください。"),
