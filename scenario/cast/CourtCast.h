@@ -123,6 +123,8 @@ inline constexpr CastMember kSoldier { 0, u"soldier", u"兵士", Sex::Male, AgeB
 inline constexpr CastMember kFormerSoldier { 0, u"formersoldier", u"元兵士", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kKnight { 0, u"knight", u"騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashiWashi, nullptr, nullptr }; // knights without a unit; an old one says わし
 inline constexpr CastMember kEscortKnight { 0, u"escortknight", u"護衛の騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kDrillKnight { 0, u"drillknight", u"訓練中の騎士", Sex::Male, AgeBand::Youth, kSelfOre, u"ce12", nullptr }; // knights at drill in the yard, grumbling about knight 24
+inline constexpr CastMember kOtherDrillKnight { 0, u"drillknight2", u"もう一人の騎士", Sex::Male, AgeBand::Adult, kSelfOre, u"ce13", nullptr };
 inline constexpr CastMember kOldComrade { 0, u"oldcomrade", u"古い戦友", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
 inline constexpr CastMember kOldNoble { 0, u"oldnoble", u"老貴族", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
 inline constexpr CastMember kLadyOfTheManor { 0, u"manorlady", u"館の女主人", Sex::Female, AgeBand::Middle, kSelfKanjiWatashi, nullptr, nullptr };
@@ -232,6 +234,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kGatekeeper, &kYoungGatekeeper, &kOldGatekeeper, &kSeniorGatekeeper, &kGilles, &kPaul,
     &kLabyrinthGatekeeper, &kGuard, &kYoungGuard, &kVeteranGuard, &kGuardA, &kGuardB,
     &kGuardCaptain, &kRoyalGuard, &kSoldier, &kFormerSoldier, &kKnight, &kEscortKnight,
+    &kDrillKnight, &kOtherDrillKnight,
     &kOldComrade, &kOldNoble, &kLadyOfTheManor, &kAttendant, &kRetinue, &kMessenger,
     &kMercenary, &kAssassin, &kCrowd, &kCrowdInBlack, &kAgitator, &kAgitatorInBlack,
     &kSubjects, &kPopulace, &kTownGirl, &kTownsman, &kTownMan, &kCastleTownMan,

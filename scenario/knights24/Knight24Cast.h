@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
@@ -14,6 +15,22 @@ namespace GTav
 std::span<const SceneDef> Knight24HireScenes();
 std::span<const SceneDef> Knight25SpiritScenes();
 std::span<const SceneDef> Knight25VisitScenes();
+std::span<const SceneDef> Knight24ContractScenes();
+std::span<const SceneDef> Knight24PaintingScenes();
+std::span<const SceneDef> Knight24GiftScenes();
+std::span<const SceneDef> Knight24FeelingsScenes();
+std::span<const SceneDef> Knight24EarlyScenes();
+std::span<const SceneDef> Knight24StoryScenes();
+std::span<const SceneDef> Knight24TrainingScenes();
+std::span<const SceneDef> Knight24EndingScenes();
+std::span<const SceneDef> Knight24EpilogueScenes();
+
+// Knight 24's pieces that his other scenes play: the first hire (the
+// contract closes it), the princess's last request in the lead-in and the
+// question of the painting lessons.
+extern const SceneDef kScr4310FirstHire;
+extern const SceneDef kScr4370LeadInReply;
+extern const SceneDef kScr43xxQuestionAnswer;
 
 namespace Knight24Cast
 {

@@ -38,7 +38,7 @@ constexpr const char16_t* kAskFun = u"絵を描くのは楽しい？";
 
 // The first hire: two court ladies spot the new knight in the gallery, then
 // he presents himself to the princess and asks for her hand to kiss.
-constexpr Step kScr4310FirstHire[] = {
+constexpr Step kFirstHireSteps[] = {
     Music(0, kMus<"08">),
     ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha150000">), Wait(30, 30),
@@ -125,7 +125,7 @@ constexpr Step kScr4310FirstHire[] = {
     Label(kAnswer2),
     Page(kPrincess, u"少し図々しいのではなくて？"),
     Figure2(kMarcelSmiles),
-    VoicePage(kMarcel, kMar4310<10, 16>, u"これは失礼。美しいものを前にすると、つい手が伸びる性分でして。"),
+    VoicePage(kMarcel, kMar4310<10, 16>, u"失礼。美しいものには、つい手が伸びる性分でして。"),
     Label(kResume),
     Figure2(kMarcelSpeaks),
     VoicePage(kMarcel, kMar4310<10, 17>, u"それでは姫君、本日はこれにて。", u"御用の際は、いつでもお呼びください。"),
@@ -141,7 +141,7 @@ constexpr Step kScr4310FirstHire[] = {
 
 // The closing exchange of his ending lead-in: what the princess asks of the
 // man who is to be her husband.
-constexpr Step kScr4370RequestToHusband[] = {
+constexpr Step kRequestToHusbandSteps[] = {
     ClearText(), Figure2(kMarcelListens), Transition(0),
     Choose(u"scr/4370.txt(552)", u"もう少し絵が上手になって", u"せめて公務は手伝ってね"),
     Branch(kAnswer0, kAnswer1),
@@ -269,7 +269,7 @@ constexpr SceneDef kMenuSkipFunScene = Scene(u"Scr4351QuestionMenuSkipFun", kScr
 
 // A replay always offers all three questions; in a game the question asked
 // in an earlier lesson is left out.
-constexpr Step kScr4351PaintingQuestion[] = {
+constexpr Step kPaintingQuestionSteps[] = {
     ReplayGuard(),
     IfReplay(kResume),
     IfVar(kVarQuestionChoice24, Cmp::Eq, 1, kAnswer0),
@@ -281,10 +281,29 @@ constexpr Step kScr4351PaintingQuestion[] = {
     Label(kAnswer2), Call(kMenuSkipFunScene),
 };
 
+// clang-format on
+
+} // namespace
+
+constexpr SceneDef kScr4310FirstHire = Kit::Scene(u"Scr4310FirstHire", kFirstHireSteps);
+constexpr SceneDef kScr4370RequestToHusband = Kit::Scene(u"Scr4370RequestToHusband", kRequestToHusbandSteps);
+constexpr SceneDef kScr4351PaintingQuestion = Kit::Scene(u"Scr4351PaintingQuestion", kPaintingQuestionSteps);
+// The same pieces under the names the lead-in and the painting lessons call
+// them by: his answer to her last request, and the question between two
+// strokes (the one asked before left out).
+constexpr SceneDef kScr4370LeadInReply = Kit::Scene(u"Scr4370LeadInReply", kRequestToHusbandSteps);
+constexpr SceneDef kScr43xxQuestionAnswer = Kit::Scene(u"Scr43xxQuestionAnswer", kPaintingQuestionSteps);
+
+namespace
+{
+
+// clang-format off
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4310FirstHire", kScr4310FirstHire),
-    Scene(u"Scr4370RequestToHusband", kScr4370RequestToHusband),
-    Scene(u"Scr4351PaintingQuestion", kScr4351PaintingQuestion),
+    kScr4310FirstHire,
+    kScr4370RequestToHusband,
+    kScr4351PaintingQuestion,
+    kScr4370LeadInReply,
+    kScr43xxQuestionAnswer,
     kMenuAllScene,
     kMenuSkipWhyNotScene,
     kMenuSkipWhyScene,

@@ -163,5 +163,33 @@ TEST_F(Knight24Hire, FirstHireAnswers)
     }
 }
 
+// The lessons and the lead-in call the question and her last request by
+// other names; those names play the same pieces.
+TEST_F(Knight24Hire, OtherNamesPlayTheSamePieces)
+{
+    const struct
+    {
+        const char16_t* scene;
+        int stored;
+        int answer;
+        const char* menu;
+        int marcelPages;
+    } cases[] = {
+        { u"Scr43xxQuestionAnswer", 0, 1, kAll, 7 },
+        { u"Scr43xxQuestionAnswer", 2, 1, "SelectChoice([どうして絵を描いていなかったの？|絵を描くのは楽しい？])", 6 },
+        { u"Scr4370LeadInReply", 0, 1, "SelectChoice([もう少し絵が上手になって|せめて公務は手伝ってね])", 2 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(RecordingDrama::Text(c.scene));
+        Reset();
+        drama.variables[kVarQuestionChoice24] = c.stored;
+        Play(c.scene, { c.answer });
+        EXPECT_EQ(Count(c.menu), 1);
+        EXPECT_EQ(PagesOf("マルセル"), c.marcelPages);
+        EXPECT_TRUE(Has("SetSprite(2,tav/spr/cha/cc031030.spr)"));
+    }
+}
+
 } // namespace
 } // namespace GTavTest

@@ -1,0 +1,357 @@
+// Knight 24, Marcel, early in his story: the regent scolds him for carrying
+// the princess through the castle, he turns down a court lady's invitation
+// for the night, and the maid follows him home, is saved from two thugs and
+// learns who lives there. The maid's errand keeps the princess's second
+// answer for the caller; sending her away ends the scene with nothing given.
+#include "scenario/knights24/Knight24Cast.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight24Cast;
+
+// clang-format off
+constexpr int kMarcelUnit = 24;
+constexpr int kVarStoryActive24 = 12;
+
+constexpr const char16_t* kHall = kBac<"ha160000">;
+constexpr const char16_t* kNightGallery = kBac<"ha151000">;
+constexpr const char16_t* kRooms = kBac<"ha161000">;
+constexpr const char16_t* kCastleGate = kBac<"ha021000">;
+constexpr const char16_t* kNightStreet = kBac<"ha121000">;
+constexpr const char16_t* kBackStreet = kBac<"ha031000">;
+constexpr const char16_t* kChloeFace = kCha<"ce070001">;
+constexpr const char16_t* kMarieFace = kCha<"ce080001">;
+constexpr const char16_t* kThugFace = kCha<"ce530001">;
+constexpr const char16_t* kOtherThugFace = kCha<"ce540001">;
+constexpr const char16_t* kChloe = Cast::kChloe.plate;
+constexpr const char16_t* kMarie = Cast::kMarie.plate;
+constexpr const char16_t* kThug = Cast::kRuffianA.plate;
+constexpr const char16_t* kOtherThug = Cast::kRuffianB.plate;
+
+template <int Code> inline constexpr Step kMar = Figure2(RowPath<Cast::kMarcel, Code / 1000, (Code / 10) % 100, Code % 10>());
+template <int Code> inline constexpr Step kMaidAt = Figure1(RowPath<Cast::kMaid, Code / 1000, (Code / 10) % 100, Code % 10>());
+template <int Code> inline constexpr Step kRegentAt = Figure1(RowPath<Cast::kRegent, Code / 1000, (Code / 10) % 100, Code % 10>());
+
+template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4351, Scene, Line>;
+template <int Scene, int Line> inline constexpr const char16_t* kMaiV = kVce<"mai", 4351, Scene, Line>;
+template <int Line> inline constexpr const char16_t* kRegV = kVce<"reg", 4351, 10, Line>;
+
+enum class Early { Answer0 = 1, Answer1, Answer2, Next, Follow0, Follow1, LeaveAlone, Follow, Rewarded };
+
+constexpr auto OpenInHall(Step stand1, Step stand2)
+{
+    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kHall), stand1, stand2,
+        Wait(30, 30), TextWindow(), Face(kPrincessFace));
+}
+constexpr auto kReward = OutsideReplay(Early::Rewarded, MutualAffinity(kMarcelUnit, kVarStoryActive24, 700));
+
+// ---------------------------------------------------------------- the stray cat
+
+constexpr auto kScr4351StrayCatWalk = Steps(
+    OpenInHall(kMar<1031>, ClearLayer(Layer::Figure1)),
+    VoicePage(kMarcel, (kMarV<10, 1>), u"姫君、先日はお疲れさまでした。", u"お部屋までお運びした甲斐がありましたよ。"),
+    kMar<1040>, kRegentAt<21>,
+    VoicePage(kRegent, (kRegV<1>), u"マルセル殿。", u"その件で少々お話がある。"),
+    kRegentAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<10, 2>), u"これは摂政殿。", u"怖いお顔をなさって、どうなさいました？"),
+    kMar<1040>, kRegentAt<421>,
+    VoicePage(kRegent, (kRegV<2>), u"姫様を抱きかかえて城中を歩き回るなど、", u"前代未聞だ。", u"城じゅうがその噂で持ちきりになっておる。"),
+    kRegentAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<10, 3>), u"お疲れの姫君をお運びしただけです。", u"騎士として当然のことでしょう。"),
+    kMar<1040>, kRegentAt<221>,
+    VoicePage(kRegent, (kRegV<3>), u"当然ではない。", u"貴殿はまるで、城に迷い込んだ野良猫だ。", u"どこへでも気ままに入り込む。"),
+    kRegentAt<20>, kMar<1441>,
+    VoicePage(kMarcel, (kMarV<10, 4>), u"野良猫とは、うまいことをおっしゃる。", u"気ままな性分は、旅暮らしの名残でしてね。"),
+    kMar<1040>, kRegentAt<421>,
+    VoicePage(kRegent, (kRegV<4>), u"笑い事ではござらん。", u"姫様、姫様からも何かおっしゃってくださいませ。"),
+    kRegentAt<20>, ChoicePrompt(),
+    Choose(u"scr/4351.txt(206)", u"わたしは気にしないわ", u"噂になるのは困るわ", u"噂のことは摂政に任せるわ"),
+    Branch(Early::Answer0, Early::Answer1, Early::Answer2),
+    Goto(Early::Next),
+    Label(Early::Answer0),
+    Page(kPrincess, u"わたしは気にしないわ"),
+    kMar<1141>,
+    VoicePage(kMarcel, (kMarV<10, 5>), u"さすがは姫君、器が大きい。"),
+    kMar<1040>, kRegentAt<221>,
+    VoicePage(kRegent, (kRegV<5>), u"姫様……。", u"気を揉むのは私の役目、ということでございますか。"),
+    Goto(Early::Next),
+    Label(Early::Answer1),
+    Page(kPrincess, u"噂になるのは困るわ"),
+    kMar<1441>,
+    VoicePage(kMarcel, (kMarV<10, 6>), u"……これは失礼しました。", u"次からは、人目のない廊下を選びましょう。"),
+    kMar<1040>, kRegentAt<421>,
+    VoicePage(kRegent, (kRegV<6>), u"そういう問題ではない！"),
+    Goto(Early::Next),
+    Label(Early::Answer2),
+    Page(kPrincess, u"噂のことは摂政に任せるわ"),
+    kRegentAt<221>,
+    VoicePage(kRegent, (kRegV<7>), u"……承知いたしました。", u"噂の火消しは、私がお引き受けいたします。"),
+    kRegentAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<10, 7>), u"摂政殿は頼りになる。", u"いや、ありがたい。"),
+    kMar<1040>, kRegentAt<421>,
+    VoicePage(kRegent, (kRegV<8>), u"礼には及ばぬ。", u"貴殿のためではないのでな。"),
+    VoicePage(kRegent, (kRegV<9>), u"ただし、二度目はないと思われよ。"),
+    Label(Early::Next),
+    kRegentAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<10, 8>), u"心得ました。", u"野良猫なりに、行儀よくいたしましょう。"),
+    kMar<1141>,
+    VoicePage(kMarcel, (kMarV<10, 9>), u"もっとも、猫というものは", u"気に入った膝の上にしか乗らないものですが。"),
+    kMar<1040>, kRegentAt<421>,
+    VoicePage(kRegent, (kRegV<10>), u"……まったく、口の減らぬ男だ。"),
+    EndScene()
+);
+
+// ---------------------------------------------------------------- the court lady's invitation
+
+constexpr auto kScr4351FeministsTreat = Steps(
+    Music(0, kMus<"06">), ClearScreen(), Transition(0),
+    Backdrop(kNightGallery), kMar<1031>, Sound(kSnd<"058">), Wait(30, 30),
+    TextWindow(),
+    VoicePage(kMarcel, (kMarV<20, 1>), u"……すっかり遅くなってしまった。"),
+    kMar<1231>,
+    VoicePage(kMarcel, (kMarV<20, 2>), u"騎士の宿舎に泊まれば早いのですが、", u"あそこはどうにも性に合わない。"),
+    kMar<1031>,
+    VoicePage(kMarcel, (kMarV<20, 3>), u"男ばかりのいびきの合唱では、", u"美しい夢も見られませんからね。"),
+    kMar<1030>, Face(kMarieFace),
+    Page(kMarie, u"マルセル様。", u"こんな夜更けに、お帰りですの？"),
+    ClearLayer(Layer::Face), kMar<1131>,
+    VoicePage(kMarcel, (kMarV<20, 4>), u"これはマリー嬢。", u"夜の回廊で麗しい方に会えるとは、", u"遅くまで残った甲斐がありました。"),
+    kMar<1030>, Face(kMarieFace),
+    Page(kMarie, u"もう城門も閉まっていますわ。", u"よろしければ、私の部屋に", u"お泊まりになりません？"),
+    ClearLayer(Layer::Face), kMar<1231>,
+    VoicePage(kMarcel, (kMarV<20, 5>), u"……それは、なんとも光栄なお誘いだ。"),
+    kMar<1030>, Face(kMarieFace),
+    Page(kMarie, u"遠慮なさらないで。", u"ほかの誰にも言いませんから。"),
+    Page(kMarie, u"それとも、私では", u"お気に召しませんか？"),
+    ClearLayer(Layer::Face), kMar<1031>,
+    VoicePage(kMarcel, (kMarV<20, 6>), u"とんでもない。", u"ですが、美しい方の評判に傷をつけるのは、", u"私のいちばん嫌う無粋です。"),
+    kMar<1030>, Face(kMarieFace),
+    Page(kMarie, u"……まあ。"),
+    ClearLayer(Layer::Face), kMar<1131>,
+    VoicePage(kMarcel, (kMarV<20, 7>), u"お気持ちだけ、ありがたくいただきます。", u"では、よい夢を、マリー嬢。"),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
+    Face(kChloeFace),
+    Page(kChloe, u"見ていたわよ、マリー。", u"断られたわね。"),
+    Face(kMarieFace),
+    Page(kMarie, u"……クロエ、いつからそこに？"),
+    Face(kChloeFace),
+    Page(kChloe, u"女の誘いを断る殿方なんて、初めて見たわ。", u"噂ほどの遊び人ではないのかしら。"),
+    Face(kMarieFace),
+    Page(kMarie, u"かえって、好きになってしまいそう。", u"悔しいけれど。"),
+    ClearLayer(Layer::Face), ClearText(), Wait(10, 20),
+    kMaidAt<21>,
+    VoicePage(kMaid, (kMaiV<20, 1>), u"……まあ。マルセル様って、", u"案外お堅い方ですのね。", u"姫様にご報告しなくては。"),
+    kReward,
+    EndScene()
+);
+
+// ---------------------------------------------------------------- the fairest in the world
+
+constexpr auto kScr4351FairestInTheWorld = Steps(
+    OpenInHall(kMar<1040>, kMaidAt<21>),
+    VoicePage(kMaid, (kMaiV<30, 1>), u"姫様、聞いてくださいませ。", u"昨夜、回廊で見てしまいましたの。"),
+    kMaidAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 1>), u"侍女殿、その話は……。"),
+    kMar<1040>, kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 2>), u"マルセル様が、女官のお誘いを", u"きっぱりお断りになったのですわ。"),
+    kMaidAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 2>), u"見られていましたか。", u"お恥ずかしい。"),
+    kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 3>), u"ですが、あれは当然のことです。", u"ご婦人の評判は、宝石より大切ですから。"),
+    VoicePage(kMarcel, (kMarV<30, 4>), u"姫君も、そうお思いになりませんか？"),
+    kMar<1040>, ChoicePrompt(),
+    Choose(u"scr/4351.txt(576)", u"マルセルの言うとおりね", u"ふうん、そう", u"本当に断ったの？"),
+    Branch(Early::Answer0, Early::Answer1, Early::Answer2),
+    Goto(Early::Next),
+    Label(Early::Answer0),
+    Page(kPrincess, u"マルセルの言うとおりね"),
+    kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 5>), u"分かっていただけて嬉しいですよ。"),
+    kMar<1040>, kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 3>), u"姫様まで感心なさって。", u"なんだかずるいですわ。"),
+    Goto(Early::Next),
+    Label(Early::Answer1),
+    Page(kPrincess, u"ふうん、そう"),
+    kMar<1441>,
+    VoicePage(kMarcel, (kMarV<30, 6>), u"……つれないお返事だ。", u"少しは褒めてくださってもいいのに。"),
+    Goto(Early::Next),
+    Label(Early::Answer2),
+    Page(kPrincess, u"本当に断ったの？"),
+    kMar<1441>,
+    VoicePage(kMarcel, (kMarV<30, 7>), u"疑われるとは心外です。"),
+    kMar<1040>, kMaidAt<421>,
+    VoicePage(kMaid, (kMaiV<30, 4>), u"本当ですわ、姫様。", u"わたくしがこの目で見ましたもの。"),
+    kMaidAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 8>), u"侍女殿が証人です。", u"これで信じていただけますね。"),
+    Label(Early::Next),
+    kMaidAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 9>), u"そもそも、私は城には泊まらないのです。"),
+    kMar<1040>, kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 5>), u"あら、騎士様がたの宿舎では", u"ありませんの？"),
+    kMaidAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 10>), u"町に小さな家を借りています。", u"毎晩そこへ帰るのですよ。"),
+    kMar<1040>, kMaidAt<421>,
+    VoicePage(kMaid, (kMaiV<30, 6>), u"毎晩、ですか？", u"どなたかお待ちの方でも？"),
+    kMaidAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 11>), u"ええ、待っていてくれる人がいます。"),
+    kMar<1441>,
+    VoicePage(kMarcel, (kMarV<30, 12>), u"世界でいちばん美しい人がね。"),
+    kMar<1040>, kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 7>), u"まあ！", u"そんな方がいらっしゃるのに、", u"姫様にあんなに甘いことを？"),
+    kMaidAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 13>), u"美しいものを美しいと言うのは、", u"絵描きの性分です。"),
+    kMar<1040>, kMaidAt<421>,
+    VoicePage(kMaid, (kMaiV<30, 8>), u"ごまかさないでくださいまし。"),
+    kMaidAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 14>), u"ははは。その人のことは、", u"いずれお話ししますよ。"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 10),
+    Backdrop(kRooms), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace), kMaidAt<20>, kMar<1031>,
+    VoicePage(kMarcel, (kMarV<30, 15>), u"おっと、もうこんな時間だ。", u"早く帰らないと叱られてしまう。"),
+    kMar<1131>,
+    VoicePage(kMarcel, (kMarV<30, 16>), u"待たせると、機嫌を損ねる人でしてね。"),
+    kMar<1031>,
+    VoicePage(kMarcel, (kMarV<30, 17>), u"では姫君、侍女殿、", u"今日はこれにて失礼いたします。"),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30), Pause(30),
+    kMaidAt<421>,
+    VoicePage(kMaid, (kMaiV<30, 9>), u"……姫様、お聞きになりました？", u"世界でいちばん美しい人ですって。"),
+    kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 10>), u"姫様を差し置いて、", u"世界一だなんて聞き捨てなりませんわ。"),
+    kMaidAt<21>,
+    VoicePage(kMaid, (kMaiV<30, 11>), u"どんな方なのか、", u"この目で確かめてまいります。"),
+    VoicePage(kMaid, (kMaiV<30, 12>), u"今夜、こっそり", u"マルセル様の後をつけてみますわ。"),
+    kMaidAt<20>, ChoicePrompt(),
+    Choose(u"scr/4351.txt(788)", u"あなたに任せるわ", u"わたしの分までお願いね", u"そっとしておいてあげて").IntoTrace(CGTavScr::kSceneChoice),
+    Branch(Early::Follow0, Early::Follow1, Early::LeaveAlone),
+    Goto(Early::Follow),
+    Label(Early::LeaveAlone),
+    Page(kPrincess, u"そっとしておいてあげて"),
+    kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 13>), u"……姫様がそうおっしゃるなら。"),
+    kMaidAt<21>,
+    VoicePage(kMaid, (kMaiV<30, 14>), u"殿方の秘密を暴くなんて、", u"はしたないことでしたわね。", u"忘れることにいたします。"),
+    EndScene(),
+    Return(),
+    Label(Early::Follow0),
+    Page(kPrincess, u"あなたに任せるわ"),
+    Goto(Early::Follow),
+    Label(Early::Follow1),
+    Page(kPrincess, u"わたしの分までお願いね"),
+    Label(Early::Follow),
+    Music(0, nullptr), ClearScreen(), HideTextWindow(),
+    Backdrop(kCastleGate), Wait(0, 10),
+    TextWindow(), kMar<1031>,
+    VoicePage(kMarcel, (kMarV<30, 18>), u"今夜は月がきれいだ。", u"少し急ぐとしましょう。"),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30),
+    Music(0, kMus<"14">),
+    kMaidAt<431>,
+    VoicePage(kMaid, (kMaiV<30, 15>), u"……行きましたわね。", u"見失わないようにしなくては。"),
+    HideTextWindow(),
+    Backdrop(kNightStreet), ClearLayer(Layer::Figure1), kMar<1030>, Wait(30, 30, kTrs<"6">), Pause(30),
+    Backdrop(kBackStreet), Wait(30, 30, kTrs<"6">), Pause(30),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
+    TextWindow(), kMaidAt<31>,
+    VoicePage(kMaid, (kMaiV<30, 16>), u"あら……？", u"マルセル様、どちらへ行かれたのかしら。"),
+    kMaidAt<431>,
+    VoicePage(kMaid, (kMaiV<30, 17>), u"こんな暗い裏通り、", u"一人で来るのではありませんでしたわ。"),
+    Face(kThugFace),
+    Page(kThug, u"おやおや、こんな夜中に", u"きれいなお嬢ちゃんが一人歩きかい。"),
+    Face(kOtherThugFace),
+    Page(kOtherThug, u"いい服着てるじゃねえか。", u"城の女中か？"),
+    ClearLayer(Layer::Face), kMaidAt<131>,
+    VoicePage(kMaid, (kMaiV<30, 18>), u"な、何ですの、あなたがたは。", u"道をあけてくださいまし。"),
+    Face(kThugFace),
+    Page(kThug, u"つれないこと言うなよ。", u"ちょいと付き合ってくれりゃいいんだ。"),
+    Face(kOtherThugFace),
+    Page(kOtherThug, u"財布の中身も置いてってもらおうか。"),
+    ClearLayer(Layer::Face), kMaidAt<431>,
+    VoicePage(kMaid, (kMaiV<30, 19>), u"お断りいたします！", u"大声を出しますわよ！"),
+    Face(kThugFace),
+    Page(kThug, u"出してみな。", u"この辺りじゃ誰も来やしねえよ。"),
+    Face(kOtherThugFace),
+    Page(kOtherThug, u"へへ、おとなしくしな。", u"痛い目にあいたくなけりゃな。", u"さあ、こっちへ来な。"),
+    ClearLayer(Layer::Face), kMaidAt<31>,
+    VoicePage(kMaid, (kMaiV<30, 20>), u"い、いや……！", u"誰か……！"),
+    kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 19>), u"夜道でご婦人を囲むとは、", u"ずいぶんと無粋な方々だ。"),
+    Face(kThugFace),
+    Page(kThug, u"なんだ、てめえは！"),
+    ClearLayer(Layer::Face), kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 20>), u"通りすがりの絵描きです。", u"もっとも、剣も少々たしなみますが。"),
+    Face(kOtherThugFace),
+    Page(kOtherThug, u"ちっ、腰の剣は飾りじゃねえのか……。"),
+    Face(kThugFace),
+    Page(kThug, u"お、覚えてやがれ！"),
+    ClearLayer(Layer::Face), kMar<1441>,
+    VoicePage(kMarcel, (kMarV<30, 21>), u"覚えておく価値もない顔でしたがね。"),
+    Sound(kSnd<"010">), Music(30, kMus<"07">),
+    kMar<1040>, kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 21>), u"マ、マルセル様……。"),
+    kMaidAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 22>), u"お怪我はありませんか、侍女殿。"),
+    kMar<1040>, kMaidAt<431>,
+    VoicePage(kMaid, (kMaiV<30, 22>), u"は、はい。", u"おかげさまで……。"),
+    kMaidAt<20>, kMar<1241>,
+    VoicePage(kMarcel, (kMarV<30, 23>), u"城を出たときから、", u"足音が聞こえていましたよ。"),
+    kMar<1040>, kMaidAt<131>,
+    VoicePage(kMaid, (kMaiV<30, 23>), u"……気づいていらしたのですか。"),
+    kMaidAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 24>), u"ええ。撒いてしまおうかとも思いましたが、", u"この辺りは物騒ですからね。"),
+    kMar<1040>, kMaidAt<231>,
+    VoicePage(kMaid, (kMaiV<30, 24>), u"申し訳ございません。", u"わたくし、はしたないことを。"),
+    kMaidAt<131>,
+    VoicePage(kMaid, (kMaiV<30, 25>), u"世界でいちばん美しい方がどなたか、", u"どうしても気になって……。"),
+    kMaidAt<20>, kMar<1441>,
+    VoicePage(kMarcel, (kMarV<30, 25>), u"ははは、そういうことでしたか。"),
+    kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 26>), u"では、ご紹介しましょう。", u"ちょうど、その家の前です。"),
+    kMar<1040>, kMaidAt<431>,
+    VoicePage(kMaid, (kMaiV<30, 26>), u"えっ、こ、心の準備が……！"),
+    kMaidAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 27>), u"ここに住んでいるのは、私の母です。"),
+    kMar<1040>, kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 27>), u"……お母様？"),
+    kMaidAt<20>, kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 28>), u"ええ。胸を患っていて、", u"ここ何年も床についたままです。"),
+    VoicePage(kMarcel, (kMarV<30, 29>), u"私が城に泊まらないのは、", u"夜中に母が咳き込んだとき、", u"そばにいてやりたいからなのです。"),
+    kMar<1040>, kMaidAt<231>,
+    VoicePage(kMaid, (kMaiV<30, 28>), u"そうでしたの……。", u"わたくし、てっきり。"),
+    kMaidAt<131>,
+    VoicePage(kMaid, (kMaiV<30, 29>), u"恋人かと思い込んで、", u"後をつけたりして。"),
+    kMaidAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 30>), u"恋人には違いありませんよ。", u"私を生んで、絵の楽しさを教えてくれた", u"世界一の美人ですから。"),
+    kMar<1040>, kMaidAt<21>,
+    VoicePage(kMaid, (kMaiV<30, 30>), u"……ふふっ。", u"マルセル様らしいお言葉ですわ。"),
+    VoicePage(kMaid, (kMaiV<30, 31>), u"姫様には、世界で二番目と", u"申し上げておきますわね。"),
+    kMaidAt<20>, kMar<1141>,
+    VoicePage(kMarcel, (kMarV<30, 31>), u"それは困った。", u"姫君に睨まれてしまいます。"),
+    Page(kNarration, u"そのとき、家の中から", u"マルセルを呼ぶ、か細い女の声がした。", u"咳まじりの、やさしい声だった。"),
+    kMar<1041>,
+    VoicePage(kMarcel, (kMarV<30, 32>), u"おっと、呼ばれてしまった。", u"侍女殿、城までお送りできずにすみません。"),
+    VoicePage(kMarcel, (kMarV<30, 33>), u"大通りまでは、明るい道を行ってください。", u"今夜のことは、二人の秘密ということで。"),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"010">), Wait(10, 20),
+    kMaidAt<121>,
+    VoicePage(kMaid, (kMaiV<30, 32>), u"……世界でいちばん美しい人、ですか。", u"姫様に、何とご報告しましょう。"),
+    kReward,
+    EndScene()
+);
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr4351StrayCatWalk", kScr4351StrayCatWalk),
+    Scene(u"Scr4351FeministsTreat", kScr4351FeministsTreat),
+    Scene(u"Scr4351FairestInTheWorld", kScr4351FairestInTheWorld),
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> Knight24EarlyScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
