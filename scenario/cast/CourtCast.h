@@ -48,6 +48,7 @@ inline constexpr CastMember kMarthe { 0, u"marthe", u"マルト", Sex::Female, A
 inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, kSelfWatashi, nullptr, nullptr }; // knight 33's elder daughter
 inline constexpr CastMember kLisette { 0, u"lisette", u"リゼット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's second daughter
 inline constexpr CastMember kLuc { 0, u"luc", u"ルカ", Sex::Male, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's youngest
+inline constexpr CastMember kSister37 { 0, u"sister37", u"ロザリー", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce01", nullptr }; // knight 37's younger sister, heard in her letters
 inline constexpr CastMember kKnightWife38 { 0, u"wife38", u"妻", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce30", nullptr }; // knight 38's wife
 inline constexpr CastMember kOldFriend { 0, u"oldfriend", u"旧友", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce56", nullptr }; // the black noble's old friend
 inline constexpr CastMember kOldMan { 0, u"oldman", u"老人", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce68", nullptr };
@@ -216,7 +217,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
     &kCaption, &kHerald, &kBook, &kElise, &kUnknownVoice, &kUnseenVoice,
     &kMireille, &kHelene, &kMarthe, &kAnnette, &kLisette, &kLuc,
-    &kKnightWife38, &kOldFriend, &kOldMan, &kMaskedLady, &kMaskedMan, &kManInBlack,
+    &kSister37, &kKnightWife38, &kOldFriend, &kOldMan, &kMaskedLady, &kMaskedMan, &kManInBlack,
     &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kCastleSpirit, &kAncientHolyKnight,
     &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight,
     &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,

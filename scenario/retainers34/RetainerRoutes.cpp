@@ -23,6 +23,11 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight39PairScenes,
         &Knight38FrameScenes,
         &Knight38EndingScenes,
+        &Knight37HireScenes,
+        &Knight37EndingScenes,
+        &Knight37StoryScenes,
+        &Knight37AudienceScenes,
+        &Knight37TrainingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {
