@@ -74,6 +74,13 @@ inline constexpr CastMember kSorcerer { 0, u"sorcerer", u"魔導師", Sex::Male,
 inline constexpr CastMember kVoice { 0, u"voice", u"声", Sex::Unknown, AgeBand::Adult, kSelfWare, nullptr, nullptr };
 inline constexpr CastMember kMaskedShifter { 0, u"maskedshifter", u"仮面の変化", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce39", nullptr };
 inline constexpr CastMember kFamiliar { 0, u"familiar", u"使い魔", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce29", nullptr }; // the black noble's familiar
+inline constexpr CastMember kEternalApostle { 0, u"eternalapostle", u"永劫の使徒", Sex::Male, AgeBand::Adult, kSelfWare, u"ce31", nullptr }; // the black noble's apostle who calls knight 38 out
+inline constexpr CastMember kHoodedChallenger { 0, u"hoodedchallenger", u"フードの男", Sex::Male, AgeBand::Adult, kSelfWare, u"ce41", nullptr }; // the eternal apostle hooded, before he shows himself
+inline constexpr CastMember kMysticApostle { 0, u"mysticapostle", u"幻惑の使徒", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the black noble's apostle who shows knight 38 his past
+inline constexpr CastMember kButterflyWoman { 0, u"butterflywoman", u"蝶の女", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the mystic apostle before she unmasks
+inline constexpr CastMember kRuinApostleName { 0, u"ruinapostle", u"ガルム", Sex::Male, AgeBand::Adult, kSelfWare, u"ce33", nullptr }; // the apostle of ruin under his own name
+inline constexpr CastMember kRuinApostle { 0, u"ruinapostletitled", u"破滅の使徒ガルム", Sex::Male, AgeBand::Adult, kSelfWare, u"ce33", nullptr }; // the same, once he names his office
+inline constexpr CastMember kBaby { 0, u"baby", u"赤ん坊", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // knight 38's child in his memory; only cries
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
 inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
 inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // a letter read aloud; the voice of its writer
@@ -221,7 +228,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kCastleSpirit, &kAncientHolyKnight,
     &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight,
     &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,
-    &kFamiliar, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
+    &kFamiliar, &kEternalApostle, &kHoodedChallenger, &kMysticApostle, &kButterflyWoman, &kRuinApostleName, &kRuinApostle, &kBaby, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
     &kCourtLady, &kOtherCourtLady, &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie,
     &kCastleMaid, &kManorMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
     &kApprenticeCook, &kApprentice, &kWarden, &kStableMaster, &kGardener, &kHouseMother,

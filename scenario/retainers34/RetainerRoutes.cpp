@@ -28,6 +28,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight37StoryScenes,
         &Knight37AudienceScenes,
         &Knight37TrainingScenes,
+        &Knight38RevivalScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -32,6 +32,7 @@ std::span<const SceneDef> Knight37EndingScenes();
 std::span<const SceneDef> Knight37StoryScenes();
 std::span<const SceneDef> Knight37AudienceScenes();
 std::span<const SceneDef> Knight37TrainingScenes();
+std::span<const SceneDef> Knight38RevivalScenes();
 
 namespace RetainerRoutes
 {

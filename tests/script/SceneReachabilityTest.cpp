@@ -75,6 +75,7 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr6142FourthKeyHomeward",
     u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
     u"Scr4172LostDaughterTale",
+    u"Scr70xxSubjugationDuelWithSword", // the subjugation order, once knight 38 holds the knight king's sword
 };
 // clang-format on
 
