@@ -29,6 +29,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight37AudienceScenes,
         &Knight37TrainingScenes,
         &Knight38RevivalScenes,
+        &Knight38PersonalScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

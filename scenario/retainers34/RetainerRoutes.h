@@ -33,6 +33,7 @@ std::span<const SceneDef> Knight37StoryScenes();
 std::span<const SceneDef> Knight37AudienceScenes();
 std::span<const SceneDef> Knight37TrainingScenes();
 std::span<const SceneDef> Knight38RevivalScenes();
+std::span<const SceneDef> Knight38PersonalScenes();
 
 namespace RetainerRoutes
 {

@@ -222,6 +222,8 @@ constexpr GoesOnAfterAStop kGoesOnAfterAStop[] = {
     { u"Scr4271EndingBody", "the fade-out after the coronation epilogue runs whatever the epilogue answered; the "
                             "ending stops at its own next check" },
     { u"Scr63xxEndingC", "ending C's second part starts whatever the first answered and stops at its first check" },
+    { u"Scr7051MysticApostle", "the root still calls its later sub-scenes and still applies its affinity effect" },
+    { u"Scr7051MysticBeauty", "the root still calls its later sub-scenes and still applies its affinity effect" },
     { u"Scr70xxBlackNobleSubjugationOrder", "the order does not test its pieces: each later one is still called and "
                                             "stops at its first check, and the bishop's pages, the close and the "
                                             "affinity still follow" },
