@@ -30,6 +30,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight37TrainingScenes,
         &Knight38RevivalScenes,
         &Knight38PersonalScenes,
+        &Knight38SummonScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

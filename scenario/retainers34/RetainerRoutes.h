@@ -34,6 +34,7 @@ std::span<const SceneDef> Knight37AudienceScenes();
 std::span<const SceneDef> Knight37TrainingScenes();
 std::span<const SceneDef> Knight38RevivalScenes();
 std::span<const SceneDef> Knight38PersonalScenes();
+std::span<const SceneDef> Knight38SummonScenes();
 
 namespace RetainerRoutes
 {
