@@ -31,6 +31,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight38RevivalScenes,
         &Knight38PersonalScenes,
         &Knight38SummonScenes,
+        &Knight38ApostleScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -35,6 +35,7 @@ std::span<const SceneDef> Knight37TrainingScenes();
 std::span<const SceneDef> Knight38RevivalScenes();
 std::span<const SceneDef> Knight38PersonalScenes();
 std::span<const SceneDef> Knight38SummonScenes();
+std::span<const SceneDef> Knight38ApostleScenes();
 
 namespace RetainerRoutes
 {

@@ -76,6 +76,9 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
     u"Scr4172LostDaughterTale",
     u"Scr70xxSubjugationDuelWithSword", // the subjugation order, once knight 38 holds the knight king's sword
+    u"Scr70xxRuinApostleStrike", // the fight with the apostle of ruin, won by knight 38's prowess or in a replay
+    u"Scr70xxRuinApostleVictory",
+    u"Scr70xxEternalApostleVictory", // the fight with the eternal apostle, won by knight 38's prowess or in a replay
 };
 // clang-format on
 

@@ -224,6 +224,14 @@ constexpr GoesOnAfterAStop kGoesOnAfterAStop[] = {
     { u"Scr63xxEndingC", "ending C's second part starts whatever the first answered and stops at its first check" },
     { u"Scr7051MysticApostle", "the root still calls its later sub-scenes and still applies its affinity effect" },
     { u"Scr7051MysticBeauty", "the root still calls its later sub-scenes and still applies its affinity effect" },
+    { u"Scr70xxEternalApostle", "the fight does not test the challenge: its own click and check follow it, and "
+                                "after the course its closing and affinity still follow" },
+    { u"Scr70xxEternalReed", "the fight does not test the challenge: its own click and check follow it, and "
+                             "after the course its closing and affinity still follow" },
+    { u"Scr70xxRuinApostle", "the fight does not test its pieces: each later one is still called and stops at "
+                             "its first check, and the stamina, affinity and close still follow" },
+    { u"Scr70xxStrangersFall", "the fight does not test its pieces: each later one is still called and stops at "
+                               "its first check, and the stamina, affinity and close still follow" },
     { u"Scr70xxBlackNobleSubjugationOrder", "the order does not test its pieces: each later one is still called and "
                                             "stops at its first check, and the bishop's pages, the close and the "
                                             "affinity still follow" },
