@@ -193,10 +193,9 @@ constexpr SceneDef kRuinVictoryScene = Scene(u"Scr70xxRuinApostleVictory", kRuin
 // The click that opens both fights' course, answering whether to go on.
 int OpeningClick(CGTavScr& s)
 {
+    static constexpr Step kClick[] = { WaitPage(0) };
     s.ReplayMode() = s.Data->IsFunMode();
-    s.Drama->SetTransition(0, nullptr, 0.0f);
-    s.Drama->WaitClick(180);
-    return CanContinue(s);
+    return RunSteps(s, kClick, u"Knight38ApostleFight");
 }
 
 // The apostle of ruin: the course follows his wound and prowess; a replay
