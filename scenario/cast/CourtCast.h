@@ -48,6 +48,7 @@ inline constexpr CastMember kMarthe { 0, u"marthe", u"マルト", Sex::Female, A
 inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, kSelfWatashi, nullptr, nullptr }; // knight 33's elder daughter
 inline constexpr CastMember kLisette { 0, u"lisette", u"リゼット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's second daughter
 inline constexpr CastMember kLuc { 0, u"luc", u"ルカ", Sex::Male, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's youngest
+inline constexpr CastMember kSister37 { 0, u"sister37", u"ロザリー", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce01", nullptr }; // knight 37's younger sister, heard in her letters
 inline constexpr CastMember kKnightWife38 { 0, u"wife38", u"妻", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce30", nullptr }; // knight 38's wife
 inline constexpr CastMember kOldFriend { 0, u"oldfriend", u"旧友", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce56", nullptr }; // the black noble's old friend
 inline constexpr CastMember kOldMan { 0, u"oldman", u"老人", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce68", nullptr };
@@ -76,6 +77,13 @@ inline constexpr CastMember kFamiliar { 0, u"familiar", u"使い魔", Sex::Unkno
 inline constexpr CastMember kVolf { 0, u"volf", u"ヴォルフ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce33", nullptr }; // the black noble's werewolf servant
 inline constexpr CastMember kViola { 0, u"viola", u"ヴィオラ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the black noble's lady servant
 inline constexpr CastMember kGrom { 0, u"grom", u"グロム", Sex::Male, AgeBand::Adult, kSelfOre, u"ce31", nullptr }; // the black noble's ogre servant
+inline constexpr CastMember kEternalApostle { 0, u"eternalapostle", u"永劫の使徒", Sex::Male, AgeBand::Adult, kSelfWare, u"ce31", nullptr }; // the black noble's apostle who calls knight 38 out
+inline constexpr CastMember kHoodedChallenger { 0, u"hoodedchallenger", u"フードの男", Sex::Male, AgeBand::Adult, kSelfWare, u"ce41", nullptr }; // the eternal apostle hooded, before he shows himself
+inline constexpr CastMember kMysticApostle { 0, u"mysticapostle", u"幻惑の使徒", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the black noble's apostle who shows knight 38 his past
+inline constexpr CastMember kButterflyWoman { 0, u"butterflywoman", u"蝶の女", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the mystic apostle before she unmasks
+inline constexpr CastMember kRuinApostleName { 0, u"ruinapostle", u"ガルム", Sex::Male, AgeBand::Adult, kSelfWare, u"ce33", nullptr }; // the apostle of ruin under his own name
+inline constexpr CastMember kRuinApostle { 0, u"ruinapostletitled", u"破滅の使徒ガルム", Sex::Male, AgeBand::Adult, kSelfWare, u"ce33", nullptr }; // the same, once he names his office
+inline constexpr CastMember kBaby { 0, u"baby", u"赤ん坊", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // knight 38's child in his memory; only cries
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
 inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
 inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // a letter read aloud; the voice of its writer
@@ -222,11 +230,11 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
     &kCaption, &kHerald, &kBook, &kElise, &kUnknownVoice, &kUnseenVoice,
     &kMireille, &kHelene, &kMarthe, &kAnnette, &kLisette, &kLuc,
-    &kKnightWife38, &kOldFriend, &kOldMan, &kMaskedLady, &kMaskedMan, &kManInBlack,
+    &kSister37, &kKnightWife38, &kOldFriend, &kOldMan, &kMaskedLady, &kMaskedMan, &kManInBlack,
     &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kCastleSpirit, &kAncientHolyKnight,
     &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight,
     &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,
-    &kFamiliar, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
+    &kFamiliar, &kEternalApostle, &kHoodedChallenger, &kMysticApostle, &kButterflyWoman, &kRuinApostleName, &kRuinApostle, &kBaby, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
     &kCourtLady, &kOtherCourtLady, &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie,
     &kCastleMaid, &kManorMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
     &kApprenticeCook, &kApprentice, &kWarden, &kStableMaster, &kGardener, &kHouseMother,

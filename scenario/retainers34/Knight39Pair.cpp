@@ -329,7 +329,7 @@ constexpr Step kScr7151Summon2[] = {
     Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
     Page(kOscar, u"村を襲う連中を追い払って、日銭を稼ぐ。"),
     Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
-    Page(kOscar, u"騎士なんて名ばかりで、やってることは傭兵と変わらない。"),
+    Page(kOscar, u"騎士なんて名ばかりで、", u"やってることは傭兵と変わらない。"),
     Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
     Page(kOscar, u"でも、感謝してくれる村人もいた。"),
     Figure1(kCha<"cd111041">), Figure2(kCha<"ca010020">),
@@ -438,13 +438,13 @@ constexpr Step kScr7151Summon2[] = {
     TextWindow(), Face(kCha<"ce070001">),
     Page(kCourtMaid, u"あら、こんなところに霧が……？"),
     Music(30, kMus<"13">), Face(kNarrationFace),
-    Say(kNarration, u"どこからともなく立ちこめた霧が、城の侍女を包み込んだ。"),
+    Say(kNarration, u"どこからともなく立ちこめた霧が、", u"城の侍女を包み込んだ。"),
     Face(kCha<"ce070001">), Wait(0, 0),
     Face(kLadyFace), Transition(20, kTrs<"6">), WaitPage(30),
     Face(kLadyFace),
     Page(kLady, u"ほほほ……偽りの騎士が、姫のお気に入りですって。"),
     Face(kNarrationFace),
-    Page(kNarration, u"霧が晴れたとき、そこには侍女の姿をした何かが立っていた。"),
+    Page(kNarration, u"霧が晴れたとき、そこには", u"侍女の姿をした何かが立っていた。"),
     Face(kLadyFace),
     Page(kLady, u"面白いわ。", u"たっぷり遊んであげましょう。"),
     IfReplay(kEnd), AddAffinity(1, 39, 500), Label(kEnd),
@@ -459,6 +459,11 @@ constexpr SceneDef kScenes[] = {
     Scene(u"Scr71xxPairWith39Part1", kPairPart1),
     Scene(u"Scr71xxPairWith39Part2", kPairPart2),
     Scene(u"Scr71xxPairWith39Part3", kPairPart3),
+    // The same parts under their own names; the rules of knights 23 and 39
+    // play them by the names above.
+    Scene(u"Scr71xxPairWith23Part1", kPairPart1),
+    Scene(u"Scr71xxPairWith23Part2", kPairPart2),
+    Scene(u"Scr71xxPairWith23Part3", kPairPart3),
 };
 
 } // namespace

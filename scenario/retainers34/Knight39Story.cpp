@@ -225,7 +225,7 @@ constexpr Step kScr71xxMaskedLady2[] = {
     Face(kLadyFace), Figure1(k39Listens),
     Page(kLady, u"ほほほ、強がりね。"),
     Page(kLady, u"その剣が、いつまで迷わずにいられるかしら。"),
-    Page(kLady, u"あの娘に真実を知られたとき、お前はどんな顔をするのかしらね。"),
+    Page(kLady, u"あの娘に真実を知られたとき、", u"お前はどんな顔をするのかしらね。"),
     Page(kLady, u"いいわ、今日のところは引いてあげる。"),
     Page(kLady, u"でも覚えておきなさい。", u"お前の心には、もう種をまいたわ。"),
     Page(kLady, u"また会いましょう、偽りの騎士さん。", u"ほほほほ……。"),
@@ -898,9 +898,11 @@ constexpr SceneDef kScenes[] = {
     // The second meeting with the masked lady, under the name its rule and
     // the gallery play it by.
     Scene(u"Scr71xxMaskedLady3", kScr71xxMaskedLady2),
+    Scene(u"Scr71xxMaskedLady2", kScr71xxMaskedLady2),
     // The last visit to the grandfather, under the name its rule and the
     // gallery play it by.
     SceneFunction(u"Scr7130AncientFeud3", &Scr7130AncientFeud2),
+    SceneFunction(u"Scr7130AncientFeud2", &Scr7130AncientFeud2),
     Scene(u"Scr7130Determination", kScr7130Determination),
     SceneFunction(u"Scr7130Resolve", &Scr7130Resolve),
 };

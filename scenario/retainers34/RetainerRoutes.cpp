@@ -23,6 +23,15 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight39PairScenes,
         &Knight38FrameScenes,
         &Knight38EndingScenes,
+        &Knight37HireScenes,
+        &Knight37EndingScenes,
+        &Knight37StoryScenes,
+        &Knight37AudienceScenes,
+        &Knight37TrainingScenes,
+        &Knight38RevivalScenes,
+        &Knight38PersonalScenes,
+        &Knight38SummonScenes,
+        &Knight38ApostleScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

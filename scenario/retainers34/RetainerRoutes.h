@@ -27,6 +27,15 @@ std::span<const SceneDef> Knight39StoryScenes();
 std::span<const SceneDef> Knight39PairScenes();
 std::span<const SceneDef> Knight38FrameScenes();
 std::span<const SceneDef> Knight38EndingScenes();
+std::span<const SceneDef> Knight37HireScenes();
+std::span<const SceneDef> Knight37EndingScenes();
+std::span<const SceneDef> Knight37StoryScenes();
+std::span<const SceneDef> Knight37AudienceScenes();
+std::span<const SceneDef> Knight37TrainingScenes();
+std::span<const SceneDef> Knight38RevivalScenes();
+std::span<const SceneDef> Knight38PersonalScenes();
+std::span<const SceneDef> Knight38SummonScenes();
+std::span<const SceneDef> Knight38ApostleScenes();
 
 namespace RetainerRoutes
 {
@@ -47,6 +56,13 @@ inline constexpr const char16_t* kRoland = CallCast::kRoland; // unit 23
 
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
+
+// A cast member's stand by the four-digit code the scenes give it: form,
+// pose and state (1041 is form 1, pose 04, speaking).
+template <const CastMember& Row, int Code> constexpr Step Stand(Layer layer)
+{
+    return FigureInForm<Row, Code / 1000, Code / 10 % 100, Code % 10>(layer);
+}
 
 } // namespace RetainerRoutes
 

@@ -19,6 +19,10 @@ TEST_F(Knight39Pair, ThreeParts)
         { u"Scr71xxPairWith39Part1", 3, 2 },
         { u"Scr71xxPairWith39Part2", 5, 5 },
         { u"Scr71xxPairWith39Part3", 7, 8 },
+        // Their own names; the rules play them by the names above.
+        { u"Scr71xxPairWith23Part1", 3, 2 },
+        { u"Scr71xxPairWith23Part2", 5, 5 },
+        { u"Scr71xxPairWith23Part3", 7, 8 },
     };
     for (const auto& c : cases)
     {

@@ -19,10 +19,10 @@ TEST_F(Knight39Story, PagesMarksAndAffinity)
         const char* seen;
         int affinity; // the princess's gain toward him in a game
     } cases[] = {
-        { u"Scr71xxMonologue", 4, 3, "MarkSeen(187)", 0 },
-        { u"Scr71xxMaskedLady1", 33, 15, "MarkSeen(240)", 1500 },
+        { u"Scr71xxMonologue", 4, 3, "MarkSeen(187)", 0 }, { u"Scr71xxMaskedLady1", 33, 15, "MarkSeen(240)", 1500 },
         { u"Scr71xxAncientFeud1", 26, 13, "MarkSeen(278)", 1500 },
         { u"Scr71xxMaskedLady3", 45, 19, "MarkSeen(241)", 1500 },
+        { u"Scr71xxMaskedLady2", 45, 19, "MarkSeen(241)", 1500 }, // its own name; the rule plays the one above
     };
     for (const auto& c : cases)
         for (int replay : { 0, 1 })
@@ -42,23 +42,25 @@ TEST_F(Knight39Story, PagesMarksAndAffinity)
 
 TEST_F(Knight39Story, TheGrandfathersSword)
 {
-    for (int state : { GTav::kStateNormal, GTav::kStateFun })
-    {
-        SCOPED_TRACE(state);
-        Reset();
-        data.state = state;
-        data.UnitAt(39).r->status[3] = 2000;
-        data.UnitAt(1).r->affinity[39] = 1000;
-        Play(u"Scr7130AncientFeud3");
-        EXPECT_EQ(Pages().size(), 60u);
-        EXPECT_EQ(PagesOf("摂政"), 12);
-        EXPECT_EQ(PagesOf("老人"), 2 + 19);
-        EXPECT_TRUE(Has("MarkSeen(279)"));
-        EXPECT_TRUE(Has("SetVariable(811,7)")); // also when replayed
-        const bool game = state == GTav::kStateNormal;
-        EXPECT_EQ(data.UnitAt(39).r->status[3], game ? 2800 : 2000);
-        EXPECT_EQ(data.UnitAt(1).r->affinity[39], game ? 2500 : 1000);
-    }
+    // Its own name and the name its rule and the gallery play it by.
+    for (const char16_t* name : { u"Scr7130AncientFeud2", u"Scr7130AncientFeud3" })
+        for (int state : { GTav::kStateNormal, GTav::kStateFun })
+        {
+            SCOPED_TRACE(testing::Message() << RecordingDrama::Text(name) << " " << state);
+            Reset();
+            data.state = state;
+            data.UnitAt(39).r->status[3] = 2000;
+            data.UnitAt(1).r->affinity[39] = 1000;
+            Play(name);
+            EXPECT_EQ(Pages().size(), 60u);
+            EXPECT_EQ(PagesOf("摂政"), 12);
+            EXPECT_EQ(PagesOf("老人"), 2 + 19);
+            EXPECT_TRUE(Has("MarkSeen(279)"));
+            EXPECT_TRUE(Has("SetVariable(811,7)")); // also when replayed
+            const bool game = state == GTav::kStateNormal;
+            EXPECT_EQ(data.UnitAt(39).r->status[3], game ? 2800 : 2000);
+            EXPECT_EQ(data.UnitAt(1).r->affinity[39], game ? 2500 : 1000);
+        }
 }
 
 struct DeterminationCase

@@ -85,6 +85,10 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr4171EndingLadies", // knight 22's ending, while knights 25, 28 and 34 live
     u"Scr4171Ending28",
     u"Scr4171Ending34",
+    u"Scr70xxSubjugationDuelWithSword", // the subjugation order, once knight 38 holds the knight king's sword
+    u"Scr70xxRuinApostleStrike", // the fight with the apostle of ruin, won by knight 38's prowess or in a replay
+    u"Scr70xxRuinApostleVictory",
+    u"Scr70xxEternalApostleVictory", // the fight with the eternal apostle, won by knight 38's prowess or in a replay
 };
 // clang-format on
 

@@ -228,6 +228,19 @@ constexpr GoesOnAfterAStop kGoesOnAfterAStop[] = {
     { u"Scr4271EndingBody", "the fade-out after the coronation epilogue runs whatever the epilogue answered; the "
                             "ending stops at its own next check" },
     { u"Scr63xxEndingC", "ending C's second part starts whatever the first answered and stops at its first check" },
+    { u"Scr7051MysticApostle", "the root still calls its later sub-scenes and still applies its affinity effect" },
+    { u"Scr7051MysticBeauty", "the root still calls its later sub-scenes and still applies its affinity effect" },
+    { u"Scr70xxEternalApostle", "the fight does not test the challenge: its own click and check follow it, and "
+                                "after the course its closing and affinity still follow" },
+    { u"Scr70xxEternalReed", "the fight does not test the challenge: its own click and check follow it, and "
+                             "after the course its closing and affinity still follow" },
+    { u"Scr70xxRuinApostle", "the fight does not test its pieces: each later one is still called and stops at "
+                             "its first check, and the stamina, affinity and close still follow" },
+    { u"Scr70xxStrangersFall", "the fight does not test its pieces: each later one is still called and stops at "
+                               "its first check, and the stamina, affinity and close still follow" },
+    { u"Scr70xxBlackNobleSubjugationOrder", "the order does not test its pieces: each later one is still called and "
+                                            "stops at its first check, and the bishop's pages, the close and the "
+                                            "affinity still follow" },
     { u"Scr6551MushroomHuntBody", "whatever the chosen mushroom's scene answered, the coda runs and stops at its "
                                   "first check" },
 };

@@ -1,0 +1,209 @@
+// Knight 37's audiences when the princess summons him (his sister, and his
+// offer to be the elder brother she lacks) and the date that every summon
+// plays once his main story is done. Each raises the princess's affinity
+// toward him at the end outside a replay; the audiences mark their seen
+// flag and variable at the start.
+#include "scenario/retainers34/Knight37Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight37Stage;
+
+// The cleared screen, the music and the princess's room up to the wait.
+constexpr std::array<Step, 3> RoomOpening()
+{
+    return { Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), Wait(30, 30) };
+}
+
+// The close: the affinity outside a replay, then the end.
+template <class L> constexpr auto SummonClose(L skip, int delta)
+{
+    return Steps(IfReplay(skip), AddAffinity(1, 37, delta), Label(skip), EndScene());
+}
+
+// clang-format off
+enum class Audience1 { Lovely = 1, Story, Hard, Close, Replayed };
+constexpr const char16_t* kLovely = u"素敵な妹さんね";
+constexpr const char16_t* kTellMe = u"今度、その話を聞かせて";
+constexpr const char16_t* kHardTime = u"妹さんも大変ね";
+
+constexpr auto kAudience1 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(150), SetVar(797, 1), RoomOpening(),
+    Bastien<1031>(), WindowWithFace(),
+    Page(kBastien, u"姫様、お呼びですか？"),
+    Page(kBastien, u"ちょうどよかった。", u"聞いてくださいよ、妹の話なんですけど。"),
+    Bastien<1131>(),
+    Page(kBastien, u"あいつ、また手紙で", u"俺のことを叱ってきたんです。"),
+    Page(kBastien, u"服に穴が開いたまま着てるんでしょう、", u"ですって。"),
+    Bastien<1431>(),
+    Page(kBastien, u"……なんでわかるんだろう。", u"見てもいないのに。"),
+    Bastien<1031>(),
+    Page(kBastien, u"妹は、田舎で花を育ててるんです。"),
+    Page(kBastien, u"両親が早くに亡くなりましてね。", u"それからずっと、二人きりでした。"),
+    Page(kBastien, u"俺が剣を振ってる間、", u"あいつは一人で畑を守ってくれた。"),
+    Bastien<1131>(),
+    Page(kBastien, u"小さい頃は泣き虫だったんですよ。", u"俺の後ろを、ずっとついて回って。"),
+    Page(kBastien, u"それが今じゃ、", u"俺のほうが叱られてばかりで。"),
+    Bastien<1231>(),
+    Page(kBastien, u"この前なんて、仕送りを送り返されました。", u"自分で稼げるからいらないって。"),
+    Bastien<1431>(),
+    Page(kBastien, u"……兄としては、ちょっと寂しいです。"),
+    Bastien<1031>(),
+    Page(kBastien, u"でも、あいつの育てた花は本当にきれいで。"),
+    Page(kBastien, u"祭りの日には、", u"村じゅうの家に飾られるんです。"),
+    Bastien<1131>(),
+    Page(kBastien, u"……すみません、妹の話になると", u"止まらなくて。"),
+    Bastien<1030>(), ChoicePrompt(),
+    Choose(nullptr, kLovely, kTellMe, kHardTime),
+    Branch(Audience1::Lovely, Audience1::Story, Audience1::Hard), Goto(Audience1::Close),
+    Label(Audience1::Lovely), Page(kPrincess, kLovely),
+    Bastien<1131>(),
+    Page(kBastien, u"でしょう！？"),
+    Page(kBastien, u"いや、姫様ならわかってくれると", u"思ってました！"),
+    Bastien<1031>(),
+    Page(kBastien, u"あいつは、俺の自慢なんです。"),
+    Page(kBastien, u"今度の手紙に書いておきます。", u"姫様に褒められたぞって。"),
+    Bastien<1231>(),
+    Page(kBastien, u"……また叱られるかな。", u"余計なこと言うなって。"),
+    Bastien<1131>(),
+    Page(kBastien, u"はは、それでもいいや！"),
+    Goto(Audience1::Close),
+    Label(Audience1::Story), Page(kPrincess, kTellMe),
+    Bastien<1131>(),
+    Page(kBastien, u"いいんですか？", u"長くなりますよ？"),
+    Bastien<1031>(),
+    Page(kBastien, u"あいつが初めて花を咲かせた日の話とか、", u"村の祭りで迷子になった話とか。"),
+    Page(kBastien, u"一晩じゃ、とても終わりませんよ。"),
+    Bastien<1231>(),
+    Page(kBastien, u"……でも、嬉しいな。", u"そんなこと言ってくれたの、姫様が初めてです。"),
+    Bastien<1131>(),
+    Page(kBastien, u"じゃあ、とっておきの話を", u"用意しておきますね！"),
+    Goto(Audience1::Close),
+    Label(Audience1::Hard), Page(kPrincess, kHardTime),
+    Bastien<1431>(),
+    Page(kBastien, u"え？"),
+    Page(kBastien, u"大変って……", u"俺のせいで、ですか？"),
+    Bastien<1631>(),
+    Page(kBastien, u"……そうかもしれませんね。"),
+    Page(kBastien, u"口うるさい兄貴がいて、", u"いい迷惑かもしれない。"),
+    Bastien<1431>(),
+    Page(kBastien, u"いや、違う！", u"あいつは、俺を嫌ってなんかいない！"),
+    Page(kBastien, u"……はずです。"),
+    Bastien<1631>(),
+    Page(kBastien, u"す、少し頭を冷やしてきます。", u"失礼します。"),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"058">), Pause(30),
+    Label(Audience1::Close),
+    SummonClose(Audience1::Replayed, 500));
+
+enum class Audience2 { StandIn = 1, Returns, Gladly, Close, Replayed };
+constexpr const char16_t* kStandIn = u"本当に兄の代わりが務まるの？";
+constexpr const char16_t* kRealBrother = u"本当の兄が現れたらどうするの？";
+constexpr const char16_t* kAccept = u"喜んで、お兄様";
+
+constexpr auto kAudience2 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(151), SetVar(798, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+    Bastien<1030>(), Wait(30, 30),
+    WindowWithFace(), Bastien<1031>(),
+    Page(kBastien, u"姫様、今日はひとつ提案があって来ました。"),
+    Page(kBastien, u"姫様には、兄上がいらっしゃいませんよね。"),
+    Bastien<1431>(),
+    Page(kBastien, u"この城で、姫様はいつも一人で", u"頑張ってらっしゃる。"),
+    Page(kBastien, u"摂政殿も侍女殿もいるけど、", u"甘えられる相手じゃないでしょう。"),
+    Bastien<1031>(),
+    Page(kBastien, u"俺は、妹の世話を焼くのが得意なんです。"),
+    Page(kBastien, u"転んだら起こしてやる。", u"泣いてたら話を聞いてやる。"),
+    Page(kBastien, u"悪いやつがいたら、", u"ぶっ飛ばしてやる。"),
+    Bastien<1131>(),
+    Page(kBastien, u"そういうのは、任せてください。"),
+    Bastien<1231>(),
+    Page(kBastien, u"だから、その……。"),
+    Bastien<1031>(),
+    Page(kBastien, u"俺を、姫様の兄貴だと思ってください。"),
+    Page(kBastien, u"もちろん、血のつながった兄貴には", u"なれませんけど。"),
+    Bastien<1131>(),
+    Page(kBastien, u"でも、兄貴分くらいなら", u"務まると思うんです！"),
+    Bastien<1030>(), ChoicePrompt(),
+    Choose(nullptr, kStandIn, kRealBrother, kAccept),
+    Branch(Audience2::StandIn, Audience2::Returns, Audience2::Gladly), Goto(Audience2::Close),
+    Label(Audience2::StandIn), Page(kPrincess, kStandIn),
+    Bastien<1131>(),
+    Page(kBastien, u"任せてください！", u"兄貴歴なら、誰にも負けません。"),
+    Bastien<1031>(),
+    Page(kBastien, u"妹が生まれた日から、", u"ずっと兄貴をやってますから。"),
+    Bastien<1231>(),
+    Page(kBastien, u"……まあ、最近は妹のほうが", u"しっかりしてますけど。"),
+    Bastien<1131>(),
+    Page(kBastien, u"とにかく、困ったことがあったら", u"何でも言ってください。"),
+    Page(kBastien, u"兄貴の務めを果たしますよ！"),
+    Goto(Audience2::Close),
+    Label(Audience2::Returns), Page(kPrincess, kRealBrother),
+    Bastien<1431>(),
+    Page(kBastien, u"本当の兄上、ですか。"),
+    Page(kBastien, u"……考えたこともなかったな。"),
+    Bastien<1631>(),
+    Page(kBastien, u"そうですね……", u"もしそんな方が現れたら。"),
+    Bastien<1031>(),
+    Page(kBastien, u"まずは、一発殴らせてもらいます。"),
+    Bastien<1131>(),
+    Page(kBastien, u"こんなに頑張ってる妹を放っておいて、", u"何をしてたんだって。"),
+    Page(kBastien, u"それから、しっかり話をします。"),
+    Bastien<1031>(),
+    Page(kBastien, u"姫様がどれだけ一人で頑張ってきたか。"),
+    Page(kBastien, u"どれだけ悩んで、", u"どれだけ泣くのを我慢してきたか。"),
+    Bastien<1431>(),
+    Page(kBastien, u"……俺が見てきたことを、全部。"),
+    Bastien<1631>(),
+    Page(kBastien, u"それで、その方が", u"ちゃんとした兄上だったら。"),
+    Page(kBastien, u"俺は、身を引きます。"),
+    Page(kBastien, u"兄貴分の役目は、", u"そこでおしまいです。"),
+    Bastien<1431>(),
+    Page(kBastien, u"……ちょっと寂しいですけどね。"),
+    Bastien<1031>(),
+    Page(kBastien, u"でも、ろくでもない兄上だったら、", u"俺が姫様を守ります。"),
+    Bastien<1131>(),
+    Page(kBastien, u"それだけは、約束しますよ。"),
+    Goto(Audience2::Close),
+    Label(Audience2::Gladly), Page(kPrincess, kAccept),
+    Bastien<1231>(),
+    Page(kBastien, u"お、お兄様……！"),
+    Page(kBastien, u"い、いや、その呼び方は", u"ちょっと照れますね。"),
+    Bastien<1131>(),
+    Page(kBastien, u"でも、嬉しいです。"),
+    Page(kBastien, u"今日から俺は、姫様の兄貴です！"),
+    Label(Audience2::Close),
+    SummonClose(Audience2::Replayed, 500));
+
+enum class Date { Replayed = 1 };
+constexpr auto kDate = Steps(
+    ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), Bastien<1030>(), Wait(30, 30),
+    WindowWithFace(), Bastien<1631>(),
+    Page(kBastien, u"姫様、お呼びですか。"),
+    Page(kBastien, u"……いえ、嬉しいです。", u"呼んでもらえるだけで。"),
+    Page(kBastien, u"今日は、中庭の花がきれいに咲いてますよ。"),
+    Page(kBastien, u"妹が育てた花には、", u"かないませんけどね。"),
+    Page(kBastien, u"……少し、一緒に歩きませんか。"),
+    Page(kBastien, u"あ、いや、その、", u"お忙しくなければ、ですけど。"),
+    ClearLayer(Layer::Face), Sound(kSnd<"058">), Maid<31>(Layer::Figure1),
+    Page(kMaid, u"……お二人とも、行ってしまわれましたわ。"),
+    Page(kMaid, u"ふふ。", u"兄貴分のお顔ではありませんでしたわね。"),
+    SummonClose(Date::Replayed, 1500));
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr69xxAudience1", kAudience1),
+    Scene(u"Scr69xxAudience2", kAudience2),
+    Scene(u"Scr69xxDate", kDate),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight37AudienceScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,129 @@
+// Knight 37, Bastien, comes to the princess's castle: at the start of a
+// game when he is already one of her retainers, or when she hires him by
+// contract later. Each scene sets its own flag (not the seen mark) and
+// changes nothing else.
+#include "scenario/retainers34/Knight37Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight37Stage;
+
+// clang-format off
+constexpr auto kContractBody = Steps(
+    ClearScreen(), Transition(0), SetFlag(153, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    Maid<40>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace(),
+    Maid<41>(Layer::Figure2),
+    Page(kMaid, u"姫様、本日より姫様にお仕えする騎士の方が", u"お見えになりましたわ。"),
+    Bastien<1041>(), Maid<40>(Layer::Figure2),
+    Page(kBastien, u"はじめまして、姫様！", u"バスチアンと申します！"),
+    Bastien<1040>(), Maid<41>(Layer::Figure2),
+    Page(kMaid, u"まあ、お元気のよろしいこと。", u"摂政様をお呼びしてまいりますわね。"),
+    ClearLayer(Layer::Figure2),
+    Bastien<1041>(),
+    Page(kBastien, u"いやあ、お城ってのは広いですね。", u"門からここまで、迷子になるかと思いました。"),
+    Bastien<1131>(),
+    Page(kBastien, u"あ、失礼。", u"俺、田舎の出なもんで。"),
+    Bastien<1141>(),
+    Page(kBastien, u"故郷には妹がひとりいましてね。", u"花を育ててるんです。"),
+    Bastien<1131>(),
+    Page(kBastien, u"これがまた、よくできた妹で……", u"って、いきなり妹の話はまずいですね。"),
+    Bastien<1041>(),
+    Page(kBastien, u"とにかく、剣の腕には自信があります。", u"姫様のこと、しっかりお守りしますよ！"),
+    Maid<21>(Layer::Figure1), Regent<40>(Layer::Figure2),
+    Page(kMaid, u"摂政様、こちらが新しい騎士の……", u"あら？"),
+    Maid<20>(Layer::Figure1), Regent<641>(Layer::Figure2),
+    Page(kRegent, u"……誰もおらぬではないか。"),
+    Maid<421>(Layer::Figure1), Regent<40>(Layer::Figure2),
+    Page(kMaid, u"先ほどまで、ここにいらしたのですけれど。"),
+    Maid<621>(Layer::Figure1),
+    Page(kMaid, u"姫様、バスチアン様はどちらへ？", u"……窓の外、ですか？"),
+    Maid<20>(Layer::Figure1), Regent<641>(Layer::Figure2),
+    Page(kRegent, u"着任の日に持ち場を離れるとは。", u"先が思いやられる。"),
+    Bastien<1041>(), Regent<40>(Layer::Figure2),
+    Page(kBastien, u"すみません！", u"中庭の花が、あんまり見事だったもんで。"),
+    Bastien<1131>(),
+    Page(kBastien, u"妹への手紙に書いてやろうと思ったら、", u"つい足が向いちまって。"),
+    Bastien<1040>(), Regent<641>(Layer::Figure2),
+    Page(kRegent, u"花もよいが、己の務めを忘れるでないぞ。", u"私は執務に戻る。"),
+    Bastien<1040>(), Maid<41>(Layer::Figure2),
+    Page(kMaid, u"摂政様、少しあきれていらしたようですわ。"),
+    Bastien<1041>(), Maid<40>(Layer::Figure2),
+    Page(kBastien, u"あちゃあ……。", u"初日から、しくじったかなあ。"),
+    Bastien<1141>(),
+    Page(kBastien, u"でも、俺はやる時はやる男です。", u"見ててください。"),
+    Bastien<1031>(),
+    Page(kBastien, u"姫様、これからよろしくお願いします！", u"今日から俺が、姫様の兄貴分です！"),
+    Bastien<1040>(), Maid<41>(Layer::Figure2),
+    Page(kMaid, u"兄貴分、ですか。", u"姫様を泣かせたら承知しませんわよ。"),
+    Bastien<1041>(), Maid<40>(Layer::Figure2),
+    Page(kBastien, u"任せてください！", u"妹の世話なら、年季が入ってますから。"),
+    Bastien<1040>(), Maid<41>(Layer::Figure2),
+    Page(kMaid, u"……なんだか、にぎやかになりそうですわね。"),
+    Regent<21>(Layer::Figure1), Maid<40>(Layer::Figure2),
+    Page(kRegent, u"姫様、騒がしい男ではございますが、", u"腕は確かでございます。"),
+    EndScene());
+
+constexpr auto kHire = Steps(
+    ClearScreen(), Transition(0), SetFlag(152, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
+    Bastien<1040>(), Maid<20>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace(),
+    Bastien<1040>(), Maid<21>(Layer::Figure2),
+    Page(kMaid, u"姫様、新しく雇われた騎士の方が", u"ご挨拶にいらっしゃいましたわ。"),
+    Bastien<1041>(), Maid<20>(Layer::Figure2),
+    Page(kBastien, u"バスチアンです！", u"雇っていただき、ありがとうございます！"),
+    Page(kBastien, u"いやあ、まさかお城勤めができるなんて。", u"故郷の妹に自慢できますよ。"),
+    Bastien<1141>(),
+    Page(kBastien, u"あ、妹がいるんです。", u"田舎で花を育ててましてね。"),
+    Page(kBastien, u"俺が剣を取ったのも、", u"あいつを食わせるためだったんです。"),
+    Bastien<1131>(),
+    Page(kBastien, u"だから、給金の分はきっちり働きますよ。"),
+    Page(kBastien, u"剣の腕には、ちょっと自信があるんです。"),
+    Bastien<1041>(),
+    Page(kBastien, u"姫様のことは、", u"妹みたいにお守りします！"),
+    Bastien<1021>(),
+    Page(kBastien, u"……あ、妹みたいってのは失礼でしたかね。"),
+    Bastien<1141>(),
+    Page(kBastien, u"じゃあ、兄貴分ってことで！"),
+    Bastien<1031>(),
+    Page(kBastien, u"さっそく城の中を見てきます！", u"では、失礼します！"),
+    Transition(0), ClearLayer(Layer::Figure1), Sound(kSnd<"058">), Wait(10, 10, kTrs<"4">),
+    Regent<40>(Layer::Figure1), Maid<21>(Layer::Figure2),
+    WindowWithFace(),
+    Page(kMaid, u"……行ってしまわれましたわ。"),
+    Maid<721>(Layer::Figure2),
+    Page(kMaid, u"嵐のような方ですわね。"),
+    Regent<21>(Layer::Figure1), Maid<20>(Layer::Figure2),
+    Page(kRegent, u"戦場では頼りになる男でございます。"),
+    Regent<221>(Layer::Figure1),
+    Page(kRegent, u"少々、落ち着きに欠けるようでございますが。"),
+    Regent<621>(Layer::Figure1),
+    Page(kRegent, u"姫様の兄貴分とは、", u"ずいぶん大きく出たものです。"),
+    Regent<20>(Layer::Figure1), Maid<621>(Layer::Figure2),
+    Page(kMaid, u"ふふ、にぎやかになりそうですわね。"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kContractBodyScene = Scene(u"Scr69xxContractBody", kContractBody);
+
+// The gallery's item: the arrival alone.
+constexpr auto kContract = Steps(Call(kContractBodyScene));
+
+constexpr SceneDef kScenes[] = {
+    kContractBodyScene,
+    Scene(u"Scr69xxContract", kContract),
+    Scene(u"Scr69xxHire", kHire),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight37HireScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,32 @@
+// What the scenes of knight 37, Bastien, share: the plates of the people on
+// his stage and their stands by the codes the scenes give.
+#pragma once
+
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights34Cast.h"
+#include "scenario/retainers34/RetainerRoutes.h"
+
+namespace GTav::Knight37Stage
+{
+
+using namespace RetainerRoutes;
+
+inline constexpr const char16_t* kBastien = Cast::kBastien.plate;
+inline constexpr const char16_t* kSister = Cast::kSister37.plate;
+// Her picture in the face window while her letter is read.
+inline constexpr const char16_t* kSisterPicture = RowPath<Cast::kSister37, 0, 0, 1>();
+
+template <int Code> constexpr Step Bastien(Layer layer = Layer::Figure1)
+{
+    return Stand<Cast::kBastien, Code>(layer);
+}
+template <int Code> constexpr Step Maid(Layer layer)
+{
+    return Stand<Cast::kMaid, Code>(layer);
+}
+template <int Code> constexpr Step Regent(Layer layer)
+{
+    return Stand<Cast::kRegent, Code>(layer);
+}
+
+} // namespace GTav::Knight37Stage

@@ -1,0 +1,346 @@
+// Knight 37's main story in five chapters: Bastien asks the princess to
+// write to his younger sister Rosalie, her letters come, he lashes out when
+// told she hates him, and the maid reads what his strange manner means.
+// Each chapter marks its seen flag and its variable at the start and raises
+// the princess's affinity toward him at the end outside a replay; the first
+// and third leave the princess's answer in SceneChoice for the rule.
+#include "interfaces/IGTavData.h"
+#include "scenario/retainers34/Knight37Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight37Stage;
+
+constexpr int kAffinity = 1500;
+
+// The opening every chapter shares: its seen mark and variable, the music,
+// the princess's room and one stand.
+constexpr std::array<Step, 9> ChapterOpening(int flag, int variable, Step stand)
+{
+    return { ClearScreen(), Transition(0), MarkSeen(flag), SetVar(variable, 1), Music(0, kMus<"06">),
+        Backdrop(kBac<"ha160000">), stand, Wait(30, 30), TextWindow() };
+}
+
+// The close every chapter shares: the affinity outside a replay, the end.
+template <class L> constexpr auto ChapterClose(L skip)
+{
+    return Steps(IfReplay(skip), AddAffinity(1, 37, kAffinity), Label(skip), EndScene());
+}
+
+// The sister's letter read out: the maid listens, her picture in the face window.
+constexpr std::array<Step, 2> LetterOpens()
+{
+    return { Maid<30>(Layer::Figure1), Face(kSisterPicture) };
+}
+
+// clang-format off
+enum class Chapter1 { Gladly = 1, Declines, Busy, Close, Replayed };
+constexpr const char16_t* kGladly = u"喜んで";
+constexpr const char16_t* kDeclines = u"ごめんなさい、それはできないわ";
+constexpr const char16_t* kBusy = u"忙しいけれど、いいわよ";
+
+constexpr auto kMainStory1 = Steps(
+    ChapterOpening(145, 792, Bastien<1030>()), Face(kPrincessFace),
+    Bastien<1031>(),
+    Page(kBastien, u"姫様、ちょっとお願いがあるんですが……。"),
+    Page(kBastien, u"実は、俺の妹のことなんです。", u"田舎で一人、花を育てて暮らしてまして。"),
+    Page(kBastien, u"あいつ、俺が手紙を書いても、", u"ろくに返事をよこさないんですよ。"),
+    Bastien<1131>(),
+    Page(kBastien, u"たまに来たと思ったら、", u"お説教ばっかりで。"),
+    Page(kBastien, u"お兄ちゃん、ちゃんと食べてるの、とか。", u"無駄遣いしてないでしょうね、とか。"),
+    Bastien<1431>(),
+    Page(kBastien, u"……まあ、心配してくれてるんでしょうけど。"),
+    Bastien<1031>(),
+    Page(kBastien, u"それで思ったんです。", u"あいつには、話し相手が要るって。"),
+    Page(kBastien, u"同じ年頃の、しっかりした娘さんがいい。"),
+    Page(kBastien, u"姫様なら、ぴったりだと思うんです。"),
+    Bastien<1631>(),
+    Page(kBastien, u"どうでしょう。", u"妹と、手紙のやりとりをしてもらえませんか？"),
+    Bastien<1030>(), ChoicePrompt(),
+    Choose(nullptr, kGladly, kDeclines, kBusy).IntoTrace(CGTavScr::kSceneChoice),
+    Branch(Chapter1::Gladly, Chapter1::Declines, Chapter1::Busy), Goto(Chapter1::Close),
+    Label(Chapter1::Gladly), Page(kPrincess, kGladly),
+    Bastien<1131>(),
+    Page(kBastien, u"本当ですか！", u"ありがとうございます！"),
+    Page(kBastien, u"あいつ、きっと喜びます。"),
+    Bastien<1031>(),
+    Page(kBastien, u"さっそく、手紙を書くように言っておきます。"),
+    Page(kBastien, u"姫様のことは、俺からも書いておきますね。"),
+    Bastien<1431>(),
+    Page(kBastien, u"……あ、変なことは書きませんよ？"),
+    Bastien<1131>(),
+    Page(kBastien, u"優しくて、頑張り屋の姫様だって。"),
+    Page(kBastien, u"それじゃ、失礼します！"),
+    Goto(Chapter1::Close),
+    Label(Chapter1::Declines), Page(kPrincess, kDeclines),
+    Bastien<1431>(),
+    Page(kBastien, u"……そうですか。"),
+    Page(kBastien, u"いや、そうですよね。", u"姫様はお忙しい身ですし。"),
+    Page(kBastien, u"無理を言って、すみませんでした。"),
+    Bastien<1631>(),
+    Page(kBastien, u"……あいつ、寂しがってると思ったんだけどな。"),
+    Page(kBastien, u"いや、寂しいのは俺のほうか。"),
+    Bastien<1131>(),
+    Page(kBastien, u"はは、何言ってるんだろう、俺。"),
+    Page(kBastien, u"気にしないでください。"),
+    Bastien<1031>(),
+    Page(kBastien, u"また、いつか気が向いたら。"),
+    Page(kBastien, u"それじゃ、失礼します。"),
+    Goto(Chapter1::Close),
+    Label(Chapter1::Busy), Page(kPrincess, kBusy),
+    Bastien<1031>(),
+    Page(kBastien, u"お忙しいのに、すみません。"),
+    Bastien<1131>(),
+    Page(kBastien, u"でも、ありがとうございます！"),
+    Bastien<1031>(),
+    Page(kBastien, u"あいつには、手紙は短めにって言っておきます。"),
+    Page(kBastien, u"姫様の負担にならないように。"),
+    Page(kBastien, u"それじゃ、よろしくお願いします！"),
+    Label(Chapter1::Close),
+    ChapterClose(Chapter1::Replayed));
+// clang-format on
+
+enum class Chapter2
+{
+    Replayed = 1
+};
+
+// clang-format off
+constexpr auto kMainStory2 = Steps(
+    ChapterOpening(146, 793, Maid<30>(Layer::Figure1)), Face(kPrincessFace),
+    Maid<31>(Layer::Figure1),
+    Page(kMaid, u"姫様、お手紙が届いておりますわ。"),
+    Page(kMaid, u"差出人はロザリー様。", u"バスチアン様の妹様ですわね。"),
+    Maid<131>(Layer::Figure1),
+    Page(kMaid, u"まあ、押し花が添えてありますわ。", u"可愛らしいこと。"),
+    Maid<31>(Layer::Figure1),
+    Page(kMaid, u"わたくしがお読みいたしますわね。"),
+    LetterOpens(),
+    Page(kSister, u"はじめまして、姫様。", u"バスチアンの妹の、ロザリーです。"),
+    Page(kSister, u"兄から、姫様が手紙の相手に", u"なってくださると聞きました。"),
+    Page(kSister, u"兄が無理なお願いをしたのでしょう？", u"本当に、ごめんなさい。"),
+    Page(kSister, u"兄はいつもそうなんです。", u"思い込んだら一直線で。"),
+    Page(kSister, u"子供の頃から、わたしの世話ばかり焼いて、", u"自分のことは後回しでした。"),
+    Page(kSister, u"わたしはもう子供ではないのに、", u"兄の中では、小さな妹のままみたい。"),
+    Page(kSister, u"お城で、兄はご迷惑をかけていませんか？"),
+    Page(kSister, u"無駄遣いをしたり、", u"喧嘩をしたりしていませんか？"),
+    Page(kSister, u"もしそうなら、遠慮なく叱ってください。"),
+    Page(kSister, u"こちらは今、春の花が見頃です。"),
+    Page(kSister, u"押し花を同封しました。", u"わたしの畑で、一番きれいに咲いたものです。"),
+    Page(kSister, u"姫様からのお返事を、楽しみにしています。"),
+    Page(kSister, u"ロザリーより。"),
+    Face(kPrincessFace), Maid<31>(Layer::Figure1),
+    Page(kMaid, u"素敵な妹様ですわね。"),
+    Maid<131>(Layer::Figure1),
+    Page(kMaid, u"バスチアン様より、ずっとしっかり", u"していらっしゃいますわ。"),
+    Maid<31>(Layer::Figure1),
+    Page(kMaid, u"さっそくお返事を書かれますか？", u"便箋をご用意いたしますわ。"),
+    ChapterClose(Chapter2::Replayed));
+
+enum class Chapter3 { Clinging = 1, Hates, Happy, Close, Replayed };
+constexpr const char16_t* kClinging = u"いいかげん妹離れしてほしいって";
+constexpr const char16_t* kHates = u"お兄ちゃんなんて大嫌いだって";
+constexpr const char16_t* kHappy = u"こんな兄がいて幸せだって";
+
+constexpr auto kMainStory3 = Steps(
+    ChapterOpening(147, 794, Bastien<1030>()), Face(kPrincessFace),
+    Bastien<1031>(),
+    Page(kBastien, u"姫様、妹と文通してくださってるそうで。", u"ありがとうございます。"),
+    Page(kBastien, u"あいつ、俺への手紙には", u"姫様のことばかり書いてくるんですよ。"),
+    Page(kBastien, u"……それで、その、気になってまして。"),
+    Bastien<1131>(),
+    Page(kBastien, u"姫様への手紙には、", u"俺のこと、何か書いてありませんでしたか？"),
+    Page(kBastien, u"いや、盗み見しようってわけじゃないんです。"),
+    Bastien<1431>(),
+    Page(kBastien, u"ただ、あいつが俺のことを", u"どう思ってるのか……。"),
+    Page(kBastien, u"面と向かっては、", u"絶対に言ってくれないもので。"),
+    Bastien<1631>(),
+    Page(kBastien, u"姫様、教えてもらえませんか？"),
+    Bastien<1030>(), ChoicePrompt(),
+    Choose(nullptr, kClinging, kHates, kHappy).IntoTrace(CGTavScr::kSceneChoice),
+    Branch(Chapter3::Clinging, Chapter3::Hates, Chapter3::Happy), Goto(Chapter3::Close),
+    Label(Chapter3::Clinging), Page(kPrincess, kClinging),
+    Bastien<1431>(),
+    Page(kBastien, u"い、妹離れ……。"),
+    Page(kBastien, u"あいつ、そんなことを……。"),
+    Bastien<1631>(),
+    Page(kBastien, u"……でも、そうかもしれませんね。"),
+    Page(kBastien, u"俺がいつまでも子供扱いするから、", u"あいつも窮屈なんでしょう。"),
+    Bastien<1031>(),
+    Page(kBastien, u"わかりました。", u"少しずつ、手紙の数を減らします。"),
+    Page(kBastien, u"……週に三通から、二通に。"),
+    Bastien<1131>(),
+    Page(kBastien, u"え？　それでも多い？"),
+    Page(kBastien, u"はは……善処します。"),
+    Goto(Chapter3::Close),
+    Label(Chapter3::Hates), Music(30, nullptr), Page(kPrincess, kHates),
+    Bastien<1431>(),
+    Page(kBastien, u"……え？"),
+    Page(kBastien, u"大嫌い、って……。"),
+    Page(kBastien, u"あいつが、そう書いたんですか？"),
+    Bastien<1631>(),
+    Page(kBastien, u"嘘だ……。", u"そんなはず、ない。"),
+    Page(kBastien, u"俺は、あいつのために……。"),
+    Sound(kSnd<"057">), Music(0, kMus<"05">),
+    Bastien<1131>(),
+    Page(kBastien, u"俺はあいつのために剣を取ったんだ！"),
+    Page(kBastien, u"食うものも食わずに、", u"仕送りを続けてきたんだ！"),
+    Page(kBastien, u"それを、大嫌いだと……！"),
+    Page(kBastien, u"姫様、嘘ですよね！？", u"嘘だと言ってください！"),
+    Page(kBastien, u"……なんで黙ってるんですか！"),
+    TextWindow(), Transition(10, kTrs<"6">), Sound(kSnd<"012">),
+    Bastien<1020>(), Maid<40>(Layer::Figure2), Wait(30, 30),
+    Maid<41>(Layer::Figure2),
+    Page(kMaid, u"姫様、大きなお声が聞こえましたけれど、", u"何事ですの？"),
+    Bastien<1021>(), Maid<40>(Layer::Figure2),
+    Page(kBastien, u"侍女殿は黙っていてくれ！"),
+    Page(kBastien, u"これは、俺と姫様の話だ！"),
+    Bastien<1020>(), Maid<41>(Layer::Figure2),
+    Page(kMaid, u"バスチアン様、姫様に向かって", u"そのような口のきき方は……。"),
+    Sound(kSnd<"027">), Bastien<1021>(), Maid<40>(Layer::Figure2),
+    Page(kBastien, u"うるさいっ！"),
+    Overlay(kBac<"hb020003">), Sound(kSnd<"006">),
+    Bastien<1020>(), Maid<41>(Layer::Figure2),
+    Page(kMaid, u"きゃっ！"),
+    Page(kMaid, u"……っ。"),
+    Page(kMaid, u"……今、わたくしを", u"お打ちになりましたわね。"),
+    Bastien<1021>(), Maid<40>(Layer::Figure2),
+    Page(kBastien, u"あ……。"),
+    Page(kBastien, u"お、俺は……違う、", u"そんなつもりじゃ……！"),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"010">), Wait(10, 20, kTrs<"4">),
+    Maid<41>(Layer::Figure2),
+    Page(kMaid, u"……行ってしまわれましたわ。"),
+    Page(kMaid, u"大丈夫です、姫様。", u"たいしたことはございません。"),
+    Page(kMaid, u"それより、姫様。", u"今のお言葉は、本当ですの？"),
+    Page(kMaid, u"ロザリー様が、本当に", u"そのようなことをお書きに？"),
+    Page(kMaid, u"……いいえ、今はお聞きしませんわ。"),
+    Page(kMaid, u"バスチアン様が落ち着かれたら、", u"きちんとお話しなさいませ。"),
+    Goto(Chapter3::Close),
+    Label(Chapter3::Happy), Page(kPrincess, kHappy),
+    Bastien<1431>(),
+    Page(kBastien, u"幸せ……。"),
+    Page(kBastien, u"あいつが、そんなことを……。"),
+    Bastien<1631>(),
+    Page(kBastien, u"……まいったな。", u"泣かせないでくださいよ、姫様。"),
+    Bastien<1131>(),
+    Page(kBastien, u"俺も、あいつが妹で幸せですよ。"),
+    Page(kBastien, u"今度の手紙に、そう書いてやろうかな。", u"……いや、照れくさいな。"),
+    Label(Chapter3::Close),
+    ChapterClose(Chapter3::Replayed));
+
+constexpr auto kMainStory4Letter = Steps(
+    ChapterOpening(148, 795, Maid<30>(Layer::Figure1)), Face(kPrincessFace),
+    Maid<31>(Layer::Figure1),
+    Page(kMaid, u"姫様、ロザリー様から", u"二通目のお手紙ですわ。"),
+    Page(kMaid, u"今度は、ずいぶん分厚いですこと。"),
+    Page(kMaid, u"お読みいたしますわね。"),
+    LetterOpens(),
+    Page(kSister, u"姫様、お返事をありがとうございました。", u"何度も読み返しています。"),
+    Page(kSister, u"兄から、姫様はお忙しいと聞きました。", u"どうか無理はなさらないでくださいね。"),
+    Page(kSister, u"最近、兄からの手紙が", u"少し変わりました。"),
+    Page(kSister, u"わたしの心配よりも、", u"姫様のお話が多くなったんです。"),
+    Page(kSister, u"兄が誰かのことを、あんなに楽しそうに", u"書いてくるのは初めてです。"),
+    Page(kSister, u"姫様、兄のことを", u"よろしくお願いしますね。"),
+    Page(kSister, u"また、お便りください。", u"ロザリーより。"),
+    Face(kPrincessFace), Maid<31>(Layer::Figure1),
+    Page(kMaid, u"ロザリー様は、何もかも", u"お見通しのようですわね。"));
+
+constexpr Step kMainStory4Struck[] = {
+    Page(kMaid, u"……あの時、バスチアン様にぶたれた頬は、", u"もう痛みませんわ。"),
+    Page(kMaid, u"あの方、あれから何度も謝りにいらして。", u"すっかりしょげていらっしゃいますの。"),
+};
+constexpr Step kMainStory4Calm[] = {
+    Page(kMaid, u"バスチアン様は、本当に妹様思いですこと。"),
+};
+
+enum class Chapter4 { Replayed = 1 };
+constexpr auto kMainStory4End = Steps(
+    Maid<131>(Layer::Figure1),
+    Page(kMaid, u"それにしても、", u"姫様のお話が多くなった、ですって。"),
+    Page(kMaid, u"……ふふ。これはもしかすると、", u"もしかしますわね。"),
+    ChapterClose(Chapter4::Replayed));
+// clang-format on
+
+// The second letter; what the maid says after it depends on whether he
+// struck her in the third chapter, which a replay never shows.
+int Scr69xxMainStory4(CGTavScr& s)
+{
+    constexpr const char16_t* kName = u"Scr69xxMainStory4";
+    if (!RunSteps(s, kMainStory4Letter, kName))
+        return 0;
+    s.ReplayMode() = s.Data->IsFunMode();
+    s.Result() = s.ReplayMode() != 0 ? 0 : s.Drama->GetVariable(193);
+    if (s.Result() == 1 && !RunSteps(s, kMainStory4Struck, kName))
+        return 0;
+    if (s.Result() == 0 && !RunSteps(s, kMainStory4Calm, kName))
+        return 0;
+    return RunSteps(s, kMainStory4End, kName);
+}
+
+// clang-format off
+enum class Chapter5 { NoIdea = 1, Obvious, Rest, Replayed };
+constexpr const char16_t* kNoIdea = u"さっぱりわからないわ";
+constexpr const char16_t* kObvious = u"わからないほうがおかしいわ";
+
+constexpr auto kMainStory5 = Steps(
+    ChapterOpening(149, 796, Bastien<1030>()), Face(kPrincessFace),
+    Bastien<1431>(),
+    Page(kBastien, u"ひ、姫様。", u"お呼びですか。"),
+    Page(kBastien, u"あ、いや、用がないなら、いいんです。"),
+    Bastien<1631>(),
+    Page(kBastien, u"最近、どうも調子が悪くて。"),
+    Page(kBastien, u"姫様の顔を見ると、", u"言葉が出てこなくなるんですよ。"),
+    Bastien<1131>(),
+    Page(kBastien, u"妹と話すときは、", u"こんなことないんですけどね。"),
+    Bastien<1431>(),
+    Page(kBastien, u"す、すみません！", u"今日はこれで失礼します！"),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"013">), Wait(10, 30, kTrs<"4">),
+    Maid<31>(Layer::Figure1),
+    Page(kMaid, u"……行ってしまわれましたわ。"),
+    Page(kMaid, u"姫様。バスチアン様がなぜああなのか、", u"お分かりになります？"),
+    Maid<30>(Layer::Figure1), ChoicePrompt(),
+    Choose(u"scr/6951.txt(1457)", kNoIdea, kObvious),
+    Branch(Chapter5::NoIdea, Chapter5::Obvious), Goto(Chapter5::Rest),
+    Label(Chapter5::NoIdea), Page(kPrincess, kNoIdea),
+    Maid<131>(Layer::Figure1),
+    Page(kMaid, u"まあ、姫様ったら。"),
+    Maid<31>(Layer::Figure1),
+    Page(kMaid, u"あの方は、姫様のことを", u"妹分とは思えなくなっているのですわ。"),
+    Page(kMaid, u"兄貴分を名乗っておきながら、", u"すっかり姫様に夢中ですもの。"),
+    Page(kMaid, u"ご自分では、まだお気づきで", u"ないようですけれど。"),
+    Maid<131>(Layer::Figure1),
+    Page(kMaid, u"本当に、鈍い方ばかりで困りますわ。"),
+    Goto(Chapter5::Rest),
+    Label(Chapter5::Obvious), Page(kPrincess, kObvious),
+    Maid<131>(Layer::Figure1),
+    Page(kMaid, u"ええ、あれほどわかりやすい方も", u"珍しいですわね。"),
+    Label(Chapter5::Rest),
+    Maid<31>(Layer::Figure1),
+    Page(kMaid, u"ロザリー様のお手紙にも、", u"そう書いてありましたものね。"),
+    Page(kMaid, u"さて、あの方がいつ", u"ご自分のお気持ちに気づかれるか。"),
+    Maid<131>(Layer::Figure1),
+    Page(kMaid, u"わたくし、見ものですわ。"),
+    Page(kMaid, u"姫様も、覚悟なさいませね。"),
+    ChapterClose(Chapter5::Replayed));
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr69xxMainStory1", kMainStory1),
+    Scene(u"Scr69xxMainStory2", kMainStory2),
+    Scene(u"Scr69xxMainStory3", kMainStory3),
+    SceneFunction(u"Scr69xxMainStory4", &Scr69xxMainStory4),
+    Scene(u"Scr6951MainStory5", kMainStory5),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight37StoryScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,419 @@
+// Knight 38's personal events: a sunny day's search for his wife's herb,
+// the mystic apostle who drags him back into the night he lost his child,
+// and the bishop handing him the knight king's sword. The sunlit walk and
+// the apostle raise the princess's affinity outside a replay; the sword
+// sets its gallery flag in every case.
+#include "scenario/retainers34/Knight38Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight38Stage;
+
+constexpr const char16_t* kButterflyWoman = Cast::kButterflyWoman.plate;
+constexpr const char16_t* kMysticApostle = Cast::kMysticApostle.plate;
+constexpr const char16_t* kWomansVoice = Cast::kWomansVoice.plate;
+constexpr const char16_t* kBaby = Cast::kBaby.plate;
+constexpr const char16_t* kMaidFace = kCha<"ca010001">;
+
+// clang-format off
+enum class Sunlight { Warm = 1, Sleepy, Why, Meadow, Castle, Search, Long, Repeating, More, Regent, Replayed };
+constexpr const char16_t* kWarm = u"お日さまが心まで温めてくれるわ";
+constexpr const char16_t* kSleepy = u"なんだか眠くなってきたわ";
+constexpr const char16_t* kWhy = u"どうしてここへ来たの？";
+constexpr const char16_t* kBackToCastle = u"城へ戻るわ";
+constexpr const char16_t* kHelpSearch = u"わたしも一緒に探すわ";
+constexpr const char16_t* kRepeating = u"その話、さっきも聞いたわ";
+constexpr const char16_t* kTellMore = u"もっと昔の話を聞かせて";
+
+constexpr auto kInTheSunlight = Steps(
+    Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha160000">), Cedric<1030>(), Wait(30, 30),
+    WindowWithFace(), Cedric<1031>(),
+    Page(kCedric, u"姫様、今日はよい日和ですな。"),
+    Page(kCedric, u"こうして日の光を浴びておりますと、", u"骨の髄まで温まるようですな。"),
+    Cedric<1231>(),
+    Page(kCedric, u"……実は、姫様にお願いがございましてな。"),
+    Page(kCedric, u"城の裏手の丘に、ひなた草という草が", u"生えておると聞きましてな。"),
+    Page(kCedric, u"妻の咳によく効く薬草でしてな。", u"摘みにまいりたいのです。"),
+    Cedric<1131>(),
+    Page(kCedric, u"姫様も、たまには外の風に", u"当たってはいかがですかな。"),
+    ClearScreen(), Backdrop(kBac<"ha320000">), Sound(kSnd<"004">), Wait(10, 20, kTrs<"6">),
+    ClearScreen(), Backdrop(kBac<"ha040000">), Sound(kSnd<"002">), Wait(10, 20, kTrs<"6">),
+    Cedric<1031>(), WindowWithFace(),
+    Page(kCedric, u"ほれ、姫様。", u"日の光が、川面に踊っておりますぞ。"),
+    Cedric<1030>(), ChoicePrompt(),
+    Choose(u"scr/7051.txt(746)", kWarm, kSleepy, kWhy),
+    Branch(Sunlight::Warm, Sunlight::Sleepy, Sunlight::Why), Goto(Sunlight::Meadow),
+    Label(Sunlight::Warm), Page(kPrincess, kWarm),
+    Cedric<1131>(),
+    Page(kCedric, u"ほう、姫様は詩人ですな。", u"まことに、その通りでございます。"),
+    Goto(Sunlight::Meadow),
+    Label(Sunlight::Sleepy), Page(kPrincess, kSleepy),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは。", u"年寄りの散歩は、退屈でしたかな。"),
+    Goto(Sunlight::Meadow),
+    Label(Sunlight::Why), Page(kPrincess, kWhy),
+    Cedric<1031>(),
+    Page(kCedric, u"おや、申し上げませんでしたかな。", u"ひなた草を摘みにまいったのです。"),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは。", u"年を取ると、物忘れがひどくなりますわい。"),
+    Label(Sunlight::Meadow),
+    ClearScreen(), Sound(kSnd<"016">), Backdrop(kBac<"ha170000">), Cedric<1030>(), Wait(10, 30, kTrs<"6">),
+    WindowWithFace(), Cedric<1031>(),
+    Page(kCedric, u"ここが、ひなた草の丘です。"),
+    Page(kCedric, u"……はて、どこに生えておったか。"),
+    Page(kCedric, u"昔は、このあたり一面に", u"咲いておったのですが。"),
+    Cedric<1231>(),
+    Page(kCedric, u"妻と初めて会うたのも、", u"このような丘でしてな。"),
+    Page(kCedric, u"あれは、わしが十八の頃。"),
+    Page(kCedric, u"剣の稽古の帰りに、", u"花を摘む娘に出会いましてな。"),
+    Page(kCedric, u"それが、妻でございます。"),
+    Page(kCedric, u"あれも、ひなた草を摘んでおりました。", u"母親の咳に効くのだと申して。"),
+    Cedric<1131>(),
+    Page(kCedric, u"今は、わしが妻のために摘む番ですわい。"),
+    Sound(kSnd<"026">), Cedric<1441>(),
+    Page(kCedric, u"おお、ひばりですな。"),
+    Page(kCedric, u"……しかし、見つかりませんな。"),
+    Cedric<1041>(),
+    Page(kCedric, u"姫様、日が傾く前に", u"お戻りになったほうがよろしい。"),
+    Page(kCedric, u"わしは、もう少し探してまいります。"),
+    Page(kCedric, u"どうなさいますかな？"),
+    Cedric<1040>(), ChoicePrompt(),
+    Choose(u"scr/7051.txt(895)", kBackToCastle, kHelpSearch),
+    Branch(Sunlight::Castle, Sunlight::Search), Goto(Sunlight::Long),
+    Label(Sunlight::Castle), Page(kPrincess, kBackToCastle),
+    Cedric<1431>(),
+    Page(kCedric, u"それがよろしい。", u"お気をつけてお帰りくだされ。"),
+    Return(),
+    Label(Sunlight::Search), Page(kPrincess, kHelpSearch),
+    Label(Sunlight::Long),
+    Cedric<1131>(),
+    Page(kCedric, u"おお、それはありがたい。"),
+    Cedric<1031>(),
+    Page(kCedric, u"では、姫様はあちらの斜面を。"),
+    Page(kCedric, u"わしは、こちらを探しましょう。"),
+    FadeOutScene(), ClearScreen(), Sound(kSnd<"016">), Backdrop(kBac<"ha170000">), Cedric<1030>(),
+    Wait(10, 30, kTrs<"6">),
+    WindowWithFace(), Cedric<1131>(),
+    Page(kCedric, u"姫様！　ありましたぞ！"),
+    Cedric<1031>(),
+    Page(kCedric, u"ほれ、この黄色い小さな花。", u"これが、ひなた草です。"),
+    Page(kCedric, u"姫様のおかげですな。", u"妻も、きっと喜びましょう。"),
+    HideTextWindow(), Transition(0), Sound(kSnd<"037">), Pause(20),
+    WindowWithFace(), Cedric<1231>(),
+    Page(kCedric, u"そういえば、妻と初めて会うたのも、", u"このような丘でしてな。"),
+    Page(kCedric, u"あれは、わしが十八の頃……。"),
+    Page(kCedric, u"剣の稽古の帰りに、", u"花を摘む娘に出会いましてな。"),
+    Page(kCedric, u"それが、妻でございます。"),
+    Cedric<1030>(), ChoicePrompt(),
+    Choose(u"scr/7051.txt(1037)", kRepeating, kTellMore),
+    Branch(Sunlight::Repeating, Sunlight::More), Goto(Sunlight::Regent),
+    Label(Sunlight::Repeating), Page(kPrincess, kRepeating),
+    Cedric<1431>(),
+    Page(kCedric, u"……おや、そうでしたかな。"),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは！", u"年は取りたくないものですな。"),
+    Goto(Sunlight::Regent),
+    Label(Sunlight::More), Page(kPrincess, kTellMore),
+    Cedric<1131>(),
+    Page(kCedric, u"よろしいですとも。", u"では、わしが若い頃の武勇伝を……。"),
+    Label(Sunlight::Regent),
+    FadeOutScene(), ClearScreen(), Backdrop(kBac<"ha080000">), Regent<30>(), Wait(20, 30),
+    WindowWithFace(), Regent<31>(),
+    Page(kRegent, u"姫様、日が暮れるまで", u"お戻りにならぬとは。"),
+    Page(kRegent, u"……セドリック殿とご一緒でしたか。", u"ならば、安心でございます。"),
+    IfReplay(Sunlight::Replayed), AddAffinity(1, 38, 1500), Label(Sunlight::Replayed),
+    EndScene());
+
+constexpr auto kMysticApostleVisit = Steps(
+    Music(0, kMus<"08">), ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kBac<"ha160000">), Cedric<1030>(),
+    Wait(20, 30),
+    WindowWithFace(), Cedric<1031>(),
+    Page(kCedric, u"姫様、今日はよい天気ですな。"),
+    Page(kCedric, u"このような日は、", u"つい昔を思い出しますな。"),
+    Sound(kSnd<"049">), Maid<21>(), Cedric<1040>(),
+    Page(kMaid, u"姫様、セドリック様。", u"城下で、妙な噂が立っておりますわ。"),
+    Maid<20>(), Cedric<1041>(),
+    Page(kCedric, u"妙な噂、とな？"),
+    Maid<21>(), Cedric<1040>(),
+    Page(kMaid, u"夜な夜な、蝶を連れた美しい女が現れて、", u"殿方を連れ去ってしまうのだとか。"),
+    Maid<20>(), Cedric<1041>(),
+    Page(kCedric, u"ふむ……蝶の女か。"),
+    Maid<121>(), Cedric<1040>(),
+    Page(kMaid, u"セドリック様も、お気をつけくださいませ。"),
+    Maid<20>(), Cedric<1131>(),
+    Page(kCedric, u"はっはっは。", u"この老いぼれを攫う物好きもおりますまい。"),
+    Music(0, kMus<"10">), ClearScreen(),
+    Sound(kSnd<"008">), Backdrop(kBac<"ha020000">), Wait(10, 30, kTrs<"6">),
+    Sound(kSnd<"016">), Backdrop(kBac<"ha040000">), Wait(10, 30, kTrs<"6">),
+    Cedric<1031>(), WindowWithFace(),
+    Page(kCedric, u"噂の場所は、このあたりですな。"),
+    Cedric<1030>(), Face(kMaidFace),
+    Page(kMaid, u"姫様まで見回りにいらっしゃるなんて。", u"わたくし、心配ですわ。"),
+    Cedric<1031>(), Face(kPrincessFace),
+    Page(kCedric, u"……静かすぎる。", u"鳥の声ひとつ、しませんな。"),
+    Sound(kSnd<"009">), Wait(10, 20, kTrs<"6">),
+    Face(kNarrationFace),
+    Page(kNarration, u"……ひらり、と一匹の蝶が舞った。"),
+    Face(kPrincessFace),
+    Page(kCedric, u"蝶……？", u"この季節に、ですか。"),
+    Face(kNarrationFace),
+    Page(kNarration, u"蝶は一匹、また一匹と増えていく。"),
+    Face(kPrincessFace),
+    Page(kCedric, u"姫様、わしの後ろへ！"),
+    Music(0, kMus<"13">), HideTextWindow(), Transition(0), Sound(kSnd<"020">), Pause(30),
+    TextWindow(), Cedric<1241>(),
+    Page(kCedric, u"……う、む……。", u"目が……霞む……。"),
+    Cedric<1040>(),
+    Page(kWomansVoice, u"ふふ……いらっしゃいませ、英雄さま。"),
+    ClearLayer(Layer::Face), Wait(0, 0), Face(kMysticApostleFace), Transition(20, kTrs<"8">), Sound(kSnd<"014">),
+    Pause(30),
+    Page(kButterflyWoman, u"ようこそ、わたくしの夢の庭へ。"),
+    Face(kMaidFace),
+    Page(kMaid, u"姫様、お下がりください！", u"この方……人ではありませんわ！"),
+    Face(kMysticApostleFace), Cedric<1041>(),
+    Page(kCedric, u"貴様が、噂の蝶の女か。"),
+    Cedric<1040>(),
+    Page(kButterflyWoman, u"まあ、怖いお顔。", u"せっかくの再会ですのに。"),
+    Cedric<1041>(),
+    Page(kCedric, u"再会、じゃと？"),
+    Cedric<1040>(),
+    Page(kButterflyWoman, u"ええ。", u"わたくし、ずっと見ておりましたもの。"),
+    Page(kButterflyWoman, u"四十年前、あなたさまが", u"黒衣の王と戦った夜を。"),
+    Cedric<1441>(),
+    Page(kCedric, u"……何者じゃ。"),
+    Cedric<1040>(),
+    Page(kMysticApostle, u"ふふ……わたくしは幻惑の使徒。", u"黒衣の王にお仕えする者。"),
+    Page(kMysticApostle, u"英雄さまに、", u"思い出していただきたいの。"),
+    Face(kMaidFace),
+    Page(kMaid, u"セドリック様、", u"耳を貸してはなりません！"),
+    Face(kMysticApostleFace),
+    Page(kMysticApostle, u"さあ……あの夜へ、還りましょう。"),
+    Sound(kSnd<"025">), Overlay(kBac<"hb000101">), Wait(0, 10),
+    Sound(kSnd<"025">), Overlay(kBac<"hb000103">), Wait(0, 30),
+    Cedric<1241>(), Face(kPrincessFace),
+    Page(kCedric, u"ぐ……おおおっ……！"),
+    Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"5">));
+
+// The night forty years ago, played over the dark ground the visit left.
+template <class... Lines> constexpr std::array<Step, 3> YoungCedricSays(Lines... lines)
+{
+    return { Raoul<30>(), Face(kShadowedFace), Page(kCedric, lines...) };
+}
+template <class... Lines> constexpr std::array<Step, 3> RaoulInMemory(Lines... lines)
+{
+    return { Raoul<31>(), Face(nullptr), Page(kRaoul, lines...) };
+}
+template <class... Lines> constexpr std::array<Step, 3> WifeSays(Lines... lines)
+{
+    return { Raoul<30>(), Face(kWifeFace), Page(kWife, lines...) };
+}
+template <class... Lines> constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
+{
+    return { Overlay(flash), Sound(sound), Wait(0, wait), Say(kCedric, lines...) };
+}
+
+constexpr auto kMysticApostleMemory = Steps(
+    Music(30, kMus<"04">), Cedric<1040>(), TextWindow(), Face(kMysticApostleFace),
+    Page(kMysticApostle, u"ここは四十年前。", u"あなたさまの、一番つらい夜。"),
+    ClearLayers(Layers(Layer::Figure1, Layer::Figure2, Layer::TextWindow, Layer::Face), true), Wait(30, 30, kTrs<"5">),
+    TextWindow(),
+    Face(kWifeFace), Page(kWife, u"あなた、外が騒がしいわ……。"),
+    Face(kShadowedFace), Page(kCedric, u"心配するな。", u"お前は、この子を頼む。"),
+    RaoulInMemory(u"……ここか。", u"私の眠りを妨げた騎士の家は。"),
+    WifeSays(u"あなた……！"),
+    YoungCedricSays(u"下がっておれ！"),
+    RaoulInMemory(u"安心しろ。", u"用があるのは、その男だけだ。"),
+    YoungCedricSays(u"ならば、外で相手をしてやる！"),
+    Sound(kSnd<"024">), Pause(30),
+    YoungCedricSays(u"な……家に、火が……！"),
+    RaoulInMemory(u"私ではない。", u"……だが、止める気もない。"),
+    WifeSays(u"あなた！", u"この子が、この子が……！"),
+    Raoul<30>(), Face(nullptr),
+    Page(kBaby, u"おぎゃあ……おぎゃあ……。"),
+    WifeSays(u"煙を……吸ってしまって……。", u"息を、していないの……！"),
+    YoungCedricSays(u"……そんな。"),
+    RaoulInMemory(u"……恨むなら、夜を恨め。"),
+    YoungCedricSays(u"ラウル……貴様ァァッ！"),
+    Face(kShadowedFace),
+    Say(kCedric, u"うおおおおっ！"), Wait(0, 10),
+    Rage(kBac<"hb020001">, kSnd<"006">, 10, u"許さん！"), Wait(10, 10),
+    Rage(kBac<"hb020002">, kSnd<"007">, 10, u"許さんぞ！"), Wait(0, 20),
+    Rage(kBac<"hb040004">, kSnd<"018">, 20, u"貴様だけは！"), Wait(10, 10),
+    Rage(kBac<"hb020004">, kSnd<"007">, 10, u"この手で！"), Wait(0, 20),
+    Rage(kBac<"hb000002">, kSnd<"018">, 30, u"ラウルゥゥッ！"), Wait(10, 30),
+    RaoulInMemory(u"……なんという剣だ。"),
+    YoungCedricSays(u"返せ……！", u"あの子を、返せ！"),
+    RaoulInMemory(u"人の子の命など、", u"私には何の重みもない。"),
+    YoungCedricSays(u"ならば、その身で知れ！"),
+    RaoulInMemory(u"ぐっ……！"),
+    Overlay(kBac<"hb040003">), Sound(kSnd<"015">), Face(kShadowedFace),
+    Say(kCedric, u"おおおおっ！"), Wait(10, 20),
+    RaoulInMemory(u"馬鹿な……", u"私が、押されている……？"),
+    YoungCedricSays(u"……眠れ。"),
+    YoungCedricSays(u"二度と目覚めるな！"),
+    RaoulInMemory(u"人間め……！"),
+    YoungCedricSays(u"これで、終わりじゃ！"),
+    RaoulInMemory(u"……覚えておけ、騎士よ。"),
+    Overlay(kBac<"hb000001">), Sound(kSnd<"022">), Wait(0, 20),
+    Overlay(kBac<"hb000003">), Sound(kSnd<"022">), Wait(0, 30),
+    Face(kShadowedFace), Say(kCedric, u"はあああっ！"), Wait(0, 20),
+    Sound(kSnd<"022">),
+    Raoul<30>(), Page(kCedric, u"……終わった、のか。").In(30),
+    RaoulInMemory(u"……見事だ、騎士よ。"),
+    RaoulInMemory(u"だが、私は滅びぬ。"),
+    RaoulInMemory(u"いつか必ず、目を覚ます。"),
+    YoungCedricSays(u"何度でも、眠らせてやる。"),
+    RaoulInMemory(u"ふ……その時、貴様は老いている。"),
+    RaoulInMemory(u"剣も握れぬほどにな。"),
+    RaoulInMemory(u"貴様の子を奪ったのは、私ではない。"),
+    RaoulInMemory(u"だが、貴様はそうは思うまい。"),
+    RaoulInMemory(u"恨め、騎士よ。", u"その恨みが、貴様を強くする。"),
+    RaoulInMemory(u"そして、いつか貴様を蝕む。"),
+    YoungCedricSays(u"……黙れ。"),
+    RaoulInMemory(u"また会おう、セドリック。"),
+    Sound(kSnd<"051">), ClearLayer(Layer::Figure1), Wait(10, 30, kTrs<"6">),
+    Cedric<1041>(), Face(kPrincessFace),
+    Page(kCedric, u"……これが、わしの罪か。"),
+    Cedric<1040>(), Face(kMysticApostleFace),
+    Page(kMysticApostle, u"いいえ、英雄さま。", u"これは、あなたさまの恨み。"),
+    Music(0, nullptr), Cedric<1231>(), Face(kPrincessFace),
+    Page(kCedric, u"……あの子のことは、", u"一日たりとも忘れたことはない。"),
+    Overlay(kBac<"hb040003">), Transition(0), Sound(kSnd<"015">), Pause(20),
+    Cedric<1040>(), Face(kMysticApostleFace),
+    Page(kMysticApostle, u"その恨み、もう一度燃やしてくださいな。"),
+    Page(kMysticApostle, u"黒衣の王が、お待ちしておりますわ。"),
+    Sound(kSnd<"020">), Wait(20, 30, kTrs<"8">));
+
+enum class Aftermath { AllRight = 1, WhatHappened, FoughtWell, Home };
+constexpr const char16_t* kAllRight = u"大丈夫なの？";
+constexpr const char16_t* kWhatHappened = u"何があったの？";
+constexpr const char16_t* kFoughtWell = u"よく戦ったわね";
+
+constexpr auto kMysticApostleAftermath = Steps(
+    HideTextWindow(), Transition(0), Backdrop(kBac<"ha040000">), Cedric<1030>(), Wait(30, 30, kTrs<"5">),
+    WindowWithFace(), Cedric<1431>(),
+    Page(kCedric, u"……姫様。", u"ご無事で、ございましたか。"),
+    Page(kCedric, u"妙な夢を、見ておりました。"),
+    Cedric<1231>(),
+    Page(kCedric, u"いや……夢ではない。", u"あれは、わしの昔じゃ。"),
+    Sound(kSnd<"014">), Maid<21>(), Cedric<1040>(),
+    Page(kMaid, u"セドリック様、あの女は", u"霧のように消えてしまいましたわ。"),
+    Maid<20>(), Cedric<1041>(),
+    Page(kCedric, u"……逃がしたか。"),
+    Maid<721>(), Cedric<1040>(),
+    Page(kMaid, u"姫様、セドリック様、", u"今日はもう城へ戻りましょう。"),
+    ClearText(), Transition(0),
+    Choose(u"scr/7051.txt(2029)", kAllRight, kWhatHappened, kFoughtWell),
+    Maid<20>(), Cedric<1040>(),
+    Branch(Aftermath::AllRight, Aftermath::WhatHappened, Aftermath::FoughtWell), Goto(Aftermath::Home),
+    Label(Aftermath::AllRight), Page(kPrincess, kAllRight),
+    Maid<20>(), Cedric<1041>(),
+    Page(kCedric, u"……ええ。", u"この程度、何ということはありませぬ。"),
+    Goto(Aftermath::Home),
+    Label(Aftermath::WhatHappened), Page(kPrincess, kWhatHappened),
+    Goto(Aftermath::Home),
+    Label(Aftermath::FoughtWell), Page(kPrincess, kFoughtWell),
+    Cedric<1041>(),
+    Page(kCedric, u"……ご覧に、なっておられましたか。", u"お恥ずかしいところを。"),
+    Label(Aftermath::Home),
+    Maid<21>(), Cedric<1040>(),
+    Page(kMaid, u"さあ、帰りましょう。", u"温かいお茶をお淹れしますわ。"),
+    Maid<20>(), Cedric<1041>(),
+    Page(kCedric, u"……かたじけない。"),
+    Maid<121>(), Cedric<1040>(),
+    Page(kMaid, u"セドリック様のぶんも、ですわよ。"),
+    EndScene(),
+    Music(0, kMus<"13">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha120000">), Wait(10, 20),
+    TextWindow(), Face(kCedricFace),
+    Page(kCedric, u"……ラウル。", u"四十年経っても、貴様は変わらんな。"),
+    Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
+    Face(kFamiliarFace),
+    Page(kFamiliar, u"……老騎士よ。"),
+    Face(kCedricFace),
+    Page(kCedric, u"何者じゃ。"),
+    Face(kFamiliarFace),
+    Page(kFamiliar, u"主よりの言伝を持ってきた。"),
+    Page(kFamiliar, u"使徒たちが、お前を待っている。"),
+    Face(kCedricFace),
+    Page(kCedric, u"……望むところよ。"),
+    HideTextWindow(), Sound(kSnd<"031">), Wait(10, 20, kTrs<"2">),
+    TextWindow(), Face(kCedricFace),
+    Page(kCedric, u"今度こそ、わしの手で終わらせてやる。"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kVisitScene = Scene(u"Scr7051MysticApostleVisit", kMysticApostleVisit);
+constexpr SceneDef kMemoryScene = Scene(u"Scr7051MysticApostleMemory", kMysticApostleMemory);
+constexpr SceneDef kAftermathScene = Scene(u"Scr7051MysticApostleAftermath", kMysticApostleAftermath);
+
+// The three pieces one after the other, each stopping at its own first
+// check, and the affinity outside a replay even after a stop.
+enum class Apostle
+{
+    Replayed = 1
+};
+constexpr auto kMysticApostleRoot = Steps(Call(kVisitScene), Call(kMemoryScene), Call(kAftermathScene),
+    IfReplay(Apostle::Replayed), AddAffinity(1, 38, 1500), Label(Apostle::Replayed));
+
+// clang-format off
+constexpr auto kKnightKingsSword = Steps(
+    Music(0, kMus<"11">), ClearScreen(), Backdrop(kBac<"ha140000">), Sound(kSnd<"046">), Wait(30, 30),
+    SetFlag(65, 1),
+    TextWindow(), Face(kCedricFace),
+    Page(kCedric, u"司教殿、お呼びと聞いて参った。"),
+    Bishop<21>(), Cedric<1040>(), Face(kPrincessFace),
+    Page(kBishop, u"セドリック殿、ようこそ。", u"お見せしたいものがございます。"),
+    Bishop<20>(), Cedric<1041>(),
+    Page(kCedric, u"……大聖堂の奥に、何が。"),
+    Bishop<21>(), Cedric<1040>(),
+    Page(kBishop, u"騎士王の剣です。"),
+    Page(kBishop, u"二百年前、黒衣の王を眠らせた剣。", u"協会が、代々お守りしてまいりました。"),
+    Bishop<20>(), Cedric<1041>(),
+    Page(kCedric, u"騎士王の……！"),
+    Bishop<21>(), Cedric<1040>(),
+    Page(kBishop, u"黒貴族が再び目覚めた今、", u"この剣を振るうべき方が必要です。"),
+    Bishop<20>(), Cedric<1041>(),
+    Page(kCedric, u"それを、このわしに？"),
+    Bishop<21>(), Cedric<1040>(),
+    Page(kBishop, u"ええ。", u"かつて、あの者を討ったあなたに。"),
+    Sound(kSnd<"027">), ClearScreen(), Backdrop(kBac<"ia540000">), Transition(30), WaitPage(30),
+    WindowWithFace(),
+    Page(kCedric, u"……なんと、美しい。"),
+    Page(kBishop, u"剣があなたを選ぶかどうか。", u"手に取ってごらんなさい。"),
+    Page(kCedric, u"……軽い。", u"まるで、若い頃に戻ったようじゃ。"),
+    Page(kBishop, u"剣が、応えているのです。"),
+    Page(kCedric, u"騎士王よ……。", u"この老骨に、今ひとたびの力を。"),
+    Page(kBishop, u"その剣を、お持ちください。", u"協会は、あなたに託します。"),
+    Page(kCedric, u"……謹んで、お預かりいたす。"),
+    ClearScreen(), Backdrop(kBac<"ha120000">), Cedric<1030>(), Wait(20, 30, kTrs<"6">),
+    WindowWithFace(), Cedric<1031>(),
+    Page(kCedric, u"姫様、ご覧くだされ。", u"騎士王の剣でございます。"),
+    Page(kCedric, u"これがあれば、ラウルとて", u"恐るるに足りませぬ。"),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは。", u"老骨に、また重い荷が増えましたわい。"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr7051InTheSunlight", kInTheSunlight),
+    Scene(u"Scr7051MysticApostle", kMysticApostleRoot),
+    // The rules and the gallery call the mystic apostle by this name.
+    Scene(u"Scr7051MysticBeauty", kMysticApostleRoot),
+    kVisitScene,
+    kMemoryScene,
+    kAftermathScene,
+    Scene(u"Scr70xxKnightKingsSword", kKnightKingsSword),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight38PersonalScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,454 @@
+// The main line of knight 38, Cedric: the black noble's return and the old
+// hero called back to the castle, the black noble gathering his apostles,
+// and at the end the subjugation order, where Cedric fights him (with the
+// knight king's sword when he has it) and may fall.
+#include "interfaces/IGTavData.h"
+#include "scenario/retainers34/Knight38Stage.h"
+#include "script/query/Queries.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight38Stage;
+
+constexpr const char16_t* kGuardA = Cast::kGuardA.plate;
+constexpr const char16_t* kGuardB = Cast::kGuardB.plate;
+constexpr const char16_t* kGuardAFace = kCha<"ce050001">;
+constexpr const char16_t* kGuardBFace = kCha<"ce060001">;
+constexpr const char16_t* kHorse = Cast::kHorse.plate;
+constexpr const char16_t* kEternalApostle = Cast::kEternalApostle.plate;
+constexpr const char16_t* kCallHim = u"すぐに呼び戻して";
+constexpr const char16_t* kNoNeed = u"その必要はないわ";
+
+// clang-format off
+constexpr auto kRevivalNews = Steps(
+    Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ha080000">), Music(30, kMus<"03">), Regent<30>(), Wait(10, 20),
+    WindowWithFace(), Regent<31>(),
+    Page(kRegent, u"姫様、由々しき知らせがございます。", u"黒貴族ラウルが、かつての力を", u"取り戻しつつあるとのこと。"),
+    Page(kRegent, u"あの者は四十年前、", u"セドリック殿に敗れております。"),
+    Page(kRegent, u"今こそ、セドリック殿を", u"城へ呼び戻すべきかと存じます。"),
+    Regent<30>(), ChoicePrompt(),
+    Choose(u"scr/7020.txt(133)", kCallHim, kNoNeed).IntoTrace(CGTavScr::kSceneChoice));
+
+constexpr Step kRevivalNoNeed[] = {
+    Page(kPrincess, kNoNeed),
+    Regent<731>(),
+    Page(kRegent, u"……さようでございますか。"),
+    Regent<631>(),
+    Page(kRegent, u"では、しばらくは様子を見ることに", u"いたしましょう。"),
+};
+
+constexpr Step kRevivalCallHim[] = {
+    Page(kPrincess, kCallHim),
+    Regent<31>(),
+    Page(kRegent, u"かしこまりました。", u"すぐに早馬を出しましょう。"),
+};
+
+constexpr auto kRevivalReturn = Steps(
+    FadeOutScene(), Sound(kSnd<"003">), TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"数日後、セドリックが城へ戻った。"),
+    Sound(kSnd<"051">), Backdrop(kBac<"ha080000">), Regent<20>(), Cedric<1041>(), Transition(0), Face(kPrincessFace),
+    Page(kCedric, u"姫様、セドリック、", u"ただいま戻りましてございます。"),
+    Regent<21>(), Cedric<1040>(),
+    Page(kRegent, u"よく戻られた、セドリック殿。", u"黒貴族が、動き出しておる。"),
+    Regent<20>(), Cedric<1041>(),
+    Page(kCedric, u"……やはり、あやつでしたか。", u"胸騒ぎがしておりました。"),
+    Page(kCedric, u"あやつを眠らせきれなんだのは、", u"わしの不覚。"),
+    Page(kCedric, u"この老骨、今度こそ", u"けりをつけてみせましょうぞ。"),
+    Regent<21>(), Cedric<1040>(),
+    Page(kRegent, u"頼もしい。", u"だが、無理はなされるな。"),
+    Regent<20>(), Cedric<1041>(),
+    Page(kCedric, u"はっはっは。", u"では、まずは城下の様子を見てまいりますかな。"),
+    Sound(kSnd<"058">), ClearLayer(Layer::Figure2), Wait(10, 20, kTrs<"4">),
+    Regent<21>(),
+    Page(kRegent, u"……あの方も、もう若くはない。", u"姫様、どうかお気遣いくださいませ。"),
+    Music(0, kMus<"04">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha021000">), Wait(30, 30),
+    TextWindow(), Face(kGuardAFace),
+    Page(kGuardA, u"おい、聞いたか。", u"黒貴族が蘇ったって噂だぞ。"),
+    Face(kGuardBFace),
+    Page(kGuardB, u"よせよ、縁起でもない。"),
+    Sound(kSnd<"008">), Cedric<1041>(), Face(kPrincessFace),
+    Page(kCedric, u"これ、門番殿。", u"滅多なことを口にするでない。"),
+    Cedric<1040>(), Face(kGuardAFace),
+    Page(kGuardA, u"セ、セドリック様！", u"失礼いたしました！"),
+    Cedric<1041>(), Face(kPrincessFace),
+    Page(kCedric, u"噂は人の心を弱らせる。", u"胸を張って、門を守るのじゃ。"),
+    Sound(kSnd<"008">), ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">),
+    Face(kGuardAFace),
+    Page(kGuardA, u"……あれが、黒貴族を倒したっていう", u"英雄か。"),
+    Face(kGuardBFace),
+    Page(kGuardB, u"思ったより、ずっと年寄りだな。"),
+    Face(kGuardAFace),
+    Page(kGuardA, u"馬鹿、聞こえるぞ。"),
+    ClearScreen(), Backdrop(kBac<"ha030000">), Wait(0, 10),
+    Cedric<1431>(), TextWindow(), Face(kPrincessFace),
+    Page(kCedric, u"……ラウルよ。", u"あれだけ眠っても、まだ足りなんだか。"),
+    Page(kCedric, u"あの夜、わしはお前を", u"討ち果たしたと思うておった。"),
+    Cedric<1231>(),
+    Page(kCedric, u"だが、まだ終わっておらなんだのじゃな。"),
+    Cedric<1031>(),
+    Page(kCedric, u"よかろう。", u"この老いぼれが、もう一度相手をしてやるわい。"),
+    Music(0, kMus<"13">), ClearScreen(), Backdrop(kBac<"ha010000">), Wait(0, 10), Pause(10),
+    ClearScreen(), Backdrop(kBac<"ha072000">), Raoul<30>(), Wait(0, 10),
+    TextWindow(), Face(kEliseFace),
+    Page(kElise, u"旦那様、王都ではもう、", u"旦那様のお噂でもちきりでございます。"),
+    Raoul<31>(), Face(nullptr),
+    Page(kRaoul, u"噂など、好きに言わせておけ。"),
+    Raoul<30>(), Face(kEliseFace),
+    Page(kElise, u"あの老騎士が、城へ呼び戻されたとか。"),
+    Raoul<31>(), Face(nullptr),
+    Page(kRaoul, u"……セドリックか。"),
+    Page(kRaoul, u"あの男に受けた傷は、今も疼く。"),
+    Raoul<30>(), Face(kEliseFace),
+    Page(kElise, u"お体に障ります。", u"どうか、ご無理は……。"),
+    Raoul<31>(), Face(nullptr),
+    Page(kRaoul, u"案ずるな。", u"今度こそ、あの男との因縁を断つまでだ。"),
+    EndScene());
+// clang-format on
+
+// The regent's news and the princess's answer: at once, and Cedric is moved
+// to the castle; no need, and the scene ends on the regent's reply without a
+// close. Any other answer is reported and the story goes on without moving
+// him.
+int Scr7020BlackNobleRevival(CGTavScr& s)
+{
+    constexpr const char16_t* kName = u"Scr7020BlackNobleRevival";
+    if (!RunSteps(s, kRevivalNews, kName))
+        return 0;
+    const int answer = s.SceneChoice();
+    if (answer == 1)
+        return RunSteps(s, kRevivalNoNeed, kName);
+    if (answer == 0)
+    {
+        if (!RunSteps(s, kRevivalCallHim, kName))
+            return 0;
+        if (IGTavData::IUnit* cedric = s.Data->Unit(38))
+        {
+            cedric->SetLocation(1);
+            cedric->SetCommand(1);
+        }
+    }
+    return RunSteps(s, kRevivalReturn, kName);
+}
+
+// clang-format off
+constexpr auto kStirring = Steps(
+    Music(0, kMus<"13">), ClearScreen(), Backdrop(kBac<"ha010000">), Wait(20, 20),
+    ClearScreen(), Backdrop(kBac<"ha072000">), Raoul<31>(), Wait(20, 20),
+    TextWindow(), Face(kNarrationFace),
+    Sound(kSnd<"001">), TimedLine(20, 30, kNarration, u"闇より深き闇よ", u"夜より昏き夜よ", u"この声を聞け"),
+    Sound(kSnd<"034">), TimedLine(20, 30, kNarration, u"血の盟約に従い", u"眠れる眷属どもよ", u"今こそ目覚めよ"),
+    Sound(kSnd<"065">), TimedLine(20, 30, kNarration, u"朽ちぬ骨に力を", u"尽きぬ飢えに牙を", u"消えぬ恨みに刃を"),
+    Sound(kSnd<"071">), TimedLine(20, 30, kNarration, u"月は欠け　星は落ち", u"黒き翼が空を覆う", u"夜の王の名のもとに"),
+    Sound(kSnd<"070">), Say(kNarration, u"集え　夜の使徒たちよ", u"黒衣の王の御前に", u"いまひとたび集え"),
+    Transition(30), WaitPage(30),
+    Face(kFamiliarFace), Raoul<30>(),
+    Page(kFamiliar, u"主よ、あの老騎士……セドリックは、", u"今も生きております。"),
+    Face(nullptr), Raoul<31>(),
+    Page(kRaoul, u"そうか。", u"あの男、まだ剣を握れるか。"),
+    Face(kFamiliarFace), Raoul<30>(),
+    Page(kFamiliar, u"王女の城へ呼び戻されたとのこと。"),
+    Face(nullptr), Raoul<31>(),
+    Page(kRaoul, u"……ならば、試してやろう。", u"来い、永劫の使徒よ。"),
+    Sound(kSnd<"049">), Face(kEternalApostleFace), Raoul<30>(),
+    Page(kEternalApostle, u"我が主よ。", u"お呼びにより、参上いたした。"),
+    Face(nullptr), Raoul<31>(),
+    Page(kRaoul, u"セドリックという老騎士がいる。", u"その力、確かめてまいれ。"),
+    Face(kEternalApostleFace), Raoul<30>(),
+    Page(kEternalApostle, u"御意。", u"老いぼれ一人、造作もなきこと。"),
+    Face(nullptr), Raoul<31>(),
+    Page(kRaoul, u"侮るな。", u"あの男は、かつて私を討った男だ。"),
+    Sound(kSnd<"058">), ClearLayer(Layer::Face), Transition(10, kTrs<"6">),
+    Page(kRaoul, u"……セドリック。", u"あの夜の借り、返させてもらうぞ。"),
+    Raoul<131>(),
+    Page(kRaoul, u"ふふ……楽しみだ。"),
+    EndScene());
+
+// The ride to the obsidian castle, the song of the night king, and the two
+// old enemies face to face.
+constexpr std::array<Step, 6> Stanza(const char16_t* line1, const char16_t* line2, const char16_t* line3)
+{
+    return { Say(kNarration, line1), Wait(10, 20), Say(kNarration, line1, line2), Wait(10, 20),
+        Say(kNarration, line1, line2, line3), Wait(10, 30) };
+}
+
+constexpr auto kSubjugationPrelude = Steps(
+    Music(0, nullptr), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha010000">), Wait(30, 30),
+    TextWindow(), Face(kCedricFace),
+    Page(kCedric, u"さて、いよいよ黒曜城か。"),
+    Face(kHorseFace),
+    Page(kHorse, u"ブルルッ。"),
+    Face(kCedricFace),
+    Page(kCedric, u"怖いか。わしもじゃ。", u"だが、行かねばならん。"),
+    Page(kCedric, u"今度は振り落としてくれるなよ。", u"……なに、落ちるのはいつもわしのほうか。"),
+    Sound(kSnd<"066">), Face(kHorseFace),
+    Page(kHorse, u"ヒヒーン！"),
+    Face(kCedricFace),
+    Page(kCedric, u"はっはっは。", u"よし、行くぞ！"),
+    Sound(kSnd<"008">), FadeOutScene(), Backdrop(kBac<"ha002000">), Cedric<1030>(), Wait(10, 10),
+    TextWindow(), Face(kEliseFace),
+    Page(kElise, u"ようこそおいでくださいました、", u"セドリック様。"),
+    Page(kElise, u"旦那様が、奥でお待ちでございます。"),
+    Music(0, kMus<"02">), ClearScreen(), Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"6">),
+    TextWindow(), Face(kNarrationFace),
+    Stanza(u"月なき夜に　王は目覚め", u"千の眠りを　ひとり数える", u"愛しき者は　もういない"),
+    Backdrop(kBac<"ha112000">), Wait(30, 30, kTrs<"6">),
+    Stanza(u"剣をとりし　若き勇者", u"涙の果てに　王を討つ", u"夜は明けて　鐘が鳴る"),
+    Backdrop(kBac<"ha252000">), Wait(30, 30, kTrs<"6">),
+    Stanza(u"されど夜は　また巡り", u"老いたる勇者は　馬を駆る", u"最後の夜に　決着を"),
+    Music(0, kMus<"04">), ClearScreen(), Backdrop(kBac<"ha072000">), Wait(0, 10),
+    Raoul<31>(), TextWindow(), Face(nullptr),
+    Page(kRaoul, u"……エリーズ、その歌はやめろ。"),
+    Raoul<30>(), Face(kEliseFace),
+    Page(kElise, u"失礼いたしました。", u"お客様がお見えです、旦那様。"),
+    Face(nullptr), Sound(kSnd<"058">), Cedric<1040>(), Wait(30, 30),
+    Cedric<1041>(),
+    Page(kCedric, u"久しいな、ラウル。"),
+    Raoul<31>(), Cedric<1040>(),
+    Page(kRaoul, u"セドリック……。", u"老いたな。"),
+    Raoul<30>(), Cedric<1041>(),
+    Page(kCedric, u"お前は変わらんな。", u"羨ましいことじゃ。"),
+    Raoul<31>(), Cedric<1040>(),
+    Page(kRaoul, u"人の身とは、哀れなものだ。", u"わずかな年月で、こうも朽ちる。"),
+    Raoul<30>(), Cedric<1041>(),
+    Page(kCedric, u"朽ちても、剣は振れるわい。"),
+    Raoul<31>(), Cedric<1040>(),
+    Page(kRaoul, u"あの夜も、貴様はそう言った。"),
+    Raoul<30>(), Cedric<1041>(),
+    Page(kCedric, u"そして、お前を打ち破った。"),
+    Raoul<31>(), Cedric<1040>(),
+    Page(kRaoul, u"今宵は違う。", u"私は、あの頃よりも強い。"),
+    Raoul<30>(), Cedric<1041>(),
+    Page(kCedric, u"わしは、あの頃よりも賢い。", u"……さあ、始めようか。"),
+    Music(0, kMus<"13">), Raoul<131>(), Cedric<1040>(),
+    Page(kRaoul, u"来るがいい、老いぼれ。"),
+    Sound(kSnd<"027">), Pause(20));
+
+// A page of one of the two enemies, the other listening.
+template <class... Lines> constexpr std::array<Step, 3> RaoulSays(Lines... lines)
+{
+    return { Raoul<21>(), Cedric<1040>(), Page(kRaoul, lines...) };
+}
+template <class... Lines> constexpr std::array<Step, 3> CedricSays(Lines... lines)
+{
+    return { Raoul<20>(), Cedric<1041>(), Page(kCedric, lines...) };
+}
+
+// A cut of the running fight: the flash, the new ground, two pages or more.
+constexpr std::array<Step, 5> FightCut(const char16_t* flash, const char16_t* sound, const char16_t* ground, const char16_t* mask)
+{
+    return { Overlay(flash), Transition(0), Sound(sound), Backdrop(ground), Wait(10, 10, mask) };
+}
+
+constexpr auto kSubjugationDuel = Steps(
+    Raoul<20>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    RaoulSays(u"二百年の夜を、その身に刻むがいい！"),
+    BattleFlashSequence(),
+    CedricSays(u"ぬうっ……！", u"さすがに、重いのう。"),
+    RaoulSays(u"どうした。", u"あの夜の勢いはどこへ行った。"),
+    CedricSays(u"年寄りはいたわるものじゃぞ。"),
+    RaoulSays(u"戯言を。"),
+    CedricSays(u"……だが、太刀筋は読めたわい。"),
+    RaoulSays(u"ほう。", u"ならば、見せてみよ。"),
+    FightCut(kBac<"hb040001">, kSnd<"015">, kBac<"ha132000">, kTrs<"7">),
+    CedricSays(u"はあっ！"),
+    RaoulSays(u"ちっ……！"),
+    FightCut(kBac<"hb000003">, kSnd<"064">, kBac<"ha182000">, kTrs<"7">),
+    RaoulSays(u"まだだ！"),
+    CedricSays(u"逃がさん！"),
+    FightCut(kBac<"hb020003">, kSnd<"057">, kBac<"ha092000">, kTrs<"2">),
+    CedricSays(u"ラウル、お前はなぜ戦う。"),
+    RaoulSays(u"夜の王として、", u"この地を取り戻すためだ。"),
+    CedricSays(u"二百年も前の国を、か。"),
+    RaoulSays(u"貴様ら人間には、わかるまい。"),
+    RaoulSays(u"私の愛した者たちは皆、", u"朝の光の中で灰になった。"),
+    CedricSays(u"……わしにも、失った者はおる。"),
+    CedricSays(u"だからこそ、わかる。", u"恨みは、何も返してはくれん。"),
+    RaoulSays(u"黙れ！"),
+    CedricSays(u"もう眠れ、ラウル。"),
+    RaoulSays(u"貴様が先に眠るがいい！"),
+    Flash(kBac<"hb080001">, kSnd<"030">, 30),
+    RaoulSays(u"ぐっ……！"),
+    CedricSays(u"はあ、はあ……。", u"まだまだ……！"),
+    RaoulSays(u"老いぼれが……！"),
+    CedricSays(u"これで、終わりじゃ！"),
+    Music(0, nullptr), Flash(kBac<"hb080002">, kSnd<"030">, 30),
+    FadeOutSceneAlt(), Backdrop(kBac<"ha072000">), Wait(10, 10, kTrs<"8">));
+
+constexpr auto kSubjugationDuelWithSword = Steps(
+    Raoul<20>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    CedricSays(u"ラウル。", u"これを見よ。"),
+    RaoulSays(u"……その剣は。"),
+    CedricSays(u"騎士王の剣じゃ。", u"司教殿より、託された。"),
+    RaoulSays(u"馬鹿な……あの男の剣が、", u"なぜ今ここに。"),
+    CedricSays(u"お前を眠らせるためじゃろうて。"),
+    RaoulSays(u"二百年前、その剣が", u"私の同胞を焼いた。"),
+    RaoulSays(u"……よかろう。", u"その剣ごと、砕いてくれる！"),
+    BattleFlashSequence(),
+    CedricSays(u"ぬうん！"),
+    RaoulSays(u"くっ……剣が、光を……！"),
+    CedricSays(u"まだじゃ！"),
+    Flash(kBac<"hb000103">, kSnd<"074">, 30), Sound(kSnd<"028">), Overlay(kBac<"hb000303">),
+    RaoulSays(u"この光……忌まわしい！"),
+    CedricSays(u"お前が恐れておるのは、剣ではない。"),
+    CedricSays(u"朝の光じゃ。"),
+    RaoulSays(u"黙れ、黙れ！"),
+    CedricSays(u"ならば、その目でしかと見るがいい！"),
+    Sound(kSnd<"022">),
+    RaoulSays(u"おおおおっ！"),
+    Sound(kSnd<"029">),
+    CedricSays(u"ぐうっ……！"),
+    CedricSays(u"なんの……これしき！"),
+    RaoulSays(u"なぜ倒れぬ、老いぼれ！"),
+    Music(30, nullptr), Sound(kSnd<"022">),
+    CedricSays(u"守るべき者が、おるからじゃ！"),
+    Sound(kSnd<"022">),
+    RaoulSays(u"守るべき……者……。"),
+    Music(0, kMus<"01">),
+    CedricSays(u"姫様が、待っておられる。"),
+    CedricSays(u"妻が、待っておる。"),
+    CedricSays(u"わしは、帰らねばならん。"),
+    CedricSays(u"ラウルよ。", u"もう、夜は終わりじゃ。"),
+    CedricSays(u"騎士王よ、力を貸したまえ！"),
+    Say(kCedric, u"はああああっ！"),
+    CloseTextWindow(), ClearLayers(Layers(Layer::Figure1, Layer::Figure2, Layer::Effect, Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"ia040000">), Sound(kSnd<"018">), Transition(30, kTrs<"6">), WaitPage(30),
+    TextWindow(), Raoul<20>(), Cedric<1040>(), Face(kPrincessFace),
+    RaoulSays(u"……見事だ。"),
+    Sound(kSnd<"029">),
+    CedricSays(u"はあ、はあ……。"),
+    RaoulSays(u"その剣……その光……。", u"あの日と、同じだ。"),
+    Sound(kSnd<"028">),
+    CedricSays(u"これで、本当に終わりじゃ。"),
+    RaoulSays(u"……ふ。", u"老いても、英雄か。"),
+    Sound(kSnd<"030">), FadeOutSceneAlt(), Backdrop(kBac<"ha072000">), Wait(10, 10, kTrs<"8">));
+
+constexpr auto kSubjugationVictoryPages = Steps(
+    Raoul<221>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    Page(kRaoul, u"……私の負けだ。"),
+    Raoul<20>(), Cedric<1041>(),
+    Page(kCedric, u"ラウル……。"),
+    Raoul<21>(), Cedric<1040>(),
+    Page(kRaoul, u"なぜ、とどめを刺さぬ。"),
+    Raoul<20>(), Cedric<1041>(),
+    Page(kCedric, u"もう、その必要はなかろう。"),
+    Raoul<421>(), Cedric<1040>(),
+    Page(kRaoul, u"……甘い男だ。", u"あの夜も、そうだった。"),
+    Raoul<20>(), Cedric<1041>(),
+    Page(kCedric, u"お前は眠れ。", u"今度こそ、静かにな。"),
+    Sound(kSnd<"024">), ClearLayer(Layer::Figure1), Wait(30, 30, kTrs<"5">),
+    Cedric<1031>(),
+    Page(kCedric, u"……さらばじゃ、夜の王よ。"));
+
+constexpr auto kSubjugationHeroFalls = Steps(
+    Cedric<1031>(),
+    Page(kCedric, u"……ふう。", u"どうやら、わしも……ここまでのようじゃ。"),
+    Cedric<1431>(),
+    Page(kCedric, u"すまんのう、姫様……。"),
+    HideTextWindow(), Transition(0), Sound(kSnd<"020">), ClearLayer(Layer::Figure2), Wait(30, 30, kTrs<"8">),
+    TextWindow(), Face(kCedricDyingFace),
+    Page(kCedric, u"……お前……今、帰るぞ……。"),
+    Page(kCedric, u"姫様……どうか、良き女王に……。"),
+    Page(kCedric, u"……ああ……いい、夜明けじゃ……。"),
+    SetCondition(38, 2), SetVar(114, 1), SetTrace(CGTavScr::kSceneChoice, 1),
+    EndScene(), GoodsNoticeOpeningWindow(1238, kSnd<"068">, kCha<"ce710001">));
+
+constexpr auto kBishopTakesTheLand = Steps(
+    Music(0, nullptr), ClearScreen(), Sound(kSnd<"062">), Backdrop(kBac<"hb010000">), Bishop<31>(), Wait(30, 30),
+    WindowWithFace(),
+    Page(kBishop, u"黒貴族の領地は、主を失いました。"),
+    Page(kBishop, u"これより、かの地は協会がお預かりします。", u"民の暮らしは、私どもが守りましょう。"));
+// clang-format on
+
+constexpr SceneDef kPreludeScene = Scene(u"Scr70xxSubjugationPrelude", kSubjugationPrelude);
+constexpr SceneDef kDuelScene = Scene(u"Scr70xxSubjugationDuel", kSubjugationDuel);
+constexpr SceneDef kDuelWithSwordScene = Scene(u"Scr70xxSubjugationDuelWithSword", kSubjugationDuelWithSword);
+constexpr SceneDef kHeroFallsScene = Scene(u"Scr70xxSubjugationHeroFalls", kSubjugationHeroFalls);
+
+// The black noble falls: outside a replay his land is left without a lord
+// and he leaves play.
+int Scr70xxSubjugationVictory(CGTavScr& s)
+{
+    if (!RunSteps(s, kSubjugationVictoryPages, u"Scr70xxSubjugationVictory"))
+        return 0;
+    s.ReplayMode() = s.Data->IsFunMode();
+    if (s.ReplayMode() != 0)
+        return 1;
+    if (IGTavData::IArea* land = s.Data->Area(3))
+        land->SetCondition(3);
+    s.Drama->SetVariable(123, 1);
+    return 1;
+}
+constexpr SceneDef kVictoryScene = SceneFunction(u"Scr70xxSubjugationVictory", &Scr70xxSubjugationVictory);
+
+// Whether the old hero falls after the duel without the sword: too frail,
+// too little honour left, or wounded.
+bool HeroFalls(CGTavScr& s)
+{
+    IGTavData::IUnit* cedric = s.Data->Unit(38);
+    if (!cedric)
+        return false;
+    s.Result() = cedric->GetConstitution();
+    s.Band() = cedric->GetHonor();
+    return s.Result() < 900 || s.Band() < 4900 || cedric->IsWounded() != 0;
+}
+
+// The subjugation order: the prelude, the duel the sword decides, the
+// victory, perhaps the hero's fall, the bishop taking the land, and the
+// princess's affinity. Each piece is played whatever the one before it
+// answered (it stops at its own first check); the affinity comes outside a
+// replay on every path.
+int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
+{
+    RunScene(s, kPreludeScene);
+    s.ReplayMode() = s.Data->IsFunMode();
+    const bool replay = s.ReplayMode() != 0;
+    if (replay)
+    {
+        s.Drama->GetVariable(691);
+        s.Result() = 1;
+    }
+    else
+        s.Result() = s.Drama->GetVariable(674);
+    if (s.Result() == 1)
+    {
+        RunScene(s, kDuelWithSwordScene);
+        RunScene(s, kVictoryScene);
+    }
+    else
+    {
+        RunScene(s, kDuelScene);
+        RunScene(s, kVictoryScene);
+        if (!replay && HeroFalls(s))
+            RunScene(s, kHeroFallsScene);
+    }
+    if (!replay)
+        RunSteps(s, kBishopTakesTheLand, u"Scr70xxBlackNobleSubjugationOrder");
+    const int end = EndScene(s);
+    if (!replay)
+        AddUnitStat(s, 1, 38, 1500);
+    return end;
+}
+
+constexpr SceneDef kScenes[] = {
+    SceneFunction(u"Scr7020BlackNobleRevival", &Scr7020BlackNobleRevival),
+    Scene(u"Scr70xxStirring", kStirring),
+    SceneFunction(u"Scr70xxBlackNobleSubjugationOrder", &Scr70xxBlackNobleSubjugationOrder),
+    kPreludeScene,
+    kDuelScene,
+    kDuelWithSwordScene,
+    kVictoryScene,
+    kHeroFallsScene,
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight38RevivalScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,78 @@
+// What the scenes of knight 38, Cedric, share: the plates of the people on
+// his stage, their stands by the codes the scenes give, and the faces shown
+// beside the text for those without a stand.
+#pragma once
+
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights34Cast.h"
+#include "scenario/cast/LordsCast.h"
+#include "scenario/retainers34/RetainerRoutes.h"
+
+namespace GTav::Knight38Stage
+{
+
+using namespace RetainerRoutes;
+
+inline constexpr const char16_t* kCedric = Cast::kCedric.plate;
+inline constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
+inline constexpr const char16_t* kBishop = Cast::kCelestin.plate;
+inline constexpr const char16_t* kElise = Cast::kElise.plate;
+inline constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
+inline constexpr const char16_t* kWife = Cast::kKnightWife38.plate;
+
+// Faces in the window beside the text.
+inline constexpr const char16_t* kCedricFace = kCha<"cd101001">;
+inline constexpr const char16_t* kCedricDyingFace = kCha<"cd101501">;
+inline constexpr const char16_t* kEliseFace = kCha<"ce280001">;
+inline constexpr const char16_t* kFamiliarFace = kCha<"ce290001">;
+inline constexpr const char16_t* kEternalApostleFace = kCha<"ce310001">;
+inline constexpr const char16_t* kMysticApostleFace = kCha<"ce320001">;
+inline constexpr const char16_t* kRuinApostleFace = kCha<"ce330001">;
+inline constexpr const char16_t* kShadowedFace = kCha<"ce411001">;
+inline constexpr const char16_t* kWifeFace = kCha<"ce300001">;
+inline constexpr const char16_t* kHorseFace = kCha<"ce670001">;
+
+template <int Code> constexpr Step Cedric(Layer layer = Layer::Figure2)
+{
+    return Stand<Cast::kCedric, Code>(layer);
+}
+template <int Code> constexpr Step Raoul(Layer layer = Layer::Figure1)
+{
+    return Stand<Cast::kRaoul, Code>(layer);
+}
+template <int Code> constexpr Step Regent(Layer layer = Layer::Figure1)
+{
+    return Stand<Cast::kRegent, Code>(layer);
+}
+template <int Code> constexpr Step Maid(Layer layer = Layer::Figure1)
+{
+    return Stand<Cast::kMaid, Code>(layer);
+}
+template <int Code> constexpr Step Bishop(Layer layer = Layer::Figure1)
+{
+    return Stand<Cast::kCelestin, Code>(layer);
+}
+
+// A line shown for a number of frames instead of a click (chants, fights).
+template <class... Lines>
+constexpr std::array<Step, 2> TimedLine(int frames, int wait, const char16_t* name, Lines... lines)
+{
+    return { Say(name, lines...), Wait(frames, wait) };
+}
+
+// The short battle montage of the black noble's fights: three flashes with
+// their sounds over three battle pictures, each held for 30 frames.
+constexpr std::array<Step, 15> BattleFlashSequence()
+{
+    return { Overlay(kBac<"hb020002">), Transition(0), Sound(kSnd<"006">), Backdrop(kBac<"ha122000">), Wait(0, 30),
+        Overlay(kBac<"hb020001">), Transition(0), Sound(kSnd<"007">), Backdrop(kBac<"ha062000">), Wait(0, 30),
+        Overlay(kBac<"hb040003">), Transition(0), Sound(kSnd<"015">), Backdrop(kBac<"ha032000">), Wait(0, 30) };
+}
+
+// A flash on layer 9 with its sound, shown at once and held.
+constexpr std::array<Step, 3> Flash(const char16_t* picture, const char16_t* sound, int wait)
+{
+    return { Overlay(picture), Sound(sound), Wait(0, wait) };
+}
+
+} // namespace GTav::Knight38Stage

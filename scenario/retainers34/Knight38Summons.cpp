@@ -1,0 +1,269 @@
+// Knight 38's summons (the castle's stairs, his fall from a horse, the rainy
+// day) and his training with knights 21, 29, 32 and 39. The second and third
+// summons raise the princess's affinity outside a replay, whatever she
+// answered; the first and the trainings change nothing.
+#include "scenario/cast/Knights21Cast.h"
+#include "scenario/cast/Knights28Cast.h"
+#include "scenario/retainers34/Knight38Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight38Stage;
+
+// The summons' opening: his music, the princess's room, his stand.
+constexpr std::array<Step, 7> SummonOpening()
+{
+    return { Music(0, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha160000">), Cedric<1030>(), Wait(20, 30),
+        TextWindow(), Face(kPrincessFace) };
+}
+
+// The prompt: the text emptied, him listening, an instant transition.
+constexpr std::array<Step, 3> SummonPrompt()
+{
+    return { ClearText(), Cedric<1030>(), Transition(0) };
+}
+
+// clang-format off
+enum class Summon1 { Drink = 1, Sorry, Smaller, Close };
+constexpr const char16_t* kDrink = u"何か飲み物を用意させるわ";
+constexpr const char16_t* kSorry = u"呼びつけてごめんなさい";
+constexpr const char16_t* kSmaller = u"お城を小さくしましょうか";
+
+constexpr auto kSummon1 = Steps(
+    SummonOpening(), Cedric<1031>(),
+    Page(kCedric, u"姫様、お呼びですかな。", u"いやはや、この城の階段は堪えますな。"),
+    Page(kCedric, u"年寄りには、城の広さがこたえます。", u"ここまで来るだけで一苦労ですわい。"),
+    SummonPrompt(),
+    Choose(u"scr/7051.txt(166)", kDrink, kSorry, kSmaller),
+    Branch(Summon1::Drink, Summon1::Sorry, Summon1::Smaller), Goto(Summon1::Close),
+    Label(Summon1::Drink), Page(kPrincess, kDrink),
+    Cedric<1131>(),
+    Page(kCedric, u"おお、これはかたじけない。"),
+    Cedric<1031>(),
+    Page(kCedric, u"では、熱い茶を一杯。"),
+    Page(kCedric, u"……ふう、生き返りますな。"),
+    Page(kCedric, u"城の茶は、やはり格別ですわい。"),
+    Goto(Summon1::Close),
+    Label(Summon1::Sorry), Page(kPrincess, kSorry),
+    Cedric<1031>(),
+    Page(kCedric, u"いやいや、姫様が謝ることはありませぬ。"),
+    Page(kCedric, u"呼ばれれば、どこへでも参ります。"),
+    Page(kCedric, u"それが、騎士の務めでございますからな。"),
+    Goto(Summon1::Close),
+    Label(Summon1::Smaller), Page(kPrincess, kSmaller),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは！", u"城を小さく、とは。"),
+    Cedric<1031>(),
+    Page(kCedric, u"昔、同じことを申された王が", u"おられましてな。"),
+    Page(kCedric, u"先々代の王でございます。", u"足を悪くされて、階段が嫌だと。"),
+    Page(kCedric, u"ついには、玉座の間を", u"一階に移してしまわれた。"),
+    Cedric<1131>(),
+    Page(kCedric, u"家臣たちは大騒ぎでしたぞ。"),
+    Cedric<1031>(),
+    Page(kCedric, u"姫様は、どうかそのような真似は", u"なさいませぬよう。"),
+    Label(Summon1::Close),
+    EndScene());
+
+enum class Summon2 { Rude = 1, OwnFault, Odd, Close, Replayed };
+constexpr const char16_t* kRude = u"英雄を叱るなんて失礼ね";
+constexpr const char16_t* kOwnFault = u"それはあなたが悪いわ";
+constexpr const char16_t* kOdd = u"その人、ちょっと変わってるわね";
+
+constexpr auto kSummon2 = Steps(
+    SummonOpening(), Cedric<1031>(),
+    Page(kCedric, u"姫様、聞いてくだされ。"),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは。", u"また、落馬してしまいましてな。"),
+    Cedric<1031>(),
+    Page(kCedric, u"それを見ておった若い騎士に、", u"えらく叱られましたわい。"),
+    Page(kCedric, u"英雄ともあろう方が、情けない、と。"),
+    SummonPrompt(),
+    Choose(u"scr/7051.txt(423)", kRude, kOwnFault, kOdd),
+    Branch(Summon2::Rude, Summon2::OwnFault, Summon2::Odd), Goto(Summon2::Close),
+    Label(Summon2::Rude), Page(kPrincess, kRude),
+    Cedric<1031>(),
+    Page(kCedric, u"いやいや、あの若者の言うことも", u"もっともで。"),
+    Page(kCedric, u"英雄などと呼ばれても、", u"馬ひとつ満足に乗れぬのですからな。"),
+    Page(kCedric, u"……しかし、姫様に", u"かばっていただけるとは。"),
+    Cedric<1131>(),
+    Page(kCedric, u"嬉しゅうございますな。", u"この老いぼれも、", u"まだまだ捨てたものではありませぬ。"),
+    Goto(Summon2::Close),
+    Label(Summon2::OwnFault), Page(kPrincess, kOwnFault),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは！", u"これは手厳しい。"),
+    Cedric<1031>(),
+    Page(kCedric, u"姫様の申される通りですな。", u"次こそは、落ちぬよう気をつけますわい。"),
+    Page(kCedric, u"……とは申せ、", u"馬のほうも、どうやらわしを", u"嫌っておるようでしてな。"),
+    Goto(Summon2::Close),
+    Label(Summon2::Odd), Page(kPrincess, kOdd),
+    Cedric<1031>(),
+    Page(kCedric, u"変わっておる、とは？"),
+    Page(kCedric, u"ほう……落馬した年寄りを、わざわざ", u"叱りに来るのは、確かに妙ですな。"),
+    Page(kCedric, u"もしや、わしを心配して", u"くれたのかもしれませぬ。", u"今度、礼を言うておきましょう。"),
+    Label(Summon2::Close),
+    IfReplay(Summon2::Replayed), AddAffinity(1, 38, 500), Label(Summon2::Replayed),
+    EndScene());
+
+enum class Summon3 { Sunny = 1, Rheumatism, Training, Close, Replayed };
+constexpr const char16_t* kSunny = u"早く晴れるといいわね";
+constexpr const char16_t* kRheumatism = u"リウマチは大丈夫？";
+constexpr const char16_t* kNotTrained = u"鍛え方が足りないのよ";
+
+constexpr auto kSummon3 = Steps(
+    SummonOpening(), Cedric<1031>(),
+    Page(kCedric, u"姫様、今日は雨ですな。"),
+    Page(kCedric, u"雨の日は、古傷が疼きましてな。"),
+    Page(kCedric, u"膝も腰も、言うことを聞きませぬ。"),
+    Page(kCedric, u"年は取りたくないものですわい。"),
+    SummonPrompt(),
+    Choose(u"scr/7051.txt(595)", kSunny, kRheumatism, kNotTrained),
+    Branch(Summon3::Sunny, Summon3::Rheumatism, Summon3::Training), Goto(Summon3::Close),
+    Label(Summon3::Sunny), Page(kPrincess, kSunny),
+    Cedric<1031>(),
+    Page(kCedric, u"そうですな。"),
+    Page(kCedric, u"晴れたら、また姫様と", u"散歩にまいりたいものです。"),
+    Page(kCedric, u"日の光は、老骨の一番の薬ですからな。"),
+    Page(kCedric, u"姫様のお言葉で、", u"少し楽になりましたぞ。"),
+    Goto(Summon3::Close),
+    Label(Summon3::Rheumatism), Page(kPrincess, kRheumatism),
+    Cedric<1031>(),
+    Page(kCedric, u"おお、よくご存じで。"),
+    Page(kCedric, u"昔の戦で、あちこち骨を折りましてな。"),
+    Page(kCedric, u"雨の日になると、", u"そこが痛むのでございます。"),
+    Page(kCedric, u"妻が膏薬を送ってくれましてな。", u"これがよく効くのです。"),
+    Page(kCedric, u"姫様にご心配いただけるとは、", u"果報者ですな。"),
+    Goto(Summon3::Close),
+    Label(Summon3::Training), Page(kPrincess, kNotTrained),
+    Cedric<1031>(),
+    Page(kCedric, u"鍛え方が、足りない……。"),
+    Page(kCedric, u"これは手厳しい。"),
+    Page(kCedric, u"では、明日から素振りを", u"倍にいたしましょう。"),
+    Cedric<1131>(),
+    Page(kCedric, u"はっはっは！", u"腰が抜けても知りませぬぞ。"),
+    Label(Summon3::Close),
+    IfReplay(Summon3::Replayed), AddAffinity(1, 38, 500), Label(Summon3::Replayed),
+    EndScene());
+// clang-format on
+
+// The yard's opening: the partner on layer 1 and Cedric facing him.
+constexpr std::array<Step, 6> YardOpening(const char16_t* backdrop, Step partner)
+{
+    return { Music(0, kMus<"03">), ClearScreen(), Backdrop(backdrop), partner, Cedric<1040>(), Wait(0, 10) };
+}
+
+// A page of the training partner, Cedric listening, and the other way round.
+template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> PartnerSays(Lines... lines)
+{
+    return { Stand<Row, 1021>(Layer::Figure1), Cedric<1040>(), Page(Row.plate, lines...) };
+}
+template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> CedricAnswers(Lines... lines)
+{
+    return { Stand<Row, 1020>(Layer::Figure1), Cedric<1041>(), Page(kCedric, lines...) };
+}
+
+// clang-format off
+constexpr auto kTrainingWith39 = Steps(
+    YardOpening(kBac<"ha261000">, Stand<Cast::kOscar, 1020>(Layer::Figure1)), WindowWithFace(),
+    CedricAnswers<Cast::kOscar>(u"オスカー殿、", u"一本手合わせ願おうか。"),
+    PartnerSays<Cast::kOscar>(u"いいぜ、じいさん。", u"手加減はしねえぞ。"),
+    CedricAnswers<Cast::kOscar>(u"はっはっは。", u"望むところじゃ。"),
+    PartnerSays<Cast::kOscar>(u"……っ、なんだ今の。", u"まるで見えなかったぜ。"),
+    CedricAnswers<Cast::kOscar>(u"力任せに振り回すからじゃ。", u"剣は、相手の呼吸を読むものよ。"),
+    PartnerSays<Cast::kOscar>(u"呼吸、ねえ……。"),
+    CedricAnswers<Cast::kOscar>(u"お前さんの剣は、", u"よい師に習った剣じゃ。筋がよい。"),
+    PartnerSays<Cast::kOscar>(u"……わかるのか。"),
+    CedricAnswers<Cast::kOscar>(u"わかるとも。", u"その師に恥じぬよう、精進するがよい。"),
+    EndScene());
+
+constexpr auto kTrainingWith32 = Steps(
+    YardOpening(kBac<"ha261000">, Stand<Cast::kBenoit, 1020>(Layer::Figure1)), WindowWithFace(),
+    PartnerSays<Cast::kBenoit>(u"セドリックさん、", u"しょうぶ、おねがい、します！"),
+    CedricAnswers<Cast::kBenoit>(u"おお、ブノワ殿か。", u"よかろう。"),
+    PartnerSays<Cast::kBenoit>(u"わたし、ちから、つよい、です。"),
+    CedricAnswers<Cast::kBenoit>(u"ほう。", u"では、受けてみようかの。"),
+    PartnerSays<Cast::kBenoit>(u"……えいっ！"),
+    CedricAnswers<Cast::kBenoit>(u"ぬおっ！", u"こ、これは重い……！"),
+    PartnerSays<Cast::kBenoit>(u"だいじょうぶ、ですか？"),
+    CedricAnswers<Cast::kBenoit>(u"なんの、まだまだ。", u"だが、力だけでは勝てんぞ。"),
+    PartnerSays<Cast::kBenoit>(u"ちから、だけ……ちがう？"),
+    CedricAnswers<Cast::kBenoit>(u"相手をよく見ることじゃ。", u"目で、耳で、肌でな。"),
+    PartnerSays<Cast::kBenoit>(u"め、みみ、はだ……。", u"わかりました！　がんばり、ます！"),
+    EndScene());
+
+constexpr auto kTrainingWith29 = Steps(
+    YardOpening(kBac<"ha261000">, Stand<Cast::kDamien, 1020>(Layer::Figure1)), WindowWithFace(),
+    CedricAnswers<Cast::kDamien>(u"ダミアン殿、", u"稽古に付き合ってくれるか。"),
+    PartnerSays<Cast::kDamien>(u"はい、喜んで。", u"セドリック殿に教えを乞えるとは、光栄です。"),
+    CedricAnswers<Cast::kDamien>(u"堅苦しいのう。", u"もっと肩の力を抜くがよい。"),
+    PartnerSays<Cast::kDamien>(u"申し訳ありません。", u"性分なもので。"),
+    CedricAnswers<Cast::kDamien>(u"では、参るぞ。"),
+    PartnerSays<Cast::kDamien>(u"はっ！"),
+    CedricAnswers<Cast::kDamien>(u"……ほう、よい槍さばきじゃ。"),
+    PartnerSays<Cast::kDamien>(u"修道院で、", u"院長様に鍛えていただきました。"),
+    CedricAnswers<Cast::kDamien>(u"祈りと槍、か。", u"お前さんらしいのう。"),
+    PartnerSays<Cast::kDamien>(u"セドリック殿は、何のために", u"剣を振るわれるのですか。"),
+    CedricAnswers<Cast::kDamien>(u"……昔は、恨みのためじゃった。"),
+    PartnerSays<Cast::kDamien>(u"恨み……。"),
+    CedricAnswers<Cast::kDamien>(u"だが今は違う。", u"守るべき者のためじゃ。"),
+    PartnerSays<Cast::kDamien>(u"守るべき者……。", u"私にも、見つけられるでしょうか。"),
+    CedricAnswers<Cast::kDamien>(u"もう見つけておるじゃろう。", u"姫様を、な。"),
+    PartnerSays<Cast::kDamien>(u"……はい。", u"神に誓って、お守りいたします。"),
+    CedricAnswers<Cast::kDamien>(u"はっはっは。", u"よい返事じゃ。さあ、もう一本！"),
+    EndScene());
+
+constexpr auto kTrainingWith21 = Steps(
+    YardOpening(kBac<"ha260000">, Stand<Cast::kHugues, 1020>(Layer::Figure1)), WindowWithFace(),
+    PartnerSays<Cast::kHugues>(u"セドリック殿、", u"一手ご指南をお願いします！"),
+    CedricAnswers<Cast::kHugues>(u"ほう、ユーグ殿か。", u"よかろう、かかってまいれ。"),
+    PartnerSays<Cast::kHugues>(u"はい！", u"全力でいきます！"),
+    ClearScreen(), Backdrop(kBac<"ha261000">), Stand<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1040>(),
+    Wait(30, 30, kTrs<"9">),
+    WindowWithFace(),
+    PartnerSays<Cast::kHugues>(u"はあっ！"),
+    Stand<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Say(kCedric, u"甘いわ！"), Wait(0, 0),
+    Sound(kSnd<"006">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),
+    Sound(kSnd<"006">), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
+    Sound(kSnd<"007">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),
+    CedricAnswers<Cast::kHugues>(u"甘いわ！"),
+    PartnerSays<Cast::kHugues>(u"くっ……まだです！"),
+    CedricAnswers<Cast::kHugues>(u"踏み込みが浅い！", u"もっと腰を落とせ！"),
+    Overlay(kBac<"hb030002">), Sound(kSnd<"005">), Wait(0, 20),
+    Stand<Cast::kHugues, 1221>(Layer::Figure1), Cedric<1040>(),
+    Page(Cast::kHugues.plate, u"うわっ！"),
+    Stand<Cast::kHugues, 1020>(Layer::Figure1), Transition(0), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
+    CedricAnswers<Cast::kHugues>(u"どうした、もう終わりか？"),
+    PartnerSays<Cast::kHugues>(u"ま、まだまだ！"),
+    CedricAnswers<Cast::kHugues>(u"その意気じゃ。"),
+    Sound(kSnd<"006">), Pause(20),
+    CedricAnswers<Cast::kHugues>(u"……よし、今日はここまでじゃ。"),
+    PartnerSays<Cast::kHugues>(u"ありがとうございました……。", u"セドリック殿は、本当にお強い。"),
+    CedricAnswers<Cast::kHugues>(u"はっはっは。", u"年の功というやつじゃな。"),
+    PartnerSays<Cast::kHugues>(u"僕も、いつかセドリック殿のように", u"なれるでしょうか。"),
+    CedricAnswers<Cast::kHugues>(u"なれるとも。", u"お前さんには、守りたいものがあろう。"),
+    PartnerSays<Cast::kHugues>(u"……はい。"),
+    CedricAnswers<Cast::kHugues>(u"ならば、強くなれる。", u"それを忘れるでないぞ。"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr7051Summon1", kSummon1),
+    Scene(u"Scr7051Summon2", kSummon2),
+    Scene(u"Scr7051Summon3", kSummon3),
+    Scene(u"Scr70xxTrainingWith21", kTrainingWith21),
+    Scene(u"Scr70xxTrainingWith29", kTrainingWith29),
+    Scene(u"Scr70xxTrainingWith32", kTrainingWith32),
+    Scene(u"Scr70xxTrainingWith39", kTrainingWith39),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight38SummonScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
