@@ -21,6 +21,7 @@
 #include "scenario/freetime/Office.h"
 #include "scenario/freetime/RegentTalkGreatVoyage.h"
 #include "scenario/freetime/RuleStoryScenes.h"
+#include "scenario/freetime/RulesTutorial.h"
 #include "scenario/freetime/SwordOath.h"
 #include "scenario/knights21/Knights21.h"
 #include "scenario/knights24/Knight24Cast.h"
@@ -57,6 +58,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &OfficeScenes,
     &MaidLineScenes,
     &RegentTalkGreatVoyageScenes,
+    &RulesTutorialScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

@@ -52,6 +52,15 @@ struct ReportedError
 constexpr ReportedError kReportedErrors[] = {
     { u"RunLabyrinth", "ReportScriptError(scr/0050.txt(48))",
       "the run finds no labyrinth progress (a new game sets it to 0) and reports that before playing nothing" },
+    { u"Scr8051RulesClosing", "ReportScriptError(scr/8051.txt(6500))",
+      "the rules tutorial's closing finds no game mode (a new game sets it to 8 or 24) and reports that before "
+      "the maid's pages" },
+    { u"Scr8051RulesReviewMenu", "ReportScriptError(scr/8051.txt(6500))",
+      "enough at the review is the closing, which finds no game mode (see Scr8051RulesClosing)" },
+    { u"Scr8051RulesExplanation", "ReportScriptError(scr/8051.txt(6500))",
+      "the second entry of the tutorial leads to the closing (see Scr8051RulesClosing)" },
+    { u"Scr9001OfficeRulesTalk", "ReportScriptError(scr/8051.txt(6500))",
+      "the office's rules talk plays the tutorial's second entry (see Scr8051RulesClosing)" },
 };
 
 // Where a stop may be followed by more calls. Columns: the step that made
