@@ -15,6 +15,7 @@
 #include "scenario/calls/TerritoryScenes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "scenario/freetime/AdvancedRules.h"
 #include "scenario/freetime/EndingChoiceScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
 #include "scenario/freetime/MaidLines.h"
@@ -59,6 +60,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &MaidLineScenes,
     &RegentTalkGreatVoyageScenes,
     &RulesTutorialScenes,
+    &AdvancedRulesScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

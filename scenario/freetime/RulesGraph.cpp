@@ -56,7 +56,7 @@ Outcome PlayTalkScene(CGTavScr& s, const TalkScene& scene)
     if (index == kOutside)
         return { s.Drama->ReportScriptError(scene.report), kEnd };
     const Answer& answer = a[static_cast<std::size_t>(index)];
-    if (!Acknowledge(s, answer.ack1, answer.ack2, answer.ack3))
+    if (!Acknowledge(s, answer.ack1, answer.ack2, answer.ack3) || !RunSteps(s, answer.after, scene.name))
         return { 0, kEnd };
     return { 1, answer.next };
 }

@@ -97,6 +97,7 @@ struct Answer
     const char16_t* ack2 = u"";
     const char16_t* ack3 = u"";
     int next = kEnd;
+    std::span<const Step> after {}; // pages that follow the acknowledgement, if any
 };
 
 // A scene that is its steps, then either a hand-over (no choice) or a two-
