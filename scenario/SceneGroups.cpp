@@ -16,6 +16,7 @@
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/freetime/AdvancedRules.h"
+#include "scenario/freetime/CompatibilityReading.h"
 #include "scenario/freetime/EndingChoiceScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
 #include "scenario/freetime/MaidLines.h"
@@ -61,6 +62,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &RegentTalkGreatVoyageScenes,
     &RulesTutorialScenes,
     &AdvancedRulesScenes,
+    &CompatibilityReadingScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,
