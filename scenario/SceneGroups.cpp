@@ -24,6 +24,7 @@
 #include "scenario/freetime/RegentTalkGreatVoyage.h"
 #include "scenario/freetime/RuleStoryScenes.h"
 #include "scenario/freetime/RulesTutorial.h"
+#include "scenario/freetime/SideEvents.h"
 #include "scenario/freetime/SwordOath.h"
 #include "scenario/knights21/Knights21.h"
 #include "scenario/knights24/Knight24Cast.h"
@@ -63,6 +64,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &RulesTutorialScenes,
     &AdvancedRulesScenes,
     &CompatibilityReadingScenes,
+    &SideEventSingleScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

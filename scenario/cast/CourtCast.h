@@ -211,6 +211,14 @@ inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand:
 inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kChaosTownsman { 0, u"chaostownsman", u"町の住人", Sex::Male, AgeBand::Adult, kSelfOre, u"ce41", nullptr }; // a townsman of the black noble's chaotic town
+inline constexpr CastMember kChaosTavernKeeper { 0, u"chaostavernkeeper", u"酒場の親父", Sex::Male, AgeBand::Middle, kSelfOre, u"ce41", nullptr }; // keeps a tavern in the chaotic town
+inline constexpr CastMember kForeignMerchant { 0, u"foreignmerchant", u"異国の商人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // met by knight 25 after the exposition; taken as a spy
+inline constexpr CastMember kTrapMaker { 0, u"trapmaker", u"罠屋", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kHistorian { 0, u"historian", u"歴史家", Sex::Male, AgeBand::Elder, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kDrillMaster { 0, u"drillmaster", u"教官", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kFruitSeller { 0, u"fruitseller", u"果物売り", Sex::Female, AgeBand::Middle, kSelfAtashi, nullptr, nullptr };
+inline constexpr CastMember kMiner { 0, u"miner", u"鉱夫", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -242,6 +250,8 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
+    &kChaosTownsman, &kChaosTavernKeeper, &kForeignMerchant, &kTrapMaker, &kHistorian, &kDrillMaster,
+    &kFruitSeller, &kMiner,
 };
 // clang-format on
 
