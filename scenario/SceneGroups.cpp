@@ -65,6 +65,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &AdvancedRulesScenes,
     &CompatibilityReadingScenes,
     &SideEventSingleScenes,
+    &SideEventSeriesScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,
