@@ -66,6 +66,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &CompatibilityReadingScenes,
     &SideEventSingleScenes,
     &SideEventSeriesScenes,
+    &SideEventSecondScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

@@ -219,6 +219,12 @@ inline constexpr CastMember kHistorian { 0, u"historian", u"歴史家", Sex::Mal
 inline constexpr CastMember kDrillMaster { 0, u"drillmaster", u"教官", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kFruitSeller { 0, u"fruitseller", u"果物売り", Sex::Female, AgeBand::Middle, kSelfAtashi, nullptr, nullptr };
 inline constexpr CastMember kMiner { 0, u"miner", u"鉱夫", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kMaskedHero { 0, u"maskedhero", u"北風仮面", Sex::Male, AgeBand::Adult, kSelfOre, u"cb03", nullptr }; // lord 7 in the mask he wears to right wrongs in his own town
+inline constexpr CastMember kLeaflet { 0, u"leaflet", u"ビラ", Sex::Unknown, AgeBand::Adult, {}, u"ce01", nullptr }; // a leaflet read aloud
+inline constexpr CastMember kElegantLady { 0, u"elegantlady", u"優雅な婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce00", nullptr }; // a guest at lord 9's tea party
+inline constexpr CastMember kOldShepherd { 0, u"oldshepherd", u"年老いた羊飼い", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce37", nullptr };
+inline constexpr CastMember kShadyMan { 0, u"shadyman", u"怪しい男", Sex::Male, AgeBand::Adult, kSelfOre, u"ce41", nullptr }; // a pickpocket of the chaotic town
+inline constexpr CastMember kCarpenter { 0, u"carpenter", u"大工", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -251,7 +257,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
     &kChaosTownsman, &kChaosTavernKeeper, &kForeignMerchant, &kTrapMaker, &kHistorian, &kDrillMaster,
-    &kFruitSeller, &kMiner,
+    &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
 };
 // clang-format on
 

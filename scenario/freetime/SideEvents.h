@@ -13,5 +13,8 @@ namespace GTav
 std::span<const SceneDef> SideEventSingleScenes();
 // The series whose parts play on successive lobbying calls in one area.
 std::span<const SceneDef> SideEventSeriesScenes();
+// The second table: companion events, series by turn windows and chapter,
+// and the events with presentation steps of their own.
+std::span<const SceneDef> SideEventSecondScenes();
 
 } // namespace GTav
