@@ -75,6 +75,18 @@ TEST(SideEvents, FollowTheCommonForm)
         { u"SideEventIndustrialSociety1", "ha220000", "mus03", { "1:cc0313" } },
         { u"SideEventIndustrialSociety2", "ha030000", "mus03", { "1:cb0303", "1:cc0313" } },
         { u"SideEventMusicFestival3", "ha100000", "mus03", { "1:cb0102", "2:cd0314" } },
+        { u"SideEventKnightsStrength", "ha040000", "mus03", { "1:cd1214", "2:cc0612" } },
+        { u"SideEventOwnHorse", "ha040000", "mus03", { "1:cd0724", "2:cb0702" } },
+        { u"SideEventWorldExposition", "ha240000", "mus03", {} },
+        { u"SideEventDoingHisBest", "ha080000", "mus03", { "1:ca0204", "2:ca0102" } },
+        { u"SideEventStreetStruggle", "ha030000", "mus03", { "1:cd0023" } },
+        { u"SideEventOops", "ha100000", "mus03", { "1:cc0012", "2:ca0304" } },
+        { u"SideEventComplicatedGrowth", "ha100000", "mus03", { "1:cc0204", "2:cc0012" } },
+        { u"SideEventGreatEasternPower", "ha031000", "mus03", { "1:cc0213" } },
+        { u"SideEventEducationPolicy3", "ha100000", "mus03", { "1:cb0602", "2:cd0514" } },
+        { u"SideEventPrepareForDarkRaid1", "ha040000", "mus03", { "1:cd0024", "2:cc0112" } },
+        { u"SideEventPrepareForDarkRaid2", "ha120000", "mus03", { "1:cd1014", "2:cc0112" } },
+        { u"SideEventNothingAmiss", "ha170000", "mus03", { "1:cd0803" } },
     };
     for (const FormRow& row : rows)
     {
@@ -127,6 +139,76 @@ TEST(SideEvents, Unit26DressesByTheUniformVariable)
             EXPECT_EQ(stage.script->Uniform26Copy(), uniform) << Utf8(scene);
         }
     }
+}
+
+// The steps of their own in the second table. Each case names a run of
+// calls that must appear in this order, one right after another.
+struct OwnSteps
+{
+    const char16_t* scene;
+    const char* what;
+    std::vector<const char*> run;
+};
+
+TEST(SideEvents, StepsOfTheirOwn)
+{
+    const std::string space9 = "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000";
+    const std::string one = "SetText(1," + space9 + "王)";
+    const std::string two = "SetTextLines(1,[" + space9 + "王|" + space9 + "女])";
+    const std::string three = "SetTextLines(1,[" + space9 + "王|" + space9 + "女|" + space9 + "派])";
+    const OwnSteps cases[] = {
+        { u"SideEventNothingAmiss", "the faction's name carved, a character at a time",
+            { "SetSprite(1,null)", "SetSound(tav/snd/snd049.wav)", "SetVoice(null)", "SetText(0,\u3000\u3000)",
+                one.c_str(), "SetTransition(0,null,0)", "WaitFrames(20)", "SetSound(tav/snd/snd049.wav)",
+                "SetVoice(null)", "SetText(0,\u3000\u3000)", two.c_str(), "SetTransition(0,null,0)", "WaitFrames(20)",
+                "SetSound(tav/snd/snd057.wav)", "SetVoice(null)", "SetText(0,\u3000\u3000)", three.c_str(),
+                "SetTransition(0,null,0)", "WaitClick(180)" } },
+        { u"SideEventNothingAmiss", "the sound with the scene page",
+            { "SetMusic(0,tav/mus/mus03.mlf)", "SetSound(tav/snd/snd023.wav)",
+                "SetSprite(0,tav/spr/bac/ha170000.spr)" } },
+        { u"SideEventHeroArrives", "the hero through the mask",
+            { "SetSound(tav/snd/snd026.wav)", "SetSprite(1,tav/spr/cha/cb030031.spr)",
+                "SetTransition(20,tav/trs/trs8.dds,1)", "WaitFrames(30)" } },
+        { u"SideEventHeroArrives", "the two flashes on layer 9",
+            { "SetSprite(9,tav/spr/bac/hb020002.spr)", "SetSound(tav/snd/snd006.wav)", "SetTransition(0,null,0)",
+                "WaitFrames(10)", "SetSprite(9,tav/spr/bac/hb020001.spr)", "SetSound(tav/snd/snd006.wav)",
+                "SetTransition(0,null,0)", "WaitFrames(10)", "SetSound(tav/snd/snd057.wav)", "WaitFrames(30)" } },
+        { u"SideEventHeroArrives", "the hero gone, the knight alone",
+            { "SetSound(tav/snd/snd026.wav)", "SetSprite(1,null)", "SetTransition(20,tav/trs/trs2.dds,1)",
+                "WaitFrames(30)", "SetSprite(10,tav/spr/txt.spr)", "SetSprite(1,tav/spr/cha/cc031431.spr)" } },
+        { u"SideEventWhoIsThisGuy", "knight 39 storms off",
+            { "SetSprite(1,null)", "SetSound(tav/snd/snd058.wav)", "SetTransition(30,null,0)", "WaitFrames(30)",
+                "WaitFrames(20)", "SetSprite(2,tav/spr/cha/cc041021.spr)" } },
+        { u"SideEventTwistAndTurn", "knight 26 storms off",
+            { "SetSprite(2,null)", "SetSound(tav/snd/snd009.wav)", "SetTransition(30,null,0)", "WaitFrames(30)",
+                "WaitFrames(30)", "SetSprite(1,tav/spr/cha/cd061041.spr)" } },
+        { u"SideEventSpecialLobbyingFor10", "the black cut between the second and third scene pages",
+            { "SetSprite(0,tav/spr/bac/hb000100.spr)", "SetTransition(30,null,0)", "WaitFrames(30)",
+                "ClearScreen()" } },
+        { u"SideEventEducationPolicy2", "the figure leaves before the last page",
+            { "SetSprite(1,null)", "SetTransition(30,null,0)", "WaitFrames(30)" } },
+    };
+    for (const OwnSteps& c : cases)
+    {
+        Stage stage;
+        for (int knight = 21; knight <= 40; ++knight)
+            stage.data.block.units[knight].master = 1;
+        ASSERT_TRUE(stage.Play(c.scene));
+        const Calls& calls = stage.drama.calls;
+        const Calls run(c.run.begin(), c.run.end());
+        EXPECT_NE(std::search(calls.begin(), calls.end(), run.begin(), run.end()), calls.end())
+            << Utf8(c.scene) << ": " << c.what;
+    }
+    // Knight 26 in costume 1 whatever VarUniform26 says; the music set again on each scene page.
+    Stage support;
+    support.data.block.units[25].master = 1;
+    ASSERT_TRUE(support.Play(u"SideEventWantToSupport"));
+    EXPECT_EQ(FiguresShown(support.drama.calls), (std::vector<std::string> { "1:cc0414", "2:cc0512" }));
+    Stage flatterer;
+    ASSERT_TRUE(flatterer.Play(u"SideEventSpecialLobbyingFor10"));
+    EXPECT_EQ(flatterer.Count("SetMusic(0,tav/mus/mus03.mlf)"), 3);
+    // The rules' name for the law of the town plays the same table.
+    EXPECT_EQ(GTav::FindScene(u"SideEventCityLaw3")->steps, GTav::FindScene(u"SideEventCityLaw")->steps);
 }
 
 // The closing cut of the industrial society: lord 7 alone on the plain
