@@ -33,12 +33,19 @@ constexpr Step Talk(
     return Page(plate, line1, line2, line3);
 }
 
+// A narration page of the title card: always three lines, the unused ones
+// empty.
+constexpr Step TitlePage(const char16_t* line1, const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
+{
+    return Page(Cast::kNarration.plate, line1, line2 ? line2 : u"", line3 ? line3 : u"");
+}
+
 // The title card: who was sent to lobby where, and what is found there.
 constexpr std::array<Step, 7> TitleCard(
     const char16_t* line1, const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
 {
     return { kCleared[0], kCleared[1], kCleared[2], Backdrop(kPlainBackdrop), Wait(10, 10), TextWindow(),
-        Talk(Cast::kNarration.plate, line1, line2, line3) };
+        TitlePage(line1, line2, line3) };
 }
 
 // The scene page: cleared again, the music (fade 0) and the backdrop, the

@@ -57,7 +57,7 @@ constexpr auto kUnknownHeights = Join(
 using OscarRichard = Duo<kOscar, 4, kRichard, 2>;
 constexpr auto kWhoIsThisGuy = Join(
     TitleCard(u"オスカーは働きかけの地で、", u"リシャールと行き合った。"),
-    Steps(Talk(kNarration.plate, u"リシャールは行く先々で、", u"先祖の話をしながら", u"オスカーの前を歩いていた。")),
+    Steps(TitlePage(u"リシャールは行く先々で、", u"先祖の話をしながら", u"オスカーの前を歩いていた。")),
     ScenePage(u"tav/spr/bac/ha120000.spr"),
     OscarRichard::Second(u"……というわけで、", u"僕の曾祖父は", u"王家の剣術指南役だったのです。"),
     OscarRichard::First<1>(u"おい、いい加減にしろ！", u"先祖がどうした！"),

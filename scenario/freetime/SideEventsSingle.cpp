@@ -54,7 +54,7 @@ constexpr auto kHorseOrigin30 = Join(
 
 constexpr std::array<Step, 8> kTitleWithNarrationFace = { kCleared[0], kCleared[1], kCleared[2],
     Backdrop(kPlainBackdrop), CastFace<kNarration, 0, 1>(), Wait(10, 10), TextWindow(),
-    Talk(kNarration.plate, u"ティボーは働きかけのため、", u"ピエールの治める地を訪れた。", u"少年領主は、自慢の馬を見せたがった。") };
+    TitlePage(u"ティボーは働きかけのため、", u"ピエールの治める地を訪れた。", u"少年領主は、自慢の馬を見せたがった。") };
 using Thibault12 = Duo<kThibault, 4, kPierre, 2>;
 constexpr auto kHorseOrigin12 = Join(
     kTitleWithNarrationFace,
