@@ -15,12 +15,16 @@
 #include "scenario/calls/TerritoryScenes.h"
 #include "scenario/calls/TrainingScenes.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "scenario/freetime/AdvancedRules.h"
+#include "scenario/freetime/CompatibilityReading.h"
 #include "scenario/freetime/EndingChoiceScenes.h"
 #include "scenario/freetime/FreeTimeScenes.h"
 #include "scenario/freetime/MaidLines.h"
 #include "scenario/freetime/Office.h"
 #include "scenario/freetime/RegentTalkGreatVoyage.h"
 #include "scenario/freetime/RuleStoryScenes.h"
+#include "scenario/freetime/RulesTutorial.h"
+#include "scenario/freetime/SideEvents.h"
 #include "scenario/freetime/SwordOath.h"
 #include "scenario/knights21/Knights21.h"
 #include "scenario/knights24/Knight24Cast.h"
@@ -57,6 +61,12 @@ constexpr SceneGroup kSceneGroups[] = {
     &OfficeScenes,
     &MaidLineScenes,
     &RegentTalkGreatVoyageScenes,
+    &RulesTutorialScenes,
+    &AdvancedRulesScenes,
+    &CompatibilityReadingScenes,
+    &SideEventSingleScenes,
+    &SideEventSeriesScenes,
+    &SideEventSecondScenes,
     &LossScenes,
     &SummonScenes,
     &TrainingScenes,

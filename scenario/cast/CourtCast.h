@@ -225,6 +225,20 @@ inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeB
 inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCanary { 0, u"canary", u"カナリア", Sex::Unknown, AgeBand::Adult, {}, u"ce69", nullptr }; // an animal: knight 22's gift
 inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kChaosTownsman { 0, u"chaostownsman", u"町の住人", Sex::Male, AgeBand::Adult, kSelfOre, u"ce41", nullptr }; // a townsman of the black noble's chaotic town
+inline constexpr CastMember kChaosTavernKeeper { 0, u"chaostavernkeeper", u"酒場の親父", Sex::Male, AgeBand::Middle, kSelfOre, u"ce41", nullptr }; // keeps a tavern in the chaotic town
+inline constexpr CastMember kForeignMerchant { 0, u"foreignmerchant", u"異国の商人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // met by knight 25 after the exposition; taken as a spy
+inline constexpr CastMember kTrapMaker { 0, u"trapmaker", u"罠屋", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kHistorian { 0, u"historian", u"歴史家", Sex::Male, AgeBand::Elder, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kDrillMaster { 0, u"drillmaster", u"教官", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kFruitSeller { 0, u"fruitseller", u"果物売り", Sex::Female, AgeBand::Middle, kSelfAtashi, nullptr, nullptr };
+inline constexpr CastMember kMiner { 0, u"miner", u"鉱夫", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kMaskedHero { 0, u"maskedhero", u"北風仮面", Sex::Male, AgeBand::Adult, kSelfOre, u"cb03", nullptr }; // lord 7 in the mask he wears to right wrongs in his own town
+inline constexpr CastMember kLeaflet { 0, u"leaflet", u"ビラ", Sex::Unknown, AgeBand::Adult, {}, u"ce01", nullptr }; // a leaflet read aloud
+inline constexpr CastMember kElegantLady { 0, u"elegantlady", u"優雅な婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce00", nullptr }; // a guest at lord 9's tea party
+inline constexpr CastMember kOldShepherd { 0, u"oldshepherd", u"年老いた羊飼い", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce37", nullptr };
+inline constexpr CastMember kShadyMan { 0, u"shadyman", u"怪しい男", Sex::Male, AgeBand::Adult, kSelfOre, u"ce41", nullptr }; // a pickpocket of the chaotic town
+inline constexpr CastMember kCarpenter { 0, u"carpenter", u"大工", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -258,6 +272,8 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
     &kCanary, &kVolf, &kViola, &kGrom,
+    &kChaosTownsman, &kChaosTavernKeeper, &kForeignMerchant, &kTrapMaker, &kHistorian, &kDrillMaster,
+    &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
 };
 // clang-format on
 

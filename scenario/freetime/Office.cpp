@@ -146,9 +146,15 @@ int RulesTalk(CGTavScr& s)
         return 0;
     if (s.Result() == 1)
     {
+        // The tutorial's two entries; a game that stopped inside one goes
+        // no further.
         FadeOutScene(s);
         PlayIfBuilt(s, u"Scr8051RulesTopicMenu");
+        if (!CanContinue(s))
+            return 0;
         PlayIfBuilt(s, u"Scr8051RulesExplanation");
+        if (!CanContinue(s))
+            return 0;
     }
     if (!RunSteps(s, kRulesTalkDelegation, u"Scr9001OfficeRulesTalk"))
         return 0;
@@ -156,6 +162,8 @@ int RulesTalk(CGTavScr& s)
         return 1;
     // The detailed explanation: the tutorial stage, then the advanced talk.
     PlayIfBuilt(s, u"Scr8051RulesSetStage");
+    if (!CanContinue(s))
+        return 0;
     PlayIfBuilt(s, u"Scr8051AdvancedIntro");
     return CanContinue(s);
 }

@@ -58,6 +58,15 @@ constexpr ReportedError kReportedErrors[] = {
       "the same challenge, played by the root's body" },
     { u"Scr4151TrailOfNightmares", "ReportScriptError(scr/4151.txt(2612))",
       "knight 22's nightmares play their question only at his story progress 9 to 11 and report any other" },
+    { u"Scr8051RulesClosing", "ReportScriptError(scr/8051.txt(6500))",
+      "the rules tutorial's closing finds no game mode (a new game sets it to 8 or 24) and reports that before "
+      "the maid's pages" },
+    { u"Scr8051RulesReviewMenu", "ReportScriptError(scr/8051.txt(6500))",
+      "enough at the review is the closing, which finds no game mode (see Scr8051RulesClosing)" },
+    { u"Scr8051RulesExplanation", "ReportScriptError(scr/8051.txt(6500))",
+      "the second entry of the tutorial leads to the closing (see Scr8051RulesClosing)" },
+    { u"Scr9001OfficeRulesTalk", "ReportScriptError(scr/8051.txt(6500))",
+      "the office's rules talk plays the tutorial's second entry (see Scr8051RulesClosing)" },
 };
 
 // Where a stop may be followed by more calls. Columns: the step that made

@@ -1,6 +1,8 @@
 // Plays registered scenes the way the registry-wide tests need them: once per
 // choice path with scripted answers, optionally with the host stopping at a
-// given wait, each run on a fresh script object, data object and drama.
+// given wait, each run on a fresh script object, data object and drama. A
+// run whose unscripted answers bring it back to a choice it has offered in
+// the same state ends there (a menu that goes round without end).
 //
 // A path is the list of answers its choices take. ChoicePaths walks them
 // depth first: a run answers 0 wherever the answers run out and tells how
@@ -203,7 +205,19 @@ inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& a
     drama.stopAtWait = stopAtWait > 0 ? stopAtWait : kRunawayWaits;
     script->SubjectArea = 1; // a call names the area it happens in
     script->Target = 1; // and the lord or unit it concerns, here the princess
-    drama.choiceState = [&drama, &data, script] { return ChoiceState(drama, data, *script); };
+    // A menu the player may go round without end (a subject heard again, a
+    // reading asked again) comes back to a choice in a state this run has
+    // already offered it in once the scripted answers have run out: the
+    // answers of 0 that follow would repeat the same round for ever, so the
+    // run ends there as if the host had stopped (no runaway).
+    std::set<std::size_t> offeredUnscripted;
+    drama.choiceState = [&drama, &data, script, &offeredUnscripted]
+    {
+        std::size_t state = ChoiceState(drama, data, *script);
+        if (drama.choices.empty() && !offeredUnscripted.insert(state).second)
+            drama.host.running = false;
+        return state;
+    };
     GTav::RunScene(*script, scene);
     run.calls = std::move(drama.calls); // before the object's release adds its own calls
     script->Release();

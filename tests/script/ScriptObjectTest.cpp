@@ -198,6 +198,14 @@ TEST_F(ScriptObjectTest, RecordStartsZeroedAndEveryNewGameClearsIt)
     drama.variables[841] = 1;
     drama.variables[60] = 77;
     drama.variables[105] = 1;
+    // Every answer 0 would accept the rules explanation and then go round
+    // its menus for ever (a player may): the princess declines it here.
+    drama.choiceState = [this]
+    {
+        if (drama.calls.back().rfind("SelectChoice([お願いするわ|", 0) == 0)
+            drama.choices.push_front(1);
+        return std::size_t { 0 };
+    };
     EXPECT_EQ(script->GameBegin(), 1);
     // The opening leaves its three answers in registers 0 to 2 and the
     // chosen difficulty in register 50; nothing of the earlier game is left

@@ -1,0 +1,135 @@
+// The regent's rules talks in the office: scenes that hand over to one
+// another as their last act. The player can go round between them without
+// limit (a subject repeated, the menu visited again and again), so a hand-over
+// must not nest one scene inside the other: each scene's own part runs as a
+// pass that names its successor, and one loop runs the passes one after
+// another. Only a menu that plays a subject and then goes on with its own
+// steps nests, by running a chain of its own.
+#pragma once
+
+#include "scenario/cast/CourtCast.h"
+#include "script/kit/SceneKit.h"
+
+#include <array>
+#include <span>
+
+namespace GTav::RulesGraph
+{
+
+inline constexpr int kEnd = -1; // no successor: the chain ends
+
+using namespace Kit;
+
+// The office stage: the maid on layer 1, the regent on layer 2, each
+// listening or speaking; their faces beside the text over a picture.
+inline constexpr Step kMaidListens = Silent<Cast::kMaid, 2>(Layer::Figure1);
+inline constexpr Step kMaidSpeaks = Speaking<Cast::kMaid, 2>(Layer::Figure1);
+inline constexpr Step kRegentListens = Silent<Cast::kRegent, 4>(Layer::Figure2);
+inline constexpr Step kRegentSpeaks = Speaking<Cast::kRegent, 4>(Layer::Figure2);
+inline constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
+
+// A talk page on the stage: the speaker's figure speaking, the other's
+// listening, three lines (the unused ones empty).
+constexpr std::array<Step, 3> RegentSays(
+    const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
+{
+    return { kMaidListens, kRegentSpeaks, Page(Cast::kRegent.plate, line1, line2, line3) };
+}
+constexpr std::array<Step, 3> MaidSays(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
+{
+    return { kMaidSpeaks, kRegentListens, Page(Cast::kMaid.plate, line1, line2, line3) };
+}
+// The maid in another speaking pose (an expression of her own).
+template <int Pose>
+constexpr std::array<Step, 3> MaidSaysIn(
+    const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
+{
+    return { Speaking<Cast::kMaid, Pose>(Layer::Figure1), kRegentListens,
+        Page(Cast::kMaid.plate, line1, line2, line3) };
+}
+// A talk page over a picture: the speaker's face beside the text.
+constexpr std::array<Step, 2> RegentOver(
+    const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
+{
+    return { CastFace<Cast::kRegent, 0, 1>(), Page(Cast::kRegent.plate, line1, line2, line3) };
+}
+constexpr std::array<Step, 2> MaidOver(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
+{
+    return { CastFace<Cast::kMaid, 0, 1>(), Page(Cast::kMaid.plate, line1, line2, line3) };
+}
+
+// The stage set up again: the office, both figures listening, shown through
+// 30 frames of transition and a wait of 20; the princess's face and the text
+// window follow with the next page.
+inline constexpr std::array<Step, 8> kSetStage = { ClearScreen(), Transition(0), Backdrop(kOffice), kMaidListens,
+    kRegentListens, Wait(30, 20), Face(kPrincessFace), TextWindow() };
+
+// A full-screen picture of a game screen: the text and the upper layers
+// emptied, shown through 30 frames, two waits of 30 frames (a picture of a
+// decide button: five), each followed by the continue check; then the text
+// window for the talk over it.
+constexpr std::array<Step, 11> Picture(const char16_t* picture)
+{
+    return { ClearScreen(), Transition(0), Backdrop(picture), ClearLayer(Layer::TextWindow), ClearText(),
+        ClearLayer(Layer::Face), ClearLayer(Layer::Effect12), ClearLayer(Layer::Effect13), Wait(30, 30), Pause(30),
+        TextWindow() };
+}
+constexpr std::array<Step, 14> DecidePicture(const char16_t* picture)
+{
+    return { ClearScreen(), Transition(0), Backdrop(picture), ClearLayer(Layer::TextWindow), ClearText(),
+        ClearLayer(Layer::Face), ClearLayer(Layer::Effect12), ClearLayer(Layer::Effect13), Wait(30, 30), Pause(30),
+        Pause(30), Pause(30), Pause(30), TextWindow() };
+}
+
+// What a pass leaves: its result and the scene that follows (kEnd for none).
+struct Outcome
+{
+    int result = 0;
+    int next = kEnd;
+};
+
+// One option of a scene's closing choice: its text (the princess's echo
+// page repeats it), the regent's acknowledgement and where it leads.
+struct Answer
+{
+    const char16_t* option = nullptr;
+    const char16_t* ack1 = u"";
+    const char16_t* ack2 = u"";
+    const char16_t* ack3 = u"";
+    int next = kEnd;
+    std::span<const Step> after {}; // pages that follow the acknowledgement, if any
+};
+
+// A scene that is its steps, then either a hand-over (no choice) or a two-
+// or three-way choice whose answers lead on.
+struct TalkScene
+{
+    const char16_t* name = nullptr;
+    std::span<const Step> steps;
+    int optionCount = 0; // 0, 2 or 3
+    std::array<Answer, 3> answers {};
+    const char16_t* report = nullptr; // the script position of an index outside the options
+    int next = kEnd; // the successor without a choice
+};
+
+// Plays the scene: its steps, the choice page with both figures listening,
+// the echo of the chosen option and the regent's acknowledgement. An index
+// outside the options is reported and ends the chain with the report's result.
+Outcome PlayTalkScene(CGTavScr& s, const TalkScene& scene);
+
+// The choice page and the answer pages, for the scenes with a choice of
+// their own: both figures listening, the text emptied, the choice; then the
+// echo page of the chosen option. -1 when the game stops, -2 for an index
+// outside the options.
+int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, const char16_t* option2 = nullptr);
+// The regent's acknowledgement page, figures as the talk has them.
+int Acknowledge(CGTavScr& s, const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"");
+
+// A pass names its successor here before it returns.
+void SetNext(int next);
+
+// Runs the passes from `start` on, each through RunScene, until one names
+// no successor; answers the last pass's result.
+int RunChain(CGTavScr& s, std::span<const SceneDef> passes, int start);
+
+} // namespace GTav::RulesGraph

@@ -1,0 +1,302 @@
+// The side events in numbered series: each part plays on a later lobbying
+// call of the same knight in the same area than the part before it.
+#include "scenario/cast/Knights21Cast.h"
+#include "scenario/cast/Knights28Cast.h"
+#include "scenario/cast/Knights34Cast.h"
+#include "scenario/cast/LordsCast.h"
+#include "scenario/freetime/SideEventForm.h"
+#include "scenario/freetime/SideEvents.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace SideEvent;
+using namespace Cast;
+
+// clang-format off
+// ---------------------------------------------------------------- the sailors of area 6 (knight 25)
+using Richard = Solo<kRichard>;
+constexpr auto kSailors1 = Join(
+    TitleCard(u"リシャールは働きかけのため、", u"ヴィクトルの治める港町を訪れた。", u"町は、大きな博覧会を終えたばかりだった。"),
+    ScenePage(u"tav/spr/bac/ha030000.spr"),
+    Richard::Says(u"ああ、博覧会は昨日で", u"終わってしまったのか……。", u"一足遅かったな。"),
+    Richard::Hears(kForeignMerchant, u"もし、そこの騎士様。", u"博覧会に出した品なら、", u"まだ私の手元にございますよ。"),
+    Richard::Says<1>(u"本当ですか？"),
+    Richard::Hears(kForeignMerchant, u"海の向こうの品々です。", u"よろしければ、", u"お見せいたしましょう。"),
+    Richard::Says(u"ぜひ、お願いします！"),
+    kEnd
+);
+
+constexpr auto kSailors2 = Join(
+    TitleCard(u"リシャールは再び港町を訪れた。", u"市場で、あの異国の商人と", u"ばったり出会った。"),
+    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    Richard::Hears(kForeignMerchant, u"おや、騎士様。", u"またお会いしましたね。"),
+    Richard::Says(u"この前は、珍しい品を", u"ありがとうございました。"),
+    Richard::Hears(kForeignMerchant, u"いえいえ。騎士様のお国の話も、", u"ぜひ聞かせてくださいな。", u"代わりに、海の向こうの話をしましょう。"),
+    Richard::Says<1>(u"話の交換ですね。", u"喜んで！"),
+    kEnd
+);
+
+constexpr auto kSailors3 = Join(
+    TitleCard(u"リシャールが港町を訪れると、", u"広場に人だかりができていた。"),
+    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    Richard::Says(u"あれは……あの商人！？", u"なぜ、兵に引き立てられて……。"),
+    Richard::Hears(kCrowd, u"異国の密偵だってよ。", u"博覧会に紛れて、", u"この国を探ってたんだとさ。"),
+    Richard::Says<1>(u"そんな……。", u"僕が話したことも、", u"すべて……？"),
+    Richard::Says(u"……人を信じるのは、", u"難しいものですね。"),
+    kEnd
+);
+
+// ---------------------------------------------------------------- the ways of survival of area 11 (knight 34)
+using Mathias = Solo<kMathias>;
+constexpr auto kSurvivalArt1 = Join(
+    TitleCard(u"マティアスは働きかけのため、", u"フェルナンの治める地を訪れた。", u"町には、張り詰めた空気が漂っていた。"),
+    ScenePage(u"tav/spr/bac/ha031000.spr"),
+    Mathias::Says(u"ずいぶんと物々しいですね。", u"何かあったのですか。"),
+    Mathias::Hears(kSoldier, u"森から、獣や闇の者どもが", u"出てくるのであります。", u"夜は誰も外を歩きません。"),
+    Mathias::Says<1>(u"なるほど。", u"被害の頻度と規模を考えれば、", u"この緊張は合理的ですね。"),
+    kEnd
+);
+
+constexpr auto kSurvivalArt2 = Join(
+    TitleCard(u"マティアスは再びこの地を訪れ、", u"罠を売る店に立ち寄った。"),
+    ScenePage(u"tav/spr/bac/ha030000.spr"),
+    Mathias::Hears(kTrapMaker, u"いらっしゃい。", u"獣よけの罠なら、この店が一番だぜ。"),
+    Mathias::Says(u"……このばねの強さでは、", u"大きな獣は逃げてしまいますね。"),
+    Mathias::Hears(kTrapMaker, u"な、なんだと？"),
+    Mathias::Says<1>(u"それに、この留め具の位置も", u"非効率です。", u"よろしい、説明しましょう。"),
+    Mathias::Says(u"まず、力の向きを計算して……。"),
+    kEnd
+);
+
+using MathiasFernand = Duo<kMathias, 2, kFernand, 4>;
+constexpr auto kSurvivalArt3 = Join(
+    TitleCard(u"マティアスの考えた罠は評判を呼び、", u"彼は領主の館に招かれた。"),
+    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    MathiasFernand::Second(u"ふん、お前か。", u"あの罠を考えたのは。"),
+    MathiasFernand::First(u"はい。", u"少々、改良を加えただけですが。"),
+    MathiasFernand::Second<1>(u"あれはよくできておる。", u"わしの工房の者も感心しておったわい。"),
+    MathiasFernand::Second(u"お前のような者を使うとは、", u"あの小娘もなかなかじゃな。"),
+    MathiasFernand::First<1>(u"お褒めの言葉、", u"姫様にお伝えいたします。"),
+    kEnd
+);
+
+// ---------------------------------------------------------------- the great church of area 7 (knight 31)
+using Leon = Solo<kLeon>;
+constexpr auto kCathedral1 = Join(
+    TitleCard(u"レオンは働きかけのため、", u"ガストンの治める北の地を訪れた。", u"町外れに、巨大な霊廟がそびえていた。"),
+    ScenePage(u"tav/spr/bac/ha140000.spr"),
+    Leon::Says(u"これが、この地の初代公爵の", u"霊廟ですか。", u"いやはや、大きいですねえ。"),
+    Leon::Says<1>(u"これほどの墓を建てさせた人物とは、", u"どんな方だったのでしょう。"),
+    Leon::Says(u"少し、その血筋を", u"調べてみましょうか。"),
+    kEnd
+);
+
+constexpr auto kCathedral2 = Join(
+    TitleCard(u"レオンは再びこの地を訪れ、", u"町の歴史家を訪ねた。"),
+    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    Leon::Says(u"初代公爵について、", u"何かご存じありませんか。"),
+    Leon::Hears(kHistorian, u"初代公爵、ですか。", u"ええ、それはもう、", u"立派なお墓がございますな。"),
+    Leon::Says(u"いえ、お墓ではなく、", u"お人柄のほうを……。"),
+    Leon::Hears(kHistorian, u"お人柄……。", u"はて、私の調べでは、", u"お墓が大きかったとしか。"),
+    Leon::Says<1>(u"……どうも、", u"お邪魔いたしました。"),
+    kEnd
+);
+
+using LeonGaston = Duo<kLeon, 4, kGaston, 2>;
+constexpr auto kCathedral3 = Join(
+    TitleCard(u"レオンが三たびこの地を訪れると、", u"領主ガストンが彼を呼びつけた。"),
+    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    LeonGaston::Second(u"おう、お前か。", u"俺のご先祖を嗅ぎ回ってるってのは。"),
+    LeonGaston::First(u"お耳が早い。", u"初代公爵は、どんな方だったのです？"),
+    LeonGaston::Second<1>(u"知らねえよ。", u"でかい墓を建てたがる、", u"ただの見栄っ張りだったんだろうさ。"),
+    LeonGaston::First<1>(u"ははは、", u"ご子孫も正直ですねえ。"),
+    LeonGaston::Second<1>(u"気に入った！", u"飲みに行くぞ！"),
+    kEnd
+);
+
+// ---------------------------------------------------------------- the first battle at area 4 (knight 38)
+using Cedric = Solo<kCedric>;
+constexpr auto kFirstBattle1 = Join(
+    TitleCard(u"セドリックは働きかけのため、", u"バルタザールの治める地を訪れた。", u"練兵場から、兵たちの声が響いていた。"),
+    ScenePage(u"tav/spr/bac/ha260000.spr"),
+    Cedric::Says(u"ほう、若い兵が", u"よう励んでおるわい。"),
+    Cedric::Says<1>(u"じゃが、槍の構えが甘い。", u"あれでは初陣で命を落とす。"),
+    Cedric::Says(u"ひとつ、老骨が", u"口を出してやるとするかのう。"),
+    kEnd
+);
+
+constexpr auto kFirstBattle2 = Join(
+    TitleCard(u"セドリックは再び練兵場を訪れた。", u"教官が、兵たちに講釈を垂れていた。"),
+    ScenePage(u"tav/spr/bac/ha260000.spr"),
+    Cedric::Hears(kDrillMaster, u"いいか、お前ら！", u"この地は、騎士王が初陣を", u"飾った場所だ！"),
+    Cedric::Hears(kDrillMaster, u"その名に恥じぬよう、", u"死ぬ気で励め！"),
+    Cedric::Says(u"騎士王の初陣か……。", u"そうであったな。"),
+    Cedric::Says<1>(u"わしが若い頃にも、", u"同じ講釈を聞かされたものじゃ。"),
+    kEnd
+);
+
+using CedricBalthazar = Duo<kCedric, 4, kBalthazar, 2>;
+constexpr auto kFirstBattle3 = Join(
+    TitleCard(u"セドリックは、領主バルタザールの", u"館に招かれた。"),
+    ScenePage(u"tav/spr/bac/ha101000.spr"),
+    CedricBalthazar::Second(u"セドリック、久しいのう。", u"練兵場で兵を鍛えてくれたそうじゃな。"),
+    CedricBalthazar::First(u"なに、年寄りの", u"お節介でござるよ。"),
+    CedricBalthazar::Second<1>(u"騎士王の初陣の地じゃ。", u"わしらの初陣も、", u"ここであったな。"),
+    CedricBalthazar::First<1>(u"懐かしいですな。", u"あの日は、膝が震えて", u"槍も満足に握れなんだ。"),
+    CedricBalthazar::Second(u"わっはっは！", u"姫様に伝えてくれ。", u"試練、しかと見届けておるとな。"),
+    kEnd
+);
+
+// ---------------------------------------------------------------- the traditional culture of area 9 (knight 34)
+constexpr auto kTraditionalCulture1 = Join(
+    TitleCard(u"マティアスは働きかけのため、", u"ルネの治める地を訪れた。", u"市場には、果物が山と積まれていた。"),
+    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    Mathias::Hears(kFruitSeller, u"いらっしゃい！", u"この地の果物は、どれも甘いよ！"),
+    Mathias::Says(u"見事なものですね。"),
+    Mathias::Says<1>(u"そういえば、この地の領主は代々、", u"葡萄酒のために果樹園を", u"植えてきたと聞きます。"),
+    kEnd
+);
+
+constexpr auto kTraditionalCulture2 = Join(
+    TitleCard(u"マティアスは再びこの地を訪れ、", u"ひとり町を歩いた。"),
+    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    Mathias::Says(u"果物も葡萄酒も、", u"よそへ売ってこその品。"),
+    Mathias::Says<1>(u"この地は、交易で", u"成り立っているのですね。"),
+    Mathias::Says(u"そして、荷の行き来は", u"ほとんどが一本の街道頼み。", u"ここが弱点と見ました。"),
+    kEnd
+);
+
+using MathiasRene = Duo<kMathias, 4, kRene, 2>;
+constexpr auto kTraditionalCulture3 = Join(
+    TitleCard(u"街道の山賊が討たれたのち、", u"マティアスは領主ルネに招かれた。"),
+    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    MathiasRene::Second(u"街道の山賊が退治されて、", u"荷がまた流れはじめました。"),
+    MathiasRene::Second<1>(u"それにしても、あなたは", u"この地のことを少々", u"知りすぎておいでですね。"),
+    MathiasRene::First(u"計算しただけです。", u"他意はございません。"),
+    MathiasRene::Second(u"ふふ、そういうことに", u"しておきましょう。", u"王女殿下に、心からの感謝を。"),
+    kEnd
+);
+
+// ---------------------------------------------------------------- the peaceful country of area 8 (knight 26)
+using Noel = Solo<kNoel>;
+constexpr auto kPeacefulCountryside1 = Join(
+    TitleCard(u"ノエルは働きかけのため、", u"アルノーの治める地を訪れた。", u"考えごとをしながら、町の外へ馬を進めた。"),
+    ScenePage(u"tav/spr/bac/ha041000.spr"),
+    Noel::Says(u"……。"),
+    Noel::Hears(kVillager, u"あのう、騎士様。", u"水路に大きな岩が", u"はまっちまって……。"),
+    Noel::Says<1>(u"……はあ。", u"どかせばいいんですね。"),
+    Noel::Hears(kVillager, u"おお、ありがてえ！"),
+    kEnd
+);
+
+constexpr auto kPeacefulCountryside2 = Join(
+    TitleCard(u"ノエルが再びこの地を訪れると、", u"あの農夫が駆け寄ってきた。"),
+    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    Noel::Hears(kVillager, u"騎士様！", u"今度は水車の軸が", u"曲がっちまって……。"),
+    Noel::Says(u"……僕は、", u"大工じゃないんですけど。"),
+    Noel::Says<1>(u"……貸してください。", u"まっすぐにすればいいんでしょう。"),
+    kEnd
+);
+
+constexpr auto kPeacefulCountryside3 = Join(
+    TitleCard(u"ノエルが三たびこの地を訪れると、", u"道端で農夫たちが待っていた。"),
+    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    Noel::Hears(kVillager, u"騎士様、待ってましたよ！", u"みんな、お礼が言いたくて。"),
+    Noel::Says(u"……別に、", u"大したことはしてません。"),
+    Noel::Says<1>(u"……また何かあったら、", u"呼んでください。", u"来られる時は、来ますから。"),
+    kEnd
+);
+
+// ---------------------------------------------------------------- the industrial society of area 12 (knight 24)
+using Marcel = Solo<kMarcel>;
+constexpr auto kIndustrialSociety1 = Join(
+    TitleCard(u"マルセルは働きかけのため、", u"ピエールの治める地を訪れた。", u"山あいの町で、一人の老人と話をした。"),
+    ScenePage(u"tav/spr/bac/ha220000.spr"),
+    Marcel::Hears(kOldMan, u"この地の山からは、", u"鉄と石炭が採れるのじゃ。"),
+    Marcel::Hears(kOldMan, u"それが欲しくて、隣の地は", u"いつもこの地を戦に", u"巻き込みおる。"),
+    Marcel::Says(u"豊かさが、かえって", u"災いを呼ぶというわけですね。"),
+    kEnd
+);
+
+constexpr auto kIndustrialSociety2 = Join(
+    TitleCard(u"マルセルは再びこの地を訪れ、", u"鉱山の町へ足を運んだ。"),
+    ScenePage(u"tav/spr/bac/ha030000.spr"),
+    Marcel::Hears(kMiner, u"騎士様がこんなとこに何の用だ？", u"どうせ、また戦の", u"話だろう。"),
+    Marcel::Says(u"いいえ。", u"あなた方の暮らしを", u"知りたいだけですよ。"),
+    Marcel::Hears(kMiner, u"……へっ。", u"変わった騎士様だな。"),
+    // The closing cut: the northern lord who covets the mountain's iron.
+    kCleared,
+    Steps(Backdrop(kPlainBackdrop), Speaking<kGaston, 3>(Layer::Figure1), Transition(30), Pause(30), Pause(20),
+        TextWindow(), Talk(kGaston.plate, u"鉄と石炭か……。", u"欲しいねえ。")),
+    kEnd
+);
+
+constexpr auto kIndustrialSociety3 = Join(
+    TitleCard(u"マルセルが三たびこの地を訪れると、", u"あの老人が待っていた。"),
+    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    Marcel::Hears(kOldMan, u"わしは昔、この地の", u"民兵を率いておった。", u"鉱夫どもには顔が利く。"),
+    Marcel::Says(u"では、彼らに伝えていただけますか。", u"姫君の陣営は、", u"あなた方の苦労を知っていると。"),
+    Marcel::Hears(kOldMan, u"……よかろう。", u"お前さんの言葉なら、", u"信じてみようかの。"),
+    kEnd
+);
+
+// ---------------------------------------------------------------- the music festival of area 5 (knight 31), parts 2 and 3
+constexpr auto kMusicFestival2 = Join(
+    TitleCard(u"レオンは再びエルネストの地を訪れた。", u"町は、今日も楽士であふれていた。"),
+    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    Leon::Says(u"どうして、これほど楽士が", u"集まるのです？"),
+    Leon::Hears(kTownsman, u"領主様は、目がご不自由な分、", u"音をこよなく愛しておられる。", u"よい楽士には、惜しまず援助なさるのさ。"),
+    Leon::Says<1>(u"なるほど。", u"それで、この賑わいですか。"),
+    kEnd
+);
+
+using ErnestLeon = Duo<kErnest, 2, kLeon, 4>;
+constexpr auto kMusicFestival3 = Join(
+    TitleCard(u"レオンは、領主エルネストの", u"館に招かれた。"),
+    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ErnestLeon::First(u"私は、この地に大きな", u"音楽堂を建てたいのです。"),
+    ErnestLeon::Second(u"それは素晴らしい。", u"資金のご相談ですか？"),
+    ErnestLeon::First<1>(u"いいえ。お金よりも、", u"王家のお墨付きを", u"いただきたいのです。"),
+    ErnestLeon::Second<1>(u"わかりました。", u"姫君に、必ずお伝えしますよ。"),
+    kEnd
+);
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"SideEventSailors1", kSailors1),
+    Scene(u"SideEventSailors2", kSailors2),
+    Scene(u"SideEventSailors3", kSailors3),
+    Scene(u"SideEventSurvivalArt1", kSurvivalArt1),
+    Scene(u"SideEventSurvivalArt2", kSurvivalArt2),
+    Scene(u"SideEventSurvivalArt3", kSurvivalArt3),
+    Scene(u"SideEventCathedral1", kCathedral1),
+    Scene(u"SideEventCathedral2", kCathedral2),
+    Scene(u"SideEventCathedral3", kCathedral3),
+    Scene(u"SideEventFirstBattle1", kFirstBattle1),
+    Scene(u"SideEventFirstBattle2", kFirstBattle2),
+    Scene(u"SideEventFirstBattle3", kFirstBattle3),
+    Scene(u"SideEventTraditionalCulture1", kTraditionalCulture1),
+    Scene(u"SideEventTraditionalCulture2", kTraditionalCulture2),
+    Scene(u"SideEventTraditionalCulture3", kTraditionalCulture3),
+    Scene(u"SideEventPeacefulCountryside1", kPeacefulCountryside1),
+    Scene(u"SideEventPeacefulCountryside2", kPeacefulCountryside2),
+    Scene(u"SideEventPeacefulCountryside3", kPeacefulCountryside3),
+    Scene(u"SideEventIndustrialSociety1", kIndustrialSociety1),
+    Scene(u"SideEventIndustrialSociety2", kIndustrialSociety2),
+    Scene(u"SideEventIndustrialSociety3", kIndustrialSociety3),
+    Scene(u"SideEventMusicFestival2", kMusicFestival2),
+    Scene(u"SideEventMusicFestival3", kMusicFestival3),
+};
+
+} // namespace
+
+std::span<const SceneDef> SideEventSeriesScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
