@@ -117,6 +117,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &FestivalLordScenes,
     &FestivalKnightScenes,
     &KnightStory21Scenes,
+    &Knight23OpenheartedScenes,
+    &Knight23InnScenes,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

@@ -28,6 +28,8 @@ std::span<const SceneDef> Knight23HireScenes();
 std::span<const SceneDef> Knight23PastScenes();
 std::span<const SceneDef> Knight23PairScenes();
 std::span<const SceneDef> Knight23EndingScenes();
+std::span<const SceneDef> Knight23OpenheartedScenes();
+std::span<const SceneDef> Knight23InnScenes();
 
 namespace Knights21
 {
