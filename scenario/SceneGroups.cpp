@@ -119,6 +119,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &KnightStory21Scenes,
     &Knight23OpenheartedScenes,
     &Knight23InnScenes,
+    &Knight23ReturnScenes,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

@@ -30,6 +30,7 @@ std::span<const SceneDef> Knight23PairScenes();
 std::span<const SceneDef> Knight23EndingScenes();
 std::span<const SceneDef> Knight23OpenheartedScenes();
 std::span<const SceneDef> Knight23InnScenes();
+std::span<const SceneDef> Knight23ReturnScenes();
 
 namespace Knights21
 {
