@@ -120,6 +120,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight23OpenheartedScenes,
     &Knight23InnScenes,
     &Knight23ReturnScenes,
+    &Knight23ConfessionScenes,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

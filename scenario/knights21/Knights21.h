@@ -31,6 +31,7 @@ std::span<const SceneDef> Knight23EndingScenes();
 std::span<const SceneDef> Knight23OpenheartedScenes();
 std::span<const SceneDef> Knight23InnScenes();
 std::span<const SceneDef> Knight23ReturnScenes();
+std::span<const SceneDef> Knight23ConfessionScenes();
 
 namespace Knights21
 {
