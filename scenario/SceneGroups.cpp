@@ -121,6 +121,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight23InnScenes,
     &Knight23ReturnScenes,
     &Knight23ConfessionScenes,
+    &Knight23PastChainScenes,
     &Lord5Scenes,
     &Knight28DateScenes,
     &Knight28ArrestScenes,

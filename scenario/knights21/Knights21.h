@@ -32,6 +32,7 @@ std::span<const SceneDef> Knight23OpenheartedScenes();
 std::span<const SceneDef> Knight23InnScenes();
 std::span<const SceneDef> Knight23ReturnScenes();
 std::span<const SceneDef> Knight23ConfessionScenes();
+std::span<const SceneDef> Knight23PastChainScenes();
 
 namespace Knights21
 {
