@@ -327,8 +327,6 @@ constexpr Step kScr4201TimeHeals[] = {
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4201SettlingThePast", kScr4201SettlingThePast),
-    // The name knight 23's event rules use.
-    Scene(u"Scr42xxSettlingThePast", kScr4201SettlingThePast),
     Scene(u"Scr4201TimeHeals", kScr4201TimeHeals),
     kPoisonTalk,
 };

@@ -34,6 +34,11 @@ std::span<const SceneDef> Knight23HireScenes();
 std::span<const SceneDef> Knight23PastScenes();
 std::span<const SceneDef> Knight23PairScenes();
 std::span<const SceneDef> Knight23EndingScenes();
+std::span<const SceneDef> Knight23OpenheartedScenes();
+std::span<const SceneDef> Knight23InnScenes();
+std::span<const SceneDef> Knight23ReturnScenes();
+std::span<const SceneDef> Knight23ConfessionScenes();
+std::span<const SceneDef> Knight23PastChainScenes();
 
 namespace Knights21
 {

@@ -1,4 +1,4 @@
-// Knight 23's settled past: under both its names, each answer (a bad one
+// Knight 23's settled past: each answer (a bad one
 // included) takes its pages and reaches the mutual +700 outside a replay
 // only. His healed past: every answer, a bad one included, reaches the
 // mutual +700 outside a replay and none inside it; only the first answer
@@ -50,7 +50,6 @@ const SettlingCase kSettlings[] = {
     { u"Scr4201SettlingThePast", 1, false, 700, 34, 12, nullptr },
     { u"Scr4201SettlingThePast", 2, false, 700, 35, 13, nullptr },
     { u"Scr4201SettlingThePast", 7, false, 700, 33, 12, "ReportScriptError(scr/4201.txt(2920))" },
-    { u"Scr42xxSettlingThePast", 2, false, 700, 35, 13, nullptr },
     { u"Scr4201SettlingThePast", 1, true,  0,   34, 12, nullptr },
 };
 // clang-format on

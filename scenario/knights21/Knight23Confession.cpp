@@ -1,0 +1,482 @@
+// Knight 23, Roland: his past catches up. The maid slaps him for the night
+// he stayed away and tells him that small ladies have hearts too; he
+// confesses that the barmaid is the wife who deceived him and whom he let go
+// into exile, and asks leave to hunt her down (the princess and he grow
+// closer outside a replay); the enchantress slips past the gate guards; or,
+// left to himself, he drives her off without the princess and shares a drink
+// with the regent. When the turn-end rules find him murdered, the regent
+// brings his last letter: read or kept it is the princess's, thrown away it
+// comforts the capital; either way Roland leaves play.
+#include "scenario/knights21/Knight23Scenes.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight23;
+
+// clang-format off
+constexpr const char16_t* kCorridor = kBac<"ha020000">;
+constexpr const char16_t* kOffice = kBac<"ha080000">;
+constexpr const char16_t* kSittingRoom = kBac<"ha081000">;
+constexpr const char16_t* kPrivateRoom = kBac<"ha082000">;
+constexpr const char16_t* kCastleGate = kBac<"ha090000">;
+constexpr const char16_t* kNightGate = kBac<"ha091000">;
+constexpr const char16_t* kPalaceOfOld = kBac<"ha102000">;
+constexpr const char16_t* kBallroomOfOld = kBac<"ha172000">;
+constexpr const char16_t* kBalcony = kBac<"ha280000">;
+constexpr const char16_t* kPrincessDoor = kBac<"ha300000">;
+constexpr const char16_t* kSlap = kBac<"hb030001">;
+
+constexpr const char16_t* kRolandStill = kCha<"cc021020">;
+constexpr const char16_t* kRolandSays = kCha<"cc021021">;
+constexpr const char16_t* kRolandAt = kCha<"cc021040">;
+constexpr const char16_t* kRolandAtSays = kCha<"cc021041">;
+constexpr const char16_t* kRolandClose = kCha<"cc021011">;
+constexpr const char16_t* kRolandGrave = kCha<"cc021121">;
+constexpr const char16_t* kRolandWry = kCha<"cc021141">;
+constexpr const char16_t* kRolandTaken = kCha<"cc021221">;
+constexpr const char16_t* kRolandTakenSays = kCha<"cc021231">;
+constexpr const char16_t* kRolandStung = kCha<"cc021241">;
+constexpr const char16_t* kRolandSombre = kCha<"cc021421">;
+constexpr const char16_t* kRolandAside = kCha<"cc021431">;
+constexpr const char16_t* kRolandDown = kCha<"cc021441">;
+constexpr const char16_t* kMaidStill = kCha<"ca010020">;
+constexpr const char16_t* kMaidCross = kCha<"ca010221">;
+constexpr const char16_t* kMaidSad = kCha<"ca010421">;
+constexpr const char16_t* kMaidAsideSays = kCha<"ca010031">;
+constexpr const char16_t* kMaidNear = kCha<"ca010040">;
+constexpr const char16_t* kMaidNearSays = kCha<"ca010041">;
+constexpr const char16_t* kMaidNearTeases = kCha<"ca010141">;
+constexpr const char16_t* kMaidNearCross = kCha<"ca010241">;
+constexpr const char16_t* kMaidNearSad = kCha<"ca010441">;
+constexpr const char16_t* kMaidFace = kCha<"ca010001">;
+constexpr const char16_t* kRegentStill = kCha<"ca020020">;
+constexpr const char16_t* kRegentSays = kCha<"ca020021">;
+constexpr const char16_t* kRegentBy = kCha<"ca020040">;
+constexpr const char16_t* kRegentBySays = kCha<"ca020041">;
+constexpr const char16_t* kRegentByGrave = kCha<"ca020241">;
+constexpr const char16_t* kRegentByGrieves = kCha<"ca020441">;
+constexpr const char16_t* kRegentTroubled = kCha<"ca020421">;
+constexpr const char16_t* kLetterFace = kCha<"ce010001">;
+constexpr const char16_t* kGateGuardFace = kCha<"ce050001">;
+constexpr const char16_t* kOldGuardFace = kCha<"ce060001">;
+constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
+constexpr const char16_t* kOldGatekeeper = Cast::kSeniorGatekeeper.plate;
+
+template <int Line> constexpr const char16_t* R50 = kVce<"rol", 4252, 50, Line>;
+template <int Line> constexpr const char16_t* M50 = kMaiVce<4252, 50, Line>;
+template <int Line> constexpr const char16_t* R55 = kVce<"rol", 4252, 55, Line>;
+template <int Line> constexpr const char16_t* M55 = kMaiVce<4252, 55, Line>;
+template <int Line> constexpr const char16_t* G55 = kRegVce<4252, 55, Line>;
+template <int Line> constexpr const char16_t* RGate = kVce<"rol", 4242, 50, Line>;
+template <int Line> constexpr const char16_t* GGate = kRegVce<4242, 50, Line>;
+
+constexpr int kScoldedSeen = 309;
+constexpr int kConfessionSeen = 414;
+constexpr int kAssassinationSeen = 222;
+constexpr int kGateSeen = 415;
+constexpr int kOldScoresSeen = 224;
+constexpr int kLastLetter = 1297;
+constexpr int kComfortedCapital = 100;
+constexpr int kExit23 = 121; // VarExit23
+constexpr int kOutOfPlay = 2;
+
+// The maid's slap (unvoiced; no face beside the text).
+constexpr auto kScr42xxAutoStoryPiece1 = Steps(
+    SceneOpening(kScoldedSeen), Music(30, kMus<"06">), Backdrop(kSittingRoom), Figure1(kMaidCross),
+    Figure2(kRolandAtSays), Wait(30, 30),
+    TextWindow(),
+    Plain(kRoland, u"侍女殿、姫様にお目通りを。", u"昨夜のことを、お詫びせねばなりません。"),
+    Plain(kMaid, u"姫様は、お部屋にお籠もりです。", u"どなたにもお会いになりません。", u"……ロラン様には、とりわけ。"),
+    Plain(kRoland, u"侍女殿、頼む。"),
+    Plain(kMaid, u"……ロラン様、お覚悟を。"),
+    Overlay(kSlap), Sound(kSnd<"056">), Wait(20, 20),
+    Figure2(kRolandStung),
+    Plain(kRoland, u"……っ。"),
+    Plain(kRoland, u"……侍女殿に殴られるとは、", u"思いませんでした。", u"いや、当然の報いですな。"),
+    Plain(kMaid, u"姫様は、一晩じゅう泣いておいででした。", u"ロラン様が、ほかの女の方と", u"ご一緒だったと聞いて。"),
+    Figure2(kRolandAtSays),
+    Plain(kRoland, u"……姫様が、泣いて？", u"俺のことで、ですか。"),
+    Plain(kMaid, u"ほかに、どなたのことで泣くのです。", u"姫様は、ロラン様をお慕いしているのです。", u"それがおわかりになりませんの？"),
+    Plain(kRoland, u"お慕い、と言っても……。", u"姫様は、まだ子供です。", u"俺のような男を、本気で……。"),
+    Plain(kMaid, u"子供だろうと、姫様は女の子です。", u"小さくても、女には心があるのですよ。", u"やきもちも焼けば、傷つきもいたします。"),
+    Plain(kRoland, u"……。"),
+    Plain(kRoland, u"……侍女殿の言う通りだ。", u"俺は、姫様を見くびっていた。"),
+    Plain(kRoland, u"ご婦人が苦手だなどと言って、", u"逃げていただけかもしれません。"),
+    Plain(kMaid, u"わかっていただければ、よろしいのです。", u"姫様には、わたくしからお伝えします。", u"今夜は、もうお休みくださいまし。"),
+    Plain(kMaid, u"ですが、あの女の方のことは、", u"いずれ姫様にきちんとお話しください。", u"それが、ロラン様のお務めです。"),
+    Plain(kRoland, u"……ああ、約束しよう。"),
+    Plain(kRoland, u"ただ、少しだけ時をください。", u"あの女とのことは、俺が", u"けりをつけねばならんのです。"),
+    ClearLayer(Layer::Figure2), HideTextWindow(), Sound(kSnd<"012">), Wait(10, 10),
+    TextWindow(), Figure1(kMaidCross),
+    Plain(kMaid, u"ロラン様！", u"……お一人で、無茶はなさいませんように。"),
+    Face(kRolandFace), Figure1(kMaidStill),
+    Plain(kRoland, u"心配は無用です、侍女殿。", u"これでも、昔は近衛でしたからね。", u"女一人に、後れは取りません。"),
+    Plain(kRoland, u"それより、姫様をお頼みします。", u"今夜は、お一人にしないでください。", u"……平手の礼は、いずれまた。"),
+    HideTextWindow(), Sound(kSnd<"013">), Wait(10, 10),
+    TextWindow(), Figure1(kMaidCross),
+    Plain(kMaid, u"……平手の礼だなんて。", u"本当に、仕方のない方ですわ。"),
+    EndScene());
+
+// His confession.
+enum class Confess { Sorry = 1, Explain, Thanks, Different, Observe, Face, Uneasy, Told, Pity, Scar, Unforgivable,
+    Exile, Closer };
+
+constexpr auto kScr4200MenHaveHistories = Steps(
+    SceneOpening(kConfessionSeen), Music(30, kMus<"03">), Backdrop(kPrincessDoor), Figure1(kMaidNear),
+    Figure2(kRolandStill), Wait(10, 10),
+    TextWindow(),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<1>, u"あら、ロラン様。こんな所で、", u"何をなさっているのです？"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<1>, u"侍女殿……。いや、その。"),
+    Stage(kMaidNearTeases, kRolandStill),
+    Voiced(kMaid, M50<2>, u"姫様のお部屋の前を、さっきから", u"行ったり来たりなさって。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<2>, u"……見ておられましたか。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<3>, u"ええ、しっかりと。"),
+    Voiced(kMaid, M50<4>, u"姫様にお会いになりたいのでしたら、", u"わたくしがお取り次ぎいたしますわ。"),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"008">), Transition(20), Pause(30), Pause(30),
+    Figure2(kRolandAside),
+    Voiced(kRoland, R50<3>, u"……さて。", u"どう切り出したものか。"),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Backdrop(kBalcony), Figure1(kMaidNear), Figure2(kRolandStill),
+    Wait(10, 10),
+    WindowWithFace(), Figure2(kRolandSays),
+    Voiced(kRoland, R50<4>, u"姫様。ロラン、参上いたしました。"),
+    Figure2(kRolandStill), ChoicePrompt(),
+    Choose(u"scr/4200.txt(7192)", u"この間は、ごめんなさい", u"あの女の人のこと、説明して", u"来てくれてありがとう"),
+    Branch(Confess::Sorry, Confess::Explain, Confess::Thanks), Goto(Confess::Different),
+    Label(Confess::Sorry), Page(kPrincess, u"この間は、ごめんなさい。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<5>, u"まあ、姫様がお謝りになることは", u"ございませんのに。"),
+    Voiced(kMaid, M50<6>, u"悪いのは、ロラン様のほうですわ。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<5>, u"……侍女殿の言う通りです。", u"姫様が謝られることは、何もありません。"),
+    Goto(Confess::Different),
+    Label(Confess::Explain), Page(kPrincess, u"あの女の人のこと、", u"ちゃんと説明して。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<7>, u"そうですわ。今日こそ、", u"はっきりさせていただきます。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<6>, u"……ええ。", u"そのつもりで参りました。"),
+    Goto(Confess::Different),
+    Label(Confess::Thanks), Page(kPrincess, u"来てくれて、ありがとう。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<7>, u"礼を言われることなど、何も。", u"……ですが、お会いくださって安堵しました。"),
+    Label(Confess::Different),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<8>, u"……ロラン様、今日は", u"なんだかいつもと違いますわね。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<8>, u"そう見えますか。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<9>, u"ええ。いつもより、ずっと", u"神妙なお顔をなさっています。"),
+    Figure1(kMaidNear), ChoicePrompt(),
+    Choose(u"scr/4200.txt(7449)", u"侍女、近くでよく見てきて", u"ロラン、顔をよく見せて", u"わたしたちといると落ち着かない？"),
+    Branch(Confess::Observe, Confess::Face, Confess::Uneasy), Goto(Confess::Told),
+    Label(Confess::Observe), Page(kPrincess, u"侍女、近くでよく見てきて。"),
+    Stage(kMaidNearTeases, kRolandStill),
+    Voiced(kMaid, M50<10>, u"かしこまりました。……じいっ。"),
+    Stage(kMaidNear, kRolandTakenSays),
+    Voiced(kRoland, R50<9>, u"じ、侍女殿、近すぎます。"),
+    Stage(kMaidNearTeases, kRolandTaken),
+    Voiced(kMaid, M50<11>, u"あら、お顔が赤うございますわよ。"),
+    Stage(kMaidNear, kRolandTakenSays),
+    Voiced(kRoland, R50<10>, u"からかわんでください。"),
+    Voiced(kRoland, R50<11>, u"ご婦人にこう見つめられると、", u"どうにも……。"),
+    Stage(kMaidNearSays, kRolandTaken),
+    Voiced(kMaid, M50<12>, u"まあ。ご婦人が苦手というのは、", u"本当でしたのね。"),
+    Voiced(kMaid, M50<13>, u"姫様、お聞きになりました？"),
+    Stage(kMaidNear, kRolandSombre),
+    Voiced(kRoland, R50<12>, u"……ご婦人は、苦手なんです。", u"たとえ、小さなご婦人でも。"),
+    Goto(Confess::Told),
+    Label(Confess::Face), Page(kPrincess, u"ロラン、顔をよく見せて。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<13>, u"顔、ですか。……かしこまりました。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<14>, u"ロラン様、姫様のお近くへ。"),
+    Sound(kSnd<"049">), ClearLayer(Layer::Figure1), Figure2(kRolandClose),
+    Voiced(kRoland, R50<14>, u"……これで、よろしいですか。"),
+    HideTextWindow(), ClearLayer(Layer::Figure2), Sound(kSnd<"011">), Wait(10, 10),
+    Figure2(kRolandAside), Wait(10, 10),
+    WindowWithFace(),
+    Voiced(kRoland, R50<15>, u"……し、失礼しました。", u"思わず、飛びのいてしまって。"),
+    Face(kMaidFace),
+    Voiced(kMaid, M50<15>, u"まあ、姫様のお顔から逃げるなんて。"),
+    Voiced(kMaid, M50<16>, u"失礼にもほどがございますわ。"),
+    Face(kPrincessFace), Figure2(kRolandSombre),
+    Voiced(kRoland, R50<16>, u"……ご婦人は、苦手なんです。", u"たとえ、小さなご婦人でも。"),
+    Goto(Confess::Told),
+    Label(Confess::Uneasy), Page(kPrincess, u"わたしたちといると、", u"落ち着かない？"),
+    Stage(kMaidNear, kRolandTakenSays),
+    Voiced(kRoland, R50<17>, u"いえ、そういうわけでは……。"),
+    Stage(kMaidNearSays, kRolandTaken),
+    Voiced(kMaid, M50<17>, u"正直におっしゃいませ。"),
+    Stage(kMaidNear, kRolandSombre),
+    Voiced(kRoland, R50<18>, u"……ご婦人は、苦手なんです。", u"たとえ、小さなご婦人でも。"),
+    Label(Confess::Told),
+    Face(kPrincessFace), Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<19>, u"……今日は、あの給仕の女のことを", u"お話ししに参りました。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<18>, u"やはり、あの方のことですのね。"),
+    Voiced(kMaid, M50<19>, u"ロラン様がご婦人を苦手になられたのも、", u"あの方のせいではございませんか？"),
+    Stage(kMaidNear, kRolandGrave),
+    Voiced(kRoland, R50<20>, u"……侍女殿は、鋭いな。"),
+    Voiced(kRoland, R50<21>, u"お察しの通りです。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<20>, u"では、あの方は……。"),
+    Voiced(kMaid, M50<21>, u"ロラン様の、昔の恋人ですのね。"),
+    Music(30, nullptr),
+    Stage(kMaidNear, kRolandSombre),
+    Voiced(kRoland, R50<22>, u"恋人、ですか。", u"……そんな甘いものじゃない。"),
+    Figure2(kRolandSays),
+    Voiced(kRoland, R50<23>, u"姫様には、すべてお話しします。", u"少し、長い話になりますが。"),
+    Sound(kSnd<"031">), Pause(30),
+    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Music(0, kMus<"04">), Backdrop(kBallroomOfOld), Wait(20, 20),
+    TextWindow(), Face(kRolandFace),
+    Voiced(kRoland, R50<24>, u"もう、二十年近くも前のことです。", u"俺はまだ、近衛に入ったばかりの若造でした。"),
+    Voiced(kRoland, R50<25>, u"ある夜会で、一人の女に出会いました。", u"美しく、賢い女でした。"),
+    Voiced(kRoland, R50<26>, u"俺は夢中になり、周りが止めるのも聞かず、", u"その女を妻に迎えたんです。"),
+    Face(kMaidFace),
+    Voiced(kMaid, M50<22>, u"まあ……ロラン様が、ご結婚を。"),
+    Backdrop(kPalaceOfOld), Wait(20, 20),
+    Face(kRolandFace),
+    Voiced(kRoland, R50<27>, u"初めの数年は、幸せでした。", u"少なくとも、俺はそう思っていた。"),
+    Voiced(kRoland, R50<28>, u"ですが、あの女が近づいたのは俺じゃない。", u"近衛の俺が守る、王家だったんです。"),
+    Face(kMaidFace),
+    Voiced(kMaid, M50<23>, u"王家を……？"),
+    Backdrop(kPlainDark), Wait(20, 20),
+    Face(kRolandFace),
+    Voiced(kRoland, R50<29>, u"あの女は、ある貴族に雇われた間者でした。", u"俺の口から、王宮のことを探っていた。"),
+    Voiced(kRoland, R50<30>, u"俺は何も気づかず、", u"あの女の笑顔を信じきっていたんです。"),
+    ClearLayer(Layer::Face), Backdrop(kBalcony), Wait(30, 10),
+    WindowWithFace(), Figure1(kMaidNearSad), Figure2(kRolandStill),
+    Voiced(kMaid, M50<24>, u"それで……どうして、", u"お気づきになったのです？"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<31>, u"俺の古い友が、", u"あの女を怪しんでくれたんです。"),
+    Voiced(kRoland, R50<32>, u"初めは、その友を殴りつけました。", u"妻を疑うのか、と。"),
+    Voiced(kRoland, R50<33>, u"ですが、ある晩……。"),
+    Voiced(kRoland, R50<34>, u"あの女が陛下のお部屋へ忍び込むところを、", u"俺はこの目で見てしまった。"),
+    Figure2(kRolandStill), ChoicePrompt(),
+    Choose(u"scr/4200.txt(7750)", u"かわいそうなロラン", u"その頬の傷は、その夜の？", u"その人、許せないわ"),
+    Branch(Confess::Pity, Confess::Scar, Confess::Unforgivable), Goto(Confess::Exile),
+    Label(Confess::Pity), Page(kPrincess, u"かわいそうな、ロラン。"),
+    Figure2(kRolandSays),
+    Voiced(kRoland, R50<35>, u"……そう言っていただけると、救われます。"),
+    Voiced(kRoland, R50<36>, u"ですが、哀れなのは", u"俺の目のなさですよ。"),
+    Goto(Confess::Exile),
+    Label(Confess::Scar), Page(kPrincess, u"その頬の傷は、", u"その夜の？"),
+    Figure2(kRolandSombre),
+    Voiced(kRoland, R50<37>, u"……ええ。あの夜、", u"あの女に斬りつけられた傷です。"),
+    Goto(Confess::Exile),
+    Label(Confess::Unforgivable), Page(kPrincess, u"その人、許せないわ。"),
+    Figure2(kRolandSays),
+    Voiced(kRoland, R50<38>, u"お怒りはもっともです。ですが、", u"あの女を選んだのは、俺なんです。"),
+    Label(Confess::Exile),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<25>, u"それで、その方はどうなったのです？"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<39>, u"本当なら、死罪になるところでした。"),
+    Voiced(kRoland, R50<40>, u"ですが俺は陛下にお願いした。", u"命だけは助けてやってほしい、と。"),
+    Voiced(kRoland, R50<41>, u"あの女は国を追われ、二度と王都に", u"足を踏み入れぬと誓わされました。"),
+    Stage(kMaidNearSad, kRolandStill),
+    Voiced(kMaid, M50<26>, u"ロラン様は、その方を……。"),
+    Stage(kMaidNear, kRolandGrave),
+    Voiced(kRoland, R50<42>, u"……甘かったのでしょうね。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<27>, u"いいえ。お優しいのですわ。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<43>, u"優しいものですか。"),
+    Voiced(kRoland, R50<44>, u"一度は妻と呼んだ女を、", u"死なせたくなかっただけだ。"),
+    Voiced(kRoland, R50<45>, u"その甘さのせいで、", u"俺は近衛の名を汚した。"),
+    Voiced(kRoland, R50<46>, u"それからです。ご婦人を前にすると、", u"足がすくむようになったのは。"),
+    Stage(kMaidNearSad, kRolandStill),
+    Voiced(kMaid, M50<28>, u"……そうでしたの。"),
+    Music(20, nullptr),
+    Stage(kMaidNear, kRolandSombre),
+    Voiced(kRoland, R50<47>, u"そして今……あの女が、", u"王都に戻ってきています。"),
+    Stage(kMaidNearCross, kRolandStill),
+    Voiced(kMaid, M50<29>, u"まさか……！"),
+    Stage(kMaidNear, kRolandSombre),
+    Voiced(kRoland, R50<48>, u"ええ。あの宿の給仕こそ、", u"俺の昔の妻なんです。"),
+    Music(0, kMus<"03">),
+    Figure2(kRolandSays),
+    Voiced(kRoland, R50<49>, u"あの女が戻ったのは、姫様に", u"お招きいただいた日の朝でした。"),
+    Voiced(kRoland, R50<50>, u"宿であの女を見つけ、問いただしたんです。", u"何をしに戻ったのか、と。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<30>, u"それで、あの晩は", u"あの方とご一緒に……。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<51>, u"ええ。あの女は笑うばかりで、", u"何も答えなかった。"),
+    Stage(kMaidNearSays, kRolandStill),
+    Voiced(kMaid, M50<31>, u"では、ロラン様は、姫様との", u"お約束を破ってまで……。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<52>, u"……あの女を、見張っておりました。"),
+    Voiced(kRoland, R50<53>, u"あの女は、また誰かに雇われているはずだ。", u"狙いは、おそらく姫様です。"),
+    Stage(kMaidNearCross, kRolandStill),
+    Voiced(kMaid, M50<32>, u"姫様を……！？"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<54>, u"姫様。お願いがあります。"),
+    Voiced(kRoland, R50<55>, u"あの女を追うことを、お許しください。"),
+    Voiced(kRoland, R50<56>, u"昔の不始末は、", u"この手で片をつけたい。"),
+    Stage(kMaidNearSad, kRolandStill),
+    Voiced(kMaid, M50<33>, u"ロラン様……。"),
+    Stage(kMaidNear, kRolandSays),
+    Voiced(kRoland, R50<57>, u"あの女の名はミレイユ。", u"……魔女と呼ばれた女です。"),
+    CloserBothWays(Confess::Closer),
+    EndScene());
+
+// The news of his death and his last letter.
+enum class Letter { Read = 1, ThrowAway, Later, Gift, Departs };
+
+constexpr auto kScr4200Assassination = Steps(
+    SceneOpening(kAssassinationSeen), Music(30, nullptr), Backdrop(kOffice), Figure1(kMaidStill),
+    Figure2(kRegentBy), Wait(30, 30),
+    WindowWithFace(), Figure2(kRegentBySays),
+    Voiced(kRegent, G55<1>, u"姫様……。", u"悲しいお知らせがございます。"),
+    Figure2(kRegentByGrieves),
+    Voiced(kRegent, G55<2>, u"ロラン殿が……昨夜、", u"何者かに討たれました。"),
+    Stage(kMaidSad, kRegentBy),
+    Voiced(kMaid, M55<1>, u"そんな……ロラン様が……！"),
+    Figure1(kMaidCross),
+    Voiced(kMaid, M55<2>, u"嘘でございましょう、摂政様！"),
+    Stage(kMaidStill, kRegentBySays),
+    Voiced(kRegent, G55<3>, u"……嘘であれば、どれほどよいか。"),
+    Voiced(kRegent, G55<4>, u"城下の路地で、", u"事切れておられたそうだ。"),
+    Figure2(kRegentByGrieves),
+    Voiced(kRegent, G55<5>, u"そして、姫様あての手紙を", u"懐に持っておられた。"),
+    Figure2(kRegentBySays),
+    Voiced(kRegent, G55<6>, u"……お読みいたしましょうか。"),
+    Figure2(kRegentBy), ChoicePrompt(),
+    Choose(u"scr/4200.txt(8267)", u"彼の最後の言葉を知りたいわ", u"聞きたくない、捨ててちょうだい",
+        u"あとで読むわ、宝物庫へ"),
+    Branch(Letter::Read, Letter::ThrowAway, Letter::Later), Goto(Letter::Departs),
+    Label(Letter::Read), Page(kPrincess, u"彼の、最後の言葉を知りたいわ。"),
+    Figure2(kRegentByGrieves),
+    Voiced(kRegent, G55<7>, u"……では。"),
+    Music(30, kMus<"04">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Backdrop(kPrivateRoom),
+    Wait(20, 20),
+    WindowWithFace(kLetterFace),
+    Voiced(kRoland, R55<1>, u"姫様。この手紙をお読みになる頃、", u"俺はもう、おそばにはいないでしょう。"),
+    Voiced(kRoland, R55<2>, u"あの女を追ううち、どうやら", u"深入りしすぎたようです。"),
+    Figure1(kRolandClose),
+    Voiced(kRoland, R55<3>, u"最後まで姫様をお守りできず、", u"申し訳ありません。"),
+    Voiced(kRoland, R55<4>, u"姫様と過ごした日々は、この歳になって", u"授かった、思いがけない宝でした。"),
+    Voiced(kRoland, R55<5>, u"酒場で笑う姫様のお顔を、", u"俺は忘れません。"),
+    Music(30, nullptr),
+    Voiced(kRoland, R55<6>, u"どうか、よい女王におなりください。"),
+    Voiced(kRoland, R55<7>, u"……あなたの騎士、ロランより。"),
+    HideTextWindow(), Backdrop(kOffice), Wait(20, 20),
+    Face(kPrincessFace), Figure1(kMaidStill), Figure2(kRegentByGrieves), TextWindow(),
+    Voiced(kRegent, G55<11>, u"……ロラン殿らしい、", u"手紙でございますな。"),
+    Figure1(kMaidSad), Figure2(kRegentBy),
+    Voiced(kMaid, M55<3>, u"ロラン様……。"),
+    Goto(Letter::Gift),
+    Label(Letter::ThrowAway), Page(kPrincess, u"聞きたくない。", u"捨ててちょうだい。"),
+    Figure2(kRegentByGrave),
+    Voiced(kRegent, G55<8>, u"……かしこまりました。"),
+    Figure2(kRegentByGrieves),
+    Voiced(kRegent, G55<9>, u"この手紙は、", u"私がお預かりいたします。"),
+    AddHomeAreaValue0(kComfortedCapital),
+    Goto(Letter::Departs),
+    Label(Letter::Later), Page(kPrincess, u"あとで読むわ。", u"宝物庫に納めておいて。"),
+    Figure2(kRegentByGrieves),
+    Voiced(kRegent, G55<9>, u"この手紙は、", u"私がお預かりいたします。"),
+    Label(Letter::Gift),
+    GoodsNotice(kLastLetter, kSnd<"068">, kLetterFace),
+    Label(Letter::Departs),
+    // He leaves play on every path that reaches here; the scene has no
+    // gallery entry, so there is no replay to guard against.
+    SetCondition(kUnit, kOutOfPlay), SetVar(kExit23, 1),
+    EndScene());
+
+// The enchantress at the gate.
+constexpr auto kScr4242Enchantress1 = Steps(
+    SceneOpening(kGateSeen), Music(30, kMus<"06">), Backdrop(kCorridor), Wait(30, 30),
+    TextWindow(), Figure2(kRolandTakenSays),
+    Voiced(kRoland, RGate<1>, u"おい、門番。昨夜ここを、", u"女が一人通らなかったか。"),
+    Face(kGateGuardFace),
+    Plain(kGatekeeper, u"女、ですかい？", u"昨夜は、女官の方々が何人か", u"出入りしておりましたが。"),
+    Face(kOldGuardFace),
+    Plain(kOldGatekeeper, u"黒い外套の女なら、一人見たのう。", u"女官の札を持っておったから、", u"通してやったが……。"),
+    ClearLayer(Layer::Face),
+    Voiced(kRoland, RGate<2>, u"その札、確かに本物だったか。"),
+    Face(kGateGuardFace),
+    Plain(kGatekeeper, u"へ、へい。札はちゃんと", u"確かめましたぜ。", u"まさか、偽物だったんで？"),
+    ClearLayer(Layer::Face),
+    Voiced(kRoland, RGate<3>, u"札など、いくらでも", u"手に入れる女だ。"),
+    Face(kOldGuardFace),
+    Plain(kOldGatekeeper, u"……こりゃ、しくじったわい。"),
+    ClearScreen(), Backdrop(kPlainDark), Wait(10, 10), Backdrop(kCastleGate), Wait(20, 20),
+    WindowWithFace(), Figure2(kRolandAside),
+    Voiced(kRoland, RGate<4>, u"……やはり、城の中にまで", u"入り込んでいたか。"),
+    Voiced(kRoland, RGate<5>, u"あの女、何を企んでいる。"),
+    Figure2(kRolandSombre), Figure1(kRegentSays),
+    Voiced(kRegent, GGate<1>, u"ロラン殿、門番から聞いたぞ。"),
+    Voiced(kRegent, GGate<2>, u"例の女が、城に入り込んだそうだな。"),
+    Stage(kRegentStill, kRolandAside),
+    Voiced(kRoland, RGate<6>, u"面目ありません。俺がもっと早く", u"手を打っていれば。"),
+    Voiced(kRoland, RGate<7>, u"あの女は、嘘の名人です。"),
+    Voiced(kRoland, RGate<8>, u"札も身なりも言葉づかいも、", u"何もかも偽ってのける。"),
+    Stage(kRegentTroubled, kRolandSombre),
+    Voiced(kRegent, GGate<3>, u"……厄介な相手だな。"),
+    Voiced(kRegent, GGate<4>, u"女官たちにも、", u"よく言い含めておこう。"),
+    Figure1(kRegentSays),
+    Voiced(kRegent, GGate<5>, u"ロラン殿は、引き続き", u"姫様のおそばを離れぬように。"),
+    Stage(kRegentStill, kRolandAside),
+    Voiced(kRoland, RGate<9>, u"承知しました。この命に代えても、", u"姫様はお守りします。"),
+    EndScene());
+
+// Left to himself, he settles it without the princess (unvoiced).
+constexpr auto kScr42xxSettlingOldScores = Steps(
+    SceneOpening(kOldScoresSeen), Music(30, kMus<"07">), Backdrop(kNightGate), Figure1(kRolandAt), Wait(30, 30),
+    TextWindow(), Figure1(kRolandAtSays),
+    Plain(kRoland, u"……摂政殿。まだ起きておられたのですか。"),
+    Stage(kRolandAt, kRegentSays),
+    Plain(kRegent, u"そなたの帰りを、待っておったのだ。", u"首尾はどうであった。", u"……いや、顔を見ればわかるか。"),
+    Stage(kRolandAtSays, kRegentStill),
+    Plain(kRoland, u"あの女は、王都から追い払いました。", u"……斬らずに、です。"),
+    Stage(kRolandAt, kRegentSays),
+    Plain(kRegent, u"斬らなかったのか。", u"そなたらしいと言えば、そなたらしいが。"),
+    Plain(kRegent, u"また戻ってくるやもしれんぞ。", u"それでもよいのか。"),
+    Stage(kRolandAtSays, kRegentStill),
+    Plain(kRoland, u"その時は、今度こそけりをつけます。", u"ですが、一度は妻と呼んだ女だ。", u"この手で斬るのは、どうにも。"),
+    Stage(kRolandAt, kRegentSays),
+    Plain(kRegent, u"……そうか。"),
+    Stage(kRolandWry, kRegentStill),
+    Plain(kRoland, u"甘いと、お笑いください。", u"俺はもう、近衛の頃の俺じゃない。"),
+    Plain(kRoland, u"姫様のおそばにいるうちに、", u"すっかり牙を抜かれたようです。", u"……いや、これは言い訳ですな。"),
+    Figure1(kRolandAtSays),
+    Plain(kRoland, u"摂政殿。一杯、付き合ってくださいませんか。", u"今夜は、一人で飲む気になれません。", u"とっておきの酒があるんです。"),
+    Stage(kRolandAt, kRegentSays),
+    Plain(kRegent, u"よかろう。", u"私も今夜は、飲みたい気分だ。", u"そなたの昔話でも、肴にしてな。"),
+    Stage(kRolandDown, kRegentStill),
+    Plain(kRoland, u"昔話は、ご勘弁を。", u"ろくな話がありませんので。"),
+    Figure1(kRolandAtSays),
+    Plain(kRoland, u"では、姫様の話でも。", u"あの方の話なら、夜が明けるまでできます。"),
+    Stage(kRolandAt, kRegentSays),
+    Plain(kRegent, u"ふっ……違いない。"),
+    EndScene());
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr42xxAutoStoryPiece1", kScr42xxAutoStoryPiece1),
+    Scene(u"Scr4200MenHaveHistories", kScr4200MenHaveHistories),
+    // The name the story's rules and the gallery use.
+    Scene(u"Scr4200MenHaveAPast", kScr4200MenHaveHistories),
+    Scene(u"Scr4200Assassination", kScr4200Assassination),
+    Scene(u"Scr4242Enchantress1", kScr4242Enchantress1),
+    Scene(u"Scr42xxSettlingOldScores", kScr42xxSettlingOldScores),
+    // The name knight 23's event rules use.
+    Scene(u"Scr42xxSettlingThePast", kScr42xxSettlingOldScores),
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SceneDef> Knight23ConfessionScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
