@@ -23,6 +23,10 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight39PairScenes,
         &Knight38FrameScenes,
         &Knight38EndingScenes,
+        &Knight34HireScenes,
+        &Knight34EndingScenes,
+        &Knight34StoryScenes,
+        &Knight34PairScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

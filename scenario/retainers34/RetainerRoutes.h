@@ -27,6 +27,10 @@ std::span<const SceneDef> Knight39StoryScenes();
 std::span<const SceneDef> Knight39PairScenes();
 std::span<const SceneDef> Knight38FrameScenes();
 std::span<const SceneDef> Knight38EndingScenes();
+std::span<const SceneDef> Knight34HireScenes();
+std::span<const SceneDef> Knight34EndingScenes();
+std::span<const SceneDef> Knight34StoryScenes();
+std::span<const SceneDef> Knight34PairScenes();
 
 namespace RetainerRoutes
 {
