@@ -27,6 +27,8 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight34EndingScenes,
         &Knight34StoryScenes,
         &Knight34PairScenes,
+        &Knight35HireScenes,
+        &Knight35EndingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

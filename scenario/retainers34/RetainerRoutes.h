@@ -31,6 +31,8 @@ std::span<const SceneDef> Knight34HireScenes();
 std::span<const SceneDef> Knight34EndingScenes();
 std::span<const SceneDef> Knight34StoryScenes();
 std::span<const SceneDef> Knight34PairScenes();
+std::span<const SceneDef> Knight35HireScenes();
+std::span<const SceneDef> Knight35EndingScenes();
 
 namespace RetainerRoutes
 {
