@@ -211,6 +211,9 @@ inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand:
 inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kBraggartKnight { 0, u"braggartknight", u"騎士Ａ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce12", nullptr }; // a stranger knight who picks a quarrel in the park
+inline constexpr CastMember kBoastfulKnight { 0, u"boastfulknight", u"騎士Ｂ", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce13", nullptr }; // the stranger knight he picks it with
+inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -242,6 +245,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
+    &kBraggartKnight, &kBoastfulKnight, &kWildDogs,
 };
 // clang-format on
 

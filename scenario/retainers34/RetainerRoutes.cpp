@@ -29,6 +29,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight34PairScenes,
         &Knight35HireScenes,
         &Knight35EndingScenes,
+        &Knight35TaleScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

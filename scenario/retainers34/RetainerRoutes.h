@@ -33,6 +33,7 @@ std::span<const SceneDef> Knight34StoryScenes();
 std::span<const SceneDef> Knight34PairScenes();
 std::span<const SceneDef> Knight35HireScenes();
 std::span<const SceneDef> Knight35EndingScenes();
+std::span<const SceneDef> Knight35TaleScenes();
 
 namespace RetainerRoutes
 {
