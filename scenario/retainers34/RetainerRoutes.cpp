@@ -30,6 +30,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight35HireScenes,
         &Knight35EndingScenes,
         &Knight35TaleScenes,
+        &Knight35SearchScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -34,6 +34,7 @@ std::span<const SceneDef> Knight34PairScenes();
 std::span<const SceneDef> Knight35HireScenes();
 std::span<const SceneDef> Knight35EndingScenes();
 std::span<const SceneDef> Knight35TaleScenes();
+std::span<const SceneDef> Knight35SearchScenes();
 
 namespace RetainerRoutes
 {
