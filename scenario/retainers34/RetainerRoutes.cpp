@@ -31,6 +31,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight35EndingScenes,
         &Knight35TaleScenes,
         &Knight35SearchScenes,
+        &Knight35AudienceScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

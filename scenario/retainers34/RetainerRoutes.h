@@ -35,6 +35,7 @@ std::span<const SceneDef> Knight35HireScenes();
 std::span<const SceneDef> Knight35EndingScenes();
 std::span<const SceneDef> Knight35TaleScenes();
 std::span<const SceneDef> Knight35SearchScenes();
+std::span<const SceneDef> Knight35AudienceScenes();
 
 namespace RetainerRoutes
 {
