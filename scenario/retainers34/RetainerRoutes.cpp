@@ -32,6 +32,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight35TaleScenes,
         &Knight35SearchScenes,
         &Knight35AudienceScenes,
+        &Knight36FrameScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -36,6 +36,7 @@ std::span<const SceneDef> Knight35EndingScenes();
 std::span<const SceneDef> Knight35TaleScenes();
 std::span<const SceneDef> Knight35SearchScenes();
 std::span<const SceneDef> Knight35AudienceScenes();
+std::span<const SceneDef> Knight36FrameScenes();
 
 namespace RetainerRoutes
 {

@@ -75,6 +75,7 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr6142FourthKeyHomeward",
     u"Scr4172LoyaltyPledge", // knight 22's ending connector, while lord 10 lives
     u"Scr4172LostDaughterTale",
+    u"Scr6870EndingLeadInDarkPath", // knight 36's lead-in, once the princess's ability 0 reaches 3600
 };
 // clang-format on
 
