@@ -33,6 +33,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight35SearchScenes,
         &Knight35AudienceScenes,
         &Knight36FrameScenes,
+        &Knight36ArrivalScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

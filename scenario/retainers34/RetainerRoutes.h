@@ -37,6 +37,7 @@ std::span<const SceneDef> Knight35TaleScenes();
 std::span<const SceneDef> Knight35SearchScenes();
 std::span<const SceneDef> Knight35AudienceScenes();
 std::span<const SceneDef> Knight36FrameScenes();
+std::span<const SceneDef> Knight36ArrivalScenes();
 
 namespace RetainerRoutes
 {
