@@ -213,6 +213,7 @@ inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adu
 inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kBraggartKnight { 0, u"braggartknight", u"騎士Ａ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce12", nullptr }; // a stranger knight who picks a quarrel in the park
 inline constexpr CastMember kBoastfulKnight { 0, u"boastfulknight", u"騎士Ｂ", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce13", nullptr }; // the stranger knight he picks it with
+inline constexpr CastMember kBard { 0, u"bard", u"吟遊詩人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce46", nullptr }; // follows knight 36's traces from lord to lord
 inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
 
 inline constexpr const CastMember* kCourtCast[] = {
@@ -245,7 +246,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
-    &kBraggartKnight, &kBoastfulKnight, &kWildDogs,
+    &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
 };
 // clang-format on
 

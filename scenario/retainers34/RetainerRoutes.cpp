@@ -34,6 +34,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight35AudienceScenes,
         &Knight36FrameScenes,
         &Knight36ArrivalScenes,
+        &Knight36AccountScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -38,6 +38,7 @@ std::span<const SceneDef> Knight35SearchScenes();
 std::span<const SceneDef> Knight35AudienceScenes();
 std::span<const SceneDef> Knight36FrameScenes();
 std::span<const SceneDef> Knight36ArrivalScenes();
+std::span<const SceneDef> Knight36AccountScenes();
 
 namespace RetainerRoutes
 {
