@@ -35,6 +35,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight36FrameScenes,
         &Knight36ArrivalScenes,
         &Knight36AccountScenes,
+        &Knight36SummonScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -39,6 +39,7 @@ std::span<const SceneDef> Knight35AudienceScenes();
 std::span<const SceneDef> Knight36FrameScenes();
 std::span<const SceneDef> Knight36ArrivalScenes();
 std::span<const SceneDef> Knight36AccountScenes();
+std::span<const SceneDef> Knight36SummonScenes();
 
 namespace RetainerRoutes
 {
