@@ -36,6 +36,7 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight36ArrivalScenes,
         &Knight36AccountScenes,
         &Knight36SummonScenes,
+        &Knight36TrainingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

@@ -40,6 +40,7 @@ std::span<const SceneDef> Knight36FrameScenes();
 std::span<const SceneDef> Knight36ArrivalScenes();
 std::span<const SceneDef> Knight36AccountScenes();
 std::span<const SceneDef> Knight36SummonScenes();
+std::span<const SceneDef> Knight36TrainingScenes();
 
 namespace RetainerRoutes
 {
