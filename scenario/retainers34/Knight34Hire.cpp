@@ -3,7 +3,7 @@
 // welcomes him. The princess's seat gains in one of its values and loses in
 // the other (twice over when she says she expects great deeds of him), and
 // his affinity toward her rises when she says that is why she chose him.
-// Nothing is kept from a gallery replay: the contract is replayed whole.
+// None of these changes is skipped in a gallery replay of the contract.
 #include "scenario/retainers34/Knight34Stage.h"
 
 namespace GTav
