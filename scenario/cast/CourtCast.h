@@ -239,6 +239,10 @@ inline constexpr CastMember kElegantLady { 0, u"elegantlady", u"優雅な婦人"
 inline constexpr CastMember kOldShepherd { 0, u"oldshepherd", u"年老いた羊飼い", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce37", nullptr };
 inline constexpr CastMember kShadyMan { 0, u"shadyman", u"怪しい男", Sex::Male, AgeBand::Adult, kSelfOre, u"ce41", nullptr }; // a pickpocket of the chaotic town
 inline constexpr CastMember kCarpenter { 0, u"carpenter", u"大工", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kBraggartKnight { 0, u"braggartknight", u"騎士Ａ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce12", nullptr }; // a stranger knight who picks a quarrel in the park
+inline constexpr CastMember kBoastfulKnight { 0, u"boastfulknight", u"騎士Ｂ", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce13", nullptr }; // the stranger knight he picks it with
+inline constexpr CastMember kBard { 0, u"bard", u"吟遊詩人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce46", nullptr }; // follows knight 36's traces from lord to lord
+inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -274,6 +278,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kCanary, &kVolf, &kViola, &kGrom,
     &kChaosTownsman, &kChaosTavernKeeper, &kForeignMerchant, &kTrapMaker, &kHistorian, &kDrillMaster,
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
+    &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
 };
 // clang-format on
 

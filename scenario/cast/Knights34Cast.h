@@ -27,6 +27,10 @@ inline constexpr const char16_t* kOdileSelf[] = { u"わたくし" };
 inline constexpr CastMember kMathias       { 34, u"unit34",         u"マティアス",                           Sex::Male,    AgeBand::Adult, kMathiasSelf,       u"cd06", u"mat" };
 inline constexpr CastMember kTheo          { 35, u"unit35",         u"テオ",                                 Sex::Male,    AgeBand::Youth, kTheoSelf,          u"cd07", u"teo" };
 inline constexpr CastMember kGuillaume     { 36, u"unit36",         u"ギヨーム",                             Sex::Male,    AgeBand::Adult, kGuillaumeSelf,     u"cd08", u"gui" };
+// Knight 36 before he is named: the beggar at the castle gate, and the
+// stranger whose plate does not name him.
+inline constexpr CastMember kBeggar36      { 36, u"unit36beggar",   u"物乞い",                               Sex::Male,    AgeBand::Adult, kGuillaumeSelf,     u"ce41", nullptr };
+inline constexpr CastMember kStranger36    { 36, u"unit36stranger", u"謎の男",                               Sex::Male,    AgeBand::Adult, kGuillaumeSelf,     u"cd08", u"gui" };
 inline constexpr CastMember kBastien       { 37, u"unit37",         u"バスチアン",                           Sex::Male,    AgeBand::Adult, kBastienSelf,       u"cd09", u"bas" };
 inline constexpr CastMember kCedric        { 38, u"unit38",         u"セドリック",                           Sex::Male,    AgeBand::Elder, kCedricSelf,        u"cd10", u"ced" };
 inline constexpr CastMember kOscar         { 39, u"unit39",         u"オスカー",                             Sex::Male,    AgeBand::Youth, kOscarSelf,         u"cd11", u"osc" };
@@ -46,6 +50,7 @@ inline constexpr CastMember kBothLuciennes { 45, u"unit45both",     u"リュシ�
 
 inline constexpr const CastMember* kKnights34Cast[]
     = { &kMathias, &kTheo, &kGuillaume, &kBastien, &kCedric, &kOscar, &kJacques, &kMichel, &kMirrorKnight, &kDuskKnight,
-          &kIronKnight, &kCrimsonKnight, &kOdile, &kOtherLucienne, &kBothLuciennes };
+          &kIronKnight, &kCrimsonKnight, &kOdile, &kOtherLucienne, &kBothLuciennes,
+          &kBeggar36, &kStranger36 };
 
 } // namespace GTav::Cast

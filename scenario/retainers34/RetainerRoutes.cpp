@@ -32,6 +32,20 @@ std::span<const SceneDef> RetainerRouteScenes()
         &Knight38PersonalScenes,
         &Knight38SummonScenes,
         &Knight38ApostleScenes,
+        &Knight34HireScenes,
+        &Knight34EndingScenes,
+        &Knight34StoryScenes,
+        &Knight34PairScenes,
+        &Knight35HireScenes,
+        &Knight35EndingScenes,
+        &Knight35TaleScenes,
+        &Knight35SearchScenes,
+        &Knight35AudienceScenes,
+        &Knight36FrameScenes,
+        &Knight36ArrivalScenes,
+        &Knight36AccountScenes,
+        &Knight36SummonScenes,
+        &Knight36TrainingScenes,
     };
     static const std::vector<SceneDef> scenes = []
     {

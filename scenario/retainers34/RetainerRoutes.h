@@ -36,6 +36,20 @@ std::span<const SceneDef> Knight38RevivalScenes();
 std::span<const SceneDef> Knight38PersonalScenes();
 std::span<const SceneDef> Knight38SummonScenes();
 std::span<const SceneDef> Knight38ApostleScenes();
+std::span<const SceneDef> Knight34HireScenes();
+std::span<const SceneDef> Knight34EndingScenes();
+std::span<const SceneDef> Knight34StoryScenes();
+std::span<const SceneDef> Knight34PairScenes();
+std::span<const SceneDef> Knight35HireScenes();
+std::span<const SceneDef> Knight35EndingScenes();
+std::span<const SceneDef> Knight35TaleScenes();
+std::span<const SceneDef> Knight35SearchScenes();
+std::span<const SceneDef> Knight35AudienceScenes();
+std::span<const SceneDef> Knight36FrameScenes();
+std::span<const SceneDef> Knight36ArrivalScenes();
+std::span<const SceneDef> Knight36AccountScenes();
+std::span<const SceneDef> Knight36SummonScenes();
+std::span<const SceneDef> Knight36TrainingScenes();
 
 namespace RetainerRoutes
 {

@@ -89,6 +89,7 @@ constexpr std::u16string_view kPlayedOnAnotherBranch[] = {
     u"Scr70xxRuinApostleStrike", // the fight with the apostle of ruin, won by knight 38's prowess or in a replay
     u"Scr70xxRuinApostleVictory",
     u"Scr70xxEternalApostleVictory", // the fight with the eternal apostle, won by knight 38's prowess or in a replay
+    u"Scr6870EndingLeadInDarkPath", // knight 36's lead-in, once the princess's ability 0 reaches 3600
 };
 // clang-format on
 

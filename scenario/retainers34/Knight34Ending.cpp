@@ -1,0 +1,217 @@
+// Knight 34's close. In the lead-in his raven tells the princess that the
+// knight's life is bound to it; she lets him go his way, keeps both, or has
+// the raven killed, and with it the knight. Only an answer that spares the
+// raven leaves path 1, the ending: the maid tells of the half year after
+// the coronation. The death takes the knight out of play, except in a
+// gallery replay, which returns without the closing fade.
+#include "scenario/retainers34/Knight34Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight34Stage;
+
+// clang-format off
+constexpr const char16_t* kTerrace = kBac<"ha160000">;
+constexpr const char16_t* kTerraceAtNight = kBac<"ha161000">;
+constexpr const char16_t* kDarkFlash = kBac<"hb000100">;
+constexpr const char16_t* kKnightPicture = kBac<"ia550000">;
+constexpr const char16_t* kRavenCall = kSnd<"025">;
+constexpr const char16_t* kTrs5 = kTrs<"5">;
+constexpr const char16_t* kMaidFaintsFace = kCha<"ca010501">;
+constexpr const char16_t* kDyingFace = kCha<"cd061501">;
+constexpr const char16_t* kHidden = Cast::kUnknownVoice.plate;
+constexpr int kChosenPath = CGTavScr::kSceneChoice;
+
+constexpr const char16_t* kWhichMatters = u"わたしと鴉、どちらが大事なの？";
+constexpr const char16_t* kWhatIsIt = u"あの鴉は、本当は何なの？";
+constexpr const char16_t* kKillIt = u"……鴉を、殺しなさい";
+constexpr const char16_t* kAsYouWish = u"あなたの望むようにしなさい";
+constexpr const char16_t* kBothStay = u"鴉もいていい。だから、あなたもいなさい";
+
+enum class Lead
+{
+    Matters = 1,
+    WhatItIs,
+    Order,
+    Kill,
+    Leave,
+    Stay,
+    Close,
+    Replayed,
+};
+
+constexpr auto kNightfall = Steps(
+    MarkSeen(197), Music(0, nullptr), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kTerrace), Wait(30, 30),
+    Maid<0, 3, 1>(Layer::Figure1), WindowWithFace(),
+    Page(kMaid, u"姫様、剣誓の儀ももうすぐですわね。"),
+    Page(kMaid, u"お相手にマティアス様をお選びになったこと、", u"わたくし、少し心配ですの。"),
+    HideTextWindow(), Music(0, kMus<"13">), Sound(kSnd<"031">), Backdrop(kTerraceAtNight), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace), Maid<0, 73, 1>(Layer::Figure1),
+    Page(kMaid, u"きゃっ！？　灯りが急に……", u"真っ暗ですわ！"),
+    HideTextWindow(), Sound(kRavenCall), Pause(10),
+    TextWindow(), Face(kRavenFace),
+    Page(kRaven, u"……姫。"),
+    Face(kPrincessFace),
+    Page(kMaid, u"こ、この声……", u"マティアス様の鴉ですの！？"),
+    Face(kRavenFace),
+    Page(kRaven, u"姫ニ、話ガアル。", u"アノ男ノ、命ノコトダ。"),
+    Face(kPrincessFace),
+    Page(kMaid, u"命……？", u"いったい何をおっしゃって……"),
+    Sound(kSnd<"029">),
+    Backdrop(kDarkFlash), Wait(10, 10, kTrs5),
+    Backdrop(kTerraceAtNight), Wait(10, 10, kTrs5),
+    Sound(kSnd<"020">), Face(kMaidFaintsFace),
+    Page(kMaid, u"あ……体が、急に……重く……"),
+    ClearLayer(Layer::Figure1), Wait(10, 10, kTrs<"2">),
+    Face(kPrincessFace),
+    Page(kPrincess, u"しっかりして！", u"……あなた、この子に何をしたの！？"),
+    Face(kRavenFace),
+    Page(kRaven, u"眠ラセタダケダ。案ズルナ。"),
+    Page(kRaven, u"コノ鴉ノ命ト、アノ男ノ命ハ、ヒトツ。", u"鴉ガ死ネバ、アノ男モ死ヌ。"),
+    Page(kRaven, u"……姫ヨ、選ベ。", u"アノ男ヲ縛ルカ、放ツカ。"),
+    Music(0, nullptr), Sound(kSnd<"029">), FadeOutSceneAlt(),
+    TextWindow(),
+    Page(kNarration, u"鴉は闇に溶けるように姿を消した。"),
+    Page(kNarration, u"侍女は何事もなかったかのように、", u"穏やかな寝息を立てている。"),
+    Page(kNarration, u"王女は鴉の言葉を、", u"胸の内で何度も繰り返していた。"),
+    Page(kHidden, u"……姫様。"));
+
+constexpr auto kConfession = Steps(
+    Music(0, kMus<"12">), ClearScreen(),
+    Backdrop(kKnightPicture), Transition(30), WaitPage(30),
+    TextWindow(),
+    Page(kMathias, u"姫様。", u"鴉が、余計なことを申し上げたようですね。"),
+    Page(kMathias, u"私の命は、あの鴉と結ばれています。", u"物心ついたときから、ずっと。"),
+    Page(kMathias, u"黙っていたのは計算の上です。", u"知れば、姫様は私を選ばなかったでしょう。"),
+    Backdrop(kTerrace), Mathias<1, 4, 0>(Layer::Figure1), Maid<0, 2, 0>(Layer::Figure2), Wait(30, 30),
+    TextWindow(), Face(kPrincessFace), Maid<0, 42, 1>(Layer::Figure2),
+    Page(kMaid, u"姫様！　ご無事ですか！"),
+    Page(kMaid, u"わたくし、いつの間に眠ってしまって……。"),
+    Page(kMaid, u"マティアス様！", u"これはいったい、どういうことですの！？"),
+    Mathias<1, 4, 1>(Layer::Figure1), Maid<0, 2, 0>(Layer::Figure2),
+    Page(kMathias, u"あなたを眠らせたのは鴉です。", u"ですが、責めは私が負いましょう。"),
+    Page(kMathias, u"剣誓の儀の前に、", u"片をつけておくべきことがあります。"),
+    Page(kMathias, u"姫様。", u"お聞きになりたいことがあれば、今のうちに。"),
+    Mathias<1, 4, 0>(Layer::Figure1), Maid<0, 42, 1>(Layer::Figure2),
+    Page(kMaid, u"片をつける……？"),
+    Page(kMaid, u"マティアス様、", u"いったい何をなさるおつもりですの？"),
+    ClearText(), Maid<0, 2, 0>(Layer::Figure2), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/6610.txt(2451)", kWhichMatters, kWhatIsIt),
+    Branch(Lead::Matters, Lead::WhatItIs),
+    Goto(Lead::Order),
+    Label(Lead::Matters),
+    Page(kPrincess, kWhichMatters),
+    Mathias<1, 4, 1>(Layer::Figure1),
+    Page(kMathias, u"……難しい問いです。"),
+    Page(kMathias, u"鴉は私の命。", u"姫様は、私が剣を捧げた方。"),
+    Page(kMathias, u"どちらかを選べと言われれば、", u"計算そのものが成り立ちません。"),
+    Page(kMathias, u"ですが、ひとつだけ確かなことがあります。"),
+    Page(kMathias, u"姫様のためなら、", u"私はこの命を差し出せる。"),
+    Page(kMathias, u"たとえそれが、", u"鴉の命であっても。"),
+    Goto(Lead::Order),
+    Label(Lead::WhatItIs),
+    Page(kPrincess, kWhatIsIt),
+    Mathias<1, 4, 1>(Layer::Figure1),
+    Page(kMathias, u"魔鳥、と呼ばれるものです。"),
+    Page(kMathias, u"幼い頃、死にかけていた私に、", u"あれが命を分けてくれました。"),
+    Page(kMathias, u"以来、私とあれは、", u"ひとつの命を分け合っている。"),
+    Page(kMathias, u"人が私を気味悪がるのも、", u"当然のことです。"),
+    Label(Lead::Order),
+    Mathias<1, 4, 0>(Layer::Figure1), Maid<0, 22, 1>(Layer::Figure2),
+    Page(kMaid, u"そんな……では、鴉に何かあれば、", u"マティアス様も……。"),
+    Mathias<1, 4, 1>(Layer::Figure1), Maid<0, 2, 0>(Layer::Figure2),
+    Page(kMathias, u"ええ。そしてあれは魔の者です。", u"いずれ王国に災いをなすかもしれない。"),
+    Page(kMathias, u"女王となる方のそばに、", u"置いておくべきものではありません。"),
+    Page(kMathias, u"姫様、ご命令を。", u"鴉を斬れと仰せなら、私は従います。"),
+    SetTrace(kChosenPath, 0),
+    ClearText(), Mathias<1, 4, 0>(Layer::Figure1), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/6610.txt(2668)", kKillIt, kAsYouWish, kBothStay),
+    Branch(Lead::Kill, Lead::Leave, Lead::Stay),
+    Goto(Lead::Close));
+
+constexpr auto kParting = Steps(
+    Label(Lead::Leave),
+    SetTrace(kChosenPath, 1),
+    Page(kPrincess, kAsYouWish),
+    Mathias<1, 14, 1>(Layer::Figure1), Maid<0, 2, 0>(Layer::Figure2), Sound(kSnd<"051">),
+    Page(kMathias, u"私の望み、ですか。"),
+    Page(kMathias, u"……ならば、鴉とともに城を去ります。"),
+    Page(kMathias, u"魔の者を連れた騎士が、", u"女王の隣に立つべきではない。"),
+    Page(kMathias, u"ですが、戴冠の日までは", u"陰から姫様をお守りします。"),
+    Page(kMathias, u"お別れです、姫様。", u"あなたに仕えたことは、計算外の幸運でした。"),
+    Goto(Lead::Close),
+    Label(Lead::Stay),
+    SetTrace(kChosenPath, 1),
+    Page(kPrincess, kBothStay),
+    Mathias<1, 4, 1>(Layer::Figure1), Maid<0, 2, 0>(Layer::Figure2),
+    Page(kMathias, u"……非合理的なご命令ですね。"),
+    Page(kMathias, u"魔の者とその片割れを、", u"女王の隣に置こうなどとは。"),
+    Page(kMathias, u"ですが、私はいつも", u"その非合理に救われてきた。"),
+    Page(kMathias, u"……謹んで、お受けします。"),
+    Sound(kSnd<"051">),
+    Page(kMathias, u"戴冠を見届けたら、一度旅に出ます。", u"命を分かつ方法を探しに。", u"……必ず戻ります、姫様。"),
+    Goto(Lead::Close));
+
+constexpr auto kDeath = Steps(
+    Label(Lead::Kill),
+    Page(kPrincess, kKillIt),
+    Mathias<1, 4, 1>(Layer::Figure1),
+    Page(kMathias, u"……承知しました。"),
+    Page(kMathias, u"合理的なご判断です。", u"姫様は、良い王になられる。"),
+    Music(30, nullptr),
+    Page(kMathias, u"……さようなら。", u"私の、片割れ。"),
+    Face(kRavenFace), Say(kRaven, u"……カァ。"), Sound(kSnd<"030">), Overlay(kBac<"hb000203">), ShowPage(),
+    ClearLayer(Layer::Figure1), Face(kDyingFace),
+    Page(kMathias, u"……これで、いい……。", u"姫様……どうか……良き、女王に……。"),
+    HideTextWindow(), Sound(kSnd<"020">),
+    TextWindow(), Maid<0, 72, 1>(Layer::Figure2),
+    Page(kMaid, u"マティアス様！", u"マティアス様っ……！"),
+    FadeOutScene(),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"鴉を連れた騎士は、", u"王女の腕の中で静かに息を引き取った。"),
+    ReplayGuard(), IfReplay(Lead::Replayed),
+    SetCondition(34, 2), SetVar(120, 1));
+
+constexpr auto kScr6610EndingLeadIn = Join(kNightfall, kConfession, kParting, kDeath,
+    Steps(Label(Lead::Close), EndScene(), Label(Lead::Replayed)));
+
+constexpr auto kScr6610Ending = Steps(
+    MarkSeen(198), Music(0, kMus<"02">), Backdrop(kBac<"ha072000">),
+    TextWindow(), Face(kMaidFace),
+    Page(kMaid, u"姫様が女王陛下となられて、", u"半年が経ちました。"),
+    Page(kMaid, u"マティアス様は戴冠の儀を見届けると、", u"鴉を連れて旅に出られました。"),
+    Page(kMaid, u"鴉と分け合った命を、", u"ふたつに分かつ方法を探すのだそうです。"),
+    Page(kMaid, u"陛下は何もおっしゃいませんけれど、", u"毎朝、窓を開けてから政務に向かわれますの。"),
+    Page(kMaid, u"鴉がいつ帰ってきてもいいように、", u"ですって。"),
+    HideTextWindow(), Transition(0), Backdrop(kBac<"ha172000">), Wait(10, 10),
+    TextWindow(), Face(kMaidFace),
+    Page(kMaid, u"城の者たちは、今でも時々", u"あの方の噂をいたします。"),
+    Page(kMaid, u"鴉を連れた、気味の悪い騎士だと。"),
+    Page(kMaid, u"でも、わたくしは知っております。", u"祭りの日、仕事を抜け出した女官たちを", u"あの方が黙って見逃してあげたことを。"),
+    Page(kMaid, u"冷たいふりをして、", u"本当は誰よりもお優しい方なのだと。"),
+    Page(kMaid, u"……まあ、扉ではなく窓から入ってくるのは、", u"今でも感心いたしませんけれど。"),
+    HideTextWindow(), Transition(0), Backdrop(kBac<"ha280000">), Wait(10, 10),
+    TextWindow(), Face(kMaidFace),
+    Page(kMaid, u"今朝、陛下のお部屋の窓辺に、", u"黒い羽根が一枚落ちておりました。"),
+    Page(kMaid, u"旅のお土産にしては、", u"ずいぶんとささやかですこと。", u"……おかえりなさいませ、マティアス様。"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6610EndingLeadIn", kScr6610EndingLeadIn),
+    Scene(u"Scr6610Ending", kScr6610Ending),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight34EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,286 @@
+// Knight 34's own story: the three chapters of the demon-bird knight, in
+// which he calls the princess out at night and lets her near his raven
+// (each raises her affinity toward him, except in a gallery replay; the
+// first also lets her answers move the seat's values and his affinity, with
+// no guard), and two short scenes of his lobbying travels.
+#include "scenario/retainers34/Knight34Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight34Stage;
+
+// clang-format off
+constexpr const char16_t* kTerrace = kBac<"ha160000">;
+constexpr const char16_t* kGrove = kBac<"ha260000">;
+constexpr const char16_t* kAmongTheTrees = kBac<"ia360100">;
+constexpr const char16_t* kRavenCall = kSnd<"025">;
+constexpr int kChosenPath = CGTavScr::kSceneChoice;
+
+constexpr const char16_t* kHowRude = u"失礼ね。放っておきましょう";
+constexpr const char16_t* kComeAlong = u"あなたも一緒に来てちょうだい";
+constexpr const char16_t* kGoAlone = u"わたし一人で行くわ";
+constexpr const char16_t* kTrustMyKnight = u"自分の騎士を信じているもの";
+constexpr const char16_t* kThrill = u"こういうの、どきどきして好きよ";
+constexpr const char16_t* kMendYourWays = u"疑われていると分かっているなら、改めなさい";
+constexpr const char16_t* kEerie = u"少し不気味ね";
+constexpr const char16_t* kCute = u"かわいいと思うわ";
+constexpr const char16_t* kNoOrdinaryRaven = u"ただの鴉じゃないわね";
+
+enum class Night
+{
+    Refused = 1,
+    Escorted,
+    Alone,
+    Meeting,
+    Trust,
+    Thrill,
+    Mend,
+    TheRaven,
+    Eerie,
+    Cute,
+    NotOrdinary,
+    Closing,
+    Rewarded,
+};
+
+// Each chapter's close: her affinity toward him rises, except in a replay.
+enum class Chapter
+{
+    Rewarded = 1,
+};
+
+constexpr auto kChapterClose = Steps(OutsideReplay(Chapter::Rewarded, AddAffinity(1, 34, 1500)), EndScene());
+
+constexpr auto kInvitation = Steps(
+    MarkSeen(437), Music(30, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kTerrace), Wait(10, 10),
+    TextWindow(), Maid<0, 43, 1>(Layer::Figure1),
+    Page(kMaid, u"姫様、マティアス様から", u"言付けを預かってまいりました。"),
+    Page(kMaid, u"今宵、城の裏の森まで", u"お一人でお越しください、とのことですわ。"),
+    Page(kMaid, u"お一人で、ですって！", u"姫様を夜の森に呼び出すなんて！"),
+    Page(kMaid, u"わたくし、やはりあの方は信用なりませんわ。", u"姫様、どうなさいます？"),
+    Maid<0, 3, 0>(Layer::Figure1), SetTrace(kChosenPath, 0),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/6610.txt(1521)", kHowRude, kComeAlong, kGoAlone),
+    Branch(Night::Refused, Night::Escorted, Night::Alone),
+    Goto(Night::Meeting),
+    Label(Night::Refused),
+    Page(kPrincess, kHowRude),
+    Maid<0, 3, 1>(Layer::Figure1),
+    Page(kMaid, u"それがよろしいですわ。", u"騎士が姫様を呼びつけるなんて、あべこべですもの。"),
+    EndScene(), Return(),
+    Label(Night::Escorted),
+    Page(kPrincess, kComeAlong),
+    Maid<0, 13, 1>(Layer::Figure1),
+    Page(kMaid, u"もちろんですわ！", u"姫様お一人でなど、行かせられません。"),
+    Music(30, nullptr), Sound(kSnd<"009">), FadeOutScene(),
+    Music(30, kMus<"03">), Backdrop(kGrove), Wait(10, 10),
+    Maid<0, 73, 1>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Page(kMaid, u"うう……夜の森というのは、", u"どうしてこうも薄気味悪いのかしら。"),
+    ClearScreen(), Backdrop(kAmongTheTrees), ClearLayer(Layer::Figure1), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace),
+    Page(kMathias, u"……お一人で、とお願いしたはずですが。"),
+    Page(kMathias, u"まあ、想定の範囲内です。", u"侍女殿がついて来る確率は高いと見ていました。"),
+    Face(kMaidFace),
+    Page(kMaid, u"当然ですわ！", u"こんな夜更けに、何のご用ですの？"),
+    Face(kPrincessFace),
+    Page(kMathias, u"姫様に、会わせたいものがいたのですが……。"),
+    Sound(kRavenCall), Face(kRavenFace),
+    Page(kRaven, u"カァッ！"),
+    Face(kPrincessFace),
+    Page(kMathias, u"……あれは人見知りでしてね。", u"今夜はこれで失礼します。"),
+    HideTextWindow(), Backdrop(kGrove), Wait(10, 10),
+    EndScene(), Return(),
+    Label(Night::Alone),
+    SetTrace(kChosenPath, 1),
+    Page(kPrincess, kGoAlone),
+    Maid<0, 23, 1>(Layer::Figure1),
+    Page(kMaid, u"ひ、姫様！？", u"……何かあったら、すぐに大声を出してくださいませね！"));
+
+constexpr auto kMeetingAlone = Steps(
+    Label(Night::Meeting),
+    Music(30, nullptr), Sound(kSnd<"008">), FadeOutScene(),
+    Music(30, kMus<"03">), Backdrop(kGrove), Wait(10, 10),
+    TextWindow(), Face(kNarrationFace),
+    Page(kNarration, u"王女はひとり、月明かりを頼りに", u"城の裏の森へと足を踏み入れた。"),
+    ClearScreen(), Backdrop(kAmongTheTrees), Transition(30), WaitPage(30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kMathias, u"本当にお一人でいらっしゃるとは。", u"……計算外です。"),
+    Page(kMathias, u"評判の悪い騎士に呼び出されて、", u"なぜ来たのです？"),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/6610.txt(1641)", kTrustMyKnight, kThrill, kMendYourWays),
+    Branch(Night::Trust, Night::Thrill, Night::Mend),
+    Goto(Night::TheRaven),
+    Label(Night::Trust),
+    AddHomeAreaValue1(100),
+    Page(kPrincess, kTrustMyKnight),
+    Page(kMathias, u"信じている、ですか。"),
+    Page(kMathias, u"……その信頼に見合う働きを", u"しなければなりませんね。"),
+    Goto(Night::TheRaven),
+    Label(Night::Thrill),
+    AddAffinity(34, 1, 300),
+    Page(kPrincess, kThrill),
+    Page(kMathias, u"……ふっ。", u"姫様は、変わったお方だ。"),
+    Page(kMathias, u"ですが、嫌いではありません。"),
+    Goto(Night::TheRaven),
+    Label(Night::Mend),
+    AddHomeAreaValue0(100),
+    Page(kPrincess, kMendYourWays),
+    Page(kMathias, u"……手厳しい。", u"ですが、もっともなご指摘です。"));
+
+constexpr auto kTheRaven = Steps(
+    Label(Night::TheRaven),
+    FadeOutScene(),
+    Backdrop(kGrove), Mathias<0, 3, 1>(Layer::Figure2), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace),
+    Page(kMathias, u"姫様に、会わせたいものがいます。"),
+    Page(kMathias, u"……出てこい。", u"この方は大丈夫だ。"),
+    Sound(kRavenCall), Face(kRavenFace),
+    Page(kRaven, u"カァ。"),
+    Face(kPrincessFace),
+    Page(kMathias, u"私の連れです。", u"城に先に寄越したのも、これです。"),
+    Page(kMathias, u"人に懐くことは滅多にないのですが、", u"姫様のことは気に入ったようだ。"),
+    Sound(kRavenCall), Face(kRavenFace),
+    Page(kRaven, u"……姫。"),
+    Mathias<0, 3, 0>(Layer::Figure2),
+    ClearText(), Face(kPrincessFace), Transition(0),
+    Choose(u"scr/6610.txt(1801)", kEerie, kCute, kNoOrdinaryRaven),
+    Branch(Night::Eerie, Night::Cute, Night::NotOrdinary),
+    Goto(Night::Closing),
+    Label(Night::Eerie),
+    Page(kPrincess, kEerie),
+    Mathias<0, 3, 1>(Layer::Figure2),
+    Page(kMathias, u"正直なお答えです。", u"城の者も、皆そう言います。"),
+    Page(kMathias, u"鴉は不吉の鳥。", u"それを連れた騎士もまた、不吉だと。"),
+    Page(kMathias, u"ですが、こいつは", u"誰よりも先に危険を知らせてくれる。"),
+    Page(kMathias, u"戦場では、", u"これ以上ない相棒なのですよ。"),
+    Goto(Night::Closing),
+    Label(Night::Cute),
+    Page(kPrincess, kCute),
+    Mathias<0, 13, 1>(Layer::Figure2),
+    Page(kMathias, u"かわいい……？"),
+    Page(kMathias, u"……初めて言われました。", u"こいつも、まんざらではないようです。"),
+    Mathias<0, 3, 1>(Layer::Figure2),
+    Page(kMathias, u"姫様の感性は、", u"私の計算ではとても測れませんね。"),
+    Goto(Night::Closing),
+    Label(Night::NotOrdinary),
+    Page(kPrincess, kNoOrdinaryRaven),
+    Mathias<0, 3, 1>(Layer::Figure2),
+    Page(kMathias, u"……鋭いお方だ。"),
+    Page(kMathias, u"今はまだ、お話しできません。", u"いずれ、時が来れば。"),
+    Label(Night::Closing),
+    Mathias<0, 3, 1>(Layer::Figure2),
+    Page(kMathias, u"姫様。", u"今夜お呼びしたのは、確かめたかったからです。"),
+    Page(kMathias, u"あなたが、悪評だけで人を量る方か、", u"そうでないか。"),
+    Page(kMathias, u"結果は、ご覧のとおり。", u"私の予測は外れました。"),
+    Page(kMathias, u"外れて、よかった。"),
+    Page(kMathias, u"……夜風が冷えてきました。", u"城までお送りします。"),
+    Page(kMathias, u"侍女殿に叱られるのは、", u"私のほうでしょうから。"),
+    OutsideReplay(Night::Rewarded, AddAffinity(1, 34, 1500)), EndScene());
+
+constexpr auto kScr6610DemonBirdKnight1 = Join(kInvitation, kMeetingAlone, kTheRaven);
+
+constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
+    MarkSeen(438), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kBac<"ha080000">), Wait(30, 30),
+    Maid<0, 3, 1>(Layer::Figure1), WindowWithFace(),
+    Page(kMaid, u"姫様、近ごろマティアス様の鴉を", u"城のあちこちで見かけますわ。"),
+    Page(kMaid, u"まるで姫様を見張っているみたいで、", u"落ち着きませんの。"),
+    Music(30, nullptr), FadeOutScene(),
+    Sound(kRavenCall), Face(kRavenFace), TextWindow(),
+    Page(kRaven, u"……姫。来イ。", u"アノ男ガ、待ッテイル。"),
+    HideTextWindow(), Transition(0),
+    Backdrop(kBac<"ha280000">), Mathias<0, 3, 1>(Layer::Figure2), Wait(10, 10),
+    TextWindow(),
+    Page(kMathias, u"……こいつに呼ばれて来たのですか。", u"困ったものだ。"),
+    Face(kRavenFace),
+    Page(kRaven, u"カァ。"),
+    ClearLayer(Layer::Face),
+    Page(kMathias, u"私は幼い頃、ひどい病で", u"死にかけたことがあるのです。"),
+    Page(kMathias, u"目を覚ましたとき、枕元にこいつがいた。", u"それ以来、ずっと一緒です。"),
+    Page(kMathias, u"鴉を連れた子供など、", u"村では忌み嫌われるだけでした。"),
+    Page(kMathias, u"……なぜでしょうね。", u"姫様には、話しておきたくなった。")),
+    kChapterClose);
+
+constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
+    MarkSeen(439), Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kGrove), Wait(30, 30),
+    Mathias<0, 3, 1>(Layer::Figure1), WindowWithFace(),
+    Page(kMathias, u"お呼び立てして申し訳ありません。", u"今夜は、私からお話があります。"),
+    Page(kMathias, u"姫様にお仕えしてから、", u"私の計算は外れてばかりです。"),
+    Page(kMathias, u"少し、歩きませんか。"),
+    ClearScreen(), Sound(kSnd<"051">), Backdrop(kAmongTheTrees), Transition(30), WaitPage(30),
+    TextWindow(), Face(kPrincessFace),
+    Page(kMathias, u"私は、人を信じない生き方を", u"選んできました。"),
+    Page(kMathias, u"期待しなければ、裏切られることもない。", u"それが最も効率のよい生き方だと。"),
+    Page(kMathias, u"ですが姫様は、私の悪評を知りながら", u"私を選び、夜の森にまで来てくださった。"),
+    Page(kMathias, u"……非合理です。", u"まったく、理解に苦しむ。"),
+    Page(kMathias, u"それなのに、", u"その非合理が、少しも嫌ではない。"),
+    Face(kRavenFace),
+    Page(kRaven, u"……姫ヲ、守レ。"),
+    Face(kPrincessFace),
+    Page(kMathias, u"……こいつまで、そう言う。"),
+    Page(kMathias, u"姫様。", u"剣誓の儀まで、あなたのお側にいさせてください。"),
+    Page(kMathias, u"それが今の私の、", u"ただひとつの望みです。")),
+    kChapterClose);
+
+constexpr const char16_t* kTownsman = Cast::kTownsman.plate;
+constexpr const char16_t* kTownsmanFace = kCha<"ce420001">;
+constexpr const char16_t* kStreet = kBac<"ha011000">;
+
+constexpr auto kScr66xxJetBlackWarlord = Steps(
+    MarkSeen(338), Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kStreet), Wait(10, 10),
+    TextWindow(), Mathias<1, 3, 1>(Layer::Figure1),
+    Page(kMathias, u"失礼。この辺りで、", u"黒ずくめの武将を見かけませんでしたか。"),
+    Face(kTownsmanFace),
+    Page(kTownsman, u"漆黒の武将のことかい？", u"ああ、あんたみたいな黒い鎧の男だよ。"),
+    ClearLayer(Layer::Face),
+    Page(kMathias, u"……なるほど。", u"噂の主は、私自身でしたか。"),
+    Page(kMathias, u"盗賊を追い払った黒い騎士の話が、", u"尾ひれをつけて広まったようですね。"),
+    Face(kTownsmanFace),
+    Page(kTownsman, u"へえ、あんたがその武将様かい！", u"こりゃ、ありがたや、ありがたや。"),
+    FadeOutScene(), Sound(kRavenCall), Backdrop(kStreet), Wait(10, 10),
+    TextWindow(), Face(kRavenFace),
+    Page(kRaven, u"カァ、カァ。"),
+    ClearLayer(Layer::Face),
+    Page(kMathias, u"笑うな。", u"……だが、悪くない噂だ。"),
+    Page(kMathias, u"姫様の騎士が恐れられていれば、", u"それだけで無用な争いは減る。"),
+    Page(kMathias, u"噂は放っておくのが、", u"最も効率的ですね。"),
+    EndScene());
+
+constexpr auto kScr66xxCalledACoward = Steps(
+    MarkSeen(270), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kBac<"ha121000">), Sound(kSnd<"001">), Wait(10, 30),
+    TextWindow(), Mathias<1, 3, 1>(Layer::Figure1),
+    Page(kMathias, u"……腰抜け、か。", u"決闘を断っただけで、ずいぶんな言われようだ。"),
+    Page(kMathias, u"勝っても得るもののない決闘です。", u"受ける理由がありません。"),
+    Sound(kRavenCall), Face(kRavenFace),
+    Page(kRaven, u"カァー。"),
+    ClearLayer(Layer::Face),
+    Page(kMathias, u"悔しくないのか、だと？", u"……少しは、な。"),
+    Page(kMathias, u"だが、私の剣は姫様のためのもの。", u"見栄のために振るうものではない。"),
+    Page(kMathias, u"行くぞ。", u"次の町で、姫様の味方を探す。"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6610DemonBirdKnight1", kScr6610DemonBirdKnight1),
+    Scene(u"Scr6610DemonBirdKnight2", kScr6610DemonBirdKnight2),
+    Scene(u"Scr6610DemonBirdKnight3", kScr6610DemonBirdKnight3),
+    Scene(u"Scr66xxJetBlackWarlord", kScr66xxJetBlackWarlord),
+    Scene(u"Scr66xxCalledACoward", kScr66xxCalledACoward),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight34StoryScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

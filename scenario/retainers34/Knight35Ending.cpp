@@ -1,0 +1,234 @@
+// Knight 35's close: the lead-in on the day of the oath, and his ending
+// after the coronation, where he finishes his old tale of the lord turned
+// into an animal: the reborn bride is the maid (and the cat must be kissed)
+// or the princess herself (and the kiss in the dark turns into his
+// proposal). Both close with the coronation epilogue. They change nothing.
+#include "scenario/retainers34/Knight35Stage.h"
+#include "script/registry/SceneCatalog.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight35Stage;
+
+int CoronationEpilogue(CGTavScr& s)
+{
+    PlayRoot(s, u"Scr00xxCoronationEpilogue");
+    return 1;
+}
+constexpr SceneDef kCoronation = SceneFunction(u"Knight35CoronationEpilogue", &CoronationEpilogue);
+
+// clang-format off
+constexpr const char16_t* kThrone = kBac<"ha000000">;
+constexpr const char16_t* kDarkness = kBac<"hb000100">;
+constexpr const char16_t* kKiss = kSnd<"037">;
+
+constexpr auto kScr67xxEndingLeadInBody = Steps(
+    MarkSeen(171), ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+    Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、とうとうこの日が来ましたね。"),
+    Page(kTheo, u"あれだけがんばってこられたんです。", u"姫様なら、きっと大丈夫です！"),
+    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(kKitty, u"ニャーオ。"),
+    Face(kPrincessFace), Theo<1, 13, 1>(Layer::Figure1),
+    Page(kTheo, u"ミーちゃんも『楽勝だ』って", u"言ってます！"),
+    Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"……あ、これは本当に、", u"そう聞こえたんですよ？"),
+    EndScene());
+
+constexpr const char16_t* kTheMaid = u"花嫁は……あなたのことね？";
+constexpr const char16_t* kMyself = u"……花嫁は、わたしなのね？";
+
+enum class Bride
+{
+    Maid = 1,
+    Princess,
+    Close,
+};
+
+constexpr auto kTheoSpeaks = Steps(Theo<1, 3, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2));
+constexpr auto kTheoBeams = Steps(Theo<1, 12, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2));
+constexpr auto kMaidSpeaks = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<4, 1>(Layer::Figure2));
+constexpr auto kMaidStartled = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<74, 1>(Layer::Figure2));
+constexpr auto kMaidTeases = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<14, 1>(Layer::Figure2));
+constexpr auto kCatSpeaks = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Sound(kCatCall));
+
+constexpr auto kConfession = Steps(
+    MarkSeen(181), Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kThrone),
+    Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、ご即位おめでとうございます！", u"……いえ、もう陛下とお呼びしなくちゃ。"),
+    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(kKitty, u"ニャー。"),
+    Face(kPrincessFace), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"ミーちゃんもお祝いを言っています。"),
+    Page(kTheo, u"それで、陛下。", u"今日はお伝えしたいことがあるんです。"),
+    Page(kTheo, u"ずっと、黙っていたことです。"),
+    Page(kTheo, u"聞いていただけますか？"),
+    kMaidTeases,
+    Page(kMaid, u"まあ、テオ様。陛下と内緒のお話ですの？", u"わたくしも混ぜていただきますわ。"),
+    kTheoSpeaks,
+    Page(kTheo, u"あ、侍女さん。ちょうどよかった。", u"侍女さんにも聞いてほしかったんです。"),
+    Page(kTheo, u"前にお話しした昔話を、", u"覚えていますか？"),
+    kMaidSpeaks,
+    Page(kMaid, u"闇の者に獣へ変えられた、", u"若い領主様のお話ですわね。"),
+    kTheoSpeaks,
+    Page(kTheo, u"はい。呪いを解けるのは、", u"三度生まれ変わった花嫁の口づけだけ。"),
+    Page(kTheo, u"そしてあれは、", u"百五十年前のお話でした。"),
+    Theo<1, 2, 1>(Layer::Figure1),
+    Page(kTheo, u"……実は今日が、ちょうど", u"その百五十年目なんです。"),
+    kMaidStartled,
+    Page(kMaid, u"まあ……！"),
+    Page(kMaid, u"では、その花嫁の生まれ変わりが、", u"どこかにいらっしゃいますの？"),
+    kTheoSpeaks,
+    Page(kTheo, u"はい。その方は……"),
+    Page(kTheo, u"今、この部屋の中にいらっしゃいます。"),
+    kMaidStartled,
+    Page(kMaid, u"こ、この部屋って……！"),
+    kTheoBeams,
+    Page(kTheo, u"誰のことか、分かりますか？"),
+    kMaidSpeaks,
+    Page(kMaid, u"この部屋には、陛下とわたくししか……"),
+    Page(kMaid, u"テ、テオ様！", u"はっきりおっしゃってくださいまし！"),
+    kTheoSpeaks,
+    Page(kTheo, u"陛下には、お分かりですよね？"),
+    kMaidStartled,
+    Page(kMaid, u"へ、陛下……！？"),
+    ClearText(), Theo<1, 3, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Face(kPrincessFace), Transition(0),
+    Choose(nullptr, kTheMaid, kMyself),
+    Branch(Bride::Maid, Bride::Princess),
+    Goto(Bride::Close));
+
+constexpr auto kTheMaidsKiss = Steps(
+    Label(Bride::Maid),
+    Page(kPrincess, kTheMaid),
+    kMaidStartled,
+    Page(kMaid, u"わ、わたくしが！？"),
+    kTheoBeams,
+    Page(kTheo, u"さすが陛下！", u"そのとおりです！"),
+    kMaidStartled,
+    Page(kMaid, u"ちょ、ちょっとお待ちくださいませ！"),
+    kTheoSpeaks,
+    Page(kTheo, u"侍女さんこそ、三度生まれ変わった", u"花嫁なんです！"),
+    kMaidSpeaks,
+    Page(kMaid, u"そんな……わたくし、", u"何も覚えておりませんわ。"),
+    Page(kMaid, u"それに、肝心の領主様は", u"どちらにいらっしゃいますの？"),
+    Page(kMaid, u"まさか、テオ様が……？"),
+    kTheoSpeaks,
+    Page(kTheo, u"いえ、僕じゃありません。"),
+    Page(kTheo, u"領主様なら、ここにいます。"),
+    kMaidSpeaks,
+    Page(kMaid, u"……え？"),
+    kCatSpeaks, CatPage(kKitty, u"ニャーン。"),
+    Face(kPrincessFace), kMaidStartled,
+    Page(kMaid, u"ミーちゃん……！？"),
+    kTheoBeams,
+    Page(kTheo, u"そうです！　ミーちゃんこそ、", u"呪いをかけられた領主様なんです！"),
+    Page(kTheo, u"さあ侍女さん、", u"ミーちゃんに口づけを！"),
+    kMaidStartled,
+    Page(kMaid, u"い、いやですわ！", u"どうしてわたくしが猫と！"),
+    kTheoSpeaks,
+    Page(kTheo, u"百五十年も待ったんですよ！", u"さあ、思いきって！"),
+    kCatSpeaks, CatPage(kKitty, u"ンニャ～♪"),
+    Face(kPrincessFace), kMaidStartled,
+    Page(kMaid, u"ミーちゃんまで乗り気ですの！？"),
+    FadeOutScene(), ClearScreen(), Backdrop(kDarkness), TextWindow(),
+    Page(kMaid, u"きゃああああっ！", u"ひ、髭がくすぐったいですわーっ！"),
+    Sound(kKiss),
+    Goto(Bride::Close));
+
+constexpr auto kThePrincesssKiss = Steps(
+    Label(Bride::Princess),
+    Page(kPrincess, kMyself),
+    kMaidStartled,
+    Page(kMaid, u"へ、陛下が！？"),
+    kTheoSpeaks,
+    Page(kTheo, u"はい。陛下こそ、", u"三度生まれ変わった花嫁です。"),
+    Page(kTheo, u"初めてお会いしたとき、", u"すぐに分かりました。"),
+    kMaidSpeaks,
+    Page(kMaid, u"では、領主様は", u"どこにいらっしゃいますの？"),
+    Page(kMaid, u"まさか……。"),
+    Page(kMaid, u"テオ様ご自身が領主様だなんて、", u"おっしゃいませんわよね？"),
+    kTheoSpeaks,
+    Page(kTheo, u"いいえ、領主様は僕じゃありません。"),
+    kMaidSpeaks,
+    Page(kMaid, u"では、どなたが？"),
+    kTheoSpeaks,
+    Page(kTheo, u"この子です。"),
+    kMaidSpeaks,
+    Page(kMaid, u"この子って……。"),
+    kCatSpeaks, CatPage(kKitty, u"ニャー。"),
+    Face(kPrincessFace), kMaidStartled,
+    Page(kMaid, u"ミーちゃんが、呪われた領主様！？"),
+    kTheoSpeaks,
+    Page(kTheo, u"はい。ですから陛下に、", u"ミーちゃんへ口づけをしていただきたいんです。"),
+    kMaidStartled,
+    Page(kMaid, u"陛下に猫と口づけを", u"させるおつもりですの！？"),
+    kTheoSpeaks,
+    Page(kTheo, u"お願いします、陛下。"),
+    Page(kTheo, u"百五十年、待ち続けたんです。"),
+    Theo<1, 22, 1>(Layer::Figure1),
+    Page(kTheo, u"目を閉じていてください。", u"ミーちゃんを、そっと近づけますから。"),
+    kMaidTeases,
+    Page(kMaid, u"……もう、仕方ありませんわね。"),
+    Page(kMaid, u"陛下、これも人助け……", u"いえ、猫助けですわ。"),
+    Page(kMaid, u"わたくし、見ないふりを", u"しておりますから。"),
+    kTheoSpeaks,
+    Page(kTheo, u"陛下……いきますね。"),
+    Music(0, nullptr), Backdrop(kDarkness), ClearLayers(Layers(Layer::Figure1, Layer::Figure2)), Wait(20, 20),
+    Sound(kKiss), Pause(20),
+    TextWindow(),
+    Page(kMaid, u"……まあ。", u"まあまあ、まあ！"),
+    FadeOutSceneAlt(), Music(0, nullptr), Backdrop(kBac<"ia370000">), WaitPage(30),
+    TextWindow(), ClearLayer(Layer::Face),
+    Page(kUnseen, u"ありがとう……心やさしき花嫁よ。"),
+    Page(kUnseen, u"百五十年の呪いが、いま解けた……。"),
+    Sound(kCatCall), CatPage(kKitty, u"ニャー。"),
+    HideTextWindow(), Music(20, kMus<"12">), Backdrop(kThrone),
+    Theo<2, 2, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Wait(20, 20),
+    WindowWithFace(), Maid<4, 1>(Layer::Figure2),
+    Page(kMaid, u"陛下、目をお開けくださいませ。", u"ミーちゃんなら、ずっとわたくしが", u"抱いておりましたわ。"),
+    Theo<2, 2, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2),
+    Page(kTheo, u"……はい。", u"今の口づけは、僕です。"),
+    Theo<2, 2, 0>(Layer::Figure1), Maid<74, 1>(Layer::Figure2),
+    Page(kMaid, u"テ、テオ様！", u"なんてことをなさいますの！"),
+    Theo<2, 2, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2),
+    Page(kTheo, u"ごめんなさい、陛下。", u"でも、聞いてください。"),
+    Page(kTheo, u"今の口づけで、", u"新しい封印がかかりました。"),
+    Page(kTheo, u"この呪いは、陛下と僕が五十年", u"一緒に過ごさないと解けないんです。"),
+    Page(kTheo, u"だから……陛下。"),
+    Page(kTheo, u"僕と、一緒になってください。"),
+    Theo<2, 2, 0>(Layer::Figure1), Sound(kCatCall), CatPage(kKitty, u"ニャー♪"),
+    Face(kPrincessFace), Maid<24, 1>(Layer::Figure2),
+    Page(kMaid, u"……ずいぶんと手の込んだ", u"求婚ですこと。"),
+    Page(kMaid, u"さあ陛下、黙っていないで。", u"お返事を！"));
+
+// The close every answer comes to: the coronation epilogue in the scene.
+constexpr auto kScr67xxEndingBody = Join(kConfession, kTheMaidsKiss, kThePrincesssKiss,
+    Steps(Label(Bride::Close), FadeOutSceneAlt(), Check(), Call(kCoronation), Check(), EndScene()));
+// clang-format on
+
+constexpr SceneDef kLeadInBody = Scene(u"Scr67xxEndingLeadInBody", kScr67xxEndingLeadInBody);
+constexpr SceneDef kEndingBody = Scene(u"Scr67xxEndingBody", kScr67xxEndingBody);
+
+// The gallery's items: the bodies alone.
+constexpr auto kScr67xxEndingLeadIn = Steps(Call(kLeadInBody));
+constexpr auto kScr67xxEnding = Steps(Call(kEndingBody));
+
+constexpr SceneDef kScenes[] = {
+    kLeadInBody,
+    Scene(u"Scr67xxEndingLeadIn", kScr67xxEndingLeadIn),
+    kEndingBody,
+    Scene(u"Scr67xxEnding", kScr67xxEnding),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight35EndingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

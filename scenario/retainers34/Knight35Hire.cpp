@@ -1,0 +1,154 @@
+// Knight 35, Theo, enters the princess's service with his cat: the
+// contract when he serves from the start (the regent and the maid quarrel
+// over whether he understands the cat) and the hire when she takes him on
+// later (the cat shows itself before he can introduce it). Each sets its
+// own mark with a plain flag and changes nothing else.
+#include "scenario/retainers34/Knight35Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight35Stage;
+
+// clang-format off
+constexpr const char16_t* kOffice = kBac<"ha080000">;
+
+// Two of the three on stage at a time: the speaker and the one addressed.
+constexpr auto kTheoToMaid = Steps(Theo<1, 4, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2));
+constexpr auto kMaidToTheo = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2));
+constexpr auto kMaidToRegent = Steps(Maid<2, 1>(Layer::Figure1), Regent<4, 0>(Layer::Figure2));
+constexpr auto kRegentToMaid = Steps(Maid<4, 0>(Layer::Figure1), Regent<4, 1>(Layer::Figure2));
+constexpr auto kTheoToRegent = Steps(Theo<1, 4, 1>(Layer::Figure1), Regent<2, 0>(Layer::Figure2));
+constexpr auto kRegentToTheo = Steps(Theo<1, 4, 0>(Layer::Figure1), Regent<2, 1>(Layer::Figure2));
+constexpr auto kCatToMaid = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2));
+
+constexpr auto kScr67xxContractBody = Steps(
+    ClearScreen(), Transition(0), SetFlag(170, 1), Music(0, kMus<"06">), Backdrop(kOffice),
+    Regent<2, 0>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(), ClearLayer(Layer::Figure1), Regent<2, 1>(Layer::Figure2),
+    Page(kRegent, u"姫様、本日より新たな騎士が", u"お仕えいたします。……入られよ。"),
+    Sound(kSnd<"008">), Regent<2, 0>(Layer::Figure2), Theo<1, 4, 1>(Layer::Figure1), Wait(20, 30),
+    Page(kTheo, u"は、初めまして！　テオと申します！", u"今日から姫様にお仕えする騎士です！"),
+    Page(kTheo, u"精一杯がんばりますので、", u"よろしくお願いします！"),
+    Theo<1, 4, 0>(Layer::Figure1), CatPage(kCat, u"ニャー。"),
+    Face(kPrincessFace), Maid<2, 1>(Layer::Figure2),
+    Page(kMaid, u"まあ、猫ちゃん！", u"なんて可愛らしいのでしょう！"),
+    kTheoToMaid,
+    Page(kTheo, u"こいつはミーちゃんです。", u"僕の相棒なんです。"),
+    kCatToMaid, CatPage(kCat, u"ニャ、ニャーン。"),
+    Face(kPrincessFace), kTheoToMaid,
+    Page(kTheo, u"『よろしくお願いします、姫様』", u"と言っています。"),
+    Theo<1, 12, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様にお会いできて、", u"とっても嬉しいそうです！"),
+    kMaidToTheo,
+    Page(kMaid, u"テオ様は、猫の言葉が", u"お分かりになるのですか？"),
+    kTheoToMaid,
+    Page(kTheo, u"はい！　……たぶん。"),
+    Page(kTheo, u"小さい頃からずっと一緒でしたから、", u"なんとなく分かるんです。"),
+    Theo<1, 12, 1>(Layer::Figure1),
+    Page(kTheo, u"今のには『お腹がすいた』も", u"ちょっと混じってました。"),
+    kMaidToRegent, Maid<12, 1>(Layer::Figure1),
+    Page(kMaid, u"すてきですわ！", u"猫とお話しできるなんて！"),
+    kRegentToMaid,
+    Page(kRegent, u"くだらぬ。", u"猫の言葉など、分かるはずがなかろう。"),
+    kMaidToRegent, Maid<22, 1>(Layer::Figure1),
+    Page(kMaid, u"まあ、摂政様！", u"夢のないことをおっしゃいますのね。"),
+    kRegentToMaid, Regent<64, 1>(Layer::Figure2),
+    Page(kRegent, u"夢で政はできぬ。", u"侍女殿も、あまり浮かれぬように。"),
+    kMaidToRegent, Maid<74, 1>(Layer::Figure1),
+    Page(kMaid, u"浮かれてなどおりませんわ！", u"わたくしは信じます！"),
+    kRegentToMaid,
+    Page(kRegent, u"信じるも信じぬもない。", u"分からぬものは分からぬのだ。"),
+    kTheoToRegent,
+    Page(kTheo, u"あ、あの！　お二人とも、", u"喧嘩はやめてください！"),
+    Page(kTheo, u"正直に言います。"),
+    Theo<1, 2, 1>(Layer::Figure1),
+    Page(kTheo, u"僕、ミーちゃんの言ってること、", u"本当は全然分かりません！"),
+    kRegentToTheo,
+    Page(kRegent, u"…………。", u"……そうか。ならばよい。"),
+    kTheoToRegent,
+    Page(kTheo, u"はい！　全部、僕の想像です！"),
+    Page(kTheo, u"でも、想像すると楽しいんですよ？"),
+    kMaidToTheo,
+    Page(kMaid, u"……なんだか、少しがっかりですわ。"),
+    kTheoToMaid, Theo<1, 14, 1>(Layer::Figure1),
+    Page(kTheo, u"あっ、すみません！"),
+    Page(kTheo, u"でも、ミーちゃんが可愛いのは", u"本当です！"),
+    Page(kTheo, u"それだけは、僕が保証します！"),
+    kRegentToTheo,
+    Page(kRegent, u"……まあよい。", u"剣の腕は確かと聞いておる。"),
+    Page(kRegent, u"ただし、姫様に妙なおとぎ話を", u"吹き込まぬように。"),
+    Page(kRegent, u"よろしいな、テオ君。"),
+    kTheoToRegent,
+    Page(kTheo, u"はい！　肝に銘じます！"),
+    EndScene());
+
+constexpr auto kTheoSpeaks = Steps(Theo<1, 4, 1>(Layer::Figure1), Maid<2, 0>(Layer::Figure2));
+constexpr auto kMaidSpeaks = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2));
+
+constexpr auto kScr67xxHire = Steps(
+    ClearScreen(), Transition(0), SetFlag(180, 1), Music(0, kMus<"06">), Backdrop(kOffice),
+    Theo<2, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace(), Maid<2, 1>(Layer::Figure2),
+    Page(kMaid, u"姫様、新しい騎士様が", u"お見えになりましたわ。"),
+    Theo<2, 4, 1>(Layer::Figure1), Maid<2, 0>(Layer::Figure2),
+    Page(kTheo, u"テオと申します！", u"本日より、姫様にお仕えいたします！"),
+    Page(kTheo, u"まだ若輩者ですが、", u"剣の腕には自信があります！"),
+    Theo<2, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2),
+    Page(kMaid, u"テオ様は、城下ではちょっとした", u"有名人ですのよ。"),
+    Page(kMaid, u"なんでも『猫の騎士』", u"と呼ばれているとか……"),
+    Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), CatPage(kUnseen, u"ニャーッ！"),
+    Face(kPrincessFace), Theo<1, 24, 1>(Layer::Figure1),
+    Page(kTheo, u"あっ、こら！", u"出てきちゃだめだって言ったのに！"),
+    kMaidSpeaks,
+    Page(kMaid, u"まあ！　マントの中から猫が！"),
+    Page(kMaid, u"ご覧のとおり、テオ様はいつも", u"猫を連れていらっしゃるのです。"),
+    Page(kMaid, u"それで『猫の騎士』と", u"呼ばれているのですわ。"),
+    kTheoSpeaks,
+    Page(kTheo, u"ほら、姫様にご挨拶して。"),
+    Theo<1, 4, 0>(Layer::Figure1), CatPage(kCat, u"ニャ。"),
+    Face(kPrincessFace), Theo<1, 14, 1>(Layer::Figure1),
+    Page(kTheo, u"『どうも』……って、それだけ！？"),
+    Theo<1, 4, 1>(Layer::Figure1),
+    Page(kTheo, u"すみません、姫様。", u"こいつ、礼儀を知らなくて。"),
+    Page(kTheo, u"こら、姫様の前だぞ。", u"ちゃんとしないと、晩ご飯抜きだからな。"),
+    Theo<1, 24, 1>(Layer::Figure1),
+    Page(kTheo, u"……え？", u"『待ちくたびれたのはこっちだ』？"),
+    Page(kTheo, u"そ、それは僕が悪かったけど……。"),
+    Theo<1, 4, 1>(Layer::Figure1),
+    Page(kTheo, u"とにかく！", u"改めてご紹介します。"),
+    Theo<1, 4, 0>(Layer::Figure1), CatPage(kKitty, u"ニャーン♪"),
+    Face(kPrincessFace), Theo<1, 14, 1>(Layer::Figure1),
+    Page(kTheo, u"こいつはミーちゃんです！"),
+    Page(kTheo, u"僕の大事な相棒です。", u"どうか一緒に、よろしくお願いします！"),
+    kMaidSpeaks,
+    Page(kMaid, u"ミーちゃん……", u"可愛いお名前ですわ。"),
+    kTheoSpeaks,
+    Page(kTheo, u"僕がつけたんです！"),
+    Theo<1, 4, 0>(Layer::Figure1), Regent<2, 1>(Layer::Figure2),
+    Page(kRegent, u"……騎士の名より先に、", u"猫の名を覚えてしまいそうだ。"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kContractBody = Scene(u"Scr67xxContractBody", kScr67xxContractBody);
+
+// The gallery's contract: the body alone.
+constexpr auto kScr67xxContract = Steps(Call(kContractBody));
+
+constexpr SceneDef kScenes[] = {
+    kContractBody,
+    Scene(u"Scr67xxContract", kScr67xxContract),
+    Scene(u"Scr67xxHire", kScr67xxHire),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight35HireScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

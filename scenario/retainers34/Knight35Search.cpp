@@ -1,0 +1,203 @@
+// Knight 35's main story, second half: the cat is still missing, the
+// princess guesses where it went (the river opens the rescue; tea or
+// saying it is dead closes his story), and the rescue from the wild dogs.
+// The search raises the affinities both ways; the river guess and the
+// rescue raise hers toward him, except in a replay. The river guess marks
+// itself at once, in a replay too.
+#include "scenario/retainers34/Knight35Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight35Stage;
+
+// clang-format off
+constexpr const char16_t* kPark = kBac<"ha030000">;
+constexpr const char16_t* kTrs6 = kTrs<"6">;
+constexpr const char16_t* kWildDogs = Cast::kWildDogs.plate;
+constexpr const char16_t* kGrowl = kSnd<"040">;
+constexpr int kChosenPath = CGTavScr::kSceneChoice;
+constexpr int kVarSearched35 = 345;
+
+enum class Reward
+{
+    Skipped = 90,
+};
+constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200));
+
+constexpr auto kTheoSpeaks = Steps(Theo<2, 42, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2));
+constexpr auto kMaidSpeaks = Steps(Theo<2, 2, 0>(Layer::Figure1), Maid<4, 1>(Layer::Figure2));
+
+constexpr auto kScr67xxMainStory4 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(175), Music(0, kMus<"03">), Backdrop(kBac<"ha160000">), Wait(20, 20),
+    WindowWithFace(), kTheoSpeaks,
+    Page(kTheo, u"姫様……ミーちゃん、", u"あの日からまだ帰ってこないんです。"),
+    kMaidSpeaks,
+    Page(kMaid, u"まあ……まだ見つかりませんの？"),
+    Page(kMaid, u"お城の中も、", u"ずいぶん探されたのでしょう？"),
+    kTheoSpeaks,
+    Page(kTheo, u"はい。厨房も、庭も、屋根の上も……", u"思いつくところは全部。"),
+    kMaidSpeaks, Maid<44, 1>(Layer::Figure2),
+    Page(kMaid, u"テオ様、お顔の色がよくありませんわ。", u"ちゃんと眠っていらっしゃいますの？"),
+    Theo<2, 2, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2),
+    Page(kTheo, u"……大丈夫です。"),
+    Page(kTheo, u"ご心配をおかけして、", u"すみません。"),
+    kTheoSpeaks,
+    Page(kTheo, u"でも、あいつは僕の家族なんです。", u"諦めるわけにはいきません。"),
+    kMaidSpeaks,
+    Page(kMaid, u"わたくしたちも、見かけたら", u"すぐにお知らせいたしますわ。"),
+    Theo<2, 2, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2),
+    Page(kTheo, u"ありがとうございます、侍女さん。"),
+    Page(kTheo, u"では、もう一度探してきます。"),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"058">), Wait(20, 20),
+    Maid<4, 1>(Layer::Figure2),
+    Page(kMaid, u"……テオ様、寂しそうでしたわね。"),
+    Page(kMaid, u"今のわたくしたちには、", u"見守ることしかできませんけれど……。"),
+    OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200), AddAffinity(35, 1, 1200)),
+    EndScene());
+
+constexpr const char16_t* kTeaInstead = u"猫探しより、お茶にしない？";
+constexpr const char16_t* kTheRiver = u"川のほとりを探してみましょう";
+constexpr const char16_t* kDead = u"……もう、生きていないんじゃないかしら";
+
+enum class Guess
+{
+    Tea = 1,
+    River,
+    Dead,
+    Close,
+};
+
+constexpr auto kScr67xxMainStory5 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(176), Music(0, kMus<"10">), Backdrop(kPark),
+    Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、今日は僕のわがままに", u"付き合ってくださって、ありがとうございます。"),
+    Page(kTheo, u"ミーちゃん探しを", u"手伝っていただけるなんて。"),
+    Page(kTheo, u"あれから、思いつく場所は", u"全部探しました。"),
+    Page(kTheo, u"お城の中も、城下の路地裏も、", u"この公園も……"),
+    Theo<2, 23, 1>(Layer::Figure1),
+    Page(kTheo, u"でも、どこにもいないんです。"),
+    Page(kTheo, u"姫様……あいつ、", u"どこへ行っちゃったんでしょう。"),
+    Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様なら、どこを探しますか？"),
+    ClearText(), Theo<2, 3, 0>(Layer::Figure1), Face(kPrincessFace), Transition(0),
+    Choose(nullptr, kTeaInstead, kTheRiver, kDead).IntoTrace(kChosenPath),
+    Branch(Guess::Tea, Guess::River, Guess::Dead),
+    Goto(Guess::Close),
+    Label(Guess::Tea),
+    Page(kPrincess, kTeaInstead),
+    Theo<2, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"えっ……お茶、ですか？"),
+    Theo<2, 23, 1>(Layer::Figure1),
+    Page(kTheo, u"……そうですよね。", u"猫探しなんて、退屈ですよね。"),
+    Page(kTheo, u"すみません、無理にお誘いして。"),
+    Page(kTheo, u"僕、一人で探してきます。"),
+    Page(kTheo, u"姫様は、お城でゆっくり", u"していてください。"),
+    Goto(Guess::Close),
+    Label(Guess::River),
+    Page(kPrincess, kTheRiver),
+    SetVar(kVarSearched35, 1),
+    Theo<2, 13, 1>(Layer::Figure1),
+    Page(kTheo, u"川……！　そういえば、", u"川のほうはまだ探していませんでした！"),
+    Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"あいつだって、水も飲むし、", u"ご飯も食べなきゃいけない。"),
+    Page(kTheo, u"この近くに、", u"小川が流れています。"),
+    Page(kTheo, u"岸に沿って、探してみましょう！"),
+    HideTextWindow(), Backdrop(kBac<"ha170000">), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20, kTrs6),
+    WindowWithFace(), Theo<2, 23, 1>(Layer::Figure1),
+    Page(kTheo, u"……やっぱり、いませんでしたね。"),
+    Page(kTheo, u"すみません、姫様。", u"こんなところまで歩かせてしまって。"),
+    Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"でも、僕、嬉しかったです。"),
+    Page(kTheo, u"姫様が、ミーちゃんのことを", u"本気で心配してくれて。"),
+    Page(kTheo, u"一緒に探してくれて、", u"本当にありがとうございました。"),
+    Theo<2, 13, 1>(Layer::Figure1),
+    Page(kTheo, u"ミーちゃんが見つかったら、", u"きっと姫様にお礼を言うと思います。"),
+    Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"……今日の捜索隊は、", u"これで解散です。"),
+    Page(kTheo, u"暗くなる前に、", u"お城へ戻りましょう。"),
+    kReward,
+    Goto(Guess::Close),
+    Label(Guess::Dead),
+    Page(kPrincess, kDead),
+    Theo<2, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"……え？"),
+    Theo<2, 23, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、そんな……", u"ひどいです。"),
+    Page(kTheo, u"あいつは生きてます。", u"僕には分かるんです。"),
+    Page(kTheo, u"……今日は、僕一人で探します。", u"失礼します。"),
+    Label(Guess::Close),
+    EndScene());
+
+constexpr auto kScr67xxMainStory6 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(177), Music(0, kMus<"10">), Backdrop(kPark),
+    Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、今日こそ", u"ミーちゃんを見つけましょう！"),
+    Page(kTheo, u"川のほとりには、", u"いませんでしたけど……"),
+    Page(kTheo, u"だから今日は、あいつがいなくなった", u"場所に戻ってみます。"),
+    Page(kTheo, u"ほら、よく言うじゃないですか。"),
+    Page(kTheo, u"『犯人は現場に戻る』って！"),
+    Page(kTheo, u"……ミーちゃんは犯人じゃ", u"ありませんけどね。えへへ。"),
+    FadeOutScene(), Music(0, kMus<"10">), Backdrop(kPark), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"ここです。", u"あの日、お散歩した場所。"),
+    Sound(kSnd<"001">), Theo<2, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"……また騒がしいですね。", u"あの日と同じだ。"),
+    Page(kTheo, u"なんだか、嫌な予感がします。", u"行ってみましょう！"),
+    Music(30, kMus<"05">), Backdrop(kBac<"ha120000">), Theo<2, 3, 0>(Layer::Figure1), Wait(30, 30, kTrs6),
+    WindowWithFace(), Theo<2, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"あっ……ミーちゃん！"),
+    Theo<2, 3, 0>(Layer::Figure1), ClearLayer(Layer::Face), Sound(kGrowl),
+    Page(kWildDogs, u"グルルル……ガウッ！"),
+    CatPage(kKitty, u"フーッ！"),
+    Face(kPrincessFace), Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"野犬に囲まれてる……！"),
+    Page(kTheo, u"姫様は下がっていてください！"),
+    Page(kTheo, u"ミーちゃんに手を出すな！"),
+    Page(kTheo, u"僕が相手だ！"),
+    Sound(kGrowl),
+    FadeOutScene(), Music(30, kMus<"12">), Backdrop(kPark), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"はあ、はあ……", u"追い払いました！"),
+    Page(kTheo, u"ミーちゃん、大丈夫か！？"),
+    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(kKitty, u"ニャ……。"),
+    Face(kPrincessFace), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"よかった……ちょっと汚れてるけど、", u"怪我はないみたいです。"),
+    Theo<1, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"……え？　何だって？"),
+    Page(kTheo, u"『ずっと川のそばで寝て待ってた。", u"迎えが遅い』？"),
+    Theo<1, 13, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様！　聞きましたか！？"),
+    Page(kTheo, u"姫様の言ったとおり、", u"こいつは川にいたんですよ！"),
+    Page(kTheo, u"僕たちが探しに行く日が、", u"ちょっと合わなかっただけなんです。"),
+    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(kKitty, u"ニャー。"),
+    Face(kPrincessFace), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、本当に", u"ありがとうございました。"),
+    Page(kTheo, u"姫様がいなかったら、", u"もう会えなかったかもしれません。"),
+    Theo<1, 13, 1>(Layer::Figure1),
+    Page(kTheo, u"ミーちゃんも、", u"『ありがとう』って言ってます。"),
+    Page(kTheo, u"……ちょっと、照れてるみたいですけど。"),
+    Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"さあ、お城へ帰りましょう！"),
+    kReward, EndScene());
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr67xxMainStory4", kScr67xxMainStory4),
+    Scene(u"Scr67xxMainStory5", kScr67xxMainStory5),
+    Scene(u"Scr67xxMainStory6", kScr67xxMainStory6),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight35SearchScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,228 @@
+// Knight 35's main story, first half: the old tale of the young lord and
+// his bride, told in two parts (the second before the maid as well), and
+// the walk on which his cat runs off during two knights' brawl. Each part
+// of the tale, and the walk when she accepts it, raises the princess's
+// affinity toward him, except in a replay; the walk leaves her answer for
+// the caller.
+#include "scenario/cast/CourtCast.h"
+#include "scenario/retainers34/Knight35Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight35Stage;
+
+// clang-format off
+constexpr const char16_t* kOffice = kBac<"ha080000">;
+constexpr const char16_t* kPark = kBac<"ha030000">;
+constexpr int kChosenPath = CGTavScr::kSceneChoice;
+
+// The princess's affinity toward him, except in a replay.
+enum class Reward
+{
+    Skipped = 90,
+};
+constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200));
+
+constexpr auto kScr67xxMainStory1 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(172), Music(0, kMus<"06">), Backdrop(kOffice),
+    Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、いつも僕なんかと", u"仲良くしてくださって、ありがとうございます。"),
+    Page(kTheo, u"お礼といってはなんですが、", u"今日はひとつ、昔話をさせてください。"),
+    Page(kTheo, u"僕が小さい頃、", u"よく聞かされたお話なんです。"),
+    Page(kTheo, u"今から百五十年ほど昔のこと。", u"この国にはまだ、闇の者がうろついていました。"),
+    Page(kTheo, u"ある小さな町に、", u"若い領主様がいました。"),
+    Page(kTheo, u"名前は……そうですね、", u"ルシアン様ということにしておきましょう。"),
+    Page(kTheo, u"ルシアン様には、", u"結婚したばかりの若い花嫁がいました。"),
+    Page(kTheo, u"二人はとても仲がよくて、", u"町の人たちからも慕われていたそうです。"),
+    Page(kTheo, u"ある晴れた日のこと。", u"二人は森へ散歩に出かけました。"),
+    Page(kTheo, u"小鳥が歌い、", u"木漏れ日がきらきらと揺れて……"),
+    Page(kTheo, u"ルシアン様は、この幸せがずっと", u"続くと信じていました。"),
+    Page(kTheo, u"ところが――"),
+    Music(30, kMus<"13">),
+    Page(kTheo, u"森の奥から、", u"冷たい風が吹いてきました。"),
+    Page(kTheo, u"木々がざわめき、", u"小鳥たちの声がぴたりとやみました。"),
+    Page(kTheo, u"そして、二人の前に現れたのです。"),
+    Page(kTheo, u"……闇の者が。"),
+    Page(kTheo, u"それは黒い霧をまとった、", u"背の高い影のような姿をしていました。"),
+    Page(kTheo, u"『美しい花嫁だ。", u"その幸せ、喰らってやろう』"),
+    Page(kTheo, u"闇の者はそう言って、", u"二人を殺そうと手を振り上げました。"),
+    Page(kTheo, u"花嫁は震えて、声も出せません。"),
+    Page(kTheo, u"ルシアン様は花嫁をかばって、", u"叫びました――"),
+    Music(30, kMus<"06">),
+    Page(kTheo, u"……と、今日のお話はここまでです！"),
+    Page(kTheo, u"続きが気になりますか？", u"えへへ、それはまた今度のお楽しみです。"),
+    Page(kTheo, u"また僕を呼んでくだされば、", u"続きをお話ししますね。"),
+    kReward, EndScene());
+
+constexpr auto kTheoTellsMaid = Steps(Theo<1, 4, 1>(Layer::Figure1), Maid<2, 0>(Layer::Figure2));
+constexpr auto kMaidAsks = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2));
+
+constexpr auto kScr67xxMainStory2 = Steps(
+    ClearScreen(), Transition(0), MarkSeen(173), Music(0, kMus<"06">), Backdrop(kOffice),
+    Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Wait(20, 20),
+    WindowWithFace(), kTheoTellsMaid,
+    Page(kTheo, u"姫様、お約束どおり、", u"昔話の続きをしに来ました。"),
+    kMaidAsks,
+    Page(kMaid, u"わたくしも聞かせていただきますわ。", u"この前、こっそり聞いてしまいましたの。"),
+    kTheoTellsMaid,
+    Page(kTheo, u"侍女さんも？　もちろんです！", u"では、続きを……"),
+    Music(30, kMus<"13">),
+    Page(kTheo, u"ルシアン様は叫びました。", u"『花嫁に手を出すな！", u"代わりにこの身をくれてやる！』"),
+    Page(kTheo, u"闇の者は、にやりと笑いました。"),
+    Page(kTheo, u"『よかろう。", u"ならば花嫁は見逃してやる』"),
+    Page(kTheo, u"『だが、その身は", u"人のままではおかぬ』"),
+    Page(kTheo, u"闇の者が手をかざすと、", u"ルシアン様の体は黒い光に包まれました。"),
+    Page(kTheo, u"光が消えたとき、", u"そこにいたのは……"),
+    Page(kTheo, u"一匹の、小さな獣でした。"),
+    Page(kTheo, u"年をとることもない、", u"不思議な獣です。"),
+    Page(kTheo, u"花嫁は泣きながら、", u"獣を抱きしめようとしました。"),
+    Page(kTheo, u"けれど闇の者は、黒い霧で獣を包み、", u"そのまま連れ去ってしまったのです。"),
+    Page(kTheo, u"去り際に、闇の者は", u"こう言い残しました。"),
+    Page(kTheo, u"『呪いを解く方法は、ただひとつ』"),
+    Page(kTheo, u"『三度生まれ変わった花嫁が、", u"獣となったこの男を見つけ出し』"),
+    Page(kTheo, u"『まだ愛しているうちに、", u"口づけすることだ』"),
+    Page(kTheo, u"花嫁は、その言葉を胸に刻みました。"),
+    Page(kTheo, u"そして年老いて亡くなるその日まで、", u"獣を探し続けたそうです。"),
+    Page(kTheo, u"けれど、とうとう", u"見つけることはできませんでした。"),
+    Page(kTheo, u"花嫁の魂は生まれ変わって、", u"今も探し続けているのだとか……"),
+    Music(30, kMus<"10">),
+    Page(kTheo, u"……お話は、これでおしまいです。"),
+    kMaidAsks,
+    Page(kMaid, u"そ、それで、どうなりましたの？"),
+    Page(kMaid, u"花嫁は、領主様を", u"見つけられましたの？"),
+    kTheoTellsMaid,
+    Page(kTheo, u"さあ……僕も、", u"そこから先は知らないんです。"),
+    Page(kTheo, u"でも、あれから百五十年。", u"そろそろ再会の時が来ても", u"おかしくありませんね。"),
+    kMaidAsks,
+    Page(kMaid, u"領主様は、何の獣に", u"変えられたのでしょう？"),
+    kTheoTellsMaid,
+    Page(kTheo, u"それも、分からないんです。"),
+    Page(kTheo, u"犬かもしれないし、", u"鳥かもしれないし……"),
+    kMaidAsks,
+    Page(kMaid, u"もう、テオ様ったら。", u"肝心なところがさっぱりですわ。"),
+    kTheoTellsMaid,
+    Page(kTheo, u"えへへ、すみません。"),
+    Page(kTheo, u"では、僕はこれで失礼します。"),
+    Page(kTheo, u"行こう、ミーちゃん。"),
+    Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Sound(kCatCall), CatPage(kKitty, u"ニャー。"),
+    kReward, EndScene());
+
+constexpr const char16_t* kNotToday = u"ごめんなさい、今日は忙しいの";
+constexpr const char16_t* kLetsGo = u"ええ、一緒に行きましょう";
+constexpr const char16_t* kBraggart = Cast::kBraggartKnight.plate;
+constexpr const char16_t* kBoaster = Cast::kBoastfulKnight.plate;
+constexpr const char16_t* kBraggartFace = kCha<"ce120001">;
+constexpr const char16_t* kBoasterFace = kCha<"ce130001">;
+
+enum class Walk
+{
+    Declined = 1,
+    Accepted,
+    Close,
+};
+
+constexpr auto kInvitation = Steps(
+    ClearScreen(), Transition(0), MarkSeen(174), Music(0, kMus<"06">), Backdrop(kOffice),
+    Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"姫様、今日はとっても", u"いいお天気ですね！"),
+    Theo<1, 3, 0>(Layer::Figure1), CatPage(kKitty, u"ニャーン。"),
+    Face(kPrincessFace), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"ミーちゃんが、外で遊びたいって", u"言ってます。"),
+    Page(kTheo, u"ずっとお城の中じゃ、", u"退屈みたいで。"),
+    Theo<1, 3, 0>(Layer::Figure1), CatPage(kKitty, u"ニャ、ニャ。"),
+    Face(kPrincessFace), Theo<1, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"……そうだ！　姫様も一緒に、", u"お散歩に行きませんか？"),
+    Page(kTheo, u"きっと気持ちいいですよ！"),
+    ClearText(), Theo<1, 3, 0>(Layer::Figure1), Face(kPrincessFace), Transition(0),
+    Choose(nullptr, kNotToday, kLetsGo).IntoTrace(kChosenPath),
+    Branch(Walk::Declined, Walk::Accepted),
+    Goto(Walk::Close),
+    Label(Walk::Declined),
+    Page(kPrincess, kNotToday),
+    Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"そうですか……残念です。"),
+    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(kKitty, u"ニャーッ！"),
+    Face(kPrincessFace), Theo<1, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"えっ？　『今すぐ外で遊ばないと", u"死んじゃう』？"),
+    Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"大げさだなあ……", u"でも、こいつ本気みたいです。"),
+    Page(kTheo, u"すみません姫様、", u"今日はこれで失礼します！"),
+    Page(kTheo, u"この埋め合わせは、", u"必ずしますから！"),
+    Page(kTheo, u"ほら行くぞ、ミーちゃん！"),
+    Goto(Walk::Close));
+
+constexpr auto kTheWalk = Steps(
+    Label(Walk::Accepted),
+    Page(kPrincess, kLetsGo),
+    Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"やった！", u"じゃあ、さっそく行きましょう！"),
+    FadeOutScene(), Music(0, kMus<"12">), Backdrop(kPark), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"わあ、風が気持ちいいですね！"),
+    Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(kKitty, u"ニャーッ！"),
+    Face(kPrincessFace), Theo<2, 23, 1>(Layer::Figure1),
+    Page(kTheo, u"あっ、ミーちゃん！", u"……行っちゃった。"),
+    Theo<2, 3, 1>(Layer::Figure1),
+    Page(kTheo, u"まあ、あいつは", u"すぐ戻ってきますから。"),
+    Page(kTheo, u"姫様も、たまにはこうして", u"お城の外の空気を吸わないと。"),
+    Page(kTheo, u"いつもお仕事ばかりじゃ、", u"疲れちゃいますよ。"),
+    Theo<2, 13, 1>(Layer::Figure1),
+    Page(kTheo, u"僕、姫様が笑ってくれると、", u"嬉しいんです。"),
+    Sound(kSnd<"001">), Pause(20),
+    Theo<2, 43, 1>(Layer::Figure1),
+    Page(kTheo, u"……あれ？", u"向こうが騒がしいですね。"),
+    HideTextWindow(), ClearLayer(Layer::Figure1), TextWindow(),
+    Face(kBraggartFace),
+    Page(kBraggart, u"おい貴様！", u"どこを見て歩いている！"),
+    Page(kBraggart, u"この鎧に傷がついたら、", u"どうしてくれる！"),
+    Face(kBoasterFace),
+    Page(kBoaster, u"ぶつかってきたのは、", u"そちらのほうだろう。"),
+    Page(kBoaster, u"私を誰だと思っている。", u"北の砦を守り抜いた騎士だぞ。"),
+    Page(kBoaster, u"無礼は許さんよ。", u"今すぐ詫びたまえ。"),
+    Face(kBraggartFace),
+    Page(kBraggart, u"北の砦だと？", u"俺は竜を三頭斬った男だ！"),
+    Music(30, kMus<"05">),
+    Page(kBraggart, u"貴様など、", u"俺の足元にも及ばん！"),
+    Face(kBoasterFace),
+    Page(kBoaster, u"竜を三頭？", u"ほらを吹くのもたいがいにしたまえ。"),
+    Face(kBraggartFace),
+    Page(kBraggart, u"なんだと……！"),
+    Page(kBraggart, u"ならば剣で決着をつけてやる！", u"抜け！"),
+    Sound(kSnd<"027">), HideTextWindow(), Wait(0, 10),
+    Sound(kSnd<"006">), Overlay(kBac<"hb020004">), Wait(0, 10),
+    TextWindow(), Theo<2, 23, 1>(Layer::Figure1), Face(kPrincessFace),
+    Page(kTheo, u"うわっ、喧嘩です！", u"騎士同士の！"),
+    Page(kTheo, u"姫様、危ないです！", u"こっちへ！"),
+    Page(kTheo, u"……ミーちゃん？", u"ミーちゃん、どこだ！？"),
+    Page(kTheo, u"さっきまで、", u"その辺で遊んでたのに……"),
+    Page(kTheo, u"だめだ、どこにもいない……"),
+    Page(kTheo, u"きっと、あの騒ぎに", u"びっくりして逃げちゃったんだ。"),
+    Page(kTheo, u"もしかしたら、", u"先にお城へ帰ってるのかも……"),
+    Page(kTheo, u"姫様、とにかく", u"ここを離れましょう。"),
+    kReward,
+    Label(Walk::Close),
+    EndScene());
+
+constexpr auto kScr67xxMainStory3 = Join(kInvitation, kTheWalk);
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr67xxMainStory1", kScr67xxMainStory1),
+    Scene(u"Scr67xxMainStory2", kScr67xxMainStory2),
+    Scene(u"Scr67xxMainStory3", kScr67xxMainStory3),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight35TaleScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,186 @@
+// Knight 36 arrives: a beggar is caught at the castle gate at night and
+// slips away; then he shows himself as the knight who weighs which
+// candidate is worth serving. In one version the princess is at the gate
+// and answers the guards; in the other only the maid comes, too late.
+// Nothing is written but the marks; the choice changes only the talk.
+#include "scenario/retainers34/Knight36Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight36Stage;
+
+// clang-format off
+constexpr const char16_t* kBeggar = Cast::kBeggar36.plate;
+constexpr const char16_t* kStranger = Cast::kStranger36.plate;
+constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
+constexpr const char16_t* kBeggarFace = kCha<"ce411001">;
+constexpr const char16_t* kGatekeeperFace = kCha<"ce050001">;
+constexpr const char16_t* kOtherGatekeeperFace = kCha<"ce060001">;
+constexpr const char16_t* kGateAtNight = kBac<"ha041000">;
+
+constexpr auto kScr6820DemonWarriorPrelude = Steps(
+    Music(0, kMus<"07">), ClearScreen(), Backdrop(kBac<"ha091000">), Wait(0, 10),
+    TextWindow(), Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"姫様、今夜は冷えますわね。", u"もうずいぶん遅い時刻ですわ。"),
+    Page(kMaid, u"夜は闇の者や黒貴族の手下が", u"うろついていると申します。", u"早くお部屋へ戻りましょう。"),
+    Maid<3, 0>(Layer::Figure2), ClearLayer(Layer::Face),
+    Page(kGatekeeper, u"こらっ、待て！　怪しい奴め！"),
+    Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"まあ、門番たちが何か捕まえたようですわ。", u"姫様、わたくしの後ろへ！"),
+    FadeOutScene());
+
+constexpr const char16_t* kThankGuards = u"城を守ってくれてありがとう";
+constexpr const char16_t* kHearHimOut = u"その人の話を聞いてあげて";
+constexpr const char16_t* kCutHimDown = u"怪しい者なら斬り捨てなさい";
+
+enum class Gate
+{
+    Thanks = 1,
+    Hear,
+    Cut,
+    SecondAct,
+};
+
+constexpr auto kFirstAct = Steps(
+    Backdrop(kBac<"ha021000">), Wait(0, 10),
+    TextWindow(), Face(kBeggarFace),
+    Page(kBeggar, u"……頼む。", u"一晩、軒先を貸してくれ。"),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"ならん！　黒貴族の襲撃に備えている今、", u"平民を城に入れるわけにはいかん！"),
+    Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"この銅貨をやるから、とっとと失せろ。", u"さもなくば、斬り捨てるぞ。"),
+    HideTextWindow(), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"あなたたち、何の騒ぎですの？"),
+    Maid<3, 0>(Layer::Figure2), Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"こ、これは侍女様！", u"それに姫様まで！"),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"怪しい物乞いが、", u"城に入り込もうとしておりまして。"),
+    Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"まあ……ずいぶんと", u"みすぼらしい身なりの方ですわね。"),
+    Page(kMaid, u"姫様、いかがいたしましょう？"),
+    ClearText(), Maid<3, 0>(Layer::Figure2), Transition(0),
+    Choose(u"scr/6820.txt(377)", kThankGuards, kHearHimOut, kCutHimDown),
+    Branch(Gate::Thanks, Gate::Hear, Gate::Cut),
+    Goto(Gate::SecondAct),
+    Label(Gate::Thanks),
+    Page(kPrincess, kThankGuards),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"はっ！　もったいないお言葉！"),
+    Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"これからも、命がけで", u"門をお守りいたします！"),
+    Face(kPrincessFace), Maid<13, 1>(Layer::Figure2),
+    Page(kMaid, u"頼もしいですわね。"),
+    Maid<73, 1>(Layer::Figure2),
+    Page(kMaid, u"……あら？　さっきの方は、", u"どこへ行きましたの？"),
+    Maid<3, 0>(Layer::Figure2), Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"えっ……い、いない！？"),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"さっきまで、", u"そこにいたはずだが……"),
+    Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"いつの間に……", u"誰も気づかないなんて。"),
+    Goto(Gate::SecondAct),
+    Label(Gate::Hear),
+    Page(kPrincess, kHearHimOut),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"し、しかし姫様……"),
+    Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"闇の者の中には、言葉巧みに", u"人を惑わす者もいると聞きます。"),
+    Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"まあまあ。", u"姫様のお言いつけですわ。"),
+    Page(kMaid, u"そちらの方、何か", u"おっしゃりたいことはございますの？"),
+    Maid<3, 0>(Layer::Figure2), Face(kBeggarFace),
+    Page(kBeggar, u"……何もない。"),
+    HideTextWindow(), Sound(kSnd<"008">), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"あら……？", u"行ってしまわれましたわ。"),
+    Goto(Gate::SecondAct),
+    Label(Gate::Cut),
+    Page(kPrincess, kCutHimDown),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"はっ！"),
+    Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"覚悟しろ、物乞い！"),
+    Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
+    Page(kMaid, u"ひ、姫様、", u"何もそこまでなさらなくても……"),
+    Maid<3, 0>(Layer::Figure2), Face(kBeggarFace),
+    Page(kBeggar, u"……やれやれだ。"),
+    HideTextWindow(), Sound(kSnd<"009">), Wait(10, 10),
+    TextWindow(), Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"に、逃げたぞ！　追え！"),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"なんて速さだ……！"),
+    Face(kPrincessFace), Maid<23, 1>(Layer::Figure2),
+    Page(kMaid, u"あれは、ただの物乞いでは", u"ありませんわ。"),
+    Page(kMaid, u"騎士様たちを起こしてくださいまし！", u"黒貴族の斥候かもしれません！"),
+    Maid<3, 0>(Layer::Figure2), Face(kGatekeeperFace),
+    Page(kGatekeeper, u"は、はいっ！"),
+    Label(Gate::SecondAct),
+    EndScene(),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kGateAtNight), Transition(0),
+    TextWindow(), Face(kBeggarFace),
+    Page(kBeggar, u"……姫から、ただの門番に至るまで。", u"……よく鍛えられている。"),
+    Sound(kSnd<"014">), ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
+    Page(kStranger, u"……どの候補も、仕える価値はありそうだ。", u"……さて、誰が一番、俺を満たしてくれる？"),
+    EndScene());
+
+constexpr auto kV2FirstAct = Steps(
+    Backdrop(kBac<"ha251000">), Wait(0, 10),
+    TextWindow(), Face(kBeggarFace),
+    Page(kBeggar, u"……一晩でいい。", u"ここで休ませてくれ。"),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"ならん！　素性の知れぬ者を", u"入れるわけにはいかん。"),
+    Face(kBeggarFace),
+    Page(kBeggar, u"……この城の主は、", u"女だそうだな。"),
+    Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"貴様、何者だ。", u"……おい、摂政様をお呼びしてこい！"),
+    Face(kBeggarFace),
+    Page(kBeggar, u"……その必要はない。"),
+    Sound(kSnd<"014">), HideTextWindow(), Wait(10, 10),
+    TextWindow(), Face(kOtherGatekeeperFace),
+    Page(kGatekeeper, u"き、消えた……！？"),
+    Face(kGatekeeperFace),
+    Page(kGatekeeper, u"さっきまで、", u"確かにそこにいたのに……"),
+    Sound(kSnd<"009">), HideTextWindow(), Wait(10, 10),
+    TextWindow(), Face(kPrincessFace), Maid<23, 1>(Layer::Figure2),
+    Page(kMaid, u"あなたたち、こんな夜更けに", u"何を騒いでいますの！", u"姫様がお休みになれませんわ！"),
+    Maid<3, 0>(Layer::Figure2), Face(kGatekeeperFace),
+    Page(kGatekeeper, u"も、申し訳ありません！"),
+    EndScene(),
+    ClearScreen(), HideTextWindow(), Music(0, kMus<"03">), Backdrop(kGateAtNight), Transition(0),
+    TextWindow(), Face(kBeggarFace),
+    Page(kBeggar, u"……女の率いる国か。", u"……これでは、いずれ黒貴族に呑まれるな。"),
+    Sound(kSnd<"014">), ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2), Wait(20, 20, kTrs<"4">),
+    Page(kStranger, u"……さて。", u"……どの候補に仕えれば、一番面白くなる？"),
+    EndScene());
+// clang-format on
+
+constexpr SceneDef kPrelude = Scene(u"Scr6820DemonWarriorPrelude", kScr6820DemonWarriorPrelude);
+constexpr SceneDef kBody = Scene(u"Scr6820DemonWarriorDescendsBody", kFirstAct);
+constexpr SceneDef kV2Body = Scene(u"Scr6820DemonWarriorDescendsV2Body", kV2FirstAct);
+
+// Each version: its mark, the prelude, and its body once the prelude went
+// through.
+constexpr auto kScr6820DemonWarriorDescends = Steps(MarkSeen(430), Call(kPrelude), Check(), Call(kBody));
+constexpr auto kScr6820DemonWarriorDescendsV2 = Steps(MarkSeen(431), Call(kPrelude), Check(), Call(kV2Body));
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr6820DemonWarriorDescends", kScr6820DemonWarriorDescends),
+    Scene(u"Scr6820DemonWarriorDescendsV2", kScr6820DemonWarriorDescendsV2),
+    kPrelude,
+    kBody,
+    kV2Body,
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight36ArrivalScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,43 @@
+// What the scenes of knight 36, Guillaume, share: his plate and his figure
+// by pose (he has one form), and the plates of the people he meets.
+#pragma once
+
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights34Cast.h"
+#include "scenario/retainers34/RetainerRoutes.h"
+
+namespace GTav::Knight36Stage
+{
+
+using namespace Kit;
+
+// clang-format off
+inline constexpr const char16_t* kGuillaume = Cast::kGuillaume.plate;
+inline constexpr const char16_t* kMaid = Cast::kMaid.plate;
+inline constexpr const char16_t* kRegent = Cast::kRegent.plate;
+inline constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+inline constexpr const char16_t* kNarration = Cast::kNarration.plate;
+// clang-format on
+
+// Knight 36's figure at a pose: Guillaume<3, kSpeaking> is cd080031.
+template <int Pose, int State> constexpr Step Guillaume(Layer layer)
+{
+    return FigureInForm<Cast::kGuillaume, 0, Pose, State>(layer);
+}
+template <int Pose, int State> constexpr Step Maid(Layer layer)
+{
+    return FigureInForm<Cast::kMaid, 0, Pose, State>(layer);
+}
+template <int Pose, int State> constexpr Step Regent(Layer layer)
+{
+    return FigureInForm<Cast::kRegent, 0, Pose, State>(layer);
+}
+
+// A scene's opening: music, the screen cleared and the text window, face
+// and effects emptied, the backdrop, then a plain transition and a wait.
+constexpr auto Opening(const char16_t* music, const char16_t* backdrop)
+{
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop));
+}
+
+} // namespace GTav::Knight36Stage

@@ -1,0 +1,269 @@
+// Knight 36's summons: a ladder of scenes over his affinity toward the
+// princess, in which he tells a little of the day of black rain that
+// closed his door, warns her away, and quarrels with the maid. Four of
+// them raise the princess's affinity toward him, except in a replay.
+#include "scenario/retainers34/Knight36Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight36Stage;
+
+// clang-format off
+constexpr const char16_t* kSummonRoom = kBac<"ha160000">;
+constexpr const char16_t* kTrs4 = kTrs<"4">;
+
+enum class Reward
+{
+    Skipped = 90,
+};
+constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 36, 1600));
+
+constexpr auto kSpeaks = Guillaume<3, 1>(Layer::Figure2);
+constexpr auto kSilentPrompt = Steps(Guillaume<3, 0>(Layer::Figure2), ClearText(), Transition(0));
+
+constexpr auto kScr68xxSummon1 = Steps(
+    Opening(kMus<"08">, kSummonRoom), Wait(20, 30),
+    WindowWithFace(), kSpeaks,
+    Page(kGuillaume, u"……呼んだか、姫。", u"……ギヨーム、参上した。"),
+    Page(kGuillaume, u"……用がないなら、俺は行く。"),
+    kReward, Sound(kSnd<"013">), EndScene());
+
+constexpr const char16_t* kTooSad = u"それは、悲しすぎるわ";
+constexpr const char16_t* kWhatHappened = u"その日、何があったの？";
+constexpr const char16_t* kIUnderstand = u"……分かるわ";
+
+enum class Memory
+{
+    TooSad = 1,
+    WhatHappened,
+    Understand,
+    Leave,
+};
+
+constexpr auto kScr6851Summon2Memory = Steps(
+    kSpeaks,
+    Page(kGuillaume, u"……俺を知りたい、か。", u"……物好きな姫だ。"),
+    Page(kGuillaume, u"……俺にとって意味があるのは、", u"戦いだけだ。"),
+    Page(kGuillaume, u"……俺の扉は、", u"黒い雨の降った日に閉ざされた。"),
+    kSilentPrompt,
+    Choose(u"scr/6851.txt(387)", kTooSad, kWhatHappened, kIUnderstand),
+    Branch(Memory::TooSad, Memory::WhatHappened, Memory::Understand),
+    Goto(Memory::Leave),
+    Label(Memory::TooSad),
+    Page(kPrincess, kTooSad),
+    kSpeaks,
+    Page(kGuillaume, u"……俺が選んだ道だ。", u"……憐れみは要らん。"),
+    Goto(Memory::Leave),
+    Label(Memory::WhatHappened),
+    Page(kPrincess, kWhatHappened),
+    kSpeaks,
+    Page(kGuillaume, u"……古い秩序も、信仰も、すべて壊された。", u"……俺の大切なものも、奪われた。"),
+    Goto(Memory::Leave),
+    Label(Memory::Understand),
+    Page(kPrincess, kIUnderstand),
+    Label(Memory::Leave),
+    kSpeaks,
+    Page(kGuillaume, u"……しゃべりすぎた。", u"……俺は行く。"));
+// clang-format on
+
+constexpr SceneDef kMemory = Scene(u"Scr6851Summon2Memory", kScr6851Summon2Memory);
+
+// clang-format off
+constexpr const char16_t* kKnowYou = u"あなたのことが知りたいの";
+constexpr const char16_t* kKnowMe = u"わたしのことを知ってほしいの";
+constexpr const char16_t* kYouMayGo = u"なら、もう行っていいわ";
+
+enum class Wish
+{
+    KnowYou = 1,
+    KnowMe,
+    MayGo,
+    Close,
+};
+
+// After the memory the scene ends when the game no longer goes on: its
+// close would otherwise raise her affinity after a stop.
+constexpr auto kScr6851Summon2 = Steps(
+    Opening(kMus<"06">, kSummonRoom), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    WindowWithFace(), kSpeaks,
+    Page(kGuillaume, u"……また呼んだのか。"),
+    Page(kGuillaume, u"……俺に、何を望む。"),
+    kSilentPrompt,
+    Choose(u"scr/6851.txt(304)", kKnowYou, kKnowMe, kYouMayGo),
+    Branch(Wish::KnowYou, Wish::KnowMe, Wish::MayGo),
+    Goto(Wish::Close),
+    Label(Wish::KnowYou),
+    Page(kPrincess, kKnowYou),
+    Call(kMemory), Check(),
+    Goto(Wish::Close),
+    Label(Wish::KnowMe),
+    Page(kPrincess, kKnowMe),
+    kSpeaks,
+    Page(kGuillaume, u"……騎士と姫の恋物語に", u"付き合う暇はない。……失礼する。"),
+    Goto(Wish::Close),
+    Label(Wish::MayGo),
+    Page(kPrincess, kYouMayGo),
+    kSpeaks,
+    Page(kGuillaume, u"……そうさせてもらう。"),
+    Label(Wish::Close),
+    TextWindow(), kReward, EndScene());
+
+constexpr const char16_t* kMyHobby = u"ええ、趣味よ";
+constexpr const char16_t* kHateMe = u"わたしのことが嫌いなの？";
+constexpr const char16_t* kJustTalk = u"ただ、話がしたいだけよ";
+
+enum class Fury
+{
+    Hobby = 1,
+    Hate,
+    Talk,
+    Warning,
+};
+
+constexpr auto kScr6851UnapproachableFury = Steps(
+    Opening(kMus<"06">, kSummonRoom), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    WindowWithFace(), kSpeaks,
+    Page(kGuillaume, u"……姫。", u"……騎士を呼びつけるのが、お前の趣味か。"),
+    kSilentPrompt,
+    Choose(u"scr/6851.txt(490)", kMyHobby, kHateMe, kJustTalk),
+    Branch(Fury::Hobby, Fury::Hate, Fury::Talk),
+    Goto(Fury::Warning),
+    Label(Fury::Hobby),
+    Page(kPrincess, kMyHobby),
+    kSpeaks,
+    Page(kGuillaume, u"……悪趣味だな。"),
+    Goto(Fury::Warning),
+    Label(Fury::Hate),
+    Page(kPrincess, kHateMe),
+    kSpeaks,
+    Page(kGuillaume, u"……好きも嫌いもない。"),
+    Page(kGuillaume, u"……俺は、誰とも馴れ合わん。"),
+    Goto(Fury::Warning),
+    Label(Fury::Talk),
+    Page(kPrincess, kJustTalk),
+    kSpeaks,
+    Page(kGuillaume, u"……話、か。"),
+    Page(kGuillaume, u"……俺と話しても、", u"面白いことなど何もない。"),
+    Label(Fury::Warning),
+    kSpeaks,
+    Page(kGuillaume, u"……俺は、戦いの鬼として闇の道を行く者だ。", u"……命が惜しければ、近づくな。"),
+    ClearLayer(Layer::Figure2), Transition(10, kTrs4), Sound(kSnd<"013">), Pause(30),
+    Maid<3, 1>(Layer::Figure1),
+    Page(kMaid, u"……行ってしまわれましたわね。"),
+    Page(kMaid, u"でも、近づくなというのは、", u"姫様を案じてのお言葉かもしれませんわ。"),
+    EndScene());
+
+constexpr auto kMaidScolds = Steps(Maid<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
+constexpr auto kMaidIndignant = Steps(Maid<22, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
+constexpr auto kMaidOutraged = Steps(Maid<72, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
+constexpr auto kGuillaumeRetorts = Steps(Maid<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
+
+constexpr auto kScr68xxVersusMaid = Steps(
+    Opening(kMus<"06">, kBac<"ha150000">), Wait(0, 10),
+    TextWindow(), kMaidScolds,
+    Page(kMaid, u"ギヨーム様！", u"お待ちくださいまし！"),
+    kGuillaumeRetorts,
+    Page(kGuillaume, u"……侍女か。何の用だ。"),
+    kMaidScolds,
+    Page(kMaid, u"先ほど、姫様のお誘いを", u"無下になさいましたわね。"),
+    kMaidIndignant,
+    Page(kMaid, u"姫様はあなたとお話ししたくて、", u"わざわざお呼びになったのですよ。"),
+    Page(kMaid, u"それを、あのような言い方で……", u"失礼ではございませんこと？"),
+    kGuillaumeRetorts,
+    Page(kGuillaume, u"……女子供のままごとに", u"付き合う気はない。"),
+    kMaidOutraged,
+    Page(kMaid, u"ま、ままごとですって！？"),
+    kGuillaumeRetorts,
+    Page(kGuillaume, u"……これ以上騒ぐなら、斬る。"),
+    kMaidOutraged,
+    Page(kMaid, u"き、斬れるものなら斬ってごらんなさいまし！", u"わたくしは引きませんわ！"),
+    kGuillaumeRetorts,
+    Page(kGuillaume, u"……ほう。"),
+    kMaidIndignant,
+    Page(kMaid, u"姫様のお気持ちを踏みにじる方は、", u"たとえ騎士様でも許しません！"),
+    kGuillaumeRetorts,
+    Page(kGuillaume, u"……威勢だけはいいな。"),
+    Page(kGuillaume, u"……意志を通したければ、", u"それだけの力を身につけろ。", u"……話はそれからだ。"),
+    kMaidScolds,
+    Page(kMaid, u"……っ！"),
+    kGuillaumeRetorts,
+    Page(kGuillaume, u"……姫にも、そう伝えておけ。"),
+    ClearLayer(Layer::Figure2), Transition(10, kTrs4), Sound(kSnd<"051">), Pause(30),
+    Maid<23, 1>(Layer::Figure1),
+    Page(kMaid, u"……なんて方なのかしら。", u"でも……言われてみれば、", u"一理ありますわね。"),
+    kReward, EndScene());
+
+constexpr const char16_t* kAboutYou = u"あなたのことを、もっと聞かせて";
+constexpr const char16_t* kTea = u"お茶でもいかが？";
+constexpr const char16_t* kLikeMe = u"わたしのこと、好き？";
+
+enum class Moment
+{
+    AboutYou = 1,
+    Tea,
+    LikeMe,
+    Interlude,
+};
+
+constexpr auto kScr6851Summon4 = Steps(
+    Opening(kMus<"06">, kSummonRoom), Face(kPrincessFace), Wait(0, 10),
+    TextWindow(), Face(kPrincessFace), kSpeaks,
+    Page(kGuillaume, u"……姫か。"),
+    Page(kGuillaume, u"……少しなら、時間をやる。"),
+    kSilentPrompt,
+    Choose(u"scr/6851.txt(661)", kAboutYou, kTea, kLikeMe),
+    Branch(Moment::AboutYou, Moment::Tea, Moment::LikeMe),
+    Goto(Moment::Interlude),
+    Label(Moment::AboutYou),
+    Page(kPrincess, kAboutYou),
+    kSpeaks,
+    Page(kGuillaume, u"……黒い雨の降った日に、", u"俺はすべてを失った。"),
+    Page(kGuillaume, u"……地位も、誉れも、家族も、名も。"),
+    Page(kGuillaume, u"……残ったのは、この剣だけだ。"),
+    Goto(Moment::Interlude),
+    Label(Moment::Tea),
+    Page(kPrincess, kTea),
+    kSpeaks,
+    Page(kGuillaume, u"……茶か。", u"……いいだろう。"),
+    Page(kGuillaume, u"……。"),
+    Page(kGuillaume, u"……悪くない。", u"……いい茶だ。"),
+    kMaidScolds,
+    Page(kMaid, u"そのお茶、わたくしが", u"お淹れしましたのよ。"),
+    kGuillaumeRetorts,
+    Page(kGuillaume, u"……そうか。", u"……礼を言う。"),
+    kMaidScolds,
+    Page(kMaid, u"あら……わたくし、お邪魔のようですわね。", u"失礼いたします。"),
+    Goto(Moment::Interlude),
+    Label(Moment::LikeMe),
+    Page(kPrincess, kLikeMe),
+    kSpeaks,
+    Page(kGuillaume, u"……何も感じない。"),
+    Label(Moment::Interlude),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
+    Backdrop(kSummonRoom), Face(kPrincessFace), kSpeaks, Wait(10, 10),
+    TextWindow(),
+    Page(kGuillaume, u"……時間だ。", u"……俺は行く。"),
+    kReward, EndScene());
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr68xxSummon1", kScr68xxSummon1),
+    Scene(u"Scr6851Summon2", kScr6851Summon2),
+    kMemory,
+    Scene(u"Scr6851UnapproachableFury", kScr6851UnapproachableFury),
+    Scene(u"Scr68xxVersusMaid", kScr68xxVersusMaid),
+    Scene(u"Scr6851Summon4", kScr6851Summon4),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight36SummonScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav

@@ -1,0 +1,332 @@
+// Knight 36 after a bout with another knight: eleven short talks, three of
+// them the lessons of knight 25, who ends each in the infirmary with the
+// maid. Nothing is written and there is no choice.
+#include "scenario/cast/Knights21Cast.h"
+#include "scenario/cast/Knights28Cast.h"
+#include "scenario/retainers34/Knight36Stage.h"
+
+namespace GTav
+{
+
+namespace
+{
+
+using namespace Knight36Stage;
+
+// A page of the partner (speaking, on layer 1) to knight 36 (listening),
+// and the other way round. Form: the partner's picture form.
+template <const CastMember& Row, int Form> constexpr auto Partner(const char16_t* line)
+{
+    return Steps(FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Page(Row.plate, line));
+}
+template <const CastMember& Row, int Form> constexpr auto Partner(const char16_t* line1, const char16_t* line2)
+{
+    return Steps(
+        FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Page(Row.plate, line1, line2));
+}
+template <const CastMember& Row, int Form> constexpr auto Answer(const char16_t* line)
+{
+    return Steps(
+        FigureInForm<Row, Form, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2), Page(kGuillaume, line));
+}
+template <const CastMember& Row, int Form> constexpr auto Answer(const char16_t* line1, const char16_t* line2)
+{
+    return Steps(
+        FigureInForm<Row, Form, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2), Page(kGuillaume, line1, line2));
+}
+
+constexpr const char16_t* kYard = kBac<"ha261000">;
+
+// The plain frame's opening: music, the cleared screen, the backdrop.
+constexpr auto TrainingOpening(const char16_t* music, const char16_t* backdrop)
+{
+    return Steps(Opening(music, backdrop), Wait(0, 10), TextWindow());
+}
+
+// The partner alone for a last page after knight 36 has gone.
+constexpr auto SoloCoda(int wait)
+{
+    return Steps(HideTextWindow(), ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(10, wait), TextWindow());
+}
+
+// clang-format off
+constexpr auto kScr68xxTrainingWith21 = Join(TrainingOpening(kMus<"03">, kYard),
+    Partner<Cast::kHugues, 1>(u"はあ、はあ……強いなあ。", u"全然かなわないや。"),
+    Answer<Cast::kHugues, 1>(u"……お前の剣は、素直すぎる。"),
+    Partner<Cast::kHugues, 1>(u"素直って……", u"それ、褒めてるの？"),
+    Answer<Cast::kHugues, 1>(u"……どちらでもない。", u"……読みやすい、ということだ。"),
+    Partner<Cast::kHugues, 1>(u"そっか……。でも僕、姫様を守るためなら、", u"もっと強くなりたいんだ。"),
+    Answer<Cast::kHugues, 1>(u"……守る、か。"),
+    Partner<Cast::kHugues, 1>(u"ギヨームには、", u"守りたい人はいないの？"),
+    Answer<Cast::kHugues, 1>(u"……昔は、いた。"),
+    Partner<Cast::kHugues, 1>(u"昔は……？"),
+    Answer<Cast::kHugues, 1>(u"……しゃべりすぎた。", u"……また来い。"),
+    Steps(Sound(kSnd<"008">), ClearLayer(Layer::Figure2), FigureInForm<Cast::kHugues, 1, 2, 1>(Layer::Figure1),
+        Page(Cast::kHugues.plate, u"……行っちゃった。", u"何か、悪いこと聞いちゃったかな。"),
+        EndScene()));
+
+constexpr auto kScr68xxTrainingWith22 = Join(TrainingOpening(kMus<"03">, kYard),
+    Partner<Cast::kSimon, 1>(u"……見事な剣だ。", u"貴殿、ただの流れ者ではあるまい。"),
+    Answer<Cast::kSimon, 1>(u"……お前こそ。", u"……人の匂いがしない。"),
+    Partner<Cast::kSimon, 1>(u"……気づかれたか。", u"俺の体には、半分、闇の血が流れている。"),
+    Answer<Cast::kSimon, 1>(u"……そうか。"),
+    Answer<Cast::kSimon, 1>(u"……俺と同じだな。"),
+    Partner<Cast::kSimon, 1>(u"貴殿も……？"),
+    Partner<Cast::kSimon, 1>(u"なるほど。道理で、", u"剣筋に迷いがないわけだ。"),
+    Answer<Cast::kSimon, 1>(u"……血など、どうでもいい。"),
+    Answer<Cast::kSimon, 1>(u"……何のために剣を振るうか。", u"……それだけだ。"),
+    Partner<Cast::kSimon, 1>(u"……何のために、か。", u"俺は、姫君のためと決めている。"),
+    Answer<Cast::kSimon, 1>(u"……それなら、迷うな。"),
+    Partner<Cast::kSimon, 1>(u"……かたじけない。", u"肝に銘じよう。"),
+    Steps(EndScene()));
+
+constexpr auto kScr68xxTrainingWith23 = Join(TrainingOpening(kMus<"03">, kYard),
+    Partner<Cast::kRoland, 1>(u"……参った。俺の負けだ。"),
+    Partner<Cast::kRoland, 1>(u"近衛で鍛えた剣が、", u"こうもあっさり破られるとはな。"),
+    Answer<Cast::kRoland, 1>(u"……お前の剣は、守る剣だ。", u"……俺の剣は、斬る剣だ。"),
+    Partner<Cast::kRoland, 1>(u"違いがあるってのか？"),
+    Answer<Cast::kRoland, 1>(u"……守る剣は、背負うものが多い。", u"……その分、重い。"),
+    Partner<Cast::kRoland, 1>(u"……へっ。", u"慰めてくれてるのかい。"),
+    Answer<Cast::kRoland, 1>(u"……事実を言ったまでだ。"),
+    Steps(EndScene()));
+
+constexpr auto kScr68xxTrainingWith26 = Join(TrainingOpening(kMus<"03">, kYard),
+    Steps(
+        Sound(kSnd<"011">), Guillaume<3, 0>(Layer::Figure2), Face(kCha<"cc050501">),
+        Page(Cast::kNoel.plate, u"……痛た。", u"少しは手加減してくださいよ。"),
+        ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……手加減すれば、稽古にならん。")),
+    Partner<Cast::kNoel, 0>(u"……あなた、どこの国の人ですか。"),
+    Answer<Cast::kNoel, 0>(u"……国など、ない。"),
+    Partner<Cast::kNoel, 0>(u"……僕も、似たようなものです。", u"国は、もうありませんから。"),
+    Answer<Cast::kNoel, 0>(u"……亡国の王子、か。"),
+    Answer<Cast::kNoel, 0>(u"……取り戻したいか。"),
+    Partner<Cast::kNoel, 0>(u"……どうでしょうね。", u"考えないようにしてます。"),
+    Answer<Cast::kNoel, 0>(u"……逃げるな。"),
+    Partner<Cast::kNoel, 0>(u"……あなたに、", u"何が分かるんですか。"),
+    Answer<Cast::kNoel, 0>(u"……失ったものから目をそらしても、", u"……何も戻らん。"),
+    Answer<Cast::kNoel, 0>(u"……剣を握るなら、", u"その理由から逃げるな。"),
+    Answer<Cast::kNoel, 0>(u"……また来る。"),
+    SoloCoda(20),
+    Steps(FigureInForm<Cast::kNoel, 0, 22, 1>(Layer::Figure1),
+        Page(Cast::kNoel.plate, u"……言われなくても、分かってますよ。", u"……たぶん。"),
+        EndScene()));
+
+constexpr auto kScr68xxTrainingWith30 = Join(TrainingOpening(kMus<"05">, kYard),
+    Partner<Cast::kJulien, 1>(u"ギヨーム殿。", u"あの日の決着を、つけに参りました。"),
+    Answer<Cast::kJulien, 1>(u"……ジュリアン。", u"……来たか。"),
+    Partner<Cast::kJulien, 1>(u"……また、引き分けですね。"),
+    Answer<Cast::kJulien, 1>(u"……ああ。", u"……だが、お前の剣は前より鋭い。"),
+    Partner<Cast::kJulien, 1>(u"あなたと戦うと、", u"不思議と体が軽くなるのです。"),
+    Steps(FigureInForm<Cast::kJulien, 1, 12, 1>(Layer::Figure1),
+        Page(Cast::kJulien.plate, u"……病のことを、忘れていられる。")),
+    Answer<Cast::kJulien, 1>(u"……ならば、いつでも来い。", u"……何度でも相手をしてやる。"),
+    Steps(EndScene()));
+
+constexpr auto kScr68xxTrainingWith31 = Join(TrainingOpening(kMus<"04">, kBac<"ha150000">),
+    Partner<Cast::kLeon, 1>(u"やれやれ、訓練場は", u"暑くていけませんね。"),
+    Answer<Cast::kLeon, 1>(u"……稽古をしに来たのではないのか。"),
+    Partner<Cast::kLeon, 1>(u"場所を変えましょう。木陰のほうが", u"剣も冴えるってわけです。"),
+    Steps(ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), Wait(0, 10), TextWindow()),
+    Partner<Cast::kLeon, 1>(u"ふう、ここなら涼しい。"),
+    Partner<Cast::kLeon, 1>(u"さて、ギヨーム君。", u"君の剣、どこで覚えたんです？"),
+    Answer<Cast::kLeon, 1>(u"……戦場だ。"),
+    Partner<Cast::kLeon, 1>(u"なるほど、道理で型がない。"),
+    Partner<Cast::kLeon, 1>(u"私も似たようなものでしてね。", u"あちこちの国を渡り歩いてきました。"),
+    Answer<Cast::kLeon, 1>(u"……お前の剣は、軽いようで、重い。"),
+    Partner<Cast::kLeon, 1>(u"おや、見抜かれましたか。"),
+    Partner<Cast::kLeon, 1>(u"ま、あまり長くは", u"振るえない剣でしてね。"),
+    Answer<Cast::kLeon, 1>(u"……。"),
+    Partner<Cast::kLeon, 1>(u"そんな顔をしないでくださいよ。", u"残りの時間は、楽しくやるつもりです。"),
+    Partner<Cast::kLeon, 1>(u"姫君の行く末も、", u"見届けたいですしね。"),
+    Answer<Cast::kLeon, 1>(u"……好きにしろ。", u"……稽古なら、いつでも付き合う。"),
+    Steps(EndScene()));
+
+constexpr auto kScr68xxTrainingWith33 = Join(TrainingOpening(kMus<"03">, kYard),
+    Partner<Cast::kColin, 1>(u"いやはや、", u"若い方には敵いませんな。"),
+    Answer<Cast::kColin, 1>(u"……お前の剣には、迷いがある。"),
+    Partner<Cast::kColin, 1>(u"ははは、お見通しですか。", u"家族の顔が、ちらつくのですよ。"),
+    Answer<Cast::kColin, 1>(u"……家族、か。"),
+    Partner<Cast::kColin, 1>(u"妻と、子が三人。あの子たちのためにも、", u"死ぬわけにはいきません。"),
+    Answer<Cast::kColin, 1>(u"……ならば、その迷いは捨てるな。"),
+    Partner<Cast::kColin, 1>(u"え？"),
+    Answer<Cast::kColin, 1>(u"……帰る場所がある者は、強い。", u"……それを、忘れるな。"),
+    SoloCoda(10),
+    Steps(FigureInForm<Cast::kColin, 1, 2, 1>(Layer::Figure1),
+        Page(Cast::kColin.plate, u"……不思議な方だ。あの方にも、", u"帰る場所があったのでしょうか。"),
+        EndScene()));
+
+constexpr auto kScr68xxTrainingWith38 = Join(TrainingOpening(kMus<"03">, kYard),
+    Partner<Cast::kCedric, 1>(u"はっはっは！　見事、見事！"),
+    Partner<Cast::kCedric, 1>(u"わしの若い頃でも、", u"そこまでは動けなんだわい。"),
+    Partner<Cast::kCedric, 1>(u"その剣、どこで鍛えた？"),
+    Partner<Cast::kCedric, 1>(u"いや、答えずともよい。", u"戦場の匂いがするわ。"),
+    Answer<Cast::kCedric, 1>(u"……爺さんこそ、", u"ただの老いぼれではないな。"),
+    Partner<Cast::kCedric, 1>(u"わしか？　昔、ちと黒貴族と", u"斬り合ったことがあってな。"),
+    Partner<Cast::kCedric, 1>(u"もっとも、今は腰が痛くて", u"かなわんがの。"),
+    Answer<Cast::kCedric, 1>(u"……黒貴族を倒した男、か。"),
+    Answer<Cast::kCedric, 1>(u"……噂は、聞いている。"),
+    Partner<Cast::kCedric, 1>(u"噂など、あてにならんものよ。"),
+    Partner<Cast::kCedric, 1>(u"わしはただ、守りたいものが", u"あっただけじゃ。"),
+    Partner<Cast::kCedric, 1>(u"妻と、村と、この国とな。"),
+    Partner<Cast::kCedric, 1>(u"おぬしには、", u"守りたいものはあるか？"),
+    Answer<Cast::kCedric, 1>(u"……今は、ない。"),
+    Partner<Cast::kCedric, 1>(u"今は、か。"),
+    Partner<Cast::kCedric, 1>(u"ならば、いつか見つかるじゃろう。"),
+    Answer<Cast::kCedric, 1>(u"……どうだかな。"),
+    Partner<Cast::kCedric, 1>(u"見つかったら、", u"そのときは迷わず剣を振るえ。"),
+    Partner<Cast::kCedric, 1>(u"老いぼれからの、", u"ささやかな忠告じゃ。"),
+    Answer<Cast::kCedric, 1>(u"……覚えておく。"),
+    SoloCoda(10),
+    Steps(FigureInForm<Cast::kCedric, 1, 3, 1>(Layer::Figure1),
+        Page(Cast::kCedric.plate, u"……あの目、", u"昔のわしによう似ておるわ。"),
+        EndScene()));
+
+// The lessons of knight 25: the bout on the yard, then the infirmary.
+constexpr const char16_t* kRichard = Cast::kRichard.plate;
+template <int Pose, int State> constexpr Step Richard(Layer layer)
+{
+    return FigureInForm<Cast::kRichard, 1, Pose, State>(layer);
+}
+
+constexpr auto kClashOfBlades = Steps(
+    Opening(kMus<"03">, kYard), Richard<2, 0>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Transition(30),
+    Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(10), Sound(kSnd<"018">), Pause(20));
+
+constexpr auto kInfirmary = Steps(
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha311000">), Maid<2, 0>(Layer::Figure1),
+    Richard<4, 0>(Layer::Figure2), Wait(0, 10), TextWindow());
+
+template <int Pose> constexpr auto MaidSays(const char16_t* line1, const char16_t* line2 = nullptr)
+{
+    return Steps(Maid<Pose, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2),
+        line2 ? Page(kMaid, line1, line2) : Page(kMaid, line1));
+}
+template <int Pose> constexpr auto RichardSays(const char16_t* line1, const char16_t* line2 = nullptr)
+{
+    return Steps(Maid<2, 0>(Layer::Figure1), Richard<Pose, 1>(Layer::Figure2),
+        line2 ? Page(kRichard, line1, line2) : Page(kRichard, line1));
+}
+
+constexpr auto kScr68xxTrainingWith25Part1 = Join(kClashOfBlades,
+    Steps(
+        TextWindow(), Richard<42, 1>(Layer::Figure1),
+        Page(kRichard, u"や、やあああっ！"),
+        Sound(kSnd<"020">), ClearLayer(Layer::Figure1), Wait(10, 10, kTrs<"8">),
+        Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……どうした。", u"……もう終わりか。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041501">),
+        Page(kRichard, u"う、うう……。"),
+        ClearLayer(Layer::Face), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……剣は折れていない。手足も動く。", u"……なら、立てるはずだ。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041301">),
+        Page(kRichard, u"……っ、まだ……まだです！"),
+        ClearLayer(Layer::Face), Wait(0, 0), Sound(kSnd<"026">), Richard<22, 0>(Layer::Figure1), Wait(30, 30),
+        Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……来い。"),
+        Guillaume<4, 0>(Layer::Figure2), Richard<22, 1>(Layer::Figure1),
+        Page(kRichard, u"私は騎士です！", u"負けません！"),
+        Sound(kSnd<"049">)),
+    kInfirmary,
+    MaidSays<2>(u"まあ、こんなに傷だらけになって！"),
+    RichardSays<4>(u"へ、平気です。これくらい。"),
+    MaidSays<42>(u"平気なものですか！", u"子供相手にこんな稽古、ひどすぎますわ！"),
+    RichardSays<4>(u"……子供、ですか。"),
+    MaidSays<22>(u"ギヨーム様には、", u"わたくしから一言申し上げておきます！"),
+    RichardSays<14>(u"待ってください、侍女殿。"),
+    RichardSays<44>(u"……あの人は、僕を子供扱いしなかった。", u"騎士として、相手をしてくれたんです。"),
+    Steps(EndScene()));
+
+constexpr auto kScr68xxTrainingWith25Part2 = Join(
+    Steps(
+        Opening(kMus<"03">, kYard), Guillaume<4, 0>(Layer::Figure2), Sound(kSnd<"011">), Wait(30, 30),
+        TextWindow(), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……立て。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041501">),
+        Page(kRichard, u"……もう、腕が上がりません……。"),
+        ClearLayer(Layer::Face), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……泣き言か。"),
+        Sound(kSnd<"027">),
+        Page(kGuillaume, u"……それとも、ここで斬られたいか。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041301">),
+        Page(kRichard, u"……い、いやです！"),
+        ClearLayer(Layer::Face), Wait(0, 0), Sound(kSnd<"026">), Richard<22, 0>(Layer::Figure1), Wait(30, 30),
+        Richard<22, 1>(Layer::Figure1),
+        Page(kRichard, u"まだ……やれます！"),
+        HideTextWindow(), Transition(0), Sound(kSnd<"052">), Pause(30),
+        Overlay(kBac<"hb020002">), Sound(kSnd<"006">), Wait(0, 10),
+        Overlay(kBac<"hb020001">), Sound(kSnd<"006">), Wait(0, 10),
+        Sound(kSnd<"011">), ClearLayer(Layer::Figure1),
+        TextWindow(), Face(kCha<"cc041501">),
+        Page(kRichard, u"……はあ、はあ……。"),
+        ClearLayer(Layer::Face), Richard<42, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……今日は、ここまでだ。"),
+        Richard<42, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
+        Page(kRichard, u"あ……ありがとう、ございました……。"),
+        Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……食え。"),
+        Richard<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
+        Page(kRichard, u"パン……ですか？"),
+        Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……食わねば、強くなれん。"),
+        ClearLayer(Layer::Figure2), Sound(kSnd<"051">), Wait(10, 20, kTrs<"4">),
+        Richard<12, 1>(Layer::Figure1),
+        Page(kRichard, u"……固いけど、おいしいな。")),
+    kInfirmary,
+    MaidSays<2>(u"まあ、リシャール様。", u"また傷だらけで。"),
+    MaidSays<2>(u"あら、そのパンは？"),
+    RichardSays<4>(u"ギヨーム殿に、いただいたんです。"),
+    MaidSays<22>(u"まあ……ずいぶん", u"固そうなパンですこと。"),
+    RichardSays<14>(u"でも、おいしかったですよ。"),
+    MaidSays<42>(u"味も素っ気もない、", u"ただの黒パンではありませんか。"),
+    MaidSays<2>(u"今度、わたくしが焼いたお菓子を", u"差し上げますわ。"),
+    Steps(EndScene()));
+
+constexpr auto kScr68xxTrainingWith25Part3 = Join(kClashOfBlades,
+    Steps(
+        TextWindow(), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……今日で、終わりだ。"),
+        Guillaume<4, 0>(Layer::Figure2), Richard<2, 1>(Layer::Figure1),
+        Page(kRichard, u"えっ……もう、稽古を", u"つけてくださらないのですか？"),
+        Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……お前は、強くなった。"),
+        Page(kGuillaume, u"……いずれ、立派な騎士になる。"),
+        Guillaume<4, 0>(Layer::Figure2), Richard<12, 1>(Layer::Figure1),
+        Page(kRichard, u"ギヨーム殿……！"),
+        Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
+        Page(kGuillaume, u"……達者でな。")),
+    kInfirmary,
+    MaidSays<2>(u"まあ、今日は傷が少ないのですね。"),
+    RichardSays<44>(u"侍女殿！　ギヨーム殿が、", u"僕は立派な騎士になるって！"),
+    MaidSays<2>(u"まあ、それは", u"ようございましたわね。"),
+    RichardSays<14>(u"はい！", u"もっともっと強くなります！"),
+    MaidSays<22>(u"……でも、なんだか。"),
+    RichardSays<4>(u"どうしました？"),
+    MaidSays<2>(u"いえ……まるで、", u"お別れの言葉のようだと思いまして。"),
+    RichardSays<4>(u"お別れ……？"),
+    MaidSays<2>(u"……気のせいですわね、きっと。"),
+    Steps(EndScene()));
+// clang-format on
+
+constexpr SceneDef kScenes[] = {
+    Scene(u"Scr68xxTrainingWith21", kScr68xxTrainingWith21),
+    Scene(u"Scr68xxTrainingWith22", kScr68xxTrainingWith22),
+    Scene(u"Scr68xxTrainingWith23", kScr68xxTrainingWith23),
+    Scene(u"Scr68xxTrainingWith25Part1", kScr68xxTrainingWith25Part1),
+    Scene(u"Scr68xxTrainingWith25Part2", kScr68xxTrainingWith25Part2),
+    Scene(u"Scr68xxTrainingWith25Part3", kScr68xxTrainingWith25Part3),
+    Scene(u"Scr68xxTrainingWith26", kScr68xxTrainingWith26),
+    Scene(u"Scr68xxTrainingWith30", kScr68xxTrainingWith30),
+    Scene(u"Scr68xxTrainingWith31", kScr68xxTrainingWith31),
+    Scene(u"Scr68xxTrainingWith33", kScr68xxTrainingWith33),
+    Scene(u"Scr68xxTrainingWith38", kScr68xxTrainingWith38),
+};
+
+} // namespace
+
+std::span<const SceneDef> Knight36TrainingScenes()
+{
+    return kScenes;
+}
+
+} // namespace GTav
