@@ -14,6 +14,16 @@ namespace GTav
 std::span<const SceneDef> Knight24HireScenes();
 std::span<const SceneDef> Knight25SpiritScenes();
 std::span<const SceneDef> Knight25VisitScenes();
+std::span<const SceneDef> Knight26HireScenes();
+std::span<const SceneDef> Knight26HomelandScenes();
+std::span<const SceneDef> Knight26LostRoyalScenes();
+std::span<const SceneDef> Knight26EndingScenes();
+std::span<const SceneDef> Knight27HireScenes();
+std::span<const SceneDef> Knight27TrainingScenes();
+std::span<const SceneDef> Knight27SummonScenes();
+std::span<const SceneDef> Knight27SearchScenes();
+std::span<const SceneDef> Knight27VisitScenes();
+std::span<const SceneDef> Knight27EndingScenes();
 
 namespace Knight24Cast
 {
