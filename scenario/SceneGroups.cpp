@@ -135,6 +135,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight26HomelandScenes,
     &Knight26LostRoyalScenes,
     &Knight26EndingScenes,
+    &Knight27HireScenes,
+    &Knight27TrainingScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

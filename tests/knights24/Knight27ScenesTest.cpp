@@ -1,0 +1,117 @@
+// Knight 27's story: the pages each answer shows, what the scenes write
+// (nothing for the hire and the trainings; the summons' and chapters'
+// affinities, the horse's flag), and the first hire closing the scene a
+// second time whatever the contract scene did.
+#include "tests/maincast/CourtFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+constexpr int kVarStoryActive27 = 20;
+
+class Knight27Scenes : public CourtFixture
+{
+protected:
+    void Start(int storyActive, bool replay)
+    {
+        Reset();
+        data.block.units[1].affinity[27] = 1000;
+        data.block.units[27].affinity[1] = 1000;
+        drama.variables[kVarStoryActive27] = storyActive;
+        data.state = replay ? 4 : GTav::kStateNormal;
+    }
+    void TearDown() override { data.state = GTav::kStateNormal; }
+
+    int Affinity(int unit, int toward) const { return data.block.units[unit].affinity[toward]; }
+    int EndSteps() const { return Count("SetSprite(0,tav/spr/bac/hb000100.spr)"); }
+};
+
+// The hire: each answer of both choices its own lines, the reports of the
+// answers out of range, nothing written.
+TEST_F(Knight27Scenes, HireAnswers)
+{
+    struct Case
+    {
+        std::vector<int> answers;
+        int thibault, regent, maid, princess;
+        std::vector<const char*> reports;
+    };
+    const Case cases[] = {
+        { { 0, 0 }, 7, 5, 4, 2, {} },
+        { { 1, 1 }, 7, 5, 5, 2, {} },
+        { { 2, 2 }, 7, 6, 4, 2, {} },
+        { { 5, 5 }, 6, 4, 3, 0, { "ReportScriptError(scr/4610.txt(153))", "ReportScriptError(scr/4610.txt(291))" } },
+    };
+    for (const Case& c : cases)
+    {
+        for (bool replay : { false, true })
+        {
+            SCOPED_TRACE(testing::Message() << c.answers[0] << (replay ? " replay" : ""));
+            Start(1, replay);
+            Play(u"Scr4610Contract", c.answers);
+            EXPECT_EQ(PagesOf("ティボー"), c.thibault);
+            EXPECT_EQ(PagesOf("摂政"), c.regent);
+            EXPECT_EQ(PagesOf("侍女"), c.maid);
+            EXPECT_EQ(PagesOf("リュシエンヌ"), c.princess);
+            EXPECT_EQ(Only("ReportScriptError(").size(), c.reports.size());
+            for (const char* report : c.reports)
+                EXPECT_EQ(Count(report), 1);
+            EXPECT_TRUE(Only("SetVariable(").empty());
+            EXPECT_TRUE(Only("MarkSeen(").empty());
+            EXPECT_EQ(Affinity(1, 27), 1000);
+        }
+    }
+}
+
+// The first hire closes the scene twice after a full run, and still once
+// when the game ended during a page of the contract scene.
+TEST_F(Knight27Scenes, FirstHireClosesAgain)
+{
+    Start(1, false);
+    Play(u"Scr4610FirstHire", { 0, 0 });
+    EXPECT_EQ(EndSteps(), 3); // the change of place and both end steps
+    Start(1, false);
+    drama.stopAtWait = 2;
+    Play(u"Scr4610FirstHire", { 0, 0 });
+    EXPECT_EQ(EndSteps(), 1);
+    EXPECT_EQ(PagesOf("ティボー"), 1);
+}
+
+// The trainings: the speakers in the order the scenes give, nothing
+// written; the second training with knight 23 keeps the caller's music and
+// backdrop.
+TEST_F(Knight27Scenes, Trainings)
+{
+    struct Case
+    {
+        const char16_t* scene;
+        const char* partner;
+        int partnerPages, thibaultPages;
+        bool opening;
+    };
+    const Case cases[] = {
+        { u"Scr4641TrainingWith22", "シモン", 9, 3, true },
+        { u"Scr4641TrainingWith23Part1", "ロラン", 8, 3, true },
+        { u"Scr4641TrainingWith23Part2", "ロラン", 9, 3, false },
+        { u"Scr4641TrainingWith28", "ヴァンサン", 8, 1, true },
+        { u"Scr4641TrainingWith34", "マティアス", 16, 12, true },
+        { u"Scr4641TrainingWith37", "バスチアン", 9, 2, true },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(RecordingDrama::Text(c.scene));
+        Start(1, false);
+        Play(c.scene);
+        EXPECT_EQ(PagesOf(c.partner), c.partnerPages);
+        EXPECT_EQ(PagesOf("ティボー"), c.thibaultPages);
+        EXPECT_EQ(Has("SetMusic(0,tav/mus/mus03.mlf)"), c.opening);
+        EXPECT_EQ(Has("SetSprite(0,tav/spr/bac/ha260000.spr)"), c.opening);
+        EXPECT_TRUE(Only("SetVariable(").empty());
+        EXPECT_EQ(Affinity(1, 27), 1000);
+    }
+}
+
+} // namespace
+} // namespace GTavTest
