@@ -137,6 +137,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight26EndingScenes,
     &Knight27HireScenes,
     &Knight27TrainingScenes,
+    &Knight27SummonScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

@@ -113,5 +113,54 @@ TEST_F(Knight27Scenes, Trainings)
     }
 }
 
+// The summons' and the horse's +500 (skipped when the scene finds a replay
+// in progress), the chapters' mutual 900 by story state, also after an
+// answer out of range; the horse's flag in play, in a replay and after a
+// stop at the first wait.
+TEST_F(Knight27Scenes, SummonAndChapterEffects)
+{
+    struct Case
+    {
+        const char16_t* scene;
+        std::vector<int> answers;
+        int storyActive;
+        bool replay;
+        int stop;
+        int toKnight, toPrincess, horseFlag;
+    };
+    constexpr int kUnset = RecordingDrama::kUnsetValue;
+    const Case cases[] = {
+        { u"Scr4651Summon1", { 2 }, 1, false, 0, 1500, 1000, kUnset },
+        { u"Scr4651Summon1", { 0 }, 1, true, 0, 1000, 1000, kUnset },
+        { u"Scr4651Summon2", { 7 }, 1, false, 0, 1500, 1000, kUnset },
+        { u"Scr4651Summon3", { 1 }, 1, false, 0, 1500, 1000, kUnset },
+        { u"Scr4651Date", { 0, 1, 2 }, 1, false, 0, 1900, 1900, kUnset },
+        { u"Scr4651Date", { 9, 9, 9 }, 0, false, 0, 1900, 1000, kUnset },
+        { u"Scr4651Date", { 1, 1, 1 }, 1, true, 0, 1000, 1000, kUnset },
+        { u"Scr4651TroubledOx", {}, 1, false, 0, 1900, 1900, kUnset },
+        { u"Scr4651PrinceDisappearance", {}, 2, false, 0, 1900, 1000, kUnset },
+        { u"Scr4651MarathonMan", { 2, 9 }, 1, false, 0, 1900, 1900, kUnset },
+        { u"Scr4651MarathonMan", { 0, 2 }, 1, true, 0, 1000, 1000, kUnset },
+        { u"Scr4651PrincesHorse", { 0, 1 }, 1, false, 0, 1500, 1000, 1 },
+        { u"Scr4651PrincesHorse", { 9, 9 }, 1, false, 0, 1500, 1000, 1 },
+        { u"Scr4651PrincesHorse", { 2, 2 }, 1, true, 0, 1000, 1000, 1 },
+        { u"Scr4651PrincesHorse", { 0, 0 }, 1, false, 1, 1000, 1000, 1 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << RecordingDrama::Text(c.scene) << " " << c.storyActive
+                                        << (c.replay ? " replay" : "") << " stop " << c.stop);
+        Start(c.storyActive, c.replay);
+        script->ReplayMode() = c.replay ? 1 : 0;
+        drama.stopAtWait = c.stop;
+        Play(c.scene, c.answers);
+        EXPECT_EQ(Affinity(1, 27), c.toKnight);
+        EXPECT_EQ(Affinity(27, 1), c.toPrincess);
+        EXPECT_EQ(drama.flags[53], c.horseFlag);
+        EXPECT_TRUE(Only("MarkSeen(").empty());
+        EXPECT_TRUE(Only("SetVariable(").empty());
+    }
+}
+
 } // namespace
 } // namespace GTavTest
