@@ -138,6 +138,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight27HireScenes,
     &Knight27TrainingScenes,
     &Knight27SummonScenes,
+    &Knight27SearchScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

@@ -162,5 +162,69 @@ TEST_F(Knight27Scenes, SummonAndChapterEffects)
     }
 }
 
+// Lord 4's chapter: in a replay it stops after his ninth line and leaves
+// the picture as it stands; in play his two pages naming knight 28 come
+// only while knight 28 is alive, and the end step follows either way.
+TEST_F(Knight27Scenes, GeneralAndKnight28)
+{
+    struct Case
+    {
+        bool replay;
+        int life28;
+        int lordPages, endSteps;
+    };
+    const Case cases[] = {
+        { false, 1, 11, 1 },
+        { false, 0, 9, 1 },
+        { false, 2, 9, 1 },
+        { true, 1, 9, 0 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.life28 << (c.replay ? " replay" : ""));
+        Start(1, c.replay);
+        data.block.units[28].life = c.life28;
+        Play(u"Scr4642PrinceSearchGeneral");
+        EXPECT_EQ(PagesOf("バルタザール"), c.lordPages);
+        EXPECT_EQ(PagesOf("ティボー"), 4);
+        EXPECT_EQ(EndSteps(), c.endSteps);
+    }
+}
+
+// The search chapters write nothing; lord 12's chapter answers to both its
+// names; the black noble's song goes on without a click.
+TEST_F(Knight27Scenes, SearchChapters)
+{
+    struct Case
+    {
+        const char16_t* scene;
+        const char* asked;
+        int askedPages, thibaultPages;
+    };
+    const Case cases[] = {
+        { u"Scr4642PrinceSearchRiddle", "ピエール", 8, 18 },
+        { u"Scr4642PrinceSearchUnknown", "ピエール", 8, 18 },
+        { u"Scr4642PrinceSearchSecretBook", "\u3000\u3000", 9, 10 },
+        { u"Scr4642PrinceSearchChancellor1", "ゴドフロワ", 17, 11 },
+        { u"Scr4642PrinceSearchChancellor2", "ゴドフロワ", 9, 7 },
+        { u"Scr4642PrinceSearchBlackNoble", "ラウル", 21, 6 },
+        { u"Scr4642PrinceSearchBishop", "セレスタン", 18, 16 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(RecordingDrama::Text(c.scene));
+        Start(1, false);
+        Play(c.scene);
+        EXPECT_EQ(PagesOf(c.asked), c.askedPages);
+        EXPECT_EQ(PagesOf("ティボー"), c.thibaultPages);
+        EXPECT_TRUE(Only("SetVariable(").empty());
+        EXPECT_TRUE(Only("MarkSeen(").empty());
+        EXPECT_EQ(Affinity(1, 27), 1000);
+    }
+    Start(1, false);
+    Play(u"Scr4642PrinceSearchBlackNoble");
+    EXPECT_EQ(Count("WaitClick(180)"), 30);
+}
+
 } // namespace
 } // namespace GTavTest
