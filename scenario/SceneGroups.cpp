@@ -139,6 +139,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight27TrainingScenes,
     &Knight27SummonScenes,
     &Knight27SearchScenes,
+    &Knight27VisitScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

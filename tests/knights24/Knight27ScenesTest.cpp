@@ -226,5 +226,49 @@ TEST_F(Knight27Scenes, SearchChapters)
     EXPECT_EQ(Count("WaitClick(180)"), 30);
 }
 
+// The visits write nothing; the after-search scenes raise both affinities
+// by 900 whatever the story state, and nothing in a replay; the bishop's
+// second refusal repeats two lines of the first, voices and all.
+TEST_F(Knight27Scenes, VisitsAndAfterSearch)
+{
+    struct Case
+    {
+        const char16_t* scene;
+        bool replay;
+        int delta;
+        const char* other;
+        int otherPages, thibaultPages;
+    };
+    const Case cases[] = {
+        { u"Scr4642SearchWith11", false, 0, "フェルナン", 7, 5 },
+        { u"Scr4642SearchWith9Part1", false, 0, "ルネ", 5, 8 },
+        { u"Scr4642SearchWith9Part2", false, 0, "ルネ", 13, 14 },
+        { u"Scr4642SearchWith7", false, 0, "ガストン", 19, 6 },
+        { u"Scr4642SearchWith13Part2", false, 0, "セレスタン", 4, 2 },
+        { u"Scr4642SearchWith13Part3", false, 0, "セレスタン", 2, 0 },
+        { u"Scr4642AfterSearch1", false, 900, "ティボー", 4, 4 },
+        { u"Scr4642AfterSearch1", true, 0, "ティボー", 4, 4 },
+        { u"Scr4642AfterSearch2", false, 900, "摂政", 5, 2 },
+        { u"Scr4642AfterSearch2", true, 0, "摂政", 5, 2 },
+        { u"Scr4642AfterSearch3", false, 900, "歌姫", 8, 16 },
+        { u"Scr4642AfterSearch3", true, 0, "歌姫", 8, 16 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << RecordingDrama::Text(c.scene) << (c.replay ? " replay" : ""));
+        Start(0, c.replay);
+        Play(c.scene);
+        EXPECT_EQ(Affinity(1, 27), 1000 + c.delta);
+        EXPECT_EQ(Affinity(27, 1), 1000 + c.delta);
+        EXPECT_EQ(PagesOf(c.other), c.otherPages);
+        EXPECT_EQ(PagesOf("ティボー"), c.thibaultPages);
+        EXPECT_TRUE(Only("SetVariable(").empty());
+    }
+    Start(1, false);
+    Play(u"Scr4642SearchWith13Part3");
+    for (const char* voice : { "SetVoice(tav/vce/cel/cel_46423802.wav)", "SetVoice(tav/vce/cel/cel_46423804.wav)" })
+        EXPECT_EQ(Count(voice), 1) << voice;
+}
+
 } // namespace
 } // namespace GTavTest
