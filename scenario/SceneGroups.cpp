@@ -140,6 +140,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight27SummonScenes,
     &Knight27SearchScenes,
     &Knight27VisitScenes,
+    &Knight27EndingScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

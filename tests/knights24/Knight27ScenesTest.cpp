@@ -270,5 +270,56 @@ TEST_F(Knight27Scenes, VisitsAndAfterSearch)
         EXPECT_EQ(Count(voice), 1) << voice;
 }
 
+// The lead-in: each answer its own closing pages (the second with the
+// maid's word), nothing written; the ending marks its item outside a
+// replay, also when the game ends in its first end step's wait.
+TEST_F(Knight27Scenes, LeadInAndEnding)
+{
+    struct Case
+    {
+        int answer;
+        int thibault, maid, reports;
+    };
+    const Case cases[] = { { 0, 28, 3, 0 }, { 1, 26, 4, 0 }, { 2, 28, 3, 0 }, { 6, 25, 3, 1 } };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.answer);
+        Start(1, false);
+        Play(u"Scr4670EndingLeadIn", { c.answer });
+        EXPECT_EQ(PagesOf("ティボー"), c.thibault);
+        EXPECT_EQ(PagesOf("侍女"), c.maid);
+        EXPECT_EQ(PagesOf("？？"), 2);
+        EXPECT_EQ(Count("ReportScriptError(scr/4670.txt(568))"), c.reports);
+        EXPECT_EQ(Count("MarkSeen(226)"), 1);
+        EXPECT_TRUE(Only("SetVariable(").empty());
+    }
+    constexpr int kVarEndingItem = 768;
+    Start(1, false);
+    Play(u"Scr46xxEnding");
+    ASSERT_EQ(drama.variables[kVarEndingItem], 27);
+    EXPECT_EQ(PagesOf("\u3000\u3000"), 10);
+    // The narration and the fade after it; then the knight's page and the two end steps.
+    const int pagesWaits = drama.waits - 3;
+    struct Stop
+    {
+        bool replay;
+        int stop;
+        int item;
+    };
+    const Stop stops[] = {
+        { true, 0, RecordingDrama::kUnsetValue },
+        { false, pagesWaits + 2, 27 },
+        { false, pagesWaits, RecordingDrama::kUnsetValue },
+    };
+    for (const Stop& c : stops)
+    {
+        SCOPED_TRACE(testing::Message() << c.stop << (c.replay ? " replay" : ""));
+        Start(1, c.replay);
+        drama.stopAtWait = c.stop;
+        Play(u"Scr46xxEnding");
+        EXPECT_EQ(drama.variables[kVarEndingItem], c.item);
+    }
+}
+
 } // namespace
 } // namespace GTavTest
