@@ -141,6 +141,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight27SearchScenes,
     &Knight27VisitScenes,
     &Knight27EndingScenes,
+    &Knight25SparringScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

@@ -14,6 +14,10 @@ namespace GTav
 std::span<const SceneDef> Knight24HireScenes();
 std::span<const SceneDef> Knight25SpiritScenes();
 std::span<const SceneDef> Knight25VisitScenes();
+std::span<const SceneDef> Knight25SparringScenes();
+std::span<const SceneDef> Knight25ChronicleScenes();
+std::span<const SceneDef> Knight25PairScenes();
+std::span<const SceneDef> Knight25EndingScenes();
 std::span<const SceneDef> Knight26HireScenes();
 std::span<const SceneDef> Knight26HomelandScenes();
 std::span<const SceneDef> Knight26LostRoyalScenes();

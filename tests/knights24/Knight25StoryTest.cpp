@@ -1,0 +1,74 @@
+// Knight 25's story beyond his hire and summons: the speakers of his bouts
+// and trainings, the rematches opening their gallery entries (in play, in a
+// replay and after a stop at the first wait) while nothing else is written.
+#include "tests/maincast/CourtFixture.h"
+
+namespace GTavTest
+{
+namespace
+{
+
+constexpr int kFlagSwordPractice = 45;
+
+class Knight25Story : public CourtFixture
+{
+protected:
+    void Start(bool replay)
+    {
+        Reset();
+        data.block.units[1].affinity[25] = 1000;
+        data.block.units[25].affinity[1] = 1000;
+        data.state = replay ? 4 : GTav::kStateNormal;
+    }
+    void TearDown() override { data.state = GTav::kStateNormal; }
+};
+
+TEST_F(Knight25Story, SparringAndTraining)
+{
+    struct Case
+    {
+        const char16_t* scene;
+        const char* other;
+        int otherPages, richardPages;
+        bool opensGallery;
+    };
+    const Case cases[] = {
+        { u"Scr4441TasteOfDefeat", "ノエル", 4, 5, false },
+        { u"Scr4441EyesWithoutDefeat", "摂政", 10, 11, false },
+        { u"Scr4441ShatteredWall", "ノエル", 17, 14, true },
+        { u"Scr4441ShatteredShell", "ノエル", 14, 11, true },
+        { u"Scr4441TrainingWith22", "シモン", 6, 6, false },
+        { u"Scr4441TrainingWith21", "ユーグ", 10, 13, false },
+        { u"Scr4441EndingEpilogue", "ノエル", 12, 9, false },
+    };
+    for (const Case& c : cases)
+    {
+        for (bool replay : { false, true })
+        {
+            SCOPED_TRACE(testing::Message() << RecordingDrama::Text(c.scene) << (replay ? " replay" : ""));
+            Start(replay);
+            Play(c.scene);
+            EXPECT_EQ(PagesOf(c.other), c.otherPages);
+            EXPECT_EQ(PagesOf("リシャール"), c.richardPages);
+            EXPECT_EQ(drama.flags[kFlagSwordPractice], c.opensGallery ? 1 : RecordingDrama::kUnsetValue);
+            EXPECT_TRUE(Only("SetVariable(").empty());
+            EXPECT_TRUE(Only("MarkSeen(").empty());
+            EXPECT_EQ(data.block.units[1].affinity[25], 1000);
+        }
+    }
+    // The rematches open the gallery before their first wait.
+    for (const char16_t* scene : { u"Scr4441ShatteredWall", u"Scr4441ShatteredShell" })
+    {
+        Start(false);
+        drama.stopAtWait = 1;
+        Play(scene);
+        EXPECT_EQ(drama.flags[kFlagSwordPractice], 1) << RecordingDrama::Text(scene);
+    }
+    // The training with knight 22 is not voiced.
+    Start(false);
+    Play(u"Scr4441TrainingWith22");
+    EXPECT_TRUE(Only("SetVoice(tav").empty());
+}
+
+} // namespace
+} // namespace GTavTest
