@@ -142,6 +142,7 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight27VisitScenes,
     &Knight27EndingScenes,
     &Knight25SparringScenes,
+    &Knight25ChronicleScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

@@ -70,5 +70,63 @@ TEST_F(Knight25Story, SparringAndTraining)
     EXPECT_TRUE(Only("SetVoice(tav").empty());
 }
 
+// The chronicle and spirit chapters: the secret room marked by both spirit
+// scenes first of all (in a replay and after a stop at once too), his
+// resolve marked only once its last page has passed, the regent's report
+// drawing the princess and the boy together outside a replay.
+TEST_F(Knight25Story, ChronicleEffects)
+{
+    constexpr int kUnset = RecordingDrama::kUnsetValue;
+    constexpr int kSecretRoom = 764;
+    constexpr int kFinalEvent = 780;
+    struct Case
+    {
+        const char16_t* scene;
+        bool replay;
+        int stop;
+        int secretRoom, finalEvent, delta;
+    };
+    const Case cases[] = {
+        { u"Scr4442HolyKnightHistory1", false, 0, kUnset, kUnset, 0 },
+        { u"Scr4442HolyKnightHistory2", false, 0, kUnset, kUnset, 0 },
+        { u"Scr4442BoyAndSpiritMeet", true, 0, 1, kUnset, 0 },
+        { u"Scr4442BoyAndSpiritMeet", false, 1, 1, kUnset, 0 },
+        { u"Scr4442BoyAndSpiritAgain", true, 0, 1, kUnset, 0 },
+        { u"Scr4442BoyAndSpiritAgain", false, 1, 1, kUnset, 0 },
+        { u"Scr4442BadFeelingPrologue", false, 0, kUnset, kUnset, 0 },
+        { u"Scr4442BadFeelingDoubt", false, 0, kUnset, kUnset, 1200 },
+        { u"Scr4442BadFeelingDoubt", true, 0, kUnset, kUnset, 0 },
+        { u"Scr4442BetterNotKnown", false, 0, kUnset, kUnset, 0 },
+        { u"Scr4442HolyKnightLegendRevived", false, 0, kUnset, 1, 0 },
+        { u"Scr4442HolyKnightLegendRevived", true, 0, kUnset, 1, 0 },
+        { u"Scr4442HolyKnightLegendRevived", false, 4, kUnset, kUnset, 0 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(
+            testing::Message() << RecordingDrama::Text(c.scene) << (c.replay ? " replay" : "") << " stop " << c.stop);
+        Start(c.replay);
+        drama.stopAtWait = c.stop;
+        Play(c.scene);
+        EXPECT_EQ(drama.variables[kSecretRoom], c.secretRoom);
+        EXPECT_EQ(drama.variables[kFinalEvent], c.finalEvent);
+        EXPECT_EQ(data.block.units[1].affinity[25], 1000 + c.delta);
+        EXPECT_EQ(data.block.units[25].affinity[1], 1000 + c.delta);
+    }
+    // The chronicle's seen marks, the first part's skipped voice line and
+    // the regent's line played out of order.
+    Start(false);
+    Play(u"Scr4442HolyKnightHistory1");
+    EXPECT_EQ(Count("MarkSeen(116)"), 1);
+    EXPECT_EQ(Count("SetVoice(tav/vce/ric/ric_44428108.wav)"), 0);
+    const int line19 = Find("SetVoice(tav/vce/reg/reg_44428119.wav)");
+    EXPECT_GT(line19, Find("SetVoice(tav/vce/reg/reg_44428106.wav)"));
+    EXPECT_LT(line19, Find("SetVoice(tav/vce/reg/reg_44428107.wav)"));
+    Start(false);
+    Play(u"Scr4442HolyKnightHistory2");
+    EXPECT_EQ(Count("MarkSeen(117)"), 1);
+    EXPECT_EQ(PagesOf("リシャール"), 9);
+}
+
 } // namespace
 } // namespace GTavTest
