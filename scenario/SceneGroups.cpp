@@ -143,6 +143,8 @@ constexpr SceneGroup kSceneGroups[] = {
     &Knight27EndingScenes,
     &Knight25SparringScenes,
     &Knight25ChronicleScenes,
+    &Knight25PairScenes,
+    &Knight25EndingScenes,
     &Knight29LightScenes,
     &Lord8StoryScenes,
     &Knight29SpearScenes,

@@ -128,5 +128,92 @@ TEST_F(Knight25Story, ChronicleEffects)
     EXPECT_EQ(PagesOf("リシャール"), 9);
 }
 
+// The black noble takes him in only once the last page is passed, in a
+// replay as well; the other visits and the epilogue write nothing; the
+// castle's song goes on without a click.
+TEST_F(Knight25Story, VisitsAndLeavingForGood)
+{
+    constexpr int kVarExit25 = 109;
+    struct Case
+    {
+        const char16_t* scene;
+        bool replay;
+        int stop;
+        bool leaves;
+    };
+    const Case cases[] = {
+        { u"Scr4442PairWith6", false, 0, false },
+        { u"Scr4442PairWith3Part1", false, 0, false },
+        { u"Scr4442EndingEpilogue", false, 0, false },
+        { u"Scr4442PairWith3Part2", false, 0, true },
+        { u"Scr4442PairWith3Part2", true, 0, true },
+        { u"Scr4442PairWith3Part2", false, 9, false },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(
+            testing::Message() << RecordingDrama::Text(c.scene) << (c.replay ? " replay" : "") << " stop " << c.stop);
+        Start(c.replay);
+        data.block.units[25].condition = 0;
+        drama.stopAtWait = c.stop;
+        Play(c.scene);
+        EXPECT_EQ(data.block.units[25].condition, c.leaves ? 2 : 0);
+        EXPECT_EQ(drama.variables[kVarExit25], c.leaves ? 1 : RecordingDrama::kUnsetValue);
+        EXPECT_EQ(data.block.units[1].affinity[25], 1000);
+    }
+    Start(false);
+    Play(u"Scr4442PairWith3Part1");
+    EXPECT_EQ(Count("WaitClick(180)"), 3 + 4 + 15 + 3 + 18 + 2);
+    EXPECT_EQ(PagesOf("ラウル"), 24);
+    EXPECT_EQ(PagesOf("リシャール"), 18);
+}
+
+// The final event: every answer ends the same way and writes nothing; the
+// event closes the scene twice after its body. The ending marks its item
+// outside a replay once its last page is passed, whatever the epilogue and
+// the end step answer.
+TEST_F(Knight25Story, FinalEventAndEnding)
+{
+    for (int answer : { 0, 1, 2, 5 })
+    {
+        SCOPED_TRACE(answer);
+        Start(false);
+        Play(u"Scr4470Final", { answer });
+        EXPECT_EQ(Count("MarkSeen(119)"), 1);
+        EXPECT_EQ(Count("ReportScriptError(scr/4470.txt(196))"), answer == 5 ? 1 : 0);
+        EXPECT_EQ(PagesOf("リシャール"), 13 + (answer == 0 ? 2 : answer == 1 ? 2 : answer == 2 ? 1 : 0));
+        EXPECT_EQ(Count("SetSprite(0,tav/spr/bac/hb000100.spr)"), 1 + 2);
+        EXPECT_TRUE(Only("SetVariable(").empty());
+    }
+    constexpr int kVarEndingItem = 768;
+    Start(false);
+    Play(u"Scr4471Ending");
+    ASSERT_EQ(drama.variables[kVarEndingItem], 25);
+    EXPECT_EQ(Count("MarkSeen(120)"), 1);
+    EXPECT_EQ(PagesOf("摂政"), 10);
+    // The regent's last page is the 18th page; the opening and the two
+    // changes of place wait four times besides.
+    const int lastPageWait = 18 + 1 + 4;
+    struct Stop
+    {
+        bool replay;
+        int stop;
+        int item;
+    };
+    const Stop stops[] = {
+        { true, 0, RecordingDrama::kUnsetValue },
+        { false, lastPageWait, RecordingDrama::kUnsetValue },
+        { false, lastPageWait + 1, 25 },
+    };
+    for (const Stop& c : stops)
+    {
+        SCOPED_TRACE(testing::Message() << c.stop << (c.replay ? " replay" : ""));
+        Start(c.replay);
+        drama.stopAtWait = c.stop;
+        Play(u"Scr4471Ending");
+        EXPECT_EQ(drama.variables[kVarEndingItem], c.item);
+    }
+}
+
 } // namespace
 } // namespace GTavTest
