@@ -364,7 +364,7 @@ constexpr auto kScr4500LostRoyal1 = Steps(
     MaidTalks(kMaidStartled),
     VoicePage(kMaid, kMai4510<6>, u"まあ……！", u"まさか、この国で騒ぎを？"),
     RegentTalks(kRegentSideSpeaks),
-    VoicePage(kRegent, kReg4510<5>, u"ノエル殿は、この国に手を出すなと", u"命じたと申しておった。"),
+    VoicePage(kRegent, kReg4510<5>, u"ノエル殿は、この国に手を出すなと", u"命じたと申していた。"),
     MaidTalks(kMaidSpeaks),
     VoicePage(kMaid, kMai4510<7>, u"でしたら、ひとまずは安心ですわね。"),
     MaidTalks(kMaidWorried),

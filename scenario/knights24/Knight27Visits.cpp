@@ -346,7 +346,7 @@ constexpr auto kScr4642AfterSearch2 = Steps(
     Backdrop(kBac<"ha081000">), Figure1(kCha<"ca020031">), Wait(30, 30),
     WindowWithFace(),
     VoicePage(kRegent, kReg92<1>, u"姫様、ティボー殿のことでございますが。"),
-    VoicePage(kRegent, kReg92<2>, u"今日も雨の中、城下を", u"探し回っておったそうです。"),
+    VoicePage(kRegent, kReg92<2>, u"今日も雨の中、城下を", u"探し回っていたそうでございます。"),
     VoicePage(kRegent, kReg92<3>, u"あの男の忠義には、", u"頭が下がります。"),
     VoicePage(kRegent, kReg92<4>, u"ですが、あのままでは", u"体を壊しましょう。"),
     VoicePage(kRegent, kReg92<5>, u"姫様から、一言お声を", u"かけてやってはいただけませぬか。"),
