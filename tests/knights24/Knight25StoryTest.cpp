@@ -20,7 +20,11 @@ protected:
         data.block.units[25].affinity[1] = 1000;
         data.state = replay ? 4 : GTav::kStateNormal;
     }
-    void TearDown() override { data.state = GTav::kStateNormal; }
+    void TearDown() override
+    {
+        data.state = GTav::kStateNormal;
+        CourtFixture::TearDown();
+    }
 };
 
 TEST_F(Knight25Story, SparringAndTraining)

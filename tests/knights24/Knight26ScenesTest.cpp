@@ -31,7 +31,11 @@ protected:
             script->EventTrace[GTav::CGTavScr::kSceneChoice + i] = -1;
         data.state = replay ? 4 : GTav::kStateNormal;
     }
-    void TearDown() override { data.state = GTav::kStateNormal; }
+    void TearDown() override
+    {
+        data.state = GTav::kStateNormal;
+        CourtFixture::TearDown();
+    }
 
     int Affinity(int unit, int toward) const { return data.block.units[unit].affinity[toward]; }
     bool HasVoice(const std::string& file) const

@@ -22,7 +22,11 @@ protected:
         drama.variables[kVarStoryActive27] = storyActive;
         data.state = replay ? 4 : GTav::kStateNormal;
     }
-    void TearDown() override { data.state = GTav::kStateNormal; }
+    void TearDown() override
+    {
+        data.state = GTav::kStateNormal;
+        CourtFixture::TearDown();
+    }
 
     int Affinity(int unit, int toward) const { return data.block.units[unit].affinity[toward]; }
     int EndSteps() const { return Count("SetSprite(0,tav/spr/bac/hb000100.spr)"); }
