@@ -136,6 +136,10 @@ inline constexpr CastMember kOtherDrillKnight { 0, u"drillknight2", u"もう一�
 inline constexpr CastMember kOldComrade { 0, u"oldcomrade", u"古い戦友", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
 inline constexpr CastMember kOldNoble { 0, u"oldnoble", u"老貴族", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
 inline constexpr CastMember kLadyOfTheManor { 0, u"manorlady", u"館の女主人", Sex::Female, AgeBand::Middle, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kOldRetainer { 0, u"oldretainer", u"老臣", Sex::Male, AgeBand::Elder, kSelfWatakushi, u"ce38", nullptr }; // knight 26's old retainer from his fallen kingdom
+inline constexpr CastMember kRetainerSon { 0, u"retainerson", u"老臣の息子", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, u"ce41", nullptr }; // the old retainer's son, one of the plotting former retainers
+inline constexpr CastMember kPlotterKnight { 0, u"plotterknight", u"旧臣の騎士", Sex::Male, AgeBand::Adult, {}, u"ce41", nullptr }; // one of the plotting knights of knight 26's fallen kingdom
+inline constexpr CastMember kPlotterKnights { 0, u"plotterknights", u"旧臣の騎士たち", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr }; // the plotting knights, as one voice
 inline constexpr CastMember kAttendant { 0, u"attendant", u"従者", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kRetinue { 0, u"retinue", u"従者たち", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kMessenger { 0, u"messenger", u"使いの者", Sex::Unknown, AgeBand::Adult, {}, u"ce45", nullptr };
@@ -279,6 +283,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChaosTownsman, &kChaosTavernKeeper, &kForeignMerchant, &kTrapMaker, &kHistorian, &kDrillMaster,
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
     &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
+    &kOldRetainer, &kRetainerSon, &kPlotterKnight, &kPlotterKnights,
 };
 // clang-format on
 

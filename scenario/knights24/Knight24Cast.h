@@ -31,6 +31,20 @@ std::span<const SceneDef> Knight24EpilogueScenes();
 extern const SceneDef kScr4310FirstHire;
 extern const SceneDef kScr4370LeadInReply;
 extern const SceneDef kScr43xxQuestionAnswer;
+std::span<const SceneDef> Knight25SparringScenes();
+std::span<const SceneDef> Knight25ChronicleScenes();
+std::span<const SceneDef> Knight25PairScenes();
+std::span<const SceneDef> Knight25EndingScenes();
+std::span<const SceneDef> Knight26HireScenes();
+std::span<const SceneDef> Knight26HomelandScenes();
+std::span<const SceneDef> Knight26LostRoyalScenes();
+std::span<const SceneDef> Knight26EndingScenes();
+std::span<const SceneDef> Knight27HireScenes();
+std::span<const SceneDef> Knight27TrainingScenes();
+std::span<const SceneDef> Knight27SummonScenes();
+std::span<const SceneDef> Knight27SearchScenes();
+std::span<const SceneDef> Knight27VisitScenes();
+std::span<const SceneDef> Knight27EndingScenes();
 
 namespace Knight24Cast
 {

@@ -252,6 +252,8 @@ constexpr GoesOnAfterAStop kGoesOnAfterAStop[] = {
                                             "affinity still follow" },
     { u"Scr6551MushroomHuntBody", "whatever the chosen mushroom's scene answered, the coda runs and stops at its "
                                   "first check" },
+    { u"Scr4500BondWithThisLand", "after the believing answers the gratitude scene is called whatever the answer's "
+                                  "scene answered, and stops at its first check before its affinity" },
 };
 // clang-format on
 
