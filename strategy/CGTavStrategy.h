@@ -4,6 +4,7 @@
 // swallows the F1 key release in its window procedure.
 #pragma once
 
+#include "interfaces/IEDrama.h"
 #include "interfaces/IGTavStrategy.h"
 #include "strategy/steps/StepContext.h"
 
@@ -51,8 +52,11 @@ public:
     static std::u16string FormatWideNumber(int value);
 
     // The object with one reference, its window procedure at the front of
-    // the window service's chain; null when it cannot be made.
-    static CGTavStrategy* Create(IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script);
+    // the window service's chain; null when it cannot be made. The engine
+    // behind the drama facade, when given, has its skip mode turned off
+    // after each phase.
+    static CGTavStrategy* Create(
+        IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script, IEDrama* engine = nullptr);
 
     int AddRef() override;
     int Release() override;
@@ -129,6 +133,7 @@ private:
     IGTavDrama* _drama;
     IGTavFun* _fun;
     IGTavScript* _script;
+    IEDrama* _engine = nullptr;
     CWindow::TProc<CGTavStrategy>* _proc = nullptr;
     int _refCount = 1;
     AreaTurnRecord _records[kAreaCount] {};

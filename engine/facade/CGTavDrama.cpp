@@ -57,12 +57,6 @@ CGTavDrama* CGTavDrama::Create(IGSystem* host)
     return facade;
 }
 
-CGTavDrama::CDrama* CGTavDrama::EngineOf(IGTavDrama* drama)
-{
-    auto* facade = dynamic_cast<CGTavDrama*>(drama);
-    return facade ? facade->_drama : nullptr;
-}
-
 CGTavDrama::CGTavDrama(IGSystem* host, CDrama* drama)
     : _host(host)
     , _drama(drama)

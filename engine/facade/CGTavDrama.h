@@ -53,10 +53,6 @@ public:
     // cannot be built. Reads the confirmation switch.
     static CGTavDrama* Create(IGSystem* host);
 
-    // The engine behind a facade of this library, for the code that turns
-    // skip mode off (IEDrama::SetSkip); null for any other IGTavDrama.
-    static CDrama* EngineOf(IGTavDrama* drama);
-
     // A plain back-link to the data object (null detaches it).
     void SetData(IGTavData* data) { _data = data; }
     IGTavData* GetData() const { return _data; }

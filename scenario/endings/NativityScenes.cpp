@@ -31,7 +31,7 @@ template <int L> constexpr const char16_t* kCel70 = kVce<"cel", 80, 70, L>;
 // clang-format off
 
 constexpr Step kNativityV3[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha300200">), Figure1(kCha<"ca000631">), Wait(10, 20),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">), Figure1(kCha<"ca000631">), Wait(10, 20),
     TextWindow(), Face(kPrincessFaceSmile),
     VoicePage(kMaid, kVce<"mai", 80, 69, 1>, u"さあ、リュカ様。そろそろ王女様に戻って、",
         u"お休みになるお時間ですわ。"),

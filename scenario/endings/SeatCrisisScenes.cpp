@@ -56,7 +56,7 @@ enum Labels
 // clang-format off
 
 constexpr Step kBankruptcyEpilogue[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(20, 20),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kMessageBackdrop), Pause(30),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"その夜、王女は人知れず王都を去った。"),
