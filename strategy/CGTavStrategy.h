@@ -36,11 +36,6 @@ struct AreaTurnRecord
 class CGTavStrategy final : public IGTavStrategy
 {
 public:
-    static constexpr int kAreaCount = 20;
-    static constexpr int kFirstUnit = 1;
-    static constexpr int kLastUnit = 59;
-    static constexpr int kFirstArea = 1;
-    static constexpr int kLastArea = 19;
     // From this area stat 6 on, the free knights wander and take their
     // person turns before the area.
     static constexpr std::uint32_t kFreeKnightThreshold = 1600;

@@ -7,6 +7,7 @@
 // The pass keeps per character the result of its test in the festival
 // registers of the work area (99: the character's scene plays) and plays
 // every qualifying character's scene in a fixed order.
+#include "interfaces/GTavState.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneRegistry.h"
@@ -23,7 +24,6 @@ using namespace Kit;
 using namespace EndingsCast;
 
 constexpr int kNoticeSeen = 387;
-constexpr int kPrincessUnit = 1;
 constexpr int kCapitalArea = 1;
 constexpr int kPlays = 99; // a slot's value for a character whose scene plays
 constexpr int kLordAffinity = 4900; // a lord's affinity toward the princess from which he comes

@@ -2,6 +2,7 @@
 // and the ritual days with the bishop's blessing, in which the princess
 // prays for one of eight wishes that change the units of the whole realm or
 // of her own seat.
+#include "interfaces/GTavState.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/query/Queries.h"
@@ -18,8 +19,6 @@ using namespace EndingsCast;
 
 constexpr int kChancellorUnit = 2;
 constexpr int kSeatArea = 1;
-constexpr int kFirstUnit = 1;
-constexpr int kLastUnit = 59;
 constexpr int kLoveStep = 100;
 constexpr int kMercyStep = 100;
 

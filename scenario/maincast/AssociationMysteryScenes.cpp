@@ -4,6 +4,7 @@
 // to the invitation back through the scene-choice entry of the event trace;
 // the plague's last choice changes the bishop's affinity and, when the
 // princess accepts his offer, the territories of her rivals.
+#include "interfaces/GTavState.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 
@@ -22,10 +23,8 @@ using namespace CourtCast;
 int AcceptTheOffer(CGTavScr& s)
 {
     constexpr int kBishop = 13;
-    constexpr int kPrincess = 1;
-    constexpr int kLastArea = 19;
     constexpr int kTenths[] = { 8, 6, 8, 8, 8 }; // of stats 2 to 6
-    s.Data->Unit(kBishop)->SetAffinity(kPrincess, 2500);
+    s.Data->Unit(kBishop)->SetAffinity(kPrincessUnit, 2500);
     for (int id = 1; id <= kLastArea; ++id)
     {
         IGTavData::IArea* area = s.Data->Area(static_cast<unsigned>(id));

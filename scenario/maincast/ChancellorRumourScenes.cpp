@@ -4,6 +4,8 @@
 // campaign then runs once per firing of its rule: each run visits one
 // territory, shows how the rumour is received there and checks whether a
 // knight of the princess exploring that territory catches the agent.
+#include "interfaces/GTavState.h"
+#include "interfaces/UnitCommand.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
@@ -679,9 +681,6 @@ constexpr Step kSpreadingRumours[] = {
 // thinks less of the princess.
 int ChancellorEventLoop(CGTavScr& s)
 {
-    constexpr int kPrincess = 1;
-    constexpr int kExploration = 7;
-    constexpr int kLastUnit = 59;
     int area = s.Data->GetTurn() % 12 + 1;
     if (area < 1) // a turn counter below zero, which the game never has
     {
@@ -702,8 +701,8 @@ int ChancellorEventLoop(CGTavScr& s)
     for (int id = 1; id <= kLastUnit; ++id)
     {
         IGTavData::IUnit* unit = s.Data->Unit(static_cast<unsigned>(id));
-        if (unit->IsAlive() && unit->IsKnight() && unit->GetMaster() == kPrincess && unit->GetLocation() == area
-            && unit->GetCommand() == kExploration)
+        if (unit->IsAlive() && unit->IsKnight() && unit->GetMaster() == kPrincessUnit && unit->GetLocation() == area
+            && unit->GetCommand() == CmdExploration)
         {
             unit->SpendStamina(1);
             unit->SetActed(1);
@@ -713,11 +712,11 @@ int ChancellorEventLoop(CGTavScr& s)
         }
     }
     IGTavData::IUnit* lord = s.Data->Unit(static_cast<unsigned>(s.Data->Area(static_cast<unsigned>(area))->GetLord()));
-    int affinity = lord->GetAffinity(kPrincess);
+    int affinity = lord->GetAffinity(kPrincessUnit);
     if (affinity >= 1500)
-        lord->SetAffinity(kPrincess, affinity - 500);
+        lord->SetAffinity(kPrincessUnit, affinity - 500);
     else if (affinity >= 1000)
-        lord->SetAffinity(kPrincess, 1000);
+        lord->SetAffinity(kPrincessUnit, 1000);
     return 1;
 }
 

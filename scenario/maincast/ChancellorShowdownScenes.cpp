@@ -4,6 +4,7 @@
 // claim, and the princess's prayer strikes him down, wins his respect or
 // wins his heart. The last choice goes back to the rule through the
 // scene-choice entry of the event trace.
+#include "interfaces/GTavState.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "script/ScriptIds.h"
@@ -22,7 +23,6 @@ using namespace CourtCast;
 // from 1000 up.
 int LordsTurnAway(CGTavScr& s)
 {
-    constexpr int kPrincess = 1;
     constexpr int kChancellorId = 2;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -32,7 +32,7 @@ int LordsTurnAway(CGTavScr& s)
         IGTavData::IUnit* lord = s.Data->Unit(static_cast<unsigned>(id));
         if (!lord->IsAlive())
             continue;
-        lord->SetAffinity(kPrincess, lord->GetAffinity(kPrincess) + 300);
+        lord->SetAffinity(kPrincessUnit, lord->GetAffinity(kPrincessUnit) + 300);
         s.Result() = lord->GetAffinity(kChancellorId);
         if (s.Result() >= 2000)
             lord->SetAffinity(kChancellorId, s.Result() - 1000);
