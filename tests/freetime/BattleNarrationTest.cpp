@@ -11,6 +11,7 @@ namespace GTavTest
 namespace
 {
 
+using GTav::kPrincessUnit;
 constexpr int kGuardian = 19;
 
 // A round as seen from the narrated side.

@@ -278,7 +278,7 @@ constexpr VoiceOver kVoiceOvers[] = {
 const GTav::CastMember* RowOf(const Spoken& line, std::u16string_view scene)
 {
     if (line.answer)
-        return GTav::Cast::FindByUnit(kPrincessUnit);
+        return GTav::Cast::FindByUnit(GTav::kPrincessUnit);
     std::u16string plate = FromUtf8(line.plate);
     if (line.plate == "null" || plate.empty())
         plate = kNarrationPlate;
