@@ -57,19 +57,6 @@ int CGTavStrategy::Initialize()
     return 1;
 }
 
-int CGTavStrategy::AddRef()
-{
-    return ++_refCount;
-}
-
-int CGTavStrategy::Release()
-{
-    const int count = --_refCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 IGSystem* CGTavStrategy::GetHost()
 {
     return _drama ? _drama->GetHost() : nullptr;

@@ -6,6 +6,7 @@
 
 #include "interfaces/IEDrama.h"
 #include "interfaces/IGTavStrategy.h"
+#include "interfaces/RefCounted.h"
 #include "strategy/steps/StepContext.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ struct AreaTurnRecord
     std::int32_t NextHop[kMasterCount] = {}; // toward area s: the next area on a shortest route, -1 none
 };
 
-class CGTavStrategy final : public IGTavStrategy
+class CGTavStrategy final : public RefCounted<IGTavStrategy>
 {
 public:
     // From this area stat 6 on, the free knights wander and take their
@@ -52,9 +53,6 @@ public:
     // after each phase.
     static CGTavStrategy* Create(
         IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script, IEDrama* engine = nullptr);
-
-    int AddRef() override;
-    int Release() override;
     IGSystem* GetHost() override;
     int GameBegin() override;
     void GameEnd() override;
@@ -130,7 +128,6 @@ private:
     IGTavScript* _script;
     IEDrama* _engine = nullptr;
     CWindow::TProc<CGTavStrategy>* _proc = nullptr;
-    int _refCount = 1;
     AreaTurnRecord _records[kAreaCount] {};
     Steps::StepContext _steps { _data, _drama, _fun, _script, _records,
         [this](int areaId) { return RunEmploymentScreen(areaId); } };

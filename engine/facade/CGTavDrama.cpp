@@ -76,19 +76,6 @@ CGTavDrama::~CGTavDrama()
     }
 }
 
-int CGTavDrama::AddRef()
-{
-    return ++_refs;
-}
-
-int CGTavDrama::Release()
-{
-    int refs = --_refs;
-    if (refs == 0)
-        delete this;
-    return refs;
-}
-
 IGSystem* CGTavDrama::GetHost()
 {
     return _host;

@@ -13,13 +13,14 @@
 
 #include "engine/drama/EDrama.h"
 #include "interfaces/IGTavDrama.h"
+#include "interfaces/RefCounted.h"
 
 namespace GTav
 {
 
 struct IGTavData;
 
-class CGTavDrama final : public IGTavDrama
+class CGTavDrama final : public RefCounted<IGTavDrama>
 {
 public:
     // The presentation engine as the facade owns it: its running state and
@@ -59,11 +60,6 @@ public:
     CDrama* GetEngine() const { return _drama; }
     // The confirmation switch; the options screen changes it.
     void SetConfirm(bool on) { _confirm = on ? 1 : 0; }
-
-    // IGBase
-    int AddRef() override;
-    int Release() override;
-
     // IGTavDrama
     IGSystem* GetHost() override;
     int GameBegin() override;
@@ -142,7 +138,6 @@ private:
     CDrama* _drama;
     IGTavData* _data = nullptr;
     int _confirm = 0;
-    int _refs = 1;
 };
 
 } // namespace GTav
