@@ -24,19 +24,6 @@ CInstance::~CInstance()
     _timer = 0;
 }
 
-int CInstance::AddRef()
-{
-    return ++_count;
-}
-
-int CInstance::Release()
-{
-    const int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 int CInstance::IsRunning()
 {
     return _running;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interfaces/GCore.h"
+#include "interfaces/RefCounted.h"
 #include "platform/WindowSystem.h"
 
 #include <vector>
@@ -11,7 +12,7 @@
 namespace CApp
 {
 
-class CInstance final : public IInstance
+class CInstance final : public RefCounted<IInstance>
 {
 public:
     static constexpr std::uint32_t kModalTimerMilliseconds = 100;
@@ -21,9 +22,6 @@ public:
     explicit CInstance(tav::IWindowSystem* system);
     CInstance(const CInstance&) = delete;
     CInstance& operator=(const CInstance&) = delete;
-
-    int AddRef() override;
-    int Release() override;
     int IsRunning() override;
     void Quit() override;
     int PumpMessages() override;
@@ -61,7 +59,6 @@ private:
     std::vector<IWaitable*> _waitables; // ordered by object
     std::uintptr_t _timer = 0;
     unsigned _generation = 0; // changes whenever the waitables change
-    int _count = 1;
 };
 
 } // namespace CApp

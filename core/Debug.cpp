@@ -25,19 +25,6 @@ CInstance::CInstance(const Settings& settings)
 {
 }
 
-int CInstance::AddRef()
-{
-    return ++_count;
-}
-
-int CInstance::Release()
-{
-    const int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 int CInstance::GetValue()
 {
     return _value;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "interfaces/GCore.h"
+#include "interfaces/RefCounted.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@
 namespace CDebug
 {
 
-class CInstance final : public GCore::IGDebug
+class CInstance final : public RefCounted<GCore::IGDebug>
 {
 public:
     // Levels: a report of a kind acts on the file, the box or a break when
@@ -39,9 +40,6 @@ public:
     explicit CInstance(const Settings& settings);
     CInstance(const CInstance&) = delete;
     CInstance& operator=(const CInstance&) = delete;
-
-    int AddRef() override;
-    int Release() override;
     int GetValue() override;
     void ErrorTag(const char16_t* tag) override;
     void ErrorV(const char16_t* tag, const GCore::FormatArgs& args) override;
@@ -74,7 +72,6 @@ private:
     int _breakLevel;
     std::u16string _logPath;
     std::string _nativeLogPath; // made once so a report needs no allocation
-    int _count = 1;
 };
 
 } // namespace CDebug

@@ -19,19 +19,6 @@ CInstance::~CInstance()
     _window = nullptr;
 }
 
-int CInstance::AddRef()
-{
-    return ++_count;
-}
-
-int CInstance::Release()
-{
-    const int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 LResult CInstance::WindowProc(HWnd window, std::uint32_t message, WParam wParam, LParam lParam)
 {
     for (std::size_t i = 0; i < _procs.size(); ++i)
@@ -145,19 +132,6 @@ void CInstance::SetCursor(Cursor cursor)
     _cursor = cursor;
     if (_system)
         _system->SetCursor(cursor);
-}
-
-int CWheel::AddRef()
-{
-    return ++_count;
-}
-
-int CWheel::Release()
-{
-    const int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
 }
 
 int CWheel::Proc(HWnd, std::uint32_t message, WParam wParam, LParam)

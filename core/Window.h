@@ -5,6 +5,7 @@
 #pragma once
 
 #include "interfaces/GCore.h"
+#include "interfaces/RefCounted.h"
 #include "platform/WindowSystem.h"
 
 #include <vector>
@@ -12,7 +13,7 @@
 namespace CWindow
 {
 
-class CInstance final : public GCore::IGWindow
+class CInstance final : public RefCounted<GCore::IGWindow>
 {
 public:
     // The count starts at 1, held by the creator. The window system must
@@ -20,9 +21,6 @@ public:
     CInstance(tav::IWindowSystem* system, HWnd window);
     CInstance(const CInstance&) = delete;
     CInstance& operator=(const CInstance&) = delete;
-
-    int AddRef() override;
-    int Release() override;
     LResult WindowProc(HWnd window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void RemoveProc(IProc* proc) override;
     void RemoveAllProcs() override;
@@ -48,12 +46,11 @@ private:
     int _escClose = 0;
     Cursor _cursor = 0;
     std::vector<IProc*> _procs; // front first
-    int _count = 1;
 };
 
 // Makes a member function of T a window procedure. The object is a plain
 // pointer: the adapter's owner keeps the object alive while it is registered.
-template <class T> class TProc final : public GCore::IGWindow::IProc
+template <class T> class TProc final : public RefCounted<GCore::IGWindow::IProc>
 {
 public:
     using Method = int (T::*)(HWnd window, std::uint32_t message, WParam wParam, LParam lParam);
@@ -66,14 +63,6 @@ public:
     TProc(const TProc&) = delete;
     TProc& operator=(const TProc&) = delete;
 
-    int AddRef() override { return ++_count; }
-    int Release() override
-    {
-        const int count = --_count;
-        if (count == 0)
-            delete this;
-        return count;
-    }
     int Proc(HWnd window, std::uint32_t message, WParam wParam, LParam lParam) override
     {
         return (_object->*_method)(window, message, wParam, lParam);
@@ -84,20 +73,16 @@ private:
 
     T* _object;
     Method _method;
-    int _count = 1;
 };
 
 // Adds the signed wheel distance (high word of wParam) of every
 // WM_MOUSEWHEEL to a running total; never consumes a message.
-class CWheel final : public GCore::IGWindow::IProc
+class CWheel final : public RefCounted<GCore::IGWindow::IProc>
 {
 public:
     CWheel() = default;
     CWheel(const CWheel&) = delete;
     CWheel& operator=(const CWheel&) = delete;
-
-    int AddRef() override;
-    int Release() override;
     int Proc(HWnd window, std::uint32_t message, WParam wParam, LParam lParam) override;
 
     int GetTotal() const { return _total; }
@@ -107,7 +92,6 @@ private:
     ~CWheel() override = default;
 
     int _total = 0;
-    int _count = 1;
 };
 
 } // namespace CWindow

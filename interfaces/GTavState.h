@@ -13,6 +13,13 @@ namespace GTav
 
 inline constexpr int kUnitCount = 60;
 inline constexpr int kAreaCount = 20;
+// Unit 0 and area 0 hold no one and nothing; unit 1 is the princess, the
+// player's own unit.
+inline constexpr int kFirstUnit = 1;
+inline constexpr int kLastUnit = kUnitCount - 1;
+inline constexpr int kPrincessUnit = 1;
+inline constexpr int kFirstArea = 1;
+inline constexpr int kLastArea = kAreaCount - 1;
 inline constexpr int kNameLength = 16;
 inline constexpr int kAbilityCount = 8;
 inline constexpr int kStatusCount = 5;

@@ -107,19 +107,6 @@ int CGTavScr::OnWindowMessage(HWnd, std::uint32_t, WParam, LParam)
     return 0;
 }
 
-int CGTavScr::AddRef()
-{
-    return ++_refCount;
-}
-
-int CGTavScr::Release()
-{
-    int count = --_refCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 IGSystem* CGTavScr::GetHost()
 {
     return Data->GetHost();

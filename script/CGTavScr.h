@@ -9,6 +9,7 @@
 #include "interfaces/IGTavDrama.h"
 #include "interfaces/IGTavFun.h"
 #include "interfaces/IGTavScript.h"
+#include "interfaces/RefCounted.h"
 #include "script/TWndProc.h"
 
 #include <atomic>
@@ -17,7 +18,7 @@
 namespace GTav
 {
 
-class CGTavScr final : public IGTavScript
+class CGTavScr final : public RefCounted<IGTavScript>
 {
 public:
     // Work registers with a conventional meaning; the others are free for the
@@ -104,11 +105,6 @@ public:
 
     // The window procedure's callback: the script handles no message.
     int OnWindowMessage(HWnd window, std::uint32_t message, WParam wParam, LParam lParam);
-
-    // IGBase
-    int AddRef() override;
-    int Release() override;
-
     // IGTavScript
     IGSystem* GetHost() override;
     int GameBegin() override;
@@ -177,8 +173,6 @@ private:
     CGTavScr(IGTavData* data, IGTavDrama* drama, IGTavFun* fun);
     ~CGTavScr() override;
     int Initialize();
-
-    std::atomic<int> _refCount { 1 };
     TWndProc<CGTavScr>* _wndProc = nullptr; // owned; null until registered
 };
 

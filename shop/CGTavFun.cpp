@@ -34,19 +34,6 @@ CGTavFun::~CGTavFun()
     _catalogue.reset();
 }
 
-int CGTavFun::AddRef()
-{
-    return ++_refCount;
-}
-
-int CGTavFun::Release()
-{
-    const int count = --_refCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 IGSystem* CGTavFun::GetHost()
 {
     return _data ? _data->GetHost() : nullptr;

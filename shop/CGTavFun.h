@@ -9,6 +9,7 @@
 #pragma once
 
 #include "interfaces/IGTavFun.h"
+#include "interfaces/RefCounted.h"
 #include "shop/CatalogueScreen.h"
 #include "shop/DressScreen.h"
 #include "shop/RoomScreen.h"
@@ -24,13 +25,10 @@
 namespace GTav
 {
 
-class CGTavFun final : public IGTavFun
+class CGTavFun final : public RefCounted<IGTavFun>
 {
 public:
     CGTavFun(IGTavData* data, IGTavDrama* drama);
-
-    int AddRef() override;
-    int Release() override;
     IGSystem* GetHost() override;
     int GameBegin() override;
     void GameEnd() override;
@@ -173,8 +171,6 @@ private:
     int PieceAt(int x, int y);
     void RoomInput(const ScreenInput& input, int hovered, int sub);
     void MenuAction(int row);
-
-    int _refCount = 1;
     std::unique_ptr<RoomScreen> _room;
     std::unique_ptr<DressScreen> _dressUp;
     std::unique_ptr<CatalogueScreen> _catalogue;

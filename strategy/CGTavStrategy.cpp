@@ -2,7 +2,6 @@
 
 #include "core/Services.h"
 #include "core/Window.h"
-#include "engine/facade/CGTavDrama.h"
 #include "interfaces/IEDrama.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
@@ -14,11 +13,13 @@
 namespace GTav
 {
 
-CGTavStrategy* CGTavStrategy::Create(IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script)
+CGTavStrategy* CGTavStrategy::Create(
+    IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script, IEDrama* engine)
 {
     auto* strategy = new (std::nothrow) CGTavStrategy(data, drama, fun, script);
     if (!strategy)
         return nullptr;
+    strategy->_engine = engine;
     if (!strategy->Initialize())
     {
         strategy->Release();
@@ -54,19 +55,6 @@ int CGTavStrategy::Initialize()
     if (GCore::IGWindow* window = GCore::WindowService())
         window->AddProc(_proc);
     return 1;
-}
-
-int CGTavStrategy::AddRef()
-{
-    return ++_refCount;
-}
-
-int CGTavStrategy::Release()
-{
-    const int count = --_refCount;
-    if (count == 0)
-        delete this;
-    return count;
 }
 
 IGSystem* CGTavStrategy::GetHost()
@@ -156,8 +144,8 @@ int CGTavStrategy::PrepareTurn()
 
 void CGTavStrategy::SkipOff()
 {
-    if (IEDrama* engine = CGTavDrama::EngineOf(_drama))
-        engine->SetSkip(0);
+    if (_engine)
+        _engine->SetSkip(0);
 }
 
 bool CGTavStrategy::IsEnded() const

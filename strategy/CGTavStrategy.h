@@ -4,7 +4,9 @@
 // swallows the F1 key release in its window procedure.
 #pragma once
 
+#include "interfaces/IEDrama.h"
 #include "interfaces/IGTavStrategy.h"
+#include "interfaces/RefCounted.h"
 #include "strategy/steps/StepContext.h"
 
 #include <cstdint>
@@ -32,14 +34,9 @@ struct AreaTurnRecord
     std::int32_t NextHop[kMasterCount] = {}; // toward area s: the next area on a shortest route, -1 none
 };
 
-class CGTavStrategy final : public IGTavStrategy
+class CGTavStrategy final : public RefCounted<IGTavStrategy>
 {
 public:
-    static constexpr int kAreaCount = 20;
-    static constexpr int kFirstUnit = 1;
-    static constexpr int kLastUnit = 59;
-    static constexpr int kFirstArea = 1;
-    static constexpr int kLastArea = 19;
     // From this area stat 6 on, the free knights wander and take their
     // person turns before the area.
     static constexpr std::uint32_t kFreeKnightThreshold = 1600;
@@ -51,11 +48,11 @@ public:
     static std::u16string FormatWideNumber(int value);
 
     // The object with one reference, its window procedure at the front of
-    // the window service's chain; null when it cannot be made.
-    static CGTavStrategy* Create(IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script);
-
-    int AddRef() override;
-    int Release() override;
+    // the window service's chain; null when it cannot be made. The engine
+    // behind the drama facade, when given, has its skip mode turned off
+    // after each phase.
+    static CGTavStrategy* Create(
+        IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script, IEDrama* engine = nullptr);
     IGSystem* GetHost() override;
     int GameBegin() override;
     void GameEnd() override;
@@ -129,8 +126,8 @@ private:
     IGTavDrama* _drama;
     IGTavFun* _fun;
     IGTavScript* _script;
+    IEDrama* _engine = nullptr;
     CWindow::TProc<CGTavStrategy>* _proc = nullptr;
-    int _refCount = 1;
     AreaTurnRecord _records[kAreaCount] {};
     Steps::StepContext _steps { _data, _drama, _fun, _script, _records,
         [this](int areaId) { return RunEmploymentScreen(areaId); } };

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libfontconfig-dev clang libclang-rt-14-dev
+    libfontconfig-dev clang clang-format libclang-rt-14-dev
     libpng-dev
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
     fonts-ipafont-gothic

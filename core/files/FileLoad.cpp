@@ -28,19 +28,6 @@ bool InRange(std::uint32_t size, std::uint32_t offset, std::uint32_t total)
 
 } // namespace
 
-int CBase::AddRef()
-{
-    return ++_count;
-}
-
-int CBase::Release()
-{
-    int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 std::uint32_t CBase::GetSize()
 {
     return _size;

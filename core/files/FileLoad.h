@@ -5,6 +5,7 @@
 #pragma once
 
 #include "interfaces/GCore.h"
+#include "interfaces/RefCounted.h"
 #include "platform/FileIo.h"
 
 #include <cstdint>
@@ -16,11 +17,9 @@ namespace CFileLoad
 using IData = GCore::IGFile::ILoad::IData;
 
 // The reference count (1 at creation) and the size.
-class CBase : public IData
+class CBase : public RefCounted<IData>
 {
 public:
-    int AddRef() override;
-    int Release() override;
     std::uint32_t GetSize() override;
 
 protected:
@@ -33,7 +32,6 @@ protected:
     std::uint32_t _size;
 
 private:
-    int _count = 1;
 };
 
 // A file stream: reads go to the file on disk at the asked offset.

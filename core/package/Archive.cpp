@@ -113,19 +113,6 @@ CData::~CData()
         _record.package->Drop();
 }
 
-int CData::AddRef()
-{
-    return ++_count;
-}
-
-int CData::Release()
-{
-    int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 std::uint32_t CData::GetSize()
 {
     return _record.header.unpackedSize;

@@ -16,6 +16,7 @@
 
 #include "core/package/Lzss.h"
 #include "interfaces/GCore.h"
+#include "interfaces/RefCounted.h"
 #include "platform/FileIo.h"
 
 #include <cstdint>
@@ -94,13 +95,10 @@ struct EntryRecord
 };
 
 // Reader of one entry of a package (driver id 0).
-class CData final : public GCore::IGFile::ILoad::IData
+class CData final : public RefCounted<GCore::IGFile::ILoad::IData>
 {
 public:
     explicit CData(const EntryRecord& record);
-
-    int AddRef() override;
-    int Release() override;
     std::uint32_t GetSize() override; // the unpacked size
     const std::uint8_t* GetBuffer() override; // null: a stream
     int Read(void* buffer, std::uint32_t size, std::uint32_t offset) override; // Copy
@@ -115,7 +113,6 @@ private:
 
     EntryRecord _record;
     tav::File _ownHandle; // for a thread that did not add the package
-    int _count = 1;
 };
 
 // The built-in driver for id 0, as the package writer produces it. The

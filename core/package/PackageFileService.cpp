@@ -111,19 +111,6 @@ CInstance::~CInstance()
     RemoveAll();
 }
 
-int CInstance::AddRef()
-{
-    return ++_count;
-}
-
-int CInstance::Release()
-{
-    int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 GCore::IGFile::ILoad::IData* CInstance::Load(const char16_t* path)
 {
     if (!path || !*path || _items.empty())

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/package/Archive.h"
+#include "interfaces/RefCounted.h"
 
 #include <map>
 #include <string>
@@ -27,14 +28,11 @@ struct NoCaseLess
     bool operator()(std::u16string_view a, std::u16string_view b) const;
 };
 
-class CInstance final : public GCore::IGFile::ILoad
+class CInstance final : public RefCounted<GCore::IGFile::ILoad>
 {
 public:
     // Made with the built-in driver for id 0 registered.
     CInstance();
-
-    int AddRef() override;
-    int Release() override;
 
     // The entry of that name (as given, else canonicalised with '/'
     // separators), opened for the caller; null when no package holds it.
@@ -69,7 +67,6 @@ private:
     std::map<std::u16string, IItem*, NoCaseLess> _items;
     std::map<std::u16string, IPackage*, NoCaseLess> _packages;
     std::map<std::uint32_t, IDriver*> _drivers;
-    int _count = 1;
 };
 
 } // namespace CArchive

@@ -64,19 +64,6 @@ void CGTavData::Link(IGTavStrategy* strategy, IGTavScript* script, IGTavFun* fun
     _fun = fun;
 }
 
-int CGTavData::AddRef()
-{
-    return ++_refCount;
-}
-
-int CGTavData::Release()
-{
-    const int count = --_refCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 IGSystem* CGTavData::GetHost() const
 {
     return _drama ? _drama->GetHost() : nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "interfaces/IGTavData.h"
+#include "interfaces/RefCounted.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +17,7 @@ struct IGTavDrama;
 struct IGTavFun;
 struct IGTavStrategy;
 
-class CGTavData final : public IGTavData
+class CGTavData final : public RefCounted<IGTavData>
 {
 public:
     class CUnit;
@@ -47,9 +48,6 @@ public:
     // the whole file was taken; a refused file changes nothing).
     int GameSave(const char16_t* path);
     int GameLoad(const char16_t* path);
-
-    int AddRef() override;
-    int Release() override;
     IGSystem* GetHost() const override;
     int GameBegin(IGTavScript* script) override;
     void GameEnd() override;
@@ -101,7 +99,6 @@ private:
     StateBlock _block {};
     std::vector<std::unique_ptr<CUnit>> _units;
     std::vector<std::unique_ptr<CArea>> _areas;
-    int _refCount = 1;
 };
 
 } // namespace GTav

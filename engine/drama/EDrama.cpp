@@ -152,19 +152,6 @@ CEDrama::~CEDrama()
     _buttons.Clear();
 }
 
-int CEDrama::AddRef()
-{
-    return ++_refs;
-}
-
-int CEDrama::Release()
-{
-    int refs = --_refs;
-    if (refs == 0)
-        delete this;
-    return refs;
-}
-
 int CEDrama::IsRunning()
 {
     return _host && _host->IsRunning() ? 1 : 0;

@@ -15,11 +15,12 @@
 #include "engine/drama/EVariables.h"
 #include "engine/drama/GDramaLog.h"
 #include "interfaces/IEDrama.h"
+#include "interfaces/RefCounted.h"
 
 #include <memory>
 #include <string>
 
-class CEDrama : public IEDrama
+class CEDrama : public RefCounted<IEDrama>
 {
 public:
     // Largest counts taken from the configuration; larger values are cut
@@ -38,11 +39,6 @@ public:
 
     // Reads section "Drama" and creates every host object; 1 on success.
     int Initialize();
-
-    // IGBase
-    int AddRef() override;
-    int Release() override;
-
     // IEDrama
     int IsRunning() override;
     int ReportError(const char16_t* text) override;
@@ -154,7 +150,6 @@ protected:
     bool CheckIndex(int index, int count, const char16_t* method, const char16_t* what);
 
     IGSystem* _host;
-    int _refs = 1;
 
     IGSystem::IStage* _stage1 = nullptr; // layer transitions
     IGSystem::IStage* _stage2 = nullptr; // music fades and the cross-fade clock

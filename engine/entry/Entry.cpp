@@ -1,6 +1,7 @@
 // Entry points of the engine library and its load and unload hooks.
 #include "core/Module.h"
 #include "core/Services.h"
+#include "engine/entry/GameParts.h"
 #include "engine/main/CGTav.h"
 #include "interfaces/Export.h"
 #include "interfaces/GSystem.h"
@@ -37,6 +38,7 @@ TAV_EXPORT int Main(IGSystem* host)
         return 1;
     // The main object's destructor releases every object it made, then frees
     // the scenario library and then the shop library.
-    GTav::CGTav tav(host);
+    GTav::CGTavGameParts parts;
+    GTav::CGTav tav(host, &parts);
     return tav.Run();
 }

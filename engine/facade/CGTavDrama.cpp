@@ -57,12 +57,6 @@ CGTavDrama* CGTavDrama::Create(IGSystem* host)
     return facade;
 }
 
-CGTavDrama::CDrama* CGTavDrama::EngineOf(IGTavDrama* drama)
-{
-    auto* facade = dynamic_cast<CGTavDrama*>(drama);
-    return facade ? facade->_drama : nullptr;
-}
-
 CGTavDrama::CGTavDrama(IGSystem* host, CDrama* drama)
     : _host(host)
     , _drama(drama)
@@ -80,19 +74,6 @@ CGTavDrama::~CGTavDrama()
         _drama->SetOwner(nullptr);
         _drama->Release();
     }
-}
-
-int CGTavDrama::AddRef()
-{
-    return ++_refs;
-}
-
-int CGTavDrama::Release()
-{
-    int refs = --_refs;
-    if (refs == 0)
-        delete this;
-    return refs;
 }
 
 IGSystem* CGTavDrama::GetHost()

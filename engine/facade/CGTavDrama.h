@@ -13,13 +13,14 @@
 
 #include "engine/drama/EDrama.h"
 #include "interfaces/IGTavDrama.h"
+#include "interfaces/RefCounted.h"
 
 namespace GTav
 {
 
 struct IGTavData;
 
-class CGTavDrama final : public IGTavDrama
+class CGTavDrama final : public RefCounted<IGTavDrama>
 {
 public:
     // The presentation engine as the facade owns it: its running state and
@@ -53,21 +54,12 @@ public:
     // cannot be built. Reads the confirmation switch.
     static CGTavDrama* Create(IGSystem* host);
 
-    // The engine behind a facade of this library, for the code that turns
-    // skip mode off (IEDrama::SetSkip); null for any other IGTavDrama.
-    static CDrama* EngineOf(IGTavDrama* drama);
-
     // A plain back-link to the data object (null detaches it).
     void SetData(IGTavData* data) { _data = data; }
     IGTavData* GetData() const { return _data; }
     CDrama* GetEngine() const { return _drama; }
     // The confirmation switch; the options screen changes it.
     void SetConfirm(bool on) { _confirm = on ? 1 : 0; }
-
-    // IGBase
-    int AddRef() override;
-    int Release() override;
-
     // IGTavDrama
     IGSystem* GetHost() override;
     int GameBegin() override;
@@ -146,7 +138,6 @@ private:
     CDrama* _drama;
     IGTavData* _data = nullptr;
     int _confirm = 0;
-    int _refs = 1;
 };
 
 } // namespace GTav

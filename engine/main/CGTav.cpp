@@ -31,8 +31,7 @@ const char16_t* InitializeTag(GCore::TagBuffer& tag)
 
 CGTav::CGTav(IGSystem* host, CGTavParts* parts)
     : _host(host)
-    , _ownParts(parts ? nullptr : std::make_unique<CGTavParts>())
-    , _parts(parts ? parts : _ownParts.get())
+    , _parts(parts)
 {
 }
 

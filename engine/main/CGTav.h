@@ -10,7 +10,6 @@
 #include "interfaces/GSystem.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace CWindow
@@ -45,8 +44,8 @@ enum TitleEntry : int
 class CGTav
 {
 public:
-    // Null parts: the classes of this library.
-    explicit CGTav(IGSystem* host, CGTavParts* parts = nullptr);
+    // The parts are the caller's and outlive the main object.
+    CGTav(IGSystem* host, CGTavParts* parts);
     CGTav(const CGTav&) = delete;
     CGTav& operator=(const CGTav&) = delete;
     // Releases every object, then frees the scenario library and then the
@@ -97,7 +96,6 @@ private:
     void FillBlack();
 
     IGSystem* _host;
-    std::unique_ptr<CGTavParts> _ownParts;
     CGTavParts* _parts;
     IGTavDrama* _drama = nullptr;
     IGTavData* _data = nullptr;

@@ -4,6 +4,7 @@
 // anything, so a load that fails part-way can put each partner back.
 #pragma once
 
+#include "core/memory/BlockImage.h"
 #include "interfaces/GSystem.h"
 
 #include <cstdint>
@@ -22,24 +23,14 @@ public:
     // An image in memory is not stored anywhere: answers 0.
     int Save(const char16_t* path) override;
 
-    std::size_t Size() const { return _size; }
+    std::size_t Size() const { return _image.Size(); }
     // The whole image in one piece.
-    std::vector<std::uint8_t> Image() const;
+    std::vector<std::uint8_t> Image() const { return _image.Image(); }
     // False once memory ran out; the image is then incomplete.
-    bool IsSound() const { return _sound; }
+    bool IsSound() const { return _image.IsSound(); }
 
 private:
-    struct Block
-    {
-        std::unique_ptr<std::uint8_t[]> bytes;
-        std::size_t used = 0;
-        std::size_t capacity = 0;
-    };
-    std::uint8_t* Room(std::size_t count);
-
-    std::vector<Block> _blocks;
-    std::size_t _size = 0;
-    bool _sound = true;
+    GCore::BlockImage _image;
 };
 
 class CMemoryReader final : public IGSystem::IReader

@@ -11,7 +11,6 @@ namespace GHost
 namespace
 {
 
-constexpr std::size_t kFirstBlock = 64 * 1024;
 constexpr std::size_t kMaxSaveSize = 256u << 20;
 
 void ReportRefused(GCore::IGDebug* debug, const char16_t* tag, const char16_t* path)
@@ -45,66 +44,20 @@ void SaveWriter::SetRoot(std::string root)
 
 void SaveWriter::Clear()
 {
-    // The first block is kept for the next image.
-    if (_blocks.size() > 1)
-        _blocks.resize(1);
-    if (!_blocks.empty())
-        _blocks.front().used = 0;
-    _size = 0;
-}
-
-std::uint8_t* SaveWriter::Room(std::size_t count)
-{
-    if (_blocks.empty() || _blocks.back().capacity - _blocks.back().used < count)
-    {
-        std::size_t capacity = _blocks.empty() ? kFirstBlock : _blocks.back().capacity * 2;
-        capacity = std::max(capacity, count);
-        Block block;
-        block.bytes = std::make_unique<std::uint8_t[]>(capacity);
-        block.capacity = capacity;
-        _blocks.push_back(std::move(block));
-    }
-    Block& block = _blocks.back();
-    std::uint8_t* room = block.bytes.get() + block.used;
-    block.used += count;
-    _size += count;
-    return room;
+    _image.Clear();
 }
 
 void SaveWriter::Write(const void* bytes, std::size_t count)
 {
-    if (!bytes || count == 0)
-        return;
-    const auto* from = static_cast<const std::uint8_t*>(bytes);
-    // Fill what is left of the current block, then a new one.
-    if (!_blocks.empty())
-    {
-        Block& last = _blocks.back();
-        std::size_t part = std::min(count, last.capacity - last.used);
-        std::memcpy(last.bytes.get() + last.used, from, part);
-        last.used += part;
-        _size += part;
-        from += part;
-        count -= part;
-    }
-    if (count > 0)
-        std::memcpy(Room(count), from, count);
+    _image.Append(bytes, count);
 }
 
 void* SaveWriter::Reserve(std::size_t count)
 {
-    std::uint8_t* room = Room(count);
-    std::memset(room, 0, count);
+    std::uint8_t* room = _image.Room(count);
+    if (room)
+        std::memset(room, 0, count);
     return room;
-}
-
-std::vector<std::uint8_t> SaveWriter::Image() const
-{
-    std::vector<std::uint8_t> image;
-    image.reserve(_size);
-    for (const Block& block : _blocks)
-        image.insert(image.end(), block.bytes.get(), block.bytes.get() + block.used);
-    return image;
 }
 
 int SaveWriter::Save(const char16_t* path)
@@ -116,6 +69,8 @@ int SaveWriter::Save(const char16_t* path)
     bool ok = ResolveSavePath(_root, path, file);
     if (!ok)
         ReportRefused(_debug, u"IWriter::Save", path);
+    else if (!_image.IsSound())
+        ok = false; // an image cut short when memory ran out is never stored
     else
         ok = MakeParentFolders(file) && WriteFileAtomic(file, image.data(), image.size(), fail).ok;
     if (_hook)

@@ -2,6 +2,7 @@
 // writer (one image at a time, written atomically) and reader.
 #pragma once
 
+#include "core/memory/BlockImage.h"
 #include "host/common/AtomicFile.h"
 #include "interfaces/GSystem.h"
 
@@ -43,23 +44,14 @@ public:
     int Save(const char16_t* path) override;
 
     // The image as it stands.
-    std::vector<std::uint8_t> Image() const;
-    std::size_t Size() const { return _size; }
+    std::vector<std::uint8_t> Image() const { return _image.Image(); }
+    std::size_t Size() const { return _image.Size(); }
 
 private:
-    struct Block
-    {
-        std::unique_ptr<std::uint8_t[]> bytes;
-        std::size_t used = 0;
-        std::size_t capacity = 0;
-    };
-    std::uint8_t* Room(std::size_t count);
-
     std::string _root;
     GCore::IGDebug* _debug = nullptr;
     SaveHook _hook;
-    std::vector<Block> _blocks;
-    std::size_t _size = 0;
+    GCore::BlockImage _image;
     WriteStep _fail = WriteStep::None;
 };
 

@@ -24,14 +24,6 @@ RecordingDebug::~RecordingDebug()
     GCore::SafeRelease(_inner);
 }
 
-int RecordingDebug::Release()
-{
-    int count = --_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 void RecordingDebug::Detach()
 {
     _records = nullptr;

@@ -5,13 +5,14 @@
 
 #include "host/headless/Records.h"
 #include "interfaces/GCore.h"
+#include "interfaces/RefCounted.h"
 
 #include <functional>
 
 namespace GHost
 {
 
-class RecordingDebug final : public GCore::IGDebug
+class RecordingDebug final : public RefCounted<GCore::IGDebug>
 {
 public:
     // Takes over one reference of inner (may be null).
@@ -25,9 +26,6 @@ public:
     void SetRecords(std::vector<LogRecord>* records) { _records = records; }
     // Stops recording (the host is going away); reports still reach the log.
     void Detach();
-
-    int AddRef() override { return ++_count; }
-    int Release() override;
     int GetValue() override { return _inner ? _inner->GetValue() : 0; }
     void ErrorTag(const char16_t* tag) override;
     void ErrorV(const char16_t* tag, const GCore::FormatArgs& args) override;
@@ -47,7 +45,6 @@ private:
     std::vector<LogRecord>* _records;
     const int* _frame;
     std::function<void(const LogRecord&)> _listener;
-    int _count = 1;
 };
 
 } // namespace GHost

@@ -1,5 +1,6 @@
 #include "scenario/battle/BattleKit.h"
 
+#include "interfaces/GTavState.h"
 #include "scenario/calls/CallCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
@@ -11,8 +12,6 @@ namespace GTav::Battle
 
 namespace
 {
-
-constexpr int kPrincess = 1;
 
 // clang-format off
 constexpr const char16_t* kCastNames[] = {
@@ -84,7 +83,7 @@ int FigureVariant(CGTavScr& s, int unit)
     if (unit == 28)
         return 2;
     bool knight = unit >= 21 && unit <= 40 && unit != 36;
-    if (!knight || s.Data->Unit(static_cast<unsigned>(unit))->GetMaster() != kPrincess)
+    if (!knight || s.Data->Unit(static_cast<unsigned>(unit))->GetMaster() != kPrincessUnit)
         return 0;
     if (unit == 35)
         return 2;

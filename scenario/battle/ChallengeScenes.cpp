@@ -2,6 +2,7 @@
 // duel (announced by the visit's narration), and the lord refuses, avoids
 // or accepts. Whether the challenge is taken is decided elsewhere; these
 // scenes only present it and change no game state.
+#include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
@@ -19,7 +20,6 @@ namespace
 
 using namespace Battle;
 
-constexpr int kPrincess = 1;
 constexpr int kDarkKnights = 41;
 
 struct NoticeRow
@@ -226,7 +226,7 @@ int AnnounceChallengeVisit(CGTavScr& s)
 // uniform variable, which is kept in Uniform26Copy whenever it is read.
 bool InUniform(CGTavScr& s, int unit)
 {
-    if (UnitView(s, unit).GetMaster() != kPrincess)
+    if (UnitView(s, unit).GetMaster() != kPrincessUnit)
         return false;
     if (unit != 26)
         return true;
@@ -239,7 +239,7 @@ int KnightNotice(CGTavScr& s, const NoticeRow& row)
     IGTavDrama* drama = s.Drama;
     ScriptText path;
     AnnounceChallengeVisit(s);
-    bool serving = UnitView(s, row.unit).GetMaster() == kPrincess;
+    bool serving = UnitView(s, row.unit).GetMaster() == kPrincessUnit;
     const char16_t* arriving = serving ? row.serving : row.plain;
     if (row.unit == 26 && serving && InUniform(s, row.unit))
         arriving = u"cc051241";
@@ -294,7 +294,7 @@ template <Reply Kind> int ChallengeReply(CGTavScr& s, int unit)
     if (!row)
         return 1;
     IGTavDrama* drama = s.Drama;
-    if (unit == kPrincess)
+    if (unit == kPrincessUnit)
     {
         if (Kind != Refuse)
             drama->SetSprite(kLayerTextWindow, kTextWindowPath);

@@ -6,6 +6,7 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"
@@ -21,7 +22,7 @@ namespace
 using namespace Kit;
 using namespace CallCast;
 
-constexpr const char16_t* kUnseen = u"？？";
+constexpr const char16_t* kUnseen = Cast::kUnknownVoice.plate;
 constexpr const char16_t* kCharge = u"まっすぐ突き進んで！";
 constexpr const char16_t* kFeint = u"相手を惑わせて！";
 constexpr const char16_t* kCounter = u"相手の剣を待ち受けて！";

@@ -2,6 +2,7 @@
 // territories and the player has named who takes it up, that unit steps
 // forward in one short page. The choice of defender leaves the chosen id
 // in Result.
+#include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
@@ -35,8 +36,6 @@ struct ProxyRow
     const char16_t* face; // units 41 to 45
     Lines lines;
 };
-
-constexpr int kPrincess = 1;
 
 // clang-format off
 constexpr ProxyRow kProxies[] = {
@@ -119,7 +118,7 @@ constexpr const char16_t* kUniform26 = u"tav/spr/cha/cc051131.spr";
 // The knight's figure in the form of its service.
 const char16_t* ServiceFigure(CGTavScr& s, const ProxyRow& row)
 {
-    if (UnitView(s, row.unit).GetMaster() != kPrincess)
+    if (UnitView(s, row.unit).GetMaster() != kPrincessUnit)
         return row.plain;
     if (row.unit == 26)
     {

@@ -4,6 +4,7 @@
 // keeps what only the calls group uses.
 #pragma once
 
+#include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -46,7 +47,7 @@ template <std::size_t N> constexpr SceneDef AsScene(const char16_t* name, const 
 
 // The placeholder page of the members the game never calls (the lords in the
 // knights' families): the book's label and a single word.
-inline constexpr const char16_t* kBookLabel = u"書物";
+inline constexpr const char16_t* kBookLabel = Cast::kTome.plate;
 inline constexpr const char16_t* kDummyLine = u"ダミー";
 
 // A family of the calls: the placeholder for each lord (units 1 to 13), then

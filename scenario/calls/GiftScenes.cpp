@@ -7,6 +7,7 @@
 // command, through CallFlag, that the gift was rejected.
 #include "scenario/calls/GiftScenes.h"
 
+#include "interfaces/GTavState.h"
 #include "scenario/calls/CallCast.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
@@ -26,7 +27,6 @@ namespace
 using namespace Kit;
 using namespace CallCast;
 
-constexpr int kPrincessUnit = 1;
 constexpr int kFirstKnight = 21;
 
 // Work registers the reaction uses while it runs.

@@ -8,6 +8,7 @@
 
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -20,7 +21,7 @@ using namespace Kit;
 using namespace CallCast;
 using namespace CallSprites;
 
-constexpr const char16_t* kCrowd = u"群衆";
+constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
 constexpr const char16_t* kEllipsis = u"……";
 constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
 

@@ -9,6 +9,7 @@
 
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -23,10 +24,10 @@ using namespace Kit;
 using namespace CallCast;
 using namespace CallSprites;
 
-constexpr const char16_t* kAgitator = u"扇動者";
-constexpr const char16_t* kCrowd = u"群衆";
-constexpr const char16_t* kDarkAgitator = u"黒衣の扇動者";
-constexpr const char16_t* kDarkCrowd = u"黒衣の群衆";
+constexpr const char16_t* kAgitator = Cast::kAgitator.plate;
+constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
+constexpr const char16_t* kDarkAgitator = Cast::kAgitatorInBlack.plate;
+constexpr const char16_t* kDarkCrowd = Cast::kCrowdInBlack.plate;
 constexpr const char16_t* kAgitatorFigure = u"tav/spr/cha/ce410001.spr";
 constexpr const char16_t* kRiotMusic = u"tav/mus/mus14.mlf";
 constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";

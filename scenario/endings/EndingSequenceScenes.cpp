@@ -131,7 +131,7 @@ constexpr Step kConfinement[] = {
     Page(kMaid, u"姫様が行かれる所なら、どこへでも。"),
     Page(kMaid, u"……塔の上でも、ですわ。"),
     Label(kAfterFate),
-    ClearOverlays(), FadeOutScene(), Backdrop(kMessageBackdrop), Wait(10, 10),
+    HideTextWindow(), FadeOutScene(), Backdrop(kMessageBackdrop), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"新王ゴドフロワの治世は、", u"有能ではあったが、冷ややかなものであった。"),
     Page(kNarration, u"古城の塔を訪れる者は、ほとんどいなかった。"),
@@ -142,7 +142,7 @@ constexpr Step kConfinement[] = {
 
 constexpr Step kAssociationLeaves[] = {
     MarkSeen(kAssociationLeavesSeen),
-    ClearOverlays(), Music(0, kMus<"02">), Backdrop(kBac<"ha010000">), Wait(30, 30),
+    HideTextWindow(), Music(0, kMus<"02">), Backdrop(kBac<"ha010000">), Wait(30, 30),
     TextWindow(), Face(kCha<"ce550001">), Sound(kSnd<"009">),
     Page(kPeddler, u"はあ、はあ……。", u"この街道も、すっかり物騒になっちまった。"),
     Page(kPeddler, u"新しい王様は、城に籠もって何もしやしねえ。", u"おかげで夜の化け物どもが好き放題だ……。"),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
@@ -14,25 +15,25 @@ using namespace CallCast;
 
 // clang-format off
 // Extras, named by role.
-inline constexpr const char16_t* kKnight = u"騎士";
-inline constexpr const char16_t* kGatekeeper = u"門番";
-inline constexpr const char16_t* kSoldier = u"兵士";
-inline constexpr const char16_t* kAgitator = u"扇動者";
-inline constexpr const char16_t* kCrowd = u"群衆";
-inline constexpr const char16_t* kPeddler = u"行商人";
-inline constexpr const char16_t* kWerewolf = u"人狼";
-inline constexpr const char16_t* kAssociationMember = u"協会員";
-inline constexpr const char16_t* kKnightKingSpirit = u"騎士王の霊";
-inline constexpr const char16_t* kUnseenVoice = u"？？？";
-inline constexpr const char16_t* kTownswomanA = u"町娘";
-inline constexpr const char16_t* kTownswomanB = u"おかみさん";
-inline constexpr const char16_t* kTavernKeeper = u"酒場の主人";
-inline constexpr const char16_t* kCustomer = u"客";
-inline constexpr const char16_t* kSpy = u"密偵";
-inline constexpr const char16_t* kBarker = u"呼び込み";
+inline constexpr const char16_t* kKnight = Cast::kKnight.plate;
+inline constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
+inline constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+inline constexpr const char16_t* kAgitator = Cast::kAgitator.plate;
+inline constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
+inline constexpr const char16_t* kPeddler = Cast::kPeddler.plate;
+inline constexpr const char16_t* kWerewolf = Cast::kWerewolf.plate;
+inline constexpr const char16_t* kAssociationMember = Cast::kAssociationMember.plate;
+inline constexpr const char16_t* kKnightKingSpirit = Cast::kKnightKingSpirit.plate;
+inline constexpr const char16_t* kUnseenVoice = Cast::kUnseenVoice.plate;
+inline constexpr const char16_t* kTownswomanA = Cast::kTownGirl.plate;
+inline constexpr const char16_t* kTownswomanB = Cast::kLandlady.plate;
+inline constexpr const char16_t* kTavernKeeper = Cast::kTavernKeeper.plate;
+inline constexpr const char16_t* kCustomer = Cast::kCustomer.plate;
+inline constexpr const char16_t* kSpy = Cast::kSpy.plate;
+inline constexpr const char16_t* kBarker = Cast::kBarker.plate;
 
 // The princess in her boy's disguise at the festival.
-inline constexpr const char16_t* kAlias = u"リュカ";
+inline constexpr const char16_t* kAlias = Cast::kLuca.plate;
 
 // Pictures every scene group comes back to.
 inline constexpr const char16_t* kPrincessFaceSmile = Kit::kCha<"ca000101">; // also: in her disguise
@@ -40,12 +41,5 @@ inline constexpr const char16_t* kMaidFace = Kit::kCha<"ca010001">;
 inline constexpr const char16_t* kRegentFace = Kit::kCha<"ca020001">;
 inline constexpr const char16_t* kClosingCard = Kit::kBac<"ib040000">;
 // clang-format on
-
-// The frame's ClearOverlays: the text window, its text, the face and the
-// effect layers 12 and 13 go; backdrop and figures stay.
-constexpr Step ClearOverlays()
-{
-    return Kit::HideTextWindow();
-}
 
 } // namespace GTav::EndingsCast

@@ -64,7 +64,7 @@ constexpr Step kFestivalWith21Admire[] = {
 constexpr SceneDef kFestivalWith21AdmireScene = Scene(u"Scr0080FestivalWith21Admire", kFestivalWith21Admire);
 
 constexpr Step kFestivalWith21[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cc000030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -118,7 +118,7 @@ constexpr SceneDef kFestivalWith21Scene = Scene(u"Scr0080FestivalWith21", kFesti
 
 constexpr Step kFestivalWith22[] = {
     Music(0, kMus<"05">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha050000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha050000">),
     Figure1(kCha<"cc010030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -126,10 +126,10 @@ constexpr Step kFestivalWith22[] = {
     ClearLayer(kLayerFace),
     Page(kHerald, u"最終の組！　先頭は……", u"黒曜城のシモン殿！"),
     Page(u"女たち", u"きゃああ！　シモン様ー！"),
-    ClearOverlays(), Backdrop(kPlainBackdropAlt), Wait(10, 20), TextWindow(),
+    HideTextWindow(), Backdrop(kPlainBackdropAlt), Wait(10, 20), TextWindow(),
     Face(kNarrationFace),
     Page(kNarration, u"黒い馬が、風のように走り抜けていく。"),
-    ClearOverlays(), Music(0, kMus<"08">), Backdrop(kBac<"ha260000">), Figure1(kCha<"cc010030">), Wait(10, 20), TextWindow(),
+    HideTextWindow(), Music(0, kMus<"08">), Backdrop(kBac<"ha260000">), Figure1(kCha<"cc010030">), Wait(10, 20), TextWindow(),
     Page(kHerald, u"勝者、シモン殿！"),
     Figure1(kCha<"cc010031">),
     VoicePage(kSimon, kVce<"sim", 4691, 1, 1>, u"……ふん。馬が良かっただけだ。"),
@@ -137,7 +137,7 @@ constexpr Step kFestivalWith22[] = {
     Page(u"女たち", u"シモン様、素敵ー！"),
     Figure1(kCha<"cc010131">),
     Page(kSimon, u"……うるさいな。"),
-    ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 20),
+    HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 20),
     Backdrop(kBac<"ha300200">), Figure1(kCha<"cc010030">), Wait(10, 20), TextWindow(),
     Face(kNarrationFace),
     Page(kNarration, u"闘技場を抜け出しても、女たちはついてきた。"),
@@ -196,7 +196,7 @@ constexpr SceneDef kFestivalWith22Scene = Scene(u"Scr0080FestivalWith22", kFesti
 
 constexpr Step kFestivalWith23[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha300200">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">),
     Figure1(kCha<"cc020030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -258,7 +258,7 @@ constexpr SceneDef kFestivalWith23Scene = Scene(u"Scr0080FestivalWith23", kFesti
 
 constexpr Step kFestivalWith24[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cc030030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -379,7 +379,7 @@ constexpr SceneDef kFestivalWith25TalkScene = Scene(u"Scr0080FestivalWith25Talk"
 
 constexpr Step kFestivalWith25[] = {
     Music(0, kMus<"07">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cc040030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -433,7 +433,7 @@ constexpr SceneDef kFestivalWith25Scene = Scene(u"Scr0080FestivalWith25", kFesti
 
 constexpr Step kFestivalWith26[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cc050030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -510,7 +510,7 @@ constexpr SceneDef kFestivalWith26Scene = Scene(u"Scr0080FestivalWith26", kFesti
 
 constexpr Step kFestivalWith27[] = {
     Music(0, nullptr),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cc060030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -586,7 +586,7 @@ constexpr SceneDef kFestivalWith27Scene = Scene(u"Scr0080FestivalWith27", kFesti
 
 constexpr Step kFestivalWith28[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     Figure1(kCha<"cd002030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -616,7 +616,7 @@ constexpr SceneDef kFestivalWith28Scene = Scene(u"Scr0080FestivalWith28", kFesti
 
 constexpr Step kFestivalWith29[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cd010030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -652,7 +652,7 @@ constexpr SceneDef kFestivalWith29Scene = Scene(u"Scr0080FestivalWith29", kFesti
 
 constexpr Step kFestivalWith30[] = {
     Music(0, nullptr),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha300200">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">),
     Figure1(kCha<"cd020030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -688,7 +688,7 @@ constexpr SceneDef kFestivalWith30Scene = Scene(u"Scr0080FestivalWith30", kFesti
 
 constexpr Step kFestivalWith31[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cd030030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -720,7 +720,7 @@ constexpr SceneDef kFestivalWith31Scene = Scene(u"Scr0080FestivalWith31", kFesti
 
 constexpr Step kFestivalWith32[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha002000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha002000">),
     Figure2(kCha<"cd040030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -756,7 +756,7 @@ constexpr SceneDef kFestivalWith32Scene = Scene(u"Scr0080FestivalWith32", kFesti
 
 constexpr Step kFestivalWith33[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cd050030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -800,7 +800,7 @@ constexpr SceneDef kFestivalWith33Scene = Scene(u"Scr0080FestivalWith33", kFesti
 
 constexpr Step kFestivalWith34[] = {
     Music(0, kMus<"14">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cd060030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -839,7 +839,7 @@ constexpr SceneDef kFestivalWith34Scene = Scene(u"Scr0080FestivalWith34", kFesti
 
 constexpr Step kFestivalWith35[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha300200">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
     Page(kNarration, u"酒場の扉が、勢いよく開いた。"),
@@ -877,7 +877,7 @@ constexpr SceneDef kFestivalWith35Scene = Scene(u"Scr0080FestivalWith35", kFesti
 
 constexpr Step kFestivalWith37[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cd090030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -903,7 +903,7 @@ constexpr SceneDef kFestivalWith37Scene = Scene(u"Scr0080FestivalWith37", kFesti
 
 constexpr Step kFestivalWith38[] = {
     Music(0, kMus<"07">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     Figure1(kCha<"cd100030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -931,7 +931,7 @@ constexpr SceneDef kFestivalWith38Scene = Scene(u"Scr0080FestivalWith38", kFesti
 
 constexpr Step kFestivalWith39[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cd110030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -943,7 +943,7 @@ constexpr Step kFestivalWith39[] = {
     Music(0, nullptr),
     Figure1(kCha<"cd110231">),
     Page(kOscar, u"おい、待ってくれ！"),
-    ClearOverlays(), Backdrop(kBac<"ha030000">), Figure1(kCha<"cd110030">), Wait(10, 20, kTrs<"6">), TextWindow(),
+    HideTextWindow(), Backdrop(kBac<"ha030000">), Figure1(kCha<"cd110030">), Wait(10, 20, kTrs<"6">), TextWindow(),
     Face(kNarrationFace),
     Page(kNarration, u"騎士は人混みをかき分けて追ったが、", u"女の姿は、路地の奥に消えていた。"),
     ClearLayer(kLayerFace),
@@ -967,7 +967,7 @@ constexpr SceneDef kFestivalWith39Scene = Scene(u"Scr0080FestivalWith39", kFesti
 
 constexpr Step kFestivalWith40[] = {
     Music(0, kMus<"06">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     Figure1(kCha<"cd120030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -991,7 +991,7 @@ constexpr Step kFestivalRegentGuide[] = {
     ClearLayer(kLayerFace),
     Figure1(kCha<"ca020031">),
     Page(kRegent, u"おや、それは助かります。"),
-    Music(30, kMus<"07">), ClearOverlays(), Backdrop(kBac<"ha040000">), Figure1(kCha<"ca020030">), Wait(10, 20, kTrs<"4">), TextWindow(),
+    Music(30, kMus<"07">), HideTextWindow(), Backdrop(kBac<"ha040000">), Figure1(kCha<"ca020030">), Wait(10, 20, kTrs<"4">), TextWindow(),
     Face(kDisguisedFace),
     Page(kAlias, u"こっちこっち！"),
     ClearLayer(kLayerFace),
@@ -1000,7 +1000,7 @@ constexpr Step kFestivalRegentGuide[] = {
     Face(kDisguisedFace),
     Figure1(kCha<"ca020030">),
     Page(kAlias, u"うん！　次は、あっち！"),
-    ClearOverlays(), Sound(kSnd<"010">), Backdrop(kBac<"ia450100">), Wait(10, 20, kTrs<"4">), TextWindow(),
+    HideTextWindow(), Sound(kSnd<"010">), Backdrop(kBac<"ia450100">), Wait(10, 20, kTrs<"4">), TextWindow(),
     Figure1(kCha<"ca020731">),
     Page(kRegent, u"……少年。さっきから、", u"同じ所を回っていませんか？"),
     Face(kDisguisedFace),
@@ -1038,7 +1038,7 @@ constexpr SceneDef kFestivalRegentGuideScene = Scene(u"Scr0080FestivalRegentGuid
 
 constexpr Step kFestivalRegentSearch[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"ca020030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -1066,7 +1066,7 @@ constexpr Step kFestivalRegentSearch[] = {
     ClearLayer(kLayerFace),
     Figure1(kCha<"ca020031">),
     Page(kRegent, u"あちらですか。助かります。"),
-    ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 20),
+    HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 20),
     Backdrop(kBac<"ha300200">), Figure1(kCha<"ca000630">), Figure2(kCha<"ca020040">), Wait(10, 20), TextWindow(),
     Figure1(kCha<"ca020030">),
     Page(kTavernKeeper, u"優勝は、お姫様だあ！", u"キャベツ十玉、完食！"),

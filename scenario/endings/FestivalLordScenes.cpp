@@ -35,7 +35,7 @@ constexpr Step kFestivalWith2Invite[] = {
     Figure1(kCha<"ca030031">),
     Page(kGodefroy, u"……まあよい。どうせ見回りのついでだ。"),
     Page(kGodefroy, u"ついて来い。はぐれても知らんぞ。"),
-    ClearOverlays(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Backdrop(kBac<"ha040000">), Wait(10, 30, kTrs<"6">),
+    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Backdrop(kBac<"ha040000">), Wait(10, 30, kTrs<"6">),
     Backdrop(kBac<"ha002000">), Wait(10, 30, kTrs<"6">),
     Sound(kSnd<"035">), Backdrop(kBac<"ha120000">), Figure1(kCha<"ca030030">), Wait(10, 30),
     TextWindow(), Face(kDisguisedFace), Sound(kSnd<"001">),
@@ -103,7 +103,7 @@ constexpr Step kFestivalWith2Tease[] = {
     Figure1(kCha<"ca030231">),
     Page(kGodefroy, u"なんという格好を……。", u"摂政も侍女も、何をしておる。"),
     Page(kGodefroy, u"ここで騒げば、かえって目立つ。", u"わしと一緒に歩け。その方が安全だ。"),
-    ClearOverlays(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Backdrop(kBac<"ha040000">), Wait(10, 30, kTrs<"6">),
+    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Backdrop(kBac<"ha040000">), Wait(10, 30, kTrs<"6">),
     Backdrop(kBac<"ha002000">), Wait(10, 30, kTrs<"6">),
     Sound(kSnd<"035">), Backdrop(kBac<"ha120000">), Figure1(kCha<"ca030030">), Wait(10, 30),
     TextWindow(), Face(kDisguisedFace), Sound(kSnd<"001">),
@@ -141,7 +141,7 @@ constexpr Step kFestivalWith2Tease[] = {
     ClearLayer(kLayerFace),
     Figure1(kCha<"ca030131">),
     Page(kGodefroy, u"祭り宰相……？"),
-    Music(0, kMus<"06">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha072000">), Figure1(kCha<"ca030020">), Figure2(kCha<"ca000040">), Wait(30, 30, kTrs<"6">), TextWindow(),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha072000">), Figure1(kCha<"ca030020">), Figure2(kCha<"ca000040">), Wait(30, 30, kTrs<"6">), TextWindow(),
     Figure2(kCha<"ca000041">),
     Page(kPrincess, u"ゴドフロワ。そなたを、祭り宰相に任ずる。"),
     Figure2(kCha<"ca000040">),
@@ -166,7 +166,7 @@ constexpr Step kFestivalWith2Tease[] = {
 constexpr SceneDef kFestivalWith2TeaseScene = Scene(u"Scr0080FestivalWith2Tease", kFestivalWith2Tease);
 
 constexpr Step kFestivalWith2[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     Figure1(kCha<"ca030030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -239,7 +239,7 @@ constexpr SceneDef kFestivalWith2Scene = Scene(u"Scr0080FestivalWith2", kFestiva
 
 constexpr Step kFestivalWith4[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cb000030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -292,7 +292,7 @@ constexpr Step kFestivalWith4[] = {
     ClearLayer(kLayerFace),
     Figure1(kCha<"cb000031">),
     Page(kBalthazar, u"ほう、このじいと遊んでくれるか！", u"よし、射的じゃ！"),
-    ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 20), TextWindow(), Face(kNarrationFace),
+    HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 20), TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"その日、射的屋の景品は、", u"老将の手ですべて撃ち落とされたという。"),
     Goto(kChoice1_End),
     Label(kChoice1_1),
@@ -318,7 +318,7 @@ constexpr SceneDef kFestivalWith4Scene = Scene(u"Scr0080FestivalWith4", kFestiva
 
 constexpr Step kFestivalWith5[] = {
     Music(0, kMus<"07">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cb010030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -356,7 +356,7 @@ constexpr Step kFestivalWith5[] = {
     Page(u"ごろつき", u"ちっ、人が集まってきやがった。"),
     Face(kNarrationFace),
     Page(kNarration, u"ごろつきたちは舌打ちをして、", u"人混みに紛れていった。"),
-    ClearOverlays(), Backdrop(kBac<"ha300200">), Figure1(kCha<"cb010030">), Wait(10, 20, kTrs<"6">), TextWindow(),
+    HideTextWindow(), Backdrop(kBac<"ha300200">), Figure1(kCha<"cb010030">), Wait(10, 20, kTrs<"6">), TextWindow(),
     Figure1(kCha<"cb010031">),
     Page(kErnest, u"……羊飼いの方々に、酒場まで", u"連れてきていただきましたな。"),
     Figure1(kCha<"cb010030">),
@@ -407,7 +407,7 @@ constexpr SceneDef kFestivalWith5Scene = Scene(u"Scr0080FestivalWith5", kFestiva
 
 constexpr Step kFestivalWith6[] = {
     Music(0, nullptr),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cb020030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -477,7 +477,7 @@ constexpr SceneDef kFestivalWith6Scene = Scene(u"Scr0080FestivalWith6", kFestiva
 
 constexpr Step kFestivalWith7[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cb030030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -536,7 +536,7 @@ constexpr SceneDef kFestivalWith7Scene = Scene(u"Scr0080FestivalWith7", kFestiva
 
 constexpr Step kFestivalWith8[] = {
     Music(0, kMus<"11">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha002000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha002000">),
     Figure2(kCha<"cb040030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -595,7 +595,7 @@ constexpr SceneDef kFestivalWith8Scene = Scene(u"Scr0080FestivalWith8", kFestiva
 
 constexpr Step kFestivalWith9[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     Figure1(kCha<"cb050030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -612,7 +612,7 @@ constexpr Step kFestivalWith9[] = {
     Page(kRene, u"我らが姫君は、あの恐ろしい侍女に", u"城の奥へ閉じ込められておられるのだ！"),
     Page(kRene, u"祭りの日に外へ出してもらえぬなど、", u"なんとお労しい！"),
     Page(kRene, u"だから私が、姫君をお救いに参るのだ！"),
-    ClearOverlays(), Backdrop(kBac<"ha120000">), Figure1(kCha<"cb050030">), Wait(10, 20, kTrs<"6">), TextWindow(),
+    HideTextWindow(), Backdrop(kBac<"ha120000">), Figure1(kCha<"cb050030">), Wait(10, 20, kTrs<"6">), TextWindow(),
     Face(kNarrationFace),
     Page(kNarration, u"領主は大通りを、歌いながら行進していく。"),
     ClearLayer(kLayerFace),
@@ -623,7 +623,7 @@ constexpr Step kFestivalWith9[] = {
     Figure1(kCha<"cb050041">),
     Page(kRene, u"祭りに浮かれる民は、皆どこか野蛮だ。", u"品がない。"),
     Page(kRene, u"だが姫君だけは違う。", u"あの方こそ、気高き花なのだ！"),
-    ClearOverlays(), Backdrop(kBac<"ha020000">), Figure1(kCha<"cb050040">), Wait(10, 20, kTrs<"6">), TextWindow(),
+    HideTextWindow(), Backdrop(kBac<"ha020000">), Figure1(kCha<"cb050040">), Wait(10, 20, kTrs<"6">), TextWindow(),
     Face(kNarrationFace),
     Page(kNarration, u"やがて一行は、城門の前にたどり着いた。"),
     Face(kCha<"ce050001">),
@@ -692,7 +692,7 @@ constexpr Step kFestivalWith10Stroll[] = {
     ClearLayer(kLayerFace),
     Figure2(kCha<"cb060031">),
     Page(kMarguerite, u"ええ、それでよろしい。"),
-    ClearOverlays(), Backdrop(kBac<"ha002000">), Figure2(kCha<"cb060040">), Figure1(kCha<"cf023021">), Wait(10, 20, kTrs<"6">), TextWindow(), Sound(kSnd<"001">),
+    HideTextWindow(), Backdrop(kBac<"ha002000">), Figure2(kCha<"cb060040">), Figure1(kCha<"cf023021">), Wait(10, 20, kTrs<"6">), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
     Page(kNarration, u"二人は、見世物小屋の立ち並ぶ広場へやってきた。"),
     ClearLayer(kLayerFace),
@@ -808,7 +808,7 @@ constexpr Step kFestivalWith10CallHelp[] = {
 constexpr SceneDef kFestivalWith10CallHelpScene = Scene(u"Scr0080FestivalWith10CallHelp", kFestivalWith10CallHelp);
 
 constexpr Step kFestivalWith10Parting[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha300200">), Figure2(kCha<"cb060030">), Wait(10, 20), TextWindow(), Face(kDisguisedFace),
     ClearLayer(kLayerFace),
     Figure2(kCha<"cb060031">),
@@ -850,7 +850,7 @@ constexpr SceneDef kFestivalWith10WrongPersonScene = Scene(u"Scr0080FestivalWith
 
 constexpr Step kFestivalWith10[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     Figure2(kCha<"cb060030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -955,7 +955,7 @@ constexpr SceneDef kFestivalWith11PurchaseScene = Scene(u"Scr0080FestivalWith11P
 
 constexpr Step kFestivalWith11[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cb070030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -1008,7 +1008,7 @@ constexpr SceneDef kFestivalWith11Scene = Scene(u"Scr0080FestivalWith11", kFesti
 
 constexpr Step kFestivalWith12[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"cb080030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),
@@ -1046,7 +1046,7 @@ constexpr SceneDef kFestivalWith12Scene = Scene(u"Scr0080FestivalWith12", kFesti
 
 constexpr Step kFestivalWith13[] = {
     Music(0, kMus<"11">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha120000">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     Figure1(kCha<"ca040030">),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
     Face(kNarrationFace),

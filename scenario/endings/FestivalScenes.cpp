@@ -7,6 +7,7 @@
 // The pass keeps per character the result of its test in the festival
 // registers of the work area (99: the character's scene plays) and plays
 // every qualifying character's scene in a fixed order.
+#include "interfaces/GTavState.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneRegistry.h"
@@ -23,7 +24,6 @@ using namespace Kit;
 using namespace EndingsCast;
 
 constexpr int kNoticeSeen = 387;
-constexpr int kPrincessUnit = 1;
 constexpr int kCapitalArea = 1;
 constexpr int kPlays = 99; // a slot's value for a character whose scene plays
 constexpr int kLordAffinity = 4900; // a lord's affinity toward the princess from which he comes
@@ -60,7 +60,7 @@ enum Labels
 
 constexpr Step kUncleAndNephews1[] = {
     MarkSeen(kNoticeSeen),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">), Wait(0, 10), Music(0, kMus<"10">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10), Music(0, kMus<"10">),
     TextWindow(), Face(kCha<"ce440001">),
     Page(kTavernKeeper, u"いらっしゃい！　今日も冷えるねえ。"),
     Face(kCha<"ce030001">),
@@ -82,7 +82,7 @@ constexpr Step kUncleAndNephews1[] = {
     Page(kCustomer, u"違いねえ。", u"さ、聖誕祭に乾杯だ！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30),
 
-    ClearOverlays(), Backdrop(kBac<"ha080000">), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Wait(10, 10),
+    HideTextWindow(), Backdrop(kBac<"ha080000">), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
     VoicePage(kRegent, kReg91<1>, u"姫様。ひと月後に、聖誕祭がございます。"),
@@ -133,7 +133,7 @@ constexpr Step kUncleAndNephews1[] = {
 
 constexpr Step kFestivalEve[] = {
     // 1. Two women who must work through the festival.
-    Music(0, kMus<"06">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha151000">), Wait(0, 10),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha151000">), Wait(0, 10),
     TextWindow(), Face(kTownswomanAFace),
     Page(kTownswomanA, u"はあ……お祭りだっていうのに、", u"今年も仕事だなんて。"),
     Face(kTownswomanBFace),
@@ -154,7 +154,7 @@ constexpr Step kFestivalEve[] = {
     Page(kTownswomanA, u"あーあ。誰か代わってくれないかしら。"),
 
     // 2. The regent forbids the town.
-    Music(0, kMus<"06">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha080000">),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">),
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     Page(kPrincess, u"ねえ摂政、明日から聖誕祭でしょう？", u"わたしも町へ見に行きたいわ。"),
@@ -171,7 +171,7 @@ constexpr Step kFestivalEve[] = {
     EndScene(),
 
     // 3. The maid's offer.
-    ClearOverlays(), Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure1), Figure2(kCha<"ca010231">),
+    HideTextWindow(), Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure1), Figure2(kCha<"ca010231">),
     Wait(20, 20), TextWindow(), Face(kPrincessFace), Music(30, kMus<"10">),
     VoicePage(kMaid, kMai10<3>, u"姫様……本当に、お祭りに行きたいのですか？"),
     Figure2(kCha<"ca010030">), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
@@ -245,7 +245,7 @@ constexpr Step kFestivalEve[] = {
     VoicePage(kMaid, kMai10<23>, u"いってらっしゃいませ、リュカ様。", u"……どうか、お気をつけて。"),
 
     // 5. The town.
-    ClearOverlays(), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), ClearLayer(kLayerFigure2),
+    HideTextWindow(), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), ClearLayer(kLayerFigure2),
     ClearLayer(kLayerFace), Wait(20, 30, kTrs<"6">),
     TextWindow(), Face(kTownswomanAFace),
     Page(kTownswomanA, u"さあさあ、今日は忙しくなるよ！"),
@@ -253,7 +253,7 @@ constexpr Step kFestivalEve[] = {
     Page(kTownswomanB, u"お祭りのお客で、城下はもういっぱいさ。"),
     Face(kTownswomanAFace),
     Page(kTownswomanA, u"あら？　見かけない子がいるわ。"),
-    Sound(kSnd<"058">), ClearOverlays(),
+    Sound(kSnd<"058">), HideTextWindow(),
     TextWindow(), Face(kTownswomanBFace),
     Page(kTownswomanB, u"坊や、どこの子だい？　迷子かい？"),
     Face(kDisguisedFace),
@@ -314,23 +314,23 @@ constexpr Step kFestivalEve[] = {
 
 constexpr Step kIntoTheTown[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha090000">), Wait(10, 20, kTrs<"6">),
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha020000">), Wait(10, 20, kTrs<"6">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha090000">), Wait(10, 20, kTrs<"6">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha020000">), Wait(10, 20, kTrs<"6">),
     Sound(kSnd<"001">), TextWindow(), Face(kDisguisedFace),
     Page(kNarration, u"裏門をそっと抜け出すと、", u"城の外は、もう祭りの喧騒に満ちていた。"),
-    ClearOverlays(), Backdrop(kBac<"ha120000">), Wait(10, 20, kTrs<"6">),
+    HideTextWindow(), Backdrop(kBac<"ha120000">), Wait(10, 20, kTrs<"6">),
     Sound(kSnd<"035">), TextWindow(), Face(kDisguisedFace),
     Page(kNarration, u"大通りには屋台がずらりと並び、", u"見たこともない品々が売られている。"),
-    ClearOverlays(), Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
+    HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
     Sound(kSnd<"035">), TextWindow(), Face(kDisguisedFace),
     Page(kNarration, u"下町の路地まで、人、人、人。", u"リュカは、たちまち人波に呑まれてしまった。"),
-    ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 20),
+    HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 20),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"人波にもまれながら、リュカは祭りの町を歩いた。"),
 };
 
 constexpr Step kCrowdInterlude[] = {
-    FadeOutScene(), Music(0, kMus<"08">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">),
+    FadeOutScene(), Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     Wait(10, 20), TextWindow(), Face(kDisguisedFace),
     Sound(kSnd<"035">),
     Page(kNarration, u"日が高くなるにつれ、祭りの賑わいは増していく。"),
@@ -340,13 +340,13 @@ constexpr Step kCrowdInterlude[] = {
     Page(kNarration, u"ふと、リュカは騎士王の言葉を思い出した。"),
     Sound(kSnd<"035">),
     Page(kNarration, u"「王とは羊飼いである。", u"羊がいてこそ、羊飼いは羊飼いたりうる」"),
-    ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 20),
+    HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 20),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"民がいてこその王。その意味が、", u"リュカには少しだけわかった気がした。"),
 };
 
 constexpr Step kOpenAirPlay[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha040000">), Wait(0, 10), Sound(kSnd<"035">),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha040000">), Wait(0, 10), Sound(kSnd<"035">),
     TextWindow(), ClearLayer(kLayerFace),
     Page(kBarker, u"さあ、開演だ！", u"席に着いて、お静かに願いますよ！"),
     Page(kBarker, u"これより語りますは、", u"この国を興した騎士王の物語！"),
@@ -437,7 +437,7 @@ constexpr Step kOpenAirPlay[] = {
 constexpr SceneDef kOpenAirPlayScene = Scene(u"Scr0080OpenAirPlay", kOpenAirPlay);
 
 constexpr Step kPlayBarker[] = {
-    EndScene(), Music(0, kMus<"06">), ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha030000">), Wait(10, 20),
+    EndScene(), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(10, 20),
     TextWindow(), ClearLayer(kLayerFace),
     Page(kBarker, u"さあさあ、寄ってらっしゃい見てらっしゃい！"),
     Page(kBarker, u"聖誕祭の夜を飾る、騎士王一代記！", u"広場の野外劇、まもなく開演だよ！"),
@@ -455,7 +455,7 @@ constexpr Step kPlayBarker[] = {
 };
 
 constexpr Step kNightBall[] = {
-    Music(0, nullptr), ClearOverlays(), Backdrop(kBac<"ha121000">), Wait(30, 30),
+    Music(0, nullptr), HideTextWindow(), Backdrop(kBac<"ha121000">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
     Sound(kSnd<"062">),
     Page(kNarration, u"夜になり、広場には篝火が灯された。"),

@@ -2,6 +2,7 @@
 // and the ritual days with the bishop's blessing, in which the princess
 // prays for one of eight wishes that change the units of the whole realm or
 // of her own seat.
+#include "interfaces/GTavState.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/query/Queries.h"
@@ -18,8 +19,6 @@ using namespace EndingsCast;
 
 constexpr int kChancellorUnit = 2;
 constexpr int kSeatArea = 1;
-constexpr int kFirstUnit = 1;
-constexpr int kLastUnit = 59;
 constexpr int kLoveStep = 100;
 constexpr int kMercyStep = 100;
 
@@ -31,7 +30,7 @@ template <int L> constexpr const char16_t* kCel70 = kVce<"cel", 80, 70, L>;
 // clang-format off
 
 constexpr Step kNativityV3[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kBac<"ha300200">), Figure1(kCha<"ca000631">), Wait(10, 20),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">), Figure1(kCha<"ca000631">), Wait(10, 20),
     TextWindow(), Face(kPrincessFaceSmile),
     VoicePage(kMaid, kVce<"mai", 80, 69, 1>, u"さあ、リュカ様。そろそろ王女様に戻って、",
         u"お休みになるお時間ですわ。"),

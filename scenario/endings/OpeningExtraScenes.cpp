@@ -56,7 +56,7 @@ constexpr Step kMaidensPrayer[] = {
     Page(kPrincess, u"……っ！？", u"今、何か……胸の奥が、ざわりと……。"),
     Face(kMaidFace),
     Page(kMaid, u"姫様？　どうなさいました？", u"お顔が真っ青ですわ。"),
-    ClearOverlays(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">), Transition(30), WaitPage(30),
+    HideTextWindow(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">), Transition(30), WaitPage(30),
     TextWindow(),
     Page(kUnseenVoice, u"……聞こえますか、剣を受けし者よ。"),
     Page(kUnseenVoice, u"今、あなたの騎士が危機にあります。", u"その剣は折れかけ、膝は地に着こうとしている。"),

@@ -680,7 +680,7 @@ constexpr Step kPrologue4[] = {
     Page(kRegent, u"六人目は、ティボー。", u"腕っぷしだけなら、誰にも負けません。"),
     Face(kMaidFace),
     Page(kMaid, u"……お城の扉を壊さないでいただきたいですわ。"),
-    ClearOverlays(), Figure1(nullptr), Wait(10, 10),
+    HideTextWindow(), Figure1(nullptr), Wait(10, 10),
     TextWindow(), Face(kRegentFace),
     Page(kRegent, u"そして、最後の一人ですが。"),
     Face(kCha<"ca010501">),

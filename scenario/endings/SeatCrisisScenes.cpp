@@ -4,6 +4,7 @@
 // flees, she speaks to the crowd (her status decides whether the speech
 // averts the bloodshed or ends in her execution), or she makes the remark
 // that costs her her head.
+#include "interfaces/GTavState.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
@@ -28,7 +29,6 @@ constexpr int kRiotGallery = 64;
 constexpr int kRevolutionSeen = 372;
 constexpr int kRevolutionGallery = 63;
 
-constexpr int kPrincessUnit = 1;
 constexpr int kSeatArea = 1;
 constexpr int kRichTreasury = 3600; // the seat's stat 2 from which the first variant plays
 constexpr int kSpeechThreshold = 4900; // the speech succeeds above this value
@@ -56,7 +56,7 @@ enum Labels
 // clang-format off
 
 constexpr Step kBankruptcyEpilogue[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(20, 20),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kMessageBackdrop), Pause(30),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"その夜、王女は人知れず王都を去った。"),

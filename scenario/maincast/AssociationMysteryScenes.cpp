@@ -4,6 +4,7 @@
 // to the invitation back through the scene-choice entry of the event trace;
 // the plague's last choice changes the bishop's affinity and, when the
 // princess accepts his offer, the territories of her rivals.
+#include "interfaces/GTavState.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 
@@ -22,10 +23,8 @@ using namespace CourtCast;
 int AcceptTheOffer(CGTavScr& s)
 {
     constexpr int kBishop = 13;
-    constexpr int kPrincess = 1;
-    constexpr int kLastArea = 19;
     constexpr int kTenths[] = { 8, 6, 8, 8, 8 }; // of stats 2 to 6
-    s.Data->Unit(kBishop)->SetAffinity(kPrincess, 2500);
+    s.Data->Unit(kBishop)->SetAffinity(kPrincessUnit, 2500);
     for (int id = 1; id <= kLastArea; ++id)
     {
         IGTavData::IArea* area = s.Data->Area(static_cast<unsigned>(id));
@@ -62,7 +61,7 @@ template <int N> constexpr const char16_t* kPlagueCel = kVce<kBishopVoice, 410, 
 // morning.
 constexpr Step kHallVisit[] = {
     MarkSeen(272),
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     Music(30, kMus<"06">),
     Backdrop(kOffice), Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
@@ -411,7 +410,7 @@ constexpr Step kHallVisit[] = {
 // Scr0410SagesAdvice: the blind sage's letter warns against the
 // association; the regent and the maid agree to keep a distance.
 constexpr Step kSagesAdvice[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(273),
     Music(30, kMus<"06">),
     Backdrop(kOffice), Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">), Wait(30, 30),
@@ -419,7 +418,7 @@ constexpr Step kSagesAdvice[] = {
     VoicePage(kRegent, kSageReg<1>, u"姫様、エルネスト殿より書状が届いております。"),
     VoicePage(kRegent, kSageReg<2>, u"急ぎ姫様のお目に入れたい、とのことです。",
         u"お読みいたしましょう。"),
-    ClearOverlays(), Transition(0),
+    HideTextWindow(), Transition(0),
     ClearLayer(kLayerFigure2),
     Backdrop(kSagesRoom), Figure1(kCha<"cb010011">), Wait(10, 10),
     TextWindow(), Face(kCha<"ce010001">),
@@ -463,7 +462,7 @@ constexpr Step kSagesAdvice[] = {
 // Scr0400PlagueOutbreak: an epidemic; the bishop offers to let the
 // princess's rivals suffer.
 constexpr Step kPlagueOutbreak[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(377),
     Music(30, kMus<"14">),
     Backdrop(kOffice), Figure1(kCha<"ca020030">), Wait(30, 30),
@@ -669,7 +668,7 @@ constexpr Step kPlagueOutbreak[] = {
 // Scr04xxAssociationBishop: the blind sage questions the bishop about the
 // plague; the bishop admits his wish to help the princess.
 constexpr Step kAssociationBishop[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(274),
     Music(30, kMus<"11">),
     Backdrop(kHall), Figure1(kCha<"ca040040">), Figure2(kCha<"cb010020">), Wait(30, 30),

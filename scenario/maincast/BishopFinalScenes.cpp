@@ -192,7 +192,7 @@ constexpr SceneDef kWishNothingDef = Scene(u"Scr0401WishNothing", kWishNothing);
 // Scr0401Final: the bishop's night visit, his confession and the wish.
 constexpr Step kFinalScene[] = {
     MarkSeen(111),
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     Music(0, nullptr),
     Backdrop(kNightRoom), Transition(30),
     Face(kPrincessFace), TextWindow(),
@@ -233,7 +233,7 @@ constexpr Step kFinalScene[] = {
     Label(4),
     Music(0, kMus<"11">),
     Sound(kSnd<"028">),
-    ClearOverlays(),
+    HideTextWindow(),
     Figure1(kSpeaks), Wait(30, 30, kTrs<"5">),
     TextWindow(), Face(kPrincessFace),
     VoicePage(kBishop, kFinal<8>, u"協会は、人類のために在るものです。",

@@ -67,7 +67,7 @@ template <int Line> constexpr const char16_t* kNephewCel = kVce<kBishopVoice, 49
 
 // Scr0420AssociationKnight1: the association gives the princess a knight.
 constexpr Step kAssociationKnight[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(275),
     Music(30, kMus<"06">),
     Backdrop(kOffice), Figure1(kCha<"ca020040">), Figure2(kCha<"ca040021">), Wait(30, 30),
@@ -107,7 +107,7 @@ constexpr Step kAssociationKnight[] = {
 // Scr0490BishopWith6: the bishop visits lord 6, whom he does not seem to
 // see or hear.
 constexpr Step kBishopWith6[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(283),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha100000">), Figure1(kCha<"cb020030">), Wait(30, 30),
@@ -149,7 +149,7 @@ constexpr Step kBishopWith6[] = {
 // illness. The pills work before anything is shown.
 constexpr Step kBishopWith30[] = {
     Call(kPillsForKnight30),
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(282),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha090000">), Figure1(kCha<"cd021020">), Figure2(kCha<"ca040041">), Wait(30, 30),
@@ -195,7 +195,7 @@ constexpr Step kBishopWith30[] = {
 // Scr0490BishopWith21: the chancellor brings the bishop to teach his
 // nephew.
 constexpr Step kBishopWith21[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(280),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha110000">), Wait(30, 30),
@@ -271,7 +271,7 @@ constexpr Step kBishopWith21[] = {
 // Scr04xxBishopAssassination2: he answers a poisoning attempt with a
 // present.
 constexpr Step kAssassination2[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     Music(0, kMus<"11">),
     Backdrop(kSeatOfTheAssociation), Figure1(kCha<"ca040031">), Wait(30, 30),
     TextWindow(),
@@ -303,7 +303,7 @@ constexpr Step kAssassination2[] = {
 // Scr04xxBishopAssassination1: he resolves to admonish the repeated
 // attempts.
 constexpr Step kAssassination1[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     Music(0, kMus<"11">),
     Backdrop(kSeatOfTheAssociation), Figure1(kCha<"ca040031">), Wait(30, 30),
     TextWindow(),

@@ -36,7 +36,7 @@ constexpr const char16_t* kKnock = kSnd<"012">;
 
 // Scr0400BishopFirstVisit: the bishop stands unnoticed in the office.
 constexpr Step kFirstVisit[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(284),
     Music(30, kMus<"06">),
     Backdrop(kOffice), Figure1(kCha<"ca020030">), Wait(30, 30),
@@ -76,7 +76,7 @@ constexpr Step kFirstVisit[] = {
     Figure1(kCha<"ca020031">),
     VoicePage(kRegent, kFirstReg<7>, u"…………気味の悪い御仁だ。"),
 
-    ClearOverlays(), Transition(0), Pause(10),
+    HideTextWindow(), Transition(0), Pause(10),
     Sound(kKnock), Pause(30), Pause(30),
     TextWindow(), Face(kPrincessFace),
     Figure1(kCha<"ca010021">), Figure2(kCha<"ca040040">),
@@ -215,7 +215,7 @@ constexpr Step kFirstVisit[] = {
     VoicePage(kBishop, kFirstCel<26>, u"それでは王女殿下、また来月に。",
         u"殿下に、良き日々が訪れますように。"),
 
-    ClearOverlays(), Transition(0),
+    HideTextWindow(), Transition(0),
     Sound(kSnd<"058">),
     Music(30, nullptr),
     ClearLayer(kLayerFigure2), Transition(20),
@@ -402,7 +402,7 @@ constexpr SceneDef kAskAboutAssociationDef = Scene(u"Scr0400AskAboutAssociation"
 // Scr0400BishopAndPrincess3V2: the maid and the regent on the association's
 // secret work. The bishop does not appear.
 constexpr Step kMaidAndRegentOnTheBishop[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(286),
     Music(30, kMus<"06">),
     Backdrop(kOffice), Figure1(kCha<"ca010020">), Figure2(kCha<"ca020040">), Wait(30, 30),
@@ -447,7 +447,7 @@ constexpr SceneDef kMaidAndRegentOnTheBishopDef = Scene(u"Scr0400BishopAndPrince
 // Scr0400BishopAndPrincess1: he comes for the maintenance; in a gallery
 // replay the maid and the regent's talk follows.
 constexpr Step kBishopAndPrincess1[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(285),
     Music(30, kMus<"06">),
     Backdrop(kOffice), Figure1(kCha<"ca010020">), Wait(30, 30),
@@ -585,7 +585,7 @@ constexpr SceneDef kAssociationMystery1Def = Scene(u"Scr0400AssociationMystery1"
 // Scr0400BishopAndPrincess3: the same visit again, now with the insistent
 // inspection as third option; the choice goes back to the rule.
 constexpr Step kBishopAndPrincess3[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     MarkSeen(287),
     Music(30, kMus<"11">),
     Backdrop(kOffice), Figure1(kCha<"ca010020">), Figure2(kCha<"ca040040">), Wait(30, 30),
@@ -616,7 +616,7 @@ constexpr Step kBishopAndPrincess3[] = {
 
 // Scr04xxBishopVisitGeneric: the regent announces the routine visit.
 constexpr Step kBishopVisitGeneric[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
     Music(0, kMus<"11">),
     Backdrop(kOffice), Figure1(kCha<"ca020020">), Figure2(kCha<"ca040040">), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),

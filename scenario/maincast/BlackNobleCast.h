@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
@@ -14,30 +15,30 @@ namespace GTav::BlackNobleCast
 using namespace CallCast;
 
 // clang-format off
-inline constexpr const char16_t* kMasked = u"仮面の紳士";          // the black noble at the ball
-inline constexpr const char16_t* kPage = u"リュカ";                // the princess's boy's alias at the ball
-inline constexpr const char16_t* kStranger = u"辺境の貴族";        // the black noble as a lord of his homeland
-inline constexpr const char16_t* kHandmaid = u"エリーズ";          // the black noble's bride, who keeps his castle
-inline constexpr const char16_t* kFamiliar = u"使い魔";
-inline constexpr const char16_t* kOldFriend = u"旧友";
+inline constexpr const char16_t* kMasked = Cast::kMaskedGentleman.plate;          // the black noble at the ball
+inline constexpr const char16_t* kPage = Cast::kLuca.plate;                // the princess's boy's alias at the ball
+inline constexpr const char16_t* kStranger = Cast::kStranger.plate;        // the black noble as a lord of his homeland
+inline constexpr const char16_t* kHandmaid = Cast::kElise.plate;          // the black noble's bride, who keeps his castle
+inline constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
+inline constexpr const char16_t* kOldFriend = Cast::kOldFriend.plate;
 inline constexpr const char16_t* kUnknown = u"\uFF1F\uFF1F";      // a voice not yet known
-inline constexpr const char16_t* kTownsman1 = u"町の男";
-inline constexpr const char16_t* kTownsman2 = u"衛兵隊長";
-inline constexpr const char16_t* kWoman = u"黒衣の女";
-inline constexpr const char16_t* kKeeper = u"酒場の主人";
-inline constexpr const char16_t* kWaitress = u"給仕娘";
-inline constexpr const char16_t* kPatron = u"酔客";
-inline constexpr const char16_t* kServant = u"城の召使い";
-inline constexpr const char16_t* kCrowd = u"民衆";
-inline constexpr const char16_t* kSpirit = u"古の聖騎士";
-inline constexpr const char16_t* kSteward = u"家令";
-inline constexpr const char16_t* kShepherd = u"羊飼い";
-inline constexpr const char16_t* kSquires = u"従者たち";
-inline constexpr const char16_t* kSpy = u"密偵";
-inline constexpr const char16_t* kWerewolf = u"人狼";
-inline constexpr const char16_t* kMerchant = u"旅の商人";
-inline constexpr const char16_t* kMercenary = u"傭兵";
-inline constexpr const char16_t* kShifter = u"仮面の変化";
+inline constexpr const char16_t* kTownsman1 = Cast::kTownMan.plate;
+inline constexpr const char16_t* kTownsman2 = Cast::kGuardCaptain.plate;
+inline constexpr const char16_t* kWoman = Cast::kWomanInBlack.plate;
+inline constexpr const char16_t* kKeeper = Cast::kTavernKeeper.plate;
+inline constexpr const char16_t* kWaitress = Cast::kWaitress.plate;
+inline constexpr const char16_t* kPatron = Cast::kDrunk.plate;
+inline constexpr const char16_t* kServant = Cast::kCastleServant.plate;
+inline constexpr const char16_t* kCrowd = Cast::kPopulace.plate;
+inline constexpr const char16_t* kSpirit = Cast::kAncientHolyKnight.plate;
+inline constexpr const char16_t* kSteward = Cast::kSteward.plate;
+inline constexpr const char16_t* kShepherd = Cast::kShepherd.plate;
+inline constexpr const char16_t* kSquires = Cast::kRetinue.plate;
+inline constexpr const char16_t* kSpy = Cast::kSpy.plate;
+inline constexpr const char16_t* kWerewolf = Cast::kWerewolf.plate;
+inline constexpr const char16_t* kMerchant = Cast::kTravellingMerchant.plate;
+inline constexpr const char16_t* kMercenary = Cast::kMercenary.plate;
+inline constexpr const char16_t* kShifter = Cast::kMaskedShifter.plate;
 inline constexpr const char16_t* kSilence = u"……。";
 // clang-format on
 
@@ -86,11 +87,6 @@ template <int Bank, int Scene, int Line>
 inline constexpr const char16_t* kHuguesVoice = Kit::kVce<"hug", Bank, Scene, Line>;
 
 // The sequences of the scene frame that the route's tables repeat.
-// ClearOverlays: the text window, its text, the face and the effect layers.
-constexpr Step ClearOverlays()
-{
-    return Kit::HideTextWindow();
-}
 // A page whose line is the label the princess just chose.
 constexpr Step PrincessSays(const char16_t* label)
 {

@@ -3,10 +3,10 @@
 // discussed (kept as bits of variable 102), his farewell and the rose given
 // back. When a single topic is left he carries her off to his castle, which
 // ends the game.
-#include "script/kit/SceneRegistry.h"
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -29,7 +29,7 @@ constexpr const char16_t* kDateRoom = B<"ha251000">;
 // clang-format off
 
 constexpr Step kDate[] = {
-    Music(0, M<"12">), ClearScreen(), ClearOverlays(), Transition(0),
+    Music(0, M<"12">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kDateRoom), Figure2(C<"ca050030">), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
 };
@@ -96,12 +96,12 @@ constexpr Step kFarewell[] = {
     Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10, T<"9">),
     TextWindow(), Face(kPrincessFace),
     Page(kRaoul, u"今宵は楽しかった。そろそろ失礼しよう。", u"また薔薇を送ってくれ。必ず会いに来る。"),
-    Sound(S<"051">), Figure2(nullptr), ClearOverlays(), Wait(0, 10),
+    Sound(S<"051">), Figure2(nullptr), HideTextWindow(), Wait(0, 10),
     EndScene(),
 };
 
 constexpr Step kDateEnd[] = {
-    Figure1(nullptr), Figure2(nullptr), ClearOverlays(), Backdrop(kPlainBackdrop), Transition(0),
+    Figure1(nullptr), Figure2(nullptr), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
     ReplayGuard(), IfReplay(1),
     Face(C<"ce700001">), Sound(S<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
     Label(1), EndScene(),

@@ -92,7 +92,7 @@ constexpr Step kLeadIn[] = {
 
 constexpr Step kPlot[] = {
     // Townsmen gossip about the wedding.
-    Music(0, M<"10">), ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(0, 0),
+    Music(0, M<"10">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Sound(S<"001">), Backdrop(B<"ha030000">), Wait(30, 30),
     TextWindow(), Face(C<"ce360001">),
     Page(kTownsman1, u"聞いたか。姫様が、あの辺境の貴族と婚礼を挙げるんだとよ。"),
@@ -112,7 +112,7 @@ constexpr Step kPlot[] = {
     Face(C<"ce030001">),
     Page(kTownsman2, u"姫様が幸せになるなら、それでいいんだがな。", u"……さ、飲もう。祝いの前祝いだ。"),
     // The maid and the regent fix the plan.
-    ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010041">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     VoicePage(kMaid, VM<11, 1>, u"姫様、いよいよ明日でございますね。"),
@@ -235,7 +235,7 @@ int With2(CGTavScr& s)
 // clang-format off
 
 constexpr Step kWith22[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha300000">), Figure1(C<"cc001021">), Figure2(C<"cc011040">), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha300000">), Figure1(C<"cc001021">), Figure2(C<"cc011040">), Wait(0, 10),
     TextWindow(),
     VoicePage(kHugues, VH<21, 1>, u"シモン、折り入って頼みがある。"),
     Figure1(C<"cc001020">), Figure2(C<"cc011041">),
@@ -253,7 +253,7 @@ constexpr Step kWith22[] = {
 };
 
 constexpr Step kWith23[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha301200">), Figure1(C<"cc001020">), Figure2(C<"cc021041">), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha301200">), Figure1(C<"cc001020">), Figure2(C<"cc021041">), Wait(0, 10),
     TextWindow(),
     VoicePage(kRoland, kVce<"rol", 571, 22, 1>, u"よう、ユーグ。", u"こんな場末の酒場で会うとはな。"),
     Figure1(C<"cc001021">), Figure2(C<"cc021040">),
@@ -298,7 +298,7 @@ constexpr Step kWith23[] = {
 };
 
 constexpr Step kWith24[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha030000">), Figure1(C<"cc001021">), Figure2(C<"cc031040">), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha030000">), Figure1(C<"cc001021">), Figure2(C<"cc031040">), Wait(0, 10),
     TextWindow(),
     VoicePage(kHugues, VH<23, 1>, u"マルセル、頼みがある。", u"姫様を救うため、力を貸してくれ。"),
     Figure1(C<"cc001020">), Figure2(C<"cc031041">),
@@ -316,7 +316,7 @@ constexpr Step kWith24[] = {
 };
 
 constexpr Step kWith25[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha110000">), Figure1(C<"cc001030">), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha110000">), Figure1(C<"cc001030">), Wait(0, 10),
     TextWindow(), Face(C<"cc041001">),
     VoicePage(kRichard, kVce<"ric", 571, 24, 1>, u"ユーグ殿？", u"こんな夜更けに、何を探っているんですか。"),
     Face(nullptr), Figure1(C<"cc001021">), Figure2(C<"cc041040">),
@@ -334,7 +334,7 @@ constexpr Step kWith25[] = {
 };
 
 constexpr Step kWith26[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha120000">), Figure1(C<"cc001021">), Figure2(C<"cc050040">), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha120000">), Figure1(C<"cc001021">), Figure2(C<"cc050040">), Wait(0, 10),
     TextWindow(),
     VoicePage(kHugues, VH<25, 1>, u"ノエル、聞いてくれ。", u"婚礼の夜、姫様をお救いしたい。"),
     Figure1(C<"cc001020">), Figure2(C<"cc050041">),
@@ -357,7 +357,7 @@ constexpr Step kWith26[] = {
 };
 
 constexpr Step kWith27[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha130000">), Figure1(C<"cc001021">), Figure2(C<"cc061040">), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha130000">), Figure1(C<"cc001021">), Figure2(C<"cc061040">), Wait(0, 10),
     TextWindow(),
     VoicePage(kHugues, VH<26, 1>, u"ティボー、姫様をお救いする。", u"その腕を貸してくれ。"),
     Figure1(C<"cc001020">), Figure2(C<"cc061041">),
@@ -368,7 +368,7 @@ constexpr Step kWith27[] = {
 };
 
 constexpr Step kWithMaidP[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha100000">), Figure1(C<"cc001030">), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha100000">), Figure1(C<"cc001030">), Wait(0, 10),
     TextWindow(),
     Figure1(C<"cc001031">),
     VoicePage(kHugues, VH<27, 1>, u"誰も手を貸してはくれなかった。", u"……それでも、僕は行く。"),

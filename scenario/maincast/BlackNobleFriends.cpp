@@ -41,10 +41,10 @@ constexpr auto kMaidSays = Steps(Figure1(C<"ca020020">), Figure2(C<"ca010041">))
 
 constexpr auto kWantToBeFriends = Steps(
     // The arrival.
-    Music(30, M<"06">), ClearScreen(), ClearOverlays(), Transition(0), Figure1(C<"ca020030">), Backdrop(B<"ha070000">),
+    Music(30, M<"06">), ClearScreen(), HideTextWindow(), Transition(0), Figure1(C<"ca020030">), Backdrop(B<"ha070000">),
     Wait(10, 10), TextWindow(), Face(kPrincessFace), Figure1(C<"ca020031">),
     VoicePage(kRegent, VG<1>, u"姫様、辺境の領主殿がお見えになりました。"),
-    ClearOverlays(), Sound(S<"058">), Pause(10),
+    HideTextWindow(), Sound(S<"058">), Pause(10),
     Figure1(C<"ca020030">), Face(C<"ca050101">), TextWindow(), Sound(nullptr),
     VoicePage(kStranger, VR<1>, u"お約束どおり、参上した。"),
     Face(kPrincessFace), Figure1(C<"ca020631">), VoicePage(kRegent, VG<2>, u"あれ以来、闇の眷属の騒ぎはぴたりと止みました。"),
@@ -55,7 +55,7 @@ constexpr auto kWantToBeFriends = Steps(
     Face(C<"ca050101">), Figure1(C<"ca020030">), VoicePage(kStranger, VR<4>, u"黒衣の貴族の名を騙って暴れた愚か者ども。", u"まったく、笑わせてくれる。"),
     VoicePage(kStranger, VR<5>, u"本物が目の前に現れたときの、", u"あの怯えた顔を見せてやりたかった。"),
     // The revelation.
-    ClearOverlays(), Music(30, nullptr), Figure1(nullptr), Figure2(C<"ca050031">), Sound(S<"051">),
+    HideTextWindow(), Music(30, nullptr), Figure1(nullptr), Figure2(C<"ca050031">), Sound(S<"051">),
     Transition(30, T<"6">), Pause(30), Pause(30),
     TextWindow(), Face(kPrincessFace),
     VoicePage(kRaoul, VR<6>, u"そう、私こそが黒衣の貴族、ラウルだ。"),
@@ -191,7 +191,7 @@ constexpr auto kWantToBeFriends = Steps(
     Face(C<"ce700001">), Sound(S<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
     Label(17), FadeOutScene(),
     // The council.
-    ClearOverlays(), Music(0, M<"06">), Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">),
+    HideTextWindow(), Music(0, M<"06">), Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">),
     Wait(10, 10), Face(kPrincessFace), TextWindow(),
     kRegentSays, VoicePage(kRegent, VG<9>, u"……行きましたか。"),
     kMaidSays, VoicePage(kMaid, VM<14>, u"生きた心地がいたしませんでしたわ。"),

@@ -41,7 +41,7 @@ constexpr auto kVisitor = Steps(Face(kVisitorFace), Figure1(C<"ca020030">));
 constexpr auto kRegentAudience = Steps(Face(kPrincessFace), Figure1(C<"ca020031">));
 
 constexpr auto kAudienceA = Steps(
-    Music(0, M<"06">), ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Figure1(C<"ca020020">),
+    Music(0, M<"06">), ClearScreen(), HideTextWindow(), Backdrop(B<"ha080000">), Figure1(C<"ca020020">),
     Figure2(C<"ca010040">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
     kRegentSpeaks, VoicePage(kRegent, VG<31, 1>, u"姫様、謁見を願い出ている者がおります。"),
     kMaidSpeaks, VoicePage(kMaid, VM<31, 1>, u"まあ、どなたですの？"),
@@ -114,7 +114,7 @@ constexpr Step kSuspicionA[] = {
     Label(2), PrincessSays(u"放っておきましょう"),
     Label(3),
     FadeOutScene(),
-    ClearScreen(), ClearOverlays(), Music(0, nullptr), Backdrop(B<"ha150000">), Wait(0, 10), TextWindow(),
+    ClearScreen(), HideTextWindow(), Music(0, nullptr), Backdrop(B<"ha150000">), Wait(0, 10), TextWindow(),
     Face(C<"ce280001">), Page(kHandmaid, u"お帰りなさいませ、旦那様。", u"贈り物は、受け取っていただけましたか？"),
     Face(kVisitorFace), VoicePage(kStranger, VR<32, 1>, u"さて、どうだったかな。"),
     Face(C<"ce280001">), Page(kHandmaid, u"まあ、はぐらかして。", u"ずいぶんと楽しそうなお顔ですこと。"),
@@ -124,7 +124,7 @@ constexpr Step kSuspicionA[] = {
 };
 
 constexpr Step kContextOfFear[] = {
-    Music(0, nullptr), ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Figure1(C<"ca020030">), Wait(0, 10),
+    Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(B<"ha080000">), Figure1(C<"ca020030">), Wait(0, 10),
     TextWindow(),
     Face(C<"ce020001">), Page(kSpy, u"……ただいま戻りました。"),
     Face(kPrincessFace), Figure1(C<"ca020031">), VoicePage(kRegent, VG<35, 1>, u"ご苦労。", u"あの男の素性は分かったか。"),
@@ -144,7 +144,7 @@ constexpr Step kContextOfFear[] = {
 };
 
 constexpr Step kPlot[] = {
-    Music(0, M<"14">), ClearScreen(), ClearOverlays(), Backdrop(B<"ha170000">), Wait(0, 10), TextWindow(),
+    Music(0, M<"14">), ClearScreen(), HideTextWindow(), Backdrop(B<"ha170000">), Wait(0, 10), TextWindow(),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"よう、森の兄弟。探したぞ。"),
     Face(C<"ce420001">), Figure2(C<"cd002030">), Page(kWerewolf, u"人間の騎士が、何の用だ。"),
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"俺は闇の血を引く騎士だ。", u"お前たちの側の者さ。"),
@@ -166,7 +166,7 @@ constexpr Step kPlot[] = {
     Face(nullptr), Figure2(C<"cd002031">), Page(kVincent, u"そうこなくてはな。"),
     Page(kVincent, u"月が満ちたら、街道へ出ろ。"),
     Page(kVincent, u"行け、兄弟。"),
-    ClearOverlays(), Sound(S<"008">), Transition(10), Pause(30), Pause(30), Pause(20),
+    HideTextWindow(), Sound(S<"008">), Transition(10), Pause(30), Pause(30), Pause(20),
     TextWindow(), Page(kVincent, u"……ふ、ふふふ。単純な獣め。"),
     Figure2(nullptr), Face(C<"ce390001">), Wait(30, 30, T<"5">),
     Page(kShifter, u"闇の血を引く騎士、か。", u"借り物の姿も、なかなか役に立つ。"),
@@ -176,7 +176,7 @@ constexpr Step kPlot[] = {
 };
 
 constexpr auto kRiots = Steps(
-    Music(0, M<"13">), ClearScreen(), ClearOverlays(), Backdrop(kMessageBackdrop), TextWindow(),
+    Music(0, M<"13">), ClearScreen(), HideTextWindow(), Backdrop(kMessageBackdrop), TextWindow(),
     Page(kNarration, u"それからほどなくして、", u"王国の各地で異変が起こり始めた。").In(10),
     Sound(S<"002">), Backdrop(B<"ha040100">),
     Face(C<"ce550001">), Page(kMerchant, u"な、なんだ！？", u"荷馬車が襲われている！"),
@@ -189,7 +189,7 @@ constexpr auto kRiots = Steps(
     Face(C<"ce450001">), Page(kMercenary, u"走れ！　振り返るな！"),
     Face(C<"ce420001">), Page(kWerewolf, u"逃がすな！", u"人間どもに思い知らせてやれ！"),
     Page(kWerewolf, u"黒衣の貴族の名のもとに！"),
-    ClearOverlays(), Sound(S<"069">), Backdrop(B<"ib010000">), Wait(30, 30), TextWindow(),
+    HideTextWindow(), Sound(S<"069">), Backdrop(B<"ib010000">), Wait(30, 30), TextWindow(),
     Face(C<"ce450001">), Page(kMercenary, u"あちこちの街道で、同じことが起きてる。"),
     Page(kMercenary, u"商人も旅人も、もう怖くて外を歩けねえ。"),
     Face(C<"ce550001">), Page(kMerchant, u"これじゃ、商売あがったりだ……。"),
@@ -238,7 +238,7 @@ constexpr Step kAssociationQuells[] = {
     EndScene(),
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"姫の使いが、協会の司教のもとへ走った。"),
-    ClearOverlays(), Transition(0), Backdrop(B<"ha070000">), Music(30, M<"11">), Wait(20, 20), TextWindow(),
+    HideTextWindow(), Transition(0), Backdrop(B<"ha070000">), Music(30, M<"11">), Wait(20, 20), TextWindow(),
     Music(0, M<"11">), Face(kPrincessFace), Figure1(C<"ca040031">),
     VoicePage(kCelestin, VB<46, 1>, u"お呼びにより参上しました、姫君。"),
     VoicePage(kCelestin, VB<46, 2>, u"闇の眷属の騒ぎ、協会も憂慮しております。"),
@@ -249,7 +249,7 @@ constexpr Step kAssociationQuells[] = {
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"司教の言葉どおり、", u"協会の騎士たちが各地へ散っていった。"),
     Page(kNarration, u"そして、三日が過ぎた。"),
-    ClearOverlays(), Transition(0), Backdrop(B<"ha080000">), Figure1(C<"ca020031">), Wait(10, 10), TextWindow(),
+    HideTextWindow(), Transition(0), Backdrop(B<"ha080000">), Figure1(C<"ca020031">), Wait(10, 10), TextWindow(),
     Face(kPrincessFace),
     VoicePage(kRegent, VG<46, 1>, u"騒ぎは収まりました。", u"協会の力、恐るべしですな。"),
     Face(kNarrationFace),
@@ -368,13 +368,13 @@ int KingdomDistortionV2(CGTavScr& s)
 // clang-format off
 
 constexpr Step kDamageByValue[] = {
-    Music(0, nullptr), ClearScreen(), ClearOverlays(), Backdrop(B<"ib010000">), Sound(S<"061">), TextWindow(),
+    Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(B<"ib010000">), Sound(S<"061">), TextWindow(),
     Face(kNarrationFace),
     Page(kNarration, u"闇の眷属の騒ぎは収まらず、", u"各地の暮らしは日に日に荒んでいった。").In(10),
 };
 
 constexpr Step kDamageByFunds[] = {
-    Music(0, nullptr), ClearScreen(), ClearOverlays(), Backdrop(B<"ib010000">), Sound(S<"069">), TextWindow(),
+    Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(B<"ib010000">), Sound(S<"069">), TextWindow(),
     Face(kNarrationFace),
     Page(kNarration, u"闇の眷属の騒ぎは収まらず、", u"街道の警備に費やす金が各地の蔵を細らせていった。").In(10),
 };
@@ -427,7 +427,7 @@ constexpr const char16_t* kMeet = u"会いましょう";
 constexpr const char16_t* kNoNeed = u"会う必要はないわ";
 
 constexpr auto kCounselMeeting = Steps(
-    ClearScreen(), ClearOverlays(), Backdrop(kPlainBackdrop), Wait(10, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 10),
     Music(0, M<"06">), Backdrop(B<"ha070000">), Figure1(C<"ca020030">), Wait(10, 20), TextWindow(),
     kVisitor, VoicePage(kStranger, VR<53, 1>, u"再びお目にかかれて光栄だ、姫君。"),
     kRegentAudience, VoicePage(kRegent, VG<53, 4>, u"今日は何の用向きか。"),

@@ -23,7 +23,7 @@ constexpr const char16_t* kOutFace = C<"ca000101">;
 
 constexpr auto kBeforeChoice = Steps(Figure2(C<"ca050030">), ChoicePromptKeepingFace());
 constexpr auto kFlash = Steps(Overlay(B<"hb000001">), Sound(S<"064">), Wait(20, 20));
-constexpr auto kWalkBack = Steps(ClearOverlays(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">), Backdrop(B<"ha251000">), Figure2(C<"ca050030">), Wait(30, 30), TextWindow());
+constexpr auto kWalkBack = Steps(HideTextWindow(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">), Backdrop(B<"ha251000">), Figure2(C<"ca050030">), Wait(30, 30), TextWindow());
 
 constexpr auto kLemonWater = Steps(
     Face(C<"ce370001">), Figure2(C<"ca050030">),
@@ -86,7 +86,7 @@ constexpr auto kCarriedHome = Steps(
     Figure2(C<"ca050031">),
     Page(kRaoul, u"……やれやれ。", u"お前をここへ連れてきたのは失敗だったな。", u"まさか、これほど飲むとは。"),
     Page(kRaoul, u"主人、勘定を。"),
-    ClearOverlays(), Transition(0), Backdrop(B<"ha031000">), Wait(30, 30),
+    HideTextWindow(), Transition(0), Backdrop(B<"ha031000">), Wait(30, 30),
     TextWindow(), Face(kOutFace), Sound(S<"008">), Pause(30),
     Page(kRaoul, u"おい、足元がふらついているぞ。", u"しっかり歩け。"),
     kBeforeChoice,
@@ -242,7 +242,7 @@ constexpr Step kFavouritePlace[] = {
     Page(kRaoul, u"静かにな。"),
     Figure2(C<"ca050131">),
     Page(kRaoul, u"城の者は皆、眠っている。", u"今宵、この夜は我らだけのものだ。"),
-    Sound(S<"031">), ClearOverlays(), Backdrop(kPlainBackdrop), Figure2(nullptr), Wait(30, 30),
+    Sound(S<"031">), HideTextWindow(), Backdrop(kPlainBackdrop), Figure2(nullptr), Wait(30, 30),
     Backdrop(B<"ha181000">), Wait(30, 30, T<"6">), Music(0, M<"07">), Face(kPrincessFace), TextWindow(),
     Page(kPrincess, kSilence),
     Figure2(C<"ca050031">),
@@ -250,7 +250,7 @@ constexpr Step kFavouritePlace[] = {
     Page(kRaoul, u"高いところが好きでな。", u"ここから見下ろしていると、", u"自分が世界の支配者になったような気がする。"),
     Page(kRaoul, u"……だが、世界とは何だ？"),
     Page(kRaoul, u"支配とは何だ？", u"近頃、そんなことばかり考えてしまう。"),
-    ClearOverlays(), ClearScreen(), Music(30, nullptr), Backdrop(B<"ha351000">), Wait(30, 30),
+    HideTextWindow(), ClearScreen(), Music(30, nullptr), Backdrop(B<"ha351000">), Wait(30, 30),
     TextWindow(), Face(C<"ca050001">),
     Page(kRaoul, u"昔、ある賢者が私に言った。", u"あの星の海の向こうにも、", u"いくつもの世界があるのだと。"),
     Page(kRaoul, u"我らの世界は、そのひとつにすぎない。", u"ならば世界の果てはどこにある？", u"その向こうには、何がある？"),
@@ -260,7 +260,7 @@ constexpr Step kFavouritePlace[] = {
     Page(kRaoul, u"そして、終わりのない時を", u"ただ生き続けることだけだ。", u"それが永遠の命というものだ。"),
     Page(kRaoul, u"人間は短い命を嘆くが、", u"終わりのない命もまた、", u"重い荷を背負うようなものなのだ。"),
     Page(kRaoul, u"……つまらぬ話をしたな。", u"星を見ていると、昔のことを思い出す。"),
-    ClearOverlays(), Music(30, nullptr), Backdrop(kPlainBackdrop), Figure2(nullptr), Wait(30, 30),
+    HideTextWindow(), Music(30, nullptr), Backdrop(kPlainBackdrop), Figure2(nullptr), Wait(30, 30),
     Backdrop(B<"ha172000">), Wait(10, 30), Face(C<"ce560001">), TextWindow(),
     Page(kOldFriend, u"世界をまるごとくれるって？", u"ずいぶん大きく出たわね。"),
     Music(30, M<"04">), Face(nullptr), Figure2(C<"ca050031">),
@@ -285,7 +285,7 @@ constexpr Step kFavouritePlace[] = {
     Page(kRaoul, u"……それは無理だ。"),
     Face(C<"ce560001">), Figure2(C<"ca050030">),
     Page(kOldFriend, u"嘘つき。何でもくれるって言ったくせに。", u"わたしをお嫁にしたいなら、", u"星のひとつやふたつ、持ってきなさいな。"),
-    Music(30, nullptr), Sound(S<"031">), ClearOverlays(), Face(nullptr), Backdrop(B<"ha181000">), Wait(30, 30),
+    Music(30, nullptr), Sound(S<"031">), HideTextWindow(), Face(nullptr), Backdrop(B<"ha181000">), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure2(C<"ca050431">),
     Page(kRaoul, u"……ああ、すまん。少し考え事をしていた。"),
     Page(kRaoul, u"昔のことが、近頃よく頭に浮かぶのだ。", u"歳をとったかな。"),
@@ -311,7 +311,7 @@ constexpr Step kOldFriendTopic[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Sound(S<"031">), Backdrop(B<"ha231000">), Wait(20, 30),
     Pause(30), Backdrop(B<"ha351100">), Music(30, M<"04">), Wait(20, 20), Face(C<"ca050001">), TextWindow(),
     Page(kRaoul, u"あれは、私のことをどう思っていたのだろうな。", u"憎い敵か、それとも……。", u"今となっては、確かめようもない。"),
-    ClearOverlays(), Face(nullptr), Backdrop(B<"ha012000">), Wait(30, 30), Face(C<"ce560001">), TextWindow(),
+    HideTextWindow(), Face(nullptr), Backdrop(B<"ha012000">), Wait(30, 30), Face(C<"ce560001">), TextWindow(),
     Figure2(C<"ca050231">),
     Page(kRaoul, u"行くな。"),
     Figure2(C<"ca050030">),
@@ -329,7 +329,7 @@ constexpr Step kOldFriendTopic[] = {
     Page(kOldFriend, u"わたしたちの命はね、", u"先祖から預かって、未来へ渡すものなの。", u"わたしひとりのものじゃない。"),
     Page(kOldFriend, u"わたしが倒れても、", u"この命を継いだ誰かが、", u"いつか必ずあなたに勝つわ。"),
     Page(kOldFriend, u"永遠に生きなきゃいけないあなたには、", u"分からないかもしれないけれど。"),
-    Figure2(nullptr), Face(nullptr), Sound(S<"031">), ClearOverlays(), Backdrop(B<"ha231000">), Wait(30, 30),
+    Figure2(nullptr), Face(nullptr), Sound(S<"031">), HideTextWindow(), Backdrop(B<"ha231000">), Wait(30, 30),
     TextWindow(), Face(C<"ca050001">),
     Page(kRaoul, u"……今度は、負けぬ。", u"あのときのようにはな。"),
     Page(kRaoul, u"今度こそ、必ず我がものにしてみせる。"),

@@ -186,7 +186,7 @@ constexpr SceneDef kProposalScene = Kit::SceneFunction(u"Scr0553FianceeProposal"
 // clang-format off
 
 constexpr auto kCastleVisit = Steps(
-    Music(0, M<"07">), ClearScreen(), ClearOverlays(), Transition(0), Backdrop(B<"ha251000">), Face(kPrincessFace),
+    Music(0, M<"07">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(B<"ha251000">), Face(kPrincessFace),
     Figure2(C<"ca050031">), Wait(30, 30), TextWindow(),
     Page(kRaoul, u"これだけ幾度も会っていると、", u"たまには趣向を変えたくなるな。", u"今宵は、我が城で夕食でもどうだ？"),
     Page(kRaoul, u"この部屋の茶も悪くないが、", u"我が城の食卓には及ばぬ。"),
@@ -201,7 +201,7 @@ constexpr auto kCastleVisit = Steps(
     Figure1(C<"ca010731">), Page(kMaid, u"……姫様？"),
     Figure1(C<"ca010231">), Page(kMaid, u"姫様が、消えてしまった……！"),
     Figure1(C<"ca010431">), Page(kMaid, u"こんなことなら、双剣をお渡ししておくべきでした。", u"わたくしとしたことが……！"),
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha011000">), Wait(0, 30), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha011000">), Wait(0, 30), TextWindow(),
     Music(0, M<"13">), Sound(S<"064">), Pause(10),
     Backdrop(B<"hb000000">), Wait(0, 10), Backdrop(B<"ha021000">), Sound(S<"031">), Wait(30, 30),
     TextWindow(), Face(C<"ca050001">),
@@ -226,7 +226,7 @@ constexpr auto kCastleVisit = Steps(
     Page(kRaoul, u"この城は、見る者によって姿を変えるのだ。", u"人により、城にも洞窟にも見える。"),
     Page(kRaoul, u"お前にはどんな世界が見えているのか、", u"それが知りたかったのだよ。"),
     Label(4),
-    ClearOverlays(), Backdrop(B<"ha002000">), Wait(30, 30, T<"6">), TextWindow(), Figure2(nullptr),
+    HideTextWindow(), Backdrop(B<"ha002000">), Wait(30, 30, T<"6">), TextWindow(), Figure2(nullptr),
     Say(kNarration, u"夜の帳に　星ひとつ"), kStanzaLine,
     Say(kNarration, u"夜の帳に　星ひとつ", u"眠れる城の　塔の上"), kStanzaLine,
     Say(kNarration, u"夜の帳に　星ひとつ", u"眠れる城の　塔の上", u"ひとり見上げる　影ひとつ"), kStanzaEnd,

@@ -33,7 +33,7 @@ constexpr const char16_t* kSpiritFace = C<"ce410001">;
 
 constexpr auto SiteOpening(const char16_t* backdrop)
 {
-    return Steps(Music(0, M<"10">), ClearScreen(), ClearOverlays(), Backdrop(backdrop), Wait(0, 10), TextWindow(), Face(kNarrationFace));
+    return Steps(Music(0, M<"10">), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Wait(0, 10), TextWindow(), Face(kNarrationFace));
 }
 constexpr auto kRegentSpeaks = Steps(Figure1(C<"ca020021">), Figure2(C<"ca010040">));
 constexpr auto kMaidSpeaks = Steps(Figure1(C<"ca020020">), Figure2(C<"ca010041">));
@@ -185,7 +185,7 @@ constexpr auto kBoxFromSteward = Steps(
     Page(kNarration, u"主のピエールは、すでにこの世を去っていた。"),
     Page(kNarration, u"家令は、亡き主がことのほか大切にしていたという", u"古びた鉄の箱を差し出した。"),
     Page(kNarration, u"「旦那様は、いつか聖騎士の宝を", u"王家にお返しするのだと申しておりました」"),
-    Music(0, M<"06">), ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Face(kPrincessFace),
+    Music(0, M<"06">), ClearScreen(), HideTextWindow(), Backdrop(B<"ha080000">), Face(kPrincessFace),
     Figure1(C<"ca020021">), Figure2(C<"ca010041">), Wait(0, 10),
     TextWindow(), kRegentSpeaks,
     VoicePage(kRegent, VG<14, 1>, u"これが、聖騎士の遺物……。", u"ただの鉄の箱にしか見えませんが。"),
@@ -327,7 +327,7 @@ constexpr Step kAnswerOf2[] = {
 };
 
 constexpr auto kVisit = Steps(
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Face(kPrincessFace),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha080000">), Face(kPrincessFace),
     Figure1(C<"ca020020">), Figure2(C<"ca010040">), Wait(0, 10), TextWindow(),
     kRegentSpeaks,
     VoicePage(kRegent, VG<21, 1>, u"集まった手がかりを整理しましょう。"),
@@ -345,7 +345,7 @@ constexpr auto kVisit = Steps(
     TextWindow(), Face(kPrincessFace), Figure2(C<"cb080031">),
     Page(kPierre, u"わあ、姫様だ！", u"ほんとに来てくれたんだ！"),
     Page(kPierre, u"さあさあ、奥へどうぞ。"),
-    ClearOverlays(), Backdrop(B<"ha100000">), Face(kPrincessFace), Wait(30, 30, T<"6">), TextWindow(),
+    HideTextWindow(), Backdrop(B<"ha100000">), Face(kPrincessFace), Wait(30, 30, T<"6">), TextWindow(),
     Page(kPierre, u"聖騎士の宝？", u"うん、あるよ。ぼくのご先祖さまの宝物。"),
     Figure2(C<"cb080131">),
     Page(kPierre, u"ぼくの家はね、聖騎士さまの従者の家系なんだ。", u"えっへん。"),
@@ -457,7 +457,7 @@ constexpr Step kSpiritFromTheChest[] = {
 };
 
 constexpr auto kDaggersAtCastleV2 = Steps(
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha080000">), Figure1(C<"ca020020">), Figure2(C<"ca010040">),
     Wait(0, 10),
     TextWindow(), Face(kPrincessFace),
     VoicePage(kRegent, VG<38, 1>, u"これが聖騎士の双剣ですか。", u"どれ、少し拝見を――"),

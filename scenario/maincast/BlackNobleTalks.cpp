@@ -20,7 +20,7 @@ constexpr int kVarTopics = 102;
 // clang-format off
 
 // The fade that closes a topic: overlays and figures go through trs9.
-constexpr auto kTopicFade = Steps(ClearOverlays(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">));
+constexpr auto kTopicFade = Steps(HideTextWindow(), Figure1(nullptr), Figure2(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30, T<"9">));
 // The choice protocol's lead-in with the black noble listening.
 constexpr auto kBeforeChoice = Steps(Figure2(C<"ca050030">), ChoicePromptKeepingFace());
 

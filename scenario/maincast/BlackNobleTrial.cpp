@@ -41,7 +41,7 @@ constexpr const char16_t* kFeelItToo = u"わたしも感じるわ";
 constexpr const char16_t* kKnightsBlood = u"騎士の血が騒ぐの";
 
 constexpr auto kAnnouncement = Steps(
-    Music(0, M<"07">), ClearScreen(), ClearOverlays(), Transition(0), Sound(S<"031">), Face(kPrincessFace),
+    Music(0, M<"07">), ClearScreen(), HideTextWindow(), Transition(0), Sound(S<"031">), Face(kPrincessFace),
     Backdrop(B<"ha281000">), Wait(30, 30),
     Figure1(C<"ca020031">), TextWindow(),
     VoicePage(kRegent, VG<1>, u"冷たい夜風ですな。"),
@@ -99,7 +99,7 @@ constexpr auto kAnnouncement = Steps(
 );
 
 constexpr Step kReactionOf2[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha100000">), Figure1(C<"ca030031">), Wait(10, 10), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha100000">), Figure1(C<"ca030031">), Wait(10, 10), TextWindow(),
     VoicePage(kGodefroy, kGodefroyVoice<520, 12, 1>, u"黒衣の貴族だと？　笑わせる。"),
     Figure1(C<"ca030231">),
     VoicePage(kGodefroy, kGodefroyVoice<520, 12, 2>, u"この国は、わしら人間のものだ。"),
@@ -109,7 +109,7 @@ constexpr Step kReactionOf2[] = {
 };
 
 constexpr Step kReactionOf4[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha110000">), Figure1(C<"cb000031">), Wait(10, 10), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha110000">), Figure1(C<"cb000031">), Wait(10, 10), TextWindow(),
     VoicePage(kBalthazar, kBalthazarVoice<520, 13, 1>, u"姫様は日に日に、王の器に育っておられる。"),
     Figure1(C<"cb000231">),
     VoicePage(kBalthazar, kBalthazarVoice<520, 13, 2>, u"神聖なる試練を、", u"闇の王ごときに汚させはせんぞ。"),
@@ -117,17 +117,17 @@ constexpr Step kReactionOf4[] = {
 };
 
 constexpr Step kReactionOf7[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha030000">), Transition(10), Sound(S<"009">), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha030000">), Transition(10), Sound(S<"009">), TextWindow(),
     Face(C<"ce450001">),
     Page(kSquires, u"ガストン様、おやめください！", u"相手は伝説の魔王ですぞ！"),
-    ClearScreen(), ClearOverlays(), Sound(S<"051">), Backdrop(B<"hb000000">), Wait(10, 10),
+    ClearScreen(), HideTextWindow(), Sound(S<"051">), Backdrop(B<"hb000000">), Wait(10, 10),
     Sound(S<"057">), ClearScreen(), Backdrop(B<"ia270000">), Wait(10, 10), TextWindow(),
     Page(kGaston, u"止めるな！", u"甦った魔王は、このガストンがひとりで討ち取ってくれる！"),
     FadeOutScene(),
 };
 
 constexpr Step kReactionOf10[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha210000">), Figure1(C<"cb060031">), Wait(10, 10), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha210000">), Figure1(C<"cb060031">), Wait(10, 10), TextWindow(),
     Page(kMarguerite, u"闇は、どこまでいっても闇ですわ。"),
     Figure1(C<"cb060431">),
     Page(kMarguerite, u"二百年前の暗黒の時代……", u"言い伝えでしか知りませんけれど、身の毛がよだちます。"),
@@ -138,7 +138,7 @@ constexpr Step kReactionOf10[] = {
 };
 
 constexpr Step kReactionOf11[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha200000">), Figure1(C<"cb070031">), Wait(10, 10), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha200000">), Figure1(C<"cb070031">), Wait(10, 10), TextWindow(),
     Figure1(C<"cb070131">), Page(kFernand, u"ふん、黒衣の貴族だと？", u"カビの生えた昔話ではないか。"),
     Figure1(C<"cb070031">), Page(kFernand, u"わしの発明があれば、", u"吸血鬼など恐るるに足らん。"),
     Figure1(C<"cb070431">), Page(kFernand, u"……とはいえ、あやつの領地は", u"わしの隣ではないか。"),
@@ -147,7 +147,7 @@ constexpr Step kReactionOf11[] = {
 };
 
 constexpr Step kReactionOf28[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha170000">), Figure1(C<"cd002030">), Wait(10, 20), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha170000">), Figure1(C<"cd002030">), Wait(10, 20), TextWindow(),
     Figure1(C<"cd002031">), Page(kVincent, u"黒衣の貴族が、目覚めた……。"),
     Page(kVincent, u"この身に流れる闇の血が、", u"それを告げている。"),
     Figure1(C<"cd002030">), Page(kVincent, u"また、争いの時代が来るのか。"),
@@ -156,7 +156,7 @@ constexpr Step kReactionOf28[] = {
 };
 
 constexpr Step kTavernTalk[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(B<"ha301200">), Sound(S<"001">), Wait(30, 30), TextWindow(),
+    ClearScreen(), HideTextWindow(), Backdrop(B<"ha301200">), Sound(S<"001">), Wait(30, 30), TextWindow(),
     Face(C<"ce360001">), Page(kShepherd, u"聞いたか、隊長さん。", u"黒衣の貴族が、王様になりたいんだとよ。"),
     Face(C<"ce030001">), Page(kTownsman2, u"ああ、城じゃ大騒ぎだ。"),
     Face(C<"ce360001">), Page(kShepherd, u"黒衣の貴族ってのは、あれだろ？", u"じいさまの昔話に出てくる、血を吸う化け物。"),
@@ -274,7 +274,7 @@ constexpr auto kDuelAftermath = Steps(
     kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 17>, u"ふ……。", u"では、いずれまた会おう。"),
     kBothBishop, VoicePage(kCelestin, kCelestinVoice<500, 30, 15>, u"二度と会わずに済むことを願いますよ。"),
     kBothNoble, VoicePage(kRaoul, kRaoulVoice<500, 30, 18>, u"それは、お前の神に頼むことだな。"),
-    ClearOverlays(), Transition(0), Overlay(B<"hb000001">), Figure2(nullptr), Sound(S<"064">), Wait(20, 20, T<"5">),
+    HideTextWindow(), Transition(0), Overlay(B<"hb000001">), Figure2(nullptr), Sound(S<"064">), Wait(20, 20, T<"5">),
     TextWindow(), Figure1(C<"ca040031">),
     VoicePage(kCelestin, kCelestinVoice<500, 30, 16>, u"……消えましたか。"),
     Sound(S<"018">), Figure1(C<"ca040631">),

@@ -2,6 +2,7 @@
 // uninvited visit to the princess's office with the dress and the talk in
 // the garden that follows, and his two nephews (the side scene of the turn
 // start). The rules around the scenes keep the route's progress.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 
@@ -14,7 +15,7 @@ namespace
 using namespace CourtCast;
 
 // clang-format off
-constexpr const char16_t* kUnknown = u"？？";
+constexpr const char16_t* kUnknown = Cast::kUnknownVoice.plate;
 constexpr const char16_t* kPierre = CallCast::kPierre;
 constexpr const char16_t* kHugues = CallCast::kHugues;
 constexpr const char16_t* kChancellorFace = kCha<"ca030001">;
@@ -204,7 +205,7 @@ constexpr Step kShowdown[] = {
     VoicePage(kChancellor, kShowGod<13>, u"ふん、そう言うと思ったわ。"),
     VoicePage(kChancellor, kShowGod<14>, u"まあよい。気が変わるまで待ってやろう。",
         u"では、邪魔をしたな。"),
-    ClearOverlays(),
+    HideTextWindow(),
     Music(30, nullptr),
     ClearLayer(kLayerFigure1), Wait(0, 10),
     Sound(kSnd<"013">), Pause(30), Pause(30),
@@ -321,7 +322,7 @@ constexpr Step kUncleAndNephews1[] = {
         u"剣の稽古ばっかりで、領地のことなんか放ったらかしなんだから。"),
     Figure1(kCha<"cb080020">), Figure2(kCha<"ca030041">),
     VoicePage(kChancellor, kUncleGod<3>, u"……呼べ。わしが直々に話す。"),
-    ClearOverlays(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
+    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
     Sound(kSnd<"012">), Pause(30),
     TextWindow(),
     Figure2(kCha<"cc000021">),
@@ -358,7 +359,7 @@ constexpr Step kUncleAndNephews1[] = {
         u"それでは、失礼します。"),
     Page(kPierre, u"ふんだ、ユーグの石頭……"),
     Sound(kSnd<"010">),
-    ClearOverlays(),
+    HideTextWindow(),
     ClearLayer(kLayerFigure2), Wait(10, 10),
     TextWindow(),
     Figure1(kCha<"ca030041">),
@@ -367,7 +368,7 @@ constexpr Step kUncleAndNephews1[] = {
     Face(kCha<"cc000001">),
     VoicePage(kHugues, kUncleHug<11>, u"……ありがとうございます、伯父上！",
         u"必ず、一人前の騎士になって戻ってきます！"),
-    ClearOverlays(),
+    HideTextWindow(),
     Sound(kSnd<"010">), Pause(30), Pause(30),
     TextWindow(),
     VoicePage(kChancellor, kUncleGod<8>, u"……馬鹿者め。わしに似て、頑固なところだけは一人前だ。"),

@@ -4,6 +4,9 @@
 // campaign then runs once per firing of its rule: each run visits one
 // territory, shows how the rumour is received there and checks whether a
 // knight of the princess exploring that territory catches the agent.
+#include "interfaces/GTavState.h"
+#include "interfaces/UnitCommand.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "script/event/EventFrame.h"
@@ -25,10 +28,10 @@ constexpr int kKnight34 = 34;
 // clang-format off
 constexpr const char16_t* kFernand = CallCast::kFernand;
 constexpr const char16_t* kMathias = CallCast::kMathias;
-constexpr const char16_t* kSpy = u"密偵";
-constexpr const char16_t* kCrow = u"鴉";
-constexpr const char16_t* kSteward = u"家令";
-constexpr const char16_t* kShepherd = u"羊飼い";
+constexpr const char16_t* kSpy = Cast::kSpy.plate;
+constexpr const char16_t* kCrow = Cast::kRaven.plate;
+constexpr const char16_t* kSteward = Cast::kSteward.plate;
+constexpr const char16_t* kShepherd = Cast::kShepherd.plate;
 constexpr const char16_t* kSpyFace = kCha<"ce020001">;
 constexpr const char16_t* kCrowFace = kCha<"ce620001">;
 constexpr const char16_t* kChancellorFace = kCha<"ca030001">;
@@ -214,7 +217,7 @@ constexpr Step kRumourMongerCaught[] = {
     TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"噂の出どころを探っていた王女の騎士は、",
         u"ある宿場町で、ひとりの女の姿を見とがめた。"),
-    ClearOverlays(), Transition(0),
+    HideTextWindow(), Transition(0),
     Backdrop(kTown), Wait(10, 10),
     TextWindow(),
     Sound(kSnd<"008">), Face(kAgentFace),
@@ -568,7 +571,7 @@ constexpr Step kPrincessFactionCrisis[] = {
     ClearLayer(kLayerFace),
     Page(kChancellor, u"……頼んだぞ。"),
     Sound(kSnd<"008">),
-    ClearOverlays(), Wait(30, 30),
+    HideTextWindow(), Wait(30, 30),
     TextWindow(),
     Page(kChancellor, u"……これで、後戻りはできぬな。"),
     Sound(kSnd<"025">),
@@ -609,7 +612,7 @@ constexpr Step kPrincessFactionCrisis[] = {
         u"私とこの鴉が塞いでご覧に入れます。"),
     Face(kCrowFace),
     Page(kCrow, u"カァ！"),
-    ClearOverlays(), Transition(30),
+    HideTextWindow(), Transition(30),
     Call(kFactionCrisisOfficeDef),
 };
 
@@ -678,9 +681,6 @@ constexpr Step kSpreadingRumours[] = {
 // thinks less of the princess.
 int ChancellorEventLoop(CGTavScr& s)
 {
-    constexpr int kPrincess = 1;
-    constexpr int kExploration = 7;
-    constexpr int kLastUnit = 59;
     int area = s.Data->GetTurn() % 12 + 1;
     if (area < 1) // a turn counter below zero, which the game never has
     {
@@ -701,8 +701,8 @@ int ChancellorEventLoop(CGTavScr& s)
     for (int id = 1; id <= kLastUnit; ++id)
     {
         IGTavData::IUnit* unit = s.Data->Unit(static_cast<unsigned>(id));
-        if (unit->IsAlive() && unit->IsKnight() && unit->GetMaster() == kPrincess && unit->GetLocation() == area
-            && unit->GetCommand() == kExploration)
+        if (unit->IsAlive() && unit->IsKnight() && unit->GetMaster() == kPrincessUnit && unit->GetLocation() == area
+            && unit->GetCommand() == CmdExploration)
         {
             unit->SpendStamina(1);
             unit->SetActed(1);
@@ -712,11 +712,11 @@ int ChancellorEventLoop(CGTavScr& s)
         }
     }
     IGTavData::IUnit* lord = s.Data->Unit(static_cast<unsigned>(s.Data->Area(static_cast<unsigned>(area))->GetLord()));
-    int affinity = lord->GetAffinity(kPrincess);
+    int affinity = lord->GetAffinity(kPrincessUnit);
     if (affinity >= 1500)
-        lord->SetAffinity(kPrincess, affinity - 500);
+        lord->SetAffinity(kPrincessUnit, affinity - 500);
     else if (affinity >= 1000)
-        lord->SetAffinity(kPrincess, 1000);
+        lord->SetAffinity(kPrincessUnit, 1000);
     return 1;
 }
 

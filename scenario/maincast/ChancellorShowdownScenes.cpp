@@ -4,6 +4,7 @@
 // claim, and the princess's prayer strikes him down, wins his respect or
 // wins his heart. The last choice goes back to the rule through the
 // scene-choice entry of the event trace.
+#include "interfaces/GTavState.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
 #include "script/ScriptIds.h"
@@ -22,7 +23,6 @@ using namespace CourtCast;
 // from 1000 up.
 int LordsTurnAway(CGTavScr& s)
 {
-    constexpr int kPrincess = 1;
     constexpr int kChancellorId = 2;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -32,7 +32,7 @@ int LordsTurnAway(CGTavScr& s)
         IGTavData::IUnit* lord = s.Data->Unit(static_cast<unsigned>(id));
         if (!lord->IsAlive())
             continue;
-        lord->SetAffinity(kPrincess, lord->GetAffinity(kPrincess) + 300);
+        lord->SetAffinity(kPrincessUnit, lord->GetAffinity(kPrincessUnit) + 300);
         s.Result() = lord->GetAffinity(kChancellorId);
         if (s.Result() >= 2000)
             lord->SetAffinity(kChancellorId, s.Result() - 1000);
@@ -235,7 +235,7 @@ constexpr Step kShowdownSequel[] = {
     VoicePage(kChancellor, kSeqGod<28>, u"摂政殿。ひとつだけ忠告しておく。"),
     VoicePage(kChancellor, kSeqGod<29>, u"わしのようには、なるなよ。",
         u"王家に仕えるだけの一生は、存外むなしいものだ。"),
-    ClearOverlays(), ClearLayer(kLayerFigure1), Transition(30),
+    HideTextWindow(), ClearLayer(kLayerFigure1), Transition(30),
     Sound(kSnd<"013">), Pause(30), Pause(30),
     TextWindow(), Face(kPrincessFace),
     Figure1(kCha<"ca010020">), Figure2(kCha<"ca020021">),
@@ -423,14 +423,14 @@ constexpr Step kChancellorAgain[] = {
 
     Label(12),
     Page(kPrincess, u"……騎士王よ。この者に、裁きを。"),
-    ClearOverlays(),
+    HideTextWindow(),
     Figure1(kCha<"ca030231">),
     Sound(kSnd<"031">),
     Backdrop(kBac<"ha251000">), Transition(30),
     TextWindow(),
     Page(kChancellor, u"な……空が、暗く……？"),
     Overlay(kBac<"hb000303">), Transition(20),
-    ClearOverlays(),
+    HideTextWindow(),
     Sound(kSnd<"074">), Pause(10),
     FadeOutSceneAlt(),
     TextWindow(), Face(kCha<"ca030501">),

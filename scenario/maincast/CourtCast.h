@@ -5,6 +5,7 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
@@ -21,13 +22,13 @@ inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
 inline constexpr const char16_t* kChancellor = CallCast::kGodefroy; // unit 2
 inline constexpr const char16_t* kBishop = CallCast::kCelestin; // unit 13
-inline constexpr const char16_t* kCourtLady = u"女官";
-inline constexpr const char16_t* kGatekeeper = u"門番";
-inline constexpr const char16_t* kMember = u"協会員"; // a member of the association
-inline constexpr const char16_t* kCook = u"料理長";
-inline constexpr const char16_t* kGuard = u"衛兵";
-inline constexpr const char16_t* kCrowd = u"群衆";
-inline constexpr const char16_t* kAgent = u"ミレイユ"; // the chancellor's agent, the enchantress
+inline constexpr const char16_t* kCourtLady = Cast::kCourtLady.plate;
+inline constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
+inline constexpr const char16_t* kMember = Cast::kAssociationMember.plate; // a member of the association
+inline constexpr const char16_t* kCook = Cast::kHeadCook.plate;
+inline constexpr const char16_t* kGuard = Cast::kGuard.plate;
+inline constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
+inline constexpr const char16_t* kAgent = Cast::kMireille.plate; // the chancellor's agent, the enchantress
 
 // Voice folders, the same as the shared table of script/scene/VoiceCodes.cpp
 // (the maincast tests hold the two together).
@@ -45,13 +46,6 @@ inline constexpr const char16_t* kPlain = kBac<"hb000100">;
 inline constexpr const char16_t* kPlainAlt = kBac<"hb000000">;
 inline constexpr const char16_t* kMessagePlain = kBac<"hb010000">;
 // clang-format on
-
-// The frame's ClearOverlays: text window, text, face and the effect layers
-// 12 and 13 go; backdrop and figures stay.
-constexpr Step ClearOverlays()
-{
-    return HideTextWindow();
-}
 
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;

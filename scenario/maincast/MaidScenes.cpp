@@ -98,7 +98,7 @@ constexpr Step kMaidEndingLeadIn[] = {
 
 // Scr0200Ending: years later, the queen at tea with her maid.
 constexpr Step kMaidEnding[] = {
-    ClearScreen(), ClearOverlays(),
+    ClearScreen(), HideTextWindow(),
     Music(0, kMus<"02">),
     Backdrop(kPlain), Pause(0),
     Backdrop(kBac<"ha020000">),
@@ -110,7 +110,7 @@ constexpr Step kMaidEnding[] = {
         u"女王がただ一人、家族と呼ぶ女性である。"),
     Page(kNarration, u"二人の笑い声は、庭の小鳥のさえずりよりも",
         u"なお明るく響くそうだ。"),
-    ClearOverlays(),
+    HideTextWindow(),
     FadeOutSceneAlt(),
     Backdrop(kBac<"ia100000">), Transition(30), WaitPage(30),
     TextWindow(),
@@ -232,7 +232,7 @@ constexpr Step kCivilWarPart3[] = {
     Goto(4),
     Label(3),
     Page(kPrincess, u"だめよ。あなたは生きて。これは命令よ。"),
-    ClearOverlays(),
+    HideTextWindow(),
     Sound(kSnd<"010">), Wait(10, 10),
     TextWindow(),
     Figure2(kCha<"ca000731">),

@@ -197,7 +197,7 @@ constexpr Step kPrincessAndRegent2[] = {
         u"ですが、倒れてしまわれては元も子もありません。"),
     Page(kRegent, u"……仕方がありませんな。少々お待ちを。"),
     Label(4),
-    ClearOverlays(),
+    HideTextWindow(),
     ClearLayer(kLayerFigure1),
     Backdrop(kPlain), Wait(10, 10, kTrs<"9">),
     Sound(kKnock),
@@ -319,7 +319,7 @@ constexpr Step kPrincessAndRegent3[] = {
 // Scr0110RegentsFeelings: the sleepless regent, a court lady's concern, and
 // what he admits only to himself.
 constexpr Step kRegentsFeelings[] = {
-    ClearScreen(), ClearOverlays(), Backdrop(kPlain), Pause(0),
+    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Pause(0),
     MarkSeen(297),
     Music(30, kMus<"07">),
     Backdrop(kOffice), Figure1(kCha<"ca020030">), Wait(30, 30),
@@ -339,7 +339,7 @@ constexpr Step kRegentsFeelings[] = {
     Page(kCourtLady, u"……かしこまりました。",
         u"どうか、ご無理だけはなさいませんように。"),
     Sound(kSnd<"008">),
-    ClearOverlays(),
+    HideTextWindow(),
     Pause(30),
     TextWindow(),
     Figure1(kCha<"ca020031">),
@@ -420,7 +420,7 @@ constexpr Step kRegentEndingLeadIn[] = {
     VoicePage(kRegent, kLeadIn<13>, u"白状いたします。",
         u"私もずっと、あなたをお慕いしておりました。"),
     VoicePage(kRegent, kLeadIn<14>, u"臣としてではなく、ひとりの男として。"),
-    ClearOverlays(),
+    HideTextWindow(),
     Figure1(kCha<"ca020011">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     VoicePage(kRegent, kLeadIn<15>, u"……愛しております、リュシエンヌ様。",
@@ -639,7 +639,7 @@ constexpr Step kAllCandidateKnights[] = {
         u"さて、騎士たちの支度を見て回るといたしましょう。"),
 
     // The first place: units 21 and 23.
-    ClearOverlays(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
+    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
     Backdrop(kPlain), Wait(10, 10, kTrs<"6">),
     Backdrop(kBac<"ha260000">), Figure1(kCha<"cc001041">), Figure2(kCha<"cc021020">), Wait(10, 10, kTrs<"6">),
     TextWindow(), Face(kPrincessFace),

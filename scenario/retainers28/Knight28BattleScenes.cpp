@@ -1,6 +1,7 @@
 // Knight 28's battle at the obsidian castle: he rides there alone, fights
 // the stranger and duels the black noble. The poisoned arrow, or his
 // prowess, decides between victory and his fall.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -30,8 +31,8 @@ constexpr SceneDef kFallOfTheCastle = SceneFunction(u"Knight28FallOfTheCastle", 
 // clang-format off
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kKiller = u"黒ずくめの男";
-constexpr const char16_t* kLady = u"館の侍女";
+constexpr const char16_t* kKiller = Cast::kManInBlack.plate;
+constexpr const char16_t* kLady = Cast::kManorMaid.plate;
 constexpr const char16_t* kKillerFace = kCha<"ce330001">;
 constexpr const char16_t* kHall = kBac<"ha072000">;
 

@@ -2,6 +2,7 @@
 // princess's room, the evening of his father's flute, the wolf's gift that
 // decides whether his story goes on, and the evening the court cheers him
 // up.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -16,9 +17,9 @@ using namespace RetainerCast;
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 constexpr const char16_t* kNightRoom = kBac<"ha161000">;
 constexpr const char16_t* kFluteFace = kCha<"ce750001">;
-constexpr const char16_t* kKnight = u"騎士"; // the plate of a knight nobody knows
-constexpr const char16_t* kGatekeeper = u"門番";
-constexpr const char16_t* kOldGatekeeper = u"年かさの門番";
+constexpr const char16_t* kKnight = Cast::kKnight.plate; // the plate of a knight nobody knows
+constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
+constexpr const char16_t* kOldGatekeeper = Cast::kSeniorGatekeeper.plate;
 
 constexpr int kEnd = 90;
 constexpr int kClose = 91;

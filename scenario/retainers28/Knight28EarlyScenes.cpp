@@ -1,6 +1,7 @@
 // Knight 28's first scenes in the castle: the court ladies' gossip that the
 // maid cuts short, the maid finding him with a wild rabbit, and the black
 // noble receiving a stranger who asks after the knight.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -12,12 +13,12 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-constexpr const char16_t* kLadyA = u"噂好きの女官";
-constexpr const char16_t* kLadyB = u"若い女官";
-constexpr const char16_t* kMatron = u"寮母";
-constexpr const char16_t* kRabbit = u"野ウサギ";
-constexpr const char16_t* kFamiliar = u"使い魔";
-constexpr const char16_t* kStranger = u"？？？";
+constexpr const char16_t* kLadyA = Cast::kGossipCourtLady.plate;
+constexpr const char16_t* kLadyB = Cast::kYoungCourtLady.plate;
+constexpr const char16_t* kMatron = Cast::kHouseMother.plate;
+constexpr const char16_t* kRabbit = Cast::kHare.plate;
+constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
+constexpr const char16_t* kStranger = Cast::kUnseenVoice.plate;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 
 constexpr const char16_t* kLadyAFace = kCha<"ce070001">;

@@ -2,8 +2,9 @@
 // connector in which he rides to the obsidian castle and her prayer turns
 // his brother against the black noble, endings A and B after the
 // coronation, and his two pair epilogues.
-#include "script/kit/SceneRegistry.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
+#include "script/kit/SceneRegistry.h"
 
 namespace GTav
 {
@@ -43,12 +44,12 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight28CoronationEpilogue", &C
 // clang-format off
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kSimon = CallCast::kSimon;
-constexpr const char16_t* kKiller = u"黒ずくめの男";
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kWife = u"マルト";
-constexpr const char16_t* kFirstDaughter = u"アネット";
-constexpr const char16_t* kSecondDaughter = u"リゼット";
-constexpr const char16_t* kYoungest = u"ルカ";
+constexpr const char16_t* kKiller = Cast::kManInBlack.plate;
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kWife = Cast::kMarthe.plate;
+constexpr const char16_t* kFirstDaughter = Cast::kAnnette.plate;
+constexpr const char16_t* kSecondDaughter = Cast::kLisette.plate;
+constexpr const char16_t* kYoungest = Cast::kLuc.plate;
 constexpr const char16_t* kKillerFace = kCha<"ce330001">;
 constexpr const char16_t* kCastleHall = kBac<"ha032000">;
 

@@ -1,6 +1,7 @@
 // The jet-black killer: the werewolf who murders in town to put the blame
 // on knight 28 is met at last. Four parts in a row; the second shows knight
 // 33 fighting beside him when knight 33 is at the princess's seat.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -12,14 +13,14 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-constexpr const char16_t* kKiller = u"黒ずくめの男";
-constexpr const char16_t* kUnseen = u"？？？";
-constexpr const char16_t* kShepherd = u"羊飼い";
-constexpr const char16_t* kShepherdBoy = u"羊飼いの少年";
-constexpr const char16_t* kGuard = u"衛兵";
-constexpr const char16_t* kDaughter = u"リゼット"; // knight 33's second daughter
-constexpr const char16_t* kWife = u"マルト"; // knight 33's wife
-constexpr const char16_t* kWoman = u"女の声";
+constexpr const char16_t* kKiller = Cast::kManInBlack.plate;
+constexpr const char16_t* kUnseen = Cast::kUnseenVoice.plate;
+constexpr const char16_t* kShepherd = Cast::kShepherd.plate;
+constexpr const char16_t* kShepherdBoy = Cast::kShepherdBoy.plate;
+constexpr const char16_t* kGuard = Cast::kGuard.plate;
+constexpr const char16_t* kDaughter = Cast::kLisette.plate; // knight 33's second daughter
+constexpr const char16_t* kWife = Cast::kMarthe.plate; // knight 33's wife
+constexpr const char16_t* kWoman = Cast::kWomansVoice.plate;
 
 constexpr const char16_t* kKillerFace = kCha<"ce330001">;
 constexpr const char16_t* kShepherdFace = kCha<"ce370001">;

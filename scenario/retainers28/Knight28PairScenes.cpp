@@ -1,6 +1,7 @@
 // Knight 28's middle scenes: scorn and scars, in which the princess may let
 // him go, and his training with knights 22, 25, 26 and 33, the last leading
 // into knight 33's home and the poisoned arrow.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -15,10 +16,10 @@ using namespace RetainerCast;
 constexpr const char16_t* kSimon = CallCast::kSimon; // knight 22
 constexpr const char16_t* kRichard = CallCast::kRichard; // knight 25
 constexpr const char16_t* kNoel = CallCast::kNoel; // knight 26
-constexpr const char16_t* kWife = u"マルト";
-constexpr const char16_t* kDaughter = u"リゼット";
-constexpr const char16_t* kMatron = u"寮母";
-constexpr const char16_t* kSpectator = u"見物人";
+constexpr const char16_t* kWife = Cast::kMarthe.plate;
+constexpr const char16_t* kDaughter = Cast::kLisette.plate;
+constexpr const char16_t* kMatron = Cast::kHouseMother.plate;
+constexpr const char16_t* kSpectator = Cast::kOnlooker.plate;
 constexpr const char16_t* kWifeFace = kCha<"ce250001">;
 constexpr const char16_t* kDaughterFace = kCha<"ce230001">;
 constexpr const char16_t* kGround = kBac<"ha261000">;

@@ -1,8 +1,9 @@
 // Knight 29's lead-in and ending: on the eve of the decisive day he says
 // their roads will part; after the coronation he, the maid and the spear
 // lead the new king into the great tree, and the treasure is a seed.
-#include "script/kit/SceneRegistry.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
+#include "script/kit/SceneRegistry.h"
 
 namespace GTav
 {
@@ -24,7 +25,7 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight29CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kSpear = u"魔槍";
+constexpr const char16_t* kSpear = Cast::kSpear.plate;
 constexpr const char16_t* kSpearFace = kCha<"ce190001">;
 constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kKnightFace = kCha<"cd011001">;

@@ -1,6 +1,7 @@
 // Knight 29's light scenes: the first date and the whispering voice that
 // opens his spear quest, the three summons and the fasting, the regent
 // reading his letter about the blind lord, and the great tree's vision.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -16,8 +17,8 @@ constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kErnest = CallCast::kErnest; // unit 5
-constexpr const char16_t* kLadyA = u"噂好きの女官";
-constexpr const char16_t* kLadyB = u"若い女官";
+constexpr const char16_t* kLadyA = Cast::kGossipCourtLady.plate;
+constexpr const char16_t* kLadyB = Cast::kYoungCourtLady.plate;
 
 // Summon 1: he speaks of his faith and his home.
 constexpr Step kSummon1[] = {

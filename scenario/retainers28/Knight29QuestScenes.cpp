@@ -1,6 +1,7 @@
 // Knight 29's key quests: the first, third and fourth keys, each a chain
 // of a departure, the princess's choice of how he acts, its outcome and
 // the return, and the four keys brought together at court.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/query/Queries.h"
 
@@ -48,14 +49,14 @@ constexpr SceneDef kWeakened = SceneFunction(u"Knight29Weakened", &Weakened);
 constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoice", &ReportWomanChoice);
 
 // clang-format off
-constexpr const char16_t* kSpear = u"魔槍";
+constexpr const char16_t* kSpear = Cast::kSpear.plate;
 constexpr const char16_t* kGodefroy = CallCast::kGodefroy;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kLady = u"館の侍女";
-constexpr const char16_t* kRabbit = u"大兎";
-constexpr const char16_t* kWoman = u"館の女主人";
-constexpr const char16_t* kFamiliar = u"使い魔";
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kLady = Cast::kManorMaid.plate;
+constexpr const char16_t* kRabbit = Cast::kGreatHare.plate;
+constexpr const char16_t* kWoman = Cast::kLadyOfTheManor.plate;
+constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
 constexpr const char16_t* kSpearFace = kCha<"ce190001">;
 constexpr const char16_t* kLadyFace = kCha<"ce280001">;
 constexpr const char16_t* kRabbitFace = kCha<"ce350001">;

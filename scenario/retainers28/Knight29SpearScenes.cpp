@@ -1,6 +1,7 @@
 // Knight 29's demon spear: the voice leads him to a spear in the castle's
 // storeroom, and the princess decides whether it is raised, left alone or
 // sold. Raised, it wakes and sends him after the four keys.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -23,8 +24,8 @@ int SellSpear(CGTavScr& s)
 constexpr SceneDef kSellSpear = SceneFunction(u"Knight29SellSpear", &SellSpear);
 
 // clang-format off
-constexpr const char16_t* kUnseen = u"？？？";
-constexpr const char16_t* kSpear = u"魔槍";
+constexpr const char16_t* kUnseen = Cast::kUnseenVoice.plate;
+constexpr const char16_t* kSpear = Cast::kSpear.plate;
 constexpr const char16_t* kSpearFace = kCha<"ce190001">;
 constexpr const char16_t* kStoreroom = kBac<"ha291000">;
 

@@ -2,6 +2,7 @@
 // hides, his brother recognises him, and at last he visits him openly.
 // The roots mark the event and change the affinities; the gallery plays
 // the scenes alone.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -14,8 +15,8 @@ using namespace RetainerCast;
 
 // clang-format off
 constexpr const char16_t* kGaston = CallCast::kGaston; // unit 7
-constexpr const char16_t* kRuffian = u"ならず者";
-constexpr const char16_t* kCrowd = u"群衆";
+constexpr const char16_t* kRuffian = Cast::kRuffian.plate;
+constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
 
 
 constexpr Step kBrothers1[] = {

@@ -1,6 +1,7 @@
 // Knight 30's doomed-knight chain: his illness worsens on two of his own
 // turns, each costing him constitution, and kills him at the end of turn
 // 36 unless the princess has decided his fate before.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/query/Queries.h"
 
@@ -24,7 +25,7 @@ int Weaken(CGTavScr& s)
 constexpr SceneDef kWeaken = SceneFunction(u"Knight30Weaken", &Weaken);
 
 // clang-format off
-constexpr const char16_t* kPeddler = u"行商人";
+constexpr const char16_t* kPeddler = Cast::kPeddler.plate;
 constexpr const char16_t* kPeddlerFace = kCha<"ce550001">;
 constexpr const char16_t* kKnightFace = kCha<"cd021001">;
 constexpr const char16_t* kPainedFace = kCha<"cd021501">;

@@ -3,6 +3,7 @@
 // him; laying down his arms he lives on as the palace cook, fighting on he
 // meets his end on the road defending travellers, and fleeing with her ends
 // the trial in the shared disappearance epilogue.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/registry/SceneCatalog.h"
@@ -23,10 +24,10 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight30CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kCook = u"料理長";
-constexpr const char16_t* kApprentice = u"見習い";
-constexpr const char16_t* kBandit1 = u"山賊";
-constexpr const char16_t* kBandit2 = u"山賊の子分";
+constexpr const char16_t* kCook = Cast::kHeadCook.plate;
+constexpr const char16_t* kApprentice = Cast::kApprentice.plate;
+constexpr const char16_t* kBandit1 = Cast::kBandit.plate;
+constexpr const char16_t* kBandit2 = Cast::kBanditLackey.plate;
 constexpr const char16_t* kListens = kCha<"cd021030">;
 constexpr const char16_t* kSpeaks = kCha<"cd021031">;
 constexpr const char16_t* kSmiles = kCha<"cd021131">;

@@ -1,6 +1,7 @@
 // Knight 30's search for a cure: the visits to the lords of areas 9 and 5,
 // and the two gifts from the princess, a book that tells him to stay and
 // the foie gras that gives him strength to go on.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -33,8 +34,8 @@ constexpr SceneDef kHeal = SceneFunction(u"Knight30Heal", &Heal);
 // clang-format off
 constexpr const char16_t* kRene = CallCast::kRene; // unit 9
 constexpr const char16_t* kErnest = CallCast::kErnest; // unit 5
-constexpr const char16_t* kInnkeeper = u"宿の主人";
-constexpr const char16_t* kServer = u"給仕";
+constexpr const char16_t* kInnkeeper = Cast::kInnkeeper.plate;
+constexpr const char16_t* kServer = Cast::kWaiter.plate;
 
 constexpr Step kVisit9[] = {
     MarkSeen(373), AddAffinity(30, 6, 500), AddAffinity(6, 30, 500),

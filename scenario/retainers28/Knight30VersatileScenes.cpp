@@ -1,6 +1,7 @@
 // Knight 30's versatile-knight events: he cooks for the princess, with the
 // maid and later the castle's cooks looking on; her answer decides whose
 // constitution grows, and the second and third dishes become recipes.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -35,8 +36,8 @@ constexpr SceneDef kPrincessGrows = SceneFunction(u"Knight30PrincessGrows", &Pri
 constexpr SceneDef kKnightGrows = SceneFunction(u"Knight30KnightGrows", &KnightGrows);
 
 // clang-format off
-constexpr const char16_t* kApprentice = u"見習い料理人";
-constexpr const char16_t* kHeadCook = u"料理長";
+constexpr const char16_t* kApprentice = Cast::kApprenticeCook.plate;
+constexpr const char16_t* kHeadCook = Cast::kHeadCook.plate;
 constexpr const char16_t* kApprenticeFace = kCha<"ce180001">;
 constexpr const char16_t* kHeadCookFace = kCha<"ce170001">;
 constexpr const char16_t* kDishFace = kCha<"ce710001">;

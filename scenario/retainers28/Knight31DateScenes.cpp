@@ -2,6 +2,7 @@
 // regent's warning, their quarrel, lord 4's scolding and the letter from
 // the woman of his past; the rumour of a duel over the princess. Each
 // raises the princess's affinity toward him, outside a replay.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -18,10 +19,10 @@ constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kLord4 = CallCast::kBalthazar;
-constexpr const char16_t* kChick = u"ひよこ";
-constexpr const char16_t* kMessenger = u"使いの者";
-constexpr const char16_t* kLady1 = u"貴婦人";
-constexpr const char16_t* kLady2 = u"若い貴婦人";
+constexpr const char16_t* kChick = Cast::kChick.plate;
+constexpr const char16_t* kMessenger = Cast::kMessenger.plate;
+constexpr const char16_t* kLady1 = Cast::kLady.plate;
+constexpr const char16_t* kLady2 = Cast::kYoungLady.plate;
 constexpr const char16_t* kSilent = kCha<"cd031030">;
 constexpr const char16_t* kSpeaks = kCha<"cd031031">;
 constexpr const char16_t* kBesideSilent = kCha<"cd031040">;

@@ -6,6 +6,7 @@
 // duel told to a waitress and a new quarrel (A), the duel fought to a draw
 // (B), or the regent's account of the knight who never came and his death
 // far away (C).
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 #include "script/registry/SceneCatalog.h"
 
@@ -27,9 +28,9 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight31CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kWaitress = u"給仕娘";
-constexpr const char16_t* kSpy = u"密偵";
-constexpr const char16_t* kGrudge = u"恨みを持つ騎士";
+constexpr const char16_t* kWaitress = Cast::kWaitress.plate;
+constexpr const char16_t* kSpy = Cast::kSpy.plate;
+constexpr const char16_t* kGrudge = Cast::kVengefulKnight.plate;
 constexpr const char16_t* kSilent = kCha<"cd031030">;
 constexpr const char16_t* kSpeaks = kCha<"cd031031">;
 constexpr const char16_t* kBesideSilent = kCha<"cd031040">;

@@ -3,6 +3,7 @@
 // who skips training to treat a band of town loafers until knight 31 sends
 // them off and, when they turn on him, drives them away. They mark their
 // seen flags; the first part with knight 37 also opens its gallery item.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -18,8 +19,8 @@ constexpr int kGalleryFlag37 = 41;
 // clang-format off
 constexpr const char16_t* kRoland = CallCast::kRoland;
 constexpr const char16_t* kBastien = CallCast::kBastien;
-constexpr const char16_t* kLoafer1 = u"町の若者";
-constexpr const char16_t* kLoafer2 = u"町の男";
+constexpr const char16_t* kLoafer1 = Cast::kTownYouth.plate;
+constexpr const char16_t* kLoafer2 = Cast::kTownMan.plate;
 constexpr const char16_t* kLoafer1Face = kCha<"ce411001">;
 constexpr const char16_t* kLoafer2Face = kCha<"ce410001">;
 

@@ -7,6 +7,7 @@
 // A stop inside a peddler scene's body or inside a dumbbell reply ends the
 // scene there: the grant, the path mark and the gain would otherwise still
 // be made after the game had ended.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/Knight32Frame.h"
 
 namespace GTav
@@ -22,7 +23,7 @@ constexpr int kDumbbellsId = 1284;
 constexpr int kLiquorId = 1202;
 
 // clang-format off
-constexpr const char16_t* kPeddler = u"行商人";
+constexpr const char16_t* kPeddler = Cast::kPeddler.plate;
 constexpr const char16_t* kPeddlerFace = kCha<"ce550001">;
 constexpr const char16_t* kDumbbellsPicture = kCha<"ce650001">;
 constexpr const char16_t* kLiquorPicture = kCha<"ce710001">;

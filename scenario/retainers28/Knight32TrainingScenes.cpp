@@ -2,6 +2,7 @@
 // where the girls teach him to hold a fork; a bout with knight 27; knight
 // 24's advice and the maid's; and his call, as the princess's envoy, on
 // the lord of area 10 whom he once served. They change nothing.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/Knight32Frame.h"
 
 namespace GTav
@@ -16,9 +17,9 @@ using namespace Knight32Frame;
 constexpr const char16_t* kThibault = CallCast::kThibault;
 constexpr const char16_t* kMarcel = CallCast::kMarcel;
 constexpr const char16_t* kMarguerite = CallCast::kMarguerite;
-constexpr const char16_t* kMarthe = u"マルト";
-constexpr const char16_t* kAnnette = u"アネット";
-constexpr const char16_t* kLisette = u"リゼット";
+constexpr const char16_t* kMarthe = Cast::kMarthe.plate;
+constexpr const char16_t* kAnnette = Cast::kAnnette.plate;
+constexpr const char16_t* kLisette = Cast::kLisette.plate;
 constexpr const char16_t* kMartheFace = kCha<"ce250001">;
 constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
 constexpr const char16_t* kLisetteFace = kCha<"ce230001">;

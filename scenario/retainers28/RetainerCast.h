@@ -3,6 +3,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights28Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
@@ -53,14 +55,14 @@ inline constexpr const char16_t* kNarration = CallCast::kNarration;
 inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
 inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kVincent = u"ヴァンサン"; // unit 28
-inline constexpr const char16_t* kDamien = u"ダミアン"; // unit 29
-inline constexpr const char16_t* kJulien = u"ジュリアン"; // unit 30
-inline constexpr const char16_t* kLeon = u"レオン"; // unit 31
-inline constexpr const char16_t* kBenoit = u"ブノワ"; // unit 32
-inline constexpr const char16_t* kColin = u"コラン"; // unit 33
-inline constexpr const char16_t* kChild = u"子供";
-inline constexpr const char16_t* kMother = u"母親";
+inline constexpr const char16_t* kVincent = Cast::kVincent.plate; // unit 28
+inline constexpr const char16_t* kDamien = Cast::kDamien.plate; // unit 29
+inline constexpr const char16_t* kJulien = Cast::kJulien.plate; // unit 30
+inline constexpr const char16_t* kLeon = Cast::kLeon.plate; // unit 31
+inline constexpr const char16_t* kBenoit = Cast::kBenoit.plate; // unit 32
+inline constexpr const char16_t* kColin = Cast::kColin.plate; // unit 33
+inline constexpr const char16_t* kChild = Cast::kChild.plate;
+inline constexpr const char16_t* kMother = Cast::kMother.plate;
 
 inline constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
 inline constexpr const char16_t* kRegentListens = kCha<"ca020020">;

@@ -5,26 +5,13 @@
 // names call these with the game's services; tests pass recording ones.
 #pragma once
 
+#include "interfaces/UnitCommand.h"
+
 namespace GTav
 {
 
 class CGTavScr;
 class ScriptServices;
-
-// Unit commands (IGTavData::IUnit::GetCommand) as the person start reads
-// them.
-enum UnitCommandId : int
-{
-    kCommandStandby = 1,
-    kCommandTraining = 2,
-    kCommandGift = 4, // heads and lords
-    kCommandTalk = 5, // knights
-    kCommandAssassination = 5, // heads and lords
-    kCommandLobbying = 6, // knights
-    kCommandExploration = 7, // knights
-    kCommandSummon = 9, // heads and lords
-    kCommandLabyrinth = 10, // heads and lords
-};
 
 int RunPersonEvents(CGTavScr& s, int unit, const ScriptServices& services);
 int StartPersonTurn(CGTavScr& s, int unit, const ScriptServices& services);

@@ -1,5 +1,6 @@
 // The gift command of a head or lord: a gift to the princess from another
 // side, or the player's choice of a present and its receiver.
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/commands/CommandTexts.h"
@@ -17,7 +18,6 @@ namespace GTav
 namespace
 {
 
-constexpr int kPrincess = 1;
 constexpr int kBishop = 13;
 constexpr int kFirstPresent = 1200;
 constexpr int kLastPresent = 1299;
@@ -78,14 +78,14 @@ Step UseSpecialGift(CGTavScr& s, int giver, const ScriptServices& services)
     if (!Confirmed(s, FormatScriptText(question, CommandText::kUseSpecialGift, name)))
         return s.Data->IsEnded() ? Step::Close : Step::Again;
     s.Fun->SetItemFlag(kSpecialGift, 0);
-    UnitView(s, giver).SetPartner(kPrincess);
+    UnitView(s, giver).SetPartner(kPrincessUnit);
     s.Drama->SetMusic(0, kSpecialGiftMusic);
-    s.Subject = kPrincess;
+    s.Subject = kPrincessUnit;
     s.GiftId = kSpecialGift;
     s.CallKind = CallGift;
     s.Phase = kPhaseGiven;
-    s.SubjectValue = UnitView(s, kPrincess).GetAffinity(kPrincess);
-    s.SubjectArea = UnitArea(s, kPrincess);
+    s.SubjectValue = UnitView(s, kPrincessUnit).GetAffinity(kPrincessUnit);
+    s.SubjectArea = UnitArea(s, kPrincessUnit);
     s.AudienceAnswer = 0;
     services.RunCallEndRules(s);
     return Step::Close;
@@ -119,7 +119,7 @@ Step GiveInGame(CGTavScr& s, int giver, int gift, int receiver, const ScriptServ
     s.GiftId = gift;
     s.CallKind = CallGift;
     s.Phase = kPhaseGiven;
-    s.SubjectValue = UnitView(s, receiver).GetAffinity(kPrincess);
+    s.SubjectValue = UnitView(s, receiver).GetAffinity(kPrincessUnit);
     s.SubjectArea = UnitArea(s, receiver);
     s.AudienceAnswer = 0;
     services.RunCallEndRules(s);
@@ -188,7 +188,7 @@ int SendGift(CGTavScr& s, int unit, const ScriptServices& services)
     // Another side's gift: only one to the princess is told.
     if (!IsPlayerSeatArea(s, g.GetLocation()))
     {
-        if (s.Data->IsInGame() && g.GetPartner() == kPrincess)
+        if (s.Data->IsInGame() && g.GetPartner() == kPrincessUnit)
         {
             s.Subject = giver;
             // A lord's id is the id of its home area.

@@ -1,5 +1,6 @@
 // The person events, the person start and the plain command handlers:
 // standby, exploration, lobbying, summon, labyrinth and talk.
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/commands/CommandTexts.h"
@@ -21,7 +22,6 @@ namespace GTav
 namespace
 {
 
-constexpr int kPrincess = 1;
 constexpr int kLastLord = 13;
 constexpr int kFirstKnight = 21;
 // The smuggling ring: a strong knight standing in its area while the ring's
@@ -62,15 +62,15 @@ int RunKnightCommand(CGTavScr& s, int unit, int command, const ScriptServices& s
 {
     switch (command)
     {
-    case kCommandStandby:
+    case CmdStandby:
         return RunStandby(s, unit, services);
-    case kCommandTraining:
+    case CmdTraining:
         return RunTraining(s, unit, services);
-    case kCommandTalk:
+    case CmdConversation:
         return RunTalk(s, unit, services);
-    case kCommandLobbying:
+    case CmdLobbying:
         return RunLobbying(s, unit, services);
-    case kCommandExploration:
+    case CmdExploration:
         return RunExploration(s, unit, services);
     default:
         return 0;
@@ -81,17 +81,17 @@ int RunLordCommand(CGTavScr& s, int unit, int command, const ScriptServices& ser
 {
     switch (command)
     {
-    case kCommandStandby:
+    case CmdStandby:
         return RunStandby(s, unit, services);
-    case kCommandTraining:
+    case CmdTraining:
         return RunTraining(s, unit, services);
-    case kCommandGift:
+    case CmdGift:
         return SendGift(s, unit, services);
-    case kCommandAssassination:
+    case CmdAssassination:
         return OrderAssassination(s, unit, services);
-    case kCommandSummon:
+    case CmdSummon:
         return RunSummon(s, unit, services);
-    case kCommandLabyrinth:
+    case CmdLabyrinth:
         return RunLabyrinth(s, unit, services);
     default:
         return 0;
@@ -104,7 +104,7 @@ int RunLordCommand(CGTavScr& s, int unit, int command, const ScriptServices& ser
 int TalkPattern(int speakerMaster, int listenerMaster)
 {
     if (speakerMaster == listenerMaster)
-        return speakerMaster == kPrincess ? 0 : 2;
+        return speakerMaster == kPrincessUnit ? 0 : 2;
     return speakerMaster == 3 ? 1 : 3;
 }
 
@@ -143,7 +143,7 @@ int StartPersonTurn(CGTavScr& s, int unit, const ScriptServices& services)
     s.CallKind = CallPersonStart;
     s.SubjectArea = person.GetLocation();
     s.SubjectMaster = person.GetMaster();
-    s.SubjectValue = person.GetAffinity(kPrincess);
+    s.SubjectValue = person.GetAffinity(kPrincessUnit);
     s.AudienceAnswer = 0;
     if (s.Drama->GetVariable(kVarSmugglingRing) == kSmugglingRingStage && person.GetLocation() == kSmugglingRingArea
         && person.GetProwess() >= kSmugglingRingProwess)
@@ -156,7 +156,7 @@ int StartPersonTurn(CGTavScr& s, int unit, const ScriptServices& services)
         ScriptText text;
         ShowMessage(s, FormatScriptText(text, CommandText::kPersonStartTrace, unit));
     }
-    if (s.Data->IsInGame() && (unit <= kLastLord || (unit >= kFirstKnight && person.GetMaster() == kPrincess)))
+    if (s.Data->IsInGame() && (unit <= kLastLord || (unit >= kFirstKnight && person.GetMaster() == kPrincessUnit)))
         services.RunCallEndRules(s);
 
     if (person.IsKnight())
@@ -170,7 +170,7 @@ int RunStandby(CGTavScr& s, int unit, const ScriptServices& services)
         return 0;
     s.CallKind = CallStandby;
     s.Subject = unit;
-    s.SubjectValue = UnitView(s, unit).GetAffinity(kPrincess);
+    s.SubjectValue = UnitView(s, unit).GetAffinity(kPrincessUnit);
     s.SubjectArea = UnitArea(s, unit);
     s.EventResult = kEventNone;
     s.AudienceAnswer = 0;
@@ -192,7 +192,7 @@ int RunExploration(CGTavScr& s, int unit, const ScriptServices& services)
     s.Quality = 0;
     s.Phase = kPhaseSearch;
     // The dispatcher runs the exploration rules of the search.
-    if (s.SubjectMaster == kPrincess)
+    if (s.SubjectMaster == kPrincessUnit)
         services.RunCallEndRules(s);
     s.Quality = 0;
     return 0;
@@ -230,7 +230,7 @@ int RunSummon(CGTavScr& s, int unit, const ScriptServices& services)
     s.CallKind = CallSummon;
     if (s.Data->IsInGame())
     {
-        s.SubjectValue = UnitView(s, partner).GetAffinity(kPrincess);
+        s.SubjectValue = UnitView(s, partner).GetAffinity(kPrincessUnit);
         s.AudienceAnswer = 0;
         s.Subject = partner;
         s.SubjectArea = kSummonArea;
@@ -245,7 +245,7 @@ int RunSummon(CGTavScr& s, int unit, const ScriptServices& services)
         s.AudienceAnswer = 0;
         if (!ShowAreaCaption(s))
             return 0;
-        if (unit == kPrincess)
+        if (unit == kPrincessUnit)
             services.PlayRoot(s, u"AnnounceSummonArrival");
         else
             services.PlayMember(s, u"SummonGreeting", unit);

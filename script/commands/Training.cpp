@@ -1,5 +1,6 @@
 // The training command: the special pairs' value changes, the princess
 // taking over her partner's tactics, and the two sides of the bout.
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/commands/CommandTexts.h"
@@ -18,7 +19,6 @@ namespace GTav
 namespace
 {
 
-constexpr int kPrincess = 1;
 constexpr int kMirrorDouble = 45;
 constexpr int kKnight38 = 38;
 constexpr int kKnight32 = 32;
@@ -120,7 +120,7 @@ void ApplyTrainingEffects(CGTavScr& s, int trainee, int partner)
 
     if (trainee == kKnight38 && pattern == kProwessPattern)
     {
-        if (partner == kPrincess || partner == kMirrorDouble)
+        if (partner == kPrincessUnit || partner == kMirrorDouble)
         {
             if (p.GetProwess() >= kStrongPartner)
                 Raise(t, 2 * prowessRoot, constitutionRoot);
@@ -152,9 +152,9 @@ void ApplyTrainingEffects(CGTavScr& s, int trainee, int partner)
     }
 
     // A strong princess learns her partner's way of fighting.
-    if (trainee == kPrincess && t.GetProwess() >= kTacticCopyProwess)
+    if (trainee == kPrincessUnit && t.GetProwess() >= kTacticCopyProwess)
         CopyTactics(t, p);
-    else if (partner == kPrincess && p.GetProwess() >= kTacticCopyProwess)
+    else if (partner == kPrincessUnit && p.GetProwess() >= kTacticCopyProwess)
         CopyTactics(p, t);
 }
 
@@ -182,7 +182,7 @@ int RunTraining(CGTavScr& s, int unit, const ScriptServices& services)
     s.Drama->SetMusic(0, kTrainingMusic);
     s.EventResult = kEventNone;
     s.CallKind = CallTraining;
-    s.BattleKind = trainee == kPrincess || partner == kPrincess ? kPatternPrincess : kPatternOther;
+    s.BattleKind = trainee == kPrincessUnit || partner == kPrincessUnit ? kPatternPrincess : kPatternOther;
     s.Subject = trainee;
     s.Target = partner;
     s.SubjectArea = t.GetLocation();

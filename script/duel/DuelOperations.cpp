@@ -1,5 +1,6 @@
 #include "script/duel/DuelOperations.h"
 
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/duel/DuelTexts.h"
@@ -22,7 +23,6 @@ namespace
 
 // Areas from this id on are no territory: their duels are always shown.
 constexpr int kFirstOtherGround = 20;
-constexpr int kPrincess = 1;
 constexpr int kVarUnit21Dueled = 408;
 constexpr int kVarBishopVersusBlackNoble = 494; // 0 until its aftermath scene has played
 constexpr int kBlackNoble = 3;
@@ -325,7 +325,7 @@ int PlayDuelMiracle(CGTavScr& s, int unit, const CallServices& services)
     s.Target = master;
     if (s.CallKind != CallLabyrinth)
     {
-        if (unit == kPrincess)
+        if (unit == kPrincessUnit)
         {
             services.PlayRoot(s, u"Scr0050DuelMiracle");
             return std::clamp(s.SceneChoice(), 0, 2);

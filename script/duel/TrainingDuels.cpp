@@ -1,5 +1,6 @@
 #include "script/duel/TrainingDuels.h"
 
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"
@@ -14,7 +15,6 @@ namespace GTav
 namespace
 {
 
-constexpr int kPrincess = 1;
 constexpr int kShadow = 19; // the enemy slot, dressed as each tier's opponent
 constexpr int kShadowArea = 19;
 constexpr int kDuelArea = 1;
@@ -91,8 +91,8 @@ void Reward(CGTavScr& s, const Tier& tier)
 {
     if (tier.victoryReward == 0 && tier.otherReward == 0)
         return;
-    IGTavData::IUnit& princess = UnitView(s, kPrincess);
-    if (s.Result() == kPrincess)
+    IGTavData::IUnit& princess = UnitView(s, kPrincessUnit);
+    if (s.Result() == kPrincessUnit)
     {
         princess.SetProwess(princess.GetProwess() + tier.victoryReward);
         return;
@@ -113,7 +113,7 @@ void RunTrainingDuel(CGTavScr& s, int tier)
     s.CallKind = CallLabyrinth;
     DressShadow(s, row);
     s.Phase = 0;
-    s.Result() = s.Data->Duel(kDuelArea, kPrincess, kShadow, &s);
+    s.Result() = s.Data->Duel(kDuelArea, kPrincessUnit, kShadow, &s);
     UnitView(s, kShadow).SetLife(0);
     Reward(s, row);
 }

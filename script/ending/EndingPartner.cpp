@@ -1,5 +1,6 @@
 #include "script/ending/EndingPartner.h"
 
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/dispatch/CallServices.h"
@@ -19,7 +20,6 @@ namespace GTav
 namespace
 {
 
-constexpr int kPrincess = 1;
 constexpr int kChancellor = 2;
 constexpr int kBlackNoble = 3;
 constexpr int kRegent = 14;
@@ -70,7 +70,7 @@ void Play(CGTavScr& s, const CallServices& services, const char16_t* scene)
 // Whether unit (k + 1) can be named now.
 bool CanBeNamed(CGTavScr& s, int unit)
 {
-    if (unit == kPrincess || unit == kMaid)
+    if (unit == kPrincessUnit || unit == kMaid)
         return true;
     if ((unit >= 16 && unit <= 20) || unit > 40)
         return false;
@@ -79,7 +79,7 @@ bool CanBeNamed(CGTavScr& s, int unit)
     if (unit == 30)
         return Route(s, unit) == kRouteLeadIn && (InPlay(s, unit) || s.Drama->GetVariable(VarMidwayEnding30) == 1);
     if (unit == 36)
-        return GetUnitStat(s, 36, kPrincess) >= kAffinityForKnight36 && InPlay(s, unit);
+        return GetUnitStat(s, 36, kPrincessUnit) >= kAffinityForKnight36 && InPlay(s, unit);
     if (unit == 4)
         return Route(s, unit) == kRouteLeadIn && InPlay(s, unit) && GetAreaField(s, kAreaFaction, 4) == 1;
     return Route(s, unit) == kRouteLeadIn && InPlay(s, unit);
@@ -108,7 +108,7 @@ Named Confirm(CGTavScr& s, int partner)
     drama->SetSprite(kLayerBackdrop, kNightBackdrop);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     int answer;
-    if (partner == 0 || partner == kPrincess)
+    if (partner == 0 || partner == kPrincessUnit)
     {
         drama->SetSprite(kLayerFace, kPrincessFace);
         drama->SetTransition(0, nullptr, 0.0f);
@@ -179,7 +179,7 @@ void PlayLeadIn(CGTavScr& s, const CallServices& services)
         else
         {
             Play(s, services, u"Scr0270NoPartnerChosen");
-            s.EventTrace[kTracePartner] = kPrincess;
+            s.EventTrace[kTracePartner] = kPrincessUnit;
         }
         return;
     }
@@ -221,7 +221,7 @@ Counts CountSwords(CGTavScr& s, const CallServices& services)
 
     int knights = 0;
     for (int unit = 21; unit <= 27; ++unit)
-        if (GetUnitField(s, unit, kUnitMaster) == kPrincess)
+        if (GetUnitField(s, unit, kUnitMaster) == kPrincessUnit)
             ++knights;
     s.EventTrace[kTraceCandidateKnights] = knights;
     if (knights == 7)

@@ -54,19 +54,6 @@ void CSceneSet::SetEntry(int index, const char16_t* title, const char16_t* root)
     item.root = root;
 }
 
-int CSceneSet::AddRef()
-{
-    return ++_refCount;
-}
-
-int CSceneSet::Release()
-{
-    int count = --_refCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 int CSceneSet::GetCount()
 {
     return kEntryCount;

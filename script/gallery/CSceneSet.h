@@ -3,6 +3,7 @@
 #pragma once
 
 #include "interfaces/IGTavScript.h"
+#include "interfaces/RefCounted.h"
 
 #include <atomic>
 
@@ -12,7 +13,7 @@ namespace GTav
 class CGTavScr;
 class CallServices;
 
-class CSceneSet final : public IGTavScript::ISceneSet
+class CSceneSet final : public RefCounted<IGTavScript::ISceneSet>
 {
 public:
     static constexpr int kEntryCount = 20;
@@ -27,9 +28,6 @@ public:
 
     // Fills an entry: the title (cut to 16 units) and the root scene's name.
     void SetEntry(int index, const char16_t* title, const char16_t* root);
-
-    int AddRef() override;
-    int Release() override;
     int GetCount() override;
     IItem* GetItem(int index) override;
     IItem* Item(int index) override;
@@ -54,7 +52,6 @@ private:
     ~CSceneSet() override = default;
 
     CItem _items[kEntryCount];
-    std::atomic<int> _refCount { 1 };
 };
 
 } // namespace GTav

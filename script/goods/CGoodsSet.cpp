@@ -35,19 +35,6 @@ void CGoodsSet::Blank(int index)
     _items[index].Point(&_records[index]);
 }
 
-int CGoodsSet::AddRef()
-{
-    return ++_refCount;
-}
-
-int CGoodsSet::Release()
-{
-    int count = --_refCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
 int CGoodsSet::GetCount()
 {
     return _count;

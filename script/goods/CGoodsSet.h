@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interfaces/IGTavScript.h"
+#include "interfaces/RefCounted.h"
 #include "script/goods/GoodsRecord.h"
 
 #include <atomic>
@@ -14,7 +15,7 @@ namespace GTav
 
 struct IGTavDrama;
 
-class CGoodsSet final : public IGTavScript::IGoodsSet
+class CGoodsSet final : public RefCounted<IGTavScript::IGoodsSet>
 {
 public:
     static constexpr int kCapacity = 200;
@@ -29,9 +30,6 @@ public:
 
     // The copy at index (0 to count - 1).
     const GoodsRecord& Record(int index) const { return _records[index]; }
-
-    int AddRef() override;
-    int Release() override;
     int GetCount() override;
     IItem* GetItem(int index) override;
     IItem* Item(unsigned index) override;
@@ -60,7 +58,6 @@ private:
     CItem _outside;
     int _count = 0;
     IGTavDrama* _drama = nullptr;
-    std::atomic<int> _refCount { 1 };
 };
 
 } // namespace GTav

@@ -1,5 +1,6 @@
 #include "script/kit/SceneKit.h"
 
+#include "interfaces/GTavState.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/kit/AreaScene.h"
@@ -251,9 +252,8 @@ private:
 
     void ServiceFigure(const Step& step)
     {
-        constexpr int kPrincess = 1;
         const char16_t* path = step.text[0];
-        if (_s.Data->Unit(static_cast<unsigned>(Unit(step.b)))->GetMaster() == kPrincess)
+        if (_s.Data->Unit(static_cast<unsigned>(Unit(step.b)))->GetMaster() == kPrincessUnit)
         {
             path = step.text[1];
             if (step.text[2])

@@ -1,5 +1,6 @@
 #include "script/opening/NewGame.h"
 
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/opening/OpeningPages.h"
@@ -22,7 +23,6 @@ namespace
 constexpr int kPlayerSeat = 1;
 constexpr int kChancellorSeat = 2;
 constexpr int kBlackNobleSeat = 3;
-constexpr int kPrincess = 1;
 constexpr int kForLife = 9999;
 constexpr int kFirstGrade = 1;
 constexpr int kNormalHireTerm = 48; // what a knight costs for the whole trial
@@ -296,7 +296,7 @@ PrincessStart ComputePrincessStart(bool hard, int a, int b, int c)
 void ApplyPrincessStart(CGTavScr& s, const PrincessStart& start)
 {
     AreaOf(s, kPlayerSeat)->SetFunds(start.funds);
-    IGTavData::IUnit* princess = UnitOf(s, kPrincess);
+    IGTavData::IUnit* princess = UnitOf(s, kPrincessUnit);
     princess->SetConstitution(start.constitution);
     princess->SetHonorMax(start.honourCeiling);
     princess->SetProwess(start.prowess);
@@ -522,7 +522,7 @@ int StartNewGame(CGTavScr& s, const TurnServices& services)
     const PrincessStart start = ComputePrincessStart(hard, answers.a, answers.b, answers.c);
     ApplyPrincessStart(s, start);
 
-    const int honourCeiling = UnitOf(s, kPrincess)->GetHonorMax();
+    const int honourCeiling = UnitOf(s, kPrincessUnit)->GetHonorMax();
     if (!RunPages(s, ReputationPages(hard, honourCeiling), u"NewGameReputation"))
         return 0;
 

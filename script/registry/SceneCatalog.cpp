@@ -14,7 +14,7 @@ namespace
 constexpr int kFirstKnight = 21;
 constexpr int kLastKnight = 45;
 constexpr int kLastLord = 13;
-constexpr int kLastArea = 13;
+constexpr int kLastCatalogArea = 13; // the areas whose scenes the catalogue lists
 
 struct Index
 {
@@ -62,9 +62,9 @@ bool HasMember(MemberSet set, int id)
     case MemberSet::Summoners:
         return (lord && id >= 2) || knight;
     case MemberSet::Areas:
-        return id >= 1 && id <= kLastArea;
+        return id >= 1 && id <= kLastCatalogArea;
     case MemberSet::AreasFrom2:
-        return id >= 2 && id <= kLastArea;
+        return id >= 2 && id <= kLastCatalogArea;
     case MemberSet::TreasureGoods:
     {
         std::span<const int> goods = TreasureGoodsIds();

@@ -1,5 +1,6 @@
 #include "script/turn/TurnHead.h"
 
+#include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
@@ -21,9 +22,7 @@ namespace
 constexpr int kPlayerSeat = 1;
 constexpr int kRivalSeat = 3;
 constexpr int kLastFactionLord = 12;
-constexpr int kLastArea = 19;
-constexpr int kLastUnit = 59;
-constexpr int kCommandStandby = 1;
+constexpr int CmdStandby = 1;
 constexpr int kCommandDuel = 3;
 constexpr int kCommandChallenge = 4; // a knight's challenge
 constexpr int kLifeAlive = 1;
@@ -178,7 +177,7 @@ void RemoveFallenAreas(CGTavScr& s)
             const int command = knight->GetCommand();
             if (command == kCommandDuel || command == kCommandChallenge)
             {
-                knight->SetCommand(kCommandStandby);
+                knight->SetCommand(CmdStandby);
                 knight->SetPartner(0);
             }
         }
@@ -207,7 +206,7 @@ void DropBrokenDealings(CGTavScr& s)
         if (partner >= 0 && partner < kUnitCount && UnitOf(s, partner)->IsAlive())
             continue;
         unit->SetPartner(0);
-        unit->SetCommand(kCommandStandby);
+        unit->SetCommand(CmdStandby);
         if (!unit->IsKnight())
         {
             const int where = unit->GetLocation();
@@ -316,7 +315,7 @@ void RefreshUnit6(CGTavScr& s)
         return;
     unit->RestoreStamina(unit->GetStaminaMax());
     if (unit->GetCommand() == 0)
-        unit->SetCommand(kCommandStandby);
+        unit->SetCommand(CmdStandby);
 }
 
 void BringDemonWarrior(CGTavScr& s)

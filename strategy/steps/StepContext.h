@@ -4,7 +4,9 @@
 // passes it to every step; the steps keep nothing of their own.
 #pragma once
 
+#include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
+#include "interfaces/UnitCommand.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,33 +22,14 @@ struct IGTavScript;
 namespace Steps
 {
 
-// A unit's command for the turn. Commands 4 and up mean different things for
-// knights and for faction heads and lords.
-enum UnitCommand : int
-{
-    CmdExhausted = 0, // rests after overwork
-    CmdStandby = 1, // recovers stamina
-    CmdTraining = 2, // trains with its partner
-    CmdDuel = 3, // meets or waits for a booked duel
-    CmdChallenge = 4, // knight: challenges the lord of its destination
-    CmdGift = 4, // lord: a gift to its partner
-    CmdConversation = 5, // knight: talks with a partner knight
-    CmdAssassination = 5, // lord: orders the assassination of its partner
-    CmdLobbying = 6, // knight: lobbies at its destination
-    CmdFunding = 6, // lord: offers funds to its partner lord
-    CmdExploration = 7, // knight: explores
-    CmdAidRequest = 7, // lord: asks its partner lord for aid
-    CmdSuppression = 8, // knight: suppresses the riot at its destination
-    CmdContract = 8, // lord: a contract with its partner knight
-    CmdSummon = 9, // lord: summons one of its knights
-    CmdLabyrinth = 10, // lord: enters the labyrinth
-};
+using enum GTav::UnitCommand;
+using GTav::UnitCommand;
 
-inline constexpr int kFirstUnit = 1;
-inline constexpr int kLastUnit = 59;
-inline constexpr int kFirstArea = 1;
-inline constexpr int kLastArea = 19;
-inline constexpr int kSectorCount = 5;
+using GTav::kFirstArea;
+using GTav::kFirstUnit;
+using GTav::kLastArea;
+using GTav::kLastUnit;
+using GTav::kSectorCount;
 // The trial lasts this many turns.
 inline constexpr int kLastTurn = 48;
 

@@ -1,8 +1,8 @@
 // The kit's places chosen at run time (home, domain and period backdrops,
 // the area opener) and the knight figure chosen by service.
+#include "script/ScriptIds.h"
 #include "script/kit/AreaScene.h"
 #include "script/kit/SceneKit.h"
-#include "script/ScriptIds.h"
 #include "tests/calls/CallsFixture.h"
 
 namespace GTavTest

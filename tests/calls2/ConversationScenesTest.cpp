@@ -1,8 +1,8 @@
 // Conversation scenes: the speaker's half (opener, speaking and silent
 // figure), the listener's half (figure beside it, page, end), the forms of
 // the knights by master, the faces of units 41 to 45 and the placeholders.
-#include "script/kit/AreaScene.h"
 #include "script/ScriptIds.h"
+#include "script/kit/AreaScene.h"
 #include "tests/calls2/Calls2Fixture.h"
 
 namespace GTavTest

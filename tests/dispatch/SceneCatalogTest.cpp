@@ -4,8 +4,8 @@
 // scenes not built yet (a report, not a failure).
 #include "script/registry/SceneCatalog.h"
 
-#include "script/kit/SceneRegistry.h"
 #include "script/dispatch/DispatchCharaCall.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/rules/RuleRegistry.h"
 #include "tests/dispatch/ServiceNames.h"
 #include "tests/script/RecordingDrama.h"

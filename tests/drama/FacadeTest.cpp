@@ -72,9 +72,8 @@ TEST_F(DramaFacadeTest, AnEngineThatCannotBeBuiltLeavesNoFacade)
 TEST_F(DramaFacadeTest, AnEngineHeldLongerThanItsFacadeHasNoOwner)
 {
     ASSERT_NE(MakeFacade(), nullptr);
-    CGTavDrama::CDrama* engine = CGTavDrama::EngineOf(facade);
-    ASSERT_EQ(engine, facade->GetEngine());
-    EXPECT_EQ(CGTavDrama::EngineOf(nullptr), nullptr);
+    CGTavDrama::CDrama* engine = facade->GetEngine();
+    ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->IsRunning(), 1);
     engine->AddRef();
     facade->Release();

@@ -1,7 +1,7 @@
 // The festival: the announcement, the eve's choices, the pass's tests of
 // the lords and knights and the order of the day, the play and the ball.
-#include "script/kit/SceneRegistry.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/endings/EndingsFixture.h"
 
 namespace GTavTest

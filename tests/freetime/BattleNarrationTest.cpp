@@ -2,6 +2,7 @@
 // round's damage selects and what each area's enemy shows; both sides of a
 // labyrinth round with the princess's death and the floor-8 drain; the
 // action scenes; the miracles and the way the princess chooses.
+#include "interfaces/GTavState.h"
 #include "script/ScriptIds.h"
 #include "tests/freetime/FreeTimeFixture.h"
 
@@ -10,7 +11,7 @@ namespace GTavTest
 namespace
 {
 
-constexpr int kPrincess = 1;
+using GTav::kPrincessUnit;
 constexpr int kGuardian = 19;
 
 // A round as seen from the narrated side.
@@ -125,7 +126,7 @@ TEST(BattleNarration, PrincessDamage)
     for (const Row& row : rows)
     {
         Stage stage;
-        SetRound(stage, kPrincess, row.stamina, row.damage, row.killed);
+        SetRound(stage, kPrincessUnit, row.stamina, row.damage, row.killed);
         stage.Play(u"LabyrinthDamage");
         std::string label = std::to_string(row.stamina) + " " + std::to_string(row.damage);
         EXPECT_EQ(stage.drama.calls.front(), "SetSprite(10,tav/spr/txt.spr)");
@@ -138,7 +139,7 @@ TEST(BattleNarration, PrincessDamage)
         EXPECT_EQ(stage.drama.variables[GTav::VarGameOver], row.gameOver ? 1 : 0) << label;
     }
     Stage stopped;
-    SetRound(stopped, kPrincess, 0, 3, 1);
+    SetRound(stopped, kPrincessUnit, 0, 3, 1);
     stopped.drama.stopAtWait = 1;
     stopped.Play(u"LabyrinthDamage");
     EXPECT_EQ(stopped.drama.variables[GTav::VarGameOver], 0);
@@ -201,11 +202,11 @@ TEST(BattleNarration, Actions)
         const char* effect;
     };
     const Row rows[] = {
-        { u"LabyrinthCharge", kPrincess, "tav/snd/snd015.wav", "tav/spr/bac/hb020003.spr" },
+        { u"LabyrinthCharge", kPrincessUnit, "tav/snd/snd015.wav", "tav/spr/bac/hb020003.spr" },
         { u"LabyrinthCharge", kGuardian, "tav/snd/snd011.wav", "tav/spr/bac/hb000003.spr" },
-        { u"LabyrinthFeint", kPrincess, "tav/snd/snd007.wav", "tav/spr/bac/hb020003.spr" },
+        { u"LabyrinthFeint", kPrincessUnit, "tav/snd/snd007.wav", "tav/spr/bac/hb020003.spr" },
         { u"LabyrinthFeint", kGuardian, "tav/snd/snd007.wav", "tav/spr/bac/hb000403.spr" },
-        { u"LabyrinthCounter", kPrincess, "tav/snd/snd027.wav", "tav/spr/bac/hb000303.spr" },
+        { u"LabyrinthCounter", kPrincessUnit, "tav/snd/snd027.wav", "tav/spr/bac/hb000303.spr" },
         { u"LabyrinthCounter", kGuardian, "tav/snd/snd024.wav", "tav/spr/bac/hb000103.spr" },
     };
     for (const Row& row : rows)
@@ -229,7 +230,7 @@ TEST(BattleNarration, Miracles)
         GameState state;
         state.choices = { way };
         Stage stage(state);
-        stage.script->Subject = kPrincess;
+        stage.script->Subject = kPrincessUnit;
         stage.Play(u"LabyrinthMiracle");
         EXPECT_EQ(stage.script->SceneChoice(), way);
         EXPECT_EQ(stage.Pages(), 3);
@@ -238,7 +239,7 @@ TEST(BattleNarration, Miracles)
         EXPECT_FALSE(stage.Has("SetSprite(0,tav/spr/bac/ib000000.spr)"));
 
         Stage duel(state);
-        duel.script->Subject = kPrincess;
+        duel.script->Subject = kPrincessUnit;
         duel.Play(u"Scr0050DuelMiracle");
         EXPECT_EQ(duel.script->SceneChoice(), way);
         EXPECT_EQ(duel.Pages(), 4);
@@ -246,7 +247,7 @@ TEST(BattleNarration, Miracles)
     }
     // A stop at the choice leaves the way unset.
     Stage stopped;
-    stopped.script->Subject = kPrincess;
+    stopped.script->Subject = kPrincessUnit;
     stopped.drama.stopAtWait = 4;
     stopped.drama.choices = { 2 };
     stopped.Play(u"LabyrinthMiracle");

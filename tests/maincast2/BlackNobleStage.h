@@ -3,8 +3,8 @@
 // by name and answers what it showed, in order.
 #pragma once
 
-#include "script/kit/SceneRegistry.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"

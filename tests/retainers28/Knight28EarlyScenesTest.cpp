@@ -63,7 +63,8 @@ TEST_F(Knight28Early, RabbitDanceBadAnswer)
     Play(u"Scr6020RabbitDance", { 3 });
     EXPECT_EQ(Count("ReportScriptError(scr/6020.txt(399))"), 1);
     EXPECT_EQ(PagesOf("リュシエンヌ"), 0);
-    const int choice = Find("SelectChoice([意外と可愛いところがあるのね|わたしも見てみたかったわ|内緒にしてあげましょう])");
+    const int choice
+        = Find("SelectChoice([意外と可愛いところがあるのね|わたしも見てみたかったわ|内緒にしてあげましょう])");
     ASSERT_GE(choice, 0);
     EXPECT_EQ(Find("WaitClick(180)", choice), -1);
     for (int answer = 0; answer < 3; ++answer)

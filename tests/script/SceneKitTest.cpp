@@ -3,8 +3,8 @@
 // calls, the stop at every wait, and the registry's lookups.
 #include "script/kit/SceneKit.h"
 
-#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/script/ScriptFixture.h"
 
 namespace GTavTest

@@ -24,6 +24,7 @@
 // spoken is written to it as "scene<TAB>answers<TAB>plate<TAB>text" (UTF-8,
 // each line once per scene): the first slice empties the file, later slices
 // add to it.
+#include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
 #include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
@@ -46,7 +47,6 @@ namespace
 
 constexpr std::size_t kScenesPerCase = 500;
 constexpr std::u16string_view kNarrationPlate = u"\u3000\u3000";
-constexpr int kPrincess = 1;
 
 // clang-format off
 // The first-person words looked for. Columns: word, kana (matched at word
@@ -278,7 +278,7 @@ constexpr VoiceOver kVoiceOvers[] = {
 const GTav::CastMember* RowOf(const Spoken& line, std::u16string_view scene)
 {
     if (line.answer)
-        return GTav::Cast::FindByUnit(kPrincess);
+        return GTav::Cast::FindByUnit(GTav::kPrincessUnit);
     std::u16string plate = FromUtf8(line.plate);
     if (line.plate == "null" || plate.empty())
         plate = kNarrationPlate;

@@ -2,6 +2,7 @@
 // collection menu of the top menu closes: a grandfather clock brings the
 // unexpected inscription, and the mirror brings unit 45, the princess's
 // double, into her service.
+#include "interfaces/GTavState.h"
 #include "script/dispatch/CallServices.h"
 #include "script/rules/RuleKit.h"
 #include "script/rules/tables/MomentRules.h"
@@ -18,7 +19,6 @@ constexpr int kMirror = 1692;
 constexpr int kDouble = 45;
 constexpr int kForLife = 9999;
 constexpr int kAbilities = 8;
-constexpr int kLastUnit = 59;
 constexpr int kChoicePutOff = 2; // the inscription left for another time
 
 constexpr const char16_t* kInscription = u"Scr2753UnexpectedInscription";

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Fails when a module includes a module it must not depend on. The modules
+# build on one another in one direction:
+#   interfaces <- platform <- core <- engine <- strategy
+#   core <- script <- scenario,  core <- shop,  core <- host
+# and the libraries' entries (engine/entry, script/entry) are the
+# composition roots that may join what the modules keep apart. Tests,
+# benchmarks and tools may include anything.
+set -euo pipefail
+cd "$1"
+
+# Columns: including folder, folders it may include (besides its own module).
+allowed_edges='
+interfaces:
+platform:interfaces
+core:interfaces platform
+engine:interfaces platform core
+engine/entry:interfaces platform core strategy
+strategy:interfaces platform core engine
+script:interfaces platform core
+script/entry:interfaces platform core scenario
+scenario:interfaces platform core script
+shop:interfaces platform core
+updater:interfaces platform core
+host:interfaces platform core
+'
+
+grep -rEn '^\s*#\s*include\s*"[a-z]+/' interfaces platform core engine strategy script scenario shop updater host \
+    --include='*.h' --include='*.cpp' |
+    awk -v edges="$allowed_edges" '
+        BEGIN {
+            n = split(edges, rows, "\n")
+            for (i = 1; i <= n; ++i) {
+                if (rows[i] == "") continue
+                split(rows[i], parts, ":")
+                allowed[parts[1]] = " " parts[2] " "
+            }
+        }
+        {
+            file = $0; sub(/:.*/, "", file)
+            target = $0; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
+            # The most specific row: a subfolder row wins over its module.
+            folder = ""
+            for (row in allowed)
+                if (index(file, row "/") == 1 && length(row) > length(folder))
+                    folder = row
+            if (folder == "") next
+            module = folder; sub(/\/.*/, "", module)
+            if (target == module || index(allowed[folder], " " target " ") > 0) next
+            print $0 ": " module " may not include " target "/"
+            bad = 1
+        }
+        END { exit bad }'
