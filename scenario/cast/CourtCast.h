@@ -74,15 +74,23 @@ inline constexpr CastMember kSorcerer { 0, u"sorcerer", u"魔導師", Sex::Male,
 inline constexpr CastMember kVoice { 0, u"voice", u"声", Sex::Unknown, AgeBand::Adult, kSelfWare, nullptr, nullptr };
 inline constexpr CastMember kMaskedShifter { 0, u"maskedshifter", u"仮面の変化", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce39", nullptr };
 inline constexpr CastMember kFamiliar { 0, u"familiar", u"使い魔", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce29", nullptr }; // the black noble's familiar
-inline constexpr CastMember kVolf { 0, u"volf", u"ヴォルフ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce33", nullptr }; // the black noble's werewolf servant
-inline constexpr CastMember kViola { 0, u"viola", u"ヴィオラ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the black noble's lady servant
-inline constexpr CastMember kGrom { 0, u"grom", u"グロム", Sex::Male, AgeBand::Adult, kSelfOre, u"ce31", nullptr }; // the black noble's ogre servant
-inline constexpr CastMember kEternalApostle { 0, u"eternalapostle", u"永劫の使徒", Sex::Male, AgeBand::Adult, kSelfWare, u"ce31", nullptr }; // the black noble's apostle who calls knight 38 out
-inline constexpr CastMember kHoodedChallenger { 0, u"hoodedchallenger", u"フードの男", Sex::Male, AgeBand::Adult, kSelfWare, u"ce41", nullptr }; // the eternal apostle hooded, before he shows himself
-inline constexpr CastMember kMysticApostle { 0, u"mysticapostle", u"幻惑の使徒", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the black noble's apostle who shows knight 38 his past
-inline constexpr CastMember kButterflyWoman { 0, u"butterflywoman", u"蝶の女", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce32", nullptr }; // the mystic apostle before she unmasks
-inline constexpr CastMember kRuinApostleName { 0, u"ruinapostle", u"ガルム", Sex::Male, AgeBand::Adult, kSelfWare, u"ce33", nullptr }; // the apostle of ruin under his own name
-inline constexpr CastMember kRuinApostle { 0, u"ruinapostletitled", u"破滅の使徒ガルム", Sex::Male, AgeBand::Adult, kSelfWare, u"ce33", nullptr }; // the same, once he names his office
+// The black noble's three servants, his apostles. Each is one person under
+// several plates (name, title, disguise); the rows of a person share one
+// first-person list so the plates cannot drift apart.
+// グロム (ce31), the ogre swordsman, the eternal apostle: terse and archaic.
+inline constexpr const char16_t* kGromSelf[] = { u"我" };
+inline constexpr CastMember kGrom { 0, u"grom", u"グロム", Sex::Male, AgeBand::Adult, kGromSelf, u"ce31", nullptr }; // グロム under his name
+inline constexpr CastMember kEternalApostle { 0, u"eternalapostle", u"永劫の使徒", Sex::Male, AgeBand::Adult, kGromSelf, u"ce31", nullptr }; // グロム under his title
+inline constexpr CastMember kHoodedChallenger { 0, u"hoodedchallenger", u"フードの男", Sex::Male, AgeBand::Adult, kGromSelf, u"ce41", nullptr }; // グロム hooded, before he shows himself
+// ヴィオラ (ce32), the lady, the mystic apostle: sweet and mocking.
+inline constexpr const char16_t* kViolaSelf[] = { u"わたくし" };
+inline constexpr CastMember kViola { 0, u"viola", u"ヴィオラ", Sex::Female, AgeBand::Adult, kViolaSelf, u"ce32", nullptr }; // ヴィオラ under her name
+inline constexpr CastMember kMysticApostle { 0, u"mysticapostle", u"幻惑の使徒", Sex::Female, AgeBand::Adult, kViolaSelf, u"ce32", nullptr }; // ヴィオラ under her title
+inline constexpr CastMember kButterflyWoman { 0, u"butterflywoman", u"蝶の女", Sex::Female, AgeBand::Adult, kViolaSelf, u"ce32", nullptr }; // ヴィオラ disguised, before she unmasks
+// ガルム (ce33), the werewolf, the apostle of ruin: a hunter's rough speech.
+inline constexpr const char16_t* kGarmSelf[] = { u"俺" };
+inline constexpr CastMember kGarm { 0, u"garm", u"ガルム", Sex::Male, AgeBand::Adult, kGarmSelf, u"ce33", nullptr }; // ガルム under his name
+inline constexpr CastMember kRuinApostle { 0, u"ruinapostletitled", u"破滅の使徒ガルム", Sex::Male, AgeBand::Adult, kGarmSelf, u"ce33", nullptr }; // ガルム once he names his office
 inline constexpr CastMember kBaby { 0, u"baby", u"赤ん坊", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // knight 38's child in his memory; only cries
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
 inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
@@ -256,7 +264,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kStranger, &kMaskedGentleman, &kWomanInBlack, &kSpear, &kCastleSpirit, &kAncientHolyKnight,
     &kHolyKnightStatue, &kKnightKing, &kKnightKingSpirit, &kGhost, &kOldKnightVoice, &kSkeletonKnight,
     &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,
-    &kFamiliar, &kEternalApostle, &kHoodedChallenger, &kMysticApostle, &kButterflyWoman, &kRuinApostleName, &kRuinApostle, &kBaby, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
+    &kFamiliar, &kEternalApostle, &kHoodedChallenger, &kMysticApostle, &kButterflyWoman, &kGarm, &kRuinApostle, &kBaby, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
     &kCourtLady, &kOtherCourtLady, &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie,
     &kCastleMaid, &kManorMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
     &kApprenticeCook, &kApprentice, &kWarden, &kStableMaster, &kGardener, &kHouseMother,
@@ -279,7 +287,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kChiefs, &kDarkNobleRole, &kKnightsWife, &kPipi, &kBear, &kBeast,
     &kChestnut, &kWhiteHorse, &kBlackHorse, &kHorse, &kHare, &kGreatHare,
     &kRaven, &kCrow, &kCat, &kKitty,
-    &kCanary, &kVolf, &kViola, &kGrom,
+    &kCanary, &kViola, &kGrom,
     &kChaosTownsman, &kChaosTavernKeeper, &kForeignMerchant, &kTrapMaker, &kHistorian, &kDrillMaster,
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
     &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,

@@ -22,13 +22,13 @@ using namespace Knights21;
 constexpr const char16_t* kSimon = Cast::kSimon.plate;
 constexpr const char16_t* kGrom = Cast::kGrom.plate;
 constexpr const char16_t* kViola = Cast::kViola.plate;
-constexpr const char16_t* kVolf = Cast::kVolf.plate;
+constexpr const char16_t* kGarm = Cast::kGarm.plate;
 constexpr const char16_t* kVincent = Cast::kVincent.plate;
 constexpr const char16_t* kCedric = Cast::kCedric.plate;
 constexpr const char16_t* kGuardA = Cast::kGuardB.plate; // face ce05
 constexpr const char16_t* kGuardB = Cast::kGuardA.plate; // face ce06
 constexpr const char16_t* kCaptain = Cast::kGuardCaptain.plate;
-constexpr const char16_t* kHooded = Cast::kHoodedMan.plate;
+constexpr const char16_t* kHooded = Cast::kHoodedChallenger.plate; // グロム hooded
 constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
 
 constexpr const char16_t* kCouncilRoom = kBac<"ha070000">;
@@ -71,7 +71,7 @@ constexpr const char16_t* kHoodedFace = kCha<"ce410001">;
 constexpr const char16_t* kGromFace = kCha<"ce310001">;
 constexpr const char16_t* kViolaFace = kCha<"ce320001">;
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-constexpr const char16_t* kVolfFace = kCha<"ce330001">;
+constexpr const char16_t* kGarmFace = kCha<"ce330001">;
 constexpr const char16_t* kRoseFace = kCha<"ce700001">;
 constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 
@@ -135,21 +135,21 @@ constexpr auto kScr4120GracefulCrueltyAttack = Steps(
     Page(kGuardA, u"止まれ！　そこの頭巾の者、何者だ！"),
     Face(kHoodedFace), Page(kHooded, u"……王女は、どこだ。"),
     Face(kGuardAFace), Page(kGuardA, u"怪しい奴め。", u"顔を見せろ！"),
-    Face(kHoodedFace), Page(kHooded, u"邪魔、するな。"),
+    Face(kHoodedFace), Page(kHooded, u"邪魔を、するな。"),
     Flash(kFireFlash, kSnd<"006">, 20),
     Sound(kSnd<"049">), Face(kGuardAFace), Page(kGuardA, u"ぐわあっ！"),
     Face(nullptr), Sound(kSnd<"020">), Wait(10, 30, kTrs<"8">),
     Face(kHoodedFace), Page(kHooded, u"弱い。弱すぎる。"),
     Face(kGuardBFace), Page(kGuardB, u"て、敵襲！　敵襲だーっ！"),
     Face(kCaptainFace), Page(kCaptain, u"何事だ！　貴様、何者だ！"),
-    Face(kHoodedFace), Page(kHooded, u"グロム。", u"ラウル様の、しもべ。"),
+    Face(kHoodedFace), Page(kHooded, u"我は、グロム。", u"ラウル様の、しもべなり。"),
     Sound(kSnd<"014">), Face(kGromFace), Wait(10, 30, kTrs<"6">),
-    Page(kGrom, u"グルル……王女、出せ。"),
+    Page(kGrom, u"グルル……王女を、出せ。"),
     Face(kCaptainFace), Page(kCaptain, u"化け物め！　盾を並べろ！", u"弩兵、前へ！"),
     Sound(kSnd<"023">), Pause(10), Sound(kSnd<"023">), Pause(10), Sound(kSnd<"023">), Pause(10),
-    Face(kGromFace), Page(kGrom, u"効かない。", u"矢、痛くない。", u"グルル……。"),
+    Face(kGromFace), Page(kGrom, u"効かぬ。", u"矢など、痛くもない。", u"グルル……。"),
     Face(kCaptainFace), Page(kCaptain, u"ば、馬鹿な……！", u"矢が刺さらんだと！？", u"怯むな、もう一度だ！"),
-    Face(kGromFace), Page(kGrom, u"無駄。", u"全部、潰す。", u"ガアアアッ！"),
+    Face(kGromFace), Page(kGrom, u"無駄だ。", u"すべて、叩き潰す。", u"ガアアアッ！"),
     Sound(kSnd<"024">), FadeOutScene(),
     Flash(kBlowFlash, kSnd<"047">, 10), Flash(kSlashFlash, kSnd<"047">, 10), Flash(kCrushFlash, kSnd<"047">, 20),
     TextWindow(), Face(kCaptainFace),
@@ -157,23 +157,23 @@ constexpr auto kScr4120GracefulCrueltyAttack = Steps(
     Sound(kSnd<"020">), Face(nullptr), Wait(20, 20, kTrs<"8">),
     ClearScreen(), HideTextWindow(), Backdrop(kGate), Transition(0), Pause(10),
     TextWindow(), Face(kGromFace),
-    Page(kGrom, u"人間、弱い。つまらない。"),
-    Page(kGrom, u"騎士、いないか。", u"グロムと戦う騎士、出てこい！"));
+    Page(kGrom, u"人間は弱い。つまらぬ。"),
+    Page(kGrom, u"騎士は、おらぬか。", u"我と戦う騎士は、出てこい！"));
 
 constexpr auto kScr4120GracefulCrueltyDefender28 = Steps(
     Sound(kSnd<"011">), Speaking<Cast::kVincent, 3>(Layer::Figure2), Face(nullptr),
     Page(kVincent, u"……騎士なら、ここにいる。"),
     Silent<Cast::kVincent, 3>(Layer::Figure2), Face(kGromFace),
-    Page(kGrom, u"グルル……お前、知ってる。", u"黒曜城の、狼の子。"),
+    Page(kGrom, u"グルル……貴様、知っておるぞ。", u"黒曜城の、狼の子だな。"),
     Speaking<Cast::kVincent, 3>(Layer::Figure2), Face(nullptr),
     Page(kVincent, u"……グロムか。", u"相変わらず、頭の悪そうな顔だ。"),
     Silent<Cast::kVincent, 3>(Layer::Figure2), Face(kGromFace),
-    Page(kGrom, u"お前の親父、笛、吹いてた。", u"いい音、だった。"),
-    Page(kGrom, u"でも、お前、裏切った。", u"ラウル様、怒ってる。"),
+    Page(kGrom, u"貴様の父は、笛を吹いておった。", u"……よい音であった。"),
+    Page(kGrom, u"だが、貴様は裏切った。", u"ラウル様は、お怒りだ。"),
     Speaking<Cast::kVincent, 3>(Layer::Figure2), Face(nullptr),
     Page(kVincent, u"……知ったことか。", u"この門は、通さん。"),
     Silent<Cast::kVincent, 3>(Layer::Figure2), Face(kGromFace),
-    Page(kGrom, u"グルル……狼の子、潰す！"));
+    Page(kGrom, u"グルル……狼の子、叩き潰す！"));
 
 constexpr auto kScr4120GracefulCrueltyPhantom = Steps(
     FadeOutScene(),
@@ -188,7 +188,7 @@ constexpr auto kScr4120GracefulCrueltyDefender38 = Steps(
     Speaking<Cast::kCedric, 3>(Layer::Figure2), Face(nullptr),
     Page(kCedric, u"そうでもないぞ、お嬢さん。", u"城壁の上には、まだこの老骨がおるわい。"),
     Silent<Cast::kCedric, 3>(Layer::Figure2), Face(kViolaFace),
-    Page(kViola, u"まあ、あなた……。", u"二百年前、ラウル様を封じた……！"),
+    Page(kViola, u"まあ、あなた……。", u"四十年前、ラウル様を討った……！"),
     Face(kSoldierFace),
     Page(kSoldier, u"セドリック様！　ご加勢いたします！"),
     Speaking<Cast::kCedric, 3>(Layer::Figure2), Face(nullptr),
@@ -208,31 +208,31 @@ constexpr auto kScr4120GracefulCrueltyMaidStand = Steps(
     Sound(kSnd<"010">), Backdrop(kPassage), Figure1(kMaidStands), Wait(20, 30),
     WindowWithFace(), Figure1(kMaidSpeaks),
     VoicePage(kMaid, M<46, 1>, u"姫様、この通路を抜ければ", u"古城まで逃れられますわ。"),
-    Music(0, kMus<"13">), Sound(kSnd<"043">), Figure1(kMaidStands), Face(kVolfFace),
-    Page(kVolf, u"……見つけたぞ。王女の匂いだ。"),
+    Music(0, kMus<"13">), Sound(kSnd<"043">), Figure1(kMaidStands), Face(kGarmFace),
+    Page(kGarm, u"……見つけたぞ。王女の匂いだ。"),
     Face(kPrincessFace), Figure1(kMaidShields),
     VoicePage(kMaid, M<46, 2>, u"誰です！"),
-    Figure1(kMaidStands), Face(kVolfFace),
-    Page(kVolf, u"ラウル様のしもべ、ヴォルフ。"),
-    Page(kVolf, u"王女を連れて来いとの仰せだ。", u"お前に用はない、女。"),
+    Figure1(kMaidStands), Face(kGarmFace),
+    Page(kGarm, u"ラウル様のしもべ、ガルム。"),
+    Page(kGarm, u"王女を連れて来いとの仰せだ。", u"お前に用はない、女。"),
     Face(kPrincessFace), Figure1(kMaidShields),
     VoicePage(kMaid, M<46, 3>, u"姫様には、指一本触れさせません！"),
-    Figure1(kMaidStands), Face(kVolfFace),
-    Page(kVolf, u"威勢がいいな。", u"……震えているくせに。"),
+    Figure1(kMaidStands), Face(kGarmFace),
+    Page(kGarm, u"威勢がいいな。", u"……震えているくせに。"),
     Face(kPrincessFace), Figure1(kMaidShields),
     VoicePage(kMaid, M<46, 4>, u"わたくしは、姫様の侍女です。"),
     VoicePage(kMaid, M<46, 5>, u"姫様をお守りするのが、", u"わたくしのお役目ですもの！"),
-    Figure1(kMaidStands), Face(kVolfFace),
-    Page(kVolf, u"ならば、その役目ごと", u"噛み裂いてやろう。"));
+    Figure1(kMaidStands), Face(kGarmFace),
+    Page(kGarm, u"ならば、その役目ごと", u"噛み裂いてやろう。"));
 
 constexpr auto kScr4120GracefulCrueltyFall = Steps(
-    Face(kVolfFace), Sound(kSnd<"044">), Figure1(kMaidShields),
-    Page(kVolf, u"騎士は来ない。", u"灯りも、もういらんな。"),
+    Face(kGarmFace), Sound(kSnd<"044">), Figure1(kMaidShields),
+    Page(kGarm, u"騎士は来ない。", u"灯りも、もういらんな。"),
     Sound(kSnd<"007">), Backdrop(kBlack), Wait(30, 30, kTrs<"8">),
     TextWindow(), Face(kPrincessFace), Figure1(kMaidShields),
     VoicePage(kMaid, M<53, 1>, u"きゃあああっ！　姫様ぁっ！"),
-    Face(kVolfFace),
-    Page(kVolf, u"……暗闇は、俺たちの時間だ。"),
+    Face(kGarmFace),
+    Page(kGarm, u"……暗闇は、俺たちの時間だ。"),
     Sound(kSnd<"024">), ClearScreen(), Backdrop(kDarkness), Wait(20, 20));
 
 constexpr auto kScr4120GracefulCrueltyKnightArrives = Steps(
@@ -240,21 +240,21 @@ constexpr auto kScr4120GracefulCrueltyKnightArrives = Steps(
     VoicePage(kMaid, M<47, 1>, u"来ないで……！"),
     Music(0, nullptr), Figure1(kMaidStands), Figure2(kSimonCalls),
     VoicePage(kSimon, S<47, 2>, u"待て。"),
-    Music(0, kMus<"05">), Face(kVolfFace), Figure2(kSimonStands),
-    Page(kVolf, u"……これは、ラウル様のご子息。", u"よくぞ、お越しくださった。"),
+    Music(0, kMus<"05">), Face(kGarmFace), Figure2(kSimonStands),
+    Page(kGarm, u"……これは、ラウル様のご子息。", u"よくぞ、お越しくださった。"),
     Face(kPrincessFace), Figure2(kSimonSpeaks),
     VoicePage(kSimon, S<47, 4>, u"侍女殿、姫君を連れて奥へ。", u"こいつの相手は、俺がする。"),
     Figure2(kSimonStands), Figure1(kMaidSpeaks),
     VoicePage(kMaid, M<47, 3>, u"シモン様……！　ご武運を！"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"010">), Wait(20, 20, kTrs<"4">),
-    Face(kVolfFace),
-    Page(kVolf, u"人間の王女に尻尾を振るとは。", u"半端者らしい、みじめな姿だ。", u"ラウル様も、さぞお嘆きだろう。"),
+    Face(kGarmFace),
+    Page(kGarm, u"人間の王女に尻尾を振るとは。", u"半端者らしい、みじめな姿だ。", u"ラウル様も、さぞお嘆きだろう。"),
     Face(nullptr), Figure2(kSimonGrim),
     VoicePage(kSimon, S<47, 5>, u"吠えるな、犬。", u"主の使い走りが、偉そうな口をきく。"),
-    Figure2(kSimonStands), Face(kVolfFace),
-    Page(kVolf, u"犬、だと……？", u"その言葉、後悔させてやる。", u"喉笛を食いちぎってな！"),
+    Figure2(kSimonStands), Face(kGarmFace),
+    Page(kGarm, u"犬、だと……？", u"その言葉、後悔させてやる。", u"喉笛を食いちぎってな！"),
     Sound(kSnd<"044">),
-    Page(kVolf, u"ガアアアアッ！"),
+    Page(kGarm, u"ガアアアアッ！"),
     Sound(kSnd<"007">), FadeOutScene());
 
 enum class Aftermath { Replayed = 1, Court, Gift, Closed, Done };
@@ -263,18 +263,18 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     ClearScreen(),
     Sound(kSnd<"006">), Pause(10), Sound(kSnd<"027">), Pause(10), Sound(kSnd<"007">), Pause(10),
     Sound(kSnd<"018">), Backdrop(kPassage), Figure2(kSimonListens), Wait(10, 20),
-    TextWindow(), Face(kVolfFace),
-    Page(kVolf, u"ぐっ……！　やるな、半端者。"),
+    TextWindow(), Face(kGarmFace),
+    Page(kGarm, u"ぐっ……！　やるな、半端者。"),
     Face(nullptr), Figure2(kSimonSays),
     VoicePage(kSimon, S<48, 1>, u"どうした。もう終わりか。"),
-    Figure2(kSimonListens), Face(kVolfFace),
-    Page(kVolf, u"……ちっ。", u"ラウル様は、まだお前を殺すなと仰せだ。"),
-    Page(kVolf, u"命拾いしたな。"),
+    Figure2(kSimonListens), Face(kGarmFace),
+    Page(kGarm, u"……ちっ。", u"ラウル様は、まだお前を殺すなと仰せだ。"),
+    Page(kGarm, u"命拾いしたな。"),
     Sound(kSnd<"064">), Face(kRoseFace), Figure2(kSimonSays),
     VoicePage(kSimon, S<48, 2>, u"この黒い薔薇……造り物か。"),
-    Figure2(kSimonListens), Face(kVolfFace),
-    Page(kVolf, u"ラウル様からの招待状だ。", u"黒曜城で、決着をつけようとのことだ。"),
-    Page(kVolf, u"受けるならば、その薔薇を送り返せ。", u"……待っているぞ。"),
+    Figure2(kSimonListens), Face(kGarmFace),
+    Page(kGarm, u"ラウル様からの招待状だ。", u"黒曜城で、決着をつけようとのことだ。"),
+    Page(kGarm, u"受けるならば、その薔薇を送り返せ。", u"……待っているぞ。"),
     Sound(kSnd<"026">), Face(nullptr), Wait(10, 30, kTrs<"6">),
     Figure2(kSimonGrim),
     VoicePage(kSimon, S<48, 4>, u"……父上。", u"どこまでも、俺を弄ぶつもりか。"),

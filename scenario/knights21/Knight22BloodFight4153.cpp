@@ -24,7 +24,7 @@ constexpr const char16_t* kSimon = Cast::kSimon.plate;
 constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
 constexpr const char16_t* kCelestin = Cast::kCelestin.plate;
 constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
-constexpr const char16_t* kVolf = Cast::kVolf.plate;
+constexpr const char16_t* kGarm = Cast::kGarm.plate;
 constexpr const char16_t* kLadyInWaiting = Cast::kManorMaid.plate;
 constexpr const char16_t* kKnightKing = Cast::kKnightKingSpirit.plate;
 
@@ -72,7 +72,7 @@ constexpr const char16_t* kRegentStands = kCha<"ca020020">;
 constexpr const char16_t* kMaidSpeaks = kCha<"ca010241">;
 constexpr const char16_t* kMaidStands = kCha<"ca010040">;
 constexpr const char16_t* kFamiliarFace = kCha<"ce290001">;
-constexpr const char16_t* kVolfFace = kCha<"ce330001">;
+constexpr const char16_t* kGarmFace = kCha<"ce330001">;
 constexpr const char16_t* kLadyFace = kCha<"ce280001">;
 
 constexpr int kHolySword = 452;
@@ -183,35 +183,35 @@ constexpr auto kWerewolfMeets = Steps(
     Backdrop(kWolfHall), Wait(20, 20, kTrs<"6">), TextWindow(),
     Figure2(kSimonSays),
     VoicePage(kSimon, S<24, 1>, u"出てこい。いるのはわかっている。"),
-    Figure2(kSimonListens), Sound(kSnd<"043">), Face(kVolfFace),
-    Page(kVolf, u"よく来たな、半端者。"),
+    Figure2(kSimonListens), Sound(kSnd<"043">), Face(kGarmFace),
+    Page(kGarm, u"よく来たな、半端者。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<24, 2>, u"ヴォルフか。", u"城で受けた借りを、返しに来た。"),
-    Figure2(kSimonListens), Face(kVolfFace),
-    Page(kVolf, u"借り、だと？"),
-    Page(kVolf, u"ラウル様は、お前を通せと仰せだ。", u"だが、俺は主ほど気が長くない。"),
+    VoicePage(kSimon, S<24, 2>, u"ガルムか。", u"城で受けた借りを、返しに来た。"),
+    Figure2(kSimonListens), Face(kGarmFace),
+    Page(kGarm, u"借り、だと？"),
+    Page(kGarm, u"ラウル様は、お前を通せと仰せだ。", u"だが、俺は主ほど気が長くない。"),
     Face(nullptr), Figure2(kSimonSays),
     VoicePage(kSimon, S<24, 3>, u"ならば、力ずくで通るまでだ。"),
     VoicePage(kSimon, S<24, 4>, u"そこをどけ。"),
     VoicePage(kSimon, S<24, 5>, u"父に会わねばならん。"),
-    Figure2(kSimonListens), Music(30, nullptr), Face(kVolfFace),
-    Page(kVolf, u"くくく……いい目をするようになった。"),
-    Page(kVolf, u"だが、ここから先へは行かせん。"),
+    Figure2(kSimonListens), Music(30, nullptr), Face(kGarmFace),
+    Page(kGarm, u"くくく……いい目をするようになった。"),
+    Page(kGarm, u"だが、ここから先へは行かせん。"),
     Music(0, kMus<"05">),
-    Page(kVolf, u"貴様の喉笛、噛み裂いてくれる！"));
+    Page(kGarm, u"貴様の喉笛、噛み裂いてくれる！"));
 
 constexpr auto kSwordWins = Steps(
     Face(nullptr), Sound(kSnd<"027">), Figure2(kSimonSays),
-    VoicePage(kSimon, S<24, 6>, u"この剣を見ろ、ヴォルフ。"),
-    Figure2(kSimonListens), Face(kVolfFace),
-    Say(kVolf, u"そ、その光は……騎士王の剣！？"), Overlay(kBac<"hb000402">), ShowPage(),
+    VoicePage(kSimon, S<24, 6>, u"この剣を見ろ、ガルム。"),
+    Figure2(kSimonListens), Face(kGarmFace),
+    Say(kGarm, u"そ、その光は……騎士王の剣！？"), Overlay(kBac<"hb000402">), ShowPage(),
     Face(nullptr), Figure2(kSimonHurt),
     VoiceSay(kSimon, S<24, 7>, u"手が焼けようと、構わん……！"), Sound(kSnd<"022">), ShowPage(),
     ClearScreen(), Backdrop(kBlack),
     Flash(kBac<"hb020001">, kSnd<"006">, 20), Flash(kBac<"hb020002">, kSnd<"007">, 20),
     Flash(kBac<"hb040003">, kSnd<"015">, 20),
-    TextWindow(), Face(kVolfFace), Figure2(kSimonListens),
-    Say(kVolf, u"ぐあああっ……！"), FlashPageEnd(kBac<"hb000403">, kSnd<"028">),
+    TextWindow(), Face(kGarmFace), Figure2(kSimonListens),
+    Say(kGarm, u"ぐあああっ……！"), FlashPageEnd(kBac<"hb000403">, kSnd<"028">),
     Music(10, nullptr), HideTextWindow(), Sound(kSnd<"020">), Wait(20, 20), Pause(20),
     Backdrop(kWolfHall), Sound(kSnd<"031">), Figure2(kSimonSays), Wait(30, 30),
     TextWindow(),
@@ -223,28 +223,28 @@ constexpr auto kNoSwordFlashes = Steps(
     Flash(kBac<"hb020003">, kSnd<"006">, 10));
 
 constexpr auto kHardWin = Steps(
-    Face(kVolfFace), TextWindow(),
-    Say(kVolf, u"がはっ……！"), FlashPageEnd(kBac<"hb000203">, kSnd<"015">),
-    Page(kVolf, u"馬鹿な……半端者の剣に、この俺が……。"),
+    Face(kGarmFace), TextWindow(),
+    Say(kGarm, u"がはっ……！"), FlashPageEnd(kBac<"hb000203">, kSnd<"015">),
+    Page(kGarm, u"馬鹿な……半端者の剣に、この俺が……。"),
     Sound(kSnd<"070">),
-    Page(kVolf, u"ラウル様……お許しを……。"),
+    Page(kGarm, u"ラウル様……お許しを……。"),
     HideTextWindow(), Music(10, nullptr), Sound(kSnd<"020">), Wait(20, 20),
     Backdrop(kWolfHall), Sound(kSnd<"031">), Figure2(kSimonHurt), Wait(30, 30),
     TextWindow(),
     VoicePage(kSimon, S<24, 9>, u"はぁ……はぁ……。", u"鍛えた腕に、救われたな。"));
 
 constexpr auto kSimonFalls = Steps(
-    Face(kVolfFace), Figure2(kSimonListens), TextWindow(), Sound(kSnd<"044">),
-    Page(kVolf, u"遅い、遅いぞ！"),
+    Face(kGarmFace), Figure2(kSimonListens), TextWindow(), Sound(kSnd<"044">),
+    Page(kGarm, u"遅い、遅いぞ！"),
     Sound(kSnd<"015">), Figure2(kSimonHurt),
     VoiceSay(kSimon, S<24, 10>, u"ぐっ……！　姫君……。"), Overlay(kBac<"hb050003">), ShowPage(),
     Figure2(kSimonListens),
-    Page(kVolf, u"終わりだ、半端者。"),
+    Page(kGarm, u"終わりだ、半端者。"),
     Music(10, nullptr), Sound(kSnd<"007">), ClearScreen(), Backdrop(kRed), Wait(10, 10, kTrs<"8">),
     Sound(kSnd<"020">), FadeOutScene(),
     Backdrop(kWolfHall), Wait(20, 20, kTrs<"6">),
-    TextWindow(), Face(kVolfFace),
-    Page(kVolf, u"……人の命とは、かくも脆いものか。"),
+    TextWindow(), Face(kGarmFace),
+    Page(kGarm, u"……人の命とは、かくも脆いものか。"),
     SetTrace(kSceneChoice, 1), SetCondition(22, 2), SetVar(kExit22, 1));
 // clang-format on
 
@@ -325,7 +325,7 @@ constexpr auto SimonSays(const char16_t* voice, const char16_t* line1, const cha
 }
 
 constexpr auto kScr4153DeathmatchFather = Steps(
-    RaoulSays(F<16, 2>, u"ヴォルフを退けたか。", u"少しは、使えるようになったらしい。"),
+    RaoulSays(F<16, 2>, u"ガルムを退けたか。", u"少しは、使えるようになったらしい。"),
     RaoulSays(F<16, 3>, u"お前がなぜ生まれたか、", u"話してやろう。"),
     SimonSays(S<16, 1>, u"聞きたくもない。"),
     RaoulSays(F<16, 4>, u"二百年前、私は騎士王に敗れた。", u"奴の剣は、私の血を焼いた。"),

@@ -22,7 +22,7 @@ constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
 constexpr const char16_t* kHouseMother = Cast::kHouseMother.plate;
 constexpr const char16_t* kSpy = Cast::kSpy.plate;
 constexpr const char16_t* kLadyInWaiting = Cast::kManorMaid.plate;
-constexpr const char16_t* kVolf = Cast::kVolf.plate;
+constexpr const char16_t* kGarm = Cast::kGarm.plate;
 constexpr const char16_t* kViola = Cast::kViola.plate;
 constexpr const char16_t* kGrom = Cast::kGrom.plate;
 
@@ -73,7 +73,7 @@ constexpr const char16_t* kRaoulFace = kCha<"ca050001">;
 constexpr const char16_t* kHouseMotherFace = kCha<"ce160001">;
 constexpr const char16_t* kSpyFace = kCha<"ce020001">;
 constexpr const char16_t* kLadyFace = kCha<"ce280001">;
-constexpr const char16_t* kVolfFace = kCha<"ce330001">;
+constexpr const char16_t* kGarmFace = kCha<"ce330001">;
 constexpr const char16_t* kViolaFace = kCha<"ce320001">;
 constexpr const char16_t* kGromFace = kCha<"ce310001">;
 
@@ -483,30 +483,30 @@ constexpr auto kScr4120HomelandChildFather = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kObsidianHall), Figure1(kRaoulSpeaks), Wait(0, 20),
     TextWindow(),
     VoicePage(kRaoul, F<35>, u"我が従者たちよ、集え。"),
-    Sound(kSnd<"049">), Face(kVolfFace), Figure1(kRaoulStands),
-    Page(kVolf, u"ヴォルフ、ここに。"),
+    Sound(kSnd<"049">), Face(kGarmFace), Figure1(kRaoulStands),
+    Page(kGarm, u"ガルム、ここに。"),
     Face(nullptr), Figure1(kRaoulSpeaks),
-    VoicePage(kRaoul, F<36>, u"ヴォルフ。牙を研いでおけ。"),
+    VoicePage(kRaoul, F<36>, u"ガルム。牙を研いでおけ。"),
     Sound(kSnd<"025">), Face(kViolaFace), Figure1(kRaoulStands),
     Page(kViola, u"ヴィオラ、御前に。", u"ご機嫌麗しゅう、ラウル様。"),
     Face(nullptr), Figure1(kRaoulSpeaks),
     VoicePage(kRaoul, F<37>, u"ヴィオラ。城の者どもを惑わせる支度を。"),
     Sound(kSnd<"043">), Face(kGromFace), Figure1(kRaoulStands),
-    Page(kGrom, u"グルル……グロム、来た。", u"腹、減った。"),
+    Page(kGrom, u"グルル……グロム、御前に。", u"我が主よ、腹が減った。"),
     Face(nullptr), Figure1(kRaoulSpeaks),
     VoicePage(kRaoul, F<38>, u"グロム。じきに好きなだけ食わせてやる。"),
-    Face(kVolfFace), Figure1(kRaoulStands),
-    Page(kVolf, u"して、主よ。標的は？"),
+    Face(kGarmFace), Figure1(kRaoulStands),
+    Page(kGarm, u"して、主よ。標的は？"),
     Face(nullptr), Figure1(kRaoulSpeaks),
     VoicePage(kRaoul, F<39>, u"王女の城だ。三月後の夜、攻め落とす。"),
     VoicePage(kRaoul, F<40>, u"王女は生かして連れて来い。", u"あれは、私の花嫁にする。"),
     Face(kViolaFace), Figure1(kRaoulStands),
     Page(kViola, u"まあ、妬けますこと。", u"ご子息は、いかがなさいます？"),
     Face(kGromFace),
-    Page(kGrom, u"シモン……食って、いいか？"),
-    Face(kVolfFace),
-    Page(kVolf, u"よせ、グロム。", u"あれは、主の血を引く者だ。"),
-    Page(kVolf, u"……とはいえ、牙を向けてくるなら", u"俺が噛み裂くまで。"),
+    Page(kGrom, u"シモン……喰ろうても、よいか？"),
+    Face(kGarmFace),
+    Page(kGarm, u"よせ、グロム。", u"あれは、主の血を引く者だ。"),
+    Page(kGarm, u"……とはいえ、牙を向けてくるなら", u"俺が噛み裂くまで。"),
     Face(kGromFace),
     Page(kGrom, u"グルル……。"),
     Face(nullptr), Figure1(kRaoulSpeaks),

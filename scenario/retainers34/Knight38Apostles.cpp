@@ -20,7 +20,7 @@ constexpr const char16_t* kVillagerB = Cast::kVillagerB.plate;
 constexpr const char16_t* kTownGuard = Cast::kGuard.plate;
 constexpr const char16_t* kGrowl = Cast::kUnknownVoice.plate;
 constexpr const char16_t* kWerewolf = Cast::kWerewolf.plate;
-constexpr const char16_t* kGarm = Cast::kRuinApostleName.plate;
+constexpr const char16_t* kGarm = Cast::kGarm.plate;
 constexpr const char16_t* kRuinApostle = Cast::kRuinApostle.plate;
 constexpr const char16_t* kEternalApostle = Cast::kEternalApostle.plate;
 constexpr const char16_t* kHooded = Cast::kHoodedChallenger.plate;
@@ -103,12 +103,12 @@ constexpr auto kRuinEncounter = Steps(
     CedricSays<1441>(u"許せんな。"),
     Cedric<1040>(), FaceSays(kRuinApostleFace, kGarm, u"下がれ、犬。"),
     FaceSays(kWerewolfFace, kWerewolf, u"ガ、ガルム様……！"),
-    FaceSays(kRuinApostleFace, kGarm, u"その老いぼれは、我の獲物だ。"),
+    FaceSays(kRuinApostleFace, kGarm, u"その老いぼれは、俺の獲物だ。"),
     Music(0, kMus<"05">),
     FaceSays(kRuinApostleFace, kGarm, u"セドリック……", u"黒衣の王を討った男。"),
     FaceSays(kRuinApostleFace, kGarm, u"貴様の首を、", u"王への手土産にしてくれよう。"),
     Sound(kSnd<"044">),
-    FaceSays(kRuinApostleFace, kRuinApostle, u"我こそは、破滅の使徒ガルム！"),
+    FaceSays(kRuinApostleFace, kRuinApostle, u"俺こそが、破滅の使徒ガルム！"),
     FaceSays(kRuinApostleFace, kRuinApostle, u"貴様に、破滅をくれてやる！"),
     HideTextWindow(),
     Flash(kBac<"hb020002">, kSnd<"006">, 10),
@@ -156,7 +156,7 @@ constexpr auto kRuinVictory = Steps(
     Page(kRuinApostle, u"……な、に……？"),
     Sound(kSnd<"045">),
     Page(kRuinApostle, u"ぐ、おおお……！", u"いつの間に……！"),
-    Page(kRuinApostle, u"この我が……人間ごときに……！"),
+    Page(kRuinApostle, u"この俺が……人間ごときに……！"),
     Music(0, nullptr), Sound(kSnd<"020">), Wait(20, 30, kTrs<"8">),
     Face(kCedricFace),
     Page(kCedric, u"……川の中から、", u"背を取らせてもろうた。"),
