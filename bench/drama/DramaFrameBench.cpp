@@ -1,12 +1,19 @@
-// Engine CPU per frame of a full scene on the headless host: 14 layers,
-// 20 text fields and 30 buttons, one StepFrame (apply, draw, present, the
-// timer's wait, animation and the buttons' hit test) per iteration. Beside
-// it, a plain copy of one 800 x 600 x 4 frame for scale.
+// Engine CPU per frame of a full scene on the headless host, one StepFrame
+// (apply, draw, present, the timer's wait, animation and the buttons' hit
+// test) per iteration, with real pictures: every sprite and button has a
+// PNG with transparent and half-transparent pixels, and texts paint their
+// glyphs when pixels are on. Two scenes: the busy one (a full-screen
+// panel, 13 small animated layers, 20 texts, 30 buttons) and 14 full-screen
+// layers with the same texts and buttons. Beside them, a plain copy of one
+// 800 x 600 x 4 frame, the scale the frame costs are read against.
 #include "engine/drama/EDrama.h"
+#include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Utf16.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -17,8 +24,67 @@
 namespace
 {
 
-// Sprite descriptions and a button table of 30 buttons in a scratch folder
-// that becomes the working folder (data names are relative to it).
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+constexpr int kLayers = 14;
+constexpr int kFields = 20;
+
+// A picture of frames side by side: a disc on a transparent ground with a
+// soft (half-transparent) rim and shading, a different hue per frame.
+GHost::Image Discs(int frameWidth, int frameHeight, int frames)
+{
+    GHost::Image image;
+    GHost::MakeImage(image, frameWidth * frames, frameHeight, true);
+    const int radius = std::min(frameWidth, frameHeight) / 2;
+    for (int y = 0; y < frameHeight; ++y)
+    {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            for (int x = 0; x < frameWidth; ++x)
+            {
+                const int dx = x - frameWidth / 2;
+                const int dy = y - frameHeight / 2;
+                const int far = dx * dx + dy * dy;
+                std::uint32_t alpha = 0;
+                if (far < (radius - 3) * (radius - 3))
+                    alpha = 0xFF;
+                else if (far < radius * radius)
+                    alpha = 0x80;
+                const auto shade = static_cast<std::uint32_t>((x * 255 / frameWidth + frame * 31) & 0xFF);
+                image.Row(y)[frame * frameWidth + x] = (alpha << 24) | (shade << 16) | ((255 - shade) << 8) | 0x40;
+            }
+        }
+    }
+    return image;
+}
+
+// A full-screen panel: a gradient, opaque at the bottom, half-transparent in
+// the middle and fully transparent in the top quarter.
+GHost::Image Panel()
+{
+    GHost::Image image;
+    GHost::MakeImage(image, kScreenWidth, kScreenHeight, true);
+    for (int y = 0; y < kScreenHeight; ++y)
+    {
+        const std::uint32_t alpha = y < kScreenHeight / 4 ? 0 : (y > kScreenHeight * 3 / 4 ? 0xFF : 0xA0);
+        for (int x = 0; x < kScreenWidth; ++x)
+        {
+            const auto red = static_cast<std::uint32_t>(x * 255 / kScreenWidth);
+            const auto blue = static_cast<std::uint32_t>(y * 255 / kScreenHeight);
+            image.Row(y)[x] = (alpha << 24) | (red << 16) | 0x3000 | blue;
+        }
+    }
+    return image;
+}
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Pictures, sprite descriptions, text styles and a button table of 30
+// buttons in a scratch folder that becomes the working folder (data names
+// are relative to it).
 void MakeData()
 {
     static bool made = false;
@@ -28,9 +94,31 @@ void MakeData()
     auto root = std::filesystem::temp_directory_path() / "tav_bench_drama";
     std::filesystem::create_directories(root / "tav" / "spr");
     std::filesystem::create_directories(root / "tav" / "btn");
+    std::filesystem::create_directories(root / "tav" / "tsf");
     std::filesystem::current_path(root);
-    std::ofstream("tav/spr/layer.spr") << "frame = 64 64\nframes = 8\nrate = 2\nloop = 1\n";
-    std::ofstream("tav/spr/button.spr") << "frame = 60 24\nframes = 4\nloop = 1\n";
+    GHost::SavePngFile("tav/spr/panel.png", Panel());
+    GHost::SavePngFile("tav/spr/small.png", Discs(64, 64, 8));
+    GHost::SavePngFile("tav/spr/button.png", Discs(60, 24, 4));
+    Write("tav/spr/panel.spr", "image = panel.png\n");
+    // The small layers spread over the screen: a negative origin moves the
+    // picture right and down from the layer's corner.
+    for (int layer = 1; layer < kLayers; ++layer)
+    {
+        const int x = 40 + (layer % 5) * 150;
+        const int y = 40 + (layer / 5) * 110;
+        Write("tav/spr/small" + std::to_string(layer) + ".spr",
+            "image = small.png\nframe = 64 64\nframes = 8\nrate = 2\nloop = 1\norigin = " + std::to_string(-x) + ' '
+                + std::to_string(-y) + '\n');
+    }
+    Write("tav/spr/button.spr", "image = button.png\nframe = 60 24\nframes = 4\nloop = 1\n");
+    for (int field = 0; field < kFields; ++field)
+    {
+        const int x = 20 + (field % 2) * 400;
+        const int y = 20 + (field / 2) * 36;
+        Write("tav/tsf/field" + std::to_string(field) + ".tsf",
+            "position = " + std::to_string(x) + ' ' + std::to_string(y)
+                + "\nsize = 380 60\nfont = 24\ncolor = FFFFFFFF\noutline = FF000000\n");
+    }
     std::ofstream table("tav/btn/bench.btn", std::ios::binary);
     table << "#BTNDEF\r\n#DATA\r\n";
     for (int id = 0; id < 30; ++id)
@@ -42,11 +130,32 @@ void MakeData()
     }
 }
 
+// Seconds of one plain copy of an 800 x 600 x 4 frame, the best of a
+// few hundred, taken in the same run as the frame it is set against.
+double FrameCopySeconds()
+{
+    std::vector<std::uint32_t> from(kScreenWidth * kScreenHeight, 0xFF203040u);
+    std::vector<std::uint32_t> to(kScreenWidth * kScreenHeight);
+    double best = 1e9;
+    for (int round = 0; round < 300; ++round)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+        benchmark::ClobberMemory();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// Argument 0: pixels painted (1) or only recorded (0). Argument 1: the
+// busy scene (0) or 14 full-screen layers (1).
 void BM_DramaStepFrame(benchmark::State& state)
 {
     MakeData();
     GHost::HeadlessOptions options;
     options.pixels = state.range(0) != 0;
+    options.textPixels = options.pixels;
+    const bool fullLayers = state.range(1) != 0;
     GHost::HeadlessSystem host(options);
     host.Config().SetText("[Drama]\nImgMax=14\nImgTxt=10\nTxtMax=20\nVarMax=842\n");
     host.SetRecording(false);
@@ -56,22 +165,42 @@ void BM_DramaStepFrame(benchmark::State& state)
         state.SkipWithError("engine or button table");
         return;
     }
-    for (int layer = 0; layer < 14; ++layer)
-        drama->SetSprite(layer, u"tav/spr/layer.spr");
-    for (int field = 0; field < 20; ++field)
+    for (int layer = 0; layer < kLayers; ++layer)
+    {
+        std::string name = layer == 0 || fullLayers ? "panel" : "small" + std::to_string(layer);
+        drama->SetSprite(layer, tav::FromUtf8("tav/spr/" + name + ".spr").c_str());
+    }
+    for (int field = 0; field < kFields; ++field)
+    {
+        if (!drama->LoadTextStyle(field, tav::FromUtf8("tav/tsf/field" + std::to_string(field) + ".tsf").c_str()))
+        {
+            state.SkipWithError("text style");
+            return;
+        }
         drama->SetText(field, u"姫さま、今日のご予定はこちらです。");
+    }
     drama->SetTransition(0, nullptr, 0.0f);
     drama->Update();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(drama->StepFrame());
+    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+        / static_cast<double>(state.iterations());
     drama->Release();
+    // The frame (wall time) as a multiple of one frame copy, and as a share of a
+    // 60 fps frame's 16.7 ms.
+    state.counters["frameCopies"] = frame / FrameCopySeconds();
+    state.counters["of60fps"] = frame * 60.0;
 }
-BENCHMARK(BM_DramaStepFrame)->Arg(0)->Arg(1)->ArgName("pixels")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DramaStepFrame)
+    ->ArgNames({ "pixels", "fullLayers" })
+    ->ArgsProduct({ { 0, 1 }, { 0, 1 } })
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameCopy(benchmark::State& state)
 {
-    std::vector<std::uint32_t> from(800 * 600, 0xFF203040u);
-    std::vector<std::uint32_t> to(800 * 600);
+    std::vector<std::uint32_t> from(kScreenWidth * kScreenHeight, 0xFF203040u);
+    std::vector<std::uint32_t> to(kScreenWidth * kScreenHeight);
     for (auto _ : state)
     {
         std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
