@@ -9,6 +9,7 @@
 #include "engine/drama/EDrama.h"
 #include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"
+#include "host/headless/World.h"
 #include "platform/Utf16.h"
 
 #include <algorithm>
@@ -196,6 +197,25 @@ BENCHMARK(BM_DramaStepFrame)
     ->ArgNames({ "pixels", "fullLayers" })
     ->ArgsProduct({ { 0, 1 }, { 0, 1 } })
     ->Unit(benchmark::kMicrosecond);
+
+// Capturing the 800 x 600 back buffer and letting the capture go, as the
+// cross-fade does: argument 0 copies into a fresh surface every time (how
+// Capture worked before), 1 calls Capture, which reuses a released capture.
+void BM_Capture(benchmark::State& state)
+{
+    GHost::HeadlessSystem host;
+    IGSystem::IScreen* screen = host.GetScreen();
+    screen->Draw(nullptr, nullptr, nullptr, 0, 0xFF203040u);
+    auto* picture = dynamic_cast<GHost::MemorySurface*>(screen->GetBackBuffer()); // not a new reference
+    for (auto _ : state)
+    {
+        IGSystem::ISurface* capture
+            = state.range(0) ? screen->Capture() : new GHost::MemorySurface(picture->Picture(), u"capture");
+        benchmark::DoNotOptimize(capture);
+        capture->Release();
+    }
+}
+BENCHMARK(BM_Capture)->ArgName("reused")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameCopy(benchmark::State& state)
 {

@@ -28,9 +28,30 @@ IGSystem::ISurface* HeadlessScreen::GetBackBuffer()
     return _world->backBuffer;
 }
 
+HeadlessScreen::~HeadlessScreen()
+{
+    if (_capture)
+        _capture->Release();
+}
+
 IGSystem::ISurface* HeadlessScreen::Capture()
 {
-    return new MemorySurface(_world->Screen(), u"capture");
+    const Image& screen = _world->Screen();
+    if (_capture)
+    {
+        // 2: nobody but us held it, so the reference just taken is the
+        // only one handed out and its pixels may be written again.
+        if (_capture->AddRef() == 2)
+        {
+            _capture->Picture() = screen; // same size: no new allocation
+            return _capture;
+        }
+        _capture->Release();
+        _capture->Release(); // still held by its taker; we let it go
+    }
+    _capture = new MemorySurface(screen, u"capture");
+    _capture->AddRef();
+    return _capture;
 }
 
 void HeadlessScreen::Draw(

@@ -13,6 +13,9 @@ public:
         : _world(std::move(world))
     {
     }
+    ~HeadlessScreen();
+    HeadlessScreen(const HeadlessScreen&) = delete;
+    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
 
     IGSystem::ISurface* LoadSurface(const char16_t* path) override;
     IGSystem::ISurface* CreateSurface(int width, int height, int alpha) override;
@@ -29,6 +32,10 @@ public:
 private:
     std::shared_ptr<World> _world;
     bool _fullScreen = false;
+    // The last capture, one reference held here: once its taker has
+    // released it, the next capture is copied into its pixels instead of a
+    // fresh allocation of a whole screen.
+    MemorySurface* _capture = nullptr;
 };
 
 } // namespace GHost

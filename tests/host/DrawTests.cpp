@@ -170,6 +170,40 @@ TEST(HeadlessDraw, CaptureCopiesTheBackBuffer)
     EXPECT_EQ(host.Recorded().presents, (std::vector<int> { 0, 1 }));
 }
 
+TEST(HeadlessDraw, EachCaptureShowsItsOwnFrameWhetherHeldOrReleased)
+{
+    // Captures share storage once released; one still held must keep its
+    // frame while later captures are taken, and a released one may come
+    // back showing the newer frame.
+    HeadlessSystem host(SmallScreen());
+    IGSystem::IScreen* screen = host.GetScreen();
+    auto captureOf = [&](std::uint32_t colour)
+    {
+        screen->Draw(nullptr, nullptr, nullptr, 0, colour);
+        return screen->Capture();
+    };
+    auto shown = [&](IGSystem::ISurface* capture)
+    {
+        screen->Draw(nullptr, capture, nullptr, 0, 0xFFFFFFFF);
+        return Pixel(host, 4, 3);
+    };
+    IGSystem::ISurface* first = captureOf(0xFF000001);
+    IGSystem::ISurface* held = captureOf(0xFF000002);
+    first->Release();
+    IGSystem::ISurface* third = captureOf(0xFF000003);
+    IGSystem::ISurface* fourth = captureOf(0xFF000004);
+    EXPECT_EQ(shown(held), 0xFF000002u);
+    EXPECT_EQ(shown(third), 0xFF000003u);
+    EXPECT_EQ(shown(fourth), 0xFF000004u);
+    held->Release();
+    third->Release();
+    IGSystem::ISurface* again = captureOf(0xFF000005);
+    EXPECT_EQ(shown(again), 0xFF000005u);
+    EXPECT_EQ(shown(fourth), 0xFF000004u);
+    again->Release();
+    fourth->Release();
+}
+
 TEST(HeadlessDraw, GlyphsAreDeterministicBoxesOfTheWholeCell)
 {
     HeadlessSystem host(SmallScreen());
