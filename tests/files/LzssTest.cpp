@@ -191,6 +191,35 @@ TEST(Lzss, MatchesAPlainRingDecoderOnEveryKindOfReference)
     }
 }
 
+TEST(Lzss, ShortPeriodReferencesAcrossTheRingsEndMatchThePlainDecoder)
+{
+    // Twelve literals, then a reference 1 to 7 bytes back whose target runs
+    // across ring position 4095 (the write position starts at 4078), then
+    // enough literals that the decoder takes its wide-copy path for it.
+    for (std::size_t distance = 1; distance <= 7; ++distance)
+    {
+        for (std::size_t length : { 3, 7, 8, 9, 13, 18 })
+        {
+            Bytes packed { 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 0xEF, 9, 10, 11, 12 };
+            const std::size_t position = (4078 + 12 - distance) & 4095;
+            packed.push_back(static_cast<std::uint8_t>(position));
+            packed.push_back(static_cast<std::uint8_t>(((position >> 4) & 0xF0) | (length - 3)));
+            for (std::uint8_t literal = 13; literal < 16; ++literal)
+                packed.push_back(literal);
+            for (int group = 0; group < 30; ++group)
+            {
+                packed.push_back(0xFF);
+                for (int k = 0; k < 8; ++k)
+                    packed.push_back(static_cast<std::uint8_t>(group * 8 + k));
+            }
+            const std::size_t n = 12 + length + 3 + 30 * 8;
+            Bytes expected = RingDecode(packed, n);
+            ASSERT_EQ(expected.size(), n);
+            EXPECT_EQ(Decode(packed, n), expected) << "distance " << distance << " length " << length;
+        }
+    }
+}
+
 TEST(Lzss, DamagedStreamsAreRefusedWithoutReadingPastTheirEnd)
 {
     Bytes text = filestest::TextLike(5000);
