@@ -155,6 +155,23 @@ TEST_F(WholeRunTest, TheTitleTakesTapsWithinOneFrame)
     EXPECT_NE(std::find(notes.begin(), notes.end(), "script.menu 1"), notes.end()) << "no new game";
 }
 
+// The host stopping in a game (SIGTERM, SIGINT or the end of the desktop
+// session in the window host) ends the game and the title phase without
+// the quit question, and the global save is written on the way out.
+TEST_F(WholeRunTest, StoppedInAGameItLeavesWithTheGlobalSaveAndAsksNothing)
+{
+    GHost::HeadlessSystem host(Options());
+    StartInput(host, "40 mouse move 400 312\n45 mouse click left\n60 quit\n");
+    EXPECT_EQ(RunMain(host), 0);
+    EXPECT_FALSE(host.IsRunning());
+    EXPECT_LT(host.Frame(), 100);
+    std::vector<std::string> notes = Notes(host);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "script.menu 1"), notes.end()) << "no game";
+    for (const GHost::DrawRecord& draw : host.Recorded().draws)
+        EXPECT_EQ(draw.what.find(u"よろしいですか"), std::u16string::npos) << tav::ToUtf8(draw.what);
+    ExpectGlobalSave();
+}
+
 // A game that has ended leaves what it earned on disk as soon as the title is
 // back: a process killed there (here: looked at on the frame before the leave
 // click) loses nothing. A write that fails then is tried again on leaving.
