@@ -393,6 +393,8 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     if (options.messageBoxes)
         tav::SetBoxHandler(&ShowBox, p.window);
 
+    LogStart();
+
     // Black until the game draws its first picture.
     PresentFrame();
     return true;
@@ -455,6 +457,17 @@ WindowHost::~WindowHost()
     p.screen.reset();
     if (p.sdlStarted)
         SDL_Quit();
+}
+
+void WindowHost::LogStart()
+{
+    Parts& p = *_parts;
+    const char* video = SDL_GetCurrentVideoDriver();
+    const char* audio = p.audio ? SDL_GetCurrentAudioDriver() : nullptr;
+    const std::string audioText = audio ? audio : "none (" + p.audioProblem + ")";
+    const std::u16string line = tav::FromUtf8(std::string("tav ") + TAV_GAME_VERSION + " started: data "
+        + p.options.dataRoot + ", video " + (video ? video : "none") + ", audio " + audioText + "\r\n");
+    p.debug->Log(u"%s", line.c_str());
 }
 
 void WindowHost::PumpEvents()

@@ -110,6 +110,8 @@ public:
 private:
     WindowHost();
     bool Open(const WindowHostOptions& options, std::string& error);
+    // One line in the log: the version, the data folder and the drivers.
+    void LogStart();
 
     std::unique_ptr<Parts> _parts;
 };
