@@ -3,6 +3,7 @@
 #include "core/Services.h"
 #include "core/csv/Csv.h"
 #include "core/files/FileLoad.h"
+#include "engine/button/ButtonClick.h"
 #include "engine/button/TableFiles.h"
 #include "platform/Format.h"
 
@@ -332,7 +333,7 @@ int CGTavDrama::CCatalog::Run(int mode)
 
     int answer = -1;
     int last = -1;
-    int pressed = -1;
+    CButtonClick click;
     auto isEntry = [&](int b)
     {
         return b >= kFirstEntryButton && b < kFirstEntryButton + kRows
@@ -361,7 +362,7 @@ int CGTavDrama::CCatalog::Run(int mode)
         }
 
         const std::uint32_t released = _facade->GetMouseReleased();
-        if ((released & IGSystem::kMouseLeft) && b != -1 && b == pressed)
+        if (click.Clicked({ b, _facade->GetMousePressed(), released, _facade->GetMouseState() }) != -1)
         {
             if (b == kBackButton)
             {
@@ -388,8 +389,6 @@ int CGTavDrama::CCatalog::Run(int mode)
             _facade->PlayCommonSound(IEDrama::kSoundCancel);
             break;
         }
-        if (_facade->GetMousePressed() & IGSystem::kMouseLeft)
-            pressed = b;
         if (!_facade->StepFrame())
             break;
     }

@@ -8,6 +8,7 @@
 // screen is left, and they reach the configuration when the engine and the
 // facade are destroyed.
 #include "core/Services.h"
+#include "engine/button/ButtonClick.h"
 #include "engine/button/GButton.h"
 #include "engine/facade/CGTavDrama.h"
 #include "interfaces/IGTavData.h"
@@ -182,7 +183,7 @@ int COptions::Run()
         timer->Reset();
 
     int current = _buttons.GetCurrent();
-    int pressed = -1;
+    CButtonClick click;
     while (timer && Running())
     {
         if (timer->IsFrameDue())
@@ -220,7 +221,7 @@ int COptions::Run()
             _engine->PlayCommonSound(IEDrama::kSoundDecide);
             break;
         }
-        if ((released & IGSystem::kMouseLeft) && hit != -1 && hit == pressed)
+        if (click.Clicked({ hit, mouse ? mouse->GetPressed() : 0, released, mouse ? mouse->GetHeld() : 0 }) != -1)
         {
             if (hit == kClose)
             {
@@ -229,8 +230,6 @@ int COptions::Run()
             }
             Click(hit);
         }
-        if (mouse && (mouse->GetPressed() & IGSystem::kMouseLeft))
-            pressed = hit;
     }
 
     if (_host->IsRunning())

@@ -2,6 +2,7 @@
 // new game, a load, the collection mode, the options and the opening movie
 // until the player leaves; a new game or a load runs the game loop of top
 // menu and strategy turns.
+#include "engine/button/ButtonClick.h"
 #include "engine/main/CGTav.h"
 #include "engine/main/CGTavParts.h"
 #include "interfaces/IEDrama.h"
@@ -128,26 +129,23 @@ int CGTav::TitleScreen()
         timer->Reset();
 
     int chosen = -1;
-    int pressedOn = -1;
+    CButtonClick click;
     int lastCurrent = -1;
     while (chosen < 0 && _host->IsRunning())
     {
         if (!_drama->StepFrame())
             break;
-        const std::uint32_t pressed = _drama->GetMousePressed();
-        const std::uint32_t released = _drama->GetMouseReleased();
         const int current = _drama->GetCurrentButton();
         if (current != lastCurrent && current != -1)
             _drama->PlayCommonSound(IEDrama::kSoundCursor);
         lastCurrent = current;
-        if ((released & IGSystem::kMouseLeft) && current != -1 && current == pressedOn && current >= kTitleLeave
-            && current <= kTitleMovie)
+        const int clicked = click.Clicked(
+            { current, _drama->GetMousePressed(), _drama->GetMouseReleased(), _drama->GetMouseState() });
+        if (clicked >= kTitleLeave && clicked <= kTitleMovie)
         {
             _drama->PlayCommonSound(IEDrama::kSoundDecide);
-            chosen = current;
+            chosen = clicked;
         }
-        if (pressed & IGSystem::kMouseLeft)
-            pressedOn = current;
     }
 
     _drama->UnloadButtons();

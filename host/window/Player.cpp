@@ -126,11 +126,21 @@ const char* UsageText()
            "  --config FILE   your settings file (default $XDG_CONFIG_HOME/tav/tav.ini)\n"
            "  --windowed      start in a window\n"
            "  --fullscreen    start in full screen\n"
-           "Saves are kept in $XDG_DATA_HOME/tav, the log in $XDG_STATE_HOME/tav/tav.log.\n"
-           "Keys: Enter or Space go on, Esc or the right button cancel (Esc in a game returns\n"
-           "to the title), Ctrl held skips, Tab or Page Down switch skipping on and off,\n"
-           "Page Up or the wheel up open the backlog, the arrows move between choices,\n"
-           "F11 or Alt+Enter switch between window and full screen.\n";
+           "Saves are kept in $XDG_DATA_HOME/tav, the log in $XDG_STATE_HOME/tav/tav.log\n"
+           "(~/.local/share/tav and ~/.local/state/tav/tav.log when those are not set).\n"
+           "\n"
+           "The title, the menu between turns and the other screens with buttons are played\n"
+           "with the mouse: a left click on a button chooses it. In the story:\n"
+           "  Enter or Space          next page; in a choice, take the marked answer\n"
+           "  arrow keys              in a choice, mark the previous or next answer\n"
+           "  right button            hide the text window (a click, Enter or Space shows it)\n"
+           "  Ctrl held               skip\n"
+           "  Tab or Page Down        skip until a click or Enter\n"
+           "  Page Up or wheel up     open the backlog (the right button closes it)\n"
+           "Anywhere: Esc in a game asks whether to return to the title; F11 or Alt+Enter\n"
+           "switch between window and full screen; closing the window asks before the game\n"
+           "ends. Ctrl-C, a TERM signal or logging out end it at once without asking: the\n"
+           "collection is kept, a game not saved is lost.\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, const Environment& environment,

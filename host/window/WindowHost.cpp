@@ -25,6 +25,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace GHost
@@ -47,6 +48,23 @@ constexpr VolumeKey kVolumeKeys[] = {
     { AudioDevice::Sound, u"SoundVolume" },
     { AudioDevice::Voice, u"VoiceVolume" },
 };
+
+// Drivers that open no window anyone can see; taken only when asked for by
+// name (SDL_VIDEODRIVER), as the tests do. SDL falls back on them when it
+// finds no display, and the game would then run unseen.
+bool IsUnseenVideoDriver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool IsVideoDriverAsked(const char* driver)
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver && asked && std::strstr(asked, driver) != nullptr;
+}
+
+constexpr char kNoDisplay[] = "no display to open the game's window on (is this a desktop session? DISPLAY and "
+                              "WAYLAND_DISPLAY name the display)";
 
 class FileSystem final : public IGSystem::IFileSystem
 {
@@ -292,10 +310,16 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     {
-        error = std::string("SDL: ") + SDL_GetError();
+        error = std::string(kNoDisplay) + "; SDL: " + SDL_GetError();
         return false;
     }
     p.sdlStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsUnseenVideoDriver(driver) && !IsVideoDriverAsked(driver))
+    {
+        error = std::string(kNoDisplay) + "; SDL found only its \"" + driver + "\" video driver, which shows nothing";
+        return false;
+    }
     p.window = SDL_CreateWindow("tav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p.window)
@@ -369,6 +393,8 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     if (options.messageBoxes)
         tav::SetBoxHandler(&ShowBox, p.window);
 
+    LogStart();
+
     // Black until the game draws its first picture.
     PresentFrame();
     return true;
@@ -433,6 +459,17 @@ WindowHost::~WindowHost()
         SDL_Quit();
 }
 
+void WindowHost::LogStart()
+{
+    Parts& p = *_parts;
+    const char* video = SDL_GetCurrentVideoDriver();
+    const char* audio = p.audio ? SDL_GetCurrentAudioDriver() : nullptr;
+    const std::string audioText = audio ? audio : "none (" + p.audioProblem + ")";
+    const std::u16string line = tav::FromUtf8(std::string("tav ") + TAV_GAME_VERSION + " started: data "
+        + p.options.dataRoot + ", video " + (video ? video : "none") + ", audio " + audioText + "\r\n");
+    p.debug->Log(u"%s", line.c_str());
+}
+
 void WindowHost::PumpEvents()
 {
     Parts& p = *_parts;
@@ -455,7 +492,12 @@ void WindowHost::PumpEvents()
         switch (event.type)
         {
         case SDL_QUIT:
-            p.system->Post(window, WM_CLOSE, 0, 0);
+        case SDL_APP_TERMINATING:
+            // SIGINT, SIGTERM (SDL's own handlers) or the desktop session
+            // ending: the game stops at once without its quit question and
+            // writes the global save on its way out. A closed window
+            // (WM_CLOSE) still asks.
+            p.system->Post(window, WM_DESTROY, 0, 0);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event)

@@ -10,6 +10,12 @@
 // silence. Configuration: the data folder's tav.ini under the player's own
 // file (LayeredConfig.h); saves go to the save folder, written atomically.
 //
+// Closing the window asks the game's quit question; SIGINT, SIGTERM and the
+// end of the desktop session stop the game without it (the game writes its
+// global save on the way out). Without a display the host does not open:
+// SDL's drivers that show nothing (offscreen, dummy) are taken only when
+// SDL_VIDEODRIVER names them.
+//
 // The host's own settings, kept in the player's file in section "Host":
 // FullScreen (0 or 1), MusicVolume, SoundVolume and VoiceVolume (0 to 100).
 #pragma once
@@ -104,6 +110,8 @@ public:
 private:
     WindowHost();
     bool Open(const WindowHostOptions& options, std::string& error);
+    // One line in the log: the version, the data folder and the drivers.
+    void LogStart();
 
     std::unique_ptr<Parts> _parts;
 };

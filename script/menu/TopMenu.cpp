@@ -1,5 +1,6 @@
 #include "script/menu/TopMenu.h"
 
+#include "engine/button/ButtonClick.h"
 #include "interfaces/IGTavStrategy.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
@@ -117,7 +118,7 @@ int ShowTopMenu(CGTavScr& s, const TurnServices& services)
         timer->Reset();
 
     int hovered = -1;
-    int armed = -1;
+    CButtonClick click;
     int chosen = -1;
     for (;;)
     {
@@ -126,6 +127,7 @@ int ShowTopMenu(CGTavScr& s, const TurnServices& services)
             break;
         const std::uint32_t pressed = drama->GetMousePressed();
         const std::uint32_t released = drama->GetMouseReleased();
+        const std::uint32_t held = drama->GetMouseState();
         const int current = drama->GetCurrentButton();
         if (current != hovered)
         {
@@ -138,16 +140,13 @@ int ShowTopMenu(CGTavScr& s, const TurnServices& services)
                 services.PlayScene(s, kGreeting);
             hovered = current;
         }
-        // A button is chosen by a left press and release over the same
-        // button.
-        if ((released & IGSystem::kMouseLeft) && current != -1 && armed == current)
+        const int clicked = click.Clicked({ current, pressed, released, held });
+        if (clicked != -1)
         {
             drama->PlayCommonSound(kSoundDecide);
-            chosen = current;
+            chosen = clicked;
             break;
         }
-        if (pressed & IGSystem::kMouseLeft)
-            armed = current;
     }
     drama->UnloadButtons();
     return chosen;

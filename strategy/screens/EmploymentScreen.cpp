@@ -199,9 +199,9 @@ int EmploymentScreen::Run()
             _drama->SetTransition(0, nullptr, 0.0f);
             hovered = v;
         }
-        if (released & IGSystem::kMouseLeft)
+        if (const ClickRule::Outcome outcome = rule.Frame(_drama, { v, pressed, released, held });
+            outcome != ClickRule::Outcome::None)
         {
-            const ClickRule::Outcome outcome = rule.Release(_drama, v, held);
             if (outcome == ClickRule::Outcome::Leave)
             {
                 left = true;
@@ -225,8 +225,6 @@ int EmploymentScreen::Run()
                 }
             }
         }
-        if (pressed & IGSystem::kMouseLeft)
-            rule.Press(v);
     }
     _drama->UnloadButtons();
     _drama->ClearScreen();

@@ -116,9 +116,9 @@ int RunTaxScreen(IGTavData* data, IGTavDrama* drama, IGTavData::IArea& area, IGS
                 drama->PlayCommonSound(kSoundCursor);
             hovered = v;
         }
-        if (released & IGSystem::kMouseLeft)
+        if (const ClickRule::Outcome outcome = rule.Frame(drama, { v, pressed, released, held });
+            outcome != ClickRule::Outcome::None)
         {
-            const ClickRule::Outcome outcome = rule.Release(drama, v, held);
             if (outcome == ClickRule::Outcome::Leave)
             {
                 left = true;
@@ -136,8 +136,6 @@ int RunTaxScreen(IGTavData* data, IGTavDrama* drama, IGTavData::IArea& area, IGS
                 drama->PlayCommonSound(kSoundChoice);
             }
         }
-        if (pressed & IGSystem::kMouseLeft)
-            rule.Press(v);
     }
     drama->UnloadButtons();
     return left && !data->IsEnded() ? 1 : 0;
@@ -239,9 +237,9 @@ int RunFinanceScreen(IGTavData* data, IGTavDrama* drama, IGTavData::IArea& area,
                 drama->PlayCommonSound(kSoundCursor);
             hovered = v;
         }
-        if (released & IGSystem::kMouseLeft)
+        if (const ClickRule::Outcome outcome = rule.Frame(drama, { v, pressed, released, held });
+            outcome != ClickRule::Outcome::None)
         {
-            const ClickRule::Outcome outcome = rule.Release(drama, v, held);
             if (outcome == ClickRule::Outcome::Leave)
             {
                 for (int s = 0; s < kSectors; ++s)
@@ -259,8 +257,6 @@ int RunFinanceScreen(IGTavData* data, IGTavDrama* drama, IGTavData::IArea& area,
                 drama->PlayCommonSound(kSoundChoice);
             }
         }
-        if (pressed & IGSystem::kMouseLeft)
-            rule.Press(v);
     }
     drama->UnloadButtons();
     return 1;

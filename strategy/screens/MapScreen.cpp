@@ -97,6 +97,7 @@ CGTavStrategy::CMapScreen::~CMapScreen()
     }
     for (auto& text : _texts)
         GCore::SafeRelease(text);
+    GCore::SafeRelease(_areaNames);
 }
 
 // ---------------------------------------------------------------------------
@@ -464,6 +465,8 @@ int CGTavStrategy::CMapScreen::LoadResources()
         if (!t)
             t = _host->CreateText();
     }
+    if (!_areaNames)
+        _areaNames = _host->CreateText();
     for (IGSystem::ISprite** sprite : { &_background, &_chief, &_ring, &_riot, &_battle, &_picture })
     {
         if (!*sprite)
@@ -507,6 +510,13 @@ int CGTavStrategy::CMapScreen::LoadResources()
         if (!path.empty())
             _texts[i]->LoadStyle(path.c_str());
         _texts[i]->Clear();
+    }
+    if (_areaNames)
+    {
+        // The names' style follows the twelve texts' styles.
+        const std::u16string path = Screens::FormatPattern(stylePattern, kTextCount);
+        if (!path.empty())
+            _areaNames->LoadStyle(path.c_str());
     }
     if (_texts[kAreaLegend])
         _texts[kAreaLegend]->Show(0);
@@ -560,6 +570,8 @@ int CGTavStrategy::CMapScreen::Run(int mode)
         const std::u16string& text = _titles[mode == kModeView ? 0 : 1];
         title->Append(text.c_str());
     }
+    if (mode == kModeOrders)
+        LabelLeaveAsEndOfOrders();
     if (IGSystem::IText* turn = _texts[kTurn])
     {
         turn->Clear();
@@ -767,6 +779,7 @@ void CGTavStrategy::CMapScreen::Draw()
     // The selected area's picture lies on the map under everything else.
     draw(_picture);
     draw(_chief);
+    DrawLinks();
 
     if (_mode == kModeMove && _menuOpen)
     {
@@ -812,6 +825,7 @@ void CGTavStrategy::CMapScreen::Draw()
     for (int t : { kNames, kPartners, kTerms, kHint })
         drawText(t);
     _buttons.Draw();
+    DrawAreaNames();
 
     for (int k = Steps::kFirstArea; k <= Steps::kLastArea; ++k)
     {
@@ -835,6 +849,99 @@ void CGTavStrategy::CMapScreen::Draw()
     draw(_ring);
     for (int t : { kCommands, kTravel, kMenu, kCaption, kAreaLegend, kUnitLegend, kTitle, kTurn })
         drawText(t);
+}
+
+namespace
+{
+
+constexpr int kLinkDotSpacing = 6; // pixels between the dots of a link
+constexpr int kLinkDotSize = 2;
+constexpr std::uint32_t kLinkColour = 0xC0C8D0E0;
+constexpr int kAreaNameRise = 15; // the name's top above its button's top
+
+// clang-format off
+// The leave button's pictures in the orders mode, where leaving ends the
+// orders and runs the week. Columns: button state, picture.
+constexpr struct
+{
+    int state;
+    const char16_t* path;
+} kEndOfOrdersImages[] = {
+    { 12, u"tav/btn/str_end_12.spr" },
+    { 13, u"tav/btn/str_end_13.spr" },
+    { 8,  u"tav/btn/str_end_8.spr" },
+};
+// clang-format on
+
+} // namespace
+
+bool CGTavStrategy::CMapScreen::IsAreaShown(int areaId)
+{
+    CGButton::CButton* button = Button(kFirstArea + areaId);
+    return button && (button->state & CGButton::kVisible);
+}
+
+void CGTavStrategy::CMapScreen::DrawLinks()
+{
+    IGSystem::IScreen* screen = _host->GetScreen();
+    if (!screen)
+        return;
+    for (int k = Steps::kFirstArea; k <= Steps::kLastArea; ++k)
+    {
+        int kx = 0;
+        int ky = 0;
+        if (!IsAreaShown(k) || !CentreOf(kFirstArea + k, kx, ky))
+            continue;
+        const IGTavData::IArea& here = Area(k);
+        const int count = here.GetNeighborCount();
+        for (int j = 0; j < count; ++j)
+        {
+            const int n = here.GetNeighbor(j);
+            int nx = 0;
+            int ny = 0;
+            // Each link once, from the lower id.
+            if (n <= k || n > Steps::kLastArea || !IsAreaShown(n) || !CentreOf(kFirstArea + n, nx, ny))
+                continue;
+            const int length = static_cast<int>(std::hypot(nx - kx, ny - ky));
+            for (int step = 0; step <= length; step += kLinkDotSpacing)
+            {
+                const int x = kx + (nx - kx) * step / std::max(length, 1);
+                const int y = ky + (ny - ky) * step / std::max(length, 1);
+                const GRect dot { x, y, x + kLinkDotSize, y + kLinkDotSize };
+                screen->Draw(&dot, nullptr, nullptr, 0, kLinkColour);
+            }
+        }
+    }
+}
+
+void CGTavStrategy::CMapScreen::DrawAreaNames()
+{
+    if (!_areaNames)
+        return;
+    for (int k = Steps::kFirstArea; k <= Steps::kLastArea; ++k)
+    {
+        CGButton::CButton* button = Button(kFirstArea + k);
+        if (!button || !IsAreaShown(k))
+            continue;
+        const char16_t* name = Area(k).GetName();
+        if (!name)
+            continue;
+        // The record's name is 16 units, NUL-padded (no NUL when full).
+        const std::u16string text(name, std::find(name, name + 16, u'\0'));
+        _areaNames->Clear();
+        _areaNames->Append(text.c_str());
+        _areaNames->SetPosition(button->rect.left, button->rect.top - kAreaNameRise);
+        _areaNames->Draw();
+    }
+}
+
+void CGTavStrategy::CMapScreen::LabelLeaveAsEndOfOrders()
+{
+    CGButton::CButton* leave = Button(kLeave);
+    if (!leave)
+        return;
+    for (const auto& image : kEndOfOrdersImages)
+        CGButton::LoadStateImage(leave, image.state, image.path);
 }
 
 // ---------------------------------------------------------------------------

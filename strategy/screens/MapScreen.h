@@ -80,6 +80,14 @@ public:
     void DrawUnitRow(int row);
     void Draw();
     void UpdateCursor();
+    // The map's reading aids: a dotted line between neighbouring areas
+    // (under the buttons), each area's name over its button (over them).
+    void DrawLinks();
+    void DrawAreaNames();
+    bool IsAreaShown(int areaId);
+    // In the orders mode the leave button ends the orders: its pictures
+    // say so.
+    void LabelLeaveAsEndOfOrders();
 
     // The input side: the loop and the orders.
     int Loop();
@@ -214,6 +222,8 @@ private:
     IGSystem::ISprite* _arrowImages[kArrowImageCount] = {};
     IGSystem::ISprite* _arrows[kAreaCount][kNeighborMax] = {};
     IGSystem::IText* _texts[kTextCount] = {};
+    // Every area's name, written over its button in turn.
+    IGSystem::IText* _areaNames = nullptr;
 };
 
 namespace Screens

@@ -99,16 +99,20 @@ void OpenButtonScreen(IGTavDrama* drama, const char16_t* music)
     }
 }
 
-ClickRule::Outcome ClickRule::Release(IGTavDrama* drama, int v, std::uint32_t held)
+ClickRule::Outcome ClickRule::Frame(IGTavDrama* drama, const CButtonClick::Frame& frame)
 {
-    if ((held & IGSystem::kMouseRight) || (v == 0 && _pressed == 0))
+    const int pressedOn = _click.Feed(frame);
+    if (!(frame.released & IGSystem::kMouseLeft))
+        return Outcome::None;
+    const int v = frame.current;
+    if ((frame.held & IGSystem::kMouseRight) || (v == 0 && pressedOn == 0))
     {
         drama->PlayCommonSound(kSoundDecide);
         if (drama->Confirm(nullptr, 1))
             return Outcome::Leave;
         return v != -1 ? Outcome::Click : Outcome::None;
     }
-    return v != -1 && v == _pressed ? Outcome::Click : Outcome::None;
+    return v != -1 && v == pressedOn ? Outcome::Click : Outcome::None;
 }
 
 } // namespace Screens

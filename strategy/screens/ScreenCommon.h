@@ -4,6 +4,7 @@
 // screens (tax, finance and employment) driven through the drama facade.
 #pragma once
 
+#include "engine/button/ButtonClick.h"
 #include "interfaces/GSystem.h"
 
 #include <string>
@@ -49,8 +50,7 @@ void ShowText(IGTavDrama* drama, int field, const std::u16string& text);
 void OpenButtonScreen(IGTavDrama* drama, const char16_t* music);
 
 // The click rule of the button screens. Each frame the screen handles the
-// hover, then the left release (through Release), then the left press
-// (through Press).
+// hover, then the frame's left press and release through Frame.
 class ClickRule
 {
 public:
@@ -61,17 +61,15 @@ public:
         Leave // the player said yes to the leave question
     };
 
-    // A left release over button v (-1 none) with the mouse bits held: a
-    // release with the right button held, or on button 0 after a press on
-    // button 0, asks the leave question after the decide sound; after a
-    // no the release counts as a click on v. Otherwise it is a click only
-    // when v is the button of the last left press.
-    Outcome Release(IGTavDrama* drama, int v, std::uint32_t held);
-    void Press(int v) { _pressed = v; }
-    int Pressed() const { return _pressed; }
+    // One frame over button v (-1 none). A left release with the right
+    // button held, or on button 0 after a press on button 0, asks the leave
+    // question after the decide sound; after a no the release counts as a
+    // click on v. Otherwise a release is a click only when v is the button
+    // of the left press it ended (a press in the same frame included).
+    Outcome Frame(IGTavDrama* drama, const CButtonClick::Frame& frame);
 
 private:
-    int _pressed = -1;
+    CButtonClick _click;
 };
 
 } // namespace Screens

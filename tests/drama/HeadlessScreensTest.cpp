@@ -37,6 +37,13 @@ protected:
         host->Input().At(frame).MouseMove(x, y).At(frame + 1).Click(button);
         return frame + 2;
     }
+    // A press and release within one frame on the point; answers that frame.
+    int TapAt(int after, int x, int y)
+    {
+        int frame = host->Frame() + after;
+        host->Input().At(frame).MouseMove(x, y).At(frame + 1).MouseTap(IGSystem::kMouseLeft);
+        return frame + 1;
+    }
 };
 
 TEST_F(HeadlessScreensTest, TheOptionsScreenSetsAVolumeAndCloses)
@@ -70,6 +77,22 @@ TEST_F(HeadlessScreensTest, TheCatalogListsItsEntriesAndTakesAChoice)
                   u"tav/tsf/cat/hint.tsf", 3, 0),
         2);
     EXPECT_TRUE(DrewText(u"書庫"));
+}
+
+// A press and release within one frame (a touchpad tap) selects like a
+// slower click: a catalog row, a page button, the options screen's back
+// button.
+TEST_F(HeadlessScreensTest, ATapWithinOneFrameSelects)
+{
+    const char16_t* const labels[] = { u"騎士の間", u"中庭", u"書庫", u"礼拝堂", u"厨房" };
+    TapAt(25, 200, 70 + 44 * 2 + 20);
+    EXPECT_EQ(drama->SelectCatalog(nullptr, labels, nullptr, nullptr, nullptr, 5, u"tav/tsf/cat/text.tsf",
+                  u"tav/tsf/cat/hint.tsf", 3, 0),
+        2);
+
+    const int left = TapAt(25, 720, 560);
+    EXPECT_EQ(drama->ShowOptions(), 1);
+    EXPECT_EQ(host->Frame(), left);
 }
 
 // Every catalog table the game ships reads without a report, with the

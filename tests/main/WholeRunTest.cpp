@@ -92,10 +92,10 @@ protected:
         return options;
     }
 
-    static void StartInput(GHost::HeadlessSystem& host)
+    static void StartInput(GHost::HeadlessSystem& host, const std::string& input = kInput)
     {
         std::string reason;
-        ASSERT_TRUE(host.Input().Parse(kInput, &reason)) << reason;
+        ASSERT_TRUE(host.Input().Parse(input, &reason)) << reason;
         host.StopAtFrame(3000); // a cap: the run leaves long before by the title's leave button
     }
 
@@ -137,6 +137,38 @@ TEST_F(WholeRunTest, TitleNewGameTurnEndsTheGameTitleLeave)
     EXPECT_EQ(notes,
         (std::vector<std::string> { "fun.create", "script.create", "script.menu 1", "script.turnhead", "script.endturn",
             "fun.end", "script.end", "script.release", "fun.release", "script.unload", "fun.unload" }));
+    ExpectGlobalSave();
+}
+
+// The title's buttons take a press and release within one frame (a
+// touchpad tap) as a click: the same run with taps.
+TEST_F(WholeRunTest, TheTitleTakesTapsWithinOneFrame)
+{
+    std::string taps = kInput;
+    for (std::size_t at; (at = taps.find("mouse click")) != std::string::npos;)
+        taps.replace(at, std::string("mouse click").size(), "mouse tap");
+    GHost::HeadlessSystem host(Options());
+    StartInput(host, taps);
+    EXPECT_EQ(RunMain(host), 0);
+    EXPECT_TRUE(host.IsRunning()) << "left at frame " << host.Frame() << " by the cap, not by the leave button";
+    std::vector<std::string> notes = Notes(host);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "script.menu 1"), notes.end()) << "no new game";
+}
+
+// The host stopping in a game (SIGTERM, SIGINT or the end of the desktop
+// session in the window host) ends the game and the title phase without
+// the quit question, and the global save is written on the way out.
+TEST_F(WholeRunTest, StoppedInAGameItLeavesWithTheGlobalSaveAndAsksNothing)
+{
+    GHost::HeadlessSystem host(Options());
+    StartInput(host, "40 mouse move 400 312\n45 mouse click left\n60 quit\n");
+    EXPECT_EQ(RunMain(host), 0);
+    EXPECT_FALSE(host.IsRunning());
+    EXPECT_LT(host.Frame(), 100);
+    std::vector<std::string> notes = Notes(host);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "script.menu 1"), notes.end()) << "no game";
+    for (const GHost::DrawRecord& draw : host.Recorded().draws)
+        EXPECT_EQ(draw.what.find(u"よろしいですか"), std::u16string::npos) << tav::ToUtf8(draw.what);
     ExpectGlobalSave();
 }
 

@@ -74,6 +74,24 @@ TEST_F(FinanceScreens, APressOnOneButtonAndAReleaseOnAnotherDoNothing)
     EXPECT_EQ(A(1).GetTaxPolicy(), 1);
 }
 
+// A press and release within one frame (a touchpad tap) is a click: on a
+// policy, and on the done button, which then asks to leave.
+TEST_F(FinanceScreens, ATapWithinOneFrameClicks)
+{
+    auto tap = [&](int frames, GPoint point)
+    {
+        At(frames).MouseMove(point.x, point.y);
+        At(frames + 1).MouseTap(IGSystem::kMouseLeft);
+    };
+    tap(3, Centre(kTax, 12)); // heavy
+    tap(7, Centre(kTax, 0));
+    AnswerYes(11);
+    LeaveWithYes(18, kFin);
+
+    EXPECT_EQ(HumanPlanFinance(&strategy, 1), 1);
+    EXPECT_EQ(A(1).GetTaxPolicy(), 2);
+}
+
 TEST_F(FinanceScreens, ARightHeldReleaseAsksToLeaveAndAfterANoTheReleaseStillChooses)
 {
     RightHeldRelease(3, GPoint { 20, 580 }); // off every button

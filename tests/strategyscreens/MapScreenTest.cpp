@@ -87,6 +87,58 @@ TEST_F(MapScreen, ViewingListsTheSeatsPeopleShowsTheTurnAndLeavesWithoutAQuestio
     EXPECT_TRUE(DrewSprite(u"tav/spr/str/area01.spr")); // the seat's picture
 }
 
+// The map names every area in play over its button and links neighbours
+// with dotted lines; the leave button says 命令終了 where it ends the
+// orders and keeps 戻る where it only closes the view.
+TEST_F(MapScreen, TheMapNamesItsAreasLinksNeighboursAndLabelsTheEndOfOrders)
+{
+    const std::pair<int, std::u16string> names[]
+        = { { 1, u"王都" }, { 2, u"黒曜城" }, { 3, u"霧の谷" }, { 4, u"北の砦" }, { 10, u"港町" }, { 13, u"旧領" } };
+    for (const auto& [id, name] : names)
+        std::copy(name.begin(), name.end(), data->Block().areas[id].name);
+
+    for (int mode : { Screen::kModeView, Screen::kModeOrders })
+    {
+        SCOPED_TRACE(mode == Screen::kModeView ? "viewing" : "orders");
+        host->Recorded().draws.clear();
+        if (mode == Screen::kModeView)
+            ClickAt(3, Button(Screen::kLeave));
+        else
+            LeaveOrders(3);
+        RunScreen(mode);
+
+        // Each name over its area's button; area 3 is not in play, so neither
+        // its button nor its name is drawn.
+        CGButton set(host.get());
+        ASSERT_EQ(set.Load(kStr), 1);
+        for (const auto& [id, name] : names)
+        {
+            const GRect box = set.Find(Screen::kFirstArea + id)->rect;
+            bool over = false;
+            for (const auto& draw : host->Recorded().draws)
+                over = over
+                    || (draw.kind == GHost::DrawKind::Text && draw.what == name && draw.dest.left == box.left
+                        && draw.dest.top < box.top);
+            EXPECT_EQ(over, id != 3) << tav::ToUtf8(name);
+        }
+        // A dot of each link near its middle: 1 with its neighbours 4, 10, 13.
+        for (int neighbour : { 4, 10, 13 })
+        {
+            const GPoint from = Area(1);
+            const GPoint to = Area(neighbour);
+            const GPoint middle { (from.x + to.x) / 2, (from.y + to.y) / 2 };
+            bool dotted = false;
+            for (const auto& draw : host->Recorded().draws)
+                dotted = dotted
+                    || (draw.kind == GHost::DrawKind::Fill && std::abs(draw.dest.left - middle.x) <= 4
+                        && std::abs(draw.dest.top - middle.y) <= 4);
+            EXPECT_TRUE(dotted) << "link 1 - " << neighbour;
+        }
+        EXPECT_EQ(DrewSprite(u"tav/btn/str_end_12.spr"), mode == Screen::kModeOrders);
+        EXPECT_EQ(DrewSprite(u"tav/btn/back_12.spr"), mode == Screen::kModeView);
+    }
+}
+
 TEST_F(MapScreen, ARightClickSwitchesToTheVisitorsAndBackButNotWithTheLeftButtonHeld)
 {
     std::vector<int> tabs;

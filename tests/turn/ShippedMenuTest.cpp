@@ -70,6 +70,15 @@ TEST_F(ShippedMenuTest, TheMenuLoadsItsButtonsAndTakesAClick)
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
+// A press and release within one frame (a touchpad tap) chooses like a
+// slower click.
+TEST_F(ShippedMenuTest, ATapWithinOneFrameChooses)
+{
+    const int frame = host->Frame() + 30;
+    host->Input().At(frame).MouseMove(690, 40 + 5 * 48 + 20).At(frame + 1).MouseTap(IGSystem::kMouseLeft);
+    EXPECT_EQ(GTav::ShowTopMenu(*script, GTav::GameTurnServices()), GTav::kMenuLoad);
+}
+
 TEST_F(ShippedMenuTest, TheHiringListsStylesAreShipped)
 {
     const char16_t* const labels[] = { u"ユーグ" };

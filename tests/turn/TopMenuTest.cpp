@@ -42,10 +42,10 @@ TEST_F(TopMenuTest, ScreenSetUpInAndOutsideTheGame)
             "SetSprite(0,tav/spr/bac/ha160000.spr)", "SetSprite(10,tav/spr/txt.spr)",
             "SetSprite(11,tav/spr/cha/ca000001.spr)", "Play(MaidFreeTimeGreeting)", "IsEffectOn()", "Update()",
             "Draw()", "CaptureFadeTo()", "FadeMusic(tav/mus/mus08.mlf)", "RunCrossFade()", "StepFrame()",
-            "GetMousePressed()", "GetMouseReleased()", "GetCurrentButton()", "IsButtonEnabled(2)", "PlayCommonSound(2)",
-            "Play(MaidHintLoad)", "StepFrame()", "GetMousePressed()", "GetMouseReleased()", "GetCurrentButton()",
-            "StepFrame()", "GetMousePressed()", "GetMouseReleased()", "GetCurrentButton()", "PlayCommonSound(0)",
-            "UnloadButtons()" }));
+            "GetMousePressed()", "GetMouseReleased()", "GetMouseState()", "GetCurrentButton()", "IsButtonEnabled(2)",
+            "PlayCommonSound(2)", "Play(MaidHintLoad)", "StepFrame()", "GetMousePressed()", "GetMouseReleased()",
+            "GetMouseState()", "GetCurrentButton()", "StepFrame()", "GetMousePressed()", "GetMouseReleased()",
+            "GetMouseState()", "GetCurrentButton()", "PlayCommonSound(0)", "UnloadButtons()" }));
 
     // Outside a game the affairs of the game are disabled: hovering them
     // brings the greeting, not their hint, and the hall is shown.

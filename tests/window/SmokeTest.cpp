@@ -111,6 +111,21 @@ TEST(Smoke, TheGameShowsItsTitleAndLeavesByTheExitButton)
     std::string config = folder.Read("config/tav/tav.ini");
     EXPECT_NE(config.find("CfgIfx="), std::string::npos) << config;
     EXPECT_NE(config.find("FullScreen=0"), std::string::npos) << config;
+
+    // The log is where --help says, and its first line tells the version,
+    // the data folder and the drivers.
+    EXPECT_NE(std::string(GHost::UsageText()).find("$XDG_STATE_HOME/tav/tav.log"), std::string::npos);
+    const std::string log = folder.Read("state/tav/tav.log");
+    ASSERT_GE(log.size(), 2u) << "no log";
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < log.size(); i += 2)
+        text.push_back(
+            static_cast<char16_t>(static_cast<unsigned char>(log[i]) | static_cast<unsigned char>(log[i + 1]) << 8));
+    const std::string first = tav::ToUtf8(text.substr(0, text.find(u'\n')));
+    EXPECT_EQ(first.rfind("tav ", 0), 0u) << first;
+    for (const std::string& part :
+        { "data " + settings.dataRoot + ",", std::string("video dummy"), std::string("audio ") })
+        EXPECT_NE(first.find(part), std::string::npos) << part << " in " << first;
 }
 
 } // namespace

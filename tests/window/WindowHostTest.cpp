@@ -4,7 +4,12 @@
 #include "host/window/Placeholder.h"
 #include "tests/window/WindowTestKit.h"
 
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -118,6 +123,87 @@ TEST_F(WindowHostTest, ClosingTheWindowStopsTheHostThroughTheWindowMessages)
     EXPECT_EQ(Wait(), 0);
     EXPECT_EQ(host->IsRunning(), 0);
     EXPECT_EQ(Wait(), 0);
+}
+
+// SIGTERM and SIGINT (SDL's handlers make them SDL_QUIT) and the end of the
+// desktop session stop the host without a close request: WM_CLOSE would
+// ask the quit question, and nobody is there to answer it.
+TEST_F(WindowHostTest, SignalsAndTheSessionsEndStopTheHostWithoutAsking)
+{
+    for (int signal : { SIGTERM, SIGINT, 0 })
+    {
+        SCOPED_TRACE(signal == 0 ? "SDL_QUIT" : ::strsignal(signal));
+        Listener listener;
+        auto* proc = new CWindow::TProc<Listener>(&listener, &Listener::Proc);
+        host->GetWindow()->AddProc(proc);
+        if (signal != 0)
+            ASSERT_EQ(std::raise(signal), 0);
+        else
+        {
+            SDL_Event event {};
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
+        EXPECT_EQ(Wait(), 0);
+        EXPECT_EQ(host->IsRunning(), 0);
+        EXPECT_FALSE(listener.Saw(WM_CLOSE, 0));
+        EXPECT_TRUE(listener.Saw(WM_DESTROY, 0));
+        host->GetWindow()->RemoveProc(proc);
+        proc->Release();
+        Restart();
+    }
+}
+
+// An environment variable changed for one scope and put back after.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const char* value)
+        : _name(name)
+    {
+        if (const char* old = std::getenv(name))
+            _old = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (_old)
+            ::setenv(_name, _old->c_str(), 1);
+        else
+            ::unsetenv(_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+// Started where there is no display (over ssh), the host says so and
+// opens nothing, where SDL would run the game on a driver nobody sees; a
+// driver that shows nothing is taken only when asked for by name.
+TEST(WindowHostStart, WithoutADisplayItSaysSoAndOpensNothing)
+{
+    TempFolder folder;
+    const WindowTest::HostFolders folders = WindowTest::FoldersIn(folder);
+    ScopedVariable display("DISPLAY", nullptr);
+    ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
+    {
+        ScopedVariable driver("SDL_VIDEODRIVER", nullptr);
+        std::string error;
+        EXPECT_EQ(MakeHost(folders, &error), nullptr);
+        EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    }
+    for (const char* asked : { "offscreen", "dummy" })
+    {
+        ScopedVariable driver("SDL_VIDEODRIVER", asked);
+        std::string error;
+        EXPECT_NE(MakeHost(folders, &error), nullptr) << asked << ": " << error;
+    }
 }
 
 TEST_F(WindowHostTest, SavesLandInTheSaveFolderAndSurviveARestart)
