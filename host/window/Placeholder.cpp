@@ -17,6 +17,26 @@ constexpr int kScreenHeight = 600;
 constexpr GRect kFigureRect { 280, 80, 520, 500 };
 constexpr GRect kFaceRect { 16, 16, 160, 160 };
 constexpr GRect kTagRect { 0, 0, 176, 40 };
+// A backdrop's place: the top right corner, clear of the figure cards, the
+// face card and the text window.
+constexpr GRect kPlaceRect { 540, 20, 784, 84 };
+constexpr const char16_t* kTitleName = u"title";
+
+// The panels behind text, by folder and file name, with their place when no
+// description gives one.
+struct PanelPlace
+{
+    const char16_t* folder;
+    const char16_t* stem;
+    GRect rect;
+};
+constexpr PanelPlace kPanels[] = {
+    { u"spr", u"txt", { 60, 474, 740, 594 } }, // the text window of the scenes
+    { u"sys", u"rem", { 200, 200, 600, 380 } }, // the confirmation dialog
+};
+
+constexpr std::uint32_t kPanelColour = 0xFF1A2030u;
+constexpr std::uint32_t kPanelFrameColour = 0xFFB0B8C8u;
 
 constexpr std::uint32_t kLabelColour = 0xFFFFFFFFu;
 constexpr std::uint32_t kDetailColour = 0xD8FFFFFFu;
@@ -75,12 +95,26 @@ void Frame(Image& image, int inset, int width, std::uint32_t colour)
     FillRect(target, GRect { right - width, inset + width, right, bottom - width }, colour);
 }
 
+// The largest size up to `size` at which the text fits the width (wide
+// characters a square, ASCII half of one).
+int FittingSize(std::u16string_view text, int width, int size)
+{
+    int halves = 0;
+    for (char16_t c : text)
+        halves += c < 0x80 ? 1 : 2;
+    if (halves == 0)
+        return size;
+    return std::min(size, std::max(8, width * 2 / halves));
+}
+
 // Label lines centred on the card: the code large, the detail below it.
 void Label(
     Image& image, const PlaceholderLabel& label, const LabelPainter& painter, int centreY, int codeSize, int detailSize)
 {
     if (!painter)
         return;
+    codeSize = FittingSize(label.code, image.width - 16, codeSize);
+    detailSize = FittingSize(label.detail, image.width - 16, detailSize);
     int gap = codeSize / 4;
     int codeTop = label.detail.empty() ? centreY - codeSize / 2 : centreY - (codeSize + gap + detailSize) / 2;
     painter(image, GRect { 0, codeTop, image.width, codeTop + codeSize }, label.code, codeSize, kLabelColour);
@@ -92,7 +126,70 @@ void Label(
     }
 }
 
+// A backdrop's place in its corner, on a darker band, the code beneath.
+void PlaceLabel(Image& image, const PlaceholderLabel& label, const LabelPainter& painter)
+{
+    PixelTarget target = PixelTarget::Of(image);
+    FillRect(target, kPlaceRect, 0xFF000000u | ((label.colour & 0x00FEFEFEu) >> 1));
+    if (!painter)
+        return;
+    int width = kPlaceRect.right - kPlaceRect.left;
+    int nameSize = FittingSize(label.code, width - 16, 30);
+    painter(image, GRect { kPlaceRect.left, kPlaceRect.top + 6, kPlaceRect.right, kPlaceRect.top + 6 + nameSize },
+        label.code, nameSize, kLabelColour);
+    painter(image, GRect { kPlaceRect.left, kPlaceRect.bottom - 20, kPlaceRect.right, kPlaceRect.bottom - 6 },
+        label.detail, 14, kDetailColour);
+}
+
+const PanelPlace* FindPanel(std::u16string_view folder, std::u16string_view stem)
+{
+    for (const PanelPlace& panel : kPanels)
+    {
+        if (folder == panel.folder && stem == panel.stem)
+            return &panel;
+    }
+    return nullptr;
+}
+
+const std::u16string* FindName(const PlaceholderNames* names, std::u16string_view code)
+{
+    if (!names)
+        return nullptr;
+    auto found = names->find(code);
+    return found == names->end() ? nullptr : &found->second;
+}
+
 } // namespace
+
+bool ParsePlaceholderNames(std::string_view bytes, PlaceholderNames& names)
+{
+    if (bytes.size() < 2 || bytes.size() % 2 != 0 || bytes[0] != '\xFF' || bytes[1] != '\xFE')
+        return false;
+    std::u16string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i < bytes.size(); i += 2)
+        text += static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+
+    PlaceholderNames read;
+    std::u16string_view rest = text;
+    while (!rest.empty())
+    {
+        std::size_t end = rest.find(u'\n');
+        std::u16string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::u16string_view::npos ? rest.size() : end + 1);
+        if (!line.empty() && line.back() == u'\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == u';')
+            continue;
+        std::size_t tab = line.find(u'\t');
+        if (tab == 0 || tab == std::u16string_view::npos || tab + 1 == line.size())
+            return false;
+        read[tav::ToLowerAscii(line.substr(0, tab))] = std::u16string(line.substr(tab + 1));
+    }
+    names.merge(read);
+    return true;
+}
 
 std::uint32_t PlaceholderColour(std::u16string_view text)
 {
@@ -114,7 +211,7 @@ std::uint32_t PlaceholderColour(std::u16string_view text)
     return HsvToArgb(hue, saturation, value);
 }
 
-PlaceholderLabel DescribePlaceholder(std::u16string_view path)
+PlaceholderLabel DescribePlaceholder(std::u16string_view path, const PlaceholderNames* names)
 {
     std::u16string normal = tav::ToLowerAscii(path);
     for (char16_t& c : normal)
@@ -142,6 +239,11 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path)
     {
         label.kind = PlaceholderKind::Backdrop;
         label.detail = u"背景";
+        if (const std::u16string* place = FindName(names, stem))
+        {
+            label.code = *place;
+            label.detail = std::u16string(stem);
+        }
         label.rect = GRect { 0, 0, kScreenWidth, kScreenHeight };
         label.colour = PlaceholderColour(stem);
         return label;
@@ -153,10 +255,24 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path)
         label.rect = face ? kFaceRect : kFigureRect;
         if (stem.size() > 4)
         {
-            label.code = std::u16string(stem.substr(0, 4));
-            label.detail = (face ? u"顔 " : u"ポーズ ") + std::u16string(stem.substr(4));
+            std::u16string_view code = stem.substr(0, 4);
+            std::u16string pose = (face ? u"顔 " : u"ポーズ ") + std::u16string(stem.substr(4));
+            label.code = std::u16string(code);
+            label.detail = pose;
+            if (const std::u16string* person = FindName(names, code))
+            {
+                label.code = *person;
+                label.detail = std::u16string(code) + u" " + pose;
+            }
         }
-        label.colour = PlaceholderColour(label.code);
+        label.colour = PlaceholderColour(stem.substr(0, std::min<std::size_t>(stem.size(), 4)));
+        return label;
+    }
+    if (const PanelPlace* panel = FindPanel(folder, stem))
+    {
+        label.kind = PlaceholderKind::Panel;
+        label.rect = panel->rect;
+        label.colour = kPanelColour;
         return label;
     }
     label.kind = PlaceholderKind::Tag;
@@ -165,9 +281,10 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path)
     return label;
 }
 
-PlaceholderLabel DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY)
+PlaceholderLabel DescribePlaceholder(
+    std::u16string_view path, int width, int height, int originX, int originY, const PlaceholderNames* names)
 {
-    PlaceholderLabel label = DescribePlaceholder(path);
+    PlaceholderLabel label = DescribePlaceholder(path, names);
     label.rect = GRect { -originX, -originY, width - originX, height - originY };
     if (label.kind == PlaceholderKind::Tag)
         label.kind = PlaceholderKind::Frame;
@@ -189,9 +306,13 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
     switch (label.kind)
     {
     case PlaceholderKind::Backdrop:
-        // The label stands high, clear of the buttons and the text window.
         Frame(image, 12, 2, (label.colour & 0x00FFFFFFu) | 0x60000000u);
-        Label(image, label, painter, std::min(height / 2, 96), 48, 24);
+        // The title has no figures: its name stands high in the middle,
+        // above the buttons. Elsewhere the place sits in its corner.
+        if (label.name == kTitleName)
+            Label(image, label, painter, std::min(height / 2, 96), 48, 24);
+        else
+            PlaceLabel(image, label, painter);
         break;
     case PlaceholderKind::Figure:
         Frame(image, 0, 4, kFrameColour);
@@ -209,6 +330,10 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
     case PlaceholderKind::Frame:
         Frame(image, 0, 1, 0xC0F2F2F2u);
         Label(image, label, painter, height / 2, std::clamp(height - 12, 8, 18), 0);
+        break;
+    case PlaceholderKind::Panel:
+        Frame(image, 0, 2, kPanelFrameColour);
+        Frame(image, 5, 1, 0x80B0B8C8u);
         break;
     }
     return true;

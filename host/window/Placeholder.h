@@ -15,10 +15,21 @@
 //   anything else          a small tag with the file name at the sprite's
 //                          position.
 //
+// With the names table (data tav/spr/names.txt, written by tools/placenames
+// from the cast rows and the backdrops' places) a card says what it stands
+// for: a figure or face card the person's name, with the code and pose
+// small beneath; a backdrop its place in the top right corner, clear of the
+// figure cards, the face card and the text window, with the code small
+// beneath; the title picture its name large in the middle. Without a name
+// the code stands in its place.
+//
 // A description (.spr) whose picture is missing, or that names none, keeps
 // its frame: the card takes the frame's place and size, and outside the
 // backdrop and character folders it is a see-through box with the name
-// (the click-wait indicator, a button, a highlight).
+// (the click-wait indicator, a button, a highlight). The panels behind text
+// (the text window tav/spr/txt.spr, the confirmation dialog's
+// tav/spr/sys/rem.spr) are opaque and carry no label, so that neither the
+// scene nor a list behind them shows through the words.
 //
 // The colour depends only on the name (ASCII case and the folder's
 // separators do not matter), so the same picture always looks the same.
@@ -29,6 +40,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -41,23 +53,37 @@ enum class PlaceholderKind
     Figure,
     Face,
     Tag,
-    Frame // a see-through box of a description's frame
+    Frame, // a see-through box of a description's frame
+    Panel // an opaque panel behind text
 };
+
+// Names by code: a figure or face code ("ca01") or a backdrop's file name
+// ("ha090000"), lower case.
+using PlaceholderNames = std::map<std::u16string, std::u16string, std::less<>>;
+
+// Where the names table lies in the data folder.
+inline constexpr const char16_t* kPlaceholderNamesPath = u"tav/spr/names.txt";
+
+// Reads the names table (UTF-16LE with a byte-order mark, "CODE<TAB>NAME"
+// lines, ';' comments). False, with nothing added, when it is not such a
+// text.
+bool ParsePlaceholderNames(std::string_view bytes, PlaceholderNames& names);
 
 struct PlaceholderLabel
 {
     PlaceholderKind kind = PlaceholderKind::Tag;
     std::u16string name; // the file name without folder and extension, lower case
-    std::u16string code; // the label's first line
-    std::u16string detail; // the label's second line (the pose, or what the picture is)
+    std::u16string code; // the label's first line: the name, or the code when no name is known
+    std::u16string detail; // the label's second line (the code and pose, or what the picture is)
     std::uint32_t colour = 0xFF000000u; // opaque fill
     GRect rect; // where the card stands, relative to the sprite's position
 };
 
-// What the placeholder for a sprite path looks like.
-PlaceholderLabel DescribePlaceholder(std::u16string_view path);
+// What the placeholder for a sprite path looks like; names may be null.
+PlaceholderLabel DescribePlaceholder(std::u16string_view path, const PlaceholderNames* names = nullptr);
 // The same for a description with a frame of that size and origin.
-PlaceholderLabel DescribePlaceholder(std::u16string_view path, int width, int height, int originX, int originY);
+PlaceholderLabel DescribePlaceholder(
+    std::u16string_view path, int width, int height, int originX, int originY, const PlaceholderNames* names = nullptr);
 
 // An opaque, middle-dark colour taken from the text (ASCII case ignored).
 std::uint32_t PlaceholderColour(std::u16string_view text);

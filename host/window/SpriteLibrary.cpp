@@ -47,6 +47,17 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
     return sized ? art : nullptr;
 }
 
+const PlaceholderNames* SpriteLibrary::Names()
+{
+    if (!_namesRead)
+    {
+        _namesRead = true;
+        std::string bytes;
+        _namesUsable = _world->ReadResource(kPlaceholderNamesPath, bytes) && ParsePlaceholderNames(bytes, _names);
+    }
+    return _namesUsable ? &_names : nullptr;
+}
+
 std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view path, const SpriteFrames* frames)
 {
     std::u16string key = World::NormalisePath(path);
@@ -58,11 +69,11 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view 
     }
 
     SpriteDesc desc;
-    PlaceholderLabel label = DescribePlaceholder(path);
+    PlaceholderLabel label = DescribePlaceholder(path, Names());
     if (frames)
     {
         desc = frames->desc;
-        label = DescribePlaceholder(path, frames->frameWidth, frames->frameHeight, desc.originX, desc.originY);
+        label = DescribePlaceholder(path, frames->frameWidth, frames->frameHeight, desc.originX, desc.originY, Names());
     }
     auto image = std::make_shared<Image>();
     if (!PaintPlaceholder(label, *image, Painter()))

@@ -44,10 +44,16 @@ public:
 
 private:
     std::shared_ptr<const SpriteArt> Placeholder(std::u16string_view path, const SpriteFrames* frames);
+    // The names table of the data folder, read at the first placeholder;
+    // null when it is missing or unreadable (the cards then show codes).
+    const PlaceholderNames* Names();
 
     std::shared_ptr<World> _world;
     std::shared_ptr<TextRenderer> _text;
     std::map<std::u16string, std::weak_ptr<const SpriteArt>> _placeholders; // by normalised path
+    PlaceholderNames _names;
+    bool _namesRead = false;
+    bool _namesUsable = false;
 };
 
 } // namespace GHost

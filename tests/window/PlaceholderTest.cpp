@@ -1,14 +1,31 @@
 #include "host/window/Placeholder.h"
 
+#include "host/common/AtomicFile.h"
 #include "host/window/TextRenderer.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace
 {
 
 using GHost::PlaceholderKind;
+
+// The names table the game ships.
+GHost::PlaceholderNames ShippedNames()
+{
+    std::string bytes;
+    GHost::PlaceholderNames names;
+    EXPECT_TRUE(GHost::ReadWholeFile(TAV_SOURCE_DIR "/data/tav/spr/names.txt", bytes));
+    EXPECT_TRUE(GHost::ParsePlaceholderNames(bytes, names));
+    return names;
+}
+
+bool Overlap(const GRect& a, const GRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 struct KindCase
 {
@@ -40,6 +57,111 @@ TEST(Placeholder, PathsGiveTheirKindLabelAndPlace)
         EXPECT_EQ(label.rect.right, row.rect.right);
         EXPECT_EQ(label.rect.bottom, row.rect.bottom);
     }
+}
+
+TEST(Placeholder, NamedCardsSayWhoAndWhereWithTheCodeSmall)
+{
+    const GHost::PlaceholderNames names = ShippedNames();
+    const KindCase cases[] = {
+        { u"tav/spr/cha/ca010031.spr", PlaceholderKind::Figure, u"侍女", u"ca01 ポーズ 0031", { 280, 80, 520, 500 } },
+        { u"tav/spr/cha/CA000001.spr", PlaceholderKind::Face, u"リュシエンヌ", u"ca00 顔 0001", { 16, 16, 160, 160 } },
+        { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"紋章官", u"ce14 顔 0001", { 16, 16, 160, 160 } },
+        { u"tav/spr/cha/zz990030.spr", PlaceholderKind::Figure, u"zz99", u"ポーズ 0030", { 280, 80, 520, 500 } },
+        { u"tav/spr/bac/ha090000.spr", PlaceholderKind::Backdrop, u"中庭", u"ha090000", { 0, 0, 800, 600 } },
+        { u"tav/spr/bac/title.spr", PlaceholderKind::Backdrop, u"タイトル", u"title", { 0, 0, 800, 600 } },
+        { u"tav/spr/bac/hb990000.spr", PlaceholderKind::Backdrop, u"hb990000", u"背景", { 0, 0, 800, 600 } },
+        { u"tav/spr/txt.spr", PlaceholderKind::Panel, u"txt", u"", { 60, 474, 740, 594 } },
+        { u"tav/spr/sys/rem.spr", PlaceholderKind::Panel, u"rem", u"", { 200, 200, 600, 380 } },
+    };
+    for (const KindCase& row : cases)
+    {
+        GHost::PlaceholderLabel label = GHost::DescribePlaceholder(row.path, &names);
+        EXPECT_EQ(label.kind, row.kind);
+        EXPECT_EQ(label.code, row.code);
+        EXPECT_EQ(label.detail, row.detail);
+        EXPECT_EQ(label.rect.left, row.rect.left);
+        EXPECT_EQ(label.rect.top, row.rect.top);
+        EXPECT_EQ(label.rect.right, row.rect.right);
+        EXPECT_EQ(label.rect.bottom, row.rect.bottom);
+    }
+    // A named figure keeps the colour of its code.
+    EXPECT_EQ(
+        GHost::DescribePlaceholder(u"tav/spr/cha/ca010031.spr", &names).colour, GHost::PlaceholderColour(u"ca01"));
+    // A panel with a description keeps the description's frame and stays a panel.
+    GHost::PlaceholderLabel panel = GHost::DescribePlaceholder(u"tav/spr/sys/rem.spr", 400, 180, -200, -200, &names);
+    EXPECT_EQ(panel.kind, PlaceholderKind::Panel);
+    EXPECT_EQ(panel.rect.left, 200);
+    EXPECT_EQ(panel.rect.bottom, 380);
+}
+
+TEST(Placeholder, TheNamesTableIsReadOnlyWhenWellFormed)
+{
+    auto utf16 = [](std::u16string_view text)
+    {
+        std::string bytes = "\xFF\xFE";
+        for (char16_t c : text)
+        {
+            bytes += static_cast<char>(c & 0xFF);
+            bytes += static_cast<char>(c >> 8);
+        }
+        return bytes;
+    };
+    GHost::PlaceholderNames names;
+    ASSERT_TRUE(GHost::ParsePlaceholderNames(utf16(u"; comment\r\nCA01\t侍女\r\n\r\nha090000\t中庭"), names));
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[u"ca01"], u"侍女");
+    EXPECT_EQ(names[u"ha090000"], u"中庭");
+
+    // No byte-order mark, an odd size, a line without its name: nothing is taken.
+    for (const std::string& bad :
+        { std::string("ca01\tx\r\n"), utf16(u"ce14\t紋章官") + "x", utf16(u"ce14\t紋章官\r\nce15"), utf16(u"ce14\t") })
+    {
+        GHost::PlaceholderNames kept { { u"ca01", u"侍女" } };
+        EXPECT_FALSE(GHost::ParsePlaceholderNames(bad, kept));
+        EXPECT_EQ(kept.size(), 1u);
+    }
+}
+
+TEST(Placeholder, ABackdropsPlaceStandsClearOfFiguresFaceAndTextWindow)
+{
+    const GHost::PlaceholderNames names = ShippedNames();
+    std::vector<GRect> boxes;
+    std::vector<std::u16string> texts;
+    GHost::LabelPainter recorder = [&](GHost::Image&, const GRect& box, std::u16string_view text, int, std::uint32_t)
+    {
+        boxes.push_back(box);
+        texts.emplace_back(text);
+    };
+    GHost::Image image;
+    ASSERT_TRUE(
+        GHost::PaintPlaceholder(GHost::DescribePlaceholder(u"tav/spr/bac/ha090000.spr", &names), image, recorder));
+    ASSERT_EQ(texts, (std::vector<std::u16string> { u"中庭", u"ha090000" }));
+    const GRect figure = GHost::DescribePlaceholder(u"tav/spr/cha/ca010031.spr").rect;
+    const GRect face = GHost::DescribePlaceholder(u"tav/spr/cha/ca010001.spr").rect;
+    const GRect window = GHost::DescribePlaceholder(u"tav/spr/txt.spr").rect;
+    for (const GRect& box : boxes)
+    {
+        EXPECT_FALSE(Overlap(box, figure));
+        EXPECT_FALSE(Overlap(box, face));
+        EXPECT_FALSE(Overlap(box, window));
+    }
+    // The code is the smaller line.
+    EXPECT_LT(boxes[1].bottom - boxes[1].top, boxes[0].bottom - boxes[0].top);
+}
+
+TEST(Placeholder, PanelsBehindTextAreOpaqueAndUnlabelled)
+{
+    int painted = 0;
+    GHost::LabelPainter counter
+        = [&](GHost::Image&, const GRect&, std::u16string_view, int, std::uint32_t) { ++painted; };
+    for (const char16_t* path : { u"tav/spr/txt.spr", u"tav/spr/sys/rem.spr" })
+    {
+        GHost::Image image;
+        ASSERT_TRUE(GHost::PaintPlaceholder(GHost::DescribePlaceholder(path), image, counter));
+        for (std::uint32_t pixel : image.pixels)
+            ASSERT_EQ(pixel >> 24, 0xFFu) << std::hex << pixel;
+    }
+    EXPECT_EQ(painted, 0);
 }
 
 TEST(Placeholder, TheColourDependsOnlyOnTheName)
