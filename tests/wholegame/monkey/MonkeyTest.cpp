@@ -42,9 +42,11 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr std::uint64_t kSeeds[] = { 1, 2, 3 };
-constexpr int kFrames = 15000; // frames per seed, over all its lives
-constexpr int kMostLives = 8; // runs of Main per seed
+// Picked among the first thirty for how far their input gets: past the
+// opening to the turns' top menu, two of them to the strategy map.
+constexpr std::uint64_t kSeeds[] = { 4, 10, 23 };
+constexpr int kFrames = 40000; // frames per seed, over all its lives
+constexpr int kMostLives = 6; // runs of Main per seed
 constexpr int kFirstInputFrame = 10;
 constexpr int kLongestGap = 14; // frames between two inputs: 1 to this
 constexpr int kLongestSkipPause = 300; // frames the skip key is let go: 1 to this
