@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -60,6 +61,26 @@ TEST_F(HeadlessScreensTest, TheConfirmationAsksAndTakesTheAnswer)
     ClickAt(3, 400, 340); // the message's button
     EXPECT_EQ(drama->Confirm(nullptr, 0), 1);
     EXPECT_TRUE(DrewText(u"お知らせです。"));
+}
+
+// A yes/no question offers two bars with their texts; the third item of the
+// list holds nothing and is not drawn.
+TEST_F(HeadlessScreensTest, ATwoWayChoiceDrawsTwoBars)
+{
+    const char16_t* const answers[] = { u"はい", u"いいえ" };
+    drama->SetText(1, u"参りましょうか。");
+    drama->SetTransition(0, nullptr, 0.0f);
+    ClickAt(3, 400, 280); // the second item
+    EXPECT_EQ(drama->SelectChoice(answers, 2), 1);
+    std::set<int> barTops;
+    for (const auto& draw : host->Recorded().draws)
+    {
+        if (draw.kind == GHost::DrawKind::Sprite && draw.what == u"tav/spr/sys/sel.spr")
+            barTops.insert(draw.dest.top);
+    }
+    EXPECT_EQ(barTops, (std::set<int> { 200, 260 }));
+    EXPECT_TRUE(DrewText(u"はい"));
+    EXPECT_TRUE(DrewText(u"いいえ"));
 }
 
 TEST_F(HeadlessScreensTest, TheCatalogListsItsEntriesAndTakesAChoice)
