@@ -133,4 +133,36 @@ TEST_F(HeadlessScreensTest, TheBacklogOpensFromAWaitAndClosesBackIntoIt)
     EXPECT_EQ(drama->GetEngine()->GetLog()->GetPageCount(), 3);
 }
 
+// Only a page with a voice of its own shows the note that replays it, even
+// though the voice stays set after it played.
+TEST_F(HeadlessScreensTest, TheBacklogOffersReplayOnlyOnVoicedPages)
+{
+    for (const char16_t* voice : { u"tav/vce/test0001.wav", static_cast<const char16_t*>(nullptr) })
+    {
+        if (voice)
+            drama->SetVoice(voice);
+        drama->SetText(0, u"侍女");
+        drama->SetText(1, voice ? u"お声がけを。" : u"（黙って頷いた）");
+        drama->SetTransition(0, nullptr, 0.0f);
+        int frame = host->Frame() + 2;
+        host->Input().At(frame).Click(IGSystem::kMouseLeft);
+        ASSERT_EQ(drama->WaitClick(-1), 1);
+    }
+    drama->SetText(1, u"さて。");
+    drama->SetTransition(0, nullptr, 0.0f);
+    host->Input().At(host->Frame() + 2).Wheel(1);
+    ClickAt(6, 400, 300, IGSystem::kMouseRight);
+    ClickAt(10, 400, 300);
+    const std::size_t before = host->Recorded().draws.size();
+    EXPECT_EQ(drama->WaitClick(-1), 1);
+    std::set<std::u16string> notes;
+    const auto& draws = host->Recorded().draws;
+    for (std::size_t i = before; i < draws.size(); ++i)
+    {
+        if (draws[i].kind == GHost::DrawKind::Sprite && draws[i].what.find(u"logvce") != std::u16string::npos)
+            notes.insert(draws[i].what);
+    }
+    EXPECT_EQ(notes, std::set<std::u16string> { u"tav/spr/sys/logvce0.spr" });
+}
+
 } // namespace
