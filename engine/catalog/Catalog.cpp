@@ -200,10 +200,12 @@ int CGTavDrama::CCatalog::Set(
     for (int i = 0; i < count; ++i)
     {
         CatalogEntry& entry = _entries[static_cast<std::size_t>(i)];
-        if (labels)
-            entry.label = labels[i] ? labels[i] : u"";
-        if (secondLabels)
-            entry.secondLabel = secondLabels[i] ? secondLabels[i] : u"";
+        // A null element leaves the entry's label as the table gave it, so a
+        // caller can rename single entries of a shared table.
+        if (labels && labels[i])
+            entry.label = labels[i];
+        if (secondLabels && secondLabels[i])
+            entry.secondLabel = secondLabels[i];
         entry.mark = marks ? marks[i] : (entry.label.empty() ? 0 : 1);
     }
     for (std::size_t i = 0; i < _entries.size(); ++i)

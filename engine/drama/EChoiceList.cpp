@@ -3,6 +3,8 @@
 #include "core/Services.h"
 #include "engine/button/TableFiles.h"
 
+#include <algorithm>
+
 CEChoiceList::~CEChoiceList()
 {
     Release();
@@ -48,12 +50,13 @@ void CEChoiceList::Release()
         GCore::SafeRelease(item.text);
     _items.clear();
     _current = -1;
-    _shown = false;
+    Hide();
 }
 
 void CEChoiceList::Draw(IGSystem::ISprite* cursor)
 {
-    for (int i = 0; i < Count(); ++i)
+    const int drawn = std::min(_offered, Count());
+    for (int i = 0; i < drawn; ++i)
     {
         IGSystem::IText* text = _items[i].text;
         if (!text)

@@ -279,7 +279,7 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
         if (i < count)
             text->Append(texts[i] ? texts[i] : u"");
     }
-    _choices.SetShown(true);
+    _choices.Show(count);
     _choices.SetCurrent(0);
 
     ApplyPending(true);
@@ -434,7 +434,7 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
         if (screen)
             screen->Present();
     }
-    _choices.SetShown(false);
+    _choices.Hide();
     if (!((_options & kOptionAutoSkipSeen) && _variables.GetSeen() != 0))
         _skip = false;
     return chosen ? _choices.GetCurrent() : -1;
@@ -459,7 +459,7 @@ void CEDrama::ClearScreen()
         _stage1->Clear();
     }
     _buttons.Clear();
-    _choices.SetShown(false);
+    _choices.Hide();
     _fields.ClearObjects();
     _layers.EmptySprites();
 }

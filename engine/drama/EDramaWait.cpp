@@ -219,8 +219,10 @@ int CEDrama::Wait(int frames)
 {
     if (!IsRunning())
         return 0;
+    // A page keeps the voice set for it; the path of an earlier page's voice,
+    // which stays after it was played, is not this page's.
     if (_log && _useLog && !_buttonMode && (_fields.HasPending() || _audio.IsVoicePending()))
-        _log->Add(_fields, _audio.GetVoicePath());
+        _log->Add(_fields, _audio.IsVoicePending() ? _audio.GetVoicePath() : std::u16string());
     ApplyPending(true);
 
     IGSystem::ITimer* timer = _host->GetTimer();

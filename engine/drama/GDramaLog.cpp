@@ -238,7 +238,8 @@ void CLog::Refresh()
         const bool shown = _scroll >= 0 && page < pages;
         if (shown)
             FillRow((_tail + page) % size, i);
-        EnableButton(kFirstRowButton + i, shown);
+        // Only a row with a voice offers its replay button.
+        EnableButton(kFirstRowButton + i, shown && !_rows[static_cast<std::size_t>(i)].voice.empty());
     }
 }
 

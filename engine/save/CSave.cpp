@@ -143,6 +143,7 @@ void CGTavData::CSave::Open(int mode)
     _indexFormat = ConfigFormat(_host, u"SavIdx");
     _saveQuestion = ConfigText(_host, u"RemSav");
     _loadQuestion = ConfigText(_host, u"RemLoa");
+    _emptyFormat = ConfigFormat(_host, u"SavEmp");
     if (!_indexFormat.empty())
         ReadIndexes();
     if (const char16_t* table = ConfigValue(_host, u"SavBtn"))
@@ -301,7 +302,7 @@ void CGTavData::CSave::SetPage(int page)
         {
             if (row > 0)
                 _caption->NewLine();
-            _caption->Append(_records[static_cast<std::size_t>(SlotOf(row))].caption);
+            AppendCaption(row);
         }
     }
     for (int row = 0; row < kRowsPerPage; ++row)
@@ -309,6 +310,17 @@ void CGTavData::CSave::SetPage(int page)
     if (_marked >= 0 && _marked / kRowsPerPage == page)
         SetButtonBit(_buttons, kFirstRowButton + _marked % kRowsPerPage, CGButton::kChecked, true);
     ShowStatus();
+}
+
+void CGTavData::CSave::AppendCaption(int row)
+{
+    if (!IsEmpty(row) || _emptyFormat.empty())
+    {
+        _caption->Append(_records[static_cast<std::size_t>(SlotOf(row))].caption);
+        return;
+    }
+    GCore::ShortText line;
+    _caption->Append(GCore::FormatInto(line, _emptyFormat.c_str(), SlotOf(row) + 1));
 }
 
 void CGTavData::CSave::ShowStatus()

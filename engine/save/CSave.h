@@ -75,6 +75,7 @@ private:
     // written, kept beside the index (see Save).
     bool WriteIndex(int slot, const SaveIndexRecord& record, bool pending = false);
     bool SlotPath(const std::u16string& format, int slot, GCore::PathText& path) const;
+    void AppendCaption(int row);
     void ShowStatus();
     void Draw();
     void Update();
@@ -103,6 +104,9 @@ private:
     std::u16string _indexFormat;
     std::u16string _saveQuestion;
     std::u16string _loadQuestion;
+    // "SavEmp": the caption line of an empty slot, a format taking the
+    // slot's number as the player counts it (1 to 100); empty = blank line.
+    std::u16string _emptyFormat;
 };
 
 } // namespace GTav

@@ -32,6 +32,10 @@ constexpr int kFlagBlackNobleCleared = 27;
 
 constexpr const char16_t* kCatalogTable = u"tav/ctl/uni.ctl";
 constexpr int kCatalogMode = 3; // the back button and a right click leave with -1
+// Entry 0 stands for the princess herself, that is for naming no one; the
+// shared character table labels it with the first information group, so
+// this list gives it its own label and keeps the table's other labels.
+constexpr const char16_t* kNobodyLabel = u"なし";
 constexpr const char16_t* kNightBackdrop = u"tav/spr/bac/ha161000.spr";
 constexpr const char16_t* kClosingBackdrop = u"tav/spr/bac/ib040000.spr";
 constexpr const char16_t* kNarrationPlate = u"\u3000\u3000";
@@ -139,11 +143,12 @@ Named Confirm(CGTavScr& s, int partner)
 bool SelectPartner(CGTavScr& s)
 {
     int marks[kPartnerEntryCount] = {};
+    const char16_t* labels[kPartnerEntryCount] = { kNobodyLabel };
     while (CanContinue(s))
     {
         ComputePartnerMarks(s, marks);
         int answer
-            = s.Drama->SelectCatalogFile(kCatalogTable, marks, nullptr, nullptr, kPartnerEntryCount, kCatalogMode, 0);
+            = s.Drama->SelectCatalogFile(kCatalogTable, marks, labels, nullptr, kPartnerEntryCount, kCatalogMode, 0);
         s.EventTrace[kTracePartner] = PartnerOf(answer, marks);
         if (!CanContinue(s))
             return false;

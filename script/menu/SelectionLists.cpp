@@ -125,21 +125,27 @@ int ChooseOwnedGift(CGTavScr& s)
     return ChooseGiftFrom(s, s.BuildGoodsSet(kGiftGroup, 0));
 }
 
+// Only the presents the player owns are listed, packed from the first row,
+// so the list opens on a page with entries and its pages follow without
+// gaps; each row remembers its present's goods id.
 int ChooseGiftFrom(CGTavScr& s, IGTavScript::IGoodsSet* set)
 {
     if (!set)
         return 0;
     const int count = std::clamp(set->GetCount(), 0, kGiftListMax);
+    std::vector<int> gifts;
     ListRows rows(count);
     for (int row = 0; row < count; ++row)
     {
         IGTavScript::IGoodsSet::IItem* item = set->GetItem(row);
-        const bool owned = item && !item->IsEmpty();
-        rows.AddGift(item ? item->GetName() : nullptr, kFirstGiftId + row, owned ? 1 : 0);
+        if (!item || item->IsEmpty())
+            continue;
+        gifts.push_back(kFirstGiftId + row);
+        rows.AddGift(item->GetName(), gifts.back(), 1);
     }
     const int chosen = rows.Select(s, kCatalogChooseOrLeave);
     set->Release();
-    return chosen >= 0 && chosen < count ? kFirstGiftId + chosen : 0;
+    return chosen >= 0 && chosen < static_cast<int>(gifts.size()) ? gifts[static_cast<std::size_t>(chosen)] : 0;
 }
 
 } // namespace GTav

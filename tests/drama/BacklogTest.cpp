@@ -149,17 +149,23 @@ TEST_F(BacklogTest, ScrollButtonsAreEnabledOnlyWhereTheyCanMove)
     CEDrama* drama = Make();
     ASSERT_NE(drama, nullptr);
     CGDrama::CLog* log = drama->GetLog();
-    AddPages(drama, 2);
+    AddPages(drama, 2, { { 1, u"tav/vce/p1.wav" } });
+    drama->SetText(1, u"page 2"); // a page that sets no voice at all
+    drama->SetTransition(0, nullptr, 0.0f);
+    drama->Update();
     host.At(1).wheel = 1;
     host.Click(3, IGSystem::kMouseRight);
     host.Click(6);
     drama->WaitClick(-1);
-    // One position: nothing to scroll; two pages fill rows 0 and 1.
+    // One position: nothing to scroll. Three pages fill rows 0 to 2; only
+    // row 1 has a voice, so only its replay button is offered: the voice of
+    // page 1 stays set after it played, but page 2 has none of its own.
     auto enabled = [&](int id) { return (log->GetButtons().Find(id)->state & CGButton::kEnabled) != 0; };
-    for (int id : { 1, 2, 3, 4, 5, 6, 12, 13 })
+    for (int id : { 1, 2, 3, 4, 5, 6, 10, 12, 13 })
         EXPECT_FALSE(enabled(id)) << id;
-    for (int id : { 0, 10, 11 })
+    for (int id : { 0, 11 })
         EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_EQ(log->GetPageCount(), 3);
 }
 
 TEST_F(BacklogTest, InconsistentSizesFailTheEngine)

@@ -249,6 +249,12 @@ TEST_F(CatalogTest, ATableHoldsItsPagesOfEntriesWithPathsFromItsFolder)
     EXPECT_EQ(catalog.Set(nullptr, nullptr, nullptr, 0), 1);
     EXPECT_EQ(catalog.GetEntries()[11].mark, 1);
     EXPECT_EQ(catalog.GetEntries()[12].mark, 0);
+    // Given labels replace the table's; a null element keeps the table's.
+    const char16_t* renamed[12] = { u"なし" };
+    EXPECT_EQ(catalog.Set(nullptr, renamed, nullptr, 12), 1);
+    EXPECT_EQ(tav::ToUtf8(catalog.GetEntries()[0].label), "なし");
+    EXPECT_EQ(tav::ToUtf8(catalog.GetEntries()[11].label), "十一");
+    EXPECT_EQ(catalog.GetEntries()[11].mark, 1);
     EXPECT_EQ(facade->SelectCatalogFile(path.c_str(), nullptr, labels.data(), nullptr, 31, 3, 0), -1);
     EXPECT_TRUE(Reported("W CGTavDrama::CCatalog::Set: Error"));
 }

@@ -46,9 +46,13 @@ TEST_F(ChoiceTest, AClickOnAnItemAnswersItsIndexWithTheCursorThenTheDecideSound)
     EXPECT_EQ(host.frame, 6);
     EXPECT_TRUE(Has(mark, "text#1.Append(はい)"));
     EXPECT_TRUE(Has(mark, "text#2.Append(いいえ)"));
-    // The third item is empty, but its cursor is still drawn under it.
+    // The third item holds no option: it is cleared and neither its bar nor
+    // its text is drawn, while both offered items get theirs.
     EXPECT_TRUE(Has(mark, "text#3.Clear"));
-    EXPECT_FALSE(Since(mark, "draw tav/spr/sel.spr@200,220").empty());
+    EXPECT_FALSE(Since(mark, "draw tav/spr/sel.spr@200,100").empty());
+    EXPECT_FALSE(Since(mark, "draw tav/spr/sel.spr@200,160").empty());
+    EXPECT_TRUE(Since(mark, "draw tav/spr/sel.spr@200,220").empty());
+    EXPECT_TRUE(Since(mark, "draw text#3").empty());
     EXPECT_FALSE(drama->GetChoices().IsShown());
     EXPECT_EQ(host.log.back(), "present");
 }

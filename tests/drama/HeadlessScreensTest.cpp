@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -67,6 +68,26 @@ TEST_F(HeadlessScreensTest, TheConfirmationAsksAndTakesTheAnswer)
     ClickAt(3, 400, 340); // the message's button
     EXPECT_EQ(drama->Confirm(nullptr, 0), 1);
     EXPECT_TRUE(DrewText(u"お知らせです。"));
+}
+
+// A yes/no question offers two bars with their texts; the third item of the
+// list holds nothing and is not drawn.
+TEST_F(HeadlessScreensTest, ATwoWayChoiceDrawsTwoBars)
+{
+    const char16_t* const answers[] = { u"はい", u"いいえ" };
+    drama->SetText(1, u"参りましょうか。");
+    drama->SetTransition(0, nullptr, 0.0f);
+    ClickAt(3, 400, 280); // the second item
+    EXPECT_EQ(drama->SelectChoice(answers, 2), 1);
+    std::set<int> barTops;
+    for (const auto& draw : host->Recorded().draws)
+    {
+        if (draw.kind == GHost::DrawKind::Sprite && draw.what == u"tav/spr/sys/sel.spr")
+            barTops.insert(draw.dest.top);
+    }
+    EXPECT_EQ(barTops, (std::set<int> { 200, 260 }));
+    EXPECT_TRUE(DrewText(u"はい"));
+    EXPECT_TRUE(DrewText(u"いいえ"));
 }
 
 TEST_F(HeadlessScreensTest, TheCatalogListsItsEntriesAndTakesAChoice)
@@ -133,6 +154,38 @@ TEST_F(HeadlessScreensTest, TheBacklogOpensFromAWaitAndClosesBackIntoIt)
     EXPECT_EQ(drama->WaitClick(-1), 1);
     EXPECT_TRUE(DrewText(u"１／１"));
     EXPECT_EQ(drama->GetEngine()->GetLog()->GetPageCount(), 3);
+}
+
+// Only a page with a voice of its own shows the note that replays it, even
+// though the voice stays set after it played.
+TEST_F(HeadlessScreensTest, TheBacklogOffersReplayOnlyOnVoicedPages)
+{
+    for (const char16_t* voice : { u"tav/vce/test0001.wav", static_cast<const char16_t*>(nullptr) })
+    {
+        if (voice)
+            drama->SetVoice(voice);
+        drama->SetText(0, u"侍女");
+        drama->SetText(1, voice ? u"お声がけを。" : u"（黙って頷いた）");
+        drama->SetTransition(0, nullptr, 0.0f);
+        int frame = host->Frame() + 2;
+        host->Input().At(frame).Click(IGSystem::kMouseLeft);
+        ASSERT_EQ(drama->WaitClick(-1), 1);
+    }
+    drama->SetText(1, u"さて。");
+    drama->SetTransition(0, nullptr, 0.0f);
+    host->Input().At(host->Frame() + 2).Wheel(1);
+    ClickAt(6, 400, 300, IGSystem::kMouseRight);
+    ClickAt(10, 400, 300);
+    const std::size_t before = host->Recorded().draws.size();
+    EXPECT_EQ(drama->WaitClick(-1), 1);
+    std::set<std::u16string> notes;
+    const auto& draws = host->Recorded().draws;
+    for (std::size_t i = before; i < draws.size(); ++i)
+    {
+        if (draws[i].kind == GHost::DrawKind::Sprite && draws[i].what.find(u"logvce") != std::u16string::npos)
+            notes.insert(draws[i].what);
+    }
+    EXPECT_EQ(notes, std::set<std::u16string> { u"tav/spr/sys/logvce0.spr" });
 }
 
 } // namespace

@@ -303,6 +303,11 @@ TEST_F(EndingTest, NoOneNamedAndEverySwordForThePrincessIsTheTotalConquest)
         (Scenes {
             "Scr0000TrialPeriodEnds", "Scr0270NoPartnerChosen", "Scr0000SwordOathBody", "Scr0000TotalConquest" }));
     EXPECT_TRUE(Logged("SelectCatalogFile(tav/ctl/uni.ctl,60,3,0)"));
+    // The list names entry 0 as no one and leaves the table's other labels.
+    std::string labels = "[なし";
+    for (int entry = 1; entry < 60; ++entry)
+        labels += "|null";
+    EXPECT_EQ(drama.fileCatalogLabels, std::vector<std::string> { labels + "]" });
     EXPECT_TRUE(Logged("SelectChoice([（特に呼ぶ人は居ないわね）|（やっぱり考え直す）])"));
     EXPECT_FALSE(Logged("ib040000")) << "no closing";
 }

@@ -167,6 +167,27 @@ TEST_F(SaveScreen, TheNewestSaveChoosesThePageAndMarksItsRow)
     EXPECT_EQ(CheckedButtons(screen), std::vector<int> { 25 });
 }
 
+// With "SavEmp" set, an empty slot's line names the slot as the player
+// counts it; a slot with a save keeps its caption.
+TEST_F(SaveScreen, EmptySlotsShowTheirNumberWhenTheLineFormatIsSet)
+{
+    host->Config().SetText("[Tav]\n"
+                           "SavIdx=save/slot%02d.idx\n"
+                           "SavBtn=tav/btn/sav.btn\n"
+                           "SavTsf=tav/tsf/sav%d.tsf\n"
+                           "SavEmp=No.%03d　空き\n");
+    WriteIndex(12, 1000, u"saved");
+    Screen screen(*data);
+    screen.Open(Screen::kModeLoad);
+    ClickAt(1, kBackPoint);
+    EXPECT_EQ(screen.Run(), 0);
+    std::u16string expected = u"No.011　空き\nNo.012　空き\nsaved";
+    for (int slot = 14; slot <= 20; ++slot)
+        expected += u"\nNo.0" + tav::FromUtf8(std::to_string(slot)) + u"　空き";
+    EXPECT_EQ(LastCaptionDraw(), expected);
+    EXPECT_TRUE(debug.reports.empty());
+}
+
 TEST_F(SaveScreen, SavingSlot12OnTurn5WritesTheSaveThenItsIndex)
 {
     data->SetTurn(5);

@@ -55,6 +55,8 @@ public:
     // Scripted answers and switches.
     std::deque<int> choices;
     std::deque<int> catalogs;
+    // The labels handed to each SelectCatalogFile ("null" for none).
+    std::vector<std::string> fileCatalogLabels;
     std::deque<int> confirms;
     int stopAtWait = 0; // 0: never
     bool effects = true;
@@ -302,9 +304,10 @@ public:
         Log("SelectCatalog(" + List(labels, count) + "," + std::to_string(mode) + "," + std::to_string(start) + ")");
         return CatalogAnswer();
     }
-    int SelectCatalogFile(const char16_t* table, const int*, const char16_t* const*, const char16_t* const*, int count,
-        int mode, int start) override
+    int SelectCatalogFile(const char16_t* table, const int*, const char16_t* const* labels, const char16_t* const*,
+        int count, int mode, int start) override
     {
+        fileCatalogLabels.push_back(List(labels, count));
         Log("SelectCatalogFile(" + Text(table) + "," + std::to_string(count) + "," + std::to_string(mode) + ","
             + std::to_string(start) + ")");
         return CatalogAnswer();

@@ -118,31 +118,31 @@ public:
     IItem* Item(unsigned index) override { return &items[index]; }
 };
 
-TEST_F(SelectionListTest, GiftListMarksTheOwnedPresents)
+// Only owned presents are listed, from the first row on, so the list opens
+// on a page with entries; the chosen row answers its present's goods id.
+TEST_F(SelectionListTest, GiftListPacksTheOwnedPresents)
 {
     FakeGiftSet set;
     set.items[3].name = u"薔薇の花束";
     set.items[47].name = u"銀の手鏡";
-    drama.inner.catalogs = { 47 };
+    drama.inner.catalogs = { 1 };
 
     EXPECT_EQ(ChooseGiftFrom(*script, &set), 1247);
 
     EXPECT_EQ(set.released, 1);
     const TurnDrama::Catalog& c = drama.catalogs.back();
-    ASSERT_EQ(c.labels.size(), 100u);
-    ASSERT_EQ(c.marks.size(), 100u);
-    EXPECT_EQ(c.labels[3], "薔薇の花束");
-    EXPECT_EQ(c.labels[4], "");
-    EXPECT_EQ(c.marks[3], 1);
-    EXPECT_EQ(c.marks[4], 0);
-    EXPECT_EQ(c.marks[47], 1);
-    EXPECT_EQ(c.images[47], "tav/spr/goo/goo1247.spr");
-    EXPECT_EQ(c.hints[0], "tav/txt/goo/goo1200.txt");
+    EXPECT_EQ(c.labels, (std::vector<std::string> { "薔薇の花束", "銀の手鏡" }));
+    EXPECT_EQ(c.marks, (std::vector<int> { 1, 1 }));
+    EXPECT_EQ(c.images, (std::vector<std::string> { "tav/spr/goo/goo1203.spr", "tav/spr/goo/goo1247.spr" }));
+    EXPECT_EQ(c.hints[0], "tav/txt/goo/goo1203.txt");
     EXPECT_EQ(c.mode, 3);
+    EXPECT_EQ(c.start, 0);
 
     drama.inner.catalogs = { -1 };
     EXPECT_EQ(ChooseGiftFrom(*script, &set), 0);
     EXPECT_EQ(set.released, 2);
+    drama.inner.catalogs = { 2 }; // beyond the list
+    EXPECT_EQ(ChooseGiftFrom(*script, &set), 0);
     EXPECT_EQ(ChooseGiftFrom(*script, nullptr), 0);
 }
 
