@@ -5,8 +5,7 @@
 
 #include <atomic>
 
-template <class Interface>
-class RefCounted : public Interface
+template <class Interface> class RefCounted : public Interface
 {
 public:
     int AddRef() override { return ++_refs; }

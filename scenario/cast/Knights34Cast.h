@@ -50,7 +50,6 @@ inline constexpr CastMember kBothLuciennes { 45, u"unit45both",     u"リュシ�
 
 inline constexpr const CastMember* kKnights34Cast[]
     = { &kMathias, &kTheo, &kGuillaume, &kBastien, &kCedric, &kOscar, &kJacques, &kMichel, &kMirrorKnight, &kDuskKnight,
-          &kIronKnight, &kCrimsonKnight, &kOdile, &kOtherLucienne, &kBothLuciennes,
-          &kBeggar36, &kStranger36 };
+          &kIronKnight, &kCrimsonKnight, &kOdile, &kOtherLucienne, &kBothLuciennes, &kBeggar36, &kStranger36 };
 
 } // namespace GTav::Cast

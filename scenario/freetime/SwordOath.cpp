@@ -381,13 +381,15 @@ int SwordOathBody(CGTavScr& s)
     DrawTransition(s, 30, nullptr, 0.0f);
     drama->SetSprite(10, kTextWindow);
     drama->SetSprite(11, kPrincessFace);
-    if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr, 30))
+    if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr,
+            30))
         return 0;
     if (!Page(s, bishopName, Voice(voice, kBishop, 2), u"これより、新たな王を選ぶ剣誓の儀を執り行います。"))
         return 0;
     drama->SetSprite(1, u"tav/spr/cha/ca020031.spr");
     DrawTransition(s, 30, nullptr, 0.0f);
-    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr, nullptr, 30))
+    if (!Page(
+            s, kRegent, Voice(voice, kVoiceRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr, nullptr, 30))
         return 0;
     if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 2), u"王位を望む者は、前へ。"))
         return 0;

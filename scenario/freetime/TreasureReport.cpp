@@ -5,8 +5,8 @@
 // package, his remark by Quality, the acquisition notice, then the grant.
 #include "scenario/freetime/TreasureReport.h"
 
-#include "script/kit/GoodsNotice.h"
 #include "script/CGTavScr.h"
+#include "script/kit/GoodsNotice.h"
 #include "script/query/Queries.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/scene/SceneHelpers.h"

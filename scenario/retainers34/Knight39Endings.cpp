@@ -2,8 +2,8 @@
 // the knighting after a won trial (he speaks under his own name), the
 // parting after a lost one, and the epilogue where knight 23 takes him as
 // his squire. They write only their marks, also when replayed.
-#include "script/kit/SceneRegistry.h"
 #include "scenario/retainers34/RetainerRoutes.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav

@@ -2,8 +2,8 @@
 // assassin strikes. The princess's cry decides whether Michel drives him off
 // himself or falls and the regent steps in; both paths end in the coronation
 // narration and an epilogue of Michel.
-#include "script/kit/SceneRegistry.h"
 #include "scenario/retainers34/RetainerRoutes.h"
+#include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav

@@ -1,8 +1,8 @@
 // Lord 6's pair event and endings: pages, the pair event's seen flag, and
 // the coronation epilogue that only ending A plays, followed by its end
 // even when the host stops during the epilogue.
-#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest

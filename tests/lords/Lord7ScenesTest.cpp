@@ -1,8 +1,8 @@
 // Lord 7's events: pages along each path, the raid reports' effects after
 // their last page, the hero chain's guarded and unguarded changes, and the
 // lead-in's answer word and area faction.
-#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest

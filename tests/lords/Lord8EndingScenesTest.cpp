@@ -1,8 +1,8 @@
 // Lord 8's endings: pages, the lead-in's area change kept out of replays,
 // ending B's seen flag in replay too, and the song of the epilogue that
 // advances with fades.
-#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest

@@ -1,7 +1,7 @@
 // Lord 9's ending: the lead-in's answer word and its changes kept out of
 // replays, and the pages of each path.
-#include "script/kit/SceneRegistry.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneRegistry.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
