@@ -72,6 +72,42 @@ inline Calls SpeakersOf(const Calls& calls)
     return out;
 }
 
+struct PageRecord
+{
+    std::string speaker; // "null" before any plate
+    std::string voice; // "null" for an unvoiced page
+    int lines = 0;
+};
+
+// The pages shown: every text set after a name plate, with the voice set
+// just before it. Cleared text is no page.
+inline std::vector<PageRecord> PageRecordsOf(const Calls& calls)
+{
+    std::vector<PageRecord> pages;
+    std::string voice = "null";
+    std::string speaker = "null";
+    for (const std::string& call : calls)
+    {
+        if (call.rfind("SetVoice(", 0) == 0)
+            voice = call.substr(9, call.size() - 10);
+        else if (call.rfind("SetText(0,", 0) == 0)
+            speaker = call.substr(10, call.size() - 11);
+        else if (call.rfind("SetText(1,", 0) == 0 && call != "SetText(1,null)")
+            pages.push_back({ speaker, voice, 1 });
+        else if (call.rfind("SetTextLines(1,", 0) == 0)
+            pages.push_back({ speaker, voice, ListSize(call) });
+    }
+    return pages;
+}
+
+// The pages shown under the speaker's plate.
+inline int PagesOfSpeaker(const Calls& calls, std::string_view speaker)
+{
+    std::vector<PageRecord> pages = PageRecordsOf(calls);
+    return static_cast<int>(
+        std::count_if(pages.begin(), pages.end(), [&](const PageRecord& p) { return p.speaker == speaker; }));
+}
+
 class SceneStage : public ScriptFixture
 {
 protected:
