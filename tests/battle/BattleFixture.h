@@ -1,29 +1,19 @@
-// A script object over a recording drama and fake data for the tests of the
-// battle and duel scenes: plays registered members and roots with the call
-// fields a duel sets, and answers what was presented.
+// The scene stage for the tests of the battle and duel scenes, with the
+// call fields a duel sets and readers of the sprites and voices presented.
 #pragma once
 
 #include "script/ScriptIds.h"
-#include "tests/calls/CallsFixture.h"
+#include "tests/common/SceneStage.h"
 
 #include <string>
 
 namespace GTavTest
 {
 
-class BattleFixture : public CallsFixture
+class BattleFixture : public SceneStage
 {
 protected:
-    void Reset()
-    {
-        drama.calls.clear();
-        drama.waits = 0;
-        drama.stopAtWait = 0;
-        drama.host.running = true;
-    }
-
-    // The unit's master, stamina and honour ceiling in the fake block.
-    void SetMaster(int unit, int master) { data.block.units[unit].master = master; }
+    // The unit's stamina and its ceiling in the fake block.
     void SetStamina(int unit, int stamina, int staminaMax = 9)
     {
         data.block.units[unit].stamina = stamina;
@@ -37,42 +27,12 @@ protected:
     static std::string Cha(int layer, const std::string& name) { return Sprite(layer, "tav/spr/cha/" + name + ".spr"); }
     static std::string Bac(int layer, const std::string& name) { return Sprite(layer, "tav/spr/bac/" + name + ".spr"); }
 
-    // Lines per page written, in order (an emptied message is no page).
-    std::vector<int> PageLines() const
-    {
-        std::vector<int> lines;
-        for (const std::string& call : drama.calls)
-        {
-            if (call.rfind("SetText(1,", 0) == 0 && call != "SetText(1,null)")
-                lines.push_back(1);
-            else if (call.rfind("SetTextLines(1,", 0) == 0)
-                lines.push_back(1 + static_cast<int>(std::count(call.begin(), call.end(), '|')));
-        }
-        return lines;
-    }
-
-    // The name plates written, emptied ones left out.
-    Calls Speakers() const
-    {
-        Calls out;
-        for (const std::string& speaker : CallsFixture::Speakers())
-            if (speaker != "null")
-                out.push_back(speaker);
-        return out;
-    }
-
     // The voices set, "null" included, in order.
     Calls Voices() const { return Only("SetVoice("); }
     // The voices other than none.
     Calls VoiceFiles() const { return Only("SetVoice(tav"); }
 
-    int Index(const std::string& call) const
-    {
-        for (std::size_t i = 0; i < drama.calls.size(); ++i)
-            if (drama.calls[i] == call)
-                return static_cast<int>(i);
-        return -1;
-    }
+    int Index(const std::string& call) const { return Find(call); }
     int LastIndex(const std::string& call) const
     {
         for (std::size_t i = drama.calls.size(); i-- > 0;)

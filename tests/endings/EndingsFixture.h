@@ -1,10 +1,9 @@
-// A script object over a recording drama and fake data for the tests of the
-// prologue, festival and ending scenes: plays a registered scene by name
-// and answers what the recorded calls show.
+// The scene stage for the tests of the prologue, festival and ending
+// scenes, with readers of texts, voices and choices and a walk over every
+// path of a scene's choices.
 #pragma once
 
-#include "script/kit/SceneRegistry.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/common/SceneStage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,64 +16,19 @@
 namespace GTavTest
 {
 
-class EndingsFixture : public ScriptFixture
+class EndingsFixture : public SceneStage
 {
 protected:
     // Plays a registered scene; fails the test when there is none.
-    void Play(std::u16string_view name)
-    {
-        const GTav::SceneDef* scene = GTav::FindScene(name);
-        ASSERT_NE(scene, nullptr) << RecordingDrama::Text(std::u16string(name).c_str());
-        GTav::RunScene(*script, *scene);
-    }
+    void Play(std::u16string_view name) { PlayRoot(name); }
 
     // A fresh log, a running host and the given answers for the choices.
     void Reset(std::vector<int> answers = {}, int stopAtWait = 0)
     {
-        drama.calls.clear();
+        SceneStage::Reset();
         drama.paths.clear();
-        drama.waits = 0;
         drama.stopAtWait = stopAtWait;
-        drama.host.running = true;
         drama.choices.assign(answers.begin(), answers.end());
-    }
-
-    Calls Only(std::string_view prefix) const
-    {
-        Calls out;
-        for (const std::string& call : drama.calls)
-            if (call.rfind(prefix, 0) == 0)
-                out.push_back(call);
-        return out;
-    }
-
-    int Count(std::string_view call) const
-    {
-        return static_cast<int>(std::count(drama.calls.begin(), drama.calls.end(), std::string(call)));
-    }
-
-    bool Has(std::string_view call) const { return Count(call) > 0; }
-
-    // The index of the first call equal to `call` at or after `from`, or -1.
-    int Find(std::string_view call, int from = 0) const
-    {
-        for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < drama.calls.size(); ++i)
-            if (drama.calls[i] == call)
-                return static_cast<int>(i);
-        return -1;
-    }
-
-    // Pages shown: click waits after a text was set.
-    int Pages() const { return static_cast<int>(Only("WaitClick(180)").size()); }
-
-    // The speakers of the pages, in order.
-    Calls Speakers() const
-    {
-        Calls out;
-        for (const std::string& call : drama.calls)
-            if (call.rfind("SetText(0,", 0) == 0 && call != "SetText(0,null)")
-                out.push_back(call.substr(10, call.size() - 11));
-        return out;
     }
 
     // The message texts set, in order (one- and multi-line).

@@ -5,8 +5,7 @@
 // scenes it should play by playing those scenes alone on an equal stage.
 #pragma once
 
-#include "script/kit/SceneRegistry.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/common/SceneStage.h"
 
 #include <initializer_list>
 #include <string>
@@ -75,25 +74,9 @@ public:
 
     int Pages() const { return Count("WaitClick(180)"); }
 
-    int Count(std::string_view call) const
-    {
-        int n = 0;
-        for (const std::string& c : drama.calls)
-            n += c == call;
-        return n;
-    }
-
+    int Count(std::string_view call) const { return CountOf(drama.calls, call); }
     bool Has(std::string_view call) const { return Count(call) > 0; }
-
-    // The calls that start with the prefix, in order.
-    Calls Only(std::string_view prefix) const
-    {
-        Calls out;
-        for (const std::string& call : drama.calls)
-            if (call.rfind(prefix, 0) == 0)
-                out.push_back(call);
-        return out;
-    }
+    Calls Only(std::string_view prefix) const { return CallsStartingWith(drama.calls, prefix); }
 
     RecordingDrama drama;
     FakeData data { &drama.host };

@@ -1,6 +1,7 @@
 // Lord 6's pair event and endings: pages, the pair event's seen flag, and
 // the coronation epilogue that only ending A plays, followed by its end
-// even when the host stops during the epilogue.
+// even when the host stops during the epilogue. The epilogue is a scene of
+// its own; a missing one fails here rather than shortening ending A.
 #include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "tests/maincast/CourtFixture.h"
@@ -14,7 +15,8 @@ using Lord6EndingScenesTest = CourtFixture;
 
 TEST_F(Lord6EndingScenesTest, PagesSeenFlagAndEpilogue)
 {
-    const int epiloguePages = GTav::FindScene(u"Scr00xxCoronationEpilogue") ? 5 : 0;
+    ASSERT_NE(GTav::FindScene(u"Scr00xxCoronationEpilogue"), nullptr);
+    const int epiloguePages = 5;
     struct Row
     {
         const char16_t* scene;
@@ -41,8 +43,7 @@ TEST_F(Lord6EndingScenesTest, PagesSeenFlagAndEpilogue)
 
 TEST_F(Lord6EndingScenesTest, EndingAEndsAfterTheEpilogueEvenWhenStoppedThere)
 {
-    if (!GTav::FindScene(u"Scr00xxCoronationEpilogue"))
-        GTEST_SKIP() << "no coronation epilogue registered";
+    ASSERT_NE(GTav::FindScene(u"Scr00xxCoronationEpilogue"), nullptr);
     Play(u"Scr22xxEndingA");
     const int waits = drama.waits;
     Reset();

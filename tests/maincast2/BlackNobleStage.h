@@ -3,11 +3,7 @@
 // by name and answers what it showed, in order.
 #pragma once
 
-#include "script/CGTavScr.h"
-#include "script/kit/SceneRegistry.h"
-#include "tests/script/FakeData.h"
-#include "tests/script/FakeFun.h"
-#include "tests/script/RecordingDrama.h"
+#include "tests/common/SceneStage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -80,20 +76,10 @@ public:
     }
 
     int Pages() const { return CallCount("WaitClick(180)"); }
-    int CallCount(std::string_view call) const
-    {
-        return static_cast<int>(std::count(drama.calls.begin(), drama.calls.end(), std::string(call)));
-    }
+    int CallCount(std::string_view call) const { return CountOf(drama.calls, call); }
     bool Called(std::string_view call) const { return CallCount(call) > 0; }
     // The calls that start with the prefix, in order.
-    std::vector<std::string> Only(std::string_view prefix) const
-    {
-        std::vector<std::string> out;
-        for (const std::string& call : drama.calls)
-            if (call.rfind(prefix, 0) == 0)
-                out.push_back(call);
-        return out;
-    }
+    std::vector<std::string> Only(std::string_view prefix) const { return CallsStartingWith(drama.calls, prefix); }
     std::vector<std::string> Reports() const { return Only("ReportScriptError"); }
 
     RecordingDrama drama;

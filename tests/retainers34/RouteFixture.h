@@ -5,7 +5,7 @@
 
 #include "engine/data/CGTavData.h"
 #include "script/kit/SceneRegistry.h"
-#include "tests/maincast/CourtFixture.h"
+#include "tests/common/SceneStage.h"
 
 #include <string>
 #include <vector>
@@ -54,26 +54,10 @@ protected:
         GTav::RunScene(*script, *scene);
     }
 
-    int Count(const std::string& call) const
-    {
-        return static_cast<int>(std::count(drama.calls.begin(), drama.calls.end(), call));
-    }
+    int Count(const std::string& call) const { return CountOf(drama.calls, call); }
 
     // Pages shown by a speaker: texts set after its name plate.
-    int PagesOf(const std::string& speaker) const
-    {
-        int pages = 0;
-        std::string current;
-        for (const std::string& call : drama.calls)
-        {
-            if (call.rfind("SetText(0,", 0) == 0)
-                current = call.substr(10, call.size() - 11);
-            else if ((call.rfind("SetText(1,", 0) == 0 && call != "SetText(1,null)")
-                || call.rfind("SetTextLines(1,", 0) == 0)
-                pages += current == speaker;
-        }
-        return pages;
-    }
+    int PagesOf(const std::string& speaker) const { return PagesOfSpeaker(drama.calls, speaker); }
 
     GTav::UnitRecord& UnitRec(int id) { return data->Block().units[id]; }
 
