@@ -4,6 +4,8 @@
 // miracle), and the princess's miracle in every other kind of duel.
 #include "scenario/freetime/BattleNarration.h"
 
+#include "interfaces/GTavState.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"
@@ -17,15 +19,14 @@ namespace
 using namespace Kit;
 
 // clang-format off
-constexpr const char16_t* kNarration = u"\u3000\u3000";
-constexpr const char16_t* kPrincess = u"リュシエンヌ";
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
+constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
 constexpr const char16_t* kUnseen = u"\uFF1F\uFF1F";
-constexpr const char16_t* kKnightKing = u"騎士王";
+constexpr const char16_t* kKnightKing = Cast::kKnightKing.plate;
 constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
 constexpr const char16_t* kMiracleBackdrop = u"tav/spr/bac/ib000000.spr";
 constexpr const char16_t* kMiracleEffect = u"tav/spr/bac/hb000003.spr";
 
-constexpr int kPrincessUnit = 1;
 constexpr int VarLabyrinthProgress = 104;
 constexpr int kDrainFirstProgress = 14; // floor 8, the black noble's phantom
 constexpr int kDrainLastProgress = 15;

@@ -2,6 +2,8 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/LordsCast.h"
 #include "script/ScriptIds.h"
 #include "script/event/EventFrame.h"
 #include "script/kit/SceneRegistry.h"
@@ -16,24 +18,24 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kNarration = u"\u3000\u3000";
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
 constexpr const char16_t* kNameless = u"\uFF1F\uFF1F\uFF1F";
-constexpr const char16_t* kPrincess = u"リュシエンヌ";
-constexpr const char16_t* kMaid = u"侍女";
-constexpr const char16_t* kRegent = u"摂政";
-constexpr const char16_t* kBishop = u"セレスタン";
-constexpr const char16_t* kRaoul = u"ラウル";
-constexpr const char16_t* kSorcerer = u"魔導師";
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kTownsman = u"町人";
-constexpr const char16_t* kTownswoman = u"町娘";
-constexpr const char16_t* kTavernKeeper = u"酒場の主人";
-constexpr const char16_t* kWaitress = u"給仕娘";
-constexpr const char16_t* kShepherd = u"羊飼い";
-constexpr const char16_t* kActor = u"役者";
-constexpr const char16_t* kActress = u"女優";
-constexpr const char16_t* kBandit = u"盗賊";
-constexpr const char16_t* kBandit2 = u"盗賊の子分";
+constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+constexpr const char16_t* kMaid = Cast::kMaid.plate;
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
+constexpr const char16_t* kBishop = Cast::kCelestin.plate;
+constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
+constexpr const char16_t* kSorcerer = Cast::kSorcerer.plate;
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kTownsman = Cast::kTownsman.plate;
+constexpr const char16_t* kTownswoman = Cast::kTownGirl.plate;
+constexpr const char16_t* kTavernKeeper = Cast::kTavernKeeper.plate;
+constexpr const char16_t* kWaitress = Cast::kWaitress.plate;
+constexpr const char16_t* kShepherd = Cast::kShepherd.plate;
+constexpr const char16_t* kActor = Cast::kActor.plate;
+constexpr const char16_t* kActress = Cast::kActress.plate;
+constexpr const char16_t* kBandit = Cast::kThief.plate;
+constexpr const char16_t* kBandit2 = Cast::kThiefLackey.plate;
 
 constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
 constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";

@@ -3,6 +3,7 @@
 // closing scene) and the old iron desk the maid finds in an empty cell
 // (turns 25 to 36). Only ownership of the furniture keeps either from
 // repeating.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
@@ -19,7 +20,7 @@ using namespace Stroll;
 // clang-format off
 constexpr const char16_t* kGarden = u"tav/spr/bac/ha250000.spr";
 constexpr const char16_t* kDungeon = kDungeonBackdrop;
-constexpr const char16_t* kJailer = u"牢番";
+constexpr const char16_t* kJailer = Cast::kJailer.plate;
 constexpr const char16_t* kJailerFace = u"tav/spr/cha/ce450001.spr";
 
 constexpr int kFlowerBed = 1680;

@@ -5,6 +5,7 @@
 // and, once, hands over a handkerchief found in the hall. In the courtyard
 // the herald offers to explain the custom of the duel: on the second visit
 // whatever the turn, and again through the first quarter's chatter.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
@@ -28,11 +29,11 @@ constexpr const char16_t* kCourtyardSound = u"tav/snd/snd009.wav";
 constexpr const char16_t* kWindSound = u"tav/snd/snd031.wav";
 constexpr const char16_t* kTaleMusic = u"tav/mus/mus03.mlf";
 
-constexpr const char16_t* kLady = u"女官";
+constexpr const char16_t* kLady = Cast::kCourtLady.plate;
 constexpr const char16_t* kLadyFace = u"tav/spr/cha/ce070001.spr";
-constexpr const char16_t* kSenior = u"古参の門番";
+constexpr const char16_t* kSenior = Cast::kOldGatekeeper.plate;
 constexpr const char16_t* kSeniorFace = u"tav/spr/cha/ce060001.spr";
-constexpr const char16_t* kYoung = u"若い門番";
+constexpr const char16_t* kYoung = Cast::kYoungGatekeeper.plate;
 constexpr const char16_t* kYoungFace = u"tav/spr/cha/ce050001.spr";
 
 constexpr int kHandkerchief = 1289;

@@ -10,6 +10,8 @@
 // the princess turns back after a victory.
 #include "scenario/freetime/Labyrinth.h"
 
+#include "interfaces/GTavState.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
@@ -35,20 +37,19 @@ constexpr int kSecretRoomProgress = 18;
 constexpr int kOutcome = CGTavScr::kLabyrinthOutcome;
 constexpr int kVisitOver = 1;
 constexpr int kTurnBack = 2;
-constexpr int kPrincessUnit = 1;
 
-constexpr const char16_t* kNarration = u"\u3000\u3000";
-constexpr const char16_t* kPrincess = u"リュシエンヌ";
-constexpr const char16_t* kMaid = u"侍女";
-constexpr const char16_t* kRegent = u"摂政";
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
+constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+constexpr const char16_t* kMaid = Cast::kMaid.plate;
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
 constexpr const char16_t* kUnseen = u"\uFF1F\uFF1F";
-constexpr const char16_t* kGatekeeper = u"迷宮の門番";
-constexpr const char16_t* kStatue = u"聖騎士の像";
-constexpr const char16_t* kSkeleton = u"骸骨の騎士";
-constexpr const char16_t* kBull = u"青銅の牡牛";
-constexpr const char16_t* kBishopPhantom = u"司教の幻影";
-constexpr const char16_t* kNoblePhantom = u"黒貴族の影";
-constexpr const char16_t* kKnightKing = u"騎士王";
+constexpr const char16_t* kGatekeeper = Cast::kLabyrinthGatekeeper.plate;
+constexpr const char16_t* kStatue = Cast::kHolyKnightStatue.plate;
+constexpr const char16_t* kSkeleton = Cast::kSkeletonKnight.plate;
+constexpr const char16_t* kBull = Cast::kBronzeBull.plate;
+constexpr const char16_t* kBishopPhantom = Cast::kBishopPhantom.plate;
+constexpr const char16_t* kNoblePhantom = Cast::kBlackNobleShadow.plate;
+constexpr const char16_t* kKnightKing = Cast::kKnightKing.plate;
 constexpr const char16_t* kSilence = u"……。";
 
 constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";

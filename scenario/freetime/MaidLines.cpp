@@ -2,6 +2,7 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -12,8 +13,8 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kMaid = u"侍女";
-constexpr const char16_t* kAnonymous = u"\u3000\u3000";
+constexpr const char16_t* kMaid = Cast::kMaid.plate;
+constexpr const char16_t* kAnonymous = Cast::kNarration.plate;
 constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
 constexpr const char16_t* kMaidUsual = u"tav/spr/cha/ca010031.spr";
 constexpr const char16_t* kMaidWaits = u"tav/spr/cha/ca010030.spr";

@@ -6,6 +6,7 @@
 // event's variables afterwards.
 #include "scenario/freetime/NightVisitations.h"
 
+#include "scenario/cast/CourtCast.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -17,10 +18,10 @@ namespace
 using namespace Kit;
 
 // clang-format off
-constexpr const char16_t* kNarration = u"\u3000\u3000";
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
 constexpr const char16_t* kVisitor = u"\uFF1F\uFF1F";
-constexpr const char16_t* kPrincess = u"リュシエンヌ";
-constexpr const char16_t* kMaid = u"侍女";
+constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+constexpr const char16_t* kMaid = Cast::kMaid.plate;
 
 constexpr const char16_t* kBedroom = u"tav/spr/bac/ha161000.spr";
 constexpr const char16_t* kInfirmaryNight = u"tav/spr/bac/ha311000.spr";

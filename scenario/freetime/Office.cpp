@@ -1,6 +1,7 @@
 #include "scenario/freetime/Office.h"
 
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -12,8 +13,8 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kPrincess = u"リュシエンヌ";
-constexpr const char16_t* kRegent = u"摂政";
+constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
 constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
 constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
 constexpr const char16_t* kRegentUsual = u"tav/spr/cha/ca020031.spr";

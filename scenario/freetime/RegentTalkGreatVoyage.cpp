@@ -1,5 +1,8 @@
 #include "scenario/freetime/RegentTalkGreatVoyage.h"
 
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights34Cast.h"
+
 namespace GTav
 {
 
@@ -8,11 +11,11 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kNarration = u"\u3000\u3000";
-constexpr const char16_t* kMaid = u"侍女";
-constexpr const char16_t* kRegent = u"摂政";
-constexpr const char16_t* kCedric = u"セドリック";
-constexpr const char16_t* kOfficial = u"下級役人";
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
+constexpr const char16_t* kMaid = Cast::kMaid.plate;
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
+constexpr const char16_t* kCedric = Cast::kCedric.plate;
+constexpr const char16_t* kOfficial = Cast::kPettyOfficial.plate;
 
 constexpr const char16_t* kMaidSpeaks = u"tav/spr/cha/ca010021.spr";
 constexpr const char16_t* kMaidListens = u"tav/spr/cha/ca010020.spr";

@@ -1,8 +1,10 @@
 #include "scenario/freetime/RuleStoryScenes.h"
 
+#include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
 #include "interfaces/IGTavFun.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/ScriptIds.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -18,17 +20,17 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kNarration = u"\u3000\u3000";
-constexpr const char16_t* kPrincess = u"リュシエンヌ";
-constexpr const char16_t* kMaid = u"侍女";
-constexpr const char16_t* kRegent = u"摂政";
-constexpr const char16_t* kTownsman = u"町人";
-constexpr const char16_t* kTownswoman = u"町娘";
-constexpr const char16_t* kWoman = u"女";
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kCook = u"料理長";
-constexpr const char16_t* kApprentice = u"見習い";
-constexpr const char16_t* kVoice = u"声";
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
+constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+constexpr const char16_t* kMaid = Cast::kMaid.plate;
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
+constexpr const char16_t* kTownsman = Cast::kTownsman.plate;
+constexpr const char16_t* kTownswoman = Cast::kTownGirl.plate;
+constexpr const char16_t* kWoman = Cast::kWoman.plate;
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kCook = Cast::kHeadCook.plate;
+constexpr const char16_t* kApprentice = Cast::kApprentice.plate;
+constexpr const char16_t* kVoice = Cast::kVoice.plate;
 
 constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
 constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
@@ -44,7 +46,6 @@ constexpr const char16_t* kPrivateRoom = u"tav/spr/bac/ha160000.spr";
 constexpr const char16_t* kTrs9 = u"tav/trs/trs9.dds";
 
 constexpr int kRaidEnemy = 19;
-constexpr int kPrincessUnit = 1;
 
 constexpr auto GrantWithNotice(int id, const char16_t* face)
 {

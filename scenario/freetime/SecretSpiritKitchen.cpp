@@ -7,6 +7,7 @@
 // The spirit room has an introduction and chatter only. The kitchen hands
 // out five gifts over the year and keeps the number of the event played
 // last in its state variable.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
@@ -28,17 +29,17 @@ constexpr const char16_t* kSecretRoom = kSecretRoomBackdrop;
 constexpr const char16_t* kSpiritRoom = u"tav/spr/bac/ha340000.spr";
 constexpr const char16_t* kKitchen = u"tav/spr/bac/ha330000.spr";
 
-constexpr const char16_t* kSpy = u"密偵";
+constexpr const char16_t* kSpy = Cast::kSpy.plate;
 constexpr const char16_t* kSpyFace = u"tav/spr/cha/ce020001.spr";
-constexpr const char16_t* kVampire = u"吸血鬼";
+constexpr const char16_t* kVampire = Cast::kVampire.plate;
 constexpr const char16_t* kVampireFace = u"tav/spr/cha/ce500001.spr";
-constexpr const char16_t* kApprentice = u"見習い料理人";
+constexpr const char16_t* kApprentice = Cast::kApprenticeCook.plate;
 constexpr const char16_t* kApprenticeFace = u"tav/spr/cha/ce180001.spr";
-constexpr const char16_t* kHooded = u"頭巾の男";
+constexpr const char16_t* kHooded = Cast::kHoodedMan.plate;
 constexpr const char16_t* kHoodedFace = u"tav/spr/cha/ce410001.spr";
-constexpr const char16_t* kKeeper = u"酒場の主人";
+constexpr const char16_t* kKeeper = Cast::kTavernKeeper.plate;
 constexpr const char16_t* kKeeperFace = u"tav/spr/cha/ce440001.spr";
-constexpr const char16_t* kWife = u"騎士の妻";
+constexpr const char16_t* kWife = Cast::kKnightsWife.plate;
 constexpr const char16_t* kWifeFace = u"tav/spr/cha/ce250001.spr";
 
 // Goods of these rooms.

@@ -6,6 +6,7 @@
 // has an introduction and chatter only. The quarters keep the number of the
 // find played last; a music box turns up once a lord's story has reached
 // its second step, and the warden's lamp in turns 21 to 30.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
@@ -24,23 +25,23 @@ constexpr const char16_t* kStables = u"tav/spr/bac/ha320000.spr";
 constexpr const char16_t* kInfirmary = u"tav/spr/bac/ha310000.spr";
 constexpr const char16_t* kQuarters = u"tav/spr/bac/ha300000.spr";
 
-constexpr const char16_t* kMaster = u"厩舎長";
+constexpr const char16_t* kMaster = Cast::kStableMaster.plate;
 constexpr const char16_t* kMasterFace = u"tav/spr/cha/ce200001.spr";
-constexpr const char16_t* kWhiteHorse = u"白馬";
+constexpr const char16_t* kWhiteHorse = Cast::kWhiteHorse.plate;
 constexpr const char16_t* kWhiteHorseFace = u"tav/spr/cha/ce090001.spr";
-constexpr const char16_t* kChestnut = u"栗毛";
+constexpr const char16_t* kChestnut = Cast::kChestnut.plate;
 constexpr const char16_t* kChestnutFace = u"tav/spr/cha/ce110001.spr";
-constexpr const char16_t* kBlackHorse = u"黒馬";
+constexpr const char16_t* kBlackHorse = Cast::kBlackHorse.plate;
 constexpr const char16_t* kBlackHorseFace = u"tav/spr/cha/ce100001.spr";
-constexpr const char16_t* kBear = u"熊";
+constexpr const char16_t* kBear = Cast::kBear.plate;
 constexpr const char16_t* kBearFace = u"tav/spr/cha/ce590001.spr";
-constexpr const char16_t* kSoldier = u"兵士";
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
 constexpr const char16_t* kSoldierFace = u"tav/spr/cha/ce040001.spr";
-constexpr const char16_t* kCaptain = u"衛兵隊長";
+constexpr const char16_t* kCaptain = Cast::kGuardCaptain.plate;
 constexpr const char16_t* kCaptainFace = u"tav/spr/cha/ce030001.spr";
-constexpr const char16_t* kElderActor = u"先輩役者";
+constexpr const char16_t* kElderActor = Cast::kSeniorActor.plate;
 constexpr const char16_t* kElderActorFace = u"tav/spr/cha/ce480001.spr";
-constexpr const char16_t* kYoungActor = u"後輩役者";
+constexpr const char16_t* kYoungActor = Cast::kJuniorActor.plate;
 constexpr const char16_t* kYoungActorFace = u"tav/spr/cha/ce490001.spr";
 
 constexpr const char16_t* kNeighSound = u"tav/snd/snd004.wav";
@@ -243,9 +244,9 @@ constexpr Step kHorseChangeEnd[] = {
     Page(kMaster, u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
 };
 
-constexpr const char16_t* kWhiteOption = u"白馬";
-constexpr const char16_t* kChestnutOption = u"栗毛";
-constexpr const char16_t* kBlackOption = u"黒馬";
+constexpr const char16_t* kWhiteOption = Cast::kWhiteHorse.plate;
+constexpr const char16_t* kChestnutOption = Cast::kChestnut.plate;
+constexpr const char16_t* kBlackOption = Cast::kBlackHorse.plate;
 
 // ---- Infirmary -----------------------------------------------------------
 

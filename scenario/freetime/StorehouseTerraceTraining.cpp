@@ -6,6 +6,7 @@
 // terrace has an introduction and chatter only, the training ground the
 // same with eight windows of six turns, in which the maid stands on layer 2
 // beside the regent on layer 1.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
@@ -25,7 +26,7 @@ constexpr const char16_t* kStorehouseCorner = u"tav/spr/bac/ha291000.spr";
 constexpr const char16_t* kTerrace = u"tav/spr/bac/ha280000.spr";
 constexpr const char16_t* kTrainingGround = u"tav/spr/bac/ha260000.spr";
 
-constexpr const char16_t* kKnight = u"騎士";
+constexpr const char16_t* kKnight = Cast::kKnight.plate;
 constexpr const char16_t* kFirstKnightFace = u"tav/spr/cha/ce120001.spr";
 constexpr const char16_t* kSecondKnightFace = u"tav/spr/cha/ce130001.spr";
 

@@ -14,6 +14,7 @@
 // princess speaks; the castle's people are shown only by their faces.
 #pragma once
 
+#include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 
 #include <initializer_list>
@@ -27,10 +28,10 @@ namespace Stroll
 
 // clang-format off
 // Name plates.
-inline constexpr const char16_t* kNarration = u"\u3000\u3000";
-inline constexpr const char16_t* kPrincess = u"リュシエンヌ";
-inline constexpr const char16_t* kMaid = u"侍女";
-inline constexpr const char16_t* kRegent = u"摂政";
+inline constexpr const char16_t* kNarration = Cast::kNarration.plate;
+inline constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
+inline constexpr const char16_t* kMaid = Cast::kMaid.plate;
+inline constexpr const char16_t* kRegent = Cast::kRegent.plate;
 inline constexpr const char16_t* kUnseen = u"\uFF1F\uFF1F"; // a voice whose speaker is not seen
 inline constexpr const char16_t* kSilence = u"……";
 
@@ -82,17 +83,17 @@ inline constexpr const char16_t* kMaskTrs8 = u"tav/trs/trs8.dds";
 inline constexpr const char16_t* kMaskTrs9 = u"tav/trs/trs9.dds";
 
 // The faces of the castle's people met in more than one room.
-inline constexpr const char16_t* kGhost = u"亡霊";
+inline constexpr const char16_t* kGhost = Cast::kGhost.plate;
 inline constexpr const char16_t* kGhostFace = u"tav/spr/cha/ce400001.spr";
-inline constexpr const char16_t* kHerald = u"紋章官";
+inline constexpr const char16_t* kHerald = Cast::kHerald.plate;
 inline constexpr const char16_t* kHeraldFace = u"tav/spr/cha/ce140001.spr";
-inline constexpr const char16_t* kWarden = u"詰所長";
+inline constexpr const char16_t* kWarden = Cast::kWarden.plate;
 inline constexpr const char16_t* kWardenFace = u"tav/spr/cha/ce160001.spr";
-inline constexpr const char16_t* kHeadCook = u"料理長";
+inline constexpr const char16_t* kHeadCook = Cast::kHeadCook.plate;
 inline constexpr const char16_t* kHeadCookFace = u"tav/spr/cha/ce170001.spr";
-inline constexpr const char16_t* kGardener = u"庭師";
+inline constexpr const char16_t* kGardener = Cast::kGardener.plate;
 inline constexpr const char16_t* kGardenerFace = u"tav/spr/cha/ce150001.spr";
-inline constexpr const char16_t* kChambermaid = u"小間使い";
+inline constexpr const char16_t* kChambermaid = Cast::kChambermaid.plate;
 inline constexpr const char16_t* kChambermaidFace = u"tav/spr/cha/ce080001.spr";
 // clang-format on
 

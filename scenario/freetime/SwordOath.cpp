@@ -2,6 +2,7 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/CourtCast.h"
 #include "script/duel/TrainingDuels.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -17,8 +18,8 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kNarration = u"\u3000\u3000";
-constexpr const char16_t* kRegent = u"摂政";
+constexpr const char16_t* kNarration = Cast::kNarration.plate;
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
 constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
 constexpr const char16_t* kRegentFace = u"tav/spr/cha/ca020001.spr";
 constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";

@@ -5,6 +5,7 @@
 // package, his remark by Quality, the acquisition notice, then the grant.
 #include "scenario/freetime/TreasureReport.h"
 
+#include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/GoodsNotice.h"
 #include "script/query/Queries.h"
@@ -23,7 +24,7 @@ namespace
 {
 
 // clang-format off
-constexpr const char16_t* kRegent = u"摂政";
+constexpr const char16_t* kRegent = Cast::kRegent.plate;
 constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
 constexpr const char16_t* kRegentSpeaks = u"tav/spr/cha/ca020031.spr";
 constexpr const char16_t* kRegentGrave = u"tav/spr/cha/ca020631.spr";

@@ -4,6 +4,8 @@
 // to comfort him with its second chance. The consolation hands the
 // princess's last answer back to its caller (2: she said nothing and he
 // walked away).
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/LordsCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav
@@ -28,10 +30,10 @@ constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kGatekeeperFace = kCha<"ce050001">;
 constexpr const char16_t* kCourtLadyFace = kCha<"ce080001">;
 constexpr const char16_t* kHugues = Knights21::kHugues;
-constexpr const char16_t* kGodefroy = u"ゴドフロワ"; // unit 2, the chancellor
-constexpr const char16_t* kGatekeeper = u"門番";
-constexpr const char16_t* kCourtLady = u"女官";
-constexpr const char16_t* kOldKnight = u"老騎士の声";
+constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate; // unit 2, the chancellor
+constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
+constexpr const char16_t* kCourtLady = Cast::kCourtLady.plate;
+constexpr const char16_t* kOldKnight = Cast::kOldKnightVoice.plate;
 constexpr const char16_t* kEllipsis = u"……。";
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
 

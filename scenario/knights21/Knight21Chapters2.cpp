@@ -3,6 +3,8 @@
 // love, the call from the garden, his uncle's scheme to rule the princess
 // through him, his worries told to the maid, and the regent's talk on what a
 // knight who loves her must do.
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/LordsCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav
@@ -25,9 +27,9 @@ constexpr const char16_t* kBalconyDusk = kBac<"ha281000">;
 constexpr const char16_t* kSchemePicture = kBac<"ia530000">;
 constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kHugues = Knights21::kHugues;
-constexpr const char16_t* kGodefroy = u"ゴドフロワ"; // unit 2, the chancellor
-constexpr const char16_t* kGuardYoung = u"若い衛兵"; // face ce060001
-constexpr const char16_t* kGuardOld = u"古参の衛兵"; // face ce050001
+constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate; // unit 2, the chancellor
+constexpr const char16_t* kGuardYoung = Cast::kYoungGuard.plate; // face ce060001
+constexpr const char16_t* kGuardOld = Cast::kVeteranGuard.plate; // face ce050001
 
 template <int Line> constexpr const char16_t* H93 = kHugVce<4051, 93, Line>;
 template <int Line> constexpr const char16_t* M93 = kMaiVce<4051, 93, Line>;

@@ -2,6 +2,7 @@
 // he is received, his meeting with the princess and the fitting of his
 // uniform, and the short scene of a later hire. None of them changes the
 // game: the hire and its progress belong to the callers.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav
@@ -19,8 +20,8 @@ constexpr const char16_t* kHall = kBac<"ha160000">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kPlain = kBac<"hb000000">;
 constexpr const char16_t* kPlainDark = kBac<"hb000100">;
-constexpr const char16_t* kGuardOld = u"年かさの門番"; // face ce050001
-constexpr const char16_t* kGuardYoung = u"若い門番"; // face ce060001
+constexpr const char16_t* kGuardOld = Cast::kSeniorGatekeeper.plate; // face ce050001
+constexpr const char16_t* kGuardYoung = Cast::kYoungGatekeeper.plate; // face ce060001
 constexpr const char16_t* kGuardOldFace = kCha<"ce050001">;
 constexpr const char16_t* kGuardYoungFace = kCha<"ce060001">;
 constexpr const char16_t* kHuguesTravel = kCha<"cc000031">;

@@ -2,6 +2,7 @@
 // princess keeps him by his oath or runs away with him (the flight closes the
 // game with the disappearance epilogue), and the ending on her coronation day
 // with his uncle's retirement and her reign.
+#include "scenario/cast/LordsCast.h"
 #include "scenario/knights21/Knights21.h"
 #include "scenario/maincast/CourtCast.h"
 
@@ -15,7 +16,7 @@ using namespace Knights21;
 
 // clang-format off
 constexpr const char16_t* kHugues = Knights21::kHugues;
-constexpr const char16_t* kGodefroy = u"ゴドフロワ"; // unit 2, the chancellor
+constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate; // unit 2, the chancellor
 constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kHuguesStands = kCha<"cc001031">;
 constexpr const char16_t* kMaidStands = kCha<"ca010031">;

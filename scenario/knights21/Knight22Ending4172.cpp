@@ -19,7 +19,7 @@ using namespace Knights21;
 constexpr const char16_t* kSimon = Knights21::kSimon;
 constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate;
 constexpr const char16_t* kMarguerite = CallCast::kMarguerite; // lord 10
-constexpr const char16_t* kGuard = u"衛兵";
+constexpr const char16_t* kGuard = Cast::kGuard.plate;
 constexpr const char16_t* kTowerOutside = kBac<"ha230000">;
 constexpr const char16_t* kTowerRoom = kBac<"ha190000">;
 constexpr const char16_t* kThroneRoom = kBac<"ha070000">;

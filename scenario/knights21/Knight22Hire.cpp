@@ -3,6 +3,7 @@
 // first version, always in replay) or, in a game that carries the mid-game
 // switch, as a wandering knight the court wonders about.
 #include "interfaces/IGTavData.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav
@@ -15,7 +16,7 @@ using namespace Knights21;
 
 // clang-format off
 constexpr const char16_t* kSimon = Knights21::kSimon;
-constexpr const char16_t* kGatekeeper = u"門番";
+constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
 constexpr const char16_t* kMaidStands = kCha<"ca010020">;
 constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
 constexpr const char16_t* kMaidWorried = kCha<"ca010421">;

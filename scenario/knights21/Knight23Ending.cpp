@@ -5,6 +5,7 @@
 // coronation, where a neighbouring queen's visit brings back the enchantress,
 // and the epilogue in which he takes his pupil Hugues (knight 21) off to the
 // mountains to train. Neither changes the game beyond its seen flag.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/kit/SceneRegistry.h"
 
@@ -19,8 +20,8 @@ using namespace Knights21;
 // clang-format off
 constexpr const char16_t* kRoland = Knights21::kRoland;
 constexpr const char16_t* kHugues = Knights21::kHugues;
-constexpr const char16_t* kEnchantress = u"黒衣の女"; // knight 23's former wife
-constexpr const char16_t* kGuardKnight = u"近衛騎士";
+constexpr const char16_t* kEnchantress = Cast::kWomanInBlack.plate; // knight 23's former wife
+constexpr const char16_t* kGuardKnight = Cast::kGuardKnight.plate;
 constexpr const char16_t* kThroneRoom = kBac<"ha070000">;
 constexpr const char16_t* kBalcony = kBac<"ha280000">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;

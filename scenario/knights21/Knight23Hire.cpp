@@ -2,6 +2,7 @@
 // soldiers, and his first audience with the princess in his uniform,
 // redeemed from the pawnshop. The hire itself belongs to the callers; the
 // recruitment only marks itself seen.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav
@@ -15,7 +16,7 @@ using namespace Knights21;
 // clang-format off
 constexpr const char16_t* kRoland = Knights21::kRoland;
 constexpr const char16_t* kTheo = CallCast::kTheo; // retainer knight 35
-constexpr const char16_t* kSoldier = u"若い兵士";
+constexpr const char16_t* kSoldier = Cast::kYoungSoldier.plate;
 constexpr const char16_t* kTavern = kBac<"ha300200">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;

@@ -20,7 +20,7 @@ using namespace Knights21;
 constexpr const char16_t* kRoland = Knights21::kRoland;
 constexpr const char16_t* kHugues = Knights21::kHugues;
 constexpr const char16_t* kThibault = Cast::kThibault.plate;
-constexpr const char16_t* kCook = u"料理長";
+constexpr const char16_t* kCook = Cast::kHeadCook.plate;
 constexpr const char16_t* kNoel = Cast::kNoel.plate;
 constexpr const char16_t* kNoelFace = kCha<"cc050001">;
 constexpr const char16_t* kNoelStands = kCha<"cc050030">;

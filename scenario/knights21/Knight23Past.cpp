@@ -5,6 +5,7 @@
 // and the princess's answer has him tell it (the poison talk) or turns the
 // talk to his fear of ladies and the quiet life at home he lost. The scene
 // draws the princess and Roland closer, outside a replay.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 
 namespace GTav
@@ -33,8 +34,8 @@ constexpr const char16_t* kTerrace = kBac<"ha250000">;
 constexpr const char16_t* kLateRoom = kBac<"ha301000">;
 constexpr const char16_t* kNightGarden = kBac<"ha091000">;
 constexpr const char16_t* kBlack = kBac<"hb000100">;
-constexpr const char16_t* kCourtLady = u"老女官";
-constexpr const char16_t* kEnchantress = u"黒衣の女";
+constexpr const char16_t* kCourtLady = Cast::kOldLadyInWaiting.plate;
+constexpr const char16_t* kEnchantress = Cast::kWomanInBlack.plate;
 constexpr const char16_t* kEnchantressFace = kCha<"ce210001">;
 constexpr const char16_t* kNarratorFace = kCha<"ce000001">;
 constexpr const char16_t* kRegentFace = kCha<"ca020001">;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
@@ -50,9 +51,9 @@ inline constexpr const char16_t* kNarration = CallCast::kNarration;
 inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
 inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kHugues = u"ユーグ"; // unit 21
-inline constexpr const char16_t* kSimon = u"シモン"; // unit 22
-inline constexpr const char16_t* kRoland = u"ロラン"; // unit 23
+inline constexpr const char16_t* kHugues = Cast::kHugues.plate; // unit 21
+inline constexpr const char16_t* kSimon = Cast::kSimon.plate; // unit 22
+inline constexpr const char16_t* kRoland = Cast::kRoland.plate; // unit 23
 
 inline constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 inline constexpr const char16_t* kMaidCross = kCha<"ca010501">;

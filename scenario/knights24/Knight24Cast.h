@@ -56,10 +56,10 @@ inline constexpr const char16_t* kNarration = CallCast::kNarration;
 inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
 inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kMarcel = u"マルセル"; // unit 24
-inline constexpr const char16_t* kRichard = u"リシャール"; // unit 25
-inline constexpr const char16_t* kChloe = u"女官クロエ";
-inline constexpr const char16_t* kMarie = u"女官マリー";
+inline constexpr const char16_t* kMarcel = Cast::kMarcel.plate; // unit 24
+inline constexpr const char16_t* kRichard = Cast::kRichard.plate; // unit 25
+inline constexpr const char16_t* kChloe = Cast::kChloe.plate;
+inline constexpr const char16_t* kMarie = Cast::kMarie.plate;
 
 inline constexpr const char16_t* kMarcelListens = kCha<"cc031030">;
 inline constexpr const char16_t* kMarcelSpeaks = kCha<"cc031031">;

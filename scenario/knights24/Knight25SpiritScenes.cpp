@@ -3,6 +3,7 @@
 // the spirit has the maid carry it to the princess with a message for him.
 // The princess's answer to the spirit is left for the caller in the scene
 // choice word; a kind answer brings the princess and the knight closer.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -14,10 +15,10 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kGuardA = u"門番ジル";
-constexpr const char16_t* kGuardB = u"門番ポール";
-constexpr const char16_t* kSpirit = u"城の精";
-constexpr const char16_t* kMessenger = u"使いの者";
+constexpr const char16_t* kGuardA = Cast::kGilles.plate;
+constexpr const char16_t* kGuardB = Cast::kPaul.plate;
+constexpr const char16_t* kSpirit = Cast::kCastleSpirit.plate;
+constexpr const char16_t* kMessenger = Cast::kMessenger.plate;
 
 constexpr const char16_t* kGuardAFace = kCha<"ce050001">;
 constexpr const char16_t* kGuardBFace = kCha<"ce060001">;

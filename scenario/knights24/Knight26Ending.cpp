@@ -3,6 +3,7 @@
 // king to ask for her hand; after the coronation he comes to fetch her; and
 // when she has crowned another he leaves for his kingdom with the bishop.
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/registry/SceneCatalog.h"
 
@@ -22,7 +23,7 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight26CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kNoel = u"ノエル";
+constexpr const char16_t* kNoel = Cast::kNoel.plate;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
 constexpr const char16_t* kRetainer = Cast::kOldRetainer.plate;
 

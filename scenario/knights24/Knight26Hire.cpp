@@ -2,6 +2,7 @@
 // princess asked for; he arrives, is curt with the maid, refuses the court
 // uniform and walks out. The princess's answer changes only the short
 // exchange that follows it; the scene writes nothing but its seen mark.
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -13,7 +14,7 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kNoel = u"ノエル";
+constexpr const char16_t* kNoel = Cast::kNoel.plate;
 
 constexpr const char16_t* kMaidStands = kCha<"ca010020">;
 constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;

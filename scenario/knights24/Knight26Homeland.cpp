@@ -6,6 +6,8 @@
 // and he keeps the last one; at last the maid puts him in the court uniform
 // and finds that letter in his old clothes.
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
+#include "scenario/cast/LordsCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -17,8 +19,8 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kNoel = u"ノエル";
-constexpr const char16_t* kBishop = u"セレスタン";
+constexpr const char16_t* kNoel = Cast::kNoel.plate;
+constexpr const char16_t* kBishop = Cast::kCelestin.plate;
 constexpr const char16_t* kRetainer = Cast::kOldRetainer.plate;
 
 constexpr const char16_t* kNoelStands = kCha<"cc050030">;

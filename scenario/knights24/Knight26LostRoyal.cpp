@@ -7,6 +7,7 @@
 // he does, the bishop saves their lives, and the association means to give
 // his kingdom back to him.
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -18,7 +19,7 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kNoel = u"ノエル";
+constexpr const char16_t* kNoel = Cast::kNoel.plate;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
 constexpr const char16_t* kRetainer = Cast::kOldRetainer.plate;
 constexpr const char16_t* kSon = Cast::kRetainerSon.plate;

@@ -4,6 +4,7 @@
 // trial through. The ending tells of the new reign with him at the queen's
 // side and marks his ending's item outside a replay.
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -15,7 +16,7 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kThibault = u"ティボー";
+constexpr const char16_t* kThibault = Cast::kThibault.plate;
 constexpr const char16_t* kUnseen = Cast::kUnknownVoice.plate;
 
 constexpr const char16_t* kFacing = kCha<"cc061030">;

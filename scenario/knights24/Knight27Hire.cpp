@@ -3,6 +3,7 @@
 // princess that he serves to search for the prince; afterwards the regent
 // and the maid judge him. The answers only choose the lines that follow;
 // the scene writes nothing, and the first hire closes it once more.
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -14,7 +15,7 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kThibault = u"ティボー";
+constexpr const char16_t* kThibault = Cast::kThibault.plate;
 
 constexpr const char16_t* kThibaultListens = kCha<"cc061040">;
 constexpr const char16_t* kThibaultSpeaks = kCha<"cc061041">;

@@ -5,6 +5,7 @@
 // would stand on her own, and that he lives. The chapters write nothing;
 // lord 4's adds two pages in a running game while knight 28 is alive.
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/query/Queries.h"
 
@@ -17,7 +18,7 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kThibault = u"ティボー";
+constexpr const char16_t* kThibault = Cast::kThibault.plate;
 constexpr const char16_t* kBalthazar = CallCast::kBalthazar;
 constexpr const char16_t* kPierre = CallCast::kPierre;
 constexpr const char16_t* kGodefroy = CallCast::kGodefroy;

@@ -5,6 +5,7 @@
 // the princess closer to him (a replay found in progress skips it); the
 // chapters draw both closer.
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -16,7 +17,7 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kThibault = u"ティボー";
+constexpr const char16_t* kThibault = Cast::kThibault.plate;
 constexpr const char16_t* kTrainer = Cast::kStableMaster.plate;
 constexpr const char16_t* kHorse = Cast::kHorse.plate;
 

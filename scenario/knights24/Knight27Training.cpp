@@ -2,6 +2,8 @@
 // knights 22, 23 (twice), 28, 34 and 37. Each is a conversation; the one
 // with knight 34 turns into a chase through the castle that ends with a
 // clue to the prince's flight. None of them writes anything.
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -13,14 +15,14 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kThibault = u"ティボー";
+constexpr const char16_t* kThibault = Cast::kThibault.plate;
 constexpr const char16_t* kSimon = CallCast::kSimon;
 constexpr const char16_t* kRoland = CallCast::kRoland;
 constexpr const char16_t* kVincent = CallCast::kVincent;
 constexpr const char16_t* kMathias = CallCast::kMathias;
 constexpr const char16_t* kBastien = CallCast::kBastien;
-constexpr const char16_t* kCourtLady = u"女官";
-constexpr const char16_t* kYoungCourtLady = u"若い女官";
+constexpr const char16_t* kCourtLady = Cast::kCourtLady.plate;
+constexpr const char16_t* kYoungCourtLady = Cast::kYoungCourtLady.plate;
 
 constexpr const char16_t* kThibaultListens = kCha<"cc061040">;
 constexpr const char16_t* kThibaultSpeaks = kCha<"cc061041">;

@@ -5,6 +5,7 @@
 // her. Only the last three write anything: both affinities +900 outside a
 // replay.
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -16,7 +17,7 @@ namespace
 using namespace Knight24Cast;
 
 // clang-format off
-constexpr const char16_t* kThibault = u"ティボー";
+constexpr const char16_t* kThibault = Cast::kThibault.plate;
 constexpr const char16_t* kFernand = CallCast::kFernand;
 constexpr const char16_t* kRene = CallCast::kRene;
 constexpr const char16_t* kGaston = CallCast::kGaston;

@@ -7,6 +7,7 @@
 // leaves its deciding answer in answer word 10.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
@@ -26,8 +27,8 @@ constexpr const char16_t* kLord = CallCast::kBalthazar;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kGuard = u"衛兵";
-constexpr const char16_t* kCrowd = u"群衆";
+constexpr const char16_t* kGuard = Cast::kGuard.plate;
+constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
 
 constexpr PathId kLordVoice("bal");
 constexpr PathId kRegentVoice("reg");

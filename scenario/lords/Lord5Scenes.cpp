@@ -6,6 +6,7 @@
 // the lead-in's outcomes and answer word 10.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
@@ -27,7 +28,7 @@ constexpr const char16_t* kLord = CallCast::kErnest;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kGuard = u"衛兵";
+constexpr const char16_t* kGuard = Cast::kGuard.plate;
 
 constexpr int kWordsLevel = 4900; // the princess's wisdom or prowess that stops him
 constexpr int kResult = CGTavScr::kResult;

@@ -6,6 +6,7 @@
 // the chain.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
@@ -24,11 +25,11 @@ constexpr const char16_t* kLord = CallCast::kVictor;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kTheo = CallCast::kTheo;
-constexpr const char16_t* kOfficial = u"文官";
-constexpr const char16_t* kUnseen = u"？？";
-constexpr const char16_t* kPossessed = u"侍女？";
-constexpr const char16_t* kFiancee = u"エレーヌ";
-constexpr const char16_t* kNoble = u"老貴族";
+constexpr const char16_t* kOfficial = Cast::kClerk.plate;
+constexpr const char16_t* kUnseen = Cast::kUnknownVoice.plate;
+constexpr const char16_t* kPossessed = Cast::kPossessedMaid.plate;
+constexpr const char16_t* kFiancee = Cast::kHelene.plate;
+constexpr const char16_t* kNoble = Cast::kOldNoble.plate;
 
 constexpr int kAnswer = CGTavScr::kSceneChoice;
 

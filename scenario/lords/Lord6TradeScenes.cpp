@@ -6,6 +6,7 @@
 // princess's first answer in answer word 10.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
@@ -26,7 +27,7 @@ constexpr const char16_t* kLord = CallCast::kVictor;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kKnight40 = CallCast::kMichel;
-constexpr const char16_t* kOfficial = u"文官";
+constexpr const char16_t* kOfficial = Cast::kClerk.plate;
 
 constexpr const char16_t* kManor = kBac<"ha100000">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;

@@ -5,6 +5,7 @@
 // ending.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
@@ -25,16 +26,16 @@ constexpr const char16_t* kPrincess = CallCast::kPrincess;
 constexpr const char16_t* kLord = CallCast::kGaston;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kExSoldier = u"元兵士";
-constexpr const char16_t* kGuard = u"衛兵";
-constexpr const char16_t* kShepherdA = u"羊飼い";
-constexpr const char16_t* kShepherdB = u"若い羊飼い";
-constexpr const char16_t* kCrowd = u"群衆";
-constexpr const char16_t* kEscort = u"護衛の騎士";
-constexpr const char16_t* kLetter = u"手紙";
-constexpr const char16_t* kHero = u"覆面の男";
-constexpr const char16_t* kUnseen = u"？？";
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kExSoldier = Cast::kFormerSoldier.plate;
+constexpr const char16_t* kGuard = Cast::kGuard.plate;
+constexpr const char16_t* kShepherdA = Cast::kShepherd.plate;
+constexpr const char16_t* kShepherdB = Cast::kYoungShepherd.plate;
+constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
+constexpr const char16_t* kEscort = Cast::kEscortKnight.plate;
+constexpr const char16_t* kLetter = Cast::kLetter.plate;
+constexpr const char16_t* kHero = Cast::kVeiledMan.plate;
+constexpr const char16_t* kUnseen = Cast::kUnknownVoice.plate;
 
 constexpr int kBand = CGTavScr::kBand;
 constexpr int kAnswer = CGTavScr::kSceneChoice;

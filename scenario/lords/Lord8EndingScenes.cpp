@@ -3,6 +3,7 @@
 // epilogue of lord 8 as the black noble's captive bride.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
@@ -22,8 +23,8 @@ constexpr const char16_t* kPrincess = CallCast::kPrincess;
 constexpr const char16_t* kLord = CallCast::kArnaud;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kRaoulMaid = u"エリーズ";
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kRaoulMaid = Cast::kElise.plate;
 
 constexpr const char16_t* kSilent = kCha<"cb040030">;
 constexpr const char16_t* kSpeak = kCha<"cb040031">;

@@ -6,6 +6,7 @@
 // words 10 to 12; the rules move the chain.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
@@ -26,7 +27,7 @@ constexpr const char16_t* kLord = CallCast::kArnaud;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kMasked = u"仮面の男";
+constexpr const char16_t* kMasked = Cast::kMaskedMan.plate;
 
 constexpr int kAnswer = CGTavScr::kSceneChoice;
 

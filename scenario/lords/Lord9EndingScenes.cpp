@@ -3,6 +3,7 @@
 // and the flower bed, ending B over tea.
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
@@ -21,9 +22,9 @@ constexpr const char16_t* kPrincess = CallCast::kPrincess;
 constexpr const char16_t* kLord = CallCast::kRene;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kSpy = u"密偵";
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kLetter = u"ルネの手紙";
+constexpr const char16_t* kSpy = Cast::kSpy.plate;
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kLetter = Cast::kRenesLetter.plate;
 
 constexpr const char16_t* kL0 = kCha<"cb050030">;
 constexpr const char16_t* kL1 = kCha<"cb050031">;

@@ -4,6 +4,7 @@
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavFun.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
@@ -24,8 +25,8 @@ constexpr const char16_t* kLord = CallCast::kRene;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kCrowd = u"領民";
-constexpr const char16_t* kSoldier = u"兵士";
+constexpr const char16_t* kCrowd = Cast::kSubjects.plate;
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
 
 constexpr int kBand = CGTavScr::kBand;
 

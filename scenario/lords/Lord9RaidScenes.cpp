@@ -2,6 +2,7 @@
 // lost brother, the thank-you letter with its quiz, the capture by lord 9's
 // own soldiers) and the gentleman chain of his poems.
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
@@ -20,13 +21,13 @@ constexpr const char16_t* kPrincess = CallCast::kPrincess;
 constexpr const char16_t* kLord = CallCast::kRene;
 constexpr const char16_t* kRegent = CallCast::kRegent;
 constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kCrowd = u"村人";
-constexpr const char16_t* kBandit = u"山賊";
-constexpr const char16_t* kChief = u"山賊の頭";
-constexpr const char16_t* kSoldier = u"兵士";
-constexpr const char16_t* kGuardA = u"衛兵";
-constexpr const char16_t* kGuardB = u"若い衛兵";
-constexpr const char16_t* kLetter = u"ルネの手紙";
+constexpr const char16_t* kCrowd = Cast::kVillager.plate;
+constexpr const char16_t* kBandit = Cast::kBandit.plate;
+constexpr const char16_t* kChief = Cast::kBanditChief.plate;
+constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
+constexpr const char16_t* kGuardA = Cast::kGuard.plate;
+constexpr const char16_t* kGuardB = Cast::kYoungGuard.plate;
+constexpr const char16_t* kLetter = Cast::kRenesLetter.plate;
 
 constexpr const char16_t* kL0 = kCha<"cb050030">;
 constexpr const char16_t* kL1 = kCha<"cb050031">;

@@ -1,6 +1,8 @@
 // Knight 38, Cedric: the eve of the pledge, when he calms the princess, and
 // his own ending: the coronation, his farewell to the regent, his return to
 // the village and his wife's last days. Only the seen marks are written.
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav
@@ -12,10 +14,10 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kCedric = u"セドリック"; // unit 38
-constexpr const char16_t* kVillagerA = u"村人Ａ";
-constexpr const char16_t* kWife = u"妻";
-constexpr const char16_t* kCrowd = u"群衆";
+constexpr const char16_t* kCedric = Cast::kCedric.plate; // unit 38
+constexpr const char16_t* kVillagerA = Cast::kVillagerA.plate;
+constexpr const char16_t* kWife = Cast::kKnightWife38.plate;
+constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
 
 constexpr Step kLeadIn[] = {
     MarkSeen(160),

@@ -2,6 +2,8 @@
 // village where he lives retired with his wife, the regent who comes to
 // fetch him, and his first day in the princess's service. No effect besides
 // the contract's seen mark.
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav
@@ -13,12 +15,12 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kCedric = u"セドリック"; // unit 38
-constexpr const char16_t* kVillagerA = u"村人Ａ";
-constexpr const char16_t* kVillagerB = u"村人Ｂ";
-constexpr const char16_t* kWife = u"妻";
-constexpr const char16_t* kVisitor = u"？？";
-constexpr const char16_t* kHorse = u"馬";
+constexpr const char16_t* kCedric = Cast::kCedric.plate; // unit 38
+constexpr const char16_t* kVillagerA = Cast::kVillagerA.plate;
+constexpr const char16_t* kVillagerB = Cast::kVillagerB.plate;
+constexpr const char16_t* kWife = Cast::kKnightWife38.plate;
+constexpr const char16_t* kVisitor = Cast::kUnknownVoice.plate;
+constexpr const char16_t* kHorse = Cast::kHorse.plate;
 constexpr const char16_t* kReassuring = u"頼もしいわ";
 constexpr const char16_t* kExpectMuch = u"期待しているわ";
 constexpr const char16_t* kAllRight = u"大丈夫かしら……";

@@ -2,6 +2,7 @@
 // talks with candidate knight 23, Roland, who served the same wandering
 // knight. The audience raises the princess's affinity outside a replay; the
 // sparring talks have no effect (the rules count the parts).
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav
@@ -295,10 +296,10 @@ constexpr Step kScr7151Summon3[] = {
     IfReplay(kEnd), AddAffinity(1, 39, 500), Label(kEnd),
     EndScene(),
 };
-constexpr const char16_t* kGuardA = u"衛兵Ａ";
-constexpr const char16_t* kGuardB = u"衛兵Ｂ";
-constexpr const char16_t* kCourtMaid = u"城の侍女";
-constexpr const char16_t* kLady = u"仮面の女";
+constexpr const char16_t* kGuardA = Cast::kGuardA.plate;
+constexpr const char16_t* kGuardB = Cast::kGuardB.plate;
+constexpr const char16_t* kCourtMaid = Cast::kCastleMaid.plate;
+constexpr const char16_t* kLady = Cast::kMaskedLady.plate;
 constexpr const char16_t* kLadyFace = kCha<"ce390001">;
 
 constexpr Step kScr7151Summon2[] = {

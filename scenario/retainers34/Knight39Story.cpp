@@ -4,6 +4,7 @@
 // help him. The rule records each event; the scenes raise the princess's
 // affinity outside a replay.
 #include "interfaces/IGTavData.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -17,8 +18,8 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kLady = u"仮面の女";
-constexpr const char16_t* kGrandfather = u"老人";
+constexpr const char16_t* kLady = Cast::kMaskedLady.plate;
+constexpr const char16_t* kGrandfather = Cast::kOldMan.plate;
 constexpr const char16_t* kLadyFace = kCha<"ce390001">;
 constexpr const char16_t* kGrandfatherFace = kCha<"ce680001">;
 constexpr const char16_t* k39Listens = kCha<"cd111040">;

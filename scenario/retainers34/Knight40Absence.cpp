@@ -2,6 +2,7 @@
 // grow stronger and goes missing; the court sends a search party or leaves
 // him be; he is found, or comes back by himself. The calling rules record
 // the events and bring him back into area 1.
+#include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/query/Queries.h"
@@ -171,7 +172,6 @@ constexpr Step kStory4[] = {
 // clang-format on
 
 constexpr int kMichelUnit = 40;
-constexpr int kPrincessUnit = 1;
 constexpr int kSearchCost = 400;
 
 constexpr SceneDef kStory3Scene = Scene(u"Scr72xxMainStory3", kStory3);

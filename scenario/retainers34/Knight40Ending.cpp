@@ -2,6 +2,7 @@
 // assassin strikes. The princess's cry decides whether Michel drives him off
 // himself or falls and the regent steps in; both paths end in the coronation
 // narration and an epilogue of Michel.
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
@@ -15,9 +16,9 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kAssassin = u"刺客";
-constexpr const char16_t* kGuard1 = u"近衛兵";
-constexpr const char16_t* kGuard2 = u"衛兵";
+constexpr const char16_t* kAssassin = Cast::kAssassin.plate;
+constexpr const char16_t* kGuard1 = Cast::kRoyalGuard.plate;
+constexpr const char16_t* kGuard2 = Cast::kGuard.plate;
 constexpr const char16_t* kAssassinFace = kCha<"ce410001">;
 constexpr const char16_t* kGuard1Face = kCha<"ce060001">;
 constexpr const char16_t* kGuard2Face = kCha<"ce050001">;

@@ -3,6 +3,8 @@
 // the forest, where a bear blocks the way. Whether he leads the flight or
 // the princess fights at his side follows their prowess (always the fight
 // when replayed); variable 28 keeps how it went for the ending.
+#include "interfaces/GTavState.h"
+#include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -16,7 +18,7 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kBear = u"熊";
+constexpr const char16_t* kBear = Cast::kBear.plate;
 constexpr const char16_t* kBearFace = kCha<"ce590001">;
 constexpr const char16_t* kMichelFace = kCha<"cd121001">;
 constexpr const char16_t* kListens = kCha<"cd121030">;
@@ -237,7 +239,6 @@ constexpr SceneDef kRetreatScene = Scene(u"Scr72xxMainStory6Retreat", kRetreat);
 constexpr SceneDef kBearFightScene = Scene(u"Scr72xxMainStory6BearFight", kBearFight);
 
 constexpr int kMichelUnit = 40;
-constexpr int kPrincessUnit = 1;
 constexpr int kProwessField = 9;
 constexpr int kBraveProwess = 2500;
 

@@ -2,6 +2,7 @@
 // his three training talks with knight 37, Bastien, who looks after him like
 // an elder brother. The audiences raise the princess's affinity; the
 // training talks only mark themselves.
+#include "scenario/cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 
 namespace GTav
@@ -13,7 +14,7 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kBastien = u"バスチアン"; // unit 37
+constexpr const char16_t* kBastien = Cast::kBastien.plate; // unit 37
 constexpr const char16_t* kListens = kCha<"cd121030">;
 constexpr const char16_t* kSpeaks = kCha<"cd121031">;
 constexpr const char16_t* kShy = kCha<"cd121131">;

@@ -4,8 +4,10 @@
 // her, otherwise it fades away. Its ending is the coronation narration.
 #include "scenario/retainers34/MirrorDouble.h"
 
+#include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Knights34Cast.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
@@ -24,9 +26,9 @@ constexpr const char16_t* kPrincess = CallCast::kPrincess;
 constexpr const char16_t* kMaid = CallCast::kMaid;
 constexpr const char16_t* kNarration = CallCast::kNarration;
 // The double's plates: in the princess's likeness, and with its own face.
-constexpr const char16_t* kLikeness = u"もう一人のリュシエンヌ";
-constexpr const char16_t* kDouble = u"オディール";
-constexpr const char16_t* kBoth = u"リュシエンヌ＆もう一人のリュシエンヌ";
+constexpr const char16_t* kLikeness = Cast::kOtherLucienne.plate;
+constexpr const char16_t* kDouble = Cast::kOdile.plate;
+constexpr const char16_t* kBoth = Cast::kBothLuciennes.plate;
 
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 constexpr const char16_t* kMirror = kBac<"ia390000">;
@@ -43,7 +45,6 @@ constexpr int kDoubleProwessReg = 2;
 constexpr int kDoubleWisdomReg = 3;
 
 constexpr int kDouble45 = 45;
-constexpr int kPrincessUnit = 1;
 constexpr int kHomeArea = 1;
 
 // The arrival up to the double's last page; the unit changes and the end

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Knights34Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
@@ -61,10 +63,10 @@ inline constexpr const char16_t* kNarration = CallCast::kNarration;
 inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
 inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kMichel = u"ミシェル"; // unit 40
-inline constexpr const char16_t* kHeadCook = u"料理長";
-inline constexpr const char16_t* kOscar = u"オスカー"; // unit 39, the name he bears
-inline constexpr const char16_t* kOscarTrue = u"ジャック"; // unit 39, his own name
+inline constexpr const char16_t* kMichel = Cast::kMichel.plate; // unit 40
+inline constexpr const char16_t* kHeadCook = Cast::kHeadCook.plate;
+inline constexpr const char16_t* kOscar = Cast::kOscar.plate; // unit 39, the name he bears
+inline constexpr const char16_t* kOscarTrue = Cast::kJacques.plate; // unit 39, his own name
 inline constexpr const char16_t* kRoland = CallCast::kRoland; // unit 23
 // clang-format on
 
