@@ -39,6 +39,8 @@ constexpr std::u16string_view kCatalogRow = u"cat_row_";
 constexpr std::u16string_view kCatalogPage = u"sav_page";
 constexpr std::u16string_view kSaveRow = u"sav_row_";
 constexpr std::u16string_view kBack = u"/back_1"; // normal or under the pointer, not disabled
+// The strategy map's leave button while it ends the orders and runs the week.
+constexpr std::u16string_view kEndOfOrders = u"/str_end_1";
 constexpr std::u16string_view kYes = u"confirm_yes_";
 constexpr std::u16string_view kNo = u"confirm_no_";
 constexpr std::u16string_view kOk = u"confirm_ok_";
@@ -300,7 +302,7 @@ void Driver::Act(const Frame& frame)
             Note("finance screen", "", "done");
         break;
     case Screen::StrategyMap:
-        if (ClickSprite(frame, kBack))
+        if (ClickSprite(frame, SpritesOf(frame.draws, kEndOfOrders).empty() ? kBack : kEndOfOrders))
             Note("strategy map", "", "leave");
         break;
     case Screen::ClickWait:
