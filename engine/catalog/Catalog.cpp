@@ -3,7 +3,7 @@
 #include "core/Services.h"
 #include "core/csv/Csv.h"
 #include "core/files/FileLoad.h"
-#include "engine/button/ButtonClick.h"
+#include "core/ButtonClick.h"
 #include "engine/button/TableFiles.h"
 #include "platform/Format.h"
 

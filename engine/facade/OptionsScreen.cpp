@@ -8,7 +8,7 @@
 // screen is left, and they reach the configuration when the engine and the
 // facade are destroyed.
 #include "core/Services.h"
-#include "engine/button/ButtonClick.h"
+#include "core/ButtonClick.h"
 #include "engine/button/GButton.h"
 #include "engine/facade/CGTavDrama.h"
 #include "interfaces/IGTavData.h"

@@ -2,7 +2,7 @@
 // new game, a load, the collection mode, the options and the opening movie
 // until the player leaves; a new game or a load runs the game loop of top
 // menu and strategy turns.
-#include "engine/button/ButtonClick.h"
+#include "core/ButtonClick.h"
 #include "engine/main/CGTav.h"
 #include "engine/main/CGTavParts.h"
 #include "interfaces/IEDrama.h"

@@ -1,6 +1,6 @@
 #include "script/menu/TopMenu.h"
 
-#include "engine/button/ButtonClick.h"
+#include "core/ButtonClick.h"
 #include "interfaces/IGTavStrategy.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"

@@ -4,7 +4,7 @@
 // screens (tax, finance and employment) driven through the drama facade.
 #pragma once
 
-#include "engine/button/ButtonClick.h"
+#include "core/ButtonClick.h"
 #include "interfaces/GSystem.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The click of the button screens over runs of frames: the order of a
 // press and a release within one frame is read from the button's state at
 // the frame's end.
-#include "engine/button/ButtonClick.h"
+#include "core/ButtonClick.h"
 
 #include <gtest/gtest.h>
 #include <vector>

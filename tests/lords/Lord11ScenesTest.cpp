@@ -57,9 +57,13 @@ TEST_F(Lord11ScenesTest, ScenesShowTheirPagesAndWriteTheirValues)
         EXPECT_EQ(script->SceneChoice(), row.word) << label;
         EXPECT_EQ(Var(drama, 65), row.clock) << label;
         if (row.seen)
+        {
             EXPECT_TRUE(Has(row.seen)) << label;
+        }
         if (row.notSeen)
+        {
             EXPECT_FALSE(Has(row.notSeen)) << label;
+        }
         EXPECT_TRUE(Only("ReportScriptError(").empty()) << label;
     }
 }
