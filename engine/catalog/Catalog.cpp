@@ -1,9 +1,9 @@
 #include "engine/catalog/Catalog.h"
 
+#include "core/ButtonClick.h"
 #include "core/Services.h"
 #include "core/csv/Csv.h"
 #include "core/files/FileLoad.h"
-#include "core/ButtonClick.h"
 #include "engine/button/TableFiles.h"
 #include "platform/Format.h"
 

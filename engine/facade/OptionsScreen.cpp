@@ -7,8 +7,8 @@
 // Volumes and the screen mode take effect at once; the switches when the
 // screen is left, and they reach the configuration when the engine and the
 // facade are destroyed.
-#include "core/Services.h"
 #include "core/ButtonClick.h"
+#include "core/Services.h"
 #include "engine/button/GButton.h"
 #include "engine/facade/CGTavDrama.h"
 #include "interfaces/IGTavData.h"
