@@ -41,14 +41,8 @@ namespace GTav
 namespace
 {
 
-std::span<const SceneDef> NoScenes()
-{
-    return {};
-}
-
 // Each scene group adds the accessor of its table here.
 constexpr SceneGroup kSceneGroups[] = {
-    &NoScenes,
     &FundingScenes,
     &AidScenes,
     &ContractScenes,

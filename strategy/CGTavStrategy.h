@@ -100,8 +100,8 @@ private:
     void SkipOff();
 
     // The turn's own steps: finance, planning, bookings, command handlers,
-    // duels, riots, economy and closing, each with its own sources
-    // (TurnSteps.cpp until they are in place).
+    // duels, riots, economy and closing (strategy/steps/, joined in
+    // TurnSteps.cpp).
     void RevalidateBookings(int areaId);
     void BuildRoutes();
     int PlanComputerFinance(int areaId);

@@ -14,14 +14,8 @@ namespace
 
 using RuleGroup = std::span<const RuleSet> (*)();
 
-std::span<const RuleSet> NoRules()
-{
-    return {};
-}
-
 // Each group of rule tables adds the accessor of its sets here.
 constexpr RuleGroup kRuleGroups[] = {
-    &NoRules,
     &RuleTables::MomentRuleSets,
     &CourtRuleSets,
     &Knights21To33RuleSets,
