@@ -110,27 +110,39 @@ TEST(Lzss, ReferencesBeforeTheFirstByteReadTheRingsZeros)
     EXPECT_EQ(Decode(packed, 7), (Bytes { 'a', 'b', 0, 0, 0, 0, 0 }));
 }
 
-// The plain decoder: every byte goes through a 4096-byte ring.
-Bytes RingDecode(const Bytes& packed, std::size_t n)
+// The plain decoder every faster one must agree with: every byte goes
+// through a 4096-byte ring. Its answer is what LzssDecode must give: 1 with
+// the n bytes, or 0 when the stream ends first, with the bytes decoded
+// until then.
+struct Plain
+{
+    int done = 0;
+    Bytes out;
+};
+
+Plain RingDecode(const Bytes& packed, std::size_t n)
 {
     std::uint8_t ring[4096] = {};
     unsigned r = 4078;
-    Bytes out;
+    Plain plain;
+    Bytes& out = plain.out;
     std::size_t i = 0;
-    while (out.size() < n && i < packed.size())
+    while (out.size() < n)
     {
+        if (i >= packed.size())
+            return plain;
         unsigned flags = packed[i++];
         for (int item = 0; item < 8 && out.size() < n; ++item, flags >>= 1)
         {
             if (flags & 1)
             {
                 if (i >= packed.size())
-                    return out;
+                    return plain;
                 out.push_back(ring[r++ & 4095] = packed[i++]);
                 continue;
             }
             if (i + 1 >= packed.size())
-                return out;
+                return plain;
             unsigned p = packed[i] | ((packed[i + 1] & 0xF0u) << 4);
             unsigned length = (packed[i + 1] & 0x0Fu) + 3;
             i += 2;
@@ -141,53 +153,200 @@ Bytes RingDecode(const Bytes& packed, std::size_t n)
             }
         }
     }
-    return out;
+    plain.done = 1;
+    return plain;
+}
+
+// LzssDecode gives what the plain decoder gives: the same answer, and on
+// failure the same bytes up to where the stream ended.
+void ExpectSameAsPlain(const Bytes& packed, std::size_t n)
+{
+    const Plain expected = RingDecode(packed, n);
+    Bytes output(n + 1);
+    const int done = GCore::LzssDecode(output.data(), packed.data(), packed.size(), n);
+    ASSERT_EQ(done, expected.done) << "packed " << packed.size() << " wanted " << n;
+    output.resize(expected.out.size());
+    ASSERT_EQ(output, expected.out) << "packed " << packed.size() << " wanted " << n;
+}
+
+// One item of a stream: a literal byte, or a reference by its distance back
+// from the write position (1 to 4096) and its length (3 to 18).
+struct Item
+{
+    std::size_t distance = 0; // 0: a literal
+    std::size_t length = 1;
+    std::uint8_t byte = 0;
+};
+
+Item Literal(std::uint8_t byte)
+{
+    return { 0, 1, byte };
+}
+
+Item Reference(std::size_t distance, std::size_t length)
+{
+    return { distance, length, 0 };
+}
+
+struct Stream
+{
+    Bytes packed;
+    std::size_t size = 0; // the bytes it decodes to
+};
+
+// Items in groups of eight behind their flag bytes, as the encoder writes
+// them; a reference's distance becomes the ring position it reads.
+Stream Pack(const std::vector<Item>& items)
+{
+    Stream stream;
+    std::size_t flagAt = 0;
+    for (std::size_t k = 0; k < items.size(); ++k)
+    {
+        if (k % 8 == 0)
+        {
+            flagAt = stream.packed.size();
+            stream.packed.push_back(0);
+        }
+        const Item& item = items[k];
+        if (item.distance == 0)
+        {
+            stream.packed[flagAt] |= static_cast<std::uint8_t>(1u << (k % 8));
+            stream.packed.push_back(item.byte);
+        }
+        else
+        {
+            const std::size_t position = (4078 + stream.size - item.distance) & 4095;
+            stream.packed.push_back(static_cast<std::uint8_t>(position));
+            stream.packed.push_back(static_cast<std::uint8_t>(((position >> 4) & 0xF0) | (item.length - 3)));
+        }
+        stream.size += item.length;
+    }
+    return stream;
+}
+
+// Items drawn at random (fixed seeds): literals with the given chance in
+// 16, references near (1 to 20 bytes back) or far, of random length.
+std::vector<Item> RandomItems(std::uint32_t seed, int count, unsigned literalsIn16, std::size_t farthest)
+{
+    std::uint32_t state = seed;
+    auto next = [&state]
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    std::vector<Item> items;
+    for (int k = 0; k < count; ++k)
+    {
+        if (next() % 16 < literalsIn16)
+        {
+            items.push_back(Literal(static_cast<std::uint8_t>(next())));
+            continue;
+        }
+        const std::uint32_t pick = next();
+        const std::size_t distance = pick % 4 == 0 ? 1 + pick / 4 % farthest : 1 + pick / 4 % 20;
+        items.push_back(Reference(distance, 3 + next() % 16));
+    }
+    return items;
+}
+
+// Repeats a pattern of items until the stream decodes to at least 6000
+// bytes: past the first 4096, and through the decoder's wide-copy path.
+std::vector<Item> Repeat(const std::vector<Item>& pattern)
+{
+    std::vector<Item> items(8, Literal(0x5A));
+    for (std::size_t k = 0; k < 8; ++k)
+        items[k].byte = static_cast<std::uint8_t>(0x31 + k * 17);
+    std::size_t size = 8;
+    while (size < 6000)
+    {
+        for (const Item& item : pattern)
+        {
+            items.push_back(item);
+            size += item.length;
+        }
+    }
+    return items;
+}
+
+std::vector<Item> Runs(std::initializer_list<std::size_t> distances, std::initializer_list<std::size_t> lengths)
+{
+    std::vector<Item> items;
+    for (std::size_t distance : distances)
+        for (std::size_t length : lengths)
+            items.push_back(Reference(distance, length));
+    return items;
+}
+
+TEST(Lzss, EveryKindOfReferenceDecodesAsThePlainDecoder)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<Item> items;
+    };
+    const Item a = Literal('a');
+    const Item b = Literal('b');
+    const Row rows[] = {
+        // Groups of references only, so runs follow runs.
+        { "runs of one period", Runs({ 4 }, { 18, 18, 17, 16, 9, 8, 7, 3 }) },
+        { "runs changing period", Runs({ 4, 1, 2, 4, 2, 1, 1, 4 }, { 18, 5, 8, 11 }) },
+        { "odd short periods", Runs({ 3, 5, 6, 7 }, { 3, 8, 13, 15, 16, 18 }) },
+        { "near copies", Runs({ 8, 9, 12, 15, 16, 17, 18 }, { 3, 8, 9, 17, 18 }) },
+        { "far copies", Runs({ 19, 300, 4000, 4095, 4096 }, { 3, 10, 18 }) },
+        // Literals between references, each group mixing both.
+        { "literal runs of every length",
+            { a, Reference(4, 18), a, b, Reference(5, 18), a, b, a, Reference(1, 3), a, b, a, b, Reference(7, 17), a, b,
+                a, b, a, Reference(2, 16), a, b, a, b, a, b, Reference(3, 18), a, b, a, b, a, b, a, Reference(4096, 18),
+                a, b, a, b, a, b, a, b, Reference(9, 9) } },
+        // A run, then literals, then a run of the same period: the second
+        // takes its period from the bytes, not from the first run.
+        { "runs around literals",
+            { Reference(4, 18), Reference(4, 18), Reference(4, 18), Reference(4, 18), Reference(4, 18),
+                Reference(4, 18), Reference(4, 18), Reference(4, 18), a, Reference(9, 9), Reference(9, 9),
+                Reference(9, 9), Reference(9, 9), Reference(9, 9), Reference(9, 9), Reference(9, 9) } },
+        { "literals around short periods",
+            { a, Reference(1, 18), b, Reference(5, 18), a, Reference(6, 14), b, Reference(4, 7), a, Reference(8, 18), b,
+                Reference(15, 18) } },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const Stream stream = Pack(Repeat(row.items));
+        for (std::size_t n : { stream.size, stream.size - 1, stream.size - 150, std::size_t(4096), std::size_t(4100) })
+            ExpectSameAsPlain(stream.packed, n);
+    }
 }
 
 TEST(Lzss, MatchesAPlainRingDecoderOnEveryKindOfReference)
 {
-    // Streams of literals and references of every length, at short
-    // distances (runs with periods 1 to 17) and far ones, and a few into
-    // the initial ring, checked against the plain decoder.
-    for (std::uint32_t seed = 1; seed <= 40; ++seed)
+    // Mostly literals (photo-like), half and half, and references only
+    // (text- and sprite-like); some references reach into the ring's
+    // initial zeros.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed)
     {
-        Bytes packed;
-        std::uint32_t state = seed;
-        auto next = [&state]
+        for (unsigned literalsIn16 : { 13u, 8u, 0u })
         {
-            state = state * 1664525u + 1013904223u;
-            return state >> 8;
-        };
-        std::size_t out = 0;
-        for (int group = 0; group < 400; ++group)
-        {
-            std::uint8_t flags = static_cast<std::uint8_t>(next());
-            packed.push_back(flags);
-            for (int item = 0; item < 8; ++item)
-            {
-                if (flags >> item & 1)
-                {
-                    packed.push_back(static_cast<std::uint8_t>(next()));
-                    ++out;
-                    continue;
-                }
-                std::uint32_t pick = next();
-                std::size_t distance = pick % 4 == 0 ? 1 + pick / 4 % 4096 : 1 + pick / 4 % 20;
-                std::size_t length = 3 + next() % 16;
-                std::size_t position = (4078 + out - distance) & 4095;
-                packed.push_back(static_cast<std::uint8_t>(position));
-                packed.push_back(static_cast<std::uint8_t>(((position >> 4) & 0xF0) | (length - 3)));
-                out += length;
-            }
+            const Stream stream = Pack(RandomItems(seed * 31 + literalsIn16, 1200, literalsIn16, 4096));
+            for (std::size_t n : { stream.size, stream.size - 7, stream.size / 2 + 1, std::size_t(1), std::size_t(0) })
+                ExpectSameAsPlain(stream.packed, n);
         }
-        for (std::size_t n : { out, out - 7, out / 2 + 1 })
-        {
-            Bytes expected = RingDecode(packed, n);
-            ASSERT_EQ(expected.size(), n);
-            int result = 0;
-            ASSERT_EQ(Decode(packed, n, &result), expected) << "seed " << seed << " size " << n;
-            EXPECT_EQ(result, 1);
-        }
+    }
+}
+
+TEST(Lzss, StreamsCutShortAreRefusedWithTheBytesBeforeTheCut)
+{
+    // Cuts at the first flag byte, inside the first 4096 bytes, after it,
+    // and at every offset near the end (inside a literal, between the two
+    // bytes of a reference, right after a flag byte).
+    const Stream stream = Pack(RandomItems(5, 2000, 8, 4096));
+    std::vector<std::size_t> cuts { 0, 1, 2, 300, 1000, stream.packed.size() / 2 };
+    for (std::size_t back = 1; back <= 40; ++back)
+        cuts.push_back(stream.packed.size() - back);
+    for (std::size_t cut : cuts)
+    {
+        SCOPED_TRACE(cut);
+        const Bytes shortened(stream.packed.begin(), stream.packed.begin() + static_cast<std::ptrdiff_t>(cut));
+        ExpectSameAsPlain(shortened, stream.size);
     }
 }
 
@@ -213,9 +372,8 @@ TEST(Lzss, ShortPeriodReferencesAcrossTheRingsEndMatchThePlainDecoder)
                     packed.push_back(static_cast<std::uint8_t>(group * 8 + k));
             }
             const std::size_t n = 12 + length + 3 + 30 * 8;
-            Bytes expected = RingDecode(packed, n);
-            ASSERT_EQ(expected.size(), n);
-            EXPECT_EQ(Decode(packed, n), expected) << "distance " << distance << " length " << length;
+            SCOPED_TRACE(testing::Message() << "distance " << distance << " length " << length);
+            ExpectSameAsPlain(packed, n);
         }
     }
 }
