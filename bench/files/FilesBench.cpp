@@ -1,14 +1,18 @@
 // LZSS decode throughput on text-like and image-like (sprite and photo)
-// data, beside memcpy of
-// the same bytes and a plain byte-at-a-time ring-buffer decoder (the
-// baseline); registering a package of 10,000 entries and looking names up.
+// data, beside memcpy of the same bytes, the previous decoder and a plain
+// byte-at-a-time ring-buffer decoder; DecodeRatios times all four in one
+// run and gives the present decoder's speed as ratios against each.
+// Registering a package of 10,000 entries and looking names up.
 
+#include "PreviousDecoder.h"
 #include "core/package/Lzss.h"
 #include "core/package/PackageFileService.h"
 #include "core/package/Packer.h"
 #include "platform/Utf16.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -221,10 +225,64 @@ void Memcpy(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
 }
 
+void Previous(benchmark::State& state)
+{
+    const Packed& sample = Sample(static_cast<int>(state.range(0)));
+    Bytes out(sample.plain.size());
+    for (auto _ : state)
+    {
+        int done = filesbench::PreviousLzssDecode(out.data(), sample.packed.data(), sample.packed.size(), out.size());
+        benchmark::DoNotOptimize(done);
+        benchmark::ClobberMemory();
+    }
+    if (out != sample.plain)
+        state.SkipWithError("decoded bytes differ");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
+}
+
+// Seconds of one call.
+template <typename Call> double Seconds(Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The four take turns in every iteration and each keeps its fastest time,
+// so a noisy machine slows them alike. Counters: the present decoder's
+// speed against the previous one and the ring decoder (above 1: faster),
+// and its time against memcpy of the same bytes (above 1: slower).
+void DecodeRatios(benchmark::State& state)
+{
+    const Packed& sample = Sample(static_cast<int>(state.range(0)));
+    const std::uint8_t* packed = sample.packed.data();
+    const std::size_t packedSize = sample.packed.size();
+    Bytes out(sample.plain.size());
+    double present = 1e9;
+    double previous = 1e9;
+    double ring = 1e9;
+    double copy = 1e9;
+    for (auto _ : state)
+    {
+        present = std::min(present, Seconds([&] { GCore::LzssDecode(out.data(), packed, packedSize, out.size()); }));
+        previous = std::min(
+            previous, Seconds([&] { filesbench::PreviousLzssDecode(out.data(), packed, packedSize, out.size()); }));
+        ring = std::min(ring, Seconds([&] { BaselineDecode(out.data(), packed, packedSize, out.size()); }));
+        copy = std::min(copy, Seconds([&] { std::memcpy(out.data(), sample.plain.data(), out.size()); }));
+    }
+    state.counters["x_previous"] = previous / present;
+    state.counters["x_ring"] = ring / present;
+    state.counters["memcpy_times"] = present / copy;
+    state.counters["present_ms"] = present * 1e3;
+}
+
 // Argument 0: text-like, 1: sprite-like, 2: photo-like.
 BENCHMARK(Decode)->ArgName("data")->DenseRange(0, 2);
+BENCHMARK(Previous)->ArgName("data")->DenseRange(0, 2);
 BENCHMARK(Baseline)->ArgName("data")->DenseRange(0, 2);
 BENCHMARK(Memcpy)->ArgName("data")->DenseRange(0, 2);
+BENCHMARK(DecodeRatios)->ArgName("data")->DenseRange(0, 2)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 constexpr int kEntries = 10000;
 
