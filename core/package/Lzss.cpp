@@ -153,6 +153,9 @@ struct Encoder
     }
 };
 
+// The decoder's words hold their first byte lowest.
+static_assert(std::endian::native == std::endian::little);
+
 std::uint64_t Load64(const std::uint8_t* bytes)
 {
     std::uint64_t word;
@@ -388,8 +391,11 @@ bool DecodeGroups(
             in += 2;
             if (length > n - out)
                 length = n - out;
-            for (; length; --length, ++out)
-                base[out] = base[out - distance];
+            std::uint8_t* target = base + out;
+            const std::uint8_t* source = target - distance;
+            for (std::size_t k = 0; k < length; ++k)
+                target[k] = source[k];
+            out += length;
         }
     }
     at = { in, out };
