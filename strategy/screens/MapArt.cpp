@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace GTav
 {
@@ -15,6 +17,7 @@ namespace
 
 constexpr int kFirstState = CGButton::kFirstState;
 constexpr int kLastState = CGButton::kFirstState + CGButton::kStateCount - 1;
+constexpr int kHighestButtonId = 999; // the map's table uses ids 0 to 339
 
 // clang-format off
 // The leave button's pictures in the orders mode, where leaving ends the
@@ -82,11 +85,14 @@ MapArt::MapArt(IGSystem* host)
     : _host(host)
     , _buttons(host)
 {
+    ForgetLooks();
 }
 
 MapArt::~MapArt()
 {
     _buttons.Clear();
+    for (auto& sprite : _otherLeave)
+        GCore::SafeRelease(sprite);
     for (auto& sprite : _areaMarks)
         GCore::SafeRelease(sprite);
     for (auto& sprite : _unitMarks)
@@ -121,19 +127,58 @@ IGSystem::ISprite* MapArt::NewSprite()
 
 int MapArt::Load()
 {
+    if (_loaded && !_tableButtons.empty())
+    {
+        ResetButtons();
+        return 1;
+    }
     if (!LoadTable())
         return 0;
-    _names.Read(_host);
-    LoadMarks();
-    LoadEmblemsAndArrows();
+    if (!_loaded)
+    {
+        _names.Read(_host);
+        LoadMarks();
+        LoadEmblemsAndArrows();
+        _loaded = true;
+    }
     return 1;
 }
 
 int MapArt::LoadTable()
 {
     _buttons.Clear();
+    _tableButtons.clear();
+    for (auto& sprite : _otherLeave)
+        GCore::SafeRelease(sprite);
+    _leaveEndsOrders = false;
+    ForgetLooks();
     const char16_t* table = Screens::TavString(_host, u"StrBtn");
-    return !table || _buttons.Load(table) ? 1 : 0;
+    if (table && !_buttons.Load(table))
+        return 0;
+    for (int id = 0; id <= kHighestButtonId && _tableButtons.size() < _buttons.Count(); ++id)
+    {
+        if (CGButton::CButton* button = _buttons.Find(id))
+            _tableButtons.push_back(button);
+    }
+    if (_tableButtons.size() != _buttons.Count())
+        _tableButtons.clear();
+    return 1;
+}
+
+void MapArt::ResetButtons()
+{
+    for (CGButton::CButton* button : _tableButtons)
+    {
+        button->state = CGButton::kEnabled | CGButton::kVisible;
+        button->frame = 0;
+    }
+    _buttons.Select(-1);
+}
+
+void MapArt::ForgetLooks()
+{
+    std::fill(std::begin(_areaLook), std::end(_areaLook), -1);
+    std::fill(std::begin(_rowLook), std::end(_rowLook), -1);
 }
 
 void MapArt::LoadMarks()
@@ -210,8 +255,11 @@ void MapArt::ShowAreaButtons(const Steps::StepContext& ctx, int homeId, MapContr
         const int relation = RelationOf(ctx.Area(k), k, homeId);
         if (relation < 0)
             controls.Hide(MapIds::kFirstArea + k);
-        else
+        else if (relation != _areaLook[k])
+        {
             LoadAreaImages(button, relation);
+            _areaLook[k] = relation;
+        }
     }
 }
 
@@ -229,17 +277,28 @@ void MapArt::LoadAreaImages(CGButton::CButton* button, int relation)
 void MapArt::LabelLeave(bool endOfOrders)
 {
     CGButton::CButton* leave = _buttons.Find(MapIds::kLeave);
-    if (!leave || !endOfOrders)
+    if (!leave || endOfOrders == _leaveEndsOrders)
         return;
     for (const auto& image : kEndOfOrdersImages)
-        CGButton::LoadStateImage(leave, image.state, image.path);
+    {
+        const int slot = image.state - kFirstState;
+        std::swap(leave->images[slot], _otherLeave[slot]);
+        if (endOfOrders && !leave->images[slot])
+        {
+            leave->images[slot] = NewSprite();
+            CGButton::LoadStateImage(leave, image.state, image.path);
+        }
+    }
+    _leaveEndsOrders = endOfOrders;
 }
 
 void MapArt::ShowRow(int row, bool choosable)
 {
     CGButton::CButton* button = _buttons.Find(MapIds::kFirstRow + row);
-    if (!button)
+    const int look = choosable ? 1 : 0;
+    if (!button || _rowLook[row] == look)
         return;
+    _rowLook[row] = look;
     for (int state = kFirstState; state <= kLastState; ++state)
     {
         const char16_t letter = RowStateLetter(state, choosable);

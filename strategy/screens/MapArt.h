@@ -1,12 +1,19 @@
 // The strategy map's buttons and marks: the button set read from the
 // button table with the area buttons' and rows' images, the marks of the
 // area and unit values, the factions' emblems and the arrows between
-// neighbouring areas.
+// neighbouring areas. The strategy object keeps one for the game: the first
+// opening loads it; every later one puts the buttons back as the table made
+// them and loads only the images whose look changed (an area button whose
+// area changed hands, a row that became choosable, the leave button's
+// label the first time it ends the orders).
 #pragma once
 
 #include "engine/button/GButton.h"
+#include "strategy/screens/MapIds.h"
 #include "strategy/screens/MapNames.h"
 #include "strategy/steps/StepContext.h"
+
+#include <vector>
 
 namespace GTav
 {
@@ -36,8 +43,10 @@ public:
     // down, 12 left).
     static int ArrowIndex(int dx, int dy);
 
-    // Reads the button table and loads the marks, emblems and arrow
-    // images; 0 when the button table cannot be read.
+    // For an opening: the first reads the button table and loads the marks,
+    // emblems and arrow images; a later one only puts the buttons back in
+    // their first state. 0 when the button table cannot be read (the next
+    // opening tries again).
     int Load();
     // Each area button's images by what the area is to the home area; an
     // area neither in play nor out of play is hidden.
@@ -46,7 +55,7 @@ public:
     // area's button, pointing toward the neighbour's.
     void PlaceArrows(const Steps::StepContext& ctx, MapControls& controls);
     // The leave button's pictures: the table's, or in the orders mode the
-    // end of the orders.
+    // end of the orders (loaded the first time, then swapped in and out).
     void LabelLeave(bool endOfOrders);
     // A row's images: a row that may be chosen shows the template itself
     // when enabled; one that may not shows its disabled look.
@@ -64,6 +73,10 @@ public:
 private:
     IGSystem::ISprite* NewSprite();
     int LoadTable();
+    // The buttons as a fresh reading of the table leaves them: enabled and
+    // shown, at their first frame, none under the pointer.
+    void ResetButtons();
+    void ForgetLooks();
     void LoadMarks();
     void LoadEmblemsAndArrows();
     void LoadAreaImages(CGButton::CButton* button, int relation);
@@ -76,6 +89,19 @@ private:
     IGSystem::ISprite* _emblems[kEmblemCount] = {};
     IGSystem::ISprite* _arrowImages[kArrowImageCount] = {};
     IGSystem::ISprite* _arrows[kAreaCount][kNeighborMax] = {};
+
+    bool _loaded = false;
+    // The table's buttons, for putting them back; empty when the table uses
+    // ids beyond the ones looked for, and then every opening reads it again.
+    std::vector<CGButton::CButton*> _tableButtons;
+    // The leave button's images that are not shown: the end of the orders
+    // while the table's show, and the table's while the end shows.
+    IGSystem::ISprite* _otherLeave[CGButton::kStateCount] = {};
+    bool _leaveEndsOrders = false;
+    // The look each area button's and row's images were loaded for; -1 for
+    // the table's own.
+    int _areaLook[kAreaCount];
+    int _rowLook[MapIds::kRows];
 };
 
 } // namespace GTav

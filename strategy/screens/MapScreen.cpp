@@ -6,10 +6,40 @@
 namespace GTav
 {
 
+namespace
+{
+
+std::unique_ptr<MapArt> NewArt(const Steps::StepContext& ctx)
+{
+    return std::make_unique<MapArt>(ctx.drama ? ctx.drama->GetHost() : nullptr);
+}
+
+// Runs the screen of an area in a mode, on the kept art when there is one.
+void RunScreen(Steps::StepContext& ctx, int areaId, MapArt* art, int mode)
+{
+    std::unique_ptr<MapArt> own = art ? nullptr : NewArt(ctx);
+    CGTavStrategy::CMapScreen screen(ctx, areaId, art ? *art : *own);
+    if (screen.LoadResources())
+        screen.Run(mode);
+}
+
+} // namespace
+
 CGTavStrategy::CMapScreen::CMapScreen(Steps::StepContext& ctx, int areaId)
+    : CMapScreen(ctx, areaId, NewArt(ctx), nullptr)
+{
+}
+
+CGTavStrategy::CMapScreen::CMapScreen(Steps::StepContext& ctx, int areaId, MapArt& art)
+    : CMapScreen(ctx, areaId, nullptr, &art)
+{
+}
+
+CGTavStrategy::CMapScreen::CMapScreen(
+    Steps::StepContext& ctx, int areaId, std::unique_ptr<MapArt> ownArt, MapArt* keptArt)
     : _ctx(ctx)
-    , _ownArt(std::make_unique<MapArt>(ctx.drama ? ctx.drama->GetHost() : nullptr))
-    , _art(*_ownArt)
+    , _ownArt(std::move(ownArt))
+    , _art(keptArt ? *keptArt : *_ownArt)
     , _controls(_art.Buttons(), ctx)
     , _view(ctx, _state, _art, _controls)
     , _list(ctx, _state, _art, _controls, _view)
@@ -84,7 +114,7 @@ int CGTavStrategy::CMapScreen::Run(int mode)
 namespace Screens
 {
 
-int RunPlayerArea(Steps::StepContext& ctx, int areaId)
+int RunPlayerArea(Steps::StepContext& ctx, int areaId, MapArt* art)
 {
     IGTavData::IUnit& lord = ctx.Unit(ctx.Area(areaId).GetLord());
     const int command = lord.GetCommand();
@@ -92,21 +122,15 @@ int RunPlayerArea(Steps::StepContext& ctx, int areaId)
     const int target = lord.GetPartner();
     if (keepsTarget)
         lord.SetPartner(0);
-    {
-        CGTavStrategy::CMapScreen screen(ctx, areaId);
-        if (screen.LoadResources())
-            screen.Run(CGTavStrategy::CMapScreen::kModeOrders);
-    }
+    RunScreen(ctx, areaId, art, CGTavStrategy::CMapScreen::kModeOrders);
     if (keepsTarget && lord.GetCommand() == command)
         lord.SetPartner(target);
     return 1;
 }
 
-int ViewArea(Steps::StepContext& ctx, int areaId)
+int ViewArea(Steps::StepContext& ctx, int areaId, MapArt* art)
 {
-    CGTavStrategy::CMapScreen screen(ctx, areaId);
-    if (screen.LoadResources())
-        screen.Run(CGTavStrategy::CMapScreen::kModeView);
+    RunScreen(ctx, areaId, art, CGTavStrategy::CMapScreen::kModeView);
     return 1;
 }
 

@@ -26,7 +26,10 @@ namespace GTav
 class CGTavStrategy::CMapScreen : public MapIds
 {
 public:
+    // The screen of an area with art loaded for this opening only, or
+    // with the art the strategy object keeps for the game.
     CMapScreen(Steps::StepContext& ctx, int areaId);
+    CMapScreen(Steps::StepContext& ctx, int areaId, MapArt& art);
     ~CMapScreen();
     CMapScreen(const CMapScreen&) = delete;
     CMapScreen& operator=(const CMapScreen&) = delete;
@@ -53,6 +56,7 @@ public:
     CGButton& Buttons() { return _art.Buttons(); }
 
 private:
+    CMapScreen(Steps::StepContext& ctx, int areaId, std::unique_ptr<MapArt> ownArt, MapArt* keptArt);
     void SetUpControls();
 
     Steps::StepContext& _ctx;
@@ -71,11 +75,12 @@ namespace Screens
 
 // The player's area turn on the strategy map (orders). A lord that gives a
 // gift or orders an assassination keeps its target when the player keeps
-// the command. Answers 1.
-int RunPlayerArea(Steps::StepContext& ctx, int areaId);
+// the command. The art kept for the game, when given, is used and kept up
+// to date; without it the screen loads its own. Answers 1.
+int RunPlayerArea(Steps::StepContext& ctx, int areaId, MapArt* art = nullptr);
 // The strategy map of an area for viewing only; the caller runs the turn
 // set-up first. Answers 1.
-int ViewArea(Steps::StepContext& ctx, int areaId);
+int ViewArea(Steps::StepContext& ctx, int areaId, MapArt* art = nullptr);
 
 } // namespace Screens
 } // namespace GTav
