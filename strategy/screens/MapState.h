@@ -39,6 +39,7 @@ struct MapState
         return index < units.size() ? units[index] : 0;
     }
     int PageCount() const { return static_cast<int>((units.size() + MapIds::kRows - 1) / MapIds::kRows); }
+    // The menu or choice closed, with no row under the cursor.
     void CloseMenu()
     {
         row = -1;
