@@ -67,7 +67,17 @@ int CGTavStrategy::GameBegin()
     return 1;
 }
 
-void CGTavStrategy::GameEnd() { }
+void CGTavStrategy::GameEnd()
+{
+    _mapArt.reset();
+}
+
+MapArt* CGTavStrategy::KeptMapArt()
+{
+    if (!_mapArt)
+        _mapArt = std::make_unique<MapArt>(GetHost());
+    return _mapArt.get();
+}
 
 int CGTavStrategy::GameSave(IGSystem::IWriter*)
 {
@@ -119,7 +129,7 @@ int CGTavStrategy::WindowProc(HWnd, std::uint32_t message, WParam wParam, LParam
 int CGTavStrategy::ViewArea(int areaId)
 {
     PrepareTurn();
-    return Screens::ViewArea(_steps, areaId);
+    return Screens::ViewArea(_steps, areaId, KeptMapArt());
 }
 
 int CGTavStrategy::PrepareTurn()

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace CWindow
@@ -20,6 +21,8 @@ template <class T> class TProc;
 
 namespace GTav
 {
+
+class MapArt;
 
 // Working data of one area for one turn; rebuilt by every turn set-up and
 // never saved.
@@ -121,6 +124,9 @@ private:
     // handler outside the normal setting: nonzero when the player made an
     // offer (stored in the area's offer fields).
     int RunEmploymentScreen(int areaId);
+    // The strategy map's buttons and marks, loaded at the map's first
+    // opening and kept until the game ends.
+    MapArt* KeptMapArt();
 
     IGTavData* _data;
     IGTavDrama* _drama;
@@ -129,6 +135,7 @@ private:
     IEDrama* _engine = nullptr;
     CWindow::TProc<CGTavStrategy>* _proc = nullptr;
     AreaTurnRecord _records[kAreaCount] {};
+    std::unique_ptr<MapArt> _mapArt;
     Steps::StepContext _steps { _data, _drama, _fun, _script, _records,
         [this](int areaId) { return RunEmploymentScreen(areaId); } };
 };

@@ -51,7 +51,7 @@ int CGTavStrategy::PlanComputerArea(int areaId)
 
 int CGTavStrategy::RunPlayerArea(int areaId)
 {
-    return Screens::RunPlayerArea(_steps, areaId);
+    return Screens::RunPlayerArea(_steps, areaId, KeptMapArt());
 }
 
 int CGTavStrategy::RunEmploymentScreen(int areaId)

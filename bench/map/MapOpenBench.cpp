@@ -1,0 +1,160 @@
+// Opening the strategy map on the headless host with the shipped data and
+// configuration: the screen made and its resources loaded (button table,
+// marks, emblems, arrows, texts and sprites), then let go, one opening per
+// iteration, in a small world of two seats. The first opening of a game
+// loads everything; a repeated one reuses the buttons and marks the
+// strategy object keeps for the game. The repeated opening is reported as
+// a ratio against the first, measured in the same run.
+#include "core/Services.h"
+#include "engine/data/CGTavData.h"
+#include "engine/facade/CGTavDrama.h"
+#include "host/headless/HeadlessSystem.h"
+#include "platform/FileIo.h"
+#include "platform/Utf16.h"
+#include "strategy/screens/MapScreen.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using GTav::IGTavData;
+
+// The host, the drama facade and the data object with area 1 (the player's
+// seat, three knights) next to area 2 (a rival seat).
+class MapWorld
+{
+public:
+    MapWorld()
+    {
+        GHost::HeadlessOptions options;
+        options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
+        // A copy of the shipped configuration: the host writes its switches
+        // back when it closes.
+        options.configPath = (std::filesystem::temp_directory_path() / "tav_bench_map.ini").string();
+        std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", options.configPath,
+            std::filesystem::copy_options::overwrite_existing);
+        options.pixels = true;
+        tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
+        host = std::make_unique<GHost::HeadlessSystem>(options);
+        host->SetRecording(false);
+        GCore::BindServices(host->GetRegistry());
+        host->Config().SetString(u"Drama", u"CfgIfx", u"0");
+        drama = GTav::CGTavDrama::Create(host.get());
+        data = GTav::CGTavData::Create(drama);
+        drama->SetData(data);
+        data->SetState(GTav::kStateNormal);
+        data->SetTurn(7);
+        for (int id = 0; id < GTav::kUnitCount; ++id)
+            data->Block().units[id].id = static_cast<std::uint32_t>(id);
+        for (int id = 0; id < GTav::kAreaCount; ++id)
+            data->Block().areas[id].id = static_cast<std::uint32_t>(id);
+        AddSeat(1, { 2 });
+        AddSeat(2, { 1 });
+        for (int id : { 21, 22, 23 })
+            AddKnight(id, 1);
+        ctx.data = data;
+        ctx.drama = drama;
+        ctx.records = records;
+    }
+    ~MapWorld()
+    {
+        data->Release();
+        drama->Release();
+        GCore::ReleaseServices();
+        tav::SetDataRoot(u"");
+    }
+    MapWorld(const MapWorld&) = delete;
+    MapWorld& operator=(const MapWorld&) = delete;
+
+    std::unique_ptr<GHost::HeadlessSystem> host;
+    GTav::CGTavDrama* drama = nullptr;
+    GTav::CGTavData* data = nullptr;
+    GTav::AreaTurnRecord records[GTav::kAreaCount] {};
+    GTav::Steps::StepContext ctx;
+
+private:
+    void AddSeat(int id, std::initializer_list<int> neighbours)
+    {
+        IGTavData::IArea& area = *data->Area(static_cast<unsigned>(id));
+        area.SetKind(1);
+        area.SetStatus(1);
+        area.SetLord(id);
+        area.SetFaction(id);
+        area.SetNeighborCount(static_cast<int>(neighbours.size()));
+        int slot = 0;
+        for (int n : neighbours)
+            area.SetNeighbor(slot++, n);
+        for (int s = 0; s < GTav::kStatCount; ++s)
+            area.SetStat(s, 2500);
+        area.SetFunds(5000);
+        IGTavData::IUnit& lord = Unit(id);
+        lord.SetClass(0);
+        lord.SetLife(1);
+        lord.SetLocation(id);
+        lord.SetDestination(id);
+        lord.SetMaster(id);
+    }
+    void AddKnight(int id, int master)
+    {
+        IGTavData::IUnit& knight = Unit(id);
+        data->Block().units[id].name[0] = static_cast<char16_t>(u'ア' + id);
+        knight.SetClass(2);
+        knight.SetLife(1);
+        knight.SetLocation(master);
+        knight.SetDestination(master);
+        knight.SetMaster(master);
+        knight.SetConstitution(2500);
+        knight.SetStamina(knight.GetStaminaMax());
+    }
+    IGTavData::IUnit& Unit(int id) { return *data->Unit(static_cast<unsigned>(id)); }
+};
+
+// One opening on the given art; null: art loaded for this opening only, as
+// the first opening of a game loads it.
+void OpenMap(MapWorld& world, GTav::MapArt* art)
+{
+    auto screen = art ? std::make_unique<GTav::CGTavStrategy::CMapScreen>(world.ctx, 1, *art)
+                      : std::make_unique<GTav::CGTavStrategy::CMapScreen>(world.ctx, 1);
+    benchmark::DoNotOptimize(screen->LoadResources());
+}
+
+// CPU seconds of one opening, the best of a few.
+double BestOpeningSeconds(MapWorld& world, GTav::MapArt* art)
+{
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round)
+    {
+        const std::clock_t start = std::clock();
+        OpenMap(world, art);
+        best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    return best;
+}
+
+void BM_MapOpenFirst(benchmark::State& state)
+{
+    MapWorld world;
+    for (auto _ : state)
+        OpenMap(world, nullptr);
+}
+BENCHMARK(BM_MapOpenFirst)->Unit(benchmark::kMillisecond);
+
+// The art kept over the iterations, loaded once before them.
+void BM_MapOpenRepeated(benchmark::State& state)
+{
+    MapWorld world;
+    GTav::MapArt art(world.host.get());
+    OpenMap(world, &art);
+    for (auto _ : state)
+        OpenMap(world, &art);
+    state.counters["ofFirstOpening"] = BestOpeningSeconds(world, &art) / BestOpeningSeconds(world, nullptr);
+}
+BENCHMARK(BM_MapOpenRepeated)->Unit(benchmark::kMillisecond);
+
+} // namespace
