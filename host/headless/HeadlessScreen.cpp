@@ -1,7 +1,6 @@
 #include "host/headless/HeadlessScreen.h"
 
 #include "host/common/Raster.h"
-#include "host/headless/BoxGlyph.h"
 
 namespace GHost
 {
@@ -109,7 +108,7 @@ IGSystem::ISurface* HeadlessScreen::CreateGlyph(
     Image image;
     if (!MakeImage(image, cell, cell, true, 0))
         return nullptr;
-    PaintBoxGlyph(PixelTarget::Of(image), 0, 0, cell, character, 2 * outline, fill, outlineColour);
+    _world->PaintGlyph(PixelTarget::Of(image), 0, 0, cell, character, 2 * outline, fill, outlineColour);
     return new MemorySurface(std::move(image), u"glyph");
 }
 

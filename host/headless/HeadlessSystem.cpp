@@ -120,6 +120,7 @@ struct HeadlessSystem::Parts
     int stopAt = -1;
     int inputGrace = -1;
     int lastInputFrame = 0;
+    std::function<void(int frame)> frameEnd;
 };
 
 HeadlessSystem::HeadlessSystem(HeadlessOptions options)
@@ -319,8 +320,15 @@ Image& HeadlessSystem::BackBufferImage()
     return _world->Screen();
 }
 
+void HeadlessSystem::SetFrameEnd(std::function<void(int frame)> frameEnd)
+{
+    _parts->frameEnd = std::move(frameEnd);
+}
+
 void HeadlessSystem::Tick()
 {
+    if (_parts->frameEnd)
+        _parts->frameEnd(_world->frame);
     ++_world->frame;
     _parts->input.BeginFrame();
     std::vector<InputEvent> events = _parts->script.TakeDue(_world->frame);

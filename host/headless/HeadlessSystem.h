@@ -24,6 +24,7 @@
 #include "host/common/AtomicFile.h"
 #include "host/common/HostConfig.h"
 #include "host/common/Image.h"
+#include "host/common/Raster.h"
 #include "host/headless/InputScript.h"
 #include "host/headless/Records.h"
 #include "interfaces/GSystem.h"
@@ -35,6 +36,12 @@
 
 namespace GHost
 {
+
+// Paints one character in a cell of cell x cell pixels at (x, y): with an
+// outline of that width around it in the outline colour, the character of
+// cell - 2 * outline pixels inside it.
+using GlyphPainter = std::function<void(const PixelTarget& target, int x, int y, int cell, char16_t character,
+    int outline, std::uint32_t fill, std::uint32_t outlineColour)>;
 
 struct HeadlessOptions
 {
@@ -52,6 +59,9 @@ struct HeadlessOptions
     bool movie = true; // false: GetMovie answers null
     bool pixels = true; // false: draws are recorded but nothing is painted
     bool textPixels = false; // true: texts paint box glyphs into the back buffer
+    // Paints the characters of texts (with textPixels) and of the screen's
+    // glyphs in place of box glyphs (screenshots draw them with a font).
+    GlyphPainter glyphs;
     bool services = true; // registers the debug, file, application and window services
 };
 
@@ -78,6 +88,10 @@ public:
     void StopWhenInputEnds(int graceFrames);
     int Frame() const; // timer waits so far
     void SetFrameDue(std::function<bool(int frame)> due); // null: every frame is due
+    // Called at every timer wait with the frame that ends, before the next
+    // one begins: the back buffer holds what the game drew for it (tests
+    // take screenshots here). Null: nothing is called.
+    void SetFrameEnd(std::function<void(int frame)> frameEnd);
     int TimerResets() const;
     void Advance(int frames = 1); // runs frames as if the timer waited (while running)
 

@@ -64,7 +64,7 @@ void HeadlessText::Draw()
                     x = _x;
                     y += _style.line;
                 }
-                PaintBoxGlyph(target, x, y, cell, c, _style.outline ? 1 : 0, colour, _style.outline);
+                _world->PaintGlyph(target, x, y, cell, c, _style.outline ? 1 : 0, colour, _style.outline);
                 x += advance;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "host/common/AtomicFile.h"
 #include "host/common/DataPath.h"
+#include "host/headless/BoxGlyph.h"
 #include "platform/Utf16.h"
 
 #include <sys/stat.h>
@@ -109,6 +110,15 @@ int World::PlayLengthOf(std::u16string_view path) const
 {
     auto found = playLengths.find(NormalisePath(path));
     return found != playLengths.end() ? found->second : playLength;
+}
+
+void World::PaintGlyph(const PixelTarget& target, int x, int y, int cell, char16_t character, int outline,
+    std::uint32_t fill, std::uint32_t outlineColour) const
+{
+    if (options.glyphs)
+        options.glyphs(target, x, y, cell, character, outline, fill, outlineColour);
+    else
+        PaintBoxGlyph(target, x, y, cell, character, outline, fill, outlineColour);
 }
 
 } // namespace GHost

@@ -118,6 +118,10 @@ struct World
     }
 
     Image& Screen() { return backBuffer->Picture(); }
+    // One character of a text or of the screen's glyphs: the options'
+    // painter, else a box glyph.
+    void PaintGlyph(const PixelTarget& target, int x, int y, int cell, char16_t character, int outline,
+        std::uint32_t fill, std::uint32_t outlineColour) const;
 
 private:
     struct CachedPicture

@@ -1,7 +1,7 @@
 #include "host/window/SpriteLibrary.h"
 
 #include "host/common/DataPath.h"
-#include "host/window/TextRenderer.h"
+#include "host/text/TextRenderer.h"
 
 #include <algorithm>
 

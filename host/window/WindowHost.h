@@ -20,7 +20,7 @@
 // FullScreen (0 or 1), MusicVolume, SoundVolume and VoiceVolume (0 to 100).
 #pragma once
 
-#include "host/window/FontLookup.h"
+#include "host/text/FontLookup.h"
 #include "host/window/LayeredConfig.h"
 #include "interfaces/GSystem.h"
 

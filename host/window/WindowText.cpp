@@ -1,7 +1,7 @@
 #include "host/window/WindowText.h"
 
 #include "host/common/Raster.h"
-#include "host/window/TextRenderer.h"
+#include "host/text/TextRenderer.h"
 
 #include <algorithm>
 

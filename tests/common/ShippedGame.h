@@ -22,9 +22,11 @@ class ShippedGameTest : public ::testing::Test
 protected:
     // Opens the game with the configuration copied under the given file
     // name; the host stops at the frame cap at the latest, so a screen that
-    // never ends fails its test instead of hanging. Call it under
+    // never ends fails its test instead of hanging. With a glyph painter
+    // the host paints every frame, and its texts with the painter
+    // (screenshots). Saves go to a folder of the test's own. Call it under
     // ASSERT_NO_FATAL_FAILURE.
-    void OpenShipped(const std::string& configName, int frameCap)
+    void OpenShipped(const std::string& configName, int frameCap, GHost::GlyphPainter glyphs = nullptr)
     {
         configPath = ::testing::TempDir() + configName;
         std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", configPath,
@@ -32,8 +34,12 @@ protected:
         GHost::HeadlessOptions options;
         options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
         options.configPath = configPath;
+        options.saveRoot = ::testing::TempDir() + configName + ".saves";
+        std::filesystem::remove_all(options.saveRoot);
+        std::filesystem::create_directories(options.saveRoot);
         options.services = false;
-        options.pixels = false;
+        options.pixels = options.textPixels = glyphs != nullptr;
+        options.glyphs = std::move(glyphs);
         tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
         host = std::make_unique<GHost::HeadlessSystem>(options);
         drama = GTav::CGTavDrama::Create(host.get());

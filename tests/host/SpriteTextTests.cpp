@@ -5,6 +5,9 @@
 #include "platform/Utf16.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -253,4 +256,53 @@ TEST(HeadlessText, BoxGlyphsPaintWhenAsked)
     EXPECT_EQ(screen.At(24, 8), 0xFFFFFFFFu);
     EXPECT_EQ(screen.At(40, 8), 0xFF000000u);
     EXPECT_EQ(screen.At(4, 24), 0xFFFF0000u) << "the run's own colour";
+}
+
+// A glyph painter takes the place of the box glyphs, for texts and for the
+// screen's glyphs alike, with each character's cell, outline and colours.
+TEST(HeadlessText, AGlyphPainterPaintsInPlaceOfBoxes)
+{
+    TempFolder data;
+    data.Write("t.tsf", "position = 0 0\nsize = 64 32\nfont = 16\nline = 16\ncolor = FFFFFFFF\n");
+    std::vector<std::string> painted;
+    GHost::HeadlessOptions options;
+    options.dataRoot = data.Path();
+    options.services = false;
+    options.width = 64;
+    options.height = 32;
+    options.textPixels = true;
+    options.glyphs = [&painted](const GHost::PixelTarget&, int x, int y, int cell, char16_t character, int outline,
+                         std::uint32_t fill, std::uint32_t outlineColour)
+    {
+        std::ostringstream out;
+        out << std::hex << static_cast<int>(character) << std::dec << " at " << x << "," << y << " cell " << cell
+            << " outline " << outline << " " << std::hex << fill << "/" << outlineColour;
+        painted.push_back(out.str());
+    };
+    GHost::HeadlessSystem host(options);
+    IGSystem::IText* text = host.CreateText();
+    ASSERT_EQ(text->LoadStyle(u"t.tsf"), 1);
+    text->Append(u"a姫");
+    text->Draw();
+    text->Release();
+    IGSystem::ISurface* glyph = host.GetScreen()->CreateGlyph(u'王', 0, 8, 1, 0xFF00FF00, 0xFF000000);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->GetWidth(), 18);
+    glyph->Release();
+
+    EXPECT_EQ(painted,
+        (std::vector<std::string> { "61 at 0,0 cell 16 outline 0 ffffffff/0",
+            "59eb at 8,0 cell 16 outline 0 ffffffff/0", "738b at 0,0 cell 18 outline 2 ff00ff00/ff000000" }));
+}
+
+// The frame-end hook hears every frame as it ends, before the next begins.
+TEST(HeadlessSystem, TheFrameEndHookHearsEveryFrame)
+{
+    GHost::HeadlessOptions options;
+    options.services = false;
+    GHost::HeadlessSystem host(options);
+    std::vector<int> ended;
+    host.SetFrameEnd([&](int frame) { ended.push_back(frame * 10 + host.Frame()); });
+    host.Advance(3);
+    EXPECT_EQ(ended, (std::vector<int> { 0, 11, 22 }));
 }

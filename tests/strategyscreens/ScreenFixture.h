@@ -53,7 +53,8 @@ protected:
         GHost::HeadlessOptions options;
         options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
         options.configPath = configPath;
-        options.pixels = false;
+        options.pixels = options.textPixels = glyphs != nullptr;
+        options.glyphs = glyphs;
         tav::SetDataRoot(tav::FromUtf8(options.dataRoot));
         host = std::make_unique<GHost::HeadlessSystem>(options);
         GCore::BindServices(host->GetRegistry());
@@ -236,6 +237,9 @@ protected:
         return count;
     }
 
+    // Set before SetUp: the host paints every frame, and its texts with the
+    // painter (screenshots).
+    GHost::GlyphPainter glyphs;
     std::string configPath;
     std::unique_ptr<GHost::HeadlessSystem> host;
     GTav::CGTavDrama* drama = nullptr;

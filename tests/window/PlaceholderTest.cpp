@@ -1,7 +1,7 @@
 #include "host/window/Placeholder.h"
 
 #include "host/common/AtomicFile.h"
-#include "host/window/TextRenderer.h"
+#include "host/text/TextRenderer.h"
 
 #include <gtest/gtest.h>
 #include <set>

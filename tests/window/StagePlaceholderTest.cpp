@@ -3,8 +3,8 @@
 // the words sit on an opaque window, the dialog hides what is behind it.
 #include "host/common/AtomicFile.h"
 #include "host/common/Image.h"
+#include "host/text/TextRenderer.h"
 #include "host/window/Placeholder.h"
-#include "host/window/TextRenderer.h"
 #include "tests/window/WindowTestKit.h"
 
 #include <gtest/gtest.h>

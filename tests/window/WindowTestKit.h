@@ -3,7 +3,7 @@
 // and a host made on a small data folder.
 #pragma once
 
-#include "host/window/FontLookup.h"
+#include "host/text/FontLookup.h"
 #include "host/window/WindowHost.h"
 #include "tests/host/TempFolder.h"
 

@@ -31,8 +31,8 @@
 #include "host/common/DataPath.h"
 #include "host/common/Image.h"
 #include "host/common/Raster.h"
-#include "host/window/FontLookup.h"
-#include "host/window/TextRenderer.h"
+#include "host/text/FontLookup.h"
+#include "host/text/TextRenderer.h"
 #include "platform/Utf16.h"
 
 #include <cstdio>

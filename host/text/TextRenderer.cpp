@@ -1,4 +1,4 @@
-#include "host/window/TextRenderer.h"
+#include "host/text/TextRenderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

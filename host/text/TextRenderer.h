@@ -5,7 +5,7 @@
 
 #include "host/common/Image.h"
 #include "host/common/Raster.h"
-#include "host/window/FontLookup.h"
+#include "host/text/FontLookup.h"
 
 #include <cstdint>
 #include <map>

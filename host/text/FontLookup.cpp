@@ -1,4 +1,4 @@
-#include "host/window/FontLookup.h"
+#include "host/text/FontLookup.h"
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>

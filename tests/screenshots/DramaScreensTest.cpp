@@ -1,0 +1,85 @@
+// Screenshots of the story's screens with the shipped data folder: a text
+// page with two figures, a two-way choice, the backlog and the save screen.
+#include "tests/common/ShippedGame.h"
+#include "tests/screenshots/Screenshot.h"
+
+namespace
+{
+
+// The frame taken: well after every screen's cross-fade in.
+constexpr int kTakeAfter = 60;
+
+class DramaScreens : public TavTest::ShippedGameTest
+{
+protected:
+    void SetUp() override
+    {
+        GHost::GlyphPainter glyphs = Screens::JapaneseGlyphs();
+        ASSERT_TRUE(glyphs) << GHost::MissingFontMessage();
+        ASSERT_NO_FATAL_FAILURE(OpenShipped("tav_screenshots_drama.ini", 2000, std::move(glyphs)));
+        // The name plate's and the message's styles, as the scenario sets them.
+        drama->LoadTextStyle(0, u"tav/tsf/nam.tsf");
+        drama->LoadTextStyle(1, u"tav/tsf/txt.tsf");
+    }
+
+    // A page as the scenes set one up: the backdrop, two figures, the text
+    // window, the speaker's plate and a line.
+    void SetPage(const char16_t* speaker, const char16_t* line)
+    {
+        drama->SetSprite(0, u"tav/spr/bac/ha100000.spr");
+        drama->SetSprite(1, u"tav/spr/cha/ca020041.spr");
+        drama->SetSprite(2, u"tav/spr/cha/ca010020.spr");
+        drama->SetSprite(10, u"tav/spr/txt.spr");
+        drama->SetText(0, speaker);
+        drama->SetText(1, line);
+        drama->SetTransition(0, nullptr, 0.0f);
+    }
+    // Passes one page with a click.
+    void PassPage(const char16_t* speaker, const char16_t* line)
+    {
+        SetPage(speaker, line);
+        host->Input().At(host->Frame() + 2).Click(IGSystem::kMouseLeft);
+        ASSERT_EQ(drama->WaitClick(-1), 1);
+    }
+    // Takes the frame kTakeAfter frames from now; the host stops soon after.
+    void TakeLater() { taker.TakeAt(*host, host->Frame() + kTakeAfter); }
+
+    Screens::FrameTaker taker;
+};
+
+TEST_F(DramaScreens, ATextPageWithTwoFigures)
+{
+    SetPage(u"侍女", u"おはようございます、姫さま。今日は良い天気ですね。");
+    TakeLater();
+    drama->WaitClick(-1);
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "text_page"));
+}
+
+TEST_F(DramaScreens, ATwoWayChoice)
+{
+    const char16_t* const answers[] = { u"はい", u"いいえ" };
+    SetPage(nullptr, u"参りましょうか。");
+    TakeLater();
+    drama->SelectChoice(answers, 2);
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "choice"));
+}
+
+TEST_F(DramaScreens, TheBacklog)
+{
+    ASSERT_NO_FATAL_FAILURE(PassPage(u"侍女", u"おはようございます、姫さま。"));
+    ASSERT_NO_FATAL_FAILURE(PassPage(u"姫", u"ええ、おはよう。"));
+    SetPage(u"侍女", u"さて、参りましょう。");
+    host->Input().At(host->Frame() + 2).Wheel(1); // opens the backlog
+    TakeLater();
+    drama->WaitClick(-1);
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "backlog"));
+}
+
+TEST_F(DramaScreens, TheSaveScreenWithNoSaves)
+{
+    TakeLater();
+    data->OpenSaveScreen();
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "save_screen"));
+}
+
+} // namespace
