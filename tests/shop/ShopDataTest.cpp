@@ -322,7 +322,7 @@ TEST(ShopButtons, LabelsFitTheirButtons)
         EXPECT_LE(font, height - 4);
         ++rows;
     }
-    EXPECT_EQ(rows, 35 + 20 + 144); // the buttons, the room backdrops, the figure layers
+    EXPECT_EQ(rows, 35 + 20 + 144 + 140); // buttons, room backdrops, figure layers, pieces
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopTables, ::testing::ValuesIn(Tables()),
