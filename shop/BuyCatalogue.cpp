@@ -200,8 +200,8 @@ void CGTavFun::RenderCatalogueList()
         else if (!offered)
             text = kUnknownName;
         std::unique_ptr<CGSurface> line = FittingTextSurface(host, text, 24, 2, colour, kBlack, kListNameWidth);
-        screen.ListSurface->Blit(
-            *line, kListNameX, 4 + CatalogueScreen::kRowHeight * k, GRect { 0, 0, kListNameWidth, line->GetHeight() });
+        const int top = 4 + CatalogueScreen::kRowHeight * k + ShrunkLabelDrop(*line, 24, 2);
+        screen.ListSurface->Blit(*line, kListNameX, top, GRect { 0, 0, kListNameWidth, line->GetHeight() });
     }
 }
 

@@ -196,7 +196,8 @@ void CGTavFun::RenderDressList(int mode)
     {
         std::unique_ptr<CGSurface> line
             = FittingTextSurface(host, text, 24, 2, colour, kBlack, DressScreen::kPanelWidth - kListNameX);
-        screen.ListPanel->Blit(*line, kListNameX, 4 + DressScreen::kRowHeight * row, GRect {});
+        const int top = 4 + DressScreen::kRowHeight * row + ShrunkLabelDrop(*line, 24, 2);
+        screen.ListPanel->Blit(*line, kListNameX, top, GRect {});
     };
     if (mode == 0)
     {

@@ -220,6 +220,11 @@ std::unique_ptr<CGSurface> FittingTextSurface(IGSystem* host, const std::u16stri
     return surface;
 }
 
+int ShrunkLabelDrop(const CGSurface& label, int size, int outline)
+{
+    return std::max(0, (size + outline - label.GetHeight()) / 2);
+}
+
 std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount)
 {
     return TextSurface(host, tav::Format(u"%8dG", amount), 18, 2, kWhite, kBlack);

@@ -124,6 +124,9 @@ std::unique_ptr<CGSurface> TextSurface(
 std::unique_ptr<CGSurface> FittingTextSurface(IGSystem* host, const std::u16string& text, int size, int outline,
     std::uint32_t fill, std::uint32_t outlineColour, int width);
 inline constexpr int kSmallestListSize = 12;
+// How far down a label made smaller to fit goes, so that it stays centred
+// on the line where a label of the full size and outline would stand.
+int ShrunkLabelDrop(const CGSurface& label, int size, int outline);
 // An amount of money as the buy screens show it: "%8dG", white with a
 // black outline.
 std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount);
