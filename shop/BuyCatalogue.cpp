@@ -126,14 +126,18 @@ void CGTavFun::BuyCatalogue(IGTavScript* script, int group)
     screen.ListSurface = std::make_unique<CGSurface>(host);
     screen.ListSurface->Create(CatalogueScreen::kListWidth, CatalogueScreen::kListHeight, 1);
     LoadCatalogueButtons();
-    screen.HoverFrame = LoadPicture(host, u"tav\\spr\\cat\\cat_linef.dds");
-    screen.HoverChosen = LoadPicture(host, u"tav\\spr\\cat\\cat_linew.dds");
-    screen.ChosenMark = LoadPicture(host, u"tav\\spr\\cat\\cat_linec.dds");
+    LoadCatalogueLines(host, screen.HoverFrame, screen.HoverChosen, screen.ChosenMark);
     screen.Text.Reset(host ? host->CreateText() : nullptr);
     if (screen.Text)
         screen.Text->LoadStyle(kDescriptionStyle);
+    // The tags carry the captions of the amounts; without their pictures
+    // the captions are written in their place.
     screen.MoneyTag = LoadPicture(host, u"tav\\spr\\fun\\buy\\buytag.dds");
+    if (!screen.MoneyTag->GetSurface())
+        screen.MoneyTag = CaptionLabel(host, kMoneyCaption);
     screen.TotalTag = LoadPicture(host, u"tav\\spr\\fun\\buy\\buytag2.dds");
+    if (!screen.TotalTag->GetSurface())
+        screen.TotalTag = CaptionLabel(host, kTotalCaption);
     screen.MoneyText = MoneyLabel(host, GetMoney());
     screen.Total = 0;
     screen.TotalText = MoneyLabel(host, 0);
@@ -195,9 +199,9 @@ void CGTavFun::RenderCatalogueList()
             colour = offered ? kOwnedColour : kWhite;
         else if (!offered)
             text = kUnknownName;
-        std::unique_ptr<CGSurface> line = TextSurface(host, text, 24, 2, colour, kBlack);
-        screen.ListSurface->Blit(
-            *line, kListNameX, 4 + CatalogueScreen::kRowHeight * k, GRect { 0, 0, kListNameWidth, line->GetHeight() });
+        std::unique_ptr<CGSurface> line = FittingTextSurface(host, text, 24, 2, colour, kBlack, kListNameWidth);
+        const int top = 4 + CatalogueScreen::kRowHeight * k + ShrunkLabelDrop(*line, 24, 2);
+        screen.ListSurface->Blit(*line, kListNameX, top, GRect { 0, 0, kListNameWidth, line->GetHeight() });
     }
 }
 

@@ -71,6 +71,10 @@ struct DressScreen
     std::int32_t Total = 0;
     std::unique_ptr<CGSurface> MoneyText;
     std::unique_ptr<CGSurface> TotalText;
+    // The amounts' captions, written while the screen's picture (which
+    // carries them) is missing.
+    std::unique_ptr<CGSurface> MoneyCaption;
+    std::unique_ptr<CGSurface> TotalCaption;
 
     // The previous frame's hovered element and sub-element.
     int LastHover = kNoHover;

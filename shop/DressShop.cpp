@@ -18,6 +18,20 @@ namespace
 
 constexpr int kDressGroup = 70;
 
+// Where the money and the total stand, and the gap between a caption and
+// its amount.
+constexpr int kMoneyX = 74;
+constexpr int kTotalX = 265;
+constexpr int kAmountY = 16;
+constexpr int kCaptionGap = 4;
+
+// A caption ends just left of its amount.
+void DrawCaptionBefore(const std::unique_ptr<CGSurface>& caption, int x, int y)
+{
+    if (caption)
+        DrawAt(caption, x - kCaptionGap - caption->GetWidth(), y);
+}
+
 } // namespace
 
 void CGTavFun::DressShopTotal()
@@ -62,6 +76,11 @@ int CGTavFun::DressShop(IGTavScript* script)
     screen.MoneyText = MoneyLabel(host, GetMoney());
     screen.Total = 0;
     screen.TotalText = MoneyLabel(host, 0);
+    if (!screen.Background.GetSurface())
+    {
+        screen.MoneyCaption = CaptionLabel(host, kMoneyCaption);
+        screen.TotalCaption = CaptionLabel(host, kTotalCaption);
+    }
     screen.Goods.Reset(script ? script->BuildGoodsSet(kDressGroup, 1) : nullptr);
     FillDressLists();
     screen.Tab = std::clamp(screen.Tab, 0, DressScreen::kSlotCount - 1);
@@ -100,8 +119,10 @@ int CGTavFun::DressShopFrame(int opening)
     int row = kNoHover;
 
     DrawBackground(host, screen.Background);
-    DrawAt(screen.MoneyText, 74, 16);
-    DrawAt(screen.TotalText, 265, 16);
+    DrawAt(screen.MoneyText, kMoneyX, kAmountY);
+    DrawAt(screen.TotalText, kTotalX, kAmountY);
+    DrawCaptionBefore(screen.MoneyCaption, kMoneyX, kAmountY);
+    DrawCaptionBefore(screen.TotalCaption, kTotalX, kAmountY);
     int hovered = DrawDressButtons(x, y);
 
     const int first = DressScreen::kRows * screen.Page;

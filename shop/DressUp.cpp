@@ -83,6 +83,8 @@ void DressScreen::Unload()
     ChosenMark.reset();
     MoneyText.reset();
     TotalText.reset();
+    MoneyCaption.reset();
+    TotalCaption.reset();
     Text.Reset();
     ShownId = -1;
     ShownText.clear();
@@ -106,9 +108,7 @@ void CGTavFun::LoadDressButtons(bool shop)
         for (int i = 0; i < 2; ++i)
             screen.Buttons[DressScreen::kBuy + i] = LoadBuyButton(host, i);
     }
-    screen.HoverFrame = LoadPicture(host, u"tav\\spr\\cat\\cat_linef.dds");
-    screen.HoverChosen = LoadPicture(host, u"tav\\spr\\cat\\cat_linew.dds");
-    screen.ChosenMark = LoadPicture(host, u"tav\\spr\\cat\\cat_linec.dds");
+    LoadCatalogueLines(host, screen.HoverFrame, screen.HoverChosen, screen.ChosenMark);
 }
 
 void CGTavFun::LoadFigureSprites()
@@ -194,8 +194,10 @@ void CGTavFun::RenderDressList(int mode)
     const int rows = DressScreen::kPanelHeight / DressScreen::kRowHeight;
     const auto put = [&](int row, const std::u16string& text, std::uint32_t colour)
     {
-        std::unique_ptr<CGSurface> line = TextSurface(host, text, 24, 2, colour, kBlack);
-        screen.ListPanel->Blit(*line, kListNameX, 4 + DressScreen::kRowHeight * row, GRect {});
+        std::unique_ptr<CGSurface> line
+            = FittingTextSurface(host, text, 24, 2, colour, kBlack, DressScreen::kPanelWidth - kListNameX);
+        const int top = 4 + DressScreen::kRowHeight * row + ShrunkLabelDrop(*line, 24, 2);
+        screen.ListPanel->Blit(*line, kListNameX, top, GRect {});
     };
     if (mode == 0)
     {

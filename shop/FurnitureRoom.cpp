@@ -39,25 +39,17 @@ constexpr int kPreviewY = 470;
 constexpr int kPreviewWidth = 200;
 constexpr int kPreviewHeight = 120;
 constexpr int kPreviewLineHeight = 30;
+// The stand-ins' sizes: the list row's highlight (from 15 pixels left of
+// the names to the list's right edge) and the context menu row's.
+constexpr int kRowHighlightWidth = 215;
+constexpr int kMenuHighlightWidth = 170;
+// The description is black text: a light panel lies under it so that it
+// can be read on any room picture.
+constexpr std::uint32_t kPreviewPanelColour = 0xE8F0ECE0u;
 
 std::u16string RoomPath(const char16_t* name)
 {
     return tav::Format(u"tav\\spr\\fun\\fur\\%s", name);
-}
-
-void FillSurface(CGSurface& surface, std::uint32_t argb)
-{
-    IGSystem::ISurface* target = surface.GetSurface();
-    int pitch = 0;
-    std::uint32_t* bits = target ? target->Lock(&pitch, IGSystem::ISurface::kLockWrite) : nullptr;
-    if (!bits)
-        return;
-    for (int y = 0; y < target->GetHeight(); ++y)
-    {
-        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(bits) + y * pitch);
-        std::fill(row, row + target->GetWidth(), argb);
-    }
-    target->Unlock();
 }
 
 } // namespace
@@ -121,9 +113,11 @@ void CGTavFun::LoadRoomPictures()
         room.MenuLabels->Blit(*label, 0, RoomScreen::kMenuRowHeight * i, GRect {});
     }
     if (!room.MenuHighlight || !room.MenuHighlight->GetSurface())
-        room.MenuHighlight = LoadPicture(host, RoomPath(u"lines.dds"));
+        room.MenuHighlight = LoadLinePicture(
+            host, RoomPath(u"lines.dds"), kMenuHighlightWidth, RoomScreen::kMenuRowHeight, LineLook::Chosen);
     if (!room.RowHighlight || !room.RowHighlight->GetSurface())
-        room.RowHighlight = LoadPicture(host, RoomPath(u"line.dds"));
+        room.RowHighlight
+            = LoadLinePicture(host, RoomPath(u"line.dds"), kRowHighlightWidth, RoomScreen::kRowHeight, LineLook::Hover);
 }
 
 int CGTavFun::FurnitureRoom()
@@ -189,9 +183,9 @@ void CGTavFun::RenderFurnitureList()
         if (!IsId(id))
             continue;
         const bool known = funMode ? _acquired[id] != 0 : _items[id].Flag != 0;
-        std::unique_ptr<CGSurface> line
-            = TextSurface(host, known ? _items[id].Name : std::u16string(kUnknownFurniture), 22, 2, kWhite, kBlack);
-        room.ListPanel->Blit(*line, 0, RoomScreen::kRowHeight * i, GRect {});
+        std::unique_ptr<CGSurface> line = FittingTextSurface(
+            host, known ? _items[id].Name : std::u16string(kUnknownFurniture), 22, 2, kWhite, kBlack, kListWidth);
+        room.ListPanel->Blit(*line, 0, RoomScreen::kRowHeight * i + ShrunkLabelDrop(*line, 22, 2), GRect {});
     }
 }
 
@@ -206,6 +200,8 @@ void CGTavFun::ShowFurnitureText(int id)
     if (!IsId(id) || _items[id].Flag == 0)
         return;
     std::u16string text = ReadDescription(host, tav::Format(u"tav\\txt\\fun\\fur\\fur%04d.txt", id));
+    if (!text.empty())
+        FillSurface(*room.Preview, kPreviewPanelColour);
     std::u16string_view rest = text;
     int y = 0;
     while (!rest.empty() && y < kPreviewHeight)
@@ -215,7 +211,7 @@ void CGTavFun::ShowFurnitureText(int id)
         if (feed != std::u16string_view::npos && !line.empty() && line.back() == u'\r')
             line.remove_suffix(1);
         std::unique_ptr<CGSurface> rendered = TextSurface(host, std::u16string(line), 20, 0, kBlack, 0);
-        room.Preview->Blit(*rendered, 0, y, GRect {});
+        room.Preview->BlendBlit(*rendered, 0, y, GRect {}, 0);
         y += kPreviewLineHeight;
         if (feed == std::u16string_view::npos)
             break;
@@ -369,13 +365,12 @@ void CGTavFun::RoomFrame(int opening)
     int hovered = kNoHover;
     int sub = kNoHover;
 
-    IGSystem::ISprite* backdrop = room.BackdropSprite.Get();
-    if (!backdrop || backdrop->IsEmpty())
-    {
-        if (IGSystem::IScreen* screen = Screen())
-            screen->Draw(nullptr, nullptr, nullptr, 0, kBlack);
-    }
-    DrawSprite(backdrop);
+    // The screen is cleared first: a backdrop that is missing, or a
+    // stand-in that does not cover the screen, must not let the menu that
+    // opened the room show through.
+    if (IGSystem::IScreen* screen = Screen())
+        screen->Draw(nullptr, nullptr, nullptr, 0, kBlack);
+    DrawSprite(room.BackdropSprite.Get());
     for (int i = 0; i <= RoomScreen::kPutAll; ++i)
     {
         RoomButton& button = room.Buttons[i];

@@ -17,6 +17,11 @@ namespace
 
 constexpr GRect kWhole { 0, 0, 0, 0 };
 
+// The stand-ins of missing line pictures (ARGB): a light frame round the
+// row under the pointer, a see-through gold band on a chosen row.
+constexpr std::uint32_t kHoverFrame = 0xFFFFE8A0u;
+constexpr std::uint32_t kChosenBand = 0x60FFB020u;
+
 // Description texts are a few lines; anything larger is not one.
 constexpr std::uint32_t kMaxDescriptionBytes = 1u << 20;
 
@@ -206,9 +211,76 @@ std::unique_ptr<CGSurface> TextSurface(
     return surface;
 }
 
+std::unique_ptr<CGSurface> FittingTextSurface(IGSystem* host, const std::u16string& text, int size, int outline,
+    std::uint32_t fill, std::uint32_t outlineColour, int width)
+{
+    std::unique_ptr<CGSurface> surface = TextSurface(host, text, size, outline, fill, outlineColour);
+    while (surface->GetWidth() > width && size > kSmallestListSize)
+        surface = TextSurface(host, text, --size, outline, fill, outlineColour);
+    return surface;
+}
+
+int ShrunkLabelDrop(const CGSurface& label, int size, int outline)
+{
+    return std::max(0, (size + outline - label.GetHeight()) / 2);
+}
+
 std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount)
 {
     return TextSurface(host, tav::Format(u"%8dG", amount), 18, 2, kWhite, kBlack);
+}
+
+std::unique_ptr<CGSurface> CaptionLabel(IGSystem* host, const char16_t* caption)
+{
+    return TextSurface(host, caption, 18, 2, kWhite, kBlack);
+}
+
+void FillSurface(CGSurface& surface, std::uint32_t argb)
+{
+    IGSystem::ISurface* target = surface.GetSurface();
+    int pitch = 0;
+    std::uint32_t* bits = target ? target->Lock(&pitch, IGSystem::ISurface::kLockWrite) : nullptr;
+    if (!bits)
+        return;
+    for (int y = 0; y < target->GetHeight(); ++y)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(bits) + y * pitch);
+        std::fill(row, row + target->GetWidth(), argb);
+    }
+    target->Unlock();
+}
+
+void LoadCatalogueLines(IGSystem* host, std::unique_ptr<CGSurface>& hover, std::unique_ptr<CGSurface>& hoverChosen,
+    std::unique_ptr<CGSurface>& chosen)
+{
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 40;
+    hover = LoadLinePicture(host, u"tav\\spr\\cat\\cat_linef.dds", kWidth, kHeight, LineLook::Hover);
+    hoverChosen = LoadLinePicture(host, u"tav\\spr\\cat\\cat_linew.dds", kWidth, kHeight, LineLook::HoverChosen);
+    chosen = LoadLinePicture(host, u"tav\\spr\\cat\\cat_linec.dds", kWidth, kHeight, LineLook::Chosen);
+}
+
+std::unique_ptr<CGSurface> LoadLinePicture(
+    IGSystem* host, const std::u16string& path, int width, int height, LineLook look)
+{
+    std::unique_ptr<CGSurface> picture = LoadPicture(host, path);
+    if (picture->GetSurface())
+        return picture;
+    picture->Create(width, height, 1);
+    if (look != LineLook::Hover)
+        FillSurface(*picture, kChosenBand);
+    if (look != LineLook::Chosen)
+    {
+        // A two-pixel frame round the row.
+        auto side = std::make_unique<CGSurface>(host);
+        side->Create(width, height, 1);
+        FillSurface(*side, kHoverFrame);
+        picture->Blit(*side, 0, 0, GRect { 0, 0, width, 2 });
+        picture->Blit(*side, 0, height - 2, GRect { 0, 0, width, 2 });
+        picture->Blit(*side, 0, 0, GRect { 0, 0, 2, height });
+        picture->Blit(*side, width - 2, 0, GRect { 0, 0, 2, height });
+    }
+    return picture;
 }
 
 std::unique_ptr<CGSurface> CaptureScreen(IGSystem* host, bool blend)

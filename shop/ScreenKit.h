@@ -118,9 +118,43 @@ std::unique_ptr<CGSurface> LoadPicture(IGSystem* host, const std::u16string& pat
 // A one-line text rendered as the shop renders its labels.
 std::unique_ptr<CGSurface> TextSurface(
     IGSystem* host, const std::u16string& text, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour);
+// The same, at the largest size up to the given one at which it is no
+// wider than width (never below kSmallestListSize): a long name is shown
+// whole rather than cut through a glyph at the edge of its list.
+std::unique_ptr<CGSurface> FittingTextSurface(IGSystem* host, const std::u16string& text, int size, int outline,
+    std::uint32_t fill, std::uint32_t outlineColour, int width);
+inline constexpr int kSmallestListSize = 12;
+// How far down a label made smaller to fit goes, so that it stays centred
+// on the line where a label of the full size and outline would stand.
+int ShrunkLabelDrop(const CGSurface& label, int size, int outline);
 // An amount of money as the buy screens show it: "%8dG", white with a
 // black outline.
 std::unique_ptr<CGSurface> MoneyLabel(IGSystem* host, int amount);
+// The caption of an amount ("所持金", "合計") in the amounts' style, for
+// screens whose picture that would carry it is missing.
+std::unique_ptr<CGSurface> CaptionLabel(IGSystem* host, const char16_t* caption);
+inline constexpr const char16_t* kMoneyCaption = u"所持金";
+inline constexpr const char16_t* kTotalCaption = u"合計";
+
+// How a list's line picture looks when it is missing: the row under the
+// pointer (a frame), a chosen row (a tinted band) or both.
+enum class LineLook
+{
+    Hover,
+    Chosen,
+    HoverChosen,
+};
+// The line picture, or a stand-in of that size drawn in code when it does
+// not load (we ship no pictures, and a list must show what is hovered and
+// what is chosen).
+std::unique_ptr<CGSurface> LoadLinePicture(
+    IGSystem* host, const std::u16string& path, int width, int height, LineLook look);
+// The three line pictures of the buy and dress lists (rows of 320 x 40):
+// the hovered row, the hovered chosen row and the chosen row.
+void LoadCatalogueLines(IGSystem* host, std::unique_ptr<CGSurface>& hover, std::unique_ptr<CGSurface>& hoverChosen,
+    std::unique_ptr<CGSurface>& chosen);
+// Fills the whole holder with one colour (ARGB).
+void FillSurface(CGSurface& surface, std::uint32_t argb);
 
 // An 800 x 600 copy without alpha of the picture being composed: a straight
 // copy, or one blended by the picture's alpha.
