@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace GHost
 {
 
@@ -78,37 +82,85 @@ void CopyOpaqueRow(std::uint32_t* to, const std::uint32_t* from, int count)
         to[x] = from[x] | 0xFF000000u;
 }
 
-// A row of a picture with alpha, drawn as it is: transparent pixels are
-// passed over, runs of opaque pixels copied, the rest blended.
-void BlendAlphaRow(std::uint32_t* to, const std::uint32_t* from, int count)
-{
-    int x = 0;
-    while (x < count)
-    {
-        std::uint32_t alpha = from[x] >> 24;
-        if (alpha == 0)
-            ++x;
-        else if (alpha == 255)
-        {
-            int end = x + 1;
-            while (end < count && (from[end] >> 24) == 255)
-                ++end;
-            std::copy(from + x, from + end, to + x);
-            x = end;
-        }
-        else
-        {
-            to[x] = BlendPixel(to[x], from[x], alpha);
-            ++x;
-        }
-    }
-}
-
-void PaintRow(std::uint32_t* to, const std::uint32_t* from, int count, const Paint& paint)
+// A row painted pixel by pixel.
+void PaintRowByPixel(std::uint32_t* to, const std::uint32_t* from, int count, const Paint& paint)
 {
     for (int x = 0; x < count; ++x)
         to[x] = PaintPixel(to[x], from[x], paint);
 }
+
+#if defined(__SSE2__)
+
+// (x + 127) / 255 in each 16-bit lane, for x up to 255 * 255.
+inline __m128i Div255Lanes(__m128i x)
+{
+    __m128i y = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+}
+
+// Two pixels' channels in 16-bit lanes blended with their coverage. The
+// formula needs no special case: coverage 0 gives the target and 255 the
+// source, exactly as BlendPixel answers.
+inline __m128i BlendLanes(__m128i source, __m128i target, __m128i alpha)
+{
+    __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return Div255Lanes(_mm_add_epi16(_mm_mullo_epi16(source, alpha), _mm_mullo_epi16(target, inverse)));
+}
+
+// A row painted four pixels at a time: four transparent pixels are passed
+// over, four opaque ones of a plain picture copied, the rest blended.
+void PaintRow(std::uint32_t* to, const std::uint32_t* from, int count, const Paint& paint)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i colourAlpha = _mm_set1_epi32(static_cast<int>(paint.colourAlpha));
+    // Channel order in memory: blue, green, red, alpha (kept as it is).
+    const auto tintB = static_cast<short>(paint.tintB);
+    const auto tintG = static_cast<short>(paint.tintG);
+    const auto tintR = static_cast<short>(paint.tintR);
+    const __m128i tint = _mm_setr_epi16(tintB, tintG, tintR, 255, tintB, tintG, tintR, 255);
+    const bool plain = paint.IsPlain();
+    int x = 0;
+    for (; x + 4 <= count; x += 4)
+    {
+        __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        __m128i alpha = paint.sourceAlpha ? _mm_srli_epi32(source, 24) : full;
+        if (paint.colourAlpha != 255)
+            alpha = Div255Lanes(_mm_mullo_epi16(alpha, colourAlpha));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF)
+            continue;
+        source = _mm_or_si128(source, opaque);
+        auto* out = reinterpret_cast<__m128i*>(to + x);
+        if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, full)) == 0xFFFF)
+        {
+            _mm_storeu_si128(out, source);
+            continue;
+        }
+        __m128i target = _mm_loadu_si128(out);
+        __m128i sourceLow = _mm_unpacklo_epi8(source, zero);
+        __m128i sourceHigh = _mm_unpackhi_epi8(source, zero);
+        if (paint.tinted)
+        {
+            sourceLow = Div255Lanes(_mm_mullo_epi16(sourceLow, tint));
+            sourceHigh = Div255Lanes(_mm_mullo_epi16(sourceHigh, tint));
+        }
+        __m128i pairs = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        __m128i low = BlendLanes(sourceLow, _mm_unpacklo_epi8(target, zero), _mm_unpacklo_epi32(pairs, pairs));
+        __m128i high = BlendLanes(sourceHigh, _mm_unpackhi_epi8(target, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+    }
+    PaintRowByPixel(to + x, from + x, count - x, paint);
+}
+
+#else
+
+void PaintRow(std::uint32_t* to, const std::uint32_t* from, int count, const Paint& paint)
+{
+    PaintRowByPixel(to, from, count, paint);
+}
+
+#endif
 
 // A picture drawn at its own size: target pixel (x, y) shows source pixel
 // (x + shiftX, y + shiftY). The area is cut once to the pixels that lie
@@ -130,12 +182,10 @@ void DrawUnscaled(const PixelTarget& target, GRect area, const GRect& dest, cons
         std::uint32_t* to = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left;
         const std::uint32_t* from = source.pixels + static_cast<std::ptrdiff_t>(y + shiftY) * source.pitch
             + static_cast<std::ptrdiff_t>(area.left + shiftX);
-        if (!paint.IsPlain())
-            PaintRow(to, from, count, paint);
-        else if (paint.sourceAlpha)
-            BlendAlphaRow(to, from, count);
-        else
+        if (paint.IsPlain() && !paint.sourceAlpha)
             CopyOpaqueRow(to, from, count);
+        else
+            PaintRow(to, from, count, paint);
     }
 }
 

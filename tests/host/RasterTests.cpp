@@ -84,7 +84,8 @@ Image Pattern(int width, int height, std::uint32_t seed, bool alpha)
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
     {
         state = state * 1664525u + 1013904223u;
-        std::uint32_t a = kAlphas[(i / 3 + (state >> 29)) % 6];
+        const std::size_t run = i / 6; // runs long enough to cover whole groups of four
+        std::uint32_t a = kAlphas[(run * 2654435761u >> 16) % 6];
         image.pixels[i] = a << 24 | (state >> 8 & 0xFFFFFF);
     }
     return image;
