@@ -3,7 +3,7 @@
 #include "host/common/Image.h"
 #include "tests/window/WindowTestKit.h"
 
-#include <cstring>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -64,8 +64,11 @@ std::vector<std::uint32_t> Captured(IGSystem::IScreen* screen)
     int pitch = 0;
     if (const std::uint32_t* locked = capture ? capture->Lock(&pitch, IGSystem::ISurface::kLockRead) : nullptr)
     {
-        for (int y = 0; y < capture->GetHeight(); ++y)
-            pixels.insert(pixels.end(), locked + y * pitch / 4, locked + y * pitch / 4 + capture->GetWidth());
+        const int width = capture->GetWidth();
+        const int height = capture->GetHeight();
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            std::copy(locked + y * (pitch / 4), locked + y * (pitch / 4) + width, pixels.begin() + y * width);
         capture->Unlock();
     }
     if (capture)
