@@ -5,7 +5,9 @@
 // glyphs when pixels are on. Two scenes: the busy one (a full-screen
 // panel, 13 small animated layers, 20 texts, 30 buttons) and 14 full-screen
 // layers with the same texts and buttons. Beside them, a plain copy of one
-// 800 x 600 x 4 frame, the scale the frame costs are read against.
+// 800 x 600 x 4 frame, the scale the frame costs are read against. The
+// ratios are taken in CPU time of the running thread, so a busy machine
+// (other programs taking turns on the core) does not count against them.
 #include "engine/drama/EDrama.h"
 #include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"
@@ -14,9 +16,9 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -131,7 +133,15 @@ void MakeData()
     }
 }
 
-// Seconds of one plain copy of an 800 x 600 x 4 frame, the best of a
+// CPU seconds the running thread has used.
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of one plain copy of an 800 x 600 x 4 frame, the best of a
 // few hundred, taken in the same run as the frame it is set against.
 double FrameCopySeconds()
 {
@@ -140,10 +150,10 @@ double FrameCopySeconds()
     double best = 1e9;
     for (int round = 0; round < 300; ++round)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
         benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, ThreadSeconds() - start);
     }
     return best;
 }
@@ -182,14 +192,13 @@ void BM_DramaStepFrame(benchmark::State& state)
     }
     drama->SetTransition(0, nullptr, 0.0f);
     drama->Update();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(drama->StepFrame());
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
-        / static_cast<double>(state.iterations());
+    const double frame = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
     drama->Release();
-    // The frame (wall time) as a multiple of one frame copy, and as a share of a
-    // 60 fps frame's 16.7 ms.
+    // The frame (CPU time) as a multiple of one frame copy, and as a share
+    // of a 60 fps frame's 16.7 ms.
     state.counters["frameCopies"] = frame / FrameCopySeconds();
     state.counters["of60fps"] = frame * 60.0;
 }

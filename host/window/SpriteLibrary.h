@@ -10,6 +10,7 @@
 
 #include "host/common/SpriteFrames.h"
 #include "host/headless/World.h"
+#include "host/window/FrameComposer.h"
 #include "host/window/Placeholder.h"
 
 #include <map>
@@ -38,6 +39,10 @@ public:
     std::shared_ptr<const SpriteArt> Load(std::u16string_view path);
 
     World& Memory() { return *_world; }
+    // Where sprites hand their frames to be drawn; null: they draw into the
+    // world's screen at once.
+    FrameComposer* Composer() { return _composer.get(); }
+    void SetComposer(std::shared_ptr<FrameComposer> composer) { _composer = std::move(composer); }
     const std::shared_ptr<TextRenderer>& Text() const { return _text; }
     // Paints a label with the font (nothing without one).
     LabelPainter Painter();
@@ -50,6 +55,7 @@ private:
 
     std::shared_ptr<World> _world;
     std::shared_ptr<TextRenderer> _text;
+    std::shared_ptr<FrameComposer> _composer;
     std::map<std::u16string, std::weak_ptr<const SpriteArt>> _placeholders; // by normalised path
     PlaceholderNames _names;
     bool _namesRead = false;

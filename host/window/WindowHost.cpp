@@ -13,6 +13,7 @@
 #include "host/headless/World.h"
 #include "host/text/TextRenderer.h"
 #include "host/window/FrameClock.h"
+#include "host/window/FrameComposer.h"
 #include "host/window/KeyMap.h"
 #include "host/window/SdlWindowSystem.h"
 #include "host/window/SpriteLibrary.h"
@@ -138,6 +139,7 @@ class Screen final : public IGSystem::IScreen
 public:
     Screen(WindowHost& host, const std::shared_ptr<World>& world, std::shared_ptr<TextRenderer> text)
         : _host(host)
+        , _world(world)
         , _memory(world)
         , _text(std::move(text))
     {
@@ -148,13 +150,20 @@ public:
     {
         return _memory.CreateSurface(width, height, alpha);
     }
-    IGSystem::ISurface* GetBackBuffer() override { return _memory.GetBackBuffer(); }
-    IGSystem::ISurface* Capture() override { return _memory.Capture(); }
-    void Draw(
-        const GRect* dest, IGSystem::ISurface* surface, const GRect* source, int flags, std::uint32_t argb) override
+    IGSystem::ISurface* GetBackBuffer() override
     {
-        _memory.Draw(dest, surface, source, flags, argb);
+        if (composer)
+            composer->Touched();
+        return _memory.GetBackBuffer();
     }
+    IGSystem::ISurface* Capture() override
+    {
+        if (composer)
+            composer->Flush();
+        return _memory.Capture();
+    }
+    void Draw(
+        const GRect* dest, IGSystem::ISurface* surface, const GRect* source, int flags, std::uint32_t argb) override;
     void Present() override { _host.PresentFrame(); }
     int IsFullScreen() override;
     void SetFullScreen(int on) override;
@@ -162,11 +171,78 @@ public:
         char16_t character, int face, int size, int outline, std::uint32_t fill, std::uint32_t outlineColour) override;
 
     SDL_Window* window = nullptr;
+    std::shared_ptr<FrameComposer> composer; // null: draws go into the picture at once
 
 private:
     WindowHost& _host;
+    std::shared_ptr<World> _world;
     HeadlessScreen _memory;
     std::shared_ptr<TextRenderer> _text;
+};
+
+void Screen::Draw(const GRect* dest, IGSystem::ISurface* surface, const GRect* source, int flags, std::uint32_t argb)
+{
+    if (composer && !surface)
+    {
+        const Image& picture = _world->Screen();
+        composer->Add(FillDraw { dest ? *dest : GRect { 0, 0, picture.width, picture.height }, argb });
+        return;
+    }
+    // A surface's pixels may change after this call: it is drawn now.
+    if (composer)
+        composer->FlushForDirectDraw();
+    _memory.Draw(dest, surface, source, flags, argb);
+}
+
+// A stage whose effects are drawn in their place among the composer's
+// draws.
+class ComposedStage final : public Counted<IGSystem::IStage>
+{
+public:
+    ComposedStage(const std::shared_ptr<World>& world, std::shared_ptr<FrameComposer> composer)
+        : _stage(new HeadlessStage(world))
+        , _composer(std::move(composer))
+    {
+    }
+
+    void SetLength(int frames) override { _stage->SetLength(frames); }
+    void SetPosition(int frame) override { _stage->SetPosition(frame); }
+    void Advance(int frames) override { _stage->Advance(frames); }
+    int IsDone() override { return _stage->IsDone(); }
+    void Complete() override { _stage->Complete(); }
+    void DrawEffect() override
+    {
+        if (_stage->EffectCount() > 0)
+            _composer->FlushForDirectDraw();
+        _stage->DrawEffect();
+    }
+    IPart* CreateColourRamp(std::uint32_t fromArgb, std::uint32_t toArgb) override
+    {
+        return _stage->CreateColourRamp(fromArgb, toArgb);
+    }
+    IPart* CreateSoftness(float softness) override { return _stage->CreateSoftness(softness); }
+    IPart* CreateRamp(float from, float to) override { return _stage->CreateRamp(from, to); }
+    IPart* LoadMask(const char16_t* path) override { return _stage->LoadMask(path); }
+    IPart* CreateVolumeFade(IGSystem::IPlayer* player, IPart* ramp) override
+    {
+        return _stage->CreateVolumeFade(player, ramp);
+    }
+    IPart* CreateMaskWipe(IGSystem::ISurface* oldPicture, IPart* mask, IPart* ramp, IPart* softness) override
+    {
+        return _stage->CreateMaskWipe(oldPicture, mask, ramp, softness);
+    }
+    IPart* CreateDissolve(IGSystem::ISurface* oldPicture, IPart* colourRamp) override
+    {
+        return _stage->CreateDissolve(oldPicture, colourRamp);
+    }
+    void Start(IPart* effect) override { _stage->Start(effect); }
+    void Clear() override { _stage->Clear(); }
+
+private:
+    ~ComposedStage() override { _stage->Release(); }
+
+    HeadlessStage* _stage; // one reference
+    std::shared_ptr<FrameComposer> _composer;
 };
 
 int Screen::IsFullScreen()
@@ -243,6 +319,7 @@ struct WindowHost::Parts
     SDL_Texture* texture = nullptr;
 
     std::shared_ptr<World> world;
+    std::shared_ptr<FrameComposer> composer; // in real time only
     std::shared_ptr<TextRenderer> text;
     std::shared_ptr<SpriteLibrary> sprites;
     std::shared_ptr<MixerState> mixer;
@@ -269,6 +346,7 @@ struct WindowHost::Parts
 
     bool running = true;
     int presents = 0;
+    int shown = 0;
 };
 
 WindowHost::WindowHost()
@@ -305,6 +383,11 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     if (!p.text->Open(options.font, &error))
         return false;
     p.sprites = std::make_shared<SpriteLibrary>(p.world, p.text);
+    if (options.realTime)
+    {
+        p.composer = std::make_shared<FrameComposer>(p.world);
+        p.sprites->SetComposer(p.composer);
+    }
 
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -347,6 +430,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
 
     p.screen = std::make_unique<Screen>(*this, p.world, p.text);
     p.screen->window = p.window;
+    p.screen->composer = p.composer;
     bool fullScreen = options.mode == ScreenMode::FullScreen
         || (options.mode == ScreenMode::Saved && p.config.GetInt(kHostSection, u"FullScreen", 0) != 0);
     if (fullScreen)
@@ -595,6 +679,11 @@ void WindowHost::PumpEvents()
 void WindowHost::PresentFrame()
 {
     Parts& p = *_parts;
+    p.timer.Clock().OnPresent();
+    ++p.presents;
+    // A frame that changed nothing leaves the window as it is.
+    if (p.composer && !p.composer->EndFrame())
+        return;
     Image& screen = p.world->Screen();
     if (p.texture)
         SDL_UpdateTexture(p.texture, nullptr, screen.pixels.data(), screen.width * 4);
@@ -603,8 +692,7 @@ void WindowHost::PresentFrame()
     if (p.texture)
         SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
     SDL_RenderPresent(p.renderer);
-    p.timer.Clock().OnPresent();
-    ++p.presents;
+    ++p.shown;
 }
 
 void WindowHost::Stop()
@@ -619,6 +707,8 @@ LayeredConfig& WindowHost::Config()
 
 Image& WindowHost::BackBufferImage()
 {
+    if (_parts->composer)
+        _parts->composer->Touched();
     return _parts->world->Screen();
 }
 
@@ -630,6 +720,11 @@ int WindowHost::Frame() const
 int WindowHost::PresentCount() const
 {
     return _parts->presents;
+}
+
+int WindowHost::ShownCount() const
+{
+    return _parts->shown;
 }
 
 bool WindowHost::IsWindowShown() const
@@ -723,7 +818,7 @@ IGSystem::IReader* WindowHost::GetReader()
 
 IGSystem::IText* WindowHost::CreateText()
 {
-    return new WindowText(_parts->world, _parts->text);
+    return new WindowText(_parts->world, _parts->text, _parts->composer);
 }
 
 IGSystem::ISprite* WindowHost::CreateSprite()
@@ -733,6 +828,8 @@ IGSystem::ISprite* WindowHost::CreateSprite()
 
 IGSystem::IStage* WindowHost::CreateStage()
 {
+    if (_parts->composer)
+        return new ComposedStage(_parts->world, _parts->composer);
     return new HeadlessStage(_parts->world);
 }
 

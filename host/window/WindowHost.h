@@ -52,7 +52,10 @@ struct WindowHostOptions
     ScreenMode mode = ScreenMode::Saved;
     bool audio = true; // false: no sound output at all
     bool messageBoxes = true; // false: the debug service's boxes only go to stderr
-    // False for tests: the timer never sleeps and every frame is due.
+    // False for tests: the timer never sleeps, every frame is due, and every
+    // draw goes into the picture at once (tests read it between draws). In
+    // real time draws wait for the frame's end and a frame that changes
+    // nothing is not drawn again.
     bool realTime = true;
     // Called at every timer wait before the window's events are read (tests
     // push events and look at the screen from here).
@@ -73,7 +76,8 @@ public:
     // Reads the window's events and hands the window messages on (what
     // every timer wait does).
     void PumpEvents();
-    // Shows the screen's picture in the window.
+    // Shows the screen's picture in the window. In real time a frame that
+    // changed nothing is neither drawn nor shown again (FrameComposer.h).
     void PresentFrame();
     // Stops running, as a closed window does.
     void Stop();
@@ -81,7 +85,8 @@ public:
     LayeredConfig& Config();
     Image& BackBufferImage();
     int Frame() const; // timer waits so far
-    int PresentCount() const;
+    int PresentCount() const; // frames the game presented
+    int ShownCount() const; // frames shown in the window
     bool IsWindowShown() const;
     // The warning made while opening (no sound output), empty when none.
     const std::string& AudioProblem() const;

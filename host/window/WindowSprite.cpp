@@ -1,7 +1,5 @@
 #include "host/window/WindowSprite.h"
 
-#include "host/common/Raster.h"
-
 namespace GHost
 {
 
@@ -17,8 +15,11 @@ void WindowSprite::Draw()
     if (!_art || !_shown || !_art->image)
         return;
     GRect source = _art->placeholder ? _art->frames.FrameRect(0) : _art->frames.FrameRect(_clock.frame);
-    DrawPixels(PixelTarget::Of(_library->Memory().Screen()), ScreenRect(), PixelSource::Of(*_art->image), source,
-        0xFFFFFFFFu, _scaleX < 0, _scaleY < 0);
+    PictureDraw draw { _art->image, ScreenRect(), source, _scaleX < 0, _scaleY < 0 };
+    if (FrameComposer* composer = _library->Composer())
+        composer->Add(std::move(draw));
+    else
+        PaintDraw(draw, _library->Memory().Screen());
 }
 
 IGSystem::ISprite* WindowSprite::Clone()

@@ -1,6 +1,5 @@
 #include "host/window/WindowText.h"
 
-#include "host/common/Raster.h"
 #include "host/text/TextRenderer.h"
 
 #include <algorithm>
@@ -61,33 +60,22 @@ void WindowText::Draw()
 {
     if (!_shown || !_renderer)
         return;
-    std::vector<Placed> placed = Layout();
-    if (placed.empty())
+    TextDraw draw;
+    draw.glyphs = Layout();
+    if (draw.glyphs.empty())
         return;
-    PixelTarget target = PixelTarget::Of(_world->Screen());
-    int outline = OutlineWidth();
+    draw.renderer = _renderer;
+    draw.font = _style.font;
+    draw.outline = OutlineWidth();
+    draw.outlineColour = _style.outline;
     // The outline may reach a little outside the box; the glyphs are
     // otherwise kept inside it.
-    target.clip = GRect { _x - outline, _y - outline, _x + _style.width + outline, _y + _style.height + outline };
-    if (outline > 0)
-    {
-        std::uint32_t outlineColour = _style.outline;
-        for (const Placed& p : placed)
-        {
-            if (const TextRenderer::Glyph* glyph = _renderer->GetGlyph(p.character, _style.font, outline))
-            {
-                // The outline follows the text's own opacity.
-                std::uint32_t alpha = Div255((outlineColour >> 24) * (p.colour >> 24));
-                TextRenderer::DrawGlyph(
-                    target, *glyph, p.x - outline, p.y - outline, (outlineColour & 0xFFFFFFu) | alpha << 24);
-            }
-        }
-    }
-    for (const Placed& p : placed)
-    {
-        if (const TextRenderer::Glyph* glyph = _renderer->GetGlyph(p.character, _style.font))
-            TextRenderer::DrawGlyph(target, *glyph, p.x, p.y, p.colour);
-    }
+    draw.clip = GRect { _x - draw.outline, _y - draw.outline, _x + _style.width + draw.outline,
+        _y + _style.height + draw.outline };
+    if (_composer)
+        _composer->Add(std::move(draw));
+    else
+        PaintDraw(draw, _world->Screen());
 }
 
 } // namespace GHost

@@ -6,6 +6,7 @@
 
 #include "host/common/TextBox.h"
 #include "host/headless/World.h"
+#include "host/window/FrameComposer.h"
 
 #include <vector>
 
@@ -17,9 +18,13 @@ class TextRenderer;
 class WindowText final : public Counted<TextBox>
 {
 public:
-    WindowText(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> renderer)
+    // With a composer the text is handed to it; without one it is drawn
+    // into the world's screen at once.
+    WindowText(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> renderer,
+        std::shared_ptr<FrameComposer> composer = nullptr)
         : _world(std::move(world))
         , _renderer(std::move(renderer))
+        , _composer(std::move(composer))
     {
     }
 
@@ -28,13 +33,7 @@ public:
 
     // Where each character lands (for tests): the character, its pen
     // position and its line.
-    struct Placed
-    {
-        char32_t character;
-        int x;
-        int y;
-        std::uint32_t colour;
-    };
+    using Placed = PlacedGlyph;
     std::vector<Placed> Layout();
 
 private:
@@ -42,6 +41,7 @@ private:
 
     std::shared_ptr<World> _world;
     std::shared_ptr<TextRenderer> _renderer;
+    std::shared_ptr<FrameComposer> _composer;
 };
 
 } // namespace GHost

@@ -114,14 +114,14 @@ HostFolders FoldersIn(const TempFolder& folder)
     return folders;
 }
 
-std::unique_ptr<GHost::WindowHost> MakeHost(const HostFolders& folders, std::string* error)
+std::unique_ptr<GHost::WindowHost> MakeHost(const HostFolders& folders, std::string* error, bool realTime)
 {
     GHost::WindowHostOptions options;
     options.dataRoot = folders.data;
     options.configPath = folders.config;
     options.saveRoot = folders.save;
     options.logPath = folders.log;
-    options.realTime = false;
+    options.realTime = realTime;
     options.messageBoxes = false;
     std::string reason;
     if (!GHost::FindJapaneseFont(options.font))

@@ -38,6 +38,8 @@ struct HostFolders
     std::string log;
 };
 HostFolders FoldersIn(const TempFolder& folder);
-std::unique_ptr<GHost::WindowHost> MakeHost(const HostFolders& folders, std::string* error = nullptr);
+// Not in real time unless asked: every draw goes into the picture at once.
+std::unique_ptr<GHost::WindowHost> MakeHost(
+    const HostFolders& folders, std::string* error = nullptr, bool realTime = false);
 
 } // namespace WindowTest

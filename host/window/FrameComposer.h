@@ -1,0 +1,111 @@
+// Composes the window host's frames only when they change. The game redraws
+// every due frame; here sprites, texts and fills are kept as a list of what
+// to draw (each with everything it depends on) and drawn into the screen's
+// picture only when the frame is presented. A frame whose list is the same
+// as the last one's is neither drawn nor shown again once the picture is
+// known to stay as it is: drawing the same list over its own result gave
+// the same picture. (The game draws over the last frame, so a list with
+// half-transparent parts can still change the picture a few times before it
+// settles; those frames are drawn and shown as before.)
+//
+// Whatever reads or writes the picture in between (a capture, the back
+// buffer handed out, a surface or a stage effect drawn straight into it)
+// has the waiting list drawn first, so the picture is the same as when
+// every draw was made at once.
+#pragma once
+
+#include "host/common/Image.h"
+#include "host/headless/World.h"
+#include "interfaces/GSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace GHost
+{
+
+class TextRenderer;
+
+// A part of a picture drawn at a place (a sprite's frame).
+struct PictureDraw
+{
+    std::shared_ptr<const Image> image;
+    GRect dest;
+    GRect source;
+    bool mirrorX = false;
+    bool mirrorY = false;
+};
+
+// A rectangle blended with a colour.
+struct FillDraw
+{
+    GRect dest;
+    std::uint32_t argb = 0;
+};
+
+// A character of a text at its pen position.
+struct PlacedGlyph
+{
+    char32_t character;
+    int x;
+    int y;
+    std::uint32_t colour;
+};
+
+// Laid-out glyphs of a text box; the outline (0: none) is drawn first,
+// everything kept inside the clip.
+struct TextDraw
+{
+    std::shared_ptr<TextRenderer> renderer;
+    std::vector<PlacedGlyph> glyphs;
+    int font = 0;
+    int outline = 0;
+    std::uint32_t outlineColour = 0;
+    GRect clip;
+};
+
+using DrawCommand = std::variant<PictureDraw, FillDraw, TextDraw>;
+
+bool SameDraw(const DrawCommand& a, const DrawCommand& b);
+void PaintDraw(const DrawCommand& command, Image& screen);
+
+class FrameComposer
+{
+public:
+    // Frames are drawn into the world's screen.
+    explicit FrameComposer(std::shared_ptr<World> world);
+
+    void Add(DrawCommand command);
+    // Draws what waits, for whoever is about to read the picture.
+    void Flush();
+    // Draws what waits before something draws straight into the picture:
+    // this frame is then drawn whatever its list.
+    void FlushForDirectDraw();
+    // The picture may be changed by someone else (it was handed out): the
+    // next frame is drawn and shown whatever its list.
+    void Touched();
+    // The end of a frame: true when the picture must be shown, false when
+    // it is the one already shown.
+    bool EndFrame();
+
+    // Frames drawn into the picture so far (for tests).
+    int Composed() const { return _composed; }
+
+private:
+    void Paint(const std::vector<DrawCommand>& commands, std::size_t from);
+    bool SameAsLast() const;
+
+    std::shared_ptr<World> _world;
+    std::vector<DrawCommand> _frame; // this frame's list so far
+    std::size_t _painted = 0; // how much of it is in the picture
+    std::vector<DrawCommand> _last; // the last frame's list
+    bool _drawnDirectly = false; // something else drew into this frame
+    bool _known = false; // the picture is the last list's and was shown
+    bool _settled = false; // the last list drawn over the picture leaves it as it is
+    Image _before; // the picture before a repeated list was drawn again
+    int _composed = 0;
+};
+
+} // namespace GHost
