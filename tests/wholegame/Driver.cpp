@@ -607,12 +607,39 @@ namespace
 // The shop table's last entry holds the room's backdrop, which every global
 // save writes there, and a global save follows each game's end: like the
 // flags, it belongs to every game, not to one.
-std::string WithoutRoomBackdrop(const std::string& line)
+bool IsRoomBackdrop(const std::string& field)
+{
+    return field == "e1999";
+}
+
+// The scenario variables a new game leaves as the game played or loaded
+// before left them (a new game zeroes all others): a second game starts
+// with the first one's values there, so they are not compared.
+// clang-format off
+// first, last (inclusive)
+constexpr std::pair<int, int> kVariablesKeptAcrossGames[] = {
+    {60, 60}, {513, 513}, {592, 592}, {653, 653}, {656, 656}, {691, 691},
+    {771, 817}, {835, 839}, {841, 841},
+};
+// clang-format on
+
+bool IsKeptVariable(const std::string& field)
+{
+    int number = -1;
+    if (field.size() < 2 || field[0] != 'v'
+        || std::from_chars(field.data() + 1, field.data() + field.size(), number).ptr != field.data() + field.size())
+        return false;
+    return std::any_of(std::begin(kVariablesKeptAcrossGames), std::end(kVariablesKeptAcrossGames),
+        [&](const auto& range) { return number >= range.first && number <= range.second; });
+}
+
+// The line without the fields the predicate names.
+template <typename Predicate> std::string Without(const std::string& line, Predicate leftOut)
 {
     std::istringstream in(line);
     std::string out;
     for (std::string word; in >> word;)
-        if (!word.starts_with("e1999="))
+        if (!leftOut(word.substr(0, word.find('='))))
             out += (out.empty() ? "" : " ") + word;
     return out;
 }
@@ -660,11 +687,14 @@ void Driver::Digest(const std::string& label)
         (reloaded ? _reloaded : _secondGame).push_back(line);
         // The same label of the first game; the flags are left out: they
         // live across games, and the first game's ending set some already.
+        // So are, in the second game, the variables a new game keeps.
         auto same = std::find_if(
             _firstRun.begin(), _firstRun.end(), [&](const std::string& old) { return LabelOf(old) == label; });
+        auto leftOut = [reloaded](const std::string& field)
+        { return IsRoomBackdrop(field) || (!reloaded && IsKeptVariable(field)); };
         if (same == _firstRun.end())
             Fail(which + "a digest the first game did not have: " + line);
-        else if (std::string diff = Compare(WithoutRoomBackdrop(*same), WithoutRoomBackdrop(line), "f"); !diff.empty())
+        else if (std::string diff = Compare(Without(*same, leftOut), Without(line, leftOut), "f"); !diff.empty())
             Fail(which + diff);
     }
     _previous = std::move(now);

@@ -13,7 +13,8 @@
 // title -> load of that save -> the turns from there to the ending again,
 // compared with the first run -> title -> (with "again": a new game, whose
 // turns must match the first game's: nothing of the earlier games may leak
-// into it -> title) -> leave.
+// into it but the flags and the few variables a new game keeps -> title)
+// -> leave.
 #pragma once
 
 #include "host/headless/HeadlessSystem.h"
