@@ -50,6 +50,7 @@ constexpr std::u16string_view kDone = u"str_done_";
 constexpr std::u16string_view kDecideSound = u"tav/snd/sys00.wav";
 constexpr std::u16string_view kCancelSound = u"tav/snd/sys01.wav";
 
+constexpr int kRoundsBeforeLeaving = 8; // showings of a menu within a turn before the driver takes its last option
 constexpr int kPressDelay = 7; // frames between the pointer's move and the press
 constexpr int kSettle = 5; // frames after the release before the next answer
 
@@ -402,6 +403,7 @@ void Driver::OnTopMenu(const Frame& frame)
     {
         _digestTurn = turn;
         _answersThisTurn = 0;
+        _choicesThisTurn.clear();
         Digest("turn " + std::to_string(turn));
         if (!_failure.empty())
             return;
@@ -465,7 +467,17 @@ void Driver::OnChoice(const Frame& frame)
     if (said.empty())
         said = _lastSaid;
     const std::string key = _options.replay->answers.contains({ "choice", said }) ? said : KeyOf(options[0]);
-    const std::string answer = AnswerFor("choice", key, "0");
+    // A menu that comes round again within one turn, and that the replay
+    // leaves to the driver, is left by its last option (where such menus
+    // keep their way out) from its eighth showing on: fewer showings are
+    // the same question asked anew, as of each visitor at the gate.
+    const bool unanswered = !_options.replay->answers.contains({ "choice", key })
+        && !_options.replay->answers.contains({ "choice", "*" });
+    int& showings = _choicesThisTurn[key];
+    if (unanswered && IsNewShowing("choice", key))
+        ++showings;
+    const std::string fallback = showings >= kRoundsBeforeLeaving ? std::to_string(count - 1) : "0";
+    const std::string answer = AnswerFor("choice", key, fallback);
     int index = -1;
     std::from_chars(answer.data(), answer.data() + answer.size(), index);
     // The answer for any choice ("*") takes the last option of a shorter one.
@@ -746,6 +758,11 @@ bool Driver::ClickSprite(const Frame& frame, std::u16string_view part)
     return true;
 }
 
+bool Driver::IsNewShowing(const std::string& kind, const std::string& key) const
+{
+    return _lastAsked != std::make_pair(kind, key) || _lastAskedShowing != _showing || _decided;
+}
+
 std::string Driver::AnswerFor(const std::string& kind, const std::string& key, const std::string& fallback)
 {
     const std::string value = _options.replay->Answer(kind, key, fallback);
@@ -760,7 +777,7 @@ std::string Driver::AnswerFor(const std::string& kind, const std::string& key, c
     }
     // A retry on the same showing gets the same answer again.
     int& asked = _progress.asked[{ kind, key }];
-    if (_lastAsked != std::make_pair(kind, key) || _lastAskedShowing != _showing || _decided)
+    if (IsNewShowing(kind, key))
     {
         ++asked;
         _askedAgain = 0;

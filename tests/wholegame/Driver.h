@@ -124,6 +124,8 @@ private:
     void Note(const std::string& kind, const std::string& key, const std::string& answer);
     // The answer for this showing of a prompt (see Replay: a list is used
     // in order).
+    // False while the prompt answered last shows still (a retry).
+    bool IsNewShowing(const std::string& kind, const std::string& key) const;
     std::string AnswerFor(const std::string& kind, const std::string& key, const std::string& fallback);
 
     GHost::HeadlessSystem& _host;
@@ -166,6 +168,7 @@ private:
     int _lastAskedShowing = -1;
     int _askedAgain = 0; // retries of the last prompt
     std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
+    std::map<std::string, int> _choicesThisTurn; // showings of each choice left to the driver, this turn
     int _emptyPages = 0; // catalog pages turned in a row without a row to choose
 
     std::vector<std::string> _firstRun;
