@@ -496,8 +496,45 @@ void Driver::OnChoice(const Frame& frame)
         answer + " " + KeyOf(options[static_cast<std::size_t>(index)]) + (_options.verbose ? " \"" + said + "\"" : ""));
 }
 
+void Driver::SeekCatalogRow(const Frame& frame)
+{
+    // The row whose label is the one sought, on the page shown.
+    const std::u16string label = tav::FromUtf8(_seekLabel);
+    for (const GHost::DrawRecord* row : SpritesOf(frame.draws, kCatalogRow))
+        for (const GHost::DrawRecord* draw : frame.draws)
+            if (draw->kind == GHost::DrawKind::Text && draw->what == label && draw->dest.top >= row->dest.top
+                && draw->dest.top < row->dest.bottom)
+            {
+                const GRect& rect = row->dest;
+                ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                Note("catalog", _seekLabel, "the row of that label");
+                _seekLabel.clear();
+                return;
+            }
+    // Not here: the page after the one checked, if there is one.
+    const std::vector<const GHost::DrawRecord*> pages = SpritesOf(frame.draws, kCatalogPage);
+    std::vector<const GHost::DrawRecord*> byPlace = pages;
+    std::stable_sort(
+        byPlace.begin(), byPlace.end(), [](const auto* a, const auto* b) { return a->dest.left < b->dest.left; });
+    auto checked = std::find_if(byPlace.begin(), byPlace.end(),
+        [](const auto* page) { return page->what.ends_with(u"_14.spr") || page->what.ends_with(u"_15.spr"); });
+    if (checked == byPlace.end() || std::next(checked) == byPlace.end())
+    {
+        Fail("no catalog row labelled " + _seekLabel + " on any page", &frame);
+        return;
+    }
+    const GRect& rect = (*std::next(checked))->dest;
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Note("catalog", _seekLabel, "next page");
+}
+
 void Driver::OnCatalog(const Frame& frame)
 {
+    if (!_seekLabel.empty())
+    {
+        SeekCatalogRow(frame);
+        return;
+    }
     // The key: the labels of the rows shown, top to bottom, joined by '/'.
     const std::vector<const GHost::DrawRecord*> rows = SpritesOf(frame.draws, kCatalogRow);
     std::u16string labels;
@@ -545,6 +582,13 @@ void Driver::OnCatalog(const Frame& frame)
     // button once a few clicks on the row did nothing.
     if (_askedAgain >= 3 && answer != "back" && !SpritesOf(frame.draws, kBack).empty())
         answer = "back";
+    // "@label": the row of that label, on whichever page lists it.
+    if (answer.starts_with('@'))
+    {
+        _seekLabel = answer.substr(1);
+        SeekCatalogRow(frame);
+        return;
+    }
     if (answer == "back")
     {
         if (ClickSprite(frame, kBack))

@@ -112,6 +112,8 @@ private:
     void OnTopMenu(const Frame& frame);
     void OnChoice(const Frame& frame);
     void OnCatalog(const Frame& frame);
+    // Clicks the row labelled _seekLabel, or turns to the next page.
+    void SeekCatalogRow(const Frame& frame);
     void OnQuestion(const Frame& frame);
     void OnSaveScreen(const Frame& frame, bool load);
     void Digest(const std::string& label);
@@ -169,7 +171,9 @@ private:
     int _askedAgain = 0; // retries of the last prompt
     std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
     std::map<std::string, int> _choicesThisTurn; // showings of each choice left to the driver, this turn
-    int _emptyPages = 0; // catalog pages turned in a row without a row to choose
+    int _emptyPages = 0;
+    std::string _seekLabel; // the label of the catalog row being looked for, page by page // catalog pages turned in a
+                            // row without a row to choose
 
     std::vector<std::string> _firstRun;
     std::vector<std::string> _reloaded;

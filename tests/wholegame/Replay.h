@@ -7,6 +7,7 @@
 //                                   what the text window says with it
 //   answer catalog back *           a catalog by the labels of the rows shown,
 //                                   joined by '/' ("*": any)
+//   answer catalog @ユーグ なし     a catalog's row by its label, on any page
 //   answer confirm yes *            a yes/no question by its text
 //   save 44                         save to the first slot at turn 44's menu
 //   visit 3 stroll                  at turn 3's menu open the castle stroll
