@@ -326,6 +326,8 @@ void Driver::OnTitle(const Frame& frame)
             return;
         if (_phase == Phase::FirstGame)
             _phase = Phase::AfterFirstGame;
+        else if (_phase == Phase::ReloadedGame && _loads < static_cast<int>(_progressAtSave.size()))
+            _phase = Phase::AfterFirstGame;
         else if (_phase == Phase::ReloadedGame && _options.replay->again)
             _phase = Phase::AfterReloadedGame;
         else
@@ -346,7 +348,7 @@ void Driver::OnTitle(const Frame& frame)
         break;
     case Phase::AfterFirstGame:
     case Phase::Loading:
-        if (_slotSaves == 0)
+        if (_progressAtSave.empty())
         {
             _phase = _options.replay->again ? Phase::AfterReloadedGame : Phase::Leaving;
             OnTitle(frame);
@@ -356,7 +358,7 @@ void Driver::OnTitle(const Frame& frame)
         {
             Note("title", "", "load");
             _phase = Phase::Loading;
-            _progress = _progressAtSave;
+            _progress = _progressAtSave[static_cast<std::size_t>(_loads)];
         }
         break;
     case Phase::AfterReloadedGame:
@@ -394,7 +396,8 @@ void Driver::OnTopMenu(const Frame& frame)
     if (_phase == Phase::Loading)
     {
         _phase = Phase::ReloadedGame;
-        _loaded = true;
+        ++_loads;
+        _firstAfterLoad = true;
         _digestTurn = -1;
         _inGame = true;
     }
@@ -409,12 +412,14 @@ void Driver::OnTopMenu(const Frame& frame)
             return;
     }
     const Replay& replay = *_options.replay;
-    if (_phase == Phase::FirstGame && turn == replay.saveTurn && _slotSaves == 0)
+    const std::size_t saves = _progressAtSave.size();
+    if (_phase == Phase::FirstGame && saves < replay.saveTurns.size() && turn == replay.saveTurns[saves]
+        && _slotSaves == static_cast<int>(saves))
     {
         if (ClickSprite(frame, kSaveGame))
         {
             _savedThisVisit = false;
-            _progressAtSave = _progress;
+            _progressAtSave.push_back(_progress);
             Note("menu", "", "save");
         }
         return;
@@ -652,9 +657,16 @@ void Driver::OnSaveScreen(const Frame& frame, bool load)
         Fail("a save screen without rows", &frame);
         return;
     }
-    const GRect& rect = rows[0]->dest;
+    // The i-th save goes to the i-th row, and is loaded from there.
+    const std::size_t row = load ? static_cast<std::size_t>(_loads) : _progressAtSave.size() - 1;
+    if (_progressAtSave.empty() || row >= rows.size())
+    {
+        Fail("no row for save " + std::to_string(row + 1), &frame);
+        return;
+    }
+    const GRect& rect = rows[row]->dest;
     ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    Note(load ? "load screen" : "save screen", "", "first slot");
+    Note(load ? "load screen" : "save screen", "", "slot " + std::to_string(row + 1));
 }
 
 namespace
@@ -714,12 +726,13 @@ void Driver::Digest(const std::string& label)
     const Snapshot* before = &_previous;
     // The first digest after the load lists the changes since the first
     // game's digest before it, as the first game's line does.
-    if (_phase == Phase::ReloadedGame && _reloaded.empty() && label.starts_with("turn "))
+    if (_phase == Phase::ReloadedGame && _firstAfterLoad && label.starts_with("turn "))
     {
         const int turn = std::stoi(label.substr(5));
         if (auto found = _snapshots.find(turn - 1); found != _snapshots.end())
             before = &found->second;
     }
+    _firstAfterLoad = false;
     const std::string line = MakeDigest(label, *objects, *before, now);
     if (_phase == Phase::FirstGame)
     {

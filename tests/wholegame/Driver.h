@@ -9,9 +9,10 @@
 // or a screen it cannot answer, stops the host.
 //
 // The course: title -> new game -> the opening's questions -> "next turn"
-// at every top menu (saving at the replay's save turn) -> the ending ->
-// title -> load of that save -> the turns from there to the ending again,
-// compared with the first run -> title -> (with "again": a new game, whose
+// at every top menu (saving at the replay's save turns, one slot each) ->
+// the ending -> title -> for each save in turn: load of that save -> the
+// turns from there to the ending again, compared with the first run ->
+// title -> (with "again": a new game, whose
 // turns must match the first game's: nothing of the earlier games may leak
 // into it but the flags and the few variables a new game keeps -> title)
 // -> leave.
@@ -69,7 +70,7 @@ public:
     // The timer hook.
     void BeforeWait();
 
-    // The digest lines of the first game, then those of the reloaded one.
+    // The digest lines of the first game, then those of the reloaded ones.
     const std::vector<std::string>& FirstRun() const { return _firstRun; }
     const std::vector<std::string>& Reloaded() const { return _reloaded; }
     // The digest lines of the new game after the reloaded one (replay "again").
@@ -82,7 +83,7 @@ public:
     const std::vector<std::string>& Transcript() const { return _transcript; }
     int GamesStarted() const { return _gamesStarted; }
     int SlotSaves() const { return _slotSaves; }
-    bool Loaded() const { return _loaded; }
+    int Loads() const { return _loads; }
 
 private:
     enum class Phase
@@ -146,7 +147,8 @@ private:
     int _gamesStarted = 0;
     int _slotSaves = 0;
     bool _savedThisVisit = false;
-    bool _loaded = false;
+    int _loads = 0; // saves loaded so far
+    bool _firstAfterLoad = false; // no digest yet since the last load
     bool _inGame = false; // a game has been seen running since the last title
     int _digestTurn = -1;
     std::map<int, Snapshot> _snapshots; // the first game's, by turn
@@ -160,7 +162,7 @@ private:
         std::map<int, int> visits;
     };
     Progress _progress;
-    Progress _progressAtSave;
+    std::vector<Progress> _progressAtSave; // by save
     // A prompt answered again while the same screen shows, and no decide
     // or cancel sound was heard since, is a retry of a click that went
     // astray: it gets the same answer. Otherwise it was shown anew.

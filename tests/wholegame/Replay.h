@@ -1,5 +1,5 @@
 // The replay file of the whole-trial test: the answers the driver gives to
-// the game's prompts, the turn whose top menu saves the game, and one
+// the game's prompts, the turns whose top menus save the game, and one
 // expected digest line per turn.
 //
 //   # a comment
@@ -10,6 +10,7 @@
 //   answer catalog @ユーグ なし     a catalog's row by its label, on any page
 //   answer confirm yes *            a yes/no question by its text
 //   save 44                         save to the first slot at turn 44's menu
+//   save 20 36 44                   ... to slots 1, 2, 3 at these turns
 //   visit 3 stroll                  at turn 3's menu open the castle stroll
 //                                   (also: collection, shop, options) first
 //   again                           after the reloaded game a new game is
@@ -36,7 +37,7 @@ struct Replay
     // lines are rewritten.
     std::vector<std::string> header;
     std::map<std::pair<std::string, std::string>, std::string> answers; // (kind, key) -> value
-    int saveTurn = 0;
+    std::vector<int> saveTurns; // ascending; the i-th save goes to the i-th slot
     std::multimap<int, std::string> visits; // turn -> menu entry, in file order
     bool again = false;
     std::vector<std::string> expected;

@@ -172,7 +172,7 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     const std::string replayText = ReadText(replayFile);
     ASSERT_FALSE(replayText.empty()) << replayFile;
     ASSERT_TRUE(replay.Parse(replayText, &reason)) << replayFile << ": " << reason;
-    ASSERT_GT(replay.saveTurn, 0) << "the replay file names no save turn";
+    ASSERT_FALSE(replay.saveTurns.empty()) << "the replay file names no save turn";
 
     // The pass-through library, loaded here first so the test can reach its
     // record; the engine's load of the same path shares it.
@@ -255,18 +255,21 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     {
         EXPECT_EQ(driver.SecondGame().size(), driver.FirstRun().size()) << "the second game ran a different course";
     }
-    EXPECT_EQ(driver.SlotSaves(), 1);
-    EXPECT_TRUE(driver.Loaded()) << "the save was not loaded again";
+    const int saves = static_cast<int>(replay.saveTurns.size());
+    EXPECT_EQ(driver.SlotSaves(), saves);
+    EXPECT_EQ(driver.Loads(), saves) << "not every save was loaded again";
     ASSERT_FALSE(driver.FirstRun().empty());
     EXPECT_EQ(driver.FirstRun().back().rfind("end ", 0), 0u) << "the game did not come back to the title";
-    EXPECT_EQ(driver.Reloaded().size(),
-        static_cast<std::size_t>(std::count_if(driver.FirstRun().begin(), driver.FirstRun().end(),
+    // Each reloaded game plays the first game's turns from its save's on.
+    std::size_t reloadedLines = 0;
+    for (const int saveTurn : replay.saveTurns)
+        reloadedLines += static_cast<std::size_t>(std::count_if(driver.FirstRun().begin(), driver.FirstRun().end(),
             [&](const std::string& line)
             {
                 const std::string label = LabelOf(line);
-                return label == "end" || std::stoi(label.substr(5)) >= replay.saveTurn;
-            })))
-        << "the reloaded game did not play the same turns";
+                return label == "end" || std::stoi(label.substr(5)) >= saveTurn;
+            }));
+    EXPECT_EQ(driver.Reloaded().size(), reloadedLines) << "the reloaded games did not play the same turns";
 
     if (update)
     {
