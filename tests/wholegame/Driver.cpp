@@ -33,6 +33,7 @@ constexpr std::u16string_view kShopExits[] = { u"\\dre\\dre_exit", u"\\fur\\bot1
 constexpr std::u16string_view kNewGame = u"title_new_";
 constexpr std::u16string_view kLoadGame = u"title_load_";
 constexpr std::u16string_view kLeave = u"title_exit_";
+constexpr std::u16string_view kTitleCollection = u"title_collection_";
 constexpr std::u16string_view kNextTurn = u"top_affairs_";
 constexpr std::u16string_view kSaveGame = u"top_save_";
 constexpr std::u16string_view kCatalogRow = u"cat_row_";
@@ -379,6 +380,15 @@ void Driver::OnTitle(const Frame& frame)
         break;
     case Phase::ReloadedGame:
     case Phase::Leaving:
+        if (_options.replay->titleCollection && !_collectionVisited)
+        {
+            if (ClickSprite(frame, kTitleCollection))
+            {
+                Note("title", "", "collection");
+                _collectionVisited = true;
+            }
+            break;
+        }
         if (ClickSprite(frame, kLeave))
             Note("title", "", "leave");
         break;

@@ -148,6 +148,7 @@ private:
     int _slotSaves = 0;
     bool _savedThisVisit = false;
     int _loads = 0; // saves loaded so far
+    bool _collectionVisited = false; // the title's collection mode
     bool _firstAfterLoad = false; // no digest yet since the last load
     bool _inGame = false; // a game has been seen running since the last title
     int _digestTurn = -1;

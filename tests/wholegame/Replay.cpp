@@ -80,6 +80,11 @@ bool Replay::Parse(const std::string& text, std::string* error)
             again = true;
             header.push_back(line);
         }
+        else if (word == "collection" && rest.empty())
+        {
+            titleCollection = true;
+            header.push_back(line);
+        }
         else if (word == "turn" || word == "end")
             expected.push_back(line);
         else

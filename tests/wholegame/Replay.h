@@ -15,6 +15,9 @@
 //                                   (also: collection, shop, options) first
 //   again                           after the reloaded game a new game is
 //                                   played and must match the first one
+//   collection                      before leaving, the title's collection
+//                                   mode is visited (its catalogs answered
+//                                   as any other)
 //   turn 1 state=8 money=200 ...    the digest at the top menu of a turn
 //   end state=0 ...                 the digest when the game has ended
 //
@@ -40,6 +43,7 @@ struct Replay
     std::vector<int> saveTurns; // ascending; the i-th save goes to the i-th slot
     std::multimap<int, std::string> visits; // turn -> menu entry, in file order
     bool again = false;
+    bool titleCollection = false; // before leaving, the title's collection mode is visited
     std::vector<std::string> expected;
 
     // False with "line N: reason" for a line of no known form.

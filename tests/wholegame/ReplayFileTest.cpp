@@ -61,11 +61,13 @@ TEST(WholeGameReplay, KeepsAnswersSettingsAndExpectedLines)
         "turn 1 money=300\n");
 
     Replay three;
-    ASSERT_TRUE(three.Parse("save 20 36 44\n", &error)) << error;
+    ASSERT_TRUE(three.Parse("save 20 36 44\ncollection\n", &error)) << error;
     EXPECT_EQ(three.saveTurns, (std::vector<int> { 20, 36, 44 }));
+    EXPECT_TRUE(three.titleCollection);
+    EXPECT_FALSE(replay.titleCollection);
 
-    for (const char* bad :
-        { "answer choice 1\n", "save soon\n", "save\n", "save 36 20\n", "visit 3 cellar\n", "play 3\n" })
+    for (const char* bad : { "answer choice 1\n", "save soon\n", "save\n", "save 36 20\n", "visit 3 cellar\n",
+             "collection now\n", "play 3\n" })
     {
         Replay refused;
         EXPECT_FALSE(refused.Parse(std::string("# ok\n") + bad, &error)) << bad;
