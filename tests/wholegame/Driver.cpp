@@ -298,10 +298,7 @@ void Driver::Act(const Frame& frame)
             }
         break;
     case Screen::Finance:
-        // Finance and management stay with the computer: its plan stands,
-        // the screens are left at once (the leave question follows).
-        if (ClickSprite(frame, kDone))
-            Note("finance screen", "", "done");
+        OnFinance(frame);
         break;
     case Screen::StrategyMap:
         if (ClickSprite(frame, SpritesOf(frame.draws, kEndOfOrders).empty() ? kBack : kEndOfOrders))
@@ -314,6 +311,53 @@ void Driver::Act(const Frame& frame)
     case Screen::Other:
         break;
     }
+}
+
+void Driver::OnFinance(const Frame& frame)
+{
+    // The screen's kind: tax, fin or emp, after its title picture.
+    std::string kind;
+    for (std::u16string_view title : kFinanceTitles)
+        if (!SpritesOf(frame.draws, title).empty())
+            kind = tav::ToUtf8(std::u16string(title.substr(8, 3)));
+    if (_showing != _financeShowing)
+    {
+        // A new showing: the buttons the replay clicks on this kind of
+        // screen, in order, before its done button. Without an answer the
+        // computer's plan stands and the screen is left at once.
+        _financeShowing = _showing;
+        _financeClicks.clear();
+        const std::string clicks = AnswerFor("finance", kind, "");
+        for (std::size_t from = 0; from < clicks.size();)
+        {
+            const std::size_t plus = clicks.find('+', from);
+            _financeClicks.push_back(clicks.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+            from = plus == std::string::npos ? clicks.size() : plus + 1;
+        }
+    }
+    if (_financeClicks.empty())
+    {
+        if (ClickSprite(frame, kDone))
+            Note("finance screen", kind, "done");
+        return;
+    }
+    // "part#k": the k-th button of that picture, top to bottom.
+    const std::string click = _financeClicks.front();
+    _financeClicks.erase(_financeClicks.begin());
+    const std::size_t hash = click.find('#');
+    const std::u16string part = tav::FromUtf8(click.substr(0, hash));
+    std::size_t index = 0;
+    if (hash != std::string::npos)
+        std::from_chars(click.data() + hash + 1, click.data() + click.size(), index);
+    const std::vector<const GHost::DrawRecord*> found = SpritesOf(frame.draws, part);
+    if (index >= found.size())
+    {
+        Fail("no button " + click + " on the " + kind + " screen", &frame);
+        return;
+    }
+    const GRect& rect = found[index]->dest;
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Note("finance screen", kind, click);
 }
 
 void Driver::OnTitle(const Frame& frame)

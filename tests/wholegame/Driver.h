@@ -116,6 +116,9 @@ private:
     // Clicks the row labelled _seekLabel, or turns to the next page.
     void SeekCatalogRow(const Frame& frame);
     void OnQuestion(const Frame& frame);
+    // The seat's tax, finance and employment screens: the replay's clicks,
+    // then done.
+    void OnFinance(const Frame& frame);
     void OnSaveScreen(const Frame& frame, bool load);
     void Digest(const std::string& label);
     void Fail(const std::string& why, const Frame* frame = nullptr);
@@ -175,6 +178,8 @@ private:
     std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
     std::map<std::string, int> _choicesThisTurn; // showings of each choice left to the driver, this turn
     int _emptyPages = 0;
+    int _financeShowing = -1; // the showing whose clicks are queued
+    std::vector<std::string> _financeClicks;
     std::string _seekLabel; // the label of the catalog row being looked for, page by page // catalog pages turned in a
                             // row without a row to choose
 

@@ -8,6 +8,9 @@
 //   answer catalog back *           a catalog by the labels of the rows shown,
 //                                   joined by '/' ("*": any)
 //   answer catalog @ユーグ なし     a catalog's row by its label, on any page
+//   answer finance tax_policy2 tax  the seat's tax (fin, emp) screen: these
+//                                   buttons ('+' between, "#k" the k-th of a
+//                                   picture, top to bottom), then done
 //   answer confirm yes *            a yes/no question by its text
 //   save 44                         save to the first slot at turn 44's menu
 //   save 20 36 44                   ... to slots 1, 2, 3 at these turns
