@@ -1,9 +1,11 @@
 // The player of the whole-trial test. Before every timer wait it looks at
 // the frame the game presented (through the headless host's recorders),
 // tells which screen is open (title, top menu, choice, catalog, yes/no
-// question, save or load screen, the seat's finance screens and strategy
-// map, click wait) and scripts the input that
-// answers it, as the replay file says. It holds the skip key from the
+// question, save or load screen, options, the shop's screens, the seat's
+// tax, finance and employment screens, strategy map, click wait) and
+// scripts the input that answers it, as the replay file says. The castle
+// stroll's rooms, the office, the collection and gallery lists are
+// catalogs and choices like any other. It holds the skip key from the
 // start, so text pages pass at once. At each turn's top menu it writes a
 // digest line and compares it with the expected one; the first mismatch,
 // or a screen it cannot answer, stops the host.
@@ -12,10 +14,10 @@
 // at every top menu (saving at the replay's save turns, one slot each) ->
 // the ending -> title -> for each save in turn: load of that save -> the
 // turns from there to the ending again, compared with the first run ->
-// title -> (with "again": a new game, whose
-// turns must match the first game's: nothing of the earlier games may leak
-// into it but the flags and the few variables a new game keeps -> title)
-// -> leave.
+// title -> (with "again": a new game, whose turns must match the first
+// game's: nothing of the earlier games may leak into it but the flags and
+// the few variables a new game keeps -> title) -> (with "collection": the
+// title's collection mode) -> leave.
 #pragma once
 
 #include "host/headless/HeadlessSystem.h"
