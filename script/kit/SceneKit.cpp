@@ -451,6 +451,8 @@ namespace
 
 NestedSceneListener gNestedListener = nullptr;
 void* gNestedContext = nullptr;
+NestedSceneListener gSceneListener = nullptr;
+void* gSceneContext = nullptr;
 
 } // namespace
 
@@ -460,8 +462,16 @@ void SetNestedSceneListener(NestedSceneListener listener, void* context)
     gNestedContext = context;
 }
 
+void SetSceneListener(NestedSceneListener listener, void* context)
+{
+    gSceneListener = listener;
+    gSceneContext = context;
+}
+
 int RunScene(CGTavScr& s, const SceneDef& scene)
 {
+    if (gSceneListener)
+        gSceneListener(scene, gSceneContext);
     if (gCallDepth > 0 && gNestedListener)
         gNestedListener(scene, gNestedContext);
     if (gCallDepth >= kCallDepthMax)

@@ -254,6 +254,10 @@ int RunScene(CGTavScr& s, const SceneDef& scene);
 using NestedSceneListener = void (*)(const SceneDef& scene, void* context);
 void SetNestedSceneListener(NestedSceneListener listener, void* context);
 
+// Hears every scene RunScene plays, from any caller (tools that count the
+// scenes a whole game plays); null: nobody listens.
+void SetSceneListener(NestedSceneListener listener, void* context);
+
 // Runs a table of steps; `name` is used in reports of a faulty table.
 int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name);
 

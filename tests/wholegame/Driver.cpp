@@ -33,6 +33,7 @@ constexpr std::u16string_view kShopExits[] = { u"\\dre\\dre_exit", u"\\fur\\bot1
 constexpr std::u16string_view kNewGame = u"title_new_";
 constexpr std::u16string_view kLoadGame = u"title_load_";
 constexpr std::u16string_view kLeave = u"title_exit_";
+constexpr std::u16string_view kTitleCollection = u"title_collection_";
 constexpr std::u16string_view kNextTurn = u"top_affairs_";
 constexpr std::u16string_view kSaveGame = u"top_save_";
 constexpr std::u16string_view kCatalogRow = u"cat_row_";
@@ -50,6 +51,7 @@ constexpr std::u16string_view kDone = u"str_done_";
 constexpr std::u16string_view kDecideSound = u"tav/snd/sys00.wav";
 constexpr std::u16string_view kCancelSound = u"tav/snd/sys01.wav";
 
+constexpr int kRoundsBeforeLeaving = 8; // showings of a menu within a turn before the driver takes its last option
 constexpr int kPressDelay = 7; // frames between the pointer's move and the press
 constexpr int kSettle = 5; // frames after the release before the next answer
 
@@ -296,10 +298,7 @@ void Driver::Act(const Frame& frame)
             }
         break;
     case Screen::Finance:
-        // Finance and management stay with the computer: its plan stands,
-        // the screens are left at once (the leave question follows).
-        if (ClickSprite(frame, kDone))
-            Note("finance screen", "", "done");
+        OnFinance(frame);
         break;
     case Screen::StrategyMap:
         if (ClickSprite(frame, SpritesOf(frame.draws, kEndOfOrders).empty() ? kBack : kEndOfOrders))
@@ -314,6 +313,53 @@ void Driver::Act(const Frame& frame)
     }
 }
 
+void Driver::OnFinance(const Frame& frame)
+{
+    // The screen's kind: tax, fin or emp, after its title picture.
+    std::string kind;
+    for (std::u16string_view title : kFinanceTitles)
+        if (!SpritesOf(frame.draws, title).empty())
+            kind = tav::ToUtf8(std::u16string(title.substr(8, 3)));
+    if (_showing != _financeShowing)
+    {
+        // A new showing: the buttons the replay clicks on this kind of
+        // screen, in order, before its done button. Without an answer the
+        // computer's plan stands and the screen is left at once.
+        _financeShowing = _showing;
+        _financeClicks.clear();
+        const std::string clicks = AnswerFor("finance", kind, "");
+        for (std::size_t from = 0; from < clicks.size();)
+        {
+            const std::size_t plus = clicks.find('+', from);
+            _financeClicks.push_back(clicks.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+            from = plus == std::string::npos ? clicks.size() : plus + 1;
+        }
+    }
+    if (_financeClicks.empty())
+    {
+        if (ClickSprite(frame, kDone))
+            Note("finance screen", kind, "done");
+        return;
+    }
+    // "part#k": the k-th button of that picture, top to bottom.
+    const std::string click = _financeClicks.front();
+    _financeClicks.erase(_financeClicks.begin());
+    const std::size_t hash = click.find('#');
+    const std::u16string part = tav::FromUtf8(click.substr(0, hash));
+    std::size_t index = 0;
+    if (hash != std::string::npos)
+        std::from_chars(click.data() + hash + 1, click.data() + click.size(), index);
+    const std::vector<const GHost::DrawRecord*> found = SpritesOf(frame.draws, part);
+    if (index >= found.size())
+    {
+        Fail("no button " + click + " on the " + kind + " screen", &frame);
+        return;
+    }
+    const GRect& rect = found[index]->dest;
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Note("finance screen", kind, click);
+}
+
 void Driver::OnTitle(const Frame& frame)
 {
     // Back on the title after a game: its end state.
@@ -324,6 +370,8 @@ void Driver::OnTitle(const Frame& frame)
         if (!_failure.empty())
             return;
         if (_phase == Phase::FirstGame)
+            _phase = Phase::AfterFirstGame;
+        else if (_phase == Phase::ReloadedGame && _loads < static_cast<int>(_progressAtSave.size()))
             _phase = Phase::AfterFirstGame;
         else if (_phase == Phase::ReloadedGame && _options.replay->again)
             _phase = Phase::AfterReloadedGame;
@@ -345,7 +393,7 @@ void Driver::OnTitle(const Frame& frame)
         break;
     case Phase::AfterFirstGame:
     case Phase::Loading:
-        if (_slotSaves == 0)
+        if (_progressAtSave.empty())
         {
             _phase = _options.replay->again ? Phase::AfterReloadedGame : Phase::Leaving;
             OnTitle(frame);
@@ -355,7 +403,7 @@ void Driver::OnTitle(const Frame& frame)
         {
             Note("title", "", "load");
             _phase = Phase::Loading;
-            _progress = _progressAtSave;
+            _progress = _progressAtSave[static_cast<std::size_t>(_loads)];
         }
         break;
     case Phase::AfterReloadedGame:
@@ -376,6 +424,15 @@ void Driver::OnTitle(const Frame& frame)
         break;
     case Phase::ReloadedGame:
     case Phase::Leaving:
+        if (_options.replay->titleCollection && !_collectionVisited)
+        {
+            if (ClickSprite(frame, kTitleCollection))
+            {
+                Note("title", "", "collection");
+                _collectionVisited = true;
+            }
+            break;
+        }
         if (ClickSprite(frame, kLeave))
             Note("title", "", "leave");
         break;
@@ -393,7 +450,8 @@ void Driver::OnTopMenu(const Frame& frame)
     if (_phase == Phase::Loading)
     {
         _phase = Phase::ReloadedGame;
-        _loaded = true;
+        ++_loads;
+        _firstAfterLoad = true;
         _digestTurn = -1;
         _inGame = true;
     }
@@ -402,17 +460,20 @@ void Driver::OnTopMenu(const Frame& frame)
     {
         _digestTurn = turn;
         _answersThisTurn = 0;
+        _choicesThisTurn.clear();
         Digest("turn " + std::to_string(turn));
         if (!_failure.empty())
             return;
     }
     const Replay& replay = *_options.replay;
-    if (_phase == Phase::FirstGame && turn == replay.saveTurn && _slotSaves == 0)
+    const std::size_t saves = _progressAtSave.size();
+    if (_phase == Phase::FirstGame && saves < replay.saveTurns.size() && turn == replay.saveTurns[saves]
+        && _slotSaves == static_cast<int>(saves))
     {
         if (ClickSprite(frame, kSaveGame))
         {
             _savedThisVisit = false;
-            _progressAtSave = _progress;
+            _progressAtSave.push_back(_progress);
             Note("menu", "", "save");
         }
         return;
@@ -465,7 +526,17 @@ void Driver::OnChoice(const Frame& frame)
     if (said.empty())
         said = _lastSaid;
     const std::string key = _options.replay->answers.contains({ "choice", said }) ? said : KeyOf(options[0]);
-    const std::string answer = AnswerFor("choice", key, "0");
+    // A menu that comes round again within one turn, and that the replay
+    // leaves to the driver, is left by its last option (where such menus
+    // keep their way out) from its eighth showing on: fewer showings are
+    // the same question asked anew, as of each visitor at the gate.
+    const bool unanswered = !_options.replay->answers.contains({ "choice", key })
+        && !_options.replay->answers.contains({ "choice", "*" });
+    int& showings = _choicesThisTurn[key];
+    if (unanswered && IsNewShowing("choice", key))
+        ++showings;
+    const std::string fallback = showings >= kRoundsBeforeLeaving ? std::to_string(count - 1) : "0";
+    const std::string answer = AnswerFor("choice", key, fallback);
     int index = -1;
     std::from_chars(answer.data(), answer.data() + answer.size(), index);
     // The answer for any choice ("*") takes the last option of a shorter one.
@@ -484,8 +555,45 @@ void Driver::OnChoice(const Frame& frame)
         answer + " " + KeyOf(options[static_cast<std::size_t>(index)]) + (_options.verbose ? " \"" + said + "\"" : ""));
 }
 
+void Driver::SeekCatalogRow(const Frame& frame)
+{
+    // The row whose label is the one sought, on the page shown.
+    const std::u16string label = tav::FromUtf8(_seekLabel);
+    for (const GHost::DrawRecord* row : SpritesOf(frame.draws, kCatalogRow))
+        for (const GHost::DrawRecord* draw : frame.draws)
+            if (draw->kind == GHost::DrawKind::Text && draw->what == label && draw->dest.top >= row->dest.top
+                && draw->dest.top < row->dest.bottom)
+            {
+                const GRect& rect = row->dest;
+                ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                Note("catalog", _seekLabel, "the row of that label");
+                _seekLabel.clear();
+                return;
+            }
+    // Not here: the page after the one checked, if there is one.
+    const std::vector<const GHost::DrawRecord*> pages = SpritesOf(frame.draws, kCatalogPage);
+    std::vector<const GHost::DrawRecord*> byPlace = pages;
+    std::stable_sort(
+        byPlace.begin(), byPlace.end(), [](const auto* a, const auto* b) { return a->dest.left < b->dest.left; });
+    auto checked = std::find_if(byPlace.begin(), byPlace.end(),
+        [](const auto* page) { return page->what.ends_with(u"_14.spr") || page->what.ends_with(u"_15.spr"); });
+    if (checked == byPlace.end() || std::next(checked) == byPlace.end())
+    {
+        Fail("no catalog row labelled " + _seekLabel + " on any page", &frame);
+        return;
+    }
+    const GRect& rect = (*std::next(checked))->dest;
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    Note("catalog", _seekLabel, "next page");
+}
+
 void Driver::OnCatalog(const Frame& frame)
 {
+    if (!_seekLabel.empty())
+    {
+        SeekCatalogRow(frame);
+        return;
+    }
     // The key: the labels of the rows shown, top to bottom, joined by '/'.
     const std::vector<const GHost::DrawRecord*> rows = SpritesOf(frame.draws, kCatalogRow);
     std::u16string labels;
@@ -533,6 +641,13 @@ void Driver::OnCatalog(const Frame& frame)
     // button once a few clicks on the row did nothing.
     if (_askedAgain >= 3 && answer != "back" && !SpritesOf(frame.draws, kBack).empty())
         answer = "back";
+    // "@label": the row of that label, on whichever page lists it.
+    if (answer.starts_with('@'))
+    {
+        _seekLabel = answer.substr(1);
+        SeekCatalogRow(frame);
+        return;
+    }
     if (answer == "back")
     {
         if (ClickSprite(frame, kBack))
@@ -596,9 +711,16 @@ void Driver::OnSaveScreen(const Frame& frame, bool load)
         Fail("a save screen without rows", &frame);
         return;
     }
-    const GRect& rect = rows[0]->dest;
+    // The i-th save goes to the i-th row, and is loaded from there.
+    const std::size_t row = load ? static_cast<std::size_t>(_loads) : _progressAtSave.size() - 1;
+    if (_progressAtSave.empty() || row >= rows.size())
+    {
+        Fail("no row for save " + std::to_string(row + 1), &frame);
+        return;
+    }
+    const GRect& rect = rows[row]->dest;
     ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    Note(load ? "load screen" : "save screen", "", "first slot");
+    Note(load ? "load screen" : "save screen", "", "slot " + std::to_string(row + 1));
 }
 
 namespace
@@ -607,12 +729,39 @@ namespace
 // The shop table's last entry holds the room's backdrop, which every global
 // save writes there, and a global save follows each game's end: like the
 // flags, it belongs to every game, not to one.
-std::string WithoutRoomBackdrop(const std::string& line)
+bool IsRoomBackdrop(const std::string& field)
+{
+    return field == "e1999";
+}
+
+// The scenario variables a new game leaves as the game played or loaded
+// before left them (a new game zeroes all others): a second game starts
+// with the first one's values there, so they are not compared.
+// clang-format off
+// first, last (inclusive)
+constexpr std::pair<int, int> kVariablesKeptAcrossGames[] = {
+    {60, 60}, {513, 513}, {592, 592}, {653, 653}, {656, 656}, {691, 691},
+    {771, 817}, {835, 839}, {841, 841},
+};
+// clang-format on
+
+bool IsKeptVariable(const std::string& field)
+{
+    int number = -1;
+    if (field.size() < 2 || field[0] != 'v'
+        || std::from_chars(field.data() + 1, field.data() + field.size(), number).ptr != field.data() + field.size())
+        return false;
+    return std::any_of(std::begin(kVariablesKeptAcrossGames), std::end(kVariablesKeptAcrossGames),
+        [&](const auto& range) { return number >= range.first && number <= range.second; });
+}
+
+// The line without the fields the predicate names.
+template <typename Predicate> std::string Without(const std::string& line, Predicate leftOut)
 {
     std::istringstream in(line);
     std::string out;
     for (std::string word; in >> word;)
-        if (!word.starts_with("e1999="))
+        if (!leftOut(word.substr(0, word.find('='))))
             out += (out.empty() ? "" : " ") + word;
     return out;
 }
@@ -631,12 +780,13 @@ void Driver::Digest(const std::string& label)
     const Snapshot* before = &_previous;
     // The first digest after the load lists the changes since the first
     // game's digest before it, as the first game's line does.
-    if (_phase == Phase::ReloadedGame && _reloaded.empty() && label.starts_with("turn "))
+    if (_phase == Phase::ReloadedGame && _firstAfterLoad && label.starts_with("turn "))
     {
         const int turn = std::stoi(label.substr(5));
         if (auto found = _snapshots.find(turn - 1); found != _snapshots.end())
             before = &found->second;
     }
+    _firstAfterLoad = false;
     const std::string line = MakeDigest(label, *objects, *before, now);
     if (_phase == Phase::FirstGame)
     {
@@ -660,11 +810,14 @@ void Driver::Digest(const std::string& label)
         (reloaded ? _reloaded : _secondGame).push_back(line);
         // The same label of the first game; the flags are left out: they
         // live across games, and the first game's ending set some already.
+        // So are, in the second game, the variables a new game keeps.
         auto same = std::find_if(
             _firstRun.begin(), _firstRun.end(), [&](const std::string& old) { return LabelOf(old) == label; });
+        auto leftOut = [reloaded](const std::string& field)
+        { return IsRoomBackdrop(field) || (!reloaded && IsKeptVariable(field)); };
         if (same == _firstRun.end())
             Fail(which + "a digest the first game did not have: " + line);
-        else if (std::string diff = Compare(WithoutRoomBackdrop(*same), WithoutRoomBackdrop(line), "f"); !diff.empty())
+        else if (std::string diff = Compare(Without(*same, leftOut), Without(line, leftOut), "f"); !diff.empty())
             Fail(which + diff);
     }
     _previous = std::move(now);
@@ -716,6 +869,11 @@ bool Driver::ClickSprite(const Frame& frame, std::u16string_view part)
     return true;
 }
 
+bool Driver::IsNewShowing(const std::string& kind, const std::string& key) const
+{
+    return _lastAsked != std::make_pair(kind, key) || _lastAskedShowing != _showing || _decided;
+}
+
 std::string Driver::AnswerFor(const std::string& kind, const std::string& key, const std::string& fallback)
 {
     const std::string value = _options.replay->Answer(kind, key, fallback);
@@ -730,7 +888,7 @@ std::string Driver::AnswerFor(const std::string& kind, const std::string& key, c
     }
     // A retry on the same showing gets the same answer again.
     int& asked = _progress.asked[{ kind, key }];
-    if (_lastAsked != std::make_pair(kind, key) || _lastAskedShowing != _showing || _decided)
+    if (IsNewShowing(kind, key))
     {
         ++asked;
         _askedAgain = 0;

@@ -1,19 +1,23 @@
 // The player of the whole-trial test. Before every timer wait it looks at
 // the frame the game presented (through the headless host's recorders),
 // tells which screen is open (title, top menu, choice, catalog, yes/no
-// question, save or load screen, the seat's finance screens and strategy
-// map, click wait) and scripts the input that
-// answers it, as the replay file says. It holds the skip key from the
+// question, save or load screen, options, the shop's screens, the seat's
+// tax, finance and employment screens, strategy map, click wait) and
+// scripts the input that answers it, as the replay file says. The castle
+// stroll's rooms, the office, the collection and gallery lists are
+// catalogs and choices like any other. It holds the skip key from the
 // start, so text pages pass at once. At each turn's top menu it writes a
 // digest line and compares it with the expected one; the first mismatch,
 // or a screen it cannot answer, stops the host.
 //
 // The course: title -> new game -> the opening's questions -> "next turn"
-// at every top menu (saving at the replay's save turn) -> the ending ->
-// title -> load of that save -> the turns from there to the ending again,
-// compared with the first run -> title -> (with "again": a new game, whose
-// turns must match the first game's: nothing of the earlier games may leak
-// into it -> title) -> leave.
+// at every top menu (saving at the replay's save turns, one slot each) ->
+// the ending -> title -> for each save in turn: load of that save -> the
+// turns from there to the ending again, compared with the first run ->
+// title -> (with "again": a new game, whose turns must match the first
+// game's: nothing of the earlier games may leak into it but the flags and
+// the few variables a new game keeps -> title) -> (with "collection": the
+// title's collection mode) -> leave.
 #pragma once
 
 #include "host/headless/HeadlessSystem.h"
@@ -68,7 +72,7 @@ public:
     // The timer hook.
     void BeforeWait();
 
-    // The digest lines of the first game, then those of the reloaded one.
+    // The digest lines of the first game, then those of the reloaded ones.
     const std::vector<std::string>& FirstRun() const { return _firstRun; }
     const std::vector<std::string>& Reloaded() const { return _reloaded; }
     // The digest lines of the new game after the reloaded one (replay "again").
@@ -81,7 +85,7 @@ public:
     const std::vector<std::string>& Transcript() const { return _transcript; }
     int GamesStarted() const { return _gamesStarted; }
     int SlotSaves() const { return _slotSaves; }
-    bool Loaded() const { return _loaded; }
+    int Loads() const { return _loads; }
 
 private:
     enum class Phase
@@ -111,7 +115,12 @@ private:
     void OnTopMenu(const Frame& frame);
     void OnChoice(const Frame& frame);
     void OnCatalog(const Frame& frame);
+    // Clicks the row labelled _seekLabel, or turns to the next page.
+    void SeekCatalogRow(const Frame& frame);
     void OnQuestion(const Frame& frame);
+    // The seat's tax, finance and employment screens: the replay's clicks,
+    // then done.
+    void OnFinance(const Frame& frame);
     void OnSaveScreen(const Frame& frame, bool load);
     void Digest(const std::string& label);
     void Fail(const std::string& why, const Frame* frame = nullptr);
@@ -123,6 +132,8 @@ private:
     void Note(const std::string& kind, const std::string& key, const std::string& answer);
     // The answer for this showing of a prompt (see Replay: a list is used
     // in order).
+    // False while the prompt answered last shows still (a retry).
+    bool IsNewShowing(const std::string& kind, const std::string& key) const;
     std::string AnswerFor(const std::string& kind, const std::string& key, const std::string& fallback);
 
     GHost::HeadlessSystem& _host;
@@ -141,7 +152,9 @@ private:
     int _gamesStarted = 0;
     int _slotSaves = 0;
     bool _savedThisVisit = false;
-    bool _loaded = false;
+    int _loads = 0; // saves loaded so far
+    bool _collectionVisited = false; // the title's collection mode
+    bool _firstAfterLoad = false; // no digest yet since the last load
     bool _inGame = false; // a game has been seen running since the last title
     int _digestTurn = -1;
     std::map<int, Snapshot> _snapshots; // the first game's, by turn
@@ -155,7 +168,7 @@ private:
         std::map<int, int> visits;
     };
     Progress _progress;
-    Progress _progressAtSave;
+    std::vector<Progress> _progressAtSave; // by save
     // A prompt answered again while the same screen shows, and no decide
     // or cancel sound was heard since, is a retry of a click that went
     // astray: it gets the same answer. Otherwise it was shown anew.
@@ -165,7 +178,12 @@ private:
     int _lastAskedShowing = -1;
     int _askedAgain = 0; // retries of the last prompt
     std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
-    int _emptyPages = 0; // catalog pages turned in a row without a row to choose
+    std::map<std::string, int> _choicesThisTurn; // showings of each choice left to the driver, this turn
+    int _emptyPages = 0;
+    int _financeShowing = -1; // the showing whose clicks are queued
+    std::vector<std::string> _financeClicks;
+    std::string _seekLabel; // the label of the catalog row being looked for, page by page // catalog pages turned in a
+                            // row without a row to choose
 
     std::vector<std::string> _firstRun;
     std::vector<std::string> _reloaded;

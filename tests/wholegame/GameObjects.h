@@ -27,4 +27,11 @@ struct GameObjects
 inline constexpr const char* kObjectsExport = "WholeGameObjects";
 using ObjectsFunction = GameObjects* (*)();
 
+// The export that calls `each` with the name and unit of every registered
+// scene played since the scenario library was loaded, and answers how many
+// scenes are registered.
+inline constexpr const char* kScenesExport = "WholeGameScenes";
+using EachScene = void (*)(const char16_t* name, int unit, void* context);
+using ScenesFunction = int (*)(EachScene each, void* context);
+
 } // namespace WholeGame

@@ -49,9 +49,19 @@ bool Replay::Parse(const std::string& text, std::string* error)
         }
         else if (word == "save")
         {
-            const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), saveTurn);
-            if (failed != std::errc() || end != rest.data() + rest.size() || saveTurn < 1)
-                return fail("save TURN");
+            saveTurns.clear();
+            while (!rest.empty())
+            {
+                const std::string number = TakeWord(rest);
+                int turn = 0;
+                const auto [end, failed] = std::from_chars(number.data(), number.data() + number.size(), turn);
+                if (failed != std::errc() || end != number.data() + number.size() || turn < 1
+                    || (!saveTurns.empty() && turn <= saveTurns.back()))
+                    return fail("save TURN... (ascending)");
+                saveTurns.push_back(turn);
+            }
+            if (saveTurns.empty())
+                return fail("save TURN... (ascending)");
             header.push_back(line);
         }
         else if (word == "visit")
@@ -68,6 +78,11 @@ bool Replay::Parse(const std::string& text, std::string* error)
         else if (word == "again" && rest.empty())
         {
             again = true;
+            header.push_back(line);
+        }
+        else if (word == "collection" && rest.empty())
+        {
+            titleCollection = true;
             header.push_back(line);
         }
         else if (word == "turn" || word == "end")

@@ -1,5 +1,5 @@
 // The replay file of the whole-trial test: the answers the driver gives to
-// the game's prompts, the turn whose top menu saves the game, and one
+// the game's prompts, the turns whose top menus save the game, and one
 // expected digest line per turn.
 //
 //   # a comment
@@ -7,12 +7,20 @@
 //                                   what the text window says with it
 //   answer catalog back *           a catalog by the labels of the rows shown,
 //                                   joined by '/' ("*": any)
+//   answer catalog @ユーグ なし     a catalog's row by its label, on any page
+//   answer finance tax_policy2 tax  the seat's tax (fin, emp) screen: these
+//                                   buttons ('+' between, "#k" the k-th of a
+//                                   picture, top to bottom), then done
 //   answer confirm yes *            a yes/no question by its text
 //   save 44                         save to the first slot at turn 44's menu
+//   save 20 36 44                   ... to slots 1, 2, 3 at these turns
 //   visit 3 stroll                  at turn 3's menu open the castle stroll
 //                                   (also: collection, shop, options) first
 //   again                           after the reloaded game a new game is
 //                                   played and must match the first one
+//   collection                      before leaving, the title's collection
+//                                   mode is visited (its catalogs answered
+//                                   as any other)
 //   turn 1 state=8 money=200 ...    the digest at the top menu of a turn
 //   end state=0 ...                 the digest when the game has ended
 //
@@ -35,9 +43,10 @@ struct Replay
     // lines are rewritten.
     std::vector<std::string> header;
     std::map<std::pair<std::string, std::string>, std::string> answers; // (kind, key) -> value
-    int saveTurn = 0;
+    std::vector<int> saveTurns; // ascending; the i-th save goes to the i-th slot
     std::multimap<int, std::string> visits; // turn -> menu entry, in file order
     bool again = false;
+    bool titleCollection = false; // before leaving, the title's collection mode is visited
     std::vector<std::string> expected;
 
     // False with "line N: reason" for a line of no known form.

@@ -49,7 +49,7 @@ TEST(WholeGameReplay, KeepsAnswersSettingsAndExpectedLines)
                              "end state=2\n",
         &error))
         << error;
-    EXPECT_EQ(replay.saveTurn, 44);
+    EXPECT_EQ(replay.saveTurns, std::vector<int> { 44 });
     EXPECT_EQ(replay.Answer("choice", "今は必要ないわ", "0"), "1");
     EXPECT_EQ(replay.Answer("catalog", "執務室/社交場", "0"), "3,back");
     EXPECT_EQ(replay.Answer("choice", "はい", "0"), "0");
@@ -60,7 +60,14 @@ TEST(WholeGameReplay, KeepsAnswersSettingsAndExpectedLines)
         "# head\nanswer choice 1 今は必要ないわ\nanswer catalog 3,back 執務室/社交場\nvisit 3 stroll\nsave 44\n"
         "turn 1 money=300\n");
 
-    for (const char* bad : { "answer choice 1\n", "save soon\n", "visit 3 cellar\n", "play 3\n" })
+    Replay three;
+    ASSERT_TRUE(three.Parse("save 20 36 44\ncollection\n", &error)) << error;
+    EXPECT_EQ(three.saveTurns, (std::vector<int> { 20, 36, 44 }));
+    EXPECT_TRUE(three.titleCollection);
+    EXPECT_FALSE(replay.titleCollection);
+
+    for (const char* bad : { "answer choice 1\n", "save soon\n", "save\n", "save 36 20\n", "visit 3 cellar\n",
+             "collection now\n", "play 3\n" })
     {
         Replay refused;
         EXPECT_FALSE(refused.Parse(std::string("# ok\n") + bad, &error)) << bad;

@@ -7,7 +7,9 @@
 // tests/data/wholegame*.replay is one case (its name after "wholegame" names
 // the case). With TAV_REPLAY_UPDATE=1 the expected lines are rewritten
 // instead (review the diff before committing it); TAV_REPLAY_VERBOSE=1
-// prints every answer given and every distinct warning.
+// prints every answer given and every distinct warning. Each case prints how
+// many registered scenes it played, and the run how many distinct ones all
+// its cases played together; TAV_REPLAY_SCENES=<file> lists them there.
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -81,6 +83,59 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info)
     return name.empty() ? std::string("Main") : name;
 }
 
+// The registered scenes played, as "name/unit": by the case running, and by
+// every case this run.
+std::set<std::string>& ScenesOfThisCase()
+{
+    static std::set<std::string> scenes;
+    return scenes;
+}
+std::set<std::string>& ScenesOfAllCases()
+{
+    static std::set<std::string> scenes;
+    return scenes;
+}
+int gRegisteredScenes = 0;
+
+// Notes the scenes the scenario library says played; answers how many are
+// registered.
+int CollectScenes(tav::ModuleHandle passThrough)
+{
+    ScenesOfThisCase().clear();
+    auto scenes = reinterpret_cast<ScenesFunction>(tav::FindSymbol(passThrough, kScenesExport));
+    if (!scenes)
+        return 0;
+    gRegisteredScenes = scenes(
+        [](const char16_t* name, int unit, void*)
+        {
+            const std::string key = tav::ToUtf8(name) + "/" + std::to_string(unit);
+            ScenesOfThisCase().insert(key);
+            ScenesOfAllCases().insert(key);
+        },
+        nullptr);
+    return gRegisteredScenes;
+}
+
+// At the end of the run: how many distinct registered scenes the courses
+// played together (run every case in one process for the whole count).
+class SceneCountReport : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (gRegisteredScenes > 0)
+            std::printf("the courses run played %zu distinct scenes of %d registered\n", ScenesOfAllCases().size(),
+                gRegisteredScenes);
+        if (const char* path = std::getenv("TAV_REPLAY_SCENES"))
+        {
+            std::ofstream out(path);
+            for (const std::string& scene : ScenesOfAllCases())
+                out << scene << "\n";
+        }
+    }
+};
+const auto* const kSceneCountReport = ::testing::AddGlobalTestEnvironment(new SceneCountReport);
+
 class WholeGameTest : public ::testing::TestWithParam<std::string>
 {
 protected:
@@ -117,7 +172,7 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     const std::string replayText = ReadText(replayFile);
     ASSERT_FALSE(replayText.empty()) << replayFile;
     ASSERT_TRUE(replay.Parse(replayText, &reason)) << replayFile << ": " << reason;
-    ASSERT_GT(replay.saveTurn, 0) << "the replay file names no save turn";
+    ASSERT_FALSE(replay.saveTurns.empty()) << "the replay file names no save turn";
 
     // The pass-through library, loaded here first so the test can reach its
     // record; the engine's load of the same path shares it.
@@ -167,8 +222,10 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     fs::current_path(working);
     tav::FreeModule(engine);
     const int frames = host.Frame();
+    const int registered = CollectScenes(passThrough);
     tav::FreeModule(passThrough);
 
+    std::printf("%zu of %d registered scenes played\n", ScenesOfThisCase().size(), registered);
     std::set<std::string> warnings;
     for (const std::string& warning : driver.Warnings())
         warnings.insert(warning.substr(0, warning.rfind(" @")));
@@ -198,18 +255,21 @@ TEST_P(WholeGameTest, PlaysTheTrialSavesLoadsAndReplays)
     {
         EXPECT_EQ(driver.SecondGame().size(), driver.FirstRun().size()) << "the second game ran a different course";
     }
-    EXPECT_EQ(driver.SlotSaves(), 1);
-    EXPECT_TRUE(driver.Loaded()) << "the save was not loaded again";
+    const int saves = static_cast<int>(replay.saveTurns.size());
+    EXPECT_EQ(driver.SlotSaves(), saves);
+    EXPECT_EQ(driver.Loads(), saves) << "not every save was loaded again";
     ASSERT_FALSE(driver.FirstRun().empty());
     EXPECT_EQ(driver.FirstRun().back().rfind("end ", 0), 0u) << "the game did not come back to the title";
-    EXPECT_EQ(driver.Reloaded().size(),
-        static_cast<std::size_t>(std::count_if(driver.FirstRun().begin(), driver.FirstRun().end(),
+    // Each reloaded game plays the first game's turns from its save's on.
+    std::size_t reloadedLines = 0;
+    for (const int saveTurn : replay.saveTurns)
+        reloadedLines += static_cast<std::size_t>(std::count_if(driver.FirstRun().begin(), driver.FirstRun().end(),
             [&](const std::string& line)
             {
                 const std::string label = LabelOf(line);
-                return label == "end" || std::stoi(label.substr(5)) >= replay.saveTurn;
-            })))
-        << "the reloaded game did not play the same turns";
+                return label == "end" || std::stoi(label.substr(5)) >= saveTurn;
+            }));
+    EXPECT_EQ(driver.Reloaded().size(), reloadedLines) << "the reloaded games did not play the same turns";
 
     if (update)
     {

@@ -3,6 +3,7 @@
 // library, forwards the version check and the creation to it, and notes the
 // objects the engine handed over so the test can read the game's state.
 // Nothing else is changed: the script object the engine gets is the real one.
+// It also forwards the scenario library's answer to which scenes played.
 #include "interfaces/Export.h"
 #include "tests/wholegame/GameObjects.h"
 
@@ -59,6 +60,13 @@ TAV_EXPORT GTav::IGTavScript* TavCreateScript(GTav::IGTavData* data, GTav::IGTav
     objects.script = script;
     ++objects.created;
     return script;
+}
+
+TAV_EXPORT int WholeGameScenes(WholeGame::EachScene each, void* context)
+{
+    void* library = Real();
+    auto scenes = library ? reinterpret_cast<WholeGame::ScenesFunction>(::dlsym(library, "WholeGameScenes")) : nullptr;
+    return scenes ? scenes(each, context) : 0;
 }
 
 TAV_EXPORT WholeGame::GameObjects* WholeGameObjects()

@@ -1,0 +1,40 @@
+// The scenario library as the whole-trial test loads it: the shipped entry
+// points over the same scenario and script, and one more export that answers
+// which registered scenes played since the library was loaded.
+#include "interfaces/Export.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/SceneRegistry.h"
+#include "tests/wholegame/GameObjects.h"
+
+#include <set>
+
+namespace
+{
+
+std::set<const GTav::SceneDef*>& Played()
+{
+    static std::set<const GTav::SceneDef*> played;
+    return played;
+}
+
+void Hear(const GTav::SceneDef& scene, void*)
+{
+    Played().insert(&scene);
+}
+
+// Listens from the load on: scenes play only after the script is created.
+__attribute__((constructor)) void Listen()
+{
+    GTav::SetSceneListener(&Hear, nullptr);
+}
+
+} // namespace
+
+TAV_EXPORT int WholeGameScenes(WholeGame::EachScene each, void* context)
+{
+    const auto all = GTav::AllScenes();
+    for (const GTav::SceneDef* scene : all)
+        if (Played().contains(scene))
+            each(scene->name ? scene->name : u"", scene->unit, context);
+    return static_cast<int>(all.size());
+}
