@@ -63,11 +63,13 @@ bool World::ReadResource(std::u16string_view path, std::string& bytes)
 
 std::string World::CacheKey(std::u16string_view path)
 {
+    // Data paths are matched without regard to ASCII case, so every spelling
+    // of a path shares one entry.
     std::string relative;
-    if (ToRelativePath(path, relative))
+    if (ToRelativePath(NormalisePath(path), relative))
         return relative;
     // Refused under the data root; only the file service may know it.
-    return "\x01" + tav::ToUtf8(path);
+    return "\x01" + tav::ToUtf8(NormalisePath(path));
 }
 
 std::shared_ptr<const Image> World::LoadPicture(std::u16string_view path)

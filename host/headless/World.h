@@ -109,9 +109,10 @@ struct World
     // service (packages). False when neither has it.
     bool ReadResource(std::u16string_view path, std::string& bytes);
     // The data the game shows does not change while it runs, so each of
-    // these is read once, by its data path with '/' separators, and kept
-    // for the world's life, misses included. Pictures are shared and never
-    // changed: a surface that may be drawn on takes a copy.
+    // these is read once, by its data path in lower case with '/'
+    // separators, and kept for the world's life, misses included. Pictures
+    // are shared and never changed: a surface that may be drawn on takes a
+    // copy.
     // A decoded picture; null when missing or not a picture.
     std::shared_ptr<const Image> LoadPicture(std::u16string_view path);
     std::shared_ptr<const SpriteSource> LoadSpriteSource(std::u16string_view path);
