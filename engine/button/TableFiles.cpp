@@ -3,6 +3,7 @@
 #include "core/csv/Csv.h"
 #include "core/files/FFile.h"
 #include "core/files/FileLoad.h"
+#include "platform/Utf16.h"
 
 #include <cstdint>
 
@@ -54,7 +55,24 @@ std::vector<std::u16string_view> SplitCells(std::u16string_view line)
     return cells;
 }
 
-bool LoadTableRows(const char16_t* path, CTableRows& rows)
+namespace
+{
+
+CTableCache* gCurrentTables = nullptr;
+
+// The key of a data path: ASCII case folded, '\\' turned into '/'.
+std::u16string TableKey(const char16_t* path)
+{
+    std::u16string key = ToLowerAscii(path);
+    for (char16_t& c : key)
+    {
+        if (c == u'\\')
+            c = u'/';
+    }
+    return key;
+}
+
+bool ReadTableRows(const char16_t* path, CTableRows& rows)
 {
     rows.SetRows({});
     CCsv table;
@@ -74,6 +92,45 @@ bool LoadTableRows(const char16_t* path, CTableRows& rows)
     return true;
 }
 
+} // namespace
+
+CTableCache::CTableCache()
+    : _outer(gCurrentTables)
+{
+    gCurrentTables = this;
+}
+
+CTableCache::~CTableCache()
+{
+    gCurrentTables = _outer;
+}
+
+CTableCache* CTableCache::Current()
+{
+    return gCurrentTables;
+}
+
+bool LoadTableRows(const char16_t* path, CTableRows& rows)
+{
+    CTableCache* cache = CTableCache::Current();
+    if (!cache || !path)
+        return ReadTableRows(path, rows);
+    auto [cached, added] = cache->_tables.try_emplace(TableKey(path));
+    if (added)
+    {
+        auto read = std::make_shared<CTableRows>();
+        if (ReadTableRows(path, *read))
+            cached->second = std::move(read);
+    }
+    if (!cached->second)
+    {
+        rows.SetRows({});
+        return false;
+    }
+    rows = *cached->second;
+    return true;
+}
+
 std::u16string JoinTablePath(const char16_t* tablePath, std::u16string_view relative)
 {
     std::u16string folder;
@@ -87,7 +144,15 @@ std::u16string JoinTablePath(const char16_t* tablePath, std::u16string_view rela
 
 bool CanOpenDataFile(const char16_t* path)
 {
-    return path && GCore::CanOpenFile(path);
+    if (!path)
+        return false;
+    CTableCache* cache = CTableCache::Current();
+    if (!cache)
+        return GCore::CanOpenFile(path);
+    auto [cached, added] = cache->_opens.try_emplace(TableKey(path));
+    if (added)
+        cached->second = GCore::CanOpenFile(path);
+    return cached->second;
 }
 
 long ReadSignedCell(std::u16string_view text)

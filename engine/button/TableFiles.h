@@ -4,8 +4,10 @@
 // the cell number readers.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tav
@@ -17,6 +19,18 @@ class CTableRows
 {
 public:
     using Row = std::vector<std::u16string_view>;
+
+    CTableRows() = default;
+    // A copy views its own text, never the original's.
+    CTableRows(const CTableRows& other) { SetRows(other._text); }
+    CTableRows& operator=(const CTableRows& other)
+    {
+        if (this != &other)
+            SetRows(other._text);
+        return *this;
+    }
+    CTableRows(CTableRows&&) = default;
+    CTableRows& operator=(CTableRows&&) = default;
 
     std::size_t Count() const { return _rows.size(); }
     const Row& operator[](std::size_t index) const { return _rows[index]; }
@@ -37,6 +51,32 @@ private:
 // Cuts one line of CSV text at the commas outside double quotes (the quotes
 // stay in the cells); a trailing comma adds no cell.
 std::vector<std::u16string_view> SplitCells(std::u16string_view line);
+
+// While one lives (the engine keeps one for a run of the game), the tables
+// LoadTableRows reads and the answers of CanOpenDataFile are kept by their
+// path without regard to case or separator, misses included: the game's data
+// does not change while it runs, so each table is read, and each failure
+// reported, once. Without one every call goes to the files. The newest
+// living one is used; it must end before any made earlier.
+class CTableCache
+{
+public:
+    CTableCache();
+    ~CTableCache();
+    CTableCache(const CTableCache&) = delete;
+    CTableCache& operator=(const CTableCache&) = delete;
+
+    // The one in use; null when none lives.
+    static CTableCache* Current();
+
+private:
+    friend bool LoadTableRows(const char16_t* path, CTableRows& rows);
+    friend bool CanOpenDataFile(const char16_t* path);
+
+    CTableCache* _outer;
+    std::unordered_map<std::u16string, std::shared_ptr<const CTableRows>> _tables; // null: failed to load
+    std::unordered_map<std::u16string, bool> _opens;
+};
 
 // Loads a CSV table (text or binary form, plain or packaged). On failure the
 // loader has reported it and the answer is false.

@@ -62,7 +62,7 @@ void CELayers::ApplyPending(bool effects)
             sprite->Load(nullptr);
             continue;
         }
-        if (!sprite->Load(layer.path.c_str()))
+        if (!sprite->Load(layer.path.c_str()) && _reportedMissing.insert(layer.path).second)
             ReportMissing(layer.path);
         if (effects)
             continue;

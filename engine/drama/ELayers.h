@@ -6,6 +6,7 @@
 #include "interfaces/GSystem.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CELayers
@@ -48,4 +49,8 @@ private:
     };
     std::vector<Layer> _layers;
     bool _anyPending = false;
+    // Sprites found missing, reported the first time only: the data does
+    // not change while the game runs, and a scene shows the same missing
+    // picture again and again.
+    std::unordered_set<std::u16string> _reportedMissing;
 };

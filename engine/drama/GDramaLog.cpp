@@ -27,6 +27,7 @@ void CLog::Clear()
 {
     GCore::SafeRelease(_indicator);
     GCore::SafeRelease(_background);
+    _backgroundPath.clear();
     GCore::SafeRelease(_voice);
     for (auto& row : _rows)
     {
@@ -103,9 +104,10 @@ int CLog::Initialize(int fieldCount)
     IGSystem::IAudio* audio = _host->GetAudio();
     if (audio && audio->GetVoice())
         _voice = audio->GetVoice()->CreatePlayer();
+    // The panel is read when the backlog first opens: most runs of the game
+    // never open it, and reading it here would slow every start.
     _background = _host->CreateSprite();
-    if (_background && background)
-        _background->Load(background);
+    _backgroundPath = background ? background : u"";
 
     _indicator = _host->CreateText();
     GCore::PathText path;
@@ -319,6 +321,11 @@ void CLog::Run(IEDrama& drama)
     IGSystem::ITimer* timer = _host->GetTimer();
     IGSystem::IScreen* screen = _host->GetScreen();
     IGSystem::IMouse* mouse = _host->GetMouse();
+    if (_background && !_backgroundPath.empty())
+    {
+        _background->Load(_backgroundPath.c_str());
+        _backgroundPath.clear();
+    }
     _scroll = _positions - 1;
     Refresh();
     if (timer)

@@ -84,6 +84,7 @@ private:
     CGButton _buttons;
     IGSystem::IPlayer* _voice = nullptr;
     IGSystem::ISprite* _background = nullptr;
+    std::u16string _backgroundPath; // until the backlog first opens
     IGSystem::IText* _indicator = nullptr;
     std::u16string _format;
     std::vector<Row> _rows;

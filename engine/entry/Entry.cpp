@@ -1,6 +1,7 @@
 // Entry points of the engine library and its load and unload hooks.
 #include "core/Module.h"
 #include "core/Services.h"
+#include "engine/button/TableFiles.h"
 #include "engine/entry/GameParts.h"
 #include "engine/main/CGTav.h"
 #include "interfaces/Export.h"
@@ -36,6 +37,8 @@ TAV_EXPORT int Main(IGSystem* host)
         return 1;
     if (!GCore::BindServices(host->GetRegistry()))
         return 1;
+    // Tables and data files looked up during the run are kept for it.
+    tav::CTableCache tables;
     // The main object's destructor releases every object it made, then frees
     // the scenario library and then the shop library.
     GTav::CGTavGameParts parts;

@@ -39,6 +39,16 @@ bool FindEntryNoCase(const std::string& folder, const std::string& part, std::st
     return found;
 }
 
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
 } // namespace
 
 bool ToRelativePath(std::u16string_view path, std::string& out)
@@ -111,6 +121,71 @@ bool FindDataFile(const std::string& root, std::u16string_view path, std::string
         return false;
     out = folder;
     return true;
+}
+
+bool DataFileFinder::Find(std::u16string_view path, std::string& out)
+{
+    std::string relative;
+    if (!ToRelativePath(path, relative))
+        return false;
+    auto known = _answers.find(relative);
+    if (known == _answers.end())
+    {
+        std::string file;
+        std::optional<std::string> answer;
+        if (Resolve(relative, file))
+            answer = std::move(file);
+        known = _answers.emplace(relative, std::move(answer)).first;
+    }
+    if (!known->second)
+        return false;
+    out = *known->second;
+    return true;
+}
+
+bool DataFileFinder::Resolve(const std::string& relative, std::string& out)
+{
+    std::string exact = JoinPath(_root, relative);
+    if (IsRegularFile(exact))
+    {
+        out = exact;
+        return true;
+    }
+    // The first entry in listing order wins, as FindDataFile's scan does.
+    std::string folder = _root;
+    std::size_t start = 0;
+    while (start <= relative.size())
+    {
+        std::size_t slash = relative.find('/', start);
+        std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Listing& listing = ListFolder(folder);
+        auto entry = listing.find(LowerAscii(part));
+        if (entry == listing.end())
+            return false;
+        folder = JoinPath(folder, entry->second);
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    if (!IsRegularFile(folder))
+        return false;
+    out = folder;
+    return true;
+}
+
+const DataFileFinder::Listing& DataFileFinder::ListFolder(const std::string& folder)
+{
+    auto known = _folders.find(folder);
+    if (known != _folders.end())
+        return known->second;
+    Listing listing;
+    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str()))
+    {
+        while (dirent* entry = ::readdir(dir))
+            listing.emplace(LowerAscii(entry->d_name), entry->d_name);
+        ::closedir(dir);
+    }
+    return _folders.emplace(folder, std::move(listing)).first->second;
 }
 
 std::string JoinPath(const std::string& root, const std::string& relative)

@@ -3,8 +3,10 @@
 // that climbs above its folder with ".." is refused.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace GHost
 {
@@ -18,6 +20,33 @@ bool ToRelativePath(std::u16string_view path, std::string& out);
 // each part matched without regard to ASCII case. False when the path is
 // refused or no such regular file exists.
 bool FindDataFile(const std::string& root, std::u16string_view path, std::string& out);
+
+// FindDataFile under one root that remembers every answer, found or not,
+// and every folder it listed to match a part without regard to case, for
+// its own life: the game's data does not change while the game runs, so a
+// path costs the file system once however often it is asked for.
+class DataFileFinder
+{
+public:
+    explicit DataFileFinder(std::string root)
+        : _root(std::move(root))
+    {
+    }
+
+    // As FindDataFile; the answer is remembered by the relative path.
+    bool Find(std::u16string_view path, std::string& out);
+    const std::string& Root() const { return _root; }
+
+private:
+    using Listing = std::unordered_map<std::string, std::string>; // lower-case name -> name on disk
+
+    bool Resolve(const std::string& relative, std::string& out);
+    const Listing& ListFolder(const std::string& folder);
+
+    std::string _root;
+    std::unordered_map<std::string, std::optional<std::string>> _answers; // by relative path
+    std::unordered_map<std::string, Listing> _folders;
+};
 
 // root + "/" + relative, or relative alone when root is empty.
 std::string JoinPath(const std::string& root, const std::string& relative);

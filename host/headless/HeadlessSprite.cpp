@@ -19,18 +19,15 @@ int HeadlessSprite::Load(const char16_t* path)
         return 0;
     }
 
-    std::string text;
-    SpriteDesc desc;
+    std::shared_ptr<const World::SpriteSource> source = _world->LoadSpriteSource(path);
     auto data = std::make_shared<SpriteData>();
     data->path = path;
-    bool found = _world->ReadResource(path, text);
-    bool ok = found && ParseSpriteDesc(text, desc);
-    if (ok && !desc.image.empty())
-        data->image = _world->LoadPicture(FolderOfData(path) + desc.image);
+    data->image = source->image;
     // Without a picture the description must give the frame size.
-    if (ok)
-        ok = data->frames.Setup(desc, data->image ? data->image->width : 0, data->image ? data->image->height : 0);
-    _world->RecordLoad(LoadKind::Sprite, path, found);
+    bool ok = source->parsed
+        && data->frames.Setup(
+            source->desc, data->image ? data->image->width : 0, data->image ? data->image->height : 0);
+    _world->RecordLoad(LoadKind::Sprite, path, source->found);
     if (!ok)
     {
         _data.reset();

@@ -8,14 +8,12 @@ namespace GHost
 
 int HeadlessText::LoadStyle(const char16_t* path)
 {
-    std::string bytes;
-    bool found = path && *path && _world->ReadResource(path, bytes);
-    TextStyle style;
-    bool ok = found && ParseTextStyle(bytes, style);
-    _world->RecordLoad(LoadKind::Style, TextOf(path), found);
-    if (!ok)
+    std::shared_ptr<const World::StyleSource> source
+        = path && *path ? _world->LoadStyleSource(path) : std::make_shared<World::StyleSource>();
+    _world->RecordLoad(LoadKind::Style, TextOf(path), source->found);
+    if (!source->parsed)
         return 0;
-    ApplyStyle(style);
+    ApplyStyle(source->style);
     return 1;
 }
 

@@ -5,8 +5,6 @@
 #include "host/headless/BoxGlyph.h"
 #include "platform/Utf16.h"
 
-#include <sys/stat.h>
-
 namespace GHost
 {
 
@@ -28,6 +26,7 @@ std::uint32_t* MemorySurface::Lock(int* pitch, int)
 
 World::World(const HeadlessOptions& givenOptions)
     : options(givenOptions)
+    , _finder(givenOptions.dataRoot)
 {
     Image screen;
     if (!MakeImage(screen, options.width, options.height, false, 0xFF000000u))
@@ -45,7 +44,7 @@ World::~World()
 bool World::ReadResource(std::u16string_view path, std::string& bytes)
 {
     std::string file;
-    if (FindDataFile(options.dataRoot, path, file) && ReadWholeFile(file, bytes, kMaxResourceSize))
+    if (_finder.Find(path, file) && ReadWholeFile(file, bytes, kMaxResourceSize))
         return true;
     if (!files || path.empty())
         return false;
@@ -64,35 +63,55 @@ bool World::ReadResource(std::u16string_view path, std::string& bytes)
     return ok;
 }
 
+std::string World::CacheKey(std::u16string_view path)
+{
+    // Data paths are matched without regard to ASCII case, so every spelling
+    // of a path shares one entry.
+    std::string relative;
+    if (ToRelativePath(NormalisePath(path), relative))
+        return relative;
+    // Refused under the data root; only the file service may know it.
+    return "\x01" + tav::ToUtf8(NormalisePath(path));
+}
+
 std::shared_ptr<const Image> World::LoadPicture(std::u16string_view path)
 {
-    std::string file;
-    std::string key;
-    CachedPicture stamp;
-    if (FindDataFile(options.dataRoot, path, file))
-    {
-        struct stat info;
-        if (::stat(file.c_str(), &info) == 0)
-        {
-            stamp.stamp = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-            stamp.size = static_cast<long long>(info.st_size);
-        }
-        key = file;
-    }
-    else
-        key = "\x01" + tav::ToUtf8(NormalisePath(path));
-
-    auto cached = _pictures.find(key);
-    if (cached != _pictures.end() && cached->second.stamp == stamp.stamp && cached->second.size == stamp.size)
-        return cached->second.image;
-
+    auto [cached, added] = _pictures.try_emplace(CacheKey(path));
+    if (!added)
+        return cached->second;
     std::string bytes;
     auto image = std::make_shared<Image>();
-    if (!ReadResource(path, bytes) || !DecodePng(bytes.data(), bytes.size(), *image))
-        return nullptr;
-    stamp.image = image;
-    _pictures[key] = stamp;
-    return image;
+    if (ReadResource(path, bytes) && DecodePng(bytes.data(), bytes.size(), *image))
+        cached->second = std::move(image);
+    return cached->second;
+}
+
+std::shared_ptr<const World::SpriteSource> World::LoadSpriteSource(std::u16string_view path)
+{
+    auto [cached, added] = _sprites.try_emplace(CacheKey(path));
+    if (!added)
+        return cached->second;
+    auto source = std::make_shared<SpriteSource>();
+    std::string text;
+    source->found = ReadResource(path, text);
+    source->parsed = source->found && ParseSpriteDesc(text, source->desc);
+    if (source->parsed && !source->desc.image.empty())
+        source->image = LoadPicture(FolderOfData(path) + source->desc.image);
+    cached->second = std::move(source);
+    return cached->second;
+}
+
+std::shared_ptr<const World::StyleSource> World::LoadStyleSource(std::u16string_view path)
+{
+    auto [cached, added] = _styles.try_emplace(CacheKey(path));
+    if (!added)
+        return cached->second;
+    auto source = std::make_shared<StyleSource>();
+    std::string text;
+    source->found = ReadResource(path, text);
+    source->parsed = source->found && ParseTextStyle(text, source->style);
+    cached->second = std::move(source);
+    return cached->second;
 }
 
 std::u16string World::NormalisePath(std::u16string_view path)

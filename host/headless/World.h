@@ -4,6 +4,8 @@
 // harmless.
 #pragma once
 
+#include "host/common/DataPath.h"
+#include "host/common/Descriptions.h"
 #include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"
 #include "host/headless/Records.h"
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace GHost
@@ -86,11 +89,34 @@ struct World
     int movieLength = 0;
     std::map<std::u16string, int> playLengths; // by normalised path
 
+    // A sprite description as read and parsed, with its picture.
+    struct SpriteSource
+    {
+        bool found = false; // the description exists
+        bool parsed = false; // and reads without fault
+        SpriteDesc desc;
+        std::shared_ptr<const Image> image; // null: none named, missing or not a picture
+    };
+    // A text style as read and parsed.
+    struct StyleSource
+    {
+        bool found = false;
+        bool parsed = false;
+        TextStyle style;
+    };
+
     // Reads a data file: the plain file under the data root, else the file
     // service (packages). False when neither has it.
     bool ReadResource(std::u16string_view path, std::string& bytes);
-    // A decoded picture (cached); null when missing or not a picture.
+    // The data the game shows does not change while it runs, so each of
+    // these is read once, by its data path in lower case with '/'
+    // separators, and kept for the world's life, misses included. Pictures
+    // are shared and never changed: a surface that may be drawn on takes a
+    // copy.
+    // A decoded picture; null when missing or not a picture.
     std::shared_ptr<const Image> LoadPicture(std::u16string_view path);
+    std::shared_ptr<const SpriteSource> LoadSpriteSource(std::u16string_view path);
+    std::shared_ptr<const StyleSource> LoadStyleSource(std::u16string_view path);
 
     int PlayLengthOf(std::u16string_view path) const;
     static std::u16string NormalisePath(std::u16string_view path);
@@ -124,13 +150,13 @@ struct World
         std::uint32_t fill, std::uint32_t outlineColour) const;
 
 private:
-    struct CachedPicture
-    {
-        long long stamp = 0;
-        long long size = 0;
-        std::shared_ptr<const Image> image;
-    };
-    std::map<std::string, CachedPicture> _pictures;
+    // The key of a data path in the caches below.
+    static std::string CacheKey(std::u16string_view path);
+
+    DataFileFinder _finder;
+    std::unordered_map<std::string, std::shared_ptr<const Image>> _pictures;
+    std::unordered_map<std::string, std::shared_ptr<const SpriteSource>> _sprites;
+    std::unordered_map<std::string, std::shared_ptr<const StyleSource>> _styles;
 };
 
 // The text of a possibly null UTF-16 pointer.

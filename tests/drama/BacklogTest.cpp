@@ -141,6 +141,38 @@ TEST_F(BacklogTest, TheScreenScrollsReplaysARowsVoiceAndClosesBackIntoTheWait)
     EXPECT_TRUE(Has(mark, "text#" + std::to_string(25 + 20 * 3 + 1) + ".Append(page 4)"));
 }
 
+// The panel is read when the backlog first opens, not when the engine is
+// built (most runs never open it), and only then.
+TEST_F(BacklogTest, ThePanelIsReadWhenTheBacklogFirstOpens)
+{
+    Set("LogMax", u"16");
+    Set("LogRng", u"4");
+    Set("LogBtn", screens::WriteFixture("log.btn", kLogTable));
+    Set("LogSpr", u"tav/spr/log_panel.spr");
+    const std::size_t start = Mark();
+    auto panelLoads = [&]
+    {
+        std::size_t loads = 0;
+        for (const std::string& entry : Since(start))
+            loads += entry.ends_with(".Load(tav/spr/log_panel.spr)") ? 1 : 0;
+        return loads;
+    };
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    AddPages(drama, 2);
+    EXPECT_EQ(panelLoads(), 0u);
+
+    host.At(2).wheel = 1; // opens the backlog
+    host.Click(5, IGSystem::kMouseRight); // closes it
+    host.At(8).wheel = 1; // and again
+    host.Click(11, IGSystem::kMouseRight);
+    host.Click(14); // ends the wait
+    host.stopAt = 100;
+    EXPECT_EQ(drama->WaitClick(-1), 1);
+    EXPECT_LT(host.frame, 30);
+    EXPECT_EQ(panelLoads(), 1u);
+}
+
 TEST_F(BacklogTest, ScrollButtonsAreEnabledOnlyWhereTheyCanMove)
 {
     Set("LogMax", u"16");

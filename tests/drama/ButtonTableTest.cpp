@@ -2,6 +2,7 @@
 #include "engine/button/TableFiles.h"
 #include "tests/drama/DramaFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -218,3 +219,62 @@ TEST_F(ButtonSetTest, UnloadEmptiesTheSetAndTheTextLines)
 }
 
 } // namespace
+
+// While a table cache lives (the engine keeps one for a run of the game),
+// each table is read once: a table changed on disk afterwards, or asked for
+// with another spelling, answers what was read first, and a missing table
+// is reported once however often it is asked for. Without one the file is
+// read again.
+TEST_F(DramaTest, TableCacheReadsEachTableAndReportsEachMissOnce)
+{
+    const std::string first = "#BTNDEF\r\n#DATA\r\n1,0,0,10,10\r\n";
+    const std::string second = "#BTNDEF\r\n#DATA\r\n2,0,0,20,20\r\n";
+    std::u16string path = WriteTable("cached.btn", first);
+    auto missReports = []
+    {
+        return std::count(fake::Reports().begin(), fake::Reports().end(),
+            std::string("W CCsv::Load: NotFound: (btn_fixtures/cached-none.btn)"));
+    };
+    {
+        tav::CTableCache cache;
+        ASSERT_EQ(tav::CTableCache::Current(), &cache);
+        CGButton before(&host);
+        ASSERT_EQ(before.Load(path.c_str()), 1);
+        WriteTable("cached.btn", second);
+        for (const char16_t* spelling : { path.c_str(), u"BTN_FIXTURES\\Cached.btn" })
+        {
+            CGButton after(&host);
+            ASSERT_EQ(after.Load(spelling), 1);
+            EXPECT_NE(after.Find(1), nullptr) << "the table as first read";
+            EXPECT_EQ(after.Find(2), nullptr);
+        }
+        CGButton missing(&host);
+        EXPECT_EQ(missing.Load(u"btn_fixtures/cached-none.btn"), 0);
+        EXPECT_EQ(missing.Load(u"btn_fixtures/cached-none.btn"), 0);
+        EXPECT_EQ(missReports(), 1);
+    }
+    EXPECT_EQ(tav::CTableCache::Current(), nullptr);
+    CGButton uncached(&host);
+    ASSERT_EQ(uncached.Load(path.c_str()), 1);
+    EXPECT_NE(uncached.Find(2), nullptr) << "read again without a cache";
+    EXPECT_EQ(uncached.Load(u"btn_fixtures/cached-none.btn"), 0);
+    EXPECT_EQ(missReports(), 2);
+}
+
+// A copy of a table views its own text, so it outlives the table it came
+// from (the cache hands out copies).
+TEST(TableRows, CopyViewsItsOwnText)
+{
+    const std::u16string cell = u"a cell long enough to live outside the string object";
+    tav::CTableRows copy;
+    {
+        tav::CTableRows original;
+        original.SetRows({ { cell, u"b" }, { u"#MARK" } });
+        copy = original;
+        original.SetRows({ { u"changed" } });
+    }
+    ASSERT_EQ(copy.Count(), 2u);
+    EXPECT_EQ(copy[0][0], cell);
+    EXPECT_EQ(copy[0][1], u"b");
+    EXPECT_EQ(copy.FindMark(0), 1u);
+}

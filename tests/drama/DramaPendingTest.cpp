@@ -1,5 +1,7 @@
 #include "tests/drama/DramaFixture.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -191,3 +193,28 @@ TEST_F(PendingTest, StepFrameAppliesAllButTheVoice)
 }
 
 } // namespace
+
+// The same missing picture is shown again and again by the scenes: each
+// load is still tried, but each name is reported once.
+TEST_F(PendingTest, EachMissingSpriteIsReportedOnce)
+{
+    Set("CfgIfx", u"0");
+    host.missing.insert(u"tav/spr/eff/gone.spr");
+    host.missing.insert(u"tav/spr/eff/lost.spr");
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    std::size_t mark = Mark();
+    for (int round = 0; round < 3; ++round)
+    {
+        drama->SetSprite(12, u"tav/spr/eff/gone.spr");
+        drama->SetSprite(13, round == 2 ? u"tav/spr/eff/lost.spr" : u"tav/spr/eff/gone.spr");
+        drama->SetTransition(20, nullptr, 0.0f);
+        drama->Update();
+    }
+    auto loads = Since(mark, "sprite#15.Load(tav/spr/eff/gone.spr)");
+    EXPECT_EQ(loads.size(), 3u) << "every load is tried";
+    auto reports
+        = [](const std::string& text) { return std::count(fake::Reports().begin(), fake::Reports().end(), text); };
+    EXPECT_EQ(reports("W CEDrama::SetSprite: NotFound: (tav/spr/eff/gone.spr)"), 1);
+    EXPECT_EQ(reports("W CEDrama::SetSprite: NotFound: (tav/spr/eff/lost.spr)"), 1);
+}
