@@ -69,13 +69,14 @@ int CGTavStrategy::GameBegin()
 
 void CGTavStrategy::GameEnd()
 {
-    _mapArt.reset();
+    _mapArtOfEndedGame = true;
 }
 
 MapArt* CGTavStrategy::KeptMapArt()
 {
-    if (!_mapArt)
+    if (!_mapArt || _mapArtOfEndedGame)
         _mapArt = std::make_unique<MapArt>(GetHost());
+    _mapArtOfEndedGame = false;
     return _mapArt.get();
 }
 

@@ -125,7 +125,9 @@ private:
     // offer (stored in the area's offer fields).
     int RunEmploymentScreen(int areaId);
     // The strategy map's buttons and marks, loaded at the map's first
-    // opening and kept until the game ends.
+    // opening and kept until the game ends. The game can end while the map
+    // is open (the player leaves for the title from it), so the end only
+    // marks the art as the old game's; the next opening replaces it.
     MapArt* KeptMapArt();
 
     IGTavData* _data;
@@ -136,6 +138,7 @@ private:
     CWindow::TProc<CGTavStrategy>* _proc = nullptr;
     AreaTurnRecord _records[kAreaCount] {};
     std::unique_ptr<MapArt> _mapArt;
+    bool _mapArtOfEndedGame = false;
     Steps::StepContext _steps { _data, _drama, _fun, _script, _records,
         [this](int areaId) { return RunEmploymentScreen(areaId); } };
 };

@@ -74,19 +74,36 @@ TEST_F(LabelTest, AmountsOfMoneyCarryTheirCaptions)
     EXPECT_FALSE(Drawn(host.BackBufferImage(), GRect { 0, 0, 10, 40 }));
 }
 
-TEST_F(LabelTest, TheRoomCoversTheScreenThatOpenedIt)
+// The room picture replaced by one that draws nothing, before the host
+// reads (and keeps) it, and put back after the test.
+class BlankRoomBackdrop
+{
+protected:
+    BlankRoomBackdrop()
+    {
+        std::ifstream in(DataCopy::Root() + "/" + kBackdrop, std::ios::binary);
+        _shipped.assign(std::istreambuf_iterator<char>(in), {});
+        DataCopy::Write(kBackdrop, "frame = 800 600\n");
+    }
+    ~BlankRoomBackdrop() { DataCopy::Write(kBackdrop, _shipped); }
+
+private:
+    static constexpr const char* kBackdrop = "tav/spr/fun/fur/fur1600.spr";
+    std::string _shipped;
+};
+
+class BlankRoomTest : public BlankRoomBackdrop, public ScreenFixture
+{
+};
+
+TEST_F(BlankRoomTest, TheRoomCoversTheScreenThatOpenedIt)
 {
     // A room picture that draws nothing, over a menu in bright red.
-    const std::string backdrop = "tav/spr/fun/fur/fur1600.spr";
-    std::ifstream in(DataCopy::Root() + "/" + backdrop, std::ios::binary);
-    const std::string shipped((std::istreambuf_iterator<char>(in)), {});
-    DataCopy::Write(backdrop, "frame = 800 600\n");
-    fun->GameBegin(); // loads the room picture again
+    fun->GameBegin();
     GHost::Image& screen = host.BackBufferImage();
     std::fill(screen.pixels.begin(), screen.pixels.end(), 0xFFFF0000u);
     host.StopAtFrame(3);
     fun->FurnitureRoom();
-    DataCopy::Write(backdrop, shipped);
     for (const auto& [x, y] : { std::pair { 100, 500 }, std::pair { 300, 100 } })
         EXPECT_EQ(screen.At(x, y) & 0x00FFFFFFu, 0u) << x << ", " << y;
 }

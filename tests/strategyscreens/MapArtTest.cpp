@@ -168,4 +168,21 @@ TEST_F(MapArtKept, TheStrategyObjectKeepsTheArtUntilTheGameEnds)
     EXPECT_EQ(markLoads, (std::vector<int> { 425, 0, 425 }));
 }
 
+TEST_F(MapArtKept, AGameEndedWhileTheMapIsOpenLeavesItsArtInPlace)
+{
+    // The player can leave for the title from the open map: the art the
+    // screen is drawing stays alive until the screen is left, and the next
+    // game's first opening loads its own.
+    GTav::CGTavStrategy* game = GTav::CGTavStrategy::Create(data, drama, nullptr, nullptr);
+    ASSERT_NE(game, nullptr);
+    ScriptLeaving(Screen::kModeView);
+    ProbeAt(2, [game] { game->GameEnd(); });
+    EXPECT_EQ(game->ViewArea(1), 1);
+    ScriptLeaving(Screen::kModeView);
+    Record();
+    EXPECT_EQ(game->ViewArea(1), 1);
+    EXPECT_EQ(Record().MarkLoads(), 425);
+    game->Release();
+}
+
 } // namespace
