@@ -36,14 +36,10 @@ constexpr const char16_t* kOtherDrillKnight = Cast::kOtherDrillKnight.plate;
 constexpr const char16_t* kHouseMother = Cast::kHouseMother.plate;
 
 // A picture of a cast row by its four-digit pose code (form, pose, state).
-template <const CastMember& Row, int Code> constexpr const char16_t* Pic()
-{
-    return RowPath<Row, Code / 1000, (Code / 10) % 100, Code % 10>();
-}
 // Marcel on layer 2, the maid on layer 1.
-template <int Code> inline constexpr Step kMar = Figure2(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kMaidAt = Figure1(Pic<Cast::kMaid, Code>());
-template <const CastMember& Row> inline constexpr Step kFaceOf = Face(Pic<Row, 1>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure1);
+template <const CastMember& Row> inline constexpr Step kFaceOf = Face(PathByCode<Row, 1>());
 
 template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4351, Scene, Line>;
 template <int Scene, int Line> inline constexpr const char16_t* kMaiV = kVce<"mai", 4351, Scene, Line>;

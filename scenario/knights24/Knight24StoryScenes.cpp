@@ -37,20 +37,16 @@ constexpr const char16_t* kBishop = Cast::kCelestin.plate;
 constexpr const char16_t* kRene = Cast::kRene.plate;
 constexpr const char16_t* kArnaud = Cast::kArnaud.plate;
 
-template <const CastMember& Row, int Code> constexpr const char16_t* Pic()
-{
-    return RowPath<Row, Code / 1000, (Code / 10) % 100, Code % 10>();
-}
-template <int Code> inline constexpr Step kMar = Figure2(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kMarLeft = Figure1(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kThiRight = Figure2(Pic<Cast::kThibault, Code>());
-template <int Code> inline constexpr Step kThiLeft = Figure1(Pic<Cast::kThibault, Code>());
-template <int Code> inline constexpr Step kBishopAt = Figure1(Pic<Cast::kCelestin, Code>());
-template <int Code> inline constexpr Step kReneAt = Figure1(Pic<Cast::kRene, Code>());
-template <int Code> inline constexpr Step kArnaudAt = Figure1(Pic<Cast::kArnaud, Code>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMarLeft = FigureByCode<Cast::kMarcel, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kThiRight = FigureByCode<Cast::kThibault, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kThiLeft = FigureByCode<Cast::kThibault, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kBishopAt = FigureByCode<Cast::kCelestin, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kReneAt = FigureByCode<Cast::kRene, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kArnaudAt = FigureByCode<Cast::kArnaud, Code>(Layer::Figure1);
 template <int Code, class L> constexpr Step MaidAt(L layer)
 {
-    return Sprite(layer, Pic<Cast::kMaid, Code>());
+    return Sprite(layer, PathByCode<Cast::kMaid, Code>());
 }
 
 template <int Line> inline constexpr const char16_t* kMar61 = kVce<"mar", 4341, 61, Line>;
