@@ -20,7 +20,6 @@ constexpr int kVarStoryActive24 = 12;
 constexpr int kVarPaintingResumed24 = 742;
 
 constexpr const char16_t* kOffice = kBac<"ha080000">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 
 template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
 template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure1);

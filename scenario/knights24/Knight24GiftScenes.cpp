@@ -18,7 +18,6 @@ constexpr int kMarcelUnit = 24;
 
 constexpr const char16_t* kHall = kBac<"ha160000">;
 constexpr const char16_t* kGallery = kBac<"ha150000">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 
 template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
 template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure2);
