@@ -14,6 +14,7 @@
 #include "script/ScriptIds.h"
 #include "script/support/ScriptServices.h"
 #include "tests/commands/ForwardingDrama.h"
+#include "tests/common/RecordedScenes.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
@@ -74,12 +75,12 @@ public:
     {
         if (absent.count(std::u16string(name)))
             return 0;
-        return Played(s, RecordingDrama::Text(std::u16string(name).c_str()));
+        return Played(s, RecordedSceneName(name));
     }
 
     int PlayMember(GTav::CGTavScr& s, std::u16string_view family, int id) const override
     {
-        return Played(s, RecordingDrama::Text(std::u16string(family).c_str()) + "#" + std::to_string(id));
+        return Played(s, RecordedMemberName(family, id));
     }
 
 private:
