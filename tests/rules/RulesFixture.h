@@ -17,6 +17,7 @@
 #include "script/event/EventFrame.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/tables/TableVars.h"
+#include "tests/common/RecordNames.h"
 #include "tests/common/RecordedScenes.h"
 #include "tests/common/Stubs.h"
 #include "tests/script/RecordingDrama.h"
@@ -159,11 +160,7 @@ protected:
 
     template <std::size_t N> static void Name(char16_t (&field)[N], const std::u16string& name)
     {
-        std::size_t i = 0;
-        for (; i < name.size() && i < N; ++i)
-            field[i] = name[i];
-        for (; i < N; ++i)
-            field[i] = 0;
+        FillName(field, name);
     }
 
     // The caption name of an area, as the fixture names them.
