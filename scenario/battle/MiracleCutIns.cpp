@@ -35,7 +35,7 @@ constexpr Step kPrincessMiracle[] = {
     Backdrop(u"tav/spr/bac/ha160000.spr"), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     Page(kPrincess, u"どうか……どうか、わたしの騎士に力を……！"),
-    Face(u"tav/spr/cha/ca010001.spr"),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"姫様……わたくしも一緒にお祈りします！"),
     HideTextWindow(), Transition(0), Sound(u"tav/snd/snd064.wav"), Backdrop(u"tav/spr/bac/ia420000.spr"),
     WaitPage(30),

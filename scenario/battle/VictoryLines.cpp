@@ -144,7 +144,7 @@ int LoseTheSeat(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     if (!s.Data->IsInGame())
     {
-        drama->SetSprite(kLayerFace, u"tav/spr/cha/ca020001.spr");
+        drama->SetSprite(kLayerFace, RowPath<Cast::kRegent, 0, 0, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         if (!Page3(s, kRegent, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に", u"その支持を移すことになる。"))
             return 0;

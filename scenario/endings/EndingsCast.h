@@ -37,8 +37,6 @@ inline constexpr const char16_t* kAlias = Cast::kLuca.plate;
 
 // Pictures every scene group comes back to.
 inline constexpr const char16_t* kPrincessFaceSmile = Kit::kCha<"ca000101">; // also: in her disguise
-inline constexpr const char16_t* kMaidFace = Kit::kCha<"ca010001">;
-inline constexpr const char16_t* kRegentFace = Kit::kCha<"ca020001">;
 inline constexpr const char16_t* kClosingCard = Kit::kBac<"ib040000">;
 // clang-format on
 

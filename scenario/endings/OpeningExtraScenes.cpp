@@ -54,7 +54,7 @@ constexpr Step kMaidensPrayer[] = {
     Music(0, kMus<"05">), Backdrop(kBac<"ha160000">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     Page(kPrincess, u"……っ！？", u"今、何か……胸の奥が、ざわりと……。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"姫様？　どうなさいました？", u"お顔が真っ青ですわ。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">), Transition(30), WaitPage(30),
     TextWindow(),

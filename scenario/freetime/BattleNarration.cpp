@@ -23,7 +23,6 @@ constexpr const char16_t* kNarration = Cast::kNarration.plate;
 constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
 constexpr const char16_t* kUnseen = u"\uFF1F\uFF1F";
 constexpr const char16_t* kKnightKing = Cast::kKnightKing.plate;
-constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
 constexpr const char16_t* kMiracleBackdrop = u"tav/spr/bac/ib000000.spr";
 constexpr const char16_t* kMiracleEffect = u"tav/spr/bac/hb000003.spr";
 

@@ -37,8 +37,6 @@ constexpr const char16_t* kActress = Cast::kActress.plate;
 constexpr const char16_t* kBandit = Cast::kThief.plate;
 constexpr const char16_t* kBandit2 = Cast::kThiefLackey.plate;
 
-constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
-constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
 constexpr const char16_t* kThroneHall = u"tav/spr/bac/ha070000.spr";
 
 constexpr int kVarRewardKey = 768;
@@ -109,7 +107,7 @@ constexpr Step kMadKing[] = {
     Page(kMaid, u"姫様！？　姫様、どうなさったんですか！？"),
     FadeOutScene(),
     Backdrop(u"tav/spr/bac/hb010000.spr"),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     TextWindow(),
     Page(kNarration, u"王国の記録から、", u"ひとりの王女の名が消された。"),
     Page(kNarration, u"ただ民の間には、", u"すべてを見通す女王の言い伝えが残った。"),
@@ -199,7 +197,7 @@ constexpr auto CelebrationStreets()
         Backdrop(u"tav/spr/bac/ha020000.spr"), Sound(u"tav/snd/snd017.wav"), Wait(10, 10), TextWindow(),
         Face(u"tav/spr/cha/ce450001.spr"), Page(kSoldier, u"布告！　布告である！"),
         Page(kSoldier, u"剣誓の儀により、", u"リュシエンヌ姫が新たな王となられた！"), Sound(u"tav/snd/snd034.wav"),
-        Face(kNeutralFace), Page(kNarration, u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"),
+        Face(kNarrationFace), Page(kNarration, u"早馬が国中へと駆け、", u"新王誕生の報せを広めていった。"),
         Sound(u"tav/snd/snd035.wav"), Face(u"tav/spr/cha/ce050001.spr"), Page(kTownsman, u"姫様が王様になったってよ！"),
         Face(u"tav/spr/cha/ce060001.spr"), Page(kTownswoman, u"まあ、なんてめでたいんでしょう！"), HideTextWindow(),
         Backdrop(u"tav/spr/bac/ha300200.spr"), Sound(u"tav/snd/snd071.wav"), Wait(10, 10), TextWindow(),
@@ -217,7 +215,7 @@ constexpr auto CelebrationStreets()
 
 constexpr auto CelebrationClose()
 {
-    return Steps(FadeOutSceneAlt(), TextWindow(), Face(kNeutralFace),
+    return Steps(FadeOutSceneAlt(), TextWindow(), Face(kNarrationFace),
         Page(kNarration, u"新王をたたえる声も、そしる声も、", u"やがて国中に広がっていった。"),
         Page(kNarration, u"こうして、王位をめぐる試練は終わりを告げた。"));
 }
@@ -386,7 +384,7 @@ constexpr Step kAssociationRule[] = {
     Backdrop(u"tav/spr/bac/hb010000.spr"),
     Wait(10, 10),
     TextWindow(),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kNarration, u"その後の王女たちのことを、", u"歴史は何も語らない。"),
     Page(kNarration, u"王国は、協会の治める国として", u"生まれ変わった。"),
     Page(kNarration, u"民は戸惑いながらも、", u"やがて新しい国を受け入れていった。"),
@@ -413,7 +411,7 @@ constexpr const char16_t* kNoticeFace = u"tav/spr/cha/ce710001.spr";
 
 constexpr Reward kRewards[] = {
     { 3, 1524, kNoticeFace },
-    { 11, 1674, kNeutralFace },
+    { 11, 1674, kNarrationFace },
     { 13, 1531, kNoticeFace },
     { 21, 1496, kNoticeFace },
     { 22, 1527, kNoticeFace },

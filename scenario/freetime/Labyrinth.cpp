@@ -52,7 +52,6 @@ constexpr const char16_t* kNoblePhantom = Cast::kBlackNobleShadow.plate;
 constexpr const char16_t* kKnightKing = Cast::kKnightKing.plate;
 constexpr const char16_t* kSilence = u"……。";
 
-constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
 constexpr const char16_t* kThroneRoom = u"tav/spr/bac/ha070000.spr";
 constexpr const char16_t* kBlack = u"tav/spr/bac/hb000100.spr";
 constexpr const char16_t* kMask = u"tav/trs/trs5.dds";
@@ -113,14 +112,14 @@ constexpr Step MusicOff()
 
 constexpr Step kReturn[] = {
     Sound(kEntrySound), FadeOutScene(), Check(),
-    TextWindow(), Face(kNeutralFace),
+    TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"王女は、無事に迷宮から", u"抜け出すことができた。"),
     ClearScreen(), Transition(0), Music(30, kStrollMusic), Backdrop(kThroneRoom),
     Figure1(u"tav/spr/cha/ca010141.spr"), Figure2(u"tav/spr/cha/ca020020.spr"), TextWindow(), Face(kPrincessFace),
     Page(kMaid, u"姫様！　よくぞご無事で……！", u"ずっと心配していたんですよ！"),
     Figure1(u"tav/spr/cha/ca010040.spr"), Figure2(u"tav/spr/cha/ca020121.spr"),
     Page(kRegent, u"無事のお戻り、何よりでございます。", u"心なしか、以前にも増して", u"威厳を備えられたようにお見受けいたします。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNeutralFace),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNarrationFace),
     Page(kNarration, u"こうして、このたびの迷宮探索は終わった。"),
     EndScene(), SetWork(kOutcome, kVisitOver),
 };
@@ -136,7 +135,7 @@ constexpr Step kFlight[] = {
     Page(kRegent, u"……ご無事で何よりです。"),
     Figure1(u"tav/spr/cha/ca010241.spr"), Figure2(u"tav/spr/cha/ca020020.spr"),
     Page(kMaid, u"今ごろになって心配するなんて！", u"だから、お一人で行かせるのは反対だったんです！"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNeutralFace),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNarrationFace),
     Page(kNarration, u"このたびの迷宮探索は、", u"失敗に終わった。"),
     SetWork(kOutcome, kVisitOver),
 };
@@ -148,7 +147,7 @@ constexpr Step kDefeat[] = {
     Page(kMaid, u"姫様、姫様！", u"しっかりしてください、目を開けて！"),
     Figure1(u"tav/spr/cha/ca010040.spr"), Figure2(u"tav/spr/cha/ca020621.spr"),
     Page(kRegent, u"落ち着きなさい。", u"ひどくお疲れのご様子だが、", u"お命に別状はない。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNeutralFace),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNarrationFace),
     Page(kNarration, u"気がつくと、王女は", u"城の中に戻っていた。"),
     Page(kNarration, u"怪我こそないものの、", u"体はすっかり疲れ果て、", u"しばらくは休まねばならない。"),
     Page(kNarration, u"このたびの迷宮探索は、", u"失敗に終わった。"),
@@ -157,7 +156,7 @@ constexpr Step kDefeat[] = {
 
 constexpr Step kDeath[] = {
     Music(30, u"tav/mus/mus04.mlf"), Backdrop(u"tav/spr/bac/hb000200.spr"), Sound(u"tav/snd/snd020.wav"),
-    Face(kNeutralFace), TextWindow(),
+    Face(kNarrationFace), TextWindow(),
     Page(kNarration, u"その一撃は、致命の一撃だった。", u"王女が再び立ち上がることは、", u"二度となかった……。"),
     ClearScreen(), Backdrop(u"tav/spr/bac/ib040000.spr"), Transition(30), WaitPage(30),
 };
@@ -221,7 +220,7 @@ constexpr auto RoomCollapses()
 constexpr auto GuardianVanishes(const char16_t* sound)
 {
     return Steps(HideText(), Sound(sound), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(),
-        TextWindow(), Face(kNeutralFace));
+        TextWindow(), Face(kNarrationFace));
 }
 
 constexpr SceneDef kTurnBack1 = SceneFunction(u"LabyrinthTurnBack1", &TurnBack<1>);
@@ -314,7 +313,7 @@ constexpr auto kVictory8 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Page(kNoblePhantom, u"ククク……また会おう、王家の娘よ。"),
-    HideText(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(), TextWindow(), Face(kNeutralFace),
+    HideText(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(), TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"黒貴族の幻影は、", u"笑みを浮かべたように見えた。"),
     Page(kNarration, u"そして、闇に溶けるように", u"消えていった。"),
     RoomCollapses(),

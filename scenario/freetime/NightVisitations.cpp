@@ -27,7 +27,6 @@ constexpr const char16_t* kBedroom = u"tav/spr/bac/ha161000.spr";
 constexpr const char16_t* kInfirmaryNight = u"tav/spr/bac/ha311000.spr";
 constexpr const char16_t* kInfirmary = u"tav/spr/bac/ha310000.spr";
 constexpr const char16_t* kPalaceRoom = u"tav/spr/bac/ha160000.spr";
-constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
 constexpr const char16_t* kNoticeFace = u"tav/spr/cha/ce710001.spr";
 constexpr const char16_t* kNightMusic = u"tav/mus/mus07.mlf";
 constexpr const char16_t* kEerieMusic = u"tav/mus/mus11.mlf";
@@ -52,7 +51,7 @@ constexpr auto VisitationOpening(const char16_t* music, const char16_t* backdrop
 }
 constexpr auto WokenByAPresence()
 {
-    return Steps(Face(kNeutralFace), Page(kNarration, u"その夜、王女はふと目を覚ました。", u"何か、不思議な気配を感じたのだ。", u""));
+    return Steps(Face(kNarrationFace), Page(kNarration, u"その夜、王女はふと目を覚ました。", u"何か、不思議な気配を感じたのだ。", u""));
 }
 // The visitor comes: the sound, the dark screen, the text window.
 constexpr auto VisitorComes(const char16_t* sound)
@@ -85,7 +84,7 @@ constexpr auto kTomeA = Steps(
     Page(kVisitor, u"そなたの力は、今や遠くの地にまで", u"届くほどに大きく育った。"),
     Page(kVisitor, u"我ら聖騎士より、そなたに贈り物を授けよう。", u"役立てるがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kBookAtPillow),
+    Face(kNarrationFace), Page(kNarration, kBookAtPillow),
     GiftNotice(1273)
 );
 
@@ -98,7 +97,7 @@ constexpr auto kTomeC = Steps(
     Page(kVisitor, u"そなたはまことに健やかに育った。", u"丈夫な体は、何よりの宝ぞ。"),
     Page(kVisitor, u"そのささやかな祝いに、", u"贈り物を授けよう。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kBookAtPillow),
+    Face(kNarrationFace), Page(kNarration, kBookAtPillow),
     GiftNotice(1272)
 );
 
@@ -112,7 +111,7 @@ constexpr auto kTomeB = Steps(
     Page(kVisitor, u"おかげで、ほかの聖騎士どもが", u"うらやましがってならぬ。"),
     Page(kVisitor, u"これは我からの、個人的な贈り物だ。", u"そなたの聡明さに免じてな。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kBookAtPillow),
+    Face(kNarrationFace), Page(kNarration, kBookAtPillow),
     GiftNotice(1276)
 );
 
@@ -126,7 +125,7 @@ constexpr auto kBlessingA = Steps(
     Page(kVisitor, u"見かねた我ら騎士は、", u"そなたを助けることに決めた。"),
     Page(kVisitor, u"我が名を冠した品を授けよう。", u"役立てるがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kWineAtPillow),
+    Face(kNarrationFace), Page(kNarration, kWineAtPillow),
     GiftNotice(1237)
 );
 
@@ -140,7 +139,7 @@ constexpr auto kBlessingB = Steps(
     Page(kVisitor, u"されど、そなたには", u"もっと多くの友がふさわしい。"),
     Page(kVisitor, u"我が名を冠した品を授けよう。", u"これを手に、", u"新たな友と杯を交わすがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kWineAtPillow),
+    Face(kNarrationFace), Page(kNarration, kWineAtPillow),
     GiftNotice(1236)
 );
 
@@ -157,7 +156,7 @@ constexpr auto kWordsOfVow = Steps(
     AncestorVisit(u"そなたの徳と知恵は、", u"王たるにふさわしいものとなった。", u"我ら祖霊も、誇らしく思うぞ。"),
     Page(kVisitor, u"その誓いの言葉を記す書を授けよう。", u"白き頁に、", u"そなたの道を書き記すがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, u"気がつくと、枕元に白い本が置かれていた。"),
+    Face(kNarrationFace), Page(kNarration, u"気がつくと、枕元に白い本が置かれていた。"),
     GiftNotice(1278)
 );
 
@@ -165,7 +164,7 @@ constexpr auto kRedOfTheEarth = Steps(
     AncestorVisit(u"そなたの治める地では、", u"民が安らかに、幸せに暮らしておる。", u"見事な治世よ。"),
     Page(kVisitor, u"大地の恵みを授けよう。", u"受け取るがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kBottleInHands),
+    Face(kNarrationFace), Page(kNarration, kBottleInHands),
     GiftNotice(1233)
 );
 
@@ -173,7 +172,7 @@ constexpr auto kFruitOfBeauty = Steps(
     AncestorVisit(u"商人と品々がそなたの地に集い、", u"民の暮らしは豊かになった。", u"見事な手腕よ。"),
     Page(kVisitor, u"実りの恵みを授けよう。", u"受け取るがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kBottleInHands),
+    Face(kNarrationFace), Page(kNarration, kBottleInHands),
     GiftNotice(1234)
 );
 
@@ -181,7 +180,7 @@ constexpr auto kMeadowDew = Steps(
     AncestorVisit(u"そなたは、その地に", u"文化と品位をもたらした。", u"見事なものよ。"),
     Page(kVisitor, u"野の恵みを授けよう。", u"受け取るがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, kBottleInHands),
+    Face(kNarrationFace), Page(kNarration, kBottleInHands),
     GiftNotice(1235)
 );
 
@@ -189,7 +188,7 @@ constexpr auto kDeepHandMirror = Steps(
     AncestorVisit(u"そなたは敵を知り、己を知り、", u"来たるべき時への備えを怠らぬ。", u"見事な心構えよ。"),
     Page(kVisitor, u"その目をさらに確かにする品を授けよう。", u"受け取るがよい。"),
     VisitorLeaves(kLeaveSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, u"気がつくと、王女の手には不思議な鏡が握られていた。"),
+    Face(kNarrationFace), Page(kNarration, u"気がつくと、王女の手には不思議な鏡が握られていた。"),
     GiftNotice(1249)
 );
 
@@ -198,7 +197,7 @@ constexpr auto kDeepHandMirror = Steps(
 // royal blood's powers away.
 constexpr auto kGoldenFuture = Steps(
     VisitationOpening(kEerieMusic, kBedroom),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kNarration, u"その夜、得体の知れない気配に", u"王女は目を覚ました。"),
     Page(kNarration, u"声のない声が、", u"どこからともなく響いてくる。"),
     Page(kNarration, u"その気配はしだいに膨れ上がり、", u"やがて王女を包み込んだ。"),
@@ -208,7 +207,7 @@ constexpr auto kGoldenFuture = Steps(
     Page(kVisitor, u"そのための術を、", u"我らが授けよう。"),
     Page(kVisitor, u"…………。"),
     VisitorLeaves(kEerieSound, kBedroom),
-    Face(kNeutralFace), Page(kNarration, u"気がつくと、枕元に金色の卵が置かれていた。"),
+    Face(kNarrationFace), Page(kNarration, u"気がつくと、枕元に金色の卵が置かれていた。"),
     GiftNotice(1232)
 );
 
@@ -219,7 +218,7 @@ constexpr auto kTomeD = Steps(
     TextWindow(), Face(kPrincessFace),
     Page(kMaid, u"姫様、お顔の色が真っ青ですよ。"),
     Page(kMaid, u"少しはお休みにならないと、", u"本当に倒れてしまいます！"),
-    Figure1(kMaid0030), Face(kNeutralFace),
+    Figure1(kMaid0030), Face(kNarrationFace),
     Page(kNarration, u"王女は、過労のあまり倒れてしまった。"),
     EndScene(), Check(), Music(0, kNightMusic), Backdrop(kInfirmaryNight), Wait(10, 10),
     TextWindow(),
@@ -232,7 +231,7 @@ constexpr auto kTomeD = Steps(
     Page(kVisitor, u"我ら聖騎士が、", u"贈り物をもって力を貸そう。"),
     Page(kVisitor, u"それから、我が子孫たる摂政に伝えよ。", u"主君を働かせすぎるでない、とな。"),
     VisitorLeaves(kLeaveSound, kInfirmaryNight),
-    Face(kNeutralFace), Page(kNarration, kBookAtPillow),
+    Face(kNarrationFace), Page(kNarration, kBookAtPillow),
     GiftNotice(1274)
 );
 

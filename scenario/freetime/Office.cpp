@@ -15,7 +15,6 @@ using namespace Kit;
 
 constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
 constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
 constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
 constexpr const char16_t* kRegentUsual = u"tav/spr/cha/ca020031.spr";
 constexpr const char16_t* kRegentReport = u"tav/spr/cha/ca020631.spr";

@@ -32,8 +32,6 @@ constexpr const char16_t* kCook = Cast::kHeadCook.plate;
 constexpr const char16_t* kApprentice = Cast::kApprentice.plate;
 constexpr const char16_t* kVoice = Cast::kVoice.plate;
 
-constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
-constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
 constexpr const char16_t* kNoticeFace = u"tav/spr/cha/ce710001.spr";
 constexpr const char16_t* kPotionFace = u"tav/spr/cha/ce730001.spr";
 constexpr const char16_t* kVoiceFace = u"tav/spr/cha/ce460001.spr";
@@ -78,7 +76,7 @@ constexpr Step kMonsterRaid[] = {
     Sprite(9, u"tav/spr/bac/hb000102.spr"),
     Pause(30),
     TextWindow(),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kNarration, u"そのとき、にわかに日の光が陰った。"),
     HideTextWindow(),
     ClearLayer(9),
@@ -338,7 +336,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Sprite(1, kMaid0631),
     Wait(30, 30),
     TextWindow(),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kMaid, u"ふっふっふ……。"),
     Page(kMaid, u"イモリの黒焼き、月夜の露、", u"そして乙女の涙をひとしずく……。"),
     Page(kMaid, u"ぐつぐつ煮えよ、大鍋よ。", u"いにしえの知恵をここに呼び覚ませ……。"),
@@ -367,7 +365,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Page(kMaid, u"ご、ごっこじゃありません！"),
     Face(kCookFace),
     Page(kCook, u"で、何を煮てるんだ。", u"妙な匂いがするぞ。"),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kNarration, u"侍女は先日、倉庫の片隅で", u"古い魔術書の切れ端を見つけたのだという。"),
     Page(kNarration, u"そこに記された調合法は、", u"飲めば禁断の知恵が得られるという秘薬のものであった。"),
     Sprite(1, kMaid0231),
@@ -438,7 +436,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Sound(u"tav/snd/snd038.wav"),
     FadeOutSceneAlt(),
     TextWindow(),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kNarration, u"鍋から白い煙が噴き上がり、", u"あたりは何も見えなくなった。"),
     Page(kNarration, u"その煙の向こうから、", u"どこか影のある声が響いてきた。"),
     Face(kVoiceFace),
@@ -507,7 +505,7 @@ constexpr Step kAssociationKnight1Pages[] = {
     Pause(10),
     Music(30, u"tav/mus/mus13.mlf"),
     TextWindow(),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kNarration, u"意識が、ゆっくりと遠のいていく……。"),
     FadeOutScene(),
     Backdrop(u"tav/spr/bac/ha351100.spr"),
@@ -557,7 +555,7 @@ constexpr auto kGeneralsNote = Steps(
     Backdrop(u"tav/spr/bac/ha031000.spr"),
     Wait(10, 10),
     TextWindow(),
-    Face(kNeutralFace),
+    Face(kNarrationFace),
     Page(kNarration, u"革命で荒れ果てた領主の館。", u"その片隅で、あるものが見つかった。"),
     FadeOutScene(),
     Backdrop(kStudy),

@@ -41,7 +41,6 @@ inline constexpr const char16_t* kNoticeSound = u"tav/snd/snd068.wav";
 inline constexpr const char16_t* kStrollMusic = u"tav/mus/mus08.mlf";
 
 // Faces (layer 11).
-inline constexpr const char16_t* kMaidFace = u"tav/spr/cha/ca010001.spr";
 inline constexpr const char16_t* kNoticeFace = u"tav/spr/cha/ce710001.spr";
 
 // The maid's stands: single figure (layer 1) ...

@@ -20,9 +20,6 @@ using namespace Kit;
 
 constexpr const char16_t* kNarration = Cast::kNarration.plate;
 constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kPrincessFace = u"tav/spr/cha/ca000001.spr";
-constexpr const char16_t* kRegentFace = u"tav/spr/cha/ca020001.spr";
-constexpr const char16_t* kNeutralFace = u"tav/spr/cha/ce000001.spr";
 constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
 constexpr const char16_t* kOathSound = u"tav/snd/snd027.wav";
 constexpr const char16_t* kBreakSound = u"tav/snd/snd018.wav";
@@ -372,7 +369,7 @@ int SwordOathBody(CGTavScr& s)
     drama->SetMusic(30, nullptr);
     drama->SetSprite(0, u"tav/spr/bac/ha020000.spr");
     drama->SetSprite(10, kTextWindow);
-    drama->SetSprite(11, kNeutralFace);
+    drama->SetSprite(11, kNarrationFace);
     if (!Page(s, kNarration, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
             u"城には国中の騎士たちが集まっていた。"))
         return 0;
@@ -423,7 +420,7 @@ int SwordOathBody(CGTavScr& s)
         drama->SetSprite(11, kPrincessFace);
         if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この私がいただく。"))
             return 0;
-        drama->SetSprite(11, kRegentFace);
+        drama->SetSprite(11, Kit::RowPath<Cast::kRegent, 0, 0, 1>());
         drama->SetSprite(1, u"tav/spr/cha/ca050030.spr");
         if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 4), u"控えよ。候補者はここで口を開かぬものだ。"))
             return 0;
@@ -457,13 +454,13 @@ int SwordOathBody(CGTavScr& s)
     drama->WaitClick(180);
     if (!CanContinue(s))
         return 0;
-    drama->SetSprite(11, kNeutralFace);
+    drama->SetSprite(11, kNarrationFace);
     drama->SetSprite(10, kTextWindow);
     if (!Page(s, kNarration, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
         return 0;
     if (!Page(s, kNarration, nullptr, u"誰がどの剣を手にするのか、", u"居並ぶ者たちは固唾をのんで見守った。"))
         return 0;
-    drama->SetSprite(11, kRegentFace);
+    drama->SetSprite(11, Kit::RowPath<Cast::kRegent, 0, 0, 1>());
     if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 9), u"騎士たちの剣の過半を集めた者が、この国の王となる。"))
         return 0;
     if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 6), u"騎士たちよ、前へ。"))

@@ -26,7 +26,6 @@ constexpr const char16_t* kTower = kBac<"ha250000">;
 constexpr const char16_t* kMemory = kBac<"ha252000">;
 constexpr const char16_t* kPlainDark = kBac<"hb000100">;
 constexpr const char16_t* kNarrationBack = kBac<"hb010000">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kGatekeeperFace = kCha<"ce050001">;
 constexpr const char16_t* kCourtLadyFace = kCha<"ce080001">;
 constexpr const char16_t* kHugues = Knights21::kHugues;
@@ -382,7 +381,7 @@ constexpr auto SecondAnswerEnough()
         Figure1(kCha<"cc001011">), ClearLayer(kLayerFigure2),
         VoicePage(kHugues, kHugVce<4052, 92, 14>, u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"),
         VoicePage(kHugues, kHugVce<4052, 92, 15>, u"でも、姫様がそう言ってくれるなら。"),
-        Face(kMaidFace),
+        CastFace<Cast::kMaid, 0, 1>(),
         VoicePage(kMaid, kMaiVce<4052, 92, 14>, u"……わたくしは、少し席を外しておりますね。"),
         Face(kPrincessFace),
         VoicePage(kHugues, kHugVce<4052, 92, 16>, u"ねえ、姫様。"),

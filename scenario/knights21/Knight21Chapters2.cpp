@@ -25,7 +25,6 @@ constexpr const char16_t* kChancellorHall = kBac<"ha100000">;
 constexpr const char16_t* kBalcony = kBac<"ha280000">;
 constexpr const char16_t* kBalconyDusk = kBac<"ha281000">;
 constexpr const char16_t* kSchemePicture = kBac<"ia530000">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kHugues = Knights21::kHugues;
 constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate; // unit 2, the chancellor
 constexpr const char16_t* kGuardYoung = Cast::kYoungGuard.plate; // face ce060001
@@ -300,7 +299,7 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
     CutTo(kGarden),
     TextWindow(), Figure1(kCha<"cc001031">),
     VoicePage(kHugues, H03<3>, u"姫様が笑ってくれた！", u"今日は最高の日だ！"),
-    Figure1(kCha<"cc001030">), Face(kCha<"ca020001">),
+    Figure1(kCha<"cc001030">), CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, R03<1>, u"ずいぶんとご機嫌だな、ユーグ殿。"),
     ClearLayer(kLayerFace), Figure1(kCha<"cc001041">), Figure2(kCha<"ca020020">),
     VoicePage(kHugues, H03<4>, u"摂政様！", u"い、いつからそこに。").In(10),

@@ -17,7 +17,6 @@ using namespace Knights21;
 // clang-format off
 constexpr const char16_t* kHugues = Knights21::kHugues;
 constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate; // unit 2, the chancellor
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kHuguesStands = kCha<"cc001031">;
 constexpr const char16_t* kMaidStands = kCha<"ca010031">;
 constexpr const char16_t* kRegentStands = kCha<"ca020031">;

@@ -21,7 +21,6 @@ constexpr const char16_t* kAudienceHall = kBac<"ha100000">;
 constexpr const char16_t* kBalcony = kBac<"ha280000">;
 constexpr const char16_t* kPlainDark = kBac<"hb000100">;
 constexpr const char16_t* kNarrationBack = kBac<"hb010000">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
 constexpr const char16_t* kHugues = Knights21::kHugues;
 constexpr int kPoemBook = 1279;

@@ -54,7 +54,6 @@ constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
 constexpr const char16_t* kRegentStern = kCha<"ca020221">;
 constexpr const char16_t* kRegentTroubled = kCha<"ca020421">;
 constexpr const char16_t* kRegentWry = kCha<"ca020621">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kSimonCalls = kCha<"cc011021">;
 constexpr const char16_t* kSimonListens = kCha<"cc011030">;
 constexpr const char16_t* kSimonSays = kCha<"cc011031">;
@@ -73,7 +72,6 @@ constexpr const char16_t* kViolaFace = kCha<"ce320001">;
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 constexpr const char16_t* kGarmFace = kCha<"ce330001">;
 constexpr const char16_t* kRoseFace = kCha<"ce700001">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 
 constexpr int kBlackRose = 1292;
 constexpr int kStoryActive22 = 14;
@@ -121,11 +119,11 @@ constexpr auto kScr4120GracefulCrueltyAttack = Steps(
     VoicePage(kMaid, M<42, 5>, u"……姫様、お許しくださいませ。"),
     Overlay(kBlowFlash), Sound(kSnd<"056">), Transition(0), Pause(20),
     Face(nullptr), Sound(kSnd<"020">), FadeOutScene(),
-    TextWindow(), Face(kMaidFace),
+    TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, M<42, 6>, u"……少し、眠っていただきました。", u"手荒な真似を、お許しくださいませ。"),
-    Face(kRegentFace),
+    CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, R<42, 7>, u"……見事な手際だ、侍女殿。", u"では、姫様を頼む。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoiceSay(kMaid, M<42, 7>, u"お任せくださいませ。", u"この命に代えましても。"),
     Label(Flee::Agreed), ShowPage(),
     Label(Flee::Gate),
@@ -308,7 +306,7 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     VoicePage(kSimon, S<48, 14>, u"この薔薇を送り返せば、", u"招きを受けたことになる。"),
     Figure2(kSimonStands), Figure1(kRegentTroubled),
     VoicePage(kRegent, R<48, 9>, u"……生きて帰れる保証は、あるまい。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, M<48, 2>, u"シモン様、おやめくださいませ！"),
     VoicePage(kMaid, M<48, 3>, u"姫様が、どれほどお心を痛めるか……。"),
     Face(kPrincessFace), Figure1(kRegentStands), Figure2(kSimonSmiles),

@@ -61,7 +61,6 @@ constexpr const char16_t* kRegentListens = kCha<"ca020030">;
 constexpr const char16_t* kRegentTells = kCha<"ca020031">;
 constexpr const char16_t* kRegentStern = kCha<"ca020221">;
 constexpr const char16_t* kRegentTroubled = kCha<"ca020421">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kMaidStands = kCha<"ca010040">;
 constexpr const char16_t* kMaidSpeaks = kCha<"ca010041">;
 constexpr const char16_t* kMaidBright = kCha<"ca010141">;
@@ -151,7 +150,7 @@ constexpr auto kScr4120SpyReportPrincessBlood = Steps(
     ClearScreen(), Backdrop(kKnifePicture), Transition(30), WaitPage(30),
     TextWindow(), Figure2(kSimonSpeaks),
     VoicePage(kSimon, S<23, 1>, u"……姫君の血だ。", u"一滴たりとも、無駄にはせん。"),
-    Face(kRegentFace),
+    CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, R<23, 4>, u"シモン殿、一滴だけだ。", u"それ以上は許さぬぞ。"),
     Face(nullptr),
     VoicePage(kSimon, S<23, 2>, u"……温かい。", u"渇きが、嘘のように引いていく。"),
@@ -254,7 +253,7 @@ constexpr auto kScr4120SpyReportBody = Steps(
     Page(kSpy, u"その目は、血のように赤く", u"光っておりました。"),
     Face(nullptr),
     VoicePage(kSimon, S<21, 3>, u"俺は、獣ではない……。", u"獣になど、なるものか……！"),
-    Face(kRegentFace),
+    CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, R<21, 1>, u"……そうか。下がってよい。"),
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kThroneRoom), Figure1(kRegentTells),
     Face(kPrincessFace), Wait(0, 20),
@@ -551,7 +550,7 @@ constexpr auto kScr4120Nightmare = Steps(
     Page(kPrincess, u"いや……来ないで……。"),
     Page(kPrincess, u"いやぁぁぁっ！"),
     Sound(kSnd<"021">), ClearScreen(), Backdrop(kFlash), Transition(0), Pause(30),
-    TextWindow(), Face(kMaidFace),
+    TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, M<81, 1>, u"シモン様！　シモン様ったら！"),
     HideTextWindow(), ClearScreen(), Backdrop(kBlack), Transition(0), Music(30, kMus<"06">),
     Backdrop(kSickRoom), Figure1(kMaidSpeaks), Wait(20, 20),

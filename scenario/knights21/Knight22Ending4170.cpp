@@ -82,7 +82,6 @@ constexpr const char16_t* kMaidTeases = kCha<"ca010131">;
 constexpr const char16_t* kMaidSad = kCha<"ca010431">;
 constexpr const char16_t* kRegentStands = kCha<"ca020020">;
 constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kMireilleFace = kCha<"ce210001">;
 constexpr const char16_t* kTownManFace = kCha<"ce360001">;
 constexpr const char16_t* kCustomerFace = kCha<"ce030001">;
@@ -163,10 +162,10 @@ constexpr auto kScr4170EndingLeadInCourt = Steps(
     Face(kYoungLadyFace), Page(kYoungLady, u"ええ、城下でも持ちきりですって。"),
     Face(kLadyFace), Page(kLady, u"黒貴族の血を引くお方が、", u"姫様のお相手だなんて……。"),
     Face(kYoungLadyFace), Page(kYoungLady, u"でも私、あの方が姫様を", u"お守りするところを見ましたわ。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, M<11, 1>, u"そこのお二人、", u"根も葉もない噂はおやめなさいませ。"),
     Face(kYoungLadyFace), Page(kYoungLady, u"じ、侍女様！　でも、根も葉も……", u"あるのでしょう？"),
-    Face(kMaidFace), Sound(kSnd<"049">),
+    CastFace<Cast::kMaid, 0, 1>(), Sound(kSnd<"049">),
     VoicePage(kMaid, M<11, 2>, u"……お仕事にお戻りくださいませ！"),
     ClearScreen(), HideTextWindow(), Backdrop(kRegentRoom), Figure1(kRegentStands), Figure2(kMaidStands),
     Wait(0, 10), WindowWithFace(), Figure1(kRegentSpeaks),
@@ -376,7 +375,7 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     VoicePage(kMaid, M<14, 9>, u"さあ、まいりましょう。"),
     ClearScreen(), HideTextWindow(), ClearLayer(Layer::Backdrop), Transition(0), Pause(0),
     Music(0, nullptr), Backdrop(kSimonsSide), Figure2(kSimonSays), Wait(10, 30),
-    TextWindow(), Face(kMaidFace),
+    TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, M<14, 10>, u"シモン様、姫様をお連れしましたわ。"),
     Face(kPrincessFace), Figure2(kSimonSpeaks),
     VoicePage(kSimon, S<14, 3>, u"……姫君。", u"このようなところへ、なぜ。"),
@@ -625,15 +624,15 @@ constexpr auto kScr4171EndingBody = Steps(
     Goto(Oath::Sworn),
     Label(Oath::LoveSong),
     Page(kPrincess, u"あなたの剣も命もいらないわ。", u"ただ、ずっとそばにいて。", u"夜も昼も、わたしの隣に。"),
-    Face(kMaidFace), VoicePage(kMaid, M1<12, 12>, u"まあ、陛下ったら……。"),
-    Face(kRegentFace), VoicePage(kRegent, R1<12, 2>, u"……誓いの儀が、", u"愛の告白になってしまいましたな。"),
-    Face(kMaidFace), VoicePage(kMaid, M1<12, 13>, u"素敵ですわ。"),
+    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 12>, u"まあ、陛下ったら……。"),
+    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 2>, u"……誓いの儀が、", u"愛の告白になってしまいましたな。"),
+    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 13>, u"素敵ですわ。"),
     Face(kPrincessFace), Goto(Oath::Sworn),
     Label(Oath::NameOnly),
     Page(kPrincess, u"……シモン。", u"シモン。"),
-    Face(kMaidFace), VoicePage(kMaid, M1<12, 14>, u"陛下、お名前だけでは……。"),
-    Face(kRegentFace), VoicePage(kRegent, R1<12, 3>, u"よい。それで十分伝わっておる。"),
-    Face(kMaidFace), VoicePage(kMaid, M1<12, 15>, u"……ええ、そうですわね。"),
+    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 14>, u"陛下、お名前だけでは……。"),
+    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 3>, u"よい。それで十分伝わっておる。"),
+    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 15>, u"……ええ、そうですわね。"),
     Face(nullptr),
     Label(Oath::Sworn),
     Figure2(kKnightSays),

@@ -42,7 +42,7 @@ template <int Scene, int Line> constexpr const char16_t* G = kVce<"god", 4172, S
 constexpr Step kScr4172TowerRescue[] = {
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(),
     Backdrop(kTowerOutside), Wait(0, 10),
-    TextWindow(), Face(kMaidFace),
+    TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, M<11, 1>, u"宰相様が玉座に就かれて、十日。", u"姫様は、この塔から一歩も出られぬまま……。"),
     ClearScreen(), HideTextWindow(),
     Backdrop(kTowerRoom), Face(kPrincessFace), Figure2(kMaidStands), Wait(0, 10),

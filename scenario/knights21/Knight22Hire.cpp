@@ -22,7 +22,6 @@ constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
 constexpr const char16_t* kMaidWorried = kCha<"ca010421">;
 constexpr const char16_t* kRegentStands = kCha<"ca020040">;
 constexpr const char16_t* kRegentSpeaks = kCha<"ca020041">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kGatekeeperFace = kCha<"ce050001">;
 constexpr const char16_t* kSimonStands = kCha<"cc011030">;
 constexpr const char16_t* kSimonSpeaks = kCha<"cc011031">;
@@ -76,7 +75,7 @@ constexpr Step kScr4110HireGreeting[] = {
 };
 
 constexpr Step kScr4110HireClosing[] = {
-    Face(kRegentFace), Figure1(kSimonStands),
+    CastFace<Cast::kRegent, 0, 1>(), Figure1(kSimonStands),
     VoicePage(kRegent, R<14, 1>, u"では、こちらの申し出を受けてくれるのだな。", u"しかし、元の主は", u"それを許してくれたのか。"),
     ClearLayer(kLayerFace), Figure1(kSimonSpeaks), Face(kPrincessFace),
     VoicePage(kSimon, S<14, 1>, u"主は、快く送り出してくれた。"),
@@ -86,7 +85,7 @@ constexpr Step kScr4110HireClosing[] = {
 };
 
 constexpr Step kScr4110HireClosingMidGame[] = {
-    Face(kRegentFace), Figure1(kSimonStands),
+    CastFace<Cast::kRegent, 0, 1>(), Figure1(kSimonStands),
     VoicePage(kRegent, R<15, 1>, u"心強い味方を得た。", u"礼を言おう。"),
     VoicePage(kRegent, R<15, 2>, u"だが、君は故郷の領地を", u"治めていたのではなかったか。"),
     ClearLayer(kLayerFace), Face(kPrincessFace), Figure1(kSimonSpeaks),

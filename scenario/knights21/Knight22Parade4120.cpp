@@ -68,7 +68,6 @@ constexpr const char16_t* kMaidSpeaks = kCha<"ca010121">;
 constexpr const char16_t* kRegentStands = kCha<"ca020020">;
 constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
 
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 constexpr const char16_t* kTownManFace = kCha<"ce360001">;
 constexpr const char16_t* kCastleTownManFace = kCha<"ce370001">;
 constexpr const char16_t* kTailorFace = kCha<"ce270001">;

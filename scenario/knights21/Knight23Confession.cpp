@@ -52,7 +52,6 @@ constexpr const char16_t* kMaidNearSays = kCha<"ca010041">;
 constexpr const char16_t* kMaidNearTeases = kCha<"ca010141">;
 constexpr const char16_t* kMaidNearCross = kCha<"ca010241">;
 constexpr const char16_t* kMaidNearSad = kCha<"ca010441">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kRegentStill = kCha<"ca020020">;
 constexpr const char16_t* kRegentSays = kCha<"ca020021">;
 constexpr const char16_t* kRegentBy = kCha<"ca020040">;
@@ -203,7 +202,7 @@ constexpr auto kScr4200MenHaveHistories = Steps(
     Figure2(kRolandAside), Wait(10, 10),
     WindowWithFace(),
     Voiced(kRoland, R50<15>, u"……し、失礼しました。", u"思わず、飛びのいてしまって。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Voiced(kMaid, M50<15>, u"まあ、姫様のお顔から逃げるなんて。"),
     Voiced(kMaid, M50<16>, u"失礼にもほどがございますわ。"),
     Face(kPrincessFace), Figure2(kRolandSombre),
@@ -239,13 +238,13 @@ constexpr auto kScr4200MenHaveHistories = Steps(
     Voiced(kRoland, R50<24>, u"もう、二十年近くも前のことです。", u"俺はまだ、近衛に入ったばかりの若造でした。"),
     Voiced(kRoland, R50<25>, u"ある夜会で、一人の女に出会いました。", u"美しく、賢い女でした。"),
     Voiced(kRoland, R50<26>, u"俺は夢中になり、周りが止めるのも聞かず、", u"その女を妻に迎えたんです。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Voiced(kMaid, M50<22>, u"まあ……ロラン様が、ご結婚を。"),
     Backdrop(kPalaceOfOld), Wait(20, 20),
     Face(kRolandFace),
     Voiced(kRoland, R50<27>, u"初めの数年は、幸せでした。", u"少なくとも、俺はそう思っていた。"),
     Voiced(kRoland, R50<28>, u"ですが、あの女が近づいたのは俺じゃない。", u"近衛の俺が守る、王家だったんです。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Voiced(kMaid, M50<23>, u"王家を……？"),
     Backdrop(kPlainDark), Wait(20, 20),
     Face(kRolandFace),

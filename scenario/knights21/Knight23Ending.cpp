@@ -33,7 +33,6 @@ constexpr const char16_t* kMaidStill = kCha<"ca010020">;
 constexpr const char16_t* kMaidTalks = kCha<"ca010021">;
 constexpr const char16_t* kEnchantressFace = kCha<"ce210001">;
 constexpr const char16_t* kGuardKnightFace = kCha<"ce120001">;
-constexpr const char16_t* kNarratorFace = kCha<"ce000001">;
 constexpr const char16_t* kRolandStands = kCha<"cc021040">;
 constexpr const char16_t* kRolandSpeaks = kCha<"cc021041">;
 constexpr const char16_t* kRolandStartled = kCha<"cc021241">;
@@ -175,7 +174,7 @@ constexpr Step kScr4201EndingLeadIn[] = {
 // faded out.
 constexpr Step kYearLater[] = {
     ClearScreen(), Transition(0), MarkSeen(225), Backdrop(kThroneRoom), Wait(30, 30),
-    TextWindow(), Face(kNarratorFace),
+    TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"新しい女王の戴冠から、一年が過ぎた。"),
     Page(kNarration, u"女王のかたわらには、夫であり近衛隊長でもある", u"騎士ロランの姿があった。"),
     Page(kNarration, u"この日、城には隣国の女王が", u"訪れることになっていた。"),

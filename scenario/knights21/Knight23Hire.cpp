@@ -20,7 +20,6 @@ constexpr const char16_t* kSoldier = Cast::kYoungSoldier.plate;
 constexpr const char16_t* kTavern = kBac<"ha300200">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kMaidStands = kCha<"ca010020">;
 constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
 constexpr const char16_t* kMaidStartled = kCha<"ca010221">;
@@ -85,7 +84,7 @@ constexpr Step kScr4210InitialHire[] = {
     VoicePage(kMaid, M<4>, u"ロラン様でいらっしゃいますね。", u"わたくし、姫様にお仕えする侍女でございます。"),
     Figure1(kRolandPlainSpeaks), Figure2(kMaidStands),
     VoicePage(kRoland, R<5>, u"姫様の侍女殿が、", u"俺に何のご用で？"),
-    Figure1(kRolandPlain), Face(kRegentFace),
+    Figure1(kRolandPlain), CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, G<5>, u"久しいな、ロラン殿。"),
     ClearLayer(kLayerFace), Figure1(kRolandPlainAbashed),
     VoicePage(kRoland, R<6>, u"摂政殿！　これは、", u"とんだところをお見せしました。"),

@@ -321,7 +321,7 @@ constexpr auto kScr4200Openhearted3 = Steps(
     Stage(kRegentStill, kMaidNearSays),
     Voiced(kMaid, M<11, 19>, u"姫様、楽しみになさってくださいまし。", u"必ず、尻尾をつかんでまいりますわ。"),
     EndScene(),
-    Backdrop(kPlainDark), WindowWithFace(kNarratorFace),
+    Backdrop(kPlainDark), WindowWithFace(kNarrationFace),
     Page(kNarration, u"それから、数日が過ぎた。"));
 
 // The garden: his secret.
@@ -420,7 +420,7 @@ constexpr SceneDef kDate4Body = Scene(u"Scr4200Date4Body", kScr4200Date4Body);
 
 constexpr auto kScr4200Date4 = Steps(
     SceneOpening(kFourthDateSeen), Music(30, kMus<"06">), Backdrop(kCastleGate), Figure1(kRolandWalks), Transition(30),
-    WindowWithFace(kNarratorFace),
+    WindowWithFace(kNarrationFace),
     Page(kNarration, u"王女はロランを呼び、", u"連れ立って城の庭をそぞろ歩いた。").In(30),
     Page(kNarration, u"木陰でひと息つくと、ロランは王女の隣に", u"腰を下ろし、何やら面白そうに", u"その顔をのぞき込んだ。"),
     Call(kDate4Body));

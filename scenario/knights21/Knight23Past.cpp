@@ -37,8 +37,6 @@ constexpr const char16_t* kBlack = kBac<"hb000100">;
 constexpr const char16_t* kCourtLady = Cast::kOldLadyInWaiting.plate;
 constexpr const char16_t* kEnchantress = Cast::kWomanInBlack.plate;
 constexpr const char16_t* kEnchantressFace = kCha<"ce210001">;
-constexpr const char16_t* kNarratorFace = kCha<"ce000001">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kRegentStands = kCha<"ca020020">;
 constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
 constexpr const char16_t* kRolandFace = kCha<"cc021001">;
@@ -120,7 +118,7 @@ constexpr Step kScr4201SettlingThePast[] = {
     HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(30, 30),
     Music(30, nullptr), Music(0, nullptr),
     ClearScreen(), Backdrop(kBlack), Wait(20, 20, kTrs<"9">),
-    TextWindow(), Face(kNarratorFace),
+    TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"夜は更け、城の灯りがひとつ、", u"またひとつと消えていった。"),
     Page(kNarration, u"ロランの杯は、", u"いつまでも空にならなかった。"),
     Backdrop(kLateRoom), Wait(20, 20, kTrs<"9">),
@@ -176,10 +174,10 @@ constexpr Step kScr4201SettlingThePast[] = {
     Face(kEnchantressFace), Page(kEnchantress, u"なっ……", u"待ち伏せしていたの！？"),
     Music(0, kMus<"03">), Face(nullptr), Figure1(kRegentSpeaks), Figure2(kRolandStands),
     VoicePage(kRegent, G51<7>, u"ようやったぞ、ロラン殿！"),
-    Figure1(kRegentStands), Face(kMaidFace),
+    Figure1(kRegentStands), CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, M51<1>, u"縄をお持ちしました！", u"さあ、おとなしくなさいませ！"),
     Face(kEnchantressFace), Page(kEnchantress, u"くっ……この、小娘が……！"),
-    Face(kMaidFace), VoicePage(kMaid, M51<2>, u"小娘で結構でございます。"),
+    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M51<2>, u"小娘で結構でございます。"),
     Face(nullptr), Figure1(kRegentSpeaks),
     VoicePage(kRegent, G51<8>, u"見事な芝居であったな。", u"私まで騙されるところだった。"),
     Figure1(kRegentStands), Figure2(kRolandSpeaks),
@@ -192,7 +190,7 @@ constexpr Step kScr4201SettlingThePast[] = {
     VoicePage(kRegent, G51<9>, u"それで、今宵の一芝居というわけだ。"),
     Figure1(kRegentStands), Face(kEnchantressFace),
     Page(kEnchantress, u"……ふん。", u"相変わらず、抜け目のない人。"),
-    Face(kMaidFace), VoicePage(kMaid, M51<3>, u"ロラン様、お体は", u"本当に大丈夫なのですか？"),
+    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M51<3>, u"ロラン様、お体は", u"本当に大丈夫なのですか？"),
     Face(nullptr), Figure2(kRolandSpeaks),
     VoicePage(kRoland, R51<27>, u"ああ、侍女殿。", u"少し腹が痛むくらいです。"),
     Figure2(kRolandStands), Face(kEnchantressFace),
@@ -209,7 +207,7 @@ constexpr Step kScr4201SettlingThePast[] = {
     VoicePage(kRegent, G51<11>, u"それは、姫様がお決めになる。"),
     Figure1(kRegentStands), Face(kEnchantressFace),
     Page(kEnchantress, u"あの小娘が？　笑わせるわね。"),
-    Face(kMaidFace), VoicePage(kMaid, M51<4>, u"姫様を侮辱なさるのは、", u"おやめくださいませ！"),
+    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M51<4>, u"姫様を侮辱なさるのは、", u"おやめくださいませ！"),
     Face(nullptr), Figure2(kRolandSpeaks),
     VoicePage(kRoland, R51<29>, u"……連れて行け。", u"話は、地下牢で聞く。"),
     Figure2(kRolandStands), Face(kEnchantressFace),
@@ -234,7 +232,7 @@ constexpr Step kScr4201SettlingThePast[] = {
     Goto(4),
     Label(3), Page(kPrincess, u"彼女に、ひどいことはしないで。"), Figure1(kRolandSpeaks),
     VoicePage(kRoland, R51<34>, u"あの女の処遇は、", u"姫様の御心しだいです。"),
-    Figure1(kRolandStands), Face(kRegentFace),
+    Figure1(kRolandStands), CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, G51<12>, u"ただし、あの者の言葉を信じて", u"解き放つことだけはなりませぬ。"),
     Face(kPrincessFace), Figure1(kRolandSpeaks),
     VoicePage(kRoland, R51<35>, u"……俺からも、", u"そこはお願いいたします。"),
@@ -243,7 +241,7 @@ constexpr Step kScr4201SettlingThePast[] = {
     VoicePage(kMaid, M51<5>, u"ご覧ください、姫様。", u"今夜は月がきれいでございますよ。"),
     Figure1(kRolandSpeaks), Figure2(kMaidStands),
     VoicePage(kRoland, R51<36>, u"……ああ。", u"こんな月を見るのは久しぶりだ。"),
-    Figure1(kRolandStands), Face(kRegentFace),
+    Figure1(kRolandStands), CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, G51<13>, u"夜も遅い。", u"姫様、お休みになられませ。"),
     Face(kPrincessFace), Figure2(kMaidSpeaks),
     VoicePage(kMaid, M51<6>, u"さあ、お部屋へまいりましょう。"),

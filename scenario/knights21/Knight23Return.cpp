@@ -54,7 +54,6 @@ constexpr const char16_t* kRegentBySays = kCha<"ca020041">;
 constexpr const char16_t* kRegentCross = kCha<"ca020121">;
 constexpr const char16_t* kRegentByGrave = kCha<"ca020241">;
 constexpr const char16_t* kRegentByStern = kCha<"ca020441">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 constexpr const char16_t* kShepherdFace = kCha<"ce360001">;
 constexpr const char16_t* kInnkeeperFace = kCha<"ce440001">;
@@ -388,7 +387,7 @@ constexpr auto kScr4200FormerLover3 = Steps(
     Voiced(kMaid, M<40, 14>, u"ロラン様が、あんな女の方と……。"),
     Voiced(kMaid, M<40, 15>, u"わたくし、もう何を信じてよいのか、", u"わかりません。"),
     Sound(kSnd<"005">), Pause(20),
-    Face(kRegentFace), Figure2(kMaidAside),
+    CastFace<Cast::kRegent, 0, 1>(), Figure2(kMaidAside),
     Voiced(kRegent, G<40, 8>, u"姫様、失礼いたします！"),
     Sound(kSnd<"012">), Pause(30),
     Figure1(kRegentSays), Figure2(kMaidNear), Face(kPrincessFace),

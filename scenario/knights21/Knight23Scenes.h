@@ -18,7 +18,6 @@ inline constexpr int kUnit = 23;
 inline constexpr int kStoryActive = 17; // VarStoryActive23
 inline constexpr int kCloser = 700;
 inline constexpr const char16_t* kRolandFace = kCha<"cc021001">;
-inline constexpr const char16_t* kNarratorFace = kCha<"ce000001">;
 inline constexpr const char16_t* kDisguisedFace = kCha<"ca000201">; // the princess in town clothes
 inline constexpr const char16_t* kPlainDark = kBac<"hb000100">;
 // clang-format on

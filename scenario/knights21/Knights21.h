@@ -55,7 +55,6 @@ inline constexpr const char16_t* kHugues = Cast::kHugues.plate; // unit 21
 inline constexpr const char16_t* kSimon = Cast::kSimon.plate; // unit 22
 inline constexpr const char16_t* kRoland = Cast::kRoland.plate; // unit 23
 
-inline constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 inline constexpr const char16_t* kMaidCross = kCha<"ca010501">;
 inline constexpr const char16_t* kHuguesFace = kCha<"cc000001">;
 inline constexpr const char16_t* kHuguesUniformFace = kCha<"cc001001">;

@@ -32,9 +32,9 @@ constexpr const char16_t* kMarie = Cast::kMarie.plate;
 constexpr const char16_t* kThug = Cast::kRuffianA.plate;
 constexpr const char16_t* kOtherThug = Cast::kRuffianB.plate;
 
-template <int Code> inline constexpr Step kMar = Figure2(RowPath<Cast::kMarcel, Code / 1000, (Code / 10) % 100, Code % 10>());
-template <int Code> inline constexpr Step kMaidAt = Figure1(RowPath<Cast::kMaid, Code / 1000, (Code / 10) % 100, Code % 10>());
-template <int Code> inline constexpr Step kRegentAt = Figure1(RowPath<Cast::kRegent, Code / 1000, (Code / 10) % 100, Code % 10>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kRegentAt = FigureByCode<Cast::kRegent, Code>(Layer::Figure1);
 
 template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4351, Scene, Line>;
 template <int Scene, int Line> inline constexpr const char16_t* kMaiV = kVce<"mai", 4351, Scene, Line>;

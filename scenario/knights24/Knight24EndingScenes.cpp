@@ -27,13 +27,9 @@ constexpr const char16_t* kMarieFace = kCha<"ce080001">;
 constexpr const char16_t* kChloe = Cast::kChloe.plate;
 constexpr const char16_t* kMarie = Cast::kMarie.plate;
 
-template <const CastMember& Row, int Code> constexpr const char16_t* Pic()
-{
-    return RowPath<Row, Code / 1000, (Code / 10) % 100, Code % 10>();
-}
-template <int Code> inline constexpr Step kMar = Figure2(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kMaidAt = Figure1(Pic<Cast::kMaid, Code>());
-template <int Code> inline constexpr Step kRegentAt = Figure2(Pic<Cast::kRegent, Code>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kRegentAt = FigureByCode<Cast::kRegent, Code>(Layer::Figure2);
 
 template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4370, Scene, Line>;
 template <int Line> inline constexpr const char16_t* kMaiV = kVce<"mai", 4370, 10, Line>;

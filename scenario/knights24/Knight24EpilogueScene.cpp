@@ -14,12 +14,8 @@ using namespace Knight24Cast;
 // clang-format off
 constexpr const char16_t* kBishop = Cast::kCelestin.plate;
 
-template <const CastMember& Row, int Code> constexpr const char16_t* Pic()
-{
-    return RowPath<Row, Code / 1000, (Code / 10) % 100, Code % 10>();
-}
-template <int Code> inline constexpr Step kMar = Figure2(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kBishopAt = Figure1(Pic<Cast::kCelestin, Code>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kBishopAt = FigureByCode<Cast::kCelestin, Code>(Layer::Figure1);
 
 template <int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4340, 34, Line>;
 template <int Line> inline constexpr const char16_t* kCelV = kVce<"cel", 4340, 34, Line>;

@@ -20,10 +20,9 @@ constexpr int kVarStoryActive24 = 12;
 constexpr int kVarPaintingResumed24 = 742;
 
 constexpr const char16_t* kOffice = kBac<"ha080000">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 
-template <int Code> inline constexpr Step kMar = Figure2(RowPath<Cast::kMarcel, Code / 1000, (Code / 10) % 100, Code % 10>());
-template <int Code> inline constexpr Step kMaidAt = Figure1(RowPath<Cast::kMaid, Code / 1000, (Code / 10) % 100, Code % 10>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure1);
 
 template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4351, Scene, Line>;
 template <int Line> inline constexpr const char16_t* kMaiV = kVce<"mai", 4351, 42, Line>;

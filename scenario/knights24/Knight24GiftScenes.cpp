@@ -18,10 +18,9 @@ constexpr int kMarcelUnit = 24;
 
 constexpr const char16_t* kHall = kBac<"ha160000">;
 constexpr const char16_t* kGallery = kBac<"ha150000">;
-constexpr const char16_t* kNarrationFace = kCha<"ce000001">;
 
-template <int Code> inline constexpr Step kMar = Figure2(RowPath<Cast::kMarcel, Code / 1000, (Code / 10) % 100, Code % 10>());
-template <int Code> inline constexpr Step kMaidAt = Figure2(RowPath<Cast::kMaid, Code / 1000, (Code / 10) % 100, Code % 10>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure2);
 
 template <int Scene, int Line> inline constexpr const char16_t* kMar4353 = kVce<"mar", 4353, Scene, Line>;
 template <int Scene, int Line> inline constexpr const char16_t* kMar4351 = kVce<"mar", 4351, Scene, Line>;

@@ -130,7 +130,7 @@ constexpr Step kFirstHireSteps[] = {
     Figure2(kMarcelSpeaks),
     VoicePage(kMarcel, kMar4310<10, 17>, u"それでは姫君、本日はこれにて。", u"御用の際は、いつでもお呼びください。"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
-    Face(kCha<"ca020001">),
+    CastFace<Cast::kRegent, 0, 1>(),
     VoicePage(kRegent, kReg4310<3>, u"……やれやれ、先が思いやられますな。"),
     Face(kPrincessFace), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
     VoicePage(kRegent, kReg4310<4>, u"姫様、あの者は腕は立つと聞いておりますが、", u"あの調子ではどこまで本気か分かりませぬ。"),

@@ -25,7 +25,6 @@ constexpr const char16_t* kRooms = kBac<"ha161000">;
 constexpr const char16_t* kWell = kBac<"ha310000">;
 constexpr const char16_t* kInfirmary = kBac<"ha311000">;
 constexpr const char16_t* kPortraitPicture = kBac<"ia030000">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kMarcelFace = kCha<"cc031001">;
 constexpr const char16_t* kPortraitFace = kCha<"ce710001">;
 
@@ -36,14 +35,10 @@ constexpr const char16_t* kOtherDrillKnight = Cast::kOtherDrillKnight.plate;
 constexpr const char16_t* kHouseMother = Cast::kHouseMother.plate;
 
 // A picture of a cast row by its four-digit pose code (form, pose, state).
-template <const CastMember& Row, int Code> constexpr const char16_t* Pic()
-{
-    return RowPath<Row, Code / 1000, (Code / 10) % 100, Code % 10>();
-}
 // Marcel on layer 2, the maid on layer 1.
-template <int Code> inline constexpr Step kMar = Figure2(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kMaidAt = Figure1(Pic<Cast::kMaid, Code>());
-template <const CastMember& Row> inline constexpr Step kFaceOf = Face(Pic<Row, 1>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure1);
+template <const CastMember& Row> inline constexpr Step kFaceOf = Face(PathByCode<Row, 1>());
 
 template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4351, Scene, Line>;
 template <int Scene, int Line> inline constexpr const char16_t* kMaiV = kVce<"mai", 4351, Scene, Line>;
@@ -169,16 +164,16 @@ constexpr auto kScr4351PrincessPaintingLessons2 = Steps(
     Call(kScr43xxQuestionAnswer),
     BlackThen(kGarden, kMar<1030>, 20, 30, 20),
     kWindow, Sound(kSnd<"008">), Pause(30),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, (kMaiV<52, 1>), u"失礼いたします。姫様、お茶をお持ちしました。"),
     VoicePage(kMaid, (kMaiV<52, 2>), u"……あら、お邪魔でしたかしら。", u"ずいぶんと見つめ合っていらしたようで。"),
     Face(kPrincessFace), kMar<1231>,
     VoicePage(kMarcel, (kMarV<52, 4>), u"見つめるのが仕事でして。", u"侍女殿もいかがです？　描いてさしあげますよ。"),
-    Face(kMaidFace), kMar<1030>,
+    CastFace<Cast::kMaid, 0, 1>(), kMar<1030>,
     VoicePage(kMaid, (kMaiV<52, 3>), u"まあ、お上手ですこと。", u"その手には乗りませんわ。"),
     Face(kPrincessFace), kMar<1131>,
     VoicePage(kMarcel, (kMarV<52, 5>), u"これは手厳しい。", u"では、お茶だけありがたくいただきましょう。"),
-    Face(kMaidFace), kMar<1030>,
+    CastFace<Cast::kMaid, 0, 1>(), kMar<1030>,
     VoicePage(kMaid, (kMaiV<52, 4>), u"どうぞ。ただし、絵の具の筆を", u"お茶に浸さないでくださいましね。"),
     VoicePage(kMaid, (kMaiV<52, 5>), u"この前、どなたかがなさっていましたから。"),
     Face(kPrincessFace), kMaidAt<20>, kMar<1241>,
@@ -203,7 +198,7 @@ constexpr auto kScr4351PrincessPaintingLessons2 = Steps(
     kMar<1241>,
     VoicePage(kMarcel, (kMarV<52, 13>), u"……さて、褒めすぎて叱られる前に", u"筆に戻るといたしましょう。"),
     ClearLayer(Layer::Figure1), kMar<1030>, Sound(kSnd<"008">), Wait(20, 30), Pause(30),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, (kMaiV<52, 9>), u"姫様、お茶が冷めないうちに。", u"マルセル様も、日が暮れる前にお帰しくださいませ。"),
     kLessonReward,
     EndScene()

@@ -30,27 +30,22 @@ constexpr const char16_t* kCarriedPicture = kBac<"ia020000">;
 constexpr const char16_t* kStumble = kBac<"hb000001">;
 constexpr const char16_t* kThibaultFace = kCha<"cc061001">;
 constexpr const char16_t* kMarcelFace = kCha<"cc031001">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 
 constexpr const char16_t* kThibault = Cast::kThibault.plate;
 constexpr const char16_t* kBishop = Cast::kCelestin.plate;
 constexpr const char16_t* kRene = Cast::kRene.plate;
 constexpr const char16_t* kArnaud = Cast::kArnaud.plate;
 
-template <const CastMember& Row, int Code> constexpr const char16_t* Pic()
-{
-    return RowPath<Row, Code / 1000, (Code / 10) % 100, Code % 10>();
-}
-template <int Code> inline constexpr Step kMar = Figure2(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kMarLeft = Figure1(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kThiRight = Figure2(Pic<Cast::kThibault, Code>());
-template <int Code> inline constexpr Step kThiLeft = Figure1(Pic<Cast::kThibault, Code>());
-template <int Code> inline constexpr Step kBishopAt = Figure1(Pic<Cast::kCelestin, Code>());
-template <int Code> inline constexpr Step kReneAt = Figure1(Pic<Cast::kRene, Code>());
-template <int Code> inline constexpr Step kArnaudAt = Figure1(Pic<Cast::kArnaud, Code>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kMarLeft = FigureByCode<Cast::kMarcel, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kThiRight = FigureByCode<Cast::kThibault, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kThiLeft = FigureByCode<Cast::kThibault, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kBishopAt = FigureByCode<Cast::kCelestin, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kReneAt = FigureByCode<Cast::kRene, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kArnaudAt = FigureByCode<Cast::kArnaud, Code>(Layer::Figure1);
 template <int Code, class L> constexpr Step MaidAt(L layer)
 {
-    return Sprite(layer, Pic<Cast::kMaid, Code>());
+    return Sprite(layer, PathByCode<Cast::kMaid, Code>());
 }
 
 template <int Line> inline constexpr const char16_t* kMar61 = kVce<"mar", 4341, 61, Line>;
@@ -544,7 +539,7 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     kMar<1031>,
     VoicePage(kMarcel, kMar20<8>, u"そうおっしゃらずに。", u"ほら、足首が腫れています。"),
     VoicePage(kMarcel, kMar20<9>, u"強がりも、お美しいですがね。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, kMai20<2>, u"姫様！", u"まあ、お怪我を！？"),
     Label(Carry::Meet),
     Face(kPrincessFace),
@@ -571,12 +566,12 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     Sound(kSnd<"014">), Backdrop(kCarriedPicture), WaitPage(30),
     TextWindow(),
     VoicePage(kMarcel, kMar20<15>, u"軽いですね、姫君。", u"羽根を抱えているようだ。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, kMai20<8>, u"ああっ、女官たちが", u"窓から見ておりますわ……！"),
     ClearLayer(Layer::Face),
     VoicePage(kMarcel, kMar20<16>, u"手でも振ってさしあげましょうか。"),
     Sound(kSnd<"010">), Pause(20),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, kMai20<9>, u"振らないでくださいまし！"),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kGallery), kMar<1030>, Wait(10, 10),

@@ -22,14 +22,10 @@ constexpr const char16_t* kBastien = Cast::kBastien.plate;
 constexpr const char16_t* kDamien = Cast::kDamien.plate;
 constexpr const char16_t* kSimon = Cast::kSimon.plate;
 
-template <const CastMember& Row, int Code> constexpr const char16_t* Pic()
-{
-    return RowPath<Row, Code / 1000, (Code / 10) % 100, Code % 10>();
-}
-template <int Code> inline constexpr Step kMar = Figure2(Pic<Cast::kMarcel, Code>());
-template <int Code> inline constexpr Step kBas = Figure1(Pic<Cast::kBastien, Code>());
-template <int Code> inline constexpr Step kDam = Figure1(Pic<Cast::kDamien, Code>());
-template <int Code> inline constexpr Step kSim = Figure1(Pic<Cast::kSimon, Code>());
+template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
+template <int Code> inline constexpr Step kBas = FigureByCode<Cast::kBastien, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kDam = FigureByCode<Cast::kDamien, Code>(Layer::Figure1);
+template <int Code> inline constexpr Step kSim = FigureByCode<Cast::kSimon, Code>(Layer::Figure1);
 
 template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4341, Scene, Line>;
 template <int Scene, int Line> inline constexpr const char16_t* kSimV = kVce<"sim", 4341, Scene, Line>;

@@ -51,8 +51,6 @@ constexpr const char16_t* kMaidInsists = kCha<"ca010241">;
 constexpr const char16_t* kMaidWorried = kCha<"ca010421">;
 constexpr const char16_t* kMaidPuzzled = kCha<"ca010431">;
 constexpr const char16_t* kMaidSighs = kCha<"ca010441">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kRegentSide = kCha<"ca020040">;
 constexpr const char16_t* kRegentSideSpeaks = kCha<"ca020041">;
 constexpr const char16_t* kRegentStern = kCha<"ca020441">;
@@ -122,7 +120,7 @@ enum class Glass2 { Rewarded = 1 };
 constexpr auto kScr4552GlassSoul2 = Steps(
     SceneOpening(136), Music(30, kMus<"06">), Backdrop(kBac<"ha150000">), Figure2(kNoelTurnsAway),
     Sound(kNoelExit), Wait(30, 30),
-    Face(kRegentFace), TextWindow(),
+    CastFace<Cast::kRegent, 0, 1>(), TextWindow(),
     VoicePage(kRegent, kVce<"reg", 4242, 56, 8>, u"むっ！？"),
     // They run into each other in the corridor.
     Overlay(kBac<"hb000001">), ClearLayer(Layer::Face), Sound(kSnd<"020">), Wait(20, 20),
@@ -629,7 +627,7 @@ constexpr auto kScr4552ForTheHomeland = Steps(
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha310000">), Wait(20, 20),
     // In the uniform.
-    TextWindow(), Face(kMaidFace),
+    TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     VoicePage(kMaid, kMai13<6>, u"実はこの服、", u"姫様からの贈り物なのですよ。"),
     ClearLayer(Layer::Face), Figure1(kNoelUniformSpeaks),
     VoicePage(kNoel, kNoe13<5>, u"……姫様から？"),

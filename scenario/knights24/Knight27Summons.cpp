@@ -46,7 +46,6 @@ constexpr const char16_t* kMaidAloneStartled = kCha<"ca010231">;
 constexpr const char16_t* kMaidAloneWorried = kCha<"ca010431">;
 constexpr const char16_t* kMaidAloneDreamy = kCha<"ca010631">;
 constexpr const char16_t* kMaidAloneCross = kCha<"ca010731">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kMaidGiggleFace = kCha<"ca010501">;
 constexpr const char16_t* kTrainerFace = kCha<"ce200001">;
 constexpr const char16_t* kHorseFace = kCha<"ce100001">;
@@ -593,7 +592,7 @@ constexpr auto kScr4651PrincesHorse = Steps(
     Page(kThibault, u"……俺は、それまで", u"姫様をお守りしやす。", u"王子様の代わりにね。"),
     HideTextWindow(), Figure1(kFacing), Transition(0), Pause(10), Pause(10), Wait(10, 10),
     // The maid, watching in secret.
-    Face(kMaidFace), TextWindow(), Sound(kSnd<"026">),
+    CastFace<Cast::kMaid, 0, 1>(), TextWindow(), Sound(kSnd<"026">),
     Page(kMaid, u"……聞いてしまいましたわ。"),
     Page(kMaid, u"ティボー様ったら、", u"姫様にあんなことをおっしゃって。", u"わたくし、胸がどきどきしますわ。"),
     Page(kMaid, u"でも、王子様の代わりだなんて。", u"姫様がどんなお気持ちか、", u"わかっていらっしゃるのかしら。"),

@@ -30,7 +30,6 @@ constexpr const char16_t* kR0 = kCha<"ca020030">;
 constexpr const char16_t* kR1 = kCha<"ca020031">;
 constexpr const char16_t* kTeaRoom = kBac<"ha210000">;
 constexpr const char16_t* kLetterFace = kCha<"ce010001">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 
 constexpr int kProwess = 9;
 constexpr int kWisdom = 10;
@@ -111,16 +110,16 @@ constexpr auto kTeaVisit = Steps(
     Branch(Visit::Black, Visit::Milk, Visit::Room), Goto(Visit::Step5),
     Label(Visit::Black), Page(kPrincess, u"紅茶をいただくわ。"),
     LadySays(u"まあ、通ですのね。", u"国境の向こうから取り寄せた葉ですの。"),
-    Face(kMaidFace), Page(kMaid, u"……とても良い香りですわ。", u"どこで手に入るのか、ぜひ伺いたいものです。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"……とても良い香りですわ。", u"どこで手に入るのか、ぜひ伺いたいものです。"),
     Face(kPrincessFace), LadySays(u"ふふ。侍女殿も、お茶には目がないようですわね。"), Goto(Visit::Step5),
     Label(Visit::Milk), Page(kPrincess, u"甘いミルクティーがいいわ。"),
     LadySays(u"あら、可愛らしいこと。お砂糖はいくつ？"),
-    Face(kMaidFace), Page(kMaid, u"姫様は、お砂糖を三つですわ。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"姫様は、お砂糖を三つですわ。"),
     Face(kPrincessFace), LadySays(u"三つ！　まあ、まあ。", u"本当に甘いものがお好きなのね。"),
-    Face(kMaidFace), Page(kMaid, u"……姫様、お城でも控えてくださいましね。"), Goto(Visit::Step5),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"……姫様、お城でも控えてくださいましね。"), Goto(Visit::Step5),
     Label(Visit::Room), Page(kPrincess, u"素敵なお部屋ね。"),
     LadySays(u"ありがとう。亡き夫が、わたくしのために", u"設えてくれた部屋ですの。"),
-    Face(kMaidFace), Page(kMaid, u"窓からの眺めも、本当に見事ですわ。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"窓からの眺めも、本当に見事ですわ。"),
     Face(kPrincessFace), LadySays(u"国境の山がよく見えますでしょう。", u"あの向こうは、もう隣の国ですのよ。"),
     Label(Visit::Step5),
     ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20, kTrs<"9">),
@@ -156,7 +155,7 @@ constexpr auto kTeaVisit = Steps(
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"どちらでもありません。あの方は、", u"ロシュフォールの味方でございます。"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"領地の、味方……。"),
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"少し、あの地のお話をいたしましょう。"),
-    ClearScreen(), Backdrop(kMessageBackdrop), TextWindow(), Face(kCha<"ca020001">),
+    ClearScreen(), Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
     Page(kRegent, u"ロシュフォールは国境の地。", u"隣国との小競り合いが絶えませぬ。"),
     Page(kRegent, u"ご夫君が亡くなられてから、", u"マルグリット殿はおひとりであの地を守ってこられた。"),
     Page(kRegent, u"王家にも宰相殿にも頼らず、", u"自ら剣を取って。"),

@@ -51,7 +51,6 @@ constexpr const char16_t* kCoda = kBac<"ha040000">;
 
 constexpr const char16_t* kGuardFace = kCha<"ce450001">;
 constexpr const char16_t* kLordFace = kCha<"cb000001">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 
 // Lord 4: poses 40/41 with his son and in the third gift chapter, 30/31 in
 // the first two gift chapters, the lead-in and the ending, 20/21 in the aid
@@ -622,7 +621,7 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     // The coda plays when the answer opened lord 4's ending.
     Label(12),
     EndScene(), Check(),
-    Sound(kSnd<"002">), Backdrop(kCoda), Face(kMaidFace), TextWindow(),
+    Sound(kSnd<"002">), Backdrop(kCoda), CastFace<Cast::kMaid, 0, 1>(), TextWindow(),
     Page(kMaid, u"……大変な騒ぎでしたね、姫様。"),
     Page(kMaid, u"お屋敷じゅうの人が、",
         u"バルタザール様のお声に飛び上がっていました。"),
@@ -634,14 +633,14 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     EndScene(), Return(),
     Label(10),
     Page(kPrincess, u"……そうかもしれないわね。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"ふふっ、覚悟なさってくださいね。"),
     Page(kMaid, u"でも、姫様のお相手を見極めてくださる方がいるのは、",
         u"心強いことかもしれません。"),
     Goto(8),
     Label(11),
     Page(kPrincess, u"絶対そうなるわ。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"ですよね……。",
         u"わたくしも一緒に、覚悟しておきます。"),
     Label(8),

@@ -33,7 +33,6 @@ constexpr const char16_t* kManor = kBac<"ha100000">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kStreets = kBac<"ha130000">;
 constexpr const char16_t* kOfficialFace = kCha<"ce740001">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 
 constexpr const char16_t* kLord0 = kCha<"cb020030">;
 constexpr const char16_t* kLord1 = kCha<"cb020031">;
@@ -319,7 +318,7 @@ constexpr auto kSpiral3 = Steps(
     Figure1(kRegent1), Figure2(kMichel0),
     Page(kRegent, u"……当然の結果でしょうな。"),
     Sound(kSnd<"010">), Pause(20),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"姫様、大変です！"),
     Page(kMaid, u"ヴィクトル様の入り江で、", u"山崩れが起きたそうです！"),
     Page(kMaid, u"それが、どこかの騎士様が", u"槍で岩をつついたのがきっかけだとか……。"),
@@ -328,14 +327,14 @@ constexpr auto kSpiral3 = Steps(
     Page(kRegent, u"……ミシェル。心当たりは。"),
     Figure1(kRegent0), Figure2(kMichel1),
     Page(kKnight40, u"え、ええと……その……。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"これではもう、港は造れませんね。"),
     Page(kMaid, u"ヴィクトル様、がっかりなさったでしょうね……。"),
     Face(kPrincessFace), Figure1(kRegent1), Figure2(kMichel0),
     Page(kRegent, u"ミシェル。しばらく槍は預かります。"),
     Figure1(kRegent0), Figure2(kMichel1),
     Page(kKnight40, u"そんなぁ……。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"ふふっ、ミシェル様ったら。"),
     Face(kPrincessFace), Figure1(kRegent1), Figure2(kMichel0),
     Page(kRegent, u"笑いごとではありません。"),

@@ -57,7 +57,6 @@ constexpr const char16_t* kExSoldierFace = kCha<"ce630001">;
 constexpr const char16_t* kShepherdAFace = kCha<"ce360001">;
 constexpr const char16_t* kShepherdBFace = kCha<"ce370001">;
 constexpr const char16_t* kLetterFace = kCha<"ce010001">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kMaidStunned = kCha<"ca010501">;
 constexpr const char16_t* kLordFace = kCha<"cb030001">;
 constexpr const char16_t* kLordFaceFierce = kCha<"cb030301">;
@@ -311,7 +310,7 @@ constexpr auto kPrincessAndHero1 = Steps(
     Sound(kSnd<"004">), Page(kLord, u"……おっと、屋敷に客を待たせてたんだった！"),
     Music(30, nullptr), Sound(kSnd<"017">), ClearSceneFigures(), TextWindow(),
     Face(kShepherdAFace), Page(kShepherdA, u"……今の、やっぱりガストン様でしたよね。"),
-    Face(kMaidFace), Page(kMaid, u"はい、間違いなく。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"はい、間違いなく。"),
     Page(kMaid, u"あの、ガストン様はいつもあんなことを？"),
     Face(kShepherdAFace), Page(kShepherdA, u"ええ。皆、知らないふりをしてあげてるんですよ。"),
     EndScene()
@@ -476,20 +475,20 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     Backdrop(kTown), Wait(30, 30), TextWindow(), Face(kPrincessFace),
     ClearLayer(kLayerFace), Page(kEscort, u"王女殿下、お迎えにあがりました。"),
     Page(kEscort, u"ガストン様の命により、", u"屋敷までご案内いたします。"),
-    Face(kMaidFace), Page(kMaid, u"ご苦労さまです。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"ご苦労さまです。"),
     ClearLayer(kLayerFace), Page(kEscort, u"本日は、町の騒ぎもございません。"),
-    Face(kMaidFace), Page(kMaid, u"それは何よりです。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"それは何よりです。"),
     Page(kMaid, u"前回は、大変でしたから。"),
     ClearLayer(kLayerFace), Page(kEscort, u"……覆面の英雄の件ですね。"),
     Page(kEscort, u"私ども家臣一同、知らぬふりをしております。"),
-    Face(kMaidFace), Page(kMaid, u"家臣の方まで！？"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"家臣の方まで！？"),
     ClearLayer(kLayerFace), Page(kEscort, u"閣下は、あれで隠しているおつもりなのです。"),
     Face(kPrincessFace), Page(kPrincess, u"みんな優しいのね。"),
     ClearLayer(kLayerFace), Page(kEscort, u"民にも家臣にも、慕われておいでですから。"),
-    Face(kMaidFace), Page(kMaid, u"なんだか、わかる気がします。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"なんだか、わかる気がします。"),
     Page(kMaid, u"憎めない方ですものね。"),
     ClearLayer(kLayerFace), Page(kEscort, u"屋敷が見えてまいりました。"),
-    Face(kMaidFace), Page(kMaid, u"姫様、参りましょう。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"姫様、参りましょう。"),
     ClearLayer(kLayerFace), Page(kEscort, u"どうぞ、こちらへ。"),
     FadeOutScene(), Backdrop(kHall), Figure1(kLord30), Figure2(kMaid0), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),

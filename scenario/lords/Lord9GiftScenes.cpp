@@ -225,7 +225,7 @@ constexpr Step kForgive[] = {
 constexpr SceneDef kForgiveDef = Scene(u"Scr2553AbductionForgive", kForgive);
 
 constexpr auto kEscape = Steps(
-    Sound(kSnd<"023">), Face(kCha<"ca010001">),
+    Sound(kSnd<"023">), CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"外れました！　さあ、逃げましょう！"),
     Music(0, kMus<"06">), ClearScreen(), CloseText(), Transition(0),
     Backdrop(kHall), Figure1(kR0), Figure2(kL40), Wait(30, 30),
@@ -406,7 +406,7 @@ constexpr auto kAbduction = Steps(
     Backdrop(kCellar), Wait(30, 30), Pause(30),
     TextWindow(), Face(kCha<"ce450001">),
     Page(kSoldier, u"……食事だ。"),
-    Face(kCha<"ca010001">), Sound(kSnd<"050">), Wait(30, 30, kTrs<"9">),
+    CastFace<Cast::kMaid, 0, 1>(), Sound(kSnd<"050">), Wait(30, 30, kTrs<"9">),
     TextWindow(),
     Page(kMaid, u"しーっ。姫様、わたくしです。"),
     Page(kMaid, u"兵士に変装してまいりました。"),

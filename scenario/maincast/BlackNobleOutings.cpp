@@ -184,7 +184,7 @@ constexpr auto kWalk = Steps(
     Page(kRaoul, u"人間とて、百年も修行すれば、", u"この程度のことはできるようになる。"),
     Figure2(C<"ca050131">),
     Page(kRaoul, u"……もっとも、人間は百年も生きられぬか。", u"ふふ、これは失礼。"),
-    Figure2(C<"ca050030">), Face(C<"ca010001">),
+    Figure2(C<"ca050030">), CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"姫様ーっ！　どちらにいらっしゃいますのーっ！"),
     Face(kPrincessFace), Sound(S<"009">), Pause(30), Pause(30),
     Figure1(C<"ca010221">), Figure2(C<"ca050040">),

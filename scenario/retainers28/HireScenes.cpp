@@ -30,7 +30,7 @@ constexpr Step kScr6010FirstHire[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Transition(0), MarkSeen(129),
     Backdrop(kThrone), Wait(30, 30),
-    TextWindow(), Face(kCha<"ca020001">),
+    TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
     Page(kRegent, u"姫様、本日より姫様にお仕えする騎士が参っております。", u"ヴァンサン殿、前へ。"),
     ClearLayers(Layers(10, 11, 12, 13), true), Wait(0, 0),
     Figure2(kCha<"cd002030">), Sound(kSnd<"008">), Wait(10, 30),

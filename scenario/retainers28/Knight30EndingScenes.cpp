@@ -37,7 +37,6 @@ constexpr const char16_t* kCookFace = kCha<"ce170001">;
 constexpr const char16_t* kApprenticeFace = kCha<"ce180001">;
 constexpr const char16_t* kBandit1Face = kCha<"ce630001">;
 constexpr const char16_t* kBandit2Face = kCha<"ce640001">;
-constexpr const char16_t* kNarrationFrame = kCha<"ce000001">;
 
 constexpr Step kLeadIn[] = {
     MarkSeen(183), Music(30, kMus<"12">),
@@ -147,7 +146,7 @@ constexpr Step kEndingB[] = {
     Figure1(kSmiles),
     Page(kJulien, u"……この剣は、陛下に捧げたもの。", u"最後の一振りまで、鈍りはしません。"),
     FadeOutScene(),
-    Backdrop(kBac<"hb010000">), Face(kNarrationFrame), TextWindow(),
+    Backdrop(kBac<"hb010000">), Face(kNarrationFace), TextWindow(),
     Page(kNarration, u"女王の戴冠の後も、騎士ジュリアンは旅を続け、", u"各地で民を守って剣を振るった。"),
     Page(kNarration, u"病は癒えぬまま、彼はある冬、", u"旅の空の下で静かに息を引き取ったという。"),
     Page(kNarration, u"その剣は王都に届けられ、", u"今も女王の玉座のそばに飾られている。"),

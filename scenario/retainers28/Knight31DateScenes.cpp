@@ -30,7 +30,6 @@ constexpr const char16_t* kAngry = kCha<"cd031241">;
 constexpr const char16_t* kWistful = kCha<"cd031431">;
 constexpr const char16_t* kSmiles = kCha<"cd031131">;
 constexpr const char16_t* kKnightFace = kCha<"cd031001">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kLord4Face = kCha<"cb000001">;
 constexpr const char16_t* kLord4Silent = kCha<"cb000040">;
 constexpr const char16_t* kLord4Speaks = kCha<"cb000041">;
@@ -188,7 +187,7 @@ constexpr Step kDate2[] = {
     Page(kLord4, u"騒々しい！　三人とも、そこへ直れ！"),
     Figure2(kLord4Silent), Face(kKnightFace),
     Page(kLeon, u"……おっと。バルタザール殿。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"ひゃっ！　も、申し訳ありません！"),
     Face(kPrincessFace), Figure1(kCha<"ca020021">),
     Page(kRegent, u"ち、父上。これはその……。"),
@@ -212,7 +211,7 @@ constexpr Step kDate2[] = {
     Page(kPrincess, u"侍女を褒めてあげて"),
     Figure2(kLord4Speaks), Page(kLord4, u"うむ。この場で一番まともだったのは、", u"確かにこの娘だ。"),
     Figure2(kLord4Speaks), Page(kLord4, u"よくぞ止めた。礼を言うぞ。"),
-    Face(kMaidFace), Page(kMaid, u"え、えへへ……恐れ入ります。"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"え、えへへ……恐れ入ります。"),
     Face(kPrincessFace), Figure2(kLord4Speaks), Page(kLord4, u"それに引き換え、うちの倅は……。"),
     Goto(8),
     Label(7),

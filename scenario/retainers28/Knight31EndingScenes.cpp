@@ -48,11 +48,9 @@ constexpr const char16_t* kRegentBesideSilent = kCha<"ca020040">;
 constexpr const char16_t* kRegentBesideSpeaks = kCha<"ca020041">;
 constexpr const char16_t* kRegentBesideSmiles = kCha<"ca020141">;
 constexpr const char16_t* kRegentBesideFlushed = kCha<"ca020441">;
-constexpr const char16_t* kRegentFace = kCha<"ca020001">;
 constexpr const char16_t* kMaidSmiles = kCha<"ca010221">;
 constexpr const char16_t* kMaidAlone = kCha<"ca010031">;
 constexpr const char16_t* kMaidAloneSilent = kCha<"ca010030">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kSpyFace = kCha<"ce020001">;
 constexpr const char16_t* kRing = kCha<"ce710001">;
 constexpr const char16_t* kGrudgeFace = kCha<"ce120001">;
@@ -153,7 +151,7 @@ constexpr Step kLeadInBody[] = {
     Backdrop(kBac<"ha301200">), Figure2(kSilent), Wait(30, 30),
     TextWindow(), Figure2(kSpeaks),
     Page(kLeon, u"親父、もう一杯。", u"……明日は大事な日なんでね。"),
-    Face(kMaidFace), Figure2(kSilent),
+    CastFace<Cast::kMaid, 0, 1>(), Figure2(kSilent),
     Page(kMaid, u"レオン様！　やっぱりここにいらした！"),
     Face(nullptr), Figure1(kMaidListens), Figure2(kBesideSpeaks),
     Page(kLeon, u"おや、侍女殿。", u"こんな酒場に、どうしました。"),
@@ -212,7 +210,7 @@ constexpr Step kEndingA[] = {
     Page(kLeon, u"まあ、引き分けってやつですよ。", u"……ということにしておいてください。"),
     Face(kWaitressFace),
     Page(kWaitress, u"えー、なんだかずるい終わり方！"),
-    Sound(kSnd<"012">), Face(kRegentFace),
+    Sound(kSnd<"012">), CastFace<Cast::kRegent, 0, 1>(),
     Page(kRegent, u"……聞き捨てならんな。", u"あれは私の勝ちであろう。"),
     Face(nullptr),
     Page(kLeon, u"げっ、摂政殿。"),
@@ -258,7 +256,7 @@ constexpr Step kEndingB[] = {
     Page(kLeon, u"はあっ！"),
     Sound(kSnd<"007">), Figure1(kRegentAngry), Figure2(kBesideSilent),
     Page(kRegent, u"甘いっ！"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"陛下、始まっちゃいました！"),
     Page(kMaid, u"摂政様、あんなにお強かったんですね……。"),
     Sound(kSnd<"020">), ClearLayer(kLayerFigure2), Wait(10, 20, kTrs<"8">),
@@ -272,7 +270,7 @@ constexpr Step kEndingB[] = {
     Page(kLeon, u"これで、どうです！"),
     Figure1(kRegentAngry), Figure2(kBesideSilent), Sound(kSnd<"007">),
     Page(kRegent, u"まだまだっ！"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"お二人とも、もうふらふらです……！"),
     Face(kPrincessFace), Figure1(kRegentFlushed),
     Page(kRegent, u"はあ、はあ……しぶとい男だ。"),

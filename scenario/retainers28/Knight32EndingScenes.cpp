@@ -26,7 +26,6 @@ constexpr const char16_t* kKnightFace = kCha<"cd041001">;
 constexpr const char16_t* kMargueriteSilent = kCha<"cb060030">;
 constexpr const char16_t* kMargueriteSpeaks = kCha<"cb060031">;
 constexpr const char16_t* kLaughs = kCha<"cd041131">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 
 constexpr Step kBranchA[] = {
     Figure2(kSpeaks),
@@ -122,26 +121,26 @@ constexpr Step kEndingBody[] = {
     Backdrop(kBac<"ia340000">), WaitPage(30),
     TextWindow(),
     Page(kBenoit, u"侍女さん、おはよう、ございます。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"おはようございます、ブノワ様。", u"今日も早いですね。"),
     Face(nullptr),
     Page(kBenoit, u"女王さまの、まもり、です。", u"はやおき、あたりまえ、です。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"ふふ。言葉、ずいぶん上手になりましたね。"),
     Face(nullptr),
     Page(kBenoit, u"まいにち、女王さまと、侍女さんが、", u"おしえて、くれるから。"),
     Page(kBenoit, u"あの、侍女さん。ひとつ、", u"ききたい、ことば、あります。", u"女王さまに、つたえたい、ことば。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"あら、何でしょう？", u"言ってみてください。", u"お手伝いしますよ。"),
     Face(nullptr),
     Page(kBenoit, u"まえに、姫さま、いいました。", u"「わたしにも、わからない」と。", u"ふたりで、さがす、ことば。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"……ブノワ様、それはきっと、", u"辞書には載っていない言葉ですよ。", u"わたくしがお教えすることはできません。"),
     Page(kMaid, u"ブノワ様ご自身の言葉で、", u"陛下にお伝えになってください。", u"それが一番ですから。"),
     Face(nullptr),
     Page(kBenoit, u"じぶんの、ことば……。"),
     Page(kBenoit, u"へた、でも、いい、ですか？", u"つっかえても？"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"まごころは、ちゃんと伝わりますよ。", u"ブノワ様が教えてくれたことです。"),
     Page(kMaid, u"さあ、陛下がお待ちです。", u"行ってらっしゃいませ。"),
     Face(nullptr),

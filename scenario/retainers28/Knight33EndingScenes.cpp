@@ -23,7 +23,6 @@ constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kChancellor = CallCast::kGodefroy;
-constexpr const char16_t* kNarrationFrame = kCha<"ce000001">;
 constexpr const char16_t* kListens = kCha<"cd051030">;
 constexpr const char16_t* kSpeaks = kCha<"cd051031">;
 constexpr const char16_t* kSmiles = kCha<"cd051131">;
@@ -196,7 +195,7 @@ constexpr Step kLeadIn[] = {
 constexpr Step kEndingA[] = {
     MarkSeen(419), Music(0, kMus<"02">),
     Backdrop(kBac<"hb010000">), Wait(20, 20),
-    TextWindow(), Face(kNarrationFrame),
+    TextWindow(), Face(kNarrationFace),
     Page(kNarration, u"女王の戴冠から、ひと月が過ぎた。"),
     Page(kNarration, u"王都の地下に潜んでいた組織は、", u"一人の騎士の証言によって暴かれた。"),
     Page(kNarration, u"眠れる者たちは次々に捕らえられ、", u"組織は跡形もなく消え去った。"),

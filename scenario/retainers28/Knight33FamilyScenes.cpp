@@ -29,7 +29,6 @@ constexpr int kEnd = 90;
 // clang-format off
 constexpr const char16_t* kMushroomPicture = kCha<"ce660001">;
 constexpr const char16_t* kKnightFace = kCha<"cd051001">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kListens = kCha<"cd051030">;
 constexpr const char16_t* kSpeaks = kCha<"cd051031">;
 constexpr const char16_t* kBesideListens = kCha<"cd051040">;
@@ -306,15 +305,15 @@ constexpr Step kHuntBody[] = {
     Backdrop(kBac<"ia350100">), Transition(30), WaitPage(30),
     TextWindow(),
     Face(kMartheFace), Page(kMarthe, u"お待たせしました。"),
-    Face(kMaidFace), Page(kMaid, u"わあ、おいしそう！"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"わあ、おいしそう！"),
     Face(kMartheFace), Page(kMarthe, u"きのこの煮込みと、焼ききのこ。", u"それから、パンも焼きましたのよ。"),
     Face(kSquireFace), Page(kSquire, u"奥様のお料理は絶品です。", u"私が保証いたします。"),
     Face(nullptr), Page(kColin, u"では、いただきましょうか。", u"姫様、どうぞ遠慮なく。", u"……いやはや、家に姫様がいらっしゃるとは。"),
-    Face(kMaidFace), Page(kMaid, u"いただきます！"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"いただきます！"),
     Face(kAnnetteFace), Page(kAnnette, u"いただきまーす！"),
     Face(kLisetteFace), Page(kLisette, u"いただきまーす！"),
     Face(kLucaFace), Page(kLuca, u"まーす！"),
-    Face(kMaidFace), Page(kMaid, u"姫様、このきのこ、", u"姫様が採ったものですよ。", u"お味はいかがですか？"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"姫様、このきのこ、", u"姫様が採ったものですよ。", u"お味はいかがですか？"),
     Face(kMartheFace), Page(kMarthe, u"お口に合うとよいのですけれど。", u"田舎の味付けでございますから。", u"お城のお料理とは違いますでしょう？"),
     Page(kMarthe, u"お代わりもたくさんありますからね。", u"遠慮なさらずに。", u"……あなた、姫様のお皿が空いていてよ。"),
     Face(kSquireFace), Page(kSquire, u"私がお注ぎいたします。", u"……どうぞ、姫様。"),
@@ -325,20 +324,20 @@ constexpr Step kHuntBody[] = {
     Label(4),
     Page(kPrincess, u"とてもおいしいわ"),
     Face(nullptr), Page(kColin, u"それはよかった。", u"家内の料理は、私の自慢でしてね。", u"……はは、惚気てしまいました。"),
-    Face(kMaidFace), Page(kMaid, u"コラン様ったら。", u"でも、本当においしいです。", u"わたくし、お代わりしちゃいます！"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"コラン様ったら。", u"でも、本当においしいです。", u"わたくし、お代わりしちゃいます！"),
     Page(kMaid, u"奥様、後で作り方を", u"教えてください！"),
     Face(kMartheFace), Page(kMarthe, u"ええ、喜んで。"),
     Goto(7),
     Label(5),
     Page(kPrincess, u"ちょっと……"),
     Face(nullptr), Page(kColin, u"おや、お口に合いませんでしたか。", u"……いえ、正直なお方だ。"),
-    Face(kMaidFace), Page(kMaid, u"ひ、姫様！　奥様の前で……！", u"あ、あの、わたくしはおいしいと思います！", u"本当に！"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"ひ、姫様！　奥様の前で……！", u"あ、あの、わたくしはおいしいと思います！", u"本当に！"),
     Face(kMartheFace), Page(kMarthe, u"ふふ、よろしいのですよ。"),
     Goto(7),
     Label(6),
     Page(kPrincess, u"変わった味ね"),
     Face(nullptr), Page(kColin, u"森のきのこは、癖がありますからね。", u"慣れると、これがやみつきに", u"なるのですよ。"),
-    Face(kMaidFace), Page(kMaid, u"言われてみれば、", u"少しぴりっとしますね。", u"香草でしょうか？"),
+    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"言われてみれば、", u"少しぴりっとしますね。", u"香草でしょうか？"),
     Page(kMaid, u"お城の料理番に教えたら、", u"きっと驚きますよ。", u"新しい献立になるかも！"),
     Page(kMaid, u"奥様、後で作り方を", u"教えていただけますか？"),
     Label(7),

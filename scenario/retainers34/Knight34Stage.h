@@ -20,7 +20,6 @@ inline constexpr const char16_t* kMathias = Cast::kMathias.plate;
 inline constexpr const char16_t* kMaid = Cast::kMaid.plate;
 inline constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
 inline constexpr const char16_t* kNarration = Cast::kNarration.plate;
-inline constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 // clang-format on
 
 // Knight 34's figure at a pose given with its form digit, as the pictures

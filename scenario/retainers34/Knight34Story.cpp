@@ -85,7 +85,7 @@ constexpr auto kInvitation = Steps(
     TextWindow(), Face(kPrincessFace),
     Page(kMathias, u"……お一人で、とお願いしたはずですが。"),
     Page(kMathias, u"まあ、想定の範囲内です。", u"侍女殿がついて来る確率は高いと見ていました。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"当然ですわ！", u"こんな夜更けに、何のご用ですの？"),
     Face(kPrincessFace),
     Page(kMathias, u"姫様に、会わせたいものがいたのですが……。"),

@@ -232,7 +232,7 @@ constexpr auto kScr6871Ending = Join(
         FadeOutScene(), Sound(kSnd<"071">), Backdrop(kBac<"ia380000">), WaitPage(30),
         TextWindow(), Face(kPrincessFace),
         Page(kGuillaume, u"……陛下。", u"……全軍、出陣の支度が整った。"),
-        Face(kCha<"ca020001">),
+        CastFace<Cast::kRegent, 0, 1>(),
         Page(kRegent, u"陛下、兵たちに", u"お言葉をおかけくださいませ。"),
         Face(kPrincessFace), ClearText(), Transition(0),
         Choose(u"scr/6871.txt(208)", kCryVictory, kCryNoPrisoners, kCryBlood),

@@ -18,15 +18,15 @@ inline constexpr const char16_t* kSisterPicture = RowPath<Cast::kSister37, 0, 0,
 
 template <int Code> constexpr Step Bastien(Layer layer = Layer::Figure1)
 {
-    return Stand<Cast::kBastien, Code>(layer);
+    return FigureByCode<Cast::kBastien, Code>(layer);
 }
 template <int Code> constexpr Step Maid(Layer layer)
 {
-    return Stand<Cast::kMaid, Code>(layer);
+    return FigureByCode<Cast::kMaid, Code>(layer);
 }
 template <int Code> constexpr Step Regent(Layer layer)
 {
-    return Stand<Cast::kRegent, Code>(layer);
+    return FigureByCode<Cast::kRegent, Code>(layer);
 }
 
 } // namespace GTav::Knight37Stage

@@ -18,18 +18,18 @@ constexpr const char16_t* kTheo = Cast::kTheo.plate;
 constexpr std::array<Step, 10> YardOpening(int flag, int variable)
 {
     return { ClearScreen(), Transition(0), MarkSeen(flag), SetVar(variable, 1), Music(0, kMus<"03">),
-        Backdrop(kBac<"ha030000">), Bastien<1020>(), Stand<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30),
+        Backdrop(kBac<"ha030000">), Bastien<1020>(), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Wait(30, 30),
         TextWindow() };
 }
 
 // A page of one knight, the other listening.
 template <class... Lines> constexpr std::array<Step, 3> TheoSays(Lines... lines)
 {
-    return { Bastien<1020>(), Stand<Cast::kTheo, 2041>(Layer::Figure2), Page(kTheo, lines...) };
+    return { Bastien<1020>(), FigureByCode<Cast::kTheo, 2041>(Layer::Figure2), Page(kTheo, lines...) };
 }
 template <class... Lines> constexpr std::array<Step, 3> BastienSays(Lines... lines)
 {
-    return { Bastien<1021>(), Stand<Cast::kTheo, 2040>(Layer::Figure2), Page(kBastien, lines...) };
+    return { Bastien<1021>(), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Page(kBastien, lines...) };
 }
 
 // clang-format off

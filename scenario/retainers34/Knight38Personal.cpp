@@ -17,7 +17,6 @@ constexpr const char16_t* kButterflyWoman = Cast::kButterflyWoman.plate;
 constexpr const char16_t* kMysticApostle = Cast::kMysticApostle.plate;
 constexpr const char16_t* kWomansVoice = Cast::kWomansVoice.plate;
 constexpr const char16_t* kBaby = Cast::kBaby.plate;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 
 // clang-format off
 enum class Sunlight { Warm = 1, Sleepy, Why, Meadow, Castle, Search, Long, Repeating, More, Regent, Replayed };
@@ -151,7 +150,7 @@ constexpr auto kMysticApostleVisit = Steps(
     Sound(kSnd<"016">), Backdrop(kBac<"ha040000">), Wait(10, 30, kTrs<"6">),
     Cedric<1031>(), WindowWithFace(),
     Page(kCedric, u"噂の場所は、このあたりですな。"),
-    Cedric<1030>(), Face(kMaidFace),
+    Cedric<1030>(), CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"姫様まで見回りにいらっしゃるなんて。", u"わたくし、心配ですわ。"),
     Cedric<1031>(), Face(kPrincessFace),
     Page(kCedric, u"……静かすぎる。", u"鳥の声ひとつ、しませんな。"),
@@ -172,7 +171,7 @@ constexpr auto kMysticApostleVisit = Steps(
     ClearLayer(Layer::Face), Wait(0, 0), Face(kMysticApostleFace), Transition(20, kTrs<"8">), Sound(kSnd<"014">),
     Pause(30),
     Page(kButterflyWoman, u"ようこそ、わたくしの夢の庭へ。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"姫様、お下がりください！", u"この方……人ではありませんわ！"),
     Face(kMysticApostleFace), Cedric<1041>(),
     Page(kCedric, u"貴様が、噂の蝶の女か。"),
@@ -188,7 +187,7 @@ constexpr auto kMysticApostleVisit = Steps(
     Cedric<1040>(),
     Page(kMysticApostle, u"ふふ……わたくしは幻惑の使徒。", u"黒衣の王にお仕えする者。"),
     Page(kMysticApostle, u"英雄さまに、", u"思い出していただきたいの。"),
-    Face(kMaidFace),
+    CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"セドリック様、", u"耳を貸してはなりません！"),
     Face(kMysticApostleFace),
     Page(kMysticApostle, u"さあ……あの夜へ、還りましょう。"),

@@ -34,23 +34,23 @@ inline constexpr const char16_t* kHorseFace = kCha<"ce670001">;
 
 template <int Code> constexpr Step Cedric(Layer layer = Layer::Figure2)
 {
-    return Stand<Cast::kCedric, Code>(layer);
+    return FigureByCode<Cast::kCedric, Code>(layer);
 }
 template <int Code> constexpr Step Raoul(Layer layer = Layer::Figure1)
 {
-    return Stand<Cast::kRaoul, Code>(layer);
+    return FigureByCode<Cast::kRaoul, Code>(layer);
 }
 template <int Code> constexpr Step Regent(Layer layer = Layer::Figure1)
 {
-    return Stand<Cast::kRegent, Code>(layer);
+    return FigureByCode<Cast::kRegent, Code>(layer);
 }
 template <int Code> constexpr Step Maid(Layer layer = Layer::Figure1)
 {
-    return Stand<Cast::kMaid, Code>(layer);
+    return FigureByCode<Cast::kMaid, Code>(layer);
 }
 template <int Code> constexpr Step Bishop(Layer layer = Layer::Figure1)
 {
-    return Stand<Cast::kCelestin, Code>(layer);
+    return FigureByCode<Cast::kCelestin, Code>(layer);
 }
 
 // A line shown for a number of frames instead of a click (chants, fights).

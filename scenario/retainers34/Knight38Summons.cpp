@@ -158,16 +158,16 @@ constexpr std::array<Step, 6> YardOpening(const char16_t* backdrop, Step partner
 // A page of the training partner, Cedric listening, and the other way round.
 template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> PartnerSays(Lines... lines)
 {
-    return { Stand<Row, 1021>(Layer::Figure1), Cedric<1040>(), Page(Row.plate, lines...) };
+    return { FigureByCode<Row, 1021>(Layer::Figure1), Cedric<1040>(), Page(Row.plate, lines...) };
 }
 template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> CedricAnswers(Lines... lines)
 {
-    return { Stand<Row, 1020>(Layer::Figure1), Cedric<1041>(), Page(kCedric, lines...) };
+    return { FigureByCode<Row, 1020>(Layer::Figure1), Cedric<1041>(), Page(kCedric, lines...) };
 }
 
 // clang-format off
 constexpr auto kTrainingWith39 = Steps(
-    YardOpening(kBac<"ha261000">, Stand<Cast::kOscar, 1020>(Layer::Figure1)), WindowWithFace(),
+    YardOpening(kBac<"ha261000">, FigureByCode<Cast::kOscar, 1020>(Layer::Figure1)), WindowWithFace(),
     CedricAnswers<Cast::kOscar>(u"オスカー殿、", u"一本手合わせ願おうか。"),
     PartnerSays<Cast::kOscar>(u"いいぜ、じいさん。", u"手加減はしねえぞ。"),
     CedricAnswers<Cast::kOscar>(u"はっはっは。", u"望むところじゃ。"),
@@ -180,7 +180,7 @@ constexpr auto kTrainingWith39 = Steps(
     EndScene());
 
 constexpr auto kTrainingWith32 = Steps(
-    YardOpening(kBac<"ha261000">, Stand<Cast::kBenoit, 1020>(Layer::Figure1)), WindowWithFace(),
+    YardOpening(kBac<"ha261000">, FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1)), WindowWithFace(),
     PartnerSays<Cast::kBenoit>(u"セドリックさん、", u"しょうぶ、おねがい、します！"),
     CedricAnswers<Cast::kBenoit>(u"おお、ブノワ殿か。", u"よかろう。"),
     PartnerSays<Cast::kBenoit>(u"わたし、ちから、つよい、です。"),
@@ -195,7 +195,7 @@ constexpr auto kTrainingWith32 = Steps(
     EndScene());
 
 constexpr auto kTrainingWith29 = Steps(
-    YardOpening(kBac<"ha261000">, Stand<Cast::kDamien, 1020>(Layer::Figure1)), WindowWithFace(),
+    YardOpening(kBac<"ha261000">, FigureByCode<Cast::kDamien, 1020>(Layer::Figure1)), WindowWithFace(),
     CedricAnswers<Cast::kDamien>(u"ダミアン殿、", u"稽古に付き合ってくれるか。"),
     PartnerSays<Cast::kDamien>(u"はい、喜んで。", u"セドリック殿に教えを乞えるとは、光栄です。"),
     CedricAnswers<Cast::kDamien>(u"堅苦しいのう。", u"もっと肩の力を抜くがよい。"),
@@ -216,15 +216,15 @@ constexpr auto kTrainingWith29 = Steps(
     EndScene());
 
 constexpr auto kTrainingWith21 = Steps(
-    YardOpening(kBac<"ha260000">, Stand<Cast::kHugues, 1020>(Layer::Figure1)), WindowWithFace(),
+    YardOpening(kBac<"ha260000">, FigureByCode<Cast::kHugues, 1020>(Layer::Figure1)), WindowWithFace(),
     PartnerSays<Cast::kHugues>(u"セドリック殿、", u"一手ご指南をお願いします！"),
     CedricAnswers<Cast::kHugues>(u"ほう、ユーグ殿か。", u"よかろう、かかってまいれ。"),
     PartnerSays<Cast::kHugues>(u"はい！", u"全力でいきます！"),
-    ClearScreen(), Backdrop(kBac<"ha261000">), Stand<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1040>(),
+    ClearScreen(), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1040>(),
     Wait(30, 30, kTrs<"9">),
     WindowWithFace(),
     PartnerSays<Cast::kHugues>(u"はあっ！"),
-    Stand<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Say(kCedric, u"甘いわ！"), Wait(0, 0),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Say(kCedric, u"甘いわ！"), Wait(0, 0),
     Sound(kSnd<"006">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),
     Sound(kSnd<"006">), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
     Sound(kSnd<"007">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),
@@ -232,9 +232,9 @@ constexpr auto kTrainingWith21 = Steps(
     PartnerSays<Cast::kHugues>(u"くっ……まだです！"),
     CedricAnswers<Cast::kHugues>(u"踏み込みが浅い！", u"もっと腰を落とせ！"),
     Overlay(kBac<"hb030002">), Sound(kSnd<"005">), Wait(0, 20),
-    Stand<Cast::kHugues, 1221>(Layer::Figure1), Cedric<1040>(),
+    FigureByCode<Cast::kHugues, 1221>(Layer::Figure1), Cedric<1040>(),
     Page(Cast::kHugues.plate, u"うわっ！"),
-    Stand<Cast::kHugues, 1020>(Layer::Figure1), Transition(0), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Transition(0), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
     CedricAnswers<Cast::kHugues>(u"どうした、もう終わりか？"),
     PartnerSays<Cast::kHugues>(u"ま、まだまだ！"),
     CedricAnswers<Cast::kHugues>(u"その意気じゃ。"),

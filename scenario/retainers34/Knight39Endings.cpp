@@ -150,7 +150,7 @@ constexpr Step kEndingAKnighting[] = {
 
 constexpr Step kScr71xxEndingB[] = {
     ClearScreen(), Transition(0), SetFlag(306, 1), Music(0, kMus<"04">), Backdrop(kGrave), Wait(20, 20),
-    TextWindow(), Face(kCha<"ca010001">),
+    TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"……オスカー様、こちらにいらしたのですね。"),
     Page(kMaid, u"お城では、皆が", u"オスカー様を探しておりますわ。"),
     Face(nullptr),

@@ -37,7 +37,6 @@ constexpr const char16_t* kWhiteFlash = kBac<"hb000003">;
 constexpr const char16_t* kDoubleFace = kCha<"cd170001">;
 constexpr const char16_t* kDoubleSpeaks = kCha<"ca000021">;
 constexpr const char16_t* kDoubleListens = kCha<"ca000020">;
-constexpr const char16_t* kMaidFace = kCha<"ca010001">;
 constexpr const char16_t* kChime = kSnd<"064">;
 
 // Work registers of the lead-in's comparison, after Result and Band.
@@ -67,7 +66,7 @@ constexpr Step kJoinsShow[] = {
     Page(kMaid, u"姫様、お下がりください！", u"鏡の中から、何かが……！"),
     Music(30, kMus<"03">), Sound(kChime), FadeOutSceneAlt(), Check(),
     Backdrop(kMirror), WaitPage(30),
-    Face(kMaidFace), TextWindow(),
+    CastFace<Cast::kMaid, 0, 1>(), TextWindow(),
     Page(kMaid, u"……光が、おさまりました。", u"姫様、ご無事でございますか？"),
     FadeOutScene(), Check(),
     Backdrop(kRoom), Figure2(kDoubleSpeaks), Figure1(kCha<"ca010040">), Transition(0),

@@ -73,13 +73,6 @@ inline constexpr const char16_t* kRoland = CallCast::kRoland; // unit 23
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
 
-// A cast member's stand by the four-digit code the scenes give it: form,
-// pose and state (1041 is form 1, pose 04, speaking).
-template <const CastMember& Row, int Code> constexpr Step Stand(Layer layer)
-{
-    return FigureInForm<Row, Code / 1000, Code / 10 % 100, Code % 10>(layer);
-}
-
 } // namespace RetainerRoutes
 
 // Takes a knight into area 1's service for life, the way a retainer hired by

@@ -29,7 +29,9 @@
 // - named labels: an enum of the table's own wherever a label goes;
 // - figures by cast row and pose: Speaking<Row, Pose>(layer),
 //   Silent<Row, Pose>(layer), Figure<Row, Pose, State>(layer),
-//   FigureInForm<Row, Form, Pose, State>(layer) for a variant, CastFace;
+//   FigureInForm<Row, Form, Pose, State>(layer) for a variant, the same by
+//   the scenes' four-digit code FigureByCode<Row, 1041>(layer) (PathByCode
+//   for the bare path), CastFace;
 //   a knight's form follows its service when the step runs. Rows are the
 //   cast sheet's (scenario/cast/); KnightFigure and CharaPath take a unit.
 // The registry checks every table when it is built: no label given twice,
@@ -1037,6 +1039,18 @@ template <const CastMember& Row, int Pose> constexpr Step Silent(Layer layer, Un
 template <const CastMember& Row, int Form, int Pose, int State> constexpr Step FigureInForm(Layer layer)
 {
     return Sprite(layer, RowPath<Row, Form, Pose, State>());
+}
+// A member's picture by the four-digit code the scenes give it: form, pose
+// and state (1041: form 1, pose 04, speaking).
+template <const CastMember& Row, int Code> constexpr const char16_t* PathByCode()
+{
+    static_assert(Code >= 0 && Code <= 9999, "a code is form, two pose digits and state");
+    return RowPath<Row, Code / 1000, Code / 10 % 100, Code % 10>();
+}
+// ... as a variant figure on a layer (FigureInForm by its code).
+template <const CastMember& Row, int Code> constexpr Step FigureByCode(Layer layer)
+{
+    return Sprite(layer, PathByCode<Row, Code>());
 }
 // A member's face picture (form 0) in the face slot beside the text.
 template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()

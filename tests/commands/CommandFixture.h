@@ -14,6 +14,8 @@
 #include "script/ScriptIds.h"
 #include "script/support/ScriptServices.h"
 #include "tests/commands/ForwardingDrama.h"
+#include "tests/common/RecordNames.h"
+#include "tests/common/RecordedScenes.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
@@ -74,12 +76,12 @@ public:
     {
         if (absent.count(std::u16string(name)))
             return 0;
-        return Played(s, RecordingDrama::Text(std::u16string(name).c_str()));
+        return Played(s, RecordedSceneName(name));
     }
 
     int PlayMember(GTav::CGTavScr& s, std::u16string_view family, int id) const override
     {
-        return Played(s, RecordingDrama::Text(std::u16string(family).c_str()) + "#" + std::to_string(id));
+        return Played(s, RecordedMemberName(family, id));
     }
 
 private:
@@ -145,14 +147,7 @@ protected:
         u.location = location;
     }
 
-    template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name)
-    {
-        std::size_t i = 0;
-        for (; name[i] && i < N; ++i)
-            field[i] = name[i];
-        for (; i < N; ++i)
-            field[i] = 0;
-    }
+    template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name) { FillName(field, name); }
 
     GTav::CGTavScr& S() { return *script; }
     GTav::UnitRecord& U(int id) { return data.block.units[id]; }

@@ -9,6 +9,7 @@
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/dispatch/CallServices.h"
+#include "tests/common/RecordedScenes.h"
 #include "tests/script/RecordingDrama.h"
 
 #include <string>
@@ -33,12 +34,12 @@ public:
 
     int PlayRoot(GTav::CGTavScr& s, std::u16string_view name) const override
     {
-        return Played(s, RecordingDrama::Text(std::u16string(name).c_str()));
+        return Played(s, RecordedSceneName(name));
     }
 
     int PlayMember(GTav::CGTavScr& s, std::u16string_view family, int id) const override
     {
-        return Played(s, RecordingDrama::Text(std::u16string(family).c_str()) + "#" + std::to_string(id));
+        return Played(s, RecordedMemberName(family, id));
     }
 
     void RunExplorationRules(GTav::CGTavScr& s) const override

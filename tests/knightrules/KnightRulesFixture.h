@@ -11,6 +11,7 @@
 #include "script/dispatch/CallServices.h"
 #include "script/event/EventFrame.h"
 #include "script/rules/CallEndRules.h"
+#include "tests/common/RecordedScenes.h"
 #include "tests/script/ScriptFixture.h"
 
 #include <map>
@@ -119,12 +120,12 @@ public:
 
     int PlayRoot(GTav::CGTavScr& s, std::u16string_view name) const override
     {
-        return Played(s, RecordingDrama::Text(std::u16string(name).c_str()));
+        return Played(s, RecordedSceneName(name));
     }
 
     int PlayMember(GTav::CGTavScr& s, std::u16string_view family, int id) const override
     {
-        return Played(s, RecordingDrama::Text(std::u16string(family).c_str()) + "#" + std::to_string(id));
+        return Played(s, RecordedMemberName(family, id));
     }
 
     void DispatchCharaCall(GTav::CGTavScr&) const override
@@ -142,10 +143,7 @@ private:
         if (it != answers.end())
         {
             const SceneAnswer& a = it->second;
-            s.SceneChoice() = a.choice;
-            s.SceneChoice2() = a.choice2;
-            s.SceneChoice3() = a.choice3;
-            s.SceneChoice4() = a.choice4;
+            LeaveSceneAnswers(s, { a.choice, a.choice2, a.choice3, a.choice4 });
         }
         return 1;
     }

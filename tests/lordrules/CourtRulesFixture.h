@@ -10,6 +10,7 @@
 #include "script/dispatch/CallServices.h"
 #include "script/query/Queries.h"
 #include "script/rules/CallEndRules.h"
+#include "tests/common/RecordedScenes.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
@@ -35,18 +36,17 @@ public:
 
     int PlayRoot(GTav::CGTavScr& s, std::u16string_view name) const override
     {
-        std::string scene = RecordingDrama::Text(std::u16string(name).c_str());
+        std::string scene = RecordedSceneName(name);
         log.push_back(scene);
         auto it = choices.find(scene);
         if (it != choices.end())
-            for (int i = 0; i < 3; ++i)
-                s.EventTrace[GTav::CGTavScr::kSceneChoice + i] = it->second[i];
+            LeaveSceneAnswers(s, { it->second[0], it->second[1], it->second[2] });
         return 1;
     }
 
     int PlayMember(GTav::CGTavScr&, std::u16string_view family, int id) const override
     {
-        log.push_back(RecordingDrama::Text(std::u16string(family).c_str()) + "#" + std::to_string(id));
+        log.push_back(RecordedMemberName(family, id));
         return 1;
     }
 

@@ -17,6 +17,8 @@
 #include "script/event/EventFrame.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/rules/tables/TableVars.h"
+#include "tests/common/RecordNames.h"
+#include "tests/common/RecordedScenes.h"
 #include "tests/common/Stubs.h"
 #include "tests/script/RecordingDrama.h"
 
@@ -70,7 +72,7 @@ public:
 
     int PlayRoot(GTav::CGTavScr& s, std::u16string_view name) const override
     {
-        std::string text = RecordingDrama::Text(std::u16string(name).c_str());
+        std::string text = RecordedSceneName(name);
         if (!GTav::IsKnownScene(name, 0))
             uncatalogued.push_back(text);
         return Played(s, text);
@@ -78,7 +80,7 @@ public:
 
     int PlayMember(GTav::CGTavScr& s, std::u16string_view family, int id) const override
     {
-        std::string text = RecordingDrama::Text(std::u16string(family).c_str()) + "#" + std::to_string(id);
+        std::string text = RecordedMemberName(family, id);
         if (!GTav::IsKnownScene(family, id))
             uncatalogued.push_back(text);
         return Played(s, text);
@@ -99,9 +101,11 @@ private:
         qualities.push_back(s.Quality);
         auto report = reports.find(what);
         if (report != reports.end())
-            for (int i = 0; i < 4; ++i)
-                if (report->second[static_cast<std::size_t>(i)] >= 0)
-                    s.EventTrace[GTav::CGTavScr::kSceneChoice + i] = report->second[static_cast<std::size_t>(i)];
+        {
+            const Report& r = report->second;
+            auto given = [](int answer) { return answer >= 0 ? answer : kLeaveEntry; };
+            LeaveSceneAnswers(s, { given(r[0]), given(r[1]), given(r[2]), given(r[3]) });
+        }
         auto action = actions.find(what);
         if (action != actions.end())
             action->second(s);
@@ -156,11 +160,7 @@ protected:
 
     template <std::size_t N> static void Name(char16_t (&field)[N], const std::u16string& name)
     {
-        std::size_t i = 0;
-        for (; i < name.size() && i < N; ++i)
-            field[i] = name[i];
-        for (; i < N; ++i)
-            field[i] = 0;
+        FillName(field, name);
     }
 
     // The caption name of an area, as the fixture names them.

@@ -170,6 +170,12 @@ static_assert(Same(Silent<kLordRow, 62>(Layer::Figure2).text[0], u"tav/spr/cha/c
 static_assert(Same(Speaking<kRetainerRow, 43>(Layer::Figure1).text[0], u"tav/spr/cha/cd002431.spr"));
 static_assert(Same(FigureInForm<kKnightRow, 1, 3, 0>(Layer::Figure2).text[0], u"tav/spr/cha/cc001030.spr"));
 static_assert(Same(CastFace<kLordRow, 0, 1>().text[0], u"tav/spr/cha/ca030001.spr"));
+// The scenes' four-digit codes: form, two pose digits, state.
+static_assert(Same(PathByCode<kKnightRow, 1041>(), u"tav/spr/cha/cc001041.spr"));
+static_assert(Same(PathByCode<kLordRow, 1>(), u"tav/spr/cha/ca030001.spr"));
+static_assert(Same(PathByCode<kRetainerRow, 2150>(), RowPath<kRetainerRow, 2, 15, 0>()));
+static_assert(FigureByCode<kKnightRow, 1030>(Layer::Figure2).a == 2);
+static_assert(Same(FigureByCode<kKnightRow, 1030>(Layer::Figure2).text[0], u"tav/spr/cha/cc001030.spr"));
 static_assert(Same(CharaPath<45, 0, 0, 1>(), u"tav/spr/cha/cd170001.spr"));
 static_assert(Same(CharaPath<13, 0, 20, 0>(), u"tav/spr/cha/ca040200.spr"));
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "script/CGTavScr.h"
+#include "tests/common/RecordNames.h"
 #include "tests/script/FakeData.h"
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
@@ -32,14 +33,7 @@ protected:
     }
 
     // Names a unit or an area in the fake block.
-    template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name)
-    {
-        std::size_t i = 0;
-        for (; name[i] && i < N; ++i)
-            field[i] = name[i];
-        for (; i < N; ++i)
-            field[i] = 0;
-    }
+    template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name) { FillName(field, name); }
 
     RecordingDrama drama;
     FakeData data { &drama.host };

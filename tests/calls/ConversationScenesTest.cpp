@@ -3,7 +3,7 @@
 // the knights by master, the faces of units 41 to 45 and the placeholders.
 #include "script/ScriptIds.h"
 #include "script/kit/AreaScene.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 namespace GTavTest
 {
@@ -55,7 +55,7 @@ std::string Knight(const TalkRow& row, char form, int pose, int state)
     return std::string(row.code) + digits;
 }
 
-class ConversationScenesTest : public Calls2Fixture
+class ConversationScenesTest : public CallsFixture
 {
 };
 
@@ -84,18 +84,19 @@ TEST_F(ConversationScenesTest, SpeakersOpenTheSceneAndStayOnIt)
                     if (row.id >= 41)
                     {
                         std::string face = std::string(row.code) + "0001";
-                        EXPECT_EQ(Only("SetSprite(11,"), (Calls { Sprite(11, face.c_str()), Sprite(11, nullptr) }))
+                        EXPECT_EQ(
+                            Only("SetSprite(11,"), (Calls { SpriteCall(11, face.c_str()), SpriteCall(11, nullptr) }))
                             << where;
-                        EXPECT_EQ(Has(Sprite(9, "hb000203", "bac")), row.id >= 42 && row.id <= 44) << where;
+                        EXPECT_EQ(Has(SpriteCall(9, "hb000203", "bac")), row.id >= 42 && row.id <= 44) << where;
                         EXPECT_EQ(Has("SetText(1,……)"), row.id <= 44) << where; // silence only
                         continue;
                     }
                     char form = Form(row.id, master, uniform);
                     EXPECT_EQ(Only("SetSprite(1,"),
-                        (Calls {
-                            Sprite(1, Knight(row, form, 4, 1).c_str()), Sprite(1, Knight(row, form, 4, 0).c_str()) }))
+                        (Calls { SpriteCall(1, Knight(row, form, 4, 1).c_str()),
+                            SpriteCall(1, Knight(row, form, 4, 0).c_str()) }))
                         << where << " master " << master << " uniform " << uniform;
-                    EXPECT_EQ(drama.calls.back(), Sprite(1, Knight(row, form, 4, 0).c_str())) << where;
+                    EXPECT_EQ(drama.calls.back(), SpriteCall(1, Knight(row, form, 4, 0).c_str())) << where;
                 }
             }
         }
@@ -133,11 +134,11 @@ TEST_F(ConversationScenesTest, ListenersJoinAndEndTheScene)
                 if (row.id >= 41)
                 {
                     std::string face = std::string(row.code) + "0001";
-                    EXPECT_EQ(Only("SetSprite(11,"), Calls { Sprite(11, face.c_str()) }) << where;
+                    EXPECT_EQ(Only("SetSprite(11,"), Calls { SpriteCall(11, face.c_str()) }) << where;
                     continue;
                 }
                 EXPECT_EQ(Only("SetSprite(2,"),
-                    Calls { Sprite(2, Knight(row, Form(row.id, master, 1), half.pose, 1).c_str()) })
+                    Calls { SpriteCall(2, Knight(row, Form(row.id, master, 1), half.pose, 1).c_str()) })
                     << where;
             }
         }
@@ -178,7 +179,7 @@ TEST_F(ConversationScenesTest, AStopLeavesTheFigureSpeaking)
     SetMaster(40, 1);
     drama.stopAtWait = 1;
     PlayMember(u"SameFactionTalkSpeaker", 40);
-    EXPECT_EQ(Only("SetSprite(1,"), Calls { Sprite(1, "cd121041") });
+    EXPECT_EQ(Only("SetSprite(1,"), Calls { SpriteCall(1, "cd121041") });
     Reset();
     drama.stopAtWait = 1;
     PlayMember(u"OtherFactionTalkListener", 22);

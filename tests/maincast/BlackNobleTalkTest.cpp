@@ -1,6 +1,6 @@
 // The date talks: pages of each topic by answer, the marriage topic ending
 // the date, and topic 10 chosen by progress.
-#include "tests/maincast2/BlackNobleStage.h"
+#include "tests/maincast/BlackNobleStage.h"
 
 namespace GTavTest
 {

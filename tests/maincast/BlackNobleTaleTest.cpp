@@ -1,6 +1,6 @@
 // The wandering tales: both end the date; the holy-knight tale is marked
 // for the date rule and replays with the date's opening.
-#include "tests/maincast2/BlackNobleStage.h"
+#include "tests/maincast/BlackNobleStage.h"
 
 namespace GTavTest
 {

@@ -2,7 +2,7 @@
 // the failure pages and figure; unit 28's roar; the report's crowd scenes;
 // placeholders and stops.
 #include "script/ScriptIds.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 #include <map>
 
@@ -62,7 +62,7 @@ std::string Knight(const RiotRow& row, int master, const char* poseAndState)
     return std::string(row.code) + Form(row.id, master) + poseAndState;
 }
 
-class RiotScenesTest : public Calls2Fixture
+class RiotScenesTest : public CallsFixture
 {
 protected:
     // The closing of a crowd scene: text window and upper layers emptied.
@@ -99,14 +99,14 @@ TEST_F(RiotScenesTest, SuccessesEndInTheirCrowdsAnswer)
             if (row.id >= 41)
             {
                 std::string face = std::string(row.code) + "0001";
-                EXPECT_EQ(Only("SetSprite(11,").front(), Sprite(11, face.c_str())) << where;
+                EXPECT_EQ(Only("SetSprite(11,").front(), SpriteCall(11, face.c_str())) << where;
                 EXPECT_EQ(Has("SetText(1,……)"), row.id <= 44) << where;
             }
             else if (row.id != 28)
             {
                 EXPECT_EQ(Only("SetSprite(1,"),
-                    (Calls { Sprite(1, Knight(row, master, "031").c_str()),
-                        Sprite(1, Knight(row, master, "030").c_str()), Sprite(1, nullptr) }))
+                    (Calls { SpriteCall(1, Knight(row, master, "031").c_str()),
+                        SpriteCall(1, Knight(row, master, "030").c_str()), SpriteCall(1, nullptr) }))
                     << where;
             }
             // Members with the same ending share its page; different endings differ.
@@ -127,8 +127,8 @@ TEST_F(RiotScenesTest, Unit28RoarsAndTheCrowdFalters)
     PlayMember(u"SuppressionSuccess", 28);
     EXPECT_LT(Find("SetSound(tav/snd/snd070.wav)"), Find("WaitClick(180)"));
     EXPECT_EQ(Only("SetSprite(1,"),
-        (Calls { Sprite(1, "cd002031"), Sprite(1, "cd002030"), Sprite(1, "cd002031"), Sprite(1, "cd002030"),
-            Sprite(1, nullptr) }));
+        (Calls { SpriteCall(1, "cd002031"), SpriteCall(1, "cd002030"), SpriteCall(1, "cd002031"),
+            SpriteCall(1, "cd002030"), SpriteCall(1, nullptr) }));
     EXPECT_EQ(Speakers(), (Calls { "ヴァンサン", "群衆", "ヴァンサン", "群衆" }));
 }
 
@@ -148,17 +148,18 @@ TEST_F(RiotScenesTest, FailuresShowTheKnightHardPressed)
             if (row.id >= 41)
             {
                 std::string face = std::string(row.code) + "0001";
-                EXPECT_EQ(Only("SetSprite(11,"), (Calls { Sprite(11, face.c_str()), Sprite(11, nullptr) })) << where;
+                EXPECT_EQ(Only("SetSprite(11,"), (Calls { SpriteCall(11, face.c_str()), SpriteCall(11, nullptr) }))
+                    << where;
                 continue;
             }
             if (row.id == 26)
             {
                 const char* figure = master == 1 ? "cc051031" : "cc050031";
-                EXPECT_EQ(Only("SetSprite(1,"), (Calls { Sprite(1, figure), Sprite(1, nullptr) })) << where;
+                EXPECT_EQ(Only("SetSprite(1,"), (Calls { SpriteCall(1, figure), SpriteCall(1, nullptr) })) << where;
                 continue;
             }
             std::string figure = row.id == 28 ? "cd002031" : Knight(row, master, "231");
-            EXPECT_EQ(Only("SetSprite(2,"), (Calls { Sprite(2, figure.c_str()), Sprite(2, nullptr) })) << where;
+            EXPECT_EQ(Only("SetSprite(2,"), (Calls { SpriteCall(2, figure.c_str()), SpriteCall(2, nullptr) })) << where;
             EXPECT_FALSE(Has("SetSprite(10,tav/spr/txt.spr)")) << where; // the report's window stays
         }
     }

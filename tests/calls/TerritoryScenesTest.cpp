@@ -3,7 +3,7 @@
 // and a report played through the territory-report rules.
 #include "script/ScriptIds.h"
 #include "script/rules/tables/MomentRules.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 namespace GTavTest
 {
@@ -47,12 +47,12 @@ const RiotRow kRiots[] = {
 const char* kLordFigures[] = { nullptr, nullptr, "ca030031", "ca050031", "cb000031", "cb010031", "cb020031", "cb030031",
     "cb040031", "cb050031", "cb060031", "cb070031", "cb080031" };
 
-class TerritoryScenesTest : public Calls2Fixture
+class TerritoryScenesTest : public CallsFixture
 {
 protected:
     Calls Opening(const char* backdrop) const
     {
-        return { Sprite(0, backdrop, "bac"), "SetTransition(30,null,0)", "WaitFrames(30)" };
+        return { SpriteCall(0, backdrop, "bac"), "SetTransition(30,null,0)", "WaitFrames(30)" };
     }
     Calls Head(std::size_t n) const
     {
@@ -63,7 +63,7 @@ protected:
     void ExpectCaption13(const std::string& where)
     {
         EXPECT_EQ(Head(3), Opening("ha130000")) << where;
-        EXPECT_EQ(Only("SetSprite(11,").front(), Sprite(11, "ce000001")) << where;
+        EXPECT_EQ(Only("SetSprite(11,").front(), SpriteCall(11, "ce000001")) << where;
         EXPECT_EQ(Speakers().front(), "\u3000\u3000") << where;
         EXPECT_EQ(PageLines().front(), 1) << where;
     }
@@ -82,7 +82,7 @@ TEST_F(TerritoryScenesTest, SupportFollowsTheFactionBacked)
             std::string where = std::to_string(row.area) + " faction " + std::to_string(faction);
             bool backs = faction != 0 || row.area == 1;
             EXPECT_EQ(Head(3), Opening(row.backdrop)) << where;
-            EXPECT_EQ(Only("SetSprite(1,"), Calls { Sprite(1, backs ? row.figure : row.neutralFigure) }) << where;
+            EXPECT_EQ(Only("SetSprite(1,"), Calls { SpriteCall(1, backs ? row.figure : row.neutralFigure) }) << where;
             EXPECT_EQ(PageLines(), std::vector<int> { backs ? row.lines : row.neutralLines }) << where;
             EXPECT_EQ(script->EventTrace[0], row.area == 1 ? -1 : faction) << where;
             EXPECT_EQ(Speakers().size(), 1u) << where;
@@ -120,7 +120,7 @@ TEST_F(TerritoryScenesTest, RiotsTellTheAgitatorTheCrowdAndTheNarration)
         EXPECT_EQ(speakers, expected) << where;
         EXPECT_EQ(Count("SetSound(tav/snd/snd069.wav)"), dark ? 1 : 2) << where;
         EXPECT_TRUE(Has("SetMusic(30,tav/mus/mus14.mlf)")) << where;
-        EXPECT_TRUE(Has(Sprite(11, "ce410001"))) << where;
+        EXPECT_TRUE(Has(SpriteCall(11, "ce410001"))) << where;
         Calls p = drama.Presentation();
         EXPECT_EQ(Calls(p.end() - 7, p.end()),
             (Calls { "SetSprite(10,null)", "SetVoice(null)", "SetText(0,null)", "SetText(1,null)", "SetSprite(11,null)",
@@ -139,18 +139,18 @@ TEST_F(TerritoryScenesTest, RevolutionsAndBankruptcies)
         EXPECT_EQ(Head(2), (Calls { "SetMusic(0,tav/mus/mus14.mlf)", "SetSound(tav/snd/snd069.wav)" })) << where;
         EXPECT_EQ(PageLines(), (std::vector<int> { 3, 3 })) << where;
         EXPECT_EQ(Only("SetSprite(0,"),
-            (Calls { Sprite(0, "ib010000", "bac"), Sprite(0, area == 6 ? "ha101000" : "ha100000", "bac") }))
+            (Calls { SpriteCall(0, "ib010000", "bac"), SpriteCall(0, area == 6 ? "ha101000" : "ha100000", "bac") }))
             << where;
-        EXPECT_EQ(Only("SetSprite(1,"), Calls { Sprite(1, kLordFigures[area]) }) << where;
+        EXPECT_EQ(Only("SetSprite(1,"), Calls { SpriteCall(1, kLordFigures[area]) }) << where;
 
         Reset();
         PlayMember(u"TerritoryBankruptcy", area);
         EXPECT_EQ(Head(4),
-            (Calls { "SetMusic(0,tav/mus/mus04.mlf)", Sprite(0, "ha100000", "bac"), "SetTransition(30,null,0)",
+            (Calls { "SetMusic(0,tav/mus/mus04.mlf)", SpriteCall(0, "ha100000", "bac"), "SetTransition(30,null,0)",
                 "WaitFrames(30)" }))
             << where;
         EXPECT_EQ(PageLines(), std::vector<int> { area == 3 || area == 4 || area == 10 ? 2 : 3 }) << where;
-        EXPECT_EQ(Only("SetSprite(1,"), Calls { Sprite(1, kLordFigures[area]) }) << where;
+        EXPECT_EQ(Only("SetSprite(1,"), Calls { SpriteCall(1, kLordFigures[area]) }) << where;
         EXPECT_FALSE(Ended()) << where;
     }
     // The capital's revolution: the rising and a second narration, nothing more.
@@ -193,7 +193,7 @@ TEST_F(TerritoryScenesTest, TheRulesPlayTheAreasReport)
     script->SubjectArea = 7;
     data.block.areas[7].faction = 0;
     GTav::RunTerritoryReportRules(*script);
-    EXPECT_TRUE(Has(Sprite(1, "cb030031")));
+    EXPECT_TRUE(Has(SpriteCall(1, "cb030031")));
     EXPECT_EQ(PageLines(), std::vector<int> { 3 });
 }
 

@@ -1,7 +1,7 @@
 // Exploration lines: the opener, each knight's fixed figure and page, the
 // placeholders of the lords.
 #include "script/kit/AreaScene.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 namespace GTavTest
 {
@@ -25,7 +25,7 @@ const SearchRow kSearches[] = {
 };
 // clang-format on
 
-class ExplorationScenesTest : public Calls2Fixture
+class ExplorationScenesTest : public CallsFixture
 {
 };
 
@@ -46,7 +46,8 @@ TEST_F(ExplorationScenesTest, KnightsSpeakOverTheExploredArea)
                     "SetSprite(0," + RecordingDrama::Text(GTav::AreaBackdropTable(7)) + ")" }))
                 << row.id;
             int layer = row.id >= 41 ? 11 : 1;
-            EXPECT_EQ(Only("SetSprite(" + std::to_string(layer) + ","), Calls { Sprite(layer, row.figure) }) << row.id;
+            EXPECT_EQ(Only("SetSprite(" + std::to_string(layer) + ","), Calls { SpriteCall(layer, row.figure) })
+                << row.id;
             EXPECT_TRUE(Has("SetSprite(10,tav/spr/txt.spr)")) << row.id;
             EXPECT_EQ(PageLines(), std::vector<int> { row.lines }) << row.id;
             EXPECT_EQ(Voices(), Calls {}) << row.id;

@@ -1,6 +1,6 @@
 // The proposal: its answer handed back as 10 + option, the ending on
 // acceptance, and the council with its effects only in the game.
-#include "tests/maincast2/BlackNobleStage.h"
+#include "tests/maincast/BlackNobleStage.h"
 
 namespace GTavTest
 {

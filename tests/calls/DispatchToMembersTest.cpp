@@ -3,7 +3,7 @@
 // shows), after the area caption where the call has one.
 #include "script/ScriptIds.h"
 #include "script/dispatch/DispatchCharaCall.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 namespace GTavTest
 {
@@ -36,7 +36,7 @@ const DispatchCase kCases[] = {
 };
 // clang-format on
 
-class DispatchToMembersTest : public Calls2Fixture
+class DispatchToMembersTest : public CallsFixture
 {
 };
 

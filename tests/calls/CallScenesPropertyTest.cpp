@@ -11,7 +11,7 @@
 #include "scenario/calls/RiotScenes.h"
 #include "scenario/calls/TerritoryScenes.h"
 #include "script/scene/VoiceCodes.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 namespace GTavTest
 {
@@ -29,7 +29,7 @@ const Group kGroups[] = {
     &GTav::TerritoryScenes,
 };
 
-class CallScenesPropertyTest : public Calls2Fixture
+class CallScenesPropertyTest : public CallsFixture
 {
 };
 

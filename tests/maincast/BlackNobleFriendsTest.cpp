@@ -1,6 +1,6 @@
 // Want to be friends: the pages each answer adds, the rose given only in
 // the game, and bad answers skipping their pages.
-#include "tests/maincast2/BlackNobleStage.h"
+#include "tests/maincast/BlackNobleStage.h"
 
 namespace GTavTest
 {

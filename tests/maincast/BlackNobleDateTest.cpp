@@ -1,7 +1,7 @@
 // The black noble's dates: the topics offered by the bits of variable 102,
 // the final path that ends the game, and the rose given back.
 #include "scenario/maincast/BlackNobleCast.h"
-#include "tests/maincast2/BlackNobleStage.h"
+#include "tests/maincast/BlackNobleStage.h"
 
 namespace GTavTest
 {

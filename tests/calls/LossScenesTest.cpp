@@ -4,7 +4,7 @@
 #include "platform/Utf16.h"
 #include "script/ScriptIds.h"
 #include "script/scene/VoiceCodes.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 namespace GTavTest
 {
@@ -116,7 +116,7 @@ std::string VoicePath(int unit, const char* number)
     return "tav/vce/" + code + "/" + code + "_" + number + ".wav";
 }
 
-class LossScenesTest : public Calls2Fixture
+class LossScenesTest : public CallsFixture
 {
 protected:
     // The last backdrop put up before the first page.
@@ -152,12 +152,13 @@ TEST_F(LossScenesTest, MembersShowTheFallTheWordsAndTheStandingFigure)
                 if (row.id >= 41)
                 {
                     EXPECT_EQ(Only("SetSprite(1,"), Calls {}) << where;
-                    EXPECT_EQ(Only("SetSprite(11,"), (Calls { Sprite(11, falling), Sprite(11, nullptr) })) << where;
+                    EXPECT_EQ(Only("SetSprite(11,"), (Calls { SpriteCall(11, falling), SpriteCall(11, nullptr) }))
+                        << where;
                 }
                 else
                 {
-                    EXPECT_EQ(
-                        Only("SetSprite(1,"), (Calls { Sprite(1, falling), Sprite(1, Standing(falling).c_str()) }))
+                    EXPECT_EQ(Only("SetSprite(1,"),
+                        (Calls { SpriteCall(1, falling), SpriteCall(1, Standing(falling).c_str()) }))
                         << where;
                 }
                 EXPECT_EQ(PageLines(), row.lines) << where;
@@ -203,7 +204,7 @@ TEST_F(LossScenesTest, OpeningsByFamily)
         script->SubjectArea = c.area;
         PlayMember(c.family, c.id);
         std::string where = tav::ToUtf8(c.family) + std::to_string(c.id);
-        EXPECT_EQ(OpeningBackdrop(), c.backdrop ? Sprite(0, c.backdrop, "bac") : "") << where;
+        EXPECT_EQ(OpeningBackdrop(), c.backdrop ? SpriteCall(0, c.backdrop, "bac") : "") << where;
         EXPECT_EQ(Has("SetMusic(30,tav/mus/mus03.mlf)"), c.areaScene) << where;
     }
     // The lords' own rooms come up through a 10-frame transition before the
@@ -223,12 +224,12 @@ TEST_F(LossScenesTest, SpecialFiguresAndSounds)
     SetMaster(26, 1);
     drama.variables[GTav::VarUniform26] = 0;
     PlayMember(u"OverworkCollapse", 26);
-    EXPECT_EQ(Only("SetSprite(1,").front(), Sprite(1, "cc050431"));
+    EXPECT_EQ(Only("SetSprite(1,").front(), SpriteCall(1, "cc050431"));
     // Unit 35 assassinated while serving the princess crouches in uniform.
     Reset();
     SetMaster(35, 1);
     PlayMember(u"AssassinatedLine", 35);
-    EXPECT_EQ(Only("SetSprite(1,"), (Calls { Sprite(1, "cd072031"), Sprite(1, "cd072030") }));
+    EXPECT_EQ(Only("SetSprite(1,"), (Calls { SpriteCall(1, "cd072031"), SpriteCall(1, "cd072030") }));
     // Unit 28 hears the blade: the sound before its page.
     Reset();
     PlayMember(u"AssassinatedLine", 28);
@@ -238,7 +239,8 @@ TEST_F(LossScenesTest, SpecialFiguresAndSounds)
     // Unit 9 collapses in two steps: pose 13, then the fall.
     Reset();
     PlayMember(u"OverworkCollapse", 9);
-    EXPECT_EQ(Only("SetSprite(1,"), (Calls { Sprite(1, "cb050131"), Sprite(1, "cb050431"), Sprite(1, "cb050030") }));
+    EXPECT_EQ(Only("SetSprite(1,"),
+        (Calls { SpriteCall(1, "cb050131"), SpriteCall(1, "cb050431"), SpriteCall(1, "cb050030") }));
     EXPECT_EQ(PageLines(), (std::vector<int> { 2, 3 }));
     EXPECT_TRUE(Ended());
     // The princess's death and collapse: the maid speaks beside her face.
@@ -246,8 +248,8 @@ TEST_F(LossScenesTest, SpecialFiguresAndSounds)
     {
         Reset();
         PlayMember(family, 1);
-        EXPECT_EQ(Only("SetSprite(1,"), (Calls { Sprite(1, "ca010431"), Sprite(1, "ca010030") }));
-        EXPECT_TRUE(Has(Sprite(11, "ca000001")));
+        EXPECT_EQ(Only("SetSprite(1,"), (Calls { SpriteCall(1, "ca010431"), SpriteCall(1, "ca010030") }));
+        EXPECT_TRUE(Has(SpriteCall(11, "ca000001")));
         EXPECT_EQ(Speakers().front(), "侍女");
         EXPECT_TRUE(Ended());
     }
@@ -262,7 +264,7 @@ TEST_F(LossScenesTest, ThePrincessDisgracedEndsTheGame)
     EXPECT_EQ(Speakers(), (Calls { "侍女", "\u3000\u3000", "\u3000\u3000" }));
     Calls p = drama.Presentation();
     EXPECT_EQ(Calls(p.end() - 4, p.end()),
-        (Calls { "ClearScreen()", Sprite(0, "ib040000", "bac"), "SetTransition(30,null,0)", "WaitClick(180)" }));
+        (Calls { "ClearScreen()", SpriteCall(0, "ib040000", "bac"), "SetTransition(30,null,0)", "WaitClick(180)" }));
     EXPECT_EQ(drama.variables[GTav::VarGameOver], 1);
     EXPECT_EQ(Count("SetMusic(20,null)"), 0); // the fade of FadeOutScene keeps the music; no end
     // Outside a running game: only the maid's page, then the end.
@@ -280,7 +282,7 @@ TEST_F(LossScenesTest, ThePrincessAssassinatedEndsTheGame)
     PlayMember(u"AssassinatedLine", 1);
     EXPECT_EQ(drama.calls.front(), "SetMusic(30,tav/mus/mus02.mlf)");
     EXPECT_EQ(PageLines(), (std::vector<int> { 2, 2, 2, 3, 3, 3, 3, 3, 3, 2, 3, 3 }));
-    EXPECT_EQ(Count(Sprite(0, "hb010000", "bac")), 1);
+    EXPECT_EQ(Count(SpriteCall(0, "hb010000", "bac")), 1);
     EXPECT_EQ(drama.variables[GTav::VarGameOver], 1);
     EXPECT_FALSE(Ended());
     Reset();

@@ -1,7 +1,7 @@
 // Lobbying scenes: the opener's place by area, the knights' figures by
 // master, the lords' domain captions, the placeholder and the stops.
 #include "script/ScriptIds.h"
-#include "tests/calls2/Calls2Fixture.h"
+#include "tests/calls/CallsFixture.h"
 
 namespace GTavTest
 {
@@ -34,7 +34,7 @@ const LobbyRow kLobbies[] = {
 };
 // clang-format on
 
-class LobbyingScenesTest : public Calls2Fixture
+class LobbyingScenesTest : public CallsFixture
 {
 };
 
@@ -54,14 +54,15 @@ TEST_F(LobbyingScenesTest, KnightsSetOutFromTheirArea)
             std::string where = std::to_string(row.id) + " master " + std::to_string(master);
             Calls opening(drama.calls.begin(), drama.calls.begin() + 6);
             EXPECT_EQ(opening,
-                (Calls { "SetMusic(0,tav/mus/mus03.mlf)", "ClearScreen()", Sprite(0, "ha180000", "bac"),
+                (Calls { "SetMusic(0,tav/mus/mus03.mlf)", "ClearScreen()", SpriteCall(0, "ha180000", "bac"),
                     "SetTransition(10,null,0)", "WaitFrames(10)", "SetSprite(10,tav/spr/txt.spr)" }))
                 << where;
             EXPECT_TRUE(Has("SetSound(tav/snd/snd008.wav)")) << where;
             if (row.id >= 41)
-                EXPECT_EQ(Only("SetSprite(11,"), Calls { Sprite(11, row.figure) }) << where;
+                EXPECT_EQ(Only("SetSprite(11,"), Calls { SpriteCall(11, row.figure) }) << where;
             else
-                EXPECT_EQ(Only("SetSprite(2,"), Calls { Sprite(2, master == 1 ? row.serving : row.figure) }) << where;
+                EXPECT_EQ(Only("SetSprite(2,"), Calls { SpriteCall(2, master == 1 ? row.serving : row.figure) })
+                    << where;
             EXPECT_EQ(PageLines(), std::vector<int> { row.lines }) << where;
             EXPECT_TRUE(Ended()) << where;
         }
@@ -70,7 +71,7 @@ TEST_F(LobbyingScenesTest, KnightsSetOutFromTheirArea)
     Reset();
     drama.variables[GTav::VarUniform26] = 0;
     PlayMember(u"LobbyingLine", 26);
-    EXPECT_EQ(Only("SetSprite(2,"), Calls { Sprite(2, "cc050031") });
+    EXPECT_EQ(Only("SetSprite(2,"), Calls { SpriteCall(2, "cc050031") });
     EXPECT_EQ(script->Uniform26Copy(), 0);
 }
 
@@ -84,7 +85,8 @@ TEST_F(LobbyingScenesTest, ThePlaceFollowsTheArea)
         script->SubjectArea = area;
         PlayMember(u"LobbyingLine", 30);
         const char* place = area >= 1 && area <= 13 ? places[area] : nullptr;
-        EXPECT_EQ(Only("SetSprite(0,").front(), place ? Sprite(0, place, "bac") : Sprite(0, "hb000100", "bac")) << area;
+        EXPECT_EQ(Only("SetSprite(0,").front(), place ? SpriteCall(0, place, "bac") : SpriteCall(0, "hb000100", "bac"))
+            << area;
         EXPECT_EQ(Has("ReportScriptError(scr/9300.txt(4312))"), place == nullptr) << area;
         EXPECT_EQ(PageLines(), std::vector<int> { 2 }) << area; // the member still plays
     }
@@ -101,12 +103,12 @@ TEST_F(LobbyingScenesTest, LordsShowTheirDomainsCaption)
         Calls p = drama.Presentation();
         ASSERT_GE(p.size(), 5u) << row.id;
         EXPECT_EQ(Calls(p.begin(), p.begin() + 5),
-            (Calls { Sprite(0, row.figure, "bac"), "SetTransition(30,null,0)", "WaitFrames(30)",
-                "SetSprite(10,tav/spr/txt.spr)", Sprite(11, "ce000001") }))
+            (Calls { SpriteCall(0, row.figure, "bac"), "SetTransition(30,null,0)", "WaitFrames(30)",
+                "SetSprite(10,tav/spr/txt.spr)", SpriteCall(11, "ce000001") }))
             << row.id;
         EXPECT_EQ(Speakers(), Calls { "\u3000\u3000" }) << row.id;
         EXPECT_EQ(PageLines(), std::vector<int> { row.lines }) << row.id;
-        EXPECT_EQ(p.back(), Sprite(11, nullptr)) << row.id;
+        EXPECT_EQ(p.back(), SpriteCall(11, nullptr)) << row.id;
         EXPECT_FALSE(Ended()) << row.id;
     }
     Reset();
