@@ -50,7 +50,9 @@ constexpr std::u16string_view kMapRow = u"str_row";
 constexpr std::u16string_view kMapMenuEntry = u"str_menu_";
 constexpr std::u16string_view kMapArea = u"str_area";
 constexpr std::u16string_view kDisabledImage = u"_8.spr";
+constexpr std::u16string_view kDisabledArea = u"d.spr"; // an area button's state letter
 constexpr int kAreaNameRise = 15; // an area's name is written this far above its button's top
+constexpr int kDuel = 3; // the command the menus leave out
 constexpr int kFirstKnight = 21; // units from here on are knights: their menu starts with the move
 constexpr std::u16string_view kYes = u"confirm_yes_";
 constexpr std::u16string_view kNo = u"confirm_no_";
@@ -358,9 +360,25 @@ void Driver::OnStrategyMap(const Frame& frame)
     case 'm':
     {
         // Top to bottom: a lord's commands from 1, a knight's move and then
-        // its commands.
+        // its commands; the duel has no entry.
         const std::vector<const GHost::DrawRecord*> entries = SpritesOf(frame.draws, kMapMenuEntry);
-        const std::size_t index = static_cast<std::size_t>(step.id >= kFirstKnight ? step.command : step.command - 1);
+        if (entries.empty())
+        {
+            // No menu opened: the unit rests or is bound this week (its
+            // command is fixed). The order is skipped, with its target.
+            while (done < steps.size() && steps[done].kind != 'r')
+                ++done;
+            Note(
+                "strategy map", "turn " + std::to_string(turn), "unit " + std::to_string(step.id) + " takes no orders");
+            return;
+        }
+        const int first = step.id >= kFirstKnight ? 0 : 1;
+        const std::size_t index = static_cast<std::size_t>(step.command - first - (step.command > kDuel ? 1 : 0));
+        if (step.command == kDuel)
+        {
+            Fail("the duel is never ordered from the map");
+            return;
+        }
         if (index >= entries.size() || Contains(entries[index]->what, kDisabledImage))
         {
             Fail("command " + std::to_string(step.command) + " is not offered to unit " + std::to_string(step.id),
@@ -452,6 +470,11 @@ bool Driver::ClickArea(const Frame& frame, int area)
         for (const GHost::DrawRecord* button : SpritesOf(frame.draws, kMapArea))
             if (button->dest.left == draw->dest.left && button->dest.top == draw->dest.top + kAreaNameRise)
             {
+                if (button->what.ends_with(kDisabledArea))
+                {
+                    Fail("area " + std::to_string(area) + " cannot be chosen now", &frame);
+                    return false;
+                }
                 ClickAt((button->dest.left + button->dest.right) / 2, (button->dest.top + button->dest.bottom) / 2);
                 return true;
             }

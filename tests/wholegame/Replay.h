@@ -22,6 +22,7 @@
 //                                   target; command 0: a knight's move,
 //                                   the target its destination), through
 //                                   the map's row, menu and area buttons
+//                                   (skipped while the unit takes none)
 //   again                           after the reloaded game a new game is
 //                                   played and must match the first one
 //   collection                      before leaving, the title's collection
