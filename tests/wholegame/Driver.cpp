@@ -42,6 +42,18 @@ constexpr std::u16string_view kSaveRow = u"sav_row_";
 constexpr std::u16string_view kBack = u"/back_1"; // normal or under the pointer, not disabled
 // The strategy map's leave button while it ends the orders and runs the week.
 constexpr std::u16string_view kEndOfOrders = u"/str_end_1";
+// Any state of that button: the map is in the player's orders.
+constexpr std::u16string_view kOrdersMode = u"/str_end_";
+// The unit list's rows, the command menu's entries
+// and the area buttons.
+constexpr std::u16string_view kMapRow = u"str_row";
+constexpr std::u16string_view kMapMenuEntry = u"str_menu_";
+constexpr std::u16string_view kMapArea = u"str_area";
+constexpr std::u16string_view kDisabledImage = u"_8.spr";
+constexpr std::u16string_view kDisabledArea = u"d.spr"; // an area button's state letter
+constexpr int kAreaNameRise = 15; // an area's name is written this far above its button's top
+constexpr int kDuel = 3; // the command the menus leave out
+constexpr int kFirstKnight = 21; // units from here on are knights: their menu starts with the move
 constexpr std::u16string_view kYes = u"confirm_yes_";
 constexpr std::u16string_view kNo = u"confirm_no_";
 constexpr std::u16string_view kOk = u"confirm_ok_";
@@ -301,8 +313,7 @@ void Driver::Act(const Frame& frame)
         OnFinance(frame);
         break;
     case Screen::StrategyMap:
-        if (ClickSprite(frame, SpritesOf(frame.draws, kEndOfOrders).empty() ? kBack : kEndOfOrders))
-            Note("strategy map", "", "leave");
+        OnStrategyMap(frame);
         break;
     case Screen::ClickWait:
         _host.Input().At(_host.Frame() + 1).KeyTap(IGSystem::kKeyConfirm);
@@ -311,6 +322,167 @@ void Driver::Act(const Frame& frame)
     case Screen::Other:
         break;
     }
+}
+
+void Driver::OnStrategyMap(const Frame& frame)
+{
+    const GameObjects* objects = _objects();
+    if (SpritesOf(frame.draws, kOrdersMode).empty() || !objects || !objects->data)
+    {
+        if (ClickSprite(frame, kBack))
+            Note("strategy map", "", "leave");
+        return;
+    }
+    const int turn = objects->data->GetTurn();
+    const std::vector<MapStep> steps = OrderSteps(turn);
+    std::size_t& done = _progress.orderSteps[turn];
+    if (!_failure.empty())
+        return;
+    if (done >= steps.size())
+    {
+        if (ClickSprite(frame, kEndOfOrders))
+            Note("strategy map", "", "end of orders");
+        return;
+    }
+    const MapStep step = steps[done++];
+    const std::string what = std::string(1, step.kind) + std::to_string(step.id);
+    switch (step.kind)
+    {
+    case 'r':
+    case 'p':
+        if (ClickUnitRow(frame, step.id))
+            Note("strategy map", "turn " + std::to_string(turn), what);
+        break;
+    case 'a':
+        if (ClickArea(frame, step.id))
+            Note("strategy map", "turn " + std::to_string(turn), what);
+        break;
+    case 'm':
+    {
+        // Top to bottom: a lord's commands from 1, a knight's move and then
+        // its commands; the duel has no entry.
+        const std::vector<const GHost::DrawRecord*> entries = SpritesOf(frame.draws, kMapMenuEntry);
+        if (entries.empty())
+        {
+            // No menu opened: the unit rests or is bound this week (its
+            // command is fixed). The order is skipped, with its target.
+            while (done < steps.size() && steps[done].kind != 'r')
+                ++done;
+            Note(
+                "strategy map", "turn " + std::to_string(turn), "unit " + std::to_string(step.id) + " takes no orders");
+            return;
+        }
+        const int first = step.id >= kFirstKnight ? 0 : 1;
+        const std::size_t index = static_cast<std::size_t>(step.command - first - (step.command > kDuel ? 1 : 0));
+        if (step.command == kDuel)
+        {
+            Fail("the duel is never ordered from the map");
+            return;
+        }
+        if (index >= entries.size() || Contains(entries[index]->what, kDisabledImage))
+        {
+            Fail("command " + std::to_string(step.command) + " is not offered to unit " + std::to_string(step.id),
+                &frame);
+            return;
+        }
+        const GRect& rect = entries[index]->dest;
+        ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        Note("strategy map", "turn " + std::to_string(turn), "command " + std::to_string(step.command));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::vector<Driver::MapStep> Driver::OrderSteps(int turn)
+{
+    std::vector<MapStep> steps;
+    const auto [first, last] = _options.replay->orders.equal_range(turn);
+    for (auto it = first; it != last; ++it)
+    {
+        std::istringstream words(it->second);
+        int unit = 0;
+        int command = -1;
+        std::string target;
+        words >> unit >> command >> target;
+        if (unit < 1 || command < 0 || (command == 0 && unit < kFirstKnight))
+        {
+            Fail("turn " + std::to_string(turn) + ": order \"" + it->second + "\" is not UNIT COMMAND [TARGET]");
+            return {};
+        }
+        steps.push_back({ 'r', unit, command });
+        steps.push_back({ 'm', unit, command });
+        if (target.size() >= 2 && (target[0] == 'a' || target[0] == 'u'))
+            steps.push_back({ target[0] == 'a' ? 'a' : 'p', std::stoi(target.substr(1)), command });
+        else if (!target.empty())
+        {
+            Fail("turn " + std::to_string(turn) + ": order target \"" + target + "\" is not aAREA or uUNIT");
+            return {};
+        }
+    }
+    return steps;
+}
+
+bool Driver::ClickUnitRow(const Frame& frame, int unit)
+{
+    // The list's names are one text, a line a row, written over the rows.
+    const GameObjects* objects = _objects();
+    const GTav::IGTavData::IUnit* record
+        = objects && objects->data ? objects->data->Unit(static_cast<unsigned>(unit)) : nullptr;
+    const char16_t* name = record ? record->GetName() : nullptr;
+    const std::u16string label = name ? std::u16string(name, std::find(name, name + 16, u'\0')) : std::u16string();
+    const std::vector<const GHost::DrawRecord*> rows = SpritesOf(frame.draws, kMapRow);
+    for (const GHost::DrawRecord* draw : frame.draws)
+    {
+        if (label.empty() || rows.empty() || draw->kind != GHost::DrawKind::Text
+            || draw->dest.left < rows.front()->dest.left || draw->dest.top < rows.front()->dest.top)
+            continue;
+        std::size_t row = 0;
+        for (std::size_t from = 0; from <= draw->what.size() && row < rows.size(); ++row)
+        {
+            const std::size_t end = std::min(draw->what.find(u'\n', from), draw->what.size());
+            if (draw->what.compare(from, end - from, label) == 0)
+            {
+                const GRect& rect = rows[row]->dest;
+                ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                return true;
+            }
+            from = end + 1;
+        }
+    }
+    Fail("unit " + std::to_string(unit) + " is not in the map's list", &frame);
+    return false;
+}
+
+bool Driver::ClickArea(const Frame& frame, int area)
+{
+    const GameObjects* objects = _objects();
+    const GTav::IGTavData::IArea* record
+        = objects && objects->data ? objects->data->Area(static_cast<unsigned>(area)) : nullptr;
+    const char16_t* name = record ? record->GetName() : nullptr;
+    const std::u16string label = name ? std::u16string(name, std::find(name, name + 16, u'\0')) : std::u16string();
+    for (const GHost::DrawRecord* draw : frame.draws)
+    {
+        if (label.empty() || draw->kind != GHost::DrawKind::Text || draw->what != label)
+            continue;
+        // The name sits over its button, flush with the button's left edge.
+        for (const GHost::DrawRecord* button : SpritesOf(frame.draws, kMapArea))
+            if (button->dest.left == draw->dest.left && button->dest.top == draw->dest.top + kAreaNameRise)
+            {
+                if (button->what.ends_with(kDisabledArea))
+                {
+                    Fail("area " + std::to_string(area) + " cannot be chosen now", &frame);
+                    return false;
+                }
+                ClickAt((button->dest.left + button->dest.right) / 2, (button->dest.top + button->dest.bottom) / 2);
+                return true;
+            }
+        ClickAt(draw->dest.left + 8, draw->dest.top + kAreaNameRise + 8);
+        return true;
+    }
+    Fail("area " + std::to_string(area) + " is not on the map", &frame);
+    return false;
 }
 
 void Driver::OnFinance(const Frame& frame)
@@ -834,7 +1006,10 @@ void Driver::Fail(const std::string& why, const Frame* frame)
         int shown = 0;
         for (const GHost::DrawRecord* draw : frame->draws)
         {
-            if (++shown > 40)
+            // Sprites and texts tell the screen; fills (lines, boxes) only crowd the list.
+            if (draw->kind != GHost::DrawKind::Sprite && draw->kind != GHost::DrawKind::Text)
+                continue;
+            if (++shown > 60)
                 break;
             _failure += "\n  " + std::string(GHost::ToString(draw->kind)) + " " + KeyOf(draw->what) + " at "
                 + std::to_string(draw->dest.left) + "," + std::to_string(draw->dest.top);

@@ -12,7 +12,7 @@
 //
 // The course: title -> new game -> the opening's questions -> "next turn"
 // at every top menu (saving at the replay's save turns, one slot each) ->
-// the ending -> title -> for each save in turn: load of that save -> the
+// (the replay's orders on the strategy map) -> the ending -> title -> for each save in turn: load of that save -> the
 // turns from there to the ending again, compared with the first run ->
 // title -> (with "again": a new game, whose turns must match the first
 // game's: nothing of the earlier games may leak into it but the flags and
@@ -122,6 +122,19 @@ private:
     // then done.
     void OnFinance(const Frame& frame);
     void OnSaveScreen(const Frame& frame, bool load);
+    // The strategy map: in the player's orders, the replay's orders of the
+    // turn one click at a time, then the end of the orders; else leave.
+    void OnStrategyMap(const Frame& frame);
+    // One click of an order: the unit's row, its menu entry, the target.
+    struct MapStep
+    {
+        char kind = 'r'; // 'r' the unit's row, 'm' the menu entry, 'a' an area, 'p' a partner's row
+        int id = 0; // unit or area
+        int command = 0;
+    };
+    std::vector<MapStep> OrderSteps(int turn);
+    bool ClickUnitRow(const Frame& frame, int unit);
+    bool ClickArea(const Frame& frame, int area);
     void Digest(const std::string& label);
     void Fail(const std::string& why, const Frame* frame = nullptr);
 
@@ -166,6 +179,7 @@ private:
     {
         std::map<std::pair<std::string, std::string>, int> asked;
         std::map<int, int> visits;
+        std::map<int, std::size_t> orderSteps; // by turn: the strategy-map clicks made
     };
     Progress _progress;
     std::vector<Progress> _progressAtSave; // by save

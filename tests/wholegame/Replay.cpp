@@ -75,6 +75,16 @@ bool Replay::Parse(const std::string& text, std::string* error)
             visits.emplace(turn, rest);
             header.push_back(line);
         }
+        else if (word == "order")
+        {
+            int turn = 0;
+            const std::string number = TakeWord(rest);
+            const auto [end, failed] = std::from_chars(number.data(), number.data() + number.size(), turn);
+            if (failed != std::errc() || end != number.data() + number.size() || turn < 1 || rest.empty())
+                return fail("order TURN UNIT COMMAND [aAREA|uUNIT]");
+            orders.emplace(turn, rest);
+            header.push_back(line);
+        }
         else if (word == "again" && rest.empty())
         {
             again = true;

@@ -16,6 +16,13 @@
 //   save 20 36 44                   ... to slots 1, 2, 3 at these turns
 //   visit 3 stroll                  at turn 3's menu open the castle stroll
 //                                   (also: collection, shop, options) first
+//   order 5 1 4 a6                  at turn 5's strategy map, unit 1 gets
+//                                   command 4 with area 6 as its target
+//                                   ("u40": unit 40 as partner; none: no
+//                                   target; command 0: a knight's move,
+//                                   the target its destination), through
+//                                   the map's row, menu and area buttons
+//                                   (skipped while the unit takes none)
 //   again                           after the reloaded game a new game is
 //                                   played and must match the first one
 //   collection                      before leaving, the title's collection
@@ -45,6 +52,7 @@ struct Replay
     std::map<std::pair<std::string, std::string>, std::string> answers; // (kind, key) -> value
     std::vector<int> saveTurns; // ascending; the i-th save goes to the i-th slot
     std::multimap<int, std::string> visits; // turn -> menu entry, in file order
+    std::multimap<int, std::string> orders; // turn -> "UNIT COMMAND [TARGET]", in file order
     bool again = false;
     bool titleCollection = false; // before leaving, the title's collection mode is visited
     std::vector<std::string> expected;

@@ -44,6 +44,8 @@ TEST(WholeGameReplay, KeepsAnswersSettingsAndExpectedLines)
                              "answer choice 1 今は必要ないわ\r\n"
                              "answer catalog 3,back 執務室/社交場\n"
                              "visit 3 stroll\n"
+                             "order 5 21 0 a4\n"
+                             "order 5 21 6\n"
                              "save 44\n"
                              "turn 1 money=200\n"
                              "end state=2\n",
@@ -54,11 +56,16 @@ TEST(WholeGameReplay, KeepsAnswersSettingsAndExpectedLines)
     EXPECT_EQ(replay.Answer("catalog", "執務室/社交場", "0"), "3,back");
     EXPECT_EQ(replay.Answer("choice", "はい", "0"), "0");
     EXPECT_EQ(replay.visits.count(3), 1u);
+    // A turn's orders keep their file order.
+    std::vector<std::string> orders;
+    for (auto [it, last] = replay.orders.equal_range(5); it != last; ++it)
+        orders.push_back(it->second);
+    EXPECT_EQ(orders, (std::vector<std::string> { "21 0 a4", "21 6" }));
     EXPECT_EQ(replay.expected, (std::vector<std::string> { "turn 1 money=200", "end state=2" }));
     // Rewriting keeps everything but the expected lines.
     EXPECT_EQ(replay.Render({ "turn 1 money=300" }),
-        "# head\nanswer choice 1 今は必要ないわ\nanswer catalog 3,back 執務室/社交場\nvisit 3 stroll\nsave 44\n"
-        "turn 1 money=300\n");
+        "# head\nanswer choice 1 今は必要ないわ\nanswer catalog 3,back 執務室/社交場\nvisit 3 stroll\n"
+        "order 5 21 0 a4\norder 5 21 6\nsave 44\nturn 1 money=300\n");
 
     Replay three;
     ASSERT_TRUE(three.Parse("save 20 36 44\ncollection\n", &error)) << error;
@@ -67,7 +74,7 @@ TEST(WholeGameReplay, KeepsAnswersSettingsAndExpectedLines)
     EXPECT_FALSE(replay.titleCollection);
 
     for (const char* bad : { "answer choice 1\n", "save soon\n", "save\n", "save 36 20\n", "visit 3 cellar\n",
-             "collection now\n", "play 3\n" })
+             "collection now\n", "play 3\n", "order 5\n", "order soon 21 6\n" })
     {
         Replay refused;
         EXPECT_FALSE(refused.Parse(std::string("# ok\n") + bad, &error)) << bad;
