@@ -3,7 +3,6 @@
 #include "platform/Utf16.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -17,26 +16,6 @@ bool IsRegularFile(const std::string& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The entry of folder whose name equals part without regard to ASCII case.
-bool FindEntryNoCase(const std::string& folder, const std::string& part, std::string& out)
-{
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return false;
-    bool found = false;
-    while (dirent* entry = ::readdir(dir))
-    {
-        if (::strcasecmp(entry->d_name, part.c_str()) == 0)
-        {
-            out = entry->d_name;
-            found = true;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
 }
 
 std::string LowerAscii(std::string text)
@@ -94,33 +73,9 @@ bool ToRelativePath(std::u16string_view path, std::string& out)
 
 bool FindDataFile(const std::string& root, std::u16string_view path, std::string& out)
 {
-    std::string relative;
-    if (!ToRelativePath(path, relative))
-        return false;
-    std::string exact = JoinPath(root, relative);
-    if (IsRegularFile(exact))
-    {
-        out = exact;
-        return true;
-    }
-    std::string folder = root;
-    std::size_t start = 0;
-    while (start <= relative.size())
-    {
-        std::size_t slash = relative.find('/', start);
-        std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        std::string entry;
-        if (!FindEntryNoCase(folder, part, entry))
-            return false;
-        folder = JoinPath(folder, entry);
-        if (slash == std::string::npos)
-            break;
-        start = slash + 1;
-    }
-    if (!IsRegularFile(folder))
-        return false;
-    out = folder;
-    return true;
+    // A finder for this one lookup: the same walk, nothing kept after it.
+    DataFileFinder finder(root);
+    return finder.Find(path, out);
 }
 
 bool DataFileFinder::Find(std::u16string_view path, std::string& out)
@@ -151,7 +106,6 @@ bool DataFileFinder::Resolve(const std::string& relative, std::string& out)
         out = exact;
         return true;
     }
-    // The first entry in listing order wins, as FindDataFile's scan does.
     std::string folder = _root;
     std::size_t start = 0;
     while (start <= relative.size())
