@@ -333,4 +333,22 @@ IGSystem::ISprite* MapArt::Arrow(int areaId, int slot) const
     return _arrows[areaId][slot];
 }
 
+const std::u16string& MapArt::Hint(int index)
+{
+    static const std::u16string kNone;
+    if (index < 0 || index >= MapIds::kHintCount)
+        return kNone;
+    if (!_hintsRead)
+    {
+        const char16_t* pattern = Screens::TavString(_host, u"StrHnt");
+        for (int i = 0; i < MapIds::kHintCount; ++i)
+        {
+            const std::u16string path = Screens::FormatPattern(pattern, i);
+            ReadTextFile(path.empty() ? nullptr : path.c_str(), _hints[i]);
+        }
+        _hintsRead = true;
+    }
+    return _hints[index];
+}
+
 } // namespace GTav

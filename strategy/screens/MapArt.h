@@ -13,6 +13,7 @@
 #include "strategy/screens/MapNames.h"
 #include "strategy/steps/StepContext.h"
 
+#include <string>
 #include <vector>
 
 namespace GTav
@@ -69,6 +70,9 @@ public:
     // The emblem of a faction 1 to 19; null for any other.
     IGSystem::ISprite* Emblem(int faction) const;
     IGSystem::ISprite* Arrow(int areaId, int slot) const;
+    // The hint text of a hint id 0 to 47, read at the first call (a hint
+    // with no file stays empty); empty for any other id.
+    const std::u16string& Hint(int index);
 
 private:
     IGSystem::ISprite* NewSprite();
@@ -102,6 +106,8 @@ private:
     // the table's own.
     int _areaLook[kAreaCount];
     int _rowLook[MapIds::kRows];
+    std::u16string _hints[MapIds::kHintCount];
+    bool _hintsRead = false;
 };
 
 } // namespace GTav

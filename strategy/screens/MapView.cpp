@@ -84,12 +84,6 @@ void MapView::ReadStrings()
 {
     for (int i = 0; i < 2; ++i)
         _titles[i] = TavText(ConfigKey(u"StrTtl", i, false));
-    const char16_t* hintPattern = Screens::TavString(_host, u"StrHnt");
-    for (int i = 0; i < MapIds::kHintCount; ++i)
-    {
-        const std::u16string path = Screens::FormatPattern(hintPattern, i);
-        ReadTextFile(path.empty() ? nullptr : path.c_str(), _hints[i]);
-    }
     for (int i = 0; i < MapIds::kLabelCount; ++i)
         _labels[i] = TavText(ConfigKey(u"StrAct", i, true));
 }
@@ -206,8 +200,8 @@ void MapView::ShowHint(int index)
     if (IGSystem::IText* text = _texts[MapIds::kHint])
     {
         text->Clear();
-        if (index >= 0 && index < MapIds::kHintCount && !_hints[index].empty())
-            text->Append(_hints[index].c_str());
+        if (const std::u16string& hint = _art.Hint(index); !hint.empty())
+            text->Append(hint.c_str());
     }
 }
 

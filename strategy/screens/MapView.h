@@ -74,7 +74,6 @@ private:
     IGSystem* _host;
 
     std::u16string _titles[2];
-    std::u16string _hints[MapIds::kHintCount];
     std::u16string _labels[MapIds::kLabelCount];
     std::u16string _music;
 
