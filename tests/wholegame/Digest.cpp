@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "tests/wholegame/Digest.h"
 
 #include "interfaces/IGTavData.h"
@@ -67,23 +65,6 @@ std::string MakeDigest(
         const GTav::IGTavData::IArea* area = data->Area(static_cast<unsigned>(id));
         if (area->IsActive())
             out << " a" << id << '=' << area->GetFunds() << '/' << area->GetLord();
-    }
-    if (std::getenv("TAV_DEBUG_AREAS"))
-    {
-        for (int id = 1; id < data->GetAreaCount(); ++id)
-        {
-            const GTav::IGTavData::IArea* area = data->Area(static_cast<unsigned>(id));
-            std::fprintf(stderr, "%s area %d faction %d lord %d nb", label.c_str(), id, area->GetFaction(), area->GetLord());
-            for (int i = 0; i < area->GetNeighborCount(); ++i)
-                std::fprintf(stderr, " %d", area->GetNeighbor(i));
-            std::fprintf(stderr, "\n");
-        }
-        for (int id = 21; id <= 40; ++id)
-        {
-            const GTav::IGTavData::IUnit* u = data->Unit(static_cast<unsigned>(id));
-            if (u->GetMaster() == 1)
-                std::fprintf(stderr, "%s knight %d loc %d cmd %d honor %d prow %d\n", label.c_str(), id, u->GetLocation(), u->GetCommand(), u->GetHonorMax(), u->GetProwess());
-        }
     }
     const GTav::IGTavData::IUnit* princess = data->Unit(1);
     out << " u1=" << princess->GetLife() << ',' << princess->GetHonor() << '/' << princess->GetHonorMax() << ','
