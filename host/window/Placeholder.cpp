@@ -281,6 +281,16 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
     return label;
 }
 
+PlaceholderLabel DescribeMovieCard(std::u16string_view path)
+{
+    PlaceholderLabel label = DescribePlaceholder(path);
+    label.kind = PlaceholderKind::Movie;
+    label.detail = u"ムービー（映像ファイルなし）";
+    label.rect = GRect { 0, 0, kScreenWidth, kScreenHeight };
+    label.colour = PlaceholderColour(label.name);
+    return label;
+}
+
 PlaceholderLabel DescribePlaceholder(
     std::u16string_view path, int width, int height, int originX, int originY, const PlaceholderNames* names)
 {
@@ -295,7 +305,7 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
 {
     int width = label.rect.right - label.rect.left;
     int height = label.rect.bottom - label.rect.top;
-    bool alpha = label.kind != PlaceholderKind::Backdrop;
+    bool alpha = label.kind != PlaceholderKind::Backdrop && label.kind != PlaceholderKind::Movie;
     std::uint32_t fill = label.colour;
     if (label.kind == PlaceholderKind::Tag)
         fill = (label.colour & 0x00FFFFFFu) | 0xE0000000u;
@@ -313,6 +323,10 @@ bool PaintPlaceholder(const PlaceholderLabel& label, Image& image, const LabelPa
             Label(image, label, painter, std::min(height / 2, 96), 48, 24);
         else
             PlaceLabel(image, label, painter);
+        break;
+    case PlaceholderKind::Movie:
+        Frame(image, 12, 2, (label.colour & 0x00FFFFFFu) | 0x60000000u);
+        Label(image, label, painter, height / 2, 40, 22);
         break;
     case PlaceholderKind::Figure:
         Frame(image, 0, 4, kFrameColour);

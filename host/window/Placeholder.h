@@ -54,7 +54,8 @@ enum class PlaceholderKind
     Face,
     Tag,
     Frame, // a see-through box of a description's frame
-    Panel // an opaque panel behind text
+    Panel, // an opaque panel behind text
+    Movie // the whole screen for a movie that cannot be played
 };
 
 // Names by code: a figure or face code ("ca01") or a backdrop's file name
@@ -84,6 +85,10 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
 // The same for a description with a frame of that size and origin.
 PlaceholderLabel DescribePlaceholder(
     std::u16string_view path, int width, int height, int originX, int originY, const PlaceholderNames* names = nullptr);
+
+// The card that stands for a movie file we cannot play: the whole screen,
+// the movie's name large in the middle and what the card is beneath.
+PlaceholderLabel DescribeMovieCard(std::u16string_view path);
 
 // An opaque, middle-dark colour taken from the text (ASCII case ignored).
 std::uint32_t PlaceholderColour(std::u16string_view text);

@@ -236,4 +236,10 @@ int SkippedMovie::Open(const char16_t* path)
     return 1;
 }
 
+void SkippedMovie::Play()
+{
+    if (_card && !_path.empty())
+        _card(_path);
+}
+
 } // namespace GHost

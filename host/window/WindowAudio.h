@@ -10,14 +10,17 @@
 // ".wav" is tried. A sound that cannot be had is silence: the player opens,
 // and playing it ends at once.
 //
-// Movies: no decoder is built in, so a movie is skipped as done.
+// Movies: no decoder is built in, so a movie is done at once; the window
+// host shows a card with its name for a moment in its place.
 #pragma once
 
 #include "host/headless/Records.h"
 #include "host/headless/World.h"
 
+#include <functional>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct Mix_Chunk;
@@ -139,8 +142,12 @@ private:
 class SkippedMovie final : public IGSystem::IMovie
 {
 public:
+    // Shown for the movie while it "plays" (nothing when unset).
+    using Card = std::function<void(const std::u16string& path)>;
+    void SetCard(Card card) { _card = std::move(card); }
+
     int Open(const char16_t* path) override;
-    void Play() override { }
+    void Play() override;
     void Stop() override { }
     int IsDone() override { return 1; }
     void SetVolume(float volume) override { _volume = volume; }
@@ -151,6 +158,7 @@ public:
 private:
     std::u16string _path;
     float _volume = 1.0f;
+    Card _card;
 };
 
 } // namespace GHost

@@ -15,6 +15,7 @@
 #include "host/window/FrameClock.h"
 #include "host/window/FrameComposer.h"
 #include "host/window/KeyMap.h"
+#include "host/window/Placeholder.h"
 #include "host/window/SdlWindowSystem.h"
 #include "host/window/SpriteLibrary.h"
 #include "host/window/WindowAudio.h"
@@ -383,6 +384,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
     if (!p.text->Open(options.font, &error))
         return false;
     p.sprites = std::make_shared<SpriteLibrary>(p.world, p.text);
+    p.movie.SetCard([this](const std::u16string& path) { ShowMovieCard(path); });
     if (options.realTime)
     {
         p.composer = std::make_shared<FrameComposer>(p.world);
@@ -693,6 +695,29 @@ void WindowHost::PresentFrame()
         SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
     SDL_RenderPresent(p.renderer);
     ++p.shown;
+}
+
+void WindowHost::ShowMovieCard(const std::u16string& path)
+{
+    Parts& p = *_parts;
+    Image card;
+    if (!PaintPlaceholder(DescribeMovieCard(path), card, p.sprites->Painter()))
+        return;
+    for (int frame = 0; frame < kMovieCardFrames && IsRunning(); ++frame)
+    {
+        if (frame > 0 && (p.mouse.GetPressed() || p.keyboard.GetPressed(0)))
+            break;
+        if (p.composer)
+            p.composer->FlushForDirectDraw();
+        Image& screen = p.world->Screen();
+        if (screen.width == card.width && screen.height == card.height)
+            screen.pixels = card.pixels;
+        PresentFrame();
+        p.timer.Wait();
+    }
+    // The game's next frame is drawn over the card whatever its list.
+    if (p.composer)
+        p.composer->Touched();
 }
 
 void WindowHost::Stop()

@@ -76,6 +76,10 @@ public:
     // Reads the window's events and hands the window messages on (what
     // every timer wait does).
     void PumpEvents();
+    // Stands for a movie we cannot play: a card with its name for a moment
+    // (kMovieCardFrames), ended early by a click or a key.
+    void ShowMovieCard(const std::u16string& path);
+    static constexpr int kMovieCardFrames = 90;
     // Shows the screen's picture in the window. In real time a frame that
     // changed nothing is neither drawn nor shown again (FrameComposer.h).
     void PresentFrame();

@@ -371,14 +371,31 @@ TEST_F(WindowHostTest, SoundsPlayAndMissingOnesAreSilence)
     missing->Release();
 }
 
-TEST_F(WindowHostTest, MoviesAreSkippedAsDone)
+TEST_F(WindowHostTest, AMovieStandsAsACardWithItsNameForAMoment)
 {
+    // No decoder is built in: the movie is done when Play returns, after
+    // a card that covers the screen has been shown for a moment; a key
+    // ends the card early.
     IGSystem::IMovie* movie = host->GetMovie();
     ASSERT_NE(movie, nullptr);
+    std::fill(host->BackBufferImage().pixels.begin(), host->BackBufferImage().pixels.end(), 0xFF000000u);
+    const int presentsBefore = host->PresentCount();
     EXPECT_EQ(movie->Open(u"tav/mov/op.mpg"), 1);
     movie->Play();
     EXPECT_EQ(movie->IsDone(), 1);
-    EXPECT_EQ(host->Frame(), 0);
+    EXPECT_EQ(host->Frame(), GHost::WindowHost::kMovieCardFrames);
+    EXPECT_EQ(host->PresentCount() - presentsBefore, GHost::WindowHost::kMovieCardFrames);
+    const std::uint32_t card = GHost::PlaceholderColour(u"op");
+    EXPECT_EQ(host->BackBufferImage().At(200, 500), card);
+
+    WindowTest::PushKey(SDLK_SPACE, true);
+    movie->Play();
+    EXPECT_EQ(host->Frame(), GHost::WindowHost::kMovieCardFrames + 1);
+
+    // A movie with no file to open shows nothing.
+    EXPECT_EQ(movie->Open(nullptr), 1);
+    movie->Play();
+    EXPECT_EQ(host->Frame(), GHost::WindowHost::kMovieCardFrames + 1);
 }
 
 } // namespace
