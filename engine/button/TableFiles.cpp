@@ -64,11 +64,7 @@ CTableCache* gCurrentTables = nullptr;
 std::u16string TableKey(const char16_t* path)
 {
     std::u16string key = ToLowerAscii(path);
-    for (char16_t& c : key)
-    {
-        if (c == u'\\')
-            c = u'/';
-    }
+    FFile::ToSlashPath(key);
     return key;
 }
 

@@ -1,5 +1,6 @@
 #include "host/headless/World.h"
 
+#include "core/files/FFile.h"
 #include "host/common/AtomicFile.h"
 #include "host/common/DataPath.h"
 #include "host/headless/BoxGlyph.h"
@@ -74,54 +75,63 @@ std::string World::CacheKey(std::u16string_view path)
     return "\x01" + tav::ToUtf8(NormalisePath(path));
 }
 
+// What the cache holds for the path, loaded by load() the first time it is
+// asked for (a miss, too, is kept).
+template <typename Value, typename Load>
+std::shared_ptr<const Value> World::Remembered(
+    std::unordered_map<std::string, std::shared_ptr<const Value>>& cache, std::u16string_view path, Load load)
+{
+    auto [cached, added] = cache.try_emplace(CacheKey(path));
+    if (added)
+        cached->second = load();
+    return cached->second;
+}
+
 std::shared_ptr<const Image> World::LoadPicture(std::u16string_view path)
 {
-    auto [cached, added] = _pictures.try_emplace(CacheKey(path));
-    if (!added)
-        return cached->second;
-    std::string bytes;
-    auto image = std::make_shared<Image>();
-    if (ReadResource(path, bytes) && DecodePng(bytes.data(), bytes.size(), *image))
-        cached->second = std::move(image);
-    return cached->second;
+    return Remembered(_pictures, path,
+        [&]() -> std::shared_ptr<const Image>
+        {
+            std::string bytes;
+            auto image = std::make_shared<Image>();
+            if (!ReadResource(path, bytes) || !DecodePng(bytes.data(), bytes.size(), *image))
+                return nullptr;
+            return image;
+        });
 }
 
 std::shared_ptr<const World::SpriteSource> World::LoadSpriteSource(std::u16string_view path)
 {
-    auto [cached, added] = _sprites.try_emplace(CacheKey(path));
-    if (!added)
-        return cached->second;
-    auto source = std::make_shared<SpriteSource>();
-    std::string text;
-    source->found = ReadResource(path, text);
-    source->parsed = source->found && ParseSpriteDesc(text, source->desc);
-    if (source->parsed && !source->desc.image.empty())
-        source->image = LoadPicture(FolderOfData(path) + source->desc.image);
-    cached->second = std::move(source);
-    return cached->second;
+    return Remembered(_sprites, path,
+        [&]
+        {
+            auto source = std::make_shared<SpriteSource>();
+            std::string text;
+            source->found = ReadResource(path, text);
+            source->parsed = source->found && ParseSpriteDesc(text, source->desc);
+            if (source->parsed && !source->desc.image.empty())
+                source->image = LoadPicture(FolderOfData(path) + source->desc.image);
+            return std::shared_ptr<const SpriteSource>(std::move(source));
+        });
 }
 
 std::shared_ptr<const World::StyleSource> World::LoadStyleSource(std::u16string_view path)
 {
-    auto [cached, added] = _styles.try_emplace(CacheKey(path));
-    if (!added)
-        return cached->second;
-    auto source = std::make_shared<StyleSource>();
-    std::string text;
-    source->found = ReadResource(path, text);
-    source->parsed = source->found && ParseTextStyle(text, source->style);
-    cached->second = std::move(source);
-    return cached->second;
+    return Remembered(_styles, path,
+        [&]
+        {
+            auto source = std::make_shared<StyleSource>();
+            std::string text;
+            source->found = ReadResource(path, text);
+            source->parsed = source->found && ParseTextStyle(text, source->style);
+            return std::shared_ptr<const StyleSource>(std::move(source));
+        });
 }
 
 std::u16string World::NormalisePath(std::u16string_view path)
 {
     std::u16string out = tav::ToLowerAscii(path);
-    for (char16_t& c : out)
-    {
-        if (c == u'\\')
-            c = u'/';
-    }
+    FFile::ToSlashPath(out);
     return out;
 }
 

@@ -152,6 +152,9 @@ struct World
 private:
     // The key of a data path in the caches below.
     static std::string CacheKey(std::u16string_view path);
+    template <typename Value, typename Load>
+    std::shared_ptr<const Value> Remembered(
+        std::unordered_map<std::string, std::shared_ptr<const Value>>& cache, std::u16string_view path, Load load);
 
     DataFileFinder _finder;
     std::unordered_map<std::string, std::shared_ptr<const Image>> _pictures;

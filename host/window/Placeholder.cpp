@@ -1,5 +1,6 @@
 #include "host/window/Placeholder.h"
 
+#include "core/files/FFile.h"
 #include "host/common/Raster.h"
 #include "platform/Utf16.h"
 
@@ -214,11 +215,7 @@ std::uint32_t PlaceholderColour(std::u16string_view text)
 PlaceholderLabel DescribePlaceholder(std::u16string_view path, const PlaceholderNames* names)
 {
     std::u16string normal = tav::ToLowerAscii(path);
-    for (char16_t& c : normal)
-    {
-        if (c == u'\\')
-            c = u'/';
-    }
+    FFile::ToSlashPath(normal);
     std::size_t slash = normal.rfind(u'/');
     std::u16string_view file = std::u16string_view(normal).substr(slash == std::u16string::npos ? 0 : slash + 1);
     std::u16string_view folder;

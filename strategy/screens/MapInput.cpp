@@ -342,13 +342,10 @@ void MapInput::ChoosePage(int page)
 // ---------------------------------------------------------------------------
 // Choices for the order menu
 
-int MapInput::PickPartner()
+template <typename ChooseFn, typename HoverFn> void MapInput::RunPicker(ChooseFn choose, HoverFn hovered)
 {
-    const int command = _state.choosing;
-    _view.ShowHint(kChooseHint);
     PlaySound(kSoundChoice);
-    int chosen = -1;
-    int hovered = _controls.Current();
+    int under = _controls.Current();
     while (_drama->IsRunning() && Frame())
     {
         const int v = _controls.Current();
@@ -356,24 +353,46 @@ int MapInput::PickPartner()
         if (mouse.released & IGSystem::kMouseRight)
         {
             PlaySound(kSoundCancel);
-            break;
+            return;
         }
-        if ((mouse.released & IGSystem::kMouseLeft) && IsRow(v) && !_controls.IsChecked(v))
+        if ((mouse.released & IGSystem::kMouseLeft) && choose(v))
         {
-            const int id = _state.UnitOfRow(v - MapIds::kFirstRow);
-            if (id != 0 && Steps::IsPartnerCandidate(_ctx, _state.menuUnit, command, id))
-            {
-                chosen = v - MapIds::kFirstRow;
-                PlaySound(kSoundChoice);
-                break;
-            }
-        }
-        else if ((mouse.released & IGSystem::kMouseLeft) && IsPage(v) && !_controls.IsChecked(v))
-        {
-            _list.ShowPage(v - MapIds::kFirstPage);
             PlaySound(kSoundChoice);
+            return;
         }
-        if (v != hovered)
+        if (v != under)
+        {
+            hovered(v);
+            under = v;
+        }
+    }
+}
+
+int MapInput::PickPartner()
+{
+    const int command = _state.choosing;
+    _view.ShowHint(kChooseHint);
+    int chosen = -1;
+    RunPicker(
+        [&](int v)
+        {
+            if (IsRow(v) && !_controls.IsChecked(v))
+            {
+                const int id = _state.UnitOfRow(v - MapIds::kFirstRow);
+                if (id != 0 && Steps::IsPartnerCandidate(_ctx, _state.menuUnit, command, id))
+                {
+                    chosen = v - MapIds::kFirstRow;
+                    return true;
+                }
+            }
+            else if (IsPage(v) && !_controls.IsChecked(v))
+            {
+                _list.ShowPage(v - MapIds::kFirstPage);
+                PlaySound(kSoundChoice);
+            }
+            return false;
+        },
+        [&](int v)
         {
             if (IsRow(v) && _state.UnitOfRow(v - MapIds::kFirstRow) != 0)
             {
@@ -381,9 +400,7 @@ int MapInput::PickPartner()
                 _list.UpdateCursor();
                 PlaySound(kSoundCursor);
             }
-            hovered = v;
-        }
-    }
+        });
     _state.choosing = 0;
     _view.ClearHint();
     return chosen;
@@ -392,31 +409,20 @@ int MapInput::PickPartner()
 int MapInput::PickArea()
 {
     _view.ShowHint(kChooseHint);
-    PlaySound(kSoundChoice);
     int chosen = 0;
-    int hovered = _controls.Current();
-    while (_drama->IsRunning() && Frame())
-    {
-        const int v = _controls.Current();
-        const MouseBits mouse = ReadMouse();
-        if (mouse.released & IGSystem::kMouseRight)
+    RunPicker(
+        [&](int v)
         {
-            PlaySound(kSoundCancel);
-            break;
-        }
-        if ((mouse.released & IGSystem::kMouseLeft) && IsArea(v) && !_controls.IsChecked(v))
-        {
+            if (!IsArea(v) || _controls.IsChecked(v))
+                return false;
             chosen = v - MapIds::kFirstArea;
-            PlaySound(kSoundChoice);
-            break;
-        }
-        if (v != hovered)
+            return true;
+        },
+        [&](int v)
         {
             if (v != -1 && !_controls.IsChecked(v))
                 PlaySound(kSoundCursor);
-            hovered = v;
-        }
-    }
+        });
     return chosen;
 }
 

@@ -59,6 +59,10 @@ private:
     void ChooseCommand(int v);
     void ChoosePage(int page);
     void PlaySound(int index);
+    // The frames of a choice the order menu asks for: a right click
+    // cancels; a left click ends it when choose(button) takes it;
+    // hovered(button) is called for each new button under the pointer.
+    template <typename ChooseFn, typename HoverFn> void RunPicker(ChooseFn choose, HoverFn hovered);
 
     Steps::StepContext& _ctx;
     IGTavDrama* _drama;
