@@ -169,8 +169,10 @@ int ClearSceneFigures(CGTavScr& s)
     drama->SetSprite(kLayerFace, nullptr);
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);
+    // Without effects (switched off, or text being skipped) there is no fade
+    // to wait for; the scene goes on unless the game is being left.
     if (!drama->IsEffectOn())
-        return 0;
+        return CanContinue(s);
     drama->SetTransition(kFigureFadeFrames, nullptr, 0.0f);
     drama->WaitFrames(kFigureFadeFrames);
     return CanContinue(s);

@@ -56,6 +56,19 @@ TEST(SwordOath, ForcedOathTurnsTheAreaToThePrincess)
     EXPECT_EQ(CeremonyBackdrops(stage).back().substr(0, 4), "ib12");
 }
 
+// Skipping text (effects off) shortens the fades only: every participant and
+// the bishop still swear, so the vote does not depend on the skip key.
+TEST(SwordOath, SkippedCeremonyStillTakesEveryOath)
+{
+    Stage stage(GameState(1, { { 749, 1 }, { 756, 1 } }));
+    stage.drama.effects = false;
+    SetUpCourt(stage, 2);
+    ASSERT_TRUE(stage.Play(u"Scr0000SwordOathBody"));
+    EXPECT_EQ(stage.data.block.areas[8].faction, 1);
+    EXPECT_EQ(stage.script->BishopOath(), 1);
+    EXPECT_TRUE(stage.Has("SetSprite(3,tav/spr/cha/cg130031.spr)"));
+}
+
 TEST(SwordOath, AbsentParticipantsGiveNoPages)
 {
     Stage full;
