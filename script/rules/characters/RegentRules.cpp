@@ -1,4 +1,4 @@
-// The call-end rules of the regent (セレスタン), run for the calls whose
+// The call-end rules of the regent (摂政), run for the calls whose
 // subject is the princess. No row is guarded, so one person start can play
 // several court events in table order: the monster raid's end, the regent's
 // feelings, the princess and the regent (by turn), the bishop of the
