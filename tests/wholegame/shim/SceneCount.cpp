@@ -7,19 +7,31 @@
 #include "tests/wholegame/GameObjects.h"
 
 #include <set>
+#include <string>
+#include <utility>
 
 namespace
 {
 
-std::set<const GTav::SceneDef*>& Played()
+// A scene by its name and unit, the registry's own key: a scene that plays
+// through its own definition (one scene calling another by the constant it
+// also registers) is a copy of the registered entry at another address.
+using SceneKey = std::pair<std::u16string, int>;
+
+SceneKey KeyOf(const GTav::SceneDef& scene)
 {
-    static std::set<const GTav::SceneDef*> played;
+    return { scene.name ? scene.name : u"", scene.unit };
+}
+
+std::set<SceneKey>& Played()
+{
+    static std::set<SceneKey> played;
     return played;
 }
 
 void Hear(const GTav::SceneDef& scene, void*)
 {
-    Played().insert(&scene);
+    Played().insert(KeyOf(scene));
 }
 
 // Listens from the load on: scenes play only after the script is created.
@@ -34,7 +46,7 @@ TAV_EXPORT int WholeGameScenes(WholeGame::EachScene each, void* context)
 {
     const auto all = GTav::AllScenes();
     for (const GTav::SceneDef* scene : all)
-        if (Played().contains(scene))
+        if (Played().contains(KeyOf(*scene)))
             each(scene->name ? scene->name : u"", scene->unit, context);
     return static_cast<int>(all.size());
 }
