@@ -10,6 +10,7 @@
 // prints every answer given and every distinct warning. Each case prints how
 // many registered scenes it played, and the run how many distinct ones all
 // its cases played together; TAV_REPLAY_SCENES=<file> lists them there.
+// TAV_REPLAY_FOLDER=<folder> plays the replay files of another folder.
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -62,11 +63,13 @@ std::vector<int> NumbersOf(const char16_t* text)
     return numbers;
 }
 
-// The replay files, in name order.
+// The replay files, in name order: the project's, or those of the folder
+// TAV_REPLAY_FOLDER names (for recording a new course beside them).
 std::vector<std::string> ReplayFiles()
 {
+    const char* folder = std::getenv("TAV_REPLAY_FOLDER");
     std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(TAV_REPLAY_FOLDER))
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder ? folder : TAV_REPLAY_FOLDER))
     {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("wholegame") && entry.path().extension() == ".replay")
