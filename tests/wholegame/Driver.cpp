@@ -28,6 +28,16 @@ constexpr std::u16string_view kMapPanel = u"tav/btn/str_panel_";
 constexpr std::u16string_view kOptionsButton = u"tav/btn/opt_window_";
 // The exits of the shop's own screens (the shop writes its paths with '\').
 constexpr std::u16string_view kShopExits[] = { u"\\dre\\dre_exit", u"\\fur\\bot11" };
+// The buy catalogue (of furniture, gifts or information topics) among them:
+// its page buttons, its buy button (disabled while nothing is chosen) and
+// its list, ten rows of 40 pixels from (400, 40) on the page shown.
+constexpr std::u16string_view kBuyPage = u"\\cat\\cat_page";
+constexpr std::u16string_view kBuyButton = u"\\dre\\buy00";
+constexpr int kBuyListLeft = 400;
+constexpr int kBuyListTop = 40;
+constexpr int kBuyListWidth = 320;
+constexpr int kBuyRowHeight = 40;
+constexpr int kBuyRowsPerPage = 10;
 
 // Button images.
 constexpr std::u16string_view kNewGame = u"title_new_";
@@ -301,6 +311,9 @@ void Driver::Act(const Frame& frame)
             Note("options", "", "close");
         break;
     case Screen::ShopScreen:
+        if (!SpritesOf(frame.draws, kBuyPage).empty() && !SpritesOf(frame.draws, kBuyButton).empty()
+            && OnBuyCatalogue(frame))
+            break;
         for (std::u16string_view exit : kShopExits)
             if (!SpritesOf(frame.draws, exit).empty())
             {
@@ -838,6 +851,67 @@ void Driver::OnCatalog(const Frame& frame)
     const GRect& rect = rows[static_cast<std::size_t>(index)]->dest;
     ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     Note("catalog", key, answer);
+}
+
+bool Driver::OnBuyCatalogue(const Frame& frame)
+{
+    if (_showing != _buyShowing)
+    {
+        // A new showing: the rows the replay chooses ("ROW+ROW...", counted
+        // from 0 over the pages, ten a page), then the buy button; "-" or no
+        // answer chooses nothing. The screen is left afterwards.
+        _buyShowing = _showing;
+        _buyClicks.clear();
+        const std::string rows = AnswerFor("buy", "catalogue", "-");
+        for (std::size_t from = 0; rows != "-" && from < rows.size();)
+        {
+            const std::size_t plus = rows.find('+', from);
+            const std::string row = rows.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+            int index = -1;
+            const auto [end, failed] = std::from_chars(row.data(), row.data() + row.size(), index);
+            if (failed != std::errc() || end != row.data() + row.size() || index < 0)
+            {
+                Fail("the buy answer " + rows + " is not ROW+ROW...", &frame);
+                return true;
+            }
+            _buyClicks.push_back(index);
+            from = plus == std::string::npos ? rows.size() : plus + 1;
+        }
+        if (!_buyClicks.empty())
+            _buyClicks.push_back(-1); // the buy button
+        _buyPage = 0;
+    }
+    if (_buyClicks.empty())
+        return false; // left by its exit
+    const int click = _buyClicks.front();
+    if (click < 0)
+    {
+        _buyClicks.erase(_buyClicks.begin());
+        if (ClickSprite(frame, kBuyButton))
+            Note("buy catalogue", "", "buy");
+        return true;
+    }
+    const int page = click / kBuyRowsPerPage;
+    if (page != _buyPage)
+    {
+        // The page buttons stand in a column, the first page at the top.
+        const std::vector<const GHost::DrawRecord*> pages = SpritesOf(frame.draws, kBuyPage);
+        if (static_cast<std::size_t>(page) >= pages.size())
+        {
+            Fail("the buy catalogue has no row " + std::to_string(click), &frame);
+            return true;
+        }
+        const GRect& rect = pages[static_cast<std::size_t>(page)]->dest;
+        ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        _buyPage = page;
+        Note("buy catalogue", "", "page " + std::to_string(page));
+        return true;
+    }
+    _buyClicks.erase(_buyClicks.begin());
+    ClickAt(
+        kBuyListLeft + kBuyListWidth / 2, kBuyListTop + kBuyRowHeight * (click % kBuyRowsPerPage) + kBuyRowHeight / 2);
+    Note("buy catalogue", "", "row " + std::to_string(click));
+    return true;
 }
 
 void Driver::OnQuestion(const Frame& frame)

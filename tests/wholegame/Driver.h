@@ -118,6 +118,10 @@ private:
     // Clicks the row labelled _seekLabel, or turns to the next page.
     void SeekCatalogRow(const Frame& frame);
     void OnQuestion(const Frame& frame);
+    // The shop's buy catalogue: the replay's rows chosen (turning its pages
+    // as needed), then its buy button. False once that is done (or when
+    // nothing is to be bought): the screen is then left as any shop screen.
+    bool OnBuyCatalogue(const Frame& frame);
     // The seat's tax, finance and employment screens: the replay's clicks,
     // then done.
     void OnFinance(const Frame& frame);
@@ -196,6 +200,9 @@ private:
     int _emptyPages = 0;
     int _financeShowing = -1; // the showing whose clicks are queued
     std::vector<std::string> _financeClicks;
+    int _buyShowing = -1; // the showing of the buy catalogue whose clicks are queued
+    std::vector<int> _buyClicks; // rows to choose (counted over the pages), -1 the buy button
+    int _buyPage = 0; // the page of the buy catalogue shown
     std::string _seekLabel; // the label of the catalog row being looked for, page by page // catalog pages turned in a
                             // row without a row to choose
 

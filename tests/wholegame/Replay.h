@@ -11,6 +11,10 @@
 //   answer finance tax_policy2 tax  the seat's tax (fin, emp) screen: these
 //                                   buttons ('+' between, "#k" the k-th of a
 //                                   picture, top to bottom), then done
+//   answer buy 0+12 catalogue       the shop's buy catalogue: these rows
+//                                   (counted from 0 over its pages, ten a
+//                                   page) chosen, then bought ("-": none);
+//                                   the catalogue is left afterwards
 //   answer confirm yes *            a yes/no question by its text
 //   save 44                         save to the first slot at turn 44's menu
 //   save 20 36 44                   ... to slots 1, 2, 3 at these turns
