@@ -108,6 +108,19 @@ std::vector<const GHost::DrawRecord*> SpritesOf(
     return found;
 }
 
+// The parts of an answer joined by '+' ("a+b+c"); none for "".
+std::vector<std::string> SplitAtPlus(const std::string& text)
+{
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from < text.size();)
+    {
+        const std::size_t plus = text.find('+', from);
+        parts.push_back(text.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
+        from = plus == std::string::npos ? text.size() : plus + 1;
+    }
+    return parts;
+}
+
 } // namespace
 
 const char* ToString(Screen screen)
@@ -399,7 +412,7 @@ void Driver::OnStrategyMap(const Frame& frame)
             return;
         }
         const GRect& rect = entries[index]->dest;
-        ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        ClickCentre(rect);
         Note("strategy map", "turn " + std::to_string(turn), "command " + std::to_string(step.command));
         break;
     }
@@ -458,7 +471,7 @@ bool Driver::ClickUnitRow(const Frame& frame, int unit)
             if (draw->what.compare(from, end - from, label) == 0)
             {
                 const GRect& rect = rows[row]->dest;
-                ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                ClickCentre(rect);
                 return true;
             }
             from = end + 1;
@@ -488,7 +501,7 @@ bool Driver::ClickArea(const Frame& frame, int area)
                     Fail("area " + std::to_string(area) + " cannot be chosen now", &frame);
                     return false;
                 }
-                ClickAt((button->dest.left + button->dest.right) / 2, (button->dest.top + button->dest.bottom) / 2);
+                ClickCentre(button->dest);
                 return true;
             }
         ClickAt(draw->dest.left + 8, draw->dest.top + kAreaNameRise + 8);
@@ -511,14 +524,7 @@ void Driver::OnFinance(const Frame& frame)
         // screen, in order, before its done button. Without an answer the
         // computer's plan stands and the screen is left at once.
         _financeShowing = _showing;
-        _financeClicks.clear();
-        const std::string clicks = AnswerFor("finance", kind, "");
-        for (std::size_t from = 0; from < clicks.size();)
-        {
-            const std::size_t plus = clicks.find('+', from);
-            _financeClicks.push_back(clicks.substr(from, plus == std::string::npos ? std::string::npos : plus - from));
-            from = plus == std::string::npos ? clicks.size() : plus + 1;
-        }
+        _financeClicks = SplitAtPlus(AnswerFor("finance", kind, ""));
     }
     if (_financeClicks.empty())
     {
@@ -541,7 +547,7 @@ void Driver::OnFinance(const Frame& frame)
         return;
     }
     const GRect& rect = found[index]->dest;
-    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ClickCentre(rect);
     Note("finance screen", kind, click);
 }
 
@@ -735,7 +741,7 @@ void Driver::OnChoice(const Frame& frame)
         return;
     }
     const GRect& rect = _options.choiceRects[static_cast<std::size_t>(index)];
-    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ClickCentre(rect);
     Note("choice", key,
         answer + " " + KeyOf(options[static_cast<std::size_t>(index)]) + (_options.verbose ? " \"" + said + "\"" : ""));
 }
@@ -750,7 +756,7 @@ void Driver::SeekCatalogRow(const Frame& frame)
                 && draw->dest.top < row->dest.bottom)
             {
                 const GRect& rect = row->dest;
-                ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                ClickCentre(rect);
                 Note("catalog", _seekLabel, "the row of that label");
                 _seekLabel.clear();
                 return;
@@ -768,7 +774,7 @@ void Driver::SeekCatalogRow(const Frame& frame)
         return;
     }
     const GRect& rect = (*std::next(checked))->dest;
-    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ClickCentre(rect);
     Note("catalog", _seekLabel, "next page");
 }
 
@@ -814,7 +820,7 @@ void Driver::OnCatalog(const Frame& frame)
             if (page->what.ends_with(u"_12.spr") || page->what.ends_with(u"_13.spr"))
             {
                 const GRect& rect = page->dest;
-                ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                ClickCentre(rect);
                 Note("catalog", "-", "page " + KeyOf(page->what));
                 return;
             }
@@ -849,7 +855,7 @@ void Driver::OnCatalog(const Frame& frame)
         return;
     }
     const GRect& rect = rows[static_cast<std::size_t>(index)]->dest;
-    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ClickCentre(rect);
     Note("catalog", key, answer);
 }
 
@@ -863,10 +869,8 @@ bool Driver::OnBuyCatalogue(const Frame& frame)
         _buyShowing = _showing;
         _buyClicks.clear();
         const std::string rows = AnswerFor("buy", "catalogue", "-");
-        for (std::size_t from = 0; rows != "-" && from < rows.size();)
+        for (const std::string& row : SplitAtPlus(rows == "-" ? "" : rows))
         {
-            const std::size_t plus = rows.find('+', from);
-            const std::string row = rows.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
             int index = -1;
             const auto [end, failed] = std::from_chars(row.data(), row.data() + row.size(), index);
             if (failed != std::errc() || end != row.data() + row.size() || index < 0)
@@ -875,7 +879,6 @@ bool Driver::OnBuyCatalogue(const Frame& frame)
                 return true;
             }
             _buyClicks.push_back(index);
-            from = plus == std::string::npos ? rows.size() : plus + 1;
         }
         if (!_buyClicks.empty())
             _buyClicks.push_back(-1); // the buy button
@@ -902,7 +905,7 @@ bool Driver::OnBuyCatalogue(const Frame& frame)
             return true;
         }
         const GRect& rect = pages[static_cast<std::size_t>(page)]->dest;
-        ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        ClickCentre(rect);
         _buyPage = page;
         Note("buy catalogue", "", "page " + std::to_string(page));
         return true;
@@ -965,7 +968,7 @@ void Driver::OnSaveScreen(const Frame& frame, bool load)
         return;
     }
     const GRect& rect = rows[row]->dest;
-    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ClickCentre(rect);
     Note(load ? "load screen" : "save screen", "", "slot " + std::to_string(row + 1));
 }
 
@@ -1096,6 +1099,11 @@ void Driver::Fail(const std::string& why, const Frame* frame)
     _host.SetRunning(false);
 }
 
+void Driver::ClickCentre(const GRect& rect)
+{
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
 void Driver::ClickAt(int x, int y)
 {
     const int now = _host.Frame();
@@ -1114,7 +1122,7 @@ bool Driver::ClickSprite(const Frame& frame, std::u16string_view part)
         return false;
     }
     const GRect& rect = found[0]->dest;
-    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    ClickCentre(rect);
     return true;
 }
 

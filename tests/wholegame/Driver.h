@@ -145,6 +145,7 @@ private:
     // Scripts a left click at (x, y): the pointer moves first, the button
     // goes down a few frames later (after any hover reaction) and up.
     void ClickAt(int x, int y);
+    void ClickCentre(const GRect& rect);
     bool ClickSprite(const Frame& frame, std::u16string_view part);
     void Note(const std::string& kind, const std::string& key, const std::string& answer);
     // The answer for this showing of a prompt (see Replay: a list is used
@@ -197,14 +198,13 @@ private:
     int _askedAgain = 0; // retries of the last prompt
     std::string _lastSaid; // the texts of the last frame that showed any, outside prompts
     std::map<std::string, int> _choicesThisTurn; // showings of each choice left to the driver, this turn
-    int _emptyPages = 0;
+    int _emptyPages = 0; // catalog pages turned in a row without a row to choose
     int _financeShowing = -1; // the showing whose clicks are queued
     std::vector<std::string> _financeClicks;
     int _buyShowing = -1; // the showing of the buy catalogue whose clicks are queued
     std::vector<int> _buyClicks; // rows to choose (counted over the pages), -1 the buy button
     int _buyPage = 0; // the page of the buy catalogue shown
-    std::string _seekLabel; // the label of the catalog row being looked for, page by page // catalog pages turned in a
-                            // row without a row to choose
+    std::string _seekLabel; // the label of the catalog row being looked for, page by page
 
     std::vector<std::string> _firstRun;
     std::vector<std::string> _reloaded;
