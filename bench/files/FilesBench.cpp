@@ -2,6 +2,8 @@
 // data, beside memcpy of the same bytes, the previous decoder and a plain
 // byte-at-a-time ring-buffer decoder; DecodeRatios times all four in one
 // run and gives the present decoder's speed as ratios against each.
+// GameFileRatios does the same over the game's own files: every file of
+// data/ packed as the package writer packs it, decoded one by one.
 // Registering a package of 10,000 entries and looking names up.
 
 #include "PreviousDecoder.h"
@@ -16,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -249,33 +253,126 @@ template <typename Call> double Seconds(Call call)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The four take turns in every iteration and each keeps its fastest time,
-// so a noisy machine slows them alike. Counters: the present decoder's
-// speed against the previous one and the ring decoder (above 1: faster),
-// and its time against memcpy of the same bytes (above 1: slower).
+// The median of the values with their smallest and largest, as counters
+// name, name_min and name_max.
+void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    state.counters[name] = median;
+    state.counters[name + "_min"] = values.front();
+    state.counters[name + "_max"] = values.back();
+}
+
+// The four take turns in every iteration, so a noisy machine slows them
+// alike; each iteration gives its own ratios. Counters (medians with their
+// min and max): the present decoder's speed against the previous one and
+// the ring decoder (above 1: faster), and its time against memcpy of the
+// same bytes (above 1: slower).
 void DecodeRatios(benchmark::State& state)
 {
     const Packed& sample = Sample(static_cast<int>(state.range(0)));
     const std::uint8_t* packed = sample.packed.data();
     const std::size_t packedSize = sample.packed.size();
     Bytes out(sample.plain.size());
-    double present = 1e9;
-    double previous = 1e9;
-    double ring = 1e9;
-    double copy = 1e9;
+    std::vector<double> previous, ring, copy, present;
     for (auto _ : state)
     {
-        present = std::min(present, Seconds([&] { GCore::LzssDecode(out.data(), packed, packedSize, out.size()); }));
-        previous = std::min(
-            previous, Seconds([&] { filesbench::PreviousLzssDecode(out.data(), packed, packedSize, out.size()); }));
-        ring = std::min(ring, Seconds([&] { BaselineDecode(out.data(), packed, packedSize, out.size()); }));
-        copy = std::min(copy, Seconds([&] { std::memcpy(out.data(), sample.plain.data(), out.size()); }));
+        const double now = Seconds([&] { GCore::LzssDecode(out.data(), packed, packedSize, out.size()); });
+        const double old = Seconds([&] { filesbench::PreviousLzssDecode(out.data(), packed, packedSize, out.size()); });
+        const double plain = Seconds([&] { BaselineDecode(out.data(), packed, packedSize, out.size()); });
+        const double bytes = Seconds([&] { std::memcpy(out.data(), sample.plain.data(), out.size()); });
+        previous.push_back(old / now);
+        ring.push_back(plain / now);
+        copy.push_back(now / bytes);
+        present.push_back(now * 1e3);
     }
-    state.counters["x_previous"] = previous / present;
-    state.counters["x_ring"] = ring / present;
-    state.counters["memcpy_times"] = present / copy;
-    state.counters["present_ms"] = present * 1e3;
+    Report(state, "x_previous", previous);
+    Report(state, "x_ring", ring);
+    Report(state, "memcpy_times", copy);
+    Report(state, "present_ms", present);
 }
+
+// Every file of the shipped data/ that LZSS shrinks, packed as the package
+// writer packs it (files that do not shrink are stored and never decoded).
+// Argument 1 keeps only the texts (.txt, .csv, .btn, .tsf, .ctl, .ini).
+std::vector<Packed> GameFiles(bool textsOnly)
+{
+    std::vector<Packed> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TAV_DATA_DIR))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string extension = entry.path().extension().string();
+        const bool text = extension == ".txt" || extension == ".csv" || extension == ".btn" || extension == ".tsf"
+            || extension == ".ctl" || extension == ".ini";
+        if (textsOnly && !text)
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        Bytes plain((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        Packed packed = Pack(std::move(plain));
+        if (!packed.packed.empty())
+            files.push_back(std::move(packed));
+    }
+    return files;
+}
+
+// The game's files decoded one by one, each into its own buffer as the
+// package reader does, by the three decoders in turn; each iteration gives
+// its ratios. Counters: files, their mean size, and medians with min and
+// max of the present decoder's speed against the previous one and the ring
+// decoder (above 1: faster) and of its time for all files.
+void GameFileRatios(benchmark::State& state)
+{
+    static const std::vector<Packed> all = GameFiles(false);
+    static const std::vector<Packed> texts = GameFiles(true);
+    const std::vector<Packed>& files = state.range(0) ? texts : all;
+    if (files.empty())
+    {
+        state.SkipWithError("no data files");
+        return;
+    }
+    std::vector<Bytes> outputs;
+    std::size_t total = 0;
+    for (const Packed& file : files)
+    {
+        outputs.emplace_back(file.plain.size());
+        total += file.plain.size();
+    }
+    auto timeAll = [&](auto decode)
+    {
+        return Seconds(
+            [&]
+            {
+                for (std::size_t i = 0; i < files.size(); ++i)
+                    decode(outputs[i].data(), files[i].packed.data(), files[i].packed.size(), outputs[i].size());
+            });
+    };
+    std::vector<double> previous, ring, present;
+    for (auto _ : state)
+    {
+        const double now = timeAll(GCore::LzssDecode);
+        const double old = timeAll(filesbench::PreviousLzssDecode);
+        const double plain = timeAll(BaselineDecode);
+        previous.push_back(old / now);
+        ring.push_back(plain / now);
+        present.push_back(now * 1e6);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+    {
+        if (outputs[i] != files[i].plain)
+            state.SkipWithError("decoded bytes differ");
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["mean_bytes"] = static_cast<double>(total) / static_cast<double>(files.size());
+    Report(state, "x_previous", previous);
+    Report(state, "x_ring", ring);
+    Report(state, "present_us", present);
+}
+BENCHMARK(GameFileRatios)->ArgName("textsOnly")->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // Argument 0: text-like, 1: sprite-like, 2: photo-like.
 BENCHMARK(Decode)->ArgName("data")->DenseRange(0, 2);

@@ -1,5 +1,6 @@
 #include "core/package/Lzss.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -270,17 +271,43 @@ inline std::uint64_t RunWord(const std::uint8_t* target, std::size_t distance)
     tail.period = length >= 8 ? distance : 0;
 }
 
+// Bytes a reference reads before the first output byte are the ring's
+// initial zeros. A reference is copied wide only when it lies wholly in the
+// output and at least 8 bytes are behind it (a near copy reads the 8 bytes
+// before its target).
+inline bool ReachesBeforeStart(std::size_t out, std::size_t distance)
+{
+    return distance > out || out < 8;
+}
+
+// A reference that reads zeros before the first byte (silence in a sound
+// starts that way), then the output byte by byte. Writes exactly length
+// bytes.
+void CopyFromStart(std::uint8_t* output, std::size_t at, std::size_t distance, std::size_t length)
+{
+    const std::size_t zeros = distance > at ? std::min(length, distance - at) : 0;
+    std::memset(output + at, 0, zeros);
+    for (std::size_t k = zeros; k < length; ++k)
+        output[at + k] = output[at + k - distance];
+}
+
 // One reference of a group without literals (text and sprites), by its
 // distance: far sources do not overlap the target and take one 18-byte
-// copy; runs keep their period in the tail.
+// copy; runs keep their period in the tail. nearStart: the output's first
+// 4096 bytes, where a reference may reach before the first byte.
+template <bool nearStart>
 [[gnu::always_inline]] inline void CopyReference(
     std::uint8_t* base, std::size_t& out, unsigned low, unsigned high, Tail& tail)
 {
     const std::size_t length = (high & 0x0Fu) + 3;
     const std::size_t distance = DistanceOf(out, low, high);
     std::uint8_t* target = base + out;
-    out += length;
-    if (distance >= 16)
+    if (nearStart && ReachesBeforeStart(out, distance))
+    {
+        CopyFromStart(base, out, distance, length);
+        tail.period = 0;
+    }
+    else if (distance >= 16)
     {
         std::memcpy(target, target - distance, 16);
         std::memcpy(target + 16, target + 16 - distance, 2);
@@ -295,21 +322,29 @@ inline std::uint64_t RunWord(const std::uint8_t* target, std::size_t distance)
         CopyChunks(target, distance);
         tail.period = 0;
     }
+    out += length;
 }
 
+template <bool nearStart>
 void DecodeReferenceGroup(std::uint8_t* base, std::size_t& out, const std::uint8_t* items, Tail& tail)
 {
     // Unrolled: about 8% faster on text and sprites than the loop.
 #pragma GCC unroll 8
     for (int item = 0; item < 16; item += 2)
-        CopyReference(base, out, items[item], items[item + 1], tail);
+        CopyReference<nearStart>(base, out, items[item], items[item + 1], tail);
 }
 
 // A group with literals, decoded as literal runs, each copied as one 8-byte
-// block, between references: the only branch is the loop's.
-void DecodeMixedGroup(unsigned flags, std::uint8_t* base, std::size_t& out, const std::uint8_t* packed, std::size_t& in)
+// block, between references. Answers how many references lay under 16
+// bytes back. nearMix: near and far references mix (photo-like data), so
+// every reference is copied as chunks without a branch on its distance;
+// otherwise (text, packed pictures) far ones take one plain 18-byte copy.
+template <bool nearStart, bool nearMix>
+unsigned DecodeMixedGroup(
+    unsigned flags, std::uint8_t* base, std::size_t& out, const std::uint8_t* packed, std::size_t& in)
 {
     unsigned rest = (~flags & 0xFFu) | 0x100u; // set bits: the references, then the group's end
+    unsigned near = 0;
     for (;;)
     {
         const auto run = static_cast<unsigned>(std::countr_zero(rest));
@@ -318,16 +353,38 @@ void DecodeMixedGroup(unsigned flags, std::uint8_t* base, std::size_t& out, cons
         out += run;
         rest >>= run;
         if (rest == 1)
-            return;
+            return near;
         rest >>= 1;
         const unsigned low = packed[in];
         const unsigned high = packed[in + 1];
         in += 2;
         const std::size_t length = (high & 0x0Fu) + 3;
-        CopyChunks(base + out, DistanceOf(out, low, high));
+        const std::size_t distance = DistanceOf(out, low, high);
+        std::uint8_t* target = base + out;
+        near += distance < 16 ? 1 : 0;
+        if (nearStart && ReachesBeforeStart(out, distance))
+            CopyFromStart(base, out, distance, length);
+        else if (!nearMix && distance >= 16)
+        {
+            std::memcpy(target, target - distance, 16);
+            std::memcpy(target + 16, target + 16 - distance, 2);
+        }
+        else
+            CopyChunks(target, distance);
         out += length;
     }
 }
+
+// How often the last groups' references lay near: a running average of
+// near references per group, times 32. From one near reference in two
+// groups on, a branch on the distance would often go wrong.
+struct NearShare
+{
+    unsigned score = 0;
+
+    bool IsMixed() const { return score >= 16; }
+    void Add(unsigned near) { score = (score * 7 + near * 32) / 8; }
+};
 
 struct Cursor
 {
@@ -335,73 +392,83 @@ struct Cursor
     std::size_t out = 0;
 };
 
-// Decodes whole groups into base until at.out reaches stop or the stream
-// ends (false). Every reference reads base[out - distance], so the 4096
-// bytes before base must be readable: the output itself or the ring's
-// initial zeros. Groups with room on both sides copy wide and unchecked;
-// the others go item by item.
-bool DecodeGroups(
+// Decodes whole groups wide and unchecked into output while both sides
+// have room for a group and at.out is below stop. nearStart: stop is at
+// most 4096, and references may reach before the first byte; from 4096 on
+// every reference lies in the output.
+template <bool nearStart>
+void DecodeWideGroups(
     std::uint8_t* base, Cursor& at, std::size_t stop, std::size_t n, const std::uint8_t* packed, std::size_t packedSize)
 {
     std::size_t in = at.in;
     std::size_t out = at.out;
     Tail tail;
-    bool whole = true;
-    while (whole && out < stop)
+    NearShare share;
+    while (out < stop && packedSize - in > kFastInput && n - out >= kFastOutput)
+    {
+        const unsigned flags = packed[in++];
+        if (flags == 0xFF)
+        {
+            std::memcpy(base + out, packed + in, 8);
+            out += 8;
+            in += 8;
+            tail.period = 0;
+        }
+        else if (flags == 0)
+        {
+            DecodeReferenceGroup<nearStart>(base, out, packed + in, tail);
+            in += 16;
+        }
+        else
+        {
+            share.Add(share.IsMixed() ? DecodeMixedGroup<nearStart, true>(flags, base, out, packed, in)
+                                      : DecodeMixedGroup<nearStart, false>(flags, base, out, packed, in));
+            tail.period = 0;
+        }
+    }
+    at = { in, out };
+}
+
+// Decodes the rest item by item, every item checked: the whole of a small
+// file, and the last groups of a larger one. False when the stream ends
+// before n bytes.
+[[gnu::noinline]] bool DecodeItems(
+    std::uint8_t* base, Cursor at, std::size_t n, const std::uint8_t* packed, std::size_t packedSize)
+{
+    std::size_t in = at.in;
+    std::size_t out = at.out;
+    while (out < n)
     {
         if (in >= packedSize)
-        {
-            whole = false;
-            break;
-        }
-        unsigned flags = packed[in++];
-        if (packedSize - in >= kFastInput && n - out >= kFastOutput)
-        {
-            if (flags == 0)
-            {
-                DecodeReferenceGroup(base, out, packed + in, tail);
-                in += 16;
-            }
-            else
-            {
-                DecodeMixedGroup(flags, base, out, packed, in);
-                tail.period = 0;
-            }
-            continue;
-        }
-        // Once a margin is short it stays short: no wide group, and so no
-        // use of the tail, follows.
-        for (int item = 0; item < 8 && out < n; ++item, flags >>= 1)
+            return false;
+        unsigned flags = packed[in++] | 0x100u; // the set bit above the items ends the group
+        for (; flags != 1 && out < n; flags >>= 1)
         {
             if (flags & 1)
             {
                 if (in >= packedSize)
-                {
-                    whole = false;
-                    break;
-                }
+                    return false;
                 base[out++] = packed[in++];
                 continue;
             }
             if (packedSize - in < 2)
-            {
-                whole = false;
-                break;
-            }
+                return false;
             const std::size_t distance = DistanceOf(out, packed[in], packed[in + 1]);
-            std::size_t length = (packed[in + 1] & 0x0Fu) + 3u;
+            const std::size_t length = std::min<std::size_t>((packed[in + 1] & 0x0Fu) + 3u, n - out);
             in += 2;
-            if (length > n - out)
-                length = n - out;
-            std::uint8_t* target = base + out;
-            const std::uint8_t* source = target - distance;
-            for (std::size_t k = 0; k < length; ++k)
-                target[k] = source[k];
+            if (distance > out)
+                CopyFromStart(base, out, distance, length);
+            else
+            {
+                std::uint8_t* target = base + out;
+                const std::uint8_t* source = target - distance;
+                for (std::size_t k = 0; k < length; ++k)
+                    target[k] = source[k];
+            }
             out += length;
         }
     }
-    at = { in, out };
-    return whole;
+    return true;
 }
 
 } // namespace
@@ -452,19 +519,14 @@ int LzssDecode(std::uint8_t* output, const std::uint8_t* packed, std::size_t pac
 {
     if (!output || !packed)
         return 0;
-    // The first 4096 bytes are decoded behind 4096 zero bytes, the ring's
-    // initial fill, so no reference needs a test for reaching before the
-    // output; from there on the output itself is the window.
+    // In the first 4096 bytes every reference is checked for reaching
+    // before the output (into the ring's initial zeros); from there on the
+    // output itself is the window. The game's small files are a few hundred
+    // bytes: a ring or a zeroed prefix would cost more than decoding them.
     Cursor at;
-    {
-        std::uint8_t head[kRing + kRing + kFastOutput];
-        std::memset(head, 0, kRing);
-        const bool whole = DecodeGroups(head + kRing, at, n < kRing ? n : kRing, n, packed, packedSize);
-        std::memcpy(output, head + kRing, at.out);
-        if (!whole)
-            return 0;
-    }
-    return DecodeGroups(output, at, n, n, packed, packedSize) ? 1 : 0;
+    DecodeWideGroups<true>(output, at, n < kRing ? n : kRing, n, packed, packedSize);
+    DecodeWideGroups<false>(output, at, n, n, packed, packedSize);
+    return DecodeItems(output, at, n, packed, packedSize) ? 1 : 0;
 }
 
 std::size_t LzssEncode(std::uint8_t* output, std::size_t capacity, const std::uint8_t* input, std::size_t n)
