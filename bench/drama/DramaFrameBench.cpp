@@ -1,10 +1,12 @@
 // Engine CPU per frame of a full scene on the headless host, one StepFrame
 // (apply, draw, present, the timer's wait, animation and the buttons' hit
-// test) per iteration, with real pictures: every sprite and button has a
-// PNG with transparent and half-transparent pixels, and texts paint their
-// glyphs when pixels are on. Two scenes: the busy one (a full-screen
-// panel, 13 small animated layers, 20 texts, 30 buttons) and 14 full-screen
-// layers with the same texts and buttons. Beside them, a plain copy of one
+// test) per iteration, with the game's own pictures: the options screen's
+// full-screen panel (alpha 224 almost everywhere) and its button table with
+// the buttons' real sizes and pictures, beside small animated discs with
+// transparent and half-transparent pixels; texts paint their glyphs when
+// pixels are on. Two scenes: the busy one (the panel, 13 small animated
+// layers, 20 texts, the options screen's buttons) and 14 full-screen panels
+// with the same texts and buttons. Beside them, a plain copy of one
 // 800 x 600 x 4 frame, the scale the frame costs are read against. The
 // ratios are taken in CPU time of the running thread, so a busy machine
 // (other programs taking turns on the core) does not count against them.
@@ -61,33 +63,14 @@ GHost::Image Discs(int frameWidth, int frameHeight, int frames)
     return image;
 }
 
-// A full-screen panel: a gradient, opaque at the bottom, half-transparent in
-// the middle and fully transparent in the top quarter.
-GHost::Image Panel()
-{
-    GHost::Image image;
-    GHost::MakeImage(image, kScreenWidth, kScreenHeight, true);
-    for (int y = 0; y < kScreenHeight; ++y)
-    {
-        const std::uint32_t alpha = y < kScreenHeight / 4 ? 0 : (y > kScreenHeight * 3 / 4 ? 0xFF : 0xA0);
-        for (int x = 0; x < kScreenWidth; ++x)
-        {
-            const auto red = static_cast<std::uint32_t>(x * 255 / kScreenWidth);
-            const auto blue = static_cast<std::uint32_t>(y * 255 / kScreenHeight);
-            image.Row(y)[x] = (alpha << 24) | (red << 16) | 0x3000 | blue;
-        }
-    }
-    return image;
-}
-
 void Write(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// Pictures, sprite descriptions, text styles and a button table of 30
-// buttons in a scratch folder that becomes the working folder (data names
-// are relative to it).
+// The game's button pictures and tables (tav/btn of the shipped data), small
+// animated pictures and text styles in a scratch folder that becomes the
+// working folder (data names are relative to it).
 void MakeData()
 {
     static bool made = false;
@@ -98,11 +81,10 @@ void MakeData()
     std::filesystem::create_directories(root / "tav" / "spr");
     std::filesystem::create_directories(root / "tav" / "btn");
     std::filesystem::create_directories(root / "tav" / "tsf");
+    std::filesystem::copy(std::filesystem::path(TAV_DATA_DIR) / "tav" / "btn", root / "tav" / "btn",
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::current_path(root);
-    GHost::SavePngFile("tav/spr/panel.png", Panel());
     GHost::SavePngFile("tav/spr/small.png", Discs(64, 64, 8));
-    GHost::SavePngFile("tav/spr/button.png", Discs(60, 24, 4));
-    Write("tav/spr/panel.spr", "image = panel.png\n");
     // The small layers spread over the screen: a negative origin moves the
     // picture right and down from the layer's corner.
     for (int layer = 1; layer < kLayers; ++layer)
@@ -113,7 +95,6 @@ void MakeData()
             "image = small.png\nframe = 64 64\nframes = 8\nrate = 2\nloop = 1\norigin = " + std::to_string(-x) + ' '
                 + std::to_string(-y) + '\n');
     }
-    Write("tav/spr/button.spr", "image = button.png\nframe = 60 24\nframes = 4\nloop = 1\n");
     for (int field = 0; field < kFields; ++field)
     {
         const int x = 20 + (field % 2) * 400;
@@ -121,15 +102,6 @@ void MakeData()
         Write("tav/tsf/field" + std::to_string(field) + ".tsf",
             "position = " + std::to_string(x) + ' ' + std::to_string(y)
                 + "\nsize = 380 60\nfont = 24\ncolor = FFFFFFFF\noutline = FF000000\n");
-    }
-    std::ofstream table("tav/btn/bench.btn", std::ios::binary);
-    table << "#BTNDEF\r\n#DATA\r\n";
-    for (int id = 0; id < 30; ++id)
-    {
-        int x = 20 + (id % 10) * 76;
-        int y = 400 + (id / 10) * 40;
-        table << id << ',' << x << ',' << y << ',' << x + 60 << ',' << y + 24 << "\r\n";
-        table << "-,1100,../spr/button.spr\r\n-,1101,../spr/button.spr\r\n";
     }
 }
 
@@ -171,15 +143,16 @@ void BM_DramaStepFrame(benchmark::State& state)
     host.Config().SetText("[Drama]\nImgMax=14\nImgTxt=10\nTxtMax=20\nVarMax=842\n");
     host.SetRecording(false);
     CEDrama* drama = CEDrama::Create(&host);
-    if (!drama || !drama->LoadButtons(u"tav/btn/bench.btn"))
+    if (!drama || !drama->LoadButtons(u"tav/btn/opt.btn"))
     {
         state.SkipWithError("engine or button table");
         return;
     }
     for (int layer = 0; layer < kLayers; ++layer)
     {
-        std::string name = layer == 0 || fullLayers ? "panel" : "small" + std::to_string(layer);
-        drama->SetSprite(layer, tav::FromUtf8("tav/spr/" + name + ".spr").c_str());
+        std::string name
+            = layer == 0 || fullLayers ? "tav/btn/opt_panel_12.spr" : "tav/spr/small" + std::to_string(layer) + ".spr";
+        drama->SetSprite(layer, tav::FromUtf8(name).c_str());
     }
     for (int field = 0; field < kFields; ++field)
     {
@@ -192,15 +165,23 @@ void BM_DramaStepFrame(benchmark::State& state)
     }
     drama->SetTransition(0, nullptr, 0.0f);
     drama->Update();
-    const double start = ThreadSeconds();
+    std::vector<double> frames;
     for (auto _ : state)
+    {
+        const double start = ThreadSeconds();
         benchmark::DoNotOptimize(drama->StepFrame());
-    const double frame = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+        frames.push_back(ThreadSeconds() - start);
+    }
     drama->Release();
-    // The frame (CPU time) as a multiple of one frame copy, and as a share
-    // of a 60 fps frame's 16.7 ms.
-    state.counters["frameCopies"] = frame / FrameCopySeconds();
-    state.counters["of60fps"] = frame * 60.0;
+    // Each frame (CPU time) as a multiple of one frame copy, and as a share
+    // of a 60 fps frame's 16.7 ms: the median with the smallest and largest.
+    std::sort(frames.begin(), frames.end());
+    const double copy = FrameCopySeconds();
+    const double median = frames[frames.size() / 2];
+    state.counters["frameCopies"] = median / copy;
+    state.counters["of60fps"] = median * 60.0;
+    state.counters["of60fps_min"] = frames.front() * 60.0;
+    state.counters["of60fps_max"] = frames.back() * 60.0;
 }
 BENCHMARK(BM_DramaStepFrame)
     ->ArgNames({ "pixels", "fullLayers" })

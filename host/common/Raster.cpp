@@ -6,6 +6,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace GHost
@@ -153,6 +156,72 @@ void PaintRow(std::uint32_t* to, const std::uint32_t* from, int count, const Pai
     PaintRowByPixel(to + x, from + x, count - x, paint);
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+
+// Div255Lanes and BlendLanes on sixteen 16-bit lanes.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Div255Lanes8(__m256i x)
+{
+    __m256i y = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(y, _mm256_srli_epi16(y, 8)), 8);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendLanes8(__m256i source, __m256i target, __m256i alpha)
+{
+    __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return Div255Lanes8(_mm256_add_epi16(_mm256_mullo_epi16(source, alpha), _mm256_mullo_epi16(target, inverse)));
+}
+
+// The same row painted eight pixels at a time on processors with AVX2
+// (chosen when the program starts): the game's panels are alpha 224 almost
+// everywhere, so nearly every pixel takes the blend, and twice the width
+// halves it. The arithmetic is the one above, lane for lane, so the pixels
+// are exactly the same. 256-bit unpacks and packs work within each 128-bit
+// half, and so keep every pixel's channels together.
+[[gnu::target("avx2")]] void PaintRowAvx2(std::uint32_t* to, const std::uint32_t* from, int count, const Paint& paint)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i colourAlpha = _mm256_set1_epi32(static_cast<int>(paint.colourAlpha));
+    const auto tintB = static_cast<short>(paint.tintB);
+    const auto tintG = static_cast<short>(paint.tintG);
+    const auto tintR = static_cast<short>(paint.tintR);
+    const __m256i tint = _mm256_setr_epi16(
+        tintB, tintG, tintR, 255, tintB, tintG, tintR, 255, tintB, tintG, tintR, 255, tintB, tintG, tintR, 255);
+    const bool plain = paint.IsPlain();
+    int x = 0;
+    for (; x + 8 <= count; x += 8)
+    {
+        __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        __m256i alpha = paint.sourceAlpha ? _mm256_srli_epi32(source, 24) : full;
+        if (paint.colourAlpha != 255)
+            alpha = Div255Lanes8(_mm256_mullo_epi16(alpha, colourAlpha));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1)
+            continue;
+        source = _mm256_or_si256(source, opaque);
+        auto* out = reinterpret_cast<__m256i*>(to + x);
+        if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, full)) == -1)
+        {
+            _mm256_storeu_si256(out, source);
+            continue;
+        }
+        __m256i target = _mm256_loadu_si256(out);
+        __m256i sourceLow = _mm256_unpacklo_epi8(source, zero);
+        __m256i sourceHigh = _mm256_unpackhi_epi8(source, zero);
+        if (paint.tinted)
+        {
+            sourceLow = Div255Lanes8(_mm256_mullo_epi16(sourceLow, tint));
+            sourceHigh = Div255Lanes8(_mm256_mullo_epi16(sourceHigh, tint));
+        }
+        __m256i pairs = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+        __m256i low = BlendLanes8(sourceLow, _mm256_unpacklo_epi8(target, zero), _mm256_unpacklo_epi32(pairs, pairs));
+        __m256i high = BlendLanes8(sourceHigh, _mm256_unpackhi_epi8(target, zero), _mm256_unpackhi_epi32(pairs, pairs));
+        _mm256_storeu_si256(out, _mm256_packus_epi16(low, high));
+    }
+    PaintRow(to + x, from + x, count - x, paint);
+}
+#endif
+
 #else
 
 void PaintRow(std::uint32_t* to, const std::uint32_t* from, int count, const Paint& paint)
@@ -161,6 +230,19 @@ void PaintRow(std::uint32_t* to, const std::uint32_t* from, int count, const Pai
 }
 
 #endif
+
+using RowPainter = void (*)(std::uint32_t*, const std::uint32_t*, int, const Paint&);
+
+// The widest row painter the processor runs, looked up once.
+RowPainter RowPainterOfProcessor()
+{
+#if defined(__SSE2__) && defined(__GNUC__) && defined(__x86_64__)
+    static const RowPainter painter = __builtin_cpu_supports("avx2") ? PaintRowAvx2 : PaintRow;
+    return painter;
+#else
+    return PaintRow;
+#endif
+}
 
 // A picture drawn at its own size: target pixel (x, y) shows source pixel
 // (x + shiftX, y + shiftY). The area is cut once to the pixels that lie
@@ -177,6 +259,7 @@ void DrawUnscaled(const PixelTarget& target, GRect area, const GRect& dest, cons
     if (area.left >= area.right || area.top >= area.bottom)
         return;
     const int count = area.right - area.left;
+    const RowPainter paintRow = RowPainterOfProcessor();
     for (int y = area.top; y < area.bottom; ++y)
     {
         std::uint32_t* to = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left;
@@ -185,7 +268,7 @@ void DrawUnscaled(const PixelTarget& target, GRect area, const GRect& dest, cons
         if (paint.IsPlain() && !paint.sourceAlpha)
             CopyOpaqueRow(to, from, count);
         else
-            PaintRow(to, from, count, paint);
+            paintRow(to, from, count, paint);
     }
 }
 
