@@ -2,6 +2,7 @@
 
 #include "host/common/AtomicFile.h"
 
+#include <bit>
 #include <cstring>
 #include <png.h>
 
@@ -75,6 +76,16 @@ bool IsHeaderWithinCaps(const unsigned char* bytes, std::size_t size)
 
 } // namespace
 
+bool ReadPngSize(const void* bytes, std::size_t size, int& width, int& height)
+{
+    const auto* data = static_cast<const unsigned char*>(bytes);
+    if (!IsPng(bytes, size) || !IsHeaderWithinCaps(data, size))
+        return false;
+    width = static_cast<int>(BigEndianAt(data + 16));
+    height = static_cast<int>(BigEndianAt(data + 20));
+    return true;
+}
+
 bool DecodePng(const void* bytes, std::size_t size, Image& image)
 {
     if (!IsPng(bytes, size) || !IsHeaderWithinCaps(static_cast<const unsigned char*>(bytes), size))
@@ -85,26 +96,22 @@ bool DecodePng(const void* bytes, std::size_t size, Image& image)
     if (!png_image_begin_read_from_memory(&png, bytes, size))
         return false;
     bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    // BGRA bytes read as a little-endian word are 0xAARRGGBB.
     png.format = PNG_FORMAT_BGRA;
     if (png.width < 1 || png.height < 1 || png.width > kMaxImageSide || png.height > kMaxImageSide)
     {
         png_image_free(&png);
         return false;
     }
+    // BGRA bytes read as a little-endian word are 0xAARRGGBB: the picture
+    // is decoded straight into its pixels.
+    static_assert(std::endian::native == std::endian::little);
     Image decoded;
     MakeImage(decoded, static_cast<int>(png.width), static_cast<int>(png.height), alpha);
-    std::vector<unsigned char> buffer(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, buffer.data(), 0, nullptr))
+    if (PNG_IMAGE_SIZE(png) != decoded.pixels.size() * sizeof(std::uint32_t)
+        || !png_image_finish_read(&png, nullptr, decoded.pixels.data(), 0, nullptr))
     {
         png_image_free(&png);
         return false;
-    }
-    for (std::size_t i = 0; i < decoded.pixels.size(); ++i)
-    {
-        const unsigned char* p = &buffer[i * 4];
-        decoded.pixels[i] = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
-            | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
     }
     image = std::move(decoded);
     return true;

@@ -40,6 +40,10 @@ bool MakeImage(Image& image, int width, int height, bool alpha, std::uint32_t fi
 // True when the bytes start with the PNG signature.
 bool IsPng(const void* bytes, std::size_t size);
 
+// The size a PNG file's header gives, within the caps DecodePng checks;
+// false when it is not a PNG or outside them. The pixels may still be bad.
+bool ReadPngSize(const void* bytes, std::size_t size, int& width, int& height);
+
 // Decodes a PNG picture; false on bad data. The picture has alpha when the
 // file has an alpha channel or a transparent colour.
 bool DecodePng(const void* bytes, std::size_t size, Image& image);

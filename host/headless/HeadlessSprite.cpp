@@ -22,11 +22,11 @@ int HeadlessSprite::Load(const char16_t* path)
     std::shared_ptr<const World::SpriteSource> source = _world->LoadSpriteSource(path);
     auto data = std::make_shared<SpriteData>();
     data->path = path;
-    data->image = source->image;
+    data->picture = source->picture;
     // Without a picture the description must give the frame size.
     bool ok = source->parsed
         && data->frames.Setup(
-            source->desc, data->image ? data->image->width : 0, data->image ? data->image->height : 0);
+            source->desc, data->picture ? data->picture->width : 0, data->picture ? data->picture->height : 0);
     _world->RecordLoad(LoadKind::Sprite, path, source->found);
     if (!ok)
     {
@@ -44,11 +44,10 @@ void HeadlessSprite::Draw()
     const GRect dest = ScreenRect();
     GRect source = _data->frames.FrameRect(_clock.frame);
     _world->RecordDraw(DrawKind::Sprite, _data->path, dest, source, 0xFFFFFFFFu, _clock.frame);
-    if (_world->options.pixels && _data->image)
-    {
-        DrawPixels(PixelTarget::Of(_world->Screen()), dest, PixelSource::Of(*_data->image), source, 0xFFFFFFFFu,
-            _scaleX < 0, _scaleY < 0);
-    }
+    const Image* image = _world->options.pixels && _data->picture ? _data->picture->Decoded() : nullptr;
+    if (image)
+        DrawPixels(PixelTarget::Of(_world->Screen()), dest, PixelSource::Of(*image), source, 0xFFFFFFFFu, _scaleX < 0,
+            _scaleY < 0);
 }
 
 IGSystem::ISprite* HeadlessSprite::Clone()

@@ -14,7 +14,7 @@ struct SpriteData
 {
     std::u16string path;
     SpriteFrames frames;
-    std::shared_ptr<const Image> image; // null: frames without pixels
+    std::shared_ptr<const World::PictureFile> picture; // null: frames without pixels
 };
 
 class HeadlessSprite final : public Counted<PosedSprite>

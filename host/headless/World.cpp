@@ -87,16 +87,40 @@ std::shared_ptr<const Value> World::Remembered(
     return cached->second;
 }
 
+const Image* World::PictureFile::Decoded() const
+{
+    if (!_decoded)
+    {
+        _decoded = true;
+        _good = DecodePng(_bytes.data(), _bytes.size(), _image);
+        std::string().swap(_bytes);
+    }
+    return _good ? &_image : nullptr;
+}
+
+std::shared_ptr<const World::PictureFile> World::LoadPictureFile(std::u16string_view path)
+{
+    return Remembered(_pictureFiles, path,
+        [&]() -> std::shared_ptr<const PictureFile>
+        {
+            std::string bytes;
+            int width = 0;
+            int height = 0;
+            if (!ReadResource(path, bytes) || !ReadPngSize(bytes.data(), bytes.size(), width, height))
+                return nullptr;
+            return std::make_shared<const PictureFile>(std::move(bytes), width, height);
+        });
+}
+
 std::shared_ptr<const Image> World::LoadPicture(std::u16string_view path)
 {
     return Remembered(_pictures, path,
         [&]() -> std::shared_ptr<const Image>
         {
-            std::string bytes;
-            auto image = std::make_shared<Image>();
-            if (!ReadResource(path, bytes) || !DecodePng(bytes.data(), bytes.size(), *image))
-                return nullptr;
-            return image;
+            std::shared_ptr<const PictureFile> file = LoadPictureFile(path);
+            const Image* image = file ? file->Decoded() : nullptr;
+            // Shares the file's life: the pixels are the file's own.
+            return image ? std::shared_ptr<const Image>(file, image) : nullptr;
         });
 }
 
@@ -110,7 +134,7 @@ std::shared_ptr<const World::SpriteSource> World::LoadSpriteSource(std::u16strin
             source->found = ReadResource(path, text);
             source->parsed = source->found && ParseSpriteDesc(text, source->desc);
             if (source->parsed && !source->desc.image.empty())
-                source->image = LoadPicture(FolderOfData(path) + source->desc.image);
+                source->picture = LoadPictureFile(FolderOfData(path) + source->desc.image);
             return std::shared_ptr<const SpriteSource>(std::move(source));
         });
 }

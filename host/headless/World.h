@@ -89,13 +89,37 @@ struct World
     int movieLength = 0;
     std::map<std::u16string, int> playLengths; // by normalised path
 
+    // A picture file as read: its size from its header, its pixels decoded
+    // the first time they are drawn. A screen loads pictures it may never
+    // show (the shop loads its room and backgrounds with a new game), and
+    // without painting none is decoded at all.
+    class PictureFile
+    {
+    public:
+        PictureFile(std::string bytes, int width, int height)
+            : width(width)
+            , height(height)
+            , _bytes(std::move(bytes))
+        {
+        }
+        const int width;
+        const int height;
+        // The pixels, decoded once; null when they are damaged.
+        const Image* Decoded() const;
+
+    private:
+        mutable std::string _bytes; // let go once decoded
+        mutable Image _image;
+        mutable bool _decoded = false;
+        mutable bool _good = false;
+    };
     // A sprite description as read and parsed, with its picture.
     struct SpriteSource
     {
         bool found = false; // the description exists
         bool parsed = false; // and reads without fault
         SpriteDesc desc;
-        std::shared_ptr<const Image> image; // null: none named, missing or not a picture
+        std::shared_ptr<const PictureFile> picture; // null: none named, missing or not a picture
     };
     // A text style as read and parsed.
     struct StyleSource
@@ -115,6 +139,9 @@ struct World
     // copy.
     // A decoded picture; null when missing or not a picture.
     std::shared_ptr<const Image> LoadPicture(std::u16string_view path);
+    // A picture file whose header is read; null when missing or not a
+    // picture. Shares its pixels with LoadPicture.
+    std::shared_ptr<const PictureFile> LoadPictureFile(std::u16string_view path);
     std::shared_ptr<const SpriteSource> LoadSpriteSource(std::u16string_view path);
     std::shared_ptr<const StyleSource> LoadStyleSource(std::u16string_view path);
 
@@ -157,6 +184,7 @@ private:
         std::unordered_map<std::string, std::shared_ptr<const Value>>& cache, std::u16string_view path, Load load);
 
     DataFileFinder _finder;
+    std::unordered_map<std::string, std::shared_ptr<const PictureFile>> _pictureFiles;
     std::unordered_map<std::string, std::shared_ptr<const Image>> _pictures;
     std::unordered_map<std::string, std::shared_ptr<const SpriteSource>> _sprites;
     std::unordered_map<std::string, std::shared_ptr<const StyleSource>> _styles;

@@ -4,7 +4,9 @@
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Utf16.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +157,32 @@ TEST_F(SpriteFixture, MissingOrBadDescriptionsLeaveTheSpriteEmpty)
     EXPECT_TRUE(loads[2].found) << "found, but its frame count is refused";
     EXPECT_TRUE(_host->Recorded().draws.empty());
     sprite->Release();
+}
+
+TEST_F(SpriteFixture, APictureIsDecodedWhenFirstDrawnAndDamagedPixelsDrawNothing)
+{
+    // The header of strip.png with its pixel data cut off: the sprite takes
+    // its size from the header at once; the pixels fail only when drawn.
+    std::ifstream whole(_data / "tav/spr/strip.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    _data.Write("tav/spr/torn.png", bytes.substr(0, 41));
+    _data.Write("tav/spr/torn.spr", "image = torn.png\n");
+    GHost::Image& screen = _host->BackBufferImage();
+    _host->GetScreen()->Draw(nullptr, nullptr, nullptr, 0, 0xFF000000);
+    for (const char16_t* path : { u"tav/spr/torn.spr", u"tav/spr/anim.spr" })
+    {
+        IGSystem::ISprite* sprite = _host->CreateSprite();
+        ASSERT_EQ(sprite->Load(path), 1);
+        GPoint a;
+        GPoint b;
+        sprite->GetBounds(&a, &b);
+        EXPECT_EQ(b.x - a.x, path[8] == u't' ? 4 : 2) << "the width from the header";
+        sprite->SetPosition(8, 8);
+        sprite->Draw();
+        sprite->Release();
+    }
+    EXPECT_EQ(screen.At(7, 6), kFrameColour[0]) << "the strip drawn";
+    EXPECT_EQ(screen.At(10, 8), 0xFF000000u) << "the torn picture left the screen as it was";
 }
 
 TEST_F(SpriteFixture, TextTakesItsStyleAndRecordsItsLines)
