@@ -3,7 +3,11 @@
 // frame (upload into a streaming texture, clear, copy, present), paced by
 // the host's frame clock. It runs for the given seconds (default 10) and
 // prints the share of one core it used. The renderer is SDL's choice or
-// the one SDL_RENDER_DRIVER names (software, opengl).
+// the one SDL_RENDER_DRIVER names (opengl, ...); "software" as the second
+// argument draws truly in software: a software renderer on the window's
+// own surface, shown with SDL_UpdateWindowSurface, so no OpenGL takes part
+// (run it with SDL_FRAMEBUFFER_ACCELERATION=0, or SDL may back the window
+// surface with a GL texture).
 #include "host/window/FrameClock.h"
 
 #include <SDL.h>
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -39,9 +44,17 @@ int main(int argc, char** argv)
     }
     SDL_Window* window = SDL_CreateWindow(
         "present loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (window && !renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const bool software = argc > 2 && std::strcmp(argv[2], "software") == 0;
+    SDL_Surface* surface = window && software ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (software)
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    else if (window)
+    {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer)
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_Texture* texture = renderer
         ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
         : nullptr;
@@ -72,6 +85,8 @@ int main(int argc, char** argv)
             SDL_RenderClear(renderer);
             SDL_RenderCopy(renderer, texture, nullptr, nullptr);
             SDL_RenderPresent(renderer);
+            if (software)
+                SDL_UpdateWindowSurface(window);
             clock.OnPresent();
             ++frames;
         }

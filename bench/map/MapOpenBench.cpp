@@ -2,9 +2,12 @@
 // configuration: the screen made and its resources loaded (button table,
 // marks, emblems, arrows, texts and sprites), then let go, one opening per
 // iteration, in a small world of two seats. The first opening of a game
-// loads everything; a repeated one reuses the buttons and marks the
-// strategy object keeps for the game. The repeated opening is reported as
-// a ratio against the first, measured in the same run.
+// loads everything, cold: every iteration makes a new host, whose caches of
+// pictures, sprites and tables start empty. A repeated one reuses the
+// buttons and marks the strategy object keeps for the game, on a warm host.
+// Counters are medians with min-max of the CPU time of each opening; the
+// repeated opening is also given as a ratio against a cold first one,
+// round by round in the same run.
 #include "core/Services.h"
 #include "engine/data/CGTavData.h"
 #include "engine/facade/CGTavDrama.h"
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -124,36 +128,69 @@ void OpenMap(MapWorld& world, GTav::MapArt* art)
     benchmark::DoNotOptimize(screen->LoadResources());
 }
 
-// CPU seconds of one opening, the best of a few.
-double BestOpeningSeconds(MapWorld& world, GTav::MapArt* art)
+// CPU seconds of one opening.
+double OpeningSeconds(MapWorld& world, GTav::MapArt* art)
 {
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round)
-    {
-        const std::clock_t start = std::clock();
-        OpenMap(world, art);
-        best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-    }
-    return best;
+    const std::clock_t start = std::clock();
+    OpenMap(world, art);
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+// The median of the values with their smallest and largest, as counters
+// name, name_min and name_max.
+void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    state.counters[name] = values[values.size() / 2];
+    state.counters[name + "_min"] = values.front();
+    state.counters[name + "_max"] = values.back();
+}
+
+// A first opening on a new host each time: nothing cached.
 void BM_MapOpenFirst(benchmark::State& state)
 {
-    MapWorld world;
+    std::vector<double> openings;
     for (auto _ : state)
-        OpenMap(world, nullptr);
+    {
+        state.PauseTiming();
+        {
+            MapWorld world;
+            state.ResumeTiming();
+            openings.push_back(OpeningSeconds(world, nullptr) * 1e3);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    Report(state, "cold_ms", openings);
 }
-BENCHMARK(BM_MapOpenFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapOpenFirst)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// The art kept over the iterations, loaded once before them.
+// The art kept over the iterations, loaded once before them. The ratio
+// comes from rounds on new hosts: a cold first opening, then a repeated
+// one on the same host.
 void BM_MapOpenRepeated(benchmark::State& state)
 {
-    MapWorld world;
-    GTav::MapArt art(world.host.get());
-    OpenMap(world, &art);
-    for (auto _ : state)
+    std::vector<double> openings;
+    {
+        MapWorld world;
+        GTav::MapArt art(world.host.get());
         OpenMap(world, &art);
-    state.counters["ofFirstOpening"] = BestOpeningSeconds(world, &art) / BestOpeningSeconds(world, nullptr);
+        for (auto _ : state)
+            openings.push_back(OpeningSeconds(world, &art) * 1e3);
+    }
+    std::vector<double> ratios;
+    for (int round = 0; round < 7; ++round)
+    {
+        MapWorld world;
+        const double cold = OpeningSeconds(world, nullptr);
+        GTav::MapArt art(world.host.get());
+        OpenMap(world, &art);
+        ratios.push_back(OpeningSeconds(world, &art) / cold);
+    }
+    Report(state, "repeated_ms", openings);
+    Report(state, "ofFirstOpening", ratios);
 }
 BENCHMARK(BM_MapOpenRepeated)->Unit(benchmark::kMillisecond);
 

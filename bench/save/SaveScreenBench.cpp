@@ -4,9 +4,11 @@
 // headless host with pixels and text glyphs on, and 100 slots each holding
 // a save and its index file. Timed: opening
 // the screen in load mode (texts, pictures, the 100 index files, the button
-// table) and one frame of its loop (drawn, presented, input read). Beside
-// them, in the same run, their baselines: the bare reads of the same 100
-// index files (open, read, close) and one copy of an 800x600 frame.
+// table), cold as the player first sees it (a new host, whose caches are
+// empty) and warm (opened again on the same host), and one frame of its
+// loop (drawn, presented, input read). Beside them, in the same run, their
+// baselines: the bare reads of the same 100 index files (open, read, close)
+// and one copy of an 800x600 frame. Counters are medians with min-max.
 #include "engine/data/CGTavData.h"
 #include "engine/save/CSave.h"
 #include "host/common/Image.h"
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -41,6 +44,16 @@ std::filesystem::path Root()
 // screen: a gradient, opaque as the game's backgrounds are.
 void MakeData()
 {
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
+    std::atexit(
+        []
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(Root(), ignored);
+        });
     const std::filesystem::path data = Root() / "data";
     std::filesystem::remove_all(Root());
     std::filesystem::create_directories(Root() / "save");
@@ -82,12 +95,7 @@ struct Game
         data->Block().size = GTav::kStateBlockSize;
         data->SetTurn(12);
     }
-    ~Game()
-    {
-        data->Release();
-        std::error_code ignored;
-        std::filesystem::remove_all(Root(), ignored);
-    }
+    ~Game() { data->Release(); }
 
     // Fills every slot through the screen itself, once per run.
     void FillSlots()
@@ -136,8 +144,21 @@ bool ReadIndexesBare(const std::vector<std::string>& paths, std::vector<char>& b
     return all;
 }
 
-// Counters: milliseconds of the opening and of a frame, and each as a
-// multiple of its baseline (the fastest of the iterations for all four).
+// The median of the values with their smallest and largest, as counters
+// name, name_min and name_max.
+void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    state.counters[name] = values[values.size() / 2];
+    state.counters[name + "_min"] = values.front();
+    state.counters[name + "_max"] = values.back();
+}
+
+// Counters: milliseconds of the cold and warm openings and of a frame, and
+// the warm opening and the frame each as a multiple of its baseline taken in
+// the same iteration.
 void BM_SaveScreenOpenAndFrame(benchmark::State& state)
 {
     Game game;
@@ -153,6 +174,15 @@ void BM_SaveScreenOpenAndFrame(benchmark::State& state)
     std::vector<char> buffer(1 << 16);
     std::vector<std::uint8_t> frameFrom(kFrameBytes, 7);
     std::vector<std::uint8_t> frameTo(kFrameBytes);
+
+    // Cold openings, each on a new host over the filled slots.
+    std::vector<double> cold;
+    for (int round = 0; round < 9; ++round)
+    {
+        Game fresh;
+        GTav::CGTavData::CSave screen(*fresh.data);
+        cold.push_back(Seconds([&] { screen.Open(GTav::CGTavData::CSave::kModeLoad); }) * 1e3);
+    }
 
     // One recorded pass first: the benchmark must draw what the game draws.
     {
@@ -171,28 +201,30 @@ void BM_SaveScreenOpenAndFrame(benchmark::State& state)
         game.host->SetRecording(false);
     }
 
-    double open = 1e9;
-    double frame = 1e9;
-    double bare = 1e9;
-    double copy = 1e9;
+    std::vector<double> open, frame, openRatio, frameRatio;
     for (auto _ : state)
     {
         GTav::CGTavData::CSave screen(*game.data);
-        open = std::min(open, Seconds([&] { screen.Open(GTav::CGTavData::CSave::kModeLoad); }));
+        const double opening = Seconds([&] { screen.Open(GTav::CGTavData::CSave::kModeLoad); });
         // A right click leaves: pressed at the next frame, released at the
         // one after, so the loop runs a known number of frames.
         const int first = game.host->Frame();
         game.host->Input().At(first + 1).Click(IGSystem::kMouseRight);
         const double run = Seconds([&] { screen.Run(); });
         const int frames = game.host->Frame() - first;
-        frame = std::min(frame, run / std::max(frames, 1));
-        bare = std::min(bare, Seconds([&] { ReadIndexesBare(indexPaths, buffer); }));
-        copy = std::min(copy, Seconds([&] { std::memcpy(frameTo.data(), frameFrom.data(), frameTo.size()); }));
+        const double oneFrame = run / std::max(frames, 1);
+        const double bare = Seconds([&] { ReadIndexesBare(indexPaths, buffer); });
+        const double copy = Seconds([&] { std::memcpy(frameTo.data(), frameFrom.data(), frameTo.size()); });
+        open.push_back(opening * 1e3);
+        frame.push_back(oneFrame * 1e3);
+        openRatio.push_back(opening / bare);
+        frameRatio.push_back(oneFrame / copy);
     }
-    state.counters["open_ms"] = open * 1e3;
-    state.counters["frame_ms"] = frame * 1e3;
-    state.counters["open_x_bare_index_reads"] = open / bare;
-    state.counters["frame_x_frame_copy"] = frame / copy;
+    Report(state, "cold_open_ms", cold);
+    Report(state, "open_ms", open);
+    Report(state, "frame_ms", frame);
+    Report(state, "open_x_bare_index_reads", openRatio);
+    Report(state, "frame_x_frame_copy", frameRatio);
 }
 BENCHMARK(BM_SaveScreenOpenAndFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,9 @@
 // and the title's first frame). Counters: the seconds of each and the
 // trial's ratio against the baseline; same_course is 1 when tavrun's slot
 // saves are byte for byte those of the in-process run.
+// BM_TrialFrames plays the same input in process on the shipped libraries,
+// painting on, and times every frame (CPU time of the thread from one wait
+// to the next); it prints the worst frames with what they loaded.
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -15,10 +18,12 @@
 #include "tests/wholegame/GameObjects.h"
 #include "tests/wholegame/Replay.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -255,5 +260,128 @@ void BM_WholeTrialThroughTavrun(benchmark::State& state)
     state.counters["same_course"] = SameSlotSaves(Folder() / "driven-saves", Folder() / "trial-saves") ? 1 : 0;
 }
 BENCHMARK(BM_WholeTrialThroughTavrun)->Iterations(3)->Unit(benchmark::kSecond);
+
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct FrameCost
+{
+    int frame = 0;
+    double ms = 0;
+    std::vector<std::u16string> loads;
+};
+
+// Plays the tavrun input in process on the shipped libraries and times each
+// frame; the loads recorded in a frame are kept with it (recording is
+// cleared every frame, so memory stays flat).
+std::vector<FrameCost> PlayFrames(const std::string& input, std::string& failure)
+{
+    GHost::HeadlessOptions options;
+    options.dataRoot = (Folder() / "data").string();
+    const fs::path saves = Folder() / "frames-saves";
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    options.saveRoot = saves.string();
+    fs::copy_file(Folder() / "shipped.ini", Folder() / "frames.ini", fs::copy_options::overwrite_existing);
+    options.configPath = (Folder() / "frames.ini").string();
+    options.pixels = true;
+    GHost::HeadlessSystem host(options);
+    if (!host.Input().Parse(input, &failure))
+        return {};
+    host.StopWhenInputEnds(120);
+    host.StopAtFrame(kFrameCap);
+    std::vector<FrameCost> frames;
+    double last = ThreadSeconds();
+    WholeGame::DrivenHost timed(host,
+        [&]
+        {
+            const double now = ThreadSeconds();
+            FrameCost cost { host.Frame(), (now - last) * 1e3, {} };
+            for (const GHost::LoadRecord& load : host.Recorded().loads)
+                cost.loads.push_back(load.path);
+            host.Recorded().Clear();
+            frames.push_back(std::move(cost));
+            last = ThreadSeconds();
+        });
+    std::u16string error;
+    tav::ModuleHandle engine = tav::LoadModule(tav::FromUtf8(std::string(TAV_BIN_DIR) + "/libtav.so"), &error);
+    auto verify = engine ? reinterpret_cast<int (*)(int)>(tav::FindSymbol(engine, "Verify")) : nullptr;
+    auto main = engine ? reinterpret_cast<int (*)(IGSystem*)>(tav::FindSymbol(engine, "Main")) : nullptr;
+    if (!verify || !main || !verify(0))
+    {
+        failure = "no engine";
+        return {};
+    }
+    const fs::path working = fs::current_path();
+    fs::current_path(options.dataRoot);
+    if (main(&timed) != 0)
+        failure = "Main did not answer 0";
+    fs::current_path(working);
+    tav::FreeModule(engine);
+    return frames;
+}
+
+// Counters: frames, frames over 16.7 ms of CPU, the worst frame and the
+// median frame (after the first: loading the libraries and the title).
+// Printed: the ten worst frames of the last run with their loads.
+void BM_TrialFrames(benchmark::State& state)
+{
+    MakeFolder();
+    const DrivenRun driven = PlayDriven();
+    if (!driven.played)
+    {
+        state.SkipWithError(("the in-process trial failed: " + driven.failure).c_str());
+        return;
+    }
+    std::vector<double> worst, median, over;
+    std::vector<FrameCost> frames;
+    for (auto _ : state)
+    {
+        std::string failure;
+        frames = PlayFrames(driven.input, failure);
+        if (!failure.empty() || frames.size() < 2)
+        {
+            state.SkipWithError(("the trial through the shipped libraries failed: " + failure).c_str());
+            return;
+        }
+        frames.erase(frames.begin());
+        std::vector<double> costs;
+        for (const FrameCost& frame : frames)
+            costs.push_back(frame.ms);
+        std::sort(costs.begin(), costs.end());
+        worst.push_back(costs.back());
+        median.push_back(costs[costs.size() / 2]);
+        over.push_back(static_cast<double>(costs.end() - std::upper_bound(costs.begin(), costs.end(), 1000.0 / 60)));
+    }
+    auto report = [&](const std::string& name, std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        state.counters[name] = values[values.size() / 2];
+        state.counters[name + "_min"] = values.front();
+        state.counters[name + "_max"] = values.back();
+    };
+    state.counters["frames"] = static_cast<double>(frames.size());
+    report("worst_ms", worst);
+    report("median_ms", median);
+    report("over_16_7ms", over);
+    std::sort(frames.begin(), frames.end(), [](const FrameCost& a, const FrameCost& b) { return a.ms > b.ms; });
+    std::printf("The worst frames of the last run (CPU ms, frame, loads):\n");
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, frames.size()); ++i)
+    {
+        std::string loads;
+        for (std::size_t k = 0; k < std::min<std::size_t>(4, frames[i].loads.size()); ++k)
+        {
+            loads += ' ';
+            loads += tav::ToUtf8(frames[i].loads[k]);
+        }
+        std::printf("%7.2f ms  frame %5d  %zu loads%s%s\n", frames[i].ms, frames[i].frame, frames[i].loads.size(),
+            loads.c_str(), frames[i].loads.size() > 4 ? " ..." : "");
+    }
+}
+BENCHMARK(BM_TrialFrames)->Iterations(3)->Unit(benchmark::kSecond);
 
 } // namespace
