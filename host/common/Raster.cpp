@@ -78,10 +78,21 @@ inline std::uint32_t PaintPixel(std::uint32_t target, std::uint32_t pixel, const
     return BlendPixel(target, pixel, alpha);
 }
 
-// A row of a picture without alpha, drawn as it is: copied, made opaque.
+// A row of a picture without alpha, drawn as it is: copied, made opaque
+// (four pixels at a time where SSE2 is there: a cross-fade draws two whole
+// screens a frame).
 void CopyOpaqueRow(std::uint32_t* to, const std::uint32_t* from, int count)
 {
-    for (int x = 0; x < count; ++x)
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= count; x += 4)
+    {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(pixels, opaque));
+    }
+#endif
+    for (; x < count; ++x)
         to[x] = from[x] | 0xFF000000u;
 }
 
