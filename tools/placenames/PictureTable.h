@@ -303,11 +303,15 @@ constexpr Named kPlaces[] = {
     { u"mt_haiti_tokusyu_m",  u"政務の画面：配置（行き先を選ぶ）" },
 };
 
-// Character pictures that several people of the cast wear (townsfolk,
-// guards, servants): the card names what the picture shows, since the
-// person speaking is on the name plate beside it and the picture alone
-// cannot tell which of them it is. Columns: class code, name.
+// Character pictures several people wear (townsfolk, guards, servants),
+// either by their cast rows or because a scene lends the picture to a person
+// who has none of their own (the agitator of a riot speaks under the rough
+// man's face): the card names what the picture shows, since the person
+// speaking is on the name plate beside it and the picture alone cannot tell
+// which of them it is. Columns: class code, name.
 constexpr Named kSharedPictures[] = {
+    { u"ce01", u"若い女" },
+    { u"ce03", u"中年の男" },
     { u"ce05", u"衛兵" },
     { u"ce06", u"年かさの衛兵" },
     { u"ce07", u"城に仕える女" },
@@ -337,7 +341,6 @@ constexpr Named kOnePersonPictures[] = {
     { u"cb03", u"ガストン" },
     { u"cd08", u"ギヨーム" },
     { u"cd11", u"オスカー" },
-    { u"ce01", u"ロザリー" },
     { u"ce28", u"エリーズ" },
     { u"ce31", u"グロム" },
     { u"ce32", u"ヴィオラ" },
