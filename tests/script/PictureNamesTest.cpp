@@ -146,7 +146,7 @@ struct SharedBackdrop
 constexpr SharedBackdrop kSharedBackdrops[] = {
     { "ha020000", "area 1's domain; the castle gate in scenes everywhere" },
     { "ha030000", "area 10's domain; the towns of areas 4, 7, 9 and 12, the capital's streets, taverns" },
-    { "ha031000", "area 3's lobbying; town streets at night" },
+    { "ha031000", "town streets at night in many knights' scenes" },
     { "ha040000", "areas 4 and 12; the forests of the knights' journeys, the festival" },
     { "ha040100", "area 7's domain; the forest road of knight 22's fight and the black noble's homeland" },
     { "ha041000", "area 3's domain; night scenes of lords 10 and 12 and knight 36" },
