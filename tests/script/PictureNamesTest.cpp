@@ -19,10 +19,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace GTavTest
@@ -59,13 +59,38 @@ struct UsedPictures
     std::set<std::string> characters; // class codes under tav/spr/cha/
 };
 
-// Every picture the sources name, with the file that names it first.
+bool IsIdChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsIdentifierChar(char c)
+{
+    return IsIdChar(c) || (c >= 'A' && c <= 'Z');
+}
+
+// The ids that follow each marker in the source (the marker not part of a
+// longer identifier), when `close` follows the id.
+void CollectIds(const std::string& source, std::string_view marker, std::string_view close, std::set<std::string>& ids)
+{
+    for (std::size_t at = source.find(marker); at != std::string::npos; at = source.find(marker, at + 1))
+    {
+        if (at > 0 && IsIdentifierChar(marker.front()) && IsIdentifierChar(source[at - 1]))
+            continue;
+        std::size_t end = at + marker.size();
+        while (end < source.size() && IsIdChar(source[end]))
+            ++end;
+        if (end > at + marker.size() && source.compare(end, close.size(), close) == 0)
+            ids.insert(source.substr(at + marker.size(), end - at - marker.size()));
+    }
+}
+
+// Every picture the sources name: backdrops by file name, character
+// pictures by class code (the first four characters of the file name).
 UsedPictures PicturesInSources()
 {
-    static const std::regex kBackdrop(R"((?:kBac<|\bB<)"([a - z0 - 9_] +) ">|tav/spr/bac/([a-z0-9_]+)\.spr)");
-    static const std::regex kCharacter(
-        R"((?:kCha<|\bC<)"(c[a - z][0 - 9] { 2 })[0 - 9] { 4 } ">|tav/spr/cha/(c[a-z][0-9]{2})[0-9]{4}\.spr)");
     UsedPictures used;
+    std::set<std::string> characters;
     for (const char* folder : { TAV_SOURCE_DIR "/scenario", TAV_SOURCE_DIR "/script" })
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         {
@@ -74,11 +99,18 @@ UsedPictures PicturesInSources()
                 continue;
             std::ifstream in(entry.path());
             std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (std::sregex_iterator it(source.begin(), source.end(), kBackdrop), end; it != end; ++it)
-                used.backdrops.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
-            for (std::sregex_iterator it(source.begin(), source.end(), kCharacter), end; it != end; ++it)
-                used.characters.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+            CollectIds(source, "kBac<\"", "\">", used.backdrops);
+            CollectIds(source, "B<\"", "\">", used.backdrops);
+            CollectIds(source, "tav/spr/bac/", ".spr", used.backdrops);
+            CollectIds(source, "kCha<\"", "\">", characters);
+            CollectIds(source, "C<\"", "\">", characters);
+            CollectIds(source, "tav/spr/cha/", ".spr", characters);
         }
+    // A character picture's name: "c", a letter, the class number and the
+    // pose, all digits ("ce410001").
+    for (const std::string& file : characters)
+        if (file.size() == 8 && file[0] == 'c' && file.find_first_not_of("0123456789", 2) == std::string::npos)
+            used.characters.insert(file.substr(0, 4));
     // The sword-oath picture the script composes from the seven oaths:
     // "ib" + oath 6 + "2" + oaths 5 and 4 + two digits of 0 to 3.
     for (int code = 0; code < 2 * 2 * 2 * 4 * 4; ++code)
@@ -88,6 +120,12 @@ UsedPictures PicturesInSources()
             name, sizeof name, "ib%d2%d%d%d%d", code >> 6 & 1, code >> 5 & 1, code >> 4 & 1, code >> 2 & 3, code & 3);
         used.backdrops.insert(name);
     }
+    return used;
+}
+
+const UsedPictures& SourcePictures()
+{
+    static const UsedPictures used = PicturesInSources();
     return used;
 }
 
@@ -108,7 +146,7 @@ GTav::StateBlock NewGame()
 TEST(PictureNames, EveryPictureTheScenesUseHasAName)
 {
     const std::map<std::string, std::string> names = ShippedNames();
-    const UsedPictures used = PicturesInSources();
+    const UsedPictures& used = SourcePictures();
     // A sanity floor: the sources were found and read.
     EXPECT_GT(used.backdrops.size(), 300u);
     EXPECT_GT(used.characters.size(), 100u);
@@ -178,7 +216,7 @@ TEST(PictureNames, NoBackdropIsNamedAfterAnArea)
     ASSERT_GT(areas.size(), 10u);
     for (const SharedBackdrop& shared : kSharedBackdrops)
         ASSERT_TRUE(names.count(shared.code)) << shared.code;
-    for (const std::string& backdrop : PicturesInSources().backdrops)
+    for (const std::string& backdrop : SourcePictures().backdrops)
     {
         auto named = names.find(backdrop);
         if (named == names.end())
