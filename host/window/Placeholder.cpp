@@ -275,6 +275,9 @@ PlaceholderLabel DescribePlaceholder(std::u16string_view path, const Placeholder
     label.kind = PlaceholderKind::Tag;
     label.rect = kTagRect;
     label.colour = PlaceholderColour(stem);
+    // A list picture ("uni21") says whom it stands for.
+    if (const std::u16string* named = FindName(names, stem))
+        label.code = *named;
     return label;
 }
 

@@ -16,12 +16,15 @@
 //                          position.
 //
 // With the names table (data tav/spr/names.txt, written by tools/placenames
-// from the cast rows and the backdrops' places) a card says what it stands
-// for: a figure or face card the person's name, with the code and pose
-// small beneath; a backdrop its place in the top right corner, clear of the
-// figure cards, the face card and the text window, with the code small
-// beneath; the title picture its name large in the middle. Without a name
-// the code stands in its place.
+// from the cast rows, the unit names and its table of what each picture
+// shows) a card says what it stands for: a figure or face card the person's
+// name (or, for a picture several people wear, what it shows: the name
+// plate beside it names the speaker), with the code and pose small beneath;
+// a backdrop the kind of place, or an event picture its moment, in the top
+// right corner, clear of the figure cards, the face card and the text
+// window, with the code small beneath; the title picture its name large in
+// the middle; a tag (a list picture) the person or thing it stands for.
+// Without a name the code stands in its place.
 //
 // A description (.spr) whose picture is missing, or that names none, keeps
 // its frame: the card takes the frame's place and size, and outside the
@@ -58,8 +61,8 @@ enum class PlaceholderKind
     Movie // the whole screen for a movie that cannot be played
 };
 
-// Names by code: a figure or face code ("ca01") or a backdrop's file name
-// ("ha090000"), lower case.
+// Names by code: a figure or face code ("ca01"), a backdrop's file name
+// ("ha090000") or another picture's file name ("uni21"), lower case.
 using PlaceholderNames = std::map<std::u16string, std::u16string, std::less<>>;
 
 // Where the names table lies in the data folder.

@@ -68,7 +68,13 @@ TEST(Placeholder, NamedCardsSayWhoAndWhereWithTheCodeSmall)
         { u"tav/spr/cha/ce140001.spr", PlaceholderKind::Face, u"紋章官", u"ce14 顔 0001", { 16, 16, 160, 160 } },
         { u"tav/spr/cha/zz990030.spr", PlaceholderKind::Figure, u"zz99", u"ポーズ 0030", { 280, 80, 520, 500 } },
         { u"tav/spr/bac/ha090000.spr", PlaceholderKind::Backdrop, u"中庭", u"ha090000", { 0, 0, 800, 600 } },
-        { u"tav/spr/bac/title.spr", PlaceholderKind::Backdrop, u"タイトル", u"title", { 0, 0, 800, 600 } },
+        // A backdrop several areas share names the kind of place, a
+        // picture several people wear what it shows.
+        { u"tav/spr/bac/ha030000.spr", PlaceholderKind::Backdrop, u"町の通り", u"ha030000", { 0, 0, 800, 600 } },
+        { u"tav/spr/cha/ce410001.spr", PlaceholderKind::Face, u"男", u"ce41 顔 0001", { 16, 16, 160, 160 } },
+        { u"tav/spr/bac/title.spr", PlaceholderKind::Backdrop, u"王女の試練", u"title", { 0, 0, 800, 600 } },
+        // A list picture names its unit.
+        { u"tav/spr/sel/uni21.spr", PlaceholderKind::Tag, u"ユーグ", u"", { 0, 0, 176, 40 } },
         { u"tav/spr/bac/hb990000.spr", PlaceholderKind::Backdrop, u"hb990000", u"背景", { 0, 0, 800, 600 } },
         { u"tav/spr/txt.spr", PlaceholderKind::Panel, u"txt", u"", { 60, 474, 740, 594 } },
         { u"tav/spr/sys/rem.spr", PlaceholderKind::Panel, u"rem", u"", { 200, 200, 600, 380 } },

@@ -9,62 +9,44 @@
 // lines starting with ';' are comments, the others "CODE<TAB>NAME":
 //
 //   a figure or face code (four characters, "ca01"): the person's name
-//   plate from the cast rows (the first row naming the code: the princess
-//   before her disguises); narration and unnamed voices are left out;
-//   a backdrop code (the file name under tav/spr/bac/): the place.
+//   plate from the cast rows; a picture several people wear takes what it
+//   shows from PictureTable.h (the plate beside the card names the
+//   speaker), and one person under several plates (a disguise, a title)
+//   takes that person's name from there; narration and unnamed voices are
+//   left out; the pictures no cast row speaks under (animals, things,
+//   extras) take their names from PictureTable.h;
+//   a list picture (tav/spr/sel/uniNN.spr, "uni21"): the unit's name as a
+//   new game has it;
+//   a backdrop or event picture (the file name under tav/spr/bac/): what it
+//   shows, from PictureTable.h; the sword-oath pictures, which the game
+//   composes from the lords' choices, are all the ceremony.
+//
+// A code several cast rows share that PictureTable.h does not list stops
+// the tool: the card would otherwise name whichever of them came first.
 //
 // The host reads the table and never the scenario's code.
 
 #include "host/common/AtomicFile.h"
 #include "platform/Utf16.h"
 #include "scenario/cast/Cast.h"
+#include "script/state/InitialState.h"
+#include "tools/placenames/PictureTable.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
-#include <set>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
 
-struct Place
-{
-    const char16_t* code;
-    const char16_t* name;
-};
-
-// clang-format off
-// Backdrops whose place the game names. Columns: backdrop code, place.
-// The castle's rooms take the stroll menu's labels for the backdrops their
-// room scenes set; the areas take the strategy map's names where one
-// backdrop serves one area only; "title" is the title screen's picture.
-constexpr Place kPlaces[] = {
-    { u"title",    u"タイトル" },
-    { u"ha000000", u"社交場" },
-    { u"ha020000", u"城門" },
-    { u"ha030000", u"ロシュフォール" },
-    { u"ha040100", u"バルバロワ" },
-    { u"ha041000", u"黒曜城" },
-    { u"ha070000", u"玉座の間" },
-    { u"ha080000", u"執務室" },
-    { u"ha090000", u"中庭" },
-    { u"ha130000", u"聖都アルバ" },
-    { u"ha180000", u"ヴァルモール" },
-    { u"ha190000", u"地下牢" },
-    { u"ha250000", u"庭園" },
-    { u"ha260000", u"練兵場" },
-    { u"ha270000", u"秘密の部屋" },
-    { u"ha280000", u"テラス" },
-    { u"ha290000", u"倉庫" },
-    { u"ha300000", u"騎士の詰所" },
-    { u"ha310000", u"医務室" },
-    { u"ha311000", u"夜の医務室" },
-    { u"ha320000", u"厩舎" },
-    { u"ha330000", u"厨房" },
-    { u"ha331000", u"厨房" },
-    { u"ha340000", u"精霊の間" },
-};
-// clang-format on
+using PlaceNames::Named;
 
 // A plate that names nobody: narration's blanks, "？？" and the like.
 bool NamesSomeone(std::u16string_view plate)
@@ -77,22 +59,118 @@ bool NamesSomeone(std::u16string_view plate)
     return false;
 }
 
-std::u16string Table()
+const char16_t* Find(std::span<const Named> table, std::u16string_view code)
 {
-    std::u16string text = u";\tNames on the placeholders, written by tools/placenames: do not edit.\r\n"
-                          u";\tColumns: figure, face or backdrop code, name.\r\n";
-    std::set<std::u16string> seen;
+    for (const Named& row : table)
+        if (code == row.code)
+            return row.name;
+    return nullptr;
+}
+
+std::string Narrow(std::u16string_view text)
+{
+    std::string out;
+    for (char16_t c : text)
+        out += c < 0x80 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+// The figure and face codes in cast order with the plates naming them.
+struct CodePlates
+{
+    std::u16string code;
+    std::vector<std::u16string> plates;
+};
+
+std::vector<CodePlates> PlatesByCode()
+{
+    std::vector<CodePlates> codes;
     for (const GTav::CastMember* row : GTav::Cast::AllCast())
     {
         if (!row->figureCode || !row->plate || !NamesSomeone(row->plate))
             continue;
         std::u16string code = tav::ToLowerAscii(row->figureCode);
-        if (!seen.insert(code).second)
-            continue;
-        text += code + u"\t" + row->plate + u"\r\n";
+        auto at = std::find_if(codes.begin(), codes.end(), [&](const CodePlates& c) { return c.code == code; });
+        if (at == codes.end())
+            at = codes.insert(codes.end(), CodePlates { code, {} });
+        if (std::find(at->plates.begin(), at->plates.end(), row->plate) == at->plates.end())
+            at->plates.push_back(row->plate);
     }
-    for (const Place& place : kPlaces)
+    return codes;
+}
+
+// The name on a figure or face card; none (and a message) for a code
+// several people share that the table does not list.
+std::optional<std::u16string> PictureName(const CodePlates& code)
+{
+    if (const char16_t* shared = Find(PlaceNames::kSharedPictures, code.code))
+        return shared;
+    if (const char16_t* person = Find(PlaceNames::kOnePersonPictures, code.code))
+        return person;
+    if (code.plates.size() == 1)
+        return code.plates.front();
+    std::fprintf(stderr, "%s is worn by several cast rows: list it in PictureTable.h\n", Narrow(code.code).c_str());
+    return std::nullopt;
+}
+
+// The unit names of a new game, for the list pictures.
+std::u16string UnitName(int unit)
+{
+    const std::uint8_t* image = GTav::InitialStateImage();
+    GTav::UnitRecord record;
+    std::memcpy(&record,
+        image + offsetof(GTav::StateBlock, units) + static_cast<std::size_t>(unit) * sizeof(GTav::UnitRecord),
+        sizeof record);
+    std::u16string name(record.name, GTav::kNameLength);
+    return name.substr(0, name.find(u'\0'));
+}
+
+// The sword-oath pictures: "ib" + oath 6 + "2" + oaths 5 and 4 + two digits
+// of 0 to 3 (oaths 2 and 3, oaths 0 and 1).
+void AddCeremonyPictures(std::u16string& text)
+{
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b)
+            for (int c = 0; c < 2; ++c)
+                for (int d = 0; d < 4; ++d)
+                    for (int e = 0; e < 4; ++e)
+                    {
+                        std::u16string code = u"ib";
+                        for (int digit : { a, 2, b, c, d, e })
+                            code += static_cast<char16_t>(u'0' + digit);
+                        text += code + u"\t" + Find(PlaceNames::kPlaces, u"ib029999") + u"\r\n";
+                    }
+}
+
+std::optional<std::u16string> Table()
+{
+    std::u16string text = u";\tNames on the placeholders, written by tools/placenames: do not edit.\r\n"
+                          u";\tColumns: figure, face, list picture or backdrop code, name.\r\n";
+    bool complete = true;
+    for (const CodePlates& code : PlatesByCode())
+    {
+        std::optional<std::u16string> name = PictureName(code);
+        complete = complete && name;
+        if (name)
+            text += code.code + u"\t" + *name + u"\r\n";
+    }
+    for (const Named& picture : PlaceNames::kUnspokenPictures)
+        text += std::u16string(picture.code) + u"\t" + picture.name + u"\r\n";
+    for (int unit = GTav::kPrincessUnit; unit < GTav::kUnitCount; ++unit)
+    {
+        std::u16string name = UnitName(unit);
+        if (name.empty())
+            continue;
+        char16_t code[] = u"uni00";
+        code[3] = static_cast<char16_t>(u'0' + unit / 10);
+        code[4] = static_cast<char16_t>(u'0' + unit % 10);
+        text += std::u16string(code) + u"\t" + name + u"\r\n";
+    }
+    for (const Named& place : PlaceNames::kPlaces)
         text += std::u16string(place.code) + u"\t" + place.name + u"\r\n";
+    AddCeremonyPictures(text);
+    if (!complete)
+        return std::nullopt;
     return text;
 }
 
@@ -118,7 +196,10 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string path = argv[argc - 1];
-    std::string bytes = Utf16LeBytes(Table());
+    std::optional<std::u16string> table = Table();
+    if (!table)
+        return 1;
+    std::string bytes = Utf16LeBytes(*table);
     if (check)
     {
         std::string current;
