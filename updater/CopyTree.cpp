@@ -87,6 +87,12 @@ bool IsPlainName(const std::string& name)
         && name.find('\0') == std::string::npos;
 }
 
+// A path whose first segment is "..": it climbs out of the folder it is taken from.
+bool StartsUpward(const std::string& path)
+{
+    return path.compare(0, path.find('/'), "..") == 0;
+}
+
 std::string Join(const std::string& folder, const std::string& name)
 {
     if (!folder.empty() && folder.back() == '/')
@@ -112,8 +118,8 @@ public:
         int source, int destination, const std::string& sourcePath, const std::string& destinationPath);
 
 private:
-    CopyResult CopyFile(
-        int sourceFolder, int destinationFolder, const std::string& name, const std::string& sourcePath);
+    CopyResult CopyFile(int sourceFolder, int destinationFolder, const std::string& name, const std::string& sourcePath,
+        const std::string& destinationPath);
     CopyResult CheckDestination(int destinationFolder, const std::string& name);
     CopyResult CopyData(int source, int destination, uint64_t length);
     void Warn(const char* text, const std::string& path) { _ui.ShowMessage(MessageKind::Warning, text + path); }
@@ -209,7 +215,7 @@ CopyResult TreeCopier::CopyFolder(
             break;
         }
         case FileKind::Regular:
-            result = CopyFile(source, destination, name, sourcePath);
+            result = CopyFile(source, destination, name, sourcePath, destinationPath);
             break;
         case FileKind::Other:
             break;
@@ -269,10 +275,17 @@ CopyResult TreeCopier::CopyData(int source, int destination, uint64_t length)
     return CopyResult::Success;
 }
 
-CopyResult TreeCopier::CopyFile(
-    int sourceFolder, int destinationFolder, const std::string& name, const std::string& sourcePath)
+CopyResult TreeCopier::CopyFile(int sourceFolder, int destinationFolder, const std::string& name,
+    const std::string& sourcePath, const std::string& destinationPath)
 {
     const std::string entryPath = Join(sourcePath, name);
+    // An installation given relative to the working folder may lie above it: the user is warned, for each
+    // path of each file, that what lands there may not be removed with the game.
+    for (const std::string& path : { entryPath, Join(destinationPath, name) })
+    {
+        if (StartsUpward(path))
+            _ui.ShowMessage(MessageKind::Warning, kUpwardPathText);
+    }
     Handle input(_ops);
     if (_ops.OpenForRead(sourceFolder, name, input.Ref()) != 0)
     {

@@ -267,6 +267,59 @@ TEST_F(CopyTreeTest, NamesLeadingOutOfTheirFolderAreRefusedWithTheUpwardWarning)
     EXPECT_EQ(Snapshot(_game), expected);
 }
 
+// Changes the working folder for its lifetime.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const fs::path& folder)
+        : _previous(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ~WorkingFolder() { fs::current_path(_previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    fs::path _previous;
+};
+
+// An installation path relative to the working folder is taken. When its first segment is "..", the
+// upward-path warning is shown once for each file copied; a ".." further on shows nothing.
+TEST_F(CopyTreeTest, RelativeInstallationPathsAreTakenFromTheWorkingFolder)
+{
+    WriteFile(_update / "a.txt", "new a");
+    WriteFile(_update / "sub" / "b.txt", "new b");
+    struct Row
+    {
+        const char* working; // below the test's root
+        const char* execute;
+        int warnings;
+    };
+    const Row rows[] = {
+        { "ship", "../game/tav", 2 },
+        { "ship/Quirelle/sub", "../../../game/tav", 2 },
+        { ".", "game/tav", 0 },
+        { ".", "./game/tav", 0 },
+        { ".", "ship/../game/tav", 0 },
+        { "game", "tav", 0 },
+    };
+    for (const Row& row : rows)
+    {
+        fs::remove(_game / "a.txt");
+        fs::remove_all(_game / "sub");
+        WriteSettings("[Software\\Vorhalt\\Quirelle]\nEXECUTE=" + std::string(row.execute) + "\n");
+        _ui = RecordingUi();
+        WorkingFolder working(_root.Path() / row.working);
+        EXPECT_EQ(RunConfirmed(), 0) << row.execute;
+        std::vector<std::string> expected(row.warnings, Warning(Updater::kUpwardPathText));
+        expected.push_back(Info(Updater::kSuccessText));
+        EXPECT_EQ(_ui.messages, expected) << row.execute;
+        EXPECT_EQ(ReadFile(_game / "a.txt"), "new a") << row.execute;
+        EXPECT_EQ(ReadFile(_game / "sub" / "b.txt"), "new b") << row.execute;
+    }
+}
+
 TEST_F(CopyTreeTest, GameInsideItsUpdateFolderIsNotCopiedIntoItself)
 {
     const fs::path game = _update / "inner" / "game";
