@@ -147,7 +147,9 @@ CopyResult TreeCopier::OpenDestinationFolder(
     return CopyResult::SubfolderFailed;
 }
 
-// Files left by an update killed while it wrote them; links and folders of that name are left alone.
+// Temporary files left anywhere in the installation by an update that was killed while it wrote them: an
+// earlier update may have copied into folders this one does not, and a file left there would stay for good.
+// A file still held by a running update is kept; links, and folders of that name, are left alone.
 void RemoveStaleTemporaries(IFileOps& ops, int folder)
 {
     std::vector<std::string> names;
@@ -156,9 +158,16 @@ void RemoveStaleTemporaries(IFileOps& ops, int folder)
     for (const std::string& name : names)
     {
         FileStatus status;
-        if (name.rfind(kTemporaryPrefix, 0) == 0 && ops.Status(folder, name, status) == 0
-            && status.kind == FileKind::Regular)
-            ops.Remove(folder, name);
+        if (!IsPlainName(name) || ops.Status(folder, name, status) != 0)
+            continue;
+        if (status.kind == FileKind::Regular && name.rfind(kTemporaryPrefix, 0) == 0)
+            ops.RemoveStaleTemporary(folder, name);
+        else if (status.kind == FileKind::Folder)
+        {
+            Handle subfolder(ops);
+            if (ops.OpenFolder(folder, name, false, subfolder.Ref()) == 0)
+                RemoveStaleTemporaries(ops, subfolder.Get());
+        }
     }
 }
 
@@ -168,7 +177,6 @@ CopyResult TreeCopier::CopyFolder(
     std::vector<std::string> names;
     if (_ops.ListFolder(source, names) != 0)
         return CopyResult::WriteFailed;
-    RemoveStaleTemporaries(_ops, destination);
     // Name order, so an update that stops part-way has copied the same files on every machine.
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
@@ -321,17 +329,25 @@ CopyResult TreeCopier::CopyFile(int sourceFolder, int destinationFolder, const s
         if (error != 0)
             result = WriteErrorResult(error);
     }
-    error = _ops.Close(output.Release());
-    if (result == CopyResult::Success && error != 0)
-        result = WriteErrorResult(error);
+    // The file gets a name only once it is complete, and takes the old file's place while still open: it is
+    // held until then, so another update's clean-up never takes it for one left behind.
+    if (result == CopyResult::Success && temporary.empty())
+    {
+        error = _ops.LinkTemporary(destinationFolder, output.Get(), temporary);
+        if (error != 0)
+            result = ReplaceErrorResult(error);
+    }
     if (result == CopyResult::Success)
     {
         error = _ops.Replace(destinationFolder, temporary, name);
         if (error != 0)
             result = ReplaceErrorResult(error);
     }
-    if (result != CopyResult::Success)
+    if (result != CopyResult::Success && !temporary.empty())
         _ops.Remove(destinationFolder, temporary);
+    error = _ops.Close(output.Release());
+    if (result == CopyResult::Success && error != 0)
+        result = WriteErrorResult(error);
     return result;
 }
 
@@ -352,6 +368,7 @@ CopyResult CopyTree(
     if (ops.StatusOf(destinationFolder.Get(), root) != 0)
         return CopyResult::OpenFailed;
     copier.SetDestinationRoot(root);
+    RemoveStaleTemporaries(ops, destinationFolder.Get());
     return copier.CopyFolder(sourceFolder.Get(), destinationFolder.Get(), source, destination);
 }
 
