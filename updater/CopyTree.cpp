@@ -87,6 +87,12 @@ bool IsPlainName(const std::string& name)
         && name.find('\0') == std::string::npos;
 }
 
+// A path whose first segment is "..": it climbs out of the folder it is taken from.
+bool StartsUpward(const std::string& path)
+{
+    return path.compare(0, path.find('/'), "..") == 0;
+}
+
 std::string Join(const std::string& folder, const std::string& name)
 {
     if (!folder.empty() && folder.back() == '/')
@@ -112,8 +118,8 @@ public:
         int source, int destination, const std::string& sourcePath, const std::string& destinationPath);
 
 private:
-    CopyResult CopyFile(
-        int sourceFolder, int destinationFolder, const std::string& name, const std::string& sourcePath);
+    CopyResult CopyFile(int sourceFolder, int destinationFolder, const std::string& name, const std::string& sourcePath,
+        const std::string& destinationPath);
     CopyResult CheckDestination(int destinationFolder, const std::string& name);
     CopyResult CopyData(int source, int destination, uint64_t length);
     void Warn(const char* text, const std::string& path) { _ui.ShowMessage(MessageKind::Warning, text + path); }
@@ -141,7 +147,9 @@ CopyResult TreeCopier::OpenDestinationFolder(
     return CopyResult::SubfolderFailed;
 }
 
-// Files left by an update killed while it wrote them; links and folders of that name are left alone.
+// Temporary files left anywhere in the installation by an update that was killed while it wrote them: an
+// earlier update may have copied into folders this one does not, and a file left there would stay for good.
+// A file still held by a running update is kept; links, and folders of that name, are left alone.
 void RemoveStaleTemporaries(IFileOps& ops, int folder)
 {
     std::vector<std::string> names;
@@ -150,9 +158,16 @@ void RemoveStaleTemporaries(IFileOps& ops, int folder)
     for (const std::string& name : names)
     {
         FileStatus status;
-        if (name.rfind(kTemporaryPrefix, 0) == 0 && ops.Status(folder, name, status) == 0
-            && status.kind == FileKind::Regular)
-            ops.Remove(folder, name);
+        if (!IsPlainName(name) || ops.Status(folder, name, status) != 0)
+            continue;
+        if (status.kind == FileKind::Regular && name.rfind(kTemporaryPrefix, 0) == 0)
+            ops.RemoveStaleTemporary(folder, name);
+        else if (status.kind == FileKind::Folder)
+        {
+            Handle subfolder(ops);
+            if (ops.OpenFolder(folder, name, false, subfolder.Ref()) == 0)
+                RemoveStaleTemporaries(ops, subfolder.Get());
+        }
     }
 }
 
@@ -162,7 +177,6 @@ CopyResult TreeCopier::CopyFolder(
     std::vector<std::string> names;
     if (_ops.ListFolder(source, names) != 0)
         return CopyResult::WriteFailed;
-    RemoveStaleTemporaries(_ops, destination);
     // Name order, so an update that stops part-way has copied the same files on every machine.
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
@@ -209,7 +223,7 @@ CopyResult TreeCopier::CopyFolder(
             break;
         }
         case FileKind::Regular:
-            result = CopyFile(source, destination, name, sourcePath);
+            result = CopyFile(source, destination, name, sourcePath, destinationPath);
             break;
         case FileKind::Other:
             break;
@@ -269,10 +283,17 @@ CopyResult TreeCopier::CopyData(int source, int destination, uint64_t length)
     return CopyResult::Success;
 }
 
-CopyResult TreeCopier::CopyFile(
-    int sourceFolder, int destinationFolder, const std::string& name, const std::string& sourcePath)
+CopyResult TreeCopier::CopyFile(int sourceFolder, int destinationFolder, const std::string& name,
+    const std::string& sourcePath, const std::string& destinationPath)
 {
     const std::string entryPath = Join(sourcePath, name);
+    // An installation given relative to the working folder may lie above it: the user is warned, for each
+    // path of each file, that what lands there may not be removed with the game.
+    for (const std::string& path : { entryPath, Join(destinationPath, name) })
+    {
+        if (StartsUpward(path))
+            _ui.ShowMessage(MessageKind::Warning, kUpwardPathText);
+    }
     Handle input(_ops);
     if (_ops.OpenForRead(sourceFolder, name, input.Ref()) != 0)
     {
@@ -308,17 +329,25 @@ CopyResult TreeCopier::CopyFile(
         if (error != 0)
             result = WriteErrorResult(error);
     }
-    error = _ops.Close(output.Release());
-    if (result == CopyResult::Success && error != 0)
-        result = WriteErrorResult(error);
+    // The file gets a name only once it is complete, and takes the old file's place while still open: it is
+    // held until then, so another update's clean-up never takes it for one left behind.
+    if (result == CopyResult::Success && temporary.empty())
+    {
+        error = _ops.LinkTemporary(destinationFolder, output.Get(), temporary);
+        if (error != 0)
+            result = ReplaceErrorResult(error);
+    }
     if (result == CopyResult::Success)
     {
         error = _ops.Replace(destinationFolder, temporary, name);
         if (error != 0)
             result = ReplaceErrorResult(error);
     }
-    if (result != CopyResult::Success)
+    if (result != CopyResult::Success && !temporary.empty())
         _ops.Remove(destinationFolder, temporary);
+    error = _ops.Close(output.Release());
+    if (result == CopyResult::Success && error != 0)
+        result = WriteErrorResult(error);
     return result;
 }
 
@@ -339,6 +368,7 @@ CopyResult CopyTree(
     if (ops.StatusOf(destinationFolder.Get(), root) != 0)
         return CopyResult::OpenFailed;
     copier.SetDestinationRoot(root);
+    RemoveStaleTemporaries(ops, destinationFolder.Get());
     return copier.CopyFolder(sourceFolder.Get(), destinationFolder.Get(), source, destination);
 }
 

@@ -23,8 +23,9 @@ enum class CopyResult : int
 // Copies the files of the source folder, and with recurse its subfolders, over the destination folder.
 // The copy stops at the first error and answers its code; what was copied before stays copied. Links in
 // the source are skipped with a warning, nothing is written through a link in the destination, and
-// every file is written under a temporary name and renamed over the old one, so a failed file leaves
-// the old one intact.
+// every file is written to a temporary file and renamed over the old one, so a failed file leaves the
+// old one intact. Before copying, temporary files that earlier updates left anywhere in the destination
+// are removed, unless a running update still holds them.
 CopyResult CopyTree(
     IFileOps& ops, IUpdaterUi& ui, const std::string& source, const std::string& destination, bool recurse);
 

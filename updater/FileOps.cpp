@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,35 @@ FileStatus ToStatus(const struct stat& info)
 int LastError()
 {
     return errno != 0 ? errno : EIO;
+}
+
+// The entry of an open file under /proc, through which a file without a name can be given one.
+std::string ProcessLink(int file)
+{
+    return "/proc/self/fd/" + std::to_string(file);
+}
+
+// True when the name in the folder still leads to the open file.
+bool NamesFile(int at, const std::string& name, int file)
+{
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
+    return fstat(file, &opened) == 0 && fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Locks a temporary file just created under its name, so other updates keep it. False when another
+// update's clean-up locked it first (and is removing it). A file system without locks cannot lock it for
+// the clean-up either, so the file is kept without one.
+bool HoldAsLive(int at, const std::string& name, int file)
+{
+    if (flock(file, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    return NamesFile(at, name, file);
 }
 
 } // namespace
@@ -114,19 +144,93 @@ int PosixFileOps::StatusOf(int file, FileStatus& status)
     return 0;
 }
 
+std::string PosixFileOps::NextTemporaryName()
+{
+    return kTemporaryPrefix + std::to_string(getpid()) + "-" + std::to_string(_temporaryCount++);
+}
+
 int PosixFileOps::CreateTemporary(int at, std::string& name, int& file)
 {
-    const std::string prefix = kTemporaryPrefix + std::to_string(getpid()) + "-";
+    name.clear();
+    file = openat(at, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file >= 0)
+    {
+        // The file is named later through its entry under /proc; without one it must be named at once.
+        struct stat info
+        {
+        };
+        if (fstatat(AT_FDCWD, ProcessLink(file).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        {
+            // No one else can reach the file yet, so the lock is had at once.
+            flock(file, LOCK_EX);
+            return 0;
+        }
+        close(file);
+    }
+    return CreateNamedTemporary(at, name, file);
+}
+
+int PosixFileOps::CreateNamedTemporary(int at, std::string& name, int& file)
+{
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt)
     {
-        name = prefix + std::to_string(_temporaryCount++);
+        name = NextTemporaryName();
         file = openat(at, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (file >= 0)
+        if (file < 0)
+        {
+            if (errno != EEXIST)
+                return LastError();
+            continue;
+        }
+        if (HoldAsLive(at, name, file))
+            return 0;
+        // Another update's clean-up took the file between its creation and the lock: it is going.
+        close(file);
+    }
+    name.clear();
+    file = -1;
+    return EEXIST;
+}
+
+int PosixFileOps::LinkTemporary(int at, int file, std::string& name)
+{
+    const std::string link = ProcessLink(file);
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt)
+    {
+        name = NextTemporaryName();
+        if (linkat(AT_FDCWD, link.c_str(), at, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return 0;
         if (errno != EEXIST)
+        {
+            name.clear();
             return LastError();
+        }
     }
+    name.clear();
     return EEXIST;
+}
+
+int PosixFileOps::RemoveStaleTemporary(int at, const std::string& name)
+{
+    int file = openat(at, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return LastError();
+    int error = 0;
+    struct stat info
+    {
+    };
+    if (fstat(file, &info) != 0)
+        error = LastError();
+    else if (!S_ISREG(info.st_mode))
+        error = EINVAL;
+    else if (flock(file, LOCK_EX | LOCK_NB) != 0)
+        error = LastError(); // held by a running update
+    else if (!NamesFile(at, name, file))
+        error = EBUSY; // renamed or replaced meanwhile: not the file that was judged stale
+    else if (unlinkat(at, name.c_str(), 0) != 0)
+        error = LastError();
+    close(file);
+    return error;
 }
 
 int PosixFileOps::Read(int file, std::byte* buffer, size_t size, size_t& count)

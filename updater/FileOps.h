@@ -36,8 +36,9 @@ struct FileStatus
 // The file operations of the update copy. Every call answers 0 or an errno value; handles are file
 // descriptors, and names are looked up relative to a folder handle, so a copy walks its folders by
 // handle and never resolves a path twice. Tests wrap the real operations to inject failures.
-// The start of every temporary file's name: an update killed part-way leaves files of this name, and the
-// next run removes them from every folder it copies into.
+// The start of every temporary file's name. A temporary file is held (locked) by its update from its
+// creation until it is closed, so another update tells a live one from one left by an update that was
+// killed, and removes only the latter.
 inline constexpr const char* kTemporaryPrefix = ".quirelle-update-";
 
 class IFileOps
@@ -55,9 +56,16 @@ public:
     // Opens a file for reading; a link is refused.
     virtual int OpenForRead(int at, const std::string& name, int& file) = 0;
     virtual int StatusOf(int file, FileStatus& status) = 0;
-    // Creates a new private file under a fresh name in the folder and answers the name; every such name
-    // begins with kTemporaryPrefix.
+    // Creates a new private file in the folder, held while it is open. Where the file system allows, the
+    // file has no name until LinkTemporary gives it one (name answers empty), so an update killed while
+    // writing it leaves nothing behind; elsewhere it is created under a fresh name, which is answered.
+    // Every such name begins with kTemporaryPrefix.
     virtual int CreateTemporary(int at, std::string& name, int& file) = 0;
+    // Gives a temporary file that has no name yet a fresh one in the folder and answers it.
+    virtual int LinkTemporary(int at, int file, std::string& name) = 0;
+    // Removes the temporary file of that name when no running update holds it; answers EWOULDBLOCK and
+    // keeps it while one does.
+    virtual int RemoveStaleTemporary(int at, const std::string& name) = 0;
     virtual int Read(int file, std::byte* buffer, size_t size, size_t& count) = 0;
     virtual int Write(int file, const std::byte* data, size_t size, size_t& count) = 0;
     // Forces the file's data to the disk.
@@ -81,6 +89,8 @@ public:
     int OpenForRead(int at, const std::string& name, int& file) override;
     int StatusOf(int file, FileStatus& status) override;
     int CreateTemporary(int at, std::string& name, int& file) override;
+    int LinkTemporary(int at, int file, std::string& name) override;
+    int RemoveStaleTemporary(int at, const std::string& name) override;
     int Read(int file, std::byte* buffer, size_t size, size_t& count) override;
     int Write(int file, const std::byte* data, size_t size, size_t& count) override;
     int Flush(int file) override;
@@ -90,7 +100,12 @@ public:
     int Replace(int at, const std::string& from, const std::string& to) override;
     int Remove(int at, const std::string& name) override;
 
+    // CreateTemporary on a file system that cannot make a file without a name: the file is named at once.
+    int CreateNamedTemporary(int at, std::string& name, int& file);
+
 private:
+    std::string NextTemporaryName();
+
     unsigned _temporaryCount = 0;
 };
 

@@ -37,19 +37,23 @@ std::string FolderOf(const std::string& path)
 bool ResolveGameFolder(const std::string& executePath, std::string& gameFolder)
 {
     gameFolder.clear();
-    if (executePath.empty() || executePath.front() != '/')
+    if (executePath.empty())
         return false;
     struct stat info
     {
     };
     if (stat(executePath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    char* resolved = realpath(FolderOf(executePath).c_str(), nullptr);
+    // A bare file name lies in the working folder.
+    std::string folder = FolderOf(executePath);
+    if (folder.empty())
+        folder = ".";
+    char* resolved = realpath(folder.c_str(), nullptr);
     if (!resolved)
         return false;
-    std::string folder = resolved;
+    const bool isRoot = std::string(resolved) == "/";
     free(resolved);
-    if (folder == "/")
+    if (isRoot)
         return false;
     gameFolder = folder;
     return true;

@@ -22,8 +22,9 @@ inline constexpr int kExitCancelled = static_cast<int>(CopyResult::Cancelled);
 inline constexpr int kExitNotInstalled = 7;
 inline constexpr int kExitUsage = 64;
 
-// The installation folder from the "EXECUTE" value: the value must be an absolute path naming a regular
-// file, and its folder (links resolved) must not be the root. Answers false when the game is not installed.
+// The installation folder from the "EXECUTE" value: the path as written without its file name ("." for a
+// bare name). The value, absolute or relative to the working folder, must name a regular file, and its
+// folder (links resolved) must not be the root. Answers false when the game is not installed.
 bool ResolveGameFolder(const std::string& executePath, std::string& gameFolder);
 
 // The update folder beside the given executable.

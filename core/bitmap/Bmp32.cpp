@@ -2,20 +2,28 @@
 
 #include "core/Services.h"
 
+#include <climits>
 #include <new>
 
 namespace
 {
 
-// The byte count of a width x height picture; false for negative sizes or
-// one that does not fit in memory.
-bool PixelBytes(int width, int height, std::size_t& bytes)
+// The row pitch and byte count of a width x height picture; false for
+// negative sizes, a pitch that does not fit in an int or a picture that does
+// not fit in memory. Computed in 64 bits: a width above INT_MAX / 4 taken
+// from outside would otherwise overflow the pitch into a negative or short
+// row, and every row after the first would be drawn in the wrong place.
+bool PixelLayout(int width, int height, int& pitch, std::size_t& bytes)
 {
     if (width < 0 || height < 0)
         return false;
-    std::uint64_t count = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
+    const std::uint64_t rowBytes = static_cast<std::uint64_t>(width) * 4u;
+    if (rowBytes > static_cast<std::uint64_t>(INT_MAX))
+        return false;
+    const std::uint64_t count = rowBytes * static_cast<std::uint64_t>(height);
     if (count > static_cast<std::uint64_t>(SIZE_MAX / 2))
         return false;
+    pitch = static_cast<int>(rowBytes);
     bytes = static_cast<std::size_t>(count);
     return true;
 }
@@ -39,12 +47,13 @@ int CBmp32::Create(int width, int height, std::uint32_t value)
     if (_pixels && width == _width && height == _height)
         return 1;
     Destroy();
+    int pitch = 0;
     std::size_t bytes = 0;
-    if (!PixelBytes(width, height, bytes))
+    if (!PixelLayout(width, height, pitch, bytes))
         return 0;
     _width = width;
     _height = height;
-    _pitch = width * 4;
+    _pitch = pitch;
     _pixels = new (std::nothrow) std::uint8_t[bytes ? bytes : 1];
     return _pixels ? 1 : 0;
 }
@@ -65,14 +74,16 @@ int CDib32::Create(int width, int height, std::uint32_t value)
     _value = value;
     if (_pixels && width == _width && height == _height)
         return 1;
+    int pitch = 0;
     std::size_t bytes = 0;
-    bool sized = PixelBytes(width, height, bytes);
+    const bool sized = PixelLayout(width, height, pitch, bytes);
     _width = width;
     _height = height;
-    _pitch = width * 4;
+    _pitch = pitch;
+    // A refused size is not described: negating the lowest height would overflow.
     _info = BitmapInfo {};
-    _info.biWidth = width;
-    _info.biHeight = -height;
+    _info.biWidth = sized ? width : 0;
+    _info.biHeight = sized ? -height : 0;
 
     if (!_context)
     {

@@ -17,7 +17,8 @@ public:
     // Keeps value; with pixels of the same size already there answers 1 and
     // keeps them. Otherwise gives the old picture back (Destroy) and
     // allocates width * height * 4 bytes, not cleared. 1 when the memory was
-    // had; 0 for negative sizes or when it was not.
+    // had; 0 for negative sizes, a row of more than INT_MAX bytes (width above
+    // INT_MAX / 4), or when it was not.
     virtual int Create(int width, int height, std::uint32_t value);
     virtual void Destroy();
 

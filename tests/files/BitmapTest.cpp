@@ -5,6 +5,7 @@
 #include "core/bitmap/FontCache.h"
 
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace
@@ -64,6 +65,39 @@ TEST(Bitmap, Dib32ReportsASectionItCannotMake)
     EXPECT_EQ(dib.Create(-5, 3, 0), 0);
     EXPECT_EQ(dib.GetPixels(), nullptr);
     EXPECT_EQ(services.debug.All(), "error [CDib32::Create] Failed: CreateDIBSection(-5 * 3)\n");
+}
+
+// Sizes from outside whose row pitch (width * 4) or height would overflow an
+// int are refused by both classes; the widest row that fits is taken.
+TEST(Bitmap, SizesBeyondAnIntRowAreRefused)
+{
+    filestest::ServiceScope services;
+    struct Row
+    {
+        int width;
+        int height;
+        int created;
+        int pitch;
+    };
+    constexpr int kWidest = INT_MAX / 4;
+    const Row rows[] = {
+        { kWidest, 0, 1, kWidest * 4 },
+        { kWidest + 1, 0, 0, 0 },
+        { kWidest + 1, 1, 0, 0 },
+        { INT_MAX, 1, 0, 0 },
+        { INT_MIN, 1, 0, 0 },
+        { 1, INT_MIN, 0, 0 },
+    };
+    for (const Row& row : rows)
+    {
+        CBmp32 bitmap;
+        EXPECT_EQ(bitmap.Create(row.width, row.height, 0), row.created) << row.width << " x " << row.height;
+        EXPECT_EQ(bitmap.GetPitch(), row.pitch) << row.width << " x " << row.height;
+        CDib32 dib;
+        EXPECT_EQ(dib.Create(row.width, row.height, 0), row.created) << row.width << " x " << row.height;
+        EXPECT_EQ(dib.GetPitch(), row.pitch) << row.width << " x " << row.height;
+        EXPECT_EQ(dib.GetPixels() != nullptr, row.created == 1) << row.width << " x " << row.height;
+    }
 }
 
 TEST(FontFaces, OnlyFixedPitchJapaneseTrueTypeFacesPass)

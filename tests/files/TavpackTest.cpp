@@ -4,9 +4,11 @@
 #include "Support.h"
 #include "core/package/Packer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace
@@ -18,9 +20,10 @@ struct Result
     std::string output;
 };
 
+// A tool that hangs is stopped after twenty seconds and answers 124.
 Result RunTool(const std::string& arguments)
 {
-    std::string command = std::string(TAVPACK_PATH) + " " + arguments + " 2>&1";
+    std::string command = "timeout 20 " + std::string(TAVPACK_PATH) + " " + arguments + " 2>&1";
     Result result { -1, {} };
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -88,7 +91,8 @@ TEST(Tavpack, RefusesNamesThatLeaveTheFolder)
 }
 
 // Links already in the target folder, to a folder or to a file outside it,
-// are never written through: those entries are refused and the rest land.
+// are never written through: entries below a linked folder are refused, a
+// link at an entry's path is replaced, and the rest land.
 TEST(Tavpack, NeverWritesThroughLinksInTheTargetFolder)
 {
     filestest::TempDir dir;
@@ -110,6 +114,40 @@ TEST(Tavpack, NeverWritesThroughLinksInTheTargetFolder)
     EXPECT_EQ(filestest::ReadAll(dir.Path("outside/victim.txt")),
         filestest::Bytes({ 'u', 'n', 't', 'o', 'u', 'c', 'h', 'e', 'd' }));
     EXPECT_EQ(filestest::ReadAll(dir.Path("out/ok.txt")), filestest::Bytes({ 'p', 'a', 'y', 'l', 'o', 'a', 'd' }));
+}
+
+// A hard link at an entry's path to a file outside the target folder is
+// replaced, not written through, and a FIFO there is replaced without being
+// opened, so the extraction neither changes the outside file nor blocks.
+TEST(Tavpack, ReplacesHardLinksAndFifosAtEntryPaths)
+{
+    filestest::TempDir dir;
+    std::u16string source = dir.Write("source.txt", "payload");
+    dir.Write("outside/victim.txt", "untouched");
+    std::vector<CArchiver::PackageInput> inputs;
+    for (const char16_t* name : { u"victim.txt", u"sub/fifo.txt" })
+        inputs.push_back({ name, source, GCore::kModeStore });
+    ASSERT_EQ(CArchiver::WritePackage(dir.Wide("odd.pak").c_str(), inputs), 1);
+
+    std::filesystem::create_directories(dir.Path("out/sub"));
+    std::filesystem::create_hard_link(dir.Path("outside/victim.txt"), dir.Path("out/victim.txt"));
+    ASSERT_EQ(::mkfifo(dir.Path("out/sub/fifo.txt").c_str(), 0644), 0);
+    Result extract = RunTool("extract " + dir.Path("odd.pak") + " " + dir.Path("out"));
+    EXPECT_EQ(extract.status, 0) << extract.output;
+
+    const filestest::Bytes payload { 'p', 'a', 'y', 'l', 'o', 'a', 'd' };
+    EXPECT_EQ(filestest::ReadAll(dir.Path("outside/victim.txt")),
+        filestest::Bytes({ 'u', 'n', 't', 'o', 'u', 'c', 'h', 'e', 'd' }));
+    EXPECT_EQ(filestest::ReadAll(dir.Path("out/victim.txt")), payload);
+    // Read only once it is a file: opening a FIFO with no writer would block.
+    ASSERT_TRUE(std::filesystem::is_regular_file(dir.Path("out/sub/fifo.txt")));
+    EXPECT_EQ(filestest::ReadAll(dir.Path("out/sub/fifo.txt")), payload);
+    // No temporary file is left beside the entries.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path("out")))
+        names.push_back(std::filesystem::relative(entry.path(), dir.Path("out")).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "sub", "sub/fifo.txt", "victim.txt" }));
 }
 
 // An empty entry stored with the compressed flags is extracted as an empty

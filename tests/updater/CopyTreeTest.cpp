@@ -4,7 +4,10 @@
 #include "updater/UpdaterTexts.h"
 
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace UpdaterTest
@@ -251,6 +254,7 @@ TEST_F(CopyTreeTest, NamesLeadingOutOfTheirFolderAreRefusedWithTheUpwardWarning)
     // Taken as it stands, "../evil.txt" would copy ship/evil.txt to the folder above the game.
     WriteFile(_update / "ok.txt", "ok");
     WriteFile(_update.parent_path() / "evil.txt", "evil");
+    _ops.extraNamesIn = _update;
     _ops.extraNames = { "../evil.txt" };
 
     EXPECT_EQ(RunConfirmed(), 0);
@@ -265,6 +269,59 @@ TEST_F(CopyTreeTest, NamesLeadingOutOfTheirFolderAreRefusedWithTheUpwardWarning)
         { "tav", "file:game program" },
     };
     EXPECT_EQ(Snapshot(_game), expected);
+}
+
+// Changes the working folder for its lifetime.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const fs::path& folder)
+        : _previous(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ~WorkingFolder() { fs::current_path(_previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    fs::path _previous;
+};
+
+// An installation path relative to the working folder is taken. When its first segment is "..", the
+// upward-path warning is shown once for each file copied; a ".." further on shows nothing.
+TEST_F(CopyTreeTest, RelativeInstallationPathsAreTakenFromTheWorkingFolder)
+{
+    WriteFile(_update / "a.txt", "new a");
+    WriteFile(_update / "sub" / "b.txt", "new b");
+    struct Row
+    {
+        const char* working; // below the test's root
+        const char* execute;
+        int warnings;
+    };
+    const Row rows[] = {
+        { "ship", "../game/tav", 2 },
+        { "ship/Quirelle/sub", "../../../game/tav", 2 },
+        { ".", "game/tav", 0 },
+        { ".", "./game/tav", 0 },
+        { ".", "ship/../game/tav", 0 },
+        { "game", "tav", 0 },
+    };
+    for (const Row& row : rows)
+    {
+        fs::remove(_game / "a.txt");
+        fs::remove_all(_game / "sub");
+        WriteSettings("[Software\\Vorhalt\\Quirelle]\nEXECUTE=" + std::string(row.execute) + "\n");
+        _ui = RecordingUi();
+        WorkingFolder working(_root.Path() / row.working);
+        EXPECT_EQ(RunConfirmed(), 0) << row.execute;
+        std::vector<std::string> expected(row.warnings, Warning(Updater::kUpwardPathText));
+        expected.push_back(Info(Updater::kSuccessText));
+        EXPECT_EQ(_ui.messages, expected) << row.execute;
+        EXPECT_EQ(ReadFile(_game / "a.txt"), "new a") << row.execute;
+        EXPECT_EQ(ReadFile(_game / "sub" / "b.txt"), "new b") << row.execute;
+    }
 }
 
 TEST_F(CopyTreeTest, GameInsideItsUpdateFolderIsNotCopiedIntoItself)
@@ -298,22 +355,140 @@ TEST_F(CopyTreeTest, WithoutRecurseOnlyTopLevelFilesAreCopied)
     ExpectSameTime(_game / "top.txt", kOlderTime);
 }
 
-// Temporaries of an update killed while writing are removed by the next run from every folder it copies
-// into; a link or folder of that name is left alone.
-TEST_F(CopyTreeTest, TemporariesOfAKilledUpdateAreRemovedByTheNextRun)
+// A temporary file held open by a running update, made the way the given update makes its own, or held by a
+// lock the test takes (as every update holds its temporaries).
+class LiveTemporary
+{
+public:
+    LiveTemporary(const fs::path& folder, Updater::PosixFileOps* update)
+    {
+        int at = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (!update)
+        {
+            name = ".quirelle-update-77-0";
+            _file = openat(at, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            EXPECT_EQ(flock(_file, LOCK_EX), 0);
+        }
+        else if (update->CreateTemporary(at, name, _file) == 0 && name.empty())
+        {
+            // Named just before it replaces the old file.
+            EXPECT_EQ(update->LinkTemporary(at, _file, name), 0);
+        }
+        close(at);
+        EXPECT_GE(_file, 0);
+        path = folder / name;
+    }
+    ~LiveTemporary() { Release(); }
+    LiveTemporary(const LiveTemporary&) = delete;
+    LiveTemporary& operator=(const LiveTemporary&) = delete;
+
+    void Release()
+    {
+        if (_file >= 0)
+            close(_file);
+        _file = -1;
+    }
+
+    std::string name;
+    fs::path path;
+
+private:
+    int _file = -1;
+};
+
+// Temporaries left by earlier updates are removed wherever they are in the game, also from folders this
+// update does not copy into; one still held by a running update is kept until that update lets it go.
+// Links and folders of that name are left alone.
+TEST_F(CopyTreeTest, StaleTemporariesAreRemovedEverywhereAndLiveOnesKept)
 {
     WriteFile(_update / "top.txt", "top");
     WriteFile(_update / "sub" / "inner.txt", "inner");
-    WriteFile(_game / ".quirelle-update-4242-0", "half a file");
-    WriteFile(_game / "sub" / ".quirelle-update-4242-7", "half another");
+    const fs::path stale[] = {
+        _game / ".quirelle-update-4242-0",
+        _game / "sub" / ".quirelle-update-4242-7",
+        _game / "old" / "deep" / ".quirelle-update-4242-9",
+    };
+    for (const fs::path& path : stale)
+        WriteFile(path, "half a file");
     fs::create_directories(_game / ".quirelle-update-folder");
     fs::create_symlink(_game / "tav", _game / ".quirelle-update-link");
+    Updater::PosixFileOps otherUpdate;
+    Updater::PosixFileOps namingUpdate;
+    std::vector<std::unique_ptr<LiveTemporary>> live;
+    live.push_back(std::make_unique<LiveTemporary>(_game, nullptr));
+    live.push_back(std::make_unique<LiveTemporary>(_game / "old", &otherUpdate));
+    std::string named;
+    int namedFile = -1;
+    {
+        int at = open((_game / "sub").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(namingUpdate.CreateNamedTemporary(at, named, namedFile), 0);
+        close(at);
+    }
+
     EXPECT_EQ(Updater::CopyTree(_ops, _ui, _update.string(), _game.string(), true), Updater::CopyResult::Success);
-    EXPECT_FALSE(fs::exists(_game / ".quirelle-update-4242-0"));
-    EXPECT_FALSE(fs::exists(_game / "sub" / ".quirelle-update-4242-7"));
+    for (const fs::path& path : stale)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& temporary : live)
+        EXPECT_TRUE(fs::is_regular_file(temporary->path)) << temporary->path;
+    EXPECT_TRUE(fs::is_regular_file(_game / "sub" / named)) << named;
     EXPECT_TRUE(fs::is_directory(_game / ".quirelle-update-folder"));
     EXPECT_TRUE(fs::is_symlink(_game / ".quirelle-update-link"));
     EXPECT_EQ(ReadFile(_game / "sub" / "inner.txt"), "inner");
+
+    // Their updates gone, the next run removes them.
+    for (const auto& temporary : live)
+        temporary->Release();
+    close(namedFile);
+    EXPECT_EQ(Updater::CopyTree(_ops, _ui, _update.string(), _game.string(), true), Updater::CopyResult::Success);
+    for (const auto& temporary : live)
+        EXPECT_FALSE(fs::exists(temporary->path)) << temporary->path;
+    EXPECT_FALSE(fs::exists(_game / "sub" / named)) << named;
+}
+
+bool FileSystemMakesUnnamedFiles(const fs::path& folder)
+{
+    int file = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    close(file);
+    return fs::exists("/proc/self/fd");
+}
+
+// An update killed while it writes a file leaves the old file, and no temporary file beside it where the
+// file system can make files without a name; elsewhere the next run removes what was left.
+TEST_F(CopyTreeTest, AnUpdateKilledWhileWritingLeavesNoTemporaryBehind)
+{
+    const std::string big = Pattern(40000, 3);
+    WriteFile(_update / "sub" / "big.bin", big);
+    WriteFile(_game / "sub" / "big.bin", "old");
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        _ops.killAtWrite = "big.bin";
+        Updater::CopyTree(_ops, _ui, _update.string(), _game.string(), true);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(ReadFile(_game / "sub" / "big.bin"), "old");
+    if (FileSystemMakesUnnamedFiles(_game))
+    {
+        const std::map<std::string, std::string> left = {
+            { "sub", "dir" },
+            { "sub/big.bin", "file:old" },
+            { "tav", "file:game program" },
+        };
+        EXPECT_EQ(Snapshot(_game), left);
+    }
+
+    EXPECT_EQ(Updater::CopyTree(_ops, _ui, _update.string(), _game.string(), true), Updater::CopyResult::Success);
+    const std::map<std::string, std::string> updated = {
+        { "sub", "dir" },
+        { "sub/big.bin", "file:" + big },
+        { "tav", "file:game program" },
+    };
+    EXPECT_EQ(Snapshot(_game), updated);
 }
 
 } // namespace

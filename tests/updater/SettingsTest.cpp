@@ -156,7 +156,7 @@ TEST_F(NotInstalledTest, UnusableExecuteValuesShowTheNotInstalledMessageAndCopyN
         { "no settings file", "" },
         { "no value", kSection },
         { "empty value", kSection + "EXECUTE=\n" },
-        { "relative path", kSection + "EXECUTE=" + fs::relative(game, fs::current_path()).string() + "\n" },
+        { "relative path to no file", kSection + "EXECUTE=no/such/tav\n" },
         { "missing file", kSection + "EXECUTE=" + (_game / "gone").string() + "\n" },
         { "a folder", kSection + "EXECUTE=" + _game.string() + "\n" },
         { "the root folder", kSection + "EXECUTE=/\n" },

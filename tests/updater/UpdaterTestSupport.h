@@ -5,6 +5,7 @@
 #include "updater/UpdaterUi.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace UpdaterTest
@@ -147,14 +149,27 @@ class FaultyFileOps : public Updater::PosixFileOps
 {
 public:
     std::vector<Fault> faults;
-    // Names added to the listing of the first folder listed (the update folder's top).
+    // Names added to the listing of one folder, the first time it is listed.
+    fs::path extraNamesIn;
     std::vector<std::string> extraNames;
+    // The process is killed when it writes this file.
+    std::string killAtWrite;
 
     int ListFolder(int folder, std::vector<std::string>& names) override
     {
         int error = PosixFileOps::ListFolder(folder, names);
-        names.insert(names.end(), extraNames.begin(), extraNames.end());
-        extraNames.clear();
+        struct stat listed
+        {
+        };
+        struct stat wanted
+        {
+        };
+        if (!extraNames.empty() && fstat(folder, &listed) == 0 && stat(extraNamesIn.c_str(), &wanted) == 0
+            && listed.st_dev == wanted.st_dev && listed.st_ino == wanted.st_ino)
+        {
+            names.insert(names.end(), extraNames.begin(), extraNames.end());
+            extraNames.clear();
+        }
         return error;
     }
     int MakeFolder(int at, const std::string& name) override
@@ -195,6 +210,8 @@ public:
     }
     int Write(int file, const std::byte* data, size_t size, size_t& count) override
     {
+        if (!killAtWrite.empty() && _current == killAtWrite)
+            kill(getpid(), SIGKILL);
         if (int error = Check(FileOp::Write, _current))
             return error;
         return PosixFileOps::Write(file, data, size, count);

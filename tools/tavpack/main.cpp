@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -35,7 +36,8 @@ constexpr const char* kUsage = "usage:\n"
                                "      prints the size and name of every entry.\n"
                                "  tavpack extract PAK DIR\n"
                                "      writes every entry below DIR; names that would leave DIR, and entries\n"
-                               "      that would be written through a link below DIR, are refused.\n";
+                               "      whose folder is a link below DIR, are refused. A file, link or FIFO at an\n"
+                               "      entry's path is replaced, never written through.\n";
 
 // Reports of the core library go to stderr.
 class StderrDebug final : public GCore::IGDebug
@@ -224,10 +226,46 @@ struct Descriptor
     }
 };
 
+// Writes the whole buffer to a descriptor.
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// Creates a new file under a fresh name in the folder and answers its name.
+bool CreateTemporary(int folder, std::string& name, Descriptor& file)
+{
+    static unsigned counter = 0;
+    const std::string prefix = ".tavpack-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 1000; ++attempt)
+    {
+        name = prefix + std::to_string(counter++);
+        file.fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file.fd >= 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 // Writes the bytes below folder, making the folders on the way. Nothing is
-// written through a link already below folder: every folder on the way and
-// the file itself are opened without following links, so a link there
-// refuses the entry.
+// written through a link already below folder: every folder on the way is
+// opened without following links, so a link there refuses the entry. The
+// entry's own path is never opened: what stands there (a hard link to a file
+// elsewhere, a symbolic link, a FIFO that would block the open) is replaced
+// by a temporary file written beside it and renamed over it, so the file the
+// link leads to keeps its bytes and nothing waits on a reader.
 bool WriteBelow(
     const std::string& folder, const std::vector<std::string>& components, const std::vector<std::uint8_t>& bytes)
 {
@@ -244,19 +282,16 @@ bool WriteBelow(
     }
     if (at.fd < 0)
         return false;
+    std::string temporary;
     Descriptor file;
-    file.fd = ::openat(at.fd, components.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    std::size_t done = 0;
-    while (file.fd >= 0 && done < bytes.size())
-    {
-        const ssize_t put = ::write(file.fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return file.fd >= 0;
+    if (!CreateTemporary(at.fd, temporary, file))
+        return false;
+    bool written = WriteAll(file.fd, bytes);
+    written = ::close(std::exchange(file.fd, -1)) == 0 && written;
+    if (written && ::renameat(at.fd, temporary.c_str(), at.fd, components.back().c_str()) == 0)
+        return true;
+    ::unlinkat(at.fd, temporary.c_str(), 0);
+    return false;
 }
 
 int List(CArchive::CInstance& archive)
