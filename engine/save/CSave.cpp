@@ -520,8 +520,11 @@ CGTavData::CSave::Outcome CGTavData::CSave::Click(int button)
         if (_mode == kModeSave)
         {
             Sound(kSoundDecide);
-            if (drama && drama->Confirm(_saveQuestion.c_str(), 1))
-                Save(row);
+            // A save that failed showed nothing: the player took the game
+            // as saved. The cause is in the log; the screen answers with
+            // the cancel sound and the row keeps what it showed.
+            if (drama && drama->Confirm(_saveQuestion.c_str(), 1) && !Save(row))
+                Sound(kSoundCancel);
             return Outcome::Stay;
         }
         if (IsEmpty(row))

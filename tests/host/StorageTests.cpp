@@ -148,13 +148,15 @@ std::ostream& operator<<(std::ostream& out, const OddFile& row)
 
 const OddFile kOddFiles[] = {
     { "Fifo", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "save/odd.sav").c_str(), 0644), 0); }, u"type" },
-    { "Link", [](const TempFolder& f)
-        { std::filesystem::create_symlink(f / "save/other.sav", f / "save/odd.sav"); }, u"link" },
-    { "TooLarge", [](const TempFolder& f)
+    { "Link", [](const TempFolder& f) { std::filesystem::create_symlink(f / "save/other.sav", f / "save/odd.sav"); },
+        u"link" },
+    { "TooLarge",
+        [](const TempFolder& f)
         {
             f.Write("save/odd.sav", "x");
             std::filesystem::resize_file(f / "save/odd.sav", (64u << 20) + 1);
-        }, u"size" },
+        },
+        u"size" },
 };
 
 class OddSaveFile : public StorageFixture, public ::testing::WithParamInterface<OddFile>
