@@ -283,7 +283,10 @@ bool CGTavData::CSave::SlotHolds(int slot, const SaveIndexRecord& record) const
     IGSystem::IReader* reader = _host->GetReader();
     GCore::PathText path;
     std::vector<std::uint8_t> bytes;
-    return reader && SlotPath(_slotFormat, slot, path) && ReadWholeSaveFile(reader, path, bytes, kSlotSaveMax)
+    // The record knows the slot's length: a longer file is given up on as
+    // soon as it shows more, not read on to the general limit.
+    const std::size_t length = std::min<std::size_t>(record.slotSize, kSlotSaveMax);
+    return reader && SlotPath(_slotFormat, slot, path) && ReadWholeSaveFile(reader, path, bytes, length)
         && bytes.size() == record.slotSize && SlotFingerprint(bytes) == record.slotHash;
 }
 
