@@ -258,7 +258,9 @@ struct IGSystem
         // Appends room for count bytes and answers where to fill them in; the
         // room stays valid while the image grows, until Save or Clear.
         virtual void* Reserve(std::size_t count) = 0;
-        virtual int Save(const char16_t* path) = 0; // written atomically
+        // Written atomically. A file at the path that the reader cannot open
+        // is never replaced: the host keeps it aside under a backup name.
+        virtual int Save(const char16_t* path) = 0;
 
     protected:
         ~IWriter() = default;
@@ -270,6 +272,10 @@ struct IGSystem
         virtual int Read(void* destination, std::size_t count) = 0; // nonzero when all was read
         virtual const void* Get(std::size_t count) = 0; // null past the end
         virtual int Close() = 0;
+        // Nonzero when anything stands at the path where saves are kept, also
+        // a file that cannot be opened: tells "no file yet" from "a file that
+        // cannot be read".
+        virtual int Exists(const char16_t* path) = 0;
 
     protected:
         ~IReader() = default;

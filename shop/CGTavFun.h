@@ -129,6 +129,9 @@ private:
     // drawing and hit testing would add the sprite's bounds to it and
     // overflow.
     static bool IsSavedPiece(const PieceBackup& piece);
+    // Sets a piece's origin, kept within the reach above, so that whatever
+    // the room stores is a position a load takes back.
+    static void MoveOrigin(PieceRecord& piece, int x, int y);
     void ReportRange(const char16_t* tag, const char16_t* what, int value);
     void LoadRoomBackdrop();
 

@@ -3,6 +3,7 @@
 #include "shop/ScreenKit.h"
 #include "shop/ShopChunk.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -51,14 +52,26 @@ bool ReadChunk(IGSystem::IReader* reader, std::vector<std::uint8_t>& bytes, std:
 
 } // namespace
 
+namespace
+{
+
+constexpr int kReachX = kScreenWidth;
+constexpr int kReachY = kScreenHeight;
+
+} // namespace
+
 bool CGTavFun::IsSavedPiece(const PieceBackup& piece)
 {
-    constexpr int kReachX = kScreenWidth;
-    constexpr int kReachY = kScreenHeight;
     if (!piece.InUse())
         return true;
     return IsPieceId(piece.Id) && piece.X >= -kReachX && piece.X <= 2 * kReachX && piece.Y >= -kReachY
         && piece.Y <= 2 * kReachY;
+}
+
+void CGTavFun::MoveOrigin(PieceRecord& piece, int x, int y)
+{
+    piece.X = std::clamp(x, -kReachX, 2 * kReachX);
+    piece.Y = std::clamp(y, -kReachY, 2 * kReachY);
 }
 
 int CGTavFun::GameSave(IGSystem::IWriter* writer)

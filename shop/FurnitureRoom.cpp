@@ -154,8 +154,7 @@ int CGTavFun::FurnitureRoom()
             PutAwayPiece(room.Carried);
         else
         {
-            piece.X = room.PressX + piece.OffsetX;
-            piece.Y = room.PressY + piece.OffsetY;
+            MoveOrigin(piece, room.PressX + piece.OffsetX, room.PressY + piece.OffsetY);
             piece.OffsetX = 0;
             piece.OffsetY = 0;
         }
@@ -480,8 +479,12 @@ void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
 {
     IGSystem* host = GetHost();
     RoomScreen& room = *_room;
-    const int x = input.x;
-    const int y = input.y;
+    // The pointer can leave a window while a button is held (the host then
+    // reports it beyond the screen's edge). A piece let go out there was
+    // stored where nothing is drawn, and one far enough out made the next
+    // start refuse the whole global save: the pointer is kept on the screen.
+    const int x = std::clamp(input.x, 0, kScreenWidth - 1);
+    const int y = std::clamp(input.y, 0, kScreenHeight - 1);
     std::uint32_t released = input.released;
     const std::uint32_t pressed = input.pressed;
 
@@ -536,8 +539,7 @@ void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
                 PutAwayPiece(room.Carried);
             else
             {
-                piece.X = room.PressX + piece.OffsetX;
-                piece.Y = room.PressY + piece.OffsetY;
+                MoveOrigin(piece, room.PressX + piece.OffsetX, room.PressY + piece.OffsetY);
             }
             room.Carried = -1;
         }
@@ -546,8 +548,7 @@ void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
             // The piece is set down where the pointer is, even when it was
             // released in the frame it was taken: otherwise it would stay
             // marked as placed without standing in the room.
-            piece.X = x + piece.OffsetX;
-            piece.Y = y + piece.OffsetY;
+            MoveOrigin(piece, x + piece.OffsetX, y + piece.OffsetY);
             piece.OffsetX = 0;
             piece.OffsetY = 0;
             if (x >= RoomScreen::kPanelX)
@@ -556,8 +557,7 @@ void CGTavFun::RoomInput(const ScreenInput& input, int hovered, int sub)
         }
         else
         {
-            piece.X = x + piece.OffsetX;
-            piece.Y = y + piece.OffsetY;
+            MoveOrigin(piece, x + piece.OffsetX, y + piece.OffsetY);
         }
         return;
     }

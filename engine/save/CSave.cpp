@@ -283,7 +283,10 @@ bool CGTavData::CSave::SlotHolds(int slot, const SaveIndexRecord& record) const
     IGSystem::IReader* reader = _host->GetReader();
     GCore::PathText path;
     std::vector<std::uint8_t> bytes;
-    return reader && SlotPath(_slotFormat, slot, path) && ReadWholeSaveFile(reader, path, bytes, kSlotSaveMax)
+    // The record knows the slot's length: a longer file is given up on as
+    // soon as it shows more, not read on to the general limit.
+    const std::size_t length = std::min<std::size_t>(record.slotSize, kSlotSaveMax);
+    return reader && SlotPath(_slotFormat, slot, path) && ReadWholeSaveFile(reader, path, bytes, length)
         && bytes.size() == record.slotSize && SlotFingerprint(bytes) == record.slotHash;
 }
 
@@ -520,8 +523,11 @@ CGTavData::CSave::Outcome CGTavData::CSave::Click(int button)
         if (_mode == kModeSave)
         {
             Sound(kSoundDecide);
-            if (drama && drama->Confirm(_saveQuestion.c_str(), 1))
-                Save(row);
+            // A save that failed showed nothing: the player took the game
+            // as saved. The cause is in the log; the screen answers with
+            // the cancel sound and the row keeps what it showed.
+            if (drama && drama->Confirm(_saveQuestion.c_str(), 1) && !Save(row))
+                Sound(kSoundCancel);
             return Outcome::Stay;
         }
         if (IsEmpty(row))

@@ -47,6 +47,8 @@ public:
     const void* Get(std::size_t count) override;
     // 1 when every read found its bytes.
     int Close() override;
+    // An image stands at no path.
+    int Exists(const char16_t*) override { return 0; }
 
     std::size_t Position() const { return _position; }
 

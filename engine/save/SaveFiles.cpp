@@ -5,7 +5,6 @@
 // chunks; the global save holds the drama's flags and the others' global
 // chunks.
 #include "core/Services.h"
-#include "core/files/FileLoad.h"
 #include "engine/data/CGTavData.h"
 #include "engine/data/StateCodec.h"
 #include "engine/save/ChunkOwners.h"
@@ -161,8 +160,10 @@ bool ReadWholeSave(IGSystem::IReader* reader, const char16_t* path, std::vector<
     return ReadWholeSaveFile(reader, path, bytes, kBackupMax);
 }
 
-// The first of "<path>.bak", "<path>.bak2" to "<path>.bak99" that the
-// reader cannot open; empty when all are taken.
+// The first of "<path>.bak", "<path>.bak2" to "<path>.bak99" where nothing
+// stands; empty when all are taken. A name the reader merely cannot open
+// (a folder, say) used to count as free: the copy's write then failed on it
+// at every save, and global progress was never saved again.
 std::u16string FreeBackupPath(IGSystem::IReader* reader, const std::u16string& path)
 {
     constexpr int kBackupNames = 99;
@@ -171,12 +172,17 @@ std::u16string FreeBackupPath(IGSystem::IReader* reader, const std::u16string& p
         std::u16string name = path + u".bak";
         if (number > 1)
             name += tav::FromUtf8(std::to_string(number));
-        const bool taken = reader->Open(name.c_str()) != 0;
-        reader->Close();
-        if (!taken)
+        if (!reader->Exists(name.c_str()))
             return name;
     }
     return {};
+}
+
+bool CanOpen(IGSystem::IReader* reader, const char16_t* path)
+{
+    const bool opened = reader->Open(path) != 0;
+    reader->Close();
+    return opened;
 }
 
 std::u16string ConfigText(IGSystem* host, const char16_t* key)
@@ -301,29 +307,26 @@ int CGTavData::GlobalSave()
 
     // A global save that could not be read holds the unlocks of every earlier
     // game; it is copied aside before it is first written over, under the
-    // first free backup name, so no earlier copy is ever replaced. When the
-    // copy's write fails it is not written over and the next save tries
-    // again. A file that can never be copied (larger than kBackupMax, far
-    // beyond any global save the game writes, or not readable whole) or with
-    // every backup name taken is reported and written over: keeping it
-    // would stop global progress from being saved for good.
-    if (_globalBackupPending)
+    // first free backup name, so no earlier copy is ever replaced. A file the
+    // reader cannot open at all is not copied: the writer never replaces
+    // such a file and keeps it aside itself (IWriter::Save). A file that
+    // opens but cannot be copied whole, or with every backup name taken, is
+    // never written over: the save is refused and reported, and the next
+    // save tries again.
+    if (_globalBackupPending && reader->Exists(path.c_str()) && CanOpen(reader, path.c_str()))
     {
         std::vector<std::uint8_t> bytes;
         const std::u16string backup = FreeBackupPath(reader, path);
         if (backup.empty() || !ReadWholeSave(reader, path.c_str(), bytes))
-            report.Fail(u"backup");
-        else
-        {
-            writer->Clear();
-            writer->Write(bytes.data(), bytes.size());
-            if (!writer->Save(backup.c_str()))
-                return report.Fail(u"backup");
-            GCore::ReportWarning(
-                report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
-        }
-        _globalBackupPending = false;
+            return report.Fail(u"backup");
+        writer->Clear();
+        writer->Write(bytes.data(), bytes.size());
+        if (!writer->Save(backup.c_str()))
+            return report.Fail(u"backup");
+        GCore::ReportWarning(
+            report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
     }
+    _globalBackupPending = false;
 
     writer->Clear();
     WriteMark(writer, kGlobalMagic, kMagicBytes);
@@ -353,12 +356,15 @@ int CGTavData::GlobalLoad()
         return 0;
     };
 
-    // The save lives where the host's writer puts it; when the reader finds
-    // nothing there, no global save has been written yet.
+    // The save lives where the host's writer puts it; when nothing stands
+    // there, no global save has been written yet. The data folder used to be
+    // asked instead: a global save that stands in the save folder but cannot
+    // be read (a FIFO, a link, too large, not permitted) was taken for none
+    // and silently written over, with every unlock in it.
     if (!reader->Open(path.c_str()))
     {
         reader->Close();
-        if (!GCore::CanOpenFile(path.c_str()))
+        if (!reader->Exists(path.c_str()))
             return 1;
         return fail(report.Fail());
     }

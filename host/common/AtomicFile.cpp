@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -61,6 +63,9 @@ AtomicWriteResult WriteFileAtomic(const std::string& path, const void* bytes, st
     int fd = failStep == WriteStep::Create ? -1 : ::mkstemp(name.data());
     if (fd < 0)
         return Fail(WriteStep::Create, failStep == WriteStep::Create ? EACCES : errno);
+    // The lock tells a second running game's clean-up that this temporary
+    // is alive (see RemoveWriteTemporaries); it goes with the last close.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     ::fchmod(fd, 0644);
 
     auto abandon = [&](WriteStep step, int error)
@@ -120,6 +125,28 @@ bool IsWriteTemporaryName(const std::string& fileName)
     return true;
 }
 
+namespace
+{
+
+// A temporary is stale when no write holds its lock and it has not been
+// touched for a while: a write locks its temporary right after making it,
+// so the age covers the moment in between.
+constexpr std::time_t kStaleAge = 60;
+
+bool IsStaleTemporary(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::time(nullptr) - info.st_mtime >= kStaleAge
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return stale;
+}
+
+} // namespace
+
 int RemoveWriteTemporaries(const std::string& folder)
 {
     namespace fs = std::filesystem;
@@ -128,9 +155,12 @@ int RemoveWriteTemporaries(const std::string& folder)
     fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
     for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error))
     {
+        // Starting a second copy of the game used to remove the first copy's
+        // save in progress, so that save failed: only stale ones go now.
         std::error_code ignored;
         if (walk->is_regular_file(ignored) && !walk->is_symlink(ignored)
-            && IsWriteTemporaryName(walk->path().filename().string()) && fs::remove(walk->path(), ignored))
+            && IsWriteTemporaryName(walk->path().filename().string()) && IsStaleTemporary(walk->path().string())
+            && fs::remove(walk->path(), ignored))
             ++removed;
     }
     return removed;
@@ -151,7 +181,9 @@ bool MakeParentFolders(const std::string& path)
 bool ReadWholeFile(const std::string& path, std::string& out, std::size_t maxSize)
 {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO of that name would otherwise hold the open until
+    // someone writes into it; it is refused below as not a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;

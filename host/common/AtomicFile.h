@@ -36,8 +36,10 @@ AtomicWriteResult WriteFileAtomic(
 // The temporary file of a write is named "<target>.tmp.XXXXXX" (six letters
 // or digits). A write killed before its rename leaves it behind.
 bool IsWriteTemporaryName(const std::string& fileName);
-// Removes the temporaries of killed writes (regular files of that name; links
-// are left alone) from the folder and every folder below it; answers how many.
+// Removes the stale temporaries of killed writes (regular files of that
+// name that no write holds and that have not changed for a minute; links are
+// left alone) from the folder and every folder below it; answers how many.
+// A write holds its temporary with a lock (flock) while it lives.
 int RemoveWriteTemporaries(const std::string& folder);
 
 // Creates every missing folder of a path's parent; false when one cannot be made.

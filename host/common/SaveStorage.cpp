@@ -1,9 +1,16 @@
 #include "host/common/SaveStorage.h"
 
 #include "host/common/DataPath.h"
+#include "platform/Utf16.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace GHost
 {
@@ -11,12 +18,123 @@ namespace GHost
 namespace
 {
 
-constexpr std::size_t kMaxSaveSize = 256u << 20;
+// The reader reads at least this much at a time.
+constexpr std::size_t kReadWindow = 64u << 10;
+constexpr int kBackupNames = 99;
 
 void ReportRefused(GCore::IGDebug* debug, const char16_t* tag, const char16_t* path)
 {
     if (debug)
         debug->Error(tag, u"%s: (%s) %s", u"Error", path ? path : u"", u"path");
+}
+
+void ReportError(GCore::IGDebug* debug, const char16_t* tag, const char16_t* path, const char16_t* word)
+{
+    if (debug)
+        debug->Error(tag, u"%s: (%s) %s", u"Error", path, word);
+}
+
+// "Error: (path) <step> (<the system's words for the error>)".
+void ReportCause(GCore::IGDebug* debug, const char16_t* path, const char16_t* step, int error)
+{
+    if (!debug)
+        return;
+    const std::u16string cause = tav::FromUtf8(std::generic_category().message(error));
+    debug->Error(u"IWriter::Save", u"%s: (%s) %s (%s)", u"Error", path, step, cause.c_str());
+}
+
+const char16_t* StepWord(WriteStep step)
+{
+    switch (step)
+    {
+    case WriteStep::Create:
+        return u"create";
+    case WriteStep::Write:
+        return u"write";
+    case WriteStep::Sync:
+        return u"sync";
+    case WriteStep::Rename:
+        return u"rename";
+    case WriteStep::SyncFolder:
+        return u"folder";
+    case WriteStep::None:
+        break;
+    }
+    return u"";
+}
+
+std::string BackupSuffix(int number)
+{
+    return number > 1 ? ".bak" + std::to_string(number) : std::string(".bak");
+}
+
+// Opens a save file for reading: never through a link, never waiting on a
+// FIFO. Answers the descriptor, or -1 with the word that says why not
+// (null when nothing stands at the path).
+int OpenSaveFile(const std::string& file, std::size_t& size, const char16_t*& word)
+{
+    word = nullptr;
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno == ELOOP)
+            word = u"link";
+        else if (errno != ENOENT && errno != ENOTDIR)
+            word = u"open";
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        word = u"type";
+    else if (static_cast<std::uint64_t>(info.st_size) > kMaxSaveSize)
+        word = u"size";
+    if (word)
+    {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+bool StandsThere(const std::string& file)
+{
+    struct stat info;
+    return ::lstat(file.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+// Before a save replaces what stands at its path: a file the reader could
+// not open is renamed aside under the first free backup name; a folder, a
+// readable file and nothing at all are left to the write.
+bool KeepAsideUnreadable(GCore::IGDebug* debug, const std::string& file, const char16_t* path)
+{
+    struct stat info;
+    if (::lstat(file.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return true;
+    std::size_t size = 0;
+    const char16_t* word = nullptr;
+    int fd = OpenSaveFile(file, size, word);
+    if (fd >= 0)
+    {
+        ::close(fd);
+        return true;
+    }
+    for (int number = 1; number <= kBackupNames; ++number)
+    {
+        const std::string backup = file + BackupSuffix(number);
+        if (StandsThere(backup))
+            continue;
+        if (::rename(file.c_str(), backup.c_str()) != 0)
+            break;
+        if (debug)
+        {
+            const std::u16string shown = std::u16string(path) + tav::FromUtf8(BackupSuffix(number));
+            debug->Warning(u"IWriter::Save", u"%s: (%s) %s (%s)", u"Unreadable", path, u"kept as", shown.c_str());
+        }
+        return true;
+    }
+    ReportError(debug, u"IWriter::Save", path, u"backup");
+    return false;
 }
 
 } // namespace
@@ -71,61 +189,123 @@ int SaveWriter::Save(const char16_t* path)
         ReportRefused(_debug, u"IWriter::Save", path);
     else if (!_image.IsSound())
         ok = false; // an image cut short when memory ran out is never stored
+    else if (!MakeParentFolders(file))
+    {
+        ReportCause(_debug, path, u"folder", errno);
+        ok = false;
+    }
+    else if (!KeepAsideUnreadable(_debug, file, path))
+        ok = false;
     else
-        ok = MakeParentFolders(file) && WriteFileAtomic(file, image.data(), image.size(), fail).ok;
+    {
+        // A failed save used to be logged with its path alone; the player
+        // (or whoever helps them) now reads why it failed.
+        const AtomicWriteResult written = WriteFileAtomic(file, image.data(), image.size(), fail);
+        if (!written.ok)
+            ReportCause(_debug, path, StepWord(written.failedAt), written.error);
+        ok = written.ok;
+    }
     if (_hook)
         _hook(path, image, ok);
     return ok ? 1 : 0;
 }
 
+SaveReader::~SaveReader()
+{
+    Close();
+}
+
+bool SaveReader::OpenFile(const std::string& file, const char16_t* path)
+{
+    const char16_t* word = nullptr;
+    _fd = OpenSaveFile(file, _size, word);
+    if (_fd < 0 && word)
+        ReportError(_debug, u"IReader::Open", path, word);
+    return _fd >= 0;
+}
+
 int SaveReader::Open(const char16_t* path)
 {
-    _bytes.clear();
-    _position = 0;
-    _failed = false;
+    Close();
     std::string file;
     bool inside = ResolveSavePath(_root, path, file);
     if (!inside && path && *path)
         ReportRefused(_debug, u"IReader::Open", path);
-    _open = inside && ReadWholeFile(file, _bytes, kMaxSaveSize);
+    _open = inside && OpenFile(file, path);
     if (_hook)
         _hook(path, _open);
     return _open ? 1 : 0;
 }
 
+const std::uint8_t* SaveReader::Take(std::size_t count)
+{
+    if (!_open || count > _size - _position)
+        return nullptr;
+    const std::size_t windowEnd = _windowStart + _windowLength;
+    if (_read.empty() || _position < _windowStart || count > windowEnd - _position)
+    {
+        const std::size_t length = std::min(std::max(count, kReadWindow), _size - _position);
+        auto window = std::make_unique<std::uint8_t[]>(std::max<std::size_t>(length, 1));
+        std::size_t done = 0;
+        while (done < length)
+        {
+            ssize_t got = ::pread(_fd, window.get() + done, length - done, static_cast<off_t>(_position + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return nullptr; // the file shrank or cannot be read
+            done += static_cast<std::size_t>(got);
+        }
+        _read.push_back(std::move(window));
+        _windowStart = _position;
+        _windowLength = length;
+    }
+    const std::uint8_t* at = _read.back().get() + (_position - _windowStart);
+    _position += count;
+    return at;
+}
+
 int SaveReader::Read(void* destination, std::size_t count)
 {
-    if (!_open || count > _bytes.size() - _position || (!destination && count))
+    const std::uint8_t* bytes = (!destination && count) ? nullptr : Take(count);
+    if (!bytes)
     {
         _failed = true;
         return 0;
     }
     if (count)
-        std::memcpy(destination, _bytes.data() + _position, count);
-    _position += count;
+        std::memcpy(destination, bytes, count);
     return 1;
 }
 
 const void* SaveReader::Get(std::size_t count)
 {
-    if (!_open || count > _bytes.size() - _position)
-    {
+    const std::uint8_t* bytes = Take(count);
+    if (!bytes)
         _failed = true;
-        return nullptr;
-    }
-    const void* at = _bytes.data() + _position;
-    _position += count;
-    return at;
+    return bytes;
 }
 
 int SaveReader::Close()
 {
     int result = _open && !_failed ? 1 : 0;
+    if (_fd >= 0)
+        ::close(_fd);
+    _fd = -1;
     _open = false;
     _failed = false;
-    _bytes.clear();
+    _size = 0;
     _position = 0;
+    _read.clear();
+    _windowStart = 0;
+    _windowLength = 0;
     return result;
+}
+
+int SaveReader::Exists(const char16_t* path)
+{
+    std::string file;
+    return ResolveSavePath(_root, path, file) && StandsThere(file) ? 1 : 0;
 }
 
 } // namespace GHost

@@ -18,11 +18,20 @@ namespace GHost
 // between parts); false when the path is absolute or climbs above the folder.
 bool ResolveSavePath(const std::string& root, const char16_t* path, std::string& out);
 
+// The largest save file the reader opens. Nothing the game writes comes
+// near it; the game copies any file of this size aside whole.
+inline constexpr std::size_t kMaxSaveSize = 64u << 20;
+
 // The image grows in blocks that never move, so room handed out by Reserve
 // stays valid while more is written. Save writes the image atomically
-// (missing folders on the way are made) and keeps it until Clear. Rooting the
-// writer (at the host's start) removes the temporaries that writes killed
-// before their rename left under the root.
+// (missing folders on the way are made) and keeps it until Clear. It never
+// replaces a file the reader cannot open (a link, a FIFO or other special
+// file, one over kMaxSaveSize, one it may not read): that file is first
+// renamed to the first free "<path>.bak", "<path>.bak2" to "<path>.bak99",
+// with a warning, and the save fails when it cannot be kept so; a folder at
+// the path is left alone and the save fails. Failures are reported with
+// their cause. Rooting the writer (at the host's start) removes the stale
+// temporaries that writes killed before their rename left under the root.
 class SaveWriter final : public IGSystem::IWriter
 {
 public:
@@ -55,6 +64,10 @@ private:
     WriteStep _fail = WriteStep::None;
 };
 
+// Opens regular files only, never through a link and never waiting on a
+// FIFO; a file that stands there but cannot be opened is reported. The file
+// is read as the caller asks for its bytes, so a loader that refuses a file
+// by its first bytes or by its known length never reads the rest.
 class SaveReader final : public IGSystem::IReader
 {
 public:
@@ -64,6 +77,9 @@ public:
         : _root(std::move(root))
     {
     }
+    ~SaveReader();
+    SaveReader(const SaveReader&) = delete;
+    SaveReader& operator=(const SaveReader&) = delete;
 
     void SetRoot(std::string root) { _root = std::move(root); }
     void SetDebug(GCore::IGDebug* debug) { _debug = debug; }
@@ -74,13 +90,23 @@ public:
     const void* Get(std::size_t count) override; // null past the end
     // 1 when a file was open and every read found its bytes.
     int Close() override;
+    int Exists(const char16_t* path) override;
 
 private:
+    bool OpenFile(const std::string& file, const char16_t* path);
+    // The next count bytes, read from the file when not read yet; they stay
+    // where they are until Close.
+    const std::uint8_t* Take(std::size_t count);
+
     std::string _root;
     GCore::IGDebug* _debug = nullptr;
     OpenHook _hook;
-    std::string _bytes;
+    int _fd = -1;
+    std::size_t _size = 0; // of the open file, from its fstat
     std::size_t _position = 0;
+    std::vector<std::unique_ptr<std::uint8_t[]>> _read; // every window read so far
+    std::size_t _windowStart = 0; // the file offset of the last window
+    std::size_t _windowLength = 0;
     bool _open = false;
     bool _failed = false;
 };

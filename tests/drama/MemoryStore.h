@@ -71,6 +71,7 @@ public:
         return _handed.back()->data();
     }
     int Close() override { return 1; }
+    int Exists(const char16_t*) override { return 1; }
     std::size_t Position() const { return _at; }
 
 private:

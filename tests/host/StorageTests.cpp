@@ -1,8 +1,15 @@
 #include "TempFolder.h"
 #include "host/headless/HeadlessSystem.h"
 
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -29,9 +36,38 @@ protected:
         return writer->Save(path);
     }
 
+    bool Logged(const std::u16string& text) const
+    {
+        for (const auto& log : _host->Recorded().logs)
+        {
+            if (log.text == text)
+                return true;
+        }
+        return false;
+    }
+
     TempFolder _saves;
     std::unique_ptr<HeadlessSystem> _host;
 };
+
+// Bytes this process has read through system calls so far.
+std::uint64_t BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+    {
+        if (key == "rchar:")
+            return value;
+    }
+    return 0;
+}
+
+void MakeOld(const std::string& path)
+{
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+}
 
 TEST_F(StorageFixture, SavesLandWholeWithNoTemporaryFileLeft)
 {
@@ -59,13 +95,16 @@ TEST_F(StorageFixture, AFailingStepLeavesTheOldFileAndNoTemporary)
         EXPECT_EQ(_saves.Names(), std::vector<std::string> { "global.sav" });
         EXPECT_FALSE(_host->Recorded().saves.back().ok);
     }
+    EXPECT_TRUE(Logged(u"Error: (global.sav) write (No space left on device)")) << "the log names the cause";
     EXPECT_EQ(SaveText(u"global.sav", "new"), 1) << "a fault lasts one save";
     EXPECT_EQ(_saves.Read("global.sav"), "new");
 }
 
-// Temporaries of saves killed before their rename are removed when the next
-// host starts; other files, and links of that name, stay.
-TEST(SaveTemporaries, AreRemovedAtTheNextStart)
+// Stale temporaries of saves killed before their rename are removed when the
+// next host starts; other files, and links of that name, stay. So do the
+// temporaries of another running game: one a write holds (locked) and one
+// made a moment ago.
+TEST(SaveTemporaries, OnlyStaleOnesAreRemovedAtTheNextStart)
 {
     TempFolder saves;
     saves.Write("save/slot01.sav.tmp.a1B2c3", "half a save");
@@ -73,14 +112,104 @@ TEST(SaveTemporaries, AreRemovedAtTheNextStart)
     saves.Write("save/slot01.sav", "whole");
     saves.Write("save/notes.tmp.txt", "not ours");
     saves.Write("save/slot02.sav.tmp.abc", "not ours either");
+    saves.Write("save/slot03.sav.tmp.Live01", "being written");
+    saves.Write("save/slot04.sav.tmp.Fresh1", "just made");
     std::filesystem::create_symlink(saves / "save/slot01.sav", saves / "save/link.sav.tmp.Q1w2E3");
+    for (const char* old : { "save/slot01.sav.tmp.a1B2c3", "global.sav.tmp.ZZZZZZ", "save/slot03.sav.tmp.Live01" })
+        MakeOld(saves / old);
+    const int live = ::open((saves / "save/slot03.sav.tmp.Live01").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
     HeadlessOptions options;
     options.saveRoot = saves.Path();
     HeadlessSystem host(options);
+    ::close(live);
     EXPECT_EQ(saves.Names("save"),
-        (std::vector<std::string> { "link.sav.tmp.Q1w2E3", "notes.tmp.txt", "slot01.sav", "slot02.sav.tmp.abc" }));
+        (std::vector<std::string> { "link.sav.tmp.Q1w2E3", "notes.tmp.txt", "slot01.sav", "slot02.sav.tmp.abc",
+            "slot03.sav.tmp.Live01", "slot04.sav.tmp.Fresh1" }));
     EXPECT_EQ(saves.Names(), (std::vector<std::string> { "save" }));
+}
+
+// What stands at a save's path but is no file the reader opens: the reader
+// refuses it at once with a report (a FIFO never holds it up), and a save
+// to that path first keeps it aside under the first free backup name. A
+// folder there is left alone and the save fails with its cause.
+struct OddFile
+{
+    const char* name;
+    std::function<void(const TempFolder&)> make;
+    const char16_t* word;
+};
+
+std::ostream& operator<<(std::ostream& out, const OddFile& row)
+{
+    return out << row.name;
+}
+
+const OddFile kOddFiles[] = {
+    { "Fifo", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "save/odd.sav").c_str(), 0644), 0); }, u"type" },
+    { "Link", [](const TempFolder& f) { std::filesystem::create_symlink(f / "save/other.sav", f / "save/odd.sav"); },
+        u"link" },
+    { "TooLarge",
+        [](const TempFolder& f)
+        {
+            f.Write("save/odd.sav", "x");
+            std::filesystem::resize_file(f / "save/odd.sav", (64u << 20) + 1);
+        },
+        u"size" },
+};
+
+class OddSaveFile : public StorageFixture, public ::testing::WithParamInterface<OddFile>
+{
+};
+
+TEST_P(OddSaveFile, IsRefusedAndKeptAsideBeforeASave)
+{
+    _saves.Write("save/other.sav", "other");
+    _saves.Write("save/odd.sav.bak", "an older backup");
+    GetParam().make(_saves);
+    IGSystem::IReader* reader = _host->GetReader();
+    EXPECT_EQ(reader->Open(u"save/odd.sav"), 0);
+    reader->Close();
+    EXPECT_EQ(reader->Exists(u"save/odd.sav"), 1);
+    EXPECT_EQ(reader->Exists(u"save/none.sav"), 0);
+    EXPECT_TRUE(Logged(u"Error: (save/odd.sav) " + std::u16string(GetParam().word)));
+
+    ASSERT_EQ(SaveText(u"save/odd.sav", "new"), 1);
+    EXPECT_EQ(_saves.Read("save/odd.sav"), "new");
+    EXPECT_EQ(_saves.Read("save/odd.sav.bak"), "an older backup");
+    EXPECT_EQ(_saves.Read("save/other.sav"), "other");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(_saves / "save/odd.sav.bak2")));
+    EXPECT_TRUE(Logged(u"Unreadable: (save/odd.sav) kept as (save/odd.sav.bak2)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddSaveFile, ::testing::ValuesIn(kOddFiles),
+    [](const ::testing::TestParamInfo<OddFile>& info) { return info.param.name; });
+
+TEST_F(StorageFixture, AFolderAtASavesPathStaysAndTheSaveFailsWithItsCause)
+{
+    std::filesystem::create_directories(_saves / "save/slot01.sav/inside");
+    EXPECT_EQ(SaveText(u"save/slot01.sav", "new"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(_saves / "save/slot01.sav/inside"));
+    EXPECT_EQ(_saves.Names("save"), std::vector<std::string> { "slot01.sav" });
+    EXPECT_TRUE(Logged(u"Error: (save/slot01.sav) rename (Is a directory)"));
+}
+
+// A loader that knows its format's length refuses a file by its first bytes:
+// the rest of a huge file is never read.
+TEST_F(StorageFixture, TheReaderReadsOnlyWhatIsAskedFor)
+{
+    _saves.Write("save/slot01.idx", "TAVLIDX");
+    std::filesystem::resize_file(_saves / "save/slot01.idx", 60u << 20); // sparse
+    IGSystem::IReader* reader = _host->GetReader();
+    const std::uint64_t before = BytesReadSoFar();
+    ASSERT_EQ(reader->Open(u"save/slot01.idx"), 1);
+    const void* head = reader->Get(597);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(std::memcmp(head, "TAVLIDX", 7), 0);
+    EXPECT_NE(reader->Get(1), nullptr);
+    reader->Close();
+    EXPECT_LT(BytesReadSoFar() - before, 1u << 20);
 }
 
 TEST_F(StorageFixture, PathsOutsideTheSaveFolderAreRefusedAndReported)

@@ -3,6 +3,7 @@
 #include "tests/save/SaveFixture.h"
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -197,23 +198,80 @@ TEST_F(GlobalSave, EveryUnreadableFileGetsACopyOfItsOwn)
                                    "kept as (save/global.sav.bak2)" });
 }
 
-// An unreadable file too large to copy aside is reported and written over,
-// so global progress is saved again.
-TEST_F(GlobalSave, AFileTooLargeToCopyIsWrittenOver)
+// A folder named like the first backup: the copy goes under the next name
+// and global progress is saved.
+TEST_F(GlobalSave, AFolderNamedLikeTheBackupIsPassedOver)
 {
-    Bytes huge((64u << 20) + 1, 'X');
-    WriteFile("save/global.sav", huge);
-    huge = {};
+    ASSERT_EQ(data->GlobalSave(), 1);
+    Bytes old = ReadFile("save/global.sav");
+    old[0] = 'X';
+    WriteFile("save/global.sav", old);
+    std::filesystem::create_directories(PathOf("save/global.sav.bak"));
     ASSERT_EQ(data->GlobalLoad(), 0);
     debug.reports.clear();
 
     ASSERT_EQ(data->GlobalSave(), 1);
-    EXPECT_FALSE(Exists("save/global.sav.bak"));
-    EXPECT_EQ(Reports(), std::vector<std::string> { "error CGTavData::GlobalSave: Error: (save/global.sav) backup" });
+    EXPECT_EQ(ReadFile("save/global.sav.bak2"), old);
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("save/global.sav.bak")));
+    EXPECT_EQ(Reports(),
+        std::vector<std::string> { "warning CGTavData::GlobalSave: Unreadable: (save/global.sav) "
+                                   "kept as (save/global.sav.bak2)" });
+}
+
+// What stands at the global save's path but cannot be read at all is told
+// from "no global save yet": the load reports it at once (never waiting on a
+// FIFO), and the first save keeps it aside untouched before writing.
+struct OddGlobal
+{
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    std::filesystem::file_type type; // of what is kept aside
+};
+
+std::ostream& operator<<(std::ostream& out, const OddGlobal& row)
+{
+    return out << row.name;
+}
+
+const OddGlobal kOddGlobals[] = {
+    { "Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+        std::filesystem::file_type::fifo },
+    { "Link",
+        [](const std::string& path)
+        { std::filesystem::create_symlink(std::filesystem::path(path).parent_path() / "slot01.sav", path); },
+        std::filesystem::file_type::symlink },
+    { "TooLarge",
+        [](const std::string& path)
+        {
+            std::ofstream(path) << "TAVGSAV";
+            std::filesystem::resize_file(path, (64u << 20) + 1); // sparse: nothing is written
+        },
+        std::filesystem::file_type::regular },
+};
+
+class UnopenableGlobal : public GlobalSave, public ::testing::WithParamInterface<OddGlobal>
+{
+};
+
+TEST_P(UnopenableGlobal, IsReportedAndKeptAsideByTheFirstSave)
+{
+    const OddGlobal& row = GetParam();
+    WriteFile("save/slot01.sav", Bytes { 'k', 'e', 'e', 'p' });
+    row.make(PathOf("save/global.sav"));
+
+    EXPECT_EQ(data->GlobalLoad(), 0);
+    EXPECT_EQ(Reports(), std::vector<std::string> { "error CGTavData::GlobalLoad: Error: (save/global.sav)" });
+
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_EQ(std::filesystem::symlink_status(PathOf("save/global.sav.bak")).type(), row.type);
+    EXPECT_EQ(ReadFile("save/slot01.sav"), (Bytes { 'k', 'e', 'e', 'p' }));
     const GameImage saved = Image();
     FillGame(5);
     ASSERT_EQ(data->GlobalLoad(), 1);
     EXPECT_EQ(drama.flags, saved.flags);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnopenableGlobal, ::testing::ValuesIn(kOddGlobals),
+    [](const ::testing::TestParamInfo<OddGlobal>& info) { return info.param.name; });
 
 } // namespace

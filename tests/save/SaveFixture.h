@@ -1,5 +1,6 @@
 // A data object with fake partners on the headless host, saving into a
-// folder of its own that is removed after the test, on a fixed clock.
+// folder of its own that is removed after the test, on a fixed clock. As in
+// the window host, the game's data lie in another folder ("data" inside it).
 #pragma once
 
 #include "engine/data/CGTavData.h"
@@ -72,11 +73,12 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "tav-save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;
-        tav::SetDataRoot(tav::FromUtf8(root));
+        tav::SetDataRoot(tav::FromUtf8(root + "/data"));
         tav::SetClockSource(&FixedClock);
 
         GHost::HeadlessOptions options;
-        options.dataRoot = root;
+        options.dataRoot = root + "/data";
+        options.saveRoot = root;
         options.services = false;
         options.pixels = false;
         host = std::make_unique<GHost::HeadlessSystem>(options);
@@ -160,9 +162,10 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    // A file of the game's data.
     void WriteText(const std::string& relative, const std::string& text) const
     {
-        WriteFile(relative, Bytes(text.begin(), text.end()));
+        WriteFile("data/" + relative, Bytes(text.begin(), text.end()));
     }
 
     // The reports' texts, "kind tag: text".

@@ -4,6 +4,8 @@
 #include "engine/save/CSave.h"
 #include "tests/save/SaveFixture.h"
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -279,6 +281,29 @@ TEST_F(SaveScreen, AFailedSlotSaveWritesNoIndex)
     data->SetState(GTav::kStateNone); // refused before anything is written
     EXPECT_EQ(screen.Save(4), 0);
     EXPECT_FALSE(Exists("save/slot04.idx"));
+}
+
+TEST_F(SaveScreen, AFailedSaveAnswersWithTheCancelSound)
+{
+    std::filesystem::create_directories(PathOf("save/slot02.sav/inside")); // the slot cannot be written
+    ClickAt(1, RowPoint(2));
+    At(6).Click(IGSystem::kMouseRight);
+    EXPECT_EQ(data->OpenSaveScreen(), 0);
+    EXPECT_EQ(drama.sounds, (std::vector<int> { 2, 0, 1, 1 })); // cursor, decide, failed, back
+    EXPECT_FALSE(Exists("save/slot02.idx"));
+}
+
+// A FIFO named like an index or its pending record never holds the screen
+// up: the slot shows as empty.
+TEST_F(SaveScreen, AFifoNamedLikeAnIndexIsPassedOver)
+{
+    std::filesystem::create_directories(PathOf("save"));
+    ASSERT_EQ(::mkfifo(PathOf("save/slot04.idx").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(PathOf("save/slot05.idx.new").c_str(), 0644), 0);
+    Screen screen(*data);
+    screen.Open(Screen::kModeLoad);
+    EXPECT_EQ(screen.IsEmpty(4), 1);
+    EXPECT_EQ(screen.IsEmpty(5), 1);
 }
 
 // A game killed between two of the three writes of a save: the screen

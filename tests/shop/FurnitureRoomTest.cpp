@@ -333,5 +333,30 @@ TEST_F(RoomTest, APieceCarriedWhenTheGameEndsGoesBack)
     EXPECT_EQ(fun->Room().Carried, -1);
 }
 
+// The pointer leaves the window while a piece is carried and is let go far
+// outside: what the room stores is a position the next start loads back.
+TEST_F(RoomTest, APieceLetGoOutsideTheWindowStaysWithinReach)
+{
+    fun->SetItemFlag(1620, 1);
+    fun->Room().Tab = 1;
+    Stand(1, 1621, 200, 300);
+    Drag(kListX, RowY(0), -1200, 300); // from the list
+    Drag(200, 290, 300, 5000); // from the room, grabbed 10 above its origin
+    Leave();
+    Run();
+
+    ASSERT_TRUE(fun->Pieces()[0].InUse());
+    ASSERT_TRUE(fun->Pieces()[1].InUse());
+    EXPECT_EQ(fun->Pieces()[0].X, 0);
+    EXPECT_EQ(fun->Pieces()[1].Y, 599 + 10);
+    FakeWriter writer;
+    ASSERT_EQ(fun->GlobalSave(&writer), 1);
+    FakeReader reader(writer.bytes);
+    GTav::CGTavFun* other = new GTav::CGTavFun(&data, &drama);
+    EXPECT_EQ(other->GlobalLoad(&reader), 1);
+    EXPECT_EQ(other->Pieces()[0].Id, 1620);
+    other->Release();
+}
+
 } // namespace
 } // namespace ShopTest

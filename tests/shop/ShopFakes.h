@@ -311,6 +311,7 @@ public:
     }
     const void* Get(std::size_t) override { return nullptr; }
     int Close() override { return 1; }
+    int Exists(const char16_t*) override { return 1; }
     std::vector<std::uint8_t> bytes;
     std::size_t at = 0;
 };
