@@ -291,8 +291,11 @@ void CGTavDrama::CCatalog::TakeTitleFromCaller()
     std::u16string title;
     for (const std::u16string& line : fields.GetLines(kTitleField))
         title += line;
-    if (!title.empty())
-        _title = std::move(title);
+    if (title.empty())
+        return;
+    _title = std::move(title);
+    // Taken: a list that fails to open leaves no heading for a later page.
+    _facade->SetText(kTitleField, nullptr);
 }
 
 void CGTavDrama::CCatalog::ShowTitle(const char16_t* style)
