@@ -80,7 +80,9 @@ function(tav_deliverable name)
     set_target_properties(${name} PROPERTIES PREFIX "lib")
     list(JOIN D_EXPORTS "; " exported)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
-    file(WRITE ${script} "{\n  global: ${exported};\n  local: *;\n};\n")
+    # Rewritten only when the list changes: a fresh time stamp would relink
+    # the library on every configure.
+    file(CONFIGURE OUTPUT ${script} CONTENT "{\n  global: ${exported};\n  local: *;\n};\n" @ONLY)
     target_link_options(${name} PRIVATE -Wl,--version-script=${script})
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${script})
     if(NOT TAV_SANITIZE)

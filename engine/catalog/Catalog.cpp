@@ -153,6 +153,8 @@ int CGTavDrama::CCatalog::Load(const char16_t* path)
             if (!row[1].empty())
                 _facade->LoadTextStyle(field, tav::JoinTablePath(path, row[1]).c_str());
         }
+        else if (SameLetters(key, u"TITLE") && _title.empty())
+            _title = row[1];
         if (line && page && hint && text)
         {
             ++at;
@@ -281,6 +283,31 @@ void CGTavDrama::CCatalog::ShowEntry(int index)
     _facade->SetText(kTextField, entry.secondLabel.c_str());
 }
 
+void CGTavDrama::CCatalog::TakeTitleFromCaller()
+{
+    const CETextFields& fields = _facade->GetEngine()->GetFields();
+    if (!fields.IsValid(kTitleField))
+        return;
+    std::u16string title;
+    for (const std::u16string& line : fields.GetLines(kTitleField))
+        title += line;
+    if (title.empty())
+        return;
+    _title = std::move(title);
+    // Taken: a list that fails to open leaves no heading for a later page.
+    _facade->SetText(kTitleField, nullptr);
+}
+
+void CGTavDrama::CCatalog::ShowTitle(const char16_t* style)
+{
+    if (_title.empty())
+        return;
+    _facade->SetTextColor(kTitleField, kActive);
+    if (style)
+        _facade->LoadTextStyle(kTitleField, style);
+    _facade->SetText(kTitleField, _title.c_str());
+}
+
 int CGTavDrama::CCatalog::Run(int mode)
 {
     IGSystem* host = _facade->GetHost();
@@ -311,6 +338,7 @@ int CGTavDrama::CCatalog::Run(int mode)
         _facade->LoadTextStyle(kFirstListField + i, GCore::FormatPath(path, styles, i));
     }
 
+    ShowTitle(tavText(u"CatTtl"));
     _facade->CheckButton(kFirstPageButton + _page, 1);
     _facade->EnableButton(kBackButton, mode == kNoBack ? 0 : 1);
     for (int k = 0; k < kMostPages; ++k)
@@ -404,6 +432,7 @@ int CGTavDrama::SelectCatalog(const int* marks, const char16_t* const* labels, c
 {
     _drama->SetSkip(0);
     CCatalog catalog(this);
+    catalog.TakeTitleFromCaller();
     catalog.Build(images, hints, count, textStyle, hintStyle);
     if (!catalog.Set(marks, labels, secondLabels, count))
         return -1;
@@ -419,6 +448,7 @@ int CGTavDrama::SelectCatalogFile(const char16_t* table, const int* marks, const
 {
     _drama->SetSkip(0);
     CCatalog catalog(this);
+    catalog.TakeTitleFromCaller();
     if (!catalog.Load(table) || !catalog.Set(marks, labels, secondLabels, count))
         return -1;
     if (start >= 0 && start / CCatalog::kRows < catalog.GetPageCount())

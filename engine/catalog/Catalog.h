@@ -12,11 +12,17 @@
 //   PAGE,3           pages (0 to 10)
 //   HINT,hint.tsf    style of the hint field, relative to the table (may be empty)
 //   TEXT,text.tsf    style of the second-label field (may be empty)
+//   TITLE,text       the list's heading (optional; before the four keys above
+//                    are complete)
 //   #DATA
 //   index,label,image,hint text file     (paths relative to the table; "-" none)
 //
 // Buttons of its button table ("CatBtn" of section "Tav"): 0 back; 1 to 9
 // decoration; 10 to 19 the entries of the page; 20 to 29 the pages.
+//
+// The list's heading shows in text field 4 (style "CatTtl" of section
+// "Tav"): the text a caller put in field 4 just before the call, else the
+// table's TITLE. Without art the screen would not say what the list is for.
 #pragma once
 
 #include "engine/facade/CGTavDrama.h"
@@ -41,6 +47,7 @@ class CGTavDrama::CCatalog
 public:
     static constexpr int kHintField = 2;
     static constexpr int kTextField = 3;
+    static constexpr int kTitleField = 4;
     static constexpr int kFirstListField = 10;
     static constexpr int kBackButton = 0;
     static constexpr int kFirstEntryButton = 10;
@@ -67,22 +74,28 @@ public:
     int Set(const int* marks, const char16_t* const* labels, const char16_t* const* secondLabels, int count);
     void ShowPage(int page);
     bool PageHasEntries(int page) const;
+    // The heading the caller left in the heading field, when there is one.
+    void TakeTitleFromCaller();
     // The screen; answers the chosen entry or -1.
     int Run(int mode);
 
     int GetPageCount() const { return _pageCount; }
     int GetPage() const { return _page; }
     const std::vector<CatalogEntry>& GetEntries() const { return _entries; }
+    const std::u16string& GetTitle() const { return _title; }
 
 private:
     // Shows the entry of an entry button on layer 1 and in the hint and
     // text fields.
     void ShowEntry(int index);
+    // Puts the heading, when there is one, in the heading field.
+    void ShowTitle(const char16_t* style);
 
     CGTavDrama* _facade;
     int _pageCount = 0;
     int _page = 0;
     std::vector<CatalogEntry> _entries;
+    std::u16string _title;
 };
 
 } // namespace GTav

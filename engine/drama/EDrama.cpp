@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace
 {
@@ -297,6 +298,7 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
     bool armedConfirm = false;
     bool armedCancel = false;
     bool chosen = false;
+    bool frameUsed = false;
 
     // The pointer goes to the middle of an item; the next hover test makes
     // that item current.
@@ -314,6 +316,8 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
         int wheel = mouse ? mouse->GetWheel() : 0;
         std::uint32_t keyPressed = keyboard ? keyboard->GetPressed(0) : 0;
         std::uint32_t keyReleased = keyboard ? keyboard->GetReleased(0) : 0;
+        if (std::exchange(frameUsed, false))
+            ForgetFrameInput(mousePressed, mouseReleased, wheel, keyPressed, keyReleased);
 
         if (_windowVisible)
         {
@@ -352,11 +356,15 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
                 if (_useHid)
                     _windowVisible = false;
                 else if (_useOpt && OpenOptionsFromWait())
+                {
+                    frameUsed = true;
                     continue;
+                }
             }
             else if (wheel > 0 && backlog)
             {
                 _log->Run(*this);
+                frameUsed = true;
                 continue;
             }
 
@@ -383,6 +391,7 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
                     else if (backlog)
                     {
                         _log->Run(*this);
+                        frameUsed = true;
                         continue;
                     }
                 }
@@ -393,6 +402,7 @@ int CEDrama::SelectChoice(const char16_t* const* texts, int count)
                 else if ((keyReleased & IGSystem::kKeyBacklog) && backlog)
                 {
                     _log->Run(*this);
+                    frameUsed = true;
                     continue;
                 }
             }

@@ -145,6 +145,10 @@ protected:
     // Shows the options screen from a wait or a choice, with its cross-fade
     // back; false when the screen did not open.
     bool OpenOptionsFromWait();
+    // Clears the presses, releases and wheel of a frame a screen opened
+    // inside a wait or choice has already used.
+    static void ForgetFrameInput(std::uint32_t& mousePressed, std::uint32_t& mouseReleased, int& wheel,
+        std::uint32_t& keyPressed, std::uint32_t& keyReleased);
 
     // False, with one warning, for an index outside 0..count-1.
     bool CheckIndex(int index, int count, const char16_t* method, const char16_t* what);

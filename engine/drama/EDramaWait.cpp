@@ -4,6 +4,7 @@
 #include "engine/drama/EDrama.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -198,6 +199,17 @@ int CEDrama::Update()
     return Wait(0);
 }
 
+void CEDrama::ForgetFrameInput(std::uint32_t& mousePressed, std::uint32_t& mouseReleased, int& wheel,
+    std::uint32_t& keyPressed, std::uint32_t& keyReleased)
+{
+    // A quick click presses and releases within one frame. When it closed
+    // the backlog or the options screen, the wait or choice that opened
+    // the screen would read that frame's click again as its own and turn
+    // the page or take an answer. The frame a screen used is not read again.
+    mousePressed = mouseReleased = keyPressed = keyReleased = 0;
+    wheel = 0;
+}
+
 bool CEDrama::OpenOptionsFromWait()
 {
     // A screen that did not open took no frame: the wait goes on with its
@@ -237,6 +249,7 @@ int CEDrama::Wait(int frames)
         _windowVisible = true;
         bool armedConfirm = false;
         bool armedCancel = false;
+        bool frameUsed = false;
         timer->Reset();
         for (int counter = 0; IsRunning();)
         {
@@ -250,6 +263,8 @@ int CEDrama::Wait(int frames)
             std::uint32_t keyHeld = keyboard ? keyboard->GetHeld(0) : 0;
             std::uint32_t keyReleased = keyboard ? keyboard->GetReleased(0) : 0;
             std::uint32_t keyPressed = keyboard ? keyboard->GetPressed(0) : 0;
+            if (std::exchange(frameUsed, false))
+                ForgetFrameInput(mousePressed, mouseReleased, wheel, keyPressed, keyReleased);
 
             _holdSkip = (keyHeld & IGSystem::kKeySkipHeld) || (_useWhe && (mouseHeld & IGSystem::kMouseMiddle));
             bool isShort = IsSkipping();
@@ -305,7 +320,10 @@ int CEDrama::Wait(int frames)
                     if (_useHid)
                         _windowVisible = false;
                     else if (_useOpt && OpenOptionsFromWait())
+                    {
+                        frameUsed = true;
                         continue;
+                    }
                 }
             }
             else if ((keyReleased & IGSystem::kKeyBacklog) || wheel > 0)
@@ -314,6 +332,7 @@ int CEDrama::Wait(int frames)
                 {
                     armedConfirm = armedCancel = false;
                     _log->Run(*this);
+                    frameUsed = true;
                     continue;
                 }
             }

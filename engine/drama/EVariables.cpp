@@ -11,9 +11,16 @@ void CEVariables::Create(int count)
 
 int CEVariables::MarkSeen(int flag)
 {
+    // A flag nothing has set yet holds the unset value. Counted as seen, a
+    // new player's first run would skip text never read (skip mode would
+    // not stop there, auto-skip would pass it by itself). It counts as
+    // unseen like 0 and becomes 1; stored saves keep their values.
     _seen = _flags[flag];
-    if (_seen == 0)
+    if (_seen == 0 || _seen == IEDrama::kUnsetValue)
+    {
         _flags[flag] = 1;
+        _seen = 0;
+    }
     return _seen;
 }
 

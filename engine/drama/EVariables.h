@@ -26,7 +26,8 @@ public:
     int GetVariable(int index) const { return _variables[index]; }
     void SetVariable(int index, int value) { _variables[index] = value; }
 
-    // Seen-before := the flag's value; a flag at 0 becomes 1.
+    // Seen-before := the flag's value; a flag at 0 or unset is unseen
+    // (seen-before 0) and becomes 1.
     int MarkSeen(int flag);
     int GetSeen() const { return _seen; }
 

@@ -43,6 +43,7 @@ int CGTavDrama::Confirm(const char16_t* text, int question)
     IGSystem::IScreen* screen = _host->GetScreen();
     IGSystem::ITimer* timer = _host->GetTimer();
     IGSystem::IMouse* mouse = _host->GetMouse();
+    IGSystem::IKeyboard* keyboard = _host->GetKeyboard();
     IGSystem::ISurface* still = screen ? screen->Capture() : nullptr;
     IGSystem::ISprite* sprite = _host->CreateSprite();
     if (sprite)
@@ -73,6 +74,10 @@ int CGTavDrama::Confirm(const char16_t* text, int question)
     int answer = 0;
     bool armedLeft = false;
     bool armedRight = false;
+    // The keyboard answers too: the confirm key (Enter) as the yes or the
+    // message's button, the cancel key (Esc) as a right click.
+    bool armedConfirm = false;
+    bool armedCancel = false;
     int current = buttons.GetCurrent();
     if (timer)
         timer->Reset();
@@ -97,11 +102,33 @@ int CGTavDrama::Confirm(const char16_t* text, int question)
 
         const std::uint32_t pressed = mouse ? mouse->GetPressed() : 0;
         const std::uint32_t released = mouse ? mouse->GetReleased() : 0;
+        const std::uint32_t keyPressed = keyboard ? keyboard->GetPressed(0) : 0;
+        const std::uint32_t keyReleased = keyboard ? keyboard->GetReleased(0) : 0;
         const int hit = buttons.GetCurrent();
         if (pressed & IGSystem::kMouseLeft)
             armedLeft = true;
         if (pressed & IGSystem::kMouseRight)
             armedRight = true;
+        if (keyPressed & IGSystem::kKeyConfirm)
+            armedConfirm = true;
+        if (keyPressed & IGSystem::kKeyCancel)
+            armedCancel = true;
+        if ((keyReleased & IGSystem::kKeyConfirm) && armedConfirm)
+        {
+            _drama->PlayCommonSound(IEDrama::kSoundDecide);
+            answer = 1;
+            break;
+        }
+        if ((keyReleased & IGSystem::kKeyCancel) && armedCancel)
+        {
+            armedCancel = false;
+            if (question)
+            {
+                _drama->PlayCommonSound(IEDrama::kSoundCancel);
+                answer = 0;
+                break;
+            }
+        }
         if ((released & IGSystem::kMouseLeft) && armedLeft)
         {
             armedLeft = false;

@@ -137,6 +137,7 @@ const char* UsageText()
            "  Ctrl held               skip\n"
            "  Tab or Page Down        skip until a click or Enter\n"
            "  Page Up or wheel up     open the backlog (the right button closes it)\n"
+           "A yes/no question takes Enter for yes and Esc for no.\n"
            "Anywhere: Esc in a game asks whether to return to the title; F11 or Alt+Enter\n"
            "switch between window and full screen; closing the window asks before the game\n"
            "ends. Ctrl-C, a TERM signal or logging out end it at once without asking: the\n"

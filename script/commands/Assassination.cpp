@@ -90,8 +90,7 @@ int Confirm(CGTavScr& s, const char16_t* question)
 {
     if (!s.Drama->IsConfirmOn())
         return kAnswerYes;
-    ClearText(s);
-    int answer = AskYesNo(s, question);
+    int answer = AskAfterList(s, question);
     return answer == kAnswerYes || answer == kAnswerNo ? answer : -1;
 }
 

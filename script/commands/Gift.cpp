@@ -65,8 +65,7 @@ bool Confirmed(CGTavScr& s, const char16_t* question)
 {
     if (!s.Drama->IsConfirmOn())
         return true;
-    ClearText(s);
-    return AskYesNo(s, question) == 0;
+    return AskAfterList(s, question) == 0;
 }
 
 // The gift to the princess's own use.
@@ -152,8 +151,7 @@ Step ChooseOnce(CGTavScr& s, int giver, const ScriptServices& services)
         {
             if (!s.Drama->IsConfirmOn())
                 return Step::Close;
-            ClearText(s);
-            int answer = AskYesNo(s, CommandText::kCancelGift);
+            int answer = AskAfterList(s, CommandText::kCancelGift);
             return answer == kAnswerNo && !s.Data->IsEnded() ? Step::Again : Step::Close;
         }
         if (gift == kSpecialGift)

@@ -6,6 +6,7 @@
 #include "script/dispatch/CallServices.h"
 #include "script/ending/EndingTables.h"
 #include "script/event/EventFrame.h"
+#include "script/menu/SelectionLists.h"
 #include "script/query/Queries.h"
 #include "script/rules/CallEndRules.h"
 #include "script/scene/SceneHelpers.h"
@@ -36,6 +37,7 @@ constexpr int kCatalogMode = 3; // the back button and a right click leave with 
 // shared character table labels it with the first information group, so
 // this list gives it its own label and keeps the table's other labels.
 constexpr const char16_t* kNobodyLabel = u"なし";
+constexpr const char16_t* kPartnerTitle = u"伴侶に選ぶ人";
 constexpr const char16_t* kNightBackdrop = u"tav/spr/bac/ha161000.spr";
 constexpr const char16_t* kClosingBackdrop = u"tav/spr/bac/ib040000.spr";
 constexpr const char16_t* kNarrationPlate = u"\u3000\u3000";
@@ -147,6 +149,7 @@ bool SelectPartner(CGTavScr& s)
     while (CanContinue(s))
     {
         ComputePartnerMarks(s, marks);
+        s.Drama->SetText(kListTitleField, kPartnerTitle);
         int answer
             = s.Drama->SelectCatalogFile(kCatalogTable, marks, labels, nullptr, kPartnerEntryCount, kCatalogMode, 0);
         s.EventTrace[kTracePartner] = PartnerOf(answer, marks);

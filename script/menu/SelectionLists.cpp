@@ -19,6 +19,11 @@ constexpr const char16_t* kUnitText = u"tav/txt/sel/uni%02u.txt";
 constexpr const char16_t* kGiftPicture = u"tav/spr/goo/goo%04u.spr";
 constexpr const char16_t* kGiftText = u"tav/txt/goo/goo%04u.txt";
 
+// The lists' headings.
+constexpr const char16_t* kDefenderTitle = u"決闘の相手";
+constexpr const char16_t* kReceiverTitle = u"贈り物の送り先";
+constexpr const char16_t* kGiftTitle = u"贈り物";
+
 // The rows of a list: labels, pictures and texts, kept until the catalog
 // screen has answered.
 class ListRows
@@ -45,8 +50,10 @@ public:
 
     int Count() const { return static_cast<int>(_labels.size()); }
 
-    int Select(CGTavScr& s, int mode)
+    // The list screen under the given heading (null: none).
+    int Select(CGTavScr& s, int mode, const char16_t* title)
     {
+        s.Drama->SetText(kListTitleField, title);
         // Unit labels point into _names; take them again now that it no
         // longer grows.
         for (std::size_t i = 0; i < _names.size(); ++i)
@@ -105,7 +112,7 @@ int ChooseUnitFromList(CGTavScr& s, int count, const int* units)
     ListRows rows(n);
     for (int id : ids)
         rows.AddUnit(s, id);
-    return ChosenUnit(s, rows.Select(s, kCatalogNoWayBack), ids);
+    return ChosenUnit(s, rows.Select(s, kCatalogNoWayBack, kDefenderTitle), ids);
 }
 
 int ChooseOtherLivingUnit(CGTavScr& s, int unit)
@@ -117,7 +124,7 @@ int ChooseOtherLivingUnit(CGTavScr& s, int unit)
     ListRows rows(static_cast<int>(ids.size()));
     for (int id : ids)
         rows.AddUnit(s, id);
-    return ChosenUnit(s, rows.Select(s, kCatalogChooseOrLeave), ids);
+    return ChosenUnit(s, rows.Select(s, kCatalogChooseOrLeave, kReceiverTitle), ids);
 }
 
 int ChooseOwnedGift(CGTavScr& s)
@@ -143,7 +150,7 @@ int ChooseGiftFrom(CGTavScr& s, IGTavScript::IGoodsSet* set)
         gifts.push_back(kFirstGiftId + row);
         rows.AddGift(item->GetName(), gifts.back(), 1);
     }
-    const int chosen = rows.Select(s, kCatalogChooseOrLeave);
+    const int chosen = rows.Select(s, kCatalogChooseOrLeave, kGiftTitle);
     set->Release();
     return chosen >= 0 && chosen < static_cast<int>(gifts.size()) ? gifts[static_cast<std::size_t>(chosen)] : 0;
 }

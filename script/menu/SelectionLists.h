@@ -17,6 +17,10 @@ inline constexpr int kFirstGiftId = 1200;
 inline constexpr int kGiftGroup = 60;
 inline constexpr const char16_t* kCatalogStyle = u"tav/tsf/cat.tsf";
 
+// The catalog screen shows the text put in this field just before it opens
+// as the list's heading.
+inline constexpr int kListTitleField = 4;
+
 // Catalog modes.
 inline constexpr int kCatalogNoWayBack = 2;
 inline constexpr int kCatalogChooseOrLeave = 3;

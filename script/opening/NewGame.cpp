@@ -3,6 +3,7 @@
 #include "interfaces/GTavState.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/menu/SelectionLists.h"
 #include "script/opening/OpeningPages.h"
 #include "script/opening/RivalHiring.h"
 #include "script/query/Queries.h"
@@ -41,8 +42,7 @@ constexpr const char16_t* kHireSecondLine = u"資金%s\u3000\u3000\u3000\u3000�
 constexpr const char16_t* kHirePicture = u"tav/spr/sel/uni%02u.spr";
 constexpr const char16_t* kHireText = u"tav/txt/sel/uni%02u.txt";
 constexpr const char16_t* kPriceStyle = u"tav/tsf/pri.tsf";
-constexpr const char16_t* kCatalogStyle = u"tav/tsf/cat.tsf";
-constexpr int kCatalogChooseOrLeave = 3;
+constexpr const char16_t* kHireTitle = u"雇う騎士";
 
 constexpr const char16_t* kOpening = u"Scr0000Opening";
 constexpr const char16_t* kRulesScenes[]
@@ -414,6 +414,7 @@ int ChooseInitialKnight(CGTavScr& s, int area, int budget)
         texts.push_back(row.text.data());
     }
     const int count = static_cast<int>(rows.size());
+    s.Drama->SetText(kListTitleField, kHireTitle);
     const int chosen = s.Drama->SelectCatalog(nullptr, labels.data(), hard ? nullptr : seconds.data(), pictures.data(),
         texts.data(), count, hard ? nullptr : kPriceStyle, kCatalogStyle, kCatalogChooseOrLeave, 0);
     return chosen >= 0 && chosen < count ? rows[static_cast<std::size_t>(chosen)].id : 0;

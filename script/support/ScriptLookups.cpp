@@ -83,4 +83,14 @@ int AskYesNo(CGTavScr& s, const char16_t* question)
     return Choose2(s, kYes, kNo);
 }
 
+int AskAfterList(CGTavScr& s, const char16_t* question)
+{
+    // A list screen ends with its layers emptied; asking straight away drew
+    // the question and the answers over the list's last picture with no
+    // panel behind them.
+    ClearText(s);
+    OpenMessageScreen(s);
+    return AskYesNo(s, question);
+}
+
 } // namespace GTav

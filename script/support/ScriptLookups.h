@@ -41,4 +41,10 @@ int ShowMessageAndCheck(CGTavScr& s, const char16_t* text);
 // (0) or "いいえ" (1); -1 when the choice ended because the host stopped.
 int AskYesNo(CGTavScr& s, const char16_t* question);
 
+// The question asked after a list screen: the text cleared and the message
+// screen (backdrop and text window) opened first, so the question stands
+// on its panel instead of over the list's last picture. Answers as
+// AskYesNo.
+int AskAfterList(CGTavScr& s, const char16_t* question);
+
 } // namespace GTav

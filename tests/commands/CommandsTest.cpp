@@ -373,6 +373,15 @@ TEST_F(Commands, GiftOutsideAGame)
     EXPECT_TRUE(Has(Log(), "SelectChoice([はい|いいえ])"));
     EXPECT_TRUE(Has(Messages(), "贈物の送り先を選択します。"));
     EXPECT_EQ(U(1).acted, 0);
+    // The question stands on the message screen's backdrop and window, not
+    // over what the list left on screen.
+    const Lines log = Log();
+    const auto list
+        = std::find_if(log.begin(), log.end(), [](const std::string& c) { return c.starts_with("SelectCatalog("); });
+    const auto question = std::find(list, log.end(), "SelectChoice([はい|いいえ])");
+    ASSERT_NE(question, log.end());
+    EXPECT_NE(std::find(list, question, "SetSprite(0,tav/spr/bac/hb010000.spr)"), question);
+    EXPECT_NE(std::find(list, question, "SetSprite(10,tav/spr/txt.spr)"), question);
 }
 
 // The assassination list: every living unit but the orderer, unit 13 among

@@ -141,6 +141,25 @@ TEST_F(BacklogTest, TheScreenScrollsReplaysARowsVoiceAndClosesBackIntoTheWait)
     EXPECT_TRUE(Has(mark, "text#" + std::to_string(25 + 20 * 3 + 1) + ".Append(page 4)"));
 }
 
+// A quick click presses and releases within one frame; closing the backlog
+// with it must not also end the wait that opened the backlog.
+TEST_F(BacklogTest, AQuickClickOnCloseTurnsNoPage)
+{
+    Set("LogBtn", screens::WriteFixture("log.btn", kLogTable));
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    AddPages(drama, 2);
+
+    host.At(2).wheel = 1; // opens the backlog
+    PointAt(3, 750, 20); // its close button
+    host.At(5).mousePressed = host.At(5).mouseReleased = IGSystem::kMouseLeft;
+    PointAt(7, 300, 300);
+    host.Click(10); // the click that ends the wait
+    host.stopAt = 100;
+    EXPECT_EQ(drama->WaitClick(-1), 1);
+    EXPECT_EQ(host.frame, 12);
+}
+
 // The panel is read when the backlog first opens, not when the engine is
 // built (most runs never open it), and only then.
 TEST_F(BacklogTest, ThePanelIsReadWhenTheBacklogFirstOpens)

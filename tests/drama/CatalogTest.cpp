@@ -297,6 +297,67 @@ INSTANTIATE_TEST_SUITE_P(Tables, CatalogTableTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A list says what it is for: the heading a caller put in field 4 just
+// before the call, else the table's TITLE, shows above the list.
+struct TitleCase
+{
+    const char* name;
+    bool fromTable; // SelectCatalogFile of a table with a TITLE, or SelectCatalog
+    const char16_t* callerTitle; // null: none
+    const char* shown; // "": no heading
+};
+
+class CatalogTitleTest : public CatalogTest, public ::testing::WithParamInterface<TitleCase>
+{
+};
+
+TEST_P(CatalogTitleTest, ShowsTheListsHeading)
+{
+    const TitleCase& c = GetParam();
+    TavSet("CatTtl", u"tav/tsf/title.tsf");
+    std::u16string path = screens::WriteUtf16Fixture(
+        "cat/titled.csv", u"#CATALOG\r\nTITLE,表の見出し\r\nLINE,10\r\nPAGE,1\r\n#DATA\r\n0,一\r\n1,二\r\n");
+    ASSERT_NE(MakeFacade(), nullptr);
+    if (c.callerTitle)
+        facade->SetText(CGTavDrama::CCatalog::kTitleField, c.callerTitle);
+    host.stopAt = 5;
+    std::size_t mark = Mark();
+    if (c.fromTable)
+        facade->SelectCatalogFile(path.c_str(), nullptr, nullptr, nullptr, 0, 3, 0);
+    else
+        facade->SelectCatalog(nullptr, labels.data(), nullptr, nullptr, nullptr, 12, nullptr, nullptr, 3, 0);
+    std::vector<std::string> headings;
+    for (const std::string& entry : Since(mark))
+    {
+        if (entry.find(".Append(") != std::string::npos
+            && (entry.find("見出し") != std::string::npos || entry.find("呼び手") != std::string::npos))
+            headings.push_back(entry.substr(entry.find(".Append(") + 8, entry.size() - entry.find(".Append(") - 9));
+    }
+    if (*c.shown)
+    {
+        ASSERT_FALSE(headings.empty());
+        EXPECT_EQ(headings.front(), c.shown);
+        bool styled = false;
+        for (const std::string& entry : Since(mark))
+            styled = styled || entry.find(".LoadStyle(tav/tsf/title.tsf)") != std::string::npos;
+        EXPECT_TRUE(styled);
+    }
+    else
+        EXPECT_TRUE(headings.empty());
+    // The heading does not outlive its list.
+    EXPECT_TRUE(Lines(CGTavDrama::CCatalog::kTitleField).empty());
+}
+
+// clang-format off
+// from a table, the caller's heading, the heading shown
+INSTANTIATE_TEST_SUITE_P(Titles, CatalogTitleTest, ::testing::Values(
+    TitleCase { "TableTitle",       true,  nullptr,      "表の見出し" },
+    TitleCase { "CallerOverTable",  true,  u"呼び手の見出し", "呼び手の見出し" },
+    TitleCase { "CallerForArrays",  false, u"呼び手の見出し", "呼び手の見出し" },
+    TitleCase { "NoneForArrays",    false, nullptr,      "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST_F(CatalogTest, ANullTableIsReported)
 {
     ASSERT_NE(MakeFacade(), nullptr);

@@ -42,11 +42,15 @@ TEST_F(ConfirmTest, ATableThatDoesNotLoadAnswersYesWithoutDrawing)
     EXPECT_EQ(host.frame, 0);
 }
 
+constexpr int kRightClick = -1;
+constexpr int kEnter = -2; // the confirm key
+constexpr int kEsc = -3; // the cancel key
+
 struct AnswerCase
 {
     const char* name;
     int question;
-    int button; // clicked with the left button; -1: a right click
+    int button; // clicked with the left button; kRightClick, kEnter, kEsc
     int answer; // -1: no answer (the host stops at frame 20)
     std::vector<int> sounds;
 };
@@ -61,10 +65,16 @@ TEST_P(ConfirmAnswerTest, Answers)
     ASSERT_NE(MakeFacade(), nullptr);
     if (c.button >= 0)
         ClickButton(2, c.button);
-    else
+    else if (c.button == kRightClick)
     {
         PointAtButton(2, c.question ? 1 : 2);
         host.Click(3, IGSystem::kMouseRight);
+    }
+    else
+    {
+        const std::uint32_t key = c.button == kEnter ? IGSystem::kKeyConfirm : IGSystem::kKeyCancel;
+        host.At(3).keyPressed = key;
+        host.At(4).keyReleased = key;
     }
     host.stopAt = 20;
     std::size_t mark = Mark();
@@ -83,13 +93,17 @@ TEST_P(ConfirmAnswerTest, Answers)
 }
 
 // clang-format off
-// question, button clicked (-1 right click), answer (-1: none before the host stops), common sounds
+// question, button clicked (or a right click, Enter, Esc), answer (-1: none before the host stops), common sounds
 INSTANTIATE_TEST_SUITE_P(Clicks, ConfirmAnswerTest, ::testing::Values(
-    AnswerCase { "Yes",              1, 0,  1,  { 2, 0 } },
-    AnswerCase { "No",               1, 1,  0,  { 2, 1 } },
-    AnswerCase { "RightIsNo",        1, -1, 0,  { 2, 1 } },
-    AnswerCase { "MessageButton",    0, 2,  1,  { 2, 0 } },
-    AnswerCase { "MessageIgnoresRight", 0, -1, -1, { 2 } }),
+    AnswerCase { "Yes",              1, 0,           1,  { 2, 0 } },
+    AnswerCase { "No",               1, 1,           0,  { 2, 1 } },
+    AnswerCase { "RightIsNo",        1, kRightClick, 0,  { 2, 1 } },
+    AnswerCase { "EnterIsYes",       1, kEnter,      1,  { 0 } },
+    AnswerCase { "EscIsNo",          1, kEsc,        0,  { 1 } },
+    AnswerCase { "MessageButton",    0, 2,           1,  { 2, 0 } },
+    AnswerCase { "MessageIgnoresRight", 0, kRightClick, -1, { 2 } },
+    AnswerCase { "MessageEnter",     0, kEnter,      1,  { 0 } },
+    AnswerCase { "MessageIgnoresEsc", 0, kEsc,       -1, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

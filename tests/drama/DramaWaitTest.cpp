@@ -121,17 +121,63 @@ TEST_F(WaitTest, SkipStopsAtUnseenTextAndRunsSeenText)
     // Skipping runs unpaced for its one wait.
     EXPECT_EQ(Since(mark, "timer.SetPaced"), (std::vector<std::string> { "timer.SetPaced(0)", "timer.SetPaced(1)" }));
 
-    // A fresh flag holds the unset value and counts as seen, unchanged.
-    EXPECT_EQ(drama->MarkSeen(8), IEDrama::kUnsetValue);
-    EXPECT_EQ(drama->GetFlag(8), IEDrama::kUnsetValue);
+    // A fresh flag, which nothing has set, is unseen text too.
+    ASSERT_EQ(drama->GetFlag(8), IEDrama::kUnsetValue);
+    EXPECT_EQ(drama->MarkSeen(8), 0);
+    EXPECT_EQ(drama->GetFlag(8), 1);
 }
+
+// A new player's first scene: its flag is fresh (no global save yet).
+struct FreshCase
+{
+    const char16_t* stopsUnseen; // "CfgAus" (未読でスキップ停止)
+    const char16_t* autoSkip; // "CfgAkf" (既読を自動スキップ)
+    bool skipping; // skip mode on when the scene starts
+};
+
+class FreshProfileTest : public WaitTest, public ::testing::WithParamInterface<FreshCase>
+{
+};
+
+TEST_P(FreshProfileTest, TheFirstSceneIsUnreadText)
+{
+    const FreshCase& c = GetParam();
+    Set("CfgAus", c.stopsUnseen);
+    Set("CfgAkf", c.autoSkip);
+    CEDrama* drama = Make();
+    ASSERT_NE(drama, nullptr);
+    constexpr int kSceneFlag = 128;
+    ASSERT_EQ(drama->GetFlag(kSceneFlag), IEDrama::kUnsetValue);
+    drama->MarkSeen(kSceneFlag);
+    drama->SetSkip(c.skipping ? 1 : 0);
+    host.stopAt = 400;
+    // The first page waits for the click at frame 5; a skip under way ends
+    // there (that page still passes at once).
+    if (!c.skipping)
+        host.Click(5);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), c.skipping ? 1 : 7);
+    EXPECT_EQ(drama->IsSkip(), 0);
+    // The next page waits for its click too.
+    host.Click(host.frame + 8);
+    EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 10);
+    EXPECT_EQ(drama->IsSkip(), 0);
+}
+
+// clang-format off
+// "CfgAus", "CfgAkf", skipping at the start
+INSTANTIATE_TEST_SUITE_P(Options, FreshProfileTest, ::testing::Values(
+    FreshCase { u"1", u"0", true },
+    FreshCase { u"1", u"1", false },
+    FreshCase { u"0", u"1", false }));
+// clang-format on
 
 TEST_F(WaitTest, SkipModeStartsAndEndsByTheControls)
 {
     Set("UseWhe", u"1");
     CEDrama* drama = Make();
     ASSERT_NE(drama, nullptr);
-    drama->MarkSeen(0); // unset: seen
+    drama->SetFlag(0, 1);
+    drama->MarkSeen(0); // seen
     host.At(2).keyReleased = IGSystem::kKeySkipToggle;
     EXPECT_EQ(FramesOf([&] { drama->WaitClick(180); }), 3);
     EXPECT_EQ(drama->IsSkip(), 1);

@@ -6,6 +6,7 @@
 #include "tests/common/ShippedGame.h"
 #include "tests/drama/FakeHost.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -77,15 +78,22 @@ TEST_F(HeadlessScreensTest, ATwoWayChoiceDrawsTwoBars)
     const char16_t* const answers[] = { u"はい", u"いいえ" };
     drama->SetText(1, u"参りましょうか。");
     drama->SetTransition(0, nullptr, 0.0f);
-    ClickAt(3, 400, 280); // the second item
+    ClickAt(3, 400, 260); // the second item
     EXPECT_EQ(drama->SelectChoice(answers, 2), 1);
     std::set<int> barTops;
+    int lowest = 0;
     for (const auto& draw : host->Recorded().draws)
     {
         if (draw.kind == GHost::DrawKind::Sprite && draw.what == u"tav/spr/sys/sel.spr")
+        {
             barTops.insert(draw.dest.top);
+            lowest = std::max(lowest, draw.dest.bottom);
+        }
     }
-    EXPECT_EQ(barTops, (std::set<int> { 200, 260 }));
+    // Each bar reaches a margin above its answer's text (the items' tops are
+    // 180 and 240); all stand clear of the speaker's plate (from 444 down).
+    EXPECT_EQ(barTops, (std::set<int> { 171, 231 }));
+    EXPECT_LT(lowest, 444);
     EXPECT_TRUE(DrewText(u"はい"));
     EXPECT_TRUE(DrewText(u"いいえ"));
 }

@@ -58,7 +58,7 @@ TEST_F(DramaScreens, ATextPageWithTwoFigures)
 TEST_F(DramaScreens, ATwoWayChoice)
 {
     const char16_t* const answers[] = { u"はい", u"いいえ" };
-    SetPage(nullptr, u"参りましょうか。");
+    SetPage(u"侍女", u"参りましょうか。");
     TakeLater();
     drama->SelectChoice(answers, 2);
     EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "choice"));
@@ -73,6 +73,30 @@ TEST_F(DramaScreens, TheBacklog)
     TakeLater();
     drama->WaitClick(-1);
     EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "backlog"));
+}
+
+// A list of people as the gift's recipients are chosen: its heading above
+// the list, the description of the person under the pointer left of 戻る.
+TEST_F(DramaScreens, AListWithItsHeadingAndADescription)
+{
+    const char16_t* const names[] = { u"ロラン", u"バルタザール", u"ゴドフロワ" };
+    const char16_t* const texts[] = { u"tav/txt/sel/uni21.txt", u"tav/txt/sel/uni02.txt", u"tav/txt/sel/uni03.txt" };
+    host->Input().At(host->Frame() + 30).MouseMove(200, 90); // over the first row
+    drama->SetText(4, u"贈り物の送り先");
+    TakeLater();
+    drama->SelectCatalog(nullptr, names, nullptr, nullptr, texts, 3, nullptr, u"tav/tsf/cat.tsf", 3, 0);
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "recipient_list"));
+}
+
+// The options screen: each volume row lit from its start up to the step in
+// use.
+TEST_F(DramaScreens, TheOptionsScreen)
+{
+    host->GetAudio()->GetMusic()->SetVolume(0.7f);
+    host->GetAudio()->GetSound()->SetVolume(0.3f);
+    TakeLater();
+    drama->ShowOptions();
+    EXPECT_TRUE(Screens::MatchesBlessed(taker.Taken(), "options"));
 }
 
 TEST_F(DramaScreens, TheSaveScreenWithNoSaves)

@@ -1,6 +1,7 @@
 // A screenshot of the strategy map while the player gives orders: a small
 // world of the player's seat, a rival seat, a supporting lord, a neutral
-// area and one out of play, on the shipped map and button table.
+// area and one out of play, on the shipped map and button table; a riot
+// mark and the destination ring beside an area's button.
 #include "strategy/screens/MapScreen.h"
 
 #include "tests/screenshots/Screenshot.h"
@@ -41,6 +42,10 @@ protected:
         A(13).SetStatus(2);
         for (int id : { 21, 22, 23 })
             AddUnit(id, 2, 1, 1);
+        // A riot in the fort and a knight bound for it: their marks stand
+        // beside the fort's button, clear of its name.
+        A(4).SetRiotLevel(1);
+        U(1).SetDestination(4);
         AddUnit(24, 2, 2, 2);
         AddUnit(25, 2, 10, 0).SetDestination(1);
         ctx.script = nullptr;
