@@ -65,9 +65,9 @@ constexpr Step kPrincessTeacher4[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb000031.spr"),
-    Page(kBalthazar, u"姫様、まずは足腰ですぞ！",
+    Page(kBalthazar, u"姫様、まずは足腰じゃ！",
         u"剣は腕ではなく、体全体で振るうもの。",
-        u"さあ、この老骨に打ち込んでみなされ！"),
+        u"さあ、この老骨に打ち込んでみなされい！"),
 };
 constexpr Step kPrincessTeacher5[] = {
     Face(kPrincessFace),
@@ -399,8 +399,8 @@ constexpr Step kPrincessStudent4[] = {
     TextWindow(),
     Backdrop(kTrainingGround),
     Page(kBalthazar, u"姫様から手ほどきを受けられるとは！",
-        u"この老骨、まだまだ学ぶことがございますな。",
-        u"よろしくお願い申す！"),
+        u"この老骨にも、まだまだ学ぶことがあるのう。",
+        u"よろしく頼みますぞ！"),
 };
 constexpr Step kPrincessStudent5[] = {
     Face(kPrincessFace),
@@ -986,8 +986,8 @@ constexpr Step kStudent4[] = {
     Figure2(u"tav/spr/cha/cb000041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBalthazar, u"この老骨、まだまだ学ぶことがありますな！",
-        u"よろしくお頼み申す！"),
+    Page(kBalthazar, u"この老骨にも、まだまだ学ぶことがあるわい！",
+        u"よろしく頼むぞ！"),
     EndScene(),
 };
 constexpr Step kStudent5[] = {

@@ -63,7 +63,7 @@ constexpr Step kFirstVisit[] = {
         u"お話の腰を折っては悪いと思い、控えておりました。"),
     Figure1(kCha<"ca020021">), Figure2(kCha<"ca040040">),
     VoicePage(kRegent, kFirstReg<5>, u"……その仮面。協会の司教殿か。",
-        u"門番は、何をしておったのだ。"),
+        u"門番は、何をしていたのだ。"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca040041">),
     VoicePage(kBishop, kFirstCel<3>, u"門はきちんと通りましたよ。",
         u"ただ、どなたの目にも留まらなかったようですが。"),

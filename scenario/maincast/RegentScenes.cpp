@@ -832,7 +832,7 @@ constexpr Step kAllCandidateKnights[] = {
         u"その身を捧げてきた騎士が、もう一人いるはずなんです。"),
     Figure1(kCha<"ca020641">), Figure2(kCha<"ca010020">),
     Page(kRegent, u"姫様を心から主と仰ぐ者、か。",
-        u"……はて、それほどの忠義者が、ほかにおったかな。"),
+        u"……はて、それほどの忠義者が、ほかにいたかどうか。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
     Page(kMaid, u"……摂政様。本気で仰ってます？"),
     Figure1(kCha<"ca020741">), Figure2(kCha<"ca010020">),
