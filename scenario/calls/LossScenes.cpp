@@ -227,8 +227,8 @@ constexpr auto kDisgrace23 = Disgrace<23>(
         u"長く剣を取ってきて、この体たらくとはな……！", u"己が許せん。", u"一からやり直すため、ここを去る。"));
 constexpr auto kDisgrace24 = Disgrace<24>(
     VoicePage(kMarcel, u"tav/vce/mar/mar_43904002.wav",
-        u"私の至らなさが、皆さんを失望させてしまいました。",
-        u"これ以上、ご迷惑はおかけできません。",
+        u"地に落ちた名を引きずって歩くのは、無粋というもの。",
+        u"私は、ここで剣を置きましょう。",
         u"……どうか、お元気で。"));
 constexpr auto kDisgrace25 = Disgrace<25>(
     VoicePage(kRichard, u"tav/vce/ric/ric_46904001.wav",
@@ -517,9 +517,9 @@ constexpr auto kAssassinated23 = Assassinated<23>(
         u"こんな……闇討ちの刃に……",
         u"倒れるというのか……！"));
 constexpr auto kAssassinated24 = Assassinated<24>(
-    Page(kMarcel, u"あなたも……誰かに命じられて、こんなことを……？",
-        u"……悲しい、ことですね……。",
-        u"どうか……これで、最後に……。"));
+    Page(kMarcel, u"背中からとは……無粋な、剣ですね……。",
+        u"……せめて、美しく……倒れたかった……。",
+        u"姫君に……よろしく……。"));
 constexpr auto kAssassinated25 = Assassinated<25>(
     Page(kRichard, u"騎士に刃を向けるなら、",
         u"せめて名乗ってから……にしていただきたかった……。",
@@ -666,8 +666,8 @@ constexpr auto kOverwork23 = Overwork<23>(
     Page(kRoland, u"この程度で倒れるなど……不甲斐ない……！",
         u"だが……体が、言うことを聞かん……。"));
 constexpr auto kOverwork24 = Overwork<24>(
-    Page(kMarcel, u"すみません……少し、目まいが……。",
-        u"皆さんのお役に立ちたかったのですが……。",
+    Page(kMarcel, u"おや……少し、目まいが……。",
+        u"徹夜で筆を執るのとは、勝手が違いますね……。",
         u"少しだけ、休ませてください。"));
 constexpr auto kOverwork25 = Overwork<25>(
     Page(kRichard, u"お見苦しいところを……お見せしました……。",

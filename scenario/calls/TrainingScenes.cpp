@@ -176,9 +176,9 @@ constexpr Step kPrincessTeacher24[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"),
-    Page(kMarcel, u"剣を振るう前に、",
-        u"なぜ剣を取るのかを考えてみてください。",
-        u"それが、守るための力になります。"),
+    Page(kMarcel, u"力任せはいけません。",
+        u"剣先で、美しい線を描くように。",
+        u"……そう、今のは絵になっていましたよ。"),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030131.spr", u"tav/spr/cha/cc031131.spr"),
     Page(kMarcel, u"今日はここまでにしましょう。",
         u"無理は禁物ですよ、姫君。"),
@@ -496,7 +496,7 @@ constexpr Step kPrincessStudent23[] = {
 constexpr Step kPrincessStudent24[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"),
-    Page(kMarcel, u"姫君の剣には、優しさがありますね。", u"その美しさ、私も学びたいのです。",
+    Page(kMarcel, u"姫君の剣筋は、実に美しい線を描きますね。", u"ぜひ、間近で拝見したいものです。",
         u"よろしくお願いいたします。"),
     EndScene(),
 };
