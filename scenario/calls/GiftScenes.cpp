@@ -336,7 +336,7 @@ constexpr Step kFrom8[] = {
 constexpr Step kFrom9[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
-    Page(kRene, u"姫様からの贈り物とは、身に余る光栄です。",
+    Page(kRene, u"姫君からの贈り物とは、身に余る光栄です。",
         u"大切に使わせていただきます。",
         u"どうか、よろしくお伝えください。"),
     Goto(kEnd),
@@ -624,7 +624,7 @@ constexpr Step kTo8[] = {
 };
 constexpr Step kTo9[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb050131.spr"), Wait(10, 10), TextWindow(),
-    Page(kRene, u"姫様には、日頃のご厚情のお礼を。",
+    Page(kRene, u"王女殿下には、日頃のご厚情のお礼を。",
         u"お好みに合うとよいのですが。",
         u"丁重にお届けしてくださいね。"),
 };

@@ -440,7 +440,7 @@ constexpr Step kPrincessStudent9[] = {
     Figure1(u"tav/spr/cha/cb050031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRene, u"姫様の剣、しなやかでお美しい。",
+    Page(kRene, u"姫君の剣、しなやかでお美しい。",
         u"ぜひ、学ばせてください。"),
 };
 constexpr Step kPrincessStudent10[] = {
