@@ -145,7 +145,7 @@ constexpr Step kScr4000Resolve[] = {
     VoicePage(kRegent, R10<1>, u"知っておる。"),
     Figure2(kCha<"ca020041">),
     VoicePage(kRegent, R10<2>, u"姫様、ユーグ殿の申し出を", u"お聞き入れいただきたい。"),
-    VoicePage(kRegent, R10<3>, u"宰相殿の手から姫様とユーグ殿、", u"お二人を守るには、これしかござらん。"),
+    VoicePage(kRegent, R10<3>, u"宰相殿の手から姫様とユーグ殿、", u"お二人を守るには、これしかございません。"),
     Figure1(kCha<"cc001020">),
     VoicePage(kHugues, H10<7>, u"摂政様には、僕からお願いしたんだ。"),
     Figure2(kCha<"ca010041">),

@@ -289,7 +289,7 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     VoicePage(kSimon, S<48, 5>, u"姫君、怪我はないか。"),
     VoicePage(kSimon, S<48, 6>, u"……此度のことは、すべて俺の父の仕業だ。", u"詫びのしようもない。"),
     Figure2(kSimonStands), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R<48, 6>, u"シモン殿が来なければ、", u"姫様はさらわれておった。詫びは無用だ。"),
+    VoicePage(kRegent, R<48, 6>, u"シモン殿が来なければ、", u"姫様はさらわれていた。詫びは無用だ。"),
     Figure1(kRegentStands), Figure2(kSimonSpeaks),
     VoicePage(kSimon, S<48, 7>, u"父は、これで終わりにはせん。"),
     VoicePage(kSimon, S<48, 8>, u"この争いは、俺と父の間で", u"けりをつけるべきものだ。"),

@@ -285,7 +285,7 @@ constexpr auto kScr4120SpyReportBody = Steps(
     VoicePage(kSimon, S<21, 12>, u"だが誓って、", u"一度も使ったことはない。"),
     VoicePage(kSimon, S<21, 13>, u"あれは、人を人でなくする力だ。", u"父が好んで使う、呪わしい力だ。"),
     Figure2(kSimonStands), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R<21, 8>, u"では、この城に来てから", u"血はどうしておった。"),
+    VoicePage(kRegent, R<21, 8>, u"では、この城に来てから", u"血はどうしていた。"),
     Figure1(kRegentStands), Figure2(kSimonPained),
     VoicePage(kSimon, S<21, 14>, u"……一滴も、口にしていない。"),
     Figure2(kSimonStands), Figure1(kRegentStern),

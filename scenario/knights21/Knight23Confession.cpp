@@ -433,7 +433,7 @@ constexpr auto kScr42xxSettlingOldScores = Steps(
     TextWindow(), Figure1(kRolandAtSays),
     Plain(kRoland, u"……摂政殿。まだ起きておられたのですか。"),
     Stage(kRolandAt, kRegentSays),
-    Plain(kRegent, u"そなたの帰りを、待っておったのだ。", u"首尾はどうであった。", u"……いや、顔を見ればわかるか。"),
+    Plain(kRegent, u"そなたの帰りを、待っていたのだ。", u"首尾はどうであった。", u"……いや、顔を見ればわかるか。"),
     Stage(kRolandAtSays, kRegentStill),
     Plain(kRoland, u"あの女は、王都から追い払いました。", u"……斬らずに、です。"),
     Stage(kRolandAt, kRegentSays),
