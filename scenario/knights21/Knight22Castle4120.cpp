@@ -21,7 +21,7 @@ constexpr const char16_t* kSimon = Cast::kSimon.plate;
 constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
 constexpr const char16_t* kHouseMother = Cast::kHouseMother.plate;
 constexpr const char16_t* kSpy = Cast::kSpy.plate;
-constexpr const char16_t* kLadyInWaiting = Cast::kManorMaid.plate;
+constexpr const char16_t* kLadyInWaiting = Cast::kElise.plate;
 constexpr const char16_t* kGarm = Cast::kGarm.plate;
 constexpr const char16_t* kViola = Cast::kViola.plate;
 constexpr const char16_t* kGrom = Cast::kGrom.plate;
@@ -345,9 +345,9 @@ constexpr auto kScr4120HomelandChildDeparture = Steps(
     Figure2(kSimonListens),
     Page(kLadyInWaiting, u"このお城で、お待ちしておりましたわ。"),
     Face(nullptr), Figure2(kSimonGrimSays),
-    VoicePage(kSimon, S<31, 1>, u"お前は……父の館の侍女か。", u"なぜ、この城にいる。"),
+    VoicePage(kSimon, S<31, 1>, u"エリーズ……父の花嫁が、", u"なぜ、この城にいる。"),
     Face(kLadyFace), Figure2(kSimonListens),
-    Page(kLadyInWaiting, u"主のお言いつけで、ここにて", u"主のお越しをお待ち申し上げております。"),
+    Page(kLadyInWaiting, u"旦那様のお言いつけで、ここにて", u"旦那様のお越しをお待ちしております。"),
     Face(nullptr), Figure2(kSimonGrimSays),
     VoicePage(kSimon, S<31, 2>, u"父が、ここへ来るだと？", u"……何のために。"),
     Face(kLadyFace), Figure2(kSimonListens),

@@ -32,7 +32,7 @@ constexpr SceneDef kFallOfTheCastle = SceneFunction(u"Knight28FallOfTheCastle", 
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
 constexpr const char16_t* kKiller = Cast::kManInBlack.plate;
-constexpr const char16_t* kLady = Cast::kManorMaid.plate;
+constexpr const char16_t* kLady = Cast::kElise.plate;
 constexpr const char16_t* kKillerFace = kCha<"ce330001">;
 constexpr const char16_t* kHall = kBac<"ha072000">;
 
@@ -56,7 +56,7 @@ constexpr Step kBattleBody[] = {
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Sound(kSnd<"058">), Backdrop(kBac<"ha002000">), Figure2(kCha<"cd002031">), Wait(30, 30, kTrs<"6">),
     TextWindow(),
-    Face(kCha<"ce280001">), Page(kLady, u"お待ちしておりました、ヴァンサン様。主がお待ちかねです。"),
+    Face(kCha<"ce280001">), Page(kLady, u"お待ちしておりました、ヴァンサン様。旦那様がお待ちかねです。"),
     Face(nullptr), Page(kVincent, u"……案内はいらない。この城の中は、目を閉じても歩ける。"),
     Face(kCha<"ce280001">), Page(kLady, u"存じております。あなた様はこの城で育たれたのですから。"),
     Face(nullptr), Page(kVincent, u"お前も、まだここにいたのか。"),
