@@ -625,7 +625,7 @@ constexpr auto kScr4171EndingBody = Steps(
     Label(Oath::LoveSong),
     Page(kPrincess, u"あなたの剣も命もいらないわ。", u"ただ、ずっとそばにいて。", u"夜も昼も、わたしの隣に。"),
     CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 12>, u"まあ、陛下ったら……。"),
-    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 2>, u"……誓いの儀が、", u"愛の告白になってしまいましたな。"),
+    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 2>, u"……剣誓の儀が、", u"愛の告白になってしまいましたな。"),
     CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 13>, u"素敵ですわ。"),
     Face(kPrincessFace), Goto(Oath::Sworn),
     Label(Oath::NameOnly),
