@@ -251,7 +251,7 @@ constexpr Step kFourthKeyAudience[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kBac<"ha212000">), Figure2(kCha<"cd011031">), Figure1(kCha<"ca050020">), Wait(10, 20, kTrs<"6">),
     TextWindow(),
-    Page(kDamien, u"黒の貴公子殿。城に眠る鍵を、お譲りいただきたい。"),
+    Page(kDamien, u"黒貴族殿。城に眠る鍵を、お譲りいただきたい。"),
     Figure1(kCha<"ca050021">), Figure2(kCha<"cd011030">),
     Page(kRaoul, u"ほう、正面から頼みに来るとはな。宝物庫の番人に勝てたら、くれてやろう。"),
     Figure1(kCha<"ca050020">), Figure2(kCha<"cd011031">),
