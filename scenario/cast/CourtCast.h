@@ -32,7 +32,7 @@ inline constexpr const char16_t* kSelfAsshi[] = { u"あっし" };
 inline constexpr const char16_t* kPrincessSelf[] = { u"わたし", u"僕" };
 inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kPrincessSelf, u"ca00", nullptr };
 inline constexpr CastMember kLuca { 1, u"unit1luca", u"リュカ", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess disguised as a boy at the festival and the ball
-inline constexpr CastMember kJeanGuise { 1, u"unit1jean", u"ジャン", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess as lord 10 takes her, for her grandson Jean, at the festival
+inline constexpr CastMember kJeanGuise { 1, u"unit1jean", u"ジャン", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess as lord 10 takes her, for her page Jean, at the festival
 inline constexpr CastMember kMaid { 0, u"maid", u"侍女", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ca01", u"mai" };
 inline constexpr CastMember kRegent { 0, u"regent", u"摂政", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ca02", u"reg" };
 inline constexpr CastMember kNarration { 0, u"narration", u"\u3000\u3000", Sex::Unknown, AgeBand::Adult, {}, u"ce00", nullptr }; // the plate of narration pages
