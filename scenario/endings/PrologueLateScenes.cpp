@@ -259,7 +259,7 @@ constexpr Step kPrologue3[] = {
     VoicePage(kBalthazar, kBal04<14>, u"諸侯に問う！　ロランの案に異のある者は！"),
     VoicePage(kBalthazar, kBal04<15>, u"……まずは、このバルタザールが賛成いたす。"),
     Figure1(kCha<"cb010021">), Figure2(kCha<"cb020040">),
-    Page(kErnest, u"悪くない提案ですな。", u"一年あれば、見極めるにも十分でしょう。"),
+    Page(kErnest, u"悪くない提案です。", u"一年あれば、見極めるにも十分でしょう。"),
     Figure1(kCha<"cb010020">), Figure2(kCha<"cb020041">),
     Page(kVictor, u"一年ですか。まあ、悪くない取引でしょう。"),
     Figure1(kCha<"cb030021">), Figure2(kCha<"cb040040">),

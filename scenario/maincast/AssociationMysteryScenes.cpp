@@ -726,7 +726,7 @@ constexpr Step kAssociationBishop[] = {
     Figure1(kCha<"ca040040">), Figure2(kCha<"cb010021">),
     Page(kErnest, u"…………"),
     Figure1(kCha<"ca040040">), Figure2(kCha<"cb010021">),
-    Page(kErnest, u"まるで、恋をしている若者の言葉ですな。"),
+    Page(kErnest, u"まるで、恋をしている若者の言葉ですね。"),
     Figure1(kCha<"ca040041">), Figure2(kCha<"cb010020">),
     Page(kBishop, u"恋、というものを私は知りません。",
         u"ですが、あなたがそう仰るのなら、そうなのかもしれません。"),
