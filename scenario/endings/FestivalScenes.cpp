@@ -189,7 +189,7 @@ constexpr Step kFestivalEve[] = {
     VoicePage(kMaid, kMai10<5>, u"いいえ、姫様は行くべきです！", u"わたくしに、いい考えがございます。"),
     Goto(kAfterGo),
     Label(kGo2),
-    Page(kPrincess, u"でも、摂政が心配するわ。"),
+    Page(kPrincess, u"でも、摂政が心配するわ"),
     Figure2(kCha<"ca010031">),
     VoicePage(kMaid, kMai10<6>, u"まあ。摂政様のお気持ちまで", u"考えてさしあげるなんて。"),
     VoicePage(kMaid, kMai10<7>, u"ご心配なく。", u"わたくしに、いい考えがございます。"),

@@ -75,7 +75,7 @@ constexpr Step kPrologue3[] = {
     VoicePage(kGodefroy, kGod04<1>, u"どういうつもりも何も、聞いての通り。", u"わしは、そなたを王とは認めぬ。"),
     Goto(kAfterRefusal),
     Label(kRefusal1),
-    Page(kPrincess, u"……困るわ、そんなの。"),
+    Page(kPrincess, u"……困るわ、そんなの"),
     VoicePage(kGodefroy, kGod04<2>, u"困る、か。", u"困っておるのは、この国の民の方よ。"),
     Goto(kAfterRefusal),
     Label(kRefusal2),

@@ -70,7 +70,7 @@ constexpr Step kMadKing[] = {
     Wait(30, 30, u"tav/trs/trs8.dds"),
     TextWindow(),
     Face(kPrincessFace),
-    Page(kPrincess, u"……。"),
+    Page(kPrincess, u"……"),
     HideTextWindow(),
     Pause(10),
     TextWindow(),

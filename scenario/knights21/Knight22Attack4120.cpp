@@ -107,7 +107,7 @@ constexpr auto kScr4120GracefulCrueltyAttack = Steps(
     Choose(u"scr/4120.txt(3627)", u"すぐに逃げましょう", u"足手まといにならないように逃げるわ", u"わたしは逃げない"),
     Branch(Flee::Quickly, Flee::NoBurden, Flee::Refuse),
     Goto(Flee::Gate),
-    Label(Flee::Quickly), Page(kPrincess, u"すぐに逃げましょう。"), Figure2(kMaidSpeaks),
+    Label(Flee::Quickly), Page(kPrincess, u"すぐに逃げましょう"), Figure2(kMaidSpeaks),
     VoiceSay(kMaid, M<42, 3>, u"はい、姫様。"), Goto(Flee::Agreed),
     Label(Flee::NoBurden), Page(kPrincess, u"足手まといにならないように、", u"逃げることにするわ。"), Figure2(kMaidSpeaks),
     VoiceSay(kMaid, M<42, 4>, u"ご賢明ですわ。さあ、お急ぎを。"), Goto(Flee::Agreed),
