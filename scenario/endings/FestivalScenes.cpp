@@ -265,7 +265,7 @@ constexpr Step kFestivalEve[] = {
     Branch(kName0, kName1, kName2),
     EndScene(), Return(),
     Label(kName0),
-    Page(kAlias, u"リュカです。"),
+    Page(kAlias, u"リュカです"),
     Face(kTownswomanAFace),
     Page(kTownswomanA, u"リュカ君！　可愛い名前ねえ。"),
     Face(kTownswomanBFace),

@@ -209,7 +209,7 @@ constexpr auto kScr4000Heartsick = Steps(
     Figure1(kCha<"cc001040">), Figure2(kCha<"ca020021">),
     VoicePage(kRegent, R85<1>, u"うむ、立派な騎士ぶりだ。"),
     Goto(4),
-    Label(2), Page(kPrincess, u"ユーグ、そんなに", u"堅苦しくしないで。"),
+    Label(2), Page(kPrincess, u"ユーグ、そんなに", u"堅苦しくしないで"),
     Figure1(kCha<"cc001241">), VoicePage(kHugues, H85<5>, u"……いえ。", u"今の僕は、姫様の騎士ですから。"),
     Figure1(kCha<"cc001041">), VoicePage(kHugues, H85<6>, u"けじめは、つけないと。"),
     Figure2(kCha<"ca020021">), VoicePage(kRegent, R85<2>, u"姫様、彼の心をお汲みくだされ。"),

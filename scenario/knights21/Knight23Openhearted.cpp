@@ -225,7 +225,7 @@ constexpr auto kScr4200Openhearted3 = Steps(
     Choose(u"scr/4200.txt(886)", u"ありがとう、侍女。でも、もういいわ", u"わたしだって、外で楽しみたいわ",
         u"わたしの頼みでもだめなの？"),
     Branch(Refusal::LetItBe, Refusal::Fun, Refusal::Even), Goto(Refusal::Gone),
-    Label(Refusal::LetItBe), Page(kPrincess, u"ありがとう、侍女。", u"でも、もういいわ。"),
+    Label(Refusal::LetItBe), Page(kPrincess, u"ありがとう、侍女。", u"でも、もういいわ"),
     Stage(kRolandSays, kMaidNear),
     Voiced(kRoland, R<11, 5>, u"……お聞き分けいただき、感謝いたします。"),
     Stage(kRolandStill, kMaidNearSays),
