@@ -401,10 +401,12 @@ private:
                 options.insert(line.text);
                 continue;
             }
-            const GTav::CastMember* row = RowOf(line, scene);
             std::string_view text = line.text;
-            if (row && row->unit == GTav::kPrincessUnit && text.ends_with("。")
-                && options.contains(std::string(text.substr(0, text.size() - std::string_view("。").size())))
+            if (!text.ends_with("。")
+                || !options.contains(std::string(text.substr(0, text.size() - std::string_view("。").size()))))
+                continue;
+            const GTav::CastMember* row = RowOf(line, scene);
+            if (row && row->unit == GTav::kPrincessUnit
                 && _answerPages.insert(tav::ToUtf8(std::u16string(scene)) + line.text).second)
                 Note(_answers, "page 「" + line.text + "」 in " + where);
         }
@@ -419,7 +421,7 @@ private:
                     PlateTitle(line) + " in " + where + " 「" + line.text + "」");
         for (const GTav::Cast::NeverSays& never : GTav::Cast::kNeverSays)
         {
-            if (never.row != row || line.answer)
+            if (!row || never.row != row || line.answer)
                 continue;
             for (const char16_t* form : never.forms)
                 if (text.find(form) != std::u16string::npos)
