@@ -53,7 +53,7 @@ constexpr Step kTrialPeriodEnds[] = {
     VoicePage(kRegent, kReg70<6>, u"どなたであれ、私がお連れいたしましょう。"),
     VoicePage(kRegent, kReg70<7>, u"ご遠慮は無用です。今夜が、最後の機会ですから。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
-    VoicePage(kMaid, kMai70<4>, u"姫様……どなたを？　このクロードでも、構いませんのよ？"),
+    VoicePage(kMaid, kMai70<4>, u"姫様、どなたを？　このクロードでも構いませんのよ？"),
 };
 
 constexpr Step kDisappearanceEpilogue[] = {
