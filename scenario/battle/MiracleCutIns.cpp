@@ -94,7 +94,7 @@ template <std::size_t N> constexpr SceneDef Cut(int unit, const std::array<Step,
 constexpr auto kKnight21 = KnightAnswer(21, Page(kHugues, u"力が……湧いてくる……！", u"見ていてください、必ず勝ちます！"));
 constexpr auto kKnight22 = KnightAnswer(22, Page(kSimon, u"……なんだ、この力は。", u"悪くない、使わせてもらう！"));
 constexpr auto kKnight23 = KnightAnswer(23, Page(kRoland, u"主の祈りが、聞こえる……！", u"この剣、姫様のために振るう！"));
-constexpr auto kKnight24 = KnightAnswer(24, Page(kMarcel, u"温かい光が……", u"この力、誰かを守るために使います。"));
+constexpr auto kKnight24 = KnightAnswer(24, Page(kMarcel, u"なんと美しい光だ……", u"この輝き、剣に乗せて振るいましょう。"));
 constexpr auto kKnight25 = KnightAnswer(25, Page(kRichard, u"主の祈り、しかと受け取りました。", u"騎士の名にかけて、応えてみせましょう！"));
 constexpr auto kKnight26 = KnightAnswer(26, Page(kNoel, u"……なんだろう、これ。", u"体が、軽い……", u"……負ける気が、しませんね。"));
 constexpr auto kKnight27 = KnightAnswer(27, Page(kThibault, u"うおおっ、力がみなぎってきたぜ！", u"これなら、誰にも負けねえ！"));

@@ -101,9 +101,9 @@ constexpr Step kRequest3[] = {
 };
 constexpr Step kRequest4[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb000031.spr"),
-    Page(kBalthazar, u"恥を忍んでお願い申す。",
-        u"兵を養う金が底を突きかけておるのです。",
-        u"どうか、いくらかご援助を賜りたい。"),
+    Page(kBalthazar, u"恥を忍んで頼みたい。",
+        u"兵を養う金が、底を突きかけておるのじゃ。",
+        u"どうか、いくらか援助してはもらえんかのう。"),
 };
 constexpr Step kRequest5[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb010031.spr"),
@@ -198,14 +198,14 @@ constexpr Step kAccept3[] = {
 constexpr Step kRefuse4[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kBalthazar, u"申し訳ないが、こちらも兵糧で手一杯でしてな。",
-        u"余分な金はございませんのじゃ。"),
+    Page(kBalthazar, u"すまんが、こちらも兵糧で手一杯でのう。",
+        u"余分な金は無いのじゃ。"),
 };
 constexpr Step kAccept4[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10),
     TextWindow(),
-    Page(kBalthazar, u"困った時はお互い様ですぞ！",
-        u"すぐに用意させましょう。"),
+    Page(kBalthazar, u"困った時はお互い様じゃ！",
+        u"すぐに用意させよう。"),
 };
 constexpr Step kRefuse5[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),

@@ -54,7 +54,7 @@ constexpr Step kOpening3[] = {
 };
 constexpr Step kOpening4[] = {
     Figure1(u"tav/spr/cha/cb000031.spr"), TextWindow(), PeriodBackdrop(),
-    Page(kBalthazar, u"貴殿の武勇、ぜひわしの軍に欲しいですぞ！"),
+    Page(kBalthazar, u"貴殿の武勇、ぜひともわしの軍に欲しいのう！"),
     Figure1(u"tav/spr/cha/cb000030.spr"),
 };
 constexpr Step kOpening5[] = {

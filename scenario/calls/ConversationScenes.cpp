@@ -118,7 +118,7 @@ constexpr auto kSameListen22 = Listener<22>(Page(kSimon, u"ああ、俺も同じ
     u"互いに、背中には気をつけることだ。"));
 constexpr auto kSameListen23 = Listener<23>(Page(kRoland, u"こちらこそ、心強い。", u"この国が落ち着くまで、", u"互いに剣を振るうとしよう。"));
 constexpr auto kSameListen24 = Listener<24>(Page(kMarcel, u"ええ、本当にそうですね。",
-    u"争いのない日が来るように、",
+    u"穏やかな景色をまた描けるように、",
     u"できることから始めましょう。"));
 constexpr auto kSameListen25 = Listener<25>(Page(kRichard, u"ご丁寧にありがとうございます！", u"お互い騎士の誓いを胸に、", u"主君のために頑張りましょう。"));
 constexpr auto kSameListen26 = Listener<26>(Page(kNoel, u"……ええ、まったくです。",

@@ -64,9 +64,9 @@ constexpr Step kOffer3[] = {
 };
 constexpr Step kOffer4[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
-    Page(kBalthazar, u"戦にも政にも、先立つものは金ですぞ。",
-        u"わしの領の蓄えから、いくらかお回しいたそう。",
-        u"遠慮は無用、武人の情けと思われよ。"),
+    Page(kBalthazar, u"戦にも政にも、先立つものは金じゃ。",
+        u"わしの領の蓄えから、いくらか回すとしよう。",
+        u"遠慮は無用じゃ。武人の情けと思うてくだされ。"),
 };
 constexpr Step kOffer5[] = {
     HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),
@@ -163,7 +163,7 @@ constexpr Step kRefuse4[] = {
 constexpr Step kAccept4[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10), TextWindow(),
     Page(kBalthazar, u"これはありがたい！",
-        u"この御恩、戦場の働きで必ずお返しいたしますぞ！"),
+        u"この恩は、戦場の働きで必ず返しますぞ！"),
 };
 constexpr Step kRefuse5[] = {
     Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),

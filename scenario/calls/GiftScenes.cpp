@@ -296,7 +296,7 @@ constexpr Step kFrom3[] = {
 };
 constexpr Step kFrom4[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb000001.spr"),
-    VoicePage(kBalthazar, u"tav/vce/bal/bal_46902001.wav", u"なんと、姫様から！　これは家宝にいたしますぞ！"),
+    VoicePage(kBalthazar, u"tav/vce/bal/bal_46902001.wav", u"なんと、姫様から！　これは家宝にせねばのう！"),
     EndScene(),
 };
 constexpr Step kFrom5[] = {
@@ -336,7 +336,7 @@ constexpr Step kFrom8[] = {
 constexpr Step kFrom9[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
-    Page(kRene, u"姫様からの贈り物とは、身に余る光栄です。",
+    Page(kRene, u"姫君からの贈り物とは、身に余る光栄です。",
         u"大切に使わせていただきます。",
         u"どうか、よろしくお伝えください。"),
     Goto(kEnd),
@@ -592,8 +592,8 @@ constexpr Step kTo3[] = {
 };
 constexpr Step kTo4[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10), TextWindow(),
-    Page(kBalthazar, u"姫様への贈り物、この老骨が選びに選び抜きましたぞ！",
-        u"お喜びいただければ、これに勝る喜びはございません！"),
+    Page(kBalthazar, u"姫様への贈り物、この老骨が選びに選び抜いたわい！",
+        u"喜んでいただければ、これに勝る喜びはないのう！"),
 };
 constexpr Step kTo5[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb010131.spr"), Wait(10, 10), TextWindow(),
@@ -624,7 +624,7 @@ constexpr Step kTo8[] = {
 };
 constexpr Step kTo9[] = {
     Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb050131.spr"), Wait(10, 10), TextWindow(),
-    Page(kRene, u"姫様には、日頃のご厚情のお礼を。",
+    Page(kRene, u"王女殿下には、日頃のご厚情のお礼を。",
         u"お好みに合うとよいのですが。",
         u"丁重にお届けしてくださいね。"),
 };

@@ -177,8 +177,8 @@ constexpr auto kDisgrace3 = Disgrace<3>(
         u"私を笑った者は、いずれ必ず後悔させてやる。"));
 constexpr auto kDisgrace4 = Disgrace<4>(
     VoicePage(kBalthazar, u"tav/vce/bal/bal_46904001.wav",
-        u"武人として、これ以上の恥はござらん……。",
-        u"もはや合わせる顔もない。この地を去りますぞ。"));
+        u"武人として、これ以上の恥はないわい……。",
+        u"もはや合わせる顔もない。わしはこの地を去る。"));
 constexpr auto kDisgrace5 = Disgrace<5>(
     Page(kErnest, u"信を失った領主に、治める資格はありません。",
         u"書物ばかり読んで、民の声を聞き損ねたのでしょう。",
@@ -227,8 +227,8 @@ constexpr auto kDisgrace23 = Disgrace<23>(
         u"長く剣を取ってきて、この体たらくとはな……！", u"己が許せん。", u"一からやり直すため、ここを去る。"));
 constexpr auto kDisgrace24 = Disgrace<24>(
     VoicePage(kMarcel, u"tav/vce/mar/mar_43904002.wav",
-        u"私の至らなさが、皆さんを失望させてしまいました。",
-        u"これ以上、ご迷惑はおかけできません。",
+        u"地に落ちた名を引きずって歩くのは、無粋というもの。",
+        u"私は、ここで剣を置きましょう。",
         u"……どうか、お元気で。"));
 constexpr auto kDisgrace25 = Disgrace<25>(
     VoicePage(kRichard, u"tav/vce/ric/ric_46904001.wav",
@@ -312,8 +312,8 @@ constexpr auto kDeath3 = Death<3>(
         u"せいぜい……退屈しない国を……作るんだな……。"));
 constexpr auto kDeath4 = Death<4>(
     VoicePage(kBalthazar, u"tav/vce/bal/bal_46903001.wav",
-        u"見事……！　武人として、悔いはござらん……。",
-        u"戦場で果てるは、本懐……ですぞ……。"));
+        u"見事じゃ……！　武人として、悔いはないわい……。",
+        u"戦場で果てるは、本懐……じゃ……。"));
 constexpr auto kDeath5 = Death<5>(
     Page(kErnest, u"まだ……読みたい本が……ありましたのに……。",
         u"知ることも……ここで、終わりですか……。"));
@@ -470,7 +470,7 @@ constexpr auto kAssassinated3 = Assassinated<3>(
 constexpr auto kAssassinated4 = Assassinated<4>(
     Page(kBalthazar, u"な、何奴……！　ぐ、ぐおお……！",
         u"武人が、刃も交えず果てるとは……。",
-        u"無念……ですぞ……。"));
+        u"無念……じゃ……。"));
 constexpr auto kAssassinated5 = Assassinated<5>(
     Page(kErnest, u"な……誰に、雇われたのです……？",
         u"私の知る……何かが……邪魔だったのですね……。",
@@ -517,9 +517,9 @@ constexpr auto kAssassinated23 = Assassinated<23>(
         u"こんな……闇討ちの刃に……",
         u"倒れるというのか……！"));
 constexpr auto kAssassinated24 = Assassinated<24>(
-    Page(kMarcel, u"あなたも……誰かに命じられて、こんなことを……？",
-        u"……悲しい、ことですね……。",
-        u"どうか……これで、最後に……。"));
+    Page(kMarcel, u"背中からとは……無粋な、剣ですね……。",
+        u"……せめて、美しく……倒れたかった……。",
+        u"姫君に……よろしく……。"));
 constexpr auto kAssassinated25 = Assassinated<25>(
     Page(kRichard, u"騎士に刃を向けるなら、",
         u"せめて名乗ってから……にしていただきたかった……。",
@@ -615,7 +615,7 @@ constexpr auto kOverwork3 = OverworkAtHome<3>(u"tav/spr/bac/ha351100.spr",
     Page(kRaoul, u"……くっ、体が言うことを聞かん。",
         u"この私が、疲れなどに膝をつくとはな……。"));
 constexpr auto kOverwork4 = OverworkAtHome<4>(kHall,
-    Page(kBalthazar, u"むう……？　足が、もつれますぞ……。",
+    Page(kBalthazar, u"むう……？　足が、もつれおる……。",
         u"この程度の務めで倒れるとは、",
         u"鍛え方が足りなかったか……。"));
 constexpr auto kOverwork5 = OverworkAtHome<5>(kHall,
@@ -666,8 +666,8 @@ constexpr auto kOverwork23 = Overwork<23>(
     Page(kRoland, u"この程度で倒れるなど……不甲斐ない……！",
         u"だが……体が、言うことを聞かん……。"));
 constexpr auto kOverwork24 = Overwork<24>(
-    Page(kMarcel, u"すみません……少し、目まいが……。",
-        u"皆さんのお役に立ちたかったのですが……。",
+    Page(kMarcel, u"おや……少し、目まいが……。",
+        u"徹夜で筆を執るのとは、勝手が違いますね……。",
         u"少しだけ、休ませてください。"));
 constexpr auto kOverwork25 = Overwork<25>(
     Page(kRichard, u"お見苦しいところを……お見せしました……。",

@@ -118,13 +118,13 @@ constexpr auto kSuccess23 = Success<23>(kRiotCrowdYieldsToFame,
         u"この剣にかけて約束しよう！",
         u"だから、どうか道を開けてくれ！"));
 constexpr auto kSuccess24 = Success<24>(kRiotCrowdPersuaded,
-    Page(kMarcel, u"皆さん、どうか話を聞いてください。",
-        u"私は、争うために来たのではありません。"),
+    Page(kMarcel, u"皆さん、少し話を聞いていただけませんか。",
+        u"剣を抜くのは、無粋というものでしょう。"),
     Page(kMarcel, u"皆さんの暮らしが苦しいことは、よく知っています。",
         u"その声は、必ず上にお届けします。"),
-    Page(kMarcel, u"ですから、どうか武器を置いてください。",
-        u"誰かが傷つけば、悲しむ人が増えるだけです。",
-        u"お願いします。"));
+    Page(kMarcel, u"ですから、その鍬は畑へ戻してください。",
+        u"血で汚すには、この町は美しすぎる。",
+        u"さあ。"));
 constexpr auto kSuccess25 = Success<25>(kRiotCrowdYieldsToFame,
     Page(kRichard, u"私はリシャール。主君に仕える騎士です！", u"この場は、私に預けてください！"),
     Page(kRichard, u"皆さんの訴えは、騎士の名誉にかけて主君にお伝えします。", u"ですから、今は矛を収めてください。", u"これ以上暴れても、誰のためにもなりません。"));
@@ -259,8 +259,8 @@ constexpr auto kFailure23 = Failure<23>(
         u"俺は、諸君の味方だというのに！",
         u"くっ……！"));
 constexpr auto kFailure24 = Failure<24>(
-    Page(kMarcel, u"お願いです、落ち着いて……！",
-        u"私は、皆さんを傷つけたくは……",
+    Page(kMarcel, u"お待ちなさい、話はまだ……！",
+        u"口説き文句の通じない相手も、いるようですね……",
         u"あっ……！"));
 constexpr auto kFailure25 = Failure<25>(
     Page(kRichard, u"無礼な！　騎士に石を投げるなんて……！", u"いえ、これも僕の力不足です……。", u"……申し訳ありません。"));

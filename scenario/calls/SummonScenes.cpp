@@ -632,8 +632,8 @@ constexpr Step kGreeting3[] = {
 };
 constexpr Step kGreeting4[] = {
     Figure1(u"tav/spr/cha/cb000041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kBalthazar, u"おお、よくぞ参られた！",
-        u"今宵は武勇談でも肴に、存分に語り明かしましょうぞ！"),
+    Page(kBalthazar, u"おお、よう来たのう！",
+        u"今宵は武勇談でも肴に、存分に語り明かそうぞ！"),
     Figure1(u"tav/spr/cha/cb000040.spr"),
 };
 constexpr Step kGreeting5[] = {

@@ -88,13 +88,13 @@ constexpr Step kNeutral3[] = {
         u"くだらん。私は誰の下にもつかん。",
         u"好きに争え。最後に立っているのは私だ。")};
 constexpr Step kSupport4[] = {
-    Page(kBalthazar, u"グランディエの旗色、定まりましたぞ！",
+    Page(kBalthazar, u"グランディエの旗色、定まったぞ！",
         u"一度お味方すると決めた以上、",
-        u"この剣、最後まで振るう所存にござる！")};
+        u"この剣、最後まで振るうてみせるわい！")};
 constexpr Step kNeutral4[] = {
-    Page(kBalthazar, u"今はまだ、旗を掲げる時ではござらん。",
-        u"武人たる者、軽々しく主を選ぶわけにはまいらぬ。",
-        u"しばし、成り行きを見守りますぞ。")};
+    Page(kBalthazar, u"今はまだ、旗を掲げる時ではない。",
+        u"武人たる者、軽々しく主を選ぶわけにはいかんのじゃ。",
+        u"しばし、成り行きを見守るとしようかのう。")};
 constexpr Step kSupport5[] = {
     Page(kErnest, u"よく考えた末に、支持する先を決めました。",
         u"ソルヴィエの民も、きっとわかってくれるでしょう。")};
@@ -375,7 +375,7 @@ constexpr auto kRevolution3 = Revolution<3>(Page(kRaoul,
 constexpr auto kRevolution4 = Revolution<4>(Page(kBalthazar,
     u"なんと……民に背かれるとは……。",
     u"戦ばかりに目を向け、足元を見ておらなんだ。",
-    u"武人として、これほどの不覚はござらん……。"));
+    u"武人として、これほどの不覚はないわい……。"));
 constexpr auto kRevolution5 = Revolution<5>(Page(kErnest,
     u"書物の文字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",

@@ -65,9 +65,9 @@ constexpr Step kPrincessTeacher4[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     Figure1(u"tav/spr/cha/cb000031.spr"),
-    Page(kBalthazar, u"姫様、まずは足腰ですぞ！",
+    Page(kBalthazar, u"姫様、まずは足腰じゃ！",
         u"剣は腕ではなく、体全体で振るうもの。",
-        u"さあ、この老骨に打ち込んでみなされ！"),
+        u"さあ、この老骨に打ち込んでみなされい！"),
 };
 constexpr Step kPrincessTeacher5[] = {
     Face(kPrincessFace),
@@ -176,9 +176,9 @@ constexpr Step kPrincessTeacher24[] = {
     Backdrop(kTrainingGround),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"),
-    Page(kMarcel, u"剣を振るう前に、",
-        u"なぜ剣を取るのかを考えてみてください。",
-        u"それが、守るための力になります。"),
+    Page(kMarcel, u"力任せはいけません。",
+        u"剣先で、美しい線を描くように。",
+        u"……そう、今のは絵になっていましたよ。"),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030131.spr", u"tav/spr/cha/cc031131.spr"),
     Page(kMarcel, u"今日はここまでにしましょう。",
         u"無理は禁物ですよ、姫君。"),
@@ -399,8 +399,8 @@ constexpr Step kPrincessStudent4[] = {
     TextWindow(),
     Backdrop(kTrainingGround),
     Page(kBalthazar, u"姫様から手ほどきを受けられるとは！",
-        u"この老骨、まだまだ学ぶことがございますな。",
-        u"よろしくお願い申す！"),
+        u"この老骨にも、まだまだ学ぶことがあるのう。",
+        u"よろしく頼みますぞ！"),
 };
 constexpr Step kPrincessStudent5[] = {
     Face(kPrincessFace),
@@ -440,7 +440,7 @@ constexpr Step kPrincessStudent9[] = {
     Figure1(u"tav/spr/cha/cb050031.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kRene, u"姫様の剣、しなやかでお美しい。",
+    Page(kRene, u"姫君の剣、しなやかでお美しい。",
         u"ぜひ、学ばせてください。"),
 };
 constexpr Step kPrincessStudent10[] = {
@@ -496,7 +496,7 @@ constexpr Step kPrincessStudent23[] = {
 constexpr Step kPrincessStudent24[] = {
     Face(kPrincessFace),
     ServiceFigure(kLayerFigure1, 24, u"tav/spr/cha/cc030031.spr", u"tav/spr/cha/cc031031.spr"),
-    Page(kMarcel, u"姫君の剣には、優しさがありますね。", u"その美しさ、私も学びたいのです。",
+    Page(kMarcel, u"姫君の剣筋は、実に美しい線を描きますね。", u"ぜひ、間近で拝見したいものです。",
         u"よろしくお願いいたします。"),
     EndScene(),
 };
@@ -986,8 +986,8 @@ constexpr Step kStudent4[] = {
     Figure2(u"tav/spr/cha/cb000041.spr"),
     TextWindow(),
     Backdrop(kTrainingGround),
-    Page(kBalthazar, u"この老骨、まだまだ学ぶことがありますな！",
-        u"よろしくお頼み申す！"),
+    Page(kBalthazar, u"この老骨にも、まだまだ学ぶことがあるわい！",
+        u"よろしく頼むぞ！"),
     EndScene(),
 };
 constexpr Step kStudent5[] = {

@@ -32,14 +32,14 @@ inline constexpr const char16_t* kSelfAsshi[] = { u"あっし" };
 inline constexpr const char16_t* kPrincessSelf[] = { u"わたし", u"僕" };
 inline constexpr CastMember kPrincess { 1, u"unit1", u"リュシエンヌ", Sex::Female, AgeBand::Youth, kPrincessSelf, u"ca00", nullptr };
 inline constexpr CastMember kLuca { 1, u"unit1luca", u"リュカ", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess disguised as a boy at the festival and the ball
-inline constexpr CastMember kJeanGuise { 1, u"unit1jean", u"ジャン", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess as lord 10 takes her, for her grandson Jean, at the festival
+inline constexpr CastMember kJeanGuise { 1, u"unit1jean", u"ジャン", Sex::Female, AgeBand::Youth, kSelfBoku, u"ca00", nullptr }; // the princess as lord 10 takes her, for her page Jean, at the festival
 inline constexpr CastMember kMaid { 0, u"maid", u"侍女", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ca01", u"mai" };
 inline constexpr CastMember kRegent { 0, u"regent", u"摂政", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ca02", u"reg" };
 inline constexpr CastMember kNarration { 0, u"narration", u"\u3000\u3000", Sex::Unknown, AgeBand::Adult, {}, u"ce00", nullptr }; // the plate of narration pages
 inline constexpr CastMember kCaption { 0, u"caption", u"\u3000", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // area captions, the opening scroll and report pages
 inline constexpr CastMember kHerald { 0, u"herald", u"紋章官", Sex::Male, AgeBand::Middle, kSelfWatakushi, u"ce14", nullptr };
 inline constexpr CastMember kBook { 0, u"book", u"台本", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // pages no character speaks
-inline constexpr CastMember kElise { 0, u"elise", u"エリーズ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce28", nullptr }; // the black noble's bride, who keeps his castle
+inline constexpr CastMember kElise { 0, u"elise", u"エリーズ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce28", nullptr }; // the black noble's bride, who keeps his castle: the only person with face ce28
 inline constexpr CastMember kUnknownVoice { 0, u"unknown", u"？？", Sex::Unknown, AgeBand::Adult, kSelfWareWashiWatakushiWatashi, nullptr, nullptr }; // a voice not yet named; each line follows the person behind it
 inline constexpr CastMember kUnseenVoice { 0, u"unseen", u"？？？", Sex::Unknown, AgeBand::Adult, kSelfKanjiWatashiWatashi, nullptr, nullptr }; // a voice not yet named; each line follows the person behind it
 inline constexpr CastMember kMireille { 0, u"mireille", u"ミレイユ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce21", nullptr }; // the chancellor's agent, the enchantress
@@ -104,7 +104,6 @@ inline constexpr CastMember kGossipCourtLady { 0, u"gossipcourtlady", u"噂好�
 inline constexpr CastMember kChloe { 0, u"chloe", u"女官クロエ", Sex::Female, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kMarie { 0, u"marie", u"女官マリー", Sex::Female, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kCastleMaid { 0, u"castlemaid", u"城の侍女", Sex::Female, AgeBand::Youth, kSelfWatakushi, u"ce07", nullptr };
-inline constexpr CastMember kManorMaid { 0, u"manormaid", u"館の侍女", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce28", nullptr };
 inline constexpr CastMember kPossessedMaid { 0, u"possessedmaid", u"侍女？", Sex::Female, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kChambermaid { 0, u"chambermaid", u"小間使い", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce08", nullptr };
 inline constexpr CastMember kCastleServant { 0, u"castleservant", u"城の召使い", Sex::Unknown, AgeBand::Adult, {}, u"ce07", nullptr };
@@ -266,7 +265,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kBishopPhantom, &kBlackNobleShadow, &kBronzeBull, &kSorcerer, &kVoice, &kMaskedShifter,
     &kFamiliar, &kEternalApostle, &kHoodedChallenger, &kMysticApostle, &kButterflyWoman, &kGarm, &kRuinApostle, &kBaby, &kWerewolf, &kVampire, &kLetter, &kRenesLetter, &kTome,
     &kCourtLady, &kOtherCourtLady, &kYoungCourtLady, &kGossipCourtLady, &kChloe, &kMarie,
-    &kCastleMaid, &kManorMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
+    &kCastleMaid, &kPossessedMaid, &kChambermaid, &kCastleServant, &kHeadCook,
     &kApprenticeCook, &kApprentice, &kWarden, &kStableMaster, &kGardener, &kHouseMother,
     &kSteward, &kClerk, &kPettyOfficial, &kJailer, &kSpy, &kAssociationMember,
     &kGatekeeper, &kYoungGatekeeper, &kOldGatekeeper, &kSeniorGatekeeper, &kGilles, &kPaul,

@@ -40,7 +40,7 @@ constexpr Step kTrialPeriodEnds[] = {
     Music(30, kMus<"07">), Sound(nullptr), Backdrop(kBac<"ha161000">),
     Figure1(kCha<"ca020041">), Figure2(kCha<"ca010020">), Transition(30),
     TextWindow(), Face(kPrincessFace),
-    VoicePage(kRegent, kReg70<1>, u"姫様。本日をもって、一年の試しは終わりました。").In(30),
+    VoicePage(kRegent, kReg70<1>, u"姫様。本日をもって、一年の試練は終わりました。").In(30),
     VoicePage(kRegent, kReg70<2>, u"明日はいよいよ、剣誓の儀。", u"諸侯が誰に剣を捧げるか、それで決まります。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
     VoicePage(kMaid, kMai70<1>, u"姫様、今夜はもうお休みくださいませ。", u"明日は大切な日ですもの。"),
@@ -53,7 +53,7 @@ constexpr Step kTrialPeriodEnds[] = {
     VoicePage(kRegent, kReg70<6>, u"どなたであれ、私がお連れいたしましょう。"),
     VoicePage(kRegent, kReg70<7>, u"ご遠慮は無用です。今夜が、最後の機会ですから。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
-    VoicePage(kMaid, kMai70<4>, u"姫様……どなたを、お呼びになりますか？"),
+    VoicePage(kMaid, kMai70<4>, u"姫様、どなたを？　このクロードでも構いませんのよ？"),
 };
 
 constexpr Step kDisappearanceEpilogue[] = {

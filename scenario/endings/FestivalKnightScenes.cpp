@@ -956,7 +956,7 @@ constexpr Step kFestivalWith39[] = {
     Figure1(kCha<"cd110030">),
     Page(u"古い戦友", u"さては、女でも追いかけてたな？"),
     Figure1(kCha<"cd110231">),
-    Page(kOscar, u"へへっ、そんなところでさあ。"),
+    Page(kOscar, u"……まあ、そんなところだ。"),
     Music(30, kMus<"10">),
     Figure1(kCha<"cd110030">),
     Page(u"古い戦友", u"祭りの日だ、一杯やろうぜ。"),
@@ -974,14 +974,14 @@ constexpr Step kFestivalWith40[] = {
     Page(kNarration, u"屋台の並ぶ路地で、若い騎士が立ち止まっていた。"),
     ClearLayer(kLayerFace),
     Figure1(kCha<"cd120031">),
-    Page(kMichel, u"うーん……りんご飴と、揚げ菓子と……。"),
-    Page(kMichel, u"どっちにしようかなあ……。"),
+    Page(kMichel, u"りんご飴に、揚げ菓子……。"),
+    Page(kMichel, u"銅貨二枚じゃ、どちらか一つだ……。"),
     Figure1(kCha<"cd120131">),
-    Page(kMichel, u"……やっぱり、串焼きもいいなあ。"),
+    Page(kMichel, u"……いや、母上へのお土産が先だな。"),
     Face(kNarrationFace),
     Page(kNarration, u"迷っているうちに、", u"広場から開演の鐘が聞こえてきた。"),
     ClearLayer(kLayerFace),
-    Page(kMichel, u"あっ、お芝居！", u"僕も、お芝居を見に行こうっと！"),
+    Page(kMichel, u"あっ、開演の鐘……！", u"お芝居なら、お金はかからないはずだ。"),
 };
 constexpr SceneDef kFestivalWith40Scene = Scene(u"Scr0080FestivalWith40", kFestivalWith40);
 

@@ -343,14 +343,14 @@ constexpr Step kCourtyardHerald[] = {
     Return(),
 
     Label(kPlease),
-    Page(kPrincess, u"ぜひお願い。楽しみにしていたの。"),
+    Page(kPrincess, u"ぜひお願い。楽しみにしていたの"),
     Face(kHeraldFace),
     Page(kHerald, u"喜んで！"),
     Call(kHeraldTaleScene),
     Return(),
 
     Label(kNotNow),
-    Page(kPrincess, u"今はいいわ。"),
+    Page(kPrincess, u"今はいいわ"),
     Face(kHeraldFace),
     Page(kHerald, u"さようでございますか。", u"お心のままに。"),
     Page(kHerald, u"しばらくはこのあたりにおりますので、", u"またいつでもお越しくださいませ。"),
@@ -367,14 +367,14 @@ constexpr Step kCourtyardChatter1[] = {
     Return(),
 
     Label(kPlease),
-    Page(kPrincess, u"ぜひお願い。楽しみにしていたの。"),
+    Page(kPrincess, u"ぜひお願い。楽しみにしていたの"),
     Face(kHeraldFace),
     Page(kHerald, u"喜んで！"),
     Call(kHeraldTaleScene),
     Return(),
 
     Label(kNotNow),
-    Page(kPrincess, u"今はいいわ。"),
+    Page(kPrincess, u"今はいいわ"),
     Face(kHeraldFace),
     Page(kHerald, u"さようでございますか。", u"お心のままに。"),
     Page(kHerald, u"しばらくはこのあたりにおりますので、", u"またいつでもお越しくださいませ。"),

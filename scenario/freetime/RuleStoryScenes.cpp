@@ -401,7 +401,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Branch(1, 2),
     Goto(3),
     Label(1),
-    Page(kPrincess, u"やめておきましょう。危ないわ。"),
+    Page(kPrincess, u"やめておきましょう。危ないわ"),
     Sprite(1, kMaid0131),
     Page(kMaid, u"そ、そんなぁ……。", u"……はい、姫様がそうおっしゃるなら。"),
     Face(kCookFace),
@@ -413,7 +413,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     EndScene(),
     Return(),
     Label(2),
-    Page(kPrincess, u"試してみましょう。"),
+    Page(kPrincess, u"試してみましょう"),
     Sprite(1, kMaid0431),
     Page(kMaid, u"さすが姫様！", u"話が分かります！"),
     Face(kCookFace),
@@ -491,7 +491,7 @@ constexpr Step kAssociationKnight1Pages[] = {
     Wait(30, 30),
     TextWindow(),
     Face(kPrincessFace),
-    Page(kPrincess, u"……。"),
+    Page(kPrincess, u"……"),
     Face(kPotionFace),
     Page(kNarration, u"自室に戻ったリュシエンヌは、", u"人目を忍んで、あの薬を飲み干した。"),
     HideTextWindow(),
@@ -526,7 +526,7 @@ constexpr Step kAssociationKnight1Pages[] = {
     Wait(30, 30),
     TextWindow(),
     Face(kPrincessFace),
-    Page(kPrincess, u"……。"),
+    Page(kPrincess, u"……"),
 };
 
 int AssociationKnight1(CGTavScr& s)

@@ -225,7 +225,7 @@ constexpr auto kSpecialLobbyingFor10 = Join(
     TitleCard(u"マルセルは働きかけのため、", u"マルグリットの館を訪れた。"),
     ScenePage(u"tav/spr/bac/ha100000.spr"),
     Steps(Speaking<kMarguerite, 3>(Layer::Figure1),
-        Talk(kMarguerite.plate, u"口先ばかりの方は、", u"お断りですわ。", u"お引き取り願いなさい。")),
+        Talk(kMarguerite.plate, u"口先ばかりの方は、", u"お断りですわ。", u"どうぞ、お引き取りくださいな。")),
     Steps(kCleared[0], kCleared[1], kCleared[2], Backdrop(kPlainBackdrop), Wait(10, 10)),
     ScenePage(u"tav/spr/bac/ha110000.spr"),
     Steps(Speaking<kMarcel, 3>(Layer::Figure1),

@@ -131,13 +131,13 @@ constexpr Step kGhostVoice[] = {
     Goto(kAfterChoice),
 
     Label(kOption0),
-    Page(kPrincess, u"すぐに部屋へ戻りましょう。"),
+    Page(kPrincess, u"すぐに部屋へ戻りましょう"),
     Figure1(kMaid0031),
     Page(kMaid, u"そうですね、そうしましょう。"),
     Goto(kAfterChoice),
 
     Label(kOption1),
-    Page(kPrincess, u"少し調べてみましょう。"),
+    Page(kPrincess, u"少し調べてみましょう"),
     Figure1(kMaid0031),
     Page(kMaid, u"わかりました、お供します。"),
     Figure1(kMaid0731),
@@ -152,7 +152,7 @@ constexpr Step kGhostVoice[] = {
     Goto(kAfterChoice),
 
     Label(kOption2),
-    Page(kPrincess, u"気のせいだったみたい。"),
+    Page(kPrincess, u"気のせいだったみたい"),
     Figure1(kMaid0031),
     Page(kMaid, u"それならいいんですけど……。", u"もう少しだけ様子を見てから、お部屋へ戻りましょうか。"),
 
@@ -266,7 +266,7 @@ constexpr Step kFall[] = {
     Goto(kAfterChoice),
 
     Label(kOption1),
-    Page(kPrincess, u"うう、痛い……。"),
+    Page(kPrincess, u"うう、痛い……"),
     Figure2(kMaid0731),
     Page(kMaid, u"姫様！　大丈夫ですか！？"),
     Figure2(kMaid0431),
@@ -337,13 +337,13 @@ constexpr Step kFall[] = {
     Goto(kJoin),
 
     Label(kOption1 + 10),
-    Page(kPrincess, u"迷わず成仏なさい。"),
+    Page(kPrincess, u"迷わず成仏なさい"),
     Face(kGhostFace),
     Page(kGhost, u"その上からの物言い、まさしく王家の者よ。", u"だが、断る。"),
     Goto(kJoin),
 
     Label(kOption2 + 10),
-    Page(kPrincess, u"……正直、怖いわ。"),
+    Page(kPrincess, u"……正直、怖いわ"),
     Face(kGhostFace),
     Page(kGhost, u"クックック、怖いか。", u"そうであろう、そうであろう！"),
 
@@ -408,20 +408,20 @@ constexpr Step kStairs[] = {
     Goto(kAfterChoice),
 
     Label(kOption0),
-    Page(kPrincess, u"まるで玉座が封じていたみたい。"),
+    Page(kPrincess, u"まるで玉座が封じていたみたい"),
     Figure1(kMaid0731),
     Say(kMaid, u"こ、怖いことをおっしゃらないでください。", u"……でも、確かにそんなふうに見えますね。"),
     Goto(kJoin),
 
     Label(kOption1),
-    Page(kPrincess, u"よくできた隠し場所ね。"),
+    Page(kPrincess, u"よくできた隠し場所ね"),
     Figure1(kMaid0631),
     Page(kMaid, u"王家の方でもなければ、", u"玉座に近づこうなんて誰も思いませんものね。"),
     Say(kMaid, u"亡くなったおじい様も、", u"そのあたりはよく考えていらしたんですね。"),
     Goto(kJoin),
 
     Label(kOption2),
-    Page(kPrincess, u"教科書に書いてあるとおりね。"),
+    Page(kPrincess, u"教科書に書いてあるとおりね"),
     Figure1(kMaid0431),
     Say(kMaid, u"わたくしは、けっこう驚きましたけど……。"),
 

@@ -33,7 +33,7 @@ constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate; // unit 2, the chan
 constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
 constexpr const char16_t* kCourtLady = Cast::kCourtLady.plate;
 constexpr const char16_t* kOldKnight = Cast::kOldKnightVoice.plate;
-constexpr const char16_t* kEllipsis = u"……。";
+constexpr const char16_t* kEllipsis = u"……";
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
 
 template <int Bank, int Scene, int Line> constexpr const char16_t* G = kVce<"god", Bank, Scene, Line>;
@@ -394,7 +394,7 @@ constexpr auto SecondAnswerEnough()
 constexpr auto SecondAnswerTrust()
 {
     return Steps(
-        Page(kPrincess, u"その気持ちを信じて。"),
+        Page(kPrincess, u"その気持ちを信じて"),
         Figure1(kCha<"cc001021">),
         VoicePage(kHugues, kHugVce<4052, 92, 21>, u"この気持ちを……？"),
         VoicePage(kHugues, kHugVce<4052, 92, 22>, u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"),

@@ -179,7 +179,7 @@ constexpr Step kScr4052Date1[] = {
     Branch(1, 2, 3),
     Goto(4),
     Label(1), Page(kPrincess, u"そんなに急がなくても、", u"日はまだ高いわ。"), Goto(4),
-    Label(2), Page(kPrincess, u"ええ、行きましょう。"), Goto(4),
+    Label(2), Page(kPrincess, u"ええ、行きましょう"), Goto(4),
     Label(3), Page(kPrincess, u"ユーグ、そんなに腕を引っ張らないで。"),
     VoicePage(kMaid, M<11, 4>, u"ユーグ様！", u"姫様にお怪我でもさせたら承知しませんよ。"),
     VoicePage(kMaid, M<11, 34>, u"姫様の御身は、", u"この国の宝なのですからね。"),

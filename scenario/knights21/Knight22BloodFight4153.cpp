@@ -25,7 +25,7 @@ constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
 constexpr const char16_t* kCelestin = Cast::kCelestin.plate;
 constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
 constexpr const char16_t* kGarm = Cast::kGarm.plate;
-constexpr const char16_t* kLadyInWaiting = Cast::kManorMaid.plate;
+constexpr const char16_t* kLadyInWaiting = Cast::kElise.plate;
 constexpr const char16_t* kKnightKing = Cast::kKnightKingSpirit.plate;
 
 constexpr const char16_t* kCaption = kBac<"hb010000">;
@@ -280,16 +280,16 @@ constexpr auto kScr4153DeathmatchLadyInWaiting = Steps(
     VoicePage(kSimon, S<25, 3>, u"お前に用はない。"),
     VoicePage(kSimon, S<25, 4>, u"俺は、父に会いに来たのだ。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"主を、討たれるおつもりですか。"),
+    Page(kLadyInWaiting, u"旦那様を、討たれるおつもりですか。"),
     Face(nullptr), Figure2(kSimonSays),
     VoicePage(kSimon, S<25, 5>, u"そうだ。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"わたくしは、主に拾われた身。", u"この城のほかに、生きる場所はございません。"),
-    Page(kLadyInWaiting, u"主がいなくなれば、", u"わたくしも生きてはゆけませぬ。"),
+    Page(kLadyInWaiting, u"わたくしは、旦那様に救われた身。", u"この城のほかに、生きる場所はございません。"),
+    Page(kLadyInWaiting, u"旦那様がいなくなれば、", u"わたくしも生きてはゆけませぬ。"),
     Face(nullptr), Figure2(kSimonSays),
     VoicePage(kSimon, S<25, 6>, u"……血を捧げ、心まで縛られてか。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"縛られてなどおりません。", u"わたくしは、望んで主にお仕えしております。"),
+    Page(kLadyInWaiting, u"縛られてなどおりません。", u"わたくしは、望んで旦那様のお側におります。"),
     Page(kLadyInWaiting, u"あなた様のお母上も、", u"きっとそうでございました。"),
     Face(nullptr), Figure2(kSimonSays),
     VoicePage(kSimon, S<25, 7>, u"母のことを、知ったふうに言うな。"),
@@ -300,7 +300,7 @@ constexpr auto kScr4153DeathmatchLadyInWaiting = Steps(
     VoicePage(kSimon, S<25, 8>, u"……引き返しはせん。"),
     VoicePage(kSimon, S<25, 9>, u"だが、お前を斬りもせん。", u"どこへなりと、好きに生きろ。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"……主は、この先の野にてお待ちです。"),
+    Page(kLadyInWaiting, u"……旦那様は、この先の野にてお待ちです。"),
     Face(nullptr), Figure2(kSimonSays),
     VoicePage(kSimon, S<25, 10>, u"礼を言う。"),
     HideTextWindow(), Sound(kSnd<"012">), Wait(20, 20),

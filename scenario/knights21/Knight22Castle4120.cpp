@@ -21,7 +21,7 @@ constexpr const char16_t* kSimon = Cast::kSimon.plate;
 constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
 constexpr const char16_t* kHouseMother = Cast::kHouseMother.plate;
 constexpr const char16_t* kSpy = Cast::kSpy.plate;
-constexpr const char16_t* kLadyInWaiting = Cast::kManorMaid.plate;
+constexpr const char16_t* kLadyInWaiting = Cast::kElise.plate;
 constexpr const char16_t* kGarm = Cast::kGarm.plate;
 constexpr const char16_t* kViola = Cast::kViola.plate;
 constexpr const char16_t* kGrom = Cast::kGrom.plate;
@@ -285,7 +285,7 @@ constexpr auto kScr4120SpyReportBody = Steps(
     VoicePage(kSimon, S<21, 12>, u"だが誓って、", u"一度も使ったことはない。"),
     VoicePage(kSimon, S<21, 13>, u"あれは、人を人でなくする力だ。", u"父が好んで使う、呪わしい力だ。"),
     Figure2(kSimonStands), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R<21, 8>, u"では、この城に来てから", u"血はどうしておった。"),
+    VoicePage(kRegent, R<21, 8>, u"では、この城に来てから", u"血はどうしていた。"),
     Figure1(kRegentStands), Figure2(kSimonPained),
     VoicePage(kSimon, S<21, 14>, u"……一滴も、口にしていない。"),
     Figure2(kSimonStands), Figure1(kRegentStern),
@@ -345,9 +345,9 @@ constexpr auto kScr4120HomelandChildDeparture = Steps(
     Figure2(kSimonListens),
     Page(kLadyInWaiting, u"このお城で、お待ちしておりましたわ。"),
     Face(nullptr), Figure2(kSimonGrimSays),
-    VoicePage(kSimon, S<31, 1>, u"お前は……父の館の侍女か。", u"なぜ、この城にいる。"),
+    VoicePage(kSimon, S<31, 1>, u"エリーズ……父の花嫁が、", u"なぜ、この城にいる。"),
     Face(kLadyFace), Figure2(kSimonListens),
-    Page(kLadyInWaiting, u"主のお言いつけで、ここにて", u"主のお越しをお待ち申し上げております。"),
+    Page(kLadyInWaiting, u"旦那様のお言いつけで、ここにて", u"旦那様のお越しをお待ちしております。"),
     Face(nullptr), Figure2(kSimonGrimSays),
     VoicePage(kSimon, S<31, 2>, u"父が、ここへ来るだと？", u"……何のために。"),
     Face(kLadyFace), Figure2(kSimonListens),

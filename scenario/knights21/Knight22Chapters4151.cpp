@@ -106,7 +106,7 @@ constexpr auto kScr4151CagedBird = Steps(
     Label(Bird::Care), Page(kPrincess, u"かわいい子ね。大事に育てるわ。"), Figure2(kSimonSpeaks),
     VoicePage(kSimon, S<10, 4>, u"ああ、そうしてやってくれ。", u"籠の中でも、よく歌う鳥だそうだ。"),
     Goto(Bird::Gifted),
-    Label(Bird::Meddling), Page(kPrincess, u"余計なお世話よ。"), Figure2(kSimonSpeaks),
+    Label(Bird::Meddling), Page(kPrincess, u"余計なお世話よ"), Figure2(kSimonSpeaks),
     VoicePage(kSimon, S<10, 5>, u"……くく、手厳しいな。", u"だが、鳥に罪はない。置いていくぞ。"),
     Label(Bird::Gifted),
     Figure2(kSimonStands), Figure1(kMaidWorried),
@@ -158,7 +158,7 @@ constexpr auto kScr4151CagedBird = Steps(
     VoicePage(kMaid, M<10, 10>, u"まあ、姫様。それではかえって、", u"噂が広まってしまいますわ。"),
     VoicePage(kMaid, M<10, 11>, u"口をふさがれれば、", u"人はもっと囁きたくなるものですもの。"),
     Goto(Bird::Advice),
-    Label(Bird::Helpless), Page(kPrincess, u"仕方ないわね。"),
+    Label(Bird::Helpless), Page(kPrincess, u"仕方ないわね"),
     VoicePage(kMaid, M<10, 12>, u"ええ……。人の口に戸は", u"立てられませんものね。"),
     Goto(Bird::Advice),
     Label(Bird::WhyTalk), Page(kPrincess, u"どうしてそんな噂が立つの？"),
@@ -191,7 +191,7 @@ constexpr auto kScr4151AutoStoryPiece1 = Steps(
     ClearText(), Transition(0));
 
 constexpr auto kScr4151AnswerGlad = Steps(
-    Page(kPrincess, u"よかったわね。"),
+    Page(kPrincess, u"よかったわね"),
     SimonPage(S<24, 1>, u"ああ。叶うならば、", u"生涯この地で暮らしたいものだ。"));
 
 enum class Youth { Pity = 1, Same, Unimaginable };
@@ -326,7 +326,7 @@ constexpr auto kScr4151AnswerTellMore = Steps(
     Figure2(kSimonSpeaksLow),
     VoiceSay(kSimon, S<27, 29>, u"ああ。俺と父を見れば、わかるだろう。"),
     Goto(Secret::Raised),
-    Label(Secret::DontKnow), Page(kPrincess, u"わからないわ。"),
+    Label(Secret::DontKnow), Page(kPrincess, u"わからないわ"),
     Figure2(kSimonSpeaksLow),
     VoiceSay(kSimon, S<27, 30>, u"……俺にも、わからん。", u"わからぬまま、ここまで来てしまった。"),
     Label(Secret::Raised),
@@ -424,7 +424,7 @@ constexpr auto kScr4151AutoStoryPiece2 = Steps(
     Choose(u"scr/4151.txt(2439)", u"好きにすればいいわ", u"放っておけないわ", u"わたしには話して"),
     Branch(Child::AsYouLike, Child::CannotLeave, Child::Confide),
     Goto(Child::Leaves),
-    Label(Child::AsYouLike), Page(kPrincess, u"好きにすればいいわ。"), Goto(Child::Leaves),
+    Label(Child::AsYouLike), Page(kPrincess, u"好きにすればいいわ"), Goto(Child::Leaves),
     Label(Child::CannotLeave), Page(kPrincess, u"放っておけるわけがないでしょう。"), Figure2(kSimonSpeaks),
     VoicePage(kSimon, S<31, 5>, u"……気遣いは、ありがたく思う。", u"だが、これは俺ひとりの問題だ。"),
     Goto(Child::Leaves),
@@ -443,7 +443,7 @@ constexpr auto kScr4151AutoStoryPiece2 = Steps(
     Choose(u"scr/4151.txt(2525)", u"だめよ", u"任せるわ"),
     Branch(Child::No, Child::Yes),
     Goto(Child::Spy),
-    Label(Child::No), Page(kPrincess, u"だめよ。"),
+    Label(Child::No), Page(kPrincess, u"だめよ"),
     VoicePage(kRegent, R<31, 11>, u"……左様でございますか。", u"では、今の話はお忘れくださいませ。"),
     Goto(Child::Spy),
     Label(Child::Yes), Page(kPrincess, u"あなたに任せるわ。"),

@@ -296,7 +296,7 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Goto(Bite::Last),
     Label(Bite::AllRight), Page(kPrincess, u"大丈夫？"), Figure2(kSimonSays),
     VoicePage(kSimon, S<16, 14>, u"ああ。生まれて初めて、", u"体が軽い。"), Goto(Bite::Last),
-    Label(Bite::Over), Page(kPrincess, u"終わったのね。"), Figure2(kSimonSays),
+    Label(Bite::Over), Page(kPrincess, u"終わったのね"), Figure2(kSimonSays),
     VoicePage(kSimon, S<16, 15>, u"ああ。父の呪いは、", u"姫君の血が解いてくれた。"),
     Label(Bite::Last),
     Figure2(kSimonSmiles),
@@ -352,7 +352,7 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Choose(u"scr/4170.txt(671)", u"落ち着いているわ", u"緊張しているわ", u"なんだか寂しいの"),
     Branch(Eve::Fine, Eve::Nervous, Eve::Lonely),
     Goto(Eve::Feel),
-    Label(Eve::Fine), Page(kPrincess, u"落ち着いているわ。"), Goto(Eve::Feel),
+    Label(Eve::Fine), Page(kPrincess, u"落ち着いているわ"), Goto(Eve::Feel),
     Label(Eve::Nervous), Page(kPrincess, u"さすがに緊張しているわ。"), Goto(Eve::Feel),
     Label(Eve::Lonely), Page(kPrincess, u"なんだか、寂しいの。"),
     Label(Eve::Feel),
@@ -415,7 +415,7 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"それだけは嫌").IntoTrace(kSceneChoice),
     Branch(Eve::Allow, Eve::Refuse),
     Return(),
-    Label(Eve::Allow), Page(kPrincess, u"あなたの望むようにして。"), Call(kBiteScene), Return(),
+    Label(Eve::Allow), Page(kPrincess, u"あなたの望むようにして"), Call(kBiteScene), Return(),
     Label(Eve::Refuse), Page(kPrincess, u"……それだけは、嫌。"), Call(kRefusal));
 
 constexpr SceneDef kBody = Scene(u"Scr4170EndingLeadInBody", kScr4170EndingLeadInBody);
@@ -625,7 +625,7 @@ constexpr auto kScr4171EndingBody = Steps(
     Label(Oath::LoveSong),
     Page(kPrincess, u"あなたの剣も命もいらないわ。", u"ただ、ずっとそばにいて。", u"夜も昼も、わたしの隣に。"),
     CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 12>, u"まあ、陛下ったら……。"),
-    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 2>, u"……誓いの儀が、", u"愛の告白になってしまいましたな。"),
+    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 2>, u"……剣誓の儀が、", u"愛の告白になってしまいましたな。"),
     CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 13>, u"素敵ですわ。"),
     Face(kPrincessFace), Goto(Oath::Sworn),
     Label(Oath::NameOnly),

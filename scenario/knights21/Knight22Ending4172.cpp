@@ -103,7 +103,7 @@ constexpr Step kScr4172MaidReport[] = {
     VoicePage(kMaid, M<13, 1>, u"いいえ、陛下。ご報告にまいりました。", u"姫様は、もう塔にはおられません。"),
     VoicePage(kGodefroy, G<13, 3>, u"……何だと？", u"見張りの兵どもは何をしておった！"),
     VoicePage(kMaid, M<13, 2>, u"兵たちは、朝まで扉の前に。", u"姫様は窓から、夜の闇の中へ。"),
-    VoicePage(kGodefroy, G<13, 4>, u"あの高さの窓からだと？", u"……黒の貴族の倅の仕業か。"),
+    VoicePage(kGodefroy, G<13, 4>, u"あの高さの窓からだと？", u"……黒貴族の倅の仕業か。"),
     Figure2(kMaidStands),
     VoicePage(kMaid, M<13, 3>, u"どなたのことか、", u"わたくしには存じかねます。"),
     VoicePage(kMaid, M<13, 4>, u"わたくしのお役目も、これで終わり。", u"それでは陛下、ごきげんよう。"),

@@ -44,7 +44,7 @@ constexpr Step kScr4151Summon1[] = {
     VoiceSay(kSimon, S<81, 5>, u"だが、そうだな。", u"……悪くはない。"),
     Goto(4),
     Label(3), Page(kPrincess, u"あなたの故郷は？"), Figure1(kSimonSpeaks),
-    VoicePage(kSimon, S<81, 6>, u"俺の故郷は、黒の貴族の領地だ。"),
+    VoicePage(kSimon, S<81, 6>, u"俺の故郷は、黒貴族の領地だ。"),
     VoicePage(kSimon, S<81, 7>, u"昼も薄暗い森に囲まれた、", u"静かな土地でな。"),
     VoicePage(kSimon, S<81, 8>, u"民は日暮れとともに戸を閉ざし、", u"夜は物音ひとつしない。"),
     VoicePage(kSimon, S<81, 9>, u"主の留守を預かって、", u"俺はずっとそこを治めてきた。"),

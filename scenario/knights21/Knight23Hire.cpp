@@ -53,7 +53,7 @@ constexpr Step kScr4210InitialHire[] = {
     Figure1(kMaidWorried), Figure2(kRegentStands),
     VoicePage(kMaid, M<2>, u"昼間からお酒だなんて……。", u"本当に頼りになるお方なのでしょうか。"),
     Figure1(kMaidStands), Figure2(kRegentSpeaks),
-    VoicePage(kRegent, G<2>, u"まあ、見ておれ。", u"あれほど兵に慕われた男はおらなんだ。"),
+    VoicePage(kRegent, G<2>, u"まあ、見ておれ。", u"あれほど兵に慕われた男は、ほかにいなかった。"),
     HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
     Figure1(kTheoStands), Figure2(kRolandPlain), Wait(20, 20),
     TextWindow(), Face(kSoldierFace),

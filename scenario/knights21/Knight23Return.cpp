@@ -195,7 +195,7 @@ constexpr auto kScr4200WholeReasonReply = Steps(
 enum class Frank { Doing = 1, Better, Hate, Asked, Wrong, Who, Dislike, Heard };
 
 constexpr auto kScr4200FrankTalk = Steps(
-    Page(kPrincess, u"なら、はっきり言わせてもらうわ。"),
+    Page(kPrincess, u"なら、はっきり言わせてもらうわ"),
     Stage(kMaidStill, kRolandTaken),
     Voiced(kRoland, R<45, 1>, u"……何なりと。"),
     Figure2(kRolandAt), ChoicePrompt(),
@@ -407,7 +407,7 @@ constexpr auto kScr4200FormerLover3 = Steps(
     Voiced(kMaid, M<40, 18>, u"そうですわね。お話を伺ってからでも、", u"遅くはございません。"),
     Voiced(kMaid, M<40, 19>, u"ですが姫様、どうか", u"甘いお顔はなさいませんように。"),
     Call(kMeetFirst), Goto(Missed::Done),
-    Label(Missed::SendAway), Page(kPrincess, u"追い返して。"),
+    Label(Missed::SendAway), Page(kPrincess, u"追い返して"),
     Figure1(kRegentSays),
     Voiced(kRegent, G<40, 10>, u"……よろしいのですか。"),
     Stage(kRegentStill, kMaidNearCross),

@@ -67,7 +67,7 @@ constexpr auto kScr4351StrayCatWalk = Steps(
     kRegentAt<20>, kMar<1441>,
     VoicePage(kMarcel, (kMarV<10, 4>), u"野良猫とは、うまいことをおっしゃる。", u"気ままな性分は、旅暮らしの名残でしてね。"),
     kMar<1040>, kRegentAt<421>,
-    VoicePage(kRegent, (kRegV<4>), u"笑い事ではござらん。", u"姫様、姫様からも何かおっしゃってくださいませ。"),
+    VoicePage(kRegent, (kRegV<4>), u"笑い事ではございません。", u"姫様、姫様からも何かおっしゃってくださいませ。"),
     kRegentAt<20>, ChoicePrompt(),
     Choose(u"scr/4351.txt(206)", u"わたしは気にしないわ", u"噂になるのは困るわ", u"噂のことは摂政に任せるわ"),
     Branch(Early::Answer0, Early::Answer1, Early::Answer2),

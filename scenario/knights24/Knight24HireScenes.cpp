@@ -105,7 +105,7 @@ constexpr Step kFirstHireSteps[] = {
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010121">),
     VoicePage(kMaid, kMai4310<1>, u"ふふっ、姫様、お顔が赤うございますよ。"),
     Figure1(kCha<"ca020441">), Figure2(kCha<"ca010020">),
-    VoicePage(kRegent, kReg4310<2>, u"マルセル殿、ここは酒場ではござらん。", u"姫様の御前であることをお忘れなく。", u"軽口もほどほどになされよ。"),
+    VoicePage(kRegent, kReg4310<2>, u"マルセル殿、ここは酒場ではない。", u"姫様の御前であることをお忘れなく。", u"軽口もほどほどになされよ。"),
     Figure1(kCha<"ca020040">), Figure2(kCha<"ca010021">),
     VoicePage(kMaid, kMai4310<2>, u"摂政様、よろしいではありませんか。", u"お城は堅苦しい方ばかりですもの。", u"少しくらい賑やかなほうが、姫様もお楽しいはずです。"),
     ClearLayer(kLayerFigure1), Figure2(kMarcelSpeaks),

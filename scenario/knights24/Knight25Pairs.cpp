@@ -17,7 +17,7 @@ using namespace Knight24Cast;
 // clang-format off
 constexpr const char16_t* kVictor = CallCast::kVictor;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
-constexpr const char16_t* kServant = Cast::kManorMaid.plate;
+constexpr const char16_t* kServant = Cast::kElise.plate;
 
 constexpr const char16_t* kListens = kCha<"cc041040">;
 constexpr const char16_t* kSpeaks = kCha<"cc041041">;
@@ -153,12 +153,12 @@ constexpr auto kScr4442PairWith3Part1 = Steps(
     HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 10),
     Backdrop(kBac<"ha021000">), Figure2(kAloneSilent), Wait(30, 30),
     TextWindow(), Face(kServantFace),
-    Page(kServant, u"ようこそ、黒曜城へ。", u"小さな騎士様、", u"主がお待ちでございます。"),
+    Page(kServant, u"ようこそ、黒曜城へ。", u"小さな騎士様、", u"旦那様がお待ちでございます。"),
     ClearLayer(Layer::Face), Figure2(kAlone),
     VoicePage(kRichard, kRic61<4>, u"……僕が来ることを、ご存じだったのですか。"),
     Face(kServantFace), Figure2(kAloneSilent),
-    Page(kServant, u"主は、何でもご存じですわ。", u"どうぞ、こちらへ。"),
-    Page(kServant, u"主の歌を聞いてから、", u"お進みくださいませ。"),
+    Page(kServant, u"旦那様は、何でもご存じですわ。", u"どうぞ、こちらへ。"),
+    Page(kServant, u"旦那様の歌を聞いてから、", u"お進みくださいませ。"),
     // The castle's song.
     ClearScreen(), Backdrop(kBac<"ha002000">), Wait(30, 30, kVerseMask),
     TextWindow(),

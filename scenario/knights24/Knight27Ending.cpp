@@ -116,7 +116,7 @@ constexpr auto kScr4670EndingLeadIn = Steps(
     FadeOutScene(),
     Backdrop(kBac<"ha311000">), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    Page(kPrincess, u"……。"),
+    Page(kPrincess, u"……"),
     Figure2(kKneels),
     VoicePage(kThibault, kThi<22>, u"……いい夜ですね、姫様。"),
     VoicePage(kThibault, kThi<23>, u"明日が終われば、", u"姫様は女王様だ。"),

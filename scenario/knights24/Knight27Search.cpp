@@ -24,7 +24,7 @@ constexpr const char16_t* kPierre = CallCast::kPierre;
 constexpr const char16_t* kGodefroy = CallCast::kGodefroy;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kManorMaid = Cast::kManorMaid.plate;
+constexpr const char16_t* kManorMaid = Cast::kElise.plate;
 
 constexpr const char16_t* kListens = kCha<"cc061040">;
 constexpr const char16_t* kSpeaks = kCha<"cc061041">;
@@ -332,11 +332,11 @@ constexpr auto kScr4642PrinceSearchBlackNoble = Steps(
     // The black noble's lady's maid fetches him.
     TextWindow(),
     Figure2(kAloneSilent), Face(kManorMaidFace),
-    Page(kManorMaid, u"……黒曜城へようこそ、騎士様。", u"主がお待ちでございます。"),
+    Page(kManorMaid, u"……黒曜城へようこそ、騎士様。", u"旦那様がお待ちでございます。"),
     Figure2(kAlone), Face(nullptr),
     VoicePage(kThibault, kThi21<1>, u"……お、おう。", u"話が早えな。"),
     Figure2(kAloneSilent), Face(kManorMaidFace),
-    Page(kManorMaid, u"主は、あなた様が来られることを", u"ご存じでした。"),
+    Page(kManorMaid, u"旦那様は、あなた様が来られることを", u"ご存じでした。"),
     Page(kManorMaid, u"どうぞ、こちらへ。", u"足元にお気をつけくださいませ。"),
     Figure2(kAlone), Face(nullptr),
     VoicePage(kThibault, kThi21<2>, u"……気味の悪い城だぜ。"),

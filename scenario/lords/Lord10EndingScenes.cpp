@@ -148,8 +148,8 @@ constexpr auto kLeadInPages = Steps(
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Answer::Someone, Answer::NoOne, Answer::Love), Return(),
     Label(Answer::Someone), Page(kPrincess, u"……いるわ。"), Call(kSomeoneDef), Check(), Call(kWeddingWishDef), Return(),
-    Label(Answer::NoOne), Page(kPrincess, u"いないわ。"), Call(kNoOneDef), Check(), Call(kWeddingWishDef), Return(),
-    Label(Answer::Love), Page(kPrincess, u"わたしが好きなのは、あなたよ。"), Call(kConfessionDef)
+    Label(Answer::NoOne), Page(kPrincess, u"いないわ"), Call(kNoOneDef), Check(), Call(kWeddingWishDef), Return(),
+    Label(Answer::Love), Page(kPrincess, u"わたしが好きなのは、あなたよ"), Call(kConfessionDef)
 );
 // clang-format on
 
@@ -270,7 +270,7 @@ constexpr auto kEndingB = Steps(
     Figure1(kCha<"ca010030">), ClearText(), Transition(0),
     Choose(u"scr/2671.txt(208)", u"あれは冗談よ", u"もう諦めたわ", u"今も好きよ"),
     Branch(Heart::Joke, Heart::GivenUp, Heart::Loves), Return(),
-    Label(Heart::Joke), Page(kPrincess, u"あれは冗談よ。"),
+    Label(Heart::Joke), Page(kPrincess, u"あれは冗談よ"),
     MaidSays(u"……そういうことにしておきますわ。"), Goto(Heart::Rest),
     Label(Heart::GivenUp), Page(kPrincess, u"もう、諦めたわ。"),
     MaidSays(u"……そうですか。"),

@@ -639,7 +639,7 @@ constexpr auto kPrincessAndGeneral3 = Steps(
         u"心強いことかもしれません。"),
     Goto(8),
     Label(11),
-    Page(kPrincess, u"絶対そうなるわ。"),
+    Page(kPrincess, u"絶対そうなるわ"),
     CastFace<Cast::kMaid, 0, 1>(),
     Page(kMaid, u"ですよね……。",
         u"わたくしも一緒に、覚悟しておきます。"),

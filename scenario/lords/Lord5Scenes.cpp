@@ -196,7 +196,7 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     Choose(u"scr/2153.txt(661)", u"単刀直入に話しましょう", u"まずは世間話から"),
     Branch(4, 5), Goto(6),
     Label(4),
-    Page(kPrincess, u"単刀直入に話しましょう。"),
+    Page(kPrincess, u"単刀直入に話しましょう"),
     SageSpeaking(),
     Page(kLord, u"それはありがたい。"),
     Page(kLord, u"回りくどい話は、私もあまり得意ではありません。"),

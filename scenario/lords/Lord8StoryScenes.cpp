@@ -91,8 +91,8 @@ constexpr auto kFarewellChoice = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(kAnswer + 2),
     Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"さようなら。"), Return(),
-    Label(2), Page(kPrincess, u"また遊びに来るわね。"), LordSaysAs(kGlad, u"はい、ぜひ！"), Return(),
+    Label(1), Page(kPrincess, u"さようなら"), Return(),
+    Label(2), Page(kPrincess, u"また遊びに来るわね"), LordSaysAs(kGlad, u"はい、ぜひ！"), Return(),
     Label(3), Page(kPrincess, u"暇なときに、遊びに来て。"), LordSaysAs(kTroubled, u"暇なとき……ですか。", u"……はい。")
 );
 constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
@@ -139,11 +139,11 @@ constexpr Step kVisitThanks[] = {
     Call(kUnderstandingReplyDef), Check(), Call(kFarewellChoiceDef),
 };
 constexpr Step kVisitTooMuch[] = {
-    Page(kPrincess, u"ひとりで背負いすぎよ。"),
+    Page(kPrincess, u"ひとりで背負いすぎよ"),
     Call(kNobleDutyDef), Check(), Call(kFarewellChoiceDef),
 };
 constexpr Step kVisitNoExcuses[] = {
-    Page(kPrincess, u"言い訳は聞きたくないわ。"),
+    Page(kPrincess, u"言い訳は聞きたくないわ"),
     Call(kColdFarewellDef),
 };
 // clang-format on
@@ -370,7 +370,7 @@ constexpr auto kChildsPlayV2 = Steps(
     Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(kAnswer),
     Branch(1, 2), Goto(3),
     Label(1), Page(kPrincess, u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(3),
-    Label(2), Page(kPrincess, u"ユーグとかくれんぼ、だったかな。"), Call(kPlaymateWishDef), Check(),
+    Label(2), Page(kPrincess, u"ユーグとかくれんぼ、だったかな"), Call(kPlaymateWishDef), Check(),
     Label(3),
     EndScene()
 );
@@ -487,9 +487,9 @@ constexpr auto kFriendshipDoubt = Steps(
     Choose(u"scr/2453.txt(1759)", u"それは……", u"忠誠の剣なんて関係ない", u"媚びを売りに来たんじゃないわ").IntoTrace(kAnswer + 1),
     Figure2(kSilent),
     Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"それは……。"), Call(kLeaveMeAloneDef), Return(),
+    Label(1), Page(kPrincess, u"それは……"), Call(kLeaveMeAloneDef), Return(),
     Label(2), Page(kPrincess, u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
-    Label(3), Page(kPrincess, u"媚びを売りに来たんじゃないわ。"), Call(kFriendshipAcceptedDef)
+    Label(3), Page(kPrincess, u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
 );
 constexpr SceneDef kFriendshipDoubtDef = Scene(u"Scr2453FriendshipDoubt", kFriendshipDoubt);
 

@@ -108,7 +108,7 @@ constexpr auto kLeadInSteps = Steps(
     Choose(u"scr/2570.txt(176)", u"愛していない", u"愛しているわ", u"……").IntoTrace(CGTavScr::kSceneChoice),
     Branch(1, 2, 3), Return(),
     Label(1), Page(kPrincess, u"愛していないわ。"), Call(kLeadInNoDef), Return(),
-    Label(3), Page(kPrincess, u"……。"), Call(kLeadInNoDef), Return(),
+    Label(3), Page(kPrincess, u"……"), Call(kLeadInNoDef), Return(),
     Label(2), Page(kPrincess, u"……愛しているわ。"), Call(kLeadInYesDef)
 );
 // clang-format on
@@ -199,7 +199,7 @@ constexpr auto kEndingBPages = Steps(
     Choose(u"scr/2570.txt(780)", u"そうね、考えておくわ", u"愛って何かしら", u"黙ってお茶を飲んで"),
     Figure2(kL0),
     Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"そうね、考えておくわ。"), LordSaysToMaid(u"本当ですか！？"), Call(kMoreTeaDef), Return(),
+    Label(1), Page(kPrincess, u"そうね、考えておくわ"), LordSaysToMaid(u"本当ですか！？"), Call(kMoreTeaDef), Return(),
     Label(2), Page(kPrincess, u"愛って、何かしら。"), LordSaysToMaid(u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
     Label(3), Page(kPrincess, u"黙って、お茶を飲みなさい。"), LordSaysToMaid(u"……はい。"), Call(kTamedDef)
 );

@@ -393,7 +393,7 @@ constexpr auto kAbduction = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1028)", u"……わかったわ", u"あなたは人をまともに愛せないのね", u"あなたの人形にはならない"),
     Branch(8, 9, 10), Goto(11),
-    Label(8), Page(kPrincess, u"……わかったわ。"), Goto(11),
+    Label(8), Page(kPrincess, u"……わかったわ"), Goto(11),
     Label(9), Page(kPrincess, u"あなたは、人をまともに愛せないのね。"),
     Page(kLord, u"……何を。"), Page(kLord, u"私は、誰よりもあなたを愛している。"), Page(kLord, u"……。"), Goto(11),
     Label(10), Page(kPrincess, u"あなたの人形にはならないわ。"), Page(kLord, u"……。"),

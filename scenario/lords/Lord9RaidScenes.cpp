@@ -106,7 +106,7 @@ constexpr auto kThankYou = Steps(
     Choose(u"scr/2510.txt(673)", u"やっぱりいいわ", u"それでも読んで"),
     Branch(3, 4), Goto(9),
     Label(3), Page(kPrincess, u"……やっぱり、いいわ。"), Goto(9),
-    Label(4), Page(kPrincess, u"それでも読んで。"),
+    Label(4), Page(kPrincess, u"それでも読んで"),
     CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha102000">), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
     Figure1(kCha<"cb050011">), Wait(10, 10, kTrs<"6">),
     TextWindow(), Face(kLetterFace),

@@ -39,7 +39,7 @@ inline constexpr const char16_t* kWerewolf = Cast::kWerewolf.plate;
 inline constexpr const char16_t* kMerchant = Cast::kTravellingMerchant.plate;
 inline constexpr const char16_t* kMercenary = Cast::kMercenary.plate;
 inline constexpr const char16_t* kShifter = Cast::kMaskedShifter.plate;
-inline constexpr const char16_t* kSilence = u"……。";
+inline constexpr const char16_t* kSilence = u"……";
 // clang-format on
 
 // The princess's lines that name the fourteen topics of a date, by topic

@@ -165,7 +165,7 @@ constexpr Step kDarkDance[] = {
     Branch(3, 4),
     Return(),
     Label(3), Page(kPage, u"……喜んで。"), Call(kAcceptedScene), Return(),
-    Label(4), Page(kPage, u"お断りします。"), Call(kRefusedScene),
+    Label(4), Page(kPage, u"お断りします"), Call(kRefusedScene),
 };
 
 // clang-format on

@@ -30,9 +30,9 @@ constexpr const char16_t* kBrideFace = C<"ca000301">;
 // clang-format off
 
 // Choice labels.
-constexpr const char16_t* kThank = u"……ありがとう。";
-constexpr const char16_t* kBadTaste = u"趣味の悪いドレスね。";
-constexpr const char16_t* kHuff = u"ふん。";
+constexpr const char16_t* kThank = u"……ありがとう";
+constexpr const char16_t* kBadTaste = u"趣味の悪いドレスね";
+constexpr const char16_t* kHuff = u"ふん";
 constexpr const char16_t* kRecite = u"誓いの言葉を唱える";
 constexpr const char16_t* kWatch = u"隙をうかがう";
 constexpr const char16_t* kSayNothing = u"何も言わない";
@@ -41,9 +41,9 @@ constexpr const char16_t* kStrikeDagger = u"短剣で刺す";
 constexpr const char16_t* kDrawnClose = u"身を委ねる";
 constexpr const char16_t* kAcceptKiss = u"口づけを受け入れる";
 constexpr const char16_t* kStabHeart = u"短剣で心臓を突く";
-constexpr const char16_t* kGoodbye = u"さようなら、ラウル。";
-constexpr const char16_t* kMyName = u"わたしの名前は、リュシエンヌよ。";
-constexpr const char16_t* kLove = u"……愛していたわ。";
+constexpr const char16_t* kGoodbye = u"さようなら、ラウル";
+constexpr const char16_t* kMyName = u"わたしの名前は、リュシエンヌよ";
+constexpr const char16_t* kLove = u"……愛していたわ";
 constexpr const char16_t* kStaySilent = u"（何も言わない）";
 
 constexpr Step kReplyGoodbye[] = {

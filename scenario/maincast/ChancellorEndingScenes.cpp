@@ -171,7 +171,7 @@ constexpr Step kChancellorEndingA[] = {
     Return(),
 
     Label(3),
-    Page(kPrincess, u"わたしの夫になって。"),
+    Page(kPrincess, u"わたしの夫になって"),
     Figure1(kCha<"ca030031">),
     Page(kChancellor, u"…………は？"),
     Page(kChancellor, u"ふ……ふはははは！　これは傑作だ！"),

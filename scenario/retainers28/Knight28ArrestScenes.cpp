@@ -63,7 +63,7 @@ constexpr Step kArrestBVisit3[] = {
     Figure1(kCha<"ca050021">), Figure2(kCha<"cd002040">),
     Page(kRaoul, u"ずいぶんと殊勝なことを言う。牢の居心地はどうだ、狼。"),
     Figure1(kCha<"ca050020">), Figure2(kCha<"cd002041">),
-    Page(kVincent, u"……黒の貴公子か。笑いに来たのか。"),
+    Page(kVincent, u"……黒貴族か。笑いに来たのか。"),
     Figure1(kCha<"ca050021">), Figure2(kCha<"cd002040">),
     Page(kRaoul, u"笑うほど暇ではない。取引に来たのだ。"),
     Figure1(kCha<"ca050020">), Figure2(kCha<"cd002041">),

@@ -32,7 +32,7 @@ constexpr SceneDef kFallOfTheCastle = SceneFunction(u"Knight28FallOfTheCastle", 
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kBishop = CallCast::kCelestin;
 constexpr const char16_t* kKiller = Cast::kManInBlack.plate;
-constexpr const char16_t* kLady = Cast::kManorMaid.plate;
+constexpr const char16_t* kLady = Cast::kElise.plate;
 constexpr const char16_t* kKillerFace = kCha<"ce330001">;
 constexpr const char16_t* kHall = kBac<"ha072000">;
 
@@ -56,7 +56,7 @@ constexpr Step kBattleBody[] = {
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Sound(kSnd<"058">), Backdrop(kBac<"ha002000">), Figure2(kCha<"cd002031">), Wait(30, 30, kTrs<"6">),
     TextWindow(),
-    Face(kCha<"ce280001">), Page(kLady, u"お待ちしておりました、ヴァンサン様。主がお待ちかねです。"),
+    Face(kCha<"ce280001">), Page(kLady, u"お待ちしておりました、ヴァンサン様。旦那様がお待ちかねです。"),
     Face(nullptr), Page(kVincent, u"……案内はいらない。この城の中は、目を閉じても歩ける。"),
     Face(kCha<"ce280001">), Page(kLady, u"存じております。あなた様はこの城で育たれたのですから。"),
     Face(nullptr), Page(kVincent, u"お前も、まだここにいたのか。"),
@@ -90,7 +90,7 @@ constexpr Step kBattleBody[] = {
     Face(kKillerFace), Figure2(kCha<"cd002030">), Page(kKiller, u"よく来たな、ヴァンサン。"),
     Face(nullptr), Figure2(kCha<"cd002031">), Page(kVincent, u"生きていたのか。あの地下で、確かに……"),
     Face(kKillerFace), Figure2(kCha<"cd002030">), Page(kKiller, u"主が拾い上げてくださった。死にかけの獣をな。"),
-    Face(nullptr), Figure2(kCha<"cd002031">), Page(kVincent, u"黒の貴公子に、飼われたというわけか。"),
+    Face(nullptr), Figure2(kCha<"cd002031">), Page(kVincent, u"黒貴族に、飼われたというわけか。"),
     Face(kKillerFace), Figure2(kCha<"cd002030">), Page(kKiller, u"飼われたのではない。仕えているのだ。お前と同じようにな。"),
     Face(nullptr), Figure2(kCha<"cd002031">), Page(kVincent, u"同じではない。俺は自分で選んだ。"),
     Face(kKillerFace), Figure2(kCha<"cd002030">), Page(kKiller, u"選んだ、か。ならば俺も選ぼう。お前を殺す道を。"),
@@ -144,7 +144,7 @@ constexpr Step kBattleBody[] = {
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Sound(kSnd<"072">), Wait(10, 30),
     TextWindow(), Figure2(kCha<"cd002041">),
-    Page(kVincent, u"黒の貴公子……いや、黒曜城の主。決着をつけに来た。"),
+    Page(kVincent, u"黒貴族……いや、黒曜城の主。決着をつけに来た。"),
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kHall), Figure1(kCha<"ca050021">), Figure2(kCha<"cd002040">), Sound(kSnd<"051">),
     Wait(30, 30, kTrs<"5">),

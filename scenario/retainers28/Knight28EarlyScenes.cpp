@@ -229,7 +229,7 @@ constexpr Step kStrangerAppears[] = {
     Page(kRaoul, u"……いや、待て。この気配、ただの旅人ではないな。"),
     Page(kRaoul, u"よかろう、通せ。顔くらいは見てやる。"),
     Sound(kSnd<"043">), Face(kCha<"ce330001">), Figure2(kCha<"ca050030">),
-    Page(kStranger, u"夜分に失礼。黒の貴公子殿とお見受けする。"),
+    Page(kStranger, u"夜分に失礼。黒貴族殿とお見受けする。"),
     Face(nullptr), Figure2(kCha<"ca050631">),
     Page(kRaoul, u"名乗りもせずに用件か。無作法な客だ。"),
     Face(kCha<"ce330001">), Figure2(kCha<"ca050030">),

@@ -361,7 +361,7 @@ constexpr Step kEndingAClosing[] = {
     ClearLayer(kLayerFigure1), Figure2(kCha<"ca010031">),
     Page(kMaid, u"ふふっ、行ってしまわれました。仲のおよろしいこと。"),
     Figure1(kCha<"ca020221">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"まったく。……だが、よい顔をしておったな、二人とも。"),
+    Page(kRegent, u"まったく。……だが、よい顔をしていたな、二人とも。"),
 };
 
 constexpr Step kEndingBClosing[] = {

@@ -121,7 +121,7 @@ constexpr Step kKiller1[] = {
     FadeOutScene(),
     Backdrop(kBac<"ha080000">), Figure1(kCha<"ca020020">), Figure2(kCha<"cd002040">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca020021">),
-    Page(kRegent, u"黒曜城の生き残りが、もう一人おったとは。"),
+    Page(kRegent, u"黒曜城の生き残りが、もう一人いたとは。"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"cd002041">),
     Page(kVincent, u"俺が城を出た夜、あいつは死んだと思っていた。"),
     Figure1(kCha<"ca020021">), Figure2(kCha<"cd002040">),

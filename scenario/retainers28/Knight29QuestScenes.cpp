@@ -53,7 +53,7 @@ constexpr const char16_t* kSpear = Cast::kSpear.plate;
 constexpr const char16_t* kGodefroy = CallCast::kGodefroy;
 constexpr const char16_t* kRaoul = CallCast::kRaoul;
 constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
-constexpr const char16_t* kLady = Cast::kManorMaid.plate;
+constexpr const char16_t* kLady = Cast::kElise.plate;
 constexpr const char16_t* kRabbit = Cast::kGreatHare.plate;
 constexpr const char16_t* kWoman = Cast::kLadyOfTheManor.plate;
 constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
@@ -251,7 +251,7 @@ constexpr Step kFourthKeyAudience[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kBac<"ha212000">), Figure2(kCha<"cd011031">), Figure1(kCha<"ca050020">), Wait(10, 20, kTrs<"6">),
     TextWindow(),
-    Page(kDamien, u"黒の貴公子殿。城に眠る鍵を、お譲りいただきたい。"),
+    Page(kDamien, u"黒貴族殿。城に眠る鍵を、お譲りいただきたい。"),
     Figure1(kCha<"ca050021">), Figure2(kCha<"cd011030">),
     Page(kRaoul, u"ほう、正面から頼みに来るとはな。宝物庫の番人に勝てたら、くれてやろう。"),
     Figure1(kCha<"ca050020">), Figure2(kCha<"cd011031">),
@@ -404,7 +404,7 @@ constexpr Step kFourthKeyLadyPath[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kBac<"ha212000">), Figure2(kCha<"cd011030">), Figure1(kCha<"ca050021">), Wait(20, 30, kTrs<"8">),
     TextWindow(),
-    Page(kRaoul, u"侍女を誑かして鍵を持ち出すとは。騎士にしては、随分な手を使う。"),
+    Page(kRaoul, u"エリーズを誑かして鍵を持ち出すとは。騎士にしては、随分な手を使う。"),
     Figure1(kCha<"ca050020">), Figure2(kCha<"cd011031">),
     Page(kDamien, u"返す言葉もありません。"),
     Figure1(kCha<"ca050021">), Figure2(kCha<"cd011030">), Sound(kSnd<"064">), Overlay(kBac<"hb000103">),
@@ -608,18 +608,18 @@ constexpr Step kFourthKeyQuestBody[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kBac<"ha010000">), Wait(30, 30),
     TextWindow(), Face(kCha<"cd011001">),
-    Page(kDamien, u"最後の鍵は、黒の貴公子の城にある。"),
+    Page(kDamien, u"最後の鍵は、黒貴族の城にある。"),
     Sound(kSnd<"028">), Face(kSpearFace),
     Page(kSpear, u"心せよ。あの城の主は、人ではない何かを飼っている。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
     Backdrop(kBac<"ha021000">), Wait(10, 20, kTrs<"6">),
     Backdrop(kBac<"ha002000">), Figure1(kCha<"cd011030">), Wait(10, 20, kTrs<"6">),
     TextWindow(), Face(kLadyFace),
-    Page(kLady, u"ようこそ、騎士様。主にご用ですか？"),
+    Page(kLady, u"ようこそ、騎士様。旦那様にご用ですか？"),
     Face(nullptr), Figure1(kCha<"cd011031">),
     Page(kDamien, u"……さて、どう動くべきか。"),
     Say(nullptr, nullptr), Figure2(kCha<"cd011030">), Transition(0),
-    Choose(u"scr/6142.txt(1987)", u"城主に会って頼んで", u"宝物庫を探って", u"侍女を口説き落として"),
+    Choose(u"scr/6142.txt(1987)", u"城主に会って頼んで", u"宝物庫を探って", u"奥方を口説き落として"),
     Branch(1, 2, 3),
     EndScene(), Return(),
     Label(1),
@@ -631,7 +631,7 @@ constexpr Step kFourthKeyQuestBody[] = {
     Call(kFourthKeyTreasuryScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyTreasuryRoomScene),
     Call(kTreasuryOutcome), Return(),
     Label(3),
-    Page(kPrincess, u"侍女を口説き落として"),
+    Page(kPrincess, u"奥方を口説き落として"),
     Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
     Call(kFourthKeyReturnScene), EndScene(),
 };

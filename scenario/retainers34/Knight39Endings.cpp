@@ -101,7 +101,7 @@ constexpr Step kEndingAKnighting[] = {
     Page(kMaid, u"陛下、叙任の儀、お疲れさまでございました。"),
     Page(kMaid, u"ジャック様、ひざまずく姿は", u"なかなか様になっておりましたわ。"),
     Figure2(kRegentSpeaks),
-    Page(kRegent, u"剣を授けられたとき、手が震えておったな。"),
+    Page(kRegent, u"剣を授けられたとき、手が震えていたな。"),
     Figure2(kMaidSpeaks),
     Page(kMaid, u"ふふ、わたくしも見ておりました。"),
     Figure1(k39Speaks), Figure2(kMaidListens),

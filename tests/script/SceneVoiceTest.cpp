@@ -20,19 +20,34 @@
 //   "home" (そのうちに, うちの庭);
 // - 手前 counts only as 手前ども: alone it mostly means "in front of".
 //
+// The same walk checks what the first-person word cannot show:
+// - a line under a plate whose row has forms it never uses
+//   (scenario/cast/NeverSays.h: the old man's 〜おった for the regent, the
+//   samurai's ござる for the old lords, a form of address) must hold none;
+// - no spoken line, narration and answers included, writes a variant the
+//   glossary rejects (scenario/cast/GlossaryStrays.h); the data files the
+//   player reads are checked for them by their own test below;
+// - the princess's answer, spoken as her page after a choice, repeats the
+//   option exactly, and an option ends without 。: a page that adds 。 to
+//   the option it repeats, or an option ending in 。, is reported.
+//
 // With the environment variable TAV_SCENE_LINES naming a file, every line
 // spoken is written to it as "scene<TAB>answers<TAB>plate<TAB>text" (UTF-8,
 // each line once per scene): the first slice empties the file, later slices
 // add to it.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
+#include "scenario/cast/GlossaryStrays.h"
+#include "scenario/cast/NeverSays.h"
 #include "script/kit/SceneRegistry.h"
 #include "tests/script/SceneWalk.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -315,7 +330,9 @@ public:
         ScenePaths paths = ChoicePaths(scene);
         for (const SceneRun& run : paths.runs)
         {
-            for (const Spoken& line : SpokenLines(run))
+            std::vector<Spoken> lines = SpokenLines(run);
+            CheckAnswers(lines, scene.name ? scene.name : u"", SceneTitle(scene) + " " + AnswersText(run.answers));
+            for (const Spoken& line : lines)
             {
                 if (!seen.insert(line.plate + '\t' + line.text + (line.answer ? "\t?" : "")).second)
                     continue;
@@ -338,10 +355,22 @@ public:
         for (const auto& [plate, pages] : _wrongWord)
             text += plate + ": " + std::to_string(pages.count)
                 + " lines with a first-person word outside the row, e.g.\n" + pages.first;
+        for (const auto& [plate, pages] : _neverSays)
+            text += plate + ": " + std::to_string(pages.count) + " lines with a form the row never uses, e.g.\n"
+                + pages.first;
+        for (const auto& [stray, pages] : _strays)
+            text += stray + ": " + std::to_string(pages.count) + " lines with a variant the glossary rejects, e.g.\n"
+                + pages.first;
+        if (_answers.count)
+            text += std::to_string(_answers.count) + " answers that end in 。 or are repeated with 。 added, e.g.\n"
+                + _answers.first;
         return text;
     }
 
-    bool Clean() const { return _noRow.empty() && _wrongWord.empty(); }
+    bool Clean() const
+    {
+        return _noRow.empty() && _wrongWord.empty() && _neverSays.empty() && _strays.empty() && _answers.count == 0;
+    }
     std::size_t Lines() const { return _lines; }
 
 private:
@@ -352,10 +381,59 @@ private:
     };
     static constexpr std::size_t kShownPerPlate = 3;
 
+    static void Note(Group& group, const std::string& line)
+    {
+        if (group.count++ < kShownPerPlate)
+            group.first += "  " + line + "\n";
+    }
+
+    // The princess's answers: an option ending in 。, or her page that repeats
+    // an option of the choice just made with 。 added.
+    void CheckAnswers(const std::vector<Spoken>& lines, std::u16string_view scene, const std::string& where)
+    {
+        std::set<std::string> options;
+        for (const Spoken& line : lines)
+        {
+            if (line.answer)
+            {
+                if (line.text.ends_with("。") && _answerPages.insert(line.text).second)
+                    Note(_answers, "option 「" + line.text + "」 in " + where);
+                options.insert(line.text);
+                continue;
+            }
+            std::string_view text = line.text;
+            if (!text.ends_with("。")
+                || !options.contains(std::string(text.substr(0, text.size() - std::string_view("。").size()))))
+                continue;
+            const GTav::CastMember* row = RowOf(line, scene);
+            if (row && row->unit == GTav::kPrincessUnit
+                && _answerPages.insert(tav::ToUtf8(std::u16string(scene)) + line.text).second)
+                Note(_answers, "page 「" + line.text + "」 in " + where);
+        }
+    }
+
+    void CheckForms(const Spoken& line, const GTav::CastMember* row, const std::string& where)
+    {
+        std::u16string text = FromUtf8(line.text);
+        for (const GTav::Cast::GlossaryStray& stray : GTav::Cast::kGlossaryStrays)
+            if (stray.alsoInScenes && text.find(stray.stray) != std::u16string::npos)
+                Note(_strays[tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")"],
+                    PlateTitle(line) + " in " + where + " 「" + line.text + "」");
+        for (const GTav::Cast::NeverSays& never : GTav::Cast::kNeverSays)
+        {
+            if (!row || never.row != row || line.answer)
+                continue;
+            for (const char16_t* form : never.forms)
+                if (text.find(form) != std::u16string::npos)
+                    Note(_neverSays[PlateTitle(line)], tav::ToUtf8(form) + " in " + where + " 「" + line.text + "」");
+        }
+    }
+
     void CheckLine(const Spoken& line, std::u16string_view scene, const std::string& where)
     {
         const GTav::CastMember* row = RowOf(line, scene);
         std::string plate = PlateTitle(line);
+        CheckForms(line, row, where);
         if (!row)
         {
             Group& group = _noRow[plate];
@@ -376,6 +454,10 @@ private:
 
     std::map<std::string, Group> _noRow;
     std::map<std::string, Group> _wrongWord;
+    std::map<std::string, Group> _neverSays;
+    std::map<std::string, Group> _strays;
+    Group _answers;
+    std::set<std::string> _answerPages; // each answer reported once per scene
     std::size_t _lines = 0;
 };
 
@@ -399,6 +481,41 @@ TEST_P(SceneVoices, EveryLineUsesItsSpeakersFirstPersonWords)
 INSTANTIATE_TEST_SUITE_P(Registry, SceneVoices,
     ::testing::ValuesIn(RegistrySlices(GTav::AllScenes().size(), kScenesPerCase)),
     [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
+
+// The texts of a data file the player can read: UTF-16 with a byte order
+// mark, or UTF-8.
+std::u16string DataText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 2 || bytes[0] != '\xFF' || bytes[1] != '\xFE')
+        return FromUtf8(bytes);
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    return text;
+}
+
+TEST(SceneGlossary, DataFilesWriteTheGlossarysTerms)
+{
+    const std::set<std::string> pictures = { ".png", ".wav", ".ogg" };
+    std::string found;
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TAV_SOURCE_DIR "/data"))
+    {
+        if (!entry.is_regular_file() || pictures.contains(entry.path().extension().string()))
+            continue;
+        ++files;
+        std::u16string text = DataText(entry.path());
+        for (const GTav::Cast::GlossaryStray& stray : GTav::Cast::kGlossaryStrays)
+            if (text.find(stray.stray) != std::u16string::npos)
+                found += "  " + std::filesystem::relative(entry.path(), TAV_SOURCE_DIR).string() + ": "
+                    + tav::ToUtf8(stray.stray) + " (write " + tav::ToUtf8(stray.write) + ")\n";
+    }
+    EXPECT_GT(files, 1000u);
+    EXPECT_TRUE(found.empty()) << "data files with a variant the glossary rejects:\n" << found;
+}
 
 // The word finder on lines that show each rule.
 TEST(SceneVoiceWords, FindsFirstPersonWordsAndSkipsLookAlikes)

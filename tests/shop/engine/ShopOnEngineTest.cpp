@@ -44,9 +44,9 @@ TEST_F(ShopOnEngineTest, TheCollectionMenuOpensTheHintsAndLeadsBackOut)
 
     EXPECT_LT(host->Frame(), 3000);
     for (const char16_t* label :
-        { u"ヒント", u"着せ替え", u"お部屋の模様替え", u"人物の情報", u"継承試験とは", u"騎士への命令" })
+        { u"ヒント", u"着せ替え", u"お部屋の模様替え", u"人物の情報", u"試練とは", u"騎士への命令" })
         EXPECT_TRUE(DrewText(label)) << tav::ToUtf8(label);
-    EXPECT_TRUE(DrewText(u"王位継承の試験は一年、四十八週にわたって続きます。期限までに諸侯の支持を集め、"
+    EXPECT_TRUE(DrewText(u"王位の試練は一年、四十八週にわたって続きます。期限までに諸侯の支持を集め、"
                          u"玉座にふさわしい姫であることを示しましょう。"));
     // Every sprite and style the tables name is shipped.
     ExpectNamedLoadsFound();
