@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr int kReset = -1;
-constexpr int kSummonMood22 = 746;
+constexpr int kSummonMood22 = GTav::VarSummonGuise22;
 
 struct CastleCase
 {
