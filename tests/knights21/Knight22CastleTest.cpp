@@ -3,6 +3,7 @@
 // service in a replay too); the groans and his homeland chapter raise both
 // affinities outside a replay; the homeland chapter sets the troubled
 // summons greeting always.
+#include "script/ScriptIds.h"
 #include "tests/retainers34/RouteFixture.h"
 
 namespace GTavTest
