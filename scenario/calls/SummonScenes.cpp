@@ -10,6 +10,7 @@
 
 #include "scenario/calls/CallCast.h"
 #include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
 
 #include <limits>
 
@@ -22,9 +23,6 @@ namespace
 using namespace Kit;
 using namespace CallCast;
 
-constexpr int kSummonControl21 = 738; // 1: unit 21 cannot come
-constexpr int kSummonControl22 = 746; // 1: unit 22 comes in its other guise
-constexpr int kUniform26 = 740;
 constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
 constexpr const char16_t* kGuestMusic = u"tav/mus/mus12.mlf";
 constexpr const char16_t* kRegentMusic = u"tav/mus/mus08.mlf";
@@ -41,19 +39,19 @@ int ReadSummonValue(CGTavScr& s)
 // The control variables are left in Result, VarUniform26 in Uniform26Copy.
 int ReadSummonControl21(CGTavScr& s)
 {
-    s.Result() = s.Drama->GetVariable(kSummonControl21);
+    s.Result() = s.Drama->GetVariable(VarSummonBlocked21);
     return 1;
 }
 
 int ReadSummonControl22(CGTavScr& s)
 {
-    s.Result() = s.Drama->GetVariable(kSummonControl22);
+    s.Result() = s.Drama->GetVariable(VarSummonGuise22);
     return 1;
 }
 
 int ReadUniform26(CGTavScr& s)
 {
-    s.Uniform26Copy() = s.Drama->GetVariable(kUniform26);
+    s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
     return 1;
 }
 

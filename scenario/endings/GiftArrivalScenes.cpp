@@ -1,5 +1,6 @@
 // The maid's line when a gift for the princess arrives: one page naming the
 // sender (Subject) by the name the data object holds now.
+#include "scenario/cast/Cast.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/scene/ScriptText.h"
@@ -21,7 +22,7 @@ int GiftArrivalLine(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     FadeOutScene(s);
     drama->SetSprite(kLayerBackdrop, kPalace);
-    drama->SetSprite(kLayerFigure1, kCha<"ca010131">);
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 131>());
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
     if (!CanContinue(s))
@@ -30,7 +31,7 @@ int GiftArrivalLine(CGTavScr& s)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText line;
     FormatScriptText(line, kArrivalFormat, UnitName(s, s.Subject));
-    Say3(s, kMaid, u"姫様、ご覧くださいませ！", line, u"よかったですわね、姫様。");
+    Say3(s, Cast::kMaid.plate, u"姫様、ご覧くださいませ！", line, u"よかったですわね、姫様。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

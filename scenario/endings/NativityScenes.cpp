@@ -3,6 +3,7 @@
 // prays for one of eight wishes that change the units of the whole realm or
 // of her own seat.
 #include "interfaces/GTavState.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/query/Queries.h"
@@ -30,9 +31,9 @@ template <int L> constexpr const char16_t* kCel70 = kVce<"cel", 80, 70, L>;
 // clang-format off
 
 constexpr Step kNativityV3[] = {
-    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">), Figure1(kCha<"ca000631">), Wait(10, 20),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kPrincess, 631>(Layer::Figure1), Wait(10, 20),
     TextWindow(), Face(kPrincessFaceSmile),
-    VoicePage(kMaid, kVce<"mai", 80, 69, 1>, u"さあ、リュカ様。そろそろ王女様に戻って、",
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 69, 1>(), u"さあ、リュカ様。そろそろ王女様に戻って、",
         u"お休みになるお時間ですわ。"),
     EndScene(),
 };
@@ -40,76 +41,76 @@ constexpr Step kNativityV3[] = {
 // 1 and 2: the ritual days begin; the maid tires of the customs.
 constexpr Step kRitualBegins[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"祭りが終わると、聖誕の儀の日々が始まった。"),
+    Speaks<Cast::kNarration>(u"祭りが終わると、聖誕の儀の日々が始まった。"),
     Sound(kSnd<"001">), Backdrop(kBac<"ha070000">), Transition(10), Music(30, kMus<"09">), Pause(10),
-    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca010021">),
-    VoicePage(kMaid, kMai70<1>, u"はあ……聖誕の儀というのは、", u"どうしてこう決まり事が多いのでしょう。"),
-    Figure1(kCha<"ca010421">),
-    VoicePage(kMaid, kMai70<2>, u"朝は日の出前に起きて、身を清めて。"),
-    Figure1(kCha<"ca010221">),
-    VoicePage(kMaid, kMai70<3>, u"お食事は一日一度、それも豆のスープだけ。"),
-    Figure1(kCha<"ca010021">),
-    VoicePage(kMaid, kMai70<4>, u"わたくし、もうお腹が空いて倒れそうですわ。"),
+    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<1> }, u"はあ……聖誕の儀というのは、", u"どうしてこう決まり事が多いのでしょう。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<2> }, u"朝は日の出前に起きて、身を清めて。"),
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<3> }, u"お食事は一日一度、それも豆のスープだけ。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<4> }, u"わたくし、もうお腹が空いて倒れそうですわ。"),
 };
 
 // 3: the chancellor, who served the ritual until last year.
 constexpr Step kChancellorsReminder[] = {
-    Sound(kSnd<"034">), Figure1(kCha<"ca010020">), Figure2(kCha<"ca030041">),
-    VoicePage(kGodefroy, kGod70<1>, u"何を嘆いておる、侍女。"),
-    Figure1(kCha<"ca010221">), Figure2(kCha<"ca030040">),
-    VoicePage(kMaid, kMai70<5>, u"さ、宰相閣下！？　いつの間に……。"),
-    Figure1(kCha<"ca010020">), Figure2(kCha<"ca030041">),
-    VoicePage(kGodefroy, kGod70<2>, u"聖誕の儀は、この国で最も古い儀式の一つ。", u"軽んじるでない。"),
-    Figure1(kCha<"ca010021">), Figure2(kCha<"ca030040">),
-    VoicePage(kMaid, kMai70<6>, u"軽んじてなどおりません。", u"ただ、お腹が空いただけで……。"),
-    Figure1(kCha<"ca010020">), Figure2(kCha<"ca030041">),
-    VoicePage(kGodefroy, kGod70<3>, u"昨年まで、儀の務めはわしが果たしておった。"),
-    Figure1(kCha<"ca010421">), Figure2(kCha<"ca030040">),
-    VoicePage(kMaid, kMai70<7>, u"まあ、閣下が？"),
-    Figure1(kCha<"ca010020">), Figure2(kCha<"ca030041">),
-    VoicePage(kGodefroy, kGod70<4>, u"王のおらぬ間、誰かが務めねばならなかったのでな。"),
-    Figure1(kCha<"ca010021">), Figure2(kCha<"ca030040">),
-    VoicePage(kMaid, kMai70<8>, u"……意外ですわ。"),
-    Figure1(kCha<"ca010020">), Figure2(kCha<"ca030041">),
-    VoicePage(kGodefroy, kGod70<5>, u"姫君。今年は、そなたが聖域に入る。"),
-    VoicePage(kGodefroy, kGod70<6>, u"わしとそなたは、玉座を争う仲ではある。"),
-    VoicePage(kGodefroy, kGod70<7>, u"だが、この国を思う心は同じと信じたい。", u"……国のために、しかと祈られよ。"),
-    ClearLayer(kLayerFigure2), Figure1(kCha<"ca010221">),
-    VoicePage(kMaid, kMai70<9>, u"……行ってしまわれましたわ。"),
-    Figure1(kCha<"ca010421">),
-    VoicePage(kMaid, kMai70<10>, u"宰相閣下にも、あんなお顔があるのですね。"),
-    Figure1(kCha<"ca010020">), Figure2(kCha<"ca020041">),
-    VoicePage(kRegent, kReg70<1>, u"あの方は、国を思う心だけは本物ですよ。", u"やり方が強引なだけで。"),
+    Sound(kSnd<"034">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<1> }, u"何を嘆いておる、侍女。"),
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<5> }, u"さ、宰相閣下！？　いつの間に……。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<2> }, u"聖誕の儀は、この国で最も古い儀式の一つ。", u"軽んじるでない。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<6> }, u"軽んじてなどおりません。", u"ただ、お腹が空いただけで……。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<3> }, u"昨年まで、儀の務めはわしが果たしておった。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<7> }, u"まあ、閣下が？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<4> }, u"王のおらぬ間、誰かが務めねばならなかったのでな。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<8> }, u"……意外ですわ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<5> }, u"姫君。今年は、そなたが聖域に入る。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<6> }, u"わしとそなたは、玉座を争う仲ではある。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<7> }, u"だが、この国を思う心は同じと信じたい。", u"……国のために、しかと祈られよ。"),
+    ClearLayer(kLayerFigure2), FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<9> }, u"……行ってしまわれましたわ。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<10> }, u"宰相閣下にも、あんなお顔があるのですね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
+    Speaks<Cast::kRegent>(VoiceLine { kReg70<1> }, u"あの方は、国を思う心だけは本物ですよ。", u"やり方が強引なだけで。"),
 };
 
 // 4 and 5: the sanctuary's door, then the sanctuary and the prayer.
 constexpr Step kSanctuary[] = {
     ClearScreen(), Music(30, nullptr), Sound(kSnd<"058">), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"6">),
-    Backdrop(kBac<"ha150000">), Face(kPrincessFace), Figure2(kCha<"ca040031">), Wait(10, 10, kTrs<"6">),
+    Backdrop(kBac<"ha150000">), Face(kPrincessFace), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     TextWindow(),
-    VoicePage(kCelestin, kCel70<1>, u"ここより先は聖域。", u"資格なき者は、何人も立ち入ってはなりません。"),
-    ClearLayer(kLayerFigure2), ClearLayer(kLayerFace), Music(30, nullptr), Figure2(kCha<"ca010231">),
-    VoicePage(kMaid, kMai70<11>, u"わたくしたちは、ここまでですわね。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg70<2>, u"姫様、お一人で大丈夫ですか。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
-    VoicePage(kMaid, kMai70<12>, u"心を込めてお祈りなされば、", u"きっと騎士王様に届きますわ。"),
+    Speaks<Cast::kCelestin>(VoiceLine { kCel70<1> }, u"ここより先は聖域。", u"資格なき者は、何人も立ち入ってはなりません。"),
+    ClearLayer(kLayerFigure2), ClearLayer(kLayerFace), Music(30, nullptr), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<11> }, u"わたくしたちは、ここまでですわね。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(VoiceLine { kReg70<2> }, u"姫様、お一人で大丈夫ですか。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
+    Speaks<Cast::kMaid>(VoiceLine { kMai70<12> }, u"心を込めてお祈りなされば、", u"きっと騎士王様に届きますわ。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30), Pause(30),
     Sound(kSnd<"058">), Backdrop(kPlainBackdrop), Wait(10, 30, kTrs<"4">), Pause(30),
-    Backdrop(kBac<"ha340000">), Figure2(kCha<"ca040031">), Face(kPrincessFace), Wait(10, 10, kTrs<"4">),
+    Backdrop(kBac<"ha340000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Face(kPrincessFace), Wait(10, 10, kTrs<"4">),
     Music(0, kMus<"11">), TextWindow(),
-    VoicePage(kCelestin, kCel70<2>, u"姫君、聖域の中央へ。", u"そして、天に祈りを捧げなさい。"),
+    Speaks<Cast::kCelestin>(VoiceLine { kCel70<2> }, u"姫君、聖域の中央へ。", u"そして、天に祈りを捧げなさい。"),
     ClearLayer(kLayerFigure2), Face(kPrincessFace),
-    Page(kPrincess, u"騎士王様。", u"この国を興された、いにしえの王よ。"),
-    Page(kPrincess, u"わたしは、まだ王の器ではありません。", u"剣を受ける資格も、ないかもしれない。"),
-    Page(kPrincess, u"それでも、この国を守りたいのです。", u"この国に生きる、すべての人を。"),
-    Page(kPrincess, u"どうか、お聞きください。", u"わたしの願いを。"),
+    Speaks<Cast::kPrincess>(u"騎士王様。", u"この国を興された、いにしえの王よ。"),
+    Speaks<Cast::kPrincess>(u"わたしは、まだ王の器ではありません。", u"剣を受ける資格も、ないかもしれない。"),
+    Speaks<Cast::kPrincess>(u"それでも、この国を守りたいのです。", u"この国に生きる、すべての人を。"),
+    Speaks<Cast::kPrincess>(u"どうか、お聞きください。", u"わたしの願いを。"),
     Say(nullptr, nullptr), Transition(0),
 };
 
 constexpr Step kFestivalOver[] = {
     EndScene(), TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"こうして、その年の聖誕祭は幕を閉じた。"),
+    Speaks<Cast::kNarration>(u"こうして、その年の聖誕祭は幕を閉じた。"),
     EndScene(),
 };
 
@@ -230,7 +231,7 @@ int NativityV2(CGTavScr& s)
     int wish = ChooseWish(s);
     if (wish < 0)
         return 0;
-    Say1(s, kPrincess, wish == kSilence ? kSilentWish : kWishLabels[wish]);
+    Say1(s, Cast::kPrincess.plate, wish == kSilence ? kSilentWish : kWishLabels[wish]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     if (!CanContinue(s))

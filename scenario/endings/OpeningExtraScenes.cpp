@@ -3,6 +3,7 @@
 // the alternative new-game set-up, after which every character's story
 // rules stop), and the replay of the princess's vision of her knight in
 // danger.
+#include "scenario/cast/Cast.h"
 #include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
@@ -53,14 +54,14 @@ constexpr auto kRefusal = []
 constexpr Step kMaidensPrayer[] = {
     Music(0, kMus<"05">), Backdrop(kBac<"ha160000">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
-    Page(kPrincess, u"……っ！？", u"今、何か……胸の奥が、ざわりと……。"),
+    Speaks<Cast::kPrincess>(u"……っ！？", u"今、何か……胸の奥が、ざわりと……。"),
     CastFace<Cast::kMaid, 0, 1>(),
-    Page(kMaid, u"姫様？　どうなさいました？", u"お顔が真っ青ですわ。"),
+    Speaks<Cast::kMaid>(u"姫様？　どうなさいました？", u"お顔が真っ青ですわ。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">), Transition(30), WaitPage(30),
     TextWindow(),
-    Page(kUnseenVoice, u"……聞こえますか、剣を受けし者よ。"),
-    Page(kUnseenVoice, u"今、あなたの騎士が危機にあります。", u"その剣は折れかけ、膝は地に着こうとしている。"),
-    Page(kUnseenVoice, u"騎士たちの誓いを受ける王ならば、祈りなさい。", u"あなたの祈りを、私が騎士のもとへ届けましょう。"),
+    Speaks<Cast::kUnseenVoice>(u"……聞こえますか、剣を受けし者よ。"),
+    Speaks<Cast::kUnseenVoice>(u"今、あなたの騎士が危機にあります。", u"その剣は折れかけ、膝は地に着こうとしている。"),
+    Speaks<Cast::kUnseenVoice>(u"騎士たちの誓いを受ける王ならば、祈りなさい。", u"あなたの祈りを、私が騎士のもとへ届けましょう。"),
     EndScene(),
 };
 

@@ -9,6 +9,7 @@
 #include "scenario/cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav

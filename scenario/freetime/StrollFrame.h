@@ -122,7 +122,6 @@ inline constexpr int VarSocialHallEvent = 765;
 inline constexpr int VarSpiritRoomEvent = 767;
 inline constexpr int VarTerraceEvent = 745;
 inline constexpr int VarTrainingGroundEvent = 766;
-inline constexpr int VarGrandfatherClock = 65;
 inline constexpr int VarPrinceHorse = 591;
 
 // The first steps of a driver: the entry sound, then the room's state

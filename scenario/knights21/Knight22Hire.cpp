@@ -3,8 +3,10 @@
 // first version, always in replay) or, in a game that carries the mid-game
 // switch, as a wandering knight the court wonders about.
 #include "interfaces/IGTavData.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -15,17 +17,14 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kSimon = Knights21::kSimon;
-constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
-constexpr const char16_t* kMaidStands = kCha<"ca010020">;
-constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
-constexpr const char16_t* kMaidWorried = kCha<"ca010421">;
-constexpr const char16_t* kRegentStands = kCha<"ca020040">;
-constexpr const char16_t* kRegentSpeaks = kCha<"ca020041">;
-constexpr const char16_t* kGatekeeperFace = kCha<"ce050001">;
-constexpr const char16_t* kSimonStands = kCha<"cc011030">;
-constexpr const char16_t* kSimonSpeaks = kCha<"cc011031">;
-constexpr int kMidGameHire = 817;
+constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 20>();
+constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
+constexpr const char16_t* kMaidWorried = PathByCode<Cast::kMaid, 421>();
+constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 40>();
+constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 41>();
+constexpr const char16_t* kGatekeeperFace = PathByCode<Cast::kGatekeeper, 1>();
+constexpr const char16_t* kSimonStands = PathByCode<Cast::kSimon, 1030>();
+constexpr const char16_t* kSimonSpeaks = PathByCode<Cast::kSimon, 1031>();
 
 template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4110, Scene, Line>;
 template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4110, Scene, Line>;
@@ -33,65 +32,65 @@ template <int Scene, int Line> constexpr const char16_t* R = kRegVce<4110, Scene
 
 constexpr Step kScr4110HireScoutedArrival[] = {
     Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M<11, 1>, u"摂政様、黒貴族の代官を", u"騎士としてお招きしたというのは本当ですか。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<11, 1> }, u"摂政様、黒貴族の代官を", u"騎士としてお招きしたというのは本当ですか。"),
     Figure2(kRegentSpeaks),
-    VoicePage(kRegent, R<11, 1>, u"本当だ。", u"主の留守の領地を、ただ一人で治めてきた男だと聞く。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<11, 1> }, u"本当だ。", u"主の留守の領地を、ただ一人で治めてきた男だと聞く。"),
     Figure1(kMaidWorried),
-    VoicePage(kMaid, M<11, 2>, u"黒貴族の手の者を、", u"姫様のおそばに置くなんて……。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<11, 2> }, u"黒貴族の手の者を、", u"姫様のおそばに置くなんて……。"),
     Figure2(kRegentStands),
-    VoicePage(kRegent, R<11, 2>, u"断られるものと思っていたがな。", u"返事は、来るとだけあった。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<11, 2> }, u"断られるものと思っていたがな。", u"返事は、来るとだけあった。"),
     Face(kGatekeeperFace),
-    Page(kGatekeeper, u"申し上げます！", u"黒貴族の代官殿がお見えになりました！"),
+    Speaks<Cast::kGatekeeper>(u"申し上げます！", u"黒貴族の代官殿がお見えになりました！"),
     Face(kPrincessFace), Figure1(kMaidStands),
-    VoicePage(kSimon, S<11, 1>, u"……失礼する。", u"今の俺は代官ではない、ただの流れの騎士として来た。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<11, 1> }, u"……失礼する。", u"今の俺は代官ではない、ただの流れの騎士として来た。"),
     Figure1(kSimonStands), Face(kPrincessFace), Transition(0),
 };
 
 constexpr Step kScr4110HireWanderingArrival[] = {
     Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M<12, 1>, u"摂政様、門の前に", u"見慣れない騎士様がいらしているそうです。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<12, 1> }, u"摂政様、門の前に", u"見慣れない騎士様がいらしているそうです。"),
     Figure2(kRegentSpeaks),
-    VoicePage(kRegent, R<12, 1>, u"黒貴族に仕えていた男だそうだ。", u"なぜ主のもとを離れ、流れ歩いているのか。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<12, 1> }, u"黒貴族に仕えていた男だそうだ。", u"なぜ主のもとを離れ、流れ歩いているのか。"),
     Figure1(kMaidWorried),
-    VoicePage(kMaid, M<12, 2>, u"何か、企みがあるのでしょうか。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<12, 2> }, u"何か、企みがあるのでしょうか。"),
     Figure2(kRegentStands),
-    VoicePage(kRegent, R<12, 2>, u"会ってみねばわからん。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<12, 2> }, u"会ってみねばわからん。"),
     Face(kGatekeeperFace),
-    Page(kGatekeeper, u"申し上げます！", u"流れの騎士殿をお通しいたします！"),
+    Speaks<Cast::kGatekeeper>(u"申し上げます！", u"流れの騎士殿をお通しいたします！"),
     Face(kPrincessFace), Figure1(kMaidStands),
-    VoicePage(kSimon, S<12, 1>, u"……突然の訪問、許されたい。", u"姫君が騎士を募っていると聞いて来た。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<12, 1> }, u"……突然の訪問、許されたい。", u"姫君が騎士を募っていると聞いて来た。"),
     Figure1(kSimonStands), Face(kPrincessFace), Transition(0),
 };
 
 constexpr Step kScr4110HireGreeting[] = {
     Figure1(kSimonSpeaks),
-    VoicePage(kSimon, S<13, 1>, u"シモンと申す。", u"剣の腕には、いささか覚えがある。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<13, 1> }, u"シモンと申す。", u"剣の腕には、いささか覚えがある。"),
     Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M<13, 1>, u"ずいぶんと顔色の白いお方ですこと。", u"お加減でも悪いのですか。"),
-    VoicePage(kSimon, S<13, 2>, u"生まれつきだ。", u"日の光は、少し苦手でな。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<13, 1> }, u"ずいぶんと顔色の白いお方ですこと。", u"お加減でも悪いのですか。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<13, 2> }, u"生まれつきだ。", u"日の光は、少し苦手でな。"),
     Figure2(kMaidWorried),
-    VoicePage(kMaid, M<13, 2>, u"まあ……。"),
-    VoicePage(kSimon, S<13, 3>, u"心配は無用だ。", u"姫君に仇なすことは、決してない。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<13, 2> }, u"まあ……。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<13, 3> }, u"心配は無用だ。", u"姫君に仇なすことは、決してない。"),
 };
 
 constexpr Step kScr4110HireClosing[] = {
     CastFace<Cast::kRegent, 0, 1>(), Figure1(kSimonStands),
-    VoicePage(kRegent, R<14, 1>, u"では、こちらの申し出を受けてくれるのだな。", u"しかし、元の主は", u"それを許してくれたのか。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<14, 1> }, u"では、こちらの申し出を受けてくれるのだな。", u"しかし、元の主は", u"それを許してくれたのか。"),
     ClearLayer(kLayerFace), Figure1(kSimonSpeaks), Face(kPrincessFace),
-    VoicePage(kSimon, S<14, 1>, u"主は、快く送り出してくれた。"),
-    VoicePage(kSimon, S<14, 2>, u"俺は故郷をほとんど出たことがない。", u"これは、世の中を見るよい機会だと", u"思っている。"),
-    VoicePage(kSimon, S<14, 3>, u"姫君、今日よりお仕えいたす。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 1> }, u"主は、快く送り出してくれた。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 2> }, u"俺は故郷をほとんど出たことがない。", u"これは、世の中を見るよい機会だと", u"思っている。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 3> }, u"姫君、今日よりお仕えいたす。"),
     EndScene(),
 };
 
 constexpr Step kScr4110HireClosingMidGame[] = {
     CastFace<Cast::kRegent, 0, 1>(), Figure1(kSimonStands),
-    VoicePage(kRegent, R<15, 1>, u"心強い味方を得た。", u"礼を言おう。"),
-    VoicePage(kRegent, R<15, 2>, u"だが、君は故郷の領地を", u"治めていたのではなかったか。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<15, 1> }, u"心強い味方を得た。", u"礼を言おう。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<15, 2> }, u"だが、君は故郷の領地を", u"治めていたのではなかったか。"),
     ClearLayer(kLayerFace), Face(kPrincessFace), Figure1(kSimonSpeaks),
-    VoicePage(kSimon, S<15, 1>, u"領地は、しばし人に任せてきた。", u"主の許しも得ている。"),
-    VoicePage(kSimon, S<15, 2>, u"姫君の試練に加わり、", u"世の中というものを", u"この目で見てみたいのだ。"),
-    VoicePage(kSimon, S<15, 3>, u"姫君、今日よりお仕えいたす。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<15, 1> }, u"領地は、しばし人に任せてきた。", u"主の許しも得ている。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<15, 2> }, u"姫君の試練に加わり、", u"世の中というものを", u"この目で見てみたいのだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<15, 3> }, u"姫君、今日よりお仕えいたす。"),
     EndScene(),
 };
 
@@ -114,7 +113,7 @@ int Scr4110Hire(CGTavScr& s)
     if (!RunSteps(s, kHireOpening, u"Scr4110Hire"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    const bool midGame = s.ReplayMode() == 0 && s.Drama->GetVariable(kMidGameHire) != 0;
+    const bool midGame = s.ReplayMode() == 0 && s.Drama->GetVariable(VarMidGameHire) != 0;
     RunScene(s, midGame ? kWandering : kScouted);
     RunScene(s, kGreeting);
     return RunScene(s, midGame ? kClosingMidGame : kClosing);

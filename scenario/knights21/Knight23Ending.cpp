@@ -5,6 +5,7 @@
 // coronation, where a neighbouring queen's visit brings back the enchantress,
 // and the epilogue in which he takes his pupil Hugues (knight 21) off to the
 // mountains to train. Neither changes the game beyond its seen flag.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/knights21/Knights21.h"
 #include "script/kit/SceneRegistry.h"
@@ -18,31 +19,27 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kRoland = Knights21::kRoland;
-constexpr const char16_t* kHugues = Knights21::kHugues;
-constexpr const char16_t* kEnchantress = Cast::kWomanInBlack.plate; // knight 23's former wife
-constexpr const char16_t* kGuardKnight = Cast::kGuardKnight.plate;
 constexpr const char16_t* kThroneRoom = kBac<"ha070000">;
 constexpr const char16_t* kBalcony = kBac<"ha280000">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kDungeon = kBac<"ha190000">;
 constexpr const char16_t* kPlainDark = kBac<"hb000100">;
-constexpr const char16_t* kRegentStands = kCha<"ca020020">;
-constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-constexpr const char16_t* kMaidStill = kCha<"ca010020">;
-constexpr const char16_t* kMaidTalks = kCha<"ca010021">;
-constexpr const char16_t* kEnchantressFace = kCha<"ce210001">;
-constexpr const char16_t* kGuardKnightFace = kCha<"ce120001">;
-constexpr const char16_t* kRolandStands = kCha<"cc021040">;
-constexpr const char16_t* kRolandSpeaks = kCha<"cc021041">;
-constexpr const char16_t* kRolandStartled = kCha<"cc021241">;
-constexpr const char16_t* kRolandTrains = kCha<"cc021030">;
-constexpr const char16_t* kRolandTrainsSpeaks = kCha<"cc021031">;
-constexpr const char16_t* kHuguesStands = kCha<"cc001030">;
-constexpr const char16_t* kHuguesSpeaks = kCha<"cc001031">;
-constexpr const char16_t* kMaidStands = kCha<"ca010040">;
-constexpr const char16_t* kMaidSpeaks = kCha<"ca010041">;
-constexpr const char16_t* kMaidStartled = kCha<"ca010241">;
+constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 20>();
+constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
+constexpr const char16_t* kMaidStill = PathByCode<Cast::kMaid, 20>();
+constexpr const char16_t* kMaidTalks = PathByCode<Cast::kMaid, 21>();
+constexpr const char16_t* kEnchantressFace = PathByCode<Cast::kMireille, 1>();
+constexpr const char16_t* kGuardKnightFace = PathByCode<Cast::kDrillKnight, 1>();
+constexpr const char16_t* kRolandStands = PathByCode<Cast::kRoland, 1040>();
+constexpr const char16_t* kRolandSpeaks = PathByCode<Cast::kRoland, 1041>();
+constexpr const char16_t* kRolandStartled = PathByCode<Cast::kRoland, 1241>();
+constexpr const char16_t* kRolandTrains = PathByCode<Cast::kRoland, 1030>();
+constexpr const char16_t* kRolandTrainsSpeaks = PathByCode<Cast::kRoland, 1031>();
+constexpr const char16_t* kHuguesStands = PathByCode<Cast::kHugues, 1030>();
+constexpr const char16_t* kHuguesSpeaks = PathByCode<Cast::kHugues, 1031>();
+constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 40>();
+constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 41>();
+constexpr const char16_t* kMaidStartled = PathByCode<Cast::kMaid, 241>();
 
 template <int Line> constexpr const char16_t* R70 = kVce<"rol", 4270, 0, Line>;
 template <int Line> constexpr const char16_t* M70 = kMaiVce<4270, 0, Line>;
@@ -56,118 +53,118 @@ constexpr Step kScr4201EndingLeadIn[] = {
     ClearScreen(), Transition(0), MarkSeen(223), Music(30, kMus<"08">),
     Backdrop(kOffice), Figure1(kRegentStands), Figure2(kMaidStill), Wait(30, 30),
     TextWindow(), Face(kPrincessFace), Figure2(kMaidTalks),
-    VoicePage(kMaid, M70<1>, u"姫様がロラン様をお呼びです。", u"すぐにお連れしてよろしいですね、摂政様？"),
+    Speaks<Cast::kMaid>(VoiceLine { M70<1> }, u"姫様がロラン様をお呼びです。", u"すぐにお連れしてよろしいですね、摂政様？"),
     Figure1(kRegentSpeaks), Figure2(kMaidStill),
-    VoicePage(kRegent, G70<1>, u"待たれよ。ロラン殿は今、", u"捕らえた魔女の詮議に当たっておる。"),
+    Speaks<Cast::kRegent>(VoiceLine { G70<1> }, u"待たれよ。ロラン殿は今、", u"捕らえた魔女の詮議に当たっておる。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
-    VoicePage(kMaid, M70<2>, u"ですが、剣誓の儀はもう明日なのですよ。", u"その前に、姫様のお気持ちを伝えなくては。"),
+    Speaks<Cast::kMaid>(VoiceLine { M70<2> }, u"ですが、剣誓の儀はもう明日なのですよ。", u"その前に、姫様のお気持ちを伝えなくては。"),
     Figure1(kRegentSpeaks), Figure2(kMaidStill),
-    VoicePage(kRegent, G70<2>, u"儀式の備えこそ先だ。あの女の口から", u"黒幕を聞き出さねばならん。"),
+    Speaks<Cast::kRegent>(VoiceLine { G70<2> }, u"儀式の備えこそ先だ。あの女の口から", u"黒幕を聞き出さねばならん。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
-    VoicePage(kMaid, M70<3>, u"姫様、どうなさいます？"),
+    Speaks<Cast::kMaid>(VoiceLine { M70<3> }, u"姫様、どうなさいます？"),
     Figure2(kMaidStill), ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4201.txt(3612)", u"摂政の言う通りね", u"侍女の言う通りよ", u"恋も王位も、両方よ"),
     Branch(1, 2, 3),
     Goto(5),
     Label(1),
-    Page(kPrincess, u"摂政の言う通りね。", u"今は詮議が先だわ。"),
+    Speaks<Cast::kPrincess>(u"摂政の言う通りね。", u"今は詮議が先だわ。"),
     Figure2(kMaidTalks),
-    VoicePage(kMaid, M70<4>, u"……はあ。", u"姫様まで、そうおっしゃるなんて。"),
+    Speaks<Cast::kMaid>(VoiceLine { M70<4> }, u"……はあ。", u"姫様まで、そうおっしゃるなんて。"),
     Figure1(kRegentSpeaks), Figure2(kMaidStill),
-    VoicePage(kRegent, G70<3>, u"さすがは姫様。あの女の知ることが、", u"この国の行く末を左右いたしますからな。"),
-    VoiceSay(kRegent, G70<4>, u"ロラン殿には、詮議が済みしだい", u"お目通りいただきましょう。"),
+    Speaks<Cast::kRegent>(VoiceLine { G70<3> }, u"さすがは姫様。あの女の知ることが、", u"この国の行く末を左右いたしますからな。"),
+    VoiceSay(Cast::kRegent.plate, G70<4>, u"ロラン殿には、詮議が済みしだい", u"お目通りいただきましょう。"),
     Goto(4),
     Label(2),
-    Page(kPrincess, u"侍女の言う通りよ。", u"儀式の前に、彼に伝えたいの。"),
+    Speaks<Cast::kPrincess>(u"侍女の言う通りよ。", u"儀式の前に、彼に伝えたいの。"),
     Figure1(kRegentSpeaks),
-    VoicePage(kRegent, G70<5>, u"……やれやれ。姫様がそうまで仰せなら、", u"私が折れるほかあるまい。"),
+    Speaks<Cast::kRegent>(VoiceLine { G70<5> }, u"……やれやれ。姫様がそうまで仰せなら、", u"私が折れるほかあるまい。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
-    VoicePage(kMaid, M70<5>, u"ありがとうございます、摂政様！"),
+    Speaks<Cast::kMaid>(VoiceLine { M70<5> }, u"ありがとうございます、摂政様！"),
     Figure1(kRegentSpeaks), Figure2(kMaidStill),
-    VoicePage(kRegent, G70<6>, u"侍女よ、姫様のお望みのとおり、", u"手を貸してさしあげなさい。"),
+    Speaks<Cast::kRegent>(VoiceLine { G70<6> }, u"侍女よ、姫様のお望みのとおり、", u"手を貸してさしあげなさい。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
-    VoiceSay(kMaid, M70<6>, u"はい、お任せくださいませ。"),
+    VoiceSay(Cast::kMaid.plate, M70<6>, u"はい、お任せくださいませ。"),
     Goto(4),
     Label(3),
-    Page(kPrincess, u"恋も王位も、", u"両方手に入れてみせるわ。"),
+    Speaks<Cast::kPrincess>(u"恋も王位も、", u"両方手に入れてみせるわ。"),
     Figure1(kRegentSpeaks),
-    VoicePage(kRegent, G70<7>, u"はっはっは！", u"それでこそ、私どもの姫様だ。"),
+    Speaks<Cast::kRegent>(VoiceLine { G70<7> }, u"はっはっは！", u"それでこそ、私どもの姫様だ。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
-    VoiceSay(kMaid, M70<7>, u"ふふ、わたくしも賛成ですわ。"),
+    VoiceSay(Cast::kMaid.plate, M70<7>, u"ふふ、わたくしも賛成ですわ。"),
     Label(4),
     ShowPage(),
     Label(5),
     Figure2(kMaidTalks),
-    VoicePage(kMaid, M70<8>, u"では、わたくしが地下牢まで", u"ロラン様のご様子を見てまいります。"),
+    Speaks<Cast::kMaid>(VoiceLine { M70<8> }, u"では、わたくしが地下牢まで", u"ロラン様のご様子を見てまいります。"),
     ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
     Backdrop(kDungeon), Wait(20, 20),
     TextWindow(), Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<1>, u"もう一度聞く。", u"お前を雇ったのは誰だ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<1> }, u"もう一度聞く。", u"お前を雇ったのは誰だ。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"さあ、誰だったかしら。", u"忘れてしまったわ。"),
+    Speaks<Cast::kWomanInBlack>(u"さあ、誰だったかしら。", u"忘れてしまったわ。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<2>, u"とぼけるな。", u"お前一人で、ここまでの絵は描けん。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<2> }, u"とぼけるな。", u"お前一人で、ここまでの絵は描けん。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"あら、ずいぶん買いかぶってくれるのね。", u"昔の妻を。"),
+    Speaks<Cast::kWomanInBlack>(u"あら、ずいぶん買いかぶってくれるのね。", u"昔の妻を。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<3>, u"昔の話はいい。", u"今は、姫様のための詮議だ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<3> }, u"昔の話はいい。", u"今は、姫様のための詮議だ。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"姫様、姫様。", u"あなた、あの小娘に入れ込んでいるのね。"),
+    Speaks<Cast::kWomanInBlack>(u"姫様、姫様。", u"あなた、あの小娘に入れ込んでいるのね。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<4>, u"……口を慎め。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<4> }, u"……口を慎め。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"ふふ、図星かしら。昔のあなたは、", u"そんな顔をしなかったわ。"),
+    Speaks<Cast::kWomanInBlack>(u"ふふ、図星かしら。昔のあなたは、", u"そんな顔をしなかったわ。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<5>, u"……そうかもしれんな。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<5> }, u"……そうかもしれんな。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"あの小娘の、どこがいいの？", u"私より、何が勝っているというの？"),
+    Speaks<Cast::kWomanInBlack>(u"あの小娘の、どこがいいの？", u"私より、何が勝っているというの？"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<6>, u"姫様はな、俺と町へ出ては、", u"酒場で兵たちと笑って飲み食いなさる。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<6> }, u"姫様はな、俺と町へ出ては、", u"酒場で兵たちと笑って飲み食いなさる。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"まあ、王女様が酒場で？", u"呆れた。"),
+    Speaks<Cast::kWomanInBlack>(u"まあ、王女様が酒場で？", u"呆れた。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<7>, u"ああ。俺の悪い癖を、", u"すっかり覚えてしまわれた。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<7> }, u"ああ。俺の悪い癖を、", u"すっかり覚えてしまわれた。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"それで、その悪い娘が好きだと？"),
+    Speaks<Cast::kWomanInBlack>(u"それで、その悪い娘が好きだと？"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<8>, u"好きだ。お前と暮らした頃より、", u"ずっとな。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<8> }, u"好きだ。お前と暮らした頃より、", u"ずっとな。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"……。"),
+    Speaks<Cast::kWomanInBlack>(u"……。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<9>, u"比べものにならん。あの方の笑顔一つの", u"ほうが、よほど大事だ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<9> }, u"比べものにならん。あの方の笑顔一つの", u"ほうが、よほど大事だ。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"……ふ、ふふ。あはははっ！"),
+    Speaks<Cast::kWomanInBlack>(u"……ふ、ふふ。あはははっ！"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<10>, u"何がおかしい。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<10> }, u"何がおかしい。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"だって、あなたがそんなことを", u"言う日が来るなんて。"),
+    Speaks<Cast::kWomanInBlack>(u"だって、あなたがそんなことを", u"言う日が来るなんて。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<11>, u"……笑いたければ笑え。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<11> }, u"……笑いたければ笑え。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"いいわ、気に入った。教えてあげる。", u"私の雇い主は、宰相よ。"),
+    Speaks<Cast::kWomanInBlack>(u"いいわ、気に入った。教えてあげる。", u"私の雇い主は、宰相よ。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<12>, u"宰相……ゴドフロワ閣下か！"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<12> }, u"宰相……ゴドフロワ閣下か！"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"証拠も欲しいでしょう？　宰相の館の、", u"書斎の暖炉の奥を探しなさい。"),
+    Speaks<Cast::kWomanInBlack>(u"証拠も欲しいでしょう？　宰相の館の、", u"書斎の暖炉の奥を探しなさい。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<13>, u"……なぜ、それを俺に話す。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<13> }, u"……なぜ、それを俺に話す。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"さあ。昔のよしみ、", u"ということにしておいて。"),
+    Speaks<Cast::kWomanInBlack>(u"さあ。昔のよしみ、", u"ということにしておいて。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<14>, u"嘘ではあるまいな。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<14> }, u"嘘ではあるまいな。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"疑うなら、確かめに行けば？", u"剣誓の儀は明日なんでしょう？"),
+    Speaks<Cast::kWomanInBlack>(u"疑うなら、確かめに行けば？", u"剣誓の儀は明日なんでしょう？"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<15>, u"……礼は言わんぞ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<15> }, u"……礼は言わんぞ。"),
     Figure1(kRolandStands), Face(kEnchantressFace),
-    Page(kEnchantress, u"いらないわ。早く行きなさいな、", u"あなたの姫様のために。"),
+    Speaks<Cast::kWomanInBlack>(u"いらないわ。早く行きなさいな、", u"あなたの姫様のために。"),
     Face(nullptr), Figure1(kRolandSpeaks),
-    VoicePage(kRoland, R70<16>, u"見張り！", u"この女から目を離すなよ！"),
-    VoicePage(kRoland, R70<17>, u"待っていてください、姫様……！"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<16> }, u"見張り！", u"この女から目を離すなよ！"),
+    Speaks<Cast::kRoland>(VoiceLine { R70<17> }, u"待っていてください、姫様……！"),
     ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Wait(20, 30),
     Face(kEnchantressFace),
-    Page(kEnchantress, u"……行ったわね。"),
-    Page(kEnchantress, u"見張りは若い兵が一人きり。ふふ……", u"さて、私もそろそろお暇しようかしら。"),
+    Speaks<Cast::kWomanInBlack>(u"……行ったわね。"),
+    Speaks<Cast::kWomanInBlack>(u"見張りは若い兵が一人きり。ふふ……", u"さて、私もそろそろお暇しようかしら。"),
 };
 
 // The year after the coronation, once the shared coronation epilogue has
@@ -175,33 +172,33 @@ constexpr Step kScr4201EndingLeadIn[] = {
 constexpr Step kYearLater[] = {
     ClearScreen(), Transition(0), MarkSeen(225), Backdrop(kThroneRoom), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"新しい女王の戴冠から、一年が過ぎた。"),
-    Page(kNarration, u"女王のかたわらには、夫であり近衛隊長でもある", u"騎士ロランの姿があった。"),
-    Page(kNarration, u"この日、城には隣国の女王が", u"訪れることになっていた。"),
+    Speaks<Cast::kNarration>(u"新しい女王の戴冠から、一年が過ぎた。"),
+    Speaks<Cast::kNarration>(u"女王のかたわらには、夫であり近衛隊長でもある", u"騎士ロランの姿があった。"),
+    Speaks<Cast::kNarration>(u"この日、城には隣国の女王が", u"訪れることになっていた。"),
     Figure1(kRolandStands), Figure2(kMaidSpeaks), Face(kPrincessFace),
-    VoicePage(kMaid, M71<1>, u"陛下、ロラン様。隣国の女王陛下が、", u"間もなくお着きでございます。"),
+    Speaks<Cast::kMaid>(VoiceLine { M71<1> }, u"陛下、ロラン様。隣国の女王陛下が、", u"間もなくお着きでございます。"),
     Figure1(kRolandSpeaks), Figure2(kMaidStands),
-    VoicePage(kRoland, R71<1>, u"ああ。警備の手配は済ませてある。", u"陛下は、どうかごゆるりと。"),
+    Speaks<Cast::kRoland>(VoiceLine { R71<1> }, u"ああ。警備の手配は済ませてある。", u"陛下は、どうかごゆるりと。"),
     Figure1(kRolandStands), Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M71<2>, u"ロラン様ったら、ご夫婦でいらっしゃるのに", u"相変わらず堅苦しいこと。"),
+    Speaks<Cast::kMaid>(VoiceLine { M71<2> }, u"ロラン様ったら、ご夫婦でいらっしゃるのに", u"相変わらず堅苦しいこと。"),
     Figure2(kMaidStands), Face(kGuardKnightFace),
-    Page(kGuardKnight, u"申し上げます！　隣国の女王陛下、", u"ご到着にございます！"),
+    Speaks<Cast::kGuardKnight>(u"申し上げます！　隣国の女王陛下、", u"ご到着にございます！"),
     Face(kPrincessFace), Sound(kSnd<"001">), Pause(30),
     Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M71<3>, u"まあ、なんと華やかなご一行でしょう。"),
+    Speaks<Cast::kMaid>(VoiceLine { M71<3> }, u"まあ、なんと華やかなご一行でしょう。"),
     Figure1(kRolandSpeaks), Figure2(kMaidStands),
-    VoicePage(kRoland, R71<2>, u"……供回りの数が多いな。", u"念のため、俺が前に出ます。"),
+    Speaks<Cast::kRoland>(VoiceLine { R71<2> }, u"……供回りの数が多いな。", u"念のため、俺が前に出ます。"),
     Figure1(kRolandStands), Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M71<4>, u"お付きの侍女だけでも、", u"十人はいらっしゃいますわね。"),
+    Speaks<Cast::kMaid>(VoiceLine { M71<4> }, u"お付きの侍女だけでも、", u"十人はいらっしゃいますわね。"),
     Figure2(kMaidStands), Music(0, nullptr), Sound(kSnd<"008">), Pause(30),
     Face(kEnchantressFace),
-    Page(kEnchantress, u"ごきげんよう、女王陛下。", u"……それに、ロラン。お久しぶりね。"),
+    Speaks<Cast::kWomanInBlack>(u"ごきげんよう、女王陛下。", u"……それに、ロラン。お久しぶりね。"),
     Face(kPrincessFace), Figure1(kRolandStartled),
-    VoicePage(kRoland, R71<3>, u"お、お前は……！"),
+    Speaks<Cast::kRoland>(VoiceLine { R71<3> }, u"お、お前は……！"),
     Figure2(kMaidStartled),
-    VoicePage(kMaid, M71<5>, u"あ、あの時の魔女！？", u"どうして隣国の女王陛下のお供に！"),
+    Speaks<Cast::kMaid>(VoiceLine { M71<5> }, u"あ、あの時の魔女！？", u"どうして隣国の女王陛下のお供に！"),
     Face(kEnchantressFace),
-    Page(kEnchantress, u"ふふ、今は隣国にお仕えしておりますの。", u"本当の勝負は、これからですわよ。"),
+    Speaks<Cast::kWomanInBlack>(u"ふふ、今は隣国にお仕えしておりますの。", u"本当の勝負は、これからですわよ。"),
     EndScene(),
 };
 
@@ -228,34 +225,34 @@ constexpr Step kScr4271Ending[] = {
 constexpr Step kScr4274EndingEpilogue[] = {
     ClearScreen(), Transition(0), MarkSeen(206), Music(0, kMus<"03">),
     Backdrop(kBalcony), TextWindow(), Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
-    VoicePage(kRoland, R74<1>, u"ユーグ、終わったな。", u"姫様……いや、陛下の戴冠だ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<1> }, u"ユーグ、終わったな。", u"姫様……いや、陛下の戴冠だ。"),
     Figure1(kRolandTrains), Figure2(kHuguesSpeaks),
-    VoicePage(kHugues, H74<1>, u"はい、ロラン殿。", u"僕、まだ夢を見ているみたいです。"),
+    Speaks<Cast::kHugues>(VoiceLine { H74<1> }, u"はい、ロラン殿。", u"僕、まだ夢を見ているみたいです。"),
     Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
-    VoicePage(kRoland, R74<2>, u"俺たちの役目は、ひとまず果たした。"),
-    VoicePage(kRoland, R74<3>, u"だが、気を抜くなよ。", u"陛下を狙う連中は、まだいくらでもいる。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<2> }, u"俺たちの役目は、ひとまず果たした。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<3> }, u"だが、気を抜くなよ。", u"陛下を狙う連中は、まだいくらでもいる。"),
     Figure1(kRolandTrains), Figure2(kHuguesSpeaks),
-    VoicePage(kHugues, H74<2>, u"わかっています。だからこそ、", u"僕はもっと強くならないと。"),
+    Speaks<Cast::kHugues>(VoiceLine { H74<2> }, u"わかっています。だからこそ、", u"僕はもっと強くならないと。"),
     Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
-    VoicePage(kRoland, R74<4>, u"ほう。"),
-    VoicePage(kRoland, R74<5>, u"人を斬らずに守る剣、", u"まだ諦めてはいないんだな。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<4> }, u"ほう。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<5> }, u"人を斬らずに守る剣、", u"まだ諦めてはいないんだな。"),
     Figure1(kRolandTrains), Figure2(kHuguesSpeaks),
-    VoicePage(kHugues, H74<3>, u"はい。その剣を、僕は極めたいんです。"),
+    Speaks<Cast::kHugues>(VoiceLine { H74<3> }, u"はい。その剣を、僕は極めたいんです。"),
     Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
-    VoicePage(kRoland, R74<6>, u"……ふっ。まったく、", u"強情な弟子を持ったもんだ。"),
-    VoicePage(kRoland, R74<7>, u"だがな、ユーグ。お前の師でいられたことを、", u"俺は誇りに思う。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<6> }, u"……ふっ。まったく、", u"強情な弟子を持ったもんだ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<7> }, u"だがな、ユーグ。お前の師でいられたことを、", u"俺は誇りに思う。"),
     Figure1(kRolandTrains), Figure2(kHuguesSpeaks),
-    VoicePage(kHugues, H74<4>, u"ロラン殿……！"),
+    Speaks<Cast::kHugues>(VoiceLine { H74<4> }, u"ロラン殿……！"),
     Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
-    VoicePage(kRoland, R74<8>, u"よし、決めた。明日から山に籠るぞ。", u"二人で、一から鍛え直しだ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<8> }, u"よし、決めた。明日から山に籠るぞ。", u"二人で、一から鍛え直しだ。"),
     Figure1(kRolandTrains), Figure2(kHuguesSpeaks),
-    VoicePage(kHugues, H74<5>, u"え、明日からですか！？"),
+    Speaks<Cast::kHugues>(VoiceLine { H74<5> }, u"え、明日からですか！？"),
     Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
-    VoicePage(kRoland, R74<9>, u"善は急げだ。陛下には、", u"俺から話を通しておく。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<9> }, u"善は急げだ。陛下には、", u"俺から話を通しておく。"),
     Figure1(kRolandTrains), Figure2(kHuguesSpeaks),
-    VoicePage(kHugues, H74<6>, u"……はい！", u"どこまでもお供します、ロラン殿！"),
+    Speaks<Cast::kHugues>(VoiceLine { H74<6> }, u"……はい！", u"どこまでもお供します、ロラン殿！"),
     Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
-    VoicePage(kRoland, R74<10>, u"はっはっは！", u"音を上げても知らんぞ、ユーグ。"),
+    Speaks<Cast::kRoland>(VoiceLine { R74<10> }, u"はっはっは！", u"音を上げても知らんぞ、ユーグ。"),
     FadeOutScene(),
 };
 

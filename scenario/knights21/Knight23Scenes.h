@@ -5,6 +5,7 @@
 
 #include "scenario/cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
+#include "script/ScriptIds.h"
 
 #include <array>
 
@@ -17,8 +18,8 @@ using namespace Knights21;
 inline constexpr int kUnit = 23;
 inline constexpr int kStoryActive = 17; // VarStoryActive23
 inline constexpr int kCloser = 700;
-inline constexpr const char16_t* kRolandFace = kCha<"cc021001">;
-inline constexpr const char16_t* kDisguisedFace = kCha<"ca000201">; // the princess in town clothes
+inline constexpr const char16_t* kRolandFace = PathByCode<Cast::kRoland, 1001>();
+inline constexpr const char16_t* kDisguisedFace = PathByCode<Cast::kPrincess, 201>(); // the princess in town clothes
 inline constexpr const char16_t* kPlainDark = kBac<"hb000100">;
 // clang-format on
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -47,17 +48,10 @@ namespace Knights21
 using namespace Kit;
 
 // clang-format off
-inline constexpr const char16_t* kNarration = CallCast::kNarration;
-inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
-inline constexpr const char16_t* kRegent = CallCast::kRegent;
-inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kHugues = Cast::kHugues.plate; // unit 21
-inline constexpr const char16_t* kSimon = Cast::kSimon.plate; // unit 22
-inline constexpr const char16_t* kRoland = Cast::kRoland.plate; // unit 23
 
-inline constexpr const char16_t* kMaidCross = kCha<"ca010501">;
-inline constexpr const char16_t* kHuguesFace = kCha<"cc000001">;
-inline constexpr const char16_t* kHuguesUniformFace = kCha<"cc001001">;
+inline constexpr const char16_t* kMaidCross = PathByCode<Cast::kMaid, 501>();
+inline constexpr const char16_t* kHuguesFace = PathByCode<Cast::kHugues, 1>();
+inline constexpr const char16_t* kHuguesUniformFace = PathByCode<Cast::kHugues, 1001>();
 // clang-format on
 
 // Knight 21's voice (bank, scene, line).

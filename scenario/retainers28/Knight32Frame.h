@@ -2,6 +2,7 @@
 // opening in the princess's room and the farewell through black.
 #pragma once
 
+#include "scenario/cast/Cast.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav::Knight32Frame
@@ -12,10 +13,10 @@ using namespace RetainerCast;
 // clang-format off
 inline constexpr int kKnight = 32;
 inline constexpr int kGain = 1200;
-inline constexpr const char16_t* k32Silent = kCha<"cd041030">;
-inline constexpr const char16_t* kSpeaks = kCha<"cd041031">;
-inline constexpr const char16_t* kPairedSilent = kCha<"cd041040">;
-inline constexpr const char16_t* kPairedSpeaks = kCha<"cd041041">;
+inline constexpr const char16_t* k32Silent = PathByCode<Cast::kBenoit, 1030>();
+inline constexpr const char16_t* kSpeaks = PathByCode<Cast::kBenoit, 1031>();
+inline constexpr const char16_t* kPairedSilent = PathByCode<Cast::kBenoit, 1040>();
+inline constexpr const char16_t* kPairedSpeaks = PathByCode<Cast::kBenoit, 1041>();
 inline constexpr const char16_t* kRoom = kBac<"ha160000">;
 
 // Music, the room with him silent, then the text window, the princess's

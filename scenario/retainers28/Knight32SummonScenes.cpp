@@ -5,6 +5,7 @@
 //
 // A stop inside a branch ends the summon there: the farewell and the gain
 // would otherwise still run after the game had ended.
+#include "scenario/cast/Cast.h"
 #include "scenario/retainers28/Knight32Frame.h"
 
 namespace GTav
@@ -18,324 +19,324 @@ using namespace Knight32Frame;
 constexpr int kEnd = 90;
 
 // clang-format off
-constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
-constexpr const char16_t* kMaidSmiles = kCha<"ca010221">;
-constexpr const char16_t* kMaidStartled = kCha<"ca010421">;
+constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
+constexpr const char16_t* kMaidSmiles = PathByCode<Cast::kMaid, 221>();
+constexpr const char16_t* kMaidStartled = PathByCode<Cast::kMaid, 421>();
 
 // --- The second summon's tree ---
 constexpr Step kS2AAA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"かんしゃ……「ありがとう」と、おなじ？"),
+    Speaks<Cast::kBenoit>(u"かんしゃ……「ありがとう」と、おなじ？"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"そうです！　ちょっと丁寧な", u"「ありがとう」なんですよ。"),
-    Page(kMaid, u"目上の方に使うと、喜ばれます。"),
+    Speaks<Cast::kMaid>(u"そうです！　ちょっと丁寧な", u"「ありがとう」なんですよ。"),
+    Speaks<Cast::kMaid>(u"目上の方に使うと、喜ばれます。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"では……姫さま、おそれいります！"),
+    Speaks<Cast::kBenoit>(u"では……姫さま、おそれいります！"),
 };
 constexpr Step kS2AAB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"こわく、ない……？"),
-    Page(kBenoit, u"では、どうして、「おそれ」、ですか？"),
-    Page(kBenoit, u"ことば、ふしぎ、です。"),
+    Speaks<Cast::kBenoit>(u"こわく、ない……？"),
+    Speaks<Cast::kBenoit>(u"では、どうして、「おそれ」、ですか？"),
+    Speaks<Cast::kBenoit>(u"ことば、ふしぎ、です。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"ふふ、この国の言葉はややこしいですよね。"),
+    Speaks<Cast::kMaid>(u"ふふ、この国の言葉はややこしいですよね。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"でも、おぼえます。", u"姫さまの、ことば、だから。"),
+    Speaks<Cast::kBenoit>(u"でも、おぼえます。", u"姫さまの、ことば、だから。"),
 };
 constexpr SceneDef kS2AAAScene = Scene(u"Scr6451Summon2BranchAAA", kS2AAA);
 constexpr SceneDef kS2AABScene = Scene(u"Scr6451Summon2BranchAAB", kS2AAB);
 
 constexpr Step kS2AA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"おそれ……いります？"),
-    Page(kBenoit, u"こわい、ですか？　わたし、なにも、", u"こわくない、です！"),
+    Speaks<Cast::kBenoit>(u"おそれ……いります？"),
+    Speaks<Cast::kBenoit>(u"こわい、ですか？　わたし、なにも、", u"こわくない、です！"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1691)", u"感謝の言葉よ", u"怖いという意味じゃないの"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
-    Label(2), Page(kPrincess, u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
 };
 constexpr SceneDef kS2AAScene = Scene(u"Scr6451Summon2BranchAA", kS2AA);
 
 constexpr Step kS2ABA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"たべおわった、とき……！"),
+    Speaks<Cast::kBenoit>(u"たべおわった、とき……！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"そうです。ブノワ様、いつも黙って", u"食べていらっしゃいますもんね。"),
+    Speaks<Cast::kMaid>(u"そうです。ブノワ様、いつも黙って", u"食べていらっしゃいますもんね。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"つぎから、いいます。", u"ごちそうさま、でした！"),
+    Speaks<Cast::kBenoit>(u"つぎから、いいます。", u"ごちそうさま、でした！"),
 };
 constexpr Step kS2ABB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"つくった、ひとへ……。"),
-    Page(kBenoit, u"では、まいにち、侍女さんに、", u"いう、ですね。"),
+    Speaks<Cast::kBenoit>(u"つくった、ひとへ……。"),
+    Speaks<Cast::kBenoit>(u"では、まいにち、侍女さんに、", u"いう、ですね。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"まあ、嬉しい！　毎日言ってくださいね。"),
+    Speaks<Cast::kMaid>(u"まあ、嬉しい！　毎日言ってくださいね。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"はい！　ごちそうさま、です！"),
+    Speaks<Cast::kBenoit>(u"はい！　ごちそうさま、です！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"……まだ何も食べていませんよ？"),
+    Speaks<Cast::kMaid>(u"……まだ何も食べていませんよ？"),
 };
 constexpr SceneDef kS2ABAScene = Scene(u"Scr6451Summon2BranchABA", kS2ABA);
 constexpr SceneDef kS2ABBScene = Scene(u"Scr6451Summon2BranchABB", kS2ABB);
 
 constexpr Step kS2AB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"ごちそう、さま……。"),
-    Page(kBenoit, u"ごちそう、は、おいしい、たべもの。"),
-    Page(kBenoit, u"さま、は……えらい、ひと？"),
+    Speaks<Cast::kBenoit>(u"ごちそう、さま……。"),
+    Speaks<Cast::kBenoit>(u"ごちそう、は、おいしい、たべもの。"),
+    Speaks<Cast::kBenoit>(u"さま、は……えらい、ひと？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1831)", u"食べ終わった時に言うの", u"料理を作った人へのお礼よ"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
-    Label(2), Page(kPrincess, u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
 };
 constexpr SceneDef kS2ABScene = Scene(u"Scr6451Summon2BranchAB", kS2AB);
 
 constexpr Step kS2A[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"むずかしい、ことば……がんばります！"),
+    Speaks<Cast::kBenoit>(u"むずかしい、ことば……がんばります！"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1645)", u"「恐れ入ります」", u"「ごちそうさま」"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"「恐れ入ります」"), Call(kS2AAScene), Return(),
-    Label(2), Page(kPrincess, u"「ごちそうさま」"), Call(kS2ABScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"「恐れ入ります」"), Call(kS2AAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return(),
 };
 constexpr SceneDef kS2AScene = Scene(u"Scr6451Summon2BranchA", kS2A);
 
 constexpr Step kS2BAA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"はい。わたしの、だいすきな、ことば。"),
+    Speaks<Cast::kBenoit>(u"はい。わたしの、だいすきな、ことば。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"あなたは光……なんだか詩みたいですね。"),
+    Speaks<Cast::kMaid>(u"あなたは光……なんだか詩みたいですね。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"みなみの、ひと、みんな、しじん、です。"),
+    Speaks<Cast::kBenoit>(u"みなみの、ひと、みんな、しじん、です。"),
 };
 constexpr Step kS2BAB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"姫さま、じょうず！", u"はつおん、かんぺき、です！"),
+    Speaks<Cast::kBenoit>(u"姫さま、じょうず！", u"はつおん、かんぺき、です！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"ナ・ミレ！　……わたくしのはどうですか？"),
+    Speaks<Cast::kMaid>(u"ナ・ミレ！　……わたくしのはどうですか？"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"侍女さん、は……「ナ・ミル」。"),
+    Speaks<Cast::kBenoit>(u"侍女さん、は……「ナ・ミル」。"),
     Figure1(kMaidSmiles), Figure2(kPairedSilent),
-    Page(kMaid, u"ミル？　何か違うんですか？"),
+    Speaks<Cast::kMaid>(u"ミル？　何か違うんですか？"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"ミル、は……ひつじ。"),
+    Speaks<Cast::kBenoit>(u"ミル、は……ひつじ。"),
     Figure1(kMaidStartled), Figure2(kPairedSilent),
-    Page(kMaid, u"ひ、羊！？"),
+    Speaks<Cast::kMaid>(u"ひ、羊！？"),
 };
 constexpr SceneDef kS2BAAScene = Scene(u"Scr6451Summon2BranchBAA", kS2BAA);
 constexpr SceneDef kS2BABScene = Scene(u"Scr6451Summon2BranchBAB", kS2BAB);
 
 constexpr Step kS2BA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"ありがとう、は……「ナ・ミレ」。"),
-    Page(kBenoit, u"ナ、は、あなた。ミレ、は、ひかり。"),
-    Page(kBenoit, u"あなたは、ひかり、という、いみ、です。"),
+    Speaks<Cast::kBenoit>(u"ありがとう、は……「ナ・ミレ」。"),
+    Speaks<Cast::kBenoit>(u"ナ、は、あなた。ミレ、は、ひかり。"),
+    Speaks<Cast::kBenoit>(u"あなたは、ひかり、という、いみ、です。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2031)", u"素敵な言葉ね", u"ナ・ミレ"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
-    Label(2), Page(kPrincess, u"ナ・ミレ"), Call(kS2BABScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return(),
 };
 constexpr SceneDef kS2BAScene = Scene(u"Scr6451Summon2BranchBA", kS2BA);
 
 constexpr Step kS2BBA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"ほんとう、ですか！"),
-    Page(kBenoit, u"いつか、いっしょに、いきましょう！", u"ふねで、とおか、です。"),
+    Speaks<Cast::kBenoit>(u"ほんとう、ですか！"),
+    Speaks<Cast::kBenoit>(u"いつか、いっしょに、いきましょう！", u"ふねで、とおか、です。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"十日も船に！？", u"姫様、わたくしもお供しますからね。"),
+    Speaks<Cast::kMaid>(u"十日も船に！？", u"姫様、わたくしもお供しますからね。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"はい、侍女さんも、いっしょ！"),
+    Speaks<Cast::kBenoit>(u"はい、侍女さんも、いっしょ！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"……でもわたくし、船に弱いんです。"),
+    Speaks<Cast::kMaid>(u"……でもわたくし、船に弱いんです。"),
 };
 constexpr Step kS2BBB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"この、くにの、そらも……「ソラ」、です。"),
+    Speaks<Cast::kBenoit>(u"この、くにの、そらも……「ソラ」、です。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"どうしてですか？"),
+    Speaks<Cast::kMaid>(u"どうしてですか？"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"姫さまが、いる、そら、だから。"),
+    Speaks<Cast::kBenoit>(u"姫さまが、いる、そら、だから。"),
 };
 constexpr SceneDef kS2BBAScene = Scene(u"Scr6451Summon2BranchBBA", kS2BBA);
 constexpr SceneDef kS2BBBScene = Scene(u"Scr6451Summon2BranchBBB", kS2BBB);
 
 constexpr Step kS2BB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"きれい、は……「ソラ」。"),
-    Page(kBenoit, u"そら、と、おなじ、おと。", u"わたしの、くに、そら、いちばん、きれい。"),
-    Page(kBenoit, u"だから、おなじ、ことば、です。"),
+    Speaks<Cast::kBenoit>(u"きれい、は……「ソラ」。"),
+    Speaks<Cast::kBenoit>(u"そら、と、おなじ、おと。", u"わたしの、くに、そら、いちばん、きれい。"),
+    Speaks<Cast::kBenoit>(u"だから、おなじ、ことば、です。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2180)", u"あなたの国の空を見てみたい", u"この国の空は？"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
-    Label(2), Page(kPrincess, u"この国の空は？"), Call(kS2BBBScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return(),
 };
 constexpr SceneDef kS2BBScene = Scene(u"Scr6451Summon2BranchBB", kS2BB);
 
 constexpr Step kS2BCA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"……「エ・ルナ」。"),
+    Speaks<Cast::kBenoit>(u"……「エ・ルナ」。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"まあ！　ブノワ様、お顔が真っ赤です！"),
+    Speaks<Cast::kMaid>(u"まあ！　ブノワ様、お顔が真っ赤です！"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"い、いまの、れんしゅう、です！", u"れんしゅう！"),
+    Speaks<Cast::kBenoit>(u"い、いまの、れんしゅう、です！", u"れんしゅう！"),
 };
 constexpr Step kS2BCB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"ありがとう、ございます……。"),
-    Page(kBenoit, u"いつか、ちゃんと、いいます。"),
+    Speaks<Cast::kBenoit>(u"ありがとう、ございます……。"),
+    Speaks<Cast::kBenoit>(u"いつか、ちゃんと、いいます。"),
 };
 constexpr SceneDef kS2BCAScene = Scene(u"Scr6451Summon2BranchBCA", kS2BCA);
 constexpr SceneDef kS2BCBScene = Scene(u"Scr6451Summon2BranchBCB", kS2BCB);
 
 constexpr Step kS2BC[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"すき、は……。"),
-    Page(kBenoit, u"……は、はずかしい、です。"),
+    Speaks<Cast::kBenoit>(u"すき、は……。"),
+    Speaks<Cast::kBenoit>(u"……は、はずかしい、です。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2311)", u"教えてくれるまで待つわ", u"無理しなくていいわ"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
-    Label(2), Page(kPrincess, u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
 };
 constexpr SceneDef kS2BCScene = Scene(u"Scr6451Summon2BranchBC", kS2BC);
 
 constexpr Step kS2B[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"わたしの、くにの、ことば？"),
-    Page(kBenoit, u"みなみの、ことば、とても、あつい、です。"),
-    Page(kBenoit, u"どれ、ききたい、ですか？"),
+    Speaks<Cast::kBenoit>(u"わたしの、くにの、ことば？"),
+    Speaks<Cast::kBenoit>(u"みなみの、ことば、とても、あつい、です。"),
+    Speaks<Cast::kBenoit>(u"どれ、ききたい、ですか？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1974)", u"「ありがとう」", u"「きれい」", u"「好き」"),
     Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"「ありがとう」"), Call(kS2BAScene), Return(),
-    Label(2), Page(kPrincess, u"「きれい」"), Call(kS2BBScene), Return(),
-    Label(3), Page(kPrincess, u"「好き」"), Call(kS2BCScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"「ありがとう」"), Call(kS2BAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"「きれい」"), Call(kS2BBScene), Return(),
+    Label(3), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return(),
 };
 constexpr SceneDef kS2BScene = Scene(u"Scr6451Summon2BranchB", kS2B);
 
 constexpr Step kS2Farewell[] = {
     Call(kFarewellCutScene), Check(),
-    Page(kBenoit, u"きょう、たくさん、まなびました。"),
-    Page(kBenoit, u"姫さま、また、おしえて、ください！"),
+    Speaks<Cast::kBenoit>(u"きょう、たくさん、まなびました。"),
+    Speaks<Cast::kBenoit>(u"姫さま、また、おしえて、ください！"),
 };
 constexpr SceneDef kS2FarewellScene = Scene(u"Scr6451Summon2Farewell", kS2Farewell);
 
 // --- The third summon's tree ---
 constexpr Step kS3AA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"やった！　侍女さん、せいこう、です！"),
+    Speaks<Cast::kBenoit>(u"やった！　侍女さん、せいこう、です！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"ふふ、三日も練習したかいがありましたね。"),
+    Speaks<Cast::kMaid>(u"ふふ、三日も練習したかいがありましたね。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"みっか、ちがう、です。いつか、です。"),
+    Speaks<Cast::kBenoit>(u"みっか、ちがう、です。いつか、です。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"……五日でしたっけ。"),
+    Speaks<Cast::kMaid>(u"……五日でしたっけ。"),
 };
 constexpr Step kS3AB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"いつも……ありがとう……ございます。"),
-    Page(kBenoit, u"……姫さま、わらってる。", u"なぜ、ですか？"),
+    Speaks<Cast::kBenoit>(u"いつも……ありがとう……ございます。"),
+    Speaks<Cast::kBenoit>(u"……姫さま、わらってる。", u"なぜ、ですか？"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"嬉しいからですよ、ブノワ様。"),
+    Speaks<Cast::kMaid>(u"嬉しいからですよ、ブノワ様。"),
 };
 constexpr SceneDef kS3AAScene = Scene(u"Scr6451Summon3BranchAA", kS3AA);
 constexpr SceneDef kS3ABScene = Scene(u"Scr6451Summon3BranchAB", kS3AB);
 
 constexpr Step kS3A[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"はい。きのう、ならった、ことば。"),
+    Speaks<Cast::kBenoit>(u"はい。きのう、ならった、ことば。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"わたくしがお教えしたんですよ、姫様。"),
+    Speaks<Cast::kMaid>(u"わたくしがお教えしたんですよ、姫様。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"「いつも、ありがとう、ございます」。"),
-    Page(kBenoit, u"……ちゃんと、いえました、か？"),
+    Speaks<Cast::kBenoit>(u"「いつも、ありがとう、ございます」。"),
+    Speaks<Cast::kBenoit>(u"……ちゃんと、いえました、か？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2548)", u"完璧よ", u"もう一度言って"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"完璧よ"), Call(kS3AAScene), Return(),
-    Label(2), Page(kPrincess, u"もう一度言って"), Call(kS3ABScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"完璧よ"), Call(kS3AAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return(),
 };
 constexpr SceneDef kS3AScene = Scene(u"Scr6451Summon3BranchA", kS3A);
 
 constexpr Step kS3BA[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"なんでも……では、つぎは、", u"もっと、おもい、ダンベル！"),
+    Speaks<Cast::kBenoit>(u"なんでも……では、つぎは、", u"もっと、おもい、ダンベル！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"ブノワ様、そういう意味じゃありません！"),
+    Speaks<Cast::kMaid>(u"ブノワ様、そういう意味じゃありません！"),
 };
 constexpr Step kS3BB[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"いっしょに！　はい！"),
-    Page(kBenoit, u"いちばで、いっしょに、えらびましょう。"),
+    Speaks<Cast::kBenoit>(u"いっしょに！　はい！"),
+    Speaks<Cast::kBenoit>(u"いちばで、いっしょに、えらびましょう。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"では、お忍びの支度をしておきますね。"),
+    Speaks<Cast::kMaid>(u"では、お忍びの支度をしておきますね。"),
 };
 constexpr SceneDef kS3BAScene = Scene(u"Scr6451Summon3BranchBA", kS3BA);
 constexpr SceneDef kS3BBScene = Scene(u"Scr6451Summon3BranchBB", kS3BB);
 
 constexpr Step kS3B[] = {
     Figure2(kSpeaks),
-    Page(kBenoit, u"ほんとう、ですか？"),
-    Page(kBenoit, u"よかった……。"),
-    Page(kBenoit, u"でも、つぎは、ちゃんと、えらびます。"),
+    Speaks<Cast::kBenoit>(u"ほんとう、ですか？"),
+    Speaks<Cast::kBenoit>(u"よかった……。"),
+    Speaks<Cast::kBenoit>(u"でも、つぎは、ちゃんと、えらびます。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2678)", u"何でも嬉しいわ", u"次は一緒に選びましょう"),
     Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
-    Label(2), Page(kPrincess, u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
+    Label(1), Speaks<Cast::kPrincess>(u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
+    Label(2), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
 };
 constexpr SceneDef kS3BScene = Scene(u"Scr6451Summon3BranchB", kS3B);
 
 constexpr Step kS3Farewell[] = {
     Call(kFarewellCutScene), Check(),
-    Page(kBenoit, u"姫さま、きょうも、ありがとう、", u"ございました。"),
-    Page(kBenoit, u"つぎは、もっと、じょうずに、はなします。"),
+    Speaks<Cast::kBenoit>(u"姫さま、きょうも、ありがとう、", u"ございました。"),
+    Speaks<Cast::kBenoit>(u"つぎは、もっと、じょうずに、はなします。"),
 };
 constexpr SceneDef kS3FarewellScene = Scene(u"Scr6451Summon3Farewell", kS3Farewell);
 
 // --- The roots ---
 constexpr Step kSummon1[] = {
     Call(kSummonOpeningScene), Check(),
-    Page(kBenoit, u"姫さま、およびですか？"),
-    Page(kBenoit, u"わたし、きょうから、", u"この国の、ことば、べんきょう、します。"),
-    Page(kBenoit, u"姫さま、せんせい、なって、くれますか？"),
+    Speaks<Cast::kBenoit>(u"姫さま、およびですか？"),
+    Speaks<Cast::kBenoit>(u"わたし、きょうから、", u"この国の、ことば、べんきょう、します。"),
+    Speaks<Cast::kBenoit>(u"姫さま、せんせい、なって、くれますか？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1514)", u"ごきげんよう、ブノワ", u"よろしくね", u"お茶にしましょう"),
     Branch(1, 2, 3),
     Goto(4),
     Label(1),
-    Page(kPrincess, u"ごきげんよう、ブノワ"),
+    Speaks<Cast::kPrincess>(u"ごきげんよう、ブノワ"),
     Figure2(kSpeaks),
-    Page(kBenoit, u"ごきげん……よう？", u"あたらしい、ことば、です。"),
-    Page(kBenoit, u"ごきげんよう、姫さま！", u"……あってますか？"),
+    Speaks<Cast::kBenoit>(u"ごきげん……よう？", u"あたらしい、ことば、です。"),
+    Speaks<Cast::kBenoit>(u"ごきげんよう、姫さま！", u"……あってますか？"),
     Goto(4),
     Label(2),
-    Page(kPrincess, u"よろしくね"),
+    Speaks<Cast::kPrincess>(u"よろしくね"),
     Figure2(kSpeaks),
-    Page(kBenoit, u"よろしく……！"),
-    Page(kBenoit, u"わたしも、よろしく、です。"),
-    Page(kBenoit, u"いっしょうけんめい、おぼえます。"),
-    Page(kBenoit, u"まちがえたら、おしえて、ください。"),
+    Speaks<Cast::kBenoit>(u"よろしく……！"),
+    Speaks<Cast::kBenoit>(u"わたしも、よろしく、です。"),
+    Speaks<Cast::kBenoit>(u"いっしょうけんめい、おぼえます。"),
+    Speaks<Cast::kBenoit>(u"まちがえたら、おしえて、ください。"),
     Goto(4),
     Label(3),
-    Page(kPrincess, u"お茶にしましょう"),
+    Speaks<Cast::kPrincess>(u"お茶にしましょう"),
     Figure2(kSpeaks),
-    Page(kBenoit, u"おちゃ！　わたし、すき、です。"),
+    Speaks<Cast::kBenoit>(u"おちゃ！　わたし、すき、です。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
-    Page(kMaid, u"お茶をお持ちしました。", u"南の国にもお茶はあるんですか？"),
+    Speaks<Cast::kMaid>(u"お茶をお持ちしました。", u"南の国にもお茶はあるんですか？"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
-    Page(kBenoit, u"あります。でも、あまい、です。"),
-    Page(kBenoit, u"さとう、たくさん、いれます。"),
-    Page(kBenoit, u"この国の、おちゃ、にがい……。"),
-    Page(kBenoit, u"……でも、おいしい、です！"),
+    Speaks<Cast::kBenoit>(u"あります。でも、あまい、です。"),
+    Speaks<Cast::kBenoit>(u"さとう、たくさん、いれます。"),
+    Speaks<Cast::kBenoit>(u"この国の、おちゃ、にがい……。"),
+    Speaks<Cast::kBenoit>(u"……でも、おいしい、です！"),
     Label(4),
     Call(kFarewellCutScene), Check(),
-    Page(kBenoit, u"姫さま、また、よんで、ください。", u"ことば、もっと、おぼえます！"),
+    Speaks<Cast::kBenoit>(u"姫さま、また、よんで、ください。", u"ことば、もっと、おぼえます！"),
     IfReplay(kEnd),
     AddAffinity(1, kKnight, kGain),
     Label(kEnd),
@@ -344,13 +345,13 @@ constexpr Step kSummon1[] = {
 
 constexpr Step kSummon2[] = {
     Call(kSummonOpeningScene), Check(),
-    Page(kBenoit, u"姫さま、きょうも、ことば、", u"おしえて、ください。"),
+    Speaks<Cast::kBenoit>(u"姫さま、きょうも、ことば、", u"おしえて、ください。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1595)", u"難しい言葉を教えるわ", u"あなたの国の言葉を教えて"),
     Branch(1, 2),
     Goto(4),
-    Label(1), Page(kPrincess, u"難しい言葉を教えるわ"), Call(kS2AScene), Check(), Goto(4),
-    Label(2), Page(kPrincess, u"あなたの国の言葉を教えて"), Call(kS2BScene), Check(),
+    Label(1), Speaks<Cast::kPrincess>(u"難しい言葉を教えるわ"), Call(kS2AScene), Check(), Goto(4),
+    Label(2), Speaks<Cast::kPrincess>(u"あなたの国の言葉を教えて"), Call(kS2BScene), Check(),
     Label(4),
     Call(kS2FarewellScene), Check(),
     IfReplay(kEnd),
@@ -361,16 +362,16 @@ constexpr Step kSummon2[] = {
 
 constexpr Step kSummon3[] = {
     Call(kSummonOpeningScene), Check(),
-    Page(kBenoit, u"姫さま、このまえの、おさけ……", u"ごめんなさい。"),
-    Page(kBenoit, u"あれ、つよすぎ、でした。"),
-    Page(kBenoit, u"わたし、おくりもの、へた、です。"),
-    Page(kBenoit, u"きょうは、ことば、だけ、", u"もってきました。"),
+    Speaks<Cast::kBenoit>(u"姫さま、このまえの、おさけ……", u"ごめんなさい。"),
+    Speaks<Cast::kBenoit>(u"あれ、つよすぎ、でした。"),
+    Speaks<Cast::kBenoit>(u"わたし、おくりもの、へた、です。"),
+    Speaks<Cast::kBenoit>(u"きょうは、ことば、だけ、", u"もってきました。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2474)", u"言葉の贈り物？", u"気にしていないわ"),
     Branch(1, 2),
     Goto(4),
-    Label(1), Page(kPrincess, u"言葉の贈り物？"), Call(kS3AScene), Check(), Goto(4),
-    Label(2), Page(kPrincess, u"気にしていないわ"), Call(kS3BScene), Check(),
+    Label(1), Speaks<Cast::kPrincess>(u"言葉の贈り物？"), Call(kS3AScene), Check(), Goto(4),
+    Label(2), Speaks<Cast::kPrincess>(u"気にしていないわ"), Call(kS3BScene), Check(),
     Label(4),
     Call(kS3FarewellScene), Check(),
     IfReplay(kEnd),

@@ -51,24 +51,12 @@ namespace RetainerCast
 using namespace Kit;
 
 // clang-format off
-inline constexpr const char16_t* kNarration = CallCast::kNarration;
-inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
-inline constexpr const char16_t* kRegent = CallCast::kRegent;
-inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kVincent = Cast::kVincent.plate; // unit 28
-inline constexpr const char16_t* kDamien = Cast::kDamien.plate; // unit 29
-inline constexpr const char16_t* kJulien = Cast::kJulien.plate; // unit 30
-inline constexpr const char16_t* kLeon = Cast::kLeon.plate; // unit 31
-inline constexpr const char16_t* kBenoit = Cast::kBenoit.plate; // unit 32
-inline constexpr const char16_t* kColin = Cast::kColin.plate; // unit 33
-inline constexpr const char16_t* kChild = Cast::kChild.plate;
-inline constexpr const char16_t* kMother = Cast::kMother.plate;
 
-inline constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-inline constexpr const char16_t* kRegentListens = kCha<"ca020020">;
-inline constexpr const char16_t* kRegentAlone = kCha<"ca020031">;
-inline constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
-inline constexpr const char16_t* kMaidListens = kCha<"ca010020">;
+inline constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
+inline constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
+inline constexpr const char16_t* kRegentAlone = PathByCode<Cast::kRegent, 31>();
+inline constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
+inline constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 20>();
 inline constexpr const char16_t* kPlain = kBac<"hb000100">;
 // clang-format on
 

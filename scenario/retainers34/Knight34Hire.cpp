@@ -4,6 +4,7 @@
 // the other (twice over when she says she expects great deeds of him), and
 // his affinity toward her rises when she says that is why she chose him.
 // None of these changes is skipped in a gallery replay of the contract.
+#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight34Stage.h"
 
 namespace GTav
@@ -19,7 +20,7 @@ constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kAntechamber = kBac<"ha081000">;
 constexpr const char16_t* kEntrance = kBac<"ia510000">;
 constexpr const char16_t* kRavenCall = kSnd<"025">;
-constexpr const char16_t* kMaidSurprisedFace = kCha<"ca010501">;
+constexpr const char16_t* kMaidSurprisedFace = PathByCode<Cast::kMaid, 501>();
 
 constexpr const char16_t* kExpectDeeds = u"大いに活躍を期待しているわ";
 constexpr const char16_t* kNothingStrange = u"あまり変なことはしないでね";
@@ -36,51 +37,51 @@ enum class Welcome
 constexpr auto kWarning = Steps(
     MarkSeen(196), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kOffice), Wait(30, 30),
-    WindowWithFace(), Maid<0, 2, 0>(Layer::Figure1), Sprite(Layer::Figure2, kCha<"ca020641">),
-    Page(Cast::kRegent.plate, u"姫様、次に召し抱える騎士のことで", u"申し上げたき儀がございます。"),
-    Maid<0, 2, 1>(Layer::Figure1), Sprite(Layer::Figure2, kCha<"ca020040">),
-    Page(kMaid, u"鴉を連れている騎士様のことですわね？", u"城下でも噂になっておりますわ。"),
-    Maid<0, 2, 0>(Layer::Figure1), Sprite(Layer::Figure2, kCha<"ca020041">),
-    Page(Cast::kRegent.plate, u"マティアスという男、腕は確かなれど、", u"何を考えておるのか誰にも分からぬ。"),
-    Page(Cast::kRegent.plate, u"あの者を姫様のお側に置くことには、", u"私は反対でございます。", u"どうかお考え直しなさいませ。"));
+    WindowWithFace(), Maid<0, 2, 0>(Layer::Figure1), FigureByCode<Cast::kRegent, 641>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"姫様、次に召し抱える騎士のことで", u"申し上げたき儀がございます。"),
+    Maid<0, 2, 1>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"鴉を連れている騎士様のことですわね？", u"城下でも噂になっておりますわ。"),
+    Maid<0, 2, 0>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"マティアスという男、腕は確かなれど、", u"何を考えておるのか誰にも分からぬ。"),
+    Speaks<Cast::kRegent>(u"あの者を姫様のお側に置くことには、", u"私は反対でございます。", u"どうかお考え直しなさいませ。"));
 
 constexpr auto kTheRaven = Steps(
     Music(20, nullptr), FadeOutScene(), Pause(20),
     Backdrop(kAntechamber), Wait(20, 20),
     WindowWithFace(), Maid<0, 3, 1>(Layer::Figure1),
-    Page(kMaid, u"契約から何日も経ちますのに、", u"マティアス様はいっこうにお見えになりませんわね。"),
-    Page(kMaid, u"お城の場所が分からない、", u"なんてことはないはずですのに。"),
-    Page(kMaid, u"やはり摂政様のおっしゃるとおり、", u"おかしな方なのかしら……。"),
+    Speaks<Cast::kMaid>(u"契約から何日も経ちますのに、", u"マティアス様はいっこうにお見えになりませんわね。"),
+    Speaks<Cast::kMaid>(u"お城の場所が分からない、", u"なんてことはないはずですのに。"),
+    Speaks<Cast::kMaid>(u"やはり摂政様のおっしゃるとおり、", u"おかしな方なのかしら……。"),
     Sound(kRavenCall), Face(kRavenFace),
-    Page(kRaven, u"カァーッ！"),
+    Speaks<Cast::kUnseenVoice>(u"カァーッ！"),
     Face(kPrincessFace), Maid<0, 43, 1>(Layer::Figure1),
-    Page(kMaid, u"きゃっ！　か、鴉ですわ！", u"いったいどこから入ってきましたの！？"),
-    Page(kMaid, u"し、しっしっ！", u"姫様のお部屋ですのよ、出てお行きなさい！"),
+    Speaks<Cast::kMaid>(u"きゃっ！　か、鴉ですわ！", u"いったいどこから入ってきましたの！？"),
+    Speaks<Cast::kMaid>(u"し、しっしっ！", u"姫様のお部屋ですのよ、出てお行きなさい！"),
     Face(kRavenFace),
-    Page(kRaven, u"……姫、ミツケタ。"),
+    Speaks<Cast::kUnseenVoice>(u"……姫、ミツケタ。"),
     Face(kPrincessFace), Maid<0, 73, 1>(Layer::Figure1),
-    Page(kMaid, u"い、今……しゃべりました？", u"姫様、お聞きになりました？"),
+    Speaks<Cast::kMaid>(u"い、今……しゃべりました？", u"姫様、お聞きになりました？"),
     Face(kRavenFace),
-    Page(kRaven, u"カァ。"),
+    Speaks<Cast::kUnseenVoice>(u"カァ。"),
     HideTextWindow(), Sound(kRavenCall), Wait(20, 20),
     WindowWithFace(), Maid<0, 23, 1>(Layer::Figure1),
-    Page(kMaid, u"……飛んでいってしまいましたわ。", u"あれはいったい、何でしたの？"),
+    Speaks<Cast::kMaid>(u"……飛んでいってしまいましたわ。", u"あれはいったい、何でしたの？"),
     Sound(kSnd<"012">),
-    Page(kMaid, u"あら？　どなたかいらしたようですわ。"));
+    Speaks<Cast::kMaid>(u"あら？　どなたかいらしたようですわ。"));
 
 constexpr auto kArrival = Steps(
     Sound(kSnd<"013">), FadeOutScene(),
     Backdrop(kEntrance), Transition(30), WaitPage(30),
     TextWindow(), Face(kMaidSurprisedFace),
-    Page(kMaid, u"ど、どちら様ですの！？"),
+    Speaks<Cast::kMaid>(u"ど、どちら様ですの！？"),
     ClearLayer(Layer::Face),
-    Page(kMathias, u"失礼。騎士マティアス、", u"本日より着任いたします。"),
+    Speaks<Cast::kMathias>(u"失礼。騎士マティアス、", u"本日より着任いたします。"),
     Music(0, kMus<"07">), Face(kMaidSurprisedFace),
-    Page(kMaid, u"い、いつの間に……！", u"扉はずっと閉まっておりましたのに！"),
+    Speaks<Cast::kMaid>(u"い、いつの間に……！", u"扉はずっと閉まっておりましたのに！"),
     ClearLayer(Layer::Face),
-    Page(kMathias, u"驚かせたのなら謝罪します。", u"先ほどの鴉は私の連れです。", u"城の様子を先に見させました。"),
-    Page(kMathias, u"私の評判は、", u"すでにお聞き及びのことと思います。"),
-    Page(kMathias, u"それでも私を召し抱えるとは。", u"……合理的な判断とは言えませんね。"),
+    Speaks<Cast::kMathias>(u"驚かせたのなら謝罪します。", u"先ほどの鴉は私の連れです。", u"城の様子を先に見させました。"),
+    Speaks<Cast::kMathias>(u"私の評判は、", u"すでにお聞き及びのことと思います。"),
+    Speaks<Cast::kMathias>(u"それでも私を召し抱えるとは。", u"……合理的な判断とは言えませんね。"),
     AddHomeAreaValue0(100), AddHomeAreaValue1(-100));
 
 constexpr auto kWelcome = Steps(
@@ -92,24 +93,24 @@ constexpr auto kWelcome = Steps(
     Goto(Welcome::Close),
     Label(Welcome::Deeds),
     AddHomeAreaValue0(100), AddHomeAreaValue1(-100),
-    Page(kPrincess, kExpectDeeds),
+    Speaks<Cast::kPrincess>(kExpectDeeds),
     Mathias<0, 2, 1>(Layer::Figure2),
-    Page(kMathias, u"期待、ですか。"),
-    Page(kMathias, u"……いいでしょう。", u"期待値を上回る成果をお見せします。"),
+    Speaks<Cast::kMathias>(u"期待、ですか。"),
+    Speaks<Cast::kMathias>(u"……いいでしょう。", u"期待値を上回る成果をお見せします。"),
     Goto(Welcome::Close),
     Label(Welcome::Strange),
-    Page(kPrincess, kNothingStrange),
+    Speaks<Cast::kPrincess>(kNothingStrange),
     Mathias<0, 2, 1>(Layer::Figure2),
-    Page(kMathias, u"変なこと、とは？"),
-    Page(kMathias, u"……窓から入るのは控えましょう。", u"なるべく、ですが。"),
+    Speaks<Cast::kMathias>(u"変なこと、とは？"),
+    Speaks<Cast::kMathias>(u"……窓から入るのは控えましょう。", u"なるべく、ですが。"),
     Goto(Welcome::Close),
     Label(Welcome::Chosen),
     AddAffinity(34, 1, 500),
-    Page(kPrincess, kThatIsWhy),
+    Speaks<Cast::kPrincess>(kThatIsWhy),
     Mathias<0, 12, 1>(Layer::Figure2),
-    Page(kMathias, u"……計算外の答えです。"),
+    Speaks<Cast::kMathias>(u"……計算外の答えです。"),
     Mathias<0, 2, 1>(Layer::Figure2),
-    Page(kMathias, u"ですが、悪くない。", u"その判断、後悔はさせません。"),
+    Speaks<Cast::kMathias>(u"ですが、悪くない。", u"その判断、後悔はさせません。"),
     Label(Welcome::Close),
     EndScene());
 

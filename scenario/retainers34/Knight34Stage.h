@@ -3,6 +3,7 @@
 // speaking and the knight's and the maid's figures by pose.
 #pragma once
 
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
@@ -14,12 +15,7 @@ using namespace Kit;
 
 // clang-format off
 // The raven speaks under a plate that does not say who is speaking.
-inline constexpr const char16_t* kRaven = Cast::kUnseenVoice.plate;
 inline constexpr const char16_t* kRavenFace = kCha<"ce620001">;
-inline constexpr const char16_t* kMathias = Cast::kMathias.plate;
-inline constexpr const char16_t* kMaid = Cast::kMaid.plate;
-inline constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
-inline constexpr const char16_t* kNarration = Cast::kNarration.plate;
 // clang-format on
 
 // Knight 34's figure at a pose given with its form digit, as the pictures

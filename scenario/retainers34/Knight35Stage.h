@@ -2,6 +2,7 @@
 // beside the text, its plates, and the figures by picture code.
 #pragma once
 
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
@@ -12,14 +13,7 @@ namespace GTav::Knight35Stage
 using namespace Kit;
 
 // clang-format off
-inline constexpr const char16_t* kTheo = Cast::kTheo.plate;
-inline constexpr const char16_t* kMaid = Cast::kMaid.plate;
-inline constexpr const char16_t* kRegent = Cast::kRegent.plate;
-inline constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
 // The cat under its own name, and under the plates of its first pages.
-inline constexpr const char16_t* kKitty = Cast::kKitty.plate;
-inline constexpr const char16_t* kCat = Cast::kCat.plate;
-inline constexpr const char16_t* kUnseen = Cast::kUnseenVoice.plate;
 inline constexpr const char16_t* kCatFace = kCha<"ce610001">;
 inline constexpr const char16_t* kCatCall = kSnd<"041">;
 // clang-format on

@@ -2,6 +2,7 @@
 // those who met him: to a bard by lords 4, 12 and 7 and by the maid, and
 // in knight 30's own fight with him. He speaks under a plate that does not
 // name him and gives two names. Nothing is written but the marks.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights28Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/retainers34/Knight36Stage.h"
@@ -15,15 +16,8 @@ namespace
 using namespace Knight36Stage;
 
 // clang-format off
-constexpr const char16_t* kStranger = Cast::kStranger36.plate;
-constexpr const char16_t* kBard = Cast::kBard.plate;
-constexpr const char16_t* kBardFace = kCha<"ce460001">;
-constexpr const char16_t* kBalthazar = Cast::kBalthazar.plate;
-constexpr const char16_t* kPierre = Cast::kPierre.plate;
-constexpr const char16_t* kSteward = Cast::kSteward.plate;
-constexpr const char16_t* kGaston = Cast::kGaston.plate;
-constexpr const char16_t* kJulien = Cast::kJulien.plate;
-constexpr const char16_t* kGastonFace = kCha<"cb030001">;
+constexpr const char16_t* kBardFace = PathByCode<Cast::kBard, 1>();
+constexpr const char16_t* kGastonFace = PathByCode<Cast::kGaston, 1>();
 
 // A cut to a backdrop: the screen cleared and the text window, face and
 // effects emptied, then the backdrop shown after a wait.
@@ -35,200 +29,200 @@ constexpr auto Cut(const char16_t* backdrop)
 constexpr auto kScr68xxEyewitness1 = Join(
     Steps(MarkSeen(290), Music(0, kMus<"06">)), Cut(kBac<"ha110000">),
     Steps(
-        TextWindow(), Sprite(Layer::Figure2, kCha<"cb000030">), Face(kBardFace),
-        Page(kBard, u"旅の吟遊詩人でございます。", u"ある騎士の足跡を追っておりまして。"),
-        Sprite(Layer::Figure2, kCha<"cb000031">), ClearLayer(Layer::Face),
-        Page(kBalthazar, u"ほう、騎士とな。"),
-        Page(kBalthazar, u"……ああ、あの男のことか。", u"わしも一度、会うたことがある。"),
-        Sprite(Layer::Figure2, kCha<"cb000030">), Face(kBardFace),
-        Page(kBard, u"ぜひ、お話を", u"お聞かせ願えませんか。"),
-        Sprite(Layer::Figure2, kCha<"cb000031">), ClearLayer(Layer::Face),
-        Page(kBalthazar, u"よかろう。", u"まあ、中へ入るがよい。")),
+        TextWindow(), FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), Face(kBardFace),
+        Speaks<Cast::kBard>(u"旅の吟遊詩人でございます。", u"ある騎士の足跡を追っておりまして。"),
+        FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), ClearLayer(Layer::Face),
+        Speaks<Cast::kBalthazar>(u"ほう、騎士とな。"),
+        Speaks<Cast::kBalthazar>(u"……ああ、あの男のことか。", u"わしも一度、会うたことがある。"),
+        FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), Face(kBardFace),
+        Speaks<Cast::kBard>(u"ぜひ、お話を", u"お聞かせ願えませんか。"),
+        FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), ClearLayer(Layer::Face),
+        Speaks<Cast::kBalthazar>(u"よかろう。", u"まあ、中へ入るがよい。")),
     Cut(kBac<"ha100000">),
     Steps(
-        TextWindow(), Sprite(Layer::Figure2, kCha<"cb000031">),
-        Page(kBalthazar, u"わしの町の近くに、", u"盗賊どもが立てこもる塔があってな。"),
-        Page(kBalthazar, u"わしは兵を集めて、", u"塔を攻めることにしたのじゃ。"),
-        Page(kBalthazar, u"その兵の中に、", u"あの男がおった。"),
-        Page(kBalthazar, u"見慣れぬ流れ者じゃったが、", u"腕が立つというので雇ったのよ。"),
+        TextWindow(), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2),
+        Speaks<Cast::kBalthazar>(u"わしの町の近くに、", u"盗賊どもが立てこもる塔があってな。"),
+        Speaks<Cast::kBalthazar>(u"わしは兵を集めて、", u"塔を攻めることにしたのじゃ。"),
+        Speaks<Cast::kBalthazar>(u"その兵の中に、", u"あの男がおった。"),
+        Speaks<Cast::kBalthazar>(u"見慣れぬ流れ者じゃったが、", u"腕が立つというので雇ったのよ。"),
         ClearScreen(), Backdrop(kBac<"hb000100">), Guillaume<3, 1>(Layer::Figure1), Wait(10, 10),
         TextWindow(),
-        Page(kBalthazar, u"ところがあやつ、号令も待たずに、", u"たった一人で塔へ斬り込んでいきおった。"),
-        Page(kBalthazar, u"わしらは、止める間もなかった。")),
+        Speaks<Cast::kBalthazar>(u"ところがあやつ、号令も待たずに、", u"たった一人で塔へ斬り込んでいきおった。"),
+        Speaks<Cast::kBalthazar>(u"わしらは、止める間もなかった。")),
     Cut(kBac<"ha192000">),
     Steps(
-        TextWindow(), Face(kCha<"cb000001">),
-        Page(kBalthazar, u"わしらが駆けつけたときには、", u"もう終わっておった。"),
-        Page(kBalthazar, u"塔の中は、盗賊どもの骸で", u"埋まっておったわ。"),
-        Page(kBalthazar, u"頭目も、その中に転がっておった。")),
+        TextWindow(), CastFace<Cast::kBalthazar, 0, 1>(),
+        Speaks<Cast::kBalthazar>(u"わしらが駆けつけたときには、", u"もう終わっておった。"),
+        Speaks<Cast::kBalthazar>(u"塔の中は、盗賊どもの骸で", u"埋まっておったわ。"),
+        Speaks<Cast::kBalthazar>(u"頭目も、その中に転がっておった。")),
     Cut(kBac<"ha102000">),
     Steps(
-        TextWindow(), Sprite(Layer::Figure2, kCha<"cb000141">), Guillaume<2, 0>(Layer::Figure1),
-        Page(kBalthazar, u"見事じゃ！　褒美を取らせよう。", u"そなた、名は何と申す。"),
-        Sprite(Layer::Figure2, kCha<"cb000040">), Guillaume<2, 1>(Layer::Figure1),
-        Page(kStranger, u"……ギヨーム。", u"……いや、ギルと呼ぶ者もいる。"),
-        Sprite(Layer::Figure2, kCha<"cb000041">), Guillaume<2, 0>(Layer::Figure1),
-        Page(kBalthazar, u"どちらが本当の名じゃ？", u"まあよい、望みの褒美を申せ。"),
-        Sprite(Layer::Figure2, kCha<"cb000040">), Guillaume<2, 1>(Layer::Figure1),
-        Page(kStranger, u"……金は要らん。", u"……閉ざされた扉を開けてくれる者。", u"……俺が欲しいのは、それだけだ。"),
-        Sprite(Layer::Figure2, kCha<"cb000241">), Guillaume<2, 0>(Layer::Figure1),
-        Page(kBalthazar, u"閉ざされた扉……？", u"何のことじゃ。"),
-        Sprite(Layer::Figure2, kCha<"cb000040">), Guillaume<42, 1>(Layer::Figure1),
-        Page(kStranger, u"……分からんなら、それでいい。", u"……世話になった。"),
+        TextWindow(), FigureByCode<Cast::kBalthazar, 141>(Layer::Figure2), Guillaume<2, 0>(Layer::Figure1),
+        Speaks<Cast::kBalthazar>(u"見事じゃ！　褒美を取らせよう。", u"そなた、名は何と申す。"),
+        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), Guillaume<2, 1>(Layer::Figure1),
+        Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……いや、ギルと呼ぶ者もいる。"),
+        FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2), Guillaume<2, 0>(Layer::Figure1),
+        Speaks<Cast::kBalthazar>(u"どちらが本当の名じゃ？", u"まあよい、望みの褒美を申せ。"),
+        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), Guillaume<2, 1>(Layer::Figure1),
+        Speaks<Cast::kStranger36>(u"……金は要らん。", u"……閉ざされた扉を開けてくれる者。", u"……俺が欲しいのは、それだけだ。"),
+        FigureByCode<Cast::kBalthazar, 241>(Layer::Figure2), Guillaume<2, 0>(Layer::Figure1),
+        Speaks<Cast::kBalthazar>(u"閉ざされた扉……？", u"何のことじゃ。"),
+        FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), Guillaume<42, 1>(Layer::Figure1),
+        Speaks<Cast::kStranger36>(u"……分からんなら、それでいい。", u"……世話になった。"),
         Sound(kSnd<"008">), FadeOutScene(),
-        Backdrop(kBac<"ha100000">), Sprite(Layer::Figure2, kCha<"cb000031">), Wait(10, 10),
+        Backdrop(kBac<"ha100000">), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), Wait(10, 10),
         TextWindow(),
-        Page(kBalthazar, u"あとで、塔を調べさせたのじゃがな。"),
-        Sprite(Layer::Figure2, kCha<"cb000131">),
-        Page(kBalthazar, u"頭目の大剣が、", u"真っ二つに折れておった。"),
-        Page(kBalthazar, u"あやつの剣は、どこにでもある", u"ありふれた剣じゃったのに。"),
-        Sprite(Layer::Figure2, kCha<"cb000231">),
-        Page(kBalthazar, u"いったいどんな腕をしておれば、", u"あんな真似ができるのか。"),
-        Page(kBalthazar, u"わしは長く戦場におったが、", u"あのような男は初めてじゃ。"),
-        Sprite(Layer::Figure2, kCha<"cb000431">),
-        Page(kBalthazar, u"吟遊詩人よ。あやつに会うたら、", u"よろしく伝えてくれ。"),
+        Speaks<Cast::kBalthazar>(u"あとで、塔を調べさせたのじゃがな。"),
+        FigureByCode<Cast::kBalthazar, 131>(Layer::Figure2),
+        Speaks<Cast::kBalthazar>(u"頭目の大剣が、", u"真っ二つに折れておった。"),
+        Speaks<Cast::kBalthazar>(u"あやつの剣は、どこにでもある", u"ありふれた剣じゃったのに。"),
+        FigureByCode<Cast::kBalthazar, 231>(Layer::Figure2),
+        Speaks<Cast::kBalthazar>(u"いったいどんな腕をしておれば、", u"あんな真似ができるのか。"),
+        Speaks<Cast::kBalthazar>(u"わしは長く戦場におったが、", u"あのような男は初めてじゃ。"),
+        FigureByCode<Cast::kBalthazar, 431>(Layer::Figure2),
+        Speaks<Cast::kBalthazar>(u"吟遊詩人よ。あやつに会うたら、", u"よろしく伝えてくれ。"),
         EndScene()));
 
-constexpr auto kPierreSpeaks = Steps(Sprite(Layer::Figure1, kCha<"cb080021">), Guillaume<4, 0>(Layer::Figure2));
-constexpr auto kStrangerSpeaks = Steps(Sprite(Layer::Figure1, kCha<"cb080020">), Guillaume<4, 1>(Layer::Figure2));
-constexpr auto kStewardSpeaks = Steps(Sprite(Layer::Figure1, kCha<"cb080020">), Guillaume<4, 0>(Layer::Figure2),
-    Face(kCha<"ce340001">));
+constexpr auto kPierreSpeaks = Steps(FigureByCode<Cast::kPierre, 21>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
+constexpr auto kStrangerSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
+constexpr auto kStewardSpeaks = Steps(FigureByCode<Cast::kPierre, 20>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
+    CastFace<Cast::kSteward, 0, 1>());
 
 constexpr auto kScr68xxEyewitness2 = Join(
     Steps(MarkSeen(291), Music(0, kMus<"06">)), Cut(kBac<"ha110000">),
     Steps(
-        TextWindow(), Sprite(Layer::Figure2, kCha<"cb080031">),
-        Page(kPierre, u"旅の人？　ぼくに何か用？"),
-        Sprite(Layer::Figure2, kCha<"cb080030">), Face(kBardFace),
-        Page(kBard, u"ある騎士を探しておりまして。", u"お心当たりはございませんか。"),
-        Sprite(Layer::Figure2, kCha<"cb080031">), ClearLayer(Layer::Face),
-        Page(kPierre, u"騎士……？", u"あっ、あいつのことかな！"),
-        Page(kPierre, u"ぼくの犬をぶった、", u"ひどいやつがいたんだ！"),
-        Page(kPierre, u"……まあ、先に子供にかみついたのは、", u"ぼくの犬だったんだけどさ。")),
+        TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure2),
+        Speaks<Cast::kPierre>(u"旅の人？　ぼくに何か用？"),
+        FigureByCode<Cast::kPierre, 30>(Layer::Figure2), Face(kBardFace),
+        Speaks<Cast::kBard>(u"ある騎士を探しておりまして。", u"お心当たりはございませんか。"),
+        FigureByCode<Cast::kPierre, 31>(Layer::Figure2), ClearLayer(Layer::Face),
+        Speaks<Cast::kPierre>(u"騎士……？", u"あっ、あいつのことかな！"),
+        Speaks<Cast::kPierre>(u"ぼくの犬をぶった、", u"ひどいやつがいたんだ！"),
+        Speaks<Cast::kPierre>(u"……まあ、先に子供にかみついたのは、", u"ぼくの犬だったんだけどさ。")),
     Cut(kBac<"ha112000">),
     Steps(
         Sound(kSnd<"040">), Pause(20),
         TextWindow(), Guillaume<3, 1>(Layer::Figure2),
-        Page(kStranger, u"……下がれ。", u"……子供に牙をむく犬には、躾が要る。"),
+        Speaks<Cast::kStranger36>(u"……下がれ。", u"……子供に牙をむく犬には、躾が要る。"),
         HideTextWindow(), Transition(10), Sound(kSnd<"006">), Pause(10),
         Sound(kSnd<"049">), Overlay(kBac<"hb000203">), Wait(0, 30),
         TextWindow(), kPierreSpeaks,
-        Page(kPierre, u"あーっ！", u"ぼくの犬をぶったな！"),
+        Speaks<Cast::kPierre>(u"あーっ！", u"ぼくの犬をぶったな！"),
         kStrangerSpeaks,
-        Page(kStranger, u"……剣の腹で叩いただけだ。", u"……骨は折れていない。"),
+        Speaks<Cast::kStranger36>(u"……剣の腹で叩いただけだ。", u"……骨は折れていない。"),
         kStewardSpeaks,
-        Page(kSteward, u"お子様をお助けくださり、", u"かたじけのうございます。"),
+        Speaks<Cast::kSteward>(u"お子様をお助けくださり、", u"かたじけのうございます。"),
         ClearLayer(Layer::Face), kStrangerSpeaks,
-        Page(kStranger, u"……礼は要らん。"),
+        Speaks<Cast::kStranger36>(u"……礼は要らん。"),
         kStewardSpeaks,
-        Page(kSteward, u"せめて、お名前を", u"お聞かせ願えませんか。"),
+        Speaks<Cast::kSteward>(u"せめて、お名前を", u"お聞かせ願えませんか。"),
         ClearLayer(Layer::Face), kPierreSpeaks,
-        Page(kPierre, u"そうだよ、名前を言え！", u"犬をぶった罰で、牢屋に入れてやる！"),
+        Speaks<Cast::kPierre>(u"そうだよ、名前を言え！", u"犬をぶった罰で、牢屋に入れてやる！"),
         kStrangerSpeaks,
-        Page(kStranger, u"……ギヨーム。", u"……ギルでもいい。好きに呼べ。"),
+        Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……ギルでもいい。好きに呼べ。"),
         kPierreSpeaks,
-        Page(kPierre, u"どっちだよ！", u"もういい、兵隊！　こいつを捕まえて！"),
+        Speaks<Cast::kPierre>(u"どっちだよ！", u"もういい、兵隊！　こいつを捕まえて！"),
         kStrangerSpeaks,
-        Page(kStranger, u"……やれやれだ。")),
+        Speaks<Cast::kStranger36>(u"……やれやれだ。")),
     Cut(kBac<"ha110000">),
     Steps(
-        TextWindow(), Sprite(Layer::Figure2, kCha<"cb080031">),
-        Page(kPierre, u"……それでね、ぼくの兵隊、", u"みーんなやっつけられちゃったんだ。", u"ずるいよね！"),
+        TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure2),
+        Speaks<Cast::kPierre>(u"……それでね、ぼくの兵隊、", u"みーんなやっつけられちゃったんだ。", u"ずるいよね！"),
         EndScene()));
 
 constexpr auto kScr68xxEyewitness3 = Join(
     Steps(MarkSeen(292), Music(0, kMus<"10">)), Cut(kBac<"ha030000">),
     Steps(
-        TextWindow(), Sprite(Layer::Figure2, kCha<"cb030030">), Face(kBardFace),
-        Page(kBard, u"もし、そこの騎士様。", u"もしや、この町の領主様では？"),
-        Sprite(Layer::Figure2, kCha<"cb030031">), ClearLayer(Layer::Face),
-        Page(kGaston, u"ち、違う違う！　俺はただの騎士だ！", u"領主様に似てるって、よく言われるがな！"),
-        Sprite(Layer::Figure2, kCha<"cb030030">), Face(kBardFace),
-        Page(kBard, u"これは失礼を。", u"実は、ある騎士の噂を集めておりまして。"),
-        Sprite(Layer::Figure2, kCha<"cb030031">), ClearLayer(Layer::Face),
-        Page(kGaston, u"騎士の噂？", u"……ああ、あいつなら知ってるぜ。"),
+        TextWindow(), FigureByCode<Cast::kGaston, 30>(Layer::Figure2), Face(kBardFace),
+        Speaks<Cast::kBard>(u"もし、そこの騎士様。", u"もしや、この町の領主様では？"),
+        FigureByCode<Cast::kGaston, 31>(Layer::Figure2), ClearLayer(Layer::Face),
+        Speaks<Cast::kGaston>(u"ち、違う違う！　俺はただの騎士だ！", u"領主様に似てるって、よく言われるがな！"),
+        FigureByCode<Cast::kGaston, 30>(Layer::Figure2), Face(kBardFace),
+        Speaks<Cast::kBard>(u"これは失礼を。", u"実は、ある騎士の噂を集めておりまして。"),
+        FigureByCode<Cast::kGaston, 31>(Layer::Figure2), ClearLayer(Layer::Face),
+        Speaks<Cast::kGaston>(u"騎士の噂？", u"……ああ、あいつなら知ってるぜ。"),
         Music(30, nullptr), Music(0, kMus<"06">)),
     Cut(kBac<"ha042000">),
     Steps(
         Music(0, kMus<"03">),
         TextWindow(), Face(kGastonFace),
-        Page(kGaston, u"ある日、街道で", u"貴婦人の馬車が立ち往生しててな。"),
-        Page(kGaston, u"倒れた大木が、", u"道をふさいじまってたんだ。"),
-        Page(kGaston, u"御者と二人がかりでも、", u"びくともしねえ。"),
-        Page(kGaston, u"そこへ、ふらっと現れたのが", u"あいつよ。"),
+        Speaks<Cast::kGaston>(u"ある日、街道で", u"貴婦人の馬車が立ち往生しててな。"),
+        Speaks<Cast::kGaston>(u"倒れた大木が、", u"道をふさいじまってたんだ。"),
+        Speaks<Cast::kGaston>(u"御者と二人がかりでも、", u"びくともしねえ。"),
+        Speaks<Cast::kGaston>(u"そこへ、ふらっと現れたのが", u"あいつよ。"),
         ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
-        Page(kStranger, u"……ふんっ！"),
+        Speaks<Cast::kStranger36>(u"……ふんっ！"),
         Sound(kSnd<"039">), FadeOutSceneAlt(), Sound(kSnd<"049">),
         Backdrop(kBac<"ha042000">), Guillaume<3, 0>(Layer::Figure2), Wait(10, 10),
         TextWindow(), Face(kGastonFace),
-        Page(kGaston, u"信じられるか？　あの大木を、", u"片手で放り投げやがった！"),
-        Page(kGaston, u"貴婦人は大喜びで、", u"あいつに名を聞いたんだ。"),
+        Speaks<Cast::kGaston>(u"信じられるか？　あの大木を、", u"片手で放り投げやがった！"),
+        Speaks<Cast::kGaston>(u"貴婦人は大喜びで、", u"あいつに名を聞いたんだ。"),
         ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
-        Page(kStranger, u"……ギヨーム。", u"……いや、ギルだ。"),
+        Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……いや、ギルだ。"),
         Guillaume<3, 0>(Layer::Figure2), Face(kGastonFace),
-        Page(kGaston, u"そんで、礼も受け取らずに", u"風みてえに去っていきやがった。"),
+        Speaks<Cast::kGaston>(u"そんで、礼も受け取らずに", u"風みてえに去っていきやがった。"),
         EndScene()));
 
 constexpr auto kScr68xxEyewitness4 = Join(
     Steps(MarkSeen(293), Music(0, kMus<"10">)), Cut(kBac<"ha150000">),
     Steps(
         TextWindow(), Maid<3, 0>(Layer::Figure1), Face(kBardFace),
-        Page(kBard, u"侍女殿、城にもその騎士が", u"現れたと聞きましたが。"),
+        Speaks<Cast::kBard>(u"侍女殿、城にもその騎士が", u"現れたと聞きましたが。"),
         Maid<3, 1>(Layer::Figure1), ClearLayer(Layer::Face),
-        Page(kMaid, u"ええ、ございましたわ。", u"城の大掃除の日のことですの。"),
-        Page(kMaid, u"見知らぬ方がふらりと現れて、", u"三日分の仕事を半日で", u"片づけてしまわれたのです。"),
+        Speaks<Cast::kMaid>(u"ええ、ございましたわ。", u"城の大掃除の日のことですの。"),
+        Speaks<Cast::kMaid>(u"見知らぬ方がふらりと現れて、", u"三日分の仕事を半日で", u"片づけてしまわれたのです。"),
         ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha152000">), Music(0, kMus<"03">), Wait(30, 30, kTrs<"9">),
         TextWindow(), Maid<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
-        Page(kMaid, u"あの、お名前を", u"うかがってもよろしいかしら？"),
+        Speaks<Cast::kMaid>(u"あの、お名前を", u"うかがってもよろしいかしら？"),
         Maid<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
-        Page(kStranger, u"……ギヨーム。", u"……ギルと呼ぶ者もいる。"),
+        Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……ギルと呼ぶ者もいる。"),
         ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), ClearLayer(Layer::Figure2),
         Wait(30, 30, kTrs<"9">),
         TextWindow(), Maid<3, 1>(Layer::Figure1),
-        Page(kMaid, u"お礼を申し上げようとしたときには、", u"もういらっしゃいませんでしたの。"),
-        Page(kMaid, u"不思議な方でしたわ。", u"……またどこかで、お会いできる気が", u"いたしますけれど。"),
+        Speaks<Cast::kMaid>(u"お礼を申し上げようとしたときには、", u"もういらっしゃいませんでしたの。"),
+        Speaks<Cast::kMaid>(u"不思議な方でしたわ。", u"……またどこかで、お会いできる気が", u"いたしますけれど。"),
         EndScene()));
 
-constexpr const char16_t* kJulienFace = kCha<"cd021501">;
-constexpr const char16_t* kStrangerFace = kCha<"cd080501">;
+constexpr const char16_t* kJulienFace = PathByCode<Cast::kJulien, 1501>();
+constexpr const char16_t* kStrangerFace = PathByCode<Cast::kGuillaume, 501>();
 constexpr auto kJulienSpeaks = Steps(FigureInForm<Cast::kJulien, 1, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
 constexpr auto kJulienListens = Steps(FigureInForm<Cast::kJulien, 1, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
 
 constexpr auto kScr68xxEyewitness5 = Steps(
     MarkSeen(294), Music(0, kMus<"05">), ClearScreen(), Backdrop(kBac<"ha040000">), Wait(0, 10),
     TextWindow(), FigureInForm<Cast::kJulien, 1, 22, 1>(Layer::Figure1),
-    Page(kJulien, u"……そこの木の上の方。", u"隠れていないで、出てきてはいかがですか。"),
+    Speaks<Cast::kJulien>(u"……そこの木の上の方。", u"隠れていないで、出てきてはいかがですか。"),
     Sound(kSnd<"026">), kJulienListens,
-    Page(kStranger, u"……気配は、消していたつもりだがな。"),
+    Speaks<Cast::kStranger36>(u"……気配は、消していたつもりだがな。"),
     FigureInForm<Cast::kJulien, 1, 42, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
-    Page(kJulien, u"殺気までは、", u"消せておりませんでしたよ。"),
+    Speaks<Cast::kJulien>(u"殺気までは、", u"消せておりませんでしたよ。"),
     kJulienListens,
-    Page(kStranger, u"……お前、試合では", u"本気を出していなかったな。"),
+    Speaks<Cast::kStranger36>(u"……お前、試合では", u"本気を出していなかったな。"),
     kJulienSpeaks,
-    Page(kJulien, u"……見ておられたのですか。"),
+    Speaks<Cast::kJulien>(u"……見ておられたのですか。"),
     kJulienListens,
-    Page(kStranger, u"……人の目のある試合など、つまらん。"),
-    Page(kStranger, u"……ここなら、誰も見ていない。", u"……命を懸けて、やり合おう。"),
+    Speaks<Cast::kStranger36>(u"……人の目のある試合など、つまらん。"),
+    Speaks<Cast::kStranger36>(u"……ここなら、誰も見ていない。", u"……命を懸けて、やり合おう。"),
     Sound(kSnd<"027">), kJulienSpeaks,
-    Page(kJulien, u"……よいでしょう。", u"お相手いたします。"),
+    Speaks<Cast::kJulien>(u"……よいでしょう。", u"お相手いたします。"),
     Sound(kSnd<"027">), kJulienListens,
-    Page(kStranger, u"……行くぞ。"),
+    Speaks<Cast::kStranger36>(u"……行くぞ。"),
     Sound(kSnd<"006">), Overlay(kBac<"hb020004">), FadeOutScene(),
     ClearScreen(), Backdrop(kBac<"ha041000">), Wait(10, 10),
     TextWindow(), Face(kJulienFace),
-    Page(kJulien, u"……はあ、はあ……", u"決着が、つきませんね。"),
+    Speaks<Cast::kJulien>(u"……はあ、はあ……", u"決着が、つきませんね。"),
     Face(kStrangerFace),
-    Page(kStranger, u"……ああ。", u"……これほど楽しい戦いは、久しぶりだ。"),
-    Page(kStranger, u"……お前、名は。"),
+    Speaks<Cast::kStranger36>(u"……ああ。", u"……これほど楽しい戦いは、久しぶりだ。"),
+    Speaks<Cast::kStranger36>(u"……お前、名は。"),
     Face(kJulienFace),
-    Page(kJulien, u"ジュリアンと申します。"),
-    Page(kJulien, u"あなたのお名前も、", u"お聞かせください。"),
+    Speaks<Cast::kJulien>(u"ジュリアンと申します。"),
+    Speaks<Cast::kJulien>(u"あなたのお名前も、", u"お聞かせください。"),
     Face(kStrangerFace),
-    Page(kStranger, u"……ギヨーム。", u"……今は、そう名乗っている。"),
-    Page(kStranger, u"……また会おう、ジュリアン。", u"……次は、決着をつける。"),
+    Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……今は、そう名乗っている。"),
+    Speaks<Cast::kStranger36>(u"……また会おう、ジュリアン。", u"……次は、決着をつける。"),
     Sound(kSnd<"008">), HideTextWindow(), Pause(10),
     TextWindow(), Face(kJulienFace),
-    Page(kJulien, u"……ギヨーム殿、ですか。", u"……その名、覚えておきましょう。"),
+    Speaks<Cast::kJulien>(u"……ギヨーム殿、ですか。", u"……その名、覚えておきましょう。"),
     EndScene());
 // clang-format on
 

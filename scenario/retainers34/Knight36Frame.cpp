@@ -5,6 +5,7 @@
 // north, with asides of the lords still alive); and the epilogue where
 // knight 25 follows him on his way. Only the lead-in leaves a value: the
 // answer for the ending choice.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/retainers34/Knight36Stage.h"
@@ -37,31 +38,31 @@ enum class Greeting
 constexpr auto kScr6852FirstHire = Steps(
     Opening(kMus<"06">, kBac<"ha070000">), Wait(20, 30),
     WindowWithFace(), Regent<3, 1>(Layer::Figure1),
-    Page(kRegent, u"姫様、近ごろ城に出入りしております騎士を", u"お連れいたしました。"),
+    Speaks<Cast::kRegent>(u"姫様、近ごろ城に出入りしております騎士を", u"お連れいたしました。"),
     Sound(kSnd<"014">), kGuillaumeSpeaks,
-    Page(kGuillaume, u"……名か。", u"……ギヨーム、とでも呼べ。"),
+    Speaks<Cast::kGuillaume>(u"……名か。", u"……ギヨーム、とでも呼べ。"),
     kRegentSpeaks,
-    Page(kRegent, u"名を偽るおつもりか。", u"姫様の御前であるぞ。"),
+    Speaks<Cast::kRegent>(u"名を偽るおつもりか。", u"姫様の御前であるぞ。"),
     kGuillaumeSpeaks,
-    Page(kGuillaume, u"……名など、どうでもいい。", u"……俺は、仕える相手を見定めに来た。"),
+    Speaks<Cast::kGuillaume>(u"……名など、どうでもいい。", u"……俺は、仕える相手を見定めに来た。"),
     kRegentSpeaks,
-    Page(kRegent, u"なんと無礼な……。"),
+    Speaks<Cast::kRegent>(u"なんと無礼な……。"),
     kGuillaumeSpeaks,
-    Page(kGuillaume, u"……姫。", u"お前が、俺の剣に値するかどうか。"),
-    Page(kGuillaume, u"……しばらく、そばで見させてもらう。"),
+    Speaks<Cast::kGuillaume>(u"……姫。", u"お前が、俺の剣に値するかどうか。"),
+    Speaks<Cast::kGuillaume>(u"……しばらく、そばで見させてもらう。"),
     Guillaume<4, 0>(Layer::Figure2), Regent<2, 0>(Layer::Figure1), ClearText(), Transition(0),
     Choose(u"scr/6852.txt(113)", kWelcome, kMocking, kDoubt),
     Branch(Greeting::Welcome, Greeting::Mocking, Greeting::Doubt),
     Goto(Greeting::Leave),
-    Label(Greeting::Welcome), Page(kPrincess, kWelcome), Goto(Greeting::Leave),
-    Label(Greeting::Mocking), Page(kPrincess, kMocking), Goto(Greeting::Leave),
-    Label(Greeting::Doubt), Page(kPrincess, kDoubt),
+    Label(Greeting::Welcome), Speaks<Cast::kPrincess>(kWelcome), Goto(Greeting::Leave),
+    Label(Greeting::Mocking), Speaks<Cast::kPrincess>(kMocking), Goto(Greeting::Leave),
+    Label(Greeting::Doubt), Speaks<Cast::kPrincess>(kDoubt),
     Label(Greeting::Leave),
     kGuillaumeSpeaks,
-    Page(kGuillaume, u"……好きに思え。", u"……用があれば呼べ。"),
+    Speaks<Cast::kGuillaume>(u"……好きに思え。", u"……用があれば呼べ。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"051">), Wait(20, 30, kTrs<"4">),
     Regent<3, 1>(Layer::Figure1),
-    Page(kRegent, u"……まったく、得体の知れぬ男でございます。", u"姫様、くれぐれもお気をつけなさいませ。"),
+    Speaks<Cast::kRegent>(u"……まったく、得体の知れぬ男でございます。", u"姫様、くれぐれもお気をつけなさいませ。"),
     EndScene());
 
 constexpr const char16_t* kThanks = u"今まで、ありがとう";
@@ -71,37 +72,37 @@ constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由�
 constexpr auto kLeadInOpening = Steps(
     MarkSeen(138), Opening(kMus<"12">, kBac<"ha251000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), Guillaume<3, 1>(Layer::Figure2),
-    Page(kGuillaume, u"……俺を呼んだのは、何の用だ。"),
-    Page(kGuillaume, u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),
-    Page(kGuillaume, u"……俺は、誰にも剣を捧げない。", u"……それは、お前にもだ。"),
-    Page(kGuillaume, u"……お前は、悪くない主だった。", u"……だが、それだけだ。"),
-    Page(kGuillaume, u"……試練が終われば、俺は去る。"),
+    Speaks<Cast::kGuillaume>(u"……俺を呼んだのは、何の用だ。"),
+    Speaks<Cast::kGuillaume>(u"……剣誓の儀、か。", u"……俺には、関わりのないことだ。"),
+    Speaks<Cast::kGuillaume>(u"……俺は、誰にも剣を捧げない。", u"……それは、お前にもだ。"),
+    Speaks<Cast::kGuillaume>(u"……お前は、悪くない主だった。", u"……だが、それだけだ。"),
+    Speaks<Cast::kGuillaume>(u"……試練が終われば、俺は去る。"),
     Guillaume<3, 0>(Layer::Figure2), ClearText(), Transition(0));
 
 constexpr auto kFarewell = Steps(
     Guillaume<3, 1>(Layer::Figure2),
-    Page(kGuillaume, u"……達者でな、姫。", u"……もう、会うこともないだろう。"),
+    Speaks<Cast::kGuillaume>(u"……達者でな、姫。", u"……もう、会うこともないだろう。"),
     EndScene());
 
 constexpr auto kAnswerThanks = Join(Steps(
-    Page(kPrincess, kThanks),
+    Speaks<Cast::kPrincess>(kThanks),
     Guillaume<3, 1>(Layer::Figure2),
-    Page(kGuillaume, u"……礼など要らん。", u"……俺は、俺の見たいものを見ただけだ。")),
+    Speaks<Cast::kGuillaume>(u"……礼など要らん。", u"……俺は、俺の見たいものを見ただけだ。")),
     kFarewell);
 
 constexpr auto kAnswerName = Join(Steps(
-    Page(kPrincess, kYourName),
+    Speaks<Cast::kPrincess>(kYourName),
     Guillaume<3, 1>(Layer::Figure2),
-    Page(kGuillaume, u"……名は、捨てた。", u"……半分は人でない身に、名など要らん。")),
+    Speaks<Cast::kGuillaume>(u"……名は、捨てた。", u"……半分は人でない身に、名など要らん。")),
     kFarewell);
 
-constexpr auto kAnswerDarkPath = Steps(Music(30, nullptr), Page(kPrincess, kAReason));
+constexpr auto kAnswerDarkPath = Steps(Music(30, nullptr), Speaks<Cast::kPrincess>(kAReason));
 
 constexpr auto kScr6870EndingLeadInDarkPath = Steps(
     Guillaume<3, 1>(Layer::Figure2),
-    Page(kGuillaume, u"……ほう。", u"……俺は、お前を見誤っていたらしい。"),
-    Page(kGuillaume, u"……その目。", u"……お前の心は、もう闇の道を向いている。"),
-    Page(kGuillaume, u"……いいだろう。", u"……お前を玉座まで連れていってやる。", u"……その先の地獄までもな。"),
+    Speaks<Cast::kGuillaume>(u"……ほう。", u"……俺は、お前を見誤っていたらしい。"),
+    Speaks<Cast::kGuillaume>(u"……その目。", u"……お前の心は、もう闇の道を向いている。"),
+    Speaks<Cast::kGuillaume>(u"……いいだろう。", u"……お前を玉座まで連れていってやる。", u"……その先の地獄までもな。"),
     EndScene());
 // clang-format on
 
@@ -153,23 +154,23 @@ template <int Unit> int TestAlive(CGTavScr& s)
 
 // clang-format off
 constexpr auto kScr6871EndingAsideUnit4 = Steps(
-    Sprite(Layer::Figure2, kCha<"cb000031">), Face(kPrincessFace),
-    Page(Cast::kBalthazar.plate, u"……わしの育てた娘が、", u"こんな顔をするようになるとはのう。"),
-    Page(Cast::kBalthazar.plate, u"……不器用な親で、すまなんだ。", u"わしには、もう止められぬ。"),
+    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), Face(kPrincessFace),
+    Speaks<Cast::kBalthazar>(u"……わしの育てた娘が、", u"こんな顔をするようになるとはのう。"),
+    Speaks<Cast::kBalthazar>(u"……不器用な親で、すまなんだ。", u"わしには、もう止められぬ。"),
     ClearLayer(Layer::Figure2));
 
 constexpr auto kScr6871EndingAsideUnit2 = Steps(
     Face(kNarrationFace),
-    Page(kNarration, u"宰相ゴドフロワは、", u"女王の前にただ頭を垂れた。"),
-    Sprite(Layer::Figure2, kCha<"ca030031">), Face(kPrincessFace),
-    Page(Cast::kGodefroy.plate, u"……恐ろしい女王が生まれたものよ。", u"わしの読みも、ここまでであったか。"),
+    Speaks<Cast::kNarration>(u"宰相ゴドフロワは、", u"女王の前にただ頭を垂れた。"),
+    FigureByCode<Cast::kGodefroy, 31>(Layer::Figure2), Face(kPrincessFace),
+    Speaks<Cast::kGodefroy>(u"……恐ろしい女王が生まれたものよ。", u"わしの読みも、ここまでであったか。"),
     ClearLayer(Layer::Figure2));
 
 constexpr auto kScr6871EndingAsideUnit3 = Steps(
-    Sprite(Layer::Figure1, kCha<"ca050031">), Face(kPrincessFace),
-    Page(Cast::kRaoul.plate, u"……面白い。"),
-    Page(Cast::kRaoul.plate, u"闇を恐れぬ王とは、", u"二百年ぶりに見る。"),
-    Page(Cast::kRaoul.plate, u"その行く末、", u"私が見届けてやろう。"),
+    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kRaoul>(u"……面白い。"),
+    Speaks<Cast::kRaoul>(u"闇を恐れぬ王とは、", u"二百年ぶりに見る。"),
+    Speaks<Cast::kRaoul>(u"その行く末、", u"私が見届けてやろう。"),
     ClearLayer(Layer::Figure1));
 // clang-format on
 
@@ -206,50 +207,50 @@ constexpr auto kScr6871Ending = Join(
     Steps(
         MarkSeen(139), Opening(kMus<"01">, kBac<"hb010000">), Wait(30, 30),
         TextWindow(), Face(kNarrationFace),
-        Page(kNarration, u"新たな女王の治世は、", u"鉄の掟とともに始まった。"),
-        Page(kNarration, u"逆らう者は容赦なく罰せられ、", u"諸侯は女王の前に膝を折った。"),
-        Page(kNarration, u"その陰で、女王は密かに", u"軍備を整えていった。"),
-        Page(kNarration, u"鍛冶場の火は夜も絶えず、", u"若者は次々と兵に取られた。"),
-        Page(kNarration, u"民は女王を恐れ、", u"やがて誰も逆らわなくなった。"),
-        Page(kNarration, u"その傍らには、いつも", u"名も知れぬ黒い騎士の姿があった。")),
+        Speaks<Cast::kNarration>(u"新たな女王の治世は、", u"鉄の掟とともに始まった。"),
+        Speaks<Cast::kNarration>(u"逆らう者は容赦なく罰せられ、", u"諸侯は女王の前に膝を折った。"),
+        Speaks<Cast::kNarration>(u"その陰で、女王は密かに", u"軍備を整えていった。"),
+        Speaks<Cast::kNarration>(u"鍛冶場の火は夜も絶えず、", u"若者は次々と兵に取られた。"),
+        Speaks<Cast::kNarration>(u"民は女王を恐れ、", u"やがて誰も逆らわなくなった。"),
+        Speaks<Cast::kNarration>(u"その傍らには、いつも", u"名も知れぬ黒い騎士の姿があった。")),
     AsideIfAlive(kAlive4, kAside4, Reign::NoAside4),
     Steps(
         Face(kNarrationFace),
-        Page(kNarration, u"古くからの諸侯の多くは、", u"口をつぐむことを選んだ。"),
-        Page(kNarration, u"異を唱えた者は、", u"ひとり、またひとりと姿を消した。")),
+        Speaks<Cast::kNarration>(u"古くからの諸侯の多くは、", u"口をつぐむことを選んだ。"),
+        Speaks<Cast::kNarration>(u"異を唱えた者は、", u"ひとり、またひとりと姿を消した。")),
     AsideIfAlive(kAlive2, kAside2, Reign::NoAside2),
     Steps(
         Face(kNarrationFace),
-        Page(kNarration, u"王国の力は、かつてないほど", u"強大なものとなった。"),
-        Page(kNarration, u"そして即位から一年。", u"女王は北の国々へ兵を向けた。"),
-        Page(kNarration, u"異教を討つという名目のもとに。")),
+        Speaks<Cast::kNarration>(u"王国の力は、かつてないほど", u"強大なものとなった。"),
+        Speaks<Cast::kNarration>(u"そして即位から一年。", u"女王は北の国々へ兵を向けた。"),
+        Speaks<Cast::kNarration>(u"異教を討つという名目のもとに。")),
     AsideIfAlive(kAlive3, kAside3, Reign::NoAside3),
     Steps(
         Face(kNarrationFace),
-        Page(kNarration, u"北へ送られた軍を率いるのは、", u"敵味方から恐れられる一人の戦士。"),
-        Page(kNarration, u"人々は彼を、", u"魔の戦士と呼んだ。"),
-        Page(kNarration, u"出陣の朝。", u"女王は自ら兵の前に立った。"),
+        Speaks<Cast::kNarration>(u"北へ送られた軍を率いるのは、", u"敵味方から恐れられる一人の戦士。"),
+        Speaks<Cast::kNarration>(u"人々は彼を、", u"魔の戦士と呼んだ。"),
+        Speaks<Cast::kNarration>(u"出陣の朝。", u"女王は自ら兵の前に立った。"),
         FadeOutScene(), Sound(kSnd<"071">), Backdrop(kBac<"ia380000">), WaitPage(30),
         TextWindow(), Face(kPrincessFace),
-        Page(kGuillaume, u"……陛下。", u"……全軍、出陣の支度が整った。"),
+        Speaks<Cast::kGuillaume>(u"……陛下。", u"……全軍、出陣の支度が整った。"),
         CastFace<Cast::kRegent, 0, 1>(),
-        Page(kRegent, u"陛下、兵たちに", u"お言葉をおかけくださいませ。"),
+        Speaks<Cast::kRegent>(u"陛下、兵たちに", u"お言葉をおかけくださいませ。"),
         Face(kPrincessFace), ClearText(), Transition(0),
         Choose(u"scr/6871.txt(208)", kCryVictory, kCryNoPrisoners, kCryBlood),
         Branch(Reign::Victory, Reign::NoPrisoners, Reign::Blood),
         Goto(Reign::Cheer),
-        Label(Reign::Victory), Page(kPrincess, kCryVictory), Goto(Reign::Cheer),
-        Label(Reign::NoPrisoners), Page(kPrincess, kCryNoPrisoners), Goto(Reign::Cheer),
-        Label(Reign::Blood), Page(kPrincess, kCryBlood),
+        Label(Reign::Victory), Speaks<Cast::kPrincess>(kCryVictory), Goto(Reign::Cheer),
+        Label(Reign::NoPrisoners), Speaks<Cast::kPrincess>(kCryNoPrisoners), Goto(Reign::Cheer),
+        Label(Reign::Blood), Speaks<Cast::kPrincess>(kCryBlood),
         Label(Reign::Cheer),
         Sound(kSnd<"069">), Face(kNarrationFace),
-        Page(kNarration, u"兵たちの鬨の声が、", u"王都の空を震わせた。"),
+        Speaks<Cast::kNarration>(u"兵たちの鬨の声が、", u"王都の空を震わせた。"),
         Backdrop(kBac<"ha042000">), ClearLayer(Layer::Figure1), Wait(30, 30, kTrs<"9">),
         Face(kNarrationFace),
-        Page(kNarration, u"このとき、まだ誰も知らなかった。"),
-        Page(kNarration, u"これが、長く暗い時代の", u"始まりであることを。"),
+        Speaks<Cast::kNarration>(u"このとき、まだ誰も知らなかった。"),
+        Speaks<Cast::kNarration>(u"これが、長く暗い時代の", u"始まりであることを。"),
         Face(kPrincessFace), Guillaume<3, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……行くぞ。", u"……俺が先陣を切る。"),
+        Speaks<Cast::kGuillaume>(u"……行くぞ。", u"……俺が先陣を切る。"),
         Sound(kSnd<"069">), EndScene()));
 
 constexpr auto kRichardSpeaks = Steps(FigureInForm<Cast::kRichard, 1, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
@@ -259,25 +260,25 @@ constexpr auto kGuillaumeAnswers = Steps(FigureInForm<Cast::kRichard, 1, 2, 0>(L
 
 constexpr auto kScr68xxEndingEpilogue = Steps(
     Opening(kMus<"03">, kBac<"ha040000">), Guillaume<43, 1>(Layer::Figure2), Wait(30, 30), Pause(10),
-    TextWindow(), Sound(kSnd<"009">), Face(kCha<"cc041301">), Guillaume<3, 0>(Layer::Figure2),
-    Page(Cast::kRichard.plate, u"待ってください、ギヨーム殿！"),
+    TextWindow(), Sound(kSnd<"009">), Face(PathByCode<Cast::kRichard, 1301>()), Guillaume<3, 0>(Layer::Figure2),
+    Speaks<Cast::kRichard>(u"待ってください、ギヨーム殿！"),
     ClearLayer(Layer::Face), kGuillaumeAnswers,
-    Page(kGuillaume, u"……リシャールか。", u"……何の用だ。"),
+    Speaks<Cast::kGuillaume>(u"……リシャールか。", u"……何の用だ。"),
     kRichardSpeaks,
-    Page(Cast::kRichard.plate, u"旅に出られると聞きました。", u"僕も、連れていってください！"),
+    Speaks<Cast::kRichard>(u"旅に出られると聞きました。", u"僕も、連れていってください！"),
     kGuillaumeAnswers,
-    Page(kGuillaume, u"……断る。", u"……子供の遊びではない。"),
+    Speaks<Cast::kGuillaume>(u"……断る。", u"……子供の遊びではない。"),
     kRichardPleads,
-    Page(Cast::kRichard.plate, u"子供ではありません！", u"ギヨーム殿の剣を、もっと学びたいんです。"),
+    Speaks<Cast::kRichard>(u"子供ではありません！", u"ギヨーム殿の剣を、もっと学びたいんです。"),
     kGuillaumeAnswers,
-    Page(kGuillaume, u"……俺の剣は、人に教えるものではない。"),
+    Speaks<Cast::kGuillaume>(u"……俺の剣は、人に教えるものではない。"),
     kRichardPleads,
-    Page(Cast::kRichard.plate, u"それでも構いません。", u"そばで見ているだけでいいんです。"),
+    Speaks<Cast::kRichard>(u"それでも構いません。", u"そばで見ているだけでいいんです。"),
     kGuillaumeAnswers,
-    Page(kGuillaume, u"……。"),
-    Page(kGuillaume, u"……勝手にしろ。", u"……死んでも、俺は知らんぞ。"),
+    Speaks<Cast::kGuillaume>(u"……。"),
+    Speaks<Cast::kGuillaume>(u"……勝手にしろ。", u"……死んでも、俺は知らんぞ。"),
     kRichardBeams,
-    Page(Cast::kRichard.plate, u"はい！", u"どこまでもお供します！"),
+    Speaks<Cast::kRichard>(u"はい！", u"どこまでもお供します！"),
     FadeOutScene());
 // clang-format on
 

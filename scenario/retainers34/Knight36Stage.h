@@ -2,6 +2,7 @@
 // by pose (he has one form), and the plates of the people he meets.
 #pragma once
 
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
@@ -12,11 +13,6 @@ namespace GTav::Knight36Stage
 using namespace Kit;
 
 // clang-format off
-inline constexpr const char16_t* kGuillaume = Cast::kGuillaume.plate;
-inline constexpr const char16_t* kMaid = Cast::kMaid.plate;
-inline constexpr const char16_t* kRegent = Cast::kRegent.plate;
-inline constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
-inline constexpr const char16_t* kNarration = Cast::kNarration.plate;
 // clang-format on
 
 // Knight 36's figure at a pose: Guillaume<3, kSpeaking> is cd080031.

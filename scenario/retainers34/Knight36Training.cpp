@@ -1,6 +1,7 @@
 // Knight 36 after a bout with another knight: eleven short talks, three of
 // them the lessons of knight 25, who ends each in the infirmary with the
 // maid. Nothing is written and there is no choice.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "scenario/cast/Knights28Cast.h"
 #include "scenario/retainers34/Knight36Stage.h"
@@ -27,12 +28,12 @@ template <const CastMember& Row, int Form> constexpr auto Partner(const char16_t
 template <const CastMember& Row, int Form> constexpr auto Answer(const char16_t* line)
 {
     return Steps(
-        FigureInForm<Row, Form, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2), Page(kGuillaume, line));
+        FigureInForm<Row, Form, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2), Speaks<Cast::kGuillaume>(line));
 }
 template <const CastMember& Row, int Form> constexpr auto Answer(const char16_t* line1, const char16_t* line2)
 {
-    return Steps(
-        FigureInForm<Row, Form, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2), Page(kGuillaume, line1, line2));
+    return Steps(FigureInForm<Row, Form, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
+        Speaks<Cast::kGuillaume>(line1, line2));
 }
 
 constexpr const char16_t* kYard = kBac<"ha261000">;
@@ -62,7 +63,7 @@ constexpr auto kScr68xxTrainingWith21 = Join(TrainingOpening(kMus<"03">, kYard),
     Partner<Cast::kHugues, 1>(u"昔は……？"),
     Answer<Cast::kHugues, 1>(u"……しゃべりすぎた。", u"……また来い。"),
     Steps(Sound(kSnd<"008">), ClearLayer(Layer::Figure2), FigureInForm<Cast::kHugues, 1, 2, 1>(Layer::Figure1),
-        Page(Cast::kHugues.plate, u"……行っちゃった。", u"何か、悪いこと聞いちゃったかな。"),
+        Speaks<Cast::kHugues>(u"……行っちゃった。", u"何か、悪いこと聞いちゃったかな。"),
         EndScene()));
 
 constexpr auto kScr68xxTrainingWith22 = Join(TrainingOpening(kMus<"03">, kYard),
@@ -92,10 +93,10 @@ constexpr auto kScr68xxTrainingWith23 = Join(TrainingOpening(kMus<"03">, kYard),
 
 constexpr auto kScr68xxTrainingWith26 = Join(TrainingOpening(kMus<"03">, kYard),
     Steps(
-        Sound(kSnd<"011">), Guillaume<3, 0>(Layer::Figure2), Face(kCha<"cc050501">),
-        Page(Cast::kNoel.plate, u"……痛た。", u"少しは手加減してくださいよ。"),
+        Sound(kSnd<"011">), Guillaume<3, 0>(Layer::Figure2), CastFace<Cast::kNoel, 50, 1>(),
+        Speaks<Cast::kNoel>(u"……痛た。", u"少しは手加減してくださいよ。"),
         ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……手加減すれば、稽古にならん。")),
+        Speaks<Cast::kGuillaume>(u"……手加減すれば、稽古にならん。")),
     Partner<Cast::kNoel, 0>(u"……あなた、どこの国の人ですか。"),
     Answer<Cast::kNoel, 0>(u"……国など、ない。"),
     Partner<Cast::kNoel, 0>(u"……僕も、似たようなものです。", u"国は、もうありませんから。"),
@@ -109,7 +110,7 @@ constexpr auto kScr68xxTrainingWith26 = Join(TrainingOpening(kMus<"03">, kYard),
     Answer<Cast::kNoel, 0>(u"……また来る。"),
     SoloCoda(20),
     Steps(FigureInForm<Cast::kNoel, 0, 22, 1>(Layer::Figure1),
-        Page(Cast::kNoel.plate, u"……言われなくても、分かってますよ。", u"……たぶん。"),
+        Speaks<Cast::kNoel>(u"……言われなくても、分かってますよ。", u"……たぶん。"),
         EndScene()));
 
 constexpr auto kScr68xxTrainingWith30 = Join(TrainingOpening(kMus<"05">, kYard),
@@ -119,7 +120,7 @@ constexpr auto kScr68xxTrainingWith30 = Join(TrainingOpening(kMus<"05">, kYard),
     Answer<Cast::kJulien, 1>(u"……ああ。", u"……だが、お前の剣は前より鋭い。"),
     Partner<Cast::kJulien, 1>(u"あなたと戦うと、", u"不思議と体が軽くなるのです。"),
     Steps(FigureInForm<Cast::kJulien, 1, 12, 1>(Layer::Figure1),
-        Page(Cast::kJulien.plate, u"……病のことを、忘れていられる。")),
+        Speaks<Cast::kJulien>(u"……病のことを、忘れていられる。")),
     Answer<Cast::kJulien, 1>(u"……ならば、いつでも来い。", u"……何度でも相手をしてやる。"),
     Steps(EndScene()));
 
@@ -153,7 +154,7 @@ constexpr auto kScr68xxTrainingWith33 = Join(TrainingOpening(kMus<"03">, kYard),
     Answer<Cast::kColin, 1>(u"……帰る場所がある者は、強い。", u"……それを、忘れるな。"),
     SoloCoda(10),
     Steps(FigureInForm<Cast::kColin, 1, 2, 1>(Layer::Figure1),
-        Page(Cast::kColin.plate, u"……不思議な方だ。あの方にも、", u"帰る場所があったのでしょうか。"),
+        Speaks<Cast::kColin>(u"……不思議な方だ。あの方にも、", u"帰る場所があったのでしょうか。"),
         EndScene()));
 
 constexpr auto kScr68xxTrainingWith38 = Join(TrainingOpening(kMus<"03">, kYard),
@@ -179,11 +180,10 @@ constexpr auto kScr68xxTrainingWith38 = Join(TrainingOpening(kMus<"03">, kYard),
     Answer<Cast::kCedric, 1>(u"……覚えておく。"),
     SoloCoda(10),
     Steps(FigureInForm<Cast::kCedric, 1, 3, 1>(Layer::Figure1),
-        Page(Cast::kCedric.plate, u"……あの目、", u"昔のわしによう似ておるわ。"),
+        Speaks<Cast::kCedric>(u"……あの目、", u"昔のわしによう似ておるわ。"),
         EndScene()));
 
 // The lessons of knight 25: the bout on the yard, then the infirmary.
-constexpr const char16_t* kRichard = Cast::kRichard.plate;
 template <int Pose, int State> constexpr Step Richard(Layer layer)
 {
     return FigureInForm<Cast::kRichard, 1, Pose, State>(layer);
@@ -200,32 +200,32 @@ constexpr auto kInfirmary = Steps(
 template <int Pose> constexpr auto MaidSays(const char16_t* line1, const char16_t* line2 = nullptr)
 {
     return Steps(Maid<Pose, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2),
-        line2 ? Page(kMaid, line1, line2) : Page(kMaid, line1));
+        line2 ? Speaks<Cast::kMaid>(line1, line2) : Speaks<Cast::kMaid>(line1));
 }
 template <int Pose> constexpr auto RichardSays(const char16_t* line1, const char16_t* line2 = nullptr)
 {
     return Steps(Maid<2, 0>(Layer::Figure1), Richard<Pose, 1>(Layer::Figure2),
-        line2 ? Page(kRichard, line1, line2) : Page(kRichard, line1));
+        line2 ? Speaks<Cast::kRichard>(line1, line2) : Speaks<Cast::kRichard>(line1));
 }
 
 constexpr auto kScr68xxTrainingWith25Part1 = Join(kClashOfBlades,
     Steps(
         TextWindow(), Richard<42, 1>(Layer::Figure1),
-        Page(kRichard, u"や、やあああっ！"),
+        Speaks<Cast::kRichard>(u"や、やあああっ！"),
         Sound(kSnd<"020">), ClearLayer(Layer::Figure1), Wait(10, 10, kTrs<"8">),
         Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……どうした。", u"……もう終わりか。"),
-        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041501">),
-        Page(kRichard, u"う、うう……。"),
+        Speaks<Cast::kGuillaume>(u"……どうした。", u"……もう終わりか。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(PathByCode<Cast::kRichard, 1501>()),
+        Speaks<Cast::kRichard>(u"う、うう……。"),
         ClearLayer(Layer::Face), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……剣は折れていない。手足も動く。", u"……なら、立てるはずだ。"),
-        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041301">),
-        Page(kRichard, u"……っ、まだ……まだです！"),
+        Speaks<Cast::kGuillaume>(u"……剣は折れていない。手足も動く。", u"……なら、立てるはずだ。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(PathByCode<Cast::kRichard, 1301>()),
+        Speaks<Cast::kRichard>(u"……っ、まだ……まだです！"),
         ClearLayer(Layer::Face), Wait(0, 0), Sound(kSnd<"026">), Richard<22, 0>(Layer::Figure1), Wait(30, 30),
         Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……来い。"),
+        Speaks<Cast::kGuillaume>(u"……来い。"),
         Guillaume<4, 0>(Layer::Figure2), Richard<22, 1>(Layer::Figure1),
-        Page(kRichard, u"私は騎士です！", u"負けません！"),
+        Speaks<Cast::kRichard>(u"私は騎士です！", u"負けません！"),
         Sound(kSnd<"049">)),
     kInfirmary,
     MaidSays<2>(u"まあ、こんなに傷だらけになって！"),
@@ -241,37 +241,37 @@ constexpr auto kScr68xxTrainingWith25Part2 = Join(
     Steps(
         Opening(kMus<"03">, kYard), Guillaume<4, 0>(Layer::Figure2), Sound(kSnd<"011">), Wait(30, 30),
         TextWindow(), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……立て。"),
-        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041501">),
-        Page(kRichard, u"……もう、腕が上がりません……。"),
+        Speaks<Cast::kGuillaume>(u"……立て。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(PathByCode<Cast::kRichard, 1501>()),
+        Speaks<Cast::kRichard>(u"……もう、腕が上がりません……。"),
         ClearLayer(Layer::Face), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……泣き言か。"),
+        Speaks<Cast::kGuillaume>(u"……泣き言か。"),
         Sound(kSnd<"027">),
-        Page(kGuillaume, u"……それとも、ここで斬られたいか。"),
-        Guillaume<4, 0>(Layer::Figure2), Face(kCha<"cc041301">),
-        Page(kRichard, u"……い、いやです！"),
+        Speaks<Cast::kGuillaume>(u"……それとも、ここで斬られたいか。"),
+        Guillaume<4, 0>(Layer::Figure2), Face(PathByCode<Cast::kRichard, 1301>()),
+        Speaks<Cast::kRichard>(u"……い、いやです！"),
         ClearLayer(Layer::Face), Wait(0, 0), Sound(kSnd<"026">), Richard<22, 0>(Layer::Figure1), Wait(30, 30),
         Richard<22, 1>(Layer::Figure1),
-        Page(kRichard, u"まだ……やれます！"),
+        Speaks<Cast::kRichard>(u"まだ……やれます！"),
         HideTextWindow(), Transition(0), Sound(kSnd<"052">), Pause(30),
         Overlay(kBac<"hb020002">), Sound(kSnd<"006">), Wait(0, 10),
         Overlay(kBac<"hb020001">), Sound(kSnd<"006">), Wait(0, 10),
         Sound(kSnd<"011">), ClearLayer(Layer::Figure1),
-        TextWindow(), Face(kCha<"cc041501">),
-        Page(kRichard, u"……はあ、はあ……。"),
+        TextWindow(), Face(PathByCode<Cast::kRichard, 1501>()),
+        Speaks<Cast::kRichard>(u"……はあ、はあ……。"),
         ClearLayer(Layer::Face), Richard<42, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……今日は、ここまでだ。"),
+        Speaks<Cast::kGuillaume>(u"……今日は、ここまでだ。"),
         Richard<42, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
-        Page(kRichard, u"あ……ありがとう、ございました……。"),
+        Speaks<Cast::kRichard>(u"あ……ありがとう、ございました……。"),
         Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……食え。"),
+        Speaks<Cast::kGuillaume>(u"……食え。"),
         Richard<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2),
-        Page(kRichard, u"パン……ですか？"),
+        Speaks<Cast::kRichard>(u"パン……ですか？"),
         Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……食わねば、強くなれん。"),
+        Speaks<Cast::kGuillaume>(u"……食わねば、強くなれん。"),
         ClearLayer(Layer::Figure2), Sound(kSnd<"051">), Wait(10, 20, kTrs<"4">),
         Richard<12, 1>(Layer::Figure1),
-        Page(kRichard, u"……固いけど、おいしいな。")),
+        Speaks<Cast::kRichard>(u"……固いけど、おいしいな。")),
     kInfirmary,
     MaidSays<2>(u"まあ、リシャール様。", u"また傷だらけで。"),
     MaidSays<2>(u"あら、そのパンは？"),
@@ -285,16 +285,16 @@ constexpr auto kScr68xxTrainingWith25Part2 = Join(
 constexpr auto kScr68xxTrainingWith25Part3 = Join(kClashOfBlades,
     Steps(
         TextWindow(), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……今日で、終わりだ。"),
+        Speaks<Cast::kGuillaume>(u"……今日で、終わりだ。"),
         Guillaume<4, 0>(Layer::Figure2), Richard<2, 1>(Layer::Figure1),
-        Page(kRichard, u"えっ……もう、稽古を", u"つけてくださらないのですか？"),
+        Speaks<Cast::kRichard>(u"えっ……もう、稽古を", u"つけてくださらないのですか？"),
         Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……お前は、強くなった。"),
-        Page(kGuillaume, u"……いずれ、立派な騎士になる。"),
+        Speaks<Cast::kGuillaume>(u"……お前は、強くなった。"),
+        Speaks<Cast::kGuillaume>(u"……いずれ、立派な騎士になる。"),
         Guillaume<4, 0>(Layer::Figure2), Richard<12, 1>(Layer::Figure1),
-        Page(kRichard, u"ギヨーム殿……！"),
+        Speaks<Cast::kRichard>(u"ギヨーム殿……！"),
         Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
-        Page(kGuillaume, u"……達者でな。")),
+        Speaks<Cast::kGuillaume>(u"……達者でな。")),
     kInfirmary,
     MaidSays<2>(u"まあ、今日は傷が少ないのですね。"),
     RichardSays<44>(u"侍女殿！　ギヨーム殿が、", u"僕は立派な騎士になるって！"),

@@ -2,6 +2,7 @@
 // his stage and their stands by the codes the scenes give.
 #pragma once
 
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
@@ -11,8 +12,6 @@ namespace GTav::Knight37Stage
 
 using namespace RetainerRoutes;
 
-inline constexpr const char16_t* kBastien = Cast::kBastien.plate;
-inline constexpr const char16_t* kSister = Cast::kSister37.plate;
 // Her picture in the face window while her letter is read.
 inline constexpr const char16_t* kSisterPicture = RowPath<Cast::kSister37, 0, 0, 1>();
 

@@ -2,6 +2,7 @@
 // training yard: the two meet over a hundred swings, then spar and talk of
 // what each of them carries. No face window and no effect besides the seen
 // mark and the scene's variable.
+#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
 
 namespace GTav
@@ -11,8 +12,6 @@ namespace
 {
 
 using namespace Knight37Stage;
-
-constexpr const char16_t* kTheo = Cast::kTheo.plate;
 
 // The yard, both knights on stage, the text window alone.
 constexpr std::array<Step, 10> YardOpening(int flag, int variable)
@@ -25,11 +24,11 @@ constexpr std::array<Step, 10> YardOpening(int flag, int variable)
 // A page of one knight, the other listening.
 template <class... Lines> constexpr std::array<Step, 3> TheoSays(Lines... lines)
 {
-    return { Bastien<1020>(), FigureByCode<Cast::kTheo, 2041>(Layer::Figure2), Page(kTheo, lines...) };
+    return { Bastien<1020>(), FigureByCode<Cast::kTheo, 2041>(Layer::Figure2), Speaks<Cast::kTheo>(lines...) };
 }
 template <class... Lines> constexpr std::array<Step, 3> BastienSays(Lines... lines)
 {
-    return { Bastien<1021>(), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Page(kBastien, lines...) };
+    return { Bastien<1021>(), FigureByCode<Cast::kTheo, 2040>(Layer::Figure2), Speaks<Cast::kBastien>(lines...) };
 }
 
 // clang-format off

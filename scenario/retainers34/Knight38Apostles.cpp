@@ -4,6 +4,7 @@
 // fight; a fall takes him out of play, a win raises the princess's affinity.
 // A gallery replay plays the winning course and writes nothing.
 #include "interfaces/IGTavData.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
 #include "script/query/Queries.h"
 
@@ -15,22 +16,11 @@ namespace
 
 using namespace Knight38Stage;
 
-constexpr const char16_t* kVillagerA = Cast::kVillagerA.plate;
-constexpr const char16_t* kVillagerB = Cast::kVillagerB.plate;
-constexpr const char16_t* kTownGuard = Cast::kGuard.plate;
-constexpr const char16_t* kGrowl = Cast::kUnknownVoice.plate;
-constexpr const char16_t* kWerewolf = Cast::kWerewolf.plate;
-constexpr const char16_t* kGarm = Cast::kGarm.plate;
-constexpr const char16_t* kRuinApostle = Cast::kRuinApostle.plate;
-constexpr const char16_t* kEternalApostle = Cast::kEternalApostle.plate;
-constexpr const char16_t* kHooded = Cast::kHoodedChallenger.plate;
-constexpr const char16_t* kWaitress = Cast::kWaitress.plate;
-constexpr const char16_t* kMysticApostle = Cast::kMysticApostle.plate;
-constexpr const char16_t* kVillagerAFace = kCha<"ce360001">;
-constexpr const char16_t* kVillagerBFace = kCha<"ce370001">;
-constexpr const char16_t* kTownGuardFace = kCha<"ce030001">;
-constexpr const char16_t* kWaitressFace = kCha<"ce430001">;
-constexpr const char16_t* kWerewolfFace = kCha<"ce420001">;
+constexpr const char16_t* kVillagerAFace = PathByCode<Cast::kVillagerA, 1>();
+constexpr const char16_t* kVillagerBFace = PathByCode<Cast::kVillagerB, 1>();
+constexpr const char16_t* kTownGuardFace = PathByCode<Cast::kCustomer, 1>();
+constexpr const char16_t* kWaitressFace = PathByCode<Cast::kWaitress, 1>();
+constexpr const char16_t* kWerewolfFace = PathByCode<Cast::kWerewolf, 1>();
 
 // A speaker without a stand: the face, the page.
 template <class... Lines>
@@ -41,145 +31,145 @@ constexpr std::array<Step, 2> FaceSays(const char16_t* face, const char16_t* nam
 // Cedric on stage: his pose and the princess's face beside the text.
 template <int Code, class... Lines> constexpr std::array<Step, 3> CedricSays(Lines... lines)
 {
-    return { Cedric<Code>(), Face(kPrincessFace), Page(kCedric, lines...) };
+    return { Cedric<Code>(), Face(kPrincessFace), Speaks<Cast::kCedric>(lines...) };
 }
 
 // clang-format off
 constexpr auto kRuinInquiry = Steps(
     Music(0, kMus<"03">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha030000">), Wait(20, 30),
     TextWindow(),
-    FaceSays(kVillagerBFace, kVillagerB, u"聞いたか？", u"また出たらしいぞ。"),
-    FaceSays(kTownGuardFace, kTownGuard, u"静かにしろ。", u"むやみに騒ぐと、皆が怯える。"),
-    FaceSays(kVillagerAFace, kVillagerA, u"でも衛兵さん、", u"行商人が食い殺されたって本当かい？"),
-    FaceSays(kTownGuardFace, kTownGuard, u"……ああ。", u"街道の外れで、無残な姿でな。"),
+    FaceSays(kVillagerBFace, Cast::kVillagerB.plate, u"聞いたか？", u"また出たらしいぞ。"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"静かにしろ。", u"むやみに騒ぐと、皆が怯える。"),
+    FaceSays(kVillagerAFace, Cast::kVillagerA.plate, u"でも衛兵さん、", u"行商人が食い殺されたって本当かい？"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"……ああ。", u"街道の外れで、無残な姿でな。"),
     Sound(kSnd<"008">),
     CedricSays<1041>(u"その話、詳しく聞かせてもらえんか。"),
     Sound(nullptr), Cedric<1040>(),
-    FaceSays(kTownGuardFace, kTownGuard, u"あ、あなたは……セドリック様！"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"あ、あなたは……セドリック様！"),
     CedricSays<1041>(u"行商人が殺されたそうじゃな。"),
     Cedric<1040>(),
-    FaceSays(kTownGuardFace, kTownGuard, u"はい。", u"昨夜のことです。"),
-    FaceSays(kTownGuardFace, kTownGuard, u"体じゅうに、獣の爪痕が", u"残っておりました。"),
-    FaceSays(kVillagerAFace, kVillagerA, u"狼の仕業じゃないかって話だ。"),
-    FaceSays(kVillagerBFace, kVillagerB, u"狼なもんか。", u"あれは人狼だよ。"),
-    FaceSays(kVillagerAFace, kVillagerA, u"よせよ、人狼なんて", u"おとぎ話じゃないか。"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"はい。", u"昨夜のことです。"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"体じゅうに、獣の爪痕が", u"残っておりました。"),
+    FaceSays(kVillagerAFace, Cast::kVillagerA.plate, u"狼の仕業じゃないかって話だ。"),
+    FaceSays(kVillagerBFace, Cast::kVillagerB.plate, u"狼なもんか。", u"あれは人狼だよ。"),
+    FaceSays(kVillagerAFace, Cast::kVillagerA.plate, u"よせよ、人狼なんて", u"おとぎ話じゃないか。"),
     CedricSays<1041>(u"……いや、そうとも限らん。"),
     CedricSays<1041>(u"黒貴族が目覚めてから、", u"闇の眷属どもも動き出しておる。"),
     Cedric<1040>(),
-    FaceSays(kTownGuardFace, kTownGuard, u"では、本当に人狼が……？"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"では、本当に人狼が……？"),
     CedricSays<1041>(u"足跡は残っておったか。"),
     Cedric<1040>(),
-    FaceSays(kTownGuardFace, kTownGuard, u"はい。", u"人とも獣ともつかぬ、大きな足跡が。"),
-    FaceSays(kTownGuardFace, kTownGuard, u"森のほうへ続いておりました。"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"はい。", u"人とも獣ともつかぬ、大きな足跡が。"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"森のほうへ続いておりました。"),
     CedricSays<1441>(u"ふむ……。"),
     Cedric<1040>(),
-    FaceSays(kVillagerBFace, kVillagerB, u"そういや、満月の晩には", u"森から遠吠えが聞こえるって。"),
-    FaceSays(kVillagerAFace, kVillagerA, u"今夜が、その満月だぞ。"),
+    FaceSays(kVillagerBFace, Cast::kVillagerB.plate, u"そういや、満月の晩には", u"森から遠吠えが聞こえるって。"),
+    FaceSays(kVillagerAFace, Cast::kVillagerA.plate, u"今夜が、その満月だぞ。"),
     CedricSays<1041>(u"ならば、今夜のうちに片をつけねばな。"),
     Cedric<1040>(),
-    FaceSays(kTownGuardFace, kTownGuard, u"お一人で行かれるのですか！？"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"お一人で行かれるのですか！？"),
     CedricSays<1041>(u"兵を連れて行けば、", u"かえって犠牲が増える。"),
     CedricSays<1131>(u"年寄り一人のほうが、身軽でよいわい。"),
     Cedric<1040>(),
-    FaceSays(kTownGuardFace, kTownGuard, u"……せめて、森の入口まで", u"ご案内いたします。"),
+    FaceSays(kTownGuardFace, Cast::kGuard.plate, u"……せめて、森の入口まで", u"ご案内いたします。"),
     CedricSays<1041>(u"かたじけない。"),
     Cedric<1040>(),
-    FaceSays(kVillagerAFace, kVillagerA, u"セドリック様、気をつけて。"),
-    FaceSays(kVillagerBFace, kVillagerB, u"村の英雄が帰ってこないなんて、", u"ごめんだからな。"));
+    FaceSays(kVillagerAFace, Cast::kVillagerA.plate, u"セドリック様、気をつけて。"),
+    FaceSays(kVillagerBFace, Cast::kVillagerB.plate, u"村の英雄が帰ってこないなんて、", u"ごめんだからな。"));
 
 constexpr auto kRuinEncounter = Steps(
     Cedric<1041>(), TextWindow(), Face(kPrincessFace),
-    Page(kCedric, u"……ここが、その森か。"),
+    Speaks<Cast::kCedric>(u"……ここが、その森か。"),
     Music(0, kMus<"13">), ClearScreen(), Sound(kSnd<"046">), Backdrop(kBac<"ha190100">), Cedric<1040>(),
     Wait(10, 30, kTrs<"2">), Sound(kSnd<"058">),
     TextWindow(),
     CedricSays<1441>(u"……気配がする。"),
-    Cedric<1040>(), FaceSays(nullptr, kGrowl, u"グルルル……。"),
-    Sound(kSnd<"043">), FaceSays(nullptr, kGrowl, u"ウオオオオン！"),
+    Cedric<1040>(), FaceSays(nullptr, Cast::kUnknownVoice.plate, u"グルルル……。"),
+    Sound(kSnd<"043">), FaceSays(nullptr, Cast::kUnknownVoice.plate, u"ウオオオオン！"),
     Transition(30, kTrs<"5">), Pause(30),
-    FaceSays(kWerewolfFace, kWerewolf, u"ジジイ……一人で来たのか。"),
+    FaceSays(kWerewolfFace, Cast::kWerewolf.plate, u"ジジイ……一人で来たのか。"),
     CedricSays<1041>(u"貴様が、行商人を殺した人狼か。"),
-    Cedric<1040>(), FaceSays(kWerewolfFace, kWerewolf, u"腹が減っていたんでな。"),
+    Cedric<1040>(), FaceSays(kWerewolfFace, Cast::kWerewolf.plate, u"腹が減っていたんでな。"),
     CedricSays<1441>(u"許せんな。"),
-    Cedric<1040>(), FaceSays(kRuinApostleFace, kGarm, u"下がれ、犬。"),
-    FaceSays(kWerewolfFace, kWerewolf, u"ガ、ガルム様……！"),
-    FaceSays(kRuinApostleFace, kGarm, u"その老いぼれは、俺の獲物だ。"),
+    Cedric<1040>(), FaceSays(kRuinApostleFace, Cast::kGarm.plate, u"下がれ、犬。"),
+    FaceSays(kWerewolfFace, Cast::kWerewolf.plate, u"ガ、ガルム様……！"),
+    FaceSays(kRuinApostleFace, Cast::kGarm.plate, u"その老いぼれは、俺の獲物だ。"),
     Music(0, kMus<"05">),
-    FaceSays(kRuinApostleFace, kGarm, u"セドリック……", u"黒衣の王を討った男。"),
-    FaceSays(kRuinApostleFace, kGarm, u"貴様の首を、", u"王への手土産にしてくれよう。"),
+    FaceSays(kRuinApostleFace, Cast::kGarm.plate, u"セドリック……", u"黒衣の王を討った男。"),
+    FaceSays(kRuinApostleFace, Cast::kGarm.plate, u"貴様の首を、", u"王への手土産にしてくれよう。"),
     Sound(kSnd<"044">),
-    FaceSays(kRuinApostleFace, kRuinApostle, u"俺こそが、破滅の使徒ガルム！"),
-    FaceSays(kRuinApostleFace, kRuinApostle, u"貴様に、破滅をくれてやる！"),
+    FaceSays(kRuinApostleFace, Cast::kRuinApostle.plate, u"俺こそが、破滅の使徒ガルム！"),
+    FaceSays(kRuinApostleFace, Cast::kRuinApostle.plate, u"貴様に、破滅をくれてやる！"),
     HideTextWindow(),
     Flash(kBac<"hb020002">, kSnd<"006">, 10),
     Flash(kBac<"hb050001">, kSnd<"015">, 10),
     Flash(kBac<"hb000003">, kSnd<"018">, 20),
     TextWindow(),
     CedricSays<1421>(u"ぐっ……速い！"),
-    Cedric<1020>(), FaceSays(kRuinApostleFace, kRuinApostle, u"どうした、英雄。", u"その程度か！"),
+    Cedric<1020>(), FaceSays(kRuinApostleFace, Cast::kRuinApostle.plate, u"どうした、英雄。", u"その程度か！"),
     CedricSays<1031>(u"……まだじゃ。"));
 
 constexpr auto kRuinStrike = Steps(
     Cedric<1231>(), TextWindow(), Face(nullptr),
-    Page(kCedric, u"見切ったわ！"));
+    Speaks<Cast::kCedric>(u"見切ったわ！"));
 
 constexpr auto kRuinStruggle = Steps(
     Cedric<1031>(), TextWindow(), Face(nullptr),
-    Page(kCedric, u"ぬうっ……！"),
+    Speaks<Cast::kCedric>(u"ぬうっ……！"),
     Flash(kBac<"hb050001">, kSnd<"006">, 10), Cedric<1021>(), Wait(20, 20, kTrs<"6">),
     Cedric<1020>(), Face(kRuinApostleFace),
-    Page(kRuinApostle, u"ハハハ！", u"老いたな、英雄！"),
+    Speaks<Cast::kRuinApostle>(u"ハハハ！", u"老いたな、英雄！"),
     Overlay(kBac<"hb080002">), Sound(kSnd<"030">), Cedric<1421>(), Wait(0, 20),
     Face(nullptr),
-    Page(kCedric, u"ぐはっ……！"),
+    Speaks<Cast::kCedric>(u"ぐはっ……！"),
     Cedric<1020>(), Face(kRuinApostleFace), Sound(kSnd<"044">),
-    Page(kRuinApostle, u"終わりだ！"));
+    Speaks<Cast::kRuinApostle>(u"終わりだ！"));
 
 constexpr auto kRuinDefeat = Steps(
     Music(0, nullptr), Overlay(kBac<"hb050002">), Sound(kSnd<"015">), Cedric<1421>(), Wait(0, 20),
     TextWindow(), Face(nullptr),
-    Page(kCedric, u"……無念……。"),
+    Speaks<Cast::kCedric>(u"……無念……。"),
     HideTextWindow(), Wait(0, 0), ClearLayer(Layer::Figure2), Sound(kSnd<"020">), Wait(20, 30),
     TextWindow(), Face(kRuinApostleFace),
-    Page(kRuinApostle, u"フン……英雄も、", u"老いればただの骨よ。"),
-    Page(kRuinApostle, u"黒衣の王に、よい知らせができる。"),
-    Page(kRuinApostle, u"ハハハハハ！"),
+    Speaks<Cast::kRuinApostle>(u"フン……英雄も、", u"老いればただの骨よ。"),
+    Speaks<Cast::kRuinApostle>(u"黒衣の王に、よい知らせができる。"),
+    Speaks<Cast::kRuinApostle>(u"ハハハハハ！"),
     SetCondition(38, 2), SetVar(114, 1), SetTrace(CGTavScr::kSceneChoice, 1));
 
 constexpr auto kRuinVictory = Steps(
     Backdrop(kBac<"ha190100">), Overlay(kBac<"hb050002">), Sound(kSnd<"007">), Wait(0, 10),
     Cedric<1041>(), Wait(20, 20, kTrs<"4">), ClearLayer(Layer::Figure2), Wait(20, 20, kTrs<"8">),
     TextWindow(), Face(kRuinApostleFace),
-    Page(kRuinApostle, u"どこだ……！", u"川に落ちたか、老いぼれ！"),
+    Speaks<Cast::kRuinApostle>(u"どこだ……！", u"川に落ちたか、老いぼれ！"),
     HideTextWindow(), Overlay(kBac<"hb000003">), Sound(kSnd<"060">), Wait(0, 30),
     TextWindow(), Face(kRuinApostleFace),
-    Page(kRuinApostle, u"……な、に……？"),
+    Speaks<Cast::kRuinApostle>(u"……な、に……？"),
     Sound(kSnd<"045">),
-    Page(kRuinApostle, u"ぐ、おおお……！", u"いつの間に……！"),
-    Page(kRuinApostle, u"この俺が……人間ごときに……！"),
+    Speaks<Cast::kRuinApostle>(u"ぐ、おおお……！", u"いつの間に……！"),
+    Speaks<Cast::kRuinApostle>(u"この俺が……人間ごときに……！"),
     Music(0, nullptr), Sound(kSnd<"020">), Wait(20, 30, kTrs<"8">),
     Face(kCedricFace),
-    Page(kCedric, u"……川の中から、", u"背を取らせてもろうた。"),
-    Page(kCedric, u"年寄りは、ずるいものでな。"),
-    Page(kCedric, u"……ふう。", u"さすがに、骨身にこたえたわい。"),
-    Page(kCedric, u"じゃが、これで村も安心じゃろう。"),
+    Speaks<Cast::kCedric>(u"……川の中から、", u"背を取らせてもろうた。"),
+    Speaks<Cast::kCedric>(u"年寄りは、ずるいものでな。"),
+    Speaks<Cast::kCedric>(u"……ふう。", u"さすがに、骨身にこたえたわい。"),
+    Speaks<Cast::kCedric>(u"じゃが、これで村も安心じゃろう。"),
     Music(0, kMus<"06">), ClearScreen(), Backdrop(kBac<"ha080000">), Regent<20>(), Cedric<1040>(), Wait(20, 20),
     WindowWithFace(),
     Regent<21>(), Cedric<1040>(),
-    Page(kRegent, u"セドリック殿、よくぞご無事で。"),
+    Speaks<Cast::kRegent>(u"セドリック殿、よくぞご無事で。"),
     Regent<20>(), Cedric<1041>(),
-    Page(kCedric, u"人狼を従えた使徒がおりましてな。", u"どうにか、討ち果たしました。"),
+    Speaks<Cast::kCedric>(u"人狼を従えた使徒がおりましてな。", u"どうにか、討ち果たしました。"),
     Regent<21>(), Cedric<1040>(),
-    Page(kRegent, u"破滅の使徒……。", u"黒貴族の手の者か。"),
+    Speaks<Cast::kRegent>(u"破滅の使徒……。", u"黒貴族の手の者か。"),
     Regent<20>(), Cedric<1041>(),
-    Page(kCedric, u"あやつ、死に際に申しておりました。"),
-    Page(kCedric, u"黒衣の王は、", u"黒曜城にてお待ちだ、と。"),
+    Speaks<Cast::kCedric>(u"あやつ、死に際に申しておりました。"),
+    Speaks<Cast::kCedric>(u"黒衣の王は、", u"黒曜城にてお待ちだ、と。"),
     Regent<21>(), Cedric<1040>(),
-    Page(kRegent, u"黒曜城……。", u"あの地は、深い霧に閉ざされておる。"),
-    Page(kRegent, u"城への道は、誰も知らぬ。"),
+    Speaks<Cast::kRegent>(u"黒曜城……。", u"あの地は、深い霧に閉ざされておる。"),
+    Speaks<Cast::kRegent>(u"城への道は、誰も知らぬ。"),
     Regent<20>(), Cedric<1041>(),
-    Page(kCedric, u"ならば、わしが探してまいりましょう。"),
-    Page(kCedric, u"ラウルの領地をくまなく歩けば、", u"道は必ず見つかりますわい。"),
+    Speaks<Cast::kCedric>(u"ならば、わしが探してまいりましょう。"),
+    Speaks<Cast::kCedric>(u"ラウルの領地をくまなく歩けば、", u"道は必ず見つかりますわい。"),
     Sound(kSnd<"013">), FadeOutScene(), EndScene());
 // clang-format on
 
@@ -237,64 +227,64 @@ int Scr70xxRuinApostle(CGTavScr& s)
 constexpr auto kEternalChallenge = Steps(
     Music(0, kMus<"04">), ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kBac<"ha300200">), Cedric<1030>(), Wait(20, 30),
     TextWindow(),
-    Cedric<1030>(), FaceSays(kWaitressFace, kWaitress, u"いらっしゃいませ！", u"あら、セドリック様。"),
+    Cedric<1030>(), FaceSays(kWaitressFace, Cast::kWaitress.plate, u"いらっしゃいませ！", u"あら、セドリック様。"),
     CedricSays<1031>(u"いつもの葡萄酒を、一杯もらおうか。"),
     Cedric<1030>(),
-    FaceSays(kWaitressFace, kWaitress, u"はい、ただいま。"),
-    FaceSays(kWaitressFace, kWaitress, u"そういえば、さっきから奥の席の方が", u"セドリック様のことを……。"),
+    FaceSays(kWaitressFace, Cast::kWaitress.plate, u"はい、ただいま。"),
+    FaceSays(kWaitressFace, Cast::kWaitress.plate, u"そういえば、さっきから奥の席の方が", u"セドリック様のことを……。"),
     CedricSays<1031>(u"わしのことを？"),
     Cedric<1030>(),
-    FaceSays(kShadowedFace, kHooded, u"……セドリックだな。"),
+    FaceSays(kShadowedFace, Cast::kHoodedChallenger.plate, u"……セドリックだな。"),
     CedricSays<1031>(u"いかにも。", u"お前さんは？"),
     Cedric<1030>(),
-    FaceSays(kShadowedFace, kHooded, u"名乗るほどの者ではない。"),
-    FaceSays(kShadowedFace, kHooded, u"町外れの丘で待つ。", u"老いぼれでなければ、来るがいい。"),
-    FaceSays(kWaitressFace, kWaitress, u"な、なんだか怖い人……。"),
+    FaceSays(kShadowedFace, Cast::kHoodedChallenger.plate, u"名乗るほどの者ではない。"),
+    FaceSays(kShadowedFace, Cast::kHoodedChallenger.plate, u"町外れの丘で待つ。", u"老いぼれでなければ、来るがいい。"),
+    FaceSays(kWaitressFace, Cast::kWaitress.plate, u"な、なんだか怖い人……。"),
     Music(30, nullptr), FadeOutScene(), Backdrop(kBac<"ha040000">), Cedric<1040>(), Sound(kSnd<"031">), Wait(20, 20),
     TextWindow(),
-    FaceSays(kShadowedFace, kHooded, u"来たか。"),
+    FaceSays(kShadowedFace, Cast::kHoodedChallenger.plate, u"来たか。"),
     CedricSays<1041>(u"年寄りを夜中に呼び出すとは、", u"礼儀を知らんのう。"),
     Cedric<1040>(),
-    FaceSays(kShadowedFace, kHooded, u"礼儀など、死にゆく者には不要だ。"),
+    FaceSays(kShadowedFace, Cast::kHoodedChallenger.plate, u"礼儀など、死にゆく者には不要だ。"),
     CedricSays<1041>(u"ほう……", u"死にゆくのは、どちらかな。"),
     Music(0, kMus<"05">), Cedric<1040>(),
-    FaceSays(kShadowedFace, kHooded, u"ふ……。", u"では、顔を見せてやろう。"),
+    FaceSays(kShadowedFace, Cast::kHoodedChallenger.plate, u"ふ……。", u"では、顔を見せてやろう。"),
     CedricSays<1441>(u"……その気配、人ではないな。"),
     Cedric<1040>(),
-    FaceSays(kShadowedFace, kHooded, u"我は、黒衣の王の使徒。"),
+    FaceSays(kShadowedFace, Cast::kHoodedChallenger.plate, u"我は、黒衣の王の使徒。"),
     CedricSays<1441>(u"ラウルの手の者か。"),
     Sound(kSnd<"014">), Cedric<1040>(), Wait(20, 30, kTrs<"6">),
-    FaceSays(kEternalApostleFace, kEternalApostle, u"我こそは、永劫の使徒。"),
+    FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"我こそは、永劫の使徒。"),
     CedricSays<1041>(u"永劫、とな。", u"大きく出たものじゃ。"),
     Cedric<1040>(),
-    FaceSays(kEternalApostleFace, kEternalApostle, u"我は死なぬ。", u"何度斬られようと、蘇る。"),
+    FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"我は死なぬ。", u"何度斬られようと、蘇る。"),
     CedricSays<1041>(u"ならば、蘇る気も失せるほど", u"斬ってやるわい。"),
     Cedric<1040>(), Face(kEternalApostleFace),
-    Overlay(kBac<"hb020001">), Sound(kSnd<"006">), Say(kEternalApostle, u"受けよ！"), Wait(0, 10),
-    Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Say(kEternalApostle, u"永劫の刃を！"), Wait(0, 10),
+    Overlay(kBac<"hb020001">), Sound(kSnd<"006">), Say(Cast::kEternalApostle.plate, u"受けよ！"), Wait(0, 10),
+    Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Say(Cast::kEternalApostle.plate, u"永劫の刃を！"), Wait(0, 10),
     Overlay(kBac<"hb000003">), Transition(0), Sound(kSnd<"018">),
-    Page(kEternalApostle, u"永劫の刃を！").In(20),
+    Speaks<Cast::kEternalApostle>(u"永劫の刃を！").In(20),
     Cedric<1231>(), Face(nullptr),
-    Page(kCedric, u"……ぬるいわ。"));
+    Speaks<Cast::kCedric>(u"……ぬるいわ。"));
 
 constexpr auto kEternalVictory = Steps(
     TextWindow(),
     CedricSays<1031>(u"どうした、永劫の使徒とやら。"),
-    Cedric<1030>(), FaceSays(kEternalApostleFace, kEternalApostle, u"ぐっ……なぜだ……", u"なぜ、傷が塞がらぬ……！"),
+    Cedric<1030>(), FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"ぐっ……なぜだ……", u"なぜ、傷が塞がらぬ……！"),
     CedricSays<1031>(u"蘇るなら、", u"蘇る前に斬ればよいだけのこと。"),
     Flash(kBac<"hb030003">, kSnd<"015">, 20),
-    Cedric<1030>(), FaceSays(kEternalApostleFace, kEternalApostle, u"馬鹿な……！"),
+    Cedric<1030>(), FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"馬鹿な……！"),
     CedricSays<1031>(u"四十年前にも、", u"お前のような輩と戦うたわい。"),
-    Cedric<1030>(), FaceSays(kEternalApostleFace, kEternalApostle, u"おのれ、老いぼれ！"),
+    Cedric<1030>(), FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"おのれ、老いぼれ！"),
     Flash(kBac<"hb030003">, kSnd<"015">, 20),
     CedricSays<1031>(u"剣とは、", u"長く振るうほど冴えるものよ。"),
     CedricSays<1231>(u"老いぼれと侮ったのが、", u"お前さんの運の尽きじゃ。"),
     CedricSays<1231>(u"これで、しまいじゃ！"),
     Overlay(kBac<"hb020003">), Sound(kSnd<"018">),
-    Cedric<1030>(), FaceSays(kEternalApostleFace, kEternalApostle, u"が……はっ……。"),
-    FaceSays(kEternalApostleFace, kEternalApostle, u"永劫の……我が……。"),
+    Cedric<1030>(), FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"が……はっ……。"),
+    FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"永劫の……我が……。"),
     CedricSays<1031>(u"永劫などというものは、", u"この世にはないのじゃよ。"),
-    Cedric<1030>(), FaceSays(kEternalApostleFace, kEternalApostle, u"……王よ……", u"お許し……を……。"),
+    Cedric<1030>(), FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"……王よ……", u"お許し……を……。"),
     CedricSays<1431>(u"……眠れ。"),
     CedricSays<1031>(u"ラウルに伝えよ。", u"セドリックは、まだ剣を握れるとな。"),
     Sound(kSnd<"023">), Wait(0, 20), Sound(kSnd<"020">), Wait(20, 30, kTrs<"8">),
@@ -303,35 +293,35 @@ constexpr auto kEternalVictory = Steps(
     Music(0, kMus<"13">), Backdrop(kBac<"ha010000">), Wait(10, 20),
     ClearScreen(), Backdrop(kBac<"ha072000">), Raoul<30>(), Wait(10, 30, kTrs<"6">),
     TextWindow(), Raoul<31>(), Face(nullptr),
-    Page(kRaoul, u"……永劫の使徒が、敗れたか。"),
+    Speaks<Cast::kRaoul>(u"……永劫の使徒が、敗れたか。"),
     Sound(kSnd<"025">), Wait(20, 30, kTrs<"8">),
-    Raoul<30>(), FaceSays(kMysticApostleFace, kMysticApostle, u"ふふ……さすがは英雄さま。"),
-    Raoul<31>(), FaceSays(nullptr, kRaoul, u"あの男、まだ衰えてはおらぬ。"),
-    Raoul<30>(), FaceSays(kMysticApostleFace, kMysticApostle, u"次は、わたくしに", u"お任せくださいな。"),
-    Raoul<31>(), FaceSays(nullptr, kRaoul, u"お前か。"),
-    Raoul<30>(), FaceSays(kMysticApostleFace, kMysticApostle, u"剣で勝てぬなら、", u"心を折ればよいのですわ。"),
-    Raoul<31>(), FaceSays(nullptr, kRaoul, u"……好きにしろ。"),
-    Raoul<30>(), FaceSays(kMysticApostleFace, kMysticApostle, u"あの方の一番つらい夜を、", u"もう一度見せてさしあげますわ。"),
-    Raoul<131>(), FaceSays(nullptr, kRaoul, u"あの夜を、か。"),
-    Raoul<30>(), FaceSays(kMysticApostleFace, kMysticApostle, u"ええ。", u"ふふふ……。"),
-    Raoul<31>(), FaceSays(nullptr, kRaoul, u"……セドリック。", u"お前は、どこまで耐えられる。"),
+    Raoul<30>(), FaceSays(kMysticApostleFace, Cast::kMysticApostle.plate, u"ふふ……さすがは英雄さま。"),
+    Raoul<31>(), FaceSays(nullptr, Cast::kRaoul.plate, u"あの男、まだ衰えてはおらぬ。"),
+    Raoul<30>(), FaceSays(kMysticApostleFace, Cast::kMysticApostle.plate, u"次は、わたくしに", u"お任せくださいな。"),
+    Raoul<31>(), FaceSays(nullptr, Cast::kRaoul.plate, u"お前か。"),
+    Raoul<30>(), FaceSays(kMysticApostleFace, Cast::kMysticApostle.plate, u"剣で勝てぬなら、", u"心を折ればよいのですわ。"),
+    Raoul<31>(), FaceSays(nullptr, Cast::kRaoul.plate, u"……好きにしろ。"),
+    Raoul<30>(), FaceSays(kMysticApostleFace, Cast::kMysticApostle.plate, u"あの方の一番つらい夜を、", u"もう一度見せてさしあげますわ。"),
+    Raoul<131>(), FaceSays(nullptr, Cast::kRaoul.plate, u"あの夜を、か。"),
+    Raoul<30>(), FaceSays(kMysticApostleFace, Cast::kMysticApostle.plate, u"ええ。", u"ふふふ……。"),
+    Raoul<31>(), FaceSays(nullptr, Cast::kRaoul.plate, u"……セドリック。", u"お前は、どこまで耐えられる。"),
     EndScene());
 
 constexpr auto kEternalDefeat = Steps(
     Sound(kSnd<"049">), Overlay(kBac<"hb040003">),
     Cedric<1020>(), TextWindow(), Face(kEternalApostleFace),
-    Page(kEternalApostle, u"無駄だ。", u"我は、永劫。").In(20),
+    Speaks<Cast::kEternalApostle>(u"無駄だ。", u"我は、永劫。").In(20),
     CedricSays<1421>(u"ぐ……斬っても、斬っても……！"),
     Sound(kSnd<"057">), Overlay(kBac<"hb080003">), Cedric<1020>(), Face(kEternalApostleFace),
-    Page(kEternalApostle, u"老いた体では、", u"永劫には届かぬ。").In(20),
+    Speaks<Cast::kEternalApostle>(u"老いた体では、", u"永劫には届かぬ。").In(20),
     Music(0, nullptr),
     CedricSays<1431>(u"……ここまで、か……。"),
     Sound(kSnd<"020">), ClearLayer(Layer::Figure2), Wait(30, 30, kTrs<"8">),
-    FaceSays(kEternalApostleFace, kEternalApostle, u"黒衣の王に、よい土産ができた。"),
+    FaceSays(kEternalApostleFace, Cast::kEternalApostle.plate, u"黒衣の王に、よい土産ができた。"),
     HideTextWindow(), Backdrop(kBac<"ha042000">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"その夜、老騎士セドリックは", u"帰らぬ人となった。"),
-    Page(kNarration, u"丘の上には、折れた剣だけが", u"残されていたという。"),
+    Speaks<Cast::kNarration>(u"その夜、老騎士セドリックは", u"帰らぬ人となった。"),
+    Speaks<Cast::kNarration>(u"丘の上には、折れた剣だけが", u"残されていたという。"),
     SetCondition(38, 2), SetVar(114, 1), SetTrace(CGTavScr::kSceneChoice, 1),
     EndScene());
 // clang-format on

@@ -3,6 +3,7 @@
 // and at the end the subjugation order, where Cedric fights him (with the
 // knight king's sword when he has it) and may fall.
 #include "interfaces/IGTavData.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
 #include "script/query/Queries.h"
 
@@ -14,12 +15,8 @@ namespace
 
 using namespace Knight38Stage;
 
-constexpr const char16_t* kGuardA = Cast::kGuardA.plate;
-constexpr const char16_t* kGuardB = Cast::kGuardB.plate;
-constexpr const char16_t* kGuardAFace = kCha<"ce050001">;
-constexpr const char16_t* kGuardBFace = kCha<"ce060001">;
-constexpr const char16_t* kHorse = Cast::kHorse.plate;
-constexpr const char16_t* kEternalApostle = Cast::kEternalApostle.plate;
+constexpr const char16_t* kGuardAFace = PathByCode<Cast::kGuardB, 1>();
+constexpr const char16_t* kGuardBFace = PathByCode<Cast::kGuardA, 1>();
 constexpr const char16_t* kCallHim = u"すぐに呼び戻して";
 constexpr const char16_t* kNoNeed = u"その必要はないわ";
 
@@ -27,85 +24,85 @@ constexpr const char16_t* kNoNeed = u"その必要はないわ";
 constexpr auto kRevivalNews = Steps(
     Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ha080000">), Music(30, kMus<"03">), Regent<30>(), Wait(10, 20),
     WindowWithFace(), Regent<31>(),
-    Page(kRegent, u"姫様、由々しき知らせがございます。", u"黒貴族ラウルが、かつての力を", u"取り戻しつつあるとのこと。"),
-    Page(kRegent, u"あの者は四十年前、", u"セドリック殿に敗れております。"),
-    Page(kRegent, u"今こそ、セドリック殿を", u"城へ呼び戻すべきかと存じます。"),
+    Speaks<Cast::kRegent>(u"姫様、由々しき知らせがございます。", u"黒貴族ラウルが、かつての力を", u"取り戻しつつあるとのこと。"),
+    Speaks<Cast::kRegent>(u"あの者は四十年前、", u"セドリック殿に敗れております。"),
+    Speaks<Cast::kRegent>(u"今こそ、セドリック殿を", u"城へ呼び戻すべきかと存じます。"),
     Regent<30>(), ChoicePrompt(),
     Choose(u"scr/7020.txt(133)", kCallHim, kNoNeed).IntoTrace(CGTavScr::kSceneChoice));
 
 constexpr Step kRevivalNoNeed[] = {
-    Page(kPrincess, kNoNeed),
+    Speaks<Cast::kPrincess>(kNoNeed),
     Regent<731>(),
-    Page(kRegent, u"……さようでございますか。"),
+    Speaks<Cast::kRegent>(u"……さようでございますか。"),
     Regent<631>(),
-    Page(kRegent, u"では、しばらくは様子を見ることに", u"いたしましょう。"),
+    Speaks<Cast::kRegent>(u"では、しばらくは様子を見ることに", u"いたしましょう。"),
 };
 
 constexpr Step kRevivalCallHim[] = {
-    Page(kPrincess, kCallHim),
+    Speaks<Cast::kPrincess>(kCallHim),
     Regent<31>(),
-    Page(kRegent, u"かしこまりました。", u"すぐに早馬を出しましょう。"),
+    Speaks<Cast::kRegent>(u"かしこまりました。", u"すぐに早馬を出しましょう。"),
 };
 
 constexpr auto kRevivalReturn = Steps(
     FadeOutScene(), Sound(kSnd<"003">), TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"数日後、セドリックが城へ戻った。"),
+    Speaks<Cast::kNarration>(u"数日後、セドリックが城へ戻った。"),
     Sound(kSnd<"051">), Backdrop(kBac<"ha080000">), Regent<20>(), Cedric<1041>(), Transition(0), Face(kPrincessFace),
-    Page(kCedric, u"姫様、セドリック、", u"ただいま戻りましてございます。"),
+    Speaks<Cast::kCedric>(u"姫様、セドリック、", u"ただいま戻りましてございます。"),
     Regent<21>(), Cedric<1040>(),
-    Page(kRegent, u"よく戻られた、セドリック殿。", u"黒貴族が、動き出しておる。"),
+    Speaks<Cast::kRegent>(u"よく戻られた、セドリック殿。", u"黒貴族が、動き出しておる。"),
     Regent<20>(), Cedric<1041>(),
-    Page(kCedric, u"……やはり、あやつでしたか。", u"胸騒ぎがしておりました。"),
-    Page(kCedric, u"あやつを眠らせきれなんだのは、", u"わしの不覚。"),
-    Page(kCedric, u"この老骨、今度こそ", u"けりをつけてみせましょうぞ。"),
+    Speaks<Cast::kCedric>(u"……やはり、あやつでしたか。", u"胸騒ぎがしておりました。"),
+    Speaks<Cast::kCedric>(u"あやつを眠らせきれなんだのは、", u"わしの不覚。"),
+    Speaks<Cast::kCedric>(u"この老骨、今度こそ", u"けりをつけてみせましょうぞ。"),
     Regent<21>(), Cedric<1040>(),
-    Page(kRegent, u"頼もしい。", u"だが、無理はなされるな。"),
+    Speaks<Cast::kRegent>(u"頼もしい。", u"だが、無理はなされるな。"),
     Regent<20>(), Cedric<1041>(),
-    Page(kCedric, u"はっはっは。", u"では、まずは城下の様子を見てまいりますかな。"),
+    Speaks<Cast::kCedric>(u"はっはっは。", u"では、まずは城下の様子を見てまいりますかな。"),
     Sound(kSnd<"058">), ClearLayer(Layer::Figure2), Wait(10, 20, kTrs<"4">),
     Regent<21>(),
-    Page(kRegent, u"……あの方も、もう若くはない。", u"姫様、どうかお気遣いくださいませ。"),
+    Speaks<Cast::kRegent>(u"……あの方も、もう若くはない。", u"姫様、どうかお気遣いくださいませ。"),
     Music(0, kMus<"04">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha021000">), Wait(30, 30),
     TextWindow(), Face(kGuardAFace),
-    Page(kGuardA, u"おい、聞いたか。", u"黒貴族が蘇ったって噂だぞ。"),
+    Speaks<Cast::kGuardA>(u"おい、聞いたか。", u"黒貴族が蘇ったって噂だぞ。"),
     Face(kGuardBFace),
-    Page(kGuardB, u"よせよ、縁起でもない。"),
+    Speaks<Cast::kGuardB>(u"よせよ、縁起でもない。"),
     Sound(kSnd<"008">), Cedric<1041>(), Face(kPrincessFace),
-    Page(kCedric, u"これ、門番殿。", u"滅多なことを口にするでない。"),
+    Speaks<Cast::kCedric>(u"これ、門番殿。", u"滅多なことを口にするでない。"),
     Cedric<1040>(), Face(kGuardAFace),
-    Page(kGuardA, u"セ、セドリック様！", u"失礼いたしました！"),
+    Speaks<Cast::kGuardA>(u"セ、セドリック様！", u"失礼いたしました！"),
     Cedric<1041>(), Face(kPrincessFace),
-    Page(kCedric, u"噂は人の心を弱らせる。", u"胸を張って、門を守るのじゃ。"),
+    Speaks<Cast::kCedric>(u"噂は人の心を弱らせる。", u"胸を張って、門を守るのじゃ。"),
     Sound(kSnd<"008">), ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">),
     Face(kGuardAFace),
-    Page(kGuardA, u"……あれが、黒貴族を倒したっていう", u"英雄か。"),
+    Speaks<Cast::kGuardA>(u"……あれが、黒貴族を倒したっていう", u"英雄か。"),
     Face(kGuardBFace),
-    Page(kGuardB, u"思ったより、ずっと年寄りだな。"),
+    Speaks<Cast::kGuardB>(u"思ったより、ずっと年寄りだな。"),
     Face(kGuardAFace),
-    Page(kGuardA, u"馬鹿、聞こえるぞ。"),
+    Speaks<Cast::kGuardA>(u"馬鹿、聞こえるぞ。"),
     ClearScreen(), Backdrop(kBac<"ha030000">), Wait(0, 10),
     Cedric<1431>(), TextWindow(), Face(kPrincessFace),
-    Page(kCedric, u"……ラウルよ。", u"あれだけ眠っても、まだ足りなんだか。"),
-    Page(kCedric, u"あの夜、わしはお前を", u"討ち果たしたと思うておった。"),
+    Speaks<Cast::kCedric>(u"……ラウルよ。", u"あれだけ眠っても、まだ足りなんだか。"),
+    Speaks<Cast::kCedric>(u"あの夜、わしはお前を", u"討ち果たしたと思うておった。"),
     Cedric<1231>(),
-    Page(kCedric, u"だが、まだ終わっておらなんだのじゃな。"),
+    Speaks<Cast::kCedric>(u"だが、まだ終わっておらなんだのじゃな。"),
     Cedric<1031>(),
-    Page(kCedric, u"よかろう。", u"この老いぼれが、もう一度相手をしてやるわい。"),
+    Speaks<Cast::kCedric>(u"よかろう。", u"この老いぼれが、もう一度相手をしてやるわい。"),
     Music(0, kMus<"13">), ClearScreen(), Backdrop(kBac<"ha010000">), Wait(0, 10), Pause(10),
     ClearScreen(), Backdrop(kBac<"ha072000">), Raoul<30>(), Wait(0, 10),
     TextWindow(), Face(kEliseFace),
-    Page(kElise, u"旦那様、王都ではもう、", u"旦那様のお噂でもちきりでございます。"),
+    Speaks<Cast::kElise>(u"旦那様、王都ではもう、", u"旦那様のお噂でもちきりでございます。"),
     Raoul<31>(), Face(nullptr),
-    Page(kRaoul, u"噂など、好きに言わせておけ。"),
+    Speaks<Cast::kRaoul>(u"噂など、好きに言わせておけ。"),
     Raoul<30>(), Face(kEliseFace),
-    Page(kElise, u"あの老騎士が、城へ呼び戻されたとか。"),
+    Speaks<Cast::kElise>(u"あの老騎士が、城へ呼び戻されたとか。"),
     Raoul<31>(), Face(nullptr),
-    Page(kRaoul, u"……セドリックか。"),
-    Page(kRaoul, u"あの男に受けた傷は、今も疼く。"),
+    Speaks<Cast::kRaoul>(u"……セドリックか。"),
+    Speaks<Cast::kRaoul>(u"あの男に受けた傷は、今も疼く。"),
     Raoul<30>(), Face(kEliseFace),
-    Page(kElise, u"お体に障ります。", u"どうか、ご無理は……。"),
+    Speaks<Cast::kElise>(u"お体に障ります。", u"どうか、ご無理は……。"),
     Raoul<31>(), Face(nullptr),
-    Page(kRaoul, u"案ずるな。", u"今度こそ、あの男との因縁を断つまでだ。"),
+    Speaks<Cast::kRaoul>(u"案ずるな。", u"今度こそ、あの男との因縁を断つまでだ。"),
     EndScene());
 // clang-format on
 
@@ -139,59 +136,59 @@ constexpr auto kStirring = Steps(
     Music(0, kMus<"13">), ClearScreen(), Backdrop(kBac<"ha010000">), Wait(20, 20),
     ClearScreen(), Backdrop(kBac<"ha072000">), Raoul<31>(), Wait(20, 20),
     TextWindow(), Face(kNarrationFace),
-    Sound(kSnd<"001">), TimedLine(20, 30, kNarration, u"闇より深き闇よ", u"夜より昏き夜よ", u"この声を聞け"),
-    Sound(kSnd<"034">), TimedLine(20, 30, kNarration, u"血の盟約に従い", u"眠れる眷属どもよ", u"今こそ目覚めよ"),
-    Sound(kSnd<"065">), TimedLine(20, 30, kNarration, u"朽ちぬ骨に力を", u"尽きぬ飢えに牙を", u"消えぬ恨みに刃を"),
-    Sound(kSnd<"071">), TimedLine(20, 30, kNarration, u"月は欠け　星は落ち", u"黒き翼が空を覆う", u"夜の王の名のもとに"),
-    Sound(kSnd<"070">), Say(kNarration, u"集え　夜の使徒たちよ", u"黒衣の王の御前に", u"いまひとたび集え"),
+    Sound(kSnd<"001">), TimedLine(20, 30, Cast::kNarration.plate, u"闇より深き闇よ", u"夜より昏き夜よ", u"この声を聞け"),
+    Sound(kSnd<"034">), TimedLine(20, 30, Cast::kNarration.plate, u"血の盟約に従い", u"眠れる眷属どもよ", u"今こそ目覚めよ"),
+    Sound(kSnd<"065">), TimedLine(20, 30, Cast::kNarration.plate, u"朽ちぬ骨に力を", u"尽きぬ飢えに牙を", u"消えぬ恨みに刃を"),
+    Sound(kSnd<"071">), TimedLine(20, 30, Cast::kNarration.plate, u"月は欠け　星は落ち", u"黒き翼が空を覆う", u"夜の王の名のもとに"),
+    Sound(kSnd<"070">), Say(Cast::kNarration.plate, u"集え　夜の使徒たちよ", u"黒衣の王の御前に", u"いまひとたび集え"),
     Transition(30), WaitPage(30),
     Face(kFamiliarFace), Raoul<30>(),
-    Page(kFamiliar, u"主よ、あの老騎士……セドリックは、", u"今も生きております。"),
+    Speaks<Cast::kFamiliar>(u"主よ、あの老騎士……セドリックは、", u"今も生きております。"),
     Face(nullptr), Raoul<31>(),
-    Page(kRaoul, u"そうか。", u"あの男、まだ剣を握れるか。"),
+    Speaks<Cast::kRaoul>(u"そうか。", u"あの男、まだ剣を握れるか。"),
     Face(kFamiliarFace), Raoul<30>(),
-    Page(kFamiliar, u"王女の城へ呼び戻されたとのこと。"),
+    Speaks<Cast::kFamiliar>(u"王女の城へ呼び戻されたとのこと。"),
     Face(nullptr), Raoul<31>(),
-    Page(kRaoul, u"……ならば、試してやろう。", u"来い、永劫の使徒よ。"),
+    Speaks<Cast::kRaoul>(u"……ならば、試してやろう。", u"来い、永劫の使徒よ。"),
     Sound(kSnd<"049">), Face(kEternalApostleFace), Raoul<30>(),
-    Page(kEternalApostle, u"我が主よ。", u"お呼びにより、参上いたした。"),
+    Speaks<Cast::kEternalApostle>(u"我が主よ。", u"お呼びにより、参上いたした。"),
     Face(nullptr), Raoul<31>(),
-    Page(kRaoul, u"セドリックという老騎士がいる。", u"その力、確かめてまいれ。"),
+    Speaks<Cast::kRaoul>(u"セドリックという老騎士がいる。", u"その力、確かめてまいれ。"),
     Face(kEternalApostleFace), Raoul<30>(),
-    Page(kEternalApostle, u"御意。", u"老いぼれ一人、造作もなきこと。"),
+    Speaks<Cast::kEternalApostle>(u"御意。", u"老いぼれ一人、造作もなきこと。"),
     Face(nullptr), Raoul<31>(),
-    Page(kRaoul, u"侮るな。", u"あの男は、かつて私を討った男だ。"),
+    Speaks<Cast::kRaoul>(u"侮るな。", u"あの男は、かつて私を討った男だ。"),
     Sound(kSnd<"058">), ClearLayer(Layer::Face), Transition(10, kTrs<"6">),
-    Page(kRaoul, u"……セドリック。", u"あの夜の借り、返させてもらうぞ。"),
+    Speaks<Cast::kRaoul>(u"……セドリック。", u"あの夜の借り、返させてもらうぞ。"),
     Raoul<131>(),
-    Page(kRaoul, u"ふふ……楽しみだ。"),
+    Speaks<Cast::kRaoul>(u"ふふ……楽しみだ。"),
     EndScene());
 
 // The ride to the obsidian castle, the song of the night king, and the two
 // old enemies face to face.
 constexpr std::array<Step, 6> Stanza(const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
-    return { Say(kNarration, line1), Wait(10, 20), Say(kNarration, line1, line2), Wait(10, 20),
-        Say(kNarration, line1, line2, line3), Wait(10, 30) };
+    return { Say(Cast::kNarration.plate, line1), Wait(10, 20), Say(Cast::kNarration.plate, line1, line2), Wait(10, 20),
+        Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30) };
 }
 
 constexpr auto kSubjugationPrelude = Steps(
     Music(0, nullptr), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha010000">), Wait(30, 30),
     TextWindow(), Face(kCedricFace),
-    Page(kCedric, u"さて、いよいよ黒曜城か。"),
+    Speaks<Cast::kCedric>(u"さて、いよいよ黒曜城か。"),
     Face(kHorseFace),
-    Page(kHorse, u"ブルルッ。"),
+    Speaks<Cast::kHorse>(u"ブルルッ。"),
     Face(kCedricFace),
-    Page(kCedric, u"怖いか。わしもじゃ。", u"だが、行かねばならん。"),
-    Page(kCedric, u"今度は振り落としてくれるなよ。", u"……なに、落ちるのはいつもわしのほうか。"),
+    Speaks<Cast::kCedric>(u"怖いか。わしもじゃ。", u"だが、行かねばならん。"),
+    Speaks<Cast::kCedric>(u"今度は振り落としてくれるなよ。", u"……なに、落ちるのはいつもわしのほうか。"),
     Sound(kSnd<"066">), Face(kHorseFace),
-    Page(kHorse, u"ヒヒーン！"),
+    Speaks<Cast::kHorse>(u"ヒヒーン！"),
     Face(kCedricFace),
-    Page(kCedric, u"はっはっは。", u"よし、行くぞ！"),
+    Speaks<Cast::kCedric>(u"はっはっは。", u"よし、行くぞ！"),
     Sound(kSnd<"008">), FadeOutScene(), Backdrop(kBac<"ha002000">), Cedric<1030>(), Wait(10, 10),
     TextWindow(), Face(kEliseFace),
-    Page(kElise, u"ようこそおいでくださいました、", u"セドリック様。"),
-    Page(kElise, u"旦那様が、奥でお待ちでございます。"),
+    Speaks<Cast::kElise>(u"ようこそおいでくださいました、", u"セドリック様。"),
+    Speaks<Cast::kElise>(u"旦那様が、奥でお待ちでございます。"),
     Music(0, kMus<"02">), ClearScreen(), Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"6">),
     TextWindow(), Face(kNarrationFace),
     Stanza(u"月なき夜に　王は目覚め", u"千の眠りを　ひとり数える", u"愛しき者は　もういない"),
@@ -201,40 +198,40 @@ constexpr auto kSubjugationPrelude = Steps(
     Stanza(u"されど夜は　また巡り", u"老いたる勇者は　馬を駆る", u"最後の夜に　決着を"),
     Music(0, kMus<"04">), ClearScreen(), Backdrop(kBac<"ha072000">), Wait(0, 10),
     Raoul<31>(), TextWindow(), Face(nullptr),
-    Page(kRaoul, u"……エリーズ、その歌はやめろ。"),
+    Speaks<Cast::kRaoul>(u"……エリーズ、その歌はやめろ。"),
     Raoul<30>(), Face(kEliseFace),
-    Page(kElise, u"失礼いたしました。", u"お客様がお見えです、旦那様。"),
+    Speaks<Cast::kElise>(u"失礼いたしました。", u"お客様がお見えです、旦那様。"),
     Face(nullptr), Sound(kSnd<"058">), Cedric<1040>(), Wait(30, 30),
     Cedric<1041>(),
-    Page(kCedric, u"久しいな、ラウル。"),
+    Speaks<Cast::kCedric>(u"久しいな、ラウル。"),
     Raoul<31>(), Cedric<1040>(),
-    Page(kRaoul, u"セドリック……。", u"老いたな。"),
+    Speaks<Cast::kRaoul>(u"セドリック……。", u"老いたな。"),
     Raoul<30>(), Cedric<1041>(),
-    Page(kCedric, u"お前は変わらんな。", u"羨ましいことじゃ。"),
+    Speaks<Cast::kCedric>(u"お前は変わらんな。", u"羨ましいことじゃ。"),
     Raoul<31>(), Cedric<1040>(),
-    Page(kRaoul, u"人の身とは、哀れなものだ。", u"わずかな年月で、こうも朽ちる。"),
+    Speaks<Cast::kRaoul>(u"人の身とは、哀れなものだ。", u"わずかな年月で、こうも朽ちる。"),
     Raoul<30>(), Cedric<1041>(),
-    Page(kCedric, u"朽ちても、剣は振れるわい。"),
+    Speaks<Cast::kCedric>(u"朽ちても、剣は振れるわい。"),
     Raoul<31>(), Cedric<1040>(),
-    Page(kRaoul, u"あの夜も、貴様はそう言った。"),
+    Speaks<Cast::kRaoul>(u"あの夜も、貴様はそう言った。"),
     Raoul<30>(), Cedric<1041>(),
-    Page(kCedric, u"そして、お前を打ち破った。"),
+    Speaks<Cast::kCedric>(u"そして、お前を打ち破った。"),
     Raoul<31>(), Cedric<1040>(),
-    Page(kRaoul, u"今宵は違う。", u"私は、あの頃よりも強い。"),
+    Speaks<Cast::kRaoul>(u"今宵は違う。", u"私は、あの頃よりも強い。"),
     Raoul<30>(), Cedric<1041>(),
-    Page(kCedric, u"わしは、あの頃よりも賢い。", u"……さあ、始めようか。"),
+    Speaks<Cast::kCedric>(u"わしは、あの頃よりも賢い。", u"……さあ、始めようか。"),
     Music(0, kMus<"13">), Raoul<131>(), Cedric<1040>(),
-    Page(kRaoul, u"来るがいい、老いぼれ。"),
+    Speaks<Cast::kRaoul>(u"来るがいい、老いぼれ。"),
     Sound(kSnd<"027">), Pause(20));
 
 // A page of one of the two enemies, the other listening.
 template <class... Lines> constexpr std::array<Step, 3> RaoulSays(Lines... lines)
 {
-    return { Raoul<21>(), Cedric<1040>(), Page(kRaoul, lines...) };
+    return { Raoul<21>(), Cedric<1040>(), Speaks<Cast::kRaoul>(lines...) };
 }
 template <class... Lines> constexpr std::array<Step, 3> CedricSays(Lines... lines)
 {
-    return { Raoul<20>(), Cedric<1041>(), Page(kCedric, lines...) };
+    return { Raoul<20>(), Cedric<1041>(), Speaks<Cast::kCedric>(lines...) };
 }
 
 // A cut of the running fight: the flash, the new ground, two pages or more.
@@ -313,7 +310,7 @@ constexpr auto kSubjugationDuelWithSword = Steps(
     CedricSays(u"わしは、帰らねばならん。"),
     CedricSays(u"ラウルよ。", u"もう、夜は終わりじゃ。"),
     CedricSays(u"騎士王よ、力を貸したまえ！"),
-    Say(kCedric, u"はああああっ！"),
+    Say(Cast::kCedric.plate, u"はああああっ！"),
     CloseTextWindow(), ClearLayers(Layers(Layer::Figure1, Layer::Figure2, Layer::Effect, Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ia040000">), Sound(kSnd<"018">), Transition(30, kTrs<"6">), WaitPage(30),
     TextWindow(), Raoul<20>(), Cedric<1040>(), Face(kPrincessFace),
@@ -328,39 +325,39 @@ constexpr auto kSubjugationDuelWithSword = Steps(
 
 constexpr auto kSubjugationVictoryPages = Steps(
     Raoul<221>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
-    Page(kRaoul, u"……私の負けだ。"),
+    Speaks<Cast::kRaoul>(u"……私の負けだ。"),
     Raoul<20>(), Cedric<1041>(),
-    Page(kCedric, u"ラウル……。"),
+    Speaks<Cast::kCedric>(u"ラウル……。"),
     Raoul<21>(), Cedric<1040>(),
-    Page(kRaoul, u"なぜ、とどめを刺さぬ。"),
+    Speaks<Cast::kRaoul>(u"なぜ、とどめを刺さぬ。"),
     Raoul<20>(), Cedric<1041>(),
-    Page(kCedric, u"もう、その必要はなかろう。"),
+    Speaks<Cast::kCedric>(u"もう、その必要はなかろう。"),
     Raoul<421>(), Cedric<1040>(),
-    Page(kRaoul, u"……甘い男だ。", u"あの夜も、そうだった。"),
+    Speaks<Cast::kRaoul>(u"……甘い男だ。", u"あの夜も、そうだった。"),
     Raoul<20>(), Cedric<1041>(),
-    Page(kCedric, u"お前は眠れ。", u"今度こそ、静かにな。"),
+    Speaks<Cast::kCedric>(u"お前は眠れ。", u"今度こそ、静かにな。"),
     Sound(kSnd<"024">), ClearLayer(Layer::Figure1), Wait(30, 30, kTrs<"5">),
     Cedric<1031>(),
-    Page(kCedric, u"……さらばじゃ、夜の王よ。"));
+    Speaks<Cast::kCedric>(u"……さらばじゃ、夜の王よ。"));
 
 constexpr auto kSubjugationHeroFalls = Steps(
     Cedric<1031>(),
-    Page(kCedric, u"……ふう。", u"どうやら、わしも……ここまでのようじゃ。"),
+    Speaks<Cast::kCedric>(u"……ふう。", u"どうやら、わしも……ここまでのようじゃ。"),
     Cedric<1431>(),
-    Page(kCedric, u"すまんのう、姫様……。"),
+    Speaks<Cast::kCedric>(u"すまんのう、姫様……。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"020">), ClearLayer(Layer::Figure2), Wait(30, 30, kTrs<"8">),
     TextWindow(), Face(kCedricDyingFace),
-    Page(kCedric, u"……お前……今、帰るぞ……。"),
-    Page(kCedric, u"姫様……どうか、良き女王に……。"),
-    Page(kCedric, u"……ああ……いい、夜明けじゃ……。"),
+    Speaks<Cast::kCedric>(u"……お前……今、帰るぞ……。"),
+    Speaks<Cast::kCedric>(u"姫様……どうか、良き女王に……。"),
+    Speaks<Cast::kCedric>(u"……ああ……いい、夜明けじゃ……。"),
     SetCondition(38, 2), SetVar(114, 1), SetTrace(CGTavScr::kSceneChoice, 1),
     EndScene(), GoodsNoticeOpeningWindow(1238, kSnd<"068">, kCha<"ce710001">));
 
 constexpr auto kBishopTakesTheLand = Steps(
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"062">), Backdrop(kBac<"hb010000">), Bishop<31>(), Wait(30, 30),
     WindowWithFace(),
-    Page(kBishop, u"黒貴族の領地は、主を失いました。"),
-    Page(kBishop, u"これより、かの地は協会がお預かりします。", u"民の暮らしは、私どもが守りましょう。"));
+    Speaks<Cast::kCelestin>(u"黒貴族の領地は、主を失いました。"),
+    Speaks<Cast::kCelestin>(u"これより、かの地は協会がお預かりします。", u"民の暮らしは、私どもが守りましょう。"));
 // clang-format on
 
 constexpr SceneDef kPreludeScene = Scene(u"Scr70xxSubjugationPrelude", kSubjugationPrelude);

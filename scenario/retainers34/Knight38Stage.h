@@ -3,6 +3,7 @@
 // beside the text for those without a stand.
 #pragma once
 
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "scenario/cast/LordsCast.h"
@@ -13,23 +14,16 @@ namespace GTav::Knight38Stage
 
 using namespace RetainerRoutes;
 
-inline constexpr const char16_t* kCedric = Cast::kCedric.plate;
-inline constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
-inline constexpr const char16_t* kBishop = Cast::kCelestin.plate;
-inline constexpr const char16_t* kElise = Cast::kElise.plate;
-inline constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
-inline constexpr const char16_t* kWife = Cast::kKnightWife38.plate;
-
 // Faces in the window beside the text.
-inline constexpr const char16_t* kCedricFace = kCha<"cd101001">;
-inline constexpr const char16_t* kCedricDyingFace = kCha<"cd101501">;
-inline constexpr const char16_t* kEliseFace = kCha<"ce280001">;
-inline constexpr const char16_t* kFamiliarFace = kCha<"ce290001">;
-inline constexpr const char16_t* kEternalApostleFace = kCha<"ce310001">;
-inline constexpr const char16_t* kMysticApostleFace = kCha<"ce320001">;
-inline constexpr const char16_t* kRuinApostleFace = kCha<"ce330001">;
-inline constexpr const char16_t* kShadowedFace = kCha<"ce411001">;
-inline constexpr const char16_t* kWifeFace = kCha<"ce300001">;
+inline constexpr const char16_t* kCedricFace = PathByCode<Cast::kCedric, 1001>();
+inline constexpr const char16_t* kCedricDyingFace = PathByCode<Cast::kCedric, 1501>();
+inline constexpr const char16_t* kEliseFace = PathByCode<Cast::kElise, 1>();
+inline constexpr const char16_t* kFamiliarFace = PathByCode<Cast::kFamiliar, 1>();
+inline constexpr const char16_t* kEternalApostleFace = PathByCode<Cast::kGrom, 1>();
+inline constexpr const char16_t* kMysticApostleFace = PathByCode<Cast::kViola, 1>();
+inline constexpr const char16_t* kRuinApostleFace = PathByCode<Cast::kGarm, 1>();
+inline constexpr const char16_t* kShadowedFace = PathByCode<Cast::kAncientHolyKnight, 1001>();
+inline constexpr const char16_t* kWifeFace = PathByCode<Cast::kKnightWife38, 1>();
 inline constexpr const char16_t* kHorseFace = kCha<"ce670001">;
 
 template <int Code> constexpr Step Cedric(Layer layer = Layer::Figure2)

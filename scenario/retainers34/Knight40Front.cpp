@@ -2,6 +2,7 @@
 // family, and the hire where he asks to serve the princess without pay.
 // The calling rules mark both events as played; the hire itself is done
 // here, and so are the affinity gain and the ring of the second answer.
+#include "scenario/cast/Cast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -18,35 +19,35 @@ using namespace RetainerRoutes;
 constexpr const char16_t* kKitchen = kBac<"ha120000">;
 constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kCookFace = kCha<"ce170001">;
-constexpr const char16_t* kMichelListens = kCha<"cd120030">;
-constexpr const char16_t* kMichelSpeaks = kCha<"cd120031">;
+constexpr const char16_t* kMichelListens = PathByCode<Cast::kMichel, 30>();
+constexpr const char16_t* kMichelSpeaks = PathByCode<Cast::kMichel, 31>();
 
 constexpr Step kScr72xxArrival[] = {
     ClearScreen(), Transition(0), MarkSeen(106), Music(30, kMus<"10">),
     Backdrop(kKitchen), Wait(20, 30),
     TextWindow(), Face(kCookFace),
-    Page(kHeadCook, u"坊ちゃん、こんな厨房の隅で何をしておいでです。", u"昔はよく、つまみ食いにいらしたものですがね。",
+    Speaks<Cast::kHeadCook>(u"坊ちゃん、こんな厨房の隅で何をしておいでです。", u"昔はよく、つまみ食いにいらしたものですがね。",
         u"今日はそういうお顔じゃありませんな。"),
-    Page(kHeadCook, u"お城の騎士様方を眺めてため息ばかり。", u"さては、姫様にお仕えしたいと", u"思っておいでなんでしょう？"),
+    Speaks<Cast::kHeadCook>(u"お城の騎士様方を眺めてため息ばかり。", u"さては、姫様にお仕えしたいと", u"思っておいでなんでしょう？"),
     Figure1(kMichelSpeaks), Face(nullptr),
-    Page(kMichel, u"な、なんでわかったの……？", u"僕、まだ誰にも言ってないのに。"),
+    Speaks<Cast::kMichel>(u"な、なんでわかったの……？", u"僕、まだ誰にも言ってないのに。"),
     Figure1(kMichelListens), Face(kCookFace),
-    Page(kHeadCook, u"お家がまだ栄えていた頃から、", u"坊ちゃんのお顔は毎日見ておりましたからね。",
+    Speaks<Cast::kHeadCook>(u"お家がまだ栄えていた頃から、", u"坊ちゃんのお顔は毎日見ておりましたからね。",
         u"考えていることぐらい、すぐにわかりますよ。"),
-    Page(kHeadCook, u"亡くなった旦那様も、", u"姫様のお父上に剣を捧げたお方でした。", u"血は争えませんな。"),
+    Speaks<Cast::kHeadCook>(u"亡くなった旦那様も、", u"姫様のお父上に剣を捧げたお方でした。", u"血は争えませんな。"),
     Figure1(kMichelSpeaks), Face(nullptr),
-    Page(kMichel, u"でも、僕は父上みたいに強くないよ。", u"剣だって、まだ見習い程度だし……。"),
-    Page(kMichel, u"家にはもう、俸給を払ってもらえるような", u"家柄も財産も残ってない。"),
+    Speaks<Cast::kMichel>(u"でも、僕は父上みたいに強くないよ。", u"剣だって、まだ見習い程度だし……。"),
+    Speaks<Cast::kMichel>(u"家にはもう、俸給を払ってもらえるような", u"家柄も財産も残ってない。"),
     Sound(kSnd<"050">),
-    Page(kMichel, u"こんな僕がお仕えしたいなんて言ったら、", u"姫様に笑われちゃうんじゃないかな……。"),
+    Speaks<Cast::kMichel>(u"こんな僕がお仕えしたいなんて言ったら、", u"姫様に笑われちゃうんじゃないかな……。"),
     Figure1(kMichelListens), Face(kCookFace),
-    Page(kHeadCook, u"笑われたら、そのときはそのときです。", u"言わずに後悔するより、ずっとましでしょう。",
+    Speaks<Cast::kHeadCook>(u"笑われたら、そのときはそのときです。", u"言わずに後悔するより、ずっとましでしょう。",
         u"この爺が保証しますよ。"),
-    Page(kHeadCook, u"さあ、胸を張って。", u"腹が減ったら、いつでもここへおいでなさい。", u"坊ちゃんの好きな焼き菓子を用意しておきます。"),
-    ClearLayer(kLayerFace), ClearLayer(kLayerTextWindow), ClearText(), ClearLayers(Layers(11, 12, 13)),
+    Speaks<Cast::kHeadCook>(u"さあ、胸を張って。", u"腹が減ったら、いつでもここへおいでなさい。", u"坊ちゃんの好きな焼き菓子を用意しておきます。"),
+    ClearLayer(kLayerFace), ClearLayer(kLayerTextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"058">), Wait(10, 30),
     TextWindow(), Figure1(kMichelSpeaks),
-    Page(kMichel, u"……よし。明日、姫様にお願いしてみよう。"),
+    Speaks<Cast::kMichel>(u"……よし。明日、姫様にお願いしてみよう。"),
     EndScene(),
 };
 
@@ -54,32 +55,32 @@ constexpr Step kScr72xxArrival[] = {
 constexpr Step kHireOpening[] = {
     ClearScreen(), Transition(0), MarkSeen(109), Music(0, kMus<"06">),
     Backdrop(kOffice), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    Page(kMaid, u"姫様、お目通りを願い出ている若い騎士が", u"控えの間でお待ちでございます。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"亡き騎士の家の子息でございます。", u"家はすでに没落しておりますが、身元は確かかと。"),
-    Page(kRegent, u"ひとまず、話だけでも聞いてやってくださいませ。", u"……入れ。"),
-    ClearLayers(Layers(10, 11, 12, 13), true),
+    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"姫様、お目通りを願い出ている若い騎士が", u"控えの間でお待ちでございます。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"亡き騎士の家の子息でございます。", u"家はすでに没落しておりますが、身元は確かかと。"),
+    Speaks<Cast::kRegent>(u"ひとまず、話だけでも聞いてやってくださいませ。", u"……入れ。"),
+    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
     Sound(kSnd<"012">), Figure1(kMichelListens), ClearLayer(kLayerFigure2), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), Figure1(kMichelSpeaks),
-    Page(kMichel, u"し、失礼いたします！", u"ミシェルと申します！"),
-    Page(kMichel, u"あの、その……ひ、姫様にお願いがあって参りました。"),
-    Page(kMichel, u"僕を、姫様の騎士にしてください！", u"お給金はいりません！　ただお仕えできれば、それで……！"),
-    Figure1(kMichelListens), Figure2(kCha<"ca020621">),
-    Page(kRegent, u"俸給なしで仕えたいと申すか。", u"殊勝な心がけではあるが、暮らしはどうする。"),
-    Figure2(kCha<"ca010141">),
-    Page(kMaid, u"まあ、ずいぶんお若い騎士様ですこと。", u"厨房の料理長が、よく話していた方ですわね。"),
-    Figure1(kMichelSpeaks), Figure2(kCha<"ca010040">),
-    Page(kMichel, u"料理長には、小さい頃からお世話になってて……。", u"暮らしは、なんとかします！"),
-    Figure1(kMichelListens), Figure2(kCha<"ca010141">),
-    Page(kMaid, u"姫様、料理長の話では、", u"とても真っ直ぐなお人柄だそうですよ。"),
-    Figure2(kCha<"ca020641">),
-    Page(kRegent, u"腕のほうはまだまだ見習いの域を出ませぬ。", u"お決めになるのは姫様でございます。"),
+    Speaks<Cast::kMichel>(u"し、失礼いたします！", u"ミシェルと申します！"),
+    Speaks<Cast::kMichel>(u"あの、その……ひ、姫様にお願いがあって参りました。"),
+    Speaks<Cast::kMichel>(u"僕を、姫様の騎士にしてください！", u"お給金はいりません！　ただお仕えできれば、それで……！"),
+    Figure1(kMichelListens), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"俸給なしで仕えたいと申すか。", u"殊勝な心がけではあるが、暮らしはどうする。"),
+    FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"まあ、ずいぶんお若い騎士様ですこと。", u"厨房の料理長が、よく話していた方ですわね。"),
+    Figure1(kMichelSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"料理長には、小さい頃からお世話になってて……。", u"暮らしは、なんとかします！"),
+    Figure1(kMichelListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"姫様、料理長の話では、", u"とても真っ直ぐなお人柄だそうですよ。"),
+    FigureByCode<Cast::kRegent, 641>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"腕のほうはまだまだ見習いの域を出ませぬ。", u"お決めになるのは姫様でございます。"),
     Figure1(kMichelSpeaks), ClearLayer(kLayerFigure2),
-    Page(kMichel, u"剣はまだ下手ですけど、", u"一生懸命、稽古します。"),
-    Page(kMichel, u"父上が亡くなる前に言ってたんです。", u"王家への恩を忘れるなって。"),
-    Page(kMichel, u"だから、お願いします！", u"僕にも姫様をお守りさせてください！"),
-    ClearText(), Figure1(kCha<"cd120020">), Figure2(kCha<"ca020040">), Face(kPrincessFace), Transition(0),
+    Speaks<Cast::kMichel>(u"剣はまだ下手ですけど、", u"一生懸命、稽古します。"),
+    Speaks<Cast::kMichel>(u"父上が亡くなる前に言ってたんです。", u"王家への恩を忘れるなって。"),
+    Speaks<Cast::kMichel>(u"だから、お願いします！", u"僕にも姫様をお守りさせてください！"),
+    ClearText(), FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0),
 };
 
 constexpr const char16_t* kWelcome = u"喜んで迎えます";
@@ -87,15 +88,15 @@ constexpr const char16_t* kFree = u"お給金がいらないなら";
 constexpr const char16_t* kRefuse = u"今は受け入れられません";
 
 constexpr Step kWelcomeThanks[] = {
-    Page(kPrincess, kWelcome),
-    Figure1(kCha<"cd120121">),
-    Page(kMichel, u"ほ、本当ですか！？", u"ありがとうございます、姫様！　精一杯務めます！"),
+    Speaks<Cast::kPrincess>(kWelcome),
+    FigureByCode<Cast::kMichel, 121>(Layer::Figure1),
+    Speaks<Cast::kMichel>(u"ほ、本当ですか！？", u"ありがとうございます、姫様！　精一杯務めます！"),
 };
 
 constexpr Step kFreeThanks[] = {
-    Page(kPrincess, kFree),
-    Figure1(kCha<"cd120021">),
-    Page(kMichel, u"ありがとうございます！　あの、これ……", u"母の形見の指輪なんです。", u"お仕えする印に、受け取ってください。"),
+    Speaks<Cast::kPrincess>(kFree),
+    FigureByCode<Cast::kMichel, 21>(Layer::Figure1),
+    Speaks<Cast::kMichel>(u"ありがとうございます！　あの、これ……", u"母の形見の指輪なんです。", u"お仕えする印に、受け取ってください。"),
 };
 
 constexpr Step kRingNotice[] = {
@@ -104,29 +105,29 @@ constexpr Step kRingNotice[] = {
 
 constexpr Step kRingPage[] = {
     Face(kCha<"ce710001">), TextWindow(),
-    Page(kNarration, u"ミシェルから、古い銀の指輪を受け取った。", u"細工は素朴だが、丁寧に磨かれている。",
+    Speaks<Cast::kNarration>(u"ミシェルから、古い銀の指輪を受け取った。", u"細工は素朴だが、丁寧に磨かれている。",
         u"装身具として身につけられるようになった。"),
 };
 
 constexpr Step kRefusal[] = {
-    Page(kPrincess, kRefuse),
-    Figure1(kCha<"cd120421">),
-    Page(kMichel, u"そう……ですよね。", u"僕なんかじゃ、まだ早いですよね……。"),
-    Figure1(kCha<"cd120121">),
-    Page(kMichel, u"でも、あきらめません！", u"もっと強くなって、また来ます！"),
-    Page(kMichel, u"お時間をいただいて、", u"ありがとうございました！"),
+    Speaks<Cast::kPrincess>(kRefuse),
+    FigureByCode<Cast::kMichel, 421>(Layer::Figure1),
+    Speaks<Cast::kMichel>(u"そう……ですよね。", u"僕なんかじゃ、まだ早いですよね……。"),
+    FigureByCode<Cast::kMichel, 121>(Layer::Figure1),
+    Speaks<Cast::kMichel>(u"でも、あきらめません！", u"もっと強くなって、また来ます！"),
+    Speaks<Cast::kMichel>(u"お時間をいただいて、", u"ありがとうございました！"),
     EndScene(),
 };
 
 constexpr Step kHireClosing[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20, kTrs<"9">),
     Backdrop(kOffice), Wait(20, 20),
-    TextWindow(), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"やれやれ、元気だけは人一倍の若者でございますな。", u"せいぜい鍛えてやるといたしましょう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    Page(kMaid, u"ふふ、料理長も喜びますわ。", u"さっそく焼き菓子を届けてあげなくては。", u"騎士様のお部屋もご用意いたしますね。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"姫様、では次の政務に移りましょう。"),
+    TextWindow(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"やれやれ、元気だけは人一倍の若者でございますな。", u"せいぜい鍛えてやるといたしましょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"ふふ、料理長も喜びますわ。", u"さっそく焼き菓子を届けてあげなくては。", u"騎士様のお部屋もご用意いたしますね。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"姫様、では次の政務に移りましょう。"),
     EndScene(),
 };
 // clang-format on

@@ -7,7 +7,9 @@
 #include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights34Cast.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
@@ -22,21 +24,15 @@ namespace
 using namespace Kit;
 
 // clang-format off
-constexpr const char16_t* kPrincess = CallCast::kPrincess;
-constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kNarration = CallCast::kNarration;
 // The double's plates: in the princess's likeness, and with its own face.
-constexpr const char16_t* kLikeness = Cast::kOtherLucienne.plate;
-constexpr const char16_t* kDouble = Cast::kOdile.plate;
-constexpr const char16_t* kBoth = Cast::kBothLuciennes.plate;
 
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 constexpr const char16_t* kMirror = kBac<"ia390000">;
 constexpr const char16_t* kBlueFlash = kBac<"hb000002">;
 constexpr const char16_t* kWhiteFlash = kBac<"hb000003">;
-constexpr const char16_t* kDoubleFace = kCha<"cd170001">;
-constexpr const char16_t* kDoubleSpeaks = kCha<"ca000021">;
-constexpr const char16_t* kDoubleListens = kCha<"ca000020">;
+constexpr const char16_t* kDoubleFace = PathByCode<Cast::kOdile, 1>();
+constexpr const char16_t* kDoubleSpeaks = PathByCode<Cast::kPrincess, 21>();
+constexpr const char16_t* kDoubleListens = PathByCode<Cast::kPrincess, 20>();
 constexpr const char16_t* kChime = kSnd<"064">;
 
 // Work registers of the lead-in's comparison, after Result and Band.
@@ -51,123 +47,123 @@ constexpr int kHomeArea = 1;
 constexpr Step kJoinsShow[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">),
     MarkSeen(422), SetFlag(60, 1),
-    Backdrop(kRoom), Figure1(kCha<"ca010131">), Wait(30, 30),
+    Backdrop(kRoom), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    Page(kMaid, u"姫様、ご覧くださいませ。", u"家具屋から届いた姿見でございます。"),
-    Page(kMaid, u"なんでも、古い魔法がかかった鏡だとか。", u"映した者の心まで映すと申しておりました。"),
-    Figure1(kCha<"ca010031">),
-    Page(kMaid, u"ふふ、まさかとは思いますけれど……", u"少し磨いてみましょうか。"),
-    Sprite(kLayerEffect, kWhiteFlash), Figure1(kCha<"ca010731">),
-    Page(kMaid, u"きゃっ！？　か、鏡が光って……！"),
+    Speaks<Cast::kMaid>(u"姫様、ご覧くださいませ。", u"家具屋から届いた姿見でございます。"),
+    Speaks<Cast::kMaid>(u"なんでも、古い魔法がかかった鏡だとか。", u"映した者の心まで映すと申しておりました。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"ふふ、まさかとは思いますけれど……", u"少し磨いてみましょうか。"),
+    Sprite(kLayerEffect, kWhiteFlash), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"きゃっ！？　か、鏡が光って……！"),
     TextWindow(), Sound(kChime), Sprite(kLayerEffect, kBlueFlash), Wait(10, 10),
     Sound(kChime), Sprite(kLayerEffect, kBlueFlash), Pause(10),
     Sprite(kLayerEffect, kBlueFlash), Pause(10),
-    Sprite(kLayerEffect, kWhiteFlash), Figure1(kCha<"ca010731">),
-    Page(kMaid, u"姫様、お下がりください！", u"鏡の中から、何かが……！"),
+    Sprite(kLayerEffect, kWhiteFlash), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"姫様、お下がりください！", u"鏡の中から、何かが……！"),
     Music(30, kMus<"03">), Sound(kChime), FadeOutSceneAlt(), Check(),
     Backdrop(kMirror), WaitPage(30),
     CastFace<Cast::kMaid, 0, 1>(), TextWindow(),
-    Page(kMaid, u"……光が、おさまりました。", u"姫様、ご無事でございますか？"),
+    Speaks<Cast::kMaid>(u"……光が、おさまりました。", u"姫様、ご無事でございますか？"),
     FadeOutScene(), Check(),
-    Backdrop(kRoom), Figure2(kDoubleSpeaks), Figure1(kCha<"ca010040">), Transition(0),
+    Backdrop(kRoom), Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Transition(0),
     Face(kPrincessFace), TextWindow(),
-    Page(kLikeness, u"ええ、わたくしは無事よ。", u"驚かせてしまったかしら。"),
-    Figure2(kDoubleListens), Figure1(kCha<"ca010041">),
-    Page(kMaid, u"えっ……ひ、姫様が、お二人！？"),
-    Figure2(kDoubleSpeaks), Figure1(kCha<"ca010040">),
-    Page(kLikeness, u"落ち着いて。わたくしは鏡から生まれた者。", u"あなたの姫様の、写し身のようなものよ。"),
-    Figure2(kDoubleListens), Figure1(kCha<"ca010241">),
-    Page(kMaid, u"写し身……でございますか？", u"お声もお顔も、姫様そのものですのに。"),
-    Figure2(kDoubleSpeaks), Figure1(kCha<"ca010040">),
-    Page(kLikeness, u"鏡は映したものの姿を借りるの。", u"この姿も、この声も、姫様からの借り物。"),
-    Figure2(kDoubleListens), Figure1(kCha<"ca010041">),
-    Page(kMaid, u"では、あなた様は姫様に", u"害をなすおつもりではないのですね？"),
-    Figure2(kDoubleSpeaks), Figure1(kCha<"ca010040">),
-    Page(kLikeness, u"まさか。わたくしを呼び出してくれた主よ。", u"この身が続く限り、姫様にお仕えするわ。"),
-    Figure2(kDoubleListens), Figure1(kCha<"ca010041">),
-    Page(kMaid, u"お仕えする……騎士として、でございますか？"),
-    Figure2(kDoubleSpeaks), Figure1(kCha<"ca010040">),
-    Page(kLikeness, u"ええ。姫様と同じだけの力を持って、", u"姫様の代わりに剣を取ることができるの。"),
-    Figure2(kDoubleListens), Figure1(kCha<"ca010041">),
-    Page(kMaid, u"姫様と同じだけの……", u"それは心強いような、少し怖いような……。"),
-    Figure2(kDoubleSpeaks), Figure1(kCha<"ca010040">),
-    Page(kLikeness, u"怖がらないで。鏡の力には限りがあるわ。", u"いずれ、わたくしは鏡へ還る身よ。"),
-    Page(kLikeness, u"それまでの間だけ、", u"どうかそばに置いてちょうだい。"),
-    Figure2(kDoubleListens), Figure1(kCha<"ca010241">),
-    Page(kMaid, u"……かしこまりました。", u"姫様がお許しになるのでしたら。"),
+    Speaks<Cast::kOtherLucienne>(u"ええ、わたくしは無事よ。", u"驚かせてしまったかしら。"),
+    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"えっ……ひ、姫様が、お二人！？"),
+    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    Speaks<Cast::kOtherLucienne>(u"落ち着いて。わたくしは鏡から生まれた者。", u"あなたの姫様の、写し身のようなものよ。"),
+    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 241>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"写し身……でございますか？", u"お声もお顔も、姫様そのものですのに。"),
+    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    Speaks<Cast::kOtherLucienne>(u"鏡は映したものの姿を借りるの。", u"この姿も、この声も、姫様からの借り物。"),
+    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"では、あなた様は姫様に", u"害をなすおつもりではないのですね？"),
+    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    Speaks<Cast::kOtherLucienne>(u"まさか。わたくしを呼び出してくれた主よ。", u"この身が続く限り、姫様にお仕えするわ。"),
+    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"お仕えする……騎士として、でございますか？"),
+    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    Speaks<Cast::kOtherLucienne>(u"ええ。姫様と同じだけの力を持って、", u"姫様の代わりに剣を取ることができるの。"),
+    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"姫様と同じだけの……", u"それは心強いような、少し怖いような……。"),
+    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    Speaks<Cast::kOtherLucienne>(u"怖がらないで。鏡の力には限りがあるわ。", u"いずれ、わたくしは鏡へ還る身よ。"),
+    Speaks<Cast::kOtherLucienne>(u"それまでの間だけ、", u"どうかそばに置いてちょうだい。"),
+    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 241>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"……かしこまりました。", u"姫様がお許しになるのでしたら。"),
     FadeOutScene(), Check(),
     Backdrop(kRoom), Face(kDoubleFace), TextWindow(),
-    Page(kDouble, u"これが本来の、わたくしの顔。名はオディール。", u"姫様の前でだけは、こうしていましょう。"),
-    Figure1(kCha<"ca010031">), Face(kPrincessFace),
-    Page(kMaid, u"まあ……オディール様とお呼びすればよろしいのかしら。"),
-    Page(kMaid, u"お部屋とお召し物をご用意いたします。", u"城の皆にも、わたくしから伝えておきますね。"),
-    Figure1(kCha<"ca010030">), Face(kDoubleFace),
-    Page(kDouble, u"ありがとう。よろしくお願いするわ。"),
-    Figure1(kCha<"ca010031">), Face(kPrincessFace),
-    Page(kMaid, u"姫様、頼もしいお味方が増えましたね。", u"……鏡のお手入れは、これから慎重にいたします。"),
+    Speaks<Cast::kOdile>(u"これが本来の、わたくしの顔。名はオディール。", u"姫様の前でだけは、こうしていましょう。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"まあ……オディール様とお呼びすればよろしいのかしら。"),
+    Speaks<Cast::kMaid>(u"お部屋とお召し物をご用意いたします。", u"城の皆にも、わたくしから伝えておきますね。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kDoubleFace),
+    Speaks<Cast::kOdile>(u"ありがとう。よろしくお願いするわ。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"姫様、頼もしいお味方が増えましたね。", u"……鏡のお手入れは、これから慎重にいたします。"),
 };
 
 // The lead-in up to the page the princess and her double speak together.
 constexpr Step kLeadInOpening[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"07">), MarkSeen(424),
-    Backdrop(kBac<"ha161000">), Figure1(kCha<"ca010021">), Figure2(kCha<"ca000040">), Wait(10, 10),
+    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kPrincess, 40>(Layer::Figure2), Wait(10, 10),
     Face(kPrincessFace), TextWindow(),
-    Page(kMaid, u"姫様、いよいよ試練の期間も終わりでございますね。"),
-    Figure1(kCha<"ca010121">),
-    Page(kMaid, u"最後にお呼びになるお相手は", u"お決まりでございますか？"),
-    Figure1(kCha<"ca010621">),
-    Page(kMaid, u"あら、お茶が切れておりました。", u"すぐにお持ちいたしますので、少々お待ちを。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(11, 12, 13)),
+    Speaks<Cast::kMaid>(u"姫様、いよいよ試練の期間も終わりでございますね。"),
+    FigureByCode<Cast::kMaid, 121>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"最後にお呼びになるお相手は", u"お決まりでございますか？"),
+    FigureByCode<Cast::kMaid, 621>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"あら、お茶が切れておりました。", u"すぐにお持ちいたしますので、少々お待ちを。"),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"012">), Wait(10, 10),
-    Music(30, nullptr), TextWindow(), Face(kPrincessFace), Figure2(kCha<"ca000030">),
-    Page(kBoth, u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。"),
+    Music(30, nullptr), TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kPrincess, 30>(Layer::Figure2),
+    Speaks<Cast::kBothLuciennes>(u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。"),
 };
 
 constexpr Step kCleverer[] = {
     Music(30, kMus<"13">), FadeOutScene(), Check(),
     Backdrop(kBac<"ha351000">), TextWindow(),
-    Page(kLikeness, u"ねえ、姫様。わたくし、気づいてしまったの。"),
-    Page(kLikeness, u"今のわたくしのほうが、ずっと賢いわ。", u"国を治めるのに、あなたは要らない。"),
-    Page(kLikeness, u"鏡に還るのは、あなたのほうよ。", u"……さようなら、本物の姫様。"),
+    Speaks<Cast::kOtherLucienne>(u"ねえ、姫様。わたくし、気づいてしまったの。"),
+    Speaks<Cast::kOtherLucienne>(u"今のわたくしのほうが、ずっと賢いわ。", u"国を治めるのに、あなたは要らない。"),
+    Speaks<Cast::kOtherLucienne>(u"鏡に還るのは、あなたのほうよ。", u"……さようなら、本物の姫様。"),
 };
 
 constexpr Step kStronger[] = {
     Music(30, kMus<"13">), FadeOutScene(), Check(),
     Backdrop(kBac<"ha351000">), TextWindow(),
-    Page(kLikeness, u"姫様、剣を取ってごらんなさい。"),
-    Page(kLikeness, u"ほら、わたくしの腕にはかなわない。", u"写し身が本物を追い越してしまったのね。"),
-    Page(kLikeness, u"強い者が玉座に座る。", u"それがこの国の習いでしょう？"),
-    Page(kLikeness, u"だから、ここから先はわたくしが引き受けるわ。", u"あなたは鏡の中で眠っていなさい。"),
+    Speaks<Cast::kOtherLucienne>(u"姫様、剣を取ってごらんなさい。"),
+    Speaks<Cast::kOtherLucienne>(u"ほら、わたくしの腕にはかなわない。", u"写し身が本物を追い越してしまったのね。"),
+    Speaks<Cast::kOtherLucienne>(u"強い者が玉座に座る。", u"それがこの国の習いでしょう？"),
+    Speaks<Cast::kOtherLucienne>(u"だから、ここから先はわたくしが引き受けるわ。", u"あなたは鏡の中で眠っていなさい。"),
 };
 
 constexpr Step kFarewell[] = {
     FadeOutScene(), Check(),
     Backdrop(kBac<"ha351000">), TextWindow(),
-    Page(kLikeness, u"姫様……鏡の力が、もう尽きかけているの。"),
-    Page(kLikeness, u"わたくしはあなたを越えられなかった。", u"でも、それでよかったのだと思うわ。"),
-    Page(kLikeness, u"あなたの代わりに剣を取れて、", u"わたくしは幸せだった。"),
-    Page(kLikeness, u"どうか立派な女王になって。", u"鏡の向こうから、ずっと見ているから。"),
-    Page(kLikeness, u"……さようなら、わたくしの主様。"),
+    Speaks<Cast::kOtherLucienne>(u"姫様……鏡の力が、もう尽きかけているの。"),
+    Speaks<Cast::kOtherLucienne>(u"わたくしはあなたを越えられなかった。", u"でも、それでよかったのだと思うわ。"),
+    Speaks<Cast::kOtherLucienne>(u"あなたの代わりに剣を取れて、", u"わたくしは幸せだった。"),
+    Speaks<Cast::kOtherLucienne>(u"どうか立派な女王になって。", u"鏡の向こうから、ずっと見ているから。"),
+    Speaks<Cast::kOtherLucienne>(u"……さようなら、わたくしの主様。"),
 };
 
 constexpr Step kLeadInClose[] = {
     Music(30, nullptr), FadeOutScene(), Check(),
     Sound(kSnd<"012">), Pause(10),
-    Backdrop(kBac<"ha161000">), Figure1(kCha<"ca010131">), TextWindow(), Face(kPrincessFace),
-    Page(kMaid, u"姫様、お茶をお持ちいたしました。"),
-    Figure1(kCha<"ca010731">),
-    Page(kMaid, u"あら？　鏡の騎士様はどちらへ？", u"先ほどまでここにいらしたはずですのに。"),
-    Figure1(kCha<"ca010431">),
-    Page(kMaid, u"……姫様？　どうかなさいましたか？"),
+    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"姫様、お茶をお持ちいたしました。"),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"あら？　鏡の騎士様はどちらへ？", u"先ほどまでここにいらしたはずですのに。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"……姫様？　どうかなさいましたか？"),
 };
 
 constexpr Step kEndingPages[] = {
     Face(kNarrationFace),
-    Page(kNarration, u"女王の傍らには、いつも鏡の騎士の姿があった。", u"女王と瓜二つの、その騎士の素顔を知る者は少ない。"),
-    Page(kNarration, u"政務に疲れた夜には、二人の女王が", u"鏡越しに語り合っていたと、侍女は語り残している。"),
-    Page(kNarration, u"やがて鏡の力が尽きる日が来ても、", u"女王はその姿見を決して手放さなかった。",
+    Speaks<Cast::kNarration>(u"女王の傍らには、いつも鏡の騎士の姿があった。", u"女王と瓜二つの、その騎士の素顔を知る者は少ない。"),
+    Speaks<Cast::kNarration>(u"政務に疲れた夜には、二人の女王が", u"鏡越しに語り合っていたと、侍女は語り残している。"),
+    Speaks<Cast::kNarration>(u"やがて鏡の力が尽きる日が来ても、", u"女王はその姿見を決して手放さなかった。",
         u"磨かれた鏡は、今も王城の一室に掛けられている。"),
-    Page(kNarration, u"鏡の前に立つ者は、ときおり", u"自分ではない誰かの微笑みを見るという。"),
+    Speaks<Cast::kNarration>(u"鏡の前に立つ者は、ときおり", u"自分ではない誰かの微笑みを見るという。"),
 };
 // clang-format on
 
@@ -181,10 +177,10 @@ void TakePrincessValues(CGTavScr& s)
     IGTavData::IArea* home = data ? data->Area(kHomeArea) : nullptr;
     if (!twin || !princess || !home)
         return;
-    twin->SetLife(1);
+    twin->SetLife(kLifeAlive);
     twin->SetLocation(home->GetId());
     twin->SetContract(kHomeArea, princess->GetContract(kHomeArea));
-    twin->SetContractTerm(9999);
+    twin->SetContractTerm(kContractForLife);
     twin->SetMaster(princess->GetId());
     s.Result() = GetUnitField(s, kPrincessUnit, 6);
     twin->SetConstitution(s.Result());

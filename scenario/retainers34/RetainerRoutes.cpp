@@ -2,6 +2,7 @@
 #include "scenario/retainers34/RetainerRoutes.h"
 
 #include "interfaces/IGTavData.h"
+#include "script/ScriptIds.h"
 
 #include <vector>
 
@@ -71,12 +72,12 @@ int HireIntoHomeArea(CGTavScr& s, int knight)
         return 0;
     if (home->GetRetainerCount() >= home->GetLordLevel())
         return 0;
-    unit->SetLife(1);
+    unit->SetLife(kLifeAlive);
     if (!home->AddRetainer(knight))
         return 0;
     unit->SetLocation(kHomeArea);
     unit->SetContract(kHomeArea, lord->GetContract(kHomeArea));
-    unit->SetContractTerm(9999);
+    unit->SetContractTerm(kContractForLife);
     unit->SetMaster(lord->GetId());
     return 1;
 }

@@ -59,15 +59,6 @@ namespace RetainerRoutes
 using namespace Kit;
 
 // clang-format off
-inline constexpr const char16_t* kNarration = CallCast::kNarration;
-inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
-inline constexpr const char16_t* kRegent = CallCast::kRegent;
-inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kMichel = Cast::kMichel.plate; // unit 40
-inline constexpr const char16_t* kHeadCook = Cast::kHeadCook.plate;
-inline constexpr const char16_t* kOscar = Cast::kOscar.plate; // unit 39, the name he bears
-inline constexpr const char16_t* kOscarTrue = Cast::kJacques.plate; // unit 39, his own name
-inline constexpr const char16_t* kRoland = CallCast::kRoland; // unit 23
 // clang-format on
 
 // The kit's: the text emptied before a choice.

@@ -34,6 +34,24 @@
 //   for the bare path), CastFace;
 //   a knight's form follows its service when the step runs. Rows are the
 //   cast sheet's (scenario/cast/); KnightFigure and CharaPath take a unit.
+// - speakers: Speaks<Row>(lines...) and Speaks<Row, Pose>(layer, lines...),
+//   voiced with Voice<Row, bank, scene, line>(): plate, figure and voice
+//   folder from the cast row.
+//
+// One spelling for each thing, the one a new scene uses:
+//   figure        Speaking / Silent / Figure / FigureByCode of a cast row
+//   plate         the cast row (Speaks<Row>, or Row.plate where a step needs
+//                 the plate itself), never a local alias of a plate
+//   label         an enum of the table's own
+//   layer         Layer::...
+//   opening       SceneOpening
+//   choice lead-in ChoicePrompt / ChoicePromptKeepingFace
+//   face          CastFace<Row, Pose, State>() (WindowWithFace for the princess's)
+// The older spellings (a picture typed as kCha<"..."> or a path, Figure1 /
+// Figure2 / Face with a path, bare layer numbers, numeric labels, Say /
+// Page with a plate alias) are still taken from the files written before;
+// tests/style/scene_vocabulary.sh counts them per file and lets the counts
+// only go down.
 // The registry checks every table when it is built: no label given twice,
 // no jump to a missing label, no call of no scene (SceneTableFaults).
 //
@@ -189,7 +207,8 @@ constexpr int LayerIndex(Layer layer)
 {
     return static_cast<int>(layer);
 }
-// Bare layer numbers, as the tables written before Layer still give them.
+// Older spelling: bare layer numbers, as the tables written before Layer
+// still give them. New scenes give Layer::...
 constexpr int LayerIndex(int layer)
 {
     return layer;
@@ -337,6 +356,7 @@ constexpr Step Sprite(Layer layer, const char16_t* path)
 {
     return WithText(Make(Op::Sprite, LayerIndex(layer)), path);
 }
+// Older spelling (a bare layer number); new scenes give Layer::...
 constexpr Step Sprite(int layer, const char16_t* path)
 {
     return WithText(Make(Op::Sprite, layer), path);
@@ -345,6 +365,8 @@ constexpr Step Backdrop(const char16_t* path)
 {
     return Sprite(Layer::Backdrop, path);
 }
+// Older spellings of a figure by its path (Figure1, Figure2); new scenes
+// take figures from cast rows (Speaking, Silent, Figure, FigureByCode).
 constexpr Step Figure1(const char16_t* path)
 {
     return Sprite(Layer::Figure1, path);
@@ -369,6 +391,7 @@ constexpr Step ClearLayer(Layer layer)
 {
     return Sprite(layer, nullptr);
 }
+// Older spelling (a bare layer number).
 constexpr Step ClearLayer(int layer)
 {
     return Sprite(layer, nullptr);
@@ -602,7 +625,8 @@ constexpr Step GoodsPage(int id)
     return Make(Op::GoodsPage, id);
 }
 
-// Control
+// Control. The int overloads of the label steps are the older spelling;
+// new scenes name their labels with an enum (below).
 constexpr Step Label(int id)
 {
     return Make(Op::Label, id);
@@ -1014,6 +1038,7 @@ template <int Unit, int Pose, int State> constexpr Step KnightFigure(Layer layer
     static_assert(Unit >= 21 && Unit <= 40);
     return FormFigure<Unit, &UnitFormPath<Unit, Pose, State>>(layer, uniform);
 }
+// Older spelling (a bare layer number).
 template <int Unit, int Pose, int State> constexpr Step KnightFigure(int layer, Uniform26 uniform = Uniform26::Keep)
 {
     return KnightFigure<Unit, Pose, State>(static_cast<Layer>(layer), uniform);
@@ -1056,6 +1081,96 @@ template <const CastMember& Row, int Code> constexpr Step FigureByCode(Layer lay
 template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()
 {
     return Face(RowPath<Row, 0, Pose, State>());
+}
+
+// ---------------------------------------------------------------- speakers
+// "This person speaks": the plate, the figure and the voice folder all come
+// from the cast row, so a scene names the row once and never a plate, a
+// picture code or a voice folder of its own.
+//
+//     Speaks<Cast::kVincent>(u"……", u"……")                      the page under the row's plate
+//     Speaks<Cast::kVincent>(Voice<Cast::kVincent, 4801, 2, 1>(), u"……")
+//     Speaks<Cast::kVincent, 2>(Layer::Figure1, u"……")          figure speaking at pose 2, then the page
+//     Speaks<Cast::kVincent, 2>(Layer::Figure1, Voice<...>(), u"……")
+
+// A voice file of a cast row: tav/vce/<folder>/<folder>_<bank4><scene2><line2>.wav.
+struct VoiceLine
+{
+    const char16_t* path = nullptr;
+};
+
+inline constexpr std::size_t kVoicePathCapacity = 48;
+using VoicePathText = std::array<char16_t, kVoicePathCapacity>;
+
+constexpr VoicePathText MakeVoicePath(const char16_t* folder, int bank, int scene, int line)
+{
+    VoicePathText path {};
+    std::size_t i = 0;
+    auto put = [&](std::u16string_view text)
+    {
+        for (char16_t c : text)
+            path[i++] = c;
+    };
+    auto number = [&](int value, int width)
+    {
+        for (int digit = width - 1; digit >= 0; --digit)
+        {
+            path[i + static_cast<std::size_t>(digit)] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+        i += static_cast<std::size_t>(width);
+    };
+    put(u"tav/vce/");
+    put(folder);
+    put(u"/");
+    put(folder);
+    put(u"_");
+    number(bank, 4);
+    number(scene, 2);
+    number(line, 2);
+    put(u".wav");
+    return path;
+}
+
+template <const CastMember& Row, int Bank, int Scene, int Line>
+inline constexpr VoicePathText kRowVoicePath = MakeVoicePath(Row.voiceFolder, Bank, Scene, Line);
+
+template <const CastMember& Row, int Bank, int Scene, int Line> constexpr VoiceLine Voice()
+{
+    static_assert(Row.voiceFolder != nullptr, "the row has no voice folder");
+    static_assert(Bank >= 0 && Bank <= 9999 && Scene >= 0 && Scene <= 99 && Line >= 0 && Line <= 99);
+    return { kRowVoicePath<Row, Bank, Scene, Line>.data() };
+}
+
+template <class... Lines>
+concept PageLines
+    = sizeof...(Lines) >= 1 && sizeof...(Lines) <= 3 && (std::convertible_to<Lines, const char16_t*> && ...);
+
+// The page of a cast row: its plate over one to three lines.
+template <const CastMember& Row, class... Lines>
+requires PageLines<Lines...>
+constexpr Step Speaks(Lines... lines)
+{
+    return VoicePage(Row.plate, nullptr, lines...);
+}
+template <const CastMember& Row, class... Lines>
+requires PageLines<Lines...>
+constexpr Step Speaks(VoiceLine voice, Lines... lines)
+{
+    return VoicePage(Row.plate, voice.path, lines...);
+}
+// The row's figure speaking at a pose on a layer, then its page.
+template <const CastMember& Row, int Pose, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 2> Speaks(Layer layer, Lines... lines)
+{
+    return { Speaking<Row, Pose>(layer), Speaks<Row>(lines...) };
+}
+template <const CastMember& Row, int Pose, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 2> Speaks(Layer layer, VoiceLine voice, Lines... lines)
+{
+    return { Speaking<Row, Pose>(layer), Speaks<Row>(voice, lines...) };
 }
 
 } // namespace Kit

@@ -24,7 +24,6 @@ namespace
 constexpr int kPlayerSeat = 1;
 constexpr int kChancellorSeat = 2;
 constexpr int kBlackNobleSeat = 3;
-constexpr int kForLife = 9999;
 constexpr int kFirstGrade = 1;
 constexpr int kNormalHireTerm = 48; // what a knight costs for the whole trial
 constexpr int kNormalSharePerKnight = 24; // the purse per knight: the princess's cost for half the trial
@@ -216,7 +215,7 @@ void SettleRetainers(CGTavScr& s, int area, int affinity, bool forLife)
         knight->SetAffinity(lordId, knight->GetAffinity(lordId) + affinity);
         lord->SetAffinity(id, lord->GetAffinity(id) + affinity);
         if (forLife)
-            knight->SetContractTerm(kForLife);
+            knight->SetContractTerm(kContractForLife);
     }
 }
 
@@ -470,7 +469,7 @@ std::vector<int> HireInitialKnights(CGTavScr& s)
         seat->SetFunds(seat->GetFunds() - cost);
         IGTavData::IUnit* knight = UnitOf(s, k);
         knight->SetContract(kPlayerSeat, kFirstGrade);
-        knight->SetContractTerm(kForLife);
+        knight->SetContractTerm(kContractForLife);
         knight->SetMaster(lord);
         hired.push_back(k);
     }

@@ -497,7 +497,7 @@ void RunCourtSections(CGTavScr& s, std::span<const CourtSection> parts, const Ca
 } // namespace GTav::RuleKit
 
 // The moment rules. The table sources are written in this namespace; the
-// scenario variables they use by name are in tables/TableVars.h.
+// scenario variables they use by name are in script/ScriptIds.h.
 namespace GTav::RuleTables
 {
 

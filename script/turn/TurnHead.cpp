@@ -25,11 +25,8 @@ constexpr int kLastFactionLord = 12;
 constexpr int CmdStandby = 1;
 constexpr int kCommandDuel = 3;
 constexpr int kCommandChallenge = 4; // a knight's challenge
-constexpr int kLifeAlive = 1;
-constexpr int kLifeDead = 2;
 constexpr int kStatusActive = 1;
 constexpr int kStatusOutOfPlay = 2;
-constexpr int kForLife = 9999;
 constexpr int kMonthWeek = 4;
 
 // Income per unit of the seat's money value, by the level of area 1's
@@ -349,7 +346,7 @@ void ApplyWarLatch(CGTavScr& s)
         if (!seat->AddRetainer(id))
             continue;
         knight->SetLocation(kRivalSeat);
-        knight->SetContractTerm(kForLife);
+        knight->SetContractTerm(kContractForLife);
         knight->SetMaster(seat->GetLord());
         if (!hard)
             knight->SetContract(kRivalSeat, 0);

@@ -3,6 +3,7 @@
 // service in a replay too); the groans and his homeland chapter raise both
 // affinities outside a replay; the homeland chapter sets the troubled
 // summons greeting always.
+#include "script/ScriptIds.h"
 #include "tests/retainers34/RouteFixture.h"
 
 namespace GTavTest
@@ -11,7 +12,7 @@ namespace
 {
 
 constexpr int kReset = -1;
-constexpr int kSummonMood22 = 746;
+constexpr int kSummonMood22 = GTav::VarSummonGuise22;
 
 struct CastleCase
 {

@@ -133,6 +133,28 @@ TEST(SceneVocabularyTest, ComposedTablesEqualTheRunsTheyName)
     EXPECT_EQ(DescribeAll(kJoined, kJoinedOut), DescribeAll(kJoinedOut, kJoinedOut));
 }
 
+// A speaker takes plate, figure and voice folder from the cast row: the
+// same steps as the plate, the figure and the voice written out.
+constexpr CastMember kSpeaker { 28, u"unit28", u"ヴァンサン", GTav::Sex::Male, GTav::AgeBand::Adult, {}, u"cd00",
+    u"vin" };
+
+TEST(SceneVocabularyTest, SpeaksTakesPlateFigureAndVoiceFromTheRow)
+{
+    constexpr auto kSpoken
+        = Steps(Speaks<kSpeaker>(u"一行"), Speaks<kSpeaker>(Voice<kSpeaker, 4801, 2, 3>(), u"一", u"二"),
+            Speaks<kSpeaker, 2>(Layer::Figure1, u"一", u"二", u"三"),
+            Speaks<kSpeaker, 4>(Layer::Figure2, Voice<kSpeaker, 12, 0, 7>(), u"声"));
+    constexpr Step kWritten[] = {
+        Page(u"ヴァンサン", u"一行"),
+        VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_48010203.wav", u"一", u"二"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd002021.spr"),
+        Page(u"ヴァンサン", u"一", u"二", u"三"),
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd002041.spr"),
+        VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00120007.wav", u"声"),
+    };
+    EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
+}
+
 constexpr SceneDef kComposedScene = Scene(u"TestComposed", kComposed);
 
 class SceneVocabularyRunTest : public ScriptFixture

@@ -11,12 +11,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarDateCount = 45;
-constexpr int VarProgress3 = 47;
-constexpr int VarAftermath = 74;
-constexpr int VarBecomeFriends = 365;
-constexpr int VarAftermathDone = 562;
-constexpr int VarDistortionOutcome = 559;
 constexpr int kDateGift = 1292;
 
 constexpr SceneRef kAftermath = Root(u"Scr0520DistortionAftermath");

@@ -13,8 +13,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarRumourCount = 64;
-constexpr int VarRumoursDone = 497;
 constexpr int kLastRumour = 12;
 
 constexpr SceneRef kRumour = Root(u"Scr0300ChancellorEventLoop");

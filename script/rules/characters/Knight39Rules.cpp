@@ -11,10 +11,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarProgress39 = 49;
-constexpr int VarPairWith23 = 55; // shared with knight 23's rules
-constexpr int VarStoryActive25 = 10; // knight 25's automatic story (0 none, 1 running, 2 ended)
-
 constexpr SceneRef kPairParts[] = {
     Root(u"Scr71xxPairWith39Part1"),
     Root(u"Scr71xxPairWith39Part2"),
@@ -25,12 +21,12 @@ constexpr SceneRef kPairParts[] = {
 // and then records the part played.
 void FirePairPart(CGTavScr& s, const CallServices& services)
 {
-    int part = s.Drama->GetVariable(VarPairWith23) + 1;
+    int part = s.Drama->GetVariable(VarPair23And39) + 1;
     if (part < 1 || part > 3)
         return;
     ShowAreaCaption(s);
     PlayScene(s, kPairParts[part - 1], services);
-    s.Drama->SetVariable(VarPairWith23, part);
+    s.Drama->SetVariable(VarPair23And39, part);
 }
 
 // clang-format off
@@ -63,7 +59,7 @@ constexpr Cond kT1If[] = { TargetIs(38) };
 constexpr Cond kT2If[] = { TargetIs(34), VarIs(466, 1) };
 constexpr Cond kT3If[] = { TargetIs(34), VarIs(465, 1) };
 constexpr Cond kT4If[] = { TargetIs(34) };
-constexpr Cond kT5If[] = { TargetIs(23), Within(Var(VarPairWith23), 0, 2) };
+constexpr Cond kT5If[] = { TargetIs(23), Within(Var(VarPair23And39), 0, 2) };
 constexpr SceneRef kT1Plays[] = { Root(u"Scr70xxTrainingWith39") };
 constexpr SceneRef kT2Plays[] = { Root(u"Scr66xxImpostorAndCoward3") };
 constexpr SceneRef kT3Plays[] = { Root(u"Scr66xxImpostorAndCoward2") };

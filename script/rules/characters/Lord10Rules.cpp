@@ -11,14 +11,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarProgress10 = 23;
-constexpr int VarSmugglingRing = 68;
-constexpr int VarDateArmed = 154;
-constexpr int VarDate1 = 155;
-constexpr int VarDate2 = 156;
-constexpr int VarDate3 = 157;
-constexpr int VarInvitation = 158;
-
 constexpr SceneRef kDate = Root(u"Scr2620Date");
 constexpr SceneRef kDate1 = Root(u"Scr2620Date1");
 constexpr SceneRef kDate2 = Root(u"Scr2620Date2");

@@ -10,9 +10,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarGrandfatherClock = 65;
-constexpr int VarPrincessAndOldMan = 79;
-
 // clang-format off
 
 // Person start: one of two by V65.

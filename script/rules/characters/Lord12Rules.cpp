@@ -9,9 +9,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarFlameWolfRaid = 75;
-constexpr int VarPrincessAndMe = 76;
-
 // clang-format off
 
 constexpr Cond kP1If[] = { TurnWithin(12, 47), VarIs(VarFlameWolfRaid, 2) };

@@ -10,22 +10,19 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarGeneralAndRegent = 70;
-constexpr int VarPrincessAndGeneral = 78;
-
 // clang-format off
 
 // Person start: the general and the regent, chapter by chapter, while the
 // princess keeps her affairs in hand.
 constexpr Cond kP1If[] = { TurnIs(16), DelegationUpTo(4) };
-constexpr Cond kP2If[] = { TurnIs(26), VarIs(VarGeneralAndRegent, 1), DelegationUpTo(6) };
-constexpr Cond kP3If[] = { TurnIs(36), VarIs(VarGeneralAndRegent, 2), DelegationUpTo(8) };
+constexpr Cond kP2If[] = { TurnIs(26), VarIs(VarPair4And14, 1), DelegationUpTo(6) };
+constexpr Cond kP3If[] = { TurnIs(36), VarIs(VarPair4And14, 2), DelegationUpTo(8) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr2010GeneralAndRegent1") };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr2010GeneralAndRegent2") };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr2010GeneralAndRegent3") };
-constexpr Effect kP1Then[] = { SetVar(VarGeneralAndRegent, 1) };
-constexpr Effect kP2Then[] = { SetVar(VarGeneralAndRegent, 2) };
-constexpr Effect kP3Then[] = { SetVar(VarGeneralAndRegent, 3) };
+constexpr Effect kP1Then[] = { SetVar(VarPair4And14, 1) };
+constexpr Effect kP2Then[] = { SetVar(VarPair4And14, 2) };
+constexpr Effect kP3Then[] = { SetVar(VarPair4And14, 3) };
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"将軍と摂政１", .guard = false, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Then },
     { .title = u"将軍と摂政２", .conditions = kP2If, .scenes = kP2Plays, .after = kP2Then },

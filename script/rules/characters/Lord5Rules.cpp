@@ -9,8 +9,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarPrincessAndSage = 81;
-
 // clang-format off
 
 constexpr Cond kP1If[] = { TurnIs(8) };

@@ -10,9 +10,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarTerritoryEvent6 = 53;
-constexpr int VarGhostLord = 60;
-
 // The third memory goes on only when the princess neither turns away nor
 // gives the wrong answer; otherwise his route closes.
 void AfterMemory3(CGTavScr& s)

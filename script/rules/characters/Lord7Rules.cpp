@@ -9,10 +9,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarBarbarianRaid = 86;
-constexpr int VarGreatBarbarianRaid = 92;
-constexpr int VarPrincessAndHero = 77;
-
 // clang-format off
 
 constexpr Cond kP1If[] = { TurnWithin(42, 47), VarIs(VarGreatBarbarianRaid, 2) };

@@ -9,9 +9,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarNoblesseOblige = 339;
-constexpr int VarFishGiven = 563;
-
 // Noblesse oblige: any answer but the right three closes his route; only the
 // right ones record the chapter.
 void AfterNoblesseOblige(CGTavScr& s)

@@ -9,9 +9,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarSpiralCount = 87;
-constexpr int VarPrincessAndGentleman = 80;
-
 // clang-format off
 
 // Person start. A spiral chapter waits for some person starts after the one

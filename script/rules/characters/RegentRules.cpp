@@ -13,11 +13,6 @@ namespace GTav::CourtRules
 namespace
 {
 
-constexpr int VarMonsterRaid = 100;
-constexpr int VarStoryActive21 = 7;
-constexpr int VarSearchParty40 = 26;
-constexpr int VarSuspiciousMedicine2 = 73;
-
 // The regent speaks his heart only when knight 21's story leaves room for
 // it: it never began, or it runs from turn 27 with knight 21 alive in the
 // princess's service.

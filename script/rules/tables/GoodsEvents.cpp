@@ -17,7 +17,6 @@ namespace
 constexpr int kClocks[] = { 1746, 1626, 1663 };
 constexpr int kMirror = 1692;
 constexpr int kDouble = 45;
-constexpr int kForLife = 9999;
 constexpr int kAbilities = 8;
 constexpr int kChoicePutOff = 2; // the inscription left for another time
 
@@ -49,7 +48,7 @@ void TakeOverFromLord(IGTavData::IUnit& knight, IGTavData::IUnit& lord, int area
 {
     knight.SetLocation(areaId);
     knight.SetContract(areaId, lord.GetContract(areaId));
-    knight.SetContractTerm(kForLife);
+    knight.SetContractTerm(kContractForLife);
     knight.SetMaster(lord.GetId());
     knight.SetConstitution(lord.GetConstitution());
     knight.RestoreStamina(knight.GetStaminaMax());
@@ -84,7 +83,7 @@ void RunDoubleJoins(CGTavScr& s, const CallServices& services)
     IGTavData::IUnit* lord = s.Data->Unit(static_cast<unsigned>(area->GetLord()));
     if (area->GetRetainerCount() >= area->GetLordLevel())
         return;
-    knight->SetLife(1);
+    knight->SetLife(kLifeAlive);
     if (!area->AddRetainer(kDouble))
         return;
     services.PlayRoot(s, kDoubleJoins);

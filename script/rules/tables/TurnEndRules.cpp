@@ -23,10 +23,10 @@ void Unit40Joins(CGTavScr& s)
     const IGTavData::IUnit* lord = s.Data->Unit(static_cast<unsigned>(lordId));
     IGTavData::IUnit* knight = s.Data->Unit(40);
     area->AddRetainer(40);
-    knight->SetLife(1);
+    knight->SetLife(kLifeAlive);
     knight->SetLocation(1);
     knight->SetContract(area->GetId(), lord->GetContract(area->GetId()));
-    knight->SetContractTerm(9999);
+    knight->SetContractTerm(kContractForLife);
     knight->SetMaster(lordId);
 }
 
