@@ -8,6 +8,7 @@
 // his seat falls. The turn-end rules read SceneChoice 1 as Simon's death.
 #include "scenario/cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
+#include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 
@@ -20,13 +21,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kSimon = Cast::kSimon.plate;
-constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
-constexpr const char16_t* kCelestin = Cast::kCelestin.plate;
-constexpr const char16_t* kFamiliar = Cast::kFamiliar.plate;
-constexpr const char16_t* kGarm = Cast::kGarm.plate;
-constexpr const char16_t* kLadyInWaiting = Cast::kElise.plate;
-constexpr const char16_t* kKnightKing = Cast::kKnightKingSpirit.plate;
 
 constexpr const char16_t* kCaption = kBac<"hb010000">;
 constexpr const char16_t* kBlack = kBac<"hb000100">;
@@ -52,36 +46,29 @@ constexpr const char16_t* kGarden2 = kBac<"ha152000">;
 constexpr const char16_t* kGarden3 = kBac<"ha292000">;
 constexpr const char16_t* kGarden4 = kBac<"ha252000">;
 
-constexpr const char16_t* kSimonListens = kCha<"cc011030">;
-constexpr const char16_t* kSimonSays = kCha<"cc011031">;
-constexpr const char16_t* kSimonStands = kCha<"cc011040">;
-constexpr const char16_t* kSimonSpeaks = kCha<"cc011041">;
-constexpr const char16_t* kSimonFirm = kCha<"cc011241">;
-constexpr const char16_t* kSimonHurt = kCha<"cc011431">;
-constexpr const char16_t* kSimonFace = kCha<"cc011001">;
-constexpr const char16_t* kSimonFallen = kCha<"cc011501">;
-constexpr const char16_t* kRaoulStands = kCha<"ca050020">;
-constexpr const char16_t* kRaoulSpeaks = kCha<"ca050021">;
-constexpr const char16_t* kRaoulWaits = kCha<"ca050030">;
-constexpr const char16_t* kRaoulDying = kCha<"ca050501">;
-constexpr const char16_t* kBishopSpeaks = kCha<"ca040031">;
-constexpr const char16_t* kMaidTells = kCha<"ca010031">;
-constexpr const char16_t* kMaidCalls = kCha<"ca010231">;
-constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-constexpr const char16_t* kRegentStands = kCha<"ca020020">;
-constexpr const char16_t* kMaidSpeaks = kCha<"ca010241">;
-constexpr const char16_t* kMaidStands = kCha<"ca010040">;
-constexpr const char16_t* kFamiliarFace = kCha<"ce290001">;
-constexpr const char16_t* kGarmFace = kCha<"ce330001">;
-constexpr const char16_t* kLadyFace = kCha<"ce280001">;
+constexpr const char16_t* kSimonListens = PathByCode<Cast::kSimon, 1030>();
+constexpr const char16_t* kSimonSays = PathByCode<Cast::kSimon, 1031>();
+constexpr const char16_t* kSimonStands = PathByCode<Cast::kSimon, 1040>();
+constexpr const char16_t* kSimonSpeaks = PathByCode<Cast::kSimon, 1041>();
+constexpr const char16_t* kSimonFirm = PathByCode<Cast::kSimon, 1241>();
+constexpr const char16_t* kSimonHurt = PathByCode<Cast::kSimon, 1431>();
+constexpr const char16_t* kSimonFace = PathByCode<Cast::kSimon, 1001>();
+constexpr const char16_t* kSimonFallen = PathByCode<Cast::kSimon, 1501>();
+constexpr const char16_t* kRaoulStands = PathByCode<Cast::kRaoul, 20>();
+constexpr const char16_t* kRaoulSpeaks = PathByCode<Cast::kRaoul, 21>();
+constexpr const char16_t* kRaoulWaits = PathByCode<Cast::kRaoul, 30>();
+constexpr const char16_t* kRaoulDying = PathByCode<Cast::kRaoul, 501>();
+constexpr const char16_t* kBishopSpeaks = PathByCode<Cast::kCelestin, 31>();
+constexpr const char16_t* kMaidTells = PathByCode<Cast::kMaid, 31>();
+constexpr const char16_t* kMaidCalls = PathByCode<Cast::kMaid, 231>();
+constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
+constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 20>();
+constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 241>();
+constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 40>();
+constexpr const char16_t* kFamiliarFace = PathByCode<Cast::kFamiliar, 1>();
+constexpr const char16_t* kGarmFace = PathByCode<Cast::kGarm, 1>();
+constexpr const char16_t* kLadyFace = PathByCode<Cast::kElise, 1>();
 
-constexpr int kHolySword = 452;
-constexpr int kStoryActive22 = 14;
-constexpr int kSwordHolder = 838;
-constexpr int kBloodFight28 = 786;
-constexpr int kProgress28 = 34;
-constexpr int kExit22 = 115;
-constexpr int kExit3 = 123;
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
 template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4153, Scene, Line>;
@@ -113,41 +100,41 @@ enum class Summons { Journey = 1 };
 
 constexpr auto kScr4153DeathmatchSummons = Steps(
     Music(0, kMus<"13">), ClearScreen(), HideTextWindow(),
-    IfVar(kStoryActive22, Cmp::Ne, 1, Summons::Journey),
+    IfVar(VarStoryActive22, Cmp::Ne, 1, Summons::Journey),
     ClearScreen(), Sound(nullptr), Backdrop(kCaption), TextWindow(),
-    Page(kNarration, u"王城　摂政の執務室"),
+    Speaks<Cast::kNarration>(u"王城　摂政の執務室"),
     Backdrop(kBlack), Wait(20, 20), Backdrop(kRegentRoom), Wait(30, 30),
     Figure1(kRegentSpeaks), Figure2(kMaidStands), TextWindow(),
-    Page(kRegent, u"……黒い薔薇は、送り返した。"),
+    Speaks<Cast::kRegent>(u"……黒い薔薇は、送り返した。"),
     Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    Page(kMaid, u"では、シモン様は今宵……。"),
+    Speaks<Cast::kMaid>(u"では、シモン様は今宵……。"),
     Figure1(kRegentSpeaks), Figure2(kMaidStands),
-    Page(kRegent, u"うむ。あの男の戦いが始まる。", u"私どもには、待つことしかできぬ。"),
+    Speaks<Cast::kRegent>(u"うむ。あの男の戦いが始まる。", u"私どもには、待つことしかできぬ。"),
     Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    Page(kMaid, u"姫様には、何とお伝えすれば……。"),
+    Speaks<Cast::kMaid>(u"姫様には、何とお伝えすれば……。"),
     Figure1(kRegentSpeaks), Figure2(kMaidStands),
-    Page(kRegent, u"侍女殿は、姫様のおそばに。", u"今宵は、片時もお離れするな。"),
-    Page(kRegent, u"……無事に戻れ、シモン殿。"),
+    Speaks<Cast::kRegent>(u"侍女殿は、姫様のおそばに。", u"今宵は、片時もお離れするな。"),
+    Speaks<Cast::kRegent>(u"……無事に戻れ、シモン殿。"),
     FadeOutScene(),
     Label(Summons::Journey),
     Backdrop(kForestRoad), Wait(30, 30), Figure2(kSimonSays), Transition(0), Pause(10),
     Sound(kSnd<"025">), TextWindow(),
-    VoicePage(kSimon, S<11, 1>, u"……来たか。父の使いが。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<11, 1> }, u"……来たか。父の使いが。"),
     Face(kFamiliarFace), Figure2(kSimonListens),
-    Page(kFamiliar, u"ご子息、お迎えに参った。", u"森の奥の門まで、我が案内いたそう。"),
+    Speaks<Cast::kFamiliar>(u"ご子息、お迎えに参った。", u"森の奥の門まで、我が案内いたそう。"),
     Sound(nullptr), Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<11, 2>, u"案内など要らん。", u"……だが、道は譲ってもらおう。"));
+    Speaks<Cast::kSimon>(VoiceLine { S<11, 2> }, u"案内など要らん。", u"……だが、道は譲ってもらおう。"));
 
 constexpr auto kScr4153DeathmatchForest = Steps(
     HideTextWindow(), Backdrop(kForest), Wait(20, 20), TextWindow());
 
 constexpr auto kScr4153DeathmatchGate = Steps(
     Figure2(kSimonListens), Face(kFamiliarFace),
-    Page(kFamiliar, u"これなるが、主の城へ通じる門。", u"人の身では、くぐること能わぬ。"),
+    Speaks<Cast::kFamiliar>(u"これなるが、主の城へ通じる門。", u"人の身では、くぐること能わぬ。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<22, 1>, u"俺は人ではないと、", u"言いたいのだろう。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<22, 1> }, u"俺は人ではないと、", u"言いたいのだろう。"),
     Face(kFamiliarFace), Figure2(kSimonListens),
-    Page(kFamiliar, u"然り。さあ、行かれよ。", u"主がお待ちかねだ。"));
+    Speaks<Cast::kFamiliar>(u"然り。さあ、行かれよ。", u"主がお待ちかねだ。"));
 
 constexpr auto kScr4153DeathmatchPassage = Steps(
     Music(0, nullptr), Sound(kSnd<"031">), ClearScreen(), Backdrop(kBlack), Wait(30, 30, kTrs<"5">), Pause(30),
@@ -160,7 +147,7 @@ constexpr auto kScr4153DeathmatchPassage = Steps(
 
 constexpr auto kScr4153DeathmatchIllusion = Steps(
     Sound(kSnd<"026">), Figure2(kSimonSays), Wait(10, 20), Pause(20),
-    VoicePage(kSimon, S<23, 1>, u"……故郷の館か。", u"くだらん幻だ。俺の目はごまかせん。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<23, 1> }, u"……故郷の館か。", u"くだらん幻だ。俺の目はごまかせん。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Pause(30));
 
 constexpr auto kScr4153DeathmatchCorridors = Steps(
@@ -182,40 +169,40 @@ constexpr auto kScr4153DeathmatchHalls = Steps(
 constexpr auto kWerewolfMeets = Steps(
     Backdrop(kWolfHall), Wait(20, 20, kTrs<"6">), TextWindow(),
     Figure2(kSimonSays),
-    VoicePage(kSimon, S<24, 1>, u"出てこい。いるのはわかっている。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 1> }, u"出てこい。いるのはわかっている。"),
     Figure2(kSimonListens), Sound(kSnd<"043">), Face(kGarmFace),
-    Page(kGarm, u"よく来たな、半端者。"),
+    Speaks<Cast::kGarm>(u"よく来たな、半端者。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<24, 2>, u"ガルムか。", u"城で受けた借りを、返しに来た。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 2> }, u"ガルムか。", u"城で受けた借りを、返しに来た。"),
     Figure2(kSimonListens), Face(kGarmFace),
-    Page(kGarm, u"借り、だと？"),
-    Page(kGarm, u"ラウル様は、お前を通せと仰せだ。", u"だが、俺は主ほど気が長くない。"),
+    Speaks<Cast::kGarm>(u"借り、だと？"),
+    Speaks<Cast::kGarm>(u"ラウル様は、お前を通せと仰せだ。", u"だが、俺は主ほど気が長くない。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<24, 3>, u"ならば、力ずくで通るまでだ。"),
-    VoicePage(kSimon, S<24, 4>, u"そこをどけ。"),
-    VoicePage(kSimon, S<24, 5>, u"父に会わねばならん。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 3> }, u"ならば、力ずくで通るまでだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 4> }, u"そこをどけ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 5> }, u"父に会わねばならん。"),
     Figure2(kSimonListens), Music(30, nullptr), Face(kGarmFace),
-    Page(kGarm, u"くくく……いい目をするようになった。"),
-    Page(kGarm, u"だが、ここから先へは行かせん。"),
+    Speaks<Cast::kGarm>(u"くくく……いい目をするようになった。"),
+    Speaks<Cast::kGarm>(u"だが、ここから先へは行かせん。"),
     Music(0, kMus<"05">),
-    Page(kGarm, u"貴様の喉笛、噛み裂いてくれる！"));
+    Speaks<Cast::kGarm>(u"貴様の喉笛、噛み裂いてくれる！"));
 
 constexpr auto kSwordWins = Steps(
     Face(nullptr), Sound(kSnd<"027">), Figure2(kSimonSays),
-    VoicePage(kSimon, S<24, 6>, u"この剣を見ろ、ガルム。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 6> }, u"この剣を見ろ、ガルム。"),
     Figure2(kSimonListens), Face(kGarmFace),
-    Say(kGarm, u"そ、その光は……騎士王の剣！？"), Overlay(kBac<"hb000402">), ShowPage(),
+    Say(Cast::kGarm.plate, u"そ、その光は……騎士王の剣！？"), Overlay(kBac<"hb000402">), ShowPage(),
     Face(nullptr), Figure2(kSimonHurt),
-    VoiceSay(kSimon, S<24, 7>, u"手が焼けようと、構わん……！"), Sound(kSnd<"022">), ShowPage(),
+    VoiceSay(Cast::kSimon.plate, S<24, 7>, u"手が焼けようと、構わん……！"), Sound(kSnd<"022">), ShowPage(),
     ClearScreen(), Backdrop(kBlack),
     Flash(kBac<"hb020001">, kSnd<"006">, 20), Flash(kBac<"hb020002">, kSnd<"007">, 20),
     Flash(kBac<"hb040003">, kSnd<"015">, 20),
     TextWindow(), Face(kGarmFace), Figure2(kSimonListens),
-    Say(kGarm, u"ぐあああっ……！"), FlashPageEnd(kBac<"hb000403">, kSnd<"028">),
+    Say(Cast::kGarm.plate, u"ぐあああっ……！"), FlashPageEnd(kBac<"hb000403">, kSnd<"028">),
     Music(10, nullptr), HideTextWindow(), Sound(kSnd<"020">), Wait(20, 20), Pause(20),
     Backdrop(kWolfHall), Sound(kSnd<"031">), Figure2(kSimonSays), Wait(30, 30),
     TextWindow(),
-    VoicePage(kSimon, S<24, 8>, u"……先へ進もう。"));
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 8> }, u"……先へ進もう。"));
 
 constexpr auto kNoSwordFlashes = Steps(
     ClearScreen(), Backdrop(kBlack),
@@ -224,28 +211,28 @@ constexpr auto kNoSwordFlashes = Steps(
 
 constexpr auto kHardWin = Steps(
     Face(kGarmFace), TextWindow(),
-    Say(kGarm, u"がはっ……！"), FlashPageEnd(kBac<"hb000203">, kSnd<"015">),
-    Page(kGarm, u"馬鹿な……半端者の剣に、この俺が……。"),
+    Say(Cast::kGarm.plate, u"がはっ……！"), FlashPageEnd(kBac<"hb000203">, kSnd<"015">),
+    Speaks<Cast::kGarm>(u"馬鹿な……半端者の剣に、この俺が……。"),
     Sound(kSnd<"070">),
-    Page(kGarm, u"ラウル様……お許しを……。"),
+    Speaks<Cast::kGarm>(u"ラウル様……お許しを……。"),
     HideTextWindow(), Music(10, nullptr), Sound(kSnd<"020">), Wait(20, 20),
     Backdrop(kWolfHall), Sound(kSnd<"031">), Figure2(kSimonHurt), Wait(30, 30),
     TextWindow(),
-    VoicePage(kSimon, S<24, 9>, u"はぁ……はぁ……。", u"鍛えた腕に、救われたな。"));
+    Speaks<Cast::kSimon>(VoiceLine { S<24, 9> }, u"はぁ……はぁ……。", u"鍛えた腕に、救われたな。"));
 
 constexpr auto kSimonFalls = Steps(
     Face(kGarmFace), Figure2(kSimonListens), TextWindow(), Sound(kSnd<"044">),
-    Page(kGarm, u"遅い、遅いぞ！"),
+    Speaks<Cast::kGarm>(u"遅い、遅いぞ！"),
     Sound(kSnd<"015">), Figure2(kSimonHurt),
-    VoiceSay(kSimon, S<24, 10>, u"ぐっ……！　姫君……。"), Overlay(kBac<"hb050003">), ShowPage(),
+    VoiceSay(Cast::kSimon.plate, S<24, 10>, u"ぐっ……！　姫君……。"), Overlay(kBac<"hb050003">), ShowPage(),
     Figure2(kSimonListens),
-    Page(kGarm, u"終わりだ、半端者。"),
+    Speaks<Cast::kGarm>(u"終わりだ、半端者。"),
     Music(10, nullptr), Sound(kSnd<"007">), ClearScreen(), Backdrop(kRed), Wait(10, 10, kTrs<"8">),
     Sound(kSnd<"020">), FadeOutScene(),
     Backdrop(kWolfHall), Wait(20, 20, kTrs<"6">),
     TextWindow(), Face(kGarmFace),
-    Page(kGarm, u"……人の命とは、かくも脆いものか。"),
-    SetTrace(kSceneChoice, 1), SetCondition(22, 2), SetVar(kExit22, 1));
+    Speaks<Cast::kGarm>(u"……人の命とは、かくも脆いものか。"),
+    SetTrace(kSceneChoice, 1), SetCondition(22, 2), SetVar(VarExit22, 1));
 // clang-format on
 
 // The werewolf fight: the knight-king's sword (always in a replay) wins;
@@ -257,7 +244,7 @@ int Werewolf(CGTavScr& s)
     constexpr int kProwessToWin = 3000;
     if (!RunSteps(s, kWerewolfMeets, kName))
         return 0;
-    const int sword = s.ReplayMode() != 0 ? 1 : s.Drama->GetVariable(kHolySword);
+    const int sword = s.ReplayMode() != 0 ? 1 : s.Drama->GetVariable(VarWayOfSorrowsSword);
     if (sword == 1)
         return RunSteps(s, kSwordWins, kName);
     if (!RunSteps(s, kNoSwordFlashes, kName))
@@ -274,54 +261,54 @@ int Werewolf(CGTavScr& s)
 
 constexpr auto kScr4153DeathmatchLadyInWaiting = Steps(
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"……お待ちください、シモン様。"),
+    Speaks<Cast::kElise>(u"……お待ちください、シモン様。"),
     Sound(nullptr), Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<25, 2>, u"お前か。そこをどけ。"),
-    VoicePage(kSimon, S<25, 3>, u"お前に用はない。"),
-    VoicePage(kSimon, S<25, 4>, u"俺は、父に会いに来たのだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 2> }, u"お前か。そこをどけ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 3> }, u"お前に用はない。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 4> }, u"俺は、父に会いに来たのだ。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"旦那様を、討たれるおつもりですか。"),
+    Speaks<Cast::kElise>(u"旦那様を、討たれるおつもりですか。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<25, 5>, u"そうだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 5> }, u"そうだ。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"わたくしは、旦那様に救われた身。", u"この城のほかに、生きる場所はございません。"),
-    Page(kLadyInWaiting, u"旦那様がいなくなれば、", u"わたくしも生きてはゆけませぬ。"),
+    Speaks<Cast::kElise>(u"わたくしは、旦那様に救われた身。", u"この城のほかに、生きる場所はございません。"),
+    Speaks<Cast::kElise>(u"旦那様がいなくなれば、", u"わたくしも生きてはゆけませぬ。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<25, 6>, u"……血を捧げ、心まで縛られてか。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 6> }, u"……血を捧げ、心まで縛られてか。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"縛られてなどおりません。", u"わたくしは、望んで旦那様のお側におります。"),
-    Page(kLadyInWaiting, u"あなた様のお母上も、", u"きっとそうでございました。"),
+    Speaks<Cast::kElise>(u"縛られてなどおりません。", u"わたくしは、望んで旦那様のお側におります。"),
+    Speaks<Cast::kElise>(u"あなた様のお母上も、", u"きっとそうでございました。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<25, 7>, u"母のことを、知ったふうに言うな。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 7> }, u"母のことを、知ったふうに言うな。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"どうか、お引き返しくださいませ。"),
-    Page(kLadyInWaiting, u"親子で殺し合うなど、", u"あまりに悲しゅうございます。"),
+    Speaks<Cast::kElise>(u"どうか、お引き返しくださいませ。"),
+    Speaks<Cast::kElise>(u"親子で殺し合うなど、", u"あまりに悲しゅうございます。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<25, 8>, u"……引き返しはせん。"),
-    VoicePage(kSimon, S<25, 9>, u"だが、お前を斬りもせん。", u"どこへなりと、好きに生きろ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 8> }, u"……引き返しはせん。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 9> }, u"だが、お前を斬りもせん。", u"どこへなりと、好きに生きろ。"),
     Figure2(kSimonListens), Face(kLadyFace),
-    Page(kLadyInWaiting, u"……旦那様は、この先の野にてお待ちです。"),
+    Speaks<Cast::kElise>(u"……旦那様は、この先の野にてお待ちです。"),
     Face(nullptr), Figure2(kSimonSays),
-    VoicePage(kSimon, S<25, 10>, u"礼を言う。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 10> }, u"礼を言う。"),
     HideTextWindow(), Sound(kSnd<"012">), Wait(20, 20),
     Music(0, kMus<"13">), ClearScreen(), Backdrop(kPlain), Wait(30, 30, kTrs<"5">),
     TextWindow(), Figure2(kSimonSays), Figure1(kRaoulStands),
-    VoicePage(kSimon, S<25, 11>, u"……ラウル。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 11> }, u"……ラウル。"),
     Figure2(kSimonListens), Figure1(kRaoulSpeaks),
-    VoicePage(kRaoul, F<25, 1>, u"来たか、シモン。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<25, 1> }, u"来たか、シモン。"),
     Figure1(kRaoulStands), Figure2(kSimonSays),
-    VoicePage(kSimon, S<25, 12>, u"約束どおり、薔薇は送り返した。", u"決着をつけに来たぞ。"));
+    Speaks<Cast::kSimon>(VoiceLine { S<25, 12> }, u"約束どおり、薔薇は送り返した。", u"決着をつけに来たぞ。"));
 
 // Unit 3 speaks (R) and Simon answers (K) with their figures turning.
 constexpr auto RaoulSays(const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
 {
     return Steps(Figure2(kSimonListens), Figure1(kRaoulSpeaks),
-        line2 ? VoicePage(kRaoul, voice, line1, line2) : VoicePage(kRaoul, voice, line1));
+        line2 ? Speaks<Cast::kRaoul>(VoiceLine { voice }, line1, line2) : Speaks<Cast::kRaoul>(VoiceLine { voice }, line1));
 }
 constexpr auto SimonSays(const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
 {
     return Steps(Figure1(kRaoulStands), Figure2(kSimonSays),
-        line2 ? VoicePage(kSimon, voice, line1, line2) : VoicePage(kSimon, voice, line1));
+        line2 ? Speaks<Cast::kSimon>(VoiceLine { voice }, line1, line2) : Speaks<Cast::kSimon>(VoiceLine { voice }, line1));
 }
 
 constexpr auto kScr4153DeathmatchFather = Steps(
@@ -392,68 +379,68 @@ constexpr auto kScr4153DeathmatchDefeat = Steps(
     RaoulSays(F<27, 6>, u"ならば、これで終わりにしてやろう。"),
     Overlay(kBac<"hb000101">), Sound(kSnd<"074">), Wait(0, 10), Pause(20),
     Figure2(kSimonHurt),
-    VoicePage(kSimon, S<27, 4>, u"ぐあああっ……！"),
+    Speaks<Cast::kSimon>(VoiceLine { S<27, 4> }, u"ぐあああっ……！"),
     HideTextWindow(), ClearLayer(Layer::Figure2), Sound(kSnd<"020">), Wait(20, 20),
     TextWindow(), Figure1(kRaoulSpeaks),
-    VoicePage(kRaoul, F<27, 7>, u"……他愛もない。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<27, 7> }, u"……他愛もない。"),
     Overlay(kBac<"hb000001">), Sound(kSnd<"029">), Wait(10, 20),
     Overlay(kBac<"hb000203">), Wait(10, 20),
     Face(kSimonFallen),
-    VoicePage(kSimon, S<27, 5>, u"姫君……すまん……。"),
-    VoicePage(kSimon, S<27, 6>, u"約束を、守れそうにない……。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<27, 5> }, u"姫君……すまん……。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<27, 6> }, u"約束を、守れそうにない……。"),
     Face(nullptr),
-    VoicePage(kRaoul, F<27, 8>, u"最期まで、あの王女か。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<27, 8> }, u"最期まで、あの王女か。"),
     Face(kSimonFallen),
-    VoicePage(kSimon, S<27, 7>, u"騎士王よ……。", u"もし、この声が届くなら……。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<27, 7> }, u"騎士王よ……。", u"もし、この声が届くなら……。"),
     Face(nullptr), Overlay(kBac<"hb000101">), Sound(kSnd<"074">),
-    VoicePage(kRaoul, F<27, 9>, u"さらばだ、出来損ない。"));
+    Speaks<Cast::kRaoul>(VoiceLine { F<27, 9> }, u"さらばだ、出来損ない。"));
 
 constexpr auto kScr4153DeathmatchPrayer = Steps(
     FadeOutScene(), Figure1(kRaoulWaits), Face(kSimonFace),
-    VoicePage(kSimon, S<28, 1>, u"……姫君……。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<28, 1> }, u"……姫君……。"),
     ClearScreen(), Wait(30, 30), Music(0, nullptr), ClearScreen(), HideTextWindow(),
     Backdrop(kRoom), Face(kPrincessFace), Wait(10, 10),
     TextWindow(), Figure1(kMaidTells),
-    VoicePage(kMaid, M<28, 1>, u"姫様、今宵はもうお休みになって……。"),
-    Page(kPrincess, u"……今、シモンに呼ばれた気がしたの。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<28, 1> }, u"姫様、今宵はもうお休みになって……。"),
+    Speaks<Cast::kPrincess>(u"……今、シモンに呼ばれた気がしたの。"),
     Face(nullptr), Sound(kSnd<"020">), Wait(30, 30, kTrs<"8">),
     Figure1(kMaidCalls),
-    VoicePage(kMaid, M<28, 2>, u"姫様？　姫様、どうなさいました！？"),
+    Speaks<Cast::kMaid>(VoiceLine { M<28, 2> }, u"姫様？　姫様、どうなさいました！？"),
     Sound(kSnd<"064">), FadeOutSceneAlt(),
     Backdrop(kSpiritHall), Wait(30, 30, kTrs<"2">),
     TextWindow(), Music(0, kMus<"01">),
-    Page(kKnightKing, u"我が血を継ぐ娘よ。"),
-    Page(kKnightKing, u"汝の騎士が、いま闇の王に斃れんとしておる。"),
-    Page(kKnightKing, u"汝、王として、我と汝を結ぶ絆に", u"呼びかける覚悟はあるか。"),
-    Page(kKnightKing, u"ならば、その名を呼べ。", u"我が力、汝の騎士に貸し与えん。"),
+    Speaks<Cast::kKnightKingSpirit>(u"我が血を継ぐ娘よ。"),
+    Speaks<Cast::kKnightKingSpirit>(u"汝の騎士が、いま闇の王に斃れんとしておる。"),
+    Speaks<Cast::kKnightKingSpirit>(u"汝、王として、我と汝を結ぶ絆に", u"呼びかける覚悟はあるか。"),
+    Speaks<Cast::kKnightKingSpirit>(u"ならば、その名を呼べ。", u"我が力、汝の騎士に貸し与えん。"),
     Sound(kSnd<"059">), FadeOutScene(),
     TextWindow(), Overlay(kBac<"hb000001">),
-    Page(kNarration, u"王女は、騎士の名を呼んだ。", u"――シモン、と。"),
+    Speaks<Cast::kNarration>(u"王女は、騎士の名を呼んだ。", u"――シモン、と。"),
     Music(0, nullptr), Backdrop(kPlain), HideTextWindow(), Wait(10, 10),
     TextWindow(), Overlay(kBac<"hb000001">), Wait(10, 10),
     Figure2(kSimonSpeaks), Figure1(kRaoulStands),
-    VoicePage(kSimon, S<28, 2>, u"……聞こえた。姫君の声が。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<28, 2> }, u"……聞こえた。姫君の声が。"),
     Overlay(kBac<"hb000001">), Sound(kSnd<"029">), Wait(10, 20),
     Figure1(kRaoulSpeaks),
-    VoicePage(kRaoul, F<28, 1>, u"何だ、この光は……！"),
-    VoicePage(kRaoul, F<28, 2>, u"騎士王……！　二百年を経て、", u"まだ私の前に立ちはだかるか！"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<28, 1> }, u"何だ、この光は……！"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<28, 2> }, u"騎士王……！　二百年を経て、", u"まだ私の前に立ちはだかるか！"),
     HideTextWindow(), ClearScreen(), Transition(0),
     Sound(kSnd<"028">), Backdrop(kBladePicture), Transition(0), Pause(20),
     Backdrop(kPlain), Figure2(kSimonStands), Figure1(kRaoulSpeaks), Transition(0), Pause(10),
     TextWindow(),
-    VoicePage(kRaoul, F<28, 3>, u"ぐ……おおおおっ！"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<28, 3> }, u"ぐ……おおおおっ！"),
     Face(nullptr), Figure1(kRaoulStands), Figure2(kSimonFirm),
-    VoicePage(kSimon, S<28, 3>, u"これで終わりだ、ラウル！"),
+    Speaks<Cast::kSimon>(VoiceLine { S<28, 3> }, u"これで終わりだ、ラウル！"),
     ClearScreen(), Backdrop(kRed), Sound(kSnd<"030">), Transition(0), Pause(30));
 
 constexpr auto kScr4153DeathmatchHolySword = Steps(
     Sound(kSnd<"027">), Overlay(kBac<"hb000401">), Wait(0, 10),
     Figure1(kRaoulStands), Figure2(kSimonFirm), TextWindow(),
-    VoiceSay(kSimon, S<29, 1>, u"騎士王の剣よ、力を貸せ！"), FlashPageEnd(kBac<"hb020003">, kSnd<"006">),
+    VoiceSay(Cast::kSimon.plate, S<29, 1>, u"騎士王の剣よ、力を貸せ！"), FlashPageEnd(kBac<"hb020003">, kSnd<"006">),
     RaoulSays(F<29, 1>, u"その剣……！　なぜお前が持っておる！"),
     RaoulSays(F<29, 2>, u"だが、雷は防げまい！"),
     Figure1(kRaoulStands), Figure2(kSimonFirm), Sound(kSnd<"022">),
-    VoicePage(kSimon, S<29, 2>, u"剣が、雷を弾く……！"),
+    Speaks<Cast::kSimon>(VoiceLine { S<29, 2> }, u"剣が、雷を弾く……！"),
     RaoulSays(F<29, 3>, u"馬鹿な……！"),
     Overlay(kBac<"hb000101">), Transition(0), Sound(kSnd<"074">), Pause(20),
     SimonSays(S<29, 3>, u"手が焼けようと、この剣は離さん！"),
@@ -465,61 +452,61 @@ constexpr auto kScr4153DeathmatchHolySword = Steps(
     Overlay(kBac<"hb000401">), Sound(kSnd<"028">), Wait(0, 10),
     RaoulSays(F<29, 5>, u"人の子の分際で……！"),
     Figure1(kRaoulStands), Figure2(kSimonFirm), Sound(kSnd<"022">),
-    VoicePage(kSimon, S<29, 4>, u"母の分も、受け取れ！"),
-    VoicePage(kSimon, S<29, 5>, u"おおおおっ！"),
+    Speaks<Cast::kSimon>(VoiceLine { S<29, 4> }, u"母の分も、受け取れ！"),
+    Speaks<Cast::kSimon>(VoiceLine { S<29, 5> }, u"おおおおっ！"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
     Overlay(kBac<"hb000403">), Sound(kSnd<"028">), Wait(0, 20), Pause(10),
     Sound(kSnd<"039">), Pause(30),
     Figure1(kRaoulSpeaks),
-    VoicePage(kRaoul, F<29, 6>, u"が……はっ……。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<29, 6> }, u"が……はっ……。"),
     ClearLayer(Layer::Figure1), Figure2(kSimonSays),
-    VoicePage(kSimon, S<29, 6>, u"……終わりだ、父上。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<29, 6> }, u"……終わりだ、父上。"),
     ClearLayer(Layer::Figure2), Overlay(kBac<"hb040003">), Sound(kSnd<"015">), Wait(0, 10));
 
 constexpr auto kScr4153DeathmatchFatherFalls = Steps(
     ShowPage(),
     Backdrop(kPlainStruck), Wait(30, 30),
     Figure1(kRaoulSpeaks), Figure2(kSimonListens), TextWindow(), Sound(kSnd<"063">),
-    VoicePage(kRaoul, F<61, 1>, u"……傷が、塞がらぬ。"),
-    VoicePage(kRaoul, F<61, 2>, u"騎士王の力か……。", u"二百年前と、同じだな。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<61, 1> }, u"……傷が、塞がらぬ。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<61, 2> }, u"騎士王の力か……。", u"二百年前と、同じだな。"),
     Figure1(kRaoulStands), Figure2(kSimonSays),
-    VoicePage(kSimon, S<61, 1>, u"……父上。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<61, 1> }, u"……父上。"),
     Figure2(kSimonListens), Figure1(kRaoulSpeaks),
-    VoicePage(kRaoul, F<61, 3>, u"くく……父と、呼ぶか。", u"最後の最後に。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<61, 3> }, u"くく……父と、呼ぶか。", u"最後の最後に。"),
     Figure1(kRaoulStands), Figure2(kSimonSays),
-    VoicePage(kSimon, S<61, 2>, u"あなたは、母を愛していたのか。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<61, 2> }, u"あなたは、母を愛していたのか。"),
     ClearLayer(Layer::Figure2), Figure1(kRaoulSpeaks),
-    VoicePage(kRaoul, F<61, 4>, u"……さあな。", u"もう、思い出せぬ。"),
-    VoicePage(kRaoul, F<61, 5>, u"くくく……はははは……！"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<61, 4> }, u"……さあな。", u"もう、思い出せぬ。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<61, 5> }, u"くくく……はははは……！"),
     HideTextWindow(), ClearLayer(Layer::Figure1), Sound(kSnd<"020">), Wait(30, 30),
     TextWindow(), Figure2(kSimonSays),
-    VoicePage(kSimon, S<61, 3>, u"……さらばだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<61, 3> }, u"……さらばだ。"),
     Figure2(kSimonListens));
 
 constexpr auto kScr4153DeathmatchAfter = Steps(
     TextWindow(), Face(kRaoulDying),
-    VoicePage(kRaoul, F<60, 1>, u"……王女に、伝えよ。", u"お前の騎士は、私より強かった、と。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<60, 1> }, u"……王女に、伝えよ。", u"お前の騎士は、私より強かった、と。"),
     Sound(kSnd<"024">), Overlay(kBac<"hb000102">), HideTextWindow(), Wait(0, 30),
     ClearScreen(), Backdrop(kWhite), Wait(30, 30),
     Music(0, kMus<"04">), ClearScreen(), HideTextWindow(), Backdrop(kPlainAfter), Wait(20, 30),
     TextWindow(), Figure2(kSimonSays),
-    VoicePage(kSimon, S<60, 1>, u"……母上。", u"終わりました。"));
+    Speaks<Cast::kSimon>(VoiceLine { S<60, 1> }, u"……母上。", u"終わりました。"));
 
 enum class Back { Replayed = 1 };
 
 constexpr auto kScr4153DeathmatchReturn = Steps(
     Figure2(kSimonSays),
-    VoicePage(kSimon, S<63, 1>, u"門は、まだ開いているな。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<63, 1> }, u"門は、まだ開いているな。"),
     Figure2(kSimonHurt),
-    VoicePage(kSimon, S<63, 2>, u"帰ろう。……姫君に、会いたい。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<63, 2> }, u"帰ろう。……姫君に、会いたい。"),
     IfReplay(Back::Replayed), Return(),
     Label(Back::Replayed), EndScene());
 
 constexpr auto kSeatFalls = Steps(
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"062">), Backdrop(kCaption), Figure1(kBishopSpeaks), Wait(30, 30),
     TextWindow(),
-    Page(kCelestin, u"黒貴族ラウルは斃れ、", u"その領地は主を失いました。"),
-    Page(kCelestin, u"かの地は当面、協会が預かります。", u"民の暮らしは、私どもがお守りしましょう。"),
+    Speaks<Cast::kCelestin>(u"黒貴族ラウルは斃れ、", u"その領地は主を失いました。"),
+    Speaks<Cast::kCelestin>(u"かの地は当面、協会が預かります。", u"民の暮らしは、私どもがお守りしましょう。"),
     EndScene());
 
 constexpr SceneDef kSummons = Scene(u"Scr4153DeathmatchSummons", kScr4153DeathmatchSummons);
@@ -557,7 +544,7 @@ int Victory(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* seat = s.Data->Area(kSeat))
         seat->SetCondition(kHeadFellInDuel);
-    s.Drama->SetVariable(kExit3, 1);
+    s.Drama->SetVariable(VarExit3, 1);
     return RunSteps(s, kSeatFalls, u"Scr4153BloodFightAtTheCastle");
 }
 constexpr SceneDef kVictory = SceneFunction(u"Knight22BloodFightVictory", &Victory);
@@ -588,7 +575,7 @@ constexpr auto kScr4153BloodFightAtTheCastle = Steps(
     Call(kIllusionPiece), Check(), Call(kCorridors), Check(), Call(kWerewolf), Check(),
     Call(kReadTheFall), IfWork(CGTavScr::kResult, Cmp::Eq, 1, Fight::Fell),
     Call(kHalls), Check(), Call(kLady), Check(), Call(kFather), Check(),
-    IfVar(kHolySword, Cmp::Eq, 1, Fight::Sword),
+    IfVar(VarWayOfSorrowsSword, Cmp::Eq, 1, Fight::Sword),
     Call(kDefeat), Check(), Call(kPrayer), Check(), Goto(Fight::FatherFalls),
     Label(Fight::Sword), Call(kHolySwordPiece), Check(),
     Label(Fight::FatherFalls), Call(kFatherFalls), Check(), Call(kAfter), Check(), Call(kReturn), Check(),
@@ -609,10 +596,10 @@ int Scr4153DeathmatchAtTheCastle(CGTavScr& s)
 {
     constexpr int kVincent = 28;
     constexpr int kSeat = 1;
-    s.Drama->SetVariable(kSwordHolder, 0);
-    if (s.Drama->GetVariable(kBloodFight28) == 1 && GetUnitField(s, kVincent, kUnitLife) == 1
+    s.Drama->SetVariable(VarSwordHolder, 0);
+    if (s.Drama->GetVariable(VarBloodFight28) == 1 && GetUnitField(s, kVincent, kUnitLife) == 1
         && GetUnitField(s, kVincent, kUnitLocation) == kSeat && GetUnitField(s, kVincent, kUnitMaster) == 1)
-        s.Drama->SetVariable(kProgress28, 11);
+        s.Drama->SetVariable(VarProgress28, 11);
     return RunScene(s, kBloodFight);
 }
 

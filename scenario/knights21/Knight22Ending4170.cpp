@@ -8,6 +8,7 @@
 // scenes, and at the oath ceremony the living lords attend.
 #include "scenario/cast/Cast.h"
 #include "scenario/knights21/Knights21.h"
+#include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 
@@ -20,25 +21,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kSimon = Cast::kSimon.plate;
-constexpr const char16_t* kRaoul = Cast::kRaoul.plate;
-constexpr const char16_t* kGodefroy = Cast::kGodefroy.plate;
-constexpr const char16_t* kMireille = Cast::kMireille.plate;
-constexpr const char16_t* kCelestin = Cast::kCelestin.plate;
-constexpr const char16_t* kTownMan = Cast::kTownMan.plate;
-constexpr const char16_t* kCustomer = Cast::kCustomer.plate;
-constexpr const char16_t* kDrunk = Cast::kDrunk.plate;
-constexpr const char16_t* kWaitress = Cast::kWaitress.plate;
-constexpr const char16_t* kLady = Cast::kCourtLady.plate;
-constexpr const char16_t* kYoungLady = Cast::kYoungCourtLady.plate;
-constexpr const char16_t* kInnkeeper = Cast::kInnkeeper.plate;
-constexpr const char16_t* kCaptain = Cast::kGuardCaptain.plate;
-constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
-constexpr const char16_t* kVincent = Cast::kVincent.plate;
-constexpr const char16_t* kMathias = Cast::kMathias.plate;
-constexpr const char16_t* kChild = Cast::kChild.plate;
-constexpr const char16_t* kBoy = Cast::kBoy.plate;
-constexpr const char16_t* kCrow = Cast::kCrow.plate;
 
 constexpr const char16_t* kChancellorRoom = kBac<"ha100000">;
 constexpr const char16_t* kTavern = kBac<"ha030000">;
@@ -58,46 +40,43 @@ constexpr const char16_t* kBlack = kBac<"hb000100">;
 constexpr const char16_t* kWhite = kBac<"hb000000">;
 constexpr const char16_t* kShadeFades = kBac<"hb000002">;
 
-constexpr const char16_t* kSimonStandsServing = kCha<"cc011040">;
-constexpr const char16_t* kSimonGrimServing = kCha<"cc011241">;
-constexpr const char16_t* kSimonPainedServing = kCha<"cc011441">;
-constexpr const char16_t* kSimonBites = kCha<"cc010011">;
-constexpr const char16_t* kSimonListens = kCha<"cc010030">;
-constexpr const char16_t* kSimonSays = kCha<"cc010031">;
-constexpr const char16_t* kSimonSpeaks = kCha<"cc010041">;
-constexpr const char16_t* kSimonSmiles = kCha<"cc010131">;
-constexpr const char16_t* kSimonAche = kCha<"cc010231">;
-constexpr const char16_t* kSimonTorn = kCha<"cc010431">;
-constexpr const char16_t* kRaoulStands = kCha<"ca050021">;
-constexpr const char16_t* kRaoulShade = kCha<"ca050031">;
-constexpr const char16_t* kRaoulFace = kCha<"ca050001">;
-constexpr const char16_t* kGodefroyStands = kCha<"ca030030">;
-constexpr const char16_t* kGodefroySpeaks = kCha<"ca030031">;
-constexpr const char16_t* kMaidStands = kCha<"ca010020">;
-constexpr const char16_t* kMaidSpeaks = kCha<"ca010021">;
-constexpr const char16_t* kMaidListens = kCha<"ca010030">;
-constexpr const char16_t* kMaidTells = kCha<"ca010031">;
-constexpr const char16_t* kMaidBright = kCha<"ca010121">;
-constexpr const char16_t* kMaidTeases = kCha<"ca010131">;
-constexpr const char16_t* kMaidSad = kCha<"ca010431">;
-constexpr const char16_t* kRegentStands = kCha<"ca020020">;
-constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-constexpr const char16_t* kMireilleFace = kCha<"ce210001">;
-constexpr const char16_t* kTownManFace = kCha<"ce360001">;
-constexpr const char16_t* kCustomerFace = kCha<"ce030001">;
-constexpr const char16_t* kDrunkFace = kCha<"ce370001">;
-constexpr const char16_t* kWaitressFace = kCha<"ce430001">;
-constexpr const char16_t* kLadyFace = kCha<"ce070001">;
-constexpr const char16_t* kYoungLadyFace = kCha<"ce080001">;
-constexpr const char16_t* kInnkeeperFace = kCha<"ce440001">;
-constexpr const char16_t* kCaptainFace = kCha<"ce030001">;
+constexpr const char16_t* kSimonStandsServing = PathByCode<Cast::kSimon, 1040>();
+constexpr const char16_t* kSimonGrimServing = PathByCode<Cast::kSimon, 1241>();
+constexpr const char16_t* kSimonPainedServing = PathByCode<Cast::kSimon, 1441>();
+constexpr const char16_t* kSimonBites = PathByCode<Cast::kSimon, 11>();
+constexpr const char16_t* kSimonListens = PathByCode<Cast::kSimon, 30>();
+constexpr const char16_t* kSimonSays = PathByCode<Cast::kSimon, 31>();
+constexpr const char16_t* kSimonSpeaks = PathByCode<Cast::kSimon, 41>();
+constexpr const char16_t* kSimonSmiles = PathByCode<Cast::kSimon, 131>();
+constexpr const char16_t* kSimonAche = PathByCode<Cast::kSimon, 231>();
+constexpr const char16_t* kSimonTorn = PathByCode<Cast::kSimon, 431>();
+constexpr const char16_t* kRaoulStands = PathByCode<Cast::kRaoul, 21>();
+constexpr const char16_t* kRaoulShade = PathByCode<Cast::kRaoul, 31>();
+constexpr const char16_t* kRaoulFace = PathByCode<Cast::kRaoul, 1>();
+constexpr const char16_t* kGodefroyStands = PathByCode<Cast::kGodefroy, 30>();
+constexpr const char16_t* kGodefroySpeaks = PathByCode<Cast::kGodefroy, 31>();
+constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 20>();
+constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
+constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 30>();
+constexpr const char16_t* kMaidTells = PathByCode<Cast::kMaid, 31>();
+constexpr const char16_t* kMaidBright = PathByCode<Cast::kMaid, 121>();
+constexpr const char16_t* kMaidTeases = PathByCode<Cast::kMaid, 131>();
+constexpr const char16_t* kMaidSad = PathByCode<Cast::kMaid, 431>();
+constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 20>();
+constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
+constexpr const char16_t* kMireilleFace = PathByCode<Cast::kMireille, 1>();
+constexpr const char16_t* kTownManFace = PathByCode<Cast::kTownMan, 1>();
+constexpr const char16_t* kCustomerFace = PathByCode<Cast::kCustomer, 1>();
+constexpr const char16_t* kDrunkFace = PathByCode<Cast::kDrunk, 1>();
+constexpr const char16_t* kWaitressFace = PathByCode<Cast::kWaitress, 1>();
+constexpr const char16_t* kLadyFace = PathByCode<Cast::kCourtLady, 1>();
+constexpr const char16_t* kYoungLadyFace = PathByCode<Cast::kYoungCourtLady, 1>();
+constexpr const char16_t* kInnkeeperFace = PathByCode<Cast::kInnkeeper, 1>();
+constexpr const char16_t* kCaptainFace = PathByCode<Cast::kCustomer, 1>();
 constexpr const char16_t* kChildFace = kCha<"ce240001">;
-constexpr const char16_t* kBoyFace = kCha<"ce230001">;
+constexpr const char16_t* kBoyFace = PathByCode<Cast::kChild, 1>();
 constexpr const char16_t* kCrowFace = kCha<"ce620001">;
 
-constexpr int kOldFlame7 = 664;
-constexpr int kExit22 = 115;
-constexpr int kEndingItem = 768;
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
 template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4170, Scene, Line>;
@@ -118,77 +97,77 @@ enum class Rumour { Escaped = 1, Asked, Plan };
 constexpr auto kScr4170EndingLeadInCourt = Steps(
     Music(0, kMus<"14">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kChancellorRoom), Figure1(kGodefroySpeaks), Wait(30, 30), TextWindow(),
-    VoicePage(kGodefroy, G<1>, u"剣誓の儀まで、あと二週間か。"),
-    VoicePage(kGodefroy, G<2>, u"諸侯の多くは、あの小娘に", u"剣を捧げるつもりでおる。"),
-    VoicePage(kGodefroy, G<3>, u"黒貴族を討った騎士の人気が、", u"よほど効いたとみえる。"),
-    VoicePage(kGodefroy, G<4>, u"……だが、英雄の化けの皮を剥げば", u"どうなるかな。"),
-    VoicePage(kGodefroy, G<5>, u"入れ。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<1> }, u"剣誓の儀まで、あと二週間か。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<2> }, u"諸侯の多くは、あの小娘に", u"剣を捧げるつもりでおる。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<3> }, u"黒貴族を討った騎士の人気が、", u"よほど効いたとみえる。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<4> }, u"……だが、英雄の化けの皮を剥げば", u"どうなるかな。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<5> }, u"入れ。"),
     Figure1(kGodefroyStands), Face(kMireilleFace),
-    Page(kMireille, u"お呼びでございますか、宰相閣下。"),
-    IfVar(kOldFlame7, Cmp::Eq, 1, Rumour::Escaped),
+    Speaks<Cast::kMireille>(u"お呼びでございますか、宰相閣下。"),
+    IfVar(VarOldFlame7, Cmp::Eq, 1, Rumour::Escaped),
     Face(nullptr), Figure1(kGodefroySpeaks),
-    VoicePage(kGodefroy, G<6>, u"ミレイユ。此度の望みは何だ。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<6> }, u"ミレイユ。此度の望みは何だ。"),
     Figure1(kGodefroyStands), Face(kMireilleFace),
-    Page(kMireille, u"いつもどおり、金貨を少々。", u"それと、閣下のご厚意を。"),
+    Speaks<Cast::kMireille>(u"いつもどおり、金貨を少々。", u"それと、閣下のご厚意を。"),
     Goto(Rumour::Plan),
     Label(Rumour::Escaped),
     Face(nullptr), Figure1(kGodefroySpeaks),
-    VoicePage(kGodefroy, G<7>, u"よく牢を抜け出せたものだな。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<7> }, u"よく牢を抜け出せたものだな。"),
     Figure1(kGodefroyStands), Face(kMireilleFace),
-    Page(kMireille, u"牢番というのは、", u"優しい殿方ばかりですのよ。"),
-    Page(kMireille, u"それに、閣下のお役に立つ日を", u"心待ちにしておりましたもの。"),
+    Speaks<Cast::kMireille>(u"牢番というのは、", u"優しい殿方ばかりですのよ。"),
+    Speaks<Cast::kMireille>(u"それに、閣下のお役に立つ日を", u"心待ちにしておりましたもの。"),
     Label(Rumour::Plan),
-    Page(kMireille, u"して、此度はどのようなお仕事を？"),
+    Speaks<Cast::kMireille>(u"して、此度はどのようなお仕事を？"),
     Face(nullptr), Figure1(kGodefroySpeaks),
-    VoicePage(kGodefroy, G<8>, u"城下に噂を流せ。", u"王女の騎士シモンは、黒貴族の息子だとな。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<8> }, u"城下に噂を流せ。", u"王女の騎士シモンは、黒貴族の息子だとな。"),
     Figure1(kGodefroyStands), Face(kMireilleFace),
-    Page(kMireille, u"まあ。それは、まことのことで？"),
+    Speaks<Cast::kMireille>(u"まあ。それは、まことのことで？"),
     Face(nullptr), Figure1(kGodefroySpeaks),
-    VoicePage(kGodefroy, G<9>, u"まことよ。摂政めが隠しておる。"),
-    VoicePage(kGodefroy, G<10>, u"夜の眷属の子を王配にする女王など、", u"民が許すものか。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<9> }, u"まことよ。摂政めが隠しておる。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<10> }, u"夜の眷属の子を王配にする女王など、", u"民が許すものか。"),
     Figure1(kGodefroyStands), Face(kMireilleFace),
-    Page(kMireille, u"ふふ……お任せくださいませ。", u"噂は、わたくしの得意とするところ。"),
+    Speaks<Cast::kMireille>(u"ふふ……お任せくださいませ。", u"噂は、わたくしの得意とするところ。"),
     Face(nullptr), Figure1(kGodefroySpeaks),
-    VoicePage(kGodefroy, G<11>, u"酒場から始めよ。"),
-    VoicePage(kGodefroy, G<12>, u"二週間あれば、城下の隅々まで届こう。"),
-    VoicePage(kGodefroy, G<13>, u"剣誓の儀が、楽しみだわい。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<11> }, u"酒場から始めよ。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<12> }, u"二週間あれば、城下の隅々まで届こう。"),
+    Speaks<Cast::kGodefroy>(VoiceLine { G<13> }, u"剣誓の儀が、楽しみだわい。"),
     ClearScreen(), HideTextWindow(), Backdrop(kTavern), Wait(0, 10),
     TextWindow(), Sound(kSnd<"001">),
-    Face(kTownManFace), Page(kTownMan, u"聞いたか？　姫様の騎士の、", u"シモンって男の話。"),
-    Face(kDrunkFace), Page(kDrunk, u"ああ、黒貴族の息子だってな。", u"俺ぁ最初から怪しいと思ってたんだ。"),
+    Face(kTownManFace), Speaks<Cast::kTownMan>(u"聞いたか？　姫様の騎士の、", u"シモンって男の話。"),
+    Face(kDrunkFace), Speaks<Cast::kDrunk>(u"ああ、黒貴族の息子だってな。", u"俺ぁ最初から怪しいと思ってたんだ。"),
     ClearScreen(), HideTextWindow(), Backdrop(kCorridor), Wait(0, 10),
     TextWindow(), Sound(kSnd<"001">),
-    Face(kLadyFace), Page(kLady, u"お聞きになりまして？", u"シモン様のお父上のこと。"),
-    Face(kYoungLadyFace), Page(kYoungLady, u"ええ、城下でも持ちきりですって。"),
-    Face(kLadyFace), Page(kLady, u"黒貴族の血を引くお方が、", u"姫様のお相手だなんて……。"),
-    Face(kYoungLadyFace), Page(kYoungLady, u"でも私、あの方が姫様を", u"お守りするところを見ましたわ。"),
+    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"お聞きになりまして？", u"シモン様のお父上のこと。"),
+    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"ええ、城下でも持ちきりですって。"),
+    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"黒貴族の血を引くお方が、", u"姫様のお相手だなんて……。"),
+    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"でも私、あの方が姫様を", u"お守りするところを見ましたわ。"),
     CastFace<Cast::kMaid, 0, 1>(),
-    VoicePage(kMaid, M<11, 1>, u"そこのお二人、", u"根も葉もない噂はおやめなさいませ。"),
-    Face(kYoungLadyFace), Page(kYoungLady, u"じ、侍女様！　でも、根も葉も……", u"あるのでしょう？"),
+    Speaks<Cast::kMaid>(VoiceLine { M<11, 1> }, u"そこのお二人、", u"根も葉もない噂はおやめなさいませ。"),
+    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"じ、侍女様！　でも、根も葉も……", u"あるのでしょう？"),
     CastFace<Cast::kMaid, 0, 1>(), Sound(kSnd<"049">),
-    VoicePage(kMaid, M<11, 2>, u"……お仕事にお戻りくださいませ！"),
+    Speaks<Cast::kMaid>(VoiceLine { M<11, 2> }, u"……お仕事にお戻りくださいませ！"),
     ClearScreen(), HideTextWindow(), Backdrop(kRegentRoom), Figure1(kRegentStands), Figure2(kMaidStands),
     Wait(0, 10), WindowWithFace(), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R<1>, u"噂の出所は、宰相殿であろう。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<1> }, u"噂の出所は、宰相殿であろう。"),
     Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M<11, 3>, u"どういたしましょう、摂政様。", u"城下でも、城の中でも噂ばかりですわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<11, 3> }, u"どういたしましょう、摂政様。", u"城下でも、城の中でも噂ばかりですわ。"),
     Figure2(kMaidStands), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R<2>, u"打ち消せば、かえって広まる。"),
-    VoicePage(kRegent, R<3>, u"しかも、噂はまことだ。", u"嘘だと言い張ることもできぬ。"),
-    VoicePage(kRegent, R<4>, u"剣誓の儀を前に、", u"諸侯の心が揺らがねばよいが。"),
-    VoicePage(kRegent, R<5>, u"黒貴族を討った英雄が、", u"黒貴族の子であったとなれば……。"),
-    VoicePage(kRegent, R<6>, u"民の喝采は、", u"たやすく恐れに変わる。"),
-    VoicePage(kRegent, R<7>, u"宰相殿は、それを狙っておるのだ。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<2> }, u"打ち消せば、かえって広まる。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<3> }, u"しかも、噂はまことだ。", u"嘘だと言い張ることもできぬ。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<4> }, u"剣誓の儀を前に、", u"諸侯の心が揺らがねばよいが。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<5> }, u"黒貴族を討った英雄が、", u"黒貴族の子であったとなれば……。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<6> }, u"民の喝采は、", u"たやすく恐れに変わる。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<7> }, u"宰相殿は、それを狙っておるのだ。"),
     Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M<11, 4>, u"シモン様は、このことを？"),
+    Speaks<Cast::kMaid>(VoiceLine { M<11, 4> }, u"シモン様は、このことを？"),
     Figure2(kMaidStands), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R<8>, u"知っておろう。", u"ここ数日、姿を見せぬ。"),
-    VoicePage(kRegent, R<9>, u"あの男のことだ。", u"己のせいで姫様に迷惑がかかると、"),
-    VoicePage(kRegent, R<10>, u"身を引くことを", u"考えておるやもしれぬ。"),
-    VoicePage(kRegent, R<11>, u"姫様。どうなさるかは、", u"姫様がお決めになることです。"),
-    VoicePage(kRegent, R<12>, u"私どもは、そのお心に従いましょう。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<8> }, u"知っておろう。", u"ここ数日、姿を見せぬ。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<9> }, u"あの男のことだ。", u"己のせいで姫様に迷惑がかかると、"),
+    Speaks<Cast::kRegent>(VoiceLine { R<10> }, u"身を引くことを", u"考えておるやもしれぬ。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<11> }, u"姫様。どうなさるかは、", u"姫様がお決めになることです。"),
+    Speaks<Cast::kRegent>(VoiceLine { R<12> }, u"私どもは、そのお心に従いましょう。"),
     Figure1(kRegentStands), Figure2(kMaidSad),
-    VoicePage(kMaid, M<11, 5>, u"……姫様、わたくしも同じ気持ちですわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<11, 5> }, u"……姫様、わたくしも同じ気持ちですわ。"),
     HideTextWindow(), ClearScreen(), Transition(0), Backdrop(kBlack), Wait(10, 10));
 
 // ---------------------------------------------------------------- the thirst
@@ -196,30 +175,30 @@ constexpr auto kScr4170EndingLeadInCourt = Steps(
 constexpr auto kScr4170EndingLeadInTown = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kTavern), Wait(10, 10),
     TextWindow(), Sound(kSnd<"001">),
-    Face(kCustomerFace), Page(kCustomer, u"おい、あの黒ずくめの男……。", u"噂の騎士じゃないか？"),
-    Face(kWaitressFace), Page(kWaitress, u"お客さん、お顔が真っ青ですよ。", u"お水、お持ちしましょうか？"),
-    Face(kCustomerFace), Page(kCustomer, u"おい、出て行っちまったぞ。"),
+    Face(kCustomerFace), Speaks<Cast::kCustomer>(u"おい、あの黒ずくめの男……。", u"噂の騎士じゃないか？"),
+    Face(kWaitressFace), Speaks<Cast::kWaitress>(u"お客さん、お顔が真っ青ですよ。", u"お水、お持ちしましょうか？"),
+    Face(kCustomerFace), Speaks<Cast::kCustomer>(u"おい、出て行っちまったぞ。"),
     Face(nullptr), Figure2(kSimonGrimServing),
-    VoicePage(kSimon, S<12, 1>, u"……っ、人の匂いが、", u"これほど堪えるとは……。"),
-    VoicePage(kSimon, S<12, 2>, u"水では、渇きが癒えん。"),
-    VoicePage(kSimon, S<12, 3>, u"ここにいては、誰かを傷つける。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<12, 1> }, u"……っ、人の匂いが、", u"これほど堪えるとは……。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<12, 2> }, u"水では、渇きが癒えん。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<12, 3> }, u"ここにいては、誰かを傷つける。"),
     ClearScreen(), Backdrop(kBlack), Wait(10, 10),
     Backdrop(kForest), Figure2(kSimonPainedServing), Wait(20, 20), TextWindow(),
-    VoicePage(kSimon, S<12, 4>, u"はぁ……はぁ……。", u"森の中なら、人はおらん。"),
-    VoicePage(kSimon, S<12, 5>, u"……姫君。", u"今ごろ、どうしておられるか。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<12, 4> }, u"はぁ……はぁ……。", u"森の中なら、人はおらん。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<12, 5> }, u"……姫君。", u"今ごろ、どうしておられるか。"),
     HideTextWindow(), Transition(0), Backdrop(kDarkForest), Face(kRaoulFace), Wait(30, 30, kTrs<"8">),
     TextWindow(),
-    VoicePage(kRaoul, F<12, 1>, u"無様だな、シモン。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<12, 1> }, u"無様だな、シモン。"),
     Face(nullptr),
-    VoicePage(kSimon, S<12, 6>, u"その声は……父上！？", u"馬鹿な、あなたは死んだはずだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<12, 6> }, u"その声は……父上！？", u"馬鹿な、あなたは死んだはずだ。"),
     Figure1(kRaoulStands), Figure2(kSimonStandsServing));
 
 constexpr auto kScr4170EndingLeadInTaunt = Steps(
-    VoicePage(kRaoul, F<13, 1>, u"私は、お前の血の中におる。"),
-    VoicePage(kRaoul, F<13, 2>, u"見よ。人間どもの手のひら返しを。", u"昨日の英雄が、今日は化け物だ。"));
+    Speaks<Cast::kRaoul>(VoiceLine { F<13, 1> }, u"私は、お前の血の中におる。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<13, 2> }, u"見よ。人間どもの手のひら返しを。", u"昨日の英雄が、今日は化け物だ。"));
 
 constexpr auto kScr4170EndingLeadInTauntVariant = Steps(
-    VoicePage(kRaoul, F<23, 1>, u"渇いておるな。", u"人の血を飲め。それが、お前の性だ。"));
+    Speaks<Cast::kRaoul>(VoiceLine { F<23, 1> }, u"渇いておるな。", u"人の血を飲め。それが、お前の性だ。"));
 
 // ---------------------------------------------------------------- her answer
 
@@ -229,33 +208,33 @@ enum class Bite { Hurt = 1, Good, Dizzy, Vision, Believe, Strong, Light, Free, A
 constexpr auto ShadeSays(const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
 {
     return Steps(Backdrop(kFathersSide), Figure2(kRaoulShade), Face(nullptr),
-        line2 ? VoicePage(kRaoul, voice, line1, line2) : VoicePage(kRaoul, voice, line1));
+        line2 ? Speaks<Cast::kRaoul>(VoiceLine { voice }, line1, line2) : Speaks<Cast::kRaoul>(VoiceLine { voice }, line1));
 }
 // ... and Simon on his.
 constexpr auto SimonAnswers(const char16_t* figure, const char16_t* voice, const char16_t* line1,
     const char16_t* line2 = nullptr)
 {
     return Steps(Backdrop(kSimonsSide), Figure2(figure), Face(kPrincessFace),
-        line2 ? VoicePage(kSimon, voice, line1, line2) : VoicePage(kSimon, voice, line1));
+        line2 ? Speaks<Cast::kSimon>(VoiceLine { voice }, line1, line2) : Speaks<Cast::kSimon>(VoiceLine { voice }, line1));
 }
 
 constexpr auto kScr4170EndingLeadInBite = Steps(
     Figure2(kSimonBites),
-    VoicePage(kSimon, S<16, 1>, u"……許されたい、姫君。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 1> }, u"……許されたい、姫君。"),
     ClearScreen(), ClearLayer(Layer::Figure2), Backdrop(kBitePicture), Transition(30), WaitPage(30),
     FadeOutSceneAlt(), Backdrop(kSimonsSide), Figure2(kSimonBites), Wait(30, 30),
     WindowWithFace(),
-    VoicePage(kSimon, S<16, 2>, u"……大丈夫か、姫君。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 2> }, u"……大丈夫か、姫君。"),
     ChoicePrompt(),
     Choose(u"scr/4170.txt(1087)", u"痛かったわ、すごく", u"気持ちよかった", u"少しくらくらするわ"),
     Branch(Bite::Hurt, Bite::Good, Bite::Dizzy),
     Goto(Bite::Vision),
-    Label(Bite::Hurt), Page(kPrincess, u"痛かったわ。すごく。"),
-    VoicePage(kSimon, S<16, 3>, u"……すまん。"), Goto(Bite::Vision),
-    Label(Bite::Good), Page(kPrincess, u"……ちょっと、気持ちよかったかも。"),
-    VoicePage(kSimon, S<16, 4>, u"な……っ。", u"姫君、冗談はよしてくれ。"), Goto(Bite::Vision),
-    Label(Bite::Dizzy), Page(kPrincess, u"少し、くらくらするわ。"),
-    VoicePage(kSimon, S<16, 5>, u"しばらく、俺に寄りかかっていろ。"),
+    Label(Bite::Hurt), Speaks<Cast::kPrincess>(u"痛かったわ。すごく。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 3> }, u"……すまん。"), Goto(Bite::Vision),
+    Label(Bite::Good), Speaks<Cast::kPrincess>(u"……ちょっと、気持ちよかったかも。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 4> }, u"な……っ。", u"姫君、冗談はよしてくれ。"), Goto(Bite::Vision),
+    Label(Bite::Dizzy), Speaks<Cast::kPrincess>(u"少し、くらくらするわ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 5> }, u"しばらく、俺に寄りかかっていろ。"),
     Label(Bite::Vision),
     Music(0, kMus<"13">), HideTextWindow(), Backdrop(kFathersSide), Figure2(kRaoulShade), Wait(30, 30, kTrs<"8">),
     TextWindow(),
@@ -272,50 +251,50 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Choose(u"scr/4170.txt(1199)", u"しっかりして", u"あなたを信じてる", u"闇に負けないで"),
     Branch(Bite::Strong, Bite::Believe, Bite::Light),
     Goto(Bite::Free),
-    Label(Bite::Strong), Page(kPrincess, u"しっかりして、シモン！"), Goto(Bite::Free),
-    Label(Bite::Believe), Page(kPrincess, u"わたしは、あなたを信じてる。"), Goto(Bite::Free),
-    Label(Bite::Light), Page(kPrincess, u"闇になんか、負けないで！"),
+    Label(Bite::Strong), Speaks<Cast::kPrincess>(u"しっかりして、シモン！"), Goto(Bite::Free),
+    Label(Bite::Believe), Speaks<Cast::kPrincess>(u"わたしは、あなたを信じてる。"), Goto(Bite::Free),
+    Label(Bite::Light), Speaks<Cast::kPrincess>(u"闇になんか、負けないで！"),
     Label(Bite::Free),
     ShadeSays(F<16, 7>, u"何だ、この光は……。"),
     Music(10, nullptr),
     SimonAnswers(kSimonSays, S<16, 9>, u"聞こえたか、ラウル。", u"これが、姫君の声だ。"),
-    VoicePage(kSimon, S<16, 10>, u"俺は、あなたの子である前に、", u"母の子だ。人の子だ。"),
-    VoicePage(kSimon, S<16, 11>, u"そして、姫君の騎士だ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 10> }, u"俺は、あなたの子である前に、", u"母の子だ。人の子だ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 11> }, u"そして、姫君の騎士だ。"),
     Music(0, kMus<"12">),
-    VoicePage(kSimon, S<16, 12>, u"消えろ。", u"俺の血の中から、永遠に。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 12> }, u"消えろ。", u"俺の血の中から、永遠に。"),
     ClearLayer(Layer::Figure2), Face(nullptr), Backdrop(kFathersSide), Wait(20, 20),
     Figure2(kRaoulShade), Pause(20),
     Overlay(kShadeFades), Wait(10, 30),
     ClearScreen(), Backdrop(kWhite), Wait(30, 30),
     HideTextWindow(), Backdrop(kSimonsSide), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), Figure2(kSimonTorn),
-    VoicePage(kSimon, S<16, 13>, u"……渇きが、消えた。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 13> }, u"……渇きが、消えた。"),
     Figure2(kSimonListens), ChoicePrompt(),
     Choose(u"scr/4170.txt(1308)", u"大丈夫？", u"終わったのね"),
     Branch(Bite::AllRight, Bite::Over),
     Goto(Bite::Last),
-    Label(Bite::AllRight), Page(kPrincess, u"大丈夫？"), Figure2(kSimonSays),
-    VoicePage(kSimon, S<16, 14>, u"ああ。生まれて初めて、", u"体が軽い。"), Goto(Bite::Last),
-    Label(Bite::Over), Page(kPrincess, u"終わったのね"), Figure2(kSimonSays),
-    VoicePage(kSimon, S<16, 15>, u"ああ。父の呪いは、", u"姫君の血が解いてくれた。"),
+    Label(Bite::AllRight), Speaks<Cast::kPrincess>(u"大丈夫？"), Figure2(kSimonSays),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 14> }, u"ああ。生まれて初めて、", u"体が軽い。"), Goto(Bite::Last),
+    Label(Bite::Over), Speaks<Cast::kPrincess>(u"終わったのね"), Figure2(kSimonSays),
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 15> }, u"ああ。父の呪いは、", u"姫君の血が解いてくれた。"),
     Label(Bite::Last),
     Figure2(kSimonSmiles),
-    VoicePage(kSimon, S<16, 16>, u"姫君。明日の儀、", u"俺はあなたの隣に立とう。"));
+    Speaks<Cast::kSimon>(VoiceLine { S<16, 16> }, u"姫君。明日の儀、", u"俺はあなたの隣に立とう。"));
 
 enum class Farewell { Stays = 1 };
 
 constexpr auto kScr4170EndingLeadInRefusal = Steps(
     Figure2(kSimonSays),
-    VoicePage(kSimon, S<15, 1>, u"……そうか。それが、姫君の答えか。"),
-    VoicePage(kSimon, S<15, 2>, u"ならば、俺はここを去ろう。", u"……達者でな、姫君。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<15, 1> }, u"……そうか。それが、姫君の答えか。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<15, 2> }, u"ならば、俺はここを去ろう。", u"……達者でな、姫君。"),
     Sound(kSnd<"058">), ClearLayer(Layer::Figure2), Wait(10, 20),
     TextWindow(), Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M<15, 1>, u"……行ってしまわれましたわね。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<15, 1> }, u"……行ってしまわれましたわね。"),
     Figure1(kMaidBright),
-    VoicePage(kMaid, M<15, 2>, u"まったく、最後まで", u"格好をつけたがるお方ですこと。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<15, 2> }, u"まったく、最後まで", u"格好をつけたがるお方ですこと。"),
     Figure1(kMaidSad),
-    VoicePage(kMaid, M<15, 3>, u"……さあ、姫様。明日は大事な日ですわ。", u"今夜は、もうお休みになりましょう。"),
-    OutsideReplay(Farewell::Stays, SetCondition(22, 2), SetVar(kExit22, 1)));
+    Speaks<Cast::kMaid>(VoiceLine { M<15, 3> }, u"……さあ、姫様。明日は大事な日ですわ。", u"今夜は、もうお休みになりましょう。"),
+    OutsideReplay(Farewell::Stays, SetCondition(22, 2), SetVar(VarExit22, 1)));
 
 constexpr SceneDef kCourt = Scene(u"Scr4170EndingLeadInCourt", kScr4170EndingLeadInCourt);
 constexpr SceneDef kTown = Scene(u"Scr4170EndingLeadInTown", kScr4170EndingLeadInTown);
@@ -329,94 +308,94 @@ enum class Eve { Fine = 1, Nervous, Lonely, Feel, Yes, No, Talk, Allow, Refuse }
 
 constexpr auto kMaidTalk = Steps(
     Figure1(kMaidTeases),
-    VoicePage(kMaid, M<14, 2>, u"ふふ、姫様らしいお答えですこと。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 2> }, u"ふふ、姫様らしいお答えですこと。"),
     Figure1(kMaidTells),
-    VoicePage(kMaid, M<14, 3>, u"シモン様とは、お会いになりまして？"));
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 3> }, u"シモン様とは、お会いになりまして？"));
 
 constexpr auto kScr4170EndingLeadInBody = Steps(
-    VoicePage(kRaoul, F<14, 1>, u"人間など、羊の群れにすぎぬ。"),
-    VoicePage(kRaoul, F<14, 2>, u"声の大きな者に従い、", u"恐れれば、たやすく牙をむく。"),
-    VoicePage(kRaoul, F<14, 3>, u"あの王女とて同じこと。"),
-    VoicePage(kRaoul, F<14, 4>, u"ためらうな。", u"血を飲み、あれを従わせよ。"),
-    VoicePage(kRaoul, F<14, 5>, u"さすれば、お前はもう渇かぬ。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<14, 1> }, u"人間など、羊の群れにすぎぬ。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<14, 2> }, u"声の大きな者に従い、", u"恐れれば、たやすく牙をむく。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<14, 3> }, u"あの王女とて同じこと。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<14, 4> }, u"ためらうな。", u"血を飲み、あれを従わせよ。"),
+    Speaks<Cast::kRaoul>(VoiceLine { F<14, 5> }, u"さすれば、お前はもう渇かぬ。"),
     HideTextWindow(), Backdrop(kForest), ClearLayer(Layer::Figure1), Wait(10, 30, kTrs<"8">),
     TextWindow(), Figure2(kSimonGrimServing),
-    VoicePage(kSimon, S<14, 1>, u"黙れ……！　消えろ……！"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 1> }, u"黙れ……！　消えろ……！"),
     Figure2(kSimonPainedServing),
-    VoicePage(kSimon, S<14, 2>, u"……幻の声か。", u"俺は、狂いかけているのか……。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 2> }, u"……幻の声か。", u"俺は、狂いかけているのか……。"),
     Music(30, nullptr), HideTextWindow(), ClearScreen(), Transition(0), Backdrop(kBlack), Wait(30, 30),
     Music(30, kMus<"08">), Backdrop(kRoom), Figure1(kMaidListens), Wait(30, 30),
     WindowWithFace(), Figure1(kMaidTells),
-    VoicePage(kMaid, M<14, 1>, u"姫様、いよいよ明日は剣誓の儀ですわね。", u"ご気分はいかがですか？"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 1> }, u"姫様、いよいよ明日は剣誓の儀ですわね。", u"ご気分はいかがですか？"),
     Figure1(kMaidListens), ChoicePrompt(),
     Choose(u"scr/4170.txt(671)", u"落ち着いているわ", u"緊張しているわ", u"なんだか寂しいの"),
     Branch(Eve::Fine, Eve::Nervous, Eve::Lonely),
     Goto(Eve::Feel),
-    Label(Eve::Fine), Page(kPrincess, u"落ち着いているわ"), Goto(Eve::Feel),
-    Label(Eve::Nervous), Page(kPrincess, u"さすがに緊張しているわ。"), Goto(Eve::Feel),
-    Label(Eve::Lonely), Page(kPrincess, u"なんだか、寂しいの。"),
+    Label(Eve::Fine), Speaks<Cast::kPrincess>(u"落ち着いているわ"), Goto(Eve::Feel),
+    Label(Eve::Nervous), Speaks<Cast::kPrincess>(u"さすがに緊張しているわ。"), Goto(Eve::Feel),
+    Label(Eve::Lonely), Speaks<Cast::kPrincess>(u"なんだか、寂しいの。"),
     Label(Eve::Feel),
     kMaidTalk,
     Figure1(kMaidListens), ChoicePrompt(),
     Choose(u"scr/4170.txt(713)", u"ええ", u"いいえ"),
     Branch(Eve::Yes, Eve::No),
     Goto(Eve::Talk),
-    Label(Eve::Yes), Page(kPrincess, u"ええ、少しだけ。"), Goto(Eve::Talk),
-    Label(Eve::No), Page(kPrincess, u"いいえ、このところ見かけないの。"),
+    Label(Eve::Yes), Speaks<Cast::kPrincess>(u"ええ、少しだけ。"), Goto(Eve::Talk),
+    Label(Eve::No), Speaks<Cast::kPrincess>(u"いいえ、このところ見かけないの。"),
     Label(Eve::Talk),
     Figure1(kMaidTells),
-    VoicePage(kMaid, M<14, 4>, u"城下の噂は、お耳に入っておりますわね。"),
-    VoicePage(kMaid, M<14, 5>, u"シモン様は、きっとご自分を責めて", u"おいでなのでしょう。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 4> }, u"城下の噂は、お耳に入っておりますわね。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 5> }, u"シモン様は、きっとご自分を責めて", u"おいでなのでしょう。"),
     Figure1(kMaidSad),
-    VoicePage(kMaid, M<14, 6>, u"姫様のおためにと、", u"お姿を隠しておられるのですわ。"),
-    VoicePage(kMaid, M<14, 7>, u"わたくし、見てまいりました。", u"中庭の奥に、おひとりでいらっしゃいます。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 6> }, u"姫様のおためにと、", u"お姿を隠しておられるのですわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 7> }, u"わたくし、見てまいりました。", u"中庭の奥に、おひとりでいらっしゃいます。"),
     Figure1(kMaidTells),
-    VoicePage(kMaid, M<14, 8>, u"明日の儀の前に、", u"お会いになってさしあげて。"),
-    VoicePage(kMaid, M<14, 9>, u"さあ、まいりましょう。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 8> }, u"明日の儀の前に、", u"お会いになってさしあげて。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 9> }, u"さあ、まいりましょう。"),
     ClearScreen(), HideTextWindow(), ClearLayer(Layer::Backdrop), Transition(0), Pause(0),
     Music(0, nullptr), Backdrop(kSimonsSide), Figure2(kSimonSays), Wait(10, 30),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
-    VoicePage(kMaid, M<14, 10>, u"シモン様、姫様をお連れしましたわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 10> }, u"シモン様、姫様をお連れしましたわ。"),
     Face(kPrincessFace), Figure2(kSimonSpeaks),
-    VoicePage(kSimon, S<14, 3>, u"……姫君。", u"このようなところへ、なぜ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 3> }, u"……姫君。", u"このようなところへ、なぜ。"),
     Figure2(kSimonListens), Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M<14, 11>, u"姫様が、お会いになりたいと。"),
-    VoicePage(kMaid, M<14, 12>, u"噂など、お気になさいますな。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 11> }, u"姫様が、お会いになりたいと。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 12> }, u"噂など、お気になさいますな。"),
     Figure1(kMaidStands), Figure2(kSimonSpeaks),
-    VoicePage(kSimon, S<14, 4>, u"俺がそばにいれば、", u"姫君の名に傷がつく。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 4> }, u"俺がそばにいれば、", u"姫君の名に傷がつく。"),
     Figure2(kSimonListens), Figure1(kMaidBright),
-    VoicePage(kMaid, M<14, 13>, u"まあ、何を今さら。"),
-    VoicePage(kMaid, M<14, 14>, u"姫様の名に傷をつけたくないなら、", u"明日、胸を張ってお立ちなさいませ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 13> }, u"まあ、何を今さら。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 14> }, u"姫様の名に傷をつけたくないなら、", u"明日、胸を張ってお立ちなさいませ。"),
     Figure1(kMaidStands), Figure2(kSimonSpeaks),
-    VoicePage(kSimon, S<14, 5>, u"……侍女殿には、かなわんな。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 5> }, u"……侍女殿には、かなわんな。"),
     Music(0, kMus<"12">), Figure2(kSimonListens), Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M<14, 15>, u"では、わたくしはお邪魔でしょうから。"),
-    VoicePage(kMaid, M<14, 16>, u"姫様、何かあったら", u"お呼びくださいませね。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 15> }, u"では、わたくしはお邪魔でしょうから。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 16> }, u"姫様、何かあったら", u"お呼びくださいませね。"),
     Figure1(kMaidStands), Figure2(kSimonSpeaks),
-    VoicePage(kSimon, S<14, 6>, u"侍女殿。……礼を言う。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 6> }, u"侍女殿。……礼を言う。"),
     Figure2(kSimonListens), Figure1(kMaidBright),
-    VoicePage(kMaid, M<14, 17>, u"礼には及びませんわ。"),
-    VoicePage(kMaid, M<14, 18>, u"姫様を泣かせたら、", u"承知いたしませんからね。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 17> }, u"礼には及びませんわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M<14, 18> }, u"姫様を泣かせたら、", u"承知いたしませんからね。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"008">), Wait(20, 30),
     Figure2(kSimonSays),
-    VoicePage(kSimon, S<14, 7>, u"……姫君。聞いてほしいことがある。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 7> }, u"……姫君。聞いてほしいことがある。"),
     Figure2(kSimonTorn),
-    VoicePage(kSimon, S<14, 8>, u"俺は、姫君を愛している。"),
-    VoicePage(kSimon, S<14, 9>, u"騎士としてではない。", u"ひとりの男として。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 8> }, u"俺は、姫君を愛している。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 9> }, u"騎士としてではない。", u"ひとりの男として。"),
     Figure2(kSimonAche),
-    VoicePage(kSimon, S<14, 10>, u"だが、同じほどに……", u"姫君の血が欲しい。"),
-    VoicePage(kSimon, S<14, 11>, u"この渇きは、もう抑えきれん。", u"いつか、姫君を傷つけてしまう。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 10> }, u"だが、同じほどに……", u"姫君の血が欲しい。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 11> }, u"この渇きは、もう抑えきれん。", u"いつか、姫君を傷つけてしまう。"),
     Figure2(kSimonTorn),
-    VoicePage(kSimon, S<14, 12>, u"だから、頼む。"),
-    VoicePage(kSimon, S<14, 13>, u"姫君の血を、俺にくれ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 12> }, u"だから、頼む。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 13> }, u"姫君の血を、俺にくれ。"),
     Figure2(kSimonSays),
-    VoicePage(kSimon, S<14, 14>, u"それが叶わぬなら、", u"俺は、姫君の前から去る。"),
+    Speaks<Cast::kSimon>(VoiceLine { S<14, 14> }, u"それが叶わぬなら、", u"俺は、姫君の前から去る。"),
     SetTrace(kSceneChoice, 0), Figure2(kSimonListens), ClearText(), Transition(0),
     Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"それだけは嫌").IntoTrace(kSceneChoice),
     Branch(Eve::Allow, Eve::Refuse),
     Return(),
-    Label(Eve::Allow), Page(kPrincess, u"あなたの望むようにして"), Call(kBiteScene), Return(),
-    Label(Eve::Refuse), Page(kPrincess, u"……それだけは、嫌。"), Call(kRefusal));
+    Label(Eve::Allow), Speaks<Cast::kPrincess>(u"あなたの望むようにして"), Call(kBiteScene), Return(),
+    Label(Eve::Refuse), Speaks<Cast::kPrincess>(u"……それだけは、嫌。"), Call(kRefusal));
 
 constexpr SceneDef kBody = Scene(u"Scr4170EndingLeadInBody", kScr4170EndingLeadInBody);
 
@@ -435,87 +414,87 @@ constexpr auto kScr4170EndingLeadInVariant = Steps(
 constexpr auto kScr4171EndingOpening = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kCity), Wait(30, 30), TextWindow(), Sound(kSnd<"034">),
-    Page(kCrowd, u"女王陛下、万歳！", u"新しき女王陛下に、栄光あれ！"),
+    Speaks<Cast::kCrowd>(u"女王陛下、万歳！", u"新しき女王陛下に、栄光あれ！"),
     ClearScreen(), HideTextWindow(), Backdrop(kCorridor), Wait(0, 10), TextWindow(),
-    Face(kLadyFace), Page(kLady, u"陛下の戴冠式、お見事でしたわね。"),
-    Face(kYoungLadyFace), Page(kYoungLady, u"ええ。お隣のシモン様も、", u"それはご立派で。"),
+    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"陛下の戴冠式、お見事でしたわね。"),
+    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"ええ。お隣のシモン様も、", u"それはご立派で。"),
     ClearScreen(), HideTextWindow(), Backdrop(kRegentRoom), Face(kPrincessFace), Figure1(kRegentStands),
     Figure2(kMaidStands), Wait(0, 10), TextWindow(), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R1<11, 1>, u"陛下、無事に戴冠の儀を終えられ、", u"お祝い申し上げます。"),
-    VoicePage(kRegent, R1<11, 2>, u"次は、いよいよご婚礼ですな。"),
+    Speaks<Cast::kRegent>(VoiceLine { R1<11, 1> }, u"陛下、無事に戴冠の儀を終えられ、", u"お祝い申し上げます。"),
+    Speaks<Cast::kRegent>(VoiceLine { R1<11, 2> }, u"次は、いよいよご婚礼ですな。"),
     Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M1<11, 1>, u"まあ、摂政様ったら気が早い。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<11, 1> }, u"まあ、摂政様ったら気が早い。"),
     Figure2(kMaidStands), Figure1(kRegentSpeaks),
-    VoicePage(kRegent, R1<11, 3>, u"早いことはない。", u"諸侯への知らせもある。"),
-    VoicePage(kRegent, R1<11, 4>, u"夜の眷属の血を引く王配など、", u"前例のないことだからな。"),
-    VoicePage(kRegent, R1<11, 5>, u"……だが、あの男ならば", u"陛下をお任せできよう。"),
+    Speaks<Cast::kRegent>(VoiceLine { R1<11, 3> }, u"早いことはない。", u"諸侯への知らせもある。"),
+    Speaks<Cast::kRegent>(VoiceLine { R1<11, 4> }, u"夜の眷属の血を引く王配など、", u"前例のないことだからな。"),
+    Speaks<Cast::kRegent>(VoiceLine { R1<11, 5> }, u"……だが、あの男ならば", u"陛下をお任せできよう。"),
     Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    VoicePage(kMaid, M1<11, 2>, u"ええ。わたくしも、そう思いますわ。"),
-    VoicePage(kMaid, M1<11, 3>, u"陛下、本当におめでとうございます。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<11, 2> }, u"ええ。わたくしも、そう思いますわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<11, 3> }, u"陛下、本当におめでとうございます。"),
     HideTextWindow(), ClearScreen(), Backdrop(kBlack), Wait(10, 10));
 
 constexpr auto kScr4171EndingLadies = Steps(
     TextWindow(),
-    Face(kLadyFace), Page(kLady, u"ところで、リシャール様を", u"ご覧になりまして？"),
-    Face(kYoungLadyFace), Page(kYoungLady, u"ええ、式では陛下の剣を", u"捧げ持っておいででしたわ。"),
-    Face(kLadyFace), Page(kLady, u"まだお若いのに、", u"すっかり凛々しくなられて。"),
-    Face(kYoungLadyFace), Page(kYoungLady, u"シモン様の次は、", u"リシャール様の時代かしら。"));
+    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"ところで、リシャール様を", u"ご覧になりまして？"),
+    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"ええ、式では陛下の剣を", u"捧げ持っておいででしたわ。"),
+    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"まだお若いのに、", u"すっかり凛々しくなられて。"),
+    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"シモン様の次は、", u"リシャール様の時代かしら。"));
 
 constexpr auto kScr4171Ending28 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kGarden), Wait(0, 10),
     TextWindow(), Speaking<Cast::kVincent, 3>(Layer::Figure2),
-    Page(kVincent, u"……おい、引っ張るな。"),
-    Page(kVincent, u"尻尾はない。……今日はな。"),
+    Speaks<Cast::kVincent>(u"……おい、引っ張るな。"),
+    Speaks<Cast::kVincent>(u"尻尾はない。……今日はな。"),
     Face(kChildFace), Silent<Cast::kVincent, 3>(Layer::Figure2),
-    Page(kChild, u"おおかみのおじちゃん、まってー！"),
+    Speaks<Cast::kChild>(u"おおかみのおじちゃん、まってー！"),
     Face(nullptr), Speaking<Cast::kVincent, 3>(Layer::Figure2),
-    Page(kVincent, u"待たん。……走るな、転ぶぞ。"),
+    Speaks<Cast::kVincent>(u"待たん。……走るな、転ぶぞ。"),
     Face(kBoyFace), Silent<Cast::kVincent, 3>(Layer::Figure2),
-    Page(kBoy, u"つかまえたっ！"),
+    Speaks<Cast::kBoy>(u"つかまえたっ！"),
     Face(nullptr), Speaking<Cast::kVincent, 3>(Layer::Figure2),
-    Page(kVincent, u"……やれやれ。", u"祝いの日くらい、静かにさせてくれ。"));
+    Speaks<Cast::kVincent>(u"……やれやれ。", u"祝いの日くらい、静かにさせてくれ。"));
 
 constexpr auto kScr4171Ending34 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kForest), Wait(0, 10),
     TextWindow(), Speaking<Cast::kMathias, 3>(Layer::Figure2),
-    Page(kMathias, u"夜の眷属の王配、ですか。", u"前例はありませんが……。"),
-    Page(kMathias, u"まあ、悪くない計算でしょう。", u"陛下が幸せなら、誤差の範囲です。"),
+    Speaks<Cast::kMathias>(u"夜の眷属の王配、ですか。", u"前例はありませんが……。"),
+    Speaks<Cast::kMathias>(u"まあ、悪くない計算でしょう。", u"陛下が幸せなら、誤差の範囲です。"),
     Face(kCrowFace),
-    Page(kCrow, u"カァ、カァ！"));
+    Speaks<Cast::kCrow>(u"カァ、カァ！"));
 
 constexpr SceneDef kOpening = Scene(u"Scr4171EndingOpening", kScr4171EndingOpening);
 constexpr SceneDef kLadies = Scene(u"Scr4171EndingLadies", kScr4171EndingLadies);
 constexpr SceneDef kKnight28 = Scene(u"Scr4171Ending28", kScr4171Ending28);
 constexpr SceneDef kKnight34 = Scene(u"Scr4171Ending34", kScr4171Ending34);
 
-constexpr const char16_t* kKnightVows = kCha<"cc011011">;
-constexpr const char16_t* kKnightListens = kCha<"cc011030">;
-constexpr const char16_t* kKnightSays = kCha<"cc011031">;
-constexpr const char16_t* kKnightStands = kCha<"cc011040">;
-constexpr const char16_t* kKnightSpeaks = kCha<"cc011041">;
-constexpr const char16_t* kKnightSmiles = kCha<"cc011131">;
-constexpr const char16_t* kKnightWarm = kCha<"cc011141">;
-constexpr const char16_t* kMaidGlad = kCha<"ca010121">;
-constexpr const char16_t* kRegentProud = kCha<"ca020221">;
+constexpr const char16_t* kKnightVows = PathByCode<Cast::kSimon, 1011>();
+constexpr const char16_t* kKnightListens = PathByCode<Cast::kSimon, 1030>();
+constexpr const char16_t* kKnightSays = PathByCode<Cast::kSimon, 1031>();
+constexpr const char16_t* kKnightStands = PathByCode<Cast::kSimon, 1040>();
+constexpr const char16_t* kKnightSpeaks = PathByCode<Cast::kSimon, 1041>();
+constexpr const char16_t* kKnightSmiles = PathByCode<Cast::kSimon, 1131>();
+constexpr const char16_t* kKnightWarm = PathByCode<Cast::kSimon, 1141>();
+constexpr const char16_t* kMaidGlad = PathByCode<Cast::kMaid, 121>();
+constexpr const char16_t* kRegentProud = PathByCode<Cast::kRegent, 221>();
 
 // The guests of the oath ceremony, each only while in play and alive.
-constexpr auto kGuest4 = Steps(Figure1(kCha<"cb000131">),
+constexpr auto kGuest4 = Steps(FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1),
     Page(Cast::kBalthazar.plate, u"わっはっは！　めでたい、めでたいのう！", u"あの小さかった姫様が、女王陛下とは。", u"わしも長生きはするものじゃ。"));
-constexpr auto kGuest8 = Steps(Figure1(kCha<"cb040131">),
+constexpr auto kGuest8 = Steps(FigureByCode<Cast::kArnaud, 131>(Layer::Figure1),
     Page(Cast::kArnaud.plate, u"陛下、おめでとうございます！", u"僕も、いつか陛下のお役に立てるよう", u"しっかり領地を治めます！"));
-constexpr auto kGuest9 = Steps(Figure1(kCha<"cb050131">),
+constexpr auto kGuest9 = Steps(FigureByCode<Cast::kRene, 131>(Layer::Figure1),
     Page(Cast::kRene.plate, u"麗しき女王陛下に、心よりの祝福を。", u"夜の騎士殿、陛下を泣かせたら", u"私が黙っておりませんぞ。"));
-constexpr auto kGuest10 = Steps(Figure1(kCha<"cb060131">),
+constexpr auto kGuest10 = Steps(FigureByCode<Cast::kMarguerite, 131>(Layer::Figure1),
     Page(Cast::kMarguerite.plate, u"まあまあ、なんてお似合いのお二人。", u"わたくし、涙が出てしまいそうですわ。", u"末永くお幸せに、陛下。"));
-constexpr auto kGuest11 = Steps(Figure1(kCha<"cb070131">),
+constexpr auto kGuest11 = Steps(FigureByCode<Cast::kFernand, 131>(Layer::Figure1),
     Page(Cast::kFernand.plate, u"陛下、このたびはまことに", u"おめでとうございまする。"),
     Page(Cast::kFernand.plate, u"わしも老骨に鞭打って、", u"陛下にお仕えいたしましょうぞ。"));
-constexpr auto kGuest2 = Steps(Figure1(kCha<"ca030031">),
-    VoicePage(kGodefroy, G1<1>, u"……ふん。小娘が女王とはな。"),
-    Figure1(kCha<"ca030131">),
-    VoicePage(kGodefroy, G1<2>, u"だが、負けは負けだ。", u"剣を捧げた以上、せいぜい仕えてやろう。"));
-constexpr auto kGuest13 = Steps(Figure1(kCha<"ca040031">),
-    VoicePage(kCelestin, B1<1>, u"陛下とその騎士に、", u"協会より祝福を。"));
+constexpr auto kGuest2 = Steps(FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(VoiceLine { G1<1> }, u"……ふん。小娘が女王とはな。"),
+    FigureByCode<Cast::kGodefroy, 131>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(VoiceLine { G1<2> }, u"だが、負けは負けだ。", u"剣を捧げた以上、せいぜい仕えてやろう。"));
+constexpr auto kGuest13 = Steps(FigureByCode<Cast::kCelestin, 31>(Layer::Figure1),
+    Speaks<Cast::kCelestin>(VoiceLine { B1<1> }, u"陛下とその騎士に、", u"協会より祝福を。"));
 // clang-format on
 
 struct Guest
@@ -561,86 +540,86 @@ enum class Oath
 // clang-format off
 constexpr auto kScr4171EndingBody = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kTavern), Transition(0), Pause(10), TextWindow(),
-    Face(kInnkeeperFace), Page(kInnkeeper, u"今日は店じまいだ！", u"女王陛下の戴冠祝いに、一杯おごるぞ！"),
-    Face(kCaptainFace), Page(kCaptain, u"おい、あまり騒ぐなよ。", u"……まあ、今日くらいは大目に見るか。"),
-    Face(kInnkeeperFace), Page(kInnkeeper, u"隊長さんも一杯どうだい。", u"黒騎士様と女王陛下に、乾杯だ！"),
+    Face(kInnkeeperFace), Speaks<Cast::kInnkeeper>(u"今日は店じまいだ！", u"女王陛下の戴冠祝いに、一杯おごるぞ！"),
+    Face(kCaptainFace), Speaks<Cast::kGuardCaptain>(u"おい、あまり騒ぐなよ。", u"……まあ、今日くらいは大目に見るか。"),
+    Face(kInnkeeperFace), Speaks<Cast::kInnkeeper>(u"隊長さんも一杯どうだい。", u"黒騎士様と女王陛下に、乾杯だ！"),
     Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBalcony), Figure2(kKnightSays),
     Transition(0), Pause(10), Pause(20),
     TextWindow(), Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M1<12, 1>, u"シモン様、支度はお済みですか？"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 1> }, u"シモン様、支度はお済みですか？"),
     Figure1(kMaidStands), Figure2(kKnightWarm),
-    VoicePage(kSimon, S1<12, 1>, u"ああ。……この服は、どうにも窮屈だ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 1> }, u"ああ。……この服は、どうにも窮屈だ。"),
     Figure2(kKnightStands), Figure1(kMaidGlad),
-    VoicePage(kMaid, M1<12, 2>, u"よくお似合いですわよ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 2> }, u"よくお似合いですわよ。"),
     Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M1<12, 3>, u"陛下の隣にお立ちになるのですから、", u"しゃんとなさいませ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 3> }, u"陛下の隣にお立ちになるのですから、", u"しゃんとなさいませ。"),
     Figure1(kMaidStands), Figure2(kKnightSpeaks),
-    VoicePage(kSimon, S1<12, 2>, u"侍女殿は、相変わらず手厳しい。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 2> }, u"侍女殿は、相変わらず手厳しい。"),
     Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M1<12, 4>, u"これでも、お祝い申し上げているんですのよ。"),
-    VoicePage(kMaid, M1<12, 5>, u"渇きのほうは、もうよろしいので？"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 4> }, u"これでも、お祝い申し上げているんですのよ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 5> }, u"渇きのほうは、もうよろしいので？"),
     Figure1(kMaidStands), Figure2(kKnightWarm),
-    VoicePage(kSimon, S1<12, 3>, u"あの夜から、一度も渇いておらん。", u"陛下のおかげだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 3> }, u"あの夜から、一度も渇いておらん。", u"陛下のおかげだ。"),
     Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M1<12, 6>, u"それは何よりですわ。"),
-    VoicePage(kMaid, M1<12, 7>, u"でも、陛下の血を吸った殿方なんて、", u"後にも先にもシモン様だけですわね。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 6> }, u"それは何よりですわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 7> }, u"でも、陛下の血を吸った殿方なんて、", u"後にも先にもシモン様だけですわね。"),
     Figure1(kMaidStands), Figure2(kKnightSpeaks),
-    VoicePage(kSimon, S1<12, 4>, u"……あまり言いふらさんでくれ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 4> }, u"……あまり言いふらさんでくれ。"),
     Figure2(kKnightStands), Figure1(kMaidGlad),
-    VoicePage(kMaid, M1<12, 8>, u"ふふ、どうしましょう。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 8> }, u"ふふ、どうしましょう。"),
     Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M1<12, 9>, u"……シモン様。", u"陛下を、どうかよろしくお願いいたします。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 9> }, u"……シモン様。", u"陛下を、どうかよろしくお願いいたします。"),
     Figure1(kMaidStands), Figure2(kKnightWarm),
-    VoicePage(kSimon, S1<12, 5>, u"心得た。この命ある限り。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 5> }, u"心得た。この命ある限り。"),
     Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M1<12, 10>, u"さあ、まいりましょう。", u"皆さまがお待ちですわ。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 10> }, u"さあ、まいりましょう。", u"皆さまがお待ちですわ。"),
     Figure1(kMaidStands), Figure2(kKnightSpeaks),
-    VoicePage(kSimon, S1<12, 6>, u"ああ、行こう。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 6> }, u"ああ、行こう。"),
     ClearScreen(), Transition(0), Backdrop(kBlack), Wait(30, 30), Backdrop(kTavern), Wait(10, 10), Pause(10),
     Backdrop(kBlack), Wait(10, 10), Backdrop(kGarden), Wait(10, 10),
     TextWindow(), Sound(kSnd<"034">),
-    Page(kCrowd, u"女王陛下、万歳！", u"黒騎士シモン様、万歳！"),
+    Speaks<Cast::kCrowd>(u"女王陛下、万歳！", u"黒騎士シモン様、万歳！"),
     HideTextWindow(), Transition(0), Backdrop(kBlack), Wait(10, 10), Backdrop(kCorridor), Wait(10, 10),
     WindowWithFace(), Figure2(kKnightStands), Figure1(kRegentProud),
-    VoicePage(kRegent, R1<12, 1>, u"陛下、シモン殿。", u"諸侯がお祝いに参っております。"),
+    Speaks<Cast::kRegent>(VoiceLine { R1<12, 1> }, u"陛下、シモン殿。", u"諸侯がお祝いに参っております。"),
     Figure2(kKnightSpeaks),
-    VoicePage(kSimon, S1<12, 7>, u"……俺のような者を、", u"祝いに来てくれるとはな。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 7> }, u"……俺のような者を、", u"祝いに来てくれるとはな。"),
     Figure1(kMaidSpeaks),
-    VoicePage(kMaid, M1<12, 11>, u"当然ですわ。", u"陛下がお選びになったお方ですもの。"),
+    Speaks<Cast::kMaid>(VoiceLine { M1<12, 11> }, u"当然ですわ。", u"陛下がお選びになったお方ですもの。"),
     ClearLayer(Layer::Figure2),
     Call(kGuestsScene), Check(),
     ClearLayer(Layer::Figure1), Figure2(kKnightSmiles),
-    VoicePage(kSimon, S1<12, 8>, u"……ありがたいことだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 8> }, u"……ありがたいことだ。"),
     ClearScreen(), Transition(0), Backdrop(kBlack), Wait(10, 10),
     Backdrop(kCeremony), Figure2(kKnightSays), Wait(10, 10),
     WindowWithFace(),
-    VoicePage(kSimon, S1<12, 9>, u"騎士シモン、ここに誓う。", u"この剣と命を、女王陛下に捧げると。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 9> }, u"騎士シモン、ここに誓う。", u"この剣と命を、女王陛下に捧げると。"),
     Figure2(kKnightListens), ChoicePrompt(),
     Choose(u"scr/4171.txt(763)", u"誓いの言葉どおりに", u"愛の歌のような誓いを", u"あなたの名前だけを"),
     Branch(Oath::AsItShould, Oath::LoveSong, Oath::NameOnly),
     Goto(Oath::Sworn),
     Label(Oath::AsItShould),
-    Page(kPrincess, u"その誓い、確かに受け取りました。", u"騎士シモン、あなたを", u"わたしの剣とし、盾とします。"),
+    Speaks<Cast::kPrincess>(u"その誓い、確かに受け取りました。", u"騎士シモン、あなたを", u"わたしの剣とし、盾とします。"),
     Goto(Oath::Sworn),
     Label(Oath::LoveSong),
-    Page(kPrincess, u"あなたの剣も命もいらないわ。", u"ただ、ずっとそばにいて。", u"夜も昼も、わたしの隣に。"),
-    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 12>, u"まあ、陛下ったら……。"),
-    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 2>, u"……剣誓の儀が、", u"愛の告白になってしまいましたな。"),
-    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 13>, u"素敵ですわ。"),
+    Speaks<Cast::kPrincess>(u"あなたの剣も命もいらないわ。", u"ただ、ずっとそばにいて。", u"夜も昼も、わたしの隣に。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 12> }, u"まあ、陛下ったら……。"),
+    CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(VoiceLine { R1<12, 2> }, u"……剣誓の儀が、", u"愛の告白になってしまいましたな。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 13> }, u"素敵ですわ。"),
     Face(kPrincessFace), Goto(Oath::Sworn),
     Label(Oath::NameOnly),
-    Page(kPrincess, u"……シモン。", u"シモン。"),
-    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 14>, u"陛下、お名前だけでは……。"),
-    CastFace<Cast::kRegent, 0, 1>(), VoicePage(kRegent, R1<12, 3>, u"よい。それで十分伝わっておる。"),
-    CastFace<Cast::kMaid, 0, 1>(), VoicePage(kMaid, M1<12, 15>, u"……ええ、そうですわね。"),
+    Speaks<Cast::kPrincess>(u"……シモン。", u"シモン。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 14> }, u"陛下、お名前だけでは……。"),
+    CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(VoiceLine { R1<12, 3> }, u"よい。それで十分伝わっておる。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 15> }, u"……ええ、そうですわね。"),
     Face(nullptr),
     Label(Oath::Sworn),
     Figure2(kKnightSays),
-    VoicePage(kSimon, S1<12, 10>, u"……陛下。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 10> }, u"……陛下。"),
     Figure2(kKnightVows),
-    VoicePage(kSimon, S1<12, 11>, u"この夜の血ごと、", u"永遠にあなたのものだ。"),
+    Speaks<Cast::kSimon>(VoiceLine { S1<12, 11> }, u"この夜の血ごと、", u"永遠にあなたのものだ。"),
     FadeOutScene(), Check(), Call(kEpilogue), Check(), EndScene(),
-    OutsideReplay(Oath::Recorded, SetVar(kEndingItem, 22)));
+    OutsideReplay(Oath::Recorded, SetVar(VarEndingItem, 22)));
 // clang-format on
 
 constexpr SceneDef kEndingBody = Scene(u"Scr4171EndingBody", kScr4171EndingBody);

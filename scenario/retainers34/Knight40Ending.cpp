@@ -2,8 +2,10 @@
 // assassin strikes. The princess's cry decides whether Michel drives him off
 // himself or falls and the regent steps in; both paths end in the coronation
 // narration and an epilogue of Michel.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -16,32 +18,29 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kAssassin = Cast::kAssassin.plate;
-constexpr const char16_t* kGuard1 = Cast::kRoyalGuard.plate;
-constexpr const char16_t* kGuard2 = Cast::kGuard.plate;
-constexpr const char16_t* kAssassinFace = kCha<"ce410001">;
-constexpr const char16_t* kGuard1Face = kCha<"ce060001">;
-constexpr const char16_t* kGuard2Face = kCha<"ce050001">;
-constexpr const char16_t* kListens = kCha<"cd121030">;
-constexpr const char16_t* kSpeaks = kCha<"cd121031">;
-constexpr const char16_t* kWounded = kCha<"cd121040">;
-constexpr const char16_t* kWoundedSpeaks = kCha<"cd121041">;
-constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-constexpr const char16_t* kRegentListens = kCha<"ca020020">;
+constexpr const char16_t* kAssassinFace = PathByCode<Cast::kAncientHolyKnight, 1>();
+constexpr const char16_t* kGuard1Face = PathByCode<Cast::kSeniorGatekeeper, 1>();
+constexpr const char16_t* kGuard2Face = PathByCode<Cast::kGatekeeper, 1>();
+constexpr const char16_t* kListens = PathByCode<Cast::kMichel, 1030>();
+constexpr const char16_t* kSpeaks = PathByCode<Cast::kMichel, 1031>();
+constexpr const char16_t* kWounded = PathByCode<Cast::kMichel, 1040>();
+constexpr const char16_t* kWoundedSpeaks = PathByCode<Cast::kMichel, 1041>();
+constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
+constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
 
 constexpr Step kScr72xxEndingLeadIn[] = {
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kBac<"ha160000">), Figure1(kListens), Wait(20, 20),
     TextWindow(), Face(kPrincessFace), MarkSeen(99), SetVar(774, 1),
     Figure1(kSpeaks),
-    Page(kMichel, u"ひ、姫様！　明日はいよいよ剣誓の儀ですね。", u"僕、なんだか手が震えちゃって……。"),
-    Figure1(kCha<"cd121431">),
-    Page(kMichel, u"あっ、違うんです！　怖いんじゃなくて、", u"姫様のおそばに立てるのが嬉しくて、",
+    Speaks<Cast::kMichel>(u"ひ、姫様！　明日はいよいよ剣誓の儀ですね。", u"僕、なんだか手が震えちゃって……。"),
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
+    Speaks<Cast::kMichel>(u"あっ、違うんです！　怖いんじゃなくて、", u"姫様のおそばに立てるのが嬉しくて、",
         u"その……胸がいっぱいなんです。"),
-    Figure1(kCha<"cd121731">),
-    Page(kMichel, u"姫様こそ、緊張していませんか？", u"大丈夫です、姫様ならきっと立派な女王になれます。"),
-    Figure1(kCha<"cd121631">),
-    Page(kMichel, u"明日は僕が、すぐ後ろに控えていますから。", u"何があっても、僕が姫様をお守りします！"),
+    FigureByCode<Cast::kMichel, 1731>(Layer::Figure1),
+    Speaks<Cast::kMichel>(u"姫様こそ、緊張していませんか？", u"大丈夫です、姫様ならきっと立派な女王になれます。"),
+    FigureByCode<Cast::kMichel, 1631>(Layer::Figure1),
+    Speaks<Cast::kMichel>(u"明日は僕が、すぐ後ろに控えていますから。", u"何があっても、僕が姫様をお守りします！"),
     EndScene(),
 };
 
@@ -49,255 +48,255 @@ constexpr Step kAttack[] = {
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kBac<"ha000000">), Figure2(kListens), Wait(20, 20),
     TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
-    Page(kMichel, u"姫様、お支度が整いました。", u"大聖堂には、もう大勢の人が集まっています。"),
-    Page(kMichel, u"皆、姫様の戴冠を", u"心待ちにしているんですね。"),
-    Figure2(kCha<"cd121131">),
-    Page(kMichel, u"あの日、お給金もいらないって", u"無茶なお願いをした僕を、よく拾ってくださいました。"),
-    Page(kMichel, u"今日のこの日に姫様の騎士として立てること、", u"父上にも見せてあげたかったな……。"),
-    Figure2(kCha<"cd121431">),
-    Page(kMichel, u"さあ、参りましょう。", u"僕が先に立って、道を開けます。"),
+    Speaks<Cast::kMichel>(u"姫様、お支度が整いました。", u"大聖堂には、もう大勢の人が集まっています。"),
+    Speaks<Cast::kMichel>(u"皆、姫様の戴冠を", u"心待ちにしているんですね。"),
+    FigureByCode<Cast::kMichel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"あの日、お給金もいらないって", u"無茶なお願いをした僕を、よく拾ってくださいました。"),
+    Speaks<Cast::kMichel>(u"今日のこの日に姫様の騎士として立てること、", u"父上にも見せてあげたかったな……。"),
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"さあ、参りましょう。", u"僕が先に立って、道を開けます。"),
     Music(0, nullptr), Face(kAssassinFace), ClearLayer(kLayerFigure2),
-    Page(kAssassin, u"……女王の誕生など、させるものか。"),
+    Speaks<Cast::kAssassin>(u"……女王の誕生など、させるものか。"),
     ClearScreen(), Music(0, kMus<"09">),
     Backdrop(kBac<"ha020000">), Figure2(kListens), Wait(20, 20),
     TextWindow(), Face(kPrincessFace), Figure2(kSpeaks), Sound(kSnd<"001">),
-    Page(kMichel, u"姫様、伏せてください！", u"柱の陰に誰かいます！"),
-    Page(kMichel, u"何者だ！　ここは剣誓の儀の場だぞ！"),
+    Speaks<Cast::kMichel>(u"姫様、伏せてください！", u"柱の陰に誰かいます！"),
+    Speaks<Cast::kMichel>(u"何者だ！　ここは剣誓の儀の場だぞ！"),
     Face(kAssassinFace), Figure2(kListens),
-    Page(kAssassin, u"小僧、そこをどけ。", u"用があるのは、そこの姫君だけだ。"),
+    Speaks<Cast::kAssassin>(u"小僧、そこをどけ。", u"用があるのは、そこの姫君だけだ。"),
     Face(kPrincessFace), Figure2(kSpeaks),
-    Page(kMichel, u"どくもんか！", u"姫様には指一本、触れさせない！"),
+    Speaks<Cast::kMichel>(u"どくもんか！", u"姫様には指一本、触れさせない！"),
     Face(kAssassinFace), Figure2(kListens), Sound(kSnd<"014">),
-    Page(kAssassin, u"震えているではないか。", u"その細腕で、何ができる。"),
-    Face(kPrincessFace), Figure2(kCha<"cd121131">), Sound(kSnd<"027">),
-    Page(kMichel, u"震えてたって、剣は振れる！", u"僕は……姫様の騎士だ！"),
+    Speaks<Cast::kAssassin>(u"震えているではないか。", u"その細腕で、何ができる。"),
+    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1131>(Layer::Figure2), Sound(kSnd<"027">),
+    Speaks<Cast::kMichel>(u"震えてたって、剣は振れる！", u"僕は……姫様の騎士だ！"),
     Face(kAssassinFace), Figure2(kListens),
-    Page(kAssassin, u"ならば、騎士ごと斬り捨てるまで。"),
-    Face(kPrincessFace), Figure2(kCha<"cd121431">),
-    Page(kMichel, u"姫様、下がって！"),
+    Speaks<Cast::kAssassin>(u"ならば、騎士ごと斬り捨てるまで。"),
+    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"姫様、下がって！"),
     Figure2(kListens),
 };
 
 constexpr Step kBodyAFight[] = {
     Face(kPrincessFace), Figure2(kSpeaks), Sound(kSnd<"018">),
-    Page(kMichel, u"はああっ！"),
+    Speaks<Cast::kMichel>(u"はああっ！"),
     Face(kAssassinFace), Figure2(kListens),
-    Page(kAssassin, u"ぐっ……！　この小僧、", u"見かけによらず重い剣を……！"),
-    Face(kPrincessFace), Figure2(kCha<"cd121631">),
-    Page(kMichel, u"姫様が呼んでくれたんだ。", u"負けるわけにはいかない！"),
+    Speaks<Cast::kAssassin>(u"ぐっ……！　この小僧、", u"見かけによらず重い剣を……！"),
+    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"姫様が呼んでくれたんだ。", u"負けるわけにはいかない！"),
     Face(kAssassinFace), Figure2(kListens),
-    Page(kAssassin, u"ちっ、人が集まってきたか……。", u"覚えていろ！"),
+    Speaks<Cast::kAssassin>(u"ちっ、人が集まってきたか……。", u"覚えていろ！"),
     Face(kGuard1Face), Sound(kSnd<"052">),
-    Page(kGuard1, u"曲者だ！　逃がすな、追え！"),
+    Speaks<Cast::kRoyalGuard>(u"曲者だ！　逃がすな、追え！"),
     Face(kGuard2Face),
-    Page(kGuard2, u"姫様はご無事か！", u"扉を固めろ、一人も通すな！"),
+    Speaks<Cast::kGuard>(u"姫様はご無事か！", u"扉を固めろ、一人も通すな！"),
     Sound(kSnd<"009">), Face(nullptr), Wait(0, 30),
     Face(kPrincessFace), Music(0, kMus<"12">),
 };
 
 constexpr Step kBodyAConfident[] = {
     Figure2(kSpeaks),
-    Page(kMichel, u"はあ、はあ……", u"姫様、お怪我はありませんか？"),
-    Figure2(kCha<"cd121731">),
-    Page(kMichel, u"よかった……。", u"姫様が僕の名前を呼んでくれたとき、", u"不思議と怖くなくなったんです。"),
-    Page(kMichel, u"今まで稽古してきたことが、", u"全部、ちゃんと体に残ってました。"),
-    Figure2(kCha<"cd121631">), Sound(kSnd<"020">),
-    Page(kMichel, u"僕、やっと本当の騎士になれた気がします。"),
+    Speaks<Cast::kMichel>(u"はあ、はあ……", u"姫様、お怪我はありませんか？"),
+    FigureByCode<Cast::kMichel, 1731>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"よかった……。", u"姫様が僕の名前を呼んでくれたとき、", u"不思議と怖くなくなったんです。"),
+    Speaks<Cast::kMichel>(u"今まで稽古してきたことが、", u"全部、ちゃんと体に残ってました。"),
+    FigureByCode<Cast::kMichel, 1631>(Layer::Figure2), Sound(kSnd<"020">),
+    Speaks<Cast::kMichel>(u"僕、やっと本当の騎士になれた気がします。"),
 };
 
 constexpr Step kBodyAResolved[] = {
     Figure2(kSpeaks),
-    Page(kMichel, u"姫様……ご無事ですね。", u"よかった、本当によかった……。"),
-    Figure2(kCha<"cd121431">),
-    Page(kMichel, u"正直に言うと、まだ膝が笑ってます。", u"でも、逃げなかった。"),
-    Figure2(kCha<"cd121731">), Sound(kSnd<"020">),
-    Page(kMichel, u"姫様が信じてくれたから、", u"僕は最後まで立っていられました。"),
+    Speaks<Cast::kMichel>(u"姫様……ご無事ですね。", u"よかった、本当によかった……。"),
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"正直に言うと、まだ膝が笑ってます。", u"でも、逃げなかった。"),
+    FigureByCode<Cast::kMichel, 1731>(Layer::Figure2), Sound(kSnd<"020">),
+    Speaks<Cast::kMichel>(u"姫様が信じてくれたから、", u"僕は最後まで立っていられました。"),
 };
 
 constexpr Step kBodyATailConfident[] = {
     Figure2(kSpeaks),
-    Page(kMichel, u"もう、姫様の前で震えたりしません。", u"胸を張って、お供します。"),
+    Speaks<Cast::kMichel>(u"もう、姫様の前で震えたりしません。", u"胸を張って、お供します。"),
 };
 
 constexpr Step kBodyATailResolved[] = {
     Figure2(kSpeaks),
-    Page(kMichel, u"震えは止まらないけど、", u"それでも僕は、姫様の騎士でいたいです。"),
+    Speaks<Cast::kMichel>(u"震えは止まらないけど、", u"それでも僕は、姫様の騎士でいたいです。"),
 };
 
 constexpr Step kBodyATail[] = {
-    Figure2(kCha<"cd121431">),
-    Page(kMichel, u"さあ、儀式を続けましょう。", u"皆が姫様を待っています。"),
-    Figure2(kCha<"cd121631">),
-    Page(kMichel, u"誓いの言葉、僕もすぐ後ろで", u"一緒に唱えさせてください。"),
-    Figure2(kCha<"cd121731">),
-    Page(kMichel, u"女王陛下に、永遠の忠誠を。", u"……へへ、一度言ってみたかったんです。"),
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"さあ、儀式を続けましょう。", u"皆が姫様を待っています。"),
+    FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"誓いの言葉、僕もすぐ後ろで", u"一緒に唱えさせてください。"),
+    FigureByCode<Cast::kMichel, 1731>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"女王陛下に、永遠の忠誠を。", u"……へへ、一度言ってみたかったんです。"),
 };
 
 constexpr Step kBodyB[] = {
     // The assassin's blade: Michel falls, the regent steps in.
-    Face(kPrincessFace), Figure2(kCha<"cd121441">), Sound(kSnd<"020">),
-    Page(kMichel, u"うわあっ……！"),
+    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1441>(Layer::Figure2), Sound(kSnd<"020">),
+    Speaks<Cast::kMichel>(u"うわあっ……！"),
     Face(kAssassinFace), Figure2(kWounded),
-    Page(kAssassin, u"どけと言ったはずだ。", u"騎士ごっこもここまでだな。"),
+    Speaks<Cast::kAssassin>(u"どけと言ったはずだ。", u"騎士ごっこもここまでだな。"),
     Face(kPrincessFace), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"まだ……まだだ……！", u"姫様に、近づくな……！"),
+    Speaks<Cast::kMichel>(u"まだ……まだだ……！", u"姫様に、近づくな……！"),
     Face(kAssassinFace), Figure2(kWounded),
-    Page(kAssassin, u"しぶとい小僧だ。", u"ならば、とどめを……"),
-    Face(kPrincessFace), Figure2(kCha<"cd121141">),
-    Page(kMichel, u"姫様……逃げて……！"),
+    Speaks<Cast::kAssassin>(u"しぶとい小僧だ。", u"ならば、とどめを……"),
+    Face(kPrincessFace), FigureByCode<Cast::kMichel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"姫様……逃げて……！"),
     Figure1(kRegentSpeaks), Sound(kSnd<"027">),
-    Page(kRegent, u"そこまでだ、下郎。"),
+    Speaks<Cast::kRegent>(u"そこまでだ、下郎。"),
     Face(kAssassinFace), Figure1(kRegentListens),
-    Page(kAssassin, u"摂政だと……！？", u"老いぼれが、なぜここに！"),
+    Speaks<Cast::kAssassin>(u"摂政だと……！？", u"老いぼれが、なぜここに！"),
     Face(kPrincessFace), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"摂政、様……。"),
+    Speaks<Cast::kMichel>(u"摂政、様……。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"老いたとはいえ、剣を忘れた覚えはない。", u"姫様の御前を汚した罪、その身で償え。"),
+    Speaks<Cast::kRegent>(u"老いたとはいえ、剣を忘れた覚えはない。", u"姫様の御前を汚した罪、その身で償え。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"すみません……僕が、不甲斐ないばかりに……。"),
+    Speaks<Cast::kMichel>(u"すみません……僕が、不甲斐ないばかりに……。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"黙っていなさい。傷に障る。"),
-    Figure1(kCha<"ca020221">),
-    Page(kRegent, u"……ふんっ！"),
+    Speaks<Cast::kRegent>(u"黙っていなさい。傷に障る。"),
+    FigureByCode<Cast::kRegent, 221>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"……ふんっ！"),
     Face(kAssassinFace),
-    Page(kAssassin, u"ぐはっ……！", u"この……化け物め……。"),
+    Speaks<Cast::kAssassin>(u"ぐはっ……！", u"この……化け物め……。"),
     Face(kGuard1Face), Sound(kSnd<"052">),
-    Page(kGuard1, u"摂政閣下！　ご無事ですか！"),
+    Speaks<Cast::kRoyalGuard>(u"摂政閣下！　ご無事ですか！"),
     Face(kGuard2Face),
-    Page(kGuard2, u"曲者を取り押さえろ！", u"早く医師を呼べ！"),
+    Speaks<Cast::kGuard>(u"曲者を取り押さえろ！", u"早く医師を呼べ！"),
     Sound(kSnd<"052">), Face(nullptr), Wait(0, 30),
     Face(kPrincessFace), Music(0, kMus<"12">),
     // The regent and the wounded knight while the physician is fetched.
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"摂政様……姫様は……", u"姫様は、ご無事ですか……？"),
+    Speaks<Cast::kMichel>(u"摂政様……姫様は……", u"姫様は、ご無事ですか……？"),
     Figure1(kRegentSpeaks), Figure2(kWounded), Sound(kSnd<"020">),
-    Page(kRegent, u"ご無事だ。かすり傷ひとつない。", u"そなたが体を張ったおかげでな。"),
+    Speaks<Cast::kRegent>(u"ご無事だ。かすり傷ひとつない。", u"そなたが体を張ったおかげでな。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"よかった……。"),
-    Page(kMichel, u"でも、姫様は僕に", u"逃げろって言ってくれたのに……。"),
-    Page(kMichel, u"僕、言うことを聞かなかった。", u"騎士失格ですね……。"),
+    Speaks<Cast::kMichel>(u"よかった……。"),
+    Speaks<Cast::kMichel>(u"でも、姫様は僕に", u"逃げろって言ってくれたのに……。"),
+    Speaks<Cast::kMichel>(u"僕、言うことを聞かなかった。", u"騎士失格ですね……。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"愚か者め。", u"主の盾となるのが騎士の務めだ。"),
-    Page(kRegent, u"だが、逃げなかったことは誇れ。"),
+    Speaks<Cast::kRegent>(u"愚か者め。", u"主の盾となるのが騎士の務めだ。"),
+    Speaks<Cast::kRegent>(u"だが、逃げなかったことは誇れ。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"誇る、なんて……。", u"結局、摂政様に助けられて……。"),
+    Speaks<Cast::kMichel>(u"誇る、なんて……。", u"結局、摂政様に助けられて……。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"一人で守れる者などおらぬ。", u"私とて、若い頃はそうであった。"),
-    Page(kRegent, u"そなたの父も、な。"),
+    Speaks<Cast::kRegent>(u"一人で守れる者などおらぬ。", u"私とて、若い頃はそうであった。"),
+    Speaks<Cast::kRegent>(u"そなたの父も、な。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"父上を……ご存じなんですか？"),
+    Speaks<Cast::kMichel>(u"父上を……ご存じなんですか？"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"知らぬはずがあるまい。", u"先王陛下の御前で、共に剣を並べた仲だ。"),
-    Page(kRegent, u"不器用で、泣き虫で、", u"いつも人より一歩遅れていた。"),
-    Page(kRegent, u"だが、陛下が危ういときには", u"誰よりも先に飛び出していった。"),
+    Speaks<Cast::kRegent>(u"知らぬはずがあるまい。", u"先王陛下の御前で、共に剣を並べた仲だ。"),
+    Speaks<Cast::kRegent>(u"不器用で、泣き虫で、", u"いつも人より一歩遅れていた。"),
+    Speaks<Cast::kRegent>(u"だが、陛下が危ういときには", u"誰よりも先に飛び出していった。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"父上が、泣き虫……？", u"僕の前では、いつも強い人だったのに。"),
+    Speaks<Cast::kMichel>(u"父上が、泣き虫……？", u"僕の前では、いつも強い人だったのに。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"強く見せていたのだ。", u"子の前でくらい、格好をつけたかったのであろう。"),
-    Page(kRegent, u"あやつが病で倒れたとき、", u"私は家を救ってやれなかった。"),
+    Speaks<Cast::kRegent>(u"強く見せていたのだ。", u"子の前でくらい、格好をつけたかったのであろう。"),
+    Speaks<Cast::kRegent>(u"あやつが病で倒れたとき、", u"私は家を救ってやれなかった。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"摂政様のせいじゃありません。", u"僕、家のことで誰かを恨んだことなんてないです。"),
-    Page(kMichel, u"料理長も、厨房の皆も、", u"ずっと優しくしてくれたし。"),
+    Speaks<Cast::kMichel>(u"摂政様のせいじゃありません。", u"僕、家のことで誰かを恨んだことなんてないです。"),
+    Speaks<Cast::kMichel>(u"料理長も、厨房の皆も、", u"ずっと優しくしてくれたし。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"……まったく、父親に似て", u"人が好すぎる。"),
-    Page(kRegent, u"俸給もいらぬと言って", u"姫様の前に現れたときは、耳を疑ったわ。"),
-    Page(kRegent, u"あの場で私は、", u"そなたを追い返すつもりでいた。"),
+    Speaks<Cast::kRegent>(u"……まったく、父親に似て", u"人が好すぎる。"),
+    Speaks<Cast::kRegent>(u"俸給もいらぬと言って", u"姫様の前に現れたときは、耳を疑ったわ。"),
+    Speaks<Cast::kRegent>(u"あの場で私は、", u"そなたを追い返すつもりでいた。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"えっ……そうだったんですか？"),
+    Speaks<Cast::kMichel>(u"えっ……そうだったんですか？"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"剣は未熟、家も後ろ盾もない若造だ。", u"姫様のおそばに置くには心許ないとな。"),
-    Page(kRegent, u"だが姫様は、そなたを選ばれた。"),
-    Page(kRegent, u"今日、その目が正しかったと", u"私もようやく認めねばならぬ。"),
-    Figure1(kRegentListens), Figure2(kCha<"cd121141">),
-    Page(kMichel, u"摂政様……。"),
-    Page(kMichel, u"いたた……笑うと、傷が……。"),
+    Speaks<Cast::kRegent>(u"剣は未熟、家も後ろ盾もない若造だ。", u"姫様のおそばに置くには心許ないとな。"),
+    Speaks<Cast::kRegent>(u"だが姫様は、そなたを選ばれた。"),
+    Speaks<Cast::kRegent>(u"今日、その目が正しかったと", u"私もようやく認めねばならぬ。"),
+    Figure1(kRegentListens), FigureByCode<Cast::kMichel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"摂政様……。"),
+    Speaks<Cast::kMichel>(u"いたた……笑うと、傷が……。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"だから黙っていろと言うに。"),
-    Page(kRegent, u"傷は浅くはないが、", u"急所は外れておる。"),
+    Speaks<Cast::kRegent>(u"だから黙っていろと言うに。"),
+    Speaks<Cast::kRegent>(u"傷は浅くはないが、", u"急所は外れておる。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"稽古……毎朝、中庭で", u"素振りをしてたのが役に立ったのかな。"),
+    Speaks<Cast::kMichel>(u"稽古……毎朝、中庭で", u"素振りをしてたのが役に立ったのかな。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"知っておる。", u"夜明け前から、うるさくてかなわなんだ。"),
+    Speaks<Cast::kRegent>(u"知っておる。", u"夜明け前から、うるさくてかなわなんだ。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"き、聞こえてたんですか！？"),
+    Speaks<Cast::kMichel>(u"き、聞こえてたんですか！？"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"城中が知っておるわ。", u"料理長などは毎朝、そなたのために", u"湯を沸かして待っていた。"),
-    Page(kRegent, u"よいか、ミシェル。"),
-    Page(kRegent, u"騎士の強さとは、剣の腕だけではない。", u"守ると決めたものの前から", u"退かぬ心のことだ。"),
-    Page(kRegent, u"それを、そなたはもう持っておる。"),
+    Speaks<Cast::kRegent>(u"城中が知っておるわ。", u"料理長などは毎朝、そなたのために", u"湯を沸かして待っていた。"),
+    Speaks<Cast::kRegent>(u"よいか、ミシェル。"),
+    Speaks<Cast::kRegent>(u"騎士の強さとは、剣の腕だけではない。", u"守ると決めたものの前から", u"退かぬ心のことだ。"),
+    Speaks<Cast::kRegent>(u"それを、そなたはもう持っておる。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"……はい。"),
-    Page(kMichel, u"でも、心だけじゃ", u"姫様を守れないってことも、今日わかりました。"),
+    Speaks<Cast::kMichel>(u"……はい。"),
+    Speaks<Cast::kMichel>(u"でも、心だけじゃ", u"姫様を守れないってことも、今日わかりました。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"ならば強くなれ。", u"傷が癒えたら、私が直々に鍛えてやる。"),
+    Speaks<Cast::kRegent>(u"ならば強くなれ。", u"傷が癒えたら、私が直々に鍛えてやる。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"は、はい！　よろしくお願いします！"),
-    Page(kMichel, u"あ……なんだか、目の前が暗く……。"),
+    Speaks<Cast::kMichel>(u"は、はい！　よろしくお願いします！"),
+    Speaks<Cast::kMichel>(u"あ……なんだか、目の前が暗く……。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"医師はまだか！", u"血を流しすぎておる、急がせろ！"),
+    Speaks<Cast::kRegent>(u"医師はまだか！", u"血を流しすぎておる、急がせろ！"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"姫様……ごめんなさい……。", u"儀式……台無しに、しちゃって……。"),
+    Speaks<Cast::kMichel>(u"姫様……ごめんなさい……。", u"儀式……台無しに、しちゃって……。"),
     Figure1(kRegentSpeaks), Figure2(kWounded),
-    Page(kRegent, u"たわけ。儀式など、日を改めればよい。"),
-    Page(kRegent, u"姫様をお守りした騎士が", u"その場におらぬほうが、よほど台無しだ。"),
+    Speaks<Cast::kRegent>(u"たわけ。儀式など、日を改めればよい。"),
+    Speaks<Cast::kRegent>(u"姫様をお守りした騎士が", u"その場におらぬほうが、よほど台無しだ。"),
     Figure1(kRegentListens), Figure2(kWoundedSpeaks),
-    Page(kMichel, u"へへ……", u"摂政様、やっぱり優しいんですね……。"),
+    Speaks<Cast::kMichel>(u"へへ……", u"摂政様、やっぱり優しいんですね……。"),
     // Michel is carried off; the regent and the maid.
     Sound(kSnd<"009">), ClearLayer(kLayerFigure2), Figure1(kRegentSpeaks),
-    Page(kRegent, u"運べ。静かにな。", u"城の医師を総出で当たらせよ。"),
-    Figure1(kRegentListens), Figure2(kCha<"ca010641">),
-    Page(kMaid, u"摂政様！　姫様！", u"ミシェル様がお怪我をなさったと……！"),
-    Figure1(kCha<"ca020621">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"命に別状はない。", u"今は眠っておるだけだ。"),
-    Figure1(kRegentListens), Figure2(kCha<"ca010041">),
-    Page(kMaid, u"ああ、よかった……。", u"料理長が聞いたら、きっと倒れてしまいます。"),
-    Figure1(kRegentSpeaks), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"料理長には、精のつくものを", u"作っておくよう伝えてくれ。"),
-    Figure1(kRegentListens), Figure2(kCha<"ca010141">),
-    Page(kMaid, u"かしこまりました。", u"姫様も、どうかお休みくださいませ。"),
-    Figure2(kCha<"ca010041">),
-    Page(kMaid, u"お顔の色が真っ青でございます。"),
-    Figure1(kCha<"ca020621">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"姫様、儀式は日を改めて執り行いましょう。", u"民には、私から説明いたします。"),
+    Speaks<Cast::kRegent>(u"運べ。静かにな。", u"城の医師を総出で当たらせよ。"),
+    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 641>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"摂政様！　姫様！", u"ミシェル様がお怪我をなさったと……！"),
+    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"命に別状はない。", u"今は眠っておるだけだ。"),
+    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"ああ、よかった……。", u"料理長が聞いたら、きっと倒れてしまいます。"),
+    Figure1(kRegentSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"料理長には、精のつくものを", u"作っておくよう伝えてくれ。"),
+    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"かしこまりました。", u"姫様も、どうかお休みくださいませ。"),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"お顔の色が真っ青でございます。"),
+    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"姫様、儀式は日を改めて執り行いましょう。", u"民には、私から説明いたします。"),
     Figure1(kRegentSpeaks),
-    Page(kRegent, u"あの者は立派に務めを果たしました。", u"どうか、責めてやらないでくださいませ。"),
-    Figure1(kRegentListens), Figure2(kCha<"ca010141">),
-    Page(kMaid, u"目を覚まされたら、", u"一番に姫様にお知らせいたしますね。"),
-    Figure1(kRegentSpeaks), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"では、参りましょう。", u"今宵は城の守りを倍にいたします。"),
+    Speaks<Cast::kRegent>(u"あの者は立派に務めを果たしました。", u"どうか、責めてやらないでくださいませ。"),
+    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"目を覚まされたら、", u"一番に姫様にお知らせいたしますね。"),
+    Figure1(kRegentSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"では、参りましょう。", u"今宵は城の守りを倍にいたします。"),
 };
 
 constexpr Step kEpilogueA[] = {
     Backdrop(kBac<"ha080000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure2(kCha<"cd121631">),
-    Page(kMichel, u"陛下、本日の見回り、終わりました！", u"城の中も外も、異常ありません。"),
-    Figure2(kCha<"cd121131">),
-    Page(kMichel, u"え？　陛下って呼ばれるの、", u"まだ慣れないんですか？"),
-    Page(kMichel, u"僕もです。ついこの間まで", u"姫様って呼んでたんですもんね。"),
-    Figure2(kCha<"cd121631">),
-    Page(kMichel, u"あの日から、摂政様に", u"毎朝稽古をつけてもらってるんです。"),
-    Page(kMichel, u"まだまだ怒られてばかりですけど、", u"少しずつ強くなってる……はずです。"),
-    Figure2(kCha<"cd121131">),
-    Page(kMichel, u"これからもずっと、", u"陛下のおそばにいさせてくださいね。"),
+    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"陛下、本日の見回り、終わりました！", u"城の中も外も、異常ありません。"),
+    FigureByCode<Cast::kMichel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"え？　陛下って呼ばれるの、", u"まだ慣れないんですか？"),
+    Speaks<Cast::kMichel>(u"僕もです。ついこの間まで", u"姫様って呼んでたんですもんね。"),
+    FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"あの日から、摂政様に", u"毎朝稽古をつけてもらってるんです。"),
+    Speaks<Cast::kMichel>(u"まだまだ怒られてばかりですけど、", u"少しずつ強くなってる……はずです。"),
+    FigureByCode<Cast::kMichel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"これからもずっと、", u"陛下のおそばにいさせてくださいね。"),
 };
 
 constexpr Step kEpilogueB[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), TextWindow(), Face(kCha<"cd121001">),
-    Page(kMichel, u"……暗い。ここは、どこだろう。", u"姫様の声が、遠くで聞こえた気がする。"),
-    ClearLayers(Layers(10, 11, 12, 13), true), Transition(0), Sound(kSnd<"012">),
+    ClearScreen(), Backdrop(kPlainBackdrop), TextWindow(), Face(PathByCode<Cast::kMichel, 1001>()),
+    Speaks<Cast::kMichel>(u"……暗い。ここは、どこだろう。", u"姫様の声が、遠くで聞こえた気がする。"),
+    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Sound(kSnd<"012">),
     Backdrop(kBac<"ia230000">), Pause(30), WaitPage(30),
     Face(kPrincessFace), TextWindow(),
-    Page(kMichel, u"陛下、お元気ですか。", u"ミシェルです。"),
-    Page(kMichel, u"あの日の傷は、もうすっかり治りました。", u"医師には、運がよかったと言われました。"),
-    Page(kMichel, u"目を覚ましたとき、", u"最初に見えたのが陛下のお顔で……。"),
-    Page(kMichel, u"泣いていらしたのを見て、", u"僕はもっと強くならなきゃって思ったんです。"),
-    Page(kMichel, u"だから、摂政様にお願いして、", u"国境の砦で修行をさせてもらうことにしました。"),
-    Page(kMichel, u"黙って出てきてしまって、", u"ごめんなさい。"),
-    Page(kMichel, u"顔を見たら、決心が鈍りそうで。"),
-    Page(kMichel, u"ここの騎士たちは厳しいけど、", u"皆いい人ばかりです。"),
-    Page(kMichel, u"料理長の焼き菓子が恋しいのは、", u"ちょっとだけ内緒です。"),
-    Page(kMichel, u"いつか、陛下を一人で守れるくらい", u"強くなって帰ります。"),
-    Page(kMichel, u"それまで、どうかお元気で。", u"陛下の騎士、ミシェルより。"),
+    Speaks<Cast::kMichel>(u"陛下、お元気ですか。", u"ミシェルです。"),
+    Speaks<Cast::kMichel>(u"あの日の傷は、もうすっかり治りました。", u"医師には、運がよかったと言われました。"),
+    Speaks<Cast::kMichel>(u"目を覚ましたとき、", u"最初に見えたのが陛下のお顔で……。"),
+    Speaks<Cast::kMichel>(u"泣いていらしたのを見て、", u"僕はもっと強くならなきゃって思ったんです。"),
+    Speaks<Cast::kMichel>(u"だから、摂政様にお願いして、", u"国境の砦で修行をさせてもらうことにしました。"),
+    Speaks<Cast::kMichel>(u"黙って出てきてしまって、", u"ごめんなさい。"),
+    Speaks<Cast::kMichel>(u"顔を見たら、決心が鈍りそうで。"),
+    Speaks<Cast::kMichel>(u"ここの騎士たちは厳しいけど、", u"皆いい人ばかりです。"),
+    Speaks<Cast::kMichel>(u"料理長の焼き菓子が恋しいのは、", u"ちょっとだけ内緒です。"),
+    Speaks<Cast::kMichel>(u"いつか、陛下を一人で守れるくらい", u"強くなって帰ります。"),
+    Speaks<Cast::kMichel>(u"それまで、どうかお元気で。", u"陛下の騎士、ミシェルより。"),
 };
 // clang-format on
 
@@ -306,15 +305,13 @@ constexpr SceneDef kBodyBScene = Scene(u"Scr7271EndingBodyB", kBodyB);
 constexpr SceneDef kEpilogueAScene = Scene(u"Scr7271EndingEpilogueA", kEpilogueA);
 constexpr SceneDef kEpilogueBScene = Scene(u"Scr7271EndingEpilogueB", kEpilogueB);
 
-constexpr int kConfidenceVariable = 28;
-
 // Michel drives the assassin off; how he speaks of it follows the confidence
 // main story 6 left him (2 or 3; a replay takes 2).
 int Scr7271EndingBodyA(CGTavScr& s)
 {
     if (!RunSteps(s, kBodyAFight, u"Scr7271EndingBodyA"))
         return 0;
-    s.Result() = s.Drama->GetVariable(kConfidenceVariable);
+    s.Result() = s.Drama->GetVariable(VarConfidence40);
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         s.Result() = 2;
@@ -358,7 +355,7 @@ int Scr7271Ending(CGTavScr& s)
     {
     case 0:
     {
-        constexpr Step kEcho[] = { Page(kPrincess, kCallHim) };
+        constexpr Step kEcho[] = { Speaks<Cast::kPrincess>(kCallHim) };
         if (!RunSteps(s, kEcho, u"Scr7271Ending"))
             return 0;
         RunScene(s, kBodyAScene);
@@ -368,7 +365,7 @@ int Scr7271Ending(CGTavScr& s)
     }
     case 1:
     {
-        constexpr Step kEcho[] = { Page(kPrincess, kWarnHim) };
+        constexpr Step kEcho[] = { Speaks<Cast::kPrincess>(kWarnHim) };
         if (!RunSteps(s, kEcho, u"Scr7271Ending"))
             return 0;
         RunScene(s, kBodyBScene);
