@@ -26,14 +26,19 @@
 // table once per Call step, any other wait once per surroundings (the calls
 // before and after it).
 //
-// The registry runs in kSlices interleaved slices; a failure names the
-// scene, the answers of its path and the wait where the host stopped.
+// The registry is dealt out like cards into kSlices test cases, so that
+// neighbours (a family's members, a story's scenes, often alike in cost) go
+// to different cases; a scene with a path cap of its own, far dearer than
+// any other, is a case alone. A failure names the scene, the answers of its
+// path and the wait where the host stopped.
 #include "script/kit/SceneRegistry.h"
 #include "script/registry/SceneCatalog.h"
 #include "tests/script/SceneWalk.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +48,9 @@ namespace GTavTest
 namespace
 {
 
-// Each walk deals the registry into this many test cases; the program's
-// shards take an equal share of them.
-constexpr std::size_t kSlices = 48;
+// Each walk deals the registry into this many test cases (besides the
+// scenes alone); the program's shards take an equal share of them.
+constexpr std::size_t kSlices = 40;
 constexpr std::size_t kTextUnitsMax = 511;
 
 // clang-format off
@@ -724,7 +729,45 @@ private:
     std::vector<std::string> _failures;
 };
 
-class SceneProperties : public ::testing::TestWithParam<SceneSlice>
+// The scenes of one test case, by index in the registry.
+struct SceneDeal
+{
+    std::string name;
+    std::vector<std::size_t> scenes;
+};
+
+void PrintTo(const SceneDeal& deal, std::ostream* out)
+{
+    *out << deal.name;
+}
+
+std::vector<SceneDeal> DealRegistry()
+{
+    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
+    std::vector<SceneDeal> deals;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i]->unit == 0 && PathCapOf(scenes[i]->name ? scenes[i]->name : u"") > kPathCap)
+            deals.push_back({ "Alone" + SceneTitle(*scenes[i]), { i } });
+    const std::size_t alone = deals.size();
+    for (std::size_t slice = 0; slice < kSlices; ++slice)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "Slice%02zuOf%02zu", slice, kSlices);
+        deals.push_back({ name, {} });
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+    {
+        bool isAlone = false;
+        for (std::size_t d = 0; d < alone; ++d)
+            isAlone = isAlone || deals[d].scenes.front() == i;
+        if (!isAlone)
+            deals[alone + next++ % kSlices].scenes.push_back(i);
+    }
+    return deals;
+}
+
+class SceneProperties : public ::testing::TestWithParam<SceneDeal>
 {
 };
 
@@ -736,7 +779,7 @@ TEST_P(SceneProperties, HoldOnEveryPathAndStop)
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     std::size_t failing = 0;
     std::string report;
-    for (std::size_t i = GetParam().first; i < GetParam().end; i += GetParam().stride)
+    for (std::size_t i : GetParam().scenes)
     {
         std::vector<std::string> failures = SceneChecker(*scenes[i]).Check();
         if (failures.empty())
@@ -783,7 +826,7 @@ bool AllowedInReplay(std::u16string_view scene, const std::string& change)
     return false;
 }
 
-class SceneReplays : public ::testing::TestWithParam<SceneSlice>
+class SceneReplays : public ::testing::TestWithParam<SceneDeal>
 {
 };
 
@@ -792,7 +835,7 @@ TEST_P(SceneReplays, ChangeNoGameStateButTheirOwn)
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     std::size_t failing = 0;
     std::string report;
-    for (std::size_t i = GetParam().first; i < GetParam().end; i += GetParam().stride)
+    for (std::size_t i : GetParam().scenes)
     {
         std::vector<std::string> failures = SceneChecker(*scenes[i], false).CheckReplay();
         if (failures.empty())
@@ -806,13 +849,11 @@ TEST_P(SceneReplays, ChangeNoGameStateButTheirOwn)
     EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays,
-    ::testing::ValuesIn(InterleavedSlices(GTav::AllScenes().size(), kSlices)),
-    [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealRegistry()),
+    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties,
-    ::testing::ValuesIn(InterleavedSlices(GTav::AllScenes().size(), kSlices)),
-    [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealRegistry()),
+    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
 
 } // namespace
 } // namespace GTavTest

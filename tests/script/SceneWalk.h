@@ -484,12 +484,11 @@ inline std::string AnswersText(const std::vector<int>& answers)
 
 // The scenes of one test case: a slice of the registry, so the whole
 // registry runs in a few cases (and processes) without one case taking
-// long. A slice takes every stride-th scene from first up to end.
+// long.
 struct SceneSlice
 {
     std::size_t first = 0;
     std::size_t end = 0;
-    std::size_t stride = 1;
 };
 
 inline std::vector<SceneSlice> RegistrySlices(std::size_t sceneCount, std::size_t perSlice)
@@ -500,24 +499,10 @@ inline std::vector<SceneSlice> RegistrySlices(std::size_t sceneCount, std::size_
     return slices;
 }
 
-// The registry dealt out into sliceCount slices like cards: neighbours in
-// the registry (a family's members, a story's scenes, often alike in cost)
-// go to different slices, so the slices take about the same time.
-inline std::vector<SceneSlice> InterleavedSlices(std::size_t sceneCount, std::size_t sliceCount)
-{
-    std::vector<SceneSlice> slices;
-    for (std::size_t first = 0; first < sliceCount && first < sceneCount; ++first)
-        slices.push_back({ first, sceneCount, sliceCount });
-    return slices;
-}
-
 inline std::string SliceName(const SceneSlice& slice)
 {
     char name[48];
-    if (slice.stride > 1)
-        std::snprintf(name, sizeof name, "Slice%02zuOf%02zu", slice.first, slice.stride);
-    else
-        std::snprintf(name, sizeof name, "Scenes%04zuTo%04zu", slice.first, slice.end - 1);
+    std::snprintf(name, sizeof name, "Scenes%04zuTo%04zu", slice.first, slice.end - 1);
     return name;
 }
 
