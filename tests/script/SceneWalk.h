@@ -2,7 +2,9 @@
 // choice path with scripted answers, optionally with the host stopping at a
 // given wait, each run on a fresh script object, data object and drama. A
 // run whose unscripted answers bring it back to a choice it has offered in
-// the same state ends there (a menu that goes round without end).
+// the same state ends there (a menu that goes round without end). A scene may
+// also be played replayed from the gallery (PlayMode::Replay, the collection
+// mode); such a run lists every lasting change it made.
 //
 // A path is the list of answers its choices take. ChoicePaths walks them
 // depth first: a run answers 0 wherever the answers run out and tells how
