@@ -1,32 +1,28 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang (libFuzzer, AddressSanitizer, UBSan), makes
-# their seed inputs with the game's own writer, and runs each fuzzer for a
-# bounded time. Fails on any crash or sanitizer report.
-#   run.sh CLANGXX SOURCE_ROOT WORK_DIR SECONDS
+# Runs the fuzzers that the build made with clang (libFuzzer, AddressSanitizer,
+# UBSan). Fails on any crash or sanitizer report.
+#   run.sh seeds BUILD_DIR WORK_DIR SOURCE_ROOT
+#       makes the seed inputs of every fuzzer with the game's own writer;
+#   run.sh fuzz BUILD_DIR WORK_DIR TARGET SECONDS
+#       runs one fuzzer for a bounded time over its seeds and its corpus.
+# Each fuzzer works in a temporary folder of its own, so they run side by side.
 set -euo pipefail
-clangxx=$1
-root=$2
+mode=$1
+build=$2
 work=$3
-seconds=$4
-
-mkdir -p "$work"
-generator=()
-if command -v ninja >/dev/null; then
-    generator=(-G Ninja)
-fi
-cmake -S "$root/tests/fuzz/project" -B "$work/build" "${generator[@]}" \
-    -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAV_ROOT="$root" >"$work/configure.log" 2>&1 \
-    || { cat "$work/configure.log"; exit 1; }
-cmake --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-
-rm -rf "$work/seeds"
-"$work/build/make_seeds" "$work/seeds"
-(cd "$work" && TMPDIR=$work "$work/build/make_game_seeds" "$work/seeds" "$root")
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export TMPDIR=$work
-status=0
+
+make_seeds() {
+    local root=$1
+    mkdir -p "$work/tmp/seeds"
+    rm -rf "$work/seeds"
+    "$build/make_seeds" "$work/seeds"
+    (cd "$work/tmp/seeds" && TMPDIR=$work/tmp/seeds "$build/make_game_seeds" "$work/seeds" "$root")
+    rm -rf "$work/tmp/seeds"
+}
+
 # Saves are larger than the other inputs: their fuzzers may grow them whole.
 max_len_of() {
     case $1 in
@@ -34,20 +30,33 @@ max_len_of() {
         *) echo 65536 ;;
     esac
 }
-for target in lzss package csv_text csv_binary slot_save global_save save_index variable_chunk shop_chunks \
-    tables descriptions png ini input_script; do
-    corpus="$work/corpus/$target"
+
+fuzz() {
+    local target=$1 seconds=$2
+    local corpus="$work/corpus/$target" tmp="$work/tmp/$target" log="$work/$target.log"
     mkdir -p "$corpus"
+    rm -rf "$tmp"
+    mkdir -p "$tmp"
     echo "== fuzz_$target for ${seconds}s"
-    if ! "$work/build/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    local status=0
+    if ! TMPDIR=$tmp "$build/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
         -max_len="$(max_len_of "$target")" \
-        -print_final_stats=1 -artifact_prefix="$work/$target-" "$corpus" "$work/seeds/$target" >"$work/$target.log" 2>&1; then
+        -print_final_stats=1 -artifact_prefix="$work/$target-" "$corpus" "$work/seeds/$target" >"$log" 2>&1; then
         echo "fuzz_$target failed:"
-        tail -n 60 "$work/$target.log"
+        tail -n 60 "$log"
         status=1
     else
-        grep -E "stat::number_of_executed_units|Done" "$work/$target.log" | head -n 2 || true
+        grep -E "stat::number_of_executed_units|Done" "$log" | head -n 2 || true
     fi
-done
-rm -rf "$work"/fuzz-game-* # the folders the save and table fuzzers load from
-exit $status
+    rm -rf "$tmp" # the folders the save and table fuzzers load from
+    return $status
+}
+
+case $mode in
+    seeds) make_seeds "$4" ;;
+    fuzz) fuzz "$4" "$5" ;;
+    *)
+        echo "unknown mode $mode" >&2
+        exit 2
+        ;;
+esac

@@ -8,7 +8,12 @@
 // - when the host stops at one of its waits, nothing follows: no drama call
 //   and no effect, except where the scene frame says so (kFrameExceptions)
 //   or the scene's own part of the game does (kSceneExceptions,
-//   kGoesOnAfterAStop).
+//   kGoesOnAfterAStop);
+// - replayed from the gallery (collection mode) it keeps the same properties
+//   of a run, and a root of the gallery changes no flag, variable, unit or
+//   area record, game state or goods entry on any path, except gallery
+//   unlocks and seen marks and what its part of the game writes in a replay
+//   too (kReplayWrites). What a root calls shows in the root's own runs.
 //
 // Where the host stops: a scene function may do anything after a wait, so it
 // is stopped at every wait. A table is played marked (SceneWalk.h, with the
@@ -21,13 +26,19 @@
 // table once per Call step, any other wait once per surroundings (the calls
 // before and after it).
 //
-// The registry runs in slices of kScenesPerCase scenes; a failure names the
-// scene, the answers of its path and the wait where the host stopped.
+// The registry is dealt out like cards into kSlices test cases, so that
+// neighbours (a family's members, a story's scenes, often alike in cost) go
+// to different cases; a scene with a path cap of its own, far dearer than
+// any other, is a case alone. A failure names the scene, the answers of its
+// path and the wait where the host stopped.
 #include "script/kit/SceneRegistry.h"
+#include "script/registry/SceneCatalog.h"
 #include "tests/script/SceneWalk.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +48,9 @@ namespace GTavTest
 namespace
 {
 
-constexpr std::size_t kScenesPerCase = 250;
+// Each walk deals the registry into this many test cases (besides the
+// scenes alone); the program's shards take an equal share of them.
+constexpr std::size_t kSlices = 40;
 constexpr std::size_t kTextUnitsMax = 511;
 
 // clang-format off
@@ -101,6 +114,142 @@ constexpr PathCap kPathCaps[] = {
     { u"Scr0000Opening", 512, "sixteen choices over the four prologue parts; three keep their answer in a register "
                               "for later pages, so the parts after them are walked once per kept answer (between "
                               "256 and 512 paths)" },
+};
+
+// What a gallery replay writes because the scene's part of the game says so
+// (a replay changes nothing else but gallery unlocks and seen marks).
+// Columns: scene, the record written as a change names it, reason.
+struct ReplayWrite
+{
+    std::u16string_view scene;
+    std::string_view record;
+    const char* reason;
+};
+constexpr const char* kSwitchAsFound = "the scene tests the replay switch as it finds it and never stores the "
+                                      "collection mode in it: a replay straight from the gallery finds it clear and "
+                                      "makes the gain";
+constexpr const char* kLeavesWithHim = "she leaves with her partner: the disappearance epilogue sets the game-over "
+                                       "variable after its last page, with no replay test";
+constexpr const char* kLeadInMark = "the lead-in records that it has played, with no replay test";
+constexpr ReplayWrite kReplayWrites[] = {
+    { u"Scr0170EndingLeadIn", "variable 105", kLeavesWithHim },
+    { u"Scr0200EndingLeadIn", "variable 105", kLeavesWithHim },
+    { u"Scr4000EndingLeadIn", "variable 105", kLeavesWithHim },
+    { u"Scr0401EndingLeadIn", "variable 105", "accepting the price of her wish sets the game-over variable, with no "
+                                              "replay test" },
+    { u"Scr0401EndingLeadIn", "variable 756", "showing her the world or her own view makes the association's vote "
+                                              "hers, with no replay test" },
+    { u"Scr0553WantToBeFiancee", "variable 105", "accepting his proposal ends the story with the game-over "
+                                                 "variable, with no replay test" },
+    { u"Scr6270EndingLeadIn", "variable 105", "no scene of knight 30's ending reads the replay switch: a replay "
+                                              "runs as the game does, her flight included" },
+    { u"Scr0400PlagueOutbreak", "unit 13 affinity[1]", "the plague does not test the replay switch: its effects "
+                                                       "fall on whatever unit data the engine holds" },
+    { u"Scr0403AssociationMystery", "goods 1645", "the scene does not test the replay switch: a replay marks the "
+                                                  "goods again (nothing changes when they are owned)" },
+    { u"Scr2070EndingLeadIn", "variable 799", kLeadInMark },
+    { u"Scr2170EndingLeadIn", "variable 787", kLeadInMark },
+    { u"Scr2370EndingLeadIn", "variable 816", kLeadInMark },
+    { u"Scr2770EndingLeadIn", "variable 779", kLeadInMark },
+    { u"Scr28xxEndingLeadIn", "variable 801", kLeadInMark },
+    { u"Scr71xxEndingLeadIn", "variable 807", kLeadInMark },
+    { u"Scr72xxEndingLeadIn", "variable 774", kLeadInMark },
+    { u"Scr2153PrincessAndSage2", "area 1 stats[0]", "her answer of power raises her seat's value, with no replay "
+                                                     "test" },
+    { u"Scr2153PrincessAndSage2", "area 1 stats[1]", "her answer of words raises her seat's value, with no replay "
+                                                     "test" },
+    { u"Scr2353PrincessAndHero2", "unit 7 affinity[1]", "the hero's visit raises his affinity with no replay "
+                                                        "guard" },
+    { u"Scr2753UnexpectedInscription", "variable 65", "the clock chain opens with no replay test" },
+    { u"Scr4120HomelandChild", "variable 746", "knight 22's troubled summons mood is set first, in replay too" },
+    { u"Scr4351PaintingBreak", "unit 24 wounded", "the break still marks knight 24 wounded in a replay" },
+    { u"Scr4351PrincessPaintingLessons1", "variable 781", "the question menu stores the question asked, with no "
+                                                          "replay test" },
+    { u"Scr4351PrincessPaintingLessons2", "variable 781", "the question menu stores the question asked, with no "
+                                                          "replay test" },
+    { u"Scr4351PrincessPaintingLessons4", "goods 1693", "lesson 4 still marks the painting in a replay" },
+    { u"Scr4351SimulatedTrueFeelings", "variable 742", "the painting resumes as the very first step, also in "
+                                                       "replay" },
+    { u"Scr4442BoyAndSpiritMeet", "variable 764", "the secret room is found as the very first step, without the "
+                                                  "replay guard" },
+    { u"Scr4442BoyAndSpiritAgain", "variable 764", "the secret room is found as the very first step, without the "
+                                                   "replay guard" },
+    { u"Scr4500BondWithThisLand", "unit 26 condition", "distrusting him sends knight 26 away, with no replay "
+                                                       "guard" },
+    { u"Scr4500BondWithThisLand", "variable 107", "distrusting him closes knight 26's route, with no replay guard" },
+    { u"Scr4542LostRoyal3", "variable 741", "the bishop's epilogue is marked even when replayed from the gallery" },
+    { u"Scr4552ForLoveOfHomeland", "variable 740", "knight 26 puts on the court uniform at the start, with no "
+                                                   "replay guard" },
+    { u"Scr4651PrincesHorse", "unit 1 affinity[27]", kSwitchAsFound },
+    { u"Scr6051Arrest", "unit 28 contractTerm", "in every mode the arrest lengthens knight 28's contract by one "
+                                                "turn" },
+    { u"Scr6142FourthKeyQuest", "unit 29 status[3]", "the lady's path lowers knight 29's prowess with no replay "
+                                                     "test" },
+    { u"Scr6240BeautyDiesYoung2", "unit 1 affinity[30]", kSwitchAsFound },
+    { u"Scr6240BeautyDiesYoung3", "unit 1 affinity[30]", kSwitchAsFound },
+    { u"Scr6240BeautyDiesYoung3", "unit 30 condition", "giving up the fight ends knight 30's route, with no replay "
+                                                       "test" },
+    { u"Scr6240BeautyDiesYoung3", "variable 117", "giving up the fight ends knight 30's route, with no replay "
+                                                  "test" },
+    { u"Scr6240BeautyDiesYoung3", "variable 381", "giving up the fight ends knight 30's route, with no replay "
+                                                  "test" },
+    { u"Scr62xxDoomedKnight1", "unit 30 status[0]", "in play or replayed, the scene lowers knight 30's "
+                                                    "constitution" },
+    { u"Scr62xxDoomedKnight3", "unit 30 status[0]", "in play or replayed, the scene lowers knight 30's "
+                                                    "constitution" },
+    { u"Scr6351Date2", "unit 1 affinity[31]", kSwitchAsFound },
+    { u"Scr6351Date3", "unit 1 affinity[31]", kSwitchAsFound },
+    { u"Scr6351SummonAfter1", "unit 1 affinity[31]", kSwitchAsFound },
+    { u"Scr6351SummonAfter2", "unit 1 affinity[31]", kSwitchAsFound },
+    { u"Scr6351SummonAfter3", "unit 1 affinity[31]", kSwitchAsFound },
+    { u"Scr6451GiftCustom", "unit 1 affinity[32]", kSwitchAsFound },
+    { u"Scr6451Summon1", "unit 1 affinity[32]", kSwitchAsFound },
+    { u"Scr6451Summon2", "unit 1 affinity[32]", kSwitchAsFound },
+    { u"Scr6451Summon3", "unit 1 affinity[32]", kSwitchAsFound },
+    { u"Scr64xxGiftOfLove", "unit 1 affinity[32]", kSwitchAsFound },
+    { u"Scr6551MushroomHunt", "unit 1 affinity[33]", kSwitchAsFound },
+    { u"Scr6551PlayWithTheGirls", "unit 1 affinity[33]", kSwitchAsFound },
+    { u"Scr6610Contract", "area 1 stats[0]", "none of the contract's changes is guarded: a replay makes them too" },
+    { u"Scr6610Contract", "area 1 stats[1]", "none of the contract's changes is guarded: a replay makes them too" },
+    { u"Scr6610Contract", "unit 34 affinity[1]", "none of the contract's changes is guarded: a replay makes them "
+                                                 "too" },
+    { u"Scr6610DemonBirdKnight1", "area 1 stats[0]", "the chapter's choice changes are not guarded" },
+    { u"Scr6610DemonBirdKnight1", "area 1 stats[1]", "the chapter's choice changes are not guarded" },
+    { u"Scr6610DemonBirdKnight1", "unit 34 affinity[1]", "his affinity rises on the second choice with no replay "
+                                                         "guard" },
+    { u"Scr67xxMainStory5", "variable 345", "naming the river opens the sixth story, also in replay" },
+    { u"Scr69xxMainStory1", "unit 1 affinity[37]", kSwitchAsFound },
+    { u"Scr69xxMainStory2", "unit 1 affinity[37]", kSwitchAsFound },
+    { u"Scr69xxMainStory3", "unit 1 affinity[37]", kSwitchAsFound },
+    { u"Scr6951MainStory5", "unit 1 affinity[37]", kSwitchAsFound },
+    { u"Scr69xxMainStory1", "variable 792", "each chapter records that it has played, in any case" },
+    { u"Scr69xxMainStory2", "variable 793", "each chapter records that it has played, in any case" },
+    { u"Scr69xxMainStory3", "variable 794", "each chapter records that it has played, in any case" },
+    { u"Scr69xxMainStory4", "variable 795", "each chapter records that it has played, in any case" },
+    { u"Scr6951MainStory5", "variable 796", "each chapter records that it has played, in any case" },
+    { u"Scr7051InTheSunlight", "unit 1 affinity[38]", kSwitchAsFound },
+    { u"Scr7051MysticBeauty", "unit 1 affinity[38]", kSwitchAsFound },
+    { u"Scr71xxMaskedLady1", "unit 1 affinity[39]", kSwitchAsFound },
+    { u"Scr71xxMaskedLady3", "unit 1 affinity[39]", kSwitchAsFound },
+    { u"Scr71xxAncientFeud1", "unit 1 affinity[39]", kSwitchAsFound },
+    { u"Scr7130Determination", "unit 1 affinity[39]", kSwitchAsFound },
+    { u"Scr7130Determination", "variable 811", "knight 39's story stage is written in every case" },
+    { u"Scr7130AncientFeud3", "variable 811", "knight 39's story stage is written in every case" },
+    { u"Scr7130Resolve", "variable 811", "knight 39's story stage is written in every case" },
+    { u"Scr7171EndingA", "variable 837", "replaying ending A runs the coronation epilogue and sets its variable "
+                                         "again" },
+    { u"Scr7220MainStory1", "unit 40 life", "knight 40's disappearance takes him out with no replay guard" },
+    { u"Scr7220MainStory1", "variable 776", "main story 1 records that it has played, with no replay test" },
+    { u"Scr7220MainStory2", "unit 1 status[1]", "the princess's honour falls before anything is shown, with no "
+                                                "replay guard" },
+    { u"Scr7220MainStory2", "unit 1 status[2]", "the princess's honour falls before anything is shown, with no "
+                                                "replay guard" },
+    { u"Scr7220MainStory2", "variable 776", "main story 2 records that it has played, with no replay test" },
+    { u"Scr72xxMainStory5", "unit 1 affinity[40]", kSwitchAsFound },
+    { u"Scr72xxMainStory6", "variable 28", "the flight or the fight is recorded after its last page, replayed "
+                                           "or not" },
+    { u"Scr72xxMainStory6", "variable 775", "the last story is recorded at its start" },
+    { u"Scr72xxMainStory6", "variable 776", "the last story is recorded at its start" },
 };
 
 // Scenes whose part of the game lets them go on after a stopped wait: like
@@ -393,11 +542,14 @@ std::string Surroundings(const SceneRun& run, std::size_t wait)
     return key;
 }
 
+bool ComparedInReplay(std::u16string_view scene, int unit);
+bool AllowedInReplay(std::u16string_view scene, const std::string& change);
+
 class SceneChecker
 {
 public:
-    explicit SceneChecker(const GTav::SceneDef& scene)
-        : _playable(scene, true)
+    explicit SceneChecker(const GTav::SceneDef& scene, bool marked = true)
+        : _playable(scene, marked)
         , _title(SceneTitle(scene))
         , _name(scene.name ? scene.name : u"")
         , _unit(scene.unit)
@@ -414,6 +566,26 @@ public:
         {
             CheckRun(run);
             CheckStops(run);
+        }
+        return std::move(_failures);
+    }
+
+    // Every choice path replayed from the gallery: the same properties of a
+    // run, and no lasting change but the frame's and the scene's own.
+    std::vector<std::string> CheckReplay()
+    {
+        std::size_t cap = PathCapOf(_name);
+        ScenePaths paths = ChoicePaths(_playable.Def(), cap, PlayMode::Replay);
+        if (paths.capped)
+            Fail(" (replay)", "has more than " + std::to_string(cap) + " choice paths; the walk covers the first ones");
+        for (const SceneRun& run : paths.runs)
+        {
+            CheckRun(run);
+            if (!ComparedInReplay(_name, _unit))
+                continue;
+            for (const std::string& change : run.stateChanges)
+                if (!AllowedInReplay(_name, change))
+                    Fail(" (replay) " + AnswersText(run.answers), change);
         }
         return std::move(_failures);
     }
@@ -557,7 +729,45 @@ private:
     std::vector<std::string> _failures;
 };
 
-class SceneProperties : public ::testing::TestWithParam<SceneSlice>
+// The scenes of one test case, by index in the registry.
+struct SceneDeal
+{
+    std::string name;
+    std::vector<std::size_t> scenes;
+};
+
+void PrintTo(const SceneDeal& deal, std::ostream* out)
+{
+    *out << deal.name;
+}
+
+std::vector<SceneDeal> DealRegistry()
+{
+    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
+    std::vector<SceneDeal> deals;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i]->unit == 0 && PathCapOf(scenes[i]->name ? scenes[i]->name : u"") > kPathCap)
+            deals.push_back({ "Alone" + SceneTitle(*scenes[i]), { i } });
+    const std::size_t alone = deals.size();
+    for (std::size_t slice = 0; slice < kSlices; ++slice)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "Slice%02zuOf%02zu", slice, kSlices);
+        deals.push_back({ name, {} });
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+    {
+        bool isAlone = false;
+        for (std::size_t d = 0; d < alone; ++d)
+            isAlone = isAlone || deals[d].scenes.front() == i;
+        if (!isAlone)
+            deals[alone + next++ % kSlices].scenes.push_back(i);
+    }
+    return deals;
+}
+
+class SceneProperties : public ::testing::TestWithParam<SceneDeal>
 {
 };
 
@@ -569,7 +779,7 @@ TEST_P(SceneProperties, HoldOnEveryPathAndStop)
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     std::size_t failing = 0;
     std::string report;
-    for (std::size_t i = GetParam().first; i < GetParam().end; ++i)
+    for (std::size_t i : GetParam().scenes)
     {
         std::vector<std::string> failures = SceneChecker(*scenes[i]).Check();
         if (failures.empty())
@@ -583,9 +793,67 @@ TEST_P(SceneProperties, HoldOnEveryPathAndStop)
     EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties,
-    ::testing::ValuesIn(RegistrySlices(GTav::AllScenes().size(), kScenesPerCase)),
-    [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
+// The gallery replays only the roots of its categories; what they call in a
+// replay shows in their own runs.
+bool ComparedInReplay(std::u16string_view scene, int unit)
+{
+    static const std::set<std::u16string_view> roots = []
+    {
+        std::set<std::u16string_view> names;
+        for (int category = 1; category <= 40; ++category)
+            for (const char16_t* root : GTav::GalleryRoots(category))
+                names.insert(root);
+        return names;
+    }();
+    return unit == 0 && roots.count(scene) != 0;
+}
+
+// Every flag is a gallery unlock (0 to 65) or a seen mark, and both are set
+// in a replay as in the game.
+bool FrameAllowsInReplay(const std::string& change)
+{
+    return StartsWith(change, "flag ") && change.ends_with(" -> 1");
+}
+
+bool AllowedInReplay(std::u16string_view scene, const std::string& change)
+{
+    if (FrameAllowsInReplay(change))
+        return true;
+    for (const ReplayWrite& row : kReplayWrites)
+        if (row.scene == scene && StartsWith(change, row.record) && change.size() > row.record.size()
+            && change[row.record.size()] == ':')
+            return true;
+    return false;
+}
+
+class SceneReplays : public ::testing::TestWithParam<SceneDeal>
+{
+};
+
+TEST_P(SceneReplays, ChangeNoGameStateButTheirOwn)
+{
+    std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
+    std::size_t failing = 0;
+    std::string report;
+    for (std::size_t i : GetParam().scenes)
+    {
+        std::vector<std::string> failures = SceneChecker(*scenes[i], false).CheckReplay();
+        if (failures.empty())
+            continue;
+        ++failing;
+        for (std::size_t f = 0; f < failures.size() && f < kFailuresShown; ++f)
+            report += failures[f] + "\n";
+        if (failures.size() > kFailuresShown)
+            report += "  ... " + std::to_string(failures.size()) + " failures in " + SceneTitle(*scenes[i]) + "\n";
+    }
+    EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealRegistry()),
+    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Registry, SceneProperties, ::testing::ValuesIn(DealRegistry()),
+    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
 
 } // namespace
 } // namespace GTavTest

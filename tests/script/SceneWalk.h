@@ -2,7 +2,9 @@
 // choice path with scripted answers, optionally with the host stopping at a
 // given wait, each run on a fresh script object, data object and drama. A
 // run whose unscripted answers bring it back to a choice it has offered in
-// the same state ends there (a menu that goes round without end).
+// the same state ends there (a menu that goes round without end). A scene may
+// also be played replayed from the gallery (PlayMode::Replay, the collection
+// mode); such a run lists every lasting change it made.
 //
 // A path is the list of answers its choices take. ChoicePaths walks them
 // depth first: a run answers 0 wherever the answers run out and tells how
@@ -26,12 +28,16 @@
 #include "tests/script/FakeFun.h"
 #include "tests/script/RecordingDrama.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +117,14 @@ private:
     std::vector<std::unique_ptr<Table>> _tables;
 };
 
+// How a scene is played: as the game plays it, or replayed from the gallery
+// (the collection mode, game state 4).
+enum class PlayMode
+{
+    Game,
+    Replay,
+};
+
 struct SceneRun
 {
     std::vector<int> answers;
@@ -127,6 +141,10 @@ struct SceneRun
     // a stop at an earlier wait plays as it did there, since a stopped
     // choice takes no answer.
     int firstOwnWait = 1;
+    // Played in replay mode: what the run changed in the global flags, the
+    // variables, the unit and area records, the game state and the shop's
+    // goods table, one line each ("flag 44: -858993460 -> 1").
+    std::vector<std::string> stateChanges;
 };
 
 // The people's names as a new game has them: some scenes take a plate from
@@ -188,8 +206,151 @@ inline std::size_t ChoiceState(const RecordingDrama& drama, const FakeData& data
     return hash;
 }
 
+// Everything a scene may write that outlasts it.
+struct GameState
+{
+    std::vector<int> flags;
+    std::vector<int> variables;
+    GTav::StateBlock block;
+    int state = 0;
+    std::vector<int> items;
+    int money = 0;
+
+    GameState(const RecordingDrama& drama, const FakeData& data, const FakeFun& fun)
+        : flags(std::begin(drama.flags), std::end(drama.flags))
+        , variables(std::begin(drama.variables), std::end(drama.variables))
+        , block(data.block)
+        , state(data.state)
+        , items(std::begin(fun.items), std::end(fun.items))
+        , money(fun.money)
+    {
+    }
+};
+
+inline void AddValueChanges(
+    std::vector<std::string>& changes, const char* what, const std::vector<int>& before, const std::vector<int>& after)
+{
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i])
+            changes.push_back(std::string(what) + " " + std::to_string(i) + ": " + std::to_string(before[i]) + " -> "
+                + std::to_string(after[i]));
+}
+
+// A field of a unit or area record: name, offset, 32-bit words.
+struct RecordField
+{
+    const char* name;
+    std::size_t offset;
+    std::size_t words;
+};
+
+#define TAV_FIELD(Record, member)                                                                                      \
+    {                                                                                                                  \
+#member, offsetof(Record, member), sizeof(Record::member) / 4                                                  \
+    }
+inline constexpr RecordField kUnitFields[] = {
+    TAV_FIELD(GTav::UnitRecord, id),
+    TAV_FIELD(GTav::UnitRecord, name),
+    TAV_FIELD(GTav::UnitRecord, unitClass),
+    TAV_FIELD(GTav::UnitRecord, life),
+    TAV_FIELD(GTav::UnitRecord, condition),
+    TAV_FIELD(GTav::UnitRecord, ability),
+    TAV_FIELD(GTav::UnitRecord, wounded),
+    TAV_FIELD(GTav::UnitRecord, stamina),
+    TAV_FIELD(GTav::UnitRecord, status),
+    TAV_FIELD(GTav::UnitRecord, affinity),
+    TAV_FIELD(GTav::UnitRecord, master),
+    TAV_FIELD(GTav::UnitRecord, contractTerm),
+    TAV_FIELD(GTav::UnitRecord, contract),
+    TAV_FIELD(GTav::UnitRecord, goal),
+    TAV_FIELD(GTav::UnitRecord, assessment),
+    TAV_FIELD(GTav::UnitRecord, command),
+    TAV_FIELD(GTav::UnitRecord, partner),
+    TAV_FIELD(GTav::UnitRecord, acted),
+    TAV_FIELD(GTav::UnitRecord, location),
+    TAV_FIELD(GTav::UnitRecord, destination),
+    TAV_FIELD(GTav::UnitRecord, homeArea),
+    TAV_FIELD(GTav::UnitRecord, turnsHere),
+    TAV_FIELD(GTav::UnitRecord, tacticCount),
+    TAV_FIELD(GTav::UnitRecord, tactics),
+    TAV_FIELD(GTav::UnitRecord, itinerary),
+};
+inline constexpr RecordField kAreaFields[] = {
+    TAV_FIELD(GTav::AreaRecord, id),
+    TAV_FIELD(GTav::AreaRecord, name),
+    TAV_FIELD(GTav::AreaRecord, kind),
+    TAV_FIELD(GTav::AreaRecord, status),
+    TAV_FIELD(GTav::AreaRecord, condition),
+    TAV_FIELD(GTav::AreaRecord, lord),
+    TAV_FIELD(GTav::AreaRecord, faction),
+    TAV_FIELD(GTav::AreaRecord, neighborCount),
+    TAV_FIELD(GTav::AreaRecord, neighbors),
+    TAV_FIELD(GTav::AreaRecord, stats),
+    TAV_FIELD(GTav::AreaRecord, unrest),
+    TAV_FIELD(GTav::AreaRecord, funds),
+    TAV_FIELD(GTav::AreaRecord, revenue),
+    TAV_FIELD(GTav::AreaRecord, taxPolicy),
+    TAV_FIELD(GTav::AreaRecord, budget),
+    TAV_FIELD(GTav::AreaRecord, riotLevel),
+    TAV_FIELD(GTav::AreaRecord, moneyValue),
+    TAV_FIELD(GTav::AreaRecord, reserved1),
+    TAV_FIELD(GTav::AreaRecord, challenger),
+    TAV_FIELD(GTav::AreaRecord, reserved2),
+    TAV_FIELD(GTav::AreaRecord, retainerCount),
+    TAV_FIELD(GTav::AreaRecord, retainers),
+    TAV_FIELD(GTav::AreaRecord, offerGrade),
+    TAV_FIELD(GTav::AreaRecord, offerTerm),
+};
+#undef TAV_FIELD
+
+// Each 32-bit word of a record that changed, named by its field:
+// "unit 1 affinity[31]: 0 -> 500".
+template <class Record>
+void AddRecordChanges(std::vector<std::string>& changes, const char* what, int id, const Record& before,
+    const Record& after, std::span<const RecordField> fields)
+{
+    static_assert(sizeof(Record) % 4 == 0);
+    const auto* a = reinterpret_cast<const unsigned char*>(&before);
+    const auto* b = reinterpret_cast<const unsigned char*>(&after);
+    for (const RecordField& field : fields)
+        for (std::size_t word = 0; word < field.words; ++word)
+        {
+            std::size_t at = field.offset + word * 4;
+            std::int32_t was = 0;
+            std::int32_t now = 0;
+            std::memcpy(&was, a + at, 4);
+            std::memcpy(&now, b + at, 4);
+            if (was == now)
+                continue;
+            std::string name = std::string(what) + " " + std::to_string(id) + " " + field.name;
+            if (field.words > 1)
+                name += "[" + std::to_string(word) + "]";
+            changes.push_back(name + ": " + std::to_string(was) + " -> " + std::to_string(now));
+        }
+}
+
+inline std::vector<std::string> StateChanges(const GameState& before, const GameState& after)
+{
+    std::vector<std::string> changes;
+    AddValueChanges(changes, "flag", before.flags, after.flags);
+    AddValueChanges(changes, "variable", before.variables, after.variables);
+    if (before.block.turn != after.block.turn)
+        changes.push_back("turn: " + std::to_string(before.block.turn) + " -> " + std::to_string(after.block.turn));
+    for (int i = 0; i < GTav::kUnitCount; ++i)
+        AddRecordChanges(changes, "unit", i, before.block.units[i], after.block.units[i], kUnitFields);
+    for (int i = 0; i < GTav::kAreaCount; ++i)
+        AddRecordChanges(changes, "area", i, before.block.areas[i], after.block.areas[i], kAreaFields);
+    if (before.state != after.state)
+        changes.push_back("game state: " + std::to_string(before.state) + " -> " + std::to_string(after.state));
+    AddValueChanges(changes, "goods", before.items, after.items);
+    if (before.money != after.money)
+        changes.push_back("shop money: " + std::to_string(before.money) + " -> " + std::to_string(after.money));
+    return changes;
+}
+
 // Plays the scene with those answers; stopAtWait 0 plays it to its end.
-inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& answers, int stopAtWait = 0)
+inline SceneRun PlayScene(
+    const GTav::SceneDef& scene, const std::vector<int>& answers, int stopAtWait = 0, PlayMode mode = PlayMode::Game)
 {
     RecordingDrama drama;
     FakeData data(&drama.host);
@@ -200,6 +361,9 @@ inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& a
     GTav::CGTavScr* script = GTav::CGTavScr::Create(&data, &drama, &fun);
     if (!script)
         return run;
+    const bool replay = mode == PlayMode::Replay;
+    if (replay)
+        data.state = GTav::kStateFun;
     drama.calls.clear();
     drama.choices.assign(answers.begin(), answers.end());
     drama.stopAtWait = stopAtWait > 0 ? stopAtWait : kRunawayWaits;
@@ -218,7 +382,12 @@ inline SceneRun PlayScene(const GTav::SceneDef& scene, const std::vector<int>& a
             drama.host.running = false;
         return state;
     };
+    std::optional<GameState> before;
+    if (replay)
+        before.emplace(drama, data, fun);
     GTav::RunScene(*script, scene);
+    if (replay)
+        run.stateChanges = StateChanges(*before, GameState(drama, data, fun));
     run.calls = std::move(drama.calls); // before the object's release adds its own calls
     script->Release();
     run.optionCounts = std::move(drama.optionCounts);
@@ -238,7 +407,7 @@ struct ScenePaths
     bool capped = false; // the scene has more than kPathCap paths
 };
 
-inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPathCap)
+inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPathCap, PlayMode mode = PlayMode::Game)
 {
     ScenePaths out;
     std::vector<std::vector<int>> pending { {} };
@@ -252,7 +421,7 @@ inline ScenePaths ChoicePaths(const GTav::SceneDef& scene, std::size_t cap = kPa
         }
         std::vector<int> prefix = std::move(pending.back());
         pending.pop_back();
-        SceneRun run = PlayScene(scene, prefix);
+        SceneRun run = PlayScene(scene, prefix, 0, mode);
         if (!prefix.empty() && prefix.size() <= run.choiceWaits.size())
             run.firstOwnWait = run.choiceWaits[prefix.size() - 1] + 1;
         std::vector<int> full = prefix;
