@@ -37,6 +37,10 @@ constexpr int kTopicsPerGroup = 20;
 constexpr int kTrackCount = 30;
 constexpr int kMusicFade = 30;
 constexpr int kScenesPerSet = 20;
+// The catalog screen shows the text a caller puts in this field as the
+// list's heading; the scene list is built here, so it has no table TITLE.
+constexpr int kCatalogTitleField = 4;
+constexpr const char16_t* kSceneListTitle = u"回想シーン";
 
 // Marks and labels for one catalog call; the label pointers point into the
 // owned texts.
@@ -169,6 +173,7 @@ int CGTavFun::SceneReplay(IGTavScript* script)
         int sceneStart = 0;
         while (!IsEnded())
         {
+            _drama->SetText(kCatalogTitleField, kSceneListTitle);
             const int scene = _drama->SelectCatalog(lists.marks.data(), lists.Labels(), nullptr, nullptr, nullptr,
                 count, nullptr, nullptr, kChooseMode, sceneStart);
             if (scene < 0 || scene >= count)
