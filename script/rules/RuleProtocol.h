@@ -28,7 +28,7 @@
 //                                Is(UnitValue(21, kUnitMaster), Test::Eq, Const(2)) };
 //     constexpr SceneRef kP1Plays[] = { Root(u"Scr0490BishopWith21") };
 //     constexpr RuleBlock kPersonStart21[] = {
-//         { .title = u"司教と騎士", .progressVar = 487, .conditions = kP1If, .scenes = kP1Plays },
+//         { .title = u"司教と騎士", .progressVar = VarEventBishopWith21, .conditions = kP1If, .scenes = kP1Plays },
 //     };
 #pragma once
 

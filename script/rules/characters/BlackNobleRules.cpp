@@ -106,7 +106,7 @@ constexpr Effect kInSeat[] = { SetArea(1) };
 constexpr Cond kP1If[] = { TurnIs(27), VarIs(VarRoute3, 1), VarIs(VarProgress3, 1) };
 constexpr Cond kP2If[] = { TurnIs(28), IsFactionHead(3) };
 constexpr Cond kP3If[] = { TurnIs(29), VarIs(VarProgress3, 2) };
-constexpr Cond kP4If[] = { TurnWithin(29, 32), VarIs(321, 1), VarUpTo(VarAftermath, 4) };
+constexpr Cond kP4If[] = { TurnWithin(29, 32), VarIs(VarEventKingdomDistortionV2, 1), VarUpTo(VarAftermath, 4) };
 constexpr Cond kP5If[] = { VarIs(VarBecomeFriends, 1) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr0520HomelandNoble") };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr0520KingdomDistortionV2") };
@@ -126,27 +126,27 @@ constexpr Effect kP2Then[] = {
 constexpr Effect kP3Then[] = { SetVar(VarProgress3, 3) };
 constexpr Effect kP5Then[] = { SetVar(VarProgress3, 5) };
 constexpr RuleBlock kPersonStart[] = {
-    { .title = u"故国の貴族", .guard = false, .progressVar = 423, .conditions = kP1If, .before = kInSeat,
+    { .title = u"故国の貴族", .guard = false, .progressVar = VarEventHomelandNoble, .conditions = kP1If, .before = kInSeat,
       .scenes = kP1Plays, .after = kP1Then },
     // Turn and rank are judged before the progress.
-    { .title = u"王国の歪み", .guard = false, .progressVar = 321, .conditions = kP2If, .scenes = kP2Plays,
+    { .title = u"王国の歪み", .guard = false, .progressVar = VarEventKingdomDistortionV2, .conditions = kP2If, .scenes = kP2Plays,
       .after = kP2Then, .body = &ConditionsBeforeProgress },
-    { .title = u"恐怖の文脈", .guard = false, .progressVar = 534, .conditions = kP3If, .before = kInSeat,
+    { .title = u"恐怖の文脈", .guard = false, .progressVar = VarEventContextOfFear, .conditions = kP3If, .before = kInSeat,
       .caption = false, .scenes = kP3Plays, .after = kP3Then },
     { .title = u"歪みの余波", .guard = false, .progressVar = VarAftermathDone, .setsProgress = false,
       .conditions = kP4If, .scenes = kP4Plays, .fire = &FireAftermath },
-    { .title = u"友達になりたい", .progressVar = 484, .conditions = kP5If, .before = kInSeat, .scenes = kP5Plays,
+    { .title = u"友達になりたい", .progressVar = VarEventWantToBeFriends, .conditions = kP5If, .before = kInSeat, .scenes = kP5Plays,
       .after = kP5Then },
 };
 
 // Gifts of goods 1292 from the princess: while knight 22's route is open it
 // is only recorded; otherwise, while his own route is open, a date.
-constexpr Cond kG1If[] = { PhaseIs(3), GiftIs(kDateGift), VarIs(VarRoute22, 1), VarFrom(41, 6), Alive(22),
+constexpr Cond kG1If[] = { PhaseIs(3), GiftIs(kDateGift), VarIs(VarRoute22, 1), VarFrom(VarProgress22, 6), Alive(22),
                            Serves(22) };
 constexpr Cond kG2If[] = { PhaseIs(3), GiftIs(kDateGift), VarIsNot(VarRoute22, 1), VarIs(VarRoute3, 1) };
 constexpr SceneRef kG2Plays[] = { kDate, kWantToBeFiancee, kFirstDate, kDateV2, kDateV3, kDateV4, kDateEnd };
 constexpr RuleBlock kGift[] = {
-    { .title = u"シモンとラウル", .guard = false, .progressVar = 682, .conditions = kG1If, .caption = false },
+    { .title = u"シモンとラウル", .guard = false, .progressVar = VarCastleDeathStruggleReady, .conditions = kG1If, .caption = false },
     { .title = u"ラウルとの逢瀬", .guard = false, .conditions = kG2If, .before = kInSeat, .scenes = kG2Plays,
       .fire = &FireDate },
 };

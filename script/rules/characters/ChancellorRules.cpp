@@ -44,18 +44,18 @@ void FireRumour(CGTavScr& s, const CallServices& services)
 
 constexpr Effect kInSeat[] = { SetArea(1) };
 
-constexpr Cond kP1If[] = { VarIs(525, 1), TurnFrom(37), Is(AreaStat(1, 1), Test::Ge, 6400), ValueFrom(6400) };
+constexpr Cond kP1If[] = { VarIs(VarEventShowdownSequel, 1), TurnFrom(37), Is(AreaStat(1, 1), Test::Ge, 6400), ValueFrom(6400) };
 constexpr Cond kP2If[] = { VarIs(VarRumoursDone, 1) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr0300ShowdownSequel") };
 constexpr RuleBlock kReckoning[] = {
-    { .title = u"最後の清算", .guard = false, .progressVar = 523, .conditions = kP1If, .caption = false },
-    { .title = u"対決の続き", .guard = false, .progressVar = 525, .conditions = kP2If, .before = kInSeat,
+    { .title = u"最後の清算", .guard = false, .progressVar = VarChancellorAgainReady, .conditions = kP1If, .caption = false },
+    { .title = u"対決の続き", .guard = false, .progressVar = VarEventShowdownSequel, .conditions = kP2If, .before = kInSeat,
       .scenes = kP2Plays },
 };
 
-constexpr Cond kP3If[] = { VarIs(588, 1) };
-constexpr Cond kP4If[] = { VarIs(524, 1), Is(AreaStat(1, 1), Test::Ge, 4900), Alive(11) };
-constexpr Cond kP5If[] = { VarIs(520, 1), Is(AreaStat(1, 1), Test::Ge, 3600) };
+constexpr Cond kP3If[] = { VarIs(VarEventPrincessFactionCrisis, 1) };
+constexpr Cond kP4If[] = { VarIs(VarEventShowdown, 1), Is(AreaStat(1, 1), Test::Ge, 4900), Alive(11) };
+constexpr Cond kP5If[] = { VarIs(VarEventChancellorAndEnchantress, 1), Is(AreaStat(1, 1), Test::Ge, 3600) };
 constexpr Cond kP6If[] = { Is(Computed(&FactionAreaCount, 1), Test::Ge, 4) };
 constexpr SceneRef kP3Plays[] = { kRumour, kRumoursSpread };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr0300PrincessFactionCrisis") };
@@ -64,10 +64,10 @@ constexpr SceneRef kP6Plays[] = { Root(u"Scr0300ChancellorAndEnchantress") };
 constexpr RuleBlock kIntrigue[] = {
     { .title = u"宰相の噂", .guard = false, .progressVar = VarRumoursDone, .setsProgress = false,
       .conditions = kP3If, .scenes = kP3Plays, .fire = &FireRumour },
-    { .title = u"姫派の危機", .guard = false, .progressVar = 588, .conditions = kP4If, .scenes = kP4Plays },
-    { .title = u"対決", .guard = false, .progressVar = 524, .conditions = kP5If, .before = kInSeat,
+    { .title = u"姫派の危機", .guard = false, .progressVar = VarEventPrincessFactionCrisis, .conditions = kP4If, .scenes = kP4Plays },
+    { .title = u"対決", .guard = false, .progressVar = VarEventShowdown, .conditions = kP5If, .before = kInSeat,
       .scenes = kP5Plays },
-    { .title = u"宰相と魔女", .guard = false, .progressVar = 520, .conditions = kP6If, .scenes = kP6Plays },
+    { .title = u"宰相と魔女", .guard = false, .progressVar = VarEventChancellorAndEnchantress, .conditions = kP6If, .scenes = kP6Plays },
 };
 
 // The intrigue needs him at the head of his faction.

@@ -27,18 +27,18 @@ struct LogEntry
     int variable;
 };
 constexpr LogEntry kLog[] = {
-    { 2, 210 },
-    { 3, 211 },
-    { 4, 212 },
-    { 5, 213 },
-    { 6, 214 },
-    { 7, 215 },
-    { 8, 216 },
-    { 9, 217 },
-    { 10, 206 },
-    { 11, 207 },
-    { 12, 208 },
-    { 13, 209 },
+    { 2, VarExplored25Area2 },
+    { 3, VarExplored25Area3 },
+    { 4, VarExplored25Area4 },
+    { 5, VarExplored25Area5 },
+    { 6, VarExplored25Area6 },
+    { 7, VarExplored25Area7 },
+    { 8, VarExplored25Area8 },
+    { 9, VarExplored25Area9 },
+    { 10, VarExplored25Area10 },
+    { 11, VarExplored25Area11 },
+    { 12, VarExplored25Area12 },
+    { 13, VarExplored25Area13 },
 };
 constexpr int kFirstLogVariable = 205;
 constexpr int kLastLogVariable = 217;
@@ -139,7 +139,7 @@ constexpr Cond kP1bIf[] = { Is(Computed(&LoggedAreas), Test::Ge, 2) };
 constexpr SceneRef kP1bPlays[] = { Root(u"Scr4442BadFeelingDoubt") };
 constexpr Effect kP1bSets[] = { SetVar(kChapter, 3) };
 
-constexpr Cond kP2If[] = { CountedUpTo(kPersonStarts, 15), VarIs(577, 0), StoryGate(kStory, 8) };
+constexpr Cond kP2If[] = { CountedUpTo(kPersonStarts, 15), VarIs(VarEventInnocentWish, 0), StoryGate(kStory, 8) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr4442BetterNotKnown") };
 
 constexpr RuleBlock kPersonStartAfterMeeting[] = {
@@ -151,19 +151,19 @@ constexpr RuleBlock kPersonStartAfterMeeting[] = {
 };
 
 // Person start.
-constexpr Cond kP3If[] = { VarIs(197, 1), StoryGate(kStory, 44) };
+constexpr Cond kP3If[] = { VarIs(VarEventBoyAndSpiritAgain, 1), StoryGate(kStory, 44) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr44xxTraitorKnight") };
 
 // Recorded only when the princess does not make the third choice.
-constexpr Cond kP4If[] = { VarIs(577, 1) };
+constexpr Cond kP4If[] = { VarIs(VarEventInnocentWish, 1) };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr4420FleetingDream") };
 constexpr Effect kP4Sets[] = {
-    SetVar(kChapter, 5).When(ChoiceIsNot(2)), SetVar(472, 1).When(ChoiceIsNot(2)), CloseRoute(kRoute).When(ChoiceIs(2)),
+    SetVar(kChapter, 5).When(ChoiceIsNot(2)), SetVar(VarEventFleetingDream, 1).When(ChoiceIsNot(2)), CloseRoute(kRoute).When(ChoiceIs(2)),
 };
 
 constexpr RuleBlock kPersonStart[] = {
-    { .title = u"騎士25：裏切りの騎士", .progressVar = 641, .conditions = kP3If, .scenes = kP3Plays },
-    { .title = u"騎士25：儚い夢", .progressVar = 472, .setsProgress = false, .conditions = kP4If, .scenes = kP4Plays,
+    { .title = u"騎士25：裏切りの騎士", .progressVar = VarEventTraitorKnight, .conditions = kP3If, .scenes = kP3Plays },
+    { .title = u"騎士25：儚い夢", .progressVar = VarEventFleetingDream, .setsProgress = false, .conditions = kP4If, .scenes = kP4Plays,
       .after = kP4Sets },
 };
 
@@ -171,17 +171,17 @@ constexpr RuleBlock kPersonStart[] = {
 constexpr Cond kT1If[] = { TargetIs(28) };
 constexpr SceneRef kT1Plays[] = { Root(u"Scr60xxTrainingWith25") };
 
-constexpr Cond kT2If[] = { TargetIs(36), VarIs(264, 1) };
+constexpr Cond kT2If[] = { TargetIs(36), VarIs(VarEventTrainingWith25Part1, 1) };
 constexpr SceneRef kT2Plays[] = { Root(u"Scr68xxTrainingWith25Part3") };
 
-constexpr Cond kT3If[] = { TargetIs(36), VarIs(264, 1) };
+constexpr Cond kT3If[] = { TargetIs(36), VarIs(VarEventTrainingWith25Part1, 1) };
 constexpr SceneRef kT3Plays[] = { Root(u"Scr68xxTrainingWith25Part2") };
 
 constexpr Cond kT4If[] = { TargetIs(36) };
 constexpr SceneRef kT4Plays[] = { Root(u"Scr68xxTrainingWith25Part1") };
 
 // Shell when knight 25 is the weaker of the two, wall otherwise.
-constexpr Cond kT5If[] = { TargetIs(26), VarIs(554, 1) };
+constexpr Cond kT5If[] = { TargetIs(26), VarIs(VarEventEyesWithoutDefeat, 1) };
 constexpr SceneRef kT5Plays[] = { Root(u"Scr4441ShatteredShell"), Root(u"Scr4441ShatteredWall") };
 constexpr Stage kT5Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenBelow, 25, 26, kUnitProwess)) };
 int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
@@ -189,7 +189,7 @@ int Shattered(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
     return RunStaged(s, b, sv, kT5Stages);
 }
 
-constexpr Cond kT6If[] = { TargetIs(26), VarIsNot(558, 0) };
+constexpr Cond kT6If[] = { TargetIs(26), VarIsNot(VarEventTasteOfDefeat, 0) };
 constexpr SceneRef kT6Plays[] = { Root(u"Scr4441EyesWithoutDefeat") };
 
 constexpr Cond kT7If[] = { TargetIs(26) };
@@ -202,85 +202,85 @@ constexpr Cond kT9If[] = { TargetIs(21) };
 constexpr SceneRef kT9Plays[] = { Root(u"Scr4441TrainingWith21") };
 
 constexpr RuleBlock kTraining[] = {
-    { .title = u"騎士25：騎士28との訓練", .progressVar = 246, .conditions = kT1If, .scenes = kT1Plays },
-    { .title = u"騎士25：騎士36との訓練３", .progressVar = 266, .conditions = kT2If, .scenes = kT2Plays },
-    { .title = u"騎士25：騎士36との訓練２", .progressVar = 265, .conditions = kT3If, .scenes = kT3Plays },
-    { .title = u"騎士25：騎士36との訓練１", .progressVar = 264, .conditions = kT4If, .scenes = kT4Plays },
-    { .title = u"騎士25：砕けた殻と壁", .progressVar = 608, .conditions = kT5If, .scenes = kT5Plays,
+    { .title = u"騎士25：騎士28との訓練", .progressVar = VarEventTrainingWith25, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"騎士25：騎士36との訓練３", .progressVar = VarPair36And25Part3, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"騎士25：騎士36との訓練２", .progressVar = VarEventTrainingWith25Part2, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"騎士25：騎士36との訓練１", .progressVar = VarEventTrainingWith25Part1, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"騎士25：砕けた殻と壁", .progressVar = VarPair25And26, .conditions = kT5If, .scenes = kT5Plays,
       .body = &Shattered },
-    { .title = u"騎士25：敗北を知らぬ目", .progressVar = 554, .conditions = kT6If, .scenes = kT6Plays },
-    { .title = u"騎士25：敗北の味", .progressVar = 558, .conditions = kT7If, .scenes = kT7Plays },
-    { .title = u"騎士25：騎士22との訓練", .progressVar = 222, .conditions = kT8If, .scenes = kT8Plays },
-    { .title = u"騎士25：騎士21との訓練", .progressVar = 221, .conditions = kT9If, .scenes = kT9Plays },
+    { .title = u"騎士25：敗北を知らぬ目", .progressVar = VarEventEyesWithoutDefeat, .conditions = kT6If, .scenes = kT6Plays },
+    { .title = u"騎士25：敗北の味", .progressVar = VarEventTasteOfDefeat, .conditions = kT7If, .scenes = kT7Plays },
+    { .title = u"騎士25：騎士22との訓練", .progressVar = VarEvent4441TrainingWith22, .conditions = kT8If, .scenes = kT8Plays },
+    { .title = u"騎士25：騎士21との訓練", .progressVar = VarEvent4441TrainingWith21, .conditions = kT9If, .scenes = kT9Plays },
 };
 
 // Lobbying in area 6 (only for a knight of the princess).
-constexpr Cond kL1If[] = { VarIs(299, 1) };
+constexpr Cond kL1If[] = { VarIs(VarEventSailors2, 1) };
 constexpr SceneRef kL1Plays[] = { Root(u"SideEventSailors3") };
 
-constexpr Cond kL2If[] = { VarIs(298, 1) };
+constexpr Cond kL2If[] = { VarIs(VarEventSailors1, 1) };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventSailors2") };
 
-constexpr Cond kL3If[] = { VarIs(455, 1) };
+constexpr Cond kL3If[] = { VarIs(VarEventWorldExposition, 1) };
 constexpr SceneRef kL3Plays[] = { Root(u"SideEventSailors1") };
 
 constexpr RuleBlock kLobbying[] = {
-    { .title = u"騎士25：船乗りたち３", .progressVar = 300, .conditions = kL1If, .scenes = kL1Plays },
-    { .title = u"騎士25：船乗りたち２", .progressVar = 299, .conditions = kL2If, .scenes = kL2Plays },
-    { .title = u"騎士25：船乗りたち１", .progressVar = 298, .conditions = kL3If, .scenes = kL3Plays },
+    { .title = u"騎士25：船乗りたち３", .progressVar = VarEventSailors3, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"騎士25：船乗りたち２", .progressVar = VarEventSailors2, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"騎士25：船乗りたち１", .progressVar = VarEventSailors1, .conditions = kL3If, .scenes = kL3Plays },
 };
 
 // Exploration after the first date.
-constexpr Cond kX1If[] = { AreaIs(1), VarIs(472, 1) };
+constexpr Cond kX1If[] = { AreaIs(1), VarIs(VarEventFleetingDream, 1) };
 constexpr SceneRef kX1Plays[] = { Root(u"Scr4442BoyAndSpiritAgain") };
 constexpr Effect kX1Sets[] = { LeadIn(kRoute), EndingSelectable() };
 
-constexpr Cond kX2If[] = { AreaIs(1), VarIs(203, 1), TurnFrom(9) };
+constexpr Cond kX2If[] = { AreaIs(1), VarIs(VarEventHolyKnightHistory2, 1), TurnFrom(9) };
 constexpr SceneRef kX2Plays[] = { Root(u"Scr4442BoyAndSpiritMeet") };
 constexpr Effect kX2Sets[] = { SetVar(kChapter, 2) };
 
-constexpr Cond kX3If[] = { AreaIs(1), VarIs(194, 1) };
+constexpr Cond kX3If[] = { AreaIs(1), VarIs(VarEvent4451Date1, 1) };
 constexpr SceneRef kX3Plays[] = { Root(u"Scr4442HolyKnightHistory1"), Root(u"Scr4442HolyKnightHistory2") };
-constexpr Effect kX3First[] = { SetVar(202, 1) };
-constexpr Effect kX3Second[] = { SetVar(203, 1) };
+constexpr Effect kX3First[] = { SetVar(VarEventHolyKnightHistory1, 1) };
+constexpr Effect kX3Second[] = { SetVar(VarEventHolyKnightHistory2, 1) };
 constexpr Stage kX3Stages[] = { Show(0).Then(kX3First), Play(1).Then(kX3Second) };
 int HolyKnightHistory(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
     return RunStaged(s, b, sv, kX3Stages);
 }
 
-constexpr Cond kX4If[] = { AreaIs(3), VarIs(198, 1) };
+constexpr Cond kX4If[] = { AreaIs(3), VarIs(VarEventPairWith3Part1, 1) };
 
-constexpr Cond kX5If[] = { AreaIs(3), VarIs(577, 1), StoryGate(kStory, 36) };
+constexpr Cond kX5If[] = { AreaIs(3), VarIs(VarEventInnocentWish, 1), StoryGate(kStory, 36) };
 constexpr SceneRef kX5Plays[] = { Root(u"Scr4442PairWith3Part1") };
 
-constexpr Cond kX6If[] = { AreaIs(6), VarIs(472, 1), StoryGate(kStory, 36) };
+constexpr Cond kX6If[] = { AreaIs(6), VarIs(VarEventFleetingDream, 1), StoryGate(kStory, 36) };
 constexpr SceneRef kX6Plays[] = { Root(u"Scr4442PairWith6") };
 
 constexpr RuleBlock kExplorationAfterDate[] = {
-    { .title = u"騎士25：少年と精霊、再び", .progressVar = 197, .conditions = kX1If, .scenes = kX1Plays,
+    { .title = u"騎士25：少年と精霊、再び", .progressVar = VarEventBoyAndSpiritAgain, .conditions = kX1If, .scenes = kX1Plays,
       .after = kX1Sets },
-    { .title = u"騎士25：少年と精霊の出会い", .progressVar = 196, .conditions = kX2If, .scenes = kX2Plays,
+    { .title = u"騎士25：少年と精霊の出会い", .progressVar = VarEventBoyAndSpiritMeet, .conditions = kX2If, .scenes = kX2Plays,
       .after = kX2Sets },
-    { .title = u"騎士25：聖騎士の歴史", .progressVar = 202, .setsProgress = false, .conditions = kX3If,
+    { .title = u"騎士25：聖騎士の歴史", .progressVar = VarEventHolyKnightHistory1, .setsProgress = false, .conditions = kX3If,
       .scenes = kX3Plays, .body = &HolyKnightHistory },
     // No scene: it readies the second part of the pair event with unit 3
     // and ends the call without the ordinary exploration scene.
-    { .title = u"騎士25：ユニット3との組２の準備", .progressVar = 200, .conditions = kX4If, .caption = false },
-    { .title = u"騎士25：ユニット3との組１", .progressVar = 198, .conditions = kX5If, .scenes = kX5Plays },
-    { .title = u"騎士25：ユニット6との組", .progressVar = 201, .conditions = kX6If, .scenes = kX6Plays },
+    { .title = u"騎士25：ユニット3との組２の準備", .progressVar = VarPair25And3Part2Ready, .conditions = kX4If, .caption = false },
+    { .title = u"騎士25：ユニット3との組１", .progressVar = VarEventPairWith3Part1, .conditions = kX5If, .scenes = kX5Plays },
+    { .title = u"騎士25：ユニット6との組", .progressVar = VarEventPairWith6, .conditions = kX6If, .scenes = kX6Plays },
     { .title = u"騎士25：探索の記録", .guard = false, .body = &RecordExploration },
 };
 
-constexpr Cond kX7If[] = { VarIs(472, 1), StoryGate(kStory, 36) };
+constexpr Cond kX7If[] = { VarIs(VarEventFleetingDream, 1), StoryGate(kStory, 36) };
 constexpr SceneRef kX7Plays[] = { Root(u"Scr4442HolyKnightLegendRevived") };
 
 constexpr RuleBlock kExploration[] = {
-    { .title = u"騎士25：聖騎士伝説の復活", .progressVar = 636, .conditions = kX7If, .scenes = kX7Plays },
+    { .title = u"騎士25：聖騎士伝説の復活", .progressVar = VarEventHolyKnightLegendRevived, .conditions = kX7If, .scenes = kX7Plays },
 };
 
 // Summons.
-constexpr Cond kS1If[] = { VarIs(194, 1), VarIs(215, 1), StoryGate(kStory, 2) };
+constexpr Cond kS1If[] = { VarIs(VarEvent4451Date1, 1), VarIs(VarExplored25Area7, 1), StoryGate(kStory, 2) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr4451Date2") };
 
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4451Date1") };
@@ -300,25 +300,25 @@ constexpr Cond kS4cIf[] = { ValueWithin(3600, 4899) };
 constexpr SceneRef kS4cPlays[] = { Root(u"Scr4451Summon1") };
 
 constexpr RuleBlock kSummon[] = {
-    { .title = u"騎士25：逢瀬２", .progressVar = 195, .conditions = kS1If, .scenes = kS1Plays },
-    { .title = u"騎士25：逢瀬１", .progressVar = 194, .scenes = kS2Plays, .after = kS2Sets },
-    { .title = u"騎士25：無邪気な願い", .progressVar = 577, .conditions = kS3If, .scenes = kS3Plays,
+    { .title = u"騎士25：逢瀬２", .progressVar = VarEvent4451Date2, .conditions = kS1If, .scenes = kS1Plays },
+    { .title = u"騎士25：逢瀬１", .progressVar = VarEvent4451Date1, .scenes = kS2Plays, .after = kS2Sets },
+    { .title = u"騎士25：無邪気な願い", .progressVar = VarEventInnocentWish, .conditions = kS3If, .scenes = kS3Plays,
       .body = &InnocentWish },
-    { .title = u"騎士25：呼び出し３", .progressVar = 220, .conditions = kS4aIf, .scenes = kS4aPlays },
-    { .title = u"騎士25：呼び出し２", .progressVar = 219, .conditions = kS4bIf, .scenes = kS4bPlays },
-    { .title = u"騎士25：呼び出し１", .progressVar = 218, .conditions = kS4cIf, .scenes = kS4cPlays },
+    { .title = u"騎士25：呼び出し３", .progressVar = VarEvent4451Summon3, .conditions = kS4aIf, .scenes = kS4aPlays },
+    { .title = u"騎士25：呼び出し２", .progressVar = VarEvent4451Summon2, .conditions = kS4bIf, .scenes = kS4bPlays },
+    { .title = u"騎士25：呼び出し１", .progressVar = VarEvent4451Summon1, .conditions = kS4cIf, .scenes = kS4cPlays },
 };
 
 // Contract accepted.
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4410FirstHire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士25：初めての雇用", .progressVar = 204, .before = kAtCapital, .scenes = kH1Plays },
+    { .title = u"騎士25：初めての雇用", .progressVar = VarEvent4410FirstHire, .before = kAtCapital, .scenes = kH1Plays },
 };
 
-constexpr Cond kMet[] = { VarIs(196, 1) };
+constexpr Cond kMet[] = { VarIs(VarEventBoyAndSpiritMeet, 1) };
 constexpr Cond kLobbyingInArea6[] = { ServesPrincess(), AreaIs(6) };
-constexpr Cond kAfterFirstDate[] = { VarIs(194, 1) };
+constexpr Cond kAfterFirstDate[] = { VarIs(VarEvent4451Date1, 1) };
 constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {

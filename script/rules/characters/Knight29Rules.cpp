@@ -15,28 +15,28 @@ constexpr int kRoute = VarRoute29;
 // clang-format off
 
 // Person start.
-constexpr Cond kP1If[] = { VarIs(133, 1), AreaIs(1), ValueFrom(3600) };
+constexpr Cond kP1If[] = { VarIs(VarEventWhisperingVoice, 1), AreaIs(1), ValueFrom(3600) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr6151DemonSpear") };
-constexpr Effect kP1Sets[] = { SetVar(612, 1).When(ChoiceIs(0)) };
+constexpr Effect kP1Sets[] = { SetVar(VarDemonSpearRaised, 1).When(ChoiceIs(0)) };
 
 constexpr RuleBlock kPersonStart[] = {
-    { .title = u"騎士29：魔の槍", .progressVar = 676, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
+    { .title = u"騎士29：魔の槍", .progressVar = VarEventDemonSpear, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
 };
 
 // Training.
 constexpr Cond kT1If[] = { TargetIs(38) };
 constexpr SceneRef kT1Plays[] = { Root(u"Scr70xxTrainingWith29") };
 
-constexpr Cond kT2If[] = { TargetIs(24), VarIs(235, 1) };
+constexpr Cond kT2If[] = { TargetIs(24), VarIs(VarEventTrainingWith29Part1, 1) };
 constexpr SceneRef kT2Plays[] = { Root(u"Scr4341TrainingWith29Part2") };
 
 constexpr Cond kT3If[] = { TargetIs(24) };
 constexpr SceneRef kT3Plays[] = { Root(u"Scr4341TrainingWith29Part1") };
 
 constexpr RuleBlock kTraining[] = {
-    { .title = u"騎士29：騎士38との訓練", .progressVar = 316, .conditions = kT1If, .scenes = kT1Plays },
-    { .title = u"騎士29：騎士24との訓練２", .progressVar = 236, .conditions = kT2If, .scenes = kT2Plays },
-    { .title = u"騎士29：騎士24との訓練１", .progressVar = 235, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"騎士29：騎士38との訓練", .progressVar = VarEventTrainingWith29, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"騎士29：騎士24との訓練２", .progressVar = VarEventTrainingWith29Part2, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"騎士29：騎士24との訓練１", .progressVar = VarEventTrainingWith29Part1, .conditions = kT3If, .scenes = kT3Plays },
 };
 
 // Lobbying (only for a knight of the princess).
@@ -46,43 +46,43 @@ constexpr SceneRef kL1Plays[] = { Root(u"SideEventWildCountryside") };
 constexpr Cond kL2If[] = { AreaIs(12), Is(AreaValue(12, kAreaRiotLevel), Test::Lt, 1) };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventWhoDoYouOwe") };
 
-constexpr Cond kL3If[] = { AreaIs(5), VarIs(612, 1), VarIs(611, 0), VarIsNot(kRoute, kRouteClosed) };
+constexpr Cond kL3If[] = { AreaIs(5), VarIs(VarDemonSpearRaised, 1), VarIs(VarEventFirstKeyQuest, 0), VarIsNot(kRoute, kRouteClosed) };
 constexpr SceneRef kL3Plays[] = { Root(u"Scr61xxBlindSage") };
 
 constexpr RuleBlock kLobbying[] = {
-    { .title = u"騎士29：荒野の田舎", .progressVar = 510, .conditions = kL1If, .scenes = kL1Plays },
-    { .title = u"騎士29：誰のおかげか", .progressVar = 648, .conditions = kL2If, .scenes = kL2Plays },
-    { .title = u"騎士29：盲目の賢者", .progressVar = 604, .conditions = kL3If, .scenes = kL3Plays },
+    { .title = u"騎士29：荒野の田舎", .progressVar = VarEventWildCountryside, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"騎士29：誰のおかげか", .progressVar = VarEventWhoDoYouOwe, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"騎士29：盲目の賢者", .progressVar = VarEventBlindSage, .conditions = kL3If, .scenes = kL3Plays },
 };
 
 // Exploration.
-constexpr Cond kX1If[] = { AreaIs(8), VarIs(498, 1) };
+constexpr Cond kX1If[] = { AreaIs(8), VarIs(VarEventCentreOfFourKeys, 1) };
 constexpr SceneRef kX1Plays[] = { Root(u"Scr61xxBlindSageV2") };
 
 // No scene: it readies the quest for the fourth key and ends the call
 // without the ordinary exploration scene.
-constexpr Cond kX2If[] = { AreaIs(3), VarIs(613, 1), Alive(3) };
+constexpr Cond kX2If[] = { AreaIs(3), VarIs(VarEventThirdKeyQuest, 1), Alive(3) };
 
-constexpr Cond kX3If[] = { AreaIs(6), VarIs(611, 1) };
+constexpr Cond kX3If[] = { AreaIs(6), VarIs(VarEventFirstKeyQuest, 1) };
 constexpr SceneRef kX3Plays[] = { Root(u"Scr6142ThirdKeyQuest") };
 
-constexpr Cond kX4If[] = { AreaIs(2), VarIs(612, 1) };
+constexpr Cond kX4If[] = { AreaIs(2), VarIs(VarDemonSpearRaised, 1) };
 constexpr SceneRef kX4Plays[] = { Root(u"Scr6142FirstKeyQuest") };
 
 constexpr RuleBlock kExploration[] = {
-    { .title = u"騎士29：盲目の賢者、再び", .progressVar = 508, .conditions = kX1If, .scenes = kX1Plays },
-    { .title = u"騎士29：第四の鍵の準備", .progressVar = 615, .conditions = kX2If, .caption = false },
-    { .title = u"騎士29：第三の鍵の探索", .progressVar = 613, .conditions = kX3If, .scenes = kX3Plays },
-    { .title = u"騎士29：第一の鍵の探索", .progressVar = 611, .conditions = kX4If, .scenes = kX4Plays },
+    { .title = u"騎士29：盲目の賢者、再び", .progressVar = VarEventBlindSageV2, .conditions = kX1If, .scenes = kX1Plays },
+    { .title = u"騎士29：第四の鍵の準備", .progressVar = VarFourthKeyQuestReady, .conditions = kX2If, .caption = false },
+    { .title = u"騎士29：第三の鍵の探索", .progressVar = VarEventThirdKeyQuest, .conditions = kX3If, .scenes = kX3Plays },
+    { .title = u"騎士29：第一の鍵の探索", .progressVar = VarEventFirstKeyQuest, .conditions = kX4If, .scenes = kX4Plays },
 };
 
 // Summons.
-constexpr Cond kS1If[] = { VarIs(614, 1) };
+constexpr Cond kS1If[] = { VarIs(VarFourthKeyQuest, 1) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr6151CentreOfFourKeys") };
 constexpr Effect kS1Sets[] = { LeadIn(kRoute), EndingSelectable() };
 
 constexpr RuleBlock kSummonKeys[] = {
-    { .title = u"騎士29：四つの鍵の中心", .progressVar = 498, .conditions = kS1If, .scenes = kS1Plays,
+    { .title = u"騎士29：四つの鍵の中心", .progressVar = VarEventCentreOfFourKeys, .conditions = kS1If, .scenes = kS1Plays,
       .after = kS1Sets },
 };
 
@@ -100,17 +100,17 @@ constexpr Cond kS5If[] = { ValueFrom(1600) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr6151Summon1") };
 
 constexpr RuleBlock kSummonAfterDate[] = {
-    { .title = u"騎士29：断食", .progressVar = 303, .conditions = kS2If, .scenes = kS2Plays },
-    { .title = u"騎士29：呼び出し３", .progressVar = 306, .conditions = kS3If, .scenes = kS3Plays },
-    { .title = u"騎士29：呼び出し２", .progressVar = 305, .conditions = kS4If, .scenes = kS4Plays },
-    { .title = u"騎士29：呼び出し１", .progressVar = 304, .conditions = kS5If, .scenes = kS5Plays },
+    { .title = u"騎士29：断食", .progressVar = VarEventFasting, .conditions = kS2If, .scenes = kS2Plays },
+    { .title = u"騎士29：呼び出し３", .progressVar = VarEvent6151Summon3, .conditions = kS3If, .scenes = kS3Plays },
+    { .title = u"騎士29：呼び出し２", .progressVar = VarEvent6151Summon2, .conditions = kS4If, .scenes = kS4Plays },
+    { .title = u"騎士29：呼び出し１", .progressVar = VarEvent6151Summon1, .conditions = kS5If, .scenes = kS5Plays },
 };
 
 // The first date counts as the event as soon as it has played; the voice
 // that follows, after the caption again, records V133.
 constexpr SceneRef kS6Plays[] = { Root(u"Scr6151FirstDate"), Root(u"Scr6151WhisperingVoice") };
-constexpr Effect kS6First[] = { SetVar(302, 1) };
-constexpr Effect kS6Second[] = { SetVar(133, 1) };
+constexpr Effect kS6First[] = { SetVar(VarEventFirstDate, 1) };
+constexpr Effect kS6Second[] = { SetVar(VarEventWhisperingVoice, 1) };
 constexpr Stage kS6Stages[] = { Show(0).Fires().Then(kS6First), Show(1).Then(kS6Second) };
 int FirstDate(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
@@ -118,7 +118,7 @@ int FirstDate(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 }
 
 constexpr RuleBlock kSummonFirstDate[] = {
-    { .title = u"騎士29：初めての逢瀬", .progressVar = 302, .setsProgress = false, .scenes = kS6Plays,
+    { .title = u"騎士29：初めての逢瀬", .progressVar = VarEventFirstDate, .setsProgress = false, .scenes = kS6Plays,
       .body = &FirstDate },
 };
 
@@ -127,11 +127,11 @@ constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6110Hire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士29：雇用", .progressVar = 307, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士29：雇用", .progressVar = VarEvent6110Hire, .before = kH1Before, .scenes = kH1Plays },
 };
 
 constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kAfterFirstDate[] = { VarIs(302, 1) };
+constexpr Cond kAfterFirstDate[] = { VarIs(VarEventFirstDate, 1) };
 constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {

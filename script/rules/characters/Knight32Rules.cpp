@@ -29,10 +29,10 @@ constexpr Cond kT4If[] = { TargetIs(24) };
 constexpr SceneRef kT4Plays[] = { Root(u"Scr64xxTrainingWith24") };
 
 constexpr RuleBlock kTraining[] = {
-    { .title = u"騎士32：騎士38との訓練", .progressVar = 317, .conditions = kT1If, .scenes = kT1Plays },
-    { .title = u"騎士32：騎士33との訓練", .progressVar = 336, .conditions = kT2If, .scenes = kT2Plays },
-    { .title = u"騎士32：騎士27との訓練", .progressVar = 337, .conditions = kT3If, .scenes = kT3Plays },
-    { .title = u"騎士32：騎士24との訓練", .progressVar = 335, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"騎士32：騎士38との訓練", .progressVar = VarEventTrainingWith32, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"騎士32：騎士33との訓練", .progressVar = VarEvent64xxTrainingWith33, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"騎士32：騎士27との訓練", .progressVar = VarEventTrainingWith27, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"騎士32：騎士24との訓練", .progressVar = VarEventTrainingWith24, .conditions = kT4If, .scenes = kT4Plays },
 };
 
 // Lobbying (only for a knight of the princess).
@@ -43,44 +43,44 @@ constexpr Cond kL2If[] = { AreaIs(10) };
 constexpr SceneRef kL2Plays[] = { Root(u"Scr64xxMemoriesNearAndFar") };
 
 constexpr RuleBlock kLobbying[] = {
-    { .title = u"騎士32：彼なりの精一杯", .progressVar = 331, .conditions = kL1If, .scenes = kL1Plays },
-    { .title = u"騎士32：遠く近くの思い出", .progressVar = 666, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"騎士32：彼なりの精一杯", .progressVar = VarEventDoingHisBest, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"騎士32：遠く近くの思い出", .progressVar = VarEventMemoriesNearAndFar, .conditions = kL2If, .scenes = kL2Plays },
 };
 
 // Summons.
-constexpr Cond kS1If[] = { VarIs(334, 1), ValueFrom(6400) };
+constexpr Cond kS1If[] = { VarIs(VarEvent6451Summon3, 1), ValueFrom(6400) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr64xxGiftOfLove") };
 constexpr Effect kS1Sets[] = { SetVar(kChapter, 4), LeadIn(kRoute), EndingSelectable() };
 
-constexpr Cond kS2If[] = { VarIs(333, 1) };
+constexpr Cond kS2If[] = { VarIs(VarEvent6451Summon2, 1) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr6451GiftTheCudgel") };
 constexpr Effect kS2Sets[] = { SetVar(kChapter, 3) };
 
-constexpr Cond kS3If[] = { VarIsNot(654, 0) };
+constexpr Cond kS3If[] = { VarIsNot(VarEventGiftCustom, 0) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr6451GiftDumbbells") };
 constexpr Effect kS3Sets[] = { SetVar(kChapter, 2).When(ChoiceIsNot(0)), CloseRoute(kRoute).When(ChoiceIs(0)) };
 
-constexpr Cond kS4If[] = { VarIs(332, 1), ValueFrom(3600) };
+constexpr Cond kS4If[] = { VarIs(VarEvent6451Summon1, 1), ValueFrom(3600) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr6451GiftCustom") };
 constexpr Effect kS4Sets[] = { SetVar(kChapter, 1) };
 
-constexpr Cond kS5If[] = { VarIs(319, 1) };
+constexpr Cond kS5If[] = { VarIs(VarEventGiftTheCudgel, 1) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr6451Summon3") };
 
-constexpr Cond kS6If[] = { VarIs(323, 1) };
+constexpr Cond kS6If[] = { VarIs(VarEventGiftDumbbells, 1) };
 constexpr SceneRef kS6Plays[] = { Root(u"Scr6451Summon2") };
 
 constexpr SceneRef kS7Plays[] = { Root(u"Scr6451Summon1") };
 
 constexpr RuleBlock kSummon[] = {
-    { .title = u"騎士32：愛の贈り物", .progressVar = 539, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Sets },
-    { .title = u"騎士32：棍棒の贈り物", .progressVar = 319, .conditions = kS2If, .scenes = kS2Plays, .after = kS2Sets },
-    { .title = u"騎士32：鉄亜鈴の贈り物", .progressVar = 323, .conditions = kS3If, .scenes = kS3Plays,
+    { .title = u"騎士32：愛の贈り物", .progressVar = VarEventGiftOfLove, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Sets },
+    { .title = u"騎士32：棍棒の贈り物", .progressVar = VarEventGiftTheCudgel, .conditions = kS2If, .scenes = kS2Plays, .after = kS2Sets },
+    { .title = u"騎士32：鉄亜鈴の贈り物", .progressVar = VarEventGiftDumbbells, .conditions = kS3If, .scenes = kS3Plays,
       .after = kS3Sets },
-    { .title = u"騎士32：特注の贈り物", .progressVar = 654, .conditions = kS4If, .scenes = kS4Plays, .after = kS4Sets },
-    { .title = u"騎士32：呼び出し３", .progressVar = 334, .conditions = kS5If, .scenes = kS5Plays },
-    { .title = u"騎士32：呼び出し２", .progressVar = 333, .conditions = kS6If, .scenes = kS6Plays },
-    { .title = u"騎士32：呼び出し１", .progressVar = 332, .scenes = kS7Plays },
+    { .title = u"騎士32：特注の贈り物", .progressVar = VarEventGiftCustom, .conditions = kS4If, .scenes = kS4Plays, .after = kS4Sets },
+    { .title = u"騎士32：呼び出し３", .progressVar = VarEvent6451Summon3, .conditions = kS5If, .scenes = kS5Plays },
+    { .title = u"騎士32：呼び出し２", .progressVar = VarEvent6451Summon2, .conditions = kS6If, .scenes = kS6Plays },
+    { .title = u"騎士32：呼び出し１", .progressVar = VarEvent6451Summon1, .scenes = kS7Plays },
 };
 
 // Contract accepted.
@@ -88,7 +88,7 @@ constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6410Hire") };
 
 constexpr RuleBlock kContract[] = {
-    { .title = u"騎士32：雇用", .progressVar = 338, .before = kH1Before, .scenes = kH1Plays },
+    { .title = u"騎士32：雇用", .progressVar = VarEvent6410Hire, .before = kH1Before, .scenes = kH1Plays },
 };
 
 constexpr Cond kServesPrincess[] = { ServesPrincess() };

@@ -12,8 +12,8 @@ namespace
 // clang-format off
 
 // Training (Target = the partner).
-constexpr Cond kT1If[] = { TargetIs(39), VarIs(466, 1) };
-constexpr Cond kT2If[] = { TargetIs(39), VarIs(465, 1) };
+constexpr Cond kT1If[] = { TargetIs(39), VarIs(VarEventImpostorAndCoward2, 1) };
+constexpr Cond kT2If[] = { TargetIs(39), VarIs(VarEventImpostorAndCoward1, 1) };
 constexpr Cond kT3If[] = { TargetIs(39) };
 constexpr Cond kT4If[] = { TargetIs(27) };
 constexpr Cond kT5If[] = { TargetIs(31) };
@@ -24,24 +24,24 @@ constexpr SceneRef kT4Plays[] = { Root(u"Scr4641TrainingWith34") };
 constexpr SceneRef kT5Plays[] = { Root(u"Scr66xxMagicianAndBewitched") };
 
 constexpr RuleBlock kTraining[] = {
-    { .title = u"偽者と臆病者３", .progressVar = 467, .conditions = kT1If, .scenes = kT1Plays },
-    { .title = u"偽者と臆病者２", .progressVar = 466, .conditions = kT2If, .scenes = kT2Plays },
-    { .title = u"偽者と臆病者１", .progressVar = 465, .conditions = kT3If, .scenes = kT3Plays },
-    { .title = u"ティボーとの特訓", .progressVar = 449, .conditions = kT4If, .scenes = kT4Plays },
-    { .title = u"魔術師と魅入られた者", .progressVar = 677, .conditions = kT5If, .scenes = kT5Plays },
+    { .title = u"偽者と臆病者３", .progressVar = VarPair34And39Part3, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"偽者と臆病者２", .progressVar = VarEventImpostorAndCoward2, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"偽者と臆病者１", .progressVar = VarEventImpostorAndCoward1, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"ティボーとの特訓", .progressVar = VarEventTrainingWith34, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"魔術師と魅入られた者", .progressVar = VarEventMagicianAndBewitched, .conditions = kT5If, .scenes = kT5Plays },
 };
 
 // Lobbying (only for the princess's knight), by the area of the call.
 constexpr Cond kL1If[] = { AreaIs(2) };
-constexpr Cond kL2If[] = { AreaIs(3), VarIs(573, 1) };
+constexpr Cond kL2If[] = { AreaIs(3), VarIs(VarEventChaoticCityV2, 1) };
 constexpr Cond kL3If[] = { AreaIs(3) };
 constexpr Cond kL4If[] = { AreaIs(4), UnitIs(4, kUnitCommand, 3) };
 constexpr Cond kL5If[] = { AreaIs(6) };
-constexpr Cond kL6If[] = { AreaIs(9), VarIs(368, 1) };
-constexpr Cond kL7If[] = { AreaIs(9), VarIs(367, 1) };
+constexpr Cond kL6If[] = { AreaIs(9), VarIs(VarEventTraditionalCulture2, 1) };
+constexpr Cond kL7If[] = { AreaIs(9), VarIs(VarEventTraditionalCulture1, 1) };
 constexpr Cond kL8If[] = { AreaIs(9) };
-constexpr Cond kL9If[] = { AreaIs(11), VarIs(284, 1) };
-constexpr Cond kL10If[] = { AreaIs(11), VarIs(283, 1) };
+constexpr Cond kL9If[] = { AreaIs(11), VarIs(VarEventSurvivalArt2, 1) };
+constexpr Cond kL10If[] = { AreaIs(11), VarIs(VarEventSurvivalArt1, 1) };
 constexpr Cond kL11If[] = { AreaIs(11) };
 constexpr Cond kL12If[] = { StandsInCallArea(26), Alive(26), HasCommand(26) };
 constexpr SceneRef kL1Plays[] = { Root(u"Scr66xxCalledACoward") };
@@ -58,23 +58,23 @@ constexpr SceneRef kL11Plays[] = { Root(u"SideEventSurvivalArt1") };
 constexpr SceneRef kL12Plays[] = { Root(u"SideEventTwistAndTurn") };
 
 constexpr RuleBlock kLobbying[] = {
-    { .title = u"臆病者と呼ばれて", .progressVar = 475, .conditions = kL1If, .scenes = kL1Plays },
-    { .title = u"漆黒の武将", .progressVar = 576, .conditions = kL2If, .scenes = kL2Plays },
-    { .title = u"混沌の都（二）", .progressVar = 573, .conditions = kL3If, .scenes = kL3Plays },
-    { .title = u"王国の祭り", .progressVar = 322, .conditions = kL4If, .scenes = kL4Plays },
-    { .title = u"名馬の由来（マティアス）", .progressVar = 550, .conditions = kL5If, .scenes = kL5Plays },
-    { .title = u"伝統の文化３", .progressVar = 369, .conditions = kL6If, .scenes = kL6Plays },
-    { .title = u"伝統の文化２", .progressVar = 368, .conditions = kL7If, .scenes = kL7Plays },
-    { .title = u"伝統の文化１", .progressVar = 367, .conditions = kL8If, .scenes = kL8Plays },
-    { .title = u"生き抜く術３", .progressVar = 285, .conditions = kL9If, .scenes = kL9Plays },
-    { .title = u"生き抜く術２", .progressVar = 284, .conditions = kL10If, .scenes = kL10Plays },
-    { .title = u"生き抜く術１", .progressVar = 283, .conditions = kL11If, .scenes = kL11Plays },
-    { .title = u"紆余曲折", .progressVar = 141, .conditions = kL12If, .scenes = kL12Plays },
+    { .title = u"臆病者と呼ばれて", .progressVar = VarEventCalledACoward, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"漆黒の武将", .progressVar = VarEventJetBlackWarlord, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"混沌の都（二）", .progressVar = VarEventChaoticCityV2, .conditions = kL3If, .scenes = kL3Plays },
+    { .title = u"王国の祭り", .progressVar = VarEventKingdomFestival, .conditions = kL4If, .scenes = kL4Plays },
+    { .title = u"名馬の由来（マティアス）", .progressVar = VarEventHorseOrigin34, .conditions = kL5If, .scenes = kL5Plays },
+    { .title = u"伝統の文化３", .progressVar = VarEventTraditionalCulture3, .conditions = kL6If, .scenes = kL6Plays },
+    { .title = u"伝統の文化２", .progressVar = VarEventTraditionalCulture2, .conditions = kL7If, .scenes = kL7Plays },
+    { .title = u"伝統の文化１", .progressVar = VarEventTraditionalCulture1, .conditions = kL8If, .scenes = kL8Plays },
+    { .title = u"生き抜く術３", .progressVar = VarEventSurvivalArt3, .conditions = kL9If, .scenes = kL9Plays },
+    { .title = u"生き抜く術２", .progressVar = VarEventSurvivalArt2, .conditions = kL10If, .scenes = kL10Plays },
+    { .title = u"生き抜く術１", .progressVar = VarEventSurvivalArt1, .conditions = kL11If, .scenes = kL11Plays },
+    { .title = u"紆余曲折", .progressVar = VarEventTwistAndTurn, .conditions = kL12If, .scenes = kL12Plays },
 };
 
 // Summons: the demon-bird knight by the affinity toward the princess.
-constexpr Cond kS1If[] = { ValueFrom(8100), VarIs(679, 1) };
-constexpr Cond kS2If[] = { ValueFrom(6400), VarIs(678, 1) };
+constexpr Cond kS1If[] = { ValueFrom(8100), VarIs(VarEventDemonBirdKnight2, 1) };
+constexpr Cond kS2If[] = { ValueFrom(6400), VarIs(VarEventDemonBirdKnight1, 1) };
 constexpr Cond kS3If[] = { ValueFrom(4900) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr6610DemonBirdKnight3") };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr6610DemonBirdKnight2") };
@@ -82,15 +82,15 @@ constexpr SceneRef kS3Plays[] = { Root(u"Scr6610DemonBirdKnight1") };
 constexpr Effect kS1Then[] = { SetVar(VarRoute34, kRouteLeadIn), SetVar(VarEndingSelectable, 1) };
 
 constexpr RuleBlock kSummon[] = {
-    { .title = u"魔鳥の騎士３", .progressVar = 680, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Then },
-    { .title = u"魔鳥の騎士２", .progressVar = 679, .conditions = kS2If, .scenes = kS2Plays },
-    { .title = u"魔鳥の騎士１", .progressVar = 678, .conditions = kS3If, .scenes = kS3Plays },
+    { .title = u"魔鳥の騎士３", .progressVar = VarEventDemonBirdKnight3, .conditions = kS1If, .scenes = kS1Plays, .after = kS1Then },
+    { .title = u"魔鳥の騎士２", .progressVar = VarEventDemonBirdKnight2, .conditions = kS2If, .scenes = kS2Plays },
+    { .title = u"魔鳥の騎士１", .progressVar = VarEventDemonBirdKnight1, .conditions = kS3If, .scenes = kS3Plays },
 };
 
 // Contract accepted: the first hire, in the area of the call.
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6610FirstHire") };
 constexpr RuleBlock kContract[] = {
-    { .title = u"マティアス初雇用", .progressVar = 403, .scenes = kH1Plays },
+    { .title = u"マティアス初雇用", .progressVar = VarEvent6610FirstHire, .scenes = kH1Plays },
 };
 
 constexpr Cond kServesPrincess[] = { ServesPrincess() };

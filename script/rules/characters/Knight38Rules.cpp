@@ -50,13 +50,13 @@ int SummonByBand(CGTavScr& s, const RuleBlock&, const CallServices& services)
 // clang-format off
 
 // Person start.
-constexpr Cond kP1If[] = { VarIs(574, 1), VarIs(100, 3) };
-constexpr Cond kP2If[] = { VarIs(686, 1) };
+constexpr Cond kP1If[] = { VarIs(VarStrangersFall, 1), VarIs(VarMonsterRaid, 3) };
+constexpr Cond kP2If[] = { VarIs(VarBlackNobleRevival, 1) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr70xxKnightKingsSword") };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr70xxStirring") };
 constexpr RuleBlock kPersonStart[] = {
-    { .title = u"騎士王の剣", .progressVar = 674, .conditions = kP1If, .scenes = kP1Plays },
-    { .title = u"胸騒ぎ", .progressVar = 628, .conditions = kP2If, .scenes = kP2Plays },
+    { .title = u"騎士王の剣", .progressVar = VarEventKnightKingsSword, .conditions = kP1If, .scenes = kP1Plays },
+    { .title = u"胸騒ぎ", .progressVar = VarQuickening, .conditions = kP2If, .scenes = kP2Plays },
 };
 
 // Training (Target = the partner).
@@ -71,21 +71,21 @@ constexpr SceneRef kT3Plays[] = { Root(u"Scr70xxTrainingWith32") };
 constexpr SceneRef kT4Plays[] = { Root(u"Scr70xxTrainingWith39") };
 constexpr SceneRef kT5Plays[] = { Root(u"Scr68xxTrainingWith38") };
 constexpr RuleBlock kTraining[] = {
-    { .title = u"ユーグとの特訓", .progressVar = 315, .conditions = kT1If, .scenes = kT1Plays },
-    { .title = u"ダミアンとの特訓", .progressVar = 316, .conditions = kT2If, .scenes = kT2Plays },
-    { .title = u"ブノワとの特訓", .progressVar = 317, .conditions = kT3If, .scenes = kT3Plays },
-    { .title = u"オスカーとの特訓", .progressVar = 318, .conditions = kT4If, .scenes = kT4Plays },
-    { .title = u"ギヨームとの特訓", .progressVar = 268, .conditions = kT5If, .scenes = kT5Plays },
+    { .title = u"ユーグとの特訓", .progressVar = VarEvent70xxTrainingWith21, .conditions = kT1If, .scenes = kT1Plays },
+    { .title = u"ダミアンとの特訓", .progressVar = VarEventTrainingWith29, .conditions = kT2If, .scenes = kT2Plays },
+    { .title = u"ブノワとの特訓", .progressVar = VarEventTrainingWith32, .conditions = kT3If, .scenes = kT3Plays },
+    { .title = u"オスカーとの特訓", .progressVar = VarEventTrainingWith39, .conditions = kT4If, .scenes = kT4Plays },
+    { .title = u"ギヨームとの特訓", .progressVar = VarEventTrainingWith38, .conditions = kT5If, .scenes = kT5Plays },
 };
 
 // Lobbying (only for the princess's knight).
 constexpr Cond kL1If[] = { AreaIs(3) };
-constexpr Cond kL2If[] = { AreaIs(4), VarIs(371, 1) };
-constexpr Cond kL3If[] = { AreaIs(4), VarIs(370, 1) };
+constexpr Cond kL2If[] = { AreaIs(4), VarIs(VarEventFirstBattle2, 1) };
+constexpr Cond kL3If[] = { AreaIs(4), VarIs(VarEventFirstBattle1, 1) };
 constexpr Cond kL4If[] = { AreaIs(4) };
-constexpr Cond kL5If[] = { AreaIs(10), TurnFrom(32), VarIs(364, 1) };
+constexpr Cond kL5If[] = { AreaIs(10), TurnFrom(32), VarIs(VarEventGreatVoyage, 1) };
 constexpr Cond kL6If[] = { AreaIs(10), TurnTo(15) };
-constexpr Cond kL7If[] = { AreaIs(10), TurnWithin(16, 31), VarIs(363, 1) };
+constexpr Cond kL7If[] = { AreaIs(10), TurnWithin(16, 31), VarIs(VarEventReconquest, 1) };
 constexpr SceneRef kL1Plays[] = { Root(u"SideEventChaoticCityV4") };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventFirstBattle3") };
 constexpr SceneRef kL3Plays[] = { Root(u"SideEventFirstBattle2") };
@@ -94,32 +94,32 @@ constexpr SceneRef kL5Plays[] = { Root(u"SideEventEmpireOfTheSun") };
 constexpr SceneRef kL6Plays[] = { Root(u"SideEventReconquest") };
 constexpr SceneRef kL7Plays[] = { Root(u"SideEventGreatVoyage") };
 constexpr RuleBlock kLobbying[] = {
-    { .title = u"混沌の都（四）", .progressVar = 571, .conditions = kL1If, .scenes = kL1Plays },
-    { .title = u"初陣３", .progressVar = 372, .conditions = kL2If, .scenes = kL2Plays },
-    { .title = u"初陣２", .progressVar = 371, .conditions = kL3If, .scenes = kL3Plays },
-    { .title = u"初陣１", .progressVar = 370, .conditions = kL4If, .scenes = kL4Plays },
-    { .title = u"日の沈まぬ帝国", .progressVar = 511, .conditions = kL5If, .scenes = kL5Plays },
-    { .title = u"失地回復", .progressVar = 363, .conditions = kL6If, .scenes = kL6Plays },
-    { .title = u"大航海", .progressVar = 364, .conditions = kL7If, .scenes = kL7Plays },
+    { .title = u"混沌の都（四）", .progressVar = VarEventChaoticCityV4, .conditions = kL1If, .scenes = kL1Plays },
+    { .title = u"初陣３", .progressVar = VarEventFirstBattle3, .conditions = kL2If, .scenes = kL2Plays },
+    { .title = u"初陣２", .progressVar = VarEventFirstBattle2, .conditions = kL3If, .scenes = kL3Plays },
+    { .title = u"初陣１", .progressVar = VarEventFirstBattle1, .conditions = kL4If, .scenes = kL4Plays },
+    { .title = u"日の沈まぬ帝国", .progressVar = VarEventEmpireOfTheSun, .conditions = kL5If, .scenes = kL5Plays },
+    { .title = u"失地回復", .progressVar = VarEventReconquest, .conditions = kL6If, .scenes = kL6Plays },
+    { .title = u"大航海", .progressVar = VarEventGreatVoyage, .conditions = kL7If, .scenes = kL7Plays },
 };
 
 // Exploration: a find in area 3, with nothing shown.
-constexpr Cond kX1If[] = { VarIs(574, 1), AreaIs(3) };
+constexpr Cond kX1If[] = { VarIs(VarStrangersFall, 1), AreaIs(3) };
 constexpr RuleBlock kExploration[] = {
-    { .title = u"黒曜城の手掛かり", .progressVar = 688, .conditions = kX1If, .caption = false },
+    { .title = u"黒曜城の手掛かり", .progressVar = VarSubjugationOrderReady, .conditions = kX1If, .caption = false },
 };
 
 // Summons. The mystic beauty needs his route open before anything else is
 // looked at.
-constexpr Cond kS1If[] = { VarIs(VarRoute38, 1), VarIs(535, 1), ValueFrom(3600) };
+constexpr Cond kS1If[] = { VarIs(VarRoute38, 1), VarIs(VarEternalReed, 1), ValueFrom(3600) };
 constexpr Cond kS2If[] = { VarIs(VarBlackNobleJoins, 0), ValueFrom(3600) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr7051MysticBeauty") };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr7051InTheSunlight") };
 constexpr SceneRef kS3Plays[] = { kBands[0].scene, kBands[1].scene, kBands[2].scene };
 constexpr RuleBlock kSummon[] = {
-    { .title = u"神秘の美女", .progressVar = 532, .conditions = kS1If, .scenes = kS1Plays,
+    { .title = u"神秘の美女", .progressVar = VarMysteriousOne, .conditions = kS1If, .scenes = kS1Plays,
       .body = &FirstConditionBeforeProgress },
-    { .title = u"陽だまりの中で", .progressVar = 670, .conditions = kS2If, .scenes = kS2Plays },
+    { .title = u"陽だまりの中で", .progressVar = VarUnderTheSun, .conditions = kS2If, .scenes = kS2Plays },
     { .title = u"セドリック呼び出し", .scenes = kS3Plays, .body = &SummonByBand },
 };
 
@@ -127,7 +127,7 @@ constexpr RuleBlock kSummon[] = {
 constexpr Effect kInSeat[] = { SetArea(1) };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr7010FirstHire") };
 constexpr RuleBlock kContract[] = {
-    { .title = u"セドリック初雇用", .progressVar = 311, .before = kInSeat, .scenes = kH1Plays },
+    { .title = u"セドリック初雇用", .progressVar = VarEvent7010FirstHire, .before = kInSeat, .scenes = kH1Plays },
 };
 
 constexpr Cond kServesPrincess[] = { ServesPrincess() };

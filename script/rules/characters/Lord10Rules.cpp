@@ -85,7 +85,7 @@ constexpr RuleBlock kArmedDate[] = {
     { .title = u"マルグリットとの逢瀬", .guard = false, .conditions = kP1If, .scenes = kP1Plays, .body = &ArmedDate },
 };
 constexpr RuleBlock kStab[] = {
-    { .title = u"胸を刺す言葉", .guard = false, .progressVar = 629, .conditions = kP2If, .scenes = kP2Plays },
+    { .title = u"胸を刺す言葉", .guard = false, .progressVar = VarEventStabToTheHeart, .conditions = kP2If, .scenes = kP2Plays },
 };
 constexpr RuleBlock kInvitation[] = {
     { .title = u"招待状", .progressVar = VarInvitation, .conditions = kP3If, .scenes = kP3Plays, .after = kP3Then },
@@ -102,8 +102,8 @@ constexpr RuleBlock kGift[] = {
     // Arms the date without counting as fired: the gift's own scene follows.
     { .title = u"逢瀬の約束", .guard = false, .conditions = kG1If, .caption = false, .after = kG1Then,
       .body = &QuietBody },
-    { .title = u"牛肉の贈り物", .guard = false, .progressVar = 90, .conditions = kG2If, .scenes = kG2Plays },
-    { .title = u"指輪", .progressVar = 651, .conditions = kG3If, .scenes = kG3Plays, .after = kG3Then },
+    { .title = u"牛肉の贈り物", .guard = false, .progressVar = VarEventGiftBeef, .conditions = kG2If, .scenes = kG2Plays },
+    { .title = u"指輪", .progressVar = VarRingGift, .conditions = kG3If, .scenes = kG3Plays, .after = kG3Then },
 };
 
 constexpr Cond kDateIsArmed[] = { VarIs(VarDateArmed, 1) };

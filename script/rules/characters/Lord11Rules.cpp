@@ -33,15 +33,15 @@ constexpr SceneRef kG2Plays[] = { Root(u"Scr2753UntilCompletion2") };
 constexpr SceneRef kG3Plays[] = { Root(u"Scr2753UntilCompletion1") };
 constexpr Effect kPartThen[] = { AddVar(VarGrandfatherClock, 1) };
 constexpr RuleBlock kPart3[] = {
-    { .title = u"完成まで３", .guard = false, .progressVar = 507, .conditions = kPartIf, .scenes = kG1Plays,
+    { .title = u"完成まで３", .guard = false, .progressVar = VarEventUntilCompletion3, .conditions = kPartIf, .scenes = kG1Plays,
       .after = kPartThen },
 };
 constexpr RuleBlock kPart2[] = {
-    { .title = u"完成まで２", .guard = false, .progressVar = 506, .conditions = kPartIf, .scenes = kG2Plays,
+    { .title = u"完成まで２", .guard = false, .progressVar = VarEventUntilCompletion2, .conditions = kPartIf, .scenes = kG2Plays,
       .after = kPartThen },
 };
 constexpr RuleBlock kPart1[] = {
-    { .title = u"完成まで１", .guard = false, .progressVar = 505, .conditions = kPartIf, .scenes = kG3Plays,
+    { .title = u"完成まで１", .guard = false, .progressVar = VarEventUntilCompletion1, .conditions = kPartIf, .scenes = kG3Plays,
       .after = kPartThen },
 };
 

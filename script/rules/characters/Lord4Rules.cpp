@@ -64,12 +64,12 @@ constexpr RuleBlock kAccepted[] = {
 
 // Aid requests he granted.
 constexpr Cond kA1If[] = { PhaseIs(4) };
-constexpr Cond kA2If[] = { PhaseIs(4), VarIsNot(556, 0) };
+constexpr Cond kA2If[] = { PhaseIs(4), VarIsNot(VarEventAidRequest2, 0) };
 constexpr SceneRef kA1Plays[] = { Root(u"Scr20xxAidRequest2") };
 constexpr SceneRef kA2Plays[] = { Root(u"Scr20xxAidRequest2V2") };
 constexpr RuleBlock kAid[] = {
-    { .title = u"援軍要請", .guard = false, .progressVar = 556, .conditions = kA1If, .scenes = kA1Plays },
-    { .title = u"援軍要請（続き）", .guard = false, .progressVar = 557, .conditions = kA2If, .scenes = kA2Plays },
+    { .title = u"援軍要請", .guard = false, .progressVar = VarEventAidRequest2, .conditions = kA1If, .scenes = kA1Plays },
+    { .title = u"援軍要請（続き）", .guard = false, .progressVar = VarEventAidRequest2V2, .conditions = kA2If, .scenes = kA2Plays },
 };
 
 constexpr Cond kFromPrincessAt0[] = { PhaseIs(3), VarIs(VarPrincessAndGeneral, 0) };

@@ -13,7 +13,7 @@ namespace
 
 constexpr Cond kP1If[] = { TurnIs(8) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr21xxSagesSearch") };
-constexpr Effect kP1Then[] = { SetVar(89, 1) };
+constexpr Effect kP1Then[] = { SetVar(VarSageSearch, 1) };
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"賢者の探し物", .guard = false, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Then },
 };

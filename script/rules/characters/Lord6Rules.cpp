@@ -28,7 +28,7 @@ constexpr Effect kInSeat[] = { SetArea(1) };
 constexpr Cond kP1If[] = { TurnIs(19), Is(AreaStat(1, 5), Test::Lt, 2500) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr0490BishopWith6") };
 constexpr RuleBlock kBishop[] = {
-    { .title = u"司教とヴィクトル", .guard = false, .progressVar = 489, .conditions = kP1If, .scenes = kP1Plays },
+    { .title = u"司教とヴィクトル", .guard = false, .progressVar = VarEventBishopWith6, .conditions = kP1If, .scenes = kP1Plays },
 };
 
 // The ghost lord's memories. The first plays without counting as fired.

@@ -37,7 +37,7 @@ constexpr Effect kG4Then[] = {
     SetVar(VarPrincessAndHero, 3), SetVar(VarRoute7, kRouteLeadIn), SetVar(VarEndingSelectable, 1),
 };
 constexpr RuleBlock kGift[] = {
-    { .title = u"マイ・マッチョマン", .guard = false, .progressVar = 610, .conditions = kG1If, .scenes = kG1Plays },
+    { .title = u"マイ・マッチョマン", .guard = false, .progressVar = VarEventMyMachoMan, .conditions = kG1If, .scenes = kG1Plays },
     { .title = u"姫と英雄１", .conditions = kG2If, .scenes = kG2Plays, .after = kG2Then },
     { .title = u"姫と英雄２", .conditions = kG3If, .before = kInSeat, .scenes = kG3Plays, .after = kG3Then },
     { .title = u"姫と英雄３", .conditions = kG4If, .before = kInSeat, .scenes = kG4Plays, .after = kG4Then },

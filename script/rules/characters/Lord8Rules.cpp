@@ -24,7 +24,7 @@ void AfterNoblesseOblige(CGTavScr& s)
 constexpr Cond kP1If[] = { Is(AreaStat(1, 5), Test::Ge, 1600), ValueFrom(3600), Alive(10) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr24xxImpossibleRequest") };
 constexpr RuleBlock kPersonStart[] = {
-    { .title = u"無理な頼み", .guard = false, .progressVar = 128, .conditions = kP1If, .scenes = kP1Plays },
+    { .title = u"無理な頼み", .guard = false, .progressVar = VarEventImpossibleRequest, .conditions = kP1If, .scenes = kP1Plays },
 };
 
 constexpr Cond kG1If[] = { GiftIs(1266) };
@@ -38,10 +38,10 @@ constexpr Effect kG1Then[] = { SetVar(VarFishGiven, 1) };
 constexpr Effect kG3Then[] = { SetVar(VarFishGiven, 1).When(ChoiceIs(1)) };
 constexpr Effect kG4Then[] = { RunEffect(&AfterNoblesseOblige) };
 constexpr RuleBlock kGift[] = {
-    { .title = u"直立する魚", .guard = false, .progressVar = 652, .conditions = kG1If, .scenes = kG1Plays,
+    { .title = u"直立する魚", .guard = false, .progressVar = VarEventGiftUprightFish, .conditions = kG1If, .scenes = kG1Plays,
       .after = kG1Then },
-    { .title = u"アルノーの決意", .progressVar = 565, .conditions = kG2If, .caption = false },
-    { .title = u"子供の遊び", .progressVar = 518, .conditions = kG3If, .scenes = kG3Plays, .after = kG3Then },
+    { .title = u"アルノーの決意", .progressVar = VarValleyOfDeathReady, .conditions = kG2If, .caption = false },
+    { .title = u"子供の遊び", .progressVar = VarChildsPlay, .conditions = kG3If, .scenes = kG3Plays, .after = kG3Then },
     { .title = u"高貴なる者の務め", .progressVar = VarNoblesseOblige, .setsProgress = false,
       .conditions = kG4If, .scenes = kG4Plays, .after = kG4Then },
 };

@@ -13,26 +13,26 @@ namespace
 
 // Person start. A spiral chapter waits for some person starts after the one
 // before it; each start in between only counts.
-constexpr Cond kP1If[] = { VarIs(639, 1), ValueFrom(7000) };
-constexpr Cond kP2If[] = { VarIs(638, 1), Is(Computed(&CountWhileWithin, VarSpiralCount, 1, 3), Test::Ge, 4) };
-constexpr Cond kP3If[] = { VarIs(637, 1), Is(Computed(&CountWhileWithin, VarSpiralCount, 1, 4), Test::Ge, 5) };
+constexpr Cond kP1If[] = { VarIs(VarEventGiftFromTheSpiral3, 1), ValueFrom(7000) };
+constexpr Cond kP2If[] = { VarIs(VarEventGiftFromTheSpiral2, 1), Is(Computed(&CountWhileWithin, VarSpiralCount, 1, 3), Test::Ge, 4) };
+constexpr Cond kP3If[] = { VarIs(VarEventGiftFromTheSpiral1, 1), Is(Computed(&CountWhileWithin, VarSpiralCount, 1, 4), Test::Ge, 5) };
 constexpr Cond kP4If[] = { ValueFrom(6400) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr2553GiftFromTheSpiral3") };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr2553GiftFromTheSpiral2") };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr2553GiftFromTheSpiral1") };
 constexpr Effect kCountAgain[] = { SetVar(VarSpiralCount, 1).When(ChoiceIs(0)) };
 constexpr RuleBlock kPersonStart[] = {
-    { .title = u"螺旋の果て", .progressVar = 590, .conditions = kP1If, .caption = false },
-    { .title = u"螺旋からの贈り物３", .progressVar = 639, .conditions = kP2If, .scenes = kP2Plays },
-    { .title = u"螺旋からの贈り物２", .progressVar = 638, .conditions = kP3If, .scenes = kP3Plays,
+    { .title = u"螺旋の果て", .progressVar = VarPrincessAbductionReady, .conditions = kP1If, .caption = false },
+    { .title = u"螺旋からの贈り物３", .progressVar = VarEventGiftFromTheSpiral3, .conditions = kP2If, .scenes = kP2Plays },
+    { .title = u"螺旋からの贈り物２", .progressVar = VarEventGiftFromTheSpiral2, .conditions = kP3If, .scenes = kP3Plays,
       .after = kCountAgain },
-    { .title = u"螺旋からの贈り物１", .progressVar = 637, .conditions = kP4If, .scenes = kP4Plays,
+    { .title = u"螺旋からの贈り物１", .progressVar = VarEventGiftFromTheSpiral1, .conditions = kP4If, .scenes = kP4Plays,
       .after = kCountAgain },
 };
 
 constexpr Cond kG1If[] = { VarIs(VarPrincessAndGentleman, 0), ValueFrom(4900) };
 constexpr Cond kG2If[] = { VarIs(VarPrincessAndGentleman, 1), ValueFrom(6400) };
-constexpr Cond kG3If[] = { VarIs(VarPrincessAndGentleman, 2), ValueFrom(8100), VarIs(589, 1) };
+constexpr Cond kG3If[] = { VarIs(VarPrincessAndGentleman, 2), ValueFrom(8100), VarIs(VarPrincessAbduction, 1) };
 constexpr SceneRef kG1Plays[] = { Root(u"Scr25xxPrincessAndGentleman1") };
 constexpr SceneRef kG2Plays[] = { Root(u"Scr25xxPrincessAndGentleman2") };
 constexpr SceneRef kG3Plays[] = { Root(u"Scr25xxPrincessAndGentleman3") };

@@ -45,11 +45,11 @@ constexpr SceneRef kP1Plays[] = { Root(u"Scr00xxMonsterRaidV3") };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr0110RegentsFeelings") };
 constexpr Effect kP1Then[] = { SetVar(VarMonsterRaid, 3) };
 constexpr Effect kP2Then[] = {
-    SetVar(453, 1), SetVar(VarRouteConsul, kRouteLeadIn), SetVar(VarEndingSelectable, 1),
+    SetVar(VarRegentsFeelingsHeard, 1), SetVar(VarRouteConsul, kRouteLeadIn), SetVar(VarEndingSelectable, 1),
 };
 constexpr RuleBlock kOpening[] = {
     { .title = u"魔物襲来・終", .guard = false, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Then },
-    { .title = u"摂政の想い", .guard = false, .progressVar = 500, .conditions = kP2If, .scenes = kP2Plays,
+    { .title = u"摂政の想い", .guard = false, .progressVar = VarEventRegentsFeelings, .conditions = kP2If, .scenes = kP2Plays,
       .after = kP2Then },
 };
 
@@ -59,8 +59,8 @@ constexpr Cond kP4If[] = { DelegationFrom(6), HomeStatsFrom(2, 6, 4000) };
 constexpr Cond kP5If[] = { Is(Wisdom(1), Test::Lt, 900), Is(Constitution(1), Test::Ge, 1000) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr0100PrincessAndRegent3") };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr0100PrincessAndRegent2") };
-constexpr Effect kP3Then[] = { SetVar(586, 1) };
-constexpr Effect kP4Then[] = { SetVar(585, 1) };
+constexpr Effect kP3Then[] = { SetVar(VarEventPrincessAndRegent3, 1) };
+constexpr Effect kP4Then[] = { SetVar(VarEventPrincessAndRegent2Heard, 1) };
 constexpr RuleBlock kRegent20[] = {
     // Turn 20 plays the scene whatever V586 says and records it.
     { .title = u"姫と摂政３（二十）", .guard = false, .conditions = kP3If, .scenes = kP3Plays, .after = kP3Then },
@@ -69,44 +69,44 @@ constexpr RuleBlock kRegent36[] = {
     { .title = u"姫と摂政２", .guard = false, .conditions = kP4If, .scenes = kP4Plays, .after = kP4Then },
 };
 constexpr RuleBlock kRegent40[] = {
-    { .title = u"姫と摂政３", .guard = false, .progressVar = 586, .conditions = kP5If, .scenes = kP3Plays },
+    { .title = u"姫と摂政３", .guard = false, .progressVar = VarEventPrincessAndRegent3, .conditions = kP5If, .scenes = kP3Plays },
 };
 
 // The princess and the regent when she leaves her affairs to him; the
 // regent's trust in the bishop.
 constexpr Cond kP6If[] = { DelegationFrom(4) };
-constexpr Cond kP7If[] = { TurnFrom(31), VarIs(480, 1), Is(Affinity(13, 1), Test::Ge, 6400) };
+constexpr Cond kP7If[] = { TurnFrom(31), VarIs(VarEventAssociationBishop, 1), Is(Affinity(13, 1), Test::Ge, 6400) };
 constexpr SceneRef kP6Plays[] = { Root(u"Scr0100PrincessAndRegent") };
 constexpr RuleBlock kDelegation[] = {
-    { .title = u"姫と摂政", .guard = false, .progressVar = 584, .conditions = kP6If, .scenes = kP6Plays },
-    { .title = u"摂政の信頼", .guard = false, .progressVar = 190, .conditions = kP7If, .caption = false },
+    { .title = u"姫と摂政", .guard = false, .progressVar = VarEventPrincessAndRegent, .conditions = kP6If, .scenes = kP6Plays },
+    { .title = u"摂政の信頼", .guard = false, .progressVar = VarFinal13Ready, .conditions = kP7If, .caption = false },
 };
 
 // While the story goes on: the association's bishop (in the holy city), the
 // sage's advice, the suspicious medicine.
-constexpr Cond kP8If[] = { VarIs(598, 1), Is(AreaStat(1, 5), Test::Ge, 1600), Alive(5) };
-constexpr Cond kP9If[] = { VarIs(478, 1), VarIsNot(62, 2), Alive(5) };
+constexpr Cond kP8If[] = { VarIs(VarPlagueOutbreak, 1), Is(AreaStat(1, 5), Test::Ge, 1600), Alive(5) };
+constexpr Cond kP9If[] = { VarIs(VarAssociationMystery3, 1), VarIsNot(VarAssociationMystery3Choice, 2), Alive(5) };
 constexpr Cond kP10If[] = { Held(1219), Held(1255), Held(1290), Held(1295) };
 constexpr SceneRef kP8Plays[] = { Root(u"Scr04xxAssociationBishop") };
 constexpr SceneRef kP9Plays[] = { Root(u"Scr0410SagesAdvice") };
 constexpr SceneRef kP10Plays[] = { Root(u"Scr0010SuspiciousMedicine") };
 constexpr Effect kInHolyCity[] = { SetArea(13) };
 constexpr RuleBlock kCourt[] = {
-    { .title = u"協会の司教", .guard = false, .progressVar = 480, .conditions = kP8If, .before = kInHolyCity,
+    { .title = u"協会の司教", .guard = false, .progressVar = VarEventAssociationBishop, .conditions = kP8If, .before = kInHolyCity,
       .scenes = kP8Plays },
-    { .title = u"賢者の助言", .guard = false, .progressVar = 479, .conditions = kP9If, .scenes = kP9Plays },
-    { .title = u"怪しい薬", .guard = false, .progressVar = 533, .conditions = kP10If, .scenes = kP10Plays },
+    { .title = u"賢者の助言", .guard = false, .progressVar = VarAssociationMystery4, .conditions = kP9If, .scenes = kP9Plays },
+    { .title = u"怪しい薬", .guard = false, .progressVar = VarEventSuspiciousMedicine, .conditions = kP10If, .scenes = kP10Plays },
 };
 
 // The search party's story, from turn 12.
-constexpr Cond kP11If[] = { VarIs(178, 1) };
+constexpr Cond kP11If[] = { VarIs(VarMainStory40Part1, 1) };
 constexpr SceneRef kP11Plays[] = { Root(u"Scr7220MainStory2") };
 constexpr Effect kP11Then[] = {
     SetVar(VarSearchParty40, 2).When(ChoiceIsNot(0)),
     SetVar(VarSearchParty40, 1).When(ChoiceIs(0)),
 };
 constexpr RuleBlock kSearchParty[] = {
-    { .title = u"捜索隊２", .guard = false, .progressVar = 179, .conditions = kP11If, .scenes = kP11Plays,
+    { .title = u"捜索隊２", .guard = false, .progressVar = VarMainStory40Part2, .conditions = kP11If, .scenes = kP11Plays,
       .after = kP11Then },
 };
 
@@ -120,7 +120,7 @@ constexpr RuleBlock kGift[] = {
 // Overwork: the fourth tome.
 constexpr SceneRef kO1Plays[] = { Root(u"Scr00xxTomeD") };
 constexpr RuleBlock kOverwork[] = {
-    { .title = u"魔導書（四）", .guard = false, .progressVar = 366, .scenes = kO1Plays },
+    { .title = u"魔導書（四）", .guard = false, .progressVar = VarEventTomeD, .scenes = kO1Plays },
 };
 
 constexpr Cond kTurn20[] = { TurnIs(20) };
