@@ -782,4 +782,16 @@ inline constexpr int VarFormerLoverReceived23 = 660;
 inline constexpr int VarEventEnchantress3 = 663;
 inline constexpr int VarPaintingResumed24 = 742;
 
+// Chapter counters and other variables the character rules keep.
+inline constexpr int VarExplorationStage25 = 30;
+inline constexpr int VarProgress24 = 32;
+inline constexpr int VarProgress32 = 42;
+inline constexpr int VarProgress23 = 56;
+inline constexpr int VarSearchTally27 = 57;
+inline constexpr int VarSearchCount27 = 58;
+inline constexpr int VarProgress27 = 59;
+inline constexpr int VarLifeSearch30 = 83;
+inline constexpr int VarPersonStarts25 = 84;
+inline constexpr int VarExplored25Area1 = 205;
+
 } // namespace GTav

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Game variables are named once, in script/ScriptIds.h, and used by name:
 # - no two names there for the same variable;
-# - no rule table (script/rules/) names a variable by its number.
+# - no rule table (script/rules/) names a variable by its number or gives
+#   a catalogue variable a local name of its own.
 set -euo pipefail
 cd "$1"
 catalogue=script/ScriptIds.h
@@ -15,10 +16,10 @@ if [ -n "$twice" ]; then
     status=1
 fi
 
-raw='\b(SetVar|AddVar|Var|VarIs|VarIsNot|VarFrom|VarBelow|VarUpTo|VarWithin|CountsTo|StoryGate|GetVariable|SetVariable)\(\s*[0-9]|\.progressVar\s*=\s*[0-9]'
+raw='\b(SetVar|AddVar|Var|VarIs|VarIsNot|VarFrom|VarBelow|VarUpTo|VarWithin|CountsTo|StoryGate|GetVariable|SetVariable)\(\s*[0-9]|\.progressVar\s*=\s*[0-9]|constexpr\s+int\s+k\w+\s*=\s*Var\w+\s*;'
 if numbered=$(grep -rnE "$raw" script/rules --include='*.cpp' --include='*.h'); then
     echo "$numbered"
-    echo "a rule table names a variable by its number: name it in $catalogue"
+    echo "a rule table names a variable by its number or a local name: use its name in $catalogue"
     status=1
 fi
 exit $status

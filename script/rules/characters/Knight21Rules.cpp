@@ -10,10 +10,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kStory = 7; // VarStoryActive21
-constexpr int kChapter = 22; // VarProgress21
-constexpr int kRoute = VarRoute21;
-
 // clang-format off
 
 // Person start.
@@ -29,26 +25,26 @@ constexpr SceneRef kP3Plays[] = { Root(u"Scr4051YoungWorries") };
 
 constexpr Cond kP4If[] = { VarIs(VarEventMaidAndRegentOnLove, 1), StandsIn(21, 1) };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr4000OnTopOfTheWorld") };
-constexpr Effect kP4Sets[] = { SetVar(kChapter, 8) };
+constexpr Effect kP4Sets[] = { SetVar(VarProgress21, 8) };
 
 constexpr Cond kP5If[] = { VarIs(VarEventThatIsLove, 1) };
 constexpr SceneRef kP5Plays[] = { Root(u"Scr4020MaidAndRegentOnLove") };
 
 constexpr Cond kP6If[] = { VarIs(VarEventWhatAreYouThinking, 1), StandsIn(21, 1) };
 constexpr SceneRef kP6Plays[] = { Root(u"Scr4000Consolation") };
-constexpr Effect kP6Sets[] = { SetVar(kChapter, 6).When(ChoiceIsNot(2)) };
+constexpr Effect kP6Sets[] = { SetVar(VarProgress21, 6).When(ChoiceIsNot(2)) };
 
 constexpr Cond kP7If[] = { VarIs(VarEventNastyRumour, 1), StandsIn(21, 1) };
 constexpr SceneRef kP7Plays[] = { Root(u"Scr4000DrivingTheNail") };
-constexpr Effect kP7Sets[] = { SetVar(kChapter, 4) };
+constexpr Effect kP7Sets[] = { SetVar(VarProgress21, 4) };
 
 constexpr Cond kP8If[] = { VarIs(VarEventSwordMemory, 1), ValueFrom(3600), StandsIn(21, 1) };
 constexpr SceneRef kP8Plays[] = { Root(u"Scr4020NastyRumour") };
-constexpr Effect kP8Sets[] = { SetVar(kChapter, 3) };
+constexpr Effect kP8Sets[] = { SetVar(VarProgress21, 3) };
 
 constexpr Cond kP9If[] = { VarIs(VarEvent4052Date1, 1), StandsIn(21, 1) };
 constexpr SceneRef kP9Plays[] = { Root(u"Scr4000SwordMemory") };
-constexpr Effect kP9Sets[] = { SetVar(kChapter, 2) };
+constexpr Effect kP9Sets[] = { SetVar(VarProgress21, 2) };
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士21：司教との対面", .progressVar = VarEventBishopWith21, .conditions = kP1If, .scenes = kP1Plays },
@@ -109,13 +105,13 @@ constexpr SceneRef kL4Plays[] = { Root(u"SideEventOops") };
 constexpr Cond kL5If[] = { AreaIs(10), VarIs(VarNativityPrep, 1), VarIs(VarNativity, 0) };
 constexpr SceneRef kL5Plays[] = { Root(u"SideEventHereAgainThisYear") };
 
-constexpr Cond kL6If[] = { AreaIsNot(4), VarIs(VarEventOnTopOfTheWorld, 1), Alive(2), VarIsNot(kRoute, kRouteClosed) };
+constexpr Cond kL6If[] = { AreaIsNot(4), VarIs(VarEventOnTopOfTheWorld, 1), Alive(2), VarIsNot(VarRoute21, kRouteClosed) };
 constexpr SceneRef kL6Plays[] = { Root(u"Scr4040ChancellorsScheme") };
-constexpr Effect kL6Sets[] = { SetVar(kChapter, 9) };
+constexpr Effect kL6Sets[] = { SetVar(VarProgress21, 9) };
 
 constexpr Cond kL7If[] = {
     VarIs(VarEventChancellorsScheme, 1), UnitIsNot(23, kUnitMaster, 1), StandsInCallArea(23), UnitIsNot(23, kUnitCommand, 0),
-    StoryGate(kStory, 34),
+    StoryGate(VarStoryActive21, 34),
 };
 constexpr SceneRef kL7Plays[] = { Root(u"SideEventComplicatedGrowth") };
 
@@ -133,14 +129,14 @@ constexpr RuleBlock kLobbying[] = {
 constexpr Cond kS1If[] = { VarIs(VarEventChancellorsScheme, 1), ValueFrom(8100), TurnFrom(35) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr4052GiftFromKnight") };
 
-constexpr Cond kS2If[] = { VarIs(VarResolve21, 1), StoryGate(kStory, 42) };
+constexpr Cond kS2If[] = { VarIs(VarResolve21, 1), StoryGate(VarStoryActive21, 42) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4000Heartsick") };
 
 // Plays again after the consolation, which has already set V149.
-constexpr Cond kS3If[] = { VarIsNot(kChapter, 6), VarIs(VarEventWhatAreYouThinking, 1), VarIsNot(kStory, 1) };
+constexpr Cond kS3If[] = { VarIsNot(VarProgress21, 6), VarIs(VarEventWhatAreYouThinking, 1), VarIsNot(VarStoryActive21, 1) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr4000AutoStoryPiece1") };
 constexpr Effect kS3Sets[] = {
-    SetVar(kChapter, 6).When(ChoiceIsNot(2)), SetVar(VarEventConsolation, 1).When(ChoiceIsNot(2)), CloseRoute(kRoute).When(ChoiceIs(2)),
+    SetVar(VarProgress21, 6).When(ChoiceIsNot(2)), SetVar(VarEventConsolation, 1).When(ChoiceIsNot(2)), CloseRoute(VarRoute21).When(ChoiceIs(2)),
 };
 
 // The version of the scene follows whether unit 2 lives (noted in entry 2).
@@ -148,8 +144,8 @@ constexpr Cond kS4If[] = { VarIs(VarEvent4052WhatAreYouThinking, 0), VarIs(VarEv
 constexpr SceneRef kS4Plays[] = { Root(u"Scr4040WhatAreYouThinking"), Root(u"Scr4052WhatAreYouThinking") };
 constexpr Stage kS4Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenSlot, 2, 1)) };
 constexpr Effect kS4Sets[] = {
-    SetVar(VarEventWhatAreYouThinking, 1).When(SlotIs(2, 1)), SetVar(kChapter, 5).When(SlotIs(2, 1)),
-    SetVar(VarEvent4052WhatAreYouThinking, 1).When(SlotIsNot(2, 1)), CloseRoute(kRoute).When(SlotIsNot(2, 1)),
+    SetVar(VarEventWhatAreYouThinking, 1).When(SlotIs(2, 1)), SetVar(VarProgress21, 5).When(SlotIs(2, 1)),
+    SetVar(VarEvent4052WhatAreYouThinking, 1).When(SlotIsNot(2, 1)), CloseRoute(VarRoute21).When(SlotIsNot(2, 1)),
 };
 int WhatAreYouThinking(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
@@ -158,11 +154,11 @@ int WhatAreYouThinking(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 
 constexpr Cond kS5If[] = { ValueFrom(5000) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr4052Date1") };
-constexpr Effect kS5Sets[] = { SetVar(kChapter, 1) };
+constexpr Effect kS5Sets[] = { SetVar(VarProgress21, 1) };
 
-constexpr Cond kS6If[] = { VarIs(kChapter, 6) };
+constexpr Cond kS6If[] = { VarIs(VarProgress21, 6) };
 constexpr SceneRef kS6Plays[] = { Root(u"Scr4000ThatIsLove") };
-constexpr Effect kS6Sets[] = { SetVar(kChapter, 7) };
+constexpr Effect kS6Sets[] = { SetVar(VarProgress21, 7) };
 
 constexpr RuleBlock kSummon[] = {
     { .title = u"騎士21：騎士からの贈り物", .progressVar = VarEventGiftFromKnight, .conditions = kS1If, .scenes = kS1Plays },
@@ -179,7 +175,7 @@ constexpr RuleBlock kSummon[] = {
 // follow the first in the same call; the third opens the series.
 int InSummonWindow(CGTavScr& s, const std::int32_t*)
 {
-    if (s.Drama->GetVariable(kStory) != 0)
+    if (s.Drama->GetVariable(VarStoryActive21) != 0)
         return s.Turn <= 11 || (s.Turn >= 26 && s.Turn <= 33) ? 1 : 0;
     return s.Drama->GetVariable(VarEventDrivingTheNail) == 0 || (s.Drama->GetVariable(VarEventThatIsLove) == 1 && s.Drama->GetVariable(VarEventChancellorsScheme) == 0) ? 1 : 0;
 }

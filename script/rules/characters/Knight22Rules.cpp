@@ -11,10 +11,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kStory = 14; // VarStoryActive22
-constexpr int kChapter = 41; // VarProgress22
-constexpr int kRoute = VarRoute22;
-
 // P2: at unit 13's seat, or with unit 13 or area 1 well disposed.
 int SorrowsWelcome(CGTavScr& s, const std::int32_t*)
 {
@@ -35,30 +31,30 @@ int RaidPartnerValue(CGTavScr& s, const std::int32_t* args)
 // Person start.
 constexpr Cond kP1If[] = { VarIs(VarCastleDeathStruggle, 1) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr4120HeroStatue") };
-constexpr Effect kP1Sets[] = { SetVar(kChapter, 15) };
+constexpr Effect kP1Sets[] = { SetVar(VarProgress22, 15) };
 
 constexpr Cond kP2If[] = { VarIs(VarGracefulCruelty, 1), ServesPrincess(), Alive(3), Is(Computed(&SorrowsWelcome), Test::Eq, 1) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr4120WayOfSorrows") };
 
 constexpr Cond kP3If[] = { ServesPrincess(), AreaIs(1), VarIs(VarReportOnDestruction, 1) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr4120LoveAndOtherDemons") };
-constexpr Effect kP3Sets[] = { SetVar(kChapter, 16), LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kP3Sets[] = { SetVar(VarProgress22, 16), LeadIn(VarRoute22), EndingSelectable() };
 
-constexpr Cond kP4If[] = { ServesPrincess(), AreaIs(1), ValueFrom(6400), VarIs(kChapter, 10) };
+constexpr Cond kP4If[] = { ServesPrincess(), AreaIs(1), ValueFrom(6400), VarIs(VarProgress22, 10) };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr4120PrincessCooking") };
-constexpr Effect kP4Sets[] = { SetVar(kChapter, 11) };
+constexpr Effect kP4Sets[] = { SetVar(VarProgress22, 11) };
 
 constexpr Cond kP5If[] = { ServesPrincess(), AreaIs(1), ValueFrom(4900), VarIs(VarEvent422, 1), TurnFrom(28) };
 constexpr SceneRef kP5Plays[] = { Root(u"Scr4120Nightmare") };
-constexpr Effect kP5Sets[] = { SetVar(kChapter, 9) };
+constexpr Effect kP5Sets[] = { SetVar(VarProgress22, 9) };
 
-constexpr Cond kP6If[] = { TurnWithin(25, 28), ServesPrincess(), AreaIs(1), VarFrom(kChapter, 6), Alive(3) };
+constexpr Cond kP6If[] = { TurnWithin(25, 28), ServesPrincess(), AreaIs(1), VarFrom(VarProgress22, 6), Alive(3) };
 constexpr SceneRef kP6Plays[] = { Root(u"Scr4120HomelandChild") };
-constexpr Effect kP6Sets[] = { SetVar(kChapter, 8) };
+constexpr Effect kP6Sets[] = { SetVar(VarProgress22, 8) };
 
-constexpr Cond kP7If[] = { AreaIs(1), ServesPrincess(), ValueFrom(400), VarFrom(kChapter, 4) };
+constexpr Cond kP7If[] = { AreaIs(1), ServesPrincess(), ValueFrom(400), VarFrom(VarProgress22, 4) };
 constexpr SceneRef kP7Plays[] = { Root(u"Scr4120WeepingWoman") };
-constexpr Effect kP7Sets[] = { SetVar(kChapter, 5) };
+constexpr Effect kP7Sets[] = { SetVar(VarProgress22, 5) };
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士22：英雄の像", .progressVar = VarReportOnDestruction, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
@@ -147,40 +143,40 @@ constexpr RuleBlock kLobbying[] = {
 };
 
 // Summons.
-constexpr Cond kS1If[] = { TurnTo(23), VarIsNot(kStory, 1), VarIs(VarEventWeepingWoman, 1), ValueFrom(3600) };
+constexpr Cond kS1If[] = { TurnTo(23), VarIsNot(VarStoryActive22, 1), VarIs(VarEventWeepingWoman, 1), ValueFrom(3600) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr4151AutoStoryPiece2") };
-constexpr Effect kS1Sets[] = { SetVar(kChapter, 6) };
+constexpr Effect kS1Sets[] = { SetVar(VarProgress22, 6) };
 
 // Recorded only when the princess chooses the third answer.
 constexpr Cond kS2If[] = { VarIs(VarEventCagedBird, 1) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4151ParentsLoveChildsHatred") };
 constexpr Effect kS2Sets[] = {
-    SetVar(VarEventParentsLoveChildsHatred, 1).When(ChoiceIs(2)), SetVar(kChapter, 4).When(ChoiceIs(2)), SetVar(kChapter, 3).When(ChoiceIsNot(2)),
+    SetVar(VarEventParentsLoveChildsHatred, 1).When(ChoiceIs(2)), SetVar(VarProgress22, 4).When(ChoiceIs(2)), SetVar(VarProgress22, 3).When(ChoiceIsNot(2)),
 };
 
-constexpr Cond kS3If[] = { VarIs(VarCastleDeathStruggle, 1), StoryGate(kStory, 44) };
+constexpr Cond kS3If[] = { VarIs(VarCastleDeathStruggle, 1), StoryGate(VarStoryActive22, 44) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr4151Summon5") };
 
 constexpr Cond kS4If[] = { VarIs(VarEventTrailOfNightmares, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr4151Summon4") };
 
-constexpr Cond kS5If[] = { VarIs(VarEventParentsLoveChildsHatred, 1), ValueFrom(4900), StoryGate(kStory, 7) };
+constexpr Cond kS5If[] = { VarIs(VarEventParentsLoveChildsHatred, 1), ValueFrom(4900), StoryGate(VarStoryActive22, 7) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr4151Summon3") };
 
-constexpr Cond kS6If[] = { VarIs(VarEventParentsLoveChildsHatred, 1), ValueFrom(3600), StoryGate(kStory, 6) };
+constexpr Cond kS6If[] = { VarIs(VarEventParentsLoveChildsHatred, 1), ValueFrom(3600), StoryGate(VarStoryActive22, 6) };
 constexpr SceneRef kS6Plays[] = { Root(u"Scr4151Summon2") };
 
-constexpr Cond kS7If[] = { VarIs(VarEventCagedBird, 1), StoryGate(kStory, 1) };
+constexpr Cond kS7If[] = { VarIs(VarEventCagedBird, 1), StoryGate(VarStoryActive22, 1) };
 constexpr SceneRef kS7Plays[] = { Root(u"Scr4151Summon1") };
 
 constexpr Cond kS8If[] = { ValueFrom(3000) };
 constexpr SceneRef kS8Plays[] = { Root(u"Scr4151CagedBird") };
-constexpr Effect kS8Sets[] = { SetVar(kChapter, 2) };
+constexpr Effect kS8Sets[] = { SetVar(VarProgress22, 2) };
 
 constexpr Cond kS9If[] = { VarIs(VarEventNightmare, 1) };
 constexpr SceneRef kS9Plays[] = { Root(u"Scr4151TrailOfNightmares") };
 constexpr Effect kS9Sets[] = {
-    SetVar(VarEventTrailOfNightmares, 1).When(ChoiceIs(2)), SetVar(kChapter, 12).When(ChoiceIs(2)), SetVar(kChapter, 10).When(ChoiceIsNot(2)),
+    SetVar(VarEventTrailOfNightmares, 1).When(ChoiceIs(2)), SetVar(VarProgress22, 12).When(ChoiceIs(2)), SetVar(VarProgress22, 10).When(ChoiceIsNot(2)),
 };
 
 constexpr RuleBlock kSummon[] = {
@@ -201,7 +197,7 @@ constexpr RuleBlock kSummon[] = {
 // Contract accepted.
 constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4110Hire") };
-constexpr Effect kH1Sets[] = { SetVar(kChapter, 1) };
+constexpr Effect kH1Sets[] = { SetVar(VarProgress22, 1) };
 
 constexpr RuleBlock kContract[] = {
     { .title = u"騎士22：雇用", .progressVar = VarEvent4110Hire, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },

@@ -11,25 +11,21 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kStory = 17; // VarStoryActive23
-constexpr int kChapter = 56; // VarProgress23
-constexpr int kRoute = VarRoute23;
-
 // clang-format off
 
 // Person start.
 // V95 counts the person starts that reach it; the sixth one may play.
-constexpr Cond kP1If[] = { VarIs(VarEventPastWoman3, 1), VarIs(VarOldFlame4, 0), CountsTo(VarSettlingThePastCountdown, 5), StoryGate(kStory, 27) };
+constexpr Cond kP1If[] = { VarIs(VarEventPastWoman3, 1), VarIs(VarOldFlame4, 0), CountsTo(VarSettlingThePastCountdown, 5), StoryGate(VarStoryActive23, 27) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr42xxSettlingThePast") };
-constexpr Effect kP1Sets[] = { CloseRoute(kRoute) };
+constexpr Effect kP1Sets[] = { CloseRoute(VarRoute23) };
 
 constexpr Cond kP2If[] = { VarIs(VarOldFlame7, 1) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr4201TimeHeals") };
-constexpr Effect kP2Sets[] = { LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kP2Sets[] = { LeadIn(VarRoute23), EndingSelectable() };
 
 constexpr Cond kP3If[] = { VarIs(VarEventEnchantress3, 1), AreaIs(1), ValueFrom(3600) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr4201SettlingThePast") };
-constexpr Effect kP3Sets[] = { SetVar(kChapter, 11) };
+constexpr Effect kP3Sets[] = { SetVar(VarProgress23, 11) };
 
 // Two scenes, each recorded as it ends; the choice of the second decides.
 constexpr Cond kP4If[] = { VarIs(VarEventOpenhearted1, 1), StandsIn(23, 1) };
@@ -38,10 +34,10 @@ constexpr Effect kP4First[] = { SetVar(VarEventOpenhearted3, 1) };
 constexpr Effect kP4Second[] = { SetVar(VarEventAdultsHaveAPast, 1) };
 constexpr Stage kP4Stages[] = { Show(0).Then(kP4First), Play(1).Then(kP4Second) };
 constexpr Effect kP4Sets[] = {
-    SetVar(kChapter, 1).When(ChoiceIs(0)),
+    SetVar(VarProgress23, 1).When(ChoiceIs(0)),
     SetVar(VarEvent4200Date4, 1).When(BothSlotsAre(kChoice, 0, kChoice2, 1)),
-    SetVar(kChapter, 2).When(BothSlotsAre(kChoice, 0, kChoice2, 1)),
-    CloseRoute(kRoute).When(ChoiceIs(2)),
+    SetVar(VarProgress23, 2).When(BothSlotsAre(kChoice, 0, kChoice2, 1)),
+    CloseRoute(VarRoute23).When(ChoiceIs(2)),
 };
 int AdultsHaveAPast(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
@@ -140,8 +136,8 @@ constexpr RuleBlock kLobbying[] = {
 // Exploration (in area 1 only).
 constexpr Cond kX1If[] = { VarIs(VarOldFlame4, 1) };
 constexpr SceneRef kX1Plays[] = { Root(u"Scr4242Enchantress1"), Root(u"Scr4201Enchantress3") };
-constexpr Effect kX1First[] = { SetVar(VarOldFlame5, 1), SetVar(kChapter, 9) };
-constexpr Effect kX1Second[] = { SetVar(VarEventEnchantress3, 1), SetVar(kChapter, 10) };
+constexpr Effect kX1First[] = { SetVar(VarOldFlame5, 1), SetVar(VarProgress23, 9) };
+constexpr Effect kX1Second[] = { SetVar(VarEventEnchantress3, 1), SetVar(VarProgress23, 10) };
 constexpr Stage kX1Stages[] = { Show(0).Then(kX1First), Play(1).Then(kX1Second) };
 int Enchantress(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
@@ -156,28 +152,28 @@ constexpr RuleBlock kExploration[] = {
 // Summons.
 constexpr Cond kS1If[] = { VarIs(VarEvent42xxAutoStoryPiece1, 1), VarIs(VarEventSettlingThePast, 0) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr4200MenHaveAPast") };
-constexpr Effect kS1Sets[] = { SetVar(kChapter, 8) };
+constexpr Effect kS1Sets[] = { SetVar(VarProgress23, 8) };
 
 constexpr Cond kS2If[] = { VarIs(VarEventPastWoman3, 1), VarIs(VarFormerLoverReceived23, 0) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr42xxAutoStoryPiece1") };
-constexpr Effect kS2Sets[] = { SetVar(kChapter, 7) };
+constexpr Effect kS2Sets[] = { SetVar(VarProgress23, 7) };
 
 constexpr Cond kS3If[] = { VarIs(VarEventPastWoman2, 1) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr4200PastWoman3") };
 constexpr Effect kS3Sets[] = {
-    SetVar(kChapter, 6), SetVar(VarFormerLoverReceived23, 1).When(ChoiceIsNot(2)), SetVar(VarEvent42xxAutoStoryPiece1, 1).When(ChoiceIsNot(2)),
-    SetVar(kChapter, 7).When(ChoiceIsNot(2)),
+    SetVar(VarProgress23, 6), SetVar(VarFormerLoverReceived23, 1).When(ChoiceIsNot(2)), SetVar(VarEvent42xxAutoStoryPiece1, 1).When(ChoiceIsNot(2)),
+    SetVar(VarProgress23, 7).When(ChoiceIsNot(2)),
 };
 
 constexpr Cond kS4If[] = { VarIs(VarEventPastWoman1, 1), VarIs(VarEventChancellorAndEnchantress, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr4200PastWoman2") };
-constexpr Effect kS4Sets[] = { SetVar(kChapter, 5) };
+constexpr Effect kS4Sets[] = { SetVar(VarProgress23, 5) };
 
 // The inn comrades always play; the woman of the past follows only for a
 // knight well enough disposed, and only then is the event recorded.
 constexpr Cond kS5If[] = { VarIs(VarEventInnComrades1, 1) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr4200InnComrades3"), Root(u"Scr4200PastWoman1") };
-constexpr Effect kS5Second[] = { SetVar(VarEventInnComrades3, 1), SetVar(VarEventPastWoman1, 1), SetVar(kChapter, 4) };
+constexpr Effect kS5Second[] = { SetVar(VarEventInnComrades3, 1), SetVar(VarEventPastWoman1, 1), SetVar(VarProgress23, 4) };
 constexpr Stage kS5Stages[] = { Show(0).Fires(), Play(1).If(ValueFrom(3600)).Then(kS5Second) };
 int InnComrades(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
@@ -186,12 +182,12 @@ int InnComrades(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 
 constexpr Cond kS6If[] = { VarIs(VarEvent4200Date4, 1) };
 constexpr SceneRef kS6Plays[] = { Root(u"Scr4200InnComrades1") };
-constexpr Effect kS6Sets[] = { SetVar(kChapter, 3) };
+constexpr Effect kS6Sets[] = { SetVar(VarProgress23, 3) };
 
 // Recorded only when the princess makes the second choice of the date.
-constexpr Cond kS7If[] = { VarIs(kChapter, 1) };
+constexpr Cond kS7If[] = { VarIs(VarProgress23, 1) };
 constexpr SceneRef kS7Plays[] = { Root(u"Scr4200Date4") };
-constexpr Effect kS7Sets[] = { SetVar(VarEvent4200Date4, 1).When(SlotIs(kChoice2, 1)), SetVar(kChapter, 2).When(SlotIs(kChoice2,
+constexpr Effect kS7Sets[] = { SetVar(VarEvent4200Date4, 1).When(SlotIs(kChoice2, 1)), SetVar(VarProgress23, 2).When(SlotIs(kChoice2,
   1)) };
 
 constexpr SceneRef kS8Plays[] = { Root(u"Scr4200Openhearted1"), Root(u"Scr4200Openhearted2") };

@@ -12,10 +12,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kStory = 12; // VarStoryActive24
-constexpr int kChapter = 32; // VarProgress24
-constexpr int kRoute = VarRoute24;
-
 // clang-format off
 
 // Person start: with the bishop at area 13.
@@ -37,26 +33,26 @@ constexpr RuleBlock kPersonStart[] = {
 // Person start at the capital: the painting lessons.
 constexpr Cond kP4If[] = { VarIs(VarEventPaintingBreak, 1) };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr4351PrincessPaintingLessons4") };
-constexpr Effect kP4Sets[] = { SetVar(kChapter, 10) };
+constexpr Effect kP4Sets[] = { SetVar(VarProgress24, 10) };
 
 constexpr Cond kP5If[] = { VarIs(VarEventPrincessPaintingLessons3, 1) };
 constexpr SceneRef kP5Plays[] = { Root(u"Scr4351PaintingBreak") };
 
 constexpr Cond kP6If[] = { VarIs(VarEventPrincessPaintingLessons2, 1) };
 constexpr SceneRef kP6Plays[] = { Root(u"Scr4351PrincessPaintingLessons3") };
-constexpr Effect kP6Sets[] = { SetVar(kChapter, 9) };
+constexpr Effect kP6Sets[] = { SetVar(VarProgress24, 9) };
 
 constexpr Cond kP7If[] = { VarIs(VarEventPrincessPaintingLessons1, 1) };
 constexpr SceneRef kP7Plays[] = { Root(u"Scr4351PrincessPaintingLessons2") };
-constexpr Effect kP7Sets[] = { SetVar(kChapter, 8) };
+constexpr Effect kP7Sets[] = { SetVar(VarProgress24, 8) };
 
-constexpr Cond kP8If[] = { VarIs(kChapter, 6) };
+constexpr Cond kP8If[] = { VarIs(VarProgress24, 6) };
 constexpr SceneRef kP8Plays[] = { Root(u"Scr4351PrincessPaintingLessons1") };
-constexpr Effect kP8Sets[] = { SetVar(kChapter, 7) };
+constexpr Effect kP8Sets[] = { SetVar(VarProgress24, 7) };
 
 constexpr Cond kP9If[] = { ServesPrincess(), ValueFrom(4000), Alive(24) };
 constexpr SceneRef kP9Plays[] = { Root(u"Scr4320AutoStoryPiece1") };
-constexpr Effect kP9Sets[] = { SetVar(kChapter, 1) };
+constexpr Effect kP9Sets[] = { SetVar(VarProgress24, 1) };
 
 constexpr RuleBlock kPersonStartAtCapital[] = {
     { .title = u"騎士24：姫の絵画教室４", .progressVar = VarEventPrincessPaintingLessons4, .conditions = kP4If, .scenes = kP4Plays,
@@ -114,7 +110,7 @@ constexpr RuleBlock kTraining[] = {
 constexpr Cond kL1If[] = { AreaIs(7) };
 constexpr SceneRef kL1Plays[] = { Root(u"SideEventHeroArrives") };
 
-constexpr Cond kL2If[] = { AreaIs(8), VarIsNot(kRoute, kRouteClosed), Alive(8) };
+constexpr Cond kL2If[] = { AreaIs(8), VarIsNot(VarRoute24, kRouteClosed), Alive(8) };
 constexpr SceneRef kL2Plays[] = { Root(u"Scr4340Teacher") };
 
 constexpr Cond kL3If[] = { AreaIs(9), VarIs(VarPaintingResumed24, 0) };
@@ -132,7 +128,7 @@ constexpr SceneRef kL6Plays[] = { Root(u"SideEventIndustrialSociety2") };
 constexpr Cond kL7If[] = { AreaIs(12) };
 constexpr SceneRef kL7Plays[] = { Root(u"SideEventIndustrialSociety1") };
 
-constexpr Cond kL8If[] = { VarIs(VarEventPrincessPaintingLessons1, 1), StandsInCallArea(30), MasterIs(30, 1), Alive(30), StoryGate(kStory, 27) };
+constexpr Cond kL8If[] = { VarIs(VarEventPrincessPaintingLessons1, 1), StandsInCallArea(30), MasterIs(30, 1), Alive(30), StoryGate(VarStoryActive24, 27) };
 constexpr SceneRef kL8Plays[] = { Root(u"SideEventPassionAndBeauty") };
 
 constexpr Cond kL9If[] = { VarIs(VarEventPastWoman3, 1), StandsInCallArea(23), Alive(23), StoryGate(VarStoryActive23, 27) };
@@ -155,9 +151,9 @@ constexpr RuleBlock kLobbying[] = {
 constexpr Cond kS1If[] = { VarIs(VarEventFairestInTheWorld, 1), VarIs(VarEventTeacher, 1) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr4351SimulatedTrueFeelings"), Root(u"Scr4351SimulatedFeelingsPlus2") };
 constexpr Effect kS1First[] = { SetVar(VarEventSimulatedTrueFeelings, 1) };
-constexpr Effect kS1Second[] = { SetVar(kChapter, 6) };
+constexpr Effect kS1Second[] = { SetVar(VarProgress24, 6) };
 constexpr Stage kS1Stages[] = { Show(0).Then(kS1First), Play(1).If(VarIsNot(VarEventGiftArtSupplies, 0)).Then(kS1Second) };
-constexpr Effect kS1Sets[] = { SetVar(kChapter, 5).When(VarIs(VarEventGiftArtSupplies, 0)) };
+constexpr Effect kS1Sets[] = { SetVar(VarProgress24, 5).When(VarIs(VarEventGiftArtSupplies, 0)) };
 int SimulatedFeelings(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
     return RunStaged(s, b, sv, kS1Stages);
@@ -165,12 +161,12 @@ int SimulatedFeelings(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 
 constexpr Cond kS2If[] = { VarIs(VarEventFeministsTreat, 1), ValueFrom(4900) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4351FairestInTheWorld") };
-constexpr Effect kS2Sets[] = { CloseRoute(kRoute).When(ChoiceIs(2)), SetVar(kChapter, 4).When(ChoiceIsNot(2)) };
+constexpr Effect kS2Sets[] = { CloseRoute(VarRoute24).When(ChoiceIs(2)), SetVar(VarProgress24, 4).When(ChoiceIsNot(2)) };
 
 constexpr Cond kS3If[] = { VarIs(VarEvent4320AutoStoryPiece1, 1) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr4351StrayCatWalk"), Root(u"Scr4351FeministsTreat") };
-constexpr Effect kS3First[] = { SetVar(VarEventStrayCatWalk, 1), SetVar(kChapter, 2) };
-constexpr Effect kS3Second[] = { SetVar(VarEventFeministsTreat, 1), SetVar(kChapter, 3) };
+constexpr Effect kS3First[] = { SetVar(VarEventStrayCatWalk, 1), SetVar(VarProgress24, 2) };
+constexpr Effect kS3Second[] = { SetVar(VarEventFeministsTreat, 1), SetVar(VarProgress24, 3) };
 constexpr Stage kS3Stages[] = { Show(0).Then(kS3First), Play(1).Then(kS3Second) };
 int StrayCatWalk(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
@@ -179,7 +175,7 @@ int StrayCatWalk(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 
 constexpr Cond kS4If[] = { VarIs(VarEventPrincessPaintingLessons4, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr4351StillPainting") };
-constexpr Effect kS4Sets[] = { LeadIn(kRoute), EndingSelectable(), SetVar(VarEventStillPainting, 1) };
+constexpr Effect kS4Sets[] = { LeadIn(VarRoute24), EndingSelectable(), SetVar(VarEventStillPainting, 1) };
 
 // The summon's own conditions come before its progress.
 constexpr Cond kS5If[] = { VarIs(VarEvent4351Summon1, 1), ValueFrom(4900), VarIs(VarEventSummon2Of24, 0) };
@@ -207,7 +203,7 @@ constexpr Cond kG1If[] = { PhaseIs(3), GiftIs(1240), MasterIs(24, 1), Note(Var(V
 constexpr SceneRef kG1Plays[] = { Root(u"Scr4353GiftArtSupplies"), Root(u"Scr4353GiftPaintingTools1") };
 constexpr Stage kG1Stages[] = { Show(0).Picking(ComputedOf(&FirstWhenSlot, 3, 1)) };
 constexpr Effect kG1Sets[] = {
-    SetVar(VarEventGiftArtSupplies, 2).When(SlotIs(3, 1)), SetVar(kChapter, 6).When(SlotIs(3, 1)), SetVar(VarEventGiftArtSupplies, 1).When(SlotIsNot(3, 1)),
+    SetVar(VarEventGiftArtSupplies, 2).When(SlotIs(3, 1)), SetVar(VarProgress24, 6).When(SlotIs(3, 1)), SetVar(VarEventGiftArtSupplies, 1).When(SlotIsNot(3, 1)),
 };
 int PaintingTools(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {

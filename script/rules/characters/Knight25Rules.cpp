@@ -13,12 +13,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kStory = 10; // VarStoryActive25
-constexpr int kChapter = 31; // VarProgress25
-constexpr int kResultStage = 30; // the stage of the exploration results, 0 to 3
-constexpr int kPersonStarts = 84; // person starts counted up to 15
-constexpr int kRoute = VarRoute25;
-
 // The exploration log: the variable set when knight 25 explores an area
 // while his first date is behind him. Area 1's V205 is set by no rule.
 struct LogEntry
@@ -40,14 +34,12 @@ constexpr LogEntry kLog[] = {
     { 12, VarExplored25Area12 },
     { 13, VarExplored25Area13 },
 };
-constexpr int kFirstLogVariable = 205;
-constexpr int kLastLogVariable = 217;
 
 // The number of areas in the log.
 int LoggedAreas(CGTavScr& s, const std::int32_t*)
 {
     int sum = 0;
-    for (int variable = kFirstLogVariable; variable <= kLastLogVariable; ++variable)
+    for (int variable = VarExplored25Area1; variable <= VarExplored25Area9; ++variable)
         sum += s.Drama->GetVariable(variable);
     return sum;
 }
@@ -87,9 +79,9 @@ int BetterNotKnown(CGTavScr& s, const RuleBlock& block, const CallServices& serv
         for (const SceneRef& scene : block.scenes)
             PlayScene(s, scene, services);
         s.EventResult = kEventFired;
-        s.Drama->SetVariable(kRoute, kRouteClosed);
+        s.Drama->SetVariable(VarRoute25, kRouteClosed);
     }
-    s.Drama->SetVariable(kResultStage, 3);
+    s.Drama->SetVariable(VarExplorationStage25, 3);
     return plays ? 1 : 0;
 }
 
@@ -115,15 +107,15 @@ int InnocentWish(CGTavScr& s, const RuleBlock& block, const CallServices& servic
         if (choice == 2 && (choice3 == 0 || choice4 == 0))
         {
             s.Drama->SetVariable(block.progressVar, 1);
-            s.Drama->SetVariable(kChapter, 4);
+            s.Drama->SetVariable(VarProgress25, 4);
         }
         else if (choice3 == 2 || choice4 == 1)
         {
             s.Drama->SetVariable(block.progressVar, 1);
-            s.Drama->SetVariable(kRoute, kRouteClosed);
+            s.Drama->SetVariable(VarRoute25, kRouteClosed);
         }
     }
-    s.Drama->SetVariable(kResultStage, 3);
+    s.Drama->SetVariable(VarExplorationStage25, 3);
     return plays ? 1 : 0;
 }
 
@@ -137,28 +129,28 @@ constexpr SceneRef kP1aPlays[] = { Root(u"Scr4442BadFeelingPrologue") };
 
 constexpr Cond kP1bIf[] = { Is(Computed(&LoggedAreas), Test::Ge, 2) };
 constexpr SceneRef kP1bPlays[] = { Root(u"Scr4442BadFeelingDoubt") };
-constexpr Effect kP1bSets[] = { SetVar(kChapter, 3) };
+constexpr Effect kP1bSets[] = { SetVar(VarProgress25, 3) };
 
-constexpr Cond kP2If[] = { CountedUpTo(kPersonStarts, 15), VarIs(VarEventInnocentWish, 0), StoryGate(kStory, 8) };
+constexpr Cond kP2If[] = { CountedUpTo(VarPersonStarts25, 15), VarIs(VarEventInnocentWish, 0), StoryGate(VarStoryActive25, 8) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr4442BetterNotKnown") };
 
 constexpr RuleBlock kPersonStartAfterMeeting[] = {
-    { .title = u"騎士25：嫌な予感（序）", .progressVar = kResultStage, .progressAt = 0, .progressSet = 1,
+    { .title = u"騎士25：嫌な予感（序）", .progressVar = VarExplorationStage25, .progressAt = 0, .progressSet = 1,
       .conditions = kP1aIf, .before = kAtCapital, .scenes = kP1aPlays },
-    { .title = u"騎士25：嫌な予感（疑念）", .progressVar = kResultStage, .progressAt = 1, .progressSet = 2,
+    { .title = u"騎士25：嫌な予感（疑念）", .progressVar = VarExplorationStage25, .progressAt = 1, .progressSet = 2,
       .conditions = kP1bIf, .before = kAtCapital, .scenes = kP1bPlays, .after = kP1bSets },
     { .title = u"騎士25：知らない方がいい", .conditions = kP2If, .scenes = kP2Plays, .body = &BetterNotKnown },
 };
 
 // Person start.
-constexpr Cond kP3If[] = { VarIs(VarEventBoyAndSpiritAgain, 1), StoryGate(kStory, 44) };
+constexpr Cond kP3If[] = { VarIs(VarEventBoyAndSpiritAgain, 1), StoryGate(VarStoryActive25, 44) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr44xxTraitorKnight") };
 
 // Recorded only when the princess does not make the third choice.
 constexpr Cond kP4If[] = { VarIs(VarEventInnocentWish, 1) };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr4420FleetingDream") };
 constexpr Effect kP4Sets[] = {
-    SetVar(kChapter, 5).When(ChoiceIsNot(2)), SetVar(VarEventFleetingDream, 1).When(ChoiceIsNot(2)), CloseRoute(kRoute).When(ChoiceIs(2)),
+    SetVar(VarProgress25, 5).When(ChoiceIsNot(2)), SetVar(VarEventFleetingDream, 1).When(ChoiceIsNot(2)), CloseRoute(VarRoute25).When(ChoiceIs(2)),
 };
 
 constexpr RuleBlock kPersonStart[] = {
@@ -233,11 +225,11 @@ constexpr RuleBlock kLobbying[] = {
 // Exploration after the first date.
 constexpr Cond kX1If[] = { AreaIs(1), VarIs(VarEventFleetingDream, 1) };
 constexpr SceneRef kX1Plays[] = { Root(u"Scr4442BoyAndSpiritAgain") };
-constexpr Effect kX1Sets[] = { LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kX1Sets[] = { LeadIn(VarRoute25), EndingSelectable() };
 
 constexpr Cond kX2If[] = { AreaIs(1), VarIs(VarEventHolyKnightHistory2, 1), TurnFrom(9) };
 constexpr SceneRef kX2Plays[] = { Root(u"Scr4442BoyAndSpiritMeet") };
-constexpr Effect kX2Sets[] = { SetVar(kChapter, 2) };
+constexpr Effect kX2Sets[] = { SetVar(VarProgress25, 2) };
 
 constexpr Cond kX3If[] = { AreaIs(1), VarIs(VarEvent4451Date1, 1) };
 constexpr SceneRef kX3Plays[] = { Root(u"Scr4442HolyKnightHistory1"), Root(u"Scr4442HolyKnightHistory2") };
@@ -251,10 +243,10 @@ int HolyKnightHistory(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 
 constexpr Cond kX4If[] = { AreaIs(3), VarIs(VarEventPairWith3Part1, 1) };
 
-constexpr Cond kX5If[] = { AreaIs(3), VarIs(VarEventInnocentWish, 1), StoryGate(kStory, 36) };
+constexpr Cond kX5If[] = { AreaIs(3), VarIs(VarEventInnocentWish, 1), StoryGate(VarStoryActive25, 36) };
 constexpr SceneRef kX5Plays[] = { Root(u"Scr4442PairWith3Part1") };
 
-constexpr Cond kX6If[] = { AreaIs(6), VarIs(VarEventFleetingDream, 1), StoryGate(kStory, 36) };
+constexpr Cond kX6If[] = { AreaIs(6), VarIs(VarEventFleetingDream, 1), StoryGate(VarStoryActive25, 36) };
 constexpr SceneRef kX6Plays[] = { Root(u"Scr4442PairWith6") };
 
 constexpr RuleBlock kExplorationAfterDate[] = {
@@ -272,7 +264,7 @@ constexpr RuleBlock kExplorationAfterDate[] = {
     { .title = u"騎士25：探索の記録", .guard = false, .body = &RecordExploration },
 };
 
-constexpr Cond kX7If[] = { VarIs(VarEventFleetingDream, 1), StoryGate(kStory, 36) };
+constexpr Cond kX7If[] = { VarIs(VarEventFleetingDream, 1), StoryGate(VarStoryActive25, 36) };
 constexpr SceneRef kX7Plays[] = { Root(u"Scr4442HolyKnightLegendRevived") };
 
 constexpr RuleBlock kExploration[] = {
@@ -280,13 +272,13 @@ constexpr RuleBlock kExploration[] = {
 };
 
 // Summons.
-constexpr Cond kS1If[] = { VarIs(VarEvent4451Date1, 1), VarIs(VarExplored25Area7, 1), StoryGate(kStory, 2) };
+constexpr Cond kS1If[] = { VarIs(VarEvent4451Date1, 1), VarIs(VarExplored25Area7, 1), StoryGate(VarStoryActive25, 2) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr4451Date2") };
 
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4451Date1") };
-constexpr Effect kS2Sets[] = { SetVar(kChapter, 1) };
+constexpr Effect kS2Sets[] = { SetVar(VarProgress25, 1) };
 
-constexpr Cond kS3If[] = { VarIs(kResultStage, 2) };
+constexpr Cond kS3If[] = { VarIs(VarExplorationStage25, 2) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr4451InnocentWish") };
 
 // One summon scene by the band of the affinity.

@@ -10,15 +10,11 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kStory = 9; // VarStoryActive26
-constexpr int kChapter = 24; // VarProgress26
-constexpr int kRoute = VarRoute26;
-
 // L6: late in the trial with his story running, or after the lost royal
 // before the last part of it.
 int WishesToSupport(CGTavScr& s, const std::int32_t*)
 {
-    bool late = s.Turn >= 41 && s.Turn <= 43 && s.Drama->GetVariable(kStory) == 1;
+    bool late = s.Turn >= 41 && s.Turn <= 43 && s.Drama->GetVariable(VarStoryActive26) == 1;
     bool royal = s.Drama->GetVariable(VarEventLostRoyal2) == 1 && s.Drama->GetVariable(VarEventLostRoyal3) == 0;
     return late || royal ? 1 : 0;
 }
@@ -28,19 +24,19 @@ int WishesToSupport(CGTavScr& s, const std::int32_t*)
 // Person start.
 constexpr Cond kP1If[] = { VarIs(VarEventLostRoyal1, 1) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr4552LostRoyal2") };
-constexpr Effect kP1Sets[] = { SetVar(kChapter, 11) };
+constexpr Effect kP1Sets[] = { SetVar(VarProgress26, 11) };
 
 constexpr Cond kP2If[] = { VarIs(VarConspiracy26Part5, 1) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr4500LostRoyal1") };
-constexpr Effect kP2Sets[] = { SetVar(kChapter, 10) };
+constexpr Effect kP2Sets[] = { SetVar(VarProgress26, 10) };
 
 constexpr Cond kP3If[] = { VarIs(VarEventHomeBonds1, 1), ValueFrom(3600) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr4510HomeBonds2") };
-constexpr Effect kP3Sets[] = { SetVar(kChapter, 6) };
+constexpr Effect kP3Sets[] = { SetVar(VarProgress26, 6) };
 
 constexpr Cond kP4If[] = { VarIs(VarKnight26AndBishop, 1) };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr4510HomeBonds1") };
-constexpr Effect kP4Sets[] = { SetVar(kChapter, 5) };
+constexpr Effect kP4Sets[] = { SetVar(VarProgress26, 5) };
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士26：失われた王族２", .progressVar = VarEventLostRoyal2, .conditions = kP1If, .scenes = kP1Plays,
@@ -118,7 +114,7 @@ constexpr RuleBlock kLobbying[] = {
 // Exploration (in area 1 only).
 constexpr Cond kX1If[] = { VarIs(VarEventLostRoyal2, 1) };
 constexpr SceneRef kX1Plays[] = { Root(u"Scr4542LostRoyal3") };
-constexpr Effect kX1Sets[] = { LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kX1Sets[] = { LeadIn(VarRoute26), EndingSelectable() };
 
 constexpr RuleBlock kExploration[] = {
     { .title = u"騎士26：失われた王族３", .progressVar = VarEventLostRoyal3, .conditions = kX1If, .scenes = kX1Plays,
@@ -130,18 +126,18 @@ constexpr Cond kS1If[] = { VarIs(VarEventForLoveOfHomeland, 1) };
 
 constexpr Cond kS2If[] = { VarIs(VarEventHomeBonds3, 1) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4552ForLoveOfHomeland") };
-constexpr Effect kS2Sets[] = { SetVar(kChapter, 8) };
+constexpr Effect kS2Sets[] = { SetVar(VarProgress26, 8) };
 
 constexpr Cond kS3If[] = { VarIs(VarEventHomeBonds2, 1) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr4552HomeBonds3") };
-constexpr Effect kS3Sets[] = { SetVar(kChapter, 7) };
+constexpr Effect kS3Sets[] = { SetVar(VarProgress26, 7) };
 
 constexpr Cond kS4If[] = { VarIs(VarEventGlassSoul2, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr4552GlassSoul3") };
-constexpr Effect kS4Sets[] = { SetVar(kChapter, 3) };
+constexpr Effect kS4Sets[] = { SetVar(VarProgress26, 3) };
 
 constexpr SceneRef kS5Plays[] = { Root(u"Scr4500GlassSoul1"), Root(u"Scr4552GlassSoul2") };
-constexpr Effect kS5Sets[] = { SetVar(kChapter, 1), SetVar(VarEventGlassSoul2, 1), SetVar(kChapter, 2) };
+constexpr Effect kS5Sets[] = { SetVar(VarProgress26, 1), SetVar(VarEventGlassSoul2, 1), SetVar(VarProgress26, 2) };
 
 constexpr RuleBlock kSummon[] = {
     // No scene: it readies the conspiracy's last part and ends the call

@@ -12,11 +12,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kChapter = 59; // VarProgress27
-constexpr int kSearchTally = 57; // a second tally of the search, added to
-constexpr int kSearchCount = 58; // the search counter, only grows
-constexpr int kRoute = VarRoute27;
-
 // clang-format off
 
 // Person start.
@@ -37,7 +32,7 @@ constexpr SceneRef kP3Plays[] = { Root(u"Scr4642SearchWith9Part1") };
 
 constexpr Cond kP4If[] = { AreaIs(2) };
 constexpr SceneRef kP4Plays[] = { Root(u"Scr4642PrinceSearchChancellor1") };
-constexpr Effect kP4Sets[] = { AddVar(kSearchCount, 1) };
+constexpr Effect kP4Sets[] = { AddVar(VarSearchCount27, 1) };
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士27：王子捜索・不明", .progressVar = VarEventPrinceSearchUnknown, .conditions = kP1If, .scenes = kP1Plays },
@@ -114,45 +109,45 @@ constexpr RuleBlock kLobbying[] = {
 // Exploration, once the search has begun (the troubled ox).
 constexpr Cond kX1If[] = { AreaIs(2), VarIs(VarEventPrinceSearchChancellor1, 1) };
 constexpr SceneRef kX1Plays[] = { Root(u"Scr4642PrinceSearchChancellor2") };
-constexpr Effect kX1Sets[] = { AddVar(kSearchTally, 1), AddVar(kSearchCount, 6) };
+constexpr Effect kX1Sets[] = { AddVar(VarSearchTally27, 1), AddVar(VarSearchCount27, 6) };
 
 constexpr Cond kX2If[] = { VarIs(VarEventPrinceSearchBlackNoble2, 0), AreaIs(3) };
 constexpr SceneRef kX2Plays[] = { Root(u"Scr4642PrinceSearchBlackNoble") };
-constexpr Effect kX2Sets[] = { AddVar(kSearchTally, 1), AddVar(kSearchCount, 4) };
+constexpr Effect kX2Sets[] = { AddVar(VarSearchTally27, 1), AddVar(VarSearchCount27, 4) };
 
 constexpr Cond kX3If[] = { AreaIs(4) };
 constexpr SceneRef kX3Plays[] = { Root(u"Scr4642PrinceSearchGeneral") };
-constexpr Effect kX3Sets[] = { AddVar(kSearchCount, 1) };
+constexpr Effect kX3Sets[] = { AddVar(VarSearchCount27, 1) };
 
 constexpr Cond kX4If[] = { AreaIs(7) };
 constexpr SceneRef kX4Plays[] = { Root(u"Scr4642SearchWith7") };
 
 constexpr Cond kX5If[] = { AreaIs(9), VarIs(VarEventSearchWith9Part1, 1) };
 constexpr SceneRef kX5Plays[] = { Root(u"Scr4642SearchWith9Part2") };
-constexpr Effect kX5Sets[] = { AddVar(kSearchCount, 1) };
+constexpr Effect kX5Sets[] = { AddVar(VarSearchCount27, 1) };
 
 constexpr Cond kX6If[] = { AreaIs(11) };
 constexpr SceneRef kX6Plays[] = { Root(u"Scr4642SearchWith11") };
-constexpr Effect kX6Sets[] = { AddVar(kSearchCount, 1) };
+constexpr Effect kX6Sets[] = { AddVar(VarSearchCount27, 1) };
 
 constexpr Cond kX7If[] = { AreaIs(12), VarIs(VarEventPrinceSearchUnknown, 1) };
 constexpr SceneRef kX7Plays[] = { Root(u"Scr4642PrinceSearchSecretBook") };
-constexpr Effect kX7Sets[] = { AddVar(kSearchCount, 1) };
+constexpr Effect kX7Sets[] = { AddVar(VarSearchCount27, 1) };
 
 constexpr Cond kX8If[] = { AreaIs(13), VarIs(VarEventSearchWith13Part2, 1) };
 constexpr SceneRef kX8Plays[] = { Root(u"Scr4642PrinceSearchBishop") };
-constexpr Effect kX8Sets[] = { AddVar(kSearchTally, 1), AddVar(kSearchCount, 4) };
+constexpr Effect kX8Sets[] = { AddVar(VarSearchTally27, 1), AddVar(VarSearchCount27, 4) };
 
 // The after-search scenes read the search counter as the area rows left it;
 // they follow even an area row that fired in the same call.
-constexpr Cond kX9If[] = { VarFrom(kSearchCount, 12), VarIs(VarEventAfterSearch2, 1) };
+constexpr Cond kX9If[] = { VarFrom(VarSearchCount27, 12), VarIs(VarEventAfterSearch2, 1) };
 constexpr SceneRef kX9Plays[] = { Root(u"Scr4642AfterSearch3") };
-constexpr Effect kX9Sets[] = { AddVar(kSearchTally, 1) };
+constexpr Effect kX9Sets[] = { AddVar(VarSearchTally27, 1) };
 
-constexpr Cond kX10If[] = { VarFrom(kSearchCount, 8), VarIs(VarEventAfterSearch1, 1) };
+constexpr Cond kX10If[] = { VarFrom(VarSearchCount27, 8), VarIs(VarEventAfterSearch1, 1) };
 constexpr SceneRef kX10Plays[] = { Root(u"Scr4642AfterSearch2") };
 
-constexpr Cond kX11If[] = { VarFrom(kSearchCount, 4) };
+constexpr Cond kX11If[] = { VarFrom(VarSearchCount27, 4) };
 constexpr SceneRef kX11Plays[] = { Root(u"Scr4642AfterSearch1") };
 
 constexpr RuleBlock kExploration[] = {
@@ -178,9 +173,9 @@ constexpr RuleBlock kExploration[] = {
 };
 
 // Summons.
-constexpr Cond kS1If[] = { VarFrom(kSearchCount, 8) };
+constexpr Cond kS1If[] = { VarFrom(VarSearchCount27, 8) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr4651Date") };
-constexpr Effect kS1Sets[] = { SetVar(kChapter, 5), LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kS1Sets[] = { SetVar(VarProgress27, 5), LeadIn(VarRoute27), EndingSelectable() };
 
 constexpr Cond kS2If[] = { VarIs(VarEventMarathonMan, 1) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr4651TroubledOx") };
@@ -216,7 +211,7 @@ constexpr RuleBlock kSummon[] = {
 // Contract accepted.
 constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr4610FirstHire") };
-constexpr Effect kH1Sets[] = { SetVar(kChapter, 1) };
+constexpr Effect kH1Sets[] = { SetVar(VarProgress27, 1) };
 
 constexpr RuleBlock kContract[] = {
     { .title = u"騎士27：初めての雇用", .progressVar = FlagSkipOpening, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },

@@ -11,23 +11,20 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kChapter = 34; // VarProgress28
-constexpr int kRoute = VarRoute28;
-
 // clang-format off
 
 // Person start.
-constexpr Cond kP1If[] = { TurnFrom(26), VarIs(VarEventFathersFluteAndWolfGift, 1), ValueFrom(3600), VarIs(kRoute, kRouteOpen), Alive(3) };
+constexpr Cond kP1If[] = { TurnFrom(26), VarIs(VarEventFathersFluteAndWolfGift, 1), ValueFrom(3600), VarIs(VarRoute28, kRouteOpen), Alive(3) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr6020StrangerAppears") };
-constexpr Effect kP1Sets[] = { SetVar(kChapter, 7) };
+constexpr Effect kP1Sets[] = { SetVar(VarProgress28, 7) };
 
 constexpr Cond kP2If[] = { AreaIs(1), VarIs(VarEventScornAndScars, 1), ValueFrom(2500) };
 constexpr SceneRef kP2Plays[] = { Root(u"Scr6020RabbitDance") };
-constexpr Effect kP2Sets[] = { SetVar(kChapter, 4) };
+constexpr Effect kP2Sets[] = { SetVar(VarProgress28, 4) };
 
 constexpr Cond kP3If[] = { VarIs(VarEvent6010FirstHire, 1), AreaIs(1) };
 constexpr SceneRef kP3Plays[] = { Root(u"Scr60xxCourtLadiesGossip") };
-constexpr Effect kP3Sets[] = { SetVar(kChapter, 2) };
+constexpr Effect kP3Sets[] = { SetVar(VarProgress28, 2) };
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士28：見知らぬ男", .progressVar = VarStrangerArrives, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
@@ -102,20 +99,20 @@ constexpr RuleBlock kExploration[] = {
 // Summons.
 constexpr Cond kS1If[] = { VarIs(VarEventJetBlackKiller, 1), Alive(3) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr6051CheerUp") };
-constexpr Effect kS1Sets[] = { SetVar(kChapter, 10), LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kS1Sets[] = { SetVar(VarProgress28, 10), LeadIn(VarRoute28), EndingSelectable() };
 
 constexpr Cond kS2If[] = { VarIs(VarArrest28, 1), VarIs(VarState28, 1), Alive(3) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr6051JetBlackKiller") };
-constexpr Effect kS2Sets[] = { SetVar(kChapter, 9) };
+constexpr Effect kS2Sets[] = { SetVar(VarProgress28, 9) };
 
 // The flute, then the caption again and the wolf's gift, whose choice
 // decides the route.
 constexpr Cond kS3If[] = { VarIs(VarEventRabbitDance, 1) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr6051FathersFlute"), Root(u"Scr6051FathersFluteAndWolfGift") };
-constexpr Effect kS3First[] = { SetVar(VarEventFathersFlute, 1), SetVar(kChapter, 5) };
+constexpr Effect kS3First[] = { SetVar(VarEventFathersFlute, 1), SetVar(VarProgress28, 5) };
 constexpr Effect kS3Second[] = { SetVar(VarEventFathersFluteAndWolfGift, 1) };
 constexpr Stage kS3Stages[] = { Show(0).Then(kS3First), Show(1).Then(kS3Second) };
-constexpr Effect kS3Sets[] = { CloseRoute(kRoute).When(ChoiceIsNot(0)), SetVar(kChapter, 6).When(ChoiceIs(0)) };
+constexpr Effect kS3Sets[] = { CloseRoute(VarRoute28).When(ChoiceIsNot(0)), SetVar(VarProgress28, 6).When(ChoiceIs(0)) };
 int FathersFlute(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 {
     return RunStaged(s, b, sv, kS3Stages);
@@ -123,15 +120,15 @@ int FathersFlute(CGTavScr& s, const RuleBlock& b, const CallServices& sv)
 
 constexpr Cond kS4If[] = { VarIs(VarEventCourtLadiesGossip, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr6051ScornAndScars") };
-constexpr Effect kS4Sets[] = { SetVar(kChapter, 3), CloseRoute(kRoute).When(ChoiceIs(1)) };
+constexpr Effect kS4Sets[] = { SetVar(VarProgress28, 3), CloseRoute(VarRoute28).When(ChoiceIs(1)) };
 
 constexpr Cond kS5If[] = { VarIs(VarEvent6051Date3, 1), ValueFrom(4900) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr6051Date4") };
 
-constexpr Cond kS6If[] = { VarIs(VarEvent6051Date2, 1), VarFrom(kChapter, 9) };
+constexpr Cond kS6If[] = { VarIs(VarEvent6051Date2, 1), VarFrom(VarProgress28, 9) };
 constexpr SceneRef kS6Plays[] = { Root(u"Scr6051Date3") };
 
-constexpr Cond kS7If[] = { VarIs(VarEvent6051Date1, 1), VarFrom(kChapter, 3) };
+constexpr Cond kS7If[] = { VarIs(VarEvent6051Date1, 1), VarFrom(VarProgress28, 3) };
 constexpr SceneRef kS7Plays[] = { Root(u"Scr6051Date2") };
 
 constexpr SceneRef kS8Plays[] = { Root(u"Scr6051Date1") };
@@ -151,7 +148,7 @@ constexpr RuleBlock kSummon[] = {
 // Contract accepted.
 constexpr Effect kH1Before[] = { SetAreaOne() };
 constexpr SceneRef kH1Plays[] = { Root(u"Scr6010FirstHire") };
-constexpr Effect kH1Sets[] = { SetVar(kChapter, 1) };
+constexpr Effect kH1Sets[] = { SetVar(VarProgress28, 1) };
 
 constexpr RuleBlock kContract[] = {
     { .title = u"騎士28：初めての雇用", .progressVar = VarEvent6010FirstHire, .before = kH1Before, .scenes = kH1Plays, .after = kH1Sets },

@@ -10,8 +10,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kRoute = VarRoute29;
-
 // clang-format off
 
 // Person start.
@@ -46,7 +44,7 @@ constexpr SceneRef kL1Plays[] = { Root(u"SideEventWildCountryside") };
 constexpr Cond kL2If[] = { AreaIs(12), Is(AreaValue(12, kAreaRiotLevel), Test::Lt, 1) };
 constexpr SceneRef kL2Plays[] = { Root(u"SideEventWhoDoYouOwe") };
 
-constexpr Cond kL3If[] = { AreaIs(5), VarIs(VarDemonSpearRaised, 1), VarIs(VarEventFirstKeyQuest, 0), VarIsNot(kRoute, kRouteClosed) };
+constexpr Cond kL3If[] = { AreaIs(5), VarIs(VarDemonSpearRaised, 1), VarIs(VarEventFirstKeyQuest, 0), VarIsNot(VarRoute29, kRouteClosed) };
 constexpr SceneRef kL3Plays[] = { Root(u"Scr61xxBlindSage") };
 
 constexpr RuleBlock kLobbying[] = {
@@ -79,7 +77,7 @@ constexpr RuleBlock kExploration[] = {
 // Summons.
 constexpr Cond kS1If[] = { VarIs(VarFourthKeyQuest, 1) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr6151CentreOfFourKeys") };
-constexpr Effect kS1Sets[] = { LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kS1Sets[] = { LeadIn(VarRoute29), EndingSelectable() };
 
 constexpr RuleBlock kSummonKeys[] = {
     { .title = u"騎士29：四つの鍵の中心", .progressVar = VarEventCentreOfFourKeys, .conditions = kS1If, .scenes = kS1Plays,

@@ -12,12 +12,9 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kLifeSearch = 83; // the steps of the life search
-constexpr int kRoute = VarRoute30;
-
 // clang-format off
 
-constexpr Effect kLifeSearchStep[] = { AddVar(kLifeSearch, 1) };
+constexpr Effect kLifeSearchStep[] = { AddVar(VarLifeSearch30, 1) };
 
 // Person start.
 constexpr Cond kP1If[] = {
@@ -99,7 +96,7 @@ constexpr RuleBlock kExploration[] = {
 // Summons.
 // No scene: it readies the last part of the beauty's story once the life
 // search has gone far enough, and ends the call without the summon scene.
-constexpr Cond kS1If[] = { VarIs(VarEventBeautyDiesYoung2, 1), VarFrom(kLifeSearch, 4) };
+constexpr Cond kS1If[] = { VarIs(VarEventBeautyDiesYoung2, 1), VarFrom(VarLifeSearch30, 4) };
 
 constexpr Cond kS2If[] = { VarIs(VarEventBeautyDiesYoung1, 1) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr6240BeautyDiesYoung2") };
@@ -109,7 +106,7 @@ constexpr SceneRef kS3Plays[] = { Root(u"Scr6240BeautyDiesYoung1") };
 
 constexpr Cond kS4If[] = { VarIs(VarEventVersatileKnight2, 1), NotHeld(1207), Held(1206), Held(1212) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr6240VersatileKnight3") };
-constexpr Effect kS4Sets[] = { AddVar(kLifeSearch, 1), MarkEvent(1207) };
+constexpr Effect kS4Sets[] = { AddVar(VarLifeSearch30, 1), MarkEvent(1207) };
 
 constexpr Cond kS5If[] = { VarIs(VarEventVersatileKnight1, 1), Held(1212) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr6240VersatileKnight2") };
@@ -151,7 +148,7 @@ constexpr RuleBlock kContract[] = {
 };
 
 constexpr Cond kServesPrincess[] = { ServesPrincess() };
-constexpr Cond kBrothersArea[] = { ServesPrincess(), AreaIs(7), VarIsNot(kRoute, kRouteClosed) };
+constexpr Cond kBrothersArea[] = { ServesPrincess(), AreaIs(7), VarIsNot(VarRoute30, kRouteClosed) };
 constexpr Cond kAccepted[] = { PhaseIs(4) };
 
 constexpr RuleSection kSections[] = {

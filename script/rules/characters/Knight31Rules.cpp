@@ -10,8 +10,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kRoute = VarRoute31;
-
 // clang-format off
 
 // Training.
@@ -91,7 +89,7 @@ constexpr SceneRef kS2Plays[] = { Root(u"Scr6351Date2") };
 
 constexpr Cond kS3If[] = { VarIs(VarEventSummonAfter2, 1), VarIs(VarEvent6351Date1, 1) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr6351SummonAfter3") };
-constexpr Effect kS3Sets[] = { LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kS3Sets[] = { LeadIn(VarRoute31), EndingSelectable() };
 
 constexpr Cond kS4If[] = { VarIs(VarEvent6351Date3, 1) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr6351SummonAfter2") };

@@ -10,9 +10,6 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kChapter = 42; // VarProgress32
-constexpr int kRoute = VarRoute32;
-
 // clang-format off
 
 // Training.
@@ -50,19 +47,19 @@ constexpr RuleBlock kLobbying[] = {
 // Summons.
 constexpr Cond kS1If[] = { VarIs(VarEvent6451Summon3, 1), ValueFrom(6400) };
 constexpr SceneRef kS1Plays[] = { Root(u"Scr64xxGiftOfLove") };
-constexpr Effect kS1Sets[] = { SetVar(kChapter, 4), LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kS1Sets[] = { SetVar(VarProgress32, 4), LeadIn(VarRoute32), EndingSelectable() };
 
 constexpr Cond kS2If[] = { VarIs(VarEvent6451Summon2, 1) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr6451GiftTheCudgel") };
-constexpr Effect kS2Sets[] = { SetVar(kChapter, 3) };
+constexpr Effect kS2Sets[] = { SetVar(VarProgress32, 3) };
 
 constexpr Cond kS3If[] = { VarIsNot(VarEventGiftCustom, 0) };
 constexpr SceneRef kS3Plays[] = { Root(u"Scr6451GiftDumbbells") };
-constexpr Effect kS3Sets[] = { SetVar(kChapter, 2).When(ChoiceIsNot(0)), CloseRoute(kRoute).When(ChoiceIs(0)) };
+constexpr Effect kS3Sets[] = { SetVar(VarProgress32, 2).When(ChoiceIsNot(0)), CloseRoute(VarRoute32).When(ChoiceIs(0)) };
 
 constexpr Cond kS4If[] = { VarIs(VarEvent6451Summon1, 1), ValueFrom(3600) };
 constexpr SceneRef kS4Plays[] = { Root(u"Scr6451GiftCustom") };
-constexpr Effect kS4Sets[] = { SetVar(kChapter, 1) };
+constexpr Effect kS4Sets[] = { SetVar(VarProgress32, 1) };
 
 constexpr Cond kS5If[] = { VarIs(VarEventGiftTheCudgel, 1) };
 constexpr SceneRef kS5Plays[] = { Root(u"Scr6451Summon3") };

@@ -10,15 +10,13 @@ namespace GTav::Knights21To33
 namespace
 {
 
-constexpr int kRoute = VarRoute33;
-
 // clang-format off
 
 // Person start. The first person start after the mushroom hunt arms V35;
 // the order comes at the next one.
 constexpr Cond kP1If[] = { VarIs(VarEventMushroomHunt, 1), ArmedAt(35, 2) };
 constexpr SceneRef kP1Plays[] = { Root(u"Scr65xxPrincessAssassinationOrder") };
-constexpr Effect kP1Sets[] = { LeadIn(kRoute), EndingSelectable() };
+constexpr Effect kP1Sets[] = { LeadIn(VarRoute33), EndingSelectable() };
 
 constexpr RuleBlock kPersonStart[] = {
     { .title = u"騎士33：姫暗殺の命令", .progressVar = VarEventPrincessAssassinationOrder, .conditions = kP1If, .scenes = kP1Plays, .after = kP1Sets },
@@ -86,7 +84,7 @@ constexpr SceneRef kS1Plays[] = { Root(u"Scr6551MushroomHunt") };
 
 constexpr Cond kS2If[] = { VarIs(VarEventClumsyGift, 1) };
 constexpr SceneRef kS2Plays[] = { Root(u"Scr6551PlayWithTheGirls") };
-constexpr Effect kS2Sets[] = { CloseRoute(kRoute).When(EitherSlotIs(kChoice, 1, kChoice2, 2)) };
+constexpr Effect kS2Sets[] = { CloseRoute(VarRoute33).When(EitherSlotIs(kChoice, 1, kChoice2, 2)) };
 
 constexpr SceneRef kS3Plays[] = { Root(u"Scr6551Summon1") };
 
