@@ -52,19 +52,11 @@ namespace Knight24Cast
 using namespace Kit;
 
 // clang-format off
-inline constexpr const char16_t* kNarration = CallCast::kNarration;
-inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
-inline constexpr const char16_t* kRegent = CallCast::kRegent;
-inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kMarcel = Cast::kMarcel.plate; // unit 24
-inline constexpr const char16_t* kRichard = Cast::kRichard.plate; // unit 25
-inline constexpr const char16_t* kChloe = Cast::kChloe.plate;
-inline constexpr const char16_t* kMarie = Cast::kMarie.plate;
 
-inline constexpr const char16_t* kMarcelListens = kCha<"cc031030">;
-inline constexpr const char16_t* kMarcelSpeaks = kCha<"cc031031">;
-inline constexpr const char16_t* kMarcelSmiles = kCha<"cc031131">;
-inline constexpr const char16_t* kMarcelBows = kCha<"cc031431">;
+inline constexpr const char16_t* kMarcelListens = PathByCode<Cast::kMarcel, 1030>();
+inline constexpr const char16_t* kMarcelSpeaks = PathByCode<Cast::kMarcel, 1031>();
+inline constexpr const char16_t* kMarcelSmiles = PathByCode<Cast::kMarcel, 1131>();
+inline constexpr const char16_t* kMarcelBows = PathByCode<Cast::kMarcel, 1431>();
 // clang-format on
 
 // The kit's: the text emptied before a choice.

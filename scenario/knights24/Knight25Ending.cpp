@@ -2,6 +2,7 @@
 // tells the princess he has made peace with his ancestry and asks to take
 // his sword from her hand; after the coronation he and the regent remember
 // the archive, and his ending marks its item outside a replay.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
 #include "script/registry/SceneCatalog.h"
@@ -22,23 +23,19 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight25CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
 
-constexpr const char16_t* kFacing = kCha<"cc041030">;
-constexpr const char16_t* kSpeaks = kCha<"cc041031">;
-constexpr const char16_t* kBright = kCha<"cc041131">;
-constexpr const char16_t* kEarnest = kCha<"cc041431">;
-constexpr const char16_t* kToRegent = kCha<"cc041040">;
-constexpr const char16_t* kToRegentSpeaks = kCha<"cc041041">;
-constexpr const char16_t* kToRegentBright = kCha<"cc041141">;
-constexpr const char16_t* kRegentListens = kCha<"ca020020">;
-constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-constexpr const char16_t* kRegentAmused = kCha<"ca020121">;
-constexpr const char16_t* kRegentAbashed = kCha<"ca020421">;
+constexpr const char16_t* kFacing = PathByCode<Cast::kRichard, 1030>();
+constexpr const char16_t* kSpeaks = PathByCode<Cast::kRichard, 1031>();
+constexpr const char16_t* kBright = PathByCode<Cast::kRichard, 1131>();
+constexpr const char16_t* kEarnest = PathByCode<Cast::kRichard, 1431>();
+constexpr const char16_t* kToRegent = PathByCode<Cast::kRichard, 1040>();
+constexpr const char16_t* kToRegentSpeaks = PathByCode<Cast::kRichard, 1041>();
+constexpr const char16_t* kToRegentBright = PathByCode<Cast::kRichard, 1141>();
+constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
+constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
+constexpr const char16_t* kRegentAmused = PathByCode<Cast::kRegent, 121>();
+constexpr const char16_t* kRegentAbashed = PathByCode<Cast::kRegent, 421>();
 
-template <int Line> constexpr const char16_t* kRic4470 = kVce<"ric", 4470, 10, Line>;
-template <int Line> constexpr const char16_t* kRic4471 = kVce<"ric", 4471, 10, Line>;
-template <int Line> constexpr const char16_t* kReg4471 = kVce<"reg", 4471, 10, Line>;
 
 // ---------------------------------------------------------------- the final event
 enum class Final { Agree = 1, Refuse, Worthy, End };
@@ -48,50 +45,50 @@ constexpr auto kScr4470FinalBody = Steps(
     Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
     Backdrop(kBac<"ha281000">), Figure2(kFacing), Wait(30, 30),
     TextWindow(), Figure2(kSpeaks), Face(kPrincessFace),
-    VoicePage(kRichard, kRic4470<1>, u"姫様、夜分に失礼いたします。", u"明日は、いよいよ剣誓の儀ですね。"),
-    VoicePage(kRichard, kRic4470<2>, u"その前に、どうしても", u"お伝えしたいことがあって。"),
-    VoicePage(kRichard, kRic4470<3>, u"私は……いえ、僕は、", u"ずっと祖先のことで", u"悩んできました。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 1>(), u"姫様、夜分に失礼いたします。", u"明日は、いよいよ剣誓の儀ですね。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 2>(), u"その前に、どうしても", u"お伝えしたいことがあって。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 3>(), u"私は……いえ、僕は、", u"ずっと祖先のことで", u"悩んできました。"),
     Figure2(kEarnest),
-    VoicePage(kRichard, kRic4470<4>, u"裏切り者の血を引く僕が、", u"姫様の騎士でいていいのかと。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 4>(), u"裏切り者の血を引く僕が、", u"姫様の騎士でいていいのかと。"),
     Figure2(kSpeaks),
-    VoicePage(kRichard, kRic4470<5>, u"でも、城の精さんや", u"たくさんの方のおかげで、", u"やっとわかったんです。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 5>(), u"でも、城の精さんや", u"たくさんの方のおかげで、", u"やっとわかったんです。"),
     Figure2(kBright),
-    VoicePage(kRichard, kRic4470<6>, u"祖先が誰であっても、", u"僕は僕なんだって。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 6>(), u"祖先が誰であっても、", u"僕は僕なんだって。"),
     Figure2(kSpeaks),
-    VoicePage(kRichard, kRic4470<7>, u"僕は、僕の剣で", u"姫様をお守りしたい。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 7>(), u"僕は、僕の剣で", u"姫様をお守りしたい。"),
     Figure2(kEarnest),
-    VoicePage(kRichard, kRic4470<8>, u"……だから、お願いがあります。"),
-    VoicePage(kRichard, kRic4470<9>, u"明日の儀式で、", u"僕の剣を、姫様の手から", u"授けていただけませんか。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 8>(), u"……だから、お願いがあります。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 9>(), u"明日の儀式で、", u"僕の剣を、姫様の手から", u"授けていただけませんか。"),
     Figure2(kSpeaks),
-    VoicePage(kRichard, kRic4470<10>, u"姫様から剣をいただけたら、", u"一生、その剣に恥じぬ騎士になります。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 10>(), u"姫様から剣をいただけたら、", u"一生、その剣に恥じぬ騎士になります。"),
     Figure2(kBright),
-    VoicePage(kRichard, kRic4470<11>, u"祖先の分まで、", u"胸を張って生きていけます。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 11>(), u"祖先の分まで、", u"胸を張って生きていけます。"),
     Figure2(kEarnest),
-    VoicePage(kRichard, kRic4470<12>, u"……図々しいお願いだとは", u"わかっています。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 12>(), u"……図々しいお願いだとは", u"わかっています。"),
     Figure2(kSpeaks),
-    VoicePage(kRichard, kRic4470<13>, u"でも、どうか。", u"僕の剣を、", u"受け取ってください。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 13>(), u"でも、どうか。", u"僕の剣を、", u"受け取ってください。"),
     Figure2(kFacing),
     ChoicePrompt(),
     Choose(u"scr/4470.txt(196)", u"ええ、喜んで", u"それはできないわ", u"わたしにふさわしい騎士になりなさい"),
     Branch(Final::Agree, Final::Refuse, Final::Worthy),
     EndScene(), Return(),
     Label(Final::Agree),
-    Page(kPrincess, u"ええ、喜んで"),
+    Speaks<Cast::kPrincess>(u"ええ、喜んで"),
     Figure2(kBright),
-    VoicePage(kRichard, kRic4470<14>, u"本当ですか！"),
-    VoicePage(kRichard, kRic4470<15>, u"ありがとうございます、姫様！", u"このご恩は、一生忘れません！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 14>(), u"本当ですか！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 15>(), u"ありがとうございます、姫様！", u"このご恩は、一生忘れません！"),
     Goto(Final::End),
     Label(Final::Refuse),
-    Page(kPrincess, u"それはできないわ"),
+    Speaks<Cast::kPrincess>(u"それはできないわ"),
     Figure2(kEarnest),
-    VoicePage(kRichard, kRic4470<16>, u"……そう、ですか。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 16>(), u"……そう、ですか。"),
     Figure2(kSpeaks),
-    VoicePage(kRichard, kRic4470<17>, u"いえ、わかっていました。", u"僕には、まだ早いのですね。", u"……それでも、お仕えし続けます。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 17>(), u"いえ、わかっていました。", u"僕には、まだ早いのですね。", u"……それでも、お仕えし続けます。"),
     Goto(Final::End),
     Label(Final::Worthy),
-    Page(kPrincess, u"わたしにふさわしい騎士になりなさい"),
+    Speaks<Cast::kPrincess>(u"わたしにふさわしい騎士になりなさい"),
     Figure2(kBright),
-    VoicePage(kRichard, kRic4470<18>, u"……はい！", u"姫様にふさわしい騎士に、", u"必ずなってみせます！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4470, 10, 18>(), u"……はい！", u"姫様にふさわしい騎士に、", u"必ずなってみせます！"),
     Label(Final::End),
     EndScene());
 
@@ -116,46 +113,46 @@ constexpr auto kScr4471EndingBody = Steps(
     Music(0, kMus<"02">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
     Backdrop(kBac<"ha120000">), Sound(kSnd<"034">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kCrowd, u"女王陛下、万歳！", u"新しい女王様に、栄光あれ！", u"万歳！　万歳！"),
+    Speaks<Cast::kCrowd>(u"女王陛下、万歳！", u"新しい女王様に、栄光あれ！", u"万歳！　万歳！"),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha090000">), Figure2(kToRegent), Figure1(kRegentListens),
     Wait(0, 10),
     TextWindow(),
     Richard(kToRegentBright),
-    VoicePage(kRichard, kRic4471<1>, u"摂政殿！", u"戴冠式、見事でしたね！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 1>(), u"摂政殿！", u"戴冠式、見事でしたね！"),
     Regent(kRegentSpeaks),
-    VoicePage(kRegent, kReg4471<1>, u"うむ。", u"姫様……いや、陛下の晴れ姿、", u"亡き陛下にもお見せしたかった。"),
-    VoicePage(kRegent, kReg4471<2>, u"リシャール殿も、", u"剣誓の儀では立派であったぞ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 1>(), u"うむ。", u"姫様……いや、陛下の晴れ姿、", u"亡き陛下にもお見せしたかった。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 2>(), u"リシャール殿も、", u"剣誓の儀では立派であったぞ。"),
     Richard(kToRegentBright),
-    VoicePage(kRichard, kRic4471<2>, u"ありがとうございます！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 2>(), u"ありがとうございます！"),
     Regent(kRegentAmused),
-    VoicePage(kRegent, kReg4471<3>, u"陛下から剣を授かる君の顔、", u"なかなかに凛々しかった。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 3>(), u"陛下から剣を授かる君の顔、", u"なかなかに凛々しかった。"),
     Richard(kToRegentSpeaks),
-    VoicePage(kRichard, kRic4471<3>, u"……実は、緊張で", u"手が震えていたんです。", u"剣を落とさないかと。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 3>(), u"……実は、緊張で", u"手が震えていたんです。", u"剣を落とさないかと。"),
     Regent(kRegentSpeaks),
-    VoicePage(kRegent, kReg4471<4>, u"ははは、", u"誰も気づいてはおらぬよ。"),
-    VoicePage(kRegent, kReg4471<5>, u"君は、あの年代記を", u"読み終えたのだったな。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 4>(), u"ははは、", u"誰も気づいてはおらぬよ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 5>(), u"君は、あの年代記を", u"読み終えたのだったな。"),
     Richard(kToRegentSpeaks),
-    VoicePage(kRichard, kRic4471<4>, u"はい。", u"祖先のことも、一族のことも。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 4>(), u"はい。", u"祖先のことも、一族のことも。"),
     Regent(kRegentSpeaks),
-    VoicePage(kRegent, kReg4471<6>, u"辛いことも", u"あったであろう。", u"よく乗り越えた。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 6>(), u"辛いことも", u"あったであろう。", u"よく乗り越えた。"),
     Richard(kToRegentBright),
-    VoicePage(kRichard, kRic4471<5>, u"摂政殿のおかげです。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 5>(), u"摂政殿のおかげです。"),
     Richard(kToRegentSpeaks),
-    VoicePage(kRichard, kRic4471<6>, u"あの日、書庫に", u"連れていってくださったから。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 6>(), u"あの日、書庫に", u"連れていってくださったから。"),
     Regent(kRegentSpeaks),
-    VoicePage(kRegent, kReg4471<7>, u"……私は何もしておらぬ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 7>(), u"……私は何もしておらぬ。"),
     Richard(kToRegentBright),
-    VoicePage(kRichard, kRic4471<7>, u"いいえ。", u"それに、棚の上の巻物も。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 7>(), u"いいえ。", u"それに、棚の上の巻物も。"),
     Regent(kRegentAbashed),
-    VoicePage(kRegent, kReg4471<8>, u"……あれは、忘れてくれ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 8>(), u"……あれは、忘れてくれ。"),
     Richard(kToRegentBright),
-    VoicePage(kRichard, kRic4471<8>, u"ふふっ、忘れません！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4471, 10, 8>(), u"ふふっ、忘れません！"),
     Regent(kRegentSpeaks),
-    VoicePage(kRegent, kReg4471<9>, u"……まったく。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 9>(), u"……まったく。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Sound(kSnd<"008">), Wait(30, 30),
-    Backdrop(kBac<"ha080000">), Figure1(kCha<"ca020030">), Wait(20, 20),
-    TextWindow(), Figure1(kCha<"ca020431">),
-    VoicePage(kRegent, kReg4471<10>, u"……まったく、", u"よい騎士に育ったものだ。"),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(20, 20),
+    TextWindow(), FigureByCode<Cast::kRegent, 431>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 10>(), u"……まったく、", u"よい騎士に育ったものだ。"),
     // The coronation epilogue, the end step and the ending's item follow
     // whatever the epilogue and the end step answer.
     ClearLayer(Layer::Figure1),
