@@ -1,7 +1,6 @@
-// What knight 24's scenes share: name plates and the figures of the court.
+// The tables of knights 24 to 27's stories, and the pieces their other scenes play.
 #pragma once
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -45,23 +44,5 @@ std::span<const SceneDef> Knight27SummonScenes();
 std::span<const SceneDef> Knight27SearchScenes();
 std::span<const SceneDef> Knight27VisitScenes();
 std::span<const SceneDef> Knight27EndingScenes();
-
-namespace Knight24Cast
-{
-
-using namespace Kit;
-
-// clang-format off
-
-inline constexpr const char16_t* kMarcelListens = PathByCode<Cast::kMarcel, 1030>();
-inline constexpr const char16_t* kMarcelSpeaks = PathByCode<Cast::kMarcel, 1031>();
-inline constexpr const char16_t* kMarcelSmiles = PathByCode<Cast::kMarcel, 1131>();
-inline constexpr const char16_t* kMarcelBows = PathByCode<Cast::kMarcel, 1431>();
-// clang-format on
-
-// The kit's: the text emptied before a choice.
-using Kit::ClearText;
-
-} // namespace Knight24Cast
 
 } // namespace GTav

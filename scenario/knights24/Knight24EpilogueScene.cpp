@@ -10,21 +10,19 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 // clang-format off
 
-template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
-template <int Code> inline constexpr Step kBishopAt = FigureByCode<Cast::kCelestin, Code>(Layer::Figure1);
 
 
 // Marcel speaks beside the listening bishop, and the other way round.
-template <int Pose> inline constexpr auto kMarcelSpeaks = Steps(kBishopAt<40>, kMar<Pose>);
-inline constexpr auto kBishopSpeaks = Steps(kBishopAt<41>, kMar<1020>);
+template <int Pose> inline constexpr auto kMarcelSpeaks = Steps(FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, Pose>(Layer::Figure2));
+inline constexpr auto kBishopSpeaks = Steps(FigureByCode<Cast::kCelestin, 41>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2));
 
 constexpr auto kScr4340EndingEpilogue = Steps(
     ClearScreen(), Transition(0), MarkSeen(281), Music(0, kMus<"11">),
-    Backdrop(kBac<"ha140000">), kBishopAt<40>, kMar<1020>, Wait(30, 30),
+    Backdrop(kBac<"ha140000">), FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     kMarcelSpeaks<1021>,
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4340, 34, 1>(), u"……できました、セレスタン殿。"),

@@ -12,7 +12,7 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 // clang-format off
 constexpr int kAnswer0 = 1;
@@ -21,7 +21,6 @@ constexpr int kAnswer2 = 3;
 constexpr int kClosing = 8;
 constexpr int kNoReward = 9;
 
-constexpr const char16_t* kHome = kBac<"ha160000">;
 
 
 template <int Pose> inline constexpr const char16_t* kPose = PathByCode<Cast::kRichard, 1030>();
@@ -32,7 +31,7 @@ template <> inline constexpr const char16_t* kPose<1431> = PathByCode<Cast::kRic
 
 template <int Pose> constexpr auto RicOpening()
 {
-    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kHome), Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
+    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
 constexpr auto kRicChoice = Steps(ClearText(), Figure2(kPose<1030>), Transition(0));
 constexpr auto kRicReward = Steps(IfReplay(kNoReward), AddAffinity(1, 25, 500), Label(kNoReward));
@@ -41,7 +40,7 @@ constexpr auto kRicReward = Steps(IfReplay(kNoReward), AddAffinity(1, 25, 500), 
 constexpr Step kScr4451Farewell[] = {
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kHome), Figure2(kPose<1031>), Wait(20, 20),
+    Backdrop(kBac<"ha160000">), Figure2(kPose<1031>), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 85, 1>(), u"それでは姫様、今日はこれで失礼いたします！"),
 };
@@ -168,7 +167,7 @@ constexpr auto kScr4451Summon3 = Steps(
     Label(kClosing),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kHome), Figure2(kPose<1431>), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Figure2(kPose<1431>), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 13>(), u"今日は、ありがとうございました。", u"姫様のお顔を見たら、なんだか元気が出ました。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 14>(), u"また、呼んでくださいね。"),
@@ -233,10 +232,6 @@ constexpr SceneDef kThanksReply = Scene(u"Scr4451Date1ThanksReply", kScr4451Date
 constexpr SceneDef kCountingReply = Scene(u"Scr4451Date1CountingReply", kScr4451Date1CountingReply);
 constexpr SceneDef kDutyReply = Scene(u"Scr4451Date1DutyReply", kScr4451Date1DutyReply);
 
-constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
-constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
-constexpr const char16_t* kToRegent = PathByCode<Cast::kRichard, 1040>();
-constexpr const char16_t* kToRegentSpeaks = PathByCode<Cast::kRichard, 1041>();
 
 constexpr Step kScr4451LineageResearch[] = {
     Figure2(kPose<1431>),
@@ -255,24 +250,24 @@ constexpr Step kScr4451LineageResearch[] = {
     Backdrop(kBac<"ha081000">), Wait(20, 20),
     Sound(kSnd<"005">), Pause(30),
     TextWindow(),
-    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1041>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 7>(), u"摂政殿、夜分に申し訳ありません。"),
-    Figure1(kRegentSpeaks), Figure2(kToRegent),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 1>(), u"リシャール殿か。こんな時刻にいかがなされた。", u"姫様の騎士が夜更かしとは感心しませんな。"),
-    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1041>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 8>(), u"僕の家の祖先のことを調べたいのです。", u"どこから手をつければいいのか、お知恵を拝借できれば。"),
-    Figure1(kRegentSpeaks), Figure2(kToRegent),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 2>(), u"ほう、ご先祖のことを。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 3>(), u"古い家の記録ならば、城の書庫に", u"いくらか残っておるやもしれぬ。", u"聖騎士の時代の記録も、わずかながらな。"),
-    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1041>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 9>(), u"本当ですか！"),
-    Figure1(kRegentSpeaks), Figure2(kToRegent),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 4>(), u"ただし、書庫の記録がすべてではない。", u"記録は、書いた者の都合で歪むものだ。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 5>(), u"古い話を知る者が、城下や村々に", u"まだ残っておるかもしれん。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 6>(), u"記録を読み、人に尋ね、自分の足で確かめなされ。", u"それが真実に近づく一番の道だ。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 7>(), u"だが、覚えておかれよ。", u"知らぬほうが幸せな真実というものもある。", u"それでも知りたいと思うかどうかは、貴殿次第だ。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 8>(), u"……まあ、若い者に言っても詮無いことか。", u"今宵はもう休まれよ。", u"調べものは明日からでも遅くはあるまい。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kRichard, 1141>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1141>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 10>(), u"はい、ありがとうございます、摂政殿！", u"明日と言わず、今すぐ書庫へ行ってみます！", u"失礼いたします！"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
     Backdrop(kBac<"ha021000">), Figure2(kPose<1031>), Transition(10), Wait(0, 10),
@@ -322,7 +317,6 @@ constexpr auto kScr4451Date1 = Steps(
 constexpr int kVarStoryActive25 = 10;
 constexpr int kOfferAll = 7;
 constexpr int kDone = 6;
-constexpr const char16_t* kPicture = kBac<"ia180000">;
 
 constexpr Step kScr4451TravelTales[] = {
     Speaks<Cast::kPrincess>(u"旅のお話を聞かせて"),
@@ -368,7 +362,7 @@ constexpr Step kScr4451LineageDenied[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 1>(), u"そう、ですか。何もなかったんですね。", u"よかった……いえ、少し残念かな。", u"立派なご先祖なら、自慢できたのに。"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 2>(), u"でも、姫様がそうおっしゃるなら、", u"もう探すのはやめにします。"),
-    Backdrop(kHome), Face(kPrincessFace), Figure2(kPose<1031>), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), Figure2(kPose<1031>), Wait(30, 30),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 3>(), u"では姫様、今日はこれで失礼いたします。"),
 };
 constexpr SceneDef kToldPlainly = Scene(u"Scr4451LineageToldPlainly", kScr4451LineageToldPlainly);
@@ -411,7 +405,7 @@ constexpr Step kScr4451CryingForMe[] = {
 constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
 
 constexpr Step kScr4451CourtAftermath[] = {
-    Backdrop(kHome), Figure2(kPose<1031>), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Figure2(kPose<1031>), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 44, 1>(), u"……もう、こんな時間ですね。", u"遅くまで申し訳ありませんでした。失礼します。"),
     ClearScreen(),
@@ -464,7 +458,7 @@ constexpr Step kScr4451AfterReveal[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 4>(), u"門番の人たちに、家の名を名乗ったことがあるんです。", u"得意になって。"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 5>(), u"……恥ずかしいな。", u"本当に、恥ずかしい。"),
-    ClearScreen(), Backdrop(kPicture), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ia180000">), Transition(30), WaitPage(30),
     TextWindow(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 6>(), u"すみません、姫様……。", u"涙が、止まらなくて……。", u"騎士なのに、みっともないですよね。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 7>(), u"僕は、姫様の騎士でいていいんでしょうか。", u"裏切り者の血を引く僕が。"),

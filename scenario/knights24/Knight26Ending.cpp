@@ -14,7 +14,7 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 int CoronationEpilogue(CGTavScr& s)
 {
@@ -25,20 +25,6 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight26CoronationEpilogue", &C
 
 // clang-format off
 
-constexpr const char16_t* kNoelFacing = PathByCode<Cast::kNoel, 1020>();
-constexpr const char16_t* kNoelFacingSpeaks = PathByCode<Cast::kNoel, 1021>();
-constexpr const char16_t* kNoelFacingEases = PathByCode<Cast::kNoel, 1121>();
-constexpr const char16_t* kNoelStands = PathByCode<Cast::kNoel, 1030>();
-constexpr const char16_t* kNoelSpeaks = PathByCode<Cast::kNoel, 1031>();
-constexpr const char16_t* kNoelEases = PathByCode<Cast::kNoel, 1131>();
-constexpr const char16_t* kNoelTurnsAway = PathByCode<Cast::kNoel, 1231>();
-constexpr const char16_t* kNoelBroods = PathByCode<Cast::kNoel, 1431>();
-constexpr const char16_t* kNoelFace = PathByCode<Cast::kNoel, 1001>();
-constexpr const char16_t* kNoelAsKing = PathByCode<Cast::kNoel, 31>();
-constexpr const char16_t* kNoelAsKingSmiles = PathByCode<Cast::kNoel, 131>();
-constexpr const char16_t* kBishopSide = PathByCode<Cast::kCelestin, 40>();
-constexpr const char16_t* kBishopSideSpeaks = PathByCode<Cast::kCelestin, 41>();
-constexpr const char16_t* kRetainerFace = PathByCode<Cast::kOldRetainer, 1>();
 
 // ---------------------------------------------------------------- lead-in
 
@@ -48,11 +34,11 @@ constexpr auto kScr4500EndingLeadIn = Steps(
     SceneOpening(91),
     // The standard end step fades out what was playing before.
     EndScene(),
-    Music(30, kMus<"12">), Backdrop(kBac<"ha160000">), Figure1(kNoelStands), Wait(30, 30),
-    WindowWithFace(), Figure1(kNoelBroods),
+    Music(30, kMus<"12">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kNoel, 1030>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(), FigureByCode<Cast::kNoel, 1431>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 1>(), u"……僕を呼んだんですか、姫様。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 2>(), u"てっきり、あの司教のほうを", u"気にかけておられるのだと思っていました。"),
-    Figure1(kNoelStands),
+    FigureByCode<Cast::kNoel, 1030>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/4500.txt(5324)", u"ひどい誤解だわ", u"司教は嫌いじゃないけれど……"),
     Branch(LeadIn::Misunderstanding, LeadIn::NotDislike),
@@ -63,27 +49,27 @@ constexpr auto kScr4500EndingLeadIn = Steps(
     Label(LeadIn::NotDislike),
     Speaks<Cast::kPrincess>(u"司教は嫌いじゃないけれど……"),
     Label(LeadIn::Confession),
-    Figure1(kNoelEases),
+    FigureByCode<Cast::kNoel, 1131>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 3>(), u"……そうですか。"),
-    Figure1(kNoelSpeaks),
+    FigureByCode<Cast::kNoel, 1031>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 4>(), u"なら、僕も正直に言います。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 5>(), u"協会から、国を返すと言われました。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 6>(), u"試練が終わったら、僕は国へ帰ります。", u"協会から国を引き取って、治めるために。"),
-    Figure1(kNoelTurnsAway),
+    FigureByCode<Cast::kNoel, 1231>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 7>(), u"それが、ただ一人生き残った", u"王子の務めですから。"),
-    Figure1(kNoelBroods),
+    FigureByCode<Cast::kNoel, 1431>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 8>(), u"……でも、それだけじゃない。"),
-    Figure1(kNoelSpeaks),
+    FigureByCode<Cast::kNoel, 1031>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 9>(), u"僕は、姫様が好きです。"),
-    Figure1(kNoelTurnsAway),
+    FigureByCode<Cast::kNoel, 1231>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 10>(), u"いつからかは、わかりません。", u"気づいたら、そうだった。"),
-    Figure1(kNoelSpeaks),
+    FigureByCode<Cast::kNoel, 1031>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 11>(), u"国を立て直したら、必ず戻ってきます。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 12>(), u"その時は一国の王として、", u"あなたの手を求めに来ます。"),
-    Figure1(kNoelEases),
+    FigureByCode<Cast::kNoel, 1131>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 13>(), u"……だから、明日の剣誓の儀、", u"負けないでください。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 14>(), u"姫様なら大丈夫です。", u"僕が保証します。"),
-    Figure1(kNoelBroods),
+    FigureByCode<Cast::kNoel, 1431>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4570, 1, 15>(), u"……それじゃ、", u"おやすみなさい、姫様。"),
     EndScene());
 
@@ -95,12 +81,12 @@ constexpr auto kScr4571Ending = Steps(
     MarkSeen(92), Music(0, kMus<"02">),
     Call(kCoronation),
     FadeOutSceneAlt(),
-    Backdrop(kBac<"ha070000">), Transition(0), TextWindow(), Figure1(kNoelAsKing),
+    Backdrop(kBac<"ha070000">), Transition(0), TextWindow(), FigureByCode<Cast::kNoel, 31>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4571, 1, 1>(), u"……お待たせしました、姫様。", u"いえ、女王陛下。"),
-    Figure1(kNoelAsKingSmiles),
+    FigureByCode<Cast::kNoel, 131>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4571, 1, 2>(), u"約束どおり、迎えに来ました。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4571, 1, 3>(), u"僕の国は、まだ小さくて貧しい。", u"でも、あなたと一緒なら", u"きっと立て直せる。"),
-    Figure1(kNoelAsKing),
+    FigureByCode<Cast::kNoel, 31>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4571, 1, 4>(), u"王と女王として、", u"二つの国を一緒に治めましょう。", u"……ずっと、僕の隣にいてください。"),
     EndScene(),
     // The reward of this ending, also when the game ends during the end step.
@@ -116,30 +102,30 @@ constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* bishop)
 
 constexpr auto kScr4574EndingEpilogue = Steps(
     Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha040000">), Transition(0), TextWindow(),
-    Figure1(kNoelFacingSpeaks),
+    FigureByCode<Cast::kNoel, 1021>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 1>(), u"……いよいよ、ですね。"),
-    Pair(kNoelFacing, kBishopSideSpeaks),
+    Pair(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kCelestin, 41>()),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 1>(), u"ええ。馬車の支度も整いました。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 2>(), u"私も協会の司教として、", u"あなたの国へ参ります。"),
-    Pair(kNoelFacingSpeaks, kBishopSide),
+    Pair(PathByCode<Cast::kNoel, 1021>(), PathByCode<Cast::kCelestin, 40>()),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 2>(), u"……まさか、あなたと", u"一緒に行くことになるとはね。"),
-    Pair(kNoelFacing, kBishopSideSpeaks),
+    Pair(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kCelestin, 41>()),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 3>(), u"ご不満ですか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 4>(), u"国を立て直すには、", u"協会の力も要りましょう。"),
-    Pair(kNoelFacingEases, kBishopSide),
+    Pair(PathByCode<Cast::kNoel, 1121>(), PathByCode<Cast::kCelestin, 40>()),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 3>(), u"……わかってますよ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 4>(), u"せいぜい、こき使わせてもらいます。"),
-    Pair(kNoelFacing, kBishopSideSpeaks),
+    Pair(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kCelestin, 41>()),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4574, 1, 5>(), u"お手柔らかに願いますよ、陛下。"),
-    Face(kRetainerFace), Figure2(kBishopSide),
+    CastFace<Cast::kOldRetainer, 0, 1>(), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2),
     Speaks<Cast::kOldRetainer>(u"若様、馬車が出ますぞ！"),
     Sound(kSnd<"028">), ClearLayer(Layer::Face), Transition(10),
-    Figure1(kNoelFacingEases), ClearLayer(Layer::Figure2),
+    FigureByCode<Cast::kNoel, 1121>(Layer::Figure1), ClearLayer(Layer::Figure2),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 5>(), u"ああ、今行く。"),
-    Figure1(kNoelTurnsAway),
+    FigureByCode<Cast::kNoel, 1231>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 6>(), u"……さようなら、陛下。", u"どうか、お元気で。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"009">), Wait(20, 20),
-    Face(kNoelFace),
+    Face(PathByCode<Cast::kNoel, 1001>()),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 7>(), u"……いつかまた、", u"この国に来ます。"),
     FadeOutScene());
 

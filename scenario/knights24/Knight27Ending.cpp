@@ -14,23 +14,17 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 // clang-format off
 
-constexpr const char16_t* kFacing = PathByCode<Cast::kThibault, 1030>();
-constexpr const char16_t* kSpeaks = PathByCode<Cast::kThibault, 1031>();
-constexpr const char16_t* kCheerful = PathByCode<Cast::kThibault, 1131>();
-constexpr const char16_t* kEager = PathByCode<Cast::kThibault, 1231>();
-constexpr const char16_t* kDown = PathByCode<Cast::kThibault, 1431>();
-constexpr const char16_t* kKneels = PathByCode<Cast::kThibault, 1011>();
 
 
 // In the exchange the princess's pages show her face with Thibault
 // listening; his own pages show no face.
 constexpr std::array<Step, 3> She(Step page)
 {
-    return { Figure2(kFacing), Face(kPrincessFace), page };
+    return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Face(kPrincessFace), page };
 }
 constexpr std::array<Step, 3> He(const char16_t* pose, Step page)
 {
@@ -58,11 +52,11 @@ constexpr auto kScr4670EndingLeadIn = Steps(
     Speaks<Cast::kUnknownVoice>(u"……姫様。"),
     Speaks<Cast::kUnknownVoice>(u"夜分にすいやせん。よろしいですかい。"),
     FadeOutScene(),
-    Music(0, kMus<"12">), Backdrop(kBac<"ha161000">), Figure1(kSpeaks), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(), Figure2(kSpeaks),
+    Music(0, kMus<"12">), Backdrop(kBac<"ha161000">), FigureByCode<Cast::kThibault, 1031>(Layer::Figure1), Wait(30, 30),
+    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     // His report.
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 1>(), u"……姫様、ご報告がありやす。"),
-    Figure2(kDown),
+    FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 2>(), u"王子様は……", u"とうとう、見つかりやせんでした。", u"試練が終わるまでに、お連れするはずが。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 3>(), u"司教様の話じゃ、", u"南の海の向こうへ渡られたとか。", u"それより先は、誰も知らねえ。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 4>(), u"俺ぁ、護衛失格でさあ。", u"王子様を見失い、", u"姫様との約束も守れなかった。"),
@@ -70,70 +64,70 @@ constexpr auto kScr4670EndingLeadIn = Steps(
     Music(0, nullptr),
     She(Speaks<Cast::kPrincess>(u"……ティボー。")),
     // She speaks in her brother's person.
-    He(kDown, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 6>(), u"……どうか、お叱りくだせえ。", u"そのほうが、俺にはありがてえ。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 6>(), u"……どうか、お叱りくだせえ。", u"そのほうが、俺にはありがてえ。")),
     She(Speaks<Cast::kPrincess>(u"顔を上げて、ティボー。", u"あなたを叱ったりしないわ。", u"……少し、目を閉じてくれる？")),
-    He(kSpeaks, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 7>(), u"へ？　へい……。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 7>(), u"へ？　へい……。")),
     Music(0, kMus<"12">),
     She(Speaks<Cast::kPrincess>(u"……ティボー。", u"長いあいだ、苦労をかけたな。")),
     She(Speaks<Cast::kPrincess>(u"妹を、よく守ってくれた。", u"礼を言うぞ。")),
-    He(kDown, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 8>(), u"お、王子様……！？")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 8>(), u"お、王子様……！？")),
     She(Speaks<Cast::kPrincess>(u"いや、今宵だけの", u"まぼろしだと思ってくれ。", u"妹の口を借りて、話している。")),
     She(Speaks<Cast::kPrincess>(u"そなたのことだ。", u"どうせ、すべて自分のせいだと", u"思っているのだろう。")),
-    He(kCheerful, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 9>(), u"……へへ。", u"お見通しでさあ。")),
-    He(kCheerful, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 10>(), u"けど、その通りなんで。", u"あの晩、俺がおそばにいりゃあ……", u"王子様は、旅になんか。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 9>(), u"……へへ。", u"お見通しでさあ。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 10>(), u"けど、その通りなんで。", u"あの晩、俺がおそばにいりゃあ……", u"王子様は、旅になんか。")),
     She(Speaks<Cast::kPrincess>(u"いいや。そなたがいても、", u"行っていたさ。")),
-    He(kDown, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 11>(), u"……それじゃあ、俺は、", u"何のために王子様を", u"お探ししてきたんですかい。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 11>(), u"……それじゃあ、俺は、", u"何のために王子様を", u"お探ししてきたんですかい。")),
     She(Speaks<Cast::kPrincess>(u"そなたが探してくれたおかげで、", u"妹は、兄のことを", u"たくさん知ることができた。")),
     She(Speaks<Cast::kPrincess>(u"剣を磨いた黒曜城も、", u"本を読んだ書庫も、", u"雨の城下も。")),
     She(Speaks<Cast::kPrincess>(u"それで十分だ。", u"ありがとう、ティボー。")),
-    He(kCheerful, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 12>(), u"……もったいねえ。", u"俺なんかに、", u"そんなお言葉。")),
-    He(kEager, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 13>(), u"王子様は、いつだって", u"ずるいお方だ。", u"最後においしいところを持っていく。")),
-    He(kDown, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 14>(), u"……一言、言ってくだされば", u"よかったんだ。", u"そしたら俺は、どこまでもお供した。")),
-    He(kDown, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 15>(), u"……いや。", u"それじゃ、姫様が一人になっちまうか。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 12>(), u"……もったいねえ。", u"俺なんかに、", u"そんなお言葉。")),
+    He(PathByCode<Cast::kThibault, 1231>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 13>(), u"王子様は、いつだって", u"ずるいお方だ。", u"最後においしいところを持っていく。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 14>(), u"……一言、言ってくだされば", u"よかったんだ。", u"そしたら俺は、どこまでもお供した。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 15>(), u"……いや。", u"それじゃ、姫様が一人になっちまうか。")),
     She(Speaks<Cast::kPrincess>(u"そうだ。", u"だから、そなたに頼みたい。", u"妹のことを。")),
     She(Speaks<Cast::kPrincess>(u"あの子は強がりで、", u"すぐに無茶をする。", u"誰かがそばにいてやらねばならん。")),
     She(Speaks<Cast::kPrincess>(u"兄の代わりに、", u"あの子を守ってやってくれ。")),
-    He(kCheerful, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 16>(), u"……へい。", u"言われるまでもねえ。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 16>(), u"……へい。", u"言われるまでもねえ。")),
     She(Speaks<Cast::kPrincess>(u"ふふ、頼もしいな。", u"やはり、そなたに", u"任せて正解だった。")),
     She(Speaks<Cast::kPrincess>(u"明日は剣誓の儀だ。", u"あの子の試練を、", u"最後まで見届けてやってくれ。")),
     She(Speaks<Cast::kPrincess>(u"いつか必ず、", u"土産話を持って帰る。", u"その時は、三人で酒を飲もう。")),
-    He(kSpeaks, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 17>(), u"……約束ですぜ、王子様。", u"破ったら、承知しねえ。")),
-    He(kSpeaks, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 18>(), u"俺ぁ、それまで", u"姫様のおそばにおりやす。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 17>(), u"……約束ですぜ、王子様。", u"破ったら、承知しねえ。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 18>(), u"俺ぁ、それまで", u"姫様のおそばにおりやす。")),
     She(Speaks<Cast::kPrincess>(u"ああ、約束だ。", u"……さらばだ、ティボー。")),
     She(Speaks<Cast::kPrincess>(u"……ティボー？", u"もう、目を開けていいわよ。")),
-    He(kSpeaks, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 19>(), u"……姫様。", u"今のは、姫様の", u"お芝居だったんですかい。")),
-    He(kSpeaks, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 20>(), u"……いや、聞きやせん。", u"王子様の声が、", u"確かに聞こえやした。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 19>(), u"……姫様。", u"今のは、姫様の", u"お芝居だったんですかい。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 20>(), u"……いや、聞きやせん。", u"王子様の声が、", u"確かに聞こえやした。")),
     She(Speaks<Cast::kPrincess>(u"兄上なら、きっと", u"そう言うと思ったの。")),
     She(Speaks<Cast::kPrincess>(u"兄上は、あなたのことを", u"誰よりも信じていたわ。", u"わたしも同じよ。")),
     She(Speaks<Cast::kPrincess>(u"だから、これからは", u"わたしのそばにいて。")),
     She(Speaks<Cast::kPrincess>(u"兄上の分まで、", u"お願いね。")),
-    He(kEager, Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 21>(), u"……へい！", u"この命に代えても！")),
+    He(PathByCode<Cast::kThibault, 1231>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 21>(), u"……へい！", u"この命に代えても！")),
     // Under the night sky.
     FadeOutScene(),
     Backdrop(kBac<"ha311000">), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"……"),
-    Figure2(kKneels),
+    FigureByCode<Cast::kThibault, 1011>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 22>(), u"……いい夜ですね、姫様。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 23>(), u"明日が終われば、", u"姫様は女王様だ。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 24>(), u"俺みてえな田舎者が、", u"おそばにいていいもんか……。"),
-    Figure2(kCheerful),
+    FigureByCode<Cast::kThibault, 1131>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 25>(), u"……いや、決めやした。", u"姫様が許してくださるなら、", u"俺は一生、姫様の盾になりやす。"),
-    Figure2(kFacing),
+    FigureByCode<Cast::kThibault, 1030>(Layer::Figure2),
     ChoicePrompt(),
     Choose(u"scr/4670.txt(568)", u"兄上に命じられたから？", u"一生守ってくれるの？", u"ありがとう、大好きよ"),
     Branch(LeadIn::Ordered, LeadIn::ForLife, LeadIn::Love),
     Goto(LeadIn::End),
     Label(LeadIn::Ordered),
     Speaks<Cast::kPrincess>(u"兄上に命じられたから？"),
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 26>(), u"最初は、そうでした。", u"王子様のご命令だから、と。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 27>(), u"けど、今は違う。", u"俺が、姫様をお守りしてえんだ。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 28>(), u"……それだけは、", u"信じてくだせえ。"),
     Goto(LeadIn::End),
     Label(LeadIn::ForLife),
     Speaks<Cast::kPrincess>(u"一生守ってくれるの？"),
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 29>(), u"へい、一生。", u"姫様が嫌だと言っても、", u"ついていきやすぜ。"),
     FadeOutScene(),
     Backdrop(kBac<"ha150000">), Wait(10, 10),
@@ -142,7 +136,7 @@ constexpr auto kScr4670EndingLeadIn = Steps(
     Goto(LeadIn::End),
     Label(LeadIn::Love),
     Speaks<Cast::kPrincess>(u"ありがとう、大好きよ"),
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 30>(), u"だ、大好き……！？", u"ひ、姫様、そいつは……！"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 31>(), u"……へへ。", u"こいつは、参ったな。", u"顔から火が出そうだ。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 32>(), u"……俺も、姫様が好きでさあ。", u"王子様に負けねえくらい、", u"大事に思っておりやす。"),
@@ -166,7 +160,7 @@ constexpr auto kScr46xxEnding = Steps(
     Speaks<Cast::kNarration>(u"いつか帰るという王子を、", u"二人は今も待っている。"),
     Speaks<Cast::kNarration>(u"城の門は、いつでも", u"開かれているのだから。"),
     FadeOutScene(),
-    Backdrop(kBac<"ha250000">), Figure1(kKneels), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha250000">), FigureByCode<Cast::kThibault, 1011>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kThibault>(u"女王陛下、お茶の時間ですぜ。", u"今日は、南から珍しい菓子が", u"届いたそうで。"),
     EndScene(),
     OutsideReplay(Ending::Rewarded, SetVar(768, 27)),

@@ -13,94 +13,86 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 // clang-format off
 
-constexpr const char16_t* kThibaultListens = PathByCode<Cast::kThibault, 1040>();
-constexpr const char16_t* kThibaultSpeaks = PathByCode<Cast::kThibault, 1041>();
-constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
-constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
-constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 20>();
-constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
-constexpr const char16_t* kMaidAsideListens = PathByCode<Cast::kMaid, 40>();
-constexpr const char16_t* kMaidAsideSpeaks = PathByCode<Cast::kMaid, 41>();
 
 
 // The speaker on layer 1 (the regent or the maid) or Thibault on layer 2
 // speaks; the other listens.
 constexpr std::array<Step, 2> ThibaultTalks(const char16_t* listener)
 {
-    return { Figure1(listener), Figure2(kThibaultSpeaks) };
+    return { Figure1(listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
 }
 constexpr std::array<Step, 2> CourtTalks(const char16_t* speaker)
 {
-    return { Figure1(speaker), Figure2(kThibaultListens) };
+    return { Figure1(speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 // After the change of place: the regent on layer 1 and the maid on layer 2.
 constexpr std::array<Step, 2> RegentTalks()
 {
-    return { Figure1(kRegentSpeaks), Figure2(kMaidAsideListens) };
+    return { FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
 }
 constexpr std::array<Step, 2> MaidTalks()
 {
-    return { Figure1(kRegentListens), Figure2(kMaidAsideSpeaks) };
+    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2) };
 }
 
 enum class Hire { Loyal = 1, Together, Manners, Judged, Master, Enough, Wrong, End };
 
 constexpr auto kScr4610Contract = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(),
-    Backdrop(kBac<"ha160000">), Figure1(kRegentListens), Figure2(kThibaultListens), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
-    ThibaultTalks(kRegentListens),
+    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 1>(), u"お初にお目にかかりやす。", u"ティボーと申しやす。"),
-    CourtTalks(kRegentSpeaks),
+    CourtTalks(PathByCode<Cast::kRegent, 21>()),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 1>(), u"ティボー殿は、亡き陛下の御子、", u"王子殿下の護衛を務めていた者でございます。"),
-    ThibaultTalks(kRegentListens),
+    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 2>(), u"へい。王子様がお姿を消されてから、", u"ずっとお探し申し上げておりやした。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 3>(), u"姫様の騎士になりゃあ、", u"お城の中も国じゅうも、大手を振って探せやす。"),
-    CourtTalks(kMaidSpeaks),
+    CourtTalks(PathByCode<Cast::kMaid, 21>()),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 1>(), u"まあ……。では、姫様にお仕えするのは", u"王子様をお探しするため、ですの？"),
-    ThibaultTalks(kMaidListens),
+    ThibaultTalks(PathByCode<Cast::kMaid, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 4>(), u"へい。正直に申しやすと、", u"そういうこって。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 5>(), u"俺の主は、今も王子様", u"ただお一人でさあ。"),
-    CourtTalks(kRegentSpeaks),
+    CourtTalks(PathByCode<Cast::kRegent, 21>()),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 2>(), u"……ティボー殿、言葉を選ばれよ。", u"姫様の御前であるぞ。"),
-    ThibaultTalks(kRegentListens),
+    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 6>(), u"嘘をつくのは性に合わねえもんで。", u"剣の腕なら、請け合いやす。"),
-    CourtTalks(kRegentSpeaks),
+    CourtTalks(PathByCode<Cast::kRegent, 21>()),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 3>(), u"……腕が確かなことは、", u"私も請け合いましょう。"),
-    Figure1(kRegentListens),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/4610.txt(153)", u"わたしにも忠誠を誓ってくれる？", u"一緒に兄上を探しましょう", u"礼儀がなっていないわね"),
     Branch(Hire::Loyal, Hire::Together, Hire::Manners),
     Goto(Hire::Judged),
     Label(Hire::Loyal),
     Speaks<Cast::kPrincess>(u"わたしにも忠誠を誓ってくれる？"),
-    ThibaultTalks(kRegentListens),
+    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 7>(), u"姫様の御身も、命に代えてお守りしやす。"),
     Goto(Hire::Judged),
     Label(Hire::Together),
     Speaks<Cast::kPrincess>(u"一緒に兄上を探しましょう"),
-    ThibaultTalks(kRegentListens),
+    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 8>(), u"……姫様が、ご一緒に？", u"ありがてえ。百人力でさあ！"),
     Goto(Hire::Judged),
     Label(Hire::Manners),
     Speaks<Cast::kPrincess>(u"礼儀がなっていないわね"),
-    ThibaultTalks(kRegentListens),
+    ThibaultTalks(PathByCode<Cast::kRegent, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4610, 10, 9>(), u"こ、こいつは面目ねえ。", u"なにぶん田舎育ちなもんで……", u"勘弁してくだせえ。"),
     Label(Hire::Judged),
     // The regent and the maid judge him afterwards.
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
-    Backdrop(kBac<"ha080000">), Figure1(kRegentListens), Figure2(kMaidAsideListens), Wait(30, 30),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     RegentTalks(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4610, 10, 4>(), u"……無骨な男でございますが、", u"王子殿下への忠義は本物です。"),
     MaidTalks(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 2>(), u"ずいぶん正直な方でしたわね。", u"姫様の騎士より、王子様の騎士だなんて。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4610, 10, 3>(), u"あのような方で、大丈夫なのかしら。"),
-    Figure2(kMaidAsideListens),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     ChoicePrompt(),
     Choose(u"scr/4610.txt(291)", u"ああいう人を使いこなしてこその主よ", u"兄上を探してくれるならそれでいいわ", u"人選を誤ったかしら"),
     Branch(Hire::Master, Hire::Enough, Hire::Wrong),

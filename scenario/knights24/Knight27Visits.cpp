@@ -15,34 +15,27 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 // clang-format off
 
-constexpr const char16_t* kListens = PathByCode<Cast::kThibault, 1040>();
-constexpr const char16_t* kSpeaks = PathByCode<Cast::kThibault, 1041>();
-constexpr const char16_t* kAloneSilent = PathByCode<Cast::kThibault, 1030>();
-constexpr const char16_t* kAlone = PathByCode<Cast::kThibault, 1031>();
-constexpr const char16_t* kAloneCheerful = PathByCode<Cast::kThibault, 1131>();
-constexpr const char16_t* kAloneEager = PathByCode<Cast::kThibault, 1231>();
-constexpr const char16_t* kAloneDown = PathByCode<Cast::kThibault, 1431>();
 
 // The other person on layer 1 speaks, or Thibault on layer 2 does.
 constexpr std::array<Step, 2> They(const char16_t* speaker)
 {
-    return { Figure1(speaker), Figure2(kListens) };
+    return { Figure1(speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 constexpr std::array<Step, 2> He(const char16_t* listener)
 {
-    return { Figure1(listener), Figure2(kSpeaks) };
+    return { Figure1(listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
 }
 // An extra's face beside the text while Thibault, alone on layer 2, listens;
 // his own page with no face.
 constexpr std::array<Step, 2> Extra(const char16_t* face)
 {
-    return { Figure2(kAloneSilent), Face(face) };
+    return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Face(face) };
 }
-constexpr std::array<Step, 2> Alone(const char16_t* pose = kAlone)
+constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
     return { Figure2(pose), Face(nullptr) };
 }
@@ -69,80 +62,70 @@ constexpr auto TimeSkip(int frames, const char16_t* backdrop, const char16_t* fi
 }
 
 // ---------------------------------------------------------------- lord 11
-constexpr const char16_t* kFernandListens = PathByCode<Cast::kFernand, 20>();
-constexpr const char16_t* kFernandSpeaks = PathByCode<Cast::kFernand, 21>();
-constexpr const char16_t* kFernandGrumbles = PathByCode<Cast::kFernand, 121>();
 
 constexpr auto kScr4642SearchWith11 = Steps(
-    VisitOpening(kMus<"03">, kBac<"ha110000">, kFernandListens, kListens, 20, 30),
-    They(kFernandGrumbles),
+    VisitOpening(kMus<"03">, kBac<"ha110000">, PathByCode<Cast::kFernand, 20>(), PathByCode<Cast::kThibault, 1040>(), 20, 30),
+    They(PathByCode<Cast::kFernand, 121>()),
     Speaks<Cast::kFernand>(u"なんじゃ、騒々しい。", u"わしは忙しいんじゃ。"),
-    He(kFernandListens),
+    He(PathByCode<Cast::kFernand, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 70, 1>(), u"フェルナン閣下、王子様のことで", u"何かご存じありやせんか。"),
-    They(kFernandGrumbles),
+    They(PathByCode<Cast::kFernand, 121>()),
     Speaks<Cast::kFernand>(u"知らん知らん。", u"帰れ、帰れ。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 20),
-    Figure1(kFernandSpeaks),
+    FigureByCode<Cast::kFernand, 21>(Layer::Figure1),
     Speaks<Cast::kFernand>(u"……待て。", u"王子のことと言うたな。"),
     Sound(nullptr),
-    He(kFernandListens),
+    He(PathByCode<Cast::kFernand, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 70, 2>(), u"へい！", u"何か思い出しなすったんで？"),
-    They(kFernandSpeaks),
+    They(PathByCode<Cast::kFernand, 21>()),
     Speaks<Cast::kFernand>(u"昔、王子がわしの森に来おった。", u"からくりを見せろとせがんでな。"),
-    He(kFernandListens),
+    He(PathByCode<Cast::kFernand, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 70, 3>(), u"王子様が、閣下の森に……。"),
-    They(kFernandSpeaks),
+    They(PathByCode<Cast::kFernand, 21>()),
     Speaks<Cast::kFernand>(u"旅に出るなら、壊れぬ道具が要ると", u"言うておったわ。"),
-    He(kFernandListens),
+    He(PathByCode<Cast::kFernand, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 70, 4>(), u"旅……やっぱり、王子様は。"),
-    They(kFernandSpeaks),
+    They(PathByCode<Cast::kFernand, 21>()),
     Speaks<Cast::kFernand>(u"わしは小刀を一本くれてやった。", u"それきりじゃわい。"),
-    He(kFernandListens),
+    He(PathByCode<Cast::kFernand, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 70, 5>(), u"……ありがとうごぜえやす、閣下。"),
-    They(kFernandGrumbles),
+    They(PathByCode<Cast::kFernand, 121>()),
     Speaks<Cast::kFernand>(u"ふん。礼などいらん。", u"さっさと行け。"),
     EndScene());
 
 // ---------------------------------------------------------------- lord 9
-constexpr const char16_t* kReneAlone = PathByCode<Cast::kRene, 30>();
-constexpr const char16_t* kReneListens = PathByCode<Cast::kRene, 20>();
-constexpr const char16_t* kReneSpeaks = PathByCode<Cast::kRene, 21>();
-constexpr const char16_t* kReneSmiles = PathByCode<Cast::kRene, 121>();
-constexpr const char16_t* kReneWry = PathByCode<Cast::kRene, 221>();
-constexpr const char16_t* kReneGrave = PathByCode<Cast::kRene, 421>();
-constexpr const char16_t* kReneFace = PathByCode<Cast::kRene, 1>();
 
 constexpr auto kScr4642SearchWith9Part1 = Steps(
-    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha100000">), Figure1(kReneAlone),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure1),
     Wait(20, 30), TextWindow(),
     Speaks<Cast::kSoldier>(u"ルネ様、館に押し入ろうとした", u"大男を捕らえました！"),
-    They(kReneSmiles),
+    They(PathByCode<Cast::kRene, 121>()),
     Speaks<Cast::kRene>(u"押し入ろうとした、とは穏やかではありませんね。", u"……あなたは？"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 1>(), u"ティボーと申しやす。", u"王子様を探しておりやして。"),
-    They(kReneWry),
+    They(PathByCode<Cast::kRene, 221>()),
     Speaks<Cast::kRene>(u"王子殿下を？", u"それで、私の館に押し入ったと。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 2>(), u"押し入ったわけじゃねえ！", u"門番が通してくれねえもんで……。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 3>(), u"……いや、塀を越えたのは", u"確かに俺が悪かった。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 4>(), u"けど、王子様のことで", u"どうしても話が聞きたかったんでさあ。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 5>(), u"この通りだ、頼みやす！"),
-    They(kReneWry),
+    They(PathByCode<Cast::kRene, 221>()),
     Speaks<Cast::kRene>(u"……困った方ですね。"),
-    They(kReneSpeaks),
+    They(PathByCode<Cast::kRene, 21>()),
     Speaks<Cast::kRene>(u"残念ですが、王子殿下のことは", u"私も存じません。"),
-    They(kReneSmiles),
+    They(PathByCode<Cast::kRene, 121>()),
     Speaks<Cast::kRene>(u"今日のところは、お引き取りください。", u"……塀の修繕代は、請求しますよ。"),
-    QuickSkip(kBac<"ha031000">, nullptr, kAlone),
+    QuickSkip(kBac<"ha031000">, nullptr, PathByCode<Cast::kThibault, 1031>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 6>(), u"……参ったな。収穫なしどころか、", u"借金までこさえちまった。"),
-    Figure2(kAloneEager),
+    FigureByCode<Cast::kThibault, 1231>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 7>(), u"けど、あの館……", u"地下に何か隠してやがる気がする。"),
-    Figure2(kAlone),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 61, 8>(), u"次は、正面から頼んでみるか。"),
     EndScene());
 
 constexpr auto kScr4642SearchWith9Part2 = Steps(
-    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha111000">), Figure2(kAlone),
+    Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Wait(20, 30), TextWindow(),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 1>(), u"よう、門番の兄ちゃん。", u"ちょいと頼みがあるんだがな。"),
@@ -157,140 +140,133 @@ constexpr auto kScr4642SearchWith9Part2 = Steps(
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 4>(), u"なら、話は早え！", u"頼む、この通りだ！"),
     Extra(PathByCode<Cast::kSoldier, 1>()),
     Speaks<Cast::kSoldier>(u"……少しだけですよ。", u"ルネ様には内緒です。"),
-    QuickSkip(kBac<"ha190000">, nullptr, kAlone),
+    QuickSkip(kBac<"ha190000">, nullptr, PathByCode<Cast::kThibault, 1031>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 5>(), u"……暗えな。"),
-    Figure2(kAloneDown),
+    FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 6>(), u"王子様が、こんなところに", u"いるわけはねえか……。"),
-    Figure2(kAlone),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 7>(), u"……ん？　この壁の傷は……。"),
-    Figure2(kAloneSilent), Face(kReneFace),
+    FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), CastFace<Cast::kRene, 0, 1>(),
     Speaks<Cast::kRene>(u"そこで何をしているのです、騎士殿。"),
-    QuickSkip(kBac<"ha101000">, kReneListens, kListens),
-    They(kReneWry),
+    QuickSkip(kBac<"ha101000">, PathByCode<Cast::kRene, 20>(), PathByCode<Cast::kThibault, 1040>()),
+    They(PathByCode<Cast::kRene, 221>()),
     Speaks<Cast::kRene>(u"門番を言いくるめたのですね。", u"まったく、油断のならない方だ。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 8>(), u"す、すいやせん！", u"けど、どうしても気になって。"),
-    They(kReneSpeaks),
+    They(PathByCode<Cast::kRene, 21>()),
     Speaks<Cast::kRene>(u"……その壁の傷が、ですか。"),
     Speaks<Cast::kRene>(u"それは、王子殿下が刻まれたものです。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 9>(), u"王子様が！？"),
-    They(kReneSpeaks),
+    They(PathByCode<Cast::kRene, 21>()),
     Speaks<Cast::kRene>(u"ずっと昔、殿下がこの館に", u"お忍びで来られたことがありました。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 10>(), u"……そんな話、俺は聞いてねえ。"),
-    They(kReneSmiles),
+    They(PathByCode<Cast::kRene, 121>()),
     Speaks<Cast::kRene>(u"護衛の目を盗んで来られたのでしょう。", u"殿下は、この地下の静けさを好まれた。"),
-    They(kReneSpeaks),
+    They(PathByCode<Cast::kRene, 21>()),
     Speaks<Cast::kRene>(u"ここで、一人で考えごとを", u"なさっていたようです。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 11>(), u"……何を、考えておられたんで。"),
-    They(kReneGrave),
+    They(PathByCode<Cast::kRene, 421>()),
     Speaks<Cast::kRene>(u"さあ。ですが、その傷は", u"遠い南の地図に見えませんか。"),
     Speaks<Cast::kRene>(u"殿下は、南の海の話を", u"よくなさっていました。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 12>(), u"南……。", u"南へ、行かれたのか。"),
-    They(kReneSpeaks),
+    They(PathByCode<Cast::kRene, 21>()),
     Speaks<Cast::kRene>(u"私の知っていることは、それだけです。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 13>(), u"……ありがとうごぜえやす、ルネ様。", u"恩に着やす。"),
-    They(kReneSmiles),
+    They(PathByCode<Cast::kRene, 121>()),
     Speaks<Cast::kRene>(u"礼には及びません。", u"殿下は、私の恩人でもありますから。"),
-    They(kReneWry),
+    They(PathByCode<Cast::kRene, 221>()),
     Speaks<Cast::kRene>(u"ただし、塀の修繕代は", u"別ですよ。"),
-    He(kReneListens),
+    He(PathByCode<Cast::kRene, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 62, 14>(), u"……へい、わかってまさあ。"),
-    They(kReneSmiles),
+    They(PathByCode<Cast::kRene, 121>()),
     Speaks<Cast::kRene>(u"ふふ、冗談です。", u"お気をつけて、騎士殿。"),
     EndScene());
 
 // ---------------------------------------------------------------- lord 7
-constexpr const char16_t* kGastonListens = PathByCode<Cast::kGaston, 20>();
-constexpr const char16_t* kGastonSpeaks = PathByCode<Cast::kGaston, 21>();
-constexpr const char16_t* kGastonLaughs = PathByCode<Cast::kGaston, 121>();
-constexpr const char16_t* kGastonShrugs = PathByCode<Cast::kGaston, 221>();
-constexpr const char16_t* kGastonGrave = PathByCode<Cast::kGaston, 421>();
 
 constexpr auto kScr4642SearchWith7 = Steps(
-    VisitOpening(kMus<"03">, kBac<"ha110000">, kGastonListens, kListens, 20, 30),
-    They(kGastonLaughs),
+    VisitOpening(kMus<"03">, kBac<"ha110000">, PathByCode<Cast::kGaston, 20>(), PathByCode<Cast::kThibault, 1040>(), 20, 30),
+    They(PathByCode<Cast::kGaston, 121>()),
     Speaks<Cast::kGaston>(u"おう、お前が姫さんとこの", u"でかい騎士か！"),
     Speaks<Cast::kGaston>(u"がっはっは、噂は聞いてるぜ。", u"王子を探してるんだってな。"),
-    He(kGastonListens),
+    He(PathByCode<Cast::kGaston, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 50, 1>(), u"へい、ガストン閣下。", u"何かご存じありやせんか。"),
-    They(kGastonSpeaks),
+    They(PathByCode<Cast::kGaston, 21>()),
     Speaks<Cast::kGaston>(u"知ってるも何も、", u"俺と王子は飲み仲間だったんだぜ！"),
-    TimeSkip(10, kBac<"ha110000">, kGastonListens, kListens),
-    They(kGastonLaughs),
+    TimeSkip(10, kBac<"ha110000">, PathByCode<Cast::kGaston, 20>(), PathByCode<Cast::kThibault, 1040>()),
+    They(PathByCode<Cast::kGaston, 121>()),
     Speaks<Cast::kGaston>(u"まあ飲め、飲め！", u"話はそれからだ！"),
-    They(kGastonShrugs),
+    They(PathByCode<Cast::kGaston, 221>()),
     Speaks<Cast::kGaston>(u"……で、何の話だったか？", u"おお、王子だ王子！"),
-    TimeSkip(10, kBac<"ha111000">, kGastonListens, kListens),
-    They(kGastonSpeaks),
+    TimeSkip(10, kBac<"ha111000">, PathByCode<Cast::kGaston, 20>(), PathByCode<Cast::kThibault, 1040>()),
+    They(PathByCode<Cast::kGaston, 21>()),
     Speaks<Cast::kGaston>(u"王子はな、酒は弱かったが", u"話はうまかった。"),
     Speaks<Cast::kGaston>(u"いつか世界を見て回るって", u"言ってやがったな。"),
-    He(kGastonListens),
+    He(PathByCode<Cast::kGaston, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 50, 2>(), u"世界を……。"),
-    They(kGastonSpeaks),
+    They(PathByCode<Cast::kGaston, 21>()),
     Speaks<Cast::kGaston>(u"おうよ。北の果ても、南の海もな。"),
-    They(kGastonLaughs),
+    They(PathByCode<Cast::kGaston, 121>()),
     Speaks<Cast::kGaston>(u"俺ぁ笑ってやったんだ。", u"王子にそんなことができるかってな。"),
-    They(kGastonSpeaks),
+    They(PathByCode<Cast::kGaston, 21>()),
     Speaks<Cast::kGaston>(u"そしたらあいつ、", u"本気の目で睨みやがった。"),
-    He(kGastonListens),
+    He(PathByCode<Cast::kGaston, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 50, 3>(), u"王子様らしいや。"),
-    They(kGastonSpeaks),
+    They(PathByCode<Cast::kGaston, 21>()),
     Speaks<Cast::kGaston>(u"……で、ほかに何か", u"聞きてえことはあるか？"),
     Speaks<Cast::kGaston>(u"ああ、そうそう。", u"いなくなる少し前にも会ったぜ。"),
-    They(kGastonGrave),
+    They(PathByCode<Cast::kGaston, 421>()),
     Speaks<Cast::kGaston>(u"そん時は、やけに静かでな。", u"飲んでも飲んでも酔わねえんだ。"),
     Speaks<Cast::kGaston>(u"何かあったのかって聞いたら、", u"笑ってごまかしやがった。"),
-    He(kGastonListens),
+    He(PathByCode<Cast::kGaston, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 50, 4>(), u"……行き先は、", u"何か言ってなかったんで？"),
-    They(kGastonShrugs),
+    They(PathByCode<Cast::kGaston, 221>()),
     Speaks<Cast::kGaston>(u"いや、何も。"),
-    They(kGastonGrave),
+    They(PathByCode<Cast::kGaston, 421>()),
     Speaks<Cast::kGaston>(u"……すまねえな。", u"役に立てなくてよ。"),
-    They(kGastonSpeaks),
+    They(PathByCode<Cast::kGaston, 21>()),
     Speaks<Cast::kGaston>(u"けど、あいつは生きてるぜ。", u"俺の勘がそう言ってる。"),
-    They(kGastonLaughs),
+    They(PathByCode<Cast::kGaston, 121>()),
     Speaks<Cast::kGaston>(u"がっはっは！", u"俺様の勘はよく当たるんだ！"),
     Speaks<Cast::kGaston>(u"さあ、もう一杯いけ！"),
-    He(kGastonListens),
+    He(PathByCode<Cast::kGaston, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 50, 5>(), u"へへ、それじゃあ", u"遠慮なく。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"026">), Wait(10, 30),
     HideTextWindow(), Transition(0), Sound(kSnd<"031">), Pause(30), Pause(30),
-    Figure2(kAloneDown), TextWindow(),
+    FigureByCode<Cast::kThibault, 1431>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 50, 6>(), u"……結局、何もわからずじまいか。"),
     EndScene());
 
 // ---------------------------------------------------------------- the bishop turns him away
-constexpr const char16_t* kBishopListens = PathByCode<Cast::kCelestin, 20>();
-constexpr const char16_t* kBishopSpeaks = PathByCode<Cast::kCelestin, 21>();
 
 constexpr Step kNothingToTell
     = Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4642, 38, 2>(), u"申し訳ありませんが、", u"今はお話しできることはありません。");
 constexpr Step kPleaseGo = Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4642, 38, 4>(), u"どうか今は、", u"お引き取りください。");
-constexpr auto kBishopOpening = VisitOpening(kMus<"11">, kBac<"ha140000">, kBishopListens, kListens, 20, 30);
+constexpr auto kBishopOpening = VisitOpening(kMus<"11">, kBac<"ha140000">, PathByCode<Cast::kCelestin, 20>(), PathByCode<Cast::kThibault, 1040>(), 20, 30);
 
 constexpr auto kScr4642SearchWith13Part2 = Steps(
     kBishopOpening,
-    They(kBishopSpeaks),
+    They(PathByCode<Cast::kCelestin, 21>()),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4642, 38, 1>(), u"ティボー殿。", u"今日はどのようなご用件でしょう。"),
-    He(kBishopListens),
+    He(PathByCode<Cast::kCelestin, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 38, 1>(), u"王子様のことで、", u"何かご存じじゃありやせんか。"),
-    They(kBishopSpeaks),
+    They(PathByCode<Cast::kCelestin, 21>()),
     kNothingToTell,
-    He(kBishopListens),
+    He(PathByCode<Cast::kCelestin, 20>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 38, 2>(), u"今は、ってことは……。"),
-    They(kBishopSpeaks),
+    They(PathByCode<Cast::kCelestin, 21>()),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4642, 38, 3>(), u"時が来れば、", u"お話しすることもありましょう。"),
     kPleaseGo,
     EndScene());
 
 constexpr auto kScr4642SearchWith13Part3 = Steps(
     kBishopOpening,
-    They(kBishopSpeaks),
+    They(PathByCode<Cast::kCelestin, 21>()),
     kNothingToTell,
     kPleaseGo,
     EndScene());
@@ -302,15 +278,15 @@ enum class Stock { Rewarded = 1 };
 constexpr auto kStockReward = OutsideReplay(Stock::Rewarded, AddAffinity(1, 27, 900), AddAffinity(27, 1, 900));
 
 constexpr auto kScr4642AfterSearch1 = Steps(
-    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha040000">), Figure2(kAlone),
+    Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Wait(30, 30), TextWindow(),
-    Figure2(kAloneDown),
+    FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 91, 1>(), u"……ずいぶん、あちこち", u"聞いて回ったもんだ。"),
-    Figure2(kAloneEager),
+    FigureByCode<Cast::kThibault, 1231>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 91, 2>(), u"王子様は、ご自分の意志で", u"城を出なすった。"),
-    Figure2(kAloneDown),
+    FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 91, 3>(), u"……俺を置いて、な。"),
-    Figure2(kAlone),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 91, 4>(), u"けど、恨みはしねえ。", u"必ず、見つけ出してみせやす。"),
     kStockReward,
     EndScene());
@@ -336,40 +312,37 @@ constexpr auto kScr4642AfterSearch2 = Steps(
     kStockReward,
     EndScene());
 
-constexpr const char16_t* kShepherdFace = PathByCode<Cast::kShepherd, 1>();
-constexpr const char16_t* kYoungShepherdFace = PathByCode<Cast::kDrunk, 1>();
-constexpr const char16_t* kSongstressFace = kCha<"ce510001">;
 
 constexpr auto kScr4642AfterSearch3 = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha301200">),
-    Figure2(kAloneSilent), Wait(30, 30), TextWindow(),
+    FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Wait(30, 30), TextWindow(),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 1>(), u"よう、羊飼いの衆。", u"ちょいと聞きてえことがあるんだ。"),
-    Extra(kShepherdFace),
+    Extra(PathByCode<Cast::kShepherd, 1>()),
     Speaks<Cast::kShepherd>(u"なんだい、でっかい騎士さん。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 2>(), u"この辺りで、若い旅の男を", u"見かけなかったか。"),
-    Extra(kYoungShepherdFace),
+    Extra(PathByCode<Cast::kDrunk, 1>()),
     Speaks<Cast::kYoungShepherd>(u"旅の男なんて、", u"毎日のように通るからなあ。"),
-    Extra(kShepherdFace),
+    Extra(PathByCode<Cast::kShepherd, 1>()),
     Speaks<Cast::kShepherd>(u"ああ、そういや……", u"歌のうまい娘が、何か知ってるかもな。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 3>(), u"歌のうまい娘？"),
-    Extra(kYoungShepherdFace),
+    Extra(PathByCode<Cast::kDrunk, 1>()),
     Speaks<Cast::kYoungShepherd>(u"旅の歌い手さ。", u"昔の歌をよく知ってるんだ。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 4>(), u"そいつは、どこにいるんで？"),
-    Extra(kShepherdFace),
+    Extra(PathByCode<Cast::kShepherd, 1>()),
     Speaks<Cast::kShepherd>(u"ほら、ちょうど今来たぜ。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 5>(), u"おお……。"),
-    Extra(kYoungShepherdFace),
+    Extra(PathByCode<Cast::kDrunk, 1>()),
     Speaks<Cast::kYoungShepherd>(u"あの娘の歌は、", u"一度聞いとくといいぜ。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 6>(), u"……聞かせてもらうとするか。"),
     // The ballad.
     Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ib000000">), Wait(20, 20),
-    Music(0, kMus<"11">), Face(kSongstressFace),
+    Music(0, kMus<"11">), Face(kCha<"ce510001">),
     Speaks<Cast::kNarration>(u"昔々、ある国に", u"ひとりの王子がおりました。"),
     Speaks<Cast::kNarration>(u"王子は城を愛し、", u"民を愛し、"),
     Speaks<Cast::kNarration>(u"幼い妹を、", u"何より愛しておりました。"),
@@ -385,39 +358,39 @@ constexpr auto kScr4642AfterSearch3 = Steps(
     Speaks<Cast::kNarration>(u"「もう、大丈夫だ」と", u"王子は微笑みました。"),
     Speaks<Cast::kNarration>(u"いつの日か、王子は帰るでしょう。"),
     Speaks<Cast::kNarration>(u"花咲く妹の国へ、", u"旅の土産話を携えて。"),
-    ClearLayer(Layer::Face), Figure2(kAlone), TextWindow(),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2), TextWindow(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 7>(), u"……今の歌は。"),
     Music(0, kMus<"03">),
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha031000">), Figure2(kAlone),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha031000">), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Wait(10, 10), TextWindow(),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 8>(), u"嬢ちゃん、さっきの歌だが。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 9>(), u"ありゃあ、誰に教わったんだ？"),
-    Extra(kSongstressFace),
+    Extra(kCha<"ce510001">),
     Speaks<Cast::kSongstress>(u"旅の途中で会った、", u"若い巡礼の方からよ。"),
     Speaks<Cast::kSongstress>(u"自分の国の歌だって", u"言ってたわ。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 10>(), u"その巡礼は、どんな男だった！？"),
-    Extra(kSongstressFace),
+    Extra(kCha<"ce510001">),
     Speaks<Cast::kSongstress>(u"背が高くて、", u"きれいな目をしてた。"),
     Speaks<Cast::kSongstress>(u"妹がいるって、", u"嬉しそうに話してたわ。"),
-    Alone(kAloneCheerful),
+    Alone(PathByCode<Cast::kThibault, 1131>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 11>(), u"……王子様だ。", u"間違いねえ！"),
-    Extra(kSongstressFace),
+    Extra(kCha<"ce510001">),
     Speaks<Cast::kSongstress>(u"南の港へ行くって言ってた。"),
     Speaks<Cast::kSongstress>(u"海の向こうの国を", u"見てみたいんだって。"),
     Speaks<Cast::kSongstress>(u"でも、いつか必ず", u"自分の国に帰るって。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 12>(), u"……そうか。", u"王子様は、お元気でおられるんだな。"),
-    Alone(kAloneCheerful),
+    Alone(PathByCode<Cast::kThibault, 1131>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 13>(), u"ありがとよ、嬢ちゃん。", u"恩に着る。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 14>(), u"これで、やっと", u"胸のつかえが下りた。"),
-    Extra(kSongstressFace),
+    Extra(kCha<"ce510001">),
     Speaks<Cast::kSongstress>(u"どういたしまして。", u"……その人に、会えるといいわね。"),
     ClearLayer(Layer::Face), Sound(kSnd<"008">), Wait(20, 30),
-    Figure2(kAloneDown),
+    FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 15>(), u"……王子様。"),
-    Figure2(kAlone),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 16>(), u"俺は、姫様のそばで", u"お帰りを待ちやす。"),
     kStockReward,
     EndScene());
