@@ -5,6 +5,7 @@
 // answer for the caller; sending her away ends the scene with nothing given.
 #include "scenario/cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -16,7 +17,6 @@ using namespace Kit;
 
 // clang-format off
 constexpr int kMarcelUnit = 24;
-constexpr int kVarStoryActive24 = 12;
 
 
 
@@ -28,7 +28,7 @@ constexpr auto OpenInHall(Step stand1, Step stand2)
     return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), stand1, stand2,
         Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
-constexpr auto kReward = OutsideReplay(Early::Rewarded, MutualAffinity(kMarcelUnit, kVarStoryActive24, 700));
+constexpr auto kReward = OutsideReplay(Early::Rewarded, MutualAffinity(kMarcelUnit, VarStoryActive24, 700));
 
 // ---------------------------------------------------------------- the stray cat
 
@@ -97,31 +97,31 @@ constexpr auto kScr4351FeministsTreat = Steps(
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 20, 2>(), u"騎士の宿舎に泊まれば早いのですが、", u"あそこはどうにも性に合わない。"),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 20, 3>(), u"男ばかりのいびきの合唱では、", u"美しい夢も見られませんからね。"),
-    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kYoungCourtLady, 0, 1>(),
+    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kMarie, 0, 1>(),
     Speaks<Cast::kMarie>(u"マルセル様。", u"こんな夜更けに、お帰りですの？"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 20, 4>(), u"これはマリー嬢。", u"夜の回廊で麗しい方に会えるとは、", u"遅くまで残った甲斐がありました。"),
-    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kYoungCourtLady, 0, 1>(),
+    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kMarie, 0, 1>(),
     Speaks<Cast::kMarie>(u"もう城門も閉まっていますわ。", u"よろしければ、私の部屋に", u"お泊まりになりません？"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 20, 5>(), u"……それは、なんとも光栄なお誘いだ。"),
-    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kYoungCourtLady, 0, 1>(),
+    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kMarie, 0, 1>(),
     Speaks<Cast::kMarie>(u"遠慮なさらないで。", u"ほかの誰にも言いませんから。"),
     Speaks<Cast::kMarie>(u"それとも、私では", u"お気に召しませんか？"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 20, 6>(), u"とんでもない。", u"ですが、美しい方の評判に傷をつけるのは、", u"私のいちばん嫌う無粋です。"),
-    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kYoungCourtLady, 0, 1>(),
+    FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), CastFace<Cast::kMarie, 0, 1>(),
     Speaks<Cast::kMarie>(u"……まあ。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 20, 7>(), u"お気持ちだけ、ありがたくいただきます。", u"では、よい夢を、マリー嬢。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
-    CastFace<Cast::kCourtLady, 0, 1>(),
+    CastFace<Cast::kChloe, 0, 1>(),
     Speaks<Cast::kChloe>(u"見ていたわよ、マリー。", u"断られたわね。"),
-    CastFace<Cast::kYoungCourtLady, 0, 1>(),
+    CastFace<Cast::kMarie, 0, 1>(),
     Speaks<Cast::kMarie>(u"……クロエ、いつからそこに？"),
-    CastFace<Cast::kCourtLady, 0, 1>(),
+    CastFace<Cast::kChloe, 0, 1>(),
     Speaks<Cast::kChloe>(u"女の誘いを断る殿方なんて、初めて見たわ。", u"噂ほどの遊び人ではないのかしら。"),
-    CastFace<Cast::kYoungCourtLady, 0, 1>(),
+    CastFace<Cast::kMarie, 0, 1>(),
     Speaks<Cast::kMarie>(u"かえって、好きになってしまいそう。", u"悔しいけれど。"),
     ClearLayer(Layer::Face), ClearText(), Wait(10, 20),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
@@ -239,33 +239,33 @@ constexpr auto kScr4351FairestInTheWorld = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 30, 16>(), u"あら……？", u"マルセル様、どちらへ行かれたのかしら。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 30, 17>(), u"こんな暗い裏通り、", u"一人で来るのではありませんでしたわ。"),
-    CastFace<Cast::kRuffian, 0, 1>(),
+    CastFace<Cast::kRuffianA, 0, 1>(),
     Speaks<Cast::kRuffianA>(u"おやおや、こんな夜中に", u"きれいなお嬢ちゃんが一人歩きかい。"),
-    Face(kCha<"ce540001">),
+    CastFace<Cast::kRuffianB, 0, 1>(),
     Speaks<Cast::kRuffianB>(u"いい服着てるじゃねえか。", u"城の女中か？"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 30, 18>(), u"な、何ですの、あなたがたは。", u"道をあけてくださいまし。"),
-    CastFace<Cast::kRuffian, 0, 1>(),
+    CastFace<Cast::kRuffianA, 0, 1>(),
     Speaks<Cast::kRuffianA>(u"つれないこと言うなよ。", u"ちょいと付き合ってくれりゃいいんだ。"),
-    Face(kCha<"ce540001">),
+    CastFace<Cast::kRuffianB, 0, 1>(),
     Speaks<Cast::kRuffianB>(u"財布の中身も置いてってもらおうか。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 30, 19>(), u"お断りいたします！", u"大声を出しますわよ！"),
-    CastFace<Cast::kRuffian, 0, 1>(),
+    CastFace<Cast::kRuffianA, 0, 1>(),
     Speaks<Cast::kRuffianA>(u"出してみな。", u"この辺りじゃ誰も来やしねえよ。"),
-    Face(kCha<"ce540001">),
+    CastFace<Cast::kRuffianB, 0, 1>(),
     Speaks<Cast::kRuffianB>(u"へへ、おとなしくしな。", u"痛い目にあいたくなけりゃな。", u"さあ、こっちへ来な。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4351, 30, 20>(), u"い、いや……！", u"誰か……！"),
     FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 30, 19>(), u"夜道でご婦人を囲むとは、", u"ずいぶんと無粋な方々だ。"),
-    CastFace<Cast::kRuffian, 0, 1>(),
+    CastFace<Cast::kRuffianA, 0, 1>(),
     Speaks<Cast::kRuffianA>(u"なんだ、てめえは！"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 30, 20>(), u"通りすがりの絵描きです。", u"もっとも、剣も少々たしなみますが。"),
-    Face(kCha<"ce540001">),
+    CastFace<Cast::kRuffianB, 0, 1>(),
     Speaks<Cast::kRuffianB>(u"ちっ、腰の剣は飾りじゃねえのか……。"),
-    CastFace<Cast::kRuffian, 0, 1>(),
+    CastFace<Cast::kRuffianA, 0, 1>(),
     Speaks<Cast::kRuffianA>(u"お、覚えてやがれ！"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kMarcel, 1441>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 30, 21>(), u"覚えておく価値もない顔でしたがね。"),

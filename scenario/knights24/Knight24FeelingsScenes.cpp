@@ -18,7 +18,6 @@ using namespace Kit;
 
 // clang-format off
 constexpr int kMarcelUnit = 24;
-constexpr int kVarStoryActive24 = 12;
 
 
 
@@ -167,7 +166,7 @@ constexpr auto kScr4351SimulatedTrueFeelings = Steps(
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 41, 41>(), u"お茶のお代わりをいただきましょう。", u"侍女殿のお茶は、湿っぽい話に", u"よく合いますから。"),
     Label(Tea::Close),
-    OutsideReplay(Tea::Rewarded, MutualAffinity(kMarcelUnit, kVarStoryActive24, 700)),
+    OutsideReplay(Tea::Rewarded, MutualAffinity(kMarcelUnit, VarStoryActive24, 700)),
     EndScene()
 );
 

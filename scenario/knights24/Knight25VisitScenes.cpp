@@ -314,7 +314,6 @@ constexpr auto kScr4451Date1 = Steps(
 // The innocent wish: he asks to be sent anywhere; the princess may tell him
 // what she found about his family line. The answers are left in the scene
 // choice words for the caller.
-constexpr int kVarStoryActive25 = 10;
 constexpr int kOfferAll = 7;
 constexpr int kDone = 6;
 
@@ -376,7 +375,7 @@ constexpr Step kScr4451NotSo[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 2>(), u"僕が誰の末裔でも、", u"姫様はそう言ってくださるんですね。", u"僕を、僕として見てくださるんですね。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 3>(), u"……ありがとうございます。"),
     ReplayGuard(), IfReplay(kDone),
-    MutualAffinity(25, kVarStoryActive25, 1200),
+    MutualAffinity(25, VarStoryActive25, 1200),
     Label(kDone),
 };
 constexpr Step kScr4451SilentReply[] = {
@@ -525,7 +524,7 @@ constexpr auto kScr4451InnocentWish = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 5>(), u"それで、姫様。", u"今日は何か、僕にお話があるのでは？", u"そんなお顔をなさっています。"),
     ReplayGuard(), IfReplay(kOfferAll),
     IfVar(VarProgress25, Cmp::Eq, 3, kOfferAll),
-    IfVar(kVarStoryActive25, Cmp::Eq, 1, kOfferAll),
+    IfVar(VarStoryActive25, Cmp::Eq, 1, kOfferAll),
     Call(kMenu2), Return(),
     Label(kOfferAll), Call(kMenu3)
 );
