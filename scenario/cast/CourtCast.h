@@ -254,6 +254,8 @@ inline constexpr CastMember kBraggartKnight { 0, u"braggartknight", u"騎士Ａ"
 inline constexpr CastMember kBoastfulKnight { 0, u"boastfulknight", u"騎士Ｂ", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce13", nullptr }; // the stranger knight he picks it with
 inline constexpr CastMember kBard { 0, u"bard", u"吟遊詩人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce46", nullptr }; // follows knight 36's traces from lord to lord
 inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
+// Rows of knights 24 to 27's scenes.
+inline constexpr CastMember kGoodsPicture { 0, u"goodspicture", u"品物", Sex::Unknown, AgeBand::Adult, {}, u"ce71", nullptr }; // the picture of goods shown beside a notice; never speaks
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -291,6 +293,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
     &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
     &kOldRetainer, &kRetainerSon, &kPlotterKnight, &kPlotterKnights,
+    &kGoodsPicture,
 };
 // clang-format on
 

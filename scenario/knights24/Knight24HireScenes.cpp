@@ -15,14 +15,19 @@ namespace
 
 using namespace Kit;
 
+// Where the tables go on: the answer chosen (or the question already asked), and the page after the answers.
+enum class Hire
+{
+    Answer0 = 1,
+    Answer1,
+    Answer2,
+    Resume = 9
+};
+
 // clang-format off
 
 
 // Labels of the answers and of the point every answer resumes at.
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kAnswer2 = 3;
-constexpr int kResume = 9;
 
 
 // The questions of the painting lesson, as the princess asks them.
@@ -106,21 +111,21 @@ constexpr Step kFirstHireSteps[] = {
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4310, 10, 13>(), u"では、騎士の誓いのしるしに。", u"姫君、その御手に口づけを", u"お許しいただけますか？"),
     ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/4310.txt(356)", u"手を差し出す", u"また今度にしてください", u"少し図々しいのではなくて？"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kResume),
-    Label(kAnswer0),
+    Branch(Hire::Answer0, Hire::Answer1, Hire::Answer2),
+    Goto(Hire::Resume),
+    Label(Hire::Answer0),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4310, 10, 14>(), u"……ありがとうございます、姫君。", u"この手のぬくもり、生涯忘れはいたしません。"),
-    Goto(kResume),
-    Label(kAnswer1),
+    Goto(Hire::Resume),
+    Label(Hire::Answer1),
     Speaks<Cast::kPrincess>(u"また今度にしてください"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4310, 10, 15>(), u"では、その「今度」を楽しみに待つといたしましょう。"),
-    Goto(kResume),
-    Label(kAnswer2),
+    Goto(Hire::Resume),
+    Label(Hire::Answer2),
     Speaks<Cast::kPrincess>(u"少し図々しいのではなくて？"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4310, 10, 16>(), u"失礼。美しいものには、つい手が伸びる性分でして。"),
-    Label(kResume),
+    Label(Hire::Resume),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4310, 10, 17>(), u"それでは姫君、本日はこれにて。", u"御用の際は、いつでもお呼びください。"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
@@ -138,16 +143,16 @@ constexpr Step kFirstHireSteps[] = {
 constexpr Step kRequestToHusbandSteps[] = {
     ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/4370.txt(552)", u"もう少し絵が上手になって", u"せめて公務は手伝ってね"),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Hire::Answer0, Hire::Answer1),
     Return(),
-    Label(kAnswer0),
+    Label(Hire::Answer0),
     Speaks<Cast::kPrincess>(u"もう少し絵が上手になって"),
     FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4370, 20, 1>(), u"これは手厳しい！", u"夫への最初のお願いがそれですか。"),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4370, 20, 2>(), u"承知しました。あなたの肖像を", u"世界一の絵にしてみせます。", u"何十年かかっても、必ず。"),
     Return(),
-    Label(kAnswer1),
+    Label(Hire::Answer1),
     Speaks<Cast::kPrincess>(u"せめて公務は手伝ってね"),
     FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4370, 20, 3>(), u"公務、ですか……。", u"書類の山を前にすると筆が恋しくなりますが、", u"あなたの頼みとあらば仕方ありません。"),
@@ -222,38 +227,38 @@ constexpr SceneDef kFunScene = Scene(u"Scr4351AnswerPaintingFun", kScr4351Answer
 constexpr Step kScr4351QuestionMenuAll[] = {
     ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/4351.txt(3732)", kAskWhyNot, kAskWhy, kAskFun),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Branch(Hire::Answer0, Hire::Answer1, Hire::Answer2),
     Return(),
-    Label(kAnswer0), SetVar(VarQuestionChoice24, 1), Call(kWhyNotScene), Return(),
-    Label(kAnswer1), SetVar(VarQuestionChoice24, 2), Call(kWhyScene), Return(),
-    Label(kAnswer2), SetVar(VarQuestionChoice24, 3), Call(kFunScene),
+    Label(Hire::Answer0), SetVar(VarQuestionChoice24, 1), Call(kWhyNotScene), Return(),
+    Label(Hire::Answer1), SetVar(VarQuestionChoice24, 2), Call(kWhyScene), Return(),
+    Label(Hire::Answer2), SetVar(VarQuestionChoice24, 3), Call(kFunScene),
 };
 
 constexpr Step kScr4351QuestionMenuSkipWhyNot[] = {
     ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/4351.txt(3754)", kAskWhy, kAskFun),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Hire::Answer0, Hire::Answer1),
     Return(),
-    Label(kAnswer0), Call(kWhyScene), Return(),
-    Label(kAnswer1), Call(kFunScene),
+    Label(Hire::Answer0), Call(kWhyScene), Return(),
+    Label(Hire::Answer1), Call(kFunScene),
 };
 
 constexpr Step kScr4351QuestionMenuSkipWhy[] = {
     ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/4351.txt(3776)", kAskWhyNot, kAskFun),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Hire::Answer0, Hire::Answer1),
     Return(),
-    Label(kAnswer0), Call(kWhyNotScene), Return(),
-    Label(kAnswer1), Call(kFunScene),
+    Label(Hire::Answer0), Call(kWhyNotScene), Return(),
+    Label(Hire::Answer1), Call(kFunScene),
 };
 
 constexpr Step kScr4351QuestionMenuSkipFun[] = {
     ClearText(), FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/4351.txt(3798)", kAskWhyNot, kAskWhy),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Hire::Answer0, Hire::Answer1),
     Return(),
-    Label(kAnswer0), Call(kWhyNotScene), Return(),
-    Label(kAnswer1), Call(kWhyScene),
+    Label(Hire::Answer0), Call(kWhyNotScene), Return(),
+    Label(Hire::Answer1), Call(kWhyScene),
 };
 
 constexpr SceneDef kMenuAllScene = Scene(u"Scr4351QuestionMenuAll", kScr4351QuestionMenuAll);
@@ -265,14 +270,14 @@ constexpr SceneDef kMenuSkipFunScene = Scene(u"Scr4351QuestionMenuSkipFun", kScr
 // in an earlier lesson is left out.
 constexpr Step kPaintingQuestionSteps[] = {
     ReplayGuard(),
-    IfReplay(kResume),
-    IfVar(VarQuestionChoice24, Cmp::Eq, 1, kAnswer0),
-    IfVar(VarQuestionChoice24, Cmp::Eq, 2, kAnswer1),
-    IfVar(VarQuestionChoice24, Cmp::Eq, 3, kAnswer2),
-    Label(kResume), Call(kMenuAllScene), Return(),
-    Label(kAnswer0), Call(kMenuSkipWhyNotScene), Return(),
-    Label(kAnswer1), Call(kMenuSkipWhyScene), Return(),
-    Label(kAnswer2), Call(kMenuSkipFunScene),
+    IfReplay(Hire::Resume),
+    IfVar(VarQuestionChoice24, Cmp::Eq, 1, Hire::Answer0),
+    IfVar(VarQuestionChoice24, Cmp::Eq, 2, Hire::Answer1),
+    IfVar(VarQuestionChoice24, Cmp::Eq, 3, Hire::Answer2),
+    Label(Hire::Resume), Call(kMenuAllScene), Return(),
+    Label(Hire::Answer0), Call(kMenuSkipWhyNotScene), Return(),
+    Label(Hire::Answer1), Call(kMenuSkipWhyScene), Return(),
+    Label(Hire::Answer2), Call(kMenuSkipFunScene),
 };
 
 // clang-format on

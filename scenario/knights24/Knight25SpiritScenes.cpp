@@ -15,14 +15,19 @@ namespace
 
 using namespace Kit;
 
+// Where the tables go on: the answer chosen, the closing pages, the end.
+enum class Spirit
+{
+    Answer0 = 1,
+    Answer1,
+    Answer2,
+    Closing = 8,
+    End
+};
+
 // clang-format off
 
 
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kAnswer2 = 3;
-constexpr int kClosing = 8;
-constexpr int kEnd = 9;
 
 
 constexpr const char16_t* kRic(int pose)
@@ -87,33 +92,33 @@ constexpr Step kScr4410FirstHire[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 10>(), u"お初にお目にかかります、姫様。", u"本日より姫様の騎士としてお仕えいたします、", u"リシャールと申します！"),
     ClearText(), Figure2(kRic(1040)), Transition(0),
     Choose(u"scr/4410.txt(351)", u"かわいらしい挨拶ね", u"少し遅かったのではなくて？", u"その小さな体で戦えるの？"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kEnd),
-    Label(kAnswer0),
+    Branch(Spirit::Answer0, Spirit::Answer1, Spirit::Answer2),
+    Goto(Spirit::End),
+    Label(Spirit::Answer0),
     Speaks<Cast::kPrincess>(u"かわいらしい挨拶ね"),
     Figure2(kRic(1041)),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 11>(), u"か、かわいらしい……ですか。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 12>(), u"騎士としては、あまり嬉しくない褒め言葉です。", u"でも、姫様に笑っていただけたのなら、", u"それで良しとします。"),
-    Goto(kClosing),
-    Label(kAnswer1),
+    Goto(Spirit::Closing),
+    Label(Spirit::Answer1),
     Speaks<Cast::kPrincess>(u"少し遅かったのではなくて？"),
     Figure2(kRic(1041)),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 13>(), u"も、申し訳ありません！", u"門のところで少し足止めをされてしまって。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 14>(), u"いえ、言い訳はいたしません。", u"次からは誰よりも早く参ります！"),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure1), Figure2(kRic(1040)),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4410, 1, 1>(), u"ふふっ、元気のいい騎士様ですこと。", u"姫様、あまりいじめてはかわいそうですよ。"),
-    Goto(kEnd),
-    Label(kAnswer2),
+    Goto(Spirit::End),
+    Label(Spirit::Answer2),
     Speaks<Cast::kPrincess>(u"その小さな体で戦えるの？"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4410, 1, 2>(), u"まあ姫様、そんなにはっきりと。", u"騎士様が気を悪くなさいますわ。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Figure2(kRic(1241)),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 15>(), u"いいえ、そうお思いになるのも当然です。", u"私はまだ、背も腕も足りません。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 16>(), u"ですから、その分は働きでお見せします。", u"どうか、見ていてください。"),
-    Label(kClosing),
+    Label(Spirit::Closing),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure1), Figure2(kRic(1040)),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4410, 1, 3>(), u"頼もしいこと。姫様、", u"これからお城がにぎやかになりそうですわね。"),
-    Label(kEnd),
+    Label(Spirit::End),
     EndScene(),
 };
 
@@ -184,15 +189,15 @@ constexpr Step kScr4420FleetingDream[] = {
     ClearText(), Face(nullptr), Transition(0),
     Choose(u"scr/4420.txt(246)", u"どうなさいましたか？", u"手短にお願いできるかしら", u"こんな夜中に起こさないで！")
         .IntoTrace(CGTavScr::kSceneChoice),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
+    Branch(Spirit::Answer0, Spirit::Answer1, Spirit::Answer2),
+    Goto(Spirit::Closing),
+    Label(Spirit::Answer0),
     Speaks<Cast::kPrincess>(u"どうなさいましたか？"),
-    Goto(kClosing),
-    Label(kAnswer1),
+    Goto(Spirit::Closing),
+    Label(Spirit::Answer1),
     Speaks<Cast::kPrincess>(u"眠いの。手短にお願いね。"),
-    Goto(kClosing),
-    Label(kAnswer2),
+    Goto(Spirit::Closing),
+    Label(Spirit::Answer2),
     Speaks<Cast::kPrincess>(u"こんな夜中に起こさないで！"),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"な、なんと無礼な！", u"わらわがどれほどの思いでここまで来たと……！", u"もうよい、頼まぬわ！"),
@@ -204,7 +209,7 @@ constexpr Step kScr4420FleetingDream[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4420, 10, 10>(), u"……消えてしまいましたわ。"),
     EndScene(), Return(),
-    Label(kClosing),
+    Label(Spirit::Closing),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"あの小さな騎士、リシャールのことじゃ。"),
     Speaks<Cast::kCastleSpirit>(u"あの者の祖先は、裏切り者の汚名を着せられたまま", u"この世を去った。"),
@@ -233,9 +238,9 @@ constexpr Step kScr4420FleetingDream[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4420, 10, 2>(), u"……祖先は、裏切り者ではなかった。"),
     Figure2(kRic(1231)),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4420, 10, 3>(), u"確かめなければ。もう一度旅に出て、", u"この目で真実を見つけ出してみせます！"),
-    ReplayGuard(), IfReplay(kEnd),
+    ReplayGuard(), IfReplay(Spirit::End),
     AddAffinity(1, 25, 1200), AddAffinity(25, 1, 1200),
-    Label(kEnd),
+    Label(Spirit::End),
     EndScene(),
 };
 

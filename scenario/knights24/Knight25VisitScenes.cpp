@@ -14,12 +14,20 @@ namespace
 
 using namespace Kit;
 
+// Where the tables go on: the answer chosen, the page after a reward a
+// replay skips (Done, NoReward), the full menu offered, the closing pages.
+enum class Visit
+{
+    Answer0 = 1,
+    Answer1,
+    Answer2,
+    Done = 6,
+    OfferAll,
+    Closing,
+    NoReward
+};
+
 // clang-format off
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kAnswer2 = 3;
-constexpr int kClosing = 8;
-constexpr int kNoReward = 9;
 
 
 
@@ -34,7 +42,7 @@ template <int Pose> constexpr auto RicOpening()
     return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
 constexpr auto kRicChoice = Steps(ClearText(), Figure2(kPose<1030>), Transition(0));
-constexpr auto kRicReward = Steps(IfReplay(kNoReward), AddAffinity(1, 25, 500), Label(kNoReward));
+constexpr auto kRicReward = Steps(IfReplay(Visit::NoReward), AddAffinity(1, 25, 500), Label(Visit::NoReward));
 
 // His farewell when a visit ends.
 constexpr Step kScr4451Farewell[] = {
@@ -54,25 +62,25 @@ constexpr auto kScr4451Summon1 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 3>(), u"兄上たちのように、気の利いたことが言えればいいのですが。", u"僕はどうも口下手で……。"),
     kRicChoice,
     Choose(u"scr/4451.txt(651)", u"お話、楽しみにしていたのよ", u"気の利いた話より、あなたの言葉が聞きたいわ", u"では、おしゃべり比べをしましょう"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"お話、楽しみにしていたのよ"),
     Figure2(kPose<1031>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 4>(), u"本当ですか！", u"では、道中で見た珍しい鳥のお話をいたしますね。"),
-    Goto(kClosing),
-    Label(kAnswer1),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"気の利いた話より、あなたの言葉が聞きたいわ"),
     Figure2(kPose<1031>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 5>(), u"僕の、言葉……ですか。", u"そんなふうに言っていただけたのは初めてです。"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 6>(), u"うまく言えなくても、笑わないでくださいね。", u"……いえ、姫様なら笑ったりなさいませんね。"),
-    Goto(kClosing),
-    Label(kAnswer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"では、おしゃべり比べをしましょう"),
     Figure2(kPose<1131>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 7>(), u"お、おしゃべり比べですか！？", u"それは……姫様の圧勝に決まっています。", u"でも、負けませんよ！"),
-    Label(kClosing),
+    Label(Visit::Closing),
     kRicReward,
     Call(kFarewell),
     EndScene()
@@ -90,21 +98,21 @@ constexpr auto kScr4451Summon2 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 6>(), u"姫様のためなら、お茶くらい毎日でも", u"淹れてさしあげますよ。"),
     kRicChoice,
     Choose(u"scr/4451.txt(844)", u"ありがとう、嬉しいわ", u"大人になったら、お願いするわ", u"侍女の仕事を取ってはだめよ"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"ありがとう、嬉しいわ"),
     Figure2(kPose<1031>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 7>(), u"喜んでいただけてよかった！", u"またいつでもお申しつけください。"),
-    Goto(kClosing),
-    Label(kAnswer1),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"大人になったら、お願いするわ"),
     Figure2(kPose<1031>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 8>(), u"大人になったら、ですか？", u"今だって、お茶くらいちゃんと淹れられます。"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 9>(), u"……子供扱いは、ずるいです。", u"早く背が伸びればいいのに。", u"そうしたら、姫様も僕を見上げてくださるのかな。"),
-    Goto(kClosing),
-    Label(kAnswer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"侍女の仕事を取ってはだめよ"),
     Figure2(kPose<1031>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 10>(), u"あっ、そうでした。"),
@@ -121,7 +129,7 @@ constexpr auto kScr4451Summon2 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 83, 3>(), u"負けませんわよ、リシャール様。", u"姫様のお茶はわたくしがお淹れするんですから。"),
     CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 83, 2>(), u"……張り合うところが違うと思うがな。"),
-    Label(kClosing),
+    Label(Visit::Closing),
     kRicReward,
     Call(kFarewell),
     EndScene()
@@ -140,9 +148,9 @@ constexpr auto kScr4451Summon3 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 5>(), u"……どうしてでしょう。"),
     kRicChoice,
     Choose(u"scr/4451.txt(1022)", u"どうしたの？", u"かわいいわね", u"もう帰ってもいいのよ"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"どうしたの？"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 6>(), u"わ、分かりません。", u"胸のあたりが、なんだかそわそわして。"),
@@ -150,21 +158,21 @@ constexpr auto kScr4451Summon3 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 7>(), u"病気でしょうか……？"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 8>(), u"いえ、きっと大丈夫です。", u"姫様にご心配をおかけするわけにはいきません。"),
-    Goto(kClosing),
-    Label(kAnswer1),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"かわいいわね"),
     Figure2(kPose<1131>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 9>(), u"か、かわいいは、やめてください！", u"僕は騎士なんですから。"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 10>(), u"……でも、姫様に言われると、あまり嫌じゃないです。"),
-    Goto(kClosing),
-    Label(kAnswer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"もう帰ってもいいのよ"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 11>(), u"えっ、もう、ですか？", u"……そう、ですよね。姫様はお忙しいんですから。"),
     Figure2(kPose<1231>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 12>(), u"でも、もう少しだけ。", u"あと少しだけ、ここにいてもいいですか？"),
-    Label(kClosing),
+    Label(Visit::Closing),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
     Backdrop(kBac<"ha160000">), Figure2(kPose<1431>), Wait(10, 10),
@@ -185,20 +193,20 @@ constexpr auto kScr4451Date2 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 4>(), u"いつか姫様にも、あの町の人たちに", u"会っていただきたいな。", u"きっとみんな、姫様のことを好きになります。"),
     kRicChoice,
     Choose(u"scr/4451.txt(522)", u"もちろん、ぜひ行きたいわ", u"機会があれば", u"わたしひとりでは決められないわ"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"もちろん、ぜひ行きたいわ"),
     Figure2(kPose<1131>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 5>(), u"本当ですか！　約束ですよ、姫様！", u"みんな、きっと大喜びします。"),
-    Goto(kClosing),
-    Label(kAnswer1),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"機会があれば"),
     Figure2(kPose<1031>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 6>(), u"ええ、機会があれば、ぜひ。", u"姫様がお忙しいのは分かっていますから。", u"無理はなさらないでくださいね。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 7>(), u"でも、僕は待っていますよ。"),
-    Goto(kClosing),
-    Label(kAnswer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"わたしひとりでは決められないわ"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 8>(), u"そう、ですよね。姫様はこの国の姫様ですから。", u"僕のわがままでした。"),
@@ -206,7 +214,7 @@ constexpr auto kScr4451Date2 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 9>(), u"でも、いつか姫様が自由に", u"旅をなさる日が来たら。"),
     Figure2(kPose<1431>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 10>(), u"そのときは、僕に案内させてください。", u"それまでに、もっと立派な騎士になっておきます。", u"約束です。"),
-    Label(kClosing),
+    Label(Visit::Closing),
     Call(kFarewell),
     EndScene(),
     kRicReward
@@ -302,20 +310,18 @@ constexpr auto kScr4451Date1 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 5>(), u"……すみません、出過ぎたことを。", u"僕なんかが言うことではないですよね。", u"でも、どうしても気になって。"),
     kRicChoice,
     Choose(u"scr/4451.txt(98)", u"心配してくれてありがとう", u"頼りにしているわ", u"務めだから仕方ないの"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0), Speaks<Cast::kPrincess>(u"心配してくれてありがとう"), Call(kThanksReply), Goto(kClosing),
-    Label(kAnswer1), Speaks<Cast::kPrincess>(u"頼りにしているわ"), Call(kCountingReply), Goto(kClosing),
-    Label(kAnswer2), Speaks<Cast::kPrincess>(u"務めだから仕方ないの"), Call(kDutyReply),
-    Label(kClosing),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0), Speaks<Cast::kPrincess>(u"心配してくれてありがとう"), Call(kThanksReply), Goto(Visit::Closing),
+    Label(Visit::Answer1), Speaks<Cast::kPrincess>(u"頼りにしているわ"), Call(kCountingReply), Goto(Visit::Closing),
+    Label(Visit::Answer2), Speaks<Cast::kPrincess>(u"務めだから仕方ないの"), Call(kDutyReply),
+    Label(Visit::Closing),
     Call(kLineageResearch)
 );
 
 // The innocent wish: he asks to be sent anywhere; the princess may tell him
 // what she found about his family line. The answers are left in the scene
 // choice words for the caller.
-constexpr int kOfferAll = 7;
-constexpr int kDone = 6;
 
 constexpr Step kScr4451TravelTales[] = {
     Speaks<Cast::kPrincess>(u"旅のお話を聞かせて"),
@@ -374,9 +380,9 @@ constexpr Step kScr4451NotSo[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 1>(), u"……姫様。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 2>(), u"僕が誰の末裔でも、", u"姫様はそう言ってくださるんですね。", u"僕を、僕として見てくださるんですね。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 3>(), u"……ありがとうございます。"),
-    ReplayGuard(), IfReplay(kDone),
+    ReplayGuard(), IfReplay(Visit::Done),
     MutualAffinity(25, VarStoryActive25, 1200),
-    Label(kDone),
+    Label(Visit::Done),
 };
 constexpr Step kScr4451SilentReply[] = {
     Face(kPrincessFace),
@@ -396,10 +402,10 @@ constexpr Step kScr4451CryingForMe[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 4>(), u"姫様、僕は……", u"僕はこれから、どうすればいいんでしょう。"),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4451.txt(1623)", u"そんなことはないわ", u"……").IntoTrace(CGTavScr::kSceneChoice + 3),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Visit::Answer0, Visit::Answer1),
     Return(),
-    Label(kAnswer0), Call(kNotSo), Return(),
-    Label(kAnswer1), Call(kSilentReply), EndScene(),
+    Label(Visit::Answer0), Call(kNotSo), Return(),
+    Label(Visit::Answer1), Call(kSilentReply), EndScene(),
 };
 constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
 
@@ -465,11 +471,11 @@ constexpr Step kScr4451AfterReveal[] = {
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4451.txt(1521)", u"そんなことはないわ", u"わたしのために泣いてくれているの？", u"……")
         .IntoTrace(CGTavScr::kSceneChoice + 2),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
     Call(kCourtAftermath), Return(),
-    Label(kAnswer0), Call(kNotSo), Call(kCourtAftermath), Return(),
-    Label(kAnswer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
-    Label(kAnswer2), Call(kSilentReply), EndScene(),
+    Label(Visit::Answer0), Call(kNotSo), Call(kCourtAftermath), Return(),
+    Label(Visit::Answer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
+    Label(Visit::Answer2), Call(kSilentReply), EndScene(),
 };
 constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
 
@@ -482,11 +488,11 @@ constexpr auto kScr4451LineageReveal = Steps(
     kRicChoice,
     Choose(u"scr/4451.txt(1319)", u"あなたは裏切りの騎士の末裔よ", u"名高い家の分家のようね", u"何も分からなかったわ")
         .IntoTrace(CGTavScr::kSceneChoice + 1),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
     Return(),
-    Label(kAnswer0), Speaks<Cast::kPrincess>(u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
-    Label(kAnswer1), Speaks<Cast::kPrincess>(u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
-    Label(kAnswer2), Speaks<Cast::kPrincess>(u"何も分からなかったわ"), Call(kDenied)
+    Label(Visit::Answer0), Speaks<Cast::kPrincess>(u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
+    Label(Visit::Answer1), Speaks<Cast::kPrincess>(u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
+    Label(Visit::Answer2), Speaks<Cast::kPrincess>(u"何も分からなかったわ"), Call(kDenied)
 );
 constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
 
@@ -494,19 +500,19 @@ constexpr auto kScr4451InnocentWishMenu3 = Steps(
     kRicChoice,
     Choose(u"scr/4451.txt(1251)", u"旅のお話を聞かせて", u"旅先でも油断しないでね", u"あなたの家のことで話があるの")
         .IntoTrace(CGTavScr::kSceneChoice),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer2), Speaks<Cast::kPrincess>(u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene()
+    Label(Visit::Answer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(Visit::Answer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
+    Label(Visit::Answer2), Speaks<Cast::kPrincess>(u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene()
 );
 constexpr auto kScr4451InnocentWishMenu2 = Steps(
     kRicChoice,
     Choose(u"scr/4451.txt(1160)", u"旅のお話を聞かせて", u"旅先でも油断しないでね"),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Visit::Answer0, Visit::Answer1),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene()
+    Label(Visit::Answer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(Visit::Answer1), Call(kStayOnGuard), Call(kFarewell), EndScene()
 );
 constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
 constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);
@@ -522,11 +528,11 @@ constexpr auto kScr4451InnocentWish = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 4>(), u"姫様のお役に立てて、旅もできる。", u"僕にとっては一石二鳥なんです。", u"……あ、これは内緒ですよ。"),
     Figure2(kPose<1131>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 5>(), u"それで、姫様。", u"今日は何か、僕にお話があるのでは？", u"そんなお顔をなさっています。"),
-    ReplayGuard(), IfReplay(kOfferAll),
-    IfVar(VarProgress25, Cmp::Eq, 3, kOfferAll),
-    IfVar(VarStoryActive25, Cmp::Eq, 1, kOfferAll),
+    ReplayGuard(), IfReplay(Visit::OfferAll),
+    IfVar(VarProgress25, Cmp::Eq, 3, Visit::OfferAll),
+    IfVar(VarStoryActive25, Cmp::Eq, 1, Visit::OfferAll),
     Call(kMenu2), Return(),
-    Label(kOfferAll), Call(kMenu3)
+    Label(Visit::OfferAll), Call(kMenu3)
 );
 
 
