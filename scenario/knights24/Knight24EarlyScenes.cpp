@@ -18,16 +18,15 @@ using namespace Kit;
 // clang-format off
 constexpr int kMarcelUnit = 24;
 
-
-
-
 enum class Early { Answer0 = 1, Answer1, Answer2, Next, Follow0, Follow1, LeaveAlone, Follow, Rewarded };
 
+// clang-format on
 constexpr auto OpenInHall(Step stand1, Step stand2)
 {
-    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), stand1, stand2,
-        Wait(30, 30), TextWindow(), Face(kPrincessFace));
+    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
+        stand1, stand2, Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
+// clang-format off
 constexpr auto kReward = OutsideReplay(Early::Rewarded, MutualAffinity(kMarcelUnit, VarStoryActive24, 700));
 
 // ---------------------------------------------------------------- the stray cat

@@ -19,9 +19,6 @@ using namespace Kit;
 // clang-format off
 constexpr int kKept = 1;
 
-
-
-
 enum class Night
 {
     Reached0 = 1, Reached1, Happiest,
@@ -223,12 +220,14 @@ constexpr Step kScr4370EndingLeadIn[] = {
 
 // ---------------------------------------------------------------- the ending
 
+// clang-format on
 // The coronation narration every ending shares; its answer is not read.
 int PlayCoronationEpilogue(CGTavScr& s)
 {
     const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue");
     return epilogue ? RunScene(s, *epilogue) : 0;
 }
+// clang-format off
 constexpr SceneDef kCoronation = SceneFunction(u"Knight24CoronationEpilogue", &PlayCoronationEpilogue);
 
 constexpr auto kScr4371EndingBody = Steps(

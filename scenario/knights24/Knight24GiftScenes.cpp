@@ -17,18 +17,17 @@ using namespace Kit;
 // clang-format off
 constexpr int kMarcelUnit = 24;
 
-
-
-
 enum class Gift { Agree = 1, Decline, Give, Answer0, Answer1, Answer2, Close, Rewarded };
 
+// clang-format on
 // Music at once, the stage and text emptied, the hall with one stand
 // through 30 frames, the text window and the princess's face.
 constexpr auto OpenInHall(const char16_t* music, Step stand)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), stand, Wait(30, 30),
-        TextWindow(), Face(kPrincessFace));
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), stand,
+        Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
+// clang-format off
 constexpr auto kMarcelChooses = Steps(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ChoicePrompt());
 
 // ---------------------------------------------------------------- the maid's proposal

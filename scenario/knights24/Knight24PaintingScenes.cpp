@@ -19,31 +19,36 @@ using namespace Kit;
 constexpr int kMarcelUnit = 24;
 constexpr int kPortraitFurniture = 1693;
 
-
-
 // A picture of a cast row by its four-digit pose code (form, pose, state).
 // Marcel on layer 2, the maid on layer 1.
 
-
 enum class Lesson { Answer0 = 1, Answer1, Answer2, Next, Answer3, Answer4, Answer5, Pose, Rewarded };
 
+// clang-format on
 // Music at once, the stage and text emptied, the backdrop and stands
 // through 30 frames, then the text window (and the princess's face).
 constexpr auto OpenOn(const char16_t* music, const char16_t* backdrop, Step stand)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), stand, Wait(30, 30));
+    return Steps(
+        Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), stand, Wait(30, 30));
 }
+
 constexpr auto OpenOn(const char16_t* music, const char16_t* backdrop, Step stand1, Step stand2)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), stand1, stand2, Wait(30, 30));
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), stand1, stand2,
+        Wait(30, 30));
 }
+// clang-format off
 constexpr auto kWindow = Steps(TextWindow(), Face(kPrincessFace));
 
+// clang-format on
 // Black first, then the place with Marcel standing.
 constexpr auto BlackThen(const char16_t* backdrop, Step stand, int frames, int blackWait, int wait)
 {
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, blackWait), Backdrop(backdrop), stand, Wait(frames, wait));
+    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, blackWait), Backdrop(backdrop), stand,
+        Wait(frames, wait));
 }
+// clang-format off
 
 constexpr auto kMarcelChooses = Steps(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ChoicePrompt());
 constexpr auto kLessonReward = OutsideReplay(Lesson::Rewarded, AddAffinity(1, kMarcelUnit, 700), AddAffinity(kMarcelUnit, 1, 700));
@@ -307,6 +312,7 @@ constexpr auto kPaintingBreakSteps = Steps(
     EndScene()
 );
 
+// clang-format on
 // The break marks him wounded before anything else, also in a replay.
 int Scr4351PaintingBreak(CGTavScr& s)
 {
@@ -314,6 +320,7 @@ int Scr4351PaintingBreak(CGTavScr& s)
         marcel->SetWounded(1);
     return RunSteps(s, kPaintingBreakSteps, u"Scr4351PaintingBreak");
 }
+// clang-format off
 
 // ---------------------------------------------------------------- lesson 4
 

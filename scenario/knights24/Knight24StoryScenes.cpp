@@ -18,27 +18,28 @@ using namespace Kit;
 // clang-format off
 constexpr int kMarcelUnit = 24;
 
-
-
+// clang-format on
 template <int Code, class L> constexpr Step MaidAt(L layer)
 {
     return Sprite(layer, PathByCode<Cast::kMaid, Code>());
 }
 
-
 // A seen flag first, then the music, the place and its stands through 30
 // frames, and the text window.
-constexpr auto OpeningA(int seenFlag, int fade, const char16_t* music, const char16_t* backdrop, Step stand1, Step stand2)
+constexpr auto OpeningA(
+    int seenFlag, int fade, const char16_t* music, const char16_t* backdrop, Step stand1, Step stand2)
 {
-    return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(fade, music), Backdrop(backdrop), stand1, stand2,
-        Wait(30, 30), TextWindow());
+    return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(fade, music), Backdrop(backdrop), stand1,
+        stand2, Wait(30, 30), TextWindow());
 }
+
 // The music first, the stage and text emptied, then the place through 30
 // frames.
 constexpr auto OpeningB(const char16_t* music, const char16_t* backdrop)
 {
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), Wait(30, 30));
 }
+// clang-format off
 
 // ---------------------------------------------------------------- the gallant and the bull
 
@@ -174,10 +175,13 @@ constexpr auto kScr43xxBottomless = Steps(
 
 // ---------------------------------------------------------------- the bishop
 
+// clang-format on
 constexpr auto BishopOpening(int seenFlag)
 {
-    return OpeningA(seenFlag, 0, kMus<"11">, kBac<"ha140000">, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2));
+    return OpeningA(seenFlag, 0, kMus<"11">, kBac<"ha140000">, FigureByCode<Cast::kCelestin, 40>(Layer::Figure1),
+        FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2));
 }
+// clang-format off
 
 constexpr auto kScr4340PairWithBishop1 = Steps(
     BishopOpening(121),

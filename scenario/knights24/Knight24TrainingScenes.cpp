@@ -14,11 +14,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
-
-
 // The music first, the stage and text emptied, then the place (and the
 // stands) through 30 frames; the text window comes with the first page.
 constexpr auto Opening(const char16_t* music, const char16_t* backdrop, Step partner, Step marcel)
@@ -26,6 +21,7 @@ constexpr auto Opening(const char16_t* music, const char16_t* backdrop, Step par
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), partner, marcel,
         Wait(30, 30));
 }
+
 // With knight 22 the plain backdrop stands first, and the stands come with
 // the first page.
 constexpr auto OpeningAfterPlain(const char16_t* music, const char16_t* backdrop)
@@ -33,6 +29,7 @@ constexpr auto OpeningAfterPlain(const char16_t* music, const char16_t* backdrop
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
         Backdrop(backdrop), Wait(30, 30));
 }
+// clang-format off
 
 // ---------------------------------------------------------------- knight 37
 

@@ -18,51 +18,56 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // The regent on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> Regent(const char16_t* pose)
 {
     return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> Richard(const char16_t* pose)
 {
     return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
 }
+
 // The regent on layer 1 and the maid on layer 2.
 constexpr std::array<Step, 2> RegentToMaid(const char16_t* pose)
 {
     return { Figure1(pose), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> MaidToRegent(const char16_t* pose)
 {
     return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
 }
+
 // The spirit's face beside the text while Richard listens; his own pages
 // with no face.
 constexpr std::array<Step, 2> Spirit()
 {
     return { FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), CastFace<Cast::kGhost, 0, 1>() };
 }
+
 constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kRichard, 1031>())
 {
     return { Figure2(pose), ClearLayer(Layer::Face) };
 }
+
 // The opening of these scenes: the music cut in, the cleared screen, the
 // place and figures through a plain transition, then the text window.
-constexpr auto StoryOpening(const char16_t* music, const char16_t* backdrop, const char16_t* figure1,
-    const char16_t* figure2)
+constexpr auto StoryOpening(
+    const char16_t* music, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop),
-        Figure1(figure1), Figure2(figure2), Wait(30, 30), TextWindow());
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), Figure1(figure1),
+        Figure2(figure2), Wait(30, 30), TextWindow());
 }
+
 // A change of place through the plain backdrop, with the two figures.
 constexpr auto MoveTo(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
     return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop), Figure1(figure1),
         Figure2(figure2), Wait(20, 20), TextWindow());
 }
+// clang-format off
 
 // ---------------------------------------------------------------- the chronicle, first part
 
@@ -368,16 +373,19 @@ constexpr auto kScr4442HolyKnightLegendRevived = Steps(
 
 // ---------------------------------------------------------------- the spirit's tale
 
+// clang-format on
 // The holy knight of old by his face, the black noble listening; the black
 // noble speaking with no face.
 constexpr std::array<Step, 2> HolyKnight()
 {
     return { FigureByCode<Cast::kRaoul, 30>(Layer::Figure1), CastFace<Cast::kGhost, 0, 2>() };
 }
+
 constexpr std::array<Step, 2> Raoul()
 {
     return { FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), ClearLayer(Layer::Face) };
 }
+// clang-format off
 
 constexpr auto kScr4442BoyAndSpiritAgain = Steps(
     // The secret room is found, in a replay as well.

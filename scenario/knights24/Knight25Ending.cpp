@@ -24,8 +24,6 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight25CoronationEpilogue", &C
 
 // clang-format off
 
-
-
 // ---------------------------------------------------------------- the final event
 enum class Final { Agree = 1, Refuse, Worthy, End };
 
@@ -88,15 +86,18 @@ constexpr Step kScr4470Final[] = { Call(kFinalBody), EndScene() };
 // ---------------------------------------------------------------- the ending
 enum class Ending { Rewarded = 1 };
 
+// clang-format on
 // Richard on layer 2 speaks to the regent, or the regent to him.
 constexpr std::array<Step, 2> Richard(const char16_t* pose)
 {
     return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
 }
+
 constexpr std::array<Step, 2> Regent(const char16_t* pose)
 {
     return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
+// clang-format off
 
 constexpr auto kScr4471EndingBody = Steps(
     Music(0, kMus<"02">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),

@@ -15,18 +15,17 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // The host on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> Host(const char16_t* pose)
 {
     return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> Richard(const char16_t* pose, const char16_t* host)
 {
     return { Figure1(host), Figure2(pose) };
 }
+// clang-format off
 
 // ---------------------------------------------------------------- lord 6
 
@@ -109,12 +108,14 @@ constexpr auto kScr4442PairWith6 = Steps(
 
 // ---------------------------------------------------------------- the black noble's castle
 
+// clang-format on
 // A verse of the castle's song: three narration pages that go on by
 // themselves, the third held longer.
 constexpr auto Verse(std::array<Step, 3> pages)
 {
     return Steps(pages[0], Wait(10, 20), pages[1], Wait(10, 20), pages[2], Wait(10, 30));
 }
+// clang-format off
 
 constexpr auto kScr4442PairWith3Part1 = Steps(
     Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 10),

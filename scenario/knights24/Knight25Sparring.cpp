@@ -14,26 +14,27 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // The other man on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> They(const char16_t* speaker)
 {
     return { Figure1(speaker), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> He(const char16_t* pose, const char16_t* listener)
 {
     return { Figure1(listener), Figure2(pose) };
 }
+
 constexpr std::array<Step, 2> Noel(const char16_t* pose)
 {
     return They(pose);
 }
+
 constexpr std::array<Step, 2> Richard(const char16_t* pose)
 {
     return He(pose, PathByCode<Cast::kNoel, 20>());
 }
+
 // The opening of the bouts and trainings: the music cut in, the cleared
 // screen, the place and the figures, then the text window.
 constexpr auto TrainingOpening(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
@@ -41,16 +42,19 @@ constexpr auto TrainingOpening(const char16_t* backdrop, const char16_t* figure1
     return Steps(Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop),
         Figure1(figure1), Figure2(figure2), Wait(30, 30), TextWindow());
 }
+
 // Someone leaves the stage on layer 1.
 constexpr auto LeavesLayer1(const char16_t* sound, int frames, int wait)
 {
     return Steps(ClearLayer(Layer::Figure1), Sound(sound), Wait(frames, wait));
 }
+
 // A blow of a bout: the picture on the effect layer with its sound, cut in.
 constexpr std::array<Step, 3> Blow(const char16_t* picture, const char16_t* sound, int wait)
 {
     return { Overlay(picture), Sound(sound), Wait(0, wait) };
 }
+// clang-format off
 
 // ---------------------------------------------------------------- the first bout
 

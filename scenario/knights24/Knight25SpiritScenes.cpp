@@ -25,17 +25,17 @@ enum class Spirit
     End
 };
 
-// clang-format off
-
-
-
-
 constexpr const char16_t* kRic(int pose)
 {
-    return pose == 1030 ? PathByCode<Cast::kRichard, 1030>() : pose == 1031 ? PathByCode<Cast::kRichard, 1031>() : pose == 1131 ? PathByCode<Cast::kRichard, 1131>()
-        : pose == 1231 ? PathByCode<Cast::kRichard, 1231>() : pose == 1040 ? PathByCode<Cast::kRichard, 1040>() : pose == 1041 ? PathByCode<Cast::kRichard, 1041>()
-        : PathByCode<Cast::kRichard, 1241>();
+    return pose == 1030 ? PathByCode<Cast::kRichard, 1030>()
+        : pose == 1031  ? PathByCode<Cast::kRichard, 1031>()
+        : pose == 1131  ? PathByCode<Cast::kRichard, 1131>()
+        : pose == 1231  ? PathByCode<Cast::kRichard, 1231>()
+        : pose == 1040  ? PathByCode<Cast::kRichard, 1040>()
+        : pose == 1041  ? PathByCode<Cast::kRichard, 1041>()
+                        : PathByCode<Cast::kRichard, 1241>();
 }
+// clang-format off
 
 // The first hire: the guards take him for a page boy until he names his
 // house; then he greets the princess before the maid.

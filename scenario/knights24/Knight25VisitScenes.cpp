@@ -29,18 +29,19 @@ enum class Visit
 
 // clang-format off
 
-
-
 template <int Pose> inline constexpr const char16_t* kPose = PathByCode<Cast::kRichard, 1030>();
 template <> inline constexpr const char16_t* kPose<1031> = PathByCode<Cast::kRichard, 1031>();
 template <> inline constexpr const char16_t* kPose<1131> = PathByCode<Cast::kRichard, 1131>();
 template <> inline constexpr const char16_t* kPose<1231> = PathByCode<Cast::kRichard, 1231>();
 template <> inline constexpr const char16_t* kPose<1431> = PathByCode<Cast::kRichard, 1431>();
 
+// clang-format on
 template <int Pose> constexpr auto RicOpening()
 {
-    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
+    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
+        Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
+// clang-format off
 constexpr auto kRicChoice = Steps(ClearText(), Figure2(kPose<1030>), Transition(0));
 constexpr auto kRicReward = Steps(IfReplay(Visit::NoReward), AddAffinity(1, 25, 500), Label(Visit::NoReward));
 
@@ -239,7 +240,6 @@ constexpr Step kScr4451Date1DutyReply[] = {
 constexpr SceneDef kThanksReply = Scene(u"Scr4451Date1ThanksReply", kScr4451Date1ThanksReply);
 constexpr SceneDef kCountingReply = Scene(u"Scr4451Date1CountingReply", kScr4451Date1CountingReply);
 constexpr SceneDef kDutyReply = Scene(u"Scr4451Date1DutyReply", kScr4451Date1DutyReply);
-
 
 constexpr Step kScr4451LineageResearch[] = {
     Figure2(kPose<1431>),
@@ -534,7 +534,6 @@ constexpr auto kScr4451InnocentWish = Steps(
     Call(kMenu2), Return(),
     Label(Visit::OfferAll), Call(kMenu3)
 );
-
 
 constexpr SceneDef kScenes[] = {
     kFarewell,

@@ -25,7 +25,6 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight26CoronationEpilogue", &C
 
 // clang-format off
 
-
 // ---------------------------------------------------------------- lead-in
 
 enum class LeadIn { Misunderstanding = 1, NotDislike, Confession };
@@ -94,11 +93,13 @@ constexpr auto kScr4571Ending = Steps(
 
 // ---------------------------------------------------------------- epilogue with the bishop
 
+// clang-format on
 // Noel on layer 1 and the bishop on layer 2.
 constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* bishop)
 {
     return { Figure1(noel), Figure2(bishop) };
 }
+// clang-format off
 
 constexpr auto kScr4574EndingEpilogue = Steps(
     Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha040000">), Transition(0), TextWindow(),

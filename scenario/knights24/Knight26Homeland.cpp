@@ -23,16 +23,19 @@ using namespace Kit;
 
 constexpr const char16_t* kNoelExit = kSnd<"010">;
 
+// clang-format on
 // The old retainer speaks with his face beside the text while Noel listens;
 // Noel speaks with no face beside the text.
 constexpr std::array<Step, 2> RetainerSpeaks()
 {
     return { FigureByCode<Cast::kNoel, 30>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>() };
 }
+
 constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
 {
     return { Figure1(pose), Face(nullptr) };
 }
+// clang-format off
 
 // ---------------------------------------------------------------- glass soul 1
 
@@ -113,15 +116,18 @@ constexpr auto kScr4552GlassSoul2 = Steps(
 
 enum class Glass3 { Rewarded = 1 };
 
+// clang-format on
 // The maid on layer 1 and Noel on layer 2.
 constexpr std::array<Step, 2> MaidToNoel(const char16_t* maid)
 {
     return { Figure1(maid), FigureByCode<Cast::kNoel, 20>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> NoelToMaid(const char16_t* noel)
 {
     return { FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Figure2(noel) };
 }
+// clang-format off
 
 constexpr auto kScr4552GlassSoul3 = Steps(
     SceneOpening(137, 30, kMus<"06">, kBac<"ha280000">, 30),
@@ -424,12 +430,14 @@ constexpr auto kScr4500AssociationTies = Steps(
 
 // ---------------------------------------------------------------- home bonds
 
+// clang-format on
 // His room: the opening of the home-bonds chapters, and the text window.
 constexpr auto HomeBondsOpening(int seenFlag, const char16_t* backdrop)
 {
-    return Steps(SceneOpening(seenFlag), Music(30, kMus<"03">), Backdrop(backdrop), FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30),
-        TextWindow());
+    return Steps(SceneOpening(seenFlag), Music(30, kMus<"03">), Backdrop(backdrop),
+        FigureByCode<Cast::kNoel, 30>(Layer::Figure1), Wait(30, 30), TextWindow());
 }
+// clang-format off
 
 constexpr auto kScr4510HomeBonds1 = Steps(
     HomeBondsOpening(82, kBac<"ha120000">),
@@ -546,11 +554,13 @@ constexpr auto kScr4552HomeBonds3 = Steps(
 
 // ---------------------------------------------------------------- for the homeland
 
+// clang-format on
 // Noel in the uniform on layer 1 and the maid on layer 2.
 constexpr std::array<Step, 2> InUniform(const char16_t* noel, const char16_t* maid)
 {
     return { Figure1(noel), Figure2(maid) };
 }
+// clang-format off
 
 constexpr auto kScr4552ForTheHomeland = Steps(
     // The uniform is on him from here, in the replay as well.

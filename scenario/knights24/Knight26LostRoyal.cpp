@@ -19,23 +19,23 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // The old retainer or his son speaks with his face beside the text while
 // Noel listens; Noel speaks with no face beside the text.
 constexpr std::array<Step, 2> RetainerSpeaks()
 {
     return { FigureByCode<Cast::kNoel, 1030>(Layer::Figure1), CastFace<Cast::kOldRetainer, 0, 1>() };
 }
+
 constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
 {
     return { Figure1(pose), Face(nullptr) };
 }
+
 constexpr std::array<Step, 2> SonSpeaks()
 {
     return { FigureByCode<Cast::kNoel, 1030>(Layer::Figure1), CastFace<Cast::kRetainerSon, 0, 1>() };
 }
+// clang-format off
 
 // ---------------------------------------------------------------- bond with this land
 
@@ -257,16 +257,19 @@ constexpr auto kScr4500BondWithThisLand = Steps(
 
 enum class Lost1 { Funny = 1, Quiet, Means, Plot };
 
+// clang-format on
 // The regent on layer 1 and the maid on layer 2: the speaker's pose and the
 // other's.
 constexpr std::array<Step, 2> RegentTalks(const char16_t* regent)
 {
     return { Figure1(regent), FigureByCode<Cast::kMaid, 20>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> MaidTalks(const char16_t* maid)
 {
     return { FigureByCode<Cast::kRegent, 40>(Layer::Figure1), Figure2(maid) };
 }
+// clang-format off
 
 constexpr auto kScr4500LostRoyal1 = Steps(
     SceneOpening(87), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -349,11 +352,13 @@ constexpr auto kScr4500LostRoyal1 = Steps(
 
 enum class Lost2 { Rewarded = 1 };
 
+// clang-format on
 // Noel on layer 1 and the maid or the bishop on layer 2.
 constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* other)
 {
     return { Figure1(noel), Figure2(other) };
 }
+// clang-format off
 
 constexpr auto kScr4552LostRoyal2 = Steps(
     SceneOpening(88), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kNoel, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
@@ -505,17 +510,20 @@ constexpr auto kScr4552LostRoyal2 = Steps(
 
 // ---------------------------------------------------------------- lost royal 3
 
+// clang-format on
 // A flash of the fight: the sound, the picture on the effect layer, shown
 // at once and held for `frames`.
 constexpr std::array<Step, 3> Flash(const char16_t* sound, const char16_t* picture, int frames)
 {
     return { Sound(sound), Overlay(picture), Wait(0, frames) };
 }
+
 // The same without a wait: the next flash replaces it before it shows.
 constexpr std::array<Step, 3> FlashUnshown(const char16_t* sound, const char16_t* picture)
 {
     return { Sound(sound), Overlay(picture), Transition(0) };
 }
+// clang-format off
 
 constexpr auto kScr4542LostRoyal3 = Steps(
     // The bishop's epilogue is open from here, in the replay as well.

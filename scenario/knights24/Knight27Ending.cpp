@@ -16,20 +16,18 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
-
 // In the exchange the princess's pages show her face with Thibault
 // listening; his own pages show no face.
 constexpr std::array<Step, 3> She(Step page)
 {
     return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Face(kPrincessFace), page };
 }
+
 constexpr std::array<Step, 3> He(const char16_t* pose, Step page)
 {
     return { Figure2(pose), Face(nullptr), page };
 }
+// clang-format off
 
 enum class LeadIn { Ordered = 1, ForLife, Love, End };
 

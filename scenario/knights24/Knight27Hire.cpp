@@ -15,29 +15,29 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
-
 // The speaker on layer 1 (the regent or the maid) or Thibault on layer 2
 // speaks; the other listens.
 constexpr std::array<Step, 2> ThibaultTalks(const char16_t* listener)
 {
     return { Figure1(listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> CourtTalks(const char16_t* speaker)
 {
     return { Figure1(speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
+
 // After the change of place: the regent on layer 1 and the maid on layer 2.
 constexpr std::array<Step, 2> RegentTalks()
 {
     return { FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> MaidTalks()
 {
     return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2) };
 }
+// clang-format off
 
 enum class Hire { Loyal = 1, Together, Manners, Judged, Master, Enough, Wrong, End };
 

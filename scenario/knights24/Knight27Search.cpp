@@ -18,18 +18,18 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // The person asked on layer 1 speaks, or Thibault on layer 2 does.
-constexpr std::array<Step, 2> They(const char16_t* speaker, const char16_t* thibault = PathByCode<Cast::kThibault, 1040>())
+constexpr std::array<Step, 2> They(
+    const char16_t* speaker, const char16_t* thibault = PathByCode<Cast::kThibault, 1040>())
 {
     return { Figure1(speaker), Figure2(thibault) };
 }
+
 constexpr std::array<Step, 2> He(const char16_t* listener, const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
 {
     return { Figure1(listener), Figure2(pose) };
 }
+
 // The opening of the chapters: the music cut in, the cleared screen, the
 // place and the two figures through a plain transition, the text window.
 constexpr auto SearchOpening(
@@ -38,12 +38,14 @@ constexpr auto SearchOpening(
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Figure1(asked),
         FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(frames, wait), TextWindow());
 }
+
 // Time passes: the plain backdrop between, the place and figures again.
 constexpr auto TimeSkip(int frames, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
     return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, frames), Backdrop(backdrop), Figure1(figure1),
         Figure2(figure2), Wait(frames, frames), TextWindow());
 }
+// clang-format off
 
 // ---------------------------------------------------------------- lord 4
 
@@ -78,6 +80,7 @@ constexpr auto kGeneralOnKnight28 = Steps(
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4642, 40, 11>(), u"あやつは黒曜城にいたことがある。", u"何か知っておるやもしれん。"));
 constexpr Step kGeneralEnd[] = { EndScene() };
 
+// clang-format on
 int Scr4642PrinceSearchGeneral(CGTavScr& s)
 {
     constexpr const char16_t* name = u"Scr4642PrinceSearchGeneral";
@@ -90,6 +93,7 @@ int Scr4642PrinceSearchGeneral(CGTavScr& s)
         return 0;
     return RunSteps(s, kGeneralEnd, name);
 }
+// clang-format off
 
 // ---------------------------------------------------------------- lord 12
 
@@ -274,13 +278,15 @@ constexpr auto kScr4642PrinceSearchChancellor2 = Steps(
 
 // ---------------------------------------------------------------- the black noble
 
+// clang-format on
 // A verse of the song: three narration pages that grow by a line and go on
 // by themselves, the third held longer.
 constexpr auto Verse(const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
-    return Steps(Say(Cast::kNarration.plate, line1), Wait(10, 20), Say(Cast::kNarration.plate, line1, line2), Wait(10, 20),
-        Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30));
+    return Steps(Say(Cast::kNarration.plate, line1), Wait(10, 20), Say(Cast::kNarration.plate, line1, line2),
+        Wait(10, 20), Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30));
 }
+// clang-format off
 
 constexpr auto kScr4642PrinceSearchBlackNoble = Steps(
     Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha010000">), Sound(kSnd<"009">),

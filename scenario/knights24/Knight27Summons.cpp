@@ -17,31 +17,32 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // Thibault's pages to the princess: his pose, then the page.
 constexpr std::array<Step, 2> Says(const char16_t* pose, Step page)
 {
     return { Figure2(pose), page };
 }
+
 // The prompt before each choice: his waiting pose and the emptied window.
 constexpr auto Prompt()
 {
     return Steps(FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), ChoicePrompt());
 }
+
 // The opening of the summons; the date and the troubled ox cut to the
 // cleared screen first.
 constexpr auto VisitOpening()
 {
-    return Steps(Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Wait(30, 30),
-        WindowWithFace());
+    return Steps(Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha160000">),
+        FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Wait(30, 30), WindowWithFace());
 }
+
 constexpr auto OutingOpening()
 {
     return Steps(Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
         FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Wait(30, 30), WindowWithFace());
 }
+// clang-format off
 
 // The princess's +500 after a summons or the horse, skipped in a replay
 // found in progress (the scene does not ask for the mode itself).
@@ -238,21 +239,26 @@ constexpr auto kScr4651TroubledOx = Steps(
 
 // ---------------------------------------------------------------- the disappearance
 
+// clang-format on
 // The maid on layer 1 and Thibault on layer 2: one speaks, the other listens.
 constexpr std::array<Step, 2> KnightTalks(const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
 {
     return { FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Figure2(pose) };
 }
+
 constexpr std::array<Step, 2> MaidTalks(const char16_t* pose = PathByCode<Cast::kMaid, 21>())
 {
     return { Figure1(pose), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
+
 // The maid and Thibault on the stage from the start.
 constexpr auto PairOpening(const char16_t* music, const char16_t* backdrop)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
-        FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), WindowWithFace());
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop),
+        FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2),
+        Wait(30, 30), WindowWithFace());
 }
+// clang-format off
 
 enum class Vanished { Rewarded = 1 };
 
@@ -426,35 +432,40 @@ constexpr auto kScr4651MarathonMan = Steps(
     OutsideReplay(Run::Rewarded, MutualAffinity(27, 20, 900)),
     EndScene());
 
-
 // ---------------------------------------------------------------- the prince's horse
 // Every page unvoiced; Thibault stands on layer 1.
 enum class Horse { Comrade = 1, Honest, Hurry, Met, Substitute, Replace, Strange, Missing };
 
+// clang-format on
 // A page of the stable master with his face beside the text, Thibault
 // listening; the horse's with its neigh; Thibault's with the princess's face.
 constexpr std::array<Step, 3> TrainerPage(Step page)
 {
     return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(), page };
 }
+
 constexpr std::array<Step, 3> HorsePage(Step page)
 {
     return { Sound(kSnd<"004">), CastFace<Cast::kHorse, 0, 1>(), page };
 }
+
 constexpr std::array<Step, 3> KnightPage(Step page, const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
     return { Figure1(pose), Face(kPrincessFace), page };
 }
+
 // The maid on layer 1 with Thibault's face beside the text, or hers with
 // the princess's face.
 constexpr std::array<Step, 3> KnightBeside(const char16_t* face, Step page)
 {
     return { FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(face), page };
 }
+
 constexpr std::array<Step, 3> MaidBeside(const char16_t* pose, Step page)
 {
     return { Figure1(pose), Face(kPrincessFace), page };
 }
+// clang-format off
 
 constexpr auto kScr4651PrincesHorse = Steps(
     // The gallery lists the episode once it has been seen, also in a replay.

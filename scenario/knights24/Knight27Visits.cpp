@@ -17,28 +17,29 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // The other person on layer 1 speaks, or Thibault on layer 2 does.
 constexpr std::array<Step, 2> They(const char16_t* speaker)
 {
     return { Figure1(speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
+
 constexpr std::array<Step, 2> He(const char16_t* listener)
 {
     return { Figure1(listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
 }
+
 // An extra's face beside the text while Thibault, alone on layer 2, listens;
 // his own page with no face.
 constexpr std::array<Step, 2> Extra(const char16_t* face)
 {
     return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Face(face) };
 }
+
 constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
     return { Figure2(pose), Face(nullptr) };
 }
+
 // The opening of this script: the music cut in, the cleared screen, the
 // place and figures through a plain transition, then the text window.
 constexpr auto VisitOpening(const char16_t* music, const char16_t* backdrop, const char16_t* figure1,
@@ -47,6 +48,7 @@ constexpr auto VisitOpening(const char16_t* music, const char16_t* backdrop, con
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Figure1(figure1),
         Figure2(figure2), Wait(frames, wait), TextWindow());
 }
+
 // Time passes: the plain backdrop between, then the place and figures shown
 // at once and held for 10 frames.
 constexpr auto QuickSkip(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
@@ -54,12 +56,14 @@ constexpr auto QuickSkip(const char16_t* backdrop, const char16_t* figure1, cons
     return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop), Figure1(figure1),
         Figure2(figure2), Wait(0, 10), TextWindow());
 }
+
 // The same through a plain transition of `frames`, the window hidden first.
 constexpr auto TimeSkip(int frames, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
     return Steps(HideTextWindow(), ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, frames), Backdrop(backdrop),
         Figure1(figure1), Figure2(figure2), Wait(frames, frames), TextWindow());
 }
+// clang-format off
 
 // ---------------------------------------------------------------- lord 11
 
@@ -311,7 +315,6 @@ constexpr auto kScr4642AfterSearch2 = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4642, 92, 5>(), u"姫様から、一言お声を", u"かけてやってはいただけませぬか。"),
     kStockReward,
     EndScene());
-
 
 constexpr auto kScr4642AfterSearch3 = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha301200">),
