@@ -141,8 +141,7 @@ constexpr auto kScr4471EndingBody = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 9>(), u"……まったく。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Sound(kSnd<"008">), Wait(30, 30),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(20, 20),
-    TextWindow(), FigureByCode<Cast::kRegent, 431>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4471, 10, 10>(), u"……まったく、", u"よい騎士に育ったものだ。"),
+    TextWindow(), Speaks<Cast::kRegent, 43>(Layer::Figure1, Voice<Cast::kRegent, 4471, 10, 10>(), u"……まったく、", u"よい騎士に育ったものだ。"),
     // The coronation epilogue, the end step and the ending's item follow
     // whatever the epilogue and the end step answer.
     ClearLayer(Layer::Figure1),

@@ -156,8 +156,7 @@ constexpr auto kScr4442PairWith3Part1 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 61, 5>(), u"……ご存じなのですね。", u"私の祖先のことを。"),
     Host(PathByCode<Cast::kRaoul, 21>()),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4442, 61, 2>(), u"知っているとも。", u"あの男を誘ったのは、", u"この私なのだから。"),
-    ClearLayer(Layer::Figure2), FigureByCode<Cast::kRaoul, 11>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4442, 61, 3>(), u"その目……その髪……", u"あの男によく似ている。", u"懐かしいものだ。"),
+    ClearLayer(Layer::Figure2), Speaks<Cast::kRaoul, 1>(Layer::Figure1, Voice<Cast::kRaoul, 4442, 61, 3>(), u"その目……その髪……", u"あの男によく似ている。", u"懐かしいものだ。"),
     Richard(PathByCode<Cast::kRichard, 1441>(), PathByCode<Cast::kRaoul, 20>()),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 61, 6>(), u"……触らないでください。"),
     Host(PathByCode<Cast::kRaoul, 21>()),
@@ -215,8 +214,7 @@ constexpr auto kScr4442PairWith3Part1 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 61, 17>(), u"……はい。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 61, 18>(), u"また、参ります。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30, kTrs<"4">),
-    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4442, 61, 23>(), u"……裏切りの聖騎士の末裔、か。", u"面白い。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure1, Voice<Cast::kRaoul, 4442, 61, 23>(), u"……裏切りの聖騎士の末裔、か。", u"面白い。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4442, 61, 24>(), u"あの子ならば、", u"この城に迎えてもよい。"),
     EndScene());
 

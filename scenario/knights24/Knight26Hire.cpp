@@ -23,15 +23,12 @@ enum class Answer { Angry = 1, Manners, NoMatter, Uniform };
 constexpr auto kScr4500FirstHire = Steps(
     SceneOpening(90, 30, kMus<"10">, kBac<"ha080000">, 30),
     // The court waits for him.
-    WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4510, 1, 1>(), u"姫様がお望みになった騎士が、", u"本日ようやく城へ参るそうでございます。"),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kRegent, 2>(Layer::Figure2, Voice<Cast::kRegent, 4510, 1, 1>(), u"姫様がお望みになった騎士が、", u"本日ようやく城へ参るそうでございます。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4510, 1, 1>(), u"まあ、どんな方なのでしょう。", u"腕は確かだと伺いましたけれど。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4510, 1, 2>(), u"ただ、少し気難しい方だという噂も", u"耳にいたしましたわ。"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4510, 1, 2>(), u"うむ。流れの騎士としては名が通っておる。", u"だが、素性はよく分からぬのだ。"),
-    FigureByCode<Cast::kRegent, 641>(Layer::Figure2),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4510, 1, 3>(), u"腕さえ確かなら、細かいことは問わぬ。", u"今の姫様には、一本でも多くの剣が要る。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kRegent, 4>(Layer::Figure2, Voice<Cast::kRegent, 4510, 1, 2>(), u"うむ。流れの騎士としては名が通っておる。", u"だが、素性はよく分からぬのだ。"),
+    Speaks<Cast::kRegent, 64>(Layer::Figure2, Voice<Cast::kRegent, 4510, 1, 3>(), u"腕さえ確かなら、細かいことは問わぬ。", u"今の姫様には、一本でも多くの剣が要る。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4510, 1, 3>(), u"それでしたら、わたくしが", u"しっかりお迎えの支度をいたしますわ。"),
     CutTo(kBac<"ha080000">),
@@ -45,8 +42,7 @@ constexpr auto kScr4500FirstHire = Steps(
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 1, 3>(), u"……結構です。", u"お茶を飲みに来たわけじゃありませんから。"),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kNoel, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4510, 1, 5>(), u"ま、まあ……。", u"ずいぶんとそっけない方ですこと。"),
-    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4510, 1, 4>(), u"ノエル殿、姫様の御前であるぞ。", u"言葉を慎まれよ。"),
+    Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 4510, 1, 4>(), u"ノエル殿、姫様の御前であるぞ。", u"言葉を慎まれよ。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/4500.txt(214)", u"どうしてそんなに怒っているの？", u"次からは礼儀をわきまえなさい", u"わたしは気にしないわ"),
@@ -68,8 +64,7 @@ constexpr auto kScr4500FirstHire = Steps(
     Goto(Answer::Uniform),
     Label(Answer::NoMatter),
     Speaks<Cast::kPrincess>(u"わたしは気にしないわ"),
-    FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4510, 1, 7>(), u"姫様はお優しすぎますわ。", u"でも、姫様がそうおっしゃるのでしたら……。"),
+    Speaks<Cast::kMaid, 42>(Layer::Figure1, Voice<Cast::kMaid, 4510, 1, 7>(), u"姫様はお優しすぎますわ。", u"でも、姫様がそうおっしゃるのでしたら……。"),
     Label(Answer::Uniform),
     // The uniform he will not wear.
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kNoel, 40>(Layer::Figure2),
@@ -83,8 +78,7 @@ constexpr auto kScr4500FirstHire = Steps(
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 1, 8>(), u"決まりなら、雇い主のほうで", u"目をつぶってください。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4510, 1, 9>(), u"仕事はちゃんとしますよ。", u"……では、失礼します。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"013">), Wait(20, 20),
-    FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4510, 1, 11>(), u"……もう！　なんて方でしょう。", u"姫様、あの方で本当に大丈夫なんですの？"),
+    Speaks<Cast::kMaid, 22>(Layer::Figure1, Voice<Cast::kMaid, 4510, 1, 11>(), u"……もう！　なんて方でしょう。", u"姫様、あの方で本当に大丈夫なんですの？"),
     EndScene());
 
 constexpr SceneDef kFirstHire = Scene(u"Scr4500FirstHire", kScr4500FirstHire);

@@ -238,8 +238,7 @@ constexpr auto kScr4642PrinceSearchChancellor1 = Steps(
     He(PathByCode<Cast::kGodefroy, 20>(), PathByCode<Cast::kThibault, 1141>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 10, 11>(), u"へい！", u"ありがとうごぜえやした、閣下！"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30),
-    FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
-    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4642, 10, 17>(), u"……国を頼む、か。", u"馬鹿者めが。"),
+    Speaks<Cast::kGodefroy, 3>(Layer::Figure1, Voice<Cast::kGodefroy, 4642, 10, 17>(), u"……国を頼む、か。", u"馬鹿者めが。"),
     EndScene());
 
 constexpr auto kScr4642PrinceSearchChancellor2 = Steps(
