@@ -39,9 +39,8 @@ constexpr const char16_t* kRic(int pose)
 
 // The first hire: the guards take him for a page boy until he names his
 // house; then he greets the princess before the maid.
-constexpr Step kScr4410FirstHire[] = {
-    ClearScreen(), Transition(0), MarkSeen(118), Music(30, kMus<"06">),
-    Backdrop(kBac<"ha020000">), Wait(30, 30),
+constexpr auto kScr4410FirstHire = Steps(
+    SceneOpening(118, 30, kMus<"06">, kBac<"ha020000">, 30),
     TextWindow(), Face(PathByCode<Cast::kRichard, 1001>()),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 1>(), u"たのもう！　開門！　開門を願います！", u"姫様にお仕えするため、参上いたしました！"),
     Figure2(kRic(1030)), CastFace<Cast::kGilles, 0, 1>(),
@@ -119,8 +118,8 @@ constexpr Step kScr4410FirstHire[] = {
     FigureByCode<Cast::kMaid, 121>(Layer::Figure1), Figure2(kRic(1040)),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4410, 1, 3>(), u"頼もしいこと。姫様、", u"これからお城がにぎやかになりそうですわね。"),
     Label(Spirit::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kFirstHire = Scene(u"Scr4410FirstHire", kScr4410FirstHire);
 constexpr Step kScr4410Contract[] = { Call(kFirstHire) };

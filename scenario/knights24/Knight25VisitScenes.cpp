@@ -391,20 +391,20 @@ constexpr Step kScr4451SilentReply[] = {
 constexpr SceneDef kNotSo = Scene(u"Scr4451NotSo", kScr4451NotSo);
 constexpr SceneDef kSilentReply = Scene(u"Scr4451SilentReply", kScr4451SilentReply);
 
-constexpr Step kScr4451CryingForMe[] = {
+constexpr auto kScr4451CryingForMe = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"わたしのために泣いてくれているの？"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 1>(), u"違います……。", u"僕は、自分が情けなくて泣いているんです。", u"姫様の騎士が、裏切り者の血だなんて。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 2>(), u"こんな僕が、姫様のおそばにいていいはずがない。", u"そう思うと、涙が止まらなくて。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 3>(), u"……ごめんなさい。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 4>(), u"姫様、僕は……", u"僕はこれから、どうすればいいんでしょう。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4451.txt(1623)", u"そんなことはないわ", u"……").IntoTrace(CGTavScr::kSceneChoice + 3),
     Branch(Visit::Answer0, Visit::Answer1),
     Return(),
     Label(Visit::Answer0), Call(kNotSo), Return(),
-    Label(Visit::Answer1), Call(kSilentReply), EndScene(),
-};
+    Label(Visit::Answer1), Call(kSilentReply), EndScene()
+);
 constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
 
 constexpr Step kScr4451CourtAftermath[] = {
@@ -451,7 +451,7 @@ constexpr Step kScr4451CourtAftermath[] = {
 };
 constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);
 
-constexpr Step kScr4451AfterReveal[] = {
+constexpr auto kScr4451AfterReveal = Steps(
     Figure2(kPose<1031>),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 1>(), u"……はは。"),
     Figure2(kPose<1431>),
@@ -466,15 +466,15 @@ constexpr Step kScr4451AfterReveal[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 6>(), u"すみません、姫様……。", u"涙が、止まらなくて……。", u"騎士なのに、みっともないですよね。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 7>(), u"僕は、姫様の騎士でいていいんでしょうか。", u"裏切り者の血を引く僕が。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 8>(), u"いつか僕も、誰かを裏切るんじゃないかって。", u"そう思うと、怖いんです。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4451.txt(1521)", u"そんなことはないわ", u"わたしのために泣いてくれているの？", u"……")
         .IntoTrace(CGTavScr::kSceneChoice + 2),
     Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
     Call(kCourtAftermath), Return(),
     Label(Visit::Answer0), Call(kNotSo), Call(kCourtAftermath), Return(),
     Label(Visit::Answer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
-    Label(Visit::Answer2), Call(kSilentReply), EndScene(),
-};
+    Label(Visit::Answer2), Call(kSilentReply), EndScene()
+);
 constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
 
 constexpr auto kScr4451LineageReveal = Steps(
