@@ -27,29 +27,22 @@ enum class Visit
     NoReward
 };
 
-// clang-format off
-
-template <int Pose> inline constexpr const char16_t* kPose = PathByCode<Cast::kRichard, 1030>();
-template <> inline constexpr const char16_t* kPose<1031> = PathByCode<Cast::kRichard, 1031>();
-template <> inline constexpr const char16_t* kPose<1131> = PathByCode<Cast::kRichard, 1131>();
-template <> inline constexpr const char16_t* kPose<1231> = PathByCode<Cast::kRichard, 1231>();
-template <> inline constexpr const char16_t* kPose<1431> = PathByCode<Cast::kRichard, 1431>();
-
-// clang-format on
-template <int Pose> constexpr auto RicOpening()
+// His visit opening in the hall, standing at a pose (form, pose, state).
+template <int Code> constexpr auto RicOpening()
 {
     return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
-        Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
+        FigureByCode<Cast::kRichard, Code>(Layer::Figure2), Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
+
 // clang-format off
-constexpr auto kRicChoice = Steps(ClearText(), Figure2(kPose<1030>), Transition(0));
+constexpr auto kRicChoice = Steps(ClearText(), FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), Transition(0));
 constexpr auto kRicReward = Steps(IfReplay(Visit::NoReward), AddAffinity(1, 25, 500), Label(Visit::NoReward));
 
 // His farewell when a visit ends.
 constexpr Step kScr4451Farewell[] = {
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kBac<"ha160000">), Figure2(kPose<1031>), Wait(20, 20),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 85, 1>(), u"それでは姫様、今日はこれで失礼いたします！"),
 };
@@ -58,7 +51,7 @@ constexpr SceneDef kFarewell = Scene(u"Scr4451Farewell", kScr4451Farewell);
 constexpr auto kScr4451Summon1 = Steps(
     RicOpening<1031>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 1>(), u"お呼びでしょうか、姫様！", u"リシャール、ただいま参上いたしました。"),
-    Figure2(kPose<1231>),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 2>(), u"あ、いえ、その……", u"姫様とお話しできると思うと、何を話せばいいのか", u"頭の中が真っ白になってしまって。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 3>(), u"兄上たちのように、気の利いたことが言えればいいのですが。", u"僕はどうも口下手で……。"),
     kRicChoice,
@@ -67,19 +60,19 @@ constexpr auto kScr4451Summon1 = Steps(
     Goto(Visit::Closing),
     Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"お話、楽しみにしていたのよ"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 4>(), u"本当ですか！", u"では、道中で見た珍しい鳥のお話をいたしますね。"),
     Goto(Visit::Closing),
     Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"気の利いた話より、あなたの言葉が聞きたいわ"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 5>(), u"僕の、言葉……ですか。", u"そんなふうに言っていただけたのは初めてです。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 6>(), u"うまく言えなくても、笑わないでくださいね。", u"……いえ、姫様なら笑ったりなさいませんね。"),
     Goto(Visit::Closing),
     Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"では、おしゃべり比べをしましょう"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 7>(), u"お、おしゃべり比べですか！？", u"それは……姫様の圧勝に決まっています。", u"でも、負けませんよ！"),
     Label(Visit::Closing),
     kRicReward,
@@ -92,9 +85,9 @@ constexpr auto kScr4451Summon2 = Steps(
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 1>(), u"姫様、お呼びと伺って飛んでまいりました。", u"今日は何のご用でしょう？"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 2>(), u"あ、お茶が冷めていますね。", u"僕が淹れ直してまいりましょうか。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 3>(), u"実は、お茶の淹れ方には少し自信があるんです。", u"家では母上にいつも褒められていました。", u"……騎士の自慢にはなりませんけれど。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 4>(), u"さあ、どうぞ。", u"熱いのでお気をつけて。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 5>(), u"いかがですか？", u"姫様のお疲れが少しでも取れるように、", u"心を込めて淹れました。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 6>(), u"姫様のためなら、お茶くらい毎日でも", u"淹れてさしあげますよ。"),
     kRicChoice,
@@ -103,19 +96,19 @@ constexpr auto kScr4451Summon2 = Steps(
     Goto(Visit::Closing),
     Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"ありがとう、嬉しいわ"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 7>(), u"喜んでいただけてよかった！", u"またいつでもお申しつけください。"),
     Goto(Visit::Closing),
     Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"大人になったら、お願いするわ"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 8>(), u"大人になったら、ですか？", u"今だって、お茶くらいちゃんと淹れられます。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 9>(), u"……子供扱いは、ずるいです。", u"早く背が伸びればいいのに。", u"そうしたら、姫様も僕を見上げてくださるのかな。"),
     Goto(Visit::Closing),
     Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"侍女の仕事を取ってはだめよ"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 10>(), u"あっ、そうでした。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 11>(), u"侍女殿のお仕事を取ってしまうところでした。", u"あとで謝っておかないと。", u"でも、お茶は本当に得意なんですよ？"),
     ClearScreen(), HideTextWindow(), Transition(0),
@@ -136,13 +129,13 @@ constexpr auto kScr4451Summon2 = Steps(
 
 constexpr auto kScr4451Summon3 = Steps(
     RicOpening<1030>(),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 1>(), u"姫様、お呼びでしょうか。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 2>(), u"……あの、今日は少し、お顔を見に来たかっただけで。"),
-    Figure2(kPose<1231>),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 3>(), u"いえ、お呼びになったのは姫様でしたね。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 4>(), u"すみません、なんだか変なことばかり言って。", u"近頃、姫様の前だと落ち着かないんです。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 5>(), u"……どうしてでしょう。"),
     kRicChoice,
@@ -151,30 +144,30 @@ constexpr auto kScr4451Summon3 = Steps(
     Goto(Visit::Closing),
     Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"どうしたの？"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 6>(), u"わ、分かりません。", u"胸のあたりが、なんだかそわそわして。"),
-    Figure2(kPose<1231>),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 7>(), u"病気でしょうか……？"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 8>(), u"いえ、きっと大丈夫です。", u"姫様にご心配をおかけするわけにはいきません。"),
     Goto(Visit::Closing),
     Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"かわいいわね"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 9>(), u"か、かわいいは、やめてください！", u"僕は騎士なんですから。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 10>(), u"……でも、姫様に言われると、あまり嫌じゃないです。"),
     Goto(Visit::Closing),
     Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"もう帰ってもいいのよ"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 11>(), u"えっ、もう、ですか？", u"……そう、ですよね。姫様はお忙しいんですから。"),
-    Figure2(kPose<1231>),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 12>(), u"でも、もう少しだけ。", u"あと少しだけ、ここにいてもいいですか？"),
     Label(Visit::Closing),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kBac<"ha160000">), Figure2(kPose<1431>), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1431>(Layer::Figure2), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 13>(), u"今日は、ありがとうございました。", u"姫様のお顔を見たら、なんだか元気が出ました。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 14>(), u"また、呼んでくださいね。"),
@@ -184,10 +177,10 @@ constexpr auto kScr4451Summon3 = Steps(
 
 constexpr auto kScr4451Date2 = Steps(
     RicOpening<1030>(),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 1>(), u"姫様、今日は僕の故郷の話をさせてください。", u"小さな町ですが、とてもいいところなんです。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 2>(), u"春になると丘一面に花が咲いて、", u"町の人たちはみんなで祭りをするんです。", u"子供の頃は、僕も花冠を編んで走り回っていました。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 3>(), u"町の人たちは、家の名なんて関係なく", u"僕を一人の子供として見てくれました。", u"だから、僕はあの町が大好きなんです。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 4>(), u"いつか姫様にも、あの町の人たちに", u"会っていただきたいな。", u"きっとみんな、姫様のことを好きになります。"),
     kRicChoice,
@@ -196,22 +189,22 @@ constexpr auto kScr4451Date2 = Steps(
     Goto(Visit::Closing),
     Label(Visit::Answer0),
     Speaks<Cast::kPrincess>(u"もちろん、ぜひ行きたいわ"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 5>(), u"本当ですか！　約束ですよ、姫様！", u"みんな、きっと大喜びします。"),
     Goto(Visit::Closing),
     Label(Visit::Answer1),
     Speaks<Cast::kPrincess>(u"機会があれば"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 6>(), u"ええ、機会があれば、ぜひ。", u"姫様がお忙しいのは分かっていますから。", u"無理はなさらないでくださいね。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 7>(), u"でも、僕は待っていますよ。"),
     Goto(Visit::Closing),
     Label(Visit::Answer2),
     Speaks<Cast::kPrincess>(u"わたしひとりでは決められないわ"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 8>(), u"そう、ですよね。姫様はこの国の姫様ですから。", u"僕のわがままでした。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 9>(), u"でも、いつか姫様が自由に", u"旅をなさる日が来たら。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 10>(), u"そのときは、僕に案内させてください。", u"それまでに、もっと立派な騎士になっておきます。", u"約束です。"),
     Label(Visit::Closing),
     Call(kFarewell),
@@ -223,16 +216,16 @@ constexpr auto kScr4451Date2 = Steps(
 // tells her that his house cannot prove its descent, and the regent sends
 // him to the records that night. The townsfolk see him run off.
 constexpr Step kScr4451Date1ThanksReply[] = {
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 12, 1>(), u"心配するのは当然です！"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 12, 2>(), u"僕は姫様の騎士ですから。", u"姫様がお疲れなら、甘いものを持ってくるのも", u"騎士の務めのうちです。"),
 };
 constexpr Step kScr4451Date1CountingReply[] = {
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 13, 1>(), u"頼りにしてくださるんですか！", u"はい、どんと任せてください！"),
 };
 constexpr Step kScr4451Date1DutyReply[] = {
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 14, 1>(), u"務めだから、ですか……。", u"でも、務めでも無理は禁物です。", u"たまには僕を頼ってくださいね。"),
 };
 constexpr SceneDef kThanksReply = Scene(u"Scr4451Date1ThanksReply", kScr4451Date1ThanksReply);
@@ -240,16 +233,16 @@ constexpr SceneDef kCountingReply = Scene(u"Scr4451Date1CountingReply", kScr4451
 constexpr SceneDef kDutyReply = Scene(u"Scr4451Date1DutyReply", kScr4451Date1DutyReply);
 
 constexpr Step kScr4451LineageResearch[] = {
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 1>(), u"実は、姫様にお話ししておきたいことがあるんです。", u"僕の家のことです。", u"古い騎士の家だと申しましたが……。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 2>(), u"僕の家は、昔の聖騎士の血を引くと言われています。", u"でも、それがどの聖騎士なのか、", u"誰にも分からないんです。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 3>(), u"家の記録が、ある時代からすっかり", u"抜け落ちているんです。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 4>(), u"父上も祖父も、そのことには触れたがりませんでした。", u"まるで、何かを隠しているみたいに。", u"僕は、それがずっと気になっていて。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 5>(), u"いつか自分の手で確かめたいんです。", u"僕の家が、どんな騎士から始まったのか。", u"それが分かれば、胸を張って名乗れる気がして。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 6>(), u"すみません、せっかくのお茶の時間に", u"つまらない話をしてしまいました。", u"でも、姫様には聞いてほしかったんです。"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
     Music(0, kMus<"07">), ClearScreen(), HideTextWindow(),
@@ -276,7 +269,7 @@ constexpr Step kScr4451LineageResearch[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1141>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 10>(), u"はい、ありがとうございます、摂政殿！", u"明日と言わず、今すぐ書庫へ行ってみます！", u"失礼いたします！"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kBac<"ha021000">), Figure2(kPose<1031>), Transition(10), Wait(0, 10),
+    Backdrop(kBac<"ha021000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Transition(10), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 11>(), u"よし、まずは書庫の古い記録からだ。", u"待っていてください、ご先祖様！"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"009">), Wait(20, 30), Pause(20),
@@ -298,13 +291,13 @@ constexpr SceneDef kLineageResearch = Scene(u"Scr4451LineageResearch", kScr4451L
 constexpr auto kScr4451Date1 = Steps(
     RicOpening<1031>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 1>(), u"姫様、今日は家から届いたお菓子をお持ちしました。", u"母上の手作りの焼き菓子です。", u"よかったら召し上がってください。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 2>(), u"僕の家に代々伝わる味なんですよ。", u"蜂蜜と木の実がたっぷり入っていて、", u"疲れたときにはこれが一番なんです。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 3>(), u"姫様、近頃あまりお休みになっていないでしょう？", u"お顔の色が、少し優れないように見えます。", u"侍女殿も心配していました。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 4>(), u"国のことを考えるのは大事です。", u"でも、姫様が倒れてしまったら、", u"元も子もありません。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 5>(), u"……すみません、出過ぎたことを。", u"僕なんかが言うことではないですよね。", u"でも、どうしても気になって。"),
     kRicChoice,
     Choose(u"scr/4451.txt(98)", u"心配してくれてありがとう", u"頼りにしているわ", u"務めだから仕方ないの"),
@@ -323,16 +316,16 @@ constexpr auto kScr4451Date1 = Steps(
 
 constexpr Step kScr4451TravelTales[] = {
     Speaks<Cast::kPrincess>(u"旅のお話を聞かせて"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 32, 1>(), u"はい、喜んで！", u"北の山の村で、雪の精に会った話をしましょうか。", u"本当ですよ、本当に会ったんです。"),
 };
 constexpr Step kScr4451StayOnGuard[] = {
     Speaks<Cast::kPrincess>(u"旅先でも油断しないでね"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 33, 1>(), u"ご心配ありがとうございます。", u"でも大丈夫です。", u"野宿にも山道にも慣れていますから。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 33, 2>(), u"……と言って、前に崖から落ちかけたことは", u"内緒にしておきますね。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 33, 3>(), u"冗談です。", u"姫様のもとへ必ず無事に帰ってきます。", u"それが騎士の約束です。"),
 };
 constexpr SceneDef kTravelTales = Scene(u"Scr4451TravelTales", kScr4451TravelTales);
@@ -340,32 +333,32 @@ constexpr SceneDef kStayOnGuard = Scene(u"Scr4451StayOnGuard", kScr4451StayOnGua
 
 constexpr Step kScr4451LineageToldPlainly[] = {
     Music(0, kMus<"04">),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 1>(), u"……裏切りの騎士の、末裔。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 2>(), u"僕の家が、あの裏切り者の……。"),
-    Figure2(kPose<1231>),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 3>(), u"そうか、だから記録が消されていたんですね。", u"父上も祖父も、知っていて黙っていたんだ。", u"僕にだけは、知らせないように。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 4>(), u"はっきり言ってくださって、ありがとうございます。"),
 };
 constexpr Step kScr4451LineageEvaded[] = {
     Music(0, kMus<"04">),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 1>(), u"名高い家の、分家……ですか。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 2>(), u"姫様、お気遣いはうれしいです。", u"でも、そのお顔を見れば分かります。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 3>(), u"僕の家は、あの裏切りの騎士の家なんですね。", u"書庫で、その名を何度も見かけました。", u"まさかとは思っていたんですが。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 4>(), u"……そう、だったんだ。", u"僕は、裏切り者の末裔だったんだ。"),
 };
 constexpr Step kScr4451LineageDenied[] = {
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 1>(), u"そう、ですか。何もなかったんですね。", u"よかった……いえ、少し残念かな。", u"立派なご先祖なら、自慢できたのに。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 2>(), u"でも、姫様がそうおっしゃるなら、", u"もう探すのはやめにします。"),
-    Backdrop(kBac<"ha160000">), Face(kPrincessFace), Figure2(kPose<1031>), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 3>(), u"では姫様、今日はこれで失礼いたします。"),
 };
 constexpr SceneDef kToldPlainly = Scene(u"Scr4451LineageToldPlainly", kScr4451LineageToldPlainly);
@@ -408,7 +401,7 @@ constexpr auto kScr4451CryingForMe = Steps(
 constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
 
 constexpr Step kScr4451CourtAftermath[] = {
-    Backdrop(kBac<"ha160000">), Figure2(kPose<1031>), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 44, 1>(), u"……もう、こんな時間ですね。", u"遅くまで申し訳ありませんでした。失礼します。"),
     ClearScreen(),
@@ -452,14 +445,14 @@ constexpr Step kScr4451CourtAftermath[] = {
 constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);
 
 constexpr auto kScr4451AfterReveal = Steps(
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 1>(), u"……はは。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 2>(), u"おかしいですね。", u"胸を張って名乗れる家だと信じていたのに。", u"ずっと、誇りに思っていたのに。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 3>(), u"兄上たちは、知っていたのかな。", u"知っていて、僕だけが何も知らずに", u"家の名を振りかざしていたのかな。"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 4>(), u"門番の人たちに、家の名を名乗ったことがあるんです。", u"得意になって。"),
-    Figure2(kPose<1431>),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 5>(), u"……恥ずかしいな。", u"本当に、恥ずかしい。"),
     ClearScreen(), Backdrop(kBac<"ia180000">), Transition(30), WaitPage(30),
     TextWindow(),
@@ -479,9 +472,9 @@ constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReve
 
 constexpr auto kScr4451LineageReveal = Steps(
     Music(30, nullptr),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 35, 1>(), u"僕の家のこと、ですか。", u"……何か、分かったんですね。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 35, 2>(), u"大丈夫です、覚悟はできています。", u"どんなことでも、教えてください。", u"僕は、知りたいんです。"),
     kRicChoice,
     Choose(u"scr/4451.txt(1319)", u"あなたは裏切りの騎士の末裔よ", u"名高い家の分家のようね", u"何も分からなかったわ")
@@ -517,14 +510,14 @@ constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentW
 
 constexpr auto kScr4451InnocentWish = Steps(
     RicOpening<1030>(),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 1>(), u"姫様、僕はひとり旅が好きなんです。", u"知らない町、知らない道。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 2>(), u"歩いているだけで、胸がわくわくするんです。", u"子供っぽいって笑われますけど。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 3>(), u"だから、遠くへのお使いがあれば", u"どこへでも僕を遣わしてください。", u"山の向こうでも、海の向こうでも！"),
-    Figure2(kPose<1031>),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 4>(), u"姫様のお役に立てて、旅もできる。", u"僕にとっては一石二鳥なんです。", u"……あ、これは内緒ですよ。"),
-    Figure2(kPose<1131>),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 5>(), u"それで、姫様。", u"今日は何か、僕にお話があるのでは？", u"そんなお顔をなさっています。"),
     ReplayGuard(), IfReplay(Visit::OfferAll),
     IfVar(VarProgress25, Cmp::Eq, 3, Visit::OfferAll),
