@@ -19,11 +19,6 @@ using namespace Kit;
 constexpr int kMarcelUnit = 24;
 
 // clang-format on
-template <int Code, class L> constexpr Step MaidAt(L layer)
-{
-    return Sprite(layer, PathByCode<Cast::kMaid, Code>());
-}
-
 // A seen flag first, then the music, the place and its stands through 30
 // frames, and the text window.
 constexpr auto OpeningA(
@@ -39,6 +34,7 @@ constexpr auto OpeningB(const char16_t* music, const char16_t* backdrop)
 {
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), Wait(30, 30));
 }
+// clang-format off
 // clang-format off
 
 // ---------------------------------------------------------------- the gallant and the bull
@@ -429,8 +425,7 @@ enum class Carry { Hand = 1, Look, Decline, Meet, Thanks, Protest, Still, Close,
 constexpr auto kScr4320PrincessCarryBody = Steps(
     OpeningB(kMus<"08">, kBac<"ha160000">),
     Face(kPrincessFace), TextWindow(), Sound(kSnd<"012">), Pause(30),
-    MaidAt<431>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 1>(), u"姫様、お急ぎくださいませ！", u"謁見の刻限に遅れてしまいますわ！"),
+    Speaks<Cast::kMaid, 43>(Layer::Figure2, Voice<Cast::kMaid, 4320, 10, 1>(), u"姫様、お急ぎくださいませ！", u"謁見の刻限に遅れてしまいますわ！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Sound(kSnd<"010">), Backdrop(kBac<"ha150000">), Face(kPrincessFace), TextWindow(), Wait(30, 30, kTrs<"6">), Pause(10),
     Sprite(Layer::Effect, kBac<"hb000001">), ClearLayer(Layer::Face), ClearLayer(Layer::Figure2), Sound(kSnd<"049">), Wait(20, 30),
@@ -465,25 +460,21 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 2>(), u"姫様！", u"まあ、お怪我を！？"),
     Label(Carry::Meet),
     Face(kPrincessFace),
-    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), MaidAt<21>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 3>(), u"マルセル様、姫様は謁見に", u"お急ぎなのです。"),
-    MaidAt<20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 4320, 10, 3>(), u"マルセル様、姫様は謁見に", u"お急ぎなのです。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 10>(), u"それは困りましたね。", u"この足では、とても間に合わない。"),
     FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 11>(), u"では、私がお運びしましょう。"),
-    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), MaidAt<421>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 4>(), u"お、お運びするって……", u"まさか、抱きかかえて？"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kMaid, 42>(Layer::Figure1, Voice<Cast::kMaid, 4320, 10, 4>(), u"お、お運びするって……", u"まさか、抱きかかえて？"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 5>(), u"城じゅうの者が見ておりますのよ！"),
-    MaidAt<20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1441>(Layer::Figure2),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1441>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 12>(), u"見せておけばいいのです。", u"姫君を遅刻させるよりはましでしょう。"),
     FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 13>(), u"侍女殿、道を開けてください。"),
-    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), MaidAt<221>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 6>(), u"……もう、知りませんわよ！"),
-    MaidAt<20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kMaid, 22>(Layer::Figure1, Voice<Cast::kMaid, 4320, 10, 6>(), u"……もう、知りませんわよ！"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4320, 10, 14>(), u"さあ、姫君。", u"しっかりつかまっていてください。"),
-    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), MaidAt<21>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4320, 10, 7>(), u"摂政様に叱られても、", u"わたくしは存じませんからね！"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 4320, 10, 7>(), u"摂政様に叱られても、", u"わたくしは存じませんからね！"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), HideTextWindow(), Transition(0),
     Sound(kSnd<"014">), Backdrop(kBac<"ia020000">), WaitPage(30),
     TextWindow(),
