@@ -329,6 +329,9 @@ inline constexpr int VarArrow = 744;
 inline constexpr int VarBloodFight28 = 786;
 inline constexpr int VarMidGameHire = 817;
 inline constexpr int VarSwordHolder = 838;
+// Knight 24: his painting lessons taken up again (1); the question about his painting the princess chose (1 to 3).
+inline constexpr int VarPaintingResumed24 = 742;
+inline constexpr int VarQuestionChoice24 = 781;
 
 // Variables of the summons.
 inline constexpr int VarSummonBlocked21 = 738; // 1: unit 21 cannot come

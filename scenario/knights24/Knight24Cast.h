@@ -1,7 +1,6 @@
-// What knight 24's scenes share: name plates and the figures of the court.
+// The tables of knights 24 to 27's stories, and the pieces their other scenes play.
 #pragma once
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -45,31 +44,5 @@ std::span<const SceneDef> Knight27SummonScenes();
 std::span<const SceneDef> Knight27SearchScenes();
 std::span<const SceneDef> Knight27VisitScenes();
 std::span<const SceneDef> Knight27EndingScenes();
-
-namespace Knight24Cast
-{
-
-using namespace Kit;
-
-// clang-format off
-inline constexpr const char16_t* kNarration = CallCast::kNarration;
-inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
-inline constexpr const char16_t* kRegent = CallCast::kRegent;
-inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kMarcel = Cast::kMarcel.plate; // unit 24
-inline constexpr const char16_t* kRichard = Cast::kRichard.plate; // unit 25
-inline constexpr const char16_t* kChloe = Cast::kChloe.plate;
-inline constexpr const char16_t* kMarie = Cast::kMarie.plate;
-
-inline constexpr const char16_t* kMarcelListens = kCha<"cc031030">;
-inline constexpr const char16_t* kMarcelSpeaks = kCha<"cc031031">;
-inline constexpr const char16_t* kMarcelSmiles = kCha<"cc031131">;
-inline constexpr const char16_t* kMarcelBows = kCha<"cc031431">;
-// clang-format on
-
-// The kit's: the text emptied before a choice.
-using Kit::ClearText;
-
-} // namespace Knight24Cast
 
 } // namespace GTav

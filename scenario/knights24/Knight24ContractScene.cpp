@@ -10,7 +10,7 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 constexpr Step kScr4310Contract[] = {
     Call(kScr4310FirstHire),

@@ -3,6 +3,7 @@
 // his story) and the three plain summons, the last of which asks whether he
 // still paints. The maid's proposal hands the princess's answer back to the
 // caller; the summons raise her affinity toward him.
+#include "scenario/cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -11,64 +12,51 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
 
 // clang-format off
 constexpr int kMarcelUnit = 24;
 
-constexpr const char16_t* kHall = kBac<"ha160000">;
-constexpr const char16_t* kGallery = kBac<"ha150000">;
-
-template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
-template <int Code> inline constexpr Step kMaidAt = FigureByCode<Cast::kMaid, Code>(Layer::Figure2);
-
-template <int Scene, int Line> inline constexpr const char16_t* kMar4353 = kVce<"mar", 4353, Scene, Line>;
-template <int Scene, int Line> inline constexpr const char16_t* kMar4351 = kVce<"mar", 4351, Scene, Line>;
-
 enum class Gift { Agree = 1, Decline, Give, Answer0, Answer1, Answer2, Close, Rewarded };
 
+// clang-format on
 // Music at once, the stage and text emptied, the hall with one stand
 // through 30 frames, the text window and the princess's face.
 constexpr auto OpenInHall(const char16_t* music, Step stand)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kHall), stand, Wait(30, 30),
-        TextWindow(), Face(kPrincessFace));
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">), stand,
+        Wait(30, 30), TextWindow(), Face(kPrincessFace));
 }
-constexpr auto kMarcelChooses = Steps(kMar<1030>, ChoicePrompt());
+// clang-format off
+constexpr auto kMarcelChooses = Steps(FigureByCode<Cast::kMarcel, 1030>(Layer::Figure2), ChoicePrompt());
 
 // ---------------------------------------------------------------- the maid's proposal
 
 constexpr auto kScr4353AutoStoryPiece1 = Steps(
-    OpenInHall(kMus<"10">, kMaidAt<31>),
-    Page(kMaid, u"姫様、少しよろしいでしょうか。", u"今日、城に出入りの行商人が参りまして。"),
-    kMaidAt<131>,
-    Page(kMaid, u"珍しい画材を持っておりましたの。", u"遠い国の絵の具に、上等な筆がひと揃い。", u"わたくし、思わず見入ってしまいましたわ。"),
-    kMaidAt<31>,
-    Page(kMaid, u"それで思い出したのです。", u"マルセル様が、以前は絵を描いて", u"いらしたというお話を。"),
-    kMaidAt<731>,
-    Page(kMaid, u"あの方、お庭の花や回廊の絵を", u"それは寂しそうな目でご覧になるのです。", u"本当は、まだ描きたいのではないかしら。"),
-    kMaidAt<131>,
-    Page(kMaid, u"いかがでしょう、姫様。", u"あの画材を買い求めて、", u"マルセル様に贈ってさしあげては？"),
-    kMaidAt<30>, ChoicePrompt(),
+    OpenInHall(kMus<"10">, FigureByCode<Cast::kMaid, 31>(Layer::Figure2)),
+    Speaks<Cast::kMaid>(u"姫様、少しよろしいでしょうか。", u"今日、城に出入りの行商人が参りまして。"),
+    Speaks<Cast::kMaid, 13>(Layer::Figure2, u"珍しい画材を持っておりましたの。", u"遠い国の絵の具に、上等な筆がひと揃い。", u"わたくし、思わず見入ってしまいましたわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure2, u"それで思い出したのです。", u"マルセル様が、以前は絵を描いて", u"いらしたというお話を。"),
+    Speaks<Cast::kMaid, 73>(Layer::Figure2, u"あの方、お庭の花や回廊の絵を", u"それは寂しそうな目でご覧になるのです。", u"本当は、まだ描きたいのではないかしら。"),
+    Speaks<Cast::kMaid, 13>(Layer::Figure2, u"いかがでしょう、姫様。", u"あの画材を買い求めて、", u"マルセル様に贈ってさしあげては？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(nullptr, u"いい考えね", u"そこまでしなくていいわ").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Gift::Agree, Gift::Decline),
     Goto(Gift::Give),
     Label(Gift::Agree),
-    Page(kPrincess, u"いい考えね"),
+    Speaks<Cast::kPrincess>(u"いい考えね"),
     Label(Gift::Give),
-    kMaidAt<131>,
-    Page(kMaid, u"では、さっそく行商人を呼び止めてまいります。", u"マルセル様、きっとお喜びになりますわ。"),
+    Speaks<Cast::kMaid, 13>(Layer::Figure2, u"では、さっそく行商人を呼び止めてまいります。", u"マルセル様、きっとお喜びになりますわ。"),
     FadeOutScene(),
     Sound(kSnd<"068">),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"侍女は行商人から画材をひと揃い買い求め、", u"姫からの贈り物として", u"マルセルのもとへ届けた。"),
+    Speaks<Cast::kNarration>(u"侍女は行商人から画材をひと揃い買い求め、", u"姫からの贈り物として", u"マルセルのもとへ届けた。"),
     FadeOutScene(),
     Return(),
     Label(Gift::Decline),
-    Page(kPrincess, u"そこまでしなくていいわ"),
-    kMaidAt<31>,
-    Page(kMaid, u"……さようでございますか。", u"差し出がましいことを申しました。"),
-    Page(kMaid, u"そうですわね。騎士様に絵の具を贈るなんて、", u"おかしな話かもしれません。", u"今のお話は、お忘れくださいませ。"),
+    Speaks<Cast::kPrincess>(u"そこまでしなくていいわ"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure2, u"……さようでございますか。", u"差し出がましいことを申しました。"),
+    Speaks<Cast::kMaid>(u"そうですわね。騎士様に絵の具を贈るなんて、", u"おかしな話かもしれません。", u"今のお話は、お忘れくださいませ。"),
     EndScene()
 );
 
@@ -76,45 +64,45 @@ constexpr auto kScr4353AutoStoryPiece1 = Steps(
 
 constexpr auto kScr4353GiftArtSupplies = Steps(
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kHall), kMar<1031>, Face(kPrincessFace), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), Face(kPrincessFace), Wait(30, 30),
     TextWindow(),
-    VoicePage(kMarcel, (kMar4353<15, 1>), u"姫君、これは……画材ですか？", u"こんなに上等な絵の具を、私に？"),
-    kMar<1231>,
-    VoicePage(kMarcel, (kMar4353<15, 2>), u"……参りましたね。", u"どうお礼を申し上げればいいのか、", u"言葉が見つかりません。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4353<15, 3>), u"この青は、海の向こうの石から作るものです。", u"旅の絵描きには、一生手の届かない色でした。"),
-    VoicePage(kMarcel, (kMar4353<15, 4>), u"騎士に絵の具など要らない。", u"そう自分に言い聞かせてきましたが……。"),
-    kMar<1431>,
-    VoicePage(kMarcel, (kMar4353<15, 5>), u"筆を手に取っただけで、", u"こんなに指が震えるとは思いませんでした。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4353<15, 6>), u"姫君、ひとつお願いがあります。", u"最初の一枚は、あなたを描かせてください。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4353<15, 7>), u"この絵の具に見合う題材は、", u"この城にひとりしかいませんから。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4353<15, 8>), u"さっそく支度をしてまいります。", u"それでは、失礼いたします。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 1>(), u"姫君、これは……画材ですか？", u"こんなに上等な絵の具を、私に？"),
+    FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 2>(), u"……参りましたね。", u"どうお礼を申し上げればいいのか、", u"言葉が見つかりません。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 3>(), u"この青は、海の向こうの石から作るものです。", u"旅の絵描きには、一生手の届かない色でした。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 4>(), u"騎士に絵の具など要らない。", u"そう自分に言い聞かせてきましたが……。"),
+    FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 5>(), u"筆を手に取っただけで、", u"こんなに指が震えるとは思いませんでした。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 6>(), u"姫君、ひとつお願いがあります。", u"最初の一枚は、あなたを描かせてください。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 7>(), u"この絵の具に見合う題材は、", u"この城にひとりしかいませんから。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 8>(), u"さっそく支度をしてまいります。", u"それでは、失礼いたします。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
-    Backdrop(kGallery), kMar<1431>, Wait(20, 20),
+    Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    VoicePage(kMarcel, (kMar4353<15, 9>), u"……母さん。", u"私はまた、絵が描けるようですよ。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 15, 9>(), u"……母さん。", u"私はまた、絵が描けるようですよ。"),
     EndScene()
 );
 
 constexpr auto kScr4353GiftPaintingTools1 = Steps(
-    OpenInHall(kMus<"08">, kMar<1031>),
-    VoicePage(kMarcel, (kMar4353<11, 1>), u"私に贈り物ですか、姫君？", u"開けてもよろしいので？"),
-    kMar<1231>,
-    VoicePage(kMarcel, (kMar4353<11, 2>), u"……絵の具と筆、ですか。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4353<11, 3>), u"どなたかから、私の昔の話を", u"お聞きになったのですね。"),
-    VoicePage(kMarcel, (kMar4353<11, 4>), u"ありがたく頂戴します。", u"ですが、今の私は騎士です。", u"絵筆を握る資格はありません。"),
-    kMar<1431>,
-    VoicePage(kMarcel, (kMar4353<11, 5>), u"ああ、そんなお顔をなさらないで。", u"お気持ちは、本当に嬉しいのです。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4353<11, 6>), u"この画材は、大切にしまっておきます。", u"いつか、もう一度描きたくなる日まで。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4353<11, 7>), u"その日が来たら、", u"最初にお見せするのは姫君ですよ。"),
-    VoicePage(kMarcel, (kMar4353<11, 8>), u"それでは、失礼いたします。", u"今夜は、箱を開けて眺めるだけにしておきましょう。"),
+    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 1>(), u"私に贈り物ですか、姫君？", u"開けてもよろしいので？"),
+    FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 2>(), u"……絵の具と筆、ですか。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 3>(), u"どなたかから、私の昔の話を", u"お聞きになったのですね。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 4>(), u"ありがたく頂戴します。", u"ですが、今の私は騎士です。", u"絵筆を握る資格はありません。"),
+    FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 5>(), u"ああ、そんなお顔をなさらないで。", u"お気持ちは、本当に嬉しいのです。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 6>(), u"この画材は、大切にしまっておきます。", u"いつか、もう一度描きたくなる日まで。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 7>(), u"その日が来たら、", u"最初にお見せするのは姫君ですよ。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4353, 11, 8>(), u"それでは、失礼いたします。", u"今夜は、箱を開けて眺めるだけにしておきましょう。"),
     EndScene()
 );
 
@@ -124,111 +112,111 @@ constexpr auto kScr4353GiftPaintingTools1 = Steps(
 constexpr auto kSummonReward = Steps(IfReplay(Gift::Rewarded), AddAffinity(1, kMarcelUnit, 500), Label(Gift::Rewarded));
 
 constexpr auto kScr4351Summon1 = Steps(
-    OpenInHall(kMus<"08">, kMar<1031>),
-    VoicePage(kMarcel, (kMar4351<81, 1>), u"お呼びでしょうか、姫君。", u"マルセル、ただいま参りました。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<81, 2>), u"ちょうど、姫君のことを考えていたところです。", u"お呼びがかかるとは、気が合いますね。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4351<81, 3>), u"今日の空は、薄い青に", u"少しだけ白を混ぜたような色です。"),
-    VoicePage(kMarcel, (kMar4351<81, 4>), u"ああいう空の日は、", u"何もかもが美しく見えるものです。"),
-    kMar<1231>,
-    VoicePage(kMarcel, (kMar4351<81, 5>), u"いえ、空のせいではありませんね。", u"目の前に姫君がいらっしゃるからだ。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<81, 6>), u"美しいものを見ていると、", u"人は自分まで少し美しくなった気がする。", u"私が姫君のそばにいたい理由です。"),
+    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 1>(), u"お呼びでしょうか、姫君。", u"マルセル、ただいま参りました。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 2>(), u"ちょうど、姫君のことを考えていたところです。", u"お呼びがかかるとは、気が合いますね。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 3>(), u"今日の空は、薄い青に", u"少しだけ白を混ぜたような色です。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 4>(), u"ああいう空の日は、", u"何もかもが美しく見えるものです。"),
+    FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 5>(), u"いえ、空のせいではありませんね。", u"目の前に姫君がいらっしゃるからだ。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 6>(), u"美しいものを見ていると、", u"人は自分まで少し美しくなった気がする。", u"私が姫君のそばにいたい理由です。"),
     kMarcelChooses,
     Choose(u"scr/4351.txt(4132)", u"面白い言い方をするのね", u"うぬぼれ屋さんね", u"よく分からないわ"),
     Branch(Gift::Answer0, Gift::Answer1, Gift::Answer2),
     Goto(Gift::Close),
     Label(Gift::Answer0),
-    Page(kPrincess, u"面白い言い方をするのね"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<81, 7>), u"お気に召しましたか。", u"では、次はもっと面白い言い方を考えておきます。"),
+    Speaks<Cast::kPrincess>(u"面白い言い方をするのね"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 7>(), u"お気に召しましたか。", u"では、次はもっと面白い言い方を考えておきます。"),
     Goto(Gift::Close),
     Label(Gift::Answer1),
-    Page(kPrincess, u"うぬぼれ屋さんね"),
-    kMar<1231>,
-    VoicePage(kMarcel, (kMar4351<81, 8>), u"これは手厳しい。", u"ですが、否定はいたしません。"),
+    Speaks<Cast::kPrincess>(u"うぬぼれ屋さんね"),
+    FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 8>(), u"これは手厳しい。", u"ですが、否定はいたしません。"),
     Goto(Gift::Close),
     Label(Gift::Answer2),
-    Page(kPrincess, u"よく分からないわ"),
-    kMar<1431>,
-    VoicePage(kMarcel, (kMar4351<81, 9>), u"分からなくて結構です。", u"姫君は、そのままでいてくださればいい。"),
+    Speaks<Cast::kPrincess>(u"よく分からないわ"),
+    FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 81, 9>(), u"分からなくて結構です。", u"姫君は、そのままでいてくださればいい。"),
     Label(Gift::Close),
     EndScene(),
     kSummonReward
 );
 
 constexpr auto kScr4351Summon2 = Steps(
-    OpenInHall(kMus<"08">, kMar<1031>),
-    VoicePage(kMarcel, (kMar4351<82, 1>), u"姫君、お呼びと聞いて", u"飛んでまいりました。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<82, 2>), u"今日はよい天気ですね。", u"こんな日に城にこもっているのは", u"もったいないと思いませんか？"),
+    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 1>(), u"姫君、お呼びと聞いて", u"飛んでまいりました。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 2>(), u"今日はよい天気ですね。", u"こんな日に城にこもっているのは", u"もったいないと思いませんか？"),
     kMarcelChooses,
     Choose(u"scr/4351.txt(4273)", u"わたしも出かけたいわ", u"忙しいのに来てくれてありがとう", u"今から出かけましょう"),
     Branch(Gift::Answer0, Gift::Answer1, Gift::Answer2),
     Goto(Gift::Close),
     Label(Gift::Answer0),
-    Page(kPrincess, u"わたしも出かけたいわ"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4351<82, 3>), u"そうでしょう。"),
-    VoicePage(kMarcel, (kMar4351<82, 4>), u"ですが、姫君にはお務めがある。", u"せめて窓を開けて、風を入れましょう。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<82, 5>), u"外の景色は、私があとで", u"絵にしてお持ちしますよ。"),
+    Speaks<Cast::kPrincess>(u"わたしも出かけたいわ"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 3>(), u"そうでしょう。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 4>(), u"ですが、姫君にはお務めがある。", u"せめて窓を開けて、風を入れましょう。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 5>(), u"外の景色は、私があとで", u"絵にしてお持ちしますよ。"),
     Goto(Gift::Close),
     Label(Gift::Answer1),
-    Page(kPrincess, u"忙しいのに来てくれてありがとう"),
-    kMar<1231>,
-    VoicePage(kMarcel, (kMar4351<82, 6>), u"忙しい？　私がですか？"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<82, 7>), u"姫君のお呼びより大事な用など、", u"この世にありませんよ。"),
+    Speaks<Cast::kPrincess>(u"忙しいのに来てくれてありがとう"),
+    FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 6>(), u"忙しい？　私がですか？"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 7>(), u"姫君のお呼びより大事な用など、", u"この世にありませんよ。"),
     Goto(Gift::Close),
     Label(Gift::Answer2),
-    Page(kPrincess, u"今から出かけましょう"),
-    kMar<1431>,
-    VoicePage(kMarcel, (kMar4351<82, 8>), u"今から、ですか？"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<82, 9>), u"それは魅力的なお誘いですが、", u"摂政殿に叱られるのは私ですからね。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4351<82, 10>), u"お務めが終わったら、", u"庭を少し歩きましょう。"),
-    VoicePage(kMarcel, (kMar4351<82, 11>), u"それくらいなら、", u"摂政殿も目をつぶってくださるでしょう。"),
+    Speaks<Cast::kPrincess>(u"今から出かけましょう"),
+    FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 8>(), u"今から、ですか？"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 9>(), u"それは魅力的なお誘いですが、", u"摂政殿に叱られるのは私ですからね。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 10>(), u"お務めが終わったら、", u"庭を少し歩きましょう。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 82, 11>(), u"それくらいなら、", u"摂政殿も目をつぶってくださるでしょう。"),
     Label(Gift::Close),
     kSummonReward,
     EndScene()
 );
 
 constexpr auto kScr4351StillPainting = Steps(
-    OpenInHall(kMus<"08">, kMar<1031>),
-    VoicePage(kMarcel, (kMar4351<83, 1>), u"お呼びでしょうか、姫君。"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<83, 2>), u"あの肖像画はいかがです？", u"お部屋に飾っていただけたと聞いて、", u"ほっとしました。"),
-    kMar<1431>,
-    VoicePage(kMarcel, (kMar4351<83, 3>), u"……姫君とこうしてお話しするのも、", u"あと何度あるでしょうね。", u"試練の終わりも、もうすぐです。"),
+    OpenInHall(kMus<"08">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2)),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 1>(), u"お呼びでしょうか、姫君。"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 2>(), u"あの肖像画はいかがです？", u"お部屋に飾っていただけたと聞いて、", u"ほっとしました。"),
+    FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 3>(), u"……姫君とこうしてお話しするのも、", u"あと何度あるでしょうね。", u"試練の終わりも、もうすぐです。"),
     kMarcelChooses,
     Choose(u"scr/4351.txt(4407)", u"わたしもこの日を待っていたわ", u"あなたのことが分からないわ", u"まだ絵を描いているの？"),
     Branch(Gift::Answer0, Gift::Answer1, Gift::Answer2),
     Goto(Gift::Close),
     Label(Gift::Answer0),
-    Page(kPrincess, u"わたしもこの日を待っていたわ"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<83, 4>), u"姫君も、ですか。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4351<83, 5>), u"そう言っていただけるなら、", u"私がこの城に来た甲斐がありました。"),
+    Speaks<Cast::kPrincess>(u"わたしもこの日を待っていたわ"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 4>(), u"姫君も、ですか。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 5>(), u"そう言っていただけるなら、", u"私がこの城に来た甲斐がありました。"),
     Goto(Gift::Close),
     Label(Gift::Answer1),
-    Page(kPrincess, u"あなたのことが分からないわ"),
-    kMar<1231>,
-    VoicePage(kMarcel, (kMar4351<83, 6>), u"分からない、ですか。", u"私にも、自分がよく分からないのです。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4351<83, 7>), u"騎士なのか、絵描きなのか。", u"答えは、試練の終わりまでに出しますよ。"),
+    Speaks<Cast::kPrincess>(u"あなたのことが分からないわ"),
+    FigureByCode<Cast::kMarcel, 1231>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 6>(), u"分からない、ですか。", u"私にも、自分がよく分からないのです。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 7>(), u"騎士なのか、絵描きなのか。", u"答えは、試練の終わりまでに出しますよ。"),
     Goto(Gift::Close),
     Label(Gift::Answer2),
-    Page(kPrincess, u"まだ絵を描いているの？"),
-    kMar<1131>,
-    VoicePage(kMarcel, (kMar4351<83, 8>), u"ええ、毎晩少しずつ。", u"手が許してくれる間だけですが。"),
-    kMar<1031>,
-    VoicePage(kMarcel, (kMar4351<83, 9>), u"描くのは、いつも同じ人です。"),
-    kMar<1431>,
-    VoicePage(kMarcel, (kMar4351<83, 10>), u"……誰だか、お聞きにならないでください。", u"答えたら、騎士でいられなくなりそうだ。"),
+    Speaks<Cast::kPrincess>(u"まだ絵を描いているの？"),
+    FigureByCode<Cast::kMarcel, 1131>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 8>(), u"ええ、毎晩少しずつ。", u"手が許してくれる間だけですが。"),
+    FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 9>(), u"描くのは、いつも同じ人です。"),
+    FigureByCode<Cast::kMarcel, 1431>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 83, 10>(), u"……誰だか、お聞きにならないでください。", u"答えたら、騎士でいられなくなりそうだ。"),
     Label(Gift::Close),
     EndScene(),
     OutsideReplay(Gift::Rewarded, AddAffinity(1, kMarcelUnit, 700), AddAffinity(kMarcelUnit, 1, 700))

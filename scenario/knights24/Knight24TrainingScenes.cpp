@@ -3,6 +3,7 @@
 // gallant for advice; and knight 22, who keeps to the shade and whose
 // mother has no portrait. The scenes change nothing; the training rules
 // record them.
+#include "scenario/cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
 
 namespace GTav
@@ -11,24 +12,7 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
-
-// clang-format off
-constexpr const char16_t* kYard = kBac<"ha260000">;
-constexpr const char16_t* kTrainingGround = kBac<"ha261000">;
-constexpr const char16_t* kTerrace = kBac<"ha300000">;
-
-constexpr const char16_t* kBastien = Cast::kBastien.plate;
-constexpr const char16_t* kDamien = Cast::kDamien.plate;
-constexpr const char16_t* kSimon = Cast::kSimon.plate;
-
-template <int Code> inline constexpr Step kMar = FigureByCode<Cast::kMarcel, Code>(Layer::Figure2);
-template <int Code> inline constexpr Step kBas = FigureByCode<Cast::kBastien, Code>(Layer::Figure1);
-template <int Code> inline constexpr Step kDam = FigureByCode<Cast::kDamien, Code>(Layer::Figure1);
-template <int Code> inline constexpr Step kSim = FigureByCode<Cast::kSimon, Code>(Layer::Figure1);
-
-template <int Scene, int Line> inline constexpr const char16_t* kMarV = kVce<"mar", 4341, Scene, Line>;
-template <int Scene, int Line> inline constexpr const char16_t* kSimV = kVce<"sim", 4341, Scene, Line>;
+using namespace Kit;
 
 // The music first, the stage and text emptied, then the place (and the
 // stands) through 30 frames; the text window comes with the first page.
@@ -37,6 +21,7 @@ constexpr auto Opening(const char16_t* music, const char16_t* backdrop, Step par
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), partner, marcel,
         Wait(30, 30));
 }
+
 // With knight 22 the plain backdrop stands first, and the stands come with
 // the first page.
 constexpr auto OpeningAfterPlain(const char16_t* music, const char16_t* backdrop)
@@ -44,162 +29,163 @@ constexpr auto OpeningAfterPlain(const char16_t* music, const char16_t* backdrop
     return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
         Backdrop(backdrop), Wait(30, 30));
 }
+// clang-format off
 
 // ---------------------------------------------------------------- knight 37
 
 constexpr auto kScr4341TrainingWith37 = Steps(
-    Opening(kMus<"05">, kYard, kBas<1020>, kMar<1040>),
-    TextWindow(), kBas<1221>,
-    Page(kBastien, u"よう、マルセル。", u"今日の稽古、一緒にさぼらないか？"),
-    kBas<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<51, 1>), u"これはバスチアン殿。", u"ずいぶんと堂々としたお誘いですね。"),
-    kMar<1040>, kBas<1421>,
-    Page(kBastien, u"町の連中と約束があるんだ。", u"お前も来いよ、酒場の娘が美人だぞ。"),
-    kBas<1020>, kMar<1241>,
-    VoicePage(kMarcel, (kMarV<51, 2>), u"美人と聞いては、心が揺れますね。"),
-    kMar<1041>,
-    VoicePage(kMarcel, (kMarV<51, 3>), u"ですが、あいにく今日は", u"隊長殿に目をつけられていまして。"),
+    Opening(kMus<"05">, kBac<"ha260000">, FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    TextWindow(), FigureByCode<Cast::kBastien, 1221>(Layer::Figure1),
+    Speaks<Cast::kBastien>(u"よう、マルセル。", u"今日の稽古、一緒にさぼらないか？"),
+    FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 51, 1>(), u"これはバスチアン殿。", u"ずいぶんと堂々としたお誘いですね。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kBastien, 1421>(Layer::Figure1),
+    Speaks<Cast::kBastien>(u"町の連中と約束があるんだ。", u"お前も来いよ、酒場の娘が美人だぞ。"),
+    FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 51, 2>(), u"美人と聞いては、心が揺れますね。"),
+    FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 51, 3>(), u"ですが、あいにく今日は", u"隊長殿に目をつけられていまして。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Music(0, kMus<"03">),
-    Backdrop(kTrainingGround), kBas<1020>, kMar<1040>, Wait(30, 30),
-    TextWindow(), kBas<1221>,
-    Page(kBastien, u"結局、二人とも稽古場か。", u"まあいい、やるからには本気だぞ。"),
-    kBas<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<51, 4>), u"バスチアン殿は、さぼるのも稽古も", u"全力なのですね。"),
-    kMar<1040>, kBas<1421>,
-    Page(kBastien, u"妹を食わせるために覚えた剣だからな。", u"手を抜いたら、あいつに叱られる。"),
-    kBas<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<51, 5>), u"妹さん思いだ。", u"いつか、妹さんの絵を描かせてください。"),
-    kMar<1040>, kBas<1221>,
-    Page(kBastien, u"おう、そのときは頼む。", u"じゃあな、俺は町へ行ってくる！"),
+    Backdrop(kBac<"ha261000">), FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), Wait(30, 30),
+    TextWindow(), FigureByCode<Cast::kBastien, 1221>(Layer::Figure1),
+    Speaks<Cast::kBastien>(u"結局、二人とも稽古場か。", u"まあいい、やるからには本気だぞ。"),
+    FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 51, 4>(), u"バスチアン殿は、さぼるのも稽古も", u"全力なのですね。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kBastien, 1421>(Layer::Figure1),
+    Speaks<Cast::kBastien>(u"妹を食わせるために覚えた剣だからな。", u"手を抜いたら、あいつに叱られる。"),
+    FigureByCode<Cast::kBastien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 51, 5>(), u"妹さん思いだ。", u"いつか、妹さんの絵を描かせてください。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kBastien, 1221>(Layer::Figure1),
+    Speaks<Cast::kBastien>(u"おう、そのときは頼む。", u"じゃあな、俺は町へ行ってくる！"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"009">), Wait(10, 30, kTrs<"6">),
-    kMar<1241>,
-    VoicePage(kMarcel, (kMarV<51, 6>), u"……やっぱり行くのですか。", u"置いていかれた私が、", u"隊長殿に叱られるのですね。"),
+    FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 51, 6>(), u"……やっぱり行くのですか。", u"置いていかれた私が、", u"隊長殿に叱られるのですね。"),
     EndScene()
 );
 
 // ---------------------------------------------------------------- knight 29
 
 constexpr auto kScr4341TrainingWith29Part1 = Steps(
-    Opening(kMus<"03">, kTrainingGround, kDam<1020>, kMar<1040>),
-    TextWindow(), kMar<1041>,
-    VoicePage(kMarcel, (kMarV<41, 1>), u"ダミアン殿、手が止まっていますよ。", u"何か悩み事ですか？"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"マルセル殿……。", u"実は、女官の方に道を尋ねられまして。"),
-    kDam<1020>, kMar<1241>,
-    VoicePage(kMarcel, (kMarV<41, 2>), u"ほう、それで？"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"声が出ず、神への祈りの文句を", u"口走ってしまいました……。"),
-    kDam<1020>, kMar<1441>,
-    VoicePage(kMarcel, (kMarV<41, 3>), u"ははは！", u"それは女官殿も驚かれたでしょう。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"修道院で育ったもので、", u"女性とどう話せばよいのか分からないのです。"),
-    Page(kDamien, u"マルセル殿は、いつも自然に", u"お話しになっている。", u"どうすれば、あのようにできるのでしょう。"),
-    kDam<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<41, 4>), u"簡単なことです。", u"相手のいちばん美しいところを", u"見つけて、それを言葉にするだけ。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"いちばん美しいところ……。", u"私に見つけられるでしょうか。"),
-    kDam<1020>, kMar<1241>,
-    VoicePage(kMarcel, (kMarV<41, 5>), u"祈るように人を見るあなたなら、", u"きっと見つけられますよ。"),
+    Opening(kMus<"03">, kBac<"ha261000">, FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    TextWindow(), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 41, 1>(), u"ダミアン殿、手が止まっていますよ。", u"何か悩み事ですか？"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"マルセル殿……。", u"実は、女官の方に道を尋ねられまして。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 41, 2>(), u"ほう、それで？"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"声が出ず、神への祈りの文句を", u"口走ってしまいました……。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1441>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 41, 3>(), u"ははは！", u"それは女官殿も驚かれたでしょう。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"修道院で育ったもので、", u"女性とどう話せばよいのか分からないのです。"),
+    Speaks<Cast::kDamien>(u"マルセル殿は、いつも自然に", u"お話しになっている。", u"どうすれば、あのようにできるのでしょう。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 41, 4>(), u"簡単なことです。", u"相手のいちばん美しいところを", u"見つけて、それを言葉にするだけ。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"いちばん美しいところ……。", u"私に見つけられるでしょうか。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 41, 5>(), u"祈るように人を見るあなたなら、", u"きっと見つけられますよ。"),
     EndScene()
 );
 
 constexpr auto kScr4341TrainingWith29Part2 = Steps(
-    Opening(kMus<"03">, kTerrace, kDam<1020>, kMar<1040>),
-    TextWindow(), kDam<1021>,
-    Page(kDamien, u"マルセル殿、聞いてください。", u"教わったとおりにしてみたのです。"),
-    kDam<1020>, kMar<1141>,
-    VoicePage(kMarcel, (kMarV<42, 1>), u"おお、それは楽しみだ。", u"どうなりました？"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"女官の方に、", u"あなたの笑顔は朝の祈りのように", u"清らかですと申し上げました。"),
-    kDam<1020>, kMar<1241>,
-    VoicePage(kMarcel, (kMarV<42, 2>), u"……なかなか言いますね。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"そうしたら、真っ赤になって", u"走っていってしまわれたのです。"),
-    Page(kDamien, u"私は、何か失礼なことを", u"申し上げたのでしょうか。"),
-    kDam<1020>, kMar<1441>,
-    VoicePage(kMarcel, (kMarV<42, 3>), u"いやいや、その逆ですよ。"),
-    kMar<1041>,
-    VoicePage(kMarcel, (kMarV<42, 4>), u"本気の言葉は、", u"軽口よりずっと胸に刺さるものです。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"本気……。", u"ええ、嘘は申しておりません。"),
-    kDam<1020>, kMar<1241>,
-    VoicePage(kMarcel, (kMarV<42, 5>), u"それが困るのです。", u"私の言葉より、よほど効き目がある。"),
-    kMar<1041>,
-    VoicePage(kMarcel, (kMarV<42, 6>), u"これでは、教えた私のほうが", u"弟子に負けてしまいそうだ。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"とんでもない。", u"マルセル殿の言葉は、いつも人を", u"楽しませています。"),
-    kDam<1020>, kMar<1141>,
-    VoicePage(kMarcel, (kMarV<42, 7>), u"楽しませるだけ、ですよ。", u"あなたのように、人の心までは動かせない。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"……マルセル殿にも、", u"本気の言葉を伝えたい方が", u"いらっしゃるのですか？"),
-    kDam<1020>, kMar<1441>,
-    VoicePage(kMarcel, (kMarV<42, 8>), u"……鋭いですね、ダミアン殿。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"あ、いえ。", u"詮索するつもりは。"),
-    kDam<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<42, 9>), u"いるかもしれません。", u"ですが、今の私には", u"伝える資格がないのです。"),
-    kMar<1040>, kDam<1021>,
-    Page(kDamien, u"資格など、神は", u"お求めにならないと思います。"),
-    Page(kDamien, u"心から想う気持ちがあれば、", u"それで十分なのでは。"),
-    kDam<1020>, kMar<1241>,
-    VoicePage(kMarcel, (kMarV<42, 10>), u"……今日は、私が教わる番でしたね。"),
-    kMar<1141>,
-    VoicePage(kMarcel, (kMarV<42, 11>), u"さあ、剣を取りましょう。", u"照れ隠しには、汗をかくのがいちばんです。"),
+    Opening(kMus<"03">, kBac<"ha300000">, FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    TextWindow(), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"マルセル殿、聞いてください。", u"教わったとおりにしてみたのです。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 1>(), u"おお、それは楽しみだ。", u"どうなりました？"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"女官の方に、", u"あなたの笑顔は朝の祈りのように", u"清らかですと申し上げました。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 2>(), u"……なかなか言いますね。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"そうしたら、真っ赤になって", u"走っていってしまわれたのです。"),
+    Speaks<Cast::kDamien>(u"私は、何か失礼なことを", u"申し上げたのでしょうか。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1441>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 3>(), u"いやいや、その逆ですよ。"),
+    FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 4>(), u"本気の言葉は、", u"軽口よりずっと胸に刺さるものです。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"本気……。", u"ええ、嘘は申しておりません。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 5>(), u"それが困るのです。", u"私の言葉より、よほど効き目がある。"),
+    FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 6>(), u"これでは、教えた私のほうが", u"弟子に負けてしまいそうだ。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"とんでもない。", u"マルセル殿の言葉は、いつも人を", u"楽しませています。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 7>(), u"楽しませるだけ、ですよ。", u"あなたのように、人の心までは動かせない。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"……マルセル殿にも、", u"本気の言葉を伝えたい方が", u"いらっしゃるのですか？"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1441>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 8>(), u"……鋭いですね、ダミアン殿。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"あ、いえ。", u"詮索するつもりは。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 9>(), u"いるかもしれません。", u"ですが、今の私には", u"伝える資格がないのです。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kDamien, 1021>(Layer::Figure1),
+    Speaks<Cast::kDamien>(u"資格など、神は", u"お求めにならないと思います。"),
+    Speaks<Cast::kDamien>(u"心から想う気持ちがあれば、", u"それで十分なのでは。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1241>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 10>(), u"……今日は、私が教わる番でしたね。"),
+    FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 42, 11>(), u"さあ、剣を取りましょう。", u"照れ隠しには、汗をかくのがいちばんです。"),
     EndScene()
 );
 
 // ---------------------------------------------------------------- knight 22
 
 constexpr auto kScr4341TrainingWith22Part1 = Steps(
-    OpeningAfterPlain(kMus<"03">, kTrainingGround),
-    TextWindow(), kSim<1021>, kMar<1040>,
-    VoicePage(kSimon, (kSimV<21, 1>), u"……また木陰で素振りか、と", u"言いたげな顔だな。"),
-    kSim<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<21, 1>), u"いいえ、シモン殿。", u"木漏れ日の中のあなたが、", u"あまりに絵になるので見とれていました。"),
-    kMar<1040>, kSim<1421>,
-    VoicePage(kSimon, (kSimV<21, 2>), u"……絵だと？", u"俺を描くつもりか。"),
-    kSim<1021>,
-    VoicePage(kSimon, (kSimV<21, 3>), u"やめておけ。", u"描かれるのは性に合わん。"),
-    kSim<1020>, kMar<1141>,
-    VoicePage(kMarcel, (kMarV<21, 2>), u"それは残念。", u"光と影の境に立つ人は、", u"なかなかいないのですが。"),
-    kMar<1040>, kSim<1021>,
-    VoicePage(kSimon, (kSimV<21, 4>), u"……妙なことを言う男だ。", u"剣を構えろ。話はそれからだ。"),
-    kSim<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<21, 3>), u"やれやれ、手厳しい。", u"では、お手柔らかに。"),
+    OpeningAfterPlain(kMus<"03">, kBac<"ha261000">),
+    TextWindow(), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 21, 1>(), u"……また木陰で素振りか、と", u"言いたげな顔だな。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 21, 1>(), u"いいえ、シモン殿。", u"木漏れ日の中のあなたが、", u"あまりに絵になるので見とれていました。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1421>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 21, 2>(), u"……絵だと？", u"俺を描くつもりか。"),
+    FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 21, 3>(), u"やめておけ。", u"描かれるのは性に合わん。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 21, 2>(), u"それは残念。", u"光と影の境に立つ人は、", u"なかなかいないのですが。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 21, 4>(), u"……妙なことを言う男だ。", u"剣を構えろ。話はそれからだ。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 21, 3>(), u"やれやれ、手厳しい。", u"では、お手柔らかに。"),
     EndScene()
 );
 
 constexpr auto kScr4341TrainingWith22Part2 = Steps(
-    Opening(kMus<"03">, kTrainingGround, kSim<1020>, kMar<1040>),
-    TextWindow(), kMar<1041>,
-    VoicePage(kMarcel, (kMarV<22, 1>), u"シモン殿、今日も木陰ですね。"),
-    kMar<1040>, kSim<1021>,
-    VoicePage(kSimon, (kSimV<22, 1>), u"……日の光は、少し苦手でな。"),
-    kSim<1020>, kMar<1141>,
-    VoicePage(kMarcel, (kMarV<22, 2>), u"無理にとは申しません。", u"ただ、ひとつ伺ってもよろしいですか。"),
-    kMar<1040>, kSim<1021>,
-    VoicePage(kSimon, (kSimV<22, 2>), u"何だ。"),
-    VoicePage(kSimon, (kSimV<22, 3>), u"絵のことなら、断ったはずだ。"),
-    kSim<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<22, 3>), u"あなたを描くのではありません。", u"描いてほしい人は、いませんか？"),
-    kMar<1040>, kSim<1421>,
-    VoicePage(kSimon, (kSimV<22, 4>), u"……描いてほしい人、か。"),
-    kSim<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<22, 4>), u"剣を交えると分かるのです。", u"あなたの剣は、誰かを想っている。"),
-    kMar<1040>, kSim<1021>,
-    VoicePage(kSimon, (kSimV<22, 5>), u"……母だ。", u"人間だった。とうに亡くなった。"),
-    VoicePage(kSimon, (kSimV<22, 6>), u"肖像の一枚も残っておらん。", u"顔も、だんだんおぼろげになる。"),
-    kSim<1020>, kMar<1141>,
-    VoicePage(kMarcel, (kMarV<22, 5>), u"では、お話を聞かせてください。", u"目の色、髪の色、笑ったときの口もと。"),
-    kMar<1040>, kSim<1021>,
-    VoicePage(kSimon, (kSimV<22, 7>), u"……話だけで描けるものか。"),
-    kSim<1020>, kMar<1041>,
-    VoicePage(kMarcel, (kMarV<22, 6>), u"描いてみせますよ。", u"あなたの記憶が覚えている", u"お母上の顔を。"),
-    kMar<1040>, kSim<1421>,
-    VoicePage(kSimon, (kSimV<22, 8>), u"……借りができそうだな。"),
-    kSim<1021>,
-    VoicePage(kSimon, (kSimV<22, 9>), u"稽古のあとで、話してやる。", u"……礼を言う、マルセル殿。"),
+    Opening(kMus<"03">, kBac<"ha261000">, FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2)),
+    TextWindow(), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 22, 1>(), u"シモン殿、今日も木陰ですね。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 1>(), u"……日の光は、少し苦手でな。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 22, 2>(), u"無理にとは申しません。", u"ただ、ひとつ伺ってもよろしいですか。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 2>(), u"何だ。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 3>(), u"絵のことなら、断ったはずだ。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 22, 3>(), u"あなたを描くのではありません。", u"描いてほしい人は、いませんか？"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1421>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 4>(), u"……描いてほしい人、か。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 22, 4>(), u"剣を交えると分かるのです。", u"あなたの剣は、誰かを想っている。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 5>(), u"……母だ。", u"人間だった。とうに亡くなった。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 6>(), u"肖像の一枚も残っておらん。", u"顔も、だんだんおぼろげになる。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1141>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 22, 5>(), u"では、お話を聞かせてください。", u"目の色、髪の色、笑ったときの口もと。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 7>(), u"……話だけで描けるものか。"),
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure1), FigureByCode<Cast::kMarcel, 1041>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4341, 22, 6>(), u"描いてみせますよ。", u"あなたの記憶が覚えている", u"お母上の顔を。"),
+    FigureByCode<Cast::kMarcel, 1040>(Layer::Figure2), FigureByCode<Cast::kSimon, 1421>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 8>(), u"……借りができそうだな。"),
+    FigureByCode<Cast::kSimon, 1021>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4341, 22, 9>(), u"稽古のあとで、話してやる。", u"……礼を言う、マルセル殿。"),
     EndScene()
 );
 

@@ -2,7 +2,9 @@
 // second date: a few words of his, one answer of hers, and the princess's
 // affinity toward him that every visit raises. The maid and the regent have
 // their say when she tells him not to take the maid's work.
+#include "scenario/cast/Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -10,71 +12,69 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
+using namespace Kit;
+
+// Where the tables go on: the answer chosen, the page after a reward a
+// replay skips (Done, NoReward), the full menu offered, the closing pages.
+enum class Visit
+{
+    Answer0 = 1,
+    Answer1,
+    Answer2,
+    Done = 6,
+    OfferAll,
+    Closing,
+    NoReward
+};
+
+// His visit opening in the hall, standing at a pose (form, pose, state).
+template <int Code> constexpr auto RicOpening()
+{
+    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha160000">),
+        FigureByCode<Cast::kRichard, Code>(Layer::Figure2), Wait(30, 30), TextWindow(), Face(kPrincessFace));
+}
 
 // clang-format off
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kAnswer2 = 3;
-constexpr int kClosing = 8;
-constexpr int kNoReward = 9;
-
-constexpr const char16_t* kHome = kBac<"ha160000">;
-
-template <int Scene, int Line> inline constexpr const char16_t* kRic = kVce<"ric", 4451, Scene, Line>;
-template <int Line> inline constexpr const char16_t* kMai83 = kVce<"mai", 4451, 83, Line>;
-template <int Line> inline constexpr const char16_t* kReg83 = kVce<"reg", 4451, 83, Line>;
-
-template <int Pose> inline constexpr const char16_t* kPose = kCha<"cc041030">;
-template <> inline constexpr const char16_t* kPose<1031> = kCha<"cc041031">;
-template <> inline constexpr const char16_t* kPose<1131> = kCha<"cc041131">;
-template <> inline constexpr const char16_t* kPose<1231> = kCha<"cc041231">;
-template <> inline constexpr const char16_t* kPose<1431> = kCha<"cc041431">;
-
-template <int Pose> constexpr auto RicOpening()
-{
-    return Steps(Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kHome), Figure2(kPose<Pose>), Wait(30, 30), TextWindow(), Face(kPrincessFace));
-}
-constexpr auto kRicChoice = Steps(ClearText(), Figure2(kPose<1030>), Transition(0));
-constexpr auto kRicReward = Steps(IfReplay(kNoReward), AddAffinity(1, 25, 500), Label(kNoReward));
+constexpr auto kRicChoice = Steps(ClearText(), FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), Transition(0));
+constexpr auto kRicReward = Steps(IfReplay(Visit::NoReward), AddAffinity(1, 25, 500), Label(Visit::NoReward));
 
 // His farewell when a visit ends.
 constexpr Step kScr4451Farewell[] = {
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kHome), Figure2(kPose<1031>), Wait(20, 20),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    VoicePage(kRichard, (kRic<85, 1>), u"それでは姫様、今日はこれで失礼いたします！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 85, 1>(), u"それでは姫様、今日はこれで失礼いたします！"),
 };
 constexpr SceneDef kFarewell = Scene(u"Scr4451Farewell", kScr4451Farewell);
 
 constexpr auto kScr4451Summon1 = Steps(
     RicOpening<1031>(),
-    VoicePage(kRichard, (kRic<81, 1>), u"お呼びでしょうか、姫様！", u"リシャール、ただいま参上いたしました。"),
-    Figure2(kPose<1231>),
-    VoicePage(kRichard, (kRic<81, 2>), u"あ、いえ、その……", u"姫様とお話しできると思うと、何を話せばいいのか", u"頭の中が真っ白になってしまって。"),
-    VoicePage(kRichard, (kRic<81, 3>), u"兄上たちのように、気の利いたことが言えればいいのですが。", u"僕はどうも口下手で……。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 1>(), u"お呼びでしょうか、姫様！", u"リシャール、ただいま参上いたしました。"),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 2>(), u"あ、いえ、その……", u"姫様とお話しできると思うと、何を話せばいいのか", u"頭の中が真っ白になってしまって。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 3>(), u"兄上たちのように、気の利いたことが言えればいいのですが。", u"僕はどうも口下手で……。"),
     kRicChoice,
     Choose(u"scr/4451.txt(651)", u"お話、楽しみにしていたのよ", u"気の利いた話より、あなたの言葉が聞きたいわ", u"では、おしゃべり比べをしましょう"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
-    Page(kPrincess, u"お話、楽しみにしていたのよ"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<81, 4>), u"本当ですか！", u"では、道中で見た珍しい鳥のお話をいたしますね。"),
-    Goto(kClosing),
-    Label(kAnswer1),
-    Page(kPrincess, u"気の利いた話より、あなたの言葉が聞きたいわ"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<81, 5>), u"僕の、言葉……ですか。", u"そんなふうに言っていただけたのは初めてです。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<81, 6>), u"うまく言えなくても、笑わないでくださいね。", u"……いえ、姫様なら笑ったりなさいませんね。"),
-    Goto(kClosing),
-    Label(kAnswer2),
-    Page(kPrincess, u"では、おしゃべり比べをしましょう"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<81, 7>), u"お、おしゃべり比べですか！？", u"それは……姫様の圧勝に決まっています。", u"でも、負けませんよ！"),
-    Label(kClosing),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
+    Speaks<Cast::kPrincess>(u"お話、楽しみにしていたのよ"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 4>(), u"本当ですか！", u"では、道中で見た珍しい鳥のお話をいたしますね。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
+    Speaks<Cast::kPrincess>(u"気の利いた話より、あなたの言葉が聞きたいわ"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 5>(), u"僕の、言葉……ですか。", u"そんなふうに言っていただけたのは初めてです。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 6>(), u"うまく言えなくても、笑わないでくださいね。", u"……いえ、姫様なら笑ったりなさいませんね。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
+    Speaks<Cast::kPrincess>(u"では、おしゃべり比べをしましょう"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 81, 7>(), u"お、おしゃべり比べですか！？", u"それは……姫様の圧勝に決まっています。", u"でも、負けませんよ！"),
+    Label(Visit::Closing),
     kRicReward,
     Call(kFarewell),
     EndScene()
@@ -82,48 +82,46 @@ constexpr auto kScr4451Summon1 = Steps(
 
 constexpr auto kScr4451Summon2 = Steps(
     RicOpening<1031>(),
-    VoicePage(kRichard, (kRic<83, 1>), u"姫様、お呼びと伺って飛んでまいりました。", u"今日は何のご用でしょう？"),
-    VoicePage(kRichard, (kRic<83, 2>), u"あ、お茶が冷めていますね。", u"僕が淹れ直してまいりましょうか。"),
-    VoicePage(kRichard, (kRic<83, 3>), u"実は、お茶の淹れ方には少し自信があるんです。", u"家では母上にいつも褒められていました。", u"……騎士の自慢にはなりませんけれど。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<83, 4>), u"さあ、どうぞ。", u"熱いのでお気をつけて。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<83, 5>), u"いかがですか？", u"姫様のお疲れが少しでも取れるように、", u"心を込めて淹れました。"),
-    VoicePage(kRichard, (kRic<83, 6>), u"姫様のためなら、お茶くらい毎日でも", u"淹れてさしあげますよ。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 1>(), u"姫様、お呼びと伺って飛んでまいりました。", u"今日は何のご用でしょう？"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 2>(), u"あ、お茶が冷めていますね。", u"僕が淹れ直してまいりましょうか。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 3>(), u"実は、お茶の淹れ方には少し自信があるんです。", u"家では母上にいつも褒められていました。", u"……騎士の自慢にはなりませんけれど。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 4>(), u"さあ、どうぞ。", u"熱いのでお気をつけて。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 5>(), u"いかがですか？", u"姫様のお疲れが少しでも取れるように、", u"心を込めて淹れました。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 6>(), u"姫様のためなら、お茶くらい毎日でも", u"淹れてさしあげますよ。"),
     kRicChoice,
     Choose(u"scr/4451.txt(844)", u"ありがとう、嬉しいわ", u"大人になったら、お願いするわ", u"侍女の仕事を取ってはだめよ"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
-    Page(kPrincess, u"ありがとう、嬉しいわ"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<83, 7>), u"喜んでいただけてよかった！", u"またいつでもお申しつけください。"),
-    Goto(kClosing),
-    Label(kAnswer1),
-    Page(kPrincess, u"大人になったら、お願いするわ"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<83, 8>), u"大人になったら、ですか？", u"今だって、お茶くらいちゃんと淹れられます。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<83, 9>), u"……子供扱いは、ずるいです。", u"早く背が伸びればいいのに。", u"そうしたら、姫様も僕を見上げてくださるのかな。"),
-    Goto(kClosing),
-    Label(kAnswer2),
-    Page(kPrincess, u"侍女の仕事を取ってはだめよ"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<83, 10>), u"あっ、そうでした。"),
-    VoicePage(kRichard, (kRic<83, 11>), u"侍女殿のお仕事を取ってしまうところでした。", u"あとで謝っておかないと。", u"でも、お茶は本当に得意なんですよ？"),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
+    Speaks<Cast::kPrincess>(u"ありがとう、嬉しいわ"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 7>(), u"喜んでいただけてよかった！", u"またいつでもお申しつけください。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
+    Speaks<Cast::kPrincess>(u"大人になったら、お願いするわ"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 8>(), u"大人になったら、ですか？", u"今だって、お茶くらいちゃんと淹れられます。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 9>(), u"……子供扱いは、ずるいです。", u"早く背が伸びればいいのに。", u"そうしたら、姫様も僕を見上げてくださるのかな。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
+    Speaks<Cast::kPrincess>(u"侍女の仕事を取ってはだめよ"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 10>(), u"あっ、そうでした。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 83, 11>(), u"侍女殿のお仕事を取ってしまうところでした。", u"あとで謝っておかないと。", u"でも、お茶は本当に得意なんですよ？"),
     ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha080000">), ClearLayer(kLayerFace), Figure2(kCha<"ca010031">), Wait(30, 30),
+    Backdrop(kBac<"ha080000">), ClearLayer(kLayerFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
-    Figure2(kCha<"ca010431">),
-    VoicePage(kMaid, kMai83<1>, u"まあ、リシャール様が姫様にお茶を？"),
-    CastFace<Cast::kRegent, 0, 1>(), Figure2(kCha<"ca010030">),
-    VoicePage(kRegent, kReg83<1>, u"うむ、なかなかの腕前だったそうだぞ。"),
-    ClearLayer(kLayerFace), Figure2(kCha<"ca010231">),
-    VoicePage(kMaid, kMai83<2>, u"それは困りましたわ。", u"わたくしのお仕事がなくなってしまいます。", u"明日からもっと腕を磨かなくては。"),
-    VoicePage(kMaid, kMai83<3>, u"負けませんわよ、リシャール様。", u"姫様のお茶はわたくしがお淹れするんですから。"),
-    CastFace<Cast::kRegent, 0, 1>(), Figure2(kCha<"ca010030">),
-    VoicePage(kRegent, kReg83<2>, u"……張り合うところが違うと思うがな。"),
-    Label(kClosing),
+    Speaks<Cast::kMaid, 43>(Layer::Figure2, Voice<Cast::kMaid, 4451, 83, 1>(), u"まあ、リシャール様が姫様にお茶を？"),
+    CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 83, 1>(), u"うむ、なかなかの腕前だったそうだぞ。"),
+    ClearLayer(kLayerFace), Speaks<Cast::kMaid, 23>(Layer::Figure2, Voice<Cast::kMaid, 4451, 83, 2>(), u"それは困りましたわ。", u"わたくしのお仕事がなくなってしまいます。", u"明日からもっと腕を磨かなくては。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 83, 3>(), u"負けませんわよ、リシャール様。", u"姫様のお茶はわたくしがお淹れするんですから。"),
+    CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 83, 2>(), u"……張り合うところが違うと思うがな。"),
+    Label(Visit::Closing),
     kRicReward,
     Call(kFarewell),
     EndScene()
@@ -131,84 +129,84 @@ constexpr auto kScr4451Summon2 = Steps(
 
 constexpr auto kScr4451Summon3 = Steps(
     RicOpening<1030>(),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<84, 1>), u"姫様、お呼びでしょうか。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<84, 2>), u"……あの、今日は少し、お顔を見に来たかっただけで。"),
-    Figure2(kPose<1231>),
-    VoicePage(kRichard, (kRic<84, 3>), u"いえ、お呼びになったのは姫様でしたね。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<84, 4>), u"すみません、なんだか変なことばかり言って。", u"近頃、姫様の前だと落ち着かないんです。"),
-    VoicePage(kRichard, (kRic<84, 5>), u"……どうしてでしょう。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 1>(), u"姫様、お呼びでしょうか。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 2>(), u"……あの、今日は少し、お顔を見に来たかっただけで。"),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 3>(), u"いえ、お呼びになったのは姫様でしたね。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 4>(), u"すみません、なんだか変なことばかり言って。", u"近頃、姫様の前だと落ち着かないんです。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 5>(), u"……どうしてでしょう。"),
     kRicChoice,
     Choose(u"scr/4451.txt(1022)", u"どうしたの？", u"かわいいわね", u"もう帰ってもいいのよ"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
-    Page(kPrincess, u"どうしたの？"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<84, 6>), u"わ、分かりません。", u"胸のあたりが、なんだかそわそわして。"),
-    Figure2(kPose<1231>),
-    VoicePage(kRichard, (kRic<84, 7>), u"病気でしょうか……？"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<84, 8>), u"いえ、きっと大丈夫です。", u"姫様にご心配をおかけするわけにはいきません。"),
-    Goto(kClosing),
-    Label(kAnswer1),
-    Page(kPrincess, u"かわいいわね"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<84, 9>), u"か、かわいいは、やめてください！", u"僕は騎士なんですから。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<84, 10>), u"……でも、姫様に言われると、あまり嫌じゃないです。"),
-    Goto(kClosing),
-    Label(kAnswer2),
-    Page(kPrincess, u"もう帰ってもいいのよ"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<84, 11>), u"えっ、もう、ですか？", u"……そう、ですよね。姫様はお忙しいんですから。"),
-    Figure2(kPose<1231>),
-    VoicePage(kRichard, (kRic<84, 12>), u"でも、もう少しだけ。", u"あと少しだけ、ここにいてもいいですか？"),
-    Label(kClosing),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
+    Speaks<Cast::kPrincess>(u"どうしたの？"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 6>(), u"わ、分かりません。", u"胸のあたりが、なんだかそわそわして。"),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 7>(), u"病気でしょうか……？"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 8>(), u"いえ、きっと大丈夫です。", u"姫様にご心配をおかけするわけにはいきません。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
+    Speaks<Cast::kPrincess>(u"かわいいわね"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 9>(), u"か、かわいいは、やめてください！", u"僕は騎士なんですから。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 10>(), u"……でも、姫様に言われると、あまり嫌じゃないです。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
+    Speaks<Cast::kPrincess>(u"もう帰ってもいいのよ"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 11>(), u"えっ、もう、ですか？", u"……そう、ですよね。姫様はお忙しいんですから。"),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 12>(), u"でも、もう少しだけ。", u"あと少しだけ、ここにいてもいいですか？"),
+    Label(Visit::Closing),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kHome), Figure2(kPose<1431>), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1431>(Layer::Figure2), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
-    VoicePage(kRichard, (kRic<84, 13>), u"今日は、ありがとうございました。", u"姫様のお顔を見たら、なんだか元気が出ました。"),
-    VoicePage(kRichard, (kRic<84, 14>), u"また、呼んでくださいね。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 13>(), u"今日は、ありがとうございました。", u"姫様のお顔を見たら、なんだか元気が出ました。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 84, 14>(), u"また、呼んでくださいね。"),
     kRicReward,
     EndScene()
 );
 
 constexpr auto kScr4451Date2 = Steps(
     RicOpening<1030>(),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<20, 1>), u"姫様、今日は僕の故郷の話をさせてください。", u"小さな町ですが、とてもいいところなんです。"),
-    VoicePage(kRichard, (kRic<20, 2>), u"春になると丘一面に花が咲いて、", u"町の人たちはみんなで祭りをするんです。", u"子供の頃は、僕も花冠を編んで走り回っていました。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<20, 3>), u"町の人たちは、家の名なんて関係なく", u"僕を一人の子供として見てくれました。", u"だから、僕はあの町が大好きなんです。"),
-    VoicePage(kRichard, (kRic<20, 4>), u"いつか姫様にも、あの町の人たちに", u"会っていただきたいな。", u"きっとみんな、姫様のことを好きになります。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 1>(), u"姫様、今日は僕の故郷の話をさせてください。", u"小さな町ですが、とてもいいところなんです。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 2>(), u"春になると丘一面に花が咲いて、", u"町の人たちはみんなで祭りをするんです。", u"子供の頃は、僕も花冠を編んで走り回っていました。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 3>(), u"町の人たちは、家の名なんて関係なく", u"僕を一人の子供として見てくれました。", u"だから、僕はあの町が大好きなんです。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 4>(), u"いつか姫様にも、あの町の人たちに", u"会っていただきたいな。", u"きっとみんな、姫様のことを好きになります。"),
     kRicChoice,
     Choose(u"scr/4451.txt(522)", u"もちろん、ぜひ行きたいわ", u"機会があれば", u"わたしひとりでは決められないわ"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0),
-    Page(kPrincess, u"もちろん、ぜひ行きたいわ"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<20, 5>), u"本当ですか！　約束ですよ、姫様！", u"みんな、きっと大喜びします。"),
-    Goto(kClosing),
-    Label(kAnswer1),
-    Page(kPrincess, u"機会があれば"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<20, 6>), u"ええ、機会があれば、ぜひ。", u"姫様がお忙しいのは分かっていますから。", u"無理はなさらないでくださいね。"),
-    VoicePage(kRichard, (kRic<20, 7>), u"でも、僕は待っていますよ。"),
-    Goto(kClosing),
-    Label(kAnswer2),
-    Page(kPrincess, u"わたしひとりでは決められないわ"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<20, 8>), u"そう、ですよね。姫様はこの国の姫様ですから。", u"僕のわがままでした。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<20, 9>), u"でも、いつか姫様が自由に", u"旅をなさる日が来たら。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<20, 10>), u"そのときは、僕に案内させてください。", u"それまでに、もっと立派な騎士になっておきます。", u"約束です。"),
-    Label(kClosing),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0),
+    Speaks<Cast::kPrincess>(u"もちろん、ぜひ行きたいわ"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 5>(), u"本当ですか！　約束ですよ、姫様！", u"みんな、きっと大喜びします。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer1),
+    Speaks<Cast::kPrincess>(u"機会があれば"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 6>(), u"ええ、機会があれば、ぜひ。", u"姫様がお忙しいのは分かっていますから。", u"無理はなさらないでくださいね。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 7>(), u"でも、僕は待っていますよ。"),
+    Goto(Visit::Closing),
+    Label(Visit::Answer2),
+    Speaks<Cast::kPrincess>(u"わたしひとりでは決められないわ"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 8>(), u"そう、ですよね。姫様はこの国の姫様ですから。", u"僕のわがままでした。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 9>(), u"でも、いつか姫様が自由に", u"旅をなさる日が来たら。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 20, 10>(), u"そのときは、僕に案内させてください。", u"それまでに、もっと立派な騎士になっておきます。", u"約束です。"),
+    Label(Visit::Closing),
     Call(kFarewell),
     EndScene(),
     kRicReward
@@ -218,79 +216,73 @@ constexpr auto kScr4451Date2 = Steps(
 // tells her that his house cannot prove its descent, and the regent sends
 // him to the records that night. The townsfolk see him run off.
 constexpr Step kScr4451Date1ThanksReply[] = {
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<12, 1>), u"心配するのは当然です！"),
-    VoicePage(kRichard, (kRic<12, 2>), u"僕は姫様の騎士ですから。", u"姫様がお疲れなら、甘いものを持ってくるのも", u"騎士の務めのうちです。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 12, 1>(), u"心配するのは当然です！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 12, 2>(), u"僕は姫様の騎士ですから。", u"姫様がお疲れなら、甘いものを持ってくるのも", u"騎士の務めのうちです。"),
 };
 constexpr Step kScr4451Date1CountingReply[] = {
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<13, 1>), u"頼りにしてくださるんですか！", u"はい、どんと任せてください！"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 13, 1>(), u"頼りにしてくださるんですか！", u"はい、どんと任せてください！"),
 };
 constexpr Step kScr4451Date1DutyReply[] = {
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<14, 1>), u"務めだから、ですか……。", u"でも、務めでも無理は禁物です。", u"たまには僕を頼ってくださいね。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 14, 1>(), u"務めだから、ですか……。", u"でも、務めでも無理は禁物です。", u"たまには僕を頼ってくださいね。"),
 };
 constexpr SceneDef kThanksReply = Scene(u"Scr4451Date1ThanksReply", kScr4451Date1ThanksReply);
 constexpr SceneDef kCountingReply = Scene(u"Scr4451Date1CountingReply", kScr4451Date1CountingReply);
 constexpr SceneDef kDutyReply = Scene(u"Scr4451Date1DutyReply", kScr4451Date1DutyReply);
 
-constexpr const char16_t* kRegentListens = kCha<"ca020020">;
-constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
-constexpr const char16_t* kToRegent = kCha<"cc041040">;
-constexpr const char16_t* kToRegentSpeaks = kCha<"cc041041">;
-template <int Line> inline constexpr const char16_t* kReg15 = kVce<"reg", 4451, 15, Line>;
-
 constexpr Step kScr4451LineageResearch[] = {
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<15, 1>), u"実は、姫様にお話ししておきたいことがあるんです。", u"僕の家のことです。", u"古い騎士の家だと申しましたが……。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<15, 2>), u"僕の家は、昔の聖騎士の血を引くと言われています。", u"でも、それがどの聖騎士なのか、", u"誰にも分からないんです。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<15, 3>), u"家の記録が、ある時代からすっかり", u"抜け落ちているんです。"),
-    VoicePage(kRichard, (kRic<15, 4>), u"父上も祖父も、そのことには触れたがりませんでした。", u"まるで、何かを隠しているみたいに。", u"僕は、それがずっと気になっていて。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<15, 5>), u"いつか自分の手で確かめたいんです。", u"僕の家が、どんな騎士から始まったのか。", u"それが分かれば、胸を張って名乗れる気がして。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<15, 6>), u"すみません、せっかくのお茶の時間に", u"つまらない話をしてしまいました。", u"でも、姫様には聞いてほしかったんです。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 1>(), u"実は、姫様にお話ししておきたいことがあるんです。", u"僕の家のことです。", u"古い騎士の家だと申しましたが……。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 2>(), u"僕の家は、昔の聖騎士の血を引くと言われています。", u"でも、それがどの聖騎士なのか、", u"誰にも分からないんです。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 3>(), u"家の記録が、ある時代からすっかり", u"抜け落ちているんです。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 4>(), u"父上も祖父も、そのことには触れたがりませんでした。", u"まるで、何かを隠しているみたいに。", u"僕は、それがずっと気になっていて。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 5>(), u"いつか自分の手で確かめたいんです。", u"僕の家が、どんな騎士から始まったのか。", u"それが分かれば、胸を張って名乗れる気がして。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 6>(), u"すみません、せっかくのお茶の時間に", u"つまらない話をしてしまいました。", u"でも、姫様には聞いてほしかったんです。"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
     Music(0, kMus<"07">), ClearScreen(), HideTextWindow(),
     Backdrop(kBac<"ha081000">), Wait(20, 20),
     Sound(kSnd<"005">), Pause(30),
     TextWindow(),
-    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
-    VoicePage(kRichard, (kRic<15, 7>), u"摂政殿、夜分に申し訳ありません。"),
-    Figure1(kRegentSpeaks), Figure2(kToRegent),
-    VoicePage(kRegent, kReg15<1>, u"リシャール殿か。こんな時刻にいかがなされた。", u"姫様の騎士が夜更かしとは感心しませんな。"),
-    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
-    VoicePage(kRichard, (kRic<15, 8>), u"僕の家の祖先のことを調べたいのです。", u"どこから手をつければいいのか、お知恵を拝借できれば。"),
-    Figure1(kRegentSpeaks), Figure2(kToRegent),
-    VoicePage(kRegent, kReg15<2>, u"ほう、ご先祖のことを。"),
-    VoicePage(kRegent, kReg15<3>, u"古い家の記録ならば、城の書庫に", u"いくらか残っておるやもしれぬ。", u"聖騎士の時代の記録も、わずかながらな。"),
-    Figure1(kRegentListens), Figure2(kToRegentSpeaks),
-    VoicePage(kRichard, (kRic<15, 9>), u"本当ですか！"),
-    Figure1(kRegentSpeaks), Figure2(kToRegent),
-    VoicePage(kRegent, kReg15<4>, u"ただし、書庫の記録がすべてではない。", u"記録は、書いた者の都合で歪むものだ。"),
-    VoicePage(kRegent, kReg15<5>, u"古い話を知る者が、城下や村々に", u"まだ残っておるかもしれん。"),
-    VoicePage(kRegent, kReg15<6>, u"記録を読み、人に尋ね、自分の足で確かめなされ。", u"それが真実に近づく一番の道だ。"),
-    VoicePage(kRegent, kReg15<7>, u"だが、覚えておかれよ。", u"知らぬほうが幸せな真実というものもある。", u"それでも知りたいと思うかどうかは、貴殿次第だ。"),
-    VoicePage(kRegent, kReg15<8>, u"……まあ、若い者に言っても詮無いことか。", u"今宵はもう休まれよ。", u"調べものは明日からでも遅くはあるまい。"),
-    Figure1(kRegentListens), Figure2(kCha<"cc041141">),
-    VoicePage(kRichard, (kRic<15, 10>), u"はい、ありがとうございます、摂政殿！", u"明日と言わず、今すぐ書庫へ行ってみます！", u"失礼いたします！"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1041>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 7>(), u"摂政殿、夜分に申し訳ありません。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 1>(), u"リシャール殿か。こんな時刻にいかがなされた。", u"姫様の騎士が夜更かしとは感心しませんな。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1041>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 8>(), u"僕の家の祖先のことを調べたいのです。", u"どこから手をつければいいのか、お知恵を拝借できれば。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 2>(), u"ほう、ご先祖のことを。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 3>(), u"古い家の記録ならば、城の書庫に", u"いくらか残っておるやもしれぬ。", u"聖騎士の時代の記録も、わずかながらな。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1041>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 9>(), u"本当ですか！"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 4>(), u"ただし、書庫の記録がすべてではない。", u"記録は、書いた者の都合で歪むものだ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 5>(), u"古い話を知る者が、城下や村々に", u"まだ残っておるかもしれん。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 6>(), u"記録を読み、人に尋ね、自分の足で確かめなされ。", u"それが真実に近づく一番の道だ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 7>(), u"だが、覚えておかれよ。", u"知らぬほうが幸せな真実というものもある。", u"それでも知りたいと思うかどうかは、貴殿次第だ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 15, 8>(), u"……まあ、若い者に言っても詮無いことか。", u"今宵はもう休まれよ。", u"調べものは明日からでも遅くはあるまい。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1141>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 10>(), u"はい、ありがとうございます、摂政殿！", u"明日と言わず、今すぐ書庫へ行ってみます！", u"失礼いたします！"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
-    Backdrop(kBac<"ha021000">), Figure2(kPose<1031>), Transition(10), Wait(0, 10),
+    Backdrop(kBac<"ha021000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Transition(10), Wait(0, 10),
     TextWindow(),
-    VoicePage(kRichard, (kRic<15, 11>), u"よし、まずは書庫の古い記録からだ。", u"待っていてください、ご先祖様！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 15, 11>(), u"よし、まずは書庫の古い記録からだ。", u"待っていてください、ご先祖様！"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"009">), Wait(20, 30), Pause(20),
-    Face(kCha<"ce050001">),
+    CastFace<Cast::kGatekeeper, 0, 1>(),
     Page(u"城下の男", u"おや、今走っていったのは", u"姫様の小さな騎士様じゃないか？"),
-    Face(kCha<"ce060001">),
+    CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
     Page(u"城下の女", u"まあ本当。あんなに急いで、", u"何かあったのかしら。"),
-    Face(kCha<"ce050001">),
+    CastFace<Cast::kGatekeeper, 0, 1>(),
     Page(u"城下の男", u"なんでも、ご先祖のことを調べてるんだとさ。", u"あの家は古い家柄だからなあ。", u"いろいろと噂もある。"),
     Page(u"城下の男", u"昔、あの家から裏切り者が出たとかなんとか。", u"まあ、俺も詳しくは知らんのだがね。"),
-    Face(kCha<"ce060001">),
+    CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
     Page(u"城下の女", u"よしなさいよ、昔の噂話なんて。", u"あの騎士様はいい子じゃないの。"),
-    Face(kCha<"ce050001">),
+    CastFace<Cast::kGatekeeper, 0, 1>(),
     Page(u"城下の男", u"ああ、そうだな。", u"何が出てきても、", u"あの子があの子であることに変わりはないさ。"),
     EndScene(),
 };
@@ -298,83 +290,76 @@ constexpr SceneDef kLineageResearch = Scene(u"Scr4451LineageResearch", kScr4451L
 
 constexpr auto kScr4451Date1 = Steps(
     RicOpening<1031>(),
-    VoicePage(kRichard, (kRic<10, 1>), u"姫様、今日は家から届いたお菓子をお持ちしました。", u"母上の手作りの焼き菓子です。", u"よかったら召し上がってください。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<10, 2>), u"僕の家に代々伝わる味なんですよ。", u"蜂蜜と木の実がたっぷり入っていて、", u"疲れたときにはこれが一番なんです。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<10, 3>), u"姫様、近頃あまりお休みになっていないでしょう？", u"お顔の色が、少し優れないように見えます。", u"侍女殿も心配していました。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<10, 4>), u"国のことを考えるのは大事です。", u"でも、姫様が倒れてしまったら、", u"元も子もありません。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<10, 5>), u"……すみません、出過ぎたことを。", u"僕なんかが言うことではないですよね。", u"でも、どうしても気になって。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 1>(), u"姫様、今日は家から届いたお菓子をお持ちしました。", u"母上の手作りの焼き菓子です。", u"よかったら召し上がってください。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 2>(), u"僕の家に代々伝わる味なんですよ。", u"蜂蜜と木の実がたっぷり入っていて、", u"疲れたときにはこれが一番なんです。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 3>(), u"姫様、近頃あまりお休みになっていないでしょう？", u"お顔の色が、少し優れないように見えます。", u"侍女殿も心配していました。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 4>(), u"国のことを考えるのは大事です。", u"でも、姫様が倒れてしまったら、", u"元も子もありません。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 10, 5>(), u"……すみません、出過ぎたことを。", u"僕なんかが言うことではないですよね。", u"でも、どうしても気になって。"),
     kRicChoice,
     Choose(u"scr/4451.txt(98)", u"心配してくれてありがとう", u"頼りにしているわ", u"務めだから仕方ないの"),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kClosing),
-    Label(kAnswer0), Page(kPrincess, u"心配してくれてありがとう"), Call(kThanksReply), Goto(kClosing),
-    Label(kAnswer1), Page(kPrincess, u"頼りにしているわ"), Call(kCountingReply), Goto(kClosing),
-    Label(kAnswer2), Page(kPrincess, u"務めだから仕方ないの"), Call(kDutyReply),
-    Label(kClosing),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
+    Goto(Visit::Closing),
+    Label(Visit::Answer0), Speaks<Cast::kPrincess>(u"心配してくれてありがとう"), Call(kThanksReply), Goto(Visit::Closing),
+    Label(Visit::Answer1), Speaks<Cast::kPrincess>(u"頼りにしているわ"), Call(kCountingReply), Goto(Visit::Closing),
+    Label(Visit::Answer2), Speaks<Cast::kPrincess>(u"務めだから仕方ないの"), Call(kDutyReply),
+    Label(Visit::Closing),
     Call(kLineageResearch)
 );
 
 // The innocent wish: he asks to be sent anywhere; the princess may tell him
 // what she found about his family line. The answers are left in the scene
 // choice words for the caller.
-constexpr int kVarStoryActive25 = 10;
-constexpr int kVarProgress25 = 31;
-constexpr int kOfferAll = 7;
-constexpr int kDone = 6;
-constexpr const char16_t* kPicture = kBac<"ia180000">;
-template <int Line> inline constexpr const char16_t* kReg44 = kVce<"reg", 4451, 44, Line>;
-template <int Line> inline constexpr const char16_t* kMai44 = kVce<"mai", 4451, 44, Line>;
 
 constexpr Step kScr4451TravelTales[] = {
-    Page(kPrincess, u"旅のお話を聞かせて"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<32, 1>), u"はい、喜んで！", u"北の山の村で、雪の精に会った話をしましょうか。", u"本当ですよ、本当に会ったんです。"),
+    Speaks<Cast::kPrincess>(u"旅のお話を聞かせて"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 32, 1>(), u"はい、喜んで！", u"北の山の村で、雪の精に会った話をしましょうか。", u"本当ですよ、本当に会ったんです。"),
 };
 constexpr Step kScr4451StayOnGuard[] = {
-    Page(kPrincess, u"旅先でも油断しないでね"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<33, 1>), u"ご心配ありがとうございます。", u"でも大丈夫です。", u"野宿にも山道にも慣れていますから。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<33, 2>), u"……と言って、前に崖から落ちかけたことは", u"内緒にしておきますね。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<33, 3>), u"冗談です。", u"姫様のもとへ必ず無事に帰ってきます。", u"それが騎士の約束です。"),
+    Speaks<Cast::kPrincess>(u"旅先でも油断しないでね"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 33, 1>(), u"ご心配ありがとうございます。", u"でも大丈夫です。", u"野宿にも山道にも慣れていますから。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 33, 2>(), u"……と言って、前に崖から落ちかけたことは", u"内緒にしておきますね。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 33, 3>(), u"冗談です。", u"姫様のもとへ必ず無事に帰ってきます。", u"それが騎士の約束です。"),
 };
 constexpr SceneDef kTravelTales = Scene(u"Scr4451TravelTales", kScr4451TravelTales);
 constexpr SceneDef kStayOnGuard = Scene(u"Scr4451StayOnGuard", kScr4451StayOnGuard);
 
 constexpr Step kScr4451LineageToldPlainly[] = {
     Music(0, kMus<"04">),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<36, 1>), u"……裏切りの騎士の、末裔。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<36, 2>), u"僕の家が、あの裏切り者の……。"),
-    Figure2(kPose<1231>),
-    VoicePage(kRichard, (kRic<36, 3>), u"そうか、だから記録が消されていたんですね。", u"父上も祖父も、知っていて黙っていたんだ。", u"僕にだけは、知らせないように。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<36, 4>), u"はっきり言ってくださって、ありがとうございます。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 1>(), u"……裏切りの騎士の、末裔。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 2>(), u"僕の家が、あの裏切り者の……。"),
+    FigureByCode<Cast::kRichard, 1231>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 3>(), u"そうか、だから記録が消されていたんですね。", u"父上も祖父も、知っていて黙っていたんだ。", u"僕にだけは、知らせないように。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 36, 4>(), u"はっきり言ってくださって、ありがとうございます。"),
 };
 constexpr Step kScr4451LineageEvaded[] = {
     Music(0, kMus<"04">),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<37, 1>), u"名高い家の、分家……ですか。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<37, 2>), u"姫様、お気遣いはうれしいです。", u"でも、そのお顔を見れば分かります。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<37, 3>), u"僕の家は、あの裏切りの騎士の家なんですね。", u"書庫で、その名を何度も見かけました。", u"まさかとは思っていたんですが。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<37, 4>), u"……そう、だったんだ。", u"僕は、裏切り者の末裔だったんだ。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 1>(), u"名高い家の、分家……ですか。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 2>(), u"姫様、お気遣いはうれしいです。", u"でも、そのお顔を見れば分かります。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 3>(), u"僕の家は、あの裏切りの騎士の家なんですね。", u"書庫で、その名を何度も見かけました。", u"まさかとは思っていたんですが。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 37, 4>(), u"……そう、だったんだ。", u"僕は、裏切り者の末裔だったんだ。"),
 };
 constexpr Step kScr4451LineageDenied[] = {
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<38, 1>), u"そう、ですか。何もなかったんですね。", u"よかった……いえ、少し残念かな。", u"立派なご先祖なら、自慢できたのに。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<38, 2>), u"でも、姫様がそうおっしゃるなら、", u"もう探すのはやめにします。"),
-    Backdrop(kHome), Face(kPrincessFace), Figure2(kPose<1031>), Wait(30, 30),
-    VoicePage(kRichard, (kRic<38, 3>), u"では姫様、今日はこれで失礼いたします。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 1>(), u"そう、ですか。何もなかったんですね。", u"よかった……いえ、少し残念かな。", u"立派なご先祖なら、自慢できたのに。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 2>(), u"でも、姫様がそうおっしゃるなら、", u"もう探すのはやめにします。"),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 3>(), u"では姫様、今日はこれで失礼いたします。"),
 };
 constexpr SceneDef kToldPlainly = Scene(u"Scr4451LineageToldPlainly", kScr4451LineageToldPlainly);
 constexpr SceneDef kEvaded = Scene(u"Scr4451LineageEvaded", kScr4451LineageEvaded);
@@ -382,123 +367,123 @@ constexpr SceneDef kDenied = Scene(u"Scr4451LineageDenied", kScr4451LineageDenie
 
 constexpr Step kScr4451NotSo[] = {
     Face(kPrincessFace),
-    Page(kPrincess, u"そんなことはないわ"),
-    VoicePage(kRichard, (kRic<41, 1>), u"……姫様。"),
-    VoicePage(kRichard, (kRic<41, 2>), u"僕が誰の末裔でも、", u"姫様はそう言ってくださるんですね。", u"僕を、僕として見てくださるんですね。"),
-    VoicePage(kRichard, (kRic<41, 3>), u"……ありがとうございます。"),
-    ReplayGuard(), IfReplay(kDone),
-    MutualAffinity(25, kVarStoryActive25, 1200),
-    Label(kDone),
+    Speaks<Cast::kPrincess>(u"そんなことはないわ"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 1>(), u"……姫様。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 2>(), u"僕が誰の末裔でも、", u"姫様はそう言ってくださるんですね。", u"僕を、僕として見てくださるんですね。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 41, 3>(), u"……ありがとうございます。"),
+    ReplayGuard(), IfReplay(Visit::Done),
+    MutualAffinity(25, VarStoryActive25, 1200),
+    Label(Visit::Done),
 };
 constexpr Step kScr4451SilentReply[] = {
     Face(kPrincessFace),
-    Page(kPrincess, u"……"),
-    VoicePage(kRichard, (kRic<43, 1>), u"……っ、う……うう……。", u"すみません……今だけ、今だけは……。"),
+    Speaks<Cast::kPrincess>(u"……"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 43, 1>(), u"……っ、う……うう……。", u"すみません……今だけ、今だけは……。"),
     EndScene(),
 };
 constexpr SceneDef kNotSo = Scene(u"Scr4451NotSo", kScr4451NotSo);
 constexpr SceneDef kSilentReply = Scene(u"Scr4451SilentReply", kScr4451SilentReply);
 
-constexpr Step kScr4451CryingForMe[] = {
+constexpr auto kScr4451CryingForMe = Steps(
     Face(kPrincessFace),
-    Page(kPrincess, u"わたしのために泣いてくれているの？"),
-    VoicePage(kRichard, (kRic<42, 1>), u"違います……。", u"僕は、自分が情けなくて泣いているんです。", u"姫様の騎士が、裏切り者の血だなんて。"),
-    VoicePage(kRichard, (kRic<42, 2>), u"こんな僕が、姫様のおそばにいていいはずがない。", u"そう思うと、涙が止まらなくて。"),
-    VoicePage(kRichard, (kRic<42, 3>), u"……ごめんなさい。"),
-    VoicePage(kRichard, (kRic<42, 4>), u"姫様、僕は……", u"僕はこれから、どうすればいいんでしょう。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    Speaks<Cast::kPrincess>(u"わたしのために泣いてくれているの？"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 1>(), u"違います……。", u"僕は、自分が情けなくて泣いているんです。", u"姫様の騎士が、裏切り者の血だなんて。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 2>(), u"こんな僕が、姫様のおそばにいていいはずがない。", u"そう思うと、涙が止まらなくて。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 3>(), u"……ごめんなさい。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 42, 4>(), u"姫様、僕は……", u"僕はこれから、どうすればいいんでしょう。"),
+    ChoicePrompt(),
     Choose(u"scr/4451.txt(1623)", u"そんなことはないわ", u"……").IntoTrace(CGTavScr::kSceneChoice + 3),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Visit::Answer0, Visit::Answer1),
     Return(),
-    Label(kAnswer0), Call(kNotSo), Return(),
-    Label(kAnswer1), Call(kSilentReply), EndScene(),
-};
+    Label(Visit::Answer0), Call(kNotSo), Return(),
+    Label(Visit::Answer1), Call(kSilentReply), EndScene()
+);
 constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
 
 constexpr Step kScr4451CourtAftermath[] = {
-    Backdrop(kHome), Figure2(kPose<1031>), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    VoicePage(kRichard, (kRic<44, 1>), u"……もう、こんな時間ですね。", u"遅くまで申し訳ありませんでした。失礼します。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 44, 1>(), u"……もう、こんな時間ですね。", u"遅くまで申し訳ありませんでした。失礼します。"),
     ClearScreen(),
     Backdrop(kBac<"hb000100">), Wait(20, 20),
     Backdrop(kBac<"ha080000">), Wait(20, 20),
     TextWindow(),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    VoicePage(kMaid, kMai44<1>, u"摂政様、リシャール様のこと、お聞きになりました？", u"昨夜は姫様のお部屋から、", u"泣きはらした目で出ていらしたとか。"),
-    VoicePage(kMaid, kMai44<2>, u"ご先祖のことが分かったそうですわ。", u"あまり良いお話ではなかったようで。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<1>, u"うむ、聞いておる。", u"裏切りの騎士の家系であったとか。"),
-    VoicePage(kRegent, kReg44<2>, u"古い話だ。今さら誰が気にするものでもない。", u"……と言いたいところだがな。"),
-    VoicePage(kRegent, kReg44<3>, u"城の古株には、その名を覚えておる者もおる。", u"口さがない噂も立とう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
-    VoicePage(kMaid, kMai44<3>, u"そんな、ひどいですわ。", u"リシャール様は何も悪くありませんのに。", u"ご先祖のことなんて、あの方のせいではないでしょう？"),
-    VoicePage(kMaid, kMai44<4>, u"あんなに一生懸命で、まっすぐな方なのに。", u"わたくし、噂をする人がいたら", u"言い返してやりますわ。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<4>, u"落ち着きなされ。", u"そなたが怒ったところで、噂は消えぬ。", u"かえって火に油を注ぐだけだ。"),
-    Figure1(kCha<"ca020621">),
-    VoicePage(kRegent, kReg44<5>, u"それにな、あの裏切りの話には", u"腑に落ちぬところもあるのだ。", u"記録が妙に少なすぎる。"),
-    Figure1(kCha<"ca020021">),
-    VoicePage(kRegent, kReg44<6>, u"誰かが都合よく書き換えたのやもしれぬ。", u"真実は、まだ闇の中ということだ。", u"調べる値打ちはあろう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    VoicePage(kMaid, kMai44<5>, u"では、リシャール様のご先祖は", u"裏切り者ではなかったかもしれないと？"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<7>, u"かもしれぬ、というだけだ。", u"軽々しく口にするでないぞ。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    VoicePage(kMaid, kMai44<6>, u"はい。でも、希望はありますわね。", u"リシャール様にお伝えしなくては。"),
-    Figure1(kCha<"ca020421">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<8>, u"待たれよ。確かなことが分かるまでは", u"あの者には黙っておくがよい。", u"ぬか喜びさせては、なお酷というものだ。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
-    VoicePage(kMaid, kMai44<7>, u"……はい、承知いたしました。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<9>, u"今は姫様がおそばについておられる。", u"あの者にとって、それが何よりの支えであろう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    VoicePage(kMaid, kMai44<8>, u"ええ、きっとそうですわ。"),
-    Figure1(kCha<"ca020421">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg44<10>, u"さて、私も少し古い記録を当たってみるか。", u"たまの息抜きにはちょうどよかろう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 1>(), u"摂政様、リシャール様のこと、お聞きになりました？", u"昨夜は姫様のお部屋から、", u"泣きはらした目で出ていらしたとか。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 2>(), u"ご先祖のことが分かったそうですわ。", u"あまり良いお話ではなかったようで。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 1>(), u"うむ、聞いておる。", u"裏切りの騎士の家系であったとか。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 2>(), u"古い話だ。今さら誰が気にするものでもない。", u"……と言いたいところだがな。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 3>(), u"城の古株には、その名を覚えておる者もおる。", u"口さがない噂も立とう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 3>(), u"そんな、ひどいですわ。", u"リシャール様は何も悪くありませんのに。", u"ご先祖のことなんて、あの方のせいではないでしょう？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 4>(), u"あんなに一生懸命で、まっすぐな方なのに。", u"わたくし、噂をする人がいたら", u"言い返してやりますわ。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 4>(), u"落ち着きなされ。", u"そなたが怒ったところで、噂は消えぬ。", u"かえって火に油を注ぐだけだ。"),
+    FigureByCode<Cast::kRegent, 621>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 5>(), u"それにな、あの裏切りの話には", u"腑に落ちぬところもあるのだ。", u"記録が妙に少なすぎる。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 6>(), u"誰かが都合よく書き換えたのやもしれぬ。", u"真実は、まだ闇の中ということだ。", u"調べる値打ちはあろう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 5>(), u"では、リシャール様のご先祖は", u"裏切り者ではなかったかもしれないと？"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 7>(), u"かもしれぬ、というだけだ。", u"軽々しく口にするでないぞ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 6>(), u"はい。でも、希望はありますわね。", u"リシャール様にお伝えしなくては。"),
+    FigureByCode<Cast::kRegent, 421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 8>(), u"待たれよ。確かなことが分かるまでは", u"あの者には黙っておくがよい。", u"ぬか喜びさせては、なお酷というものだ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 7>(), u"……はい、承知いたしました。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 9>(), u"今は姫様がおそばについておられる。", u"あの者にとって、それが何よりの支えであろう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4451, 44, 8>(), u"ええ、きっとそうですわ。"),
+    FigureByCode<Cast::kRegent, 421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 10>(), u"さて、私も少し古い記録を当たってみるか。", u"たまの息抜きにはちょうどよかろう。"),
     EndScene(),
 };
 constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);
 
-constexpr Step kScr4451AfterReveal[] = {
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<39, 1>), u"……はは。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<39, 2>), u"おかしいですね。", u"胸を張って名乗れる家だと信じていたのに。", u"ずっと、誇りに思っていたのに。"),
-    VoicePage(kRichard, (kRic<39, 3>), u"兄上たちは、知っていたのかな。", u"知っていて、僕だけが何も知らずに", u"家の名を振りかざしていたのかな。"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<39, 4>), u"門番の人たちに、家の名を名乗ったことがあるんです。", u"得意になって。"),
-    Figure2(kPose<1431>),
-    VoicePage(kRichard, (kRic<39, 5>), u"……恥ずかしいな。", u"本当に、恥ずかしい。"),
-    ClearScreen(), Backdrop(kPicture), Transition(30), WaitPage(30),
+constexpr auto kScr4451AfterReveal = Steps(
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 1>(), u"……はは。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 2>(), u"おかしいですね。", u"胸を張って名乗れる家だと信じていたのに。", u"ずっと、誇りに思っていたのに。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 3>(), u"兄上たちは、知っていたのかな。", u"知っていて、僕だけが何も知らずに", u"家の名を振りかざしていたのかな。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 4>(), u"門番の人たちに、家の名を名乗ったことがあるんです。", u"得意になって。"),
+    FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 5>(), u"……恥ずかしいな。", u"本当に、恥ずかしい。"),
+    ClearScreen(), Backdrop(kBac<"ia180000">), Transition(30), WaitPage(30),
     TextWindow(),
-    VoicePage(kRichard, (kRic<39, 6>), u"すみません、姫様……。", u"涙が、止まらなくて……。", u"騎士なのに、みっともないですよね。"),
-    VoicePage(kRichard, (kRic<39, 7>), u"僕は、姫様の騎士でいていいんでしょうか。", u"裏切り者の血を引く僕が。"),
-    VoicePage(kRichard, (kRic<39, 8>), u"いつか僕も、誰かを裏切るんじゃないかって。", u"そう思うと、怖いんです。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 6>(), u"すみません、姫様……。", u"涙が、止まらなくて……。", u"騎士なのに、みっともないですよね。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 7>(), u"僕は、姫様の騎士でいていいんでしょうか。", u"裏切り者の血を引く僕が。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 39, 8>(), u"いつか僕も、誰かを裏切るんじゃないかって。", u"そう思うと、怖いんです。"),
+    ChoicePrompt(),
     Choose(u"scr/4451.txt(1521)", u"そんなことはないわ", u"わたしのために泣いてくれているの？", u"……")
         .IntoTrace(CGTavScr::kSceneChoice + 2),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
     Call(kCourtAftermath), Return(),
-    Label(kAnswer0), Call(kNotSo), Call(kCourtAftermath), Return(),
-    Label(kAnswer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
-    Label(kAnswer2), Call(kSilentReply), EndScene(),
-};
+    Label(Visit::Answer0), Call(kNotSo), Call(kCourtAftermath), Return(),
+    Label(Visit::Answer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
+    Label(Visit::Answer2), Call(kSilentReply), EndScene()
+);
 constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
 
 constexpr auto kScr4451LineageReveal = Steps(
     Music(30, nullptr),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<35, 1>), u"僕の家のこと、ですか。", u"……何か、分かったんですね。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<35, 2>), u"大丈夫です、覚悟はできています。", u"どんなことでも、教えてください。", u"僕は、知りたいんです。"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 35, 1>(), u"僕の家のこと、ですか。", u"……何か、分かったんですね。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 35, 2>(), u"大丈夫です、覚悟はできています。", u"どんなことでも、教えてください。", u"僕は、知りたいんです。"),
     kRicChoice,
     Choose(u"scr/4451.txt(1319)", u"あなたは裏切りの騎士の末裔よ", u"名高い家の分家のようね", u"何も分からなかったわ")
         .IntoTrace(CGTavScr::kSceneChoice + 1),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
     Return(),
-    Label(kAnswer0), Page(kPrincess, u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
-    Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
-    Label(kAnswer2), Page(kPrincess, u"何も分からなかったわ"), Call(kDenied)
+    Label(Visit::Answer0), Speaks<Cast::kPrincess>(u"あなたは裏切りの騎士の末裔よ"), Call(kToldPlainly), Call(kAfterReveal), Return(),
+    Label(Visit::Answer1), Speaks<Cast::kPrincess>(u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
+    Label(Visit::Answer2), Speaks<Cast::kPrincess>(u"何も分からなかったわ"), Call(kDenied)
 );
 constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
 
@@ -506,41 +491,40 @@ constexpr auto kScr4451InnocentWishMenu3 = Steps(
     kRicChoice,
     Choose(u"scr/4451.txt(1251)", u"旅のお話を聞かせて", u"旅先でも油断しないでね", u"あなたの家のことで話があるの")
         .IntoTrace(CGTavScr::kSceneChoice),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
+    Branch(Visit::Answer0, Visit::Answer1, Visit::Answer2),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer2), Page(kPrincess, u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene()
+    Label(Visit::Answer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(Visit::Answer1), Call(kStayOnGuard), Call(kFarewell), EndScene(), Return(),
+    Label(Visit::Answer2), Speaks<Cast::kPrincess>(u"あなたの家のことで話があるの"), Call(kLineageReveal), EndScene()
 );
 constexpr auto kScr4451InnocentWishMenu2 = Steps(
     kRicChoice,
     Choose(u"scr/4451.txt(1160)", u"旅のお話を聞かせて", u"旅先でも油断しないでね"),
-    Branch(kAnswer0, kAnswer1),
+    Branch(Visit::Answer0, Visit::Answer1),
     Return(),
-    Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
-    Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene()
+    Label(Visit::Answer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
+    Label(Visit::Answer1), Call(kStayOnGuard), Call(kFarewell), EndScene()
 );
 constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
 constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);
 
 constexpr auto kScr4451InnocentWish = Steps(
     RicOpening<1030>(),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<82, 1>), u"姫様、僕はひとり旅が好きなんです。", u"知らない町、知らない道。"),
-    VoicePage(kRichard, (kRic<82, 2>), u"歩いているだけで、胸がわくわくするんです。", u"子供っぽいって笑われますけど。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<82, 3>), u"だから、遠くへのお使いがあれば", u"どこへでも僕を遣わしてください。", u"山の向こうでも、海の向こうでも！"),
-    Figure2(kPose<1031>),
-    VoicePage(kRichard, (kRic<82, 4>), u"姫様のお役に立てて、旅もできる。", u"僕にとっては一石二鳥なんです。", u"……あ、これは内緒ですよ。"),
-    Figure2(kPose<1131>),
-    VoicePage(kRichard, (kRic<82, 5>), u"それで、姫様。", u"今日は何か、僕にお話があるのでは？", u"そんなお顔をなさっています。"),
-    ReplayGuard(), IfReplay(kOfferAll),
-    IfVar(kVarProgress25, Cmp::Eq, 3, kOfferAll),
-    IfVar(kVarStoryActive25, Cmp::Eq, 1, kOfferAll),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 1>(), u"姫様、僕はひとり旅が好きなんです。", u"知らない町、知らない道。"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 2>(), u"歩いているだけで、胸がわくわくするんです。", u"子供っぽいって笑われますけど。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 3>(), u"だから、遠くへのお使いがあれば", u"どこへでも僕を遣わしてください。", u"山の向こうでも、海の向こうでも！"),
+    FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 4>(), u"姫様のお役に立てて、旅もできる。", u"僕にとっては一石二鳥なんです。", u"……あ、これは内緒ですよ。"),
+    FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 82, 5>(), u"それで、姫様。", u"今日は何か、僕にお話があるのでは？", u"そんなお顔をなさっています。"),
+    ReplayGuard(), IfReplay(Visit::OfferAll),
+    IfVar(VarProgress25, Cmp::Eq, 3, Visit::OfferAll),
+    IfVar(VarStoryActive25, Cmp::Eq, 1, Visit::OfferAll),
     Call(kMenu2), Return(),
-    Label(kOfferAll), Call(kMenu3)
+    Label(Visit::OfferAll), Call(kMenu3)
 );
-
 
 constexpr SceneDef kScenes[] = {
     kFarewell,

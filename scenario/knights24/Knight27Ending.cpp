@@ -3,6 +3,7 @@
 // brother's person and entrusts herself to him, and he swears to see her
 // trial through. The ending tells of the new reign with him at the queen's
 // side and marks his ending's item outside a replay.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
@@ -13,143 +14,126 @@ namespace GTav
 namespace
 {
 
-using namespace Knight24Cast;
-
-// clang-format off
-constexpr const char16_t* kThibault = Cast::kThibault.plate;
-constexpr const char16_t* kUnseen = Cast::kUnknownVoice.plate;
-
-constexpr const char16_t* kFacing = kCha<"cc061030">;
-constexpr const char16_t* kSpeaks = kCha<"cc061031">;
-constexpr const char16_t* kCheerful = kCha<"cc061131">;
-constexpr const char16_t* kEager = kCha<"cc061231">;
-constexpr const char16_t* kDown = kCha<"cc061431">;
-constexpr const char16_t* kKneels = kCha<"cc061011">;
-
-template <int Line> constexpr const char16_t* kThi = kVce<"thi", 4670, 0, Line>;
-template <int Line> constexpr const char16_t* kReg = kVce<"reg", 4670, 0, Line>;
-template <int Line> constexpr const char16_t* kMai = kVce<"mai", 4670, 0, Line>;
+using namespace Kit;
 
 // In the exchange the princess's pages show her face with Thibault
 // listening; his own pages show no face.
 constexpr std::array<Step, 3> She(Step page)
 {
-    return { Figure2(kFacing), Face(kPrincessFace), page };
+    return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Face(kPrincessFace), page };
 }
+
 constexpr std::array<Step, 3> He(const char16_t* pose, Step page)
 {
     return { Figure2(pose), Face(nullptr), page };
 }
+// clang-format off
 
 enum class LeadIn { Ordered = 1, ForLife, Love, End };
 
 constexpr auto kScr4670EndingLeadIn = Steps(
     MarkSeen(226),
     Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kBac<"ha161000">), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">), Wait(30, 30),
+    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     // The regent and the maid wonder.
-    WindowWithFace(), Figure2(kCha<"ca010441">),
-    VoicePage(kMaid, kMai<1>, u"明日は、いよいよ剣誓の儀ですわね。", u"ティボー様は、結局", u"王子様を見つけられたのかしら。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    VoicePage(kRegent, kReg<1>, u"……さて。", u"あの男は、何も申さぬ。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    VoicePage(kMaid, kMai<2>, u"今夜も、姫様のお部屋の前で", u"見張りをしておりますわ。"),
-    Figure2(kCha<"ca010141">),
-    VoicePage(kMaid, kMai<3>, u"まるで、王子様を", u"お守りしていた頃のように。"),
+    WindowWithFace(), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 4670, 0, 1>(), u"明日は、いよいよ剣誓の儀ですわね。", u"ティボー様は、結局", u"王子様を見つけられたのかしら。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4670, 0, 1>(), u"……さて。", u"あの男は、何も申さぬ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, Voice<Cast::kMaid, 4670, 0, 2>(), u"今夜も、姫様のお部屋の前で", u"見張りをしておりますわ。"),
+    Speaks<Cast::kMaid, 14>(Layer::Figure2, Voice<Cast::kMaid, 4670, 0, 3>(), u"まるで、王子様を", u"お守りしていた頃のように。"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Music(30, nullptr), Sound(kSnd<"012">),
     Wait(20, 30), Pause(30),
     Sound(kSnd<"059">),
-    Page(kUnseen, u"……姫様。"),
-    Page(kUnseen, u"夜分にすいやせん。よろしいですかい。"),
+    Speaks<Cast::kUnknownVoice>(u"……姫様。"),
+    Speaks<Cast::kUnknownVoice>(u"夜分にすいやせん。よろしいですかい。"),
     FadeOutScene(),
-    Music(0, kMus<"12">), Backdrop(kBac<"ha161000">), Figure1(kSpeaks), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(), Figure2(kSpeaks),
+    Music(0, kMus<"12">), Backdrop(kBac<"ha161000">), FigureByCode<Cast::kThibault, 1031>(Layer::Figure1), Wait(30, 30),
+    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
     // His report.
-    VoicePage(kThibault, kThi<1>, u"……姫様、ご報告がありやす。"),
-    Figure2(kDown),
-    VoicePage(kThibault, kThi<2>, u"王子様は……", u"とうとう、見つかりやせんでした。", u"試練が終わるまでに、お連れするはずが。"),
-    VoicePage(kThibault, kThi<3>, u"司教様の話じゃ、", u"南の海の向こうへ渡られたとか。", u"それより先は、誰も知らねえ。"),
-    VoicePage(kThibault, kThi<4>, u"俺ぁ、護衛失格でさあ。", u"王子様を見失い、", u"姫様との約束も守れなかった。"),
-    VoicePage(kThibault, kThi<5>, u"明日の剣誓の儀に、", u"王子様をお連れできなくて……", u"本当に、申し訳ねえ。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 1>(), u"……姫様、ご報告がありやす。"),
+    FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 2>(), u"王子様は……", u"とうとう、見つかりやせんでした。", u"試練が終わるまでに、お連れするはずが。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 3>(), u"司教様の話じゃ、", u"南の海の向こうへ渡られたとか。", u"それより先は、誰も知らねえ。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 4>(), u"俺ぁ、護衛失格でさあ。", u"王子様を見失い、", u"姫様との約束も守れなかった。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 5>(), u"明日の剣誓の儀に、", u"王子様をお連れできなくて……", u"本当に、申し訳ねえ。"),
     Music(0, nullptr),
-    She(Page(kPrincess, u"……ティボー。")),
+    She(Speaks<Cast::kPrincess>(u"……ティボー。")),
     // She speaks in her brother's person.
-    He(kDown, VoicePage(kThibault, kThi<6>, u"……どうか、お叱りくだせえ。", u"そのほうが、俺にはありがてえ。")),
-    She(Page(kPrincess, u"顔を上げて、ティボー。", u"あなたを叱ったりしないわ。", u"……少し、目を閉じてくれる？")),
-    He(kSpeaks, VoicePage(kThibault, kThi<7>, u"へ？　へい……。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 6>(), u"……どうか、お叱りくだせえ。", u"そのほうが、俺にはありがてえ。")),
+    She(Speaks<Cast::kPrincess>(u"顔を上げて、ティボー。", u"あなたを叱ったりしないわ。", u"……少し、目を閉じてくれる？")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 7>(), u"へ？　へい……。")),
     Music(0, kMus<"12">),
-    She(Page(kPrincess, u"……ティボー。", u"長いあいだ、苦労をかけたな。")),
-    She(Page(kPrincess, u"妹を、よく守ってくれた。", u"礼を言うぞ。")),
-    He(kDown, VoicePage(kThibault, kThi<8>, u"お、王子様……！？")),
-    She(Page(kPrincess, u"いや、今宵だけの", u"まぼろしだと思ってくれ。", u"妹の口を借りて、話している。")),
-    She(Page(kPrincess, u"そなたのことだ。", u"どうせ、すべて自分のせいだと", u"思っているのだろう。")),
-    He(kCheerful, VoicePage(kThibault, kThi<9>, u"……へへ。", u"お見通しでさあ。")),
-    He(kCheerful, VoicePage(kThibault, kThi<10>, u"けど、その通りなんで。", u"あの晩、俺がおそばにいりゃあ……", u"王子様は、旅になんか。")),
-    She(Page(kPrincess, u"いいや。そなたがいても、", u"行っていたさ。")),
-    He(kDown, VoicePage(kThibault, kThi<11>, u"……それじゃあ、俺は、", u"何のために王子様を", u"お探ししてきたんですかい。")),
-    She(Page(kPrincess, u"そなたが探してくれたおかげで、", u"妹は、兄のことを", u"たくさん知ることができた。")),
-    She(Page(kPrincess, u"剣を磨いた黒曜城も、", u"本を読んだ書庫も、", u"雨の城下も。")),
-    She(Page(kPrincess, u"それで十分だ。", u"ありがとう、ティボー。")),
-    He(kCheerful, VoicePage(kThibault, kThi<12>, u"……もったいねえ。", u"俺なんかに、", u"そんなお言葉。")),
-    He(kEager, VoicePage(kThibault, kThi<13>, u"王子様は、いつだって", u"ずるいお方だ。", u"最後においしいところを持っていく。")),
-    He(kDown, VoicePage(kThibault, kThi<14>, u"……一言、言ってくだされば", u"よかったんだ。", u"そしたら俺は、どこまでもお供した。")),
-    He(kDown, VoicePage(kThibault, kThi<15>, u"……いや。", u"それじゃ、姫様が一人になっちまうか。")),
-    She(Page(kPrincess, u"そうだ。", u"だから、そなたに頼みたい。", u"妹のことを。")),
-    She(Page(kPrincess, u"あの子は強がりで、", u"すぐに無茶をする。", u"誰かがそばにいてやらねばならん。")),
-    She(Page(kPrincess, u"兄の代わりに、", u"あの子を守ってやってくれ。")),
-    He(kCheerful, VoicePage(kThibault, kThi<16>, u"……へい。", u"言われるまでもねえ。")),
-    She(Page(kPrincess, u"ふふ、頼もしいな。", u"やはり、そなたに", u"任せて正解だった。")),
-    She(Page(kPrincess, u"明日は剣誓の儀だ。", u"あの子の試練を、", u"最後まで見届けてやってくれ。")),
-    She(Page(kPrincess, u"いつか必ず、", u"土産話を持って帰る。", u"その時は、三人で酒を飲もう。")),
-    He(kSpeaks, VoicePage(kThibault, kThi<17>, u"……約束ですぜ、王子様。", u"破ったら、承知しねえ。")),
-    He(kSpeaks, VoicePage(kThibault, kThi<18>, u"俺ぁ、それまで", u"姫様のおそばにおりやす。")),
-    She(Page(kPrincess, u"ああ、約束だ。", u"……さらばだ、ティボー。")),
-    She(Page(kPrincess, u"……ティボー？", u"もう、目を開けていいわよ。")),
-    He(kSpeaks, VoicePage(kThibault, kThi<19>, u"……姫様。", u"今のは、姫様の", u"お芝居だったんですかい。")),
-    He(kSpeaks, VoicePage(kThibault, kThi<20>, u"……いや、聞きやせん。", u"王子様の声が、", u"確かに聞こえやした。")),
-    She(Page(kPrincess, u"兄上なら、きっと", u"そう言うと思ったの。")),
-    She(Page(kPrincess, u"兄上は、あなたのことを", u"誰よりも信じていたわ。", u"わたしも同じよ。")),
-    She(Page(kPrincess, u"だから、これからは", u"わたしのそばにいて。")),
-    She(Page(kPrincess, u"兄上の分まで、", u"お願いね。")),
-    He(kEager, VoicePage(kThibault, kThi<21>, u"……へい！", u"この命に代えても！")),
+    She(Speaks<Cast::kPrincess>(u"……ティボー。", u"長いあいだ、苦労をかけたな。")),
+    She(Speaks<Cast::kPrincess>(u"妹を、よく守ってくれた。", u"礼を言うぞ。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 8>(), u"お、王子様……！？")),
+    She(Speaks<Cast::kPrincess>(u"いや、今宵だけの", u"まぼろしだと思ってくれ。", u"妹の口を借りて、話している。")),
+    She(Speaks<Cast::kPrincess>(u"そなたのことだ。", u"どうせ、すべて自分のせいだと", u"思っているのだろう。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 9>(), u"……へへ。", u"お見通しでさあ。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 10>(), u"けど、その通りなんで。", u"あの晩、俺がおそばにいりゃあ……", u"王子様は、旅になんか。")),
+    She(Speaks<Cast::kPrincess>(u"いいや。そなたがいても、", u"行っていたさ。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 11>(), u"……それじゃあ、俺は、", u"何のために王子様を", u"お探ししてきたんですかい。")),
+    She(Speaks<Cast::kPrincess>(u"そなたが探してくれたおかげで、", u"妹は、兄のことを", u"たくさん知ることができた。")),
+    She(Speaks<Cast::kPrincess>(u"剣を磨いた黒曜城も、", u"本を読んだ書庫も、", u"雨の城下も。")),
+    She(Speaks<Cast::kPrincess>(u"それで十分だ。", u"ありがとう、ティボー。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 12>(), u"……もったいねえ。", u"俺なんかに、", u"そんなお言葉。")),
+    He(PathByCode<Cast::kThibault, 1231>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 13>(), u"王子様は、いつだって", u"ずるいお方だ。", u"最後においしいところを持っていく。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 14>(), u"……一言、言ってくだされば", u"よかったんだ。", u"そしたら俺は、どこまでもお供した。")),
+    He(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 15>(), u"……いや。", u"それじゃ、姫様が一人になっちまうか。")),
+    She(Speaks<Cast::kPrincess>(u"そうだ。", u"だから、そなたに頼みたい。", u"妹のことを。")),
+    She(Speaks<Cast::kPrincess>(u"あの子は強がりで、", u"すぐに無茶をする。", u"誰かがそばにいてやらねばならん。")),
+    She(Speaks<Cast::kPrincess>(u"兄の代わりに、", u"あの子を守ってやってくれ。")),
+    He(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 16>(), u"……へい。", u"言われるまでもねえ。")),
+    She(Speaks<Cast::kPrincess>(u"ふふ、頼もしいな。", u"やはり、そなたに", u"任せて正解だった。")),
+    She(Speaks<Cast::kPrincess>(u"明日は剣誓の儀だ。", u"あの子の試練を、", u"最後まで見届けてやってくれ。")),
+    She(Speaks<Cast::kPrincess>(u"いつか必ず、", u"土産話を持って帰る。", u"その時は、三人で酒を飲もう。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 17>(), u"……約束ですぜ、王子様。", u"破ったら、承知しねえ。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 18>(), u"俺ぁ、それまで", u"姫様のおそばにおりやす。")),
+    She(Speaks<Cast::kPrincess>(u"ああ、約束だ。", u"……さらばだ、ティボー。")),
+    She(Speaks<Cast::kPrincess>(u"……ティボー？", u"もう、目を開けていいわよ。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 19>(), u"……姫様。", u"今のは、姫様の", u"お芝居だったんですかい。")),
+    He(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 20>(), u"……いや、聞きやせん。", u"王子様の声が、", u"確かに聞こえやした。")),
+    She(Speaks<Cast::kPrincess>(u"兄上なら、きっと", u"そう言うと思ったの。")),
+    She(Speaks<Cast::kPrincess>(u"兄上は、あなたのことを", u"誰よりも信じていたわ。", u"わたしも同じよ。")),
+    She(Speaks<Cast::kPrincess>(u"だから、これからは", u"わたしのそばにいて。")),
+    She(Speaks<Cast::kPrincess>(u"兄上の分まで、", u"お願いね。")),
+    He(PathByCode<Cast::kThibault, 1231>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 21>(), u"……へい！", u"この命に代えても！")),
     // Under the night sky.
     FadeOutScene(),
     Backdrop(kBac<"ha311000">), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
-    Page(kPrincess, u"……"),
-    Figure2(kKneels),
-    VoicePage(kThibault, kThi<22>, u"……いい夜ですね、姫様。"),
-    VoicePage(kThibault, kThi<23>, u"明日が終われば、", u"姫様は女王様だ。"),
-    VoicePage(kThibault, kThi<24>, u"俺みてえな田舎者が、", u"おそばにいていいもんか……。"),
-    Figure2(kCheerful),
-    VoicePage(kThibault, kThi<25>, u"……いや、決めやした。", u"姫様が許してくださるなら、", u"俺は一生、姫様の盾になりやす。"),
-    Figure2(kFacing),
+    Speaks<Cast::kPrincess>(u"……"),
+    FigureByCode<Cast::kThibault, 1011>(Layer::Figure2),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 22>(), u"……いい夜ですね、姫様。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 23>(), u"明日が終われば、", u"姫様は女王様だ。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 24>(), u"俺みてえな田舎者が、", u"おそばにいていいもんか……。"),
+    FigureByCode<Cast::kThibault, 1131>(Layer::Figure2),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 25>(), u"……いや、決めやした。", u"姫様が許してくださるなら、", u"俺は一生、姫様の盾になりやす。"),
+    FigureByCode<Cast::kThibault, 1030>(Layer::Figure2),
     ChoicePrompt(),
     Choose(u"scr/4670.txt(568)", u"兄上に命じられたから？", u"一生守ってくれるの？", u"ありがとう、大好きよ"),
     Branch(LeadIn::Ordered, LeadIn::ForLife, LeadIn::Love),
     Goto(LeadIn::End),
     Label(LeadIn::Ordered),
-    Page(kPrincess, u"兄上に命じられたから？"),
-    Figure2(kSpeaks),
-    VoicePage(kThibault, kThi<26>, u"最初は、そうでした。", u"王子様のご命令だから、と。"),
-    VoicePage(kThibault, kThi<27>, u"けど、今は違う。", u"俺が、姫様をお守りしてえんだ。"),
-    VoicePage(kThibault, kThi<28>, u"……それだけは、", u"信じてくだせえ。"),
+    Speaks<Cast::kPrincess>(u"兄上に命じられたから？"),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 26>(), u"最初は、そうでした。", u"王子様のご命令だから、と。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 27>(), u"けど、今は違う。", u"俺が、姫様をお守りしてえんだ。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 28>(), u"……それだけは、", u"信じてくだせえ。"),
     Goto(LeadIn::End),
     Label(LeadIn::ForLife),
-    Page(kPrincess, u"一生守ってくれるの？"),
-    Figure2(kSpeaks),
-    VoicePage(kThibault, kThi<29>, u"へい、一生。", u"姫様が嫌だと言っても、", u"ついていきやすぜ。"),
+    Speaks<Cast::kPrincess>(u"一生守ってくれるの？"),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 29>(), u"へい、一生。", u"姫様が嫌だと言っても、", u"ついていきやすぜ。"),
     FadeOutScene(),
     Backdrop(kBac<"ha150000">), Wait(10, 10),
-    TextWindow(), Figure2(kCha<"ca010431">),
-    VoicePage(kMaid, kMai<4>, u"……まあ。お熱いことですわ。"),
+    TextWindow(), Speaks<Cast::kMaid, 43>(Layer::Figure2, Voice<Cast::kMaid, 4670, 0, 4>(), u"……まあ。お熱いことですわ。"),
     Goto(LeadIn::End),
     Label(LeadIn::Love),
-    Page(kPrincess, u"ありがとう、大好きよ"),
-    Figure2(kSpeaks),
-    VoicePage(kThibault, kThi<30>, u"だ、大好き……！？", u"ひ、姫様、そいつは……！"),
-    VoicePage(kThibault, kThi<31>, u"……へへ。", u"こいつは、参ったな。", u"顔から火が出そうだ。"),
-    VoicePage(kThibault, kThi<32>, u"……俺も、姫様が好きでさあ。", u"王子様に負けねえくらい、", u"大事に思っておりやす。"),
+    Speaks<Cast::kPrincess>(u"ありがとう、大好きよ"),
+    FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 30>(), u"だ、大好き……！？", u"ひ、姫様、そいつは……！"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 31>(), u"……へへ。", u"こいつは、参ったな。", u"顔から火が出そうだ。"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4670, 0, 32>(), u"……俺も、姫様が好きでさあ。", u"王子様に負けねえくらい、", u"大事に思っておりやす。"),
     Label(LeadIn::End),
     EndScene());
 
@@ -159,19 +143,19 @@ constexpr auto kScr46xxEnding = Steps(
     MarkSeen(227),
     Music(30, kMus<"02">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace), Face(kNarrationFace),
-    Page(kNarration, u"剣誓の儀を経て、王女は女王となった。"),
-    Page(kNarration, u"若き女王の治世は、", u"穏やかに始まった。"),
-    Page(kNarration, u"諸侯は女王を支え、", u"民は新しい時代を喜んだ。"),
-    Page(kNarration, u"女王のかたわらには、", u"いつも一人の大柄な騎士が控えていた。", u"近衛の長、ティボーである。"),
-    Page(kNarration, u"ティボーは昼も夜も、", u"女王のそばを離れなかった。"),
-    Page(kNarration, u"諸侯の中には、", u"田舎者と陰口を叩く者もいた。"),
-    Page(kNarration, u"だが、女王に向けられた刃を", u"その身で受け止めたあの日から、", u"誰もが彼を認めるようになった。"),
-    Page(kNarration, u"女王は時折、南の海の話を聞きたがった。", u"ティボーはそのたびに、", u"兄君の思い出を語った。"),
-    Page(kNarration, u"いつか帰るという王子を、", u"二人は今も待っている。"),
-    Page(kNarration, u"城の門は、いつでも", u"開かれているのだから。"),
+    Speaks<Cast::kNarration>(u"剣誓の儀を経て、王女は女王となった。"),
+    Speaks<Cast::kNarration>(u"若き女王の治世は、", u"穏やかに始まった。"),
+    Speaks<Cast::kNarration>(u"諸侯は女王を支え、", u"民は新しい時代を喜んだ。"),
+    Speaks<Cast::kNarration>(u"女王のかたわらには、", u"いつも一人の大柄な騎士が控えていた。", u"近衛の長、ティボーである。"),
+    Speaks<Cast::kNarration>(u"ティボーは昼も夜も、", u"女王のそばを離れなかった。"),
+    Speaks<Cast::kNarration>(u"諸侯の中には、", u"田舎者と陰口を叩く者もいた。"),
+    Speaks<Cast::kNarration>(u"だが、女王に向けられた刃を", u"その身で受け止めたあの日から、", u"誰もが彼を認めるようになった。"),
+    Speaks<Cast::kNarration>(u"女王は時折、南の海の話を聞きたがった。", u"ティボーはそのたびに、", u"兄君の思い出を語った。"),
+    Speaks<Cast::kNarration>(u"いつか帰るという王子を、", u"二人は今も待っている。"),
+    Speaks<Cast::kNarration>(u"城の門は、いつでも", u"開かれているのだから。"),
     FadeOutScene(),
-    Backdrop(kBac<"ha250000">), Figure1(kKneels), TextWindow(), Face(kPrincessFace),
-    Page(kThibault, u"女王陛下、お茶の時間ですぜ。", u"今日は、南から珍しい菓子が", u"届いたそうで。"),
+    Backdrop(kBac<"ha250000">), FigureByCode<Cast::kThibault, 1011>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Speaks<Cast::kThibault>(u"女王陛下、お茶の時間ですぜ。", u"今日は、南から珍しい菓子が", u"届いたそうで。"),
     EndScene(),
     OutsideReplay(Ending::Rewarded, SetVar(768, 27)),
     EndScene());
