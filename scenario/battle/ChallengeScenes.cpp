@@ -6,6 +6,7 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/Pictures.h"
@@ -19,6 +20,7 @@ namespace
 {
 
 using namespace Battle;
+using Kit::PathByCode;
 
 constexpr int kDarkKnights = 41;
 
@@ -86,11 +88,11 @@ struct FaceNoticeRow
 };
 
 constexpr FaceNoticeRow kFaceNotices[] = {
-    { 41, u"tav/spr/cha/cd130001.spr", L(u"……決闘を、申し込む。") },
-    { 42, u"tav/spr/cha/cd140001.spr", L(u"……闇より、決闘を申し込む。") },
-    { 43, u"tav/spr/cha/cd150001.spr", L(u"……決闘だ。") },
-    { 44, u"tav/spr/cha/cd160001.spr", L(u"へっ、決闘を申し込みに来てやったぜ！") },
-    { 45, u"tav/spr/cha/cd170001.spr", L(u"ふふ、決闘を申し込みに来たわ。") },
+    { 41, PathByCode<Cast::kMirrorKnight, 1>(), L(u"……決闘を、申し込む。") },
+    { 42, PathByCode<Cast::kDuskKnight, 1>(), L(u"……闇より、決闘を申し込む。") },
+    { 43, PathByCode<Cast::kIronKnight, 1>(), L(u"……決闘だ。") },
+    { 44, PathByCode<Cast::kCrimsonKnight, 1>(), L(u"へっ、決闘を申し込みに来てやったぜ！") },
+    { 45, PathByCode<Cast::kOdile, 1>(), L(u"ふふ、決闘を申し込みに来たわ。") },
 };
 
 // The challenged lord's answers: refusal, avoidance, acceptance.
@@ -255,7 +257,7 @@ int KnightNotice(CGTavScr& s, const NoticeRow& row)
         return 0;
     if (row.second.count)
     {
-        drama->SetSprite(kLayerFigure1, u"tav/spr/cha/cd080041.spr");
+        drama->SetSprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 41>());
         if (!PlayPage(s, CastName(row.unit), nullptr, row.second))
             return 0;
     }

@@ -4,6 +4,7 @@
 // operations play them by name in the order of the ceremony.
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
@@ -17,7 +18,7 @@ namespace
 using namespace Kit;
 using CallCast::kHerald;
 
-constexpr const char16_t* kHeraldFace = u"tav/spr/cha/ce140001.spr";
+constexpr const char16_t* kHeraldFace = PathByCode<Cast::kHerald, 1>();
 constexpr const char16_t* kArena = u"tav/spr/bac/hb000000.spr";
 constexpr const char16_t* kGong = u"tav/snd/snd051.wav";
 constexpr const char16_t* kCheers = u"tav/snd/snd055.wav";
@@ -49,47 +50,47 @@ int ResetDuelArena(CGTavScr& s)
 
 constexpr Step kHeraldBeginDuel[] = {
     ClearLayer(kLayerFigure1), Face(kHeraldFace),
-    Page(kHerald, u"両者、所定の位置につかれよ！",
+    Speaks<Cast::kHerald>(u"両者、所定の位置につかれよ！",
         u"神と民の名のもとに、この決闘を見届ける！"),
     Sound(u"tav/snd/snd023.wav"),
-    Page(kHerald, u"剣を交えるは、いずれかが地に伏すまで！",
+    Speaks<Cast::kHerald>(u"剣を交えるは、いずれかが地に伏すまで！",
         u"卑怯な振る舞いは騎士の名折れと心得よ！",
         u"観衆は声を控え、しかと見届けられよ！"),
     Sound(kGong),
-    Page(kHerald, u"――始めっ！"),
+    Speaks<Cast::kHerald>(u"――始めっ！"),
     HideTextWindow(), Backdrop(kArena), Wait(0, 10),
 };
 
 constexpr Step kHeraldPresentDefender[] = {
     ClearLayer(kLayerFigure1), Face(kHeraldFace),
-    Page(kHerald, u"続いて、西の門をご覧あれ！",
+    Speaks<Cast::kHerald>(u"続いて、西の門をご覧あれ！",
         u"この挑戦を受けて立ち、",
         u"己が名誉を守らんとする者の入場である！"),
 };
 
 constexpr Step kHeraldNextRound[] = {
     Face(kHeraldFace),
-    Page(kHerald, u"勝負、いまだ決せず！"),
+    Speaks<Cast::kHerald>(u"勝負、いまだ決せず！"),
     Sound(kGong),
-    Page(kHerald, u"両者、再び構えよ！",
+    Speaks<Cast::kHerald>(u"両者、再び構えよ！",
         u"――続けっ！"),
     HideTextWindow(), Backdrop(kArena), Wait(0, 10),
 };
 
 constexpr Step kHeraldProclaimWinner[] = {
     Music(0, u"tav/mus/mus27.mlf"), Sound(kCheers), Face(kHeraldFace),
-    Page(kHerald, u"勝負あり！",
+    Speaks<Cast::kHerald>(u"勝負あり！",
         u"この決闘、ここに決着した！",
         u"勝者に惜しみなき喝采を！"),
 };
 
 constexpr Step kHeraldDoubleKnockout[] = {
     Face(kHeraldFace),
-    Page(kHerald, u"な、なんと……！",
+    Speaks<Cast::kHerald>(u"な、なんと……！",
         u"両者、同時に倒れ伏した！",
         u"これは前代未聞の相討ちである！"),
     Sound(kCheers),
-    Page(kHerald, u"この決闘、勝者なし！",
+    Speaks<Cast::kHerald>(u"この決闘、勝者なし！",
         u"両者の健闘を讃え、ここに幕を引く！",
         u""),
 };

@@ -47,7 +47,6 @@ template <std::size_t N> constexpr SceneDef AsScene(const char16_t* name, const 
 
 // The placeholder page of the members the game never calls (the lords in the
 // knights' families): the book's label and a single word.
-inline constexpr const char16_t* kBookLabel = Cast::kTome.plate;
 inline constexpr const char16_t* kDummyLine = u"ダミー";
 
 // A family of the calls: the placeholder for each lord (units 1 to 13), then
