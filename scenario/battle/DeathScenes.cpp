@@ -19,8 +19,8 @@ namespace
 {
 
 using namespace Battle;
-using Kit::PathByCode;
 using CallCast::kNarration;
+using Kit::PathByCode;
 
 // Where the dying unit's face comes from.
 enum class Face

@@ -292,12 +292,12 @@ constexpr Step kFrom2[] = {
 };
 constexpr Step kFrom3[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kRaoul, 0, 1>(),
-    VoicePage(kRaoul, u"tav/vce/rao/rao_46902001.wav", u"……ふん。もらっておいてやる。"),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4690, 20, 1>(), u"……ふん。もらっておいてやる。"),
     EndScene(),
 };
 constexpr Step kFrom4[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kBalthazar, 0, 1>(),
-    VoicePage(kBalthazar, u"tav/vce/bal/bal_46902001.wav", u"なんと、姫様から！　これは家宝にせねばのう！"),
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 20, 1>(), u"なんと、姫様から！　これは家宝にせねばのう！"),
     EndScene(),
 };
 constexpr Step kFrom5[] = {
@@ -385,52 +385,52 @@ constexpr Step kFrom13[] = {
 
 constexpr Step kFrom21[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(21),
-    VoicePage(kHugues, u"tav/vce/hug/hug_46902001.wav", u"姫様から僕に？　ありがとう、大事にするよ！"),
+    Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4690, 20, 1>(), u"姫様から僕に？　ありがとう、大事にするよ！"),
     EndScene(),
 };
 constexpr Step kFrom22[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(22),
-    VoicePage(kSimon, u"tav/vce/sim/sim_46902001.wav", u"……俺に、贈り物か。……悪くないな。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 20, 1>(), u"……俺に、贈り物か。……悪くないな。"),
     EndScene(),
 };
 constexpr Step kFrom23[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(23),
-    VoicePage(kRoland, u"tav/vce/rol/rol_43902001.wav", u"姫様からの贈り物、ありがたく頂戴します！"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4390, 20, 1>(), u"姫様からの贈り物、ありがたく頂戴します！"),
     EndScene(),
 };
 constexpr Step kFrom24[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(24),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
-    VoicePage(kMarcel, u"tav/vce/mar/mar_43902001.wav", u"私にですか？　お心遣い、感謝いたします。"),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 20, 1>(), u"私にですか？　お心遣い、感謝いたします。"),
     Goto(kEnd),
     Label(kFirstGiftPage),
-    VoicePage(kMarcel, u"tav/vce/mar/mar_43902002.wav", u"これは……私がずっと探していたものです。",
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 20, 2>(), u"これは……私がずっと探していたものです。",
         u"どうしてご存じだったのですか？",
         u"姫君、本当に、ありがとうございます。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom25[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(25),
-    VoicePage(kRichard, u"tav/vce/ric/ric_46902001.wav", u"姫様からいただいたこの品、一生の宝物にします！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4690, 20, 1>(), u"姫様からいただいたこの品、一生の宝物にします！"),
     EndScene(),
 };
 constexpr Step kFrom26[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(26),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
-    VoicePage(kNoel, u"tav/vce/noe/noe_46902001.wav", u"……僕に？　ふうん。まあ、もらっておきます。"),
+    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 20, 1>(), u"……僕に？　ふうん。まあ、もらっておきます。"),
     Goto(kEnd),
     Label(kFirstGiftPage),
-    VoicePage(kNoel, u"tav/vce/noe/noe_46902002.wav", u"これ、僕が欲しかったやつじゃないですか。",
+    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 20, 2>(), u"これ、僕が欲しかったやつじゃないですか。",
         u"……どうしてわかったんです？　ずるいなあ。"),
     Label(kEnd), EndScene(),
 };
 constexpr Step kFrom27[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(27),
     Call(kGiftPreference), IfPage(kFirstGiftPage),
-    VoicePage(kThibault, u"tav/vce/thi/thi_46902001.wav", u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 20, 1>(), u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
     Goto(kEnd),
     Label(kFirstGiftPage),
-    VoicePage(kThibault, u"tav/vce/thi/thi_46902002.wav", u"うおっ、こいつは俺の大好物じゃねえか！",
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 20, 2>(), u"うおっ、こいつは俺の大好物じゃねえか！",
         u"姫様、わかってるなあ！　恩に着るぜ！"),
     Label(kEnd), EndScene(),
 };

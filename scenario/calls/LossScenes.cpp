@@ -143,8 +143,7 @@ template <int U, class... P> constexpr auto OverworkAtHome(const char16_t* backd
 // fall and the end picture, after which the game is over.
 constexpr auto kDisgrace1Head = Steps(
     Backdrop(kPrincessHome), Figure1(kMaidFalls), TextWindow(),
-    VoicePage(kMaid, u"tav/vce/mai/mai_02904002.wav",
-        u"姫様……！　姫様のお名前が、このように貶められるなんて……。",
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 40, 2>(), u"姫様……！　姫様のお名前が、このように貶められるなんて……。",
         u"もう王宮には、姫様の居場所がございません……。",
         u"どうか、どうかお気を確かに……！"),
     Figure1(kMaidStands));
@@ -172,13 +171,11 @@ constexpr auto kDisgrace2 = Disgrace<2>(
     Speaks<Cast::kGodefroy>(u"な、なんということだ……この宰相ゴドフロワが、",
         u"かような辱めを受けようとは……！"));
 constexpr auto kDisgrace3 = Disgrace<3>(
-    VoicePage(kRaoul, u"tav/vce/rao/rao_46904001.wav",
-        u"……ふん。地に落ちた名などに未練はない。",
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4690, 40, 1>(), u"……ふん。地に落ちた名などに未練はない。",
         u"だが覚えておけ。",
         u"私を笑った者は、いずれ必ず後悔させてやる。"));
 constexpr auto kDisgrace4 = Disgrace<4>(
-    VoicePage(kBalthazar, u"tav/vce/bal/bal_46904001.wav",
-        u"武人として、これ以上の恥はないわい……。",
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 40, 1>(), u"武人として、これ以上の恥はないわい……。",
         u"もはや合わせる顔もない。わしはこの地を去る。"));
 constexpr auto kDisgrace5 = Disgrace<5>(
     Speaks<Cast::kErnest>(u"信を失った領主に、治める資格はありません。",
@@ -216,32 +213,25 @@ constexpr auto kDisgrace13 = Disgrace<13>(
     Speaks<Cast::kCelestin>(u"神の御前で、恥ずべき姿をさらしてしまいました。",
         u"しばし身を退き、祈りの日々に戻りましょう。"));
 constexpr auto kDisgrace21 = Disgrace<21>(
-    VoicePage(kHugues, u"tav/vce/hug/hug_46904002.wav",
-        u"僕は……騎士失格だ……。",
+    Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4690, 40, 2>(), u"僕は……騎士失格だ……。",
         u"剣を捧げた方の顔に、泥を塗ってしまった。",
         u"もう、ここにはいられない。"));
 constexpr auto kDisgrace22 = Disgrace<22>(
-    VoicePage(kSimon, u"tav/vce/sim/sim_46904001.wav",
-        u"……ずいぶんと評判を落としたものだ。", u"潮時だな。世話になった。"));
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 40, 1>(), u"……ずいぶんと評判を落としたものだ。", u"潮時だな。世話になった。"));
 constexpr auto kDisgrace23 = Disgrace<23>(
-    VoicePage(kRoland, u"tav/vce/rol/rol_43904002.wav",
-        u"長く剣を取ってきて、この体たらくとはな……！", u"己が許せん。", u"一からやり直すため、ここを去る。"));
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4390, 40, 2>(), u"長く剣を取ってきて、この体たらくとはな……！", u"己が許せん。", u"一からやり直すため、ここを去る。"));
 constexpr auto kDisgrace24 = Disgrace<24>(
-    VoicePage(kMarcel, u"tav/vce/mar/mar_43904002.wav",
-        u"地に落ちた名を引きずって歩くのは、無粋というもの。",
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 40, 2>(), u"地に落ちた名を引きずって歩くのは、無粋というもの。",
         u"私は、ここで剣を置きましょう。",
         u"……どうか、お元気で。"));
 constexpr auto kDisgrace25 = Disgrace<25>(
-    VoicePage(kRichard, u"tav/vce/ric/ric_46904001.wav",
-        u"騎士の誇りを失った僕に、", u"もうお仕えする資格はありません。"));
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4690, 40, 1>(), u"騎士の誇りを失った僕に、", u"もうお仕えする資格はありません。"));
 constexpr auto kDisgrace26 = Disgrace<26>(
-    VoicePage(kNoel, u"tav/vce/noe/noe_46904002.wav",
-        u"……はは。こうなるとは思ってましたよ。",
+    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 40, 2>(), u"……はは。こうなるとは思ってましたよ。",
         u"僕なんか、どうせこんなもんです。",
         u"……さよなら。"));
 constexpr auto kDisgrace27 = Disgrace<27>(
-    VoicePage(kThibault, u"tav/vce/thi/thi_46904001.wav",
-        u"すまねえ……俺みてえな無骨者が、",
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 40, 1>(), u"すまねえ……俺みてえな無骨者が、",
         u"でけえ顔してたのが間違いだったんだ。",
         u"田舎に帰って、畑でも耕しまさあ。"));
 constexpr auto kDisgrace28 = Disgrace<28>(
@@ -307,13 +297,11 @@ constexpr auto kDeath1 = Steps(
 constexpr auto kDeath2 = Death<2>(
     Speaks<Cast::kGodefroy>(u"ば、馬鹿な……この、わしが……。"));
 constexpr auto kDeath3 = Death<3>(
-    VoicePage(kRaoul, u"tav/vce/rao/rao_46903002.wav",
-        u"……ふっ、私を倒すか。",
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4690, 30, 2>(), u"……ふっ、私を倒すか。",
         u"悪くない……腕だ……。",
         u"せいぜい……退屈しない国を……作るんだな……。"));
 constexpr auto kDeath4 = Death<4>(
-    VoicePage(kBalthazar, u"tav/vce/bal/bal_46903001.wav",
-        u"見事じゃ……！　武人として、悔いはないわい……。",
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 30, 1>(), u"見事じゃ……！　武人として、悔いはないわい……。",
         u"戦場で果てるは、本懐……じゃ……。"));
 constexpr auto kDeath5 = Death<5>(
     Speaks<Cast::kErnest>(u"まだ……読みたい本が……ありましたのに……。",
@@ -349,30 +337,23 @@ constexpr auto kDeath13 = Death<13>(
     Speaks<Cast::kCelestin>(u"神よ……この魂を、御許へ……。",
         u"皆に……安らぎのあらんことを……。"));
 constexpr auto kDeath21 = Death<21>(
-    VoicePage(kHugues, u"tav/vce/hug/hug_46903002.wav",
-        u"くっ……まだ、守りたいものが……あったのに……。",
+    Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4690, 30, 2>(), u"くっ……まだ、守りたいものが……あったのに……。",
         u"最後まで……お仕え、できなくて……すみません……。"));
 constexpr auto kDeath22 = Death<22>(
-    VoicePage(kSimon, u"tav/vce/sim/sim_46903002.wav",
-        u"……しくじった、か……。", u"混じり物の俺にしては……上出来な最期だ……。", u"……さらばだ。"));
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 30, 2>(), u"……しくじった、か……。", u"混じり物の俺にしては……上出来な最期だ……。", u"……さらばだ。"));
 constexpr auto kDeath23 = Death<23>(
-    VoicePage(kRoland, u"tav/vce/rol/rol_43903002.wav",
-        u"戦いの中で……逝けるなら……本望だ……。",
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4390, 30, 2>(), u"戦いの中で……逝けるなら……本望だ……。",
         u"あとは……頼んだ……。"));
 constexpr auto kDeath24 = Death<24>(
-    VoicePage(kMarcel, u"tav/vce/mar/mar_43903002.wav",
-        u"最後に……もう一枚……描きたかった……。", u"……まあ、いいでしょう……。"));
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 30, 2>(), u"最後に……もう一枚……描きたかった……。", u"……まあ、いいでしょう……。"));
 constexpr auto kDeath25 = Death<25>(
-    VoicePage(kRichard, u"tav/vce/ric/ric_46903002.wav",
-        u"騎士として……戦いの中で果てるなら……",
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4690, 30, 2>(), u"騎士として……戦いの中で果てるなら……",
         u"ご先祖様も……許して……くださるでしょうか……。"));
 constexpr auto kDeath26 = Death<26>(
-    VoicePage(kNoel, u"tav/vce/noe/noe_46903001.wav",
-        u"……はは、かっこ悪いなあ……僕……。",
+    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 30, 1>(), u"……はは、かっこ悪いなあ……僕……。",
         u"……でも、ちょっとだけ……楽しかった……です……。"));
 constexpr auto kDeath27 = Death<27>(
-    VoicePage(kThibault, u"tav/vce/thi/thi_46903001.wav",
-        u"へへ……ちっと、無理しすぎたかな……。",
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 30, 1>(), u"へへ……ちっと、無理しすぎたかな……。",
         u"おっかあ……今、帰るよ……。"));
 constexpr auto kDeath28 = Death<28>(Speaks<Cast::kVincent>(u"……ここまで、か……。"));
 constexpr auto kDeath29 = Death<29>(Speaks<Cast::kDamien>(u"無念……お役に立てず、申し訳……ございません……。"));

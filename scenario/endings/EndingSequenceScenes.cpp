@@ -23,9 +23,6 @@ constexpr int kConfinementSeen = 330;
 constexpr int kAssociationLeavesSeen = 429;
 constexpr int kConfinementGallery = 50;
 
-template <int L> constexpr const char16_t* kReg70 = kVce<"reg", 0, 70, L>;
-template <int L> constexpr const char16_t* kMai70 = kVce<"mai", 0, 70, L>;
-
 enum Labels
 {
     kAfterFate = 1,
@@ -41,20 +38,20 @@ constexpr Step kTrialPeriodEnds[] = {
     Music(30, kMus<"07">), Sound(nullptr), Backdrop(kBac<"ha161000">),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Transition(30),
     TextWindow(), Face(kPrincessFace),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<1> }, u"姫様。本日をもって、一年の試練は終わりました。").In(30),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<2> }, u"明日はいよいよ、剣誓の儀。", u"諸侯が誰に剣を捧げるか、それで決まります。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 1>(), u"姫様。本日をもって、一年の試練は終わりました。").In(30),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 2>(), u"明日はいよいよ、剣誓の儀。", u"諸侯が誰に剣を捧げるか、それで決まります。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<1> }, u"姫様、今夜はもうお休みくださいませ。", u"明日は大切な日ですもの。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 1>(), u"姫様、今夜はもうお休みくださいませ。", u"明日は大切な日ですもの。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<2> }, u"……それとも、今のうちに", u"夜逃げのお支度でもいたしましょうか？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 2>(), u"……それとも、今のうちに", u"夜逃げのお支度でもいたしましょうか？"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<3> }, u"侍女殿。冗談にしても、笑えませんな。"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<4> }, u"……ですが姫様。明日になれば、", u"もう後戻りはできません。"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<5> }, u"今夜のうちに、会っておきたい方はおられますか？"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<6> }, u"どなたであれ、私がお連れいたしましょう。"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<7> }, u"ご遠慮は無用です。今夜が、最後の機会ですから。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 3>(), u"侍女殿。冗談にしても、笑えませんな。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 4>(), u"……ですが姫様。明日になれば、", u"もう後戻りはできません。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 5>(), u"今夜のうちに、会っておきたい方はおられますか？"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 6>(), u"どなたであれ、私がお連れいたしましょう。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 7>(), u"ご遠慮は無用です。今夜が、最後の機会ですから。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<4> }, u"姫様、どなたを？　このクロードでも構いませんのよ？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 4>(), u"姫様、どなたを？　このクロードでも構いませんのよ？"),
 };
 
 constexpr Step kDisappearanceEpilogue[] = {

@@ -34,8 +34,8 @@ constexpr Step kOpeningScroll[] = {
 constexpr Step kRefusalPages[] = {
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"051">), Backdrop(kBac<"ia250000">),
     TextWindow(), Face(kPrincessFace),
-    VoicePage(kGodefroy, kVce<"god", 0, 3, 21>, kRefusalLine1, kRefusalLine2),
-    VoicePage(kBalthazar, kVce<"bal", 0, 3, 7>, kOutrageLine1, kOutrageLine2),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 3, 21>(), kRefusalLine1, kRefusalLine2),
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 3, 7>(), kOutrageLine1, kOutrageLine2),
 };
 
 constexpr int kRouteCount = VarRouteConsul - VarRoute21 + 2; // 705 to 737

@@ -41,8 +41,6 @@ constexpr int kSpeechWork = 75;
 
 constexpr const char16_t* kAgitatorFace = PathByCode<Cast::kBanditChief, 1>();
 
-template <int L> constexpr const char16_t* kMai0290 = kVce<"mai", 290, 30, L>;
-
 enum Labels
 {
     kFlee = 1,
@@ -209,8 +207,8 @@ constexpr Step kRevolutionExecution[] = {
     Speaks<Cast::kNarration>(u"石が飛び、城門は破られた。"),
     Speaks<Cast::kNarration>(u"王女は、なだれ込んだ民に捕らえられた。"),
     CastFace<Cast::kMaid, 50, 1>(),
-    Speaks<Cast::kMaid>(VoiceLine { kMai0290<1> }, u"姫様！　姫様ぁっ！"),
-    Speaks<Cast::kMaid>(VoiceLine { kMai0290<3> }, u"離して！　姫様を……姫様を返して……！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 30, 1>(), u"姫様！　姫様ぁっ！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 30, 3>(), u"離して！　姫様を……姫様を返して……！"),
     Sound(kSnd<"011">), ClearScreen(), Backdrop(kBac<"hb000200">), Wait(30, 30, kTrs<"8">), WaitPage(0),
     Sound(kSnd<"020">), Pause(30),
     FadeOutScene(), Backdrop(kMessageBackdrop), Pause(30), Backdrop(kMessageBackdrop), Pause(30),
