@@ -26,9 +26,9 @@ struct Enemy
 };
 
 constexpr Enemy kEnemies[] = {
-    { 1, u"魔物", u"tav/spr/cha/cf023021.spr", nullptr },
-    { 7, u"蛮族", u"tav/spr/cha/cf013021.spr", PathByCode<Cast::kBandit, 1>() },
-    { 9, u"山賊", u"tav/spr/cha/cf003021.spr", PathByCode<Cast::kBandit, 1>() },
+    { 1, u"魔物", PathByCode<Cast::kBeast, 3021>(), nullptr },
+    { 7, u"蛮族", PathByCode<Cast::kBarbarianBand, 3021>(), PathByCode<Cast::kBarbarianChief, 1>() },
+    { 9, u"山賊", PathByCode<Cast::kBanditBand, 3021>(), PathByCode<Cast::kBandit, 1>() },
     { 12, u"炎狼", PathByCode<Cast::kFlameWolf, 3021>(), nullptr },
 };
 

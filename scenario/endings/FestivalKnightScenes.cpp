@@ -730,7 +730,7 @@ constexpr Step kFestivalWith32[] = {
     Speaks<Cast::kShowman>(u"さあさあ、世にも珍しい獣の剥製だよ！"),
     FigureByCode<Cast::kBenoit, 31>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"……おお。これ、なんの、どうぶつ？"),
-    Figure1(kCha<"cf023021">),
+    FigureByCode<Cast::kBeast, 3021>(Layer::Figure1),
     FigureByCode<Cast::kBenoit, 20>(Layer::Figure2),
     Speaks<Cast::kShowman>(u"東の果ての山に棲むという、", u"幻の大熊でございます！"),
     FigureByCode<Cast::kBenoit, 21>(Layer::Figure2),
