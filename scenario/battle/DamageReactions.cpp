@@ -103,7 +103,6 @@ constexpr const char16_t* kEffects[] = {
     u"tav/spr/bac/hb080003.spr",
     u"tav/spr/bac/hb000202.spr",
 };
-constexpr const char16_t* kMaidDowncast = PathByCode<Cast::kMaid, 501>();
 
 // clang-format off
 constexpr ReactionRow kReactions[] = {
@@ -534,13 +533,13 @@ int PrincessDefeat(CGTavScr& s)
     ScriptText voice;
     drama->SetSprite(kLayerEffect, kEffects[KindDefeat]);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kMaidDowncast);
+    drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
     if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
     if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
         return 0;
-    drama->SetSprite(kLayerFace, kMaidDowncast);
+    drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
     if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 3),
             L(u"わたくし……お役に……", u"立てません……でした……")))
         return 0;

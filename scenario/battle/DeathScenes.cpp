@@ -8,6 +8,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
@@ -20,6 +21,7 @@ namespace
 
 using namespace Battle;
 using CallCast::kNarration;
+using Kit::kBac;
 using Kit::PathByCode;
 
 // Where the dying unit's face comes from.
@@ -47,7 +49,6 @@ struct DeathRow
 constexpr int kDeathScene = 30;
 constexpr int kLastWordsLine = 3;
 constexpr const char16_t* kSlash = u"tav/snd/snd051.wav";
-constexpr const char16_t* kDarkMist = u"tav/spr/bac/hb000103.spr";
 
 // clang-format off
 constexpr DeathRow kDeaths[] = {
@@ -58,7 +59,7 @@ constexpr DeathRow kDeaths[] = {
     { 3, Face::Fixed, PathByCode<Cast::kRaoul, 501>(), nullptr, 4690,
         L(u"ふっ……私を討つ者が……現れるとはな……", u"……悪くない……幕引きだ……",
             u"だが覚えておけ……闇は、決して消えはせん……"),
-        kSlash, kDarkMist,
+        kSlash, kBac<"hb000103">,
         L(u"黒貴族ラウルは、不敵な笑みを浮かべたまま倒れた。", u"その亡骸は、まるで闇に溶けるように",
             u"静かに崩れ落ちていったという。") },
     { 4, Face::Fixed, PathByCode<Cast::kBalthazar, 1>(), nullptr, 4690,
@@ -72,7 +73,7 @@ constexpr DeathRow kDeaths[] = {
             u"盲目の賢者と慕われた領主の死を、深く悼んだという。") },
     { 6, Face::Fixed, PathByCode<Cast::kVictor, 501>(), nullptr, 0,
         L(u"計算……違い……ですな……", u"最後の最後で……", u"帳尻が……合わなかった……"),
-        kSlash, kDarkMist,
+        kSlash, kBac<"hb000103">,
         L(u"ヴィクトルは、誰に看取られることもなく息絶えた。", u"帳簿の最後の頁に何を記すつもりだったのか、",
             u"それを知る者はいない。") },
     { 7, Face::Fixed, PathByCode<Cast::kGaston, 501>(), nullptr, 0,

@@ -6,6 +6,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -18,8 +19,6 @@ namespace
 using namespace Kit;
 using CallCast::kHerald;
 
-constexpr const char16_t* kHeraldFace = PathByCode<Cast::kHerald, 1>();
-constexpr const char16_t* kArena = u"tav/spr/bac/hb000000.spr";
 constexpr const char16_t* kGong = u"tav/snd/snd051.wav";
 constexpr const char16_t* kCheers = u"tav/snd/snd055.wav";
 
@@ -28,7 +27,7 @@ constexpr const char16_t* kCheers = u"tav/snd/snd055.wav";
 int ResetDuelArena(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetSprite(kLayerBackdrop, kArena);
+    drama->SetSprite(kLayerBackdrop, kBac<"hb000000">);
     drama->SetSprite(kLayerFigure1, nullptr);
     drama->SetSprite(kLayerTextWindow, nullptr);
     Say1(s, nullptr, nullptr);
@@ -49,7 +48,7 @@ int ResetDuelArena(CGTavScr& s)
 // clang-format off
 
 constexpr Step kHeraldBeginDuel[] = {
-    ClearLayer(kLayerFigure1), Face(kHeraldFace),
+    ClearLayer(kLayerFigure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"両者、所定の位置につかれよ！",
         u"神と民の名のもとに、この決闘を見届ける！"),
     Sound(u"tav/snd/snd023.wav"),
@@ -58,34 +57,34 @@ constexpr Step kHeraldBeginDuel[] = {
         u"観衆は声を控え、しかと見届けられよ！"),
     Sound(kGong),
     Speaks<Cast::kHerald>(u"――始めっ！"),
-    HideTextWindow(), Backdrop(kArena), Wait(0, 10),
+    HideTextWindow(), Backdrop(kBac<"hb000000">), Wait(0, 10),
 };
 
 constexpr Step kHeraldPresentDefender[] = {
-    ClearLayer(kLayerFigure1), Face(kHeraldFace),
+    ClearLayer(kLayerFigure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"続いて、西の門をご覧あれ！",
         u"この挑戦を受けて立ち、",
         u"己が名誉を守らんとする者の入場である！"),
 };
 
 constexpr Step kHeraldNextRound[] = {
-    Face(kHeraldFace),
+    CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"勝負、いまだ決せず！"),
     Sound(kGong),
     Speaks<Cast::kHerald>(u"両者、再び構えよ！",
         u"――続けっ！"),
-    HideTextWindow(), Backdrop(kArena), Wait(0, 10),
+    HideTextWindow(), Backdrop(kBac<"hb000000">), Wait(0, 10),
 };
 
 constexpr Step kHeraldProclaimWinner[] = {
-    Music(0, u"tav/mus/mus27.mlf"), Sound(kCheers), Face(kHeraldFace),
+    Music(0, u"tav/mus/mus27.mlf"), Sound(kCheers), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"勝負あり！",
         u"この決闘、ここに決着した！",
         u"勝者に惜しみなき喝采を！"),
 };
 
 constexpr Step kHeraldDoubleKnockout[] = {
-    Face(kHeraldFace),
+    CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"な、なんと……！",
         u"両者、同時に倒れ伏した！",
         u"これは前代未聞の相討ちである！"),

@@ -115,8 +115,6 @@ constexpr ProxyRow kProxies[] = {
 };
 // clang-format on
 
-constexpr const char16_t* kUniform26 = PathByCode<Cast::kNoel, 1131>();
-
 // The knight's figure in the form of its service.
 const char16_t* ServiceFigure(CGTavScr& s, const ProxyRow& row)
 {
@@ -126,7 +124,7 @@ const char16_t* ServiceFigure(CGTavScr& s, const ProxyRow& row)
     {
         s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
         if (s.Uniform26Copy() == 1)
-            return kUniform26;
+            return PathByCode<Cast::kNoel, 1131>();
     }
     return row.figure;
 }

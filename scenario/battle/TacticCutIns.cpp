@@ -317,8 +317,6 @@ constexpr CutInRow kCutIns[] = {
 };
 // clang-format on
 
-constexpr const char16_t* kBishopFace = PathByCode<Cast::kCelestin, 1>();
-
 // The voice line of a page (low stamina, 0, 1, 2); the black noble's feint
 // lines were recorded in another order.
 int VoiceLine(int unit, int tactic, int page)
@@ -369,7 +367,8 @@ int OnePage(CGTavScr& s, const char16_t* figure, const char16_t* face, const cha
 int BishopCutIn(CGTavScr& s, int tactic)
 {
     constexpr const char16_t* kBorrowed[] = { nullptr, u"cb06", u"cc00" };
-    return OnePage(s, kBorrowed[tactic], kBishopFace, CallCast::kCelestin, L(CallCast::kPlaceholder));
+    return OnePage(
+        s, kBorrowed[tactic], PathByCode<Cast::kCelestin, 1>(), CallCast::kCelestin, L(CallCast::kPlaceholder));
 }
 
 template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)

@@ -7,6 +7,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -153,7 +154,7 @@ int LoseTheSeat(CGTavScr& s)
         return 1;
     }
     drama->SetMusic(0, u"tav/mus/mus04.mlf");
-    drama->SetSprite(kLayerBackdrop, kPalace);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 441>());
     drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 20>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);

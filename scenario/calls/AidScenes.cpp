@@ -84,7 +84,7 @@ constexpr SceneDef kNarrateAidRequest = SceneFunction(u"NarrateAidRequest", &Nar
 // AidRequest: backdrop, text window and figure come up with the page.
 constexpr Step kRequest1[] = {
     Backdrop(u"tav/spr/bac/ha020000.spr"), Wait(30, 30),
-    TextWindow(), ClearLayer(kLayerFace), Figure1(kRegentSpeaks),
+    TextWindow(), ClearLayer(kLayerFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"近隣の領主へ、資金の援助を願い出ております。",
         u"色よい返事があればよいのですが。"),
 };

@@ -7,6 +7,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
 
@@ -19,20 +20,18 @@ namespace
 using namespace Kit;
 using namespace CallCast;
 
-constexpr const char16_t* kPrivateChamber = u"tav/spr/bac/ha081000.spr";
-
 // The regent names the target he would advise; the command's catalogue of
 // targets follows on the same screen.
 int AdviseAssassinationTarget(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetSprite(kLayerBackdrop, kPrivateChamber);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha081000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFigure1, kRegentGrave);
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿でございましょう。", UnitName(s, s.Target));
     Say3(s, kRegent, u"……姫様、あえて申し上げます。今、最も邪魔になるのは", name, u"無論、決めるのは姫様ご自身です。");
@@ -46,7 +45,7 @@ int AdviseAssassinationTarget(CGTavScr& s)
 // AssassinationLine 2 to 12: the backdrop comes up, then the face and the
 // order; the layers stay for what the command does next.
 constexpr Step kLine1[] = {
-    Backdrop(kPrivateChamber), Wait(30, 30), TextWindow(), Face(kPrincessFace), Figure1(kRegentGrave),
+    Backdrop(kBac<"ha081000">), Wait(30, 30), TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……かしこまりました。",
         u"この件、決して表には出さぬよう手配いたします。",
         u"姫様は、何もご存じなかったことに。"),

@@ -11,6 +11,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -23,7 +24,6 @@ using namespace Kit;
 using namespace CallCast;
 using namespace CallSprites;
 
-constexpr const char16_t* kDarkMist = u"tav/spr/bac/hb000203.spr";
 constexpr const char16_t* kEllipsis = u"……";
 
 // The speaker's half: the area's scene, the knight speaking (pose 04) and
@@ -32,7 +32,7 @@ constexpr const char16_t* kEllipsis = u"……";
 template <int U, class P> constexpr auto Speaker(P page)
 {
     if constexpr (IsDarkKnight<U>() && U != 41 && U != 45)
-        return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), Overlay(kDarkMist), page,
+        return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), Overlay(kBac<"hb000203">), page,
             ClearLayer(kLayerFace));
     else if constexpr (IsDarkKnight<U>())
         return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), page, ClearLayer(kLayerFace));

@@ -11,6 +11,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/ScriptText.h"
@@ -236,7 +237,7 @@ int AdviseGiftRecipient(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
     drama->SetMusic(30, u"tav/mus/mus08.mlf");
-    drama->SetSprite(kLayerBackdrop, kPalace);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitFrames(30);
     if (!CanContinue(s))
@@ -247,7 +248,7 @@ int AdviseGiftRecipient(CGTavScr& s)
     if (!ShowPage(s))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
-    drama->SetSprite(kLayerFigure1, kRegentGrave);
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿に贈り物をなさってはいかがでしょう。", UnitName(s, s.Target));
     Say3(s, kRegent, name, u"きっと、姫様のお心が伝わるはずです。", u"");

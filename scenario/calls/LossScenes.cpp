@@ -10,6 +10,7 @@
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -22,26 +23,14 @@ using namespace Kit;
 using namespace CallCast;
 using namespace CallSprites;
 
-constexpr const char16_t* kMaidFalls = PathByCode<Cast::kMaid, 431>();
-constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 30>();
-constexpr const char16_t* kDisgraceHall = u"tav/spr/bac/ha170000.spr";
-constexpr const char16_t* kDisgraceCourt = u"tav/spr/bac/ha140000.spr";
-constexpr const char16_t* kPrincessHome = u"tav/spr/bac/ha160000.spr";
-constexpr const char16_t* kSickRoom = u"tav/spr/bac/ha310000.spr";
-constexpr const char16_t* kSickRoomWest = u"tav/spr/bac/ha311000.spr";
-constexpr const char16_t* kEndPicture = u"tav/spr/bac/ib040000.spr";
 constexpr const char16_t* kMourningMusic = u"tav/mus/mus02.mlf";
-
-constexpr const char16_t* kHall = u"tav/spr/bac/ha100000.spr";
-constexpr const char16_t* kHallEast = u"tav/spr/bac/ha101000.spr";
-constexpr const char16_t* kStudy = u"tav/spr/bac/ha111000.spr";
 
 // The sick room where a unit that collapsed is laid: its western wing for
 // areas 3 and 11. The members go on whatever its continue check answers.
 int OpenOverworkScene(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetSprite(kLayerBackdrop, s.SubjectArea == 3 || s.SubjectArea == 11 ? kSickRoomWest : kSickRoom);
+    drama->SetSprite(kLayerBackdrop, s.SubjectArea == 3 || s.SubjectArea == 11 ? kBac<"ha311000"> : kBac<"ha310000">);
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
     return CanContinue(s);
@@ -92,11 +81,11 @@ template <int U> constexpr auto DisgraceOpening()
     if constexpr (U == 22)
         return Steps(); // over whatever backdrop is up
     else if constexpr (U == 25)
-        return Steps(Backdrop(kDisgraceCourt));
+        return Steps(Backdrop(kBac<"ha140000">));
     else if constexpr (U == 13)
         return Steps(AreaScene(kSubject));
     else
-        return Steps(Backdrop(kDisgraceHall));
+        return Steps(Backdrop(kBac<"ha170000">));
 }
 
 // Deaths and assassinations: a lord at home, a knight in its area's scene.
@@ -142,18 +131,18 @@ template <int U, class... P> constexpr auto OverworkAtHome(const char16_t* backd
 // The princess: the maid's lament; in a running game the narration of her
 // fall and the end picture, after which the game is over.
 constexpr auto kDisgrace1Head = Steps(
-    Backdrop(kPrincessHome), Figure1(kMaidFalls), TextWindow(),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 40, 2>(), u"姫様……！　姫様のお名前が、このように貶められるなんて……。",
         u"もう王宮には、姫様の居場所がございません……。",
         u"どうか、どうかお気を確かに……！"),
-    Figure1(kMaidStands));
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1));
 constexpr auto kDisgrace1Fall = Steps(
     FadeOutScene(), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女リュシエンヌの名は地に落ち、",
         u"その手を取ろうとする者は、ひとりもいなくなった。"),
     Speaks<Cast::kNarration>(u"王位への望みは絶たれ、",
         u"王女はひっそりと王宮を去ったという……。"),
-    ClearScreen(), Backdrop(kEndPicture), WaitPage(30), SetVar(VarGameOver, 1));
+    ClearScreen(), Backdrop(kBac<"ib040000">), WaitPage(30), SetVar(VarGameOver, 1));
 
 int DisgraceLine1(CGTavScr& s)
 {
@@ -290,10 +279,10 @@ constexpr auto kDisgrace45 = Disgrace<45>(
 
 // The princess: the maid mourns beside her face.
 constexpr auto kDeath1 = Steps(
-    HomeBackdrop(kSubject), Figure1(kMaidFalls), TextWindow(), Face(kPrincessFace),
+    HomeBackdrop(kSubject), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様……！　姫様ぁっ……！",
         u"どうして、どうしてこんなことに……！"),
-    Figure1(kMaidStands), EndScene());
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), EndScene());
 constexpr auto kDeath2 = Death<2>(
     Speaks<Cast::kGodefroy>(u"ば、馬鹿な……この、わしが……。"));
 constexpr auto kDeath3 = Death<3>(
@@ -389,7 +378,7 @@ constexpr auto kDeath45 = Death<45>(Speaks<Cast::kOdile>(u"ふふ……幕切れ
 // The princess: the maid finds her; in a running game the narration of
 // what followed and the end picture, after which the game is over.
 constexpr auto kAssassinated1Head = Steps(
-    Backdrop(kSickRoom), Figure1(kMaidFalls), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha310000">), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"ひ、姫様！？　しっかりなさってください、姫様！",
         u"誰か、誰か来て！　姫様が……！"),
     Speaks<Cast::kMaid>(u"どうして……どうして姫様が、こんな目に……！",
@@ -424,7 +413,7 @@ constexpr auto kAssassinated1Fall = Steps(
     Speaks<Cast::kNarration>(u"――こうして、王女リュシエンヌの物語は",
         u"志半ばにして、",
         u"幕を閉じたのである。"),
-    FadeOutScene(), ClearScreen(), Backdrop(kEndPicture), WaitPage(30), SetVar(VarGameOver, 1));
+    FadeOutScene(), ClearScreen(), Backdrop(kBac<"ib040000">), WaitPage(30), SetVar(VarGameOver, 1));
 
 int AssassinatedLine1(CGTavScr& s)
 {
@@ -581,13 +570,13 @@ constexpr auto kAssassinated45 = Assassinated<45>(
 
 // The princess: the maid finds her with a fever.
 constexpr auto kOverwork1 = Steps(
-    Call(kOpenOverworkScene), Figure1(kMaidFalls), TextWindow(), Face(kPrincessFace),
+    Call(kOpenOverworkScene), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様！？　姫様、しっかりなさってください！",
         u"まあ、ひどいお熱……！"),
     Speaks<Cast::kMaid>(u"ご無理をなさりすぎです……。",
         u"今日はもう、ゆっくりお休みくださいませ。"),
-    Figure1(kMaidStands), EndScene());
-constexpr auto kOverwork2 = OverworkAtHome<2>(kHallEast,
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), EndScene());
+constexpr auto kOverwork2 = OverworkAtHome<2>(kBac<"ha101000">,
     Speaks<Cast::kGodefroy>(u"う、うむ……？　目の前が、ぐらりと……。",
         u"い、いかん……宰相たる者、",
         u"このような所で倒れるわけには……。"),
@@ -596,27 +585,27 @@ constexpr auto kOverwork2 = OverworkAtHome<2>(kHallEast,
 constexpr auto kOverwork3 = OverworkAtHome<3>(u"tav/spr/bac/ha351100.spr",
     Speaks<Cast::kRaoul>(u"……くっ、体が言うことを聞かん。",
         u"この私が、疲れなどに膝をつくとはな……。"));
-constexpr auto kOverwork4 = OverworkAtHome<4>(kHall,
+constexpr auto kOverwork4 = OverworkAtHome<4>(kBac<"ha100000">,
     Speaks<Cast::kBalthazar>(u"むう……？　足が、もつれおる……。",
         u"この程度の務めで倒れるとは、",
         u"鍛え方が足りなかったか……。"));
-constexpr auto kOverwork5 = OverworkAtHome<5>(kHall,
+constexpr auto kOverwork5 = OverworkAtHome<5>(kBac<"ha100000">,
     Speaks<Cast::kErnest>(u"……少々、夜更かしが過ぎましたかね。"));
-constexpr auto kOverwork6 = OverworkAtHome<6>(kHall,
+constexpr auto kOverwork6 = OverworkAtHome<6>(kBac<"ha100000">,
     Speaks<Cast::kVictor>(u"……少々、働きすぎましたかな。",
         u"今日の商いは、ここまでに。",
         u"……しばらく、休ませていただきますよ。"));
-constexpr auto kOverwork7 = OverworkAtHome<7>(kStudy,
+constexpr auto kOverwork7 = OverworkAtHome<7>(kBac<"ha111000">,
     Speaks<Cast::kGaston>(u"ぐおお……腹は減るし、体は重てえし……。",
         u"お、俺様としたことが……もう、動けねえ……。"));
-constexpr auto kOverwork8 = OverworkAtHome<8>(kHallEast,
+constexpr auto kOverwork8 = OverworkAtHome<8>(kBac<"ha101000">,
     Speaks<Cast::kArnaud>(u"あ、あれ……？　なんだか、目が回って……。",
         u"す、すみません……少しだけ……。"),
     Speaks<Cast::kArnaud>(u"いえ、大丈夫です！　まだやれます……！",
         u"……あ、やっぱり無理かも……。",
         u"ごめんなさい、横にならせてください……。"));
 // Unit 9 smiles it away first (pose 13), then gives in.
-constexpr auto kOverwork9 = Join(Steps(Backdrop(kStudy), Wait(10, 10)), Steps(
+constexpr auto kOverwork9 = Join(Steps(Backdrop(kBac<"ha111000">), Wait(10, 10)), Steps(
     Figure1(CharaPath<9, 0, 13, 1>()), TextWindow(),
     Speaks<Cast::kRene>(u"ふふ、少し根を詰めすぎたようです。",
         u"ええ、大したことはございませんよ。"),
@@ -632,7 +621,7 @@ constexpr auto kOverwork10 = OverworkAtHome<10>(u"tav/spr/bac/ha211000.spr",
 constexpr auto kOverwork11 = OverworkAtHome<11>(u"tav/spr/bac/ha201000.spr",
     Speaks<Cast::kFernand>(u"ごほっ……計算外じゃな。",
         u"この老体、もう無理がきかんわい……。"));
-constexpr auto kOverwork12 = OverworkAtHome<12>(kHall,
+constexpr auto kOverwork12 = OverworkAtHome<12>(kBac<"ha100000">,
     Speaks<Cast::kPierre>(u"ふわぁ……もう、くたくただよ……。",
         u"……ぼく、ちょっと寝るね……。"));
 // The bishop's scene stays on screen for the report that follows.

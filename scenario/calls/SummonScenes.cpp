@@ -12,6 +12,7 @@
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 
 #include <limits>
 
@@ -72,13 +73,13 @@ constexpr Step Band(int threshold, int label)
 // The regent announces the guest; the announcement of a guest who cannot
 // come.
 constexpr Step kAnnounceArrival[] = {
-    Figure1(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kGuestMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、お招きになったお客様が",
         u"ただいまお見えになりました。"),
     ClearLayer(kLayerFigure1),
 };
 constexpr Step kAnnounceDeclined[] = {
-    Figure1(kRegentGrave), TextWindow(), Backdrop(kPalace), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 631>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、申し上げにくいのですが……",
         u"お招きしたお方は、今日はお越しになれぬそうです。",
         u"お詫びの手紙をお預かりしております。"),
@@ -128,34 +129,34 @@ constexpr int kLetter = 4;
 
 // SummonLine of the lords: a placeholder page with the lord's figure.
 constexpr Step kLine3[] = {
-    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kRaoul>(kPlaceholder),
+    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRaoul>(kPlaceholder),
 };
 constexpr Step kLine4[] = {
-    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kBalthazar>(kPlaceholder),
+    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kBalthazar>(kPlaceholder),
 };
 constexpr Step kLine5[] = {
-    FigureByCode<Cast::kErnest, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kErnest>(kPlaceholder),
+    FigureByCode<Cast::kErnest, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kErnest>(kPlaceholder),
 };
 constexpr Step kLine6[] = {
-    FigureByCode<Cast::kVictor, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kVictor>(kPlaceholder),
+    FigureByCode<Cast::kVictor, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kVictor>(kPlaceholder),
 };
 constexpr Step kLine7[] = {
-    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kGaston>(kPlaceholder),
+    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kGaston>(kPlaceholder),
 };
 constexpr Step kLine8[] = {
-    FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kArnaud>(kPlaceholder),
+    FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kArnaud>(kPlaceholder),
 };
 constexpr Step kLine9[] = {
-    FigureByCode<Cast::kRene, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kRene>(kPlaceholder),
+    FigureByCode<Cast::kRene, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRene>(kPlaceholder),
 };
 constexpr Step kLine10[] = {
-    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kMarguerite>(kPlaceholder),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kMarguerite>(kPlaceholder),
 };
 constexpr Step kLine11[] = {
-    FigureByCode<Cast::kFernand, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kFernand>(kPlaceholder),
+    FigureByCode<Cast::kFernand, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kFernand>(kPlaceholder),
 };
 constexpr Step kLine12[] = {
-    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kPierre>(kPlaceholder),
+    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kPierre>(kPlaceholder),
 };
 constexpr Step kLine13[] = {
     Speaks<Cast::kCelestin>(kPlaceholder),
@@ -252,7 +253,7 @@ constexpr Step kLine26[] = {
     FigureByCode<Cast::kNoel, 1031>(Layer::Figure2),
     Label(kLetter + 2),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(3600, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、ノエル殿のことですが……",
         u"お招きの使いを出したのですが、",
         u"今日は気が乗らないと断られてしまいました。"),
@@ -338,7 +339,7 @@ constexpr Step kLine29[] = {
 constexpr Step kLine30[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、ジュリアン殿は参られませんでした。",
         u"務めがあるゆえ持ち場を離れられぬ、とのことです。",
         u"いかにもあの方らしいお答えで。"),
@@ -404,7 +405,7 @@ constexpr Step kLine33[] = {
 constexpr Step kLine34[] = {
     Call(kAnnounceSummonArrival),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、マティアス殿からお返事がございました。",
         u"今は研究が佳境ゆえ、城へは上がれぬと。",
         u"……まことに、あの方らしい理由でございます。"),
@@ -468,7 +469,7 @@ constexpr Step kLine35[] = {
 constexpr Step kLine36[] = {
     Call(kAnnounceSummonArrival),
     Call(kReadSummonValue), Band(8100, kBand1),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、ギヨーム殿はお見えになりません。",
         u"使いの者には、ただ一言、",
         u"「行く理由がない」とだけ。"),
@@ -487,7 +488,7 @@ constexpr Step kLine36[] = {
 constexpr Step kLine37[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kBastien, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、バスチアン殿は参られませんでした。",
         u"町の若い者たちの揉め事を、",
         u"収めに走り回っているとのことです。"),
@@ -510,7 +511,7 @@ constexpr Step kLine37[] = {
         u"……あ、兄貴面しすぎましたかね。"),
     Call(kCloseSummonTalk), Return(),
     Label(kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、バスチアン殿からのお返事です。",
         u"妹君から急な便りが届き、どうしても手が離せぬと。",
         u"出がけに呼び止められたのだそうで。"),
@@ -527,7 +528,7 @@ constexpr Step kLine37[] = {
 constexpr Step kLine38[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、セドリック殿は参られぬとのことです。",
         u"奥方のお加減が優れぬと、丁重なお断りでございました。",
         u"筋を通されるお方ですな。"),
@@ -554,7 +555,7 @@ constexpr Step kLine38[] = {
 constexpr Step kLine39[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、オスカー殿を探させたのですが、",
         u"酒場にも宿にも、姿が見えぬそうで。",
         u"どうやら、どこぞへ雲隠れしておるようです。"),
@@ -616,75 +617,75 @@ constexpr Step kLine45[] = {
 // SummonGreeting (outside a running game): the summoner's figure (pose
 // 41), its words, then pose 40.
 constexpr Step kGreeting2[] = {
-    FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kGodefroy>(u"よく来た。宰相自らの招き、ありがたく思うがよい。",
         u"今日は、そなたの話をじっくり聞かせてもらおう。",
         u"さあ、座るがよい。"),
     FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting3[] = {
-    FigureByCode<Cast::kRaoul, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kRaoul, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kRaoul>(u"来たか。",
         u"私が人を招くなど、滅多にないことだ。",
         u"せいぜい退屈させるな。"),
     FigureByCode<Cast::kRaoul, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting4[] = {
-    FigureByCode<Cast::kBalthazar, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kBalthazar, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kBalthazar>(u"おお、よう来たのう！",
         u"今宵は武勇談でも肴に、存分に語り明かそうぞ！"),
     FigureByCode<Cast::kBalthazar, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting5[] = {
-    FigureByCode<Cast::kErnest, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kErnest, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kErnest>(u"ようこそおいでくださいました。",
         u"あなたとは一度、腰を据えて話したいと思っていたのです。",
         u"どうぞ、お掛けください。"),
     FigureByCode<Cast::kErnest, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting6[] = {
-    FigureByCode<Cast::kVictor, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kVictor, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kVictor>(u"ようこそおいでくださいました。",
         u"儲け話……いえ、大事なお話がありましてな。",
         u"どうぞ、お掛けください。"),
     FigureByCode<Cast::kVictor, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting7[] = {
-    FigureByCode<Cast::kGaston, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kGaston, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kGaston>(u"がっはっは、よく来たな！",
         u"今日はとことん飲むぞ！　遠慮すんなよ！",
         u"酒も肉も、たんまり用意してあるからな！"),
     FigureByCode<Cast::kGaston, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting8[] = {
-    FigureByCode<Cast::kArnaud, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kArnaud, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kArnaud>(u"き、来てくださったんですね！",
         u"お、お茶の用意はできています。",
         u"どうぞ、ゆっくりしていってください……！"),
     FigureByCode<Cast::kArnaud, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting9[] = {
-    FigureByCode<Cast::kRene, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kRene, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kRene>(u"ようこそおいでくださいました。",
         u"ささやかながら、おもてなしの用意をいたしました。",
         u"どうぞ、おくつろぎください。"),
     FigureByCode<Cast::kRene, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting10[] = {
-    FigureByCode<Cast::kMarguerite, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kMarguerite, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kMarguerite>(u"ようこそ、いらっしゃいました。",
         u"堅苦しい挨拶は抜きにしましょう。",
         u"今日は、領主としてではなくお話がしたいの。"),
     FigureByCode<Cast::kMarguerite, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting11[] = {
-    FigureByCode<Cast::kFernand, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kFernand, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kFernand>(u"ふん、ようやく来たか。待ちくたびれたわい。",
         u"今日は、腹を割って話をしようではないか。"),
     FigureByCode<Cast::kFernand, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting12[] = {
-    FigureByCode<Cast::kPierre, 41>(Layer::Figure1), TextWindow(), Backdrop(kPalace),
+    FigureByCode<Cast::kPierre, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
     Speaks<Cast::kPierre>(u"いらっしゃい、姫様！",
         u"お菓子もお茶も、じいやが用意してくれたよ。",
         u"ねえ、いっぱい遊んでいってよ。"),
@@ -700,40 +701,40 @@ constexpr Step kGreetingPlaceholder[] = {
 // SummonFarewell (outside a running game). Lords: a placeholder page with
 // their figure; knights: the long talk, then their parting words.
 constexpr Step kFarewell1[] = {
-    Figure1(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Speaks<Cast::kRegent>(kPlaceholder),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRegent>(kPlaceholder),
 };
 constexpr Step kFarewell2[] = {
-    FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kGodefroy>(kPlaceholder),
+    FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kGodefroy>(kPlaceholder),
 };
 constexpr Step kFarewell3[] = {
-    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kRaoul>(kPlaceholder),
+    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRaoul>(kPlaceholder),
 };
 constexpr Step kFarewell4[] = {
-    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kBalthazar>(kPlaceholder),
+    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kBalthazar>(kPlaceholder),
 };
 constexpr Step kFarewell5[] = {
-    FigureByCode<Cast::kErnest, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kErnest>(kPlaceholder),
+    FigureByCode<Cast::kErnest, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kErnest>(kPlaceholder),
 };
 constexpr Step kFarewell6[] = {
-    FigureByCode<Cast::kVictor, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kVictor>(kPlaceholder),
+    FigureByCode<Cast::kVictor, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kVictor>(kPlaceholder),
 };
 constexpr Step kFarewell7[] = {
-    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kGaston>(kPlaceholder),
+    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kGaston>(kPlaceholder),
 };
 constexpr Step kFarewell8[] = {
-    FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kArnaud>(kPlaceholder),
+    FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kArnaud>(kPlaceholder),
 };
 constexpr Step kFarewell9[] = {
-    FigureByCode<Cast::kRene, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kRene>(kPlaceholder),
+    FigureByCode<Cast::kRene, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRene>(kPlaceholder),
 };
 constexpr Step kFarewell10[] = {
-    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kMarguerite>(kPlaceholder),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kMarguerite>(kPlaceholder),
 };
 constexpr Step kFarewell11[] = {
-    FigureByCode<Cast::kFernand, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kFernand>(kPlaceholder),
+    FigureByCode<Cast::kFernand, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kFernand>(kPlaceholder),
 };
 constexpr Step kFarewell12[] = {
-    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), TextWindow(), Backdrop(kPalace), Speaks<Cast::kPierre>(kPlaceholder),
+    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kPierre>(kPlaceholder),
 };
 constexpr Step kFarewell13[] = {
     Speaks<Cast::kCelestin>(kPlaceholder),

@@ -12,6 +12,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -25,13 +26,8 @@ using namespace Kit;
 using namespace CallCast;
 using namespace CallSprites;
 
-constexpr const char16_t* kAgitatorFigure = PathByCode<Cast::kAncientHolyKnight, 1>();
 constexpr const char16_t* kRiotMusic = u"tav/mus/mus14.mlf";
 constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
-constexpr const char16_t* kUprising = u"tav/spr/bac/ib010000.spr";
-constexpr const char16_t* kHall = u"tav/spr/bac/ha100000.spr";
-constexpr const char16_t* kHallEast = u"tav/spr/bac/ha101000.spr";
-constexpr const char16_t* kHolyCity = u"tav/spr/bac/ha130000.spr";
 constexpr int kFaction = 1; // GetAreaField: the faction the area backs
 
 // clang-format off
@@ -51,7 +47,7 @@ constexpr auto FadeIn(const char16_t* backdrop)
 }
 
 // Area 13's caption, its only report but for a riot.
-constexpr auto kCaption13 = Join(FadeIn(kHolyCity), Steps(TextWindow(), Face(kNarrationFace),
+constexpr auto kCaption13 = Join(FadeIn(kBac<"ha130000">), Steps(TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"――聖都アルバ――"), ClearLayer(kLayerFace)));
 
 // ----------------------------------------------------------------- Support
@@ -158,15 +154,15 @@ constexpr SupportRow kSupportRows[] = {
     {u"tav/spr/bac/ha020000.spr", PathByCode<Cast::kRegent, 31>(), PathByCode<Cast::kRegent, 31>(), kRegentSupport, kRegentSupport},
     {u"tav/spr/bac/ha130000.spr", LordFigure<2>(), PathByCode<Cast::kGodefroy, 231>(), kSupport2, kNeutral2},
     {u"tav/spr/bac/ha351000.spr", LordFigure<3>(), PathByCode<Cast::kRaoul, 631>(), kSupport3, kNeutral3},
-    {kHall, LordFigure<4>(), LordFigure<4>(), kSupport4, kNeutral4},
-    {kHall, LordFigure<5>(), LordFigure<5>(), kSupport5, kNeutral5},
-    {kHallEast, LordFigure<6>(), LordFigure<6>(), kSupport6, kNeutral6},
+    {kBac<"ha100000">, LordFigure<4>(), LordFigure<4>(), kSupport4, kNeutral4},
+    {kBac<"ha100000">, LordFigure<5>(), LordFigure<5>(), kSupport5, kNeutral5},
+    {kBac<"ha101000">, LordFigure<6>(), LordFigure<6>(), kSupport6, kNeutral6},
     {u"tav/spr/bac/ha030000.spr", LordFigure<7>(), LordFigure<7>(), kSupport7, kNeutral7},
     {u"tav/spr/bac/ha180000.spr", LordFigure<8>(), LordFigure<8>(), kSupport8, kNeutral8},
     {u"tav/spr/bac/ha030000.spr", LordFigure<9>(), LordFigure<9>(), kSupport9, kNeutral9},
     {u"tav/spr/bac/ha210000.spr", LordFigure<10>(), LordFigure<10>(), kSupport10, kNeutral10},
     {u"tav/spr/bac/ha200000.spr", LordFigure<11>(), LordFigure<11>(), kSupport11, kNeutral11},
-    {kHall, LordFigure<12>(), LordFigure<12>(), kSupport12, kNeutral12},
+    {kBac<"ha100000">, LordFigure<12>(), LordFigure<12>(), kSupport12, kNeutral12},
 };
 
 // clang-format on
@@ -205,7 +201,7 @@ template <int A> int TerritorySupport(CGTavScr& s)
 template <bool Noise = true, std::size_t A, std::size_t N>
 constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::array<Step, N>& narration)
 {
-    auto rest = Join(Steps(Backdrop(kUprising), Wait(10, 10), Face(kAgitatorFigure), TextWindow()), agitator,
+    auto rest = Join(Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow()), agitator,
         Steps(Sound(kRiotNoise), ClearLayer(kLayerFace), crowd, Face(kNarrationFace)), narration,
         Steps(CloseTextWindow(), ClearUpperLayers()));
     if constexpr (Noise)
@@ -344,7 +340,7 @@ constexpr auto kRiot13 = Join(kCaption13, Steps(Call(kTerritoryRiot13Scene)));
 
 // -------------------------------------------------------------- Revolution
 
-constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), FadeIn(kUprising),
+constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), FadeIn(kBac<"ib010000">),
     Steps(TextWindow(), Face(kNarrationFace),
         Speaks<Cast::kNarration>(u"ついに、民衆の怒りが頂点に達した。",
             u"人々は武器を手に立ち上がり、",
@@ -353,7 +349,7 @@ constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), Fa
 // The rising, the stage cleared, then the lord in its hall.
 template <int A, class P> constexpr auto Revolution(P page)
 {
-    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()), FadeIn(A == 6 ? kHallEast : kHall),
+    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()), FadeIn(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">),
         Steps(TextWindow(), Figure1(LordFigure<A>()), page));
 }
 
@@ -400,7 +396,7 @@ constexpr auto kRevolution12 = Revolution<12>(Speaks<Cast::kPierre>(u"な、な�
 // The lord in its hall, with the music of hard times left playing.
 template <int A, class P> constexpr auto Bankruptcy(P page)
 {
-    return Join(Steps(Music(0, u"tav/mus/mus04.mlf")), FadeIn(kHall),
+    return Join(Steps(Music(0, u"tav/mus/mus04.mlf")), FadeIn(kBac<"ha100000">),
         Steps(TextWindow(), Figure1(LordFigure<A>()), page));
 }
 

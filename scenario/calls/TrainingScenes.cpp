@@ -10,6 +10,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -20,7 +21,6 @@ namespace
 using namespace Kit;
 using namespace CallCast;
 
-constexpr const char16_t* kTrainingGround = u"tav/spr/bac/ha260000.spr";
 constexpr int kUniform = 1; // labels of unit 26's two forms
 constexpr int kPages = 2;
 
@@ -39,13 +39,13 @@ constexpr Step kPlaceholderBout[] = {
 
 constexpr Step kPrincessTeacher1[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kPrincess>(u"さあ、構えて。わたしが教えられることは、全部伝えるわ。"),
 };
 constexpr Step kPrincessTeacher2[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"姫君、剣など下々の者の仕事と思し召すな。",
@@ -54,7 +54,7 @@ constexpr Step kPrincessTeacher2[] = {
 };
 constexpr Step kPrincessTeacher3[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
     Speaks<Cast::kRaoul>(u"構えが甘い。",
@@ -63,7 +63,7 @@ constexpr Step kPrincessTeacher3[] = {
 };
 constexpr Step kPrincessTeacher4[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     Speaks<Cast::kBalthazar>(u"姫様、まずは足腰じゃ！",
@@ -72,14 +72,14 @@ constexpr Step kPrincessTeacher4[] = {
 };
 constexpr Step kPrincessTeacher5[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
     Speaks<Cast::kErnest>(u"目ではなく、耳で相手を感じるのです。さあ、始めましょう。"),
 };
 constexpr Step kPrincessTeacher6[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
     Speaks<Cast::kVictor>(u"筋は悪くありませんな。",
@@ -88,7 +88,7 @@ constexpr Step kPrincessTeacher6[] = {
 };
 constexpr Step kPrincessTeacher7[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
     Speaks<Cast::kGaston>(u"がっはっは！　姫さん、腰が引けてるぞ！",
@@ -99,14 +99,14 @@ constexpr Step kPrincessTeacher7[] = {
 };
 constexpr Step kPrincessTeacher8[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure1),
     Speaks<Cast::kArnaud>(u"え、えっと、まずは、防ぐことから覚えましょう……！"),
 };
 constexpr Step kPrincessTeacher9[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kRene, 31>(Layer::Figure1),
     Speaks<Cast::kRene>(u"焦らずに、ゆっくりと。",
@@ -117,7 +117,7 @@ constexpr Step kPrincessTeacher9[] = {
 };
 constexpr Step kPrincessTeacher10[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
     Speaks<Cast::kMarguerite>(u"背筋をお伸ばしなさい。",
@@ -126,7 +126,7 @@ constexpr Step kPrincessTeacher10[] = {
 };
 constexpr Step kPrincessTeacher11[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     Speaks<Cast::kFernand>(u"正面から打ち合うのは愚策じゃ。",
@@ -137,7 +137,7 @@ constexpr Step kPrincessTeacher11[] = {
 };
 constexpr Step kPrincessTeacher12[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     FigureByCode<Cast::kPierre, 431>(Layer::Figure1),
     Speaks<Cast::kPierre>(u"基本の型を、まずは百回だって。",
@@ -146,7 +146,7 @@ constexpr Step kPrincessTeacher12[] = {
 };
 constexpr Step kPrincessTeacher21[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 31>(), PathByCode<Cast::kHugues, 1031>()),
     Speaks<Cast::kHugues>(u"姫様、剣の握りはこうです。",
@@ -155,7 +155,7 @@ constexpr Step kPrincessTeacher21[] = {
 };
 constexpr Step kPrincessTeacher22[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 22, PathByCode<Cast::kSimon, 31>(), PathByCode<Cast::kSimon, 1031>()),
     Speaks<Cast::kSimon>(u"まずは俺に一太刀入れてみろ。", u"できたら、褒めてやる。"),
@@ -164,7 +164,7 @@ constexpr Step kPrincessTeacher22[] = {
 };
 constexpr Step kPrincessTeacher23[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 31>(), PathByCode<Cast::kRoland, 1031>()),
     Speaks<Cast::kRoland>(u"姫様、まずは構えからです。", u"真っ向からの打ち込み、参りますよ。"),
@@ -174,7 +174,7 @@ constexpr Step kPrincessTeacher23[] = {
 };
 constexpr Step kPrincessTeacher24[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 31>(), PathByCode<Cast::kMarcel, 1031>()),
     Speaks<Cast::kMarcel>(u"力任せはいけません。",
@@ -187,7 +187,7 @@ constexpr Step kPrincessTeacher24[] = {
 };
 constexpr Step kPrincessTeacher25[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 31>(), PathByCode<Cast::kRichard, 1031>()),
     Speaks<Cast::kRichard>(u"僕の家に伝わる剣術、姫様にお教えします！"),
@@ -195,7 +195,7 @@ constexpr Step kPrincessTeacher25[] = {
 };
 constexpr Step kPrincessTeacher26[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 31>(),
         PathByCode<Cast::kNoel, 31>(), PathByCode<Cast::kNoel, 1031>()),
@@ -211,7 +211,7 @@ constexpr Step kPrincessTeacher26[] = {
 };
 constexpr Step kPrincessTeacher27[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 31>(), PathByCode<Cast::kThibault, 1031>()),
     Speaks<Cast::kThibault>(u"姫様、力勝負なら任せてくだせえ！",
@@ -220,7 +220,7 @@ constexpr Step kPrincessTeacher27[] = {
 };
 constexpr Step kPrincessTeacher28[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2031>()),
     Speaks<Cast::kVincent>(u"……もっと本気で来い。",
@@ -229,7 +229,7 @@ constexpr Step kPrincessTeacher28[] = {
 };
 constexpr Step kPrincessTeacher29[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 31>(), PathByCode<Cast::kDamien, 1031>()),
     Speaks<Cast::kDamien>(u"まずは基本の型から参りましょう。",
@@ -239,7 +239,7 @@ constexpr Step kPrincessTeacher29[] = {
 };
 constexpr Step kPrincessTeacher30[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 31>(), PathByCode<Cast::kJulien, 1031>()),
     Speaks<Cast::kJulien>(u"姫君、私の動きをよくご覧ください。",
@@ -251,7 +251,7 @@ constexpr Step kPrincessTeacher30[] = {
 };
 constexpr Step kPrincessTeacher31[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 31>(), PathByCode<Cast::kLeon, 1031>()),
     Speaks<Cast::kLeon>(u"やれやれ、姫君に剣の指南とは。",
@@ -260,7 +260,7 @@ constexpr Step kPrincessTeacher31[] = {
 };
 constexpr Step kPrincessTeacher32[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 131>(), PathByCode<Cast::kBenoit, 1131>()),
     Speaks<Cast::kBenoit>(u"姫さま、かまえて。わたしの剣、よく、見てください！"),
@@ -268,7 +268,7 @@ constexpr Step kPrincessTeacher32[] = {
 };
 constexpr Step kPrincessTeacher33[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 33, PathByCode<Cast::kColin, 31>(), PathByCode<Cast::kColin, 1031>()),
     Speaks<Cast::kColin>(u"私が姫様にお教えするとは、畏れ多い。",
@@ -277,7 +277,7 @@ constexpr Step kPrincessTeacher33[] = {
 };
 constexpr Step kPrincessTeacher34[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 34, PathByCode<Cast::kMathias, 31>(), PathByCode<Cast::kMathias, 1031>()),
     Speaks<Cast::kMathias>(u"剣の軌道は、すべて理論で説明できます。",
@@ -286,7 +286,7 @@ constexpr Step kPrincessTeacher34[] = {
 };
 constexpr Step kPrincessTeacher35[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 35, PathByCode<Cast::kTheo, 31>(), PathByCode<Cast::kTheo, 2031>()),
     Speaks<Cast::kTheo>(u"姫様、僕と一緒に練習しましょう！",
@@ -295,7 +295,7 @@ constexpr Step kPrincessTeacher35[] = {
 };
 constexpr Step kPrincessTeacher36[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 31>()),
     Speaks<Cast::kGuillaume>(u"……構えろ。",
@@ -305,7 +305,7 @@ constexpr Step kPrincessTeacher36[] = {
 };
 constexpr Step kPrincessTeacher37[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 31>(), PathByCode<Cast::kBastien, 1031>()),
     Speaks<Cast::kBastien>(u"怪我をしないのが、一番の上達の近道ですよ。",
@@ -315,7 +315,7 @@ constexpr Step kPrincessTeacher37[] = {
 };
 constexpr Step kPrincessTeacher38[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 31>(), PathByCode<Cast::kCedric, 1031>()),
     Speaks<Cast::kCedric>(u"まずは、相手の動きを見極めることですな。"),
@@ -323,7 +323,7 @@ constexpr Step kPrincessTeacher38[] = {
 };
 constexpr Step kPrincessTeacher39[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 39, PathByCode<Cast::kOscar, 31>(), PathByCode<Cast::kOscar, 1031>()),
     Speaks<Cast::kOscar>(u"俺が教えられるのは、",
@@ -332,7 +332,7 @@ constexpr Step kPrincessTeacher39[] = {
 };
 constexpr Step kPrincessTeacher40[] = {
     Face(kPrincessFace),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 31>(), PathByCode<Cast::kMichel, 1031>()),
     Speaks<Cast::kMichel>(u"ひ、姫様、一緒に剣の稽古をしましょう！",
@@ -341,31 +341,31 @@ constexpr Step kPrincessTeacher40[] = {
 };
 constexpr Step kPrincessTeacher41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kMirrorKnight>(u"……汝の影を見よ。それが汝の剣だ。"),
 };
 constexpr Step kPrincessTeacher42[] = {
     CastFace<Cast::kDuskKnight, 0, 1>(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kDuskKnight>(u"闇の中でも剣を振れるようになれ。"),
 };
 constexpr Step kPrincessTeacher43[] = {
     CastFace<Cast::kIronKnight, 0, 1>(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kIronKnight>(u"……打て。"),
 };
 constexpr Step kPrincessTeacher44[] = {
     CastFace<Cast::kCrimsonKnight, 0, 1>(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kCrimsonKnight>(u"熱くなれ、姫！　剣は心で振るうもんだ！"),
 };
 constexpr Step kPrincessTeacher45[] = {
     CastFace<Cast::kOdile, 0, 1>(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kOdile>(u"さあ、姫様。わたくしの剣を写してごらんなさい。"),
     ClearLayer(kLayerFace),
@@ -373,14 +373,14 @@ constexpr Step kPrincessTeacher45[] = {
 constexpr Step kPrincessStudent1[] = {
     Face(kPrincessFace),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kPrincess>(u"よろしくお願いします。今日こそ、一本取ってみせます！"),
 };
 constexpr Step kPrincessStudent2[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGodefroy>(u"姫君から教えを受けるとはな。",
         u"……まあよい、この宰相、学ぶことを恥とはせぬ。",
         u"存分にやるがよい。"),
@@ -389,7 +389,7 @@ constexpr Step kPrincessStudent3[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRaoul>(u"ほう、私に教えるつもりか。",
         u"いいだろう、見せてみろ。",
         u"くだらん剣なら、すぐにやめるぞ。"),
@@ -398,7 +398,7 @@ constexpr Step kPrincessStudent4[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kBalthazar>(u"姫様から手ほどきを受けられるとは！",
         u"この老骨にも、まだまだ学ぶことがあるのう。",
         u"よろしく頼みますぞ！"),
@@ -407,7 +407,7 @@ constexpr Step kPrincessStudent5[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kErnest>(u"なるほど、姫様の剣には独自の理がある。",
         u"興味深い。学ばせていただきます。"),
 };
@@ -415,7 +415,7 @@ constexpr Step kPrincessStudent6[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVictor>(u"殿下の剣には、値打ちがある。",
         u"学んでおいて、損はありません。",
         u"よろしくお願いしますよ。"),
@@ -424,7 +424,7 @@ constexpr Step kPrincessStudent7[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGaston>(u"姫さんに教わるのか！　がっはっは、面白え！",
         u"手加減はいらねえぞ！"),
 };
@@ -432,7 +432,7 @@ constexpr Step kPrincessStudent8[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kArnaud>(u"ひ、姫様、よろしくお願いします！",
         u"足手まといにならないよう、がんばります！"),
 };
@@ -440,7 +440,7 @@ constexpr Step kPrincessStudent9[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kRene, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRene>(u"姫君の剣、しなやかでお美しい。",
         u"ぜひ、学ばせてください。"),
 };
@@ -448,7 +448,7 @@ constexpr Step kPrincessStudent10[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMarguerite>(u"姫君に剣を教わるなんて、思いもよりませんでしたわ。",
         u"でも、上に立つ者も学び続けなければ。",
         u"よろしくお願いいたします。"),
@@ -461,7 +461,7 @@ constexpr Step kPrincessStudent11[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kFernand>(u"姫の剣筋、どうにも読みにくいわい。",
         u"その仕組み、教えてもらおうか。"),
 };
@@ -469,7 +469,7 @@ constexpr Step kPrincessStudent12[] = {
     Face(kPrincessFace),
     FigureByCode<Cast::kPierre, 431>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kPierre>(u"姫様が教えてくれるの？　やったあ！",
         u"ちゃんと覚えるから、",
         u"あんまり厳しくしないでね。"),
@@ -533,7 +533,7 @@ constexpr Step kPrincessStudent28[] = {
     Face(kPrincessFace),
     Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2031>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……姫が先生か。",
         u"面白い。付き合おう。",
         u"俺を驚かせてみろ。"),
@@ -595,7 +595,7 @@ constexpr Step kPrincessStudent36[] = {
     Face(kPrincessFace),
     Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 31>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……姫が、俺に教えるのか。",
         u"……いいだろう。",
         u"見せてみろ。"),
@@ -635,42 +635,42 @@ constexpr Step kPrincessStudent40[] = {
 constexpr Step kPrincessStudent41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMirrorKnight>(u"……汝の剣、映させてもらおう。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent42[] = {
     CastFace<Cast::kDuskKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kDuskKnight>(u"姫の剣か。闇を払えるかどうか、見せてもらおう。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent43[] = {
     CastFace<Cast::kIronKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kIronKnight>(u"……習う。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent44[] = {
     CastFace<Cast::kCrimsonKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kCrimsonKnight>(u"姫に教わるのか！　燃えてきたぜ！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent45[] = {
     CastFace<Cast::kOdile, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kOdile>(u"姫様、あなたの剣をわたくしに教えてちょうだい。"),
     EndScene(),
 };
 constexpr Step kTeacher2[] = {
     FigureByCode<Cast::kGodefroy, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGodefroy>(u"剣の腕も政の腕も、鍛えねば錆びる。",
         u"この宰相が直々に見てやろう。",
         u"ありがたく思え。"),
@@ -679,7 +679,7 @@ constexpr Step kTeacher2[] = {
 constexpr Step kTeacher3[] = {
     FigureByCode<Cast::kRaoul, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRaoul>(u"遅い。",
         u"私の剣を見て、盗めるものは盗め。"),
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1),
@@ -687,7 +687,7 @@ constexpr Step kTeacher3[] = {
 constexpr Step kTeacher4[] = {
     FigureByCode<Cast::kBalthazar, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kBalthazar>(u"さあ、打ち込んでこられよ！",
         u"戦場では待ったは利きませんぞ！",
         u"もっと腰を入れて！"),
@@ -696,7 +696,7 @@ constexpr Step kTeacher4[] = {
 constexpr Step kTeacher5[] = {
     FigureByCode<Cast::kErnest, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kErnest>(u"闇雲に振るっても上達はしません。",
         u"一振りごとに、その意味を考えなさい。",
         u"さあ、もう一度。"),
@@ -705,7 +705,7 @@ constexpr Step kTeacher5[] = {
 constexpr Step kTeacher6[] = {
     FigureByCode<Cast::kVictor, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVictor>(u"剣を握る手に、力が入りすぎですな。",
         u"力をお抜きなさい。",
         u"そう、それでよろしい。"),
@@ -714,7 +714,7 @@ constexpr Step kTeacher6[] = {
 constexpr Step kTeacher7[] = {
     FigureByCode<Cast::kGaston, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGaston>(u"おらおら、どうした！",
         u"そんなへっぴり腰じゃ、熊も倒せねえぞ！"),
     Speaks<Cast::kGaston>(u"がっはっは、少しはましになったな！",
@@ -724,7 +724,7 @@ constexpr Step kTeacher7[] = {
 constexpr Step kTeacher8[] = {
     FigureByCode<Cast::kArnaud, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kArnaud>(u"え、えっと、僕が教えるんですか……？",
         u"ぼ、防御のことなら少しは……。",
         u"で、では、始めましょう！"),
@@ -733,7 +733,7 @@ constexpr Step kTeacher8[] = {
 constexpr Step kTeacher9[] = {
     FigureByCode<Cast::kRene, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRene>(u"力で押すばかりが剣ではありません。",
         u"相手の力を受け流すのです。",
         u"そう、柔らかく。"),
@@ -742,7 +742,7 @@ constexpr Step kTeacher9[] = {
 constexpr Step kTeacher10[] = {
     FigureByCode<Cast::kMarguerite, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMarguerite>(u"構えを崩してはいけません。",
         u"己の姿勢が崩れれば、守るべきものも崩れますわ。",
         u"もう一本、まいりましょう。"),
@@ -751,7 +751,7 @@ constexpr Step kTeacher10[] = {
 constexpr Step kTeacher11[] = {
     FigureByCode<Cast::kFernand, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kFernand>(u"相手の目を見い。",
         u"次にどう動くか、そこに書いてある。",
         u"……ほれ、読めたじゃろう？"),
@@ -760,7 +760,7 @@ constexpr Step kTeacher11[] = {
 constexpr Step kTeacher12[] = {
     FigureByCode<Cast::kPierre, 21>(Layer::Figure1),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kPierre>(u"型はまっすぐ。",
         u"足は肩幅で、剣の先はまっすぐだよ。"),
     FigureByCode<Cast::kPierre, 20>(Layer::Figure1),
@@ -768,14 +768,14 @@ constexpr Step kTeacher12[] = {
 constexpr Step kTeacher21[] = {
     ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 21>(), PathByCode<Cast::kHugues, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kHugues>(u"僕の剣でよければ、いくらでもお見せします！"),
     ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 20>(), PathByCode<Cast::kHugues, 1020>()),
 };
 constexpr Step kTeacher22[] = {
     ServiceFigure(kLayerFigure1, 22, PathByCode<Cast::kSimon, 21>(), PathByCode<Cast::kSimon, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kSimon>(u"かかってこい。",
         u"俺から一本取れたら、教えることはもうない。",
         u"……まあ、無理だろうがな。"),
@@ -784,7 +784,7 @@ constexpr Step kTeacher22[] = {
 constexpr Step kTeacher23[] = {
     ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 21>(), PathByCode<Cast::kRoland, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRoland>(u"さあ、正面から来い！",
         u"逃げずに打ち合うことが、強さへの第一歩だ！"),
     ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 20>(), PathByCode<Cast::kRoland, 1020>()),
@@ -792,7 +792,7 @@ constexpr Step kTeacher23[] = {
 constexpr Step kTeacher24[] = {
     ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 21>(), PathByCode<Cast::kMarcel, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMarcel>(u"焦る必要はありません。",
         u"一歩ずつ、確かに進んでいきましょう。"),
     ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 20>(), PathByCode<Cast::kMarcel, 1020>()),
@@ -800,7 +800,7 @@ constexpr Step kTeacher24[] = {
 constexpr Step kTeacher25[] = {
     ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 21>(), PathByCode<Cast::kRichard, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRichard>(u"騎士の剣は、誇りとともにあります。",
         u"構えの一つにも、心を込めてください。"),
     ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 20>(), PathByCode<Cast::kRichard, 1020>()),
@@ -809,7 +809,7 @@ constexpr Step kTeacher26[] = {
     ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 21>(),
         PathByCode<Cast::kNoel, 221>(), PathByCode<Cast::kNoel, 1221>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kNoel>(u"僕の真似をすればいいんですよ。",
         u"……できればの話ですけど。"),
     ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 20>(),
@@ -818,14 +818,14 @@ constexpr Step kTeacher26[] = {
 constexpr Step kTeacher27[] = {
     ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 21>(), PathByCode<Cast::kThibault, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kThibault>(u"力だ、力！　まずは体を鍛えるこった！"),
     ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 20>(), PathByCode<Cast::kThibault, 1020>()),
 };
 constexpr Step kTeacher28[] = {
     Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……来い。",
         u"倒れるまで付き合ってやる。"),
     Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2020>()),
@@ -833,14 +833,14 @@ constexpr Step kTeacher28[] = {
 constexpr Step kTeacher29[] = {
     ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 21>(), PathByCode<Cast::kDamien, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kDamien>(u"型を正しく、繰り返すこと。それが上達の道です。"),
     ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 20>(), PathByCode<Cast::kDamien, 1020>()),
 };
 constexpr Step kTeacher30[] = {
     ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 21>(), PathByCode<Cast::kJulien, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kJulien>(u"剣は、守るためにこそ振るうもの。",
         u"その心を忘れずに、打ち込んでください。"),
     ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 20>(), PathByCode<Cast::kJulien, 1020>()),
@@ -848,7 +848,7 @@ constexpr Step kTeacher30[] = {
 constexpr Step kTeacher31[] = {
     ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 21>(), PathByCode<Cast::kLeon, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kLeon>(u"正面からぶつかるだけが能じゃない。",
         u"かわして、流して、隙を突く。"),
     ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 20>(), PathByCode<Cast::kLeon, 1020>()),
@@ -856,7 +856,7 @@ constexpr Step kTeacher31[] = {
 constexpr Step kTeacher32[] = {
     ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 21>(), PathByCode<Cast::kBenoit, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kBenoit>(u"剣、ゆれています！",
         u"こころ、しずかに。もういちど、どうぞ！"),
     ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 20>(), PathByCode<Cast::kBenoit, 1020>()),
@@ -864,7 +864,7 @@ constexpr Step kTeacher32[] = {
 constexpr Step kTeacher33[] = {
     ServiceFigure(kLayerFigure1, 33, PathByCode<Cast::kColin, 21>(), PathByCode<Cast::kColin, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kColin>(u"おや、私が教えるのですか。",
         u"では、娘たちと同じく、素振りから始めましょう。",
         u"はい、いち、に、いち、に。"),
@@ -873,7 +873,7 @@ constexpr Step kTeacher33[] = {
 constexpr Step kTeacher34[] = {
     ServiceFigure(kLayerFigure1, 34, PathByCode<Cast::kMathias, 21>(), PathByCode<Cast::kMathias, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMathias>(u"力の向きを考えなさい。",
         u"剣は、梃子と同じ理屈で動いています。",
         u"理解すれば、非力でも十分に戦えます。"),
@@ -882,7 +882,7 @@ constexpr Step kTeacher34[] = {
 constexpr Step kTeacher35[] = {
     ServiceFigure(kLayerFigure1, 35, PathByCode<Cast::kTheo, 21>(), PathByCode<Cast::kTheo, 2021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kTheo>(u"僕も教わってばかりじゃいられません！",
         u"今日は、僕が先生です！",
         u"さあ、いきますよ！"),
@@ -891,7 +891,7 @@ constexpr Step kTeacher35[] = {
 constexpr Step kTeacher36[] = {
     Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 21>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……構えろ。",
         u"隙だらけだ。",
         u"もう一度。"),
@@ -900,7 +900,7 @@ constexpr Step kTeacher36[] = {
 constexpr Step kTeacher37[] = {
     ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 21>(), PathByCode<Cast::kBastien, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kBastien>(u"無理な体勢で剣を振ると、体を痛めますよ。",
         u"正しい構えを、体に覚えさせましょう。"),
     ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 20>(), PathByCode<Cast::kBastien, 1020>()),
@@ -908,7 +908,7 @@ constexpr Step kTeacher37[] = {
 constexpr Step kTeacher38[] = {
     ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 21>(), PathByCode<Cast::kCedric, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kCedric>(u"相手をよく見ること。",
         u"それができれば、剣は自然と応えてくれるものじゃ。"),
     ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 20>(), PathByCode<Cast::kCedric, 1020>()),
@@ -916,7 +916,7 @@ constexpr Step kTeacher38[] = {
 constexpr Step kTeacher39[] = {
     ServiceFigure(kLayerFigure1, 39, PathByCode<Cast::kOscar, 21>(), PathByCode<Cast::kOscar, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kOscar>(u"俺に教わろうってのか。物好きだな。",
         u"ま、実戦のコツくらいなら教えてやる。",
         u"まずは、足を止めないこった。"),
@@ -925,7 +925,7 @@ constexpr Step kTeacher39[] = {
 constexpr Step kTeacher40[] = {
     ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 21>(), PathByCode<Cast::kMichel, 1021>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMichel>(u"ぼ、僕が先生役なんて……！",
         u"ええと、こう構えて……真似してみてください！"),
     ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 20>(), PathByCode<Cast::kMichel, 1020>()),
@@ -933,35 +933,35 @@ constexpr Step kTeacher40[] = {
 constexpr Step kTeacher41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMirrorKnight>(u"……己を映せ。"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kTeacher42[] = {
     CastFace<Cast::kDuskKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kDuskKnight>(u"闇の剣、その身に刻め。"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kTeacher43[] = {
     CastFace<Cast::kIronKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kIronKnight>(u"……来い。"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kTeacher44[] = {
     CastFace<Cast::kCrimsonKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kCrimsonKnight>(u"燃えろ！　燃え尽きるまで打ち込んでこい！"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kTeacher45[] = {
     CastFace<Cast::kOdile, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kOdile>(u"さあ、いらっしゃい。",
         u"鏡のように、わたくしを写してごらんなさい。"),
     ClearLayer(kLayerFace),
@@ -969,7 +969,7 @@ constexpr Step kTeacher45[] = {
 constexpr Step kStudent2[] = {
     FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGodefroy>(u"ふん、教えを受けるなど久方ぶりよ。",
         u"よかろう、付き合ってやる。"),
     EndScene(),
@@ -977,7 +977,7 @@ constexpr Step kStudent2[] = {
 constexpr Step kStudent3[] = {
     FigureByCode<Cast::kRaoul, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRaoul>(u"私に何を教えるつもりだ？",
         u"くだらん剣なら、叩き斬る。",
         u"……まあいい、始めろ。"),
@@ -986,7 +986,7 @@ constexpr Step kStudent3[] = {
 constexpr Step kStudent4[] = {
     FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kBalthazar>(u"この老骨にも、まだまだ学ぶことがあるわい！",
         u"よろしく頼むぞ！"),
     EndScene(),
@@ -994,7 +994,7 @@ constexpr Step kStudent4[] = {
 constexpr Step kStudent5[] = {
     FigureByCode<Cast::kErnest, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kErnest>(u"なるほど、それは理に適っていますね。",
         u"勉強になります。",
         u"続けてください。"),
@@ -1003,7 +1003,7 @@ constexpr Step kStudent5[] = {
 constexpr Step kStudent6[] = {
     FigureByCode<Cast::kVictor, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVictor>(u"教わるのも、商いの元手のうち。",
         u"強くなれるなら、安いものです。",
         u"よろしくお願いしますよ。"),
@@ -1012,7 +1012,7 @@ constexpr Step kStudent6[] = {
 constexpr Step kStudent7[] = {
     FigureByCode<Cast::kGaston, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGaston>(u"おう、稽古か！　望むところだ！",
         u"俺様の本気、見せてやるぜ！",
         u"うおおおおっ！"),
@@ -1024,7 +1024,7 @@ constexpr Step kStudent7[] = {
 constexpr Step kStudent8[] = {
     FigureByCode<Cast::kArnaud, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kArnaud>(u"よ、よろしくお願いします！",
         u"あ、あの、お手柔らかに……",
         u"ひいっ！"),
@@ -1033,7 +1033,7 @@ constexpr Step kStudent8[] = {
 constexpr Step kStudent9[] = {
     FigureByCode<Cast::kRene, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRene>(u"ご指導、よろしくお願いいたします。",
         u"まだまだ未熟な身ですので、",
         u"どうか厳しくなさってください。"),
@@ -1042,7 +1042,7 @@ constexpr Step kStudent9[] = {
 constexpr Step kStudent10[] = {
     FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMarguerite>(u"教えていただきますわ。",
         u"上に立つ者こそ、学ばなければなりませんもの。",
         u"遠慮は要りません、打ち込んでいらっしゃい。"),
@@ -1051,7 +1051,7 @@ constexpr Step kStudent10[] = {
 constexpr Step kStudent11[] = {
     FigureByCode<Cast::kFernand, 41>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kFernand>(u"ふむ、そういう手もあるか。",
         u"年寄りにも、まだ学ぶことはあるわい。",
         u"次は、わしが一本取ってみせるがな。"),
@@ -1060,7 +1060,7 @@ constexpr Step kStudent11[] = {
 constexpr Step kStudent12[] = {
     FigureByCode<Cast::kPierre, 441>(Layer::Figure2),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kPierre>(u"よろしくね！　手加減してよ？",
         u"教わったことは、じいやに自慢するんだ。"),
     EndScene(),
@@ -1107,7 +1107,7 @@ constexpr Step kStudent27[] = {
 constexpr Step kStudent28[] = {
     Sprite(kLayerFigure2, PathByCode<Cast::kVincent, 2041>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……俺に、何を教えるつもりだ。",
         u"いいだろう、やってみろ。"),
     EndScene(),
@@ -1155,7 +1155,7 @@ constexpr Step kStudent35[] = {
 constexpr Step kStudent36[] = {
     Sprite(kLayerFigure2, PathByCode<Cast::kGuillaume, 41>()),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……始めろ。",
         u"手加減はするな。",
         u"俺もしない。"),
@@ -1187,35 +1187,35 @@ constexpr Step kStudent40[] = {
 constexpr Step kStudent41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMirrorKnight>(u"……映させてもらう。"),
     EndScene(),
 };
 constexpr Step kStudent42[] = {
     CastFace<Cast::kDuskKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kDuskKnight>(u"闇を深めるためなら、教えも乞おう。"),
     EndScene(),
 };
 constexpr Step kStudent43[] = {
     CastFace<Cast::kIronKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kIronKnight>(u"……習う。"),
     EndScene(),
 };
 constexpr Step kStudent44[] = {
     CastFace<Cast::kCrimsonKnight, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kCrimsonKnight>(u"よっしゃあ！　燃えてきたぜ！"),
     EndScene(),
 };
 constexpr Step kStudent45[] = {
     CastFace<Cast::kOdile, 0, 1>(),
     TextWindow(),
-    Backdrop(kTrainingGround),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kOdile>(u"よろしくね。",
         u"あなたの剣、写させてもらうわ。"),
     ClearLayer(kLayerFace),

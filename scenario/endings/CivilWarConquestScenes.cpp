@@ -3,8 +3,9 @@
 // maid's route tells the rest) and the total conquest, whose body is the
 // last scene of the game with the grand finale movie.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/support/SceneSupport.h"
 
@@ -15,7 +16,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr const char16_t* kFinaleMovie = u"grandfinale.mpg";
 constexpr const char16_t* kCivilWarPart3 = u"Scr0200CivilWarPart3";
@@ -116,7 +116,7 @@ constexpr Step kTotalConquestBody[] = {
     Speaks<Cast::kNarration>(u"それは、一人の王女が成し遂げた物語である。"),
     ClearScreen(), Music(0, nullptr), Sound(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30),
     Movie(kFinaleMovie),
-    Music(0, nullptr), ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
 };
 
 constexpr SceneDef kCivilWarConquestScenes[] = {

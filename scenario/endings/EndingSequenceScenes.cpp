@@ -4,9 +4,10 @@
 // itself, and her coronation), the coronation without a partner, and the
 // outcomes in which the chancellor or the black noble takes the throne.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 
 namespace GTav
 {
@@ -15,7 +16,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kTrialEndsSeen = 344;
 constexpr int kCoronationAloneSeen = 337;

@@ -9,8 +9,9 @@
 // every qualifying character's scene in a fixed order.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 #include "script/scene/ScriptText.h"
@@ -22,17 +23,12 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kNoticeSeen = 387;
 constexpr int kCapitalArea = 1;
 constexpr int kPlays = 99; // a slot's value for a character whose scene plays
 constexpr int kLordAffinity = 4900; // a lord's affinity toward the princess from which he comes
 constexpr int kKnightAffinity = 6400; // a knight's, met by any knight standing in the capital
-
-constexpr const char16_t* kDisguisedFace = kPrincessFaceSmile;
-constexpr const char16_t* kTownswomanAFace = PathByCode<Cast::kYoungCourtLady, 1>();
-constexpr const char16_t* kTownswomanBFace = PathByCode<Cast::kCourtLady, 1>();
 
 enum Labels
 {
@@ -129,23 +125,23 @@ constexpr Step kUncleAndNephews1[] = {
 constexpr Step kFestivalEve[] = {
     // 1. Two women who must work through the festival.
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha151000">), Wait(0, 10),
-    TextWindow(), Face(kTownswomanAFace),
+    TextWindow(), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"はあ……お祭りだっていうのに、", u"今年も仕事だなんて。"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"文句言わないの。聖誕祭の三日間は、", u"一年で一番の書き入れ時なんだから。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"わかってるけど……。", u"たまには、あたしだってお祭りを見て回りたいわ。"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"あたしだって同じさ。", u"でも、お城の洗い物は待っちゃくれないよ。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"聖誕祭って、騎士王様のお誕生日なんでしょう？"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"そうさ。騎士王様がお生まれになった日を、", u"国中でお祝いするのさ。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"王都じゃ、広場でお芝居もあるんですって。"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"夜には野外の舞踏会もね。", u"……ま、あたしらには縁のない話さ。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"あーあ。誰か代わってくれないかしら。"),
 
     // 2. The regent forbids the town.
@@ -194,7 +190,7 @@ constexpr Step kFestivalEve[] = {
     // 4. The disguise.
     ClearScreen(), Backdrop(kPlainBackdrop), Sound(kSnd<"019">), Wait(0, 20), Wait(10, 10),
     Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure2), Wait(10, 10),
-    TextWindow(), Face(kDisguisedFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    TextWindow(), CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 8>(), u"ほら、よくお似合いですわ！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 9>(), u"どこから見ても、町の男の子です。", u"これなら、誰も姫様だとは気づきません。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 10>(), u"町では、お名前も変えましょう。", u"今日から姫様は、「リュカ」です。"),
@@ -224,13 +220,13 @@ constexpr Step kFestivalEve[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 17>(), u"……出ていらっしゃい。"),
     Sound(kSnd<"026">), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"お呼びで。"),
-    Face(kDisguisedFace),
+    CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 19>(), u"今日一日、この子から目を離さないように。"),
     CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"心得ました。"),
     Speaks<Cast::kSpy>(u"……では、これにて。"),
     Sound(kSnd<"026">), Wait(10, 20, kTrs<"2">),
-    Face(kDisguisedFace),
+    CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 20>(), u"さて、あとはわたくしの番ですわね。"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"064">), Pause(30),
     FigureByCode<Cast::kPrincess, 631>(Layer::Figure2), Wait(30, 30, kTrs<"9">),
@@ -242,67 +238,67 @@ constexpr Step kFestivalEve[] = {
     // 5. The town.
     HideTextWindow(), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), ClearLayer(kLayerFigure2),
     ClearLayer(kLayerFace), Wait(20, 30, kTrs<"6">),
-    TextWindow(), Face(kTownswomanAFace),
+    TextWindow(), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"さあさあ、今日は忙しくなるよ！"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"お祭りのお客で、城下はもういっぱいさ。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"あら？　見かけない子がいるわ。"),
     Sound(kSnd<"058">), HideTextWindow(),
-    TextWindow(), Face(kTownswomanBFace),
+    TextWindow(), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"坊や、どこの子だい？　迷子かい？"),
-    Face(kDisguisedFace),
+    CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"え、ええと……。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"お名前は？"),
-    Say(nullptr, nullptr), Face(kDisguisedFace), Transition(0),
+    Say(nullptr, nullptr), CastFace<Cast::kPrincess, 10, 1>(), Transition(0),
     Choose(u"scr/0080.txt(991)", u"リュカです", u"……リュシエンヌ", u"黒曜城のラウルだ！"),
     Branch(kName0, kName1, kName2),
     EndScene(), Return(),
     Label(kName0),
     Speaks<Cast::kLuca>(u"リュカです"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"リュカ君！　可愛い名前ねえ。"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"ほら、揚げ菓子をお食べ。", u"お祭りなんだから。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"あたしのもあげる！"),
     Goto(kAfterName),
     Label(kName1),
     Speaks<Cast::kLuca>(u"……リュシエンヌ、です。"),
     FigureByCode<Cast::kPrincess, 631>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 11, 1>(), u"あらあら、リュカ！", u"こんな所にいたのね。"),
-    FigureByCode<Cast::kPrincess, 630>(Layer::Figure2), Face(kTownswomanBFace),
+    FigureByCode<Cast::kPrincess, 630>(Layer::Figure2), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"ひ、姫様！？"),
-    FigureByCode<Cast::kPrincess, 631>(Layer::Figure2), Face(kDisguisedFace),
+    FigureByCode<Cast::kPrincess, 631>(Layer::Figure2), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 11, 2>(), u"ごめんなさい。", u"この子は、わたくしの従弟ですの。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 11, 3>(), u"わたくしの真似をするのが好きで、", u"困った子なんですのよ。"),
-    FigureByCode<Cast::kPrincess, 630>(Layer::Figure2), Face(kTownswomanAFace),
+    FigureByCode<Cast::kPrincess, 630>(Layer::Figure2), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"まあ、姫様の従弟君でしたか！"),
-    FigureByCode<Cast::kPrincess, 631>(Layer::Figure2), Face(kDisguisedFace),
+    FigureByCode<Cast::kPrincess, 631>(Layer::Figure2), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 11, 4>(), u"では、ごきげんよう。"),
     ClearLayer(kLayerFigure2),
     Goto(kAfterName),
     Label(kName2),
     Speaks<Cast::kLuca>(u"僕は……黒曜城のラウルだぞ！"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"あっはっは！　この子ったら！"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"黒曜城の殿様は、", u"もっと怖い顔をしてるわよ。"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"ま、元気があってよろしい！"),
     Label(kAfterName),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"さ、坊や。お祭りを楽しんでおいで。"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"広場のお芝居は、見逃すんじゃないよ。"),
-    Face(kDisguisedFace),
+    CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"うん！　ありがとう！"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"……いいわねえ、子供は。"),
-    Face(kTownswomanBFace),
+    CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kLandlady>(u"さ、あたしらは仕事、仕事。"),
-    Face(kTownswomanAFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"はあい。"),
     EndScene(),
 };
@@ -311,13 +307,13 @@ constexpr Step kIntoTheTown[] = {
     Music(0, kMus<"10">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha090000">), Wait(10, 20, kTrs<"6">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha020000">), Wait(10, 20, kTrs<"6">),
-    Sound(kSnd<"001">), TextWindow(), Face(kDisguisedFace),
+    Sound(kSnd<"001">), TextWindow(), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"裏門をそっと抜け出すと、", u"城の外は、もう祭りの喧騒に満ちていた。"),
     HideTextWindow(), Backdrop(kBac<"ha120000">), Wait(10, 20, kTrs<"6">),
-    Sound(kSnd<"035">), TextWindow(), Face(kDisguisedFace),
+    Sound(kSnd<"035">), TextWindow(), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"大通りには屋台がずらりと並び、", u"見たこともない品々が売られている。"),
     HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
-    Sound(kSnd<"035">), TextWindow(), Face(kDisguisedFace),
+    Sound(kSnd<"035">), TextWindow(), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"下町の路地まで、人、人、人。", u"リュカは、たちまち人波に呑まれてしまった。"),
     HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 20),
     TextWindow(), Face(kNarrationFace),
@@ -326,7 +322,7 @@ constexpr Step kIntoTheTown[] = {
 
 constexpr Step kCrowdInterlude[] = {
     FadeOutScene(), Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
-    Wait(10, 20), TextWindow(), Face(kDisguisedFace),
+    Wait(10, 20), TextWindow(), CastFace<Cast::kPrincess, 10, 1>(),
     Sound(kSnd<"035">),
     Speaks<Cast::kNarration>(u"日が高くなるにつれ、祭りの賑わいは増していく。"),
     Sound(kSnd<"001">),
@@ -440,7 +436,7 @@ constexpr Step kPlayBarker[] = {
     Speaks<Cast::kNarration>(u"――野外劇『騎士王と八本の剣』――", u"特別出演・旅の歌姫"),
     ClearLayer(kLayerFace),
     Speaks<Cast::kBarker>(u"なんと今年は、旅の歌姫が特別出演！", u"見なきゃ損だよ、そこの坊や！"),
-    Face(kDisguisedFace),
+    CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"お芝居……どうしようかな。"),
     Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/0080.txt(8882)", u"見に行く", u"興味ない"),
@@ -458,7 +454,7 @@ constexpr Step kNightBall[] = {
     Speaks<Cast::kNarration>(u"聖誕祭の最後を飾る、野外の舞踏会である。"),
     Sound(kSnd<"035">),
     Speaks<Cast::kNarration>(u"楽隊が陽気な曲を奏で、", u"人々は手を取り合って踊り始めた。"),
-    Face(kDisguisedFace),
+    CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"リュカは広場の隅で、その光景を眺めていた。"),
     Say(Cast::kNarration.plate, u"そのとき、人垣が割れた。"), Transition(0), Pause(0),
     FigureByCode<Cast::kPrincess, 630>(Layer::Figure1), WaitPage(30),

@@ -5,10 +5,11 @@
 // closing card that ends the game; replayed from the gallery it ends with
 // the standard end and leaves the game-over variable alone.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 
 namespace GTav
 {
@@ -17,7 +18,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kPoisonerSeen = 336;
 constexpr int kPoisonerGallery = 52;
@@ -37,7 +37,7 @@ enum Labels
 
 constexpr Step kCloseAfterCard[] = {
     ReplayGuard(), IfReplay(kReplay),
-    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     SetVar(VarGameOver, 1),
     Return(),
     Label(kReplay), EndScene(),
@@ -46,7 +46,7 @@ constexpr Step kCloseAfterCard[] = {
 constexpr Step kCloseVariableFirst[] = {
     ReplayGuard(), IfReplay(kReplay),
     SetVar(VarGameOver, 1),
-    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     Return(),
     Label(kReplay), EndScene(),
 };
@@ -54,7 +54,7 @@ constexpr Step kCloseVariableFirst[] = {
 constexpr Step kCloseReturning[] = {
     ReplayGuard(), IfReplay(kReplay),
     SetVar(VarGameOver, 1),
-    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     Label(kReplay),
 };
 

@@ -4,8 +4,9 @@
 // of her own seat.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "script/kit/SceneKit.h"
 #include "script/query/Queries.h"
 #include "script/support/ScriptLookups.h"
 
@@ -16,7 +17,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kChancellorUnit = 2;
 constexpr int kSeatArea = 1;
@@ -27,7 +27,7 @@ constexpr int kMercyStep = 100;
 
 constexpr Step kNativityV3[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kPrincess, 631>(Layer::Figure1), Wait(10, 20),
-    TextWindow(), Face(kPrincessFaceSmile),
+    TextWindow(), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 69, 1>(), u"さあ、リュカ様。そろそろ王女様に戻って、",
         u"お休みになるお時間ですわ。"),
     EndScene(),

@@ -4,10 +4,11 @@
 // rules stop), and the replay of the princess's vision of her knight in
 // danger.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 
 #include <array>
 
@@ -18,7 +19,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 using namespace PrologueShared;
 
 constexpr const char16_t* kOpeningMovie = u"Quendelmoor.mpg";

@@ -7,8 +7,9 @@
 // nephew, the princess with her maid and the knight, the regent's arrival,
 // the bishop's rules of the trial and the candidate knights.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "script/kit/SceneKit.h"
 
 namespace GTav
 {
@@ -17,7 +18,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 enum Labels
 {

@@ -11,10 +11,11 @@
 // and, in chapter 1, how she meets the knights' gossip (LabyrinthOutcome:
 // 1 a glare, 2 a cough, 0 nothing); the third is asked in chapter 3.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 
 namespace GTav
 {
@@ -23,7 +24,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 using namespace PrologueShared;
 
 constexpr int kOpeningSeen = 128;

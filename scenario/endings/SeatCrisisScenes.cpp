@@ -6,10 +6,11 @@
 // that costs her her head.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
+#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/query/Queries.h"
 
 namespace GTav
@@ -19,7 +20,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kBankruptcyASeen = 381;
 constexpr int kBankruptcyAGallery = 55;
@@ -38,8 +38,6 @@ constexpr int kSpeechThreshold = 4900; // the speech succeeds above this value
 constexpr int kSpeechSelectors[] = { kUnitStatus0 + 2, kUnitStatus0 + 1, kUnitStatus0 + 3 };
 // The work register that carries the chosen speech to its outcome.
 constexpr int kSpeechWork = 75;
-
-constexpr const char16_t* kAgitatorFace = PathByCode<Cast::kBanditChief, 1>();
 
 enum Labels
 {
@@ -154,7 +152,7 @@ constexpr Step kBankruptcyNotice[] = {
 constexpr Step kRiot[] = {
     MarkSeen(kRiotSeen), SetFlag(kRiotGallery, 1),
     Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30),
-    TextWindow(), Face(kAgitatorFace),
+    TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、聞いてくれ！", u"俺たちはもう我慢の限界だ！"),
     Speaks<Cast::kAgitator>(u"パンは値上がりする一方、", u"税は重くなるばかり！"),
     Speaks<Cast::kAgitator>(u"それもこれも、城のお姫様が", u"何一つまともに治められないからだ！"),
@@ -272,7 +270,7 @@ constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpe
 constexpr Step kRevolution[] = {
     MarkSeen(kRevolutionSeen), SetFlag(kRevolutionGallery, 1),
     ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30),
-    TextWindow(), Face(kAgitatorFace),
+    TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、城へ行くぞ！"),
     Speaks<Cast::kAgitator>(u"もう頼み事なんかしない！", u"俺たちの手で、この国を変えるんだ！"),
     Speaks<Cast::kAgitator>(u"役立たずのお姫様を、玉座から引きずり下ろせ！"),
