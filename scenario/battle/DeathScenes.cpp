@@ -228,7 +228,7 @@ int PrincessDeath(CGTavScr& s)
     if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"ごめんね……あとのことは……お願い……")))
         return 0;
     CloseDeathScene(s);
-    if (!PlayPage(s, kNarration, nullptr,
+    if (!PlayPage(s, Cast::kNarration.plate, nullptr,
             L(u"決闘の傷がもとで、王女リュシエンヌは帰らぬ人となった。", u"試練は、こうして幕を閉じた。",
                 u"王都には、長く弔いの鐘が鳴り響いたという。")))
         return 0;
@@ -275,7 +275,7 @@ int DeathScene(CGTavScr& s, int unit)
         drama->SetSound(row->afterSound);
     if (row->afterPicture)
         drama->SetSprite(kLayerEffect, row->afterPicture);
-    return PlayPage(s, kNarration, nullptr, row->narration);
+    return PlayPage(s, Cast::kNarration.plate, nullptr, row->narration);
 }
 
 constexpr auto kDeathScenes = Family<&DeathScene>(u"DeathScene",

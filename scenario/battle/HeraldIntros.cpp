@@ -258,7 +258,7 @@ template <bool Attacker> int HeraldIntro(CGTavScr& s)
     }
     for (const Lines& page : row->tier[tier].page)
     {
-        if (page.count && !PlayPage(s, kHerald, nullptr, page))
+        if (page.count && !PlayPage(s, Cast::kHerald.plate, nullptr, page))
             return 0;
     }
     drama->SetSound(kTierSounds[tier]);

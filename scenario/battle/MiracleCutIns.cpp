@@ -21,7 +21,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
 constexpr const char16_t* kCharge = u"まっすぐ突き進んで！";
 constexpr const char16_t* kFeint = u"相手を惑わせて！";

@@ -7,8 +7,8 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
-#include "script/kit/ScenePaths.h"
 #include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <array>
@@ -20,7 +20,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
 // The template: face, text window, the page, the face taken down; the
 // screen stays for the duel's result to clear.
@@ -148,7 +148,7 @@ int LoseTheSeat(CGTavScr& s)
     {
         drama->SetSprite(kLayerFace, RowPath<Cast::kRegent, 0, 0, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-        if (!Page3(s, kRegent, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に", u"その支持を移すことになる。"))
+        if (!Page3(s, Cast::kRegent.plate, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に", u"その支持を移すことになる。"))
             return 0;
         drama->SetSprite(kLayerFace, nullptr);
         return 1;
@@ -158,14 +158,14 @@ int LoseTheSeat(CGTavScr& s)
     drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 441>());
     drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 20>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page3(s, kMaid, u"そんな……姫様の代わりに戦ったのに……", u"わたくし、負けてしまいました……",
+    if (!Page3(s, Cast::kMaid.plate, u"そんな……姫様の代わりに戦ったのに……", u"わたくし、負けてしまいました……",
             u"申し訳ありません、摂政様……！"))
         return 0;
     drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 40>());
     drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 421>());
-    if (!Page3(s, kRegent, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
+    if (!Page3(s, Cast::kRegent.plate, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
         return 0;
-    if (!Page3(s, kRegent, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
+    if (!Page3(s, Cast::kRegent.plate, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
             u"……姫の試練は、ここで終わりだ。"))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
@@ -174,12 +174,12 @@ int LoseTheSeat(CGTavScr& s)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFace, kNarrationFace);
     if (!Battle::PlayPage(
-            s, kNarration, nullptr, Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
+            s, Cast::kNarration.plate, nullptr, Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
         return 0;
     if (!Battle::PlayPage(
-            s, kNarration, nullptr, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
+            s, Cast::kNarration.plate, nullptr, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
         return 0;
-    if (!Page3(s, kNarration, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
+    if (!Page3(s, Cast::kNarration.plate, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
         return 0;
     FadeOutScene(s);
     drama->ClearScreen();

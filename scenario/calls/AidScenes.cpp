@@ -19,13 +19,14 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
+using CallCast::kTalkMusic;
 
 constexpr const char16_t* kCoinSound = u"tav/snd/snd002.wav";
 
 int ShowNarration(CGTavScr& s, const char16_t* line1, const char16_t* line2)
 {
-    Say3(s, kNarration, line1, line2, u"");
+    Say3(s, Cast::kNarration.plate, line1, line2, u"");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     return CanContinue(s);

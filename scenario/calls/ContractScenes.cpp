@@ -14,7 +14,8 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
+using CallCast::kTalkMusic;
 
 // A knight's figure on layer 1: the plain form, or the serving form while
 // its master is the princess.

@@ -21,7 +21,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
 using namespace CallSprites;
 
 constexpr const char16_t* kEllipsis = u"……";

@@ -16,7 +16,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
 using namespace CallSprites;
 
 // The search's music and footsteps, and the explored area's backdrop.

@@ -18,7 +18,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
 // The opener of the receiver's answer: who offered funds to whom, a fade to
 // the plain backdrop, then the receiver's home (shown by the member's own
@@ -30,7 +30,7 @@ int NarrateFundingOffer(CGTavScr& s)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText names;
     FormatScriptText(names, u"%sから%sへ、", UnitName(s, s.Target), UnitName(s, s.Subject));
-    Say3(s, kNarration, names, u"資金の提供が申し出された。", u"");
+    Say3(s, Cast::kNarration.plate, names, u"資金の提供が申し出された。", u"");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

@@ -27,7 +27,8 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
+using CallCast::kTalkMusic;
 
 constexpr int kFirstKnight = 21;
 
@@ -36,11 +37,21 @@ constexpr int kGiftIdWork = 70; // the gift being reacted to
 constexpr int kGiftValueWork = 71; // the latch or affinity read
 constexpr int kGiftPageWork = 72; // the page the reaction shows
 
-// Pages of a reaction.
-constexpr int kOrdinaryPage = 0;
-constexpr int kFirstGiftPage = 1;
-constexpr int kAlreadyGivenPage = 2; // unit 36 only
-constexpr int kRejectedPage = 3; // 3 for the first disliked id, 4 for the second
+// Pages of a reaction; a reaction's table has a label for each page it
+// shows beside the ordinary one, and End.
+enum class Reaction
+{
+    Ordinary = 0,
+    FirstGift = 1,
+    AlreadyGiven = 2, // unit 36 only
+    Rejected = 3, // the first disliked id
+    RejectedSecond = 4, // the second
+    End = 9,
+};
+constexpr int kOrdinaryPage = static_cast<int>(Reaction::Ordinary);
+constexpr int kFirstGiftPage = static_cast<int>(Reaction::FirstGift);
+constexpr int kAlreadyGivenPage = static_cast<int>(Reaction::AlreadyGiven);
+constexpr int kRejectedPage = static_cast<int>(Reaction::Rejected); // the first of the two
 
 constexpr int kLikedBonus = 500;
 constexpr int kAffinityFloor = 1000;
@@ -244,14 +255,14 @@ int AdviseGiftRecipient(CGTavScr& s)
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFace, kNarrationFace);
-    Say2(s, kNarration, u"\u3000\u3000", u"――王城、姫の居室");
+    Say2(s, Cast::kNarration.plate, u"\u3000\u3000", u"――王城、姫の居室");
     if (!ShowPage(s))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
     drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿に贈り物をなさってはいかがでしょう。", UnitName(s, s.Target));
-    Say3(s, kRegent, name, u"きっと、姫様のお心が伝わるはずです。", u"");
+    Say3(s, Cast::kRegent.plate, name, u"きっと、姫様のお心が伝わるはずです。", u"");
     if (!ShowPage(s))
         return 0;
     return FadeOutScene(s);
@@ -263,12 +274,11 @@ constexpr SceneDef kGiftPreference = SceneFunction(u"GiftPreference", &GiftPrefe
 constexpr Step kOpenGiftSteps[] = { Music(0, kTalkMusic), HomeBackdrop(kSubject) };
 constexpr SceneDef kOpenGiftScene = Scene(u"OpenGiftScene", kOpenGiftSteps);
 
-// Branches of a reaction to its pages (labels 1 to 4 by page).
-constexpr Step IfPage(int page)
+// The jump of a reaction to the label of the page it shows.
+constexpr Step IfPage(Reaction page)
 {
-    return IfWork(kGiftPageWork, Cmp::Eq, page, page);
+    return IfWork(kGiftPageWork, Cmp::Eq, static_cast<int>(page), page);
 }
-constexpr int kEnd = 9;
 
 // clang-format off
 
@@ -320,48 +330,48 @@ constexpr Step kFrom7[] = {
 };
 constexpr Step kFrom8[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kArnaud, 0, 1>(),
-    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::Rejected),
     Speaks<Cast::kArnaud>(u"ぼ、僕なんかに贈り物を……？",
         u"あ、ありがとうございます、姫様！"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kArnaud>(u"こ、これは……ずっと欲しかったものです！",
         u"どうしておわかりになったんですか？",
         u"姫様、本当に、本当にありがとうございます！"),
-    Goto(kEnd),
-    Label(kRejectedPage),
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
     Speaks<Cast::kArnaud>(u"ひっ……！　こ、これだけは駄目なんです……！",
         u"見ただけで、古傷がうずいて……",
         u"も、申し訳ありませんが、お返しします……！"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom9[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kRene, 0, 1>(),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
     Speaks<Cast::kRene>(u"姫君からの贈り物とは、身に余る光栄です。",
         u"大切に使わせていただきます。",
         u"どうか、よろしくお伝えください。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kRene>(u"まあ……これは、私の好きなものを",
         u"覚えていてくださったのですね。",
         u"これほど嬉しい贈り物はございません。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom10[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kMarguerite, 0, 1>(),
-    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
+    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
     Speaks<Cast::kMarguerite>(u"姫君からの贈り物ですのね。",
         u"お心遣いに感謝すると、お伝えくださいな。"),
-    Goto(kEnd),
-    Label(kRejectedPage),
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
     Speaks<Cast::kMarguerite>(u"このような浮ついた品で、わたくしの機嫌が取れるとお思い？",
         u"お持ち帰りなさい。"),
-    Goto(kEnd),
-    Label(kRejectedPage + 1),
+    Goto(Reaction::End),
+    Label(Reaction::RejectedSecond),
     Speaks<Cast::kMarguerite>(u"民が汗して働く時に、こんな贅沢品を贈るなんて。",
         u"姫君には、まだ統治というものがおわかりでないようね。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom11[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kFernand, 0, 1>(),
@@ -401,14 +411,14 @@ constexpr Step kFrom23[] = {
 };
 constexpr Step kFrom24[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(24),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 20, 1>(), u"私にですか？　お心遣い、感謝いたします。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 20, 2>(), u"これは……私がずっと探していたものです。",
         u"どうしてご存じだったのですか？",
         u"姫君、本当に、ありがとうございます。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom25[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(25),
@@ -417,37 +427,37 @@ constexpr Step kFrom25[] = {
 };
 constexpr Step kFrom26[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(26),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 20, 1>(), u"……僕に？　ふうん。まあ、もらっておきます。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 20, 2>(), u"これ、僕が欲しかったやつじゃないですか。",
         u"……どうしてわかったんです？　ずるいなあ。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom27[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(27),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 20, 1>(), u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 20, 2>(), u"うおっ、こいつは俺の大好物じゃねえか！",
         u"姫様、わかってるなあ！　恩に着るぜ！"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom28[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(28),
-    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::Rejected),
     Speaks<Cast::kVincent>(u"……俺にか。礼を言う。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kVincent>(u"……ほう、これはいい。",
         u"姫にしては、気が利いている。"),
-    Goto(kEnd),
-    Label(kRejectedPage),
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
     Speaks<Cast::kVincent>(u"……なんだ、これは。",
         u"俺をからかっているのか。……いらん。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom29[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(29),
@@ -456,40 +466,40 @@ constexpr Step kFrom29[] = {
 };
 constexpr Step kFrom30[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(30),
-    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
+    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
     Speaks<Cast::kJulien>(u"……この身に過ぎたる品です。大切にいたします。"),
-    Goto(kEnd),
-    Label(kRejectedPage),
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
     Speaks<Cast::kJulien>(u"……申し訳ありません。",
         u"この品だけは、受け取るわけにはまいりません。"),
-    Goto(kEnd),
-    Label(kRejectedPage + 1),
+    Goto(Reaction::End),
+    Label(Reaction::RejectedSecond),
     Speaks<Cast::kJulien>(u"これは……。",
         u"いえ、姫君に悪気がないのは分かっています。",
         u"ですが、どうか、お引き取りください。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom31[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(31),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
     Speaks<Cast::kLeon>(u"おや、私にですか。では遠慮なく。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kLeon>(u"これはまた、私の好みをよくご存じで。",
         u"やれやれ、姫君には敵いませんね。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom32[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(32),
-    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
+    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
     Speaks<Cast::kBenoit>(u"これ、わたしに？　ありがとう、ございます！"),
-    Goto(kEnd),
-    Label(kRejectedPage),
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
     Speaks<Cast::kBenoit>(u"これ、騎士、もらっては、いけないもの。ごめんなさい。"),
-    Goto(kEnd),
-    Label(kRejectedPage + 1),
+    Goto(Reaction::End),
+    Label(Reaction::RejectedSecond),
     Speaks<Cast::kBenoit>(u"わたしの剣、弱い？　これで強くなる？　……いりません。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom33[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(33),
@@ -509,15 +519,15 @@ constexpr Step kFrom35[] = {
 };
 constexpr Step kFrom36[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(36),
-    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kAlreadyGivenPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::AlreadyGiven),
     Speaks<Cast::kGuillaume>(u"……礼は言っておく。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kGuillaume>(u"……これを、俺に？　……悪くない。"),
-    Goto(kEnd),
-    Label(kAlreadyGivenPage),
+    Goto(Reaction::End),
+    Label(Reaction::AlreadyGiven),
     Speaks<Cast::kGuillaume>(u"……同じものを、また持ってきたのか。物好きだな。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom37[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(37),
@@ -538,14 +548,14 @@ constexpr Step kFrom39[] = {
 };
 constexpr Step kFrom40[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
     Speaks<Cast::kMichel>(u"姫様から僕に贈り物……！？　ありがとうございます！"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
     Speaks<Cast::kMichel>(u"これ、僕がずっと欲しかったものです！",
         u"姫様、どうしてわかったんですか？",
         u"大事にします、ずっとずっと！"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom41[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(41),
@@ -760,7 +770,7 @@ int ApplyGiftEffect(CGTavScr& s)
     drama->SetSound(u"tav/snd/snd002.wav");
     ScriptText name;
     FormatScriptText(name, u"%sのもとに、", UnitName(s, receiver));
-    Say3(s, kNarration, name, u"姫からの贈り物が届けられた。", u"");
+    Say3(s, Cast::kNarration.plate, name, u"姫からの贈り物が届けられた。", u"");
     return ShowPage(s);
 }
 

@@ -16,7 +16,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kTalkMusic;
 using namespace CallSprites;
 
 constexpr const char16_t* kEllipsis = u"……";

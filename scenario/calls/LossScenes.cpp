@@ -20,7 +20,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
 using namespace CallSprites;
 
 constexpr const char16_t* kMourningMusic = u"tav/mus/mus02.mlf";

@@ -23,7 +23,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
 constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
 constexpr const char16_t* kGuestMusic = u"tav/mus/mus12.mlf";
@@ -62,8 +62,20 @@ constexpr SceneDef kReadSummonControl21 = SceneFunction(u"ReadSummonControl21", 
 constexpr SceneDef kReadSummonControl22 = SceneFunction(u"ReadSummonControl22", &ReadSummonControl22);
 constexpr SceneDef kReadUniform26 = SceneFunction(u"ReadUniform26", &ReadUniform26);
 
+// Labels of the bands, from the highest, of the letter read instead, and
+// of unit 26's two figures.
+enum class Answer
+{
+    Band1 = 1,
+    Band2,
+    Band3,
+    Letter,
+    InUniform, // unit 26 arrives in the princess's uniform
+    Arrived, // after unit 26's figure
+};
+
 // Jumps to the band's label when the affinity reaches the threshold.
-constexpr Step Band(int threshold, int label)
+constexpr Step Band(int threshold, Answer label)
 {
     return IfWork(kValueWork, Cmp::Ge, threshold, label);
 }
@@ -120,11 +132,6 @@ constexpr Step kLongTalk[] = {
 };
 constexpr SceneDef kNarrateLongTalk = Scene(u"NarrateLongTalk", kLongTalk);
 
-// Labels of the bands, from the highest.
-constexpr int kBand1 = 1;
-constexpr int kBand2 = 2;
-constexpr int kBand3 = 3;
-constexpr int kLetter = 4;
 
 
 // SummonLine of the lords: a placeholder page with the lord's figure.
@@ -166,34 +173,34 @@ constexpr Step kLine13[] = {
 // then the band's pages and closer.
 constexpr Step kLine21[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonControl21), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kLetter),
+    Call(kReadSummonControl21), IfWork(CGTavScr::kResult, Cmp::Eq, 1, Answer::Letter),
     FigureByCode<Cast::kHugues, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
     Speaks<Cast::kHugues>(u"お、お招きありがとう、姫様！",
         u"その……僕なんかが毎日来ちゃって、迷惑じゃない？",
         u"困ったときは、遠慮なく言ってね！"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kHugues>(u"姫様！　お呼びと聞いて、飛んでまいりました！",
         u"今日は一日、姫様のおそばにいられるんですね。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kHugues>(u"姫様、お招きありがとうございます。",
         u"……実は、お会いできるのを楽しみにしていました。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kLetter),
+    Label(Answer::Letter),
     Call(kAnnounceSummonDeclined), Call(kCloseSummonByLetter),
 };
 constexpr Step kLine22[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
-    Call(kReadSummonControl22), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kBand3),
-    Call(kReadSummonValue), Band(4900, kBand1),
+    Call(kReadSummonControl22), IfWork(CGTavScr::kResult, Cmp::Eq, 1, Answer::Band3),
+    Call(kReadSummonValue), Band(4900, Answer::Band1),
     Speaks<Cast::kSimon>(u"呼ばれたから来た。", u""),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kSimon>(u"姫君。わざわざ呼び出すとは、", u"俺に何か用か。……いや、用がなくても構わんが。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
+    Label(Answer::Band3),
     FigureByCode<Cast::kSimon, 1431>(Layer::Figure2),
     Speaks<Cast::kSimon>(u"……今日は、騎士としてではなく来た。",
         u"この格好のことは、誰にも言わないでくれ。",
@@ -202,31 +209,31 @@ constexpr Step kLine22[] = {
 };
 constexpr Step kLine23[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kRoland, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
     Speaks<Cast::kRoland>(u"お招きにあずかり、参上しました。",
         u"何かお困りのことがあれば、",
         u"このロランにお申しつけください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kRoland>(u"姫様、お呼びとあらば喜んで。", u"今日は剣の話でも、酒場の話でも、何でもしましょう。"),
     FigureByCode<Cast::kRoland, 1031>(Layer::Figure2),
     Speaks<Cast::kRoland>(u"……おっと、年甲斐もなくはしゃぎすぎました。", u"姫様とお話しできるのが、どうにも嬉しくて。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kRoland>(u"姫様、お招きありがとうございます。",
         u"正直に言うと、この歳で少々照れております。", u"ですが、今日はゆっくりお話ししましょう。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine24[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
     Speaks<Cast::kMarcel>(u"お招きいただき、ありがとうございます。",
         u"私でよろしければ、お話し相手を務めましょう。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kMarcel>(u"姫君、お呼びいただけて光栄です。", u"実は、姫君にお見せしたい画集を持ってまいりました。", u"一緒にご覧いただけますか？"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kMarcel>(u"姫君、ご機嫌いかがですか。",
         u"このところお忙しいと伺っていました。",
         u"今日は、少しでもお休みになれるといいのですが。"),
@@ -234,12 +241,12 @@ constexpr Step kLine24[] = {
 };
 constexpr Step kLine25[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(6400, kBand1),
+    Call(kReadSummonValue), Band(6400, Answer::Band1),
     Speaks<Cast::kRichard>(u"リシャール、お召しにより参上いたしました。",
         u"姫様のお招き、騎士として身に余る光栄に存じます。",
         u"何なりとお申しつけください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kRichard>(u"姫様、お招きいただき感謝いたします。",
         u"こうして姫様とお話しできる時間は、",
         u"僕にとって何よりのご褒美です。"),
@@ -247,12 +254,12 @@ constexpr Step kLine25[] = {
 };
 constexpr Step kLine26[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadUniform26), IfWork(CGTavScr::kUniform26Copy, Cmp::Eq, 1, kLetter + 1),
-    FigureByCode<Cast::kNoel, 31>(Layer::Figure2), Goto(kLetter + 2),
-    Label(kLetter + 1),
+    Call(kReadUniform26), IfWork(CGTavScr::kUniform26Copy, Cmp::Eq, 1, Answer::InUniform),
+    FigureByCode<Cast::kNoel, 31>(Layer::Figure2), Goto(Answer::Arrived),
+    Label(Answer::InUniform),
     FigureByCode<Cast::kNoel, 1031>(Layer::Figure2),
-    Label(kLetter + 2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(3600, kBand3),
+    Label(Answer::Arrived),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(3600, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、ノエル殿のことですが……",
         u"お招きの使いを出したのですが、",
@@ -262,27 +269,27 @@ constexpr Step kLine26[] = {
     Speaks<Cast::kRegent>(u"……まあ、あの方らしいと申しますか。",
         u"どうぞ、お読みになってください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kNoel>(u"……来ましたよ、姫様。",
         u"別に、呼ばれたから来たわけじゃありません。",
         u"僕が来たかったから来たんです。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kNoel>(u"お招き、どうも。",
         u"お城のお茶はおいしいって聞いたので、",
         u"それが目当てということにしておいてください。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand3),
+    Label(Answer::Band3),
     Speaks<Cast::kNoel>(u"……で、僕に何の用ですか？"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine27[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
     Speaks<Cast::kThibault>(u"へい、お呼びですかい、姫様。",
         u"俺みてえなのが城に上がると、肩が凝っていけねえや。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kThibault>(u"姫様！　お招き、ありがとうごぜえやす！",
         u"土産に、故郷の干し肉を持ってきやした！",
         u"……城のお上品な料理には敵わねえでしょうが、へへっ。"),
@@ -292,7 +299,7 @@ constexpr Step kLine27[] = {
     Speaks<Cast::kNarration>(u"硬い干し肉をかじりながら、二人は大いに笑った。",
         u"城の晩餐よりも、ずっと楽しいひとときだった。"),
     Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kThibault>(u"お招き、ありがとうごぜえやす。",
         u"何を話せばいいのかわからねえが……",
         u"姫様の話なら、いくらでも聞きやすぜ。"),
@@ -300,37 +307,37 @@ constexpr Step kLine27[] = {
 };
 constexpr Step kLine28[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
     Speaks<Cast::kVincent>(u"……何の用だ。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kVincent>(u"……来たぞ、姫。呼ばれたから来ただけだ。",
         u"……別に、会いたかったわけではない。",
         u"暇だっただけだ。勘違いするな。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kVincent>(u"……城というのは、相変わらず堅苦しいな。",
         u"まあいい。茶くらいは付き合おう。",
         u"あんたの話は、不思議と退屈しない。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
+    Label(Answer::Band3),
     Speaks<Cast::kVincent>(u"……俺を呼び出すとは、物好きな姫だ。",
         u"少しだけなら付き合ってやる。", u""),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine29[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
     Speaks<Cast::kDamien>(u"ダミアン、お召しにより参上いたしました。",
         u"このような場は不慣れでして……",
         u"粗相がありましたら、お許しください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kDamien>(u"姫君、お招き痛み入ります。",
         u"姫君のお顔を拝見すると、",
         u"不思議と心が落ち着きます。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kDamien>(u"お招きいただき、ありがとうございます。",
         u"姫君のお話、ぜひお聞かせください。",
         u"私でよければ、いくらでもお付き合いします。"),
@@ -338,7 +345,7 @@ constexpr Step kLine29[] = {
 };
 constexpr Step kLine30[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、ジュリアン殿は参られませんでした。",
         u"務めがあるゆえ持ち場を離れられぬ、とのことです。",
@@ -346,18 +353,18 @@ constexpr Step kLine30[] = {
     Speaks<Cast::kRegent>(u"ただ、姫様にと手紙を託されております。",
         u"どうぞ、お受け取りください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     FigureByCode<Cast::kJulien, 1431>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"姫君……お招き、ありがとうございます。",
         u"こうしてお側にいられるだけで、",
         u"私には過ぎた幸せです。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     FigureByCode<Cast::kJulien, 1131>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"お召しにより参上しました。",
         u"姫君のご用とあらば、いつでも。", u""),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
+    Label(Answer::Band3),
     Speaks<Cast::kJulien>(u"ジュリアン、参上いたしました。",
         u"……このような席は慣れておりませんが、",
         u"姫君のお言葉とあらば。"),
@@ -365,12 +372,12 @@ constexpr Step kLine30[] = {
 };
 constexpr Step kLine31[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kLeon, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, kBand1),
+    Call(kReadSummonValue), Band(7000, Answer::Band1),
     Speaks<Cast::kLeon>(u"やれやれ、お城に呼ばれるとは。",
         u"何かしでかした覚えはないのですがね。",
         u"……冗談ですよ。お招き、感謝します。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kLeon>(u"姫君のお招きとあらば、飛んでまいりますよ。",
         u"……おや、意外そうなお顔ですね。",
         u"私だって、たまには本気になるんです。"),
@@ -378,25 +385,25 @@ constexpr Step kLine31[] = {
 };
 constexpr Step kLine32[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(4900, kBand1),
+    Call(kReadSummonValue), Band(4900, Answer::Band1),
     Speaks<Cast::kBenoit>(u"姫さま、よんだ？　ブノワ、来ました。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kBenoit>(u"姫さまに、よばれる。騎士の、ほまれ、です。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine33[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kColin, 1131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
     Speaks<Cast::kColin>(u"お招きありがとうございます、姫様。",
         u"娘たちに、今日は姫様とお茶だと自慢してきましたよ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kColin>(u"姫様、またお招きいただけるとは光栄です。",
         u"今日は、姫様にお話ししたいことが",
         u"たくさんあるのですよ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kColin>(u"コラン、ただいま参りました。",
         u"家族の話ばかりになってしまうかもしれませんが、",
         u"どうぞお付き合いください。"),
@@ -404,7 +411,7 @@ constexpr Step kLine33[] = {
 };
 constexpr Step kLine34[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、マティアス殿からお返事がございました。",
         u"今は研究が佳境ゆえ、城へは上がれぬと。",
@@ -414,7 +421,7 @@ constexpr Step kLine34[] = {
     Speaks<Cast::kRegent>(u"残りの半分は、姫様へのお気遣いでございますよ。",
         u"どうぞ、ゆっくりお読みください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     FigureByCode<Cast::kMathias, 1131>(Layer::Figure1), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
     Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"姫様、ようこそ私の書庫へ。",
@@ -424,7 +431,7 @@ constexpr Step kLine34[] = {
         u"けれど、姫様という方だけは、",
         u"いくら考えても読み解けないのです。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
     Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"お招き、ありがとうございます。",
@@ -434,7 +441,7 @@ constexpr Step kLine34[] = {
         u"もちろん、姫様とのお話も",
         u"同じくらい興味深いと考えています。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand3),
+    Label(Answer::Band3),
     FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
     Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"マティアス、参りました。",
@@ -447,17 +454,17 @@ constexpr Step kLine34[] = {
 };
 constexpr Step kLine35[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kTheo, 2131>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
     Speaks<Cast::kTheo>(u"テ、テオです！　お招きありがとうございます！",
         u"お城の中って、こんなに広いんですね……。",
         u"迷子にならないようにしなきゃ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kTheo>(u"姫様！　会いたかったです！",
         u"この前教わった剣の型、毎日練習してるんですよ！",
         u"あとで見てもらえますか？"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kTheo>(u"姫様、お招きありがとうございます！",
         u"僕、今日が楽しみで眠れませんでした！"),
     FigureByCode<Cast::kTheo, 2031>(Layer::Figure2),
@@ -468,7 +475,7 @@ constexpr Step kLine35[] = {
 };
 constexpr Step kLine36[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonValue), Band(8100, kBand1),
+    Call(kReadSummonValue), Band(8100, Answer::Band1),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、ギヨーム殿はお見えになりません。",
         u"使いの者には、ただ一言、",
@@ -477,7 +484,7 @@ constexpr Step kLine36[] = {
         u"あの方の心を開くのは、容易ではなさそうですな。",
         u"どうか、お気を落とされませぬよう。"),
     Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     FigureByCode<Cast::kGuillaume, 31>(Layer::Figure2),
     Speaks<Cast::kGuillaume>(u"……来てやった。理由は、聞くな。"),
     // Its own closing.
@@ -487,7 +494,7 @@ constexpr Step kLine36[] = {
 };
 constexpr Step kLine37[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kBastien, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、バスチアン殿は参られませんでした。",
         u"町の若い者たちの揉め事を、",
@@ -498,19 +505,19 @@ constexpr Step kLine37[] = {
     Speaks<Cast::kRegent>(u"……頼ってくる者を放っておけぬお方です。",
         u"姫様も、お許しくださいますな。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kBastien>(u"姫様、お招きありがとうございます。",
         u"元気そうな顔を見て、安心しましたよ。",
         u"今日は、兄貴分にゆっくり話を聞かせてください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kBastien>(u"お招きいただき、ありがとうございます。",
         u"町で評判の焼き菓子を持ってきました。"),
     Speaks<Cast::kBastien>(u"妹の好物でしてね。",
         u"姫様は、いつも頑張りすぎですから。",
         u"……あ、兄貴面しすぎましたかね。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
+    Label(Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、バスチアン殿からのお返事です。",
         u"妹君から急な便りが届き、どうしても手が離せぬと。",
@@ -527,7 +534,7 @@ constexpr Step kLine37[] = {
 };
 constexpr Step kLine38[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、セドリック殿は参られぬとのことです。",
         u"奥方のお加減が優れぬと、丁重なお断りでございました。",
@@ -537,24 +544,24 @@ constexpr Step kLine38[] = {
     Speaks<Cast::kRegent>(u"……姫様、焦ることはございません。",
         u"信頼は、時をかけて築くものです。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kCedric>(u"姫様、お招きいただき光栄ですな。",
         u"姫様とお話しする時間は、",
         u"わしにとって何よりの楽しみですわい。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kCedric>(u"セドリック、参上いたしましたぞ。",
         u"お招きの理由は伺っておりませぬが、",
         u"姫様のお話なら、喜んでお聞きしましょう。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
+    Label(Answer::Band3),
     Speaks<Cast::kCedric>(u"お招きにより参上しましたぞ。",
         u"何か、わしにできることがございますかな。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine39[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、オスカー殿を探させたのですが、",
         u"酒場にも宿にも、姿が見えぬそうで。",
@@ -565,23 +572,23 @@ constexpr Step kLine39[] = {
     Speaks<Cast::kRegent>(u"……とはいえ、姫様宛てでございます。",
         u"どうぞ、お受け取りください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kOscar>(u"よう、姫様。呼ばれたから来たぜ。",
         u"酒場から一目散に駆けつけたんだ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
+    Label(Answer::Band2),
     Speaks<Cast::kOscar>(u"城の奥に呼ばれるなんてな。",
         u"流れ者の俺も、出世したもんだ。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine40[] = {
     Call(kAnnounceSummonArrival), FigureByCode<Cast::kMichel, 1031>(Layer::Figure2),
-    Call(kReadSummonValue), Band(7000, kBand1),
+    Call(kReadSummonValue), Band(7000, Answer::Band1),
     Speaks<Cast::kMichel>(u"し、失礼いたします、姫様。",
         u"お呼びと聞いて、急いで参りました。",
         u"お城の奥は、広くて迷いそうですね。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
+    Label(Answer::Band1),
     Speaks<Cast::kMichel>(u"姫様！　お、お会いしたかったです！",
         u"今日は、ゆっくりお話しできますか？",
         u"僕、中庭の花で冠を編んできたんです！"),

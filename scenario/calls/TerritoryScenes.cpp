@@ -23,7 +23,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
 using namespace CallSprites;
 
 constexpr const char16_t* kRiotMusic = u"tav/mus/mus14.mlf";

@@ -19,10 +19,14 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
-constexpr int kUniform = 1; // labels of unit 26's two forms
-constexpr int kPages = 2;
+// Labels of unit 26's two forms.
+enum class Form26
+{
+    Uniform = 1,
+    Pages,
+};
 
 // clang-format off
 
@@ -511,12 +515,12 @@ constexpr Step kPrincessStudent25[] = {
 };
 constexpr Step kPrincessStudent26[] = {
     Face(kPrincessFace),
-    IfVar(VarUniform26, Cmp::Eq, 1, kUniform),
+    IfVar(VarUniform26, Cmp::Eq, 1, Form26::Uniform),
     FigureByCode<Cast::kNoel, 31>(Layer::Figure2),
-    Goto(kPages),
-    Label(kUniform),
+    Goto(Form26::Pages),
+    Label(Form26::Uniform),
     FigureByCode<Cast::kNoel, 1031>(Layer::Figure2),
-    Label(kPages),
+    Label(Form26::Pages),
     Speaks<Cast::kNoel>(u"姫様が僕に教えるんですか？",
         u"……ふうん。",
         u"じゃあ、お手並み拝見といきますか。"),
