@@ -301,7 +301,7 @@ template <Reply Kind> int ChallengeReply(CGTavScr& s, int unit)
         if (Kind != Refuse)
             drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         drama->SetSprite(kLayerFace, kPrincessFace);
-        return PlayPage(s, CallCast::kPrincess, nullptr, row->answer[Kind]);
+        return PlayPage(s, Cast::kPrincess.plate, nullptr, row->answer[Kind]);
     }
     drama->SetSprite(kLayerFace, nullptr);
     ScriptText figure;

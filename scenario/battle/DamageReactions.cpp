@@ -534,13 +534,13 @@ int PrincessDefeat(CGTavScr& s)
     drama->SetSprite(kLayerEffect, kEffects[KindDefeat]);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
-    if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
+    if (!PlayPage(s, Cast::kPrincess.plate, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
         return 0;
     drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 3),
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 3),
             L(u"わたくし……お役に……", u"立てません……でした……")))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
@@ -574,7 +574,7 @@ int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
             voice, row.unit == 1 ? kVoiceMaid : row.unit, row.bank, kReactionScene, VoiceLine(row.unit, kind, variant));
     else if (kind == KindDefeat && row.unit == kBlackNoble)
         path = VoicePath(voice, kBlackNoble, 4690, 30, 2);
-    if (!PlayPage(s, row.unit == 1 ? CallCast::kMaid : CastName(row.unit), path, take->lines))
+    if (!PlayPage(s, row.unit == 1 ? Cast::kMaid.plate : CastName(row.unit), path, take->lines))
         return 0;
 
     // Unit 10's beaten page stays up: its dispatcher takes it down.
@@ -603,13 +603,13 @@ int BlackNobleDrain(CGTavScr& s)
     UnitView(s, kBlackNoble).RestoreStamina(drawn / 2);
     drama->SetSprite(kLayerFace, PathByCode<Cast::kRaoul, 301>());
     ScriptText voice;
-    SayVoice1(s, CallCast::kRaoul, VoicePath(voice, kBlackNoble, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
+    SayVoice1(s, Cast::kRaoul.plate, VoicePath(voice, kBlackNoble, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
     if (!ShowPage(s))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
     ScriptText line;
     FormatScriptText(line, u"%sの流した血を吸い、", UnitName(s, s.Target));
-    Say3(s, CallCast::kNarration, u"ラウルの瞳が、妖しく赤い光を帯びた。", line,
+    Say3(s, Cast::kNarration.plate, u"ラウルの瞳が、妖しく赤い光を帯びた。", line,
         u"黒貴族の傷がみるみるうちに塞がっていく……！");
     drama->SetSound(u"tav/snd/snd021.wav");
     drama->SetSprite(kLayerEffect, u"tav/spr/bac/hb000102.spr");
@@ -621,7 +621,7 @@ int BishopReaction(CGTavScr& s)
 {
     s.Drama->SetSprite(kLayerFace, PathByCode<Cast::kCelestin, 1>());
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!PlayPage(s, CallCast::kCelestin, nullptr, L(CallCast::kPlaceholder)))
+    if (!PlayPage(s, Cast::kCelestin.plate, nullptr, L(CallCast::kPlaceholder)))
         return 0;
     s.Drama->SetSprite(kLayerFace, nullptr);
     return 1;

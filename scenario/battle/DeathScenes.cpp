@@ -20,7 +20,6 @@ namespace
 {
 
 using namespace Battle;
-using CallCast::kNarration;
 using Kit::kBac;
 using Kit::PathByCode;
 
@@ -219,13 +218,13 @@ int PrincessDeath(CGTavScr& s)
     ScriptText voice;
     OpenDeathScene(s);
     drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 1), L(u"姫様っ……！")))
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 1), L(u"姫様っ……！")))
         return 0;
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 2),
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 2),
             L(u"しっかりなさってください、姫様……！", u"目を……目を開けてください……！", u"お願いです、姫様……！")))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
-    if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"ごめんね……あとのことは……お願い……")))
+    if (!PlayPage(s, Cast::kPrincess.plate, nullptr, L(u"ごめんね……あとのことは……お願い……")))
         return 0;
     CloseDeathScene(s);
     if (!PlayPage(s, Cast::kNarration.plate, nullptr,

@@ -222,7 +222,7 @@ int PrincessOpening(CGTavScr& s, const OpeningRow& row, int band)
     s.Drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 31>());
     s.Drama->SetSprite(kLayerFace, kPrincessFace);
     ScriptText voice;
-    return PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, row.bank, 0, 5 - band), row.band[band - 1]);
+    return PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, row.bank, 0, 5 - band), row.band[band - 1]);
 }
 
 // Units 41 to 45 speak from their face, without a figure.

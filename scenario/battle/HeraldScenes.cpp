@@ -17,7 +17,6 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kHerald;
 
 constexpr const char16_t* kGong = u"tav/snd/snd051.wav";
 constexpr const char16_t* kCheers = u"tav/snd/snd055.wav";

@@ -152,7 +152,7 @@ int ProxyIntro(CGTavScr& s, int unit)
     }
     ScriptText voice;
     const char16_t* path = unit == 21 ? VoicePath(voice, unit, 4690, 0, 3) : nullptr;
-    return PlayPage(s, unit == 1 ? CallCast::kMaid : CastName(unit), path, row->lines);
+    return PlayPage(s, unit == 1 ? Cast::kMaid.plate : CastName(unit), path, row->lines);
 }
 
 constexpr auto kProxyFamily = Family<&ProxyIntro>(u"ProxyIntro",

@@ -368,7 +368,7 @@ int BishopCutIn(CGTavScr& s, int tactic)
 {
     constexpr const char16_t* kBorrowed[] = { nullptr, u"cb06", u"cc00" };
     return OnePage(
-        s, kBorrowed[tactic], PathByCode<Cast::kCelestin, 1>(), CallCast::kCelestin, L(CallCast::kPlaceholder));
+        s, kBorrowed[tactic], PathByCode<Cast::kCelestin, 1>(), Cast::kCelestin.plate, L(CallCast::kPlaceholder));
 }
 
 template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)
@@ -379,7 +379,7 @@ template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)
     if (!row)
         return 1;
     const CutIn& cutIn = row->tactic[Tactic];
-    const char16_t* name = unit == 1 ? CallCast::kMaid : CastName(unit);
+    const char16_t* name = unit == 1 ? Cast::kMaid.plate : CastName(unit);
     if (cutIn.count == 1)
         return OnePage(s, row->figure, cutIn.take[0].sprite, name, cutIn.take[0].lines);
 

@@ -148,7 +148,8 @@ int LoseTheSeat(CGTavScr& s)
     {
         drama->SetSprite(kLayerFace, RowPath<Cast::kRegent, 0, 0, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-        if (!Page3(s, Cast::kRegent.plate, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に", u"その支持を移すことになる。"))
+        if (!Page3(s, Cast::kRegent.plate, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に",
+                u"その支持を移すことになる。"))
             return 0;
         drama->SetSprite(kLayerFace, nullptr);
         return 1;
@@ -173,11 +174,11 @@ int LoseTheSeat(CGTavScr& s)
     EndScene(s);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFace, kNarrationFace);
-    if (!Battle::PlayPage(
-            s, Cast::kNarration.plate, nullptr, Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
+    if (!Battle::PlayPage(s, Cast::kNarration.plate, nullptr,
+            Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
         return 0;
-    if (!Battle::PlayPage(
-            s, Cast::kNarration.plate, nullptr, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
+    if (!Battle::PlayPage(s, Cast::kNarration.plate, nullptr,
+            Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
         return 0;
     if (!Page3(s, Cast::kNarration.plate, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
         return 0;
