@@ -17,20 +17,6 @@ using namespace Kit;
 using CallCast::kPlaceholder;
 using CallCast::kTalkMusic;
 
-// A knight's figure on layer 1: the plain form, or the serving form while
-// its master is the princess.
-constexpr Step Knight(int unit, const char16_t* plain, const char16_t* serving)
-{
-    return ServiceFigure(kLayerFigure1, unit, plain, serving);
-}
-
-// Unit 26 serves in the princess's uniform only when VarUniform26 allows
-// it; the value read is kept for the call's later scenes.
-constexpr Step Knight26(const char16_t* plain, const char16_t* uniform)
-{
-    return ServiceFigureKeepingUniform(kLayerFigure1, 26, plain, plain, uniform);
-}
-
 // clang-format off
 
 // ContractOpening: the lord's figure (pose 31), the text window, the
@@ -119,86 +105,86 @@ constexpr Step kOpening13[] = {
 // ContractRefuse and ContractAccept: the knight's figure (pose 31), the
 // text window, the backdrop of the time, one page, then pose 30.
 constexpr Step kRefuse21[] = {
-    Knight(21, PathByCode<Cast::kHugues, 31>(), PathByCode<Cast::kHugues, 1031>()), TextWindow(),
+    Speaking<Cast::kHugues, 3>(Layer::Figure1), TextWindow(),
     Backdrop(u"tav/spr/bac/ha260000.spr"),
     Speaks<Cast::kHugues>(u"ありがたいお話ですが……",
         u"僕にはまだ、剣を捧げる相手を決められません。",
         u"申し訳ありません。"),
-    Knight(21, PathByCode<Cast::kHugues, 30>(), PathByCode<Cast::kHugues, 1030>()),
+    Silent<Cast::kHugues, 3>(Layer::Figure1),
 };
 constexpr Step kAccept21[] = {
-    ServiceFigure(kLayerFigure2, 21, PathByCode<Cast::kHugues, 31>(), PathByCode<Cast::kHugues, 1031>()), TextWindow(),
+    Speaking<Cast::kHugues, 3>(Layer::Figure2), TextWindow(),
     PeriodBackdrop(),
     Speaks<Cast::kHugues>(u"わかりました、お引き受けします！",
         u"この剣にかけて、全力でお仕えします！"),
     EndScene(), ClearScreen(),
 };
 constexpr Step kRefuse22[] = {
-    Knight(22, PathByCode<Cast::kSimon, 31>(), PathByCode<Cast::kSimon, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kSimon, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kSimon>(u"悪いが、その条件では動けん。", u"俺の剣は、安く売るものではない。", u"出直してもらおう。"),
-    Knight(22, PathByCode<Cast::kSimon, 30>(), PathByCode<Cast::kSimon, 1030>()),
+    Silent<Cast::kSimon, 3>(Layer::Figure1),
 };
 constexpr Step kAccept22[] = {
-    Knight(22, PathByCode<Cast::kSimon, 31>(), PathByCode<Cast::kSimon, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kSimon, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kSimon>(u"いいだろう、引き受けた。", u"この剣、しばし預けよう。"),
-    Knight(22, PathByCode<Cast::kSimon, 30>(), PathByCode<Cast::kSimon, 1030>()),
+    Silent<Cast::kSimon, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse23[] = {
-    Knight(23, PathByCode<Cast::kRoland, 31>(), PathByCode<Cast::kRoland, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kRoland, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kRoland>(u"すまんが、お断りする。", u"この歳で、納得のいかん契約は結べん。"),
-    Knight(23, PathByCode<Cast::kRoland, 30>(), PathByCode<Cast::kRoland, 1030>()),
+    Silent<Cast::kRoland, 3>(Layer::Figure1),
 };
 constexpr Step kAccept23[] = {
-    Knight(23, PathByCode<Cast::kRoland, 31>(), PathByCode<Cast::kRoland, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kRoland, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kRoland>(u"承知した。", u"古強者の剣でよければ、存分に使ってくれ。"),
-    Knight(23, PathByCode<Cast::kRoland, 30>(), PathByCode<Cast::kRoland, 1030>()),
+    Silent<Cast::kRoland, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse24[] = {
-    Knight(24, PathByCode<Cast::kMarcel, 31>(), PathByCode<Cast::kMarcel, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kMarcel, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kMarcel>(u"申し訳ありません。",
         u"今はまだ、お受けする決心がつかないのです。"),
-    Knight(24, PathByCode<Cast::kMarcel, 30>(), PathByCode<Cast::kMarcel, 1030>()),
+    Silent<Cast::kMarcel, 3>(Layer::Figure1),
 };
 constexpr Step kAccept24[] = {
-    Knight(24, PathByCode<Cast::kMarcel, 31>(), PathByCode<Cast::kMarcel, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kMarcel, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kMarcel>(u"お話、確かに承りました。", u"絵筆ならぬこの剣、", u"存分にお使いください。"),
-    Knight(24, PathByCode<Cast::kMarcel, 30>(), PathByCode<Cast::kMarcel, 1030>()),
+    Silent<Cast::kMarcel, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse25[] = {
-    Knight(25, PathByCode<Cast::kRichard, 31>(), PathByCode<Cast::kRichard, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kRichard, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kRichard>(u"騎士の誓いは、軽々しく立てるものではありません。", u"今回は、お断りさせてください。"),
-    Knight(25, PathByCode<Cast::kRichard, 30>(), PathByCode<Cast::kRichard, 1030>()),
+    Silent<Cast::kRichard, 3>(Layer::Figure1),
 };
 constexpr Step kAccept25[] = {
-    Knight(25, PathByCode<Cast::kRichard, 31>(), PathByCode<Cast::kRichard, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kRichard, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kRichard>(u"謹んでお受けいたします！", u"私の剣にかけて、務めを果たします！"),
-    Knight(25, PathByCode<Cast::kRichard, 30>(), PathByCode<Cast::kRichard, 1030>()),
+    Silent<Cast::kRichard, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse26[] = {
-    Knight26(PathByCode<Cast::kNoel, 31>(), PathByCode<Cast::kNoel, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kNoel, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kNoel>(u"……お断りします。",
         u"僕を雇いたいなら、",
         u"もう少しましな条件を持ってきてください。"),
-    Knight26(PathByCode<Cast::kNoel, 30>(), PathByCode<Cast::kNoel, 1030>()),
+    Silent<Cast::kNoel, 3>(Layer::Figure1),
 };
 constexpr Step kAccept26[] = {
-    Knight26(PathByCode<Cast::kNoel, 31>(), PathByCode<Cast::kNoel, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kNoel, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kNoel>(u"……いいですよ、お受けします。",
         u"期待はしないでくださいね。"),
-    Knight26(PathByCode<Cast::kNoel, 30>(), PathByCode<Cast::kNoel, 1030>()),
+    Silent<Cast::kNoel, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse27[] = {
-    Knight(27, PathByCode<Cast::kThibault, 31>(), PathByCode<Cast::kThibault, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kThibault, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kThibault>(u"すまねえ、そいつは受けられねえ。",
         u"俺みてえな無骨者は、",
         u"もっとふさわしい奴を探してくだせえ。"),
-    Knight(27, PathByCode<Cast::kThibault, 30>(), PathByCode<Cast::kThibault, 1030>()),
+    Silent<Cast::kThibault, 3>(Layer::Figure1),
 };
 constexpr Step kAccept27[] = {
-    Knight(27, PathByCode<Cast::kThibault, 31>(), PathByCode<Cast::kThibault, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kThibault, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kThibault>(u"おう、引き受けたぜ！",
         u"力仕事なら任せてくだせえ！"),
-    Knight(27, PathByCode<Cast::kThibault, 30>(), PathByCode<Cast::kThibault, 1030>()),
+    Silent<Cast::kThibault, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse28[] = {
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
@@ -213,93 +199,93 @@ constexpr Step kAccept28[] = {
     FigureByCode<Cast::kVincent, 2030>(Layer::Figure1),
 };
 constexpr Step kRefuse29[] = {
-    Knight(29, PathByCode<Cast::kDamien, 31>(), PathByCode<Cast::kDamien, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kDamien, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kDamien>(u"お声がけ、痛み入ります。",
         u"ですが、今は先約がございまして……",
         u"誠に申し訳ありません。"),
-    Knight(29, PathByCode<Cast::kDamien, 30>(), PathByCode<Cast::kDamien, 1030>()),
+    Silent<Cast::kDamien, 3>(Layer::Figure1),
 };
 constexpr Step kAccept29[] = {
-    Knight(29, PathByCode<Cast::kDamien, 31>(), PathByCode<Cast::kDamien, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kDamien, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kDamien>(u"喜んでお受けいたします。",
         u"ご期待に沿えるよう、精一杯努めます。"),
-    Knight(29, PathByCode<Cast::kDamien, 30>(), PathByCode<Cast::kDamien, 1030>()),
+    Silent<Cast::kDamien, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse30[] = {
-    Knight(30, PathByCode<Cast::kJulien, 31>(), PathByCode<Cast::kJulien, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kJulien, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kJulien>(u"……申し訳ない。",
         u"この身を預ける相手は、",
         u"もう心に決めているのです。"),
-    Knight(30, PathByCode<Cast::kJulien, 30>(), PathByCode<Cast::kJulien, 1030>()),
+    Silent<Cast::kJulien, 3>(Layer::Figure1),
 };
 constexpr Step kAccept30[] = {
-    Knight(30, PathByCode<Cast::kJulien, 31>(), PathByCode<Cast::kJulien, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kJulien, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kJulien>(u"承知いたしました。",
         u"この命ある限り、務めを果たします。"),
-    Knight(30, PathByCode<Cast::kJulien, 30>(), PathByCode<Cast::kJulien, 1030>()),
+    Silent<Cast::kJulien, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse31[] = {
-    Knight(31, PathByCode<Cast::kLeon, 31>(), PathByCode<Cast::kLeon, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kLeon, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kLeon>(u"やれやれ、せっかくのお話ですが。",
         u"どうにも気が乗りませんでね。",
         u"今回は遠慮しておきますよ。"),
-    Knight(31, PathByCode<Cast::kLeon, 30>(), PathByCode<Cast::kLeon, 1030>()),
+    Silent<Cast::kLeon, 3>(Layer::Figure1),
 };
 constexpr Step kAccept31[] = {
-    Knight(31, PathByCode<Cast::kLeon, 31>(), PathByCode<Cast::kLeon, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kLeon, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kLeon>(u"ま、悪くない条件です。",
         u"しばらくお世話になりましょう。"),
-    Knight(31, PathByCode<Cast::kLeon, 30>(), PathByCode<Cast::kLeon, 1030>()),
+    Silent<Cast::kLeon, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse32[] = {
-    Knight(32, PathByCode<Cast::kBenoit, 31>(), PathByCode<Cast::kBenoit, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kBenoit, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kBenoit>(u"ごめんなさい。おことわり、します。",
         u"わたしの剣、お金では、うごきません。",
         u"また、いつか、話しましょう。"),
-    Knight(32, PathByCode<Cast::kBenoit, 30>(), PathByCode<Cast::kBenoit, 1030>()),
+    Silent<Cast::kBenoit, 3>(Layer::Figure1),
 };
 constexpr Step kAccept32[] = {
-    Knight(32, PathByCode<Cast::kBenoit, 31>(), PathByCode<Cast::kBenoit, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kBenoit, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kBenoit>(u"はい。お受け、します。",
         u"騎士のおつとめ、がんばります。"),
-    Knight(32, PathByCode<Cast::kBenoit, 30>(), PathByCode<Cast::kBenoit, 1030>()),
+    Silent<Cast::kBenoit, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse33[] = {
-    Knight(33, PathByCode<Cast::kColin, 31>(), PathByCode<Cast::kColin, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kColin, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kColin>(u"お気持ちはありがたいのですが、",
         u"私には、もったいないお話です。"),
-    Knight(33, PathByCode<Cast::kColin, 30>(), PathByCode<Cast::kColin, 1030>()),
+    Silent<Cast::kColin, 3>(Layer::Figure1),
 };
 constexpr Step kAccept33[] = {
-    Knight(33, PathByCode<Cast::kColin, 31>(), PathByCode<Cast::kColin, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kColin, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kColin>(u"ええ、喜んでお受けしましょう。",
         u"家族の分まで、精一杯お仕えします。"),
-    Knight(33, PathByCode<Cast::kColin, 30>(), PathByCode<Cast::kColin, 1030>()),
+    Silent<Cast::kColin, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse34[] = {
-    Knight(34, PathByCode<Cast::kMathias, 31>(), PathByCode<Cast::kMathias, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kMathias, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kMathias>(u"条件を検討しましたが、",
         u"私にとって得るものが少ないと判断しました。"),
-    Knight(34, PathByCode<Cast::kMathias, 30>(), PathByCode<Cast::kMathias, 1030>()),
+    Silent<Cast::kMathias, 3>(Layer::Figure1),
 };
 constexpr Step kAccept34[] = {
-    Knight(34, PathByCode<Cast::kMathias, 31>(), PathByCode<Cast::kMathias, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kMathias, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kMathias>(u"合理的な条件です。",
         u"お受けしましょう。"),
-    Knight(34, PathByCode<Cast::kMathias, 30>(), PathByCode<Cast::kMathias, 1030>()),
+    Silent<Cast::kMathias, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse35[] = {
-    Knight(35, PathByCode<Cast::kTheo, 31>(), PathByCode<Cast::kTheo, 2031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kTheo, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kTheo>(u"ご、ごめんなさい！",
         u"僕、まだ一人前じゃないから……",
         u"もっと強くなってから、改めてお願いします！"),
-    Knight(35, PathByCode<Cast::kTheo, 30>(), PathByCode<Cast::kTheo, 2030>()),
+    Silent<Cast::kTheo, 3>(Layer::Figure1),
 };
 constexpr Step kAccept35[] = {
-    Knight(35, PathByCode<Cast::kTheo, 31>(), PathByCode<Cast::kTheo, 2031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kTheo, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kTheo>(u"ほ、本当に僕でいいんですか？",
         u"が、がんばります！"),
-    Knight(35, PathByCode<Cast::kTheo, 30>(), PathByCode<Cast::kTheo, 2030>()),
+    Silent<Cast::kTheo, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse36[] = {
     FigureByCode<Cast::kGuillaume, 31>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
@@ -314,57 +300,57 @@ constexpr Step kAccept36[] = {
     FigureByCode<Cast::kGuillaume, 30>(Layer::Figure1),
 };
 constexpr Step kRefuse37[] = {
-    Knight(37, PathByCode<Cast::kBastien, 31>(), PathByCode<Cast::kBastien, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kBastien, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kBastien>(u"お誘いは嬉しいんですけどね、",
         u"今はちょっと、ここを離れられないんですよ。",
         u"悪く思わないでください。"),
-    Knight(37, PathByCode<Cast::kBastien, 30>(), PathByCode<Cast::kBastien, 1030>()),
+    Silent<Cast::kBastien, 3>(Layer::Figure1),
 };
 constexpr Step kAccept37[] = {
-    Knight(37, PathByCode<Cast::kBastien, 31>(), PathByCode<Cast::kBastien, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kBastien, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kBastien>(u"わかりました、引き受けましょう。",
         u"今日から俺が、姫様の兄貴分ってことで。",
         u"どうぞよろしく頼みます！"),
-    Knight(37, PathByCode<Cast::kBastien, 30>(), PathByCode<Cast::kBastien, 1030>()),
+    Silent<Cast::kBastien, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse38[] = {
-    Knight(38, PathByCode<Cast::kCedric, 31>(), PathByCode<Cast::kCedric, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kCedric, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kCedric>(u"すまぬが、",
         u"この老いぼれには荷が重いお話ですな。"),
-    Knight(38, PathByCode<Cast::kCedric, 30>(), PathByCode<Cast::kCedric, 1030>()),
+    Silent<Cast::kCedric, 3>(Layer::Figure1),
 };
 constexpr Step kAccept38[] = {
-    Knight(38, PathByCode<Cast::kCedric, 31>(), PathByCode<Cast::kCedric, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kCedric, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kCedric>(u"お引き受けいたそう。",
         u"老骨ではあるが、この剣、存分に使われよ。"),
-    Knight(38, PathByCode<Cast::kCedric, 30>(), PathByCode<Cast::kCedric, 1030>()),
+    Silent<Cast::kCedric, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse39[] = {
-    Knight(39, PathByCode<Cast::kOscar, 31>(), PathByCode<Cast::kOscar, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kOscar, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kOscar>(u"俺を雇いたい、か。",
         u"悪い話じゃないんだが、",
         u"今回は遠慮させてもらうよ。"),
-    Knight(39, PathByCode<Cast::kOscar, 30>(), PathByCode<Cast::kOscar, 1030>()),
+    Silent<Cast::kOscar, 3>(Layer::Figure1),
 };
 constexpr Step kAccept39[] = {
-    Knight(39, PathByCode<Cast::kOscar, 31>(), PathByCode<Cast::kOscar, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kOscar, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kOscar>(u"よし、契約成立だな。",
         u"給金以上の働きは見せてやるさ。"),
-    Knight(39, PathByCode<Cast::kOscar, 30>(), PathByCode<Cast::kOscar, 1030>()),
+    Silent<Cast::kOscar, 3>(Layer::Figure1),
 };
 constexpr Step kRefuse40[] = {
-    Knight(40, PathByCode<Cast::kMichel, 31>(), PathByCode<Cast::kMichel, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kMichel, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kMichel>(u"え、えっと……ごめんなさい。",
         u"僕、まだほかの方のところに",
         u"お仕えする決心がつかないんです。"),
-    Knight(40, PathByCode<Cast::kMichel, 30>(), PathByCode<Cast::kMichel, 1030>()),
+    Silent<Cast::kMichel, 3>(Layer::Figure1),
 };
 constexpr Step kAccept40[] = {
-    Knight(40, PathByCode<Cast::kMichel, 31>(), PathByCode<Cast::kMichel, 1031>()), TextWindow(), PeriodBackdrop(),
+    Speaking<Cast::kMichel, 3>(Layer::Figure1), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kMichel>(u"ほ、本当ですか？　僕を雇ってくださるんですか？",
         u"ありがとうございます！",
         u"せ、精一杯がんばります！"),
-    Knight(40, PathByCode<Cast::kMichel, 30>(), PathByCode<Cast::kMichel, 1030>()),
+    Silent<Cast::kMichel, 3>(Layer::Figure1),
 };
 
 // Units 41 to 45: the face instead of a figure.

@@ -152,75 +152,72 @@ constexpr Step kPrincessTeacher21[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 31>(), PathByCode<Cast::kHugues, 1031>()),
+    Speaking<Cast::kHugues, 3>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"姫様、剣の握りはこうです。",
         u"力を入れすぎないで、でもしっかりと。"),
-    ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 30>(), PathByCode<Cast::kHugues, 1030>()),
+    Silent<Cast::kHugues, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher22[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 22, PathByCode<Cast::kSimon, 31>(), PathByCode<Cast::kSimon, 1031>()),
+    Speaking<Cast::kSimon, 3>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"まずは俺に一太刀入れてみろ。", u"できたら、褒めてやる。"),
     Speaks<Cast::kSimon>(u"……悪くない。", u"だが、相手が俺でなければ、", u"今ので斬られていたぞ。"),
-    ServiceFigure(kLayerFigure1, 22, PathByCode<Cast::kSimon, 30>(), PathByCode<Cast::kSimon, 1030>()),
+    Silent<Cast::kSimon, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher23[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 31>(), PathByCode<Cast::kRoland, 1031>()),
+    Speaking<Cast::kRoland, 3>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"姫様、まずは構えからです。", u"真っ向からの打ち込み、参りますよ。"),
-    ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 231>(), PathByCode<Cast::kRoland, 1231>()),
+    Speaking<Cast::kRoland, 23>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"そう、その意気です。", u"剣に迷いがないのが、一番の強さです。", u"もう一本、いきましょう。"),
-    ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 30>(), PathByCode<Cast::kRoland, 1030>()),
+    Silent<Cast::kRoland, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher24[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 31>(), PathByCode<Cast::kMarcel, 1031>()),
+    Speaking<Cast::kMarcel, 3>(Layer::Figure1),
     Speaks<Cast::kMarcel>(u"力任せはいけません。",
         u"剣先で、美しい線を描くように。",
         u"……そう、今のは絵になっていましたよ。"),
-    ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 131>(), PathByCode<Cast::kMarcel, 1131>()),
+    Speaking<Cast::kMarcel, 13>(Layer::Figure1),
     Speaks<Cast::kMarcel>(u"今日はここまでにしましょう。",
         u"無理は禁物ですよ、姫君。"),
-    ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 30>(), PathByCode<Cast::kMarcel, 1030>()),
+    Silent<Cast::kMarcel, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher25[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 31>(), PathByCode<Cast::kRichard, 1031>()),
+    Speaking<Cast::kRichard, 3>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"僕の家に伝わる剣術、姫様にお教えします！"),
-    ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 30>(), PathByCode<Cast::kRichard, 1030>()),
+    Silent<Cast::kRichard, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher26[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 31>(),
-        PathByCode<Cast::kNoel, 31>(), PathByCode<Cast::kNoel, 1031>()),
+    Speaking<Cast::kNoel, 3>(Layer::Figure1, Uniform26::Read),
     Speaks<Cast::kNoel>(u"はあ、僕が教えるんですか。",
         u"……まあ、いいですけど。"),
-    ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 231>(),
-        PathByCode<Cast::kNoel, 231>(), PathByCode<Cast::kNoel, 1231>()),
+    Speaking<Cast::kNoel, 23>(Layer::Figure1, Uniform26::Read),
     Speaks<Cast::kNoel>(u"違います、そうじゃなくて。",
         u"……ほら、こうです。",
         u"なんだ、やればできるじゃないですか。"),
-    ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 30>(),
-        PathByCode<Cast::kNoel, 30>(), PathByCode<Cast::kNoel, 1030>()),
+    Silent<Cast::kNoel, 3>(Layer::Figure1, Uniform26::Read),
 };
 constexpr Step kPrincessTeacher27[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 31>(), PathByCode<Cast::kThibault, 1031>()),
+    Speaking<Cast::kThibault, 3>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"姫様、力勝負なら任せてくだせえ！",
         u"まずは、腕立てから始めやしょう！"),
-    ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 30>(), PathByCode<Cast::kThibault, 1030>()),
+    Silent<Cast::kThibault, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher28[] = {
     Face(kPrincessFace),
@@ -235,67 +232,67 @@ constexpr Step kPrincessTeacher29[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 31>(), PathByCode<Cast::kDamien, 1031>()),
+    Speaking<Cast::kDamien, 3>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"まずは基本の型から参りましょう。",
         u"繰り返しこそが、剣の道の近道です。",
         u"僭越ながら、お相手いたします。"),
-    ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 30>(), PathByCode<Cast::kDamien, 1030>()),
+    Silent<Cast::kDamien, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher30[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 31>(), PathByCode<Cast::kJulien, 1031>()),
+    Speaking<Cast::kJulien, 3>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"姫君、私の動きをよくご覧ください。",
         u"一つひとつに、意味がございます。"),
     Speaks<Cast::kJulien>(u"……お見事です。",
         u"その一太刀を、どうかお忘れなきよう。",
         u"きっと、姫君を守ってくれます。"),
-    ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 30>(), PathByCode<Cast::kJulien, 1030>()),
+    Silent<Cast::kJulien, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher31[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 31>(), PathByCode<Cast::kLeon, 1031>()),
+    Speaking<Cast::kLeon, 3>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"やれやれ、姫君に剣の指南とは。",
         u"まあ、避け方くらいはお教えしましょう。"),
-    ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 30>(), PathByCode<Cast::kLeon, 1030>()),
+    Silent<Cast::kLeon, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher32[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 131>(), PathByCode<Cast::kBenoit, 1131>()),
+    Speaking<Cast::kBenoit, 13>(Layer::Figure1),
     Speaks<Cast::kBenoit>(u"姫さま、かまえて。わたしの剣、よく、見てください！"),
-    ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 30>(), PathByCode<Cast::kBenoit, 1030>()),
+    Silent<Cast::kBenoit, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher33[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 33, PathByCode<Cast::kColin, 31>(), PathByCode<Cast::kColin, 1031>()),
+    Speaking<Cast::kColin, 3>(Layer::Figure1),
     Speaks<Cast::kColin>(u"私が姫様にお教えするとは、畏れ多い。",
         u"では、まずは体をほぐすところから参りましょう。"),
-    ServiceFigure(kLayerFigure1, 33, PathByCode<Cast::kColin, 30>(), PathByCode<Cast::kColin, 1030>()),
+    Silent<Cast::kColin, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher34[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 34, PathByCode<Cast::kMathias, 31>(), PathByCode<Cast::kMathias, 1031>()),
+    Speaking<Cast::kMathias, 3>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"剣の軌道は、すべて理論で説明できます。",
         u"まずは、この図をご覧ください。"),
-    ServiceFigure(kLayerFigure1, 34, PathByCode<Cast::kMathias, 30>(), PathByCode<Cast::kMathias, 1030>()),
+    Silent<Cast::kMathias, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher35[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 35, PathByCode<Cast::kTheo, 31>(), PathByCode<Cast::kTheo, 2031>()),
+    Speaking<Cast::kTheo, 3>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、僕と一緒に練習しましょう！",
         u"二人でやれば、きっと楽しいですよ！"),
-    ServiceFigure(kLayerFigure1, 35, PathByCode<Cast::kTheo, 30>(), PathByCode<Cast::kTheo, 2030>()),
+    Silent<Cast::kTheo, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher36[] = {
     Face(kPrincessFace),
@@ -311,37 +308,37 @@ constexpr Step kPrincessTeacher37[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 31>(), PathByCode<Cast::kBastien, 1031>()),
+    Speaking<Cast::kBastien, 3>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"怪我をしないのが、一番の上達の近道ですよ。",
         u"まずは、体をよくほぐしましょう。",
         u"兄貴分が、しっかり見てますからね。"),
-    ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 30>(), PathByCode<Cast::kBastien, 1030>()),
+    Silent<Cast::kBastien, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher38[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 31>(), PathByCode<Cast::kCedric, 1031>()),
+    Speaking<Cast::kCedric, 3>(Layer::Figure1),
     Speaks<Cast::kCedric>(u"まずは、相手の動きを見極めることですな。"),
-    ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 30>(), PathByCode<Cast::kCedric, 1030>()),
+    Silent<Cast::kCedric, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher39[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 39, PathByCode<Cast::kOscar, 31>(), PathByCode<Cast::kOscar, 1031>()),
+    Speaking<Cast::kOscar, 3>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"俺が教えられるのは、",
         u"旅で覚えた実戦の剣くらいだがな。"),
-    ServiceFigure(kLayerFigure1, 39, PathByCode<Cast::kOscar, 30>(), PathByCode<Cast::kOscar, 1030>()),
+    Silent<Cast::kOscar, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher40[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 31>(), PathByCode<Cast::kMichel, 1031>()),
+    Speaking<Cast::kMichel, 3>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"ひ、姫様、一緒に剣の稽古をしましょう！",
         u"僕でよければ、お教えします！"),
-    ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 30>(), PathByCode<Cast::kMichel, 1030>()),
+    Silent<Cast::kMichel, 3>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(),
@@ -480,7 +477,7 @@ constexpr Step kPrincessStudent12[] = {
 };
 constexpr Step kPrincessStudent21[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 131>(), PathByCode<Cast::kHugues, 1131>()),
+    Speaking<Cast::kHugues, 13>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"姫様に教えていただけるなんて！",
         u"僕、一生懸命ついていきます！",
         u"よろしくお願いします！"),
@@ -488,26 +485,26 @@ constexpr Step kPrincessStudent21[] = {
 };
 constexpr Step kPrincessStudent22[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 22, PathByCode<Cast::kSimon, 31>(), PathByCode<Cast::kSimon, 1031>()),
+    Speaking<Cast::kSimon, 3>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"姫君の剣か。", u"どれほどのものか、見せてもらおう。", u"……ほう、悪くない。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent23[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 131>(), PathByCode<Cast::kRoland, 1131>()),
+    Speaking<Cast::kRoland, 13>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"姫様に教わる日が来るとは。", u"では、胸を借りるつもりで参ります。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent24[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 31>(), PathByCode<Cast::kMarcel, 1031>()),
+    Speaking<Cast::kMarcel, 3>(Layer::Figure1),
     Speaks<Cast::kMarcel>(u"姫君の剣筋は、実に美しい線を描きますね。", u"ぜひ、間近で拝見したいものです。",
         u"よろしくお願いいたします。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent25[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 31>(), PathByCode<Cast::kRichard, 1031>()),
+    Speaking<Cast::kRichard, 3>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"姫様自らのご指南、光栄の至りです。",
         u"一挙手一投足、目に焼きつけます。",
         u"いざ、お願いいたします。"),
@@ -528,7 +525,7 @@ constexpr Step kPrincessStudent26[] = {
 };
 constexpr Step kPrincessStudent27[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 31>(), PathByCode<Cast::kThibault, 1031>()),
+    Speaking<Cast::kThibault, 3>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"姫様に教わるなんて、こそばゆいや。",
         u"でも、よろしく頼みやす！"),
     EndScene(),
@@ -545,7 +542,7 @@ constexpr Step kPrincessStudent28[] = {
 };
 constexpr Step kPrincessStudent29[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 31>(), PathByCode<Cast::kDamien, 1031>()),
+    Speaking<Cast::kDamien, 3>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君のご指導、ありがたく承ります。",
         u"未熟者ですが、精一杯努めます。",
         u"よろしくお願いいたします。"),
@@ -553,7 +550,7 @@ constexpr Step kPrincessStudent29[] = {
 };
 constexpr Step kPrincessStudent30[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 31>(), PathByCode<Cast::kJulien, 1031>()),
+    Speaking<Cast::kJulien, 3>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"姫君から教えを賜るとは……",
         u"この身に余る光栄です。",
         u"一太刀たりとも、無駄にはいたしません。"),
@@ -561,7 +558,7 @@ constexpr Step kPrincessStudent30[] = {
 };
 constexpr Step kPrincessStudent31[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 31>(), PathByCode<Cast::kLeon, 1031>()),
+    Speaking<Cast::kLeon, 3>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"姫君が先生ですか。",
         u"これは、真面目にやらないと怒られそうだ。",
         u"よろしくお願いしますよ。"),
@@ -569,13 +566,13 @@ constexpr Step kPrincessStudent31[] = {
 };
 constexpr Step kPrincessStudent32[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 131>(), PathByCode<Cast::kBenoit, 1131>()),
+    Speaking<Cast::kBenoit, 13>(Layer::Figure1),
     Speaks<Cast::kBenoit>(u"姫さまの剣、わたし、べんきょう、します！"),
     EndScene(),
 };
 constexpr Step kPrincessStudent33[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 33, PathByCode<Cast::kColin, 31>(), PathByCode<Cast::kColin, 1031>()),
+    Speaking<Cast::kColin, 3>(Layer::Figure1),
     Speaks<Cast::kColin>(u"姫様、よろしくお願いします。",
         u"この歳で覚えが悪くなりましたが、",
         u"精一杯励みますよ。"),
@@ -583,14 +580,14 @@ constexpr Step kPrincessStudent33[] = {
 };
 constexpr Step kPrincessStudent34[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 34, PathByCode<Cast::kMathias, 31>(), PathByCode<Cast::kMathias, 1031>()),
+    Speaking<Cast::kMathias, 3>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"姫様の剣術、観察させていただきます。",
         u"理論では説明のつかない部分が、実に興味深い。"),
     EndScene(),
 };
 constexpr Step kPrincessStudent35[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 35, PathByCode<Cast::kTheo, 31>(), PathByCode<Cast::kTheo, 2031>()),
+    Speaking<Cast::kTheo, 3>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様に教えてもらえるなんて、嬉しいです！",
         u"僕、もっと強くなりたいんです！"),
     EndScene(),
@@ -607,7 +604,7 @@ constexpr Step kPrincessStudent36[] = {
 };
 constexpr Step kPrincessStudent37[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 31>(), PathByCode<Cast::kBastien, 1031>()),
+    Speaking<Cast::kBastien, 3>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"姫様、よろしくお願いします。",
         u"俺も、剣の腕を磨かなきゃと思ってたところです。",
         u"遠慮なく、びしびしやってください。"),
@@ -615,7 +612,7 @@ constexpr Step kPrincessStudent37[] = {
 };
 constexpr Step kPrincessStudent38[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 31>(), PathByCode<Cast::kCedric, 1031>()),
+    Speaking<Cast::kCedric, 3>(Layer::Figure1),
     Speaks<Cast::kCedric>(u"姫様が、この老いぼれにご指導とは。",
         u"年を取っても、学ぶことは尽きませぬな。",
         u"どうぞ、よろしくお願いいたしますぞ。"),
@@ -623,7 +620,7 @@ constexpr Step kPrincessStudent38[] = {
 };
 constexpr Step kPrincessStudent39[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 39, PathByCode<Cast::kOscar, 31>(), PathByCode<Cast::kOscar, 1031>()),
+    Speaking<Cast::kOscar, 3>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"へえ、姫様が先生とはな。",
         u"サボったらすぐバレちまうか。",
         u"……ちゃんとやるよ、ほんとに。"),
@@ -631,7 +628,7 @@ constexpr Step kPrincessStudent39[] = {
 };
 constexpr Step kPrincessStudent40[] = {
     Face(kPrincessFace),
-    ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 31>(), PathByCode<Cast::kMichel, 1031>()),
+    Speaking<Cast::kMichel, 3>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様が、僕の先生ですか？",
         u"う、嬉しいです！　僕、がんばります！"),
     EndScene(),
@@ -770,44 +767,44 @@ constexpr Step kTeacher12[] = {
     FigureByCode<Cast::kPierre, 20>(Layer::Figure1),
 };
 constexpr Step kTeacher21[] = {
-    ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 21>(), PathByCode<Cast::kHugues, 1021>()),
+    Speaking<Cast::kHugues, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kHugues>(u"僕の剣でよければ、いくらでもお見せします！"),
-    ServiceFigure(kLayerFigure1, 21, PathByCode<Cast::kHugues, 20>(), PathByCode<Cast::kHugues, 1020>()),
+    Silent<Cast::kHugues, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher22[] = {
-    ServiceFigure(kLayerFigure1, 22, PathByCode<Cast::kSimon, 21>(), PathByCode<Cast::kSimon, 1021>()),
+    Speaking<Cast::kSimon, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kSimon>(u"かかってこい。",
         u"俺から一本取れたら、教えることはもうない。",
         u"……まあ、無理だろうがな。"),
-    ServiceFigure(kLayerFigure1, 22, PathByCode<Cast::kSimon, 20>(), PathByCode<Cast::kSimon, 1020>()),
+    Silent<Cast::kSimon, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher23[] = {
-    ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 21>(), PathByCode<Cast::kRoland, 1021>()),
+    Speaking<Cast::kRoland, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRoland>(u"さあ、正面から来い！",
         u"逃げずに打ち合うことが、強さへの第一歩だ！"),
-    ServiceFigure(kLayerFigure1, 23, PathByCode<Cast::kRoland, 20>(), PathByCode<Cast::kRoland, 1020>()),
+    Silent<Cast::kRoland, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher24[] = {
-    ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 21>(), PathByCode<Cast::kMarcel, 1021>()),
+    Speaking<Cast::kMarcel, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMarcel>(u"焦る必要はありません。",
         u"一歩ずつ、確かに進んでいきましょう。"),
-    ServiceFigure(kLayerFigure1, 24, PathByCode<Cast::kMarcel, 20>(), PathByCode<Cast::kMarcel, 1020>()),
+    Silent<Cast::kMarcel, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher25[] = {
-    ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 21>(), PathByCode<Cast::kRichard, 1021>()),
+    Speaking<Cast::kRichard, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kRichard>(u"騎士の剣は、誇りとともにあります。",
         u"構えの一つにも、心を込めてください。"),
-    ServiceFigure(kLayerFigure1, 25, PathByCode<Cast::kRichard, 20>(), PathByCode<Cast::kRichard, 1020>()),
+    Silent<Cast::kRichard, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher26[] = {
     ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 21>(),
@@ -816,15 +813,14 @@ constexpr Step kTeacher26[] = {
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kNoel>(u"僕の真似をすればいいんですよ。",
         u"……できればの話ですけど。"),
-    ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 20>(),
-        PathByCode<Cast::kNoel, 20>(), PathByCode<Cast::kNoel, 1020>()),
+    Silent<Cast::kNoel, 2>(Layer::Figure1, Uniform26::Read),
 };
 constexpr Step kTeacher27[] = {
-    ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 21>(), PathByCode<Cast::kThibault, 1021>()),
+    Speaking<Cast::kThibault, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kThibault>(u"力だ、力！　まずは体を鍛えるこった！"),
-    ServiceFigure(kLayerFigure1, 27, PathByCode<Cast::kThibault, 20>(), PathByCode<Cast::kThibault, 1020>()),
+    Silent<Cast::kThibault, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher28[] = {
     Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2021>()),
@@ -835,62 +831,62 @@ constexpr Step kTeacher28[] = {
     Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2020>()),
 };
 constexpr Step kTeacher29[] = {
-    ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 21>(), PathByCode<Cast::kDamien, 1021>()),
+    Speaking<Cast::kDamien, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kDamien>(u"型を正しく、繰り返すこと。それが上達の道です。"),
-    ServiceFigure(kLayerFigure1, 29, PathByCode<Cast::kDamien, 20>(), PathByCode<Cast::kDamien, 1020>()),
+    Silent<Cast::kDamien, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher30[] = {
-    ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 21>(), PathByCode<Cast::kJulien, 1021>()),
+    Speaking<Cast::kJulien, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kJulien>(u"剣は、守るためにこそ振るうもの。",
         u"その心を忘れずに、打ち込んでください。"),
-    ServiceFigure(kLayerFigure1, 30, PathByCode<Cast::kJulien, 20>(), PathByCode<Cast::kJulien, 1020>()),
+    Silent<Cast::kJulien, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher31[] = {
-    ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 21>(), PathByCode<Cast::kLeon, 1021>()),
+    Speaking<Cast::kLeon, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kLeon>(u"正面からぶつかるだけが能じゃない。",
         u"かわして、流して、隙を突く。"),
-    ServiceFigure(kLayerFigure1, 31, PathByCode<Cast::kLeon, 20>(), PathByCode<Cast::kLeon, 1020>()),
+    Silent<Cast::kLeon, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher32[] = {
-    ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 21>(), PathByCode<Cast::kBenoit, 1021>()),
+    Speaking<Cast::kBenoit, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kBenoit>(u"剣、ゆれています！",
         u"こころ、しずかに。もういちど、どうぞ！"),
-    ServiceFigure(kLayerFigure1, 32, PathByCode<Cast::kBenoit, 20>(), PathByCode<Cast::kBenoit, 1020>()),
+    Silent<Cast::kBenoit, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher33[] = {
-    ServiceFigure(kLayerFigure1, 33, PathByCode<Cast::kColin, 21>(), PathByCode<Cast::kColin, 1021>()),
+    Speaking<Cast::kColin, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kColin>(u"おや、私が教えるのですか。",
         u"では、娘たちと同じく、素振りから始めましょう。",
         u"はい、いち、に、いち、に。"),
-    ServiceFigure(kLayerFigure1, 33, PathByCode<Cast::kColin, 20>(), PathByCode<Cast::kColin, 1020>()),
+    Silent<Cast::kColin, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher34[] = {
-    ServiceFigure(kLayerFigure1, 34, PathByCode<Cast::kMathias, 21>(), PathByCode<Cast::kMathias, 1021>()),
+    Speaking<Cast::kMathias, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMathias>(u"力の向きを考えなさい。",
         u"剣は、梃子と同じ理屈で動いています。",
         u"理解すれば、非力でも十分に戦えます。"),
-    ServiceFigure(kLayerFigure1, 34, PathByCode<Cast::kMathias, 20>(), PathByCode<Cast::kMathias, 1020>()),
+    Silent<Cast::kMathias, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher35[] = {
-    ServiceFigure(kLayerFigure1, 35, PathByCode<Cast::kTheo, 21>(), PathByCode<Cast::kTheo, 2021>()),
+    Speaking<Cast::kTheo, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kTheo>(u"僕も教わってばかりじゃいられません！",
         u"今日は、僕が先生です！",
         u"さあ、いきますよ！"),
-    ServiceFigure(kLayerFigure1, 35, PathByCode<Cast::kTheo, 20>(), PathByCode<Cast::kTheo, 2020>()),
+    Silent<Cast::kTheo, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher36[] = {
     Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 21>()),
@@ -902,37 +898,37 @@ constexpr Step kTeacher36[] = {
     Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 20>()),
 };
 constexpr Step kTeacher37[] = {
-    ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 21>(), PathByCode<Cast::kBastien, 1021>()),
+    Speaking<Cast::kBastien, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kBastien>(u"無理な体勢で剣を振ると、体を痛めますよ。",
         u"正しい構えを、体に覚えさせましょう。"),
-    ServiceFigure(kLayerFigure1, 37, PathByCode<Cast::kBastien, 20>(), PathByCode<Cast::kBastien, 1020>()),
+    Silent<Cast::kBastien, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher38[] = {
-    ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 21>(), PathByCode<Cast::kCedric, 1021>()),
+    Speaking<Cast::kCedric, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kCedric>(u"相手をよく見ること。",
         u"それができれば、剣は自然と応えてくれるものじゃ。"),
-    ServiceFigure(kLayerFigure1, 38, PathByCode<Cast::kCedric, 20>(), PathByCode<Cast::kCedric, 1020>()),
+    Silent<Cast::kCedric, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher39[] = {
-    ServiceFigure(kLayerFigure1, 39, PathByCode<Cast::kOscar, 21>(), PathByCode<Cast::kOscar, 1021>()),
+    Speaking<Cast::kOscar, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kOscar>(u"俺に教わろうってのか。物好きだな。",
         u"ま、実戦のコツくらいなら教えてやる。",
         u"まずは、足を止めないこった。"),
-    ServiceFigure(kLayerFigure1, 39, PathByCode<Cast::kOscar, 20>(), PathByCode<Cast::kOscar, 1020>()),
+    Silent<Cast::kOscar, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher40[] = {
-    ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 21>(), PathByCode<Cast::kMichel, 1021>()),
+    Speaking<Cast::kMichel, 2>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMichel>(u"ぼ、僕が先生役なんて……！",
         u"ええと、こう構えて……真似してみてください！"),
-    ServiceFigure(kLayerFigure1, 40, PathByCode<Cast::kMichel, 20>(), PathByCode<Cast::kMichel, 1020>()),
+    Silent<Cast::kMichel, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(),
@@ -1070,29 +1066,29 @@ constexpr Step kStudent12[] = {
     EndScene(),
 };
 constexpr Step kStudent21[] = {
-    ServiceFigure(kLayerFigure2, 21, PathByCode<Cast::kHugues, 41>(), PathByCode<Cast::kHugues, 1041>()),
+    Speaking<Cast::kHugues, 4>(Layer::Figure2),
     Speaks<Cast::kHugues>(u"よろしくお願いします！　全力でいきます！"),
     EndScene(),
 };
 constexpr Step kStudent22[] = {
-    ServiceFigure(kLayerFigure2, 22, PathByCode<Cast::kSimon, 41>(), PathByCode<Cast::kSimon, 1041>()),
+    Speaking<Cast::kSimon, 4>(Layer::Figure2),
     Speaks<Cast::kSimon>(u"……教わるのは性に合わないが、",
         u"腕が上がるなら文句はない。",
         u"始めてくれ。"),
     EndScene(),
 };
 constexpr Step kStudent23[] = {
-    ServiceFigure(kLayerFigure2, 23, PathByCode<Cast::kRoland, 41>(), PathByCode<Cast::kRoland, 1041>()),
+    Speaking<Cast::kRoland, 4>(Layer::Figure2),
     Speaks<Cast::kRoland>(u"よろしく頼む。", u"正面から、全力でいく。", u"手加減は無用だ。"),
     EndScene(),
 };
 constexpr Step kStudent24[] = {
-    ServiceFigure(kLayerFigure2, 24, PathByCode<Cast::kMarcel, 41>(), PathByCode<Cast::kMarcel, 1041>()),
+    Speaking<Cast::kMarcel, 4>(Layer::Figure2),
     Speaks<Cast::kMarcel>(u"よろしくお願いします。学べることは、何でも学びたいのです。"),
     EndScene(),
 };
 constexpr Step kStudent25[] = {
-    ServiceFigure(kLayerFigure2, 25, PathByCode<Cast::kRichard, 41>(), PathByCode<Cast::kRichard, 1041>()),
+    Speaking<Cast::kRichard, 4>(Layer::Figure2),
     Speaks<Cast::kRichard>(u"ご指南、謹んでお受けいたします。"),
     EndScene(),
 };
@@ -1104,7 +1100,7 @@ constexpr Step kStudent26[] = {
     EndScene(),
 };
 constexpr Step kStudent27[] = {
-    ServiceFigure(kLayerFigure2, 27, PathByCode<Cast::kThibault, 41>(), PathByCode<Cast::kThibault, 1041>()),
+    Speaking<Cast::kThibault, 4>(Layer::Figure2),
     Speaks<Cast::kThibault>(u"よろしく頼みやす！"),
     EndScene(),
 };
@@ -1117,41 +1113,41 @@ constexpr Step kStudent28[] = {
     EndScene(),
 };
 constexpr Step kStudent29[] = {
-    ServiceFigure(kLayerFigure2, 29, PathByCode<Cast::kDamien, 41>(), PathByCode<Cast::kDamien, 1041>()),
+    Speaking<Cast::kDamien, 4>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"ご指導、ありがたく承ります。"),
     EndScene(),
 };
 constexpr Step kStudent30[] = {
-    ServiceFigure(kLayerFigure2, 30, PathByCode<Cast::kJulien, 41>(), PathByCode<Cast::kJulien, 1041>()),
+    Speaking<Cast::kJulien, 4>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"お願いいたします。",
         u"この身を、もっと鍛えなければなりません。"),
     EndScene(),
 };
 constexpr Step kStudent31[] = {
-    ServiceFigure(kLayerFigure2, 31, PathByCode<Cast::kLeon, 41>(), PathByCode<Cast::kLeon, 1041>()),
+    Speaking<Cast::kLeon, 4>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"やれやれ、稽古ですか。",
         u"お手柔らかにお願いしますよ。"),
     EndScene(),
 };
 constexpr Step kStudent32[] = {
-    ServiceFigure(kLayerFigure2, 32, PathByCode<Cast::kBenoit, 141>(), PathByCode<Cast::kBenoit, 1141>()),
+    Speaking<Cast::kBenoit, 14>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"はい、いきます！"),
     EndScene(),
 };
 constexpr Step kStudent33[] = {
-    ServiceFigure(kLayerFigure2, 33, PathByCode<Cast::kColin, 41>(), PathByCode<Cast::kColin, 1041>()),
+    Speaking<Cast::kColin, 4>(Layer::Figure2),
     Speaks<Cast::kColin>(u"では、よろしくお願いします。"),
     EndScene(),
 };
 constexpr Step kStudent34[] = {
-    ServiceFigure(kLayerFigure2, 34, PathByCode<Cast::kMathias, 41>(), PathByCode<Cast::kMathias, 1041>()),
+    Speaking<Cast::kMathias, 4>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"あなたの剣術、分析させていただきます。",
         u"……失礼、教わる立場でしたね。",
         u"よろしくお願いします。"),
     EndScene(),
 };
 constexpr Step kStudent35[] = {
-    ServiceFigure(kLayerFigure2, 35, PathByCode<Cast::kTheo, 41>(), PathByCode<Cast::kTheo, 2041>()),
+    Speaking<Cast::kTheo, 4>(Layer::Figure2),
     Speaks<Cast::kTheo>(u"よろしくお願いします！",
         u"僕、絶対に強くなってみせます！"),
     EndScene(),
@@ -1166,24 +1162,24 @@ constexpr Step kStudent36[] = {
     EndScene(),
 };
 constexpr Step kStudent37[] = {
-    ServiceFigure(kLayerFigure2, 37, PathByCode<Cast::kBastien, 41>(), PathByCode<Cast::kBastien, 1041>()),
+    Speaking<Cast::kBastien, 4>(Layer::Figure2),
     Speaks<Cast::kBastien>(u"よろしくお願いします。",
         u"お互い、怪我のないようにいきましょう。"),
     EndScene(),
 };
 constexpr Step kStudent38[] = {
-    ServiceFigure(kLayerFigure2, 38, PathByCode<Cast::kCedric, 41>(), PathByCode<Cast::kCedric, 1041>()),
+    Speaking<Cast::kCedric, 4>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"ご指導、よろしくお願いいたしますぞ。",
         u"老いてなお、学ぶことは多いものですな。"),
     EndScene(),
 };
 constexpr Step kStudent39[] = {
-    ServiceFigure(kLayerFigure2, 39, PathByCode<Cast::kOscar, 41>(), PathByCode<Cast::kOscar, 1041>()),
+    Speaking<Cast::kOscar, 4>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"おう、手加減はなしで頼むぜ！"),
     EndScene(),
 };
 constexpr Step kStudent40[] = {
-    ServiceFigure(kLayerFigure2, 40, PathByCode<Cast::kMichel, 41>(), PathByCode<Cast::kMichel, 1041>()),
+    Speaking<Cast::kMichel, 4>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"よ、よろしくお願いします！",
         u"僕、足を引っ張らないようにがんばります！"),
     EndScene(),
