@@ -3,9 +3,9 @@
 // maid's route tells the rest) and the total conquest, whose body is the
 // last scene of the game with the grand finale movie.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/support/SceneSupport.h"
 

@@ -4,10 +4,10 @@
 // itself, and her coronation), the coronation without a partner, and the
 // outcomes in which the chancellor or the black noble takes the throne.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -33,11 +33,11 @@ enum Labels
 
 // clang-format off
 
-constexpr Step kTrialPeriodEnds[] = {
-    ClearScreen(), Transition(0), MarkSeen(kTrialEndsSeen),
+constexpr auto kTrialPeriodEnds = Steps(
+    SceneOpening(kTrialEndsSeen),
     Music(30, kMus<"07">), Sound(nullptr), Backdrop(kBac<"ha161000">),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 1>(), u"姫様。本日をもって、一年の試練は終わりました。").In(30),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 2>(), u"明日はいよいよ、剣誓の儀。", u"諸侯が誰に剣を捧げるか、それで決まります。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -51,8 +51,8 @@ constexpr Step kTrialPeriodEnds[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 6>(), u"どなたであれ、私がお連れいたしましょう。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 7>(), u"ご遠慮は無用です。今夜が、最後の機会ですから。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 4>(), u"姫様、どなたを？　このクロードでも構いませんのよ？"),
-};
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 4>(), u"姫様、どなたを？　このクロードでも構いませんのよ？")
+);
 
 constexpr Step kDisappearanceEpilogue[] = {
     Music(30, kMus<"02">), Backdrop(kBac<"ha351000">),
@@ -91,7 +91,7 @@ constexpr Step kCoronationAlone[] = {
     Speaks<Cast::kNarration>(u"かつての強国は、こうして", u"往時の輝きを取り戻したのである。"),
 };
 
-constexpr Step kConfinement[] = {
+constexpr auto kConfinement = Steps(
     MarkSeen(kConfinementSeen), SetFlag(kConfinementGallery, 1), Music(30, nullptr), ClearScreen(),
     Backdrop(kMessageBackdrop), Wait(30, 30),
     Music(30, kMus<"02">), TextWindow(), Face(kNarrationFace),
@@ -105,7 +105,7 @@ constexpr Step kConfinement[] = {
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、お茶が入りましたよ。"),
     Speaks<Cast::kMaid>(u"今日も、いいお天気ですわね。", u"……外へは、出られませんけれど。"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0071.txt(271)", u"こんな運命、あんまりだわ", u"静かで、悪くないわね", u"付き合わせてごめんなさい"),
     Branch(kFate0, kFate1, kFate2),
     Goto(kAfterFate),
@@ -135,8 +135,8 @@ constexpr Step kConfinement[] = {
     Speaks<Cast::kNarration>(u"古城の塔を訪れる者は、ほとんどいなかった。"),
     Speaks<Cast::kNarration>(u"ただ一人の侍女だけが、", u"最後まで王女の傍らにあったという。"),
     Speaks<Cast::kNarration>(u"塔の窓辺には、いつも", u"二つの茶碗が並んでいたと伝えられる。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kAssociationLeaves[] = {
     MarkSeen(kAssociationLeavesSeen),

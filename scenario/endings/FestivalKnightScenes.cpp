@@ -4,9 +4,9 @@
 // searching the town for her. Presentation only: nothing here changes a
 // flag, a variable or a unit.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -26,7 +26,7 @@ enum Labels
 
 // clang-format off
 
-constexpr Step kFestivalWith21Admire[] = {
+constexpr auto kFestivalWith21Admire = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"かっこいい騎士だよ！", u"", u""),
     ClearLayer(kLayerFace),
@@ -35,7 +35,7 @@ constexpr Step kFestivalWith21Admire[] = {
     FigureByCode<Cast::kHugues, 31>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"もう一回！　もう一回言ってくれ！"),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5166)", u"かっこいい騎士！", u"……しょうがない人だね", u"（黙っている）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -58,11 +58,11 @@ constexpr Step kFestivalWith21Admire[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（黙っている）", u"", u""),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith21AdmireScene = Scene(u"Scr0080FestivalWith21Admire", kFestivalWith21Admire);
 
-constexpr Step kFestivalWith21[] = {
+constexpr auto kFestivalWith21 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
@@ -89,7 +89,7 @@ constexpr Step kFestivalWith21[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（ユーグ……）"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5064)", u"かっこいい騎士だよ！", u"考えすぎると頭が痛くなるよ", u"礼儀作法も磨いたら？"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -111,11 +111,11 @@ constexpr Step kFestivalWith21[] = {
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kHugues, 431>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"うっ……痛いところを突くなあ。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith21Scene = Scene(u"Scr0080FestivalWith21", kFestivalWith21);
 
-constexpr Step kFestivalWith22[] = {
+constexpr auto kFestivalWith22 = Steps(
     Music(0, kMus<"05">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha050000">),
     FigureByCode<Cast::kSimon, 30>(Layer::Figure1),
@@ -159,7 +159,7 @@ constexpr Step kFestivalWith22[] = {
     FigureByCode<Cast::kSimon, 31>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"黙っておいてやる。……で、何の用だ？"),
     FigureByCode<Cast::kSimon, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5455)", u"優勝おめでとう", u"僕はリュカだよ", u"すごい人気だね"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -189,11 +189,11 @@ constexpr Step kFestivalWith22[] = {
     Speaks<Cast::kSimon>(u"人気？　迷惑なだけだ。"),
     FigureByCode<Cast::kSimon, 131>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"……だが、お前が来てくれたのは、", u"まあ、悪くない。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith22Scene = Scene(u"Scr0080FestivalWith22", kFestivalWith22);
 
-constexpr Step kFestivalWith23[] = {
+constexpr auto kFestivalWith23 = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">),
     FigureByCode<Cast::kRoland, 30>(Layer::Figure1),
@@ -224,7 +224,7 @@ constexpr Step kFestivalWith23[] = {
     FigureByCode<Cast::kRoland, 31>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"む？　そこの少年、お前も乾杯しろ！", u"……もちろん、水でな！"),
     FigureByCode<Cast::kRoland, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5658)", u"ロランに乾杯！", u"この国の民に乾杯！", u"酔っ払いばっかり……"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -251,11 +251,11 @@ constexpr Step kFestivalWith23[] = {
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRoland, 231>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"はっはっは、返す言葉もない！"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith23Scene = Scene(u"Scr0080FestivalWith23", kFestivalWith23);
 
-constexpr Step kFestivalWith24[] = {
+constexpr auto kFestivalWith24 = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kMarcel, 30>(Layer::Figure1),
@@ -283,7 +283,7 @@ constexpr Step kFestivalWith24[] = {
     Speaks<Cast::kMarcel>(u"いけないね、せっかくの可愛らしさを", u"隠してしまうなんて。"),
     Speaks<Cast::kMarcel>(u"よければ、私と祭りを回らないかい？"),
     FigureByCode<Cast::kMarcel, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5910)", u"僕は男だよ！", u"遠慮しておくよ", u"服は見抜けても、中身は見抜けないんだね"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -315,11 +315,11 @@ constexpr Step kFestivalWith24[] = {
     Speaks<Cast::kMarcel>(u"中身……？"),
     Speaks<Cast::kMarcel>(u"……君、もしかして……。"),
     Speaks<Cast::kMarcel>(u"……いや、まさかね。", u"ご無礼をお許しください、お嬢さん。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith24Scene = Scene(u"Scr0080FestivalWith24", kFestivalWith24);
 
-constexpr Step kFestivalWith25Talk[] = {
+constexpr auto kFestivalWith25Talk = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"何か悩みでもあるの？", u"", u""),
     ClearLayer(kLayerFace),
@@ -344,7 +344,7 @@ constexpr Step kFestivalWith25Talk[] = {
     FigureByCode<Cast::kRichard, 431>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"でも、失ったものもあるのですね。"),
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6229)", u"いつかわかってくれるよ", u"もう一度話してみたら？", u"身分で見られるのは仕方ないよ"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -372,11 +372,11 @@ constexpr Step kFestivalWith25Talk[] = {
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRichard, 231>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"……そう、ですね。", u"それが、騎士の宿命なのでしょう。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith25TalkScene = Scene(u"Scr0080FestivalWith25Talk", kFestivalWith25Talk);
 
-constexpr Step kFestivalWith25[] = {
+constexpr auto kFestivalWith25 = Steps(
     Music(0, kMus<"07">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
@@ -403,7 +403,7 @@ constexpr Step kFestivalWith25[] = {
     FigureByCode<Cast::kRichard, 231>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"……はあ。"),
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6068)", u"一緒に遊ぼうよ", u"何か悩みでもあるの？", u"（そっとしておく）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -426,11 +426,11 @@ constexpr Step kFestivalWith25[] = {
     Speaks<Cast::kLuca>(u"（そっとしておく）", u"", u""),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"少年騎士は、しばらく人混みを眺めていた。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith25Scene = Scene(u"Scr0080FestivalWith25", kFestivalWith25);
 
-constexpr Step kFestivalWith26[] = {
+constexpr auto kFestivalWith26 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1),
@@ -472,7 +472,7 @@ constexpr Step kFestivalWith26[] = {
     Speaks<Cast::kNoel>(u"見世物じゃないぞ。"),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1),
     Speaks<Cast::kAttendant>(u"ノエル様、子供相手にすごまないでくださいよ。"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6499)", u"すごかった！　もう一回見せて！", u"にらんでるのはそっちでしょ", u"（目をそらす）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -503,11 +503,11 @@ constexpr Step kFestivalWith26[] = {
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kNoel, 31>(Layer::Figure1),
     Speaks<Cast::kNoel>(u"……ふん。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith26Scene = Scene(u"Scr0080FestivalWith26", kFestivalWith26);
 
-constexpr Step kFestivalWith27[] = {
+constexpr auto kFestivalWith27 = Steps(
     Music(0, nullptr),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kThibault, 30>(Layer::Figure1),
@@ -546,7 +546,7 @@ constexpr Step kFestivalWith27[] = {
     FigureByCode<Cast::kThibault, 31>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"いいから、俺の後ろを歩きな。"),
     FigureByCode<Cast::kThibault, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6746)", u"僕は姫様なんかじゃないよ", u"もう平気だから", u"（振り切って逃げる）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -579,8 +579,8 @@ constexpr Step kFestivalWith27[] = {
     Speaks<Cast::kThibault>(u"あっ、おい！　待てって！"),
     FigureByCode<Cast::kThibault, 31>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"……ったく。足だけは速えな。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith27Scene = Scene(u"Scr0080FestivalWith27", kFestivalWith27);
 
 constexpr Step kFestivalWith28[] = {
@@ -984,7 +984,7 @@ constexpr Step kFestivalWith40[] = {
 };
 constexpr SceneDef kFestivalWith40Scene = Scene(u"Scr0080FestivalWith40", kFestivalWith40);
 
-constexpr Step kFestivalRegentGuide[] = {
+constexpr auto kFestivalRegentGuide = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"案内してあげる", u"", u""),
     ClearLayer(kLayerFace),
@@ -1010,7 +1010,7 @@ constexpr Step kFestivalRegentGuide[] = {
     Speaks<Cast::kRegent>(u"……。"),
     Speaks<Cast::kRegent>(u"……君……いえ、あなたは。"),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(7129)", u"姫様なら、さっきまでここにいたよ", u"姫様なら、あなたの目の前にいるよ"),
     Branch(kChoice1_0, kChoice1_1),
     Return(),
@@ -1031,11 +1031,11 @@ constexpr Step kFestivalRegentGuide[] = {
     Speaks<Cast::kRegent>(u"……やはり。"),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"困った方だ。……ですが今日は、", u"見なかったことにいたしましょう。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalRegentGuideScene = Scene(u"Scr0080FestivalRegentGuide", kFestivalRegentGuide);
 
-constexpr Step kFestivalRegentSearch[] = {
+constexpr auto kFestivalRegentSearch = Steps(
     Music(0, kMus<"03">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
@@ -1055,7 +1055,7 @@ constexpr Step kFestivalRegentSearch[] = {
     Speaks<Cast::kRegent>(u"このくらいの背丈の、品のいい少女を", u"見かけませんでしたか？"),
     Speaks<Cast::kRegent>(u"……おや？　君、どこかで……。", u"いや、気のせいですね。"),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6975)", u"あっちで見たよ", u"案内してあげる", u"どんな子なの？"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -1097,8 +1097,8 @@ constexpr Step kFestivalRegentSearch[] = {
     Speaks<Cast::kRegent>(u"……どんな、と言われましても……。"),
     Speaks<Cast::kRegent>(u"……いや、少年に尋ねることでは", u"ありませんでしたね。"),
     Speaks<Cast::kRegent>(u"自分で探します。失礼。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalRegentSearchScene = Scene(u"Scr0080FestivalRegentSearch", kFestivalRegentSearch);
 
 constexpr SceneDef kFestivalKnightScenesTable[] = {

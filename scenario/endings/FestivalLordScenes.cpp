@@ -3,9 +3,9 @@
 // boy's disguise ("リュカ"), with the sub-scenes some of their choices lead
 // to. Presentation only: no scene here changes a flag, a variable or a unit.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -25,7 +25,7 @@ enum Labels
 
 // clang-format off
 
-constexpr Step kFestivalWith2Invite[] = {
+constexpr auto kFestivalWith2Invite = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"一緒に回ってくれませんか", u"", u""),
     ClearLayer(kLayerFace),
@@ -55,7 +55,7 @@ constexpr Step kFestivalWith2Invite[] = {
     Speaks<Cast::kGodefroy>(u"……小僧には、難しい話だったか。"),
     Speaks<Cast::kGodefroy>(u"お前には、わかるか？"),
     FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(1497)", u"わかります", u"わかりません", u"（黙っている）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Goto(kChoice1_End),
@@ -89,11 +89,11 @@ constexpr Step kFestivalWith2Invite[] = {
     Speaks<Cast::kGodefroy>(u"……わしが食うのではない。この小僧にだ。"),
     Speaks<Cast::kGodefroy>(u"代金だ。釣りはいらん。"),
     FigureByCode<Cast::kGodefroy, 231>(Layer::Figure1),
-    Speaks<Cast::kGodefroy>(u"ほれ、持っていけ。", u"祭りの日くらい、子供は甘いものを食うものだ。"),
-};
+    Speaks<Cast::kGodefroy>(u"ほれ、持っていけ。", u"祭りの日くらい、子供は甘いものを食うものだ。")
+);
 constexpr SceneDef kFestivalWith2InviteScene = Scene(u"Scr0080FestivalWith2Invite", kFestivalWith2Invite);
 
-constexpr Step kFestivalWith2Tease[] = {
+constexpr auto kFestivalWith2Tease = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"相変わらずね、宰相", u"", u""),
     ClearLayer(kLayerFace),
@@ -116,7 +116,7 @@ constexpr Step kFestivalWith2Tease[] = {
     FigureByCode<Cast::kGodefroy, 231>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"……どうだ。見事なものであろう？"),
     FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(1801)", u"ええ、見事だわ", u"三週間前に思い出したくせに", u"あなたを祭り宰相に任じるわ"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Goto(kChoice1_End),
@@ -160,11 +160,11 @@ constexpr Step kFestivalWith2Tease[] = {
     FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"……断る。", u"わしは祭りの番人になるために、", u"宰相になったのではない。"),
     Label(kChoice1_End),
-    ClearLayer(kLayerFigure1), Sound(kSnd<"058">), Wait(10, 30, kTrs<"4">),
-};
+    ClearLayer(kLayerFigure1), Sound(kSnd<"058">), Wait(10, 30, kTrs<"4">)
+);
 constexpr SceneDef kFestivalWith2TeaseScene = Scene(u"Scr0080FestivalWith2Tease", kFestivalWith2Tease);
 
-constexpr Step kFestivalWith2[] = {
+constexpr auto kFestivalWith2 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
     Wait(10, 20), TextWindow(), Sound(kSnd<"001">),
@@ -211,7 +211,7 @@ constexpr Step kFestivalWith2[] = {
     CastFace<Cast::kPrincess, 10, 1>(), Wait(20, 30),
     Speaks<Cast::kGodefroy>(u"何だ小僧、じろじろと。見世物ではないぞ。", u"さっさと親のもとへ帰れ。"),
     FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(1292)", u"はい、失礼します", u"一緒に回ってくれませんか", u"相変わらずね、宰相"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -232,11 +232,11 @@ constexpr Step kFestivalWith2[] = {
     Label(kChoice1_2),
     Call(kFestivalWith2TeaseScene),
     Return(),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith2Scene = Scene(u"Scr0080FestivalWith2", kFestivalWith2);
 
-constexpr Step kFestivalWith4[] = {
+constexpr auto kFestivalWith4 = Steps(
     Music(0, kMus<"03">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kBalthazar, 30>(Layer::Figure1),
@@ -281,7 +281,7 @@ constexpr Step kFestivalWith4[] = {
     FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     Speaks<Cast::kBalthazar>(u"む？　なんじゃ、坊主。"),
     FigureByCode<Cast::kBalthazar, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(2280)", u"代わりに僕と遊んでよ", u"姫様は来られないよ、仕方ないよ", u"そんなに悲しまないで"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -311,11 +311,11 @@ constexpr Step kFestivalWith4[] = {
     FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     Speaks<Cast::kBalthazar>(u"……！？　今の声は……いや、まさか。"),
     Speaks<Cast::kBalthazar>(u"……ありがとうよ、坊主。", u"なぜか、元気が出たわい。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith4Scene = Scene(u"Scr0080FestivalWith4", kFestivalWith4);
 
-constexpr Step kFestivalWith5[] = {
+constexpr auto kFestivalWith5 = Steps(
     Music(0, kMus<"07">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
@@ -371,7 +371,7 @@ constexpr Step kFestivalWith5[] = {
     FigureByCode<Cast::kErnest, 431>(Layer::Figure1),
     Speaks<Cast::kErnest>(u"……不思議な足音ですね。", u"どこかで聞いたことがあるような。"),
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(2620)", u"大丈夫ですか？", u"あいつら、許せない！", u"（その場を離れる）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -400,11 +400,11 @@ constexpr Step kFestivalWith5[] = {
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
     Speaks<Cast::kErnest>(u"……おや、行ってしまいましたか。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith5Scene = Scene(u"Scr0080FestivalWith5", kFestivalWith5);
 
-constexpr Step kFestivalWith6[] = {
+constexpr auto kFestivalWith6 = Steps(
     Music(0, nullptr),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kVictor, 30>(Layer::Figure1),
@@ -444,7 +444,7 @@ constexpr Step kFestivalWith6[] = {
     FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
     Speaks<Cast::kVictor>(u"おや、坊や。私が怖くないのですかな。"),
     FigureByCode<Cast::kVictor, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(2892)", u"どうしたの？", u"しっ、しっ！（猫を追い払う）", u"（黙って見ている）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -470,11 +470,11 @@ constexpr Step kFestivalWith6[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kVictor, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（黙って見ている）", u"", u""),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith6Scene = Scene(u"Scr0080FestivalWith6", kFestivalWith6);
 
-constexpr Step kFestivalWith7[] = {
+constexpr auto kFestivalWith7 = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
@@ -506,7 +506,7 @@ constexpr Step kFestivalWith7[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（あれって、どう見てもガストン様よね……）"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(3097)", u"ありがとう、ガストン様！", u"ありがとう、謎の英雄さん！", u"（何も言わない）"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -529,11 +529,11 @@ constexpr Step kFestivalWith7[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（何も言わない）", u"", u""),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith7Scene = Scene(u"Scr0080FestivalWith7", kFestivalWith7);
 
-constexpr Step kFestivalWith8[] = {
+constexpr auto kFestivalWith8 = Steps(
     Music(0, kMus<"11">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha002000">),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
@@ -557,7 +557,7 @@ constexpr Step kFestivalWith8[] = {
     Speaks<Cast::kArnaud>(u"こ、怖くなんかないよ。", u"……ちょっとだけ、しか。"),
     Speaks<Cast::kArnaud>(u"君は、この獣を誰が倒したか知ってる？"),
     FigureByCode<Cast::kArnaud, 20>(Layer::Figure2),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(3300)", u"知らない", u"伝説の騎士が倒したんだよ", u"僕が倒したんだ"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -588,11 +588,11 @@ constexpr Step kFestivalWith8[] = {
     Speaks<Cast::kArnaud>(u"え、ええっ！？　君が！？"),
     FigureByCode<Cast::kArnaud, 21>(Layer::Figure2),
     Speaks<Cast::kArnaud>(u"……あはは、冗談だよね。", u"でも、ちょっと元気が出たよ。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith8Scene = Scene(u"Scr0080FestivalWith8", kFestivalWith8);
 
-constexpr Step kFestivalWith9[] = {
+constexpr auto kFestivalWith9 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     FigureByCode<Cast::kRene, 30>(Layer::Figure1),
@@ -647,7 +647,7 @@ constexpr Step kFestivalWith9[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kRene, 40>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（……ほっ）"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(3590)", u"町の人は野蛮、でも姫様は別", u"え、ええと……", u"姫様はお城に帰るべきだよ"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -673,8 +673,8 @@ constexpr Step kFestivalWith9[] = {
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRene, 441>(Layer::Figure1),
     Speaks<Cast::kRene>(u"なんと！　君は侍女の回し者か！？"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith9Scene = Scene(u"Scr0080FestivalWith9", kFestivalWith9);
 
 constexpr Step kFestivalWith10StrollEnd[] = {
@@ -685,7 +685,7 @@ constexpr Step kFestivalWith10StrollEnd[] = {
 };
 constexpr SceneDef kFestivalWith10StrollEndScene = Scene(u"Scr0080FestivalWith10StrollEnd", kFestivalWith10StrollEnd);
 
-constexpr Step kFestivalWith10Stroll[] = {
+constexpr auto kFestivalWith10Stroll = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
     Speaks<Cast::kJeanGuise>(u"はい、奥方様", u"", u""),
     ClearLayer(kLayerFace),
@@ -713,7 +713,7 @@ constexpr Step kFestivalWith10Stroll[] = {
     FigureByCode<Cast::kMarguerite, 141>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"……ねえ、ジャン。あなた、本当にジャン？"),
     FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(3996)", u"僕の名前はリュカです", u"ジャンです、奥方様", u"本当はリュシエンヌです"),
     Branch(kChoice1_0, kChoice1_1, kChoice1_2),
     Return(),
@@ -741,8 +741,8 @@ constexpr Step kFestivalWith10Stroll[] = {
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"まあ、ふふふ！　面白い冗談ね。", u"姫君がこんな所におられるはずがないわ。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith10StrollScene = Scene(u"Scr0080FestivalWith10Stroll", kFestivalWith10Stroll);
 
 constexpr Step kFestivalWith10Defend[] = {
@@ -819,7 +819,7 @@ constexpr Step kFestivalWith10Parting[] = {
 };
 constexpr SceneDef kFestivalWith10PartingScene = Scene(u"Scr0080FestivalWith10Parting", kFestivalWith10Parting);
 
-constexpr Step kFestivalWith10WrongPerson[] = {
+constexpr auto kFestivalWith10WrongPerson = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
     Speaks<Cast::kLuca>(u"人違いです！", u"", u""),
     ClearLayer(kLayerFace),
@@ -833,7 +833,7 @@ constexpr Step kFestivalWith10WrongPerson[] = {
     Speaks<Cast::kMarguerite>(u"無礼者！　わたくしを誰だと思って！"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
     Speaks<Cast::kRuffianA>(u"知ったことかよ！"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(4126)", u"やめろ！", u"誰か、助けて！"),
     Branch(kChoice1_0, kChoice1_1),
     Goto(kChoice1_End),
@@ -843,11 +843,11 @@ constexpr Step kFestivalWith10WrongPerson[] = {
     Label(kChoice1_1),
     Call(kFestivalWith10CallHelpScene), Check(),
     Label(kChoice1_End),
-    Call(kFestivalWith10PartingScene),
-};
+    Call(kFestivalWith10PartingScene)
+);
 constexpr SceneDef kFestivalWith10WrongPersonScene = Scene(u"Scr0080FestivalWith10WrongPerson", kFestivalWith10WrongPerson);
 
-constexpr Step kFestivalWith10[] = {
+constexpr auto kFestivalWith10 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
@@ -896,7 +896,7 @@ constexpr Step kFestivalWith10[] = {
     ClearLayer(kLayerFace),
     Speaks<Cast::kMarguerite>(u"どうしたの、ジャン。お返事は？"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(3815)", u"はい、奥方様", u"人違いです！"),
     Branch(kChoice1_0, kChoice1_1),
     Return(),
@@ -907,11 +907,11 @@ constexpr Step kFestivalWith10[] = {
     Label(kChoice1_1),
     Call(kFestivalWith10WrongPersonScene),
     Return(),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith10Scene = Scene(u"Scr0080FestivalWith10", kFestivalWith10);
 
-constexpr Step kFestivalWith11Purchase[] = {
+constexpr auto kFestivalWith11Purchase = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kFernand, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"一つください", u"", u""),
     Sound(kSnd<"058">),
@@ -927,7 +927,7 @@ constexpr Step kFestivalWith11Purchase[] = {
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     Speaks<Cast::kFernand>(u"……ふん。"),
     FigureByCode<Cast::kFernand, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(4702)", u"おいしいよ！", u"おじいさんも食べてみなよ"),
     Branch(kChoice1_0, kChoice1_1),
     Return(),
@@ -948,11 +948,11 @@ constexpr Step kFestivalWith11Purchase[] = {
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     Speaks<Cast::kFernand>(u"……。", u"…………甘い。"),
     Label(kChoice1_End),
-    ClearLayer(kLayerFigure1), Wait(10, 20, kTrs<"4">),
-};
+    ClearLayer(kLayerFigure1), Wait(10, 20, kTrs<"4">)
+);
 constexpr SceneDef kFestivalWith11PurchaseScene = Scene(u"Scr0080FestivalWith11Purchase", kFestivalWith11Purchase);
 
-constexpr Step kFestivalWith11[] = {
+constexpr auto kFestivalWith11 = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kFernand, 30>(Layer::Figure1),
@@ -986,7 +986,7 @@ constexpr Step kFestivalWith11[] = {
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     Speaks<Cast::kFernand>(u"おい、小僧。まさか、こんなものを", u"買うつもりではなかろうな？"),
     FigureByCode<Cast::kFernand, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(4581)", u"一つください", u"商売の邪魔をして楽しいの？"),
     Branch(kChoice1_0, kChoice1_1),
     Return(),
@@ -1001,11 +1001,11 @@ constexpr Step kFestivalWith11[] = {
     FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     Speaks<Cast::kFernand>(u"楽しい？　……ふむ。", u"楽しいかどうかなど、考えたこともないわい。"),
     Speaks<Cast::kFernand>(u"……小賢しい小僧じゃ。", u"まあ、今日のところは退散してやるわい。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith11Scene = Scene(u"Scr0080FestivalWith11", kFestivalWith11);
 
-constexpr Step kFestivalWith12[] = {
+constexpr auto kFestivalWith12 = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
@@ -1024,7 +1024,7 @@ constexpr Step kFestivalWith12[] = {
     FigureByCode<Cast::kPierre, 31>(Layer::Figure1),
     Speaks<Cast::kPierre>(u"……みんな楽しそうでいいなあ。", u"ぼくだって、本当は……。"),
     FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(4824)", u"一緒に遊ぼうよ！", u"（見なかったことにする）"),
     Branch(kChoice1_0, kChoice1_1),
     Return(),
@@ -1039,11 +1039,11 @@ constexpr Step kFestivalWith12[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（見なかったことにする）", u"", u""),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith12Scene = Scene(u"Scr0080FestivalWith12", kFestivalWith12);
 
-constexpr Step kFestivalWith13[] = {
+constexpr auto kFestivalWith13 = Steps(
     Music(0, kMus<"11">),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
     FigureByCode<Cast::kCelestin, 30>(Layer::Figure1),
@@ -1074,7 +1074,7 @@ constexpr Step kFestivalWith13[] = {
     Speaks<Cast::kCelestin>(u"……おや、そこの少年。"),
     Speaks<Cast::kCelestin>(u"君も、仮面が欲しいのですか？"),
     FigureByCode<Cast::kCelestin, 30>(Layer::Figure1),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(2003)", u"僕にも仮面をください", u"どうして子供たちに仮面を？"),
     Branch(kChoice1_0, kChoice1_1),
     Return(),
@@ -1094,8 +1094,8 @@ constexpr Step kFestivalWith13[] = {
     FigureByCode<Cast::kCelestin, 31>(Layer::Figure1),
     Speaks<Cast::kCelestin>(u"仮面をつけている間は、", u"誰もが騎士王になれる。"),
     Speaks<Cast::kCelestin>(u"子供たちに、夢を見てほしいのですよ。"),
-    Label(kChoice1_End),
-};
+    Label(kChoice1_End)
+);
 constexpr SceneDef kFestivalWith13Scene = Scene(u"Scr0080FestivalWith13", kFestivalWith13);
 
 constexpr SceneDef kFestivalLordScenesTable[] = {

@@ -9,9 +9,9 @@
 // every qualifying character's scene in a fixed order.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
 #include "script/scene/ScriptText.h"
@@ -122,7 +122,7 @@ constexpr Step kUncleAndNephews1[] = {
     EndScene(),
 };
 
-constexpr Step kFestivalEve[] = {
+constexpr auto kFestivalEve = Steps(
     // 1. Two women who must work through the festival.
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha151000">), Wait(0, 10),
     TextWindow(), CastFace<Cast::kYoungCourtLady, 0, 1>(),
@@ -147,7 +147,7 @@ constexpr Step kFestivalEve[] = {
     // 2. The regent forbids the town.
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kPrincess>(u"ねえ摂政、明日から聖誕祭でしょう？", u"わたしも町へ見に行きたいわ。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 80, 10, 1>(), u"なりません。"),
@@ -163,9 +163,9 @@ constexpr Step kFestivalEve[] = {
 
     // 3. The maid's offer.
     HideTextWindow(), Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure1), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
-    Wait(20, 20), TextWindow(), Face(kPrincessFace), Music(30, kMus<"10">),
+    Wait(20, 20), WindowWithFace(), Music(30, kMus<"10">),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 3>(), u"姫様……本当に、お祭りに行きたいのですか？"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/0080.txt(525)", u"行きたいわ", u"……やめておくわ", u"でも、摂政が心配するわ"),
     Branch(kGo0, kGo1, kGo2),
     Goto(kAfterGo),
@@ -194,7 +194,7 @@ constexpr Step kFestivalEve[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 8>(), u"ほら、よくお似合いですわ！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 9>(), u"どこから見ても、町の男の子です。", u"これなら、誰も姫様だとは気づきません。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 10>(), u"町では、お名前も変えましょう。", u"今日から姫様は、「リュカ」です。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Say(nullptr, nullptr), Transition(0),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(626)", u"リュカね、わかったわ", u"こんな格好、恥ずかしいわ", u"……似合ってる？"),
     Branch(kAlias0, kAlias1, kAlias2),
     Goto(kAfterAlias),
@@ -251,7 +251,7 @@ constexpr Step kFestivalEve[] = {
     Speaks<Cast::kLuca>(u"え、ええと……。"),
     CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"お名前は？"),
-    Say(nullptr, nullptr), CastFace<Cast::kPrincess, 10, 1>(), Transition(0),
+    ClearText(), CastFace<Cast::kPrincess, 10, 1>(), Transition(0),
     Choose(u"scr/0080.txt(991)", u"リュカです", u"……リュシエンヌ", u"黒曜城のラウルだ！"),
     Branch(kName0, kName1, kName2),
     EndScene(), Return(),
@@ -300,8 +300,8 @@ constexpr Step kFestivalEve[] = {
     Speaks<Cast::kLandlady>(u"さ、あたしらは仕事、仕事。"),
     CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"はあい。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kIntoTheTown[] = {
     Music(0, kMus<"10">),
@@ -427,7 +427,7 @@ constexpr Step kOpenAirPlay[] = {
 };
 constexpr SceneDef kOpenAirPlayScene = Scene(u"Scr0080OpenAirPlay", kOpenAirPlay);
 
-constexpr Step kPlayBarker[] = {
+constexpr auto kPlayBarker = Steps(
     EndScene(), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(10, 20),
     TextWindow(), ClearLayer(kLayerFace),
     Speaks<Cast::kBarker>(u"さあさあ、寄ってらっしゃい見てらっしゃい！"),
@@ -438,12 +438,12 @@ constexpr Step kPlayBarker[] = {
     Speaks<Cast::kBarker>(u"なんと今年は、旅の歌姫が特別出演！", u"見なきゃ損だよ、そこの坊や！"),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"お芝居……どうしようかな。"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(8882)", u"見に行く", u"興味ない"),
     Branch(kToThePlay, kNoLabel),
     Return(),
-    Label(kToThePlay), Call(kOpenAirPlayScene),
-};
+    Label(kToThePlay), Call(kOpenAirPlayScene)
+);
 
 constexpr Step kNightBall[] = {
     Music(0, nullptr), HideTextWindow(), Backdrop(kBac<"ha121000">), Wait(30, 30),

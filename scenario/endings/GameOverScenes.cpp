@@ -5,11 +5,11 @@
 // closing card that ends the game; replayed from the gallery it ends with
 // the standard end and leaves the game-over variable alone.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -186,10 +186,10 @@ constexpr Step kAssociationTrap[] = {
     Call(kGameOverClose),
 };
 
-constexpr Step kHeroKing[] = {
-    ClearScreen(), Transition(0), MarkSeen(kHeroSeen), SetFlag(kHeroGallery, 1), Music(30, kMus<"02">),
+constexpr auto kHeroKing = Steps(
+    SceneOpening(kHeroSeen), SetFlag(kHeroGallery, 1), Music(30, kMus<"02">),
     FadeOutSceneAlt(), Backdrop(kBac<"hc000900">), FigureByCode<Cast::kKnightKingSpirit, 31>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kKnightKingSpirit>(u"……見事だ。我が剣を退けるとは。").In(30),
     Speaks<Cast::kKnightKingSpirit>(u"剣を受けし者よ。そなたの騎士の剣は、", u"そなたの祈りそのものであった。"),
     Speaks<Cast::kKnightKingSpirit>(u"我は騎士王。この国を興し、", u"八つの剣を受けた者。"),
@@ -201,7 +201,7 @@ constexpr Step kHeroKing[] = {
     Speaks<Cast::kNarration>(u"夢の終わりに、騎士王は微笑み、", u"王女に自らの剣を託したのだという。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(20), Sound(kSnd<"008">), Pause(20),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Transition(20), Pause(20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"お帰りなさいませ、姫様。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！　ご無事で……本当に、ご無事で！"),
@@ -223,8 +223,8 @@ constexpr Step kHeroKing[] = {
     Speaks<Cast::kNarration>(u"周辺の大国も、この小さな騎士の国には", u"手を出すことができなかったという。"),
     Speaks<Cast::kNarration>(u"騎士の王国は、それから幾世紀にもわたって", u"独立を保ち、栄え続けた。"),
     Speaks<Cast::kNarration>(u"その礎を築いた女王の名は、", u"今も騎士たちの誓いの言葉に残っている。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
 constexpr SceneDef kGameOverScenes[] = {
     Scene(u"Scr00xxPoisonerKing", kPoisonerKing),

@@ -4,9 +4,9 @@
 // of her own seat.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/support/ScriptLookups.h"
 
@@ -79,7 +79,7 @@ constexpr Step kChancellorsReminder[] = {
 };
 
 // 4 and 5: the sanctuary's door, then the sanctuary and the prayer.
-constexpr Step kSanctuary[] = {
+constexpr auto kSanctuary = Steps(
     ClearScreen(), Music(30, nullptr), Sound(kSnd<"058">), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"6">),
     Backdrop(kBac<"ha150000">), Face(kPrincessFace), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     TextWindow(),
@@ -100,8 +100,8 @@ constexpr Step kSanctuary[] = {
     Speaks<Cast::kPrincess>(u"わたしは、まだ王の器ではありません。", u"剣を受ける資格も、ないかもしれない。"),
     Speaks<Cast::kPrincess>(u"それでも、この国を守りたいのです。", u"この国に生きる、すべての人を。"),
     Speaks<Cast::kPrincess>(u"どうか、お聞きください。", u"わたしの願いを。"),
-    Say(nullptr, nullptr), Transition(0),
-};
+    ChoicePromptKeepingFace()
+);
 
 constexpr Step kFestivalOver[] = {
     EndScene(), TextWindow(), Face(kNarrationFace),

@@ -4,11 +4,11 @@
 // rules stop), and the replay of the princess's vision of her knight in
 // danger.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <array>
 

@@ -7,9 +7,9 @@
 // nephew, the princess with her maid and the knight, the regent's arrival,
 // the bishop's rules of the trial and the candidate knights.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -49,10 +49,10 @@ enum Labels
 // clang-format off
 
 // Chapter 3: the refusal (on chapter 2's last picture), then the throne room.
-constexpr Step kPrologue3[] = {
+constexpr auto kPrologue3 = Steps(
     // 1. The refusal.
     Music(30, kMus<"14">),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0000.txt(3304)", u"どういうつもりなの！", u"……困るわ、そんなの", u"（黙っている）"),
     Branch(kRefusal0, kRefusal1, kRefusal2),
     Goto(kAfterRefusal),
@@ -68,7 +68,7 @@ constexpr Step kPrologue3[] = {
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 4, 3>(), u"言葉も出ぬか。", u"それこそが、そなたが王に相応しくない証よ。"),
     Label(kAfterRefusal),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 4, 4>(), u"世間も政も知らぬ小娘に、国は治められぬ。", u"そなたは王の器ではない。"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0000.txt(3386)", u"あなたに認められる必要はない", u"あなたの狙いは何？", u"他の諸侯はどう思っているの？"),
     Branch(kB0, kB1, kB2),
     Goto(kAfterB),
@@ -118,7 +118,7 @@ constexpr Step kPrologue3[] = {
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 4, 4>(), u"……おのれ……！"),
     FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 4, 1>(), u"そんな……皆様、どうして……！"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0000.txt(3615)", u"わたしの話も聞いて！", u"わたしはどうなるの？", u"誰もわたしを信じないのね"),
     Branch(kSiding0, kSiding1, kSiding2),
     Goto(kAfterSiding),
@@ -161,7 +161,7 @@ constexpr Step kPrologue3[] = {
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 4, 20>(), u"さすれば血筋も才覚も揃う。", u"誰も文句はあるまい？"),
     FigureByCode<Cast::kGodefroy, 20>(Layer::Figure1), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 4, 5>(), u"な……何を、馬鹿なことを！"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0000.txt(4170)", u"宰相をにらみつける", u"泣き出してしまう", u"（黙っている）"),
     Branch(kProposal0, kProposal1, kProposal2),
     Goto(kAfterProposal),
@@ -343,11 +343,11 @@ constexpr Step kPrologue3[] = {
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 4, 23>(), u"……姫様、この老骨もついております。"),
     FigureByCode<Cast::kCelestin, 31>(Layer::Figure1), Figure2(nullptr),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 0, 4, 5>(), u"本日は、これにて散会といたします。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Chapter 4: the next day, up to the presentation of the candidate knights.
-constexpr Step kPrologue4[] = {
+constexpr auto kPrologue4 = Steps(
     // 1. The chancellor's house.
     Backdrop(kBac<"ha040100">), Wait(30, 30),
     Sound(kSnd<"002">), Pause(30),
@@ -403,14 +403,14 @@ constexpr Step kPrologue4[] = {
     // 2. The princess's room, next day.
     Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
     Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Sound(kSnd<"013">),
+    WindowWithFace(), Sound(kSnd<"013">),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 5, 1>(), u"おはようございます、姫様。", u"……よく、お眠りになれましたか？"),
     Speaks<Cast::kPrincess>(u"……あまり。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 5, 2>(), u"無理もございません。", u"昨日は、本当に大変な一日でしたもの。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 5, 1>(), u"おはようございます、姫様。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 5, 2>(), u"昨日は、お見事でした。"),
-    FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/0000.txt(5230)", u"ひどい儀式だったわ", u"ロラン、昨日はありがとう", u"（黙っている）"),
     Branch(kCeremony0, kCeremony1),
     Goto(kAfterCeremony),
@@ -480,7 +480,7 @@ constexpr Step kPrologue4[] = {
 
     // 3. The maid's resolve.
     FadeToPlainTrs9(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(20, 20, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), Sound(kSnd<"013">),
+    WindowWithFace(), Sound(kSnd<"013">),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 5, 20>(), u"姫様、わたくし、決めました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 5, 21>(), u"この一年、何があっても姫様のお側を離れません。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
@@ -498,7 +498,7 @@ constexpr Step kPrologue4[] = {
 
     // 5. The regent arrives.
     FadeOutScene(), Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(10, 10), Music(0, kMus<"08">),
-    TextWindow(), Face(kPrincessFace), Sound(kSnd<"012">),
+    WindowWithFace(), Sound(kSnd<"012">),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 5, 27>(), u"どなたですか？", u"姫様のお部屋に、約束もなく。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 1>(), u"約束ならありますよ。", u"たった今、宮廷から辞令を頂いてきたところです。"),
@@ -522,7 +522,7 @@ constexpr Step kPrologue4[] = {
     // 6. The regent takes office.
     FadeToPlainTrs9(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 6>(), u"では姫様、まずは現状をご報告いたします。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 7>(), u"昨日の儀式の結果、姫様は一年の試しに臨まれる。", u"ここまではよろしいですね。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 8>(), u"諸侯十二名のうち、宰相閣下に近い者が多数。", u"姫様の味方と言えるのは、将軍お一人。"),
@@ -530,7 +530,7 @@ constexpr Step kPrologue4[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 10>(), u"王都の財政は、陛下のご葬儀でほぼ空っぽ。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 11>(), u"近衛は解かれ、姫様の手元に騎士は一人もいない。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 12>(), u"……以上です。", u"控えめに申し上げて、最悪ですね。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0000.txt(5814)", u"あなたを頼りにしているわ", u"優しい言葉の一つもないのね", u"その口ぶり、昔を思い出すわ"),
     Branch(kReport0, kReport1, kReport2),
     Goto(kAfterReport),
@@ -590,7 +590,7 @@ constexpr Step kPrologue4[] = {
     // 9. The plan.
     FadeToPlainTrs6(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Wait(30, 30, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 18>(), u"さて、決まりは出揃いました。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 5, 19>(), u"一年の後、最も多くの剣を得た者が王。", u"つまり、諸侯を味方につければ勝ちです。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
@@ -678,8 +678,8 @@ constexpr Step kPrologue4[] = {
     Speaks<Cast::kMaid>(u"ユーグ様……！"),
     CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"以上の七名。誰を雇うかは、姫様のお心次第です。"),
-    FadeOutScene(),
-};
+    FadeOutScene()
+);
 
 constexpr SceneDef kLateScenes[] = {
     Scene(u"Scr0000Prologue3", kPrologue3),

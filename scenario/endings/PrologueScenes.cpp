@@ -11,11 +11,11 @@
 // and, in chapter 1, how she meets the knights' gossip (LabyrinthOutcome:
 // 1 a glare, 2 a cough, 0 nothing); the third is asked in chapter 3.
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -73,7 +73,7 @@ enum Labels
 
 // Chapter 1: at the princess's door, her chamber, the door again, the hall
 // of light, the legend, the hall again.
-constexpr Step kPrologue1[] = {
+constexpr auto kPrologue1 = Steps(
     // 1. At the princess's door.
     Music(0, nullptr), FadeOutScene(), ClearScreen(), Backdrop(kPlainBackdrop), Transition(0),
     Sound(kSnd<"005">), Pause(30),
@@ -99,7 +99,7 @@ constexpr Step kPrologue1[] = {
 
     // 2. The princess's chamber.
     FadeOutScene(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 5>(), u"姫様、お目覚めでいらっしゃいますね。", u"……いえ、泣いていらしたのですね。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 6>(), u"無理もございません。お父上を亡くされて、", u"まだひと月も経っておりませんもの。"),
@@ -107,7 +107,7 @@ constexpr Step kPrologue1[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 7>(), u"けれど姫様、今日は剣誓の儀の日です。", u"諸侯が剣を捧げ、姫様を新たな王と認める日。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 8>(), u"守られてお過ごしになった日々は、", u"今日で終わりにしなければなりません。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0000.txt(314)", u"もう少しだけ泣かせて", u"……行くしかないのね", u"ええ、行きましょう"),
     Branch(kA0, kA1, kA2),
     Goto(kAfterA),
@@ -144,7 +144,7 @@ constexpr Step kPrologue1[] = {
 
     // 3. At the door with the princess.
     Sound(kSnd<"012">), FadeOutScene(), Backdrop(kBac<"ha150000">),
-    FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), TextWindow(), Face(kPrincessFace), Wait(30, 20),
+    FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), WindowWithFace(), Wait(30, 20),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 2, 6>(), u"おお、姫様！　お待ちしておりました。"),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 21>(), u"お待たせいたしました、ロラン様。", u"扉の前で大声を出すのは、もうおやめくださいね。"),
@@ -157,7 +157,7 @@ constexpr Step kPrologue1[] = {
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 2, 9>(), u"この命に代えても、姫様をお守りいたします。"),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 23>(), u"……と、ご本人も申しておりますので。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/0000.txt(443)", u"上に立つ者として礼を言う", u"守ってくれるようお願いする", u"（何も言わない）"),
     Branch(kThanks0, kThanks1),
     Goto(kAfterThanks),
@@ -220,7 +220,7 @@ constexpr Step kPrologue1[] = {
     Speaks<Cast::kKnight>(u"（あれが姫君か。まるで子供ではないか）"),
     CastFace<Cast::kOtherDrillKnight, 0, 1>(),
     Speaks<Cast::kKnight>(u"（お飾りの王には、ちょうどよかろうよ）"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0000.txt(825)", u"騎士たちをにらみつける", u"咳払いをする", u"（何も言わない）"),
     Branch(kGossip0, kGossip1, kGossip2),
     Goto(kAfterGossip),
@@ -267,7 +267,7 @@ constexpr Step kPrologue1[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 37>(), u"宰相閣下！", u"ロラン様に対し、あまりなお言葉です！"),
     FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 2, 5>(), u"侍女風情が口を挟むでない。", u"わしは姫君とお話ししておるのだ。"),
-    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/0000.txt(1111)", u"ロランに言い返させる", u"宰相をたしなめる", u"（何も言わない）"),
     Branch(kScorn0, kScorn1, kScorn2),
     Goto(kAfterScorn),
@@ -336,7 +336,7 @@ constexpr Step kPrologue1[] = {
     Sound(kSnd<"008">), Pause(30),
     FigureByCode<Cast::kBalthazar, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 2, 8>(), u"姫様、お怪我はございませぬか。", u"とんだところをお見せいたしましたな。"),
-    FigureByCode<Cast::kBalthazar, 20>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kBalthazar, 20>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0000.txt(1437)", u"将軍に礼を言う", u"自分のことで争わないでと頼む", u"（何も言わない）"),
     Branch(kGeneral0, kGeneral1),
     Goto(kAfterGeneral),
@@ -458,16 +458,16 @@ constexpr Step kPrologue1[] = {
     FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 2, 50>(), u"……いってらっしゃいませ、姫様。"),
 
-    Music(30, nullptr), Sound(kSnd<"008">), FadeOutScene(), Pause(30),
-};
+    Music(30, nullptr), Sound(kSnd<"008">), FadeOutScene(), Pause(30)
+);
 
 // Chapter 2: the throne room, a pause while the envoy is let in, the envoy
 // and the oath. Its last picture stays for chapter 3.
-constexpr Step kPrologue2[] = {
+constexpr auto kPrologue2 = Steps(
     // 1. The throne room.
     ClearScreen(), Transition(0), Music(30, kMus<"09">), Backdrop(kBac<"ha070000">),
     FigureByCode<Cast::kGodefroy, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 3, 1>(), u"ようこそ、姫君。玉座の間へ。", u"諸侯一同、首を長くしてお待ちしておりましたぞ。"),
     FigureByCode<Cast::kGodefroy, 20>(Layer::Figure1),
     Speaks<Cast::kPrincess>(u"……宰相。さっきはどうも。"),
@@ -488,7 +488,7 @@ constexpr Step kPrologue2[] = {
     FigureByCode<Cast::kGodefroy, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 3, 7>(), u"宰相閣下を入れて、これで十一名……。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 3, 8>(), u"……お一人、足りません。", u"黒曜城のラウル様が、いらしていないようです。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/0000.txt(1975)", u"それはどういうことかと尋ねる", u"あの方なら無理もないと言う", u"（何も言わない）"),
     Branch(kMissing0, kMissing1),
     Goto(kAfterMissing),
@@ -534,7 +534,7 @@ constexpr Step kPrologue2[] = {
     // 2. A pause in the throne room.
     FadeToPlainTrs9(), Music(30, kMus<"06">), Backdrop(kBac<"ha070000">),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Wait(30, 30, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 3, 18>(), u"ご名代をお通しするまで、少し間があるようです。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 3, 19>(), u"姫様、今のうちにひと息おつきください。"),
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
@@ -545,7 +545,7 @@ constexpr Step kPrologue2[] = {
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 3, 2>(), u"それでよいのです。", u"震えを見せぬことこそ、上に立つ者の務め。"),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1),
     Speaks<Cast::kPrincess>(u"ねえ。諸侯のみんな、", u"ずっとわたしを見ていたわね。"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0000.txt(2269)", u"わたし、嫌われているのかしら", u"……ううん、何でもない", u"みんな、なかなかの顔ぶれね"),
     Branch(kLooks0, kLooks1, kLooks2),
     Goto(kAfterLooks),
@@ -585,7 +585,7 @@ constexpr Step kPrologue2[] = {
     FigureByCode<Cast::kRoland, 1021>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 3, 8>(), u"……あの顔は。"),
     HideTextWindow(), FigureByCode<Cast::kHugues, 31>(Layer::Figure1), Figure2(nullptr), Wait(30, 30, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 0, 3, 1>(), u"姫様！　久しぶりだね！"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 0, 3, 2>(), u"僕だよ、ユーグだよ！　覚えてるでしょう？"),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
@@ -595,7 +595,7 @@ constexpr Step kPrologue2[] = {
     Face(kPrincessFace), FigureByCode<Cast::kHugues, 31>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 0, 3, 3>(), u"昔はよく、城の庭で一緒に遊んだよね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 0, 3, 4>(), u"木登りして、二人して庭師に怒られてさ。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kHugues, 30>(Layer::Figure1), Face(kPrincessFace), Transition(0),
+    ClearText(), FigureByCode<Cast::kHugues, 30>(Layer::Figure1), Face(kPrincessFace), Transition(0),
     Choose(u"scr/0000.txt(2527)", u"ユーグ、会えて嬉しいわ", u"もう子供じゃないのよ", u"今は友達として話せないの"),
     Branch(kGreeting0, kGreeting1, kGreeting2),
     Goto(kAfterGreeting),
@@ -679,7 +679,7 @@ constexpr Step kPrologue2[] = {
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 0, 3, 2>(), u"俺はシモン。黒曜城の主、ラウル様の名代として参った。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 0, 3, 3>(), u"主は所用により、此度は参れぬ。", u"代わって、ご挨拶を申し上げる。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 0, 3, 4>(), u"……で、姫君とやらはどちらだ？"),
-    FigureByCode<Cast::kSimon, 30>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kSimon, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0000.txt(2929)", u"わたしがリュシエンヌよ", u"姫はここにはいないわ", u"（何も言わない）"),
     Branch(kEnvoy0, kEnvoy1),
     Goto(kAfterEnvoy),
@@ -708,7 +708,7 @@ constexpr Step kPrologue2[] = {
     FigureByCode<Cast::kSimon, 31>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 0, 3, 11>(), u"ああ、宰相か。つまり、ただの使用人だな。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 0, 3, 12>(), u"使用人が、主人の客に指図するものじゃない。"),
-    FigureByCode<Cast::kSimon, 30>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kSimon, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0000.txt(3120)", u"そうね、使用人だわ", u"あなた、怖い人ね", u"諸侯は揃っているわ"),
     Branch(kServant0, kServant1, kServant2),
     Goto(kAfterServant),
@@ -776,10 +776,10 @@ constexpr Step kPrologue2[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 3, 51>(), u"宰相閣下……？"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 3, 52>(), u"何が、おかしいのです……。"),
     Music(30, nullptr), ClearScreen(), Backdrop(kBac<"ia250000">), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 3, 21>(), kRefusalLine1, kRefusalLine2),
-    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 3, 7>(), kOutrageLine1, kOutrageLine2),
-};
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 3, 7>(), kOutrageLine1, kOutrageLine2)
+);
 
 constexpr SceneDef kPrologue1Scene = Scene(u"Scr0000Prologue1", kPrologue1);
 constexpr SceneDef kPrologue2Scene = Scene(u"Scr0000Prologue2", kPrologue2);

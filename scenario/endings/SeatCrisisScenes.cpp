@@ -6,11 +6,11 @@
 // that costs her her head.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "script/kit/ScenePaths.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 
 namespace GTav
@@ -267,7 +267,7 @@ int RevolutionSpeech(CGTavScr& s)
 }
 constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpeech", &RevolutionSpeech);
 
-constexpr Step kRevolution[] = {
+constexpr auto kRevolution = Steps(
     MarkSeen(kRevolutionSeen), SetFlag(kRevolutionGallery, 1),
     ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
@@ -278,7 +278,7 @@ constexpr Step kRevolution[] = {
     ClearLayer(kLayerFace),
     Speaks<Cast::kCrowd>(u"おおおおっ！"),
     FadeOutScene(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 641>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"姫様、一大事です。"),
     Speaks<Cast::kRegent>(u"城下の暴動が、ついに革命となりました。", u"民の群れが、この城へ押し寄せております。"),
     FigureByCode<Cast::kRegent, 640>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
@@ -293,7 +293,7 @@ constexpr Step kRevolution[] = {
     Speaks<Cast::kMaid>(u"摂政様、何か手は……。"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様。ご決断を。", u"……どうなさいますか？"),
-    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0071.txt(1823)", u"古城へ逃れる", u"民の前に出て話をする", u"パンがないならお菓子を……"),
     Branch(kFlee, kSpeak, kRemark),
     EndScene(), Return(),
@@ -342,7 +342,7 @@ constexpr Step kRevolution[] = {
     Speaks<Cast::kMaid>(u"姫様、お気をつけて……！"),
     CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、お言葉をお選びください。", u"その一言で、すべてが決まります。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), ChoicePrompt(),
     Choose(u"scr/0071.txt(1737)", u"愛する民よ", u"愚か者ども、控えなさい", u"わたしを誰だと思っているの？"),
     Branch(kBeloved, kFools, kWhoAmI),
     EndScene(), Return(),
@@ -372,8 +372,8 @@ constexpr Step kRevolution[] = {
     Speaks<Cast::kNarration>(u"怒り狂った民は城になだれ込み、", u"王女はその日のうちに捕らえられた。"),
     Speaks<Cast::kNarration>(u"数日の後、王女は広場で処刑された。"),
     Speaks<Cast::kNarration>(u"「パンがないなら、お菓子を」", u"その一言は、愚かな王の代名詞として", u"今も語り継がれている。"),
-    Call(kGameOverCloseReturning),
-};
+    Call(kGameOverCloseReturning)
+);
 
 int BankruptcyEnding(CGTavScr& s)
 {
