@@ -45,13 +45,13 @@ int AdviseAssassinationTarget(CGTavScr& s)
 
 // AssassinationLine 2 to 12: the backdrop comes up, then the face and the
 // order; the layers stay for what the command does next.
-constexpr Step kLine1[] = {
-    Backdrop(kBac<"ha081000">), Wait(30, 30), TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
+constexpr auto kLine1 = Steps(
+    Backdrop(kBac<"ha081000">), Wait(30, 30), WindowWithFace(), FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……かしこまりました。",
         u"この件、決して表には出さぬよう手配いたします。",
         u"姫様は、何もご存じなかったことに。"),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr Step kLine2[] = {
     Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kGodefroy, 0, 1>(),
     Speaks<Cast::kGodefroy>(u"目障りな者には、消えてもらうに限る。",

@@ -47,10 +47,10 @@ constexpr Step kPlaceholderPage[] = { Speaks<Cast::kHerald>(kPlaceholder) };
 // clang-format off
 
 // FundingOffer: backdrop, figure, transition, text window, one page.
-constexpr Step kOffer1[] = {
-    HomeBackdrop(kSubject), Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Speaks<Cast::kPrincess>(u"わずかですが、どうかお役立てください。"),
-};
+constexpr auto kOffer1 = Steps(
+    HomeBackdrop(kSubject), Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"わずかですが、どうかお役立てください。")
+);
 constexpr Step kOffer2[] = {
     HomeBackdrop(kSubject), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
     Speaks<Cast::kGodefroy>(u"そなたの領地、近頃は苦しいと聞き及んでおる。",
@@ -120,14 +120,14 @@ constexpr Step kOffer12[] = {
 // FundingRefuse and FundingAccept: the opener, the receiver's figure, a
 // 10-frame transition, the text window and the receiver's pages. Member 1:
 // the opener, the princess's face and her line.
-constexpr Step kRefuse1[] = {
-    Call(kNarrateFundingOffer), TextWindow(), Face(kPrincessFace),
-    Speaks<Cast::kPrincess>(u"お気持ちだけいただきます。施しを受けるわけにはまいりません。"),
-};
-constexpr Step kAccept1[] = {
-    Call(kNarrateFundingOffer), TextWindow(), Face(kPrincessFace),
-    Speaks<Cast::kPrincess>(u"ありがとうございます。大切に使わせていただきますね。"),
-};
+constexpr auto kRefuse1 = Steps(
+    Call(kNarrateFundingOffer), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"お気持ちだけいただきます。施しを受けるわけにはまいりません。")
+);
+constexpr auto kAccept1 = Steps(
+    Call(kNarrateFundingOffer), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"ありがとうございます。大切に使わせていただきますね。")
+);
 
 constexpr Step kRefuse2[] = {
     Call(kNarrateFundingOffer), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),

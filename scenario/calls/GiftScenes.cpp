@@ -285,16 +285,16 @@ constexpr Step IfPage(Reaction page)
 // GiftFromPrincess. Knights: the effect, the area opener, the text window,
 // the face, then the page. Lords: the receiver's home and face. A receiver
 // with likes or dislikes branches on the page its preference chose.
-constexpr Step kFrom1[] = {
+constexpr auto kFrom1 = Steps(
     Call(kApplyGiftEffect), Backdrop(u"tav/spr/bac/ha160000.spr"), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ご自分のためにお使いになるのですね。",
         u"ええ、たまにはそれがよろしゅうございます。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"いつも皆さまのことばかりですもの。",
         u"今日くらいは、ご自分を労ってくださいませ。"),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr Step kFrom2[] = {
     Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kGodefroy, 0, 1>(),
     Speaks<Cast::kGodefroy>(u"ほう、姫君からの贈り物とな。",
@@ -586,10 +586,10 @@ constexpr Step kFrom45[] = {
 
 // GiftToPrincess: the giver at home, a 10-frame transition, then the
 // giver's words; the gift command's arrival report follows.
-constexpr Step kTo1[] = {
-    Call(kOpenGiftScene), TextWindow(), Face(kPrincessFace),
-    Speaks<Cast::kPrincess>(u"ささやかですが、心を込めて選びました。"),
-};
+constexpr auto kTo1 = Steps(
+    Call(kOpenGiftScene), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"ささやかですが、心を込めて選びました。")
+);
 constexpr Step kTo2[] = {
     Call(kOpenGiftScene), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
     Speaks<Cast::kGodefroy>(u"姫君に、宰相からの品を届けさせよ。",

@@ -278,7 +278,7 @@ constexpr auto kDisgrace45 = Disgrace<45>(
 
 // The princess: the maid mourns beside her face.
 constexpr auto kDeath1 = Steps(
-    HomeBackdrop(kSubject), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    HomeBackdrop(kSubject), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様……！　姫様ぁっ……！",
         u"どうして、どうしてこんなことに……！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), EndScene());
@@ -377,7 +377,7 @@ constexpr auto kDeath45 = Death<45>(Speaks<Cast::kOdile>(u"ふふ……幕切れ
 // The princess: the maid finds her; in a running game the narration of
 // what followed and the end picture, after which the game is over.
 constexpr auto kAssassinated1Head = Steps(
-    Backdrop(kBac<"ha310000">), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha310000">), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kMaid>(u"ひ、姫様！？　しっかりなさってください、姫様！",
         u"誰か、誰か来て！　姫様が……！"),
     Speaks<Cast::kMaid>(u"どうして……どうして姫様が、こんな目に……！",
@@ -569,7 +569,7 @@ constexpr auto kAssassinated45 = Assassinated<45>(
 
 // The princess: the maid finds her with a fever.
 constexpr auto kOverwork1 = Steps(
-    Call(kOpenOverworkScene), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Call(kOpenOverworkScene), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様！？　姫様、しっかりなさってください！",
         u"まあ、ひどいお熱……！"),
     Speaks<Cast::kMaid>(u"ご無理をなさりすぎです……。",

@@ -82,10 +82,10 @@ constexpr Step kCivilWarPart2[] = {
     Call(kCivilWarPart3Scene),
 };
 
-constexpr Step kTotalConquestBody[] = {
+constexpr auto kTotalConquestBody = Steps(
     Sound(nullptr), ClearScreen(), Music(0, kMus<"02">), Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"姫様……いえ、陛下。").In(30),
     Speaks<Cast::kRegent>(u"これで、この国のすべてが", u"陛下のものとなりました。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 721>(Layer::Figure2),
@@ -116,8 +116,8 @@ constexpr Step kTotalConquestBody[] = {
     Speaks<Cast::kNarration>(u"それは、一人の王女が成し遂げた物語である。"),
     ClearScreen(), Music(0, nullptr), Sound(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30),
     Movie(kFinaleMovie),
-    Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
-};
+    Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30)
+);
 
 constexpr SceneDef kCivilWarConquestScenes[] = {
     SceneFunction(u"Scr02xxCivilWarPart1", &CivilWarPart1),

@@ -49,7 +49,7 @@ enum Labels
 
 // clang-format off
 
-constexpr Step kUncleAndNephews1[] = {
+constexpr auto kUncleAndNephews1 = Steps(
     MarkSeen(kNoticeSeen),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10), Music(0, kMus<"10">),
     TextWindow(), CastFace<Cast::kTavernKeeper, 0, 1>(),
@@ -74,7 +74,7 @@ constexpr Step kUncleAndNephews1[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30),
 
     HideTextWindow(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 80, 91, 1>(), u"姫様。ひと月後に、聖誕祭がございます。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
@@ -119,8 +119,8 @@ constexpr Step kUncleAndNephews1[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 80, 91, 11>(), u"……聞いておられませんね、侍女殿。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 91, 13>(), u"聞いておりますとも。", u"ふふ、楽しみですわね、姫様。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr auto kFestivalEve = Steps(
     // 1. Two women who must work through the festival.

@@ -60,14 +60,14 @@ constexpr Step kCloseReturning[] = {
 
 // The regent brings the news, the maid announces the bishop: the part that
 // the poisoner and the blood-river endings share, up to the bishop.
-constexpr Step kPoisonerKing[] = {
+constexpr auto kPoisonerKing = Steps(
     MarkSeen(kPoisonerSeen), SetFlag(kPoisonerGallery, 1), ClearScreen(), Music(30, kMus<"14">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Face(kPrincessFace), TextWindow(), Wait(30, 30),
     Speaks<Cast::kRegent>(u"姫様……ご報告いたします。"),
     Speaks<Cast::kRegent>(u"先ほど、最後に残っておられた諸侯が、", u"急な病でお亡くなりになりました。"),
     Speaks<Cast::kRegent>(u"これで……この国の諸侯は、一人残らず。"),
     Sound(kSnd<"012">), ClearSceneFigures(), Pause(20),
-    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、摂政様。協会の司教様がお見えです。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……来ましたか。"),
@@ -82,7 +82,7 @@ constexpr Step kPoisonerKing[] = {
     Music(30, nullptr), HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
     Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), Music(0, kMus<"02">),
+    WindowWithFace(), Music(0, kMus<"02">),
     Speaks<Cast::kCelestin>(u"姫君。試しの見届け役として、参りました。"),
     Speaks<Cast::kCelestin>(u"この国の諸侯は、みな亡くなられた。", u"剣を捧げる者は、もはやおりません。"),
     Speaks<Cast::kCelestin>(u"協会は、結果に至る道筋を問いません。"),
@@ -97,17 +97,17 @@ constexpr Step kPoisonerKing[] = {
     Speaks<Cast::kNarration>(u"宮廷の者たちは、女王から杯を賜ると、", u"決まって顔を青ざめさせたと伝えられる。"),
     Speaks<Cast::kNarration>(u"民は女王を敬い、そして何よりも恐れた。"),
     Speaks<Cast::kNarration>(u"人々は彼女を、ひそかに", u"「毒杯の女王」と呼んだ。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
-constexpr Step kBloodRiverKing[] = {
+constexpr auto kBloodRiverKing = Steps(
     MarkSeen(kBloodRiverSeen), SetFlag(kBloodRiverGallery, 1), ClearScreen(), Music(30, kMus<"14">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Face(kPrincessFace), TextWindow(), Wait(30, 10),
     Speaks<Cast::kRegent>(u"姫様、ご報告いたします。"),
     Speaks<Cast::kRegent>(u"最後に残っておられた諸侯が、", u"決闘の傷がもとで亡くなられました。"),
     Speaks<Cast::kRegent>(u"諸侯は一人残らず、騎士もわずかしか", u"残っておりません。"),
     Sound(kSnd<"012">), ClearSceneFigures(), Pause(20),
-    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、司教様がお見えになりました。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……いよいよですか。"),
@@ -123,7 +123,7 @@ constexpr Step kBloodRiverKing[] = {
     Music(30, nullptr), HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
     Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), Music(0, kMus<"02">),
+    WindowWithFace(), Music(0, kMus<"02">),
     Speaks<Cast::kCelestin>(u"姫君。この一年で、多くの血が流れました。"),
     Speaks<Cast::kCelestin>(u"諸侯はみな倒れ、騎士の多くも", u"帰らぬ人となった。"),
     Speaks<Cast::kCelestin>(u"協会は、結果に至る道筋を問いません。"),
@@ -137,17 +137,17 @@ constexpr Step kBloodRiverKing[] = {
     Speaks<Cast::kNarration>(u"剣を携え、こぼれた葡萄酒の杯を前にした", u"女王の姿。"),
     Speaks<Cast::kNarration>(u"その葡萄酒の赤が、何を映しているのか。"),
     Speaks<Cast::kNarration>(u"絵の前に立った者は、", u"誰もが背筋を凍らせたという。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
-constexpr Step kAssociationTrap[] = {
+constexpr auto kAssociationTrap = Steps(
     MarkSeen(kTrapSeen), SetFlag(kTrapGallery, 1), ClearScreen(), Transition(0), Music(30, kMus<"14">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kRegent>(u"姫様……諸侯が、一人残らず亡くなりました。"),
     Speaks<Cast::kRegent>(u"これで試しに残ったのは、姫様お一人。"),
     Speaks<Cast::kRegent>(u"本来ならば、喜ぶべきところなのでしょうが……。"),
     Sound(kSnd<"012">), ClearSceneFigures(),
-    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、摂政様。協会の司教様がお見えです。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……嫌な予感がします。"),
@@ -155,7 +155,7 @@ constexpr Step kAssociationTrap[] = {
     Speaks<Cast::kRegent>(u"姫様、くれぐれもお気をつけて。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">), Music(30, kMus<"11">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kCelestin>(u"姫君。この国の諸侯は、みな亡くなられました。"),
     Speaks<Cast::kCelestin>(u"試しの決まりをお忘れではありますまい。", u"諸侯の剣を最も多く得た者が、王となる。"),
     Speaks<Cast::kCelestin>(u"剣を捧げる諸侯が、一人もおらぬ今……。"),
@@ -183,8 +183,8 @@ constexpr Step kAssociationTrap[] = {
     FadeOutScene(), Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女とその城の者たちが、どこへ消えたのか。"),
     Speaks<Cast::kNarration>(u"それを知る者は、今も誰一人いない。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
 constexpr auto kHeroKing = Steps(
     SceneOpening(kHeroSeen), SetFlag(kHeroGallery, 1), Music(30, kMus<"02">),

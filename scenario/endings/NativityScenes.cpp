@@ -34,19 +34,19 @@ constexpr Step kNativityV3[] = {
 };
 
 // 1 and 2: the ritual days begin; the maid tires of the customs.
-constexpr Step kRitualBegins[] = {
+constexpr auto kRitualBegins = Steps(
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"祭りが終わると、聖誕の儀の日々が始まった。"),
     Sound(kSnd<"001">), Backdrop(kBac<"ha070000">), Transition(10), Music(30, kMus<"09">), Pause(10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 1>(), u"はあ……聖誕の儀というのは、", u"どうしてこう決まり事が多いのでしょう。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 2>(), u"朝は日の出前に起きて、身を清めて。"),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 3>(), u"お食事は一日一度、それも豆のスープだけ。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 4>(), u"わたくし、もうお腹が空いて倒れそうですわ。"),
-};
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 4>(), u"わたくし、もうお腹が空いて倒れそうですわ。")
+);
 
 // 3: the chancellor, who served the ritual until last year.
 constexpr Step kChancellorsReminder[] = {

@@ -64,11 +64,11 @@ constexpr Step kBankruptcyEpilogue[] = {
 };
 constexpr SceneDef kBankruptcyEpilogueScene = Scene(u"Scr00xxBankruptcyEpilogue", kBankruptcyEpilogue);
 
-constexpr Step kBankruptcyA[] = {
+constexpr auto kBankruptcyA = Steps(
     MarkSeen(kBankruptcyASeen), SetFlag(kBankruptcyAGallery, 1),
     ClearScreen(), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、城下はすっかり賑やかになりましたわね。").In(30),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"宝物庫にも、立派な品々が並んで。", u"姫様のご政道の賜物ですわ。"),
@@ -106,14 +106,14 @@ constexpr Step kBankruptcyA[] = {
     Speaks<Cast::kMaid>(u"……姫様。わたくしたちの宮廷暮らしも、", u"これでおしまいですわね。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"でも、ご心配なく。", u"どこへでもお供いたしますから。"),
-    Call(kBankruptcyEpilogueScene),
-};
+    Call(kBankruptcyEpilogueScene)
+);
 
-constexpr Step kBankruptcyB[] = {
+constexpr auto kBankruptcyB = Steps(
     MarkSeen(kBankruptcyBSeen), SetFlag(kBankruptcyBGallery, 1),
     ClearScreen(), Music(30, kMus<"04">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、大変です！", u"金庫を確かめてまいりました！").In(30),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"残っていたのは……銀貨が、たったの三枚。"),
@@ -135,21 +135,21 @@ constexpr Step kBankruptcyB[] = {
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"わかりました。姫様、すぐにお支度を。"),
     Speaks<Cast::kMaid>(u"この銀貨三枚は、旅の路銀にいたしましょう。"),
-    Call(kBankruptcyEpilogueScene),
-};
+    Call(kBankruptcyEpilogueScene)
+);
 
 constexpr SceneDef kBankruptcyAScene = Scene(u"Scr00xxBankruptcyA", kBankruptcyA);
 constexpr SceneDef kBankruptcyBScene = Scene(u"Scr00xxBankruptcyB", kBankruptcyB);
 
 // The regent's announcement outside a running game.
-constexpr Step kBankruptcyNotice[] = {
+constexpr auto kBankruptcyNotice = Steps(
     Music(0, kMus<"04">), Backdrop(kBac<"ha080000">), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 431>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 431>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、ご報告いたします。", u"国の財政が、ついに破綻いたしました。"),
-    Speaks<Cast::kRegent>(u"金庫は空、借り入れの当てもございません。", u"……これより、どうなさいますか。"),
-};
+    Speaks<Cast::kRegent>(u"金庫は空、借り入れの当てもございません。", u"……これより、どうなさいますか。")
+);
 
-constexpr Step kRiot[] = {
+constexpr auto kRiot = Steps(
     MarkSeen(kRiotSeen), SetFlag(kRiotGallery, 1),
     Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
@@ -160,7 +160,7 @@ constexpr Step kRiot[] = {
     Sound(kSnd<"069">), ClearLayer(kLayerFace),
     Speaks<Cast::kCrowd>(u"そうだ、そうだ！", u"城へ押しかけろ！"),
     FadeOutScene(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"姫様。城下で、民が騒ぎを起こしております。"),
     Speaks<Cast::kRegent>(u"飢えた者どもが、扇動者に踊らされているのです。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -178,8 +178,8 @@ constexpr Step kRiot[] = {
     FigureByCode<Cast::kRegent, 641>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"今のうちに手を打たねば、", u"取り返しのつかぬことになります。"),
     Speaks<Cast::kRegent>(u"王が民に倒された例も、", u"この国の歴史にはあるのですから。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kRevolutionAverted[] = {
     EndScene(), TextWindow(),
