@@ -7,6 +7,8 @@
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
 
+#include <string>
+
 namespace GTav::Battle
 {
 
@@ -94,7 +96,12 @@ int FigureVariant(CGTavScr& s, int unit)
 
 const char16_t* FigurePath(ScriptText& buffer, const char16_t* code, int variant, int pose)
 {
-    return FormatScriptText(buffer, u"tav/spr/cha/%s%d%03d.spr", code, variant, pose);
+    // The kit's picture rule; a code is four characters (the cast sheet's).
+    if (!code || std::char_traits<char16_t>::length(code) != 4)
+        return nullptr;
+    const Kit::FigureCode figure { code[0], code[1], code[2], code[3] };
+    const Kit::FigurePath path = Kit::MakeFigurePath(figure, variant, pose / 10, pose % 10);
+    return FormatScriptText(buffer, u"%s", path.data());
 }
 
 const char16_t* ScriptPosition(ScriptText& buffer, int file, int line)

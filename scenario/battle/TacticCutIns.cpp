@@ -339,7 +339,7 @@ void OpenCutIn(CGTavScr& s, const char16_t* figure)
     drama->SetSound(u"tav/snd/snd067.wav");
     drama->SetSprite(kLayerBackdrop, sideA ? u"tav/spr/bac/hd000041.spr" : u"tav/spr/bac/hd000021.spr");
     ScriptText path;
-    drama->SetSprite(kLayerFigure1, FormatScriptText(path, u"tav/spr/cha/%s%d.spr", figure, sideA ? 3041 : 3021));
+    drama->SetSprite(kLayerFigure1, FigurePath(path, figure, 3, sideA ? 41 : 21));
     drama->SetTransition(0, nullptr, 0.0f);
 }
 
