@@ -57,11 +57,14 @@ constexpr Step kBishopMiracle[] = {
     ClearLayer(kLayerFace), ClearScreen(),
 };
 
+// clang-format on
 // The lords pray at home: backdrop, praying figure, a short fade, one page.
 constexpr std::array<Step, 6> LordPrayer(int lord, const char16_t* figure, Step page)
 {
     return { HomeBackdrop(lord), Figure1(figure), Wait(10, 10), TextWindow(), page, ClearScreen() };
 }
+
+// clang-format off
 
 constexpr auto kLord2 = LordPrayer(2, PathByCode<Cast::kGodefroy, 31>(), Speaks<Cast::kGodefroy>(u"神よ、我が騎士に力を与えたまえ……", u"いや、与えよ！", u"この宰相が命じておるのだ！"));
 constexpr auto kLord3 = LordPrayer(3, PathByCode<Cast::kRaoul, 31>(), Speaks<Cast::kRaoul>(u"……闇よ、私の剣に力を貸せ。", u"あの者を、ここで倒れさせるわけにはいかん。",
@@ -80,6 +83,7 @@ constexpr auto kLord11 = LordPrayer(11, PathByCode<Cast::kFernand, 31>(), Speaks
 constexpr auto kLord12 = LordPrayer(12, PathByCode<Cast::kPierre, 31>(), Speaks<Cast::kPierre>(u"神さま、お願い！", u"ぼくの騎士を勝たせてよ！",
     u"勝ったら、ぼく、いい子にするから！"));
 
+// clang-format on
 // The knights answer from their portrait.
 constexpr std::array<Step, 5> KnightAnswer(int knight, Step page)
 {
@@ -90,6 +94,8 @@ template <std::size_t N> constexpr SceneDef Cut(int unit, const std::array<Step,
 {
     return SceneDef { u"MiracleCutIn", unit, steps.data(), N, nullptr };
 }
+
+// clang-format off
 
 constexpr auto kKnight21 = KnightAnswer(21, Speaks<Cast::kHugues>(u"力が……湧いてくる……！", u"見ていてください、必ず勝ちます！"));
 constexpr auto kKnight22 = KnightAnswer(22, Speaks<Cast::kSimon>(u"……なんだ、この力は。", u"悪くない、使わせてもらう！"));

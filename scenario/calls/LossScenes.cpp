@@ -143,6 +143,7 @@ constexpr auto kDisgrace1Fall = Steps(
         u"王女はひっそりと王宮を去ったという……。"),
     ClearScreen(), Backdrop(kBac<"ib040000">), WaitPage(30), SetVar(VarGameOver, 1));
 
+// clang-format on
 int DisgraceLine1(CGTavScr& s)
 {
     if (!RunSteps(s, kDisgrace1Head, u"DisgraceLine1"))
@@ -154,6 +155,8 @@ int DisgraceLine1(CGTavScr& s)
     }
     return RunSteps(s, kDisgrace1Fall, u"DisgraceLine1");
 }
+
+// clang-format off
 
 constexpr auto kDisgrace2 = Disgrace<2>(
     Speaks<Cast::kGodefroy>(u"な、なんということだ……この宰相ゴドフロワが、",
@@ -414,6 +417,7 @@ constexpr auto kAssassinated1Fall = Steps(
         u"幕を閉じたのである。"),
     FadeOutScene(), ClearScreen(), Backdrop(kBac<"ib040000">), WaitPage(30), SetVar(VarGameOver, 1));
 
+// clang-format on
 int AssassinatedLine1(CGTavScr& s)
 {
     bool inGame = s.Data->IsInGame() != 0;
@@ -428,6 +432,8 @@ int AssassinatedLine1(CGTavScr& s)
     }
     return RunSteps(s, kAssassinated1Fall, u"AssassinatedLine1");
 }
+
+// clang-format off
 
 constexpr auto kAssassinated2 = Assassinated<2>(
     Speaks<Cast::kGodefroy>(u"ぐっ……！　き、貴様、誰の差し金だ……！",

@@ -24,14 +24,14 @@ using namespace CallSprites;
 constexpr const char16_t* kEllipsis = u"……";
 constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
 
-// clang-format off
-
 // A crowd scene: the knight leaves the stage, the crowd speaks, then the
 // text window and the upper layers are emptied.
 template <class P> constexpr auto CrowdEnding(P page)
 {
     return Steps(ClearLayer(kLayerFace), ClearLayer(kLayerFigure1), page, CloseTextWindow(), ClearUpperLayers());
 }
+
+// clang-format off
 
 constexpr auto kCrowdFlees = CrowdEnding(Speaks<Cast::kCrowd>(u"ひ、ひいっ！　こいつはやべえ！",
     u"逃げろ！　みんな逃げろー！"));

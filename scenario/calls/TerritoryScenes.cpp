@@ -29,8 +29,6 @@ constexpr const char16_t* kRiotMusic = u"tav/mus/mus14.mlf";
 constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
 constexpr int kFaction = 1; // GetAreaField: the faction the area backs
 
-// clang-format off
-
 // The lords' standing figures by area (2 the chancellor, 3 the black noble,
 // 4 to 12 the lords).
 template <int A> constexpr const char16_t* LordFigure()
@@ -44,6 +42,8 @@ constexpr auto FadeIn(const char16_t* backdrop)
 {
     return Steps(Backdrop(backdrop), Wait(30, 30));
 }
+
+// clang-format off
 
 // Area 13's caption, its only report but for a riot.
 constexpr auto kCaption13 = Join(FadeIn(kBac<"ha130000">), Steps(TextWindow(), Face(kNarrationFace),
@@ -194,20 +194,24 @@ template <int A> int TerritorySupport(CGTavScr& s)
 
 // -------------------------------------------------------------------- Riot
 
+// clang-format on
 // The riot: its music and noise (none at the black noble's seat), the
 // uprising's picture, the agitator's pages, the crowd's cry, the narration,
 // and the stage emptied.
 template <bool Noise = true, std::size_t A, std::size_t N>
 constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::array<Step, N>& narration)
 {
-    auto rest = Join(Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow()), agitator,
-        Steps(Sound(kRiotNoise), ClearLayer(kLayerFace), crowd, Face(kNarrationFace)), narration,
+    auto rest = Join(
+        Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow()),
+        agitator, Steps(Sound(kRiotNoise), ClearLayer(kLayerFace), crowd, Face(kNarrationFace)), narration,
         Steps(CloseTextWindow(), ClearUpperLayers()));
     if constexpr (Noise)
         return Join(Steps(Music(30, kRiotMusic), Sound(kRiotNoise)), rest);
     else
         return Join(Steps(Music(30, kRiotMusic)), rest);
 }
+
+// clang-format off
 
 constexpr auto kRiot1 = Riot(Steps(
     Speaks<Cast::kAgitator>(u"聞け、王都の民よ！",
@@ -345,12 +349,15 @@ constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), Fa
             u"人々は武器を手に立ち上がり、",
             u"領主の館へとなだれ込んだ……。")));
 
+// clang-format on
 // The rising, the stage cleared, then the lord in its hall.
 template <int A, class P> constexpr auto Revolution(P page)
 {
-    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()), FadeIn(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">),
-        Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()),
+        FadeIn(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">), Steps(TextWindow(), Figure1(LordFigure<A>()), page));
 }
+
+// clang-format off
 
 // The capital's revolution, told only outside a running game.
 constexpr auto kRevolution1 = Join(kRising, Steps(
@@ -392,12 +399,15 @@ constexpr auto kRevolution12 = Revolution<12>(Speaks<Cast::kPierre>(u"な、な�
 
 // ------------------------------------------------------------- Bankruptcy
 
+// clang-format on
 // The lord in its hall, with the music of hard times left playing.
 template <int A, class P> constexpr auto Bankruptcy(P page)
 {
     return Join(Steps(Music(0, u"tav/mus/mus04.mlf")), FadeIn(kBac<"ha100000">),
         Steps(TextWindow(), Figure1(LordFigure<A>()), page));
 }
+
+// clang-format off
 
 constexpr auto kBankruptcy2 = Bankruptcy<2>(Speaks<Cast::kGodefroy>(u"な、なに……国庫が空だと！？",
     u"わしの財が、いつの間にこれほど……。",

@@ -50,6 +50,7 @@ constexpr Step kRescueAfter[] = {
     Speaks<Cast::kNarration>(u"王女がどこで、どのように生きたのか。", u"それを知る者は、誰もいなかった。"),
 };
 
+// clang-format on
 // The rescuer's line (the ending partner in EventTrace entry 7) waits for
 // its own page.
 int CivilWarPart1(CGTavScr& s)
@@ -68,6 +69,8 @@ int PlayCivilWarPart3(CGTavScr& s)
     const SceneDef* scene = FindScene(kCivilWarPart3);
     return scene ? RunScene(s, *scene) : 1;
 }
+
+// clang-format off
 constexpr SceneDef kCivilWarPart3Scene = SceneFunction(kCivilWarPart3, &PlayCivilWarPart3);
 
 constexpr Step kCivilWarPart2[] = {

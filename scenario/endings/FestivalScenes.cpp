@@ -472,6 +472,7 @@ constexpr Step kNightBall[] = {
     EndScene(),
 };
 
+// clang-format on
 // The scene of a character on the festival day, when it is built.
 void PlayIfBuilt(CGTavScr& s, const char16_t* name)
 {
@@ -545,6 +546,8 @@ int Nativity(CGTavScr& s)
     PlayIfBuilt(s, u"Scr0080NightBall");
     return 1;
 }
+
+// clang-format off
 
 constexpr SceneDef kFestivalScenes[] = {
     Scene(u"Scr0080UncleAndNephews1", kUncleAndNephews1),

@@ -245,6 +245,7 @@ constexpr Step kWhoAmIHeard[] = {
     Speaks<Cast::kNarration>(u"こうして、血が流れることはなかった。"),
 };
 
+// clang-format on
 // After the speech: the execution in a replay; in a game the option's
 // status of the princess decides.
 int RevolutionSpeech(CGTavScr& s)
@@ -265,6 +266,8 @@ int RevolutionSpeech(CGTavScr& s)
         return 0;
     return EndScene(s);
 }
+
+// clang-format off
 constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpeech", &RevolutionSpeech);
 
 constexpr auto kRevolution = Steps(
@@ -375,6 +378,7 @@ constexpr auto kRevolution = Steps(
     Call(kGameOverCloseReturning)
 );
 
+// clang-format on
 int BankruptcyEnding(CGTavScr& s)
 {
     if (!s.Data->IsInGame())
@@ -384,6 +388,8 @@ int BankruptcyEnding(CGTavScr& s)
     s.Drama->SetVariable(VarGameOver, 1);
     return 1;
 }
+
+// clang-format off
 
 constexpr SceneDef kSeatCrisisScenes[] = {
     SceneFunction(u"Scr00xxBankruptcyEnding", &BankruptcyEnding),
