@@ -18,8 +18,8 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kGong = u"tav/snd/snd051.wav";
-constexpr const char16_t* kCheers = u"tav/snd/snd055.wav";
+constexpr const char16_t* kGong = kSnd<"051">;
+constexpr const char16_t* kCheers = kSnd<"055">;
 
 // Between exchanges: the empty arena with a clash of arms, then the duel's
 // own ground, shown by the next page.
@@ -34,12 +34,12 @@ int ResetDuelArena(CGTavScr& s)
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);
     drama->SetTransition(0, nullptr, 0.0f);
-    drama->SetSound(u"tav/snd/snd049.wav");
+    drama->SetSound(kSnd<"049">);
     drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
     SetFieldBackdrop(s, s.SubjectArea);
-    drama->SetSound(u"tav/snd/snd034.wav");
+    drama->SetSound(kSnd<"034">);
     drama->SetTransition(0, nullptr, 0.0f);
     return 1;
 }
@@ -50,7 +50,7 @@ constexpr Step kHeraldBeginDuel[] = {
     ClearLayer(kLayerFigure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"両者、所定の位置につかれよ！",
         u"神と民の名のもとに、この決闘を見届ける！"),
-    Sound(u"tav/snd/snd023.wav"),
+    Sound(kSnd<"023">),
     Speaks<Cast::kHerald>(u"剣を交えるは、いずれかが地に伏すまで！",
         u"卑怯な振る舞いは騎士の名折れと心得よ！",
         u"観衆は声を控え、しかと見届けられよ！"),
@@ -76,7 +76,7 @@ constexpr Step kHeraldNextRound[] = {
 };
 
 constexpr Step kHeraldProclaimWinner[] = {
-    Music(0, u"tav/mus/mus27.mlf"), Sound(kCheers), CastFace<Cast::kHerald, 0, 1>(),
+    Music(0, kMus<"27">), Sound(kCheers), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"勝負あり！",
         u"この決闘、ここに決着した！",
         u"勝者に惜しみなき喝采を！"),

@@ -10,6 +10,7 @@
 #include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <array>
@@ -30,25 +31,25 @@ constexpr int kDone = 1;
 
 // clang-format off
 
-constexpr Step kPrincessMiracle[] = {
+constexpr auto kPrincessMiracle = Steps(
     SetFlag(FlagMaidensPrayer, 1),
-    Backdrop(u"tav/spr/bac/ha160000.spr"), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha160000">), Wait(10, 10),
+    WindowWithFace(),
     Speaks<Cast::kPrincess>(u"どうか……どうか、わたしの騎士に力を……！"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様……わたくしも一緒にお祈りします！"),
-    HideTextWindow(), Transition(0), Sound(u"tav/snd/snd064.wav"), Backdrop(u"tav/spr/bac/ia420000.spr"),
+    HideTextWindow(), Transition(0), Sound(kSnd<"064">), Backdrop(kBac<"ia420000">),
     WaitPage(30),
     TextWindow(),
     Speaks<Cast::kUnknownVoice>(u"……汝の祈り、確かに聞き届けた。", u"乙女の願いに、我は応えよう。"),
     Speaks<Cast::kUnknownVoice>(u"汝の騎士に、ひとときの加護を与えん。", u"さあ、乙女よ。", u"汝の騎士が進むべき道を示すがよい。"),
     Speaks<Cast::kUnknownVoice>(u"突き進むか、惑わすか、待ち受けるか。", u"汝の選びし道に、", u"勝利の光は宿るであろう。"),
     ReplayGuard(), IfReplay(kDone),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(nullptr, kCharge, kFeint, kCounter).IntoTrace(CGTavScr::kSceneChoice),
     ClearScreen(), Return(),
-    Label(kDone), EndScene(),
-};
+    Label(kDone), EndScene()
+);
 
 constexpr Step kBishopMiracle[] = {
     HomeBackdrop(13), Face(kNarrationFace), TextWindow(),

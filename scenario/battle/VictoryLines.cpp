@@ -154,7 +154,7 @@ int LoseTheSeat(CGTavScr& s)
         drama->SetSprite(kLayerFace, nullptr);
         return 1;
     }
-    drama->SetMusic(0, u"tav/mus/mus04.mlf");
+    drama->SetMusic(0, kMus<"04">);
     drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 441>());
     drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 20>());
@@ -184,7 +184,7 @@ int LoseTheSeat(CGTavScr& s)
         return 0;
     FadeOutScene(s);
     drama->ClearScreen();
-    drama->SetSprite(kLayerBackdrop, u"tav/spr/bac/ib040000.spr");
+    drama->SetSprite(kLayerBackdrop, kBac<"ib040000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

@@ -8,6 +8,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
@@ -22,7 +23,7 @@ using namespace Kit;
 using CallCast::kPlaceholder;
 using CallCast::kTalkMusic;
 
-constexpr const char16_t* kCoinSound = u"tav/snd/snd002.wav";
+constexpr const char16_t* kCoinSound = kSnd<"002">;
 
 int ShowNarration(CGTavScr& s, const char16_t* line1, const char16_t* line2)
 {
@@ -84,78 +85,78 @@ constexpr SceneDef kNarrateAidRequest = SceneFunction(u"NarrateAidRequest", &Nar
 
 // AidRequest: backdrop, text window and figure come up with the page.
 constexpr Step kRequest1[] = {
-    Backdrop(u"tav/spr/bac/ha020000.spr"), Wait(30, 30),
+    Backdrop(kBac<"ha020000">), Wait(30, 30),
     TextWindow(), ClearLayer(kLayerFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"近隣の領主へ、資金の援助を願い出ております。",
         u"色よい返事があればよいのですが。"),
 };
 constexpr Step kRequest2[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"宰相として頼むのは業腹だが……",
         u"国庫が心許ない。いくらか用立ててはくれぬか。",
         u"無論、この恩は忘れぬ。"),
 };
 constexpr Step kRequest3[] = {
-    Backdrop(u"tav/spr/bac/ha351100.spr"), TextWindow(), FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha351100">), TextWindow(), FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
     Speaks<Cast::kRaoul>(u"金を出せ。",
         u"断る自由はある。だが、その後のことは覚えておけ。",
         u"……私は一度受けた仕打ちを忘れん。"),
 };
 constexpr Step kRequest4[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
     Speaks<Cast::kBalthazar>(u"恥を忍んで頼みたい。",
         u"兵を養う金が、底を突きかけておるのじゃ。",
         u"どうか、いくらか援助してはもらえんかのう。"),
 };
 constexpr Step kRequest5[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
     Speaks<Cast::kErnest>(u"書庫の修繕がかさみましてね。",
         u"恥ずかしながら、少しお力をお借りできませんか。"),
 };
 constexpr Step kRequest6[] = {
-    Backdrop(u"tav/spr/bac/ha101000.spr"), TextWindow(), FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
     Speaks<Cast::kVictor>(u"港の荷が滞りましてな、手元が少々心細い。",
         u"一時的な融通をお願いできませんか。",
         u"利子をつけて、必ずお返ししますよ。"),
 };
 constexpr Step kRequest7[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
     Speaks<Cast::kGaston>(u"おう、ちょいと金を貸してくれや！",
         u"宴を続けてたら蔵が空っぽになっちまってな！",
         u"がっはっは、恩に着るぜ！"),
 };
 constexpr Step kRequest8[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure1),
     Speaks<Cast::kArnaud>(u"も、申し訳ありません……。",
         u"領地の金庫がもう空っぽで……",
         u"ど、どうかお助けいただけないでしょうか……！"),
 };
 constexpr Step kRequest9[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kRene, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kRene, 31>(Layer::Figure1),
     Speaks<Cast::kRene>(u"不躾なお願いで恐縮ですが、",
         u"私の領の財政を支えるため、ご援助をいただけませんか。",
         u"ご恩は必ずお返しいたします。"),
 };
 constexpr Step kRequest10[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
     Speaks<Cast::kMarguerite>(u"民が飢えておりますの。",
         u"領主の面子など、この際どうでもよろしいわ。",
         u"資金の援助をお願いいたします。"),
 };
 constexpr Step kRequest11[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
     Speaks<Cast::kFernand>(u"ふん、発明の材料がちと足りなくなってな。",
         u"ここで援助してくれれば、",
         u"後で、便利なからくりのひとつも作ってやるわい。"),
 };
 constexpr Step kRequest12[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure1),
     Speaks<Cast::kPierre>(u"ねえ、じいやがお金が足りないって言うんだ。",
         u"足りない分、ちょうだい。",
         u"ちゃんと返すって、じいやが言ってたよ。"),
 };
 constexpr Step kRequest13[] = {
-    Backdrop(u"tav/spr/bac/ha130000.spr"), Wait(30, 30),
+    Backdrop(kBac<"ha130000">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"――聖都アルバより、援助を求める書状が届いた。"),
     ClearLayer(kLayerFace),

@@ -53,72 +53,72 @@ constexpr auto kLine1 = Steps(
     EndScene()
 );
 constexpr Step kLine2[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kGodefroy, 0, 1>(),
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kGodefroy, 0, 1>(),
     Speaks<Cast::kGodefroy>(u"目障りな者には、消えてもらうに限る。",
         u"手の者を放て。",
         u"わしの名が出るようなへまはするでないぞ。"),
 };
 constexpr Step kLine3[] = {
-    Backdrop(u"tav/spr/bac/ha351100.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kRaoul, 0, 1>(),
+    Backdrop(kBac<"ha351100">), Wait(30, 30), TextWindow(), CastFace<Cast::kRaoul, 0, 1>(),
     Speaks<Cast::kRaoul>(u"邪魔だ。",
         u"闇に紛れて始末しろ。",
         u"……痕跡は一つも残すな。"),
 };
 constexpr Step kLine4[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kBalthazar, 0, 1>(),
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kBalthazar, 0, 1>(),
     Speaks<Cast::kBalthazar>(u"武人として恥ずべき手とは承知の上……",
         u"だが、領を守るためには是非もない。",
         u"頼んだぞ。"),
 };
 constexpr Step kLine5[] = {
-    Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kErnest, 0, 1>(),
+    Backdrop(kBac<"ha110000">), Wait(30, 30), TextWindow(), CastFace<Cast::kErnest, 0, 1>(),
     Speaks<Cast::kErnest>(u"言葉で止められる相手なら、そうしたのですが。",
         u"……速やかに、静かに済ませてください。"),
 };
 constexpr Step kLine6[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kVictor, 0, 1>(),
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kVictor, 0, 1>(),
     Speaks<Cast::kVictor>(u"あの者は、港の商いの邪魔になる。",
         u"損得を突き詰めれば、",
         u"これが最も安上がりです。静かに頼みますよ。"),
 };
 constexpr Step kLine7[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
     Speaks<Cast::kGaston>(u"気に食わねえ野郎がいやがる。",
         u"夜のうちに片付けてこい！",
         u"しくじったら承知しねえぞ！"),
 };
 constexpr Step kLine8[] = {
-    Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kArnaud, 0, 1>(),
+    Backdrop(kBac<"ha110000">), Wait(30, 30), TextWindow(), CastFace<Cast::kArnaud, 0, 1>(),
     Speaks<Cast::kArnaud>(u"こ、こんなこと、本当はしたくないんです……",
         u"でも、やらなければ、こちらがやられてしまう……",
         u"お、お願いします……。"),
 };
 constexpr Step kLine9[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kRene, 0, 1>(),
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kRene, 0, 1>(),
     Speaks<Cast::kRene>(u"心苦しいことですが、",
         u"この先の平穏のためには、避けられぬ務めです。",
         u"くれぐれも、余計な血は流さぬように。"),
 };
 constexpr Step kLine10[] = {
-    Backdrop(u"tav/spr/bac/ha210000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kMarguerite, 0, 1>(),
+    Backdrop(kBac<"ha210000">), Wait(30, 30), TextWindow(), CastFace<Cast::kMarguerite, 0, 1>(),
     Speaks<Cast::kMarguerite>(u"民に仇なす者を、これ以上のさばらせてはおけません。",
         u"刺客をお放ちなさい。",
         u"責めは、わたくしが一身に負います。"),
 };
 constexpr Step kLine11[] = {
-    Backdrop(u"tav/spr/bac/ha200000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kFernand, 0, 1>(),
+    Backdrop(kBac<"ha200000">), Wait(30, 30), TextWindow(), CastFace<Cast::kFernand, 0, 1>(),
     Speaks<Cast::kFernand>(u"目障りな奴には、消えてもらうまでじゃ。",
         u"手はずは整えてある。",
         u"しくじるでないぞ。"),
 };
 constexpr Step kLine12[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), CastFace<Cast::kPierre, 0, 1>(),
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPierre, 0, 1>(),
     Speaks<Cast::kPierre>(u"あいつ、ぼくに意地悪するんだ。",
         u"やり方は、じいやが書いてくれたよ。",
         u"失敗したら、許さないからね。"),
 };
 constexpr Step kLine13[] = {
-    Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"――聖都アルバ、大聖堂の奥。"),
     ClearLayer(kLayerFace),
 };

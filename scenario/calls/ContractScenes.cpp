@@ -6,6 +6,7 @@
 
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -106,7 +107,7 @@ constexpr Step kOpening13[] = {
 // text window, the backdrop of the time, one page, then pose 30.
 constexpr Step kRefuse21[] = {
     Speaking<Cast::kHugues, 3>(Layer::Figure1), TextWindow(),
-    Backdrop(u"tav/spr/bac/ha260000.spr"),
+    Backdrop(kBac<"ha260000">),
     Speaks<Cast::kHugues>(u"ありがたいお話ですが……",
         u"僕にはまだ、剣を捧げる相手を決められません。",
         u"申し訳ありません。"),

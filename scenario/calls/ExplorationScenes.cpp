@@ -7,6 +7,7 @@
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -20,8 +21,8 @@ using namespace CallSprites;
 
 // The search's music and footsteps, and the explored area's backdrop.
 constexpr Step kOpenExplorationSteps[] = {
-    Music(0, u"tav/mus/mus03.mlf"),
-    Sound(u"tav/snd/snd008.wav"),
+    Music(0, kMus<"03">),
+    Sound(kSnd<"008">),
     DomainBackdrop(kSubjectArea),
 };
 constexpr SceneDef kOpenExplorationScene = Scene(u"OpenExplorationScene", kOpenExplorationSteps);

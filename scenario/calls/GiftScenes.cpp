@@ -247,7 +247,7 @@ int GiftPreference(CGTavScr& s)
 int AdviseGiftRecipient(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetMusic(30, u"tav/mus/mus08.mlf");
+    drama->SetMusic(30, kMus<"08">);
     drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitFrames(30);
@@ -286,7 +286,7 @@ constexpr Step IfPage(Reaction page)
 // the face, then the page. Lords: the receiver's home and face. A receiver
 // with likes or dislikes branches on the page its preference chose.
 constexpr auto kFrom1 = Steps(
-    Call(kApplyGiftEffect), Backdrop(u"tav/spr/bac/ha160000.spr"), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Call(kApplyGiftEffect), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ご自分のためにお使いになるのですね。",
         u"ええ、たまにはそれがよろしゅうございます。"),
@@ -386,7 +386,7 @@ constexpr Step kFrom12[] = {
     EndScene(),
 };
 constexpr Step kFrom13[] = {
-    Call(kApplyGiftEffect), Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(),
+    Call(kApplyGiftEffect), Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(),
     CastFace<Cast::kCelestin, 0, 1>(),
     Speaks<Cast::kCelestin>(u"姫君のお心遣い、確かに受け取りました。",
         u"この贈り物は、神の御前に感謝とともに捧げましょう。",
@@ -767,7 +767,7 @@ int ApplyGiftEffect(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSound(u"tav/snd/snd002.wav");
+    drama->SetSound(kSnd<"002">);
     ScriptText name;
     FormatScriptText(name, u"%sのもとに、", UnitName(s, receiver));
     Say3(s, Cast::kNarration.plate, name, u"姫からの贈り物が届けられた。", u"");

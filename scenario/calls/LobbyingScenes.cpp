@@ -7,6 +7,7 @@
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -27,25 +28,25 @@ const char16_t* LobbyingBackdrop(int area)
     switch (area)
     {
     case 1:
-        return u"tav/spr/bac/ha020000.spr";
+        return kBac<"ha020000">;
     case 2:
     case 6:
     case 9:
-        return u"tav/spr/bac/ha120000.spr";
+        return kBac<"ha120000">;
     case 3:
-        return u"tav/spr/bac/ha031000.spr";
+        return kBac<"ha031000">;
     case 4:
     case 7:
     case 10:
     case 12:
-        return u"tav/spr/bac/ha030000.spr";
+        return kBac<"ha030000">;
     case 5:
     case 13:
-        return u"tav/spr/bac/ha130000.spr";
+        return kBac<"ha130000">;
     case 8:
-        return u"tav/spr/bac/ha180000.spr";
+        return kBac<"ha180000">;
     case 11:
-        return u"tav/spr/bac/ha170000.spr";
+        return kBac<"ha170000">;
     default:
         return nullptr;
     }
@@ -68,7 +69,7 @@ int OpenLobbyingScene(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSound(u"tav/snd/snd008.wav");
+    drama->SetSound(kSnd<"008">);
     return 1;
 }
 
@@ -91,29 +92,29 @@ template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
 }
 
 // clang-format off
-constexpr auto kLobby1 = Domain(u"tav/spr/bac/ha020000.spr",
+constexpr auto kLobby1 = Domain(kBac<"ha020000">,
     Speaks<Cast::kNarration>(u"――王都セレスト　王女リュシエンヌの御座所――"));
-constexpr auto kLobby2 = Domain(u"tav/spr/bac/ha130000.spr",
+constexpr auto kLobby2 = Domain(kBac<"ha130000">,
     Speaks<Cast::kNarration>(u"――ヴェルモン　宰相ゴドフロワの領地――"));
-constexpr auto kLobby3 = Domain(u"tav/spr/bac/ha010000.spr",
+constexpr auto kLobby3 = Domain(kBac<"ha010000">,
     Speaks<Cast::kNarration>(u"――黒貴族ラウルの居城――", u"黒曜城"));
-constexpr auto kLobby4 = Domain(u"tav/spr/bac/ha170000.spr",
+constexpr auto kLobby4 = Domain(kBac<"ha170000">,
     Speaks<Cast::kNarration>(u"――領主バルタザールの治める地――", u"グランディエ"));
-constexpr auto kLobby5 = Domain(u"tav/spr/bac/ha130000.spr",
+constexpr auto kLobby5 = Domain(kBac<"ha130000">,
     Speaks<Cast::kNarration>(u"――ソルヴィエ　領主エルネストの領地――"));
-constexpr auto kLobby6 = Domain(u"tav/spr/bac/ha030000.spr",
+constexpr auto kLobby6 = Domain(kBac<"ha030000">,
     Speaks<Cast::kNarration>(u"――ポルトラン　領主ヴィクトルの領地――"));
-constexpr auto kLobby7 = Domain(u"tav/spr/bac/ha030000.spr",
+constexpr auto kLobby7 = Domain(kBac<"ha030000">,
     Speaks<Cast::kNarration>(u"――領主ガストンの治める地――", u"バルバロワ"));
-constexpr auto kLobby8 = Domain(u"tav/spr/bac/ha180000.spr",
+constexpr auto kLobby8 = Domain(kBac<"ha180000">,
     Speaks<Cast::kNarration>(u"――領主アルノーの治める地――", u"ヴァルモール"));
-constexpr auto kLobby9 = Domain(u"tav/spr/bac/ha030000.spr",
+constexpr auto kLobby9 = Domain(kBac<"ha030000">,
     Speaks<Cast::kNarration>(u"――領主ルネの治める地――", u"シルヴェーヌ"));
-constexpr auto kLobby10 = Domain(u"tav/spr/bac/ha030000.spr",
+constexpr auto kLobby10 = Domain(kBac<"ha030000">,
     Speaks<Cast::kNarration>(u"――領主マルグリットの治める地――", u"ロシュフォール"));
-constexpr auto kLobby11 = Domain(u"tav/spr/bac/ha170000.spr",
+constexpr auto kLobby11 = Domain(kBac<"ha170000">,
     Speaks<Cast::kNarration>(u"――メルヴィル　領主フェルナンの領地――"));
-constexpr auto kLobby12 = Domain(u"tav/spr/bac/ha030000.spr",
+constexpr auto kLobby12 = Domain(kBac<"ha030000">,
     Speaks<Cast::kNarration>(u"――フランベルジュ　領主ピエールの領地――"));
 constexpr auto kLobby13 = Steps(Speaks<Cast::kTome>(kDummyLine));
 

@@ -22,7 +22,7 @@ namespace
 using namespace Kit;
 using namespace CallSprites;
 
-constexpr const char16_t* kMourningMusic = u"tav/mus/mus02.mlf";
+constexpr const char16_t* kMourningMusic = kMus<"02">;
 
 // The sick room where a unit that collapsed is laid: its western wing for
 // areas 3 and 11. The members go on whatever its continue check answers.
@@ -509,7 +509,7 @@ constexpr auto kAssassinated27 = Assassinated<27>(
         u"ちくしょう……こんな、死に方……。"));
 // Unit 28 hears the blade coming.
 constexpr auto kAssassinated28 = Join(HomeOpening<28>(), Steps(
-    FallFigure<28>(Uniform26::Read), TextWindow(), Sound(u"tav/snd/snd070.wav"),
+    FallFigure<28>(Uniform26::Read), TextWindow(), Sound(kSnd<"070">),
     Speaks<Cast::kVincent>(u"ぐっ……！？　気配に、気づかなかっただと……！",
         u"……なかなかの、腕だ……。",
         u"……姫……すまん……。"),
@@ -587,7 +587,7 @@ constexpr auto kOverwork2 = OverworkAtHome<2>(kBac<"ha101000">,
         u"このような所で倒れるわけには……。"),
     Speaks<Cast::kGodefroy>(u"ぐ、ぐう……少し、休ませてもらうぞ……。",
         u"わしがおらねば、国が回らんというのに……。"));
-constexpr auto kOverwork3 = OverworkAtHome<3>(u"tav/spr/bac/ha351100.spr",
+constexpr auto kOverwork3 = OverworkAtHome<3>(kBac<"ha351100">,
     Speaks<Cast::kRaoul>(u"……くっ、体が言うことを聞かん。",
         u"この私が、疲れなどに膝をつくとはな……。"));
 constexpr auto kOverwork4 = OverworkAtHome<4>(kBac<"ha100000">,
@@ -619,11 +619,11 @@ constexpr auto kOverwork9 = Join(Steps(Backdrop(kBac<"ha111000">), Wait(10, 10))
         u"どうにも、体が重くて……。",
         u"今日はもう、休ませていただきます。"),
     StandFigure<9>(Uniform26::Read), EndScene()));
-constexpr auto kOverwork10 = OverworkAtHome<10>(u"tav/spr/bac/ha211000.spr",
+constexpr auto kOverwork10 = OverworkAtHome<10>(kBac<"ha211000">,
     Speaks<Cast::kMarguerite>(u"この程度のこと、なんでも……。",
         u"民が苦しんでいるというのに、",
         u"休んでなど……いられ……ません……。"));
-constexpr auto kOverwork11 = OverworkAtHome<11>(u"tav/spr/bac/ha201000.spr",
+constexpr auto kOverwork11 = OverworkAtHome<11>(kBac<"ha201000">,
     Speaks<Cast::kFernand>(u"ごほっ……計算外じゃな。",
         u"この老体、もう無理がきかんわい……。"));
 constexpr auto kOverwork12 = OverworkAtHome<12>(kBac<"ha100000">,

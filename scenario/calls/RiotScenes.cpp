@@ -10,6 +10,7 @@
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -22,7 +23,7 @@ using namespace Kit;
 using namespace CallSprites;
 
 constexpr const char16_t* kEllipsis = u"……";
-constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
+constexpr const char16_t* kRiotNoise = kSnd<"069">;
 
 // A crowd scene: the knight leaves the stage, the crowd speaks, then the
 // text window and the upper layers are emptied.
@@ -139,7 +140,7 @@ constexpr auto kSuccess27 = Success<27>(kRiotCrowdFlees,
         u"これ以上暴れるってんなら、俺が相手になってやらあ！"));
 // Unit 28 roars first, and the crowd falters before it goes on.
 constexpr auto kSuccess28 = Steps(
-    Figure1(CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(u"tav/snd/snd070.wav"),
+    Figure1(CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(kSnd<"070">),
     Speaks<Cast::kVincent>(u"……静まれ。騒ぎはそこまでだ。"),
     Figure1(CharaPath<28, 2, 3, 0>()),
     Speaks<Cast::kCrowd>(u"な、なんだこいつ……！"),

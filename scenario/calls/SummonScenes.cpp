@@ -26,9 +26,9 @@ using namespace Kit;
 using CallCast::kPlaceholder;
 
 constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
-constexpr const char16_t* kGuestMusic = u"tav/mus/mus12.mlf";
-constexpr const char16_t* kRegentMusic = u"tav/mus/mus08.mlf";
-constexpr const char16_t* kCloseMask = u"tav/trs/trs9.dds";
+constexpr const char16_t* kGuestMusic = kMus<"12">;
+constexpr const char16_t* kRegentMusic = kMus<"08">;
+constexpr const char16_t* kCloseMask = kTrs<"9">;
 
 // The affinity is compared unsigned: a negative value counts as the
 // highest.
@@ -105,18 +105,18 @@ constexpr const char16_t* kLongTalk1 = u"二人はとりとめもなく語り合
 constexpr const char16_t* kLongTalk2 = u"気がつけば、すっかり時を忘れていた。";
 
 constexpr Step kCloseTalk[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(kLongTalk1, kLongTalk2),
 };
 constexpr Step kCloseTogether[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"二人は穏やかなひとときを共に過ごし、",
         u"互いのことを、少しだけ深く知った。"),
 };
 constexpr Step kCloseByLetter[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"姫は届けられた手紙を何度も読み返し、",
         u"その差出人に思いを馳せた。"),
@@ -294,7 +294,7 @@ constexpr Step kLine27[] = {
         u"土産に、故郷の干し肉を持ってきやした！",
         u"……城のお上品な料理には敵わねえでしょうが、へへっ。"),
     // Its own closing: the two share the knight's homely gift.
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd052.wav"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"052">),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"硬い干し肉をかじりながら、二人は大いに笑った。",
         u"城の晩餐よりも、ずっと楽しいひとときだった。"),
@@ -422,7 +422,7 @@ constexpr Step kLine34[] = {
         u"どうぞ、ゆっくりお読みください。"),
     Call(kCloseSummonByLetter), Return(),
     Label(Answer::Band1),
-    FigureByCode<Cast::kMathias, 1131>(Layer::Figure1), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    FigureByCode<Cast::kMathias, 1131>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
     Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"姫様、ようこそ私の書庫へ。",
         u"お招きを受けたのは私のほうですが、",
@@ -432,7 +432,7 @@ constexpr Step kLine34[] = {
         u"いくら考えても読み解けないのです。"),
     Call(kCloseSummonTalk), Return(),
     Label(Answer::Band2),
-    FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
     Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"お招き、ありがとうございます。",
         u"城の書庫を拝見できると聞いて、",
@@ -442,7 +442,7 @@ constexpr Step kLine34[] = {
         u"同じくらい興味深いと考えています。"),
     Call(kCloseSummonTogether), Return(),
     Label(Answer::Band3),
-    FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
     Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"マティアス、参りました。",
         u"お呼びの理由を推し量っていたのですが、",

@@ -25,8 +25,8 @@ namespace
 using namespace Kit;
 using namespace CallSprites;
 
-constexpr const char16_t* kRiotMusic = u"tav/mus/mus14.mlf";
-constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
+constexpr const char16_t* kRiotMusic = kMus<"14">;
+constexpr const char16_t* kRiotNoise = kSnd<"069">;
 constexpr int kFaction = 1; // GetAreaField: the faction the area backs
 
 // The lords' standing figures by area (2 the chancellor, 3 the black noble,
@@ -150,17 +150,17 @@ constexpr Step kNeutral12[] = {
 // Area 0 is unused; area 1 has one page whatever it backs.
 constexpr SupportRow kSupportRows[] = {
     {},
-    {u"tav/spr/bac/ha020000.spr", PathByCode<Cast::kRegent, 31>(), PathByCode<Cast::kRegent, 31>(), kRegentSupport, kRegentSupport},
-    {u"tav/spr/bac/ha130000.spr", LordFigure<2>(), PathByCode<Cast::kGodefroy, 231>(), kSupport2, kNeutral2},
-    {u"tav/spr/bac/ha351000.spr", LordFigure<3>(), PathByCode<Cast::kRaoul, 631>(), kSupport3, kNeutral3},
+    {kBac<"ha020000">, PathByCode<Cast::kRegent, 31>(), PathByCode<Cast::kRegent, 31>(), kRegentSupport, kRegentSupport},
+    {kBac<"ha130000">, LordFigure<2>(), PathByCode<Cast::kGodefroy, 231>(), kSupport2, kNeutral2},
+    {kBac<"ha351000">, LordFigure<3>(), PathByCode<Cast::kRaoul, 631>(), kSupport3, kNeutral3},
     {kBac<"ha100000">, LordFigure<4>(), LordFigure<4>(), kSupport4, kNeutral4},
     {kBac<"ha100000">, LordFigure<5>(), LordFigure<5>(), kSupport5, kNeutral5},
     {kBac<"ha101000">, LordFigure<6>(), LordFigure<6>(), kSupport6, kNeutral6},
-    {u"tav/spr/bac/ha030000.spr", LordFigure<7>(), LordFigure<7>(), kSupport7, kNeutral7},
-    {u"tav/spr/bac/ha180000.spr", LordFigure<8>(), LordFigure<8>(), kSupport8, kNeutral8},
-    {u"tav/spr/bac/ha030000.spr", LordFigure<9>(), LordFigure<9>(), kSupport9, kNeutral9},
-    {u"tav/spr/bac/ha210000.spr", LordFigure<10>(), LordFigure<10>(), kSupport10, kNeutral10},
-    {u"tav/spr/bac/ha200000.spr", LordFigure<11>(), LordFigure<11>(), kSupport11, kNeutral11},
+    {kBac<"ha030000">, LordFigure<7>(), LordFigure<7>(), kSupport7, kNeutral7},
+    {kBac<"ha180000">, LordFigure<8>(), LordFigure<8>(), kSupport8, kNeutral8},
+    {kBac<"ha030000">, LordFigure<9>(), LordFigure<9>(), kSupport9, kNeutral9},
+    {kBac<"ha210000">, LordFigure<10>(), LordFigure<10>(), kSupport10, kNeutral10},
+    {kBac<"ha200000">, LordFigure<11>(), LordFigure<11>(), kSupport11, kNeutral11},
     {kBac<"ha100000">, LordFigure<12>(), LordFigure<12>(), kSupport12, kNeutral12},
 };
 
@@ -403,8 +403,8 @@ constexpr auto kRevolution12 = Revolution<12>(Speaks<Cast::kPierre>(u"な、な�
 // The lord in its hall, with the music of hard times left playing.
 template <int A, class P> constexpr auto Bankruptcy(P page)
 {
-    return Join(Steps(Music(0, u"tav/mus/mus04.mlf")), FadeIn(kBac<"ha100000">),
-        Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+    return Join(
+        Steps(Music(0, kMus<"04">)), FadeIn(kBac<"ha100000">), Steps(TextWindow(), Figure1(LordFigure<A>()), page));
 }
 
 // clang-format off
