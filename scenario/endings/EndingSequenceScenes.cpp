@@ -23,12 +23,12 @@ constexpr int kConfinementSeen = 330;
 constexpr int kAssociationLeavesSeen = 429;
 constexpr int kConfinementGallery = 50;
 
-enum Labels
+enum class Labels
 {
-    kAfterFate = 1,
-    kFate0,
-    kFate1,
-    kFate2,
+    AfterFate = 1,
+    Fate0,
+    Fate1,
+    Fate2,
 };
 
 // clang-format off
@@ -107,28 +107,28 @@ constexpr auto kConfinement = Steps(
     Speaks<Cast::kMaid>(u"今日も、いいお天気ですわね。", u"……外へは、出られませんけれど。"),
     ChoicePrompt(),
     Choose(u"scr/0071.txt(271)", u"こんな運命、あんまりだわ", u"静かで、悪くないわね", u"付き合わせてごめんなさい"),
-    Branch(kFate0, kFate1, kFate2),
-    Goto(kAfterFate),
-    Label(kFate0),
+    Branch(Labels::Fate0, Labels::Fate1, Labels::Fate2),
+    Goto(Labels::AfterFate),
+    Label(Labels::Fate0),
     Speaks<Cast::kPrincess>(u"こんな運命……あんまりだわ。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様……。"),
     Speaks<Cast::kMaid>(u"嘆いても始まりません。", u"わたくしがおります。それだけは、お忘れなく。"),
-    Goto(kAfterFate),
-    Label(kFate1),
+    Goto(Labels::AfterFate),
+    Label(Labels::Fate1),
     Speaks<Cast::kPrincess>(u"静かで……案外、悪くないわね。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"まあ、姫様ったら。"),
     Speaks<Cast::kMaid>(u"そうですわね。", u"ここには、あの方の小言も届きませんもの。"),
-    Goto(kAfterFate),
-    Label(kFate2),
+    Goto(Labels::AfterFate),
+    Label(Labels::Fate2),
     Speaks<Cast::kPrincess>(u"あなたまで付き合わせて、ごめんなさい。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"何をおっしゃいます。"),
     Speaks<Cast::kMaid>(u"わたくしは、好きでお側にいるのです。"),
     Speaks<Cast::kMaid>(u"姫様が行かれる所なら、どこへでも。"),
     Speaks<Cast::kMaid>(u"……塔の上でも、ですわ。"),
-    Label(kAfterFate),
+    Label(Labels::AfterFate),
     HideTextWindow(), FadeOutScene(), Backdrop(kMessageBackdrop), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"新王ゴドフロワの治世は、", u"有能ではあったが、冷ややかなものであった。"),

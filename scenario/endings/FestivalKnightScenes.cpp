@@ -16,12 +16,12 @@ namespace
 
 using namespace Kit;
 
-enum Labels
+enum class Labels
 {
-    kChoice1_0 = 1,
-    kChoice1_1,
-    kChoice1_2,
-    kChoice1_End,
+    Choice1_0 = 1,
+    Choice1_1,
+    Choice1_2,
+    Choice1_End,
 };
 
 // clang-format off
@@ -37,28 +37,28 @@ constexpr auto kFestivalWith21Admire = Steps(
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5166)", u"かっこいい騎士！", u"……しょうがない人だね", u"（黙っている）"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"かっこいい騎士！", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kHugues, 431>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"うおお！　僕、頑張るよ！"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"……しょうがない人だね", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kHugues, 31>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"ひどい！　でも、ちょっと嬉しい！"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（黙っている）", u"", u""),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith21AdmireScene = Scene(u"Scr0080FestivalWith21Admire", kFestivalWith21Admire);
 
@@ -91,27 +91,27 @@ constexpr auto kFestivalWith21 = Steps(
     Speaks<Cast::kLuca>(u"（ユーグ……）"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5064)", u"かっこいい騎士だよ！", u"考えすぎると頭が痛くなるよ", u"礼儀作法も磨いたら？"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     Call(kFestivalWith21AdmireScene),
     Return(),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"考えすぎると頭が痛くなるよ", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kHugues, 31>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"……はは、そうだな。", u"悩んでも仕方ないか。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kHugues, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"礼儀作法も磨いたら？", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kHugues, 431>(Layer::Figure1),
     Speaks<Cast::kHugues>(u"うっ……痛いところを突くなあ。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith21Scene = Scene(u"Scr0080FestivalWith21", kFestivalWith21);
 
@@ -161,9 +161,9 @@ constexpr auto kFestivalWith22 = Steps(
     FigureByCode<Cast::kSimon, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5455)", u"優勝おめでとう", u"僕はリュカだよ", u"すごい人気だね"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"優勝おめでとう", u"", u""),
     ClearLayer(kLayerFace),
@@ -171,16 +171,16 @@ constexpr auto kFestivalWith22 = Steps(
     Speaks<Cast::kSimon>(u"……ふん。礼を言っておく。"),
     FigureByCode<Cast::kSimon, 131>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"お前に言われるのは、悪くない。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kSimon, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"僕はリュカだよ", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kSimon, 31>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"リュカ、か。……そういうことにしておこう。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kSimon, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"すごい人気だね", u"", u""),
@@ -189,7 +189,7 @@ constexpr auto kFestivalWith22 = Steps(
     Speaks<Cast::kSimon>(u"人気？　迷惑なだけだ。"),
     FigureByCode<Cast::kSimon, 131>(Layer::Figure1),
     Speaks<Cast::kSimon>(u"……だが、お前が来てくれたのは、", u"まあ、悪くない。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith22Scene = Scene(u"Scr0080FestivalWith22", kFestivalWith22);
 
@@ -226,9 +226,9 @@ constexpr auto kFestivalWith23 = Steps(
     FigureByCode<Cast::kRoland, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5658)", u"ロランに乾杯！", u"この国の民に乾杯！", u"酔っ払いばっかり……"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"ロランに乾杯！", u"", u""),
     ClearLayer(kLayerFace),
@@ -236,22 +236,22 @@ constexpr auto kFestivalWith23 = Steps(
     Speaks<Cast::kRoland>(u"はっはっは！　俺にか！", u"嬉しいことを言う！"),
     FigureByCode<Cast::kRoland, 30>(Layer::Figure1),
     Speaks<Cast::kSoldier>(u"ロラン殿に、乾杯！"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"この国の民に乾杯！", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRoland, 31>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"……いい言葉だ。民に、乾杯！"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kRoland, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"酔っ払いばっかり……", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRoland, 231>(Layer::Figure1),
     Speaks<Cast::kRoland>(u"はっはっは、返す言葉もない！"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith23Scene = Scene(u"Scr0080FestivalWith23", kFestivalWith23);
 
@@ -285,9 +285,9 @@ constexpr auto kFestivalWith24 = Steps(
     FigureByCode<Cast::kMarcel, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(5910)", u"僕は男だよ！", u"遠慮しておくよ", u"服は見抜けても、中身は見抜けないんだね"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"僕は男だよ！", u"", u""),
     ClearLayer(kLayerFace),
@@ -295,8 +295,8 @@ constexpr auto kFestivalWith24 = Steps(
     Speaks<Cast::kMarcel>(u"はは、そういうことにしておこうか。"),
     Speaks<Cast::kMarcel>(u"でも、私は諦めないよ。"),
     Speaks<Cast::kMarcel>(u"また会おう、可愛い君。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kMarcel, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"遠慮しておくよ", u"", u""),
@@ -305,8 +305,8 @@ constexpr auto kFestivalWith24 = Steps(
     Speaks<Cast::kMarcel>(u"おや、振られてしまったか。"),
     Speaks<Cast::kMarcel>(u"残念だ。でも、その凛とした断り方、", u"ますます気に入ったよ。"),
     Speaks<Cast::kMarcel>(u"……どこかで見たような気がするな。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kMarcel, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"服は見抜けても、中身は見抜けないんだね", u"", u""),
@@ -315,7 +315,7 @@ constexpr auto kFestivalWith24 = Steps(
     Speaks<Cast::kMarcel>(u"中身……？"),
     Speaks<Cast::kMarcel>(u"……君、もしかして……。"),
     Speaks<Cast::kMarcel>(u"……いや、まさかね。", u"ご無礼をお許しください、お嬢さん。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith24Scene = Scene(u"Scr0080FestivalWith24", kFestivalWith24);
 
@@ -346,16 +346,16 @@ constexpr auto kFestivalWith25Talk = Steps(
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6229)", u"いつかわかってくれるよ", u"もう一度話してみたら？", u"身分で見られるのは仕方ないよ"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"いつかわかってくれるよ", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRichard, 31>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"……そうでしょうか。信じて、待ってみます。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"もう一度話してみたら？", u"", u""),
@@ -364,15 +364,15 @@ constexpr auto kFestivalWith25Talk = Steps(
     Speaks<Cast::kRichard>(u"……はい。もう一度、会いに行ってみます。"),
     FigureByCode<Cast::kRichard, 31>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"ありがとう。君に話して、よかった。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"身分で見られるのは仕方ないよ", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRichard, 231>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"……そう、ですね。", u"それが、騎士の宿命なのでしょう。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith25TalkScene = Scene(u"Scr0080FestivalWith25Talk", kFestivalWith25Talk);
 
@@ -405,9 +405,9 @@ constexpr auto kFestivalWith25 = Steps(
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6068)", u"一緒に遊ぼうよ", u"何か悩みでもあるの？", u"（そっとしておく）"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"一緒に遊ぼうよ", u"", u""),
     ClearLayer(kLayerFace),
@@ -415,18 +415,18 @@ constexpr auto kFestivalWith25 = Steps(
     Speaks<Cast::kRichard>(u"ぼ、僕と……？"),
     FigureByCode<Cast::kRichard, 131>(Layer::Figure1),
     Speaks<Cast::kRichard>(u"……はい！　ぜひ！"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     Call(kFestivalWith25TalkScene),
     Return(),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（そっとしておく）", u"", u""),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"少年騎士は、しばらく人混みを眺めていた。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith25Scene = Scene(u"Scr0080FestivalWith25", kFestivalWith25);
 
@@ -474,9 +474,9 @@ constexpr auto kFestivalWith26 = Steps(
     Speaks<Cast::kAttendant>(u"ノエル様、子供相手にすごまないでくださいよ。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6499)", u"すごかった！　もう一回見せて！", u"にらんでるのはそっちでしょ", u"（目をそらす）"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"すごかった！　もう一回見せて！", u"", u""),
     ClearLayer(kLayerFace),
@@ -486,8 +486,8 @@ constexpr auto kFestivalWith26 = Steps(
     Speaks<Cast::kAttendant>(u"ノエル様、顔が赤いですよ。"),
     FigureByCode<Cast::kNoel, 231>(Layer::Figure1),
     Speaks<Cast::kNoel>(u"うるさい！"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"にらんでるのはそっちでしょ", u"", u""),
@@ -496,14 +496,14 @@ constexpr auto kFestivalWith26 = Steps(
     Speaks<Cast::kNoel>(u"……っ。"),
     FigureByCode<Cast::kNoel, 30>(Layer::Figure1),
     Speaks<Cast::kAttendant>(u"あはは！　一本取られましたね、ノエル様！"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"（目をそらす）", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kNoel, 31>(Layer::Figure1),
     Speaks<Cast::kNoel>(u"……ふん。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith26Scene = Scene(u"Scr0080FestivalWith26", kFestivalWith26);
 
@@ -548,9 +548,9 @@ constexpr auto kFestivalWith27 = Steps(
     FigureByCode<Cast::kThibault, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6746)", u"僕は姫様なんかじゃないよ", u"もう平気だから", u"（振り切って逃げる）"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"僕は姫様なんかじゃないよ", u"", u""),
     ClearLayer(kLayerFace),
@@ -558,16 +558,16 @@ constexpr auto kFestivalWith27 = Steps(
     Speaks<Cast::kThibault>(u"……いや、どう見ても姫様だろ。"),
     FigureByCode<Cast::kThibault, 31>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"……わかった、わかった。", u"そういうことにしといてやるよ、坊主。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kThibault, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"もう平気だから", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kThibault, 231>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"平気って顔じゃねえよ。……まあいい。", u"何かあったら、大声で俺を呼べ。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kThibault, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"（振り切って逃げる）", u"", u""),
@@ -579,7 +579,7 @@ constexpr auto kFestivalWith27 = Steps(
     Speaks<Cast::kThibault>(u"あっ、おい！　待てって！"),
     FigureByCode<Cast::kThibault, 31>(Layer::Figure1),
     Speaks<Cast::kThibault>(u"……ったく。足だけは速えな。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalWith27Scene = Scene(u"Scr0080FestivalWith27", kFestivalWith27);
 
@@ -1012,17 +1012,17 @@ constexpr auto kFestivalRegentGuide = Steps(
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(7129)", u"姫様なら、さっきまでここにいたよ", u"姫様なら、あなたの目の前にいるよ"),
-    Branch(kChoice1_0, kChoice1_1),
+    Branch(Labels::Choice1_0, Labels::Choice1_1),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"姫様なら、さっきまでここにいたよ", u"", u""),
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……そういうことに、しておきましょう。"),
     Speaks<Cast::kRegent>(u"今日だけですよ。", u"日が暮れる前に、お城へお戻りください。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"姫様なら、あなたの目の前にいるよ", u"", u""),
@@ -1031,7 +1031,7 @@ constexpr auto kFestivalRegentGuide = Steps(
     Speaks<Cast::kRegent>(u"……やはり。"),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"困った方だ。……ですが今日は、", u"見なかったことにいたしましょう。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalRegentGuideScene = Scene(u"Scr0080FestivalRegentGuide", kFestivalRegentGuide);
 
@@ -1057,9 +1057,9 @@ constexpr auto kFestivalRegentSearch = Steps(
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(6975)", u"あっちで見たよ", u"案内してあげる", u"どんな子なの？"),
-    Branch(kChoice1_0, kChoice1_1, kChoice1_2),
+    Branch(Labels::Choice1_0, Labels::Choice1_1, Labels::Choice1_2),
     Return(),
-    Label(kChoice1_0),
+    Label(Labels::Choice1_0),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kLuca>(u"あっちで見たよ", u"", u""),
     ClearLayer(kLayerFace),
@@ -1083,12 +1083,12 @@ constexpr auto kFestivalRegentSearch = Steps(
     ClearLayer(kLayerFace),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"お待ちなさい！", u"……まったく、あの足の速さは……。"),
-    Goto(kChoice1_End),
-    Label(kChoice1_1),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_1),
     Call(kFestivalRegentGuideScene),
     Return(),
-    Goto(kChoice1_End),
-    Label(kChoice1_2),
+    Goto(Labels::Choice1_End),
+    Label(Labels::Choice1_2),
     CastFace<Cast::kPrincess, 10, 1>(),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     Speaks<Cast::kLuca>(u"どんな子なの？", u"", u""),
@@ -1097,7 +1097,7 @@ constexpr auto kFestivalRegentSearch = Steps(
     Speaks<Cast::kRegent>(u"……どんな、と言われましても……。"),
     Speaks<Cast::kRegent>(u"……いや、少年に尋ねることでは", u"ありませんでしたね。"),
     Speaks<Cast::kRegent>(u"自分で探します。失礼。"),
-    Label(kChoice1_End)
+    Label(Labels::Choice1_End)
 );
 constexpr SceneDef kFestivalRegentSearchScene = Scene(u"Scr0080FestivalRegentSearch", kFestivalRegentSearch);
 

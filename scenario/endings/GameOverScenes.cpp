@@ -28,34 +28,34 @@ constexpr int kTrapGallery = 47;
 constexpr int kHeroSeen = 388;
 constexpr int kHeroGallery = 57;
 
-enum Labels
+enum class Labels
 {
-    kReplay = 1,
+    Replay = 1,
 };
 
 // clang-format off
 
 constexpr Step kCloseAfterCard[] = {
-    ReplayGuard(), IfReplay(kReplay),
+    ReplayGuard(), IfReplay(Labels::Replay),
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     SetVar(VarGameOver, 1),
     Return(),
-    Label(kReplay), EndScene(),
+    Label(Labels::Replay), EndScene(),
 };
 
 constexpr Step kCloseVariableFirst[] = {
-    ReplayGuard(), IfReplay(kReplay),
+    ReplayGuard(), IfReplay(Labels::Replay),
     SetVar(VarGameOver, 1),
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     Return(),
-    Label(kReplay), EndScene(),
+    Label(Labels::Replay), EndScene(),
 };
 
 constexpr Step kCloseReturning[] = {
-    ReplayGuard(), IfReplay(kReplay),
+    ReplayGuard(), IfReplay(Labels::Replay),
     SetVar(VarGameOver, 1),
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
-    Label(kReplay),
+    Label(Labels::Replay),
 };
 
 // The regent brings the news, the maid announces the bishop: the part that

@@ -39,15 +39,15 @@ constexpr int kSpeechSelectors[] = { kUnitStatus0 + 2, kUnitStatus0 + 1, kUnitSt
 // The work register that carries the chosen speech to its outcome.
 constexpr int kSpeechWork = 75;
 
-enum Labels
+enum class Labels
 {
-    kFlee = 1,
-    kSpeak,
-    kRemark,
-    kBeloved,
-    kFools,
-    kWhoAmI,
-    kSpeech,
+    Flee = 1,
+    Speak,
+    Remark,
+    Beloved,
+    Fools,
+    WhoAmI,
+    Speech,
 };
 
 // clang-format off
@@ -298,10 +298,10 @@ constexpr auto kRevolution = Steps(
     Speaks<Cast::kRegent>(u"姫様。ご決断を。", u"……どうなさいますか？"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0071.txt(1823)", u"古城へ逃れる", u"民の前に出て話をする", u"パンがないならお菓子を……"),
-    Branch(kFlee, kSpeak, kRemark),
+    Branch(Labels::Flee, Labels::Speak, Labels::Remark),
     EndScene(), Return(),
 
-    Label(kFlee),
+    Label(Labels::Flee),
     Speaks<Cast::kPrincess>(u"……古城へ逃れましょう。"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"賢明なご判断です。", u"裏門から抜け出せば、まだ間に合います。"),
@@ -324,7 +324,7 @@ constexpr auto kRevolution = Steps(
     Call(kGameOverCloseReturning),
     Return(),
 
-    Label(kSpeak),
+    Label(Labels::Speak),
     Speaks<Cast::kPrincess>(u"民の前に出て、話をするわ。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！　危のうございます！"),
@@ -347,21 +347,21 @@ constexpr auto kRevolution = Steps(
     Speaks<Cast::kRegent>(u"姫様、お言葉をお選びください。", u"その一言で、すべてが決まります。"),
     ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), ChoicePrompt(),
     Choose(u"scr/0071.txt(1737)", u"愛する民よ", u"愚か者ども、控えなさい", u"わたしを誰だと思っているの？"),
-    Branch(kBeloved, kFools, kWhoAmI),
+    Branch(Labels::Beloved, Labels::Fools, Labels::WhoAmI),
     EndScene(), Return(),
-    Label(kBeloved), SetWork(kSpeechWork, 0),
+    Label(Labels::Beloved), SetWork(kSpeechWork, 0),
     Speaks<Cast::kPrincess>(u"愛する民よ。", u"どうか、わたしの話を聞いてください。"),
-    Goto(kSpeech),
-    Label(kFools), SetWork(kSpeechWork, 1),
+    Goto(Labels::Speech),
+    Label(Labels::Fools), SetWork(kSpeechWork, 1),
     Speaks<Cast::kPrincess>(u"愚か者ども、控えなさい！"),
-    Goto(kSpeech),
-    Label(kWhoAmI), SetWork(kSpeechWork, 2),
+    Goto(Labels::Speech),
+    Label(Labels::WhoAmI), SetWork(kSpeechWork, 2),
     Speaks<Cast::kPrincess>(u"……あなたたち、", u"わたしを誰だと思っているの？"),
-    Label(kSpeech),
+    Label(Labels::Speech),
     Call(kRevolutionSpeechScene),
     Return(),
 
-    Label(kRemark),
+    Label(Labels::Remark),
     Speaks<Cast::kPrincess>(u"パンがないなら、", u"お菓子を食べればいいじゃない。"),
     Music(0, nullptr), FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ひ、姫様……！　今、何と……！"),
