@@ -7,6 +7,8 @@
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
 
+#include <string>
+
 namespace GTav::Battle
 {
 
@@ -16,16 +18,16 @@ namespace
 // clang-format off
 constexpr const char16_t* kCastNames[] = {
     nullptr,
-    CallCast::kPrincess, CallCast::kGodefroy, CallCast::kRaoul, CallCast::kBalthazar, CallCast::kErnest,
-    CallCast::kVictor, CallCast::kGaston, CallCast::kArnaud, CallCast::kRene, CallCast::kMarguerite,
-    CallCast::kFernand, CallCast::kPierre, CallCast::kCelestin,
+    Cast::kPrincess.plate, Cast::kGodefroy.plate, Cast::kRaoul.plate, Cast::kBalthazar.plate, Cast::kErnest.plate,
+    Cast::kVictor.plate, Cast::kGaston.plate, Cast::kArnaud.plate, Cast::kRene.plate, Cast::kMarguerite.plate,
+    Cast::kFernand.plate, Cast::kPierre.plate, Cast::kCelestin.plate,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    CallCast::kHugues, CallCast::kSimon, CallCast::kRoland, CallCast::kMarcel, CallCast::kRichard,
-    CallCast::kNoel, CallCast::kThibault, CallCast::kVincent, CallCast::kDamien, CallCast::kJulien,
-    CallCast::kLeon, CallCast::kBenoit, CallCast::kColin, CallCast::kMathias, CallCast::kTheo,
-    CallCast::kGuillaume, CallCast::kBastien, CallCast::kCedric, CallCast::kOscar, CallCast::kMichel,
-    CallCast::kMirrorKnight, CallCast::kDuskKnight, CallCast::kIronKnight, CallCast::kCrimsonKnight,
-    CallCast::kOdile,
+    Cast::kHugues.plate, Cast::kSimon.plate, Cast::kRoland.plate, Cast::kMarcel.plate, Cast::kRichard.plate,
+    Cast::kNoel.plate, Cast::kThibault.plate, Cast::kVincent.plate, Cast::kDamien.plate, Cast::kJulien.plate,
+    Cast::kLeon.plate, Cast::kBenoit.plate, Cast::kColin.plate, Cast::kMathias.plate, Cast::kTheo.plate,
+    Cast::kGuillaume.plate, Cast::kBastien.plate, Cast::kCedric.plate, Cast::kOscar.plate, Cast::kMichel.plate,
+    Cast::kMirrorKnight.plate, Cast::kDuskKnight.plate, Cast::kIronKnight.plate, Cast::kCrimsonKnight.plate,
+    Cast::kOdile.plate,
 };
 // clang-format on
 
@@ -75,7 +77,7 @@ const char16_t* CastName(int unit)
 {
     if (unit > 0 && unit < kCastCount && kCastNames[unit])
         return kCastNames[unit];
-    return CallCast::kNarration;
+    return Cast::kNarration.plate;
 }
 
 int FigureVariant(CGTavScr& s, int unit)
@@ -94,7 +96,12 @@ int FigureVariant(CGTavScr& s, int unit)
 
 const char16_t* FigurePath(ScriptText& buffer, const char16_t* code, int variant, int pose)
 {
-    return FormatScriptText(buffer, u"tav/spr/cha/%s%d%03d.spr", code, variant, pose);
+    // The kit's picture rule; a code is four characters (the cast sheet's).
+    if (!code || std::char_traits<char16_t>::length(code) != 4)
+        return nullptr;
+    const Kit::FigureCode figure { code[0], code[1], code[2], code[3] };
+    const Kit::FigurePath path = Kit::MakeFigurePath(figure, variant, pose / 10, pose % 10);
+    return FormatScriptText(buffer, u"%s", path.data());
 }
 
 const char16_t* ScriptPosition(ScriptText& buffer, int file, int line)

@@ -6,6 +6,7 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/Pictures.h"
@@ -19,6 +20,7 @@ namespace
 {
 
 using namespace Battle;
+using Kit::PathByCode;
 
 constexpr int kDarkKnights = 41;
 
@@ -28,7 +30,7 @@ struct NoticeRow
     const char16_t* code;
     const char16_t* plain; // pose 41, master other than the princess
     const char16_t* serving; // pose 41, serving the princess
-    const char16_t* servingVariant; // the variant digits of the pose-40 figure serving the princess
+    int servingForm; // the form of the pose-40 figure serving the princess
     int bank; // voice bank of the page (scene 00, line 01); 0: not voiced
     Lines page;
     Lines second; // unit 36's second page
@@ -36,45 +38,45 @@ struct NoticeRow
 
 // clang-format off
 constexpr NoticeRow kNotices[] = {
-    { 21, u"cc00", u"cc000241", u"cc001241", u"10", 4690,
+    { 21, u"cc00", PathByCode<Cast::kHugues, 241>(), PathByCode<Cast::kHugues, 1241>(), 1, 4690,
         L(u"突然の訪問、失礼します！", u"正々堂々、決闘を申し込みに参りました！"), {} },
-    { 22, u"cc01", u"cc010041", u"cc011041", u"10", 4690,
+    { 22, u"cc01", PathByCode<Cast::kSimon, 41>(), PathByCode<Cast::kSimon, 1041>(), 1, 4690,
         L(u"……邪魔をする。", u"主の命により、", u"貴殿に決闘を申し込みに来た。"), {} },
-    { 23, u"cc02", u"cc020241", u"cc021241", u"10", 4390,
+    { 23, u"cc02", PathByCode<Cast::kRoland, 241>(), PathByCode<Cast::kRoland, 1241>(), 1, 4390,
         L(u"決闘を申し込む！", u"古強者の剣、受けてもらおう！"), {} },
-    { 24, u"cc03", u"cc030241", u"cc031241", u"10", 4390,
+    { 24, u"cc03", PathByCode<Cast::kMarcel, 241>(), PathByCode<Cast::kMarcel, 1241>(), 1, 4390,
         L(u"お邪魔いたします。", u"一枚の絵のような決闘を、申し込みに参りました。"), {} },
-    { 25, u"cc04", u"cc040241", u"cc041241", u"10", 4690,
+    { 25, u"cc04", PathByCode<Cast::kRichard, 241>(), PathByCode<Cast::kRichard, 1241>(), 1, 4690,
         L(u"ご無礼いたします！", u"主の名において、決闘を申し込みます！"), {} },
-    { 26, u"cc05", u"cc050041", u"cc050241", u"10", 4690,
+    { 26, u"cc05", PathByCode<Cast::kNoel, 41>(), PathByCode<Cast::kNoel, 241>(), 1, 4690,
         L(u"……どうも。", u"決闘の申し込みに来ました。面倒ですけど。"), {} },
-    { 27, u"cc06", u"cc060241", u"cc061241", u"10", 4690,
+    { 27, u"cc06", PathByCode<Cast::kThibault, 241>(), PathByCode<Cast::kThibault, 1241>(), 1, 4690,
         L(u"おう、邪魔するぜ！", u"決闘だ、決闘！　受けてくだせえ！"), {} },
-    { 28, u"cd00", u"cd002041", u"cd002041", u"20", 0,
+    { 28, u"cd00", PathByCode<Cast::kVincent, 2041>(), PathByCode<Cast::kVincent, 2041>(), 2, 0,
         L(u"……決闘を申し込む。逃げるなよ。"), {} },
-    { 29, u"cd01", u"cd010241", u"cd011241", u"10", 0,
+    { 29, u"cd01", PathByCode<Cast::kDamien, 241>(), PathByCode<Cast::kDamien, 1241>(), 1, 0,
         L(u"突然の訪問、お許しください。", u"主の命により、", u"決闘を申し込みに参りました。"), {} },
-    { 30, u"cd02", u"cd020041", u"cd021041", u"10", 0,
+    { 30, u"cd02", PathByCode<Cast::kJulien, 41>(), PathByCode<Cast::kJulien, 1041>(), 1, 0,
         L(u"……主の命により参りました。", u"決闘を、お受けいただきたい。"), {} },
-    { 31, u"cd03", u"cd030141", u"cd031141", u"10", 0,
+    { 31, u"cd03", PathByCode<Cast::kLeon, 141>(), PathByCode<Cast::kLeon, 1141>(), 1, 0,
         L(u"やれやれ、どうも。", u"気乗りしないんですがね、", u"決闘の申し込みに来ましたよ。"), {} },
-    { 32, u"cd04", u"cd040041", u"cd041041", u"10", 0,
+    { 32, u"cd04", PathByCode<Cast::kBenoit, 41>(), PathByCode<Cast::kBenoit, 1041>(), 1, 0,
         L(u"けっとう、もうしこみます。しょうぶ、です。"), {} },
-    { 33, u"cd05", u"cd050141", u"cd051141", u"10", 0,
+    { 33, u"cd05", PathByCode<Cast::kColin, 141>(), PathByCode<Cast::kColin, 1141>(), 1, 0,
         L(u"突然お邪魔して申し訳ない。", u"決闘を申し込みに参りました。"), {} },
-    { 34, u"cd06", u"cd060141", u"cd061141", u"10", 0,
+    { 34, u"cd06", PathByCode<Cast::kMathias, 141>(), PathByCode<Cast::kMathias, 1141>(), 1, 0,
         L(u"失礼します。", u"合理的に判断した結果、", u"あなたに決闘を申し込むことにしました。"), {} },
-    { 35, u"cd07", u"cd070041", u"cd072041", u"20", 0,
+    { 35, u"cd07", PathByCode<Cast::kTheo, 41>(), PathByCode<Cast::kTheo, 2041>(), 2, 0,
         L(u"た、頼もう！", u"決闘を申し込みに来ました！"), {} },
-    { 36, u"cd08", u"cd080441", u"cd080441", u"00", 0,
+    { 36, u"cd08", PathByCode<Cast::kGuillaume, 441>(), PathByCode<Cast::kGuillaume, 441>(), 0, 0,
         L(u"……邪魔をする。", u"……用件は一つだ。", u"……決闘を受けろ。"), L(u"……逃げるなよ。") },
-    { 37, u"cd09", u"cd090241", u"cd091241", u"10", 0,
+    { 37, u"cd09", PathByCode<Cast::kBastien, 241>(), PathByCode<Cast::kBastien, 1241>(), 1, 0,
         L(u"いやあ、突然すみませんね。", u"恨みはないんですが、主のためでして。", u"決闘を申し込ませてもらいます。"), {} },
-    { 38, u"cd10", u"cd100041", u"cd101041", u"10", 0,
+    { 38, u"cd10", PathByCode<Cast::kCedric, 41>(), PathByCode<Cast::kCedric, 1041>(), 1, 0,
         L(u"御免。", u"老いぼれではあるが、主の命により", u"決闘を申し込みに参った。"), {} },
-    { 39, u"cd11", u"cd110241", u"cd111241", u"10", 0,
+    { 39, u"cd11", PathByCode<Cast::kOscar, 241>(), PathByCode<Cast::kOscar, 1241>(), 1, 0,
         L(u"よう、邪魔するぜ。", u"雇い主の言いつけでな、", u"決闘を申し込みに来た。"), {} },
-    { 40, u"cd12", u"cd120441", u"cd121441", u"10", 0,
+    { 40, u"cd12", PathByCode<Cast::kMichel, 441>(), PathByCode<Cast::kMichel, 1441>(), 1, 0,
         L(u"し、失礼します！", u"ぼ、僕、ミシェルと申します。", u"決闘を申し込みに参りました！"), {} },
 };
 
@@ -86,11 +88,11 @@ struct FaceNoticeRow
 };
 
 constexpr FaceNoticeRow kFaceNotices[] = {
-    { 41, u"tav/spr/cha/cd130001.spr", L(u"……決闘を、申し込む。") },
-    { 42, u"tav/spr/cha/cd140001.spr", L(u"……闇より、決闘を申し込む。") },
-    { 43, u"tav/spr/cha/cd150001.spr", L(u"……決闘だ。") },
-    { 44, u"tav/spr/cha/cd160001.spr", L(u"へっ、決闘を申し込みに来てやったぜ！") },
-    { 45, u"tav/spr/cha/cd170001.spr", L(u"ふふ、決闘を申し込みに来たわ。") },
+    { 41, PathByCode<Cast::kMirrorKnight, 1>(), L(u"……決闘を、申し込む。") },
+    { 42, PathByCode<Cast::kDuskKnight, 1>(), L(u"……闇より、決闘を申し込む。") },
+    { 43, PathByCode<Cast::kIronKnight, 1>(), L(u"……決闘だ。") },
+    { 44, PathByCode<Cast::kCrimsonKnight, 1>(), L(u"へっ、決闘を申し込みに来てやったぜ！") },
+    { 45, PathByCode<Cast::kOdile, 1>(), L(u"ふふ、決闘を申し込みに来たわ。") },
 };
 
 // The challenged lord's answers: refusal, avoidance, acceptance.
@@ -242,8 +244,8 @@ int KnightNotice(CGTavScr& s, const NoticeRow& row)
     bool serving = UnitView(s, row.unit).GetMaster() == kPrincessUnit;
     const char16_t* arriving = serving ? row.serving : row.plain;
     if (row.unit == 26 && serving && InUniform(s, row.unit))
-        arriving = u"cc051241";
-    drama->SetSprite(kLayerFigure1, FormatScriptText(path, u"tav/spr/cha/%s.spr", arriving));
+        arriving = PathByCode<Cast::kNoel, 1241>();
+    drama->SetSprite(kLayerFigure1, arriving);
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
     if (!CanContinue(s))
@@ -255,13 +257,13 @@ int KnightNotice(CGTavScr& s, const NoticeRow& row)
         return 0;
     if (row.second.count)
     {
-        drama->SetSprite(kLayerFigure1, u"tav/spr/cha/cd080041.spr");
+        drama->SetSprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 41>());
         if (!PlayPage(s, CastName(row.unit), nullptr, row.second))
             return 0;
     }
     // The knight stands back to wait for the answer.
-    const char16_t* variant = row.unit == 28 ? u"20" : InUniform(s, row.unit) ? row.servingVariant : u"00";
-    drama->SetSprite(kLayerFigure1, FormatScriptText(path, u"tav/spr/cha/%s%s40.spr", row.code, variant));
+    int form = row.unit == 28 ? 2 : InUniform(s, row.unit) ? row.servingForm : 0;
+    drama->SetSprite(kLayerFigure1, FigurePath(path, row.code, form, 40));
     return 1;
 }
 
@@ -299,7 +301,7 @@ template <Reply Kind> int ChallengeReply(CGTavScr& s, int unit)
         if (Kind != Refuse)
             drama->SetSprite(kLayerTextWindow, kTextWindowPath);
         drama->SetSprite(kLayerFace, kPrincessFace);
-        return PlayPage(s, CallCast::kPrincess, nullptr, row->answer[Kind]);
+        return PlayPage(s, Cast::kPrincess.plate, nullptr, row->answer[Kind]);
     }
     drama->SetSprite(kLayerFace, nullptr);
     ScriptText figure;

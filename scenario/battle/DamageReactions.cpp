@@ -8,6 +8,7 @@
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
@@ -23,6 +24,7 @@ namespace
 {
 
 using namespace Battle;
+using Kit::PathByCode;
 
 enum Kind
 {
@@ -101,7 +103,6 @@ constexpr const char16_t* kEffects[] = {
     u"tav/spr/bac/hb080003.spr",
     u"tav/spr/bac/hb000202.spr",
 };
-constexpr const char16_t* kMaidDowncast = u"tav/spr/cha/ca010501.spr";
 
 // clang-format off
 constexpr ReactionRow kReactions[] = {
@@ -120,13 +121,13 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"きゃあああっ！")),
           D(L(u"はぁ、はぁ……", u"膝が……笑って……", u"でも、まだ……倒れるわけには……！"))) },
       {} },
-    { 2, 0, u"tav/spr/cha/ca030001.spr", {
+    { 2, 0, PathByCode<Cast::kGodefroy, 1>(), {
         R(X(L(u"ふん、そのような剣、この宰相には届かぬわ！"))),
         R(X(L(u"むっ……！", u"この宰相の衣を汚すとは、無礼者め！"))),
         R(X(L(u"ぐぬっ……おのれ……！"))),
         R(X(L(u"ぐおおっ……！", u"こ、このわしが……こんな若造に……！"))) },
       X(L(u"ま、待て……待つのだ……！", u"わしを誰だと思っておる……", u"宰相ゴドフロワであるぞ……")) },
-    { 3, 4691, u"tav/spr/cha/ca050001.spr", {
+    { 3, 4691, PathByCode<Cast::kRaoul, 1>(), {
         R(F(L(u"ふん。")), F(L(u"遅い。")), F(L(u"その程度か。")),
           F(L(u"くだらん。", u"私に傷をつけたければ、本気で来い。"))),
         R(F(L(u"……かすったか。")), P(L(u"ほう、少しはやるようだな。", u"だが、それだけだ。")),
@@ -138,7 +139,7 @@ constexpr ReactionRow kReactions[] = {
           P(L(u"がはっ……！", u"この私が……膝を突くだと……！")),
           P(L(u"おのれ……！"))) },
       X(L(u"馬鹿な……この私が……", u"貴様ごときに……", u"……覚えていろ……")) },
-    { 4, 4691, u"tav/spr/cha/cb000001.spr", {
+    { 4, 4691, PathByCode<Cast::kBalthazar, 1>(), {
         R(P(L(u"温いわっ！")), P(L(u"効かぬ効かぬ！")), P(L(u"その程度で、このバルタザールは倒れんぞ！")),
           P(L(u"見切ったり！", u"若いの、剣筋が素直すぎるぞ。", u"もっと腰を入れて打ち込んでこい！"))),
         R(P(L(u"ぬうっ、かすり傷よ！")), P(L(u"ほう、やりおるわ！", u"だが、まだまだ浅い！")),
@@ -148,7 +149,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐはあっ……！", u"こ、これしきで……倒れるものか……！")), D(L(u"ぐおおおっ！")),
           D(L(u"ぬうっ……老いたか……", u"いや、まだだ……！")), D(L(u"がはっ……！"))) },
       X(L(u"む、無念……！", u"この老骨、もはや立てぬわ……")) },
-    { 5, 0, u"tav/spr/cha/cb010001.spr", {
+    { 5, 0, PathByCode<Cast::kErnest, 1>(), {
         R(F(L(u"足音で、わかりますよ。")), F(L(u"おやおや。", u"風を切る音が、教えてくれました。")),
           F(L(u"焦ってはいけませんよ。", u"剣は、息づかいまで語るものです。")),
           F(L(u"ふむ、聞こえましたよ。", u"あなたの剣には、癖がある。", u"目が見えずとも、読むのは難しくありません。"))),
@@ -160,7 +161,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"がはっ……！")), D(L(u"ぐ、ううっ……！")), P(L(u"まずい……", u"このままでは、持ちこたえられない……！")),
           P(L(u"ば、馬鹿な……", u"私の耳が、聞き逃すなど……！"))) },
       X(L(u"ここまで、ですか……", u"引き際を知るのも、学のうち……", u"降参いたします……")) },
-    { 6, 0, u"tav/spr/cha/cb020001.spr", {
+    { 6, 0, PathByCode<Cast::kVictor, 1>(), {
         R(F(L(u"おっと、危ない。")), F(L(u"効きませんな。")), F(L(u"それで終わりですかな。", u"元手の無駄遣いですぞ。")), F(L(u"遅い、遅い。"))),
         R(F(L(u"おっと。", u"かすっただけですな。")), F(L(u"……ふむ。", u"この程度、", u"帳簿に載せるほどの損でもない。")),
           F(L(u"っ……。", u"お気になさらず、大したことはありません。")), F(L(u"……少しは、おやりになるようですな。", u"ですが、それだけです。"))),
@@ -169,7 +170,7 @@ constexpr ReactionRow kReactions[] = {
           P(L(u"……はぁ、はぁ……", u"……ここで損切りなど……", u"いたしません……")),
           P(L(u"……が、はっ……", u"……まだ、取引は終わっていない……"))) },
       X(L(u"……やれやれ……", u"……体が……動きませんな……", u"……この取引、私の負けです……")) },
-    { 7, 0, u"tav/spr/cha/cb030001.spr", {
+    { 7, 0, PathByCode<Cast::kGaston, 1>(), {
         R(F(L(u"がっはっは！", u"蚊に刺されたほどにも感じねえぞ！")), F(L(u"おいおい、", u"それで攻撃のつもりかよ！")),
           F(L(u"ぬるい！　ぬるすぎるぜ！", u"もっと腰を入れて来いやあ！")),
           F(L(u"どうした、どうした！", u"俺様はピンピンしてるぜ！"))),
@@ -183,7 +184,7 @@ constexpr ReactionRow kReactions[] = {
           P(L(u"が、がっはっは……", u"さすがに……", u"ちいと効いたぜ……")),
           P(L(u"ぬおおおっ……！", u"俺様を……", u"なめるなよお……！"))) },
       X(L(u"が、がっはっは……", u"参った参った……", u"今日のところは、俺様の負けだ……")) },
-    { 8, 0, u"tav/spr/cha/cb040001.spr", {
+    { 8, 0, PathByCode<Cast::kArnaud, 1>(), {
         R(F(L(u"よ、よけられた……！")), F(L(u"あ、当たらなかった……？")), F(L(u"た、助かった……")),
           F(L(u"ふう……", u"ぼ、僕だって、よけるくらいは……！"))),
         R(D(L(u"い、痛っ……！", u"で、でも、まだ大丈夫……です……")), D(L(u"ひっ……！", u"か、かすっただけ……だよね……？")),
@@ -193,7 +194,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"うわああっ！")), D(L(u"げほっ……", u"ぼ、僕……", u"死んじゃうのかな……")),
           D(L(u"い、いやだ……", u"まだ……", u"倒れたくない……！")), D(L(u"う、うう……", u"も、もう……だめかも……"))) },
       X(L(u"ご、ごめんなさい……", u"僕の……負けです……", u"もう、許してください……")) },
-    { 9, 0, u"tav/spr/cha/cb050001.spr", {
+    { 9, 0, PathByCode<Cast::kRene, 1>(), {
         R(D(L(u"ああ、どうか剣をお収めください……", u"無益な争いは、何も生みません。")),
           D(L(u"よけるので精一杯です……", u"私は、争いごとは苦手なのですよ。")),
           D(L(u"危ないところでした……", u"お互い、怪我のないうちに……")),
@@ -207,7 +208,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"う、うう……", u"神よ……", u"どうか、お守りください……")),
           D(L(u"ここまで、でしょうか……", u"いえ……", u"まだ、まだです……"))) },
       X(L(u"私の負けです……", u"どうか、これ以上の争いは……", u"おやめください……")) },
-    { 10, 0, u"tav/spr/cha/cb060001.spr", {
+    { 10, 0, PathByCode<Cast::kMarguerite, 1>(), {
         R(F(L(u"その剣、わたくしには届きませんわ！")), F(L(u"甘くてよ！", u"そのような剣で、わたくしは倒せませんわ！")), F(L(u"見切りましたわ！")),
           F(L(u"まだ未熟ですわね。", u"剣には心が宿るもの。", u"あなたの剣には、それが足りません。"))),
         R(F(L(u"むっ……！", u"かすり傷です、構いませんわ！")), F(L(u"なかなかおやりになるのね。", u"でも、わたくしは折れません！")),
@@ -217,7 +218,7 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"ぐあああっ！")), D(L(u"が、はっ……！")), D(L(u"そ、そんな……", u"わたくしが……敗れるというの……！")),
           P(L(u"まだですわ……！", u"夫の地のためにも、ここで倒れるわけには……！"))) },
       X(L(u"無念ですわ……", u"わたくしの剣は、", u"あなたに及ばなかったのね……")) },
-    { 11, 0, u"tav/spr/cha/cb070001.spr", {
+    { 11, 0, PathByCode<Cast::kFernand, 1>(), {
         R(F(L(u"ふん、当たるものか。")), F(L(u"外れじゃ、外れ。", u"狙いが正直すぎるわい。")),
           F(L(u"残念じゃったな。", u"お前さんの動きなど、", u"からくり仕掛けより単純じゃ。")),
           F(L(u"ふん……", u"若いもんは、すぐ焦る。", u"もっと頭を使って振らんか。"))),
@@ -231,7 +232,7 @@ constexpr ReactionRow kReactions[] = {
           D(L(u"ぐあっ……", u"ま、まずい……", u"この老体では……")),
           P(L(u"くっ……", u"最後の仕掛けは……", u"まだ残っておる……"))) },
       X(L(u"ふ、ふん……", u"完敗、じゃ……", u"今回は、お前さんに花を持たせてやるわい……")) },
-    { 12, 0, u"tav/spr/cha/cb080001.spr", {
+    { 12, 0, PathByCode<Cast::kPierre, 1>(), {
         R(F(L(u"わわっ、危ない！", u"もう、乱暴しないでよ！")),
           F(L(u"当たらないよーだ！", u"へへん、", u"ぼくの方がすばしっこいもんね！")),
           F(L(u"見えてるもんね。", u"そんなの、ぜんぜん怖くないよ。")),
@@ -459,20 +460,20 @@ constexpr ReactionRow kReactions[] = {
         R(D(L(u"うわああっ……！", u"い、痛い……！")), D(L(u"ひいっ……！")),
           D(L(u"はぁ、はぁ……", u"膝が、震えて……")), D(L(u"うう……", u"僕……", u"もう、動けない……"))) },
       D(L(u"うう……", u"僕の、負けです……")) },
-    { 41, 0, u"tav/spr/cha/cd130001.spr", {
+    { 41, 0, PathByCode<Cast::kMirrorKnight, 1>(), {
         R(X(L(u"……映らぬ。"))), R(X(L(u"……ひびが入ったか。"))), R(X(L(u"……鏡面が、曇る。"))), R(X(L(u"……砕ける、か……。"))) },
       X(L(u"……鏡は、割れた。")) },
-    { 42, 0, u"tav/spr/cha/cd140001.spr", {
+    { 42, 0, PathByCode<Cast::kDuskKnight, 1>(), {
         R(X(L(u"闇は、斬れぬ。"))), R(X(L(u"……浅い。"))), R(X(L(u"……夜が、揺らぐ。"))), R(X(L(u"ぐっ……闇が、薄れる……！"))) },
       X(L(u"……夜明けが、来たか……")) },
-    { 43, 0, u"tav/spr/cha/cd150001.spr", {
+    { 43, 0, PathByCode<Cast::kIronKnight, 1>(), {
         R(X(L(u"……効かぬ。"))), R(X(L(u"……むん。"))), R(X(L(u"……ぐ、ぬ。"))), R(X(L(u"……ぐおおっ……！"))) },
       X(L(u"……動けぬ……")) },
-    { 44, 0, u"tav/spr/cha/cd160001.spr", {
+    { 44, 0, PathByCode<Cast::kCrimsonKnight, 1>(), {
         R(X(L(u"へっ、ぬるいぜ！"))), R(X(L(u"熱くなってきたじゃねえか！"))), R(X(L(u"ぐっ……いい一撃だぜ！"))),
         R(X(L(u"ぐああっ……炎が……！"))) },
       X(L(u"ちくしょう……火が、消えちまった……")) },
-    { 45, 0, u"tav/spr/cha/cd170001.spr", {
+    { 45, 0, PathByCode<Cast::kOdile, 1>(), {
         R(X(L(u"あら、当たらないわよ？"))), R(X(L(u"っ……やってくれるじゃない。"))),
         R(X(L(u"くっ……わたくしの顔に、傷が……！"))), R(X(L(u"ああっ……こんな……はずじゃ……！"))) },
       X(L(u"ふ、ふふ……わたくしの負け、ね……")) },
@@ -532,14 +533,14 @@ int PrincessDefeat(CGTavScr& s)
     ScriptText voice;
     drama->SetSprite(kLayerEffect, kEffects[KindDefeat]);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFace, kMaidDowncast);
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
+    drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 1), L(u"ご、ごめんなさい……姫様……")))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
-    if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
+    if (!PlayPage(s, Cast::kPrincess.plate, nullptr, L(u"もういいの、よく頑張ってくれたわ……！", u"", u"")))
         return 0;
-    drama->SetSprite(kLayerFace, kMaidDowncast);
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, 30, 3),
+    drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, 30, 3),
             L(u"わたくし……お役に……", u"立てません……でした……")))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
@@ -573,7 +574,7 @@ int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
             voice, row.unit == 1 ? kVoiceMaid : row.unit, row.bank, kReactionScene, VoiceLine(row.unit, kind, variant));
     else if (kind == KindDefeat && row.unit == kBlackNoble)
         path = VoicePath(voice, kBlackNoble, 4690, 30, 2);
-    if (!PlayPage(s, row.unit == 1 ? CallCast::kMaid : CastName(row.unit), path, take->lines))
+    if (!PlayPage(s, row.unit == 1 ? Cast::kMaid.plate : CastName(row.unit), path, take->lines))
         return 0;
 
     // Unit 10's beaten page stays up: its dispatcher takes it down.
@@ -585,7 +586,7 @@ int PlayReaction(CGTavScr& s, const ReactionRow& row, Kind kind)
     // Unit 8 stays in view after a blow he escaped.
     if (kind == KindNone && row.unit == 8)
     {
-        drama->SetSprite(kLayerFace, u"tav/spr/cha/cb040001.spr");
+        drama->SetSprite(kLayerFace, PathByCode<Cast::kArnaud, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     }
     return 1;
@@ -600,15 +601,15 @@ int BlackNobleDrain(CGTavScr& s)
         return 1;
     IGTavDrama* drama = s.Drama;
     UnitView(s, kBlackNoble).RestoreStamina(drawn / 2);
-    drama->SetSprite(kLayerFace, u"tav/spr/cha/ca050301.spr");
+    drama->SetSprite(kLayerFace, PathByCode<Cast::kRaoul, 301>());
     ScriptText voice;
-    SayVoice1(s, CallCast::kRaoul, VoicePath(voice, kBlackNoble, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
+    SayVoice1(s, Cast::kRaoul.plate, VoicePath(voice, kBlackNoble, 4690, 10, 1), u"貴様の血、ありがたくいただくぞ……！");
     if (!ShowPage(s))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
     ScriptText line;
     FormatScriptText(line, u"%sの流した血を吸い、", UnitName(s, s.Target));
-    Say3(s, CallCast::kNarration, u"ラウルの瞳が、妖しく赤い光を帯びた。", line,
+    Say3(s, Cast::kNarration.plate, u"ラウルの瞳が、妖しく赤い光を帯びた。", line,
         u"黒貴族の傷がみるみるうちに塞がっていく……！");
     drama->SetSound(u"tav/snd/snd021.wav");
     drama->SetSprite(kLayerEffect, u"tav/spr/bac/hb000102.spr");
@@ -618,9 +619,9 @@ int BlackNobleDrain(CGTavScr& s)
 // The bishop's placeholder: one fixed line, whatever happened.
 int BishopReaction(CGTavScr& s)
 {
-    s.Drama->SetSprite(kLayerFace, u"tav/spr/cha/ca040001.spr");
+    s.Drama->SetSprite(kLayerFace, PathByCode<Cast::kCelestin, 1>());
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!PlayPage(s, CallCast::kCelestin, nullptr, L(CallCast::kPlaceholder)))
+    if (!PlayPage(s, Cast::kCelestin.plate, nullptr, L(CallCast::kPlaceholder)))
         return 0;
     s.Drama->SetSprite(kLayerFace, nullptr);
     return 1;

@@ -6,7 +6,9 @@
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
@@ -18,7 +20,8 @@ namespace
 {
 
 using namespace Battle;
-using CallCast::kNarration;
+using Kit::kBac;
+using Kit::PathByCode;
 
 // Where the dying unit's face comes from.
 enum class Face
@@ -45,56 +48,55 @@ struct DeathRow
 constexpr int kDeathScene = 30;
 constexpr int kLastWordsLine = 3;
 constexpr const char16_t* kSlash = u"tav/snd/snd051.wav";
-constexpr const char16_t* kDarkMist = u"tav/spr/bac/hb000103.spr";
 
 // clang-format off
 constexpr DeathRow kDeaths[] = {
-    { 2, Face::Fixed, u"tav/spr/cha/ca030501.spr", nullptr, 0,
+    { 2, Face::Fixed, PathByCode<Cast::kGodefroy, 501>(), nullptr, 0,
         L(u"ば、馬鹿な……この宰相が……", u"このような……ところで……", u"わしの……国が……"),
         nullptr, nullptr,
         L(u"宰相ゴドフロワは、決闘の場で息絶えた。", u"その野望もまた、彼と共に潰えたのである。") },
-    { 3, Face::Fixed, u"tav/spr/cha/ca050501.spr", nullptr, 4690,
+    { 3, Face::Fixed, PathByCode<Cast::kRaoul, 501>(), nullptr, 4690,
         L(u"ふっ……私を討つ者が……現れるとはな……", u"……悪くない……幕引きだ……",
             u"だが覚えておけ……闇は、決して消えはせん……"),
-        kSlash, kDarkMist,
+        kSlash, kBac<"hb000103">,
         L(u"黒貴族ラウルは、不敵な笑みを浮かべたまま倒れた。", u"その亡骸は、まるで闇に溶けるように",
             u"静かに崩れ落ちていったという。") },
-    { 4, Face::Fixed, u"tav/spr/cha/cb000001.spr", nullptr, 4690,
+    { 4, Face::Fixed, PathByCode<Cast::kBalthazar, 1>(), nullptr, 4690,
         L(u"見事……なり……！"),
         nullptr, nullptr,
         L(u"武人バルタザールは、最期まで剣を放さなかった。", u"その死に顔は、", u"どこか満ち足りたものであったという。") },
-    { 5, Face::Fixed, u"tav/spr/cha/cb010501.spr", nullptr, 0,
+    { 5, Face::Fixed, PathByCode<Cast::kErnest, 501>(), nullptr, 0,
         L(u"まだ……知りたいことが……ありました……", u"最後の……一頁を……", u"読めぬまま……とは……"),
         nullptr, nullptr,
         L(u"エルネストは、静かに息を引き取った。", u"ソルヴィエの民は、",
             u"盲目の賢者と慕われた領主の死を、深く悼んだという。") },
-    { 6, Face::Fixed, u"tav/spr/cha/cb020501.spr", nullptr, 0,
+    { 6, Face::Fixed, PathByCode<Cast::kVictor, 501>(), nullptr, 0,
         L(u"計算……違い……ですな……", u"最後の最後で……", u"帳尻が……合わなかった……"),
-        kSlash, kDarkMist,
+        kSlash, kBac<"hb000103">,
         L(u"ヴィクトルは、誰に看取られることもなく息絶えた。", u"帳簿の最後の頁に何を記すつもりだったのか、",
             u"それを知る者はいない。") },
-    { 7, Face::Fixed, u"tav/spr/cha/cb030501.spr", nullptr, 0,
+    { 7, Face::Fixed, PathByCode<Cast::kGaston, 501>(), nullptr, 0,
         L(u"が……がっはっは……", u"この俺様が……負けるとは、なあ……", u"……いい……喧嘩……だった……ぜ……"),
         nullptr, nullptr,
         L(u"豪傑ガストンは、豪快な笑い声を残して倒れた。", u"バルバロワの荒くれ者たちは、",
             u"三日三晩、主のために酒を酌み交わしたという。") },
-    { 8, Face::Fixed, u"tav/spr/cha/cb040501.spr", nullptr, 0,
+    { 8, Face::Fixed, PathByCode<Cast::kArnaud, 501>(), nullptr, 0,
         L(u"や、やっぱり……僕なんかじゃ……", u"……ごめん……なさい……"),
         nullptr, nullptr,
         L(u"アルノーは、消え入るような声を残して息を引き取った。", u"その最期は、あまりにもあっけないものだった。") },
-    { 9, Face::Fixed, u"tav/spr/cha/cb050501.spr", nullptr, 0,
+    { 9, Face::Fixed, PathByCode<Cast::kRene, 501>(), nullptr, 0,
         L(u"ああ……これも、定めなのでしょうね……", u"皆さん……どうか……", u"争いのない世を……"),
         nullptr, nullptr,
         L(u"ルネは、穏やかな笑みを浮かべて息を引き取った。", u"シルヴェーヌの民は、その死を深く嘆いたという。") },
-    { 10, Face::Fixed, u"tav/spr/cha/cb060501.spr", nullptr, 0,
+    { 10, Face::Fixed, PathByCode<Cast::kMarguerite, 501>(), nullptr, 0,
         L(u"あなた……わたくしも……そちらへ……", u"……民を……", u"頼みます……"),
         nullptr, nullptr,
         L(u"マルグリットは、最期まで背筋を伸ばしたまま倒れた。", u"ロシュフォールの城には、弔旗が掲げられた。") },
-    { 11, Face::Fixed, u"tav/spr/cha/cb070501.spr", nullptr, 0,
+    { 11, Face::Fixed, PathByCode<Cast::kFernand, 501>(), nullptr, 0,
         L(u"ふ……ふん……", u"わしの発明も……ここで止まるか……", u"……あの仕掛けだけは……完成させたかった……"),
         nullptr, nullptr,
         L(u"フェルナンは、工具を握ったまま息絶えた。", u"作りかけの発明は、誰にも知られぬまま残された。") },
-    { 12, Face::Fixed, u"tav/spr/cha/cb080501.spr", nullptr, 0,
+    { 12, Face::Fixed, PathByCode<Cast::kPierre, 501>(), nullptr, 0,
         L(u"いたいよ……じいや……", u"……おうちに……帰りたい……"),
         nullptr, nullptr,
         L(u"ピエールは、じいやの名を呼びながら事切れた。", u"幼い領主の最期に、",
@@ -185,23 +187,23 @@ constexpr DeathRow kDeaths[] = {
         nullptr, nullptr,
         L(u"ミシェルは、剣を握りしめたまま息を引き取った。", u"あまりに若い騎士の死に、",
             u"決闘の場は静まり返った。") },
-    { 41, Face::Fixed, u"tav/spr/cha/cd130001.spr", nullptr, 0,
+    { 41, Face::Fixed, PathByCode<Cast::kMirrorKnight, 1>(), nullptr, 0,
         L(u"……鏡は……砕けた……"),
         u"tav/snd/snd028.wav", nullptr,
         L(u"鏡の騎士の甲冑は、音を立てて崩れ落ちた。", u"その中には、誰の姿もなかったという。") },
-    { 42, Face::Fixed, u"tav/spr/cha/cd140001.spr", nullptr, 0,
+    { 42, Face::Fixed, PathByCode<Cast::kDuskKnight, 1>(), nullptr, 0,
         L(u"……夜が……明ける……か……"),
         nullptr, nullptr,
         L(u"宵闇の騎士は、影のように崩れ落ちた。", u"その正体を知る者は、ついに現れなかった。", u"") },
-    { 43, Face::Fixed, u"tav/spr/cha/cd150001.spr", nullptr, 0,
+    { 43, Face::Fixed, PathByCode<Cast::kIronKnight, 1>(), nullptr, 0,
         L(u"……無念……"),
         nullptr, nullptr,
         L(u"鉄塊の騎士は、地響きと共に倒れ伏した。", u"重い甲冑は、二度と動くことはなかった。", u"") },
-    { 44, Face::Fixed, u"tav/spr/cha/cd160001.spr", nullptr, 0,
+    { 44, Face::Fixed, PathByCode<Cast::kCrimsonKnight, 1>(), nullptr, 0,
         L(u"へっ……燃え……尽きたぜ……"),
         nullptr, nullptr,
         L(u"紅蓮の騎士の炎は、静かに消えていった。", u"あとには、焼け焦げた大地だけが残された。", u"") },
-    { 45, Face::Fixed, u"tav/spr/cha/cd170001.spr", nullptr, 0,
+    { 45, Face::Fixed, PathByCode<Cast::kOdile, 1>(), nullptr, 0,
         L(u"……わたくしは……誰だったの……？"),
         u"tav/snd/snd064.wav", u"tav/spr/bac/hb000003.spr",
         L(u"王女に瓜二つのその姿は、光の粒となって消えていった。", u"まるで、最初から存在しなかったかのように。") },
@@ -215,17 +217,17 @@ int PrincessDeath(CGTavScr& s)
     IGTavDrama* drama = s.Drama;
     ScriptText voice;
     OpenDeathScene(s);
-    drama->SetSprite(kLayerFace, u"tav/spr/cha/ca010501.spr");
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 1), L(u"姫様っ……！")))
+    drama->SetSprite(kLayerFace, PathByCode<Cast::kMaid, 501>());
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 1), L(u"姫様っ……！")))
         return 0;
-    if (!PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 2),
+    if (!PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, 290, kDeathScene, 2),
             L(u"しっかりなさってください、姫様……！", u"目を……目を開けてください……！", u"お願いです、姫様……！")))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
-    if (!PlayPage(s, CallCast::kPrincess, nullptr, L(u"ごめんね……あとのことは……お願い……")))
+    if (!PlayPage(s, Cast::kPrincess.plate, nullptr, L(u"ごめんね……あとのことは……お願い……")))
         return 0;
     CloseDeathScene(s);
-    if (!PlayPage(s, kNarration, nullptr,
+    if (!PlayPage(s, Cast::kNarration.plate, nullptr,
             L(u"決闘の傷がもとで、王女リュシエンヌは帰らぬ人となった。", u"試練は、こうして幕を閉じた。",
                 u"王都には、長く弔いの鐘が鳴り響いたという。")))
         return 0;
@@ -272,7 +274,7 @@ int DeathScene(CGTavScr& s, int unit)
         drama->SetSound(row->afterSound);
     if (row->afterPicture)
         drama->SetSprite(kLayerEffect, row->afterPicture);
-    return PlayPage(s, kNarration, nullptr, row->narration);
+    return PlayPage(s, Cast::kNarration.plate, nullptr, row->narration);
 }
 
 constexpr auto kDeathScenes = Family<&DeathScene>(u"DeathScene",

@@ -5,6 +5,7 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
@@ -16,6 +17,7 @@ namespace
 {
 
 using namespace Battle;
+using Kit::PathByCode;
 
 struct OpeningRow
 {
@@ -217,10 +219,10 @@ int SpeakingPose(int unit, int band)
 // in her speaking pose for the next piece of the ceremony.
 int PrincessOpening(CGTavScr& s, const OpeningRow& row, int band)
 {
-    s.Drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010031.spr");
+    s.Drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 31>());
     s.Drama->SetSprite(kLayerFace, kPrincessFace);
     ScriptText voice;
-    return PlayPage(s, CallCast::kMaid, VoicePath(voice, kVoiceMaid, row.bank, 0, 5 - band), row.band[band - 1]);
+    return PlayPage(s, Cast::kMaid.plate, VoicePath(voice, kVoiceMaid, row.bank, 0, 5 - band), row.band[band - 1]);
 }
 
 // Units 41 to 45 speak from their face, without a figure.

@@ -442,7 +442,7 @@ template <bool Attack> int DuelOpening(CGTavScr& s, int unit)
             if (special->voice)
                 path = VoicePath(voice, unit == 1 ? kVoiceMaid : unit, row->bank, 0, special->voice);
             const Lines& lines = !Attack && special->defence.count ? special->defence : special->lines;
-            int shown = PlayPage(s, unit == 1 ? CallCast::kMaid : CastName(unit), path, lines);
+            int shown = PlayPage(s, unit == 1 ? Cast::kMaid.plate : CastName(unit), path, lines);
             if (!special->band || !shown)
                 return shown;
         }

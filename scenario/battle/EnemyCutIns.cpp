@@ -3,6 +3,7 @@
 // own side's cut-ins. The kind of enemy is the area being explored.
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/SceneHelpers.h"
@@ -14,6 +15,7 @@ namespace
 {
 
 using namespace Battle;
+using Kit::PathByCode;
 
 struct Enemy
 {
@@ -24,10 +26,10 @@ struct Enemy
 };
 
 constexpr Enemy kEnemies[] = {
-    { 1, u"魔物", u"tav/spr/cha/cf023021.spr", nullptr },
-    { 7, u"蛮族", u"tav/spr/cha/cf013021.spr", u"tav/spr/cha/ce630001.spr" },
-    { 9, u"山賊", u"tav/spr/cha/cf003021.spr", u"tav/spr/cha/ce630001.spr" },
-    { 12, u"炎狼", u"tav/spr/cha/cf033021.spr", nullptr },
+    { 1, u"魔物", PathByCode<Cast::kBeast, 3021>(), nullptr },
+    { 7, u"蛮族", PathByCode<Cast::kBarbarianBand, 3021>(), PathByCode<Cast::kBarbarianChief, 1>() },
+    { 9, u"山賊", PathByCode<Cast::kBanditBand, 3021>(), PathByCode<Cast::kBandit, 1>() },
+    { 12, u"炎狼", PathByCode<Cast::kFlameWolf, 3021>(), nullptr },
 };
 
 // Per tactic: the error text, and by enemy (in the order above) the sound

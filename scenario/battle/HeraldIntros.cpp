@@ -18,7 +18,6 @@ namespace
 {
 
 using namespace Battle;
-using CallCast::kHerald;
 
 // The pages of one tier: one or two.
 struct Tier
@@ -230,7 +229,7 @@ constexpr int kHonorMax = 2;
 // wait of its own, the next page shows it.
 void MaidErrorLine(CGTavScr& s)
 {
-    Say1(s, CallCast::kMaid, u"あの、紋章官様……この方のご紹介が見当たりません。");
+    Say1(s, Cast::kMaid.plate, u"あの、紋章官様……この方のご紹介が見当たりません。");
     s.Drama->SetTransition(0, nullptr, 0.0f);
 }
 
@@ -258,7 +257,7 @@ template <bool Attacker> int HeraldIntro(CGTavScr& s)
     }
     for (const Lines& page : row->tier[tier].page)
     {
-        if (page.count && !PlayPage(s, kHerald, nullptr, page))
+        if (page.count && !PlayPage(s, Cast::kHerald.plate, nullptr, page))
             return 0;
     }
     drama->SetSound(kTierSounds[tier]);

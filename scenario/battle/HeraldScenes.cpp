@@ -4,7 +4,9 @@
 // operations play them by name in the order of the ceremony.
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -15,19 +17,16 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kHerald;
 
-constexpr const char16_t* kHeraldFace = u"tav/spr/cha/ce140001.spr";
-constexpr const char16_t* kArena = u"tav/spr/bac/hb000000.spr";
-constexpr const char16_t* kGong = u"tav/snd/snd051.wav";
-constexpr const char16_t* kCheers = u"tav/snd/snd055.wav";
+constexpr const char16_t* kGong = kSnd<"051">;
+constexpr const char16_t* kCheers = kSnd<"055">;
 
 // Between exchanges: the empty arena with a clash of arms, then the duel's
 // own ground, shown by the next page.
 int ResetDuelArena(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetSprite(kLayerBackdrop, kArena);
+    drama->SetSprite(kLayerBackdrop, kBac<"hb000000">);
     drama->SetSprite(kLayerFigure1, nullptr);
     drama->SetSprite(kLayerTextWindow, nullptr);
     Say1(s, nullptr, nullptr);
@@ -35,12 +34,12 @@ int ResetDuelArena(CGTavScr& s)
     drama->SetSprite(kLayerEffect12, nullptr);
     drama->SetSprite(kLayerEffect13, nullptr);
     drama->SetTransition(0, nullptr, 0.0f);
-    drama->SetSound(u"tav/snd/snd049.wav");
+    drama->SetSound(kSnd<"049">);
     drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
     SetFieldBackdrop(s, s.SubjectArea);
-    drama->SetSound(u"tav/snd/snd034.wav");
+    drama->SetSound(kSnd<"034">);
     drama->SetTransition(0, nullptr, 0.0f);
     return 1;
 }
@@ -48,48 +47,48 @@ int ResetDuelArena(CGTavScr& s)
 // clang-format off
 
 constexpr Step kHeraldBeginDuel[] = {
-    ClearLayer(kLayerFigure1), Face(kHeraldFace),
-    Page(kHerald, u"両者、所定の位置につかれよ！",
+    ClearLayer(kLayerFigure1), CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"両者、所定の位置につかれよ！",
         u"神と民の名のもとに、この決闘を見届ける！"),
-    Sound(u"tav/snd/snd023.wav"),
-    Page(kHerald, u"剣を交えるは、いずれかが地に伏すまで！",
+    Sound(kSnd<"023">),
+    Speaks<Cast::kHerald>(u"剣を交えるは、いずれかが地に伏すまで！",
         u"卑怯な振る舞いは騎士の名折れと心得よ！",
         u"観衆は声を控え、しかと見届けられよ！"),
     Sound(kGong),
-    Page(kHerald, u"――始めっ！"),
-    HideTextWindow(), Backdrop(kArena), Wait(0, 10),
+    Speaks<Cast::kHerald>(u"――始めっ！"),
+    HideTextWindow(), Backdrop(kBac<"hb000000">), Wait(0, 10),
 };
 
 constexpr Step kHeraldPresentDefender[] = {
-    ClearLayer(kLayerFigure1), Face(kHeraldFace),
-    Page(kHerald, u"続いて、西の門をご覧あれ！",
+    ClearLayer(kLayerFigure1), CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"続いて、西の門をご覧あれ！",
         u"この挑戦を受けて立ち、",
         u"己が名誉を守らんとする者の入場である！"),
 };
 
 constexpr Step kHeraldNextRound[] = {
-    Face(kHeraldFace),
-    Page(kHerald, u"勝負、いまだ決せず！"),
+    CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"勝負、いまだ決せず！"),
     Sound(kGong),
-    Page(kHerald, u"両者、再び構えよ！",
+    Speaks<Cast::kHerald>(u"両者、再び構えよ！",
         u"――続けっ！"),
-    HideTextWindow(), Backdrop(kArena), Wait(0, 10),
+    HideTextWindow(), Backdrop(kBac<"hb000000">), Wait(0, 10),
 };
 
 constexpr Step kHeraldProclaimWinner[] = {
-    Music(0, u"tav/mus/mus27.mlf"), Sound(kCheers), Face(kHeraldFace),
-    Page(kHerald, u"勝負あり！",
+    Music(0, kMus<"27">), Sound(kCheers), CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"勝負あり！",
         u"この決闘、ここに決着した！",
         u"勝者に惜しみなき喝采を！"),
 };
 
 constexpr Step kHeraldDoubleKnockout[] = {
-    Face(kHeraldFace),
-    Page(kHerald, u"な、なんと……！",
+    CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"な、なんと……！",
         u"両者、同時に倒れ伏した！",
         u"これは前代未聞の相討ちである！"),
     Sound(kCheers),
-    Page(kHerald, u"この決闘、勝者なし！",
+    Speaks<Cast::kHerald>(u"この決闘、勝者なし！",
         u"両者の健闘を讃え、ここに幕を引く！",
         u""),
 };

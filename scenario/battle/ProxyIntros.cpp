@@ -6,6 +6,7 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/scene/Pictures.h"
@@ -19,6 +20,7 @@ namespace
 {
 
 using namespace Battle;
+using Kit::PathByCode;
 
 enum class Form
 {
@@ -39,81 +41,79 @@ struct ProxyRow
 
 // clang-format off
 constexpr ProxyRow kProxies[] = {
-    { 1, Form::Lord, u"tav/spr/cha/ca010031.spr", nullptr, nullptr,
+    { 1, Form::Lord, PathByCode<Cast::kMaid, 31>(), nullptr, nullptr,
         L(u"姫様、この決闘はわたくしにお任せください！", u"姫様の代わりに、", u"わたくしが剣を執ります！") },
-    { 2, Form::Lord, u"tav/spr/cha/ca030031.spr", nullptr, nullptr,
+    { 2, Form::Lord, PathByCode<Cast::kGodefroy, 31>(), nullptr, nullptr,
         L(u"この宰相自らが出るとしよう。", u"挑戦者ごとき、", u"わしの手で追い返してくれるわ。") },
-    { 3, Form::Lord, u"tav/spr/cha/ca050031.spr", nullptr, nullptr,
+    { 3, Form::Lord, PathByCode<Cast::kRaoul, 31>(), nullptr, nullptr,
         L(u"私が出る。", u"挑んできた愚か者に、", u"身の程を教えてやろう。") },
-    { 4, Form::Lord, u"tav/spr/cha/cb000031.spr", nullptr, nullptr,
+    { 4, Form::Lord, PathByCode<Cast::kBalthazar, 31>(), nullptr, nullptr,
         L(u"この決闘、わしが受けて立とう！", u"グランディエの武人の意地、", u"見せてくれるわ！") },
-    { 5, Form::Lord, u"tav/spr/cha/cb010031.spr", nullptr, nullptr,
+    { 5, Form::Lord, PathByCode<Cast::kErnest, 31>(), nullptr, nullptr,
         L(u"私が出ましょう。", u"目が見えずとも、", u"剣の音は聞こえますから。") },
-    { 6, Form::Lord, u"tav/spr/cha/cb020031.spr", nullptr, nullptr,
+    { 6, Form::Lord, PathByCode<Cast::kVictor, 31>(), nullptr, nullptr,
         L(u"私が出ましょう。", u"他の者に任せるより、", u"勝算が高いですからな。") },
-    { 7, Form::Lord, u"tav/spr/cha/cb030031.spr", nullptr, nullptr,
+    { 7, Form::Lord, PathByCode<Cast::kGaston, 31>(), nullptr, nullptr,
         L(u"がっはっは！　俺様の出番だな！", u"挑戦者なんざ、", u"一撃でぶっ飛ばしてやるぜ！") },
-    { 8, Form::Lord, u"tav/spr/cha/cb040031.spr", nullptr, nullptr,
+    { 8, Form::Lord, PathByCode<Cast::kArnaud, 31>(), nullptr, nullptr,
         L(u"ぼ、僕が……行きます……！", u"こ、怖いけど……", u"領主として、逃げるわけにはいかないから……！") },
-    { 9, Form::Lord, u"tav/spr/cha/cb050031.spr", nullptr, nullptr,
+    { 9, Form::Lord, PathByCode<Cast::kRene, 31>(), nullptr, nullptr,
         L(u"私が参りましょう。", u"民を守るのは、", u"領主たる私の務めです。") },
-    { 10, Form::Lord, u"tav/spr/cha/cb060031.spr", nullptr, nullptr,
+    { 10, Form::Lord, PathByCode<Cast::kMarguerite, 31>(), nullptr, nullptr,
         L(u"この決闘、わたくし自ら受けて立ちますわ！", u"ロシュフォールの剣、挑戦者にお見せしましょう！") },
-    { 11, Form::Lord, u"tav/spr/cha/cb070031.spr", nullptr, nullptr,
+    { 11, Form::Lord, PathByCode<Cast::kFernand, 31>(), nullptr, nullptr,
         L(u"ふん、ここはわしが出てやる。", u"挑戦者の剣なんぞ、", u"わしのからくりの敵ではないわい。") },
-    { 12, Form::Lord, u"tav/spr/cha/cb080031.spr", nullptr, nullptr,
+    { 12, Form::Lord, PathByCode<Cast::kPierre, 31>(), nullptr, nullptr,
         L(u"しょうがないなあ。", u"ぼくが出てあげる。", u"じいや、ちゃんと見ててよ！") },
-    { 21, Form::Knight, u"tav/spr/cha/cc001131.spr", u"tav/spr/cha/cc000131.spr", nullptr,
+    { 21, Form::Knight, PathByCode<Cast::kHugues, 1131>(), PathByCode<Cast::kHugues, 131>(), nullptr,
         L(u"僕に行かせてください！", u"必ず、勝ってみせます！") },
-    { 22, Form::Knight, u"tav/spr/cha/cc011131.spr", u"tav/spr/cha/cc010131.spr", nullptr,
+    { 22, Form::Knight, PathByCode<Cast::kSimon, 1131>(), PathByCode<Cast::kSimon, 131>(), nullptr,
         L(u"俺が出よう。", u"姫君の剣として、務めは果たす。") },
-    { 23, Form::Knight, u"tav/spr/cha/cc021131.spr", u"tav/spr/cha/cc020131.spr", nullptr,
+    { 23, Form::Knight, PathByCode<Cast::kRoland, 1131>(), PathByCode<Cast::kRoland, 131>(), nullptr,
         L(u"この決闘、俺が引き受ける！", u"挑戦者に、", u"古強者の剣を見せてやる！") },
-    { 24, Form::Knight, u"tav/spr/cha/cc031131.spr", u"tav/spr/cha/cc030131.spr", nullptr,
+    { 24, Form::Knight, PathByCode<Cast::kMarcel, 1131>(), PathByCode<Cast::kMarcel, 131>(), nullptr,
         L(u"私が参ります。", u"誰かが傷つくくらいなら、", u"私が剣を取りましょう。") },
-    { 25, Form::Knight, u"tav/spr/cha/cc041131.spr", u"tav/spr/cha/cc040131.spr", nullptr,
+    { 25, Form::Knight, PathByCode<Cast::kRichard, 1131>(), PathByCode<Cast::kRichard, 131>(), nullptr,
         L(u"この決闘、", u"騎士リシャールが", u"謹んでお引き受けいたします。") },
     // Unit 26 wears the princess's uniform only where the uniform variable
     // allows it, as in its other scenes.
-    { 26, Form::Knight, u"tav/spr/cha/cc050131.spr", u"tav/spr/cha/cc050131.spr", nullptr,
+    { 26, Form::Knight, PathByCode<Cast::kNoel, 131>(), PathByCode<Cast::kNoel, 131>(), nullptr,
         L(u"……僕が行きますよ。", u"面倒ですけど、仕方ないですね。") },
-    { 27, Form::Knight, u"tav/spr/cha/cc061131.spr", u"tav/spr/cha/cc060131.spr", nullptr,
+    { 27, Form::Knight, PathByCode<Cast::kThibault, 1131>(), PathByCode<Cast::kThibault, 131>(), nullptr,
         L(u"おう、俺に任せてくだせえ！", u"力比べなら負けねえ！") },
-    { 28, Form::FixedKnight, u"tav/spr/cha/cd002031.spr", nullptr, nullptr,
+    { 28, Form::FixedKnight, PathByCode<Cast::kVincent, 2031>(), nullptr, nullptr,
         L(u"……俺の出番か。", u"待ちくたびれた。", u"挑戦者は、俺が相手をする。") },
-    { 29, Form::Knight, u"tav/spr/cha/cd011131.spr", u"tav/spr/cha/cd010131.spr", nullptr,
+    { 29, Form::Knight, PathByCode<Cast::kDamien, 1131>(), PathByCode<Cast::kDamien, 131>(), nullptr,
         L(u"ここは、私にお任せください。", u"ご恩に報いる好機です。", u"必ずや、勝利を。") },
-    { 30, Form::Knight, u"tav/spr/cha/cd021131.spr", u"tav/spr/cha/cd020131.spr", nullptr,
+    { 30, Form::Knight, PathByCode<Cast::kJulien, 1131>(), PathByCode<Cast::kJulien, 131>(), nullptr,
         L(u"……私が参ります。", u"主のために。") },
-    { 31, Form::Knight, u"tav/spr/cha/cd031131.spr", u"tav/spr/cha/cd030131.spr", nullptr,
+    { 31, Form::Knight, PathByCode<Cast::kLeon, 1131>(), PathByCode<Cast::kLeon, 131>(), nullptr,
         L(u"やれやれ、", u"私が行くしかなさそうですね。", u"ま、なんとかしますよ。") },
-    { 32, Form::Knight, u"tav/spr/cha/cd041131.spr", u"tav/spr/cha/cd040131.spr", nullptr,
+    { 32, Form::Knight, PathByCode<Cast::kBenoit, 1131>(), PathByCode<Cast::kBenoit, 131>(), nullptr,
         L(u"このけっとう、わたし、行きます。", u"騎士の剣、見せてあげます。") },
-    { 33, Form::Knight, u"tav/spr/cha/cd051131.spr", u"tav/spr/cha/cd050131.spr", nullptr,
+    { 33, Form::Knight, PathByCode<Cast::kColin, 1131>(), PathByCode<Cast::kColin, 131>(), nullptr,
         L(u"ここは私が参りましょう。", u"なに、父親というのは", u"案外しぶといものですよ。") },
-    { 34, Form::Knight, u"tav/spr/cha/cd061131.spr", u"tav/spr/cha/cd060131.spr", nullptr,
+    { 34, Form::Knight, PathByCode<Cast::kMathias, 1131>(), PathByCode<Cast::kMathias, 131>(), nullptr,
         L(u"私が出ます。", u"勝率を考えれば、", u"それが最善の選択です。") },
-    { 35, Form::Knight, u"tav/spr/cha/cd072131.spr", u"tav/spr/cha/cd070131.spr", nullptr,
+    { 35, Form::Knight, PathByCode<Cast::kTheo, 2131>(), PathByCode<Cast::kTheo, 131>(), nullptr,
         L(u"僕に行かせてください！", u"特訓の成果を見せるチャンスです！") },
-    { 36, Form::FixedKnight, u"tav/spr/cha/cd080031.spr", nullptr, nullptr,
+    { 36, Form::FixedKnight, PathByCode<Cast::kGuillaume, 31>(), nullptr, nullptr,
         L(u"……俺が行く。", u"……斬って終わりだ。") },
-    { 37, Form::Knight, u"tav/spr/cha/cd091131.spr", u"tav/spr/cha/cd090131.spr", nullptr,
+    { 37, Form::Knight, PathByCode<Cast::kBastien, 1131>(), PathByCode<Cast::kBastien, 131>(), nullptr,
         L(u"ここは俺が行きます。", u"兄貴分の出番ってやつですよ、", u"任せてください。") },
-    { 38, Form::Knight, u"tav/spr/cha/cd101131.spr", u"tav/spr/cha/cd100131.spr", nullptr,
+    { 38, Form::Knight, PathByCode<Cast::kCedric, 1131>(), PathByCode<Cast::kCedric, 131>(), nullptr,
         L(u"ここはわしが参りましょう。", u"老骨でも、まだまだ役に立ちますぞ。") },
-    { 39, Form::Knight, u"tav/spr/cha/cd111131.spr", u"tav/spr/cha/cd110131.spr", nullptr,
+    { 39, Form::Knight, PathByCode<Cast::kOscar, 1131>(), PathByCode<Cast::kOscar, 131>(), nullptr,
         L(u"俺が行く。", u"遍歴の騎士の剣、見せてやるよ！") },
-    { 40, Form::Knight, u"tav/spr/cha/cd121131.spr", u"tav/spr/cha/cd120131.spr", nullptr,
+    { 40, Form::Knight, PathByCode<Cast::kMichel, 1131>(), PathByCode<Cast::kMichel, 131>(), nullptr,
         L(u"ぼ、僕が行きます！", u"僕だって、", u"姫様の騎士なんですから！") },
-    { 41, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd130001.spr", L(u"……我が、参ろう。") },
-    { 42, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd140001.spr", L(u"……闇が、相手をしよう。") },
-    { 43, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd150001.spr", L(u"……出る。") },
-    { 44, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd160001.spr", L(u"へっ、俺が焼き尽くしてやるぜ！") },
-    { 45, Form::Lord, nullptr, nullptr, u"tav/spr/cha/cd170001.spr", L(u"わたくしが行くわ。", u"あなたたちは、", u"そこで見ていなさい。") },
+    { 41, Form::Lord, nullptr, nullptr, PathByCode<Cast::kMirrorKnight, 1>(), L(u"……我が、参ろう。") },
+    { 42, Form::Lord, nullptr, nullptr, PathByCode<Cast::kDuskKnight, 1>(), L(u"……闇が、相手をしよう。") },
+    { 43, Form::Lord, nullptr, nullptr, PathByCode<Cast::kIronKnight, 1>(), L(u"……出る。") },
+    { 44, Form::Lord, nullptr, nullptr, PathByCode<Cast::kCrimsonKnight, 1>(), L(u"へっ、俺が焼き尽くしてやるぜ！") },
+    { 45, Form::Lord, nullptr, nullptr, PathByCode<Cast::kOdile, 1>(), L(u"わたくしが行くわ。", u"あなたたちは、", u"そこで見ていなさい。") },
 };
 // clang-format on
-
-constexpr const char16_t* kUniform26 = u"tav/spr/cha/cc051131.spr";
 
 // The knight's figure in the form of its service.
 const char16_t* ServiceFigure(CGTavScr& s, const ProxyRow& row)
@@ -124,7 +124,7 @@ const char16_t* ServiceFigure(CGTavScr& s, const ProxyRow& row)
     {
         s.Uniform26Copy() = s.Drama->GetVariable(VarUniform26);
         if (s.Uniform26Copy() == 1)
-            return kUniform26;
+            return PathByCode<Cast::kNoel, 1131>();
     }
     return row.figure;
 }
@@ -152,7 +152,7 @@ int ProxyIntro(CGTavScr& s, int unit)
     }
     ScriptText voice;
     const char16_t* path = unit == 21 ? VoicePath(voice, unit, 4690, 0, 3) : nullptr;
-    return PlayPage(s, unit == 1 ? CallCast::kMaid : CastName(unit), path, row->lines);
+    return PlayPage(s, unit == 1 ? Cast::kMaid.plate : CastName(unit), path, row->lines);
 }
 
 constexpr auto kProxyFamily = Family<&ProxyIntro>(u"ProxyIntro",

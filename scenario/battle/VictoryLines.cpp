@@ -5,8 +5,10 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 #include <array>
@@ -18,7 +20,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
 // The template: face, text window, the page, the face taken down; the
 // screen stays for the duel's result to clear.
@@ -49,86 +51,86 @@ template <std::size_t N> constexpr SceneDef Support(int unit, const std::array<S
 }
 
 // clang-format off
-constexpr auto kVictory1 = Faced(1, Page(kMaid, u"や、やりました……！", u"姫様、わたくし、勝ちましたよ！",
+constexpr auto kVictory1 = Faced(1, Speaks<Cast::kMaid>(u"や、やりました……！", u"姫様、わたくし、勝ちましたよ！",
     u"姫様のお名前、ちゃんとお守りしました！"));
-constexpr auto kVictory2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ふはははっ！", u"見たか、これが宰相の力よ！",
+constexpr auto kVictory2 = Fixed(PathByCode<Cast::kGodefroy, 1>(), Speaks<Cast::kGodefroy>(u"ふはははっ！", u"見たか、これが宰相の力よ！",
     u"身の程を知るがよいわ！"));
-constexpr auto kVictory3 = Fixed(u"tav/spr/cha/ca050001.spr", Page(kRaoul, u"ふん、他愛もない。", u"私に挑んだ愚かさを、",
+constexpr auto kVictory3 = Fixed(PathByCode<Cast::kRaoul, 1>(), Speaks<Cast::kRaoul>(u"ふん、他愛もない。", u"私に挑んだ愚かさを、",
     u"あの世で悔やむがいい。"));
-constexpr auto kVictory4 = Portrait(4, Page(kBalthazar, u"見事な戦いであった！",
+constexpr auto kVictory4 = Portrait(4, Speaks<Cast::kBalthazar>(u"見事な戦いであった！",
     u"だが、この老骨もまだまだ捨てたものではあるまい！", u"鍛え直して、また来るがよい！"));
-constexpr auto kVictory5 = Portrait(5, Page(kErnest, u"耳を澄ませば、剣は見えるものです。", u"学者の剣も、",
+constexpr auto kVictory5 = Portrait(5, Speaks<Cast::kErnest>(u"耳を澄ませば、剣は見えるものです。", u"学者の剣も、",
     u"捨てたものではないでしょう？"));
-constexpr auto kVictory6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"勝負ありましたな。", u"悪くない剣でしたが、",
+constexpr auto kVictory6 = Fixed(PathByCode<Cast::kVictor, 1>(), Speaks<Cast::kVictor>(u"勝負ありましたな。", u"悪くない剣でしたが、",
     u"元手が足りませんでしたな。"));
-constexpr auto kVictory7 = Fixed(u"tav/spr/cha/cb030001.spr", Page(kGaston, u"がっはっは！", u"俺様の勝ちだあ！",
+constexpr auto kVictory7 = Fixed(PathByCode<Cast::kGaston, 1>(), Speaks<Cast::kGaston>(u"がっはっは！", u"俺様の勝ちだあ！",
     u"今夜は祝い酒だぜ！"));
-constexpr auto kVictory8 = Portrait(8, Page(kArnaud, u"か、勝った……？", u"ぼ、僕が……勝ったんだ……！", u"や、やった……！"));
-constexpr auto kVictory9 = Fixed(u"tav/spr/cha/cb050001.spr", Page(kRene, u"勝負はつきました。", u"どうか、これ以上の争いは",
+constexpr auto kVictory8 = Portrait(8, Speaks<Cast::kArnaud>(u"か、勝った……？", u"ぼ、僕が……勝ったんだ……！", u"や、やった……！"));
+constexpr auto kVictory9 = Fixed(PathByCode<Cast::kRene, 1>(), Speaks<Cast::kRene>(u"勝負はつきました。", u"どうか、これ以上の争いは",
     u"なさいませんよう。"));
-constexpr auto kVictory10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kMarguerite, u"勝負ありましたわね。", u"これが、ロシュフォールの剣ですわ。",
+constexpr auto kVictory10 = Fixed(PathByCode<Cast::kMarguerite, 1>(), Speaks<Cast::kMarguerite>(u"勝負ありましたわね。", u"これが、ロシュフォールの剣ですわ。",
     u"出直していらっしゃい。"));
-constexpr auto kVictory11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふん、見たか。",
+constexpr auto kVictory11 = Fixed(PathByCode<Cast::kFernand, 1>(), Speaks<Cast::kFernand>(u"ふん、見たか。",
     u"老いぼれと侮った報いじゃ。", u"出直してくるがよいわ。"));
-constexpr auto kVictory12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"やったあ、ぼくの勝ち！",
+constexpr auto kVictory12 = Fixed(PathByCode<Cast::kPierre, 1>(), Speaks<Cast::kPierre>(u"やったあ、ぼくの勝ち！",
     u"ねえ見てた？　見てたよね？", u"あとで、ごほうびちょうだい！"));
-constexpr auto kVictory13 = Fixed(u"tav/spr/cha/ca040001.spr", Page(kCelestin, kPlaceholder));
-constexpr auto kVictory21 = Faced(21, Page(kHugues, u"やった……勝ったぞ！"));
-constexpr auto kVictory22 = Faced(22, Page(kSimon, u"……こんなものだろう。", u"務めは果たした。"));
-constexpr auto kVictory23 = Faced(23, Page(kRoland, u"まだまだ、若い者には負けん！", u"いい勝負だった。", u"また剣を交えよう。"));
-constexpr auto kVictory24 = Portrait(24, Page(kMarcel, u"終わりましたね。", u"……ふう、なかなか絵になる一戦でした。"));
-constexpr auto kVictory25 = Portrait(25, Page(kRichard, u"良い勝負でした！", u"お手合わせ、ありがとうございました。"));
-constexpr auto kVictory26 = Faced(26, Page(kNoel, u"……ふう。", u"ま、こんなものですよ。"));
-constexpr auto kVictory27 = Portrait(27, Page(kThibault, u"よっしゃあ、俺の勝ちだ！"));
-constexpr auto kVictory28 = Fixed(u"tav/spr/cha/cd002301.spr", Page(kVincent, u"……終わりだ。",
+constexpr auto kVictory13 = Fixed(PathByCode<Cast::kCelestin, 1>(), Speaks<Cast::kCelestin>(kPlaceholder));
+constexpr auto kVictory21 = Faced(21, Speaks<Cast::kHugues>(u"やった……勝ったぞ！"));
+constexpr auto kVictory22 = Faced(22, Speaks<Cast::kSimon>(u"……こんなものだろう。", u"務めは果たした。"));
+constexpr auto kVictory23 = Faced(23, Speaks<Cast::kRoland>(u"まだまだ、若い者には負けん！", u"いい勝負だった。", u"また剣を交えよう。"));
+constexpr auto kVictory24 = Portrait(24, Speaks<Cast::kMarcel>(u"終わりましたね。", u"……ふう、なかなか絵になる一戦でした。"));
+constexpr auto kVictory25 = Portrait(25, Speaks<Cast::kRichard>(u"良い勝負でした！", u"お手合わせ、ありがとうございました。"));
+constexpr auto kVictory26 = Faced(26, Speaks<Cast::kNoel>(u"……ふう。", u"ま、こんなものですよ。"));
+constexpr auto kVictory27 = Portrait(27, Speaks<Cast::kThibault>(u"よっしゃあ、俺の勝ちだ！"));
+constexpr auto kVictory28 = Fixed(PathByCode<Cast::kVincent, 2301>(), Speaks<Cast::kVincent>(u"……終わりだ。",
     u"俺に牙を向けるには、十年早い。"));
-constexpr auto kVictory29 = Portrait(29, Page(kDamien, u"勝ちました……！", u"これで少しは、ご恩に報いられたでしょうか。"));
-constexpr auto kVictory30 = Portrait(30, Page(kJulien, u"……主よ、勝利をお届けします。"));
-constexpr auto kVictory31 = Faced(31, Page(kLeon, u"やれやれ、なんとかなりましたね。", u"さ、帰って昼寝でもしますか。"));
-constexpr auto kVictory32 = Faced(32, Page(kBenoit, u"かちました。いい、しょうぶ、でした。"));
-constexpr auto kVictory33 = Portrait(33, Page(kColin, u"勝てた……！　これで家族に顔向けができます。"));
-constexpr auto kVictory34 = Faced(34, Page(kMathias, u"予測通りの結果です。", u"誤差は、許容範囲内でした。"));
-constexpr auto kVictory35 = Portrait(35, Page(kTheo, u"やったあ！　僕の勝ちだ！"));
-constexpr auto kVictory36 = Faced(36, Page(kGuillaume, u"……終わりだ。"));
-constexpr auto kVictory37 = Faced(37, Page(kBastien, u"勝負ありだ。", u"よし、妹への土産話がひとつ増えたな。"));
-constexpr auto kVictory38 = Faced(38, Page(kCedric, u"ふう……勝負ありじゃ。", u"老いぼれにしては、", u"なかなかの働きでしたかな。"));
-constexpr auto kVictory39 = Portrait(39, Page(kOscar, u"へっ、勝負ありだ！", u"姫様、見てたか？",
+constexpr auto kVictory29 = Portrait(29, Speaks<Cast::kDamien>(u"勝ちました……！", u"これで少しは、ご恩に報いられたでしょうか。"));
+constexpr auto kVictory30 = Portrait(30, Speaks<Cast::kJulien>(u"……主よ、勝利をお届けします。"));
+constexpr auto kVictory31 = Faced(31, Speaks<Cast::kLeon>(u"やれやれ、なんとかなりましたね。", u"さ、帰って昼寝でもしますか。"));
+constexpr auto kVictory32 = Faced(32, Speaks<Cast::kBenoit>(u"かちました。いい、しょうぶ、でした。"));
+constexpr auto kVictory33 = Portrait(33, Speaks<Cast::kColin>(u"勝てた……！　これで家族に顔向けができます。"));
+constexpr auto kVictory34 = Faced(34, Speaks<Cast::kMathias>(u"予測通りの結果です。", u"誤差は、許容範囲内でした。"));
+constexpr auto kVictory35 = Portrait(35, Speaks<Cast::kTheo>(u"やったあ！　僕の勝ちだ！"));
+constexpr auto kVictory36 = Faced(36, Speaks<Cast::kGuillaume>(u"……終わりだ。"));
+constexpr auto kVictory37 = Faced(37, Speaks<Cast::kBastien>(u"勝負ありだ。", u"よし、妹への土産話がひとつ増えたな。"));
+constexpr auto kVictory38 = Faced(38, Speaks<Cast::kCedric>(u"ふう……勝負ありじゃ。", u"老いぼれにしては、", u"なかなかの働きでしたかな。"));
+constexpr auto kVictory39 = Portrait(39, Speaks<Cast::kOscar>(u"へっ、勝負ありだ！", u"姫様、見てたか？",
     u"うまい酒でも奢ってくれよな！"));
-constexpr auto kVictory40 = Faced(40, Page(kMichel, u"か、勝った……僕が、勝ったんだ！", u"姫様、褒めてくださるかな……？"));
-constexpr auto kVictory41 = Fixed(u"tav/spr/cha/cd130001.spr", Page(kMirrorKnight, u"……鏡は、曇らぬ。"));
-constexpr auto kVictory42 = Fixed(u"tav/spr/cha/cd140001.spr", Page(kDuskKnight, u"……闇に、還れ。"));
-constexpr auto kVictory43 = Fixed(u"tav/spr/cha/cd150001.spr", Page(kIronKnight, u"……終わった。"));
-constexpr auto kVictory44 = Fixed(u"tav/spr/cha/cd160001.spr", Page(kCrimsonKnight, u"へっ、燃え尽きたか！"));
-constexpr auto kVictory45 = Fixed(u"tav/spr/cha/cd170001.spr", Page(kOdile, u"ふふ、わたくしの勝ちね。",
+constexpr auto kVictory40 = Faced(40, Speaks<Cast::kMichel>(u"か、勝った……僕が、勝ったんだ！", u"姫様、褒めてくださるかな……？"));
+constexpr auto kVictory41 = Fixed(PathByCode<Cast::kMirrorKnight, 1>(), Speaks<Cast::kMirrorKnight>(u"……鏡は、曇らぬ。"));
+constexpr auto kVictory42 = Fixed(PathByCode<Cast::kDuskKnight, 1>(), Speaks<Cast::kDuskKnight>(u"……闇に、還れ。"));
+constexpr auto kVictory43 = Fixed(PathByCode<Cast::kIronKnight, 1>(), Speaks<Cast::kIronKnight>(u"……終わった。"));
+constexpr auto kVictory44 = Fixed(PathByCode<Cast::kCrimsonKnight, 1>(), Speaks<Cast::kCrimsonKnight>(u"へっ、燃え尽きたか！"));
+constexpr auto kVictory45 = Fixed(PathByCode<Cast::kOdile, 1>(), Speaks<Cast::kOdile>(u"ふふ、わたくしの勝ちね。",
     u"本物より強い偽物……面白いでしょう？"));
 
-constexpr auto kSupport2 = Fixed(u"tav/spr/cha/ca030001.spr", Page(kGodefroy, u"ぐぬぬ……約束は約束だ。", u"この宰相、",
+constexpr auto kSupport2 = Fixed(PathByCode<Cast::kGodefroy, 1>(), Speaks<Cast::kGodefroy>(u"ぐぬぬ……約束は約束だ。", u"この宰相、",
     u"今後は貴様らの側につくとしよう。"));
-constexpr auto kSupport3 = Fixed(u"tav/spr/cha/ca050001.spr", Page(kRaoul, u"……いいだろう。", u"決闘の結果には従ってやる。",
+constexpr auto kSupport3 = Fixed(PathByCode<Cast::kRaoul, 1>(), Speaks<Cast::kRaoul>(u"……いいだろう。", u"決闘の結果には従ってやる。",
     u"だが、私を飼い慣らせると思うなよ。"));
-constexpr auto kSupport4 = Fixed(u"tav/spr/cha/cb000001.spr", Page(kBalthazar, u"武人に二言はない。", u"決闘の誓いに従い、",
+constexpr auto kSupport4 = Fixed(PathByCode<Cast::kBalthazar, 1>(), Speaks<Cast::kBalthazar>(u"武人に二言はない。", u"決闘の誓いに従い、",
     u"グランディエは貴殿らを支持しよう。"));
 // Unit 5 makes the player read his terms twice.
 constexpr Step kSupport5[] = {
-    Face(u"tav/spr/cha/cb010001.spr"), TextWindow(),
-    Page(kErnest, u"やれやれ、私の負けですね。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
+    CastFace<Cast::kErnest, 0, 1>(), TextWindow(),
+    Speaks<Cast::kErnest>(u"やれやれ、私の負けですね。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
     ShowPage(), ClearLayer(kLayerFace),
 };
-constexpr auto kSupport6 = Fixed(u"tav/spr/cha/cb020001.spr", Page(kVictor, u"やれやれ、大きな損失です。", u"ですが、商人は約束を違えません。",
+constexpr auto kSupport6 = Fixed(PathByCode<Cast::kVictor, 1>(), Speaks<Cast::kVictor>(u"やれやれ、大きな損失です。", u"ですが、商人は約束を違えません。",
     u"ポルトランは、そちらを支持しますよ。"));
-constexpr auto kSupport7 = Fixed(u"tav/spr/cha/cb030001.spr", Page(kGaston, u"がっはっは！　負けた負けた！",
+constexpr auto kSupport7 = Fixed(PathByCode<Cast::kGaston, 1>(), Speaks<Cast::kGaston>(u"がっはっは！　負けた負けた！",
     u"気持ちのいい勝負だったぜ！", u"バルバロワは今日からお前らの味方だ！"));
-constexpr auto kSupport8 = Fixed(u"tav/spr/cha/cb040001.spr", Page(kArnaud, u"う、うう……負けちゃった……",
+constexpr auto kSupport8 = Fixed(PathByCode<Cast::kArnaud, 1>(), Speaks<Cast::kArnaud>(u"う、うう……負けちゃった……",
     u"で、でも、約束は守ります……！", u"ヴァルモールは、そちらを支持します……"));
-constexpr auto kSupport9 = Fixed(u"tav/spr/cha/cb050001.spr", Page(kRene, u"これも、神のお導きでしょう。",
+constexpr auto kSupport9 = Fixed(PathByCode<Cast::kRene, 1>(), Speaks<Cast::kRene>(u"これも、神のお導きでしょう。",
     u"約束どおり、シルヴェーヌは", u"あなた方を支持いたします。"));
-constexpr auto kSupport10 = Fixed(u"tav/spr/cha/cb060001.spr", Page(kMarguerite, u"……負けましたのね。",
+constexpr auto kSupport10 = Fixed(PathByCode<Cast::kMarguerite, 1>(), Speaks<Cast::kMarguerite>(u"……負けましたのね。",
     u"亡き夫の名にかけて、約束は違えません。", u"ロシュフォールは、あなた方を支持いたしますわ。"));
-constexpr auto kSupport11 = Fixed(u"tav/spr/cha/cb070001.spr", Page(kFernand, u"ふん、今回はわしの負けじゃ。",
+constexpr auto kSupport11 = Fixed(PathByCode<Cast::kFernand, 1>(), Speaks<Cast::kFernand>(u"ふん、今回はわしの負けじゃ。",
     u"約束は守ってやるわい。", u"メルヴィルは、そっちにつく。"));
-constexpr auto kSupport12 = Fixed(u"tav/spr/cha/cb080001.spr", Page(kPierre, u"……ちぇっ、負けちゃった。",
+constexpr auto kSupport12 = Fixed(PathByCode<Cast::kPierre, 1>(), Speaks<Cast::kPierre>(u"……ちぇっ、負けちゃった。",
     u"約束は約束だもん、守るよ。", u"フランベルジュは、そっちの味方をしてあげる。"));
-constexpr auto kSupport13 = Fixed(u"tav/spr/cha/ca040001.spr", Page(kCelestin, kPlaceholder));
+constexpr auto kSupport13 = Fixed(PathByCode<Cast::kCelestin, 1>(), Speaks<Cast::kCelestin>(kPlaceholder));
 // clang-format on
 
 int Page3(CGTavScr& s, const char16_t* name, const char16_t* a, const char16_t* b, const char16_t* c)
@@ -146,24 +148,25 @@ int LoseTheSeat(CGTavScr& s)
     {
         drama->SetSprite(kLayerFace, RowPath<Cast::kRegent, 0, 0, 1>());
         drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-        if (!Page3(s, kRegent, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に", u"その支持を移すことになる。"))
+        if (!Page3(s, Cast::kRegent.plate, u"決闘の結果は覆らぬ。", u"王都セレストは、勝者の側に",
+                u"その支持を移すことになる。"))
             return 0;
         drama->SetSprite(kLayerFace, nullptr);
         return 1;
     }
-    drama->SetMusic(0, u"tav/mus/mus04.mlf");
-    drama->SetSprite(kLayerBackdrop, kPalace);
-    drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010441.spr");
-    drama->SetSprite(kLayerFigure2, u"tav/spr/cha/ca020020.spr");
+    drama->SetMusic(0, kMus<"04">);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 441>());
+    drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 20>());
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!Page3(s, kMaid, u"そんな……姫様の代わりに戦ったのに……", u"わたくし、負けてしまいました……",
+    if (!Page3(s, Cast::kMaid.plate, u"そんな……姫様の代わりに戦ったのに……", u"わたくし、負けてしまいました……",
             u"申し訳ありません、摂政様……！"))
         return 0;
-    drama->SetSprite(kLayerFigure1, u"tav/spr/cha/ca010040.spr");
-    drama->SetSprite(kLayerFigure2, u"tav/spr/cha/ca020421.spr");
-    if (!Page3(s, kRegent, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 40>());
+    drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRegent, 421>());
+    if (!Page3(s, Cast::kRegent.plate, u"……顔を上げよ。", u"そなたはよく戦った。", u"だが、決闘の誓いは絶対だ。"))
         return 0;
-    if (!Page3(s, kRegent, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
+    if (!Page3(s, Cast::kRegent.plate, u"王都セレストは、", u"勝者の側にその支持を移さねばならぬ。",
             u"……姫の試練は、ここで終わりだ。"))
         return 0;
     drama->SetSprite(kLayerFace, nullptr);
@@ -171,17 +174,17 @@ int LoseTheSeat(CGTavScr& s)
     EndScene(s);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFace, kNarrationFace);
-    if (!Battle::PlayPage(
-            s, kNarration, nullptr, Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
+    if (!Battle::PlayPage(s, Cast::kNarration.plate, nullptr,
+            Battle::L(u"王都を失った王女に、", u"もはや王位を継ぐ資格は残されていなかった。")))
         return 0;
-    if (!Battle::PlayPage(
-            s, kNarration, nullptr, Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
+    if (!Battle::PlayPage(s, Cast::kNarration.plate, nullptr,
+            Battle::L(u"リュシエンヌは静かに城を去り、", u"その行方を知る者はいない。")))
         return 0;
-    if (!Page3(s, kNarration, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
+    if (!Page3(s, Cast::kNarration.plate, u"こうして、", u"王女リュシエンヌの試練は", u"幕を閉じたのである。"))
         return 0;
     FadeOutScene(s);
     drama->ClearScreen();
-    drama->SetSprite(kLayerBackdrop, u"tav/spr/bac/ib040000.spr");
+    drama->SetSprite(kLayerBackdrop, kBac<"ib040000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))

@@ -6,7 +6,9 @@
 #include "scenario/calls/AidScenes.h"
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
@@ -18,13 +20,14 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
+using CallCast::kTalkMusic;
 
-constexpr const char16_t* kCoinSound = u"tav/snd/snd002.wav";
+constexpr const char16_t* kCoinSound = kSnd<"002">;
 
 int ShowNarration(CGTavScr& s, const char16_t* line1, const char16_t* line2)
 {
-    Say3(s, kNarration, line1, line2, u"");
+    Say3(s, Cast::kNarration.plate, line1, line2, u"");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     return CanContinue(s);
@@ -82,80 +85,80 @@ constexpr SceneDef kNarrateAidRequest = SceneFunction(u"NarrateAidRequest", &Nar
 
 // AidRequest: backdrop, text window and figure come up with the page.
 constexpr Step kRequest1[] = {
-    Backdrop(u"tav/spr/bac/ha020000.spr"), Wait(30, 30),
-    TextWindow(), ClearLayer(kLayerFace), Figure1(kRegentSpeaks),
-    Page(kRegent, u"近隣の領主へ、資金の援助を願い出ております。",
+    Backdrop(kBac<"ha020000">), Wait(30, 30),
+    TextWindow(), ClearLayer(kLayerFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"近隣の領主へ、資金の援助を願い出ております。",
         u"色よい返事があればよいのですが。"),
 };
 constexpr Step kRequest2[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/ca030031.spr"),
-    Page(kGodefroy, u"宰相として頼むのは業腹だが……",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(u"宰相として頼むのは業腹だが……",
         u"国庫が心許ない。いくらか用立ててはくれぬか。",
         u"無論、この恩は忘れぬ。"),
 };
 constexpr Step kRequest3[] = {
-    Backdrop(u"tav/spr/bac/ha351100.spr"), TextWindow(), Figure1(u"tav/spr/cha/ca050031.spr"),
-    Page(kRaoul, u"金を出せ。",
+    Backdrop(kBac<"ha351100">), TextWindow(), FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
+    Speaks<Cast::kRaoul>(u"金を出せ。",
         u"断る自由はある。だが、その後のことは覚えておけ。",
         u"……私は一度受けた仕打ちを忘れん。"),
 };
 constexpr Step kRequest4[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb000031.spr"),
-    Page(kBalthazar, u"恥を忍んで頼みたい。",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
+    Speaks<Cast::kBalthazar>(u"恥を忍んで頼みたい。",
         u"兵を養う金が、底を突きかけておるのじゃ。",
         u"どうか、いくらか援助してはもらえんかのう。"),
 };
 constexpr Step kRequest5[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb010031.spr"),
-    Page(kErnest, u"書庫の修繕がかさみましてね。",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kErnest, 31>(Layer::Figure1),
+    Speaks<Cast::kErnest>(u"書庫の修繕がかさみましてね。",
         u"恥ずかしながら、少しお力をお借りできませんか。"),
 };
 constexpr Step kRequest6[] = {
-    Backdrop(u"tav/spr/bac/ha101000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb020031.spr"),
-    Page(kVictor, u"港の荷が滞りましてな、手元が少々心細い。",
+    Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kVictor, 31>(Layer::Figure1),
+    Speaks<Cast::kVictor>(u"港の荷が滞りましてな、手元が少々心細い。",
         u"一時的な融通をお願いできませんか。",
         u"利子をつけて、必ずお返ししますよ。"),
 };
 constexpr Step kRequest7[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb030031.spr"),
-    Page(kGaston, u"おう、ちょいと金を貸してくれや！",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
+    Speaks<Cast::kGaston>(u"おう、ちょいと金を貸してくれや！",
         u"宴を続けてたら蔵が空っぽになっちまってな！",
         u"がっはっは、恩に着るぜ！"),
 };
 constexpr Step kRequest8[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb040031.spr"),
-    Page(kArnaud, u"も、申し訳ありません……。",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure1),
+    Speaks<Cast::kArnaud>(u"も、申し訳ありません……。",
         u"領地の金庫がもう空っぽで……",
         u"ど、どうかお助けいただけないでしょうか……！"),
 };
 constexpr Step kRequest9[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb050031.spr"),
-    Page(kRene, u"不躾なお願いで恐縮ですが、",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kRene, 31>(Layer::Figure1),
+    Speaks<Cast::kRene>(u"不躾なお願いで恐縮ですが、",
         u"私の領の財政を支えるため、ご援助をいただけませんか。",
         u"ご恩は必ずお返しいたします。"),
 };
 constexpr Step kRequest10[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb060031.spr"),
-    Page(kMarguerite, u"民が飢えておりますの。",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
+    Speaks<Cast::kMarguerite>(u"民が飢えておりますの。",
         u"領主の面子など、この際どうでもよろしいわ。",
         u"資金の援助をお願いいたします。"),
 };
 constexpr Step kRequest11[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb070031.spr"),
-    Page(kFernand, u"ふん、発明の材料がちと足りなくなってな。",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kFernand, 31>(Layer::Figure1),
+    Speaks<Cast::kFernand>(u"ふん、発明の材料がちと足りなくなってな。",
         u"ここで援助してくれれば、",
         u"後で、便利なからくりのひとつも作ってやるわい。"),
 };
 constexpr Step kRequest12[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), TextWindow(), Figure1(u"tav/spr/cha/cb080031.spr"),
-    Page(kPierre, u"ねえ、じいやがお金が足りないって言うんだ。",
+    Backdrop(kBac<"ha100000">), TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure1),
+    Speaks<Cast::kPierre>(u"ねえ、じいやがお金が足りないって言うんだ。",
         u"足りない分、ちょうだい。",
         u"ちゃんと返すって、じいやが言ってたよ。"),
 };
 constexpr Step kRequest13[] = {
-    Backdrop(u"tav/spr/bac/ha130000.spr"), Wait(30, 30),
+    Backdrop(kBac<"ha130000">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"――聖都アルバより、援助を求める書状が届いた。"),
+    Speaks<Cast::kNarration>(u"――聖都アルバより、援助を求める書状が届いた。"),
     ClearLayer(kLayerFace),
 };
 
@@ -164,161 +167,161 @@ constexpr Step kRequest13[] = {
 // the home, the princess's face and her line.
 constexpr Step kRefuse1[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Face(kPrincessFace), TextWindow(),
-    Page(kPrincess, u"ごめんなさい。今はお力になれそうにありません。"),
+    Speaks<Cast::kPrincess>(u"ごめんなさい。今はお力になれそうにありません。"),
 };
 constexpr Step kAccept1[] = {
     Call(kNarrateAidRequest), HomeBackdrop(kSubject), Face(kPrincessFace), TextWindow(),
-    Page(kPrincess, u"お困りなのですね。わかりました、お送りします。"),
+    Speaks<Cast::kPrincess>(u"お困りなのですね。わかりました、お送りします。"),
 };
 constexpr Step kRefuse2[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kGodefroy, u"援助だと？　笑わせるでない。",
+    Speaks<Cast::kGodefroy>(u"援助だと？　笑わせるでない。",
         u"己の領地も治められぬ者に、",
         u"この宰相が金を恵む道理はないわ。"),
 };
 constexpr Step kAccept2[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kGodefroy, u"よかろう、いくらか回してやろう。",
+    Speaks<Cast::kGodefroy>(u"よかろう、いくらか回してやろう。",
         u"ただし、この借りは高くつくと心得よ。"),
 };
 constexpr Step kRefuse3[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kRaoul, u"私に泣きつくとは、落ちたものだな。",
+    Speaks<Cast::kRaoul>(u"私に泣きつくとは、落ちたものだな。",
         u"くれてやる金など一枚もない。"),
 };
 constexpr Step kAccept3[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kRaoul, 631>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kRaoul, u"……いいだろう、持っていけ。",
+    Speaks<Cast::kRaoul>(u"……いいだろう、持っていけ。",
         u"これで貴様は私に逆らえなくなったわけだ。"),
 };
 constexpr Step kRefuse4[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kBalthazar, u"すまんが、こちらも兵糧で手一杯でのう。",
+    Speaks<Cast::kBalthazar>(u"すまんが、こちらも兵糧で手一杯でのう。",
         u"余分な金は無いのじゃ。"),
 };
 constexpr Step kAccept4[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kBalthazar, u"困った時はお互い様じゃ！",
+    Speaks<Cast::kBalthazar>(u"困った時はお互い様じゃ！",
         u"すぐに用意させよう。"),
 };
 constexpr Step kRefuse5[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kErnest, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kErnest, u"お力になりたいのですが、",
+    Speaks<Cast::kErnest>(u"お力になりたいのですが、",
         u"今の私には、それだけの蓄えがないのです。"),
 };
 constexpr Step kAccept5[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kErnest, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kErnest, u"わかりました。",
+    Speaks<Cast::kErnest>(u"わかりました。",
         u"困っている方を知りながら、黙ってはいられませんからね。"),
 };
 constexpr Step kRefuse6[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kVictor, u"申し訳ないが、お断りしますよ。",
+    Speaks<Cast::kVictor>(u"申し訳ないが、お断りしますよ。",
         u"返済の見込みが立たぬ融資は、",
         u"商人として引き受けられませんな。"),
 };
 constexpr Step kAccept6[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kVictor, u"よろしいでしょう。",
+    Speaks<Cast::kVictor>(u"よろしいでしょう。",
         u"困ったときに助けた相手は、よい客になる。",
         u"見返りは、いずれいただきますよ。"),
 };
 constexpr Step kRefuse7[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kGaston, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kGaston, u"悪いな！　金は全部酒に化けちまった！",
+    Speaks<Cast::kGaston>(u"悪いな！　金は全部酒に化けちまった！",
         u"がっはっは、また今度にしてくれや！"),
 };
 constexpr Step kAccept7[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kGaston, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kGaston, u"おう、困ってんなら持ってけ！",
+    Speaks<Cast::kGaston>(u"おう、困ってんなら持ってけ！",
         u"細けえことは気にすんな！"),
 };
 constexpr Step kRefuse8[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kArnaud, u"す、すみません……！",
+    Speaks<Cast::kArnaud>(u"す、すみません……！",
         u"僕の領地にも、お送りできるほどの蓄えがなくて……",
         u"本当に、申し訳ありません……。"),
 };
 constexpr Step kAccept8[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kArnaud, u"わ、わかりました！",
+    Speaks<Cast::kArnaud>(u"わ、わかりました！",
         u"少ないかもしれませんが……",
         u"お役に立ててください！"),
 };
 constexpr Step kRefuse9[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb050431.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kRene, 431>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kRene, u"お力になりたいのは山々ですが、",
+    Speaks<Cast::kRene>(u"お力になりたいのは山々ですが、",
         u"今の私の領には、その余力がございません。",
         u"どうかご容赦くださいませ。"),
 };
 constexpr Step kAccept9[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb050131.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kRene, 131>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kRene, u"承知いたしました。",
+    Speaks<Cast::kRene>(u"承知いたしました。",
         u"お困りの方を見捨てるわけにはまいりません。",
         u"すぐに手配いたしましょう。"),
 };
 constexpr Step kRefuse10[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kMarguerite, u"お断りいたします。",
+    Speaks<Cast::kMarguerite>(u"お断りいたします。",
         u"民の汗を、よその領に注ぐわけにはまいりませんわ。"),
 };
 constexpr Step kAccept10[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kMarguerite, u"よろしいですわ。",
+    Speaks<Cast::kMarguerite>(u"よろしいですわ。",
         u"民が苦しむ姿は、どこの領であれ見過ごせませんもの。"),
 };
 constexpr Step kRefuse11[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kFernand, 231>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kFernand, u"援助じゃと？",
+    Speaks<Cast::kFernand>(u"援助じゃと？",
         u"わしの金は、わしの発明のためにあるんじゃ。",
         u"とっとと帰れ。"),
 };
 constexpr Step kAccept11[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kFernand, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kFernand, u"ふん、仕方ないのう。貸してやるわい。",
+    Speaks<Cast::kFernand>(u"ふん、仕方ないのう。貸してやるわい。",
         u"年寄りの気まぐれじゃ、ありがたく思え。",
         u"……返すのを忘れるでないぞ。"),
 };
 constexpr Step kRefuse12[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080131.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kPierre, 131>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kPierre, u"やだよ、ぼくのお金だもん。",
+    Speaks<Cast::kPierre>(u"やだよ、ぼくのお金だもん。",
         u"じいやも、あげちゃだめって言ってたし。"),
 };
 constexpr Step kAccept12[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kPierre, u"しょうがないなあ。",
+    Speaks<Cast::kPierre>(u"しょうがないなあ。",
         u"じいやに言って、送ってあげる。",
         u"無駄遣いしちゃだめだよ。"),
 };
 constexpr Step kRefuse13[] = {
-    Page(kCelestin, kPlaceholder),
+    Speaks<Cast::kCelestin>(kPlaceholder),
 };
 constexpr Step kAccept13[] = {
-    Call(kNarrateAidRequest), HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca040031.spr"), Wait(10, 10),
+    Call(kNarrateAidRequest), HomeBackdrop(kSubject), FigureByCode<Cast::kCelestin, 31>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
-    Page(kCelestin, u"困窮する者に手を差し伸べるのは、",
+    Speaks<Cast::kCelestin>(u"困窮する者に手を差し伸べるのは、",
         u"神に仕える者の務めです。",
         u"協会の蓄えから、お送りしましょう。"),
 };

@@ -5,7 +5,9 @@
 #include "scenario/calls/AssassinationScenes.h"
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
 
@@ -16,25 +18,24 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
-
-constexpr const char16_t* kPrivateChamber = u"tav/spr/bac/ha081000.spr";
+using CallCast::kPlaceholder;
 
 // The regent names the target he would advise; the command's catalogue of
 // targets follows on the same screen.
 int AdviseAssassinationTarget(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetSprite(kLayerBackdrop, kPrivateChamber);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha081000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSprite(kLayerFigure1, kRegentGrave);
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿でございましょう。", UnitName(s, s.Target));
-    Say3(s, kRegent, u"……姫様、あえて申し上げます。今、最も邪魔になるのは", name, u"無論、決めるのは姫様ご自身です。");
+    Say3(s, Cast::kRegent.plate, u"……姫様、あえて申し上げます。今、最も邪魔になるのは", name,
+        u"無論、決めるのは姫様ご自身です。");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     return CanContinue(s);
@@ -44,85 +45,85 @@ int AdviseAssassinationTarget(CGTavScr& s)
 
 // AssassinationLine 2 to 12: the backdrop comes up, then the face and the
 // order; the layers stay for what the command does next.
-constexpr Step kLine1[] = {
-    Backdrop(kPrivateChamber), Wait(30, 30), TextWindow(), Face(kPrincessFace), Figure1(kRegentGrave),
-    Page(kRegent, u"……かしこまりました。",
+constexpr auto kLine1 = Steps(
+    Backdrop(kBac<"ha081000">), Wait(30, 30), WindowWithFace(), FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"……かしこまりました。",
         u"この件、決して表には出さぬよう手配いたします。",
         u"姫様は、何もご存じなかったことに。"),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr Step kLine2[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/ca030001.spr"),
-    Page(kGodefroy, u"目障りな者には、消えてもらうに限る。",
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kGodefroy, 0, 1>(),
+    Speaks<Cast::kGodefroy>(u"目障りな者には、消えてもらうに限る。",
         u"手の者を放て。",
         u"わしの名が出るようなへまはするでないぞ。"),
 };
 constexpr Step kLine3[] = {
-    Backdrop(u"tav/spr/bac/ha351100.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/ca050001.spr"),
-    Page(kRaoul, u"邪魔だ。",
+    Backdrop(kBac<"ha351100">), Wait(30, 30), TextWindow(), CastFace<Cast::kRaoul, 0, 1>(),
+    Speaks<Cast::kRaoul>(u"邪魔だ。",
         u"闇に紛れて始末しろ。",
         u"……痕跡は一つも残すな。"),
 };
 constexpr Step kLine4[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb000001.spr"),
-    Page(kBalthazar, u"武人として恥ずべき手とは承知の上……",
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kBalthazar, 0, 1>(),
+    Speaks<Cast::kBalthazar>(u"武人として恥ずべき手とは承知の上……",
         u"だが、領を守るためには是非もない。",
         u"頼んだぞ。"),
 };
 constexpr Step kLine5[] = {
-    Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb010001.spr"),
-    Page(kErnest, u"言葉で止められる相手なら、そうしたのですが。",
+    Backdrop(kBac<"ha110000">), Wait(30, 30), TextWindow(), CastFace<Cast::kErnest, 0, 1>(),
+    Speaks<Cast::kErnest>(u"言葉で止められる相手なら、そうしたのですが。",
         u"……速やかに、静かに済ませてください。"),
 };
 constexpr Step kLine6[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb020001.spr"),
-    Page(kVictor, u"あの者は、港の商いの邪魔になる。",
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kVictor, 0, 1>(),
+    Speaks<Cast::kVictor>(u"あの者は、港の商いの邪魔になる。",
         u"損得を突き詰めれば、",
         u"これが最も安上がりです。静かに頼みますよ。"),
 };
 constexpr Step kLine7[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb030001.spr"),
-    Page(kGaston, u"気に食わねえ野郎がいやがる。",
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
+    Speaks<Cast::kGaston>(u"気に食わねえ野郎がいやがる。",
         u"夜のうちに片付けてこい！",
         u"しくじったら承知しねえぞ！"),
 };
 constexpr Step kLine8[] = {
-    Backdrop(u"tav/spr/bac/ha110000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
-    Page(kArnaud, u"こ、こんなこと、本当はしたくないんです……",
+    Backdrop(kBac<"ha110000">), Wait(30, 30), TextWindow(), CastFace<Cast::kArnaud, 0, 1>(),
+    Speaks<Cast::kArnaud>(u"こ、こんなこと、本当はしたくないんです……",
         u"でも、やらなければ、こちらがやられてしまう……",
         u"お、お願いします……。"),
 };
 constexpr Step kLine9[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
-    Page(kRene, u"心苦しいことですが、",
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kRene, 0, 1>(),
+    Speaks<Cast::kRene>(u"心苦しいことですが、",
         u"この先の平穏のためには、避けられぬ務めです。",
         u"くれぐれも、余計な血は流さぬように。"),
 };
 constexpr Step kLine10[] = {
-    Backdrop(u"tav/spr/bac/ha210000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
-    Page(kMarguerite, u"民に仇なす者を、これ以上のさばらせてはおけません。",
+    Backdrop(kBac<"ha210000">), Wait(30, 30), TextWindow(), CastFace<Cast::kMarguerite, 0, 1>(),
+    Speaks<Cast::kMarguerite>(u"民に仇なす者を、これ以上のさばらせてはおけません。",
         u"刺客をお放ちなさい。",
         u"責めは、わたくしが一身に負います。"),
 };
 constexpr Step kLine11[] = {
-    Backdrop(u"tav/spr/bac/ha200000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
-    Page(kFernand, u"目障りな奴には、消えてもらうまでじゃ。",
+    Backdrop(kBac<"ha200000">), Wait(30, 30), TextWindow(), CastFace<Cast::kFernand, 0, 1>(),
+    Speaks<Cast::kFernand>(u"目障りな奴には、消えてもらうまでじゃ。",
         u"手はずは整えてある。",
         u"しくじるでないぞ。"),
 };
 constexpr Step kLine12[] = {
-    Backdrop(u"tav/spr/bac/ha100000.spr"), Wait(30, 30), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
-    Page(kPierre, u"あいつ、ぼくに意地悪するんだ。",
+    Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), CastFace<Cast::kPierre, 0, 1>(),
+    Speaks<Cast::kPierre>(u"あいつ、ぼくに意地悪するんだ。",
         u"やり方は、じいやが書いてくれたよ。",
         u"失敗したら、許さないからね。"),
 };
 constexpr Step kLine13[] = {
-    Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"――聖都アルバ、大聖堂の奥。"),
+    Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(), Face(kNarrationFace),
+    Speaks<Cast::kNarration>(u"――聖都アルバ、大聖堂の奥。"),
     ClearLayer(kLayerFace),
 };
 constexpr Step kPlaceholderLine[] = {
-    Page(kBook, kPlaceholder),
+    Speaks<Cast::kBook>(kPlaceholder),
 };
 
 constexpr SceneDef kAssassinationScenes[] = {

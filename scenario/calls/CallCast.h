@@ -7,12 +7,15 @@
 #include "scenario/cast/Knights28Cast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "scenario/cast/LordsCast.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav::CallCast
 {
 
 // clang-format off
+// Name plates under the older names that scenes of other groups still read;
+// the call scenes take them from the cast rows (Speaks<Row>, Row.plate).
 inline constexpr const char16_t* kNarration = Cast::kNarration.plate; // narration pages
 inline constexpr const char16_t* kRegent = Cast::kRegent.plate;
 inline constexpr const char16_t* kMaid = Cast::kMaid.plate;
@@ -65,8 +68,8 @@ inline constexpr const char16_t* kOdile = Cast::kOdile.plate;     // 45
 // Pictures (the princess's face, the narration plate and the plain
 // backdrops are the scene helpers' kPrincessFace, kNarrationFace,
 // kMessageBackdrop and kPlainBackdrop).
-inline constexpr const char16_t* kRegentSpeaks = u"tav/spr/cha/ca020031.spr";
-inline constexpr const char16_t* kRegentGrave = u"tav/spr/cha/ca020631.spr";
+inline constexpr const char16_t* kRegentSpeaks = Kit::PathByCode<Cast::kRegent, 31>();
+inline constexpr const char16_t* kRegentGrave = Kit::PathByCode<Cast::kRegent, 631>();
 inline constexpr const char16_t* kPalace = u"tav/spr/bac/ha080000.spr";
 inline constexpr const char16_t* kTalkMusic = u"tav/mus/mus03.mlf";
 // clang-format on

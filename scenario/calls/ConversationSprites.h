@@ -45,9 +45,8 @@ template <std::size_t N> constexpr SceneDef AsScene(const char16_t* name, const 
     return Kit::Scene(name, steps);
 }
 
-// The placeholder page of the members the game never calls (the lords in the
-// knights' families): the book's label and a single word.
-inline constexpr const char16_t* kBookLabel = Cast::kTome.plate;
+// The line of the placeholder page of the members the game never calls (the
+// lords in the knights' families), a single word under the tome's plate.
 inline constexpr const char16_t* kDummyLine = u"ダミー";
 
 // A family of the calls: the placeholder for each lord (units 1 to 13), then

@@ -6,6 +6,8 @@
 
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
+#include "scenario/cast/Cast.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -15,13 +17,12 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
 using namespace CallSprites;
 
 // The search's music and footsteps, and the explored area's backdrop.
 constexpr Step kOpenExplorationSteps[] = {
-    Music(0, u"tav/mus/mus03.mlf"),
-    Sound(u"tav/snd/snd008.wav"),
+    Music(0, kMus<"03">),
+    Sound(kSnd<"008">),
     DomainBackdrop(kSubjectArea),
 };
 constexpr SceneDef kOpenExplorationScene = Scene(u"OpenExplorationScene", kOpenExplorationSteps);
@@ -38,80 +39,80 @@ template <int U, class P> constexpr auto DarkSearch(P page)
 }
 
 // Lords do not explore: the opener and a placeholder word.
-constexpr auto kLordPlaceholder = Steps(Call(kOpenExplorationScene), Page(kGodefroy, kDummyLine));
+constexpr auto kLordPlaceholder = Steps(Call(kOpenExplorationScene), Speaks<Cast::kGodefroy>(kDummyLine));
 
 // clang-format off
 constexpr auto kSearch21 = Search(CharaPath<21, 1, 3, 1>(),
-    Page(kHugues, u"よし、この辺りを調べてみよう。",
+    Speaks<Cast::kHugues>(u"よし、この辺りを調べてみよう。",
         u"姫様のお役に立つものが、",
         u"何か見つかるかもしれない！"));
 constexpr auto kSearch22 = Search(CharaPath<22, 1, 3, 1>(),
-    Page(kSimon, u"……探索か。", u"こういう場所には、たいてい何か眠っているものだ。", u"油断はせん。"));
+    Speaks<Cast::kSimon>(u"……探索か。", u"こういう場所には、たいてい何か眠っているものだ。", u"油断はせん。"));
 constexpr auto kSearch23 = Search(CharaPath<23, 1, 3, 1>(),
-    Page(kRoland, u"怪しい気配がするな。",
+    Speaks<Cast::kRoland>(u"怪しい気配がするな。",
         u"隅々まで調べさせてもらう。",
         u"何が出てこようと、正面から受けて立つ！"));
 constexpr auto kSearch24 = Search(CharaPath<24, 1, 3, 1>(),
-    Page(kMarcel, u"慎重に進みましょう。", u"思わぬ掘り出し物が眠っているかもしれません。", u"絵になる景色なら、なお嬉しいのですが。"));
+    Speaks<Cast::kMarcel>(u"慎重に進みましょう。", u"思わぬ掘り出し物が眠っているかもしれません。", u"絵になる景色なら、なお嬉しいのですが。"));
 constexpr auto kSearch25 = Search(CharaPath<25, 1, 3, 1>(),
-    Page(kRichard, u"姫様の命により、この地を検分いたします。",
+    Speaks<Cast::kRichard>(u"姫様の命により、この地を検分いたします。",
         u"見落としのなきよう、",
         u"隅々まで改めるといたしましょう。"));
 constexpr auto kSearch26 = Search(CharaPath<26, 0, 3, 1>(),
-    Page(kNoel, u"……はあ、探索ですか。面倒だなあ。",
+    Speaks<Cast::kNoel>(u"……はあ、探索ですか。面倒だなあ。",
         u"まあ、何か面白いものでもあればいいですけど。"));
 constexpr auto kSearch27 = Search(CharaPath<27, 1, 3, 1>(),
-    Page(kThibault, u"よっしゃ、片っ端からひっくり返してみるか！"));
+    Speaks<Cast::kThibault>(u"よっしゃ、片っ端からひっくり返してみるか！"));
 constexpr auto kSearch28 = Search(CharaPath<28, 2, 3, 1>(),
-    Page(kVincent, u"……探し物か。",
+    Speaks<Cast::kVincent>(u"……探し物か。",
         u"鼻は利く。邪魔する者がいれば、俺が片付ける。"));
 constexpr auto kSearch29 = Search(CharaPath<29, 1, 3, 1>(),
-    Page(kDamien, u"では、この辺りを調べてまいります。",
+    Speaks<Cast::kDamien>(u"では、この辺りを調べてまいります。",
         u"何か見つかりましたら、すぐにご報告いたします。"));
 constexpr auto kSearch30 = Search(CharaPath<30, 1, 3, 1>(),
-    Page(kJulien, u"……静かすぎますね。",
+    Speaks<Cast::kJulien>(u"……静かすぎますね。",
         u"何かが潜んでいるかもしれません。",
         u"気を引き締めて進みましょう。"));
 constexpr auto kSearch31 = Search(CharaPath<31, 1, 3, 1>(),
-    Page(kLeon, u"やれやれ、歩き回るのは性に合わないんですがね。",
+    Speaks<Cast::kLeon>(u"やれやれ、歩き回るのは性に合わないんですがね。",
         u"ま、お宝が出るなら話は別ですよ。"));
 constexpr auto kSearch32 = Search(CharaPath<32, 1, 3, 1>(),
-    Page(kBenoit, u"さがします。いってきます。"));
+    Speaks<Cast::kBenoit>(u"さがします。いってきます。"));
 constexpr auto kSearch33 = Search(CharaPath<33, 1, 3, 1>(),
-    Page(kColin, u"ここを調べるのですね。",
+    Speaks<Cast::kColin>(u"ここを調べるのですね。",
         u"何が出てくるかは分かりませんが、",
         u"まあ、探し物は娘たちで慣れていますよ。"));
 constexpr auto kSearch34 = Search(CharaPath<34, 1, 3, 1>(),
-    Page(kMathias, u"地形と人の往来から推測すると、",
+    Speaks<Cast::kMathias>(u"地形と人の往来から推測すると、",
         u"何かが隠されている確率が高いのはこの辺りです。",
         u"効率よく調べましょう。"));
 constexpr auto kSearch35 = Search(CharaPath<35, 2, 3, 1>(),
-    Page(kTheo, u"わあ、探検だ！",
+    Speaks<Cast::kTheo>(u"わあ、探検だ！",
         u"姫様のために、すごいものを見つけてきます！",
         u"……ちょ、ちょっとだけ怖いけど。"));
 constexpr auto kSearch36 = Search(CharaPath<36, 0, 3, 1>(),
-    Page(kGuillaume, u"……行くぞ。"));
+    Speaks<Cast::kGuillaume>(u"……行くぞ。"));
 constexpr auto kSearch37 = Search(CharaPath<37, 1, 3, 1>(),
-    Page(kBastien, u"何か面白いもんが出てきそうな場所ですね。",
+    Speaks<Cast::kBastien>(u"何か面白いもんが出てきそうな場所ですね。",
         u"せっかくですから、",
         u"妹への土産になるものも探してみますか。"));
 constexpr auto kSearch38 = Search(CharaPath<38, 1, 3, 1>(),
-    Page(kCedric, u"探索の任、引き受けましたぞ。",
+    Speaks<Cast::kCedric>(u"探索の任、引き受けましたぞ。",
         u"山歩きなら、若い者には負けませぬ。",
         u"吉報を待っていてくだされ。"));
 constexpr auto kSearch39 = Search(CharaPath<39, 1, 3, 1>(),
-    Page(kOscar, u"お宝の匂いがするな。",
+    Speaks<Cast::kOscar>(u"お宝の匂いがするな。",
         u"旅で鍛えた勘ってやつを、見せてやるよ。"));
 constexpr auto kSearch40 = Search(CharaPath<40, 1, 3, 1>(),
-    Page(kMichel, u"探索ですね！　が、がんばります！",
+    Speaks<Cast::kMichel>(u"探索ですね！　が、がんばります！",
         u"僕、隅々まで目を凝らして探します！"));
-constexpr auto kSearch41 = DarkSearch<41>(Page(kMirrorKnight, u"……隠されしものも、我が鏡には映る。"));
-constexpr auto kSearch42 = DarkSearch<42>(Page(kDuskKnight, u"……探し物は、闇の中にこそある。"));
-constexpr auto kSearch43 = DarkSearch<43>(Page(kIronKnight, u"……探す。"));
-constexpr auto kSearch44 = DarkSearch<44>(Page(kCrimsonKnight, u"燃やしちまえば早えんだがな……ちっ、探すか！"));
+constexpr auto kSearch41 = DarkSearch<41>(Speaks<Cast::kMirrorKnight>(u"……隠されしものも、我が鏡には映る。"));
+constexpr auto kSearch42 = DarkSearch<42>(Speaks<Cast::kDuskKnight>(u"……探し物は、闇の中にこそある。"));
+constexpr auto kSearch43 = DarkSearch<43>(Speaks<Cast::kIronKnight>(u"……探す。"));
+constexpr auto kSearch44 = DarkSearch<44>(Speaks<Cast::kCrimsonKnight>(u"燃やしちまえば早えんだがな……ちっ、探すか！"));
 // Unit 45 leaves its face up for the report that follows.
 constexpr auto kSearch45 = Steps(Call(kOpenExplorationScene), TextWindow(), Face(DarkFace<45>()),
-    Page(kOdile, u"ふふ、宝探しなんて久しぶりね。",
+    Speaks<Cast::kOdile>(u"ふふ、宝探しなんて久しぶりね。",
         u"何が出てくるか、楽しみだわ。"));
 
 constexpr SceneDef kExplorationScenes[] = {

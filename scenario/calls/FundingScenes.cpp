@@ -4,6 +4,7 @@
 #include "scenario/calls/FundingScenes.h"
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
@@ -17,7 +18,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
 // The opener of the receiver's answer: who offered funds to whom, a fade to
 // the plain backdrop, then the receiver's home (shown by the member's own
@@ -29,7 +30,7 @@ int NarrateFundingOffer(CGTavScr& s)
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     ScriptText names;
     FormatScriptText(names, u"%sから%sへ、", UnitName(s, s.Target), UnitName(s, s.Subject));
-    Say3(s, kNarration, names, u"資金の提供が申し出された。", u"");
+    Say3(s, Cast::kNarration.plate, names, u"資金の提供が申し出された。", u"");
     drama->SetTransition(0, nullptr, 0.0f);
     drama->WaitClick(kPageWait);
     if (!CanContinue(s))
@@ -41,77 +42,77 @@ int NarrateFundingOffer(CGTavScr& s)
 
 constexpr SceneDef kNarrateFundingOffer = SceneFunction(u"NarrateFundingOffer", &NarrateFundingOffer);
 
-constexpr Step kPlaceholderPage[] = { Page(kHerald, kPlaceholder) };
+constexpr Step kPlaceholderPage[] = { Speaks<Cast::kHerald>(kPlaceholder) };
 
 // clang-format off
 
 // FundingOffer: backdrop, figure, transition, text window, one page.
-constexpr Step kOffer1[] = {
-    HomeBackdrop(kSubject), Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Page(kPrincess, u"わずかですが、どうかお役立てください。"),
-};
+constexpr auto kOffer1 = Steps(
+    HomeBackdrop(kSubject), Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"わずかですが、どうかお役立てください。")
+);
 constexpr Step kOffer2[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10), TextWindow(),
-    Page(kGodefroy, u"そなたの領地、近頃は苦しいと聞き及んでおる。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGodefroy>(u"そなたの領地、近頃は苦しいと聞き及んでおる。",
         u"この宰相が手を差し伸べてやろうではないか。",
         u"なに、礼など要らぬ。忠誠で返してくれればよい。"),
 };
 constexpr Step kOffer3[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
-    Page(kRaoul, u"金ならくれてやる。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kRaoul, 631>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRaoul>(u"金ならくれてやる。",
         u"ただし、受け取った以上は私に背くな。",
         u"その意味がわからぬほど愚かではあるまい。"),
 };
 constexpr Step kOffer4[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
-    Page(kBalthazar, u"戦にも政にも、先立つものは金じゃ。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kBalthazar>(u"戦にも政にも、先立つものは金じゃ。",
         u"わしの領の蓄えから、いくらか回すとしよう。",
         u"遠慮は無用じゃ。武人の情けと思うてくだされ。"),
 };
 constexpr Step kOffer5[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),
-    Page(kErnest, u"そちらの財政が苦しいと、耳にいたしました。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kErnest, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kErnest>(u"そちらの財政が苦しいと、耳にいたしました。",
         u"わずかですが、資金をお送りしましょう。",
         u"書物を買うより、よい使い道だと思いますので。"),
 };
 constexpr Step kOffer6[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"帳簿を拝見する限り、そちらの財政は綱渡りですな。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kVictor>(u"帳簿を拝見する限り、そちらの財政は綱渡りですな。",
         u"取引相手に潰れられては、こちらも困りますのでね。",
         u"互いに益のある融通だとお考えください。"),
 };
 constexpr Step kOffer7[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
-    Page(kGaston, u"がっはっは！　金に困ってるんだってなあ！",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kGaston, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGaston>(u"がっはっは！　金に困ってるんだってなあ！",
         u"ほれ、持ってけ！　俺様からの心付けだ！"),
 };
 constexpr Step kOffer8[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10), TextWindow(),
-    Page(kArnaud, u"あ、あの……ご迷惑でなければ、",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kArnaud>(u"あ、あの……ご迷惑でなければ、",
         u"その、資金を少しお送りしたいのですが……。",
         u"お、お役に立てれば嬉しいです。"),
 };
 constexpr Step kOffer9[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb050031.spr"), Wait(10, 10), TextWindow(),
-    Page(kRene, u"困った時はお互い様と申します。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kRene, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRene>(u"困った時はお互い様と申します。",
         u"ささやかながら、資金をお届けいたしましょう。",
         u"どうぞ、お気になさらずお納めください。"),
 };
 constexpr Step kOffer10[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
-    Page(kMarguerite, u"領地の窮状、捨て置くわけにはまいりません。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kMarguerite>(u"領地の窮状、捨て置くわけにはまいりません。",
         u"ロシュフォールから資金を送らせましょう。",
         u"民のために、正しくお使いなさいね。"),
 };
 constexpr Step kOffer11[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"ふん、見ておれんわい。",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kFernand, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kFernand>(u"ふん、見ておれんわい。",
         u"資金を貸してやろう。",
         u"見返りは……いずれ、たっぷりとな。"),
 };
 constexpr Step kOffer12[] = {
-    HomeBackdrop(kSubject), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"姫様、お金がなくて困ってるんでしょ？",
+    HomeBackdrop(kSubject), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kPierre>(u"姫様、お金がなくて困ってるんでしょ？",
         u"じいやがね、助けてあげなさいって。",
         u"だから、お金を送ってあげる。ちゃんと使ってよね。"),
 };
@@ -119,143 +120,143 @@ constexpr Step kOffer12[] = {
 // FundingRefuse and FundingAccept: the opener, the receiver's figure, a
 // 10-frame transition, the text window and the receiver's pages. Member 1:
 // the opener, the princess's face and her line.
-constexpr Step kRefuse1[] = {
-    Call(kNarrateFundingOffer), TextWindow(), Face(kPrincessFace),
-    Page(kPrincess, u"お気持ちだけいただきます。施しを受けるわけにはまいりません。"),
-};
-constexpr Step kAccept1[] = {
-    Call(kNarrateFundingOffer), TextWindow(), Face(kPrincessFace),
-    Page(kPrincess, u"ありがとうございます。大切に使わせていただきますね。"),
-};
+constexpr auto kRefuse1 = Steps(
+    Call(kNarrateFundingOffer), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"お気持ちだけいただきます。施しを受けるわけにはまいりません。")
+);
+constexpr auto kAccept1 = Steps(
+    Call(kNarrateFundingOffer), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"ありがとうございます。大切に使わせていただきますね。")
+);
 
 constexpr Step kRefuse2[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10), TextWindow(),
-    Page(kGodefroy, u"このゴドフロワに金を恵もうと申すか。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGodefroy>(u"このゴドフロワに金を恵もうと申すか。",
         u"宰相の懐を案じるなど、百年早いわ。",
         u"その金は持ち帰るがよい。"),
 };
 constexpr Step kAccept2[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca030131.spr"), Wait(10, 10), TextWindow(),
-    Page(kGodefroy, u"ほう、なかなか殊勝な心がけではないか。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kGodefroy, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGodefroy>(u"ほう、なかなか殊勝な心がけではないか。",
         u"よかろう、ありがたく受け取っておこう。",
         u"この恩、覚えておいてやる。"),
 };
 constexpr Step kRefuse3[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca050731.spr"), Wait(10, 10), TextWindow(),
-    Page(kRaoul, u"私に金を差し出すだと？",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kRaoul, 731>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRaoul>(u"私に金を差し出すだと？",
         u"施しで飼い慣らせるとでも思ったか。",
         u"失せろ。二度と同じ真似はするな。"),
 };
 constexpr Step kAccept3[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
-    Page(kRaoul, u"ふん、貢ぎ物というわけか。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kRaoul, 631>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRaoul>(u"ふん、貢ぎ物というわけか。",
         u"まあいい、受け取ってやる。"),
-    Page(kRaoul, u"だが勘違いするな。",
+    Speaks<Cast::kRaoul>(u"だが勘違いするな。",
         u"これで貸し借りができたわけではない。",
         u"私は誰にも縛られん。"),
 };
 constexpr Step kRefuse4[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb000031.spr"), Wait(10, 10), TextWindow(),
-    Page(kBalthazar, u"お心遣いはかたじけない。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kBalthazar>(u"お心遣いはかたじけない。",
         u"だが、このバルタザール、人の情けで食いつなぐほど",
         u"落ちぶれてはおりませんぞ。"),
 };
 constexpr Step kAccept4[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10), TextWindow(),
-    Page(kBalthazar, u"これはありがたい！",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kBalthazar>(u"これはありがたい！",
         u"この恩は、戦場の働きで必ず返しますぞ！"),
 };
 constexpr Step kRefuse5[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb010031.spr"), Wait(10, 10), TextWindow(),
-    Page(kErnest, u"ありがたいお話ですが、",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kErnest, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kErnest>(u"ありがたいお話ですが、",
         u"返せる当てのない借りは、作らぬと決めております。",
         u"今回は辞退させていただきます。"),
 };
 constexpr Step kAccept5[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb010131.spr"), Wait(10, 10), TextWindow(),
-    Page(kErnest, u"お心遣い、身に染みます。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kErnest, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kErnest>(u"お心遣い、身に染みます。",
         u"謹んでお受けいたしましょう。",
         u"このご恩は、決して忘れませんよ。"),
 };
 constexpr Step kRefuse6[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"ありがたいお話ですが、",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kVictor>(u"ありがたいお話ですが、",
         u"借りを作れば、いずれ高くつくものです。",
         u"今回は辞退させていただきましょう。"),
 };
 constexpr Step kAccept6[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"これはこれは。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kVictor>(u"これはこれは。",
         u"計算の合うお申し出、ありがたく頂戴します。",
         u"収支は、きちんと帳簿に記しておきますよ。"),
 };
 constexpr Step kRefuse7[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb030231.spr"), Wait(10, 10), TextWindow(),
-    Page(kGaston, u"ああん？　金だあ？",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kGaston, 231>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGaston>(u"ああん？　金だあ？",
         u"俺様を貧乏人扱いするんじゃねえ！",
         u"そんなもん、とっとと持って帰りやがれ！"),
 };
 constexpr Step kAccept7[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
-    Page(kGaston, u"がっはっは！　気前がいいじゃねえか！",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kGaston, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGaston>(u"がっはっは！　気前がいいじゃねえか！",
         u"ありがたくいただくぜ！",
         u"今夜は宴だ、酒を持ってこい！"),
 };
 constexpr Step kRefuse8[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb040431.spr"), Wait(10, 10), TextWindow(),
-    Page(kArnaud, u"そ、そんな大金、とても受け取れません！",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kArnaud, 431>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kArnaud>(u"そ、そんな大金、とても受け取れません！",
         u"あとで何を言われるか……いえ、その、",
         u"お気持ちだけで、もう十分ですので……！"),
 };
 constexpr Step kAccept8[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb040131.spr"), Wait(10, 10), TextWindow(),
-    Page(kArnaud, u"ほ、本当にいただいてよろしいんですか？",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kArnaud, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kArnaud>(u"ほ、本当にいただいてよろしいんですか？",
         u"あ、ありがとうございます……！",
         u"このご恩は一生忘れません！"),
 };
 constexpr Step kRefuse9[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb050431.spr"), Wait(10, 10), TextWindow(),
-    Page(kRene, u"ご厚意は身に余る光栄ですが、",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kRene, 431>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRene>(u"ご厚意は身に余る光栄ですが、",
         u"今はまだ、自らの力で立つべき時と存じます。",
         u"どうか、お納めくださいませ。"),
 };
 constexpr Step kAccept9[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb050031.spr"), Wait(10, 10), TextWindow(),
-    Page(kRene, u"ありがたく頂戴いたします。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kRene, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRene>(u"ありがたく頂戴いたします。",
         u"このご厚意に恥じぬよう、領地を立て直してみせましょう。"),
 };
 constexpr Step kRefuse10[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb060431.spr"), Wait(10, 10), TextWindow(),
-    Page(kMarguerite, u"施しは受けませんわ。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kMarguerite, 431>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kMarguerite>(u"施しは受けませんわ。",
         u"この地の苦境は、わたくしたちの手で乗り越えます。",
         u"それが領主の務めというものですもの。"),
 };
 constexpr Step kAccept10[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
-    Page(kMarguerite, u"……恩に着ますわ。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kMarguerite>(u"……恩に着ますわ。",
         u"民に代わって、お礼を申し上げます。"),
 };
 constexpr Step kRefuse11[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070031.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"タダより高いものはない、と言うじゃろう。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kFernand, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kFernand>(u"タダより高いものはない、と言うじゃろう。",
         u"その金にどんな糸が付いておるか、わかったものではないわ。",
         u"いらん、いらん。持って帰れ。"),
 };
 constexpr Step kAccept11[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb070131.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"ほう、思わぬ臨時収入じゃな。",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kFernand, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kFernand>(u"ほう、思わぬ臨時収入じゃな。",
         u"ありがたく使わせてもらうわい。",
         u"……もちろん、発明の足しにな。"),
 };
 constexpr Step kRefuse12[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080231.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"いらない、いらない！",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kPierre, 231>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kPierre>(u"いらない、いらない！",
         u"知らない人のお金はもらっちゃだめなんだ。",
         u"持って帰ってよ。"),
 };
 constexpr Step kAccept12[] = {
-    Call(kNarrateFundingOffer), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"わあ、くれるの？",
+    Call(kNarrateFundingOffer), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kPierre>(u"わあ、くれるの？",
         u"ありがと！",
         u"じいやに渡しておくね。"),
 };

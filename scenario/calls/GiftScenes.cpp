@@ -9,7 +9,9 @@
 
 #include "interfaces/GTavState.h"
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/ScriptText.h"
@@ -25,7 +27,8 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
+using CallCast::kTalkMusic;
 
 constexpr int kFirstKnight = 21;
 
@@ -34,11 +37,21 @@ constexpr int kGiftIdWork = 70; // the gift being reacted to
 constexpr int kGiftValueWork = 71; // the latch or affinity read
 constexpr int kGiftPageWork = 72; // the page the reaction shows
 
-// Pages of a reaction.
-constexpr int kOrdinaryPage = 0;
-constexpr int kFirstGiftPage = 1;
-constexpr int kAlreadyGivenPage = 2; // unit 36 only
-constexpr int kRejectedPage = 3; // 3 for the first disliked id, 4 for the second
+// Pages of a reaction; a reaction's table has a label for each page it
+// shows beside the ordinary one, and End.
+enum class Reaction
+{
+    Ordinary = 0,
+    FirstGift = 1,
+    AlreadyGiven = 2, // unit 36 only
+    Rejected = 3, // the first disliked id
+    RejectedSecond = 4, // the second
+    End = 9,
+};
+constexpr int kOrdinaryPage = static_cast<int>(Reaction::Ordinary);
+constexpr int kFirstGiftPage = static_cast<int>(Reaction::FirstGift);
+constexpr int kAlreadyGivenPage = static_cast<int>(Reaction::AlreadyGiven);
+constexpr int kRejectedPage = static_cast<int>(Reaction::Rejected); // the first of the two
 
 constexpr int kLikedBonus = 500;
 constexpr int kAffinityFloor = 1000;
@@ -234,22 +247,22 @@ int GiftPreference(CGTavScr& s)
 int AdviseGiftRecipient(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetMusic(30, u"tav/mus/mus08.mlf");
-    drama->SetSprite(kLayerBackdrop, kPalace);
+    drama->SetMusic(30, kMus<"08">);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     drama->SetTransition(30, nullptr, 0.0f);
     drama->WaitFrames(30);
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFace, kNarrationFace);
-    Say2(s, kNarration, u"\u3000\u3000", u"――王城、姫の居室");
+    Say2(s, Cast::kNarration.plate, u"\u3000\u3000", u"――王城、姫の居室");
     if (!ShowPage(s))
         return 0;
     drama->SetSprite(kLayerFace, kPrincessFace);
-    drama->SetSprite(kLayerFigure1, kRegentGrave);
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 631>());
     ScriptText name;
     FormatScriptText(name, u"%s殿に贈り物をなさってはいかがでしょう。", UnitName(s, s.Target));
-    Say3(s, kRegent, name, u"きっと、姫様のお心が伝わるはずです。", u"");
+    Say3(s, Cast::kRegent.plate, name, u"きっと、姫様のお心が伝わるはずです。", u"");
     if (!ShowPage(s))
         return 0;
     return FadeOutScene(s);
@@ -261,122 +274,121 @@ constexpr SceneDef kGiftPreference = SceneFunction(u"GiftPreference", &GiftPrefe
 constexpr Step kOpenGiftSteps[] = { Music(0, kTalkMusic), HomeBackdrop(kSubject) };
 constexpr SceneDef kOpenGiftScene = Scene(u"OpenGiftScene", kOpenGiftSteps);
 
-// Branches of a reaction to its pages (labels 1 to 4 by page).
-constexpr Step IfPage(int page)
+// The jump of a reaction to the label of the page it shows.
+constexpr Step IfPage(Reaction page)
 {
-    return IfWork(kGiftPageWork, Cmp::Eq, page, page);
+    return IfWork(kGiftPageWork, Cmp::Eq, static_cast<int>(page), page);
 }
-constexpr int kEnd = 9;
 
 // clang-format off
 
 // GiftFromPrincess. Knights: the effect, the area opener, the text window,
 // the face, then the page. Lords: the receiver's home and face. A receiver
 // with likes or dislikes branches on the page its preference chose.
-constexpr Step kFrom1[] = {
-    Call(kApplyGiftEffect), Backdrop(u"tav/spr/bac/ha160000.spr"), Figure1(u"tav/spr/cha/ca010031.spr"),
-    Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Page(kMaid, u"姫様、ご自分のためにお使いになるのですね。",
+constexpr auto kFrom1 = Steps(
+    Call(kApplyGiftEffect), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kMaid>(u"姫様、ご自分のためにお使いになるのですね。",
         u"ええ、たまにはそれがよろしゅうございます。"),
-    Figure1(u"tav/spr/cha/ca010131.spr"),
-    Page(kMaid, u"いつも皆さまのことばかりですもの。",
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"いつも皆さまのことばかりですもの。",
         u"今日くらいは、ご自分を労ってくださいませ。"),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr Step kFrom2[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/ca030001.spr"),
-    Page(kGodefroy, u"ほう、姫君からの贈り物とな。",
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kGodefroy, 0, 1>(),
+    Speaks<Cast::kGodefroy>(u"ほう、姫君からの贈り物とな。",
         u"殊勝な心がけよ。受け取っておいてやろう。"),
     EndScene(),
 };
 constexpr Step kFrom3[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/ca050001.spr"),
-    VoicePage(kRaoul, u"tav/vce/rao/rao_46902001.wav", u"……ふん。もらっておいてやる。"),
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kRaoul, 0, 1>(),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4690, 20, 1>(), u"……ふん。もらっておいてやる。"),
     EndScene(),
 };
 constexpr Step kFrom4[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb000001.spr"),
-    VoicePage(kBalthazar, u"tav/vce/bal/bal_46902001.wav", u"なんと、姫様から！　これは家宝にせねばのう！"),
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kBalthazar, 0, 1>(),
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 4690, 20, 1>(), u"なんと、姫様から！　これは家宝にせねばのう！"),
     EndScene(),
 };
 constexpr Step kFrom5[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb010001.spr"),
-    Page(kErnest, u"これはご丁寧に。ありがたく頂戴いたしますよ。"),
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kErnest, 0, 1>(),
+    Speaks<Cast::kErnest>(u"これはご丁寧に。ありがたく頂戴いたしますよ。"),
     EndScene(),
 };
 constexpr Step kFrom6[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb020001.spr"),
-    Page(kVictor, u"おや、私にですか？",
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kVictor, 0, 1>(),
+    Speaks<Cast::kVictor>(u"おや、私にですか？",
         u"品物の目利きには、少々うるさいのですが……",
         u"これはよい品だ。ありがたく頂戴しますよ。"),
     EndScene(),
 };
 constexpr Step kFrom7[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb030001.spr"),
-    Page(kGaston, u"おおっ、姫さんからの贈り物か！　がっはっは、ありがてえ！"),
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
+    Speaks<Cast::kGaston>(u"おおっ、姫さんからの贈り物か！　がっはっは、ありがてえ！"),
     EndScene(),
 };
 constexpr Step kFrom8[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb040001.spr"),
-    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
-    Page(kArnaud, u"ぼ、僕なんかに贈り物を……？",
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kArnaud, 0, 1>(),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::Rejected),
+    Speaks<Cast::kArnaud>(u"ぼ、僕なんかに贈り物を……？",
         u"あ、ありがとうございます、姫様！"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    Page(kArnaud, u"こ、これは……ずっと欲しかったものです！",
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kArnaud>(u"こ、これは……ずっと欲しかったものです！",
         u"どうしておわかりになったんですか？",
         u"姫様、本当に、本当にありがとうございます！"),
-    Goto(kEnd),
-    Label(kRejectedPage),
-    Page(kArnaud, u"ひっ……！　こ、これだけは駄目なんです……！",
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
+    Speaks<Cast::kArnaud>(u"ひっ……！　こ、これだけは駄目なんです……！",
         u"見ただけで、古傷がうずいて……",
         u"も、申し訳ありませんが、お返しします……！"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom9[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb050001.spr"),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
-    Page(kRene, u"姫君からの贈り物とは、身に余る光栄です。",
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kRene, 0, 1>(),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Speaks<Cast::kRene>(u"姫君からの贈り物とは、身に余る光栄です。",
         u"大切に使わせていただきます。",
         u"どうか、よろしくお伝えください。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    Page(kRene, u"まあ……これは、私の好きなものを",
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kRene>(u"まあ……これは、私の好きなものを",
         u"覚えていてくださったのですね。",
         u"これほど嬉しい贈り物はございません。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom10[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb060001.spr"),
-    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
-    Page(kMarguerite, u"姫君からの贈り物ですのね。",
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kMarguerite, 0, 1>(),
+    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
+    Speaks<Cast::kMarguerite>(u"姫君からの贈り物ですのね。",
         u"お心遣いに感謝すると、お伝えくださいな。"),
-    Goto(kEnd),
-    Label(kRejectedPage),
-    Page(kMarguerite, u"このような浮ついた品で、わたくしの機嫌が取れるとお思い？",
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
+    Speaks<Cast::kMarguerite>(u"このような浮ついた品で、わたくしの機嫌が取れるとお思い？",
         u"お持ち帰りなさい。"),
-    Goto(kEnd),
-    Label(kRejectedPage + 1),
-    Page(kMarguerite, u"民が汗して働く時に、こんな贅沢品を贈るなんて。",
+    Goto(Reaction::End),
+    Label(Reaction::RejectedSecond),
+    Speaks<Cast::kMarguerite>(u"民が汗して働く時に、こんな贅沢品を贈るなんて。",
         u"姫君には、まだ統治というものがおわかりでないようね。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom11[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb070001.spr"),
-    Page(kFernand, u"なんじゃ、姫からか。",
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kFernand, 0, 1>(),
+    Speaks<Cast::kFernand>(u"なんじゃ、姫からか。",
         u"年寄りに贈り物とは、何を企んでおるのやら。"),
     EndScene(),
 };
 constexpr Step kFrom12[] = {
-    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), Face(u"tav/spr/cha/cb080001.spr"),
-    Page(kPierre, u"わあ、姫様からの贈り物だ！",
+    Call(kApplyGiftEffect), HomeBackdrop(kSubjectArea), TextWindow(), CastFace<Cast::kPierre, 0, 1>(),
+    Speaks<Cast::kPierre>(u"わあ、姫様からの贈り物だ！",
         u"じいや、お礼の手紙を書いといて！"),
     EndScene(),
 };
 constexpr Step kFrom13[] = {
-    Call(kApplyGiftEffect), Backdrop(u"tav/spr/bac/ha140000.spr"), Wait(30, 30), TextWindow(),
-    Face(u"tav/spr/cha/ca040001.spr"),
-    Page(kCelestin, u"姫君のお心遣い、確かに受け取りました。",
+    Call(kApplyGiftEffect), Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(),
+    CastFace<Cast::kCelestin, 0, 1>(),
+    Speaks<Cast::kCelestin>(u"姫君のお心遣い、確かに受け取りました。",
         u"この贈り物は、神の御前に感謝とともに捧げましょう。",
         u"姫君に、神のご加護がありますように。"),
     EndScene(),
@@ -384,271 +396,271 @@ constexpr Step kFrom13[] = {
 
 constexpr Step kFrom21[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(21),
-    VoicePage(kHugues, u"tav/vce/hug/hug_46902001.wav", u"姫様から僕に？　ありがとう、大事にするよ！"),
+    Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4690, 20, 1>(), u"姫様から僕に？　ありがとう、大事にするよ！"),
     EndScene(),
 };
 constexpr Step kFrom22[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(22),
-    VoicePage(kSimon, u"tav/vce/sim/sim_46902001.wav", u"……俺に、贈り物か。……悪くないな。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4690, 20, 1>(), u"……俺に、贈り物か。……悪くないな。"),
     EndScene(),
 };
 constexpr Step kFrom23[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(23),
-    VoicePage(kRoland, u"tav/vce/rol/rol_43902001.wav", u"姫様からの贈り物、ありがたく頂戴します！"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4390, 20, 1>(), u"姫様からの贈り物、ありがたく頂戴します！"),
     EndScene(),
 };
 constexpr Step kFrom24[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(24),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
-    VoicePage(kMarcel, u"tav/vce/mar/mar_43902001.wav", u"私にですか？　お心遣い、感謝いたします。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    VoicePage(kMarcel, u"tav/vce/mar/mar_43902002.wav", u"これは……私がずっと探していたものです。",
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 20, 1>(), u"私にですか？　お心遣い、感謝いたします。"),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4390, 20, 2>(), u"これは……私がずっと探していたものです。",
         u"どうしてご存じだったのですか？",
         u"姫君、本当に、ありがとうございます。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom25[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(25),
-    VoicePage(kRichard, u"tav/vce/ric/ric_46902001.wav", u"姫様からいただいたこの品、一生の宝物にします！"),
+    Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4690, 20, 1>(), u"姫様からいただいたこの品、一生の宝物にします！"),
     EndScene(),
 };
 constexpr Step kFrom26[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(26),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
-    VoicePage(kNoel, u"tav/vce/noe/noe_46902001.wav", u"……僕に？　ふうん。まあ、もらっておきます。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    VoicePage(kNoel, u"tav/vce/noe/noe_46902002.wav", u"これ、僕が欲しかったやつじゃないですか。",
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 20, 1>(), u"……僕に？　ふうん。まあ、もらっておきます。"),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4690, 20, 2>(), u"これ、僕が欲しかったやつじゃないですか。",
         u"……どうしてわかったんです？　ずるいなあ。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom27[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(27),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
-    VoicePage(kThibault, u"tav/vce/thi/thi_46902001.wav", u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    VoicePage(kThibault, u"tav/vce/thi/thi_46902002.wav", u"うおっ、こいつは俺の大好物じゃねえか！",
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 20, 1>(), u"俺なんかにもったいねえ。ありがたくもらっとくぜ！"),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4690, 20, 2>(), u"うおっ、こいつは俺の大好物じゃねえか！",
         u"姫様、わかってるなあ！　恩に着るぜ！"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom28[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(28),
-    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kRejectedPage),
-    Page(kVincent, u"……俺にか。礼を言う。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    Page(kVincent, u"……ほう、これはいい。",
+    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::Rejected),
+    Speaks<Cast::kVincent>(u"……俺にか。礼を言う。"),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kVincent>(u"……ほう、これはいい。",
         u"姫にしては、気が利いている。"),
-    Goto(kEnd),
-    Label(kRejectedPage),
-    Page(kVincent, u"……なんだ、これは。",
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
+    Speaks<Cast::kVincent>(u"……なんだ、これは。",
         u"俺をからかっているのか。……いらん。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom29[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(29),
-    Page(kDamien, u"痛み入ります。姫君のお心、しかと受け取りました。"),
+    Speaks<Cast::kDamien>(u"痛み入ります。姫君のお心、しかと受け取りました。"),
     EndScene(),
 };
 constexpr Step kFrom30[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(30),
-    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
-    Page(kJulien, u"……この身に過ぎたる品です。大切にいたします。"),
-    Goto(kEnd),
-    Label(kRejectedPage),
-    Page(kJulien, u"……申し訳ありません。",
+    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
+    Speaks<Cast::kJulien>(u"……この身に過ぎたる品です。大切にいたします。"),
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
+    Speaks<Cast::kJulien>(u"……申し訳ありません。",
         u"この品だけは、受け取るわけにはまいりません。"),
-    Goto(kEnd),
-    Label(kRejectedPage + 1),
-    Page(kJulien, u"これは……。",
+    Goto(Reaction::End),
+    Label(Reaction::RejectedSecond),
+    Speaks<Cast::kJulien>(u"これは……。",
         u"いえ、姫君に悪気がないのは分かっています。",
         u"ですが、どうか、お引き取りください。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom31[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(31),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
-    Page(kLeon, u"おや、私にですか。では遠慮なく。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    Page(kLeon, u"これはまた、私の好みをよくご存じで。",
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Speaks<Cast::kLeon>(u"おや、私にですか。では遠慮なく。"),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kLeon>(u"これはまた、私の好みをよくご存じで。",
         u"やれやれ、姫君には敵いませんね。"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom32[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(32),
-    Call(kGiftPreference), IfPage(kRejectedPage), IfPage(kRejectedPage + 1),
-    Page(kBenoit, u"これ、わたしに？　ありがとう、ございます！"),
-    Goto(kEnd),
-    Label(kRejectedPage),
-    Page(kBenoit, u"これ、騎士、もらっては、いけないもの。ごめんなさい。"),
-    Goto(kEnd),
-    Label(kRejectedPage + 1),
-    Page(kBenoit, u"わたしの剣、弱い？　これで強くなる？　……いりません。"),
-    Label(kEnd), EndScene(),
+    Call(kGiftPreference), IfPage(Reaction::Rejected), IfPage(Reaction::RejectedSecond),
+    Speaks<Cast::kBenoit>(u"これ、わたしに？　ありがとう、ございます！"),
+    Goto(Reaction::End),
+    Label(Reaction::Rejected),
+    Speaks<Cast::kBenoit>(u"これ、騎士、もらっては、いけないもの。ごめんなさい。"),
+    Goto(Reaction::End),
+    Label(Reaction::RejectedSecond),
+    Speaks<Cast::kBenoit>(u"わたしの剣、弱い？　これで強くなる？　……いりません。"),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom33[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(33),
-    Page(kColin, u"私にですか？　これはありがたい。家族にも自慢します。"),
+    Speaks<Cast::kColin>(u"私にですか？　これはありがたい。家族にも自慢します。"),
     EndScene(),
 };
 constexpr Step kFrom34[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(34),
-    Page(kMathias, u"贈り物ですか。意図を測りかねますが……",
+    Speaks<Cast::kMathias>(u"贈り物ですか。意図を測りかねますが……",
         u"ありがたく受け取っておきます。"),
     EndScene(),
 };
 constexpr Step kFrom35[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(35),
-    Page(kTheo, u"わあ、僕にくださるんですか！　ありがとうございます！"),
+    Speaks<Cast::kTheo>(u"わあ、僕にくださるんですか！　ありがとうございます！"),
     EndScene(),
 };
 constexpr Step kFrom36[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(36),
-    Call(kGiftPreference), IfPage(kFirstGiftPage), IfPage(kAlreadyGivenPage),
-    Page(kGuillaume, u"……礼は言っておく。"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    Page(kGuillaume, u"……これを、俺に？　……悪くない。"),
-    Goto(kEnd),
-    Label(kAlreadyGivenPage),
-    Page(kGuillaume, u"……同じものを、また持ってきたのか。物好きだな。"),
-    Label(kEnd), EndScene(),
+    Call(kGiftPreference), IfPage(Reaction::FirstGift), IfPage(Reaction::AlreadyGiven),
+    Speaks<Cast::kGuillaume>(u"……礼は言っておく。"),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kGuillaume>(u"……これを、俺に？　……悪くない。"),
+    Goto(Reaction::End),
+    Label(Reaction::AlreadyGiven),
+    Speaks<Cast::kGuillaume>(u"……同じものを、また持ってきたのか。物好きだな。"),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom37[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(37),
-    Page(kBastien, u"俺にですか？　ありがとうございます、姫様。"),
+    Speaks<Cast::kBastien>(u"俺にですか？　ありがとうございます、姫様。"),
     EndScene(),
 };
 constexpr Step kFrom38[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(38),
-    Page(kCedric, u"姫様からの贈り物とは、ありがたい。",
+    Speaks<Cast::kCedric>(u"姫様からの贈り物とは、ありがたい。",
         u"村の妻への土産話ができましたわい。"),
     EndScene(),
 };
 constexpr Step kFrom39[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(39),
-    Page(kOscar, u"えっ、俺にか？",
+    Speaks<Cast::kOscar>(u"えっ、俺にか？",
         u"……へえ、悪くないな。ありがとよ、姫様。"),
     EndScene(),
 };
 constexpr Step kFrom40[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(40),
-    Call(kGiftPreference), IfPage(kFirstGiftPage),
-    Page(kMichel, u"姫様から僕に贈り物……！？　ありがとうございます！"),
-    Goto(kEnd),
-    Label(kFirstGiftPage),
-    Page(kMichel, u"これ、僕がずっと欲しかったものです！",
+    Call(kGiftPreference), IfPage(Reaction::FirstGift),
+    Speaks<Cast::kMichel>(u"姫様から僕に贈り物……！？　ありがとうございます！"),
+    Goto(Reaction::End),
+    Label(Reaction::FirstGift),
+    Speaks<Cast::kMichel>(u"これ、僕がずっと欲しかったものです！",
         u"姫様、どうしてわかったんですか？",
         u"大事にします、ずっとずっと！"),
-    Label(kEnd), EndScene(),
+    Label(Reaction::End), EndScene(),
 };
 constexpr Step kFrom41[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(41),
-    Page(kMirrorKnight, u"……映らぬ者に贈り物とは。奇特なことだ。"),
+    Speaks<Cast::kMirrorKnight>(u"……映らぬ者に贈り物とは。奇特なことだ。"),
     EndScene(),
 };
 constexpr Step kFrom42[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(42),
-    Page(kDuskKnight, u"闇の中で受け取る光も、悪くはないな。"),
+    Speaks<Cast::kDuskKnight>(u"闇の中で受け取る光も、悪くはないな。"),
     EndScene(),
 };
 constexpr Step kFrom43[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(43),
-    Page(kIronKnight, u"……もらう。"),
+    Speaks<Cast::kIronKnight>(u"……もらう。"),
     EndScene(),
 };
 constexpr Step kFrom44[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(44),
-    Page(kCrimsonKnight, u"へっ、熱い贈り物じゃねえか！　ありがとよ！"),
+    Speaks<Cast::kCrimsonKnight>(u"へっ、熱い贈り物じゃねえか！　ありがとよ！"),
     EndScene(),
 };
 constexpr Step kFrom45[] = {
     Call(kApplyGiftEffect), AreaScene(kSubjectArea), TextWindow(), UnitFace(45),
-    Page(kOdile, u"あら、わたくしに贈り物？",
+    Speaks<Cast::kOdile>(u"あら、わたくしに贈り物？",
         u"……ふふ、ありがたくいただいておくわ。"),
     EndScene(),
 };
 
 // GiftToPrincess: the giver at home, a 10-frame transition, then the
 // giver's words; the gift command's arrival report follows.
-constexpr Step kTo1[] = {
-    Call(kOpenGiftScene), TextWindow(), Face(kPrincessFace),
-    Page(kPrincess, u"ささやかですが、心を込めて選びました。"),
-};
+constexpr auto kTo1 = Steps(
+    Call(kOpenGiftScene), WindowWithFace(),
+    Speaks<Cast::kPrincess>(u"ささやかですが、心を込めて選びました。")
+);
 constexpr Step kTo2[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/ca030031.spr"), Wait(10, 10), TextWindow(),
-    Page(kGodefroy, u"姫君に、宰相からの品を届けさせよ。",
+    Call(kOpenGiftScene), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGodefroy>(u"姫君に、宰相からの品を届けさせよ。",
         u"わしの度量の大きさ、せいぜい思い知るがよい。",
         u"……くれぐれも粗相のないようにな。"),
 };
 constexpr Step kTo3[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/ca050631.spr"), Wait(10, 10), TextWindow(),
-    Page(kRaoul, u"あの姫に、これを届けておけ。",
+    Call(kOpenGiftScene), FigureByCode<Cast::kRaoul, 631>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRaoul>(u"あの姫に、これを届けておけ。",
         u"……別に深い意味はない。",
         u"余計な詮索をするな。"),
 };
 constexpr Step kTo4[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb000131.spr"), Wait(10, 10), TextWindow(),
-    Page(kBalthazar, u"姫様への贈り物、この老骨が選びに選び抜いたわい！",
+    Call(kOpenGiftScene), FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kBalthazar>(u"姫様への贈り物、この老骨が選びに選び抜いたわい！",
         u"喜んでいただければ、これに勝る喜びはないのう！"),
 };
 constexpr Step kTo5[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb010131.spr"), Wait(10, 10), TextWindow(),
-    Page(kErnest, u"姫様には、いつも興味深いお話を",
+    Call(kOpenGiftScene), FigureByCode<Cast::kErnest, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kErnest>(u"姫様には、いつも興味深いお話を",
         u"聞かせていただいておりますから。",
         u"さて、この品をお届けしてきてください。"),
 };
 constexpr Step kTo6[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb020031.spr"), Wait(10, 10), TextWindow(),
-    Page(kVictor, u"殿下に、これをお届けしてください。",
+    Call(kOpenGiftScene), FigureByCode<Cast::kVictor, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kVictor>(u"殿下に、これをお届けしてください。",
         u"殿下との誼を深めておくのは、",
         u"長い目で見て十分に引き合う投資ですからな。"),
-    Page(kVictor, u"おや、意外そうな顔ですな。",
+    Speaks<Cast::kVictor>(u"おや、意外そうな顔ですな。",
         u"商人は、受けた恩を忘れぬものです。",
         u"さあ、丁重にお届けしてください。"),
 };
 constexpr Step kTo7[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb030131.spr"), Wait(10, 10), TextWindow(),
-    Page(kGaston, u"がっはっは！　姫さんに土産だ！",
+    Call(kOpenGiftScene), FigureByCode<Cast::kGaston, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kGaston>(u"がっはっは！　姫さんに土産だ！",
         u"俺様が選んだ品だ、気に入らねえはずがねえ！",
         u"さっさと届けてこい！"),
 };
 constexpr Step kTo8[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb040031.spr"), Wait(10, 10), TextWindow(),
-    Page(kArnaud, u"ひ、姫様に贈り物なんて、",
+    Call(kOpenGiftScene), FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kArnaud>(u"ひ、姫様に贈り物なんて、",
         u"失礼にならないでしょうか……？",
         u"で、でも、どうしてもお渡ししたくて……！"),
 };
 constexpr Step kTo9[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb050131.spr"), Wait(10, 10), TextWindow(),
-    Page(kRene, u"王女殿下には、日頃のご厚情のお礼を。",
+    Call(kOpenGiftScene), FigureByCode<Cast::kRene, 131>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kRene>(u"王女殿下には、日頃のご厚情のお礼を。",
         u"お好みに合うとよいのですが。",
         u"丁重にお届けしてくださいね。"),
 };
 constexpr Step kTo10[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb060031.spr"), Wait(10, 10), TextWindow(),
-    Page(kMarguerite, u"王家の姫君に、ロシュフォールの品を献上いたします。",
+    Call(kOpenGiftScene), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kMarguerite>(u"王家の姫君に、ロシュフォールの品を献上いたします。",
         u"媚びるつもりはありませんわ。",
         u"領主としての礼儀を尽くすまでです。"),
 };
 constexpr Step kTo11[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb070231.spr"), Wait(10, 10), TextWindow(),
-    Page(kFernand, u"姫への贈り物じゃ。",
+    Call(kOpenGiftScene), FigureByCode<Cast::kFernand, 231>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kFernand>(u"姫への贈り物じゃ。",
         u"べつに深い意味はないぞ。さっさと持っていけ。"),
 };
 constexpr Step kTo12[] = {
-    Call(kOpenGiftScene), Figure1(u"tav/spr/cha/cb080031.spr"), Wait(10, 10), TextWindow(),
-    Page(kPierre, u"姫様への贈り物、できたよ。",
+    Call(kOpenGiftScene), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Wait(10, 10), TextWindow(),
+    Speaks<Cast::kPierre>(u"姫様への贈り物、できたよ。",
         u"ぼくが選んだんだから、すごいでしょ。"),
-    Page(kPierre, u"落としたりしたら、怒るからね。",
+    Speaks<Cast::kPierre>(u"落としたりしたら、怒るからね。",
         u"姫様に渡す時は、ぼくからだってちゃんと言ってよ。",
         u"いい？"),
 };
 constexpr Step kToPlaceholder[] = {
-    Page(kHerald, kPlaceholder),
+    Speaks<Cast::kHerald>(kPlaceholder),
 };
 
 constexpr SceneDef kGiftScenes[] = {
@@ -755,10 +767,10 @@ int ApplyGiftEffect(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSound(u"tav/snd/snd002.wav");
+    drama->SetSound(kSnd<"002">);
     ScriptText name;
     FormatScriptText(name, u"%sのもとに、", UnitName(s, receiver));
-    Say3(s, kNarration, name, u"姫からの贈り物が届けられた。", u"");
+    Say3(s, Cast::kNarration.plate, name, u"姫からの贈り物が届けられた。", u"");
     return ShowPage(s);
 }
 

@@ -5,7 +5,9 @@
 
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -15,7 +17,7 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kTalkMusic;
 using namespace CallSprites;
 
 constexpr const char16_t* kEllipsis = u"……";
@@ -26,25 +28,25 @@ const char16_t* LobbyingBackdrop(int area)
     switch (area)
     {
     case 1:
-        return u"tav/spr/bac/ha020000.spr";
+        return kBac<"ha020000">;
     case 2:
     case 6:
     case 9:
-        return u"tav/spr/bac/ha120000.spr";
+        return kBac<"ha120000">;
     case 3:
-        return u"tav/spr/bac/ha031000.spr";
+        return kBac<"ha031000">;
     case 4:
     case 7:
     case 10:
     case 12:
-        return u"tav/spr/bac/ha030000.spr";
+        return kBac<"ha030000">;
     case 5:
     case 13:
-        return u"tav/spr/bac/ha130000.spr";
+        return kBac<"ha130000">;
     case 8:
-        return u"tav/spr/bac/ha180000.spr";
+        return kBac<"ha180000">;
     case 11:
-        return u"tav/spr/bac/ha170000.spr";
+        return kBac<"ha170000">;
     default:
         return nullptr;
     }
@@ -67,7 +69,7 @@ int OpenLobbyingScene(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    drama->SetSound(u"tav/snd/snd008.wav");
+    drama->SetSound(kSnd<"008">);
     return 1;
 }
 
@@ -90,84 +92,84 @@ template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
 }
 
 // clang-format off
-constexpr auto kLobby1 = Domain(u"tav/spr/bac/ha020000.spr",
-    Page(kNarration, u"――王都セレスト　王女リュシエンヌの御座所――"));
-constexpr auto kLobby2 = Domain(u"tav/spr/bac/ha130000.spr",
-    Page(kNarration, u"――ヴェルモン　宰相ゴドフロワの領地――"));
-constexpr auto kLobby3 = Domain(u"tav/spr/bac/ha010000.spr",
-    Page(kNarration, u"――黒貴族ラウルの居城――", u"黒曜城"));
-constexpr auto kLobby4 = Domain(u"tav/spr/bac/ha170000.spr",
-    Page(kNarration, u"――領主バルタザールの治める地――", u"グランディエ"));
-constexpr auto kLobby5 = Domain(u"tav/spr/bac/ha130000.spr",
-    Page(kNarration, u"――ソルヴィエ　領主エルネストの領地――"));
-constexpr auto kLobby6 = Domain(u"tav/spr/bac/ha030000.spr",
-    Page(kNarration, u"――ポルトラン　領主ヴィクトルの領地――"));
-constexpr auto kLobby7 = Domain(u"tav/spr/bac/ha030000.spr",
-    Page(kNarration, u"――領主ガストンの治める地――", u"バルバロワ"));
-constexpr auto kLobby8 = Domain(u"tav/spr/bac/ha180000.spr",
-    Page(kNarration, u"――領主アルノーの治める地――", u"ヴァルモール"));
-constexpr auto kLobby9 = Domain(u"tav/spr/bac/ha030000.spr",
-    Page(kNarration, u"――領主ルネの治める地――", u"シルヴェーヌ"));
-constexpr auto kLobby10 = Domain(u"tav/spr/bac/ha030000.spr",
-    Page(kNarration, u"――領主マルグリットの治める地――", u"ロシュフォール"));
-constexpr auto kLobby11 = Domain(u"tav/spr/bac/ha170000.spr",
-    Page(kNarration, u"――メルヴィル　領主フェルナンの領地――"));
-constexpr auto kLobby12 = Domain(u"tav/spr/bac/ha030000.spr",
-    Page(kNarration, u"――フランベルジュ　領主ピエールの領地――"));
-constexpr auto kLobby13 = Steps(Page(kBookLabel, kDummyLine));
+constexpr auto kLobby1 = Domain(kBac<"ha020000">,
+    Speaks<Cast::kNarration>(u"――王都セレスト　王女リュシエンヌの御座所――"));
+constexpr auto kLobby2 = Domain(kBac<"ha130000">,
+    Speaks<Cast::kNarration>(u"――ヴェルモン　宰相ゴドフロワの領地――"));
+constexpr auto kLobby3 = Domain(kBac<"ha010000">,
+    Speaks<Cast::kNarration>(u"――黒貴族ラウルの居城――", u"黒曜城"));
+constexpr auto kLobby4 = Domain(kBac<"ha170000">,
+    Speaks<Cast::kNarration>(u"――領主バルタザールの治める地――", u"グランディエ"));
+constexpr auto kLobby5 = Domain(kBac<"ha130000">,
+    Speaks<Cast::kNarration>(u"――ソルヴィエ　領主エルネストの領地――"));
+constexpr auto kLobby6 = Domain(kBac<"ha030000">,
+    Speaks<Cast::kNarration>(u"――ポルトラン　領主ヴィクトルの領地――"));
+constexpr auto kLobby7 = Domain(kBac<"ha030000">,
+    Speaks<Cast::kNarration>(u"――領主ガストンの治める地――", u"バルバロワ"));
+constexpr auto kLobby8 = Domain(kBac<"ha180000">,
+    Speaks<Cast::kNarration>(u"――領主アルノーの治める地――", u"ヴァルモール"));
+constexpr auto kLobby9 = Domain(kBac<"ha030000">,
+    Speaks<Cast::kNarration>(u"――領主ルネの治める地――", u"シルヴェーヌ"));
+constexpr auto kLobby10 = Domain(kBac<"ha030000">,
+    Speaks<Cast::kNarration>(u"――領主マルグリットの治める地――", u"ロシュフォール"));
+constexpr auto kLobby11 = Domain(kBac<"ha170000">,
+    Speaks<Cast::kNarration>(u"――メルヴィル　領主フェルナンの領地――"));
+constexpr auto kLobby12 = Domain(kBac<"ha030000">,
+    Speaks<Cast::kNarration>(u"――フランベルジュ　領主ピエールの領地――"));
+constexpr auto kLobby13 = Steps(Speaks<Cast::kTome>(kDummyLine));
 
-constexpr auto kLobby21 = Lobby<21>(Page(kHugues, u"主君の名を広めるため、町の有力者に会ってきます。",
+constexpr auto kLobby21 = Lobby<21>(Speaks<Cast::kHugues>(u"主君の名を広めるため、町の有力者に会ってきます。",
     u"誠意を込めて話せば、きっとわかってもらえるはずだ。",
     u"行ってきます！"));
-constexpr auto kLobby22 = Lobby<22>(Page(kSimon, u"……顔つなぎか。性に合わんが、行ってくる。", u"主の評判を上げるのも、騎士の務めだ。"));
-constexpr auto kLobby23 = Lobby<23>(Page(kRoland, u"主君の名を売ってくる。", u"口は達者なほうじゃないが、", u"酒場の顔なじみになら話は通せる。"));
-constexpr auto kLobby24 = Lobby<24>(Page(kMarcel, u"人々の声に、耳を傾けてまいります。",
+constexpr auto kLobby22 = Lobby<22>(Speaks<Cast::kSimon>(u"……顔つなぎか。性に合わんが、行ってくる。", u"主の評判を上げるのも、騎士の務めだ。"));
+constexpr auto kLobby23 = Lobby<23>(Speaks<Cast::kRoland>(u"主君の名を売ってくる。", u"口は達者なほうじゃないが、", u"酒場の顔なじみになら話は通せる。"));
+constexpr auto kLobby24 = Lobby<24>(Speaks<Cast::kMarcel>(u"人々の声に、耳を傾けてまいります。",
     u"主君のお考えを丁寧にお伝えすれば、",
     u"きっと味方になってくださる方もいるはずです。"));
-constexpr auto kLobby25 = Lobby<25>(Page(kRichard, u"主君の御名を高めるべく、諸侯の館を訪ねてまいります。",
+constexpr auto kLobby25 = Lobby<25>(Speaks<Cast::kRichard>(u"主君の御名を高めるべく、諸侯の館を訪ねてまいります。",
     u"騎士の礼節をもって、務めを果たしましょう。"));
-constexpr auto kLobby26 = Lobby<26>(Page(kNoel, u"……はあ、根回しですか。",
+constexpr auto kLobby26 = Lobby<26>(Speaks<Cast::kNoel>(u"……はあ、根回しですか。",
     u"こういうの、得意じゃないんですけどね。",
     u"……まあ、行くだけ行ってきます。"));
-constexpr auto kLobby27 = Lobby<27>(Page(kThibault, u"俺にできるのは、酒場で大将の自慢をすることくらいだ。",
+constexpr auto kLobby27 = Lobby<27>(Speaks<Cast::kThibault>(u"俺にできるのは、酒場で大将の自慢をすることくらいだ。",
     u"任せとけ、声のでかさなら誰にも負けねえ！"));
-constexpr auto kLobby28 = Lobby<28>(Page(kVincent, u"口で人を説き伏せるのは、性に合わんが……",
+constexpr auto kLobby28 = Lobby<28>(Speaks<Cast::kVincent>(u"口で人を説き伏せるのは、性に合わんが……",
     u"俺の顔を見ただけで、話を聞く者もいるだろう。",
     u"……脅しはしない。行ってくる。"));
-constexpr auto kLobby29 = Lobby<29>(Page(kDamien, u"主君のため、各地の方々にご挨拶してまいります。",
+constexpr auto kLobby29 = Lobby<29>(Speaks<Cast::kDamien>(u"主君のため、各地の方々にご挨拶してまいります。",
     u"失礼のないよう、言葉を選んで参りましょう。",
     u"よい知らせをお持ちできるよう努めます。"));
-constexpr auto kLobby30 = Lobby<30>(Page(kJulien, u"……主君の名を汚さぬよう、務めてまいります。",
+constexpr auto kLobby30 = Lobby<30>(Speaks<Cast::kJulien>(u"……主君の名を汚さぬよう、務めてまいります。",
     u"私の言葉でどこまで届くかは、分かりませんが。"));
-constexpr auto kLobby31 = Lobby<31>(Page(kLeon, u"ま、こういうのは話術がものを言うんですよ。",
+constexpr auto kLobby31 = Lobby<31>(Speaks<Cast::kLeon>(u"ま、こういうのは話術がものを言うんですよ。",
     u"ちょいと酒でも振る舞って、",
     u"主の評判を上げてきましょうかね。"));
-constexpr auto kLobby32 = Lobby<32>(Page(kBenoit, u"わたしの主君の、よいところ、話してきます。",
+constexpr auto kLobby32 = Lobby<32>(Speaks<Cast::kBenoit>(u"わたしの主君の、よいところ、話してきます。",
     u"ことば、下手です。でも、まごころ、伝わります。"));
-constexpr auto kLobby33 = Lobby<33>(Page(kColin, u"では、主君のよいところを伝えてまいります。",
+constexpr auto kLobby33 = Lobby<33>(Speaks<Cast::kColin>(u"では、主君のよいところを伝えてまいります。",
     u"なに、人と話すのは嫌いではありませんよ。"));
-constexpr auto kLobby34 = Lobby<34>(Page(kMathias, u"有力者の利害は分析済みです。効率よく説得してきます。"));
-constexpr auto kLobby35 = Lobby<35>(Page(kTheo, u"僕、主様のいいところ、いっぱい知ってるんです！",
+constexpr auto kLobby34 = Lobby<34>(Speaks<Cast::kMathias>(u"有力者の利害は分析済みです。効率よく説得してきます。"));
+constexpr auto kLobby35 = Lobby<35>(Speaks<Cast::kTheo>(u"僕、主様のいいところ、いっぱい知ってるんです！",
     u"それをみんなに話してきますね！",
     u"きっと、みんな好きになってくれるはずです！"));
-constexpr auto kLobby36 = Lobby<36>(Page(kGuillaume, u"……口は得意ではない。",
+constexpr auto kLobby36 = Lobby<36>(Speaks<Cast::kGuillaume>(u"……口は得意ではない。",
     u"だが、主のためだ。",
     u"……行ってくる。"));
-constexpr auto kLobby37 = Lobby<37>(Page(kBastien, u"町の連中とは、顔なじみが多いんでね。",
+constexpr auto kLobby37 = Lobby<37>(Speaks<Cast::kBastien>(u"町の連中とは、顔なじみが多いんでね。",
     u"主君のいいところ、しっかり話してきますよ。",
     u"人の信用ってのは、付き合いから生まれるもんです。"));
-constexpr auto kLobby38 = Lobby<38>(Page(kCedric, u"主君の評判を高める任、引き受けましたぞ。",
+constexpr auto kLobby38 = Lobby<38>(Speaks<Cast::kCedric>(u"主君の評判を高める任、引き受けましたぞ。",
     u"昔の顔なじみを順に訪ねて、",
     u"わしから話をしてまいりましょう。"));
-constexpr auto kLobby39 = Lobby<39>(Page(kOscar, u"酒場の噂話なら、お手のもんだ。",
+constexpr auto kLobby39 = Lobby<39>(Speaks<Cast::kOscar>(u"酒場の噂話なら、お手のもんだ。",
     u"主のいい評判、せいぜい広めてくるさ。"));
-constexpr auto kLobby40 = Lobby<40>(Page(kMichel, u"主君のよいところ、僕から皆さんにお話ししてきます！",
+constexpr auto kLobby40 = Lobby<40>(Speaks<Cast::kMichel>(u"主君のよいところ、僕から皆さんにお話ししてきます！",
     u"い、行ってまいります！"));
-constexpr auto kLobby41 = Lobby<41>(Page(kMirrorKnight, kEllipsis));
-constexpr auto kLobby42 = Lobby<42>(Page(kDuskKnight, kEllipsis));
-constexpr auto kLobby43 = Lobby<43>(Page(kIronKnight, kEllipsis));
-constexpr auto kLobby44 = Lobby<44>(Page(kCrimsonKnight, kEllipsis));
-constexpr auto kLobby45 = Lobby<45>(Page(kOdile, u"ふふ、人の心をつかむのは得意なの。",
+constexpr auto kLobby41 = Lobby<41>(Speaks<Cast::kMirrorKnight>(kEllipsis));
+constexpr auto kLobby42 = Lobby<42>(Speaks<Cast::kDuskKnight>(kEllipsis));
+constexpr auto kLobby43 = Lobby<43>(Speaks<Cast::kIronKnight>(kEllipsis));
+constexpr auto kLobby44 = Lobby<44>(Speaks<Cast::kCrimsonKnight>(kEllipsis));
+constexpr auto kLobby45 = Lobby<45>(Speaks<Cast::kOdile>(u"ふふ、人の心をつかむのは得意なの。",
     u"わたくしに任せておきなさいな。"));
 
 constexpr SceneDef kLobbyingScenes[] = {

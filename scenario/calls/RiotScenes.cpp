@@ -8,7 +8,9 @@
 
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
 namespace GTav
@@ -18,14 +20,10 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
 using namespace CallSprites;
 
-constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
 constexpr const char16_t* kEllipsis = u"……";
-constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
-
-// clang-format off
+constexpr const char16_t* kRiotNoise = kSnd<"069">;
 
 // A crowd scene: the knight leaves the stage, the crowd speaks, then the
 // text window and the upper layers are emptied.
@@ -34,14 +32,16 @@ template <class P> constexpr auto CrowdEnding(P page)
     return Steps(ClearLayer(kLayerFace), ClearLayer(kLayerFigure1), page, CloseTextWindow(), ClearUpperLayers());
 }
 
-constexpr auto kCrowdFlees = CrowdEnding(Page(kCrowd, u"ひ、ひいっ！　こいつはやべえ！",
+// clang-format off
+
+constexpr auto kCrowdFlees = CrowdEnding(Speaks<Cast::kCrowd>(u"ひ、ひいっ！　こいつはやべえ！",
     u"逃げろ！　みんな逃げろー！"));
-constexpr auto kCrowdYieldsToFame = CrowdEnding(Page(kCrowd, u"あ、あれは名高い騎士様じゃねえか……！",
+constexpr auto kCrowdYieldsToFame = CrowdEnding(Speaks<Cast::kCrowd>(u"あ、あれは名高い騎士様じゃねえか……！",
     u"あのお方に逆らうなんて、できっこねえ……。"));
-constexpr auto kCrowdPersuaded = CrowdEnding(Page(kCrowd, u"……確かに、騎士様の言うとおりだ。",
+constexpr auto kCrowdPersuaded = CrowdEnding(Speaks<Cast::kCrowd>(u"……確かに、騎士様の言うとおりだ。",
     u"こんなことをしても、暮らしはよくならねえ。",
     u"みんな、今日のところは引き上げよう。"));
-constexpr auto kCrowdReconsiders = CrowdEnding(Page(kCrowd, u"む……そう言われると、一理あるな……。",
+constexpr auto kCrowdReconsiders = CrowdEnding(Speaks<Cast::kCrowd>(u"む……そう言われると、一理あるな……。",
     u"……しかたねえ、今日はこのへんにしとくか。"));
 
 constexpr SceneDef kRiotCrowdFlees = AsScene(u"RiotCrowdFlees", kCrowdFlees);
@@ -52,17 +52,17 @@ constexpr SceneDef kRiotCrowdReconsiders = AsScene(u"RiotCrowdReconsiders", kCro
 // The knight lives: the crowd drives it off, and the narration says so.
 constexpr auto kSuppressionFailed = Steps(
     Sound(kRiotNoise), ClearLayer(kLayerFace), ClearLayer(kLayerFigure1),
-    Page(kCrowd, u"うるせえ！　お偉方の言うことなんか聞けるか！",
+    Speaks<Cast::kCrowd>(u"うるせえ！　お偉方の言うことなんか聞けるか！",
         u"俺たちの苦しみがわかってたまるか！",
         u"とっとと帰りやがれ！"),
     Face(kNarrationFace),
-    Page(kNarration, u"騎士は群衆に押し返され、鎮圧は失敗に終わった。"),
+    Speaks<Cast::kNarration>(u"騎士は群衆に押し返され、鎮圧は失敗に終わった。"),
     CloseTextWindow(), ClearUpperLayers());
 
 // The crowd turns on the knight; the report tells of its death.
 constexpr auto kCrowdTurnsOnKnight = Steps(
     ClearLayer(kLayerFace), ClearLayer(kLayerFigure1),
-    Page(kCrowd, u"やっちまえ！　こいつも俺たちの敵だ！",
+    Speaks<Cast::kCrowd>(u"やっちまえ！　こいつも俺たちの敵だ！",
         u"囲め！　逃がすんじゃねえ！",
         u"うおおおおっ！"),
     Face(kNarrationFace), ClearLayer(kLayerFigure1));
@@ -95,238 +95,238 @@ template <int U, class... P> constexpr auto Failure(P... pages)
         return Steps(KnightFigure<U, 23, 1>(kLayerFigure2), pages..., ClearLayer(kLayerFigure2));
 }
 
-constexpr auto kPlaceholder = Steps(Page(kBookLabel, kDummyLine));
+constexpr auto kPlaceholder = Steps(Speaks<Cast::kTome>(kDummyLine));
 
 // clang-format off
 
 // ---------------------------------------------------------------- Success
 
 constexpr auto kSuccess21 = Success<21>(kRiotCrowdReconsiders,
-    Page(kHugues, u"みんな、落ち着いてくれ！",
+    Speaks<Cast::kHugues>(u"みんな、落ち着いてくれ！",
         u"苦しいのはわかる。僕だって、同じ思いだ。",
         u"でも、暴れたって誰も救われない！"),
-    Page(kHugues, u"必ず、僕たちが何とかする。",
+    Speaks<Cast::kHugues>(u"必ず、僕たちが何とかする。",
         u"だから、今は拳を下ろしてくれ！"));
 constexpr auto kSuccess22 = Success<22>(kRiotCrowdPersuaded,
-    Page(kSimon, u"物騒な真似はやめておけ。", u"お前たちの言い分は聞いた。", u"腹が立つのはもっともだ。"),
-    Page(kSimon, u"だが、ここで暴れれば兵が出てくる。", u"そうなれば、真っ先に泣くのはお前たちの家族だ。", u"それは、割に合わんだろう。"));
+    Speaks<Cast::kSimon>(u"物騒な真似はやめておけ。", u"お前たちの言い分は聞いた。", u"腹が立つのはもっともだ。"),
+    Speaks<Cast::kSimon>(u"だが、ここで暴れれば兵が出てくる。", u"そうなれば、真っ先に泣くのはお前たちの家族だ。", u"それは、割に合わんだろう。"));
 constexpr auto kSuccess23 = Success<23>(kRiotCrowdYieldsToFame,
-    Page(kRoland, u"静まれ！　静まるのだ！",
+    Speaks<Cast::kRoland>(u"静まれ！　静まるのだ！",
         u"諸君の怒り、このロランがしかと受け止めた！",
         u"だが、暴力では何も正せはしない！"),
-    Page(kRoland, u"不正があるなら、俺が正す！",
+    Speaks<Cast::kRoland>(u"不正があるなら、俺が正す！",
         u"この剣にかけて約束しよう！",
         u"だから、どうか道を開けてくれ！"));
 constexpr auto kSuccess24 = Success<24>(kRiotCrowdPersuaded,
-    Page(kMarcel, u"皆さん、少し話を聞いていただけませんか。",
+    Speaks<Cast::kMarcel>(u"皆さん、少し話を聞いていただけませんか。",
         u"剣を抜くのは、無粋というものでしょう。"),
-    Page(kMarcel, u"皆さんの暮らしが苦しいことは、よく知っています。",
+    Speaks<Cast::kMarcel>(u"皆さんの暮らしが苦しいことは、よく知っています。",
         u"その声は、必ず上にお届けします。"),
-    Page(kMarcel, u"ですから、その鍬は畑へ戻してください。",
+    Speaks<Cast::kMarcel>(u"ですから、その鍬は畑へ戻してください。",
         u"血で汚すには、この町は美しすぎる。",
         u"さあ。"));
 constexpr auto kSuccess25 = Success<25>(kRiotCrowdYieldsToFame,
-    Page(kRichard, u"私はリシャール。主君に仕える騎士です！", u"この場は、私に預けてください！"),
-    Page(kRichard, u"皆さんの訴えは、騎士の名誉にかけて主君にお伝えします。", u"ですから、今は矛を収めてください。", u"これ以上暴れても、誰のためにもなりません。"));
+    Speaks<Cast::kRichard>(u"私はリシャール。主君に仕える騎士です！", u"この場は、私に預けてください！"),
+    Speaks<Cast::kRichard>(u"皆さんの訴えは、騎士の名誉にかけて主君にお伝えします。", u"ですから、今は矛を収めてください。", u"これ以上暴れても、誰のためにもなりません。"));
 constexpr auto kSuccess26 = Success<26>(kRiotCrowdPersuaded,
-    Page(kNoel, u"……はあ。あのですね。",
+    Speaks<Cast::kNoel>(u"……はあ。あのですね。",
         u"こんなところで騒いでも、",
         u"疲れるだけで何も変わりませんよ。"),
-    Page(kNoel, u"文句があるなら、ちゃんとした形で言えばいいんです。",
+    Speaks<Cast::kNoel>(u"文句があるなら、ちゃんとした形で言えばいいんです。",
         u"……僕が、代わりに伝えてあげますから。",
         u"だから、もう帰ってください。"));
 constexpr auto kSuccess27 = Success<27>(kRiotCrowdFlees,
-    Page(kThibault, u"おめえら、いい加減にしろい！",
+    Speaks<Cast::kThibault>(u"おめえら、いい加減にしろい！",
         u"これ以上暴れるってんなら、俺が相手になってやらあ！"));
 // Unit 28 roars first, and the crowd falters before it goes on.
 constexpr auto kSuccess28 = Steps(
-    Figure1(CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(u"tav/snd/snd070.wav"),
-    Page(kVincent, u"……静まれ。騒ぎはそこまでだ。"),
+    Figure1(CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(kSnd<"070">),
+    Speaks<Cast::kVincent>(u"……静まれ。騒ぎはそこまでだ。"),
     Figure1(CharaPath<28, 2, 3, 0>()),
-    Page(kCrowd, u"な、なんだこいつ……！"),
+    Speaks<Cast::kCrowd>(u"な、なんだこいつ……！"),
     Figure1(CharaPath<28, 2, 3, 1>()),
-    Page(kVincent, u"俺は話がうまくない。",
+    Speaks<Cast::kVincent>(u"俺は話がうまくない。",
         u"痛い目を見たくなければ、",
         u"今日のところは家へ帰れ。"),
     Figure1(CharaPath<28, 2, 3, 0>()), Call(kRiotCrowdFlees));
 constexpr auto kSuccess29 = Success<29>(kRiotCrowdPersuaded,
-    Page(kDamien, u"皆さん、どうかお静まりください。",
+    Speaks<Cast::kDamien>(u"皆さん、どうかお静まりください。",
         u"私はダミアンと申します。",
         u"皆さんのお話を伺いに参りました。"),
-    Page(kDamien, u"税の重さ、物の高さ……",
+    Speaks<Cast::kDamien>(u"税の重さ、物の高さ……",
         u"ご不満はもっともなことと存じます。",
         u"決して、聞き流したりはいたしません。"),
-    Page(kDamien, u"ですが、こうして騒ぎを起こせば、",
+    Speaks<Cast::kDamien>(u"ですが、こうして騒ぎを起こせば、",
         u"罪に問われるのは皆さんです。",
         u"どうか、ここは私にお任せください。"));
 constexpr auto kSuccess30 = Success<30>(kRiotCrowdFlees,
-    Page(kJulien, u"……下がってください。",
+    Speaks<Cast::kJulien>(u"……下がってください。",
         u"これ以上続ければ、血が流れます。",
         u"私は、それを望みません。"),
-    Page(kJulien, u"……お願いです。退いてください。"));
+    Speaks<Cast::kJulien>(u"……お願いです。退いてください。"));
 constexpr auto kSuccess31 = Success<31>(kRiotCrowdReconsiders,
-    Page(kLeon, u"はいはい、ちょっと落ち着きましょうか。",
+    Speaks<Cast::kLeon>(u"はいはい、ちょっと落ち着きましょうか。",
         u"いやあ、みなさん元気ですねえ。",
         u"その元気、もっといいことに使いません？"),
-    Page(kLeon, u"ここで暴れても、腹は膨れませんよ。",
+    Speaks<Cast::kLeon>(u"ここで暴れても、腹は膨れませんよ。",
         u"それより、酒でも飲んで話し合いましょう。",
         u"文句の中身は、私がちゃんと伝えておきますから。"));
 constexpr auto kSuccess32 = Success<32>(kRiotCrowdFlees,
-    Page(kBenoit, u"みなさん、しずかに、してください。",
+    Speaks<Cast::kBenoit>(u"みなさん、しずかに、してください。",
         u"けんか、だめです。わたし、ゆるしません。"));
 constexpr auto kSuccess33 = Success<33>(kRiotCrowdReconsiders,
-    Page(kColin, u"皆さん、まずは落ち着いてください。",
+    Speaks<Cast::kColin>(u"皆さん、まずは落ち着いてください。",
         u"私は騎士のコランと申します。",
         u"お話を聞かせてもらえませんか。"),
-    Page(kColin, u"……なるほど、そうでしたか。",
+    Speaks<Cast::kColin>(u"……なるほど、そうでしたか。",
         u"皆さん、それほど困っておられたのですね。",
         u"私にも養う家族がいますから、分かります。"),
-    Page(kColin, u"ですから、お約束します。",
+    Speaks<Cast::kColin>(u"ですから、お約束します。",
         u"皆さんの声は、必ず姫様に届けます。",
         u"今日のところは、家族のもとへ帰ってください。"));
 constexpr auto kSuccess34 = Success<34>(kRiotCrowdFlees,
-    Page(kMathias, u"冷静に考えてみてください。",
+    Speaks<Cast::kMathias>(u"冷静に考えてみてください。",
         u"この騒ぎで得をする者は、誰もいません。",
         u"むしろ、皆さんの損失が増えるだけです。"),
-    Page(kMathias, u"兵が動けば、捕らえられる者も出るでしょう。",
+    Speaks<Cast::kMathias>(u"兵が動けば、捕らえられる者も出るでしょう。",
         u"その間、畑も店も止まります。",
         u"合理的な判断を期待します。"));
 constexpr auto kSuccess35 = Success<35>(kRiotCrowdReconsiders,
-    Page(kTheo, u"み、みなさん！　ケンカはだめです！",
+    Speaks<Cast::kTheo>(u"み、みなさん！　ケンカはだめです！",
         u"ぼ、僕の話を聞いてください！"),
-    Page(kTheo, u"僕のおうちも、貧乏だったから……",
+    Speaks<Cast::kTheo>(u"僕のおうちも、貧乏だったから……",
         u"みんなの気持ち、ちょっとわかります。"),
-    Page(kTheo, u"でも、暴れたら、もっと悲しいことになっちゃう。",
+    Speaks<Cast::kTheo>(u"でも、暴れたら、もっと悲しいことになっちゃう。",
         u"だから、お願いです……。"),
-    Page(kTheo, u"僕が、主様にちゃんとお話しします！",
+    Speaks<Cast::kTheo>(u"僕が、主様にちゃんとお話しします！",
         u"だから、今日はおうちに帰ってください！"));
 constexpr auto kSuccess36 = Success<36>(kRiotCrowdFlees,
-    Page(kGuillaume, u"……どけ。",
+    Speaks<Cast::kGuillaume>(u"……どけ。",
         u"騒ぐなら、相手をしてやってもいい。",
         u"……だが、その覚悟があるのか。"),
-    Page(kGuillaume, u"……俺は、お前たちを斬りたくはない。",
+    Speaks<Cast::kGuillaume>(u"……俺は、お前たちを斬りたくはない。",
         u"帰れ。",
         u"……今なら、見逃してやる。"));
 constexpr auto kSuccess37 = Success<37>(kRiotCrowdFlees,
-    Page(kBastien, u"おーい、皆、ちょっと落ち着けって。",
+    Speaks<Cast::kBastien>(u"おーい、皆、ちょっと落ち着けって。",
         u"怪我してる奴はいないか？",
         u"話なら、俺がいくらでも聞くからさ。"),
-    Page(kBastien, u"お前たちが怒るのも、よくわかる。",
+    Speaks<Cast::kBastien>(u"お前たちが怒るのも、よくわかる。",
         u"だが、ここで暴れたら家族が泣くぞ。",
         u"今日のところは、家に帰って休め。"));
 constexpr auto kSuccess38 = Success<38>(kRiotCrowdYieldsToFame,
-    Page(kCedric, u"皆の衆、静まれい。",
+    Speaks<Cast::kCedric>(u"皆の衆、静まれい。",
         u"主君の命により、この騒ぎを収めに参った。"),
-    Page(kCedric, u"皆の訴えは、このわしが必ず取り次ごう。",
+    Speaks<Cast::kCedric>(u"皆の訴えは、このわしが必ず取り次ごう。",
         u"じゃが、これ以上の騒ぎは見過ごせん。",
         u"今日のところは、家へ帰るがよい。"));
 constexpr auto kSuccess39 = Success<39>(kRiotCrowdFlees,
-    Page(kOscar, u"おいおい、お前ら、ちょいと待ちなって！",
+    Speaks<Cast::kOscar>(u"おいおい、お前ら、ちょいと待ちなって！",
         u"気持ちはわかるぜ、俺だって貧乏暮らしが長えんだ。",
         u"だけどよ、こいつはまずいって。"),
-    Page(kOscar, u"兵隊が来たら、一網打尽だぜ？",
+    Speaks<Cast::kOscar>(u"兵隊が来たら、一網打尽だぜ？",
         u"ここは一つ、俺の顔に免じて引いてくれよ。",
         u"な？　な？"));
 constexpr auto kSuccess40 = Success<40>(kRiotCrowdReconsiders,
-    Page(kMichel, u"み、皆さん！　喧嘩はやめてください！",
+    Speaks<Cast::kMichel>(u"み、皆さん！　喧嘩はやめてください！",
         u"僕の話を、聞いてください！"),
-    Page(kMichel, u"皆さん、お腹が空いているんですか？",
+    Speaks<Cast::kMichel>(u"皆さん、お腹が空いているんですか？",
         u"僕の持ってきたパンを分けますから、",
         u"どうか落ち着いてください。"));
-constexpr auto kSuccess41 = Success<41>(kRiotCrowdFlees, Page(kMirrorKnight, kEllipsis));
-constexpr auto kSuccess42 = Success<42>(kRiotCrowdFlees, Page(kDuskKnight, kEllipsis));
-constexpr auto kSuccess43 = Success<43>(kRiotCrowdFlees, Page(kIronKnight, kEllipsis));
-constexpr auto kSuccess44 = Success<44>(kRiotCrowdFlees, Page(kCrimsonKnight, kEllipsis));
+constexpr auto kSuccess41 = Success<41>(kRiotCrowdFlees, Speaks<Cast::kMirrorKnight>(kEllipsis));
+constexpr auto kSuccess42 = Success<42>(kRiotCrowdFlees, Speaks<Cast::kDuskKnight>(kEllipsis));
+constexpr auto kSuccess43 = Success<43>(kRiotCrowdFlees, Speaks<Cast::kIronKnight>(kEllipsis));
+constexpr auto kSuccess44 = Success<44>(kRiotCrowdFlees, Speaks<Cast::kCrimsonKnight>(kEllipsis));
 constexpr auto kSuccess45 = Success<45>(kRiotCrowdPersuaded,
-    Page(kOdile, u"あらあら、ずいぶん賑やかなこと。",
+    Speaks<Cast::kOdile>(u"あらあら、ずいぶん賑やかなこと。",
         u"少し、わたくしの話を聞いてくださる？"),
-    Page(kOdile, u"あなたたちの怒り、もっともだと思うわ。",
+    Speaks<Cast::kOdile>(u"あなたたちの怒り、もっともだと思うわ。",
         u"この国は、あなたたちに甘えすぎていたもの。",
         u"でも、ここで暴れても何も変わらない。"),
-    Page(kOdile, u"だから約束するわ。",
+    Speaks<Cast::kOdile>(u"だから約束するわ。",
         u"あなたたちの声は、必ず上に届けさせる。",
         u"今日のところは、それで引いてちょうだい。"));
 
 // ---------------------------------------------------------------- Failure
 
 constexpr auto kFailure21 = Failure<21>(
-    Page(kHugues, u"くっ……僕の言葉じゃ、届かないのか……！",
+    Speaks<Cast::kHugues>(u"くっ……僕の言葉じゃ、届かないのか……！",
         u"頼む、話を聞いてくれ！"));
 constexpr auto kFailure22 = Failure<22>(
-    Page(kSimon, u"……聞く耳持たず、か。", u"これは、分が悪いな。"));
+    Speaks<Cast::kSimon>(u"……聞く耳持たず、か。", u"これは、分が悪いな。"));
 constexpr auto kFailure23 = Failure<23>(
-    Page(kRoland, u"なぜだ……なぜわかってくれない！",
+    Speaks<Cast::kRoland>(u"なぜだ……なぜわかってくれない！",
         u"俺は、諸君の味方だというのに！",
         u"くっ……！"));
 constexpr auto kFailure24 = Failure<24>(
-    Page(kMarcel, u"お待ちなさい、話はまだ……！",
+    Speaks<Cast::kMarcel>(u"お待ちなさい、話はまだ……！",
         u"口説き文句の通じない相手も、いるようですね……",
         u"あっ……！"));
 constexpr auto kFailure25 = Failure<25>(
-    Page(kRichard, u"無礼な！　騎士に石を投げるなんて……！", u"いえ、これも僕の力不足です……。", u"……申し訳ありません。"));
+    Speaks<Cast::kRichard>(u"無礼な！　騎士に石を投げるなんて……！", u"いえ、これも僕の力不足です……。", u"……申し訳ありません。"));
 constexpr auto kFailure26 = Failure<26>(
-    Page(kNoel, u"……だから、こういうの向いてないって言ったんですよ。",
+    Speaks<Cast::kNoel>(u"……だから、こういうの向いてないって言ったんですよ。",
         u"ちょっ、押さないでください！",
         u"……もう知りません！"));
 constexpr auto kFailure27 = Failure<27>(
-    Page(kThibault, u"うおっ、なんだなんだ！？",
+    Speaks<Cast::kThibault>(u"うおっ、なんだなんだ！？",
         u"お、落ち着けって、おめえら！"));
 constexpr auto kFailure28 = Failure<28>(
-    Page(kVincent, u"……やる気か。"),
-    Page(kVincent, u"……数が多すぎる。",
+    Speaks<Cast::kVincent>(u"……やる気か。"),
+    Speaks<Cast::kVincent>(u"……数が多すぎる。",
         u"ここは退く。……誰も傷つけるな。"));
 constexpr auto kFailure29 = Failure<29>(
-    Page(kDamien, u"皆さん、お待ちください！",
+    Speaks<Cast::kDamien>(u"皆さん、お待ちください！",
         u"どうか、私の話を……！"));
 constexpr auto kFailure30 = Failure<30>(
-    Page(kJulien, u"……駄目ですか。",
+    Speaks<Cast::kJulien>(u"……駄目ですか。",
         u"怒りが大きすぎます。",
         u"私の言葉では、もう……。"),
-    Page(kJulien, u"……くっ。",
+    Speaks<Cast::kJulien>(u"……くっ。",
         u"これ以上は、剣を抜くことになります……。"));
 constexpr auto kFailure31 = Failure<31>(
-    Page(kLeon, u"ちょ、ちょっと待ってくださいよ！",
+    Speaks<Cast::kLeon>(u"ちょ、ちょっと待ってくださいよ！",
         u"話せばわかるって、ねえ！",
         u"……あ、駄目だこりゃ。"));
 constexpr auto kFailure32 = Failure<32>(
-    Page(kBenoit, u"みなさん、すごく、おこっています……。",
+    Speaks<Cast::kBenoit>(u"みなさん、すごく、おこっています……。",
         u"わたし、ことば、足りない……。"));
 constexpr auto kFailure33 = Failure<33>(
-    Page(kColin, u"いけない、皆さん、話を……！",
+    Speaks<Cast::kColin>(u"いけない、皆さん、話を……！",
         u"私は、争うつもりなど……！",
         u"くっ、ここは退くしかない！"));
 constexpr auto kFailure34 = Failure<34>(
-    Page(kMathias, u"計算が合わない……。",
+    Speaks<Cast::kMathias>(u"計算が合わない……。",
         u"ここまで感情が先走っているとは。",
         u"説得の余地がありません。"),
-    Page(kMathias, u"……撤退を推奨します。",
+    Speaks<Cast::kMathias>(u"……撤退を推奨します。",
         u"これ以上は危険です。"));
 constexpr auto kFailure35 = Failure<35>(
-    Page(kTheo, u"う、うわあっ！　ご、ごめんなさい！",
+    Speaks<Cast::kTheo>(u"う、うわあっ！　ご、ごめんなさい！",
         u"ぼ、僕、ケンカしに来たんじゃ……！",
         u"こ、怖いよう……！"));
 constexpr auto kFailure36 = Failure<36>(
-    Page(kGuillaume, u"……聞く気はない、か。",
+    Speaks<Cast::kGuillaume>(u"……聞く気はない、か。",
         u"……斬るわけにもいかん。",
         u"……ちっ。"));
 constexpr auto kFailure37 = Failure<37>(
-    Page(kBastien, u"おい、落ち着けって……！",
+    Speaks<Cast::kBastien>(u"おい、落ち着けって……！",
         u"このままじゃ、怪我人が出ちまう……！"));
 constexpr auto kFailure38 = Failure<38>(
-    Page(kCedric, u"静まれ！　静まれと言うておる！",
+    Speaks<Cast::kCedric>(u"静まれ！　静まれと言うておる！",
         u"……くっ、わしの声も届かんか。"));
 constexpr auto kFailure39 = Failure<39>(
-    Page(kOscar, u"うわっ、ちょ、ちょっと待て！",
+    Speaks<Cast::kOscar>(u"うわっ、ちょ、ちょっと待て！",
         u"俺は味方だって、味方！",
         u"うおっ、石を投げるなって！"));
 constexpr auto kFailure40 = Failure<40>(
-    Page(kMichel, u"ひっ、み、皆さん、怖いです……！",
+    Speaks<Cast::kMichel>(u"ひっ、み、皆さん、怖いです……！",
         u"僕、何も悪いことしてないのに……！"));
-constexpr auto kFailure41 = Failure<41>(Page(kMirrorKnight, kEllipsis));
-constexpr auto kFailure42 = Failure<42>(Page(kDuskKnight, kEllipsis));
-constexpr auto kFailure43 = Failure<43>(Page(kIronKnight, kEllipsis));
-constexpr auto kFailure44 = Failure<44>(Page(kCrimsonKnight, kEllipsis));
-constexpr auto kFailure45 = Failure<45>(Page(kOdile, u"あら……わたくしの言葉が、届かないなんてね。"));
+constexpr auto kFailure41 = Failure<41>(Speaks<Cast::kMirrorKnight>(kEllipsis));
+constexpr auto kFailure42 = Failure<42>(Speaks<Cast::kDuskKnight>(kEllipsis));
+constexpr auto kFailure43 = Failure<43>(Speaks<Cast::kIronKnight>(kEllipsis));
+constexpr auto kFailure44 = Failure<44>(Speaks<Cast::kCrimsonKnight>(kEllipsis));
+constexpr auto kFailure45 = Failure<45>(Speaks<Cast::kOdile>(u"あら……わたくしの言葉が、届かないなんてね。"));
 
 // Each family: placeholders for the lords, then the knights 21 to 45.
 constexpr auto kRiotScenes = JoinScenes(

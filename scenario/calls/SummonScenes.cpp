@@ -9,8 +9,10 @@
 #include "scenario/calls/SummonScenes.h"
 
 #include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 
 #include <limits>
 
@@ -21,12 +23,12 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
+using CallCast::kPlaceholder;
 
 constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
-constexpr const char16_t* kGuestMusic = u"tav/mus/mus12.mlf";
-constexpr const char16_t* kRegentMusic = u"tav/mus/mus08.mlf";
-constexpr const char16_t* kCloseMask = u"tav/trs/trs9.dds";
+constexpr const char16_t* kGuestMusic = kMus<"12">;
+constexpr const char16_t* kRegentMusic = kMus<"08">;
+constexpr const char16_t* kCloseMask = kTrs<"9">;
 
 // The affinity is compared unsigned: a negative value counts as the
 // highest.
@@ -60,8 +62,20 @@ constexpr SceneDef kReadSummonControl21 = SceneFunction(u"ReadSummonControl21", 
 constexpr SceneDef kReadSummonControl22 = SceneFunction(u"ReadSummonControl22", &ReadSummonControl22);
 constexpr SceneDef kReadUniform26 = SceneFunction(u"ReadUniform26", &ReadUniform26);
 
+// Labels of the bands, from the highest, of the letter read instead, and
+// of unit 26's two figures.
+enum class Answer
+{
+    Band1 = 1,
+    Band2,
+    Band3,
+    Letter,
+    InUniform, // unit 26 arrives in the princess's uniform
+    Arrived, // after unit 26's figure
+};
+
 // Jumps to the band's label when the affinity reaches the threshold.
-constexpr Step Band(int threshold, int label)
+constexpr Step Band(int threshold, Answer label)
 {
     return IfWork(kValueWork, Cmp::Ge, threshold, label);
 }
@@ -71,14 +85,14 @@ constexpr Step Band(int threshold, int label)
 // The regent announces the guest; the announcement of a guest who cannot
 // come.
 constexpr Step kAnnounceArrival[] = {
-    Figure1(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kGuestMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、お招きになったお客様が",
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kGuestMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、お招きになったお客様が",
         u"ただいまお見えになりました。"),
     ClearLayer(kLayerFigure1),
 };
 constexpr Step kAnnounceDeclined[] = {
-    Figure1(kRegentGrave), TextWindow(), Backdrop(kPalace), Face(kPrincessFace),
-    Page(kRegent, u"姫様、申し上げにくいのですが……",
+    FigureByCode<Cast::kRegent, 631>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、申し上げにくいのですが……",
         u"お招きしたお方は、今日はお越しになれぬそうです。",
         u"お詫びの手紙をお預かりしております。"),
     ClearLayer(kLayerFigure1),
@@ -91,20 +105,20 @@ constexpr const char16_t* kLongTalk1 = u"二人はとりとめもなく語り合
 constexpr const char16_t* kLongTalk2 = u"気がつけば、すっかり時を忘れていた。";
 
 constexpr Step kCloseTalk[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
     Face(kNarrationFace),
-    Page(kNarration, kLongTalk1, kLongTalk2),
+    Speaks<Cast::kNarration>(kLongTalk1, kLongTalk2),
 };
 constexpr Step kCloseTogether[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
     Face(kNarrationFace),
-    Page(kNarration, u"二人は穏やかなひとときを共に過ごし、",
+    Speaks<Cast::kNarration>(u"二人は穏やかなひとときを共に過ごし、",
         u"互いのことを、少しだけ深く知った。"),
 };
 constexpr Step kCloseByLetter[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd068.wav"), TextWindow(),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"068">), TextWindow(),
     Face(kNarrationFace),
-    Page(kNarration, u"姫は届けられた手紙を何度も読み返し、",
+    Speaks<Cast::kNarration>(u"姫は届けられた手紙を何度も読み返し、",
         u"その差出人に思いを馳せた。"),
 };
 constexpr SceneDef kCloseSummonTalk = Scene(u"CloseSummonTalk", kCloseTalk);
@@ -113,501 +127,496 @@ constexpr SceneDef kCloseSummonByLetter = Scene(u"CloseSummonByLetter", kCloseBy
 
 constexpr Step kLongTalk[] = {
     Face(kNarrationFace),
-    Page(kNarration, kLongTalk1, kLongTalk2),
+    Speaks<Cast::kNarration>(kLongTalk1, kLongTalk2),
     ClearLayer(kLayerFace),
 };
 constexpr SceneDef kNarrateLongTalk = Scene(u"NarrateLongTalk", kLongTalk);
 
-// Labels of the bands, from the highest.
-constexpr int kBand1 = 1;
-constexpr int kBand2 = 2;
-constexpr int kBand3 = 3;
-constexpr int kLetter = 4;
 
 
 // SummonLine of the lords: a placeholder page with the lord's figure.
 constexpr Step kLine3[] = {
-    Figure1(u"tav/spr/cha/ca050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRaoul, kPlaceholder),
+    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRaoul>(kPlaceholder),
 };
 constexpr Step kLine4[] = {
-    Figure1(u"tav/spr/cha/cb000031.spr"), TextWindow(), Backdrop(kPalace), Page(kBalthazar, kPlaceholder),
+    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kBalthazar>(kPlaceholder),
 };
 constexpr Step kLine5[] = {
-    Figure1(u"tav/spr/cha/cb010031.spr"), TextWindow(), Backdrop(kPalace), Page(kErnest, kPlaceholder),
+    FigureByCode<Cast::kErnest, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kErnest>(kPlaceholder),
 };
 constexpr Step kLine6[] = {
-    Figure1(u"tav/spr/cha/cb020031.spr"), TextWindow(), Backdrop(kPalace), Page(kVictor, kPlaceholder),
+    FigureByCode<Cast::kVictor, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kVictor>(kPlaceholder),
 };
 constexpr Step kLine7[] = {
-    Figure1(u"tav/spr/cha/cb030031.spr"), TextWindow(), Backdrop(kPalace), Page(kGaston, kPlaceholder),
+    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kGaston>(kPlaceholder),
 };
 constexpr Step kLine8[] = {
-    Figure1(u"tav/spr/cha/cb040031.spr"), TextWindow(), Backdrop(kPalace), Page(kArnaud, kPlaceholder),
+    FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kArnaud>(kPlaceholder),
 };
 constexpr Step kLine9[] = {
-    Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRene, kPlaceholder),
+    FigureByCode<Cast::kRene, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRene>(kPlaceholder),
 };
 constexpr Step kLine10[] = {
-    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kMarguerite, kPlaceholder),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kMarguerite>(kPlaceholder),
 };
 constexpr Step kLine11[] = {
-    Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), Backdrop(kPalace), Page(kFernand, kPlaceholder),
+    FigureByCode<Cast::kFernand, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kFernand>(kPlaceholder),
 };
 constexpr Step kLine12[] = {
-    Figure1(u"tav/spr/cha/cb080031.spr"), TextWindow(), Backdrop(kPalace), Page(kPierre, kPlaceholder),
+    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kPierre>(kPlaceholder),
 };
 constexpr Step kLine13[] = {
-    Page(kCelestin, kPlaceholder),
+    Speaks<Cast::kCelestin>(kPlaceholder),
 };
 
 // SummonLine of the knights: the arrival, the knight's figure on layer 2,
 // then the band's pages and closer.
 constexpr Step kLine21[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonControl21), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kLetter),
-    Figure2(u"tav/spr/cha/cc001131.spr"),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
-    Page(kHugues, u"お、お招きありがとう、姫様！",
+    Call(kReadSummonControl21), IfWork(CGTavScr::kResult, Cmp::Eq, 1, Answer::Letter),
+    FigureByCode<Cast::kHugues, 1131>(Layer::Figure2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
+    Speaks<Cast::kHugues>(u"お、お招きありがとう、姫様！",
         u"その……僕なんかが毎日来ちゃって、迷惑じゃない？",
         u"困ったときは、遠慮なく言ってね！"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kHugues, u"姫様！　お呼びと聞いて、飛んでまいりました！",
+    Label(Answer::Band1),
+    Speaks<Cast::kHugues>(u"姫様！　お呼びと聞いて、飛んでまいりました！",
         u"今日は一日、姫様のおそばにいられるんですね。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kHugues, u"姫様、お招きありがとうございます。",
+    Label(Answer::Band2),
+    Speaks<Cast::kHugues>(u"姫様、お招きありがとうございます。",
         u"……実は、お会いできるのを楽しみにしていました。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kLetter),
+    Label(Answer::Letter),
     Call(kAnnounceSummonDeclined), Call(kCloseSummonByLetter),
 };
 constexpr Step kLine22[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc011031.spr"),
-    Call(kReadSummonControl22), IfWork(CGTavScr::kResult, Cmp::Eq, 1, kBand3),
-    Call(kReadSummonValue), Band(4900, kBand1),
-    Page(kSimon, u"呼ばれたから来た。", u""),
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
+    Call(kReadSummonControl22), IfWork(CGTavScr::kResult, Cmp::Eq, 1, Answer::Band3),
+    Call(kReadSummonValue), Band(4900, Answer::Band1),
+    Speaks<Cast::kSimon>(u"呼ばれたから来た。", u""),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
-    Page(kSimon, u"姫君。わざわざ呼び出すとは、", u"俺に何か用か。……いや、用がなくても構わんが。"),
+    Label(Answer::Band1),
+    Speaks<Cast::kSimon>(u"姫君。わざわざ呼び出すとは、", u"俺に何か用か。……いや、用がなくても構わんが。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
-    Figure2(u"tav/spr/cha/cc011431.spr"),
-    Page(kSimon, u"……今日は、騎士としてではなく来た。",
+    Label(Answer::Band3),
+    FigureByCode<Cast::kSimon, 1431>(Layer::Figure2),
+    Speaks<Cast::kSimon>(u"……今日は、騎士としてではなく来た。",
         u"この格好のことは、誰にも言わないでくれ。",
         u"たまには、肩の力を抜いて話したいんだ。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine23[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc021131.spr"),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
-    Page(kRoland, u"お招きにあずかり、参上しました。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kRoland, 1131>(Layer::Figure2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
+    Speaks<Cast::kRoland>(u"お招きにあずかり、参上しました。",
         u"何かお困りのことがあれば、",
         u"このロランにお申しつけください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kRoland, u"姫様、お呼びとあらば喜んで。", u"今日は剣の話でも、酒場の話でも、何でもしましょう。"),
-    Figure2(u"tav/spr/cha/cc021031.spr"),
-    Page(kRoland, u"……おっと、年甲斐もなくはしゃぎすぎました。", u"姫様とお話しできるのが、どうにも嬉しくて。"),
+    Label(Answer::Band1),
+    Speaks<Cast::kRoland>(u"姫様、お呼びとあらば喜んで。", u"今日は剣の話でも、酒場の話でも、何でもしましょう。"),
+    FigureByCode<Cast::kRoland, 1031>(Layer::Figure2),
+    Speaks<Cast::kRoland>(u"……おっと、年甲斐もなくはしゃぎすぎました。", u"姫様とお話しできるのが、どうにも嬉しくて。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kRoland, u"姫様、お招きありがとうございます。",
+    Label(Answer::Band2),
+    Speaks<Cast::kRoland>(u"姫様、お招きありがとうございます。",
         u"正直に言うと、この歳で少々照れております。", u"ですが、今日はゆっくりお話ししましょう。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine24[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc031031.spr"),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
-    Page(kMarcel, u"お招きいただき、ありがとうございます。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Speaks<Cast::kMarcel>(u"お招きいただき、ありがとうございます。",
         u"私でよろしければ、お話し相手を務めましょう。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kMarcel, u"姫君、お呼びいただけて光栄です。", u"実は、姫君にお見せしたい画集を持ってまいりました。", u"一緒にご覧いただけますか？"),
+    Label(Answer::Band1),
+    Speaks<Cast::kMarcel>(u"姫君、お呼びいただけて光栄です。", u"実は、姫君にお見せしたい画集を持ってまいりました。", u"一緒にご覧いただけますか？"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kMarcel, u"姫君、ご機嫌いかがですか。",
+    Label(Answer::Band2),
+    Speaks<Cast::kMarcel>(u"姫君、ご機嫌いかがですか。",
         u"このところお忙しいと伺っていました。",
         u"今日は、少しでもお休みになれるといいのですが。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine25[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc041031.spr"),
-    Call(kReadSummonValue), Band(6400, kBand1),
-    Page(kRichard, u"リシャール、お召しにより参上いたしました。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(6400, Answer::Band1),
+    Speaks<Cast::kRichard>(u"リシャール、お召しにより参上いたしました。",
         u"姫様のお招き、騎士として身に余る光栄に存じます。",
         u"何なりとお申しつけください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kRichard, u"姫様、お招きいただき感謝いたします。",
+    Label(Answer::Band1),
+    Speaks<Cast::kRichard>(u"姫様、お招きいただき感謝いたします。",
         u"こうして姫様とお話しできる時間は、",
         u"僕にとって何よりのご褒美です。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine26[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadUniform26), IfWork(CGTavScr::kUniform26Copy, Cmp::Eq, 1, kLetter + 1),
-    Figure2(u"tav/spr/cha/cc050031.spr"), Goto(kLetter + 2),
-    Label(kLetter + 1),
-    Figure2(u"tav/spr/cha/cc051031.spr"),
-    Label(kLetter + 2),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(3600, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、ノエル殿のことですが……",
+    Call(kReadUniform26), IfWork(CGTavScr::kUniform26Copy, Cmp::Eq, 1, Answer::InUniform),
+    FigureByCode<Cast::kNoel, 31>(Layer::Figure2), Goto(Answer::Arrived),
+    Label(Answer::InUniform),
+    FigureByCode<Cast::kNoel, 1031>(Layer::Figure2),
+    Label(Answer::Arrived),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(3600, Answer::Band3),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、ノエル殿のことですが……",
         u"お招きの使いを出したのですが、",
         u"今日は気が乗らないと断られてしまいました。"),
-    Page(kRegent, u"代わりに、と手紙を預かってまいりました。",
+    Speaks<Cast::kRegent>(u"代わりに、と手紙を預かってまいりました。",
         u"ずいぶんと短い手紙でございますが。"),
-    Page(kRegent, u"……まあ、あの方らしいと申しますか。",
+    Speaks<Cast::kRegent>(u"……まあ、あの方らしいと申しますか。",
         u"どうぞ、お読みになってください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
-    Page(kNoel, u"……来ましたよ、姫様。",
+    Label(Answer::Band1),
+    Speaks<Cast::kNoel>(u"……来ましたよ、姫様。",
         u"別に、呼ばれたから来たわけじゃありません。",
         u"僕が来たかったから来たんです。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kNoel, u"お招き、どうも。",
+    Label(Answer::Band2),
+    Speaks<Cast::kNoel>(u"お招き、どうも。",
         u"お城のお茶はおいしいって聞いたので、",
         u"それが目当てということにしておいてください。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand3),
-    Page(kNoel, u"……で、僕に何の用ですか？"),
+    Label(Answer::Band3),
+    Speaks<Cast::kNoel>(u"……で、僕に何の用ですか？"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine27[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cc061031.spr"),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
-    Page(kThibault, u"へい、お呼びですかい、姫様。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kThibault, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Speaks<Cast::kThibault>(u"へい、お呼びですかい、姫様。",
         u"俺みてえなのが城に上がると、肩が凝っていけねえや。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
-    Page(kThibault, u"姫様！　お招き、ありがとうごぜえやす！",
+    Label(Answer::Band1),
+    Speaks<Cast::kThibault>(u"姫様！　お招き、ありがとうごぜえやす！",
         u"土産に、故郷の干し肉を持ってきやした！",
         u"……城のお上品な料理には敵わねえでしょうが、へへっ。"),
     // Its own closing: the two share the knight's homely gift.
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(u"tav/snd/snd052.wav"),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), Sound(kSnd<"052">),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"硬い干し肉をかじりながら、二人は大いに笑った。",
+    Speaks<Cast::kNarration>(u"硬い干し肉をかじりながら、二人は大いに笑った。",
         u"城の晩餐よりも、ずっと楽しいひとときだった。"),
     Return(),
-    Label(kBand2),
-    Page(kThibault, u"お招き、ありがとうごぜえやす。",
+    Label(Answer::Band2),
+    Speaks<Cast::kThibault>(u"お招き、ありがとうごぜえやす。",
         u"何を話せばいいのかわからねえが……",
         u"姫様の話なら、いくらでも聞きやすぜ。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine28[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd002031.spr"),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Page(kVincent, u"……何の用だ。"),
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    Speaks<Cast::kVincent>(u"……何の用だ。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
-    Page(kVincent, u"……来たぞ、姫。呼ばれたから来ただけだ。",
+    Label(Answer::Band1),
+    Speaks<Cast::kVincent>(u"……来たぞ、姫。呼ばれたから来ただけだ。",
         u"……別に、会いたかったわけではない。",
         u"暇だっただけだ。勘違いするな。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kVincent, u"……城というのは、相変わらず堅苦しいな。",
+    Label(Answer::Band2),
+    Speaks<Cast::kVincent>(u"……城というのは、相変わらず堅苦しいな。",
         u"まあいい。茶くらいは付き合おう。",
         u"あんたの話は、不思議と退屈しない。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
-    Page(kVincent, u"……俺を呼び出すとは、物好きな姫だ。",
+    Label(Answer::Band3),
+    Speaks<Cast::kVincent>(u"……俺を呼び出すとは、物好きな姫だ。",
         u"少しだけなら付き合ってやる。", u""),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine29[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd011031.spr"),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
-    Page(kDamien, u"ダミアン、お召しにより参上いたしました。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Speaks<Cast::kDamien>(u"ダミアン、お召しにより参上いたしました。",
         u"このような場は不慣れでして……",
         u"粗相がありましたら、お許しください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kDamien, u"姫君、お招き痛み入ります。",
+    Label(Answer::Band1),
+    Speaks<Cast::kDamien>(u"姫君、お招き痛み入ります。",
         u"姫君のお顔を拝見すると、",
         u"不思議と心が落ち着きます。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kDamien, u"お招きいただき、ありがとうございます。",
+    Label(Answer::Band2),
+    Speaks<Cast::kDamien>(u"お招きいただき、ありがとうございます。",
         u"姫君のお話、ぜひお聞かせください。",
         u"私でよければ、いくらでもお付き合いします。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine30[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd021031.spr"),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、ジュリアン殿は参られませんでした。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、ジュリアン殿は参られませんでした。",
         u"務めがあるゆえ持ち場を離れられぬ、とのことです。",
         u"いかにもあの方らしいお答えで。"),
-    Page(kRegent, u"ただ、姫様にと手紙を託されております。",
+    Speaks<Cast::kRegent>(u"ただ、姫様にと手紙を託されております。",
         u"どうぞ、お受け取りください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
-    Figure2(u"tav/spr/cha/cd021431.spr"),
-    Page(kJulien, u"姫君……お招き、ありがとうございます。",
+    Label(Answer::Band1),
+    FigureByCode<Cast::kJulien, 1431>(Layer::Figure2),
+    Speaks<Cast::kJulien>(u"姫君……お招き、ありがとうございます。",
         u"こうしてお側にいられるだけで、",
         u"私には過ぎた幸せです。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Figure2(u"tav/spr/cha/cd021131.spr"),
-    Page(kJulien, u"お召しにより参上しました。",
+    Label(Answer::Band2),
+    FigureByCode<Cast::kJulien, 1131>(Layer::Figure2),
+    Speaks<Cast::kJulien>(u"お召しにより参上しました。",
         u"姫君のご用とあらば、いつでも。", u""),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
-    Page(kJulien, u"ジュリアン、参上いたしました。",
+    Label(Answer::Band3),
+    Speaks<Cast::kJulien>(u"ジュリアン、参上いたしました。",
         u"……このような席は慣れておりませんが、",
         u"姫君のお言葉とあらば。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine31[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd031131.spr"),
-    Call(kReadSummonValue), Band(7000, kBand1),
-    Page(kLeon, u"やれやれ、お城に呼ばれるとは。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kLeon, 1131>(Layer::Figure2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1),
+    Speaks<Cast::kLeon>(u"やれやれ、お城に呼ばれるとは。",
         u"何かしでかした覚えはないのですがね。",
         u"……冗談ですよ。お招き、感謝します。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kLeon, u"姫君のお招きとあらば、飛んでまいりますよ。",
+    Label(Answer::Band1),
+    Speaks<Cast::kLeon>(u"姫君のお招きとあらば、飛んでまいりますよ。",
         u"……おや、意外そうなお顔ですね。",
         u"私だって、たまには本気になるんです。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine32[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd041031.spr"),
-    Call(kReadSummonValue), Band(4900, kBand1),
-    Page(kBenoit, u"姫さま、よんだ？　ブノワ、来ました。"),
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(4900, Answer::Band1),
+    Speaks<Cast::kBenoit>(u"姫さま、よんだ？　ブノワ、来ました。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
-    Page(kBenoit, u"姫さまに、よばれる。騎士の、ほまれ、です。"),
+    Label(Answer::Band1),
+    Speaks<Cast::kBenoit>(u"姫さまに、よばれる。騎士の、ほまれ、です。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine33[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd051131.spr"),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
-    Page(kColin, u"お招きありがとうございます、姫様。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kColin, 1131>(Layer::Figure2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    Speaks<Cast::kColin>(u"お招きありがとうございます、姫様。",
         u"娘たちに、今日は姫様とお茶だと自慢してきましたよ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kColin, u"姫様、またお招きいただけるとは光栄です。",
+    Label(Answer::Band1),
+    Speaks<Cast::kColin>(u"姫様、またお招きいただけるとは光栄です。",
         u"今日は、姫様にお話ししたいことが",
         u"たくさんあるのですよ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kColin, u"コラン、ただいま参りました。",
+    Label(Answer::Band2),
+    Speaks<Cast::kColin>(u"コラン、ただいま参りました。",
         u"家族の話ばかりになってしまうかもしれませんが、",
         u"どうぞお付き合いください。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine34[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、マティアス殿からお返事がございました。",
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、マティアス殿からお返事がございました。",
         u"今は研究が佳境ゆえ、城へは上がれぬと。",
         u"……まことに、あの方らしい理由でございます。"),
-    Page(kRegent, u"代わりに、長い手紙を寄越されました。",
+    Speaks<Cast::kRegent>(u"代わりに、長い手紙を寄越されました。",
         u"半分ほどは難しい学問の話のようですが。"),
-    Page(kRegent, u"残りの半分は、姫様へのお気遣いでございますよ。",
+    Speaks<Cast::kRegent>(u"残りの半分は、姫様へのお気遣いでございますよ。",
         u"どうぞ、ゆっくりお読みください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
-    Figure1(u"tav/spr/cha/cd061131.spr"), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    Label(Answer::Band1),
+    FigureByCode<Cast::kMathias, 1131>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
     Music(0, kGuestMusic), Face(kPrincessFace),
-    Page(kMathias, u"姫様、ようこそ私の書庫へ。",
+    Speaks<Cast::kMathias>(u"姫様、ようこそ私の書庫へ。",
         u"お招きを受けたのは私のほうですが、",
         u"どうしても、ここをお見せしたかったのです。"),
-    Page(kMathias, u"この棚の本は、すべて読み終えました。",
+    Speaks<Cast::kMathias>(u"この棚の本は、すべて読み終えました。",
         u"けれど、姫様という方だけは、",
         u"いくら考えても読み解けないのです。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Figure1(u"tav/spr/cha/cd061031.spr"), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    Label(Answer::Band2),
+    FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
     Music(0, kGuestMusic), Face(kPrincessFace),
-    Page(kMathias, u"お招き、ありがとうございます。",
+    Speaks<Cast::kMathias>(u"お招き、ありがとうございます。",
         u"城の書庫を拝見できると聞いて、",
         u"正直、そちらが楽しみで参りました。"),
-    Page(kMathias, u"……失礼、本音が出ました。",
+    Speaks<Cast::kMathias>(u"……失礼、本音が出ました。",
         u"もちろん、姫様とのお話も",
         u"同じくらい興味深いと考えています。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand3),
-    Figure1(u"tav/spr/cha/cd061031.spr"), TextWindow(), Backdrop(u"tav/spr/bac/ha280000.spr"),
+    Label(Answer::Band3),
+    FigureByCode<Cast::kMathias, 1031>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha280000">),
     Music(0, kGuestMusic), Face(kPrincessFace),
-    Page(kMathias, u"マティアス、参りました。",
+    Speaks<Cast::kMathias>(u"マティアス、参りました。",
         u"お呼びの理由を推し量っていたのですが、",
         u"どうにも答えが出ませんでした。"),
-    Page(kMathias, u"……単に、話がしたかった？",
+    Speaks<Cast::kMathias>(u"……単に、話がしたかった？",
         u"なるほど。その可能性は計算に入れていませんでした。",
         u"では、お付き合いしましょう。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine35[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd072131.spr"),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2),
-    Page(kTheo, u"テ、テオです！　お招きありがとうございます！",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kTheo, 2131>(Layer::Figure2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2),
+    Speaks<Cast::kTheo>(u"テ、テオです！　お招きありがとうございます！",
         u"お城の中って、こんなに広いんですね……。",
         u"迷子にならないようにしなきゃ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand1),
-    Page(kTheo, u"姫様！　会いたかったです！",
+    Label(Answer::Band1),
+    Speaks<Cast::kTheo>(u"姫様！　会いたかったです！",
         u"この前教わった剣の型、毎日練習してるんですよ！",
         u"あとで見てもらえますか？"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kTheo, u"姫様、お招きありがとうございます！",
+    Label(Answer::Band2),
+    Speaks<Cast::kTheo>(u"姫様、お招きありがとうございます！",
         u"僕、今日が楽しみで眠れませんでした！"),
-    Figure2(u"tav/spr/cha/cd072031.spr"),
-    Page(kTheo, u"……あっ、今の、子どもっぽかったですよね。",
+    FigureByCode<Cast::kTheo, 2031>(Layer::Figure2),
+    Speaks<Cast::kTheo>(u"……あっ、今の、子どもっぽかったですよね。",
         u"い、今のは忘れてください！",
         u"僕だって、立派な騎士なんですから！"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine36[] = {
     Call(kAnnounceSummonArrival),
-    Call(kReadSummonValue), Band(8100, kBand1),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、ギヨーム殿はお見えになりません。",
+    Call(kReadSummonValue), Band(8100, Answer::Band1),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、ギヨーム殿はお見えになりません。",
         u"使いの者には、ただ一言、",
         u"「行く理由がない」とだけ。"),
-    Page(kRegent, u"……手紙もございません。",
+    Speaks<Cast::kRegent>(u"……手紙もございません。",
         u"あの方の心を開くのは、容易ではなさそうですな。",
         u"どうか、お気を落とされませぬよう。"),
     Return(),
-    Label(kBand1),
-    Figure2(u"tav/spr/cha/cd080031.spr"),
-    Page(kGuillaume, u"……来てやった。理由は、聞くな。"),
+    Label(Answer::Band1),
+    FigureByCode<Cast::kGuillaume, 31>(Layer::Figure2),
+    Speaks<Cast::kGuillaume>(u"……来てやった。理由は、聞くな。"),
     // Its own closing.
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kCloseMask), TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"言葉少なな騎士は、それでも日が暮れるまで",
+    Speaks<Cast::kNarration>(u"言葉少なな騎士は、それでも日が暮れるまで",
         u"姫のそばを離れようとはしなかった。"),
 };
 constexpr Step kLine37[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd091031.spr"),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、バスチアン殿は参られませんでした。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kBastien, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、バスチアン殿は参られませんでした。",
         u"町の若い者たちの揉め事を、",
         u"収めに走り回っているとのことです。"),
-    Page(kRegent, u"お招きを断ることを、",
+    Speaks<Cast::kRegent>(u"お招きを断ることを、",
         u"たいそう心苦しく思っておられるご様子で。",
         u"手紙を託されてまいりました。"),
-    Page(kRegent, u"……頼ってくる者を放っておけぬお方です。",
+    Speaks<Cast::kRegent>(u"……頼ってくる者を放っておけぬお方です。",
         u"姫様も、お許しくださいますな。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
-    Page(kBastien, u"姫様、お招きありがとうございます。",
+    Label(Answer::Band1),
+    Speaks<Cast::kBastien>(u"姫様、お招きありがとうございます。",
         u"元気そうな顔を見て、安心しましたよ。",
         u"今日は、兄貴分にゆっくり話を聞かせてください。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kBastien, u"お招きいただき、ありがとうございます。",
+    Label(Answer::Band2),
+    Speaks<Cast::kBastien>(u"お招きいただき、ありがとうございます。",
         u"町で評判の焼き菓子を持ってきました。"),
-    Page(kBastien, u"妹の好物でしてね。",
+    Speaks<Cast::kBastien>(u"妹の好物でしてね。",
         u"姫様は、いつも頑張りすぎですから。",
         u"……あ、兄貴面しすぎましたかね。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、バスチアン殿からのお返事です。",
+    Label(Answer::Band3),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、バスチアン殿からのお返事です。",
         u"妹君から急な便りが届き、どうしても手が離せぬと。",
         u"出がけに呼び止められたのだそうで。"),
-    Page(kRegent, u"返す返すも残念だと、",
+    Speaks<Cast::kRegent>(u"返す返すも残念だと、",
         u"何度も頭を下げておられたそうです。",
         u"次こそは必ず、とのことでございます。"),
-    Page(kRegent, u"それから、姫様のお体を案じて、",
+    Speaks<Cast::kRegent>(u"それから、姫様のお体を案じて、",
         u"町の焼き菓子も添えてくださいました。",
         u"まことに、心優しいお方ですな。"),
-    Page(kRegent, u"手紙も預かっております。",
+    Speaks<Cast::kRegent>(u"手紙も預かっております。",
         u"どうぞ、お読みください。"),
     Call(kCloseSummonByLetter),
 };
 constexpr Step kLine38[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd101031.spr"),
-    Call(kReadSummonValue), Band(8100, kBand1), Band(6400, kBand2), Band(4900, kBand3),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、セドリック殿は参られぬとのことです。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(8100, Answer::Band1), Band(6400, Answer::Band2), Band(4900, Answer::Band3),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、セドリック殿は参られぬとのことです。",
         u"奥方のお加減が優れぬと、丁重なお断りでございました。",
         u"筋を通されるお方ですな。"),
-    Page(kRegent, u"お詫びの手紙を預かっております。",
+    Speaks<Cast::kRegent>(u"お詫びの手紙を預かっております。",
         u"文面まで、実に折り目正しい。"),
-    Page(kRegent, u"……姫様、焦ることはございません。",
+    Speaks<Cast::kRegent>(u"……姫様、焦ることはございません。",
         u"信頼は、時をかけて築くものです。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
-    Page(kCedric, u"姫様、お招きいただき光栄ですな。",
+    Label(Answer::Band1),
+    Speaks<Cast::kCedric>(u"姫様、お招きいただき光栄ですな。",
         u"姫様とお話しする時間は、",
         u"わしにとって何よりの楽しみですわい。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kCedric, u"セドリック、参上いたしましたぞ。",
+    Label(Answer::Band2),
+    Speaks<Cast::kCedric>(u"セドリック、参上いたしましたぞ。",
         u"お招きの理由は伺っておりませぬが、",
         u"姫様のお話なら、喜んでお聞きしましょう。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand3),
-    Page(kCedric, u"お招きにより参上しましたぞ。",
+    Label(Answer::Band3),
+    Speaks<Cast::kCedric>(u"お招きにより参上しましたぞ。",
         u"何か、わしにできることがございますかな。"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine39[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd111031.spr"),
-    Call(kReadSummonValue), Band(7000, kBand1), Band(4900, kBand2),
-    Figure2(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Music(0, kRegentMusic), Face(kPrincessFace),
-    Page(kRegent, u"姫様、オスカー殿を探させたのですが、",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1), Band(4900, Answer::Band2),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kRegentMusic), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"姫様、オスカー殿を探させたのですが、",
         u"酒場にも宿にも、姿が見えぬそうで。",
         u"どうやら、どこぞへ雲隠れしておるようです。"),
-    Page(kRegent, u"宿の主人に、手紙が一通残されておりました。",
+    Speaks<Cast::kRegent>(u"宿の主人に、手紙が一通残されておりました。",
         u"「お城は肩が凝るんで、また今度」……と。",
         u"まったく、困ったお方ですな。"),
-    Page(kRegent, u"……とはいえ、姫様宛てでございます。",
+    Speaks<Cast::kRegent>(u"……とはいえ、姫様宛てでございます。",
         u"どうぞ、お受け取りください。"),
     Call(kCloseSummonByLetter), Return(),
-    Label(kBand1),
-    Page(kOscar, u"よう、姫様。呼ばれたから来たぜ。",
+    Label(Answer::Band1),
+    Speaks<Cast::kOscar>(u"よう、姫様。呼ばれたから来たぜ。",
         u"酒場から一目散に駆けつけたんだ。"),
     Call(kCloseSummonTalk), Return(),
-    Label(kBand2),
-    Page(kOscar, u"城の奥に呼ばれるなんてな。",
+    Label(Answer::Band2),
+    Speaks<Cast::kOscar>(u"城の奥に呼ばれるなんてな。",
         u"流れ者の俺も、出世したもんだ。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine40[] = {
-    Call(kAnnounceSummonArrival), Figure2(u"tav/spr/cha/cd121031.spr"),
-    Call(kReadSummonValue), Band(7000, kBand1),
-    Page(kMichel, u"し、失礼いたします、姫様。",
+    Call(kAnnounceSummonArrival), FigureByCode<Cast::kMichel, 1031>(Layer::Figure2),
+    Call(kReadSummonValue), Band(7000, Answer::Band1),
+    Speaks<Cast::kMichel>(u"し、失礼いたします、姫様。",
         u"お呼びと聞いて、急いで参りました。",
         u"お城の奥は、広くて迷いそうですね。"),
     Call(kCloseSummonTogether), Return(),
-    Label(kBand1),
-    Page(kMichel, u"姫様！　お、お会いしたかったです！",
+    Label(Answer::Band1),
+    Speaks<Cast::kMichel>(u"姫様！　お、お会いしたかったです！",
         u"今日は、ゆっくりお話しできますか？",
         u"僕、中庭の花で冠を編んできたんです！"),
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine41[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd130001.spr"),
-    Page(kMirrorKnight, u"……招かれたゆえ、来た。映すべきものを探しに。"),
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kMirrorKnight, 0, 1>(),
+    Speaks<Cast::kMirrorKnight>(u"……招かれたゆえ、来た。映すべきものを探しに。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine42[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd140001.spr"),
-    Page(kDuskKnight, u"昼の城は眩しすぎる。……だが、たまには悪くない。"),
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kDuskKnight, 0, 1>(),
+    Speaks<Cast::kDuskKnight>(u"昼の城は眩しすぎる。……だが、たまには悪くない。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine43[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd150001.spr"),
-    Page(kIronKnight, u"……来た。"),
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kIronKnight, 0, 1>(),
+    Speaks<Cast::kIronKnight>(u"……来た。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine44[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd160001.spr"),
-    Page(kCrimsonKnight, u"呼ばれて参上、紅蓮の騎士！　で、何して遊ぶんだ？"),
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kCrimsonKnight, 0, 1>(),
+    Speaks<Cast::kCrimsonKnight>(u"呼ばれて参上、紅蓮の騎士！　で、何して遊ぶんだ？"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine45[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), Face(u"tav/spr/cha/cd170001.spr"),
-    Page(kOdile, u"お招きありがとう、姫様。",
+    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kOdile, 0, 1>(),
+    Speaks<Cast::kOdile>(u"お招きありがとう、姫様。",
         u"あなたとは一度、ゆっくり話してみたかったの。"),
     Call(kCloseSummonTalk),
 };
@@ -615,259 +624,259 @@ constexpr Step kLine45[] = {
 // SummonGreeting (outside a running game): the summoner's figure (pose
 // 41), its words, then pose 40.
 constexpr Step kGreeting2[] = {
-    Figure1(u"tav/spr/cha/ca030041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kGodefroy, u"よく来た。宰相自らの招き、ありがたく思うがよい。",
+    FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kGodefroy>(u"よく来た。宰相自らの招き、ありがたく思うがよい。",
         u"今日は、そなたの話をじっくり聞かせてもらおう。",
         u"さあ、座るがよい。"),
-    Figure1(u"tav/spr/cha/ca030040.spr"),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting3[] = {
-    Figure1(u"tav/spr/cha/ca050041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kRaoul, u"来たか。",
+    FigureByCode<Cast::kRaoul, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kRaoul>(u"来たか。",
         u"私が人を招くなど、滅多にないことだ。",
         u"せいぜい退屈させるな。"),
-    Figure1(u"tav/spr/cha/ca050040.spr"),
+    FigureByCode<Cast::kRaoul, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting4[] = {
-    Figure1(u"tav/spr/cha/cb000041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kBalthazar, u"おお、よう来たのう！",
+    FigureByCode<Cast::kBalthazar, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kBalthazar>(u"おお、よう来たのう！",
         u"今宵は武勇談でも肴に、存分に語り明かそうぞ！"),
-    Figure1(u"tav/spr/cha/cb000040.spr"),
+    FigureByCode<Cast::kBalthazar, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting5[] = {
-    Figure1(u"tav/spr/cha/cb010041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kErnest, u"ようこそおいでくださいました。",
+    FigureByCode<Cast::kErnest, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kErnest>(u"ようこそおいでくださいました。",
         u"あなたとは一度、腰を据えて話したいと思っていたのです。",
         u"どうぞ、お掛けください。"),
-    Figure1(u"tav/spr/cha/cb010040.spr"),
+    FigureByCode<Cast::kErnest, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting6[] = {
-    Figure1(u"tav/spr/cha/cb020041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kVictor, u"ようこそおいでくださいました。",
+    FigureByCode<Cast::kVictor, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kVictor>(u"ようこそおいでくださいました。",
         u"儲け話……いえ、大事なお話がありましてな。",
         u"どうぞ、お掛けください。"),
-    Figure1(u"tav/spr/cha/cb020040.spr"),
+    FigureByCode<Cast::kVictor, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting7[] = {
-    Figure1(u"tav/spr/cha/cb030041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kGaston, u"がっはっは、よく来たな！",
+    FigureByCode<Cast::kGaston, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kGaston>(u"がっはっは、よく来たな！",
         u"今日はとことん飲むぞ！　遠慮すんなよ！",
         u"酒も肉も、たんまり用意してあるからな！"),
-    Figure1(u"tav/spr/cha/cb030040.spr"),
+    FigureByCode<Cast::kGaston, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting8[] = {
-    Figure1(u"tav/spr/cha/cb040041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kArnaud, u"き、来てくださったんですね！",
+    FigureByCode<Cast::kArnaud, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kArnaud>(u"き、来てくださったんですね！",
         u"お、お茶の用意はできています。",
         u"どうぞ、ゆっくりしていってください……！"),
-    Figure1(u"tav/spr/cha/cb040040.spr"),
+    FigureByCode<Cast::kArnaud, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting9[] = {
-    Figure1(u"tav/spr/cha/cb050041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kRene, u"ようこそおいでくださいました。",
+    FigureByCode<Cast::kRene, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kRene>(u"ようこそおいでくださいました。",
         u"ささやかながら、おもてなしの用意をいたしました。",
         u"どうぞ、おくつろぎください。"),
-    Figure1(u"tav/spr/cha/cb050040.spr"),
+    FigureByCode<Cast::kRene, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting10[] = {
-    Figure1(u"tav/spr/cha/cb060041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kMarguerite, u"ようこそ、いらっしゃいました。",
+    FigureByCode<Cast::kMarguerite, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kMarguerite>(u"ようこそ、いらっしゃいました。",
         u"堅苦しい挨拶は抜きにしましょう。",
         u"今日は、領主としてではなくお話がしたいの。"),
-    Figure1(u"tav/spr/cha/cb060040.spr"),
+    FigureByCode<Cast::kMarguerite, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting11[] = {
-    Figure1(u"tav/spr/cha/cb070041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kFernand, u"ふん、ようやく来たか。待ちくたびれたわい。",
+    FigureByCode<Cast::kFernand, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kFernand>(u"ふん、ようやく来たか。待ちくたびれたわい。",
         u"今日は、腹を割って話をしようではないか。"),
-    Figure1(u"tav/spr/cha/cb070040.spr"),
+    FigureByCode<Cast::kFernand, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting12[] = {
-    Figure1(u"tav/spr/cha/cb080041.spr"), TextWindow(), Backdrop(kPalace),
-    Page(kPierre, u"いらっしゃい、姫様！",
+    FigureByCode<Cast::kPierre, 41>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">),
+    Speaks<Cast::kPierre>(u"いらっしゃい、姫様！",
         u"お菓子もお茶も、じいやが用意してくれたよ。",
         u"ねえ、いっぱい遊んでいってよ。"),
-    Figure1(u"tav/spr/cha/cb080040.spr"),
+    FigureByCode<Cast::kPierre, 40>(Layer::Figure1),
 };
 constexpr Step kGreeting13[] = {
-    Page(kCelestin, kPlaceholder),
+    Speaks<Cast::kCelestin>(kPlaceholder),
 };
 constexpr Step kGreetingPlaceholder[] = {
-    Page(kBook, kPlaceholder),
+    Speaks<Cast::kBook>(kPlaceholder),
 };
 
 // SummonFarewell (outside a running game). Lords: a placeholder page with
 // their figure; knights: the long talk, then their parting words.
 constexpr Step kFarewell1[] = {
-    Figure1(kRegentSpeaks), TextWindow(), Backdrop(kPalace), Page(kRegent, kPlaceholder),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRegent>(kPlaceholder),
 };
 constexpr Step kFarewell2[] = {
-    Figure1(u"tav/spr/cha/ca030031.spr"), TextWindow(), Backdrop(kPalace), Page(kGodefroy, kPlaceholder),
+    FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kGodefroy>(kPlaceholder),
 };
 constexpr Step kFarewell3[] = {
-    Figure1(u"tav/spr/cha/ca050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRaoul, kPlaceholder),
+    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRaoul>(kPlaceholder),
 };
 constexpr Step kFarewell4[] = {
-    Figure1(u"tav/spr/cha/cb000031.spr"), TextWindow(), Backdrop(kPalace), Page(kBalthazar, kPlaceholder),
+    FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kBalthazar>(kPlaceholder),
 };
 constexpr Step kFarewell5[] = {
-    Figure1(u"tav/spr/cha/cb010031.spr"), TextWindow(), Backdrop(kPalace), Page(kErnest, kPlaceholder),
+    FigureByCode<Cast::kErnest, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kErnest>(kPlaceholder),
 };
 constexpr Step kFarewell6[] = {
-    Figure1(u"tav/spr/cha/cb020031.spr"), TextWindow(), Backdrop(kPalace), Page(kVictor, kPlaceholder),
+    FigureByCode<Cast::kVictor, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kVictor>(kPlaceholder),
 };
 constexpr Step kFarewell7[] = {
-    Figure1(u"tav/spr/cha/cb030031.spr"), TextWindow(), Backdrop(kPalace), Page(kGaston, kPlaceholder),
+    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kGaston>(kPlaceholder),
 };
 constexpr Step kFarewell8[] = {
-    Figure1(u"tav/spr/cha/cb040031.spr"), TextWindow(), Backdrop(kPalace), Page(kArnaud, kPlaceholder),
+    FigureByCode<Cast::kArnaud, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kArnaud>(kPlaceholder),
 };
 constexpr Step kFarewell9[] = {
-    Figure1(u"tav/spr/cha/cb050031.spr"), TextWindow(), Backdrop(kPalace), Page(kRene, kPlaceholder),
+    FigureByCode<Cast::kRene, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kRene>(kPlaceholder),
 };
 constexpr Step kFarewell10[] = {
-    Figure1(u"tav/spr/cha/cb060031.spr"), TextWindow(), Backdrop(kPalace), Page(kMarguerite, kPlaceholder),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kMarguerite>(kPlaceholder),
 };
 constexpr Step kFarewell11[] = {
-    Figure1(u"tav/spr/cha/cb070031.spr"), TextWindow(), Backdrop(kPalace), Page(kFernand, kPlaceholder),
+    FigureByCode<Cast::kFernand, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kFernand>(kPlaceholder),
 };
 constexpr Step kFarewell12[] = {
-    Figure1(u"tav/spr/cha/cb080031.spr"), TextWindow(), Backdrop(kPalace), Page(kPierre, kPlaceholder),
+    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Speaks<Cast::kPierre>(kPlaceholder),
 };
 constexpr Step kFarewell13[] = {
-    Page(kCelestin, kPlaceholder),
+    Speaks<Cast::kCelestin>(kPlaceholder),
 };
 constexpr Step kFarewell21[] = {
-    Figure2(u"tav/spr/cha/cc001020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc001021.spr"),
-    Page(kHugues, u"今日は本当に楽しかったです。",
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kHugues, 1021>(Layer::Figure2),
+    Speaks<Cast::kHugues>(u"今日は本当に楽しかったです。",
         u"またお声をかけてください。",
         u"いつでも飛んでまいります！"),
 };
 constexpr Step kFarewell22[] = {
-    Figure2(u"tav/spr/cha/cc011020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc011021.spr"),
-    Page(kSimon, u"もうこんな時間か。",
+    FigureByCode<Cast::kSimon, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kSimon, 1021>(Layer::Figure2),
+    Speaks<Cast::kSimon>(u"もうこんな時間か。",
         u"……悪くない時間だった。",
         u"また呼んでくれ。気が向いたら来よう。"),
 };
 constexpr Step kFarewell23[] = {
-    Figure2(u"tav/spr/cha/cc021020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc021021.spr"),
-    Page(kRoland, u"すっかり長居してしまいました。",
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
+    Speaks<Cast::kRoland>(u"すっかり長居してしまいました。",
         u"お招き、本当にありがとうございました。",
         u"この恩は、剣でお返しします！"),
 };
 constexpr Step kFarewell24[] = {
-    Figure2(u"tav/spr/cha/cc031020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc031021.spr"),
-    Page(kMarcel, u"楽しい時間は、過ぎるのが早いものですね。",
+    FigureByCode<Cast::kMarcel, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kMarcel, 1021>(Layer::Figure2),
+    Speaks<Cast::kMarcel>(u"楽しい時間は、過ぎるのが早いものですね。",
         u"今日のお話、忘れません。",
         u"それでは、失礼いたします。"),
 };
 constexpr Step kFarewell25[] = {
-    Figure2(u"tav/spr/cha/cc041020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc041021.spr"),
-    Page(kRichard, u"名残惜しいですが、", u"今日はこれで失礼いたします。", u"お招き、本当にありがとうございました！"),
+    FigureByCode<Cast::kRichard, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kRichard, 1021>(Layer::Figure2),
+    Speaks<Cast::kRichard>(u"名残惜しいですが、", u"今日はこれで失礼いたします。", u"お招き、本当にありがとうございました！"),
 };
 constexpr Step kFarewell26[] = {
-    Figure2(u"tav/spr/cha/cc050020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc050021.spr"),
-    Page(kNoel, u"……思ったより、退屈しませんでした。",
+    FigureByCode<Cast::kNoel, 20>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kNoel, 21>(Layer::Figure2),
+    Speaks<Cast::kNoel>(u"……思ったより、退屈しませんでした。",
         u"また、呼んでくれてもいいですよ。"),
 };
 constexpr Step kFarewell27[] = {
-    Figure2(u"tav/spr/cha/cc061020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cc061021.spr"),
-    Page(kThibault, u"いやあ、話し込んじまった！",
+    FigureByCode<Cast::kThibault, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kThibault, 1021>(Layer::Figure2),
+    Speaks<Cast::kThibault>(u"いやあ、話し込んじまった！",
         u"そろそろお暇しやす。ごちそうさんでした！"),
 };
 constexpr Step kFarewell28[] = {
-    Figure2(u"tav/spr/cha/cd002020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd002021.spr"),
-    Page(kVincent, u"……長居をした。",
+    FigureByCode<Cast::kVincent, 2020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kVincent, 2021>(Layer::Figure2),
+    Speaks<Cast::kVincent>(u"……長居をした。",
         u"……まあ、たまにはこういうのも悪くない。",
         u"また呼べ。"),
 };
 constexpr Step kFarewell29[] = {
-    Figure2(u"tav/spr/cha/cd011020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd011021.spr"),
-    Page(kDamien, u"すっかり日が傾いてしまいましたね。",
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kDamien, 1021>(Layer::Figure2),
+    Speaks<Cast::kDamien>(u"すっかり日が傾いてしまいましたね。",
         u"有意義なひとときでした。",
         u"ありがとうございました。また伺います。"),
 };
 constexpr Step kFarewell30[] = {
-    Figure2(u"tav/spr/cha/cd021020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd021021.spr"),
-    Page(kJulien, u"……長くお引き留めしてしまいました。",
+    FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),
+    Speaks<Cast::kJulien>(u"……長くお引き留めしてしまいました。",
         u"今日のこと、胸に刻んでおきます。",
         u"失礼いたします。"),
 };
 constexpr Step kFarewell31[] = {
-    Figure2(u"tav/spr/cha/cd031020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd031021.spr"),
-    Page(kLeon, u"おや、もうこんな時間ですか。",
+    FigureByCode<Cast::kLeon, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kLeon, 1021>(Layer::Figure2),
+    Speaks<Cast::kLeon>(u"おや、もうこんな時間ですか。",
         u"つい、話が弾んでしまいましたね。",
         u"では、名残惜しいですがこれで。"),
 };
 constexpr Step kFarewell32[] = {
-    Figure2(u"tav/spr/cha/cd041020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd041021.spr"),
-    Page(kBenoit, u"ながい、おじゃま、しました。また、来ます。"),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kBenoit, 1021>(Layer::Figure2),
+    Speaks<Cast::kBenoit>(u"ながい、おじゃま、しました。また、来ます。"),
 };
 constexpr Step kFarewell33[] = {
-    Figure2(u"tav/spr/cha/cd051020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd051021.spr"),
-    Page(kColin, u"おや、もうこんな時間ですか。",
+    FigureByCode<Cast::kColin, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kColin, 1021>(Layer::Figure2),
+    Speaks<Cast::kColin>(u"おや、もうこんな時間ですか。",
         u"今日は本当にありがとうございました。",
         u"妻が夕食を待っていますので、これで。"),
 };
 constexpr Step kFarewell34[] = {
-    Figure2(u"tav/spr/cha/cd061020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd061021.spr"),
-    Page(kMathias, u"興味深い議論でした。",
+    FigureByCode<Cast::kMathias, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kMathias, 1021>(Layer::Figure2),
+    Speaks<Cast::kMathias>(u"興味深い議論でした。",
         u"時間を忘れるなど、私としたことが。",
         u"続きは、また次の機会に。"),
 };
 constexpr Step kFarewell35[] = {
-    Figure2(u"tav/spr/cha/cd072020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd072021.spr"),
-    Page(kTheo, u"今日はありがとうございました！",
+    FigureByCode<Cast::kTheo, 2020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kTheo, 2021>(Layer::Figure2),
+    Speaks<Cast::kTheo>(u"今日はありがとうございました！",
         u"僕、もっともっと強くなりますね。",
         u"また会いに来てもいいですか？"),
 };
 constexpr Step kFarewell36[] = {
-    Figure2(u"tav/spr/cha/cd080020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd080021.spr"),
-    Page(kGuillaume, u"……邪魔をした。",
+    FigureByCode<Cast::kGuillaume, 20>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kGuillaume, 21>(Layer::Figure2),
+    Speaks<Cast::kGuillaume>(u"……邪魔をした。",
         u"また、いずれ。"),
 };
 constexpr Step kFarewell37[] = {
-    Figure2(u"tav/spr/cha/cd091020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd091021.spr"),
-    Page(kBastien, u"すっかり話し込んじゃいました。",
+    FigureByCode<Cast::kBastien, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kBastien, 1021>(Layer::Figure2),
+    Speaks<Cast::kBastien>(u"すっかり話し込んじゃいました。",
         u"姫様、あんまり無理しちゃいけませんよ。",
         u"また、呼んでくださいね。"),
 };
 constexpr Step kFarewell38[] = {
-    Figure2(u"tav/spr/cha/cd101020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd101021.spr"),
-    Page(kCedric, u"いや、楽しいひとときでしたわい。",
+    FigureByCode<Cast::kCedric, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kCedric, 1021>(Layer::Figure2),
+    Speaks<Cast::kCedric>(u"いや、楽しいひとときでしたわい。",
         u"それでは、これにて失礼いたしますぞ。"),
 };
 constexpr Step kFarewell39[] = {
-    Figure2(u"tav/spr/cha/cd111020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd111021.spr"),
-    Page(kOscar, u"すっかり長居しちまったな。",
+    FigureByCode<Cast::kOscar, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kOscar, 1021>(Layer::Figure2),
+    Speaks<Cast::kOscar>(u"すっかり長居しちまったな。",
         u"こんなに喋ったのは久しぶりだ。",
         u"……また呼んでくれよ、姫様。"),
 };
 constexpr Step kFarewell40[] = {
-    Figure2(u"tav/spr/cha/cd121020.spr"), Call(kNarrateLongTalk), Figure2(u"tav/spr/cha/cd121021.spr"),
-    Page(kMichel, u"もう、お暇する時間ですか？",
+    FigureByCode<Cast::kMichel, 1020>(Layer::Figure2), Call(kNarrateLongTalk), FigureByCode<Cast::kMichel, 1021>(Layer::Figure2),
+    Speaks<Cast::kMichel>(u"もう、お暇する時間ですか？",
         u"今日は、とても楽しかったです！",
         u"また、お話しさせてくださいね！"),
 };
 constexpr Step kFarewell41[] = {
-    Face(u"tav/spr/cha/cd130001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd130001.spr"),
-    Page(kMirrorKnight, u"……今日映したものは、忘れまい。"),
+    CastFace<Cast::kMirrorKnight, 0, 1>(), Call(kNarrateLongTalk), CastFace<Cast::kMirrorKnight, 0, 1>(),
+    Speaks<Cast::kMirrorKnight>(u"……今日映したものは、忘れまい。"),
 };
 constexpr Step kFarewell42[] = {
-    Face(u"tav/spr/cha/cd140001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd140001.spr"),
-    Page(kDuskKnight, u"もう宵闇の刻か。……俺の時間だ。失礼する。"),
+    CastFace<Cast::kDuskKnight, 0, 1>(), Call(kNarrateLongTalk), CastFace<Cast::kDuskKnight, 0, 1>(),
+    Speaks<Cast::kDuskKnight>(u"もう宵闇の刻か。……俺の時間だ。失礼する。"),
 };
 constexpr Step kFarewell43[] = {
-    Face(u"tav/spr/cha/cd150001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd150001.spr"),
-    Page(kIronKnight, u"……帰る。"),
+    CastFace<Cast::kIronKnight, 0, 1>(), Call(kNarrateLongTalk), CastFace<Cast::kIronKnight, 0, 1>(),
+    Speaks<Cast::kIronKnight>(u"……帰る。"),
 };
 constexpr Step kFarewell44[] = {
-    Face(u"tav/spr/cha/cd160001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd160001.spr"),
-    Page(kCrimsonKnight, u"いやあ、燃えるような楽しい時間だったぜ！　またな！"),
+    CastFace<Cast::kCrimsonKnight, 0, 1>(), Call(kNarrateLongTalk), CastFace<Cast::kCrimsonKnight, 0, 1>(),
+    Speaks<Cast::kCrimsonKnight>(u"いやあ、燃えるような楽しい時間だったぜ！　またな！"),
 };
 constexpr Step kFarewell45[] = {
-    Face(u"tav/spr/cha/cd170001.spr"), Call(kNarrateLongTalk), Face(u"tav/spr/cha/cd170001.spr"),
-    Page(kOdile, u"楽しかったわ、姫様。",
+    CastFace<Cast::kOdile, 0, 1>(), Call(kNarrateLongTalk), CastFace<Cast::kOdile, 0, 1>(),
+    Speaks<Cast::kOdile>(u"楽しかったわ、姫様。",
         u"また鏡の向こうで会いましょう。"),
 };
 

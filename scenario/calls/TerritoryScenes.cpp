@@ -9,8 +9,10 @@
 
 #include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -21,23 +23,11 @@ namespace
 {
 
 using namespace Kit;
-using namespace CallCast;
 using namespace CallSprites;
 
-constexpr const char16_t* kAgitator = Cast::kAgitator.plate;
-constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
-constexpr const char16_t* kDarkAgitator = Cast::kAgitatorInBlack.plate;
-constexpr const char16_t* kDarkCrowd = Cast::kCrowdInBlack.plate;
-constexpr const char16_t* kAgitatorFigure = u"tav/spr/cha/ce410001.spr";
-constexpr const char16_t* kRiotMusic = u"tav/mus/mus14.mlf";
-constexpr const char16_t* kRiotNoise = u"tav/snd/snd069.wav";
-constexpr const char16_t* kUprising = u"tav/spr/bac/ib010000.spr";
-constexpr const char16_t* kHall = u"tav/spr/bac/ha100000.spr";
-constexpr const char16_t* kHallEast = u"tav/spr/bac/ha101000.spr";
-constexpr const char16_t* kHolyCity = u"tav/spr/bac/ha130000.spr";
+constexpr const char16_t* kRiotMusic = kMus<"14">;
+constexpr const char16_t* kRiotNoise = kSnd<"069">;
 constexpr int kFaction = 1; // GetAreaField: the faction the area backs
-
-// clang-format off
 
 // The lords' standing figures by area (2 the chancellor, 3 the black noble,
 // 4 to 12 the lords).
@@ -53,9 +43,11 @@ constexpr auto FadeIn(const char16_t* backdrop)
     return Steps(Backdrop(backdrop), Wait(30, 30));
 }
 
+// clang-format off
+
 // Area 13's caption, its only report but for a riot.
-constexpr auto kCaption13 = Join(FadeIn(kHolyCity), Steps(TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"――聖都アルバ――"), ClearLayer(kLayerFace)));
+constexpr auto kCaption13 = Join(FadeIn(kBac<"ha130000">), Steps(TextWindow(), Face(kNarrationFace),
+    Speaks<Cast::kNarration>(u"――聖都アルバ――"), ClearLayer(kLayerFace)));
 
 // ----------------------------------------------------------------- Support
 
@@ -69,107 +61,107 @@ struct SupportRow
 };
 
 constexpr Step kRegentSupport[] = {
-    Page(kRegent, u"王都セレストは、これまでどおり姫様をお支えいたします。",
+    Speaks<Cast::kRegent>(u"王都セレストは、これまでどおり姫様をお支えいたします。",
         u"民も諸侯も、姫様の御心をよく見ております。",
         u"どうか、その期待を裏切られませぬよう。")};
 constexpr Step kSupport2[] = {
-    Page(kGodefroy, u"ヴェルモンの旗は定まった。",
+    Speaks<Cast::kGodefroy>(u"ヴェルモンの旗は定まった。",
         u"この宰相ゴドフロワが選んだ道だ、異論は許さん。",
         u"いずれ皆、わしの慧眼に感服することになろう。")};
 constexpr Step kNeutral2[] = {
-    Page(kGodefroy, u"ふん、今はまだ、どこにもつく気はない。",
+    Speaks<Cast::kGodefroy>(u"ふん、今はまだ、どこにもつく気はない。",
         u"高みの見物と洒落込ませてもらおう。")};
 constexpr Step kSupport3[] = {
-    Page(kRaoul, u"黒曜城の向かう先は決めた。",
+    Speaks<Cast::kRaoul>(u"黒曜城の向かう先は決めた。",
         u"私に従う者には、それなりの報いをくれてやる。",
         u"逆らう者には……言うまでもないな。")};
 constexpr Step kNeutral3[] = {
-    Page(kRaoul, u"どこにつくか、だと？",
+    Speaks<Cast::kRaoul>(u"どこにつくか、だと？",
         u"くだらん。私は誰の下にもつかん。",
         u"好きに争え。最後に立っているのは私だ。")};
 constexpr Step kSupport4[] = {
-    Page(kBalthazar, u"グランディエの旗色、定まったぞ！",
+    Speaks<Cast::kBalthazar>(u"グランディエの旗色、定まったぞ！",
         u"一度お味方すると決めた以上、",
         u"この剣、最後まで振るうてみせるわい！")};
 constexpr Step kNeutral4[] = {
-    Page(kBalthazar, u"今はまだ、旗を掲げる時ではない。",
+    Speaks<Cast::kBalthazar>(u"今はまだ、旗を掲げる時ではない。",
         u"武人たる者、軽々しく主を選ぶわけにはいかんのじゃ。",
         u"しばし、成り行きを見守るとしようかのう。")};
 constexpr Step kSupport5[] = {
-    Page(kErnest, u"よく考えた末に、支持する先を決めました。",
+    Speaks<Cast::kErnest>(u"よく考えた末に、支持する先を決めました。",
         u"ソルヴィエの民も、きっとわかってくれるでしょう。")};
 constexpr Step kNeutral5[] = {
-    Page(kErnest, u"まだ、知らねばならぬことが多すぎます。",
+    Speaks<Cast::kErnest>(u"まだ、知らねばならぬことが多すぎます。",
         u"どなたにつくのが正しいのか、",
         u"もう少し見極めさせていただきますよ。")};
 constexpr Step kSupport6[] = {
-    Page(kVictor, u"損得を勘定した結果、",
+    Speaks<Cast::kVictor>(u"損得を勘定した結果、",
         u"ポルトランは、あちらにつくことにしました。",
         u"港の商人たちも、きっと納得するでしょう。")};
 constexpr Step kNeutral6[] = {
-    Page(kVictor, u"まだ判断の材料が足りませんな。",
+    Speaks<Cast::kVictor>(u"まだ判断の材料が足りませんな。",
         u"商人は、争いを嫌うものです。",
         u"もう少し、相場を見極めさせていただきますよ。")};
 constexpr Step kSupport7[] = {
-    Page(kGaston, u"がっはっは！　俺様はもう決めたぞ！　ついてこい、野郎ども！")};
+    Speaks<Cast::kGaston>(u"がっはっは！　俺様はもう決めたぞ！　ついてこい、野郎ども！")};
 constexpr Step kNeutral7[] = {
-    Page(kGaston, u"ああん？　どっちにつくかだと？",
+    Speaks<Cast::kGaston>(u"ああん？　どっちにつくかだと？",
         u"めんどくせえ、まだ決めてねえよ！",
         u"強い方につきゃあいいんだろ、強い方によ！")};
 constexpr Step kSupport8[] = {
-    Page(kArnaud, u"あ、あの……ヴァルモールは、",
+    Speaks<Cast::kArnaud>(u"あ、あの……ヴァルモールは、",
         u"お支えする方を、決めました。",
         u"ぼ、僕なりに、一生懸命考えたんです……！")};
 constexpr Step kNeutral8[] = {
-    Page(kArnaud, u"ご、ごめんなさい……。",
+    Speaks<Cast::kArnaud>(u"ご、ごめんなさい……。",
         u"まだ、どなたをお支えするか決められなくて……。",
         u"もう少しだけ、考えさせてください……。")};
 constexpr Step kSupport9[] = {
-    Page(kRene, u"シルヴェーヌは、信じる方をお支えいたします。",
+    Speaks<Cast::kRene>(u"シルヴェーヌは、信じる方をお支えいたします。",
         u"民が穏やかに暮らせる世のために。",
         u"それが、私の選んだ道でございます。")};
 constexpr Step kNeutral9[] = {
-    Page(kRene, u"今は、どなたの側にも立たぬことにいたしました。",
+    Speaks<Cast::kRene>(u"今は、どなたの側にも立たぬことにいたしました。",
         u"争いの火種を増やしたくはございませんので。",
         u"どうか、お許しくださいませ。")};
 constexpr Step kSupport10[] = {
-    Page(kMarguerite, u"ロシュフォールは、正しいと信じる側に立ちます。",
+    Speaks<Cast::kMarguerite>(u"ロシュフォールは、正しいと信じる側に立ちます。",
         u"わたくしの判断に、一点の曇りもありませんわ。")};
 constexpr Step kNeutral10[] = {
-    Page(kMarguerite, u"まだ、どちらに理があるのか見極められませんの。",
+    Speaks<Cast::kMarguerite>(u"まだ、どちらに理があるのか見極められませんの。",
         u"確信なきまま旗を振るのは、不誠実というものですわ。",
         u"しばらく、中立を保たせていただきます。")};
 constexpr Step kSupport11[] = {
-    Page(kFernand, u"さて、メルヴィルの進む道は決めたわい。",
+    Speaks<Cast::kFernand>(u"さて、メルヴィルの進む道は決めたわい。",
         u"なに、勝ち馬に乗るのは当然じゃろう？",
         u"ふん……せいぜい、期待しておるぞ。")};
 constexpr Step kNeutral11[] = {
-    Page(kFernand, u"今はまだ、誰にも肩入れはせん。",
+    Speaks<Cast::kFernand>(u"今はまだ、誰にも肩入れはせん。",
         u"手札は、最後まで伏せておくものじゃ。",
         u"時が来れば……まあ、いずれな。")};
 constexpr Step kSupport12[] = {
-    Page(kPierre, u"フランベルジュがどっちにつくか、決めたよ。",
+    Speaks<Cast::kPierre>(u"フランベルジュがどっちにつくか、決めたよ。",
         u"じいやも、それでいいって言ったもん。")};
 constexpr Step kNeutral12[] = {
-    Page(kPierre, u"まだ決めてないよ。",
+    Speaks<Cast::kPierre>(u"まだ決めてないよ。",
         u"どっちにつくかは、叔父上に聞いてから決めるんだ。",
         u"じいやも、急がなくていいって。")};
 
 // Area 0 is unused; area 1 has one page whatever it backs.
 constexpr SupportRow kSupportRows[] = {
     {},
-    {u"tav/spr/bac/ha020000.spr", u"tav/spr/cha/ca020031.spr", u"tav/spr/cha/ca020031.spr", kRegentSupport, kRegentSupport},
-    {u"tav/spr/bac/ha130000.spr", LordFigure<2>(), u"tav/spr/cha/ca030231.spr", kSupport2, kNeutral2},
-    {u"tav/spr/bac/ha351000.spr", LordFigure<3>(), u"tav/spr/cha/ca050631.spr", kSupport3, kNeutral3},
-    {kHall, LordFigure<4>(), LordFigure<4>(), kSupport4, kNeutral4},
-    {kHall, LordFigure<5>(), LordFigure<5>(), kSupport5, kNeutral5},
-    {kHallEast, LordFigure<6>(), LordFigure<6>(), kSupport6, kNeutral6},
-    {u"tav/spr/bac/ha030000.spr", LordFigure<7>(), LordFigure<7>(), kSupport7, kNeutral7},
-    {u"tav/spr/bac/ha180000.spr", LordFigure<8>(), LordFigure<8>(), kSupport8, kNeutral8},
-    {u"tav/spr/bac/ha030000.spr", LordFigure<9>(), LordFigure<9>(), kSupport9, kNeutral9},
-    {u"tav/spr/bac/ha210000.spr", LordFigure<10>(), LordFigure<10>(), kSupport10, kNeutral10},
-    {u"tav/spr/bac/ha200000.spr", LordFigure<11>(), LordFigure<11>(), kSupport11, kNeutral11},
-    {kHall, LordFigure<12>(), LordFigure<12>(), kSupport12, kNeutral12},
+    {kBac<"ha020000">, PathByCode<Cast::kRegent, 31>(), PathByCode<Cast::kRegent, 31>(), kRegentSupport, kRegentSupport},
+    {kBac<"ha130000">, LordFigure<2>(), PathByCode<Cast::kGodefroy, 231>(), kSupport2, kNeutral2},
+    {kBac<"ha351000">, LordFigure<3>(), PathByCode<Cast::kRaoul, 631>(), kSupport3, kNeutral3},
+    {kBac<"ha100000">, LordFigure<4>(), LordFigure<4>(), kSupport4, kNeutral4},
+    {kBac<"ha100000">, LordFigure<5>(), LordFigure<5>(), kSupport5, kNeutral5},
+    {kBac<"ha101000">, LordFigure<6>(), LordFigure<6>(), kSupport6, kNeutral6},
+    {kBac<"ha030000">, LordFigure<7>(), LordFigure<7>(), kSupport7, kNeutral7},
+    {kBac<"ha180000">, LordFigure<8>(), LordFigure<8>(), kSupport8, kNeutral8},
+    {kBac<"ha030000">, LordFigure<9>(), LordFigure<9>(), kSupport9, kNeutral9},
+    {kBac<"ha210000">, LordFigure<10>(), LordFigure<10>(), kSupport10, kNeutral10},
+    {kBac<"ha200000">, LordFigure<11>(), LordFigure<11>(), kSupport11, kNeutral11},
+    {kBac<"ha100000">, LordFigure<12>(), LordFigure<12>(), kSupport12, kNeutral12},
 };
 
 // clang-format on
@@ -202,14 +194,16 @@ template <int A> int TerritorySupport(CGTavScr& s)
 
 // -------------------------------------------------------------------- Riot
 
+// clang-format on
 // The riot: its music and noise (none at the black noble's seat), the
 // uprising's picture, the agitator's pages, the crowd's cry, the narration,
 // and the stage emptied.
 template <bool Noise = true, std::size_t A, std::size_t N>
 constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::array<Step, N>& narration)
 {
-    auto rest = Join(Steps(Backdrop(kUprising), Wait(10, 10), Face(kAgitatorFigure), TextWindow()), agitator,
-        Steps(Sound(kRiotNoise), ClearLayer(kLayerFace), crowd, Face(kNarrationFace)), narration,
+    auto rest = Join(
+        Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow()),
+        agitator, Steps(Sound(kRiotNoise), ClearLayer(kLayerFace), crowd, Face(kNarrationFace)), narration,
         Steps(CloseTextWindow(), ClearUpperLayers()));
     if constexpr (Noise)
         return Join(Steps(Music(30, kRiotMusic), Sound(kRiotNoise)), rest);
@@ -217,129 +211,131 @@ constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::
         return Join(Steps(Music(30, kRiotMusic)), rest);
 }
 
+// clang-format off
+
 constexpr auto kRiot1 = Riot(Steps(
-    Page(kAgitator, u"聞け、王都の民よ！",
+    Speaks<Cast::kAgitator>(u"聞け、王都の民よ！",
         u"税は上がる一方、パンの値は倍になった！",
         u"このままでは、冬を越せずに飢え死にだ！"),
-    Page(kAgitator, u"王宮の連中は、俺たちのことなど見ちゃいない！",
+    Speaks<Cast::kAgitator>(u"王宮の連中は、俺たちのことなど見ちゃいない！",
         u"声を上げろ！　武器を取れ！",
         u"今こそ、俺たちの力を見せる時だ！")),
-    Page(kCrowd, u"そうだ、そうだ！　やっちまえ！"),
-    Steps(Page(kNarration, u"王都セレストで、民衆の暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"そうだ、そうだ！　やっちまえ！"),
+    Steps(Speaks<Cast::kNarration>(u"王都セレストで、民衆の暴動が起きた。",
         u"怒れる人々が、通りを埋め尽くしている……。")));
 constexpr auto kRiot2 = Riot(Steps(
-    Page(kAgitator, u"ヴェルモンの民よ、目を覚ませ！",
+    Speaks<Cast::kAgitator>(u"ヴェルモンの民よ、目を覚ませ！",
         u"宰相様は王都で贅沢三昧、",
         u"俺たちには重い税を課すばかりだ！"),
-    Page(kAgitator, u"もう我慢の限界だ！",
+    Speaks<Cast::kAgitator>(u"もう我慢の限界だ！",
         u"館へ押しかけろ！")),
-    Page(kCrowd, u"押しかけろー！"),
-    Steps(Page(kNarration, u"ヴェルモンで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"押しかけろー！"),
+    Steps(Speaks<Cast::kNarration>(u"ヴェルモンで暴動が起きた。",
         u"宰相の館の前に、群衆が押し寄せている……。")));
 constexpr auto kRiot3 = Riot<false>(Steps(
-    Page(kDarkAgitator, u"黒曜城の者どもよ……",
+    Speaks<Cast::kAgitatorInBlack>(u"黒曜城の者どもよ……",
         u"恐怖に縛られた暮らしに、いつまで耐えるのだ。",
         u"闇の主に、報いを受けさせる時が来た。"),
-    Page(kDarkAgitator, u"恐れるな。",
+    Speaks<Cast::kAgitatorInBlack>(u"恐れるな。",
         u"俺たちは数で勝る。",
         u"城門を破れ……！")),
-    Page(kDarkCrowd, u"おおおお……！"),
-    Steps(Page(kNarration, u"黒曜城の城下で、不穏な動きが起きた。",
+    Speaks<Cast::kCrowdInBlack>(u"おおおお……！"),
+    Steps(Speaks<Cast::kNarration>(u"黒曜城の城下で、不穏な動きが起きた。",
         u"黒衣に身を包んだ者たちが、",
         u"夜陰に乗じて城門へ押し寄せている。"),
-    Page(kNarration, u"黒貴族の支配に怯えてきた民の怒りが、",
+    Speaks<Cast::kNarration>(u"黒貴族の支配に怯えてきた民の怒りが、",
         u"ついに噴き出したのだ。",
         u"城下は、たちまち炎に包まれた……。")));
 constexpr auto kRiot4 = Riot(Steps(
-    Page(kAgitator, u"グランディエの民よ、聞いてくれ！",
+    Speaks<Cast::kAgitator>(u"グランディエの民よ、聞いてくれ！",
         u"戦、戦で男手は取られ、",
         u"畑は荒れ放題だ！"),
-    Page(kAgitator, u"もう兵隊に取られるのはごめんだ！",
+    Speaks<Cast::kAgitator>(u"もう兵隊に取られるのはごめんだ！",
         u"領主様に思い知らせてやれ！")),
-    Page(kCrowd, u"おう、やってやろうぜ！"),
-    Steps(Page(kNarration, u"グランディエで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"おう、やってやろうぜ！"),
+    Steps(Speaks<Cast::kNarration>(u"グランディエで暴動が起きた。",
         u"戦に疲れた民が、館を取り囲んでいる……。")));
 constexpr auto kRiot5 = Riot(Steps(
-    Page(kAgitator, u"ソルヴィエの皆の衆！",
+    Speaks<Cast::kAgitator>(u"ソルヴィエの皆の衆！",
         u"帳簿の上じゃ儲かってるらしいが、",
         u"俺たちの懐はすっからかんだ！"),
-    Page(kAgitator, u"金はどこへ消えた！",
+    Speaks<Cast::kAgitator>(u"金はどこへ消えた！",
         u"蔵を開けさせろ！")),
-    Page(kCrowd, u"蔵を開けろー！"),
-    Steps(Page(kNarration, u"ソルヴィエで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"蔵を開けろー！"),
+    Steps(Speaks<Cast::kNarration>(u"ソルヴィエで暴動が起きた。",
         u"群衆が、領主の蔵へと詰めかけている……。")));
 constexpr auto kRiot6 = Riot(Steps(
-    Page(kAgitator, u"港の仲間たちよ！",
+    Speaks<Cast::kAgitator>(u"港の仲間たちよ！",
         u"船は止まり、仕事はなくなった！"),
-    Page(kAgitator, u"黙ってりゃ、飢えるだけだ！",
+    Speaks<Cast::kAgitator>(u"黙ってりゃ、飢えるだけだ！",
         u"港を占拠しろ！")),
-    Page(kCrowd, u"港へ行くぞー！"),
-    Steps(Page(kNarration, u"ポルトランで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"港へ行くぞー！"),
+    Steps(Speaks<Cast::kNarration>(u"ポルトランで暴動が起きた。",
         u"荒くれた港の男たちが、波止場を埋め尽くしている……。")));
 constexpr auto kRiot7 = Riot(Steps(
-    Page(kAgitator, u"バルバロワの野郎ども！",
+    Speaks<Cast::kAgitator>(u"バルバロワの野郎ども！",
         u"領主は酒と喧嘩に明け暮れて、",
         u"俺たちの暮らしなんざ気にも留めねえ！"),
-    Page(kAgitator, u"だったら、こっちも暴れてやるまでだ！",
+    Speaks<Cast::kAgitator>(u"だったら、こっちも暴れてやるまでだ！",
         u"拳には拳だ！",
         u"館をぶっ壊せ！")),
-    Page(kCrowd, u"ぶっ壊せー！"),
-    Steps(Page(kNarration, u"バルバロワで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"ぶっ壊せー！"),
+    Steps(Speaks<Cast::kNarration>(u"バルバロワで暴動が起きた。",
         u"怒号が飛び交い、町のあちこちで火の手が上がっている……。")));
 constexpr auto kRiot8 = Riot(Steps(
-    Page(kAgitator, u"ヴァルモールの民よ！",
+    Speaks<Cast::kAgitator>(u"ヴァルモールの民よ！",
         u"頼りない領主に、この地は任せておけん！",
         u"俺たちの手で、暮らしを守るんだ！")),
-    Page(kCrowd, u"そうだ、俺たちの手で！"),
-    Steps(Page(kNarration, u"ヴァルモールで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"そうだ、俺たちの手で！"),
+    Steps(Speaks<Cast::kNarration>(u"ヴァルモールで暴動が起きた。",
         u"群衆が、領主の館へ押し寄せている……。")));
 constexpr auto kRiot9 = Riot(Steps(
-    Page(kAgitator, u"シルヴェーヌの皆さん！",
+    Speaks<Cast::kAgitator>(u"シルヴェーヌの皆さん！",
         u"穏やかなお言葉ばかりで、",
         u"暮らしは少しもよくならないじゃありませんか！"),
-    Page(kAgitator, u"優しいだけの領主様では、",
+    Speaks<Cast::kAgitator>(u"優しいだけの領主様では、",
         u"この冬は越せません！",
         u"今こそ、声を上げるのです！")),
-    Page(kCrowd, u"声を上げろー！"),
-    Steps(Page(kNarration, u"シルヴェーヌで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"声を上げろー！"),
+    Steps(Speaks<Cast::kNarration>(u"シルヴェーヌで暴動が起きた。",
         u"静かな町に、怒りの声が響き渡っている……。")));
 constexpr auto kRiot10 = Riot(Steps(
-    Page(kAgitator, u"ロシュフォールの民よ！",
+    Speaks<Cast::kAgitator>(u"ロシュフォールの民よ！",
         u"正義、正義と口では言うが、",
         u"領主様の正義で腹は膨れるか！"),
-    Page(kAgitator, u"厳しい掟に縛られて、",
+    Speaks<Cast::kAgitator>(u"厳しい掟に縛られて、",
         u"息をするのもやっとだ！"),
-    Page(kAgitator, u"もうたくさんだ！",
+    Speaks<Cast::kAgitator>(u"もうたくさんだ！",
         u"掟など破ってしまえ！",
         u"俺たちの正義を見せてやれ！")),
-    Page(kCrowd, u"おおーっ！"),
-    Steps(Page(kNarration, u"ロシュフォールで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"おおーっ！"),
+    Steps(Speaks<Cast::kNarration>(u"ロシュフォールで暴動が起きた。",
         u"厳しい掟に耐えかねた民が、立ち上がった……。")));
 constexpr auto kRiot11 = Riot(Steps(
-    Page(kAgitator, u"メルヴィルの民よ、騙されるな！",
+    Speaks<Cast::kAgitator>(u"メルヴィルの民よ、騙されるな！",
         u"領主は裏で、よからぬことを企んでいる！"),
-    Page(kAgitator, u"俺たちは、駒じゃない！",
+    Speaks<Cast::kAgitator>(u"俺たちは、駒じゃない！",
         u"館へ押しかけて、問いただせ！")),
-    Page(kCrowd, u"問いただせー！"),
-    Steps(Page(kNarration, u"メルヴィルで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"問いただせー！"),
+    Steps(Speaks<Cast::kNarration>(u"メルヴィルで暴動が起きた。",
         u"疑心に駆られた民が、館の門を叩いている……。")));
 constexpr auto kRiot12 = Riot(Steps(
-    Page(kAgitator, u"フランベルジュの皆の衆！",
+    Speaks<Cast::kAgitator>(u"フランベルジュの皆の衆！",
         u"細けえ取り立てばかりで、",
         u"息が詰まりそうだ！"),
-    Page(kAgitator, u"もう帳簿の数字に縛られるのはごめんだ！",
+    Speaks<Cast::kAgitator>(u"もう帳簿の数字に縛られるのはごめんだ！",
         u"役所を取り囲め！")),
-    Page(kCrowd, u"取り囲めー！"),
-    Steps(Page(kNarration, u"フランベルジュで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"取り囲めー！"),
+    Steps(Speaks<Cast::kNarration>(u"フランベルジュで暴動が起きた。",
         u"役所の前に、怒れる群衆が集まっている……。")));
 constexpr auto kRiot13Scene = Riot(Steps(
-    Page(kAgitator, u"聖都アルバの信徒たちよ！",
+    Speaks<Cast::kAgitator>(u"聖都アルバの信徒たちよ！",
         u"祈りだけでは、腹は満たされぬ！",
         u"協会の蔵には、麦が山と積まれているというのに！"),
-    Page(kAgitator, u"神の名のもとに、施しを求めよ！",
+    Speaks<Cast::kAgitator>(u"神の名のもとに、施しを求めよ！",
         u"聖堂へ向かえ！")),
-    Page(kCrowd, u"聖堂へー！"),
-    Steps(Page(kNarration, u"聖都アルバで暴動が起きた。",
+    Speaks<Cast::kCrowd>(u"聖堂へー！"),
+    Steps(Speaks<Cast::kNarration>(u"聖都アルバで暴動が起きた。",
         u"聖堂の前に、飢えた信徒たちが押し寄せている……。")));
 constexpr SceneDef kTerritoryRiot13Scene = AsScene(u"TerritoryRiot13Scene", kRiot13Scene);
 // Area 13's riot follows its caption.
@@ -347,116 +343,100 @@ constexpr auto kRiot13 = Join(kCaption13, Steps(Call(kTerritoryRiot13Scene)));
 
 // -------------------------------------------------------------- Revolution
 
-constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), FadeIn(kUprising),
+constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), FadeIn(kBac<"ib010000">),
     Steps(TextWindow(), Face(kNarrationFace),
-        Page(kNarration, u"ついに、民衆の怒りが頂点に達した。",
+        Speaks<Cast::kNarration>(u"ついに、民衆の怒りが頂点に達した。",
             u"人々は武器を手に立ち上がり、",
             u"領主の館へとなだれ込んだ……。")));
 
+// clang-format on
 // The rising, the stage cleared, then the lord in its hall.
 template <int A, class P> constexpr auto Revolution(P page)
 {
-    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()), FadeIn(A == 6 ? kHallEast : kHall),
-        Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+    return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()),
+        FadeIn(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">), Steps(TextWindow(), Figure1(LordFigure<A>()), page));
 }
+
+// clang-format off
 
 // The capital's revolution, told only outside a running game.
 constexpr auto kRevolution1 = Join(kRising, Steps(
-    Page(kNarration, u"王都は炎に包まれ、",
+    Speaks<Cast::kNarration>(u"王都は炎に包まれ、",
         u"王家の権威は地に落ちた……。")));
-constexpr auto kRevolution2 = Revolution<2>(Page(kGodefroy,
-    u"ば、馬鹿な……！　民ごときが、この宰相に刃向かうとは……！",
+constexpr auto kRevolution2 = Revolution<2>(Speaks<Cast::kGodefroy>(u"ば、馬鹿な……！　民ごときが、この宰相に刃向かうとは……！",
     u"ええい、兵は何をしておる！",
     u"わしは、わしは認めんぞ……！"));
-constexpr auto kRevolution3 = Revolution<3>(Page(kRaoul,
-    u"……ふん、民が牙を剥いたか。",
+constexpr auto kRevolution3 = Revolution<3>(Speaks<Cast::kRaoul>(u"……ふん、民が牙を剥いたか。",
     u"私の支配も、ここまでということか。",
     u"……面白い。だが、これで終わりだと思うなよ。"));
-constexpr auto kRevolution4 = Revolution<4>(Page(kBalthazar,
-    u"なんと……民に背かれるとは……。",
+constexpr auto kRevolution4 = Revolution<4>(Speaks<Cast::kBalthazar>(u"なんと……民に背かれるとは……。",
     u"戦ばかりに目を向け、足元を見ておらなんだ。",
     u"武人として、これほどの不覚はないわい……。"));
-constexpr auto kRevolution5 = Revolution<5>(Page(kErnest,
-    u"書物の文字ばかり追って、",
+constexpr auto kRevolution5 = Revolution<5>(Speaks<Cast::kErnest>(u"書物の文字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",
     u"……これは、取り返しのつかない過ちですね。"));
-constexpr auto kRevolution6 = Revolution<6>(Page(kVictor,
-    u"帳簿の数字ばかり追って、",
+constexpr auto kRevolution6 = Revolution<6>(Speaks<Cast::kVictor>(u"帳簿の数字ばかり追って、",
     u"民の顔を見ていなかったということですか……。",
     u"……これは、取り返しのつかない損失ですな。"));
-constexpr auto kRevolution7 = Revolution<7>(Page(kGaston,
-    u"な、なんだとお！？　民どもが俺様に逆らうだと！？",
+constexpr auto kRevolution7 = Revolution<7>(Speaks<Cast::kGaston>(u"な、なんだとお！？　民どもが俺様に逆らうだと！？",
     u"くそっ、どいつもこいつも……！",
     u"覚えてやがれ、必ず取り返してやる！"));
-constexpr auto kRevolution8 = Revolution<8>(Page(kArnaud,
-    u"そ、そんな……みんな、どうして……。",
+constexpr auto kRevolution8 = Revolution<8>(Speaks<Cast::kArnaud>(u"そ、そんな……みんな、どうして……。",
     u"僕、一生懸命やってきたつもりだったのに……。",
     u"……やっぱり、僕じゃ駄目だったんだ……。"));
-constexpr auto kRevolution9 = Revolution<9>(Page(kRene,
-    u"民の声に、耳を傾けているつもりでした……。",
+constexpr auto kRevolution9 = Revolution<9>(Speaks<Cast::kRene>(u"民の声に、耳を傾けているつもりでした……。",
     u"ですが、届いていなかったのですね。",
     u"……すべては、私の不徳の致すところです。"));
-constexpr auto kRevolution10 = Revolution<10>(Page(kMarguerite,
-    u"正しい政をしてきたはずですのに……！",
+constexpr auto kRevolution10 = Revolution<10>(Speaks<Cast::kMarguerite>(u"正しい政をしてきたはずですのに……！",
     u"なぜ、民はわたくしに背くの……。",
     u"……わたくしの信じた道は、独りよがりでしたのね。"));
-constexpr auto kRevolution11 = Revolution<11>(Page(kFernand,
-    u"ふん……民草の怒りまでは、",
+constexpr auto kRevolution11 = Revolution<11>(Speaks<Cast::kFernand>(u"ふん……民草の怒りまでは、",
     u"読み切れなんだか。",
     u"……わしとしたことが、手痛い失策じゃ。"));
-constexpr auto kRevolution12 = Revolution<12>(Page(kPierre,
-    u"な、なんでみんな怒ってるの……。",
+constexpr auto kRevolution12 = Revolution<12>(Speaks<Cast::kPierre>(u"な、なんでみんな怒ってるの……。",
     u"ぼく、ちゃんと領主やってたのに。",
     u"じいやぁ、なんとかしてよぉ……。"));
 
 // ------------------------------------------------------------- Bankruptcy
 
+// clang-format on
 // The lord in its hall, with the music of hard times left playing.
 template <int A, class P> constexpr auto Bankruptcy(P page)
 {
-    return Join(Steps(Music(0, u"tav/mus/mus04.mlf")), FadeIn(kHall),
-        Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+    return Join(
+        Steps(Music(0, kMus<"04">)), FadeIn(kBac<"ha100000">), Steps(TextWindow(), Figure1(LordFigure<A>()), page));
 }
 
-constexpr auto kBankruptcy2 = Bankruptcy<2>(Page(kGodefroy,
-    u"な、なに……国庫が空だと！？",
+// clang-format off
+
+constexpr auto kBankruptcy2 = Bankruptcy<2>(Speaks<Cast::kGodefroy>(u"な、なに……国庫が空だと！？",
     u"わしの財が、いつの間にこれほど……。",
     u"ええい、誰ぞ、金を工面してまいれ！"));
-constexpr auto kBankruptcy3 = Bankruptcy<3>(Page(kRaoul,
-    u"……金が尽きたか。",
+constexpr auto kBankruptcy3 = Bankruptcy<3>(Speaks<Cast::kRaoul>(u"……金が尽きたか。",
     u"ふん、ならば奪うまでだ。"));
-constexpr auto kBankruptcy4 = Bankruptcy<4>(Page(kBalthazar,
-    u"武具にばかり金をかけすぎたか……。",
+constexpr auto kBankruptcy4 = Bankruptcy<4>(Speaks<Cast::kBalthazar>(u"武具にばかり金をかけすぎたか……。",
     u"これでは兵を養えませんぞ……。"));
-constexpr auto kBankruptcy5 = Bankruptcy<5>(Page(kErnest,
-    u"ま、まさか……この私が、破産とは……。",
+constexpr auto kBankruptcy5 = Bankruptcy<5>(Speaks<Cast::kErnest>(u"ま、まさか……この私が、破産とは……。",
     u"書物を買い込みすぎたのでしょうか……。",
     u"学者の領主とは、やはり頼りないものですね。"));
-constexpr auto kBankruptcy6 = Bankruptcy<6>(Page(kVictor,
-    u"ま、まさか……この私が、破産とは……。",
+constexpr auto kBankruptcy6 = Bankruptcy<6>(Speaks<Cast::kVictor>(u"ま、まさか……この私が、破産とは……。",
     u"帳簿のどこで計算を誤ったのか……。",
     u"商いに通じた者として、これ以上の屈辱はありませんな。"));
-constexpr auto kBankruptcy7 = Bankruptcy<7>(Page(kGaston,
-    u"なにい！？　金がねえだと！？",
+constexpr auto kBankruptcy7 = Bankruptcy<7>(Speaks<Cast::kGaston>(u"なにい！？　金がねえだと！？",
     u"宴会と喧嘩に使いすぎたか……。",
     u"ちくしょう、酒も買えねえじゃねえか！"));
-constexpr auto kBankruptcy8 = Bankruptcy<8>(Page(kArnaud,
-    u"ど、どうしよう……お金が、もうありません……。",
+constexpr auto kBankruptcy8 = Bankruptcy<8>(Speaks<Cast::kArnaud>(u"ど、どうしよう……お金が、もうありません……。",
     u"僕のやりくりが下手だったから……。",
     u"み、みんなに、なんて謝れば……。"));
-constexpr auto kBankruptcy9 = Bankruptcy<9>(Page(kRene,
-    u"施しを続けるうちに、",
+constexpr auto kBankruptcy9 = Bankruptcy<9>(Speaks<Cast::kRene>(u"施しを続けるうちに、",
     u"蔵がすっかり空になってしまいました。",
     u"……これでは、誰も救えませんね。"));
-constexpr auto kBankruptcy10 = Bankruptcy<10>(Page(kMarguerite,
-    u"財政の破綻だなんて……。",
+constexpr auto kBankruptcy10 = Bankruptcy<10>(Speaks<Cast::kMarguerite>(u"財政の破綻だなんて……。",
     u"正しさだけでは、国は治められないということですのね……。"));
-constexpr auto kBankruptcy11 = Bankruptcy<11>(Page(kFernand,
-    u"むう……発明をするにも、",
+constexpr auto kBankruptcy11 = Bankruptcy<11>(Speaks<Cast::kFernand>(u"むう……発明をするにも、",
     u"先立つものが必要じゃったか。",
     u"これは、とんだ誤算じゃわい。"));
-constexpr auto kBankruptcy12 = Bankruptcy<12>(Page(kPierre,
-    u"お金が……ないの……？",
+constexpr auto kBankruptcy12 = Bankruptcy<12>(Speaks<Cast::kPierre>(u"お金が……ないの……？",
     u"じいやに任せてたはずなのに……。",
     u"どうしよう、叔父上に叱られちゃう……。"));
 

@@ -189,7 +189,7 @@ inline constexpr CastMember kMother { 0, u"mother", u"母親", Sex::Female, AgeB
 inline constexpr CastMember kChild { 0, u"child", u"子供", Sex::Unknown, AgeBand::Child, {}, u"ce23", nullptr };
 inline constexpr CastMember kBoy { 0, u"boy", u"男の子", Sex::Male, AgeBand::Child, kSelfBoku, nullptr, nullptr };
 inline constexpr CastMember kGirl { 0, u"girl", u"女の子", Sex::Female, AgeBand::Child, {}, nullptr, nullptr };
-inline constexpr CastMember kYouth { 0, u"youth", u"若者", Sex::Male, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kYouth { 0, u"youth", u"若者", Sex::Male, AgeBand::Youth, {}, u"ce47", nullptr }; // the young hero of the festival play, crowned 騎士王 at its end
 inline constexpr CastMember kOnlooker { 0, u"onlooker", u"見物人", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kSpectator { 0, u"spectator", u"見物客", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kBandit { 0, u"bandit", u"山賊", Sex::Male, AgeBand::Adult, {}, u"ce63", nullptr };
@@ -216,15 +216,15 @@ inline constexpr CastMember kActor { 0, u"actor", u"役者", Sex::Unknown, AgeBa
 inline constexpr CastMember kActress { 0, u"actress", u"女優", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr };
 inline constexpr CastMember kSeniorActor { 0, u"senioractor", u"先輩役者", Sex::Unknown, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
 inline constexpr CastMember kJuniorActor { 0, u"junioractor", u"後輩役者", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
-inline constexpr CastMember kMaiden { 0, u"maiden", u"乙女", Sex::Female, AgeBand::Youth, kSelfWatashi, nullptr, nullptr }; // a role in the festival play
-inline constexpr CastMember kLionChief { 0, u"lionchief", u"獅子の長", Sex::Male, AgeBand::Middle, kSelfWashi, nullptr, nullptr }; // a role in the festival play
-inline constexpr CastMember kEagleChief { 0, u"eaglechief", u"鷲の長", Sex::Male, AgeBand::Middle, kSelfWashi, nullptr, nullptr }; // a role in the festival play
+inline constexpr CastMember kMaiden { 0, u"maiden", u"乙女", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce51", nullptr }; // a role in the festival play
+inline constexpr CastMember kLionChief { 0, u"lionchief", u"獅子の長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce48", nullptr }; // a role in the festival play
+inline constexpr CastMember kEagleChief { 0, u"eaglechief", u"鷲の長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce49", nullptr }; // a role in the festival play
 inline constexpr CastMember kChiefs { 0, u"chiefs", u"長たち", Sex::Male, AgeBand::Middle, kSelfWare, nullptr, nullptr }; // a role in the festival play
-inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族", Sex::Male, AgeBand::Adult, kSelfWare, nullptr, nullptr }; // a role in the festival play
+inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族", Sex::Male, AgeBand::Adult, kSelfWare, u"ce50", nullptr }; // a role in the festival play
 inline constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
 inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
-inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // a monster in battle
+inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, u"cf02", nullptr }; // a monster in battle
 inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kWhiteHorse { 0, u"whitehorse", u"白馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
@@ -256,6 +256,9 @@ inline constexpr CastMember kBard { 0, u"bard", u"吟遊詩人", Sex::Male, AgeB
 inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
 // Rows of knights 24 to 27's scenes.
 inline constexpr CastMember kGoodsPicture { 0, u"goodspicture", u"品物", Sex::Unknown, AgeBand::Adult, {}, u"ce71", nullptr }; // the picture of goods shown beside a notice; never speaks
+// The calls, battle and endings scenes: figures they show.
+inline constexpr CastMember kConjurer { 0, u"conjurer", u"手品師", Sex::Male, AgeBand::Adult, {}, u"cf08", nullptr }; // a conjurer of the festival's shows, who only makes doves appear
+inline constexpr CastMember kBanditBand { 0, u"banditband", u"山賊の一味", Sex::Male, AgeBand::Adult, kSelfOre, u"cf00", nullptr }; // bandits met as enemies while exploring; their leader's face is the bandit's (ce63)
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -294,6 +297,8 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
     &kOldRetainer, &kRetainerSon, &kPlotterKnight, &kPlotterKnights,
     &kGoodsPicture,
+    // The calls, battle and endings scenes.
+    &kConjurer, &kBanditBand,
 };
 // clang-format on
 

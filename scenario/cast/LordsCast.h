@@ -52,10 +52,14 @@ inline constexpr CastMember kForeignGeneral { 0, u"foreigngeneral", u"隣国の�
 inline constexpr CastMember kFlameWolf      { 0, u"flamewolf",      u"炎狼",           Sex::Unknown, AgeBand::Elder, kFlameWolfSelf,     u"cf03", nullptr };
 inline constexpr CastMember kBarbarianChief { 0, u"barbarianchief", u"蛮族の族長",     Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce63", nullptr };
 inline constexpr CastMember kBarbarian      { 0, u"barbarian",      u"蛮族",           Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce64", nullptr };
+// The battle scenes: lord 7's barbarians as a war band.
+inline constexpr CastMember kBarbarianBand { 0, u"barbarianband", u"蛮族の一団", Sex::Male, AgeBand::Adult, kRoughSelf, u"cf01", nullptr }; // the barbarians met as enemies while exploring
 // clang-format on
 
 inline constexpr const CastMember* kLordsCast[] = { &kGodefroy, &kRaoul, &kBalthazar, &kErnest, &kVictor, &kGaston,
     &kArnaud, &kRene, &kMarguerite, &kFernand, &kPierre, &kCelestin, &kSmugglerBoss, &kKnifeThrower, &kPierresSteward,
-    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian };
+    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian,
+    // The battle scenes.
+    &kBarbarianBand };
 
 } // namespace GTav::Cast

@@ -3,8 +3,9 @@
 // maid's route tells the rest) and the total conquest, whose body is the
 // last scene of the game with the grand finale movie.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/support/SceneSupport.h"
 
@@ -15,7 +16,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr const char16_t* kFinaleMovie = u"grandfinale.mpg";
 constexpr const char16_t* kCivilWarPart3 = u"Scr0200CivilWarPart3";
@@ -50,6 +50,7 @@ constexpr Step kRescueAfter[] = {
     Speaks<Cast::kNarration>(u"王女がどこで、どのように生きたのか。", u"それを知る者は、誰もいなかった。"),
 };
 
+// clang-format on
 // The rescuer's line (the ending partner in EventTrace entry 7) waits for
 // its own page.
 int CivilWarPart1(CGTavScr& s)
@@ -68,6 +69,8 @@ int PlayCivilWarPart3(CGTavScr& s)
     const SceneDef* scene = FindScene(kCivilWarPart3);
     return scene ? RunScene(s, *scene) : 1;
 }
+
+// clang-format off
 constexpr SceneDef kCivilWarPart3Scene = SceneFunction(kCivilWarPart3, &PlayCivilWarPart3);
 
 constexpr Step kCivilWarPart2[] = {
@@ -82,10 +85,10 @@ constexpr Step kCivilWarPart2[] = {
     Call(kCivilWarPart3Scene),
 };
 
-constexpr Step kTotalConquestBody[] = {
+constexpr auto kTotalConquestBody = Steps(
     Sound(nullptr), ClearScreen(), Music(0, kMus<"02">), Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"姫様……いえ、陛下。").In(30),
     Speaks<Cast::kRegent>(u"これで、この国のすべてが", u"陛下のものとなりました。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 721>(Layer::Figure2),
@@ -116,8 +119,8 @@ constexpr Step kTotalConquestBody[] = {
     Speaks<Cast::kNarration>(u"それは、一人の王女が成し遂げた物語である。"),
     ClearScreen(), Music(0, nullptr), Sound(nullptr), Backdrop(kPlainBackdrop), Wait(30, 30),
     Movie(kFinaleMovie),
-    Music(0, nullptr), ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
-};
+    Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30)
+);
 
 constexpr SceneDef kCivilWarConquestScenes[] = {
     SceneFunction(u"Scr02xxCivilWarPart1", &CivilWarPart1),

@@ -4,9 +4,10 @@
 // itself, and her coronation), the coronation without a partner, and the
 // outcomes in which the chancellor or the black noble takes the throne.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -15,7 +16,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kTrialEndsSeen = 344;
 constexpr int kCoronationAloneSeen = 337;
@@ -23,39 +23,36 @@ constexpr int kConfinementSeen = 330;
 constexpr int kAssociationLeavesSeen = 429;
 constexpr int kConfinementGallery = 50;
 
-template <int L> constexpr const char16_t* kReg70 = kVce<"reg", 0, 70, L>;
-template <int L> constexpr const char16_t* kMai70 = kVce<"mai", 0, 70, L>;
-
-enum Labels
+enum class Labels
 {
-    kAfterFate = 1,
-    kFate0,
-    kFate1,
-    kFate2,
+    AfterFate = 1,
+    Fate0,
+    Fate1,
+    Fate2,
 };
 
 // clang-format off
 
-constexpr Step kTrialPeriodEnds[] = {
-    ClearScreen(), Transition(0), MarkSeen(kTrialEndsSeen),
+constexpr auto kTrialPeriodEnds = Steps(
+    SceneOpening(kTrialEndsSeen),
     Music(30, kMus<"07">), Sound(nullptr), Backdrop(kBac<"ha161000">),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<1> }, u"姫様。本日をもって、一年の試練は終わりました。").In(30),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<2> }, u"明日はいよいよ、剣誓の儀。", u"諸侯が誰に剣を捧げるか、それで決まります。"),
+    WindowWithFace(),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 1>(), u"姫様。本日をもって、一年の試練は終わりました。").In(30),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 2>(), u"明日はいよいよ、剣誓の儀。", u"諸侯が誰に剣を捧げるか、それで決まります。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<1> }, u"姫様、今夜はもうお休みくださいませ。", u"明日は大切な日ですもの。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 1>(), u"姫様、今夜はもうお休みくださいませ。", u"明日は大切な日ですもの。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<2> }, u"……それとも、今のうちに", u"夜逃げのお支度でもいたしましょうか？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 2>(), u"……それとも、今のうちに", u"夜逃げのお支度でもいたしましょうか？"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<3> }, u"侍女殿。冗談にしても、笑えませんな。"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<4> }, u"……ですが姫様。明日になれば、", u"もう後戻りはできません。"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<5> }, u"今夜のうちに、会っておきたい方はおられますか？"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<6> }, u"どなたであれ、私がお連れいたしましょう。"),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<7> }, u"ご遠慮は無用です。今夜が、最後の機会ですから。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 3>(), u"侍女殿。冗談にしても、笑えませんな。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 4>(), u"……ですが姫様。明日になれば、", u"もう後戻りはできません。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 5>(), u"今夜のうちに、会っておきたい方はおられますか？"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 6>(), u"どなたであれ、私がお連れいたしましょう。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 70, 7>(), u"ご遠慮は無用です。今夜が、最後の機会ですから。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<4> }, u"姫様、どなたを？　このクロードでも構いませんのよ？"),
-};
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 70, 4>(), u"姫様、どなたを？　このクロードでも構いませんのよ？")
+);
 
 constexpr Step kDisappearanceEpilogue[] = {
     Music(30, kMus<"02">), Backdrop(kBac<"ha351000">),
@@ -94,7 +91,7 @@ constexpr Step kCoronationAlone[] = {
     Speaks<Cast::kNarration>(u"かつての強国は、こうして", u"往時の輝きを取り戻したのである。"),
 };
 
-constexpr Step kConfinement[] = {
+constexpr auto kConfinement = Steps(
     MarkSeen(kConfinementSeen), SetFlag(kConfinementGallery, 1), Music(30, nullptr), ClearScreen(),
     Backdrop(kMessageBackdrop), Wait(30, 30),
     Music(30, kMus<"02">), TextWindow(), Face(kNarrationFace),
@@ -108,38 +105,38 @@ constexpr Step kConfinement[] = {
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、お茶が入りましたよ。"),
     Speaks<Cast::kMaid>(u"今日も、いいお天気ですわね。", u"……外へは、出られませんけれど。"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0071.txt(271)", u"こんな運命、あんまりだわ", u"静かで、悪くないわね", u"付き合わせてごめんなさい"),
-    Branch(kFate0, kFate1, kFate2),
-    Goto(kAfterFate),
-    Label(kFate0),
+    Branch(Labels::Fate0, Labels::Fate1, Labels::Fate2),
+    Goto(Labels::AfterFate),
+    Label(Labels::Fate0),
     Speaks<Cast::kPrincess>(u"こんな運命……あんまりだわ。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様……。"),
     Speaks<Cast::kMaid>(u"嘆いても始まりません。", u"わたくしがおります。それだけは、お忘れなく。"),
-    Goto(kAfterFate),
-    Label(kFate1),
+    Goto(Labels::AfterFate),
+    Label(Labels::Fate1),
     Speaks<Cast::kPrincess>(u"静かで……案外、悪くないわね。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"まあ、姫様ったら。"),
     Speaks<Cast::kMaid>(u"そうですわね。", u"ここには、あの方の小言も届きませんもの。"),
-    Goto(kAfterFate),
-    Label(kFate2),
+    Goto(Labels::AfterFate),
+    Label(Labels::Fate2),
     Speaks<Cast::kPrincess>(u"あなたまで付き合わせて、ごめんなさい。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"何をおっしゃいます。"),
     Speaks<Cast::kMaid>(u"わたくしは、好きでお側にいるのです。"),
     Speaks<Cast::kMaid>(u"姫様が行かれる所なら、どこへでも。"),
     Speaks<Cast::kMaid>(u"……塔の上でも、ですわ。"),
-    Label(kAfterFate),
+    Label(Labels::AfterFate),
     HideTextWindow(), FadeOutScene(), Backdrop(kMessageBackdrop), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"新王ゴドフロワの治世は、", u"有能ではあったが、冷ややかなものであった。"),
     Speaks<Cast::kNarration>(u"古城の塔を訪れる者は、ほとんどいなかった。"),
     Speaks<Cast::kNarration>(u"ただ一人の侍女だけが、", u"最後まで王女の傍らにあったという。"),
     Speaks<Cast::kNarration>(u"塔の窓辺には、いつも", u"二つの茶碗が並んでいたと伝えられる。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kAssociationLeaves[] = {
     MarkSeen(kAssociationLeavesSeen),

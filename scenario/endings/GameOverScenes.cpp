@@ -5,10 +5,11 @@
 // closing card that ends the game; replayed from the gallery it ends with
 // the standard end and leaves the game-over variable alone.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -17,7 +18,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kPoisonerSeen = 336;
 constexpr int kPoisonerGallery = 52;
@@ -28,46 +28,46 @@ constexpr int kTrapGallery = 47;
 constexpr int kHeroSeen = 388;
 constexpr int kHeroGallery = 57;
 
-enum Labels
+enum class Labels
 {
-    kReplay = 1,
+    Replay = 1,
 };
 
 // clang-format off
 
 constexpr Step kCloseAfterCard[] = {
-    ReplayGuard(), IfReplay(kReplay),
-    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    ReplayGuard(), IfReplay(Labels::Replay),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     SetVar(VarGameOver, 1),
     Return(),
-    Label(kReplay), EndScene(),
+    Label(Labels::Replay), EndScene(),
 };
 
 constexpr Step kCloseVariableFirst[] = {
-    ReplayGuard(), IfReplay(kReplay),
+    ReplayGuard(), IfReplay(Labels::Replay),
     SetVar(VarGameOver, 1),
-    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     Return(),
-    Label(kReplay), EndScene(),
+    Label(Labels::Replay), EndScene(),
 };
 
 constexpr Step kCloseReturning[] = {
-    ReplayGuard(), IfReplay(kReplay),
+    ReplayGuard(), IfReplay(Labels::Replay),
     SetVar(VarGameOver, 1),
-    ClearScreen(), Backdrop(kClosingCard), Transition(30), WaitPage(30),
-    Label(kReplay),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
+    Label(Labels::Replay),
 };
 
 // The regent brings the news, the maid announces the bishop: the part that
 // the poisoner and the blood-river endings share, up to the bishop.
-constexpr Step kPoisonerKing[] = {
+constexpr auto kPoisonerKing = Steps(
     MarkSeen(kPoisonerSeen), SetFlag(kPoisonerGallery, 1), ClearScreen(), Music(30, kMus<"14">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Face(kPrincessFace), TextWindow(), Wait(30, 30),
     Speaks<Cast::kRegent>(u"姫様……ご報告いたします。"),
     Speaks<Cast::kRegent>(u"先ほど、最後に残っておられた諸侯が、", u"急な病でお亡くなりになりました。"),
     Speaks<Cast::kRegent>(u"これで……この国の諸侯は、一人残らず。"),
     Sound(kSnd<"012">), ClearSceneFigures(), Pause(20),
-    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、摂政様。協会の司教様がお見えです。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……来ましたか。"),
@@ -82,7 +82,7 @@ constexpr Step kPoisonerKing[] = {
     Music(30, nullptr), HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
     Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), Music(0, kMus<"02">),
+    WindowWithFace(), Music(0, kMus<"02">),
     Speaks<Cast::kCelestin>(u"姫君。試しの見届け役として、参りました。"),
     Speaks<Cast::kCelestin>(u"この国の諸侯は、みな亡くなられた。", u"剣を捧げる者は、もはやおりません。"),
     Speaks<Cast::kCelestin>(u"協会は、結果に至る道筋を問いません。"),
@@ -97,17 +97,17 @@ constexpr Step kPoisonerKing[] = {
     Speaks<Cast::kNarration>(u"宮廷の者たちは、女王から杯を賜ると、", u"決まって顔を青ざめさせたと伝えられる。"),
     Speaks<Cast::kNarration>(u"民は女王を敬い、そして何よりも恐れた。"),
     Speaks<Cast::kNarration>(u"人々は彼女を、ひそかに", u"「毒杯の女王」と呼んだ。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
-constexpr Step kBloodRiverKing[] = {
+constexpr auto kBloodRiverKing = Steps(
     MarkSeen(kBloodRiverSeen), SetFlag(kBloodRiverGallery, 1), ClearScreen(), Music(30, kMus<"14">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Face(kPrincessFace), TextWindow(), Wait(30, 10),
     Speaks<Cast::kRegent>(u"姫様、ご報告いたします。"),
     Speaks<Cast::kRegent>(u"最後に残っておられた諸侯が、", u"決闘の傷がもとで亡くなられました。"),
     Speaks<Cast::kRegent>(u"諸侯は一人残らず、騎士もわずかしか", u"残っておりません。"),
     Sound(kSnd<"012">), ClearSceneFigures(), Pause(20),
-    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、司教様がお見えになりました。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……いよいよですか。"),
@@ -123,7 +123,7 @@ constexpr Step kBloodRiverKing[] = {
     Music(30, nullptr), HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
     Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), Music(0, kMus<"02">),
+    WindowWithFace(), Music(0, kMus<"02">),
     Speaks<Cast::kCelestin>(u"姫君。この一年で、多くの血が流れました。"),
     Speaks<Cast::kCelestin>(u"諸侯はみな倒れ、騎士の多くも", u"帰らぬ人となった。"),
     Speaks<Cast::kCelestin>(u"協会は、結果に至る道筋を問いません。"),
@@ -137,17 +137,17 @@ constexpr Step kBloodRiverKing[] = {
     Speaks<Cast::kNarration>(u"剣を携え、こぼれた葡萄酒の杯を前にした", u"女王の姿。"),
     Speaks<Cast::kNarration>(u"その葡萄酒の赤が、何を映しているのか。"),
     Speaks<Cast::kNarration>(u"絵の前に立った者は、", u"誰もが背筋を凍らせたという。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
-constexpr Step kAssociationTrap[] = {
+constexpr auto kAssociationTrap = Steps(
     MarkSeen(kTrapSeen), SetFlag(kTrapGallery, 1), ClearScreen(), Transition(0), Music(30, kMus<"14">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kRegent>(u"姫様……諸侯が、一人残らず亡くなりました。"),
     Speaks<Cast::kRegent>(u"これで試しに残ったのは、姫様お一人。"),
     Speaks<Cast::kRegent>(u"本来ならば、喜ぶべきところなのでしょうが……。"),
     Sound(kSnd<"012">), ClearSceneFigures(),
-    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、摂政様。協会の司教様がお見えです。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……嫌な予感がします。"),
@@ -155,7 +155,7 @@ constexpr Step kAssociationTrap[] = {
     Speaks<Cast::kRegent>(u"姫様、くれぐれもお気をつけて。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">), Music(30, kMus<"11">),
     Backdrop(kBac<"ha081000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kCelestin>(u"姫君。この国の諸侯は、みな亡くなられました。"),
     Speaks<Cast::kCelestin>(u"試しの決まりをお忘れではありますまい。", u"諸侯の剣を最も多く得た者が、王となる。"),
     Speaks<Cast::kCelestin>(u"剣を捧げる諸侯が、一人もおらぬ今……。"),
@@ -183,13 +183,13 @@ constexpr Step kAssociationTrap[] = {
     FadeOutScene(), Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女とその城の者たちが、どこへ消えたのか。"),
     Speaks<Cast::kNarration>(u"それを知る者は、今も誰一人いない。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
-constexpr Step kHeroKing[] = {
-    ClearScreen(), Transition(0), MarkSeen(kHeroSeen), SetFlag(kHeroGallery, 1), Music(30, kMus<"02">),
+constexpr auto kHeroKing = Steps(
+    SceneOpening(kHeroSeen), SetFlag(kHeroGallery, 1), Music(30, kMus<"02">),
     FadeOutSceneAlt(), Backdrop(kBac<"hc000900">), FigureByCode<Cast::kKnightKingSpirit, 31>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kKnightKingSpirit>(u"……見事だ。我が剣を退けるとは。").In(30),
     Speaks<Cast::kKnightKingSpirit>(u"剣を受けし者よ。そなたの騎士の剣は、", u"そなたの祈りそのものであった。"),
     Speaks<Cast::kKnightKingSpirit>(u"我は騎士王。この国を興し、", u"八つの剣を受けた者。"),
@@ -201,7 +201,7 @@ constexpr Step kHeroKing[] = {
     Speaks<Cast::kNarration>(u"夢の終わりに、騎士王は微笑み、", u"王女に自らの剣を託したのだという。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(20), Sound(kSnd<"008">), Pause(20),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Transition(20), Pause(20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"お帰りなさいませ、姫様。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！　ご無事で……本当に、ご無事で！"),
@@ -223,8 +223,8 @@ constexpr Step kHeroKing[] = {
     Speaks<Cast::kNarration>(u"周辺の大国も、この小さな騎士の国には", u"手を出すことができなかったという。"),
     Speaks<Cast::kNarration>(u"騎士の王国は、それから幾世紀にもわたって", u"独立を保ち、栄え続けた。"),
     Speaks<Cast::kNarration>(u"その礎を築いた女王の名は、", u"今も騎士たちの誓いの言葉に残っている。"),
-    Call(kGameOverClose),
-};
+    Call(kGameOverClose)
+);
 
 constexpr SceneDef kGameOverScenes[] = {
     Scene(u"Scr00xxPoisonerKing", kPoisonerKing),

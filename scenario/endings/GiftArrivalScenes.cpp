@@ -1,8 +1,9 @@
 // The maid's line when a gift for the princess arrives: one page naming the
 // sender (Subject) by the name the data object holds now.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
 
@@ -13,7 +14,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr const char16_t* kArrivalFormat = u"%s様から、贈り物が届きましたよ！";
 
@@ -21,7 +21,7 @@ int GiftArrivalLine(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
     FadeOutScene(s);
-    drama->SetSprite(kLayerBackdrop, kPalace);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
     drama->SetSprite(kLayerFigure1, PathByCode<Cast::kMaid, 131>());
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);

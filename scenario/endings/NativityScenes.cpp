@@ -4,8 +4,9 @@
 // of her own seat.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/support/ScriptLookups.h"
 
@@ -16,97 +17,91 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kChancellorUnit = 2;
 constexpr int kSeatArea = 1;
 constexpr int kLoveStep = 100;
 constexpr int kMercyStep = 100;
 
-template <int L> constexpr const char16_t* kMai70 = kVce<"mai", 80, 70, L>;
-template <int L> constexpr const char16_t* kGod70 = kVce<"god", 80, 70, L>;
-template <int L> constexpr const char16_t* kReg70 = kVce<"reg", 80, 70, L>;
-template <int L> constexpr const char16_t* kCel70 = kVce<"cel", 80, 70, L>;
-
 // clang-format off
 
 constexpr Step kNativityV3[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300200">), FigureByCode<Cast::kPrincess, 631>(Layer::Figure1), Wait(10, 20),
-    TextWindow(), Face(kPrincessFaceSmile),
+    TextWindow(), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 69, 1>(), u"さあ、リュカ様。そろそろ王女様に戻って、",
         u"お休みになるお時間ですわ。"),
     EndScene(),
 };
 
 // 1 and 2: the ritual days begin; the maid tires of the customs.
-constexpr Step kRitualBegins[] = {
+constexpr auto kRitualBegins = Steps(
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"祭りが終わると、聖誕の儀の日々が始まった。"),
     Sound(kSnd<"001">), Backdrop(kBac<"ha070000">), Transition(10), Music(30, kMus<"09">), Pause(10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<1> }, u"はあ……聖誕の儀というのは、", u"どうしてこう決まり事が多いのでしょう。"),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 1>(), u"はあ……聖誕の儀というのは、", u"どうしてこう決まり事が多いのでしょう。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<2> }, u"朝は日の出前に起きて、身を清めて。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 2>(), u"朝は日の出前に起きて、身を清めて。"),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<3> }, u"お食事は一日一度、それも豆のスープだけ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 3>(), u"お食事は一日一度、それも豆のスープだけ。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<4> }, u"わたくし、もうお腹が空いて倒れそうですわ。"),
-};
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 4>(), u"わたくし、もうお腹が空いて倒れそうですわ。")
+);
 
 // 3: the chancellor, who served the ritual until last year.
 constexpr Step kChancellorsReminder[] = {
     Sound(kSnd<"034">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
-    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<1> }, u"何を嘆いておる、侍女。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 80, 70, 1>(), u"何を嘆いておる、侍女。"),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<5> }, u"さ、宰相閣下！？　いつの間に……。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 5>(), u"さ、宰相閣下！？　いつの間に……。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
-    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<2> }, u"聖誕の儀は、この国で最も古い儀式の一つ。", u"軽んじるでない。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 80, 70, 2>(), u"聖誕の儀は、この国で最も古い儀式の一つ。", u"軽んじるでない。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<6> }, u"軽んじてなどおりません。", u"ただ、お腹が空いただけで……。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 6>(), u"軽んじてなどおりません。", u"ただ、お腹が空いただけで……。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
-    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<3> }, u"昨年まで、儀の務めはわしが果たしておった。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 80, 70, 3>(), u"昨年まで、儀の務めはわしが果たしておった。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<7> }, u"まあ、閣下が？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 7>(), u"まあ、閣下が？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
-    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<4> }, u"王のおらぬ間、誰かが務めねばならなかったのでな。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 80, 70, 4>(), u"王のおらぬ間、誰かが務めねばならなかったのでな。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<8> }, u"……意外ですわ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 8>(), u"……意外ですわ。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
-    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<5> }, u"姫君。今年は、そなたが聖域に入る。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<6> }, u"わしとそなたは、玉座を争う仲ではある。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { kGod70<7> }, u"だが、この国を思う心は同じと信じたい。", u"……国のために、しかと祈られよ。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 80, 70, 5>(), u"姫君。今年は、そなたが聖域に入る。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 80, 70, 6>(), u"わしとそなたは、玉座を争う仲ではある。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 80, 70, 7>(), u"だが、この国を思う心は同じと信じたい。", u"……国のために、しかと祈られよ。"),
     ClearLayer(kLayerFigure2), FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<9> }, u"……行ってしまわれましたわ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 9>(), u"……行ってしまわれましたわ。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<10> }, u"宰相閣下にも、あんなお顔があるのですね。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 10>(), u"宰相閣下にも、あんなお顔があるのですね。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<1> }, u"あの方は、国を思う心だけは本物ですよ。", u"やり方が強引なだけで。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 80, 70, 1>(), u"あの方は、国を思う心だけは本物ですよ。", u"やり方が強引なだけで。"),
 };
 
 // 4 and 5: the sanctuary's door, then the sanctuary and the prayer.
-constexpr Step kSanctuary[] = {
+constexpr auto kSanctuary = Steps(
     ClearScreen(), Music(30, nullptr), Sound(kSnd<"058">), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"6">),
     Backdrop(kBac<"ha150000">), Face(kPrincessFace), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     TextWindow(),
-    Speaks<Cast::kCelestin>(VoiceLine { kCel70<1> }, u"ここより先は聖域。", u"資格なき者は、何人も立ち入ってはなりません。"),
+    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 80, 70, 1>(), u"ここより先は聖域。", u"資格なき者は、何人も立ち入ってはなりません。"),
     ClearLayer(kLayerFigure2), ClearLayer(kLayerFace), Music(30, nullptr), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<11> }, u"わたくしたちは、ここまでですわね。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 11>(), u"わたくしたちは、ここまでですわね。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(VoiceLine { kReg70<2> }, u"姫様、お一人で大丈夫ですか。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 80, 70, 2>(), u"姫様、お一人で大丈夫ですか。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
-    Speaks<Cast::kMaid>(VoiceLine { kMai70<12> }, u"心を込めてお祈りなされば、", u"きっと騎士王様に届きますわ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 70, 12>(), u"心を込めてお祈りなされば、", u"きっと騎士王様に届きますわ。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30), Pause(30),
     Sound(kSnd<"058">), Backdrop(kPlainBackdrop), Wait(10, 30, kTrs<"4">), Pause(30),
     Backdrop(kBac<"ha340000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure2), Face(kPrincessFace), Wait(10, 10, kTrs<"4">),
     Music(0, kMus<"11">), TextWindow(),
-    Speaks<Cast::kCelestin>(VoiceLine { kCel70<2> }, u"姫君、聖域の中央へ。", u"そして、天に祈りを捧げなさい。"),
+    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 80, 70, 2>(), u"姫君、聖域の中央へ。", u"そして、天に祈りを捧げなさい。"),
     ClearLayer(kLayerFigure2), Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"騎士王様。", u"この国を興された、いにしえの王よ。"),
     Speaks<Cast::kPrincess>(u"わたしは、まだ王の器ではありません。", u"剣を受ける資格も、ないかもしれない。"),
     Speaks<Cast::kPrincess>(u"それでも、この国を守りたいのです。", u"この国に生きる、すべての人を。"),
     Speaks<Cast::kPrincess>(u"どうか、お聞きください。", u"わたしの願いを。"),
-    Say(nullptr, nullptr), Transition(0),
-};
+    ChoicePromptKeepingFace()
+);
 
 constexpr Step kFestivalOver[] = {
     EndScene(), TextWindow(), Face(kNarrationFace),

@@ -4,10 +4,11 @@
 // rules stop), and the replay of the princess's vision of her knight in
 // danger.
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/PrologueShared.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <array>
 
@@ -18,7 +19,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 using namespace PrologueShared;
 
 constexpr const char16_t* kOpeningMovie = u"Quendelmoor.mpg";
@@ -31,12 +31,12 @@ constexpr Step kOpeningScroll[] = {
 };
 
 // The two pages, then every route variable closed.
-constexpr Step kRefusalPages[] = {
+constexpr auto kRefusalPages = Steps(
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"051">), Backdrop(kBac<"ia250000">),
-    TextWindow(), Face(kPrincessFace),
-    VoicePage(kGodefroy, kVce<"god", 0, 3, 21>, kRefusalLine1, kRefusalLine2),
-    VoicePage(kBalthazar, kVce<"bal", 0, 3, 7>, kOutrageLine1, kOutrageLine2),
-};
+    WindowWithFace(),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 0, 3, 21>(), kRefusalLine1, kRefusalLine2),
+    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 3, 7>(), kOutrageLine1, kOutrageLine2)
+);
 
 constexpr int kRouteCount = VarRouteConsul - VarRoute21 + 2; // 705 to 737
 
@@ -51,9 +51,9 @@ constexpr auto kRefusal = []
     return steps;
 }();
 
-constexpr Step kMaidensPrayer[] = {
+constexpr auto kMaidensPrayer = Steps(
     Music(0, kMus<"05">), Backdrop(kBac<"ha160000">), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kPrincess>(u"……っ！？", u"今、何か……胸の奥が、ざわりと……。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様？　どうなさいました？", u"お顔が真っ青ですわ。"),
@@ -62,8 +62,8 @@ constexpr Step kMaidensPrayer[] = {
     Speaks<Cast::kUnseenVoice>(u"……聞こえますか、剣を受けし者よ。"),
     Speaks<Cast::kUnseenVoice>(u"今、あなたの騎士が危機にあります。", u"その剣は折れかけ、膝は地に着こうとしている。"),
     Speaks<Cast::kUnseenVoice>(u"騎士たちの誓いを受ける王ならば、祈りなさい。", u"あなたの祈りを、私が騎士のもとへ届けましょう。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kOpeningExtraScenes[] = {
     Scene(u"Scr0000OpeningScroll", kOpeningScroll),

@@ -6,10 +6,11 @@
 // that costs her her head.
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/endings/EndingsCast.h"
 #include "scenario/endings/EndingsScenes.h"
 #include "scenario/endings/GameOverClose.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 
 namespace GTav
@@ -19,7 +20,6 @@ namespace
 {
 
 using namespace Kit;
-using namespace EndingsCast;
 
 constexpr int kBankruptcyASeen = 381;
 constexpr int kBankruptcyAGallery = 55;
@@ -39,19 +39,15 @@ constexpr int kSpeechSelectors[] = { kUnitStatus0 + 2, kUnitStatus0 + 1, kUnitSt
 // The work register that carries the chosen speech to its outcome.
 constexpr int kSpeechWork = 75;
 
-constexpr const char16_t* kAgitatorFace = PathByCode<Cast::kBanditChief, 1>();
-
-template <int L> constexpr const char16_t* kMai0290 = kVce<"mai", 290, 30, L>;
-
-enum Labels
+enum class Labels
 {
-    kFlee = 1,
-    kSpeak,
-    kRemark,
-    kBeloved,
-    kFools,
-    kWhoAmI,
-    kSpeech,
+    Flee = 1,
+    Speak,
+    Remark,
+    Beloved,
+    Fools,
+    WhoAmI,
+    Speech,
 };
 
 // clang-format off
@@ -68,11 +64,11 @@ constexpr Step kBankruptcyEpilogue[] = {
 };
 constexpr SceneDef kBankruptcyEpilogueScene = Scene(u"Scr00xxBankruptcyEpilogue", kBankruptcyEpilogue);
 
-constexpr Step kBankruptcyA[] = {
+constexpr auto kBankruptcyA = Steps(
     MarkSeen(kBankruptcyASeen), SetFlag(kBankruptcyAGallery, 1),
     ClearScreen(), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、城下はすっかり賑やかになりましたわね。").In(30),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"宝物庫にも、立派な品々が並んで。", u"姫様のご政道の賜物ですわ。"),
@@ -110,14 +106,14 @@ constexpr Step kBankruptcyA[] = {
     Speaks<Cast::kMaid>(u"……姫様。わたくしたちの宮廷暮らしも、", u"これでおしまいですわね。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"でも、ご心配なく。", u"どこへでもお供いたしますから。"),
-    Call(kBankruptcyEpilogueScene),
-};
+    Call(kBankruptcyEpilogueScene)
+);
 
-constexpr Step kBankruptcyB[] = {
+constexpr auto kBankruptcyB = Steps(
     MarkSeen(kBankruptcyBSeen), SetFlag(kBankruptcyBGallery, 1),
     ClearScreen(), Music(30, kMus<"04">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2), Transition(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、大変です！", u"金庫を確かめてまいりました！").In(30),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"残っていたのは……銀貨が、たったの三枚。"),
@@ -139,24 +135,24 @@ constexpr Step kBankruptcyB[] = {
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"わかりました。姫様、すぐにお支度を。"),
     Speaks<Cast::kMaid>(u"この銀貨三枚は、旅の路銀にいたしましょう。"),
-    Call(kBankruptcyEpilogueScene),
-};
+    Call(kBankruptcyEpilogueScene)
+);
 
 constexpr SceneDef kBankruptcyAScene = Scene(u"Scr00xxBankruptcyA", kBankruptcyA);
 constexpr SceneDef kBankruptcyBScene = Scene(u"Scr00xxBankruptcyB", kBankruptcyB);
 
 // The regent's announcement outside a running game.
-constexpr Step kBankruptcyNotice[] = {
+constexpr auto kBankruptcyNotice = Steps(
     Music(0, kMus<"04">), Backdrop(kBac<"ha080000">), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 431>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 431>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、ご報告いたします。", u"国の財政が、ついに破綻いたしました。"),
-    Speaks<Cast::kRegent>(u"金庫は空、借り入れの当てもございません。", u"……これより、どうなさいますか。"),
-};
+    Speaks<Cast::kRegent>(u"金庫は空、借り入れの当てもございません。", u"……これより、どうなさいますか。")
+);
 
-constexpr Step kRiot[] = {
+constexpr auto kRiot = Steps(
     MarkSeen(kRiotSeen), SetFlag(kRiotGallery, 1),
     Music(0, kMus<"14">), ClearScreen(), Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Wait(30, 30),
-    TextWindow(), Face(kAgitatorFace),
+    TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、聞いてくれ！", u"俺たちはもう我慢の限界だ！"),
     Speaks<Cast::kAgitator>(u"パンは値上がりする一方、", u"税は重くなるばかり！"),
     Speaks<Cast::kAgitator>(u"それもこれも、城のお姫様が", u"何一つまともに治められないからだ！"),
@@ -164,7 +160,7 @@ constexpr Step kRiot[] = {
     Sound(kSnd<"069">), ClearLayer(kLayerFace),
     Speaks<Cast::kCrowd>(u"そうだ、そうだ！", u"城へ押しかけろ！"),
     FadeOutScene(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"姫様。城下で、民が騒ぎを起こしております。"),
     Speaks<Cast::kRegent>(u"飢えた者どもが、扇動者に踊らされているのです。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -182,8 +178,8 @@ constexpr Step kRiot[] = {
     FigureByCode<Cast::kRegent, 641>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"今のうちに手を打たねば、", u"取り返しのつかぬことになります。"),
     Speaks<Cast::kRegent>(u"王が民に倒された例も、", u"この国の歴史にはあるのですから。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kRevolutionAverted[] = {
     EndScene(), TextWindow(),
@@ -209,8 +205,8 @@ constexpr Step kRevolutionExecution[] = {
     Speaks<Cast::kNarration>(u"石が飛び、城門は破られた。"),
     Speaks<Cast::kNarration>(u"王女は、なだれ込んだ民に捕らえられた。"),
     CastFace<Cast::kMaid, 50, 1>(),
-    Speaks<Cast::kMaid>(VoiceLine { kMai0290<1> }, u"姫様！　姫様ぁっ！"),
-    Speaks<Cast::kMaid>(VoiceLine { kMai0290<3> }, u"離して！　姫様を……姫様を返して……！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 30, 1>(), u"姫様！　姫様ぁっ！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 290, 30, 3>(), u"離して！　姫様を……姫様を返して……！"),
     Sound(kSnd<"011">), ClearScreen(), Backdrop(kBac<"hb000200">), Wait(30, 30, kTrs<"8">), WaitPage(0),
     Sound(kSnd<"020">), Pause(30),
     FadeOutScene(), Backdrop(kMessageBackdrop), Pause(30), Backdrop(kMessageBackdrop), Pause(30),
@@ -249,6 +245,7 @@ constexpr Step kWhoAmIHeard[] = {
     Speaks<Cast::kNarration>(u"こうして、血が流れることはなかった。"),
 };
 
+// clang-format on
 // After the speech: the execution in a replay; in a game the option's
 // status of the princess decides.
 int RevolutionSpeech(CGTavScr& s)
@@ -269,12 +266,14 @@ int RevolutionSpeech(CGTavScr& s)
         return 0;
     return EndScene(s);
 }
+
+// clang-format off
 constexpr SceneDef kRevolutionSpeechScene = SceneFunction(u"Scr0071RevolutionSpeech", &RevolutionSpeech);
 
-constexpr Step kRevolution[] = {
+constexpr auto kRevolution = Steps(
     MarkSeen(kRevolutionSeen), SetFlag(kRevolutionGallery, 1),
     ClearScreen(), Music(30, kMus<"14">), Backdrop(kBac<"ib010000">), Wait(30, 30),
-    TextWindow(), Face(kAgitatorFace),
+    TextWindow(), CastFace<Cast::kBanditChief, 0, 1>(),
     Speaks<Cast::kAgitator>(u"みんな、城へ行くぞ！"),
     Speaks<Cast::kAgitator>(u"もう頼み事なんかしない！", u"俺たちの手で、この国を変えるんだ！"),
     Speaks<Cast::kAgitator>(u"役立たずのお姫様を、玉座から引きずり下ろせ！"),
@@ -282,7 +281,7 @@ constexpr Step kRevolution[] = {
     ClearLayer(kLayerFace),
     Speaks<Cast::kCrowd>(u"おおおおっ！"),
     FadeOutScene(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 641>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"姫様、一大事です。"),
     Speaks<Cast::kRegent>(u"城下の暴動が、ついに革命となりました。", u"民の群れが、この城へ押し寄せております。"),
     FigureByCode<Cast::kRegent, 640>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
@@ -297,12 +296,12 @@ constexpr Step kRevolution[] = {
     Speaks<Cast::kMaid>(u"摂政様、何か手は……。"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様。ご決断を。", u"……どうなさいますか？"),
-    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0071.txt(1823)", u"古城へ逃れる", u"民の前に出て話をする", u"パンがないならお菓子を……"),
-    Branch(kFlee, kSpeak, kRemark),
+    Branch(Labels::Flee, Labels::Speak, Labels::Remark),
     EndScene(), Return(),
 
-    Label(kFlee),
+    Label(Labels::Flee),
     Speaks<Cast::kPrincess>(u"……古城へ逃れましょう。"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"賢明なご判断です。", u"裏門から抜け出せば、まだ間に合います。"),
@@ -325,7 +324,7 @@ constexpr Step kRevolution[] = {
     Call(kGameOverCloseReturning),
     Return(),
 
-    Label(kSpeak),
+    Label(Labels::Speak),
     Speaks<Cast::kPrincess>(u"民の前に出て、話をするわ。"),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！　危のうございます！"),
@@ -346,23 +345,23 @@ constexpr Step kRevolution[] = {
     Speaks<Cast::kMaid>(u"姫様、お気をつけて……！"),
     CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"姫様、お言葉をお選びください。", u"その一言で、すべてが決まります。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), ChoicePrompt(),
     Choose(u"scr/0071.txt(1737)", u"愛する民よ", u"愚か者ども、控えなさい", u"わたしを誰だと思っているの？"),
-    Branch(kBeloved, kFools, kWhoAmI),
+    Branch(Labels::Beloved, Labels::Fools, Labels::WhoAmI),
     EndScene(), Return(),
-    Label(kBeloved), SetWork(kSpeechWork, 0),
+    Label(Labels::Beloved), SetWork(kSpeechWork, 0),
     Speaks<Cast::kPrincess>(u"愛する民よ。", u"どうか、わたしの話を聞いてください。"),
-    Goto(kSpeech),
-    Label(kFools), SetWork(kSpeechWork, 1),
+    Goto(Labels::Speech),
+    Label(Labels::Fools), SetWork(kSpeechWork, 1),
     Speaks<Cast::kPrincess>(u"愚か者ども、控えなさい！"),
-    Goto(kSpeech),
-    Label(kWhoAmI), SetWork(kSpeechWork, 2),
+    Goto(Labels::Speech),
+    Label(Labels::WhoAmI), SetWork(kSpeechWork, 2),
     Speaks<Cast::kPrincess>(u"……あなたたち、", u"わたしを誰だと思っているの？"),
-    Label(kSpeech),
+    Label(Labels::Speech),
     Call(kRevolutionSpeechScene),
     Return(),
 
-    Label(kRemark),
+    Label(Labels::Remark),
     Speaks<Cast::kPrincess>(u"パンがないなら、", u"お菓子を食べればいいじゃない。"),
     Music(0, nullptr), FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ひ、姫様……！　今、何と……！"),
@@ -376,9 +375,10 @@ constexpr Step kRevolution[] = {
     Speaks<Cast::kNarration>(u"怒り狂った民は城になだれ込み、", u"王女はその日のうちに捕らえられた。"),
     Speaks<Cast::kNarration>(u"数日の後、王女は広場で処刑された。"),
     Speaks<Cast::kNarration>(u"「パンがないなら、お菓子を」", u"その一言は、愚かな王の代名詞として", u"今も語り継がれている。"),
-    Call(kGameOverCloseReturning),
-};
+    Call(kGameOverCloseReturning)
+);
 
+// clang-format on
 int BankruptcyEnding(CGTavScr& s)
 {
     if (!s.Data->IsInGame())
@@ -388,6 +388,8 @@ int BankruptcyEnding(CGTavScr& s)
     s.Drama->SetVariable(VarGameOver, 1);
     return 1;
 }
+
+// clang-format off
 
 constexpr SceneDef kSeatCrisisScenes[] = {
     SceneFunction(u"Scr00xxBankruptcyEnding", &BankruptcyEnding),
