@@ -107,7 +107,7 @@ inline constexpr CastMember kCastleMaid { 0, u"castlemaid", u"城の侍女", Sex
 inline constexpr CastMember kPossessedMaid { 0, u"possessedmaid", u"侍女？", Sex::Female, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kChambermaid { 0, u"chambermaid", u"小間使い", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce08", nullptr };
 inline constexpr CastMember kCastleServant { 0, u"castleservant", u"城の召使い", Sex::Unknown, AgeBand::Adult, {}, u"ce07", nullptr };
-inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, u"ce17", nullptr };
 inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
 inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kWarden { 0, u"warden", u"詰所長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce16", nullptr };

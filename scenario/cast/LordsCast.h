@@ -52,10 +52,13 @@ inline constexpr CastMember kForeignGeneral { 0, u"foreigngeneral", u"隣国の�
 inline constexpr CastMember kFlameWolf      { 0, u"flamewolf",      u"炎狼",           Sex::Unknown, AgeBand::Elder, kFlameWolfSelf,     u"cf03", nullptr };
 inline constexpr CastMember kBarbarianChief { 0, u"barbarianchief", u"蛮族の族長",     Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce63", nullptr };
 inline constexpr CastMember kBarbarian      { 0, u"barbarian",      u"蛮族",           Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce64", nullptr };
+// The court's story scenes (the regent, the maid, the bishop).
+inline constexpr CastMember kBishopUnmasked { 13, u"unit13unmasked", u"素顔の司教", Sex::Male, AgeBand::Adult, kCelestinSelf, u"ce60", nullptr }; // the faces the princess imagines under the bishop's mask in his ending; the pages beside them stay under his own plate
 // clang-format on
 
 inline constexpr const CastMember* kLordsCast[] = { &kGodefroy, &kRaoul, &kBalthazar, &kErnest, &kVictor, &kGaston,
     &kArnaud, &kRene, &kMarguerite, &kFernand, &kPierre, &kCelestin, &kSmugglerBoss, &kKnifeThrower, &kPierresSteward,
-    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian };
+    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian,
+    &kBishopUnmasked };
 
 } // namespace GTav::Cast

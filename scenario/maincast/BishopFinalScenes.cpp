@@ -45,9 +45,6 @@ int BlackNobleVanishes(CGTavScr& s)
 constexpr SceneDef kBlackNobleVanishes = SceneFunction(u"BlackNobleVanishes", &BlackNobleVanishes);
 
 // clang-format off
-constexpr const char16_t* kNightRoom = kBac<"ha161000">;
-constexpr const char16_t* kSpeaks = PathByCode<Cast::kCelestin, 31>();
-constexpr const char16_t* kListens = PathByCode<Cast::kCelestin, 30>();
 
 // The final's voice lines: 04 and 06 are used by no page.
 
@@ -58,14 +55,14 @@ constexpr Step kLeavePage = Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 
     u"おやすみなさい、リュシエンヌ殿下。");
 // Scr0401WishPrice: whoever wishes it must join the association.
 constexpr Step kWishPrice[] = {
-    Figure1(kListens),
+    Silent<Cast::kCelestin, 3>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/0401.txt(715)", u"それでもかまわないわ", u"それはできないわ"),
     Branch(1, 2),
     Return(),
     Label(1),
     Speaks<Cast::kPrincess>(u"それでもかまわないわ"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 6>(), u"……本当に、よろしいのですね。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 7>(), u"殿下は今日から、協会の一員です。",
         u"もう、仮面の向こう側に隠すものは何もありません。"),
@@ -86,7 +83,7 @@ constexpr Step kWishPrice[] = {
     Return(),
     Label(2),
     Speaks<Cast::kPrincess>(u"……ごめんなさい、それはできないわ。"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 8>(), u"ええ、そうでしょう。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 9>(), u"殿下の国は、殿下のものです。",
         u"協会に委ねてよいものではありません。"),
@@ -99,7 +96,7 @@ constexpr SceneDef kWishPriceDef = Scene(u"Scr0401WishPrice", kWishPrice);
 constexpr Step kWishPeace[] = {
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"この王国に、永遠の平和を。"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 1>(), u"永遠の平和、ですか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 2>(), u"未来を約束できる者は、どこにもおりません。",
         u"協会であっても、それは同じです。"),
@@ -116,7 +113,7 @@ constexpr Step kWishPeace[] = {
 constexpr Step kWishKnowledge[] = {
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"協会のすべての知識がほしいわ。"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 45, 1>(), u"協会の知識は、協会の者だけが知ることを許されたもの。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 45, 2>(), u"それを知る者は、協会の一員とならねばなりません。",
         u"それでも、よろしいのですか。"),
@@ -125,7 +122,7 @@ constexpr Step kWishKnowledge[] = {
 constexpr Step kWishSameWorld[] = {
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"あなたと同じ世界を見てみたいの。"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 46, 1>(), u"私の見ている世界を、ですか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 46, 2>(), u"それを見た者は、もう元の世界には戻れません。",
         u"協会の一員となる覚悟が、おありですか。"),
@@ -137,7 +134,7 @@ constexpr Step kWishSameWorld[] = {
 constexpr Step kWishDefeatBlackNoble[] = {
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"黒の城の主を……あの人を、滅ぼして。"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 43, 1>(), u"……殿下が、そうお望みなら。"),
     kLeavePage,
     FadeOutScene(),
@@ -146,7 +143,7 @@ constexpr Step kWishDefeatBlackNoble[] = {
         u"光は夜明けまで消えることがなかったという。"),
     Speaks<Cast::kNarration>(u"数日の後、黒曜城へ向かった使者は、",
         u"城がまるごと消え失せているのを見た。"),
-    Backdrop(kMessagePlain),
+    Backdrop(kBac<"hb010000">),
     Speaks<Cast::kNarration>(u"城の主の行方を知る者は、誰もいなかった。"),
     Speaks<Cast::kNarration>(u"それから何十年もの間、",
         u"その名が人々の口にのぼることは二度となかった。"),
@@ -162,7 +159,7 @@ constexpr Step kWishDefeatBlackNoble[] = {
 constexpr Step kWishRealFace[] = {
     Music(0, kMus<"12">),
     Speaks<Cast::kPrincess>(u"あなたの素顔が見たいの。"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 47, 1>(), u"……それは、協会が固く禁じていることです。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 47, 2>(), u"今、この場でお見せするわけにはまいりません。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 47, 3>(), u"それでも、殿下がなおお望みなら。"),
@@ -175,7 +172,7 @@ constexpr Step kWishRealFace[] = {
 constexpr Step kWishNothing[] = {
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"今は、何もいらないわ。"),
-    Figure1(kSpeaks),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 48, 1>(), u"……何も、ですか。"),
     kContentPage,
     kLeavePage,
@@ -191,9 +188,9 @@ constexpr SceneDef kWishNothingDef = Scene(u"Scr0401WishNothing", kWishNothing);
 // Scr0401Final: the bishop's night visit, his confession and the wish.
 constexpr Step kFinalScene[] = {
     MarkSeen(111),
-    ClearScreen(), HideTextWindow(), Backdrop(kPlain), Wait(0, 0),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
     Music(0, nullptr),
-    Backdrop(kNightRoom), Transition(30),
+    Backdrop(kBac<"ha161000">), Transition(30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 1>(), u"夜分に失礼いたします、王女殿下。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 2>(), u"扉越しで構いません。",
@@ -233,7 +230,7 @@ constexpr Step kFinalScene[] = {
     Music(0, kMus<"11">),
     Sound(kSnd<"028">),
     HideTextWindow(),
-    Figure1(kSpeaks), Wait(30, 30, kTrs<"5">),
+    Speaking<Cast::kCelestin, 3>(Layer::Figure1), Wait(30, 30, kTrs<"5">),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 10>(), u"協会は、人類のために在るものです。",
         u"ひとりの人間のために動くことは、決してありません。"),
@@ -271,7 +268,7 @@ constexpr Step kFinalScene[] = {
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 25>(), u"殿下のことを知りたい。殿下の望みを叶えたい。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 26>(), u"……もしかすると、これが",
         u"人の言う恋というものなのかもしれませんね。"),
-    Figure1(kListens),
+    Silent<Cast::kCelestin, 3>(Layer::Figure1),
     Label(11),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/0401.txt(417)", u"王国に永遠の平和を", u"黒の城の主を滅ぼして", u"ほかの願いにするわ"),
