@@ -13,6 +13,21 @@ namespace
 
 using namespace CourtCast;
 
+enum class MaidLeadIn
+{
+    StayWithYou = 1,
+    ILoveYou,
+    RunAway
+};
+enum class CivilWarPart3
+{
+    Thanks = 1,
+    DieTogether,
+    YouLive,
+    Legend
+};
+// (label enums end)
+
 // clang-format off
 
 
@@ -43,10 +58,10 @@ constexpr Step kMaidEndingLeadIn[] = {
     Silent<Cast::kMaid, 3>(Layer::Figure2),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/0200.txt(238)", u"最後はあなたと一緒にいたいの", u"あなたのことが好きなの", u"二人で逃げちゃおうか"),
-    Branch(1, 2, 3),
+    Branch(MaidLeadIn::StayWithYou, MaidLeadIn::ILoveYou, MaidLeadIn::RunAway),
     EndScene(),
     Return(),
-    Label(1),
+    Label(MaidLeadIn::StayWithYou),
     Speaks<Cast::kPrincess>(u"それでいいの。最後は、あなたと一緒にいたいの。"),
     Speaking<Cast::kMaid, 43>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 270, 1, 6>(), u"姫様……"),
@@ -58,7 +73,7 @@ constexpr Step kMaidEndingLeadIn[] = {
         u"ずっとお側におります。姫様が嫌だと仰るまで。"),
     EndScene(),
     Return(),
-    Label(2),
+    Label(MaidLeadIn::ILoveYou),
     Speaks<Cast::kPrincess>(u"だって、あなたのことが好きなんだもの。"),
     Speaking<Cast::kMaid, 73>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 270, 1, 9>(), u"す、好き……！？"),
@@ -73,7 +88,7 @@ constexpr Step kMaidEndingLeadIn[] = {
         u"わたくしだけは姫様のお味方ですからね。"),
     EndScene(),
     Return(),
-    Label(3),
+    Label(MaidLeadIn::RunAway),
     Speaks<Cast::kPrincess>(u"ねえ……いっそ、二人で逃げちゃおうか。"),
     Speaking<Cast::kMaid, 73>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 270, 1, 13>(), u"……姫様。それ、本気で仰ってます？"),
@@ -189,9 +204,9 @@ constexpr Step kCivilWarPart3[] = {
     Silent<Cast::kPrincess, 63>(Layer::Figure2),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/0200.txt(705)", u"ありがとう", u"死ぬときは一緒よ", u"あなたは生きて"),
-    Branch(1, 2, 3),
+    Branch(CivilWarPart3::Thanks, CivilWarPart3::DieTogether, CivilWarPart3::YouLive),
     Return(),
-    Label(1),
+    Label(CivilWarPart3::Thanks),
     Speaks<Cast::kPrincess>(u"……ありがとう。"),
     Speaking<Cast::kPrincess, 63>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 275, 0, 11>(), u"はい。……どうか、お元気で。",
@@ -207,8 +222,8 @@ constexpr Step kCivilWarPart3[] = {
     Speaks<Cast::kNarration>(u"王家は絶え、王国は内乱の勝者の手に渡った。"),
     Speaks<Cast::kNarration>(u"生き延びた王女がその後どこへ行ったのかを、",
         u"知る者はいない。"),
-    Goto(4),
-    Label(2),
+    Goto(CivilWarPart3::Legend),
+    Label(CivilWarPart3::DieTogether),
     Speaks<Cast::kPrincess>(u"いやよ。死ぬときは一緒よ。"),
     Speaking<Cast::kPrincess, 73>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 275, 0, 12>(), u"姫様……！"),
@@ -225,8 +240,8 @@ constexpr Step kCivilWarPart3[] = {
         u"二人の娘の亡骸が見つかったという。"),
     Speaks<Cast::kNarration>(u"どちらが王女であったのか、",
         u"見分けられる者はもういなかった。"),
-    Goto(4),
-    Label(3),
+    Goto(CivilWarPart3::Legend),
+    Label(CivilWarPart3::YouLive),
     Speaks<Cast::kPrincess>(u"だめよ。あなたは生きて。これは命令よ。"),
     HideTextWindow(),
     Sound(kSnd<"010">), Wait(10, 10),
@@ -255,7 +270,7 @@ constexpr Step kCivilWarPart3[] = {
         u"ひとり霊廟にこもって祈りを捧げた。"),
     Speaks<Cast::kNarration>(u"その夜が、かつて王城が落ちた日であることを",
         u"覚えている者は、ほとんどいなかった。"),
-    Label(4),
+    Label(CivilWarPart3::Legend),
     Speaks<Cast::kNarration>(u"王家の霊廟には、今も伝説の女王が眠っている。"),
 };
 
