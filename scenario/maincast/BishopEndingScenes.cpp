@@ -41,8 +41,6 @@ enum class Ending
 {
     End = 1
 };
-// (label enums end)
-
 // clang-format off
 
 

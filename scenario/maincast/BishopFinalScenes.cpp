@@ -75,8 +75,6 @@ enum class Final
     RealFace,
     Nothing
 };
-// (label enums end)
-
 // clang-format off
 
 // The final's voice lines: 04 and 06 are used by no page.

@@ -26,8 +26,6 @@ enum class CivilWarPart3
     YouLive,
     Legend
 };
-// (label enums end)
-
 // clang-format off
 
 

@@ -69,8 +69,6 @@ enum class RegentLeadIn
     AsYouWish,
     Forget
 };
-// (label enums end)
-
 // clang-format off
 
 constexpr const char16_t* kNightWind = kSnd<"031">;
