@@ -46,15 +46,14 @@ enum class Ending
 
 // Scr0401EndingLeadInAccept: she goes with him; she rules as a masked
 // queen with the association.
-constexpr Step kLeadInAccept[] = {
+constexpr auto kLeadInAccept = Steps(
     Speaks<Cast::kPrincess>(u"それでも……ええ、連れていって。"),
     Music(30, nullptr),
-    Speaking<Cast::kCelestin, 1>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 1, 1>(), u"ありがとうございます。"),
+    Speaks<Cast::kCelestin, 1>(Layer::Figure1, Voice<Cast::kCelestin, 470, 1, 1>(), u"ありがとうございます。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 1, 2>(), u"その前に、ひとつお聞かせください。",
         u"この仮面の下に、殿下はどのような顔を思い描いておられますか。"),
     Silent<Cast::kCelestin, 1>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0401.txt(1274)", u"金髪の美しい青年", u"謎めいた老人", u"何も言わない"),
     Music(0, kMus<"02">),
     HideTextWindow(),
@@ -82,7 +81,7 @@ constexpr Step kLeadInAccept[] = {
     kBishopOurWorldPage,
     HideTextWindow(), Transition(0),
     Backdrop(kBac<"ia060000">), Transition(30), WaitPage(30),
-    TextWindow(), Face(kNarrationFace),
+    WindowWithFace(kNarrationFace),
     kMaskedQueen1,
     kMaskedQueen2,
     kMaskedQueen3,
@@ -91,14 +90,12 @@ constexpr Step kLeadInAccept[] = {
     FadeOutSceneAlt(),
     ClearScreen(),
     Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
-    SetVar(VarGameOver, 1),
-};
+    SetVar(VarGameOver, 1));
 
 // Scr0401EndingLeadInShowWorld: she kisses his mask; their secret.
-constexpr Step kLeadInShowWorld[] = {
+constexpr auto kLeadInShowWorld = Steps(
     Speaks<Cast::kPrincess>(u"わたしは、あなたにわたしの世界を見せてあげたいの。"),
-    Speaking<Cast::kCelestin, 1>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 2, 1>(), u"殿下の世界を、私に……？"),
+    Speaks<Cast::kCelestin, 1>(Layer::Figure1, Voice<Cast::kCelestin, 470, 2, 1>(), u"殿下の世界を、私に……？"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 2, 2>(), u"私は、生まれたときから協会の世界しか知りません。",
         u"それ以外の世界があるなど、考えたこともありませんでした。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 2, 3>(), u"……殿下。ひとつだけ、お願いがあります。"),
@@ -114,25 +111,22 @@ constexpr Step kLeadInShowWorld[] = {
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 2, 8>(), u"このことは、二人だけの秘密にいたしましょう。",
         u"協会にも、誰にも。"),
     SetVar(VarBishopVoteForced, 1),
-    EndScene(),
-};
+    EndScene());
 
 // Scr0401EndingLeadInOwnView: he confesses his love and promises to
 // support her.
-constexpr Step kLeadInOwnView[] = {
+constexpr auto kLeadInOwnView = Steps(
     Speaking<Cast::kCelestin, 1>(Layer::Figure1),
     Speaks<Cast::kPrincess>(u"同じものが見えなくても、かまわないわ。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 3, 1>(), u"……同じものが見えなくとも。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 3, 2>(), u"そのようなことを仰った方は、初めてです。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 3, 3>(), u"見ている世界が違っても、",
         u"こうして言葉を交わすことはできるのですね。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 3, 4>(), u"殿下。私は、あなたを愛しています。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 470, 3, 4>(), u"殿下。私は、あなたを愛しています。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 3, 5>(), u"協会がどう決めようとも、",
         u"私は殿下が王となられることを支えましょう。"),
     SetVar(VarBishopVoteForced, 1),
-    EndScene(),
-};
+    EndScene());
 
 constexpr SceneDef kLeadInAcceptDef = Scene(u"Scr0401EndingLeadInAccept", kLeadInAccept);
 constexpr SceneDef kLeadInShowWorldDef = Scene(u"Scr0401EndingLeadInShowWorld", kLeadInShowWorld);
@@ -140,7 +134,7 @@ constexpr SceneDef kLeadInOwnViewDef = Scene(u"Scr0401EndingLeadInOwnView", kLea
 
 // Scr0401EndingLeadIn: the maid and the regent plead against the bishop;
 // time stops; he asks to take off his mask and take her away.
-constexpr Step kBishopEndingLeadIn[] = {
+constexpr auto kBishopEndingLeadIn = Steps(
     MarkSeen(67),
     ClearScreen(), Transition(0),
     Music(30, kMus<"04">),
@@ -160,22 +154,18 @@ constexpr Step kBishopEndingLeadIn[] = {
     Goto(LeadIn::TimeStops),
     Label(LeadIn::WhereTo),
     Speaks<Cast::kPrincess>(u"わたしは、どこへ連れていかれるの？"),
-    Speaking<Cast::kMaid, 42>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 2>(), u"それが分からないから、怖いんです！"),
+    Speaks<Cast::kMaid, 42>(Layer::Figure2, Voice<Cast::kMaid, 470, 0, 2>(), u"それが分からないから、怖いんです！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 3>(), u"協会の館へ行ったときのこと、覚えていらっしゃるでしょう？",
         u"一瞬で行って、一瞬で帰ってきた、あの……"),
     Speaking<Cast::kRegent, 4>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 470, 0, 3>(), u"協会に入った者が、俗世に戻った例はございません。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 470, 0, 4>(), u"連れていかれれば、二度とお会いできぬやもしれませぬ。"),
-    Silent<Cast::kRegent, 4>(Layer::Figure1), Speaking<Cast::kMaid, 42>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 4>(), u"姫様のいない世界なんて、わたくし、耐えられません……"),
+    Silent<Cast::kRegent, 4>(Layer::Figure1), Speaks<Cast::kMaid, 42>(Layer::Figure2, Voice<Cast::kMaid, 470, 0, 4>(), u"姫様のいない世界なんて、わたくし、耐えられません……"),
     Goto(LeadIn::TimeStops),
     Label(LeadIn::MyWish),
     Speaks<Cast::kPrincess>(u"これが、わたしの望みなの。"),
-    Speaking<Cast::kMaid, 72>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 5>(), u"姫様……！"),
-    Speaking<Cast::kMaid, 42>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 6>(), u"……分かっています。",
+    Speaks<Cast::kMaid, 72>(Layer::Figure2, Voice<Cast::kMaid, 470, 0, 5>(), u"姫様……！"),
+    Speaks<Cast::kMaid, 42>(Layer::Figure2, Voice<Cast::kMaid, 470, 0, 6>(), u"……分かっています。",
         u"姫様は、一度決めたら曲げない方ですもの。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 7>(), u"でも、せめて約束してください。",
         u"どこへ行かれても、わたくしのことを忘れないって。"),
@@ -183,20 +173,18 @@ constexpr Step kBishopEndingLeadIn[] = {
     Goto(LeadIn::TimeStops),
     Label(LeadIn::SaysNothing),
     Speaks<Cast::kPrincess>(u"…………"),
-    Speaking<Cast::kMaid, 42>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 9>(), u"姫様……何か仰ってください……"),
+    Speaks<Cast::kMaid, 42>(Layer::Figure2, Voice<Cast::kMaid, 470, 0, 9>(), u"姫様……何か仰ってください……"),
     Label(LeadIn::TimeStops),
     Sound(kSnd<"028">),
     Music(0, nullptr),
     Backdrop(kBac<"ha162000">), Silent<Cast::kRegent, 4>(Layer::Figure1), Silent<Cast::kMaid, 42>(Layer::Figure2), Wait(10, 10, kTrs<"5">),
-    Speaking<Cast::kMaid, 42>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 470, 0, 10>(), u"……あら？　今、鐘の音が……"),
+    Speaks<Cast::kMaid, 42>(Layer::Figure2, Voice<Cast::kMaid, 470, 0, 10>(), u"……あら？　今、鐘の音が……"),
     Sound(kSnd<"059">),
     HideTextWindow(), Wait(10, 10),
     ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
     Backdrop(kBac<"ha351000">), Transition(30, kTrs<"5">), WaitPage(30),
     Speaking<Cast::kCelestin, 1>(Layer::Figure1), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Music(0, kMus<"11">),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 1>(), u"お呼びにより、まいりました。王女殿下。"),
     Silent<Cast::kCelestin, 1>(Layer::Figure1),
@@ -206,24 +194,20 @@ constexpr Step kBishopEndingLeadIn[] = {
     Goto(LeadIn::HisRequest),
     Label(LeadIn::WhatDidYouDo),
     Speaks<Cast::kPrincess>(u"侍女と摂政に、何をしたの？"),
-    Speaking<Cast::kCelestin, 1>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 2>(), u"ご心配なく。危ないことは何も。",
+    Speaks<Cast::kCelestin, 1>(Layer::Figure1, Voice<Cast::kCelestin, 470, 0, 2>(), u"ご心配なく。危ないことは何も。",
         u"お二人は、止まっているように見えるだけです。"),
     Goto(LeadIn::HisRequest),
     Label(LeadIn::YourWorld),
     Speaks<Cast::kPrincess>(u"ここは、あなたの世界なの？"),
-    Speaking<Cast::kCelestin, 1>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 3>(), u"いいえ。ここは、まだ殿下の世界の内側です。",
+    Speaks<Cast::kCelestin, 1>(Layer::Figure1, Voice<Cast::kCelestin, 470, 0, 3>(), u"いいえ。ここは、まだ殿下の世界の内側です。",
         u"時の流れから、ほんの少し外れているだけ。"),
     Goto(LeadIn::HisRequest),
     Label(LeadIn::Glad),
     Speaks<Cast::kPrincess>(u"来てくれて、嬉しいわ。"),
-    Speaking<Cast::kCelestin, 1>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 4>(), u"……私も、嬉しく思います。"),
+    Speaks<Cast::kCelestin, 1>(Layer::Figure1, Voice<Cast::kCelestin, 470, 0, 4>(), u"……私も、嬉しく思います。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 5>(), u"殿下に呼ばれる日を、ずっと待っておりましたから。"),
     Label(LeadIn::HisRequest),
-    Speaking<Cast::kCelestin, 1>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(u"…………"),
+    Speaks<Cast::kCelestin, 1>(Layer::Figure1, u"…………"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 6>(), u"殿下。私は、私の見ている世界を殿下にお見せしたいのです。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 7>(), u"ですが、この仮面をつけている限り、それは叶いません。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 0, 8>(), u"そして仮面を外せば、殿下はもう、",
@@ -242,17 +226,16 @@ constexpr Step kBishopEndingLeadIn[] = {
     Call(kLeadInShowWorldDef),
     Return(),
     Label(LeadIn::OwnView),
-    Call(kLeadInOwnViewDef),
-};
+    Call(kLeadInOwnViewDef));
 
 // Scr0470Ending: the masked queen's reign with the association, told after
 // the won vote.
-constexpr Step kBishopEnding[] = {
+constexpr auto kBishopEnding = Steps(
     MarkSeen(112),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
     Music(0, kMus<"02">),
     Backdrop(kBac<"hb010000">), Wait(10, 10),
-    TextWindow(), Face(kNarrationFace),
+    WindowWithFace(kNarrationFace),
     kMaskedQueen1,
     kMaskedQueen2,
     kMaskedQueen3,
@@ -266,8 +249,7 @@ constexpr Step kBishopEnding[] = {
     ReplayGuard(),
     IfReplay(Ending::End),
     SetVar(VarEndingItem, 13),
-    Label(Ending::End),
-};
+    Label(Ending::End));
 
 constexpr SceneDef kBishopEndingScenes[] = {
     Scene(u"Scr0401EndingLeadIn", kBishopEndingLeadIn),

@@ -85,16 +85,15 @@ constexpr Step kContentPage = Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410
 constexpr Step kLeavePage = Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 11>(), u"それでは、今宵はこれで失礼いたします。",
     u"おやすみなさい、リュシエンヌ殿下。");
 // Scr0401WishPrice: whoever wishes it must join the association.
-constexpr Step kWishPrice[] = {
+constexpr auto kWishPrice = Steps(
     Silent<Cast::kCelestin, 3>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0401.txt(715)", u"それでもかまわないわ", u"それはできないわ"),
     Branch(WishPrice::Accepts, WishPrice::Refuses),
     Return(),
     Label(WishPrice::Accepts),
     Speaks<Cast::kPrincess>(u"それでもかまわないわ"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 6>(), u"……本当に、よろしいのですね。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 42, 6>(), u"……本当に、よろしいのですね。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 7>(), u"殿下は今日から、協会の一員です。",
         u"もう、仮面の向こう側に隠すものは何もありません。"),
     ClearScreen(),
@@ -114,21 +113,18 @@ constexpr Step kWishPrice[] = {
     Return(),
     Label(WishPrice::Refuses),
     Speaks<Cast::kPrincess>(u"……ごめんなさい、それはできないわ。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 8>(), u"ええ、そうでしょう。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 42, 8>(), u"ええ、そうでしょう。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 9>(), u"殿下の国は、殿下のものです。",
         u"協会に委ねてよいものではありません。"),
     kContentPage,
-    kLeavePage,
-};
+    kLeavePage);
 constexpr SceneDef kWishPriceDef = Scene(u"Scr0401WishPrice", kWishPrice);
 
 // Scr0401WishPeace: the association would rule and protect the kingdom.
-constexpr Step kWishPeace[] = {
+constexpr auto kWishPeace = Steps(
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"この王国に、永遠の平和を。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 1>(), u"永遠の平和、ですか。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 42, 1>(), u"永遠の平和、ですか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 2>(), u"未来を約束できる者は、どこにもおりません。",
         u"協会であっても、それは同じです。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 3>(), u"ですが、ひとつだけ方法があります。"),
@@ -136,40 +132,34 @@ constexpr Step kWishPeace[] = {
         u"協会の知識で守られた国に、争いは起こりません。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 5>(), u"その代わり、殿下には協会の一員となっていただきます。",
         u"……それでも、お望みになりますか。"),
-    Call(kWishPriceDef),
-};
+    Call(kWishPriceDef));
 
 // Scr0401WishKnowledge and Scr0401WishSameWorld: whoever knows (or sees)
 // it must join them.
-constexpr Step kWishKnowledge[] = {
+constexpr auto kWishKnowledge = Steps(
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"協会のすべての知識がほしいわ。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 45, 1>(), u"協会の知識は、協会の者だけが知ることを許されたもの。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 45, 1>(), u"協会の知識は、協会の者だけが知ることを許されたもの。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 45, 2>(), u"それを知る者は、協会の一員とならねばなりません。",
         u"それでも、よろしいのですか。"),
-    Call(kWishPriceDef),
-};
-constexpr Step kWishSameWorld[] = {
+    Call(kWishPriceDef));
+constexpr auto kWishSameWorld = Steps(
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"あなたと同じ世界を見てみたいの。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 46, 1>(), u"私の見ている世界を、ですか。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 46, 1>(), u"私の見ている世界を、ですか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 46, 2>(), u"それを見た者は、もう元の世界には戻れません。",
         u"協会の一員となる覚悟が、おありですか。"),
-    Call(kWishPriceDef),
-};
+    Call(kWishPriceDef));
 
 // Scr0401WishDefeatBlackNoble: the black noble's castle vanishes in a
 // golden light.
-constexpr Step kWishDefeatBlackNoble[] = {
+constexpr auto kWishDefeatBlackNoble = Steps(
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"黒の城の主を……あの人を、滅ぼして。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 43, 1>(), u"……殿下が、そうお望みなら。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 43, 1>(), u"……殿下が、そうお望みなら。"),
     kLeavePage,
     FadeOutScene(),
-    Backdrop(kBac<"ha351100">), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"ha351100">), WindowWithFace(kNarrationFace),
     Speaks<Cast::kNarration>(u"その夜、北の空が黄金色の光に覆われた。",
         u"光は夜明けまで消えることがなかったという。"),
     Speaks<Cast::kNarration>(u"数日の後、黒曜城へ向かった使者は、",
@@ -182,32 +172,27 @@ constexpr Step kWishDefeatBlackNoble[] = {
     IfReplay(WishDefeatBlackNoble::End),
     Call(kBlackNobleVanishes),
     Label(WishDefeatBlackNoble::End),
-    EndScene(),
-};
+    EndScene());
 
 // Scr0401WishRealFace: forbidden now; he asks to be called before the oath
 // ceremony.
-constexpr Step kWishRealFace[] = {
+constexpr auto kWishRealFace = Steps(
     Music(0, kMus<"12">),
     Speaks<Cast::kPrincess>(u"あなたの素顔が見たいの。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 47, 1>(), u"……それは、協会が固く禁じていることです。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 47, 1>(), u"……それは、協会が固く禁じていることです。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 47, 2>(), u"今、この場でお見せするわけにはまいりません。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 47, 3>(), u"それでも、殿下がなおお望みなら。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 47, 4>(), u"試練が終わり、剣誓の儀が行われる前に、",
         u"もう一度、私をお呼びください。"),
-    kLeavePage,
-};
+    kLeavePage);
 
 // Scr0401WishNothing: she wishes nothing; he leaves content.
-constexpr Step kWishNothing[] = {
+constexpr auto kWishNothing = Steps(
     Music(30, nullptr),
     Speaks<Cast::kPrincess>(u"今は、何もいらないわ。"),
-    Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 48, 1>(), u"……何も、ですか。"),
+    Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 410, 48, 1>(), u"……何も、ですか。"),
     kContentPage,
-    kLeavePage,
-};
+    kLeavePage);
 
 constexpr SceneDef kWishPeaceDef = Scene(u"Scr0401WishPeace", kWishPeace);
 constexpr SceneDef kWishKnowledgeDef = Scene(u"Scr0401WishKnowledge", kWishKnowledge);
@@ -217,7 +202,7 @@ constexpr SceneDef kWishRealFaceDef = Scene(u"Scr0401WishRealFace", kWishRealFac
 constexpr SceneDef kWishNothingDef = Scene(u"Scr0401WishNothing", kWishNothing);
 
 // Scr0401Final: the bishop's night visit, his confession and the wish.
-constexpr Step kFinalScene[] = {
+constexpr auto kFinalScene = Steps(
     MarkSeen(111),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
     Music(0, nullptr),
@@ -262,7 +247,7 @@ constexpr Step kFinalScene[] = {
     Sound(kSnd<"028">),
     HideTextWindow(),
     Speaking<Cast::kCelestin, 3>(Layer::Figure1), Wait(30, 30, kTrs<"5">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 10>(), u"協会は、人類のために在るものです。",
         u"ひとりの人間のために動くことは、決してありません。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 41, 11>(), u"私もまた、そのように在るべき者でした。"),
@@ -301,7 +286,7 @@ constexpr Step kFinalScene[] = {
         u"人の言う恋というものなのかもしれませんね。"),
     Silent<Cast::kCelestin, 3>(Layer::Figure1),
     Label(Final::Wish),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0401.txt(417)", u"王国に永遠の平和を", u"黒の城の主を滅ぼして", u"ほかの願いにするわ"),
     Branch(Final::Peace, Final::DefeatBlackNoble, Final::OtherWishes),
     Goto(Final::Wish),
@@ -312,7 +297,7 @@ constexpr Step kFinalScene[] = {
     Call(kWishDefeatBlackNobleDef),
     Return(),
     Label(Final::OtherWishes),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0401.txt(412)", u"協会のすべての知識を", u"あなたと同じ世界を見たい", u"ほかの願いにするわ"),
     Branch(Final::Knowledge, Final::SameWorld, Final::LastWishes),
     Goto(Final::Wish),
@@ -323,7 +308,7 @@ constexpr Step kFinalScene[] = {
     Call(kWishSameWorldDef),
     Return(),
     Label(Final::LastWishes),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/0401.txt(407)", u"あなたの素顔が見たい", u"今は何もいらない", u"ほかの願いにするわ"),
     Branch(Final::RealFace, Final::Nothing, Final::Wish),
     Goto(Final::Wish),
@@ -331,8 +316,7 @@ constexpr Step kFinalScene[] = {
     Call(kWishRealFaceDef),
     Return(),
     Label(Final::Nothing),
-    Call(kWishNothingDef),
-};
+    Call(kWishNothingDef));
 
 constexpr SceneDef kBishopFinalScenes[] = {
     Scene(u"Scr0401Final", kFinalScene),
