@@ -43,7 +43,6 @@ enum class Ending
 };
 // clang-format off
 
-
 // Scr0401EndingLeadInAccept: she goes with him; she rules as a masked
 // queen with the association.
 constexpr auto kLeadInAccept = Steps(
@@ -57,7 +56,7 @@ constexpr auto kLeadInAccept = Steps(
     Choose(u"scr/0401.txt(1274)", u"金髪の美しい青年", u"謎めいた老人", u"何も言わない"),
     Music(0, kMus<"02">),
     HideTextWindow(),
-    ClearLayer(kLayerFigure1),
+    ClearLayer(Layer::Figure1),
     Sound(kSnd<"014">), Wait(10, 10),
     TextWindow(),
     Branch(LeadInAccept::FairYoungMan, LeadInAccept::MysteriousOldMan, LeadInAccept::SaysNothing),
@@ -82,11 +81,7 @@ constexpr auto kLeadInAccept = Steps(
     HideTextWindow(), Transition(0),
     Backdrop(kBac<"ia060000">), Transition(30), WaitPage(30),
     WindowWithFace(kNarrationFace),
-    kMaskedQueen1,
-    kMaskedQueen2,
-    kMaskedQueen3,
-    kMaskedQueen4,
-    kMaskedQueen5,
+    kMaskedQueenReign,
     FadeOutSceneAlt(),
     ClearScreen(),
     Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
@@ -181,7 +176,7 @@ constexpr auto kBishopEndingLeadIn = Steps(
     Speaks<Cast::kMaid, 42>(Layer::Figure2, Voice<Cast::kMaid, 470, 0, 10>(), u"……あら？　今、鐘の音が……"),
     Sound(kSnd<"059">),
     HideTextWindow(), Wait(10, 10),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Wait(10, 10),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10),
     Backdrop(kBac<"ha351000">), Transition(30, kTrs<"5">), WaitPage(30),
     Speaking<Cast::kCelestin, 1>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
@@ -236,11 +231,7 @@ constexpr auto kBishopEnding = Steps(
     Music(0, kMus<"02">),
     Backdrop(kBac<"hb010000">), Wait(10, 10),
     WindowWithFace(kNarrationFace),
-    kMaskedQueen1,
-    kMaskedQueen2,
-    kMaskedQueen3,
-    kMaskedQueen4,
-    kMaskedQueen5,
+    kMaskedQueenReign,
     FadeOutSceneAlt(),
     Backdrop(kBac<"ia060000">), Transition(30), WaitPage(30),
     TextWindow(),

@@ -228,7 +228,7 @@ constexpr auto kFirstVisit = Steps(
     HideTextWindow(), Transition(0),
     Sound(kSnd<"058">),
     Music(30, nullptr),
-    ClearLayer(kLayerFigure2), Transition(20),
+    ClearLayer(Layer::Figure2), Transition(20),
     Sound(kSnd<"013">), Pause(30),
     Music(0, kMus<"06">),
     WindowWithFace(),
@@ -537,7 +537,7 @@ constexpr auto kAssociationMystery1 = Steps(
     WindowWithFace(),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 400, 11, 7>(), u"今月の手入れは、これで終わりです。",
         u"ご案内できるのは、ここまでとさせてください。"),
-    ClearLayer(kLayerFigure2), Pause(20),
+    ClearLayer(Layer::Figure2), Pause(20),
     Speaks<Cast::kMaid, 42>(Layer::Figure1, Voice<Cast::kMaid, 400, 11, 16>(), u"あの方は、いったい何者なんでしょう……"),
     EndScene());
 constexpr SceneDef kAssociationMystery1Def = Scene(u"Scr0400AssociationMystery1", kAssociationMystery1);

@@ -28,7 +28,6 @@ enum class CivilWarPart3
 };
 // clang-format off
 
-
 // Scr0200EndingLeadIn: the regent leaves the princess alone with the maid
 // she chose.
 constexpr auto kMaidEndingLeadIn = Steps(
@@ -40,7 +39,7 @@ constexpr auto kMaidEndingLeadIn = Steps(
         u"姫様、お相手をお選びになるのですよ？　わたくしなんかを選んでどうなさるんです！"),
     Speaking<Cast::kRegent, 14>(Layer::Figure1), Silent<Cast::kMaid, 2>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"…………"),
-    ClearLayer(kLayerFigure1), Sound(kSnd<"013">), Wait(30, 30),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"013">), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kMaid, 73>(Layer::Figure2, Voice<Cast::kMaid, 270, 1, 2>(), u"あ、摂政様……行ってしまわれました。",
         u"もう、変なところで気を回すんですから。"),
@@ -87,7 +86,7 @@ constexpr auto kMaidEndingLeadIn = Steps(
         u"姫様には、もっと似合う場所がありますもの。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 270, 1, 17>(), u"さあ、まいりましょう。",
         u"どこまでだって、お供いたします！"),
-    ClearLayer(kLayerFigure2),
+    ClearLayer(Layer::Figure2),
     Call(kDisappearanceEpilogue),
     EndScene());
 

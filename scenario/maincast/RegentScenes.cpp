@@ -75,7 +75,6 @@ constexpr const char16_t* kNightWind = kSnd<"031">;
 constexpr const char16_t* kKnock = kSnd<"012">;
 constexpr const char16_t* kLightStrikes = kSnd<"059">;
 
-
 // Scr0100RegentScene: on the windy terrace the regent names the stars.
 constexpr auto kRegentScene = Steps(
     Silent<Cast::kRegent, 3>(Layer::Figure1),
@@ -224,7 +223,7 @@ constexpr auto kPrincessAndRegent2 = Steps(
     Speaks<Cast::kRegent>(u"……仕方がありませんな。少々お待ちを。"),
     Label(LateWork::Tea),
     HideTextWindow(),
-    ClearLayer(kLayerFigure1),
+    ClearLayer(Layer::Figure1),
     Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
     Sound(kKnock),
     Backdrop(kBac<"ha081000">), Wait(10, 10, kTrs<"9">),
@@ -337,11 +336,11 @@ constexpr auto kRegentsFeelings = Steps(
     CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"摂政様、まだお休みにならないのですか？",
         u"もう三晩も、執務室の灯りが消えておりませんわ。"),
-    ClearLayer(kLayerFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 110, 62, 1>(), u"案ずるな。少し、片付けておきたいことがあるだけだ。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 110, 62, 1>(), u"案ずるな。少し、片付けておきたいことがあるだけだ。"),
     Silent<Cast::kRegent, 3>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"ですが、お顔の色が……",
         u"せめて、温かいものでもお持ちいたしましょうか？"),
-    ClearLayer(kLayerFace), Speaks<Cast::kRegent, 43>(Layer::Figure1, Voice<Cast::kRegent, 110, 62, 2>(), u"いらぬ。……いや、気遣いには礼を言う。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRegent, 43>(Layer::Figure1, Voice<Cast::kRegent, 110, 62, 2>(), u"いらぬ。……いや、気遣いには礼を言う。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 110, 62, 3>(), u"私のことはよい。もう下がって休め。"),
     Silent<Cast::kRegent, 3>(Layer::Figure1), CastFace<Cast::kCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"……かしこまりました。",
@@ -359,7 +358,6 @@ constexpr auto kRegentsFeelings = Steps(
         u"……決して、口にしてはならぬのだ。"),
     EndScene());
 
-
 // Scr0170EndingLeadIn: alone with the princess, the regent insists he can
 // only be her subject; her answer keeps him at her side as her husband, or
 // takes the two of them away from the throne. His pages are voiced in
@@ -371,10 +369,10 @@ constexpr auto kRegentEndingLeadIn = Steps(
     Transition(30),
     WindowWithFace(),
     Speaks<Cast::kRegent, 64>(Layer::Figure1, Voice<Cast::kRegent, 170, 0, 1>(), u"……侍女殿。すまぬが、しばし席を外してもらえるか。"),
-    ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"6">),
+    ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 170, 0, 2>(), u"あれも、気を回したつもりなのでしょう。",
         u"扉の向こうで聞き耳を立てておらねばよいのですが。"),
-    ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"6">),
+    ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     Speaks<Cast::kRegent, 74>(Layer::Figure1, Voice<Cast::kRegent, 170, 0, 3>(), u"さて、姫様。",
         u"明日の儀に臨む伴侶として、私をお選びになったと伺いました。"),
     Speaking<Cast::kRegent, 63>(Layer::Figure1),
@@ -602,7 +600,7 @@ constexpr auto kAllCandidateKnights = Steps(
         u"さて、騎士たちの支度を見て回るといたしましょう。"),
 
     // The first place: units 21 and 23.
-    HideTextWindow(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
+    HideTextWindow(), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
     Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"6">),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kHugues, 1041>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     WindowWithFace(),
