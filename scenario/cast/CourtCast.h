@@ -94,7 +94,7 @@ inline constexpr CastMember kRuinApostle { 0, u"ruinapostletitled", u"破滅の�
 inline constexpr CastMember kBaby { 0, u"baby", u"赤ん坊", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // knight 38's child in his memory; only cries
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
 inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
-inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // a letter read aloud; the voice of its writer
+inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, u"ce01", nullptr }; // a letter read aloud; the voice of its writer
 inline constexpr CastMember kRenesLetter { 0, u"letter9", u"ルネの手紙", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr }; // lord 9's letter read aloud
 inline constexpr CastMember kTome { 0, u"tome", u"書物", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kCourtLady { 0, u"courtlady", u"女官", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce07", nullptr };

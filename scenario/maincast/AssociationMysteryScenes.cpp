@@ -65,9 +65,6 @@ enum class Plague
 };
 // clang-format off
 
-// The plague's voices: line 03 of the regent and of the maid is used by
-// neither; the regent's startled page when the bishop appears is line 25.
-
 // Scr0403AssociationMystery: the bishop takes the princess and the maid to
 // the association's hall in an instant and returns them to the same
 // morning.
@@ -368,10 +365,7 @@ constexpr auto kHallVisit = Steps(
         u"また来月、お伺いいたします。"),
     ClearLayer(Layer::Figure1), Speaks<Cast::kMaid, 22>(Layer::Figure2, u"姫様、お部屋に戻って、",
         u"その贈り物とやらを確かめてみましょう。"),
-    Sound(kSnd<"068">),
-    GiveItem(1645),
-    Face(kGoodsFace),
-    GoodsPage(1645),
+    GoodsNotice(1645, kSnd<"068">, kGoodsFace),
     EndScene());
 
 // Scr0410SagesAdvice: the blind sage's letter warns against the
@@ -388,7 +382,7 @@ constexpr auto kSagesAdvice = Steps(
     HideTextWindow(), Transition(0),
     ClearLayer(Layer::Figure2),
     Backdrop(kBac<"ha082000">), Speaking<Cast::kErnest, 1>(Layer::Figure1), Wait(10, 10),
-    TextWindow(), CastFace<Cast::kSister37, 0, 1>(),
+    TextWindow(), CastFace<Cast::kLetter, 0, 1>(),
     Speaks<Cast::kErnest>(u"王女殿下。突然の書状をお許しください。",
         u"目の見えぬ私に代わり、従者に筆を執らせております。"),
     Speaks<Cast::kErnest>(u"私は協会と長く付き合ってまいりました。",

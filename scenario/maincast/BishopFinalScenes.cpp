@@ -77,8 +77,6 @@ enum class Final
 };
 // clang-format off
 
-// The final's voice lines: 04 and 06 are used by no page.
-
 // The pages the wishes share: he is content, and he takes his leave.
 constexpr Step kContentPage = Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 410, 42, 10>(), u"殿下のお答えに、私は満たされました。",
     u"それが何よりの答えだったのかもしれません。");

@@ -248,10 +248,7 @@ constexpr auto kAssassination2 = Steps(
     ClearLayer(Layer::Face), Speaks<Cast::kCelestin, 3>(Layer::Figure1, u"ええ。そして、こう伝えてください。",
         u"無駄な試みは、何度繰り返しても無駄なままです、と。"),
     FadeOutScene(),
-    Sound(kSnd<"068">),
-    GiveItem(1617),
-    Face(kGoodsFace), TextWindow(),
-    GoodsPage(1617),
+    GoodsNoticeOpeningWindow(1617, kSnd<"068">, kGoodsFace),
     EndScene());
 
 // Scr04xxBishopAssassination1: he resolves to admonish the repeated
