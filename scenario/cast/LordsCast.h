@@ -58,7 +58,6 @@ inline constexpr CastMember kBishopUnmasked { 13, u"unit13unmasked", u"素顔の
 
 inline constexpr const CastMember* kLordsCast[] = { &kGodefroy, &kRaoul, &kBalthazar, &kErnest, &kVictor, &kGaston,
     &kArnaud, &kRene, &kMarguerite, &kFernand, &kPierre, &kCelestin, &kSmugglerBoss, &kKnifeThrower, &kPierresSteward,
-    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian,
-    &kBishopUnmasked };
+    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian, &kBishopUnmasked };
 
 } // namespace GTav::Cast
