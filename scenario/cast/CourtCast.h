@@ -94,7 +94,7 @@ inline constexpr CastMember kRuinApostle { 0, u"ruinapostletitled", u"破滅の�
 inline constexpr CastMember kBaby { 0, u"baby", u"赤ん坊", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // knight 38's child in his memory; only cries
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
 inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
-inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, nullptr, nullptr }; // a letter read aloud; the voice of its writer
+inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, u"ce01", nullptr }; // a letter read aloud; the voice of its writer
 inline constexpr CastMember kRenesLetter { 0, u"letter9", u"ルネの手紙", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr }; // lord 9's letter read aloud
 inline constexpr CastMember kTome { 0, u"tome", u"書物", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kCourtLady { 0, u"courtlady", u"女官", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce07", nullptr };
@@ -107,7 +107,7 @@ inline constexpr CastMember kCastleMaid { 0, u"castlemaid", u"城の侍女", Sex
 inline constexpr CastMember kPossessedMaid { 0, u"possessedmaid", u"侍女？", Sex::Female, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kChambermaid { 0, u"chambermaid", u"小間使い", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce08", nullptr };
 inline constexpr CastMember kCastleServant { 0, u"castleservant", u"城の召使い", Sex::Unknown, AgeBand::Adult, {}, u"ce07", nullptr };
-inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, u"ce17", nullptr };
 inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
 inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kWarden { 0, u"warden", u"詰所長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce16", nullptr };

@@ -54,11 +54,13 @@ inline constexpr CastMember kBarbarianChief { 0, u"barbarianchief", u"蛮族の�
 inline constexpr CastMember kBarbarian      { 0, u"barbarian",      u"蛮族",           Sex::Male,   AgeBand::Adult, kRoughSelf,          u"ce64", nullptr };
 // The battle scenes: lord 7's barbarians as a war band.
 inline constexpr CastMember kBarbarianBand { 0, u"barbarianband", u"蛮族の一団", Sex::Male, AgeBand::Adult, kRoughSelf, u"cf01", nullptr }; // the barbarians met as enemies while exploring
+// The court's story scenes (the regent, the maid, the bishop).
+inline constexpr CastMember kBishopUnmasked { 13, u"unit13unmasked", u"素顔の司教", Sex::Male, AgeBand::Adult, kCelestinSelf, u"ce60", nullptr }; // the faces the princess imagines under the bishop's mask in his ending; the pages beside them stay under his own plate
 // clang-format on
 
 inline constexpr const CastMember* kLordsCast[] = { &kGodefroy, &kRaoul, &kBalthazar, &kErnest, &kVictor, &kGaston,
     &kArnaud, &kRene, &kMarguerite, &kFernand, &kPierre, &kCelestin, &kSmugglerBoss, &kKnifeThrower, &kPierresSteward,
-    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian,
+    &kForeignSoldier, &kForeignGeneral, &kFlameWolf, &kBarbarianChief, &kBarbarian, &kBishopUnmasked,
     // The battle scenes.
     &kBarbarianBand };
 

@@ -15,21 +15,16 @@ namespace GTav::CourtCast
 using namespace Kit;
 
 // clang-format off
-// Name plates.
+// Name plates still read by the chancellor's scene files; the bishop's,
+// the regent's and the maid's scenes name the cast rows themselves.
 inline constexpr const char16_t* kNarration = CallCast::kNarration;
 inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
 inline constexpr const char16_t* kRegent = CallCast::kRegent;
 inline constexpr const char16_t* kMaid = CallCast::kMaid;
 inline constexpr const char16_t* kChancellor = CallCast::kGodefroy; // unit 2
 inline constexpr const char16_t* kBishop = CallCast::kCelestin; // unit 13
-inline constexpr const char16_t* kCourtLady = Cast::kCourtLady.plate;
 inline constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
-inline constexpr const char16_t* kMember = Cast::kAssociationMember.plate; // a member of the association
-inline constexpr const char16_t* kCook = Cast::kHeadCook.plate;
-inline constexpr const char16_t* kGuard = Cast::kGuard.plate;
-inline constexpr const char16_t* kCrowd = Cast::kCrowd.plate;
 inline constexpr const char16_t* kAgent = Cast::kMireille.plate; // the chancellor's agent, the enchantress
-
 // Voice folders, the same as the shared table of script/scene/VoiceCodes.cpp
 // (the maincast tests hold the two together).
 inline constexpr PathId kMaidVoice("mai");
@@ -38,34 +33,27 @@ inline constexpr PathId kChancellorVoice("god");
 inline constexpr PathId kBishopVoice("cel");
 inline constexpr PathId kHuguesVoice("hug");
 
-// Pictures used across the court's scenes.
+// Pictures the chancellor's scene files still name by these aliases.
 inline constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
-inline constexpr const char16_t* kAgentFace = kCha<"ce210001">;
+inline constexpr const char16_t* kAgentFace = PathByCode<Cast::kMireille, 1>();
 inline constexpr const char16_t* kOffice = kBac<"ha080000">;
 inline constexpr const char16_t* kPlain = kBac<"hb000100">;
-inline constexpr const char16_t* kPlainAlt = kBac<"hb000000">;
 inline constexpr const char16_t* kMessagePlain = kBac<"hb010000">;
 // clang-format on
-
-// The kit's: the text emptied before a choice.
-using Kit::ClearText;
 
 // clang-format off
 // The bishop's words when the princess goes with him into the association's
 // world (one voice file for the final's price and for his ending), and the
 // narration of the masked queen's reign that follows.
-inline constexpr Step kBishopOurWorldPage = VoicePage(kBishop, kVce<kBishopVoice, 470, 1, 4>,
+inline constexpr Step kBishopOurWorldPage = Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 470, 1, 4>(),
     u"さあ、まいりましょう。", u"すべての真理が集う、私たちの世界へ。");
-inline constexpr Step kMaskedQueen1 = Page(kNarration, u"司教の後ろ盾を得た王女は、逆らう諸侯をことごとく退け、",
-    u"王位に就いた。");
-inline constexpr Step kMaskedQueen2 = Page(kNarration, u"即位の日、新しい女王は協会の者と同じ仮面をつけて",
-    u"民の前に姿を現したという。");
-inline constexpr Step kMaskedQueen3 = Page(kNarration, u"仮面の女王の治世のもと、王国には協会の知識と技術が",
-    u"惜しみなく注ぎ込まれた。");
-inline constexpr Step kMaskedQueen4 = Page(kNarration, u"騎士と諸侯の国は、いつしか姿を消し、",
-    u"知識と技術によって保たれる国へと生まれ変わった。");
-inline constexpr Step kMaskedQueen5 = Page(kNarration, u"それは、千年にわたる協会の国の始まりであった。",
-    u"人々はそれを繁栄と呼び、ある者は、静かな終わりと呼んだ。");
+inline constexpr auto kMaskedQueenReign = Steps(
+    Speaks<Cast::kNarration>(u"司教の後ろ盾を得た王女は、逆らう諸侯をことごとく退け、", u"王位に就いた。"),
+    Speaks<Cast::kNarration>(u"即位の日、新しい女王は協会の者と同じ仮面をつけて", u"民の前に姿を現したという。"),
+    Speaks<Cast::kNarration>(u"仮面の女王の治世のもと、王国には協会の知識と技術が", u"惜しみなく注ぎ込まれた。"),
+    Speaks<Cast::kNarration>(u"騎士と諸侯の国は、いつしか姿を消し、", u"知識と技術によって保たれる国へと生まれ変わった。"),
+    Speaks<Cast::kNarration>(u"それは、千年にわたる協会の国の始まりであった。",
+        u"人々はそれを繁栄と呼び、ある者は、静かな終わりと呼んだ。"));
 // clang-format on
 
 // The shared epilogue of a partner's lead-in that ends the story in flight
