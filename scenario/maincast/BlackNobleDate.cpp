@@ -24,104 +24,102 @@ constexpr int kVarGameOver = 105;
 constexpr int kRoseGoods = 1292;
 constexpr int kBrideProgress = 9;
 
-constexpr const char16_t* kDateRoom = B<"ha251000">;
-
 // clang-format off
 
 constexpr Step kDate[] = {
-    Music(0, M<"12">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kDateRoom), Figure2(C<"ca050030">), Wait(30, 30),
+    Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kBac<"ha251000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
 };
 
 constexpr Step kDateV5Pages[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"まさか、そちらから呼ばれるとは思わなかった。", u"あの薔薇を本当に送ってくるとはな。", u"正直に言えば、少々驚いている。"),
-    Figure2(C<"ca050131">),
-    Page(kRaoul, u"だが、嬉しいものだ。", u"友と呼べる相手に招かれるというのは。"),
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"さて、今宵は何の話をしようか。"),
+    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"まさか、そちらから呼ばれるとは思わなかった。", u"あの薔薇を本当に送ってくるとはな。", u"正直に言えば、少々驚いている。"),
+    Speaking<Cast::kRaoul, 13>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"だが、嬉しいものだ。", u"友と呼べる相手に招かれるというのは。"),
+    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"さて、今宵は何の話をしようか。"),
 };
 
 constexpr Step kDateV4[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"今宵も美しいな、姫君。", u"月の光も、お前の前では霞んで見える。"),
-    Page(kRaoul, u"聞けば、国の務めにも励んでいるそうだな。", u"感心なことだ。"),
-    Page(kRaoul, u"美しく、しかも熱心。", u"人の王には、過ぎた器かもしれん。", u"……いや、褒めているのだぞ。"),
-    Page(kRaoul, u"さあ、今宵はどんな話を聞かせてくれる？", u"それとも、私が話そうか。"),
+    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"今宵も美しいな、姫君。", u"月の光も、お前の前では霞んで見える。"),
+    Speaks<Cast::kRaoul>(u"聞けば、国の務めにも励んでいるそうだな。", u"感心なことだ。"),
+    Speaks<Cast::kRaoul>(u"美しく、しかも熱心。", u"人の王には、過ぎた器かもしれん。", u"……いや、褒めているのだぞ。"),
+    Speaks<Cast::kRaoul>(u"さあ、今宵はどんな話を聞かせてくれる？", u"それとも、私が話そうか。"),
 };
 
 constexpr Step kDateV3[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"よく来たな、姫君。", u"お前と会う夜が、近頃は待ち遠しい。", u"この私が、だ。笑えるだろう？"),
-    Figure2(C<"ca050731">),
-    Page(kRaoul, u"長く生きていると、すべてが遊戯に見えてくる。", u"戦も、恋も、国の興亡もな。", u"盤の上で駒が動くのを眺めているようなものだ。"),
-    Page(kRaoul, u"だが、お前という駒だけは、", u"どう動くのかまるで読めん。", u"だからこそ、目が離せぬのだ。"),
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"人生とは遊戯だ。", u"ならば、とびきり面白い遊び相手がいるほうがいい。", u"そうは思わぬか。"),
-    Page(kRaoul, u"さあ、今宵も楽しませてもらおう。"),
+    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"よく来たな、姫君。", u"お前と会う夜が、近頃は待ち遠しい。", u"この私が、だ。笑えるだろう？"),
+    Speaking<Cast::kRaoul, 73>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"長く生きていると、すべてが遊戯に見えてくる。", u"戦も、恋も、国の興亡もな。", u"盤の上で駒が動くのを眺めているようなものだ。"),
+    Speaks<Cast::kRaoul>(u"だが、お前という駒だけは、", u"どう動くのかまるで読めん。", u"だからこそ、目が離せぬのだ。"),
+    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"人生とは遊戯だ。", u"ならば、とびきり面白い遊び相手がいるほうがいい。", u"そうは思わぬか。"),
+    Speaks<Cast::kRaoul>(u"さあ、今宵も楽しませてもらおう。"),
 };
 
 constexpr Step kDateV2[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"待ちかねたぞ、姫君。", u"先日の話、考えてくれたか。", u"私の花嫁になるという話だ。"),
-    Page(kRaoul, u"……まだ答えは聞かずにおこう。"),
-    Page(kRaoul, u"今宵は、ただ話をしよう。"),
+    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"待ちかねたぞ、姫君。", u"先日の話、考えてくれたか。", u"私の花嫁になるという話だ。"),
+    Speaks<Cast::kRaoul>(u"……まだ答えは聞かずにおこう。"),
+    Speaks<Cast::kRaoul>(u"今宵は、ただ話をしよう。"),
 };
 
 // The room rebuilt after a topic that left it.
 constexpr Step kReentryAsk[] = {
-    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Page(kRaoul, u"さて、次は何の話をしようか。", u"遠慮はいらぬ、何でも聞くがいい。"),
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Speaks<Cast::kRaoul>(u"さて、次は何の話をしようか。", u"遠慮はいらぬ、何でも聞くがいい。"),
 };
 
 constexpr Step kReentryLate[] = {
-    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Page(kRaoul, u"ふむ、今宵の私はずいぶんと口が軽い。", u"お前といると、つい喋りすぎてしまうな。"),
-    Page(kRaoul, u"まだ夜は長い。", u"寝床に入るまで、もう少し付き合ってもらおうか。", u"最後の話題を選ぶといい。"),
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    Speaks<Cast::kRaoul>(u"ふむ、今宵の私はずいぶんと口が軽い。", u"お前といると、つい喋りすぎてしまうな。"),
+    Speaks<Cast::kRaoul>(u"まだ夜は長い。", u"寝床に入るまで、もう少し付き合ってもらおうか。", u"最後の話題を選ぶといい。"),
 };
 
 constexpr Step kFinalPath[] = {
-    Music(30, nullptr), Figure2(C<"ca050031">),
-    Page(kRaoul, u"……もう、話すことは何も残っていないな。", u"私のことは、すべてお前に話してしまった。"),
-    Page(kRaoul, u"過去も、秘密も、友のことも。", u"これほど誰かに心を明かしたのは初めてだ。", u"ならば、もう隠す理由もあるまい。"),
-    Page(kRaoul, u"リュシエンヌ。", u"お前はもう、私の花嫁だ。"),
-    Page(kRaoul, u"試練も玉座も、どうでもよい。", u"我らの城へ帰ろう。"),
-    Sound(S<"051">), Figure2(C<"ca050011">),
-    Page(kRaoul, u"さあ、目を閉じろ。", u"次に目を開けたとき、そこは永遠の夜だ。"),
+    Music(30, nullptr), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"……もう、話すことは何も残っていないな。", u"私のことは、すべてお前に話してしまった。"),
+    Speaks<Cast::kRaoul>(u"過去も、秘密も、友のことも。", u"これほど誰かに心を明かしたのは初めてだ。", u"ならば、もう隠す理由もあるまい。"),
+    Speaks<Cast::kRaoul>(u"リュシエンヌ。", u"お前はもう、私の花嫁だ。"),
+    Speaks<Cast::kRaoul>(u"試練も玉座も、どうでもよい。", u"我らの城へ帰ろう。"),
+    Sound(kSnd<"051">), Speaking<Cast::kRaoul, 1>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"さあ、目を閉じろ。", u"次に目を開けたとき、そこは永遠の夜だ。"),
 };
 
 constexpr Step kFarewell[] = {
-    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, T<"9">),
-    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10, T<"9">),
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     TextWindow(), Face(kPrincessFace),
-    Page(kRaoul, u"今宵は楽しかった。そろそろ失礼しよう。", u"また薔薇を送ってくれ。必ず会いに来る。"),
-    Sound(S<"051">), Figure2(nullptr), HideTextWindow(), Wait(0, 10),
+    Speaks<Cast::kRaoul>(u"今宵は楽しかった。そろそろ失礼しよう。", u"また薔薇を送ってくれ。必ず会いに来る。"),
+    Sound(kSnd<"051">), Figure2(nullptr), HideTextWindow(), Wait(0, 10),
     EndScene(),
 };
 
 constexpr Step kDateEnd[] = {
     Figure1(nullptr), Figure2(nullptr), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
     ReplayGuard(), IfReplay(1),
-    Face(C<"ce700001">), Sound(S<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
+    Face(kCha<"ce700001">), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
     Label(1), EndScene(),
 };
 
 constexpr Step kCastleOpening[] = {
-    Music(30, M<"02">), ClearScreen(), Backdrop(B<"ia120000">), Transition(30), WaitPage(30),
+    Music(30, kMus<"02">), ClearScreen(), Backdrop(kBac<"ia120000">), Transition(30), WaitPage(30),
     TextWindow(), Face(kNarrationFace),
 };
 
 constexpr Step kCastleNarration[] = {
-    Page(kNarration, u"その夜を境に、姫の姿は城から消えた。", u"侍女も摂政も、八方手を尽くして探したが、", u"手がかりひとつ見つからなかった。"),
-    Page(kNarration, u"姫は、遥か辺境にある闇の城で、", u"黒衣の貴族の花嫁として暮らしていた。", u"老いも病も知らぬ、永遠の夜の住人として。"),
-    Page(kNarration, u"王位を争う試練は、姫を欠いたまま続けられた。", u"やがて別の者が玉座に就いたが、それはまた別の話である。"),
-    Page(kNarration, u"幾百年の時が流れ、", u"かつての王国の名は歴史の中に埋もれていった。", u"その名を覚えている者は、もういない。"),
-    Page(kNarration, u"ただ、辺境の古城には今も、", u"ふたつの影が寄り添って月を見上げているという。", u"――永遠に。"),
+    Speaks<Cast::kNarration>(u"その夜を境に、姫の姿は城から消えた。", u"侍女も摂政も、八方手を尽くして探したが、", u"手がかりひとつ見つからなかった。"),
+    Speaks<Cast::kNarration>(u"姫は、遥か辺境にある闇の城で、", u"黒衣の貴族の花嫁として暮らしていた。", u"老いも病も知らぬ、永遠の夜の住人として。"),
+    Speaks<Cast::kNarration>(u"王位を争う試練は、姫を欠いたまま続けられた。", u"やがて別の者が玉座に就いたが、それはまた別の話である。"),
+    Speaks<Cast::kNarration>(u"幾百年の時が流れ、", u"かつての王国の名は歴史の中に埋もれていった。", u"その名を覚えている者は、もういない。"),
+    Speaks<Cast::kNarration>(u"ただ、辺境の古城には今も、", u"ふたつの影が寄り添って月を見上げているという。", u"――永遠に。"),
 };
 
 constexpr Step kCastleClosing[] = {
-    ClearScreen(), Backdrop(B<"ib040000">), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
 };
 
 // clang-format on
@@ -160,8 +158,8 @@ constexpr SceneDef kDateEndScene = Kit::Scene(u"Scr0553DateEnd", kDateEnd);
 
 // clang-format off
 constexpr Step kTakeMeAwayFull[] = {
-    Music(30, nullptr), Figure2(C<"ca050031">),
-    Page(kRaoul, u"連れ去ってほしい、か。", u"よかろう、その願い、叶えてやる。目を閉じるがいい。"),
+    Music(30, nullptr), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Speaks<Cast::kRaoul>(u"連れ去ってほしい、か。", u"よかろう、その願い、叶えてやる。目を閉じるがいい。"),
     Call(kScr0553TakenToTheCastle),
 };
 // clang-format on
@@ -209,7 +207,7 @@ int DateTopicChoice(CGTavScr& s)
         if (!(bits & (1 << topic)))
             offered[count++] = topic;
 
-    s.Drama->SetSprite(kLayerFigure2, C<"ca050030">);
+    s.Drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRaoul, 30>());
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     s.Drama->SetSprite(kLayerFace, kPrincessFace);
@@ -237,7 +235,7 @@ int DateTopicChoice(CGTavScr& s)
     }
     const int topic = offered[index];
     s.Drama->SetVariable(kVarTopics, bits | (1 << topic));
-    Say1(s, kPrincess, kDateTopicLabels[topic]);
+    Say1(s, Cast::kPrincess.plate, kDateTopicLabels[topic]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     if (!CanContinue(s))

@@ -61,9 +61,9 @@ TEST(CourtCastTest, ThePlatesTheScenesWriteFindTheirRows)
         { GTav::CallCast::kNarration, &GTav::Cast::kNarration },
         { GTav::CallCast::kHerald, &GTav::Cast::kHerald },
         { GTav::CallCast::kBook, &GTav::Cast::kBook },
-        { GTav::BlackNobleCast::kHandmaid, &GTav::Cast::kElise },
-        { GTav::BlackNobleCast::kPage, &GTav::Cast::kLuca },
-        { GTav::BlackNobleCast::kStranger, &GTav::Cast::kStranger },
+        { GTav::Cast::kElise.plate, &GTav::Cast::kElise },
+        { GTav::Cast::kLuca.plate, &GTav::Cast::kLuca },
+        { GTav::Cast::kStranger.plate, &GTav::Cast::kStranger },
     };
     // clang-format on
     for (const auto& c : cases)
