@@ -255,6 +255,12 @@ inline constexpr CastMember kBoastfulKnight { 0, u"boastfulknight", u"騎士Ｂ"
 inline constexpr CastMember kBard { 0, u"bard", u"吟遊詩人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce46", nullptr }; // follows knight 36's traces from lord to lord
 inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
 
+// The black noble's and the chancellor's scenes: the pictures of the goods
+// notice, shown in the face slot when the princess receives something (they
+// never speak; the plate only keeps the row findable).
+inline constexpr CastMember kRoseNotice { 0, u"rosenotice", u"薔薇", Sex::Unknown, AgeBand::Adult, {}, u"ce70", nullptr }; // a rose
+inline constexpr CastMember kGoodsNotice { 0, u"goodsnotice", u"品物", Sex::Unknown, AgeBand::Adult, {}, u"ce71", nullptr }; // any other goods
+
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
     &kCaption, &kHerald, &kBook, &kElise, &kUnknownVoice, &kUnseenVoice,
@@ -291,6 +297,7 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
     &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
     &kOldRetainer, &kRetainerSon, &kPlotterKnight, &kPlotterKnights,
+    &kRoseNotice, &kGoodsNotice,
 };
 // clang-format on
 

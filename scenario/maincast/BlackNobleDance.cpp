@@ -24,6 +24,7 @@ constexpr const char16_t* kOfCourse = u"当たり前です！";
 constexpr const char16_t* kNotAngry = u"……怒ってなんか、いません";
 constexpr const char16_t* kSpareMe = u"こ、殺さないでください……";
 
+enum class Accepted { Family = 1, YourOutfit, AfterAnswer, Ordered = 5 };
 constexpr Step kAccepted[] = {
     Sound(kSnd<"014">),
     CastFace<Cast::kPrincess, 10, 1>(), Speaking<Cast::kPrincess, 63>(Layer::Figure1),
@@ -40,13 +41,13 @@ constexpr Step kAccepted[] = {
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 4>(), u"ひとつ聞いてもよいかな。", u"なぜ、そのような格好をしている？"),
     ClearText(), Transition(0),
     Choose(u"scr/0580.txt(277)", kFamily, kOrdered, kYourOutfit),
-    Branch(1, 5, 2),
-    Goto(3),
-    Label(1), Speaks<Cast::kLuca>(kFamily), Goto(3),
-    Label(5), Speaks<Cast::kLuca>(kOrdered), Goto(3),
-    Label(2), Speaks<Cast::kLuca>(kYourOutfit),
+    Branch(Accepted::Family, Accepted::Ordered, Accepted::YourOutfit),
+    Goto(Accepted::AfterAnswer),
+    Label(Accepted::Family), Speaks<Cast::kLuca>(kFamily), Goto(Accepted::AfterAnswer),
+    Label(Accepted::Ordered), Speaks<Cast::kLuca>(kOrdered), Goto(Accepted::AfterAnswer),
+    Label(Accepted::YourOutfit), Speaks<Cast::kLuca>(kYourOutfit),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 5>(), u"ははは、違いない。", u"仮面をつけた男に言われては、ぐうの音も出ん。"),
-    Label(3),
+    Label(Accepted::AfterAnswer),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 6>(), u"まあよい。人にはそれぞれ、事情というものがある。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 7>(), u"だが覚えておくといい。", u"どんな衣を纏おうと、その瞳の光までは隠せぬものだ。"),
     Backdrop(kBac<"ha121000">), Speaking<Cast::kPrincess, 63>(Layer::Figure1), Wait(30, 30),
@@ -63,6 +64,7 @@ constexpr Step kAccepted[] = {
     EndScene(),
 };
 
+enum class Refused { OfCourse = 1, NotAngry, SpareMe, SongEnds, Waited };
 constexpr Step kRefused[] = {
     CastFace<Cast::kRaoul, 10, 1>(), Silent<Cast::kPrincess, 63>(Layer::Figure1),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 1>(), u"つれないな。", u"だが、断られて引き下がるほど、私は行儀がよくない。"),
@@ -79,21 +81,21 @@ constexpr Step kRefused[] = {
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 4>(), u"無理やり踊らされて、怒っているのかな？"),
     ClearText(), Transition(0),
     Choose(u"scr/0580.txt(480)", kOfCourse, kNotAngry, kSpareMe),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kLuca>(kOfCourse),
+    Branch(Refused::OfCourse, Refused::NotAngry, Refused::SpareMe),
+    Goto(Refused::SongEnds),
+    Label(Refused::OfCourse), Speaks<Cast::kLuca>(kOfCourse),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 5>(), u"はっはっは、正直でよい。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 6>(), u"怒った顔もまた、悪くない。", u"昔、そういう顔で私を睨んだ者がいた。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 7>(), u"お前はあれによく似ている。", u"私はな、二百年、お前のような者を待っていたのだ。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kLuca>(kNotAngry),
+    Goto(Refused::SongEnds),
+    Label(Refused::NotAngry), Speaks<Cast::kLuca>(kNotAngry),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 8>(), u"ふふ、強がりを言う。", u"顔にそう書いてあるぞ。"),
-    Goto(5),
-    Label(3), Speaks<Cast::kLuca>(kSpareMe),
+    Goto(Refused::Waited),
+    Label(Refused::SpareMe), Speaks<Cast::kLuca>(kSpareMe),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 10>(), u"殺す？　この私が、お前を？", u"とんでもない。"),
-    Label(5),
+    Label(Refused::Waited),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 11>(), u"私はずっと待っていたのだ。", u"二百年もの間、お前のような者が現れるのをな。"),
-    Label(4),
+    Label(Refused::SongEnds),
     Backdrop(kBac<"ha121000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kRaoul, 10, 1>(),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 12>(), u"曲が終わる。名残惜しいが、お返ししよう。"),
@@ -115,12 +117,13 @@ constexpr SceneDef kRefusedScene = Kit::Scene(u"Scr0580DarkDanceRefused", kRefus
 constexpr const char16_t* kGladly = u"喜んで";
 constexpr const char16_t* kRefuse = u"お断りします";
 
+enum class DarkDance { GalleryCaption = 1, Ball, Gladly, Refuse };
 constexpr Step kDarkDance[] = {
-    ReplayGuard(), IfReplay(1), Goto(2),
-    Label(1),
+    ReplayGuard(), IfReplay(DarkDance::GalleryCaption), Goto(DarkDance::Ball),
+    Label(DarkDance::GalleryCaption),
     Backdrop(kPlainBackdrop), TextWindow(),
     Speaks<Cast::kNarration>(u"", u"――建国祭の夜、城の舞踏会にて"),
-    Label(2),
+    Label(DarkDance::Ball),
     HideTextWindow(), Music(0, nullptr), Sound(kSnd<"001">), Backdrop(kBac<"ha121000">), CastFace<Cast::kRaoul, 10, 1>(),
     Wait(30, 30, kTrs<"6">),
     TextWindow(), Silent<Cast::kPrincess, 63>(Layer::Figure1),
@@ -153,10 +156,10 @@ constexpr Step kDarkDance[] = {
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 61, 9>(), u"さあ、少年。", u"この手を取ってくれるかな？"),
     CastFace<Cast::kPrincess, 10, 1>(), ClearText(), Transition(0),
     Choose(u"scr/0580.txt(177)", kGladly, kRefuse),
-    Branch(3, 4),
+    Branch(DarkDance::Gladly, DarkDance::Refuse),
     Return(),
-    Label(3), Speaks<Cast::kLuca>(u"……喜んで。"), Call(kAcceptedScene), Return(),
-    Label(4), Speaks<Cast::kLuca>(u"お断りします"), Call(kRefusedScene),
+    Label(DarkDance::Gladly), Speaks<Cast::kLuca>(u"……喜んで。"), Call(kAcceptedScene), Return(),
+    Label(DarkDance::Refuse), Speaks<Cast::kLuca>(u"お断りします"), Call(kRefusedScene),
 };
 
 // clang-format on

@@ -5,6 +5,7 @@
 // ends the game.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
+#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
@@ -18,9 +19,6 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kVarProgress = 47;
-constexpr int kVarTopics = 102;
-constexpr int kVarGameOver = 105;
 constexpr int kRoseGoods = 1292;
 constexpr int kBrideProgress = 9;
 
@@ -98,11 +96,12 @@ constexpr Step kFarewell[] = {
     EndScene(),
 };
 
+enum class DateEnd { End = 1 };
 constexpr Step kDateEnd[] = {
     Figure1(nullptr), Figure2(nullptr), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
-    ReplayGuard(), IfReplay(1),
-    Face(kCha<"ce700001">), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
-    Label(1), EndScene(),
+    ReplayGuard(), IfReplay(DateEnd::End),
+    CastFace<Cast::kRoseNotice, 0, 1>(), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
+    Label(DateEnd::End), EndScene(),
 };
 
 constexpr Step kCastleOpening[] = {
@@ -126,7 +125,7 @@ constexpr Step kCastleClosing[] = {
 
 int DateV5(CGTavScr& s)
 {
-    s.Drama->SetVariable(kVarTopics, s.Drama->GetVariable(kVarTopics) | 1);
+    s.Drama->SetVariable(VarDateTopics3, s.Drama->GetVariable(VarDateTopics3) | 1);
     return PlaySteps(s, kDateV5Pages, u"Scr05xxDateV5");
 }
 
@@ -134,7 +133,7 @@ int TakenToTheCastle(CGTavScr& s)
 {
     if (!PlaySteps(s, kCastleOpening, u"Scr0553TakenToTheCastle") || !PlayCastleNarration(s))
         return 0;
-    s.Drama->SetVariable(kVarGameOver, 1);
+    s.Drama->SetVariable(VarGameOver, 1);
     return PlaySteps(s, kCastleClosing, u"Scr0553TakenToTheCastle");
 }
 
@@ -199,8 +198,8 @@ void PlayTopic(CGTavScr& s, int topic, int progress)
 // the princess's freedom.
 int DateTopicChoice(CGTavScr& s)
 {
-    const int progress = s.Drama->GetVariable(kVarProgress);
-    const int bits = s.Drama->GetVariable(kVarTopics);
+    const int progress = s.Drama->GetVariable(VarProgress3);
+    const int bits = s.Drama->GetVariable(VarDateTopics3);
     int offered[3] = {};
     int count = 0;
     for (int topic = 0; topic < kDateTopicCount && count < 3; ++topic)
@@ -234,7 +233,7 @@ int DateTopicChoice(CGTavScr& s)
         return 1;
     }
     const int topic = offered[index];
-    s.Drama->SetVariable(kVarTopics, bits | (1 << topic));
+    s.Drama->SetVariable(VarDateTopics3, bits | (1 << topic));
     Say1(s, Cast::kPrincess.plate, kDateTopicLabels[topic]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
@@ -254,7 +253,7 @@ constexpr SceneDef kTopicChoiceScene = Kit::SceneFunction(u"Scr0553DateTopicChoi
 // or the topic ended the date, whose end then played).
 int AfterRound(CGTavScr& s)
 {
-    if (!CanContinue(s) || s.Drama->GetVariable(kVarGameOver) == 1)
+    if (!CanContinue(s) || s.Drama->GetVariable(VarGameOver) == 1)
         return 0;
     if (s.Result() == 1)
     {

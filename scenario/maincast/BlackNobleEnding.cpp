@@ -5,6 +5,7 @@
 // piece that depends on the game's units.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
+#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
 
@@ -18,12 +19,12 @@ using namespace Kit;
 using namespace BlackNobleCast;
 
 constexpr int kDressGoods = 1424;
-constexpr int kVarBygoneWoman7 = 664;
 constexpr int kLifeSelector = 3;
 constexpr int kAlive = 1;
 
 // clang-format off
 
+enum class LeadIn { End = 1 };
 constexpr Step kLeadIn[] = {
     Music(0, kMus<"03">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0),
     // The maid and the regent see the princess off.
@@ -78,9 +79,9 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 570, 0, 11>(), u"必ずや。……では、当日に。"),
     FadeOutScene(),
     // The dress joins the wardrobe (in the game only).
-    ReplayGuard(), IfReplay(1),
-    GiveItem(kDressGoods), Sound(kSnd<"068">), Face(kCha<"ce710001">), TextWindow(), GoodsPage(kDressGoods),
-    Label(1), EndScene(),
+    ReplayGuard(), IfReplay(LeadIn::End),
+    GiveItem(kDressGoods), Sound(kSnd<"068">), CastFace<Cast::kGoodsNotice, 0, 1>(), TextWindow(), GoodsPage(kDressGoods),
+    Label(LeadIn::End), EndScene(),
 };
 
 constexpr Step kPlot[] = {
@@ -219,7 +220,7 @@ int With2(CGTavScr& s)
 {
     if (!PlaySteps(s, kWith2A, u"Scr0571EndingWith2"))
         return 0;
-    s.Result() = s.Drama->GetVariable(kVarBygoneWoman7);
+    s.Result() = s.Drama->GetVariable(VarOldFlame7);
     if (s.Result() == 1)
         return 1;
     return PlaySteps(s, kWith2B, u"Scr0571EndingWith2");

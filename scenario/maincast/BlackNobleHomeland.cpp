@@ -77,35 +77,37 @@ constexpr auto kAudienceA = Steps(
 constexpr const char16_t* kAcceptGem = u"ありがたくいただきます";
 constexpr const char16_t* kRefuseGem = u"お受けできません";
 
+enum class AudienceB { AcceptGem = 1, RefuseGem, Farewell };
 constexpr Step kAudienceB[] = {
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/0520.txt(1290)", kAcceptGem, kRefuseGem),
-    Branch(1, 2),
-    Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(kAcceptGem),
+    Branch(AudienceB::AcceptGem, AudienceB::RefuseGem),
+    Goto(AudienceB::Farewell),
+    Label(AudienceB::AcceptGem), Speaks<Cast::kPrincess>(kAcceptGem),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 17>(), u"賢明なご判断だ。", u"主もさぞお喜びになろう。"),
-    ReplayGuard(), IfReplay(3),
-    Sound(kSnd<"068">), GiveItem(kGemGoods), Face(kCha<"ce710001">), TextWindow(), GoodsPage(kGemGoods),
-    Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(kRefuseGem),
+    ReplayGuard(), IfReplay(AudienceB::Farewell),
+    Sound(kSnd<"068">), GiveItem(kGemGoods), CastFace<Cast::kGoodsNotice, 0, 1>(), TextWindow(), GoodsPage(kGemGoods),
+    Goto(AudienceB::Farewell),
+    Label(AudienceB::RefuseGem), Speaks<Cast::kPrincess>(kRefuseGem),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 18>(), u"ふむ、用心深いことだ。", u"それもまたよかろう。"),
-    Label(3),
+    Label(AudienceB::Farewell),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 19>(), u"では、これにて失礼する。", u"いずれまた、お目にかかろう。"),
     Face(nullptr), Sound(kSnd<"008">), Transition(20), Pause(30),
     EndScene(),
 };
 
+enum class SuspicionA { SendSpies = 1, LetThemBe, End };
 constexpr Step kSuspicionA[] = {
     Backdrop(kBac<"ha080000">), Wait(20, 20), TextWindow(), Face(kPrincessFace), Speaking<Cast::kRegent, 23>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"怪しい男でしたな。", u"聞いたこともない国に、値のつけようもない宝石。"),
     Speaks<Cast::kRegent>(u"姫様、密偵を放ってあの男の素性を", u"探らせてはいかがでしょう。"),
     ClearText(), Silent<Cast::kRegent, 3>(Layer::Figure1), Transition(0),
     Choose(u"scr/0520.txt(1354)", u"密偵を放って", u"放っておきましょう").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2),
-    Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"密偵を放って"), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"放っておきましょう"),
-    Label(3),
+    Branch(SuspicionA::SendSpies, SuspicionA::LetThemBe),
+    Goto(SuspicionA::End),
+    Label(SuspicionA::SendSpies), Speaks<Cast::kPrincess>(u"密偵を放って"), Goto(SuspicionA::End),
+    Label(SuspicionA::LetThemBe), Speaks<Cast::kPrincess>(u"放っておきましょう"),
+    Label(SuspicionA::End),
     FadeOutScene(),
     ClearScreen(), HideTextWindow(), Music(0, nullptr), Backdrop(kBac<"ha150000">), Wait(0, 10), TextWindow(),
     CastFace<Cast::kElise, 0, 1>(), Speaks<Cast::kElise>(u"お帰りなさいませ、旦那様。", u"贈り物は、受け取っていただけましたか？"),
@@ -262,24 +264,26 @@ constexpr const char16_t* kLeaveIt = u"いずれ収まるわ、放っておき�
 constexpr const char16_t* kPatrols = u"お金をかけて街道の見回りを増やして";
 constexpr const char16_t* kAskAssociation = u"協会に頼みましょう";
 
+enum class Council2 { LeaveIt = 1, Patrols };
 constexpr Step kCouncil2[] = {
     ClearText(), Transition(0), Silent<Cast::kRegent, 2>(Layer::Figure1),
     Choose(u"scr/0520.txt(1841)", kLeaveIt, kPatrols).IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2),
+    Branch(Council2::LeaveIt, Council2::Patrols),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kLeaveIt), Call(kLeftAloneScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(kPatrols), Call(kRoadPatrolsScene),
+    Label(Council2::LeaveIt), Speaks<Cast::kPrincess>(kLeaveIt), Call(kLeftAloneScene), Return(),
+    Label(Council2::Patrols), Speaks<Cast::kPrincess>(kPatrols), Call(kRoadPatrolsScene),
 };
 
+enum class Council3 { LeaveIt = 1, Patrols, AskAssociation };
 constexpr Step kCouncil3[] = {
     ClearText(), Transition(0),
     Choose(u"scr/0520.txt(1883)", kLeaveIt, kPatrols, kAskAssociation).IntoTrace(CGTavScr::kSceneChoice),
     Silent<Cast::kRegent, 2>(Layer::Figure1),
-    Branch(1, 2, 3),
+    Branch(Council3::LeaveIt, Council3::Patrols, Council3::AskAssociation),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kLeaveIt), Call(kLeftAloneScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(kPatrols), Call(kRoadPatrolsScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(kAskAssociation), Call(kAssociationScene),
+    Label(Council3::LeaveIt), Speaks<Cast::kPrincess>(kLeaveIt), Call(kLeftAloneScene), Return(),
+    Label(Council3::Patrols), Speaks<Cast::kPrincess>(kPatrols), Call(kRoadPatrolsScene), Return(),
+    Label(Council3::AskAssociation), Speaks<Cast::kPrincess>(kAskAssociation), Call(kAssociationScene),
 };
 
 // clang-format on

@@ -4,6 +4,7 @@
 // friend, each counted in variable 748 once heard to its end.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
+#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
 
 namespace GTav
@@ -15,7 +16,6 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kVarSecrets = 748;
 
 // clang-format off
 
@@ -80,6 +80,7 @@ constexpr auto kRedWine = Steps(
     Speaks<Cast::kRaoul>(u"ふふ、楽しい散歩だった。", u"人の世も、なかなか捨てたものではない。")
 );
 
+enum class CarriedHome { NotSwaying = 1, OneMoreBar, CarryMe, Carried };
 constexpr auto kCarriedHome = Steps(
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"……やれやれ。", u"お前をここへ連れてきたのは失敗だったな。", u"まさか、これほど飲むとは。"),
@@ -89,12 +90,12 @@ constexpr auto kCarriedHome = Steps(
     Speaks<Cast::kRaoul>(u"おい、足元がふらついているぞ。", u"しっかり歩け。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(2822)", u"ふらついてなんか、ないもん……", u"もういっけん、いくわよぉ", u"おんぶ……"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"ふらついてなんか、ないもん……"), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"もういっけん、いくわよぉ"), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"おんぶ……"),
-    Label(4),
+    Branch(CarriedHome::NotSwaying, CarriedHome::OneMoreBar, CarriedHome::CarryMe),
+    Goto(CarriedHome::Carried),
+    Label(CarriedHome::NotSwaying), Speaks<Cast::kPrincess>(u"ふらついてなんか、ないもん……"), Goto(CarriedHome::Carried),
+    Label(CarriedHome::OneMoreBar), Speaks<Cast::kPrincess>(u"もういっけん、いくわよぉ"), Goto(CarriedHome::Carried),
+    Label(CarriedHome::CarryMe), Speaks<Cast::kPrincess>(u"おんぶ……"),
+    Label(CarriedHome::Carried),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"仕方のない姫君だ。", u"ほら、私の背に乗れ。城まで送ってやる。"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
@@ -129,6 +130,7 @@ constexpr SceneDef kMorningAfterScene = Kit::Scene(u"Scr0553WalkMorningAfter", k
 
 // clang-format off
 
+enum class Whisky { FineReally = 1, BringMore, Done };
 constexpr auto kWhisky = Steps(
     CastFace<Cast::kTavernKeeper, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kTavernKeeper>(u"ウイスキー？　お坊ちゃんにかい？"),
@@ -149,11 +151,11 @@ constexpr auto kWhisky = Steps(
     Speaks<Cast::kRaoul>(u"……ずいぶん飲んだな。大丈夫か？"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(2753)", u"らいじょうぶ、よぉ……", u"もっと、もってきなさぁい！"),
-    Branch(1, 2),
-    Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"らいじょうぶ、よぉ……"), Call(kCarriedHomeScene), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"もっと、もってきなさぁい！"), EndScene(), Check(), Music(0, kMus<"08">), Call(kMorningAfterScene),
-    Label(3),
+    Branch(Whisky::FineReally, Whisky::BringMore),
+    Goto(Whisky::Done),
+    Label(Whisky::FineReally), Speaks<Cast::kPrincess>(u"らいじょうぶ、よぉ……"), Call(kCarriedHomeScene), Goto(Whisky::Done),
+    Label(Whisky::BringMore), Speaks<Cast::kPrincess>(u"もっと、もってきなさぁい！"), EndScene(), Check(), Music(0, kMus<"08">), Call(kMorningAfterScene),
+    Label(Whisky::Done),
     SetWork(CGTavScr::kResult, 1)
 );
 
@@ -167,6 +169,7 @@ constexpr const char16_t* kLemon = u"レモン水をください";
 constexpr const char16_t* kWineToo = u"わたしも赤葡萄酒を";
 constexpr const char16_t* kWhiskyPlease = u"ウイスキーをちょうだい";
 
+enum class Walk { Lemon = 1, WineToo, WhiskyPlease };
 constexpr auto kWalk = Steps(
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"散歩か。よかろう。", u"ただし、私の散歩は少々遠くまで行くぞ。", u"目を閉じていろ。"),
@@ -217,11 +220,11 @@ constexpr auto kWalk = Steps(
     Speaks<Cast::kRaoul>(u"私は赤葡萄酒を。", u"それで、お前は何にする？"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(2379)", kLemon, kWineToo, kWhiskyPlease),
-    Branch(1, 2, 3),
+    Branch(Walk::Lemon, Walk::WineToo, Walk::WhiskyPlease),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kLemon), Call(kLemonWaterScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(kWineToo), Call(kRedWineScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(kWhiskyPlease), Call(kWhiskyScene)
+    Label(Walk::Lemon), Speaks<Cast::kPrincess>(kLemon), Call(kLemonWaterScene), Return(),
+    Label(Walk::WineToo), Speaks<Cast::kPrincess>(kWineToo), Call(kRedWineScene), Return(),
+    Label(Walk::WhiskyPlease), Speaks<Cast::kPrincess>(kWhiskyPlease), Call(kWhiskyScene)
 );
 
 constexpr Step kFavouritePlace[] = {
@@ -289,7 +292,7 @@ constexpr Step kFavouritePlace[] = {
     Speaks<Cast::kRaoul>(u"昔のことが、近頃よく頭に浮かぶのだ。", u"歳をとったかな。"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"さあ、城に戻ろう。", u"夜風は冷える。", u"お前はすぐに風邪をひくからな。"),
-    SetWork(CGTavScr::kResult, 1), AddVar(kVarSecrets, 1),
+    SetWork(CGTavScr::kResult, 1), AddVar(VarSecrets3, 1),
     EndScene(),
 };
 
@@ -331,7 +334,7 @@ constexpr Step kOldFriendTopic[] = {
     TextWindow(), CastFace<Cast::kRaoul, 0, 1>(),
     Speaks<Cast::kRaoul>(u"……今度は、負けぬ。", u"あのときのようにはな。"),
     Speaks<Cast::kRaoul>(u"今度こそ、必ず我がものにしてみせる。"),
-    AddVar(kVarSecrets, 1), SetWork(CGTavScr::kResult, 1),
+    AddVar(VarSecrets3, 1), SetWork(CGTavScr::kResult, 1),
     EndScene(),
 };
 

@@ -6,6 +6,7 @@
 // option in element 11 of the event trace.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
+#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -19,8 +20,6 @@ using namespace Kit;
 using namespace BlackNobleCast;
 
 constexpr int kFlagFianceeSeen = 167;
-constexpr int kVarTopics = 102;
-constexpr int kVarGameOver = 105;
 constexpr int kRoseGoods = 1292;
 constexpr int kProposalAnswer = CGTavScr::kSceneChoice + 1;
 constexpr int kGameOverCopy = 89; // work register: variable 105 after the castle visit
@@ -31,29 +30,30 @@ constexpr auto kBeforeChoice = Steps(Silent<Cast::kRaoul, 3>(Layer::Figure2), Ch
 constexpr auto kStanzaLine = Steps(Transition(10), Pause(20));
 constexpr auto kStanzaEnd = Steps(Transition(10), Pause(30));
 
+enum class Refusal { NothingAtAll = 1, WinItMyself, AStar, End };
 constexpr auto kRefusal = Steps(
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"……断るか。"),
     Speaks<Cast::kRaoul>(u"ならば、お前は何が欲しい。", u"言ってみろ。私に与えられぬものはない。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(4730)", u"何もいらないわ", u"欲しいものは自分で手に入れる", u"夜空の星をひとつ"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"何もいらないわ"),
+    Branch(Refusal::NothingAtAll, Refusal::WinItMyself, Refusal::AStar),
+    Goto(Refusal::End),
+    Label(Refusal::NothingAtAll), Speaks<Cast::kPrincess>(u"何もいらないわ"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"何もいらぬ、か。", u"世界を差し出しても、お前は餌に食いつかぬのだな。", u"ますます気に入った。"),
     Speaks<Cast::kRaoul>(u"いつか必ず、", u"お前を私のものにしてみせる。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"欲しいものは自分で手に入れる"),
+    Goto(Refusal::End),
+    Label(Refusal::WinItMyself), Speaks<Cast::kPrincess>(u"欲しいものは自分で手に入れる"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"大きく出たな。", u"ますます気に入った。", u"いつか必ず、お前を私のものにしてみせよう。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"夜空の星をひとつ"),
+    Goto(Refusal::End),
+    Label(Refusal::AStar), Speaks<Cast::kPrincess>(u"夜空の星をひとつ"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(kSilence),
     Speaking<Cast::kRaoul, 73>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"……それは無理だ。", u"それだけは、私にも与えられぬ。"),
-    Label(4),
+    Label(Refusal::End),
     EndScene()
 );
 
@@ -67,6 +67,7 @@ constexpr const char16_t* kAccept = u"はい、お受けします";
 constexpr const char16_t* kRefuse = u"お断りします";
 constexpr const char16_t* kThink = u"少し考えさせて";
 
+enum class ProposalQuestion { Peace = 1, Ambition, KnowMyself, AfterAnswer };
 constexpr auto kProposalQuestion = Steps(
     Speaking<Cast::kRaoul, 73>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"ひとつ聞かせてくれ。"),
@@ -74,9 +75,9 @@ constexpr auto kProposalQuestion = Steps(
     Speaks<Cast::kRaoul>(u"民の平穏のためか。", u"それとも、人の上に立ちたいからか。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(4435)", u"平和のためよ", u"野心のためよ", u"自分に何ができるか知りたいの"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"平和のためよ"),
+    Branch(ProposalQuestion::Peace, ProposalQuestion::Ambition, ProposalQuestion::KnowMyself),
+    Goto(ProposalQuestion::AfterAnswer),
+    Label(ProposalQuestion::Peace), Speaks<Cast::kPrincess>(u"平和のためよ"),
     Speaking<Cast::kRaoul, 23>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"平和、か。", u"それは夢だ。叶わぬ夢にすぎぬ。", u"二百年見てきた私が言うのだ、間違いない。"),
     Speaks<Cast::kRaoul>(u"生き物は皆、己の欲の奴隷だ。", u"人間も、闇の眷属も変わらぬ。"),
@@ -85,14 +86,14 @@ constexpr auto kProposalQuestion = Steps(
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"騎士王の時代がそうだった。", u"私という敵が、人間をひとつにした。"),
     Speaks<Cast::kRaoul>(u"平和が欲しければ、敵を作ることだ。", u"皮肉なものだろう？", u"……まあ、お前には似合わぬ考えだがな。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"野心のためよ"),
+    Goto(ProposalQuestion::AfterAnswer),
+    Label(ProposalQuestion::Ambition), Speaks<Cast::kPrincess>(u"野心のためよ"),
     Speaking<Cast::kRaoul, 63>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"野心か。よい答えだ。", u"綺麗事を並べられるより、よほど好ましい。"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"少なくともお前は、", u"私の理解を超えた化け物ではないようだ。", u"安心したよ。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"自分に何ができるか知りたいの"),
+    Goto(ProposalQuestion::AfterAnswer),
+    Label(ProposalQuestion::KnowMyself), Speaks<Cast::kPrincess>(u"自分に何ができるか知りたいの"),
     Speaking<Cast::kRaoul, 83>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"…………っ。"),
     Speaking<Cast::kRaoul, 43>(Layer::Figure2),
@@ -101,7 +102,7 @@ constexpr auto kProposalQuestion = Steps(
     Speaks<Cast::kRaoul>(u"ふ、ふふ……はははっ！"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"まったく、お前という娘は。", u"ますますお前が欲しくなった。二百年ぶりだ、このような心地は。"),
-    Label(4),
+    Label(ProposalQuestion::AfterAnswer),
     Speaking<Cast::kRaoul, 73>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"リュシエンヌ。", u"私の花嫁になれ。"),
     Speaks<Cast::kRaoul>(u"ドレスも宝石も、絵画も美食も、", u"望むだけの召使いも与えよう。", u"お前が望むものは、何でもだ。"),
@@ -166,7 +167,7 @@ int Proposal(CGTavScr& s)
     case 0:
         if (!PlaySteps(s, kProposalAccepted, name) || !PlayCastleNarration(s))
             return 0;
-        s.Drama->SetVariable(kVarGameOver, 1);
+        s.Drama->SetVariable(VarGameOver, 1);
         return PlaySteps(s, kCastleEnd, name);
     case 1:
         return PlaySteps(s, kProposalRefused, name);
@@ -182,6 +183,7 @@ constexpr SceneDef kProposalScene = Kit::SceneFunction(u"Scr0553FianceeProposal"
 
 // clang-format off
 
+enum class CastleVisit { LikeMyCastle = 1, ToyCastle, DontUnderstand, AfterCastle, Decline, Accept, IsSheAMaid, AfterOffer, ThankYou, Liar, WantToGoHome, AfterThanks, LoveYouToo, Teasing, HateYou, Proposal };
 constexpr auto kCastleVisit = Steps(
     Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha251000">), Face(kPrincessFace),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30), TextWindow(),
@@ -207,22 +209,22 @@ constexpr auto kCastleVisit = Steps(
     Speaks<Cast::kRaoul>(u"さて、お前の目には、", u"この城がどう見える？"),
     Face(kPrincessFace), kBeforeChoice,
     Choose(u"scr/0553.txt(3863)", u"わたしの城にそっくりね", u"おもちゃのお城みたい", u"質問の意味が分からないわ"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"わたしの城にそっくりね"), CastFace<Cast::kRaoul, 0, 1>(),
+    Branch(CastleVisit::LikeMyCastle, CastleVisit::ToyCastle, CastleVisit::DontUnderstand),
+    Goto(CastleVisit::AfterCastle),
+    Label(CastleVisit::LikeMyCastle), Speaks<Cast::kPrincess>(u"わたしの城にそっくりね"), CastFace<Cast::kRaoul, 0, 1>(),
     Speaks<Cast::kRaoul>(u"そうだろうとも。"),
     Speaks<Cast::kRaoul>(u"この城は、見る者によって姿を変える。", u"お前には、お前の城に見えるのだ。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"おもちゃのお城みたい"), CastFace<Cast::kRaoul, 0, 1>(),
+    Goto(CastleVisit::AfterCastle),
+    Label(CastleVisit::ToyCastle), Speaks<Cast::kPrincess>(u"おもちゃのお城みたい"), CastFace<Cast::kRaoul, 0, 1>(),
     Speaks<Cast::kRaoul>(u"ほう、おもちゃか。"),
     Speaks<Cast::kRaoul>(u"この城は、見る者によって姿を変える。", u"見る者の心を映す鏡のようなものだ。"),
     Speaks<Cast::kRaoul>(u"私はこの城を、積み木のように組み上げた。", u"気に入らなければ崩し、また組み直した。"),
     Speaks<Cast::kRaoul>(u"お前にとっては、大きなおもちゃ箱というわけだ。", u"ふふ、言い得て妙だな。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"質問の意味が分からないわ"), CastFace<Cast::kRaoul, 0, 1>(),
+    Goto(CastleVisit::AfterCastle),
+    Label(CastleVisit::DontUnderstand), Speaks<Cast::kPrincess>(u"質問の意味が分からないわ"), CastFace<Cast::kRaoul, 0, 1>(),
     Speaks<Cast::kRaoul>(u"この城は、見る者によって姿を変えるのだ。", u"人により、城にも洞窟にも見える。"),
     Speaks<Cast::kRaoul>(u"お前にはどんな世界が見えているのか、", u"それが知りたかったのだ。"),
-    Label(4),
+    Label(CastleVisit::AfterCastle),
     HideTextWindow(), Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"6">), TextWindow(), Figure2(nullptr),
     Say(Cast::kNarration.plate, u"夜の帳に　星ひとつ"), kStanzaLine,
     Say(Cast::kNarration.plate, u"夜の帳に　星ひとつ", u"眠れる城の　塔の上"), kStanzaLine,
@@ -243,15 +245,15 @@ constexpr auto kCastleVisit = Steps(
     Speaks<Cast::kRaoul>(u"前に約束しただろう。", u"今度はお前が茶を振る舞われる番だ。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(4054)", u"遠慮しておくわ", u"いただくわ", u"あの人は侍女なの？"),
-    Branch(5, 6, 7),
-    Goto(8),
-    Label(5), Speaks<Cast::kPrincess>(u"遠慮しておくわ"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Branch(CastleVisit::Decline, CastleVisit::Accept, CastleVisit::IsSheAMaid),
+    Goto(CastleVisit::AfterOffer),
+    Label(CastleVisit::Decline), Speaks<Cast::kPrincess>(u"遠慮しておくわ"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"敵地では何も口にせぬか。", u"賢明だ。それもよかろう。"),
-    Goto(8),
-    Label(6), Speaks<Cast::kPrincess>(u"いただくわ"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Goto(CastleVisit::AfterOffer),
+    Label(CastleVisit::Accept), Speaks<Cast::kPrincess>(u"いただくわ"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"それがいい。", u"体が温まるぞ。"),
-    Goto(8),
-    Label(7), Speaks<Cast::kPrincess>(u"あの人は侍女なの？"), CastFace<Cast::kElise, 0, 1>(),
+    Goto(CastleVisit::AfterOffer),
+    Label(CastleVisit::IsSheAMaid), Speaks<Cast::kPrincess>(u"あの人は侍女なの？"), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"いいえ、姫様。", u"わたくしは旦那様の花嫁でございます。", u"召使いではございませんのよ。"),
     Face(kPrincessFace), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"そういうことだ。"),
@@ -259,7 +261,7 @@ constexpr auto kCastleVisit = Steps(
     Speaks<Cast::kRaoul>(u"もう二十年も前の話だ。", u"以来、この城で暮らしている。", u"花嫁といっても、名ばかりだがな。"),
     CastFace<Cast::kElise, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kElise>(u"わたくしは、旦那様の花嫁で幸せですわ。", u"ここでは、誰にも縛られませんもの。"),
-    Label(8),
+    Label(CastleVisit::AfterOffer),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha212000">), Face(kPrincessFace), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(),
     Speaks<Cast::kRaoul>(u"私が誰かを城に招くことは、めったにない。", u"お前が何人目か、片手で数えられるほどだ。"),
@@ -268,19 +270,19 @@ constexpr auto kCastleVisit = Steps(
     Speaks<Cast::kRaoul>(u"お前たちが騎士王に立てる誓いと同じくらい、", u"我らにとって招きは神聖なものだ。", u"それを、覚えておくがいい。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(4168)", u"招いてくれて、ありがとう", u"嘘ばっかり", u"もう帰りたいわ"),
-    Branch(9, 10, 11),
-    Goto(12),
-    Label(9), Speaks<Cast::kPrincess>(u"招いてくれて、ありがとう", u"……少しだけ、嬉しいわ"), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
+    Branch(CastleVisit::ThankYou, CastleVisit::Liar, CastleVisit::WantToGoHome),
+    Goto(CastleVisit::AfterThanks),
+    Label(CastleVisit::ThankYou), Speaks<Cast::kPrincess>(u"招いてくれて、ありがとう", u"……少しだけ、嬉しいわ"), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"そう言ってもらえると嬉しい。", u"このあとのことも、", u"気に入ってもらえるとよいのだが。"),
-    Goto(12),
-    Label(10), Speaks<Cast::kPrincess>(u"嘘ばっかり"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Goto(CastleVisit::AfterThanks),
+    Label(CastleVisit::Liar), Speaks<Cast::kPrincess>(u"嘘ばっかり"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"嘘ではない。", u"私は嘘をつくとき、もっと上手につく。", u"お前もそれは知っているだろう。"),
     Speaks<Cast::kRaoul>(u"……まあ、信じるかどうかはお前次第だ。"),
-    Goto(12),
-    Label(11), Speaks<Cast::kPrincess>(u"もう帰りたいわ"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Goto(CastleVisit::AfterThanks),
+    Label(CastleVisit::WantToGoHome), Speaks<Cast::kPrincess>(u"もう帰りたいわ"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"来たばかりで、もう帰りたいか。", u"つれないな。"),
     Speaks<Cast::kRaoul>(u"まったく、お前は面白い。"),
-    Label(12),
+    Label(CastleVisit::AfterThanks),
     Music(0, nullptr), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"さて、今宵お前を招いたのは、", u"大事な話があるからだ。"),
     Music(0, kMus<"12">),
@@ -294,27 +296,28 @@ constexpr auto kCastleVisit = Steps(
     Speaks<Cast::kRaoul>(u"驚かせてしまったかな。", u"すまない。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(4294)", u"わたしも、あなたが好き", u"からかっているのね", u"わたしはあなたが嫌い"),
-    Branch(13, 14, 15),
-    Goto(16),
-    Label(13), Speaks<Cast::kPrincess>(u"わたしも、あなたが好き"), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
+    Branch(CastleVisit::LoveYouToo, CastleVisit::Teasing, CastleVisit::HateYou),
+    Goto(CastleVisit::Proposal),
+    Label(CastleVisit::LoveYouToo), Speaks<Cast::kPrincess>(u"わたしも、あなたが好き"), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"……そうか。", u"ならば、いずれ迎えに行こう。", u"私の花嫁としてな。"),
-    Goto(16),
-    Label(14), Speaks<Cast::kPrincess>(u"からかっているのね"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Goto(CastleVisit::Proposal),
+    Label(CastleVisit::Teasing), Speaks<Cast::kPrincess>(u"からかっているのね"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"からかってなどいない。", u"私は本気だ。"),
     Speaks<Cast::kRaoul>(u"永遠にこの城で、お前と暮らしたい。", u"それが私の望みだ。"),
     Speaks<Cast::kRaoul>(u"吸血鬼には、過ぎた望みかもしれんがな。"),
-    Goto(16),
-    Label(15), Speaks<Cast::kPrincess>(u"わたしはあなたが嫌い"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Goto(CastleVisit::Proposal),
+    Label(CastleVisit::HateYou), Speaks<Cast::kPrincess>(u"わたしはあなたが嫌い"), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"嫌い、か。", u"そういうところが、たまらなく私を惹きつけるのだ。"),
-    Label(16),
+    Label(CastleVisit::Proposal),
     Call(kProposalScene), Check(),
     EndScene()
 );
 
+enum class CouncilNotice { End = 1 };
 constexpr Step kCouncilNotice[] = {
-    ReplayGuard(), IfReplay(1),
-    Face(kCha<"ce700001">), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
-    Label(1), FadeOutScene(),
+    ReplayGuard(), IfReplay(CouncilNotice::End),
+    CastFace<Cast::kRoseNotice, 0, 1>(), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
+    Label(CouncilNotice::End), FadeOutScene(),
     Music(30, kMus<"07">), Backdrop(kBac<"ha161000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2), Wait(20, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 553, 54, 1>(), u"姫様、よくぞご無事で……！", u"本当に、本当に心配いたしました。"),
@@ -371,7 +374,7 @@ int Council(CGTavScr& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
-        s.Drama->SetVariable(kVarTopics, s.Drama->GetVariable(kVarTopics) & ~1);
+        s.Drama->SetVariable(VarDateTopics3, s.Drama->GetVariable(VarDateTopics3) & ~1);
     return 1;
 }
 
@@ -394,7 +397,7 @@ int WantToBeFiancee(CGTavScr& s)
     RunScene(s, kCastleVisitScene);
     if (!CanContinue(s))
         return 0;
-    s.Work[kGameOverCopy] = s.Drama->GetVariable(kVarGameOver);
+    s.Work[kGameOverCopy] = s.Drama->GetVariable(VarGameOver);
     if (s.Work[kGameOverCopy] == 1)
         return 1;
     RunScene(s, kCouncilScene);

@@ -6,6 +6,7 @@
 // the event trace.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
+#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -19,7 +20,6 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kVarSearchScenes = 806;
 constexpr int kLifeSelector = 3;
 constexpr int kStatus3Selector = 9;
 constexpr int kAlive = 1;
@@ -50,13 +50,14 @@ constexpr Step kSiteAEpilogue[] = {
     Speaks<Cast::kFernand>(u"あのピエールめ、", u"わしの発明の種を横取りしおって……！"),
 };
 
+enum class SiteC { Counted = 1 };
 constexpr auto kSiteC = Steps(
     SiteOpening(kBac<"ha040000">),
     Speaks<Cast::kNarration>(u"領地の外れで、ひとりの老人が昔語りをしてくれた。"),
     Speaks<Cast::kNarration>(u"遠い昔、この東の地は一面の砂漠だったという。", u"そこで大きな戦があり、", u"ひとりの聖騎士が命を落とした。"),
     Speaks<Cast::kNarration>(u"戦が終わると、砂漠には不思議と緑が芽吹き、", u"やがて深い森になった。"),
     Speaks<Cast::kNarration>(u"それが今の、フェルナンの領地の森なのだと、", u"老人は語った。"),
-    ReplayGuard(), IfReplay(1), AddVar(kVarSearchScenes, 1), Label(1),
+    ReplayGuard(), IfReplay(SiteC::Counted), AddVar(VarSearchScenes3, 1), Label(SiteC::Counted),
     EndScene()
 );
 
@@ -147,6 +148,7 @@ constexpr const char16_t* kDefeated = u"魔王は倒されました";
 constexpr const char16_t* kNotYet = u"魔王はまだ生きています";
 constexpr const char16_t* kNotThatLeader = u"わたしは、その方ではありません";
 
+enum class SpiritInTheBox { Defeated = 1, NotYet, NotThatLeader, Farewell };
 constexpr Step kSpiritInTheBox[] = {
     Sound(kSnd<"046">), Pause(20),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Transition(20, kTrs<"2">), Pause(30),
@@ -158,12 +160,12 @@ constexpr Step kSpiritInTheBox[] = {
     Speaks<Cast::kAncientHolyKnight>(u"主よ、お聞かせください。", u"我が死したのち、あの魔王は討たれたのですか。"),
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/0542.txt(1216)", kDefeated, kNotYet, kNotThatLeader),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(kDefeated), Call(kVictoryScene), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(kNotYet), Call(kNotYetScene), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(kNotThatLeader), Call(kNotHimScene),
-    Label(4),
+    Branch(SpiritInTheBox::Defeated, SpiritInTheBox::NotYet, SpiritInTheBox::NotThatLeader),
+    Goto(SpiritInTheBox::Farewell),
+    Label(SpiritInTheBox::Defeated), Speaks<Cast::kPrincess>(kDefeated), Call(kVictoryScene), Goto(SpiritInTheBox::Farewell),
+    Label(SpiritInTheBox::NotYet), Speaks<Cast::kPrincess>(kNotYet), Call(kNotYetScene), Goto(SpiritInTheBox::Farewell),
+    Label(SpiritInTheBox::NotThatLeader), Speaks<Cast::kPrincess>(kNotThatLeader), Call(kNotHimScene),
+    Label(SpiritInTheBox::Farewell),
     Call(kFarewellScene),
     Call(kDaggersAtCastleScene),
 };
@@ -174,6 +176,7 @@ constexpr SceneDef kSpiritInTheBoxScene = Kit::Scene(u"Scr0542SpiritInTheBox", k
 
 // clang-format off
 
+enum class BoxFromSteward { Open = 1, Discard };
 constexpr auto kBoxFromSteward = Steps(
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"ピエールの館を訪ねると、年老いた家令が出迎えた。"),
@@ -191,10 +194,10 @@ constexpr auto kBoxFromSteward = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 14, 3>(), u"駄目です。私には開けられません。", u"姫様、いかがなさいますか。"),
     ClearText(), Transition(0),
     Choose(u"scr/0542.txt(1135)", u"開けてみる", u"捨ててしまう").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2),
+    Branch(BoxFromSteward::Open, BoxFromSteward::Discard),
     Return(),
-    Label(1), Call(kSpiritInTheBoxScene), Return(),
-    Label(2), EndScene()
+    Label(BoxFromSteward::Open), Call(kSpiritInTheBoxScene), Return(),
+    Label(BoxFromSteward::Discard), EndScene()
 );
 
 // clang-format on
@@ -208,7 +211,7 @@ int SiteA(CGTavScr& s)
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
-        s.Drama->SetVariable(kVarSearchScenes, s.Drama->GetVariable(kVarSearchScenes) + 1);
+        s.Drama->SetVariable(VarSearchScenes3, s.Drama->GetVariable(VarSearchScenes3) + 1);
     s.Result() = GetUnitField(s, 11, kLifeSelector);
     if (s.Result() == kAlive && !PlaySteps(s, kSiteAEpilogue, name))
         return 0;
@@ -222,7 +225,7 @@ int SiteB(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
     {
-        s.Drama->SetVariable(kVarSearchScenes, s.Drama->GetVariable(kVarSearchScenes) + 1);
+        s.Drama->SetVariable(VarSearchScenes3, s.Drama->GetVariable(VarSearchScenes3) + 1);
         s.Result() = GetUnitField(s, 12, kLifeSelector);
         if (s.Result() < 1)
             RunScene(s, kSiteAV2Scene);
@@ -302,23 +305,25 @@ constexpr const char16_t* kScoldHim = u"叱りつける";
 constexpr const char16_t* kHugHim = u"抱きしめてあげる";
 constexpr const char16_t* kSlapHim = u"平手打ちする";
 
+enum class AnswerOf3 { Scold = 1, Hug, Slap };
 constexpr Step kAnswerOf3[] = {
     ClearText(), Silent<Cast::kPierre, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0542.txt(425)", kScoldHim, kHugHim, kSlapHim),
-    Branch(1, 2, 3),
+    Branch(AnswerOf3::Scold, AnswerOf3::Hug, AnswerOf3::Slap),
     Return(),
-    Label(1), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
-    Label(2), Call(kHugScene), Return(),
-    Label(3), Call(kSlapScene), Check(), Call(kRelentsScene),
+    Label(AnswerOf3::Scold), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
+    Label(AnswerOf3::Hug), Call(kHugScene), Return(),
+    Label(AnswerOf3::Slap), Call(kSlapScene), Check(), Call(kRelentsScene),
 };
 
+enum class AnswerOf2 { Scold = 1, Hug };
 constexpr Step kAnswerOf2[] = {
     ClearText(), Silent<Cast::kPierre, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0542.txt(396)", kScoldHim, kHugHim),
-    Branch(1, 2),
+    Branch(AnswerOf2::Scold, AnswerOf2::Hug),
     Return(),
-    Label(1), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
-    Label(2), Call(kHugScene),
+    Label(AnswerOf2::Scold), Call(kScoldScene), Check(), Call(kRelentsScene), Return(),
+    Label(AnswerOf2::Hug), Call(kHugScene),
 };
 
 constexpr auto kVisit = Steps(
@@ -383,17 +388,18 @@ constexpr const char16_t* kLendMe = u"しばらく貸してちょうだい";
 constexpr const char16_t* kMine = u"これはわたしのものよ";
 constexpr const char16_t* kGiveBackAfterAll = u"やっぱり返します";
 
+enum class Borrow { Scold = 1, Hug, GiveBackAfterAll };
 constexpr Step kBorrow[] = {
     Speaking<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kPierre>(u"貸してほしいの？", u"うーん、どうしようかなあ。"),
     Speaks<Cast::kPierre>(u"じゃあ、もう一回ぎゅーってしてくれたら、", u"貸してあげる！"),
     Silent<Cast::kPierre, 3>(Layer::Figure2), ClearText(), Transition(0),
     Choose(u"scr/0542.txt(964)", kScoldHim, kHugHim, kGiveBackAfterAll),
-    Branch(1, 2, 3),
+    Branch(Borrow::Scold, Borrow::Hug, Borrow::GiveBackAfterAll),
     Return(),
-    Label(1), Call(kScoldScene), Return(),
-    Label(2), Call(kHugScene), Return(),
-    Label(3), Silent<Cast::kPierre, 3>(Layer::Figure2), Speaks<Cast::kPrincess>(kGiveBackAfterAll), Call(kDaggersBurnScene),
+    Label(Borrow::Scold), Call(kScoldScene), Return(),
+    Label(Borrow::Hug), Call(kHugScene), Return(),
+    Label(Borrow::GiveBackAfterAll), Silent<Cast::kPierre, 3>(Layer::Figure2), Speaks<Cast::kPrincess>(kGiveBackAfterAll), Call(kDaggersBurnScene),
 };
 
 // clang-format on
@@ -402,6 +408,7 @@ constexpr SceneDef kBorrowScene = Kit::Scene(u"Scr0542BorrowDaggers", kBorrow);
 
 // clang-format off
 
+enum class Ownership { GiveBack = 1, LendMe, Mine };
 constexpr Step kOwnership[] = {
     Face(kPrincessFace), Speaking<Cast::kPierre, 13>(Layer::Figure2),
     Speaks<Cast::kPierre>(u"すごいすごい！　本物の聖騎士さまだった！"),
@@ -409,13 +416,14 @@ constexpr Step kOwnership[] = {
     Speaks<Cast::kPierre>(u"でも、その短剣はぼくの家の宝だよね？", u"だから、ぼくのものだよね？"),
     ClearText(), Silent<Cast::kPierre, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0542.txt(872)", kGiveBack, kLendMe, kMine),
-    Branch(1, 2, 3),
+    Branch(Ownership::GiveBack, Ownership::LendMe, Ownership::Mine),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kGiveBack), Call(kDaggersBurnScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(kLendMe), Call(kBorrowScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(kMine), Call(kGivesUpScene),
+    Label(Ownership::GiveBack), Speaks<Cast::kPrincess>(kGiveBack), Call(kDaggersBurnScene), Return(),
+    Label(Ownership::LendMe), Speaks<Cast::kPrincess>(kLendMe), Call(kBorrowScene), Return(),
+    Label(Ownership::Mine), Speaks<Cast::kPrincess>(kMine), Call(kGivesUpScene),
 };
 
+enum class SpiritFromTheChest { Defeated = 1, NotYet, NotThatLeader };
 constexpr Step kSpiritFromTheChest[] = {
     Sound(kSnd<"046">), Pause(20),
     Speaking<Cast::kPierre, 23>(Layer::Figure2),
@@ -444,11 +452,11 @@ constexpr Step kSpiritFromTheChest[] = {
     Speaks<Cast::kAncientHolyKnight>(u"我はそれだけが心残りなのです。"),
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/0542.txt(696)", kDefeated, kNotYet, kNotThatLeader),
-    Branch(1, 2, 3),
+    Branch(SpiritFromTheChest::Defeated, SpiritFromTheChest::NotYet, SpiritFromTheChest::NotThatLeader),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kDefeated), Call(kVictoryScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(kNotYet), Call(kNotYetScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(kNotThatLeader), Call(kNotHimWith12Scene),
+    Label(SpiritFromTheChest::Defeated), Speaks<Cast::kPrincess>(kDefeated), Call(kVictoryScene), Return(),
+    Label(SpiritFromTheChest::NotYet), Speaks<Cast::kPrincess>(kNotYet), Call(kNotYetScene), Return(),
+    Label(SpiritFromTheChest::NotThatLeader), Speaks<Cast::kPrincess>(kNotThatLeader), Call(kNotHimWith12Scene),
 };
 
 constexpr auto kDaggersAtCastleV2 = Steps(
@@ -478,6 +486,7 @@ constexpr SceneDef kDaggersAtCastleV2Scene = Kit::Scene(u"Scr0542DaggersAtCastle
 
 // clang-format off
 
+enum class TheChest { OpenIt = 1, GoHome };
 constexpr Step kTheChest[] = {
     Face(kPrincessFace), Speaking<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kPierre>(u"じいや、じいや！", u"あの箱を持ってきて！"),
@@ -489,12 +498,12 @@ constexpr Step kTheChest[] = {
     Speaks<Cast::kPierre>(u"ぼくも何度も試したけど、", u"ぜんぜん開かないの。"),
     Silent<Cast::kPierre, 3>(Layer::Figure2), ClearText(), Transition(0),
     Choose(u"scr/0542.txt(573)", u"わたしが開けてみる", u"今日は帰ります").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2),
+    Branch(TheChest::OpenIt, TheChest::GoHome),
     Return(),
-    Label(1),
+    Label(TheChest::OpenIt),
     Call(kSpiritFromTheChestScene), Call(kFarewellScene), Call(kOwnershipScene), Call(kDaggersAtCastleV2Scene),
     Return(),
-    Label(2), EndScene(),
+    Label(TheChest::GoHome), EndScene(),
 };
 
 // clang-format on

@@ -4,6 +4,7 @@
 // the room for its next round.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
+#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
 
 namespace GTav
@@ -15,7 +16,6 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kVarTopics = 102;
 
 // clang-format off
 
@@ -35,6 +35,7 @@ constexpr Step kMarriage[] = {
     Speaks<Cast::kRaoul>(u"今宵はここまでにしよう。", u"この話の続きは、また次の夜に。", u"答えを急ぐ必要はない。"),
 };
 
+enum class AboutHim { HardForYou = 1, WantPity, MadeUp, AfterAnswer };
 constexpr auto kAboutHim = Steps(
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"私のことか。", u"闇を撒き散らす黒衣の貴族。", u"人間どもはそう呼んでいるのだろう？"),
@@ -54,24 +55,24 @@ constexpr auto kAboutHim = Steps(
     kBeforeChoice,
     Choose(u"scr/0553.txt(820)", u"……辛かったのね", u"同情してほしいの？", u"作り話でしょう？"),
     Music(30, kMus<"10">),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"……辛かったのね"),
+    Branch(AboutHim::HardForYou, AboutHim::WantPity, AboutHim::MadeUp),
+    Goto(AboutHim::AfterAnswer),
+    Label(AboutHim::HardForYou), Speaks<Cast::kPrincess>(u"……辛かったのね"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"くっ……ははははっ！", u"すまん、すまん。少しからかいすぎたな。", u"そんな顔をされては、笑いが止まらん。"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"今の話は、すべて嘘だ。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"同情してほしいの？"),
+    Goto(AboutHim::AfterAnswer),
+    Label(AboutHim::WantPity), Speaks<Cast::kPrincess>(u"同情してほしいの？"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"同情？　この私が？", u"ふふ、面白いことを言う。"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"同情などいらぬよ。", u"なにしろ、今の話はすべて嘘だからな。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"作り話でしょう？"),
+    Goto(AboutHim::AfterAnswer),
+    Label(AboutHim::MadeUp), Speaks<Cast::kPrincess>(u"作り話でしょう？"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"ほう、見抜いたか。", u"その通り、すべて嘘だ。よく気づいたな。"),
-    Label(4),
+    Label(AboutHim::AfterAnswer),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"本当のことを言えばな。", u"純血の吸血鬼として、あまりに長く生きすぎた。", u"自分の過去など、とうに忘れてしまったのだ。"),
     Speaks<Cast::kRaoul>(u"どこで生まれ、誰に育てられたのか。", u"何を愛し、何を憎んだのか。", u"すべて、時の彼方に消えてしまった。"),
@@ -164,52 +165,54 @@ constexpr auto kKnightKing = Steps(
     kTopicFade
 );
 
+enum class HisViewBride { Agree = 1, Perhaps, Conceited, Fade };
 constexpr auto kHisViewBride = Steps(
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"お前のことをどう思っているか、だと？", u"決まっているだろう。お前は私の花嫁だ。違うか？"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(1455)", u"……そうね", u"そうかもしれないわね", u"うぬぼれないで"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"……そうね"),
+    Branch(HisViewBride::Agree, HisViewBride::Perhaps, HisViewBride::Conceited),
+    Goto(HisViewBride::Fade),
+    Label(HisViewBride::Agree), Speaks<Cast::kPrincess>(u"……そうね"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"よい返事だ。"),
     Speaks<Cast::kRaoul>(u"その日が来るのを、楽しみに待っていよう。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"そうかもしれないわね"),
+    Goto(HisViewBride::Fade),
+    Label(HisViewBride::Perhaps), Speaks<Cast::kPrincess>(u"そうかもしれないわね"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"かもしれない、か。"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"ふふ、お前の答えはいつも私を楽しませる。", u"はぐらかされるのも悪くない。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"うぬぼれないで"),
+    Goto(HisViewBride::Fade),
+    Label(HisViewBride::Conceited), Speaks<Cast::kPrincess>(u"うぬぼれないで"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"はははっ、手厳しい。", u"お前の機嫌は、春の空のようにころころ変わるな。", u"だが、それもまた愛おしい。"),
-    Label(4),
+    Label(HisViewBride::Fade),
     kTopicFade
 );
 
+enum class HisViewFriend { Glad = 1, ThatIsAll, HateYou, Fade };
 constexpr auto kHisViewFriend = Steps(
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"お前のことをどう思っているか、か。", u"そうだな。私はお前の、親しい友でありたい。", u"心から、そう思っている。"),
     Speaks<Cast::kRaoul>(u"これは本心だ。", u"戯れでも、からかいでもない。", u"二百年ぶりに、友が欲しいと思ったのだ。"),
     kBeforeChoice,
     Choose(u"scr/0553.txt(1367)", u"嬉しいわ", u"……それだけ？", u"わたしはあなたが嫌い"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"嬉しいわ"),
+    Branch(HisViewFriend::Glad, HisViewFriend::ThatIsAll, HisViewFriend::HateYou),
+    Goto(HisViewFriend::Fade),
+    Label(HisViewFriend::Glad), Speaks<Cast::kPrincess>(u"嬉しいわ"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"そうか。嬉しいか。", u"友がいると、日々が豊かになる。", u"長く生きてきて、ようやくそれが分かった。"),
     Speaks<Cast::kRaoul>(u"心から信じられる友というのは、", u"そうそう得られるものではないからな。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"……それだけ？"),
+    Goto(HisViewFriend::Fade),
+    Label(HisViewFriend::ThatIsAll), Speaks<Cast::kPrincess>(u"……それだけ？"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"それだけ、とは？", u"ほかに何を期待していたのだ？"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"わたしはあなたが嫌い", u"……大嫌いよ"),
+    Goto(HisViewFriend::Fade),
+    Label(HisViewFriend::HateYou), Speaks<Cast::kPrincess>(u"わたしはあなたが嫌い", u"……大嫌いよ"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"嫌いな相手を、わざわざ薔薇で呼び出すのか？", u"ふふ、それは私の想像を超えているな。", u"人間とは、実に不可解だ。"),
-    Label(4),
+    Label(HisViewFriend::Fade),
     kTopicFade
 );
 
@@ -219,7 +222,7 @@ int Marriage(CGTavScr& s)
 {
     if (!PlaySteps(s, kMarriage, u"Scr0553TopicMarriage"))
         return 0;
-    s.Drama->SetVariable(kVarTopics, s.Drama->GetVariable(kVarTopics) | 1);
+    s.Drama->SetVariable(VarDateTopics3, s.Drama->GetVariable(VarDateTopics3) | 1);
     s.Result() = 1;
     return 1;
 }

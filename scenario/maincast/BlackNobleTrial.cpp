@@ -35,6 +35,7 @@ constexpr const char16_t* kSuperstition = u"ただの迷信よ";
 constexpr const char16_t* kFeelItToo = u"わたしも感じるわ";
 constexpr const char16_t* kKnightsBlood = u"騎士の血が騒ぐの";
 
+enum class Announcement { Superstition = 1, FeelItToo, KnightsBlood, AfterAnswer };
 constexpr auto kAnnouncement = Steps(
     Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0), Sound(kSnd<"031">), Face(kPrincessFace),
     Backdrop(kBac<"ha281000">), Wait(30, 30),
@@ -44,21 +45,21 @@ constexpr auto kAnnouncement = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 3>(), u"どうにも、胸騒ぎがいたします。"),
     Silent<Cast::kRegent, 3>(Layer::Figure1), ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/0520.txt(171)", kSuperstition, kFeelItToo, kKnightsBlood),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(kSuperstition), Speaking<Cast::kRegent, 3>(Layer::Figure1),
+    Branch(Announcement::Superstition, Announcement::FeelItToo, Announcement::KnightsBlood),
+    Goto(Announcement::AfterAnswer),
+    Label(Announcement::Superstition), Speaks<Cast::kPrincess>(kSuperstition), Speaking<Cast::kRegent, 3>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 4>(), u"迷信、ですか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 5>(), u"そうであればよいのですが。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 6>(), u"心配性の取り越し苦労と、", u"笑っていただければ幸いです。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(kFeelItToo), Speaking<Cast::kRegent, 3>(Layer::Figure1),
+    Goto(Announcement::AfterAnswer),
+    Label(Announcement::FeelItToo), Speaks<Cast::kPrincess>(kFeelItToo), Speaking<Cast::kRegent, 3>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 7>(), u"姫様もですか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 8>(), u"ならば、用心するに越したことはありませんな。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(kKnightsBlood), Speaking<Cast::kRegent, 3>(Layer::Figure1),
+    Goto(Announcement::AfterAnswer),
+    Label(Announcement::KnightsBlood), Speaks<Cast::kPrincess>(kKnightsBlood), Speaking<Cast::kRegent, 3>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 9>(), u"騎士王の血、ですか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 10>(), u"その勘は、侮れませんな。"),
-    Label(4),
+    Label(Announcement::AfterAnswer),
     Music(0, nullptr), Speaking<Cast::kMaid, 43>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 11, 1>(), u"姫様、摂政様！", u"大変でございます！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 11, 2>(), u"招かれざる使者が……", u"最果ての闇の地から、使いが参りました！"),

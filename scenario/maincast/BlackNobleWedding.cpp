@@ -5,6 +5,7 @@
 // (variable 748 at 2, in the game only), then the epilogue of her reign.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
+#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
 
 namespace GTav
@@ -16,9 +17,6 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kVarGameOver = 105;
-constexpr int kVarEndingItem = 768;
-constexpr int kVarSecrets = 748;
 constexpr int kSecretsAll = 2;
 constexpr int kPartnerUnit = 3;
 
@@ -70,6 +68,7 @@ constexpr SceneDef kReplyNameScene = Kit::Scene(u"Scr0571EndingReplyName", kRepl
 constexpr SceneDef kReplySilenceScene = Kit::Scene(u"Scr0571EndingReplySilence", kReplySilence);
 constexpr SceneDef kReplyLoveScene = Kit::Scene(u"Scr0571EndingReplyLove", kReplyLove);
 
+enum class Epilogue { End = 1 };
 constexpr Step kEpilogue[] = {
     Sound(kSnd<"031">), Backdrop(kBac<"ha351100">), HideTextWindow(), Wait(30, 30, kTrs<"8">),
     Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"8">),
@@ -92,13 +91,14 @@ constexpr Step kEpilogue[] = {
     Speaks<Cast::kNarration>(u"ある者は勇敢な女王の武勇を謳い、", u"ある者は悲しい恋の物語として語った。"),
     Speaks<Cast::kNarration>(u"どれが真実であったのかを知る者は、もういない。"),
     Speaks<Cast::kNarration>(u"ただ、この国の人々は今も、", u"夜空にひときわ明るい星を「女王の星」と呼んでいる。"),
-    ReplayGuard(), IfReplay(1),
-    SetVar(kVarEndingItem, kPartnerUnit), SetVar(kVarGameOver, 1), Return(),
-    Label(1), EndScene(),
+    ReplayGuard(), IfReplay(Epilogue::End),
+    SetVar(VarEndingItem, kPartnerUnit), SetVar(VarGameOver, 1), Return(),
+    Label(Epilogue::End), EndScene(),
 };
 
 constexpr SceneDef kEpilogueScene = Kit::Scene(u"Scr0571EndingEpilogue", kEpilogue);
 
+enum class FinalWordsSecrets { Goodbye = 1, MyName, Love };
 // The last moments, long form: the shade of his old friend comes for him.
 constexpr Step kFinalWordsSecrets[] = {
     FadeOutSceneAlt(),
@@ -133,13 +133,14 @@ constexpr Step kFinalWordsSecrets[] = {
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 44, 2>(), u"最後に、お前の声を聞かせてくれ。", u"何でもいい。お前の言葉が聞きたい。"),
     ClearText(), CastFace<Cast::kPrincess, 30, 1>(), Transition(0),
     Choose(u"scr/0571.txt(2244)", kGoodbye, kMyName, kLove),
-    Branch(1, 2, 3),
+    Branch(FinalWordsSecrets::Goodbye, FinalWordsSecrets::MyName, FinalWordsSecrets::Love),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kGoodbye), Call(kReplyGoodbyeScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(kMyName), Call(kReplyNameScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(kLove), Call(kReplyLoveScene), Return(),
+    Label(FinalWordsSecrets::Goodbye), Speaks<Cast::kPrincess>(kGoodbye), Call(kReplyGoodbyeScene), Return(),
+    Label(FinalWordsSecrets::MyName), Speaks<Cast::kPrincess>(kMyName), Call(kReplyNameScene), Return(),
+    Label(FinalWordsSecrets::Love), Speaks<Cast::kPrincess>(kLove), Call(kReplyLoveScene), Return(),
 };
 
+enum class FinalWords { Goodbye = 1, MyName, StaySilent };
 // The last moments, short form.
 constexpr Step kFinalWords[] = {
     FadeOutSceneAlt(),
@@ -157,11 +158,11 @@ constexpr Step kFinalWords[] = {
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 44, 2>(), u"最後に、お前の声を聞かせてくれ。", u"何でもいい。お前の言葉が聞きたい。"),
     ClearText(), CastFace<Cast::kPrincess, 30, 1>(), Transition(0),
     Choose(u"scr/0571.txt(2038)", kGoodbye, kMyName, kStaySilent),
-    Branch(1, 2, 3),
+    Branch(FinalWords::Goodbye, FinalWords::MyName, FinalWords::StaySilent),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kGoodbye), Call(kReplyGoodbyeScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(kMyName), Call(kReplyNameScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(kSilence), Call(kReplySilenceScene), Return(),
+    Label(FinalWords::Goodbye), Speaks<Cast::kPrincess>(kGoodbye), Call(kReplyGoodbyeScene), Return(),
+    Label(FinalWords::MyName), Speaks<Cast::kPrincess>(kMyName), Call(kReplyNameScene), Return(),
+    Label(FinalWords::StaySilent), Speaks<Cast::kPrincess>(kSilence), Call(kReplySilenceScene), Return(),
 };
 
 // clang-format on
@@ -173,7 +174,7 @@ constexpr SceneDef kFinalWordsScene = Kit::Scene(u"Scr0571EndingFinalWords", kFi
 int FinalWordsSelect(CGTavScr& s)
 {
     s.ReplayMode() = s.Data->IsFunMode();
-    if (!s.ReplayMode() && s.Drama->GetVariable(kVarSecrets) == kSecretsAll)
+    if (!s.ReplayMode() && s.Drama->GetVariable(VarSecrets3) == kSecretsAll)
         RunScene(s, kFinalWordsSecretsScene);
     else
         RunScene(s, kFinalWordsScene);
@@ -220,6 +221,7 @@ constexpr SceneDef kStrikeScene = Kit::Scene(u"Scr0571EndingStrike", kStrike);
 
 // clang-format off
 
+enum class KissAccepted { End = 1 };
 constexpr Step kKissAccepted[] = {
     FadeOutScene(),
     Backdrop(kBac<"ia120000">), Transition(30), WaitPage(30),
@@ -244,9 +246,9 @@ constexpr Step kKissAccepted[] = {
     Speaks<Cast::kPrincess>(u"はい、ラウル様……。"),
     Face(nullptr), Silent<Cast::kRaoul, 3>(Layer::Figure1),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 8>(), u"……退屈だ。", u"永遠とは、これほどに退屈なものだったか。"),
-    ReplayGuard(), IfReplay(1),
-    SetVar(kVarGameOver, 1), Return(),
-    Label(1), EndScene(),
+    ReplayGuard(), IfReplay(KissAccepted::End),
+    SetVar(VarGameOver, 1), Return(),
+    Label(KissAccepted::End), EndScene(),
 };
 
 // clang-format on
@@ -255,15 +257,16 @@ constexpr SceneDef kKissAcceptedScene = Kit::Scene(u"Scr0571EndingKissAccepted",
 
 // clang-format off
 
+enum class Kiss { AcceptKiss = 1, StabHeart };
 constexpr Step kKiss[] = {
     Speaking<Cast::kRaoul, 1>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 35, 1>(), u"これで、お前は私のものだ。", u"目を閉じろ、リュシエンヌ。"),
     ClearText(), Transition(0),
     Choose(u"scr/0571.txt(1716)", kAcceptKiss, kStabHeart),
-    Branch(1, 2),
+    Branch(Kiss::AcceptKiss, Kiss::StabHeart),
     Return(),
-    Label(1), Call(kKissAcceptedScene), Return(),
-    Label(2), Call(kStrikeScene),
+    Label(Kiss::AcceptKiss), Call(kKissAcceptedScene), Return(),
+    Label(Kiss::StabHeart), Call(kStrikeScene),
 };
 
 // clang-format on
@@ -272,16 +275,17 @@ constexpr SceneDef kKissScene = Kit::Scene(u"Scr0571EndingKiss", kKiss);
 
 // clang-format off
 
+enum class Embrace { DrawnClose = 1, StrikeDagger };
 constexpr Step kEmbrace[] = {
     Speaks<Cast::kPrincess>(u"……誓います。", u"この身も、この心も、", u"すべてあなたに捧げると。"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 34, 1>(), u"いい子だ。", u"さあ、もっと近くへおいで。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1683)", kDrawnClose, kStrikeDagger),
-    Branch(1, 2),
+    Branch(Embrace::DrawnClose, Embrace::StrikeDagger),
     Return(),
-    Label(1), Call(kKissScene), Return(),
-    Label(2), Call(kStrikeScene),
+    Label(Embrace::DrawnClose), Call(kKissScene), Return(),
+    Label(Embrace::StrikeDagger), Call(kStrikeScene),
 };
 
 // clang-format on
@@ -290,6 +294,7 @@ constexpr SceneDef kEmbraceScene = Kit::Scene(u"Scr0571EndingEmbrace", kEmbrace)
 
 // clang-format off
 
+enum class Vow { Recite = 1, Watch, SayNothing, AfterVow, GoOn, StrikeDagger };
 constexpr Step kVow[] = {
     Music(0, nullptr), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha150000">), Silent<Cast::kMaid, 2>(Layer::Figure1), Silent<Cast::kRaoul, 4>(Layer::Figure2), Wait(10, 10),
@@ -307,36 +312,37 @@ constexpr Step kVow[] = {
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 3>(), u"さあ、誓おう。", u"この像の前で、永久に共にあることを。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1592)", kRecite, kWatch, kSayNothing),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Vow::Recite, Vow::Watch, Vow::SayNothing),
+    Goto(Vow::AfterVow),
+    Label(Vow::Recite),
     Speaks<Cast::kPrincess>(u"わたしは誓います。", u"喜びの時も、悲しみの時も、", u"この身の果てるまで、あなたと共にあることを。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"（まだ……まだよ。今はその時ではない）"),
+    Goto(Vow::AfterVow),
+    Label(Vow::Watch), Speaks<Cast::kPrincess>(u"（まだ……まだよ。今はその時ではない）"),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 4>(), u"どうした。言葉が出ないか。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 5>(), u"無理もない。", u"闇の王に嫁ぐ娘など、古今に例がないからな。"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 6>(), u"急がずともよい。", u"私の言葉を繰り返せばそれでいい。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(kSilence),
+    Goto(Vow::AfterVow),
+    Label(Vow::SayNothing), Speaks<Cast::kPrincess>(kSilence),
     Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 7>(), u"黙して語らず、か。"),
     Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 8>(), u"よかろう。沈黙もまた誓いの形だ。"),
-    Label(4), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Label(Vow::AfterVow), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 9>(), u"我、ラウルは誓う。", u"この娘を妻とし、永久の夜を共に歩むことを。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 10>(), u"死も老いも、もはやお前には届かぬ。", u"私のそばにいる限り、お前は永遠だ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 11>(), u"さあ、近くへ。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1639)", kGoOn, kStrikeDagger),
-    Branch(5, 6),
+    Branch(Vow::GoOn, Vow::StrikeDagger),
     Return(),
-    Label(5), Call(kEmbraceScene), Return(),
-    Label(6), Call(kStrikeScene),
+    Label(Vow::GoOn), Call(kEmbraceScene), Return(),
+    Label(Vow::StrikeDagger), Call(kStrikeScene),
 };
 
 
+enum class Dressing { Thank = 1, BadTaste, Huff };
 constexpr Step kDressing[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), Sound(kSnd<"051">), Speaking<Cast::kMaid, 3>(Layer::Figure2), Wait(30, 30),
@@ -354,15 +360,15 @@ constexpr Step kDressing[] = {
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 1>(), u"……ほう。", u"思った通りだ。夜の色がよく似合う。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1430)", kThank, kBadTaste, kHuff),
-    Branch(1, 2, 3),
+    Branch(Dressing::Thank, Dressing::BadTaste, Dressing::Huff),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(kThank), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
+    Label(Dressing::Thank), Speaks<Cast::kPrincess>(kThank), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 2>(), u"素直な花嫁だ。", u"その言葉だけで、仕立てた甲斐があったというもの。"),
     Return(),
-    Label(2), Speaks<Cast::kPrincess>(kBadTaste), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Label(Dressing::BadTaste), Speaks<Cast::kPrincess>(kBadTaste), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 3>(), u"はははっ、手厳しい。", u"だが、文句を言いながらも着てくれたのだろう？"),
     Return(),
-    Label(3), Speaks<Cast::kPrincess>(kHuff), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
+    Label(Dressing::Huff), Speaks<Cast::kPrincess>(kHuff), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 4>(), u"つれないな。", u"まあいい。その強情なところも、私は気に入っている。"),
 };
 

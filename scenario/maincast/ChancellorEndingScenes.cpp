@@ -51,6 +51,7 @@ constexpr Step kChancellorEndingLeadIn[] = {
     EndScene(),
 };
 
+enum class ChancellorEndingA { Death = 1, Serve, Marry };
 // Scr0310EndingA: the defeated chancellor submits; the queen sentences him,
 // keeps him on or marries him, and each choice has its own epilogue.
 constexpr Step kChancellorEndingA[] = {
@@ -93,11 +94,11 @@ constexpr Step kChancellorEndingA[] = {
     Silent<Cast::kGodefroy, 3>(Layer::Figure1), ClearLayer(kLayerFigure2),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/0310.txt(1268)", u"死罪を申し渡す", u"これからも宰相として仕えて", u"わたしの夫になって"),
-    Branch(1, 2, 3),
+    Branch(ChancellorEndingA::Death, ChancellorEndingA::Serve, ChancellorEndingA::Marry),
     EndScene(),
     Return(),
 
-    Label(1),
+    Label(ChancellorEndingA::Death),
     Speaks<Cast::kPrincess>(u"……あなたに、死罪を申し渡すわ。"),
     Speaking<Cast::kGodefroy, 3>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"……承知した。それでこそ、王というものだ。"),
@@ -133,7 +134,7 @@ constexpr Step kChancellorEndingA[] = {
     EndScene(),
     Return(),
 
-    Label(2),
+    Label(ChancellorEndingA::Serve),
     Speaks<Cast::kPrincess>(u"これからも、宰相としてわたしに仕えて。"),
     Speaking<Cast::kGodefroy, 3>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"……わしを、許すと申すか。"),
@@ -169,7 +170,7 @@ constexpr Step kChancellorEndingA[] = {
     EndScene(),
     Return(),
 
-    Label(3),
+    Label(ChancellorEndingA::Marry),
     Speaks<Cast::kPrincess>(u"わたしの夫になって"),
     Speaking<Cast::kGodefroy, 3>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"…………は？"),

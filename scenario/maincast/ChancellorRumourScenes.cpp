@@ -339,6 +339,7 @@ int OfficeEnding(CGTavScr& s)
 }
 constexpr SceneDef kOfficeEnding = SceneFunction(u"FactionCrisisOfficeEnding", &OfficeEnding);
 
+enum class FactionCrisisOffice { DoYouBelieve = 1, WhyThis, BloodDoesNotMatter, AfterAnswer };
 // Scr0300FactionCrisisOffice: the rumour has spread; the maid and the regent
 // suspect the chancellor.
 constexpr Step kFactionCrisisOffice[] = {
@@ -361,9 +362,9 @@ constexpr Step kFactionCrisisOffice[] = {
     Silent<Cast::kRegent, 64>(Layer::Figure2),
     Face(kPrincessFace), Transition(0),
     Choose(u"scr/0300.txt(1575)", u"二人は噂を信じるの？", u"どうしてこんなことに", u"血筋なんて関係ないわ"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(FactionCrisisOffice::DoYouBelieve, FactionCrisisOffice::WhyThis, FactionCrisisOffice::BloodDoesNotMatter),
+    Goto(FactionCrisisOffice::AfterAnswer),
+    Label(FactionCrisisOffice::DoYouBelieve),
     Speaks<Cast::kPrincess>(u"二人は、あの噂を信じるの？"),
     Speaking<Cast::kRegent, 64>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 50, 2>(), u"信じるものですか。姫様のお顔立ちは、",
@@ -372,8 +373,8 @@ constexpr Step kFactionCrisisOffice[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 50, 3>(), u"わたくしもです！　姫様のお生まれの日のこと、",
         u"母から何度も聞かされましたもの。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 50, 4>(), u"先王陛下が、泣いて喜ばれたって。"),
-    Goto(4),
-    Label(2),
+    Goto(FactionCrisisOffice::AfterAnswer),
+    Label(FactionCrisisOffice::WhyThis),
     Speaks<Cast::kPrincess>(u"どうして、こんなことになってしまったの……"),
     Speaking<Cast::kRegent, 64>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 50, 3>(), u"姫様の陣営が大きくなったことを、",
@@ -381,8 +382,8 @@ constexpr Step kFactionCrisisOffice[] = {
     Speaking<Cast::kMaid, 42>(Layer::Figure1), Silent<Cast::kRegent, 4>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 50, 5>(), u"姫様は何も悪くありません。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 50, 6>(), u"悪いのは、こんな卑怯な噂を流した人ですわ！"),
-    Goto(4),
-    Label(3),
+    Goto(FactionCrisisOffice::AfterAnswer),
+    Label(FactionCrisisOffice::BloodDoesNotMatter),
     Speaks<Cast::kPrincess>(u"血筋なんて関係ないわ。わたしはわたしよ。"),
     Speaking<Cast::kMaid, 12>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 50, 7>(), u"姫様……ご立派ですわ。"),
@@ -391,7 +392,7 @@ constexpr Step kFactionCrisisOffice[] = {
         u"ですが、諸侯はそう簡単には割り切れぬもの。"),
     Speaking<Cast::kMaid, 42>(Layer::Figure1), Silent<Cast::kRegent, 4>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 50, 8>(), u"諸侯の皆さまの心が離れてしまったら、大変ですものね。"),
-    Label(4),
+    Label(FactionCrisisOffice::AfterAnswer),
     Silent<Cast::kMaid, 2>(Layer::Figure1), Speaking<Cast::kRegent, 64>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 300, 50, 5>(), u"問題は、誰がこの噂を流したかです。"),
     Speaking<Cast::kMaid, 42>(Layer::Figure1), Silent<Cast::kRegent, 4>(Layer::Figure2),
@@ -449,6 +450,7 @@ int ReadKnight34(CGTavScr& s)
 }
 constexpr SceneDef kReadKnight34 = SceneFunction(u"FactionCrisisKnight34", &ReadKnight34);
 
+enum class PrincessFactionCrisis { Vanished = 1, ServesThePrincess, Offer };
 // Scr0300PrincessFactionCrisis: lord 11 and the chancellor agree to
 // unsettle the princess's faction; the agent takes on the rumour; knight 34
 // and his crow join the plot.
@@ -572,24 +574,24 @@ constexpr Step kPrincessFactionCrisis[] = {
     Speaks<Cast::kMathias>(u"……さすがは宰相閣下。私の気配に気づかれるとは。"),
     ReplayGuard(),
     Call(kReadKnight34),
-    IfWork(CGTavScr::kResult, Cmp::Eq, 2, 1),
-    IfWork(CGTavScr::kBand, Cmp::Eq, 1, 2),
-    Goto(3),
-    Label(1),
+    IfWork(CGTavScr::kResult, Cmp::Eq, 2, PrincessFactionCrisis::Vanished),
+    IfWork(CGTavScr::kBand, Cmp::Eq, 1, PrincessFactionCrisis::ServesThePrincess),
+    Goto(PrincessFactionCrisis::Offer),
+    Label(PrincessFactionCrisis::Vanished),
     CastFace<Cast::kGodefroy, 0, 1>(),
     Speaks<Cast::kGodefroy>(u"そなたは、姿を消したと聞いていたが。"),
     ClearLayer(kLayerFace),
     Speaks<Cast::kMathias>(u"世間では、そういうことになっております。",
         u"死人は、何かと動きやすいものでして。"),
-    Goto(3),
-    Label(2),
+    Goto(PrincessFactionCrisis::Offer),
+    Label(PrincessFactionCrisis::ServesThePrincess),
     CastFace<Cast::kGodefroy, 0, 1>(),
     Speaks<Cast::kGodefroy>(u"そなた、今は王女に仕えておると聞いたが。"),
     ClearLayer(kLayerFace),
     Speaks<Cast::kMathias>(u"ええ。王女殿下からは、よい給金をいただいております。"),
     Speaks<Cast::kMathias>(u"ですが、より合理的な条件を示されれば、",
         u"考えを改めるのも吝かではありません。"),
-    Label(3),
+    Label(PrincessFactionCrisis::Offer),
     Speaks<Cast::kMathias>(u"お手伝いいたしましょう。王女殿下の目と耳を、",
         u"私とこの鴉が塞いでご覧に入れます。"),
     CastFace<Cast::kRaven, 0, 1>(),

@@ -3,7 +3,6 @@
 // first-person words are words the voice check knows.
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/BlackNobleCast.h"
 
 #include <gtest/gtest.h>
 #include <set>
