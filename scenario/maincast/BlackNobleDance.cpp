@@ -25,7 +25,7 @@ constexpr const char16_t* kNotAngry = u"……怒ってなんか、いません"
 constexpr const char16_t* kSpareMe = u"こ、殺さないでください……";
 
 enum class Accepted { Family = 1, YourOutfit, AfterAnswer, Ordered = 5 };
-constexpr Step kAccepted[] = {
+constexpr auto kAccepted = Steps(
     Sound(kSnd<"014">),
     CastFace<Cast::kPrincess, 10, 1>(), Speaking<Cast::kPrincess, 63>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 10, 1>(), u"まあ、リュカったら。", u"殿方のお誘いを受けるだなんて。"),
@@ -35,11 +35,11 @@ constexpr Step kAccepted[] = {
     CastFace<Cast::kPrincess, 10, 1>(), Speaking<Cast::kPrincess, 63>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 10, 2>(), u"……くれぐれも、粗相のないように。"),
     HideTextWindow(), Music(0, kMus<"12">), Sound(kSnd<"051">), Backdrop(kBac<"ia110000">),
-    Face(nullptr), Figure1(nullptr), Figure2(nullptr), Transition(30, kTrs<"4">), WaitPage(30),
+    ClearLayer(Layer::Face), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Transition(30, kTrs<"4">), WaitPage(30),
     TextWindow(),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 3>(), u"ほう、なかなか筋がいい。", u"男の踊りにしては、いささか軽やかすぎるがな。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 4>(), u"ひとつ聞いてもよいかな。", u"なぜ、そのような格好をしている？"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0580.txt(277)", kFamily, kOrdered, kYourOutfit),
     Branch(Accepted::Family, Accepted::Ordered, Accepted::YourOutfit),
     Goto(Accepted::AfterAnswer),
@@ -57,29 +57,28 @@ constexpr Step kAccepted[] = {
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 8>(), u"約束通り、お返しする。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 9>(), u"よい夜だった。", u"これほど心が躍ったのは、いつ以来だろうか。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 10, 10>(), u"また会おう、少年。", u"……いや、いずれ、本当の名でな。"),
-    Music(0, nullptr), Face(nullptr), Sound(kSnd<"031">), Wait(30, 30), Pause(30),
+    Music(0, nullptr), ClearLayer(Layer::Face), Sound(kSnd<"031">), Wait(30, 30), Pause(30),
     Speaking<Cast::kPrincess, 63>(Layer::Figure1), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 10, 4>(), u"消えた……！？", u"今、確かにそこにいらしたのに。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 10, 5>(), u"リュカ、今の方はいったい……。", u"なんだか、嫌な胸騒ぎがいたしますわ。"),
-    EndScene(),
-};
+    EndScene());
 
 enum class Refused { OfCourse = 1, NotAngry, SpareMe, SongEnds, Waited };
-constexpr Step kRefused[] = {
+constexpr auto kRefused = Steps(
     CastFace<Cast::kRaoul, 10, 1>(), Silent<Cast::kPrincess, 63>(Layer::Figure1),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 1>(), u"つれないな。", u"だが、断られて引き下がるほど、私は行儀がよくない。"),
-    Figure1(nullptr), HideTextWindow(), Sound(kSnd<"051">), Music(0, kMus<"12">), Backdrop(kBac<"ia110000">),
-    Face(nullptr), Figure1(nullptr), Figure2(nullptr), Transition(30, kTrs<"4">), WaitPage(30),
+    ClearLayer(Layer::Figure1), HideTextWindow(), Sound(kSnd<"051">), Music(0, kMus<"12">), Backdrop(kBac<"ia110000">),
+    ClearLayer(Layer::Face), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Transition(30, kTrs<"4">), WaitPage(30),
     TextWindow(), CastFace<Cast::kPrincess, 60, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 20, 1>(), u"ちょっと、あなた！", u"その子をどこへ連れていくおつもりですの！"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 2>(), u"ご令嬢はそこで見ておられよ。", u"一曲だけだ。"),
     CastFace<Cast::kPrincess, 60, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 20, 2>(), u"もう……！　リュカ、すぐに戻ってくるのですよ！"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 3>(), u"さて、少年。", u"そんなに睨むものではない。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 4>(), u"無理やり踊らされて、怒っているのかな？"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0580.txt(480)", kOfCourse, kNotAngry, kSpareMe),
     Branch(Refused::OfCourse, Refused::NotAngry, Refused::SpareMe),
     Goto(Refused::SongEnds),
@@ -100,12 +99,11 @@ constexpr Step kRefused[] = {
     TextWindow(), CastFace<Cast::kRaoul, 10, 1>(),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 12>(), u"曲が終わる。名残惜しいが、お返ししよう。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 20, 13>(), u"また会おう、少年。", u"今宵のことは、忘れぬ。"),
-    Music(30, nullptr), Face(nullptr), Sound(kSnd<"031">), Wait(30, 30), Pause(30),
+    Music(30, nullptr), ClearLayer(Layer::Face), Sound(kSnd<"031">), Wait(30, 30), Pause(30),
     Speaking<Cast::kPrincess, 63>(Layer::Figure1), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 20, 3>(), u"い、今の方は……消えてしまいましたわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 580, 20, 4>(), u"リュカ、お怪我はありませんか。", u"あの方、ただの酔狂な貴族とは思えません。"),
-    EndScene(),
-};
+    EndScene());
 
 // clang-format on
 
@@ -118,7 +116,7 @@ constexpr const char16_t* kGladly = u"喜んで";
 constexpr const char16_t* kRefuse = u"お断りします";
 
 enum class DarkDance { GalleryCaption = 1, Ball, Gladly, Refuse };
-constexpr Step kDarkDance[] = {
+constexpr auto kDarkDance = Steps(
     ReplayGuard(), IfReplay(DarkDance::GalleryCaption), Goto(DarkDance::Ball),
     Label(DarkDance::GalleryCaption),
     Backdrop(kPlainBackdrop), TextWindow(),
@@ -154,13 +152,12 @@ constexpr Step kDarkDance[] = {
     CastFace<Cast::kRaoul, 10, 1>(), Silent<Cast::kPrincess, 63>(Layer::Figure1),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 61, 8>(), u"祭りの夜だ。", u"多少の酔狂は許されよう。"),
     Speaks<Cast::kMaskedGentleman>(Voice<Cast::kRaoul, 580, 61, 9>(), u"さあ、少年。", u"この手を取ってくれるかな？"),
-    CastFace<Cast::kPrincess, 10, 1>(), ClearText(), Transition(0),
+    CastFace<Cast::kPrincess, 10, 1>(), ChoicePromptKeepingFace(),
     Choose(u"scr/0580.txt(177)", kGladly, kRefuse),
     Branch(DarkDance::Gladly, DarkDance::Refuse),
     Return(),
     Label(DarkDance::Gladly), Speaks<Cast::kLuca>(u"……喜んで。"), Call(kAcceptedScene), Return(),
-    Label(DarkDance::Refuse), Speaks<Cast::kLuca>(u"お断りします"), Call(kRefusedScene),
-};
+    Label(DarkDance::Refuse), Speaks<Cast::kLuca>(u"お断りします"), Call(kRefusedScene));
 
 // clang-format on
 

@@ -5,8 +5,8 @@
 // ends the game.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -24,81 +24,62 @@ constexpr int kBrideProgress = 9;
 
 // clang-format off
 
-constexpr Step kDate[] = {
+constexpr auto kDate = Steps(
     Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha251000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
-};
+    WindowWithFace());
 
-constexpr Step kDateV5Pages[] = {
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"まさか、そちらから呼ばれるとは思わなかった。", u"あの薔薇を本当に送ってくるとはな。", u"正直に言えば、少々驚いている。"),
-    Speaking<Cast::kRaoul, 13>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"だが、嬉しいものだ。", u"友と呼べる相手に招かれるというのは。"),
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"さて、今宵は何の話をしようか。"),
-};
+constexpr auto kDateV5Pages = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"まさか、そちらから呼ばれるとは思わなかった。", u"あの薔薇を本当に送ってくるとはな。", u"正直に言えば、少々驚いている。"),
+    Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"だが、嬉しいものだ。", u"友と呼べる相手に招かれるというのは。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"さて、今宵は何の話をしようか。"));
 
-constexpr Step kDateV4[] = {
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"今宵も美しいな、姫君。", u"月の光も、お前の前では霞んで見える。"),
+constexpr auto kDateV4 = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"今宵も美しいな、姫君。", u"月の光も、お前の前では霞んで見える。"),
     Speaks<Cast::kRaoul>(u"聞けば、国の務めにも励んでいるそうだな。", u"感心なことだ。"),
     Speaks<Cast::kRaoul>(u"美しく、しかも熱心。", u"人の王には、過ぎた器かもしれん。", u"……いや、褒めているのだぞ。"),
-    Speaks<Cast::kRaoul>(u"さあ、今宵はどんな話を聞かせてくれる？", u"それとも、私が話そうか。"),
-};
+    Speaks<Cast::kRaoul>(u"さあ、今宵はどんな話を聞かせてくれる？", u"それとも、私が話そうか。"));
 
-constexpr Step kDateV3[] = {
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"よく来たな、姫君。", u"お前と会う夜が、近頃は待ち遠しい。", u"この私が、だ。笑えるだろう？"),
-    Speaking<Cast::kRaoul, 73>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"長く生きていると、すべてが遊戯に見えてくる。", u"戦も、恋も、国の興亡もな。", u"盤の上で駒が動くのを眺めているようなものだ。"),
+constexpr auto kDateV3 = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"よく来たな、姫君。", u"お前と会う夜が、近頃は待ち遠しい。", u"この私が、だ。笑えるだろう？"),
+    Speaks<Cast::kRaoul, 73>(Layer::Figure2, u"長く生きていると、すべてが遊戯に見えてくる。", u"戦も、恋も、国の興亡もな。", u"盤の上で駒が動くのを眺めているようなものだ。"),
     Speaks<Cast::kRaoul>(u"だが、お前という駒だけは、", u"どう動くのかまるで読めん。", u"だからこそ、目が離せぬのだ。"),
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"人生とは遊戯だ。", u"ならば、とびきり面白い遊び相手がいるほうがいい。", u"そうは思わぬか。"),
-    Speaks<Cast::kRaoul>(u"さあ、今宵も楽しませてもらおう。"),
-};
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"人生とは遊戯だ。", u"ならば、とびきり面白い遊び相手がいるほうがいい。", u"そうは思わぬか。"),
+    Speaks<Cast::kRaoul>(u"さあ、今宵も楽しませてもらおう。"));
 
-constexpr Step kDateV2[] = {
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"待ちかねたぞ、姫君。", u"先日の話、考えてくれたか。", u"私の花嫁になるという話だ。"),
+constexpr auto kDateV2 = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"待ちかねたぞ、姫君。", u"先日の話、考えてくれたか。", u"私の花嫁になるという話だ。"),
     Speaks<Cast::kRaoul>(u"……まだ答えは聞かずにおこう。"),
-    Speaks<Cast::kRaoul>(u"今宵は、ただ話をしよう。"),
-};
+    Speaks<Cast::kRaoul>(u"今宵は、ただ話をしよう。"));
 
 // The room rebuilt after a topic that left it.
-constexpr Step kReentryAsk[] = {
-    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Speaks<Cast::kRaoul>(u"さて、次は何の話をしようか。", u"遠慮はいらぬ、何でも聞くがいい。"),
-};
+constexpr auto kReentryAsk = Steps(
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kRaoul>(u"さて、次は何の話をしようか。", u"遠慮はいらぬ、何でも聞くがいい。"));
 
-constexpr Step kReentryLate[] = {
-    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+constexpr auto kReentryLate = Steps(
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kRaoul>(u"ふむ、今宵の私はずいぶんと口が軽い。", u"お前といると、つい喋りすぎてしまうな。"),
-    Speaks<Cast::kRaoul>(u"まだ夜は長い。", u"寝床に入るまで、もう少し付き合ってもらおうか。", u"最後の話題を選ぶといい。"),
-};
+    Speaks<Cast::kRaoul>(u"まだ夜は長い。", u"寝床に入るまで、もう少し付き合ってもらおうか。", u"最後の話題を選ぶといい。"));
 
-constexpr Step kFinalPath[] = {
-    Music(30, nullptr), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"……もう、話すことは何も残っていないな。", u"私のことは、すべてお前に話してしまった。"),
+constexpr auto kFinalPath = Steps(
+    Music(30, nullptr), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"……もう、話すことは何も残っていないな。", u"私のことは、すべてお前に話してしまった。"),
     Speaks<Cast::kRaoul>(u"過去も、秘密も、友のことも。", u"これほど誰かに心を明かしたのは初めてだ。", u"ならば、もう隠す理由もあるまい。"),
     Speaks<Cast::kRaoul>(u"リュシエンヌ。", u"お前はもう、私の花嫁だ。"),
     Speaks<Cast::kRaoul>(u"試練も玉座も、どうでもよい。", u"我らの城へ帰ろう。"),
-    Sound(kSnd<"051">), Speaking<Cast::kRaoul, 1>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"さあ、目を閉じろ。", u"次に目を開けたとき、そこは永遠の夜だ。"),
-};
+    Sound(kSnd<"051">), Speaks<Cast::kRaoul, 1>(Layer::Figure2, u"さあ、目を閉じろ。", u"次に目を開けたとき、そこは永遠の夜だ。"));
 
-constexpr Step kFarewell[] = {
+constexpr auto kFarewell = Steps(
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRaoul>(u"今宵は楽しかった。そろそろ失礼しよう。", u"また薔薇を送ってくれ。必ず会いに来る。"),
-    Sound(kSnd<"051">), Figure2(nullptr), HideTextWindow(), Wait(0, 10),
-    EndScene(),
-};
+    Sound(kSnd<"051">), ClearLayer(Layer::Figure2), HideTextWindow(), Wait(0, 10),
+    EndScene());
 
 enum class DateEnd { End = 1 };
 constexpr Step kDateEnd[] = {
-    Figure1(nullptr), Figure2(nullptr), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
     ReplayGuard(), IfReplay(DateEnd::End),
     CastFace<Cast::kRoseNotice, 0, 1>(), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
     Label(DateEnd::End), EndScene(),
@@ -156,11 +137,9 @@ namespace
 constexpr SceneDef kDateEndScene = Kit::Scene(u"Scr0553DateEnd", kDateEnd);
 
 // clang-format off
-constexpr Step kTakeMeAwayFull[] = {
-    Music(30, nullptr), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"連れ去ってほしい、か。", u"よかろう、その願い、叶えてやる。目を閉じるがいい。"),
-    Call(kScr0553TakenToTheCastle),
-};
+constexpr auto kTakeMeAwayFull = Steps(
+    Music(30, nullptr), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"連れ去ってほしい、か。", u"よかろう、その願い、叶えてやる。目を閉じるがいい。"),
+    Call(kScr0553TakenToTheCastle));
 // clang-format on
 
 constexpr SceneDef kTakeMeAwayScene = Kit::Scene(u"Scr0553TopicTakeMeAway", kTakeMeAwayFull);

@@ -35,7 +35,7 @@ constexpr auto kRegentAudience = Steps(Face(kPrincessFace), Speaking<Cast::kRege
 
 constexpr auto kAudienceA = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 2>(Layer::Figure1),
-    Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
     kRegentSpeaks, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 31, 1>(), u"姫様、謁見を願い出ている者がおります。"),
     kMaidSpeaks, Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 31, 1>(), u"まあ、どなたですの？"),
     kRegentSpeaks, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 31, 2>(), u"聞いたこともない国の領主だと名乗っております。", u"耳の尖った、妙な男で。"),
@@ -78,8 +78,8 @@ constexpr const char16_t* kAcceptGem = u"ありがたくいただきます";
 constexpr const char16_t* kRefuseGem = u"お受けできません";
 
 enum class AudienceB { AcceptGem = 1, RefuseGem, Farewell };
-constexpr Step kAudienceB[] = {
-    Face(kPrincessFace), ClearText(), Transition(0),
+constexpr auto kAudienceB = Steps(
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/0520.txt(1290)", kAcceptGem, kRefuseGem),
     Branch(AudienceB::AcceptGem, AudienceB::RefuseGem),
     Goto(AudienceB::Farewell),
@@ -92,14 +92,12 @@ constexpr Step kAudienceB[] = {
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 18>(), u"ふむ、用心深いことだ。", u"それもまたよかろう。"),
     Label(AudienceB::Farewell),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 31, 19>(), u"では、これにて失礼する。", u"いずれまた、お目にかかろう。"),
-    Face(nullptr), Sound(kSnd<"008">), Transition(20), Pause(30),
-    EndScene(),
-};
+    ClearLayer(Layer::Face), Sound(kSnd<"008">), Transition(20), Pause(30),
+    EndScene());
 
 enum class SuspicionA { SendSpies = 1, LetThemBe, End };
-constexpr Step kSuspicionA[] = {
-    Backdrop(kBac<"ha080000">), Wait(20, 20), TextWindow(), Face(kPrincessFace), Speaking<Cast::kRegent, 23>(Layer::Figure1),
-    Speaks<Cast::kRegent>(u"怪しい男でしたな。", u"聞いたこともない国に、値のつけようもない宝石。"),
+constexpr auto kSuspicionA = Steps(
+    Backdrop(kBac<"ha080000">), Wait(20, 20), WindowWithFace(), Speaks<Cast::kRegent, 23>(Layer::Figure1, u"怪しい男でしたな。", u"聞いたこともない国に、値のつけようもない宝石。"),
     Speaks<Cast::kRegent>(u"姫様、密偵を放ってあの男の素性を", u"探らせてはいかがでしょう。"),
     ClearText(), Silent<Cast::kRegent, 3>(Layer::Figure1), Transition(0),
     Choose(u"scr/0520.txt(1354)", u"密偵を放って", u"放っておきましょう").IntoTrace(CGTavScr::kSceneChoice),
@@ -115,55 +113,52 @@ constexpr Step kSuspicionA[] = {
     CastFace<Cast::kElise, 0, 1>(), Speaks<Cast::kElise>(u"まあ、はぐらかして。", u"ずいぶんと楽しそうなお顔ですこと。"),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 32, 2>(), u"……あの娘は、似ているのだ。"),
     CastFace<Cast::kElise, 0, 1>(), Speaks<Cast::kElise>(u"似ている？　どなたにですの？"),
-    CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 32, 3>(), u"遠い昔、私が知っていた者にな。"),
-};
+    CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 32, 3>(), u"遠い昔、私が知っていた者にな。"));
 
-constexpr Step kContextOfFear[] = {
+constexpr auto kContextOfFear = Steps(
     Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(0, 10),
     TextWindow(),
     CastFace<Cast::kSpy, 0, 1>(), Speaks<Cast::kSpy>(u"……ただいま戻りました。"),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 35, 1>(), u"ご苦労。", u"あの男の素性は分かったか。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 1>(), u"ご苦労。", u"あの男の素性は分かったか。"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"それが……何も分かりませんでした。"),
     Speaks<Cast::kSpy>(u"後をつけても、角を曲がるたびに姿が消えるのです。"),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 35, 2>(), u"お前ほどの者が、見失ったと？"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 2>(), u"お前ほどの者が、見失ったと？"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"変装しても、必ず見破られました。"),
     Speaks<Cast::kSpy>(u"一度など、振り返って笑いかけてきたのです。", u"ご苦労、と。"),
     Speaks<Cast::kSpy>(u"あの目を見たとき……", u"体の芯から震えが止まりませんでした。"),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 35, 3>(), u"……それほどの相手か。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 3>(), u"……それほどの相手か。"),
     CastFace<Cast::kSpy, 0, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kSpy>(u"申し訳ございません。"),
     Speaks<Cast::kSpy>(u"あの男には、二度と近づきたくありません。", u"失礼いたします。"),
-    Sound(kSnd<"026">), Face(nullptr), Wait(10, 20, kTrs<"2">),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 35, 4>(), u"熟練の密偵をここまで怯えさせるとは。", u"あの男、いったい何者なのだ……。"),
-    EndScene(),
-};
+    Sound(kSnd<"026">), ClearLayer(Layer::Face), Wait(10, 20, kTrs<"2">),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 35, 4>(), u"熟練の密偵をここまで怯えさせるとは。", u"あの男、いったい何者なのだ……。"),
+    EndScene());
 
 constexpr Step kPlot[] = {
     Music(0, kMus<"14">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha170000">), Wait(0, 10), TextWindow(),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"よう、森の兄弟。探したぞ。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"よう、森の兄弟。探したぞ。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"人間の騎士が、何の用だ。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"俺は闇の血を引く騎士だ。", u"お前たちの側の者さ。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"俺は闇の血を引く騎士だ。", u"お前たちの側の者さ。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"……闇の血だと？"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"黒衣の貴族が目覚めた。", u"あの方が、闇の眷属に呼びかけておられる。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"黒衣の貴族が目覚めた。", u"あの方が、闇の眷属に呼びかけておられる。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"黒衣の貴族が……本当か。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"ああ。人間どもに思い知らせる時が来たのだ。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"ああ。人間どもに思い知らせる時が来たのだ。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"だが、俺たちはもう数も少ない。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"数など問題ではない。", u"街道を襲い、町を脅かせばいい。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"数など問題ではない。", u"街道を襲い、町を脅かせばいい。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"人間どもの討伐隊が来たらどうする。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"あの方が守ってくださる。", u"二百年前とは違うのだ。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"あの方が守ってくださる。", u"二百年前とは違うのだ。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"……二百年前、俺の祖父は聖騎士に殺された。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"ならば、その恨みを晴らせ。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"ならば、その恨みを晴らせ。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"森の仲間にも声をかけてみよう。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"頼んだぞ。", u"山の連中にも、俺から話をつけておく。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"頼んだぞ。", u"山の連中にも、俺から話をつけておく。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"本当に、黒衣の貴族が後ろ盾なのだな。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"疑うなら、その目で確かめるがいい。", u"闇の時代が戻ってくるのをな。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"疑うなら、その目で確かめるがいい。", u"闇の時代が戻ってくるのをな。"),
     CastFace<Cast::kWerewolf, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kWerewolf>(u"……分かった。乗ろう。"),
-    Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"そうこなくてはな。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Speaks<Cast::kVincent>(u"そうこなくてはな。"),
     Speaks<Cast::kVincent>(u"月が満ちたら、街道へ出ろ。"),
     Speaks<Cast::kVincent>(u"行け、兄弟。"),
     HideTextWindow(), Sound(kSnd<"008">), Transition(10), Pause(30), Pause(30), Pause(20),
     TextWindow(), Speaks<Cast::kVincent>(u"……ふ、ふふふ。単純な獣め。"),
-    Figure2(nullptr), CastFace<Cast::kMaskedShifter, 0, 1>(), Wait(30, 30, kTrs<"5">),
+    ClearLayer(Layer::Figure2), CastFace<Cast::kMaskedShifter, 0, 1>(), Wait(30, 30, kTrs<"5">),
     Speaks<Cast::kMaskedShifter>(u"闇の血を引く騎士、か。", u"借り物の姿も、なかなか役に立つ。"),
     Speaks<Cast::kMaskedShifter>(u"黒衣の貴族の名を出せば、", u"獣どもは面白いように踊ってくれる。"),
     Speaks<Cast::kMaskedShifter>(u"人間どもよ、思い知るがいい。", u"我らを森の奥へ追いやった報いをな。"),
@@ -190,52 +185,47 @@ constexpr auto kRiots = Steps(
     CastFace<Cast::kTravellingMerchant, 0, 1>(), Speaks<Cast::kTravellingMerchant>(u"これじゃ、商売あがったりだ……。"),
     Sound(kSnd<"061">), FadeOutScene(),
     Sound(nullptr), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 22>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 1>(), u"姫様、急ぎお耳に入れたいことが。"),
-    Speaking<Cast::kRegent, 62>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 2>(), u"各地で、闇の眷属が暴れております。"),
+    Speaks<Cast::kRegent, 62>(Layer::Figure1, Voice<Cast::kRegent, 520, 41, 2>(), u"各地で、闇の眷属が暴れております。"),
     kMaidSpeaks, Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 41, 1>(), u"闇の眷属が……？"),
     kRegentSpeaks, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 3>(), u"人狼や魔物が、街道で旅人を襲っているのです。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 4>(), u"それも、一か所や二か所ではありません。"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 44>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 41, 2>(), u"まさか、あの男が……。"),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 520, 41, 2>(), u"まさか、あの男が……。"),
     Speaking<Cast::kRegent, 62>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 5>(), u"黒衣の貴族の呼びかけに応じた、", u"という噂が広まっております。"),
     kRegentSpeaks, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 6>(), u"このままでは、交易も滞り、", u"民の暮らしが立ち行かなくなります。"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 24>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 41, 3>(), u"討伐の兵を出すべきではありませんの？"),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 520, 41, 3>(), u"討伐の兵を出すべきではありませんの？"),
     kRegentSpeaks, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 7>(), u"相手は神出鬼没。", u"兵を出しても、追いつけるかどうか。"),
-    Speaking<Cast::kRegent, 62>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 8>(), u"下手に手を出せば、かえって被害が広がります。"),
+    Speaks<Cast::kRegent, 62>(Layer::Figure1, Voice<Cast::kRegent, 520, 41, 8>(), u"下手に手を出せば、かえって被害が広がります。"),
     kMaidSpeaks, Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 41, 4>(), u"では、どうすれば……。"),
     kRegentSpeaks, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 9>(), u"いくつか手はあります。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 10>(), u"しばらく様子を見るか、", u"金をかけて街道の見回りを増やすか。"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 44>(Layer::Figure2), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 41, 5>(), u"姫様、ご決断を。"),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 520, 41, 5>(), u"姫様、ご決断を。"),
     Speaking<Cast::kRegent, 22>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 41, 11>(), u"姫様、いかがなさいますか。")
 );
 
-constexpr Step kLeftAlone[] = {
-    Speaking<Cast::kRegent, 2>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 44, 1>(), u"承知しました。", u"時が経てば、騒ぎも収まりましょう。"),
+constexpr auto kLeftAlone = Steps(
+    Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 520, 44, 1>(), u"承知しました。", u"時が経てば、騒ぎも収まりましょう。"),
     EndScene(),
     Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"姫は騒ぎを静観することにした。"),
     Speaks<Cast::kNarration>(u"諸侯の多くもまた、", u"同じ判断を下したのであった。"),
-    EndScene(),
-};
+    EndScene());
 
-constexpr Step kRoadPatrols[] = {
-    Speaking<Cast::kRegent, 2>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 45, 1>(), u"承知しました。", u"街道の見回りを増やし、被害を抑えましょう。"),
+constexpr auto kRoadPatrols = Steps(
+    Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 520, 45, 1>(), u"承知しました。", u"街道の見回りを増やし、被害を抑えましょう。"),
     EndScene(),
     Backdrop(kMessageBackdrop), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"姫は金を投じ、街道の警備を固めさせた。"),
     Speaks<Cast::kNarration>(u"諸侯の多くもまた、", u"同じ判断を下したのであった。"),
-    EndScene(),
-};
+    EndScene());
 
-constexpr Step kAssociationQuells[] = {
+constexpr auto kAssociationQuells = Steps(
     EndScene(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"姫の使いが、協会の司教のもとへ走った。"),
     HideTextWindow(), Transition(0), Backdrop(kBac<"ha070000">), Music(30, kMus<"11">), Wait(20, 20), TextWindow(),
-    Music(0, kMus<"11">), Face(kPrincessFace), Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 1>(), u"お呼びにより参上しました、姫君。"),
+    Music(0, kMus<"11">), Face(kPrincessFace), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 520, 46, 1>(), u"お呼びにより参上しました、姫君。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 2>(), u"闇の眷属の騒ぎ、協会も憂慮しております。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 3>(), u"闇を祓うは我らの務め。", u"お任せいただきたい。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 520, 46, 4>(), u"三日。三日で鎮めてご覧に入れましょう。"),
@@ -244,13 +234,11 @@ constexpr Step kAssociationQuells[] = {
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"司教の言葉どおり、", u"協会の騎士たちが各地へ散っていった。"),
     Speaks<Cast::kNarration>(u"そして、三日が過ぎた。"),
-    HideTextWindow(), Transition(0), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Wait(10, 10), TextWindow(),
-    Face(kPrincessFace),
+    HideTextWindow(), Transition(0), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 46, 1>(), u"騒ぎは収まりました。", u"協会の力、恐るべしですな。"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"闇の眷属の騒ぎは、嘘のように鎮まっていった。"),
-    EndScene(),
-};
+    EndScene());
 
 // clang-format on
 
@@ -265,26 +253,24 @@ constexpr const char16_t* kPatrols = u"お金をかけて街道の見回りを�
 constexpr const char16_t* kAskAssociation = u"協会に頼みましょう";
 
 enum class Council2 { LeaveIt = 1, Patrols };
-constexpr Step kCouncil2[] = {
-    ClearText(), Transition(0), Silent<Cast::kRegent, 2>(Layer::Figure1),
+constexpr auto kCouncil2 = Steps(
+    ChoicePromptKeepingFace(), Silent<Cast::kRegent, 2>(Layer::Figure1),
     Choose(u"scr/0520.txt(1841)", kLeaveIt, kPatrols).IntoTrace(CGTavScr::kSceneChoice),
     Branch(Council2::LeaveIt, Council2::Patrols),
     Return(),
     Label(Council2::LeaveIt), Speaks<Cast::kPrincess>(kLeaveIt), Call(kLeftAloneScene), Return(),
-    Label(Council2::Patrols), Speaks<Cast::kPrincess>(kPatrols), Call(kRoadPatrolsScene),
-};
+    Label(Council2::Patrols), Speaks<Cast::kPrincess>(kPatrols), Call(kRoadPatrolsScene));
 
 enum class Council3 { LeaveIt = 1, Patrols, AskAssociation };
-constexpr Step kCouncil3[] = {
-    ClearText(), Transition(0),
+constexpr auto kCouncil3 = Steps(
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0520.txt(1883)", kLeaveIt, kPatrols, kAskAssociation).IntoTrace(CGTavScr::kSceneChoice),
     Silent<Cast::kRegent, 2>(Layer::Figure1),
     Branch(Council3::LeaveIt, Council3::Patrols, Council3::AskAssociation),
     Return(),
     Label(Council3::LeaveIt), Speaks<Cast::kPrincess>(kLeaveIt), Call(kLeftAloneScene), Return(),
     Label(Council3::Patrols), Speaks<Cast::kPrincess>(kPatrols), Call(kRoadPatrolsScene), Return(),
-    Label(Council3::AskAssociation), Speaks<Cast::kPrincess>(kAskAssociation), Call(kAssociationScene),
-};
+    Label(Council3::AskAssociation), Speaks<Cast::kPrincess>(kAskAssociation), Call(kAssociationScene));
 
 // clang-format on
 
@@ -413,12 +399,11 @@ int AftermathByFunds(CGTavScr& s)
 
 // clang-format off
 
-constexpr Step kCounselOpening[] = {
-    Music(0, kMus<"13">), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+constexpr auto kCounselOpening = Steps(
+    Music(0, kMus<"13">), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 2>(), u"姫様、先日の辺境の領主から使いが参りました。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 3>(), u"もう一度、姫様にお目にかかりたいと。"),
-    Silent<Cast::kRegent, 3>(Layer::Figure1), ClearText(), Transition(0),
-};
+    Silent<Cast::kRegent, 3>(Layer::Figure1), ChoicePromptKeepingFace());
 
 constexpr const char16_t* kMeet = u"会いましょう";
 constexpr const char16_t* kNoNeed = u"会う必要はないわ";
@@ -443,57 +428,49 @@ constexpr auto kCounselMeeting = Steps(
     kRegentAudience, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 9>(), u"中身も分からぬ約束をせよと？"),
     kVisitor, Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 10>(), u"案ずるな。姫君の命を取るような話ではない。"),
     Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 11>(), u"よく考えて、答えを出されるがよい。", u"また伺おう。"),
-    Face(nullptr), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
-    Face(kPrincessFace), Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 24>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 53, 1>(), u"姫様、あのような者の言葉を信じてはなりません。"),
+    ClearLayer(Layer::Face), Sound(kSnd<"008">), Wait(20, 30), Pause(30),
+    Face(kPrincessFace), Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 1>(), u"姫様、あのような者の言葉を信じてはなりません。"),
     Speaking<Cast::kRegent, 42>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 10>(), u"中身の知れぬ約束ほど、恐ろしいものはない。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 11>(), u"あの男は、姫様を縛る鎖を手に入れたいのでしょう。"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 44>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 53, 2>(), u"ですが、民が苦しんでいるのも事実ですわ。"),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 2>(), u"ですが、民が苦しんでいるのも事実ですわ。"),
     Speaking<Cast::kRegent, 62>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 12>(), u"……それは、そうだが。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 13>(), u"騒ぎを鎮める手立てが、ほかにないのも確か。"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 53, 3>(), u"決めるのは、姫様です。"),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 3>(), u"決めるのは、姫様です。"),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 14>(), u"姫様、いかがなさいますか。"),
-    ClearText(), Transition(0)
+    ChoicePromptKeepingFace()
 );
 
-constexpr Step kCounselNoNeed[] = {
+constexpr auto kCounselNoNeed = Steps(
     Speaks<Cast::kPrincess>(u"あんな男に頼る必要はないわ"),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha070000">), Silent<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace), Wait(10, 10),
     TextWindow(), Sound(kSnd<"008">), Pause(30), Pause(30),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 12>(), u"……そうか。それが姫君の答えか。"),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 15>(), u"お引き取り願おう。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 53, 15>(), u"お引き取り願おう。"),
     CastFace<Cast::kRaoul, 10, 1>(), Silent<Cast::kRegent, 3>(Layer::Figure1),
     Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 13>(), u"よかろう。", u"ならば、この国の闇は、この国で晴らすがいい。"),
-    EndScene(),
-};
+    EndScene());
 
-constexpr Step kCounselBreakPromise[] = {
+constexpr auto kCounselBreakPromise = Steps(
     Speaks<Cast::kPrincess>(u"約束は破るためにあるものよ"),
-    Speaking<Cast::kMaid, 4>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 53, 5>(), u"姫様、なんということを……。"),
+    Speaks<Cast::kMaid, 4>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 5>(), u"姫様、なんということを……。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 53, 6>(), u"あの男が相手では、そうはいきませんわ。"),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 16>(), u"いや、姫様らしい。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 17>(), u"ですが、くれぐれもご用心を。"),
-    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
-};
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10));
 
-constexpr Step kCounselPromise[] = {
+constexpr auto kCounselPromise = Steps(
     Backdrop(kBac<"ha070000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Face(kPrincessFace), Wait(10, 10),
     TextWindow(), Sound(kSnd<"008">), Pause(30), Pause(30),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 14>(), u"答えは出たかな、姫君。"),
     Speaks<Cast::kStranger>(Voice<Cast::kRaoul, 520, 53, 15>(), u"……確かに聞き届けた。", u"約束の日まで、闇の眷属は静かにさせておこう。"),
-    Sound(kSnd<"008">), Face(nullptr), Wait(10, 30), Pause(30),
-    Face(kPrincessFace), Speaking<Cast::kMaid, 44>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 53, 4>(), u"……行ってしまいましたわ。", u"いったい、何を約束させられることになるのか。"),
-    EndScene(),
-};
+    Sound(kSnd<"008">), ClearLayer(Layer::Face), Wait(10, 30), Pause(30),
+    Face(kPrincessFace), Speaks<Cast::kMaid, 44>(Layer::Figure2, Voice<Cast::kMaid, 520, 53, 4>(), u"……行ってしまいましたわ。", u"いったい、何を約束させられることになるのか。"),
+    EndScene());
 
 // clang-format on
 

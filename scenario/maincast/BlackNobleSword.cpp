@@ -6,8 +6,8 @@
 // the event trace.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -24,12 +24,14 @@ constexpr int kLifeSelector = 3;
 constexpr int kStatus3Selector = 9;
 constexpr int kAlive = 1;
 
-// clang-format off
-
 constexpr auto SiteOpening(const char16_t* backdrop)
 {
-    return Steps(Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Wait(0, 10), TextWindow(), Face(kNarrationFace));
+    return Steps(Music(0, kMus<"10">), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Wait(0, 10), TextWindow(),
+        Face(kNarrationFace));
 }
+
+// clang-format off
+
 constexpr auto kRegentSpeaks = Steps(Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2));
 constexpr auto kMaidSpeaks = Steps(Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2));
 
@@ -41,14 +43,11 @@ constexpr auto kSiteAClues = Steps(
     Speaks<Cast::kNarration>(u"魔術師の売った遺物の中には、", u"青く光る奇妙な品もあったという。")
 );
 
-constexpr Step kSiteAEpilogue[] = {
+constexpr auto kSiteAEpilogue = Steps(
     Speaks<Cast::kNarration>(u"フェルナンは、その魔術師の遺物から", u"いくつもの発明品を作り上げてきたのだという。"),
-    Face(nullptr), Speaking<Cast::kFernand, 3>(Layer::Figure2),
-    Speaks<Cast::kFernand>(u"なにっ、魔術師の宝がピエールの手に渡っただと！？"),
-    Speaking<Cast::kFernand, 23>(Layer::Figure2),
-    Speaks<Cast::kFernand>(u"けしからん！", u"あれはわしの森から出たものだぞ！"),
-    Speaks<Cast::kFernand>(u"あのピエールめ、", u"わしの発明の種を横取りしおって……！"),
-};
+    ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"なにっ、魔術師の宝がピエールの手に渡っただと！？"),
+    Speaks<Cast::kFernand, 23>(Layer::Figure2, u"けしからん！", u"あれはわしの森から出たものだぞ！"),
+    Speaks<Cast::kFernand>(u"あのピエールめ、", u"わしの発明の種を横取りしおって……！"));
 
 enum class SiteC { Counted = 1 };
 constexpr auto kSiteC = Steps(
@@ -82,54 +81,47 @@ constexpr Step kSpiritNotYet[] = {
     Speaks<Cast::kAncientHolyKnight>(u"ならば、この短剣が要る。", u"受け取られよ、我が主よ。"),
 };
 
-constexpr Step kSpiritNotHim[] = {
+constexpr auto kSpiritNotHim = Steps(
     CastFace<Cast::kAncientHolyKnight, 0, 1>(),
     Speaks<Cast::kAncientHolyKnight>(u"主ではない……？"),
     Speaks<Cast::kAncientHolyKnight>(u"……おお、よく見れば。", u"あれから、幾百年もの時が流れたのだな。"),
     Speaks<Cast::kAncientHolyKnight>(u"だが、その瞳の色は主と同じだ。", u"そなたは、主の血を引く者か。"),
-    Face(kPrincessFace), Speaking<Cast::kMaid, 4>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 16, 1>(), u"姫様は、騎士王の血を引くお方です。"),
+    Face(kPrincessFace), Speaks<Cast::kMaid, 4>(Layer::Figure2, Voice<Cast::kMaid, 542, 16, 1>(), u"姫様は、騎士王の血を引くお方です。"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"やはりそうか。"),
-    Speaks<Cast::kAncientHolyKnight>(u"ならば、これはそなたのものだ。", u"闇を討つ、双子の短剣を受け取るがよい。"),
-};
+    Speaks<Cast::kAncientHolyKnight>(u"ならば、これはそなたのものだ。", u"闇を討つ、双子の短剣を受け取るがよい。"));
 
-constexpr Step kSpiritNotHimWith12[] = {
+constexpr auto kSpiritNotHimWith12 = Steps(
     CastFace<Cast::kAncientHolyKnight, 0, 1>(),
     Speaks<Cast::kAncientHolyKnight>(u"主ではない……？"),
     Speaks<Cast::kAncientHolyKnight>(u"……そうか。あれから幾百年もの時が流れたのだな。"),
     Speaks<Cast::kAncientHolyKnight>(u"だが、そなたには主の面影がある。", u"主の血を引く者だな。"),
-    Face(kPrincessFace), Speaking<Cast::kPierre, 43>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"ぼ、ぼくは？　ぼくのことは分かる？"),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぼ、ぼくは？　ぼくのことは分かる？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"そなたは……我が従者の末裔か。", u"あの小僧も、ずいぶん立派な家を残したものだ。"),
-    Speaks<Cast::kAncientHolyKnight>(u"主の血を引く方よ。", u"闇を討つ、双子の短剣を受け取られよ。"),
-};
+    Speaks<Cast::kAncientHolyKnight>(u"主の血を引く方よ。", u"闇を討つ、双子の短剣を受け取られよ。"));
 
 constexpr Step kSpiritFarewell[] = {
     CastFace<Cast::kAncientHolyKnight, 0, 1>(),
     Speaks<Cast::kAncientHolyKnight>(u"この短剣は、正面から斬り結ぶためのものではない。", u"闇の懐に入り、隠れて刺すためのものだ。"),
     Speaks<Cast::kAncientHolyKnight>(u"あの魔王を討つならば、", u"奴が最も油断した、その瞬間を狙え。"),
     Speaks<Cast::kAncientHolyKnight>(u"我が務めは、これで果たした。", u"さらばだ……。"),
-    Face(nullptr), Sound(kSnd<"031">), Transition(20, kTrs<"5">), Pause(30), Pause(30),
+    ClearLayer(Layer::Face), Sound(kSnd<"031">), Transition(20, kTrs<"5">), Pause(30), Pause(30),
 };
 
 constexpr auto kDaggersAtCastle = Steps(
-    Face(nullptr), Sound(kSnd<"031">), Transition(30, kTrs<"8">), Pause(30),
-    TextWindow(), Face(kPrincessFace), kMaidSpeaks,
+    ClearLayer(Layer::Face), Sound(kSnd<"031">), Transition(30, kTrs<"8">), Pause(30),
+    WindowWithFace(), kMaidSpeaks,
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 17, 1>(), u"消えてしまいました……。", u"姫様、その短剣を見せていただけますか。"),
     kRegentSpeaks,
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 17, 1>(), u"これが、聖騎士の双剣……。", u"どれ、私にも――"),
     Sound(kSnd<"029">), Backdrop(kBac<"hb000000">), Wait(0, 10), Backdrop(kBac<"ha080000">), Transition(30, kTrs<"6">), Pause(20),
-    Speaking<Cast::kRegent, 42>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 17, 2>(), u"熱っ……！", u"柄が、焼けた鉄のように熱い。"),
+    Speaks<Cast::kRegent, 42>(Layer::Figure1, Voice<Cast::kRegent, 542, 17, 2>(), u"熱っ……！", u"柄が、焼けた鉄のように熱い。"),
     Sound(kSnd<"020">), Pause(20),
-    Speaking<Cast::kRegent, 22>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 17, 3>(), u"どうやら、この短剣は姫様にしか扱えぬようです。", u"聖騎士が主と認めた者だけが、握ることを許される。"),
+    Speaks<Cast::kRegent, 22>(Layer::Figure1, Voice<Cast::kRegent, 542, 17, 3>(), u"どうやら、この短剣は姫様にしか扱えぬようです。", u"聖騎士が主と認めた者だけが、握ることを許される。"),
     kMaidSpeaks,
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 17, 2>(), u"では、あの男を討てるのは、", u"姫様おひとりだけ……。"),
-    Speaking<Cast::kRegent, 2>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 17, 4>(), u"そうなります。", u"あの男が油断しきった瞬間を作らねばなりません。", u"それも、姫様のすぐそばで。"),
+    Speaks<Cast::kRegent, 2>(Layer::Figure1, Voice<Cast::kRegent, 542, 17, 4>(), u"そうなります。", u"あの男が油断しきった瞬間を作らねばなりません。", u"それも、姫様のすぐそばで。"),
     EndScene()
 );
 
@@ -149,7 +141,7 @@ constexpr const char16_t* kNotYet = u"魔王はまだ生きています";
 constexpr const char16_t* kNotThatLeader = u"わたしは、その方ではありません";
 
 enum class SpiritInTheBox { Defeated = 1, NotYet, NotThatLeader, Farewell };
-constexpr Step kSpiritInTheBox[] = {
+constexpr auto kSpiritInTheBox = Steps(
     Sound(kSnd<"046">), Pause(20),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Transition(20, kTrs<"2">), Pause(30),
     Silent<Cast::kRegent, 2>(Layer::Figure1),
@@ -158,7 +150,7 @@ constexpr Step kSpiritInTheBox[] = {
     Speaks<Cast::kAncientHolyKnight>(u"魔王に敗れしのち、", u"我はこの箱に宿り、主の武器を守ってまいりました。"),
     Speaks<Cast::kAncientHolyKnight>(u"長い、長い眠りでございました。"),
     Speaks<Cast::kAncientHolyKnight>(u"主よ、お聞かせください。", u"我が死したのち、あの魔王は討たれたのですか。"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(1216)", kDefeated, kNotYet, kNotThatLeader),
     Branch(SpiritInTheBox::Defeated, SpiritInTheBox::NotYet, SpiritInTheBox::NotThatLeader),
     Goto(SpiritInTheBox::Farewell),
@@ -167,8 +159,7 @@ constexpr Step kSpiritInTheBox[] = {
     Label(SpiritInTheBox::NotThatLeader), Speaks<Cast::kPrincess>(kNotThatLeader), Call(kNotHimScene),
     Label(SpiritInTheBox::Farewell),
     Call(kFarewellScene),
-    Call(kDaggersAtCastleScene),
-};
+    Call(kDaggersAtCastleScene));
 
 // clang-format on
 
@@ -192,7 +183,7 @@ constexpr auto kBoxFromSteward = Steps(
     kRegentSpeaks,
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 14, 2>(), u"……ぐっ。", u"力を込めても、びくともしない。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 14, 3>(), u"駄目です。私には開けられません。", u"姫様、いかがなさいますか。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(1135)", u"開けてみる", u"捨ててしまう").IntoTrace(CGTavScr::kSceneChoice),
     Branch(BoxFromSteward::Open, BoxFromSteward::Discard),
     Return(),
@@ -262,35 +253,29 @@ int HolySwordSearch(CGTavScr& s)
 
 // clang-format off
 
-constexpr Step kScold[] = {
+constexpr auto kScold = Steps(
     Music(0, nullptr), Sound(kSnd<"049">), Face(kPrincessFace), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kPrincess>(u"ふざけないで！", u"聖騎士の末裔が、なんて情けないことを言うの！"),
-    Speaking<Cast::kPierre, 13>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"ああっ、いい……！", u"もっと叱って、もっと！"),
-    Music(10, kMus<"06">),
-};
+    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"ああっ、いい……！", u"もっと叱って、もっと！"),
+    Music(10, kMus<"06">));
 
-constexpr Step kHug[] = {
+constexpr auto kHug = Steps(
     Speaking<Cast::kPierre, 1>(Layer::Figure2), Sound(kSnd<"019">), Pause(30),
     Speaks<Cast::kPierre>(u"ふわぁ……。", u"姫様、いい匂い……。"),
-    Speaking<Cast::kPierre, 13>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"えへへ、満足満足。", u"約束だもんね、見せてあげる。"),
-};
+    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"えへへ、満足満足。", u"約束だもんね、見せてあげる。"));
 
 constexpr Step kSlap[] = {
     Music(0, nullptr), Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"いい加減にしなさい！"),
     Overlay(kBac<"hb030003">), Sound(kSnd<"047">), Wait(0, 20),
-    Figure2(nullptr), Sound(kSnd<"020">), Wait(10, 20),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"020">), Wait(10, 20),
     CastFace<Cast::kPierre, 0, 1>(),
     Speaks<Cast::kPierre>(u"いたた……でも、効いたぁ……。", u"姫様、もう一発！"),
     Face(kPrincessFace), Music(10, kMus<"06">),
 };
 
-constexpr Step kRelents[] = {
-    Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"……分かったよ、もう。", u"見せればいいんでしょ、見せれば。"),
-};
+constexpr auto kRelents = Steps(
+    Speaks<Cast::kPierre, 3>(Layer::Figure2, u"……分かったよ、もう。", u"見せればいいんでしょ、見せれば。"));
 
 // clang-format on
 
@@ -342,39 +327,28 @@ constexpr auto kVisit = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 21, 4>(), u"姫様、どうかお気をつけて。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(20), Pause(20),
     Music(0, kMus<"06">), Backdrop(kBac<"ha110000">), Transition(20), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"わあ、姫様だ！", u"ほんとに来てくれたんだ！"),
+    WindowWithFace(), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"わあ、姫様だ！", u"ほんとに来てくれたんだ！"),
     Speaks<Cast::kPierre>(u"さあさあ、奥へどうぞ。"),
     HideTextWindow(), Backdrop(kBac<"ha100000">), Face(kPrincessFace), Wait(30, 30, kTrs<"6">), TextWindow(),
     Speaks<Cast::kPierre>(u"聖騎士の宝？", u"うん、あるよ。ぼくのご先祖さまの宝物。"),
-    Speaking<Cast::kPierre, 13>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"ぼくの家はね、聖騎士さまの従者の家系なんだ。", u"えっへん。"),
-    Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"でも、誰にも見せたことないんだ。", u"大事な大事な宝物だから。"),
-    Speaking<Cast::kPierre, 43>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"……姫様になら、見せてあげてもいいかな。"),
-    Speaking<Cast::kPierre, 13>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"その代わり、ぎゅーってして？", u"姫様に抱きしめてもらえたら、見せてあげる！")
+    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"ぼくの家はね、聖騎士さまの従者の家系なんだ。", u"えっへん。"),
+    Speaks<Cast::kPierre, 3>(Layer::Figure2, u"でも、誰にも見せたことないんだ。", u"大事な大事な宝物だから。"),
+    Speaks<Cast::kPierre, 43>(Layer::Figure2, u"……姫様になら、見せてあげてもいいかな。"),
+    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"その代わり、ぎゅーってして？", u"姫様に抱きしめてもらえたら、見せてあげる！")
 );
 
-constexpr Step kDaggersBurn[] = {
-    Speaking<Cast::kPierre, 13>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"じゃあ、返してもらうね。", u"これはぼくの家の宝なんだから。"),
+constexpr auto kDaggersBurn = Steps(
+    Speaks<Cast::kPierre, 13>(Layer::Figure2, u"じゃあ、返してもらうね。", u"これはぼくの家の宝なんだから。"),
     Sound(kSnd<"029">), Backdrop(kBac<"hb000000">), Wait(0, 10), Backdrop(kBac<"ha100000">), Transition(30, kTrs<"6">), Pause(20),
-    Speaking<Cast::kPierre, 23>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"あちっ！　あちちちっ！"),
-    Speaking<Cast::kPierre, 43>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"な、なにこれ！", u"柄が、火みたいに熱いよぉ！"),
+    Speaks<Cast::kPierre, 23>(Layer::Figure2, u"あちっ！　あちちちっ！"),
+    Speaks<Cast::kPierre, 43>(Layer::Figure2, u"な、なにこれ！", u"柄が、火みたいに熱いよぉ！"),
     Sound(kSnd<"020">), Pause(20),
     Speaks<Cast::kPierre>(u"……うう、もういらない。", u"こんなの、姫様が持ってってよぉ……。"),
-    EndScene(),
-};
+    EndScene());
 
-constexpr Step kGivesUp[] = {
-    Speaking<Cast::kPierre, 43>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"ぐすっ……。", u"分かったよぉ、姫様にあげるよぉ……。"),
-    EndScene(),
-};
+constexpr auto kGivesUp = Steps(
+    Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぐすっ……。", u"分かったよぉ、姫様にあげるよぉ……。"),
+    EndScene());
 
 // clang-format on
 
@@ -389,18 +363,16 @@ constexpr const char16_t* kMine = u"これはわたしのものよ";
 constexpr const char16_t* kGiveBackAfterAll = u"やっぱり返します";
 
 enum class Borrow { Scold = 1, Hug, GiveBackAfterAll };
-constexpr Step kBorrow[] = {
-    Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"貸してほしいの？", u"うーん、どうしようかなあ。"),
+constexpr auto kBorrow = Steps(
+    Speaks<Cast::kPierre, 3>(Layer::Figure2, u"貸してほしいの？", u"うーん、どうしようかなあ。"),
     Speaks<Cast::kPierre>(u"じゃあ、もう一回ぎゅーってしてくれたら、", u"貸してあげる！"),
-    Silent<Cast::kPierre, 3>(Layer::Figure2), ClearText(), Transition(0),
+    Silent<Cast::kPierre, 3>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(964)", kScoldHim, kHugHim, kGiveBackAfterAll),
     Branch(Borrow::Scold, Borrow::Hug, Borrow::GiveBackAfterAll),
     Return(),
     Label(Borrow::Scold), Call(kScoldScene), Return(),
     Label(Borrow::Hug), Call(kHugScene), Return(),
-    Label(Borrow::GiveBackAfterAll), Silent<Cast::kPierre, 3>(Layer::Figure2), Speaks<Cast::kPrincess>(kGiveBackAfterAll), Call(kDaggersBurnScene),
-};
+    Label(Borrow::GiveBackAfterAll), Silent<Cast::kPierre, 3>(Layer::Figure2), Speaks<Cast::kPrincess>(kGiveBackAfterAll), Call(kDaggersBurnScene));
 
 // clang-format on
 
@@ -409,65 +381,54 @@ constexpr SceneDef kBorrowScene = Kit::Scene(u"Scr0542BorrowDaggers", kBorrow);
 // clang-format off
 
 enum class Ownership { GiveBack = 1, LendMe, Mine };
-constexpr Step kOwnership[] = {
-    Face(kPrincessFace), Speaking<Cast::kPierre, 13>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"すごいすごい！　本物の聖騎士さまだった！"),
-    Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"でも、その短剣はぼくの家の宝だよね？", u"だから、ぼくのものだよね？"),
+constexpr auto kOwnership = Steps(
+    Face(kPrincessFace), Speaks<Cast::kPierre, 13>(Layer::Figure2, u"すごいすごい！　本物の聖騎士さまだった！"),
+    Speaks<Cast::kPierre, 3>(Layer::Figure2, u"でも、その短剣はぼくの家の宝だよね？", u"だから、ぼくのものだよね？"),
     ClearText(), Silent<Cast::kPierre, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0542.txt(872)", kGiveBack, kLendMe, kMine),
     Branch(Ownership::GiveBack, Ownership::LendMe, Ownership::Mine),
     Return(),
     Label(Ownership::GiveBack), Speaks<Cast::kPrincess>(kGiveBack), Call(kDaggersBurnScene), Return(),
     Label(Ownership::LendMe), Speaks<Cast::kPrincess>(kLendMe), Call(kBorrowScene), Return(),
-    Label(Ownership::Mine), Speaks<Cast::kPrincess>(kMine), Call(kGivesUpScene),
-};
+    Label(Ownership::Mine), Speaks<Cast::kPrincess>(kMine), Call(kGivesUpScene));
 
 enum class SpiritFromTheChest { Defeated = 1, NotYet, NotThatLeader };
-constexpr Step kSpiritFromTheChest[] = {
+constexpr auto kSpiritFromTheChest = Steps(
     Sound(kSnd<"046">), Pause(20),
-    Speaking<Cast::kPierre, 23>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"わっ、開いた！", u"ぼくが何百回やっても開かなかったのに！"),
-    Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"な、何か出てくるよ……！"),
-    Silent<Cast::kPierre, 3>(Layer::Figure2), Sound(kSnd<"064">), Face(nullptr), Wait(0, 0),
+    Speaks<Cast::kPierre, 23>(Layer::Figure2, u"わっ、開いた！", u"ぼくが何百回やっても開かなかったのに！"),
+    Speaks<Cast::kPierre, 3>(Layer::Figure2, u"な、何か出てくるよ……！"),
+    Silent<Cast::kPierre, 3>(Layer::Figure2), Sound(kSnd<"064">), ClearLayer(Layer::Face), Wait(0, 0),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Transition(20, kTrs<"2">), Pause(30),
     Speaks<Cast::kAncientHolyKnight>(u"……おお、我が主よ。", u"ついに、お迎えにあがる日が来ましたか。"),
-    Face(kPrincessFace), Speaking<Cast::kPierre, 43>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"お、おばけ！？"),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"お、おばけ！？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"騒がしい小僧だ。", u"……む、その顔。どこかで見たような。"),
-    Face(kPrincessFace), Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"ぼ、ぼくはピエール。", u"この館の主だよ。"),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ぼ、ぼくはピエール。", u"この館の主だよ。"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"そうか、我が従者の家の者か。", u"あの小僧、よくぞ箱を守り通してくれた。"),
-    Face(kPrincessFace), Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"ほら、やっぱり！", u"ぼくのご先祖さまは聖騎士の従者なんだ！"),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"ほら、やっぱり！", u"ぼくのご先祖さまは聖騎士の従者なんだ！"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"主よ。", u"我は魔王に敗れ、この箱に宿って時を待っておりました。"),
-    Face(kPrincessFace), Speaking<Cast::kPierre, 43>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"……ねえ、ぼく無視されてない？"),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 43>(Layer::Figure2, u"……ねえ、ぼく無視されてない？"),
     CastFace<Cast::kAncientHolyKnight, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kAncientHolyKnight>(u"お聞かせください。", u"我が死したのち、あの魔王は討たれたのですか。"),
     Speaks<Cast::kAncientHolyKnight>(u"我はそれだけが心残りなのです。"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(696)", kDefeated, kNotYet, kNotThatLeader),
     Branch(SpiritFromTheChest::Defeated, SpiritFromTheChest::NotYet, SpiritFromTheChest::NotThatLeader),
     Return(),
     Label(SpiritFromTheChest::Defeated), Speaks<Cast::kPrincess>(kDefeated), Call(kVictoryScene), Return(),
     Label(SpiritFromTheChest::NotYet), Speaks<Cast::kPrincess>(kNotYet), Call(kNotYetScene), Return(),
-    Label(SpiritFromTheChest::NotThatLeader), Speaks<Cast::kPrincess>(kNotThatLeader), Call(kNotHimWith12Scene),
-};
+    Label(SpiritFromTheChest::NotThatLeader), Speaks<Cast::kPrincess>(kNotThatLeader), Call(kNotHimWith12Scene));
 
 constexpr auto kDaggersAtCastleV2 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Wait(0, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 38, 1>(), u"これが聖騎士の双剣ですか。", u"どれ、少し拝見を――"),
     Sound(kSnd<"022">), Backdrop(kBac<"hb000000">), Wait(0, 10), Backdrop(kBac<"ha080000">), Transition(30, kTrs<"6">), Pause(20),
     Sound(kSnd<"020">), Pause(20),
-    Speaking<Cast::kRegent, 42>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 542, 38, 2>(), u"っ……！", u"指が焼けるかと思いました。"),
+    Speaks<Cast::kRegent, 42>(Layer::Figure1, Voice<Cast::kRegent, 542, 38, 2>(), u"っ……！", u"指が焼けるかと思いました。"),
     kMaidSpeaks,
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 542, 38, 1>(), u"ピエール様のおっしゃった通りですわ。", u"姫様のほかは、誰も握れないのですね。"),
     Speaking<Cast::kRegent, 22>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
@@ -487,24 +448,20 @@ constexpr SceneDef kDaggersAtCastleV2Scene = Kit::Scene(u"Scr0542DaggersAtCastle
 // clang-format off
 
 enum class TheChest { OpenIt = 1, GoHome };
-constexpr Step kTheChest[] = {
-    Face(kPrincessFace), Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"じいや、じいや！", u"あの箱を持ってきて！"),
+constexpr auto kTheChest = Steps(
+    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"じいや、じいや！", u"あの箱を持ってきて！"),
     CastFace<Cast::kSteward, 0, 1>(), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kSteward>(u"かしこまりました、旦那様。", u""),
-    Face(kPrincessFace), Speaking<Cast::kPierre, 3>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"これがご先祖さまの宝物。", u"でも、誰も開けられないんだ。"),
-    Speaking<Cast::kPierre, 43>(Layer::Figure2),
-    Speaks<Cast::kPierre>(u"ぼくも何度も試したけど、", u"ぜんぜん開かないの。"),
-    Silent<Cast::kPierre, 3>(Layer::Figure2), ClearText(), Transition(0),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"これがご先祖さまの宝物。", u"でも、誰も開けられないんだ。"),
+    Speaks<Cast::kPierre, 43>(Layer::Figure2, u"ぼくも何度も試したけど、", u"ぜんぜん開かないの。"),
+    Silent<Cast::kPierre, 3>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/0542.txt(573)", u"わたしが開けてみる", u"今日は帰ります").IntoTrace(CGTavScr::kSceneChoice),
     Branch(TheChest::OpenIt, TheChest::GoHome),
     Return(),
     Label(TheChest::OpenIt),
     Call(kSpiritFromTheChestScene), Call(kFarewellScene), Call(kOwnershipScene), Call(kDaggersAtCastleV2Scene),
     Return(),
-    Label(TheChest::GoHome), EndScene(),
-};
+    Label(TheChest::GoHome), EndScene());
 
 // clang-format on
 

@@ -22,14 +22,15 @@ constexpr int kFlagDuelAftermathSeen = 289;
 constexpr int kLifeSelector = 3;
 constexpr int kAlive = 1;
 
-// clang-format off
-
-constexpr Step kFamiliarSpeaks = CastFace<Cast::kFamiliar, 0, 1>();
-constexpr auto kRegentReplies = Steps(Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1));
 constexpr auto PlainThen(const char16_t* backdrop)
 {
     return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop));
 }
+
+// clang-format off
+
+constexpr Step kFamiliarSpeaks = CastFace<Cast::kFamiliar, 0, 1>();
+constexpr auto kRegentReplies = Steps(Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1));
 
 constexpr const char16_t* kSuperstition = u"ただの迷信よ";
 constexpr const char16_t* kFeelItToo = u"わたしも感じるわ";
@@ -43,32 +44,28 @@ constexpr auto kAnnouncement = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 1>(), u"冷たい夜風ですな。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 2>(), u"こういう夜は、昔から", u"招かれざる客が来ると申します。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 3>(), u"どうにも、胸騒ぎがいたします。"),
-    Silent<Cast::kRegent, 3>(Layer::Figure1), ClearText(), Face(kPrincessFace), Transition(0),
+    Silent<Cast::kRegent, 3>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0520.txt(171)", kSuperstition, kFeelItToo, kKnightsBlood),
     Branch(Announcement::Superstition, Announcement::FeelItToo, Announcement::KnightsBlood),
     Goto(Announcement::AfterAnswer),
-    Label(Announcement::Superstition), Speaks<Cast::kPrincess>(kSuperstition), Speaking<Cast::kRegent, 3>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 4>(), u"迷信、ですか。"),
+    Label(Announcement::Superstition), Speaks<Cast::kPrincess>(kSuperstition), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 4>(), u"迷信、ですか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 5>(), u"そうであればよいのですが。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 6>(), u"心配性の取り越し苦労と、", u"笑っていただければ幸いです。"),
     Goto(Announcement::AfterAnswer),
-    Label(Announcement::FeelItToo), Speaks<Cast::kPrincess>(kFeelItToo), Speaking<Cast::kRegent, 3>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 7>(), u"姫様もですか。"),
+    Label(Announcement::FeelItToo), Speaks<Cast::kPrincess>(kFeelItToo), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 7>(), u"姫様もですか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 8>(), u"ならば、用心するに越したことはありませんな。"),
     Goto(Announcement::AfterAnswer),
-    Label(Announcement::KnightsBlood), Speaks<Cast::kPrincess>(kKnightsBlood), Speaking<Cast::kRegent, 3>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 9>(), u"騎士王の血、ですか。"),
+    Label(Announcement::KnightsBlood), Speaks<Cast::kPrincess>(kKnightsBlood), Speaks<Cast::kRegent, 3>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 9>(), u"騎士王の血、ですか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 10>(), u"その勘は、侮れませんな。"),
     Label(Announcement::AfterAnswer),
-    Music(0, nullptr), Speaking<Cast::kMaid, 43>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 11, 1>(), u"姫様、摂政様！", u"大変でございます！"),
+    Music(0, nullptr), Speaks<Cast::kMaid, 43>(Layer::Figure1, Voice<Cast::kMaid, 520, 11, 1>(), u"姫様、摂政様！", u"大変でございます！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 520, 11, 2>(), u"招かれざる使者が……", u"最果ての闇の地から、使いが参りました！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha081000">), Wait(20, 20), TextWindow(),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"お初にお目にかかります。", u"我が主、黒衣の貴族の使いにございます。"),
     kRegentReplies, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 11>(), u"黒衣の貴族だと……！"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"主よりの言葉を、お伝えに参りました。"),
     Speaks<Cast::kFamiliar>(u"どうか、お聞き届けを。"),
-    Figure1(nullptr), Backdrop(kMessageBackdrop), Wait(30, 30), TextWindow(), Music(0, kMus<"13">), Pause(20),
+    ClearLayer(Layer::Figure1), Backdrop(kMessageBackdrop), Wait(30, 30), TextWindow(), Music(0, kMus<"13">), Pause(20),
     Silent<Cast::kRaoul, 3>(Layer::Figure2),
     kFamiliarSpeaks, Speaks<Cast::kFamiliar>(u"「我は黒衣の貴族。", u"二百年の眠りより目覚めし、闇の王なり」"),
     CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 12>(), u"……やはり、目覚めていたか。"),
@@ -80,37 +77,32 @@ constexpr auto kAnnouncement = Steps(
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"主の言葉は、以上にございます。"),
     kRegentReplies, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 14>(), u"ふざけたことを。", u"化け物に王位を継ぐ資格などない。"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"試練の掟に、", u"人でなければならぬとは書かれておりませぬ。"),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 23>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 15>(), u"……っ。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 23>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 15>(), u"……っ。"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"主は、正々堂々と試練に臨まれるおつもりです。"),
     Speaks<Cast::kFamiliar>(u"領地を治め、諸侯を従え、", u"人の王と同じ道を歩まれる、と。"),
     kRegentReplies, Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 16>(), u"その言葉を、信じろと？"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"信じるも信じぬも、ご自由に。"),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 23>(Layer::Figure1), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 17>(), u"……主に伝えよ。", u"この国は、決して闇には渡さぬと。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 23>(Layer::Figure1, Voice<Cast::kRegent, 520, 11, 17>(), u"……主に伝えよ。", u"この国は、決して闇には渡さぬと。"),
     kFamiliarSpeaks, Silent<Cast::kRegent, 3>(Layer::Figure1), Speaks<Cast::kFamiliar>(u"しかと、承りました。"),
     Speaks<Cast::kFamiliar>(u"では、これにて。"),
-    Face(nullptr), Sound(kSnd<"031">), Transition(10, kTrs<"9">), Pause(30), Pause(30), Pause(20),
+    ClearLayer(Layer::Face), Sound(kSnd<"031">), Transition(10, kTrs<"9">), Pause(30), Pause(30), Pause(20),
     kRegentReplies,
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 11, 18>(), u"厄介なことになりました。", u"試練は、思わぬ方向へ動き出すやもしれません。"),
     ClearScreen(), Transition(0), FadeOutScene()
 );
 
-constexpr Step kReactionOf2[] = {
+constexpr auto kReactionOf2 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha100000">), Speaking<Cast::kGodefroy, 3>(Layer::Figure1), Wait(10, 10), TextWindow(),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 520, 12, 1>(), u"黒衣の貴族だと？　笑わせる。"),
-    Speaking<Cast::kGodefroy, 23>(Layer::Figure1),
-    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 520, 12, 2>(), u"この国は、わしら人間のものだ。"),
-    Speaking<Cast::kGodefroy, 3>(Layer::Figure1),
-    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 520, 12, 3>(), u"吸血鬼ごときに、玉座を渡してなるものか。"),
-    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Transition(30), Pause(20),
-};
+    Speaks<Cast::kGodefroy, 23>(Layer::Figure1, Voice<Cast::kGodefroy, 520, 12, 2>(), u"この国は、わしら人間のものだ。"),
+    Speaks<Cast::kGodefroy, 3>(Layer::Figure1, Voice<Cast::kGodefroy, 520, 12, 3>(), u"吸血鬼ごときに、玉座を渡してなるものか。"),
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Transition(30), Pause(20));
 
-constexpr Step kReactionOf4[] = {
+constexpr auto kReactionOf4 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), Speaking<Cast::kBalthazar, 3>(Layer::Figure1), Wait(10, 10), TextWindow(),
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 520, 13, 1>(), u"姫様は日に日に、王の器に育っておられる。"),
-    Speaking<Cast::kBalthazar, 23>(Layer::Figure1),
-    Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 520, 13, 2>(), u"神聖なる試練を、", u"闇の王ごときに汚させはせんぞ。"),
-    FadeOutScene(),
-};
+    Speaks<Cast::kBalthazar, 23>(Layer::Figure1, Voice<Cast::kBalthazar, 520, 13, 2>(), u"神聖なる試練を、", u"闇の王ごときに汚させはせんぞ。"),
+    FadeOutScene());
 
 constexpr Step kReactionOf7[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Transition(10), Sound(kSnd<"009">), TextWindow(),
@@ -122,25 +114,21 @@ constexpr Step kReactionOf7[] = {
     FadeOutScene(),
 };
 
-constexpr Step kReactionOf10[] = {
+constexpr auto kReactionOf10 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha210000">), Speaking<Cast::kMarguerite, 3>(Layer::Figure1), Wait(10, 10), TextWindow(),
     Speaks<Cast::kMarguerite>(u"闇は、どこまでいっても闇ですわ。"),
-    Speaking<Cast::kMarguerite, 43>(Layer::Figure1),
-    Speaks<Cast::kMarguerite>(u"二百年前の暗黒の時代……", u"言い伝えでしか知りませんけれど、身の毛がよだちます。"),
+    Speaks<Cast::kMarguerite, 43>(Layer::Figure1, u"二百年前の暗黒の時代……", u"言い伝えでしか知りませんけれど、身の毛がよだちます。"),
     Speaks<Cast::kMarguerite>(u"あの時代が、また来るというの。"),
-    Speaking<Cast::kMarguerite, 3>(Layer::Figure1),
-    Speaks<Cast::kMarguerite>(u"……恐ろしいこと。", u"ただ、恐ろしい。"),
-    FadeOutScene(),
-};
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure1, u"……恐ろしいこと。", u"ただ、恐ろしい。"),
+    FadeOutScene());
 
-constexpr Step kReactionOf11[] = {
+constexpr auto kReactionOf11 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha200000">), Speaking<Cast::kFernand, 3>(Layer::Figure1), Wait(10, 10), TextWindow(),
-    Speaking<Cast::kFernand, 13>(Layer::Figure1), Speaks<Cast::kFernand>(u"ふん、黒衣の貴族だと？", u"カビの生えた昔話ではないか。"),
-    Speaking<Cast::kFernand, 3>(Layer::Figure1), Speaks<Cast::kFernand>(u"わしの発明があれば、", u"吸血鬼など恐るるに足らん。"),
-    Speaking<Cast::kFernand, 43>(Layer::Figure1), Speaks<Cast::kFernand>(u"……とはいえ、あやつの領地は", u"わしの隣ではないか。"),
-    Speaking<Cast::kFernand, 3>(Layer::Figure1), Speaks<Cast::kFernand>(u"巻き込まれるのだけは、ごめんだぞ。"),
-    FadeOutScene(),
-};
+    Speaks<Cast::kFernand, 13>(Layer::Figure1, u"ふん、黒衣の貴族だと？", u"カビの生えた昔話ではないか。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure1, u"わしの発明があれば、", u"吸血鬼など恐るるに足らん。"),
+    Speaks<Cast::kFernand, 43>(Layer::Figure1, u"……とはいえ、あやつの領地は", u"わしの隣ではないか。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure1, u"巻き込まれるのだけは、ごめんだぞ。"),
+    FadeOutScene());
 
 constexpr Step kReactionOf28[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha170000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure1), Wait(10, 20), TextWindow(),
@@ -167,20 +155,17 @@ constexpr Step kTavernTalk[] = {
     EndScene(),
 };
 
-constexpr Step kFarSeer[] = {
-    ClearScreen(), Transition(0), MarkSeen(kFlagFarSeerSeen), Music(30, kMus<"13">), Backdrop(kPlainBackdrop),
-    Wait(30, 30), TextWindow(),
+constexpr auto kFarSeer = Steps(
+    SceneOpening(kFlagFarSeerSeen, 30, kMus<"13">, kPlainBackdrop, 30), TextWindow(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 1>(), u"……ほう。", u"あの娘、まだ折れておらぬか。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 2>(), u"王国の半分を手にしてなお、", u"その目は少しも曇っていない。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 3>(), u"面白い。", u"久しく感じなかった気持ちだ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 4>(), u"使い魔たちよ、行け。", u"あの娘の試練を、余さず見届けよ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 10, 5>(), u"人の王を決める戯れか。", u"しばし、眺めさせてもらおう。"),
-    EndScene(),
-};
+    EndScene());
 
 constexpr auto kDeclaration = Steps(
-    ClearScreen(), Transition(0), MarkSeen(kFlagWarDeclaredSeen), Music(30, kMus<"13">), Backdrop(kBac<"ha011000">),
-    Wait(30, 30), TextWindow(),
+    SceneOpening(kFlagWarDeclaredSeen, 30, kMus<"13">, kBac<"ha011000">, 30), TextWindow(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 1>(), u"二百年……長い眠りだった。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 2>(), u"目覚めてみれば、", u"人の子らは王を選ぶ戯れに興じているという。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 3>(), u"誰も私を招かなかったか。"),
@@ -190,41 +175,32 @@ constexpr auto kDeclaration = Steps(
     PlainThen(kBac<"ha081000">), TextWindow(), Silent<Cast::kRegent, 3>(Layer::Figure1), Wait(30, 30), Face(kPrincessFace),
     Speaking<Cast::kRegent, 3>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 1>(), u"姫様、空をご覧ください！"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 24>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 510, 20, 1>(), u"月が……赤く染まっていきますわ！"),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 510, 20, 1>(), u"月が……赤く染まっていきますわ！"),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 2>(), u"ただ事ではありません。", u"露台へ参りましょう。"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 24>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 510, 20, 2>(), u"姫様、お気をつけて！"),
-    Backdrop(kBac<"ha281000">), Figure1(nullptr), Figure2(nullptr), Wait(30, 30),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 510, 20, 2>(), u"姫様、お気をつけて！"),
+    Backdrop(kBac<"ha281000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), Speaking<Cast::kRegent, 22>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 3>(), u"あれは……人の姿……！？"),
     ClearScreen(), Backdrop(kBac<"ha351100">), Wait(30, 30),
     Speaking<Cast::kRaoul, 1>(Layer::Figure1), Wait(30, 30, kTrs<"2">), TextWindow(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 7>(), u"王国に住まう人の子らよ、聞け。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 8>(), u"我は黒衣の貴族、ラウル。", u"二百年の眠りより目覚めし、夜の王なり。"),
-    Speaking<Cast::kRaoul, 11>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 9>(), u"この国の玉座は、我がもらい受ける。", u"抗う者は、夜の闇に沈むがよい。"),
-    PlainThen(kBac<"ha281000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(30, 30), TextWindow(),
-    Face(kPrincessFace), Speaking<Cast::kRegent, 22>(Layer::Figure1),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 4>(), u"空いっぱいに、あの男の姿が……。"),
-    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 24>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 510, 20, 3>(), u"国じゅうの者が、今の言葉を聞いたはずですわ。"),
+    Speaks<Cast::kRaoul, 11>(Layer::Figure1, Voice<Cast::kRaoul, 510, 20, 9>(), u"この国の玉座は、我がもらい受ける。", u"抗う者は、夜の闇に沈むがよい。"),
+    PlainThen(kBac<"ha281000">), Silent<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 22>(Layer::Figure1, Voice<Cast::kRegent, 510, 20, 4>(), u"空いっぱいに、あの男の姿が……。"),
+    Silent<Cast::kRegent, 2>(Layer::Figure1), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 510, 20, 3>(), u"国じゅうの者が、今の言葉を聞いたはずですわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 510, 20, 4>(), u"宣戦布告……ですのね。"),
     Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 5>(), u"ええ。あの男は、力で玉座を奪うつもりです。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 510, 20, 6>(), u"もはや、試練どころではなくなるやもしれません。"),
-    PlainThen(kBac<"ha140000">), Wait(20, 20), TextWindow(), Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 1>(), u"黒衣の貴族が、目覚めましたか。"),
+    PlainThen(kBac<"ha140000">), Wait(20, 20), TextWindow(), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 510, 20, 1>(), u"黒衣の貴族が、目覚めましたか。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 2>(), u"試練の掟には、闇の者を拒む定めはない。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 3>(), u"ですが、協会の掟は別です。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 4>(), u"闇の者が我らの前に立つならば、", u"協会はそれを消し去るのみ。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 510, 20, 5>(), u"二百年前と同じように。"),
-    PlainThen(kPlainBackdrop), Wait(20, 20), TextWindow(), Speaking<Cast::kRaoul, 63>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 10>(), u"ふふ……人の子らが騒いでいる。"),
+    PlainThen(kPlainBackdrop), Wait(20, 20), TextWindow(), Speaks<Cast::kRaoul, 63>(Layer::Figure1, Voice<Cast::kRaoul, 510, 20, 10>(), u"ふふ……人の子らが騒いでいる。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 11>(), u"協会の坊主どもも、さぞ慌てていることだろう。"),
-    Speaking<Cast::kRaoul, 23>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 12>(), u"さあ、光の御子よ。", u"お前はどう出る？"),
+    Speaks<Cast::kRaoul, 23>(Layer::Figure1, Voice<Cast::kRaoul, 510, 20, 12>(), u"さあ、光の御子よ。", u"お前はどう出る？"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 510, 20, 13>(), u"せいぜい、私を楽しませてくれ。"),
     EndScene()
 );
@@ -233,11 +209,10 @@ constexpr auto kBothBishop = Steps(Speaking<Cast::kCelestin, 4>(Layer::Figure1),
 constexpr auto kBothNoble = Steps(Silent<Cast::kCelestin, 4>(Layer::Figure1), Speaking<Cast::kRaoul, 23>(Layer::Figure2));
 
 constexpr auto kDuelAftermath = Steps(
-    ClearScreen(), Transition(0), MarkSeen(kFlagDuelAftermathSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha100000">),
-    Silent<Cast::kCelestin, 3>(Layer::Figure1), Transition(30), TextWindow(), Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 1>(), u"主を失った領地は、協会が預かります。"),
+    SceneOpening(kFlagDuelAftermathSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha100000">),
+    Silent<Cast::kCelestin, 3>(Layer::Figure1), Transition(30), TextWindow(), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 500, 30, 1>(), u"主を失った領地は、協会が預かります。"),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 2>(), u"そこにおられるのは分かっていますよ、黒衣の貴族。"),
-    Speaking<Cast::kRaoul, 3>(Layer::Figure1), Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 500, 30, 1>(), u"協会の司教か。", u"わざわざ出向いてくるとは、ご苦労なことだ。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure1, Voice<Cast::kRaoul, 500, 30, 1>(), u"協会の司教か。", u"わざわざ出向いてくるとは、ご苦労なことだ。"),
     kBothBishop, Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 3>(), u"決闘で倒れた領主の地は、", u"試練の掟により協会の預かりとなる。"),
     kBothNoble, Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 500, 30, 2>(), u"知っている。"),
     kBothBishop, Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 4>(), u"ならば、おとなしく引き渡していただこう。"),
@@ -249,8 +224,7 @@ constexpr auto kDuelAftermath = Steps(
     kBothBishop, Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 7>(), u"……何を、です？"),
     kBothNoble, Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 500, 30, 6>(), u"こんな土地など、", u"取り返そうと思えばひと息で取り返せる。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 500, 30, 7>(), u"見せてやろう。"),
-    Overlay(kBac<"hb000103">), Sound(kSnd<"074">), Figure2(nullptr), Speaking<Cast::kCelestin, 4>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 8>(), u"くっ……！"),
+    Overlay(kBac<"hb000103">), Sound(kSnd<"074">), ClearLayer(Layer::Figure2), Speaks<Cast::kCelestin, 4>(Layer::Figure1, Voice<Cast::kCelestin, 500, 30, 8>(), u"くっ……！"),
     Overlay(kBac<"hb000003">), FigureByCode<Cast::kCelestin, 1031>(Layer::Figure1), Sound(kSnd<"028">),
     Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 9>(), u"……結界が、持ちこたえましたか。", u"手を出せば、協会との戦になりますよ。"),
     kBothNoble, Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 500, 30, 8>(), u"ほう、やるではないか。"),
@@ -270,11 +244,9 @@ constexpr auto kDuelAftermath = Steps(
     kBothNoble, Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 500, 30, 17>(), u"ふ……。", u"では、いずれまた会おう。"),
     kBothBishop, Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 15>(), u"二度と会わずに済むことを願いますよ。"),
     kBothNoble, Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 500, 30, 18>(), u"それは、お前の神に頼むことだな。"),
-    HideTextWindow(), Transition(0), Overlay(kBac<"hb000001">), Figure2(nullptr), Sound(kSnd<"064">), Wait(20, 20, kTrs<"5">),
-    TextWindow(), Speaking<Cast::kCelestin, 3>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 16>(), u"……消えましたか。"),
-    Sound(kSnd<"018">), Speaking<Cast::kCelestin, 63>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 500, 30, 17>(), u"黒衣の貴族……。", u"いずれ、協会の総力をもって討たねばなりませんね。"),
+    HideTextWindow(), Transition(0), Overlay(kBac<"hb000001">), ClearLayer(Layer::Figure2), Sound(kSnd<"064">), Wait(20, 20, kTrs<"5">),
+    TextWindow(), Speaks<Cast::kCelestin, 3>(Layer::Figure1, Voice<Cast::kCelestin, 500, 30, 16>(), u"……消えましたか。"),
+    Sound(kSnd<"018">), Speaks<Cast::kCelestin, 63>(Layer::Figure1, Voice<Cast::kCelestin, 500, 30, 17>(), u"黒衣の貴族……。", u"いずれ、協会の総力をもって討たねばなりませんね。"),
     EndScene()
 );
 

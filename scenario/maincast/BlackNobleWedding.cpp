@@ -5,8 +5,8 @@
 // (variable 748 at 2, in the game only), then the epilogue of her reign.
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
-#include "script/ScriptIds.h"
 #include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -53,7 +53,7 @@ constexpr Step kReplyName[] = {
 constexpr Step kReplySilence[] = {
     CastFace<Cast::kRaoul, 50, 1>(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 49, 1>(), u"……それでいい。", u"言葉など、もういらぬ。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 49, 2>(), u"お前の顔を見ながら逝けるのだ。", u"それだけで、十分だ。"),
 };
 
@@ -187,33 +187,27 @@ constexpr SceneDef kFinalWordsSelectScene = Kit::SceneFunction(u"Scr0571EndingFi
 
 // clang-format off
 
-constexpr Step kStrike[] = {
+constexpr auto kStrike = Steps(
     Sound(kSnd<"007">), Overlay(kBac<"hb020003">), Wait(10, 10),
-    Overlay(nullptr), Sound(kSnd<"051">), Overlay(kBac<"hb000103">), Transition(0),
-    Speaking<Cast::kRaoul, 1>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 37, 1>(), u"ぐっ……！", u"リュシエンヌ、お前……！"),
+    ClearLayer(Layer::Effect), Sound(kSnd<"051">), Overlay(kBac<"hb000103">), Transition(0),
+    Speaks<Cast::kRaoul, 1>(Layer::Figure2, Voice<Cast::kRaoul, 571, 37, 1>(), u"ぐっ……！", u"リュシエンヌ、お前……！"),
     ClearScreen(), Backdrop(kBac<"ha341100">), Transition(0), Sound(kSnd<"028">), Overlay(kBac<"hb000403">),
-    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaking<Cast::kRaoul, 23>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(u"この青い輝き……まさか。"),
+    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kRaoul, 23>(Layer::Figure2, u"この青い輝き……まさか。"),
     Sound(kSnd<"059">), Backdrop(kBac<"ha341100">), Wait(10, 10),
     Silent<Cast::kRaoul, 3>(Layer::Figure2),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 37, 2>(), u"聖騎士の……双剣か。", u"あの男め、二百年の時を越えて、まだ私を狙っていたか。"),
     Speaks<Cast::kPrincess>(u"ごめんなさい、ラウル。", u"でも、この国をあなたに渡すわけにはいかないの。"),
     Music(0, nullptr), Sound(kSnd<"007">), Overlay(kBac<"hb080003">), Transition(0), Pause(10),
     Sound(kSnd<"015">), Pause(20),
-    Speaking<Cast::kRaoul, 43>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 41, 1>(), u"ふ……ふふ。", u"見事だ。私の負けだな。"),
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 41, 2>(), u"長かった……。", u"千年を越えて生きてきたが、これほど愉快な終わりはない。"),
+    Speaks<Cast::kRaoul, 43>(Layer::Figure2, Voice<Cast::kRaoul, 571, 41, 1>(), u"ふ……ふふ。", u"見事だ。私の負けだな。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 41, 2>(), u"長かった……。", u"千年を越えて生きてきたが、これほど愉快な終わりはない。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 41, 3>(), u"あの騎士王でさえ、私を封じるのが精一杯だった。", u"それを、こんな小娘が。"),
-    Speaking<Cast::kRaoul, 23>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 41, 4>(), u"誇れ、リュシエンヌ。", u"お前は、闇の王を討った最初の人間だ。"),
+    Speaks<Cast::kRaoul, 23>(Layer::Figure2, Voice<Cast::kRaoul, 571, 41, 4>(), u"誇れ、リュシエンヌ。", u"お前は、闇の王を討った最初の人間だ。"),
     Sound(kSnd<"020">), FadeOutScene(), Pause(30),
     Music(30, kMus<"13">), Backdrop(kPlainBackdrop), TextWindow(), CastFace<Cast::kRaoul, 50, 1>(),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 41, 5>(), u"体が、灰に還っていく……。", u"これが、死というものか。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 41, 6>(), u"長い、長い夜だった。", u"ようやく、眠れそうだ。"),
-    Call(kFinalWordsSelectScene),
-};
+    Call(kFinalWordsSelectScene));
 
 // clang-format on
 
@@ -222,34 +216,31 @@ constexpr SceneDef kStrikeScene = Kit::Scene(u"Scr0571EndingStrike", kStrike);
 // clang-format off
 
 enum class KissAccepted { End = 1 };
-constexpr Step kKissAccepted[] = {
+constexpr auto kKissAccepted = Steps(
     FadeOutScene(),
     Backdrop(kBac<"ia120000">), Transition(30), WaitPage(30),
-    TextWindow(), Face(nullptr),
+    TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 1>(), u"……どうした、リュシエンヌ。", u"なぜ、そのような目で私を見る。"),
     CastFace<Cast::kPrincess, 30, 1>(),
     Speaks<Cast::kPrincess>(u"はい、ラウル様。", u"わたしは、あなたのものです。"),
-    Music(0, nullptr), Face(nullptr),
+    Music(0, nullptr), ClearLayer(Layer::Face),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 2>(), u"違う……。", u"私が欲しかったのは、そんな人形ではない。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 3>(), u"あの強情で、生意気で、", u"私を退屈させなかった娘は、どこへ行った。"),
     CastFace<Cast::kPrincess, 30, 1>(),
     Speaks<Cast::kPrincess>(u"ラウル様のお望みのままに。"),
     Music(0, kMus<"13">), FadeOutScene(),
-    TextWindow(), Speaking<Cast::kRaoul, 23>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 4>(), u"……そうか。", u"ならば、もうよい。"),
+    TextWindow(), Speaks<Cast::kRaoul, 23>(Layer::Figure1, Voice<Cast::kRaoul, 571, 36, 4>(), u"……そうか。", u"ならば、もうよい。"),
     Silent<Cast::kRaoul, 3>(Layer::Figure1),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 5>(), u"我が城の者どもよ、目を覚ませ。", u"眠りの時は終わった。"),
-    Speaking<Cast::kRaoul, 13>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 6>(), u"この国を、我が手に収める。", u"人の世の試練など、もはや無用だ。"),
+    Speaks<Cast::kRaoul, 13>(Layer::Figure1, Voice<Cast::kRaoul, 571, 36, 6>(), u"この国を、我が手に収める。", u"人の世の試練など、もはや無用だ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 7>(), u"抗う者はすべて闇に沈めよ。", u"夜明けは、二度と来ぬものと思え。"),
     CastFace<Cast::kPrincess, 30, 1>(),
     Speaks<Cast::kPrincess>(u"はい、ラウル様……。"),
-    Face(nullptr), Silent<Cast::kRaoul, 3>(Layer::Figure1),
+    ClearLayer(Layer::Face), Silent<Cast::kRaoul, 3>(Layer::Figure1),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 36, 8>(), u"……退屈だ。", u"永遠とは、これほどに退屈なものだったか。"),
     ReplayGuard(), IfReplay(KissAccepted::End),
     SetVar(VarGameOver, 1), Return(),
-    Label(KissAccepted::End), EndScene(),
-};
+    Label(KissAccepted::End), EndScene());
 
 // clang-format on
 
@@ -258,16 +249,14 @@ constexpr SceneDef kKissAcceptedScene = Kit::Scene(u"Scr0571EndingKissAccepted",
 // clang-format off
 
 enum class Kiss { AcceptKiss = 1, StabHeart };
-constexpr Step kKiss[] = {
-    Speaking<Cast::kRaoul, 1>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 35, 1>(), u"これで、お前は私のものだ。", u"目を閉じろ、リュシエンヌ。"),
-    ClearText(), Transition(0),
+constexpr auto kKiss = Steps(
+    Speaks<Cast::kRaoul, 1>(Layer::Figure2, Voice<Cast::kRaoul, 571, 35, 1>(), u"これで、お前は私のものだ。", u"目を閉じろ、リュシエンヌ。"),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/0571.txt(1716)", kAcceptKiss, kStabHeart),
     Branch(Kiss::AcceptKiss, Kiss::StabHeart),
     Return(),
     Label(Kiss::AcceptKiss), Call(kKissAcceptedScene), Return(),
-    Label(Kiss::StabHeart), Call(kStrikeScene),
-};
+    Label(Kiss::StabHeart), Call(kStrikeScene));
 
 // clang-format on
 
@@ -276,17 +265,15 @@ constexpr SceneDef kKissScene = Kit::Scene(u"Scr0571EndingKiss", kKiss);
 // clang-format off
 
 enum class Embrace { DrawnClose = 1, StrikeDagger };
-constexpr Step kEmbrace[] = {
+constexpr auto kEmbrace = Steps(
     Speaks<Cast::kPrincess>(u"……誓います。", u"この身も、この心も、", u"すべてあなたに捧げると。"),
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 34, 1>(), u"いい子だ。", u"さあ、もっと近くへおいで。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 34, 1>(), u"いい子だ。", u"さあ、もっと近くへおいで。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1683)", kDrawnClose, kStrikeDagger),
     Branch(Embrace::DrawnClose, Embrace::StrikeDagger),
     Return(),
     Label(Embrace::DrawnClose), Call(kKissScene), Return(),
-    Label(Embrace::StrikeDagger), Call(kStrikeScene),
-};
+    Label(Embrace::StrikeDagger), Call(kStrikeScene));
 
 // clang-format on
 
@@ -295,20 +282,16 @@ constexpr SceneDef kEmbraceScene = Kit::Scene(u"Scr0571EndingEmbrace", kEmbrace)
 // clang-format off
 
 enum class Vow { Recite = 1, Watch, SayNothing, AfterVow, GoOn, StrikeDagger };
-constexpr Step kVow[] = {
+constexpr auto kVow = Steps(
     Music(0, nullptr), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha150000">), Silent<Cast::kMaid, 2>(Layer::Figure1), Silent<Cast::kRaoul, 4>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaking<Cast::kMaid, 2>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 571, 33, 1>(), u"花嫁をお連れいたしました。", u"ここから先は、お二人だけで。"),
-    Silent<Cast::kMaid, 2>(Layer::Figure1), Speaking<Cast::kRaoul, 4>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 1>(), u"ご苦労。", u"下がってよい。"),
-    Face(nullptr), Figure2(nullptr), Sound(kSnd<"008">), Wait(30, 30), Pause(30),
-    Speaking<Cast::kMaid, 43>(Layer::Figure1),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 571, 33, 2>(), u"……姫様。", u"どうか、お心のままに。"),
+    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 571, 33, 1>(), u"花嫁をお連れいたしました。", u"ここから先は、お二人だけで。"),
+    Silent<Cast::kMaid, 2>(Layer::Figure1), Speaks<Cast::kRaoul, 4>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 1>(), u"ご苦労。", u"下がってよい。"),
+    ClearLayer(Layer::Face), ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(30, 30), Pause(30),
+    Speaks<Cast::kMaid, 43>(Layer::Figure1, Voice<Cast::kMaid, 571, 33, 2>(), u"……姫様。", u"どうか、お心のままに。"),
     FadeOutScene(),
     ClearScreen(), Backdrop(kBac<"ha340000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 2>(), u"ここが、建国王の霊廟か。", u"二百年前、私を封じた男の祖が眠る場所だ。"),
+    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 2>(), u"ここが、建国王の霊廟か。", u"二百年前、私を封じた男の祖が眠る場所だ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 3>(), u"さあ、誓おう。", u"この像の前で、永久に共にあることを。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1592)", kRecite, kWatch, kSayNothing),
@@ -318,19 +301,14 @@ constexpr Step kVow[] = {
     Speaks<Cast::kPrincess>(u"わたしは誓います。", u"喜びの時も、悲しみの時も、", u"この身の果てるまで、あなたと共にあることを。"),
     Goto(Vow::AfterVow),
     Label(Vow::Watch), Speaks<Cast::kPrincess>(u"（まだ……まだよ。今はその時ではない）"),
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 4>(), u"どうした。言葉が出ないか。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 4>(), u"どうした。言葉が出ないか。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 5>(), u"無理もない。", u"闇の王に嫁ぐ娘など、古今に例がないからな。"),
-    Speaking<Cast::kRaoul, 13>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 6>(), u"急がずともよい。", u"私の言葉を繰り返せばそれでいい。"),
+    Speaks<Cast::kRaoul, 13>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 6>(), u"急がずともよい。", u"私の言葉を繰り返せばそれでいい。"),
     Goto(Vow::AfterVow),
     Label(Vow::SayNothing), Speaks<Cast::kPrincess>(kSilence),
-    Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 7>(), u"黙して語らず、か。"),
-    Speaking<Cast::kRaoul, 13>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 8>(), u"よかろう。沈黙もまた誓いの形だ。"),
-    Label(Vow::AfterVow), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 9>(), u"我、ラウルは誓う。", u"この娘を妻とし、永久の夜を共に歩むことを。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 7>(), u"黙して語らず、か。"),
+    Speaks<Cast::kRaoul, 13>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 8>(), u"よかろう。沈黙もまた誓いの形だ。"),
+    Label(Vow::AfterVow), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 33, 9>(), u"我、ラウルは誓う。", u"この娘を妻とし、永久の夜を共に歩むことを。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 10>(), u"死も老いも、もはやお前には届かぬ。", u"私のそばにいる限り、お前は永遠だ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 33, 11>(), u"さあ、近くへ。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
@@ -338,39 +316,30 @@ constexpr Step kVow[] = {
     Branch(Vow::GoOn, Vow::StrikeDagger),
     Return(),
     Label(Vow::GoOn), Call(kEmbraceScene), Return(),
-    Label(Vow::StrikeDagger), Call(kStrikeScene),
-};
+    Label(Vow::StrikeDagger), Call(kStrikeScene));
 
 
 enum class Dressing { Thank = 1, BadTaste, Huff };
-constexpr Step kDressing[] = {
+constexpr auto kDressing = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Music(0, kMus<"06">), Backdrop(kBac<"ha160000">), Sound(kSnd<"051">), Speaking<Cast::kMaid, 3>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kPrincess, 30, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 571, 31, 1>(), u"まあ……姫様、なんてお美しい。", u"あの男の見立てというのが、癪でございますけれど。"),
-    Speaking<Cast::kMaid, 23>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 571, 31, 2>(), u"双剣は、ここに。", u"裾の内側に、左右一振りずつ忍ばせてございます。"),
-    Speaking<Cast::kMaid, 3>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 571, 31, 3>(), u"よろしいですか、姫様。", u"誓いの最後、あの男が姫様を抱き寄せて口づけをする、その瞬間です。"),
+    Speaks<Cast::kMaid, 23>(Layer::Figure2, Voice<Cast::kMaid, 571, 31, 2>(), u"双剣は、ここに。", u"裾の内側に、左右一振りずつ忍ばせてございます。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure2, Voice<Cast::kMaid, 571, 31, 3>(), u"よろしいですか、姫様。", u"誓いの最後、あの男が姫様を抱き寄せて口づけをする、その瞬間です。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 571, 31, 4>(), u"それより早くても、遅くてもいけません。", u"あの男の心がいちばん無防備になる、その一瞬だけ。"),
-    Speaking<Cast::kMaid, 23>(Layer::Figure2),
-    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 571, 31, 5>(), u"わたくしは霊廟の外でお待ちしております。", u"どうか、ご無事で。"),
+    Speaks<Cast::kMaid, 23>(Layer::Figure2, Voice<Cast::kMaid, 571, 31, 5>(), u"わたくしは霊廟の外でお待ちしております。", u"どうか、ご無事で。"),
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha000000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Sound(kSnd<"001">), Wait(20, 20),
-    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 1>(), u"……ほう。", u"思った通りだ。夜の色がよく似合う。"),
+    TextWindow(), CastFace<Cast::kPrincess, 30, 1>(), Speaks<Cast::kRaoul, 13>(Layer::Figure2, Voice<Cast::kRaoul, 571, 31, 1>(), u"……ほう。", u"思った通りだ。夜の色がよく似合う。"),
     ClearText(), Silent<Cast::kRaoul, 3>(Layer::Figure2), Transition(0),
     Choose(u"scr/0571.txt(1430)", kThank, kBadTaste, kHuff),
     Branch(Dressing::Thank, Dressing::BadTaste, Dressing::Huff),
     Return(),
-    Label(Dressing::Thank), Speaks<Cast::kPrincess>(kThank), Speaking<Cast::kRaoul, 13>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 2>(), u"素直な花嫁だ。", u"その言葉だけで、仕立てた甲斐があったというもの。"),
+    Label(Dressing::Thank), Speaks<Cast::kPrincess>(kThank), Speaks<Cast::kRaoul, 13>(Layer::Figure2, Voice<Cast::kRaoul, 571, 31, 2>(), u"素直な花嫁だ。", u"その言葉だけで、仕立てた甲斐があったというもの。"),
     Return(),
-    Label(Dressing::BadTaste), Speaks<Cast::kPrincess>(kBadTaste), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 3>(), u"はははっ、手厳しい。", u"だが、文句を言いながらも着てくれたのだろう？"),
+    Label(Dressing::BadTaste), Speaks<Cast::kPrincess>(kBadTaste), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 31, 3>(), u"はははっ、手厳しい。", u"だが、文句を言いながらも着てくれたのだろう？"),
     Return(),
-    Label(Dressing::Huff), Speaks<Cast::kPrincess>(kHuff), Speaking<Cast::kRaoul, 3>(Layer::Figure2),
-    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 31, 4>(), u"つれないな。", u"まあいい。その強情なところも、私は気に入っている。"),
-};
+    Label(Dressing::Huff), Speaks<Cast::kPrincess>(kHuff), Speaks<Cast::kRaoul, 3>(Layer::Figure2, Voice<Cast::kRaoul, 571, 31, 4>(), u"つれないな。", u"まあいい。その強情なところも、私は気に入っている。"));
 
 // clang-format on
 
