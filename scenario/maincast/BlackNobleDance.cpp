@@ -16,7 +16,6 @@ using namespace Kit;
 using namespace BlackNobleCast;
 
 // clang-format off
-
 constexpr const char16_t* kFamily = u"家の事情で、ちょっと……";
 constexpr const char16_t* kOrdered = u"姫様に、こうしろと言われて";
 constexpr const char16_t* kYourOutfit = u"あなたの格好のほうが変です";
@@ -111,7 +110,6 @@ constexpr SceneDef kAcceptedScene = Kit::Scene(u"Scr0580DarkDanceAccepted", kAcc
 constexpr SceneDef kRefusedScene = Kit::Scene(u"Scr0580DarkDanceRefused", kRefused);
 
 // clang-format off
-
 constexpr const char16_t* kGladly = u"喜んで";
 constexpr const char16_t* kRefuse = u"お断りします";
 

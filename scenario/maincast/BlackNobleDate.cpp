@@ -23,7 +23,6 @@ constexpr int kRoseGoods = 1292;
 constexpr int kBrideProgress = 9;
 
 // clang-format off
-
 constexpr auto kDate = Steps(
     Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha251000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30),

@@ -23,7 +23,6 @@ constexpr int kLifeSelector = 3;
 constexpr int kAlive = 1;
 
 // clang-format off
-
 enum class LeadIn { End = 1 };
 constexpr auto kLeadIn = Steps(
     Music(0, kMus<"03">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0),
@@ -190,7 +189,6 @@ int With2(CGTavScr& s)
 }
 
 // clang-format off
-
 constexpr Step kWith22[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha300000">), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), Wait(0, 10),
     TextWindow(),

@@ -25,7 +25,6 @@ constexpr int kHomeSeat = 1;
 constexpr int kBlackNobleSeat = 3;
 
 // clang-format off
-
 constexpr auto kRegentSpeaks = Steps(Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2));
 constexpr auto kRegentGrave = Steps(Speaking<Cast::kRegent, 62>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2));
 constexpr auto kMaidSpeaks = Steps(Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2));
@@ -247,7 +246,6 @@ constexpr SceneDef kRoadPatrolsScene = Kit::Scene(u"Scr0520RoadPatrols", kRoadPa
 constexpr SceneDef kAssociationScene = Kit::Scene(u"Scr0520AssociationQuellsRiots", kAssociationQuells);
 
 // clang-format off
-
 constexpr const char16_t* kLeaveIt = u"いずれ収まるわ、放っておきましょう";
 constexpr const char16_t* kPatrols = u"お金をかけて街道の見回りを増やして";
 constexpr const char16_t* kAskAssociation = u"協会に頼みましょう";
@@ -349,7 +347,6 @@ int KingdomDistortionV2(CGTavScr& s)
 }
 
 // clang-format off
-
 constexpr Step kDamageByValue[] = {
     Music(0, nullptr), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ib010000">), Sound(kSnd<"061">), TextWindow(),
     Face(kNarrationFace),
@@ -398,7 +395,6 @@ int AftermathByFunds(CGTavScr& s)
 }
 
 // clang-format off
-
 constexpr auto kCounselOpening = Steps(
     Music(0, kMus<"13">), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Wait(10, 10), WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 520, 53, 2>(), u"姫様、先日の辺境の領主から使いが参りました。"),

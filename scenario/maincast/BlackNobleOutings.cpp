@@ -17,7 +17,6 @@ using namespace Kit;
 using namespace BlackNobleCast;
 
 // clang-format off
-
 constexpr auto kBeforeChoice = Steps(Silent<Cast::kRaoul, 3>(Layer::Figure2), ChoicePromptKeepingFace());
 constexpr auto kFlash = Steps(Sprite(Layer::Effect, kBac<"hb000001">), Sound(kSnd<"064">), Wait(20, 20));
 constexpr auto kWalkBack = Steps(HideTextWindow(), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"9">), Backdrop(kBac<"ha251000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30), TextWindow());
@@ -108,7 +107,6 @@ constexpr SceneDef kCarriedHomeScene = Kit::Scene(u"Scr0553WalkCarriedHome", kCa
 constexpr SceneDef kMorningAfterScene = Kit::Scene(u"Scr0553WalkMorningAfter", kMorningAfter);
 
 // clang-format off
-
 enum class Whisky { FineReally = 1, BringMore, Done };
 constexpr auto kWhisky = Steps(
     CastFace<Cast::kTavernKeeper, 0, 1>(), Silent<Cast::kRaoul, 3>(Layer::Figure2),
@@ -139,7 +137,6 @@ constexpr auto kWhisky = Steps(
 constexpr SceneDef kWhiskyScene = Kit::Scene(u"Scr0553WalkWhisky", kWhisky);
 
 // clang-format off
-
 constexpr const char16_t* kLemon = u"レモン水をください";
 constexpr const char16_t* kWineToo = u"わたしも赤葡萄酒を";
 constexpr const char16_t* kWhiskyPlease = u"ウイスキーをちょうだい";

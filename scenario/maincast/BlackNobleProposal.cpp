@@ -25,7 +25,6 @@ constexpr int kProposalAnswer = CGTavScr::kSceneChoice + 1;
 constexpr int kGameOverCopy = 89; // work register: variable 105 after the castle visit
 
 // clang-format off
-
 constexpr auto kBeforeChoice = Steps(Silent<Cast::kRaoul, 3>(Layer::Figure2), ChoicePromptKeepingFace());
 constexpr auto kStanzaLine = Steps(Transition(10), Pause(20));
 constexpr auto kStanzaEnd = Steps(Transition(10), Pause(30));
@@ -57,7 +56,6 @@ constexpr auto kRefusal = Steps(
 constexpr SceneDef kRefusalScene = Kit::Scene(u"Scr0553FianceeRefusal", kRefusal);
 
 // clang-format off
-
 constexpr const char16_t* kAccept = u"はい、お受けします";
 constexpr const char16_t* kRefuse = u"お断りします";
 constexpr const char16_t* kThink = u"少し考えさせて";
@@ -160,7 +158,6 @@ int Proposal(CGTavScr& s)
 constexpr SceneDef kProposalScene = Kit::SceneFunction(u"Scr0553FianceeProposal", &Proposal);
 
 // clang-format off
-
 enum class CastleVisit { LikeMyCastle = 1, ToyCastle, DontUnderstand, AfterCastle, Decline, Accept, IsSheAMaid, AfterOffer, ThankYou, Liar, WantToGoHome, AfterThanks, LoveYouToo, Teasing, HateYou, Proposal };
 constexpr auto kCastleVisit = Steps(
     Music(0, kMus<"07">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(kBac<"ha251000">), Face(kPrincessFace),

@@ -31,7 +31,6 @@ constexpr auto SiteOpening(const char16_t* backdrop)
 }
 
 // clang-format off
-
 constexpr auto kRegentSpeaks = Steps(Speaking<Cast::kRegent, 2>(Layer::Figure1), Silent<Cast::kMaid, 4>(Layer::Figure2));
 constexpr auto kMaidSpeaks = Steps(Silent<Cast::kRegent, 2>(Layer::Figure1), Speaking<Cast::kMaid, 4>(Layer::Figure2));
 
@@ -135,7 +134,6 @@ constexpr SceneDef kFarewellScene = Kit::Scene(u"Scr0542SpiritFarewell", kSpirit
 constexpr SceneDef kDaggersAtCastleScene = Kit::Scene(u"Scr0542DaggersAtCastle", kDaggersAtCastle);
 
 // clang-format off
-
 constexpr const char16_t* kDefeated = u"魔王は倒されました";
 constexpr const char16_t* kNotYet = u"魔王はまだ生きています";
 constexpr const char16_t* kNotThatLeader = u"わたしは、その方ではありません";
@@ -166,7 +164,6 @@ constexpr auto kSpiritInTheBox = Steps(
 constexpr SceneDef kSpiritInTheBoxScene = Kit::Scene(u"Scr0542SpiritInTheBox", kSpiritInTheBox);
 
 // clang-format off
-
 enum class BoxFromSteward { Open = 1, Discard };
 constexpr auto kBoxFromSteward = Steps(
     TextWindow(), Face(kNarrationFace),
@@ -252,7 +249,6 @@ int HolySwordSearch(CGTavScr& s)
 }
 
 // clang-format off
-
 constexpr auto kScold = Steps(
     Music(0, nullptr), Sound(kSnd<"049">), Face(kPrincessFace), Silent<Cast::kPierre, 3>(Layer::Figure2),
     Speaks<Cast::kPrincess>(u"ふざけないで！", u"聖騎士の末裔が、なんて情けないことを言うの！"),
@@ -285,7 +281,6 @@ constexpr SceneDef kSlapScene = Kit::Scene(u"Scr0542SlapLord12", kSlap);
 constexpr SceneDef kRelentsScene = Kit::Scene(u"Scr0542Lord12Relents", kRelents);
 
 // clang-format off
-
 constexpr const char16_t* kScoldHim = u"叱りつける";
 constexpr const char16_t* kHugHim = u"抱きしめてあげる";
 constexpr const char16_t* kSlapHim = u"平手打ちする";
@@ -356,7 +351,6 @@ constexpr SceneDef kDaggersBurnScene = Kit::Scene(u"Scr0542DaggersBurnLord12", k
 constexpr SceneDef kGivesUpScene = Kit::Scene(u"Scr0542Lord12GivesUp", kGivesUp);
 
 // clang-format off
-
 constexpr const char16_t* kGiveBack = u"返します";
 constexpr const char16_t* kLendMe = u"しばらく貸してちょうだい";
 constexpr const char16_t* kMine = u"これはわたしのものよ";
@@ -379,7 +373,6 @@ constexpr auto kBorrow = Steps(
 constexpr SceneDef kBorrowScene = Kit::Scene(u"Scr0542BorrowDaggers", kBorrow);
 
 // clang-format off
-
 enum class Ownership { GiveBack = 1, LendMe, Mine };
 constexpr auto kOwnership = Steps(
     Face(kPrincessFace), Speaks<Cast::kPierre, 13>(Layer::Figure2, u"すごいすごい！　本物の聖騎士さまだった！"),
@@ -446,7 +439,6 @@ constexpr SceneDef kOwnershipScene = Kit::Scene(u"Scr0542DaggerOwnership", kOwne
 constexpr SceneDef kDaggersAtCastleV2Scene = Kit::Scene(u"Scr0542DaggersAtCastleV2", kDaggersAtCastleV2);
 
 // clang-format off
-
 enum class TheChest { OpenIt = 1, GoHome };
 constexpr auto kTheChest = Steps(
     Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure2, u"じいや、じいや！", u"あの箱を持ってきて！"),

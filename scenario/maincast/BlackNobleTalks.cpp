@@ -17,7 +17,6 @@ using namespace Kit;
 using namespace BlackNobleCast;
 
 // clang-format off
-
 // The fade that closes a topic: overlays and figures go through trs9.
 constexpr auto kTopicFade = Steps(HideTextWindow(), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"9">));
 // The choice protocol's lead-in with the black noble listening.

@@ -28,7 +28,6 @@ constexpr auto PlainThen(const char16_t* backdrop)
 }
 
 // clang-format off
-
 constexpr Step kFamiliarSpeaks = CastFace<Cast::kFamiliar, 0, 1>();
 constexpr auto kRegentReplies = Steps(Face(kPrincessFace), Speaking<Cast::kRegent, 3>(Layer::Figure1));
 

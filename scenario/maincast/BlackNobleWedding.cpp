@@ -21,7 +21,6 @@ constexpr int kSecretsAll = 2;
 constexpr int kPartnerUnit = 3;
 
 // clang-format off
-
 // Choice labels.
 constexpr const char16_t* kThank = u"……ありがとう";
 constexpr const char16_t* kBadTaste = u"趣味の悪いドレスね";
@@ -98,8 +97,8 @@ constexpr Step kEpilogue[] = {
 
 constexpr SceneDef kEpilogueScene = Kit::Scene(u"Scr0571EndingEpilogue", kEpilogue);
 
-enum class FinalWordsSecrets { Goodbye = 1, MyName, Love };
 // The last moments, long form: the shade of his old friend comes for him.
+enum class FinalWordsSecrets { Goodbye = 1, MyName, Love };
 constexpr Step kFinalWordsSecrets[] = {
     FadeOutSceneAlt(),
     CastFace<Cast::kOldFriend, 0, 1>(), Wait(30, 30),
@@ -140,8 +139,8 @@ constexpr Step kFinalWordsSecrets[] = {
     Label(FinalWordsSecrets::Love), Speaks<Cast::kPrincess>(kLove), Call(kReplyLoveScene), Return(),
 };
 
-enum class FinalWords { Goodbye = 1, MyName, StaySilent };
 // The last moments, short form.
+enum class FinalWords { Goodbye = 1, MyName, StaySilent };
 constexpr Step kFinalWords[] = {
     FadeOutSceneAlt(),
     CastFace<Cast::kOldFriend, 0, 1>(), Wait(30, 30),
@@ -186,7 +185,6 @@ int FinalWordsSelect(CGTavScr& s)
 constexpr SceneDef kFinalWordsSelectScene = Kit::SceneFunction(u"Scr0571EndingFinalWordsSelect", &FinalWordsSelect);
 
 // clang-format off
-
 constexpr auto kStrike = Steps(
     Sound(kSnd<"007">), Sprite(Layer::Effect, kBac<"hb020003">), Wait(10, 10),
     ClearLayer(Layer::Effect), Sound(kSnd<"051">), Sprite(Layer::Effect, kBac<"hb000103">), Transition(0),
@@ -214,7 +212,6 @@ constexpr auto kStrike = Steps(
 constexpr SceneDef kStrikeScene = Kit::Scene(u"Scr0571EndingStrike", kStrike);
 
 // clang-format off
-
 enum class KissAccepted { End = 1 };
 constexpr auto kKissAccepted = Steps(
     FadeOutScene(),
@@ -247,7 +244,6 @@ constexpr auto kKissAccepted = Steps(
 constexpr SceneDef kKissAcceptedScene = Kit::Scene(u"Scr0571EndingKissAccepted", kKissAccepted);
 
 // clang-format off
-
 enum class Kiss { AcceptKiss = 1, StabHeart };
 constexpr auto kKiss = Steps(
     Speaks<Cast::kRaoul, 1>(Layer::Figure2, Voice<Cast::kRaoul, 571, 35, 1>(), u"これで、お前は私のものだ。", u"目を閉じろ、リュシエンヌ。"),
@@ -263,7 +259,6 @@ constexpr auto kKiss = Steps(
 constexpr SceneDef kKissScene = Kit::Scene(u"Scr0571EndingKiss", kKiss);
 
 // clang-format off
-
 enum class Embrace { DrawnClose = 1, StrikeDagger };
 constexpr auto kEmbrace = Steps(
     Speaks<Cast::kPrincess>(u"……誓います。", u"この身も、この心も、", u"すべてあなたに捧げると。"),
@@ -280,7 +275,6 @@ constexpr auto kEmbrace = Steps(
 constexpr SceneDef kEmbraceScene = Kit::Scene(u"Scr0571EndingEmbrace", kEmbrace);
 
 // clang-format off
-
 enum class Vow { Recite = 1, Watch, SayNothing, AfterVow, GoOn, StrikeDagger };
 constexpr auto kVow = Steps(
     Music(0, nullptr), ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
@@ -317,7 +311,6 @@ constexpr auto kVow = Steps(
     Return(),
     Label(Vow::GoOn), Call(kEmbraceScene), Return(),
     Label(Vow::StrikeDagger), Call(kStrikeScene));
-
 
 enum class Dressing { Thank = 1, BadTaste, Huff };
 constexpr auto kDressing = Steps(

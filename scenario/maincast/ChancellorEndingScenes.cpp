@@ -15,7 +15,6 @@ namespace
 using namespace CourtCast;
 
 // clang-format off
-
 // Scr03xxEndingLeadIn: on the last night the chancellor answers the
 // princess's summons.
 constexpr auto kChancellorEndingLeadIn = Steps(
@@ -44,9 +43,9 @@ constexpr auto kChancellorEndingLeadIn = Steps(
         u"この国の行く末を決める、諸侯の裁定をな。"),
     EndScene());
 
-enum class ChancellorEndingA { Death = 1, Serve, Marry };
 // Scr0310EndingA: the defeated chancellor submits; the queen sentences him,
 // keeps him on or marries him, and each choice has its own epilogue.
+enum class ChancellorEndingA { Death = 1, Serve, Marry };
 constexpr auto kChancellorEndingA = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Wait(0, 0),
     MarkSeen(367),

@@ -15,8 +15,6 @@ namespace
 using namespace CourtCast;
 
 // clang-format off
-
-
 // Scr0300ChancellorAndEnchantress: the agent back from her mission.
 constexpr auto kChancellorAndEnchantress = Steps(
     SceneOpening(313),
@@ -65,10 +63,10 @@ constexpr auto kChancellorAndEnchantress = Steps(
         u"……王家の懐に、足がかりのひとつも作っておこうかしら。"),
     EndScene());
 
-enum class Showdown { Uninvited = 1, Apologise, SayNothing, AfterGreeting, AcceptDress, RefuseDress, AfterDress = 8, DontLeaveMe = 11, SoGreat, GoIfYouWish, AfterPlea, Garden = 19 };
 // Scr0300Showdown: the gatekeepers fail to stop him; he walks into the
 // office with a dress and courts the regent; in the garden the maid and the
 // regent talk about him.
+enum class Showdown { Uninvited = 1, Apologise, SayNothing, AfterGreeting, AcceptDress, RefuseDress, AfterDress = 8, DontLeaveMe = 11, SoGreat, GoIfYouWish, AfterPlea, Garden = 19 };
 constexpr auto kShowdown = Steps(
     SceneOpening(318),
     Backdrop(kBac<"ha020000">), Wait(30, 30),

@@ -26,8 +26,6 @@ constexpr int kKnight34Alive = 4;
 constexpr int kKnight34 = 34;
 
 // clang-format off
-
-
 // Scr0300ShepherdsGossip: two shepherds repeat the rumour; the visit goes on
 // after it either way.
 constexpr Step kShepherdsGossip[] = {
@@ -36,12 +34,12 @@ constexpr Step kShepherdsGossip[] = {
     TextWindow(),
     CastFace<Cast::kShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"おい、聞いたか。王女さまのこと。"),
-    CastFace<Cast::kDrunk, 0, 1>(),
+    CastFace<Cast::kOldShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"ああ、聞いた聞いた。",
         u"先王さまの本当の娘じゃねえって話だろ。"),
     CastFace<Cast::kShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"王妃さまが、よその男との間にもうけた子だとか。"),
-    CastFace<Cast::kDrunk, 0, 1>(),
+    CastFace<Cast::kOldShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"まさかとは思うがなあ。",
         u"火のねえところに煙は立たねえって言うしな。"),
     CastFace<Cast::kShepherd, 0, 1>(),
@@ -322,10 +320,9 @@ int OfficeEnding(CGTavScr& s)
 }
 constexpr SceneDef kOfficeEnding = SceneFunction(u"FactionCrisisOfficeEnding", &OfficeEnding);
 // clang-format off
-
-enum class FactionCrisisOffice { DoYouBelieve = 1, WhyThis, BloodDoesNotMatter, AfterAnswer };
 // Scr0300FactionCrisisOffice: the rumour has spread; the maid and the regent
 // suspect the chancellor.
+enum class FactionCrisisOffice { DoYouBelieve = 1, WhyThis, BloodDoesNotMatter, AfterAnswer };
 constexpr auto kFactionCrisisOffice = Steps(
     SceneOpening(369),
     EndScene(),
@@ -423,11 +420,10 @@ int ReadKnight34(CGTavScr& s)
 }
 constexpr SceneDef kReadKnight34 = SceneFunction(u"FactionCrisisKnight34", &ReadKnight34);
 // clang-format off
-
-enum class PrincessFactionCrisis { Vanished = 1, ServesThePrincess, Offer };
 // Scr0300PrincessFactionCrisis: lord 11 and the chancellor agree to
 // unsettle the princess's faction; the agent takes on the rumour; knight 34
 // and his crow join the plot.
+enum class PrincessFactionCrisis { Vanished = 1, ServesThePrincess, Offer };
 constexpr auto kPrincessFactionCrisis = Steps(
     SceneOpening(368),
     Music(30, kMus<"14">),

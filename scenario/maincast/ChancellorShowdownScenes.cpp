@@ -53,10 +53,8 @@ int ChancellorFalls(CGTavScr& s)
 constexpr SceneDef kChancellorFalls = SceneFunction(u"ChancellorFalls", &ChancellorFalls);
 
 // clang-format off
-
-
-enum class ShowdownSequel { Punish = 1, CalmDown, AskRegent, AfterVerdict, Lonely, NoConcern, Slap, AfterSlap, WasItSo, KnewNothing, Miserable, AfterPast, Pitiful, Deserved, RegentToo, Farewell };
 // Scr0300ShowdownSequel: confronted, the chancellor admits the rumour.
+enum class ShowdownSequel { Punish = 1, CalmDown, AskRegent, AfterVerdict, Lonely, NoConcern, Slap, AfterSlap, WasItSo, KnewNothing, Miserable, AfterPast, Pitiful, Deserved, RegentToo, Farewell };
 constexpr auto kShowdownSequel = Steps(
     Call(kLordsTurnAway),
     ClearScreen(), Transition(0),
@@ -246,8 +244,8 @@ constexpr auto kShowdownSequel = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 300, 90, 25>(), u"これからも、気を抜かずにまいりましょう。"),
     EndScene());
 
-enum class ChancellorAgain { LetHimIn = 1, WontSee, Audience, FatherKnew, HardToUnderstand, Friends, AfterFather, WorthierKing, OnlyChancellor, Presence, AfterThrone, PrayForRuin, PrayForSalvation, PrayToBeLoved, AfterRuin, SalvationEffectsDone, LoveEffectsDone };
 // Scr0300ChancellorAgain: his last visit; her prayer decides his fate.
+enum class ChancellorAgain { LetHimIn = 1, WontSee, Audience, FatherKnew, HardToUnderstand, Friends, AfterFather, WorthierKing, OnlyChancellor, Presence, AfterThrone, PrayForRuin, PrayForSalvation, PrayToBeLoved, AfterRuin, SalvationEffectsDone, LoveEffectsDone };
 constexpr auto kChancellorAgain = Steps(
     SceneOpening(316),
     Backdrop(kBac<"ha020000">), Wait(30, 30),
