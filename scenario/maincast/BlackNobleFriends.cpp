@@ -18,8 +18,6 @@ using namespace BlackNobleCast;
 
 constexpr int kRoseGoods = 1292;
 
-// The voices of the scene, by line.
-
 // clang-format off
 constexpr const char16_t* kCallRegent = u"摂政！";
 constexpr const char16_t* kScream = u"きゃあああっ！";
