@@ -133,6 +133,9 @@ inline constexpr int VarEndingSelectable = 106;
 inline constexpr int VarExit2 = 122;
 inline constexpr int VarBishopVoteForced = 756;
 inline constexpr int VarEndingItem = 768;
+inline constexpr int VarDateTopics3 = 102; // bits: the topics of unit 3's dates already talked about
+inline constexpr int VarSecrets3 = 748; // how many of unit 3's secrets the princess has learnt on their outings
+inline constexpr int VarSearchScenes3 = 806; // the holy sword search scenes of unit 3's route seen so far
 
 // Variables the moment rules (turn start and end, territory reports,
 // exploration, goods) and the scenes of the same stories read and write.

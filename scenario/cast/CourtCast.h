@@ -231,7 +231,7 @@ inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unkn
 inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, u"ce10", nullptr }; // an animal
 inline constexpr CastMember kHare { 0, u"hare", u"野ウサギ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
-inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, u"ce62", nullptr }; // an animal
 inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kCanary { 0, u"canary", u"カナリア", Sex::Unknown, AgeBand::Adult, {}, u"ce69", nullptr }; // an animal: knight 22's gift
@@ -254,11 +254,15 @@ inline constexpr CastMember kBraggartKnight { 0, u"braggartknight", u"騎士Ａ"
 inline constexpr CastMember kBoastfulKnight { 0, u"boastfulknight", u"騎士Ｂ", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce13", nullptr }; // the stranger knight he picks it with
 inline constexpr CastMember kBard { 0, u"bard", u"吟遊詩人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce46", nullptr }; // follows knight 36's traces from lord to lord
 inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
-// Rows of knights 24 to 27's scenes.
-inline constexpr CastMember kGoodsPicture { 0, u"goodspicture", u"品物", Sex::Unknown, AgeBand::Adult, {}, u"ce71", nullptr }; // the picture of goods shown beside a notice; never speaks
 // The calls, battle and endings scenes: figures they show.
 inline constexpr CastMember kConjurer { 0, u"conjurer", u"手品師", Sex::Male, AgeBand::Adult, {}, u"cf08", nullptr }; // a conjurer of the festival's shows, who only makes doves appear
 inline constexpr CastMember kBanditBand { 0, u"banditband", u"山賊の一味", Sex::Male, AgeBand::Adult, kSelfOre, u"cf00", nullptr }; // bandits met as enemies while exploring; their leader's face is the bandit's (ce63)
+
+// The black noble's and the chancellor's scenes: the pictures of the goods
+// notice, shown in the face slot when the princess receives something (they
+// never speak; the plate only keeps the row findable).
+inline constexpr CastMember kRoseNotice { 0, u"rosenotice", u"薔薇", Sex::Unknown, AgeBand::Adult, {}, u"ce70", nullptr }; // a rose
+inline constexpr CastMember kGoodsNotice { 0, u"goodsnotice", u"品物", Sex::Unknown, AgeBand::Adult, {}, u"ce71", nullptr }; // any other goods
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -296,9 +300,9 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
     &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
     &kOldRetainer, &kRetainerSon, &kPlotterKnight, &kPlotterKnights,
-    &kGoodsPicture,
     // The calls, battle and endings scenes.
     &kConjurer, &kBanditBand,
+    &kRoseNotice, &kGoodsNotice,
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "scenario/maincast/BlackNobleCast.h"
 #include "scenario/maincast/BlackNobleScenes.h"
 #include "script/CGTavScr.h"
+#include "script/ScriptIds.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -18,117 +19,93 @@ namespace
 using namespace Kit;
 using namespace BlackNobleCast;
 
-constexpr int kVarProgress = 47;
-constexpr int kVarTopics = 102;
-constexpr int kVarGameOver = 105;
 constexpr int kRoseGoods = 1292;
 constexpr int kBrideProgress = 9;
 
-constexpr const char16_t* kDateRoom = B<"ha251000">;
-
 // clang-format off
+constexpr auto kDate = Steps(
+    Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
+    Backdrop(kBac<"ha251000">), Silent<Cast::kRaoul, 3>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace());
 
-constexpr Step kDate[] = {
-    Music(0, M<"12">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kDateRoom), Figure2(C<"ca050030">), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
-};
+constexpr auto kDateV5Pages = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"まさか、そちらから呼ばれるとは思わなかった。", u"あの薔薇を本当に送ってくるとはな。", u"正直に言えば、少々驚いている。"),
+    Speaks<Cast::kRaoul, 13>(Layer::Figure2, u"だが、嬉しいものだ。", u"友と呼べる相手に招かれるというのは。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"さて、今宵は何の話をしようか。"));
 
-constexpr Step kDateV5Pages[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"まさか、そちらから呼ばれるとは思わなかった。", u"あの薔薇を本当に送ってくるとはな。", u"正直に言えば、少々驚いている。"),
-    Figure2(C<"ca050131">),
-    Page(kRaoul, u"だが、嬉しいものだ。", u"友と呼べる相手に招かれるというのは。"),
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"さて、今宵は何の話をしようか。"),
-};
+constexpr auto kDateV4 = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"今宵も美しいな、姫君。", u"月の光も、お前の前では霞んで見える。"),
+    Speaks<Cast::kRaoul>(u"聞けば、国の務めにも励んでいるそうだな。", u"感心なことだ。"),
+    Speaks<Cast::kRaoul>(u"美しく、しかも熱心。", u"人の王には、過ぎた器かもしれん。", u"……いや、褒めているのだぞ。"),
+    Speaks<Cast::kRaoul>(u"さあ、今宵はどんな話を聞かせてくれる？", u"それとも、私が話そうか。"));
 
-constexpr Step kDateV4[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"今宵も美しいな、姫君。", u"月の光も、お前の前では霞んで見える。"),
-    Page(kRaoul, u"聞けば、国の務めにも励んでいるそうだな。", u"感心なことだ。"),
-    Page(kRaoul, u"美しく、しかも熱心。", u"人の王には、過ぎた器かもしれん。", u"……いや、褒めているのだぞ。"),
-    Page(kRaoul, u"さあ、今宵はどんな話を聞かせてくれる？", u"それとも、私が話そうか。"),
-};
+constexpr auto kDateV3 = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"よく来たな、姫君。", u"お前と会う夜が、近頃は待ち遠しい。", u"この私が、だ。笑えるだろう？"),
+    Speaks<Cast::kRaoul, 73>(Layer::Figure2, u"長く生きていると、すべてが遊戯に見えてくる。", u"戦も、恋も、国の興亡もな。", u"盤の上で駒が動くのを眺めているようなものだ。"),
+    Speaks<Cast::kRaoul>(u"だが、お前という駒だけは、", u"どう動くのかまるで読めん。", u"だからこそ、目が離せぬのだ。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"人生とは遊戯だ。", u"ならば、とびきり面白い遊び相手がいるほうがいい。", u"そうは思わぬか。"),
+    Speaks<Cast::kRaoul>(u"さあ、今宵も楽しませてもらおう。"));
 
-constexpr Step kDateV3[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"よく来たな、姫君。", u"お前と会う夜が、近頃は待ち遠しい。", u"この私が、だ。笑えるだろう？"),
-    Figure2(C<"ca050731">),
-    Page(kRaoul, u"長く生きていると、すべてが遊戯に見えてくる。", u"戦も、恋も、国の興亡もな。", u"盤の上で駒が動くのを眺めているようなものだ。"),
-    Page(kRaoul, u"だが、お前という駒だけは、", u"どう動くのかまるで読めん。", u"だからこそ、目が離せぬのだ。"),
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"人生とは遊戯だ。", u"ならば、とびきり面白い遊び相手がいるほうがいい。", u"そうは思わぬか。"),
-    Page(kRaoul, u"さあ、今宵も楽しませてもらおう。"),
-};
-
-constexpr Step kDateV2[] = {
-    Figure2(C<"ca050031">),
-    Page(kRaoul, u"待ちかねたぞ、姫君。", u"先日の話、考えてくれたか。", u"私の花嫁になるという話だ。"),
-    Page(kRaoul, u"……まだ答えは聞かずにおこう。"),
-    Page(kRaoul, u"今宵は、ただ話をしよう。"),
-};
+constexpr auto kDateV2 = Steps(
+    Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"待ちかねたぞ、姫君。", u"先日の話、考えてくれたか。", u"私の花嫁になるという話だ。"),
+    Speaks<Cast::kRaoul>(u"……まだ答えは聞かずにおこう。"),
+    Speaks<Cast::kRaoul>(u"今宵は、ただ話をしよう。"));
 
 // The room rebuilt after a topic that left it.
-constexpr Step kReentryAsk[] = {
-    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Page(kRaoul, u"さて、次は何の話をしようか。", u"遠慮はいらぬ、何でも聞くがいい。"),
-};
+constexpr auto kReentryAsk = Steps(
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kRaoul>(u"さて、次は何の話をしようか。", u"遠慮はいらぬ、何でも聞くがいい。"));
 
-constexpr Step kReentryLate[] = {
-    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10), TextWindow(), Face(kPrincessFace),
-    Page(kRaoul, u"ふむ、今宵の私はずいぶんと口が軽い。", u"お前といると、つい喋りすぎてしまうな。"),
-    Page(kRaoul, u"まだ夜は長い。", u"寝床に入るまで、もう少し付き合ってもらおうか。", u"最後の話題を選ぶといい。"),
-};
+constexpr auto kReentryLate = Steps(
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kRaoul>(u"ふむ、今宵の私はずいぶんと口が軽い。", u"お前といると、つい喋りすぎてしまうな。"),
+    Speaks<Cast::kRaoul>(u"まだ夜は長い。", u"寝床に入るまで、もう少し付き合ってもらおうか。", u"最後の話題を選ぶといい。"));
 
-constexpr Step kFinalPath[] = {
-    Music(30, nullptr), Figure2(C<"ca050031">),
-    Page(kRaoul, u"……もう、話すことは何も残っていないな。", u"私のことは、すべてお前に話してしまった。"),
-    Page(kRaoul, u"過去も、秘密も、友のことも。", u"これほど誰かに心を明かしたのは初めてだ。", u"ならば、もう隠す理由もあるまい。"),
-    Page(kRaoul, u"リュシエンヌ。", u"お前はもう、私の花嫁だ。"),
-    Page(kRaoul, u"試練も玉座も、どうでもよい。", u"我らの城へ帰ろう。"),
-    Sound(S<"051">), Figure2(C<"ca050011">),
-    Page(kRaoul, u"さあ、目を閉じろ。", u"次に目を開けたとき、そこは永遠の夜だ。"),
-};
+constexpr auto kFinalPath = Steps(
+    Music(30, nullptr), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"……もう、話すことは何も残っていないな。", u"私のことは、すべてお前に話してしまった。"),
+    Speaks<Cast::kRaoul>(u"過去も、秘密も、友のことも。", u"これほど誰かに心を明かしたのは初めてだ。", u"ならば、もう隠す理由もあるまい。"),
+    Speaks<Cast::kRaoul>(u"リュシエンヌ。", u"お前はもう、私の花嫁だ。"),
+    Speaks<Cast::kRaoul>(u"試練も玉座も、どうでもよい。", u"我らの城へ帰ろう。"),
+    Sound(kSnd<"051">), Speaks<Cast::kRaoul, 1>(Layer::Figure2, u"さあ、目を閉じろ。", u"次に目を開けたとき、そこは永遠の夜だ。"));
 
-constexpr Step kFarewell[] = {
-    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, T<"9">),
-    Backdrop(kDateRoom), Figure2(C<"ca050031">), Wait(10, 10, T<"9">),
-    TextWindow(), Face(kPrincessFace),
-    Page(kRaoul, u"今宵は楽しかった。そろそろ失礼しよう。", u"また薔薇を送ってくれ。必ず会いに来る。"),
-    Sound(S<"051">), Figure2(nullptr), HideTextWindow(), Wait(0, 10),
-    EndScene(),
-};
+constexpr auto kFarewell = Steps(
+    ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha251000">), Speaking<Cast::kRaoul, 3>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
+    WindowWithFace(),
+    Speaks<Cast::kRaoul>(u"今宵は楽しかった。そろそろ失礼しよう。", u"また薔薇を送ってくれ。必ず会いに来る。"),
+    Sound(kSnd<"051">), ClearLayer(Layer::Figure2), HideTextWindow(), Wait(0, 10),
+    EndScene());
 
+enum class DateEnd { End = 1 };
 constexpr Step kDateEnd[] = {
-    Figure1(nullptr), Figure2(nullptr), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
-    ReplayGuard(), IfReplay(1),
-    Face(C<"ce700001">), Sound(S<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
-    Label(1), EndScene(),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), HideTextWindow(), Backdrop(kPlainBackdrop), Transition(0),
+    ReplayGuard(), IfReplay(DateEnd::End),
+    CastFace<Cast::kRoseNotice, 0, 1>(), Sound(kSnd<"068">), GiveItem(kRoseGoods), TextWindow(), GoodsPage(kRoseGoods),
+    Label(DateEnd::End), EndScene(),
 };
 
 constexpr Step kCastleOpening[] = {
-    Music(30, M<"02">), ClearScreen(), Backdrop(B<"ia120000">), Transition(30), WaitPage(30),
+    Music(30, kMus<"02">), ClearScreen(), Backdrop(kBac<"ia120000">), Transition(30), WaitPage(30),
     TextWindow(), Face(kNarrationFace),
 };
 
 constexpr Step kCastleNarration[] = {
-    Page(kNarration, u"その夜を境に、姫の姿は城から消えた。", u"侍女も摂政も、八方手を尽くして探したが、", u"手がかりひとつ見つからなかった。"),
-    Page(kNarration, u"姫は、遥か辺境にある闇の城で、", u"黒衣の貴族の花嫁として暮らしていた。", u"老いも病も知らぬ、永遠の夜の住人として。"),
-    Page(kNarration, u"王位を争う試練は、姫を欠いたまま続けられた。", u"やがて別の者が玉座に就いたが、それはまた別の話である。"),
-    Page(kNarration, u"幾百年の時が流れ、", u"かつての王国の名は歴史の中に埋もれていった。", u"その名を覚えている者は、もういない。"),
-    Page(kNarration, u"ただ、辺境の古城には今も、", u"ふたつの影が寄り添って月を見上げているという。", u"――永遠に。"),
+    Speaks<Cast::kNarration>(u"その夜を境に、姫の姿は城から消えた。", u"侍女も摂政も、八方手を尽くして探したが、", u"手がかりひとつ見つからなかった。"),
+    Speaks<Cast::kNarration>(u"姫は、遥か辺境にある闇の城で、", u"黒衣の貴族の花嫁として暮らしていた。", u"老いも病も知らぬ、永遠の夜の住人として。"),
+    Speaks<Cast::kNarration>(u"王位を争う試練は、姫を欠いたまま続けられた。", u"やがて別の者が玉座に就いたが、それはまた別の話である。"),
+    Speaks<Cast::kNarration>(u"幾百年の時が流れ、", u"かつての王国の名は歴史の中に埋もれていった。", u"その名を覚えている者は、もういない。"),
+    Speaks<Cast::kNarration>(u"ただ、辺境の古城には今も、", u"ふたつの影が寄り添って月を見上げているという。", u"――永遠に。"),
 };
 
 constexpr Step kCastleClosing[] = {
-    ClearScreen(), Backdrop(B<"ib040000">), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
 };
 
 // clang-format on
 
 int DateV5(CGTavScr& s)
 {
-    s.Drama->SetVariable(kVarTopics, s.Drama->GetVariable(kVarTopics) | 1);
+    s.Drama->SetVariable(VarDateTopics3, s.Drama->GetVariable(VarDateTopics3) | 1);
     return PlaySteps(s, kDateV5Pages, u"Scr05xxDateV5");
 }
 
@@ -136,7 +113,7 @@ int TakenToTheCastle(CGTavScr& s)
 {
     if (!PlaySteps(s, kCastleOpening, u"Scr0553TakenToTheCastle") || !PlayCastleNarration(s))
         return 0;
-    s.Drama->SetVariable(kVarGameOver, 1);
+    s.Drama->SetVariable(VarGameOver, 1);
     return PlaySteps(s, kCastleClosing, u"Scr0553TakenToTheCastle");
 }
 
@@ -159,11 +136,9 @@ namespace
 constexpr SceneDef kDateEndScene = Kit::Scene(u"Scr0553DateEnd", kDateEnd);
 
 // clang-format off
-constexpr Step kTakeMeAwayFull[] = {
-    Music(30, nullptr), Figure2(C<"ca050031">),
-    Page(kRaoul, u"連れ去ってほしい、か。", u"よかろう、その願い、叶えてやる。目を閉じるがいい。"),
-    Call(kScr0553TakenToTheCastle),
-};
+constexpr auto kTakeMeAwayFull = Steps(
+    Music(30, nullptr), Speaks<Cast::kRaoul, 3>(Layer::Figure2, u"連れ去ってほしい、か。", u"よかろう、その願い、叶えてやる。目を閉じるがいい。"),
+    Call(kScr0553TakenToTheCastle));
 // clang-format on
 
 constexpr SceneDef kTakeMeAwayScene = Kit::Scene(u"Scr0553TopicTakeMeAway", kTakeMeAwayFull);
@@ -201,15 +176,15 @@ void PlayTopic(CGTavScr& s, int topic, int progress)
 // the princess's freedom.
 int DateTopicChoice(CGTavScr& s)
 {
-    const int progress = s.Drama->GetVariable(kVarProgress);
-    const int bits = s.Drama->GetVariable(kVarTopics);
+    const int progress = s.Drama->GetVariable(VarProgress3);
+    const int bits = s.Drama->GetVariable(VarDateTopics3);
     int offered[3] = {};
     int count = 0;
     for (int topic = 0; topic < kDateTopicCount && count < 3; ++topic)
         if (!(bits & (1 << topic)))
             offered[count++] = topic;
 
-    s.Drama->SetSprite(kLayerFigure2, C<"ca050030">);
+    s.Drama->SetSprite(kLayerFigure2, PathByCode<Cast::kRaoul, 30>());
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     s.Drama->SetSprite(kLayerFace, kPrincessFace);
@@ -236,8 +211,8 @@ int DateTopicChoice(CGTavScr& s)
         return 1;
     }
     const int topic = offered[index];
-    s.Drama->SetVariable(kVarTopics, bits | (1 << topic));
-    Say1(s, kPrincess, kDateTopicLabels[topic]);
+    s.Drama->SetVariable(VarDateTopics3, bits | (1 << topic));
+    Say1(s, Cast::kPrincess.plate, kDateTopicLabels[topic]);
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     if (!CanContinue(s))
@@ -256,7 +231,7 @@ constexpr SceneDef kTopicChoiceScene = Kit::SceneFunction(u"Scr0553DateTopicChoi
 // or the topic ended the date, whose end then played).
 int AfterRound(CGTavScr& s)
 {
-    if (!CanContinue(s) || s.Drama->GetVariable(kVarGameOver) == 1)
+    if (!CanContinue(s) || s.Drama->GetVariable(VarGameOver) == 1)
         return 0;
     if (s.Result() == 1)
     {

@@ -3,7 +3,6 @@
 // first-person words are words the voice check knows.
 #include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
-#include "scenario/maincast/BlackNobleCast.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -61,9 +60,9 @@ TEST(CourtCastTest, ThePlatesTheScenesWriteFindTheirRows)
         { GTav::CallCast::kNarration, &GTav::Cast::kNarration },
         { GTav::CallCast::kHerald, &GTav::Cast::kHerald },
         { GTav::CallCast::kBook, &GTav::Cast::kBook },
-        { GTav::BlackNobleCast::kHandmaid, &GTav::Cast::kElise },
-        { GTav::BlackNobleCast::kPage, &GTav::Cast::kLuca },
-        { GTav::BlackNobleCast::kStranger, &GTav::Cast::kStranger },
+        { GTav::Cast::kElise.plate, &GTav::Cast::kElise },
+        { GTav::Cast::kLuca.plate, &GTav::Cast::kLuca },
+        { GTav::Cast::kStranger.plate, &GTav::Cast::kStranger },
     };
     // clang-format on
     for (const auto& c : cases)
