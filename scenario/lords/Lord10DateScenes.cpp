@@ -3,7 +3,7 @@
 // fencing afternoon decided by prowess and wisdom, and the two gift events
 // (the beef she cooks into a stew, the ring that was her husband's).
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
@@ -17,19 +17,6 @@ namespace
 {
 
 using namespace Kit;
-
-constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
-constexpr const char16_t* kLady = Cast::kMarguerite.plate;
-constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kMaid = Cast::kMaid.plate;
-constexpr const char16_t* kNarration = Cast::kNarration.plate;
-
-constexpr const char16_t* kL0 = kCha<"cb060030">;
-constexpr const char16_t* kL1 = kCha<"cb060031">;
-constexpr const char16_t* kR0 = kCha<"ca020030">;
-constexpr const char16_t* kR1 = kCha<"ca020031">;
-constexpr const char16_t* kTeaRoom = kBac<"ha210000">;
-constexpr const char16_t* kLetterFace = kCha<"ce010001">;
 
 constexpr int kProwess = 9;
 constexpr int kWisdom = 10;
@@ -46,26 +33,26 @@ constexpr auto Opening(const char16_t* music, const char16_t* backdrop)
 }
 template <class... Lines> constexpr auto LadySays(Lines... lines)
 {
-    return Steps(Figure2(kL1), Page(kLady, lines...));
+    return Steps(FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Speaks<Cast::kMarguerite>(lines...));
 }
 template <class... Lines> constexpr auto RegentSays(Lines... lines)
 {
-    return Steps(Figure1(kR1), Page(kRegent, lines...));
+    return Steps(FigureByCode<Cast::kRegent, 31>(Layer::Figure1), Speaks<Cast::kRegent>(lines...));
 }
 // The frame of the regent's questions: his silent figure on layer 2.
 constexpr auto RegentChoiceFrame()
 {
-    return Steps(ClearText(), Figure2(kR0), Transition(0));
+    return Steps(ClearText(), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0));
 }
 constexpr auto LadyChoiceFrame()
 {
-    return Steps(Figure2(kL0), ChoicePrompt());
+    return Steps(FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt());
 }
 // From black into the tea room, through the plain fade or a mask.
 constexpr auto IntoTeaRoom(int blackFrames, int frames, int wait, const char16_t* mask = nullptr)
 {
-    return Steps(Backdrop(kPlainBackdrop), Wait(blackFrames, blackFrames, mask), Backdrop(kTeaRoom), Figure2(kL1),
-        Wait(frames, wait, mask), WindowWithFace());
+    return Steps(Backdrop(kPlainBackdrop), Wait(blackFrames, blackFrames, mask), Backdrop(kBac<"ha210000">),
+        FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(frames, wait, mask), WindowWithFace());
 }
 constexpr auto TeaRoomBreak()
 {
@@ -73,8 +60,8 @@ constexpr auto TeaRoomBreak()
 }
 constexpr auto DateOpening(const char16_t* music)
 {
-    return Steps(Music(0, music), Reset(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kTeaRoom), Figure2(kL0),
-        Wait(20, 30), WindowWithFace());
+    return Steps(Music(0, music), Reset(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha210000">),
+        FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 30), WindowWithFace());
 }
 // A flash of the bout: the picture over the stage and the clash of blades.
 constexpr auto Flash(const char16_t* picture)
@@ -94,32 +81,32 @@ enum class Visit { Tea = 1, Stay, Step5, Step7, Refuse, Courtesy, Challenge, Bla
 
 constexpr auto kTeaVisit = Steps(
     Reset(), Music(0, kMus<"08">), Backdrop(kBac<"ha110000">), Wait(0, 10), WindowWithFace(),
-    Figure1(kCha<"ca010131">), Page(kMaid, u"姫様、こちらがロシュフォールのお屋敷ですわ。"),
-    Figure1(kCha<"ca010031">), Page(kMaid, u"国境の砦のような造りですのね。"),
-    Page(kMaid, u"マルグリット様は、ご主人を亡くされてから", u"おひとりで領地を守っていらっしゃるとか。"),
-    Page(kMaid, u"どんなお方なのでしょう。少し緊張しますわ。"),
-    Reset(), Backdrop(kBac<"ha100000">), Wait(0, 10), WindowWithFace(), Figure2(kL1),
-    Page(kLady, u"ようこそ、姫君。", u"遠いところをよくいらしてくださいました。"),
-    Page(kLady, u"ロシュフォールの領主、マルグリットですわ。"),
-    Page(kLady, u"さあ、お茶の支度ができておりますの。", u"こちらへどうぞ。"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Speaks<Cast::kMaid>(u"姫様、こちらがロシュフォールのお屋敷ですわ。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(u"国境の砦のような造りですのね。"),
+    Speaks<Cast::kMaid>(u"マルグリット様は、ご主人を亡くされてから", u"おひとりで領地を守っていらっしゃるとか。"),
+    Speaks<Cast::kMaid>(u"どんなお方なのでしょう。少し緊張しますわ。"),
+    Reset(), Backdrop(kBac<"ha100000">), Wait(0, 10), WindowWithFace(), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
+    Speaks<Cast::kMarguerite>(u"ようこそ、姫君。", u"遠いところをよくいらしてくださいました。"),
+    Speaks<Cast::kMarguerite>(u"ロシュフォールの領主、マルグリットですわ。"),
+    Speaks<Cast::kMarguerite>(u"さあ、お茶の支度ができておりますの。", u"こちらへどうぞ。"),
     ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20, kTrs<"6">),
     LadySays(u"わたくしの自慢の茶室ですのよ。"),
     LadySays(u"お好きなお茶を召し上がって。", u"遠慮はいりませんわ。"),
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(368)", u"紅茶をいただくわ", u"甘いミルクティーがいいわ", u"素敵なお部屋ね"),
     Branch(Visit::Black, Visit::Milk, Visit::Room), Goto(Visit::Step5),
-    Label(Visit::Black), Page(kPrincess, u"紅茶をいただくわ"),
+    Label(Visit::Black), Speaks<Cast::kPrincess>(u"紅茶をいただくわ"),
     LadySays(u"まあ、通ですのね。", u"国境の向こうから取り寄せた葉ですの。"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"……とても良い香りですわ。", u"どこで手に入るのか、ぜひ伺いたいものです。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"……とても良い香りですわ。", u"どこで手に入るのか、ぜひ伺いたいものです。"),
     Face(kPrincessFace), LadySays(u"ふふ。侍女殿も、お茶には目がないようですわね。"), Goto(Visit::Step5),
-    Label(Visit::Milk), Page(kPrincess, u"甘いミルクティーがいいわ"),
+    Label(Visit::Milk), Speaks<Cast::kPrincess>(u"甘いミルクティーがいいわ"),
     LadySays(u"あら、可愛らしいこと。お砂糖はいくつ？"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"姫様は、お砂糖を三つですわ。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"姫様は、お砂糖を三つですわ。"),
     Face(kPrincessFace), LadySays(u"三つ！　まあ、まあ。", u"本当に甘いものがお好きなのね。"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"……姫様、お城でも控えてくださいましね。"), Goto(Visit::Step5),
-    Label(Visit::Room), Page(kPrincess, u"素敵なお部屋ね"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"……姫様、お城でも控えてくださいましね。"), Goto(Visit::Step5),
+    Label(Visit::Room), Speaks<Cast::kPrincess>(u"素敵なお部屋ね"),
     LadySays(u"ありがとう。亡き夫が、わたくしのために", u"設えてくれた部屋ですの。"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"窓からの眺めも、本当に見事ですわ。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"窓からの眺めも、本当に見事ですわ。"),
     Face(kPrincessFace), LadySays(u"国境の山がよく見えますでしょう。", u"あの向こうは、もう隣の国ですのよ。"),
     Label(Visit::Step5),
     ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20, kTrs<"9">),
@@ -128,14 +115,14 @@ constexpr auto kTeaVisit = Steps(
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(510)", u"毎日が楽しいわ", u"大変だけど頑張っているわ", u"もううんざりよ"),
     Branch(Visit::Fun, Visit::Tired, Visit::Sick), Goto(Visit::Step7),
-    Label(Visit::Fun), Page(kPrincess, u"毎日が楽しいわ"),
+    Label(Visit::Fun), Speaks<Cast::kPrincess>(u"毎日が楽しいわ"),
     LadySays(u"楽しい？　……そう、楽しいのですね。"),
     LadySays(u"領地を治めるのは、楽しいことばかりでは", u"ありませんのよ。"),
     LadySays(u"けれど、その明るさは大事になさって。"), Goto(Visit::Step7),
-    Label(Visit::Tired), Page(kPrincess, u"大変だけど、頑張っているわ。"),
+    Label(Visit::Tired), Speaks<Cast::kPrincess>(u"大変だけど、頑張っているわ。"),
     LadySays(u"ええ、そのお顔を見ればわかりますわ。"),
     LadySays(u"頑張る方は、嫌いではありませんの。"), Goto(Visit::Step7),
-    Label(Visit::Sick), Page(kPrincess, u"もう、うんざりよ。"),
+    Label(Visit::Sick), Speaks<Cast::kPrincess>(u"もう、うんざりよ。"),
     LadySays(u"まあ。ずいぶん正直ですこと。"),
     LadySays(u"けれど姫君、うんざりしても", u"領民は待ってはくれませんわ。"),
     LadySays(u"わたくしも、夫を亡くしたときは", u"何もかも投げ出したくなりました。"),
@@ -145,27 +132,27 @@ constexpr auto kTeaVisit = Steps(
     LadySays(u"今日はお会いできてよかったですわ。"),
     LadySays(u"姫君がどのような方か、少しわかりましたもの。"),
     EndScene(),
-    Opening(kMus<"07">, kBac<"ha081000">), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">), Wait(20, 30),
+    Opening(kMus<"07">, kBac<"ha081000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(),
-    Figure1(kCha<"ca020021">), Page(kRegent, u"ロシュフォールの訪問、ご苦労さまでございました。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"マルグリット様、", u"姫様をじっと見ていらっしゃいましたわ。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"姫様の器を測っておられたのでしょう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"器、ですか？"),
-    Page(kMaid, u"あの方は、どちらのお味方なのでしょう。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"どちらでもありません。あの方は、", u"ロシュフォールの味方でございます。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"領地の、味方……。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"少し、あの地のお話をいたしましょう。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"ロシュフォールの訪問、ご苦労さまでございました。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"マルグリット様、", u"姫様をじっと見ていらっしゃいましたわ。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"姫様の器を測っておられたのでしょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"器、ですか？"),
+    Speaks<Cast::kMaid>(u"あの方は、どちらのお味方なのでしょう。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"どちらでもありません。あの方は、", u"ロシュフォールの味方でございます。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"領地の、味方……。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"少し、あの地のお話をいたしましょう。"),
     ClearScreen(), Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
-    Page(kRegent, u"ロシュフォールは国境の地。", u"隣国との小競り合いが絶えませぬ。"),
-    Page(kRegent, u"ご夫君が亡くなられてから、", u"マルグリット殿はおひとりであの地を守ってこられた。"),
-    Page(kRegent, u"王家にも宰相殿にも頼らず、", u"自ら剣を取って。"),
-    Page(kRegent, u"誰が王になろうと、あの方の望みは", u"領地の平穏、ただそれだけでございます。"),
-    Backdrop(kBac<"ha081000">), Face(kPrincessFace), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    Page(kMaid, u"それでは、姫様のお味方にはなっていただけませんの？"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"姫様が、あの地を守るに足る方だと", u"示されれば、あるいは。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"……なかなか手強そうな方ですわね。"),
-    Figure2(kCha<"ca010441">), Page(kMaid, u"でも、お茶はとびきり美味しかったですわ。"),
-    Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha111000">), Figure2(kL0), Wait(0, 10),
+    Speaks<Cast::kRegent>(u"ロシュフォールは国境の地。", u"隣国との小競り合いが絶えませぬ。"),
+    Speaks<Cast::kRegent>(u"ご夫君が亡くなられてから、", u"マルグリット殿はおひとりであの地を守ってこられた。"),
+    Speaks<Cast::kRegent>(u"王家にも宰相殿にも頼らず、", u"自ら剣を取って。"),
+    Speaks<Cast::kRegent>(u"誰が王になろうと、あの方の望みは", u"領地の平穏、ただそれだけでございます。"),
+    Backdrop(kBac<"ha081000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(u"それでは、姫様のお味方にはなっていただけませんの？"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"姫様が、あの地を守るに足る方だと", u"示されれば、あるいは。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"……なかなか手強そうな方ですわね。"),
+    FigureByCode<Cast::kMaid, 441>(Layer::Figure2), Speaks<Cast::kMaid>(u"でも、お茶はとびきり美味しかったですわ。"),
+    Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(0, 10),
     TextWindow(), ClearLayer(Layer::Face),
     LadySays(u"……あの娘が、王女。"),
     LadySays(u"まだ若い。けれど、目は悪くありませんわ。"),
@@ -176,27 +163,27 @@ constexpr SceneDef kTeaVisitDef = Scene(u"Scr2620TeaVisit", kTeaVisit);
 
 constexpr auto kInvitationBody = Steps(
     Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
-    Backdrop(kBac<"ha160000">), Figure1(kR0), Wait(30, 30),
-    WindowWithFace(), Figure1(kR1), Page(kRegent, u"姫様、ロシュフォールのマルグリット殿から", u"書状が届いております。"),
-    Face(kLetterFace), Figure1(kR0),
-    Page(kLady, u"王女殿下。ロシュフォールの領主、", u"マルグリットでございます。"),
-    Page(kLady, u"一度、殿下とゆっくりお話がしたく、", u"わたくしの屋敷へお招きしたく存じます。"),
-    Page(kLady, u"ささやかなお茶の席を用意して", u"お待ちしておりますわ。"),
-    Face(kPrincessFace), Figure1(kR1),
-    Page(kRegent, u"マルグリット殿は、どの派にも属さぬお方。"),
-    Page(kRegent, u"この招き、姫様を見極めるためのものでしょう。"),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1), Speaks<Cast::kRegent>(u"姫様、ロシュフォールのマルグリット殿から", u"書状が届いております。"),
+    CastFace<Cast::kLetter, 0, 1>(), FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
+    Speaks<Cast::kMarguerite>(u"王女殿下。ロシュフォールの領主、", u"マルグリットでございます。"),
+    Speaks<Cast::kMarguerite>(u"一度、殿下とゆっくりお話がしたく、", u"わたくしの屋敷へお招きしたく存じます。"),
+    Speaks<Cast::kMarguerite>(u"ささやかなお茶の席を用意して", u"お待ちしておりますわ。"),
+    Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"マルグリット殿は、どの派にも属さぬお方。"),
+    Speaks<Cast::kRegent>(u"この招き、姫様を見極めるためのものでしょう。"),
     RegentChoiceFrame(),
     Choose(u"scr/2620.txt(150)", u"礼儀としてお受けするわ", u"受けて立つわ", u"お断りして")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Visit::Courtesy, Visit::Challenge, Visit::Refuse), Return(),
-    Label(Visit::Courtesy), Page(kPrincess, u"礼儀として、お受けするわ。"),
-    Figure2(kR1), Page(kRegent, u"それがよろしいでしょう。"),
-    Page(kRegent, u"では、さっそく支度を整えさせます。"), Goto(Visit::Tea),
-    Label(Visit::Challenge), Page(kPrincess, u"見極めるというなら、受けて立つわ。"),
-    Figure2(kR1), Page(kRegent, u"頼もしいお言葉でございます。"),
-    Page(kRegent, u"ですが、喧嘩腰はなりませぬぞ。"), Goto(Visit::Tea),
-    Label(Visit::Refuse), Page(kPrincess, u"悪いけれど、お断りして。"),
-    Figure2(kR1), Page(kRegent, u"……かしこまりました。丁重にお断りしておきます。"),
+    Label(Visit::Courtesy), Speaks<Cast::kPrincess>(u"礼儀として、お受けするわ。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Speaks<Cast::kRegent>(u"それがよろしいでしょう。"),
+    Speaks<Cast::kRegent>(u"では、さっそく支度を整えさせます。"), Goto(Visit::Tea),
+    Label(Visit::Challenge), Speaks<Cast::kPrincess>(u"見極めるというなら、受けて立つわ。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Speaks<Cast::kRegent>(u"頼もしいお言葉でございます。"),
+    Speaks<Cast::kRegent>(u"ですが、喧嘩腰はなりませぬぞ。"), Goto(Visit::Tea),
+    Label(Visit::Refuse), Speaks<Cast::kPrincess>(u"悪いけれど、お断りして。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Speaks<Cast::kRegent>(u"……かしこまりました。丁重にお断りしておきます。"),
     Return(),
     Label(Visit::Tea), FadeOutScene(), Check(), Call(kTeaVisitDef)
 );
@@ -209,14 +196,14 @@ constexpr auto kInvitation = Steps(Call(kInvitationBodyDef), EndScene());
 enum class Date { Go = 1, Decline, First, Second, Third, Last, Break };
 
 constexpr auto kDate = Steps(
-    Opening(kMus<"06">, kBac<"ha080000">), Figure1(kR0), Wait(30, 30),
+    Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), RegentSays(u"姫様、マルグリット殿から", u"またお茶会のお招きが届いております。"),
     RegentChoiceFrame(),
     Choose(u"scr/2620.txt(1351)", u"行くわ", u"今回は遠慮するわ").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Date::Go, Date::Decline), Return(),
-    Label(Date::Go), Page(kPrincess, u"行くわ"),
+    Label(Date::Go), Speaks<Cast::kPrincess>(u"行くわ"),
     RegentSays(u"では、出立の支度を整えさせましょう。"), Goto(Date::Last),
-    Label(Date::Decline), Page(kPrincess, u"今回は遠慮するわ"),
+    Label(Date::Decline), Speaks<Cast::kPrincess>(u"今回は遠慮するわ"),
     RegentSays(u"では、お断りの書状をしたためておきます。"),
     Label(Date::Last), EndScene()
 );
@@ -235,10 +222,10 @@ constexpr auto kDate1 = Steps(
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(1729)", u"ご主人が見たら笑うわよ", u"お父様がお気の毒ね", u"揉め事って何なの？"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
-    Label(Date::First), Page(kPrincess, u"ご主人が見ていたら、きっと笑っているわよ。"), Goto(Date::Last),
-    Label(Date::Second), Page(kPrincess, u"お父様がお気の毒ね"),
+    Label(Date::First), Speaks<Cast::kPrincess>(u"ご主人が見ていたら、きっと笑っているわよ。"), Goto(Date::Last),
+    Label(Date::Second), Speaks<Cast::kPrincess>(u"お父様がお気の毒ね"),
     LadySays(u"あら、父の味方ですの？　母が聞いたら怒りますわ。"), Goto(Date::Last),
-    Label(Date::Third), Page(kPrincess, u"国境の揉め事って、何なの？"),
+    Label(Date::Third), Speaks<Cast::kPrincess>(u"国境の揉め事って、何なの？"),
     LadySays(u"羊の放牧地を巡って、", u"隣国の村と言い争いになっていますの。"),
     LadySays(u"小さな争いでも、放っておけば火種になりますわ。"),
     Label(Date::Last), LadySays(u"……まあ、姫君にお話しすると、", u"不思議と気が晴れますわね。"),
@@ -256,15 +243,15 @@ constexpr auto kDate2 = Steps(
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(1945)", u"楽しいわ", u"あまり楽しくはないわ", u"どうしてそんなことを聞くの？"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
-    Label(Date::First), Page(kPrincess, u"楽しいわ"),
+    Label(Date::First), Speaks<Cast::kPrincess>(u"楽しいわ"),
     LadySays(u"そう。それなら良かった。"),
     LadySays(u"夫もね、領地を治めるのが楽しいと", u"よく言っておりましたわ。"),
     LadySays(u"あの人の真似をして、わたくしも", u"楽しもうとしているところですの。"), Goto(Date::Break),
-    Label(Date::Second), Page(kPrincess, u"あまり楽しくはないわ"),
+    Label(Date::Second), Speaks<Cast::kPrincess>(u"あまり楽しくはないわ"),
     LadySays(u"正直ですわね。わたくしも同じですわ。"),
     LadySays(u"夫が生きていた頃は、", u"領地のことなど何も知りませんでしたの。"),
     LadySays(u"今は、楽しいかどうかより、", u"守れるかどうかばかり考えてしまいますわ。"), Goto(Date::Break),
-    Label(Date::Third), Page(kPrincess, u"どうして、そんなことを聞くの？"),
+    Label(Date::Third), Speaks<Cast::kPrincess>(u"どうして、そんなことを聞くの？"),
     LadySays(u"……夫のことを、思い出しましたの。"),
     LadySays(u"あの人は、領地を治めるのが好きな人でしたわ。"),
     LadySays(u"朝から村を回って、羊の数を数えて、", u"子供たちと泥だらけになって。"),
@@ -286,13 +273,13 @@ constexpr auto kDate3 = Steps(
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(2093)", u"わたしも楽しみにしているわ", u"このお部屋は落ち着くわ", u"お茶をありがとう"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
-    Label(Date::First), Page(kPrincess, u"わたしも、楽しみにしているわ。"),
+    Label(Date::First), Speaks<Cast::kPrincess>(u"わたしも、楽しみにしているわ。"),
     LadySays(u"まあ。嬉しいことを言ってくださるのね。"), Goto(Date::Break),
-    Label(Date::Second), Page(kPrincess, u"このお部屋は、落ち着くわ。"),
+    Label(Date::Second), Speaks<Cast::kPrincess>(u"このお部屋は、落ち着くわ。"),
     LadySays(u"夫と過ごした部屋ですもの。"),
     LadySays(u"あの人がいなくなってから、", u"ずっと冷たく感じていましたの。"),
     LadySays(u"でも、姫君がいらっしゃると、", u"少しだけ温かくなりますわ。"), Goto(Date::Break),
-    Label(Date::Third), Page(kPrincess, u"いつもお茶をありがとう。"),
+    Label(Date::Third), Speaks<Cast::kPrincess>(u"いつもお茶をありがとう。"),
     LadySays(u"どういたしまして。", u"お礼を言うのは、わたくしのほうですわ。"),
     Label(Date::Break), TeaRoomBreak(),
     LadySays(u"またいらしてね、姫君。", u"いつでもお茶を淹れてお待ちしていますわ。"),
@@ -300,7 +287,7 @@ constexpr auto kDate3 = Steps(
 );
 
 constexpr auto kDateAgain = Steps(
-    Opening(kMus<"08">, kTeaRoom), Wait(0, 10), WindowWithFace(),
+    Opening(kMus<"08">, kBac<"ha210000">), Wait(0, 10), WindowWithFace(),
     LadySays(u"ようこそ、姫君。今日もお茶をご一緒しましょう。"),
     LadySays(u"今日の葉は、少し渋めですのよ。"),
     LadySays(u"……ふふ。こうしていると、時を忘れますわね。"),
@@ -312,48 +299,48 @@ constexpr auto kDateAgain = Steps(
 enum class Bout { Go = 1, Decline, End, Straight, Feint, Refuse };
 
 constexpr auto kThrustLands = Steps(
-    Figure2(kL1), Flash(kBac<"hb020002">), Flash(kBac<"hb020001">), Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
-    Page(kLady, u"……っ！　見事ですわ。一本取られました。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Flash(kBac<"hb020002">), Flash(kBac<"hb020001">), Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
+    Speaks<Cast::kMarguerite>(u"……っ！　見事ですわ。一本取られました。")
 );
 constexpr auto kThrustTooSlow = Steps(
-    Figure2(kL1), Page(kLady, u"遅いですわ。それでは蝿も止まりますわよ。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Speaks<Cast::kMarguerite>(u"遅いですわ。それでは蝿も止まりますわよ。")
 );
 constexpr auto kFeintWorks = Steps(
-    Figure2(kL1), FeintFlash(),
-    Page(kLady, u"右から……いえ、左！？"),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), FeintFlash(),
+    Speaks<Cast::kMarguerite>(u"右から……いえ、左！？"),
     Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
-    Page(kLady, u"まあ……わたくしが、まんまと引っかかるなんて。")
+    Speaks<Cast::kMarguerite>(u"まあ……わたくしが、まんまと引っかかるなんて。")
 );
 constexpr auto kFeintSeen = Steps(
-    Figure2(kL1), FeintFlash(),
-    Page(kLady, u"見え見えですわ。目が先に動いていましてよ。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), FeintFlash(),
+    Speaks<Cast::kMarguerite>(u"見え見えですわ。目が先に動いていましてよ。")
 );
 constexpr auto kFencingWon = Steps(
-    Figure2(kL1),
-    Page(kLady, u"驚きましたわ。姫君がこれほどの腕とは。"),
-    Page(kLady, u"ロシュフォールの女は、剣も弓も", u"男に負けませんのよ。"),
-    Page(kLady, u"ですから、負けたままでは終われませんわ。"),
-    Page(kLady, u"さあ、もう一本。今度はわたくしから参ります！"),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
+    Speaks<Cast::kMarguerite>(u"驚きましたわ。姫君がこれほどの腕とは。"),
+    Speaks<Cast::kMarguerite>(u"ロシュフォールの女は、剣も弓も", u"男に負けませんのよ。"),
+    Speaks<Cast::kMarguerite>(u"ですから、負けたままでは終われませんわ。"),
+    Speaks<Cast::kMarguerite>(u"さあ、もう一本。今度はわたくしから参ります！"),
     Reset(), Backdrop(kPlainBackdrop), Transition(10),
     Sound(kSnd<"006">), Pause(10), Sound(kSnd<"027">), Pause(10), Sound(kSnd<"007">), Pause(10),
-    Sound(kSnd<"018">), Backdrop(kBac<"ha111000">), Figure2(kL0), Wait(20, 20), WindowWithFace(),
+    Sound(kSnd<"018">), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 20), WindowWithFace(),
     LadySays(u"……あら、もうこんな時間。"),
     LadySays(u"夢中になって、日が暮れたのにも", u"気づきませんでしたわ。"),
     LadySays(u"汗をかいたら、お腹が空きましたわね。"),
     LadySays(u"夕食をご一緒にいかが？", u"わたくしの手料理をごちそうしますわ。")
 );
 constexpr auto kFencingLost = Steps(
-    Figure2(kL1), Overlay(kBac<"hb020003">), Sound(kSnd<"018">), Wait(0, 30),
-    Page(kLady, u"勝負あり、ですわね。"),
-    Page(kLady, u"姫君。上に立つ者には、", u"目に見える強さも必要ですのよ。"),
-    Page(kLady, u"民は、弱い領主には従いませんもの。"),
-    Page(kLady, u"……なんて。ただの遊びですわ。", u"そんなお顔をなさらないで。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Overlay(kBac<"hb020003">), Sound(kSnd<"018">), Wait(0, 30),
+    Speaks<Cast::kMarguerite>(u"勝負あり、ですわね。"),
+    Speaks<Cast::kMarguerite>(u"姫君。上に立つ者には、", u"目に見える強さも必要ですのよ。"),
+    Speaks<Cast::kMarguerite>(u"民は、弱い領主には従いませんもの。"),
+    Speaks<Cast::kMarguerite>(u"……なんて。ただの遊びですわ。", u"そんなお顔をなさらないで。")
 );
 constexpr auto kFencingForms = Steps(
-    Figure2(kL1),
-    Page(kLady, u"遊びでも剣は向けられない、ですか。"),
-    Page(kLady, u"お優しいのね。では、型だけお教えしますわ。"),
-    Page(kLady, u"足はこう。肘は曲げすぎずに。", u"……ええ、筋は悪くありませんわ。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
+    Speaks<Cast::kMarguerite>(u"遊びでも剣は向けられない、ですか。"),
+    Speaks<Cast::kMarguerite>(u"お優しいのね。では、型だけお教えしますわ。"),
+    Speaks<Cast::kMarguerite>(u"足はこう。肘は曲げすぎずに。", u"……ええ、筋は悪くありませんわ。")
 );
 constexpr SceneDef kThrustLandsDef = Scene(u"Scr2620ThrustLands", kThrustLands);
 constexpr SceneDef kThrustTooSlowDef = Scene(u"Scr2620ThrustTooSlow", kThrustTooSlow);
@@ -366,7 +353,7 @@ constexpr SceneDef kFencingFormsDef = Scene(u"Scr2620FencingForms", kFencingForm
 // Up to the princess's answer; the bout itself is picked by FencingMatch.
 constexpr auto kFencingOpening = Steps(
     Music(0, kMus<"03">), Reset(), Backdrop(kPlainBackdrop), Wait(10, 10),
-    Backdrop(kBac<"ha100000">), Figure2(kL0), Wait(20, 20), WindowWithFace(),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 20), WindowWithFace(),
     LadySays(u"今日は趣向を変えて、", u"少し体を動かしませんこと？"),
     LadySays(u"フルーレをご用意しましたの。", u"フェンシングはご存じ？"),
     FadeOutScene(),
@@ -374,13 +361,13 @@ constexpr auto kFencingOpening = Steps(
     LadySays(u"決まりは簡単。先に相手の胸を突いたほうの勝ち。"),
     LadySays(u"剣先は丸めてありますから、ご安心なさい。"),
     LadySays(u"さあ、姫君から打ってきてくださいな。"),
-    Figure2(kL0), ClearText(), Transition(0),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ClearText(), Transition(0),
     Choose(u"scr/2620.txt(914)", u"技と力で正々堂々と", u"頭を使って、フェイントよ", u"遊びでも剣は向けられない")
         .IntoWork(CGTavScr::kBand),
     Branch(Bout::Straight, Bout::Feint, Bout::Refuse), Return(),
-    Label(Bout::Straight), Page(kPrincess, u"技と力で、正々堂々と行くわ！"), Return(),
-    Label(Bout::Feint), Page(kPrincess, u"頭を使うのよ。フェイントで！"), Return(),
-    Label(Bout::Refuse), Page(kPrincess, u"遊びでも、あなたに剣は向けられないわ。"), Return()
+    Label(Bout::Straight), Speaks<Cast::kPrincess>(u"技と力で、正々堂々と行くわ！"), Return(),
+    Label(Bout::Feint), Speaks<Cast::kPrincess>(u"頭を使うのよ。フェイントで！"), Return(),
+    Label(Bout::Refuse), Speaks<Cast::kPrincess>(u"遊びでも、あなたに剣は向けられないわ。"), Return()
 );
 
 // The bout: a straight attack lands when the princess's prowess beats lord
@@ -415,16 +402,16 @@ int FencingMatch(CGTavScr& s)
 constexpr SceneDef kFencingMatchDef = SceneFunction(u"Scr2620FencingMatch", &FencingMatch);
 
 constexpr auto kStabToTheHeart = Steps(
-    Opening(kMus<"06">, kBac<"ha080000">), Figure1(kR0), Wait(30, 30), WindowWithFace(),
+    Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
     RegentSays(u"姫様、マルグリット殿からお招きでございます。"),
     RegentSays(u"今回は、お茶とは少し趣の違う催しだとか。"),
     RegentChoiceFrame(),
     Choose(u"scr/2620.txt(786)", u"楽しみね、行くわ", u"今回は遠慮するわ"),
     Branch(Bout::Go, Bout::Decline), Goto(Bout::End),
-    Label(Bout::Go), Page(kPrincess, u"楽しみね。行くわ。"),
+    Label(Bout::Go), Speaks<Cast::kPrincess>(u"楽しみね。行くわ。"),
     RegentSays(u"何をなさるおつもりなのか……。", u"どうかお気をつけて。"),
     EndScene(), Check(), Call(kFencingMatchDef), Goto(Bout::End),
-    Label(Bout::Decline), Page(kPrincess, u"今回は遠慮するわ"),
+    Label(Bout::Decline), Speaks<Cast::kPrincess>(u"今回は遠慮するわ"),
     RegentSays(u"かしこまりました。そのようにお伝えします。"),
     EndScene(),
     Label(Bout::End), EndScene()
@@ -438,32 +425,32 @@ constexpr auto kGiftBeef = Steps(
     AddAffinity(10, 1, 300), AddAffinity(1, 10, 300),
     ClearScreen(), Music(0, kMus<"10">), Backdrop(kMessageBackdrop), Wait(10, 10),
     TextWindow(), ClearLayer(Layer::Face), Sound(kSnd<"002">),
-    Page(kNarration, u"王女から贈られた牛肉が、", u"ロシュフォールの屋敷に届いた。"),
-    FadeOutScene(), Sound(nullptr), Backdrop(kTeaRoom),
-    Figure2(kCha<"cb060131">), TextWindow(), Page(kLady, u"まあ、見事な牛肉。姫君からですって？"),
-    Figure2(kCha<"cb060431">), Page(kLady, u"……こういうものには、", u"心でお返しするのが礼儀ですわね。"),
-    Figure2(kL1), Page(kLady, u"よろしい。わたくしが自ら腕をふるいますわ。", u"厨房の者は下がっていなさい。"),
+    Speaks<Cast::kNarration>(u"王女から贈られた牛肉が、", u"ロシュフォールの屋敷に届いた。"),
+    FadeOutScene(), Sound(nullptr), Backdrop(kBac<"ha210000">),
+    FigureByCode<Cast::kMarguerite, 131>(Layer::Figure2), TextWindow(), Speaks<Cast::kMarguerite>(u"まあ、見事な牛肉。姫君からですって？"),
+    FigureByCode<Cast::kMarguerite, 431>(Layer::Figure2), Speaks<Cast::kMarguerite>(u"……こういうものには、", u"心でお返しするのが礼儀ですわね。"),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Speaks<Cast::kMarguerite>(u"よろしい。わたくしが自ら腕をふるいますわ。", u"厨房の者は下がっていなさい。"),
     FadeOutScene(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),
-    Figure1(kCha<"ca010131">), Page(kMaid, u"姫様！　マルグリット様から", u"お返しが届きましたわ！"),
-    Figure1(kCha<"ca010031">), Page(kMaid, u"姫様の贈った牛肉で作った、ビーフシチューですって。"),
-    Figure1(kCha<"ca010631">), Page(kMaid, u"しかも、マルグリット様の手作りだそうですわ！"),
-    Figure1(kCha<"ca010131">), Page(kMaid, u"領主様が自ら厨房に立つなんて、", u"聞いたことがありません。"),
-    Figure1(kCha<"ca010431">), Page(kMaid, u"大切に宝物庫へしまっておきますわね。", u"……つまみ食いはいたしませんわ。"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Speaks<Cast::kMaid>(u"姫様！　マルグリット様から", u"お返しが届きましたわ！"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(u"姫様の贈った牛肉で作った、ビーフシチューですって。"),
+    FigureByCode<Cast::kMaid, 631>(Layer::Figure1), Speaks<Cast::kMaid>(u"しかも、マルグリット様の手作りだそうですわ！"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Speaks<Cast::kMaid>(u"領主様が自ら厨房に立つなんて、", u"聞いたことがありません。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Speaks<Cast::kMaid>(u"大切に宝物庫へしまっておきますわね。", u"……つまみ食いはいたしませんわ。"),
     OutsideReplay(Gift::Done, GoodsNoticeOpeningWindow(1216, kSnd<"068">, kCha<"ce710001">)),
     Return()
 );
 
 constexpr auto kRing = Steps(
     Opening(kMus<"06">, kBac<"ha100000">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
-    Figure2(kCha<"cb060131">), Page(kLady, u"姫君から、指輪が……？"),
-    Figure2(kL1), Page(kLady, u"……この指輪。見間違えるはずがありませんわ。"),
-    Page(kLady, u"わたくしが、夫に贈ったものです。"),
-    Page(kLady, u"あの人が亡くなった日、", u"指から消えていた指輪ですわ。"),
-    Page(kLady, u"夫は、国境を越える密輸団を追っていましたの。"),
-    Page(kLady, u"そして、ある朝、国境の谷で", u"冷たくなって見つかりました。"),
-    Page(kLady, u"その指輪が、市に流れていたということは……。"),
-    Page(kLady, u"密輸団は、今もこの地で商いを続けている。"),
-    Page(kLady, u"……姫君。このご恩は、忘れませんわ。"),
+    FigureByCode<Cast::kMarguerite, 131>(Layer::Figure2), Speaks<Cast::kMarguerite>(u"姫君から、指輪が……？"),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Speaks<Cast::kMarguerite>(u"……この指輪。見間違えるはずがありませんわ。"),
+    Speaks<Cast::kMarguerite>(u"わたくしが、夫に贈ったものです。"),
+    Speaks<Cast::kMarguerite>(u"あの人が亡くなった日、", u"指から消えていた指輪ですわ。"),
+    Speaks<Cast::kMarguerite>(u"夫は、国境を越える密輸団を追っていましたの。"),
+    Speaks<Cast::kMarguerite>(u"そして、ある朝、国境の谷で", u"冷たくなって見つかりました。"),
+    Speaks<Cast::kMarguerite>(u"その指輪が、市に流れていたということは……。"),
+    Speaks<Cast::kMarguerite>(u"密輸団は、今もこの地で商いを続けている。"),
+    Speaks<Cast::kMarguerite>(u"……姫君。このご恩は、忘れませんわ。"),
     FadeOutScene(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(),
     RegentSays(u"姫様、マルグリット殿のご夫君の件、", u"私も覚えております。"),
     RegentSays(u"国境では、密輸が長く続いております。"),
