@@ -319,6 +319,12 @@ inline constexpr int VarRumoursDone = 497;
 inline constexpr int VarDistortionOutcome = 559;
 inline constexpr int VarAftermathDone = 562;
 inline constexpr int VarFishGiven = 563;
+// The lords' stories: lord 10's forced vote, the marks of lords 11 and 12
+// cleared, and the way out of lord 12's hall.
+inline constexpr int VarExit12 = 116;
+inline constexpr int VarForcedVote10 = 739;
+inline constexpr int VarClearLord11 = 779;
+inline constexpr int VarLord12Cleared = 801;
 
 // Variables the scenes of the knights read and write.
 inline constexpr int VarExit22 = 115;

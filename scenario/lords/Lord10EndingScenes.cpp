@@ -6,6 +6,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
@@ -18,7 +19,6 @@ namespace
 
 using namespace Kit;
 
-constexpr int kVarForcedVote10 = 739;
 
 constexpr auto Reset()
 {
@@ -157,7 +157,7 @@ int LeadInBody(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(10))
             area->SetFaction(1);
-        s.Drama->SetVariable(kVarForcedVote10, 0);
+        s.Drama->SetVariable(VarForcedVote10, 0);
     }
     return RunSteps(s, kLeadInPages, u"Scr2670EndingLeadInBody");
 }

@@ -6,6 +6,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/SceneSupport.h"
@@ -18,7 +19,6 @@ namespace
 
 using namespace Kit;
 
-constexpr int kVarForcedVote10 = 739;
 constexpr int kKnightWithShortAnswer = 36;
 
 constexpr auto Reset()
@@ -232,7 +232,7 @@ int SmugglersSolvedBody(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return EndScene(s);
-    s.Drama->SetVariable(kVarForcedVote10, 1);
+    s.Drama->SetVariable(VarForcedVote10, 1);
     if (IGTavData::IArea* area = s.Data->Area(10))
         area->SetFaction(1);
     return 1;

@@ -6,6 +6,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -17,9 +18,6 @@ namespace
 
 using namespace Kit;
 
-constexpr int kVarGrandfatherClock = 65;
-constexpr int kVarClearLord11 = 779;
-constexpr int kVarEndingItem = 768;
 
 // Most of his scenes start from black.
 constexpr auto BlackStart()
@@ -125,7 +123,7 @@ constexpr auto kInscription = Steps(
     MaidSays(u"さすが姫様ですわ。"),
     MaidSays(u"さっそく、メルヴィルへ使いを出しておきますわね。"),
     MaidSays(u"お返事が来るまで、", u"姫様はどうぞお休みになっていてくださいまし。"),
-    SetVar(kVarGrandfatherClock, 1), EndScene(), Return(),
+    SetVar(VarGrandfatherClock, 1), EndScene(), Return(),
     Label(Find::NoThanks), Speaks<Cast::kPrincess>(u"やめておくわ"),
     MaidSays(u"そうですわね。偏屈なご老人ですもの。"),
     MaidSays(u"この名前のことは、忘れてしまいましょう。"),
@@ -385,7 +383,7 @@ constexpr auto kGrandfatherClock = Steps(
 enum class Eve { Tomorrow = 1, Thanks, Grumpy, LooksForward, Alone, Kept };
 
 constexpr auto kLeadInPages = Steps(
-    ClearScreen(), Transition(0), MarkSeen(114), SetVar(kVarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
+    ClearScreen(), Transition(0), MarkSeen(114), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
     ClearText(), ClearLayers(Layers(Layer::Effect12, Layer::Effect13)), Backdrop(kBac<"ha081000">), Wait(10, 30),
     WindowWithFace(),
     OldManSays(u"ふん、剣誓の儀の前夜に呼び出すとはな。"),
@@ -417,7 +415,7 @@ constexpr auto kLeadInPages = Steps(
     Speaks<Cast::kFernand>(u"……ようやった、姫。", u"よくぞ、ここまで来た。"),
     Speaks<Cast::kFernand>(u"ごほっ……ごほっ……。"),
     Sound(kSnd<"020">), FadeOutScene(),
-    OutsideReplay(Eve::Kept, SetVar(kVarEndingItem, 11)),
+    OutsideReplay(Eve::Kept, SetVar(VarEndingItem, 11)),
     EndScene()
 );
 // clang-format on

@@ -6,6 +6,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
@@ -19,8 +20,6 @@ namespace
 using namespace Kit;
 
 constexpr int kArea12 = 12;
-constexpr int kVarExit12 = 116;
-constexpr int kVarLord12Cleared = 801;
 
 // The text window with no face beside it.
 constexpr auto WindowOnly()
@@ -514,7 +513,7 @@ int PrincessAndMe3(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(kArea12))
             area->SetCondition(3);
-        s.Drama->SetVariable(kVarExit12, 1);
+        s.Drama->SetVariable(VarExit12, 1);
     }
     return EndScene(s);
 }
@@ -523,7 +522,7 @@ int PrincessAndMe3(CGTavScr& s)
 // ---------------------------------------------------------------- lead-in and ending
 
 constexpr auto kLeadIn = Steps(
-    ClearScreen(), Transition(0), MarkSeen(165), SetVar(kVarLord12Cleared, 1), Music(30, kMus<"04">),
+    ClearScreen(), Transition(0), MarkSeen(165), SetVar(VarLord12Cleared, 1), Music(30, kMus<"04">),
     AtCourt(kBac<"ha161000">), Wait(10, 10), WindowWithFace(),
     MaidSays(u"姫様、いよいよ明日は剣誓の儀ですわね。"),
     RegentSays(u"フランベルジュからは、家令殿が", u"ピエール殿の名代として参られるそうです。"),

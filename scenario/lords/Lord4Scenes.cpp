@@ -223,6 +223,7 @@ constexpr auto kGeneralAndRegent3 = Steps(
     EndScene()
 );
 
+enum class Epilogue { BothWell = 1, LendAgain, ThanksToYou, End };
 // Scr2074EndingEpilogue: after the trial the regent resigns and his father
 // retires; the maid sees that they have made up.
 constexpr auto kEndingEpilogue = Steps(
@@ -253,24 +254,24 @@ constexpr auto kEndingEpilogue = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2070.txt(425)", u"二人とも、よかったわね", u"またいつか力を貸して", u"あなたのおかげね"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Epilogue::BothWell, Epilogue::LendAgain, Epilogue::ThanksToYou),
+    Goto(Epilogue::End),
+    Label(Epilogue::BothWell),
     Speaks<Cast::kPrincess>(u"二人とも、本当によかったわね。"),
     FigureByCode<Cast::kBalthazar, 21>(Layer::Figure2),
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 2074, 0, 4>(), u"姫様にまでご心配をおかけした。",
         u"この老いぼれ、心よりお礼申し上げますぞ。"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 2074, 0, 3>(), u"私からも、厚くお礼を申し上げます。"),
-    Goto(4),
-    Label(2),
+    Goto(Epilogue::End),
+    Label(Epilogue::LendAgain),
     Speaks<Cast::kPrincess>(u"でも、いつかまた力を貸してね。",
         u"あなたがいないと、きっと困ることがあるもの。"),
     FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 2074, 0, 4>(), u"……かしこまりました。",
         u"お呼びとあらば、いつでも馳せ参じましょう。"),
-    Goto(4),
-    Label(3),
+    Goto(Epilogue::End),
+    Label(Epilogue::ThanksToYou),
     Speaks<Cast::kPrincess>(u"二人が仲直りできたのは、あなたのおかげね。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 2074, 0, 4>(), u"そんな、わたくしは何も……。"),
@@ -278,7 +279,7 @@ constexpr auto kEndingEpilogue = Steps(
         u"もどかしかっただけです。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 2074, 0, 6>(), u"でも、姫様にそう言っていただけて、",
         u"とてもうれしいです。"),
-    Label(4),
+    Label(Epilogue::End),
     FadeOutScene()
 );
 
@@ -332,6 +333,7 @@ constexpr auto kPrincessAndGeneral1 = Steps(
     EndScene()
 );
 
+enum class General2 { NoMarriage = 1, OldFashioned, DoSomething, Answered };
 // Scr2053PrincessAndGeneral2: lord 4 frets about the princess's troubles
 // and wishes to see her a bride.
 constexpr auto kPrincessAndGeneral2 = Steps(
@@ -391,16 +393,16 @@ constexpr auto kPrincessAndGeneral2 = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2053.txt(488)", u"結婚なんてまだ考えられない", u"古風なところが好きよ", u"何かしてあげなくちゃ"),
-    Branch(1, 2, 3),
+    Branch(General2::NoMarriage, General2::OldFashioned, General2::DoSomething),
     EndScene(), Return(),
-    Label(1),
+    Label(General2::NoMarriage),
     Speaks<Cast::kPrincess>(u"結婚なんて、まだ考えられないわ。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"そうおっしゃると思いました。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"父には、私からうまく伝えておきます。"),
-    Goto(4),
-    Label(2),
+    Goto(General2::Answered),
+    Label(General2::OldFashioned),
     Speaks<Cast::kPrincess>(u"わたし、ああいう古風なところ、好きよ。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"わたくしもです。小さい頃から、",
@@ -409,8 +411,8 @@ constexpr auto kPrincessAndGeneral2 = Steps(
         u"必ずお菓子をくださるんですよ。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……そんな話は初めて聞きましたが。"),
-    Goto(4),
-    Label(3),
+    Goto(General2::Answered),
+    Label(General2::DoSomething),
     Speaks<Cast::kPrincess>(u"こんなに心配してもらって……",
         u"わたしも何かしてあげなくちゃ。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
@@ -422,10 +424,11 @@ constexpr auto kPrincessAndGeneral2 = Steps(
     Speaks<Cast::kMaid>(u"きっと、また分厚いお返事が届きますね。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 221>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……覚悟しておきます。"),
-    Label(4),
+    Label(General2::Answered),
     EndScene()
 );
 
+enum class General3 { Go = 1, NoNeed, ToTheManor, Recovered, GoHome, LongLife, Stayed, End, Perhaps = 10, Surely, Visited };
 // Scr2053PrincessAndGeneral3: lord 4 has collapsed and asks for the
 // princess; at his bedside he revives and vows to see her married. Answer
 // word 10 keeps whether her last answer opens his ending.
@@ -460,9 +463,9 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2053.txt(683)", u"もちろん行くわ", u"行く必要はないわね"),
-    Branch(1, 2),
-    Goto(3),
-    Label(2),
+    Branch(General3::Go, General3::NoNeed),
+    Goto(General3::ToTheManor),
+    Label(General3::NoNeed),
     Speaks<Cast::kPrincess>(u"大げさに騒いでいるだけなら、",
         u"行く必要はないわね。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
@@ -471,7 +474,7 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     Speaks<Cast::kRegent>(u"賢明なご判断です。",
         u"父には、私から見舞いの品を届けさせましょう。"),
     EndScene(), Return(),
-    Label(1),
+    Label(General3::Go),
     Speaks<Cast::kPrincess>(u"もちろん行くわ。すぐに馬車の用意を！"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"はい、ただちに！"),
@@ -479,7 +482,7 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     Speaks<Cast::kRegent>(u"……姫様。父のために、かたじけのうございます。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"摂政様も、本当は心配でたまらないくせに。"),
-    Label(3),
+    Label(General3::ToTheManor),
     Sound(kSnd<"002">), FadeOutSceneAlt(), Pause(30),
     Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Transition(0),
     TextWindow(), Face(kPrincessFace),
@@ -537,9 +540,9 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     SetTrace(CGTavScr::kSceneChoice, 0),
     ChoicePrompt(),
     Choose(u"scr/2053.txt(978)", u"元気になってよかった", u"元気そうだし帰りましょう", u"長生きしてくれそうね"),
-    Branch(4, 5, 6),
-    Goto(7),
-    Label(4),
+    Branch(General3::Recovered, General3::GoHome, General3::LongLife),
+    Goto(General3::Stayed),
+    Label(General3::Recovered),
     SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(u"元気になってくれて、本当によかった。"),
     FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2),
@@ -547,14 +550,14 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"もう、さっきまで寝込んでいらしたのに。"),
     Speaks<Cast::kMaid>(u"でも、本当によかったです。"),
-    Goto(12),
-    Label(5),
+    Goto(General3::Visited),
+    Label(General3::GoHome),
     Speaks<Cast::kPrincess>(u"……元気そうだし、もう帰りましょうか。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"そ、そうですね。",
         u"これだけお元気なら、心配いりませんね……。"),
-    Goto(7),
-    Label(6),
+    Goto(General3::Stayed),
+    Label(General3::LongLife),
     SetTrace(CGTavScr::kSceneChoice, 1),
     Speaks<Cast::kPrincess>(u"これなら、まだまだ長生きしてくれそうね。"),
     FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2),
@@ -567,11 +570,11 @@ constexpr auto kPrincessAndGeneral3 = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2),
     Speaks<Cast::kBalthazar>(u"わっはっは！　見ておれ、",
         u"姫様の婿殿は、このわしが見極めてくれるわ！"),
-    Goto(12),
-    Label(7),
+    Goto(General3::Visited),
+    Label(General3::Stayed),
     EndScene(), Return(),
     // The coda plays when the answer opened lord 4's ending.
-    Label(12),
+    Label(General3::Visited),
     EndScene(), Check(),
     Sound(kSnd<"002">), Backdrop(kBac<"ha040000">), CastFace<Cast::kMaid, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"……大変な騒ぎでしたね、姫様。"),
@@ -581,21 +584,21 @@ constexpr auto kPrincessAndGeneral3 = Steps(
         u"あれこれ口を出してきそうですね。古風な後見人様ですから。"),
     ChoicePrompt(),
     Choose(u"scr/2053.txt(1065)", u"そうかもしれないわね", u"絶対そうなるわ"),
-    Branch(10, 11),
+    Branch(General3::Perhaps, General3::Surely),
     EndScene(), Return(),
-    Label(10),
+    Label(General3::Perhaps),
     Speaks<Cast::kPrincess>(u"……そうかもしれないわね。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"ふふっ、覚悟なさってくださいね。"),
     Speaks<Cast::kMaid>(u"でも、姫様のお相手を見極めてくださる方がいるのは、",
         u"心強いことかもしれません。"),
-    Goto(8),
-    Label(11),
+    Goto(General3::End),
+    Label(General3::Surely),
     Speaks<Cast::kPrincess>(u"絶対そうなるわ"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"ですよね……。",
         u"わたくしも一緒に、覚悟しておきます。"),
-    Label(8),
+    Label(General3::End),
     EndScene()
 );
 
@@ -661,6 +664,7 @@ constexpr Step kAidRequest2V2[] = {
     EndScene(),
 };
 
+enum class LeadIn { ThatsWhy = 1, ProtectLikeHim, Answered };
 // Scr2070EndingLeadIn (its steps after the faction change): lord 4 wonders
 // why she did not choose a young man.
 constexpr auto kEndingLeadInSteps = Steps(
@@ -680,15 +684,15 @@ constexpr auto kEndingLeadInSteps = Steps(
     FigureByCode<Cast::kBalthazar, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2070.txt(141)", u"だから呼んだのよ", u"父の代わりに守って"),
-    Branch(1, 2),
+    Branch(LeadIn::ThatsWhy, LeadIn::ProtectLikeHim),
     EndScene(), Return(),
-    Label(1),
+    Label(LeadIn::ThatsWhy),
     Speaks<Cast::kPrincess>(u"だからこそ、あなたを呼んだのよ。"),
     FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1),
     Speaks<Cast::kBalthazar>(u"……はて、だからこそ、とは？"),
     Speaks<Cast::kBalthazar>(u"年寄りの頭では、姫様のお考えがとんと読めませぬな。"),
-    Goto(3),
-    Label(2),
+    Goto(LeadIn::Answered),
+    Label(LeadIn::ProtectLikeHim),
     Speaks<Cast::kPrincess>(u"亡くなったお父様の代わりに、",
         u"あなたにわたしを守ってほしいの。"),
     FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),
@@ -698,7 +702,7 @@ constexpr auto kEndingLeadInSteps = Steps(
         u"これほどの誉れはございません。"),
     Speaks<Cast::kBalthazar>(u"このバルタザール、老い先短い命のすべてを懸けて、",
         u"姫様をお守りいたしましょうぞ！"),
-    Label(3),
+    Label(LeadIn::Answered),
     EndScene()
 );
 

@@ -108,6 +108,7 @@ constexpr auto kPrincessAndSage1 = Steps(
     EndScene()
 );
 
+enum class Sage2 { Visit = 1, NotNow, AtTheManor, Direct, SmallTalk, Talking, Power, Wisdom, Beauty, KingAnswered, Truth, Association, Reading, Asked };
 // Scr2153PrincessAndSage2, up to the heirloom: the invitation, the visit
 // and his questions. Band stays 1 while the scene goes on past the
 // declined invitation.
@@ -131,23 +132,23 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     SetTrace(kAnswer, 0),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(503)", u"行ってみるわ", u"やめておくわ"),
-    Branch(1, 2), Goto(3),
-    Label(1),
+    Branch(Sage2::Visit, Sage2::NotNow), Goto(Sage2::AtTheManor),
+    Label(Sage2::Visit),
     SetTrace(kAnswer, 1),
     Speaks<Cast::kPrincess>(u"せっかくのお招きだもの、行ってみるわ。"),
     MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"では、さっそくお支度を。"),
     Speaks<Cast::kMaid>(u"道中のお菓子も用意しておきますね。"),
     RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"長話のご覚悟を。"),
     MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"お土産話、楽しみにしています。"),
-    Goto(3),
-    Label(2),
+    Goto(Sage2::AtTheManor),
+    Label(Sage2::NotNow),
     Speaks<Cast::kPrincess>(u"今は忙しいから、やめておくわ。"),
     MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"そうですか……。"),
     Speaks<Cast::kMaid>(u"残念ですけれど、仕方ありませんね。"),
     RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"では、丁重にお断りの返事を出しておきましょう。"),
     SetWork(kBand, 0),
     EndScene(), Return(),
-    Label(3),
+    Label(Sage2::AtTheManor),
     FadeOutScene(), Check(),
     Music(30, kMus<"03">),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
@@ -162,16 +163,16 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(661)", u"単刀直入に話しましょう", u"まずは世間話から"),
-    Branch(4, 5), Goto(6),
-    Label(4),
+    Branch(Sage2::Direct, Sage2::SmallTalk), Goto(Sage2::Talking),
+    Label(Sage2::Direct),
     Speaks<Cast::kPrincess>(u"単刀直入に話しましょう"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"それはありがたい。"),
     Speaks<Cast::kErnest>(u"回りくどい話は、私もあまり得意ではありません。"),
     Speaks<Cast::kErnest>(u"もっとも、一度話し始めると", u"長くなるとはよく言われますが。"),
     Speaks<Cast::kErnest>(u"では、さっそく。"),
-    Goto(6),
-    Label(5),
+    Goto(Sage2::Talking),
+    Label(Sage2::SmallTalk),
     Speaks<Cast::kPrincess>(u"まずは世間話から始めましょう。"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"世間話ですか。では、この地の古い伝承でも。"),
@@ -181,26 +182,26 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kErnest>(u"……おや、つい話し込んでしまいました。"),
     Speaks<Cast::kErnest>(u"では、本題に入りましょう。"),
-    Label(6),
+    Label(Sage2::Talking),
     SetWork(kResult, -1),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"姫様は、この世で何を最も尊いとお考えですか？"),
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(711)", u"すべてを治める強い力", u"社会をつなぐ言葉と知恵", u"美しさと権威"),
-    Branch(7, 8, 9), Goto(10),
-    Label(7),
+    Branch(Sage2::Power, Sage2::Wisdom, Sage2::Beauty), Goto(Sage2::KingAnswered),
+    Label(Sage2::Power),
     Speaks<Cast::kPrincess>(u"すべてを治める、強い力かしら。"),
     AddHomeAreaValue0(100),
-    Goto(10),
-    Label(8),
+    Goto(Sage2::KingAnswered),
+    Label(Sage2::Wisdom),
     Speaks<Cast::kPrincess>(u"人と人とをつなぐ、言葉と知恵だと思うわ。"),
     AddHomeAreaValue1(100),
-    Goto(10),
-    Label(9),
+    Goto(Sage2::KingAnswered),
+    Label(Sage2::Beauty),
     Speaks<Cast::kPrincess>(u"美しさと、権威ね。"),
     SetWork(kResult, 1),
-    Label(10),
+    Label(Sage2::KingAnswered),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"なるほど。姫様らしいお答えです。"),
     Speaks<Cast::kErnest>(u"では、私の答えも申し上げねばなりませんね。"),
@@ -216,14 +217,14 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(899)", u"どうして真実を誓えないの？", u"協会とのつながりは？", u"どうやって本を読むの？"),
-    Branch(11, 12, 13), Goto(14),
-    Label(11),
+    Branch(Sage2::Truth, Sage2::Association, Sage2::Reading), Goto(Sage2::Asked),
+    Label(Sage2::Truth),
     Speaks<Cast::kPrincess>(u"どうして、真実だと誓えないの？"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"誓えば、その誓いを破ることになるからです。"),
     Speaks<Cast::kErnest>(u"私は、嘘をつく者にだけはなりたくないのですよ。"),
-    Goto(14),
-    Label(12),
+    Goto(Sage2::Asked),
+    Label(Sage2::Association),
     Speaks<Cast::kPrincess>(u"協会とは、どういうつながりなの？"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"司教殿とは、古い友人です。"),
@@ -232,15 +233,15 @@ constexpr auto kPrincessAndSage2Visit = Steps(
     FigureByCode<Cast::kErnest, 131>(Layer::Figure1),
     Speaks<Cast::kErnest>(u"それ以上は……申し訳ありません。"),
     Speaks<Cast::kErnest>(u"約束がありますので。"),
-    Goto(14),
-    Label(13),
+    Goto(Sage2::Asked),
+    Label(Sage2::Reading),
     Speaks<Cast::kPrincess>(u"目が見えないのに、どうやって本を読むの？"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"手のひらで、文字を感じ取るのです。"),
     Speaks<Cast::kErnest>(u"協会が貸してくれた術でしてね。"),
     Speaks<Cast::kErnest>(u"これがなければ、私はとうに", u"知ることをあきらめていたでしょう。"),
     Speaks<Cast::kErnest>(u"ありがたいことです。本当に。"),
-    Label(14),
+    Label(Sage2::Asked),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"……正直に申し上げましょう。"),
     Speaks<Cast::kErnest>(u"今日の私の答えには、", u"偽りも混ざっておりました。"),
@@ -306,6 +307,7 @@ int PlayPrincessAndSage2(CGTavScr& s)
     return RunSteps(s, kPrincessAndSage2Coda, u"Scr2153PrincessAndSage2");
 }
 
+enum class Sage3 { Careful = 1, NoReward, WhatKing, Warned, AlikeToo, NotDislike, NotHeard, Answered };
 // Scr2153PrincessAndSage3: he comes by the bishop's road of light to ask
 // that the gifts stop; only one who can stop him could be his king.
 constexpr auto kPrincessAndSage3 = Steps(
@@ -335,25 +337,25 @@ constexpr auto kPrincessAndSage3 = Steps(
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(1349)", u"気をつけるわ", u"見返りなんて期待していない", u"どんな王を望むの？"),
-    Branch(1, 2, 3), Goto(4),
-    Label(1),
+    Branch(Sage3::Careful, Sage3::NoReward, Sage3::WhatKing), Goto(Sage3::Warned),
+    Label(Sage3::Careful),
     Speaks<Cast::kPrincess>(u"わかったわ。これからは気をつける。"),
     SageSpeaking(), Speaks<Cast::kErnest>(u"ありがとうございます。では、これにて。"),
     EndScene(), Return(),
-    Label(2),
+    Label(Sage3::NoReward),
     Speaks<Cast::kPrincess>(u"見返りなんて、最初から期待していないわ。"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"……そうでしたか。"),
     Speaks<Cast::kErnest>(u"これは、失礼なことを申しました。"),
     Speaks<Cast::kErnest>(u"姫様は、ただ贈りたくて", u"贈ってくださっていたのですね。"),
     Speaks<Cast::kErnest>(u"私は、人の心を読むのがどうにも下手なようです。"),
-    Goto(4),
-    Label(3),
+    Goto(Sage3::Warned),
+    Label(Sage3::WhatKing),
     Speaks<Cast::kPrincess>(u"あなたは、どんな王を望んでいるの？"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"……鋭いことをお聞きになる。"),
     Speaks<Cast::kErnest>(u"それをお話しするには、", u"私自身のことを打ち明けねばなりません。"),
-    Label(4),
+    Label(Sage3::Warned),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"私は、知ることに飢えているのです。"),
     Speaks<Cast::kErnest>(u"どれほど書物を読んでも、", u"その飢えは満たされない。"),
@@ -372,28 +374,28 @@ constexpr auto kPrincessAndSage3 = Steps(
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(1556)", u"わたしも似たようなものよ", u"そういうところ、嫌いじゃない", u"聞かなかったことにするわ"),
-    Branch(5, 6, 7), Goto(8),
-    Label(5),
+    Branch(Sage3::AlikeToo, Sage3::NotDislike, Sage3::NotHeard), Goto(Sage3::Answered),
+    Label(Sage3::AlikeToo),
     Speaks<Cast::kPrincess>(u"知りたがりなのは、わたしも似たようなものよ。"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"姫様も、ですか。"),
     Speaks<Cast::kErnest>(u"それは……なんとも、うれしいことを。"),
     Speaks<Cast::kErnest>(u"では、私たちは同類というわけですね。"),
-    Goto(8),
-    Label(6),
+    Goto(Sage3::Answered),
+    Label(Sage3::NotDislike),
     Speaks<Cast::kPrincess>(u"そういうところ、嫌いじゃないわ。"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"……驚きました。"),
     Speaks<Cast::kErnest>(u"恐れられるか、呆れられるかと思っていたのですが。"),
     Speaks<Cast::kErnest>(u"姫様は、本当に変わった方だ。"),
-    Goto(8),
-    Label(7),
+    Goto(Sage3::Answered),
+    Label(Sage3::NotHeard),
     Speaks<Cast::kPrincess>(u"今の話は、聞かなかったことにするわ。"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"……ええ、そのほうがよいでしょう。"),
     Speaks<Cast::kErnest>(u"お心遣い、感謝いたします。"),
     Speaks<Cast::kErnest>(u"やはり、姫様はお優しい。"),
-    Label(8),
+    Label(Sage3::Answered),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"姫様、私はまだ誰にも剣を捧げておりません。"),
     Speaks<Cast::kErnest>(u"いずれ、この国の王が決まるときが来ます。"),
@@ -432,6 +434,7 @@ constexpr auto kSagesSearch1 = Steps(
     EndScene()
 );
 
+enum class Search2 { Granted = 1 };
 // Scr21xxSagesSearch2: a blue lamp from a village; the book on his lap.
 constexpr auto kSagesSearch2 = Steps(
     SceneOpening(401), Music(30, kMus<"08">),
@@ -442,7 +445,7 @@ constexpr auto kSagesSearch2 = Steps(
     Speaks<Cast::kMaid>(u"ある村で、こんなものを見つけたそうです。"),
     Speaks<Cast::kMaid>(u"青い灯りのともるランプです。", u"油も入れていないのに、消えないんですって。"),
     Speaks<Cast::kMaid>(u"エルネスト様がお探しのものかもしれませんね。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1733), Label(1),
+    ReplayGuard(), IfReplay(Search2::Granted), HeirloomNotice(1733), Label(Search2::Granted),
     EndScene(), Check(),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
@@ -462,6 +465,7 @@ constexpr auto kSagesSearch2 = Steps(
     EndScene()
 );
 
+enum class Search3 { Granted = 1 };
 // Scr21xxSagesSearch3: a strange object from a lake; the book by his plate.
 constexpr auto kSagesSearch3 = Steps(
     SceneOpening(402), Music(30, kMus<"08">),
@@ -473,7 +477,7 @@ constexpr auto kSagesSearch3 = Steps(
     Speaks<Cast::kMaid>(u"見てください、とても軽いんです。"),
     Speaks<Cast::kMaid>(u"何でできているのか、", u"誰にもわからないんですって。"),
     Speaks<Cast::kMaid>(u"エルネスト様なら、ご存じでしょうか。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1283), Label(1),
+    ReplayGuard(), IfReplay(Search3::Granted), HeirloomNotice(1283), Label(Search3::Granted),
     EndScene(), Check(),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
@@ -495,6 +499,7 @@ constexpr auto kSagesSearch3 = Steps(
     EndScene()
 );
 
+enum class Search4 { Granted = 1 };
 // Scr21xxSagesSearch4: a book fallen from the sky; the book on his bed.
 constexpr auto kSagesSearch4 = Steps(
     SceneOpening(403), Music(30, kMus<"08">),
@@ -508,7 +513,7 @@ constexpr auto kSagesSearch4 = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"それがこの本です。"),
     Speaks<Cast::kMaid>(u"不思議なことばかり続きますね。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1265), Label(1),
+    ReplayGuard(), IfReplay(Search4::Granted), HeirloomNotice(1265), Label(Search4::Granted),
     EndScene(), Check(),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha101000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
@@ -530,6 +535,7 @@ constexpr auto kSagesSearch4 = Steps(
     EndScene()
 );
 
+enum class Search5 { Granted = 1 };
 // Scr21xxSagesSearch5: he gives the exploring knight the book.
 constexpr auto kSagesSearch5 = Steps(
     SceneOpening(404), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
@@ -551,10 +557,11 @@ constexpr auto kSagesSearch5 = Steps(
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あの本を探していたのは、", u"本のほうだったのかもしれませんね。"),
     Speaks<Cast::kMaid>(u"なんだか、素敵なお話です。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1264), Label(1),
+    ReplayGuard(), IfReplay(Search5::Granted), HeirloomNotice(1264), Label(Search5::Granted),
     EndScene()
 );
 
+enum class LeadIn { StopYou = 1, SeekTogether, Chosen, ByWords, ByForce, ByLove, Replayed = 9 };
 // Scr2170EndingLeadIn, up to how she would stop him. Band: 0 when the scene
 // is over (she left the world with him), else 10 + the last answer (13: no
 // valid answer).
@@ -573,8 +580,8 @@ constexpr auto kLeadInOpening = Steps(
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2170.txt(308)", u"わたしがあなたを止める", u"一緒に知識を追い求めたい"),
-    Branch(1, 2), Goto(3),
-    Label(1),
+    Branch(LeadIn::StopYou, LeadIn::SeekTogether), Goto(LeadIn::Chosen),
+    Label(LeadIn::StopYou),
     Speaks<Cast::kPrincess>(u"ええ。わたしが、あなたを止めてみせるわ。"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"……頼もしいお言葉です。"),
@@ -582,8 +589,8 @@ constexpr auto kLeadInOpening = Steps(
     Speaks<Cast::kErnest>(u"私は、これまで何人もの王を見てまいりました。"),
     Speaks<Cast::kErnest>(u"誰ひとり、私を止められる者はいなかった。"),
     Speaks<Cast::kErnest>(u"姫様は、違うとおっしゃるのですね。"),
-    Goto(3),
-    Label(2),
+    Goto(LeadIn::Chosen),
+    Label(LeadIn::SeekTogether),
     Speaks<Cast::kPrincess>(u"止めたりしないわ。", u"一緒に知識を追い求めたいの。"),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"姫様……それは。"),
@@ -614,23 +621,23 @@ constexpr auto kLeadInOpening = Steps(
     Speaks<Cast::kNarration>(u"ある者は、神隠しにあったのだと言った。"),
     Speaks<Cast::kNarration>(u"二人がどこへ行ったのか、", u"知る者は誰もいない。"),
     Speaks<Cast::kNarration>(u"ただ、協会だけが", u"その答えを知っているのかもしれない。"),
-    ReplayGuard(), IfReplay(9),
+    ReplayGuard(), IfReplay(LeadIn::Replayed),
     SetVar(105, 1),
     Return(),
-    Label(9),
+    Label(LeadIn::Replayed),
     EndScene(), Return(),
-    Label(3),
+    Label(LeadIn::Chosen),
     SageSpeaking(),
     Speaks<Cast::kErnest>(u"では、お聞かせください。", u"姫様は、どうやって私を止めるおつもりですか？"),
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     SetTrace(kAnswer, 0),
     ChoicePrompt(),
     Choose(u"scr/2170.txt(693)", u"言葉の力で", u"力ずくで", u"愛の力で"),
-    Branch(4, 5, 6),
+    Branch(LeadIn::ByWords, LeadIn::ByForce, LeadIn::ByLove),
     SetWork(kBand, 13), Return(),
-    Label(4), SetWork(kBand, 10), Return(),
-    Label(5), SetWork(kBand, 11), Return(),
-    Label(6), SetWork(kBand, 12), Return()
+    Label(LeadIn::ByWords), SetWork(kBand, 10), Return(),
+    Label(LeadIn::ByForce), SetWork(kBand, 11), Return(),
+    Label(LeadIn::ByLove), SetWork(kBand, 12), Return()
 );
 
 constexpr Step kByWords[] = {
@@ -800,6 +807,7 @@ int PlayEndingLeadIn(CGTavScr& s)
 constexpr Step kEndingOpening[] = {
     ClearScreen(), Transition(0), MarkSeen(141), Music(0, kMus<"02">),
 };
+enum class Ending { FriendsAgain = 1, HappyNow, Answered, Kept };
 constexpr auto kEndingPages = Steps(
     FadeOutScene(),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(10, 10),
@@ -815,17 +823,17 @@ constexpr auto kEndingPages = Steps(
     FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2170.txt(950)", u"また友達に戻れるわ", u"楽しい今を作りましょう"),
-    Branch(1, 2), Goto(3),
-    Label(1),
+    Branch(Ending::FriendsAgain, Ending::HappyNow), Goto(Ending::Answered),
+    Label(Ending::FriendsAgain),
     Speaks<Cast::kPrincess>(u"わたしとあなたみたいに、", u"きっとまた友達に戻れるわ。"),
     SageSpeaking(), Speaks<Cast::kErnest>(u"……そうですね。陛下がおっしゃると、", u"本当にそうなる気がします。"),
-    Goto(3),
-    Label(2),
+    Goto(Ending::Answered),
+    Label(Ending::HappyNow),
     Speaks<Cast::kPrincess>(u"悲しい思い出より、", u"楽しい今を一緒に作りましょう。"),
     SageSpeaking(), Speaks<Cast::kErnest>(u"楽しい今、ですか。よい言葉だ。"),
     Speaks<Cast::kErnest>(u"では手始めに、陛下にひとつ", u"お話を聞かせてさしあげましょう。"),
-    Label(3),
-    ReplayGuard(), IfReplay(4), SetVar(768, 21), Label(4),
+    Label(Ending::Answered),
+    ReplayGuard(), IfReplay(Ending::Kept), SetVar(768, 21), Label(Ending::Kept),
     EndScene()
 );
 

@@ -93,6 +93,7 @@ constexpr Step kRevengeReply[] = {
 };
 constexpr SceneDef kRevengeReplyDef = Scene(u"Scr2472RevengeReply", kRevengeReply);
 
+enum class EndingB { StopRevolution = 1, Revenge, Answered };
 constexpr auto kEndingB = Steps(
     MarkSeen(195), Music(0, kMus<"02">),
     ChangeBackdrop(kBac<"ha180000">), Wait(0, 10), TextWindow(),
@@ -113,10 +114,10 @@ constexpr auto kEndingB = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2472.txt(123)", u"革命を止めて、血が流れるわ", u"これで宰相に復讐できる"),
-    Branch(1, 2), Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"革命を止めて。血が流れるわ。"), Call(kStopRevolutionReplyDef), Check(), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"これで、宰相に復讐できるのね。"), Call(kRevengeReplyDef), Check(),
-    Label(3),
+    Branch(EndingB::StopRevolution, EndingB::Revenge), Goto(EndingB::Answered),
+    Label(EndingB::StopRevolution), Speaks<Cast::kPrincess>(u"革命を止めて。血が流れるわ。"), Call(kStopRevolutionReplyDef), Check(), Goto(EndingB::Answered),
+    Label(EndingB::Revenge), Speaks<Cast::kPrincess>(u"これで、宰相に復讐できるのね。"), Call(kRevengeReplyDef), Check(),
+    Label(EndingB::Answered),
     FigureByCode<Cast::kArnaud, 231>(Layer::Figure2), Speaks<Cast::kArnaud>(u"すべて、僕に任せてください。", u"姫様は、僕が守ります。"),
     EndScene()
 );

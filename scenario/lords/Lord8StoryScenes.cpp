@@ -62,6 +62,7 @@ constexpr auto kColdFarewell = Steps(
 );
 constexpr SceneDef kColdFarewellDef = Scene(u"Scr2453ColdFarewell", kColdFarewell);
 
+enum class Farewell { Goodbye = 1, VisitAgain, ComeWhenFree };
 constexpr auto kFarewellChoice = Steps(
     LordSays(u"僕は、いつも怖いんです。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"僕が間違えたら、この領地は荒れ果ててしまう。"),
@@ -75,13 +76,14 @@ constexpr auto kFarewellChoice = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(kAnswer + 2),
-    Branch(1, 2, 3), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"さようなら"), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"はい、ぜひ！"), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"暇なとき……ですか。", u"……はい。")
+    Branch(Farewell::Goodbye, Farewell::VisitAgain, Farewell::ComeWhenFree), Return(),
+    Label(Farewell::Goodbye), Speaks<Cast::kPrincess>(u"さようなら"), Return(),
+    Label(Farewell::VisitAgain), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"はい、ぜひ！"), Return(),
+    Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"暇なとき……ですか。", u"……はい。")
 );
 constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
 
+enum class Visit { Resent = 1, NoGrudge, WhyOpposed, Answered };
 constexpr auto kNoblesseObligeVisit = Steps(
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"では、さっそく支度をしましょう！"),
@@ -99,19 +101,19 @@ constexpr auto kNoblesseObligeVisit = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(307)", u"恨んでいるわ", u"恨んでなんかいない", u"どうして反対したの？").IntoWork(CGTavScr::kBand),
-    Branch(1, 2, 3), Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"……正直、恨んでいるわ。"),
+    Branch(Visit::Resent, Visit::NoGrudge, Visit::WhyOpposed), Goto(Visit::Answered),
+    Label(Visit::Resent), Speaks<Cast::kPrincess>(u"……正直、恨んでいるわ。"),
     LordSays(u"……そうですよね。僕も、つらかったんです。"),
     LordSays(u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"恨んでなんかいないわ。"),
+    Goto(Visit::Answered),
+    Label(Visit::NoGrudge), Speaks<Cast::kPrincess>(u"恨んでなんかいないわ。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"よかった……ずっと気にしていたんです。"),
     LordSays(u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"どうして反対したの？"),
+    Goto(Visit::Answered),
+    Label(Visit::WhyOpposed), Speaks<Cast::kPrincess>(u"どうして反対したの？"),
     LordSays(u"姫様を判断する材料が、何もなかったからです。"),
     LordSays(u"宰相殿は、少なくとも", u"これまでに力を示していましたから。"),
-    Label(4),
+    Label(Visit::Answered),
     LordSays(u"試すようなことを言って、ごめんなさい。"),
     LordSays(u"でも、僕は領主です。慎重にならなきゃいけない。", u"好き嫌いだけで王を選ぶわけにはいかないんです。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
@@ -154,6 +156,7 @@ int PlayNoblesseObligeVisit(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kNoblesseObligeVisitDef = SceneFunction(u"Scr2453NoblesseObligeVisit", &PlayNoblesseObligeVisit);
 
+enum class Invitation { Visit = 1, NoFlattery, End };
 constexpr auto kNoblesseObligeV2 = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
@@ -179,12 +182,12 @@ constexpr auto kNoblesseObligeV2 = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(165)", u"アルノーの領地へ遊びに行く", u"媚びを売るのはいや").IntoTrace(kAnswer),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Branch(1, 2), Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"アルノーの領地へ、遊びに行きましょう。"),
-    Call(kNoblesseObligeVisitDef), Check(), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"媚びを売りに行くのはいやよ。"),
+    Branch(Invitation::Visit, Invitation::NoFlattery), Goto(Invitation::End),
+    Label(Invitation::Visit), Speaks<Cast::kPrincess>(u"アルノーの領地へ、遊びに行きましょう。"),
+    Call(kNoblesseObligeVisitDef), Check(), Goto(Invitation::End),
+    Label(Invitation::NoFlattery), Speaks<Cast::kPrincess>(u"媚びを売りに行くのはいやよ。"),
     Call(kVisitDeclinedDef), Check(),
-    Label(3),
+    Label(Invitation::End),
     EndScene()
 );
 constexpr SceneDef kNoblesseObligeV2Def = Scene(u"Scr2453NoblesseObligeV2", kNoblesseObligeV2);
@@ -271,6 +274,7 @@ constexpr auto kHideAndSeek = Steps(
 );
 constexpr SceneDef kHideAndSeekDef = Scene(u"Scr2453HideAndSeek", kHideAndSeek);
 
+enum class PlaymateWish { MeetHugues = 1, HideAndSeek, Answered };
 constexpr auto kPlaymateWishPages = Steps(
     LordSays(u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
     LordSays(u"僕は、本当の遊びというのを知らないんです。"),
@@ -279,10 +283,10 @@ constexpr auto kPlaymateWishPages = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(881)", u"ユーグを紹介してあげる", u"今からかくれんぼしましょう"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
-    Branch(1, 2), Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"今度、ユーグを紹介してあげるわ。"), LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"本当ですか！　楽しみです！"), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"今から、かくれんぼしましょう。"), Call(kHideAndSeekDef), Check(),
-    Label(3),
+    Branch(PlaymateWish::MeetHugues, PlaymateWish::HideAndSeek), Goto(PlaymateWish::Answered),
+    Label(PlaymateWish::MeetHugues), Speaks<Cast::kPrincess>(u"今度、ユーグを紹介してあげるわ。"), LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"本当ですか！　楽しみです！"), Goto(PlaymateWish::Answered),
+    Label(PlaymateWish::HideAndSeek), Speaks<Cast::kPrincess>(u"今から、かくれんぼしましょう。"), Call(kHideAndSeekDef), Check(),
+    Label(PlaymateWish::Answered),
     Call(kRegentAndMaidDef), Check(),
     FadeOutScene(), Backdrop(kBac<"ha101000">), Wait(10, 10),
     TextWindow(),
@@ -312,6 +316,7 @@ int PlayPlaymateWish(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kPlaymateWishDef = SceneFunction(u"Scr2453PlaymateWish", &PlayPlaymateWish);
 
+enum class BookLoan { WantToRead = 1, NoTime, Kept };
 constexpr auto kBookLoan = Steps(
     LordSays(u"僕も、時間があれば本を読んでいます。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
@@ -322,20 +327,21 @@ constexpr auto kBookLoan = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(810)", u"ぜひ読んでみたい", u"読む暇がないわ"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"ぜひ読んでみたいわ。"),
+    Branch(BookLoan::WantToRead, BookLoan::NoTime), Return(),
+    Label(BookLoan::WantToRead), Speaks<Cast::kPrincess>(u"ぜひ読んでみたいわ。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
-    ReplayGuard(), IfReplay(3),
+    ReplayGuard(), IfReplay(BookLoan::Kept),
     Sound(kSnd<"068">), GiveItem(1266), Face(kCha<"ce710001">), GoodsPage(1266),
-    Label(3),
+    Label(BookLoan::Kept),
     Face(kPrincessFace),
     LordSays(u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
     Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"ごめんなさい、読む暇がないの。"),
+    Label(BookLoan::NoTime), Speaks<Cast::kPrincess>(u"ごめんなさい、読む暇がないの。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……そうですか。残念です。")
 );
 constexpr SceneDef kBookLoanDef = Scene(u"Scr2453BookLoan", kBookLoan);
 
+enum class ChildsPlay { Reading = 1, HideAndSeek, End };
 constexpr auto kChildsPlayV2 = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), Sound(kSnd<"002">), TextWindow(),
@@ -353,10 +359,10 @@ constexpr auto kChildsPlayV2 = Steps(
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(kAnswer),
-    Branch(1, 2), Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"ユーグとかくれんぼ、だったかな"), Call(kPlaymateWishDef), Check(),
-    Label(3),
+    Branch(ChildsPlay::Reading, ChildsPlay::HideAndSeek), Goto(ChildsPlay::End),
+    Label(ChildsPlay::Reading), Speaks<Cast::kPrincess>(u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(ChildsPlay::End),
+    Label(ChildsPlay::HideAndSeek), Speaks<Cast::kPrincess>(u"ユーグとかくれんぼ、だったかな"), Call(kPlaymateWishDef), Check(),
+    Label(ChildsPlay::End),
     EndScene()
 );
 
@@ -465,19 +471,21 @@ constexpr auto kFriendshipAccepted = Steps(
 );
 constexpr SceneDef kFriendshipAcceptedDef = Scene(u"Scr2453FriendshipAccepted", kFriendshipAccepted);
 
+enum class Doubt { Hesitate = 1, NotTheSword, NoFlattery };
 constexpr auto kFriendshipDoubt = Steps(
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……それは、本当ですか？"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1759)", u"それは……", u"忠誠の剣なんて関係ない", u"媚びを売りに来たんじゃないわ").IntoTrace(kAnswer + 1),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
-    Branch(1, 2, 3), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"それは……"), Call(kLeaveMeAloneDef), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
+    Branch(Doubt::Hesitate, Doubt::NotTheSword, Doubt::NoFlattery), Return(),
+    Label(Doubt::Hesitate), Speaks<Cast::kPrincess>(u"それは……"), Call(kLeaveMeAloneDef), Return(),
+    Label(Doubt::NotTheSword), Speaks<Cast::kPrincess>(u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
+    Label(Doubt::NoFlattery), Speaks<Cast::kPrincess>(u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
 );
 constexpr SceneDef kFriendshipDoubtDef = Scene(u"Scr2453FriendshipDoubt", kFriendshipDoubt);
 
+enum class Valley { YourSword = 1, Friends };
 constexpr auto kValleyOfDeathBody = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), TextWindow(),
@@ -497,11 +505,11 @@ constexpr auto kValleyOfDeathBody = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1669)", u"あなたの剣がほしい", u"友達でいたいだけ").IntoTrace(kAnswer),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"あなたの剣がほしいわ。"),
+    Branch(Valley::YourSword, Valley::Friends), Return(),
+    Label(Valley::YourSword), Speaks<Cast::kPrincess>(u"あなたの剣がほしいわ。"),
     LordSays(u"わかりました。誓約の日には、姫様に票を投じます。"),
     Call(kSwordPledgeDef), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"わたしは、あなたと友達でいたいだけ。"),
+    Label(Valley::Friends), Speaks<Cast::kPrincess>(u"わたしは、あなたと友達でいたいだけ。"),
     Call(kFriendshipDoubtDef)
 );
 constexpr SceneDef kValleyOfDeathBodyDef = Scene(u"Scr2453ValleyOfDeathBody", kValleyOfDeathBody);

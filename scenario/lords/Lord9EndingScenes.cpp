@@ -75,6 +75,7 @@ constexpr auto kLeadInNo = Steps(
 );
 constexpr SceneDef kLeadInNoDef = Scene(u"Scr2570EndingLeadInNo", kLeadInNo);
 
+enum class LeadIn { NoLove = 1, Love, Silence };
 constexpr auto kLeadInSteps = Steps(
     Music(0, kMus<"08">), BlackStage(0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
@@ -93,10 +94,10 @@ constexpr auto kLeadInSteps = Steps(
     LordSays(u"あなたは、私を愛していますか？"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2570.txt(176)", u"愛していない", u"愛しているわ", u"……").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2, 3), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"愛していないわ。"), Call(kLeadInNoDef), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"……"), Call(kLeadInNoDef), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"……愛しているわ。"), Call(kLeadInYesDef)
+    Branch(LeadIn::NoLove, LeadIn::Love, LeadIn::Silence), Return(),
+    Label(LeadIn::NoLove), Speaks<Cast::kPrincess>(u"愛していないわ。"), Call(kLeadInNoDef), Return(),
+    Label(LeadIn::Silence), Speaks<Cast::kPrincess>(u"……"), Call(kLeadInNoDef), Return(),
+    Label(LeadIn::Love), Speaks<Cast::kPrincess>(u"……愛しているわ。"), Call(kLeadInYesDef)
 );
 // clang-format on
 
@@ -174,6 +175,7 @@ constexpr auto kTamed = Steps(
 );
 constexpr SceneDef kTamedDef = Scene(u"Scr2570EndingBTamed", kTamed);
 
+enum class EndingB { ThinkAboutIt = 1, WhatIsLove, DrinkTea };
 constexpr auto kEndingBPages = Steps(
     FadeOutScene(),
     Music(0, kMus<"08">), ClearScreen(), CloseText(),
@@ -185,10 +187,10 @@ constexpr auto kEndingBPages = Steps(
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2570.txt(780)", u"そうね、考えておくわ", u"愛って何かしら", u"黙ってお茶を飲んで"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2),
-    Branch(1, 2, 3), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"そうね、考えておくわ"), LordSaysToMaid(u"本当ですか！？"), Call(kMoreTeaDef), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"愛って、何かしら。"), LordSaysToMaid(u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"黙って、お茶を飲みなさい。"), LordSaysToMaid(u"……はい。"), Call(kTamedDef)
+    Branch(EndingB::ThinkAboutIt, EndingB::WhatIsLove, EndingB::DrinkTea), Return(),
+    Label(EndingB::ThinkAboutIt), Speaks<Cast::kPrincess>(u"そうね、考えておくわ"), LordSaysToMaid(u"本当ですか！？"), Call(kMoreTeaDef), Return(),
+    Label(EndingB::WhatIsLove), Speaks<Cast::kPrincess>(u"愛って、何かしら。"), LordSaysToMaid(u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
+    Label(EndingB::DrinkTea), Speaks<Cast::kPrincess>(u"黙って、お茶を飲みなさい。"), LordSaysToMaid(u"……はい。"), Call(kTamedDef)
 );
 // clang-format on
 

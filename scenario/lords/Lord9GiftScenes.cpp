@@ -183,15 +183,16 @@ int PlayExile(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kExileDef = SceneFunction(u"Scr2553AbductionExile", &PlayExile);
 
+enum class Deal { Kept = 1 };
 constexpr Step kDeal[] = {
     FigureByCode<Cast::kRene, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kRene>(u"票と引き換えに命を、ですか。くだらない取引だ。"),
     FigureByCode<Cast::kRene, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"嫌なら、ほかの道を選んでもよいのですよ。"),
     FigureByCode<Cast::kRene, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kRene>(u"……いいでしょう。"),
     Speaks<Cast::kRene>(u"誓います。審判の日、私の票は王女殿下に。"),
     Speaks<Cast::kRene>(u"もっとも、最初からそのつもりでしたがね。"),
-    ReplayGuard(), IfReplay(1),
+    ReplayGuard(), IfReplay(Deal::Kept),
     EndScene(), SetVar(743, 1), Return(),
-    Label(1), EndScene(),
+    Label(Deal::Kept), EndScene(),
 };
 constexpr SceneDef kDealDef = Scene(u"Scr2553AbductionDeal", kDeal);
 
@@ -202,6 +203,7 @@ constexpr Step kForgive[] = {
 };
 constexpr SceneDef kForgiveDef = Scene(u"Scr2553AbductionForgive", kForgive);
 
+enum class Escape { Exile = 1, Bargain, Forgive, Decided, Exiled, Bargained, Forgiven };
 constexpr auto kEscape = Steps(
     Sound(kSnd<"023">), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"外れました！　さあ、逃げましょう！"),
@@ -231,19 +233,19 @@ constexpr auto kEscape = Steps(
     Speaks<Cast::kRegent>(u"私としては、お勧めいたしかねますが。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1524)", u"追放する", u"取引を持ちかける", u"赦す").IntoWork(kBand),
-    Branch(1, 2, 3), Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"追放しなさい。"), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"取引を持ちかけて。"), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"……赦してあげて。"), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"姫様！　正気でございますか！"),
-    Label(4),
+    Branch(Escape::Exile, Escape::Bargain, Escape::Forgive), Goto(Escape::Decided),
+    Label(Escape::Exile), Speaks<Cast::kPrincess>(u"追放しなさい。"), Goto(Escape::Decided),
+    Label(Escape::Bargain), Speaks<Cast::kPrincess>(u"取引を持ちかけて。"), Goto(Escape::Decided),
+    Label(Escape::Forgive), Speaks<Cast::kPrincess>(u"……赦してあげて。"), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"姫様！　正気でございますか！"),
+    Label(Escape::Decided),
     ClearScreen(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10),
     Backdrop(kBac<"ha070000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRene, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
-    IfWork(kBand, Cmp::Eq, 0, 5), IfWork(kBand, Cmp::Eq, 1, 6), IfWork(kBand, Cmp::Eq, 2, 7),
+    IfWork(kBand, Cmp::Eq, 0, Escape::Exiled), IfWork(kBand, Cmp::Eq, 1, Escape::Bargained), IfWork(kBand, Cmp::Eq, 2, Escape::Forgiven),
     Return(),
-    Label(5), Call(kExileDef), Return(),
-    Label(6), Call(kDealDef), Return(),
-    Label(7), Call(kForgiveDef)
+    Label(Escape::Exiled), Call(kExileDef), Return(),
+    Label(Escape::Bargained), Call(kDealDef), Return(),
+    Label(Escape::Forgiven), Call(kForgiveDef)
 );
 // clang-format on
 
@@ -267,6 +269,7 @@ int PlayEscape(CGTavScr& s)
 // clang-format off
 constexpr SceneDef kEscapeDef = SceneFunction(u"Scr2553AbductionEscape", &PlayEscape);
 
+enum class Captive { Kept = 1 };
 constexpr auto kCaptive = Steps(
     FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Speaks<Cast::kMaid>(u"……わかりました。姫様が、そうおっしゃるなら。"),
     Speaks<Cast::kMaid>(u"どうか、お元気で。"),
@@ -282,13 +285,14 @@ constexpr auto kCaptive = Steps(
     Speaks<Cast::kRene>(u"もう、誰にも渡しません。"),
     FadeOutScene(), TextWindow(),
     Speaks<Cast::kRene>(u"今日からあなたは、私の妻です。"),
-    ReplayGuard(), IfReplay(1),
+    ReplayGuard(), IfReplay(Captive::Kept),
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     SetVar(105, 1), Return(),
-    Label(1), EndScene()
+    Label(Captive::Kept), EndScene()
 );
 constexpr SceneDef kCaptiveDef = Scene(u"Scr2553AbductionCaptive", kCaptive);
 
+enum class CellTalk { Joking = 1, LoveRene };
 constexpr auto kCellTalk = Steps(
     Music(0, kMus<"04">),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure2), Speaks<Cast::kMaid>(u"姫様……まさか。"),
@@ -296,12 +300,13 @@ constexpr auto kCellTalk = Steps(
     ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1211)", u"冗談よ、鎖を外して", u"ルネを愛しているの"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
-    Branch(1, 2), Return(),
-    Label(1), Music(0, nullptr), Speaks<Cast::kPrincess>(u"冗談よ。早く鎖を外して。"), Call(kEscapeDef), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef)
+    Branch(CellTalk::Joking, CellTalk::LoveRene), Return(),
+    Label(CellTalk::Joking), Music(0, nullptr), Speaks<Cast::kPrincess>(u"冗談よ。早く鎖を外して。"), Call(kEscapeDef), Return(),
+    Label(CellTalk::LoveRene), Speaks<Cast::kPrincess>(u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef)
 );
 constexpr SceneDef kCellTalkDef = Scene(u"Scr2553AbductionCellTalk", kCellTalk);
 
+enum class Abduction { GoAlone = 1, TooScared, Taken, MaidSafe, WhyThis, LetGo, Asked, Understood, CannotLove, NoDoll, Answered, Flee, Stay };
 constexpr auto kAbduction = Steps(
     ClearScreen(), Transition(0), MarkSeen(370), Music(0, kMus<"08">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(0, 10),
@@ -320,12 +325,12 @@ constexpr auto kAbduction = Steps(
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Speaks<Cast::kRegent>(u"ご判断は、姫様に。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(717)", u"ひとりで行く", u"怖いからやめておく").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"……怖いから、やめておくわ。"),
+    Branch(Abduction::GoAlone, Abduction::TooScared), Goto(Abduction::Taken),
+    Label(Abduction::TooScared), Speaks<Cast::kPrincess>(u"……怖いから、やめておくわ。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"賢明です。お断りの返事を出しておきましょう。"),
     EndScene(), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"ひとりで行ってみるわ。"),
-    Label(3),
+    Label(Abduction::GoAlone), Speaks<Cast::kPrincess>(u"ひとりで行ってみるわ。"),
+    Label(Abduction::Taken),
     Music(0, kMus<"07">), Sound(kSnd<"034">), ClearScreen(), CloseText(),
     Backdrop(kBac<"ha031000">), Wait(30, 30),
     WindowWithFace(), Sound(kSnd<"034">),
@@ -359,23 +364,23 @@ constexpr auto kAbduction = Steps(
     Speaks<Cast::kRene>(u"ずっと、ここにいてください。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(938)", u"侍女は無事なの？", u"どうしてこんなことを", u"今すぐ放して"),
-    Branch(4, 5, 6), Goto(7),
-    Label(4), Speaks<Cast::kPrincess>(u"侍女は、侍女は無事なの？"), Speaks<Cast::kRene>(u"ご安心を。城に帰しましたよ。"), Goto(7),
-    Label(5), Speaks<Cast::kPrincess>(u"どうして、こんなことを……。"), Goto(7),
-    Label(6), Speaks<Cast::kPrincess>(u"今すぐ放して！"), Speaks<Cast::kRene>(u"それはできません。"),
-    Label(7),
+    Branch(Abduction::MaidSafe, Abduction::WhyThis, Abduction::LetGo), Goto(Abduction::Asked),
+    Label(Abduction::MaidSafe), Speaks<Cast::kPrincess>(u"侍女は、侍女は無事なの？"), Speaks<Cast::kRene>(u"ご安心を。城に帰しましたよ。"), Goto(Abduction::Asked),
+    Label(Abduction::WhyThis), Speaks<Cast::kPrincess>(u"どうして、こんなことを……。"), Goto(Abduction::Asked),
+    Label(Abduction::LetGo), Speaks<Cast::kPrincess>(u"今すぐ放して！"), Speaks<Cast::kRene>(u"それはできません。"),
+    Label(Abduction::Asked),
     Speaks<Cast::kRene>(u"外の世界は、危険に満ちています。"),
     Speaks<Cast::kRene>(u"刺客、陰謀、裏切り。"),
     Speaks<Cast::kRene>(u"あなたが傷つくのを、私は見ていられない。"),
     Speaks<Cast::kRene>(u"だから、閉じ込めたのです。あなたを守るために。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1028)", u"……わかったわ", u"あなたは人をまともに愛せないのね", u"あなたの人形にはならない"),
-    Branch(8, 9, 10), Goto(11),
-    Label(8), Speaks<Cast::kPrincess>(u"……わかったわ"), Goto(11),
-    Label(9), Speaks<Cast::kPrincess>(u"あなたは、人をまともに愛せないのね。"),
-    Speaks<Cast::kRene>(u"……何を。"), Speaks<Cast::kRene>(u"私は、誰よりもあなたを愛している。"), Speaks<Cast::kRene>(u"……。"), Goto(11),
-    Label(10), Speaks<Cast::kPrincess>(u"あなたの人形にはならないわ。"), Speaks<Cast::kRene>(u"……。"),
-    Label(11),
+    Branch(Abduction::Understood, Abduction::CannotLove, Abduction::NoDoll), Goto(Abduction::Answered),
+    Label(Abduction::Understood), Speaks<Cast::kPrincess>(u"……わかったわ"), Goto(Abduction::Answered),
+    Label(Abduction::CannotLove), Speaks<Cast::kPrincess>(u"あなたは、人をまともに愛せないのね。"),
+    Speaks<Cast::kRene>(u"……何を。"), Speaks<Cast::kRene>(u"私は、誰よりもあなたを愛している。"), Speaks<Cast::kRene>(u"……。"), Goto(Abduction::Answered),
+    Label(Abduction::NoDoll), Speaks<Cast::kPrincess>(u"あなたの人形にはならないわ。"), Speaks<Cast::kRene>(u"……。"),
+    Label(Abduction::Answered),
     Backdrop(kBac<"ha190000">), Face(kPrincessFace), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kRene, 31>(Layer::Figure2),
     Speaks<Cast::kRene>(u"では、私は務めがありますので。"),
@@ -393,9 +398,9 @@ constexpr auto kAbduction = Steps(
     Speaks<Cast::kMaid>(u"さあ、一緒に逃げましょう！"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2553.txt(1153)", u"逃げる", u"行かない"),
-    Branch(12, 13), Return(),
-    Label(12), Speaks<Cast::kPrincess>(u"ええ、逃げましょう。"), Call(kEscapeDef), Return(),
-    Label(13), Speaks<Cast::kPrincess>(u"……わたしは、行かない。"), Call(kCellTalkDef)
+    Branch(Abduction::Flee, Abduction::Stay), Return(),
+    Label(Abduction::Flee), Speaks<Cast::kPrincess>(u"ええ、逃げましょう。"), Call(kEscapeDef), Return(),
+    Label(Abduction::Stay), Speaks<Cast::kPrincess>(u"……わたしは、行かない。"), Call(kCellTalkDef)
 );
 
 

@@ -68,6 +68,7 @@ constexpr auto kBanditRaid1 = Steps(
     EndScene()
 );
 
+enum class ThankYou { Glad = 1, ReadIt, NeverMind, ReadAnyway, Three, Four, NoAnswer, Quizzed, End };
 constexpr auto kThankYou = Steps(
     ClearScreen(), Transition(0), MarkSeen(328), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
@@ -77,15 +78,15 @@ constexpr auto kThankYou = Steps(
     Speaks<Cast::kRegent>(u"……それが、ずいぶん長い手紙でして。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2510.txt(678)", u"よかった！", u"やったわね！", u"手紙を読み上げて"),
-    Branch(1, 1, 2), Goto(9),
-    Label(1), Speaks<Cast::kPrincess>(u"よかったわ！"), Goto(9),
-    Label(2), Speaks<Cast::kPrincess>(u"その手紙、読み上げてくれる？"),
+    Branch(ThankYou::Glad, ThankYou::Glad, ThankYou::ReadIt), Goto(ThankYou::End),
+    Label(ThankYou::Glad), Speaks<Cast::kPrincess>(u"よかったわ！"), Goto(ThankYou::End),
+    Label(ThankYou::ReadIt), Speaks<Cast::kPrincess>(u"その手紙、読み上げてくれる？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"……本当に長いですぞ。よろしいのですか。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2510.txt(673)", u"やっぱりいいわ", u"それでも読んで"),
-    Branch(3, 4), Goto(9),
-    Label(3), Speaks<Cast::kPrincess>(u"……やっぱり、いいわ。"), Goto(9),
-    Label(4), Speaks<Cast::kPrincess>(u"それでも読んで"),
+    Branch(ThankYou::NeverMind, ThankYou::ReadAnyway), Goto(ThankYou::End),
+    Label(ThankYou::NeverMind), Speaks<Cast::kPrincess>(u"……やっぱり、いいわ。"), Goto(ThankYou::End),
+    Label(ThankYou::ReadAnyway), Speaks<Cast::kPrincess>(u"それでも読んで"),
     CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
     FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">),
     TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
@@ -97,18 +98,18 @@ constexpr auto kThankYou = Steps(
     Speaks<Cast::kRenesLetter>(u"この手紙に、「愛」という言葉は", u"いくつ出てきたでしょう？"),
     Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2510.txt(642)", u"三回", u"四回", u"答えない"),
-    Branch(5, 6, 7), Goto(8),
-    Label(5), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"三回？"),
-    Sound(kSnd<"068">), CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"正解です。さすがは私の王女殿下。"), Goto(8),
-    Label(6), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"四回？"),
-    CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"惜しい。でも、愛は数ではありませんね。"), Goto(8),
-    Label(7), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……答えないわ。"),
+    Branch(ThankYou::Three, ThankYou::Four, ThankYou::NoAnswer), Goto(ThankYou::Quizzed),
+    Label(ThankYou::Three), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"三回？"),
+    Sound(kSnd<"068">), CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"正解です。さすがは私の王女殿下。"), Goto(ThankYou::Quizzed),
+    Label(ThankYou::Four), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"四回？"),
+    CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"惜しい。でも、愛は数ではありませんね。"), Goto(ThankYou::Quizzed),
+    Label(ThankYou::NoAnswer), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……答えないわ。"),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"照れていらっしゃるのですね。可愛らしい。"),
-    Label(8),
+    Label(ThankYou::Quizzed),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"……以上でございます。"),
     MaidSpeaking(), Speaks<Cast::kMaid>(u"なんだか、背筋が寒くなりました……。"),
-    Label(9),
+    Label(ThankYou::End),
     AddAffinity(9, 1, 500), EndScene()
 );
 
