@@ -8,6 +8,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -604,7 +605,7 @@ constexpr auto kPrincessAndGeneral3 = Steps(
 
 // Scr20xxAidRequest2: the regent asks his father for funds; they were ready.
 constexpr Step kAidRequest2[] = {
-    SetVar(836, 1),
+    SetVar(VarAidRequest4, 1),
     Music(0, kMus<"03">),
     Backdrop(kBac<"ha100000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kBalthazar, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kNarrationFace),
@@ -635,7 +636,7 @@ constexpr Step kAidRequest2[] = {
 
 // Scr20xxAidRequest2V2: the regent asks again; lord 4 pays and scolds him.
 constexpr Step kAidRequest2V2[] = {
-    SetVar(836, 2),
+    SetVar(VarAidRequest4, 2),
     Music(0, kMus<"07">),
     Backdrop(kBac<"ha101000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kBalthazar, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kNarrationFace),
@@ -669,7 +670,7 @@ enum class LeadIn { ThatsWhy = 1, ProtectLikeHim, Answered };
 // why she did not choose a young man.
 constexpr auto kEndingLeadInSteps = Steps(
     SceneOpening(157),
-    SetVar(799, 1),
+    SetVar(VarEndingLeadIn4, 1),
     Music(30, kMus<"07">),
     Backdrop(kBac<"ha161000">), Wait(20, 20),
     TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kBalthazar, 31>(Layer::Figure1),

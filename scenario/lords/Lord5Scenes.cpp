@@ -7,6 +7,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
@@ -567,7 +568,7 @@ enum class LeadIn { StopYou = 1, SeekTogether, Chosen, ByWords, ByForce, ByLove,
 // valid answer).
 constexpr auto kLeadInOpening = Steps(
     SetWork(kBand, 0),
-    SceneOpening(140), SetVar(787, 1), Music(30, kMus<"12">),
+    SceneOpening(140), SetVar(VarEndingLeadIn5, 1), Music(30, kMus<"12">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
     SageSpeaking(),
@@ -622,7 +623,7 @@ constexpr auto kLeadInOpening = Steps(
     Speaks<Cast::kNarration>(u"二人がどこへ行ったのか、", u"知る者は誰もいない。"),
     Speaks<Cast::kNarration>(u"ただ、協会だけが", u"その答えを知っているのかもしれない。"),
     ReplayGuard(), IfReplay(LeadIn::Replayed),
-    SetVar(105, 1),
+    SetVar(VarGameOver, 1),
     Return(),
     Label(LeadIn::Replayed),
     EndScene(), Return(),
@@ -779,7 +780,7 @@ int PlayEndingLeadIn(CGTavScr& s)
                     unit->SetCondition(3);
                 }
             }
-            s.Drama->SetVariable(112, 1);
+            s.Drama->SetVariable(VarExit5, 1);
             return 1;
         }
         s.SceneChoice() = 2;
@@ -833,7 +834,7 @@ constexpr auto kEndingPages = Steps(
     SageSpeaking(), Speaks<Cast::kErnest>(u"楽しい今、ですか。よい言葉だ。"),
     Speaks<Cast::kErnest>(u"では手始めに、陛下にひとつ", u"お話を聞かせてさしあげましょう。"),
     Label(Ending::Answered),
-    ReplayGuard(), IfReplay(Ending::Kept), SetVar(768, 21), Label(Ending::Kept),
+    ReplayGuard(), IfReplay(Ending::Kept), SetVar(VarEndingItem, 21), Label(Ending::Kept),
     EndScene()
 );
 

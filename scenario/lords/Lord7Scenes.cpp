@@ -6,6 +6,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
@@ -553,7 +554,7 @@ enum class LeadIn { CantBeHelped = 1, TellWhy, NotAMan, Explained, AsYouLike, Cr
 // is 6 when she said the crown would protect his land.
 constexpr auto kEndingLeadInSteps = Steps(
     SetWork(kBand, 0),
-    ClearScreen(), Transition(0), MarkSeen(230), SetVar(816, 1), Music(30, kMus<"12">),
+    ClearScreen(), Transition(0), MarkSeen(230), SetVar(VarEndingLeadIn7, 1), Music(30, kMus<"12">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),

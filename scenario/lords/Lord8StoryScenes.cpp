@@ -7,6 +7,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -401,7 +402,7 @@ int PlayLordFalls(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* area = s.Data->Area(8))
         area->SetCondition(3);
-    s.Drama->SetVariable(119, 1);
+    s.Drama->SetVariable(VarExit8, 1);
     return RunSteps(s, kLordFallsNotice, u"Scr24xxLordFalls");
 }
 
@@ -428,7 +429,7 @@ int PlaySwordPledge(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return RunScene(s, kLordFallsDef);
-    s.Drama->SetVariable(749, 1);
+    s.Drama->SetVariable(VarForcedVote8, 1);
     return FallUnlessUnit3Dead(s);
 }
 

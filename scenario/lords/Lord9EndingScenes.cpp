@@ -4,6 +4,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
@@ -110,8 +111,8 @@ int PlayLeadIn(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(9))
             area->SetFaction(1);
-        s.Drama->SetVariable(743, 0);
-        s.Drama->SetVariable(782, 1);
+        s.Drama->SetVariable(VarForcedVote9, 0);
+        s.Drama->SetVariable(VarEndingLeadIn9, 1);
     }
     return RunSteps(s, kLeadInSteps, u"Scr2570EndingLeadIn");
 }

@@ -5,6 +5,7 @@
 #include "interfaces/IGTavFun.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -176,7 +177,7 @@ int PlayExile(CGTavScr& s)
         return EndScene(s);
     if (IGTavData::IArea* area = s.Data->Area(9))
         area->SetCondition(3);
-    s.Drama->SetVariable(110, 1);
+    s.Drama->SetVariable(VarExit9, 1);
     return RunSteps(s, kExileNotice, u"Scr2553AbductionExile");
 }
 
@@ -191,7 +192,7 @@ constexpr Step kDeal[] = {
     Speaks<Cast::kRene>(u"誓います。審判の日、私の票は王女殿下に。"),
     Speaks<Cast::kRene>(u"もっとも、最初からそのつもりでしたがね。"),
     ReplayGuard(), IfReplay(Deal::Kept),
-    EndScene(), SetVar(743, 1), Return(),
+    EndScene(), SetVar(VarForcedVote9, 1), Return(),
     Label(Deal::Kept), EndScene(),
 };
 constexpr SceneDef kDealDef = Scene(u"Scr2553AbductionDeal", kDeal);
@@ -287,7 +288,7 @@ constexpr auto kCaptive = Steps(
     Speaks<Cast::kRene>(u"今日からあなたは、私の妻です。"),
     ReplayGuard(), IfReplay(Captive::Kept),
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
-    SetVar(105, 1), Return(),
+    SetVar(VarGameOver, 1), Return(),
     Label(Captive::Kept), EndScene()
 );
 constexpr SceneDef kCaptiveDef = Scene(u"Scr2553AbductionCaptive", kCaptive);
