@@ -44,16 +44,16 @@ template <class... Lines> constexpr auto StewardSays(Lines... lines)
 template <class... Lines> constexpr auto PierreSays(Lines... lines)
 {
     return Steps(
-        ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Speaks<Cast::kPierre>(lines...));
+        ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto ReneSays(Lines... lines)
 {
-    return Steps(ClearLayer(Layer::Face), FigureByCode<Cast::kRene, 31>(Layer::Figure2), Speaks<Cast::kRene>(lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, lines...));
 }
 template <class... Lines> constexpr auto GastonSays(Lines... lines)
 {
     return Steps(
-        ClearLayer(Layer::Face), FigureByCode<Cast::kGaston, 31>(Layer::Figure1), Speaks<Cast::kGaston>(lines...));
+        ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto ChiefSays(Lines... lines)
 {
@@ -117,8 +117,7 @@ constexpr auto kBanditPraise = Steps(
 
 constexpr auto kGreatBarbarianReport = Steps(
     ClearScreen(), Transition(0), MarkSeen(406), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
-    TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
-    Speaks<Cast::kGaston>(u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
+    TextWindow(), ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
     Speaks<Cast::kGaston>(u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
     GastonSays(u"何だと！？　どこの騎士だ！"),

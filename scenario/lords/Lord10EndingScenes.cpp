@@ -24,10 +24,6 @@ constexpr auto Reset()
 {
     return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
 }
-template <class... Lines> constexpr auto LadySays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Speaks<Cast::kMarguerite>(lines...));
-}
 template <class... Lines> constexpr auto LadyPosed(const char16_t* figure, Lines... lines)
 {
     return Steps(Figure2(figure), Speaks<Cast::kMarguerite>(lines...));
@@ -51,11 +47,7 @@ template <class... Lines> constexpr auto MaidAtTheDoor(Lines... lines)
 template <class... Lines> constexpr auto LadyAtTheDoor(Lines... lines)
 {
     return Steps(FigureByCode<Cast::kPrincess, 640>(Layer::Figure1),
-        FigureByCode<Cast::kMarguerite, 21>(Layer::Figure2), Speaks<Cast::kMarguerite>(lines...));
-}
-template <class... Lines> constexpr auto MaidSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(lines...));
+        Speaks<Cast::kMarguerite, 2>(Layer::Figure2, lines...));
 }
 
 // clang-format off
@@ -64,24 +56,24 @@ template <class... Lines> constexpr auto MaidSays(Lines... lines)
 enum class Answer { Someone = 1, NoOne, Love, GoodNight, Again };
 
 constexpr auto kSomeone = Steps(
-    LadySays(u"まあ。それは素敵なことですわ。"),
-    LadySays(u"けれど姫君、殿方というのは", u"すぐには振り向いてくれないものですのよ。"),
-    LadySays(u"焦らず、ゆっくりと待ちなさい。")
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まあ。それは素敵なことですわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"けれど姫君、殿方というのは", u"すぐには振り向いてくれないものですのよ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"焦らず、ゆっくりと待ちなさい。")
 );
 constexpr auto kNoOne = Steps(
-    LadySays(u"あら、まだですの？"),
-    LadySays(u"大丈夫。姫君ほどの方なら、", u"いずれ素晴らしい殿方が現れますわ。")
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あら、まだですの？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"大丈夫。姫君ほどの方なら、", u"いずれ素晴らしい殿方が現れますわ。")
 );
 constexpr auto kWeddingWish = Steps(
-    LadySays(u"姫君の花嫁姿、いつか見てみたいものですわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君の花嫁姿、いつか見てみたいものですわね。"),
     LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"そのときは、わたくしが", u"一番前の席で祝福してさしあげますわ。")
 );
 constexpr auto kLongingTalk = Steps(
-    LadySays(u"……姫君。"),
-    LadySays(u"それは恋ではありませんわ。憧れです。"),
-    LadySays(u"ひとりで重荷を背負ってきた者同士、", u"寄りかかりたくなっただけ。"),
-    LadySays(u"明日になれば、きっと忘れます。"),
-    LadySays(u"……おやすみなさい、姫君。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……姫君。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"それは恋ではありませんわ。憧れです。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ひとりで重荷を背負ってきた者同士、", u"寄りかかりたくなっただけ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"明日になれば、きっと忘れます。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……おやすみなさい、姫君。"),
     Music(0, kMus<"06">), Reset(), Backdrop(kBac<"ha151000">), Sound(kSnd<"058">), Wait(10, 30, kTrs<"6">),
     Music(0, kMus<"06">), Reset(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Backdrop(kBac<"ha021000">),
     Wait(10, 30, kTrs<"6">),
@@ -113,10 +105,10 @@ constexpr auto kLongingTalk = Steps(
 );
 constexpr SceneDef kLongingTalkDef = Scene(u"Scr2670LeadInLongingTalk", kLongingTalk);
 constexpr auto kConfession = Steps(
-    LadySays(u"……まあ、姫君ったら。"),
-    LadySays(u"わたくしをからかうなんて、", u"ずいぶんお人が悪くなりましたわね。"),
-    LadySays(u"明日は大事な儀式ですもの。", u"今夜は早くお休みなさい。"),
-    LadySays(u"では、わたくしはこれで失礼しますわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……まあ、姫君ったら。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"わたくしをからかうなんて、", u"ずいぶんお人が悪くなりましたわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"明日は大事な儀式ですもの。", u"今夜は早くお休みなさい。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"では、わたくしはこれで失礼しますわ。"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ClearText(), Transition(0),
     Choose(u"scr/2670.txt(267)", u"おやすみなさい", u"からかってなんかいないわ"),
     Branch(Answer::GoodNight, Answer::Again), Return(),
@@ -131,13 +123,13 @@ constexpr SceneDef kConfessionDef = Scene(u"Scr2670LeadInConfession", kConfessio
 
 constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"07">), Reset(), Backdrop(kBac<"ha161000">), Wait(30, 30), WindowWithFace(),
-    LadySays(u"夜分に失礼しますわ、姫君。"),
-    LadySays(u"いよいよ明日は剣誓の儀ですわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夜分に失礼しますわ、姫君。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"いよいよ明日は剣誓の儀ですわね。"),
     LadyPosed(PathByCode<Cast::kMarguerite, 231>(), u"わたくしの剣は、明日から姫君のもの。"),
     LadyPosed(PathByCode<Cast::kMarguerite, 231>(), u"この命ある限り、姫君に忠誠を誓いますわ。"),
-    LadySays(u"……堅苦しい話はここまで。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……堅苦しい話はここまで。"),
     LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"ねえ姫君。ひとつ伺ってもよろしくて？"),
-    LadySays(u"姫君には、お慕いしている殿方はいらっしゃるの？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君には、お慕いしている殿方はいらっしゃるの？"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ClearText(), Transition(0),
     Choose(u"scr/2670.txt(130)", u"いるわ", u"いないわ", u"わたしが好きなのは、あなたよ")
         .IntoTrace(CGTavScr::kSceneChoice),
@@ -173,10 +165,10 @@ constexpr Step kLeadIn[] = { MarkSeen(80), Call(kLeadInV2Def) };
 constexpr auto kEndingABody = Steps(
     Reset(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
-    LadySays(u"ご即位おめでとうございます、女王陛下。"),
-    LadySays(u"今日は、わたくしがお茶を淹れますわ。"),
-    LadySays(u"陛下。ひとつだけ、お願いがありますの。"),
-    LadySays(u"誰もが安心してお茶を飲める国を、", u"作ってくださいませ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ご即位おめでとうございます、女王陛下。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日は、わたくしがお茶を淹れますわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"陛下。ひとつだけ、お願いがありますの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"誰もが安心してお茶を飲める国を、", u"作ってくださいませ。"),
     LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"では、新しい国に。乾杯しましょう。")
 );
 constexpr SceneDef kEndingABodyDef = Scene(u"Scr26xxEndingABody", kEndingABody);
@@ -200,13 +192,13 @@ int EndingA(CGTavScr& s)
 enum class Heart { Joke = 1, GivenUp, Loves, Rest };
 
 constexpr auto kRestDay = Steps(
-    MaidSays(u"では陛下、明日は一日お休みにいたしましょう。", u"摂政様には、わたくしから申し上げますわ。")
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"では陛下、明日は一日お休みにいたしましょう。", u"摂政様には、わたくしから申し上げますわ。")
 );
 constexpr SceneDef kRestDayDef = Scene(u"Scr2671EndingBRestDay", kRestDay);
 
 constexpr auto kElopement = Steps(
-    MaidSays(u"……やっぱり。陛下のお顔に、そう書いてありますもの。"),
-    MaidSays(u"わたくしに、任せてくださいませ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……やっぱり。陛下のお顔に、そう書いてありますもの。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"わたくしに、任せてくださいませ。"),
     Music(0, kMus<"02">), Reset(), Backdrop(kBac<"ha110000">), Sound(kSnd<"002">), Wait(10, 30, kTrs<"6">),
     Reset(), Backdrop(kBac<"ha100000">), Sound(kSnd<"012">), Wait(10, 30), WindowWithFace(),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 21>(Layer::Figure2), Speaks<Cast::kMarguerite>(u"侍女殿？　こんな夜更けに、何のご用ですの？"),
@@ -259,16 +251,16 @@ constexpr auto kEndingB = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"陛下は、戴冠から一年、", u"一日もお休みになっていませんわ。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"……少し、予定を見直しましょう。"),
     Reset(), Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10), TextWindow(),
-    MaidSays(u"陛下、お茶をお持ちしましたわ。"),
-    MaidSays(u"……陛下。差し出がましいことを", u"伺ってもよろしいですか。"),
-    MaidSays(u"まだ、マルグリット様のことを", u"想っていらっしゃいますの？"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"陛下、お茶をお持ちしましたわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……陛下。差し出がましいことを", u"伺ってもよろしいですか。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"まだ、マルグリット様のことを", u"想っていらっしゃいますの？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ClearText(), Transition(0),
     Choose(u"scr/2671.txt(208)", u"あれは冗談よ", u"もう諦めたわ", u"今も好きよ"),
     Branch(Heart::Joke, Heart::GivenUp, Heart::Loves), Return(),
     Label(Heart::Joke), Speaks<Cast::kPrincess>(u"あれは冗談よ"),
-    MaidSays(u"……そういうことにしておきますわ。"), Goto(Heart::Rest),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……そういうことにしておきますわ。"), Goto(Heart::Rest),
     Label(Heart::GivenUp), Speaks<Cast::kPrincess>(u"もう、諦めたわ。"),
-    MaidSays(u"……そうですか。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……そうですか。"),
     Label(Heart::Rest), Call(kRestDayDef), Return(),
     Label(Heart::Loves), Speaks<Cast::kPrincess>(u"……今も、好きよ。"), Call(kElopementDef)
 );

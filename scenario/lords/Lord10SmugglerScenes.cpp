@@ -43,10 +43,6 @@ template <class... Lines> constexpr auto HenchmanSays(Lines... lines)
 {
     return Steps(CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(lines...));
 }
-template <class... Lines> constexpr auto RegentSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kRegent, 31>(Layer::Figure1), Speaks<Cast::kRegent>(lines...));
-}
 template <class... Lines> constexpr auto LadySays(const char16_t* figure, Lines... lines)
 {
     return Steps(Figure2(figure), Speaks<Cast::kMarguerite>(lines...));
@@ -76,8 +72,7 @@ constexpr auto kInfiltration = Steps(
     Report(u"女は値踏みするように、", u"じっとこちらを見つめていた。"),
     BossSays(u"いいだろう。仕事が欲しけりゃ、", u"次の満月の晩、谷の村へ来な。"),
     Report(u"そう言い残して、女は去った。", u"密輸団の頭目に違いない。"),
-    Reset(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    Speaks<Cast::kRegent>(u"……密輸団の頭目に接触したようですな。", u"引き続き、探索を続けさせましょう。"),
+    Reset(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"……密輸団の頭目に接触したようですな。", u"引き続き、探索を続けさせましょう。"),
     EndScene()
 );
 
@@ -111,8 +106,7 @@ constexpr auto kTest = Steps(
     Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kNarration>(u"こうして騎士は、密輸団に迎え入れられた。"),
     EndScene(),
-    Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    Speaks<Cast::kRegent>(u"谷の村が、密輸団の根城だったとは。"),
+    Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"谷の村が、密輸団の根城だったとは。"),
     Speaks<Cast::kRegent>(u"村ごと一味となれば、", u"ロシュフォールの兵が手を焼くのも道理ですな。"),
     EndScene()
 );
@@ -129,8 +123,7 @@ constexpr auto kInvestigation = Steps(
     Report(u"ひとりで頭目を討つのは難しい。", u"腕の立つ騎士が、もうひとり要る。"),
     Report(u"その騎士には、ロシュフォールで", u"合図を待っていてほしい。"),
     EndScene(),
-    Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    Speaks<Cast::kRegent>(u"いよいよ大詰めでございますな。"),
+    Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"いよいよ大詰めでございますな。"),
     Speaks<Cast::kRegent>(u"潜り込んだ騎士には、このまま", u"ロシュフォールの探索を続けさせましょう。"),
     Speaks<Cast::kRegent>(u"そして、武勇に秀でた騎士をもうひとり、", u"ロシュフォールに控えさせておくのです。"),
     EndScene()
@@ -167,18 +160,17 @@ constexpr auto kFallAndOath = Steps(
     LadySays(PathByCode<Cast::kMarguerite, 31>(), u"頭目の女は、最後まで抵抗したそうですわね。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"はい。降伏を拒み、", u"騎士に斬りかかって討たれたと。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
-    Speaks<Cast::kMarguerite>(u"……そう。これで、夫も浮かばれますわ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"……そう。これで、夫も浮かばれますわ。"),
     Reset(), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    RegentSays(u"姫様、村から押収した財宝の目録でございます。"),
-    RegentSays(u"大半は、国境の領地から", u"奪われたり盗まれたりした品のようです。"),
-    RegentSays(u"この財宝、いかがいたしましょう。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、村から押収した財宝の目録でございます。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"大半は、国境の領地から", u"奪われたり盗まれたりした品のようです。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"この財宝、いかがいたしましょう。"),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1), ClearText(), Transition(0),
     Choose(u"scr/2642.txt(786)", u"奪われた領地に返して", u"城の宝物庫に納めて"),
     Branch(Solved::Returned, Solved::Stored), Goto(Solved::Tell),
     Label(Solved::Returned), Speaks<Cast::kPrincess>(u"奪われた領地に、返してあげて。"), Goto(Solved::Tell),
     Label(Solved::Stored), Speaks<Cast::kPrincess>(u"城の宝物庫に納めておいて。"),
-    Label(Solved::Tell), RegentSays(u"かしこまりました。そのようにいたします。"),
+    Label(Solved::Tell), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"かしこまりました。そのようにいたします。"),
     Music(0, kMus<"08">), Reset(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),
     LadySays(PathByCode<Cast::kMarguerite, 131>(), u"姫君。改めて、お礼を申し上げますわ。"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ClearText(), Transition(0),

@@ -24,15 +24,7 @@ constexpr auto BlackStart()
 {
     return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Backdrop(kPlainBackdrop), Wait(0, 0));
 }
-template <class... Lines> constexpr auto OldManSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kFernand, 31>(Layer::Figure2), Speaks<Cast::kFernand>(lines...));
-}
 // The maid on layer 1, lord 11 silent on layer 2 while she speaks.
-template <class... Lines> constexpr auto MaidSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(lines...));
-}
 template <class... Lines> constexpr auto MaidToOldMan(Lines... lines)
 {
     return Steps(FigureByCode<Cast::kMaid, 31>(Layer::Figure1), FigureByCode<Cast::kFernand, 30>(Layer::Figure2),
@@ -40,12 +32,7 @@ template <class... Lines> constexpr auto MaidToOldMan(Lines... lines)
 }
 template <class... Lines> constexpr auto OldManToMaid(Lines... lines)
 {
-    return Steps(FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kFernand, 31>(Layer::Figure2),
-        Speaks<Cast::kFernand>(lines...));
-}
-template <class... Lines> constexpr auto RegentSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Speaks<Cast::kRegent>(lines...));
+    return Steps(FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kFernand, 3>(Layer::Figure2, lines...));
 }
 template <class... Lines> constexpr auto SoldierSays(Lines... lines)
 {
@@ -53,7 +40,7 @@ template <class... Lines> constexpr auto SoldierSays(Lines... lines)
 }
 template <class... Lines> constexpr auto MaidAtTheDoor(Lines... lines)
 {
-    return Steps(Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(lines...));
+    return Steps(Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto OldManAbed(Lines... lines)
 {
@@ -75,24 +62,24 @@ constexpr auto OldManOpening(int flag)
 
 constexpr auto kOldMan1 = Steps(
     OldManOpening(358),
-    OldManSays(u"ふん、また王女からの贈り物か。"),
-    OldManSays(u"こんながらくた、わしには何の役にも立たんわい。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、また王女からの贈り物か。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"こんながらくた、わしには何の役にも立たんわい。"),
     EndScene()
 );
 constexpr auto kOldMan2 = Steps(
     OldManOpening(359),
-    OldManSays(u"あの小娘め、返事ひとつ寄越さんわしに", u"よくも懲りずに贈ってくるものじゃ。"),
-    OldManSays(u"……礼状くらい、書いてやるか。", u"いや、いかん。甘い顔をすればつけあがる。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"あの小娘め、返事ひとつ寄越さんわしに", u"よくも懲りずに贈ってくるものじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼状くらい、書いてやるか。", u"いや、いかん。甘い顔をすればつけあがる。"),
     EndScene()
 );
 constexpr auto kOldMan3 = Steps(
     OldManOpening(360),
-    OldManSays(u"またか！　もう我慢ならん！"),
-    OldManSays(u"物をもらいっぱなしというのは、", u"どうにも落ち着かんのじゃ。"),
-    OldManSays(u"借りを作るのは、わしの流儀ではない。"),
-    OldManSays(u"よし、この本をくれてやる。"),
-    OldManSays(u"わしが若い頃に読みふけった本じゃ。", u"あの小娘に読めるかどうかは知らんがな。"),
-    OldManSays(u"これで貸し借りなしじゃ。", u"二度と贈ってくるでないぞ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"またか！　もう我慢ならん！"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"物をもらいっぱなしというのは、", u"どうにも落ち着かんのじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"借りを作るのは、わしの流儀ではない。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"よし、この本をくれてやる。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしが若い頃に読みふけった本じゃ。", u"あの小娘に読めるかどうかは知らんがな。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで貸し借りなしじゃ。", u"二度と贈ってくるでないぞ。"),
     FadeOutScene(),
     GoodsNoticeOpeningWindow(1275, kSnd<"068">, kCha<"ce710001">),
     EndScene()
@@ -105,14 +92,14 @@ enum class Find { Visit = 1, Closer, NoThanks, Agreed };
 constexpr auto kInscription = Steps(
     BlackStart(), MarkSeen(301), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
-    MaidSays(u"姫様、ご覧くださいまし。", u"このからくりの家具の裏に、文字が彫ってありますわ。"),
-    MaidSays(u"「ンナルェフ」……？　妙な文字ですわね。"),
-    MaidSays(u"あら、逆さまから読むと……", u"「フェルナン」ですわ！"),
-    MaidSays(u"フェルナン様といえば、", u"メルヴィルのご領主ですわよね。"),
-    MaidSays(u"館にこもりきりで、誰とも会わない", u"偏屈なご老人と聞いておりましたけれど。"),
-    MaidSays(u"まさか、こんな見事な品を", u"こっそり作っていらしたなんて。"),
-    MaidSays(u"姫様、一度フェルナン様を", u"訪ねてみてはいかがですか？"),
-    MaidSays(u"からかってさしあげるのも楽しそうですし、", u"お近づきになる良い機会ですわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ご覧くださいまし。", u"このからくりの家具の裏に、文字が彫ってありますわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"「ンナルェフ」……？　妙な文字ですわね。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"あら、逆さまから読むと……", u"「フェルナン」ですわ！"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"フェルナン様といえば、", u"メルヴィルのご領主ですわよね。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"館にこもりきりで、誰とも会わない", u"偏屈なご老人と聞いておりましたけれど。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"まさか、こんな見事な品を", u"こっそり作っていらしたなんて。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、一度フェルナン様を", u"訪ねてみてはいかがですか？"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"からかってさしあげるのも楽しそうですし、", u"お近づきになる良い機会ですわ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Prompt(),
     Choose(u"scr/2753.txt(359)", u"楽しそうね", u"仲良くなれるかもしれないわ", u"やめておくわ")
         .IntoTrace(CGTavScr::kSceneChoice),
@@ -120,13 +107,13 @@ constexpr auto kInscription = Steps(
     Label(Find::Visit), Speaks<Cast::kPrincess>(u"楽しそうね。会いに行きましょう。"), Goto(Find::Agreed),
     Label(Find::Closer), Speaks<Cast::kPrincess>(u"仲良くなれるかもしれないわ"),
     Label(Find::Agreed),
-    MaidSays(u"さすが姫様ですわ。"),
-    MaidSays(u"さっそく、メルヴィルへ使いを出しておきますわね。"),
-    MaidSays(u"お返事が来るまで、", u"姫様はどうぞお休みになっていてくださいまし。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"さすが姫様ですわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"さっそく、メルヴィルへ使いを出しておきますわね。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"お返事が来るまで、", u"姫様はどうぞお休みになっていてくださいまし。"),
     SetVar(VarGrandfatherClock, 1), EndScene(), Return(),
     Label(Find::NoThanks), Speaks<Cast::kPrincess>(u"やめておくわ"),
-    MaidSays(u"そうですわね。偏屈なご老人ですもの。"),
-    MaidSays(u"この名前のことは、忘れてしまいましょう。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"そうですわね。偏屈なご老人ですもの。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"この名前のことは、忘れてしまいましょう。"),
     EndScene()
 );
 
@@ -138,9 +125,9 @@ enum class Show { Please = 1, Grandpa, NotInterested, Step5, Amazing, Unexpected
 constexpr auto kExhibition = Steps(
     BlackStart(), MarkSeen(302), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
-    MaidSays(u"……もう、かれこれ三時間ですわ。"),
-    MaidSays(u"お招きしておいて、", u"こんなにお待たせするなんて。"),
-    MaidSays(u"噂どおりの、偏屈なおじいさんですわね！"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……もう、かれこれ三時間ですわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"お招きしておいて、", u"こんなにお待たせするなんて。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"噂どおりの、偏屈なおじいさんですわね！"),
     OldManToMaid(u"ほう、偏屈なおじいさんとは", u"誰のことかのう。"),
     MaidToOldMan(u"ひっ！　フ、フェルナン様……！"),
     OldManToMaid(u"ふん。見たいと言うなら見せてやる。", u"ついてこい。"),
@@ -233,13 +220,13 @@ constexpr auto Invitation(const char16_t* report)
 {
     return Steps(
         Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
-        RegentSays(u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"),
-        RegentSays(u"工房へ招きたい、とのことでございます。"),
+        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"),
+        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"),
         FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Prompt(),
         Choose(report, u"行くわ", u"面倒だからやめておくわ"),
         Branch(Material::Accept, Material::Decline), Goto(Material::Visit),
         Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"),
-        RegentSays(u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(),
+        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(),
         Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"),
         Label(Material::Visit));
 }
@@ -252,31 +239,31 @@ constexpr auto kMusicBox = Steps(
     Music(30, kMus<"08">), BlackStart(),
     Invitation(u"scr/2753.txt(1118)"),
     ClearScreen(), Transition(0), Music(0, kMus<"07">), MarkSeen(303), Backdrop(kBac<"ha200000">), InTheWorkshop(),
-    OldManSays(u"来たか、姫。"),
-    OldManSays(u"おぬしのよこしたオルゴールは、", u"わしの仕事の要になる部品じゃ。"),
-    OldManSays(u"……礼は言わんぞ。"),
-    OldManSays(u"ところで姫。おぬしにとって、", u"オルゴールとは何じゃ？"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"おぬしのよこしたオルゴールは、", u"わしの仕事の要になる部品じゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼は言わんぞ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ところで姫。おぬしにとって、", u"オルゴールとは何じゃ？"),
     Prompt(),
     Choose(u"scr/2753.txt(1312)", u"素敵な音の詰まった宝箱", u"いつも同じ曲を鳴らす道具", u"別に何とも"),
     Branch(Material::First, Material::Second, Material::Third), EndScene(), Return(),
     Label(Material::First), Speaks<Cast::kPrincess>(u"素敵な音の詰まった宝箱よ。"),
-    OldManSays(u"宝箱、か。"),
-    OldManSays(u"わしも子供の頃、そう思ったものじゃ。"),
-    OldManSays(u"中に何が詰まっておるのか知りたくて、", u"ばらしてしまったことがある。"),
-    OldManSays(u"じゃが、元に戻せなんだ。", u"オルゴールは二度と鳴らなかった。"),
-    OldManSays(u"今なら、いくらでも組み直せる。"),
-    OldManSays(u"じゃがな、曲だけは作れんのじゃ。"),
-    OldManSays(u"わしにできるのは、", u"誰かの作った音を鳴らすことだけよ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"宝箱、か。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしも子供の頃、そう思ったものじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"中に何が詰まっておるのか知りたくて、", u"ばらしてしまったことがある。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"じゃが、元に戻せなんだ。", u"オルゴールは二度と鳴らなかった。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"今なら、いくらでも組み直せる。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"じゃがな、曲だけは作れんのじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしにできるのは、", u"誰かの作った音を鳴らすことだけよ。"),
     Goto(Material::Stars),
     Label(Material::Second), Speaks<Cast::kPrincess>(u"いつも同じ曲を鳴らす道具ね。"),
-    OldManSays(u"ふん、道具か。そのとおりじゃ。"),
-    OldManSays(u"わしの作るものは、どれも道具じゃ。"),
-    OldManSays(u"じゃが、わしは道具以上のものを", u"作りたいのじゃ。"),
-    OldManSays(u"……おぬしに言っても、わからんか。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、道具か。そのとおりじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの作るものは、どれも道具じゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"じゃが、わしは道具以上のものを", u"作りたいのじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……おぬしに言っても、わからんか。"),
     Goto(Material::Stars),
     Label(Material::Third), Speaks<Cast::kPrincess>(u"別に、何とも。"),
-    OldManSays(u"……つまらん小娘じゃ。"),
-    OldManSays(u"もういい、帰れ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……つまらん小娘じゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"もういい、帰れ。"),
     Label(Material::Stars), EndScene()
 );
 
@@ -284,24 +271,24 @@ constexpr auto kToolSet = Steps(
     Music(30, kMus<"08">), BlackStart(),
     Invitation(u"scr/2753.txt(1395)"),
     ClearScreen(), Transition(0), MarkSeen(304), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), InTheWorkshop(),
-    OldManSays(u"来たか。工具一式、確かに受け取った。"),
-    OldManSays(u"子供の頃から使っておった工具が、", u"とうとうすり切れてしもうてな。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか。工具一式、確かに受け取った。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"子供の頃から使っておった工具が、", u"とうとうすり切れてしもうてな。"),
     Prompt(),
     Choose(u"scr/2753.txt(1535)", u"自分で買えばいいのに", u"子供の頃から使っていたの？", u"お礼の言葉は？"),
     Branch(Material::First, Material::Second, Material::Third), EndScene(), Return(),
     Label(Material::First), Speaks<Cast::kPrincess>(u"自分で買えばいいのに"),
-    OldManSays(u"買えばよいというものではない。"),
-    OldManSays(u"手に馴染む工具というのは、", u"そう簡単には見つからんのじゃ。"),
-    OldManSays(u"……これは、悪くない。", u"よく手に馴染む。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"買えばよいというものではない。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"手に馴染む工具というのは、", u"そう簡単には見つからんのじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……これは、悪くない。", u"よく手に馴染む。"),
     Goto(Material::Stars),
     Label(Material::Second), Speaks<Cast::kPrincess>(u"子供の頃から使っていたの？"),
-    OldManSays(u"そうじゃ。死んだ親父の形見でな。"),
-    OldManSays(u"あの工具で、わしは何でも作った。"),
-    OldManSays(u"あれと一緒に、わしもすり切れてしもうた。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"そうじゃ。死んだ親父の形見でな。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"あの工具で、わしは何でも作った。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"あれと一緒に、わしもすり切れてしもうた。"),
     Goto(Material::Stars),
     Label(Material::Third), Speaks<Cast::kPrincess>(u"お礼の言葉は？"),
-    OldManSays(u"礼？　誰が贈ってくれと頼んだ。"),
-    OldManSays(u"用が済んだなら帰れ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"礼？　誰が贈ってくれと頼んだ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"用が済んだなら帰れ。"),
     Label(Material::Stars), EndScene()
 );
 
@@ -310,19 +297,19 @@ constexpr auto kAstrolabe = Steps(
     Music(30, kMus<"08">), BlackStart(),
     Invitation(u"scr/2753.txt(1620)"),
     MarkSeen(305), Music(30, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha201000">), InTheWorkshop(),
-    OldManSays(u"来たか、姫。天体観測儀、受け取ったぞ。"),
-    OldManSays(u"これで、わしの仕事に足りぬものは", u"なくなった。"),
-    OldManSays(u"姫。おぬしにとって、", u"天体観測儀とは何じゃ？"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。天体観測儀、受け取ったぞ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで、わしの仕事に足りぬものは", u"なくなった。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"姫。おぬしにとって、", u"天体観測儀とは何じゃ？"),
     Prompt(),
     Choose(u"scr/2753.txt(1799)", u"星の位置を知る道具", u"占いに使うの？", u"別に何とも"),
     Branch(Material::First, Material::Second, Material::Third), EndScene(), Return(),
     Label(Material::First), Speaks<Cast::kPrincess>(u"星の位置を知る道具でしょう？"),
-    OldManSays(u"そのとおりじゃ。星は決して嘘をつかん。"),
-    OldManSays(u"何百年経とうと、", u"同じ道を巡り続ける。"),
-    OldManSays(u"わしの仕事は、", u"その星の歩みを写し取ることじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"そのとおりじゃ。星は決して嘘をつかん。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"何百年経とうと、", u"同じ道を巡り続ける。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの仕事は、", u"その星の歩みを写し取ることじゃ。"),
     Goto(Material::Stars),
     Label(Material::Second), Speaks<Cast::kPrincess>(u"占いに使うの？"),
-    OldManSays(u"占いか。……ふん、ちょうどよい。", u"望遠鏡を覗いてみい。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"占いか。……ふん、ちょうどよい。", u"望遠鏡を覗いてみい。"),
     Music(0, kMus<"11">), Backdrop(kBac<"ha351100">), ClearLayer(Layer::Figure2), Wait(30, 30), Pause(30),
     TextWindow(), CastFace<Cast::kFernand, 0, 1>(),
     Speaks<Cast::kFernand>(u"星の数ほど人の命がある、", u"と昔の者は言うた。"),
@@ -331,9 +318,9 @@ constexpr auto kAstrolabe = Steps(
     Speaks<Cast::kFernand>(u"ふん、年寄りのたわごとじゃ。忘れろ。"),
     Goto(Material::Stars),
     Label(Material::Third), Speaks<Cast::kPrincess>(u"別に、何とも。"),
-    OldManSays(u"……おぬしは、いつもそれじゃな。"),
-    OldManSays(u"まあよい。いずれわかる。"),
-    OldManSays(u"わしの仕事が仕上がれば、", u"嫌でもわかるはずじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……おぬしは、いつもそれじゃな。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"まあよい。いずれわかる。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの仕事が仕上がれば、", u"嫌でもわかるはずじゃ。"),
     Label(Material::Stars), EndScene()
 );
 
@@ -342,17 +329,17 @@ constexpr auto kAstrolabe = Steps(
 constexpr auto kGrandfatherClock = Steps(
     BlackStart(), MarkSeen(305), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Speaks<Cast::kMaid>(u"姫様、材料はすべて揃いましたわね。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure2, u"姫様、材料はすべて揃いましたわね。"),
     Speaks<Cast::kMaid>(u"フェルナン様の発明も、そろそろ", u"出来上がる頃ですわ。見に行きましょう！"),
     ClearScreen(), Transition(0), Music(30, kMus<"04">), Backdrop(kBac<"ha200000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
-    OldManSays(u"……よし。あとは、星との同期だけじゃ。"),
-    OldManSays(u"これが最後の調整になる。"),
-    OldManSays(u"姫が来るのは三日後じゃったか。"),
-    OldManSays(u"ふん、見せるために作っておるのではない。"),
-    OldManSays(u"わしは、わしのためだけに発明をする。", u"昔から、ずっとそうじゃ。"),
-    OldManSays(u"……ずっと、そうじゃった。"),
-    OldManSays(u"ごほっ……ごほっ、ごほっ……！"),
-    OldManSays(u"く……まだじゃ……", u"まだ、倒れるわけには……。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……よし。あとは、星との同期だけじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これが最後の調整になる。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"姫が来るのは三日後じゃったか。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、見せるために作っておるのではない。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしは、わしのためだけに発明をする。", u"昔から、ずっとそうじゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……ずっと、そうじゃった。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ごほっ……ごほっ、ごほっ……！"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"く……まだじゃ……", u"まだ、倒れるわけには……。"),
     Sound(kSnd<"020">), ClearLayer(Layer::Figure2), Wait(30, 30, kTrs<"8">), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"フェルナン様！　しっかりなさってください！", u"誰か、誰か来てくれ！"),
     FadeOutScene(), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
@@ -369,12 +356,12 @@ constexpr auto kGrandfatherClock = Steps(
     MaidAtTheDoor(u"本当に、偏屈なおじいさん！"),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
     SoldierSays(u"フェルナン様、王女殿下は", u"お帰りになりました。ひどくお怒りで。"),
-    ClearLayer(Layer::Face), OldManSays(u"……それでよい。"),
-    OldManSays(u"わしの体は、あの工具と同じじゃ。", u"すり切れて、もう使い物にならん。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……それでよい。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの体は、あの工具と同じじゃ。", u"すり切れて、もう使い物にならん。"),
     SoldierSays(u"なぜ、殿下にお話しにならないのです。"),
-    ClearLayer(Layer::Face), OldManSays(u"こんな姿を、あの小娘に見せられるか。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"こんな姿を、あの小娘に見せられるか。"),
     SoldierSays(u"ですが……。"),
-    ClearLayer(Layer::Face), OldManSays(u"仕事を仕上げるまでは、わしは死なん。", u"……死んでたまるか。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"仕事を仕上げるまでは、わしは死なん。", u"……死んでたまるか。"),
     EndScene()
 );
 
@@ -386,33 +373,32 @@ constexpr auto kLeadInPages = Steps(
     ClearScreen(), Transition(0), MarkSeen(114), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
     ClearText(), ClearLayers(Layers(Layer::Effect12, Layer::Effect13)), Backdrop(kBac<"ha081000">), Wait(10, 30),
     WindowWithFace(),
-    OldManSays(u"ふん、剣誓の儀の前夜に呼び出すとはな。"),
-    OldManSays(u"言っておくが、わしは懐柔などされんぞ。"),
-    OldManSays(u"……じゃが、渡すものがある。"),
-    OldManSays(u"おい、運び込め。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、剣誓の儀の前夜に呼び出すとはな。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"言っておくが、わしは懐柔などされんぞ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……じゃが、渡すものがある。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"おい、運び込め。"),
     CloseTextWindow(), ClearUpperLayers(), ClearLayers(Layers(Layer::Figure1, Layer::Figure2)),
     Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"9">), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2),
     Wait(30, 30, kTrs<"9">), WindowWithFace(),
-    OldManSays(u"わしの最後の作品じゃ。"),
-    OldManSays(u"この箱は、ひとりでに開いて曲を奏でる。"),
-    OldManSays(u"中の仕掛けは、星の巡りと季節に合わせて", u"ひとりでに動く。"),
-    OldManSays(u"何百年でも動き続けるように作ってある。"),
-    OldManSays(u"明日からおぬしは、玉座という", u"籠の中の鳥じゃ。"),
-    OldManSays(u"籠の中で退屈せぬよう、", u"おもちゃのひとつもいるじゃろう。"),
-    OldManSays(u"せいぜい、これで年月を潰すがよい。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの最後の作品じゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"この箱は、ひとりでに開いて曲を奏でる。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"中の仕掛けは、星の巡りと季節に合わせて", u"ひとりでに動く。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"何百年でも動き続けるように作ってある。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"明日からおぬしは、玉座という", u"籠の中の鳥じゃ。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"籠の中で退屈せぬよう、", u"おもちゃのひとつもいるじゃろう。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"せいぜい、これで年月を潰すがよい。"),
     Prompt(),
     Choose(u"scr/2770.txt(204)", u"また明日ね", u"ありがとう、嬉しいわ", u"帰って、意地悪なおじいさん"),
     Branch(Eve::Tomorrow, Eve::Thanks, Eve::Grumpy), Goto(Eve::Alone),
     Label(Eve::Tomorrow), Speaks<Cast::kPrincess>(u"また明日ね、フェルナン。"), Goto(Eve::LooksForward),
     Label(Eve::Grumpy), Speaks<Cast::kPrincess>(u"帰って、意地悪なおじいさん"),
-    Label(Eve::LooksForward), OldManSays(u"ふん。明日の儀式を、楽しみにしておるわい。"),
+    Label(Eve::LooksForward), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん。明日の儀式を、楽しみにしておるわい。"),
     Goto(Eve::Alone),
     Label(Eve::Thanks), Speaks<Cast::kPrincess>(u"ありがとう。嬉しいわ。"),
-    OldManSays(u"……皮肉もわからんのか、おぬしは。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……皮肉もわからんのか、おぬしは。"),
     Label(Eve::Alone),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha151000">), Wait(30, 30, kTrs<"6">), TextWindow(),
-    ClearLayer(Layer::Face), FigureByCode<Cast::kFernand, 31>(Layer::Figure2),
-    Speaks<Cast::kFernand>(u"……ようやった、姫。", u"よくぞ、ここまで来た。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……ようやった、姫。", u"よくぞ、ここまで来た。"),
     Speaks<Cast::kFernand>(u"ごほっ……ごほっ……。"),
     Sound(kSnd<"020">), FadeOutScene(),
     OutsideReplay(Eve::Kept, SetVar(VarEndingItem, 11)),
@@ -437,8 +423,8 @@ constexpr auto kEnding = Steps(
     ClearScreen(), Transition(0), MarkSeen(115), Music(30, kMus<"01">), Sound(kSnd<"035">),
     Backdrop(kBac<"ha120000">), Wait(30, 30), TextWindow(),
     Speaks<Cast::kCrowd>(u"女王陛下、万歳！　新しき女王陛下、万歳！"),
-    OldManSays(u"ふん……ようやく、戴冠か。", u"見届けたぞ、姫。"),
-    OldManSays(u"ごほっ……ごほっ、ごほっ……！"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん……ようやく、戴冠か。", u"見届けたぞ、姫。"),
+    Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ごほっ……ごほっ、ごほっ……！"),
     ClearScreen(), Transition(0), Sound(kSnd<"020">), EndScene(), FadeOutScene(),
     CastFace<Cast::kFernand, 0, 1>(), TextWindow(),
     Speaks<Cast::kPrincess>(u"……フェルナン？　フェルナンは、どこ？"),

@@ -35,12 +35,12 @@ constexpr auto Clear()
 template <class... Lines> constexpr auto BoySays(Lines... lines)
 {
     return Steps(
-        ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Speaks<Cast::kPierre>(lines...));
+        ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto BoySulks(Lines... lines)
 {
     return Steps(
-        ClearLayer(Layer::Face), FigureByCode<Cast::kPierre, 431>(Layer::Figure1), Speaks<Cast::kPierre>(lines...));
+        ClearLayer(Layer::Face), Speaks<Cast::kPierre, 43>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto StewardSays(Lines... lines)
 {
@@ -86,7 +86,7 @@ template <class... Lines> constexpr auto MaidSays(Lines... lines)
 template <class... Lines> constexpr auto RegentSays(Lines... lines)
 {
     return Steps(Face(kPrincessFace), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
-        FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Speaks<Cast::kRegent>(lines...));
+        Speaks<Cast::kRegent, 3>(Layer::Figure2, lines...));
 }
 constexpr auto AtCourt(const char16_t* backdrop)
 {
@@ -312,8 +312,7 @@ int PrincessAndMe1(CGTavScr& s)
 // clang-format off
 constexpr auto kMe2 = Steps(
     ClearScreen(), Transition(0), MarkSeen(347), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
-    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Speaks<Cast::kMaid>(u"姫様、ピエール様にまた贈り物を", u"お送りしておきましたわ。"),
+    WindowWithFace(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ピエール様にまた贈り物を", u"お送りしておきましたわ。"),
     Speaks<Cast::kMaid>(u"お手紙のお返しに、甘いお菓子を。"),
     Speaks<Cast::kMaid>(u"……でも、ピエール様は宰相閣下のお味方。"),
     Speaks<Cast::kMaid>(u"いくら贈っても、あまり意味はないかもしれませんわね。"),
@@ -474,13 +473,13 @@ constexpr auto kMe3Steps = Steps(
     FigureByCode<Cast::kCelestin, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Speaks<Cast::kCelestin>(u"協会は、ピエール殿が亡くなられたものと", u"認めることにいたしました。"),
     Speaks<Cast::kCelestin>(u"フランベルジュは、しばらく協会が", u"預かり治めることになりましょう。"),
     FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), StewardVoice(u"……坊ちゃまの遺された地、", u"協会の一員として、わたくしがお守りいたします。"),
-    Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), Speaks<Cast::kRegent>(u"家令殿。ピエール殿のことは、", u"まことに残念でございました。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"家令殿。ピエール殿のことは、", u"まことに残念でございました。"),
     Speaks<Cast::kRegent>(u"ピエール殿がいなければ、", u"この国は隣国の手に落ちていたでしょう。"),
     Speaks<Cast::kRegent>(u"あの方は、命をかけて国を守られた。"),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure2), StewardVoice(u"……もったいないお言葉でございます。"),
     StewardVoice(u"坊ちゃまも、きっと", u"喜んでおいででしょう。"),
     FadeOutScene(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10), WindowWithFace(),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(u"姫様……。ピエール様が、", u"あんなことになるなんて。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様……。ピエール様が、", u"あんなことになるなんて。"),
     Speaks<Cast::kMaid>(u"まだ子供でいらしたのに……。"),
     ClearText(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
     Choose(u"scr/2810.txt(1917)", u"悲しいわね", u"彼のしたことを讃えたいわ", u"自業自得よ"),
@@ -488,14 +487,14 @@ constexpr auto kMe3Steps = Steps(
     Label(Vanish::Sadly),
     OutsideReplay(Vanish::Mourned, AddHomeAreaValue0(-300), AddHomeAreaValue1(300)),
     Speaks<Cast::kPrincess>(u"……悲しいわね。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(u"はい……。"), Goto(Vanish::Close),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"はい……。"), Goto(Vanish::Close),
     Label(Vanish::Honour), Speaks<Cast::kPrincess>(u"彼のしたことを、讃えたいわ。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(u"そうですわね。ピエール様は、", u"立派な領主様でしたわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"そうですわね。ピエール様は、", u"立派な領主様でしたわ。"),
     Speaks<Cast::kMaid>(u"お墓には、甘いお菓子をお供えしましょう。"), Goto(Vanish::Close),
     Label(Vanish::OwnDoing), ShowPage(),
     OutsideReplay(Vanish::Blamed, AddHomeAreaValue0(300), AddHomeAreaValue1(-300)),
     Speaks<Cast::kPrincess>(u"……自業自得よ。", u"炎狼を放っておいたのは、彼だもの。"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(u"姫様……。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様……。"),
     Speaks<Cast::kMaid>(u"……そうかもしれませんわね。"),
     Label(Vanish::Close)
 );
@@ -553,17 +552,17 @@ constexpr auto kEndingSteps = Steps(
     Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), WindowWithFace(),
     FigureByCode<Cast::kPierre, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Speaks<Cast::kPierre>(u"えへへ。びっくりした？"),
-    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Speaks<Cast::kMaid>(u"生きて……生きていらしたのですか！？"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kMaid, 3>(Layer::Figure2, u"生きて……生きていらしたのですか！？"),
     Speaks<Cast::kMaid>(u"炎に包まれて、", u"消えてしまわれたと聞きましたわ！"),
     Speaks<Cast::kMaid>(u"みんな、どれほど悲しんだか……！"),
     FigureByCode<Cast::kPierre, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Speaks<Cast::kPierre>(u"炎狼がね、魂を食べる前に", u"ぼくに聞いたんだ。"),
     Speaks<Cast::kRegent>(u"……何を、聞かれたのです。"),
-    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Speaks<Cast::kPierre>(u"「お前は何のために魂を差し出すのか」って。", u"だから、みんなのためだよって言ったの。"),
+    Speaks<Cast::kPierre, 3>(Layer::Figure1, u"「お前は何のために魂を差し出すのか」って。", u"だから、みんなのためだよって言ったの。"),
     Speaks<Cast::kRegent>(u"すると？"),
     Speaks<Cast::kRegent>(u"まさか、炎狼が情けを……。"),
     CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"坊ちゃま……！　坊ちゃまあっ……！"),
-    Face(kPrincessFace), FigureByCode<Cast::kPierre, 31>(Layer::Figure1), Speaks<Cast::kPierre>(u"「そんな魂は苦くて食えぬ」だって。", u"ひどいよね。"),
-    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Speaks<Cast::kMaid>(u"……もう、ピエール様ったら。"),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"「そんな魂は苦くて食えぬ」だって。", u"ひどいよね。"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kMaid, 3>(Layer::Figure2, u"……もう、ピエール様ったら。"),
     Speaks<Cast::kMaid>(u"おかえりなさいませ！"),
     FigureByCode<Cast::kPierre, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Speaks<Cast::kPierre>(u"うん、ただいま！　ねえ、おやつある？"),
     ClearScreen(), Sound(kSnd<"034">), Backdrop(kPlainBackdropAlt), Wait(10, 10, kTrs<"8">),

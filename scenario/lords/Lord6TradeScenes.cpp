@@ -343,8 +343,7 @@ constexpr auto kDispatchAccepted = Steps(
 // Scr2220DispatchRefused: the knight failed and was wounded.
 constexpr auto kDispatchRefused = Steps(
     ChapterOpening(200, kMus<"06">, kBac<"ha080000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
-    Speaks<Cast::kRegent>(u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
+    TextWindow(), Face(kPrincessFace), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、ヴィクトル殿の港から知らせがまいりました。"),
     Speaks<Cast::kRegent>(u"姫様の騎士は海賊を退けられず、", u"手傷を負ったそうです。"),
     Speaks<Cast::kRegent>(u"幸い、命に別状はないとのこと。"),
     Speaks<Cast::kRegent>(u"ですが、工事は中断し、", u"港の計画は練り直しとなりました。"),

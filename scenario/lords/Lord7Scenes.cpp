@@ -62,15 +62,15 @@ constexpr auto kBarbarianRaid1 = Steps(
     Music(30, kMus<"14">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"申し上げます！　一大事にございます！"),
-    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), Speaks<Cast::kGaston>(u"騒々しいな。何事だ！"),
+    Speaks<Cast::kGaston, 3>(Layer::Figure1, u"騒々しいな。何事だ！"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"北の砦より、狼煙が上がりました！"),
     Sound(kSnd<"069">), Backdrop(kBac<"ib010000">), Say(Cast::kSoldier.plate, u"蛮族が、国境を越えて攻め込んでまいりました！"),
     Wait(10, 10), ShowPage(),
-    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), Speaks<Cast::kGaston>(u"なんだと！？"),
+    Speaks<Cast::kGaston, 3>(Layer::Figure1, u"なんだと！？"),
     Speaks<Cast::kGaston>(u"あの野蛮人どもめ、また来やがったか！"),
     Speaks<Cast::kGaston>(u"王が決まらぬうちに、", u"隙を突こうという腹だな。"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"閣下が出陣なさるとなれば、", u"城の守りはどなたが……。"),
-    FigureByCode<Cast::kGaston, 31>(Layer::Figure1), Speaks<Cast::kGaston>(u"ひとまず、俺の私兵で食い止める！"),
+    Speaks<Cast::kGaston, 3>(Layer::Figure1, u"ひとまず、俺の私兵で食い止める！"),
     Speaks<Cast::kGaston>(u"各地に使いを出せ！"),
     Speaks<Cast::kGaston>(u"王になりてえ奴は、全員手を貸しやがれってな！"),
     Music(30, nullptr), Sound(kSnd<"017">), FadeOutScene(), Pause(30), Pause(30),
@@ -136,7 +136,7 @@ constexpr auto ThanksLetter(int flag, const char16_t* lastFigure)
         Speaks<Cast::kLetter>(u"礼と言っちゃなんだが、", u"今年の羊の肉を山ほど送る！", u"腹いっぱい食ってくれ！"), Figure1(lastFigure),
         Speaks<Cast::kLetter>(u"この恩は忘れねえ！", u"北の領主ガストンより！"), CloseTextWindow(), ClearUpperLayers(), Transition(0),
         Backdrop(kBac<"ha080000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">), TextWindow(),
-        Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"……なんとも、型破りな文面ですな。"),
+        Face(kPrincessFace), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"……なんとも、型破りな文面ですな。"),
         Speaks<Cast::kRegent>(u"ですが、心はこもっております。", u"国境は守られ、ガストン殿の信頼も得られました。"), AddAffinity(7, 1, 1000), EndScene());
 }
 
@@ -148,9 +148,8 @@ constexpr auto DamageReportPages(int flag)
 {
     return Steps(
         ClearScreen(), Transition(0), MarkSeen(flag), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
-        TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), FigureByCode<Cast::kGaston, 31>(Layer::Figure1),
-        Speaks<Cast::kGaston>(u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"),
-        FigureByCode<Cast::kGaston, 31>(Layer::Figure1), Speaks<Cast::kGaston>(u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"),
+        TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"),
+        Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"),
         ClearLayer(Layer::Figure1), Face(kNarrationFace), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
 }
 

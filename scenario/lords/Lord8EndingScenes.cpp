@@ -19,23 +19,19 @@ using namespace Kit;
 // clang-format off
 
 
-template <class... Lines> constexpr auto LordSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Speaks<Cast::kArnaud>(lines...));
-}
 
 constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Face(kPrincessFace),
-    LordSays(u"お部屋に招いてくださって、ありがとうございます。"),
-    LordSays(u"いよいよ明日は、剣誓の儀ですね。"),
-    LordSays(u"僕が姫様を推すかどうかは、言わないでおきます。"),
-    LordSays(u"公平でいたいんです。領主として。"),
-    LordSays(u"でも……僕は、姫様が王になると信じています。"),
-    LordSays(u"姫様なら、きっと良い王になれます。"),
-    LordSays(u"もし、そうならなかったとしても。"),
-    LordSays(u"そのときは、僕が姫様を守ります。")
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"お部屋に招いてくださって、ありがとうございます。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"いよいよ明日は、剣誓の儀ですね。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕が姫様を推すかどうかは、言わないでおきます。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"公平でいたいんです。領主として。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"でも……僕は、姫様が王になると信じています。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様なら、きっと良い王になれます。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"もし、そうならなかったとしても。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"そのときは、僕が姫様を守ります。")
 );
 // clang-format on
 
@@ -103,14 +99,14 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kSoldier>(u"新王陛下は、王女を差し出せば", u"閣下の罪は問わぬと仰せです！"),
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), ClearLayer(Layer::Face),
     Speaks<Cast::kArnaud>(u"王女殿下は、ここにはいらっしゃいません。"),
-    FigureByCode<Cast::kArnaud, 231>(Layer::Figure2), Speaks<Cast::kArnaud>(u"略奪まがいの真似をする乱暴者を、", u"僕は王とは呼びません。"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"略奪まがいの真似をする乱暴者を、", u"僕は王とは呼びません。"),
     Speaks<Cast::kArnaud>(u"この屋敷は、古い庇護の掟に守られています。", u"お引き取りください。"),
     FadeOutScene(),
     Backdrop(kBac<"ha100000">), Wait(10, 10),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kArnaud, 31>(Layer::Figure2),
-    LordSays(u"姫様、もう少しの辛抱です。"),
-    LordSays(u"すでに、革命の準備が進んでいます。", u"闇の民の多くも、味方についてくれました。"),
-    LordSays(u"すべては、正しい血筋に王冠を戻すためです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様、もう少しの辛抱です。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"すでに、革命の準備が進んでいます。", u"闇の民の多くも、味方についてくれました。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"すべては、正しい血筋に王冠を戻すためです。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2472.txt(123)", u"革命を止めて、血が流れるわ", u"これで宰相に復讐できる"),
@@ -118,7 +114,7 @@ constexpr auto kEndingB = Steps(
     Label(EndingB::StopRevolution), Speaks<Cast::kPrincess>(u"革命を止めて。血が流れるわ。"), Call(kStopRevolutionReplyDef), Check(), Goto(EndingB::Answered),
     Label(EndingB::Revenge), Speaks<Cast::kPrincess>(u"これで、宰相に復讐できるのね。"), Call(kRevengeReplyDef), Check(),
     Label(EndingB::Answered),
-    FigureByCode<Cast::kArnaud, 231>(Layer::Figure2), Speaks<Cast::kArnaud>(u"すべて、僕に任せてください。", u"姫様は、僕が守ります。"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"すべて、僕に任せてください。", u"姫様は、僕が守ります。"),
     EndScene()
 );
 
@@ -147,8 +143,7 @@ constexpr auto kEndingEpilogue = Steps(
     Say(Cast::kNarration.plate, u"砂の城を　築きましょう"), Wait(10, 20),
     Say(Cast::kNarration.plate, u"砂の城を　築きましょう", u"あなたと二人　波の音"), Wait(10, 20),
     Say(Cast::kNarration.plate, u"砂の城を　築きましょう", u"あなたと二人　波の音", u"いつか風が　さらうまで"), Wait(10, 30),
-    FigureByCode<Cast::kRaoul, 31>(Layer::Figure1),
-    Speaks<Cast::kRaoul>(u"砂の城は、いつか風にさらわれる。", u"だからこそ、美しいのだ。"),
+    Speaks<Cast::kRaoul, 3>(Layer::Figure1, u"砂の城は、いつか風にさらわれる。", u"だからこそ、美しいのだ。"),
     FadeOutScene()
 );
 // clang-format on

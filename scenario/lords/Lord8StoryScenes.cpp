@@ -25,10 +25,6 @@ using namespace Kit;
 constexpr int kAnswer = CGTavScr::kSceneChoice;
 
 
-template <class... Lines> constexpr auto LordSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Speaks<Cast::kArnaud>(lines...));
-}
 template <class... Lines> constexpr auto LordSaysAs(const char16_t* figure, Lines... lines)
 {
     return Steps(Figure2(figure), Speaks<Cast::kArnaud>(lines...));
@@ -48,24 +44,24 @@ constexpr auto kUnderstandingReply = Steps(
 constexpr SceneDef kUnderstandingReplyDef = Scene(u"Scr2453UnderstandingReply", kUnderstandingReply);
 
 constexpr auto kNobleDuty = Steps(
-    LordSays(u"……でも、それが貴族の務めですから。"),
-    LordSays(u"領民の暮らしは、僕の判断ひとつで決まるんです。")
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……でも、それが貴族の務めですから。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"領民の暮らしは、僕の判断ひとつで決まるんです。")
 );
 constexpr SceneDef kNobleDutyDef = Scene(u"Scr2453NobleDuty", kNobleDuty);
 
 constexpr auto kColdFarewell = Steps(
-    LordSays(u"……そうですか。では、この話はもうしません。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……そうですか。では、この話はもうしません。"),
     Music(0, kMus<"06">),
     ChangeBackdrop(kBac<"ha111000">), Wait(0, 10),
     WindowWithFace(),
-    LordSays(u"本日は、お越しいただきありがとうございました。"),
-    LordSays(u"では、またいずれ。")
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"本日は、お越しいただきありがとうございました。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"では、またいずれ。")
 );
 constexpr SceneDef kColdFarewellDef = Scene(u"Scr2453ColdFarewell", kColdFarewell);
 
 enum class Farewell { Goodbye = 1, VisitAgain, ComeWhenFree };
 constexpr auto kFarewellChoice = Steps(
-    LordSays(u"僕は、いつも怖いんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、いつも怖いんです。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"僕が間違えたら、この領地は荒れ果ててしまう。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"だから、絶対に失敗できないんです。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……すみません。愚痴を言ってしまいました。"),
@@ -73,7 +69,7 @@ constexpr auto kFarewellChoice = Steps(
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"そうだ、異国から取り寄せたお茶があるんです。", u"ぜひ飲んでいってください。"),
     ChangeBackdrop(kBac<"ha111000">), Wait(30, 30, kTrs<"9">),
     WindowWithFace(),
-    LordSays(u"今日は、来てくださってありがとうございました。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、来てくださってありがとうございました。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(kAnswer + 2),
@@ -86,37 +82,36 @@ constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewel
 
 enum class Visit { Resent = 1, NoGrudge, WhyOpposed, Answered };
 constexpr auto kNoblesseObligeVisit = Steps(
-    FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
-    Speaks<Cast::kMaid>(u"では、さっそく支度をしましょう！"),
+    Speaks<Cast::kMaid, 4>(Layer::Figure2, u"では、さっそく支度をしましょう！"),
     Music(30, nullptr), Sound(kSnd<"002">), FadeOutScene(),
     Backdrop(kBac<"ha180000">), Transition(10, kTrs<"6">), Pause(30),
     Backdrop(kBac<"ha110000">), Transition(10, kTrs<"6">), Pause(30),
     WindowWithFace(),
-    LordSays(u"ようこそ、王女殿下。", u"領民を代表して、歓迎いたします。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"ようこそ、王女殿下。", u"領民を代表して、歓迎いたします。"),
     Music(0, kMus<"08">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Transition(20, kTrs<"6">), Pause(30),
     WindowWithFace(),
-    LordSays(u"来てくださって、ありがとうございます。"),
-    LordSays(u"……姫様は、まだ怒っていらっしゃいますか？", u"年の初めの誓約で、僕が姫様の即位に反対したことを。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"来てくださって、ありがとうございます。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……姫様は、まだ怒っていらっしゃいますか？", u"年の初めの誓約で、僕が姫様の即位に反対したことを。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(307)", u"恨んでいるわ", u"恨んでなんかいない", u"どうして反対したの？").IntoWork(CGTavScr::kBand),
     Branch(Visit::Resent, Visit::NoGrudge, Visit::WhyOpposed), Goto(Visit::Answered),
     Label(Visit::Resent), Speaks<Cast::kPrincess>(u"……正直、恨んでいるわ。"),
-    LordSays(u"……そうですよね。僕も、つらかったんです。"),
-    LordSays(u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……そうですよね。僕も、つらかったんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
     Goto(Visit::Answered),
     Label(Visit::NoGrudge), Speaks<Cast::kPrincess>(u"恨んでなんかいないわ。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"よかった……ずっと気にしていたんです。"),
-    LordSays(u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
     Goto(Visit::Answered),
     Label(Visit::WhyOpposed), Speaks<Cast::kPrincess>(u"どうして反対したの？"),
-    LordSays(u"姫様を判断する材料が、何もなかったからです。"),
-    LordSays(u"宰相殿は、少なくとも", u"これまでに力を示していましたから。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様を判断する材料が、何もなかったからです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"宰相殿は、少なくとも", u"これまでに力を示していましたから。"),
     Label(Visit::Answered),
-    LordSays(u"試すようなことを言って、ごめんなさい。"),
-    LordSays(u"でも、僕は領主です。慎重にならなきゃいけない。", u"好き嫌いだけで王を選ぶわけにはいかないんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"試すようなことを言って、ごめんなさい。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"でも、僕は領主です。慎重にならなきゃいけない。", u"好き嫌いだけで王を選ぶわけにはいかないんです。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(364)", u"気遣ってくれてありがとう", u"ひとりで背負いすぎよ", u"言い訳は聞きたくないわ")
@@ -162,8 +157,7 @@ constexpr auto kNoblesseObligeV2 = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(20, 30),
-    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
-    Speaks<Cast::kMaid>(u"姫様、アルノー様のことをご存じですか？"),
+    WindowWithFace(), Speaks<Cast::kMaid, 3>(Layer::Figure2, u"姫様、アルノー様のことをご存じですか？"),
     Speaks<Cast::kMaid>(u"まだ十歳なのに、おひとりで領地を治めていらっしゃるんです。"),
     Speaks<Cast::kMaid>(u"どんな暮らしをなさっているんでしょう。"),
     Speaks<Cast::kMaid>(u"お友達もいなくて、きっとお寂しいですよね。"),
@@ -171,15 +165,12 @@ constexpr auto kNoblesseObligeV2 = Steps(
     Speaks<Cast::kMaid>(u"年の近い方が来てくだされば、", u"きっとお喜びになりますよ。"),
     Sound(kSnd<"012">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"本当は、自分が遊びに行きたいだけでしょう。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 741>(Layer::Figure2),
-    Speaks<Cast::kMaid>(u"ち、違います！"),
-    FigureByCode<Cast::kMaid, 641>(Layer::Figure2),
-    Speaks<Cast::kMaid>(u"……あそこの野菜と果物は、", u"ちょっと気になりますけど。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 74>(Layer::Figure2, u"ち、違います！"),
+    Speaks<Cast::kMaid, 64>(Layer::Figure2, u"……あそこの野菜と果物は、", u"ちょっと気になりますけど。"),
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"ですが、諸侯と親しくなるのは良いことです。"),
     Speaks<Cast::kRegent>(u"目的は、あくまで彼らの票ですから。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
-    Speaks<Cast::kMaid>(u"摂政様は、すぐそうやって計算なさるんだから。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 44>(Layer::Figure2, u"摂政様は、すぐそうやって計算なさるんだから。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(165)", u"アルノーの領地へ遊びに行く", u"媚びを売るのはいや").IntoTrace(kAnswer),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
@@ -196,21 +187,21 @@ constexpr Step kNoblesseOblige[] = { Call(kNoblesseObligeV2Def), Check(), EndSce
 
 // Night: the masked stranger visits lord 8.
 constexpr auto kDarkVisitor = Steps(
-    LordSays(u"……姫様、また来てくださるといいな。"),
-    LordSays(u"今日は、本当に楽しかった。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……姫様、また来てくださるといいな。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、本当に楽しかった。"),
     Music(0, nullptr), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Speaks<Cast::kNarration>(u"そのとき、闇の中から声がした。"),
     Music(0, kMus<"13">),
     LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"誰だ！？　誰かいるのか！"),
     Sound(kSnd<"051">),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"怖がることはない。"),
-    ClearLayer(Layer::Face), LordSays(u"……仮面？　あなたは、何者ですか。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……仮面？　あなたは、何者ですか。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"私は、君の心の闇が遣わした者。"),
     ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"衛兵！　衛兵はどこだ！"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"無駄だよ。皆、ぐっすり眠っている。"),
     ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……何が目的ですか。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"目的？　私は君の友になりに来たのさ。"),
-    ClearLayer(Layer::Face), LordSays(u"友……？"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"友……？"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"君は、ずっとひとりだった。"),
     Speaks<Cast::kMaskedMan>(u"誰も、本当の君を見てはくれない。"),
     ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……そんなこと。"),
@@ -223,7 +214,7 @@ constexpr auto kDarkVisitor = Steps(
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"ふふ、つれないね。"),
     ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"また来るよ。誓約の日が近づいたら。"),
-    ClearLayer(Layer::Face), LordSays(u"来なくていい。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"来なくていい。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"そう言わずに。"),
     Speaks<Cast::kMaskedMan>(u"いずれ君は、私の花嫁になるのだから。"),
     ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"花嫁……！？　何を言って……！"),
@@ -253,32 +244,31 @@ constexpr SceneDef kRegentAndMaidDef = Scene(u"Scr2453RegentAndMaid", kRegentAnd
 
 constexpr auto kHideAndSeek = Steps(
     LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"い、今からですか！？"),
-    LordSays(u"……かくれんぼ、やったことないです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……かくれんぼ、やったことないです。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"でも、やってみたい！"),
     Sound(kSnd<"010">), FadeOutScene(),
     Backdrop(kBac<"ha111000">), Wait(10, 10),
-    TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Speaks<Cast::kMaid>(u"姫様ー？　どちらですかー？"),
+    TextWindow(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様ー？　どちらですかー？"),
     Speaks<Cast::kMaid>(u"もう日が暮れますよー！"),
     Sound(kSnd<"009">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"きゃっ！　姫様、なんて格好を！"),
     Sound(nullptr),
     Speaks<Cast::kMaid>(u"ほこりだらけじゃないですか！"),
-    FigureByCode<Cast::kArnaud, 121>(Layer::Figure2), Speaks<Cast::kArnaud>(u"見つけた！　次は姫様が鬼ですよ！"),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Speaks<Cast::kMaid>(u"アルノー様まで！"),
-    FigureByCode<Cast::kArnaud, 121>(Layer::Figure2), Speaks<Cast::kArnaud>(u"あっ、見つかっちゃった。"),
+    Speaks<Cast::kArnaud, 12>(Layer::Figure2, u"見つけた！　次は姫様が鬼ですよ！"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"アルノー様まで！"),
+    Speaks<Cast::kArnaud, 12>(Layer::Figure2, u"あっ、見つかっちゃった。"),
     Sound(kSnd<"009">), Speaks<Cast::kArnaud>(u"じゃあ、もう一回！"),
-    Sound(nullptr), FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Speaks<Cast::kMaid>(u"もう、真っ暗ですよ……。"),
-    FigureByCode<Cast::kArnaud, 21>(Layer::Figure2), Speaks<Cast::kArnaud>(u"……本当だ。もうこんな時間。"),
-    FigureByCode<Cast::kArnaud, 421>(Layer::Figure2), Speaks<Cast::kArnaud>(u"……姫様、もう帰っちゃうんですか？"),
-    FigureByCode<Cast::kArnaud, 21>(Layer::Figure2), Speaks<Cast::kArnaud>(u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
+    Sound(nullptr), Speaks<Cast::kMaid, 73>(Layer::Figure1, u"もう、真っ暗ですよ……。"),
+    Speaks<Cast::kArnaud, 2>(Layer::Figure2, u"……本当だ。もうこんな時間。"),
+    Speaks<Cast::kArnaud, 42>(Layer::Figure2, u"……姫様、もう帰っちゃうんですか？"),
+    Speaks<Cast::kArnaud, 2>(Layer::Figure2, u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
 );
 constexpr SceneDef kHideAndSeekDef = Scene(u"Scr2453HideAndSeek", kHideAndSeek);
 
 enum class PlaymateWish { MeetHugues = 1, HideAndSeek, Answered };
 constexpr auto kPlaymateWishPages = Steps(
-    LordSays(u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
-    LordSays(u"僕は、本当の遊びというのを知らないんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、本当の遊びというのを知らないんです。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"物心ついたときから、ずっと勉強ばかりで。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"一度でいいから、誰かと思いきり遊んでみたい。"),
     ChoicePromptKeepingFace(),
@@ -291,7 +281,7 @@ constexpr auto kPlaymateWishPages = Steps(
     Call(kRegentAndMaidDef), Check(),
     FadeOutScene(), Backdrop(kBac<"ha101000">), Wait(10, 10),
     TextWindow(),
-    LordSays(u"今日は楽しかったな。", u"こんな日は、生まれて初めてかもしれない。")
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は楽しかったな。", u"こんな日は、生まれて初めてかもしれない。")
 );
 // clang-format on
 
@@ -319,12 +309,12 @@ constexpr SceneDef kPlaymateWishDef = SceneFunction(u"Scr2453PlaymateWish", &Pla
 
 enum class BookLoan { WantToRead = 1, NoTime, Kept };
 constexpr auto kBookLoan = Steps(
-    LordSays(u"僕も、時間があれば本を読んでいます。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕も、時間があれば本を読んでいます。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"特に、白い鯨の章が素晴らしくて。"),
-    LordSays(u"海には、僕たちの知らない生き物が", u"まだまだたくさんいるんです。"),
-    LordSays(u"よかったら、その本をお貸ししましょうか？"),
-    LordSays(u"姫様にも、ぜひ読んでいただきたいんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"海には、僕たちの知らない生き物が", u"まだまだたくさんいるんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"よかったら、その本をお貸ししましょうか？"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様にも、ぜひ読んでいただきたいんです。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(810)", u"ぜひ読んでみたい", u"読む暇がないわ"),
@@ -335,7 +325,7 @@ constexpr auto kBookLoan = Steps(
     Sound(kSnd<"068">), GiveItem(1266), Face(kCha<"ce710001">), GoodsPage(1266),
     Label(BookLoan::Kept),
     Face(kPrincessFace),
-    LordSays(u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
     Return(),
     Label(BookLoan::NoTime), Speaks<Cast::kPrincess>(u"ごめんなさい、読む暇がないの。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……そうですか。残念です。")
@@ -352,11 +342,11 @@ constexpr auto kChildsPlayV2 = Steps(
     Sound(nullptr), Music(0, kMus<"06">), Backdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">),
     WindowWithFace(),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"ようこそ、姫様！　また来てくださったんですね。"),
-    LordSays(u"お茶とチーズケーキを用意してあります。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"お茶とチーズケーキを用意してあります。"),
     ChangeBackdrop(kBac<"ha100000">), Wait(10, 10),
     WindowWithFace(),
-    LordSays(u"姫様に、聞いてみたいことがあったんです。"),
-    LordSays(u"姫様は、僕くらいの年の頃、", u"どんな遊びをしていたんですか？"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様に、聞いてみたいことがあったんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様は、僕くらいの年の頃、", u"どんな遊びをしていたんですか？"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(kAnswer),
@@ -456,7 +446,7 @@ constexpr auto BelievedWords()
 {
     return Steps(
         LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"試すようなことをして、ごめんなさい。"), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕は、領主としてしか見てもらえないのが怖かった。"),
-        LordSays(u"今まで、僕自身を見てくれる人はいなかったから。"));
+        Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今まで、僕自身を見てくれる人はいなかったから。"));
 }
 
 constexpr auto kWordsBelieved = Steps(
@@ -498,17 +488,17 @@ constexpr auto kValleyOfDeathBody = Steps(
     ChangeBackdrop(kBac<"ha100000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Wait(30, 30, kTrs<"6">),
     WindowWithFace(),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"ようこそ、姫様。"),
-    LordSays(u"今日は、ひとつお聞きしたいことがあります。"),
-    LordSays(u"剣誓の儀で、姫様は僕の剣が必要ですか？"),
-    LordSays(u"きっと、だから何度も来てくださったんですよね。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、ひとつお聞きしたいことがあります。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"剣誓の儀で、姫様は僕の剣が必要ですか？"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"きっと、だから何度も来てくださったんですよね。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"僕は、姫様のことが好きです。"),
-    LordSays(u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1669)", u"あなたの剣がほしい", u"友達でいたいだけ").IntoTrace(kAnswer),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Branch(Valley::YourSword, Valley::Friends), Return(),
     Label(Valley::YourSword), Speaks<Cast::kPrincess>(u"あなたの剣がほしいわ。"),
-    LordSays(u"わかりました。誓約の日には、姫様に票を投じます。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"わかりました。誓約の日には、姫様に票を投じます。"),
     Call(kSwordPledgeDef), Return(),
     Label(Valley::Friends), Speaks<Cast::kPrincess>(u"わたしは、あなたと友達でいたいだけ。"),
     Call(kFriendshipDoubtDef)

@@ -28,13 +28,9 @@ constexpr auto BlackStage(int n)
 {
     return Steps(ClearScreen(), CloseText(), Backdrop(kPlainBackdrop), Wait(n, n));
 }
-template <class... Lines> constexpr auto LordSays(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kRene, 31>(Layer::Figure2), Speaks<Cast::kRene>(lines...));
-}
 template <class... Lines> constexpr auto LordSaysToMaid(Lines... lines)
 {
-    return Steps(FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRene, 31>(Layer::Figure2), Speaks<Cast::kRene>(lines...));
+    return Steps(FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, lines...));
 }
 template <class... Lines> constexpr auto MaidSaysToLord(Lines... lines)
 {
@@ -42,22 +38,22 @@ template <class... Lines> constexpr auto MaidSaysToLord(Lines... lines)
 }
 
 constexpr auto kLeadInYes = Steps(
-    LordSays(u"……ああ。"), LordSays(u"その言葉が、ずっと聞きたかった。"),
-    LordSays(u"明日、私の票はあなたのものです。"), LordSays(u"いいえ、私のすべてが、あなたのものです。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"……ああ。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"その言葉が、ずっと聞きたかった。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"明日、私の票はあなたのものです。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"いいえ、私のすべてが、あなたのものです。"),
     EndScene()
 );
 constexpr SceneDef kLeadInYesDef = Scene(u"Scr2570EndingLeadInYes", kLeadInYes);
 
 constexpr auto kLeadInNo = Steps(
-    Sound(kSnd<"057">), LordSays(u"……え？"), LordSays(u"今、なんと……？"),
+    Sound(kSnd<"057">), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……え？"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"今、なんと……？"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"020">), CastFace<Cast::kRene, 50, 1>(),
     Speaks<Cast::kRene>(u"……。"),
     CloseText(), Wait(0, 10), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
-    LordSays(u"……いや、わかっています。"), LordSays(u"照れていらっしゃるのですね。"),
-    FigureByCode<Cast::kRene, 431>(Layer::Figure2), Speaks<Cast::kRene>(u"本当は私を愛しているのに、", u"素直になれないだけだ。"),
-    LordSays(u"そうに決まっています。"), LordSays(u"ええ、そうですとも。"),
-    FigureByCode<Cast::kRene, 431>(Layer::Figure2), Speaks<Cast::kRene>(u"……今夜は、これで失礼します。"),
-    LordSays(u"明日、またお会いしましょう。"), LordSays(u"おやすみなさい、私の王女。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"……いや、わかっています。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"照れていらっしゃるのですね。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"本当は私を愛しているのに、", u"素直になれないだけだ。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"そうに決まっています。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ええ、そうですとも。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"……今夜は、これで失礼します。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"明日、またお会いしましょう。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"おやすみなさい、私の王女。"),
     EndScene(),
     Backdrop(kBac<"ha151000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(0, 0), Pause(30),
     TextWindow(), ClearLayer(Layer::Face),
@@ -80,19 +76,19 @@ enum class LeadIn { NoLove = 1, Love, Silence };
 constexpr auto kLeadInSteps = Steps(
     Music(0, kMus<"08">), BlackStage(0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
-    LordSays(u"王女殿下。明日は、いよいよ審判の最終日ですね。"),
-    LordSays(u"誓約の日です。"),
-    LordSays(u"私は、ずっとあなたを見てきました。"),
-    LordSays(u"贈り物を送り、手紙を書き、詩を詠みました。"),
-    LordSays(u"あなたの寝室にも、詩を置いてきました。"),
-    LordSays(u"地下室にお招きしたこともありましたね。"),
-    FigureByCode<Cast::kRene, 431>(Layer::Figure2), Speaks<Cast::kRene>(u"あのときは、逃げられてしまいましたが。"),
-    LordSays(u"それでも、私の想いは変わりません。"),
-    LordSays(u"ですが、ひとつだけ気がかりなことがあります。"),
-    LordSays(u"私は、一度もあなたの口から聞いたことがない。"),
-    LordSays(u"私を愛している、と。"),
-    LordSays(u"王女殿下。教えてください。"),
-    LordSays(u"あなたは、私を愛していますか？"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下。明日は、いよいよ審判の最終日ですね。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"誓約の日です。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"私は、ずっとあなたを見てきました。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"贈り物を送り、手紙を書き、詩を詠みました。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"あなたの寝室にも、詩を置いてきました。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"地下室にお招きしたこともありましたね。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"あのときは、逃げられてしまいましたが。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"それでも、私の想いは変わりません。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"ですが、ひとつだけ気がかりなことがあります。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"私は、一度もあなたの口から聞いたことがない。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"私を愛している、と。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下。教えてください。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"あなたは、私を愛していますか？"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), Say(nullptr, nullptr), Transition(0),
     Choose(u"scr/2570.txt(176)", u"愛していない", u"愛しているわ", u"……").IntoTrace(CGTavScr::kSceneChoice),
     Branch(LeadIn::NoLove, LeadIn::Love, LeadIn::Silence), Return(),
@@ -120,8 +116,7 @@ int PlayLeadIn(CGTavScr& s)
 // clang-format off
 constexpr auto kEndingAPages = Steps(
     FadeOutScene(), CloseText(), Transition(0), Music(0, kMus<"08">), BlackStage(0),
-    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"陛下、ルネ殿から贈り物が届いております。"),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、ルネ殿から贈り物が届いております。"),
     Speaks<Cast::kRegent>(u"手紙も添えられておりますな。"),
     FadeOutScene(), Backdrop(kBac<"ha102000">), Music(0, kMus<"12">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kRene, 11>(Layer::Figure1), CastFace<Cast::kRenesLetter, 0, 1>(),
@@ -133,9 +128,9 @@ constexpr auto kEndingAPages = Steps(
     FadeOutScene(), Backdrop(kBac<"ha080000">), Music(0, kMus<"10">), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……いつもそばにいる、とは。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"なんだか、寒気がします……。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"なんだか、寒気がします……。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"念のため、城の警備を固めさせましょう。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(u"それがいいと思います。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"それがいいと思います。"),
     Sound(kSnd<"026">), CastFace<Cast::kSpy, 0, 1>(),
     Speaks<Cast::kSpy>(u"申し上げます。中庭の花壇に、ルネ殿が潜んでおりました。"),
     Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
@@ -143,10 +138,10 @@ constexpr auto kEndingAPages = Steps(
     FadeOutScene(), BlackStage(10),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30),
     TextWindow(), ClearLayer(Layer::Face),
-    LordSays(u"待ってください、私は友として見守っていただけで！"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"待ってください、私は友として見守っていただけで！"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"言い訳は牢で聞く。来い！"),
-    ClearLayer(Layer::Face), LordSays(u"ああ、陛下……！"),
-    FigureByCode<Cast::kRene, 431>(Layer::Figure2), Speaks<Cast::kRene>(u"でも、牢の窓からなら、", u"陛下のお部屋がよく見えるかもしれない……。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ああ、陛下……！"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"でも、牢の窓からなら、", u"陛下のお部屋がよく見えるかもしれない……。"),
     EndScene()
 );
 // clang-format on
