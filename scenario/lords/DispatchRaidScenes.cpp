@@ -68,7 +68,7 @@ constexpr auto BackInTheHall(Step lord)
 
 // clang-format off
 constexpr auto kWolfReport = Steps(
-    ClearScreen(), Transition(0), MarkSeen(340), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
+    SceneOpening(340), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     SoldierSays(u"申し上げます！　旅の騎士が、", u"山で炎狼と戦っております！"),
     SoldierSays(u"なかなかの腕前の騎士です。", u"あれならば、きっと……！"),
@@ -116,7 +116,7 @@ constexpr auto kBanditPraise = Steps(
 );
 
 constexpr auto kGreatBarbarianReport = Steps(
-    ClearScreen(), Transition(0), MarkSeen(406), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+    SceneOpening(406), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
     TextWindow(), ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
     Speaks<Cast::kGaston>(u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
@@ -132,7 +132,7 @@ constexpr auto kGreatBarbarianPraise = Steps(
 );
 
 constexpr auto kBarbarianReport = Steps(
-    ClearScreen(), Transition(0), MarkSeen(393), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
+    SceneOpening(393), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     SoldierSays(u"閣下、騎士がひとり、", u"蛮族と戦っております！"),
     GastonSays(u"ありがてえ！　どこの騎士だ？"),

@@ -348,7 +348,7 @@ constexpr auto kFencingOpening = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"決まりは簡単。先に相手の胸を突いたほうの勝ち。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"剣先は丸めてありますから、ご安心なさい。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"さあ、姫君から打ってきてくださいな。"),
-    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ClearText(), Transition(0),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2620.txt(914)", u"技と力で正々堂々と", u"頭を使って、フェイントよ", u"遊びでも剣は向けられない")
         .IntoWork(CGTavScr::kBand),
     Branch(Bout::Straight, Bout::Feint, Bout::Refuse), Return(),

@@ -109,7 +109,7 @@ constexpr auto kConfession = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"わたくしをからかうなんて、", u"ずいぶんお人が悪くなりましたわね。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"明日は大事な儀式ですもの。", u"今夜は早くお休みなさい。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"では、わたくしはこれで失礼しますわ。"),
-    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ClearText(), Transition(0),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2670.txt(267)", u"おやすみなさい", u"からかってなんかいないわ"),
     Branch(Answer::GoodNight, Answer::Again), Return(),
     Label(Answer::GoodNight), Speaks<Cast::kPrincess>(u"……おやすみなさい、マルグリット。"), Return(),
@@ -130,7 +130,7 @@ constexpr auto kLeadInPages = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……堅苦しい話はここまで。"),
     LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"ねえ姫君。ひとつ伺ってもよろしくて？"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君には、お慕いしている殿方はいらっしゃるの？"),
-    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ClearText(), Transition(0),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2670.txt(130)", u"いるわ", u"いないわ", u"わたしが好きなのは、あなたよ")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Answer::Someone, Answer::NoOne, Answer::Love), Return(),

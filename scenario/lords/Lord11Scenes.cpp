@@ -46,10 +46,6 @@ template <class... Lines> constexpr auto OldManAbed(Lines... lines)
 {
     return Steps(CastFace<Cast::kFernand, 0, 1>(), Speaks<Cast::kFernand>(lines...));
 }
-constexpr auto Prompt()
-{
-    return Steps(ClearText(), Face(kPrincessFace), Transition(0));
-}
 
 // clang-format off
 // ---------------------------------------------------------------- the old man
@@ -100,7 +96,7 @@ constexpr auto kInscription = Steps(
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"まさか、こんな見事な品を", u"こっそり作っていらしたなんて。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、一度フェルナン様を", u"訪ねてみてはいかがですか？"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"からかってさしあげるのも楽しそうですし、", u"お近づきになる良い機会ですわ。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Prompt(),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/2753.txt(359)", u"楽しそうね", u"仲良くなれるかもしれないわ", u"やめておくわ")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Find::Visit, Find::Closer, Find::NoThanks), EndScene(), Return(),
@@ -146,7 +142,7 @@ constexpr auto kExhibition = Steps(
     OldManToMaid(u"そこは工房じゃ。", u"小娘どもに見せるものではない。"),
     MaidToOldMan(u"そうおっしゃらずに。", u"姫様も見たがっていらっしゃいますわ。"),
     OldManToMaid(u"……姫、おぬしはどうなんじゃ。"),
-    Prompt(),
+    ChoicePrompt(),
     Choose(u"scr/2753.txt(621)", u"ぜひ見せてください", u"見せて、おじいちゃん", u"興味ないわ"),
     Branch(Show::Please, Show::Grandpa, Show::NotInterested), Goto(Show::Step5),
     Label(Show::Please), Speaks<Cast::kPrincess>(u"ぜひ、見せてください。"), Goto(Show::Step5),
@@ -164,7 +160,7 @@ constexpr auto kExhibition = Steps(
     MaidToOldMan(u"こちらの鳥は、羽ばたいていますわ。"),
     MaidToOldMan(u"姫様、すごいですわね！"),
     OldManToMaid(u"……姫、おぬしはどう思う。"),
-    Prompt(),
+    ChoicePrompt(),
     Choose(u"scr/2753.txt(773)", u"素晴らしい腕前ね", u"見かけによらないわね", u"（肩をすくめる）"),
     Branch(Show::Amazing, Show::Unexpected, Show::Shrug), Goto(Show::Step8),
     Label(Show::Amazing), Speaks<Cast::kPrincess>(u"素晴らしい腕前ね"),
@@ -177,7 +173,7 @@ constexpr auto kExhibition = Steps(
     MaidToOldMan(u"世に出せば、きっと評判になりますわ。"),
     OldManToMaid(u"評判じゃと？　くだらん。"),
     OldManToMaid(u"ここにあるのは、どれも役に立たん代物じゃ。", u"おぬしもそう思うじゃろう、姫。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2753.txt(848)", u"そうね", u"そんなことないわ"),
     Branch(Show::Agree, Show::NotAtAll), Goto(Show::Step10),
     Label(Show::Agree), Speaks<Cast::kPrincess>(u"そうね"),
@@ -196,7 +192,7 @@ constexpr auto kExhibition = Steps(
     OldManToMaid(u"今も、ひとつ作りかけのものがある。", u"わしの最後の大仕事じゃ。"),
     MaidToOldMan(u"まあ、どんなものですの？"),
     OldManToMaid(u"設計はできておる。", u"じゃが、材料が足りんのじゃ。"),
-    Prompt(),
+    ChoicePrompt(),
     Choose(u"scr/2753.txt(998)", u"頑張ってね", u"何が足りないの？"),
     Branch(Show::Luck, Show::Need), Goto(Show::Step12),
     Label(Show::Luck), Speaks<Cast::kPrincess>(u"頑張ってね"),
@@ -222,7 +218,7 @@ constexpr auto Invitation(const char16_t* report)
         Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
         Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"),
         Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"),
-        FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Prompt(),
+        FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(),
         Choose(report, u"行くわ", u"面倒だからやめておくわ"),
         Branch(Material::Accept, Material::Decline), Goto(Material::Visit),
         Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"),
@@ -243,7 +239,7 @@ constexpr auto kMusicBox = Steps(
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"おぬしのよこしたオルゴールは、", u"わしの仕事の要になる部品じゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……礼は言わんぞ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ところで姫。おぬしにとって、", u"オルゴールとは何じゃ？"),
-    Prompt(),
+    ChoicePrompt(),
     Choose(u"scr/2753.txt(1312)", u"素敵な音の詰まった宝箱", u"いつも同じ曲を鳴らす道具", u"別に何とも"),
     Branch(Material::First, Material::Second, Material::Third), EndScene(), Return(),
     Label(Material::First), Speaks<Cast::kPrincess>(u"素敵な音の詰まった宝箱よ。"),
@@ -270,10 +266,10 @@ constexpr auto kMusicBox = Steps(
 constexpr auto kToolSet = Steps(
     Music(30, kMus<"08">), BlackStart(),
     Invitation(u"scr/2753.txt(1395)"),
-    ClearScreen(), Transition(0), MarkSeen(304), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), InTheWorkshop(),
+    SceneOpening(304), Music(0, kMus<"07">), Backdrop(kBac<"ha200000">), InTheWorkshop(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか。工具一式、確かに受け取った。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"子供の頃から使っておった工具が、", u"とうとうすり切れてしもうてな。"),
-    Prompt(),
+    ChoicePrompt(),
     Choose(u"scr/2753.txt(1535)", u"自分で買えばいいのに", u"子供の頃から使っていたの？", u"お礼の言葉は？"),
     Branch(Material::First, Material::Second, Material::Third), EndScene(), Return(),
     Label(Material::First), Speaks<Cast::kPrincess>(u"自分で買えばいいのに"),
@@ -300,7 +296,7 @@ constexpr auto kAstrolabe = Steps(
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"来たか、姫。天体観測儀、受け取ったぞ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで、わしの仕事に足りぬものは", u"なくなった。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"姫。おぬしにとって、", u"天体観測儀とは何じゃ？"),
-    Prompt(),
+    ChoicePrompt(),
     Choose(u"scr/2753.txt(1799)", u"星の位置を知る道具", u"占いに使うの？", u"別に何とも"),
     Branch(Material::First, Material::Second, Material::Third), EndScene(), Return(),
     Label(Material::First), Speaks<Cast::kPrincess>(u"星の位置を知る道具でしょう？"),
@@ -370,7 +366,7 @@ constexpr auto kGrandfatherClock = Steps(
 enum class Eve { Tomorrow = 1, Thanks, Grumpy, LooksForward, Alone, Kept };
 
 constexpr auto kLeadInPages = Steps(
-    ClearScreen(), Transition(0), MarkSeen(114), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
+    SceneOpening(114), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
     ClearText(), ClearLayers(Layers(Layer::Effect12, Layer::Effect13)), Backdrop(kBac<"ha081000">), Wait(10, 30),
     WindowWithFace(),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、剣誓の儀の前夜に呼び出すとはな。"),
@@ -387,7 +383,7 @@ constexpr auto kLeadInPages = Steps(
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"明日からおぬしは、玉座という", u"籠の中の鳥じゃ。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"籠の中で退屈せぬよう、", u"おもちゃのひとつもいるじゃろう。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"せいぜい、これで年月を潰すがよい。"),
-    Prompt(),
+    ChoicePrompt(),
     Choose(u"scr/2770.txt(204)", u"また明日ね", u"ありがとう、嬉しいわ", u"帰って、意地悪なおじいさん"),
     Branch(Eve::Tomorrow, Eve::Thanks, Eve::Grumpy), Goto(Eve::Alone),
     Label(Eve::Tomorrow), Speaks<Cast::kPrincess>(u"また明日ね、フェルナン。"), Goto(Eve::LooksForward),
@@ -420,7 +416,7 @@ int EndingLeadIn(CGTavScr& s)
 enum class Farewell { Fun = 1, Grandfather, Cold, Reign };
 
 constexpr auto kEnding = Steps(
-    ClearScreen(), Transition(0), MarkSeen(115), Music(30, kMus<"01">), Sound(kSnd<"035">),
+    SceneOpening(115), Music(30, kMus<"01">), Sound(kSnd<"035">),
     Backdrop(kBac<"ha120000">), Wait(30, 30), TextWindow(),
     Speaks<Cast::kCrowd>(u"女王陛下、万歳！　新しき女王陛下、万歳！"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん……ようやく、戴冠か。", u"見届けたぞ、姫。"),
@@ -445,7 +441,7 @@ constexpr auto kEnding = Steps(
     CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(u"フェルナン殿……。"),
     CastFace<Cast::kMaid, 50, 1>(), Speaks<Cast::kMaid>(u"フェルナン様、偏屈なんて言って、", u"ごめんなさい……。"),
     OldManAbed(u"姫。最後に、何か言うことはあるか。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2770.txt(483)", u"楽しかったわ、ありがとう", u"さようなら、おじいちゃん", u"（冷たく別れを告げる）"),
     Branch(Farewell::Fun, Farewell::Grandfather, Farewell::Cold), Goto(Farewell::Reign),
     Label(Farewell::Fun), Speaks<Cast::kPrincess>(u"楽しかったわ。ありがとう、フェルナン。"),

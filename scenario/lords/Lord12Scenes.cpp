@@ -98,7 +98,7 @@ constexpr auto AtCourt(const char16_t* backdrop)
 // ---------------------------------------------------------------- the flame wolf
 
 constexpr auto kWolf1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(339), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
+    SceneOpening(339), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
     TextWindow(), CastFace<Cast::kShepherd, 0, 1>(),
     Speaks<Cast::kShepherd>(u"今年の冬は、羊が三頭も凍え死んじまった。"),
     CastFace<Cast::kYoungShepherd, 0, 1>(), Speaks<Cast::kYoungShepherd>(u"領主様は、何もしてくれませんからね。"),
@@ -159,7 +159,7 @@ constexpr auto kWolf1 = Steps(
 enum class Wolf { Rewarded = 1 };
 
 constexpr auto kWolf3 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(341), Music(30, kMus<"06">), AtCourt(kBac<"ha080000">), Transition(0),
+    SceneOpening(341), Music(30, kMus<"06">), AtCourt(kBac<"ha080000">), Transition(0),
     WindowWithFace(),
     RegentSays(u"姫様、ピエール殿から炎狼退治の礼として、", u"絵が一枚届いております。"),
     MaidSays(u"まあ、どんな絵かしら。……きゃっ！"),
@@ -171,7 +171,7 @@ constexpr auto kWolf3 = Steps(
 );
 
 constexpr auto kWolf4Pages = Steps(
-    ClearScreen(), Transition(0), MarkSeen(342), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
+    SceneOpening(342), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     GuardSays(u"申し上げます。炎狼が、山から姿を消しました。"),
     BoySays(u"ほらね。そのうち帰るって言ったでしょ。"),
@@ -214,7 +214,7 @@ int FlameWolfRaid4(CGTavScr& s)
 
 constexpr auto HallOpening(int flag, int musicFade)
 {
-    return Steps(ClearScreen(), Transition(0), MarkSeen(flag), Backdrop(kBac<"ha100000">), Music(musicFade, kMus<"10">),
+    return Steps(SceneOpening(flag), Backdrop(kBac<"ha100000">), Music(musicFade, kMus<"10">),
         Wait(10, 10));
 }
 
@@ -270,7 +270,7 @@ constexpr auto kLetterSteps = Steps(
     RegentSays(u"ご自分で書かれたそうですな。"),
     MaidSays(u"まあ……ずいぶん、", u"元気のいい字ですこと。"),
     MaidSays(u"「おくりもの」が、", u"ほとんど読めませんわ……。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/2853.txt(499)", u"字を見て吹き出す", u"書いた人の苦労を思う", u"読まずに捨てる")
         .IntoWork(CGTavScr::kBand),
     Branch(Letter::Laugh, Letter::Effort, Letter::Throw), Goto(Letter::End),
@@ -311,7 +311,7 @@ int PrincessAndMe1(CGTavScr& s)
 
 // clang-format off
 constexpr auto kMe2 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(347), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
+    SceneOpening(347), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
     WindowWithFace(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ピエール様にまた贈り物を", u"お送りしておきましたわ。"),
     Speaks<Cast::kMaid>(u"お手紙のお返しに、甘いお菓子を。"),
     Speaks<Cast::kMaid>(u"……でも、ピエール様は宰相閣下のお味方。"),
@@ -360,7 +360,7 @@ constexpr auto kMe2 = Steps(
 enum class Vanish { Sadly = 1, Honour, OwnDoing, Close, Mourned, Blamed };
 
 constexpr auto kMe3Steps = Steps(
-    ClearScreen(), Transition(0), MarkSeen(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
+    SceneOpening(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
     Backdrop(kBac<"ha040000">), Wait(30, 30), WindowOnly(),
     Sound(kSnd<"065">), SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"将軍、全軍の支度が整いました。"),
     GeneralSays(u"ご苦労。では、いよいよだな。"),
@@ -521,7 +521,7 @@ int PrincessAndMe3(CGTavScr& s)
 // ---------------------------------------------------------------- lead-in and ending
 
 constexpr auto kLeadIn = Steps(
-    ClearScreen(), Transition(0), MarkSeen(165), SetVar(VarLord12Cleared, 1), Music(30, kMus<"04">),
+    SceneOpening(165), SetVar(VarLord12Cleared, 1), Music(30, kMus<"04">),
     AtCourt(kBac<"ha161000">), Wait(10, 10), WindowWithFace(),
     MaidSays(u"姫様、いよいよ明日は剣誓の儀ですわね。"),
     RegentSays(u"フランベルジュからは、家令殿が", u"ピエール殿の名代として参られるそうです。"),
@@ -531,7 +531,7 @@ constexpr auto kLeadIn = Steps(
 );
 
 constexpr auto kEndingSteps = Steps(
-    ClearScreen(), Transition(0), MarkSeen(166), Music(0, kMus<"04">), ClearScreen(), Transition(0),
+    SceneOpening(166), Music(0, kMus<"04">), ClearScreen(), Transition(0),
     AtCourt(kBac<"ha090000">), Wait(30, 30), WindowWithFace(),
     RegentSays(u"陛下、ご即位おめでとうございます。"),
     MaidSays(u"おめでとうございます、陛下。"),

@@ -439,7 +439,7 @@ constexpr auto kSagesSearch2 = Steps(
     Speaks<Cast::kMaid>(u"ある村で、こんなものを見つけたそうです。"),
     Speaks<Cast::kMaid>(u"青い灯りのともるランプです。", u"油も入れていないのに、消えないんですって。"),
     Speaks<Cast::kMaid>(u"エルネスト様がお探しのものかもしれませんね。"),
-    ReplayGuard(), IfReplay(Search2::Granted), HeirloomNotice(1733), Label(Search2::Granted),
+    OutsideReplay(Search2::Granted, HeirloomNotice(1733)),
     EndScene(), Check(),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
@@ -470,7 +470,7 @@ constexpr auto kSagesSearch3 = Steps(
     Speaks<Cast::kMaid>(u"見てください、とても軽いんです。"),
     Speaks<Cast::kMaid>(u"何でできているのか、", u"誰にもわからないんですって。"),
     Speaks<Cast::kMaid>(u"エルネスト様なら、ご存じでしょうか。"),
-    ReplayGuard(), IfReplay(Search3::Granted), HeirloomNotice(1283), Label(Search3::Granted),
+    OutsideReplay(Search3::Granted, HeirloomNotice(1283)),
     EndScene(), Check(),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
@@ -505,7 +505,7 @@ constexpr auto kSagesSearch4 = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"それがこの本です。"),
     Speaks<Cast::kMaid>(u"不思議なことばかり続きますね。"),
-    ReplayGuard(), IfReplay(Search4::Granted), HeirloomNotice(1265), Label(Search4::Granted),
+    OutsideReplay(Search4::Granted, HeirloomNotice(1265)),
     EndScene(), Check(),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha101000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
@@ -547,7 +547,7 @@ constexpr auto kSagesSearch5 = Steps(
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"あの本を探していたのは、", u"本のほうだったのかもしれませんね。"),
     Speaks<Cast::kMaid>(u"なんだか、素敵なお話です。"),
-    ReplayGuard(), IfReplay(Search5::Granted), HeirloomNotice(1264), Label(Search5::Granted),
+    OutsideReplay(Search5::Granted, HeirloomNotice(1264)),
     EndScene()
 );
 
@@ -610,10 +610,9 @@ constexpr auto kLeadInOpening = Steps(
     Speaks<Cast::kNarration>(u"ある者は、神隠しにあったのだと言った。"),
     Speaks<Cast::kNarration>(u"二人がどこへ行ったのか、", u"知る者は誰もいない。"),
     Speaks<Cast::kNarration>(u"ただ、協会だけが", u"その答えを知っているのかもしれない。"),
-    ReplayGuard(), IfReplay(LeadIn::Replayed),
+    OutsideReplay(LeadIn::Replayed,
     SetVar(VarGameOver, 1),
-    Return(),
-    Label(LeadIn::Replayed),
+    Return()),
     EndScene(), Return(),
     Label(LeadIn::Chosen),
     SageSpeaking(),
@@ -819,7 +818,7 @@ constexpr auto kEndingPages = Steps(
     SageSpeaking(), Speaks<Cast::kErnest>(u"楽しい今、ですか。よい言葉だ。"),
     Speaks<Cast::kErnest>(u"では手始めに、陛下にひとつ", u"お話を聞かせてさしあげましょう。"),
     Label(Ending::Answered),
-    ReplayGuard(), IfReplay(Ending::Kept), SetVar(VarEndingItem, 21), Label(Ending::Kept),
+    OutsideReplay(Ending::Kept, SetVar(VarEndingItem, 21)),
     EndScene()
 );
 

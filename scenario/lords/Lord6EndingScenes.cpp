@@ -48,7 +48,7 @@ constexpr auto LordSpeakingToMaid()
 
 // Scr22xxPairWith37: knight 37 shows lord 6 a picture of his sister.
 constexpr auto kPairWith37 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(199), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">),
+    SceneOpening(199), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">),
     FigureByCode<Cast::kBastien, 30>(Layer::Figure1), FigureByCode<Cast::kVictor, 30>(Layer::Figure2), Wait(20, 20),
     TextWindow(),
     KnightSpeakingToLord(), Speaks<Cast::kBastien>(u"やあ、あなたがこの町の領主殿ですね！"),

@@ -251,7 +251,7 @@ constexpr auto kMemory3V2 = Steps(
 
 // Scr22xxGhostLordMemory3: the regent chides her, then asks for a week.
 constexpr auto kMemory3 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(237), CloseTextWindow(), ClearUpperLayers(),
+    SceneOpening(237), CloseTextWindow(), ClearUpperLayers(),
     Music(0, kMus<"10">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
     TextWindow(), Face(kPrincessFace),
     MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"姫様、ヴィクトル様とのお約束、", u"覚えていらっしゃいますよね？"),

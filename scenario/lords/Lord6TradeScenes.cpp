@@ -26,7 +26,7 @@ using namespace Kit;
 
 constexpr auto ChapterOpening(int flag, const char16_t* music, const char16_t* backdrop)
 {
-    return Steps(ClearScreen(), Transition(0), MarkSeen(flag), Music(0, music), Backdrop(backdrop));
+    return Steps(SceneOpening(flag), Music(0, music), Backdrop(backdrop));
 }
 // Lord 6 and his official: the official's face while he speaks.
 constexpr auto OfficialSpeaking()

@@ -108,7 +108,7 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"すでに、革命の準備が進んでいます。", u"闇の民の多くも、味方についてくれました。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"すべては、正しい血筋に王冠を戻すためです。"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2472.txt(123)", u"革命を止めて、血が流れるわ", u"これで宰相に復讐できる"),
     Branch(EndingB::StopRevolution, EndingB::Revenge), Goto(EndingB::Answered),
     Label(EndingB::StopRevolution), Speaks<Cast::kPrincess>(u"革命を止めて。血が流れるわ。"), Call(kStopRevolutionReplyDef), Check(), Goto(EndingB::Answered),

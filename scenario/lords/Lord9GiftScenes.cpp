@@ -38,7 +38,7 @@ constexpr auto BlackStage(int n)
 constexpr auto GiftOpening(int flag)
 {
     return Steps(
-        ClearScreen(), Transition(0), MarkSeen(flag), Music(0, kMus<"08">), BlackStage(0), Backdrop(kBac<"ha080000">),
+        SceneOpening(flag), Music(0, kMus<"08">), BlackStage(0), Backdrop(kBac<"ha080000">),
         FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"),
         Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseText(), ClearScreen(), Transition(0), Music(0, kMus<"12">),
         Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">),
@@ -281,10 +281,9 @@ constexpr auto kCaptive = Steps(
     Speaks<Cast::kRene>(u"もう、誰にも渡しません。"),
     FadeOutScene(), TextWindow(),
     Speaks<Cast::kRene>(u"今日からあなたは、私の妻です。"),
-    ReplayGuard(), IfReplay(Captive::Kept),
+    OutsideReplay(Captive::Kept,
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
-    SetVar(VarGameOver, 1), Return(),
-    Label(Captive::Kept), EndScene()
+    SetVar(VarGameOver, 1), Return()), EndScene()
 );
 constexpr SceneDef kCaptiveDef = Scene(u"Scr2553AbductionCaptive", kCaptive);
 
@@ -304,7 +303,7 @@ constexpr SceneDef kCellTalkDef = Scene(u"Scr2553AbductionCellTalk", kCellTalk);
 
 enum class Abduction { GoAlone = 1, TooScared, Taken, MaidSafe, WhyThis, LetGo, Asked, Understood, CannotLove, NoDoll, Answered, Flee, Stay };
 constexpr auto kAbduction = Steps(
-    ClearScreen(), Transition(0), MarkSeen(370), Music(0, kMus<"08">),
+    SceneOpening(370), Music(0, kMus<"08">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(0, 10),
     WindowWithFace(),
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、ルネ殿から招待状が届きました。"),

@@ -35,7 +35,7 @@ constexpr auto BlackStage(int n)
 }
 
 constexpr auto kBanditRaid1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
+    SceneOpening(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
     Music(30, kMus<"14">), Wait(30, 30),
     WindowOnly(),
     Speaks<Cast::kVillager>(u"山賊だ！　山賊が来たぞ！"),
@@ -70,18 +70,18 @@ constexpr auto kBanditRaid1 = Steps(
 
 enum class ThankYou { Glad = 1, ReadIt, NeverMind, ReadAnyway, Three, Four, NoAnswer, Quizzed, End };
 constexpr auto kThankYou = Steps(
-    ClearScreen(), Transition(0), MarkSeen(328), Music(30, kMus<"06">),
+    SceneOpening(328), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、山賊は見事に退治されました。"),
     Speaks<Cast::kRegent>(u"ルネ殿から、礼状が届いております。"),
     Speaks<Cast::kRegent>(u"……それが、ずいぶん長い手紙でして。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Say(nullptr, nullptr), Transition(0),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2510.txt(678)", u"よかった！", u"やったわね！", u"手紙を読み上げて"),
     Branch(ThankYou::Glad, ThankYou::Glad, ThankYou::ReadIt), Goto(ThankYou::End),
     Label(ThankYou::Glad), Speaks<Cast::kPrincess>(u"よかったわ！"), Goto(ThankYou::End),
     Label(ThankYou::ReadIt), Speaks<Cast::kPrincess>(u"その手紙、読み上げてくれる？"),
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"……本当に長いですぞ。よろしいのですか。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Say(nullptr, nullptr), Transition(0),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2510.txt(673)", u"やっぱりいいわ", u"それでも読んで"),
     Branch(ThankYou::NeverMind, ThankYou::ReadAnyway), Goto(ThankYou::End),
     Label(ThankYou::NeverMind), Speaks<Cast::kPrincess>(u"……やっぱり、いいわ。"), Goto(ThankYou::End),
@@ -95,7 +95,7 @@ constexpr auto kThankYou = Steps(
     Speaks<Cast::kRenesLetter>(u"愛しています。あなたの騎士も、あなたの国も。"),
     Speaks<Cast::kRenesLetter>(u"ところで、王女殿下。"),
     Speaks<Cast::kRenesLetter>(u"この手紙に、「愛」という言葉は", u"いくつ出てきたでしょう？"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2510.txt(642)", u"三回", u"四回", u"答えない"),
     Branch(ThankYou::Three, ThankYou::Four, ThankYou::NoAnswer), Goto(ThankYou::Quizzed),
     Label(ThankYou::Three), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"三回？"),
@@ -113,7 +113,7 @@ constexpr auto kThankYou = Steps(
 );
 
 constexpr auto kBanditRaid4 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(329), Sound(kSnd<"065">), Music(30, kMus<"10">),
+    SceneOpening(329), Sound(kSnd<"065">), Music(30, kMus<"10">),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"ha121000">), Wait(30, 30),
     Backdrop(kBac<"ha111000">), Wait(30, 30),
