@@ -43,8 +43,7 @@ template <class... Lines> constexpr auto StewardSays(Lines... lines)
 }
 template <class... Lines> constexpr auto PierreSays(Lines... lines)
 {
-    return Steps(
-        ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto ReneSays(Lines... lines)
 {
@@ -52,8 +51,7 @@ template <class... Lines> constexpr auto ReneSays(Lines... lines)
 }
 template <class... Lines> constexpr auto GastonSays(Lines... lines)
 {
-    return Steps(
-        ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto ChiefSays(Lines... lines)
 {
@@ -201,11 +199,11 @@ struct Raid
     bool lordThanksPrincess;
 };
 
+// clang-format off
 constexpr int kWolfTactics[] = { 1, 1, 2 };
 constexpr int kBanditTactics[] = { 1, 0 };
 constexpr int kChargeOnly[] = { 0 };
 
-// clang-format off
 //  name                              area prowess constitution tactics          report                 praise                 messages             lord 12 thanks
 constexpr Raid kRaids[] = {
     { u"Scr28xxFlameWolfRaid2",         12, 3600, 1600, kWolfTactics,   kWolfReport,           kWolfPraise,           &kWolfMessages,      true  },

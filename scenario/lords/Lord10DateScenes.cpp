@@ -66,11 +66,26 @@ constexpr auto FeintFlash()
         Overlay(kBac<"hb020004">), Transition(0), Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(20));
 }
 
-// clang-format off
 // ---------------------------------------------------------------- invitation
 
-enum class Visit { Tea = 1, Stay, Step5, Step7, Refuse, Courtesy, Challenge, Black, Milk, Room, Fun, Tired, Sick };
+enum class Visit
+{
+    Tea = 1,
+    Stay,
+    Step5,
+    Step7,
+    Refuse,
+    Courtesy,
+    Challenge,
+    Black,
+    Milk,
+    Room,
+    Fun,
+    Tired,
+    Sick
+};
 
+// clang-format off
 constexpr auto kTeaVisit = Steps(
     Reset(), Music(0, kMus<"08">), Backdrop(kBac<"ha110000">), Wait(0, 10), WindowWithFace(),
     Speaks<Cast::kMaid, 13>(Layer::Figure1, u"姫様、こちらがロシュフォールのお屋敷ですわ。"),
@@ -149,8 +164,10 @@ constexpr auto kTeaVisit = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あなた。あなたが遺したこの地は、", u"誰が王になろうと、わたくしが守りますわ。"),
     Return()
 );
+// clang-format on
 constexpr SceneDef kTeaVisitDef = Scene(u"Scr2620TeaVisit", kTeaVisit);
 
+// clang-format off
 constexpr auto kInvitationBody = Steps(
     Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
@@ -176,14 +193,27 @@ constexpr auto kInvitationBody = Steps(
     Return(),
     Label(Visit::Tea), FadeOutScene(), Check(), Call(kTeaVisitDef)
 );
+// clang-format on
 constexpr SceneDef kInvitationBodyDef = Scene(u"Scr2620InvitationBody", kInvitationBody);
 
+// clang-format off
 constexpr auto kInvitation = Steps(Call(kInvitationBodyDef), EndScene());
+// clang-format on
 
 // ---------------------------------------------------------------- dates
 
-enum class Date { Go = 1, Decline, First, Second, Third, Last, Break };
+enum class Date
+{
+    Go = 1,
+    Decline,
+    First,
+    Second,
+    Third,
+    Last,
+    Break
+};
 
+// clang-format off
 constexpr auto kDate = Steps(
     Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、マルグリット殿から", u"またお茶会のお招きが届いております。"),
@@ -282,11 +312,21 @@ constexpr auto kDateAgain = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……ふふ。こうしていると、時を忘れますわね。"),
     EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- fencing
 
-enum class Bout { Go = 1, Decline, End, Straight, Feint, Refuse };
+enum class Bout
+{
+    Go = 1,
+    Decline,
+    End,
+    Straight,
+    Feint,
+    Refuse
+};
 
+// clang-format off
 constexpr auto kThrustLands = Steps(
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Flash(kBac<"hb020002">), Flash(kBac<"hb020001">), Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
     Speaks<Cast::kMarguerite>(u"……っ！　見事ですわ。一本取られました。")
@@ -329,6 +369,7 @@ constexpr auto kFencingForms = Steps(
     Speaks<Cast::kMarguerite>(u"お優しいのね。では、型だけお教えしますわ。"),
     Speaks<Cast::kMarguerite>(u"足はこう。肘は曲げすぎずに。", u"……ええ、筋は悪くありませんわ。")
 );
+// clang-format on
 constexpr SceneDef kThrustLandsDef = Scene(u"Scr2620ThrustLands", kThrustLands);
 constexpr SceneDef kThrustTooSlowDef = Scene(u"Scr2620ThrustTooSlow", kThrustTooSlow);
 constexpr SceneDef kFeintWorksDef = Scene(u"Scr2620FeintWorks", kFeintWorks);
@@ -337,6 +378,7 @@ constexpr SceneDef kFencingWonDef = Scene(u"Scr2620FencingWon", kFencingWon);
 constexpr SceneDef kFencingLostDef = Scene(u"Scr2620FencingLost", kFencingLost);
 constexpr SceneDef kFencingFormsDef = Scene(u"Scr2620FencingForms", kFencingForms);
 
+// clang-format off
 // Up to the princess's answer; the bout itself is picked by FencingMatch.
 constexpr auto kFencingOpening = Steps(
     Music(0, kMus<"03">), Reset(), Backdrop(kPlainBackdrop), Wait(10, 10),
@@ -356,6 +398,7 @@ constexpr auto kFencingOpening = Steps(
     Label(Bout::Feint), Speaks<Cast::kPrincess>(u"頭を使うのよ。フェイントで！"), Return(),
     Label(Bout::Refuse), Speaks<Cast::kPrincess>(u"遊びでも、あなたに剣は向けられないわ。"), Return()
 );
+// clang-format on
 
 // The bout: a straight attack lands when the princess's prowess beats lord
 // 10's, a feint when her wisdom does; equal values lose. A sub-scene that
@@ -388,6 +431,7 @@ int FencingMatch(CGTavScr& s)
 }
 constexpr SceneDef kFencingMatchDef = SceneFunction(u"Scr2620FencingMatch", &FencingMatch);
 
+// clang-format off
 constexpr auto kStabToTheHeart = Steps(
     Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、マルグリット殿からお招きでございます。"),
@@ -403,11 +447,16 @@ constexpr auto kStabToTheHeart = Steps(
     EndScene(),
     Label(Bout::End), EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- gifts
 
-enum class Gift { Done = 1 };
+enum class Gift
+{
+    Done = 1
+};
 
+// clang-format off
 constexpr auto kGiftBeef = Steps(
     AddAffinity(10, 1, 300), AddAffinity(1, 10, 300),
     ClearScreen(), Music(0, kMus<"10">), Backdrop(kMessageBackdrop), Wait(10, 10),

@@ -19,7 +19,6 @@ namespace
 
 using namespace Kit;
 
-
 constexpr auto Reset()
 {
     return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
@@ -46,15 +45,22 @@ template <class... Lines> constexpr auto MaidAtTheDoor(Lines... lines)
 }
 template <class... Lines> constexpr auto LadyAtTheDoor(Lines... lines)
 {
-    return Steps(FigureByCode<Cast::kPrincess, 640>(Layer::Figure1),
-        Speaks<Cast::kMarguerite, 2>(Layer::Figure2, lines...));
+    return Steps(
+        FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, lines...));
 }
 
-// clang-format off
 // ---------------------------------------------------------------- lead-in
 
-enum class Answer { Someone = 1, NoOne, Love, GoodNight, Again };
+enum class Answer
+{
+    Someone = 1,
+    NoOne,
+    Love,
+    GoodNight,
+    Again
+};
 
+// clang-format off
 constexpr auto kSomeone = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まあ。それは素敵なことですわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"けれど姫君、殿方というのは", u"すぐには振り向いてくれないものですのよ。"),
@@ -103,7 +109,9 @@ constexpr auto kLongingTalk = Steps(
     MaidToLady(u"でも、わたくしは忘れませんから。", u"今夜のことを。"),
     LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"ええ。あなたは、覚えていてあげて。")
 );
+// clang-format on
 constexpr SceneDef kLongingTalkDef = Scene(u"Scr2670LeadInLongingTalk", kLongingTalk);
+// clang-format off
 constexpr auto kConfession = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……まあ、姫君ったら。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"わたくしをからかうなんて、", u"ずいぶんお人が悪くなりましたわね。"),
@@ -116,11 +124,13 @@ constexpr auto kConfession = Steps(
     Label(Answer::Again), Music(0, nullptr), Speaks<Cast::kPrincess>(u"からかってなんかいないわ。", u"わたし、本気よ。"),
     Call(kLongingTalkDef)
 );
+// clang-format on
 constexpr SceneDef kSomeoneDef = Scene(u"Scr2670LeadInSomeone", kSomeone);
 constexpr SceneDef kNoOneDef = Scene(u"Scr2670LeadInNoOne", kNoOne);
 constexpr SceneDef kWeddingWishDef = Scene(u"Scr2670LeadInWeddingWish", kWeddingWish);
 constexpr SceneDef kConfessionDef = Scene(u"Scr2670LeadInConfession", kConfession);
 
+// clang-format off
 constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"07">), Reset(), Backdrop(kBac<"ha161000">), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夜分に失礼しますわ、姫君。"),
@@ -157,11 +167,15 @@ constexpr SceneDef kLeadInBodyDef = SceneFunction(u"Scr2670EndingLeadInBody", &L
 
 // clang-format off
 constexpr Step kLeadInV2[] = { Call(kLeadInBodyDef), EndScene() };
+// clang-format on
 constexpr SceneDef kLeadInV2Def = Scene(u"Scr2670EndingLeadInV2", kLeadInV2);
+// clang-format off
 constexpr Step kLeadIn[] = { MarkSeen(80), Call(kLeadInV2Def) };
+// clang-format on
 
 // ---------------------------------------------------------------- ending A
 
+// clang-format off
 constexpr auto kEndingABody = Steps(
     Reset(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
@@ -171,8 +185,8 @@ constexpr auto kEndingABody = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"誰もが安心してお茶を飲める国を、", u"作ってくださいませ。"),
     LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"では、新しい国に。乾杯しましょう。")
 );
-constexpr SceneDef kEndingABodyDef = Scene(u"Scr26xxEndingABody", kEndingABody);
 // clang-format on
+constexpr SceneDef kEndingABodyDef = Scene(u"Scr26xxEndingABody", kEndingABody);
 
 // Ending A: the coronation epilogue, then tea with lord 10. The scene stops
 // where the game no longer goes on.
@@ -186,16 +200,24 @@ int EndingA(CGTavScr& s)
     return EndScene(s);
 }
 
-// clang-format off
 // ---------------------------------------------------------------- ending B
 
-enum class Heart { Joke = 1, GivenUp, Loves, Rest };
+enum class Heart
+{
+    Joke = 1,
+    GivenUp,
+    Loves,
+    Rest
+};
 
+// clang-format off
 constexpr auto kRestDay = Steps(
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"では陛下、明日は一日お休みにいたしましょう。", u"摂政様には、わたくしから申し上げますわ。")
 );
+// clang-format on
 constexpr SceneDef kRestDayDef = Scene(u"Scr2671EndingBRestDay", kRestDay);
 
+// clang-format off
 constexpr auto kElopement = Steps(
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"……やっぱり。陛下のお顔に、そう書いてありますもの。"),
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"わたくしに、任せてくださいませ。"),
@@ -240,8 +262,10 @@ constexpr auto kElopement = Steps(
     Speaks<Cast::kMarguerite>(u"さあ、行きましょう。", u"誰も知らない国で、お茶を淹れてさしあげますわ。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kElopementDef = Scene(u"Scr2671EndingBElopement", kElopement);
 
+// clang-format off
 constexpr auto kEndingB = Steps(
     Music(0, kMus<"06">), Reset(), Backdrop(kPlainBackdrop), Wait(0, 0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),

@@ -128,9 +128,19 @@ constexpr auto kInvestigation = Steps(
     Speaks<Cast::kRegent>(u"そして、武勇に秀でた騎士をもうひとり、", u"ロシュフォールに控えさせておくのです。"),
     EndScene()
 );
+// clang-format on
 
-enum class Solved { Returned = 1, Stored, Tell, Friends, Duty, Oath };
+enum class Solved
+{
+    Returned = 1,
+    Stored,
+    Tell,
+    Friends,
+    Duty,
+    Oath
+};
 
+// clang-format off
 // From the raid up to the boss's challenge.
 constexpr auto kRaid = Steps(
     Reset(), Music(0, kMus<"04">), Backdrop(kBac<"ha031000">), Wait(10, 10),

@@ -18,7 +18,6 @@ namespace
 
 using namespace Kit;
 
-
 // Most of his scenes start from black.
 constexpr auto BlackStart()
 {
@@ -47,15 +46,15 @@ template <class... Lines> constexpr auto OldManAbed(Lines... lines)
     return Steps(CastFace<Cast::kFernand, 0, 1>(), Speaks<Cast::kFernand>(lines...));
 }
 
-// clang-format off
 // ---------------------------------------------------------------- the old man
 
 constexpr auto OldManOpening(int flag)
 {
-    return Steps(BlackStart(), MarkSeen(flag), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2),
-        Wait(30, 30), TextWindow());
+    return Steps(BlackStart(), MarkSeen(flag), Music(30, kMus<"10">), Backdrop(kBac<"ha100000">),
+        FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow());
 }
 
+// clang-format off
 constexpr auto kOldMan1 = Steps(
     OldManOpening(358),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"ふん、また王女からの贈り物か。"),
@@ -80,11 +79,19 @@ constexpr auto kOldMan3 = Steps(
     GoodsNoticeOpeningWindow(1275, kSnd<"068">, kCha<"ce710001">),
     EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- inscription
 
-enum class Find { Visit = 1, Closer, NoThanks, Agreed };
+enum class Find
+{
+    Visit = 1,
+    Closer,
+    NoThanks,
+    Agreed
+};
 
+// clang-format off
 constexpr auto kInscription = Steps(
     BlackStart(), MarkSeen(301), Music(0, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
@@ -112,12 +119,29 @@ constexpr auto kInscription = Steps(
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"この名前のことは、忘れてしまいましょう。"),
     EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- exhibition
 
-enum class Show { Please = 1, Grandpa, NotInterested, Step5, Amazing, Unexpected, Shrug, Step8, Agree, NotAtAll,
-    Step10, Luck, Need, Step12 };
+enum class Show
+{
+    Please = 1,
+    Grandpa,
+    NotInterested,
+    Step5,
+    Amazing,
+    Unexpected,
+    Shrug,
+    Step8,
+    Agree,
+    NotAtAll,
+    Step10,
+    Luck,
+    Need,
+    Step12
+};
 
+// clang-format off
 constexpr auto kExhibition = Steps(
     BlackStart(), MarkSeen(302), Music(30, kMus<"08">), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
@@ -206,31 +230,40 @@ constexpr auto kExhibition = Steps(
     OldManToMaid(u"けちで結構。さあ、もう帰れ帰れ。"),
     EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- materials
 
-enum class Material { Accept = 1, Decline, Visit, First, Second, Third, Stars };
+enum class Material
+{
+    Accept = 1,
+    Decline,
+    Visit,
+    First,
+    Second,
+    Third,
+    Stars
+};
 
 // The regent brings lord 11's thanks for the gift and his invitation.
 constexpr auto Invitation(const char16_t* report)
 {
-    return Steps(
-        Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
+    return Steps(Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
+        WindowWithFace(),
         Speaks<Cast::kRegent, 3>(Layer::Figure2, u"姫様、フェルナン殿から", u"贈り物の礼状が届いております。"),
         Speaks<Cast::kRegent, 3>(Layer::Figure2, u"工房へ招きたい、とのことでございます。"),
         FigureByCode<Cast::kRegent, 30>(Layer::Figure2), ChoicePrompt(),
-        Choose(report, u"行くわ", u"面倒だからやめておくわ"),
-        Branch(Material::Accept, Material::Decline), Goto(Material::Visit),
-        Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"),
-        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(), Return(),
-        Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"),
-        Label(Material::Visit));
+        Choose(report, u"行くわ", u"面倒だからやめておくわ"), Branch(Material::Accept, Material::Decline),
+        Goto(Material::Visit), Label(Material::Decline), Speaks<Cast::kPrincess>(u"面倒だから、やめておくわ。"),
+        Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……さようでございますか。", u"では、そのように。"), EndScene(),
+        Return(), Label(Material::Accept), Speaks<Cast::kPrincess>(u"行くわ"), Label(Material::Visit));
 }
 constexpr auto InTheWorkshop()
 {
     return Steps(FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace());
 }
 
+// clang-format off
 constexpr auto kMusicBox = Steps(
     Music(30, kMus<"08">), BlackStart(),
     Invitation(u"scr/2753.txt(1118)"),
@@ -319,9 +352,11 @@ constexpr auto kAstrolabe = Steps(
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの仕事が仕上がれば、", u"嫌でもわかるはずじゃ。"),
     Label(Material::Stars), EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- the clock
 
+// clang-format off
 constexpr auto kGrandfatherClock = Steps(
     BlackStart(), MarkSeen(305), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
@@ -360,11 +395,21 @@ constexpr auto kGrandfatherClock = Steps(
     ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"仕事を仕上げるまでは、わしは死なん。", u"……死んでたまるか。"),
     EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- lead-in and ending
 
-enum class Eve { Tomorrow = 1, Thanks, Grumpy, LooksForward, Alone, Kept };
+enum class Eve
+{
+    Tomorrow = 1,
+    Thanks,
+    Grumpy,
+    LooksForward,
+    Alone,
+    Kept
+};
 
+// clang-format off
 constexpr auto kLeadInPages = Steps(
     SceneOpening(114), SetVar(VarClearLord11, 1), Music(0, kMus<"07">), ClearScreen(),
     ClearText(), ClearLayers(Layers(Layer::Effect12, Layer::Effect13)), Backdrop(kBac<"ha081000">), Wait(10, 30),
@@ -412,9 +457,15 @@ int EndingLeadIn(CGTavScr& s)
     return RunSteps(s, kLeadInPages, u"Scr2770EndingLeadIn");
 }
 
-// clang-format off
-enum class Farewell { Fun = 1, Grandfather, Cold, Reign };
+enum class Farewell
+{
+    Fun = 1,
+    Grandfather,
+    Cold,
+    Reign
+};
 
+// clang-format off
 constexpr auto kEnding = Steps(
     SceneOpening(115), Music(30, kMus<"01">), Sound(kSnd<"035">),
     Backdrop(kBac<"ha120000">), Wait(30, 30), TextWindow(),

@@ -34,13 +34,11 @@ constexpr auto Clear()
 // steward or guard speaks with theirs.
 template <class... Lines> constexpr auto BoySays(Lines... lines)
 {
-    return Steps(
-        ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto BoySulks(Lines... lines)
 {
-    return Steps(
-        ClearLayer(Layer::Face), Speaks<Cast::kPierre, 43>(Layer::Figure1, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kPierre, 43>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto StewardSays(Lines... lines)
 {
@@ -94,9 +92,9 @@ constexpr auto AtCourt(const char16_t* backdrop)
         FigureByCode<Cast::kRegent, 30>(Layer::Figure2));
 }
 
-// clang-format off
 // ---------------------------------------------------------------- the flame wolf
 
+// clang-format off
 constexpr auto kWolf1 = Steps(
     SceneOpening(339), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
     TextWindow(), CastFace<Cast::kShepherd, 0, 1>(),
@@ -155,9 +153,14 @@ constexpr auto kWolf1 = Steps(
     RegentSays(u"騎士にフランベルジュを探索させ、", u"炎狼を討たせてはいかがでしょう。"),
     EndScene()
 );
+// clang-format on
 
-enum class Wolf { Rewarded = 1 };
+enum class Wolf
+{
+    Rewarded = 1
+};
 
+// clang-format off
 constexpr auto kWolf3 = Steps(
     SceneOpening(341), Music(30, kMus<"06">), AtCourt(kBac<"ha080000">), Transition(0),
     WindowWithFace(),
@@ -209,15 +212,14 @@ int FlameWolfRaid4(CGTavScr& s)
     return EndScene(s);
 }
 
-// clang-format off
 // ---------------------------------------------------------------- princess and me
 
 constexpr auto HallOpening(int flag, int musicFade)
 {
-    return Steps(SceneOpening(flag), Backdrop(kBac<"ha100000">), Music(musicFade, kMus<"10">),
-        Wait(10, 10));
+    return Steps(SceneOpening(flag), Backdrop(kBac<"ha100000">), Music(musicFade, kMus<"10">), Wait(10, 10));
 }
 
+// clang-format off
 constexpr auto kPrologue = Steps(
     HallOpening(345, 0), WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     StewardSays(u"坊ちゃま、王女殿下から贈り物が届いております。"),
@@ -233,9 +235,19 @@ constexpr auto kPrologue = Steps(
     StewardSays(u"……坊ちゃま。"),
     EndScene()
 );
+// clang-format on
 
-enum class Letter { Laugh = 1, Effort, Throw, End, Befriended, Tossed };
+enum class Letter
+{
+    Laugh = 1,
+    Effort,
+    Throw,
+    End,
+    Befriended,
+    Tossed
+};
 
+// clang-format off
 constexpr auto kLetterSteps = Steps(
     HallOpening(346, 30), WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     StewardSays(u"坊ちゃま、また王女殿下から贈り物が。"),
@@ -356,9 +368,19 @@ constexpr auto kMe2 = Steps(
     BoySays(u"姫様のために。……ぼく、やってみる。"),
     EndScene()
 );
+// clang-format on
 
-enum class Vanish { Sadly = 1, Honour, OwnDoing, Close, Mourned, Blamed };
+enum class Vanish
+{
+    Sadly = 1,
+    Honour,
+    OwnDoing,
+    Close,
+    Mourned,
+    Blamed
+};
 
+// clang-format off
 constexpr auto kMe3Steps = Steps(
     SceneOpening(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
     Backdrop(kBac<"ha040000">), Wait(30, 30), WindowOnly(),
@@ -517,9 +539,9 @@ int PrincessAndMe3(CGTavScr& s)
     return EndScene(s);
 }
 
-// clang-format off
 // ---------------------------------------------------------------- lead-in and ending
 
+// clang-format off
 constexpr auto kLeadIn = Steps(
     SceneOpening(165), SetVar(VarLord12Cleared, 1), Music(30, kMus<"04">),
     AtCourt(kBac<"ha161000">), Wait(10, 10), WindowWithFace(),

@@ -20,16 +20,11 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
-
-
-
 // Lord 4: poses 40/41 with his son and in the third gift chapter, 30/31 in
 // the first two gift chapters, the lead-in and the ending, 20/21 in the aid
 // requests and the epilogue.
 
+// clang-format off
 // Scr2010GeneralAndRegent1: the regent brings the princess's letter; his
 // father wants him back in knight training, and he walks out.
 constexpr auto kGeneralAndRegent1 = Steps(
@@ -198,8 +193,16 @@ constexpr auto kGeneralAndRegent3 = Steps(
     FigureByCode<Cast::kBalthazar, 40>(Layer::Figure1), Speaks<Cast::kRegent, 2>(Layer::Figure2, Voice<Cast::kRegent, 2010, 13, 14>(), u"……はい。ありがとうございます、父上。"),
     EndScene()
 );
+// clang-format on
 
-enum class Epilogue { BothWell = 1, LendAgain, ThanksToYou, End };
+enum class Epilogue
+{
+    BothWell = 1,
+    LendAgain,
+    ThanksToYou,
+    End
+};
+// clang-format off
 // Scr2074EndingEpilogue: after the trial the regent resigns and his father
 // retires; the maid sees that they have made up.
 constexpr auto kEndingEpilogue = Steps(
@@ -294,8 +297,16 @@ constexpr auto kPrincessAndGeneral1 = Steps(
     Speaks<Cast::kMaid>(u"姫様、わたくしからもお願いします。"),
     EndScene()
 );
+// clang-format on
 
-enum class General2 { NoMarriage = 1, OldFashioned, DoSomething, Answered };
+enum class General2
+{
+    NoMarriage = 1,
+    OldFashioned,
+    DoSomething,
+    Answered
+};
+// clang-format off
 // Scr2053PrincessAndGeneral2: lord 4 frets about the princess's troubles
 // and wishes to see her a bride.
 constexpr auto kPrincessAndGeneral2 = Steps(
@@ -375,8 +386,23 @@ constexpr auto kPrincessAndGeneral2 = Steps(
     Label(General2::Answered),
     EndScene()
 );
+// clang-format on
 
-enum class General3 { Go = 1, NoNeed, ToTheManor, Recovered, GoHome, LongLife, Stayed, End, Perhaps = 10, Surely, Visited };
+enum class General3
+{
+    Go = 1,
+    NoNeed,
+    ToTheManor,
+    Recovered,
+    GoHome,
+    LongLife,
+    Stayed,
+    End,
+    Perhaps = 10,
+    Surely,
+    Visited
+};
+// clang-format off
 // Scr2053PrincessAndGeneral3: lord 4 has collapsed and asks for the
 // princess; at his bedside he revives and vows to see her married. Answer
 // word 10 keeps whether her last answer opens his ending.
@@ -592,8 +618,15 @@ constexpr Step kAidRequest2V2[] = {
     Speaks<Cast::kBalthazar>(u"……少し、言い過ぎたかのう。"),
     EndScene(),
 };
+// clang-format on
 
-enum class LeadIn { ThatsWhy = 1, ProtectLikeHim, Answered };
+enum class LeadIn
+{
+    ThatsWhy = 1,
+    ProtectLikeHim,
+    Answered
+};
+// clang-format off
 // Scr2070EndingLeadIn (its steps after the faction change): lord 4 wonders
 // why she did not choose a young man.
 constexpr auto kEndingLeadInSteps = Steps(
@@ -630,6 +663,7 @@ constexpr auto kEndingLeadInSteps = Steps(
     Label(LeadIn::Answered),
     EndScene()
 );
+// clang-format on
 
 int PlayEndingLeadIn(CGTavScr& s)
 {
@@ -643,6 +677,7 @@ int PlayEndingLeadIn(CGTavScr& s)
     return RunSteps(s, kEndingLeadInSteps, u"Scr2070EndingLeadIn");
 }
 
+// clang-format off
 // Scr2070Ending: lord 4 leads the new queen out to the cheering crowd.
 constexpr Step kEnding[] = {
     ClearScreen(), Transition(0), Music(0, kMus<"01">), MarkSeen(158),
@@ -672,7 +707,7 @@ constexpr Step kEnding[] = {
     Speaks<Cast::kNarration>(u"人々は彼を、女王の盾と呼んで敬った。"),
     EndScene(),
 };
-
+// clang-format on
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr2010GeneralAndRegent1", kGeneralAndRegent1),
@@ -687,7 +722,6 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2070EndingLeadIn", &PlayEndingLeadIn),
     Scene(u"Scr2070Ending", kEnding),
 };
-// clang-format on
 
 } // namespace
 

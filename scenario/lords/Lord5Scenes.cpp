@@ -21,15 +21,10 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
 constexpr int kWordsLevel = 4900; // the princess's wisdom or prowess that stops him
 constexpr int kResult = CGTavScr::kResult;
 constexpr int kBand = CGTavScr::kBand;
 constexpr int kAnswer = CGTavScr::kSceneChoice;
-
-
-
 
 constexpr auto HeirloomNotice(int id)
 {
@@ -56,6 +51,7 @@ constexpr auto BishopSpeakingToSage()
     return Steps(FigureByCode<Cast::kErnest, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 41>(Layer::Figure2));
 }
 
+// clang-format off
 // Scr21xxPrincessAndSage1: the maid fears a letter is useless to a blind
 // lord; alone at night he reads it by the light of his palm.
 constexpr auto kPrincessAndSage1 = Steps(
@@ -107,8 +103,26 @@ constexpr auto kPrincessAndSage1 = Steps(
     Speaks<Cast::kErnest>(u"そのときは、どんなお話をしましょうか。"),
     EndScene()
 );
+// clang-format on
 
-enum class Sage2 { Visit = 1, NotNow, AtTheManor, Direct, SmallTalk, Talking, Power, Wisdom, Beauty, KingAnswered, Truth, Association, Reading, Asked };
+enum class Sage2
+{
+    Visit = 1,
+    NotNow,
+    AtTheManor,
+    Direct,
+    SmallTalk,
+    Talking,
+    Power,
+    Wisdom,
+    Beauty,
+    KingAnswered,
+    Truth,
+    Association,
+    Reading,
+    Asked
+};
+// clang-format off
 // Scr2153PrincessAndSage2, up to the heirloom: the invitation, the visit
 // and his questions. Band stays 1 while the scene goes on past the
 // declined invitation.
@@ -286,6 +300,7 @@ constexpr auto kPrincessAndSage2Coda = Steps(
     SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"わかっていますよ。"),
     EndScene()
 );
+// clang-format on
 
 int PlayPrincessAndSage2(CGTavScr& s)
 {
@@ -305,7 +320,18 @@ int PlayPrincessAndSage2(CGTavScr& s)
     return RunSteps(s, kPrincessAndSage2Coda, u"Scr2153PrincessAndSage2");
 }
 
-enum class Sage3 { Careful = 1, NoReward, WhatKing, Warned, AlikeToo, NotDislike, NotHeard, Answered };
+enum class Sage3
+{
+    Careful = 1,
+    NoReward,
+    WhatKing,
+    Warned,
+    AlikeToo,
+    NotDislike,
+    NotHeard,
+    Answered
+};
+// clang-format off
 // Scr2153PrincessAndSage3: he comes by the bishop's road of light to ask
 // that the gifts stop; only one who can stop him could be his king.
 constexpr auto kPrincessAndSage3 = Steps(
@@ -428,8 +454,13 @@ constexpr auto kSagesSearch1 = Steps(
     Speaks<Cast::kErnest>(u"この本が何を望んでいるのか、", u"知りたくてたまらない。"),
     EndScene()
 );
+// clang-format on
 
-enum class Search2 { Granted = 1 };
+enum class Search2
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch2: a blue lamp from a village; the book on his lap.
 constexpr auto kSagesSearch2 = Steps(
     SceneOpening(401), Music(30, kMus<"08">),
@@ -458,8 +489,13 @@ constexpr auto kSagesSearch2 = Steps(
     Speaks<Cast::kErnest>(u"面白い。実に面白い。"),
     EndScene()
 );
+// clang-format on
 
-enum class Search3 { Granted = 1 };
+enum class Search3
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch3: a strange object from a lake; the book by his plate.
 constexpr auto kSagesSearch3 = Steps(
     SceneOpening(402), Music(30, kMus<"08">),
@@ -491,8 +527,13 @@ constexpr auto kSagesSearch3 = Steps(
     Speaks<Cast::kErnest>(u"また、騎士たちの手を借りるとしよう。"),
     EndScene()
 );
+// clang-format on
 
-enum class Search4 { Granted = 1 };
+enum class Search4
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch4: a book fallen from the sky; the book on his bed.
 constexpr auto kSagesSearch4 = Steps(
     SceneOpening(403), Music(30, kMus<"08">),
@@ -526,8 +567,13 @@ constexpr auto kSagesSearch4 = Steps(
     Speaks<Cast::kErnest>(u"……いや、そういうことか。", u"探すべきは、私ではないのかもしれない。"),
     EndScene()
 );
+// clang-format on
 
-enum class Search5 { Granted = 1 };
+enum class Search5
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch5: he gives the exploring knight the book.
 constexpr auto kSagesSearch5 = Steps(
     SceneOpening(404), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
@@ -550,8 +596,19 @@ constexpr auto kSagesSearch5 = Steps(
     OutsideReplay(Search5::Granted, HeirloomNotice(1264)),
     EndScene()
 );
+// clang-format on
 
-enum class LeadIn { StopYou = 1, SeekTogether, Chosen, ByWords, ByForce, ByLove, Replayed = 9 };
+enum class LeadIn
+{
+    StopYou = 1,
+    SeekTogether,
+    Chosen,
+    ByWords,
+    ByForce,
+    ByLove,
+    Replayed = 9
+};
+// clang-format off
 // Scr2170EndingLeadIn, up to how she would stop him. Band: 0 when the scene
 // is over (she left the world with him), else 10 + the last answer (13: no
 // valid answer).
@@ -721,6 +778,7 @@ constexpr auto kArtTakenBack = Steps(
     BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"あなたの血に貸した宝は、", u"確かに返していただきました。"),
     SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"……ああ。何も、見えない。", u"ですが、不思議と怖くはありません。")
 );
+// clang-format on
 
 int PlayEndingLeadIn(CGTavScr& s)
 {
@@ -789,11 +847,20 @@ int PlayEndingLeadIn(CGTavScr& s)
     return EndScene(s);
 }
 
+// clang-format off
 // Scr2170Ending: after the coronation he muses on his lost friendship.
 constexpr Step kEndingOpening[] = {
     ClearScreen(), Transition(0), MarkSeen(141), Music(0, kMus<"02">),
 };
-enum class Ending { FriendsAgain = 1, HappyNow, Answered, Kept };
+// clang-format on
+enum class Ending
+{
+    FriendsAgain = 1,
+    HappyNow,
+    Answered,
+    Kept
+};
+// clang-format off
 constexpr auto kEndingPages = Steps(
     FadeOutScene(),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(10, 10),
@@ -821,6 +888,7 @@ constexpr auto kEndingPages = Steps(
     OutsideReplay(Ending::Kept, SetVar(VarEndingItem, 21)),
     EndScene()
 );
+// clang-format on
 
 int PlayEnding(CGTavScr& s)
 {
@@ -830,7 +898,6 @@ int PlayEnding(CGTavScr& s)
         RunScene(s, *epilogue);
     return RunSteps(s, kEndingPages, u"Scr2170Ending");
 }
-
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr21xxPrincessAndSage1", kPrincessAndSage1),
@@ -844,7 +911,6 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2170EndingLeadIn", &PlayEndingLeadIn),
     SceneFunction(u"Scr2170Ending", &PlayEnding),
 };
-// clang-format on
 
 } // namespace
 

@@ -16,9 +16,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 constexpr auto KnightSpeakingToLord()
 {
     return Steps(FigureByCode<Cast::kBastien, 31>(Layer::Figure1), FigureByCode<Cast::kVictor, 30>(Layer::Figure2));
@@ -46,6 +43,7 @@ constexpr auto LordSpeakingToMaid()
     return Steps(FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVictor, 31>(Layer::Figure2));
 }
 
+// clang-format off
 // Scr22xxPairWith37: knight 37 shows lord 6 a picture of his sister.
 constexpr auto kPairWith37 = Steps(
     SceneOpening(199), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">),
@@ -142,6 +140,7 @@ constexpr auto kEndingAPages = Steps(
     Speaks<Cast::kMaid>(u"陛下、五年なんてあっという間ですよ！"),
     FadeOutScene()
 );
+// clang-format on
 
 int PlayEndingA(CGTavScr& s)
 {
@@ -153,6 +152,7 @@ int PlayEndingA(CGTavScr& s)
     return EndScene(s);
 }
 
+// clang-format off
 // Scr22xxEndingB: after the lost vote he shields her and later leaves the
 // city with her.
 constexpr auto kEndingB = Steps(
@@ -195,7 +195,7 @@ constexpr auto kEndingB = Steps(
     Speaks<Cast::kVictor>(u"これからは、ただのヴィクトルとして、", u"殿下と長い時を歩ませてください。"),
     EndScene()
 );
-
+// clang-format on
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr22xxPairWith37", kPairWith37),
@@ -203,7 +203,6 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr22xxEndingA", &PlayEndingA),
     Scene(u"Scr22xxEndingB", kEndingB),
 };
-// clang-format on
 
 } // namespace
 

@@ -18,12 +18,7 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
 constexpr int kAnswer = CGTavScr::kSceneChoice;
-
-
-
 
 // The maid on layer 1 with lord 6 on layer 2.
 constexpr auto MaidSpeakingToLord()
@@ -58,7 +53,13 @@ constexpr auto KnightSpeakingToMaid()
     return Steps(FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kTheo, 21>(Layer::Figure2));
 }
 
-enum class Memory1 { Visit = 1, LeaveAlone, End };
+enum class Memory1
+{
+    Visit = 1,
+    LeaveAlone,
+    End
+};
+// clang-format off
 // Scr2220GhostLordMemory1: lord 6's ghost crying out in the castle at night.
 constexpr auto kMemory1 = Steps(
     SceneOpening(234), Music(0, nullptr), Backdrop(kBac<"ha151000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
@@ -95,8 +96,20 @@ constexpr auto kMemory1 = Steps(
     Label(Memory1::End),
     EndScene()
 );
+// clang-format on
 
-enum class Memory2 { TiredOfWaiting = 1, NeverMind, ShowSincerity, Greeted, SolveIt, Reward, ShowTown, End };
+enum class Memory2
+{
+    TiredOfWaiting = 1,
+    NeverMind,
+    ShowSincerity,
+    Greeted,
+    SolveIt,
+    Reward,
+    ShowTown,
+    End
+};
+// clang-format off
 // Scr22xxGhostLordMemory2: in his city he confesses the fog over his death.
 constexpr auto kMemory2 = Steps(
     SceneOpening(235), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
@@ -187,8 +200,17 @@ constexpr auto kMemory2 = Steps(
     Label(Memory2::End),
     EndScene()
 );
+// clang-format on
 
-enum class Memory3 { Visit = 1, NotThisTime, AtTheManor, GoodNews, SolveIt };
+enum class Memory3
+{
+    Visit = 1,
+    NotThisTime,
+    AtTheManor,
+    GoodNews,
+    SolveIt
+};
+// clang-format off
 // Scr22xxGhostLordMemory3V2: the reward brought nothing but noise.
 constexpr auto kMemory3V2 = Steps(
     SceneOpening(236), Music(0, kMus<"10">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(20, 20),
@@ -497,11 +519,10 @@ constexpr auto kTruthWith35 = Steps(
     Speaks<Cast::kTheo>(u"……さて、猫が待っているので、僕はこれで。"),
     EndScene()
 );
-
+// clang-format on
 
 constexpr SceneDef kTruthBodyDef = Scene(u"Scr22xxGhostLordTruthBody", kTruthBody);
 constexpr SceneDef kTruthWith35Def = Scene(u"Scr22xxGhostLordTruthWith35", kTruthWith35);
-// clang-format on
 
 // Scr22xxGhostLordTruth: the gallery, and a game with knight 35 alive in
 // the princess's service, see the re-enactment; other games the informant.

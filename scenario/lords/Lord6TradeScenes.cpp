@@ -20,10 +20,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
-
 constexpr auto ChapterOpening(int flag, const char16_t* music, const char16_t* backdrop)
 {
     return Steps(SceneOpening(flag), Music(0, music), Backdrop(backdrop));
@@ -56,6 +52,7 @@ constexpr auto VisitMaidSpeaking()
     return Steps(FigureByCode<Cast::kVictor, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2));
 }
 
+// clang-format off
 // Scr22xxTradeCityGrowth1: a record month of trade and a crowded port.
 constexpr auto kTradeCity1 = Steps(
     ChapterOpening(202, kMus<"03">, kBac<"ha100000">), FigureByCode<Cast::kVictor, 30>(Layer::Figure1), Wait(20, 20),
@@ -123,8 +120,19 @@ constexpr auto kTradeCity2 = Steps(
     MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"港町、一度行ってみたいです。"),
     EndScene()
 );
+// clang-format on
 
-enum class TradeCity3 { Go = 1, StayAtCastle, InTheCity, Crowded, Lively, NotLooked, Answered };
+enum class TradeCity3
+{
+    Go = 1,
+    StayAtCastle,
+    InTheCity,
+    Crowded,
+    Lively,
+    NotLooked,
+    Answered
+};
+// clang-format off
 // Scr2220TradeCityGrowth3: the visit to his city and his harbour request.
 constexpr auto kTradeCity3 = Steps(
     ChapterOpening(204, kMus<"08">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
@@ -214,15 +222,16 @@ constexpr auto kTradeCity3 = Steps(
     VisitLordSpeaking(), Speaks<Cast::kVictor>(u"よいお返事を、お待ちしておりますよ。"),
     EndScene()
 );
+// clang-format on
 
 // The opening of the harbour reports at court, the regent on layer 1.
 constexpr auto RegentReportOpening(int flag)
 {
-    return Steps(
-        ChapterOpening(flag, kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Wait(20, 20), TextWindow(), Face(kPrincessFace),
-        FigureByCode<Cast::kRegent, 21>(Layer::Figure1));
+    return Steps(ChapterOpening(flag, kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
+        Wait(20, 20), TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1));
 }
 
+// clang-format off
 // Scr2220SpiralWith40Part1: knight 40 lost to the pirates.
 constexpr auto kSpiral1 = Steps(
     RegentReportOpening(96),
@@ -351,7 +360,6 @@ constexpr auto kDispatchRefused = Steps(
     Speaks<Cast::kRegent>(u"騎士は、その腕前で選ぶべきでしたな。"),
     EndScene()
 );
-
 // clang-format on
 
 // The cost of one of knight 40's failures (part 1 to 3), applied before the

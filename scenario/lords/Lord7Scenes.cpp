@@ -20,13 +20,8 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
 constexpr int kBand = CGTavScr::kBand;
 constexpr int kAnswer = CGTavScr::kSceneChoice;
-
-
-
 
 // The maid on layer 1, the regent on layer 2.
 constexpr auto MaidSpeakingToRegent()
@@ -56,6 +51,7 @@ constexpr auto VisitMaidSpeaking()
     return Steps(FigureByCode<Cast::kGaston, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2));
 }
 
+// clang-format off
 // Scr23xxBarbarianRaid1: barbarians cross the northern border.
 constexpr auto kBarbarianRaid1 = Steps(
     SceneOpening(392), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
@@ -122,40 +118,51 @@ constexpr auto kGreatBarbarianRaid1 = Steps(
     Speaks<Cast::kRegent>(u"次の王を決める日も近い。", u"ここで恩を売っておくのは、悪くありません。"),
     EndScene()
 );
+// clang-format on
 
 // The thank-you letter (part 3 of both chains); its last figure differs.
 constexpr auto ThanksLetter(int flag, const char16_t* lastFigure)
 {
-    return Steps(
-        SceneOpening(flag), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
-        Transition(0), Face(kPrincessFace), TextWindow(), Speaks<Cast::kRegent>(u"姫様、ガストン殿から礼状が届いております。"), CloseTextWindow(),
-        ClearUpperLayers(), Transition(0), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">),
-        TextWindow(), FigureByCode<Cast::kGaston, 11>(Layer::Figure1), CastFace<Cast::kLetter, 0, 1>(),
-        Speaks<Cast::kLetter>(u"王女殿下！　このたびは誠にありがとう！", u"殿下の騎士の働き、見事の一言！", u"蛮族どもは尻尾を巻いて逃げていきやがった！"),
-        Speaks<Cast::kLetter>(u"俺の領民も、みな無事だ！", u"畑も家も、ほとんど焼かれずに済んだ！", u"これもみな、殿下のおかげだ！"),
-        Speaks<Cast::kLetter>(u"礼と言っちゃなんだが、", u"今年の羊の肉を山ほど送る！", u"腹いっぱい食ってくれ！"), Figure1(lastFigure),
-        Speaks<Cast::kLetter>(u"この恩は忘れねえ！", u"北の領主ガストンより！"), CloseTextWindow(), ClearUpperLayers(), Transition(0),
-        Backdrop(kBac<"ha080000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">), TextWindow(),
-        Face(kPrincessFace), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"……なんとも、型破りな文面ですな。"),
-        Speaks<Cast::kRegent>(u"ですが、心はこもっております。", u"国境は守られ、ガストン殿の信頼も得られました。"), AddAffinity(7, 1, 1000), EndScene());
+    return Steps(SceneOpening(flag), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">),
+        FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Transition(0), Face(kPrincessFace), TextWindow(),
+        Speaks<Cast::kRegent>(u"姫様、ガストン殿から礼状が届いております。"), CloseTextWindow(), ClearUpperLayers(),
+        Transition(0), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">), TextWindow(),
+        FigureByCode<Cast::kGaston, 11>(Layer::Figure1), CastFace<Cast::kLetter, 0, 1>(),
+        Speaks<Cast::kLetter>(u"王女殿下！　このたびは誠にありがとう！", u"殿下の騎士の働き、見事の一言！",
+            u"蛮族どもは尻尾を巻いて逃げていきやがった！"),
+        Speaks<Cast::kLetter>(
+            u"俺の領民も、みな無事だ！", u"畑も家も、ほとんど焼かれずに済んだ！", u"これもみな、殿下のおかげだ！"),
+        Speaks<Cast::kLetter>(u"礼と言っちゃなんだが、", u"今年の羊の肉を山ほど送る！", u"腹いっぱい食ってくれ！"),
+        Figure1(lastFigure), Speaks<Cast::kLetter>(u"この恩は忘れねえ！", u"北の領主ガストンより！"), CloseTextWindow(),
+        ClearUpperLayers(), Transition(0), Backdrop(kBac<"ha080000">), ClearLayer(Layer::Figure1),
+        ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">), TextWindow(), Face(kPrincessFace),
+        Speaks<Cast::kRegent, 2>(Layer::Figure1, u"……なんとも、型破りな文面ですな。"),
+        Speaks<Cast::kRegent>(u"ですが、心はこもっております。", u"国境は守られ、ガストン殿の信頼も得られました。"),
+        AddAffinity(7, 1, 1000), EndScene());
 }
 
+// clang-format off
 constexpr auto kBarbarianRaid3 = Steps(ThanksLetter(394, PathByCode<Cast::kGaston, 131>()));
 constexpr auto kGreatBarbarianRaid3 = Steps(ThanksLetter(407, PathByCode<Cast::kGaston, 111>()));
+// clang-format on
 
 // The damage report (part 4 of both chains), before its effects.
 constexpr auto DamageReportPages(int flag)
 {
-    return Steps(
-        SceneOpening(flag), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
-        TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"), FigureByCode<Cast::kGaston, 30>(Layer::Figure1), Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"),
-        Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"), Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"),
-        ClearLayer(Layer::Figure1), Face(kNarrationFace), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
+    return Steps(SceneOpening(flag), Backdrop(kBac<"ha101000">), Music(30, kMus<"04">),
+        FigureByCode<Cast::kGaston, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
+        Speaks<Cast::kSoldier>(u"閣下の私兵が、蛮族を追い払いました。"),
+        Speaks<Cast::kGaston, 3>(Layer::Figure1, u"……だが、高くついたな。"),
+        FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
+        Speaks<Cast::kSoldier>(u"はい。村々は荒らされ、", u"多くの者が命を落としました。"),
+        Speaks<Cast::kGaston, 3>(Layer::Figure1, u"残された者たちには、償いをしてやらねばならん。"),
+        Speaks<Cast::kGaston>(u"損を一部の者に押しつけるな。", u"領地全体で背負うんだ。"), ClearLayer(Layer::Figure1),
+        Face(kNarrationFace), Speaks<Cast::kNarration>(u"蛮族の侵攻により、", u"ガストンの領地は大きな痛手を負った。"));
 }
 
+// clang-format off
 constexpr auto kBarbarianRaid4Pages = Steps(DamageReportPages(395));
 constexpr auto kGreatBarbarianRaid4Pages = Steps(DamageReportPages(408));
-
 // clang-format on
 
 // Area 7's five budget sectors after the raid.
@@ -268,8 +275,18 @@ constexpr auto kPrincessAndHero1 = Steps(
     CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"ええ。皆、知らないふりをしてあげてるんですよ。"),
     EndScene()
 );
+// clang-format on
 
-enum class Hero2 { Watch = 1, NotThisTime, AtTheFeast, Admire, EmptyHead, EatToo };
+enum class Hero2
+{
+    Watch = 1,
+    NotThisTime,
+    AtTheFeast,
+    Admire,
+    EmptyHead,
+    EatToo
+};
+// clang-format off
 // Scr2353PrincessAndHero2, up to the feast choice. Band: 0 when the
 // invitation was declined, else 10 + the feast answer (13: none).
 constexpr auto kPrincessAndHero2Visit = Steps(
@@ -353,6 +370,7 @@ constexpr auto kPrincessAndHero2Rest = Steps(
     Face(kPrincessFace), Speaks<Cast::kMaid>(u"……相変わらず、お忙しい方ですね。"),
     EndScene()
 );
+// clang-format on
 
 int PlayPrincessAndHero2(CGTavScr& s)
 {
@@ -376,15 +394,32 @@ int PlayPrincessAndHero2(CGTavScr& s)
                 princess->SetConstitution(princess->GetConstitution() + 100);
         }
         std::span<const Step> pages = answer == 10 ? std::span<const Step>(kFeastAdmire)
-            : answer == 11                          ? std::span<const Step>(kFeastEmptyHead)
-                                                    : std::span<const Step>(kFeastEat);
+            : answer == 11                         ? std::span<const Step>(kFeastEmptyHead)
+                                                   : std::span<const Step>(kFeastEat);
         if (!RunSteps(s, pages, kName))
             return 0;
     }
     return RunSteps(s, kPrincessAndHero2Rest, kName);
 }
 
-enum class Hero3 { Gladly = 1, JustGo, Refuse, Answered = 5, MaidIsRight, SomeReason, Stop, Heard, GladlyKept = 11, JustGoKept = 21, RefuseKept = 31, MaidIsRightKept = 61, SomeReasonKept = 71, StopKept = 81 };
+enum class Hero3
+{
+    Gladly = 1,
+    JustGo,
+    Refuse,
+    Answered = 5,
+    MaidIsRight,
+    SomeReason,
+    Stop,
+    Heard,
+    GladlyKept = 11,
+    JustGoKept = 21,
+    RefuseKept = 31,
+    MaidIsRightKept = 61,
+    SomeReasonKept = 71,
+    StopKept = 81
+};
+// clang-format off
 // Scr2353PrincessAndHero3: the second invitation; he will back another.
 constexpr auto kPrincessAndHero3Steps = Steps(
     SceneOpening(351), ClearScreen(), Transition(0),
@@ -500,6 +535,7 @@ constexpr auto kPrincessAndHero3Steps = Steps(
     Speaks<Cast::kRegent>(u"下手に機嫌を取れば、かえって逆効果。", u"策を改めねばなりませんな。"),
     EndScene()
 );
+// clang-format on
 
 int PlayPrincessAndHero3(CGTavScr& s)
 {
@@ -509,6 +545,7 @@ int PlayPrincessAndHero3(CGTavScr& s)
     return RunSteps(s, kPrincessAndHero3Steps, u"Scr2353PrincessAndHero3");
 }
 
+// clang-format off
 // Scr23xxMyMachoMan: he devours the gifted meat raw and shows off.
 constexpr auto kMyMachoMan = Steps(
     SceneOpening(383), ClearScreen(), Transition(0),
@@ -542,8 +579,19 @@ constexpr auto kMyMachoMan = Steps(
     Speaks<Cast::kMaid>(u"贈り物、お肉にしてよかったんでしょうか……。"),
     EndScene()
 );
+// clang-format on
 
-enum class LeadIn { CantBeHelped = 1, TellWhy, NotAMan, Explained, AsYouLike, CrownProtects, SitDown = 33 };
+enum class LeadIn
+{
+    CantBeHelped = 1,
+    TellWhy,
+    NotAMan,
+    Explained,
+    AsYouLike,
+    CrownProtects,
+    SitDown = 33
+};
+// clang-format off
 // Scr2370EndingLeadIn: on the eve of the oath he will not back her. Band
 // is 6 when she said the crown would protect his land.
 constexpr auto kEndingLeadInSteps = Steps(
@@ -613,6 +661,7 @@ constexpr auto kEndingLeadInSteps = Steps(
     Speaks<Cast::kGaston>(u"俺の剣、あんたに預けるぜ。女王陛下。"),
     SetWork(kBand, 6)
 );
+// clang-format on
 
 int PlayEndingLeadIn(CGTavScr& s)
 {
@@ -629,7 +678,14 @@ int PlayEndingLeadIn(CGTavScr& s)
     return EndScene(s);
 }
 
-enum class Ending { GoWithHim = 1, SeeOff, GuardMe, Answered };
+enum class Ending
+{
+    GoWithHim = 1,
+    SeeOff,
+    GuardMe,
+    Answered
+};
+// clang-format off
 // Scr2370Ending: the queen's general bickers with the regent.
 constexpr Step kEndingSteps[] = {
     ClearScreen(), Transition(0), MarkSeen(231), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
@@ -670,6 +726,7 @@ constexpr Step kEndingSteps[] = {
     Speaks<Cast::kRegent>(u"……はあ。先が思いやられます。"),
     EndScene(),
 };
+// clang-format on
 
 int PlayEnding(CGTavScr& s)
 {
@@ -680,7 +737,6 @@ int PlayEnding(CGTavScr& s)
     FadeOutScene(s);
     return RunSteps(s, kEndingSteps, u"Scr2370Ending");
 }
-
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr23xxBarbarianRaid1", kBarbarianRaid1),
@@ -696,7 +752,6 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2370EndingLeadIn", &PlayEndingLeadIn),
     SceneFunction(u"Scr2370Ending", &PlayEnding),
 };
-// clang-format on
 
 } // namespace
 

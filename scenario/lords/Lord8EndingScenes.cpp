@@ -17,9 +17,6 @@ namespace
 using namespace Kit;
 
 // clang-format off
-
-
-
 constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"08">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Wait(30, 30),
@@ -83,13 +80,22 @@ int PlayEndingA(CGTavScr& s)
 constexpr Step kStopRevolutionReply[] = {
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Speaks<Cast::kArnaud>(u"でも、これしか姫様が幸せに生きる道はないんです。", u"民も、それを望んでいます。"),
 };
+// clang-format on
 constexpr SceneDef kStopRevolutionReplyDef = Scene(u"Scr2472StopRevolutionReply", kStopRevolutionReply);
+// clang-format off
 constexpr Step kRevengeReply[] = {
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Speaks<Cast::kArnaud>(u"復讐ではありません。姫様が幸せに生きるためです。", u"民も、それを望んでいます。"),
 };
+// clang-format on
 constexpr SceneDef kRevengeReplyDef = Scene(u"Scr2472RevengeReply", kRevengeReply);
 
-enum class EndingB { StopRevolution = 1, Revenge, Answered };
+enum class EndingB
+{
+    StopRevolution = 1,
+    Revenge,
+    Answered
+};
+// clang-format off
 constexpr auto kEndingB = Steps(
     MarkSeen(195), Music(0, kMus<"02">),
     ChangeBackdrop(kBac<"ha180000">), Wait(0, 10), TextWindow(),

@@ -14,9 +14,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 // A page of lord 8 (layer 1) or of the knight (layer 2) in a visit.
 template <class... Lines> constexpr auto LordSaysToKnight(const char16_t* k0, Lines... lines)
 {
@@ -29,12 +26,13 @@ template <class... Lines> constexpr auto KnightSays(const char16_t* k1, const ch
 // The opening of a visit: the road, the gate, lord 8's hall.
 constexpr auto VisitOpening(const char16_t* music, const char16_t* k0)
 {
-    return Steps(
-        AddAffinity(8, 1, 300), Music(0, music), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
-        Backdrop(kBac<"ha180000">), Wait(30, 30), Pause(20), ChangeBackdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">),
-        Pause(10), ChangeBackdrop(kBac<"ha100000">), Figure2(k0), FigureByCode<Cast::kArnaud, 20>(Layer::Figure1), Wait(30, 30, kTrs<"6">), TextWindow());
+    return Steps(AddAffinity(8, 1, 300), Music(0, music), ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
+        Transition(0), Backdrop(kBac<"ha180000">), Wait(30, 30), Pause(20), ChangeBackdrop(kBac<"ha110000">),
+        Wait(30, 30, kTrs<"6">), Pause(10), ChangeBackdrop(kBac<"ha100000">), Figure2(k0),
+        FigureByCode<Cast::kArnaud, 20>(Layer::Figure1), Wait(30, 30, kTrs<"6">), TextWindow());
 }
 
+// clang-format off
 constexpr auto kLobbyingFor36 = Steps(
     VisitOpening(kMus<"06">, PathByCode<Cast::kGuillaume, 40>()),
     LordSaysToKnight(PathByCode<Cast::kGuillaume, 40>(), u"ようこそ。姫様の騎士の方ですね。"),
@@ -245,7 +243,7 @@ constexpr auto kImpossibleRequest = Steps(
     Speaks<Cast::kRegent, 2>(Layer::Figure1, u"相手は、まだ子供ですから。"),
     EndScene()
 );
-
+// clang-format on
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr24xxImpossibleRequest", kImpossibleRequest),
@@ -256,7 +254,6 @@ constexpr SceneDef kScenes[] = {
     Scene(u"Scr24xxLobbyingFor22", kLobbyingFor22),
     Scene(u"Scr24xxLobbyingFor21", kLobbyingFor21),
 };
-// clang-format on
 
 } // namespace
 

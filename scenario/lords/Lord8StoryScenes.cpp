@@ -20,35 +20,39 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
 constexpr int kAnswer = CGTavScr::kSceneChoice;
-
 
 template <class... Lines> constexpr auto LordSaysAs(const char16_t* figure, Lines... lines)
 {
     return Steps(Figure2(figure), Speaks<Cast::kArnaud>(lines...));
 }
 
+// clang-format off
 constexpr Step kVisitDeclined[] = {
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"せっかくの名産のキャベツが……。", u"摂政様が余計なことをおっしゃるから。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"私は、ただお勧めしただけですが。"),
 };
+// clang-format on
 constexpr SceneDef kVisitDeclinedDef = Scene(u"Scr2453VisitDeclined", kVisitDeclined);
 
+// clang-format off
 constexpr auto kUnderstandingReply = Steps(
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"わかっていただけて、うれしいです。")
 );
+// clang-format on
 constexpr SceneDef kUnderstandingReplyDef = Scene(u"Scr2453UnderstandingReply", kUnderstandingReply);
 
+// clang-format off
 constexpr auto kNobleDuty = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……でも、それが貴族の務めですから。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"領民の暮らしは、僕の判断ひとつで決まるんです。")
 );
+// clang-format on
 constexpr SceneDef kNobleDutyDef = Scene(u"Scr2453NobleDuty", kNobleDuty);
 
+// clang-format off
 constexpr auto kColdFarewell = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……そうですか。では、この話はもうしません。"),
     Music(0, kMus<"06">),
@@ -57,9 +61,16 @@ constexpr auto kColdFarewell = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"本日は、お越しいただきありがとうございました。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"では、またいずれ。")
 );
+// clang-format on
 constexpr SceneDef kColdFarewellDef = Scene(u"Scr2453ColdFarewell", kColdFarewell);
 
-enum class Farewell { Goodbye = 1, VisitAgain, ComeWhenFree };
+enum class Farewell
+{
+    Goodbye = 1,
+    VisitAgain,
+    ComeWhenFree
+};
+// clang-format off
 constexpr auto kFarewellChoice = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、いつも怖いんです。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"僕が間違えたら、この領地は荒れ果ててしまう。"),
@@ -78,9 +89,17 @@ constexpr auto kFarewellChoice = Steps(
     Label(Farewell::VisitAgain), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"はい、ぜひ！"), Return(),
     Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"暇なとき……ですか。", u"……はい。")
 );
+// clang-format on
 constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
 
-enum class Visit { Resent = 1, NoGrudge, WhyOpposed, Answered };
+enum class Visit
+{
+    Resent = 1,
+    NoGrudge,
+    WhyOpposed,
+    Answered
+};
+// clang-format off
 constexpr auto kNoblesseObligeVisit = Steps(
     Speaks<Cast::kMaid, 4>(Layer::Figure2, u"では、さっそく支度をしましょう！"),
     Music(30, nullptr), Sound(kSnd<"002">), FadeOutScene(),
@@ -149,10 +168,15 @@ int PlayNoblesseObligeVisit(CGTavScr& s)
     return 1;
 }
 
-// clang-format off
 constexpr SceneDef kNoblesseObligeVisitDef = SceneFunction(u"Scr2453NoblesseObligeVisit", &PlayNoblesseObligeVisit);
 
-enum class Invitation { Visit = 1, NoFlattery, End };
+enum class Invitation
+{
+    Visit = 1,
+    NoFlattery,
+    End
+};
+// clang-format off
 constexpr auto kNoblesseObligeV2 = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
@@ -182,7 +206,9 @@ constexpr auto kNoblesseObligeV2 = Steps(
     Label(Invitation::End),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kNoblesseObligeV2Def = Scene(u"Scr2453NoblesseObligeV2", kNoblesseObligeV2);
+// clang-format off
 constexpr Step kNoblesseOblige[] = { Call(kNoblesseObligeV2Def), Check(), EndScene() };
 
 // Night: the masked stranger visits lord 8.
@@ -222,8 +248,10 @@ constexpr auto kDarkVisitor = Steps(
     ClearLayer(Layer::Face), Sound(kSnd<"051">), Transition(10, kTrs<"5">), Pause(20),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……消えた。夢、だったのかな……。")
 );
+// clang-format on
 constexpr SceneDef kDarkVisitorDef = Scene(u"Scr2453DarkVisitor", kDarkVisitor);
 
+// clang-format off
 constexpr Step kRegentAndMaid[] = {
     EndScene(), Check(),
     Music(0, kMus<"07">), Backdrop(kBac<"ha081000">), Wait(10, 10),
@@ -240,8 +268,10 @@ constexpr Step kRegentAndMaid[] = {
     Speaks<Cast::kRegent>(u"公費で、いったいどれだけ食べたのです？"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2), Speaks<Cast::kMaid>(u"……え、ええと。", u"キャベツを、少々……。"),
 };
+// clang-format on
 constexpr SceneDef kRegentAndMaidDef = Scene(u"Scr2453RegentAndMaid", kRegentAndMaid);
 
+// clang-format off
 constexpr auto kHideAndSeek = Steps(
     LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"い、今からですか！？"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……かくれんぼ、やったことないです。"),
@@ -263,9 +293,16 @@ constexpr auto kHideAndSeek = Steps(
     Speaks<Cast::kArnaud, 42>(Layer::Figure2, u"……姫様、もう帰っちゃうんですか？"),
     Speaks<Cast::kArnaud, 2>(Layer::Figure2, u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
 );
+// clang-format on
 constexpr SceneDef kHideAndSeekDef = Scene(u"Scr2453HideAndSeek", kHideAndSeek);
 
-enum class PlaymateWish { MeetHugues = 1, HideAndSeek, Answered };
+enum class PlaymateWish
+{
+    MeetHugues = 1,
+    HideAndSeek,
+    Answered
+};
+// clang-format off
 constexpr auto kPlaymateWishPages = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、本当の遊びというのを知らないんです。"),
@@ -304,10 +341,15 @@ int PlayPlaymateWish(CGTavScr& s)
     return PlayDarkVisitorUnlessUnit3Dead(s);
 }
 
-// clang-format off
 constexpr SceneDef kPlaymateWishDef = SceneFunction(u"Scr2453PlaymateWish", &PlayPlaymateWish);
 
-enum class BookLoan { WantToRead = 1, NoTime, Kept };
+enum class BookLoan
+{
+    WantToRead = 1,
+    NoTime,
+    Kept
+};
+// clang-format off
 constexpr auto kBookLoan = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕も、時間があれば本を読んでいます。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
@@ -329,9 +371,16 @@ constexpr auto kBookLoan = Steps(
     Label(BookLoan::NoTime), Speaks<Cast::kPrincess>(u"ごめんなさい、読む暇がないの。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……そうですか。残念です。")
 );
+// clang-format on
 constexpr SceneDef kBookLoanDef = Scene(u"Scr2453BookLoan", kBookLoan);
 
-enum class ChildsPlay { Reading = 1, HideAndSeek, End };
+enum class ChildsPlay
+{
+    Reading = 1,
+    HideAndSeek,
+    End
+};
+// clang-format off
 constexpr auto kChildsPlayV2 = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), Sound(kSnd<"002">), TextWindow(),
@@ -395,9 +444,7 @@ int PlayLordFalls(CGTavScr& s)
     return RunSteps(s, kLordFallsNotice, u"Scr24xxLordFalls");
 }
 
-// clang-format off
 constexpr SceneDef kLordFallsDef = SceneFunction(u"Scr24xxLordFalls", &PlayLordFalls);
-// clang-format on
 
 int FallUnlessUnit3Dead(CGTavScr& s)
 {
@@ -422,9 +469,9 @@ int PlaySwordPledge(CGTavScr& s)
     return FallUnlessUnit3Dead(s);
 }
 
-// clang-format off
 constexpr SceneDef kSwordPledgeDef = SceneFunction(u"Scr2453SwordPledge", &PlaySwordPledge);
 
+// clang-format off
 constexpr auto kLeaveMeAlonePages = Steps(
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……いいんです。わかっていますから。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"少し、ひとりにしてください。")
@@ -438,30 +485,39 @@ int PlayLeaveMeAlone(CGTavScr& s)
     return FallUnlessUnit3Dead(s);
 }
 
-// clang-format off
 constexpr SceneDef kLeaveMeAloneDef = SceneFunction(u"Scr2453LeaveMeAlone", &PlayLeaveMeAlone);
 
 constexpr auto BelievedWords()
 {
-    return Steps(
-        LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"試すようなことをして、ごめんなさい。"), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕は、領主としてしか見てもらえないのが怖かった。"),
+    return Steps(LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"試すようなことをして、ごめんなさい。"),
+        LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕は、領主としてしか見てもらえないのが怖かった。"),
         Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今まで、僕自身を見てくれる人はいなかったから。"));
 }
 
+// clang-format off
 constexpr auto kWordsBelieved = Steps(
     BelievedWords(),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"……姫様の言葉を、信じます。")
 );
+// clang-format on
 constexpr SceneDef kWordsBelievedDef = Scene(u"Scr2453WordsBelieved", kWordsBelieved);
 
+// clang-format off
 constexpr auto kFriendshipAccepted = Steps(
     BelievedWords(),
     LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕も、姫様の良い友達になりたいです。")
 );
+// clang-format on
 constexpr SceneDef kFriendshipAcceptedDef = Scene(u"Scr2453FriendshipAccepted", kFriendshipAccepted);
 
-enum class Doubt { Hesitate = 1, NotTheSword, NoFlattery };
+enum class Doubt
+{
+    Hesitate = 1,
+    NotTheSword,
+    NoFlattery
+};
+// clang-format off
 constexpr auto kFriendshipDoubt = Steps(
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……それは、本当ですか？"),
     LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
@@ -473,9 +529,15 @@ constexpr auto kFriendshipDoubt = Steps(
     Label(Doubt::NotTheSword), Speaks<Cast::kPrincess>(u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
     Label(Doubt::NoFlattery), Speaks<Cast::kPrincess>(u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
 );
+// clang-format on
 constexpr SceneDef kFriendshipDoubtDef = Scene(u"Scr2453FriendshipDoubt", kFriendshipDoubt);
 
-enum class Valley { YourSword = 1, Friends };
+enum class Valley
+{
+    YourSword = 1,
+    Friends
+};
+// clang-format off
 constexpr auto kValleyOfDeathBody = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), TextWindow(),
@@ -502,7 +564,9 @@ constexpr auto kValleyOfDeathBody = Steps(
     Label(Valley::Friends), Speaks<Cast::kPrincess>(u"わたしは、あなたと友達でいたいだけ。"),
     Call(kFriendshipDoubtDef)
 );
+// clang-format on
 constexpr SceneDef kValleyOfDeathBodyDef = Scene(u"Scr2453ValleyOfDeathBody", kValleyOfDeathBody);
+// clang-format off
 constexpr Step kValleyOfDeath[] = { Call(kValleyOfDeathBodyDef), Check(), EndScene() };
 
 constexpr auto kGiftUprightFishPages = Steps(

@@ -17,9 +17,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 constexpr auto CloseText()
 {
     return Steps(CloseTextWindow(), ClearUpperLayers());
@@ -34,16 +31,20 @@ template <class... Lines> constexpr auto LordSaysToMaid(Lines... lines)
 }
 template <class... Lines> constexpr auto MaidSaysToLord(Lines... lines)
 {
-    return Steps(FigureByCode<Cast::kMaid, 31>(Layer::Figure1), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Speaks<Cast::kMaid>(lines...));
+    return Steps(FigureByCode<Cast::kMaid, 31>(Layer::Figure1), FigureByCode<Cast::kRene, 30>(Layer::Figure2),
+        Speaks<Cast::kMaid>(lines...));
 }
 
+// clang-format off
 constexpr auto kLeadInYes = Steps(
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"……ああ。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"その言葉が、ずっと聞きたかった。"),
     Speaks<Cast::kRene, 3>(Layer::Figure2, u"明日、私の票はあなたのものです。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"いいえ、私のすべてが、あなたのものです。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kLeadInYesDef = Scene(u"Scr2570EndingLeadInYes", kLeadInYes);
 
+// clang-format off
 constexpr auto kLeadInNo = Steps(
     Sound(kSnd<"057">), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……え？"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"今、なんと……？"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"020">), CastFace<Cast::kRene, 50, 1>(),
@@ -70,9 +71,16 @@ constexpr auto kLeadInNo = Steps(
     LordSaysToMaid(u"考えてみましょう。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kLeadInNoDef = Scene(u"Scr2570EndingLeadInNo", kLeadInNo);
 
-enum class LeadIn { NoLove = 1, Love, Silence };
+enum class LeadIn
+{
+    NoLove = 1,
+    Love,
+    Silence
+};
+// clang-format off
 constexpr auto kLeadInSteps = Steps(
     Music(0, kMus<"08">), BlackStage(0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
@@ -161,7 +169,9 @@ constexpr auto kMoreTea = Steps(
     MaidSaysToLord(u"結婚のお話は、また今度にいたしましょうね。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kMoreTeaDef = Scene(u"Scr2570EndingBMoreTea", kMoreTea);
+// clang-format off
 constexpr auto kTamed = Steps(
     MaidSaysToLord(u"まあ、ルネ様が素直に……。"),
     LordSaysToMaid(u"陛下のお言葉ですから。"),
@@ -169,9 +179,16 @@ constexpr auto kTamed = Steps(
     LordSaysToMaid(u"……お茶、おいしいです。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kTamedDef = Scene(u"Scr2570EndingBTamed", kTamed);
 
-enum class EndingB { ThinkAboutIt = 1, WhatIsLove, DrinkTea };
+enum class EndingB
+{
+    ThinkAboutIt = 1,
+    WhatIsLove,
+    DrinkTea
+};
+// clang-format off
 constexpr auto kEndingBPages = Steps(
     FadeOutScene(),
     Music(0, kMus<"08">), ClearScreen(), CloseText(),

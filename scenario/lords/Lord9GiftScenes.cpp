@@ -18,11 +18,7 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
 constexpr int kBand = CGTavScr::kBand;
-
-
 
 constexpr auto CloseText()
 {
@@ -37,14 +33,16 @@ constexpr auto BlackStage(int n)
 // kept in Band; the scene's code does the rest.
 constexpr auto GiftOpening(int flag)
 {
-    return Steps(
-        SceneOpening(flag), Music(0, kMus<"08">), BlackStage(0), Backdrop(kBac<"ha080000">),
-        FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"),
-        Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseText(), ClearScreen(), Transition(0), Music(0, kMus<"12">),
-        Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">),
-        TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>());
+    return Steps(SceneOpening(flag), Music(0, kMus<"08">), BlackStage(0), Backdrop(kBac<"ha080000">),
+        FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
+        Speaks<Cast::kRegent, 2>(Layer::Figure2, u"姫様、ルネ殿から贈り物が届いております。"),
+        Speaks<Cast::kRegent>(u"手紙も添えられておりますので、読み上げましょう。"), CloseText(), ClearScreen(),
+        Transition(0), Music(0, kMus<"12">), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure2),
+        FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">), TextWindow(),
+        CastFace<Cast::kRenesLetter, 0, 1>());
 }
 
+// clang-format off
 constexpr auto kGift1Opening = Steps(
     GiftOpening(396),
     CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRene>(u"親愛なる王女殿下。"),
@@ -178,10 +176,13 @@ int PlayExile(CGTavScr& s)
     return RunSteps(s, kExileNotice, u"Scr2553AbductionExile");
 }
 
-// clang-format off
 constexpr SceneDef kExileDef = SceneFunction(u"Scr2553AbductionExile", &PlayExile);
 
-enum class Deal { Kept = 1 };
+enum class Deal
+{
+    Kept = 1
+};
+// clang-format off
 constexpr Step kDeal[] = {
     FigureByCode<Cast::kRene, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kRene>(u"票と引き換えに命を、ですか。くだらない取引だ。"),
     FigureByCode<Cast::kRene, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"嫌なら、ほかの道を選んでもよいのですよ。"),
@@ -192,16 +193,29 @@ constexpr Step kDeal[] = {
     EndScene(), SetVar(VarForcedVote9, 1), Return(),
     Label(Deal::Kept), EndScene(),
 };
+// clang-format on
 constexpr SceneDef kDealDef = Scene(u"Scr2553AbductionDeal", kDeal);
 
+// clang-format off
 constexpr Step kForgive[] = {
     FigureByCode<Cast::kRene, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kRene>(u"ああ、王女殿下！　やはりあなたは私を愛して……！"),
     FigureByCode<Cast::kRene, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"……姫様。私は、もう知りませんぞ。"),
     EndScene(),
 };
+// clang-format on
 constexpr SceneDef kForgiveDef = Scene(u"Scr2553AbductionForgive", kForgive);
 
-enum class Escape { Exile = 1, Bargain, Forgive, Decided, Exiled, Bargained, Forgiven };
+enum class Escape
+{
+    Exile = 1,
+    Bargain,
+    Forgive,
+    Decided,
+    Exiled,
+    Bargained,
+    Forgiven
+};
+// clang-format off
 constexpr auto kEscape = Steps(
     Sound(kSnd<"023">), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"外れました！　さあ、逃げましょう！"),
@@ -250,9 +264,7 @@ constexpr auto kEscape = Steps(
 // reported it once; the dispatch reports its own position.
 int PlayEscape(CGTavScr& s);
 
-// clang-format off
 constexpr SceneDef kEscapeStepsDef = Scene(u"Scr2553AbductionEscape", kEscape);
-// clang-format on
 
 int PlayEscape(CGTavScr& s)
 {
@@ -263,10 +275,13 @@ int PlayEscape(CGTavScr& s)
     return result;
 }
 
-// clang-format off
 constexpr SceneDef kEscapeDef = SceneFunction(u"Scr2553AbductionEscape", &PlayEscape);
 
-enum class Captive { Kept = 1 };
+enum class Captive
+{
+    Kept = 1
+};
+// clang-format off
 constexpr auto kCaptive = Steps(
     Speaks<Cast::kMaid, 2>(Layer::Figure2, u"……わかりました。姫様が、そうおっしゃるなら。"),
     Speaks<Cast::kMaid>(u"どうか、お元気で。"),
@@ -285,9 +300,15 @@ constexpr auto kCaptive = Steps(
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
     SetVar(VarGameOver, 1), Return()), EndScene()
 );
+// clang-format on
 constexpr SceneDef kCaptiveDef = Scene(u"Scr2553AbductionCaptive", kCaptive);
 
-enum class CellTalk { Joking = 1, LoveRene };
+enum class CellTalk
+{
+    Joking = 1,
+    LoveRene
+};
+// clang-format off
 constexpr auto kCellTalk = Steps(
     Music(0, kMus<"04">),
     Speaks<Cast::kMaid, 2>(Layer::Figure2, u"姫様……まさか。"),
@@ -299,9 +320,26 @@ constexpr auto kCellTalk = Steps(
     Label(CellTalk::Joking), Music(0, nullptr), Speaks<Cast::kPrincess>(u"冗談よ。早く鎖を外して。"), Call(kEscapeDef), Return(),
     Label(CellTalk::LoveRene), Speaks<Cast::kPrincess>(u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef)
 );
+// clang-format on
 constexpr SceneDef kCellTalkDef = Scene(u"Scr2553AbductionCellTalk", kCellTalk);
 
-enum class Abduction { GoAlone = 1, TooScared, Taken, MaidSafe, WhyThis, LetGo, Asked, Understood, CannotLove, NoDoll, Answered, Flee, Stay };
+enum class Abduction
+{
+    GoAlone = 1,
+    TooScared,
+    Taken,
+    MaidSafe,
+    WhyThis,
+    LetGo,
+    Asked,
+    Understood,
+    CannotLove,
+    NoDoll,
+    Answered,
+    Flee,
+    Stay
+};
+// clang-format off
 constexpr auto kAbduction = Steps(
     SceneOpening(370), Music(0, kMus<"08">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(0, 10),
@@ -395,7 +433,7 @@ constexpr auto kAbduction = Steps(
     Label(Abduction::Flee), Speaks<Cast::kPrincess>(u"ええ、逃げましょう。"), Call(kEscapeDef), Return(),
     Label(Abduction::Stay), Speaks<Cast::kPrincess>(u"……わたしは、行かない。"), Call(kCellTalkDef)
 );
-
+// clang-format on
 
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2553GiftFromTheSpiral1", &PlayGift1),
@@ -409,7 +447,6 @@ constexpr SceneDef kScenes[] = {
     kDealDef,
     kForgiveDef,
 };
-// clang-format on
 
 } // namespace
 

@@ -14,9 +14,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
 constexpr auto RegentSpeaking()
 {
     return Steps(FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2));
@@ -34,6 +31,7 @@ constexpr auto BlackStage(int n)
     return Steps(ChangeBackdrop(kPlainBackdrop), Wait(n, n));
 }
 
+// clang-format off
 constexpr auto kBanditRaid1 = Steps(
     SceneOpening(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
     Music(30, kMus<"14">), Wait(30, 30),
@@ -67,8 +65,21 @@ constexpr auto kBanditRaid1 = Steps(
     Speaks<Cast::kRegent>(u"強い騎士をお選びください。"),
     EndScene()
 );
+// clang-format on
 
-enum class ThankYou { Glad = 1, ReadIt, NeverMind, ReadAnyway, Three, Four, NoAnswer, Quizzed, End };
+enum class ThankYou
+{
+    Glad = 1,
+    ReadIt,
+    NeverMind,
+    ReadAnyway,
+    Three,
+    Four,
+    NoAnswer,
+    Quizzed,
+    End
+};
+// clang-format off
 constexpr auto kThankYou = Steps(
     SceneOpening(328), Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
@@ -131,14 +142,16 @@ constexpr auto kBanditRaid4 = Steps(
     ClearLayer(Layer::Face), Speaks<Cast::kRene, 43>(Layer::Figure2, u"地下室へ。私が、じっくりお話を伺います。"),
     EndScene()
 );
+// clang-format on
 
 constexpr auto GentlemanOpening(int flag)
 {
-    return Steps(
-        MarkSeen(flag), Music(30, kMus<"06">), BlackStage(0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30),
-        WindowOnly(), FigureByCode<Cast::kRene, 31>(Layer::Figure2));
+    return Steps(MarkSeen(flag), Music(30, kMus<"06">), BlackStage(0), Backdrop(kBac<"ha100000">),
+        FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowOnly(),
+        FigureByCode<Cast::kRene, 31>(Layer::Figure2));
 }
 
+// clang-format off
 constexpr auto kGentleman1 = Steps(
     GentlemanOpening(361),
     Speaks<Cast::kRene>(u"また、王女殿下から贈り物が届いた。"),
