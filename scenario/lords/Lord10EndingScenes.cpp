@@ -23,14 +23,11 @@ constexpr auto Reset()
 {
     return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
 }
-template <class... Lines> constexpr auto LadyPosed(const char16_t* figure, Lines... lines)
-{
-    return Steps(Figure2(figure), Speaks<Cast::kMarguerite>(lines...));
-}
 // Lord 10 and the maid under the stars and on the terrace.
-template <class... Lines> constexpr auto LadyToMaid(const char16_t* lady, Lines... lines)
+template <int LadyPose, class... Lines> constexpr auto LadyToMaid(Lines... lines)
 {
-    return Steps(FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Figure2(lady), Speaks<Cast::kMarguerite>(lines...));
+    return Join(
+        FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, LadyPose>(Layer::Figure2, lines...));
 }
 template <class... Lines> constexpr auto MaidToLady(Lines... lines)
 {
@@ -72,7 +69,7 @@ constexpr auto kNoOne = Steps(
 );
 constexpr auto kWeddingWish = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君の花嫁姿、いつか見てみたいものですわね。"),
-    LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"そのときは、わたくしが", u"一番前の席で祝福してさしあげますわ。")
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"そのときは、わたくしが", u"一番前の席で祝福してさしあげますわ。")
 );
 constexpr auto kLongingTalk = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……姫君。"),
@@ -85,29 +82,29 @@ constexpr auto kLongingTalk = Steps(
     Wait(10, 30, kTrs<"6">),
     TextWindow(), ClearLayer(Layer::Face),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Speaks<Cast::kMaid>(u"マルグリット様。少し、よろしいですか。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"侍女殿。……聞いていましたのね。"),
+    LadyToMaid<4>(u"侍女殿。……聞いていましたのね。"),
     Music(0, kMus<"04">), Reset(), Backdrop(kBac<"ha281000">), Wait(10, 10), TextWindow(),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"星がきれいですわね。"),
+    LadyToMaid<4>(u"星がきれいですわね。"),
     MaidToLady(u"姫様は、本気でおっしゃったのです。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"わかっていますわ。だから、", u"憧れだと言ったのです。"),
+    LadyToMaid<4>(u"わかっていますわ。だから、", u"憧れだと言ったのです。"),
     MaidToLady(u"どうして、そんな言い方を……。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 141>(), u"侍女殿。女王には、世継ぎが要りますの。"),
+    LadyToMaid<14>(u"侍女殿。女王には、世継ぎが要りますの。"),
     MaidToLady(u"……世継ぎ。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"王家の血を継ぐ者は、", u"もう姫君とあなたしかいないのでしょう？"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"姫君が子をなさなければ、", u"王家は絶えますわ。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"王家が絶えれば、諸侯はまた玉座を争う。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 141>(), u"国境の民が、真っ先に踏みにじられますの。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"わたくしは、夫を争いで亡くしました。", u"あんな思いは、もう誰にもさせたくない。"),
+    LadyToMaid<4>(u"王家の血を継ぐ者は、", u"もう姫君とあなたしかいないのでしょう？"),
+    LadyToMaid<4>(u"姫君が子をなさなければ、", u"王家は絶えますわ。"),
+    LadyToMaid<4>(u"王家が絶えれば、諸侯はまた玉座を争う。"),
+    LadyToMaid<14>(u"国境の民が、真っ先に踏みにじられますの。"),
+    LadyToMaid<4>(u"わたくしは、夫を争いで亡くしました。", u"あんな思いは、もう誰にもさせたくない。"),
     MaidToLady(u"それでも、姫様のお気持ちは……。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"ええ。嬉しかったですわ、本当に。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 141>(), u"でも、わたくしは年上の寡婦で、女。", u"姫君の隣に立つ者ではありません。"),
+    LadyToMaid<4>(u"ええ。嬉しかったですわ、本当に。"),
+    LadyToMaid<14>(u"でも、わたくしは年上の寡婦で、女。", u"姫君の隣に立つ者ではありません。"),
     MaidToLady(u"……マルグリット様は、", u"姫様のことがお嫌いなのですか。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"嫌いなものですか。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 141>(), u"だからこそ、幻のままにしておくのです。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"明日、わたくしは姫君に剣を捧げる。", u"それで十分ですわ。"),
+    LadyToMaid<4>(u"嫌いなものですか。"),
+    LadyToMaid<14>(u"だからこそ、幻のままにしておくのです。"),
+    LadyToMaid<4>(u"明日、わたくしは姫君に剣を捧げる。", u"それで十分ですわ。"),
     MaidToLady(u"……わかりました。"),
     MaidToLady(u"でも、わたくしは忘れませんから。", u"今夜のことを。"),
-    LadyToMaid(PathByCode<Cast::kMarguerite, 41>(), u"ええ。あなたは、覚えていてあげて。")
+    LadyToMaid<4>(u"ええ。あなたは、覚えていてあげて。")
 );
 // clang-format on
 constexpr SceneDef kLongingTalkDef = Scene(u"Scr2670LeadInLongingTalk", kLongingTalk);
@@ -135,10 +132,10 @@ constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"07">), Reset(), Backdrop(kBac<"ha161000">), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夜分に失礼しますわ、姫君。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"いよいよ明日は剣誓の儀ですわね。"),
-    LadyPosed(PathByCode<Cast::kMarguerite, 231>(), u"わたくしの剣は、明日から姫君のもの。"),
-    LadyPosed(PathByCode<Cast::kMarguerite, 231>(), u"この命ある限り、姫君に忠誠を誓いますわ。"),
+    Speaks<Cast::kMarguerite, 23>(Layer::Figure2, u"わたくしの剣は、明日から姫君のもの。"),
+    Speaks<Cast::kMarguerite, 23>(Layer::Figure2, u"この命ある限り、姫君に忠誠を誓いますわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……堅苦しい話はここまで。"),
-    LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"ねえ姫君。ひとつ伺ってもよろしくて？"),
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"ねえ姫君。ひとつ伺ってもよろしくて？"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君には、お慕いしている殿方はいらっしゃるの？"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2670.txt(130)", u"いるわ", u"いないわ", u"わたしが好きなのは、あなたよ")
@@ -183,7 +180,7 @@ constexpr auto kEndingABody = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日は、わたくしがお茶を淹れますわ。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"陛下。ひとつだけ、お願いがありますの。"),
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"誰もが安心してお茶を飲める国を、", u"作ってくださいませ。"),
-    LadyPosed(PathByCode<Cast::kMarguerite, 131>(), u"では、新しい国に。乾杯しましょう。")
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"では、新しい国に。乾杯しましょう。")
 );
 // clang-format on
 constexpr SceneDef kEndingABodyDef = Scene(u"Scr26xxEndingABody", kEndingABody);

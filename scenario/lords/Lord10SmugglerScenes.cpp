@@ -43,10 +43,6 @@ template <class... Lines> constexpr auto HenchmanSays(Lines... lines)
 {
     return Steps(CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(lines...));
 }
-template <class... Lines> constexpr auto LadySays(const char16_t* figure, Lines... lines)
-{
-    return Steps(Figure2(figure), Speaks<Cast::kMarguerite>(lines...));
-}
 
 // clang-format off
 constexpr auto kInfiltration = Steps(
@@ -166,8 +162,8 @@ constexpr auto kFallAndOath = Steps(
     Music(0, kMus<"09">), Reset(), Backdrop(kBac<"ha020000">), Wait(30, 30),
     Reset(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     WindowWithFace(),
-    LadySays(PathByCode<Cast::kMarguerite, 31>(), u"姫君。あなたの騎士のおかげで、", u"密輸団は滅びましたわ。"),
-    LadySays(PathByCode<Cast::kMarguerite, 31>(), u"頭目の女は、最後まで抵抗したそうですわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君。あなたの騎士のおかげで、", u"密輸団は滅びましたわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"頭目の女は、最後まで抵抗したそうですわね。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"はい。降伏を拒み、", u"騎士に斬りかかって討たれたと。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"……そう。これで、夫も浮かばれますわ。"),
@@ -182,22 +178,22 @@ constexpr auto kFallAndOath = Steps(
     Label(Solved::Stored), Speaks<Cast::kPrincess>(u"城の宝物庫に納めておいて。"),
     Label(Solved::Tell), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"かしこまりました。そのようにいたします。"),
     Music(0, kMus<"08">), Reset(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),
-    LadySays(PathByCode<Cast::kMarguerite, 131>(), u"姫君。改めて、お礼を申し上げますわ。"),
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"姫君。改めて、お礼を申し上げますわ。"),
     FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2642.txt(864)", u"わたしたち、友達でしょう？", u"領主として当然のことよ"),
     Branch(Solved::Friends, Solved::Duty), Goto(Solved::Oath),
     Label(Solved::Friends), Speaks<Cast::kPrincess>(u"わたしたち、友達でしょう？"),
-    LadySays(PathByCode<Cast::kMarguerite, 31>(), u"……友達。ええ、そうですわね。", u"ありがとう、姫君。"), Goto(Solved::Oath),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……友達。ええ、そうですわね。", u"ありがとう、姫君。"), Goto(Solved::Oath),
     Label(Solved::Duty), Speaks<Cast::kPrincess>(u"上に立つ者として、当然のことよ。"),
-    LadySays(PathByCode<Cast::kMarguerite, 31>(), u"当然、ですか。", u"その当然を果たせる方は、", u"そう多くはありませんのよ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"当然、ですか。", u"その当然を果たせる方は、", u"そう多くはありませんのよ。"),
     Label(Solved::Oath),
     Sound(kSnd<"027">),
-    LadySays(PathByCode<Cast::kMarguerite, 231>(), u"姫君。マルグリット・ド・ロシュフォール、", u"この剣をあなたに捧げます。"),
-    LadySays(PathByCode<Cast::kMarguerite, 231>(), u"剣誓の儀では、わたくしの剣は", u"姫君のものですわ。"),
+    Speaks<Cast::kMarguerite, 23>(Layer::Figure2, u"姫君。マルグリット・ド・ロシュフォール、", u"この剣をあなたに捧げます。"),
+    Speaks<Cast::kMarguerite, 23>(Layer::Figure2, u"剣誓の儀では、わたくしの剣は", u"姫君のものですわ。"),
     FadeOutSceneAlt(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarguerite, 231>(Layer::Figure2), Sound(kSnd<"023">), Wait(10, 10),
     WindowWithFace(),
-    LadySays(PathByCode<Cast::kMarguerite, 131>(), u"これで、わたくしは姫君の臣下。"),
-    LadySays(PathByCode<Cast::kMarguerite, 31>(), u"ですから、ひとつだけ約束なさい。", u"ロシュフォールの民を、決して裏切らないと。")
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"これで、わたくしは姫君の臣下。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ですから、ひとつだけ約束なさい。", u"ロシュフォールの民を、決して裏切らないと。")
 );
 // clang-format on
 

@@ -67,9 +67,9 @@ template <class... Lines> constexpr auto WolfSays(Lines... lines)
 {
     return Steps(Sound(kSnd<"045">), ClearLayer(Layer::Face), Speaks<Cast::kFlameWolf>(lines...));
 }
-template <class... Lines> constexpr auto SoldierSays(const char16_t* face, Lines... lines)
+template <const CastMember& Face, class... Lines> constexpr auto SoldierSays(Lines... lines)
 {
-    return Steps(Face(face), Speaks<Cast::kForeignSoldier>(lines...));
+    return Steps(CastFace<Face, 0, 1>(), Speaks<Cast::kForeignSoldier>(lines...));
 }
 template <class... Lines> constexpr auto GeneralSays(Lines... lines)
 {
@@ -182,13 +182,13 @@ constexpr auto kWolf4Pages = Steps(
     BoySays(u"ふうん。でも、ぼくのおやつは無事だもん。"),
     ClearLayer(Layer::Figure1), GuardVoice(u"……閣下。"),
     Backdrop(kPlainBackdrop), Music(30, kMus<"14">), WindowOnly(),
-    SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"将軍、報告いたします。", u"隣の国の炎狼が、ひとりでに消えたそうです。"),
-    SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"あの国は、討伐の兵ひとつ", u"出さなかったとか。"),
-    SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"村が焼かれるのを、", u"ただ眺めていたそうです。"),
+    SoldierSays<Cast::kSoldier>(u"将軍、報告いたします。", u"隣の国の炎狼が、ひとりでに消えたそうです。"),
+    SoldierSays<Cast::kSoldier>(u"あの国は、討伐の兵ひとつ", u"出さなかったとか。"),
+    SoldierSays<Cast::kSoldier>(u"村が焼かれるのを、", u"ただ眺めていたそうです。"),
     GeneralSays(u"ほう。自分の民すら守らぬか。"),
     GeneralSays(u"あの国は、もはや己を守る力もないらしい。"),
     GeneralSays(u"王位を巡る争いで、", u"それどころではないのだろう。"),
-    SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"では、国境を越えますか。"),
+    SoldierSays<Cast::kSoldier>(u"では、国境を越えますか。"),
     GeneralSays(u"まだだ。焦ることはない。"),
     GeneralSays(u"国境の軍には、私の命があるまで", u"動かぬよう伝えよ。"),
     GeneralSays(u"熟れた実は、いずれ自ら落ちる。")
@@ -384,15 +384,15 @@ enum class Vanish
 constexpr auto kMe3Steps = Steps(
     SceneOpening(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
     Backdrop(kBac<"ha040000">), Wait(30, 30), WindowOnly(),
-    Sound(kSnd<"065">), SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"将軍、全軍の支度が整いました。"),
+    Sound(kSnd<"065">), SoldierSays<Cast::kSoldier>(u"将軍、全軍の支度が整いました。"),
     GeneralSays(u"ご苦労。では、いよいよだな。"),
-    Sound(kSnd<"065">), SoldierSays(PathByCode<Cast::kBanditChief, 1>(), u"フランベルジュを抜ければ、", u"王都まで遮るものはありません。"),
+    Sound(kSnd<"065">), SoldierSays<Cast::kBanditChief>(u"フランベルジュを抜ければ、", u"王都まで遮るものはありません。"),
     GeneralSays(u"あの地の領主は子供で、", u"兵もろくに持たぬと聞く。"),
     GeneralSays(u"炎狼にさえ、", u"手をこまねいていたような国だ。"),
     GeneralSays(u"今こそ、この国を手に入れる好機。"),
-    Sound(kSnd<"065">), SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"出陣は、いつに？"),
+    Sound(kSnd<"065">), SoldierSays<Cast::kSoldier>(u"出陣は、いつに？"),
     GeneralSays(u"三日後の夜明けだ。"),
-    Sound(kSnd<"065">), SoldierSays(PathByCode<Cast::kSoldier, 1>(), u"はっ！"),
+    Sound(kSnd<"065">), SoldierSays<Cast::kSoldier>(u"はっ！"),
     Music(30, nullptr), FadeOutScene(), AtCourt(kBac<"ha080000">), Music(30, kMus<"05">), WindowWithFace(),
     RegentSays(u"姫様、一大事でございます。"),
     RegentSays(u"隣国の軍が、国境に集まっております。"),

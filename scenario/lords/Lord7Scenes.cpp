@@ -121,7 +121,7 @@ constexpr auto kGreatBarbarianRaid1 = Steps(
 // clang-format on
 
 // The thank-you letter (part 3 of both chains); its last figure differs.
-constexpr auto ThanksLetter(int flag, const char16_t* lastFigure)
+template <int LastCode> constexpr auto ThanksLetter(int flag)
 {
     return Steps(SceneOpening(flag), Music(30, kMus<"06">), Backdrop(kBac<"ha080000">),
         FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Transition(0), Face(kPrincessFace), TextWindow(),
@@ -133,17 +133,18 @@ constexpr auto ThanksLetter(int flag, const char16_t* lastFigure)
         Speaks<Cast::kLetter>(
             u"俺の領民も、みな無事だ！", u"畑も家も、ほとんど焼かれずに済んだ！", u"これもみな、殿下のおかげだ！"),
         Speaks<Cast::kLetter>(u"礼と言っちゃなんだが、", u"今年の羊の肉を山ほど送る！", u"腹いっぱい食ってくれ！"),
-        Figure1(lastFigure), Speaks<Cast::kLetter>(u"この恩は忘れねえ！", u"北の領主ガストンより！"), CloseTextWindow(),
-        ClearUpperLayers(), Transition(0), Backdrop(kBac<"ha080000">), ClearLayer(Layer::Figure1),
-        ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">), TextWindow(), Face(kPrincessFace),
+        FigureByCode<Cast::kGaston, LastCode>(Layer::Figure1),
+        Speaks<Cast::kLetter>(u"この恩は忘れねえ！", u"北の領主ガストンより！"), CloseTextWindow(), ClearUpperLayers(),
+        Transition(0), Backdrop(kBac<"ha080000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
+        Wait(10, 10, kTrs<"6">), TextWindow(), Face(kPrincessFace),
         Speaks<Cast::kRegent, 2>(Layer::Figure1, u"……なんとも、型破りな文面ですな。"),
         Speaks<Cast::kRegent>(u"ですが、心はこもっております。", u"国境は守られ、ガストン殿の信頼も得られました。"),
         AddAffinity(7, 1, 1000), EndScene());
 }
 
 // clang-format off
-constexpr auto kBarbarianRaid3 = Steps(ThanksLetter(394, PathByCode<Cast::kGaston, 131>()));
-constexpr auto kGreatBarbarianRaid3 = Steps(ThanksLetter(407, PathByCode<Cast::kGaston, 111>()));
+constexpr auto kBarbarianRaid3 = Steps(ThanksLetter<131>(394));
+constexpr auto kGreatBarbarianRaid3 = Steps(ThanksLetter<111>(407));
 // clang-format on
 
 // The damage report (part 4 of both chains), before its effects.

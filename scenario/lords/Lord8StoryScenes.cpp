@@ -22,11 +22,6 @@ using namespace Kit;
 
 constexpr int kAnswer = CGTavScr::kSceneChoice;
 
-template <class... Lines> constexpr auto LordSaysAs(const char16_t* figure, Lines... lines)
-{
-    return Steps(Figure2(figure), Speaks<Cast::kArnaud>(lines...));
-}
-
 // clang-format off
 constexpr Step kVisitDeclined[] = {
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
@@ -39,7 +34,7 @@ constexpr SceneDef kVisitDeclinedDef = Scene(u"Scr2453VisitDeclined", kVisitDecl
 
 // clang-format off
 constexpr auto kUnderstandingReply = Steps(
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"わかっていただけて、うれしいです。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"わかっていただけて、うれしいです。")
 );
 // clang-format on
 constexpr SceneDef kUnderstandingReplyDef = Scene(u"Scr2453UnderstandingReply", kUnderstandingReply);
@@ -73,11 +68,11 @@ enum class Farewell
 // clang-format off
 constexpr auto kFarewellChoice = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、いつも怖いんです。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"僕が間違えたら、この領地は荒れ果ててしまう。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"だから、絶対に失敗できないんです。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……すみません。愚痴を言ってしまいました。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"姫様の背負っているものは、", u"僕なんかよりずっと重いのに。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"そうだ、異国から取り寄せたお茶があるんです。", u"ぜひ飲んでいってください。"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"僕が間違えたら、この領地は荒れ果ててしまう。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"だから、絶対に失敗できないんです。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……すみません。愚痴を言ってしまいました。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"姫様の背負っているものは、", u"僕なんかよりずっと重いのに。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"そうだ、異国から取り寄せたお茶があるんです。", u"ぜひ飲んでいってください。"),
     ChangeBackdrop(kBac<"ha111000">), Wait(30, 30, kTrs<"9">),
     WindowWithFace(),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、来てくださってありがとうございました。"),
@@ -86,8 +81,8 @@ constexpr auto kFarewellChoice = Steps(
     Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(kAnswer + 2),
     Branch(Farewell::Goodbye, Farewell::VisitAgain, Farewell::ComeWhenFree), Return(),
     Label(Farewell::Goodbye), Speaks<Cast::kPrincess>(u"さようなら"), Return(),
-    Label(Farewell::VisitAgain), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"はい、ぜひ！"), Return(),
-    Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"暇なとき……ですか。", u"……はい。")
+    Label(Farewell::VisitAgain), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"はい、ぜひ！"), Return(),
+    Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"暇なとき……ですか。", u"……はい。")
 );
 // clang-format on
 constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
@@ -122,7 +117,7 @@ constexpr auto kNoblesseObligeVisit = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
     Goto(Visit::Answered),
     Label(Visit::NoGrudge), Speaks<Cast::kPrincess>(u"恨んでなんかいないわ。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"よかった……ずっと気にしていたんです。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"よかった……ずっと気にしていたんです。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
     Goto(Visit::Answered),
     Label(Visit::WhyOpposed), Speaks<Cast::kPrincess>(u"どうして反対したの？"),
@@ -218,35 +213,35 @@ constexpr auto kDarkVisitor = Steps(
     Music(0, nullptr), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Speaks<Cast::kNarration>(u"そのとき、闇の中から声がした。"),
     Music(0, kMus<"13">),
-    LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"誰だ！？　誰かいるのか！"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"誰だ！？　誰かいるのか！"),
     Sound(kSnd<"051">),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"怖がることはない。"),
     ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……仮面？　あなたは、何者ですか。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"私は、君の心の闇が遣わした者。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"衛兵！　衛兵はどこだ！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"衛兵！　衛兵はどこだ！"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"無駄だよ。皆、ぐっすり眠っている。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……何が目的ですか。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……何が目的ですか。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"目的？　私は君の友になりに来たのさ。"),
     ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"友……？"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"君は、ずっとひとりだった。"),
     Speaks<Cast::kMaskedMan>(u"誰も、本当の君を見てはくれない。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……そんなこと。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……そんなこと。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"あの王女も同じだよ。"),
     Speaks<Cast::kMaskedMan>(u"彼女が君を訪ねるのは、君が領主だからだ。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"姫様は、そんな人じゃない！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"姫様は、そんな人じゃない！"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"本当に？　ならば、試してみるといい。"),
     Speaks<Cast::kMaskedMan>(u"誓約の日が近づけば、", u"彼女の本心もわかるだろう。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"出ていけ！　二度と来るな！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"出ていけ！　二度と来るな！"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"ふふ、つれないね。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"また来るよ。誓約の日が近づいたら。"),
     ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"来なくていい。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"そう言わずに。"),
     Speaks<Cast::kMaskedMan>(u"いずれ君は、私の花嫁になるのだから。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"花嫁……！？　何を言って……！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"花嫁……！？　何を言って……！"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"おやすみ、可愛い花嫁。"),
     ClearLayer(Layer::Face), Sound(kSnd<"051">), Transition(10, kTrs<"5">), Pause(20),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……消えた。夢、だったのかな……。")
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……消えた。夢、だったのかな……。")
 );
 // clang-format on
 constexpr SceneDef kDarkVisitorDef = Scene(u"Scr2453DarkVisitor", kDarkVisitor);
@@ -273,9 +268,9 @@ constexpr SceneDef kRegentAndMaidDef = Scene(u"Scr2453RegentAndMaid", kRegentAnd
 
 // clang-format off
 constexpr auto kHideAndSeek = Steps(
-    LordSaysAs(PathByCode<Cast::kArnaud, 231>(), u"い、今からですか！？"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"い、今からですか！？"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……かくれんぼ、やったことないです。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"でも、やってみたい！"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"でも、やってみたい！"),
     Sound(kSnd<"010">), FadeOutScene(),
     Backdrop(kBac<"ha111000">), Wait(10, 10),
     TextWindow(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様ー？　どちらですかー？"),
@@ -306,13 +301,13 @@ enum class PlaymateWish
 constexpr auto kPlaymateWishPages = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、本当の遊びというのを知らないんです。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"物心ついたときから、ずっと勉強ばかりで。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"一度でいいから、誰かと思いきり遊んでみたい。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"物心ついたときから、ずっと勉強ばかりで。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"一度でいいから、誰かと思いきり遊んでみたい。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(881)", u"ユーグを紹介してあげる", u"今からかくれんぼしましょう"),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     Branch(PlaymateWish::MeetHugues, PlaymateWish::HideAndSeek), Goto(PlaymateWish::Answered),
-    Label(PlaymateWish::MeetHugues), Speaks<Cast::kPrincess>(u"今度、ユーグを紹介してあげるわ。"), LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"本当ですか！　楽しみです！"), Goto(PlaymateWish::Answered),
+    Label(PlaymateWish::MeetHugues), Speaks<Cast::kPrincess>(u"今度、ユーグを紹介してあげるわ。"), Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"本当ですか！　楽しみです！"), Goto(PlaymateWish::Answered),
     Label(PlaymateWish::HideAndSeek), Speaks<Cast::kPrincess>(u"今から、かくれんぼしましょう。"), Call(kHideAndSeekDef), Check(),
     Label(PlaymateWish::Answered),
     Call(kRegentAndMaidDef), Check(),
@@ -352,8 +347,8 @@ enum class BookLoan
 // clang-format off
 constexpr auto kBookLoan = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕も、時間があれば本を読んでいます。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"特に、白い鯨の章が素晴らしくて。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"特に、白い鯨の章が素晴らしくて。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"海には、僕たちの知らない生き物が", u"まだまだたくさんいるんです。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"よかったら、その本をお貸ししましょうか？"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様にも、ぜひ読んでいただきたいんです。"),
@@ -362,14 +357,14 @@ constexpr auto kBookLoan = Steps(
     Choose(u"scr/2453.txt(810)", u"ぜひ読んでみたい", u"読む暇がないわ"),
     Branch(BookLoan::WantToRead, BookLoan::NoTime), Return(),
     Label(BookLoan::WantToRead), Speaks<Cast::kPrincess>(u"ぜひ読んでみたいわ。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
     OutsideReplay(BookLoan::Kept,
     Sound(kSnd<"068">), GiveItem(1266), Face(kCha<"ce710001">), GoodsPage(1266)),
     Face(kPrincessFace),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
     Return(),
     Label(BookLoan::NoTime), Speaks<Cast::kPrincess>(u"ごめんなさい、読む暇がないの。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……そうですか。残念です。")
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……そうですか。残念です。")
 );
 // clang-format on
 constexpr SceneDef kBookLoanDef = Scene(u"Scr2453BookLoan", kBookLoan);
@@ -389,7 +384,7 @@ constexpr auto kChildsPlayV2 = Steps(
     Backdrop(kBac<"ha180000">), Wait(30, 30), Pause(10),
     Sound(nullptr), Music(0, kMus<"06">), Backdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">),
     WindowWithFace(),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"ようこそ、姫様！　また来てくださったんですね。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"ようこそ、姫様！　また来てくださったんですね。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"お茶とチーズケーキを用意してあります。"),
     ChangeBackdrop(kBac<"ha100000">), Wait(10, 10),
     WindowWithFace(),
@@ -411,11 +406,11 @@ constexpr auto kLordFallsPages = Steps(
     EndScene(), Check(),
     Music(0, kMus<"13">), Backdrop(kBac<"ha101000">), Wait(10, 10),
     TextWindow(),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……あの人の言うとおりだった。", u"誰も、僕のことなんて見ていなかったんだ。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……あの人の言うとおりだった。", u"誰も、僕のことなんて見ていなかったんだ。"),
     Sound(kSnd<"051">), CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"嘆くことはない。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕は……どうしたらいいのか、わからない。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕は……どうしたらいいのか、わからない。"),
     CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"私が、その苦しみから解き放ってあげよう。"),
-    ClearLayer(Layer::Face), LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"えっ……？"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"えっ……？"),
     FadeOutScene(), TextWindow(),
     CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kMaskedMan>(u"さあ、目を閉じて。私の花嫁になるんだ。"),
     CastFace<Cast::kArnaud, 50, 1>(), Speaks<Cast::kArnaud>(u"……ああ……。"),
@@ -454,7 +449,7 @@ int FallUnlessUnit3Dead(CGTavScr& s)
 
 // clang-format off
 constexpr auto kSwordPledgePage = Steps(
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"僕は、姫様が大好きです。", u"どうか王になって、この国を良く治めてください。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕は、姫様が大好きです。", u"どうか王になって、この国を良く治めてください。")
 );
 // clang-format on
 
@@ -473,8 +468,8 @@ constexpr SceneDef kSwordPledgeDef = SceneFunction(u"Scr2453SwordPledge", &PlayS
 
 // clang-format off
 constexpr auto kLeaveMeAlonePages = Steps(
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……いいんです。わかっていますから。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"少し、ひとりにしてください。")
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……いいんです。わかっていますから。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"少し、ひとりにしてください。")
 );
 // clang-format on
 
@@ -489,15 +484,15 @@ constexpr SceneDef kLeaveMeAloneDef = SceneFunction(u"Scr2453LeaveMeAlone", &Pla
 
 constexpr auto BelievedWords()
 {
-    return Steps(LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"試すようなことをして、ごめんなさい。"),
-        LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕は、領主としてしか見てもらえないのが怖かった。"),
+    return Steps(Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"試すようなことをして、ごめんなさい。"),
+        Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕は、領主としてしか見てもらえないのが怖かった。"),
         Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今まで、僕自身を見てくれる人はいなかったから。"));
 }
 
 // clang-format off
 constexpr auto kWordsBelieved = Steps(
     BelievedWords(),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"……姫様の言葉を、信じます。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"……姫様の言葉を、信じます。")
 );
 // clang-format on
 constexpr SceneDef kWordsBelievedDef = Scene(u"Scr2453WordsBelieved", kWordsBelieved);
@@ -505,8 +500,8 @@ constexpr SceneDef kWordsBelievedDef = Scene(u"Scr2453WordsBelieved", kWordsBeli
 // clang-format off
 constexpr auto kFriendshipAccepted = Steps(
     BelievedWords(),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕も、姫様の良い友達になりたいです。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕も、姫様の良い友達になりたいです。")
 );
 // clang-format on
 constexpr SceneDef kFriendshipAcceptedDef = Scene(u"Scr2453FriendshipAccepted", kFriendshipAccepted);
@@ -519,8 +514,8 @@ enum class Doubt
 };
 // clang-format off
 constexpr auto kFriendshipDoubt = Steps(
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"……それは、本当ですか？"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 431>(), u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……それは、本当ですか？"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1759)", u"それは……", u"忠誠の剣なんて関係ない", u"媚びを売りに来たんじゃないわ").IntoTrace(kAnswer + 1),
     FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
@@ -548,11 +543,11 @@ constexpr auto kValleyOfDeathBody = Steps(
     ChangeBackdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">), Pause(10),
     ChangeBackdrop(kBac<"ha100000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Wait(30, 30, kTrs<"6">),
     WindowWithFace(),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"ようこそ、姫様。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"ようこそ、姫様。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、ひとつお聞きしたいことがあります。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"剣誓の儀で、姫様は僕の剣が必要ですか？"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"きっと、だから何度も来てくださったんですよね。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"僕は、姫様のことが好きです。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕は、姫様のことが好きです。"),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1669)", u"あなたの剣がほしい", u"友達でいたいだけ").IntoTrace(kAnswer),
@@ -576,9 +571,9 @@ constexpr auto kGiftUprightFishPages = Steps(
     ChangeBackdrop(kBac<"ha110000">), Wait(0, 10), TextWindow(),
     Speaks<Cast::kNarration>(u"アルノーは、自然の驚異に心を奪われる少年だった。"),
     ChangeBackdrop(kBac<"ha100000">), Wait(0, 10), TextWindow(),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"姫様が、僕の本を読んでくださった……！"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"あんなにお忙しいのに。"),
-    LordSaysAs(PathByCode<Cast::kArnaud, 131>(), u"こんなにうれしいことはありません。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"姫様が、僕の本を読んでくださった……！"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"あんなにお忙しいのに。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"こんなにうれしいことはありません。"),
     Call(kRegentAndMaidDef), Check()
 );
 constexpr auto kGiftDarkVisitor = Steps(
