@@ -849,9 +849,9 @@ int PlayEndingLeadIn(CGTavScr& s)
 
 // clang-format off
 // Scr2170Ending: after the coronation he muses on his lost friendship.
-constexpr Step kEndingOpening[] = {
-    ClearScreen(), Transition(0), MarkSeen(141), Music(0, kMus<"02">),
-};
+constexpr auto kEndingOpening = Steps(
+    SceneOpening(141), Music(0, kMus<"02">)
+);
 // clang-format on
 enum class Ending
 {

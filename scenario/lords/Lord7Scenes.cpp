@@ -688,45 +688,45 @@ enum class Ending
 };
 // clang-format off
 // Scr2370Ending: the queen's general bickers with the regent.
-constexpr Step kEndingSteps[] = {
-    ClearScreen(), Transition(0), MarkSeen(231), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+constexpr auto kEndingSteps = Steps(
+    SceneOpening(231), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     TextWindow(), Face(kPrincessFace),
-    FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(u"陛下、今月の収支でございますが。"),
+    Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、今月の収支でございますが。"),
     Sound(kSnd<"011">), FigureByCode<Cast::kGaston, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Speaks<Cast::kGaston>(u"女王陛下ー！　大変だ！"),
-    FigureByCode<Cast::kGaston, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(u"……将軍。扉は静かに開けていただきたい。"),
+    FigureByCode<Cast::kGaston, 40>(Layer::Figure1), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"……将軍。扉は静かに開けていただきたい。"),
     FigureByCode<Cast::kGaston, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Speaks<Cast::kGaston>(u"町で騒ぎだ！　俺が行ってくる！"),
-    FigureByCode<Cast::kGaston, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(u"それは衛兵の仕事です。"),
+    FigureByCode<Cast::kGaston, 40>(Layer::Figure1), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"それは衛兵の仕事です。"),
     Speaks<Cast::kRegent>(u"将軍ともあろう方が、いちいち出向かずとも。"),
     FigureByCode<Cast::kGaston, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Speaks<Cast::kGaston>(u"民が困ってんだ、放っておけるか！"),
     Speaks<Cast::kGaston>(u"なあ、陛下もそう思うだろ！？"),
-    FigureByCode<Cast::kGaston, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(u"陛下、どうか将軍をお止めください。"),
+    FigureByCode<Cast::kGaston, 40>(Layer::Figure1), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、どうか将軍をお止めください。"),
     Speaks<Cast::kRegent>(u"このままでは、覆面の英雄が", u"王都の名物になってしまいます。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2370.txt(609)", u"わたしも一緒に行くわ", u"いってらっしゃい", u"約束どおり、わたしを守って"),
     Branch(Ending::GoWithHim, Ending::SeeOff, Ending::GuardMe),
     EndScene(), Return(),
     Label(Ending::GoWithHim),
     Speaks<Cast::kPrincess>(u"わたしも一緒に行くわ！"),
-    FigureByCode<Cast::kGaston, 41>(Layer::Figure1), Speaks<Cast::kGaston>(u"さすが陛下だ！"),
+    Speaks<Cast::kGaston, 4>(Layer::Figure1, u"さすが陛下だ！"),
     Speaks<Cast::kGaston>(u"よし、行くぜ！"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Face), Sound(kSnd<"052">), FigureByCode<Cast::kRegent, 121>(Layer::Figure2),
     Goto(Ending::Answered),
     Label(Ending::SeeOff),
     Speaks<Cast::kPrincess>(u"いってらっしゃい"),
-    FigureByCode<Cast::kGaston, 41>(Layer::Figure1), Speaks<Cast::kGaston>(u"おう！"),
+    Speaks<Cast::kGaston, 4>(Layer::Figure1, u"おう！"),
     Speaks<Cast::kGaston>(u"すぐ戻る！"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"052">), FigureByCode<Cast::kRegent, 121>(Layer::Figure2), Face(kPrincessFace),
     Goto(Ending::Answered),
     Label(Ending::GuardMe),
     Speaks<Cast::kPrincess>(u"約束どおり、ここでわたしを守って。"),
-    FigureByCode<Cast::kGaston, 41>(Layer::Figure1), Speaks<Cast::kGaston>(u"……うっ。"),
+    Speaks<Cast::kGaston, 4>(Layer::Figure1, u"……うっ。"),
     Speaks<Cast::kGaston>(u"そ、そう言われちゃあ、仕方ねえ……。"),
     FigureByCode<Cast::kRegent, 121>(Layer::Figure2), FigureByCode<Cast::kGaston, 40>(Layer::Figure1), Face(kPrincessFace),
     Label(Ending::Answered),
     Speaks<Cast::kRegent>(u"……はあ。先が思いやられます。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 int PlayEnding(CGTavScr& s)

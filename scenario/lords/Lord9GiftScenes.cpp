@@ -183,16 +183,15 @@ enum class Deal
     Kept = 1
 };
 // clang-format off
-constexpr Step kDeal[] = {
+constexpr auto kDeal = Steps(
     FigureByCode<Cast::kRene, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kRene>(u"票と引き換えに命を、ですか。くだらない取引だ。"),
-    FigureByCode<Cast::kRene, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), Speaks<Cast::kRegent>(u"嫌なら、ほかの道を選んでもよいのですよ。"),
+    FigureByCode<Cast::kRene, 40>(Layer::Figure2), Speaks<Cast::kRegent, 2>(Layer::Figure1, u"嫌なら、ほかの道を選んでもよいのですよ。"),
     FigureByCode<Cast::kRene, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kRene>(u"……いいでしょう。"),
     Speaks<Cast::kRene>(u"誓います。審判の日、私の票は王女殿下に。"),
     Speaks<Cast::kRene>(u"もっとも、最初からそのつもりでしたがね。"),
-    ReplayGuard(), IfReplay(Deal::Kept),
-    EndScene(), SetVar(VarForcedVote9, 1), Return(),
-    Label(Deal::Kept), EndScene(),
-};
+    OutsideReplay(Deal::Kept,
+    EndScene(), SetVar(VarForcedVote9, 1), Return()), EndScene()
+);
 // clang-format on
 constexpr SceneDef kDealDef = Scene(u"Scr2553AbductionDeal", kDeal);
 
