@@ -322,6 +322,21 @@ inline constexpr int VarRumoursDone = 497;
 inline constexpr int VarDistortionOutcome = 559;
 inline constexpr int VarAftermathDone = 562;
 inline constexpr int VarFishGiven = 563;
+// The lords' stories: the ways out of their halls, the forced votes, the marks
+// of their ending lead-ins and of lords 11 and 12 cleared, lord 4's aid requests.
+inline constexpr int VarExit9 = 110;
+inline constexpr int VarExit12 = 116;
+inline constexpr int VarExit8 = 119;
+inline constexpr int VarForcedVote10 = 739;
+inline constexpr int VarForcedVote9 = 743;
+inline constexpr int VarForcedVote8 = 749;
+inline constexpr int VarClearLord11 = 779;
+inline constexpr int VarEndingLeadIn9 = 782;
+inline constexpr int VarEndingLeadIn5 = 787;
+inline constexpr int VarEndingLeadIn4 = 799;
+inline constexpr int VarLord12Cleared = 801;
+inline constexpr int VarEndingLeadIn7 = 816;
+inline constexpr int VarAidRequest4 = 836; // 1 or 2: the aid request lord 4 accepted
 
 // Variables the scenes of the knights read and write.
 inline constexpr int VarExit22 = 115;

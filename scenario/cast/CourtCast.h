@@ -95,7 +95,7 @@ inline constexpr CastMember kBaby { 0, u"baby", u"赤ん坊", Sex::Unknown, AgeB
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
 inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
 inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, u"ce01", nullptr }; // a letter read aloud; the voice of its writer
-inline constexpr CastMember kRenesLetter { 0, u"letter9", u"ルネの手紙", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, nullptr, nullptr }; // lord 9's letter read aloud
+inline constexpr CastMember kRenesLetter { 0, u"letter9", u"ルネの手紙", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, u"ce01", nullptr }; // lord 9's letter read aloud
 inline constexpr CastMember kTome { 0, u"tome", u"書物", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kCourtLady { 0, u"courtlady", u"女官", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce07", nullptr };
 inline constexpr CastMember kOtherCourtLady { 0, u"courtlady2", u"もう一人の女官", Sex::Female, AgeBand::Adult, {}, u"ce07", nullptr };
@@ -115,7 +115,7 @@ inline constexpr CastMember kStableMaster { 0, u"stablemaster", u"厩舎長", Se
 inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
 inline constexpr CastMember kHouseMother { 0, u"housemother", u"寮母", Sex::Female, AgeBand::Middle, {}, u"ce16", nullptr };
 inline constexpr CastMember kSteward { 0, u"steward", u"家令", Sex::Male, AgeBand::Middle, {}, u"ce34", nullptr };
-inline constexpr CastMember kClerk { 0, u"clerk", u"文官", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kClerk { 0, u"clerk", u"文官", Sex::Male, AgeBand::Adult, {}, u"ce74", nullptr };
 inline constexpr CastMember kPettyOfficial { 0, u"pettyofficial", u"下級役人", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kJailer { 0, u"jailer", u"牢番", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
 inline constexpr CastMember kSpy { 0, u"spy", u"密偵", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce02", nullptr };
@@ -135,7 +135,7 @@ inline constexpr CastMember kGuardB { 0, u"guardb", u"衛兵Ｂ", Sex::Male, Age
 inline constexpr CastMember kGuardCaptain { 0, u"guardcaptain", u"衛兵隊長", Sex::Male, AgeBand::Middle, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kRoyalGuard { 0, u"royalguard", u"近衛兵", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kSoldier { 0, u"soldier", u"兵士", Sex::Male, AgeBand::Adult, kSelfJibun, u"ce45", nullptr };
-inline constexpr CastMember kFormerSoldier { 0, u"formersoldier", u"元兵士", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
+inline constexpr CastMember kFormerSoldier { 0, u"formersoldier", u"元兵士", Sex::Male, AgeBand::Adult, kSelfOre, u"ce63", nullptr };
 inline constexpr CastMember kKnight { 0, u"knight", u"騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashiWashi, nullptr, nullptr }; // knights without a unit; an old one says わし
 inline constexpr CastMember kEscortKnight { 0, u"escortknight", u"護衛の騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kDrillKnight { 0, u"drillknight", u"訓練中の騎士", Sex::Male, AgeBand::Youth, kSelfOre, u"ce12", nullptr }; // knights at drill in the yard, grumbling about knight 24

@@ -5,7 +5,7 @@
 // knight lives through a repelled raid, the lord's praise, the knight's
 // thanks and the reward. One driver plays them from a row per raid.
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/ScriptIds.h"
@@ -26,19 +26,6 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
-constexpr const char16_t* kSteward = Cast::kPierresSteward.plate;
-constexpr const char16_t* kPierre = Cast::kPierre.plate;
-constexpr const char16_t* kRene = Cast::kRene.plate;
-constexpr const char16_t* kGaston = Cast::kGaston.plate;
-constexpr const char16_t* kChief = Cast::kBarbarianChief.plate;
-constexpr const char16_t* kBarbarian = Cast::kBarbarian.plate;
-
-constexpr const char16_t* kHall = kBac<"ha100000">;
-constexpr const char16_t* kSoldierFace = kCha<"ce450001">;
-constexpr const char16_t* kStewardFace = kCha<"ce340001">;
-constexpr const char16_t* kChiefFace = kCha<"ce630001">;
-
 constexpr int kRaidEnemy = 19; // the enemy unit every raid dresses anew
 constexpr int kRaidEnemyAffinity = 2500; // toward itself, its own master: never a miracle
 constexpr int kHonourReward = 500;
@@ -48,48 +35,49 @@ constexpr int kUnitLife = 3;
 // Who speaks and how the figure of the lord stands.
 template <class... Lines> constexpr auto SoldierSays(Lines... lines)
 {
-    return Steps(Face(kSoldierFace), Page(kSoldier, lines...));
+    return Steps(CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(lines...));
 }
 template <class... Lines> constexpr auto StewardSays(Lines... lines)
 {
-    return Steps(Face(kStewardFace), Page(kSteward, lines...));
+    return Steps(CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(lines...));
 }
 template <class... Lines> constexpr auto PierreSays(Lines... lines)
 {
-    return Steps(ClearLayer(Layer::Face), Figure1(kCha<"cb080031">), Page(kPierre, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto ReneSays(Lines... lines)
 {
-    return Steps(ClearLayer(Layer::Face), Figure2(kCha<"cb050031">), Page(kRene, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, lines...));
 }
 template <class... Lines> constexpr auto GastonSays(Lines... lines)
 {
-    return Steps(ClearLayer(Layer::Face), Figure1(kCha<"cb030031">), Page(kGaston, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto ChiefSays(Lines... lines)
 {
-    return Steps(Face(kChiefFace), Page(kChief, lines...));
+    return Steps(CastFace<Cast::kBarbarianChief, 0, 1>(), Speaks<Cast::kBarbarianChief>(lines...));
 }
 // The hall again after the battle, the lord on stage for his praise.
 constexpr auto BackInTheHall(Step lord)
 {
-    return Steps(FadeOutSceneAlt(), Backdrop(kHall), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), lord);
+    return Steps(
+        FadeOutSceneAlt(), Backdrop(kBac<"ha100000">), Wait(30, 30), TextWindow(), ClearLayer(Layer::Face), lord);
 }
 
 // clang-format off
 constexpr auto kWolfReport = Steps(
-    ClearScreen(), Transition(0), MarkSeen(340), Backdrop(kHall), Music(30, kMus<"05">),
-    TextWindow(), Face(kSoldierFace), Figure1(kCha<"cb080030">),
+    SceneOpening(340), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
+    TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     SoldierSays(u"申し上げます！　旅の騎士が、", u"山で炎狼と戦っております！"),
     SoldierSays(u"なかなかの腕前の騎士です。", u"あれならば、きっと……！"),
     PierreSays(u"ふうん。ぼく、関係ないもん。"),
-    Figure1(kCha<"cb080030">), SoldierSays(u"閣下、ご自分の領地のことですぞ！"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), SoldierSays(u"閣下、ご自分の領地のことですぞ！"),
     StewardSays(u"坊ちゃま、おやつの支度が整いました。"),
     PierreSays(u"わあい！　じいや、今日のおやつは何？"),
-    Figure1(kCha<"cb080030">), StewardSays(u"焼き菓子でございます。"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), StewardSays(u"焼き菓子でございます。"),
     PierreSays(u"狼のことは、じいやにまかせるね。"),
     CloseTextWindow(), ClearUpperLayers(), ClearLayer(Layer::Figure1), Sound(kSnd<"010">),
-    TextWindow(), Face(kStewardFace),
+    TextWindow(), CastFace<Cast::kSteward, 0, 1>(),
     StewardSays(u"……やれやれ。して、その騎士とは。"),
     SoldierSays(u"見慣れぬ旗を掲げておりました。"),
     StewardSays(u"旗の色は？　どなたの騎士か、わかりますか。"),
@@ -98,69 +86,68 @@ constexpr auto kWolfReport = Steps(
     FadeOutSceneAlt()
 );
 constexpr auto kWolfPraise = Steps(
-    BackInTheHall(Figure1(kCha<"cb080031">)),
+    BackInTheHall(FigureByCode<Cast::kPierre, 31>(Layer::Figure1)),
     PierreSays(u"えー、ぼくがほめなきゃいけないの？"),
     StewardSays(u"坊ちゃま。領主のお務めでございます。"),
     PierreSays(u"もう、わかったよ。", u"……おほん。", u"そなたの働き、まことに見事であった。"),
     PierreSays(u"炎狼を退けしその武勇、", u"フランベルジュ領主ピエールが讃える。"),
     PierreSays(u"その名は、この国の歴史に", u"きっと刻まれるであろう。……これでいい？"),
-    Figure1(kCha<"cb080030">)
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1)
 );
 
 constexpr auto kBanditReport = Steps(
-    MarkSeen(327), ClearScreen(), Transition(0), Backdrop(kHall), Music(0, kMus<"05">),
-    TextWindow(), Face(kSoldierFace),
+    MarkSeen(327), ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+    TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
     SoldierSays(u"閣下！　王女殿下の騎士が、", u"山賊の一味と戦っております！"),
     ReneSays(u"ほう。王女殿下の騎士が、私の領地で。"),
-    Figure2(kCha<"cb050030">), SoldierSays(u"こちらも加勢いたしますか。", u"ご命令を！"),
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2), SoldierSays(u"こちらも加勢いたしますか。", u"ご命令を！"),
     ReneSays(u"いいえ、兵は引きなさい。", u"殿下の騎士ならば、必ず勝ちます。"),
     ReneSays(u"この手柄は、殿下に捧げましょう。", u"それこそが、愛というものです。"),
     FadeOutSceneAlt()
 );
 constexpr auto kBanditPraise = Steps(
-    BackInTheHall(Figure2(kCha<"cb050031">)),
+    BackInTheHall(FigureByCode<Cast::kRene, 31>(Layer::Figure2)),
     ReneSays(u"見事でした。あなたの剣は、", u"まるで一編の詩のようだ。"),
     ReneSays(u"今宵、あなたの武勲を詩に詠みましょう。"),
     ReneSays(u"そして、その詩を王女殿下に捧げます。", u"あなたを遣わしてくださった愛に。"),
-    Figure2(kCha<"cb050030">)
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2)
 );
 
 constexpr auto kGreatBarbarianReport = Steps(
-    ClearScreen(), Transition(0), MarkSeen(406), Backdrop(kHall), Music(0, kMus<"05">),
-    TextWindow(), ClearLayer(Layer::Face), Figure1(kCha<"cb030031">),
-    Page(kGaston, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
-    Page(kGaston, u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
-    Figure1(kCha<"cb030030">), SoldierSays(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
+    SceneOpening(406), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
+    TextWindow(), ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
+    Speaks<Cast::kGaston>(u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
     GastonSays(u"何だと！？　どこの騎士だ！"),
-    Figure1(kCha<"cb030030">), SoldierSays(u"王女殿下の騎士です。", u"すでに、戦いが始まっております！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"王女殿下の騎士です。", u"すでに、戦いが始まっております！"),
     Music(30, nullptr), FadeOutSceneAlt()
 );
 constexpr auto kGreatBarbarianPraise = Steps(
-    BackInTheHall(Figure1(kCha<"cb030031">)),
+    BackInTheHall(FigureByCode<Cast::kGaston, 31>(Layer::Figure1)),
     GastonSays(u"やるじゃねえか！　よくぞ砦を落としてくれた！"),
     GastonSays(u"俺の領地を救ってくれた恩は忘れねえ。", u"姫さんにも、よろしく伝えてくれ！"),
-    Figure1(kCha<"cb030030">)
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1)
 );
 
 constexpr auto kBarbarianReport = Steps(
-    ClearScreen(), Transition(0), MarkSeen(393), Backdrop(kHall), Music(30, kMus<"03">),
-    TextWindow(), Face(kSoldierFace), Figure1(kCha<"cb030030">),
+    SceneOpening(393), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
+    TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
     SoldierSays(u"閣下、騎士がひとり、", u"蛮族と戦っております！"),
     GastonSays(u"ありがてえ！　どこの騎士だ？"),
-    Figure1(kCha<"cb030030">), SoldierSays(u"王女殿下の騎士だそうです！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"王女殿下の騎士だそうです！"),
     Music(30, kMus<"05">), FadeOutScene(), Backdrop(kBac<"ib010000">), Sound(kSnd<"061">), Wait(30, 30),
-    TextWindow(), Face(kChiefFace),
+    TextWindow(), CastFace<Cast::kFormerSoldier, 0, 1>(),
     ChiefSays(u"野郎ども、村を襲え！", u"食い物も家畜も、", u"根こそぎ奪ってこい！"),
     ChiefSays(u"逆らう奴は、容赦するな！", u"火をかけて、", u"あぶり出してやれ！"),
     ChiefSays(u"この国の連中は、", u"王位の争いで手一杯だ。", u"誰も助けになんざ来ねえ！"),
-    Sound(kSnd<"009">), CloseTextWindow(), ClearUpperLayers(), Transition(0), TextWindow(), Face(kCha<"ce640001">),
-    Page(kBarbarian, u"か、頭！　鎧の騎士が、", u"ひとりで向かってきます！"),
+    Sound(kSnd<"009">), CloseTextWindow(), ClearUpperLayers(), Transition(0), TextWindow(), CastFace<Cast::kBarbarian, 0, 1>(),
+    Speaks<Cast::kBarbarian>(u"か、頭！　鎧の騎士が、", u"ひとりで向かってきます！"),
     ChiefSays(u"ひとりだと？　引くんじゃねえ。"),
     ChiefSays(u"こっちは大勢だ。取り囲んでやっちまえ！"),
     Sound(kSnd<"004">), FadeOutSceneAlt()
 );
 constexpr auto kBarbarianPraise = Steps(
-    BackInTheHall(Figure1(kCha<"cb030031">)),
+    BackInTheHall(FigureByCode<Cast::kGaston, 31>(Layer::Figure1)),
     GastonSays(u"よくやってくれた！　おかげで村が助かった！"),
     GastonSays(u"姫さんの騎士は、大したもんだな！")
 );
@@ -212,11 +199,11 @@ struct Raid
     bool lordThanksPrincess;
 };
 
+// clang-format off
 constexpr int kWolfTactics[] = { 1, 1, 2 };
 constexpr int kBanditTactics[] = { 1, 0 };
 constexpr int kChargeOnly[] = { 0 };
 
-// clang-format off
 //  name                              area prowess constitution tactics          report                 praise                 messages             lord 12 thanks
 constexpr Raid kRaids[] = {
     { u"Scr28xxFlameWolfRaid2",         12, 3600, 1600, kWolfTactics,   kWolfReport,           kWolfPraise,           &kWolfMessages,      true  },

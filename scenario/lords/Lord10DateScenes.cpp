@@ -3,7 +3,7 @@
 // fencing afternoon decided by prowess and wisdom, and the two gift events
 // (the beef she cooks into a stew, the ring that was her husband's).
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
@@ -18,19 +18,6 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
-constexpr const char16_t* kLady = Cast::kMarguerite.plate;
-constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kMaid = Cast::kMaid.plate;
-constexpr const char16_t* kNarration = Cast::kNarration.plate;
-
-constexpr const char16_t* kL0 = kCha<"cb060030">;
-constexpr const char16_t* kL1 = kCha<"cb060031">;
-constexpr const char16_t* kR0 = kCha<"ca020030">;
-constexpr const char16_t* kR1 = kCha<"ca020031">;
-constexpr const char16_t* kTeaRoom = kBac<"ha210000">;
-constexpr const char16_t* kLetterFace = kCha<"ce010001">;
-
 constexpr int kProwess = 9;
 constexpr int kWisdom = 10;
 
@@ -44,28 +31,20 @@ constexpr auto Opening(const char16_t* music, const char16_t* backdrop)
 {
     return Steps(Music(0, music), Reset(), Backdrop(backdrop));
 }
-template <class... Lines> constexpr auto LadySays(Lines... lines)
-{
-    return Steps(Figure2(kL1), Page(kLady, lines...));
-}
-template <class... Lines> constexpr auto RegentSays(Lines... lines)
-{
-    return Steps(Figure1(kR1), Page(kRegent, lines...));
-}
 // The frame of the regent's questions: his silent figure on layer 2.
 constexpr auto RegentChoiceFrame()
 {
-    return Steps(ClearText(), Figure2(kR0), Transition(0));
+    return Steps(ClearText(), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0));
 }
 constexpr auto LadyChoiceFrame()
 {
-    return Steps(Figure2(kL0), ChoicePrompt());
+    return Steps(FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePrompt());
 }
 // From black into the tea room, through the plain fade or a mask.
 constexpr auto IntoTeaRoom(int blackFrames, int frames, int wait, const char16_t* mask = nullptr)
 {
-    return Steps(Backdrop(kPlainBackdrop), Wait(blackFrames, blackFrames, mask), Backdrop(kTeaRoom), Figure2(kL1),
-        Wait(frames, wait, mask), WindowWithFace());
+    return Steps(Backdrop(kPlainBackdrop), Wait(blackFrames, blackFrames, mask), Backdrop(kBac<"ha210000">),
+        FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Wait(frames, wait, mask), WindowWithFace());
 }
 constexpr auto TeaRoomBreak()
 {
@@ -73,8 +52,8 @@ constexpr auto TeaRoomBreak()
 }
 constexpr auto DateOpening(const char16_t* music)
 {
-    return Steps(Music(0, music), Reset(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kTeaRoom), Figure2(kL0),
-        Wait(20, 30), WindowWithFace());
+    return Steps(Music(0, music), Reset(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha210000">),
+        FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 30), WindowWithFace());
 }
 // A flash of the bout: the picture over the stage and the clash of blades.
 constexpr auto Flash(const char16_t* picture)
@@ -87,274 +66,310 @@ constexpr auto FeintFlash()
         Overlay(kBac<"hb020004">), Transition(0), Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(20));
 }
 
-// clang-format off
 // ---------------------------------------------------------------- invitation
 
-enum class Visit { Tea = 1, Stay, Step5, Step7, Refuse, Courtesy, Challenge, Black, Milk, Room, Fun, Tired, Sick };
+enum class Visit
+{
+    Tea = 1,
+    Stay,
+    Step5,
+    Step7,
+    Refuse,
+    Courtesy,
+    Challenge,
+    Black,
+    Milk,
+    Room,
+    Fun,
+    Tired,
+    Sick
+};
 
+// clang-format off
 constexpr auto kTeaVisit = Steps(
     Reset(), Music(0, kMus<"08">), Backdrop(kBac<"ha110000">), Wait(0, 10), WindowWithFace(),
-    Figure1(kCha<"ca010131">), Page(kMaid, u"姫様、こちらがロシュフォールのお屋敷ですわ。"),
-    Figure1(kCha<"ca010031">), Page(kMaid, u"国境の砦のような造りですのね。"),
-    Page(kMaid, u"マルグリット様は、ご主人を亡くされてから", u"おひとりで領地を守っていらっしゃるとか。"),
-    Page(kMaid, u"どんなお方なのでしょう。少し緊張しますわ。"),
-    Reset(), Backdrop(kBac<"ha100000">), Wait(0, 10), WindowWithFace(), Figure2(kL1),
-    Page(kLady, u"ようこそ、姫君。", u"遠いところをよくいらしてくださいました。"),
-    Page(kLady, u"ロシュフォールの領主、マルグリットですわ。"),
-    Page(kLady, u"さあ、お茶の支度ができておりますの。", u"こちらへどうぞ。"),
+    Speaks<Cast::kMaid, 13>(Layer::Figure1, u"姫様、こちらがロシュフォールのお屋敷ですわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"国境の砦のような造りですのね。"),
+    Speaks<Cast::kMaid>(u"マルグリット様は、ご主人を亡くされてから", u"おひとりで領地を守っていらっしゃるとか。"),
+    Speaks<Cast::kMaid>(u"どんなお方なのでしょう。少し緊張しますわ。"),
+    Reset(), Backdrop(kBac<"ha100000">), Wait(0, 10), WindowWithFace(), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ようこそ、姫君。", u"遠いところをよくいらしてくださいました。"),
+    Speaks<Cast::kMarguerite>(u"ロシュフォールの領主、マルグリットですわ。"),
+    Speaks<Cast::kMarguerite>(u"さあ、お茶の支度ができておりますの。", u"こちらへどうぞ。"),
     ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20, kTrs<"6">),
-    LadySays(u"わたくしの自慢の茶室ですのよ。"),
-    LadySays(u"お好きなお茶を召し上がって。", u"遠慮はいりませんわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"わたくしの自慢の茶室ですのよ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"お好きなお茶を召し上がって。", u"遠慮はいりませんわ。"),
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(368)", u"紅茶をいただくわ", u"甘いミルクティーがいいわ", u"素敵なお部屋ね"),
     Branch(Visit::Black, Visit::Milk, Visit::Room), Goto(Visit::Step5),
-    Label(Visit::Black), Page(kPrincess, u"紅茶をいただくわ"),
-    LadySays(u"まあ、通ですのね。", u"国境の向こうから取り寄せた葉ですの。"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"……とても良い香りですわ。", u"どこで手に入るのか、ぜひ伺いたいものです。"),
-    Face(kPrincessFace), LadySays(u"ふふ。侍女殿も、お茶には目がないようですわね。"), Goto(Visit::Step5),
-    Label(Visit::Milk), Page(kPrincess, u"甘いミルクティーがいいわ"),
-    LadySays(u"あら、可愛らしいこと。お砂糖はいくつ？"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"姫様は、お砂糖を三つですわ。"),
-    Face(kPrincessFace), LadySays(u"三つ！　まあ、まあ。", u"本当に甘いものがお好きなのね。"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"……姫様、お城でも控えてくださいましね。"), Goto(Visit::Step5),
-    Label(Visit::Room), Page(kPrincess, u"素敵なお部屋ね"),
-    LadySays(u"ありがとう。亡き夫が、わたくしのために", u"設えてくれた部屋ですの。"),
-    CastFace<Cast::kMaid, 0, 1>(), Page(kMaid, u"窓からの眺めも、本当に見事ですわ。"),
-    Face(kPrincessFace), LadySays(u"国境の山がよく見えますでしょう。", u"あの向こうは、もう隣の国ですのよ。"),
+    Label(Visit::Black), Speaks<Cast::kPrincess>(u"紅茶をいただくわ"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まあ、通ですのね。", u"国境の向こうから取り寄せた葉ですの。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"……とても良い香りですわ。", u"どこで手に入るのか、ぜひ伺いたいものです。"),
+    Face(kPrincessFace), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ふふ。侍女殿も、お茶には目がないようですわね。"), Goto(Visit::Step5),
+    Label(Visit::Milk), Speaks<Cast::kPrincess>(u"甘いミルクティーがいいわ"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あら、可愛らしいこと。お砂糖はいくつ？"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"姫様は、お砂糖を三つですわ。"),
+    Face(kPrincessFace), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"三つ！　まあ、まあ。", u"本当に甘いものがお好きなのね。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"……姫様、お城でも控えてくださいましね。"), Goto(Visit::Step5),
+    Label(Visit::Room), Speaks<Cast::kPrincess>(u"素敵なお部屋ね"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ありがとう。亡き夫が、わたくしのために", u"設えてくれた部屋ですの。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"窓からの眺めも、本当に見事ですわ。"),
+    Face(kPrincessFace), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"国境の山がよく見えますでしょう。", u"あの向こうは、もう隣の国ですのよ。"),
     Label(Visit::Step5),
     ClearScreen(), Transition(0), IntoTeaRoom(10, 20, 20, kTrs<"9">),
-    LadySays(u"ところで姫君。王位の試練は、いかがですの？"),
-    LadySays(u"正直なところを、お聞かせくださいな。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ところで姫君。王位の試練は、いかがですの？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"正直なところを、お聞かせくださいな。"),
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(510)", u"毎日が楽しいわ", u"大変だけど頑張っているわ", u"もううんざりよ"),
     Branch(Visit::Fun, Visit::Tired, Visit::Sick), Goto(Visit::Step7),
-    Label(Visit::Fun), Page(kPrincess, u"毎日が楽しいわ"),
-    LadySays(u"楽しい？　……そう、楽しいのですね。"),
-    LadySays(u"領地を治めるのは、楽しいことばかりでは", u"ありませんのよ。"),
-    LadySays(u"けれど、その明るさは大事になさって。"), Goto(Visit::Step7),
-    Label(Visit::Tired), Page(kPrincess, u"大変だけど、頑張っているわ。"),
-    LadySays(u"ええ、そのお顔を見ればわかりますわ。"),
-    LadySays(u"頑張る方は、嫌いではありませんの。"), Goto(Visit::Step7),
-    Label(Visit::Sick), Page(kPrincess, u"もう、うんざりよ。"),
-    LadySays(u"まあ。ずいぶん正直ですこと。"),
-    LadySays(u"けれど姫君、うんざりしても", u"領民は待ってはくれませんわ。"),
-    LadySays(u"わたくしも、夫を亡くしたときは", u"何もかも投げ出したくなりました。"),
-    LadySays(u"それでも、この地を守ると決めたのです。"),
-    LadySays(u"……少し、説教くさくなりましたわね。"),
+    Label(Visit::Fun), Speaks<Cast::kPrincess>(u"毎日が楽しいわ"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"楽しい？　……そう、楽しいのですね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"領地を治めるのは、楽しいことばかりでは", u"ありませんのよ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"けれど、その明るさは大事になさって。"), Goto(Visit::Step7),
+    Label(Visit::Tired), Speaks<Cast::kPrincess>(u"大変だけど、頑張っているわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ええ、そのお顔を見ればわかりますわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"頑張る方は、嫌いではありませんの。"), Goto(Visit::Step7),
+    Label(Visit::Sick), Speaks<Cast::kPrincess>(u"もう、うんざりよ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まあ。ずいぶん正直ですこと。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"けれど姫君、うんざりしても", u"領民は待ってはくれませんわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"わたくしも、夫を亡くしたときは", u"何もかも投げ出したくなりました。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"それでも、この地を守ると決めたのです。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……少し、説教くさくなりましたわね。"),
     Label(Visit::Step7),
-    LadySays(u"今日はお会いできてよかったですわ。"),
-    LadySays(u"姫君がどのような方か、少しわかりましたもの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日はお会いできてよかったですわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君がどのような方か、少しわかりましたもの。"),
     EndScene(),
-    Opening(kMus<"07">, kBac<"ha081000">), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010040">), Wait(20, 30),
+    Opening(kMus<"07">, kBac<"ha081000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(),
-    Figure1(kCha<"ca020021">), Page(kRegent, u"ロシュフォールの訪問、ご苦労さまでございました。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"マルグリット様、", u"姫様をじっと見ていらっしゃいましたわ。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"姫様の器を測っておられたのでしょう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"器、ですか？"),
-    Page(kMaid, u"あの方は、どちらのお味方なのでしょう。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"どちらでもありません。あの方は、", u"ロシュフォールの味方でございます。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"領地の、味方……。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"少し、あの地のお話をいたしましょう。"),
+    Speaks<Cast::kRegent, 2>(Layer::Figure1, u"ロシュフォールの訪問、ご苦労さまでございました。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"マルグリット様、", u"姫様をじっと見ていらっしゃいましたわ。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"姫様の器を測っておられたのでしょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"器、ですか？"),
+    Speaks<Cast::kMaid>(u"あの方は、どちらのお味方なのでしょう。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"どちらでもありません。あの方は、", u"ロシュフォールの味方でございます。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"領地の、味方……。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"少し、あの地のお話をいたしましょう。"),
     ClearScreen(), Backdrop(kMessageBackdrop), TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
-    Page(kRegent, u"ロシュフォールは国境の地。", u"隣国との小競り合いが絶えませぬ。"),
-    Page(kRegent, u"ご夫君が亡くなられてから、", u"マルグリット殿はおひとりであの地を守ってこられた。"),
-    Page(kRegent, u"王家にも宰相殿にも頼らず、", u"自ら剣を取って。"),
-    Page(kRegent, u"誰が王になろうと、あの方の望みは", u"領地の平穏、ただそれだけでございます。"),
-    Backdrop(kBac<"ha081000">), Face(kPrincessFace), Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">),
-    Page(kMaid, u"それでは、姫様のお味方にはなっていただけませんの？"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"姫様が、あの地を守るに足る方だと", u"示されれば、あるいは。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"……なかなか手強そうな方ですわね。"),
-    Figure2(kCha<"ca010441">), Page(kMaid, u"でも、お茶はとびきり美味しかったですわ。"),
-    Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha111000">), Figure2(kL0), Wait(0, 10),
+    Speaks<Cast::kRegent>(u"ロシュフォールは国境の地。", u"隣国との小競り合いが絶えませぬ。"),
+    Speaks<Cast::kRegent>(u"ご夫君が亡くなられてから、", u"マルグリット殿はおひとりであの地を守ってこられた。"),
+    Speaks<Cast::kRegent>(u"王家にも宰相殿にも頼らず、", u"自ら剣を取って。"),
+    Speaks<Cast::kRegent>(u"誰が王になろうと、あの方の望みは", u"領地の平穏、ただそれだけでございます。"),
+    Backdrop(kBac<"ha081000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"それでは、姫様のお味方にはなっていただけませんの？"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"姫様が、あの地を守るに足る方だと", u"示されれば、あるいは。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"……なかなか手強そうな方ですわね。"),
+    Speaks<Cast::kMaid, 44>(Layer::Figure2, u"でも、お茶はとびきり美味しかったですわ。"),
+    Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(0, 10),
     TextWindow(), ClearLayer(Layer::Face),
-    LadySays(u"……あの娘が、王女。"),
-    LadySays(u"まだ若い。けれど、目は悪くありませんわ。"),
-    LadySays(u"あなた。あなたが遺したこの地は、", u"誰が王になろうと、わたくしが守りますわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……あの娘が、王女。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まだ若い。けれど、目は悪くありませんわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あなた。あなたが遺したこの地は、", u"誰が王になろうと、わたくしが守りますわ。"),
     Return()
 );
+// clang-format on
 constexpr SceneDef kTeaVisitDef = Scene(u"Scr2620TeaVisit", kTeaVisit);
 
+// clang-format off
 constexpr auto kInvitationBody = Steps(
     Music(0, kMus<"06">), ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
-    Backdrop(kBac<"ha160000">), Figure1(kR0), Wait(30, 30),
-    WindowWithFace(), Figure1(kR1), Page(kRegent, u"姫様、ロシュフォールのマルグリット殿から", u"書状が届いております。"),
-    Face(kLetterFace), Figure1(kR0),
-    Page(kLady, u"王女殿下。ロシュフォールの領主、", u"マルグリットでございます。"),
-    Page(kLady, u"一度、殿下とゆっくりお話がしたく、", u"わたくしの屋敷へお招きしたく存じます。"),
-    Page(kLady, u"ささやかなお茶の席を用意して", u"お待ちしておりますわ。"),
-    Face(kPrincessFace), Figure1(kR1),
-    Page(kRegent, u"マルグリット殿は、どの派にも属さぬお方。"),
-    Page(kRegent, u"この招き、姫様を見極めるためのものでしょう。"),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、ロシュフォールのマルグリット殿から", u"書状が届いております。"),
+    CastFace<Cast::kLetter, 0, 1>(), FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
+    Speaks<Cast::kMarguerite>(u"王女殿下。ロシュフォールの領主、", u"マルグリットでございます。"),
+    Speaks<Cast::kMarguerite>(u"一度、殿下とゆっくりお話がしたく、", u"わたくしの屋敷へお招きしたく存じます。"),
+    Speaks<Cast::kMarguerite>(u"ささやかなお茶の席を用意して", u"お待ちしておりますわ。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"マルグリット殿は、どの派にも属さぬお方。"),
+    Speaks<Cast::kRegent>(u"この招き、姫様を見極めるためのものでしょう。"),
     RegentChoiceFrame(),
     Choose(u"scr/2620.txt(150)", u"礼儀としてお受けするわ", u"受けて立つわ", u"お断りして")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Visit::Courtesy, Visit::Challenge, Visit::Refuse), Return(),
-    Label(Visit::Courtesy), Page(kPrincess, u"礼儀として、お受けするわ。"),
-    Figure2(kR1), Page(kRegent, u"それがよろしいでしょう。"),
-    Page(kRegent, u"では、さっそく支度を整えさせます。"), Goto(Visit::Tea),
-    Label(Visit::Challenge), Page(kPrincess, u"見極めるというなら、受けて立つわ。"),
-    Figure2(kR1), Page(kRegent, u"頼もしいお言葉でございます。"),
-    Page(kRegent, u"ですが、喧嘩腰はなりませぬぞ。"), Goto(Visit::Tea),
-    Label(Visit::Refuse), Page(kPrincess, u"悪いけれど、お断りして。"),
-    Figure2(kR1), Page(kRegent, u"……かしこまりました。丁重にお断りしておきます。"),
+    Label(Visit::Courtesy), Speaks<Cast::kPrincess>(u"礼儀として、お受けするわ。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure2, u"それがよろしいでしょう。"),
+    Speaks<Cast::kRegent>(u"では、さっそく支度を整えさせます。"), Goto(Visit::Tea),
+    Label(Visit::Challenge), Speaks<Cast::kPrincess>(u"見極めるというなら、受けて立つわ。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure2, u"頼もしいお言葉でございます。"),
+    Speaks<Cast::kRegent>(u"ですが、喧嘩腰はなりませぬぞ。"), Goto(Visit::Tea),
+    Label(Visit::Refuse), Speaks<Cast::kPrincess>(u"悪いけれど、お断りして。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure2, u"……かしこまりました。丁重にお断りしておきます。"),
     Return(),
     Label(Visit::Tea), FadeOutScene(), Check(), Call(kTeaVisitDef)
 );
+// clang-format on
 constexpr SceneDef kInvitationBodyDef = Scene(u"Scr2620InvitationBody", kInvitationBody);
 
+// clang-format off
 constexpr auto kInvitation = Steps(Call(kInvitationBodyDef), EndScene());
+// clang-format on
 
 // ---------------------------------------------------------------- dates
 
-enum class Date { Go = 1, Decline, First, Second, Third, Last, Break };
+enum class Date
+{
+    Go = 1,
+    Decline,
+    First,
+    Second,
+    Third,
+    Last,
+    Break
+};
 
+// clang-format off
 constexpr auto kDate = Steps(
-    Opening(kMus<"06">, kBac<"ha080000">), Figure1(kR0), Wait(30, 30),
-    WindowWithFace(), RegentSays(u"姫様、マルグリット殿から", u"またお茶会のお招きが届いております。"),
+    Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、マルグリット殿から", u"またお茶会のお招きが届いております。"),
     RegentChoiceFrame(),
     Choose(u"scr/2620.txt(1351)", u"行くわ", u"今回は遠慮するわ").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Date::Go, Date::Decline), Return(),
-    Label(Date::Go), Page(kPrincess, u"行くわ"),
-    RegentSays(u"では、出立の支度を整えさせましょう。"), Goto(Date::Last),
-    Label(Date::Decline), Page(kPrincess, u"今回は遠慮するわ"),
-    RegentSays(u"では、お断りの書状をしたためておきます。"),
+    Label(Date::Go), Speaks<Cast::kPrincess>(u"行くわ"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"では、出立の支度を整えさせましょう。"), Goto(Date::Last),
+    Label(Date::Decline), Speaks<Cast::kPrincess>(u"今回は遠慮するわ"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"では、お断りの書状をしたためておきます。"),
     Label(Date::Last), EndScene()
 );
 
 constexpr auto kDate1 = Steps(
     DateOpening(kMus<"07">),
-    LadySays(u"いらっしゃい、姫君。……はあ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"いらっしゃい、姫君。……はあ。"),
     TeaRoomBreak(),
-    LadySays(u"ごめんなさい。ため息なんて、はしたないですわね。"),
-    LadySays(u"国境の領地で、また揉め事がありましたの。"),
-    LadySays(u"それに、両親がまた喧嘩を始めて。"),
-    LadySays(u"父も母も健在ですのよ。", u"ただ、国境の土地のことで意見が合いませんの。"),
-    LadySays(u"父は隣国と和を結べと申しますし、", u"母は一歩も譲るなと申しますの。"),
-    LadySays(u"間に立つわたくしの身にもなってほしいですわ。"),
-    LadySays(u"……姫君、笑っていらっしゃる？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ごめんなさい。ため息なんて、はしたないですわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"国境の領地で、また揉め事がありましたの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"それに、両親がまた喧嘩を始めて。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"父も母も健在ですのよ。", u"ただ、国境の土地のことで意見が合いませんの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"父は隣国と和を結べと申しますし、", u"母は一歩も譲るなと申しますの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"間に立つわたくしの身にもなってほしいですわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……姫君、笑っていらっしゃる？"),
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(1729)", u"ご主人が見たら笑うわよ", u"お父様がお気の毒ね", u"揉め事って何なの？"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
-    Label(Date::First), Page(kPrincess, u"ご主人が見ていたら、きっと笑っているわよ。"), Goto(Date::Last),
-    Label(Date::Second), Page(kPrincess, u"お父様がお気の毒ね"),
-    LadySays(u"あら、父の味方ですの？　母が聞いたら怒りますわ。"), Goto(Date::Last),
-    Label(Date::Third), Page(kPrincess, u"国境の揉め事って、何なの？"),
-    LadySays(u"羊の放牧地を巡って、", u"隣国の村と言い争いになっていますの。"),
-    LadySays(u"小さな争いでも、放っておけば火種になりますわ。"),
-    Label(Date::Last), LadySays(u"……まあ、姫君にお話しすると、", u"不思議と気が晴れますわね。"),
+    Label(Date::First), Speaks<Cast::kPrincess>(u"ご主人が見ていたら、きっと笑っているわよ。"), Goto(Date::Last),
+    Label(Date::Second), Speaks<Cast::kPrincess>(u"お父様がお気の毒ね"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あら、父の味方ですの？　母が聞いたら怒りますわ。"), Goto(Date::Last),
+    Label(Date::Third), Speaks<Cast::kPrincess>(u"国境の揉め事って、何なの？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"羊の放牧地を巡って、", u"隣国の村と言い争いになっていますの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"小さな争いでも、放っておけば火種になりますわ。"),
+    Label(Date::Last), Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……まあ、姫君にお話しすると、", u"不思議と気が晴れますわね。"),
     Label(Date::Break), TeaRoomBreak(),
-    LadySays(u"今日はありがとう。またいらしてくださいね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日はありがとう。またいらしてくださいね。"),
     EndScene()
 );
 
 constexpr auto kDate2 = Steps(
     DateOpening(kMus<"07">),
-    LadySays(u"ようこそ、姫君。今日は良い葉が入りましたの。"),
-    LadySays(u"ゆっくりしていってくださいな。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ようこそ、姫君。今日は良い葉が入りましたの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ゆっくりしていってくださいな。"),
     TeaRoomBreak(),
-    LadySays(u"ねえ姫君。国を治めるのは、楽しいですか？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ねえ姫君。国を治めるのは、楽しいですか？"),
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(1945)", u"楽しいわ", u"あまり楽しくはないわ", u"どうしてそんなことを聞くの？"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
-    Label(Date::First), Page(kPrincess, u"楽しいわ"),
-    LadySays(u"そう。それなら良かった。"),
-    LadySays(u"夫もね、領地を治めるのが楽しいと", u"よく言っておりましたわ。"),
-    LadySays(u"あの人の真似をして、わたくしも", u"楽しもうとしているところですの。"), Goto(Date::Break),
-    Label(Date::Second), Page(kPrincess, u"あまり楽しくはないわ"),
-    LadySays(u"正直ですわね。わたくしも同じですわ。"),
-    LadySays(u"夫が生きていた頃は、", u"領地のことなど何も知りませんでしたの。"),
-    LadySays(u"今は、楽しいかどうかより、", u"守れるかどうかばかり考えてしまいますわ。"), Goto(Date::Break),
-    Label(Date::Third), Page(kPrincess, u"どうして、そんなことを聞くの？"),
-    LadySays(u"……夫のことを、思い出しましたの。"),
-    LadySays(u"あの人は、領地を治めるのが好きな人でしたわ。"),
-    LadySays(u"朝から村を回って、羊の数を数えて、", u"子供たちと泥だらけになって。"),
-    LadySays(u"領主らしくないと、よく叱ったものですわ。"),
-    LadySays(u"けれど、領民はみんなあの人を慕っていました。"),
-    LadySays(u"そんな人が、ある日突然", u"帰らぬ人になりましたの。"),
-    LadySays(u"……ごめんなさい。湿っぽい話ですわね。"),
+    Label(Date::First), Speaks<Cast::kPrincess>(u"楽しいわ"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"そう。それなら良かった。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夫もね、領地を治めるのが楽しいと", u"よく言っておりましたわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あの人の真似をして、わたくしも", u"楽しもうとしているところですの。"), Goto(Date::Break),
+    Label(Date::Second), Speaks<Cast::kPrincess>(u"あまり楽しくはないわ"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"正直ですわね。わたくしも同じですわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夫が生きていた頃は、", u"領地のことなど何も知りませんでしたの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今は、楽しいかどうかより、", u"守れるかどうかばかり考えてしまいますわ。"), Goto(Date::Break),
+    Label(Date::Third), Speaks<Cast::kPrincess>(u"どうして、そんなことを聞くの？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……夫のことを、思い出しましたの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あの人は、領地を治めるのが好きな人でしたわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"朝から村を回って、羊の数を数えて、", u"子供たちと泥だらけになって。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"領主らしくないと、よく叱ったものですわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"けれど、領民はみんなあの人を慕っていました。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"そんな人が、ある日突然", u"帰らぬ人になりましたの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……ごめんなさい。湿っぽい話ですわね。"),
     Label(Date::Break), TeaRoomBreak(),
-    LadySays(u"姫君とお話ししていると、", u"昔のことばかり思い出してしまいますわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君とお話ししていると、", u"昔のことばかり思い出してしまいますわ。"),
     EndScene()
 );
 
 constexpr auto kDate3 = Steps(
     DateOpening(kMus<"12">),
-    LadySays(u"いらっしゃい、姫君。お待ちしておりましたわ。"),
-    LadySays(u"不思議なものですわね。"),
-    LadySays(u"最初は、あなたを見極めるつもりでしたのに。"),
-    LadySays(u"今では、このお茶の時間が", u"わたくしの慰めになっておりますの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"いらっしゃい、姫君。お待ちしておりましたわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"不思議なものですわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"最初は、あなたを見極めるつもりでしたのに。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今では、このお茶の時間が", u"わたくしの慰めになっておりますの。"),
     LadyChoiceFrame(),
     Choose(u"scr/2620.txt(2093)", u"わたしも楽しみにしているわ", u"このお部屋は落ち着くわ", u"お茶をありがとう"),
     Branch(Date::First, Date::Second, Date::Third), Goto(Date::Break),
-    Label(Date::First), Page(kPrincess, u"わたしも、楽しみにしているわ。"),
-    LadySays(u"まあ。嬉しいことを言ってくださるのね。"), Goto(Date::Break),
-    Label(Date::Second), Page(kPrincess, u"このお部屋は、落ち着くわ。"),
-    LadySays(u"夫と過ごした部屋ですもの。"),
-    LadySays(u"あの人がいなくなってから、", u"ずっと冷たく感じていましたの。"),
-    LadySays(u"でも、姫君がいらっしゃると、", u"少しだけ温かくなりますわ。"), Goto(Date::Break),
-    Label(Date::Third), Page(kPrincess, u"いつもお茶をありがとう。"),
-    LadySays(u"どういたしまして。", u"お礼を言うのは、わたくしのほうですわ。"),
+    Label(Date::First), Speaks<Cast::kPrincess>(u"わたしも、楽しみにしているわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"まあ。嬉しいことを言ってくださるのね。"), Goto(Date::Break),
+    Label(Date::Second), Speaks<Cast::kPrincess>(u"このお部屋は、落ち着くわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夫と過ごした部屋ですもの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"あの人がいなくなってから、", u"ずっと冷たく感じていましたの。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"でも、姫君がいらっしゃると、", u"少しだけ温かくなりますわ。"), Goto(Date::Break),
+    Label(Date::Third), Speaks<Cast::kPrincess>(u"いつもお茶をありがとう。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"どういたしまして。", u"お礼を言うのは、わたくしのほうですわ。"),
     Label(Date::Break), TeaRoomBreak(),
-    LadySays(u"またいらしてね、姫君。", u"いつでもお茶を淹れてお待ちしていますわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"またいらしてね、姫君。", u"いつでもお茶を淹れてお待ちしていますわ。"),
     EndScene()
 );
 
 constexpr auto kDateAgain = Steps(
-    Opening(kMus<"08">, kTeaRoom), Wait(0, 10), WindowWithFace(),
-    LadySays(u"ようこそ、姫君。今日もお茶をご一緒しましょう。"),
-    LadySays(u"今日の葉は、少し渋めですのよ。"),
-    LadySays(u"……ふふ。こうしていると、時を忘れますわね。"),
+    Opening(kMus<"08">, kBac<"ha210000">), Wait(0, 10), WindowWithFace(),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ようこそ、姫君。今日もお茶をご一緒しましょう。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日の葉は、少し渋めですのよ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……ふふ。こうしていると、時を忘れますわね。"),
     EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- fencing
 
-enum class Bout { Go = 1, Decline, End, Straight, Feint, Refuse };
+enum class Bout
+{
+    Go = 1,
+    Decline,
+    End,
+    Straight,
+    Feint,
+    Refuse
+};
 
+// clang-format off
 constexpr auto kThrustLands = Steps(
-    Figure2(kL1), Flash(kBac<"hb020002">), Flash(kBac<"hb020001">), Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
-    Page(kLady, u"……っ！　見事ですわ。一本取られました。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Flash(kBac<"hb020002">), Flash(kBac<"hb020001">), Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
+    Speaks<Cast::kMarguerite>(u"……っ！　見事ですわ。一本取られました。")
 );
 constexpr auto kThrustTooSlow = Steps(
-    Figure2(kL1), Page(kLady, u"遅いですわ。それでは蝿も止まりますわよ。")
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"遅いですわ。それでは蝿も止まりますわよ。")
 );
 constexpr auto kFeintWorks = Steps(
-    Figure2(kL1), FeintFlash(),
-    Page(kLady, u"右から……いえ、左！？"),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), FeintFlash(),
+    Speaks<Cast::kMarguerite>(u"右から……いえ、左！？"),
     Overlay(kBac<"hb070003">), Sound(kSnd<"027">),
-    Page(kLady, u"まあ……わたくしが、まんまと引っかかるなんて。")
+    Speaks<Cast::kMarguerite>(u"まあ……わたくしが、まんまと引っかかるなんて。")
 );
 constexpr auto kFeintSeen = Steps(
-    Figure2(kL1), FeintFlash(),
-    Page(kLady, u"見え見えですわ。目が先に動いていましてよ。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), FeintFlash(),
+    Speaks<Cast::kMarguerite>(u"見え見えですわ。目が先に動いていましてよ。")
 );
 constexpr auto kFencingWon = Steps(
-    Figure2(kL1),
-    Page(kLady, u"驚きましたわ。姫君がこれほどの腕とは。"),
-    Page(kLady, u"ロシュフォールの女は、剣も弓も", u"男に負けませんのよ。"),
-    Page(kLady, u"ですから、負けたままでは終われませんわ。"),
-    Page(kLady, u"さあ、もう一本。今度はわたくしから参ります！"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"驚きましたわ。姫君がこれほどの腕とは。"),
+    Speaks<Cast::kMarguerite>(u"ロシュフォールの女は、剣も弓も", u"男に負けませんのよ。"),
+    Speaks<Cast::kMarguerite>(u"ですから、負けたままでは終われませんわ。"),
+    Speaks<Cast::kMarguerite>(u"さあ、もう一本。今度はわたくしから参ります！"),
     Reset(), Backdrop(kPlainBackdrop), Transition(10),
     Sound(kSnd<"006">), Pause(10), Sound(kSnd<"027">), Pause(10), Sound(kSnd<"007">), Pause(10),
-    Sound(kSnd<"018">), Backdrop(kBac<"ha111000">), Figure2(kL0), Wait(20, 20), WindowWithFace(),
-    LadySays(u"……あら、もうこんな時間。"),
-    LadySays(u"夢中になって、日が暮れたのにも", u"気づきませんでしたわ。"),
-    LadySays(u"汗をかいたら、お腹が空きましたわね。"),
-    LadySays(u"夕食をご一緒にいかが？", u"わたくしの手料理をごちそうしますわ。")
+    Sound(kSnd<"018">), Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 20), WindowWithFace(),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……あら、もうこんな時間。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夢中になって、日が暮れたのにも", u"気づきませんでしたわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"汗をかいたら、お腹が空きましたわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"夕食をご一緒にいかが？", u"わたくしの手料理をごちそうしますわ。")
 );
 constexpr auto kFencingLost = Steps(
-    Figure2(kL1), Overlay(kBac<"hb020003">), Sound(kSnd<"018">), Wait(0, 30),
-    Page(kLady, u"勝負あり、ですわね。"),
-    Page(kLady, u"姫君。上に立つ者には、", u"目に見える強さも必要ですのよ。"),
-    Page(kLady, u"民は、弱い領主には従いませんもの。"),
-    Page(kLady, u"……なんて。ただの遊びですわ。", u"そんなお顔をなさらないで。")
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2), Overlay(kBac<"hb020003">), Sound(kSnd<"018">), Wait(0, 30),
+    Speaks<Cast::kMarguerite>(u"勝負あり、ですわね。"),
+    Speaks<Cast::kMarguerite>(u"姫君。上に立つ者には、", u"目に見える強さも必要ですのよ。"),
+    Speaks<Cast::kMarguerite>(u"民は、弱い領主には従いませんもの。"),
+    Speaks<Cast::kMarguerite>(u"……なんて。ただの遊びですわ。", u"そんなお顔をなさらないで。")
 );
 constexpr auto kFencingForms = Steps(
-    Figure2(kL1),
-    Page(kLady, u"遊びでも剣は向けられない、ですか。"),
-    Page(kLady, u"お優しいのね。では、型だけお教えしますわ。"),
-    Page(kLady, u"足はこう。肘は曲げすぎずに。", u"……ええ、筋は悪くありませんわ。")
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"遊びでも剣は向けられない、ですか。"),
+    Speaks<Cast::kMarguerite>(u"お優しいのね。では、型だけお教えしますわ。"),
+    Speaks<Cast::kMarguerite>(u"足はこう。肘は曲げすぎずに。", u"……ええ、筋は悪くありませんわ。")
 );
+// clang-format on
 constexpr SceneDef kThrustLandsDef = Scene(u"Scr2620ThrustLands", kThrustLands);
 constexpr SceneDef kThrustTooSlowDef = Scene(u"Scr2620ThrustTooSlow", kThrustTooSlow);
 constexpr SceneDef kFeintWorksDef = Scene(u"Scr2620FeintWorks", kFeintWorks);
@@ -363,25 +378,27 @@ constexpr SceneDef kFencingWonDef = Scene(u"Scr2620FencingWon", kFencingWon);
 constexpr SceneDef kFencingLostDef = Scene(u"Scr2620FencingLost", kFencingLost);
 constexpr SceneDef kFencingFormsDef = Scene(u"Scr2620FencingForms", kFencingForms);
 
+// clang-format off
 // Up to the princess's answer; the bout itself is picked by FencingMatch.
 constexpr auto kFencingOpening = Steps(
     Music(0, kMus<"03">), Reset(), Backdrop(kPlainBackdrop), Wait(10, 10),
-    Backdrop(kBac<"ha100000">), Figure2(kL0), Wait(20, 20), WindowWithFace(),
-    LadySays(u"今日は趣向を変えて、", u"少し体を動かしませんこと？"),
-    LadySays(u"フルーレをご用意しましたの。", u"フェンシングはご存じ？"),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(20, 20), WindowWithFace(),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"今日は趣向を変えて、", u"少し体を動かしませんこと？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"フルーレをご用意しましたの。", u"フェンシングはご存じ？"),
     FadeOutScene(),
     Music(0, kMus<"05">), Reset(), Backdrop(kBac<"ha110000">), Face(kPrincessFace), Wait(0, 10), TextWindow(),
-    LadySays(u"決まりは簡単。先に相手の胸を突いたほうの勝ち。"),
-    LadySays(u"剣先は丸めてありますから、ご安心なさい。"),
-    LadySays(u"さあ、姫君から打ってきてくださいな。"),
-    Figure2(kL0), ClearText(), Transition(0),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"決まりは簡単。先に相手の胸を突いたほうの勝ち。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"剣先は丸めてありますから、ご安心なさい。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"さあ、姫君から打ってきてくださいな。"),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2620.txt(914)", u"技と力で正々堂々と", u"頭を使って、フェイントよ", u"遊びでも剣は向けられない")
         .IntoWork(CGTavScr::kBand),
     Branch(Bout::Straight, Bout::Feint, Bout::Refuse), Return(),
-    Label(Bout::Straight), Page(kPrincess, u"技と力で、正々堂々と行くわ！"), Return(),
-    Label(Bout::Feint), Page(kPrincess, u"頭を使うのよ。フェイントで！"), Return(),
-    Label(Bout::Refuse), Page(kPrincess, u"遊びでも、あなたに剣は向けられないわ。"), Return()
+    Label(Bout::Straight), Speaks<Cast::kPrincess>(u"技と力で、正々堂々と行くわ！"), Return(),
+    Label(Bout::Feint), Speaks<Cast::kPrincess>(u"頭を使うのよ。フェイントで！"), Return(),
+    Label(Bout::Refuse), Speaks<Cast::kPrincess>(u"遊びでも、あなたに剣は向けられないわ。"), Return()
 );
+// clang-format on
 
 // The bout: a straight attack lands when the princess's prowess beats lord
 // 10's, a feint when her wisdom does; equal values lose. A sub-scene that
@@ -414,65 +431,71 @@ int FencingMatch(CGTavScr& s)
 }
 constexpr SceneDef kFencingMatchDef = SceneFunction(u"Scr2620FencingMatch", &FencingMatch);
 
+// clang-format off
 constexpr auto kStabToTheHeart = Steps(
-    Opening(kMus<"06">, kBac<"ha080000">), Figure1(kR0), Wait(30, 30), WindowWithFace(),
-    RegentSays(u"姫様、マルグリット殿からお招きでございます。"),
-    RegentSays(u"今回は、お茶とは少し趣の違う催しだとか。"),
+    Opening(kMus<"06">, kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30), WindowWithFace(),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、マルグリット殿からお招きでございます。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"今回は、お茶とは少し趣の違う催しだとか。"),
     RegentChoiceFrame(),
     Choose(u"scr/2620.txt(786)", u"楽しみね、行くわ", u"今回は遠慮するわ"),
     Branch(Bout::Go, Bout::Decline), Goto(Bout::End),
-    Label(Bout::Go), Page(kPrincess, u"楽しみね。行くわ。"),
-    RegentSays(u"何をなさるおつもりなのか……。", u"どうかお気をつけて。"),
+    Label(Bout::Go), Speaks<Cast::kPrincess>(u"楽しみね。行くわ。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"何をなさるおつもりなのか……。", u"どうかお気をつけて。"),
     EndScene(), Check(), Call(kFencingMatchDef), Goto(Bout::End),
-    Label(Bout::Decline), Page(kPrincess, u"今回は遠慮するわ"),
-    RegentSays(u"かしこまりました。そのようにお伝えします。"),
+    Label(Bout::Decline), Speaks<Cast::kPrincess>(u"今回は遠慮するわ"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"かしこまりました。そのようにお伝えします。"),
     EndScene(),
     Label(Bout::End), EndScene()
 );
+// clang-format on
 
 // ---------------------------------------------------------------- gifts
 
-enum class Gift { Done = 1 };
+enum class Gift
+{
+    Done = 1
+};
 
+// clang-format off
 constexpr auto kGiftBeef = Steps(
     AddAffinity(10, 1, 300), AddAffinity(1, 10, 300),
     ClearScreen(), Music(0, kMus<"10">), Backdrop(kMessageBackdrop), Wait(10, 10),
     TextWindow(), ClearLayer(Layer::Face), Sound(kSnd<"002">),
-    Page(kNarration, u"王女から贈られた牛肉が、", u"ロシュフォールの屋敷に届いた。"),
-    FadeOutScene(), Sound(nullptr), Backdrop(kTeaRoom),
-    Figure2(kCha<"cb060131">), TextWindow(), Page(kLady, u"まあ、見事な牛肉。姫君からですって？"),
-    Figure2(kCha<"cb060431">), Page(kLady, u"……こういうものには、", u"心でお返しするのが礼儀ですわね。"),
-    Figure2(kL1), Page(kLady, u"よろしい。わたくしが自ら腕をふるいますわ。", u"厨房の者は下がっていなさい。"),
+    Speaks<Cast::kNarration>(u"王女から贈られた牛肉が、", u"ロシュフォールの屋敷に届いた。"),
+    FadeOutScene(), Sound(nullptr), Backdrop(kBac<"ha210000">),
+    FigureByCode<Cast::kMarguerite, 131>(Layer::Figure2), TextWindow(), Speaks<Cast::kMarguerite>(u"まあ、見事な牛肉。姫君からですって？"),
+    Speaks<Cast::kMarguerite, 43>(Layer::Figure2, u"……こういうものには、", u"心でお返しするのが礼儀ですわね。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"よろしい。わたくしが自ら腕をふるいますわ。", u"厨房の者は下がっていなさい。"),
     FadeOutScene(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),
-    Figure1(kCha<"ca010131">), Page(kMaid, u"姫様！　マルグリット様から", u"お返しが届きましたわ！"),
-    Figure1(kCha<"ca010031">), Page(kMaid, u"姫様の贈った牛肉で作った、ビーフシチューですって。"),
-    Figure1(kCha<"ca010631">), Page(kMaid, u"しかも、マルグリット様の手作りだそうですわ！"),
-    Figure1(kCha<"ca010131">), Page(kMaid, u"領主様が自ら厨房に立つなんて、", u"聞いたことがありません。"),
-    Figure1(kCha<"ca010431">), Page(kMaid, u"大切に宝物庫へしまっておきますわね。", u"……つまみ食いはいたしませんわ。"),
+    Speaks<Cast::kMaid, 13>(Layer::Figure1, u"姫様！　マルグリット様から", u"お返しが届きましたわ！"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様の贈った牛肉で作った、ビーフシチューですって。"),
+    Speaks<Cast::kMaid, 63>(Layer::Figure1, u"しかも、マルグリット様の手作りだそうですわ！"),
+    Speaks<Cast::kMaid, 13>(Layer::Figure1, u"領主様が自ら厨房に立つなんて、", u"聞いたことがありません。"),
+    Speaks<Cast::kMaid, 43>(Layer::Figure1, u"大切に宝物庫へしまっておきますわね。", u"……つまみ食いはいたしませんわ。"),
     OutsideReplay(Gift::Done, GoodsNoticeOpeningWindow(1216, kSnd<"068">, kCha<"ce710001">)),
     Return()
 );
 
 constexpr auto kRing = Steps(
     Opening(kMus<"06">, kBac<"ha100000">), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
-    Figure2(kCha<"cb060131">), Page(kLady, u"姫君から、指輪が……？"),
-    Figure2(kL1), Page(kLady, u"……この指輪。見間違えるはずがありませんわ。"),
-    Page(kLady, u"わたくしが、夫に贈ったものです。"),
-    Page(kLady, u"あの人が亡くなった日、", u"指から消えていた指輪ですわ。"),
-    Page(kLady, u"夫は、国境を越える密輸団を追っていましたの。"),
-    Page(kLady, u"そして、ある朝、国境の谷で", u"冷たくなって見つかりました。"),
-    Page(kLady, u"その指輪が、市に流れていたということは……。"),
-    Page(kLady, u"密輸団は、今もこの地で商いを続けている。"),
-    Page(kLady, u"……姫君。このご恩は、忘れませんわ。"),
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"姫君から、指輪が……？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……この指輪。見間違えるはずがありませんわ。"),
+    Speaks<Cast::kMarguerite>(u"わたくしが、夫に贈ったものです。"),
+    Speaks<Cast::kMarguerite>(u"あの人が亡くなった日、", u"指から消えていた指輪ですわ。"),
+    Speaks<Cast::kMarguerite>(u"夫は、国境を越える密輸団を追っていましたの。"),
+    Speaks<Cast::kMarguerite>(u"そして、ある朝、国境の谷で", u"冷たくなって見つかりました。"),
+    Speaks<Cast::kMarguerite>(u"その指輪が、市に流れていたということは……。"),
+    Speaks<Cast::kMarguerite>(u"密輸団は、今もこの地で商いを続けている。"),
+    Speaks<Cast::kMarguerite>(u"……姫君。このご恩は、忘れませんわ。"),
     FadeOutScene(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(),
-    RegentSays(u"姫様、マルグリット殿のご夫君の件、", u"私も覚えております。"),
-    RegentSays(u"国境では、密輸が長く続いております。"),
-    RegentSays(u"亡き陛下も、隣国に幾度となく抗議なさいました。"),
-    RegentSays(u"ですが、隣国は知らぬ存ぜぬの一点張り。"),
-    RegentSays(u"ロシュフォールの兵では、", u"顔を知られていて探りを入れられませぬ。"),
-    RegentSays(u"そこで、この国の生まれではない騎士に", u"ロシュフォールを探索させてはいかがでしょう。"),
-    RegentSays(u"よそ者ならば、密輸団にも近づけましょう。"),
-    RegentSays(u"マルグリット殿のお力になれば、", u"姫様の大きな味方となりましょう。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、マルグリット殿のご夫君の件、", u"私も覚えております。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"国境では、密輸が長く続いております。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"亡き陛下も、隣国に幾度となく抗議なさいました。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"ですが、隣国は知らぬ存ぜぬの一点張り。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"ロシュフォールの兵では、", u"顔を知られていて探りを入れられませぬ。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"そこで、この国の生まれではない騎士に", u"ロシュフォールを探索させてはいかがでしょう。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"よそ者ならば、密輸団にも近づけましょう。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"マルグリット殿のお力になれば、", u"姫様の大きな味方となりましょう。"),
     EndScene()
 );
 // clang-format on

@@ -3,9 +3,10 @@
 // the regent, and the raid in which the ring falls and lord 10 swears her
 // sword to the princess.
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/SceneSupport.h"
@@ -18,23 +19,6 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
-constexpr const char16_t* kLady = Cast::kMarguerite.plate;
-constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kNarration = Cast::kNarration.plate;
-constexpr const char16_t* kBoss = Cast::kSmugglerBoss.plate;
-constexpr const char16_t* kHenchman = Cast::kKnifeThrower.plate;
-
-constexpr const char16_t* kReportFace = kCha<"ce010001">;
-constexpr const char16_t* kBossFace = kCha<"ce520001">;
-constexpr const char16_t* kHenchmanFace = kCha<"ce530001">;
-constexpr const char16_t* kStudy = kBac<"ha080000">;
-constexpr const char16_t* kR0 = kCha<"ca020030">;
-constexpr const char16_t* kR1 = kCha<"ca020031">;
-constexpr const char16_t* kL0 = kCha<"cb060030">;
-constexpr const char16_t* kL1 = kCha<"cb060031">;
-
-constexpr int kVarForcedVote10 = 739;
 constexpr int kKnightWithShortAnswer = 36;
 
 constexpr auto Reset()
@@ -44,42 +28,35 @@ constexpr auto Reset()
 // The regent in his study with a report in hand.
 constexpr auto StudyFrame(const char16_t* music, int frames)
 {
-    return Steps(Music(0, music), Reset(), Backdrop(kStudy), Wait(frames, 10), WindowWithFace(), Figure1(kR1));
+    return Steps(Music(0, music), Reset(), Backdrop(kBac<"ha080000">), Wait(frames, 10), WindowWithFace(),
+        FigureByCode<Cast::kRegent, 31>(Layer::Figure1));
 }
 template <class... Lines> constexpr auto Report(Lines... lines)
 {
-    return Steps(Face(kReportFace), Page(kNarration, lines...));
+    return Steps(CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(lines...));
 }
 template <class... Lines> constexpr auto BossSays(Lines... lines)
 {
-    return Steps(Face(kBossFace), Page(kBoss, lines...));
+    return Steps(CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(lines...));
 }
 template <class... Lines> constexpr auto HenchmanSays(Lines... lines)
 {
-    return Steps(Face(kHenchmanFace), Page(kHenchman, lines...));
-}
-template <class... Lines> constexpr auto RegentSays(Lines... lines)
-{
-    return Steps(Figure1(kR1), Page(kRegent, lines...));
-}
-template <class... Lines> constexpr auto LadySays(const char16_t* figure, Lines... lines)
-{
-    return Steps(Figure2(figure), Page(kLady, lines...));
+    return Steps(CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(lines...));
 }
 
 // clang-format off
 constexpr auto kInfiltration = Steps(
     StudyFrame(kMus<"03">, 0),
-    Page(kRegent, u"姫様、ロシュフォールを探索中の騎士から", u"報告書が届きました。読み上げます。"),
+    Speaks<Cast::kRegent>(u"姫様、ロシュフォールを探索中の騎士から", u"報告書が届きました。読み上げます。"),
     EndScene(),
-    Music(0, kMus<"10">), Backdrop(kBac<"ha120000">), Wait(10, 10), TextWindow(), Face(kReportFace), Sound(kSnd<"001">),
+    Music(0, kMus<"10">), Backdrop(kBac<"ha120000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(), Sound(kSnd<"001">),
     Report(u"ロシュフォールの国境の町に入った。", u"騎士の身なりは捨て、旅の者を装っている。"),
     Report(u"町の者の話では、夜な夜な荷車が", u"国境の谷を越えていくという。"),
     Reset(), Backdrop(kBac<"ha300200">), Sound(kSnd<"012">), Wait(10, 10),
-    TextWindow(), Sound(kSnd<"001">), Face(kReportFace),
+    TextWindow(), Sound(kSnd<"001">), CastFace<Cast::kLetter, 0, 1>(),
     Report(u"谷に近い酒場に宿を取った。", u"客はみな、よそ者を値踏みする目をしている。"),
     Report(u"三晩、黙って酒を飲み続けた。", u"四日目の晩、店の空気が変わった。"),
-    Reset(), Backdrop(kBac<"ha301200">), Wait(10, 10), TextWindow(), Face(kReportFace), Sound(kSnd<"001">),
+    Reset(), Backdrop(kBac<"ha301200">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(), Sound(kSnd<"001">),
     Report(u"客が一斉に口をつぐみ、戸口を見た。"),
     Sound(kSnd<"012">),
     Report(u"入ってきたのは、腰に短剣を下げた女だった。", u"客の誰もが、その女に頭を下げた。"),
@@ -91,22 +68,21 @@ constexpr auto kInfiltration = Steps(
     Report(u"女は値踏みするように、", u"じっとこちらを見つめていた。"),
     BossSays(u"いいだろう。仕事が欲しけりゃ、", u"次の満月の晩、谷の村へ来な。"),
     Report(u"そう言い残して、女は去った。", u"密輸団の頭目に違いない。"),
-    Reset(), Backdrop(kStudy), Wait(10, 10), WindowWithFace(), Figure1(kR1),
-    Page(kRegent, u"……密輸団の頭目に接触したようですな。", u"引き続き、探索を続けさせましょう。"),
+    Reset(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"……密輸団の頭目に接触したようですな。", u"引き続き、探索を続けさせましょう。"),
     EndScene()
 );
 
 constexpr auto kTest = Steps(
     StudyFrame(kMus<"03">, 0),
-    Page(kRegent, u"姫様、ロシュフォールの騎士から", u"二通目の報告書が届いております。"),
+    Speaks<Cast::kRegent>(u"姫様、ロシュフォールの騎士から", u"二通目の報告書が届いております。"),
     EndScene(),
-    Music(0, kMus<"10">), Reset(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), Face(kReportFace),
+    Music(0, kMus<"10">), Reset(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(),
     Report(u"満月の晩、谷の村を訪ねた。"),
     Report(u"村の入り口で、あの女が待っていた。"),
-    Reset(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), Face(kBossFace),
-    Page(kBoss, u"よく来たね。けど、仲間になるには試しがいる。"),
-    Page(kBoss, u"この村の真ん中を、ひとりで歩き抜けてみな。"),
-    Page(kBoss, u"生きて向こうへ出られたら、", u"あんたはあたしたちの仲間さ。"),
+    Reset(), Backdrop(kBac<"ha040000">), Wait(10, 10), TextWindow(), CastFace<Cast::kSmugglerBoss, 0, 1>(),
+    Speaks<Cast::kSmugglerBoss>(u"よく来たね。けど、仲間になるには試しがいる。"),
+    Speaks<Cast::kSmugglerBoss>(u"この村の真ん中を、ひとりで歩き抜けてみな。"),
+    Speaks<Cast::kSmugglerBoss>(u"生きて向こうへ出られたら、", u"あんたはあたしたちの仲間さ。"),
     Music(0, kMus<"14">), Reset(), Backdrop(kBac<"ha030000">), Wait(10, 10), TextWindow(),
     Report(u"村の通りを歩き出すと、", u"家々の窓から無数の目がこちらを追った。"),
     Report(u"通りの半ばで、ひとりの男が行く手を塞いだ。"),
@@ -124,19 +100,18 @@ constexpr auto kTest = Steps(
     BossSays(u"気に入った。今日からあんたは", u"あたしたちの仲間だ。"),
     BossSays(u"この村は、あたしたちの家さ。", u"裏切ったら、どこまでも追いかけるからね。"),
     Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
-    Page(kNarration, u"こうして騎士は、密輸団に迎え入れられた。"),
+    Speaks<Cast::kNarration>(u"こうして騎士は、密輸団に迎え入れられた。"),
     EndScene(),
-    Backdrop(kStudy), Wait(10, 10), WindowWithFace(), Figure1(kR1),
-    Page(kRegent, u"谷の村が、密輸団の根城だったとは。"),
-    Page(kRegent, u"村ごと一味となれば、", u"ロシュフォールの兵が手を焼くのも道理ですな。"),
+    Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"谷の村が、密輸団の根城だったとは。"),
+    Speaks<Cast::kRegent>(u"村ごと一味となれば、", u"ロシュフォールの兵が手を焼くのも道理ですな。"),
     EndScene()
 );
 
 constexpr auto kInvestigation = Steps(
     StudyFrame(kMus<"03">, 0),
-    Page(kRegent, u"姫様、三通目の報告書でございます。"),
+    Speaks<Cast::kRegent>(u"姫様、三通目の報告書でございます。"),
     EndScene(),
-    Reset(), Backdrop(kBac<"ha190000">), Wait(10, 10), TextWindow(), Face(kReportFace),
+    Reset(), Backdrop(kBac<"ha190000">), Wait(10, 10), TextWindow(), CastFace<Cast::kLetter, 0, 1>(),
     Report(u"一味に加わって、ひと月が過ぎた。"),
     Report(u"わかったのは、村の者すべてが", u"頭目の手足だということだ。"),
     Report(u"子供は見張り、女たちは荷の番、", u"男たちは谷を越えて荷を運ぶ。"),
@@ -144,73 +119,81 @@ constexpr auto kInvestigation = Steps(
     Report(u"ひとりで頭目を討つのは難しい。", u"腕の立つ騎士が、もうひとり要る。"),
     Report(u"その騎士には、ロシュフォールで", u"合図を待っていてほしい。"),
     EndScene(),
-    Music(0, kMus<"06">), Backdrop(kStudy), Wait(0, 10), WindowWithFace(), Figure1(kR1),
-    Page(kRegent, u"いよいよ大詰めでございますな。"),
-    Page(kRegent, u"潜り込んだ騎士には、このまま", u"ロシュフォールの探索を続けさせましょう。"),
-    Page(kRegent, u"そして、武勇に秀でた騎士をもうひとり、", u"ロシュフォールに控えさせておくのです。"),
+    Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"いよいよ大詰めでございますな。"),
+    Speaks<Cast::kRegent>(u"潜り込んだ騎士には、このまま", u"ロシュフォールの探索を続けさせましょう。"),
+    Speaks<Cast::kRegent>(u"そして、武勇に秀でた騎士をもうひとり、", u"ロシュフォールに控えさせておくのです。"),
     EndScene()
 );
+// clang-format on
 
-enum class Solved { Returned = 1, Stored, Tell, Friends, Duty, Oath };
+enum class Solved
+{
+    Returned = 1,
+    Stored,
+    Tell,
+    Friends,
+    Duty,
+    Oath
+};
 
+// clang-format off
 // From the raid up to the boss's challenge.
 constexpr auto kRaid = Steps(
     Reset(), Music(0, kMus<"04">), Backdrop(kBac<"ha031000">), Wait(10, 10),
     TextWindow(), Sound(kSnd<"069">), Face(kNarrationFace),
-    Page(kNarration, u"合図とともに、ロシュフォールの兵が", u"谷の村へなだれ込んだ。"),
-    Page(kNarration, u"不意を突かれた一味は、", u"次々と捕らえられていった。"),
-    Page(kNarration, u"密輸の荷も、帳簿も、すべて押さえられた。"),
-    Page(kNarration, u"だが、頭目の女だけが", u"包囲を破って姿を消した。"),
-    Music(30, kMus<"05">), Backdrop(kBac<"ha041000">), Wait(10, 10), TextWindow(), Face(kBossFace),
-    Page(kBoss, u"……やっぱり、あんただったのかい。"),
+    Speaks<Cast::kNarration>(u"合図とともに、ロシュフォールの兵が", u"谷の村へなだれ込んだ。"),
+    Speaks<Cast::kNarration>(u"不意を突かれた一味は、", u"次々と捕らえられていった。"),
+    Speaks<Cast::kNarration>(u"密輸の荷も、帳簿も、すべて押さえられた。"),
+    Speaks<Cast::kNarration>(u"だが、頭目の女だけが", u"包囲を破って姿を消した。"),
+    Music(30, kMus<"05">), Backdrop(kBac<"ha041000">), Wait(10, 10), TextWindow(), CastFace<Cast::kSmugglerBoss, 0, 1>(),
+    Speaks<Cast::kSmugglerBoss>(u"……やっぱり、あんただったのかい。"),
     ReplayGuard()
 );
 
 // From the boss's fall to lord 10's oath.
 constexpr auto kFallAndOath = Steps(
-    Sound(kSnd<"011">), Face(kBossFace), TextWindow(),
-    Page(kBoss, u"あたしを騙したこと、", u"あの世で後悔させてやるよ！"),
+    Sound(kSnd<"011">), CastFace<Cast::kSmugglerBoss, 0, 1>(), TextWindow(),
+    Speaks<Cast::kSmugglerBoss>(u"あたしを騙したこと、", u"あの世で後悔させてやるよ！"),
     ClearScreen(), Overlay(kBac<"hb020003">), Sound(kSnd<"007">), Wait(0, 30),
     Music(30, nullptr), Sound(kSnd<"015">), Backdrop(kBac<"hb000200">), Wait(0, 30),
-    TextWindow(), Face(kBossFace),
-    Page(kBoss, u"ちくしょう……", u"あたしの、村が……。"),
+    TextWindow(), CastFace<Cast::kSmugglerBoss, 0, 1>(),
+    Speaks<Cast::kSmugglerBoss>(u"ちくしょう……", u"あたしの、村が……。"),
     Sound(kSnd<"020">), FadeOutScene(),
     Music(0, kMus<"09">), Reset(), Backdrop(kBac<"ha020000">), Wait(30, 30),
-    Reset(), Backdrop(kBac<"ha070000">), Figure2(kL0), Wait(10, 20, kTrs<"6">),
+    Reset(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     WindowWithFace(),
-    LadySays(kL1, u"姫君。あなたの騎士のおかげで、", u"密輸団は滅びましたわ。"),
-    LadySays(kL1, u"頭目の女は、最後まで抵抗したそうですわね。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"cb060040">),
-    Page(kRegent, u"はい。降伏を拒み、", u"騎士に斬りかかって討たれたと。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"cb060041">),
-    Page(kLady, u"……そう。これで、夫も浮かばれますわ。"),
-    Reset(), Backdrop(kStudy), Wait(0, 10), WindowWithFace(), Figure1(kR1),
-    RegentSays(u"姫様、村から押収した財宝の目録でございます。"),
-    RegentSays(u"大半は、国境の領地から", u"奪われたり盗まれたりした品のようです。"),
-    RegentSays(u"この財宝、いかがいたしましょう。"),
-    Figure1(kR0), ClearText(), Transition(0),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"姫君。あなたの騎士のおかげで、", u"密輸団は滅びましたわ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"頭目の女は、最後まで抵抗したそうですわね。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"はい。降伏を拒み、", u"騎士に斬りかかって討たれたと。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"……そう。これで、夫も浮かばれますわ。"),
+    Reset(), Backdrop(kBac<"ha080000">), Wait(0, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"姫様、村から押収した財宝の目録でございます。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"大半は、国境の領地から", u"奪われたり盗まれたりした品のようです。"),
+    Speaks<Cast::kRegent, 3>(Layer::Figure1, u"この財宝、いかがいたしましょう。"),
+    FigureByCode<Cast::kRegent, 30>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2642.txt(786)", u"奪われた領地に返して", u"城の宝物庫に納めて"),
     Branch(Solved::Returned, Solved::Stored), Goto(Solved::Tell),
-    Label(Solved::Returned), Page(kPrincess, u"奪われた領地に、返してあげて。"), Goto(Solved::Tell),
-    Label(Solved::Stored), Page(kPrincess, u"城の宝物庫に納めておいて。"),
-    Label(Solved::Tell), RegentSays(u"かしこまりました。そのようにいたします。"),
+    Label(Solved::Returned), Speaks<Cast::kPrincess>(u"奪われた領地に、返してあげて。"), Goto(Solved::Tell),
+    Label(Solved::Stored), Speaks<Cast::kPrincess>(u"城の宝物庫に納めておいて。"),
+    Label(Solved::Tell), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"かしこまりました。そのようにいたします。"),
     Music(0, kMus<"08">), Reset(), Backdrop(kBac<"ha160000">), Wait(10, 10), WindowWithFace(),
-    LadySays(kCha<"cb060131">, u"姫君。改めて、お礼を申し上げますわ。"),
-    Figure2(kL0), ClearText(), Transition(0),
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"姫君。改めて、お礼を申し上げますわ。"),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2642.txt(864)", u"わたしたち、友達でしょう？", u"領主として当然のことよ"),
     Branch(Solved::Friends, Solved::Duty), Goto(Solved::Oath),
-    Label(Solved::Friends), Page(kPrincess, u"わたしたち、友達でしょう？"),
-    LadySays(kL1, u"……友達。ええ、そうですわね。", u"ありがとう、姫君。"), Goto(Solved::Oath),
-    Label(Solved::Duty), Page(kPrincess, u"上に立つ者として、当然のことよ。"),
-    LadySays(kL1, u"当然、ですか。", u"その当然を果たせる方は、", u"そう多くはありませんのよ。"),
+    Label(Solved::Friends), Speaks<Cast::kPrincess>(u"わたしたち、友達でしょう？"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……友達。ええ、そうですわね。", u"ありがとう、姫君。"), Goto(Solved::Oath),
+    Label(Solved::Duty), Speaks<Cast::kPrincess>(u"上に立つ者として、当然のことよ。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"当然、ですか。", u"その当然を果たせる方は、", u"そう多くはありませんのよ。"),
     Label(Solved::Oath),
     Sound(kSnd<"027">),
-    LadySays(kCha<"cb060231">, u"姫君。マルグリット・ド・ロシュフォール、", u"この剣をあなたに捧げます。"),
-    LadySays(kCha<"cb060231">, u"剣誓の儀では、わたくしの剣は", u"姫君のものですわ。"),
-    FadeOutSceneAlt(), Backdrop(kBac<"ha160000">), Figure2(kCha<"cb060231">), Sound(kSnd<"023">), Wait(10, 10),
+    Speaks<Cast::kMarguerite, 23>(Layer::Figure2, u"姫君。マルグリット・ド・ロシュフォール、", u"この剣をあなたに捧げます。"),
+    Speaks<Cast::kMarguerite, 23>(Layer::Figure2, u"剣誓の儀では、わたくしの剣は", u"姫君のものですわ。"),
+    FadeOutSceneAlt(), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMarguerite, 231>(Layer::Figure2), Sound(kSnd<"023">), Wait(10, 10),
     WindowWithFace(),
-    LadySays(kCha<"cb060131">, u"これで、わたくしは姫君の臣下。"),
-    LadySays(kL1, u"ですから、ひとつだけ約束なさい。", u"ロシュフォールの民を、決して裏切らないと。")
+    Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"これで、わたくしは姫君の臣下。"),
+    Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"ですから、ひとつだけ約束なさい。", u"ロシュフォールの民を、決して裏切らないと。")
 );
 // clang-format on
 
@@ -219,11 +202,12 @@ constexpr auto kFallAndOath = Steps(
 void ChallengeAndAnswer(CGTavScr& s)
 {
     SayChallengeReply(s);
-    s.Drama->SetSprite(kLayerFace, kBossFace);
+    s.Drama->SetSprite(kLayerFace, PathByCode<Cast::kSmugglerBoss, 1>());
     if (s.Subject == kKnightWithShortAnswer)
-        Say2(s, kBoss, u"……口数の少ない男だね。", u"いいさ、剣で語り合おうじゃないか。");
+        Say2(s, Cast::kSmugglerBoss.plate, u"……口数の少ない男だね。", u"いいさ、剣で語り合おうじゃないか。");
     else
-        Say3(s, kBoss, u"はっ、よくもぬけぬけと。", u"あたしの懐に潜り込んで、", u"全部売り渡したってわけかい。");
+        Say3(s, Cast::kSmugglerBoss.plate, u"はっ、よくもぬけぬけと。", u"あたしの懐に潜り込んで、",
+            u"全部売り渡したってわけかい。");
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
 }
@@ -246,7 +230,7 @@ int SmugglersSolvedBody(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return EndScene(s);
-    s.Drama->SetVariable(kVarForcedVote10, 1);
+    s.Drama->SetVariable(VarForcedVote10, 1);
     if (IGTavData::IArea* area = s.Data->Area(10))
         area->SetFaction(1);
     return 1;

@@ -3,9 +3,10 @@
 // princess-and-me chain from his gifts to the day he gives his soul to the
 // wolf, and his lead-in and ending, in which he turns out to have survived.
 #include "interfaces/IGTavData.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
@@ -18,38 +19,7 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
-constexpr const char16_t* kBoy = Cast::kPierre.plate;
-constexpr const char16_t* kSteward = Cast::kPierresSteward.plate;
-constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kMaid = Cast::kMaid.plate;
-constexpr const char16_t* kBishop = Cast::kCelestin.plate;
-constexpr const char16_t* kGuard = Cast::kSoldier.plate;
-constexpr const char16_t* kShepherd = Cast::kShepherd.plate;
-constexpr const char16_t* kYoungShepherd = Cast::kYoungShepherd.plate;
-constexpr const char16_t* kForeignSoldier = Cast::kForeignSoldier.plate;
-constexpr const char16_t* kGeneral = Cast::kForeignGeneral.plate;
-constexpr const char16_t* kWolf = Cast::kFlameWolf.plate;
-constexpr const char16_t* kRoar = Cast::kUnknownVoice.plate;
-constexpr const char16_t* kNarration = Cast::kNarration.plate;
-
-constexpr const char16_t* kP0 = kCha<"cb080030">;
-constexpr const char16_t* kP1 = kCha<"cb080031">;
-constexpr const char16_t* kM0 = kCha<"ca010030">;
-constexpr const char16_t* kM1 = kCha<"ca010031">;
-constexpr const char16_t* kR0 = kCha<"ca020030">;
-constexpr const char16_t* kR1 = kCha<"ca020031">;
-constexpr const char16_t* kWolfFigure = kCha<"cf033021">;
-constexpr const char16_t* kStewardFace = kCha<"ce340001">;
-constexpr const char16_t* kGuardFace = kCha<"ce450001">;
-constexpr const char16_t* kBoyFace = kCha<"cb080001">;
-constexpr const char16_t* kHall = kBac<"ha100000">;
-constexpr const char16_t* kStudy = kBac<"ha080000">;
-constexpr const char16_t* kFireFlash = kBac<"hb000202">;
-
 constexpr int kArea12 = 12;
-constexpr int kVarExit12 = 116;
-constexpr int kVarLord12Cleared = 801;
 
 // The text window with no face beside it.
 constexpr auto WindowOnly()
@@ -64,86 +34,91 @@ constexpr auto Clear()
 // steward or guard speaks with theirs.
 template <class... Lines> constexpr auto BoySays(Lines... lines)
 {
-    return Steps(ClearLayer(Layer::Face), Figure1(kP1), Page(kBoy, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto BoySulks(Lines... lines)
 {
-    return Steps(ClearLayer(Layer::Face), Figure1(kCha<"cb080431">), Page(kBoy, lines...));
+    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kPierre, 43>(Layer::Figure1, lines...));
 }
 template <class... Lines> constexpr auto StewardSays(Lines... lines)
 {
-    return Steps(Face(kStewardFace), Figure1(kP0), Page(kSteward, lines...));
+    return Steps(CastFace<Cast::kPierresSteward, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
+        Speaks<Cast::kPierresSteward>(lines...));
 }
 template <class... Lines> constexpr auto GuardSays(Lines... lines)
 {
-    return Steps(Face(kGuardFace), Figure1(kP0), Page(kGuard, lines...));
+    return Steps(CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
+        Speaks<Cast::kSoldier>(lines...));
 }
 // Voices heard with only their face (the wolf's scenes, the border).
 template <class... Lines> constexpr auto StewardVoice(Lines... lines)
 {
-    return Steps(Face(kStewardFace), Page(kSteward, lines...));
+    return Steps(CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(lines...));
 }
 template <class... Lines> constexpr auto GuardVoice(Lines... lines)
 {
-    return Steps(Face(kGuardFace), Page(kGuard, lines...));
+    return Steps(CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(lines...));
 }
 template <class... Lines> constexpr auto BoyVoice(Lines... lines)
 {
-    return Steps(Face(kBoyFace), Page(kBoy, lines...));
+    return Steps(CastFace<Cast::kPierre, 0, 1>(), Speaks<Cast::kPierre>(lines...));
 }
 template <class... Lines> constexpr auto WolfSays(Lines... lines)
 {
-    return Steps(Sound(kSnd<"045">), ClearLayer(Layer::Face), Page(kWolf, lines...));
+    return Steps(Sound(kSnd<"045">), ClearLayer(Layer::Face), Speaks<Cast::kFlameWolf>(lines...));
 }
-template <class... Lines> constexpr auto SoldierSays(const char16_t* face, Lines... lines)
+template <const CastMember& Face, class... Lines> constexpr auto SoldierSays(Lines... lines)
 {
-    return Steps(Face(face), Page(kForeignSoldier, lines...));
+    return Steps(CastFace<Face, 0, 1>(), Speaks<Cast::kForeignSoldier>(lines...));
 }
 template <class... Lines> constexpr auto GeneralSays(Lines... lines)
 {
-    return Steps(Face(kCha<"ce630001">), Page(kGeneral, lines...));
+    return Steps(CastFace<Cast::kForeignGeneral, 0, 1>(), Speaks<Cast::kForeignGeneral>(lines...));
 }
 // The court: the maid on layer 1, the regent on layer 2.
 template <class... Lines> constexpr auto MaidSays(Lines... lines)
 {
-    return Steps(Face(kPrincessFace), Figure1(kM1), Figure2(kR0), Page(kMaid, lines...));
+    return Steps(Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+        FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Speaks<Cast::kMaid>(lines...));
 }
 template <class... Lines> constexpr auto RegentSays(Lines... lines)
 {
-    return Steps(Face(kPrincessFace), Figure1(kM0), Figure2(kR1), Page(kRegent, lines...));
+    return Steps(Face(kPrincessFace), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+        Speaks<Cast::kRegent, 3>(Layer::Figure2, lines...));
 }
 constexpr auto AtCourt(const char16_t* backdrop)
 {
-    return Steps(Backdrop(backdrop), Figure1(kM0), Figure2(kR0));
+    return Steps(Backdrop(backdrop), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+        FigureByCode<Cast::kRegent, 30>(Layer::Figure2));
 }
 
-// clang-format off
 // ---------------------------------------------------------------- the flame wolf
 
+// clang-format off
 constexpr auto kWolf1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(339), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
-    TextWindow(), Face(kCha<"ce360001">),
-    Page(kShepherd, u"今年の冬は、羊が三頭も凍え死んじまった。"),
-    Face(kCha<"ce370001">), Page(kYoungShepherd, u"領主様は、何もしてくれませんからね。"),
-    Page(kYoungShepherd, u"税ばかり取って、", u"山の暮らしなんて知らんぷりですよ。"),
-    Face(kCha<"ce360001">), Page(kShepherd, u"しっ、滅多なことを言うな。", u"聞かれたらどうする。"),
-    Face(kCha<"ce370001">), Page(kYoungShepherd, u"誰が聞いてるっていうんです。", u"こんな山の上で。"),
+    SceneOpening(339), Music(30, kMus<"10">), Backdrop(kBac<"ha041000">),
+    TextWindow(), CastFace<Cast::kShepherd, 0, 1>(),
+    Speaks<Cast::kShepherd>(u"今年の冬は、羊が三頭も凍え死んじまった。"),
+    CastFace<Cast::kYoungShepherd, 0, 1>(), Speaks<Cast::kYoungShepherd>(u"領主様は、何もしてくれませんからね。"),
+    Speaks<Cast::kYoungShepherd>(u"税ばかり取って、", u"山の暮らしなんて知らんぷりですよ。"),
+    CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"しっ、滅多なことを言うな。", u"聞かれたらどうする。"),
+    CastFace<Cast::kYoungShepherd, 0, 1>(), Speaks<Cast::kYoungShepherd>(u"誰が聞いてるっていうんです。", u"こんな山の上で。"),
     Music(30, nullptr), Sound(kSnd<"063">), Clear(), Backdrop(kBac<"ha042000">), Transition(0),
-    Overlay(kFireFlash), Pause(10), WindowOnly(),
-    Face(kCha<"ce370001">), Page(kYoungShepherd, u"……な、なんだ、あれは！"),
-    Face(kCha<"ce360001">), Page(kShepherd, u"山のてっぺんを見ろ！　燃えてるぞ！"),
+    Overlay(kBac<"hb000202">), Pause(10), WindowOnly(),
+    CastFace<Cast::kYoungShepherd, 0, 1>(), Speaks<Cast::kYoungShepherd>(u"……な、なんだ、あれは！"),
+    CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"山のてっぺんを見ろ！　燃えてるぞ！"),
     Music(30, kMus<"13">), Sound(kSnd<"031">), Clear(), Transition(0), Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"8">),
     Backdrop(kBac<"ha351100">), Transition(10, kTrs<"8">), Pause(30),
-    Sound(kSnd<"045">), Figure1(kWolfFigure), Wait(30, 30), WindowOnly(),
-    Page(kRoar, u"グオオオオオオッ！"),
-    Backdrop(kBac<"ha042000">), Face(kCha<"ce370001">),
-    Page(kYoungShepherd, u"あ、あれは……炎の狼……！"),
-    Face(kCha<"ce360001">), Page(kShepherd, u"炎狼だ……山の主の、炎狼だ！"),
-    Page(kShepherd, u"おとぎ話じゃなかったのか……！"),
-    Sound(kSnd<"024">), ClearLayer(Layer::Face), Say(kWolf, u"グルルルル……ガアアアッ！"),
+    Sound(kSnd<"045">), FigureByCode<Cast::kFlameWolf, 3021>(Layer::Figure1), Wait(30, 30), WindowOnly(),
+    Speaks<Cast::kUnknownVoice>(u"グオオオオオオッ！"),
+    Backdrop(kBac<"ha042000">), CastFace<Cast::kYoungShepherd, 0, 1>(),
+    Speaks<Cast::kYoungShepherd>(u"あ、あれは……炎の狼……！"),
+    CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"炎狼だ……山の主の、炎狼だ！"),
+    Speaks<Cast::kShepherd>(u"おとぎ話じゃなかったのか……！"),
+    Sound(kSnd<"024">), ClearLayer(Layer::Face), Say(Cast::kFlameWolf.plate, u"グルルルル……ガアアアッ！"),
     Transition(0), Backdrop(kBac<"hb000200">), Transition(10), ShowPage(),
-    Sound(kSnd<"022">), Face(kCha<"ce370001">), Page(kYoungShepherd, u"うわあああああっ！"),
-    FadeOutScene(), Backdrop(kHall), WindowOnly(), Figure1(kP0),
+    Sound(kSnd<"022">), CastFace<Cast::kYoungShepherd, 0, 1>(), Speaks<Cast::kYoungShepherd>(u"うわあああああっ！"),
+    FadeOutScene(), Backdrop(kBac<"ha100000">), WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     BoySays(u"じいや、おやつはまだ？"),
     GuardSays(u"申し上げます！　山に炎狼が現れました！", u"羊飼いが何人も襲われております！"),
     StewardSays(u"炎狼……まさか、あの言い伝えの。"),
@@ -165,7 +140,7 @@ constexpr auto kWolf1 = Steps(
     GuardVoice(u"はっ。すぐに早馬を出します！"),
     Music(30, nullptr), FadeOutScene(), Sound(kSnd<"017">), Pause(30),
     Music(30, kMus<"06">), Sound(kSnd<"004">), Backdrop(kBac<"ha020000">), Wait(10, 10),
-    AtCourt(kStudy), Transition(0), WindowWithFace(),
+    AtCourt(kBac<"ha080000">), Transition(0), WindowWithFace(),
     RegentSays(u"姫様、フランベルジュの家令殿から", u"救援を求める書状が届きました。"),
     MaidSays(u"フランベルジュといえば、ピエール様の？"),
     RegentSays(u"さよう。山に炎狼が現れたとのこと。"),
@@ -178,11 +153,16 @@ constexpr auto kWolf1 = Steps(
     RegentSays(u"騎士にフランベルジュを探索させ、", u"炎狼を討たせてはいかがでしょう。"),
     EndScene()
 );
+// clang-format on
 
-enum class Wolf { Rewarded = 1 };
+enum class Wolf
+{
+    Rewarded = 1
+};
 
+// clang-format off
 constexpr auto kWolf3 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(341), Music(30, kMus<"06">), AtCourt(kStudy), Transition(0),
+    SceneOpening(341), Music(30, kMus<"06">), AtCourt(kBac<"ha080000">), Transition(0),
     WindowWithFace(),
     RegentSays(u"姫様、ピエール殿から炎狼退治の礼として、", u"絵が一枚届いております。"),
     MaidSays(u"まあ、どんな絵かしら。……きゃっ！"),
@@ -194,21 +174,21 @@ constexpr auto kWolf3 = Steps(
 );
 
 constexpr auto kWolf4Pages = Steps(
-    ClearScreen(), Transition(0), MarkSeen(342), Backdrop(kHall), Music(30, kMus<"10">),
-    TextWindow(), Face(kGuardFace), Figure1(kP0),
+    SceneOpening(342), Backdrop(kBac<"ha100000">), Music(30, kMus<"10">),
+    TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     GuardSays(u"申し上げます。炎狼が、山から姿を消しました。"),
     BoySays(u"ほらね。そのうち帰るって言ったでしょ。"),
     GuardSays(u"ですが、村がいくつも焼かれ、", u"羊もほとんど失われました。"),
     BoySays(u"ふうん。でも、ぼくのおやつは無事だもん。"),
     ClearLayer(Layer::Figure1), GuardVoice(u"……閣下。"),
     Backdrop(kPlainBackdrop), Music(30, kMus<"14">), WindowOnly(),
-    SoldierSays(kGuardFace, u"将軍、報告いたします。", u"隣の国の炎狼が、ひとりでに消えたそうです。"),
-    SoldierSays(kGuardFace, u"あの国は、討伐の兵ひとつ", u"出さなかったとか。"),
-    SoldierSays(kGuardFace, u"村が焼かれるのを、", u"ただ眺めていたそうです。"),
+    SoldierSays<Cast::kSoldier>(u"将軍、報告いたします。", u"隣の国の炎狼が、ひとりでに消えたそうです。"),
+    SoldierSays<Cast::kSoldier>(u"あの国は、討伐の兵ひとつ", u"出さなかったとか。"),
+    SoldierSays<Cast::kSoldier>(u"村が焼かれるのを、", u"ただ眺めていたそうです。"),
     GeneralSays(u"ほう。自分の民すら守らぬか。"),
     GeneralSays(u"あの国は、もはや己を守る力もないらしい。"),
     GeneralSays(u"王位を巡る争いで、", u"それどころではないのだろう。"),
-    SoldierSays(kGuardFace, u"では、国境を越えますか。"),
+    SoldierSays<Cast::kSoldier>(u"では、国境を越えますか。"),
     GeneralSays(u"まだだ。焦ることはない。"),
     GeneralSays(u"国境の軍には、私の命があるまで", u"動かぬよう伝えよ。"),
     GeneralSays(u"熟れた実は、いずれ自ら落ちる。")
@@ -232,17 +212,16 @@ int FlameWolfRaid4(CGTavScr& s)
     return EndScene(s);
 }
 
-// clang-format off
 // ---------------------------------------------------------------- princess and me
 
 constexpr auto HallOpening(int flag, int musicFade)
 {
-    return Steps(ClearScreen(), Transition(0), MarkSeen(flag), Backdrop(kHall), Music(musicFade, kMus<"10">),
-        Wait(10, 10));
+    return Steps(SceneOpening(flag), Backdrop(kBac<"ha100000">), Music(musicFade, kMus<"10">), Wait(10, 10));
 }
 
+// clang-format off
 constexpr auto kPrologue = Steps(
-    HallOpening(345, 0), WindowOnly(), Figure1(kP0),
+    HallOpening(345, 0), WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     StewardSays(u"坊ちゃま、王女殿下から贈り物が届いております。"),
     BoySays(u"わあ、ほんと！？"),
     BoySays(u"見せて見せて！　……すごい、きれい！"),
@@ -256,11 +235,21 @@ constexpr auto kPrologue = Steps(
     StewardSays(u"……坊ちゃま。"),
     EndScene()
 );
+// clang-format on
 
-enum class Letter { Laugh = 1, Effort, Throw, End, Befriended, Tossed };
+enum class Letter
+{
+    Laugh = 1,
+    Effort,
+    Throw,
+    End,
+    Befriended,
+    Tossed
+};
 
+// clang-format off
 constexpr auto kLetterSteps = Steps(
-    HallOpening(346, 30), WindowOnly(), Figure1(kP0),
+    HallOpening(346, 30), WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     StewardSays(u"坊ちゃま、また王女殿下から贈り物が。"),
     BoySays(u"やった！　姫様、また送ってくれたんだ！"),
     BoySays(u"ねえじいや、ぼくもお礼がしたい。"),
@@ -288,12 +277,12 @@ constexpr auto kLetterSteps = Steps(
     BoySays(u"えへへ。"),
     BoySays(u"姫様、喜んでくれるかなあ。"),
     Music(30, nullptr), FadeOutScene(), Music(30, kMus<"06">), Backdrop(kBac<"ha160000">), Wait(10, 10),
-    WindowWithFace(), Figure1(kM0), Figure2(kR0),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2),
     MaidSays(u"姫様、ピエール様からお手紙ですわ。"),
     RegentSays(u"ご自分で書かれたそうですな。"),
     MaidSays(u"まあ……ずいぶん、", u"元気のいい字ですこと。"),
     MaidSays(u"「おくりもの」が、", u"ほとんど読めませんわ……。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/2853.txt(499)", u"字を見て吹き出す", u"書いた人の苦労を思う", u"読まずに捨てる")
         .IntoWork(CGTavScr::kBand),
     Branch(Letter::Laugh, Letter::Effort, Letter::Throw), Goto(Letter::End),
@@ -334,14 +323,13 @@ int PrincessAndMe1(CGTavScr& s)
 
 // clang-format off
 constexpr auto kMe2 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(347), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
-    WindowWithFace(), Figure1(kM1),
-    Page(kMaid, u"姫様、ピエール様にまた贈り物を", u"お送りしておきましたわ。"),
-    Page(kMaid, u"お手紙のお返しに、甘いお菓子を。"),
-    Page(kMaid, u"……でも、ピエール様は宰相閣下のお味方。"),
-    Page(kMaid, u"いくら贈っても、あまり意味はないかもしれませんわね。"),
+    SceneOpening(347), Backdrop(kBac<"ha281000">), Wait(10, 10), Music(30, kMus<"07">),
+    WindowWithFace(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、ピエール様にまた贈り物を", u"お送りしておきましたわ。"),
+    Speaks<Cast::kMaid>(u"お手紙のお返しに、甘いお菓子を。"),
+    Speaks<Cast::kMaid>(u"……でも、ピエール様は宰相閣下のお味方。"),
+    Speaks<Cast::kMaid>(u"いくら贈っても、あまり意味はないかもしれませんわね。"),
     EndScene(), Wait(10, 10), Backdrop(kBac<"ha101000">), Music(0, kMus<"10">), Wait(10, 10),
-    WindowOnly(), Figure1(kP0),
+    WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     StewardSays(u"坊ちゃま、王女殿下からお菓子が届きました。"),
     BoySays(u"わあい！　ぼくがお手紙に書いたからだ！"),
     BoySays(u"姫様って、ぼくの友達だね！"),
@@ -380,22 +368,32 @@ constexpr auto kMe2 = Steps(
     BoySays(u"姫様のために。……ぼく、やってみる。"),
     EndScene()
 );
+// clang-format on
 
-enum class Vanish { Sadly = 1, Honour, OwnDoing, Close, Mourned, Blamed };
+enum class Vanish
+{
+    Sadly = 1,
+    Honour,
+    OwnDoing,
+    Close,
+    Mourned,
+    Blamed
+};
 
+// clang-format off
 constexpr auto kMe3Steps = Steps(
-    ClearScreen(), Transition(0), MarkSeen(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
+    SceneOpening(348), Music(30, kMus<"14">), Sound(kSnd<"065">),
     Backdrop(kBac<"ha040000">), Wait(30, 30), WindowOnly(),
-    Sound(kSnd<"065">), SoldierSays(kGuardFace, u"将軍、全軍の支度が整いました。"),
+    Sound(kSnd<"065">), SoldierSays<Cast::kSoldier>(u"将軍、全軍の支度が整いました。"),
     GeneralSays(u"ご苦労。では、いよいよだな。"),
-    Sound(kSnd<"065">), SoldierSays(kCha<"ce640001">, u"フランベルジュを抜ければ、", u"王都まで遮るものはありません。"),
+    Sound(kSnd<"065">), SoldierSays<Cast::kBanditChief>(u"フランベルジュを抜ければ、", u"王都まで遮るものはありません。"),
     GeneralSays(u"あの地の領主は子供で、", u"兵もろくに持たぬと聞く。"),
     GeneralSays(u"炎狼にさえ、", u"手をこまねいていたような国だ。"),
     GeneralSays(u"今こそ、この国を手に入れる好機。"),
-    Sound(kSnd<"065">), SoldierSays(kGuardFace, u"出陣は、いつに？"),
+    Sound(kSnd<"065">), SoldierSays<Cast::kSoldier>(u"出陣は、いつに？"),
     GeneralSays(u"三日後の夜明けだ。"),
-    Sound(kSnd<"065">), SoldierSays(kGuardFace, u"はっ！"),
-    Music(30, nullptr), FadeOutScene(), AtCourt(kStudy), Music(30, kMus<"05">), WindowWithFace(),
+    Sound(kSnd<"065">), SoldierSays<Cast::kSoldier>(u"はっ！"),
+    Music(30, nullptr), FadeOutScene(), AtCourt(kBac<"ha080000">), Music(30, kMus<"05">), WindowWithFace(),
     RegentSays(u"姫様、一大事でございます。"),
     RegentSays(u"隣国の軍が、国境に集まっております。"),
     MaidSays(u"隣国の軍が！？"),
@@ -418,7 +416,7 @@ constexpr auto kMe3Steps = Steps(
     RegentSays(u"ですが、あの方の家令殿が", u"何とか手を打ってくれましょう。"),
     MaidSays(u"どうか、ご無事で……。"),
     RegentSays(u"今は、祈るほかございません。"),
-    FadeOutScene(), Backdrop(kHall), WindowOnly(), Figure1(kP0),
+    FadeOutScene(), Backdrop(kBac<"ha100000">), WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
     BoySays(u"じいや、隣の国が攻めてくるって本当？"),
     StewardSays(u"……本当でございます。"),
     StewardSays(u"三日のうちに、国境を越えてまいりましょう。"),
@@ -435,7 +433,7 @@ constexpr auto kMe3Steps = Steps(
     GuardVoice(u"閣下！　どちらへ行かれるのです！"),
     BoyVoice(u"山へ行く。炎狼に会いに行くんだ。"),
     GuardVoice(u"お待ちください！　閣下！"),
-    FadeOutSceneAlt(), Music(30, kMus<"13">), Sound(kSnd<"045">), Backdrop(kBac<"ha350000">), Figure1(kWolfFigure),
+    FadeOutSceneAlt(), Music(30, kMus<"13">), Sound(kSnd<"045">), Backdrop(kBac<"ha350000">), FigureByCode<Cast::kFlameWolf, 3021>(Layer::Figure1),
     Wait(10, 10), WindowOnly(),
     WolfSays(u"……人の子よ。何をしに来た。"),
     StewardVoice(u"坊ちゃま、おやめください！", u"相手は山の主でございますぞ！"),
@@ -467,7 +465,7 @@ constexpr auto kMe3Steps = Steps(
     StewardVoice(u"どうか、どうかお考え直しを……！"),
     BoyVoice(u"炎狼。ぼくの魂をあげる。"),
     BoyVoice(u"その代わり、隣の国の兵隊を追い払って。"),
-    Face(kCha<"cb080501">), Page(kBoy, u"フランベルジュのみんなを、守って。"),
+    CastFace<Cast::kPierre, 50, 1>(), Speaks<Cast::kPierre>(u"フランベルジュのみんなを、守って。"),
     WolfSays(u"……よかろう。", u"その願い、聞き届けた。"),
     StewardVoice(u"坊ちゃまあああっ！"),
     BoyVoice(u"じいや。今まで、ありがとう。"),
@@ -475,51 +473,51 @@ constexpr auto kMe3Steps = Steps(
     BoyVoice(u"……お菓子、おいしかったって。"),
     BoyVoice(u"それから……。"),
     WolfSays(u"時だ。参るぞ、人の子よ。"),
-    Backdrop(kBac<"ha110000">), ClearLayer(Layer::Figure1), Sound(kSnd<"057">), Transition(0), Overlay(kFireFlash),
-    TextWindow(), Face(kCha<"cb080501">),
-    Page(kBoy, u"うわあああああっ！"),
+    Backdrop(kBac<"ha110000">), ClearLayer(Layer::Figure1), Sound(kSnd<"057">), Transition(0), Overlay(kBac<"hb000202">),
+    TextWindow(), CastFace<Cast::kPierre, 50, 1>(),
+    Speaks<Cast::kPierre>(u"うわあああああっ！"),
     StewardVoice(u"坊ちゃまっ！"),
     GuardVoice(u"閣下が、炎に……！"),
-    Sound(kSnd<"045">), Backdrop(kBac<"ha350000">), Figure1(kWolfFigure), ClearLayer(Layer::Face), Wait(10, 10),
-    WindowOnly(), Overlay(kFireFlash),
-    Page(kWolf, u"人の子の魂、確かに受け取った。", u"我は、約束を果たしに行く。"),
+    Sound(kSnd<"045">), Backdrop(kBac<"ha350000">), FigureByCode<Cast::kFlameWolf, 3021>(Layer::Figure1), ClearLayer(Layer::Face), Wait(10, 10),
+    WindowOnly(), Overlay(kBac<"hb000202">),
+    Speaks<Cast::kFlameWolf>(u"人の子の魂、確かに受け取った。", u"我は、約束を果たしに行く。"),
     Clear(), Transition(0), ClearLayer(Layer::Figure1), Wait(10, 10, kTrs<"6">), WindowOnly(), Face(kNarrationFace),
-    Page(kNarration, u"ピエールの姿は、炎の中に消えた。"),
-    Page(kNarration, u"炎狼は天に吠え、", u"東の空へと飛び去っていった。"),
+    Speaks<Cast::kNarration>(u"ピエールの姿は、炎の中に消えた。"),
+    Speaks<Cast::kNarration>(u"炎狼は天に吠え、", u"東の空へと飛び去っていった。"),
     GuardVoice(u"閣下……閣下が……。"),
     StewardVoice(u"坊ちゃま……。", u"じいやを置いて、行ってしまわれるとは。"),
     Music(30, nullptr), FadeOutScene(), WindowOnly(),
-    Page(kNarration, u"三日後の夜明け、国境を越えようとした", u"隣国の軍は、突如巻き起こった炎の渦に呑まれた。"),
-    Page(kNarration, u"軍は散り散りになって逃げ帰り、", u"二度と国境を越えようとはしなかった。"),
-    Page(kNarration, u"そして、ピエールが戻ることは", u"なかった。"),
-    Music(30, kMus<"04">), FadeOutScene(), Backdrop(kStudy), Figure1(kCha<"ca040040">), Figure2(kR0), Wait(10, 10),
+    Speaks<Cast::kNarration>(u"三日後の夜明け、国境を越えようとした", u"隣国の軍は、突如巻き起こった炎の渦に呑まれた。"),
+    Speaks<Cast::kNarration>(u"軍は散り散りになって逃げ帰り、", u"二度と国境を越えようとはしなかった。"),
+    Speaks<Cast::kNarration>(u"そして、ピエールが戻ることは", u"なかった。"),
+    Music(30, kMus<"04">), FadeOutScene(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(),
-    Figure1(kCha<"ca040041">), Figure2(kR0), Page(kBishop, u"協会は、ピエール殿が亡くなられたものと", u"認めることにいたしました。"),
-    Page(kBishop, u"フランベルジュは、しばらく協会が", u"預かり治めることになりましょう。"),
-    Figure1(kCha<"ca040040">), StewardVoice(u"……坊ちゃまの遺された地、", u"協会の一員として、わたくしがお守りいたします。"),
-    Face(kPrincessFace), Figure2(kR1), Page(kRegent, u"家令殿。ピエール殿のことは、", u"まことに残念でございました。"),
-    Page(kRegent, u"ピエール殿がいなければ、", u"この国は隣国の手に落ちていたでしょう。"),
-    Page(kRegent, u"あの方は、命をかけて国を守られた。"),
-    Figure2(kR0), StewardVoice(u"……もったいないお言葉でございます。"),
+    FigureByCode<Cast::kCelestin, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Speaks<Cast::kCelestin>(u"協会は、ピエール殿が亡くなられたものと", u"認めることにいたしました。"),
+    Speaks<Cast::kCelestin>(u"フランベルジュは、しばらく協会が", u"預かり治めることになりましょう。"),
+    FigureByCode<Cast::kCelestin, 40>(Layer::Figure1), StewardVoice(u"……坊ちゃまの遺された地、", u"協会の一員として、わたくしがお守りいたします。"),
+    Face(kPrincessFace), Speaks<Cast::kRegent, 3>(Layer::Figure2, u"家令殿。ピエール殿のことは、", u"まことに残念でございました。"),
+    Speaks<Cast::kRegent>(u"ピエール殿がいなければ、", u"この国は隣国の手に落ちていたでしょう。"),
+    Speaks<Cast::kRegent>(u"あの方は、命をかけて国を守られた。"),
+    FigureByCode<Cast::kRegent, 30>(Layer::Figure2), StewardVoice(u"……もったいないお言葉でございます。"),
     StewardVoice(u"坊ちゃまも、きっと", u"喜んでおいででしょう。"),
-    FadeOutScene(), Backdrop(kBac<"ha281000">), Figure1(kM0), Wait(10, 10), WindowWithFace(),
-    Figure1(kM1), Page(kMaid, u"姫様……。ピエール様が、", u"あんなことになるなんて。"),
-    Page(kMaid, u"まだ子供でいらしたのに……。"),
-    ClearText(), Face(kPrincessFace), Figure1(kM0), Transition(0),
+    FadeOutScene(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様……。ピエール様が、", u"あんなことになるなんて。"),
+    Speaks<Cast::kMaid>(u"まだ子供でいらしたのに……。"),
+    ClearText(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
     Choose(u"scr/2810.txt(1917)", u"悲しいわね", u"彼のしたことを讃えたいわ", u"自業自得よ"),
     Branch(Vanish::Sadly, Vanish::Honour, Vanish::OwnDoing), Goto(Vanish::Close),
     Label(Vanish::Sadly),
     OutsideReplay(Vanish::Mourned, AddHomeAreaValue0(-300), AddHomeAreaValue1(300)),
-    Page(kPrincess, u"……悲しいわね。"),
-    Figure1(kM1), Page(kMaid, u"はい……。"), Goto(Vanish::Close),
-    Label(Vanish::Honour), Page(kPrincess, u"彼のしたことを、讃えたいわ。"),
-    Figure1(kM1), Page(kMaid, u"そうですわね。ピエール様は、", u"立派な領主様でしたわ。"),
-    Page(kMaid, u"お墓には、甘いお菓子をお供えしましょう。"), Goto(Vanish::Close),
+    Speaks<Cast::kPrincess>(u"……悲しいわね。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"はい……。"), Goto(Vanish::Close),
+    Label(Vanish::Honour), Speaks<Cast::kPrincess>(u"彼のしたことを、讃えたいわ。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"そうですわね。ピエール様は、", u"立派な領主様でしたわ。"),
+    Speaks<Cast::kMaid>(u"お墓には、甘いお菓子をお供えしましょう。"), Goto(Vanish::Close),
     Label(Vanish::OwnDoing), ShowPage(),
     OutsideReplay(Vanish::Blamed, AddHomeAreaValue0(300), AddHomeAreaValue1(-300)),
-    Page(kPrincess, u"……自業自得よ。", u"炎狼を放っておいたのは、彼だもの。"),
-    Figure1(kM1), Page(kMaid, u"姫様……。"),
-    Page(kMaid, u"……そうかもしれませんわね。"),
+    Speaks<Cast::kPrincess>(u"……自業自得よ。", u"炎狼を放っておいたのは、彼だもの。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様……。"),
+    Speaks<Cast::kMaid>(u"……そうかもしれませんわね。"),
     Label(Vanish::Close)
 );
 // clang-format on
@@ -536,16 +534,16 @@ int PrincessAndMe3(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(kArea12))
             area->SetCondition(3);
-        s.Drama->SetVariable(kVarExit12, 1);
+        s.Drama->SetVariable(VarExit12, 1);
     }
     return EndScene(s);
 }
 
-// clang-format off
 // ---------------------------------------------------------------- lead-in and ending
 
+// clang-format off
 constexpr auto kLeadIn = Steps(
-    ClearScreen(), Transition(0), MarkSeen(165), SetVar(kVarLord12Cleared, 1), Music(30, kMus<"04">),
+    SceneOpening(165), SetVar(VarLord12Cleared, 1), Music(30, kMus<"04">),
     AtCourt(kBac<"ha161000">), Wait(10, 10), WindowWithFace(),
     MaidSays(u"姫様、いよいよ明日は剣誓の儀ですわね。"),
     RegentSays(u"フランベルジュからは、家令殿が", u"ピエール殿の名代として参られるそうです。"),
@@ -555,7 +553,7 @@ constexpr auto kLeadIn = Steps(
 );
 
 constexpr auto kEndingSteps = Steps(
-    ClearScreen(), Transition(0), MarkSeen(166), Music(0, kMus<"04">), ClearScreen(), Transition(0),
+    SceneOpening(166), Music(0, kMus<"04">), ClearScreen(), Transition(0),
     AtCourt(kBac<"ha090000">), Wait(30, 30), WindowWithFace(),
     RegentSays(u"陛下、ご即位おめでとうございます。"),
     MaidSays(u"おめでとうございます、陛下。"),
@@ -563,39 +561,39 @@ constexpr auto kEndingSteps = Steps(
     MaidSays(u"ピエール様がいなければ、", u"今日という日はありませんでしたもの。"),
     MaidSays(u"あの小さなお体で、", u"この国を守ってくださいました。"),
     MaidSays(u"……ピエール様。"),
-    Face(kStewardFace), Page(kSteward, u"坊ちゃまも、さぞお喜びでございましょう。"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"坊ちゃまも、さぞお喜びでございましょう。"),
     RegentSays(u"ピエール殿の剣は、王家の墓所に", u"納めてはいかがかと存じます。"),
     RegentSays(u"王家の恩人として、永く讃えられるように。"),
     Music(0, nullptr),
-    Face(kBoyFace), Page(kBoy, u"……ぼくのお墓、もうできちゃうの？"),
+    CastFace<Cast::kPierre, 0, 1>(), Speaks<Cast::kPierre>(u"……ぼくのお墓、もうできちゃうの？"),
     MaidSays(u"……え？"),
     MaidSays(u"今の声……まさか。"),
-    Face(kBoyFace), Page(kBoy, u"姫様、ただいま！"),
-    Face(kPrincessFace), Figure1(kM1), Figure2(kCha<"cb080020">), Page(kMaid, u"ピ、ピエール様！？"),
+    CastFace<Cast::kPierre, 0, 1>(), Speaks<Cast::kPierre>(u"姫様、ただいま！"),
+    Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), FigureByCode<Cast::kPierre, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"ピ、ピエール様！？"),
     Clear(), Transition(0), Music(0, kMus<"03">), ClearLayers(Layers(Layer::Figure1, Layer::Figure2)),
     Backdrop(kPlainBackdrop), Wait(10, 10, kTrs<"9">),
-    Backdrop(kBac<"ha090000">), Figure1(kP0), Figure2(kM0), WindowWithFace(),
-    Figure1(kP1), Figure2(kM0), Page(kBoy, u"えへへ。びっくりした？"),
-    Figure1(kP0), Figure2(kM1), Page(kMaid, u"生きて……生きていらしたのですか！？"),
-    Page(kMaid, u"炎に包まれて、", u"消えてしまわれたと聞きましたわ！"),
-    Page(kMaid, u"みんな、どれほど悲しんだか……！"),
-    Figure1(kP1), Figure2(kM0), Page(kBoy, u"炎狼がね、魂を食べる前に", u"ぼくに聞いたんだ。"),
-    Page(kRegent, u"……何を、聞かれたのです。"),
-    Figure1(kP1), Page(kBoy, u"「お前は何のために魂を差し出すのか」って。", u"だから、みんなのためだよって言ったの。"),
-    Page(kRegent, u"すると？"),
-    Page(kRegent, u"まさか、炎狼が情けを……。"),
-    Face(kStewardFace), Page(kSteward, u"坊ちゃま……！　坊ちゃまあっ……！"),
-    Face(kPrincessFace), Figure1(kP1), Page(kBoy, u"「そんな魂は苦くて食えぬ」だって。", u"ひどいよね。"),
-    Figure1(kP0), Figure2(kM1), Page(kMaid, u"……もう、ピエール様ったら。"),
-    Page(kMaid, u"おかえりなさいませ！"),
-    Figure1(kP1), Figure2(kM0), Page(kBoy, u"うん、ただいま！　ねえ、おやつある？"),
+    Backdrop(kBac<"ha090000">), FigureByCode<Cast::kPierre, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), WindowWithFace(),
+    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Speaks<Cast::kPierre>(u"えへへ。びっくりした？"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kMaid, 3>(Layer::Figure2, u"生きて……生きていらしたのですか！？"),
+    Speaks<Cast::kMaid>(u"炎に包まれて、", u"消えてしまわれたと聞きましたわ！"),
+    Speaks<Cast::kMaid>(u"みんな、どれほど悲しんだか……！"),
+    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Speaks<Cast::kPierre>(u"炎狼がね、魂を食べる前に", u"ぼくに聞いたんだ。"),
+    Speaks<Cast::kRegent>(u"……何を、聞かれたのです。"),
+    Speaks<Cast::kPierre, 3>(Layer::Figure1, u"「お前は何のために魂を差し出すのか」って。", u"だから、みんなのためだよって言ったの。"),
+    Speaks<Cast::kRegent>(u"すると？"),
+    Speaks<Cast::kRegent>(u"まさか、炎狼が情けを……。"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"坊ちゃま……！　坊ちゃまあっ……！"),
+    Face(kPrincessFace), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"「そんな魂は苦くて食えぬ」だって。", u"ひどいよね。"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), Speaks<Cast::kMaid, 3>(Layer::Figure2, u"……もう、ピエール様ったら。"),
+    Speaks<Cast::kMaid>(u"おかえりなさいませ！"),
+    FigureByCode<Cast::kPierre, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Speaks<Cast::kPierre>(u"うん、ただいま！　ねえ、おやつある？"),
     ClearScreen(), Sound(kSnd<"034">), Backdrop(kPlainBackdropAlt), Wait(10, 10, kTrs<"8">),
     Backdrop(kBac<"ia290000">), Transition(30, kTrs<"8">), WaitPage(30), WindowOnly(),
-    Page(kRegent, u"皆の者、ピエール殿の生還を祝え！"),
-    Face(kStewardFace), Page(kSteward, u"坊ちゃまを、胴上げじゃああっ！"),
-    ClearLayer(Layer::Face), Page(kBoy, u"わっ、わあっ！　高い高い！"),
-    Page(kMaid, u"わっしょい、わっしょい！"),
-    Page(kMaid, u"姫様も、ご一緒に！"),
+    Speaks<Cast::kRegent>(u"皆の者、ピエール殿の生還を祝え！"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"坊ちゃまを、胴上げじゃああっ！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre>(u"わっ、わあっ！　高い高い！"),
+    Speaks<Cast::kMaid>(u"わっしょい、わっしょい！"),
+    Speaks<Cast::kMaid>(u"姫様も、ご一緒に！"),
     FadeOutScene()
 );
 // clang-format on

@@ -5,9 +5,9 @@
 // progress variables; the scenes write the goods, the home area's values,
 // the lead-in's outcomes and answer word 10.
 #include "interfaces/IGTavData.h"
-#include "scenario/calls/CallCast.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
@@ -21,272 +21,253 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-constexpr const char16_t* kNarration = CallCast::kNarration;
-constexpr const char16_t* kPrincess = CallCast::kPrincess;
-constexpr const char16_t* kLord = CallCast::kErnest;
-constexpr const char16_t* kRegent = CallCast::kRegent;
-constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kGuard = Cast::kGuard.plate;
-
 constexpr int kWordsLevel = 4900; // the princess's wisdom or prowess that stops him
 constexpr int kResult = CGTavScr::kResult;
 constexpr int kBand = CGTavScr::kBand;
 constexpr int kAnswer = CGTavScr::kSceneChoice;
 
-constexpr const char16_t* kCourt = kBac<"ha080000">;
-constexpr const char16_t* kResidence = kBac<"ha100000">;
-constexpr const char16_t* kResidenceNight = kBac<"ha101000">;
-constexpr const char16_t* kLibrary = kBac<"ha102000">;
-constexpr const char16_t* kReportRoom = kBac<"ha160000">;
-constexpr const char16_t* kBlackAlt = kBac<"hb000000">;
-constexpr const char16_t* kGlow = kBac<"hb000302">;
-constexpr const char16_t* kArtTaken = kBac<"hb000202">;
-
-constexpr const char16_t* kGuardFace = kCha<"ce450001">;
-constexpr const char16_t* kLordFace = kCha<"cb010001">;
-constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
-
-constexpr const char16_t* kLord30 = kCha<"cb010030">;
-constexpr const char16_t* kLord31 = kCha<"cb010031">;
-constexpr const char16_t* kLord131 = kCha<"cb010131">;
-constexpr const char16_t* kLord20 = kCha<"cb010020">;
-constexpr const char16_t* kLord21 = kCha<"cb010021">;
-constexpr const char16_t* kRegent20 = kCha<"ca020020">;
-constexpr const char16_t* kRegent21 = kCha<"ca020021">;
-constexpr const char16_t* kMaid30 = kCha<"ca010030">;
-constexpr const char16_t* kMaid31 = kCha<"ca010031">;
-constexpr const char16_t* kMaid40 = kCha<"ca010040">;
-constexpr const char16_t* kMaid41 = kCha<"ca010041">;
-constexpr const char16_t* kBishop40 = kCha<"ca040040">;
-constexpr const char16_t* kBishop41 = kCha<"ca040041">;
-
 constexpr auto HeirloomNotice(int id)
 {
-    return GoodsNoticeOpeningWindow(id, kSnd<"068">, kGoodsFace);
+    return GoodsNoticeOpeningWindow(id, kSnd<"068">, kCha<"ce710001">);
 }
 constexpr auto MaidSpeakingToRegent()
 {
-    return Steps(Figure1(kMaid41), Figure2(kRegent20));
+    return Steps(FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2));
 }
 constexpr auto RegentSpeakingToMaid()
 {
-    return Steps(Figure1(kMaid40), Figure2(kRegent21));
+    return Steps(FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2));
 }
 constexpr auto SageSpeaking()
 {
-    return Steps(Figure1(kLord31));
+    return Steps(FigureByCode<Cast::kErnest, 31>(Layer::Figure1));
 }
 constexpr auto SageSpeakingToBishop()
 {
-    return Steps(Figure1(kLord21), Figure2(kBishop40));
+    return Steps(FigureByCode<Cast::kErnest, 21>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2));
 }
 constexpr auto BishopSpeakingToSage()
 {
-    return Steps(Figure1(kLord20), Figure2(kBishop41));
+    return Steps(FigureByCode<Cast::kErnest, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 41>(Layer::Figure2));
 }
 
+// clang-format off
 // Scr21xxPrincessAndSage1: the maid fears a letter is useless to a blind
 // lord; alone at night he reads it by the light of his palm.
 constexpr auto kPrincessAndSage1 = Steps(
     SceneOpening(364), Music(30, kMus<"06">),
-    Backdrop(kCourt), Figure1(kMaid40), Figure2(kRegent20), Wait(30, 30),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
-    MaidSpeakingToRegent(), Page(kMaid, u"摂政様、エルネスト様への贈り物に", u"姫様がお手紙を添えられたのですけれど……。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"何か気がかりでも？"),
-    MaidSpeakingToRegent(), Page(kMaid, u"エルネスト様は、目がお見えにならないと聞きました。"),
-    Page(kMaid, u"お手紙をお送りしても、", u"かえって失礼にならないでしょうか。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"ああ、そのことなら心配はいりません。"),
-    Page(kRegent, u"あの方は、目が見えずとも書物をお読みになる。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"えっ？　どうやって、ですか？"),
-    RegentSpeakingToMaid(), Page(kRegent, u"詳しくは私も存じません。", u"協会から、何か特別な術を授かっておられるとか。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"協会の……。", u"司教様と親しくしていらっしゃるのでしたね。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"ええ。古くからのご友人だそうです。"),
-    Page(kRegent, u"賢者と呼ばれるほどの方です。", u"国じゅうの書物を読み尽くしたとも言われています。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"まあ。それなら姫様のお手紙も、", u"きっと読んでくださいますね。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"むしろ、誤字がないか心配したほうがよいかもしれません。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"摂政様ったら。", u"姫様に聞かれたら叱られますよ。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"……今のは聞かなかったことにしてください。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"ふふっ。どうしましょう。"),
-    Page(kMaid, u"でも、お返事がいただけるといいですね。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"あの方は筆まめとは申せませんが、", u"姫様のお手紙なら、あるいは。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"楽しみに待つことにします。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"摂政様、エルネスト様への贈り物に", u"姫様がお手紙を添えられたのですけれど……。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"何か気がかりでも？"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"エルネスト様は、目がお見えにならないと聞きました。"),
+    Speaks<Cast::kMaid>(u"お手紙をお送りしても、", u"かえって失礼にならないでしょうか。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ああ、そのことなら心配はいりません。"),
+    Speaks<Cast::kRegent>(u"あの方は、目が見えずとも書物をお読みになる。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"えっ？　どうやって、ですか？"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"詳しくは私も存じません。", u"協会から、何か特別な術を授かっておられるとか。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"協会の……。", u"司教様と親しくしていらっしゃるのでしたね。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"ええ。古くからのご友人だそうです。"),
+    Speaks<Cast::kRegent>(u"賢者と呼ばれるほどの方です。", u"国じゅうの書物を読み尽くしたとも言われています。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"まあ。それなら姫様のお手紙も、", u"きっと読んでくださいますね。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"むしろ、誤字がないか心配したほうがよいかもしれません。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"摂政様ったら。", u"姫様に聞かれたら叱られますよ。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"……今のは聞かなかったことにしてください。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"ふふっ。どうしましょう。"),
+    Speaks<Cast::kMaid>(u"でも、お返事がいただけるといいですね。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"あの方は筆まめとは申せませんが、", u"姫様のお手紙なら、あるいは。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"楽しみに待つことにします。"),
     FadeOutScene(), Check(),
     Music(30, kMus<"07">),
-    Backdrop(kResidenceNight), Figure1(kLord30), TextWindow(), Face(kGuardFace),
-    Page(kGuard, u"閣下、王女殿下より贈り物とお手紙が届いております。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"姫様から？　それは珍しい。"),
-    Page(kLord, u"手紙は私の部屋へ。", u"今夜、ゆっくりと拝読しましょう。"),
-    Face(kGuardFace), Figure1(kLord30),
-    Page(kGuard, u"かしこまりました。"),
+    Backdrop(kBac<"ha101000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
+    Speaks<Cast::kGuard>(u"閣下、王女殿下より贈り物とお手紙が届いております。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"姫様から？　それは珍しい。"),
+    Speaks<Cast::kErnest>(u"手紙は私の部屋へ。", u"今夜、ゆっくりと拝読しましょう。"),
+    CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
+    Speaks<Cast::kGuard>(u"かしこまりました。"),
     CloseTextWindow(), ClearUpperLayers(), Transition(0),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"その夜、エルネストは自室でひとり、", u"王女の手紙を広げた。"),
-    Page(kNarration, u"盲いた彼の目には、", u"紙の白さも文字の黒さも映らない。"),
-    Page(kNarration, u"けれど、彼は静かに", u"手のひらを手紙の上にかざした。"),
-    Page(kNarration, u"協会から貸し与えられた、", u"ただ彼ひとりのための術である。"),
-    Sound(kSnd<"064">), Overlay(kGlow),
-    Page(kNarration, u"かすかな光が、手のひらからこぼれた。"),
-    Page(kNarration, u"光は紙の上をなぞり、", u"文字のかたちを彼の内へと運んでいく。"),
-    Page(kNarration, u"一文字、また一文字。", u"王女の丁寧な筆跡が、闇の中に浮かび上がった。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"……ずいぶんと、まっすぐな字を書かれる方だ。"),
-    Page(kLord, u"書物には書いていないことが、", u"この手紙には書いてある。"),
-    Figure1(kLord131),
-    Page(kLord, u"いつか、姫様をこの地にお招きしてみたいものですね。"),
-    Page(kLord, u"そのときは、どんなお話をしましょうか。"),
+    Speaks<Cast::kNarration>(u"その夜、エルネストは自室でひとり、", u"王女の手紙を広げた。"),
+    Speaks<Cast::kNarration>(u"盲いた彼の目には、", u"紙の白さも文字の黒さも映らない。"),
+    Speaks<Cast::kNarration>(u"けれど、彼は静かに", u"手のひらを手紙の上にかざした。"),
+    Speaks<Cast::kNarration>(u"協会から貸し与えられた、", u"ただ彼ひとりのための術である。"),
+    Sound(kSnd<"064">), Overlay(kBac<"hb000302">),
+    Speaks<Cast::kNarration>(u"かすかな光が、手のひらからこぼれた。"),
+    Speaks<Cast::kNarration>(u"光は紙の上をなぞり、", u"文字のかたちを彼の内へと運んでいく。"),
+    Speaks<Cast::kNarration>(u"一文字、また一文字。", u"王女の丁寧な筆跡が、闇の中に浮かび上がった。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"……ずいぶんと、まっすぐな字を書かれる方だ。"),
+    Speaks<Cast::kErnest>(u"書物には書いていないことが、", u"この手紙には書いてある。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"いつか、姫様をこの地にお招きしてみたいものですね。"),
+    Speaks<Cast::kErnest>(u"そのときは、どんなお話をしましょうか。"),
     EndScene()
 );
+// clang-format on
 
+enum class Sage2
+{
+    Visit = 1,
+    NotNow,
+    AtTheManor,
+    Direct,
+    SmallTalk,
+    Talking,
+    Power,
+    Wisdom,
+    Beauty,
+    KingAnswered,
+    Truth,
+    Association,
+    Reading,
+    Asked
+};
+// clang-format off
 // Scr2153PrincessAndSage2, up to the heirloom: the invitation, the visit
 // and his questions. Band stays 1 while the scene goes on past the
 // declined invitation.
 constexpr auto kPrincessAndSage2Visit = Steps(
     SetWork(kBand, 1),
     SceneOpening(365), Music(30, kMus<"06">),
-    Backdrop(kCourt), Figure1(kMaid40), Figure2(kRegent20), Wait(30, 30),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    RegentSpeakingToMaid(), Page(kRegent, u"姫様、エルネスト殿からお返事が届きました。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"本当にお返事をくださったのですね！"),
-    RegentSpeakingToMaid(), Page(kRegent, u"それも、ただのお礼状ではございません。"),
-    Page(kRegent, u"姫様をご自分の領地へお招きしたい、とのことです。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"まあ、エルネスト様のお屋敷へ？"),
-    RegentSpeakingToMaid(), Page(kRegent, u"あの方が人を招かれるなど、まず聞いたことがありません。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"それだけ、姫様のお手紙が", u"お気に召したのではないでしょうか。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"かもしれません。", u"ただ、なにぶん変わったお方ですから。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"変わった、ですか？"),
-    RegentSpeakingToMaid(), Page(kRegent, u"話が始まると、日が暮れても終わらぬそうです。"),
-    Page(kRegent, u"いかがなさいますか、姫様。"),
-    Figure2(kRegent20),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"姫様、エルネスト殿からお返事が届きました。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"本当にお返事をくださったのですね！"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"それも、ただのお礼状ではございません。"),
+    Speaks<Cast::kRegent>(u"姫様をご自分の領地へお招きしたい、とのことです。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"まあ、エルネスト様のお屋敷へ？"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"あの方が人を招かれるなど、まず聞いたことがありません。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"それだけ、姫様のお手紙が", u"お気に召したのではないでしょうか。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"かもしれません。", u"ただ、なにぶん変わったお方ですから。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"変わった、ですか？"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"話が始まると、日が暮れても終わらぬそうです。"),
+    Speaks<Cast::kRegent>(u"いかがなさいますか、姫様。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     SetTrace(kAnswer, 0),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(503)", u"行ってみるわ", u"やめておくわ"),
-    Branch(1, 2), Goto(3),
-    Label(1),
+    Branch(Sage2::Visit, Sage2::NotNow), Goto(Sage2::AtTheManor),
+    Label(Sage2::Visit),
     SetTrace(kAnswer, 1),
-    Page(kPrincess, u"せっかくのお招きだもの、行ってみるわ。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"では、さっそくお支度を。"),
-    Page(kMaid, u"道中のお菓子も用意しておきますね。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"長話のご覚悟を。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"お土産話、楽しみにしています。"),
-    Goto(3),
-    Label(2),
-    Page(kPrincess, u"今は忙しいから、やめておくわ。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"そうですか……。"),
-    Page(kMaid, u"残念ですけれど、仕方ありませんね。"),
-    RegentSpeakingToMaid(), Page(kRegent, u"では、丁重にお断りの返事を出しておきましょう。"),
+    Speaks<Cast::kPrincess>(u"せっかくのお招きだもの、行ってみるわ。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"では、さっそくお支度を。"),
+    Speaks<Cast::kMaid>(u"道中のお菓子も用意しておきますね。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"長話のご覚悟を。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"お土産話、楽しみにしています。"),
+    Goto(Sage2::AtTheManor),
+    Label(Sage2::NotNow),
+    Speaks<Cast::kPrincess>(u"今は忙しいから、やめておくわ。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"そうですか……。"),
+    Speaks<Cast::kMaid>(u"残念ですけれど、仕方ありませんね。"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"では、丁重にお断りの返事を出しておきましょう。"),
     SetWork(kBand, 0),
     EndScene(), Return(),
-    Label(3),
+    Label(Sage2::AtTheManor),
     FadeOutScene(), Check(),
     Music(30, kMus<"03">),
-    Backdrop(kResidence), Figure1(kLord30), Wait(30, 30),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
     SageSpeaking(),
-    Page(kLord, u"ようこそおいでくださいました、姫様。"),
-    Page(kLord, u"見てのとおり、書物ばかりの屋敷です。", u"退屈でなければよいのですが。"),
-    Page(kLord, u"……ああ、私の目のことはお気になさらず。", u"見えずとも、姫様がどこにおられるかはわかります。"),
-    Page(kLord, u"今日は、姫様とお話がしたくてお招きしました。"),
-    Page(kLord, u"いくつか、お尋ねしたいことがあるのです。"),
-    Page(kLord, u"さて、どこから始めましょうか。"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"ようこそおいでくださいました、姫様。"),
+    Speaks<Cast::kErnest>(u"見てのとおり、書物ばかりの屋敷です。", u"退屈でなければよいのですが。"),
+    Speaks<Cast::kErnest>(u"……ああ、私の目のことはお気になさらず。", u"見えずとも、姫様がどこにおられるかはわかります。"),
+    Speaks<Cast::kErnest>(u"今日は、姫様とお話がしたくてお招きしました。"),
+    Speaks<Cast::kErnest>(u"いくつか、お尋ねしたいことがあるのです。"),
+    Speaks<Cast::kErnest>(u"さて、どこから始めましょうか。"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(661)", u"単刀直入に話しましょう", u"まずは世間話から"),
-    Branch(4, 5), Goto(6),
-    Label(4),
-    Page(kPrincess, u"単刀直入に話しましょう"),
+    Branch(Sage2::Direct, Sage2::SmallTalk), Goto(Sage2::Talking),
+    Label(Sage2::Direct),
+    Speaks<Cast::kPrincess>(u"単刀直入に話しましょう"),
     SageSpeaking(),
-    Page(kLord, u"それはありがたい。"),
-    Page(kLord, u"回りくどい話は、私もあまり得意ではありません。"),
-    Page(kLord, u"もっとも、一度話し始めると", u"長くなるとはよく言われますが。"),
-    Page(kLord, u"では、さっそく。"),
-    Goto(6),
-    Label(5),
-    Page(kPrincess, u"まずは世間話から始めましょう。"),
+    Speaks<Cast::kErnest>(u"それはありがたい。"),
+    Speaks<Cast::kErnest>(u"回りくどい話は、私もあまり得意ではありません。"),
+    Speaks<Cast::kErnest>(u"もっとも、一度話し始めると", u"長くなるとはよく言われますが。"),
+    Speaks<Cast::kErnest>(u"では、さっそく。"),
+    Goto(Sage2::Talking),
+    Label(Sage2::SmallTalk),
+    Speaks<Cast::kPrincess>(u"まずは世間話から始めましょう。"),
     SageSpeaking(),
-    Page(kLord, u"世間話ですか。では、この地の古い伝承でも。"),
-    Page(kLord, u"この屋敷の裏の森には、", u"昔、言葉を話す梟が住んでいたそうです。"),
+    Speaks<Cast::kErnest>(u"世間話ですか。では、この地の古い伝承でも。"),
+    Speaks<Cast::kErnest>(u"この屋敷の裏の森には、", u"昔、言葉を話す梟が住んでいたそうです。"),
     Face(kNarrationFace),
-    Page(kNarration, u"賢者の世間話は、それから一刻あまりも続いた。"),
+    Speaks<Cast::kNarration>(u"賢者の世間話は、それから一刻あまりも続いた。"),
     Face(kPrincessFace),
-    Page(kLord, u"……おや、つい話し込んでしまいました。"),
-    Page(kLord, u"では、本題に入りましょう。"),
-    Label(6),
+    Speaks<Cast::kErnest>(u"……おや、つい話し込んでしまいました。"),
+    Speaks<Cast::kErnest>(u"では、本題に入りましょう。"),
+    Label(Sage2::Talking),
     SetWork(kResult, -1),
     SageSpeaking(),
-    Page(kLord, u"姫様は、この世で何を最も尊いとお考えですか？"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"姫様は、この世で何を最も尊いとお考えですか？"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(711)", u"すべてを治める強い力", u"社会をつなぐ言葉と知恵", u"美しさと権威"),
-    Branch(7, 8, 9), Goto(10),
-    Label(7),
-    Page(kPrincess, u"すべてを治める、強い力かしら。"),
+    Branch(Sage2::Power, Sage2::Wisdom, Sage2::Beauty), Goto(Sage2::KingAnswered),
+    Label(Sage2::Power),
+    Speaks<Cast::kPrincess>(u"すべてを治める、強い力かしら。"),
     AddHomeAreaValue0(100),
-    Goto(10),
-    Label(8),
-    Page(kPrincess, u"人と人とをつなぐ、言葉と知恵だと思うわ。"),
+    Goto(Sage2::KingAnswered),
+    Label(Sage2::Wisdom),
+    Speaks<Cast::kPrincess>(u"人と人とをつなぐ、言葉と知恵だと思うわ。"),
     AddHomeAreaValue1(100),
-    Goto(10),
-    Label(9),
-    Page(kPrincess, u"美しさと、権威ね。"),
+    Goto(Sage2::KingAnswered),
+    Label(Sage2::Beauty),
+    Speaks<Cast::kPrincess>(u"美しさと、権威ね。"),
     SetWork(kResult, 1),
-    Label(10),
+    Label(Sage2::KingAnswered),
     SageSpeaking(),
-    Page(kLord, u"なるほど。姫様らしいお答えです。"),
-    Page(kLord, u"では、私の答えも申し上げねばなりませんね。"),
-    Figure1(kLord131),
-    Page(kLord, u"……と言いたいところですが、", u"実は、申し上げられないことも多いのです。"),
-    Page(kLord, u"私は、ある方々と約束をしております。"),
-    Page(kLord, u"知り得たことの一部は、", u"決して外に漏らさぬと誓ったのです。"),
+    Speaks<Cast::kErnest>(u"なるほど。姫様らしいお答えです。"),
+    Speaks<Cast::kErnest>(u"では、私の答えも申し上げねばなりませんね。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"……と言いたいところですが、", u"実は、申し上げられないことも多いのです。"),
+    Speaks<Cast::kErnest>(u"私は、ある方々と約束をしております。"),
+    Speaks<Cast::kErnest>(u"知り得たことの一部は、", u"決して外に漏らさぬと誓ったのです。"),
     SageSpeaking(),
-    Page(kLord, u"ですから、私の言葉がすべて真実だとは", u"お思いになりませんように。"),
-    Page(kLord, u"ただ一つ、偽りなく申し上げられるのは、"),
-    Page(kLord, u"私が何よりも尊ぶのは知識だということ。"),
-    Page(kLord, u"知ることこそ、私の生きる理由なのです。"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"ですから、私の言葉がすべて真実だとは", u"お思いになりませんように。"),
+    Speaks<Cast::kErnest>(u"ただ一つ、偽りなく申し上げられるのは、"),
+    Speaks<Cast::kErnest>(u"私が何よりも尊ぶのは知識だということ。"),
+    Speaks<Cast::kErnest>(u"知ることこそ、私の生きる理由なのです。"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(899)", u"どうして真実を誓えないの？", u"協会とのつながりは？", u"どうやって本を読むの？"),
-    Branch(11, 12, 13), Goto(14),
-    Label(11),
-    Page(kPrincess, u"どうして、真実だと誓えないの？"),
+    Branch(Sage2::Truth, Sage2::Association, Sage2::Reading), Goto(Sage2::Asked),
+    Label(Sage2::Truth),
+    Speaks<Cast::kPrincess>(u"どうして、真実だと誓えないの？"),
     SageSpeaking(),
-    Page(kLord, u"誓えば、その誓いを破ることになるからです。"),
-    Page(kLord, u"私は、嘘をつく者にだけはなりたくないのですよ。"),
-    Goto(14),
-    Label(12),
-    Page(kPrincess, u"協会とは、どういうつながりなの？"),
+    Speaks<Cast::kErnest>(u"誓えば、その誓いを破ることになるからです。"),
+    Speaks<Cast::kErnest>(u"私は、嘘をつく者にだけはなりたくないのですよ。"),
+    Goto(Sage2::Asked),
+    Label(Sage2::Association),
+    Speaks<Cast::kPrincess>(u"協会とは、どういうつながりなの？"),
     SageSpeaking(),
-    Page(kLord, u"司教殿とは、古い友人です。"),
-    Page(kLord, u"若い頃、私は知識を求めてさまよっておりました。"),
-    Page(kLord, u"そのとき手を差し伸べてくれたのが、協会でした。"),
-    Figure1(kLord131),
-    Page(kLord, u"それ以上は……申し訳ありません。"),
-    Page(kLord, u"約束がありますので。"),
-    Goto(14),
-    Label(13),
-    Page(kPrincess, u"目が見えないのに、どうやって本を読むの？"),
+    Speaks<Cast::kErnest>(u"司教殿とは、古い友人です。"),
+    Speaks<Cast::kErnest>(u"若い頃、私は知識を求めてさまよっておりました。"),
+    Speaks<Cast::kErnest>(u"そのとき手を差し伸べてくれたのが、協会でした。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"それ以上は……申し訳ありません。"),
+    Speaks<Cast::kErnest>(u"約束がありますので。"),
+    Goto(Sage2::Asked),
+    Label(Sage2::Reading),
+    Speaks<Cast::kPrincess>(u"目が見えないのに、どうやって本を読むの？"),
     SageSpeaking(),
-    Page(kLord, u"手のひらで、文字を感じ取るのです。"),
-    Page(kLord, u"協会が貸してくれた術でしてね。"),
-    Page(kLord, u"これがなければ、私はとうに", u"知ることをあきらめていたでしょう。"),
-    Page(kLord, u"ありがたいことです。本当に。"),
-    Label(14),
+    Speaks<Cast::kErnest>(u"手のひらで、文字を感じ取るのです。"),
+    Speaks<Cast::kErnest>(u"協会が貸してくれた術でしてね。"),
+    Speaks<Cast::kErnest>(u"これがなければ、私はとうに", u"知ることをあきらめていたでしょう。"),
+    Speaks<Cast::kErnest>(u"ありがたいことです。本当に。"),
+    Label(Sage2::Asked),
     SageSpeaking(),
-    Page(kLord, u"……正直に申し上げましょう。"),
-    Page(kLord, u"今日の私の答えには、", u"偽りも混ざっておりました。"),
-    Page(kLord, u"それでも、姫様とお話しできてよかった。"),
-    Page(kLord, u"すっかり遅くなってしまいましたね。"),
-    Page(kLord, u"護衛をつけますので、", u"どうかお気をつけてお帰りください。")
+    Speaks<Cast::kErnest>(u"……正直に申し上げましょう。"),
+    Speaks<Cast::kErnest>(u"今日の私の答えには、", u"偽りも混ざっておりました。"),
+    Speaks<Cast::kErnest>(u"それでも、姫様とお話しできてよかった。"),
+    Speaks<Cast::kErnest>(u"すっかり遅くなってしまいましたね。"),
+    Speaks<Cast::kErnest>(u"護衛をつけますので、", u"どうかお気をつけてお帰りください。")
 );
 
 // The heirloom he offers a princess who named beauty and authority.
 constexpr auto kHeirloom = Steps(
     SageSpeaking(),
-    Page(kLord, u"そうだ、姫様。お帰りの前に。"),
-    Page(kLord, u"美しさと権威を尊ぶとおっしゃった姫様に、", u"ふさわしい品があります。"),
-    Page(kLord, u"わが家に伝わる品です。", u"書物ばかりの私には、宝の持ち腐れですから。")
+    Speaks<Cast::kErnest>(u"そうだ、姫様。お帰りの前に。"),
+    Speaks<Cast::kErnest>(u"美しさと権威を尊ぶとおっしゃった姫様に、", u"ふさわしい品があります。"),
+    Speaks<Cast::kErnest>(u"わが家に伝わる品です。", u"書物ばかりの私には、宝の持ち腐れですから。")
 );
 constexpr auto kHeirloomGoods = Steps(HeirloomNotice(1712));
 
@@ -294,31 +275,32 @@ constexpr auto kHeirloomGoods = Steps(HeirloomNotice(1712));
 constexpr auto kPrincessAndSage2Coda = Steps(
     FadeOutScene(), Check(),
     Music(0, nullptr),
-    Backdrop(kResidence), Figure1(kLord30), Wait(30, 30),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     SageSpeaking(),
-    Page(kLord, u"……行かれたか。"),
-    Page(kLord, u"不思議な方だ。話していると、", u"時が経つのを忘れてしまう。"),
+    Speaks<Cast::kErnest>(u"……行かれたか。"),
+    Speaks<Cast::kErnest>(u"不思議な方だ。話していると、", u"時が経つのを忘れてしまう。"),
     CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Sound(kSnd<"046">),
-    Figure1(kLord20), Figure2(kBishop40), Wait(30, 30),
+    FigureByCode<Cast::kErnest, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
-    BishopSpeakingToSage(), Page(kBishop, u"今宵は、ずいぶんと楽しそうですね。"),
-    Page(kBishop, u"王女殿下とお会いになったとか。"),
-    Page(kBishop, u"それで、いかがでした？"),
-    SageSpeakingToBishop(), Page(kLord, u"ご心配なく、セレスタン。", u"約束は守りましたよ。"),
-    Page(kLord, u"協会のことは、何ひとつ話していません。"),
-    BishopSpeakingToSage(), Page(kBishop, u"疑ってなどおりませんよ。"),
-    Page(kBishop, u"あなたは、約束を違える方ではない。"),
-    SageSpeakingToBishop(), Page(kLord, u"……ですが、少し危うかった。"),
-    BishopSpeakingToSage(), Page(kBishop, u"ほう。あなたが、ですか。"),
-    Page(kBishop, u"それは珍しい。"),
-    SageSpeakingToBishop(), Page(kLord, u"あの方には、話したくなってしまうのです。"),
-    Page(kLord, u"知っていることを、すべて。"),
-    BishopSpeakingToSage(), Page(kBishop, u"……くれぐれも、お気をつけて。友よ。"),
-    SageSpeakingToBishop(), Page(kLord, u"わかっていますよ。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"今宵は、ずいぶんと楽しそうですね。"),
+    Speaks<Cast::kCelestin>(u"王女殿下とお会いになったとか。"),
+    Speaks<Cast::kCelestin>(u"それで、いかがでした？"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"ご心配なく、セレスタン。", u"約束は守りましたよ。"),
+    Speaks<Cast::kErnest>(u"協会のことは、何ひとつ話していません。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"疑ってなどおりませんよ。"),
+    Speaks<Cast::kCelestin>(u"あなたは、約束を違える方ではない。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"……ですが、少し危うかった。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"ほう。あなたが、ですか。"),
+    Speaks<Cast::kCelestin>(u"それは珍しい。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"あの方には、話したくなってしまうのです。"),
+    Speaks<Cast::kErnest>(u"知っていることを、すべて。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"……くれぐれも、お気をつけて。友よ。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"わかっていますよ。"),
     EndScene()
 );
+// clang-format on
 
 int PlayPrincessAndSage2(CGTavScr& s)
 {
@@ -338,105 +320,114 @@ int PlayPrincessAndSage2(CGTavScr& s)
     return RunSteps(s, kPrincessAndSage2Coda, u"Scr2153PrincessAndSage2");
 }
 
+enum class Sage3
+{
+    Careful = 1,
+    NoReward,
+    WhatKing,
+    Warned,
+    AlikeToo,
+    NotDislike,
+    NotHeard,
+    Answered
+};
+// clang-format off
 // Scr2153PrincessAndSage3: he comes by the bishop's road of light to ask
 // that the gifts stop; only one who can stop him could be his king.
 constexpr auto kPrincessAndSage3 = Steps(
     SceneOpening(366), SetTrace(kAnswer, 0), Music(30, kMus<"06">),
-    Backdrop(kCourt), Figure1(kMaid40), Figure2(kRegent20), Wait(30, 30),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    RegentSpeakingToMaid(), Page(kRegent, u"姫様、エルネスト殿がお見えです。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"えっ？　でも、お手紙を出したのは昨日ですよ？"),
-    RegentSpeakingToMaid(), Page(kRegent, u"あの方の領地からでは、", u"どれほど馬を急がせても三日はかかるはずですが……。"),
-    MaidSpeakingToRegent(), Page(kMaid, u"いったい、どうやっていらしたのでしょう。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), CloseTextWindow(), ClearUpperLayers(),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"姫様、エルネスト殿がお見えです。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"えっ？　でも、お手紙を出したのは昨日ですよ？"),
+    RegentSpeakingToMaid(), Speaks<Cast::kRegent>(u"あの方の領地からでは、", u"どれほど馬を急がせても三日はかかるはずですが……。"),
+    MaidSpeakingToRegent(), Speaks<Cast::kMaid>(u"いったい、どうやっていらしたのでしょう。"),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), CloseTextWindow(), ClearUpperLayers(),
     Wait(10, 10, kTrs<"9">),
-    Backdrop(kPlainBackdrop), Backdrop(kCourt), Figure1(kLord30),
+    Backdrop(kPlainBackdrop), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     Wait(10, 10, kTrs<"9">),
     TextWindow(), Face(kPrincessFace),
     SageSpeaking(),
-    Page(kLord, u"突然お邪魔して申し訳ありません、姫様。"),
-    Page(kLord, u"司教殿に、光の道を通していただきました。"),
-    Page(kLord, u"今日は、お願いがあってまいりました。"),
-    Page(kLord, u"これ以上、私に贈り物をなさらないでいただきたいのです。"),
-    Figure1(kLord131),
-    Page(kLord, u"お気持ちはうれしく思っております。"),
-    Page(kLord, u"ですが、私は王を器で選ぶと決めております。"),
-    Page(kLord, u"贈り物で心を動かされては、", u"その目が曇ってしまう。"),
+    Speaks<Cast::kErnest>(u"突然お邪魔して申し訳ありません、姫様。"),
+    Speaks<Cast::kErnest>(u"司教殿に、光の道を通していただきました。"),
+    Speaks<Cast::kErnest>(u"今日は、お願いがあってまいりました。"),
+    Speaks<Cast::kErnest>(u"これ以上、私に贈り物をなさらないでいただきたいのです。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"お気持ちはうれしく思っております。"),
+    Speaks<Cast::kErnest>(u"ですが、私は王を器で選ぶと決めております。"),
+    Speaks<Cast::kErnest>(u"贈り物で心を動かされては、", u"その目が曇ってしまう。"),
     SageSpeaking(),
-    Page(kLord, u"どうか、お許しください。"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"どうか、お許しください。"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(1349)", u"気をつけるわ", u"見返りなんて期待していない", u"どんな王を望むの？"),
-    Branch(1, 2, 3), Goto(4),
-    Label(1),
-    Page(kPrincess, u"わかったわ。これからは気をつける。"),
-    SageSpeaking(), Page(kLord, u"ありがとうございます。では、これにて。"),
+    Branch(Sage3::Careful, Sage3::NoReward, Sage3::WhatKing), Goto(Sage3::Warned),
+    Label(Sage3::Careful),
+    Speaks<Cast::kPrincess>(u"わかったわ。これからは気をつける。"),
+    SageSpeaking(), Speaks<Cast::kErnest>(u"ありがとうございます。では、これにて。"),
     EndScene(), Return(),
-    Label(2),
-    Page(kPrincess, u"見返りなんて、最初から期待していないわ。"),
+    Label(Sage3::NoReward),
+    Speaks<Cast::kPrincess>(u"見返りなんて、最初から期待していないわ。"),
     SageSpeaking(),
-    Page(kLord, u"……そうでしたか。"),
-    Page(kLord, u"これは、失礼なことを申しました。"),
-    Page(kLord, u"姫様は、ただ贈りたくて", u"贈ってくださっていたのですね。"),
-    Page(kLord, u"私は、人の心を読むのがどうにも下手なようです。"),
-    Goto(4),
-    Label(3),
-    Page(kPrincess, u"あなたは、どんな王を望んでいるの？"),
+    Speaks<Cast::kErnest>(u"……そうでしたか。"),
+    Speaks<Cast::kErnest>(u"これは、失礼なことを申しました。"),
+    Speaks<Cast::kErnest>(u"姫様は、ただ贈りたくて", u"贈ってくださっていたのですね。"),
+    Speaks<Cast::kErnest>(u"私は、人の心を読むのがどうにも下手なようです。"),
+    Goto(Sage3::Warned),
+    Label(Sage3::WhatKing),
+    Speaks<Cast::kPrincess>(u"あなたは、どんな王を望んでいるの？"),
     SageSpeaking(),
-    Page(kLord, u"……鋭いことをお聞きになる。"),
-    Page(kLord, u"それをお話しするには、", u"私自身のことを打ち明けねばなりません。"),
-    Label(4),
+    Speaks<Cast::kErnest>(u"……鋭いことをお聞きになる。"),
+    Speaks<Cast::kErnest>(u"それをお話しするには、", u"私自身のことを打ち明けねばなりません。"),
+    Label(Sage3::Warned),
     SageSpeaking(),
-    Page(kLord, u"私は、知ることに飢えているのです。"),
-    Page(kLord, u"どれほど書物を読んでも、", u"その飢えは満たされない。"),
-    Page(kLord, u"そしてその飢えのために、", u"私は協会と約束を交わしました。"),
-    Page(kLord, u"協会は私に術を貸し、", u"私は協会の秘密を守る。"),
-    Figure1(kLord131),
-    Page(kLord, u"協会の知識に触れるたび、", u"私はもっと知りたくなる。"),
-    Page(kLord, u"いつか、そのためなら", u"何を差し出しても惜しくなくなるかもしれません。"),
-    Page(kLord, u"国でさえも。"),
+    Speaks<Cast::kErnest>(u"私は、知ることに飢えているのです。"),
+    Speaks<Cast::kErnest>(u"どれほど書物を読んでも、", u"その飢えは満たされない。"),
+    Speaks<Cast::kErnest>(u"そしてその飢えのために、", u"私は協会と約束を交わしました。"),
+    Speaks<Cast::kErnest>(u"協会は私に術を貸し、", u"私は協会の秘密を守る。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"協会の知識に触れるたび、", u"私はもっと知りたくなる。"),
+    Speaks<Cast::kErnest>(u"いつか、そのためなら", u"何を差し出しても惜しくなくなるかもしれません。"),
+    Speaks<Cast::kErnest>(u"国でさえも。"),
     SageSpeaking(),
-    Page(kLord, u"おわかりでしょう、姫様。"),
-    Page(kLord, u"私は、危うい家臣なのです。"),
-    Page(kLord, u"ですから、私が仕えられるのは", u"私を止められる方だけ。"),
-    Page(kLord, u"私が道を踏み外したとき、", u"引き戻してくださる方だけなのです。"),
-    Page(kLord, u"……このようなことを話したのは、姫様が初めてです。"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"おわかりでしょう、姫様。"),
+    Speaks<Cast::kErnest>(u"私は、危うい家臣なのです。"),
+    Speaks<Cast::kErnest>(u"ですから、私が仕えられるのは", u"私を止められる方だけ。"),
+    Speaks<Cast::kErnest>(u"私が道を踏み外したとき、", u"引き戻してくださる方だけなのです。"),
+    Speaks<Cast::kErnest>(u"……このようなことを話したのは、姫様が初めてです。"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2153.txt(1556)", u"わたしも似たようなものよ", u"そういうところ、嫌いじゃない", u"聞かなかったことにするわ"),
-    Branch(5, 6, 7), Goto(8),
-    Label(5),
-    Page(kPrincess, u"知りたがりなのは、わたしも似たようなものよ。"),
+    Branch(Sage3::AlikeToo, Sage3::NotDislike, Sage3::NotHeard), Goto(Sage3::Answered),
+    Label(Sage3::AlikeToo),
+    Speaks<Cast::kPrincess>(u"知りたがりなのは、わたしも似たようなものよ。"),
     SageSpeaking(),
-    Page(kLord, u"姫様も、ですか。"),
-    Page(kLord, u"それは……なんとも、うれしいことを。"),
-    Page(kLord, u"では、私たちは同類というわけですね。"),
-    Goto(8),
-    Label(6),
-    Page(kPrincess, u"そういうところ、嫌いじゃないわ。"),
+    Speaks<Cast::kErnest>(u"姫様も、ですか。"),
+    Speaks<Cast::kErnest>(u"それは……なんとも、うれしいことを。"),
+    Speaks<Cast::kErnest>(u"では、私たちは同類というわけですね。"),
+    Goto(Sage3::Answered),
+    Label(Sage3::NotDislike),
+    Speaks<Cast::kPrincess>(u"そういうところ、嫌いじゃないわ。"),
     SageSpeaking(),
-    Page(kLord, u"……驚きました。"),
-    Page(kLord, u"恐れられるか、呆れられるかと思っていたのですが。"),
-    Page(kLord, u"姫様は、本当に変わった方だ。"),
-    Goto(8),
-    Label(7),
-    Page(kPrincess, u"今の話は、聞かなかったことにするわ。"),
+    Speaks<Cast::kErnest>(u"……驚きました。"),
+    Speaks<Cast::kErnest>(u"恐れられるか、呆れられるかと思っていたのですが。"),
+    Speaks<Cast::kErnest>(u"姫様は、本当に変わった方だ。"),
+    Goto(Sage3::Answered),
+    Label(Sage3::NotHeard),
+    Speaks<Cast::kPrincess>(u"今の話は、聞かなかったことにするわ。"),
     SageSpeaking(),
-    Page(kLord, u"……ええ、そのほうがよいでしょう。"),
-    Page(kLord, u"お心遣い、感謝いたします。"),
-    Page(kLord, u"やはり、姫様はお優しい。"),
-    Label(8),
+    Speaks<Cast::kErnest>(u"……ええ、そのほうがよいでしょう。"),
+    Speaks<Cast::kErnest>(u"お心遣い、感謝いたします。"),
+    Speaks<Cast::kErnest>(u"やはり、姫様はお優しい。"),
+    Label(Sage3::Answered),
     SageSpeaking(),
-    Page(kLord, u"姫様、私はまだ誰にも剣を捧げておりません。"),
-    Page(kLord, u"いずれ、この国の王が決まるときが来ます。"),
-    Page(kLord, u"そのときまでに、見極めさせていただきます。"),
-    Figure1(kLord131),
-    Page(kLord, u"姫様が、私を止められる方かどうかを。"),
-    Page(kLord, u"……では、司教殿が待っておりますので。"),
+    Speaks<Cast::kErnest>(u"姫様、私はまだ誰にも剣を捧げておりません。"),
+    Speaks<Cast::kErnest>(u"いずれ、この国の王が決まるときが来ます。"),
+    Speaks<Cast::kErnest>(u"そのときまでに、見極めさせていただきます。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"姫様が、私を止められる方かどうかを。"),
+    Speaks<Cast::kErnest>(u"……では、司教殿が待っておりますので。"),
     SageSpeaking(),
-    Page(kLord, u"贈り物の件、くれぐれもお忘れなく。"),
-    Page(kLord, u"……もっとも、お手紙なら話は別ですが。"),
-    Page(kLord, u"それでは、また。"),
+    Speaks<Cast::kErnest>(u"贈り物の件、くれぐれもお忘れなく。"),
+    Speaks<Cast::kErnest>(u"……もっとも、お手紙なら話は別ですが。"),
+    Speaks<Cast::kErnest>(u"それでは、また。"),
     SetTrace(kAnswer, 1),
     EndScene()
 );
@@ -445,321 +436,349 @@ constexpr auto kPrincessAndSage3 = Steps(
 // green plain.
 constexpr auto kSagesSearch1 = Steps(
     SceneOpening(400), SetFlag(13, 1), Music(30, kMus<"10">),
-    Backdrop(kResidence), Wait(30, 30),
+    Backdrop(kBac<"ha100000">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"ある朝、エルネストの書庫に", u"見覚えのない一冊の本が置かれていた。"),
+    Speaks<Cast::kNarration>(u"ある朝、エルネストの書庫に", u"見覚えのない一冊の本が置かれていた。"),
     ClearScreen(),
     Backdrop(kBac<"ia260000">), Wait(30, 30),
     TextWindow(),
-    Page(kLord, u"……この本は？　私の蔵書ではない。"),
-    Page(kLord, u"誰が置いていったのだろう。"),
+    Speaks<Cast::kErnest>(u"……この本は？　私の蔵書ではない。"),
+    Speaks<Cast::kErnest>(u"誰が置いていったのだろう。"),
     Face(kNarrationFace),
-    Page(kNarration, u"エルネストは、指先で頁をなぞった。"),
-    Page(kNarration, u"ほとんどの頁は、術をもってしても読めなかった。"),
-    Page(kNarration, u"ただ一頁だけが、", u"指先に文字を伝えてきた。"),
-    ClearLayer(kLayerFace),
-    Page(kLord, u"『今月、緑の野を探せ』……。"),
-    Page(kLord, u"緑の野、か。", u"騎士たちに頼んで、探してもらうとしよう。"),
-    Page(kLord, u"この本が何を望んでいるのか、", u"知りたくてたまらない。"),
+    Speaks<Cast::kNarration>(u"エルネストは、指先で頁をなぞった。"),
+    Speaks<Cast::kNarration>(u"ほとんどの頁は、術をもってしても読めなかった。"),
+    Speaks<Cast::kNarration>(u"ただ一頁だけが、", u"指先に文字を伝えてきた。"),
+    ClearLayer(Layer::Face),
+    Speaks<Cast::kErnest>(u"『今月、緑の野を探せ』……。"),
+    Speaks<Cast::kErnest>(u"緑の野、か。", u"騎士たちに頼んで、探してもらうとしよう。"),
+    Speaks<Cast::kErnest>(u"この本が何を望んでいるのか、", u"知りたくてたまらない。"),
     EndScene()
 );
+// clang-format on
 
+enum class Search2
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch2: a blue lamp from a village; the book on his lap.
 constexpr auto kSagesSearch2 = Steps(
     SceneOpening(401), Music(30, kMus<"08">),
-    Backdrop(kReportRoom), Figure1(kMaid30), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid31),
-    Page(kMaid, u"姫様、探索に出ていた騎士が戻りました。"),
-    Page(kMaid, u"ある村で、こんなものを見つけたそうです。"),
-    Page(kMaid, u"青い灯りのともるランプです。", u"油も入れていないのに、消えないんですって。"),
-    Page(kMaid, u"エルネスト様がお探しのものかもしれませんね。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1733), Label(1),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、探索に出ていた騎士が戻りました。"),
+    Speaks<Cast::kMaid>(u"ある村で、こんなものを見つけたそうです。"),
+    Speaks<Cast::kMaid>(u"青い灯りのともるランプです。", u"油も入れていないのに、消えないんですって。"),
+    Speaks<Cast::kMaid>(u"エルネスト様がお探しのものかもしれませんね。"),
+    OutsideReplay(Search2::Granted, HeirloomNotice(1733)),
     EndScene(), Check(),
     Music(30, kMus<"06">),
-    Backdrop(kResidence), Figure1(kLord30), Wait(30, 30),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"その頃、エルネストが目を覚ますと、", u"あの本が膝の上に載っていた。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"……また、いつの間に。"),
-    Page(kLord, u"読める頁が、増えている。"),
-    Face(kNarrationFace), Figure1(kLord30),
-    Page(kNarration, u"新しい頁は、湖のほとりを示していた。"),
-    Page(kNarration, u"水に浮かぶ、軽く不思議なもの。"),
-    Page(kNarration, u"それが次の手がかりであるらしかった。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"青い灯りは、確かに見つかったようだ。"),
-    Page(kLord, u"この本は、先のことを知っているのか。"),
-    Page(kLord, u"面白い。実に面白い。"),
+    Speaks<Cast::kNarration>(u"その頃、エルネストが目を覚ますと、", u"あの本が膝の上に載っていた。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"……また、いつの間に。"),
+    Speaks<Cast::kErnest>(u"読める頁が、増えている。"),
+    Face(kNarrationFace), FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
+    Speaks<Cast::kNarration>(u"新しい頁は、湖のほとりを示していた。"),
+    Speaks<Cast::kNarration>(u"水に浮かぶ、軽く不思議なもの。"),
+    Speaks<Cast::kNarration>(u"それが次の手がかりであるらしかった。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"青い灯りは、確かに見つかったようだ。"),
+    Speaks<Cast::kErnest>(u"この本は、先のことを知っているのか。"),
+    Speaks<Cast::kErnest>(u"面白い。実に面白い。"),
     EndScene()
 );
+// clang-format on
 
+enum class Search3
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch3: a strange object from a lake; the book by his plate.
 constexpr auto kSagesSearch3 = Steps(
     SceneOpening(402), Music(30, kMus<"08">),
-    Backdrop(kReportRoom), Figure1(kMaid30), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid31),
-    Page(kMaid, u"姫様、また騎士が珍しいものを持ち帰りました。"),
-    Page(kMaid, u"湖の岸に流れ着いていたそうです。"),
-    Page(kMaid, u"見てください、とても軽いんです。"),
-    Page(kMaid, u"何でできているのか、", u"誰にもわからないんですって。"),
-    Page(kMaid, u"エルネスト様なら、ご存じでしょうか。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1283), Label(1),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、また騎士が珍しいものを持ち帰りました。"),
+    Speaks<Cast::kMaid>(u"湖の岸に流れ着いていたそうです。"),
+    Speaks<Cast::kMaid>(u"見てください、とても軽いんです。"),
+    Speaks<Cast::kMaid>(u"何でできているのか、", u"誰にもわからないんですって。"),
+    Speaks<Cast::kMaid>(u"エルネスト様なら、ご存じでしょうか。"),
+    OutsideReplay(Search3::Granted, HeirloomNotice(1283)),
     EndScene(), Check(),
     Music(30, kMus<"06">),
-    Backdrop(kResidence), Figure1(kLord30), Wait(30, 30),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"夕餉の席についたエルネストは、", u"皿の傍らに硬い感触を覚えた。"),
-    Page(kNarration, u"あの本であった。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"食事の席にまで現れるとは。"),
-    Page(kLord, u"よほど、急いでいるらしい。"),
-    Face(kNarrationFace), Figure1(kLord30),
-    Page(kNarration, u"新たに読めるようになった頁には、", u"町の名が記されていた。"),
-    Page(kNarration, u"空から落ちてくるものを待て、と。"),
-    Page(kNarration, u"エルネストは、しばし考え込んだ。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"空から落ちてくるもの……。"),
-    Page(kLord, u"星か、雨か、それとも。"),
-    Page(kLord, u"いや、考えるより確かめるほうが早い。"),
-    Page(kLord, u"また、騎士たちの手を借りるとしよう。"),
+    Speaks<Cast::kNarration>(u"夕餉の席についたエルネストは、", u"皿の傍らに硬い感触を覚えた。"),
+    Speaks<Cast::kNarration>(u"あの本であった。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"食事の席にまで現れるとは。"),
+    Speaks<Cast::kErnest>(u"よほど、急いでいるらしい。"),
+    Face(kNarrationFace), FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
+    Speaks<Cast::kNarration>(u"新たに読めるようになった頁には、", u"町の名が記されていた。"),
+    Speaks<Cast::kNarration>(u"空から落ちてくるものを待て、と。"),
+    Speaks<Cast::kNarration>(u"エルネストは、しばし考え込んだ。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"空から落ちてくるもの……。"),
+    Speaks<Cast::kErnest>(u"星か、雨か、それとも。"),
+    Speaks<Cast::kErnest>(u"いや、考えるより確かめるほうが早い。"),
+    Speaks<Cast::kErnest>(u"また、騎士たちの手を借りるとしよう。"),
     EndScene()
 );
+// clang-format on
 
+enum class Search4
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch4: a book fallen from the sky; the book on his bed.
 constexpr auto kSagesSearch4 = Steps(
     SceneOpening(403), Music(30, kMus<"08">),
-    Backdrop(kReportRoom), Figure1(kMaid30), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid31),
-    Page(kMaid, u"姫様、聞いてください！"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、聞いてください！"),
     Sound(kSnd<"020">), Face(kNarrationFace),
-    Page(kMaid, u"町の広場で、空から本が落ちてきたそうなんです。"),
-    Page(kMaid, u"騎士様の目の前に、", u"どさっと音を立てて。"),
+    Speaks<Cast::kMaid>(u"町の広場で、空から本が落ちてきたそうなんです。"),
+    Speaks<Cast::kMaid>(u"騎士様の目の前に、", u"どさっと音を立てて。"),
     Face(kPrincessFace),
-    Page(kMaid, u"それがこの本です。"),
-    Page(kMaid, u"不思議なことばかり続きますね。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1265), Label(1),
+    Speaks<Cast::kMaid>(u"それがこの本です。"),
+    Speaks<Cast::kMaid>(u"不思議なことばかり続きますね。"),
+    OutsideReplay(Search4::Granted, HeirloomNotice(1265)),
     EndScene(), Check(),
     Music(30, kMus<"06">),
-    Backdrop(kResidenceNight), Figure1(kLord30), Wait(30, 30),
+    Backdrop(kBac<"ha101000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
-    Page(kNarration, u"その夜、エルネストが寝室に入ると、"),
-    Page(kNarration, u"寝台の上に、あの本が置かれていた。"),
-    Page(kNarration, u"まるで、彼の帰りを待っていたかのように。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"……今度は何を教えてくれる？"),
-    Page(kLord, u"どれ。"),
-    Face(kNarrationFace), Figure1(kLord30),
-    Page(kNarration, u"新しい頁には、ただ一行。"),
-    Page(kNarration, u"『この本そのものを探せ』とあった。"),
-    Page(kNarration, u"エルネストは、思わず笑い出した。"),
-    ClearLayer(kLayerFace), SageSpeaking(),
-    Page(kLord, u"この本を、探せと？"),
-    Page(kLord, u"ここにあるというのに。"),
-    Page(kLord, u"……いや、そういうことか。", u"探すべきは、私ではないのかもしれない。"),
+    Speaks<Cast::kNarration>(u"その夜、エルネストが寝室に入ると、"),
+    Speaks<Cast::kNarration>(u"寝台の上に、あの本が置かれていた。"),
+    Speaks<Cast::kNarration>(u"まるで、彼の帰りを待っていたかのように。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"……今度は何を教えてくれる？"),
+    Speaks<Cast::kErnest>(u"どれ。"),
+    Face(kNarrationFace), FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
+    Speaks<Cast::kNarration>(u"新しい頁には、ただ一行。"),
+    Speaks<Cast::kNarration>(u"『この本そのものを探せ』とあった。"),
+    Speaks<Cast::kNarration>(u"エルネストは、思わず笑い出した。"),
+    ClearLayer(Layer::Face), SageSpeaking(),
+    Speaks<Cast::kErnest>(u"この本を、探せと？"),
+    Speaks<Cast::kErnest>(u"ここにあるというのに。"),
+    Speaks<Cast::kErnest>(u"……いや、そういうことか。", u"探すべきは、私ではないのかもしれない。"),
     EndScene()
 );
+// clang-format on
 
+enum class Search5
+{
+    Granted = 1
+};
+// clang-format off
 // Scr21xxSagesSearch5: he gives the exploring knight the book.
 constexpr auto kSagesSearch5 = Steps(
-    SceneOpening(404), Music(30, kMus<"08">), Backdrop(kReportRoom),
-    Figure1(kMaid30), Wait(30, 30),
+    SceneOpening(404), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid31),
-    Page(kMaid, u"姫様、エルネスト様の領地を探索した騎士が", u"戻ってまいりました。"),
-    Page(kMaid, u"エルネスト様のお屋敷に招かれたそうなんです。"),
-    Page(kMaid, u"そこで、一冊の本を渡されたんですって。"),
-    Page(kMaid, u"エルネスト様は、こうおっしゃったそうです。"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様、エルネスト様の領地を探索した騎士が", u"戻ってまいりました。"),
+    Speaks<Cast::kMaid>(u"エルネスト様のお屋敷に招かれたそうなんです。"),
+    Speaks<Cast::kMaid>(u"そこで、一冊の本を渡されたんですって。"),
+    Speaks<Cast::kMaid>(u"エルネスト様は、こうおっしゃったそうです。"),
     EndScene(), Check(),
-    Backdrop(kLibrary), Figure1(kLord30), Wait(30, 30),
+    Backdrop(kBac<"ha102000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     SageSpeaking(),
-    Page(kLord, u"この本は、あなたを待っていたのでしょう。"),
-    Page(kLord, u"どうか、持っていってください。", u"それが、この本の望みです。"),
-    Music(30, kMus<"08">), Backdrop(kReportRoom), Figure1(kMaid30), Wait(30, 30),
+    Speaks<Cast::kErnest>(u"この本は、あなたを待っていたのでしょう。"),
+    Speaks<Cast::kErnest>(u"どうか、持っていってください。", u"それが、この本の望みです。"),
+    Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid31),
-    Page(kMaid, u"あの本を探していたのは、", u"本のほうだったのかもしれませんね。"),
-    Page(kMaid, u"なんだか、素敵なお話です。"),
-    ReplayGuard(), IfReplay(1), HeirloomNotice(1264), Label(1),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"あの本を探していたのは、", u"本のほうだったのかもしれませんね。"),
+    Speaks<Cast::kMaid>(u"なんだか、素敵なお話です。"),
+    OutsideReplay(Search5::Granted, HeirloomNotice(1264)),
     EndScene()
 );
+// clang-format on
 
+enum class LeadIn
+{
+    StopYou = 1,
+    SeekTogether,
+    Chosen,
+    ByWords,
+    ByForce,
+    ByLove,
+    Replayed = 9
+};
+// clang-format off
 // Scr2170EndingLeadIn, up to how she would stop him. Band: 0 when the scene
 // is over (she left the world with him), else 10 + the last answer (13: no
 // valid answer).
 constexpr auto kLeadInOpening = Steps(
     SetWork(kBand, 0),
-    SceneOpening(140), SetVar(787, 1), Music(30, kMus<"12">),
-    Backdrop(kReportRoom), Figure1(kLord30), Wait(30, 30),
+    SceneOpening(140), SetVar(VarEndingLeadIn5, 1), Music(30, kMus<"12">),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), Face(kPrincessFace),
     SageSpeaking(),
-    Page(kLord, u"諸侯が揃えば、いよいよ剣誓の儀が始まりますね。"),
-    Page(kLord, u"姫様、その前にお話ししておきたいことがあります。"),
-    Page(kLord, u"以前申し上げたとおり、", u"私が剣を捧げられるのは、私を止められる王だけ。"),
-    Figure1(kLord131),
-    Page(kLord, u"知識を求めて道を踏み外したとき、", u"私を引き戻せる方でなければならないのです。"),
-    Page(kLord, u"姫様は、その覚悟がおありですか？"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"諸侯が揃えば、いよいよ剣誓の儀が始まりますね。"),
+    Speaks<Cast::kErnest>(u"姫様、その前にお話ししておきたいことがあります。"),
+    Speaks<Cast::kErnest>(u"以前申し上げたとおり、", u"私が剣を捧げられるのは、私を止められる王だけ。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"知識を求めて道を踏み外したとき、", u"私を引き戻せる方でなければならないのです。"),
+    Speaks<Cast::kErnest>(u"姫様は、その覚悟がおありですか？"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2170.txt(308)", u"わたしがあなたを止める", u"一緒に知識を追い求めたい"),
-    Branch(1, 2), Goto(3),
-    Label(1),
-    Page(kPrincess, u"ええ。わたしが、あなたを止めてみせるわ。"),
+    Branch(LeadIn::StopYou, LeadIn::SeekTogether), Goto(LeadIn::Chosen),
+    Label(LeadIn::StopYou),
+    Speaks<Cast::kPrincess>(u"ええ。わたしが、あなたを止めてみせるわ。"),
     SageSpeaking(),
-    Page(kLord, u"……頼もしいお言葉です。"),
-    Page(kLord, u"ですが、言葉だけなら誰にでも言える。"),
-    Page(kLord, u"私は、これまで何人もの王を見てまいりました。"),
-    Page(kLord, u"誰ひとり、私を止められる者はいなかった。"),
-    Page(kLord, u"姫様は、違うとおっしゃるのですね。"),
-    Goto(3),
-    Label(2),
-    Page(kPrincess, u"止めたりしないわ。", u"一緒に知識を追い求めたいの。"),
+    Speaks<Cast::kErnest>(u"……頼もしいお言葉です。"),
+    Speaks<Cast::kErnest>(u"ですが、言葉だけなら誰にでも言える。"),
+    Speaks<Cast::kErnest>(u"私は、これまで何人もの王を見てまいりました。"),
+    Speaks<Cast::kErnest>(u"誰ひとり、私を止められる者はいなかった。"),
+    Speaks<Cast::kErnest>(u"姫様は、違うとおっしゃるのですね。"),
+    Goto(LeadIn::Chosen),
+    Label(LeadIn::SeekTogether),
+    Speaks<Cast::kPrincess>(u"止めたりしないわ。", u"一緒に知識を追い求めたいの。"),
     SageSpeaking(),
-    Page(kLord, u"姫様……それは。"),
-    Page(kLord, u"いけません。それは、", u"王となる方の言葉ではない。"),
-    Page(kLord, u"姫様まで、私と同じ道を歩んでは……。"),
-    Page(kLord, u"……いや、私は心のどこかで、", u"その言葉を待っていたのかもしれません。"),
-    Sound(kSnd<"046">), CloseTextWindow(), ClearUpperLayers(), ClearLayer(kLayerFigure1),
-    Backdrop(kBlackAlt), Wait(30, 30),
-    TextWindow(), Face(kLordFace),
-    Page(kLord, u"……この光は。まさか。"),
-    Backdrop(kReportRoom), Figure1(kLord20), Figure2(kBishop40), TextWindow(), Face(kPrincessFace),
-    BishopSpeakingToSage(), Page(kBishop, u"お迎えにまいりましたよ、王女殿下。"),
-    SageSpeakingToBishop(), Page(kLord, u"セレスタン！　なぜここに。"),
-    BishopSpeakingToSage(), Page(kBishop, u"殿下は、知識を望まれた。", u"ならば、私どもがお応えするのが道理。"),
-    Page(kBishop, u"人が抱えうるすべての知識を、", u"殿下に差し上げましょう。"),
-    Page(kBishop, u"この世界の外で。"),
-    Page(kBishop, u"もちろん、エルネスト殿もご一緒に。"),
-    SageSpeakingToBishop(), Page(kLord, u"待て、姫様はこの国の王となる方だ！", u"連れていくことは許さん！"),
-    BishopSpeakingToSage(), Page(kBishop, u"もう遅いのですよ、友よ。"),
-    Page(kBishop, u"殿下ご自身が、望まれたのですから。"),
+    Speaks<Cast::kErnest>(u"姫様……それは。"),
+    Speaks<Cast::kErnest>(u"いけません。それは、", u"王となる方の言葉ではない。"),
+    Speaks<Cast::kErnest>(u"姫様まで、私と同じ道を歩んでは……。"),
+    Speaks<Cast::kErnest>(u"……いや、私は心のどこかで、", u"その言葉を待っていたのかもしれません。"),
+    Sound(kSnd<"046">), CloseTextWindow(), ClearUpperLayers(), ClearLayer(Layer::Figure1),
+    Backdrop(kBac<"hb000000">), Wait(30, 30),
+    TextWindow(), CastFace<Cast::kErnest, 0, 1>(),
+    Speaks<Cast::kErnest>(u"……この光は。まさか。"),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kErnest, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"お迎えにまいりましたよ、王女殿下。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"セレスタン！　なぜここに。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"殿下は、知識を望まれた。", u"ならば、私どもがお応えするのが道理。"),
+    Speaks<Cast::kCelestin>(u"人が抱えうるすべての知識を、", u"殿下に差し上げましょう。"),
+    Speaks<Cast::kCelestin>(u"この世界の外で。"),
+    Speaks<Cast::kCelestin>(u"もちろん、エルネスト殿もご一緒に。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"待て、姫様はこの国の王となる方だ！", u"連れていくことは許さん！"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"もう遅いのですよ、友よ。"),
+    Speaks<Cast::kCelestin>(u"殿下ご自身が、望まれたのですから。"),
     FadeOutScene(), Check(),
     Backdrop(kMessageBackdrop), Face(kNarrationFace), TextWindow(),
-    Page(kNarration, u"剣誓の儀の日、諸侯は王城に集った。"),
-    Page(kNarration, u"けれど、王女が姿を見せることはなかった。"),
-    Page(kNarration, u"賢者エルネストもまた、", u"その日を境に行方が知れなくなった。"),
-    Page(kNarration, u"屋敷の書庫には、読みかけの本が", u"一冊、開かれたまま残されていたという。"),
-    Page(kNarration, u"人々は、二人が駆け落ちしたのだと噂した。"),
-    Page(kNarration, u"ある者は、神隠しにあったのだと言った。"),
-    Page(kNarration, u"二人がどこへ行ったのか、", u"知る者は誰もいない。"),
-    Page(kNarration, u"ただ、協会だけが", u"その答えを知っているのかもしれない。"),
-    ReplayGuard(), IfReplay(9),
-    SetVar(105, 1),
-    Return(),
-    Label(9),
+    Speaks<Cast::kNarration>(u"剣誓の儀の日、諸侯は王城に集った。"),
+    Speaks<Cast::kNarration>(u"けれど、王女が姿を見せることはなかった。"),
+    Speaks<Cast::kNarration>(u"賢者エルネストもまた、", u"その日を境に行方が知れなくなった。"),
+    Speaks<Cast::kNarration>(u"屋敷の書庫には、読みかけの本が", u"一冊、開かれたまま残されていたという。"),
+    Speaks<Cast::kNarration>(u"人々は、二人が駆け落ちしたのだと噂した。"),
+    Speaks<Cast::kNarration>(u"ある者は、神隠しにあったのだと言った。"),
+    Speaks<Cast::kNarration>(u"二人がどこへ行ったのか、", u"知る者は誰もいない。"),
+    Speaks<Cast::kNarration>(u"ただ、協会だけが", u"その答えを知っているのかもしれない。"),
+    OutsideReplay(LeadIn::Replayed,
+    SetVar(VarGameOver, 1),
+    Return()),
     EndScene(), Return(),
-    Label(3),
+    Label(LeadIn::Chosen),
     SageSpeaking(),
-    Page(kLord, u"では、お聞かせください。", u"姫様は、どうやって私を止めるおつもりですか？"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"では、お聞かせください。", u"姫様は、どうやって私を止めるおつもりですか？"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     SetTrace(kAnswer, 0),
     ChoicePrompt(),
     Choose(u"scr/2170.txt(693)", u"言葉の力で", u"力ずくで", u"愛の力で"),
-    Branch(4, 5, 6),
+    Branch(LeadIn::ByWords, LeadIn::ByForce, LeadIn::ByLove),
     SetWork(kBand, 13), Return(),
-    Label(4), SetWork(kBand, 10), Return(),
-    Label(5), SetWork(kBand, 11), Return(),
-    Label(6), SetWork(kBand, 12), Return()
+    Label(LeadIn::ByWords), SetWork(kBand, 10), Return(),
+    Label(LeadIn::ByForce), SetWork(kBand, 11), Return(),
+    Label(LeadIn::ByLove), SetWork(kBand, 12), Return()
 );
 
 constexpr Step kByWords[] = {
-    Page(kPrincess, u"言葉の力で、あなたを説き伏せてみせるわ。"),
+    Speaks<Cast::kPrincess>(u"言葉の力で、あなたを説き伏せてみせるわ。"),
     Face(kNarrationFace),
-    Page(kNarration, u"王女は、知るかぎりの言葉を尽くして", u"エルネストに語りかけた。"),
+    Speaks<Cast::kNarration>(u"王女は、知るかぎりの言葉を尽くして", u"エルネストに語りかけた。"),
     ReplayGuard(),
 };
 constexpr auto kByWordsFailed = Steps(
     Face(kPrincessFace), SageSpeaking(),
-    Page(kLord, u"……お見事です。ですが、私の心は動きません。"),
-    Face(kNarrationFace), Figure1(kLord30),
-    Page(kNarration, u"エルネストは悲しげに微笑むと、", u"静かに王女のもとを去っていった。"),
+    Speaks<Cast::kErnest>(u"……お見事です。ですが、私の心は動きません。"),
+    Face(kNarrationFace), FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
+    Speaks<Cast::kNarration>(u"エルネストは悲しげに微笑むと、", u"静かに王女のもとを去っていった。"),
     FadeOutScene(), Check(),
-    Backdrop(kBac<"ha150000">), Figure1(kLord20), Figure2(kBishop40), TextWindow(), Face(kPrincessFace),
-    SageSpeakingToBishop(), Page(kLord, u"セレスタン。頼みがあります。"),
-    BishopSpeakingToSage(), Page(kBishop, u"珍しいですね。あなたが私に頼みごととは。"),
-    SageSpeakingToBishop(), Page(kLord, u"借りていた術を、お返しします。"),
-    Page(kLord, u"私には、もう必要ありません。"),
-    BishopSpeakingToSage(), Page(kBishop, u"……知ることを、あきらめるのですか？"),
-    SageSpeakingToBishop(), Page(kLord, u"いいえ。探求はやめません。"),
-    Page(kLord, u"ただ、これからは自分の力で探すつもりです。"),
-    Page(kLord, u"指先と、耳と、人の言葉を頼りに。"),
-    Page(kLord, u"姫様を見ていて、そう思ったのです。"),
-    BishopSpeakingToSage(), Page(kBishop, u"あなたらしい答えだ。"),
-    SageSpeakingToBishop(), Page(kLord, u"友として、受け取ってくれますか。"),
-    BishopSpeakingToSage(), Page(kBishop, u"ええ。友として。"),
-    Page(kBishop, u"……寂しくなりますね。")
+    Backdrop(kBac<"ha150000">), FigureByCode<Cast::kErnest, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"セレスタン。頼みがあります。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"珍しいですね。あなたが私に頼みごととは。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"借りていた術を、お返しします。"),
+    Speaks<Cast::kErnest>(u"私には、もう必要ありません。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"……知ることを、あきらめるのですか？"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"いいえ。探求はやめません。"),
+    Speaks<Cast::kErnest>(u"ただ、これからは自分の力で探すつもりです。"),
+    Speaks<Cast::kErnest>(u"指先と、耳と、人の言葉を頼りに。"),
+    Speaks<Cast::kErnest>(u"姫様を見ていて、そう思ったのです。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"あなたらしい答えだ。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"友として、受け取ってくれますか。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"ええ。友として。"),
+    Speaks<Cast::kCelestin>(u"……寂しくなりますね。")
 );
 constexpr auto kByWordsTaken = Steps(
     Face(kPrincessFace), SageSpeaking(),
-    Page(kLord, u"……参りました。姫様の言葉には、", u"どんな書物にもない重みがある。"),
-    Page(kLord, u"白状しましょう。私は協会の術を借りてまで、", u"自分ひとりで読むことにこだわっていた。"),
-    Page(kLord, u"ですが、もう必要ありません。", u"これからは、姫様の声を聞いていたい。")
+    Speaks<Cast::kErnest>(u"……参りました。姫様の言葉には、", u"どんな書物にもない重みがある。"),
+    Speaks<Cast::kErnest>(u"白状しましょう。私は協会の術を借りてまで、", u"自分ひとりで読むことにこだわっていた。"),
+    Speaks<Cast::kErnest>(u"ですが、もう必要ありません。", u"これからは、姫様の声を聞いていたい。")
 );
 
 constexpr Step kByForce[] = {
-    Page(kPrincess, u"力ずくでも、あなたを止めるわ。"),
+    Speaks<Cast::kPrincess>(u"力ずくでも、あなたを止めるわ。"),
     ReplayGuard(),
 };
 constexpr auto kByForceFailed = Steps(
     SageSpeaking(),
-    Page(kLord, u"力ずく、ですか。"),
-    Page(kLord, u"姫様の細腕で、私を押さえつけられるとでも？"),
-    Figure1(kLord131),
-    Page(kLord, u"……ならば、約束を破りましょう。"),
-    Page(kLord, u"組み伏せられるくらいなら、", u"私の知るすべてを、今ここでお話しします。"),
-    CloseTextWindow(), ClearUpperLayers(), ClearLayer(kLayerFigure1), Transition(0),
-    Sound(kSnd<"029">), Overlay(kGlow), Face(kNarrationFace), TextWindow(),
-    Page(kNarration, u"その瞬間、天から雷が落ちた。"),
-    Page(kNarration, u"光が消えたとき、そこには", u"白い灰だけが残されていた。")
+    Speaks<Cast::kErnest>(u"力ずく、ですか。"),
+    Speaks<Cast::kErnest>(u"姫様の細腕で、私を押さえつけられるとでも？"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"……ならば、約束を破りましょう。"),
+    Speaks<Cast::kErnest>(u"組み伏せられるくらいなら、", u"私の知るすべてを、今ここでお話しします。"),
+    CloseTextWindow(), ClearUpperLayers(), ClearLayer(Layer::Figure1), Transition(0),
+    Sound(kSnd<"029">), Overlay(kBac<"hb000302">), Face(kNarrationFace), TextWindow(),
+    Speaks<Cast::kNarration>(u"その瞬間、天から雷が落ちた。"),
+    Speaks<Cast::kNarration>(u"光が消えたとき、そこには", u"白い灰だけが残されていた。")
 );
 constexpr auto kByForceTaken = Steps(
     SageSpeaking(),
-    Page(kLord, u"……姫様に、そこまでの力があるとは。"),
-    Page(kLord, u"これでは、逃げようもありませんね。"),
-    Page(kLord, u"降参です。"),
-    Page(kLord, u"ため込んだ知識など、姫様の友情に比べれば", u"ちっぽけなものだと、ようやくわかりました。")
+    Speaks<Cast::kErnest>(u"……姫様に、そこまでの力があるとは。"),
+    Speaks<Cast::kErnest>(u"これでは、逃げようもありませんね。"),
+    Speaks<Cast::kErnest>(u"降参です。"),
+    Speaks<Cast::kErnest>(u"ため込んだ知識など、姫様の友情に比べれば", u"ちっぽけなものだと、ようやくわかりました。")
 );
 
 constexpr auto kByLove = Steps(
-    Page(kPrincess, u"愛の力で、あなたを止めるわ。"),
+    Speaks<Cast::kPrincess>(u"愛の力で、あなたを止めるわ。"),
     SageSpeaking(),
-    Page(kLord, u"……愛、ですか。"),
-    Page(kLord, u"考えたこともありませんでした。"),
-    Figure1(kLord131),
-    Page(kLord, u"私は、あらゆることを知ろうとしてきました。"),
-    Page(kLord, u"ですが、愛を知識として", u"手に入れようと思ったことは一度もない。"),
-    Page(kLord, u"書物には、愛について書かれたものも", u"山ほどあったというのに。"),
+    Speaks<Cast::kErnest>(u"……愛、ですか。"),
+    Speaks<Cast::kErnest>(u"考えたこともありませんでした。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"私は、あらゆることを知ろうとしてきました。"),
+    Speaks<Cast::kErnest>(u"ですが、愛を知識として", u"手に入れようと思ったことは一度もない。"),
+    Speaks<Cast::kErnest>(u"書物には、愛について書かれたものも", u"山ほどあったというのに。"),
     SageSpeaking(),
-    Page(kLord, u"姫様。私は、それを知りたい。"),
-    Page(kLord, u"どんな書物よりも、姫様のそばで。", u"この飢えを満たすのは、きっとそれなのでしょう。")
+    Speaks<Cast::kErnest>(u"姫様。私は、それを知りたい。"),
+    Speaks<Cast::kErnest>(u"どんな書物よりも、姫様のそばで。", u"この飢えを満たすのは、きっとそれなのでしょう。")
 );
 
 // The art taken back by his friend.
 constexpr auto kArtTakenBack = Steps(
-    Sound(kSnd<"046">), CloseTextWindow(), ClearUpperLayers(), ClearLayer(kLayerFigure1),
-    Backdrop(kBlackAlt), Wait(30, 30),
-    TextWindow(), Face(kLordFace),
-    Page(kLord, u"……この光は、セレスタンか。"),
-    Backdrop(kReportRoom), Figure1(kLord20), Figure2(kBishop40), Transition(20), Pause(30),
+    Sound(kSnd<"046">), CloseTextWindow(), ClearUpperLayers(), ClearLayer(Layer::Figure1),
+    Backdrop(kBac<"hb000000">), Wait(30, 30),
+    TextWindow(), CastFace<Cast::kErnest, 0, 1>(),
+    Speaks<Cast::kErnest>(u"……この光は、セレスタンか。"),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kErnest, 20>(Layer::Figure1), FigureByCode<Cast::kCelestin, 40>(Layer::Figure2), Transition(20), Pause(30),
     TextWindow(), Face(kPrincessFace),
-    BishopSpeakingToSage(), Page(kBishop, u"ご無礼を。今日は司教としてではなく、", u"友としてまいりました。"),
-    SageSpeakingToBishop(), Page(kLord, u"わかっています。貸したものを返してもらいに来たのでしょう。"),
-    BishopSpeakingToSage(), Page(kBishop, u"ええ。あなたが選んだ道は、", u"協会とは相容れない。"),
-    Page(kBishop, u"知識を分かち合う者に、", u"私どもの術は貸せないのです。"),
-    Page(kBishop, u"残念ですが、これも約束ですので。"),
-    SageSpeakingToBishop(), Page(kLord, u"かまいません。"),
-    Page(kLord, u"これからは、姫様の声が私の灯りです。"),
-    BishopSpeakingToSage(), Page(kBishop, u"……あなたは、変わりましたね。"),
-    Page(kBishop, u"では、失礼いたします。"),
-    SageSpeakingToBishop(), Page(kLord, u"長い間、ありがとう。友よ。"),
-    Sound(kSnd<"028">), Sprite(kLayerEffect, kArtTaken),
-    Page(kLord, u"……っ。"),
-    BishopSpeakingToSage(), Page(kBishop, u"あなたの血に貸した宝は、", u"確かに返していただきました。"),
-    SageSpeakingToBishop(), Page(kLord, u"……ああ。何も、見えない。", u"ですが、不思議と怖くはありません。")
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"ご無礼を。今日は司教としてではなく、", u"友としてまいりました。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"わかっています。貸したものを返してもらいに来たのでしょう。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"ええ。あなたが選んだ道は、", u"協会とは相容れない。"),
+    Speaks<Cast::kCelestin>(u"知識を分かち合う者に、", u"私どもの術は貸せないのです。"),
+    Speaks<Cast::kCelestin>(u"残念ですが、これも約束ですので。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"かまいません。"),
+    Speaks<Cast::kErnest>(u"これからは、姫様の声が私の灯りです。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"……あなたは、変わりましたね。"),
+    Speaks<Cast::kCelestin>(u"では、失礼いたします。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"長い間、ありがとう。友よ。"),
+    Sound(kSnd<"028">), Sprite(Layer::Effect, kBac<"hb000202">),
+    Speaks<Cast::kErnest>(u"……っ。"),
+    BishopSpeakingToSage(), Speaks<Cast::kCelestin>(u"あなたの血に貸した宝は、", u"確かに返していただきました。"),
+    SageSpeakingToBishop(), Speaks<Cast::kErnest>(u"……ああ。何も、見えない。", u"ですが、不思議と怖くはありません。")
 );
+// clang-format on
 
 int PlayEndingLeadIn(CGTavScr& s)
 {
@@ -804,7 +823,7 @@ int PlayEndingLeadIn(CGTavScr& s)
                     unit->SetCondition(3);
                 }
             }
-            s.Drama->SetVariable(112, 1);
+            s.Drama->SetVariable(VarExit5, 1);
             return 1;
         }
         s.SceneChoice() = 2;
@@ -828,38 +847,48 @@ int PlayEndingLeadIn(CGTavScr& s)
     return EndScene(s);
 }
 
+// clang-format off
 // Scr2170Ending: after the coronation he muses on his lost friendship.
-constexpr Step kEndingOpening[] = {
-    ClearScreen(), Transition(0), MarkSeen(141), Music(0, kMus<"02">),
+constexpr auto kEndingOpening = Steps(
+    SceneOpening(141), Music(0, kMus<"02">)
+);
+// clang-format on
+enum class Ending
+{
+    FriendsAgain = 1,
+    HappyNow,
+    Answered,
+    Kept
 };
+// clang-format off
 constexpr auto kEndingPages = Steps(
     FadeOutScene(),
-    Backdrop(kBac<"ha250000">), Figure1(kLord30), Wait(10, 10),
+    Backdrop(kBac<"ha250000">), FigureByCode<Cast::kErnest, 30>(Layer::Figure1), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     SageSpeaking(),
-    Page(kLord, u"陛下、ご即位おめでとうございます。"),
-    Page(kLord, u"……近頃、セレスタンとは", u"ふたりきりで会うことがなくなりました。"),
-    Page(kLord, u"私が知識を人と分かち合うと決めてから、", u"彼は司教としてしか私に会わない。"),
-    Figure1(kLord131),
-    Page(kLord, u"協会が私を許していたのは、", u"私の知識が私ひとりのものだったからでしょう。"),
-    Page(kLord, u"わかってはいたのです。"),
-    Page(kLord, u"それでも、少し寂しいものですね。"),
-    Figure1(kLord30),
+    Speaks<Cast::kErnest>(u"陛下、ご即位おめでとうございます。"),
+    Speaks<Cast::kErnest>(u"……近頃、セレスタンとは", u"ふたりきりで会うことがなくなりました。"),
+    Speaks<Cast::kErnest>(u"私が知識を人と分かち合うと決めてから、", u"彼は司教としてしか私に会わない。"),
+    Speaks<Cast::kErnest, 13>(Layer::Figure1, u"協会が私を許していたのは、", u"私の知識が私ひとりのものだったからでしょう。"),
+    Speaks<Cast::kErnest>(u"わかってはいたのです。"),
+    Speaks<Cast::kErnest>(u"それでも、少し寂しいものですね。"),
+    FigureByCode<Cast::kErnest, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/2170.txt(950)", u"また友達に戻れるわ", u"楽しい今を作りましょう"),
-    Branch(1, 2), Goto(3),
-    Label(1),
-    Page(kPrincess, u"わたしとあなたみたいに、", u"きっとまた友達に戻れるわ。"),
-    SageSpeaking(), Page(kLord, u"……そうですね。陛下がおっしゃると、", u"本当にそうなる気がします。"),
-    Goto(3),
-    Label(2),
-    Page(kPrincess, u"悲しい思い出より、", u"楽しい今を一緒に作りましょう。"),
-    SageSpeaking(), Page(kLord, u"楽しい今、ですか。よい言葉だ。"),
-    Page(kLord, u"では手始めに、陛下にひとつ", u"お話を聞かせてさしあげましょう。"),
-    Label(3),
-    ReplayGuard(), IfReplay(4), SetVar(768, 21), Label(4),
+    Branch(Ending::FriendsAgain, Ending::HappyNow), Goto(Ending::Answered),
+    Label(Ending::FriendsAgain),
+    Speaks<Cast::kPrincess>(u"わたしとあなたみたいに、", u"きっとまた友達に戻れるわ。"),
+    SageSpeaking(), Speaks<Cast::kErnest>(u"……そうですね。陛下がおっしゃると、", u"本当にそうなる気がします。"),
+    Goto(Ending::Answered),
+    Label(Ending::HappyNow),
+    Speaks<Cast::kPrincess>(u"悲しい思い出より、", u"楽しい今を一緒に作りましょう。"),
+    SageSpeaking(), Speaks<Cast::kErnest>(u"楽しい今、ですか。よい言葉だ。"),
+    Speaks<Cast::kErnest>(u"では手始めに、陛下にひとつ", u"お話を聞かせてさしあげましょう。"),
+    Label(Ending::Answered),
+    OutsideReplay(Ending::Kept, SetVar(VarEndingItem, 21)),
     EndScene()
 );
+// clang-format on
 
 int PlayEnding(CGTavScr& s)
 {
@@ -869,7 +898,6 @@ int PlayEnding(CGTavScr& s)
         RunScene(s, *epilogue);
     return RunSteps(s, kEndingPages, u"Scr2170Ending");
 }
-
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr21xxPrincessAndSage1", kPrincessAndSage1),
@@ -883,7 +911,6 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2170EndingLeadIn", &PlayEndingLeadIn),
     SceneFunction(u"Scr2170Ending", &PlayEnding),
 };
-// clang-format on
 
 } // namespace
 

@@ -5,9 +5,9 @@
 // the masked stranger. The scenes leave the princess's answers in answer
 // words 10 to 12; the rules move the chain.
 #include "interfaces/IGTavData.h"
-#include "scenario/calls/CallCast.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -20,130 +20,127 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-constexpr const char16_t* kNarration = CallCast::kNarration;
-constexpr const char16_t* kPrincess = CallCast::kPrincess;
-constexpr const char16_t* kLord = CallCast::kArnaud;
-constexpr const char16_t* kRegent = CallCast::kRegent;
-constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kBishop = CallCast::kCelestin;
-constexpr const char16_t* kMasked = Cast::kMaskedMan.plate;
-
 constexpr int kAnswer = CGTavScr::kSceneChoice;
 
-constexpr const char16_t* kSilent = kCha<"cb040030">;
-constexpr const char16_t* kSpeak = kCha<"cb040031">;
-constexpr const char16_t* kGlad = kCha<"cb040131">;
-constexpr const char16_t* kVehement = kCha<"cb040231">;
-constexpr const char16_t* kTroubled = kCha<"cb040431">;
-constexpr const char16_t* kMaskedFace = kCha<"ca050101">;
-constexpr const char16_t* kFallenFace = kCha<"cb040501">;
-
-template <class... Lines> constexpr auto LordSays(Lines... lines)
-{
-    return Steps(Figure2(kSpeak), Page(kLord, lines...));
-}
-template <class... Lines> constexpr auto LordSaysAs(const char16_t* figure, Lines... lines)
-{
-    return Steps(Figure2(figure), Page(kLord, lines...));
-}
-
+// clang-format off
 constexpr Step kVisitDeclined[] = {
-    Figure2(kCha<"ca010041">), Figure1(kCha<"ca020020">),
-    Page(kMaid, u"せっかくの名産のキャベツが……。", u"摂政様が余計なことをおっしゃるから。"),
-    Figure2(kCha<"ca010040">), Figure1(kCha<"ca020021">),
-    Page(kRegent, u"私は、ただお勧めしただけですが。"),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"せっかくの名産のキャベツが……。", u"摂政様が余計なことをおっしゃるから。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"私は、ただお勧めしただけですが。"),
 };
+// clang-format on
 constexpr SceneDef kVisitDeclinedDef = Scene(u"Scr2453VisitDeclined", kVisitDeclined);
 
+// clang-format off
 constexpr auto kUnderstandingReply = Steps(
-    LordSaysAs(kGlad, u"わかっていただけて、うれしいです。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"わかっていただけて、うれしいです。")
 );
+// clang-format on
 constexpr SceneDef kUnderstandingReplyDef = Scene(u"Scr2453UnderstandingReply", kUnderstandingReply);
 
+// clang-format off
 constexpr auto kNobleDuty = Steps(
-    LordSays(u"……でも、それが貴族の務めですから。"),
-    LordSays(u"領民の暮らしは、僕の判断ひとつで決まるんです。")
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……でも、それが貴族の務めですから。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"領民の暮らしは、僕の判断ひとつで決まるんです。")
 );
+// clang-format on
 constexpr SceneDef kNobleDutyDef = Scene(u"Scr2453NobleDuty", kNobleDuty);
 
+// clang-format off
 constexpr auto kColdFarewell = Steps(
-    LordSays(u"……そうですか。では、この話はもうしません。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……そうですか。では、この話はもうしません。"),
     Music(0, kMus<"06">),
     ChangeBackdrop(kBac<"ha111000">), Wait(0, 10),
     WindowWithFace(),
-    LordSays(u"本日は、お越しいただきありがとうございました。"),
-    LordSays(u"では、またいずれ。")
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"本日は、お越しいただきありがとうございました。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"では、またいずれ。")
 );
+// clang-format on
 constexpr SceneDef kColdFarewellDef = Scene(u"Scr2453ColdFarewell", kColdFarewell);
 
+enum class Farewell
+{
+    Goodbye = 1,
+    VisitAgain,
+    ComeWhenFree
+};
+// clang-format off
 constexpr auto kFarewellChoice = Steps(
-    LordSays(u"僕は、いつも怖いんです。"),
-    LordSaysAs(kVehement, u"僕が間違えたら、この領地は荒れ果ててしまう。"),
-    LordSaysAs(kTroubled, u"だから、絶対に失敗できないんです。"),
-    LordSaysAs(kTroubled, u"……すみません。愚痴を言ってしまいました。"),
-    LordSaysAs(kTroubled, u"姫様の背負っているものは、", u"僕なんかよりずっと重いのに。"),
-    LordSaysAs(kTroubled, u"そうだ、異国から取り寄せたお茶があるんです。", u"ぜひ飲んでいってください。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、いつも怖いんです。"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"僕が間違えたら、この領地は荒れ果ててしまう。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"だから、絶対に失敗できないんです。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……すみません。愚痴を言ってしまいました。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"姫様の背負っているものは、", u"僕なんかよりずっと重いのに。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"そうだ、異国から取り寄せたお茶があるんです。", u"ぜひ飲んでいってください。"),
     ChangeBackdrop(kBac<"ha111000">), Wait(30, 30, kTrs<"9">),
     WindowWithFace(),
-    LordSays(u"今日は、来てくださってありがとうございました。"),
-    Figure2(kSilent),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、来てくださってありがとうございました。"),
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(515)", u"さようなら", u"また遊びに来るわね", u"暇なときに遊びに来て").IntoTrace(kAnswer + 2),
-    Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"さようなら"), Return(),
-    Label(2), Page(kPrincess, u"また遊びに来るわね"), LordSaysAs(kGlad, u"はい、ぜひ！"), Return(),
-    Label(3), Page(kPrincess, u"暇なときに、遊びに来て。"), LordSaysAs(kTroubled, u"暇なとき……ですか。", u"……はい。")
+    Branch(Farewell::Goodbye, Farewell::VisitAgain, Farewell::ComeWhenFree), Return(),
+    Label(Farewell::Goodbye), Speaks<Cast::kPrincess>(u"さようなら"), Return(),
+    Label(Farewell::VisitAgain), Speaks<Cast::kPrincess>(u"また遊びに来るわね"), Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"はい、ぜひ！"), Return(),
+    Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"暇なとき……ですか。", u"……はい。")
 );
+// clang-format on
 constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
 
+enum class Visit
+{
+    Resent = 1,
+    NoGrudge,
+    WhyOpposed,
+    Answered
+};
+// clang-format off
 constexpr auto kNoblesseObligeVisit = Steps(
-    Figure2(kCha<"ca010041">),
-    Page(kMaid, u"では、さっそく支度をしましょう！"),
+    Speaks<Cast::kMaid, 4>(Layer::Figure2, u"では、さっそく支度をしましょう！"),
     Music(30, nullptr), Sound(kSnd<"002">), FadeOutScene(),
     Backdrop(kBac<"ha180000">), Transition(10, kTrs<"6">), Pause(30),
     Backdrop(kBac<"ha110000">), Transition(10, kTrs<"6">), Pause(30),
     WindowWithFace(),
-    LordSays(u"ようこそ、王女殿下。", u"領民を代表して、歓迎いたします。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"ようこそ、王女殿下。", u"領民を代表して、歓迎いたします。"),
     Music(0, kMus<"08">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
-    Backdrop(kBac<"ha100000">), Figure2(kSilent), Transition(20, kTrs<"6">), Pause(30),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Transition(20, kTrs<"6">), Pause(30),
     WindowWithFace(),
-    LordSays(u"来てくださって、ありがとうございます。"),
-    LordSays(u"……姫様は、まだ怒っていらっしゃいますか？", u"年の初めの誓約で、僕が姫様の即位に反対したことを。"),
-    Figure2(kSilent),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"来てくださって、ありがとうございます。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……姫様は、まだ怒っていらっしゃいますか？", u"年の初めの誓約で、僕が姫様の即位に反対したことを。"),
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(307)", u"恨んでいるわ", u"恨んでなんかいない", u"どうして反対したの？").IntoWork(CGTavScr::kBand),
-    Branch(1, 2, 3), Goto(4),
-    Label(1), Page(kPrincess, u"……正直、恨んでいるわ。"),
-    LordSays(u"……そうですよね。僕も、つらかったんです。"),
-    LordSays(u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
-    Goto(4),
-    Label(2), Page(kPrincess, u"恨んでなんかいないわ。"),
-    LordSaysAs(kGlad, u"よかった……ずっと気にしていたんです。"),
-    LordSays(u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
-    Goto(4),
-    Label(3), Page(kPrincess, u"どうして反対したの？"),
-    LordSays(u"姫様を判断する材料が、何もなかったからです。"),
-    LordSays(u"宰相殿は、少なくとも", u"これまでに力を示していましたから。"),
-    Label(4),
-    LordSays(u"試すようなことを言って、ごめんなさい。"),
-    LordSays(u"でも、僕は領主です。慎重にならなきゃいけない。", u"好き嫌いだけで王を選ぶわけにはいかないんです。"),
-    Figure2(kSilent),
+    Branch(Visit::Resent, Visit::NoGrudge, Visit::WhyOpposed), Goto(Visit::Answered),
+    Label(Visit::Resent), Speaks<Cast::kPrincess>(u"……正直、恨んでいるわ。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……そうですよね。僕も、つらかったんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"でも、あのときはまだ、", u"姫様を判断する材料が何もなかったから。"),
+    Goto(Visit::Answered),
+    Label(Visit::NoGrudge), Speaks<Cast::kPrincess>(u"恨んでなんかいないわ。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"よかった……ずっと気にしていたんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"あのときは、姫様を判断する材料がなかった。", u"仕方のないことだったんです。"),
+    Goto(Visit::Answered),
+    Label(Visit::WhyOpposed), Speaks<Cast::kPrincess>(u"どうして反対したの？"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様を判断する材料が、何もなかったからです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"宰相殿は、少なくとも", u"これまでに力を示していましたから。"),
+    Label(Visit::Answered),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"試すようなことを言って、ごめんなさい。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"でも、僕は領主です。慎重にならなきゃいけない。", u"好き嫌いだけで王を選ぶわけにはいかないんです。"),
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(364)", u"気遣ってくれてありがとう", u"ひとりで背負いすぎよ", u"言い訳は聞きたくないわ")
         .IntoTrace(kAnswer + 1)
 );
 constexpr Step kVisitThanks[] = {
-    Page(kPrincess, u"気遣ってくれて、ありがとう。"),
+    Speaks<Cast::kPrincess>(u"気遣ってくれて、ありがとう。"),
     Call(kUnderstandingReplyDef), Check(), Call(kFarewellChoiceDef),
 };
 constexpr Step kVisitTooMuch[] = {
-    Page(kPrincess, u"ひとりで背負いすぎよ"),
+    Speaks<Cast::kPrincess>(u"ひとりで背負いすぎよ"),
     Call(kNobleDutyDef), Check(), Call(kFarewellChoiceDef),
 };
 constexpr Step kVisitNoExcuses[] = {
-    Page(kPrincess, u"言い訳は聞きたくないわ"),
+    Speaks<Cast::kPrincess>(u"言い訳は聞きたくないわ"),
     Call(kColdFarewellDef),
 };
 // clang-format on
@@ -166,142 +163,157 @@ int PlayNoblesseObligeVisit(CGTavScr& s)
     return 1;
 }
 
-// clang-format off
 constexpr SceneDef kNoblesseObligeVisitDef = SceneFunction(u"Scr2453NoblesseObligeVisit", &PlayNoblesseObligeVisit);
 
+enum class Invitation
+{
+    Visit = 1,
+    NoFlattery,
+    End
+};
+// clang-format off
 constexpr auto kNoblesseObligeV2 = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(),
-    Backdrop(kBac<"ha160000">), Figure2(kCha<"ca010030">), Wait(20, 30),
-    WindowWithFace(), Figure2(kCha<"ca010031">),
-    Page(kMaid, u"姫様、アルノー様のことをご存じですか？"),
-    Page(kMaid, u"まだ十歳なのに、おひとりで領地を治めていらっしゃるんです。"),
-    Page(kMaid, u"どんな暮らしをなさっているんでしょう。"),
-    Page(kMaid, u"お友達もいなくて、きっとお寂しいですよね。"),
-    Page(kMaid, u"姫様、アルノー様の領地へ", u"遊びに行ってみませんか？"),
-    Page(kMaid, u"年の近い方が来てくだされば、", u"きっとお喜びになりますよ。"),
-    Sound(kSnd<"012">), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"本当は、自分が遊びに行きたいだけでしょう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010741">),
-    Page(kMaid, u"ち、違います！"),
-    Figure2(kCha<"ca010641">),
-    Page(kMaid, u"……あそこの野菜と果物は、", u"ちょっと気になりますけど。"),
-    Figure1(kCha<"ca020621">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"ですが、諸侯と親しくなるのは良いことです。"),
-    Page(kRegent, u"目的は、あくまで彼らの票ですから。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">),
-    Page(kMaid, u"摂政様は、すぐそうやって計算なさるんだから。"),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(20, 30),
+    WindowWithFace(), Speaks<Cast::kMaid, 3>(Layer::Figure2, u"姫様、アルノー様のことをご存じですか？"),
+    Speaks<Cast::kMaid>(u"まだ十歳なのに、おひとりで領地を治めていらっしゃるんです。"),
+    Speaks<Cast::kMaid>(u"どんな暮らしをなさっているんでしょう。"),
+    Speaks<Cast::kMaid>(u"お友達もいなくて、きっとお寂しいですよね。"),
+    Speaks<Cast::kMaid>(u"姫様、アルノー様の領地へ", u"遊びに行ってみませんか？"),
+    Speaks<Cast::kMaid>(u"年の近い方が来てくだされば、", u"きっとお喜びになりますよ。"),
+    Sound(kSnd<"012">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"本当は、自分が遊びに行きたいだけでしょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 74>(Layer::Figure2, u"ち、違います！"),
+    Speaks<Cast::kMaid, 64>(Layer::Figure2, u"……あそこの野菜と果物は、", u"ちょっと気になりますけど。"),
+    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"ですが、諸侯と親しくなるのは良いことです。"),
+    Speaks<Cast::kRegent>(u"目的は、あくまで彼らの票ですから。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 44>(Layer::Figure2, u"摂政様は、すぐそうやって計算なさるんだから。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(165)", u"アルノーの領地へ遊びに行く", u"媚びを売るのはいや").IntoTrace(kAnswer),
-    Figure2(kCha<"ca010040">),
-    Branch(1, 2), Goto(3),
-    Label(1), Page(kPrincess, u"アルノーの領地へ、遊びに行きましょう。"),
-    Call(kNoblesseObligeVisitDef), Check(), Goto(3),
-    Label(2), Page(kPrincess, u"媚びを売りに行くのはいやよ。"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Branch(Invitation::Visit, Invitation::NoFlattery), Goto(Invitation::End),
+    Label(Invitation::Visit), Speaks<Cast::kPrincess>(u"アルノーの領地へ、遊びに行きましょう。"),
+    Call(kNoblesseObligeVisitDef), Check(), Goto(Invitation::End),
+    Label(Invitation::NoFlattery), Speaks<Cast::kPrincess>(u"媚びを売りに行くのはいやよ。"),
     Call(kVisitDeclinedDef), Check(),
-    Label(3),
+    Label(Invitation::End),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kNoblesseObligeV2Def = Scene(u"Scr2453NoblesseObligeV2", kNoblesseObligeV2);
+// clang-format off
 constexpr Step kNoblesseOblige[] = { Call(kNoblesseObligeV2Def), Check(), EndScene() };
 
 // Night: the masked stranger visits lord 8.
 constexpr auto kDarkVisitor = Steps(
-    LordSays(u"……姫様、また来てくださるといいな。"),
-    LordSays(u"今日は、本当に楽しかった。"),
-    Music(0, nullptr), Figure2(kSilent),
-    Page(kNarration, u"そのとき、闇の中から声がした。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……姫様、また来てくださるといいな。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、本当に楽しかった。"),
+    Music(0, nullptr), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
+    Speaks<Cast::kNarration>(u"そのとき、闇の中から声がした。"),
     Music(0, kMus<"13">),
-    LordSaysAs(kVehement, u"誰だ！？　誰かいるのか！"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"誰だ！？　誰かいるのか！"),
     Sound(kSnd<"051">),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"怖がることはない。"),
-    ClearLayer(kLayerFace), LordSays(u"……仮面？　あなたは、何者ですか。"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"私は、君の心の闇が遣わした者。"),
-    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"衛兵！　衛兵はどこだ！"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"無駄だよ。皆、ぐっすり眠っている。"),
-    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"……何が目的ですか。"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"目的？　私は君の友になりに来たのさ。"),
-    ClearLayer(kLayerFace), LordSays(u"友……？"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"君は、ずっとひとりだった。"),
-    Page(kMasked, u"誰も、本当の君を見てはくれない。"),
-    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"……そんなこと。"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"あの王女も同じだよ。"),
-    Page(kMasked, u"彼女が君を訪ねるのは、君が領主だからだ。"),
-    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"姫様は、そんな人じゃない！"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"本当に？　ならば、試してみるといい。"),
-    Page(kMasked, u"誓約の日が近づけば、", u"彼女の本心もわかるだろう。"),
-    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"出ていけ！　二度と来るな！"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"ふふ、つれないね。"),
-    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"……。"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"また来るよ。誓約の日が近づいたら。"),
-    ClearLayer(kLayerFace), LordSays(u"来なくていい。"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"そう言わずに。"),
-    Page(kMasked, u"いずれ君は、私の花嫁になるのだから。"),
-    ClearLayer(kLayerFace), LordSaysAs(kVehement, u"花嫁……！？　何を言って……！"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"おやすみ、可愛い花嫁。"),
-    ClearLayer(kLayerFace), Sound(kSnd<"051">), Transition(10, kTrs<"5">), Pause(20),
-    LordSaysAs(kTroubled, u"……消えた。夢、だったのかな……。")
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"怖がることはない。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……仮面？　あなたは、何者ですか。"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"私は、君の心の闇が遣わした者。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"衛兵！　衛兵はどこだ！"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"無駄だよ。皆、ぐっすり眠っている。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……何が目的ですか。"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"目的？　私は君の友になりに来たのさ。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"友……？"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"君は、ずっとひとりだった。"),
+    Speaks<Cast::kMaskedMan>(u"誰も、本当の君を見てはくれない。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……そんなこと。"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"あの王女も同じだよ。"),
+    Speaks<Cast::kMaskedMan>(u"彼女が君を訪ねるのは、君が領主だからだ。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"姫様は、そんな人じゃない！"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"本当に？　ならば、試してみるといい。"),
+    Speaks<Cast::kMaskedMan>(u"誓約の日が近づけば、", u"彼女の本心もわかるだろう。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"出ていけ！　二度と来るな！"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"ふふ、つれないね。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……。"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"また来るよ。誓約の日が近づいたら。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"来なくていい。"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"そう言わずに。"),
+    Speaks<Cast::kMaskedMan>(u"いずれ君は、私の花嫁になるのだから。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"花嫁……！？　何を言って……！"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"おやすみ、可愛い花嫁。"),
+    ClearLayer(Layer::Face), Sound(kSnd<"051">), Transition(10, kTrs<"5">), Pause(20),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……消えた。夢、だったのかな……。")
 );
+// clang-format on
 constexpr SceneDef kDarkVisitorDef = Scene(u"Scr2453DarkVisitor", kDarkVisitor);
 
+// clang-format off
 constexpr Step kRegentAndMaid[] = {
     EndScene(), Check(),
     Music(0, kMus<"07">), Backdrop(kBac<"ha081000">), Wait(10, 10),
     TextWindow(),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"姫様は、アルノー殿とずいぶん仲良くなられたようですね。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010141">), Page(kMaid, u"はい！　とても楽しそうでした。"),
-    Page(kMaid, u"それに、あそこのキャベツ、本当においしかったんです。"),
-    Figure1(kCha<"ca020621">), Figure2(kCha<"ca010040">), Page(kRegent, u"……それが目当てでしたか。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010241">), Page(kMaid, u"ち、違いますよ！"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"まあ、よいでしょう。"),
-    Page(kRegent, u"姫様にもアルノー殿にも、遊び相手が必要です。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010441">), Page(kMaid, u"お二人とも、たまには羽目を外さないと。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"それはそうと。"),
-    Page(kRegent, u"公費で、いったいどれだけ食べたのです？"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010641">), Page(kMaid, u"……え、ええと。", u"キャベツを、少々……。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"姫様は、アルノー殿とずいぶん仲良くなられたようですね。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>(u"はい！　とても楽しそうでした。"),
+    Speaks<Cast::kMaid>(u"それに、あそこのキャベツ、本当においしかったんです。"),
+    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"……それが目当てでしたか。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2), Speaks<Cast::kMaid>(u"ち、違いますよ！"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"まあ、よいでしょう。"),
+    Speaks<Cast::kRegent>(u"姫様にもアルノー殿にも、遊び相手が必要です。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2), Speaks<Cast::kMaid>(u"お二人とも、たまには羽目を外さないと。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"それはそうと。"),
+    Speaks<Cast::kRegent>(u"公費で、いったいどれだけ食べたのです？"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2), Speaks<Cast::kMaid>(u"……え、ええと。", u"キャベツを、少々……。"),
 };
+// clang-format on
 constexpr SceneDef kRegentAndMaidDef = Scene(u"Scr2453RegentAndMaid", kRegentAndMaid);
 
+// clang-format off
 constexpr auto kHideAndSeek = Steps(
-    LordSaysAs(kVehement, u"い、今からですか！？"),
-    LordSays(u"……かくれんぼ、やったことないです。"),
-    LordSaysAs(kGlad, u"でも、やってみたい！"),
+    Speaks<Cast::kArnaud, 23>(Layer::Figure2, u"い、今からですか！？"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"……かくれんぼ、やったことないです。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"でも、やってみたい！"),
     Sound(kSnd<"010">), FadeOutScene(),
     Backdrop(kBac<"ha111000">), Wait(10, 10),
-    TextWindow(), Figure1(kCha<"ca010031">),
-    Page(kMaid, u"姫様ー？　どちらですかー？"),
-    Page(kMaid, u"もう日が暮れますよー！"),
-    Sound(kSnd<"009">), Figure1(kCha<"ca010731">), Face(kPrincessFace),
-    Page(kMaid, u"きゃっ！　姫様、なんて格好を！"),
+    TextWindow(), Speaks<Cast::kMaid, 3>(Layer::Figure1, u"姫様ー？　どちらですかー？"),
+    Speaks<Cast::kMaid>(u"もう日が暮れますよー！"),
+    Sound(kSnd<"009">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"きゃっ！　姫様、なんて格好を！"),
     Sound(nullptr),
-    Page(kMaid, u"ほこりだらけじゃないですか！"),
-    Figure2(kCha<"cb040121">), Page(kLord, u"見つけた！　次は姫様が鬼ですよ！"),
-    Figure1(kCha<"ca010031">), Page(kMaid, u"アルノー様まで！"),
-    Figure2(kCha<"cb040121">), Page(kLord, u"あっ、見つかっちゃった。"),
-    Sound(kSnd<"009">), Page(kLord, u"じゃあ、もう一回！"),
-    Sound(nullptr), Figure1(kCha<"ca010731">), Page(kMaid, u"もう、真っ暗ですよ……。"),
-    Figure2(kCha<"cb040021">), Page(kLord, u"……本当だ。もうこんな時間。"),
-    Figure2(kCha<"cb040421">), Page(kLord, u"……姫様、もう帰っちゃうんですか？"),
-    Figure2(kCha<"cb040021">), Page(kLord, u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
+    Speaks<Cast::kMaid>(u"ほこりだらけじゃないですか！"),
+    Speaks<Cast::kArnaud, 12>(Layer::Figure2, u"見つけた！　次は姫様が鬼ですよ！"),
+    Speaks<Cast::kMaid, 3>(Layer::Figure1, u"アルノー様まで！"),
+    Speaks<Cast::kArnaud, 12>(Layer::Figure2, u"あっ、見つかっちゃった。"),
+    Sound(kSnd<"009">), Speaks<Cast::kArnaud>(u"じゃあ、もう一回！"),
+    Sound(nullptr), Speaks<Cast::kMaid, 73>(Layer::Figure1, u"もう、真っ暗ですよ……。"),
+    Speaks<Cast::kArnaud, 2>(Layer::Figure2, u"……本当だ。もうこんな時間。"),
+    Speaks<Cast::kArnaud, 42>(Layer::Figure2, u"……姫様、もう帰っちゃうんですか？"),
+    Speaks<Cast::kArnaud, 2>(Layer::Figure2, u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
 );
+// clang-format on
 constexpr SceneDef kHideAndSeekDef = Scene(u"Scr2453HideAndSeek", kHideAndSeek);
 
+enum class PlaymateWish
+{
+    MeetHugues = 1,
+    HideAndSeek,
+    Answered
+};
+// clang-format off
 constexpr auto kPlaymateWishPages = Steps(
-    LordSays(u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
-    LordSays(u"僕は、本当の遊びというのを知らないんです。"),
-    LordSaysAs(kTroubled, u"物心ついたときから、ずっと勉強ばかりで。"),
-    LordSaysAs(kTroubled, u"一度でいいから、誰かと思いきり遊んでみたい。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕は、本当の遊びというのを知らないんです。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"物心ついたときから、ずっと勉強ばかりで。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"一度でいいから、誰かと思いきり遊んでみたい。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(881)", u"ユーグを紹介してあげる", u"今からかくれんぼしましょう"),
-    Figure2(kSilent),
-    Branch(1, 2), Goto(3),
-    Label(1), Page(kPrincess, u"今度、ユーグを紹介してあげるわ。"), LordSaysAs(kGlad, u"本当ですか！　楽しみです！"), Goto(3),
-    Label(2), Page(kPrincess, u"今から、かくれんぼしましょう。"), Call(kHideAndSeekDef), Check(),
-    Label(3),
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
+    Branch(PlaymateWish::MeetHugues, PlaymateWish::HideAndSeek), Goto(PlaymateWish::Answered),
+    Label(PlaymateWish::MeetHugues), Speaks<Cast::kPrincess>(u"今度、ユーグを紹介してあげるわ。"), Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"本当ですか！　楽しみです！"), Goto(PlaymateWish::Answered),
+    Label(PlaymateWish::HideAndSeek), Speaks<Cast::kPrincess>(u"今から、かくれんぼしましょう。"), Call(kHideAndSeekDef), Check(),
+    Label(PlaymateWish::Answered),
     Call(kRegentAndMaidDef), Check(),
     FadeOutScene(), Backdrop(kBac<"ha101000">), Wait(10, 10),
     TextWindow(),
-    LordSays(u"今日は楽しかったな。", u"こんな日は、生まれて初めてかもしれない。")
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は楽しかったな。", u"こんな日は、生まれて初めてかもしれない。")
 );
 // clang-format on
 
@@ -324,54 +336,67 @@ int PlayPlaymateWish(CGTavScr& s)
     return PlayDarkVisitorUnlessUnit3Dead(s);
 }
 
-// clang-format off
 constexpr SceneDef kPlaymateWishDef = SceneFunction(u"Scr2453PlaymateWish", &PlayPlaymateWish);
 
+enum class BookLoan
+{
+    WantToRead = 1,
+    NoTime,
+    Kept
+};
+// clang-format off
 constexpr auto kBookLoan = Steps(
-    LordSays(u"僕も、時間があれば本を読んでいます。"),
-    LordSaysAs(kGlad, u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
-    LordSaysAs(kGlad, u"特に、白い鯨の章が素晴らしくて。"),
-    LordSays(u"海には、僕たちの知らない生き物が", u"まだまだたくさんいるんです。"),
-    LordSays(u"よかったら、その本をお貸ししましょうか？"),
-    LordSays(u"姫様にも、ぜひ読んでいただきたいんです。"),
-    Figure2(kSilent),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"僕も、時間があれば本を読んでいます。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"最近いちばん面白かったのは、", u"世界じゅうの魚のことが書かれた本です。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"特に、白い鯨の章が素晴らしくて。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"海には、僕たちの知らない生き物が", u"まだまだたくさんいるんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"よかったら、その本をお貸ししましょうか？"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様にも、ぜひ読んでいただきたいんです。"),
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(810)", u"ぜひ読んでみたい", u"読む暇がないわ"),
-    Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"ぜひ読んでみたいわ。"),
-    LordSaysAs(kGlad, u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
-    ReplayGuard(), IfReplay(3),
-    Sound(kSnd<"068">), GiveItem(1266), Face(kCha<"ce710001">), GoodsPage(1266),
-    Label(3),
+    Branch(BookLoan::WantToRead, BookLoan::NoTime), Return(),
+    Label(BookLoan::WantToRead), Speaks<Cast::kPrincess>(u"ぜひ読んでみたいわ。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
+    OutsideReplay(BookLoan::Kept,
+    Sound(kSnd<"068">), GiveItem(1266), Face(kCha<"ce710001">), GoodsPage(1266)),
     Face(kPrincessFace),
-    LordSays(u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
     Return(),
-    Label(2), Page(kPrincess, u"ごめんなさい、読む暇がないの。"),
-    LordSaysAs(kTroubled, u"……そうですか。残念です。")
+    Label(BookLoan::NoTime), Speaks<Cast::kPrincess>(u"ごめんなさい、読む暇がないの。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……そうですか。残念です。")
 );
+// clang-format on
 constexpr SceneDef kBookLoanDef = Scene(u"Scr2453BookLoan", kBookLoan);
 
+enum class ChildsPlay
+{
+    Reading = 1,
+    HideAndSeek,
+    End
+};
+// clang-format off
 constexpr auto kChildsPlayV2 = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), Sound(kSnd<"002">), TextWindow(),
-    Page(kNarration, u"アルノーに招かれ、王女は約束どおり", u"再び彼の領地を訪れた。"),
+    Speaks<Cast::kNarration>(u"アルノーに招かれ、王女は約束どおり", u"再び彼の領地を訪れた。"),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha180000">), Wait(30, 30), Pause(10),
     Sound(nullptr), Music(0, kMus<"06">), Backdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">),
     WindowWithFace(),
-    LordSaysAs(kGlad, u"ようこそ、姫様！　また来てくださったんですね。"),
-    LordSays(u"お茶とチーズケーキを用意してあります。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"ようこそ、姫様！　また来てくださったんですね。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"お茶とチーズケーキを用意してあります。"),
     ChangeBackdrop(kBac<"ha100000">), Wait(10, 10),
     WindowWithFace(),
-    LordSays(u"姫様に、聞いてみたいことがあったんです。"),
-    LordSays(u"姫様は、僕くらいの年の頃、", u"どんな遊びをしていたんですか？"),
-    Figure2(kSilent),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様に、聞いてみたいことがあったんです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"姫様は、僕くらいの年の頃、", u"どんな遊びをしていたんですか？"),
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(690)", u"部屋で本を読んでいたわ", u"ユーグとかくれんぼ、だったかな").IntoTrace(kAnswer),
-    Branch(1, 2), Goto(3),
-    Label(1), Page(kPrincess, u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(3),
-    Label(2), Page(kPrincess, u"ユーグとかくれんぼ、だったかな"), Call(kPlaymateWishDef), Check(),
-    Label(3),
+    Branch(ChildsPlay::Reading, ChildsPlay::HideAndSeek), Goto(ChildsPlay::End),
+    Label(ChildsPlay::Reading), Speaks<Cast::kPrincess>(u"部屋で、本を読んでいたわ。"), Call(kBookLoanDef), Check(), Goto(ChildsPlay::End),
+    Label(ChildsPlay::HideAndSeek), Speaks<Cast::kPrincess>(u"ユーグとかくれんぼ、だったかな"), Call(kPlaymateWishDef), Check(),
+    Label(ChildsPlay::End),
     EndScene()
 );
 
@@ -381,22 +406,22 @@ constexpr auto kLordFallsPages = Steps(
     EndScene(), Check(),
     Music(0, kMus<"13">), Backdrop(kBac<"ha101000">), Wait(10, 10),
     TextWindow(),
-    LordSaysAs(kTroubled, u"……あの人の言うとおりだった。", u"誰も、僕のことなんて見ていなかったんだ。"),
-    Sound(kSnd<"051">), Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"嘆くことはない。"),
-    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"僕は……どうしたらいいのか、わからない。"),
-    Face(kMaskedFace), Figure2(kSilent), Page(kMasked, u"私が、その苦しみから解き放ってあげよう。"),
-    ClearLayer(kLayerFace), LordSaysAs(kTroubled, u"えっ……？"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……あの人の言うとおりだった。", u"誰も、僕のことなんて見ていなかったんだ。"),
+    Sound(kSnd<"051">), CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"嘆くことはない。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕は……どうしたらいいのか、わからない。"),
+    CastFace<Cast::kRaoul, 10, 1>(), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Speaks<Cast::kMaskedMan>(u"私が、その苦しみから解き放ってあげよう。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"えっ……？"),
     FadeOutScene(), TextWindow(),
-    Face(kMaskedFace), Page(kMasked, u"さあ、目を閉じて。私の花嫁になるんだ。"),
-    Face(kFallenFace), Page(kLord, u"……ああ……。"),
+    CastFace<Cast::kRaoul, 10, 1>(), Speaks<Cast::kMaskedMan>(u"さあ、目を閉じて。私の花嫁になるんだ。"),
+    CastFace<Cast::kArnaud, 50, 1>(), Speaks<Cast::kArnaud>(u"……ああ……。"),
     EndScene()
 );
 constexpr Step kLordFallsNotice[] = {
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"062">), Backdrop(kMessageBackdrop),
-    Figure1(kCha<"ca040031">), Wait(30, 30),
+    FigureByCode<Cast::kCelestin, 31>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
-    Page(kBishop, u"アルノー殿の領地は、主を失いました。"),
-    Page(kBishop, u"取り決めにより、今後は協会が", u"その統治を預かることといたします。"),
+    Speaks<Cast::kCelestin>(u"アルノー殿の領地は、主を失いました。"),
+    Speaks<Cast::kCelestin>(u"取り決めにより、今後は協会が", u"その統治を預かることといたします。"),
     EndScene(),
 };
 // clang-format on
@@ -410,13 +435,11 @@ int PlayLordFalls(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* area = s.Data->Area(8))
         area->SetCondition(3);
-    s.Drama->SetVariable(119, 1);
+    s.Drama->SetVariable(VarExit8, 1);
     return RunSteps(s, kLordFallsNotice, u"Scr24xxLordFalls");
 }
 
-// clang-format off
 constexpr SceneDef kLordFallsDef = SceneFunction(u"Scr24xxLordFalls", &PlayLordFalls);
-// clang-format on
 
 int FallUnlessUnit3Dead(CGTavScr& s)
 {
@@ -426,7 +449,7 @@ int FallUnlessUnit3Dead(CGTavScr& s)
 
 // clang-format off
 constexpr auto kSwordPledgePage = Steps(
-    LordSaysAs(kGlad, u"僕は、姫様が大好きです。", u"どうか王になって、この国を良く治めてください。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕は、姫様が大好きです。", u"どうか王になって、この国を良く治めてください。")
 );
 // clang-format on
 
@@ -437,16 +460,16 @@ int PlaySwordPledge(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         return RunScene(s, kLordFallsDef);
-    s.Drama->SetVariable(749, 1);
+    s.Drama->SetVariable(VarForcedVote8, 1);
     return FallUnlessUnit3Dead(s);
 }
 
-// clang-format off
 constexpr SceneDef kSwordPledgeDef = SceneFunction(u"Scr2453SwordPledge", &PlaySwordPledge);
 
+// clang-format off
 constexpr auto kLeaveMeAlonePages = Steps(
-    LordSaysAs(kTroubled, u"……いいんです。わかっていますから。"),
-    LordSaysAs(kTroubled, u"少し、ひとりにしてください。")
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……いいんです。わかっていますから。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"少し、ひとりにしてください。")
 );
 // clang-format on
 
@@ -457,81 +480,100 @@ int PlayLeaveMeAlone(CGTavScr& s)
     return FallUnlessUnit3Dead(s);
 }
 
-// clang-format off
 constexpr SceneDef kLeaveMeAloneDef = SceneFunction(u"Scr2453LeaveMeAlone", &PlayLeaveMeAlone);
 
 constexpr auto BelievedWords()
 {
-    return Steps(
-        LordSaysAs(kTroubled, u"試すようなことをして、ごめんなさい。"), LordSaysAs(kTroubled, u"僕は、領主としてしか見てもらえないのが怖かった。"),
-        LordSays(u"今まで、僕自身を見てくれる人はいなかったから。"));
+    return Steps(Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"試すようなことをして、ごめんなさい。"),
+        Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕は、領主としてしか見てもらえないのが怖かった。"),
+        Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今まで、僕自身を見てくれる人はいなかったから。"));
 }
 
+// clang-format off
 constexpr auto kWordsBelieved = Steps(
     BelievedWords(),
-    LordSaysAs(kGlad, u"……姫様の言葉を、信じます。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"……姫様の言葉を、信じます。")
 );
+// clang-format on
 constexpr SceneDef kWordsBelievedDef = Scene(u"Scr2453WordsBelieved", kWordsBelieved);
 
+// clang-format off
 constexpr auto kFriendshipAccepted = Steps(
     BelievedWords(),
-    LordSaysAs(kGlad, u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
-    LordSaysAs(kTroubled, u"僕も、姫様の良い友達になりたいです。")
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕も、姫様の良い友達になりたいです。")
 );
+// clang-format on
 constexpr SceneDef kFriendshipAcceptedDef = Scene(u"Scr2453FriendshipAccepted", kFriendshipAccepted);
 
+enum class Doubt
+{
+    Hesitate = 1,
+    NotTheSword,
+    NoFlattery
+};
+// clang-format off
 constexpr auto kFriendshipDoubt = Steps(
-    LordSaysAs(kTroubled, u"……それは、本当ですか？"),
-    LordSaysAs(kTroubled, u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……それは、本当ですか？"),
+    Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕の剣がなくても、", u"姫様は僕と友達でいたいと思ってくれるんですか？"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1759)", u"それは……", u"忠誠の剣なんて関係ない", u"媚びを売りに来たんじゃないわ").IntoTrace(kAnswer + 1),
-    Figure2(kSilent),
-    Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"それは……"), Call(kLeaveMeAloneDef), Return(),
-    Label(2), Page(kPrincess, u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
-    Label(3), Page(kPrincess, u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
+    Branch(Doubt::Hesitate, Doubt::NotTheSword, Doubt::NoFlattery), Return(),
+    Label(Doubt::Hesitate), Speaks<Cast::kPrincess>(u"それは……"), Call(kLeaveMeAloneDef), Return(),
+    Label(Doubt::NotTheSword), Speaks<Cast::kPrincess>(u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
+    Label(Doubt::NoFlattery), Speaks<Cast::kPrincess>(u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
 );
+// clang-format on
 constexpr SceneDef kFriendshipDoubtDef = Scene(u"Scr2453FriendshipDoubt", kFriendshipDoubt);
 
+enum class Valley
+{
+    YourSword = 1,
+    Friends
+};
+// clang-format off
 constexpr auto kValleyOfDeathBody = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kPlainBackdrop), Transition(0), TextWindow(),
-    Page(kNarration, u"アルノーに招かれ、", u"王女は彼の領地を訪れた。", u""),
+    Speaks<Cast::kNarration>(u"アルノーに招かれ、", u"王女は彼の領地を訪れた。", u""),
     Music(0, kMus<"06">),
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha180000">), Wait(30, 30), Pause(10),
     ChangeBackdrop(kBac<"ha110000">), Wait(30, 30, kTrs<"6">), Pause(10),
-    ChangeBackdrop(kBac<"ha100000">), Figure2(kSilent), Wait(30, 30, kTrs<"6">),
+    ChangeBackdrop(kBac<"ha100000">), FigureByCode<Cast::kArnaud, 30>(Layer::Figure2), Wait(30, 30, kTrs<"6">),
     WindowWithFace(),
-    LordSaysAs(kGlad, u"ようこそ、姫様。"),
-    LordSays(u"今日は、ひとつお聞きしたいことがあります。"),
-    LordSays(u"剣誓の儀で、姫様は僕の剣が必要ですか？"),
-    LordSays(u"きっと、だから何度も来てくださったんですよね。"),
-    LordSaysAs(kGlad, u"僕は、姫様のことが好きです。"),
-    LordSays(u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"ようこそ、姫様。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"今日は、ひとつお聞きしたいことがあります。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"剣誓の儀で、姫様は僕の剣が必要ですか？"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"きっと、だから何度も来てくださったんですよね。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"僕は、姫様のことが好きです。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"だから剣誓の儀で、姫様に", u"忠誠の剣を捧げると誓います。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/2453.txt(1669)", u"あなたの剣がほしい", u"友達でいたいだけ").IntoTrace(kAnswer),
-    Figure2(kSilent),
-    Branch(1, 2), Return(),
-    Label(1), Page(kPrincess, u"あなたの剣がほしいわ。"),
-    LordSays(u"わかりました。誓約の日には、姫様に票を投じます。"),
+    FigureByCode<Cast::kArnaud, 30>(Layer::Figure2),
+    Branch(Valley::YourSword, Valley::Friends), Return(),
+    Label(Valley::YourSword), Speaks<Cast::kPrincess>(u"あなたの剣がほしいわ。"),
+    Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"わかりました。誓約の日には、姫様に票を投じます。"),
     Call(kSwordPledgeDef), Return(),
-    Label(2), Page(kPrincess, u"わたしは、あなたと友達でいたいだけ。"),
+    Label(Valley::Friends), Speaks<Cast::kPrincess>(u"わたしは、あなたと友達でいたいだけ。"),
     Call(kFriendshipDoubtDef)
 );
+// clang-format on
 constexpr SceneDef kValleyOfDeathBodyDef = Scene(u"Scr2453ValleyOfDeathBody", kValleyOfDeathBody);
+// clang-format off
 constexpr Step kValleyOfDeath[] = { Call(kValleyOfDeathBodyDef), Check(), EndScene() };
 
 constexpr auto kGiftUprightFishPages = Steps(
     Music(0, kMus<"09">),
     ChangeBackdrop(kBac<"ha180000">), Wait(10, 10), TextWindow(),
-    Page(kNarration, u"その本には、海の闇に棲む", u"不思議な生き物たちのことが記されていた。"),
+    Speaks<Cast::kNarration>(u"その本には、海の闇に棲む", u"不思議な生き物たちのことが記されていた。"),
     ChangeBackdrop(kBac<"ha110000">), Wait(0, 10), TextWindow(),
-    Page(kNarration, u"アルノーは、自然の驚異に心を奪われる少年だった。"),
+    Speaks<Cast::kNarration>(u"アルノーは、自然の驚異に心を奪われる少年だった。"),
     ChangeBackdrop(kBac<"ha100000">), Wait(0, 10), TextWindow(),
-    LordSaysAs(kGlad, u"姫様が、僕の本を読んでくださった……！"),
-    LordSaysAs(kGlad, u"あんなにお忙しいのに。"),
-    LordSaysAs(kGlad, u"こんなにうれしいことはありません。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"姫様が、僕の本を読んでくださった……！"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"あんなにお忙しいのに。"),
+    Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"こんなにうれしいことはありません。"),
     Call(kRegentAndMaidDef), Check()
 );
 constexpr auto kGiftDarkVisitor = Steps(

@@ -2,9 +2,9 @@
 // love (and the maid's advice when she says no), ending A with his letter
 // and the flower bed, ending B over tea.
 #include "interfaces/IGTavData.h"
-#include "scenario/calls/CallCast.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
+#include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
@@ -17,21 +17,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-constexpr const char16_t* kPrincess = CallCast::kPrincess;
-constexpr const char16_t* kLord = CallCast::kRene;
-constexpr const char16_t* kRegent = CallCast::kRegent;
-constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kSpy = Cast::kSpy.plate;
-constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
-constexpr const char16_t* kLetter = Cast::kRenesLetter.plate;
-
-constexpr const char16_t* kL0 = kCha<"cb050030">;
-constexpr const char16_t* kL1 = kCha<"cb050031">;
-constexpr const char16_t* kL4 = kCha<"cb050431">;
-constexpr const char16_t* kM0 = kCha<"ca010030">;
-constexpr const char16_t* kM1 = kCha<"ca010031">;
-
 constexpr auto CloseText()
 {
     return Steps(CloseTextWindow(), ClearUpperLayers());
@@ -40,39 +25,39 @@ constexpr auto BlackStage(int n)
 {
     return Steps(ClearScreen(), CloseText(), Backdrop(kPlainBackdrop), Wait(n, n));
 }
-template <class... Lines> constexpr auto LordSays(Lines... lines)
-{
-    return Steps(Figure2(kL1), Page(kLord, lines...));
-}
 template <class... Lines> constexpr auto LordSaysToMaid(Lines... lines)
 {
-    return Steps(Figure1(kM0), Figure2(kL1), Page(kLord, lines...));
+    return Steps(FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, lines...));
 }
 template <class... Lines> constexpr auto MaidSaysToLord(Lines... lines)
 {
-    return Steps(Figure1(kM1), Figure2(kL0), Page(kMaid, lines...));
+    return Steps(FigureByCode<Cast::kMaid, 31>(Layer::Figure1), FigureByCode<Cast::kRene, 30>(Layer::Figure2),
+        Speaks<Cast::kMaid>(lines...));
 }
 
+// clang-format off
 constexpr auto kLeadInYes = Steps(
-    LordSays(u"……ああ。"), LordSays(u"その言葉が、ずっと聞きたかった。"),
-    LordSays(u"明日、私の票はあなたのものです。"), LordSays(u"いいえ、私のすべてが、あなたのものです。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"……ああ。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"その言葉が、ずっと聞きたかった。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"明日、私の票はあなたのものです。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"いいえ、私のすべてが、あなたのものです。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kLeadInYesDef = Scene(u"Scr2570EndingLeadInYes", kLeadInYes);
 
+// clang-format off
 constexpr auto kLeadInNo = Steps(
-    Sound(kSnd<"057">), LordSays(u"……え？"), LordSays(u"今、なんと……？"),
-    ClearLayer(kLayerFigure2), Sound(kSnd<"020">), Face(kCha<"cb050501">),
-    Page(kLord, u"……。"),
-    CloseText(), Wait(0, 10), Figure2(kL0), Wait(10, 10), WindowWithFace(),
-    LordSays(u"……いや、わかっています。"), LordSays(u"照れていらっしゃるのですね。"),
-    Figure2(kL4), Page(kLord, u"本当は私を愛しているのに、", u"素直になれないだけだ。"),
-    LordSays(u"そうに決まっています。"), LordSays(u"ええ、そうですとも。"),
-    Figure2(kL4), Page(kLord, u"……今夜は、これで失礼します。"),
-    LordSays(u"明日、またお会いしましょう。"), LordSays(u"おやすみなさい、私の王女。"),
+    Sound(kSnd<"057">), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……え？"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"今、なんと……？"),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"020">), CastFace<Cast::kRene, 50, 1>(),
+    Speaks<Cast::kRene>(u"……。"),
+    CloseText(), Wait(0, 10), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"……いや、わかっています。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"照れていらっしゃるのですね。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"本当は私を愛しているのに、", u"素直になれないだけだ。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"そうに決まっています。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ええ、そうですとも。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"……今夜は、これで失礼します。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"明日、またお会いしましょう。"), Speaks<Cast::kRene, 3>(Layer::Figure2, u"おやすみなさい、私の王女。"),
     EndScene(),
-    Backdrop(kBac<"ha151000">), Figure2(kL0), Wait(0, 0), Pause(30),
-    TextWindow(), ClearLayer(kLayerFace),
+    Backdrop(kBac<"ha151000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(0, 0), Pause(30),
+    TextWindow(), ClearLayer(Layer::Face),
     LordSaysToMaid(u"……はあ。"),
     MaidSaysToLord(u"ルネ様？　こんなところで何をしていらっしゃるんですか。"),
     LordSaysToMaid(u"王女殿下に、愛していないと言われました。"),
@@ -86,30 +71,38 @@ constexpr auto kLeadInNo = Steps(
     LordSaysToMaid(u"考えてみましょう。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kLeadInNoDef = Scene(u"Scr2570EndingLeadInNo", kLeadInNo);
 
+enum class LeadIn
+{
+    NoLove = 1,
+    Love,
+    Silence
+};
+// clang-format off
 constexpr auto kLeadInSteps = Steps(
     Music(0, kMus<"08">), BlackStage(0),
-    Backdrop(kBac<"ha281000">), Figure2(kL0), Wait(30, 30), WindowWithFace(),
-    LordSays(u"王女殿下。明日は、いよいよ審判の最終日ですね。"),
-    LordSays(u"誓約の日です。"),
-    LordSays(u"私は、ずっとあなたを見てきました。"),
-    LordSays(u"贈り物を送り、手紙を書き、詩を詠みました。"),
-    LordSays(u"あなたの寝室にも、詩を置いてきました。"),
-    LordSays(u"地下室にお招きしたこともありましたね。"),
-    Figure2(kL4), Page(kLord, u"あのときは、逃げられてしまいましたが。"),
-    LordSays(u"それでも、私の想いは変わりません。"),
-    LordSays(u"ですが、ひとつだけ気がかりなことがあります。"),
-    LordSays(u"私は、一度もあなたの口から聞いたことがない。"),
-    LordSays(u"私を愛している、と。"),
-    LordSays(u"王女殿下。教えてください。"),
-    LordSays(u"あなたは、私を愛していますか？"),
-    Figure2(kL0), Say(nullptr, nullptr), Transition(0),
+    Backdrop(kBac<"ha281000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowWithFace(),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下。明日は、いよいよ審判の最終日ですね。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"誓約の日です。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"私は、ずっとあなたを見てきました。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"贈り物を送り、手紙を書き、詩を詠みました。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"あなたの寝室にも、詩を置いてきました。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"地下室にお招きしたこともありましたね。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"あのときは、逃げられてしまいましたが。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"それでも、私の想いは変わりません。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"ですが、ひとつだけ気がかりなことがあります。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"私は、一度もあなたの口から聞いたことがない。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"私を愛している、と。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下。教えてください。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"あなたは、私を愛していますか？"),
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2570.txt(176)", u"愛していない", u"愛しているわ", u"……").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"愛していないわ。"), Call(kLeadInNoDef), Return(),
-    Label(3), Page(kPrincess, u"……"), Call(kLeadInNoDef), Return(),
-    Label(2), Page(kPrincess, u"……愛しているわ。"), Call(kLeadInYesDef)
+    Branch(LeadIn::NoLove, LeadIn::Love, LeadIn::Silence), Return(),
+    Label(LeadIn::NoLove), Speaks<Cast::kPrincess>(u"愛していないわ。"), Call(kLeadInNoDef), Return(),
+    Label(LeadIn::Silence), Speaks<Cast::kPrincess>(u"……"), Call(kLeadInNoDef), Return(),
+    Label(LeadIn::Love), Speaks<Cast::kPrincess>(u"……愛しているわ。"), Call(kLeadInYesDef)
 );
 // clang-format on
 
@@ -122,8 +115,8 @@ int PlayLeadIn(CGTavScr& s)
     {
         if (IGTavData::IArea* area = s.Data->Area(9))
             area->SetFaction(1);
-        s.Drama->SetVariable(743, 0);
-        s.Drama->SetVariable(782, 1);
+        s.Drama->SetVariable(VarForcedVote9, 0);
+        s.Drama->SetVariable(VarEndingLeadIn9, 1);
     }
     return RunSteps(s, kLeadInSteps, u"Scr2570EndingLeadIn");
 }
@@ -131,33 +124,32 @@ int PlayLeadIn(CGTavScr& s)
 // clang-format off
 constexpr auto kEndingAPages = Steps(
     FadeOutScene(), CloseText(), Transition(0), Music(0, kMus<"08">), BlackStage(0),
-    Backdrop(kBac<"ha080000">), Figure2(kCha<"ca020020">), Wait(30, 30), WindowWithFace(), Figure2(kCha<"ca020021">),
-    Page(kRegent, u"陛下、ルネ殿から贈り物が届いております。"),
-    Page(kRegent, u"手紙も添えられておりますな。"),
-    FadeOutScene(), Backdrop(kBac<"ha102000">), Music(0, kMus<"12">), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"6">),
-    TextWindow(), Figure1(kCha<"cb050011">), Face(kCha<"ce010001">),
-    Page(kLetter, u"女王陛下。ご即位、おめでとうございます。"),
-    Page(kLetter, u"私は今、友としてあなたを見守っています。"),
-    Page(kLetter, u"朝も、昼も、夜も。"),
-    Page(kLetter, u"友情の証に、首飾りをお送りします。"),
-    Page(kLetter, u"いつもあなたのそばにいる友、ルネより。"),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30), WindowWithFace(), Speaks<Cast::kRegent, 2>(Layer::Figure2, u"陛下、ルネ殿から贈り物が届いております。"),
+    Speaks<Cast::kRegent>(u"手紙も添えられておりますな。"),
+    FadeOutScene(), Backdrop(kBac<"ha102000">), Music(0, kMus<"12">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"6">),
+    TextWindow(), FigureByCode<Cast::kRene, 11>(Layer::Figure1), CastFace<Cast::kRenesLetter, 0, 1>(),
+    Speaks<Cast::kRenesLetter>(u"女王陛下。ご即位、おめでとうございます。"),
+    Speaks<Cast::kRenesLetter>(u"私は今、友としてあなたを見守っています。"),
+    Speaks<Cast::kRenesLetter>(u"朝も、昼も、夜も。"),
+    Speaks<Cast::kRenesLetter>(u"友情の証に、首飾りをお送りします。"),
+    Speaks<Cast::kRenesLetter>(u"いつもあなたのそばにいる友、ルネより。"),
     FadeOutScene(), Backdrop(kBac<"ha080000">), Music(0, kMus<"10">), Wait(10, 10),
-    WindowWithFace(), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"……いつもそばにいる、とは。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"なんだか、寒気がします……。"),
-    Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">), Page(kRegent, u"念のため、城の警備を固めさせましょう。"),
-    Figure1(kCha<"ca020020">), Figure2(kCha<"ca010041">), Page(kMaid, u"それがいいと思います。"),
-    Sound(kSnd<"026">), Face(kCha<"ce020001">),
-    Page(kSpy, u"申し上げます。中庭の花壇に、ルネ殿が潜んでおりました。"),
-    Face(kPrincessFace), Figure1(kCha<"ca020021">), Figure2(kCha<"ca010040">),
-    Page(kRegent, u"……牢に放り込んでおきなさい。"),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"……いつもそばにいる、とは。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"なんだか、寒気がします……。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Speaks<Cast::kRegent>(u"念のため、城の警備を固めさせましょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Speaks<Cast::kMaid, 4>(Layer::Figure2, u"それがいいと思います。"),
+    Sound(kSnd<"026">), CastFace<Cast::kSpy, 0, 1>(),
+    Speaks<Cast::kSpy>(u"申し上げます。中庭の花壇に、ルネ殿が潜んでおりました。"),
+    Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"……牢に放り込んでおきなさい。"),
     FadeOutScene(), BlackStage(10),
-    Backdrop(kBac<"ha090000">), Figure2(kL0), Wait(30, 30),
-    TextWindow(), ClearLayer(kLayerFace),
-    LordSays(u"待ってください、私は友として見守っていただけで！"),
-    Figure2(kL0), Face(kCha<"ce450001">), Page(kSoldier, u"言い訳は牢で聞く。来い！"),
-    ClearLayer(kLayerFace), LordSays(u"ああ、陛下……！"),
-    Figure2(kL4), Page(kLord, u"でも、牢の窓からなら、", u"陛下のお部屋がよく見えるかもしれない……。"),
+    Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30),
+    TextWindow(), ClearLayer(Layer::Face),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"待ってください、私は友として見守っていただけで！"),
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"言い訳は牢で聞く。来い！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ああ、陛下……！"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"でも、牢の窓からなら、", u"陛下のお部屋がよく見えるかもしれない……。"),
     EndScene()
 );
 // clang-format on
@@ -177,7 +169,9 @@ constexpr auto kMoreTea = Steps(
     MaidSaysToLord(u"結婚のお話は、また今度にいたしましょうね。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kMoreTeaDef = Scene(u"Scr2570EndingBMoreTea", kMoreTea);
+// clang-format off
 constexpr auto kTamed = Steps(
     MaidSaysToLord(u"まあ、ルネ様が素直に……。"),
     LordSaysToMaid(u"陛下のお言葉ですから。"),
@@ -185,23 +179,31 @@ constexpr auto kTamed = Steps(
     LordSaysToMaid(u"……お茶、おいしいです。"),
     EndScene()
 );
+// clang-format on
 constexpr SceneDef kTamedDef = Scene(u"Scr2570EndingBTamed", kTamed);
 
+enum class EndingB
+{
+    ThinkAboutIt = 1,
+    WhatIsLove,
+    DrinkTea
+};
+// clang-format off
 constexpr auto kEndingBPages = Steps(
     FadeOutScene(),
     Music(0, kMus<"08">), ClearScreen(), CloseText(),
-    Backdrop(kBac<"ha250000">), Figure1(kM0), Figure2(kL0), Wait(10, 10), WindowWithFace(),
+    Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
     LordSaysToMaid(u"陛下。いつ、私と結婚してくださるのですか？"),
     MaidSaysToLord(u"ルネ様、気が早すぎます。"),
     MaidSaysToLord(u"新しい政が落ち着くまで、お待ちください。"),
     LordSaysToMaid(u"もう、十分に待ちました。"),
-    Figure2(kL0), Say(nullptr, nullptr), Transition(0),
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2570.txt(780)", u"そうね、考えておくわ", u"愛って何かしら", u"黙ってお茶を飲んで"),
-    Figure2(kL0),
-    Branch(1, 2, 3), Return(),
-    Label(1), Page(kPrincess, u"そうね、考えておくわ"), LordSaysToMaid(u"本当ですか！？"), Call(kMoreTeaDef), Return(),
-    Label(2), Page(kPrincess, u"愛って、何かしら。"), LordSaysToMaid(u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
-    Label(3), Page(kPrincess, u"黙って、お茶を飲みなさい。"), LordSaysToMaid(u"……はい。"), Call(kTamedDef)
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2),
+    Branch(EndingB::ThinkAboutIt, EndingB::WhatIsLove, EndingB::DrinkTea), Return(),
+    Label(EndingB::ThinkAboutIt), Speaks<Cast::kPrincess>(u"そうね、考えておくわ"), LordSaysToMaid(u"本当ですか！？"), Call(kMoreTeaDef), Return(),
+    Label(EndingB::WhatIsLove), Speaks<Cast::kPrincess>(u"愛って、何かしら。"), LordSaysToMaid(u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
+    Label(EndingB::DrinkTea), Speaks<Cast::kPrincess>(u"黙って、お茶を飲みなさい。"), LordSaysToMaid(u"……はい。"), Call(kTamedDef)
 );
 // clang-format on
 

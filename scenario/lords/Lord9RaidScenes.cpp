@@ -1,8 +1,7 @@
 // Lord 9's bandit raid (the brigade whose chief poses as the princess's
 // lost brother, the thank-you letter with its quiz, the capture by lord 9's
 // own soldiers) and the gentleman chain of his poems.
-#include "scenario/calls/CallCast.h"
-#include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/lords/LordScenes.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
@@ -15,184 +14,177 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-constexpr const char16_t* kNarration = CallCast::kNarration;
-constexpr const char16_t* kPrincess = CallCast::kPrincess;
-constexpr const char16_t* kLord = CallCast::kRene;
-constexpr const char16_t* kRegent = CallCast::kRegent;
-constexpr const char16_t* kMaid = CallCast::kMaid;
-constexpr const char16_t* kCrowd = Cast::kVillager.plate;
-constexpr const char16_t* kBandit = Cast::kBandit.plate;
-constexpr const char16_t* kChief = Cast::kBanditChief.plate;
-constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
-constexpr const char16_t* kGuardA = Cast::kGuard.plate;
-constexpr const char16_t* kGuardB = Cast::kYoungGuard.plate;
-constexpr const char16_t* kLetter = Cast::kRenesLetter.plate;
-
-constexpr const char16_t* kL0 = kCha<"cb050030">;
-constexpr const char16_t* kL1 = kCha<"cb050031">;
-constexpr const char16_t* kL4 = kCha<"cb050431">;
-constexpr const char16_t* kR0 = kCha<"ca020020">;
-constexpr const char16_t* kR1 = kCha<"ca020021">;
-constexpr const char16_t* kM0 = kCha<"ca010020">;
-constexpr const char16_t* kM1 = kCha<"ca010021">;
-constexpr const char16_t* kLetterFace = kCha<"ce010001">;
-
 constexpr auto RegentSpeaking()
 {
-    return Steps(Figure1(kR1), Figure2(kM0));
+    return Steps(FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2));
 }
 constexpr auto MaidSpeaking()
 {
-    return Steps(Figure1(kR0), Figure2(kM1));
+    return Steps(FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2));
 }
 constexpr auto WindowOnly()
 {
-    return Steps(TextWindow(), ClearLayer(kLayerFace));
+    return Steps(TextWindow(), ClearLayer(Layer::Face));
 }
 constexpr auto BlackStage(int n)
 {
     return Steps(ChangeBackdrop(kPlainBackdrop), Wait(n, n));
 }
 
+// clang-format off
 constexpr auto kBanditRaid1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
+    SceneOpening(326), Sound(kSnd<"061">), Backdrop(kBac<"ha030000">),
     Music(30, kMus<"14">), Wait(30, 30),
     WindowOnly(),
-    Page(kCrowd, u"山賊だ！　山賊が来たぞ！"),
+    Speaks<Cast::kVillager>(u"山賊だ！　山賊が来たぞ！"),
     Sound(kSnd<"027">), Pause(20), Sound(kSnd<"030">), Pause(20),
-    Face(kCha<"ce630001">), Page(kBandit, u"金目のものは全部出せ！"),
-    Page(kBandit, u"逆らう奴は容赦しねえぞ！"),
-    Face(kCha<"ce640001">), Page(kChief, u"俺は王女の生き別れの兄だ！"),
-    Page(kChief, u"本当なら、俺が王になるはずだったんだ！"),
-    Page(kChief, u"だから、この国のものは全部俺のもんだ！"),
-    Backdrop(kBac<"ha100000">), Figure2(kL0), Face(kCha<"ce450001">),
-    Page(kSoldier, u"閣下、村が山賊に襲われております！"),
-    ClearLayer(kLayerFace), Figure2(kL1), Page(kLord, u"王女殿下の兄を名乗る不届き者ですか。"),
-    Page(kLord, u"許せませんね。軍を出しなさい。"),
-    Face(kCha<"ce450001">), Figure2(kL0), Page(kSoldier, u"近隣の諸侯に、援軍を求めますか？"),
-    ClearLayer(kLayerFace), Figure2(kL1), Page(kLord, u"無用です。私の領地は、私が守ります。"),
+    CastFace<Cast::kBandit, 0, 1>(), Speaks<Cast::kBandit>(u"金目のものは全部出せ！"),
+    Speaks<Cast::kBandit>(u"逆らう奴は容赦しねえぞ！"),
+    CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kBanditChief>(u"俺は王女の生き別れの兄だ！"),
+    Speaks<Cast::kBanditChief>(u"本当なら、俺が王になるはずだったんだ！"),
+    Speaks<Cast::kBanditChief>(u"だから、この国のものは全部俺のもんだ！"),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kSoldier, 0, 1>(),
+    Speaks<Cast::kSoldier>(u"閣下、村が山賊に襲われております！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下の兄を名乗る不届き者ですか。"),
+    Speaks<Cast::kRene>(u"許せませんね。軍を出しなさい。"),
+    CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Speaks<Cast::kSoldier>(u"近隣の諸侯に、援軍を求めますか？"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"無用です。私の領地は、私が守ります。"),
     FadeOutScene(),
-    Backdrop(kBac<"ha080000">), Figure1(kR0), Figure2(kM0), TextWindow(), Face(kPrincessFace),
-    MaidSpeaking(), Page(kMaid, u"姫様の兄を名乗る山賊ですって！？"),
-    RegentSpeaking(), Page(kRegent, u"もちろん、根も葉もない嘘です。"),
-    Page(kRegent, u"ですが、放っておけば姫様の名に傷がつきます。"),
-    Page(kRegent, u"ルネ殿は、援軍を断っておられるとか。"),
-    Page(kRegent, u"あの方らしい意地ですな。"),
-    MaidSpeaking(), Page(kMaid, u"では、どうすれば……。"),
-    RegentSpeaking(), Page(kRegent, u"腕の立つ騎士に、ルネ殿の領地を探索させるのです。"),
-    MaidSpeaking(), Page(kMaid, u"探索の途中で、山賊を退治するんですね！"),
-    RegentSpeaking(), Page(kRegent, u"さよう。援軍ではなく、あくまで探索として。"),
-    Page(kRegent, u"それなら、ルネ殿の面目も立ちましょう。"),
-    Page(kRegent, u"ただし、山賊どもはなかなか手強いと聞きます。"),
-    Page(kRegent, u"強い騎士をお選びください。"),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    MaidSpeaking(), Speaks<Cast::kMaid>(u"姫様の兄を名乗る山賊ですって！？"),
+    RegentSpeaking(), Speaks<Cast::kRegent>(u"もちろん、根も葉もない嘘です。"),
+    Speaks<Cast::kRegent>(u"ですが、放っておけば姫様の名に傷がつきます。"),
+    Speaks<Cast::kRegent>(u"ルネ殿は、援軍を断っておられるとか。"),
+    Speaks<Cast::kRegent>(u"あの方らしい意地ですな。"),
+    MaidSpeaking(), Speaks<Cast::kMaid>(u"では、どうすれば……。"),
+    RegentSpeaking(), Speaks<Cast::kRegent>(u"腕の立つ騎士に、ルネ殿の領地を探索させるのです。"),
+    MaidSpeaking(), Speaks<Cast::kMaid>(u"探索の途中で、山賊を退治するんですね！"),
+    RegentSpeaking(), Speaks<Cast::kRegent>(u"さよう。援軍ではなく、あくまで探索として。"),
+    Speaks<Cast::kRegent>(u"それなら、ルネ殿の面目も立ちましょう。"),
+    Speaks<Cast::kRegent>(u"ただし、山賊どもはなかなか手強いと聞きます。"),
+    Speaks<Cast::kRegent>(u"強い騎士をお選びください。"),
     EndScene()
 );
+// clang-format on
 
+enum class ThankYou
+{
+    Glad = 1,
+    ReadIt,
+    NeverMind,
+    ReadAnyway,
+    Three,
+    Four,
+    NoAnswer,
+    Quizzed,
+    End
+};
+// clang-format off
 constexpr auto kThankYou = Steps(
-    ClearScreen(), Transition(0), MarkSeen(328), Music(30, kMus<"06">),
-    Backdrop(kBac<"ha080000">), Figure1(kR0), TextWindow(), Face(kPrincessFace),
-    Figure1(kR1),
-    Page(kRegent, u"姫様、山賊は見事に退治されました。"),
-    Page(kRegent, u"ルネ殿から、礼状が届いております。"),
-    Page(kRegent, u"……それが、ずいぶん長い手紙でして。"),
-    Figure1(kR0), Say(nullptr, nullptr), Transition(0),
+    SceneOpening(328), Music(30, kMus<"06">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Speaks<Cast::kRegent, 2>(Layer::Figure1, u"姫様、山賊は見事に退治されました。"),
+    Speaks<Cast::kRegent>(u"ルネ殿から、礼状が届いております。"),
+    Speaks<Cast::kRegent>(u"……それが、ずいぶん長い手紙でして。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2510.txt(678)", u"よかった！", u"やったわね！", u"手紙を読み上げて"),
-    Branch(1, 1, 2), Goto(9),
-    Label(1), Page(kPrincess, u"よかったわ！"), Goto(9),
-    Label(2), Page(kPrincess, u"その手紙、読み上げてくれる？"),
-    Figure1(kR1), Page(kRegent, u"……本当に長いですぞ。よろしいのですか。"),
-    Figure1(kR0), Say(nullptr, nullptr), Transition(0),
+    Branch(ThankYou::Glad, ThankYou::Glad, ThankYou::ReadIt), Goto(ThankYou::End),
+    Label(ThankYou::Glad), Speaks<Cast::kPrincess>(u"よかったわ！"), Goto(ThankYou::End),
+    Label(ThankYou::ReadIt), Speaks<Cast::kPrincess>(u"その手紙、読み上げてくれる？"),
+    Speaks<Cast::kRegent, 2>(Layer::Figure1, u"……本当に長いですぞ。よろしいのですか。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/2510.txt(673)", u"やっぱりいいわ", u"それでも読んで"),
-    Branch(3, 4), Goto(9),
-    Label(3), Page(kPrincess, u"……やっぱり、いいわ。"), Goto(9),
-    Label(4), Page(kPrincess, u"それでも読んで"),
-    CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha102000">), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
-    Figure1(kCha<"cb050011">), Wait(10, 10, kTrs<"6">),
-    TextWindow(), Face(kLetterFace),
-    Page(kLetter, u"愛しい王女殿下。このたびは、愛ある騎士をありがとう。"),
-    Page(kLetter, u"あなたの愛が、私の領地を救ってくれました。"),
-    Page(kLetter, u"この感謝を、どう言葉にすればよいのか。"),
-    Page(kLetter, u"愛しています。あなたの騎士も、あなたの国も。"),
-    Page(kLetter, u"ところで、王女殿下。"),
-    Page(kLetter, u"この手紙に、「愛」という言葉は", u"いくつ出てきたでしょう？"),
-    Say(nullptr, nullptr), Transition(0),
+    Branch(ThankYou::NeverMind, ThankYou::ReadAnyway), Goto(ThankYou::End),
+    Label(ThankYou::NeverMind), Speaks<Cast::kPrincess>(u"……やっぱり、いいわ。"), Goto(ThankYou::End),
+    Label(ThankYou::ReadAnyway), Speaks<Cast::kPrincess>(u"それでも読んで"),
+    CloseTextWindow(), ClearUpperLayers(), Backdrop(kBac<"ha102000">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
+    FigureByCode<Cast::kRene, 11>(Layer::Figure1), Wait(10, 10, kTrs<"6">),
+    TextWindow(), CastFace<Cast::kRenesLetter, 0, 1>(),
+    Speaks<Cast::kRenesLetter>(u"愛しい王女殿下。このたびは、愛ある騎士をありがとう。"),
+    Speaks<Cast::kRenesLetter>(u"あなたの愛が、私の領地を救ってくれました。"),
+    Speaks<Cast::kRenesLetter>(u"この感謝を、どう言葉にすればよいのか。"),
+    Speaks<Cast::kRenesLetter>(u"愛しています。あなたの騎士も、あなたの国も。"),
+    Speaks<Cast::kRenesLetter>(u"ところで、王女殿下。"),
+    Speaks<Cast::kRenesLetter>(u"この手紙に、「愛」という言葉は", u"いくつ出てきたでしょう？"),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/2510.txt(642)", u"三回", u"四回", u"答えない"),
-    Branch(5, 6, 7), Goto(8),
-    Label(5), Face(kPrincessFace), Page(kPrincess, u"三回？"),
-    Sound(kSnd<"068">), Face(kLetterFace), Page(kLetter, u"正解です。さすがは私の王女殿下。"), Goto(8),
-    Label(6), Face(kPrincessFace), Page(kPrincess, u"四回？"),
-    Face(kLetterFace), Page(kLetter, u"惜しい。でも、愛は数ではありませんね。"), Goto(8),
-    Label(7), Face(kPrincessFace), Page(kPrincess, u"……答えないわ。"),
-    Face(kLetterFace), Page(kLetter, u"照れていらっしゃるのですね。可愛らしい。"),
-    Label(8),
-    Backdrop(kBac<"ha080000">), Figure1(kR1), Figure2(kM0), TextWindow(), Face(kPrincessFace),
-    Page(kRegent, u"……以上でございます。"),
-    MaidSpeaking(), Page(kMaid, u"なんだか、背筋が寒くなりました……。"),
-    Label(9),
+    Branch(ThankYou::Three, ThankYou::Four, ThankYou::NoAnswer), Goto(ThankYou::Quizzed),
+    Label(ThankYou::Three), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"三回？"),
+    Sound(kSnd<"068">), CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"正解です。さすがは私の王女殿下。"), Goto(ThankYou::Quizzed),
+    Label(ThankYou::Four), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"四回？"),
+    CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"惜しい。でも、愛は数ではありませんね。"), Goto(ThankYou::Quizzed),
+    Label(ThankYou::NoAnswer), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……答えないわ。"),
+    CastFace<Cast::kRenesLetter, 0, 1>(), Speaks<Cast::kRenesLetter>(u"照れていらっしゃるのですね。可愛らしい。"),
+    Label(ThankYou::Quizzed),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(u"……以上でございます。"),
+    MaidSpeaking(), Speaks<Cast::kMaid>(u"なんだか、背筋が寒くなりました……。"),
+    Label(ThankYou::End),
     AddAffinity(9, 1, 500), EndScene()
 );
 
 constexpr auto kBanditRaid4 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(329), Sound(kSnd<"065">), Music(30, kMus<"10">),
+    SceneOpening(329), Sound(kSnd<"065">), Music(30, kMus<"10">),
     ClearScreen(), Transition(0),
     Backdrop(kBac<"ha121000">), Wait(30, 30),
     Backdrop(kBac<"ha111000">), Wait(30, 30),
     Backdrop(kBac<"ha101000">), Wait(30, 30),
     WindowOnly(), Sound(nullptr),
-    Face(kCha<"ce450001">), Page(kSoldier, u"閣下、山賊の頭を捕らえました！"),
-    ClearLayer(kLayerFace), Figure2(kL1), Page(kLord, u"ご苦労さま。"),
-    Figure2(kL0), Face(kCha<"ce640001">), Page(kChief, u"放せ！　俺は王女の兄だぞ！"),
-    ClearLayer(kLayerFace), Figure2(kL1), Page(kLord, u"王女殿下の、兄？"),
-    Page(kLord, u"王女殿下に、兄などいませんよ。"),
-    Figure2(kL4), Page(kLord, u"あの方の家族を騙るとは。"),
-    Page(kLord, u"万死に値しますね。"),
-    Figure2(kL0), Face(kCha<"ce450001">), Page(kSoldier, u"こやつの処遇は、いかがいたしましょう。"),
-    Face(kCha<"ce640001">), Page(kChief, u"ひっ……な、何をする気だ！"),
-    ClearLayer(kLayerFace), Figure2(kL4), Page(kLord, u"地下室へ。私が、じっくりお話を伺います。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下、山賊の頭を捕らえました！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ご苦労さま。"),
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kBanditChief>(u"放せ！　俺は王女の兄だぞ！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下の、兄？"),
+    Speaks<Cast::kRene>(u"王女殿下に、兄などいませんよ。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"あの方の家族を騙るとは。"),
+    Speaks<Cast::kRene>(u"万死に値しますね。"),
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"こやつの処遇は、いかがいたしましょう。"),
+    CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kBanditChief>(u"ひっ……な、何をする気だ！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 43>(Layer::Figure2, u"地下室へ。私が、じっくりお話を伺います。"),
     EndScene()
 );
+// clang-format on
 
 constexpr auto GentlemanOpening(int flag)
 {
-    return Steps(
-        MarkSeen(flag), Music(30, kMus<"06">), BlackStage(0), Backdrop(kBac<"ha100000">), Figure2(kL0), Wait(30, 30),
-        WindowOnly(), Figure2(kL1));
+    return Steps(MarkSeen(flag), Music(30, kMus<"06">), BlackStage(0), Backdrop(kBac<"ha100000">),
+        FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(30, 30), WindowOnly(),
+        FigureByCode<Cast::kRene, 31>(Layer::Figure2));
 }
 
+// clang-format off
 constexpr auto kGentleman1 = Steps(
     GentlemanOpening(361),
-    Page(kLord, u"また、王女殿下から贈り物が届いた。"),
-    Page(kLord, u"これほど何度も……。"),
-    Figure2(kL4), Page(kLord, u"そうか。これは、愛なのですね。"),
-    Page(kLord, u"ならば私も、愛でお応えせねば。"),
-    Figure2(kL1), Page(kLord, u"詩を書きましょう。お礼の手紙に添えて。"),
+    Speaks<Cast::kRene>(u"また、王女殿下から贈り物が届いた。"),
+    Speaks<Cast::kRene>(u"これほど何度も……。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"そうか。これは、愛なのですね。"),
+    Speaks<Cast::kRene>(u"ならば私も、愛でお応えせねば。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"詩を書きましょう。お礼の手紙に添えて。"),
     EndScene()
 );
 constexpr auto kGentleman2 = Steps(
     ClearScreen(), Transition(0), GentlemanOpening(362),
-    Page(kLord, u"詩ができた。われながら、素晴らしい出来だ。"),
-    Page(kLord, u"だが、手紙で送るのはつまらない。"),
-    Figure2(kL4), Page(kLord, u"そうだ。殿下の寝室の机に、", u"そっと置いてこよう。"),
-    Page(kLord, u"朝、目覚めた殿下が見つけてくださる。"),
-    Page(kLord, u"きっと、驚いて喜んでくださるはず。"),
-    Figure2(kL1), Page(kLord, u"城の警備など、私には何の障りにもなりません。"),
-    Page(kLord, u"では、今夜さっそく。"),
+    Speaks<Cast::kRene>(u"詩ができた。われながら、素晴らしい出来だ。"),
+    Speaks<Cast::kRene>(u"だが、手紙で送るのはつまらない。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"そうだ。殿下の寝室の机に、", u"そっと置いてこよう。"),
+    Speaks<Cast::kRene>(u"朝、目覚めた殿下が見つけてくださる。"),
+    Speaks<Cast::kRene>(u"きっと、驚いて喜んでくださるはず。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"城の警備など、私には何の障りにもなりません。"),
+    Speaks<Cast::kRene>(u"では、今夜さっそく。"),
     FadeOutScene(), BlackStage(20),
     Backdrop(kBac<"ha021000">), Wait(30, 30), WindowOnly(),
-    Page(kNarration, u"その夜、城に悲鳴が響いた。"),
-    Face(kCha<"ce050001">), Page(kGuardA, u"……今、何か聞こえなかったか？"),
-    Face(kCha<"ce060001">), Page(kGuardB, u"猫でしょう。"),
-    Face(kCha<"ce050001">), Page(kGuardA, u"そうか。猫か。"),
+    Speaks<Cast::kNarration>(u"その夜、城に悲鳴が響いた。"),
+    CastFace<Cast::kGuardB, 0, 1>(), Speaks<Cast::kGuard>(u"……今、何か聞こえなかったか？"),
+    CastFace<Cast::kYoungGuard, 0, 1>(), Speaks<Cast::kYoungGuard>(u"猫でしょう。"),
+    CastFace<Cast::kGuardB, 0, 1>(), Speaks<Cast::kGuard>(u"そうか。猫か。"),
     EndScene()
 );
 constexpr auto kGentleman3 = Steps(
     GentlemanOpening(363),
-    Page(kLord, u"……なぜ、殿下は逃げてしまったのだろう。"),
-    Page(kLord, u"私を愛しているのなら、", u"あの部屋にいてくださればよかったのに。"),
-    Figure2(kL4), Page(kLord, u"わからない。"),
-    Page(kLord, u"殿下の心が、わからない。"),
-    Figure2(kL1), Page(kLord, u"……知りたい。殿下のすべてを。"),
+    Speaks<Cast::kRene>(u"……なぜ、殿下は逃げてしまったのだろう。"),
+    Speaks<Cast::kRene>(u"私を愛しているのなら、", u"あの部屋にいてくださればよかったのに。"),
+    Speaks<Cast::kRene, 43>(Layer::Figure2, u"わからない。"),
+    Speaks<Cast::kRene>(u"殿下の心が、わからない。"),
+    Speaks<Cast::kRene, 3>(Layer::Figure2, u"……知りたい。殿下のすべてを。"),
     EndScene()
 );
 // clang-format on
