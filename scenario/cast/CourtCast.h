@@ -107,12 +107,12 @@ inline constexpr CastMember kCastleMaid { 0, u"castlemaid", u"城の侍女", Sex
 inline constexpr CastMember kPossessedMaid { 0, u"possessedmaid", u"侍女？", Sex::Female, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kChambermaid { 0, u"chambermaid", u"小間使い", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce08", nullptr };
 inline constexpr CastMember kCastleServant { 0, u"castleservant", u"城の召使い", Sex::Unknown, AgeBand::Adult, {}, u"ce07", nullptr };
-inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, u"ce17", nullptr };
 inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
 inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kWarden { 0, u"warden", u"詰所長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce16", nullptr };
 inline constexpr CastMember kStableMaster { 0, u"stablemaster", u"厩舎長", Sex::Male, AgeBand::Middle, kSelfTemae, nullptr, nullptr };
-inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
+inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce15", nullptr };
 inline constexpr CastMember kHouseMother { 0, u"housemother", u"寮母", Sex::Female, AgeBand::Middle, {}, u"ce16", nullptr };
 inline constexpr CastMember kSteward { 0, u"steward", u"家令", Sex::Male, AgeBand::Middle, {}, u"ce34", nullptr };
 inline constexpr CastMember kClerk { 0, u"clerk", u"文官", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
