@@ -95,7 +95,7 @@ struct Enemy
 };
 
 constexpr Enemy kEnemies[] = {
-    {1, u"魔獣", kBac<"ha350000">, kCha<"cf023021">, nullptr, nullptr,
+    {1, u"魔獣", kBac<"ha350000">, PathByCode<Cast::kBeast, 3021>(), nullptr, nullptr,
         kSnd<"025">, kSnd<"045">, Layers(Layer::Face, Layer::Figure2),
         {{u"グルルルル……。"}, {u"グガッ！？"}, {u"ギャオオオッ！？"}, {u"…………。"}, {u"…………。"}}},
     {7, u"蛮族", nullptr, nullptr, PathByCode<Cast::kBandit, 1>(), nullptr, kSnd<"069">, nullptr, Layers(Layer::Face),

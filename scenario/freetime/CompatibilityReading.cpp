@@ -62,7 +62,7 @@ constexpr Step kMenuPrompt[] = { kListens, ClearText(), Transition(0) };
 constexpr auto kAsk = MaidPage<Usual>(u"言わなくてもわかっておりますわ。", u"どなたの、どなたへのお気持ちを", u"お知りになりたいんですの？");
 
 constexpr auto kLeave = Join(
-    Steps(Face(kPrincessFace), Page(Cast::kPrincess.plate, u"……")),
+    Steps(Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……")),
     MaidPage<Dismayed>(u"まあ、姫様ったら冷たいですわ。", u"もっと内緒話を", u"いたしましょうよ。")
 );
 

@@ -22,10 +22,15 @@ using namespace Kit;
 
 // ------------------------------------------------------------ the mad king
 
-constexpr Step kMadKing[] = {
-    ClearScreen(),
-    Transition(0),
-    MarkSeen(343),
+// A replay stops before the game-over mark.
+enum class Epilogue
+{
+    Replayed = 1,
+};
+
+// clang-format off
+constexpr auto kMadKing = Steps(
+    SceneOpening(343),
     SetFlag(54, 1),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha151000">),
@@ -95,7 +100,7 @@ constexpr Step kMadKing[] = {
     Speaks<Cast::kNarration>(u"それが彼女の時代のものだと", u"語る者もいる。"),
     Speaks<Cast::kNarration>(u"だが、彼女の最期を記したものは、", u"どこにも残されていない。"),
     ReplayGuard(),
-    IfReplay(1),
+    IfReplay(Epilogue::Replayed),
     EndScene(),
     Music(30, nullptr),
     Sound(nullptr),
@@ -105,9 +110,10 @@ constexpr Step kMadKing[] = {
     WaitPage(30),
     SetVar(VarGameOver, 1),
     Return(),
-    Label(1),
-    EndScene(),
-};
+    Label(Epilogue::Replayed),
+    EndScene()
+);
+// clang-format on
 
 // Runs a scene of another group as this scene's continuation.
 int Continue(CGTavScr& s, std::u16string_view name)
@@ -127,7 +133,7 @@ constexpr Step kCivilWarPages[] = {
     Music(0, kMus<"14">),
     FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1),
-    VoicePage(Cast::kMaid.plate, u"tav/vce/mai/mai_00008301.wav", u"摂政様、剣誓の儀の結果は……？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 83, 1>(), u"摂政様、剣誓の儀の結果は……？"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     FigureByCode<Cast::kRegent, 641>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……いずれの候補者も、", u"諸侯の剣の過半を得ることはできなかった。"),
@@ -185,9 +191,9 @@ constexpr auto CelebrationStreets()
         CastFace<Cast::kWaitress, 0, 1>(), Speaks<Cast::kWaitress>(u"ちょっと、大盤振る舞いしすぎじゃない？"),
         CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"これで羊たちも安心して草を食めるってもんだ。"),
         HideTextWindow(), Backdrop(kBac<"ha120000">), Sound(kSnd<"071">), Wait(10, 10), Sound(kSnd<"035">),
-        TextWindow(), Face(kCha<"ce490001">),
+        TextWindow(), CastFace<Cast::kJuniorActor, 0, 1>(),
         Speaks<Cast::kActor>(u"さっそく新しい芝居の筋書きを考えねば。", u"題して『剣を捧げられし姫君』だ！"),
-        Face(kCha<"ce470001">), Speaks<Cast::kActress>(u"もちろん、姫君の役はわたくしよね？"),
+        CastFace<Cast::kActress, 0, 1>(), Speaks<Cast::kActress>(u"もちろん、姫君の役はわたくしよね？"),
         Backdrop(kBac<"ha040000">), Wait(10, 10), CastFace<Cast::kBandit, 0, 1>(),
         Speaks<Cast::kThief>(u"ちっ、新しい王様だと？", u"見回りが厳しくなって商売あがったりだぜ。"),
         CastFace<Cast::kBanditChief, 0, 1>(), Speaks<Cast::kThiefLackey>(u"親分、いっそ足を洗いますか……？"));
@@ -210,11 +216,11 @@ constexpr auto kPrincessVictory = Steps(
     Face(kPrincessFace),
     TextWindow(),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008201.wav", u"剣誓の儀の結果を申し上げる。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 82, 1>(), u"剣誓の儀の結果を申し上げる。"),
     Music(0, kMus<"01">),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008202.wav", u"領地を預かる騎士たちの過半が、",
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 82, 2>(), u"領地を預かる騎士たちの過半が、",
         u"リュシエンヌ姫殿下に剣を捧げた。", u"これは揺るぎなき事実である。"),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008203.wav", u"よって、今この時より、", u"リュシエンヌ姫殿下こそが",
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 82, 3>(), u"よって、今この時より、", u"リュシエンヌ姫殿下こそが",
         u"この国の真の王である！"),
     Sound(kSnd<"055">),
     FadeOutSceneAlt(),
@@ -222,7 +228,7 @@ constexpr auto kPrincessVictory = Steps(
     Transition(30),
     WaitPage(30),
     TextWindow(),
-    VoicePage(Cast::kMaid.plate, u"tav/vce/mai/mai_00008201.wav", u"姫様、おめでとうございます！", u"新しい王様、ばんざーい！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 82, 1>(), u"姫様、おめでとうございます！", u"新しい王様、ばんざーい！"),
     CelebrationStreets(),
     CelebrationClose(),
     EndScene()
@@ -239,17 +245,17 @@ constexpr auto kTotalConquest = Steps(
     TextWindow(),
     Music(0, kMus<"01">),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure2),
-    VoicePage(Cast::kMaid.plate, u"tav/vce/mai/mai_00008101.wav", u"摂政様、結果はどうでしたか！？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 81, 1>(), u"摂政様、結果はどうでしたか！？"),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008101.wav", u"……申し上げよう。", u"この国のすべての騎士が、"),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008102.wav", u"リュシエンヌ姫殿下を", u"王として選んだのだ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 81, 1>(), u"……申し上げよう。", u"この国のすべての騎士が、"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 81, 2>(), u"リュシエンヌ姫殿下を", u"王として選んだのだ。"),
     Sound(kSnd<"055">),
     FadeOutSceneAlt(),
     Backdrop(kBac<"ia080000">),
     Transition(30),
     WaitPage(30),
     TextWindow(),
-    VoicePage(Cast::kMaid.plate, u"tav/vce/mai/mai_00008102.wav", u"すごいです、姫様！", u"全部の騎士様が姫様を選んだんですよ！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 81, 2>(), u"すごいです、姫様！", u"全部の騎士様が姫様を選んだんですよ！"),
     CelebrationStreets(),
     Music(30, nullptr),
     CelebrationClose(),
@@ -274,12 +280,11 @@ constexpr Step kChancellorCrowned[] = {
     TextWindow(),
     Music(0, kMus<"14">),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
-    VoicePage(Cast::kMaid.plate, u"tav/vce/mai/mai_00008301.wav", u"摂政様、剣誓の儀の結果は……？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 83, 1>(), u"摂政様、剣誓の儀の結果は……？"),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008301.wav", u"騎士たちの過半が剣を捧げたのは、",
-        u"ゴドフロワ殿であった。"),
-    VoicePage(
-        Cast::kRegent.plate, u"tav/vce/reg/reg_00008302.wav", u"今この時より、", u"ゴドフロワ殿がこの国の王である。"),
+    Speaks<Cast::kRegent>(
+        Voice<Cast::kRegent, 0, 83, 1>(), u"騎士たちの過半が剣を捧げたのは、", u"ゴドフロワ殿であった。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 83, 2>(), u"今この時より、", u"ゴドフロワ殿がこの国の王である。"),
     FadeOutScene(),
 };
 
@@ -291,12 +296,12 @@ constexpr Step kBlackNobleCrowned[] = {
     TextWindow(),
     Music(0, kMus<"13">),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
-    VoicePage(Cast::kMaid.plate, u"tav/vce/mai/mai_00008401.wav", u"摂政様、剣誓の儀の結果は……？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 84, 1>(), u"摂政様、剣誓の儀の結果は……？"),
     FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008401.wav", u"……騎士たちの過半が剣を捧げたのは、",
-        u"ラウル殿であった。"),
+    Speaks<Cast::kRegent>(
+        Voice<Cast::kRegent, 0, 84, 1>(), u"……騎士たちの過半が剣を捧げたのは、", u"ラウル殿であった。"),
     FigureByCode<Cast::kRegent, 231>(Layer::Figure1),
-    VoicePage(Cast::kRegent.plate, u"tav/vce/reg/reg_00008402.wav", u"今この時より、", u"ラウル殿がこの国の王である。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 0, 84, 2>(), u"今この時より、", u"ラウル殿がこの国の王である。"),
     FigureByCode<Cast::kRaoul, 641>(Layer::Figure2),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
     Speaks<Cast::kRaoul>(u"くくく……。", u"ついに、この時が来たか。"),

@@ -31,10 +31,9 @@ constexpr auto GrantWithNotice(int id, const char16_t* face)
 
 // ---------------------------------------------------------------- the raid
 
-constexpr Step kMonsterRaid[] = {
-    ClearScreen(),
-    Transition(0),
-    MarkSeen(433),
+// clang-format off
+constexpr auto kMonsterRaid = Steps(
+    SceneOpening(433),
     Backdrop(kBac<"ha020000">),
     Music(30, kMus<"06">),
     Wait(30, 30),
@@ -60,7 +59,7 @@ constexpr Step kMonsterRaid[] = {
     HideTextWindow(),
     ClearLayer(Layer::Effect),
     Backdrop(kBac<"ha350000">),
-    Sprite(Layer::Figure1, kCha<"cf023021">),
+    FigureByCode<Cast::kBeast, 3021>(Layer::Figure1),
     Wait(10, 10, kTrs<"2">),
     Sound(kSnd<"043">),
     TextWindow(),
@@ -84,7 +83,7 @@ constexpr Step kMonsterRaid[] = {
     Speaks<Cast::kRegent>(u"黙れ！　陳情は順を守って申し述べよ。", u"姫殿下を煩わせるでない！"),
     CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kWoman>(u"……は、はい。申し訳ございません……。"),
-    Face(kCha<"ce040001">),
+    CastFace<Cast::kWoundedSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"……出過ぎた真似をいたしました。"),
     Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"そなたたちの訴えはしかと聞き届けた。", u"追って沙汰を下す。"),
@@ -108,15 +107,15 @@ constexpr Step kMonsterRaid[] = {
     Speaks<Cast::kRegent>(u"しかし、もし討ち漏らすようなことがあれば……。"),
     Speaks<Cast::kRegent>(u"諸侯も民も、王家の力を疑いはじめるやもしれませぬ。"),
     Speaks<Cast::kRegent>(u"どうか、ご賢明なるご判断を。"),
-    EndScene(),
-};
+    EndScene()
+);
+// clang-format on
 
 // The opening of the fight report: the regent hears that a knight met the
 // beast on his exploration.
-constexpr Step kMonsterRaid2Opening[] = {
-    ClearScreen(),
-    Transition(0),
-    MarkSeen(434),
+// clang-format off
+constexpr auto kMonsterRaid2Opening = Steps(
+    SceneOpening(434),
     Music(30, kMus<"05">),
     ClearScreen(),
     HideTextWindow(),
@@ -127,8 +126,9 @@ constexpr Step kMonsterRaid2Opening[] = {
     Face(kPrincessFace),
     Speaks<Cast::kRegent>(
         u"姫殿下、ご領地を探索していた騎士が", u"かの怪鳥を見つけ、一騎討ちを挑んだとの報せにございます。"),
-    Speaks<Cast::kRegent>(u"これで片が付けばよいのですが……。"),
-};
+    Speaks<Cast::kRegent>(u"これで片が付けばよいのですが……。")
+);
+// clang-format on
 
 constexpr Step kMonsterRaid2Praise[] = {
     FadeOutSceneAlt(),
@@ -224,11 +224,15 @@ int MonsterRaid2(CGTavScr& s)
     return EndScene(s);
 }
 
+// A replay skips the grant.
+enum class StrangeMeat
+{
+    Replayed = 1,
+};
+
 // clang-format off
 constexpr auto kMonsterRaidV3 = Steps(
-    ClearScreen(),
-    Transition(0),
-    MarkSeen(435),
+    SceneOpening(435),
     Music(30, kMus<"06">),
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
@@ -239,17 +243,16 @@ constexpr auto kMonsterRaidV3 = Steps(
     Speaks<Cast::kRegent>(u"例の怪鳥のものと思われますが、", u"何の肉なのか、誰にも見当がつかぬ有様で。"),
     Speaks<Cast::kRegent>(u"ひとまず宝物庫に納めておきました。", u"入り用の折にはお使いくださいませ。"),
     ReplayGuard(),
-    IfReplay(1),
+    IfReplay(StrangeMeat::Replayed),
     GrantWithNotice(1200, kCha<"ce710001">),
-    Label(1),
+    Label(StrangeMeat::Replayed),
     EndScene()
 );
 // clang-format on
 
-constexpr Step kMonsterRaidV2Pages[] = {
-    ClearScreen(),
-    Transition(0),
-    MarkSeen(436),
+// clang-format off
+constexpr auto kMonsterRaidV2Pages = Steps(
+    SceneOpening(436),
     Music(30, kMus<"04">),
     Backdrop(kBac<"ha080000">),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
@@ -260,8 +263,9 @@ constexpr Step kMonsterRaidV2Pages[] = {
     Speaks<Cast::kRegent>(u"されど、御領の被害は甚大にございます。"),
     Speaks<Cast::kRegent>(u"町も畑も荒れ果て、民は途方に暮れております。"),
     Speaks<Cast::kRegent>(u"何より、怪鳥を退けられなかったことは", u"王家にとって痛手にございました。"),
-    Speaks<Cast::kRegent>(u"姫殿下のご威光も、しばらくは陰りましょう……。"),
-};
+    Speaks<Cast::kRegent>(u"姫殿下のご威光も、しばらくは陰りましょう……。")
+);
+// clang-format on
 
 int MonsterRaidV2(CGTavScr& s)
 {
@@ -298,11 +302,17 @@ int MonsterRaidV2(CGTavScr& s)
 
 // ------------------------------------------------------------ the medicine
 
+// The answers to the maid's plea; the scene ends at End.
+enum class Potion
+{
+    Refuse = 1,
+    Try,
+    End,
+};
+
 // clang-format off
 constexpr auto kSuspiciousMedicine = Steps(
-    ClearScreen(),
-    Transition(0),
-    MarkSeen(331),
+    SceneOpening(331),
     Music(0, kMus<"13">),
     Backdrop(kBac<"hb000100">),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
@@ -330,7 +340,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"遊んでなんかいません！", u"これは大事な調合なんです！"),
-    Face(kCha<"ce180001">),
+    CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprentice>(u"魔女ごっこですか？", u"さっきの呪文、廊下まで聞こえてましたよ。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Face(kPrincessFace),
@@ -343,7 +353,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"それでですね、姫様がお持ちの品を見ていたら、", u"なんと材料が全部そろっているんです！"),
-    Face(kCha<"ce180001">),
+    CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprentice>(u"全部ですか？　それはまた……。"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"偶然にしちゃ出来過ぎだな。"),
@@ -352,7 +362,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Speaks<Cast::kMaid>(u"きっと運命です！", u"姫様に飲んでいただけという天のお告げですよ！"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"怪しいな。", u"どこの誰が書いたかも分からん書きつけだろう。"),
-    Face(kCha<"ce180001">),
+    CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprentice>(u"毒だったらどうするんです？"),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
     Face(kPrincessFace),
@@ -370,9 +380,9 @@ constexpr auto kSuspiciousMedicine = Steps(
     Face(kPrincessFace),
     Choose(u"scr/0010.txt(842)", u"やめておきましょう。危ないわ", u"試してみましょう")
         .IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(Potion::Refuse, Potion::Try),
+    Goto(Potion::End),
+    Label(Potion::Refuse),
     Speaks<Cast::kPrincess>(u"やめておきましょう。危ないわ"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"そ、そんなぁ……。", u"……はい、姫様がそうおっしゃるなら。"),
@@ -384,13 +394,13 @@ constexpr auto kSuspiciousMedicine = Steps(
     Speaks<Cast::kMaid>(u"うう……。はぁい……。"),
     EndScene(),
     Return(),
-    Label(2),
+    Label(Potion::Try),
     Speaks<Cast::kPrincess>(u"試してみましょう"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"さすが姫様！", u"話が分かります！"),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"やれやれ……。", u"何が起きても知りませんぜ。"),
-    Label(3),
+    Label(Potion::End),
     EndScene(),
     Music(0, kMus<"07">),
     Backdrop(kBac<"ha330000">),
@@ -426,7 +436,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     TextWindow(),
     CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"う、ううん……。", u"いったい何が起きたんだ……？"),
-    Face(kCha<"ce180001">),
+    CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprentice>(u"頭がくらくらします……。"),
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"みなさん、大丈夫ですか……？"),
@@ -454,13 +464,9 @@ int SuspiciousMedicine(CGTavScr& s)
     return EndScene(s);
 }
 
-constexpr Step kAssociationKnight1Pages[] = {
-    ClearScreen(),
-    Transition(0),
-    MarkSeen(332),
-    Music(30, kMus<"08">),
-    Backdrop(kBac<"ha160000">),
-    Wait(30, 30),
+// clang-format off
+constexpr auto kAssociationKnight1Pages = Steps(
+    SceneOpening(332, 30, kMus<"08">, kBac<"ha160000">, 30),
     TextWindow(),
     Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"……"),
@@ -498,8 +504,9 @@ constexpr Step kAssociationKnight1Pages[] = {
     Wait(30, 30),
     TextWindow(),
     Face(kPrincessFace),
-    Speaks<Cast::kPrincess>(u"……"),
-};
+    Speaks<Cast::kPrincess>(u"……")
+);
+// clang-format on
 
 int AssociationKnight1(CGTavScr& s)
 {

@@ -34,7 +34,7 @@ int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, co
     if (index < 0 || index >= count)
         return kOutside;
     const char16_t* options[] = { option0, option1, option2 };
-    const Step echo[] = { Page(Cast::kPrincess.plate, options[index], u"", u"") };
+    const Step echo[] = { Speaks<Cast::kPrincess>(options[index], u"", u"") };
     return RunSteps(s, echo, nullptr) ? index : kStopped;
 }
 

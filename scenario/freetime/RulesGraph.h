@@ -33,29 +33,28 @@ inline constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
 constexpr std::array<Step, 3> RegentSays(
     const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
 {
-    return { kMaidListens, kRegentSpeaks, Page(Cast::kRegent.plate, line1, line2, line3) };
+    return { kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(line1, line2, line3) };
 }
 constexpr std::array<Step, 3> MaidSays(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
 {
-    return { kMaidSpeaks, kRegentListens, Page(Cast::kMaid.plate, line1, line2, line3) };
+    return { kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(line1, line2, line3) };
 }
 // The maid in another speaking pose (an expression of her own).
 template <int Pose>
 constexpr std::array<Step, 3> MaidSaysIn(
     const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
 {
-    return { Speaking<Cast::kMaid, Pose>(Layer::Figure1), kRegentListens,
-        Page(Cast::kMaid.plate, line1, line2, line3) };
+    return { Speaking<Cast::kMaid, Pose>(Layer::Figure1), kRegentListens, Speaks<Cast::kMaid>(line1, line2, line3) };
 }
 // A talk page over a picture: the speaker's face beside the text.
 constexpr std::array<Step, 2> RegentOver(
     const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
 {
-    return { CastFace<Cast::kRegent, 0, 1>(), Page(Cast::kRegent.plate, line1, line2, line3) };
+    return { CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(line1, line2, line3) };
 }
 constexpr std::array<Step, 2> MaidOver(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
 {
-    return { CastFace<Cast::kMaid, 0, 1>(), Page(Cast::kMaid.plate, line1, line2, line3) };
+    return { CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(line1, line2, line3) };
 }
 
 // The stage set up again: the office, both figures listening, shown through

@@ -572,7 +572,7 @@ constexpr auto kContractNormal = Join(
 
 constexpr Step kGameModeError[] = {
     Face(kPrincessFace),
-    Page(Cast::kPrincess.plate, u"エラー：ゲームモードが", u"エキスパート（上級）でも", u"ノーマル（普通）でもない"),
+    Speaks<Cast::kPrincess>(u"エラー：ゲームモードが", u"エキスパート（上級）でも", u"ノーマル（普通）でもない"),
 };
 
 constexpr auto kClosingMaid = Join(

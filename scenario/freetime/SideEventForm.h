@@ -37,7 +37,7 @@ constexpr Step Talk(
 // empty.
 constexpr Step TitlePage(const char16_t* line1, const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
 {
-    return Page(Cast::kNarration.plate, line1, line2 ? line2 : u"", line3 ? line3 : u"");
+    return Speaks<Cast::kNarration>(line1, line2 ? line2 : u"", line3 ? line3 : u"");
 }
 
 // The title card: who was sent to lobby where, and what is found there.

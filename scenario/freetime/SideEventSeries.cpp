@@ -232,7 +232,7 @@ constexpr auto kIndustrialSociety2 = Join(
     // The closing cut: the northern lord who covets the mountain's iron.
     kCleared,
     Steps(Backdrop(kPlainBackdrop), Speaking<kGaston, 3>(Layer::Figure1), Transition(30), Pause(30), Pause(20),
-        TextWindow(), Talk(kGaston.plate, u"鉄と石炭か……。", u"欲しいねえ。")),
+        TextWindow(), Speaks<kGaston>(u"鉄と石炭か……。", u"欲しいねえ。")),
     kEnd
 );
 

@@ -51,7 +51,7 @@ constexpr auto kUnknownHeights = Join(
     Oscar::HearsFace<kOldShepherd>(u"協会が建てておる塔じゃよ。", u"天に届かせるつもりらしいわい。"),
     Oscar::Says<1>(u"天にだと？", u"面白え、てっぺんまで", u"登ってやるぜ！"),
     Steps(ClearLayer(Layer::Figure1), CastFace<kOldShepherd, 10, 1>(),
-        Talk(kOldShepherd.plate, u"こりゃ、待て！", u"協会の者に見つかったら……", u"……行ってしもうた。")),
+        Speaks<kOldShepherd>(u"こりゃ、待て！", u"協会の者に見つかったら……", u"……行ってしもうた。")),
     kEnd
 );
 
@@ -65,7 +65,7 @@ constexpr auto kWhoIsThisGuy = Join(
     OscarRichard::First(u"剣を振るのは、", u"お前の先祖じゃなくてお前だろうが！"),
     OscarRichard::First<1>(u"付き合ってられねえ。", u"俺は先に行くぜ！"),
     Steps(ClearLayer(Layer::Figure1), Sound(kSnd<"058">), Wait(30, 30), Pause(20),
-        Speaking<kRichard, 2>(Layer::Figure2), Talk(kRichard.plate, u"……僕は、", u"何か失礼なことを", u"言ったでしょうか？")),
+        Speaking<kRichard, 2>(Layer::Figure2), Speaks<kRichard>(u"……僕は、", u"何か失礼なことを", u"言ったでしょうか？")),
     kEnd
 );
 
@@ -74,10 +74,10 @@ constexpr auto kNothingAmiss = Join(
     Steps(kCleared[0], kCleared[1], kCleared[2], Music(0, kMusic), Sound(kSnd<"023">),
         Backdrop(kBac<"ha170000">), Wait(10, 10), TextWindow()),
     Steps(Silent<kGuillaume, 3>(Layer::Figure1),
-        Talk(kNarration.plate, u"ギヨームは、剣で岩に何かを刻むと、", u"黙って森を去っていった。")),
+        Speaks<kNarration>(u"ギヨームは、剣で岩に何かを刻むと、", u"黙って森を去っていった。")),
     Steps(Silent<kGuillaume, 3>(Layer::Figure1), CastFace<kShepherd, 0, 1>(),
-        Talk(kShepherd.plate, u"おい、見ろよ。", u"あの騎士、岩に何か", u"彫っていったぜ。")),
-    Steps(CastFace<kOldShepherd, 0, 1>(), Talk(kOldShepherd.plate, u"どれどれ……。")),
+        Speaks<kShepherd>(u"おい、見ろよ。", u"あの騎士、岩に何か", u"彫っていったぜ。")),
+    Steps(CastFace<kOldShepherd, 0, 1>(), Speaks<kOldShepherd>(u"どれどれ……。")),
     Steps(ClearLayer(Layer::Figure1), Sound(kSnd<"049">),
         Say(kNarration.plate, u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000王"), Wait(0, 20),
         Sound(kSnd<"049">),
@@ -86,8 +86,8 @@ constexpr auto kNothingAmiss = Join(
         Wait(0, 20), Sound(kSnd<"057">),
         Page(kNarration.plate, u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000王",
             u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000女", u"\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000派")),
-    Steps(CastFace<kShepherd, 10, 1>(), Talk(kShepherd.plate, u"『王女派』……？", u"こんな森の奥じゃ、", u"誰も見やしねえのに。")),
-    Steps(CastFace<kOldShepherd, 10, 1>(), Talk(kOldShepherd.plate, u"ふむ……。", u"見る者がおらずとも、", u"刻みたかったんじゃろうて。")),
+    Steps(CastFace<kShepherd, 10, 1>(), Speaks<kShepherd>(u"『王女派』……？", u"こんな森の奥じゃ、", u"誰も見やしねえのに。")),
+    Steps(CastFace<kOldShepherd, 10, 1>(), Speaks<kOldShepherd>(u"ふむ……。", u"見る者がおらずとも、", u"刻みたかったんじゃろうて。")),
     kEnd
 );
 
@@ -108,13 +108,13 @@ constexpr Step kTheoFaceGlad = FigureInForm<kTheo, 1, 10, 1>(Layer::Face);
 constexpr auto kWorldExposition = Join(
     TitleCard(u"テオは働きかけのため、", u"ヴィクトルの治める港町を訪れた。", u"町は、品物の大博覧会のさなかだった。"),
     ScenePage(kBac<"ha240000">),
-    Steps(kTheoFace, Talk(kTheo.plate, u"す、すごい人だ……！", u"世界中の品物が", u"集まってるんですね。")),
-    Steps(ClearLayer(Layer::Face), Talk(kBarker.plate, u"さあさあ、寄ってらっしゃい！", u"海の向こうの珍品だよ！")),
+    Steps(kTheoFace, Speaks<kTheo>(u"す、すごい人だ……！", u"世界中の品物が", u"集まってるんですね。")),
+    Steps(ClearLayer(Layer::Face), Speaks<kBarker>(u"さあさあ、寄ってらっしゃい！", u"海の向こうの珍品だよ！")),
     Steps(Sound(kSnd<"041">), ClearLayer(Layer::Face),
-        Talk(kBarker.plate, u"見なきゃ損、買わなきゃ損！", u"博覧会は今日が山場だよ！")),
-    Steps(kTheoFaceGlad, Talk(kTheo.plate, u"あっ、こら！", u"どこへ行くんですか！")),
-    Steps(ClearLayer(Layer::Face), Talk(kNarration.plate, u"テオの連れていた猫が、", u"魚市場へまっしぐらに駆けていった。")),
-    Steps(kTheoFace, Talk(kTheo.plate, u"ま、待ってくださいーっ！")),
+        Speaks<kBarker>(u"見なきゃ損、買わなきゃ損！", u"博覧会は今日が山場だよ！")),
+    Steps(kTheoFaceGlad, Speaks<kTheo>(u"あっ、こら！", u"どこへ行くんですか！")),
+    Steps(ClearLayer(Layer::Face), Speaks<kNarration>(u"テオの連れていた猫が、", u"魚市場へまっしぐらに駆けていった。")),
+    Steps(kTheoFace, Speaks<kTheo>(u"ま、待ってくださいーっ！")),
     kEnd
 );
 
@@ -138,7 +138,7 @@ constexpr auto kTwistAndTurn = Join(
     MathiasNoel::First<1>(u"ですが、同じ理屈でいけば、", u"あなたは頭が固い。", u"つまり、当てにならないことになりますね。"),
     MathiasNoel::Second<1>(u"……っ！", u"もういいです！"),
     Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"009">), Wait(30, 30), Pause(30),
-        Speaking<kMathias, 4>(Layer::Figure1), Talk(kMathias.plate, u"……冗談の計算を、", u"誤りましたか。")),
+        Speaking<kMathias, 4>(Layer::Figure1), Speaks<kMathias>(u"……冗談の計算を、", u"誤りましたか。")),
     kEnd
 );
 
@@ -179,9 +179,9 @@ constexpr auto kCityLaw = Join(
 constexpr auto kStreetStruggle = Join(
     TitleCard(u"ヴァンサンは働きかけのため、", u"町の通りに立った。"),
     ScenePage(kBac<"ha030000">),
-    Steps(Speaking<kVincent, 3>(Layer::Figure1), Talk(kVincent.plate, u"……読め。", u"王女派の主張だ。")),
+    Steps(Speaking<kVincent, 3>(Layer::Figure1), Speaks<kVincent>(u"……読め。", u"王女派の主張だ。")),
     Steps(ClearLayer(Layer::Figure1), ClearLayer(Layer::Face),
-        Talk(kTownGirl.plate, u"ちょっと、押しつけて", u"行っちゃったよ……。")),
+        Speaks<kTownGirl>(u"ちょっと、押しつけて", u"行っちゃったよ……。")),
     Voice(kChild, u"ねえ、これ、なんて書いてあるの？"),
     Voice(kTownsman, u"……字が汚すぎて、", u"さっぱり読めねえな。"),
     kEnd
@@ -212,13 +212,13 @@ constexpr auto kWantToSupport = Join(
     TitleCard(u"ノエルは働きかけの地で、", u"ひとり考えごとをしていた。"),
     ScenePage(kBac<"ha030000">),
     Steps(Silent<kRichard, 4>(Layer::Figure1), FigureInForm<kNoel, 1, 2, 1>(Layer::Figure2),
-        Talk(kNoel.plate, u"……。")),
+        Speaks<kNoel>(u"……。")),
     Steps(Speaking<kRichard, 4>(Layer::Figure1), FigureInForm<kNoel, 1, 2, 0>(Layer::Figure2),
-        Talk(kRichard.plate, u"ノエル殿、何か悩みがあるなら、", u"僕でよければ聞きますよ。")),
+        Speaks<kRichard>(u"ノエル殿、何か悩みがあるなら、", u"僕でよければ聞きますよ。")),
     Steps(Silent<kRichard, 4>(Layer::Figure1), FigureInForm<kNoel, 1, 12, 1>(Layer::Figure2),
-        Talk(kNoel.plate, u"……結構です。", u"これは僕の問題ですから。")),
+        Speaks<kNoel>(u"……結構です。", u"これは僕の問題ですから。")),
     Steps(Silent<kRichard, 4>(Layer::Figure1), FigureInForm<kNoel, 1, 2, 1>(Layer::Figure2),
-        Talk(kNoel.plate, u"滅んだ家の旧臣たちのことは、", u"僕が何とかしなきゃ", u"いけないんです。")),
+        Speaks<kNoel>(u"滅んだ家の旧臣たちのことは、", u"僕が何とかしなきゃ", u"いけないんです。")),
     kEnd
 );
 
@@ -226,41 +226,41 @@ constexpr auto kSpecialLobbyingFor10 = Join(
     TitleCard(u"マルセルは働きかけのため、", u"マルグリットの館を訪れた。"),
     ScenePage(kBac<"ha100000">),
     Steps(Speaking<kMarguerite, 3>(Layer::Figure1),
-        Talk(kMarguerite.plate, u"口先ばかりの方は、", u"お断りですわ。", u"どうぞ、お引き取りくださいな。")),
+        Speaks<kMarguerite>(u"口先ばかりの方は、", u"お断りですわ。", u"どうぞ、お引き取りくださいな。")),
     Steps(kCleared[0], kCleared[1], kCleared[2], Backdrop(kPlainBackdrop), Wait(10, 10)),
     ScenePage(kBac<"ha110000">),
     Steps(Speaking<kMarcel, 3>(Layer::Figure1),
-        Talk(kMarcel.plate, u"ならば、言葉ではなく", u"行いでお見せしましょう。", u"門の前で、お待ちしております。")),
+        Speaks<kMarcel>(u"ならば、言葉ではなく", u"行いでお見せしましょう。", u"門の前で、お待ちしております。")),
     Steps(kCleared[0], kCleared[1], kCleared[2], Backdrop(kPlainBackdrop), Wait(30, 30)),
     ScenePage(kBac<"ha101000">),
     Steps(Speaking<kMarguerite, 43>(Layer::Figure1),
-        Talk(kMarguerite.plate, u"……まだ門の前に？", u"朝からずっと、ですの？")),
+        Speaks<kMarguerite>(u"……まだ門の前に？", u"朝からずっと、ですの？")),
     Steps(Speaking<kMarguerite, 3>(Layer::Figure1),
-        Talk(kMarguerite.plate, u"……仕方のない方ですわね。", u"お通ししなさい。", u"お話くらいは伺いますわ。")),
+        Speaks<kMarguerite>(u"……仕方のない方ですわね。", u"お通ししなさい。", u"お話くらいは伺いますわ。")),
     kEnd
 );
 
 constexpr auto kHeroArrives = Join(
     TitleCard(u"マルセルは働きかけのため、", u"ガストンの治める北の地を訪れた。", u"夜更け、宿へ戻る途中のことだった。"),
     ScenePage(kBac<"ha031000">),
-    Steps(Silent<kMarcel, 3>(Layer::Figure1), Talk(kWomansVoice.plate, u"だ、誰か……！", u"助けてください！")),
+    Steps(Silent<kMarcel, 3>(Layer::Figure1), Speaks<kWomansVoice>(u"だ、誰か……！", u"助けてください！")),
     Solo<kMarcel>::Says(u"悲鳴……？", u"麗しいご婦人の危機とあらば！"),
     Steps(ClearLayer(Layer::Figure1), Wait(0, 0),
         ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
         Sound(kSnd<"026">), Speaking<kGaston, 3>(Layer::Figure1), Wait(20, 30, kTrs<"8">),
-        TextWindow(), Talk(kUnseenVoice.plate, u"待てい、悪党ども！", u"北の風は、悪を許さぬ！")),
+        TextWindow(), Speaks<kUnseenVoice>(u"待てい、悪党ども！", u"北の風は、悪を許さぬ！")),
     Steps(ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
         Sprite(Layer::Effect, kBac<"hb020002">), Sound(kSnd<"006">), Wait(0, 10),
         Sprite(Layer::Effect, kBac<"hb020001">), Sound(kSnd<"006">), Wait(0, 10),
         Sound(kSnd<"057">), Pause(30)),
-    Steps(TextWindow(), Speaking<kGaston, 3>(Layer::Figure1), Talk(kUnseenVoice.plate, u"もう大丈夫だ、ご婦人。")),
-    Steps(Silent<kGaston, 3>(Layer::Figure1), Talk(kWomansVoice.plate, u"ありがとうございます、", u"北風仮面様！")),
+    Steps(TextWindow(), Speaking<kGaston, 3>(Layer::Figure1), Speaks<kUnseenVoice>(u"もう大丈夫だ、ご婦人。")),
+    Steps(Silent<kGaston, 3>(Layer::Figure1), Speaks<kWomansVoice>(u"ありがとうございます、", u"北風仮面様！")),
     Steps(Sound(kSnd<"051">), Speaking<kGaston, 3>(Layer::Figure1),
-        Talk(kMaskedHero.plate, u"さらばだ！　肉はよく焼いて食えよ！")),
+        Speaks<kMaskedHero>(u"さらばだ！　肉はよく焼いて食えよ！")),
     Steps(ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
         Sound(kSnd<"026">), ClearLayer(Layer::Figure1), Wait(20, 30, kTrs<"2">),
         TextWindow(), FigureInForm<kMarcel, 1, 43, 1>(Layer::Figure1),
-        Talk(kMarcel.plate, u"……今のは、見間違いでしょう。", u"私も、少々疲れているようだ。")),
+        Speaks<kMarcel>(u"……今のは、見間違いでしょう。", u"私も、少々疲れているようだ。")),
     kEnd
 );
 
@@ -312,11 +312,11 @@ constexpr auto kComplicatedGrowth = Join(
     TitleCard(u"ユーグは働きかけの地で、", u"かつての主ロランと出会った。"),
     ScenePage(kBac<"ha100000">),
     Steps(FigureInForm<kRoland, 0, 4, 1>(Layer::Figure1), Silent<kHugues, 2>(Layer::Figure2),
-        Talk(kRoland.plate, u"ユーグ、見違えたぞ。", u"立派になったな。")),
+        Speaks<kRoland>(u"ユーグ、見違えたぞ。", u"立派になったな。")),
     Steps(FigureInForm<kRoland, 0, 4, 0>(Layer::Figure1), Speaking<kHugues, 2>(Layer::Figure2),
-        Talk(kHugues.plate, u"ロラン殿……。", u"あなたに鍛えてもらったおかげです。")),
+        Speaks<kHugues>(u"ロラン殿……。", u"あなたに鍛えてもらったおかげです。")),
     Steps(FigureInForm<kRoland, 0, 14, 1>(Layer::Figure1), Silent<kHugues, 2>(Layer::Figure2),
-        Talk(kRoland.plate, u"……お前を敵に回すことになるとは、", u"俺も運がない。")),
+        Speaks<kRoland>(u"……お前を敵に回すことになるとは、", u"俺も運がない。")),
     kEnd
 );
 
@@ -368,9 +368,9 @@ constexpr auto kEducationPolicy1 = Join(
     ScenePage(kBac<"ha030000">),
     Colin10::Says(u"おや、何のビラでしょう。"),
     Steps(ClearLayer(Layer::Figure1), CastFace<kLeaflet, 0, 1>(),
-        Talk(kLeaflet.plate, u"この領では、教育に力を注いでいます。", u"学ぶ者には、門を開きます。")),
+        Speaks<kLeaflet>(u"この領では、教育に力を注いでいます。", u"学ぶ者には、門を開きます。")),
     Steps(Speaking<kColin, 13>(Layer::Figure1),
-        Talk(kColin.plate, u"教育に力を……。", u"これは、詳しく", u"知りたいものですね。")),
+        Speaks<kColin>(u"教育に力を……。", u"これは、詳しく", u"知りたいものですね。")),
     kEnd
 );
 
@@ -380,7 +380,7 @@ constexpr auto kEducationPolicy2 = Join(
     Colin10::Says(u"子供の学び舎に、", u"大人のための学部まで。"),
     Colin10::Says<1>(u"この地の教育は、", u"実に行き届いております。"),
     Steps(ClearLayer(Layer::Figure1), Wait(30, 30),
-        Talk(kColin.plate, u"家の娘たちにも、", u"こういう場で学ばせてやりたい。")),
+        Speaks<kColin>(u"家の娘たちにも、", u"こういう場で学ばせてやりたい。")),
     kEnd
 );
 

@@ -106,7 +106,7 @@ constexpr auto kHorseOrigin9 = Join(
         WaitPage(30), Wait(0, 0), Sound(kSnd<"004">), WaitPage(30)),
     Noel9::Says<1>(u"……名前のほうが", u"長いですね。"),
     Steps(Silent<kNoel, 3>(Layer::Figure1), ClearLayer(Layer::Face),
-        Talk(kRene.plate, u"ふふ、美しいものには", u"美しい名が要るのです。")),
+        Speaks<kRene>(u"ふふ、美しいものには", u"美しい名が要るのです。")),
     kEnd
 );
 
@@ -197,13 +197,13 @@ constexpr auto kLeonFaceSmiles = FigureInForm<kLeon, 1, 10, 1>(Layer::Face);
 constexpr auto kChaoticCityV3 = Join(
     TitleCard(u"レオンは働きかけのため、", u"混沌の町を訪れた。", u"彼は、薄暗い酒場の扉をくぐった。"),
     ScenePage(kBac<"ha031000">, kMus<"13">),
-    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Talk(kChaosTavernKeeper.plate, u"いらっしゃい。", u"見ねえ顔だな。")),
-    Steps(kLeonFace, Talk(kLeon.plate, u"一杯もらえますか。", u"いちばん強いのを。")),
-    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Talk(kChaosTavernKeeper.plate, u"……あんた、", u"長くねえな。")),
-    Steps(kLeonFaceSmiles, Talk(kLeon.plate, u"おや、わかりますか。")),
+    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Speaks<kChaosTavernKeeper>(u"いらっしゃい。", u"見ねえ顔だな。")),
+    Steps(kLeonFace, Speaks<kLeon>(u"一杯もらえますか。", u"いちばん強いのを。")),
+    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Speaks<kChaosTavernKeeper>(u"……あんた、", u"長くねえな。")),
+    Steps(kLeonFaceSmiles, Speaks<kLeon>(u"おや、わかりますか。")),
     Steps(CastFace<kChaosTavernKeeper, 10, 1>(),
-        Talk(kChaosTavernKeeper.plate, u"この町じゃ、そういう客は", u"見慣れてるんでね。", u"今夜の酒は、俺のおごりだ。")),
-    Steps(kLeonFaceSmiles, Talk(kLeon.plate, u"それはありがたい。", u"遠慮なくいただきますよ。")),
+        Speaks<kChaosTavernKeeper>(u"この町じゃ、そういう客は", u"見慣れてるんでね。", u"今夜の酒は、俺のおごりだ。")),
+    Steps(kLeonFaceSmiles, Speaks<kLeon>(u"それはありがたい。", u"遠慮なくいただきますよ。")),
     kEnd
 );
 
@@ -215,10 +215,10 @@ constexpr auto kChaoticCityV4 = Join(
     Cedric3::Says(u"ほう。", u"わしに言うておるのか。"),
     Cedric3::HearsFace<kWerewolf, 1>(u"ほかに誰がいるってんだ、", u"老いぼれ！"),
     Steps(Silent<kCedric, 13>(Layer::Figure1), CastFace<kNarration, 0, 1>(),
-        Talk(kNarration.plate, u"老騎士は、ただ黙って", u"人狼を見据えた。")),
+        Speaks<kNarration>(u"老騎士は、ただ黙って", u"人狼を見据えた。")),
     Cedric3::HearsFace<kWerewolf, 1>(u"……っ！"),
     Steps(Silent<kCedric, 3>(Layer::Figure1), CastFace<kNarration, 0, 1>(),
-        Talk(kNarration.plate, u"人狼は尾を垂れ、", u"路地の奥へ逃げ去った。")),
+        Speaks<kNarration>(u"人狼は尾を垂れ、", u"路地の奥へ逃げ去った。")),
     Cedric3::Says<1>(u"ふん。", u"若い者は、口ばかり達者でいかん。"),
     kEnd
 );

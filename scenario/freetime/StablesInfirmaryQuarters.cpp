@@ -42,13 +42,13 @@ constexpr Step kStablesIntro[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ここは厩舎です。王家の馬と、", u"近衛の騎士たちの馬が飼われています。"),
     Speaks<Cast::kMaid>(u"厩舎長さーん！", u"姫様のご視察ですよー！"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"これはこれは姫様！", u"ようこそおいでくださいました。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様の白馬の調子はいかがですか？"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"ご安心ください。手前どもが腕によりをかけて", u"お世話させていただいております。"),
-    Sound(kSnd<"004">), Face(kCha<"ce090001">),
+    Sound(kSnd<"004">), CastFace<Cast::kWhiteHorse, 0, 1>(),
     Speaks<Cast::kWhiteHorse>(u"ヒヒーン！"),
 };
 
@@ -63,40 +63,40 @@ constexpr Step kStablesFoal[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"厩舎長さん、また来ちゃいました。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"ちょうどよいところへ。", u"姫様、この馬をご覧ください。"),
-    Face(kCha<"ce110001">),
+    CastFace<Cast::kChestnut, 0, 1>(),
     Speaks<Cast::kChestnut>(u"（……？）"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"まあ、かわいい！", u"この子はどうしたんですか？"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"目をかけていた仔馬が、", u"ようやく立派な体つきに育ちましてね。"),
-    Sound(kSnd<"066">), Face(kCha<"ce110001">),
+    Sound(kSnd<"066">), CastFace<Cast::kChestnut, 0, 1>(),
     Speaks<Cast::kChestnut>(u"（ここ、どこだろう。ぽかぽかするなあ。", u"おなかすいたなあ。",
                     u"この人たち、だれだろう？）"),
-    Face(kCha<"ce200001">),
+    CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"おとなしく、気立てのよい馬です。", u"戦向きではないかもしれませんが……。"),
     Speaks<Cast::kStableMaster>(u"遠乗りを楽しまれるには", u"うってつけかと存じます。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"それもいいかもしれませんね。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"御前試合にお使いになるのでしたら、", u"次においでの際にお申し付けください。",
                   u"それまでに仕込んでおきましょう。"),
 };
 
 constexpr Step kStablesChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), Face(kCha<"ce200001">),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"姫様がお越しくださると、", u"手前も馬たちも元気が出ます。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"摂政様が、厩舎長さんの調教を", u"褒めていらっしゃいましたよ。"),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……でも、あの方に馬の良し悪しなんて", u"わかるのかしら。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"摂政様はご自分では乗られませんが、", u"確かな目をお持ちですよ。"),
     Speaks<Cast::kStableMaster>(u"口先ばかりの方々とは", u"比べものになりません。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"そういえば、前にお仕えしていたお家では", u"苦労なさったそうですね。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"あちらの若様は、人を見る目は鋭く", u"弁も立つお方でしたが、",
                   u"馬の乗りこなしと槍の腕前のほうは……。"),
     Speaks<Cast::kStableMaster>(u"……いや、以前お仕えした家の悪口を", u"申すものではありませんな。"),
@@ -106,17 +106,17 @@ constexpr Step kStablesChatter1[] = {
 constexpr Step kStablesChatter2[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"厩舎長！　厩舎長はおるか！"),
-    Face(kCha<"ce200001">),
+    CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"これはお忙しい紋章官殿。", u"今日はどうなさいました？"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"金だ、また金が要るのだ！", u"さもないと、とんでもないことになる！"),
-    Face(kCha<"ce200001">),
+    CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"今度はどこの賭場で", u"お負けになったのです？"),
     Speaks<Cast::kStableMaster>(u"使用人の身でお貸しできる額には限りがございますし、",
                   u"手前はもうお宅にお仕えしている身でもありませんよ。"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"なにも王家の金庫を開けろと言うのではない。", u"銀貨十枚でよいのだ！"),
-    Sound(kSnd<"050">), Face(kCha<"ce200001">),
+    Sound(kSnd<"050">), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"……銀貨十枚もお持ちでないとは。", u"やれやれ、仕方ありませんな。"),
     FadeOutScene(), Check(), Backdrop(kBac<"ha320000">), Wait(10, 10),
     CastFace<Cast::kMaid, 0, 1>(), TextWindow(),
@@ -126,20 +126,20 @@ constexpr Step kStablesChatter2[] = {
 };
 
 constexpr Step kStablesChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), Face(kCha<"ce090001">),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), CastFace<Cast::kWhiteHorse, 0, 1>(),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Sound(kSnd<"004">),
     Speaks<Cast::kWhiteHorse>(u"ヒヒーン！"),
-    Sound(kSnd<"066">), Face(kCha<"ce110001">),
+    Sound(kSnd<"066">), CastFace<Cast::kChestnut, 0, 1>(),
     Speaks<Cast::kChestnut>(u"（あそんで、あそんで！", u"もっともっと、あそんで！）"),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様、大人気ですね。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"乗り手と馬が仲良しなだけというのは、", u"あまりよろしくありません。"),
     Speaks<Cast::kStableMaster>(u"戦う馬には、戦士としての", u"張り詰めたものが要るのです。"),
     FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"そういうものなんですか。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"とはいえ、姫様の馬でございます。", u"甘やかすも鍛えるも、姫様のお心しだい。"),
     Speaks<Cast::kStableMaster>(u"手前は、それに合わせて", u"仕込ませていただきますよ。"),
 };
@@ -156,7 +156,7 @@ constexpr Step kStablesChatter4[] = {
     Speaks<Cast::kMaid>(u"まあ、感心な心がけです。", u"厩舎長さん、しっかり講義してさしあげてください。"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"賭場に通う暇もないくらい、", u"みっちりと！"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce200001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"はっはっは、かしこまりました。"),
 };
 
@@ -170,25 +170,25 @@ constexpr Step kStablesClose[] = {
 // question and the princess's answer (kept in a work word).
 constexpr int kOfferWord = 3;
 constexpr Step kHorseOffer[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), Face(kCha<"ce200001">), TextWindow(),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), CastFace<Cast::kStableMaster, 0, 1>(), TextWindow(),
     Speaks<Cast::kStableMaster>(u"いらっしゃいませ、姫様。", u"御前試合でお乗りになる馬を、お替えになりますか？"),
     Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
     Choose(u"scr/9111.txt(92)", u"馬を替えたいわ", u"今のままでいいわ。戻りましょう", u"寄ってみただけよ")
         .IntoWork(kOfferWord),
 };
 constexpr Step kHorseKept[] = {
-    Face(kCha<"ce200001">),
+    CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"かしこまりました。では今のままで、", u"しっかりお世話させていただきます。"),
     Speaks<Cast::kStableMaster>(u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
 };
 constexpr Step kJustDroppedBy[] = {
-    Face(kCha<"ce200001">),
+    CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"はっはっは、お好きなように。"),
 };
 
 // The horse change itself.
 constexpr Step kHorseChangeOpen[] = {
-    Face(kCha<"ce200001">),
+    CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"かしこまりました。"),
 };
 constexpr Step kCurrentWhite[] = {
@@ -205,19 +205,19 @@ constexpr Step kWhichHorse[] = {
     Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
 };
 constexpr Step kChoseWhite[] = {
-    Face(kCha<"ce090001">), Sound(kSnd<"004">),
+    CastFace<Cast::kWhiteHorse, 0, 1>(), Sound(kSnd<"004">),
     Speaks<Cast::kWhiteHorse>(u"ヒヒーン！"),
 };
 constexpr Step kChoseChestnut[] = {
-    Face(kCha<"ce110001">), Sound(kSnd<"066">),
+    CastFace<Cast::kChestnut, 0, 1>(), Sound(kSnd<"066">),
     Speaks<Cast::kChestnut>(u"（なにか、はじまるの？）", u"（なにか、はじまるの？）", u"（なにか、はじまるの？）"),
 };
 constexpr Step kChoseBlack[] = {
-    Face(kCha<"ce100001">), Sound(kSnd<"066">),
+    CastFace<Cast::kBlackHorse, 0, 1>(), Sound(kSnd<"066">),
     Speaks<Cast::kBlackHorse>(kSilence),
 };
 constexpr Step kHorseChangeEnd[] = {
-    Face(kCha<"ce200001">),
+    CastFace<Cast::kStableMaster, 0, 1>(),
     Speaks<Cast::kStableMaster>(u"承知いたしました。いつでもお出しできるよう、", u"支度を整えておきます。"),
     Speaks<Cast::kStableMaster>(u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
 };
@@ -243,49 +243,49 @@ constexpr Step kInfirmaryIntro[] = {
 };
 
 constexpr Step kInfirmaryChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha310000">), Wait(30, 30), TextWindow(), Face(kCha<"ce040001">),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha310000">), Wait(30, 30), TextWindow(), CastFace<Cast::kWoundedSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"うう……痛え……。"),
     CastFace<Cast::kCustomer, 0, 1>(),
     Speaks<Cast::kGuardCaptain>(u"人の好さそうな町人でも、", u"懐に刃物を隠していることがある。"),
     Speaks<Cast::kGuardCaptain>(u"城を守る者が気を緩めるな。", u"それがこの傷の教訓だ。"),
-    Face(kCha<"ce040001">),
+    CastFace<Cast::kWoundedSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"疑わしきは罰せよ、ってことですか。", u"自分には納得できません。"),
     CastFace<Cast::kCustomer, 0, 1>(),
     Speaks<Cast::kGuardCaptain>(u"ならば、人の心の内を見抜く目を養え。"),
     Speaks<Cast::kGuardCaptain>(u"お前の父親がどうして死んだか、", u"忘れたわけではあるまい。"),
-    Face(kCha<"ce040001">),
+    CastFace<Cast::kWoundedSoldier, 0, 1>(),
     Speaks<Cast::kSoldier>(u"……はい。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"口を挟めるようなお話じゃありませんね。", u"姫様、そっと失礼しましょう。"),
 };
 
 constexpr Step kInfirmaryChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha310000">), Wait(30, 30), TextWindow(), Face(kCha<"ce490001">),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha310000">), Wait(30, 30), TextWindow(), CastFace<Cast::kJuniorActor, 0, 1>(),
     Speaks<Cast::kJuniorActor>(u"いててて！　もっと優しくしてくださいよ、先輩！"),
-    Face(kCha<"ce480001">),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
     Speaks<Cast::kSeniorActor>(u"じっとしてろ。", u"お前がへまをするからだろうが。"),
-    Face(kCha<"ce490001">),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
     Speaks<Cast::kJuniorActor>(u"へまじゃありませんって！", u"あれは向こうが本気で打ち込んできたから……。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"あら、見かけない方たちですね。", u"お城の方じゃありませんよね？"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce480001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSeniorActor, 0, 1>(),
     Speaks<Cast::kSeniorActor>(u"これは失礼いたしました、姫様。", u"わたしどもは旅の一座の役者でございます。"),
-    Face(kCha<"ce490001">),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
     Speaks<Cast::kJuniorActor>(u"どうもー、お姫様！", u"噂どおりの美人っすね！"),
-    Face(kCha<"ce480001">),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
     Speaks<Cast::kSeniorActor>(u"馬鹿者！　姫様になんという口の利き方だ！"),
-    Face(kCha<"ce490001">),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
     Speaks<Cast::kJuniorActor>(u"いってえ！"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"なんだか、騎士のどなたかを", u"思い出させる方ですね……。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kCha<"ce480001">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kSeniorActor, 0, 1>(),
     Speaks<Cast::kSeniorActor>(u"わたしどもは聖誕祭のたびに、", u"騎士王の劇を演じている一座の者です。"),
     Speaks<Cast::kSeniorActor>(u"剣さばきを本物らしくしたくて、", u"詰所長殿に稽古をお願いしたのです。"),
-    Face(kCha<"ce490001">),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
     Speaks<Cast::kJuniorActor>(u"詰所長さんは鬼っすよ。", u"言葉遣いを忘れただけで、ぶん殴られるんすから。"),
-    Face(kCha<"ce480001">),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
     Speaks<Cast::kSeniorActor>(u"いい薬だ。"),
-    Face(kCha<"ce490001">),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
     Speaks<Cast::kJuniorActor>(u"いってえ！"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"ふふっ。舞台、楽しみにしていますね。"),
@@ -310,7 +310,7 @@ constexpr Step kInfirmaryChatter3[] = {
 
 constexpr Step kInfirmaryChatter4[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Face(kCha<"ce590001">),
+    CastFace<Cast::kBear, 0, 1>(),
     Sound(kSnd<"045">),
     Speaks<Cast::kBear>(u"グオオオオッ！"),
     FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
@@ -323,7 +323,7 @@ constexpr Step kInfirmaryChatter4[] = {
     Speaks<Cast::kWarden>(u"兵の稽古にと、森から熊を連れてきたのですが、", u"半刻で全員を叩きのめしましてな。"),
     Speaks<Cast::kWarden>(u"そのうえ暴れ出したもので、", u"わしが張り倒したのです。"),
     Speaks<Cast::kWarden>(u"手加減を誤りまして、", u"こうして手当てをしておるところで。"),
-    Sound(kSnd<"043">), Face(kCha<"ce590001">),
+    Sound(kSnd<"043">), CastFace<Cast::kBear, 0, 1>(),
     Speaks<Cast::kBear>(u"グルルル……。"),
     CastFace<Cast::kWarden, 0, 1>(),
     Speaks<Cast::kWarden>(u"素手の熊一頭に兵が二百人。", u"まったく嘆かわしい。"),
@@ -342,7 +342,7 @@ constexpr Step kInfirmaryChatter4[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kWarden, 0, 1>(),
     Speaks<Cast::kWarden>(u"ふむ、それもそうですな。", u"では、熊の手当ては侍女殿にお任せいたします。"),
     Face(nullptr), Sound(kSnd<"013">), Wait(10, 20, kTrs<"6">),
-    Sound(kSnd<"044">), Face(kCha<"ce590001">),
+    Sound(kSnd<"044">), CastFace<Cast::kBear, 0, 1>(),
     Speaks<Cast::kBear>(u"クゥーン……。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"……姫様、どうしましょう。"),

@@ -17,8 +17,8 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/ScriptIds.h"
-#include "script/kit/ScenePaths.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <initializer_list>
 #include <span>
