@@ -46,7 +46,7 @@ constexpr Step kGardenFlowerBedGift[] = {
     Speaks<Cast::kGardener>(u"姫様、日々のお務めで", u"さぞお疲れでございましょう。"),
     Speaks<Cast::kGardener>(u"少しでもお慰みになればと、", u"こんなものをこしらえました。どうかお納めください。"),
     ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
-    Sound(kSnd<"068">), GiveItem(kFlowerBed), Face(kCha<"ce710001">), GoodsPage(kFlowerBed),
+    Sound(kSnd<"068">), GiveItem(kFlowerBed), Face(kNoticeFace), GoodsPage(kFlowerBed),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha250000">), Wait(10, 10),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace), TextWindow(),
@@ -191,7 +191,7 @@ constexpr Step kDungeonIronDeskFind[] = {
     Speaks<Cast::kMaid>(u"あら、あの牢の中に", u"立派な机がありますよ。"),
     Speaks<Cast::kMaid>(u"ずいぶん古いものですけど、", u"ちっとも朽ちていません。"),
     Speaks<Cast::kMaid>(u"せっかくですから、", u"いただいていきましょう。"),
-    Sound(kSnd<"068">), GiveItem(kIronDesk), Face(kCha<"ce710001">), GoodsPage(kIronDesk),
+    Sound(kSnd<"068">), GiveItem(kIronDesk), Face(kNoticeFace), GoodsPage(kIronDesk),
 };
 
 constexpr Step kDungeonClose[] = {

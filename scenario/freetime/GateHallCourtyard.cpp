@@ -50,7 +50,7 @@ constexpr Step kHallHandkerchiefGift[] = {
     Speaks<Cast::kCourtLady>(u"新しくて、上等な品です。", u"落とし物というより、わざと置いたように見えますわ。"),
     Speaks<Cast::kCourtLady>(u"きっとどなたかが、姫様へ", u"こっそり贈り物をなさったのではないかしら。"),
     Speaks<Cast::kCourtLady>(u"わたくしが持っていても仕方ありませんし、", u"どうぞ姫様がお使いくださいませ。"),
-    Sound(kSnd<"068">), GiveItem(kHandkerchief), Face(kCha<"ce710001">), GoodsPage(kHandkerchief),
+    Sound(kSnd<"068">), GiveItem(kHandkerchief), Face(kNoticeFace), GoodsPage(kHandkerchief),
 };
 
 constexpr Step kHallChatter1[] = {

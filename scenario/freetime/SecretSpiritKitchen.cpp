@@ -53,7 +53,7 @@ constexpr Step kSecretRoomDressGift[] = {
     Speaks<Cast::kGhost>(u"暇ならば、人の住処を荒らしに来るより",
                  u"着せ替え遊びでもしておれ。"),
     Speaks<Cast::kGhost>(u"……ふん、貴様のような小娘には", u"これでも似合いであろうよ。持っていけ。"),
-    Sound(kSnd<"068">), GiveItem(kGhostDress), Face(kCha<"ce710001">), GoodsPage(kGhostDress),
+    Sound(kSnd<"068">), GiveItem(kGhostDress), Face(kNoticeFace), GoodsPage(kGhostDress),
 };
 
 constexpr Step kSecretRoomBedGift[] = {
@@ -62,7 +62,7 @@ constexpr Step kSecretRoomBedGift[] = {
     Speaks<Cast::kGhost>(u"暇ならば、日の当たらぬ場所で生きる者の",
                  u"苦労というものを、その身で味わってみるがよい。"),
     Speaks<Cast::kGhost>(u"貴様のような小娘には、これがお似合いよ。", u"受け取るがいい。クックック……。"),
-    Sound(kSnd<"068">), GiveItem(kGhostBed), Face(kCha<"ce710001">), GoodsPage(kGhostBed),
+    Sound(kSnd<"068">), GiveItem(kGhostBed), Face(kNoticeFace), GoodsPage(kGhostBed),
 };
 
 constexpr Step kSecretRoomChatter1[] = {
@@ -245,7 +245,7 @@ constexpr Step kKitchenCheeseGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"極上のチーズが手に入ったんだ。"),
     Speaks<Cast::kHeadCook>(u"そのまま食っちまうのもいいが、", u"せっかくだ、何かうまいこと役立ててくれ。"),
-    Sound(kSnd<"068">), GiveItem(kCheese), Face(kCha<"ce710001">), GoodsPage(kCheese),
+    Sound(kSnd<"068">), GiveItem(kCheese), Face(kNoticeFace), GoodsPage(kCheese),
 };
 
 constexpr Step kKitchenSpiceGift[] = {
@@ -262,25 +262,25 @@ constexpr Step kKitchenSpiceGift[] = {
     CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"適当に混ぜたんで、", u"二度と同じものは作れないんすよね！"),
     Speaks<Cast::kApprenticeCook>(u"だから、これは姫様に差し上げます！"),
-    Sound(kSnd<"068">), GiveItem(kSpice), Face(kCha<"ce710001">), GoodsPage(kSpice),
+    Sound(kSnd<"068">), GiveItem(kSpice), Face(kNoticeFace), GoodsPage(kSpice),
 };
 
 constexpr Step kKitchenLiquorGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"上物の酒が手に入ったんだ。持っていきな。"),
-    Sound(kSnd<"068">), GiveItem(kLiquor), Face(kCha<"ce710001">), GoodsPage(kLiquor),
+    Sound(kSnd<"068">), GiveItem(kLiquor), Face(kNoticeFace), GoodsPage(kLiquor),
 };
 
 constexpr Step kKitchenOmeletteGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"うまいもんができたんだ。持っていきな。"),
-    Sound(kSnd<"068">), GiveItem(kOmelette), Face(kCha<"ce710001">), GoodsPage(kOmelette),
+    Sound(kSnd<"068">), GiveItem(kOmelette), Face(kNoticeFace), GoodsPage(kOmelette),
 };
 
 constexpr Step kKitchenChickenGift[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"おう、いいところに来たな。", u"うまいもんができたんだ。持っていきな。"),
-    Sound(kSnd<"068">), GiveItem(kChicken), Face(kCha<"ce710001">), GoodsPage(kChicken),
+    Sound(kSnd<"068">), GiveItem(kChicken), Face(kNoticeFace), GoodsPage(kChicken),
 };
 
 // The last page of the first three chatters.

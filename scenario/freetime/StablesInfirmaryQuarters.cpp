@@ -56,7 +56,7 @@ constexpr Step kStablesCharmFind[] = {
     ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
-    Sound(kSnd<"068">), GiveItem(kCharm), Face(kCha<"ce710001">), GoodsPage(kCharm),
+    Sound(kSnd<"068">), GiveItem(kCharm), Face(kNoticeFace), GoodsPage(kCharm),
 };
 
 constexpr Step kStablesFoal[] = {
@@ -389,7 +389,7 @@ constexpr Step kQuartersMusicBoxFind[] = {
     Speaks<Cast::kMaid>(u"ずいぶん古いものですね。", u"きっと、ずっと昔に忘れられたままなんでしょう。"),
     Speaks<Cast::kMaid>(u"いただいていって、", u"使ってさしあげましょう。"),
     ClearLayer(kLayerFigure1), TextWindow(),
-    Sound(kSnd<"068">), GiveItem(kMusicBox), Face(kCha<"ce710001">), GoodsPage(kMusicBox),
+    Sound(kSnd<"068">), GiveItem(kMusicBox), Face(kNoticeFace), GoodsPage(kMusicBox),
 };
 
 constexpr Step kQuartersLampGift[] = {
@@ -402,7 +402,7 @@ constexpr Step kQuartersLampGift[] = {
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"喜んで、保護してさしあげます！"),
     ClearLayer(kLayerFigure1),
-    Sound(kSnd<"068">), GiveItem(kLamp), Face(kCha<"ce710001">), GoodsPage(kLamp),
+    Sound(kSnd<"068">), GiveItem(kLamp), Face(kNoticeFace), GoodsPage(kLamp),
 };
 
 constexpr Step kQuartersCardsFind[] = {
@@ -410,7 +410,7 @@ constexpr Step kQuartersCardsFind[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
     ClearLayer(kLayerFigure1),
-    Sound(kSnd<"068">), GiveItem(kCards), Face(kCha<"ce710001">), GoodsPage(kCards),
+    Sound(kSnd<"068">), GiveItem(kCards), Face(kNoticeFace), GoodsPage(kCards),
 };
 
 constexpr Step kQuartersQuillFind[] = {
@@ -418,7 +418,7 @@ constexpr Step kQuartersQuillFind[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
     ClearLayer(kLayerFigure1),
-    Sound(kSnd<"068">), GiveItem(kQuill), Face(kCha<"ce710001">), GoodsPage(kQuill),
+    Sound(kSnd<"068">), GiveItem(kQuill), Face(kNoticeFace), GoodsPage(kQuill),
 };
 
 constexpr Step kQuartersChessFind[] = {
@@ -426,7 +426,7 @@ constexpr Step kQuartersChessFind[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
     ClearLayer(kLayerFigure1),
-    Sound(kSnd<"068">), GiveItem(kChess), Face(kCha<"ce710001">), GoodsPage(kChess),
+    Sound(kSnd<"068">), GiveItem(kChess), Face(kNoticeFace), GoodsPage(kChess),
 };
 
 constexpr Step kQuartersBookendGift[] = {
@@ -444,7 +444,7 @@ constexpr Step kQuartersBookendGift[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"もったいない！", u"それなら、わたくしたちがいただいていきます。"),
     ClearLayer(kLayerFigure1),
-    Sound(kSnd<"068">), GiveItem(kBookend), Face(kCha<"ce710001">), GoodsPage(kBookend),
+    Sound(kSnd<"068">), GiveItem(kBookend), Face(kNoticeFace), GoodsPage(kBookend),
 };
 
 constexpr Step kQuartersChatter1[] = {

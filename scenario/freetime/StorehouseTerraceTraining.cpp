@@ -67,7 +67,7 @@ constexpr Step kStorehousePaintingFind[] = {
     Speaks<Cast::kMaid>(u"……え？　いやです？", u"お部屋の壁に飾りたい？"),
     Speaks<Cast::kMaid>(u"うう……。"),
     Sound(kSnd<"068">), GiveItem(kPainting), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
-    Face(kCha<"ce710001">), GoodsPage(kPainting),
+    Face(kNoticeFace), GoodsPage(kPainting),
 };
 
 constexpr Step kStorehouseDictionaryFind[] = {
@@ -79,7 +79,7 @@ constexpr Step kStorehouseDictionaryFind[] = {
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"今さら読み返すこともありませんけど……。"),
     Speaks<Cast::kMaid>(u"よろしければ、お部屋の飾りに", u"いかがですか、姫様？"),
-    Sound(kSnd<"068">), GiveItem(kDictionary), Face(kCha<"ce710001">), GoodsPage(kDictionary),
+    Sound(kSnd<"068">), GiveItem(kDictionary), Face(kNoticeFace), GoodsPage(kDictionary),
 };
 
 constexpr Step kStorehouseChatter1[] = {

@@ -29,6 +29,9 @@ namespace GTav
 namespace Stroll
 {
 
+// The picture of goods received, beside the notice page.
+inline constexpr const char16_t* kNoticeFace = Kit::kCha<"ce710001">;
+
 // A page with no words, only the silence.
 inline constexpr const char16_t* kSilence = u"……";
 
