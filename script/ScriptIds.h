@@ -75,6 +75,7 @@ inline constexpr int VarSpiritRoomEvent = 767;
 inline constexpr int VarTerraceEvent = 745;
 inline constexpr int VarTrainingGroundEvent = 766;
 inline constexpr int VarPrinceHorse = 591;
+inline constexpr int VarLabyrinthProgress = 104; // the labyrinth: which room of which floor plays next
 
 // Variables of the turn head, the end of turn and its ending tests.
 inline constexpr int VarSuspiciousMedicine2 = 73;

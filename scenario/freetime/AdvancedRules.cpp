@@ -167,7 +167,7 @@ constexpr auto kClosing = Join(
     MaidIn<42>(u"わたくしには、さっぱり", u"わかりませんでしたわ……。"),
     RegentSays(u"お二人とも、", u"ご苦労でございました。"),
     MaidIn<22>(u"……。"),
-    Steps(FadeOutScene(), Backdrop(kOffice), Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace),
+    Steps(FadeOutScene(), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace),
         TextWindow(), Transition(0))
 );
 // clang-format on

@@ -22,7 +22,6 @@ using namespace Kit;
 
 // clang-format off
 
-constexpr int VarLabyrinthProgress = 104;
 constexpr int kDrainFirstProgress = 14; // floor 8, the black noble's phantom
 constexpr int kDrainLastProgress = 15;
 constexpr int kWonExchange = 2;

@@ -57,7 +57,7 @@ constexpr auto kGreeting = Join(
     MaidPage<Laughing>(u"姫様、どうぞ遠慮なく", u"わたくしにお聞きくださいませ。")
 );
 
-constexpr Step kMenuPrompt[] = { kListens, ClearText(), Transition(0) };
+constexpr auto kMenuPrompt = Steps(kListens, ChoicePromptKeepingFace());
 
 constexpr auto kAsk = MaidPage<Usual>(u"言わなくてもわかっておりますわ。", u"どなたの、どなたへのお気持ちを", u"お知りになりたいんですの？");
 

@@ -307,7 +307,8 @@ enum : int
     kNotNow,
 };
 
-constexpr Step kCourtyardHerald[] = {
+// clang-format off
+constexpr auto kCourtyardHerald = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"あら、どなたかいらっしゃいますね。"),
@@ -324,7 +325,7 @@ constexpr Step kCourtyardHerald[] = {
     Speaks<Cast::kMaid>(u"お祭り騒ぎは好きですけど、", u"戦うのはちょっと……。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"なんと、もったいない！", u"よろしければ、決闘の素晴らしさをご説明いたしましょう！"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/9103.txt(593)", u"ぜひお願い。楽しみにしていたの", u"今はいいわ"),
     Branch(kPlease, kNotNow),
     Return(),
@@ -340,15 +341,17 @@ constexpr Step kCourtyardHerald[] = {
     Speaks<Cast::kPrincess>(u"今はいいわ"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"さようでございますか。", u"お心のままに。"),
-    Speaks<Cast::kHerald>(u"しばらくはこのあたりにおりますので、", u"またいつでもお越しくださいませ。"),
-};
+    Speaks<Cast::kHerald>(u"しばらくはこのあたりにおりますので、", u"またいつでもお越しくださいませ。")
+);
+// clang-format on
 
-constexpr Step kCourtyardChatter1[] = {
+// clang-format off
+constexpr auto kCourtyardChatter1 = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"おお、姫様！　王家に栄光あれ！"),
     Speaks<Cast::kHerald>(u"もしや、決闘について講義する喜びを", u"わたくしめにお与えくださるために？"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/9103.txt(453)", u"ぜひお願い。楽しみにしていたの", u"今はいいわ"),
     Branch(kPlease, kNotNow),
     Return(),
@@ -364,32 +367,52 @@ constexpr Step kCourtyardChatter1[] = {
     Speaks<Cast::kPrincess>(u"今はいいわ"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"さようでございますか。", u"お心のままに。"),
-    Speaks<Cast::kHerald>(u"しばらくはこのあたりにおりますので、", u"またいつでもお越しくださいませ。"),
-};
+    Speaks<Cast::kHerald>(u"しばらくはこのあたりにおりますので、", u"またいつでもお越しくださいませ。")
+);
+// clang-format on
 
 constexpr Step kCourtyardChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    FigureByCode<Cast::kRegent, 31>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha090000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"紋章官殿、例の件はまだか。"),
-    FigureByCode<Cast::kRegent, 30>(Layer::Figure2), CastFace<Cast::kHerald, 0, 1>(),
-    Speaks<Cast::kHerald>(u"無茶をおっしゃる！　何百年もかけて作られた紋章を、", u"すべて数え上げるなど、誰にもできませぬ！"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kRegent, 30>(Layer::Figure2),
+    CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(
+        u"無茶をおっしゃる！　何百年もかけて作られた紋章を、", u"すべて数え上げるなど、誰にもできませぬ！"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"あら、お二人は仲良しなんですか？"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"政のお話でございます！", u"それに、仲良しではございません！"),
-    FigureByCode<Cast::kMaid, 441>(Layer::Figure1), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 441>(Layer::Figure1),
+    Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"摂政様にお話し相手がいらしたなんて、", u"意外です。"),
-    FigureByCode<Cast::kRegent, 621>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……邪魔をしないでいただけますか。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"お待ちなさい、紋章官殿。", u"話はまだ終わっておりません。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure2), CastFace<Cast::kHerald, 0, 1>(),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+    CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"紋章の系譜を正確に描き出すなど、", u"不可能でございます！"),
     Speaks<Cast::kHerald>(u"それより、次の御前試合の支度を", u"させてくださいませ！"),
 };
 
 constexpr Step kCourtyardChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), CastFace<Cast::kChambermaid, 0, 1>(),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha090000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kChambermaid, 0, 1>(),
     Speaks<Cast::kChambermaid>(u"ふわあ……。", u"ちょっとくらい休んだって、ばれないわよね。"),
     CastFace<Cast::kWarden, 0, 1>(),
     Speaks<Cast::kWarden>(u"こらあっ！　そこの小間使い！", u"何を怠けておるか！"),
@@ -409,7 +432,12 @@ constexpr Step kCourtyardChatter3[] = {
 };
 
 constexpr Step kCourtyardChatter4[] = {
-    ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha090000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"よう、庭師の爺さん。", u"あんたも一服かい。"),
     CastFace<Cast::kGardener, 0, 1>(),
     Speaks<Cast::kGardener>(u"おお、料理長。", u"この歳になると、休み休みでないとな。"),
@@ -436,9 +464,17 @@ constexpr Step kCourtyardChatter4[] = {
 };
 
 constexpr Step kCourtyardClose[] = {
-    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Wait(10, 10), Face(kPrincessFace), TextWindow(),
-    Speaks<Cast::kMaid>(u"誰も通りかかりそうにありませんね。", u"ここにいても退屈ですし、", u"ほかの場所で遊びましょう。"),
+    ClearScreen(),
+    Transition(0),
+    FadeOutSceneAlt(),
+    Check(),
+    Backdrop(kBac<"ha090000">),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Wait(10, 10),
+    Face(kPrincessFace),
+    TextWindow(),
+    Speaks<Cast::kMaid>(
+        u"誰も通りかかりそうにありませんね。", u"ここにいても退屈ですし、", u"ほかの場所で遊びましょう。"),
 };
 // clang-format on
 

@@ -33,7 +33,6 @@ namespace
 using namespace Kit;
 
 // clang-format off
-constexpr int VarLabyrinthProgress = 104;
 constexpr int kLastProgress = 17;
 constexpr int kSecretRoomProgress = 18;
 constexpr int kOutcome = CGTavScr::kLabyrinthOutcome;

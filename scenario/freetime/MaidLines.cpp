@@ -14,8 +14,6 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
-
 struct Lines
 {
     const char16_t* line[3];
@@ -110,7 +108,7 @@ void Greeting(CGTavScr& s)
     Say1(s, nullptr, nullptr);
     for (int layer : { 11, 12, 13 })
         drama->SetSprite(layer, nullptr);
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     DrawTransition(s, 0, nullptr, 0.0f);
 }
 

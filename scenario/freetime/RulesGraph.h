@@ -9,6 +9,7 @@
 
 #include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <array>
 #include <span>
@@ -26,7 +27,6 @@ inline constexpr Step kMaidListens = Silent<Cast::kMaid, 2>(Layer::Figure1);
 inline constexpr Step kMaidSpeaks = Speaking<Cast::kMaid, 2>(Layer::Figure1);
 inline constexpr Step kRegentListens = Silent<Cast::kRegent, 4>(Layer::Figure2);
 inline constexpr Step kRegentSpeaks = Speaking<Cast::kRegent, 4>(Layer::Figure2);
-inline constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
 
 // A talk page on the stage: the speaker's figure speaking, the other's
 // listening, three lines (the unused ones empty).
@@ -60,8 +60,8 @@ constexpr std::array<Step, 2> MaidOver(const char16_t* line1, const char16_t* li
 // The stage set up again: the office, both figures listening, shown through
 // 30 frames of transition and a wait of 20; the princess's face and the text
 // window follow with the next page.
-inline constexpr std::array<Step, 8> kSetStage = { ClearScreen(), Transition(0), Backdrop(kOffice), kMaidListens,
-    kRegentListens, Wait(30, 20), Face(kPrincessFace), TextWindow() };
+inline constexpr std::array<Step, 8> kSetStage = { ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">),
+    kMaidListens, kRegentListens, Wait(30, 20), Face(kPrincessFace), TextWindow() };
 
 // A full-screen picture of a game screen: the text and the upper layers
 // emptied, shown through 30 frames, two waits of 30 frames (a picture of a

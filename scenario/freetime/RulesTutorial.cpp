@@ -589,7 +589,7 @@ constexpr auto kClosingMaid = Join(
     RegentSays(u"うむ、その通りだ。"),
     MaidSays(u"……摂政様、", u"お返事が短すぎますわ。"),
     RegentSays(u"では、これにて政治の", u"ご説明を終えさせていただきます。"),
-    Steps(FadeOutScene(), ClearScreen(), Transition(0), Backdrop(kOffice),
+    Steps(FadeOutScene(), ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">),
         Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace), TextWindow(), Transition(0))
 );
 // clang-format on

@@ -21,10 +21,6 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
-
-constexpr int kVarExit3 = 123;
-constexpr int kVarExit5 = 112;
 constexpr int kBishop = 13;
 
 // One page: the lines, an instant transition, a click wait; answers the
@@ -119,7 +115,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kGodefroy, 441>(), u"姫では、この国を背負いきれぬ。"}, {PathByCode<Cast::kGodefroy, 241>(), u"我が剣は、ラウル殿に預けよう。"}}},
         {{{PathByCode<Cast::kGodefroy, 441>(), u"誰にも、この剣を預ける気にはなれぬ。"}, {PathByCode<Cast::kGodefroy, 41>(), u"我が剣は、ここで折らせてもらう。"}}},
         nullptr, 0 },
-    { 3, kSnd<"058">, PathByCode<Cast::kRaoul, 21>(), kVarExit3, 0,
+    { 3, kSnd<"058">, PathByCode<Cast::kRaoul, 21>(), VarExit3, 0,
         u"ラウルだ。今は一介の領主として、ここに立っている。",
         {{{PathByCode<Cast::kRaoul, 21>(), u"……認めよう、姫。君の勝ちだ。"}, {PathByCode<Cast::kRaoul, 121>(), u"この剣、君に捧げよう。"}}},
         {},
@@ -135,7 +131,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PathByCode<Cast::kBalthazar, 241>(), u"わしの剣は、ラウル殿に預けまする。"}}},
         {{{PathByCode<Cast::kBalthazar, 441>(), u"いずれの方にも、この国は任せられませぬ。"}, {PathByCode<Cast::kBalthazar, 41>(), u"わしの剣は、ここで折りましょう。"}}},
         nullptr, 0 },
-    { 5, kSnd<"058">, PathByCode<Cast::kErnest, 41>(), kVarExit5, 0,
+    { 5, kSnd<"058">, PathByCode<Cast::kErnest, 41>(), VarExit5, 0,
         u"エルネストでございます。剣誓の儀に参りました。",
         {{{PathByCode<Cast::kErnest, 141>(), u"姫様のなさりようには、いつも感服しておりました。"}, {PathByCode<Cast::kErnest, 241>(), u"この剣、喜んで姫様に捧げます。"}}},
         {},
@@ -262,7 +258,7 @@ int Oath(CGTavScr& s, const Participant& p)
     drama->SetSprite(3, p.stand);
     if (!Show(s, 20))
         return 0;
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     int introOk;
     if (p.unit == 4)
         introOk = VoicedPage(s, name, 4, 1, u"バルタザールにございます。", u"剣誓の儀に参上つかまつった。");
@@ -365,7 +361,7 @@ int SwordOathBody(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     drama->SetMusic(30, nullptr);
     drama->SetSprite(0, kBac<"ha020000">);
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     drama->SetSprite(11, kNarrationFace);
     if (!Page(s, Cast::kNarration.plate, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
             u"城には国中の騎士たちが集まっていた。"))
@@ -374,7 +370,7 @@ int SwordOathBody(CGTavScr& s)
     drama->SetSprite(0, kBac<"ha070000">);
     drama->SetSprite(1, PathByCode<Cast::kCelestin, 31>());
     DrawTransition(s, 30, nullptr, 0.0f);
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     drama->SetSprite(11, kPrincessFace);
     if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr,
             30))
@@ -401,19 +397,19 @@ int SwordOathBody(CGTavScr& s)
         drama->SetSprite(1, PathByCode<Cast::kGodefroy, 31>());
         if (!Show(s, 30))
             return 0;
-        drama->SetSprite(10, kTextWindow);
+        drama->SetSprite(10, kTextWindowPath);
         drama->SetSprite(11, kPrincessFace);
         if (!Page(s, UnitName(s, 2), nullptr, u"ゴドフロワ、王位を望む者としてここに立つ。"))
             return 0;
     }
-    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && drama->GetVariable(kVarExit3) != 1))
+    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && drama->GetVariable(VarExit3) != 1))
     {
         const char16_t* raoul = UnitName(s, 3);
         drama->SetSound(kSnd<"058">);
         drama->SetSprite(1, PathByCode<Cast::kRaoul, 31>());
         if (!Show(s, 30))
             return 0;
-        drama->SetSprite(10, kTextWindow);
+        drama->SetSprite(10, kTextWindowPath);
         drama->SetSprite(11, kPrincessFace);
         if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この私がいただく。"))
             return 0;
@@ -432,7 +428,7 @@ int SwordOathBody(CGTavScr& s)
         return 0;
     drama->SetMusic(30, nullptr);
     drama->ClearScreen();
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     drama->SetSprite(0, kBac<"ib029999">);
     drama->SetSound(kSnd<"058">);
     drama->SetSprite(11, kPrincessFace);
@@ -452,7 +448,7 @@ int SwordOathBody(CGTavScr& s)
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(11, kNarrationFace);
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     if (!Page(s, Cast::kNarration.plate, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
         return 0;
     if (!Page(
@@ -479,7 +475,7 @@ int SwordOathBody(CGTavScr& s)
     drama->SetSprite(3, PathByCode<Cast::kCelestin, 41>());
     if (!Show(s, 20))
         return 0;
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     if (!Page(s, bishopName, nullptr, u"最後に、協会を代表して私が誓いを立てましょう。"))
         return 0;
     drama->SetSound(nullptr);
@@ -527,7 +523,7 @@ int SwordOathBody(CGTavScr& s)
 
     // Closing.
     drama->SetMusic(30, nullptr);
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     if (!Page(s, Cast::kNarration.plate, nullptr, u"こうして、剣誓の儀のすべてが終わった。"))
         return 0;
     return EndScene(s);

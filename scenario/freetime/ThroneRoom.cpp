@@ -102,7 +102,8 @@ constexpr Step kClose[] = {
 
 // ---- The ghost's voice ---------------------------------------------------
 
-constexpr Step kGhostVoice[] = {
+// clang-format off
+constexpr auto kGhostVoice = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha070000">), Wait(30, 30),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kMaid>(u"このお部屋に来ると、なんだか気が滅入ります。"),
@@ -117,7 +118,7 @@ constexpr Step kGhostVoice[] = {
     Speaks<Cast::kMaid>(u"わたくしには、姫様のお声しか聞こえませんけど……。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ほかには何の音もしませんよ？"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/9102.txt(549)", u"すぐに部屋へ戻りましょう", u"少し調べてみましょう", u"気のせいだったみたい"),
     Branch(kOption0, kOption1, kOption2),
     Goto(kAfterChoice),
@@ -191,7 +192,7 @@ constexpr Step kGhostVoice[] = {
     Speaks<Cast::kMaid>(u"姫様だって、そう思いますよね？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、どうかご賢明なご判断を。"),
-    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/9102.txt(865)", u"摂政の言うとおりね", u"侍女の言うとおりね", u"詳しく調べてみましょう"),
     Branch(kOption0 + 10, kOption1 + 10, kOption2 + 10),
     Return(),
@@ -217,12 +218,14 @@ constexpr Step kGhostVoice[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"つまり、実際に試してみるってことですね！"),
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"では、どうぞお一人で試していらっしゃい。"),
-};
+    Speaks<Cast::kRegent>(u"では、どうぞお一人で試していらっしゃい。")
+);
+// clang-format on
 
 // ---- The fall into the sealed room ---------------------------------------
 
-constexpr Step kFall[] = {
+// clang-format off
+constexpr auto kFall = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 631>(Layer::Figure1), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kMaid>(u"近づくなと言われると、", u"かえって近づきたくなるものですよね。"),
@@ -317,7 +320,7 @@ constexpr Step kFall[] = {
     Speaks<Cast::kMaid>(u"そういうのを、ひねくれ者って言うんです。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"ひねくれた心こそが、", u"亡霊を亡霊たらしめるのだ。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/9102.txt(1358)", u"王家との間に何があったの？", u"迷わず成仏なさい", u"……正直、怖いわ"),
     Branch(kOption0 + 10, kOption1 + 10, kOption2 + 10),
     Goto(kJoin),
@@ -363,28 +366,41 @@ constexpr Step kFall[] = {
     TextWindow(), FigureByCode<Cast::kMaid, 731>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"……上に、戻ってきちゃいました。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
-    Speaks<Cast::kMaid>(u"王家に取り憑くだけあって、", u"妙な力を持った亡霊ですね……。"),
-};
+    Speaks<Cast::kMaid>(u"王家に取り憑くだけあって、", u"妙な力を持った亡霊ですね……。")
+);
+// clang-format on
 
 // ---- The stairs ----------------------------------------------------------
 
 // The prelude inside the driver: the maid's suspicion, then the question.
 constexpr int kPreludeWord = 5;
 constexpr Step kPreludeSuspicion[] = {
-    ClearScreen(), Transition(0), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Backdrop(kBac<"ha070000">), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    ClearScreen(),
+    Transition(0),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Backdrop(kBac<"ha070000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、手帳にある迷宮のお話から考えると……", u"このお部屋、どうも怪しいと思いませんか？",
-                u"特に、あの玉座のあたりが。"),
+        u"特に、あの玉座のあたりが。"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"どうなさいます？"),
 };
 constexpr Step kPreludeQuestion[] = {
     Speaks<Cast::kPrincess>(kSilence),
-    ClearScreen(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kPrincessFace), TextWindow(), Transition(0),
+    ClearScreen(),
+    Backdrop(kBac<"ha070000">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    Face(kPrincessFace),
+    TextWindow(),
+    Transition(0),
     Choose(u"scr/9102.txt(96)", u"玉座を調べる", u"戻る", u"散策を続ける").IntoWork(kPreludeWord),
 };
 
-constexpr Step kStairs[] = {
+// clang-format off
+constexpr auto kStairs = Steps(
     SetVar(VarLabyrinthOpen, 1), MarkSeen(kStairsSeenFlag),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kPrincess>(kSilence),
@@ -394,7 +410,7 @@ constexpr Step kStairs[] = {
     Speaks<Cast::kPrincess>(u"あっ……！"),
     FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"玉座の下に……階段が……！"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0050.txt(172)", u"まるで玉座が封じていたみたい", u"よくできた隠し場所ね", u"教科書に書いてあるとおりね"),
     Branch(kOption0, kOption1, kOption2),
     Goto(kAfterChoice),
@@ -436,8 +452,8 @@ constexpr Step kStairs[] = {
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"わたくしは王家から逃げ出した身ですから……。", u"ここは、王の覚悟を持つ方しか受け入れないのかもしれません。"),
     Speaks<Cast::kMaid>(u"いきなり降りていくのは危険です。"),
-    Speaks<Cast::kMaid>(u"摂政様にご相談して、支度を整えて、", u"正式なお務めとして、じっくり参りましょう。"),
-};
+    Speaks<Cast::kMaid>(u"摂政様にご相談して、支度を整えて、", u"正式なお務めとして、じっくり参りましょう。")
+);
 // clang-format on
 
 constexpr SceneDef kIntroScene = Scene(u"Scr9102StrollThroneRoomIntro", kIntro);
