@@ -201,6 +201,7 @@ constexpr TalkScene kDuelsScene { u"Scr8051AdvancedDuels", kDuels, 2, { {
 } }, u"scr/8051.txt(5907)" };
 constexpr TalkScene kClosingScene { u"Scr8051AdvancedClosing", kClosing, 0, {}, nullptr, kEnd };
 
+// clang-format on
 // The menu's six items. Columns: item scene, its name in the regent's offer, the three options, script position.
 struct Item
 {
@@ -210,6 +211,7 @@ struct Item
     const char16_t* hear;
     const char16_t* report;
 };
+// clang-format off
 constexpr Item kItems[] = {
     { Information, u"一、情報のさらに詳しい話を", u"情報の話は、あまり興味がないわ", u"情報の話を聞きたいわ", u"scr/8051.txt(4589)" },
     { InvestmentEffect, u"二、効き目の見えぬ投資の話を", u"投資の話は、あまり興味がないわ", u"投資の話を聞きたいわ", u"scr/8051.txt(4659)" },

@@ -26,13 +26,13 @@ constexpr int kDrainFirstProgress = 14; // floor 8, the black noble's phantom
 constexpr int kDrainLastProgress = 15;
 constexpr int kWonExchange = 2;
 
+// clang-format on
 int WaitPage(CGTavScr& s)
 {
     s.Drama->SetTransition(0, nullptr, 0.0f);
     s.Drama->WaitClick(kPageWait);
     return CanContinue(s);
 }
-
 void Say(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_t* line2 = nullptr,
     const char16_t* line3 = nullptr)
 {
@@ -43,7 +43,6 @@ void Say(CGTavScr& s, const char16_t* name, const char16_t* line1, const char16_
     else
         Say1(s, name, line1);
 }
-
 int Stamina(CGTavScr& s, int unit)
 {
     if (unit < 0 || unit >= 60)
@@ -51,9 +50,11 @@ int Stamina(CGTavScr& s, int unit)
     const IGTavData::IUnit* view = s.Data->Unit(static_cast<unsigned>(unit));
     return view ? view->GetStamina() : 0;
 }
+// clang-format off
 
 // ---- Exploration: the enemy's side --------------------------------------
 
+// clang-format on
 enum Reaction
 {
     kLight,
@@ -63,12 +64,12 @@ enum Reaction
     kDefeated,
     kReactionCount,
 };
-
 struct ReactionInfo
 {
     const char16_t* effect; // layer 9, null: none
     const char16_t* literal; // reported for an area without an enemy
 };
+// clang-format off
 
 constexpr ReactionInfo kReactions[kReactionCount] = {
     {kBac<"hb090003">, u"scr/0050.txt(4856)"},
@@ -78,6 +79,7 @@ constexpr ReactionInfo kReactions[kReactionCount] = {
     {kBac<"hb000202">, u"scr/0050.txt(4653)"},
 };
 
+// clang-format on
 // The enemies of the exploration fights, by area.
 struct Enemy
 {
@@ -92,6 +94,7 @@ struct Enemy
     int clearedLayers;
     const char16_t* cry[kReactionCount][3];
 };
+// clang-format off
 
 constexpr Enemy kEnemies[] = {
     {1, u"魔獣", kBac<"ha350000">, PathByCode<Cast::kBeast, 3021>(), nullptr, nullptr,
@@ -115,13 +118,13 @@ constexpr Enemy kEnemies[] = {
         {{u"グルルルル……。"}, {u"ウオォン！？"}, {u"キャウンッ！？"}, {u"…………。"}, {u"…………。"}}},
 };
 
+// clang-format on
 void ClearLayers(CGTavScr& s, int mask)
 {
     for (int layer = 0; layer < 16; ++layer)
         if (mask & (1 << layer))
             s.Drama->SetSprite(layer, nullptr);
 }
-
 int PlayReaction(CGTavScr& s, Reaction reaction)
 {
     IGTavDrama* drama = s.Drama;
@@ -156,7 +159,6 @@ int PlayReaction(CGTavScr& s, Reaction reaction)
     drama->SetSprite(kLayerFace, nullptr);
     return 1;
 }
-
 // The five reactions, entered only from DispatchEnemyDamageReaction.
 int EnemyDamageReactionLight(CGTavScr& s)
 {
@@ -178,7 +180,6 @@ int EnemyDefeated(CGTavScr& s)
 {
     return PlayReaction(s, kDefeated);
 }
-
 int DispatchEnemyDamageReaction(CGTavScr& s)
 {
     int stamina = Stamina(s, s.Subject);
@@ -193,13 +194,15 @@ int DispatchEnemyDamageReaction(CGTavScr& s)
         return EnemyDamageReactionMedium(s);
     return EnemyDamageReactionLight(s);
 }
+// clang-format off
 
 // ---- Labyrinth: damage ---------------------------------------------------
 
+// clang-format on
 // A page of the princess's cry with its sound and effect, then a page of
 // narration.
-int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const char16_t* effect,
-    const char16_t* line1, const char16_t* line2)
+int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const char16_t* effect, const char16_t* line1,
+    const char16_t* line2)
 {
     s.Drama->SetSprite(kLayerFace, kPrincessFace);
     Say(s, Cast::kPrincess.plate, cry);
@@ -213,10 +216,9 @@ int PrincessHit(CGTavScr& s, const char16_t* cry, const char16_t* sound, const c
     Say(s, Cast::kNarration.plate, line1, line2);
     return WaitPage(s);
 }
-
 // A page of narration of the princess's blow, with its sound and effect.
-int GuardianHit(CGTavScr& s, const char16_t* sound, const char16_t* effect, const char16_t* line1,
-    const char16_t* line2)
+int GuardianHit(
+    CGTavScr& s, const char16_t* sound, const char16_t* effect, const char16_t* line1, const char16_t* line2)
 {
     s.Drama->SetSprite(kLayerFace, kNarrationFace);
     Say(s, Cast::kNarration.plate, line1, line2);
@@ -226,7 +228,6 @@ int GuardianHit(CGTavScr& s, const char16_t* sound, const char16_t* effect, cons
         s.Drama->SetSprite(kLayerEffect, effect);
     return WaitPage(s);
 }
-
 // The black noble's phantom drinks the blood the princess shed: after a
 // round in which he won the exchange and she took 2 or more.
 int BloodDrain(CGTavScr& s)
@@ -239,12 +240,12 @@ int BloodDrain(CGTavScr& s)
     if (s.Subject >= 0 && s.Subject < 60)
         if (IGTavData::IUnit* guardian = s.Data->Unit(static_cast<unsigned>(s.Subject)))
             guardian->RestoreStamina(shed / 2);
-    Say(s, Cast::kNarration.plate, u"黒貴族の瞳が、妖しく光った。", u"王女の流した血が、", u"吸い寄せられるように奪われていく……！");
+    Say(s, Cast::kNarration.plate, u"黒貴族の瞳が、妖しく光った。", u"王女の流した血が、",
+        u"吸い寄せられるように奪われていく……！");
     s.Drama->SetSound(kSnd<"021">);
     s.Drama->SetSprite(kLayerEffect, kBac<"hb000102">);
     return WaitPage(s);
 }
-
 int LabyrinthDamage(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
@@ -269,10 +270,9 @@ int LabyrinthDamage(CGTavScr& s)
         if (damage < 1)
             return PrincessHit(s, u"……。", nullptr, nullptr, u"王女は身をかわし、", u"相手の攻撃をやり過ごした。");
         if (stamina < 2 || damage > 3)
-            return PrincessHit(s, u"きゃあっ！", kSnd<"015">, kBac<"hb000203">,
-                u"まともに一撃を受けてしまった！", u"深手を負った……！");
-        return PrincessHit(s, u"くっ……！", kSnd<"049">,
-            stamina < 3 || damage > 1 ? kBac<"hb000203"> : kBac<"hb000201">,
+            return PrincessHit(s, u"きゃあっ！", kSnd<"015">, kBac<"hb000203">, u"まともに一撃を受けてしまった！",
+                u"深手を負った……！");
+        return PrincessHit(s, u"くっ……！", kSnd<"049">, stamina < 3 || damage > 1 ? kBac<"hb000203"> : kBac<"hb000201">,
             u"受け流しきれず、", u"浅い傷を負った。");
     }
 
@@ -288,26 +288,28 @@ int LabyrinthDamage(CGTavScr& s)
     if (damage < 1)
         shown = GuardianHit(s, nullptr, nullptr, u"王女の攻撃は、", u"相手に届かなかった。");
     else if (stamina < 2 || damage > 3)
-        shown = GuardianHit(s, kSnd<"015">, kBac<"hb090003">, u"王女の一撃がまともに決まり、",
-            u"相手が大きく揺らいだ！");
+        shown
+            = GuardianHit(s, kSnd<"015">, kBac<"hb090003">, u"王女の一撃がまともに決まり、", u"相手が大きく揺らいだ！");
     else if (stamina < 3 || damage > 1)
-        shown = GuardianHit(
-            s, kSnd<"015">, kBac<"hb060003">, u"王女の剣が、", u"相手に手傷を負わせた！");
+        shown = GuardianHit(s, kSnd<"015">, kBac<"hb060003">, u"王女の剣が、", u"相手に手傷を負わせた！");
     else
         shown = GuardianHit(s, kSnd<"015">, kBac<"hb070003">, u"王女の剣が、", u"相手をかすめた。");
     if (!shown)
         return 0;
     return BloodDrain(s);
 }
+// clang-format off
 
 // ---- Labyrinth: actions --------------------------------------------------
 
+// clang-format on
 struct Action
 {
     const char16_t* line[2];
     const char16_t* sound;
     const char16_t* effect;
 };
+// clang-format off
 
 // By tactic: the princess's, then the opponent's.
 constexpr Action kActions[3][2] = {
@@ -319,6 +321,7 @@ constexpr Action kActions[3][2] = {
      {{u"相手は王女の動きを読み、", u"鋭く切り返してきた！"}, kSnd<"024">, kBac<"hb000103">}},
 };
 
+// clang-format on
 int PlayAction(CGTavScr& s, int tactic)
 {
     const Action& action = kActions[tactic][s.Subject == kPrincessUnit ? 0 : 1];
@@ -329,7 +332,6 @@ int PlayAction(CGTavScr& s, int tactic)
     Say(s, Cast::kNarration.plate, action.line[0], action.line[1]);
     return WaitPage(s);
 }
-
 int LabyrinthCharge(CGTavScr& s)
 {
     return PlayAction(s, 0);
@@ -342,9 +344,11 @@ int LabyrinthCounter(CGTavScr& s)
 {
     return PlayAction(s, 2);
 }
+// clang-format off
 
 // ---- Miracles ------------------------------------------------------------
 
+// clang-format on
 // The voice of the royal blood, and the princess's choice of her way,
 // kept in SceneChoice while the game goes on.
 int PrincessMiracle(CGTavScr& s, bool withBackdrop)
@@ -369,13 +373,13 @@ int PrincessMiracle(CGTavScr& s, bool withBackdrop)
     Say1(s, nullptr, nullptr);
     drama->SetSprite(kLayerFace, kPrincessFace);
     drama->SetTransition(0, nullptr, 0.0f);
-    int way = Choose3(s, u"覇者の道――炎のごとく攻め立てる", u"女王の道――華麗に舞う", u"王者の道――すべての攻撃を受け止める");
+    int way
+        = Choose3(s, u"覇者の道――炎のごとく攻め立てる", u"女王の道――華麗に舞う", u"王者の道――すべての攻撃を受け止める");
     if (!CanContinue(s))
         return 0;
     s.SceneChoice() = way;
     return 1;
 }
-
 int LabyrinthMiracle(CGTavScr& s)
 {
     if (s.Subject == kPrincessUnit)
@@ -386,7 +390,6 @@ int LabyrinthMiracle(CGTavScr& s)
     Say(s, Cast::kKnightKing.plate, u"我こそは救世の王、騎士王なり！", u"奇跡の力、", u"その身でとくと味わうがよい！");
     return WaitPage(s);
 }
-
 int DuelMiracle(CGTavScr& s)
 {
     if (!PrincessMiracle(s, true))
@@ -395,7 +398,6 @@ int DuelMiracle(CGTavScr& s)
     Say(s, Cast::kPrincess.plate, u"わたしは、この道を行くわ！");
     return WaitPage(s);
 }
-// clang-format on
 
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"DispatchEnemyDamageReaction", &DispatchEnemyDamageReaction),

@@ -89,12 +89,14 @@ constexpr auto kTooLittleKnown = Join(
     MaidPage<Dismayed>(u"うーん、手がかりが少なすぎて、", u"わたくしにも見当がつきませんわ。", u"この国の諜報は、何をしているのかしら。")
 );
 
+// clang-format on
 // The tiers of the measure, from the top. Columns: lowest measure, the maid's page.
 struct Tier
 {
     int from;
     std::array<Step, 2> page;
 };
+// clang-format off
 constexpr Tier kTiers[] = {
     { 8100, MaidPage<Laughing>(u"心の底から、特別に思っていますわ。", u"好意か、敬意か、好敵手か……。", u"いちばん強い結びつきですわね。") },
     { 5900, MaidPage<Usual>(u"とても好ましく思っていますわ。", u"心の友、といったところですわね。", u"かけがえのない、とまではいきませんけど。") },

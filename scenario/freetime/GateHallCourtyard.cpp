@@ -301,10 +301,11 @@ constexpr Step kHeraldTale[] = {
 };
 constexpr SceneDef kHeraldTaleScene = Scene(u"Scr91xxStrollCourtyardHeraldTale", kHeraldTale);
 
-enum : int
+// The answers to the herald's offer to tell of the duels.
+enum class HeraldOffer
 {
-    kPlease = 1,
-    kNotNow,
+    Please = 1,
+    NotNow,
 };
 
 // clang-format off
@@ -327,17 +328,17 @@ constexpr auto kCourtyardHerald = Steps(
     Speaks<Cast::kHerald>(u"なんと、もったいない！", u"よろしければ、決闘の素晴らしさをご説明いたしましょう！"),
     ChoicePrompt(),
     Choose(u"scr/9103.txt(593)", u"ぜひお願い。楽しみにしていたの", u"今はいいわ"),
-    Branch(kPlease, kNotNow),
+    Branch(HeraldOffer::Please, HeraldOffer::NotNow),
     Return(),
 
-    Label(kPlease),
+    Label(HeraldOffer::Please),
     Speaks<Cast::kPrincess>(u"ぜひお願い。楽しみにしていたの"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"喜んで！"),
     Call(kHeraldTaleScene),
     Return(),
 
-    Label(kNotNow),
+    Label(HeraldOffer::NotNow),
     Speaks<Cast::kPrincess>(u"今はいいわ"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"さようでございますか。", u"お心のままに。"),
@@ -353,17 +354,17 @@ constexpr auto kCourtyardChatter1 = Steps(
     Speaks<Cast::kHerald>(u"もしや、決闘について講義する喜びを", u"わたくしめにお与えくださるために？"),
     ChoicePrompt(),
     Choose(u"scr/9103.txt(453)", u"ぜひお願い。楽しみにしていたの", u"今はいいわ"),
-    Branch(kPlease, kNotNow),
+    Branch(HeraldOffer::Please, HeraldOffer::NotNow),
     Return(),
 
-    Label(kPlease),
+    Label(HeraldOffer::Please),
     Speaks<Cast::kPrincess>(u"ぜひお願い。楽しみにしていたの"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"喜んで！"),
     Call(kHeraldTaleScene),
     Return(),
 
-    Label(kNotNow),
+    Label(HeraldOffer::NotNow),
     Speaks<Cast::kPrincess>(u"今はいいわ"),
     CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"さようでございますか。", u"お心のままに。"),

@@ -41,15 +41,13 @@ constexpr int kTurnBack = 2;
 
 constexpr const char16_t* kSilence = u"……。";
 
-
-
-
-
+// clang-format on
 // The conventions of the rooms: the text hidden, a picture changed plainly
 // or through the mask, the music off.
 constexpr auto HideText()
 {
-    return Steps(ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0));
+    return Steps(
+        ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0));
 }
 constexpr Step PlainChange()
 {
@@ -63,6 +61,7 @@ constexpr Step MusicOff()
 {
     return Music(30, nullptr);
 }
+// clang-format off
 
 // ---- The scenes that close a visit ---------------------------------------
 
@@ -124,6 +123,7 @@ constexpr SceneDef kDeathScene = Scene(u"LabyrinthDeath", kDeath);
 
 // ---- Victory -------------------------------------------------------------
 
+// clang-format on
 // After a victory: while the princess still stands she chooses to turn back
 // or to go deeper; with no stamina left she must turn back.
 int TurnBackOrGoOn(CGTavScr& s, const char16_t* literal)
@@ -155,22 +155,23 @@ int TurnBackOrGoOn(CGTavScr& s, const char16_t* literal)
     s.LabyrinthOutcome() = kTurnBack;
     return 1;
 }
+// clang-format off
 
 constexpr const char16_t* kVictoryLiterals[] = {
     u"", u"scr/0050.txt(910)", u"scr/0050.txt(1280)", u"scr/0050.txt(1647)", u"scr/0050.txt(1943)",
     u"scr/0050.txt(2297)", u"scr/0050.txt(2708)", u"scr/0050.txt(3048)", u"scr/0050.txt(3418)",
 };
 
+// clang-format on
 template <int Floor> int TurnBack(CGTavScr& s)
 {
     return TurnBackOrGoOn(s, kVictoryLiterals[Floor]);
 }
-
 // The room falls away after the victory on floors 2, 4 and 8.
 constexpr auto RoomCollapses()
 {
-    return Steps(
-        Sound(kSnd<"038">), HideText(), Backdrop(kBac<"hb000100">), MaskedChange(), TextWindow(), Face(kPrincessFace),
+    return Steps(Sound(kSnd<"038">), HideText(), Backdrop(kBac<"hb000100">), MaskedChange(), TextWindow(),
+        Face(kPrincessFace),
         Speaks<Cast::kNarration>(u"部屋は跡形もなく消え失せた。", u"残ったのは暗闇と、", u"下へ続く階段だけだった。"));
 }
 constexpr auto GuardianVanishes(const char16_t* sound)
@@ -178,6 +179,7 @@ constexpr auto GuardianVanishes(const char16_t* sound)
     return Steps(HideText(), Sound(sound), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(),
         TextWindow(), Face(kNarrationFace));
 }
+// clang-format off
 
 constexpr SceneDef kTurnBack1 = SceneFunction(u"LabyrinthTurnBack1", &TurnBack<1>);
 constexpr SceneDef kTurnBack2 = SceneFunction(u"LabyrinthTurnBack2", &TurnBack<2>);
@@ -361,27 +363,25 @@ constexpr SceneDef kRefight9 = SceneFunction(u"LabyrinthRefight9", &Fight<9, fal
 
 // ---- First entries and retries -------------------------------------------
 
-// clang-format off
-enum : int
+// The answers to a guardian's challenge, and the duel they lead to.
+enum class Guardian
 {
-    kFightLabel = 1,
-    kFleeLabel,
-    kDuelLabel,
+    Fight = 1,
+    Flee,
+    Duel,
 };
 
 // The choice before a guardian: take up its challenge, or flee.
 constexpr auto FightOrFlee(const char16_t* literal)
 {
-    return Steps(
-        Music(30, kMus<"05">), ChoicePrompt(),
-        Choose(literal, u"受けて立つ", u"逃げる"), Branch(kFightLabel, kFleeLabel), Goto(kDuelLabel));
+    return Steps(Music(30, kMus<"05">), ChoicePrompt(), Choose(literal, u"受けて立つ", u"逃げる"),
+        Branch(Guardian::Fight, Guardian::Flee), Goto(Guardian::Duel));
 }
 // The princess draws her sword.
 constexpr auto DrawsHerSword()
 {
-    return Steps(
-        Sound(kSnd<"027">), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"受けて立つわ！"), Face(kNarrationFace),
-        Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"));
+    return Steps(Sound(kSnd<"027">), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"受けて立つわ！"),
+        Face(kNarrationFace), Speaks<Cast::kNarration>(u"王女は剣を抜き、", u"守護者に向かって構えた。"));
 }
 // The first entry of floors 2 to 9 begins: the progress moves on, the
 // descent's music and fade.
@@ -391,8 +391,10 @@ constexpr auto Descent()
 }
 constexpr auto Flees()
 {
-    return Steps(Sound(kSnd<"010">), Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"));
+    return Steps(Sound(kSnd<"010">), Face(kPrincessFace),
+        Speaks<Cast::kPrincess>(u"……だめ、今のわたしでは敵わない。", u"逃げましょう！"));
 }
+// clang-format off
 
 constexpr auto kFloor1First = Steps(
     SetVar(VarLabyrinthProgress, 1),
@@ -436,7 +438,7 @@ constexpr auto kFloor1First = Steps(
     Speaks<Cast::kNarration>(u"門番は王女の行く手を阻むように、", u"襲いかかってきた！"),
     FightOrFlee(u"scr/0050.txt(709)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     Sound(kSnd<"044">), ClearLayer(kLayerFace),
     Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオッ！"),
@@ -447,13 +449,13 @@ constexpr auto kFloor1First = Steps(
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
     ClearLayer(kLayerFace), Sound(kSnd<"044">),
     Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオオッ！"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"激しい戦いが始まった！"),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight1)
 );
 
@@ -484,16 +486,16 @@ constexpr auto kFloor2First = Steps(
     Speaks<Cast::kHolyKnightStatue>(u"いざ、参られよ！"),
     FightOrFlee(u"scr/0050.txt(1080)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     Speaks<Cast::kHolyKnightStatue>(u"……力なき者に、用はない。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight2)
 );
 
@@ -520,7 +522,7 @@ constexpr auto kFloor3First = Steps(
     Speaks<Cast::kSkeletonKnight>(u"生者ヨ……立チ去レ……！"),
     FightOrFlee(u"scr/0050.txt(1454)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     Sound(kSnd<"044">), ClearLayer(kLayerFace),
     Speaks<Cast::kSkeletonKnight>(u"逃ガサヌ……！"),
@@ -531,13 +533,13 @@ constexpr auto kFloor3First = Steps(
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
     ClearLayer(kLayerFace), Sound(kSnd<"044">),
     Speaks<Cast::kSkeletonKnight>(u"オオオオオ……ッ！"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"骸骨の騎士が、", u"錆びた剣を振りかざした！"),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight3)
 );
 
@@ -562,16 +564,16 @@ constexpr auto kFloor4First = Steps(
     Speaks<Cast::kHolyKnightStatue>(u"そなたはどうか。", u"その剣にて示すがよい！"),
     FightOrFlee(u"scr/0050.txt(1744)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     Speaks<Cast::kHolyKnightStatue>(u"……やはり、そなたもか。", u"王家の血も、薄れたものよ。", u"出直してくるがよい。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight4)
 );
 
@@ -597,7 +599,7 @@ constexpr auto kFloor5First = Steps(
     Speaks<Cast::kUnknownVoice>(u"ブモォォォォォッ！"),
     FightOrFlee(u"scr/0050.txt(2094)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     ClearLayer(kLayerFace),
     Speaks<Cast::kBronzeBull>(u"ブルルルル……！"),
@@ -605,9 +607,9 @@ constexpr auto kFloor5First = Steps(
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight5)
 );
 
@@ -641,16 +643,16 @@ constexpr auto kFloor6First = Steps(
     Speaks<Cast::kHolyKnightStatue>(u"いざ、参られよ！"),
     FightOrFlee(u"scr/0050.txt(2484)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     Speaks<Cast::kHolyKnightStatue>(u"……待っておるぞ。", u"我には、待つことしかできぬゆえな。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight6)
 );
 
@@ -683,7 +685,7 @@ constexpr auto kFloor7First = Steps(
     TextWindow(),
     FightOrFlee(u"scr/0050.txt(2873)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     ClearLayer(kLayerFace),
     Speaks<Cast::kBishopPhantom>(u"……迷える子羊よ、", u"いずれまた相まみえましょう。"),
@@ -691,9 +693,9 @@ constexpr auto kFloor7First = Steps(
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight7)
 );
 
@@ -716,7 +718,7 @@ constexpr auto kFloor8First = Steps(
     TextWindow(),
     FightOrFlee(u"scr/0050.txt(3217)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     ClearLayer(kLayerFace),
     Speaks<Cast::kBlackNobleShadow>(u"ククク……逃げるがいい。", u"いつでも待っているぞ。"),
@@ -724,9 +726,9 @@ constexpr auto kFloor8First = Steps(
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight8)
 );
 
@@ -759,16 +761,16 @@ constexpr auto kFloor9First = Steps(
     Speaks<Cast::kKnightKing>(u"その覚悟があるならば、", u"剣を取るがよい！"),
     FightOrFlee(u"scr/0050.txt(3603)"),
 
-    Label(kFleeLabel),
+    Label(Guardian::Flee),
     Flees(),
     Speaks<Cast::kKnightKing>(u"……それもまた、ひとつの答え。", u"覚悟が定まったなら、", u"いつでも来るがよい。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
     Return(),
 
-    Label(kFightLabel),
+    Label(Guardian::Fight),
     DrawsHerSword(),
-    Label(kDuelLabel),
+    Label(Guardian::Duel),
     Call(kFight9)
 );
 

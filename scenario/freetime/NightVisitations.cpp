@@ -19,20 +19,16 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-
-
-
 // The visitor's first call and the narration of her waking.
 constexpr auto VisitationOpening(const char16_t* music, const char16_t* backdrop)
 {
-    return Steps(
-        ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Music(0, music), Backdrop(backdrop), Wait(10, 10),
-        TextWindow());
+    return Steps(ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
+        Transition(0), Music(0, music), Backdrop(backdrop), Wait(10, 10), TextWindow());
 }
 constexpr auto WokenByAPresence()
 {
-    return Steps(Face(kNarrationFace), Speaks<Cast::kNarration>(u"その夜、王女はふと目を覚ました。", u"何か、不思議な気配を感じたのだ。", u""));
+    return Steps(Face(kNarrationFace),
+        Speaks<Cast::kNarration>(u"その夜、王女はふと目を覚ました。", u"何か、不思議な気配を感じたのだ。", u""));
 }
 // The visitor comes: the sound, the dark screen, the text window.
 constexpr auto VisitorComes(const char16_t* sound)
@@ -42,14 +38,14 @@ constexpr auto VisitorComes(const char16_t* sound)
 // The visitor leaves; she finds the gift.
 constexpr auto VisitorLeaves(const char16_t* sound, const char16_t* backdrop)
 {
-    return Steps(
-        Sound(sound), ClearScreen(), Backdrop(backdrop), Wait(10, 10), TextWindow(), Face(kPrincessFace),
+    return Steps(Sound(sound), ClearScreen(), Backdrop(backdrop), Wait(10, 10), TextWindow(), Face(kPrincessFace),
         Speaks<Cast::kPrincess>(u"……"));
 }
 constexpr auto GiftNotice(int id)
 {
     return GoodsNoticeOpeningWindow(id, kSnd<"068">, kCha<"ce710001">);
 }
+// clang-format off
 
 constexpr const char16_t* kBookAtPillow = u"気がつくと、枕元に一冊の本が置かれていた。";
 constexpr const char16_t* kWineAtPillow = u"気がつくと、枕元に葡萄酒の瓶が置かれていた。";
@@ -124,14 +120,16 @@ constexpr auto kBlessingB = Steps(
     GiftNotice(1236)
 );
 
+// clang-format on
 // The ancestor form: no first call; the voice addresses its heir, praises
 // the seat's achievement and leaves the gift.
 constexpr auto AncestorVisit(const char16_t* praise1, const char16_t* praise2, const char16_t* praise3)
 {
-    return Steps(
-        VisitationOpening(kMus<"07">, kBac<"ha161000">), WokenByAPresence(), VisitorComes(kSnd<"059">),
-        Speaks<Cast::kUnknownVoice>(u"我が血と誉れを継ぐ者よ……", u"目を覚ますがよい。"), Speaks<Cast::kUnknownVoice>(praise1, praise2, praise3));
+    return Steps(VisitationOpening(kMus<"07">, kBac<"ha161000">), WokenByAPresence(), VisitorComes(kSnd<"059">),
+        Speaks<Cast::kUnknownVoice>(u"我が血と誉れを継ぐ者よ……", u"目を覚ますがよい。"),
+        Speaks<Cast::kUnknownVoice>(praise1, praise2, praise3));
 }
+// clang-format off
 
 constexpr auto kWordsOfVow = Steps(
     AncestorVisit(u"そなたの徳と知恵は、", u"王たるにふさわしいものとなった。", u"我ら祖霊も、誇らしく思うぞ。"),

@@ -283,11 +283,13 @@ constexpr Step kKitchenChickenGift[] = {
     Sound(kSnd<"068">), GiveItem(kChicken), Face(kNoticeFace), GoodsPage(kChicken),
 };
 
+// clang-format on
 // The last page of the first three chatters.
 constexpr Step KitchenInTheWay()
 {
     return Speaks<Cast::kMaid>(u"お邪魔になりますし、つまみ食いもできそうに", u"ありませんね。姫様、参りましょう。");
 }
+// clang-format off
 
 constexpr auto kKitchenChatter1 = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha330000">), Wait(30, 30), TextWindow(), CastFace<Cast::kMother, 0, 1>(),

@@ -26,16 +26,6 @@ using namespace Stroll;
 constexpr int kLabyrinthTopic = 32;
 constexpr int kStairsSeenFlag = 295;
 
-// Labels of the tables' branches.
-enum : int
-{
-    kOption0 = 1,
-    kOption1,
-    kOption2,
-    kJoin,
-    kAfterChoice,
-};
-
 // ---- Introduction and chatter --------------------------------------------
 
 constexpr Step kIntro[] = {
@@ -102,6 +92,17 @@ constexpr Step kClose[] = {
 
 // ---- The ghost's voice ---------------------------------------------------
 
+enum class GhostVoice
+{
+    GoBack = 1,
+    LookAround,
+    Imagined,
+    CurseAgain = 5,
+    RegentIsRight = 11,
+    MaidIsRight,
+    Examine,
+};
+
 // clang-format off
 constexpr auto kGhostVoice = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha070000">), Wait(30, 30),
@@ -120,16 +121,16 @@ constexpr auto kGhostVoice = Steps(
     Speaks<Cast::kMaid>(u"ほかには何の音もしませんよ？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/9102.txt(549)", u"すぐに部屋へ戻りましょう", u"少し調べてみましょう", u"気のせいだったみたい"),
-    Branch(kOption0, kOption1, kOption2),
-    Goto(kAfterChoice),
+    Branch(GhostVoice::GoBack, GhostVoice::LookAround, GhostVoice::Imagined),
+    Goto(GhostVoice::CurseAgain),
 
-    Label(kOption0),
+    Label(GhostVoice::GoBack),
     Speaks<Cast::kPrincess>(u"すぐに部屋へ戻りましょう"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"そうですね、そうしましょう。"),
-    Goto(kAfterChoice),
+    Goto(GhostVoice::CurseAgain),
 
-    Label(kOption1),
+    Label(GhostVoice::LookAround),
     Speaks<Cast::kPrincess>(u"少し調べてみましょう"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"わかりました、お供します。"),
@@ -142,14 +143,14 @@ constexpr auto kGhostVoice = Steps(
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……誰もいませんね。"),
     Speaks<Cast::kMaid>(u"やっぱり、気のせいだったんですよ。"),
-    Goto(kAfterChoice),
+    Goto(GhostVoice::CurseAgain),
 
-    Label(kOption2),
+    Label(GhostVoice::Imagined),
     Speaks<Cast::kPrincess>(u"気のせいだったみたい"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"それならいいんですけど……。", u"もう少しだけ様子を見てから、お部屋へ戻りましょうか。"),
 
-    Label(kAfterChoice),
+    Label(GhostVoice::CurseAgain),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
     Sound(kSnd<"063">), TextWindow(),
     Speaks<Cast::kUnknownVoice>(u"……呪われよ……王家の者ども……", u"未来永劫、呪われよ……。"),
@@ -194,24 +195,24 @@ constexpr auto kGhostVoice = Steps(
     Speaks<Cast::kRegent>(u"姫様、どうかご賢明なご判断を。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/9102.txt(865)", u"摂政の言うとおりね", u"侍女の言うとおりね", u"詳しく調べてみましょう"),
-    Branch(kOption0 + 10, kOption1 + 10, kOption2 + 10),
+    Branch(GhostVoice::RegentIsRight, GhostVoice::MaidIsRight, GhostVoice::Examine),
     Return(),
 
-    Label(kOption0 + 10),
+    Label(GhostVoice::RegentIsRight),
     FigureByCode<Cast::kRegent, 121>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"ご賢明なご判断です。", u"安心いたしました。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……姫様のけち。"),
     Return(),
 
-    Label(kOption1 + 10),
+    Label(GhostVoice::MaidIsRight),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"さすが姫様、話がわかります！"),
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"お止めはいたしません。ですが、何かあっても", u"私も城の者も、お助けはできませんぞ。"),
     Return(),
 
-    Label(kOption2 + 10),
+    Label(GhostVoice::Examine),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"なるほど。それが何者なのか、", u"どのように害をなすのかを突き止めると。"),
     Speaks<Cast::kRegent>(u"そして、どうすれば抗えるのかも。", u"理にかなったお考えです。"),
@@ -223,6 +224,18 @@ constexpr auto kGhostVoice = Steps(
 // clang-format on
 
 // ---- The fall into the sealed room ---------------------------------------
+
+enum class Fall
+{
+    AskUnhurt = 1,
+    ItHurts,
+    ShoddyWork,
+    MaidStandsUp,
+    VoiceInTheDark,
+    AskThePast = 11,
+    RestInPeace,
+    Afraid,
+};
 
 // clang-format off
 constexpr auto kFall = Steps(
@@ -249,34 +262,34 @@ constexpr auto kFall = Steps(
     Speaks<Cast::kMaid>(u"床が、抜けちゃったんですね……。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/9102.txt(1085)", u"怪我はない？", u"うう、痛い……", u"なんて手抜き工事なの！"),
-    Branch(kOption0, kOption1, kOption2),
-    Goto(kAfterChoice),
+    Branch(Fall::AskUnhurt, Fall::ItHurts, Fall::ShoddyWork),
+    Goto(Fall::VoiceInTheDark),
 
-    Label(kOption0),
+    Label(Fall::AskUnhurt),
     Speaks<Cast::kPrincess>(u"怪我はない？"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"あちこち打ちましたけど、大丈夫です。", u"姫様がご無事でよかった……。"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"それにしても、なんて手抜き工事でしょう！"),
-    Goto(kAfterChoice),
+    Goto(Fall::VoiceInTheDark),
 
-    Label(kOption1),
+    Label(Fall::ItHurts),
     Speaks<Cast::kPrincess>(u"うう、痛い……"),
     FigureByCode<Cast::kMaid, 731>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！　大丈夫ですか！？"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……骨は折れていませんし、", u"傷もないようですね。"),
     Speaks<Cast::kMaid>(u"さあ、わたくしの肩におつかまりください。"),
-    Goto(kAfterChoice),
+    Goto(Fall::VoiceInTheDark),
 
-    Label(kOption2),
+    Label(Fall::ShoddyWork),
     Speaks<Cast::kPrincess>(u"なんて手抜き工事なの！"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"お怒りはごもっともですけど、", u"まずは姫様がご無事でよかったです。"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"でも本当に前代未聞です。", u"先々代の王様が、普請をけちったに違いありません！"),
 
-    Label(kAfterChoice),
+    Label(Fall::VoiceInTheDark),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Sound(kSnd<"031">), Overlay(kBac<"hb000103">), ClearLayer(kLayerFace),
     Speaks<Cast::kUnknownVoice>(u"……何者だ。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2), Face(kPrincessFace),
@@ -322,27 +335,27 @@ constexpr auto kFall = Steps(
     Speaks<Cast::kGhost>(u"ひねくれた心こそが、", u"亡霊を亡霊たらしめるのだ。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/9102.txt(1358)", u"王家との間に何があったの？", u"迷わず成仏なさい", u"……正直、怖いわ"),
-    Branch(kOption0 + 10, kOption1 + 10, kOption2 + 10),
-    Goto(kJoin),
+    Branch(Fall::AskThePast, Fall::RestInPeace, Fall::Afraid),
+    Goto(Fall::MaidStandsUp),
 
-    Label(kOption0 + 10),
+    Label(Fall::AskThePast),
     Speaks<Cast::kPrincess>(u"王家との間に何があったの？"),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"ふん、そなたに語る気はない。"),
-    Goto(kJoin),
+    Goto(Fall::MaidStandsUp),
 
-    Label(kOption1 + 10),
+    Label(Fall::RestInPeace),
     Speaks<Cast::kPrincess>(u"迷わず成仏なさい"),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"その上からの物言い、まさしく王家の者よ。", u"だが、断る。"),
-    Goto(kJoin),
+    Goto(Fall::MaidStandsUp),
 
-    Label(kOption2 + 10),
+    Label(Fall::Afraid),
     Speaks<Cast::kPrincess>(u"……正直、怖いわ"),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kGhost>(u"クックック、怖いか。", u"そうであろう、そうであろう！"),
 
-    Label(kJoin),
+    Label(Fall::MaidStandsUp),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様に手出しはさせません！"),
     Speaks<Cast::kMaid>(u"こう見えてもわたくしにだって、王家の血が", u"一滴くらいは流れているんですからね！"),
@@ -399,6 +412,15 @@ constexpr Step kPreludeQuestion[] = {
     Choose(u"scr/9102.txt(96)", u"玉座を調べる", u"戻る", u"散策を続ける").IntoWork(kPreludeWord),
 };
 
+enum class Stairs
+{
+    SealedByTheThrone = 1,
+    CleverHiding,
+    AsInTheBooks,
+    MaidAnswered,
+    Rumble,
+};
+
 // clang-format off
 constexpr auto kStairs = Steps(
     SetVar(VarLabyrinthOpen, 1), MarkSeen(kStairsSeenFlag),
@@ -412,31 +434,31 @@ constexpr auto kStairs = Steps(
     Speaks<Cast::kMaid>(u"玉座の下に……階段が……！"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/0050.txt(172)", u"まるで玉座が封じていたみたい", u"よくできた隠し場所ね", u"教科書に書いてあるとおりね"),
-    Branch(kOption0, kOption1, kOption2),
-    Goto(kAfterChoice),
+    Branch(Stairs::SealedByTheThrone, Stairs::CleverHiding, Stairs::AsInTheBooks),
+    Goto(Stairs::Rumble),
 
-    Label(kOption0),
+    Label(Stairs::SealedByTheThrone),
     Speaks<Cast::kPrincess>(u"まるで玉座が封じていたみたい"),
     FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Say(Cast::kMaid.plate, u"こ、怖いことをおっしゃらないでください。", u"……でも、確かにそんなふうに見えますね。"),
-    Goto(kJoin),
+    Goto(Stairs::MaidAnswered),
 
-    Label(kOption1),
+    Label(Stairs::CleverHiding),
     Speaks<Cast::kPrincess>(u"よくできた隠し場所ね"),
     FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"王家の方でもなければ、", u"玉座に近づこうなんて誰も思いませんものね。"),
     Say(Cast::kMaid.plate, u"亡くなったおじい様も、", u"そのあたりはよく考えていらしたんですね。"),
-    Goto(kJoin),
+    Goto(Stairs::MaidAnswered),
 
-    Label(kOption2),
+    Label(Stairs::AsInTheBooks),
     Speaks<Cast::kPrincess>(u"教科書に書いてあるとおりね"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Say(Cast::kMaid.plate, u"わたくしは、けっこう驚きましたけど……。"),
 
-    Label(kJoin),
+    Label(Stairs::MaidAnswered),
     ShowPage(),
 
-    Label(kAfterChoice),
+    Label(Stairs::Rumble),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Sound(kSnd<"031">),
     Backdrop(kBac<"ha072000">), Wait(10, 10),
     Backdrop(kBac<"ha070000">), Wait(10, 10),

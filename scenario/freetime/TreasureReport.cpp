@@ -31,6 +31,7 @@ using namespace Kit;
 constexpr const char16_t* kAnnouncement = u"%sを探索中の%sより、荷物が届きました。";
 constexpr const char16_t* kNoticeFormat = u"%s\r\n『%s』\r\nを手に入れた！";
 
+// clang-format on
 // The regent's remark on how the goods were won: the first page (none for
 // an unknown quality), the figure, the second page.
 struct Remark
@@ -39,6 +40,7 @@ struct Remark
     const char16_t* figure;
     const char16_t* second[3];
 };
+// clang-format off
 
 constexpr Remark kRemarks[] = {
     // Any quality other than 1 to 5 (the rules pass 0).
