@@ -45,7 +45,7 @@ enum Pose
 template <int P>
 constexpr std::array<Step, 2> MaidPage(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
 {
-    return { Speaking<Cast::kMaid, P>(Layer::Figure1), Speaks<Cast::kMaid>(line1, line2, line3) };
+    return Speaks<Cast::kMaid, P>(Layer::Figure1, line1, line2, line3);
 }
 
 // clang-format off

@@ -294,7 +294,7 @@ constexpr Step kHeraldTale[] = {
     Speaks<Cast::kHerald>(u"そのような時は、紋章官を立会人とした", u"馬上槍試合で争うのが慣わし。"),
     Speaks<Cast::kHerald>(u"手間もお金もかかる面倒なものですが、", u"これは儀式なのです。"),
     Speaks<Cast::kHerald>(u"儀式を経ればこそ、敗れた者も", u"遺恨を残さず、素直に従えるというわけでございます。"),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Music(20, nullptr), Backdrop(kBac<"ha090000">),
+    HideTextWindow(), Transition(0), Music(20, nullptr), Backdrop(kBac<"ha090000">),
     Wait(30, 30),
     Music(0, kMus<"08">), TextWindow(), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"……と、まあ、", u"こんなところでございますな。"),

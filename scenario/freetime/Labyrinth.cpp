@@ -46,8 +46,7 @@ constexpr const char16_t* kSilence = u"……。";
 // or through the mask, the music off.
 constexpr auto HideText()
 {
-    return Steps(
-        ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0));
+    return Steps(HideTextWindow(), Transition(0));
 }
 constexpr Step PlainChange()
 {
@@ -74,7 +73,7 @@ constexpr Step kReturn[] = {
     Speaks<Cast::kMaid>(u"姫様！　よくぞご無事で……！", u"ずっと心配していたんですよ！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 121>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"無事のお戻り、何よりでございます。", u"心なしか、以前にも増して", u"威厳を備えられたようにお見受けいたします。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"こうして、このたびの迷宮探索は終わった。"),
     EndScene(), SetWork(kOutcome, kVisitOver),
 };
@@ -90,7 +89,7 @@ constexpr Step kFlight[] = {
     Speaks<Cast::kRegent>(u"……ご無事で何よりです。"),
     FigureByCode<Cast::kMaid, 241>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"今ごろになって心配するなんて！", u"だから、お一人で行かせるのは反対だったんです！"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"このたびの迷宮探索は、", u"失敗に終わった。"),
     SetWork(kOutcome, kVisitOver),
 };
@@ -102,7 +101,7 @@ constexpr Step kDefeat[] = {
     Speaks<Cast::kMaid>(u"姫様、姫様！", u"しっかりしてください、目を開けて！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"落ち着きなさい。", u"ひどくお疲れのご様子だが、", u"お命に別状はない。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"気がつくと、王女は", u"城の中に戻っていた。"),
     Speaks<Cast::kNarration>(u"怪我こそないものの、", u"体はすっかり疲れ果て、", u"しばらくは休まねばならない。"),
     Speaks<Cast::kNarration>(u"このたびの迷宮探索は、", u"失敗に終わった。"),
@@ -176,7 +175,7 @@ constexpr auto RoomCollapses()
 }
 constexpr auto GuardianVanishes(const char16_t* sound)
 {
-    return Steps(HideText(), Sound(sound), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(),
+    return Steps(HideText(), Sound(sound), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), PlainChange(),
         TextWindow(), Face(kNarrationFace));
 }
 // clang-format off
@@ -192,7 +191,7 @@ constexpr SceneDef kTurnBack8 = SceneFunction(u"LabyrinthTurnBack8", &TurnBack<8
 
 constexpr auto kVictory1 = Steps(
     AddVar(VarLabyrinthProgress, 1),
-    TextWindow(), ClearLayer(kLayerFace),
+    TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオ……ッ！"),
     GuardianVanishes(kSnd<"031">),
     Speaks<Cast::kNarration>(u"門番の姿は、", u"霧が晴れるように消えていった。"),
@@ -213,7 +212,7 @@ constexpr auto kVictory2 = Steps(
 
 constexpr auto kVictory3 = Steps(
     AddVar(VarLabyrinthProgress, 1),
-    TextWindow(), ClearLayer(kLayerFace),
+    TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kSkeletonKnight>(u"オオオオ……ッ！"),
     GuardianVanishes(kSnd<"039">),
     Speaks<Cast::kNarration>(u"骸骨の騎士は、", u"がらがらと音を立てて崩れ落ちた。"),
@@ -271,7 +270,7 @@ constexpr auto kVictory8 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(),
     Speaks<Cast::kBlackNobleShadow>(u"ククク……また会おう、王家の娘よ。"),
-    HideText(), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), PlainChange(), TextWindow(), Face(kNarrationFace),
+    HideText(), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), PlainChange(), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"黒貴族の幻影は、", u"笑みを浮かべたように見えた。"),
     Speaks<Cast::kNarration>(u"そして、闇に溶けるように", u"消えていった。"),
     RoomCollapses(),
@@ -440,7 +439,7 @@ constexpr auto kFloor1First = Steps(
 
     Label(Guardian::Flee),
     Flees(),
-    Sound(kSnd<"044">), ClearLayer(kLayerFace),
+    Sound(kSnd<"044">), ClearLayer(Layer::Face),
     Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオッ！"),
     FadeOutScene(), Check(), TextWindow(),
     Speaks<Cast::kLabyrinthGatekeeper>(u"グルルルル……。"),
@@ -451,7 +450,7 @@ constexpr auto kFloor1First = Steps(
 
     Label(Guardian::Fight),
     DrawsHerSword(),
-    ClearLayer(kLayerFace), Sound(kSnd<"044">),
+    ClearLayer(Layer::Face), Sound(kSnd<"044">),
     Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオオッ！"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"激しい戦いが始まった！"),
@@ -524,7 +523,7 @@ constexpr auto kFloor3First = Steps(
 
     Label(Guardian::Flee),
     Flees(),
-    Sound(kSnd<"044">), ClearLayer(kLayerFace),
+    Sound(kSnd<"044">), ClearLayer(Layer::Face),
     Speaks<Cast::kSkeletonKnight>(u"逃ガサヌ……！"),
     FadeOutScene(), Check(), TextWindow(),
     Speaks<Cast::kSkeletonKnight>(u"……次ハ、逃ガサヌ……。"),
@@ -535,7 +534,7 @@ constexpr auto kFloor3First = Steps(
 
     Label(Guardian::Fight),
     DrawsHerSword(),
-    ClearLayer(kLayerFace), Sound(kSnd<"044">),
+    ClearLayer(Layer::Face), Sound(kSnd<"044">),
     Speaks<Cast::kSkeletonKnight>(u"オオオオオ……ッ！"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"骸骨の騎士が、", u"錆びた剣を振りかざした！"),
@@ -601,7 +600,7 @@ constexpr auto kFloor5First = Steps(
 
     Label(Guardian::Flee),
     Flees(),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kBronzeBull>(u"ブルルルル……！"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
@@ -687,7 +686,7 @@ constexpr auto kFloor7First = Steps(
 
     Label(Guardian::Flee),
     Flees(),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kBishopPhantom>(u"……迷える子羊よ、", u"いずれまた相まみえましょう。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),
@@ -720,7 +719,7 @@ constexpr auto kFloor8First = Steps(
 
     Label(Guardian::Flee),
     Flees(),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kBlackNobleShadow>(u"ククク……逃げるがいい。", u"いつでも待っているぞ。"),
     FadeOutScene(), Check(),
     Call(kFlightScene),

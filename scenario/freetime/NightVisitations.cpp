@@ -22,8 +22,7 @@ using namespace Kit;
 // The visitor's first call and the narration of her waking.
 constexpr auto VisitationOpening(const char16_t* music, const char16_t* backdrop)
 {
-    return Steps(ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
-        Transition(0), Music(0, music), Backdrop(backdrop), Wait(10, 10), TextWindow());
+    return Steps(HideTextWindow(), Transition(0), Music(0, music), Backdrop(backdrop), Wait(10, 10), TextWindow());
 }
 constexpr auto WokenByAPresence()
 {
@@ -192,7 +191,7 @@ constexpr auto kGoldenFuture = Steps(
 
 // After the princess's collapse from overwork.
 constexpr auto kTomeD = Steps(
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Music(0, kMus<"04">), Backdrop(kBac<"ha310000">),
+    HideTextWindow(), Transition(0), Music(0, kMus<"04">), Backdrop(kBac<"ha310000">),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様、お顔の色が真っ青ですよ。"),
@@ -216,7 +215,7 @@ constexpr auto kTomeD = Steps(
 
 // The maid's find of a rare perfume.
 constexpr auto kCouturier = Steps(
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Music(0, kMus<"07">), Sound(kSnd<"012">),
+    HideTextWindow(), Transition(0), Music(0, kMus<"07">), Sound(kSnd<"012">),
     Backdrop(kBac<"ha160000">), Wait(10, 10),
     TextWindow(), Face(kPrincessFace),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),

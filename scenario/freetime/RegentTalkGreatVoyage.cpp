@@ -34,7 +34,7 @@ constexpr Step kNewGameRegentTalk[] = {
 constexpr Step kGreatVoyage[] = {
     ClearScreen(),
     Say(nullptr, nullptr),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
+    HideTextWindow(),
     Transition(0),
     Backdrop(kBac<"hb000100">),
     Wait(10, 10),
@@ -43,7 +43,7 @@ constexpr Step kGreatVoyage[] = {
         u"セドリックは、働きかけのため", u"この地に遣わされていた。", u"そして再び、隣国の噂を集めてきたのだった。"),
     ClearScreen(),
     Say(nullptr, nullptr),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
+    HideTextWindow(),
     Transition(0),
     Music(0, kMus<"03">),
     Backdrop(kBac<"ha300200">),

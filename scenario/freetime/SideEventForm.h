@@ -19,8 +19,7 @@ inline constexpr const char16_t* kMusic = u"tav/mus/mus03.mlf";
 
 // The screen, the text window and the text, the face and effect layers
 // emptied at once.
-inline constexpr std::array<Step, 3> kCleared = { ClearScreen(),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0) };
+inline constexpr std::array<Step, 3> kCleared = { ClearScreen(), HideTextWindow(), Transition(0) };
 
 // A page of one to three lines (the lines not given are left out).
 constexpr Step Talk(

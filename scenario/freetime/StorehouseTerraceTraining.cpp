@@ -52,7 +52,7 @@ constexpr Step kStorehousePaintingFind[] = {
     Speaks<Cast::kMaid>(u"ろくな物がありませんね。", u"でも、手ぶらで帰るのも悔しいです。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あっ、大きな絵がありますよ！", u"きっと値打ちものです。"),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Sound(kSnd<"039">), Pause(10),
+    HideTextWindow(), Transition(0), Sound(kSnd<"039">), Pause(10),
     TextWindow(), Face(kPrincessFace),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"よいしょ、よいしょっと……！"),
@@ -66,7 +66,7 @@ constexpr Step kStorehousePaintingFind[] = {
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……え？　いやです？", u"お部屋の壁に飾りたい？"),
     Speaks<Cast::kMaid>(u"うう……。"),
-    Sound(kSnd<"068">), GiveItem(kPainting), ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2),
+    Sound(kSnd<"068">), GiveItem(kPainting), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2),
     Face(kNoticeFace), GoodsPage(kPainting),
 };
 
@@ -217,7 +217,7 @@ constexpr Step kTrainingGroundChatter1[] = {
     Speaks<Cast::kMaid>(u"言葉に棘がありますね。", u"散歩くらいしたっていいじゃありませんか。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様の御前で言い争うつもりはございません。", u"私は執務室へ戻ります。"),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), ClearLayer(kLayerFigure1), Transition(10), Sound(kSnd<"008">),
+    HideTextWindow(), ClearLayer(Layer::Figure1), Transition(10), Sound(kSnd<"008">),
     Pause(10),
     TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"休むことには、妙に突っかかってくる方ですね。"),
@@ -284,7 +284,7 @@ constexpr Step kTrainingGroundChatter5[] = {
     Speaks<Cast::kMaid>(u"ずいぶん熱心ですね。", u"たまには汗を流されるのもいいですよ。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"あいにく、それは私の柄ではございません。", u"原因はわかりましたので、これで失礼いたします。"),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), ClearLayer(kLayerFigure1), Transition(10), Sound(kSnd<"008">),
+    HideTextWindow(), ClearLayer(Layer::Figure1), Transition(10), Sound(kSnd<"008">),
     Pause(10),
     TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……結局、何だったんでしょう？"),
@@ -300,7 +300,7 @@ constexpr Step kTrainingGroundChatter6[] = {
     Speaks<Cast::kKnight>(u"ぜえ、ぜえ……。", u"汗が、止まりませんな……。"),
     Sound(kSnd<"004">), CastFace<Cast::kOtherDrillKnight, 0, 1>(),
     Speaks<Cast::kKnight>(u"お、おい、こら、止まれ！", u"どうどう！　言うことを聞かんか！", u"お、落ちるうううっ！"),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Wait(10, 10),
+    HideTextWindow(), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふっ、あははは！", u"今度、差し入れでも持ってきてあげましょうか。"),
 };
@@ -325,7 +325,7 @@ constexpr Step kTrainingGroundChatter8[] = {
     Speaks<Cast::kKnight>(u"でしょう！　しかも話はここからが面白いのです。"),
     CastFace<Cast::kDrillKnight, 0, 1>(),
     Speaks<Cast::kKnight>(u"では、もう少し休憩といたしますか。"),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Wait(10, 10),
+    HideTextWindow(), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……ちょっとでも期待したわたくしが", u"馬鹿でした。"),
 };
