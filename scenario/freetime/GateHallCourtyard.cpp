@@ -301,6 +301,8 @@ constexpr Step kHeraldTale[] = {
 };
 constexpr SceneDef kHeraldTaleScene = Scene(u"Scr91xxStrollCourtyardHeraldTale", kHeraldTale);
 
+// clang-format on
+
 // The answers to the herald's offer to tell of the duels.
 enum class HeraldOffer
 {
@@ -344,9 +346,6 @@ constexpr auto kCourtyardHerald = Steps(
     Speaks<Cast::kHerald>(u"さようでございますか。", u"お心のままに。"),
     Speaks<Cast::kHerald>(u"しばらくはこのあたりにおりますので、", u"またいつでもお越しくださいませ。")
 );
-// clang-format on
-
-// clang-format off
 constexpr auto kCourtyardChatter1 = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(30, 30), TextWindow(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     CastFace<Cast::kHerald, 0, 1>(),
@@ -477,7 +476,6 @@ constexpr Step kCourtyardClose[] = {
     Speaks<Cast::kMaid>(
         u"誰も通りかかりそうにありませんね。", u"ここにいても退屈ですし、", u"ほかの場所で遊びましょう。"),
 };
-// clang-format on
 
 constexpr SceneDef kHallIntroScene = Scene(u"Scr91xxStrollSocialHallIntro", kHallIntro);
 constexpr SceneDef kHallHandkerchiefGiftScene

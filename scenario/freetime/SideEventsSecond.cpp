@@ -65,7 +65,7 @@ constexpr auto kWhoIsThisGuy = Join(
     OscarRichard::First(u"剣を振るのは、", u"お前の先祖じゃなくてお前だろうが！"),
     OscarRichard::First<1>(u"付き合ってられねえ。", u"俺は先に行くぜ！"),
     Steps(ClearLayer(Layer::Figure1), Sound(kSnd<"058">), Wait(30, 30), Pause(20),
-        Speaking<kRichard, 2>(Layer::Figure2), Speaks<kRichard>(u"……僕は、", u"何か失礼なことを", u"言ったでしょうか？")),
+        Speaks<kRichard, 2>(Layer::Figure2, u"……僕は、", u"何か失礼なことを", u"言ったでしょうか？")),
     kEnd
 );
 
@@ -138,7 +138,7 @@ constexpr auto kTwistAndTurn = Join(
     MathiasNoel::First<1>(u"ですが、同じ理屈でいけば、", u"あなたは頭が固い。", u"つまり、当てにならないことになりますね。"),
     MathiasNoel::Second<1>(u"……っ！", u"もういいです！"),
     Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"009">), Wait(30, 30), Pause(30),
-        Speaking<kMathias, 4>(Layer::Figure1), Speaks<kMathias>(u"……冗談の計算を、", u"誤りましたか。")),
+        Speaks<kMathias, 4>(Layer::Figure1, u"……冗談の計算を、", u"誤りましたか。")),
     kEnd
 );
 
@@ -179,11 +179,11 @@ constexpr auto kCityLaw = Join(
 constexpr auto kStreetStruggle = Join(
     TitleCard(u"ヴァンサンは働きかけのため、", u"町の通りに立った。"),
     ScenePage(kBac<"ha030000">),
-    Steps(Speaking<kVincent, 3>(Layer::Figure1), Speaks<kVincent>(u"……読め。", u"王女派の主張だ。")),
+    Steps(Speaks<kVincent, 3>(Layer::Figure1, u"……読め。", u"王女派の主張だ。")),
     Steps(ClearLayer(Layer::Figure1), ClearLayer(Layer::Face),
         Speaks<kTownGirl>(u"ちょっと、押しつけて", u"行っちゃったよ……。")),
-    Voice(kChild, u"ねえ、これ、なんて書いてあるの？"),
-    Voice(kTownsman, u"……字が汚すぎて、", u"さっぱり読めねえな。"),
+    Speaks<kChild>(u"ねえ、これ、なんて書いてあるの？"),
+    Speaks<kTownsman>(u"……字が汚すぎて、", u"さっぱり読めねえな。"),
     kEnd
 );
 
@@ -225,18 +225,14 @@ constexpr auto kWantToSupport = Join(
 constexpr auto kSpecialLobbyingFor10 = Join(
     TitleCard(u"マルセルは働きかけのため、", u"マルグリットの館を訪れた。"),
     ScenePage(kBac<"ha100000">),
-    Steps(Speaking<kMarguerite, 3>(Layer::Figure1),
-        Speaks<kMarguerite>(u"口先ばかりの方は、", u"お断りですわ。", u"どうぞ、お引き取りくださいな。")),
+    Steps(Speaks<kMarguerite, 3>(Layer::Figure1, u"口先ばかりの方は、", u"お断りですわ。", u"どうぞ、お引き取りくださいな。")),
     Steps(kCleared[0], kCleared[1], kCleared[2], Backdrop(kPlainBackdrop), Wait(10, 10)),
     ScenePage(kBac<"ha110000">),
-    Steps(Speaking<kMarcel, 3>(Layer::Figure1),
-        Speaks<kMarcel>(u"ならば、言葉ではなく", u"行いでお見せしましょう。", u"門の前で、お待ちしております。")),
+    Steps(Speaks<kMarcel, 3>(Layer::Figure1, u"ならば、言葉ではなく", u"行いでお見せしましょう。", u"門の前で、お待ちしております。")),
     Steps(kCleared[0], kCleared[1], kCleared[2], Backdrop(kPlainBackdrop), Wait(30, 30)),
     ScenePage(kBac<"ha101000">),
-    Steps(Speaking<kMarguerite, 43>(Layer::Figure1),
-        Speaks<kMarguerite>(u"……まだ門の前に？", u"朝からずっと、ですの？")),
-    Steps(Speaking<kMarguerite, 3>(Layer::Figure1),
-        Speaks<kMarguerite>(u"……仕方のない方ですわね。", u"お通ししなさい。", u"お話くらいは伺いますわ。")),
+    Steps(Speaks<kMarguerite, 43>(Layer::Figure1, u"……まだ門の前に？", u"朝からずっと、ですの？")),
+    Steps(Speaks<kMarguerite, 3>(Layer::Figure1, u"……仕方のない方ですわね。", u"お通ししなさい。", u"お話くらいは伺いますわ。")),
     kEnd
 );
 
@@ -313,8 +309,7 @@ constexpr auto kComplicatedGrowth = Join(
     ScenePage(kBac<"ha100000">),
     Steps(FigureInForm<kRoland, 0, 4, 1>(Layer::Figure1), Silent<kHugues, 2>(Layer::Figure2),
         Speaks<kRoland>(u"ユーグ、見違えたぞ。", u"立派になったな。")),
-    Steps(FigureInForm<kRoland, 0, 4, 0>(Layer::Figure1), Speaking<kHugues, 2>(Layer::Figure2),
-        Speaks<kHugues>(u"ロラン殿……。", u"あなたに鍛えてもらったおかげです。")),
+    Steps(FigureInForm<kRoland, 0, 4, 0>(Layer::Figure1), Speaks<kHugues, 2>(Layer::Figure2, u"ロラン殿……。", u"あなたに鍛えてもらったおかげです。")),
     Steps(FigureInForm<kRoland, 0, 14, 1>(Layer::Figure1), Silent<kHugues, 2>(Layer::Figure2),
         Speaks<kRoland>(u"……お前を敵に回すことになるとは、", u"俺も運がない。")),
     kEnd
@@ -369,8 +364,7 @@ constexpr auto kEducationPolicy1 = Join(
     Colin10::Says(u"おや、何のビラでしょう。"),
     Steps(ClearLayer(Layer::Figure1), CastFace<kLeaflet, 0, 1>(),
         Speaks<kLeaflet>(u"この領では、教育に力を注いでいます。", u"学ぶ者には、門を開きます。")),
-    Steps(Speaking<kColin, 13>(Layer::Figure1),
-        Speaks<kColin>(u"教育に力を……。", u"これは、詳しく", u"知りたいものですね。")),
+    Steps(Speaks<kColin, 13>(Layer::Figure1, u"教育に力を……。", u"これは、詳しく", u"知りたいものですね。")),
     kEnd
 );
 

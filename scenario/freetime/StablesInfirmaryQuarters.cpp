@@ -169,7 +169,6 @@ constexpr Step kStablesClose[] = {
 // The offer of the horse change, part of the driver: the stable master's
 // question and the princess's answer (kept in a work word).
 constexpr int kOfferWord = 3;
-// clang-format off
 constexpr auto kHorseOffer = Steps(
     ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), CastFace<Cast::kStableMaster, 0, 1>(), TextWindow(),
     Speaks<Cast::kStableMaster>(u"いらっしゃいませ、姫様。", u"御前試合でお乗りになる馬を、お替えになりますか？"),
@@ -680,7 +679,6 @@ constexpr Step kQuartersClose[] = {
     TextWindow(),
     Speaks<Cast::kMaid>(u"もう楽しいことは残っていませんね。", u"ほかの場所で遊びましょう。"),
 };
-// clang-format on
 
 constexpr SceneDef kStablesIntroScene = Scene(u"Scr9111StrollStablesIntro", kStablesIntro);
 constexpr SceneDef kStablesCharmFindScene = Scene(u"Scr9111StrollStablesCharmFind", kStablesCharmFind);

@@ -9,7 +9,7 @@
 //
 // The room scenes are kit tables. A page sets its figures, writes the
 // speaker and one to three lines, shows them at once and waits for a click;
-// the maid stands on layer 1 (her pose named by its last four digits) and
+// the maid stands on layer 1 (her row and pose code, FigureByCode) and
 // the princess's face sits on layer 11 while the maid, the regent or the
 // princess speaks; the castle's people are shown only by their faces.
 #pragma once

@@ -92,6 +92,7 @@ constexpr Step kClose[] = {
 
 // ---- The ghost's voice ---------------------------------------------------
 
+// clang-format on
 enum class GhostVoice
 {
     GoBack = 1,
