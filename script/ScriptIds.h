@@ -55,6 +55,28 @@ inline constexpr int VarFinanceDelegated = 839;
 inline constexpr int VarLabyrinthOpen = 840;
 inline constexpr int VarManagementDelegated = 841;
 
+// The castle stroll: each room's state, and the answers its scenes keep.
+inline constexpr int VarCourtyardEvent = 750;
+inline constexpr int VarMountChoice = 751;
+inline constexpr int VarStorehouseEvent = 752;
+inline constexpr int VarInfirmaryEvent = 753;
+inline constexpr int VarKitchenEvent = 754;
+inline constexpr int VarStablesEvent = 755;
+inline constexpr int VarDungeonEvent = 757;
+inline constexpr int VarCastleGateEvent = 758;
+inline constexpr int VarQuartersEvent = 759;
+inline constexpr int VarQuartersEvent2 = 760;
+inline constexpr int VarGardenEvent = 761;
+inline constexpr int VarThroneRoomEvent = 762;
+inline constexpr int VarSecretRoom = 763;
+inline constexpr int VarSecretRoomFound = 764;
+inline constexpr int VarSocialHallEvent = 765;
+inline constexpr int VarSpiritRoomEvent = 767;
+inline constexpr int VarTerraceEvent = 745;
+inline constexpr int VarTrainingGroundEvent = 766;
+inline constexpr int VarPrinceHorse = 591;
+inline constexpr int VarLabyrinthProgress = 104; // the labyrinth: which room of which floor plays next
+
 // Variables of the turn head, the end of turn and its ending tests.
 inline constexpr int VarSuspiciousMedicine2 = 73;
 inline constexpr int VarFinanceDelegatedMonths = 88;

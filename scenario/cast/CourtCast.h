@@ -66,10 +66,10 @@ inline constexpr CastMember kKnightKing { 0, u"knightking", u"騎士王", Sex::M
 inline constexpr CastMember kKnightKingSpirit { 0, u"knightkingspirit", u"騎士王の霊", Sex::Male, AgeBand::Elder, kSelfWare, u"cf05", nullptr };
 inline constexpr CastMember kGhost { 0, u"ghost", u"亡霊", Sex::Male, AgeBand::Elder, kSelfWare, u"ce40", nullptr };
 inline constexpr CastMember kOldKnightVoice { 0, u"oldknightvoice", u"老騎士の声", Sex::Male, AgeBand::Elder, {}, nullptr, nullptr };
-inline constexpr CastMember kSkeletonKnight { 0, u"skeletonknight", u"骸骨の騎士", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kSkeletonKnight { 0, u"skeletonknight", u"骸骨の騎士", Sex::Unknown, AgeBand::Adult, {}, u"cf11", nullptr };
 inline constexpr CastMember kBishopPhantom { 0, u"bishopphantom", u"司教の幻影", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
 inline constexpr CastMember kBlackNobleShadow { 0, u"blacknobleshadow", u"黒貴族の影", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
-inline constexpr CastMember kBronzeBull { 0, u"bronzebull", u"青銅の牡牛", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kBronzeBull { 0, u"bronzebull", u"青銅の牡牛", Sex::Unknown, AgeBand::Adult, {}, u"cf04", nullptr };
 inline constexpr CastMember kSorcerer { 0, u"sorcerer", u"魔導師", Sex::Male, AgeBand::Elder, kSelfWare, nullptr, nullptr };
 inline constexpr CastMember kVoice { 0, u"voice", u"声", Sex::Unknown, AgeBand::Adult, kSelfWare, nullptr, nullptr };
 inline constexpr CastMember kMaskedShifter { 0, u"maskedshifter", u"仮面の変化", Sex::Unknown, AgeBand::Adult, kSelfWare, u"ce39", nullptr };
@@ -93,7 +93,7 @@ inline constexpr CastMember kGarm { 0, u"garm", u"ガルム", Sex::Male, AgeBand
 inline constexpr CastMember kRuinApostle { 0, u"ruinapostletitled", u"破滅の使徒ガルム", Sex::Male, AgeBand::Adult, kGarmSelf, u"ce33", nullptr }; // ガルム once he names his office
 inline constexpr CastMember kBaby { 0, u"baby", u"赤ん坊", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // knight 38's child in his memory; only cries
 inline constexpr CastMember kWerewolf { 0, u"werewolf", u"人狼", Sex::Male, AgeBand::Adult, kSelfOre, u"ce42", nullptr };
-inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
+inline constexpr CastMember kVampire { 0, u"vampire", u"吸血鬼", Sex::Male, AgeBand::Adult, kSelfWatashi, u"ce50", nullptr };
 inline constexpr CastMember kLetter { 0, u"letter", u"手紙", Sex::Unknown, AgeBand::Adult, kSelfOre, u"ce01", nullptr }; // a letter read aloud; the voice of its writer
 inline constexpr CastMember kRenesLetter { 0, u"letter9", u"ルネの手紙", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, u"ce01", nullptr }; // lord 9's letter read aloud
 inline constexpr CastMember kTome { 0, u"tome", u"書物", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
@@ -108,11 +108,11 @@ inline constexpr CastMember kPossessedMaid { 0, u"possessedmaid", u"侍女？", 
 inline constexpr CastMember kChambermaid { 0, u"chambermaid", u"小間使い", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce08", nullptr };
 inline constexpr CastMember kCastleServant { 0, u"castleservant", u"城の召使い", Sex::Unknown, AgeBand::Adult, {}, u"ce07", nullptr };
 inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, u"ce17", nullptr };
-inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, u"ce18", nullptr };
 inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kWarden { 0, u"warden", u"詰所長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce16", nullptr };
 inline constexpr CastMember kStableMaster { 0, u"stablemaster", u"厩舎長", Sex::Male, AgeBand::Middle, kSelfTemae, u"ce20", nullptr };
-inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
+inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce15", nullptr };
 inline constexpr CastMember kHouseMother { 0, u"housemother", u"寮母", Sex::Female, AgeBand::Middle, {}, u"ce16", nullptr };
 inline constexpr CastMember kSteward { 0, u"steward", u"家令", Sex::Male, AgeBand::Middle, {}, u"ce34", nullptr };
 inline constexpr CastMember kClerk { 0, u"clerk", u"文官", Sex::Male, AgeBand::Adult, {}, u"ce74", nullptr };
@@ -213,22 +213,22 @@ inline constexpr CastMember kThug { 0, u"thug", u"ごろつき", Sex::Male, AgeB
 inline constexpr CastMember kVeiledMan { 0, u"veiledman", u"覆面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kHoodedMan { 0, u"hoodedman", u"頭巾の男", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kActor { 0, u"actor", u"役者", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
-inline constexpr CastMember kActress { 0, u"actress", u"女優", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr };
-inline constexpr CastMember kSeniorActor { 0, u"senioractor", u"先輩役者", Sex::Unknown, AgeBand::Adult, kSelfWatashi, nullptr, nullptr };
-inline constexpr CastMember kJuniorActor { 0, u"junioractor", u"後輩役者", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kActress { 0, u"actress", u"女優", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce47", nullptr };
+inline constexpr CastMember kSeniorActor { 0, u"senioractor", u"先輩役者", Sex::Unknown, AgeBand::Adult, kSelfWatashi, u"ce48", nullptr };
 inline constexpr CastMember kMaiden { 0, u"maiden", u"乙女", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce51", nullptr }; // a role in the festival play
 inline constexpr CastMember kLionChief { 0, u"lionchief", u"獅子の長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce48", nullptr }; // a role in the festival play
 inline constexpr CastMember kEagleChief { 0, u"eaglechief", u"鷲の長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce49", nullptr }; // a role in the festival play
+inline constexpr CastMember kJuniorActor { 0, u"junioractor", u"後輩役者", Sex::Unknown, AgeBand::Youth, {}, u"ce49", nullptr };
 inline constexpr CastMember kChiefs { 0, u"chiefs", u"長たち", Sex::Male, AgeBand::Middle, kSelfWare, nullptr, nullptr }; // a role in the festival play
 inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族", Sex::Male, AgeBand::Adult, kSelfWare, u"ce50", nullptr }; // a role in the festival play
 inline constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
-inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, u"cf02", nullptr }; // a monster in battle
-inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
-inline constexpr CastMember kWhiteHorse { 0, u"whitehorse", u"白馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
-inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, u"ce10", nullptr }; // an animal
+inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, u"ce59", nullptr }; // an animal
+inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, u"ce11", nullptr }; // an animal
+inline constexpr CastMember kWhiteHorse { 0, u"whitehorse", u"白馬", Sex::Unknown, AgeBand::Adult, {}, u"ce09", nullptr }; // an animal
+inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unknown, AgeBand::Adult, {}, u"ce10", nullptr }; // an animal
 inline constexpr CastMember kHare { 0, u"hare", u"野ウサギ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, u"ce62", nullptr }; // an animal
@@ -263,6 +263,8 @@ inline constexpr CastMember kBanditBand { 0, u"banditband", u"山賊の一味", 
 // never speak; the plate only keeps the row findable).
 inline constexpr CastMember kRoseNotice { 0, u"rosenotice", u"薔薇", Sex::Unknown, AgeBand::Adult, {}, u"ce70", nullptr }; // a rose
 inline constexpr CastMember kGoodsNotice { 0, u"goodsnotice", u"品物", Sex::Unknown, AgeBand::Adult, {}, u"ce71", nullptr }; // any other goods
+// The castle stroll
+inline constexpr CastMember kWoundedSoldier { 0, u"woundedsoldier", u"負傷兵", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce04", nullptr }; // a soldier laid up in the infirmary; his face shows under the 兵士 plate
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -303,6 +305,8 @@ inline constexpr const CastMember* kCourtCast[] = {
     // The calls, battle and endings scenes.
     &kConjurer, &kBanditBand,
     &kRoseNotice, &kGoodsNotice,
+    // The castle stroll
+    &kWoundedSoldier,
 };
 // clang-format on
 

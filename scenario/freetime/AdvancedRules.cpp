@@ -28,13 +28,6 @@ enum Advanced : int
     SceneCount,
 };
 
-// The maid's two further speaking figures: dismayed, and lost for words.
-template <int Pose>
-constexpr std::array<Step, 3> MaidIn(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
-{
-    return MaidSaysIn<Pose>(line1, line2, line3);
-}
-
 // clang-format off
 constexpr auto kIntro = Join(
     RegentSays(u"これより、政治の細かな点を", u"項目ごとに挙げてまいります。", u"お好きなものをお選びくだされ。"),
@@ -42,9 +35,9 @@ constexpr auto kIntro = Join(
     RegentSays(u"一、情報のさらに詳しい話。", u"二、効き目の見えぬ投資。", u"三、鎮圧しても続く暴動。"),
     RegentSays(u"四、覇道と王道。", u"五、何より大切な名誉。", u"六、決闘と挑戦の奥義。"),
     RegentSays(u"さて、どこから始めましょうかな。"),
-    MaidIn<42>(u"摂政様、どうして", u"そんなに嬉しそうなんですの？"),
+    MaidSaysIn<42>(u"摂政様、どうして", u"そんなに嬉しそうなんですの？"),
     RegentSays(u"侍女殿、静かにしておれ。", u"これは大切な政治の話なのだ。"),
-    MaidIn<42>(u"ああ、わたくしの姫様が、", u"摂政様に取り込まれて", u"いきますわ……。")
+    MaidSaysIn<42>(u"ああ、わたくしの姫様が、", u"摂政様に取り込まれて", u"いきますわ……。")
 );
 
 constexpr auto kInformation = Join(
@@ -164,10 +157,10 @@ constexpr auto kDuelsLastWords = Join(
 
 constexpr auto kClosing = Join(
     RegentSays(u"これだけのことをご存じなら、", u"姫様はもう立派に", u"政治に通じておいでです。"),
-    MaidIn<42>(u"わたくしには、さっぱり", u"わかりませんでしたわ……。"),
+    MaidSaysIn<42>(u"わたくしには、さっぱり", u"わかりませんでしたわ……。"),
     RegentSays(u"お二人とも、", u"ご苦労でございました。"),
-    MaidIn<22>(u"……。"),
-    Steps(FadeOutScene(), Backdrop(kOffice), Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace),
+    MaidSaysIn<22>(u"……。"),
+    Steps(FadeOutScene(), Backdrop(kBac<"ha080000">), Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace),
         TextWindow(), Transition(0))
 );
 // clang-format on
@@ -201,6 +194,7 @@ constexpr TalkScene kDuelsScene { u"Scr8051AdvancedDuels", kDuels, 2, { {
 } }, u"scr/8051.txt(5907)" };
 constexpr TalkScene kClosingScene { u"Scr8051AdvancedClosing", kClosing, 0, {}, nullptr, kEnd };
 
+// clang-format on
 // The menu's six items. Columns: item scene, its name in the regent's offer, the three options, script position.
 struct Item
 {
@@ -210,6 +204,7 @@ struct Item
     const char16_t* hear;
     const char16_t* report;
 };
+// clang-format off
 constexpr Item kItems[] = {
     { Information, u"一、情報のさらに詳しい話を", u"情報の話は、あまり興味がないわ", u"情報の話を聞きたいわ", u"scr/8051.txt(4589)" },
     { InvestmentEffect, u"二、効き目の見えぬ投資の話を", u"投資の話は、あまり興味がないわ", u"投資の話を聞きたいわ", u"scr/8051.txt(4659)" },

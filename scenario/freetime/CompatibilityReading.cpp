@@ -2,7 +2,9 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -18,9 +20,7 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kHideaway = u"tav/spr/bac/ha160000.spr";
 constexpr const char16_t* kCatalog = u"tav/ctl/uni.ctl";
-constexpr const char16_t* kMaid = Cast::kMaid.plate;
 
 constexpr int kEntryCount = 60; // catalog entry i is unit i + 1
 constexpr int kLivingEntries = 40; // units 1 to 40 are offered while alive
@@ -45,28 +45,28 @@ enum Pose
 template <int P>
 constexpr std::array<Step, 2> MaidPage(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
 {
-    return { Speaking<Cast::kMaid, P>(Layer::Figure1), Page(kMaid, line1, line2, line3) };
+    return Speaks<Cast::kMaid, P>(Layer::Figure1, line1, line2, line3);
 }
 
 // clang-format off
 constexpr auto kGreeting = Join(
-    Steps(ClearScreen(), Transition(0), Music(30, u"tav/mus/mus08.mlf"), Backdrop(kHideaway), Wait(30, 30),
+    Steps(ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), Wait(30, 30),
         Face(kPrincessFace), TextWindow()),
     MaidPage<Laughing>(u"ここなら誰にも聞かれませんわ。", u"内緒話には、もってこいの", u"場所ですわね。"),
     MaidPage<Usual>(u"誰が誰をどう思っているか、", u"細かいところまで存じておりますの。", u"ぴったりではなくても、外れませんわ。"),
     MaidPage<Laughing>(u"姫様、どうぞ遠慮なく", u"わたくしにお聞きくださいませ。")
 );
 
-constexpr Step kMenuPrompt[] = { kListens, ClearText(), Transition(0) };
+constexpr auto kMenuPrompt = Steps(kListens, ChoicePromptKeepingFace());
 
 constexpr auto kAsk = MaidPage<Usual>(u"言わなくてもわかっておりますわ。", u"どなたの、どなたへのお気持ちを", u"お知りになりたいんですの？");
 
 constexpr auto kLeave = Join(
-    Steps(Face(kPrincessFace), Page(Cast::kPrincess.plate, u"……")),
+    Steps(Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……")),
     MaidPage<Dismayed>(u"まあ、姫様ったら冷たいですわ。", u"もっと内緒話を", u"いたしましょうよ。")
 );
 
-constexpr Step kReadingStage[] = { Backdrop(kHideaway), Wait(30, 30), Face(kPrincessFace), TextWindow() };
+constexpr Step kReadingStage[] = { Backdrop(kBac<"ha160000">), Wait(30, 30), Face(kPrincessFace), TextWindow() };
 
 // The regent and the maid about each other: the answer recited, then the truth withheld.
 constexpr auto kRegentAndMaid = Join(
@@ -85,16 +85,18 @@ constexpr auto kRegentsSecret = Join(
 );
 
 constexpr auto kTooLittleKnown = Join(
-    Steps(Page(kMaid, u"……", u"", u"")),
+    Steps(Speaks<Cast::kMaid>(u"……", u"", u"")),
     MaidPage<Dismayed>(u"うーん、手がかりが少なすぎて、", u"わたくしにも見当がつきませんわ。", u"この国の諜報は、何をしているのかしら。")
 );
 
+// clang-format on
 // The tiers of the measure, from the top. Columns: lowest measure, the maid's page.
 struct Tier
 {
     int from;
     std::array<Step, 2> page;
 };
+// clang-format off
 constexpr Tier kTiers[] = {
     { 8100, MaidPage<Laughing>(u"心の底から、特別に思っていますわ。", u"好意か、敬意か、好敵手か……。", u"いちばん強い結びつきですわね。") },
     { 5900, MaidPage<Usual>(u"とても好ましく思っていますわ。", u"心の友、といったところですわね。", u"かけがえのない、とまではいきませんけど。") },
@@ -171,8 +173,8 @@ int Reading(CGTavScr& s)
         FormatScriptText(question, u"%sが、%sのことを", NameOf(s, a), NameOf(s, b));
     const Step asked[] = {
         figure,
-        Page(kMaid, question, u"どう思っているか、ですわね？", u"では、占ってさしあげますわ……えいっ！").In(10),
-        Sound(u"tav/snd/snd064.wav"),
+        Speaks<Cast::kMaid>(question, u"どう思っているか、ですわね？", u"では、占ってさしあげますわ……えいっ！").In(10),
+        Sound(kSnd<"064">),
     };
     if (!RunSteps(s, asked, u"Scr9115StrollCompatibilityMenu"))
         return 0;
@@ -209,7 +211,7 @@ constexpr SceneDef kMenuScene = SceneFunction(u"Scr9115StrollCompatibilityMenu",
 constexpr auto kIntro = Join(kGreeting, Steps(Call(kMenuScene)));
 constexpr SceneDef kIntroScene = Scene(u"Scr9115StrollCompatibilityIntro", kIntro);
 
-constexpr Step kEntry[] = { Sound(u"tav/snd/snd010.wav"), Call(kIntroScene) };
+constexpr Step kEntry[] = { Sound(kSnd<"010">), Call(kIntroScene) };
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr9115StrollCompatibilityReading", kEntry),

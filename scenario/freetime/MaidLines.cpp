@@ -2,6 +2,7 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -12,12 +13,6 @@ namespace
 {
 
 using namespace Kit;
-
-constexpr const char16_t* kMaid = Cast::kMaid.plate;
-constexpr const char16_t* kAnonymous = Cast::kNarration.plate;
-constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
-constexpr const char16_t* kMaidUsual = u"tav/spr/cha/ca010031.spr";
-constexpr const char16_t* kMaidWaits = u"tav/spr/cha/ca010030.spr";
 
 struct Lines
 {
@@ -57,11 +52,11 @@ void Hint(CGTavScr& s, const Bands& bands, const char16_t* outside)
 {
     if (!s.Data->IsInGame())
     {
-        Speak(s, kAnonymous, Lines { { outside, nullptr, nullptr } });
+        Speak(s, Cast::kNarration.plate, Lines { { outside, nullptr, nullptr } });
         return;
     }
     s.Result() = s.Data->GetTurn();
-    Speak(s, kMaid, bands[Band(s)]);
+    Speak(s, Cast::kMaid.plate, bands[Band(s)]);
 }
 
 const Bands kGreeting = {
@@ -105,15 +100,15 @@ void Greeting(CGTavScr& s)
     if (s.Data->IsInGame())
     {
         s.Result() = s.Data->GetTurn();
-        drama->SetSprite(1, kMaidUsual);
-        Speak(s, kMaid, kGreeting[Band(s)]);
+        drama->SetSprite(1, PathByCode<Cast::kMaid, 31>());
+        Speak(s, Cast::kMaid.plate, kGreeting[Band(s)]);
         return;
     }
     drama->SetSprite(10, nullptr);
     Say1(s, nullptr, nullptr);
     for (int layer : { 11, 12, 13 })
         drama->SetSprite(layer, nullptr);
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     DrawTransition(s, 0, nullptr, 0.0f);
 }
 
@@ -128,10 +123,10 @@ int MaidHintReturnToTitle(CGTavScr& s)
     if (s.Data->IsInGame())
     {
         s.Result() = s.Data->GetTurn();
-        Speak(s, kMaid, Lines { { u"タイトル画面に戻りますか？", nullptr, nullptr } });
+        Speak(s, Cast::kMaid.plate, Lines { { u"タイトル画面に戻りますか？", nullptr, nullptr } });
     }
     else
-        Speak(s, kAnonymous, Lines { { u"タイトル画面に戻ります。", nullptr, nullptr } });
+        Speak(s, Cast::kNarration.plate, Lines { { u"タイトル画面に戻ります。", nullptr, nullptr } });
     return 1;
 }
 
@@ -158,30 +153,30 @@ int MaidHintStartAffairs(CGTavScr& s)
     if (s.Data->IsInGame())
     {
         s.Result() = s.Data->GetTurn();
-        Speak(s, kMaid,
+        Speak(s, Cast::kMaid.plate,
             Lines { { u"お暇を終えて、政務に戻られますか？", u"この先は、摂政様が", u"お待ちになっていますよ。" } });
     }
     else
-        Speak(s, kAnonymous, Lines { { u"政務に移ります。", nullptr, nullptr } });
+        Speak(s, Cast::kNarration.plate, Lines { { u"政務に移ります。", nullptr, nullptr } });
     return 1;
 }
 
 int MaidHintChangeOfPace(CGTavScr& s)
 {
     s.Result() = s.Data->GetTurn();
-    Speak(s, kMaid, kChangeOfPace[Band(s)]);
+    Speak(s, Cast::kMaid.plate, kChangeOfPace[Band(s)]);
     return 1;
 }
 
 int MaidHintCollection(CGTavScr& s)
 {
-    Speak(s, kMaid, Lines { { u"これまでの思い出を振り返りますか？", nullptr, nullptr } });
+    Speak(s, Cast::kMaid.plate, Lines { { u"これまでの思い出を振り返りますか？", nullptr, nullptr } });
     return 1;
 }
 
 int MaidHintMenu13(CGTavScr& s)
 {
-    Speak(s, kMaid, Lines { { u"商人さんを呼んで、お買い物をしますか？", nullptr, nullptr } });
+    Speak(s, Cast::kMaid.plate, Lines { { u"商人さんを呼んで、お買い物をしますか？", nullptr, nullptr } });
     return 1;
 }
 
@@ -195,7 +190,7 @@ int Question(CGTavScr& s, const char16_t* name, const char16_t* line1, const cha
         return 0;
     Say1(s, nullptr, nullptr);
     if (s.Data->IsInGame())
-        s.Drama->SetSprite(1, kMaidWaits);
+        s.Drama->SetSprite(1, PathByCode<Cast::kMaid, 30>());
     DrawTransition(s, 0, nullptr, 0.0f);
     return 1;
 }
@@ -203,13 +198,14 @@ int Question(CGTavScr& s, const char16_t* name, const char16_t* line1, const cha
 int MaidConfirmPrompt(CGTavScr& s)
 {
     if (s.Data->IsInGame())
-        return Question(s, kMaid, u"お暇を終えて、", u"政務に移ってもよろしいですか？");
-    return Question(s, kAnonymous, u"政務に移ります。", u"よろしいですか？");
+        return Question(s, Cast::kMaid.plate, u"お暇を終えて、", u"政務に移ってもよろしいですか？");
+    return Question(s, Cast::kNarration.plate, u"政務に移ります。", u"よろしいですか？");
 }
 
 int MaidConfirmReturnToTitle(CGTavScr& s)
 {
-    return Question(s, s.Data->IsInGame() ? kMaid : kAnonymous, u"今の状態を破棄して、", u"タイトル画面に戻りますか？");
+    return Question(s, s.Data->IsInGame() ? Cast::kMaid.plate : Cast::kNarration.plate, u"今の状態を破棄して、",
+        u"タイトル画面に戻りますか？");
 }
 
 constexpr SceneDef kScenes[] = {

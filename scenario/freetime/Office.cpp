@@ -1,7 +1,10 @@
 #include "scenario/freetime/Office.h"
 
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -13,28 +16,19 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kPrincess = Cast::kPrincess.plate;
-constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
-constexpr const char16_t* kRegentUsual = u"tav/spr/cha/ca020031.spr";
-constexpr const char16_t* kRegentReport = u"tav/spr/cha/ca020631.spr";
-constexpr const char16_t* kRegentWaits = u"tav/spr/cha/ca020030.spr";
-
-constexpr int kVarFinanceDelegated = 839;
-constexpr int kVarManagementDelegated = 841;
-
 constexpr Step kWelcome[] = {
-    Sound(u"tav/snd/snd010.wav"),
+    Sound(kSnd<"010">),
     ClearScreen(),
-    Backdrop(kOffice),
-    Sprite(1, kRegentUsual),
+    Backdrop(kBac<"ha080000">),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Face(kPrincessFace),
     TextWindow(),
     Transition(0),
-    Page(kRegent, u"これは姫殿下、ようこそ執務室へ。", u"ここでは国の情勢を詳しく", u"お調べいただくことができます。"),
-    Page(kRegent, u"政務の采配も、お望みとあらば", u"この私がお引き受けいたしましょう。"),
-    Sprite(1, kRegentUsual),
-    Page(kRegent, u"さて、いかがなさいますか？"),
+    Speaks<Cast::kRegent>(
+        u"これは姫殿下、ようこそ執務室へ。", u"ここでは国の情勢を詳しく", u"お調べいただくことができます。"),
+    Speaks<Cast::kRegent>(u"政務の采配も、お望みとあらば", u"この私がお引き受けいたしましょう。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"さて、いかがなさいますか？"),
 };
 
 // clang-format off
@@ -46,90 +40,102 @@ constexpr auto kStateOfAffairs = Steps(
 
 constexpr Step kRegentTalk1[] = {
     Music(30, nullptr),
-    Sprite(1, kRegentReport),
-    ClearLayer(2),
-    Page(kRegent, u"では、ご報告いたします。", u"現在、手元にある情報は以下の通りです。"),
+    FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
+    ClearLayer(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"では、ご報告いたします。", u"現在、手元にある情報は以下の通りです。"),
 };
 
 constexpr Step kRegentTalk2[] = {
     Music(10, nullptr),
     ClearScreen(),
-    Backdrop(kOffice),
-    Sprite(1, kRegentUsual),
-    ClearLayer(2),
+    Backdrop(kBac<"ha080000">),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    ClearLayer(Layer::Figure2),
     Face(kPrincessFace),
     TextWindow(),
     Transition(0),
-    Music(0, u"tav/mus/mus08.mlf"),
-    Sprite(1, kRegentReport),
-    Page(kRegent, u"ほかに、何かございますかな？"),
+    Music(0, kMus<"08">),
+    FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"ほかに、何かございますかな？"),
 };
 
 constexpr Step kFarewell[] = {
-    Sprite(1, kRegentUsual),
-    ClearLayer(2),
-    Page(kRegent, u"いつでもお越しください。", u"この私は、常に姫殿下の", u"相談役でございますゆえ。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    ClearLayer(Layer::Figure2),
+    Speaks<Cast::kRegent>(u"いつでもお越しください。", u"この私は、常に姫殿下の", u"相談役でございますゆえ。"),
     FadeOutScene(),
 };
 
 // The governance talk up to the offer of the rules explanation.
 // clang-format off
 constexpr auto kRulesTalkOffer = Steps(
-    Sprite(1, kRegentUsual),
-    Page(kRegent, u"政治について、", u"ひと通りご説明いたしましょうか？", u"少々長くなりますが。"),
-    Page(kRegent, u"ご自身で政務を執られるおつもりなら、", u"一度はお聞きになっておいたほうが",
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"政治について、", u"ひと通りご説明いたしましょうか？", u"少々長くなりますが。"),
+    Speaks<Cast::kRegent>(u"ご自身で政務を執られるおつもりなら、", u"一度はお聞きになっておいたほうが",
         u"よろしいかと存じます。"),
     ChoicePrompt(),
     Choose(u"scr/9001.txt(405)", u"説明は聞かない", u"説明を聞く").IntoWork(CGTavScr::kResult)
 );
 // clang-format on
 
-// From the finance question to the offer of the finer detail.
+// From the finance question to the offer of the finer detail. The labels are
+// the answers; "unchanged" is also where a question's answers meet again.
+enum class Delegation
+{
+    FinanceToRegent = 1,
+    FinanceByHand,
+    FinanceUnchanged,
+    KnightsToRegent,
+    KnightsByHand,
+    KnightsUnchanged,
+    NoDetail,
+    Detail,
+};
+
 // clang-format off
 constexpr auto kRulesTalkDelegation = Steps(
-    Page(kRegent, u"財政については、いかがなさいますか？"),
+    Speaks<Cast::kRegent>(u"財政については、いかがなさいますか？"),
     ChoicePrompt(),
     Choose(u"scr/9001.txt(433)", u"摂政に任せる", u"自分で行う", u"変更しない"),
-    Branch(1, 2, 3),
-    Goto(3),
-    Label(1),
-    SetVar(kVarFinanceDelegated, 1),
-    Goto(3),
-    Label(2),
-    SetVar(kVarFinanceDelegated, 0),
-    Label(3),
-    Sprite(1, kRegentUsual),
-    Page(kRegent, u"承知いたしました。", u"では、騎士たちの運用については", u"いかがなさいますか？"),
+    Branch(Delegation::FinanceToRegent, Delegation::FinanceByHand, Delegation::FinanceUnchanged),
+    Goto(Delegation::FinanceUnchanged),
+    Label(Delegation::FinanceToRegent),
+    SetVar(VarFinanceDelegated, 1),
+    Goto(Delegation::FinanceUnchanged),
+    Label(Delegation::FinanceByHand),
+    SetVar(VarFinanceDelegated, 0),
+    Label(Delegation::FinanceUnchanged),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"承知いたしました。", u"では、騎士たちの運用については", u"いかがなさいますか？"),
     ChoicePrompt(),
     Choose(u"scr/9001.txt(466)", u"摂政に任せる", u"自分で行う", u"変更しない"),
-    Branch(4, 5, 6),
-    Goto(6),
-    Label(4),
-    SetVar(kVarManagementDelegated, 1),
-    Goto(6),
-    Label(5),
-    SetVar(kVarManagementDelegated, 0),
-    Label(6),
-    Sprite(1, kRegentReport),
-    Page(kRegent, u"かしこまりました。", u"そのように取り計らいましょう。"),
-    Sprite(1, kRegentUsual),
-    Page(kRegent, u"ところで、より詳しいご説明も", u"お聞きになりますか？", u"細かな仕組みについてのお話です。"),
-    Page(
-        kRegent, u"政務を執るうえで必ずしも", u"知っておく必要はございません。", u"いわば、より細かな話でございます。"),
-    Sprite(1, kRegentWaits),
+    Branch(Delegation::KnightsToRegent, Delegation::KnightsByHand, Delegation::KnightsUnchanged),
+    Goto(Delegation::KnightsUnchanged),
+    Label(Delegation::KnightsToRegent),
+    SetVar(VarManagementDelegated, 1),
+    Goto(Delegation::KnightsUnchanged),
+    Label(Delegation::KnightsByHand),
+    SetVar(VarManagementDelegated, 0),
+    Label(Delegation::KnightsUnchanged),
+    FigureByCode<Cast::kRegent, 631>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"かしこまりました。", u"そのように取り計らいましょう。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"ところで、より詳しいご説明も", u"お聞きになりますか？", u"細かな仕組みについてのお話です。"),
+    Speaks<Cast::kRegent>(u"政務を執るうえで必ずしも", u"知っておく必要はございません。", u"いわば、より細かな話でございます。"),
+    FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
     ChoicePrompt(),
     Choose(u"scr/9001.txt(537)", u"いいえ", u"はい").IntoWork(CGTavScr::kResult),
-    Branch(7, 8),
+    Branch(Delegation::NoDetail, Delegation::Detail),
     Return(),
-    Label(7),
-    Page(kPrincess, u"いいえ、今は結構よ。"),
-    Sprite(1, kRegentUsual),
-    Page(kRegent, u"では、お決めになった通りに", u"万事取り計らっておきましょう。"),
+    Label(Delegation::NoDetail),
+    Speaks<Cast::kPrincess>(u"いいえ、今は結構よ。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"では、お決めになった通りに", u"万事取り計らっておきましょう。"),
     Return(),
-    Label(8),
-    Page(kPrincess, u"ええ、聞かせてちょうだい。"),
-    Sprite(1, kRegentUsual),
-    Page(kRegent, u"承知いたしました。", u"ここから先は少々込み入った話に", u"なりますぞ。"),
+    Label(Delegation::Detail),
+    Speaks<Cast::kPrincess>(u"ええ、聞かせてちょうだい。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(u"承知いたしました。", u"ここから先は少々込み入った話に", u"なりますぞ。"),
     FadeOutSceneAlt()
 );
 // clang-format on

@@ -25,7 +25,7 @@ void SetNext(int next)
 
 int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, const char16_t* option2)
 {
-    const Step prompt[] = { kMaidListens, kRegentListens, ClearText(), Transition(0) };
+    constexpr auto prompt = Steps(kMaidListens, kRegentListens, ChoicePromptKeepingFace());
     RunSteps(s, prompt, nullptr);
     const int count = option2 ? 3 : 2;
     const int index = count == 3 ? Choose3(s, option0, option1, option2) : Choose2(s, option0, option1);
@@ -34,7 +34,7 @@ int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, co
     if (index < 0 || index >= count)
         return kOutside;
     const char16_t* options[] = { option0, option1, option2 };
-    const Step echo[] = { Page(Cast::kPrincess.plate, options[index], u"", u"") };
+    const Step echo[] = { Speaks<Cast::kPrincess>(options[index], u"", u"") };
     return RunSteps(s, echo, nullptr) ? index : kStopped;
 }
 

@@ -1,7 +1,10 @@
 #include "scenario/freetime/RulesTutorial.h"
 
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/freetime/RulesGraph.h"
+#include "script/ScriptIds.h"
+#include "script/kit/ScenePaths.h"
 
 #include <iterator>
 
@@ -47,50 +50,10 @@ enum Rules : int
     SceneCount,
 };
 
-constexpr int kVarGameMode = 690;
 constexpr int kNormalMode = 8;
 constexpr int kExpertMode = 24;
 
 // The game's own screens, shown full-screen while the regent explains them.
-constexpr const char16_t* kMap = u"tav/spr/bac/mt_map_0.spr";
-constexpr const char16_t* kInvest = u"tav/spr/bac/mt_toushi_0.spr";
-constexpr const char16_t* kInvestSplendour = u"tav/spr/bac/mt_toushi_eiga.spr";
-constexpr const char16_t* kInvestSociety = u"tav/spr/bac/mt_toushi_syakai.spr";
-constexpr const char16_t* kInvestEconomy = u"tav/spr/bac/mt_toushi_keizai.spr";
-constexpr const char16_t* kInvestAssociation = u"tav/spr/bac/mt_toushi_kyoukai.spr";
-constexpr const char16_t* kInvestInformation = u"tav/spr/bac/mt_toushi_jyouhou.spr";
-constexpr const char16_t* kInvestLevels = u"tav/spr/bac/mt_toushi_waku.spr";
-constexpr const char16_t* kInvestDecide = u"tav/spr/bac/mt_toushi_kettei.spr";
-constexpr const char16_t* kTax = u"tav/spr/bac/mt_zeiritu_0.spr";
-constexpr const char16_t* kTaxLight = u"tav/spr/bac/mt_zeiritu_keibi.spr";
-constexpr const char16_t* kTaxNormal = u"tav/spr/bac/mt_zeiritu_tujyo.spr";
-constexpr const char16_t* kTaxHeavy = u"tav/spr/bac/mt_zeiritu_jyuka.spr";
-constexpr const char16_t* kTaxDecide = u"tav/spr/bac/mt_zeiritu_kettei.spr";
-constexpr const char16_t* kCommand = u"tav/spr/bac/mt_koudou_0.spr";
-constexpr const char16_t* kCommandStandby = u"tav/spr/bac/mt_koudou_0_taiki.spr";
-constexpr const char16_t* kLordList = u"tav/spr/bac/mt_koudou_ryousyu.spr";
-constexpr const char16_t* kKnightList = u"tav/spr/bac/mt_koudou_kishi.spr";
-constexpr const char16_t* kCommandDecide = u"tav/spr/bac/mt_koudou_kettei.spr";
-constexpr const char16_t* kLordStandby = u"tav/spr/bac/mt_koudou_r_taiki.spr";
-constexpr const char16_t* kLordTraining = u"tav/spr/bac/mt_koudou_r_tokkun.spr";
-constexpr const char16_t* kLordGift = u"tav/spr/bac/mt_koudou_r_okuri.spr";
-constexpr const char16_t* kLordAssassination = u"tav/spr/bac/mt_koudou_r_ansatu.spr";
-constexpr const char16_t* kLordFunding = u"tav/spr/bac/mt_koudou_r_teikyo.spr";
-constexpr const char16_t* kLordAid = u"tav/spr/bac/mt_koudou_r_yousei.spr";
-constexpr const char16_t* kLordContract = u"tav/spr/bac/mt_koudou_r_keiyaku.spr";
-constexpr const char16_t* kLordSummon = u"tav/spr/bac/mt_koudou_r_syoukan.spr";
-constexpr const char16_t* kKnightPage1 = u"tav/spr/bac/mt_koudou_k_taiki.spr";
-constexpr const char16_t* kKnightPage2 = u"tav/spr/bac/mt_koudou_k_tokkun.spr";
-constexpr const char16_t* kKnightPage3 = u"tav/spr/bac/mt_koudou_k_tyousen.spr";
-constexpr const char16_t* kKnightPage4 = u"tav/spr/bac/mt_koudou_k_kaiwa.spr";
-constexpr const char16_t* kKnightPage5 = u"tav/spr/bac/mt_koudou_k_kousaku.spr";
-constexpr const char16_t* kKnightPage6 = u"tav/spr/bac/mt_koudou_k_tansaku.spr";
-constexpr const char16_t* kKnightPage7 = u"tav/spr/bac/mt_koudou_k_tinatu.spr";
-constexpr const char16_t* kKnightPage8 = u"tav/spr/bac/mt_tuika.spr";
-constexpr const char16_t* kPlacement = u"tav/spr/bac/mt_haiti_0.spr";
-constexpr const char16_t* kPlacementRule = u"tav/spr/bac/mt_haiti_tokusyu.spr";
-constexpr const char16_t* kPlacementSelect = u"tav/spr/bac/mt_haiti_tokusyu_j.spr";
-constexpr const char16_t* kPlacementMove = u"tav/spr/bac/mt_haiti_tokusyu_m.spr";
 
 // The acknowledgement of a "done" answer, back to the government menu.
 constexpr Answer Done(const char16_t* option)
@@ -103,7 +66,7 @@ constexpr Answer Done(const char16_t* option)
 // clang-format off
 constexpr auto kTopicMenu = Join(
     kSetStage,
-    Steps(Music(30, u"tav/mus/mus08.mlf")),
+    Steps(Music(30, kMus<"08">)),
     RegentSays(u"姫様、お許しいただけるなら、", u"これより政治のいろはを", u"ご説明申し上げたく存じます。"),
     RegentSays(u"いずれ姫様ご自身が", u"政務を執られる折の、", u"助けとなりましょう。"),
     MaidSays(u"まあ、長くなりそうですわね。", u"そういうことは摂政様が", u"ご自分でなさればよろしいのに。"),
@@ -128,7 +91,7 @@ constexpr auto kBasics = Join(
 constexpr auto kWinningSupport = Join(
     RegentSays(u"支持を得る道は二つ。", u"ひとつは、領地の経営で", u"政治の手腕を示すこと。"),
     RegentSays(u"いまひとつは、諸侯の好意を", u"直に勝ち取ることでございます。"),
-    Picture(kMap),
+    Picture(kBac<"mt_map_0">),
     RegentOver(u"こちらが戦略の地図でございます。", u"丸印のひとつひとつが、", u"国の各地域を表しております。"),
     RegentOver(u"丸の色は、その地域の領主が", u"どなたを支持しているかを", u"示しております。"),
     RegentOver(u"青は姫様の陣営。", u"赤は敵の陣営でございます。"),
@@ -157,7 +120,7 @@ constexpr auto kFunds = Join(
     MaidSays(u"無駄遣いはいけません、", u"ということですわね。"),
     RegentSays(u"左様。では、実際の画面を", u"ご覧いただきましょう。"),
     RegentSays(u"これから投資の画面をお見せしますが、", u"今は資金のことだけ", u"お気に留めくだされ。"),
-    Picture(kInvest),
+    Picture(kBac<"mt_toushi_0">),
     RegentOver(u"画面の上にある欄が、", u"資金でございます。"),
     RegentOver(u"これは、姫様の領地が", u"いま手元に持っている", u"資金の額です。"),
     RegentOver(u"この資金が尽きると、", u"領地の経営は破綻いたします。"),
@@ -218,13 +181,13 @@ constexpr auto kFinance = Join(
 
 constexpr auto kTaxRate = Join(
     RegentSays(u"税率についてご説明いたします。"),
-    Picture(kTax),
+    Picture(kBac<"mt_zeiritu_0">),
     RegentOver(u"こちらが税率の画面でございます。", u"税率は、軽い、普通、重いの", u"三つから選びます。"),
     RegentOver(u"税率を選ぶのは月に一度、", u"第一週のことでございます。"),
     RegentOver(u"選んだ税率は、", u"翌月の税収に効いてまいります。"),
-    DecidePicture(kTaxDecide),
+    DecidePicture(kBac<"mt_zeiritu_kettei">),
     RegentOver(u"選び終えたら、右下の決定を押せば、", u"設定は完了でございます。"),
-    Picture(kTax),
+    Picture(kBac<"mt_zeiritu_0">),
     RegentOver(u"軽い税率は民に喜ばれますが、", u"収入は少なくなります。"),
     RegentOver(u"重い税率は多くの収入をもたらしますが、", u"民の怒りを買いましょう。"),
     MaidOver(u"迷ったときは、", u"どうすればよろしいんですの？"),
@@ -233,14 +196,14 @@ constexpr auto kTaxRate = Join(
 );
 
 constexpr auto kTaxRateOperation = Join(
-    Picture(kTax),
+    Picture(kBac<"mt_zeiritu_0">),
     RegentOver(u"税率の操作をご説明いたします。", u"まずは、この画面をご覧くだされ。"),
     RegentOver(u"軽い、普通、重いのいずれかを", u"クリックすれば、", u"仮にその税率が選ばれます。"),
-    Picture(kTaxLight),
-    Picture(kTaxNormal),
-    Picture(kTaxHeavy),
+    Picture(kBac<"mt_zeiritu_keibi">),
+    Picture(kBac<"mt_zeiritu_tujyo">),
+    Picture(kBac<"mt_zeiritu_jyuka">),
     RegentOver(u"このように、クリックするたびに", u"選んだ税率が切り替わります。"),
-    DecidePicture(kTaxDecide),
+    DecidePicture(kBac<"mt_zeiritu_kettei">),
     RegentOver(u"決まりましたら、右下の扉の絵、", u"決定をクリックしてくだされ。"),
     RegentOver(u"それで税率が確定し、", u"政務が先へ進みます。"),
     kSetStage
@@ -248,15 +211,15 @@ constexpr auto kTaxRateOperation = Join(
 
 constexpr auto kTaxRateEffects = Join(
     RegentSays(u"税率が民に及ぼす影響について、", u"もう少し詳しく申し上げます。"),
-    Picture(kTax),
-    Picture(kTaxLight),
+    Picture(kBac<"mt_zeiritu_0">),
+    Picture(kBac<"mt_zeiritu_keibi">),
     RegentOver(u"軽い税率にすると、", u"民の不満がやわらぎます。"),
     RegentOver(u"その結果、治安や経済の活動にも", u"よい効き目がございます。"),
     MaidOver(u"いいことずくめですわね。"),
-    Picture(kTaxHeavy),
+    Picture(kBac<"mt_zeiritu_jyuka">),
     RegentOver(u"逆に重い税率にすると、", u"民の不満が高まります。"),
     RegentOver(u"治安や経済の活動を", u"損なうおそれもございます。"),
-    Picture(kTaxNormal),
+    Picture(kBac<"mt_zeiritu_tujyo">),
     RegentOver(u"普通の税率には、", u"そのような効き目はございません。"),
     RegentOver(u"ただ、お忘れなきよう。", u"税率の本来の目的は収入、", u"すなわち資金でございます。"),
     RegentOver(u"民への効き目は、", u"あくまで二の次なのです。"),
@@ -271,7 +234,7 @@ constexpr auto kInvestment = Join(
     RegentSays(u"投資とは、その月の", u"経営の方針を定めるもの。"),
     MaidSays(u"方針、ですの？"),
     RegentSays(u"実際にご覧いただくのが", u"早いでしょう。"),
-    Picture(kInvest),
+    Picture(kBac<"mt_toushi_0">),
     RegentOver(u"資金を五つの分野に振り分けます。", u"決めるのは、それぞれの分野に", u"いくら注ぐかだけでございます。"),
     RegentOver(u"心得は二つございます。"),
     RegentOver(u"ひとつは、釣り合いよく", u"投資すること。"),
@@ -284,31 +247,31 @@ constexpr auto kInvestment = Join(
     RegentOver(u"押すまでは、何度でも", u"やり直しがききます。"),
     RegentOver(u"ですから、資金と見比べながら、", u"いくつもの案を", u"試してごらんになれます。"),
     MaidOver(u"それなら安心ですわね。"),
-    Picture(kInvest),
+    Picture(kBac<"mt_toushi_0">),
     RegentOver(u"投資とは、ひとことで申せば", u"月ごとの経営の方針なのです。"),
     RegentOver(u"どうぞ、じっくりと", u"お考えくだされ。"),
     kSetStage
 );
 
 constexpr auto kInvestmentOperation = Join(
-    Picture(kInvest),
+    Picture(kBac<"mt_toushi_0">),
     RegentOver(u"投資の操作をご説明いたします。"),
     RegentOver(u"五つの分野の横に、", u"一から九までの数字が", u"並んでおります。"),
     RegentOver(u"華美を例にいたしましょう。"),
-    Picture(kInvestLevels),
+    Picture(kBac<"mt_toushi_waku">),
     RegentOver(u"この数字をクリックすると、", u"投資の水準が仮に選ばれます。"),
     RegentOver(u"ただし、資金で払えぬ水準の数字は", u"押すことができませぬ。"),
     MaidOver(u"無い袖は振れない、", u"ということですわね。"),
-    DecidePicture(kInvestDecide),
+    DecidePicture(kBac<"mt_toushi_kettei">),
     RegentOver(u"すべての分野を決めたら、", u"右下の扉の絵、決定を", u"クリックしてくだされ。"),
     RegentOver(u"押すまでは、何度でも", u"やり直しがききます。"),
     kSetStage
 );
 
 constexpr auto kInvestmentSectors = Join(
-    Picture(kInvest),
+    Picture(kBac<"mt_toushi_0">),
     RegentOver(u"五つの分野を、上から順に", u"ご説明いたします。"),
-    Picture(kInvestSplendour),
+    Picture(kBac<"mt_toushi_eiga">),
     RegentOver(u"まずは華美。", u"暮らしの華やかさの", u"度合いでございます。"),
     RegentOver(u"度を越せば、ただの浪費。"),
     RegentOver(u"ですが、文化は威信を示すもの。", u"おろそかにはできませぬ。"),
@@ -316,11 +279,11 @@ constexpr auto kInvestmentSectors = Join(
     RegentOver(u"華美は、城に呼ぶ商人の", u"品揃えにも関わってまいります。"),
     MaidOver(u"まあ、それは大事ですわね！"),
     RegentOver(u"……侍女殿、", u"そこばかり聞いておるな。"),
-    Picture(kInvestSociety),
+    Picture(kBac<"mt_toushi_syakai">),
     RegentOver(u"次は社会。", u"その地域の治安と安定で", u"ございます。"),
     RegentOver(u"ほかの分野に比べて社会が低いと、", u"民の不満が募ることが", u"ございます。"),
     MaidOver(u"釣り合いが大事、", u"ということですわね。"),
-    Picture(kInvestEconomy),
+    Picture(kBac<"mt_toushi_keizai">),
     RegentOver(u"次は経済。", u"生産と交易でございます。"),
     RegentOver(u"経済は税収を左右し、", u"ひいては資金を左右いたします。"),
     MaidOver(u"では、経済にたくさん注げば、", u"姫様のお小遣いも増えますの？"),
@@ -328,13 +291,13 @@ constexpr auto kInvestmentSectors = Join(
     RegentOver(u"お小遣いが増えるのは、", u"経済ではなく華美によって。"),
     MaidOver(u"あら、残念。"),
     RegentOver(u"経済は、あくまで", u"領地の資金のためのものと", u"お考えくだされ。"),
-    Picture(kInvestAssociation),
+    Picture(kBac<"mt_toushi_kyoukai">),
     RegentOver(u"次は協会。", u"その地域にある協会の施設と、", u"協会との親しさでございます。"),
     MaidOver(u"協会って、仮面をつけた", u"あの方々の……。", u"わたくし、なんだか気味が悪いですわ。"),
     RegentOver(u"口を慎め、侍女殿。"),
     RegentOver(u"協会の技は、ほかの分野への", u"投資の効き目を", u"高めることがございます。"),
     RegentOver(u"侮れぬ分野でございますぞ。"),
-    Picture(kInvestInformation),
+    Picture(kBac<"mt_toushi_jyouhou">),
     RegentOver(u"最後に情報。", u"諜報の力でございます。"),
     RegentOver(u"相手の手の内を", u"どこまで読めるかを", u"表しております。"),
     MaidOver(u"密偵のようなものですの？"),
@@ -347,7 +310,7 @@ constexpr auto kInformation = Join(
     RegentSays(u"情報について、もう少し", u"詳しくご説明いたしましょう。"),
     MaidSays(u"密偵のお話ですわね。"),
     RegentSays(u"うむ。画面をご覧くだされ。"),
-    Picture(kInvestInformation),
+    Picture(kBac<"mt_toushi_jyouhou">),
     RegentOver(u"情報の値が、相手より高いといたします。", u"たとえば、宰相殿よりも。"),
     RegentOver(u"その場合、姫様は宰相殿が", u"次に何をなさるかを", u"知ることができます。"),
     RegentOver(u"逆に低ければ、", u"相手の動きはわかりませぬ。"),
@@ -384,12 +347,12 @@ constexpr auto kKnightsIntro = Join(
 );
 
 constexpr auto kKnightsOverview = Join(
-    Picture(kCommand),
+    Picture(kBac<"mt_koudou_0">),
     RegentOver(u"こちらが行動の画面でございます。"),
     RegentOver(u"領主も騎士も、一人ひとりに", u"その週の行動を", u"ひとつずつ選びます。"),
-    DecidePicture(kCommandDecide),
+    DecidePicture(kBac<"mt_koudou_kettei">),
     RegentOver(u"全員の行動が決まったら、", u"右下の決定を押してくだされ。"),
-    Picture(kCommand),
+    Picture(kBac<"mt_koudou_0">),
     RegentOver(u"人物の横の欄に、", u"選んだ行動が表示されます。"),
     RegentOver(u"その欄をクリックすると、", u"選べる行動が並びます。"),
     RegentOver(u"決定を押すまでは、", u"何度でもやり直しがききます。"),
@@ -403,91 +366,91 @@ constexpr auto kKnightsOverview = Join(
 );
 
 constexpr auto kCommandOperation = Join(
-    Picture(kCommand),
+    Picture(kBac<"mt_koudou_0">),
     RegentOver(u"基本の操作をご説明いたします。"),
     RegentOver(u"まず、行動を決める人物を", u"選んでくだされ。"),
     RegentOver(u"そして、名前の左にある欄を", u"クリックいたします。"),
     RegentOver(u"すると、選べる行動が", u"一覧になって現れます。"),
     RegentOver(u"その時の状況によっては、", u"選べぬ行動もございます。"),
-    Picture(kCommandStandby),
+    Picture(kBac<"mt_koudou_0_taiki">),
     RegentOver(u"ここでは例として、", u"姫様に待機を選んでみましょう。"),
-    Picture(kLordList),
+    Picture(kBac<"mt_koudou_ryousyu">),
     RegentOver(u"こちらが、領主の行動の一覧です。"),
-    Picture(kLordStandby),
+    Picture(kBac<"mt_koudou_r_taiki">),
     RegentOver(u"待機を選ぶと、", u"このように表示されます。"),
     RegentOver(u"領主も騎士も、", u"操作は同じでございます。"),
-    DecidePicture(kCommandDecide),
+    DecidePicture(kBac<"mt_koudou_kettei">),
     RegentOver(u"最後に、右下の扉の絵、", u"決定をクリックいたします。"),
     MaidOver(u"扉の絵が決定、", u"覚えましたわ。"),
     kSetStage
 );
 
 constexpr auto kLordActions = Join(
-    Picture(kLordList),
+    Picture(kBac<"mt_koudou_ryousyu">),
     RegentOver(u"領主は、八つの行動から", u"ひとつを選びます。", u"順にご説明いたしましょう。"),
-    Picture(kLordStandby),
+    Picture(kBac<"mt_koudou_r_taiki">),
     RegentOver(u"待機。", u"何も行いませぬ。"),
     RegentOver(u"その代わり、", u"領主の体力が回復いたします。"),
-    Picture(kLordTraining),
+    Picture(kBac<"mt_koudou_r_tokkun">),
     RegentOver(u"特訓。", u"自分の地域にいる配下の騎士と", u"特訓を行います。"),
     RegentOver(u"相手の騎士は、", u"行動を決めたあとで選びます。"),
     RegentOver(u"行動できる配下が地域にいなければ、", u"選ぶことはできませぬ。"),
     RegentOver(u"何が鍛えられるかは組み合わせ次第。", u"こちらで選ぶことはできませぬ。"),
-    Picture(kLordGift),
+    Picture(kBac<"mt_koudou_r_okuri">),
     RegentOver(u"贈り物。", u"手持ちの贈り物を届け、", u"相手との友好を深めます。"),
     RegentOver(u"領主の好意を得るには、", u"なかなか効き目がございます。"),
     RegentOver(u"贈る相手と品は、行動を選ぶ時には", u"決めませぬ。", u"のちほど、別に選んでいただきます。"),
     MaidOver(u"何を贈るか選ぶのも、", u"楽しみですわね。"),
-    Picture(kLordAssassination),
+    Picture(kBac<"mt_koudou_r_ansatu">),
     RegentOver(u"暗殺。", u"邪魔な者を、密かに", u"破滅へ追いやります。"),
     MaidOver(u"……物騒ですわね。"),
     RegentOver(u"狙う相手は、のちほど", u"別に選んでいただきます。"),
     RegentOver(u"一度でうまくゆくとは限らず、", u"何度か繰り返さねばならぬことも", u"ございます。"),
-    Picture(kLordFunding),
+    Picture(kBac<"mt_koudou_r_teikyo">),
     RegentOver(u"資金提供。", u"ほかの領主に資金を与えます。", u"相手は、行動と一緒に選びます。"),
     RegentOver(u"破綻した領主は、どれほど熱心に", u"支持していても、", u"剣を捧げることができませぬ。"),
     RegentOver(u"この行動は、そのような領主を", u"助けるためのものでございます。"),
     MaidOver(u"では、仲良くなりたい時にも", u"使えますの？"),
     RegentOver(u"友好のためなら、", u"私的な贈り物のほうが", u"よろしいでしょうな。"),
-    Picture(kLordAid),
+    Picture(kBac<"mt_koudou_r_yousei">),
     RegentOver(u"援助要請。", u"ほかの領主を選び、", u"姫様に資金を出すよう頼みます。"),
     RegentOver(u"応じるかどうかは、相手の懐具合と、", u"姫様との間柄次第でございます。"),
     MaidOver(u"頼めば、お金がもらえますのね！"),
     RegentOver(u"……ですが、これは己の力不足を", u"認めるようなもの。"),
     RegentOver(u"あくまで、", u"最後の手段とお考えくだされ。"),
-    Picture(kLordContract),
+    Picture(kBac<"mt_koudou_r_keiyaku">),
     RegentOver(u"契約。", u"騎士に雇いの契約を持ちかけます。", u"相手は、行動と一緒に選びます。"),
     RegentOver(u"受けるかどうかは、", u"その騎士次第でございます。"),
-    Picture(kLordSummon),
+    Picture(kBac<"mt_koudou_r_syoukan">),
     RegentOver(u"召喚。", u"配下の騎士を呼び寄せ、", u"打ち解けた話をいたします。"),
     MaidOver(u"お茶会のようなものですの？"),
     RegentOver(u"まあ、そのようなもの。", u"友好を深めることができます。"),
     RegentOver(u"以上が、領主の行動で", u"ございます。"),
-    Picture(kLordList),
+    Picture(kBac<"mt_koudou_ryousyu">),
     MaidOver(u"待機、特訓、贈り物、暗殺、", u"資金提供、援助要請、契約、召喚。", u"八つですわね！"),
     RegentOver(u"左様。", u"もう一度ご説明いたしましょうか？"),
     kSetStage
 );
 
 constexpr auto kKnightActions = Join(
-    Picture(kKnightList),
+    Picture(kBac<"mt_koudou_kishi">),
     RegentOver(u"次は騎士の行動でございます。", u"騎士は、八つの行動から", u"選ぶことになります。"),
-    Picture(kKnightPage1),
+    Picture(kBac<"mt_koudou_k_taiki">),
     RegentOver(u"まずは移動。", u"配下の騎士を、", u"隣の地域へ向かわせます。"),
     RegentOver(u"領主は移動できませぬ。", u"もちろん、姫様もでございます。"),
     MaidOver(u"姫様はお城で、どんと構えて", u"いらっしゃればよろしいんですわ。"),
     RegentOver(u"移動は、ほかの行動と", u"取り合いにはなりませぬ。"),
     RegentOver(u"移動を決めたあとで、", u"その週の行動を選べます。"),
     RegentOver(u"移動については、のちほど", u"別の項目で詳しく", u"ご説明いたします。"),
-    Picture(kKnightPage2),
+    Picture(kBac<"mt_koudou_k_tokkun">),
     RegentOver(u"待機。", u"何も行いませぬ。"),
     RegentOver(u"その代わり、", u"体力が回復いたします。"),
-    Picture(kKnightPage3),
+    Picture(kBac<"mt_koudou_k_tyousen">),
     RegentOver(u"特訓。", u"同じ主に仕える騎士同士で", u"鍛え合い、能力を高めます。"),
     RegentOver(u"設備の都合で、", u"特訓は王城でしか行えませぬ。"),
     RegentOver(u"何が鍛えられるかは組み合わせ次第で、", u"命じることはできませぬ。"),
     RegentOver(u"ですから、", u"相手選びが大事なのです。"),
-    Picture(kKnightPage4),
+    Picture(kBac<"mt_koudou_k_kaiwa">),
     RegentOver(u"挑戦。", u"騎士が領主に", u"決闘を挑みます。"),
     RegentOver(u"決闘で領主を打ち負かせば、", u"その領主の支持を", u"得ることができます。"),
     MaidOver(u"まあ、手っ取り早いですわね！"),
@@ -497,30 +460,30 @@ constexpr auto kKnightActions = Join(
     MaidOver(u"摂政様、それはまた今度に", u"なさいませ。"),
     MaidOver(u"姫様がお疲れになって", u"しまいますわ。"),
     RegentOver(u"……うむ。", u"では、先へ進みましょう。"),
-    Picture(kKnightPage5),
+    Picture(kBac<"mt_koudou_k_kousaku">),
     RegentOver(u"会話。", u"同じ地域にいる騎士と", u"言葉を交わします。"),
     RegentOver(u"たとえば、主のいない流浪の騎士に、", u"己の主を勧めることができます。"),
     RegentOver(u"その騎士が、領主に会いに", u"来ることもございましょう。"),
     RegentOver(u"また、契約の切れかけた騎士に", u"声をかけることもできます。"),
     RegentOver(u"もっとも、敵が先に契約を", u"結び直してしまうことも", u"ございますがな。"),
-    Picture(kKnightPage6),
+    Picture(kBac<"mt_koudou_k_tansaku">),
     RegentOver(u"工作。", u"騎士がその地域で、", u"政治の働きかけを行います。"),
     RegentOver(u"ひとつの地域で工作できるのは、", u"騎士一人だけでございます。"),
     RegentOver(u"勝てばすぐに支持を得られる決闘と", u"違い、効き目が出るまでに", u"時がかかるやもしれませぬ。"),
     RegentOver(u"ですが、資金はかからず、", u"大きな傷を負う危うさも", u"ございません。"),
     MaidOver(u"穏やかでよろしいですわね。"),
     RegentOver(u"知力の高い騎士ほど、", u"工作はうまくゆきます。", u"決闘は武力、工作は知力でございます。"),
-    Picture(kKnightPage7),
+    Picture(kBac<"mt_koudou_k_tinatu">),
     RegentOver(u"探索。", u"騎士がその地域を", u"探し回ります。"),
     RegentOver(u"時には、何かが", u"見つかることもございます。"),
     MaidOver(u"宝物とか、ですの？"),
     RegentOver(u"まあ、見つからぬことのほうが", u"多いのですがな。"),
-    Picture(kKnightPage8),
+    Picture(kBac<"mt_tuika">),
     RegentOver(u"鎮圧。", u"暴動の起きている地域で、", u"騎士が暴徒を鎮めます。"),
     RegentOver(u"うまくゆくかどうかは、", u"騎士の才覚次第。"),
     RegentOver(u"かえって騒ぎを大きくして", u"しまうこともございます。"),
     MaidOver(u"責任重大ですわね……。"),
-    Picture(kKnightList),
+    Picture(kBac<"mt_koudou_kishi">),
     MaidOver(u"待機、特訓、挑戦、会話、", u"工作、探索、鎮圧。", u"七つですわね！"),
     kSetStage,
     RegentSays(u"それに移動を加えて、", u"八つでございます。")
@@ -528,7 +491,7 @@ constexpr auto kKnightActions = Join(
 
 constexpr auto kMove = Join(
     RegentSays(u"では、移動について", u"ご説明いたします。"),
-    Picture(kPlacement),
+    Picture(kBac<"mt_haiti_0">),
     RegentOver(u"移動とは、配下の騎士を", u"働かせたい地域へ", u"送り出すことでございます。"),
     RegentOver(u"騎士と、行き先の地域を", u"選んでくだされ。"),
     RegentOver(u"一度の移動で行けるのは、", u"隣の地域だけでございます。"),
@@ -538,13 +501,13 @@ constexpr auto kMove = Join(
 );
 
 constexpr auto kMoveOperation = Join(
-    Picture(kPlacement),
+    Picture(kBac<"mt_haiti_0">),
     RegentOver(u"移動の操作をご説明いたします。"),
     RegentOver(u"まず、右の一覧から", u"騎士を選んでくだされ。"),
-    Picture(kPlacementSelect),
+    Picture(kBac<"mt_haiti_tokusyu_j">),
     RegentOver(u"ここでは例として、敵の地域にいる", u"ユーグ殿を、北にある味方の地域へ", u"動かしてみましょう。"),
     RegentOver(u"騎士を選ぶと、移動できる地域が", u"地図の上に明るく示されます。"),
-    Picture(kPlacementMove),
+    Picture(kBac<"mt_haiti_tokusyu_m">),
     RegentOver(u"そのどれかをクリックすれば、", u"行き先が仮に決まります。"),
     RegentOver(u"すべての騎士を配置したら、", u"右下の決定を押してくだされ。"),
     RegentOver(u"押すまでは、何度でも", u"やり直しがききます。"),
@@ -560,7 +523,7 @@ constexpr auto kMoveDetail = Join(
     MaidSays(u"まあ、どうしてですの？"),
     RegentSays(u"地域がどなたを支持しているかが", u"関わっているのです。"),
     RegentSays(u"先ほどの例で", u"ご説明いたしましょう。"),
-    Picture(kPlacementRule),
+    Picture(kBac<"mt_haiti_tokusyu">),
     RegentOver(u"姫様の騎士は、", u"敵の地域に立っております。"),
     RegentOver(u"その北の隣は、", u"姫様を支持する地域。"),
     RegentOver(u"西の隣は敵の地域、", u"南と東の隣は", u"中立の地域です。"),
@@ -589,7 +552,7 @@ constexpr auto kClosingThanks = Join(
     MaidSays(u"姫様、褒められましたわよ！"),
     RegentSays(u"おお、そうだ。", u"ひとつ、とても大事なことを", u"申し忘れておりました。"),
     RegentSays(u"最後にもうひとつだけ、", u"騎士との契約について", u"ご説明させてくだされ。"),
-    Picture(kLordContract),
+    Picture(kBac<"mt_koudou_r_keiyaku">),
     Steps(CastFace<Cast::kRegent, 0, 1>())
 );
 
@@ -609,7 +572,7 @@ constexpr auto kContractNormal = Join(
 
 constexpr Step kGameModeError[] = {
     Face(kPrincessFace),
-    Page(Cast::kPrincess.plate, u"エラー：ゲームモードが", u"エキスパート（上級）でも", u"ノーマル（普通）でもない"),
+    Speaks<Cast::kPrincess>(u"エラー：ゲームモードが", u"エキスパート（上級）でも", u"ノーマル（普通）でもない"),
 };
 
 constexpr auto kClosingMaid = Join(
@@ -626,7 +589,7 @@ constexpr auto kClosingMaid = Join(
     RegentSays(u"うむ、その通りだ。"),
     MaidSays(u"……摂政様、", u"お返事が短すぎますわ。"),
     RegentSays(u"では、これにて政治の", u"ご説明を終えさせていただきます。"),
-    Steps(FadeOutScene(), ClearScreen(), Transition(0), Backdrop(kOffice),
+    Steps(FadeOutScene(), ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">),
         Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace), TextWindow(), Transition(0))
 );
 // clang-format on
@@ -871,7 +834,7 @@ int ClosingPass(CGTavScr& s)
     SetNext(kEnd);
     if (!RunSteps(s, kClosingThanks, u"Scr8051RulesClosing"))
         return 0;
-    const int mode = s.Drama->GetVariable(kVarGameMode);
+    const int mode = s.Drama->GetVariable(GAMEMODE);
     s.Result() = mode;
     if (mode == kExpertMode || mode == kNormalMode)
     {

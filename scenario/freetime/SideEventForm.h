@@ -7,6 +7,7 @@
 
 #include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
+#include "script/kit/ScenePaths.h"
 
 #include <array>
 
@@ -15,12 +16,12 @@ namespace GTav::SideEvent
 
 using namespace Kit;
 
-inline constexpr const char16_t* kMusic = u"tav/mus/mus03.mlf";
+// The music of every scene page unless the event picks its own.
+inline constexpr const char16_t* kMusic = kMus<"03">;
 
 // The screen, the text window and the text, the face and effect layers
 // emptied at once.
-inline constexpr std::array<Step, 3> kCleared = { ClearScreen(),
-    ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0) };
+inline constexpr std::array<Step, 3> kCleared = { ClearScreen(), HideTextWindow(), Transition(0) };
 
 // A page of one to three lines (the lines not given are left out).
 constexpr Step Talk(
@@ -37,7 +38,7 @@ constexpr Step Talk(
 // empty.
 constexpr Step TitlePage(const char16_t* line1, const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
 {
-    return Page(Cast::kNarration.plate, line1, line2 ? line2 : u"", line3 ? line3 : u"");
+    return Speaks<Cast::kNarration>(line1, line2 ? line2 : u"", line3 ? line3 : u"");
 }
 
 // The title card: who was sent to lobby where, and what is found there.
@@ -53,14 +54,6 @@ constexpr std::array<Step, 7> TitleCard(
 constexpr std::array<Step, 7> ScenePage(const char16_t* backdrop, const char16_t* music = kMusic)
 {
     return { kCleared[0], kCleared[1], kCleared[2], Music(0, music), Backdrop(backdrop), Wait(10, 10), TextWindow() };
-}
-
-// A voice without a figure or face of its own: the standing figures stay,
-// none marked as speaking (the caller sets them first where they change).
-constexpr Step Voice(
-    const CastMember& who, const char16_t* line1, const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
-{
-    return Talk(who.plate, line1, line2, line3);
 }
 
 // One standing figure on layer 1 (placement 3). `Says` marks it speaking;

@@ -6,6 +6,7 @@
 #include "scenario/cast/LordsCast.h"
 #include "scenario/freetime/SideEventForm.h"
 #include "scenario/freetime/SideEvents.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -21,7 +22,7 @@ using namespace Cast;
 using Richard = Solo<kRichard>;
 constexpr auto kSailors1 = Join(
     TitleCard(u"リシャールは働きかけのため、", u"ヴィクトルの治める港町を訪れた。", u"町は、大きな博覧会を終えたばかりだった。"),
-    ScenePage(u"tav/spr/bac/ha030000.spr"),
+    ScenePage(kBac<"ha030000">),
     Richard::Says(u"ああ、博覧会は昨日で", u"終わってしまったのか……。", u"一足遅かったな。"),
     Richard::Hears(kForeignMerchant, u"もし、そこの騎士様。", u"博覧会に出した品なら、", u"まだ私の手元にございますよ。"),
     Richard::Says<1>(u"本当ですか？"),
@@ -32,7 +33,7 @@ constexpr auto kSailors1 = Join(
 
 constexpr auto kSailors2 = Join(
     TitleCard(u"リシャールは再び港町を訪れた。", u"市場で、あの異国の商人と", u"ばったり出会った。"),
-    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    ScenePage(kBac<"ha120000">),
     Richard::Hears(kForeignMerchant, u"おや、騎士様。", u"またお会いしましたね。"),
     Richard::Says(u"この前は、珍しい品を", u"ありがとうございました。"),
     Richard::Hears(kForeignMerchant, u"いえいえ。騎士様のお国の話も、", u"ぜひ聞かせてくださいな。", u"代わりに、海の向こうの話をしましょう。"),
@@ -42,7 +43,7 @@ constexpr auto kSailors2 = Join(
 
 constexpr auto kSailors3 = Join(
     TitleCard(u"リシャールが港町を訪れると、", u"広場に人だかりができていた。"),
-    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    ScenePage(kBac<"ha120000">),
     Richard::Says(u"あれは……あの商人！？", u"なぜ、兵に引き立てられて……。"),
     Richard::Hears(kCrowd, u"異国の密偵だってよ。", u"博覧会に紛れて、", u"この国を探ってたんだとさ。"),
     Richard::Says<1>(u"そんな……。", u"僕が話したことも、", u"すべて……？"),
@@ -54,7 +55,7 @@ constexpr auto kSailors3 = Join(
 using Mathias = Solo<kMathias>;
 constexpr auto kSurvivalArt1 = Join(
     TitleCard(u"マティアスは働きかけのため、", u"フェルナンの治める地を訪れた。", u"町には、張り詰めた空気が漂っていた。"),
-    ScenePage(u"tav/spr/bac/ha031000.spr"),
+    ScenePage(kBac<"ha031000">),
     Mathias::Says(u"ずいぶんと物々しいですね。", u"何かあったのですか。"),
     Mathias::Hears(kSoldier, u"森から、獣や闇の者どもが", u"出てくるのであります。", u"夜は誰も外を歩きません。"),
     Mathias::Says<1>(u"なるほど。", u"被害の頻度と規模を考えれば、", u"この緊張は合理的ですね。"),
@@ -63,7 +64,7 @@ constexpr auto kSurvivalArt1 = Join(
 
 constexpr auto kSurvivalArt2 = Join(
     TitleCard(u"マティアスは再びこの地を訪れ、", u"罠を売る店に立ち寄った。"),
-    ScenePage(u"tav/spr/bac/ha030000.spr"),
+    ScenePage(kBac<"ha030000">),
     Mathias::Hears(kTrapMaker, u"いらっしゃい。", u"獣よけの罠なら、この店が一番だぜ。"),
     Mathias::Says(u"……このばねの強さでは、", u"大きな獣は逃げてしまいますね。"),
     Mathias::Hears(kTrapMaker, u"な、なんだと？"),
@@ -75,7 +76,7 @@ constexpr auto kSurvivalArt2 = Join(
 using MathiasFernand = Duo<kMathias, 2, kFernand, 4>;
 constexpr auto kSurvivalArt3 = Join(
     TitleCard(u"マティアスの考えた罠は評判を呼び、", u"彼は領主の館に招かれた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     MathiasFernand::Second(u"ふん、お前か。", u"あの罠を考えたのは。"),
     MathiasFernand::First(u"はい。", u"少々、改良を加えただけですが。"),
     MathiasFernand::Second<1>(u"あれはよくできておる。", u"わしの工房の者も感心しておったわい。"),
@@ -88,7 +89,7 @@ constexpr auto kSurvivalArt3 = Join(
 using Leon = Solo<kLeon>;
 constexpr auto kCathedral1 = Join(
     TitleCard(u"レオンは働きかけのため、", u"ガストンの治める北の地を訪れた。", u"町外れに、巨大な霊廟がそびえていた。"),
-    ScenePage(u"tav/spr/bac/ha140000.spr"),
+    ScenePage(kBac<"ha140000">),
     Leon::Says(u"これが、この地の初代公爵の", u"霊廟ですか。", u"いやはや、大きいですねえ。"),
     Leon::Says<1>(u"これほどの墓を建てさせた人物とは、", u"どんな方だったのでしょう。"),
     Leon::Says(u"少し、その血筋を", u"調べてみましょうか。"),
@@ -97,7 +98,7 @@ constexpr auto kCathedral1 = Join(
 
 constexpr auto kCathedral2 = Join(
     TitleCard(u"レオンは再びこの地を訪れ、", u"町の歴史家を訪ねた。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     Leon::Says(u"初代公爵について、", u"何かご存じありませんか。"),
     Leon::Hears(kHistorian, u"初代公爵、ですか。", u"ええ、それはもう、", u"立派なお墓がございますな。"),
     Leon::Says(u"いえ、お墓ではなく、", u"お人柄のほうを……。"),
@@ -109,7 +110,7 @@ constexpr auto kCathedral2 = Join(
 using LeonGaston = Duo<kLeon, 4, kGaston, 2>;
 constexpr auto kCathedral3 = Join(
     TitleCard(u"レオンが三たびこの地を訪れると、", u"領主ガストンが彼を呼びつけた。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     LeonGaston::Second(u"おう、お前か。", u"俺のご先祖を嗅ぎ回ってるってのは。"),
     LeonGaston::First(u"お耳が早い。", u"初代公爵は、どんな方だったのです？"),
     LeonGaston::Second<1>(u"知らねえよ。", u"でかい墓を建てたがる、", u"ただの見栄っ張りだったんだろうさ。"),
@@ -122,7 +123,7 @@ constexpr auto kCathedral3 = Join(
 using Cedric = Solo<kCedric>;
 constexpr auto kFirstBattle1 = Join(
     TitleCard(u"セドリックは働きかけのため、", u"バルタザールの治める地を訪れた。", u"練兵場から、兵たちの声が響いていた。"),
-    ScenePage(u"tav/spr/bac/ha260000.spr"),
+    ScenePage(kBac<"ha260000">),
     Cedric::Says(u"ほう、若い兵が", u"よう励んでおるわい。"),
     Cedric::Says<1>(u"じゃが、槍の構えが甘い。", u"あれでは初陣で命を落とす。"),
     Cedric::Says(u"ひとつ、老骨が", u"口を出してやるとするかのう。"),
@@ -131,7 +132,7 @@ constexpr auto kFirstBattle1 = Join(
 
 constexpr auto kFirstBattle2 = Join(
     TitleCard(u"セドリックは再び練兵場を訪れた。", u"教官が、兵たちに講釈を垂れていた。"),
-    ScenePage(u"tav/spr/bac/ha260000.spr"),
+    ScenePage(kBac<"ha260000">),
     Cedric::Hears(kDrillMaster, u"いいか、お前ら！", u"この地は、騎士王が初陣を", u"飾った場所だ！"),
     Cedric::Hears(kDrillMaster, u"その名に恥じぬよう、", u"死ぬ気で励め！"),
     Cedric::Says(u"騎士王の初陣か……。", u"そうであったな。"),
@@ -142,7 +143,7 @@ constexpr auto kFirstBattle2 = Join(
 using CedricBalthazar = Duo<kCedric, 4, kBalthazar, 2>;
 constexpr auto kFirstBattle3 = Join(
     TitleCard(u"セドリックは、領主バルタザールの", u"館に招かれた。"),
-    ScenePage(u"tav/spr/bac/ha101000.spr"),
+    ScenePage(kBac<"ha101000">),
     CedricBalthazar::Second(u"セドリック、久しいのう。", u"練兵場で兵を鍛えてくれたそうじゃな。"),
     CedricBalthazar::First(u"なに、年寄りの", u"お節介でござるよ。"),
     CedricBalthazar::Second<1>(u"騎士王の初陣の地じゃ。", u"わしらの初陣も、", u"ここであったな。"),
@@ -154,7 +155,7 @@ constexpr auto kFirstBattle3 = Join(
 // ---------------------------------------------------------------- the traditional culture of area 9 (knight 34)
 constexpr auto kTraditionalCulture1 = Join(
     TitleCard(u"マティアスは働きかけのため、", u"ルネの治める地を訪れた。", u"市場には、果物が山と積まれていた。"),
-    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    ScenePage(kBac<"ha120000">),
     Mathias::Hears(kFruitSeller, u"いらっしゃい！", u"この地の果物は、どれも甘いよ！"),
     Mathias::Says(u"見事なものですね。"),
     Mathias::Says<1>(u"そういえば、この地の領主は代々、", u"葡萄酒のために果樹園を", u"植えてきたと聞きます。"),
@@ -163,7 +164,7 @@ constexpr auto kTraditionalCulture1 = Join(
 
 constexpr auto kTraditionalCulture2 = Join(
     TitleCard(u"マティアスは再びこの地を訪れ、", u"ひとり町を歩いた。"),
-    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    ScenePage(kBac<"ha120000">),
     Mathias::Says(u"果物も葡萄酒も、", u"よそへ売ってこその品。"),
     Mathias::Says<1>(u"この地は、交易で", u"成り立っているのですね。"),
     Mathias::Says(u"そして、荷の行き来は", u"ほとんどが一本の街道頼み。", u"ここが弱点と見ました。"),
@@ -173,7 +174,7 @@ constexpr auto kTraditionalCulture2 = Join(
 using MathiasRene = Duo<kMathias, 4, kRene, 2>;
 constexpr auto kTraditionalCulture3 = Join(
     TitleCard(u"街道の山賊が討たれたのち、", u"マティアスは領主ルネに招かれた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     MathiasRene::Second(u"街道の山賊が退治されて、", u"荷がまた流れはじめました。"),
     MathiasRene::Second<1>(u"それにしても、あなたは", u"この地のことを少々", u"知りすぎておいでですね。"),
     MathiasRene::First(u"計算しただけです。", u"他意はございません。"),
@@ -185,7 +186,7 @@ constexpr auto kTraditionalCulture3 = Join(
 using Noel = Solo<kNoel>;
 constexpr auto kPeacefulCountryside1 = Join(
     TitleCard(u"ノエルは働きかけのため、", u"アルノーの治める地を訪れた。", u"考えごとをしながら、町の外へ馬を進めた。"),
-    ScenePage(u"tav/spr/bac/ha041000.spr"),
+    ScenePage(kBac<"ha041000">),
     Noel::Says(u"……。"),
     Noel::Hears(kVillager, u"あのう、騎士様。", u"水路に大きな岩が", u"はまっちまって……。"),
     Noel::Says<1>(u"……はあ。", u"どかせばいいんですね。"),
@@ -195,7 +196,7 @@ constexpr auto kPeacefulCountryside1 = Join(
 
 constexpr auto kPeacefulCountryside2 = Join(
     TitleCard(u"ノエルが再びこの地を訪れると、", u"あの農夫が駆け寄ってきた。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     Noel::Hears(kVillager, u"騎士様！", u"今度は水車の軸が", u"曲がっちまって……。"),
     Noel::Says(u"……僕は、", u"大工じゃないんですけど。"),
     Noel::Says<1>(u"……貸してください。", u"まっすぐにすればいいんでしょう。"),
@@ -204,7 +205,7 @@ constexpr auto kPeacefulCountryside2 = Join(
 
 constexpr auto kPeacefulCountryside3 = Join(
     TitleCard(u"ノエルが三たびこの地を訪れると、", u"道端で農夫たちが待っていた。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     Noel::Hears(kVillager, u"騎士様、待ってましたよ！", u"みんな、お礼が言いたくて。"),
     Noel::Says(u"……別に、", u"大したことはしてません。"),
     Noel::Says<1>(u"……また何かあったら、", u"呼んでください。", u"来られる時は、来ますから。"),
@@ -215,7 +216,7 @@ constexpr auto kPeacefulCountryside3 = Join(
 using Marcel = Solo<kMarcel>;
 constexpr auto kIndustrialSociety1 = Join(
     TitleCard(u"マルセルは働きかけのため、", u"ピエールの治める地を訪れた。", u"山あいの町で、一人の老人と話をした。"),
-    ScenePage(u"tav/spr/bac/ha220000.spr"),
+    ScenePage(kBac<"ha220000">),
     Marcel::Hears(kOldMan, u"この地の山からは、", u"鉄と石炭が採れるのじゃ。"),
     Marcel::Hears(kOldMan, u"それが欲しくて、隣の地は", u"いつもこの地を戦に", u"巻き込みおる。"),
     Marcel::Says(u"豊かさが、かえって", u"災いを呼ぶというわけですね。"),
@@ -224,20 +225,20 @@ constexpr auto kIndustrialSociety1 = Join(
 
 constexpr auto kIndustrialSociety2 = Join(
     TitleCard(u"マルセルは再びこの地を訪れ、", u"鉱山の町へ足を運んだ。"),
-    ScenePage(u"tav/spr/bac/ha030000.spr"),
+    ScenePage(kBac<"ha030000">),
     Marcel::Hears(kMiner, u"騎士様がこんなとこに何の用だ？", u"どうせ、また戦の", u"話だろう。"),
     Marcel::Says(u"いいえ。", u"あなた方の暮らしを", u"知りたいだけですよ。"),
     Marcel::Hears(kMiner, u"……へっ。", u"変わった騎士様だな。"),
     // The closing cut: the northern lord who covets the mountain's iron.
     kCleared,
     Steps(Backdrop(kPlainBackdrop), Speaking<kGaston, 3>(Layer::Figure1), Transition(30), Pause(30), Pause(20),
-        TextWindow(), Talk(kGaston.plate, u"鉄と石炭か……。", u"欲しいねえ。")),
+        TextWindow(), Speaks<kGaston>(u"鉄と石炭か……。", u"欲しいねえ。")),
     kEnd
 );
 
 constexpr auto kIndustrialSociety3 = Join(
     TitleCard(u"マルセルが三たびこの地を訪れると、", u"あの老人が待っていた。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     Marcel::Hears(kOldMan, u"わしは昔、この地の", u"民兵を率いておった。", u"鉱夫どもには顔が利く。"),
     Marcel::Says(u"では、彼らに伝えていただけますか。", u"姫君の陣営は、", u"あなた方の苦労を知っていると。"),
     Marcel::Hears(kOldMan, u"……よかろう。", u"お前さんの言葉なら、", u"信じてみようかの。"),
@@ -247,7 +248,7 @@ constexpr auto kIndustrialSociety3 = Join(
 // ---------------------------------------------------------------- the music festival of area 5 (knight 31), parts 2 and 3
 constexpr auto kMusicFestival2 = Join(
     TitleCard(u"レオンは再びエルネストの地を訪れた。", u"町は、今日も楽士であふれていた。"),
-    ScenePage(u"tav/spr/bac/ha120000.spr"),
+    ScenePage(kBac<"ha120000">),
     Leon::Says(u"どうして、これほど楽士が", u"集まるのです？"),
     Leon::Hears(kTownsman, u"領主様は、目がご不自由な分、", u"音をこよなく愛しておられる。", u"よい楽士には、惜しまず援助なさるのさ。"),
     Leon::Says<1>(u"なるほど。", u"それで、この賑わいですか。"),
@@ -257,7 +258,7 @@ constexpr auto kMusicFestival2 = Join(
 using ErnestLeon = Duo<kErnest, 2, kLeon, 4>;
 constexpr auto kMusicFestival3 = Join(
     TitleCard(u"レオンは、領主エルネストの", u"館に招かれた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     ErnestLeon::First(u"私は、この地に大きな", u"音楽堂を建てたいのです。"),
     ErnestLeon::Second(u"それは素晴らしい。", u"資金のご相談ですか？"),
     ErnestLeon::First<1>(u"いいえ。お金よりも、", u"王家のお墨付きを", u"いただきたいのです。"),

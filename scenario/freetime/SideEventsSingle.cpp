@@ -6,6 +6,7 @@
 #include "scenario/cast/LordsCast.h"
 #include "scenario/freetime/SideEventForm.h"
 #include "scenario/freetime/SideEvents.h"
+#include "script/kit/ScenePaths.h"
 
 namespace GTav
 {
@@ -20,7 +21,7 @@ using namespace Cast;
 using Pierre40 = Duo<kPierre, 4, kMichel, 2>;
 constexpr auto kHorseOrigin40 = Join(
     TitleCard(u"ミシェルは働きかけのため、", u"ピエールの治める地を訪れた。", u"若き領主は、ミシェルの馬に興味津々だった。"),
-    ScenePage(u"tav/spr/bac/ha110000.spr"),
+    ScenePage(kBac<"ha110000">),
     Pierre40::First<1>(u"ねえ、その馬、崖を登るって本当？", u"ぼく、聞いたんだもん。"),
     Pierre40::Second(u"は、はい。", u"こいつは山の生まれで、", u"崖でもすいすい登るんです。"),
     Pierre40::First<1>(u"へんなの！", u"馬なのに、山羊みたい！"),
@@ -32,7 +33,7 @@ constexpr auto kHorseOrigin40 = Join(
 using Victor34 = Duo<kVictor, 4, kMathias, 2>;
 constexpr auto kHorseOrigin34 = Join(
     TitleCard(u"マティアスは働きかけのため、", u"ヴィクトルの治める港町を訪れた。", u"二人は轡を並べ、遠乗りに出た。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     Victor34::First(u"マティアス殿、その馬の名は", u"『七割五分』と聞きましたが……。", u"妙な名ですな。"),
     Victor34::Second(u"ええ。この馬が勝負に勝つ見込みを", u"計算したところ、", u"ちょうど七割五分でしたので。"),
     Victor34::First<1>(u"なるほど、数字の名ですか。", u"商人としては、", u"嫌いではありませんぞ。"),
@@ -43,7 +44,7 @@ constexpr auto kHorseOrigin34 = Join(
 using Arnaud30 = Duo<kArnaud, 4, kJulien, 2>;
 constexpr auto kHorseOrigin30 = Join(
     TitleCard(u"ジュリアンは働きかけのため、", u"アルノーの治める地を訪れた。", u"少年領主は、厩の前で彼を待っていた。"),
-    ScenePage(u"tav/spr/bac/ha320000.spr"),
+    ScenePage(kBac<"ha320000">),
     Arnaud30::First(u"あ、あの……ジュリアンさんの馬は、", u"なんという名前なんですか？"),
     Arnaud30::Second(u"聖人の名をもらいました。", u"正直で知られた聖人です。"),
     Arnaud30::First<1>(u"せ、聖人様の……？"),
@@ -58,7 +59,7 @@ constexpr std::array<Step, 8> kTitleWithNarrationFace = { kCleared[0], kCleared[
 using Thibault12 = Duo<kThibault, 4, kPierre, 2>;
 constexpr auto kHorseOrigin12 = Join(
     kTitleWithNarrationFace,
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     Thibault12::Second<1>(u"見て見て！", u"ぼくの馬、『ピエール号』って", u"いうんだよ！"),
     Thibault12::First(u"へえ、閣下と同じ名前でさあ。"),
     Thibault12::Second<1>(u"そうだよ。", u"ぼくと同じくらい", u"えらくて強いからだもん！"),
@@ -69,7 +70,7 @@ constexpr auto kHorseOrigin12 = Join(
 using Julien11 = Duo<kJulien, 4, kFernand, 2>;
 constexpr auto kHorseOrigin11V2 = Join(
     TitleCard(u"ジュリアンは働きかけのため、", u"フェルナンの治める地を訪れた。", u"老領主は、馬の手入れをしていた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     Julien11::First(u"よい馬ですね。", u"名は何というのですか。"),
     Julien11::Second(u"『とかげ』じゃ。"),
     Julien11::First<1>(u"……とかげ、ですか。"),
@@ -82,7 +83,7 @@ constexpr auto kHorseOrigin11V2 = Join(
 using Bastien10 = Duo<kBastien, 4, kMarguerite, 2>;
 constexpr auto kHorseOrigin10 = Join(
     TitleCard(u"バスチアンは働きかけのため、", u"マルグリットの治める地を訪れた。", u"女領主の愛馬が、庭に繋がれていた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     Bastien10::First(u"きれいな馬ですね。", u"名前には、何か由来が", u"あるんですか？"),
     Bastien10::Second(u"いいえ、特にございませんわ。", u"響きが気に入っただけですの。"),
     Bastien10::First<1>(u"てっきり、亡くなった旦那様に", u"ゆかりの名前かと……。"),
@@ -95,24 +96,24 @@ constexpr auto kHorseOrigin10 = Join(
 using Noel9 = Solo<kNoel>;
 constexpr auto kHorseOrigin9 = Join(
     TitleCard(u"ノエルは働きかけのため、", u"ルネの治める地を訪れた。", u"領主は、馬場で彼を迎えた。"),
-    ScenePage(u"tav/spr/bac/ha260000.spr"),
+    ScenePage(kBac<"ha260000">),
     Steps(Silent<kNoel, 3>(Layer::Figure1), CastFace<kRene, 0, 1>(),
         Say(kRene.plate, u"ようこそ。", u"私の馬術を、とくとご覧あれ。"), Wait(0, 0),
-        Sound(u"tav/snd/snd017.wav"), WaitPage(30)),
+        Sound(kSnd<"017">), WaitPage(30)),
     Noel9::Says(u"……はあ。", u"見るだけなら、どうぞ。"),
     Steps(Silent<kNoel, 3>(Layer::Figure1), CastFace<kRene, 10, 1>(),
         Say(kRene.plate, u"我が愛馬『薔薇の吐息』と私は、", u"一心同体なのですよ。", u"ほら、このとおり！"),
-        WaitPage(30), Wait(0, 0), Sound(u"tav/snd/snd004.wav"), WaitPage(30)),
+        WaitPage(30), Wait(0, 0), Sound(kSnd<"004">), WaitPage(30)),
     Noel9::Says<1>(u"……名前のほうが", u"長いですね。"),
     Steps(Silent<kNoel, 3>(Layer::Figure1), ClearLayer(Layer::Face),
-        Talk(kRene.plate, u"ふふ、美しいものには", u"美しい名が要るのです。")),
+        Speaks<kRene>(u"ふふ、美しいものには", u"美しい名が要るのです。")),
     kEnd
 );
 
 using Hugues8 = Duo<kHugues, 4, kArnaud, 2>;
 constexpr auto kHorseOrigin8 = Join(
     TitleCard(u"ユーグは働きかけのため、", u"アルノーの治める地を訪れた。", u"少年領主は、馬の名の話を始めた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     Hugues8::Second(u"ぼ、僕の馬は、", u"この地の言い伝えの亀から", u"名前をもらったんです。"),
     Hugues8::First(u"亀？", u"馬なのに、亀なんだ。"),
     Hugues8::Second<1>(u"は、はい。甲羅が虹色に光る", u"亀で……見た人には", u"幸運が訪れるんです。"),
@@ -124,7 +125,7 @@ constexpr auto kHorseOrigin8 = Join(
 using Simon7 = Duo<kSimon, 4, kGaston, 2>;
 constexpr auto kHorseOrigin7 = Join(
     TitleCard(u"シモンは働きかけのため、", u"ガストンの治める北の地を訪れた。", u"二人は馬を並べて駆けた。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     Simon7::First(u"ガストン殿、", u"その馬の名の由来を", u"うかがってもよろしいか。"),
     Simon7::Second(u"名前だあ？", u"そりゃあ、あれだ……。"),
     Simon7::Second<1>(u"……忘れちまった！", u"がっはっは！"),
@@ -135,7 +136,7 @@ constexpr auto kHorseOrigin7 = Join(
 using Hugues6 = Duo<kHugues, 4, kVictor, 2>;
 constexpr auto kHorseOrigin6 = Join(
     TitleCard(u"ユーグは働きかけのため、", u"ヴィクトルの治める港町を訪れた。", u"領主の傍らには、一頭の馬がいた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     Hugues6::First(u"その馬、ずっとヴィクトル殿の", u"そばを離れないんだね。"),
     Hugues6::Second(u"ええ。私がこの世に", u"留まっているように、", u"この馬も留まってくれたのですよ。"),
     Hugues6::First<1>(u"それって……。"),
@@ -146,7 +147,7 @@ constexpr auto kHorseOrigin6 = Join(
 using Colin5 = Duo<kColin, 4, kErnest, 2>;
 constexpr auto kHorseOrigin5 = Join(
     TitleCard(u"コランは働きかけのため、", u"エルネストの治める地を訪れた。", u"学者の領主は、愛馬の話をしてくれた。"),
-    ScenePage(u"tav/spr/bac/ha100000.spr"),
+    ScenePage(kBac<"ha100000">),
     Colin5::Second(u"この馬は、私の誕生日に", u"生まれたのです。"),
     Colin5::First(u"それは、めでたい巡り合わせですね。"),
     Colin5::Second<1>(u"ええ。ですから古い言葉で", u"『双子』を意味する名を", u"つけました。"),
@@ -157,7 +158,7 @@ constexpr auto kHorseOrigin5 = Join(
 using Roland4 = Duo<kRoland, 4, kBalthazar, 2>;
 constexpr auto kHorseOrigin4 = Join(
     TitleCard(u"ロランは働きかけのため、", u"バルタザールの治める地を訪れた。", u"老将軍は、古い馬を引いてきた。"),
-    ScenePage(u"tav/spr/bac/ha320000.spr"),
+    ScenePage(kBac<"ha320000">),
     Roland4::Second(u"こやつはな、亡き陛下から", u"賜った馬じゃ。"),
     Roland4::First(u"先の王から……。", u"それは大変な名誉ですね。"),
     Roland4::Second<1>(u"うむ。名も陛下が", u"つけてくださったのじゃ。"),
@@ -169,7 +170,7 @@ constexpr auto kHorseOrigin4 = Join(
 using Simon3 = Solo<kSimon>;
 constexpr auto kChaoticCity = Join(
     TitleCard(u"シモンは働きかけのため、", u"混沌の町を訪れた。", u"通りには、怪しげな物売りの声が響いていた。"),
-    ScenePage(u"tav/spr/bac/ha031000.spr", u"tav/mus/mus10.mlf"),
+    ScenePage(kBac<"ha031000">, kMus<"10">),
     Simon3::HearsFace<kPeddler>(u"さあさあ、よその土地の品だよ！", u"北の毛皮に南の香辛料！", u"ここでしか手に入らないよ！"),
     Simon3::Says(u"……この町でも、", u"よその品が売れるのか。"),
     Simon3::HearsFace<kPeddler, 1>(u"旦那、この町にないものなんて", u"ないのさ。", u"あるのは値段だけってね！"),
@@ -180,7 +181,7 @@ constexpr auto kChaoticCity = Join(
 using Mathias3 = Solo<kMathias>;
 constexpr auto kChaoticCityV2 = Join(
     TitleCard(u"マティアスは働きかけのため、", u"混沌の町を訪れた。", u"町の住人が、薄笑いを浮かべて近づいてきた。"),
-    ScenePage(u"tav/spr/bac/ha010000.spr", u"tav/mus/mus13.mlf"),
+    ScenePage(kBac<"ha010000">, kMus<"13">),
     Mathias3::HearsFace<kChaosTownsman>(u"よう、旅の人。", u"ひとつ忠告しとくぜ。", u"この町の奴は、みんな嘘つきだ。"),
     Mathias3::Says(u"なるほど。"),
     Mathias3::Says<1>(u"では、この町の住人である", u"あなたの言葉も、", u"嘘ということになりますね。"),
@@ -195,29 +196,29 @@ constexpr auto kLeonFace = FigureInForm<kLeon, 1, 0, 1>(Layer::Face);
 constexpr auto kLeonFaceSmiles = FigureInForm<kLeon, 1, 10, 1>(Layer::Face);
 constexpr auto kChaoticCityV3 = Join(
     TitleCard(u"レオンは働きかけのため、", u"混沌の町を訪れた。", u"彼は、薄暗い酒場の扉をくぐった。"),
-    ScenePage(u"tav/spr/bac/ha031000.spr", u"tav/mus/mus13.mlf"),
-    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Talk(kChaosTavernKeeper.plate, u"いらっしゃい。", u"見ねえ顔だな。")),
-    Steps(kLeonFace, Talk(kLeon.plate, u"一杯もらえますか。", u"いちばん強いのを。")),
-    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Talk(kChaosTavernKeeper.plate, u"……あんた、", u"長くねえな。")),
-    Steps(kLeonFaceSmiles, Talk(kLeon.plate, u"おや、わかりますか。")),
+    ScenePage(kBac<"ha031000">, kMus<"13">),
+    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Speaks<kChaosTavernKeeper>(u"いらっしゃい。", u"見ねえ顔だな。")),
+    Steps(kLeonFace, Speaks<kLeon>(u"一杯もらえますか。", u"いちばん強いのを。")),
+    Steps(CastFace<kChaosTavernKeeper, 0, 1>(), Speaks<kChaosTavernKeeper>(u"……あんた、", u"長くねえな。")),
+    Steps(kLeonFaceSmiles, Speaks<kLeon>(u"おや、わかりますか。")),
     Steps(CastFace<kChaosTavernKeeper, 10, 1>(),
-        Talk(kChaosTavernKeeper.plate, u"この町じゃ、そういう客は", u"見慣れてるんでね。", u"今夜の酒は、俺のおごりだ。")),
-    Steps(kLeonFaceSmiles, Talk(kLeon.plate, u"それはありがたい。", u"遠慮なくいただきますよ。")),
+        Speaks<kChaosTavernKeeper>(u"この町じゃ、そういう客は", u"見慣れてるんでね。", u"今夜の酒は、俺のおごりだ。")),
+    Steps(kLeonFaceSmiles, Speaks<kLeon>(u"それはありがたい。", u"遠慮なくいただきますよ。")),
     kEnd
 );
 
 using Cedric3 = Solo<kCedric>;
 constexpr auto kChaoticCityV4 = Join(
     TitleCard(u"セドリックは働きかけのため、", u"混沌の町を訪れた。", u"路地の暗がりから、獣の臭いが漂ってきた。"),
-    ScenePage(u"tav/spr/bac/ha031000.spr", u"tav/mus/mus13.mlf"),
+    ScenePage(kBac<"ha031000">, kMus<"13">),
     Cedric3::HearsFace<kWerewolf>(u"おい、じじい。", u"ここは人間の来るとこじゃねえ。", u"とっとと失せな。"),
     Cedric3::Says(u"ほう。", u"わしに言うておるのか。"),
     Cedric3::HearsFace<kWerewolf, 1>(u"ほかに誰がいるってんだ、", u"老いぼれ！"),
     Steps(Silent<kCedric, 13>(Layer::Figure1), CastFace<kNarration, 0, 1>(),
-        Talk(kNarration.plate, u"老騎士は、ただ黙って", u"人狼を見据えた。")),
+        Speaks<kNarration>(u"老騎士は、ただ黙って", u"人狼を見据えた。")),
     Cedric3::HearsFace<kWerewolf, 1>(u"……っ！"),
     Steps(Silent<kCedric, 3>(Layer::Figure1), CastFace<kNarration, 0, 1>(),
-        Talk(kNarration.plate, u"人狼は尾を垂れ、", u"路地の奥へ逃げ去った。")),
+        Speaks<kNarration>(u"人狼は尾を垂れ、", u"路地の奥へ逃げ去った。")),
     Cedric3::Says<1>(u"ふん。", u"若い者は、口ばかり達者でいかん。"),
     kEnd
 );
@@ -225,7 +226,7 @@ constexpr auto kChaoticCityV4 = Join(
 using Damien8 = Solo<kDamien>;
 constexpr auto kWildCountryside = Join(
     TitleCard(u"ダミアンは働きかけのため、", u"アルノーの治める地を訪れた。", u"町の外には、豊かな野が広がっていた。"),
-    ScenePage(u"tav/spr/bac/ha040000.spr"),
+    ScenePage(kBac<"ha040000">),
     Damien8::Says(u"よい風です。", u"この地の野は、実にのびやかで", u"ございますね。"),
     Damien8::Says<1>(u"しばし、この風に", u"身を任せるといたしましょう。"),
     Damien8::Hears(kVillager, u"だ、誰かーっ！", u"助けてくれえっ！"),

@@ -6,6 +6,7 @@
 // has an introduction and chatter only. The quarters keep the number of the
 // find played last; a music box turns up once a lord's story has reached
 // its second step, and the warden's lamp in turns 21 to 30.
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/freetime/StrollFrame.h"
 #include "script/CGTavScr.h"
@@ -22,32 +23,8 @@ using namespace Kit;
 using namespace Stroll;
 
 // clang-format off
-constexpr const char16_t* kStables = u"tav/spr/bac/ha320000.spr";
-constexpr const char16_t* kInfirmary = u"tav/spr/bac/ha310000.spr";
-constexpr const char16_t* kQuarters = u"tav/spr/bac/ha300000.spr";
 
-constexpr const char16_t* kMaster = Cast::kStableMaster.plate;
-constexpr const char16_t* kMasterFace = u"tav/spr/cha/ce200001.spr";
-constexpr const char16_t* kWhiteHorse = Cast::kWhiteHorse.plate;
-constexpr const char16_t* kWhiteHorseFace = u"tav/spr/cha/ce090001.spr";
-constexpr const char16_t* kChestnut = Cast::kChestnut.plate;
-constexpr const char16_t* kChestnutFace = u"tav/spr/cha/ce110001.spr";
-constexpr const char16_t* kBlackHorse = Cast::kBlackHorse.plate;
-constexpr const char16_t* kBlackHorseFace = u"tav/spr/cha/ce100001.spr";
-constexpr const char16_t* kBear = Cast::kBear.plate;
-constexpr const char16_t* kBearFace = u"tav/spr/cha/ce590001.spr";
-constexpr const char16_t* kSoldier = Cast::kSoldier.plate;
-constexpr const char16_t* kSoldierFace = u"tav/spr/cha/ce040001.spr";
-constexpr const char16_t* kCaptain = Cast::kGuardCaptain.plate;
-constexpr const char16_t* kCaptainFace = u"tav/spr/cha/ce030001.spr";
-constexpr const char16_t* kElderActor = Cast::kSeniorActor.plate;
-constexpr const char16_t* kElderActorFace = u"tav/spr/cha/ce480001.spr";
-constexpr const char16_t* kYoungActor = Cast::kJuniorActor.plate;
-constexpr const char16_t* kYoungActorFace = u"tav/spr/cha/ce490001.spr";
 
-constexpr const char16_t* kNeighSound = u"tav/snd/snd004.wav";
-constexpr const char16_t* kSnortSound = u"tav/snd/snd066.wav";
-constexpr const char16_t* kHorseMusic = u"tav/mus/mus03.mlf";
 
 // Goods.
 constexpr int kCharm = 1281;
@@ -61,474 +38,647 @@ constexpr int kBookend = 1268;
 // ---- Stables -------------------------------------------------------------
 
 constexpr Step kStablesIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"ここは厩舎です。王家の馬と、", u"近衛の騎士たちの馬が飼われています。"),
-    Page(kMaid, u"厩舎長さーん！", u"姫様のご視察ですよー！"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"これはこれは姫様！", u"ようこそおいでくださいました。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"姫様の白馬の調子はいかがですか？"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"ご安心ください。手前どもが腕によりをかけて", u"お世話させていただいております。"),
-    Sound(kNeighSound), Face(kWhiteHorseFace),
-    Page(kWhiteHorse, u"ヒヒーン！"),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"ここは厩舎です。王家の馬と、", u"近衛の騎士たちの馬が飼われています。"),
+    Speaks<Cast::kMaid>(u"厩舎長さーん！", u"姫様のご視察ですよー！"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"これはこれは姫様！", u"ようこそおいでくださいました。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"姫様の白馬の調子はいかがですか？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"ご安心ください。手前どもが腕によりをかけて", u"お世話させていただいております。"),
+    Sound(kSnd<"004">), CastFace<Cast::kWhiteHorse, 0, 1>(),
+    Speaks<Cast::kWhiteHorse>(u"ヒヒーン！"),
 };
 
 constexpr Step kStablesCharmFind[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
-    Sound(kNoticeSound), GiveItem(kCharm), Face(kNoticeFace), GoodsPage(kCharm),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    Sound(kSnd<"068">), GiveItem(kCharm), Face(kNoticeFace), GoodsPage(kCharm),
 };
 
 constexpr Step kStablesFoal[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"厩舎長さん、また来ちゃいました。"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"ちょうどよいところへ。", u"姫様、この馬をご覧ください。"),
-    Face(kChestnutFace),
-    Page(kChestnut, u"（……？）"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"まあ、かわいい！", u"この子はどうしたんですか？"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"目をかけていた仔馬が、", u"ようやく立派な体つきに育ちましてね。"),
-    Sound(kSnortSound), Face(kChestnutFace),
-    Page(kChestnut, u"（ここ、どこだろう。ぽかぽかするなあ。", u"おなかすいたなあ。",
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"厩舎長さん、また来ちゃいました。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"ちょうどよいところへ。", u"姫様、この馬をご覧ください。"),
+    CastFace<Cast::kChestnut, 0, 1>(),
+    Speaks<Cast::kChestnut>(u"（……？）"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"まあ、かわいい！", u"この子はどうしたんですか？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"目をかけていた仔馬が、", u"ようやく立派な体つきに育ちましてね。"),
+    Sound(kSnd<"066">), CastFace<Cast::kChestnut, 0, 1>(),
+    Speaks<Cast::kChestnut>(u"（ここ、どこだろう。ぽかぽかするなあ。", u"おなかすいたなあ。",
                     u"この人たち、だれだろう？）"),
-    Face(kMasterFace),
-    Page(kMaster, u"おとなしく、気立てのよい馬です。", u"戦向きではないかもしれませんが……。"),
-    Page(kMaster, u"遠乗りを楽しまれるには", u"うってつけかと存じます。"),
-    Figure1(kMaid0131), Face(kPrincessFace),
-    Page(kMaid, u"それもいいかもしれませんね。"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"御前試合にお使いになるのでしたら、", u"次においでの際にお申し付けください。",
+    CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"おとなしく、気立てのよい馬です。", u"戦向きではないかもしれませんが……。"),
+    Speaks<Cast::kStableMaster>(u"遠乗りを楽しまれるには", u"うってつけかと存じます。"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"それもいいかもしれませんね。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"御前試合にお使いになるのでしたら、", u"次においでの際にお申し付けください。",
                   u"それまでに仕込んでおきましょう。"),
 };
 
 constexpr Step kStablesChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kMasterFace),
-    Page(kMaster, u"姫様がお越しくださると、", u"手前も馬たちも元気が出ます。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"摂政様が、厩舎長さんの調教を", u"褒めていらっしゃいましたよ。"),
-    Figure1(kMaid0631),
-    Page(kMaid, u"……でも、あの方に馬の良し悪しなんて", u"わかるのかしら。"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"摂政様はご自分では乗られませんが、", u"確かな目をお持ちですよ。"),
-    Page(kMaster, u"口先ばかりの方々とは", u"比べものになりません。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"そういえば、前にお仕えしていたお家では", u"苦労なさったそうですね。"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"あちらの若様は、人を見る目は鋭く", u"弁も立つお方でしたが、",
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"姫様がお越しくださると、", u"手前も馬たちも元気が出ます。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"摂政様が、厩舎長さんの調教を", u"褒めていらっしゃいましたよ。"),
+    FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"……でも、あの方に馬の良し悪しなんて", u"わかるのかしら。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"摂政様はご自分では乗られませんが、", u"確かな目をお持ちですよ。"),
+    Speaks<Cast::kStableMaster>(u"口先ばかりの方々とは", u"比べものになりません。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"そういえば、前にお仕えしていたお家では", u"苦労なさったそうですね。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"あちらの若様は、人を見る目は鋭く", u"弁も立つお方でしたが、",
                   u"馬の乗りこなしと槍の腕前のほうは……。"),
-    Page(kMaster, u"……いや、以前お仕えした家の悪口を", u"申すものではありませんな。"),
-    Page(kMaster, u"失礼いたしました。"),
+    Speaks<Cast::kStableMaster>(u"……いや、以前お仕えした家の悪口を", u"申すものではありませんな。"),
+    Speaks<Cast::kStableMaster>(u"失礼いたしました。"),
 };
 
 constexpr Step kStablesChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kHeraldFace),
-    Page(kHerald, u"厩舎長！　厩舎長はおるか！"),
-    Face(kMasterFace),
-    Page(kMaster, u"これはお忙しい紋章官殿。", u"今日はどうなさいました？"),
-    Face(kHeraldFace),
-    Page(kHerald, u"金だ、また金が要るのだ！", u"さもないと、とんでもないことになる！"),
-    Face(kMasterFace),
-    Page(kMaster, u"今度はどこの賭場で", u"お負けになったのです？"),
-    Page(kMaster, u"使用人の身でお貸しできる額には限りがございますし、",
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"厩舎長！　厩舎長はおるか！"),
+    CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"これはお忙しい紋章官殿。", u"今日はどうなさいました？"),
+    CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"金だ、また金が要るのだ！", u"さもないと、とんでもないことになる！"),
+    CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"今度はどこの賭場で", u"お負けになったのです？"),
+    Speaks<Cast::kStableMaster>(u"使用人の身でお貸しできる額には限りがございますし、",
                   u"手前はもうお宅にお仕えしている身でもありませんよ。"),
-    Face(kHeraldFace),
-    Page(kHerald, u"なにも王家の金庫を開けろと言うのではない。", u"銀貨十枚でよいのだ！"),
-    Sound(u"tav/snd/snd050.wav"), Face(kMasterFace),
-    Page(kMaster, u"……銀貨十枚もお持ちでないとは。", u"やれやれ、仕方ありませんな。"),
-    FadeOutScene(), Check(), Backdrop(kStables), Wait(10, 10),
+    CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"なにも王家の金庫を開けろと言うのではない。", u"銀貨十枚でよいのだ！"),
+    Sound(kSnd<"050">), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"……銀貨十枚もお持ちでないとは。", u"やれやれ、仕方ありませんな。"),
+    FadeOutScene(), Check(), Backdrop(kBac<"ha320000">), Wait(10, 10),
     CastFace<Cast::kMaid, 0, 1>(), TextWindow(),
-    Page(kMaid, u"紋章官様ったら、騎士の皆様の紋章をお預かりする", u"由緒あるお家柄なのに、困った方ですね。"),
-    Page(kMaid, u"でも、御前試合の進行役としては", u"あの方の代わりはなかなかいないそうです。"),
-    Page(kMaid, u"平民に生まれていたら、", u"人気の芸人として幸せに暮らせたでしょうに。"),
+    Speaks<Cast::kMaid>(u"紋章官様ったら、騎士の皆様の紋章をお預かりする", u"由緒あるお家柄なのに、困った方ですね。"),
+    Speaks<Cast::kMaid>(u"でも、御前試合の進行役としては", u"あの方の代わりはなかなかいないそうです。"),
+    Speaks<Cast::kMaid>(u"平民に生まれていたら、", u"人気の芸人として幸せに暮らせたでしょうに。"),
 };
 
 constexpr Step kStablesChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kWhiteHorseFace),
-    Figure1(kMaid0030),
-    Sound(kNeighSound),
-    Page(kWhiteHorse, u"ヒヒーン！"),
-    Sound(kSnortSound), Face(kChestnutFace),
-    Page(kChestnut, u"（あそんで、あそんで！", u"もっともっと、あそんで！）"),
-    Figure1(kMaid0631), Face(kPrincessFace),
-    Page(kMaid, u"姫様、大人気ですね。"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"乗り手と馬が仲良しなだけというのは、", u"あまりよろしくありません。"),
-    Page(kMaster, u"戦う馬には、戦士としての", u"張り詰めたものが要るのです。"),
-    Figure1(kMaid0731), Face(kPrincessFace),
-    Page(kMaid, u"そういうものなんですか。"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"とはいえ、姫様の馬でございます。", u"甘やかすも鍛えるも、姫様のお心しだい。"),
-    Page(kMaster, u"手前は、それに合わせて", u"仕込ませていただきますよ。"),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), CastFace<Cast::kWhiteHorse, 0, 1>(),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    Sound(kSnd<"004">),
+    Speaks<Cast::kWhiteHorse>(u"ヒヒーン！"),
+    Sound(kSnd<"066">), CastFace<Cast::kChestnut, 0, 1>(),
+    Speaks<Cast::kChestnut>(u"（あそんで、あそんで！", u"もっともっと、あそんで！）"),
+    FigureByCode<Cast::kMaid, 631>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"姫様、大人気ですね。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"乗り手と馬が仲良しなだけというのは、", u"あまりよろしくありません。"),
+    Speaks<Cast::kStableMaster>(u"戦う馬には、戦士としての", u"張り詰めたものが要るのです。"),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"そういうものなんですか。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"とはいえ、姫様の馬でございます。", u"甘やかすも鍛えるも、姫様のお心しだい。"),
+    Speaks<Cast::kStableMaster>(u"手前は、それに合わせて", u"仕込ませていただきますよ。"),
 };
 
 constexpr Step kStablesChatter4[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), TextWindow(), Face(kHeraldFace),
-    Page(kHerald, u"厩舎長！　厩舎長はおるか！"),
-    Figure1(kMaid0131), Face(kPrincessFace),
-    Page(kMaid, u"あら紋章官様、こんなところで何をなさってるんです？"),
-    Figure1(kMaid0030), Face(kHeraldFace),
-    Page(kHerald, u"げっ、姫様と侍女殿……。", u"よりによって、こんなところで。"),
-    Page(kHerald, u"い、いや、御前試合を取り仕切る身として、", u"馬のことを学ぼうと思いましてな。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"まあ、感心な心がけです。", u"厩舎長さん、しっかり講義してさしあげてください。"),
-    Figure1(kMaid0231),
-    Page(kMaid, u"賭場に通う暇もないくらい、", u"みっちりと！"),
-    Figure1(kMaid0030), Face(kMasterFace),
-    Page(kMaster, u"はっはっは、かしこまりました。"),
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), TextWindow(), CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"厩舎長！　厩舎長はおるか！"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"あら紋章官様、こんなところで何をなさってるんです？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
+    Speaks<Cast::kHerald>(u"げっ、姫様と侍女殿……。", u"よりによって、こんなところで。"),
+    Speaks<Cast::kHerald>(u"い、いや、御前試合を取り仕切る身として、", u"馬のことを学ぼうと思いましてな。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"まあ、感心な心がけです。", u"厩舎長さん、しっかり講義してさしあげてください。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"賭場に通う暇もないくらい、", u"みっちりと！"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"はっはっは、かしこまりました。"),
 };
 
 constexpr Step kStablesClose[] = {
-    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kStables), Figure1(kMaid0031),
+    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kBac<"ha320000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Wait(10, 10), Face(kPrincessFace), TextWindow(),
-    Page(kMaid, u"ここで楽しめそうなことは、", u"だいたいやってしまいましたね。", u"ほかの場所へ参りましょうか。"),
+    Speaks<Cast::kMaid>(u"ここで楽しめそうなことは、", u"だいたいやってしまいましたね。", u"ほかの場所へ参りましょうか。"),
 };
 
 // The offer of the horse change, part of the driver: the stable master's
 // question and the princess's answer (kept in a work word).
 constexpr int kOfferWord = 3;
-constexpr Step kHorseOffer[] = {
-    ClearScreen(), Transition(0), Backdrop(kStables), Wait(30, 30), Face(kMasterFace), TextWindow(),
-    Page(kMaster, u"いらっしゃいませ、姫様。", u"御前試合でお乗りになる馬を、お替えになりますか？"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+constexpr auto kHorseOffer = Steps(
+    ClearScreen(), Transition(0), Backdrop(kBac<"ha320000">), Wait(30, 30), CastFace<Cast::kStableMaster, 0, 1>(), TextWindow(),
+    Speaks<Cast::kStableMaster>(u"いらっしゃいませ、姫様。", u"御前試合でお乗りになる馬を、お替えになりますか？"),
+    ChoicePrompt(),
     Choose(u"scr/9111.txt(92)", u"馬を替えたいわ", u"今のままでいいわ。戻りましょう", u"寄ってみただけよ")
-        .IntoWork(kOfferWord),
-};
+        .IntoWork(kOfferWord)
+);
+// clang-format on
 constexpr Step kHorseKept[] = {
-    Face(kMasterFace),
-    Page(kMaster, u"かしこまりました。では今のままで、", u"しっかりお世話させていただきます。"),
-    Page(kMaster, u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
+    CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"かしこまりました。では今のままで、", u"しっかりお世話させていただきます。"),
+    Speaks<Cast::kStableMaster>(u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
 };
 constexpr Step kJustDroppedBy[] = {
-    Face(kMasterFace),
-    Page(kMaster, u"はっはっは、お好きなように。"),
+    CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"はっはっは、お好きなように。"),
 };
 
 // The horse change itself.
 constexpr Step kHorseChangeOpen[] = {
-    Face(kMasterFace),
-    Page(kMaster, u"かしこまりました。"),
+    CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"かしこまりました。"),
 };
 constexpr Step kCurrentWhite[] = {
-    Page(kMaster, u"ただいまお使いなのは白馬です。", u"誇り高く、勇敢な馬でございます。"),
+    Speaks<Cast::kStableMaster>(u"ただいまお使いなのは白馬です。", u"誇り高く、勇敢な馬でございます。"),
 };
 constexpr Step kCurrentChestnut[] = {
-    Page(kMaster, u"ただいまお使いなのは栗毛です。", u"人懐っこく、扱いやすい馬でございます。"),
+    Speaks<Cast::kStableMaster>(u"ただいまお使いなのは栗毛です。", u"人懐っこく、扱いやすい馬でございます。"),
 };
 constexpr Step kCurrentBlack[] = {
-    Page(kMaster, u"ただいまお使いなのは黒馬です。", u"力強く、時に荒々しい馬でございます。"),
+    Speaks<Cast::kStableMaster>(u"ただいまお使いなのは黒馬です。", u"力強く、時に荒々しい馬でございます。"),
 };
-constexpr Step kWhichHorse[] = {
-    Page(kMaster, u"どの馬になさいますか？"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
-};
+// clang-format off
+constexpr auto kWhichHorse = Steps(
+    Speaks<Cast::kStableMaster>(u"どの馬になさいますか？"),
+    ChoicePrompt()
+);
+// clang-format on
 constexpr Step kChoseWhite[] = {
-    Face(kWhiteHorseFace), Sound(kNeighSound),
-    Page(kWhiteHorse, u"ヒヒーン！"),
+    CastFace<Cast::kWhiteHorse, 0, 1>(),
+    Sound(kSnd<"004">),
+    Speaks<Cast::kWhiteHorse>(u"ヒヒーン！"),
 };
 constexpr Step kChoseChestnut[] = {
-    Face(kChestnutFace), Sound(kSnortSound),
-    Page(kChestnut, u"（なにか、はじまるの？）", u"（なにか、はじまるの？）", u"（なにか、はじまるの？）"),
+    CastFace<Cast::kChestnut, 0, 1>(),
+    Sound(kSnd<"066">),
+    Speaks<Cast::kChestnut>(u"（なにか、はじまるの？）", u"（なにか、はじまるの？）", u"（なにか、はじまるの？）"),
 };
 constexpr Step kChoseBlack[] = {
-    Face(kBlackHorseFace), Sound(kSnortSound),
-    Page(kBlackHorse, kSilence),
+    CastFace<Cast::kBlackHorse, 0, 1>(),
+    Sound(kSnd<"066">),
+    Speaks<Cast::kBlackHorse>(kSilence),
 };
 constexpr Step kHorseChangeEnd[] = {
-    Face(kMasterFace),
-    Page(kMaster, u"承知いたしました。いつでもお出しできるよう、", u"支度を整えておきます。"),
-    Page(kMaster, u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
+    CastFace<Cast::kStableMaster, 0, 1>(),
+    Speaks<Cast::kStableMaster>(u"承知いたしました。いつでもお出しできるよう、", u"支度を整えておきます。"),
+    Speaks<Cast::kStableMaster>(u"いつでもまたお越しください。", u"馬たちも姫様をお待ちしておりますよ。"),
 };
-
-constexpr const char16_t* kWhiteOption = Cast::kWhiteHorse.plate;
-constexpr const char16_t* kChestnutOption = Cast::kChestnut.plate;
-constexpr const char16_t* kBlackOption = Cast::kBlackHorse.plate;
 
 // ---- Infirmary -----------------------------------------------------------
 
 constexpr Step kInfirmaryIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"ここは医務室です。", u"怪我人や病人の手当てをするところですね。"),
-    Figure1(kMaid0731),
-    Page(kMaid, u"飾り気はありませんけど、寝台も調度も", u"実は上等なものばかりなんですよ。"),
-    Figure1(kMaid0031),
-    Page(kMaid, u"騎士の方々や、何より王家の方々が", u"養生なさるための場所ですから。"),
-    Page(kMaid, u"病気になった使用人は家に帰るか、", u"協会の施療院のお世話になります。"),
-    Page(kMaid, u"姫様が使用人にもここを開くとおっしゃるなら、", u"わたくしは反対しませんけど……。"),
-    Figure1(kMaid0231),
-    Page(kMaid, u"摂政様みたいなお堅い方々は、平民と貴族を", u"同じ寝台で診るなんてと騒ぐでしょうね。"),
-    Figure1(kMaid0631),
-    Page(kMaid, u"でも、病人を看る人たちにとっては", u"誰の血だって同じ赤い色。"),
-    Page(kMaid, u"……なんて、ちょっと格好つけすぎでしょうか。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha310000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"ここは医務室です。", u"怪我人や病人の手当てをするところですね。"),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"飾り気はありませんけど、寝台も調度も", u"実は上等なものばかりなんですよ。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"騎士の方々や、何より王家の方々が", u"養生なさるための場所ですから。"),
+    Speaks<Cast::kMaid>(u"病気になった使用人は家に帰るか、", u"協会の施療院のお世話になります。"),
+    Speaks<Cast::kMaid>(u"姫様が使用人にもここを開くとおっしゃるなら、", u"わたくしは反対しませんけど……。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"摂政様みたいなお堅い方々は、平民と貴族を", u"同じ寝台で診るなんてと騒ぐでしょうね。"),
+    FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"でも、病人を看る人たちにとっては", u"誰の血だって同じ赤い色。"),
+    Speaks<Cast::kMaid>(u"……なんて、ちょっと格好つけすぎでしょうか。"),
 };
 
 constexpr Step kInfirmaryChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kSoldierFace),
-    Page(kSoldier, u"うう……痛え……。"),
-    Face(kCaptainFace),
-    Page(kCaptain, u"人の好さそうな町人でも、", u"懐に刃物を隠していることがある。"),
-    Page(kCaptain, u"城を守る者が気を緩めるな。", u"それがこの傷の教訓だ。"),
-    Face(kSoldierFace),
-    Page(kSoldier, u"疑わしきは罰せよ、ってことですか。", u"自分には納得できません。"),
-    Face(kCaptainFace),
-    Page(kCaptain, u"ならば、人の心の内を見抜く目を養え。"),
-    Page(kCaptain, u"お前の父親がどうして死んだか、", u"忘れたわけではあるまい。"),
-    Face(kSoldierFace),
-    Page(kSoldier, u"……はい。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"口を挟めるようなお話じゃありませんね。", u"姫様、そっと失礼しましょう。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha310000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kWoundedSoldier, 0, 1>(),
+    Speaks<Cast::kSoldier>(u"うう……痛え……。"),
+    CastFace<Cast::kCustomer, 0, 1>(),
+    Speaks<Cast::kGuardCaptain>(u"人の好さそうな町人でも、", u"懐に刃物を隠していることがある。"),
+    Speaks<Cast::kGuardCaptain>(u"城を守る者が気を緩めるな。", u"それがこの傷の教訓だ。"),
+    CastFace<Cast::kWoundedSoldier, 0, 1>(),
+    Speaks<Cast::kSoldier>(u"疑わしきは罰せよ、ってことですか。", u"自分には納得できません。"),
+    CastFace<Cast::kCustomer, 0, 1>(),
+    Speaks<Cast::kGuardCaptain>(u"ならば、人の心の内を見抜く目を養え。"),
+    Speaks<Cast::kGuardCaptain>(u"お前の父親がどうして死んだか、", u"忘れたわけではあるまい。"),
+    CastFace<Cast::kWoundedSoldier, 0, 1>(),
+    Speaks<Cast::kSoldier>(u"……はい。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"口を挟めるようなお話じゃありませんね。", u"姫様、そっと失礼しましょう。"),
 };
 
 constexpr Step kInfirmaryChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kYoungActorFace),
-    Page(kYoungActor, u"いててて！　もっと優しくしてくださいよ、先輩！"),
-    Face(kElderActorFace),
-    Page(kElderActor, u"じっとしてろ。", u"お前がへまをするからだろうが。"),
-    Face(kYoungActorFace),
-    Page(kYoungActor, u"へまじゃありませんって！", u"あれは向こうが本気で打ち込んできたから……。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"あら、見かけない方たちですね。", u"お城の方じゃありませんよね？"),
-    Figure1(kMaid0030), Face(kElderActorFace),
-    Page(kElderActor, u"これは失礼いたしました、姫様。", u"わたしどもは旅の一座の役者でございます。"),
-    Face(kYoungActorFace),
-    Page(kYoungActor, u"どうもー、お姫様！", u"噂どおりの美人っすね！"),
-    Face(kElderActorFace),
-    Page(kElderActor, u"馬鹿者！　姫様になんという口の利き方だ！"),
-    Face(kYoungActorFace),
-    Page(kYoungActor, u"いってえ！"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"なんだか、騎士のどなたかを", u"思い出させる方ですね……。"),
-    Figure1(kMaid0030), Face(kElderActorFace),
-    Page(kElderActor, u"わたしどもは聖誕祭のたびに、", u"騎士王の劇を演じている一座の者です。"),
-    Page(kElderActor, u"剣さばきを本物らしくしたくて、", u"詰所長殿に稽古をお願いしたのです。"),
-    Face(kYoungActorFace),
-    Page(kYoungActor, u"詰所長さんは鬼っすよ。", u"言葉遣いを忘れただけで、ぶん殴られるんすから。"),
-    Face(kElderActorFace),
-    Page(kElderActor, u"いい薬だ。"),
-    Face(kYoungActorFace),
-    Page(kYoungActor, u"いってえ！"),
-    Figure1(kMaid0131), Face(kPrincessFace),
-    Page(kMaid, u"ふふっ。舞台、楽しみにしていますね。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha310000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
+    Speaks<Cast::kJuniorActor>(u"いててて！　もっと優しくしてくださいよ、先輩！"),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
+    Speaks<Cast::kSeniorActor>(u"じっとしてろ。", u"お前がへまをするからだろうが。"),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
+    Speaks<Cast::kJuniorActor>(u"へまじゃありませんって！", u"あれは向こうが本気で打ち込んできたから……。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"あら、見かけない方たちですね。", u"お城の方じゃありませんよね？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
+    Speaks<Cast::kSeniorActor>(u"これは失礼いたしました、姫様。", u"わたしどもは旅の一座の役者でございます。"),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
+    Speaks<Cast::kJuniorActor>(u"どうもー、お姫様！", u"噂どおりの美人っすね！"),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
+    Speaks<Cast::kSeniorActor>(u"馬鹿者！　姫様になんという口の利き方だ！"),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
+    Speaks<Cast::kJuniorActor>(u"いってえ！"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"なんだか、騎士のどなたかを", u"思い出させる方ですね……。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
+    Speaks<Cast::kSeniorActor>(u"わたしどもは聖誕祭のたびに、", u"騎士王の劇を演じている一座の者です。"),
+    Speaks<Cast::kSeniorActor>(u"剣さばきを本物らしくしたくて、", u"詰所長殿に稽古をお願いしたのです。"),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
+    Speaks<Cast::kJuniorActor>(u"詰所長さんは鬼っすよ。", u"言葉遣いを忘れただけで、ぶん殴られるんすから。"),
+    CastFace<Cast::kSeniorActor, 0, 1>(),
+    Speaks<Cast::kSeniorActor>(u"いい薬だ。"),
+    CastFace<Cast::kJuniorActor, 0, 1>(),
+    Speaks<Cast::kJuniorActor>(u"いってえ！"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"ふふっ。舞台、楽しみにしていますね。"),
 };
 
 constexpr Step kInfirmaryChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kInfirmary), Wait(30, 30), TextWindow(), Face(kWardenFace),
-    Page(kWarden, u"包帯が四十、膏薬が二十と……。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"詰所長さん、何をなさってるんですか？"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"棚卸しでございます。", u"いつ、どんな怪我人が出ても困らぬように。"),
-    Page(kWarden, u"備えあれば憂いなし、", u"と申しますからな。"),
-    Figure1(kMaid0131), Face(kPrincessFace),
-    Page(kMaid, u"まあ、縁の下の力持ちですね。"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"気付け薬が五本、三本指の蜥蜴が二匹、", u"血を吸う人参がひと束……。"),
-    Page(kWarden, u"それから、精気を吸い取る水薬が一瓶。", u"よし、揃っておりますな。"),
-    Figure1(kMaid0431), Face(kPrincessFace),
-    Page(kMaid, u"……姫様、出ましょう。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha310000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"包帯が四十、膏薬が二十と……。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"詰所長さん、何をなさってるんですか？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"棚卸しでございます。", u"いつ、どんな怪我人が出ても困らぬように。"),
+    Speaks<Cast::kWarden>(u"備えあれば憂いなし、", u"と申しますからな。"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"まあ、縁の下の力持ちですね。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"気付け薬が五本、三本指の蜥蜴が二匹、", u"血を吸う人参がひと束……。"),
+    Speaks<Cast::kWarden>(u"それから、精気を吸い取る水薬が一瓶。", u"よし、揃っておりますな。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"……姫様、出ましょう。"),
 };
 
 constexpr Step kInfirmaryChatter4[] = {
-    ClearScreen(), Transition(0), Backdrop(kInfirmary), Figure1(kMaid0030), Wait(30, 30), TextWindow(),
-    Face(kBearFace),
-    Sound(u"tav/snd/snd045.wav"),
-    Page(kBear, u"グオオオオッ！"),
-    Figure1(kMaid0731), Face(kPrincessFace),
-    Page(kMaid, u"きゃあああっ！"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"これは姫様。驚かせて申し訳ございません。"),
-    Figure1(kMaid0231), Face(kPrincessFace),
-    Page(kMaid, u"医務室で熊が吼えていたら、", u"誰だって驚きます！"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"兵の稽古にと、森から熊を連れてきたのですが、", u"半刻で全員を叩きのめしましてな。"),
-    Page(kWarden, u"そのうえ暴れ出したもので、", u"わしが張り倒したのです。"),
-    Page(kWarden, u"手加減を誤りまして、", u"こうして手当てをしておるところで。"),
-    Sound(u"tav/snd/snd043.wav"), Face(kBearFace),
-    Page(kBear, u"グルルル……。"),
-    Face(kWardenFace),
-    Page(kWarden, u"素手の熊一頭に兵が二百人。", u"まったく嘆かわしい。"),
-    Figure1(kMaid0431), Face(kPrincessFace),
-    Page(kMaid, u"兵隊さんたちが……全員……？"),
-    Figure1(kMaid0731),
-    Page(kMaid, u"二百人とも、熊一頭にやられちゃったんですか？"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"これでどうして城を守れましょうか。"),
-    Figure1(kMaid0431), Face(kPrincessFace),
-    Page(kMaid, u"それで、兵隊さんたちはどうなったんです？"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"練兵場で、気を失って転がっております。"),
-    Figure1(kMaid0231), Face(kPrincessFace),
-    Page(kMaid, u"熊じゃなくて、兵隊さんたちの手当てを", u"してあげてください！"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"ふむ、それもそうですな。", u"では、熊の手当ては侍女殿にお任せいたします。"),
-    Face(nullptr), Sound(u"tav/snd/snd013.wav"), Wait(10, 20, kMaskTrs6),
-    Sound(u"tav/snd/snd044.wav"), Face(kBearFace),
-    Page(kBear, u"クゥーン……。"),
-    Figure1(kMaid0431), Face(kPrincessFace),
-    Page(kMaid, u"……姫様、どうしましょう。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha310000">),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kBear, 0, 1>(),
+    Sound(kSnd<"045">),
+    Speaks<Cast::kBear>(u"グオオオオッ！"),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"きゃあああっ！"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"これは姫様。驚かせて申し訳ございません。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"医務室で熊が吼えていたら、", u"誰だって驚きます！"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"兵の稽古にと、森から熊を連れてきたのですが、", u"半刻で全員を叩きのめしましてな。"),
+    Speaks<Cast::kWarden>(u"そのうえ暴れ出したもので、", u"わしが張り倒したのです。"),
+    Speaks<Cast::kWarden>(u"手加減を誤りまして、", u"こうして手当てをしておるところで。"),
+    Sound(kSnd<"043">),
+    CastFace<Cast::kBear, 0, 1>(),
+    Speaks<Cast::kBear>(u"グルルル……。"),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"素手の熊一頭に兵が二百人。", u"まったく嘆かわしい。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"兵隊さんたちが……全員……？"),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"二百人とも、熊一頭にやられちゃったんですか？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"これでどうして城を守れましょうか。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"それで、兵隊さんたちはどうなったんです？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"練兵場で、気を失って転がっております。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"熊じゃなくて、兵隊さんたちの手当てを", u"してあげてください！"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"ふむ、それもそうですな。", u"では、熊の手当ては侍女殿にお任せいたします。"),
+    Face(nullptr),
+    Sound(kSnd<"013">),
+    Wait(10, 20, kTrs<"6">),
+    Sound(kSnd<"044">),
+    CastFace<Cast::kBear, 0, 1>(),
+    Speaks<Cast::kBear>(u"クゥーン……。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"……姫様、どうしましょう。"),
 };
 
 constexpr Step kInfirmaryClose[] = {
-    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kInfirmary), Figure1(kMaid0031),
-    Wait(10, 10), Face(kPrincessFace), TextWindow(),
-    Page(kMaid, u"用もないのにうろうろしていては、", u"手当てのお邪魔になりますね。", u"ほかの場所へ参りましょう。"),
+    ClearScreen(),
+    Transition(0),
+    FadeOutSceneAlt(),
+    Check(),
+    Backdrop(kBac<"ha310000">),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Wait(10, 10),
+    Face(kPrincessFace),
+    TextWindow(),
+    Speaks<Cast::kMaid>(
+        u"用もないのにうろうろしていては、", u"手当てのお邪魔になりますね。", u"ほかの場所へ参りましょう。"),
 };
 
 // ---- Quarters ------------------------------------------------------------
 
 constexpr Step kQuartersIntro[] = {
-    ClearScreen(), Transition(0), Backdrop(kCourtyardBackdrop), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"あちらが騎士の詰所です。", u"近衛の騎士たちが、都にいる間に寝泊まりするところですね。"),
-    Page(kMaid, u"見習いの騎士や、貧しい遍歴の騎士に", u"宿を貸すのも、王家のお務めのひとつなんです。"),
-    Figure1(kMaid0231),
-    Page(kMaid, u"さて、中へ入る前に", u"ひとつだけご忠告を。"),
-    Page(kMaid, u"騎士の方々は、正直で、勤勉で、", u"身だしなみにも気を遣う方ばかりです。"),
-    Page(kMaid, u"ですが、殿方というのは", u"わたくしたちとは違う物差しで生きているもの。"),
-    Page(kMaid, u"何をご覧になっても、", u"決して驚かれませんように。"),
-    FadeOutScene(), Check(),
-    TextWindow(), CastFace<Cast::kMaid, 0, 1>(), Sound(u"tav/snd/snd005.wav"),
-    Page(kMaid, u"詰所長さーん！", u"姫様のご視察ですよー！"),
-    Face(kWardenFace),
-    Page(kWarden, u"お待ちしておりました、姫様。"),
-    Page(kWarden, u"すっかり片付けておきましたぞ。", u"さあ、どうぞ中へ。"),
-    ClearLayers(Layers(10, 11, 12, 13), true), Transition(0),
-    Sound(u"tav/snd/snd012.wav"), Backdrop(kQuarters), Wait(30, 30),
-    TextWindow(), Face(kWardenFace),
-    Page(kWarden, u"若い騎士どもが、姫様のためにと", u"腕によりをかけて片付けましてな。"),
-    Figure1(kMaid0231), Face(kPrincessFace),
-    Page(kMaid, u"……これで？", u"これじゃ、まるでごみ溜めじゃないですか。"),
-    Figure1(kMaid0431),
-    Page(kMaid, u"お酒と焼いたお肉の匂いが染みついて……", u"なんだか、くらくらしてきました。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha090000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"あちらが騎士の詰所です。", u"近衛の騎士たちが、都にいる間に寝泊まりするところですね。"),
+    Speaks<Cast::kMaid>(u"見習いの騎士や、貧しい遍歴の騎士に", u"宿を貸すのも、王家のお務めのひとつなんです。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"さて、中へ入る前に", u"ひとつだけご忠告を。"),
+    Speaks<Cast::kMaid>(u"騎士の方々は、正直で、勤勉で、", u"身だしなみにも気を遣う方ばかりです。"),
+    Speaks<Cast::kMaid>(u"ですが、殿方というのは", u"わたくしたちとは違う物差しで生きているもの。"),
+    Speaks<Cast::kMaid>(u"何をご覧になっても、", u"決して驚かれませんように。"),
+    FadeOutScene(),
+    Check(),
+    TextWindow(),
+    CastFace<Cast::kMaid, 0, 1>(),
+    Sound(kSnd<"005">),
+    Speaks<Cast::kMaid>(u"詰所長さーん！", u"姫様のご視察ですよー！"),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"お待ちしておりました、姫様。"),
+    Speaks<Cast::kWarden>(u"すっかり片付けておきましたぞ。", u"さあ、どうぞ中へ。"),
+    HideTextWindow(),
+    Transition(0),
+    Sound(kSnd<"012">),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"若い騎士どもが、姫様のためにと", u"腕によりをかけて片付けましてな。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"……これで？", u"これじゃ、まるでごみ溜めじゃないですか。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"お酒と焼いたお肉の匂いが染みついて……", u"なんだか、くらくらしてきました。"),
 };
 
 constexpr Step kQuartersMusicBoxFind[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"あら、こんなところにオルゴールが。"),
-    Page(kMaid, u"ずいぶん古いものですね。", u"きっと、ずっと昔に忘れられたままなんでしょう。"),
-    Page(kMaid, u"いただいていって、", u"使ってさしあげましょう。"),
-    ClearLayer(kLayerFigure1), TextWindow(),
-    Sound(kNoticeSound), GiveItem(kMusicBox), Face(kNoticeFace), GoodsPage(kMusicBox),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"あら、こんなところにオルゴールが。"),
+    Speaks<Cast::kMaid>(u"ずいぶん古いものですね。", u"きっと、ずっと昔に忘れられたままなんでしょう。"),
+    Speaks<Cast::kMaid>(u"いただいていって、", u"使ってさしあげましょう。"),
+    ClearLayer(Layer::Figure1),
+    TextWindow(),
+    Sound(kSnd<"068">),
+    GiveItem(kMusicBox),
+    Face(kNoticeFace),
+    GoodsPage(kMusicBox),
 };
 
 constexpr Step kQuartersLampGift[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"まあ、素敵なランプ。"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"知り合いにもらったものでしてな。"),
-    Page(kWarden, u"よろしければ差し上げましょう。", u"ここに置いておいても、酔っ払いどもが壊すだけです。"),
-    Figure1(kMaid0131), Face(kPrincessFace),
-    Page(kMaid, u"喜んで、保護してさしあげます！"),
-    ClearLayer(kLayerFigure1),
-    Sound(kNoticeSound), GiveItem(kLamp), Face(kNoticeFace), GoodsPage(kLamp),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"まあ、素敵なランプ。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"知り合いにもらったものでしてな。"),
+    Speaks<Cast::kWarden>(u"よろしければ差し上げましょう。", u"ここに置いておいても、酔っ払いどもが壊すだけです。"),
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"喜んで、保護してさしあげます！"),
+    ClearLayer(Layer::Figure1),
+    Sound(kSnd<"068">),
+    GiveItem(kLamp),
+    Face(kNoticeFace),
+    GoodsPage(kLamp),
 };
 
 constexpr Step kQuartersCardsFind[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
-    ClearLayer(kLayerFigure1),
-    Sound(kNoticeSound), GiveItem(kCards), Face(kNoticeFace), GoodsPage(kCards),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(
+        u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    ClearLayer(Layer::Figure1),
+    Sound(kSnd<"068">),
+    GiveItem(kCards),
+    Face(kNoticeFace),
+    GoodsPage(kCards),
 };
 
 constexpr Step kQuartersQuillFind[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
-    ClearLayer(kLayerFigure1),
-    Sound(kNoticeSound), GiveItem(kQuill), Face(kNoticeFace), GoodsPage(kQuill),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(
+        u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    ClearLayer(Layer::Figure1),
+    Sound(kSnd<"068">),
+    GiveItem(kQuill),
+    Face(kNoticeFace),
+    GoodsPage(kQuill),
 };
 
 constexpr Step kQuartersChessFind[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
-    ClearLayer(kLayerFigure1),
-    Sound(kNoticeSound), GiveItem(kChess), Face(kNoticeFace), GoodsPage(kChess),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(
+        u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
+    ClearLayer(Layer::Figure1),
+    Sound(kSnd<"068">),
+    GiveItem(kChess),
+    Face(kNoticeFace),
+    GoodsPage(kChess),
 };
 
 constexpr Step kQuartersBookendGift[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kWardenFace),
-    Page(kWarden, u"これも、もう要らんな……。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"詰所長さん、その洒落た本立てが", u"どうかしたんですか？"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"騎士どもが本を置けるようにと", u"手に入れたのですが……。"),
-    Page(kWarden, u"そもそも、本を持っている騎士が", u"ほとんどおりませんでな。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"それはそうですね。ここに本なんて持ち込んだら、", u"すぐに汚されちゃいますもの。"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"というわけで、邪魔なだけですので", u"捨ててしまおうかと。"),
-    Figure1(kMaid0031), Face(kPrincessFace),
-    Page(kMaid, u"もったいない！", u"それなら、わたくしたちがいただいていきます。"),
-    ClearLayer(kLayerFigure1),
-    Sound(kNoticeSound), GiveItem(kBookend), Face(kNoticeFace), GoodsPage(kBookend),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"これも、もう要らんな……。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"詰所長さん、その洒落た本立てが", u"どうかしたんですか？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"騎士どもが本を置けるようにと", u"手に入れたのですが……。"),
+    Speaks<Cast::kWarden>(u"そもそも、本を持っている騎士が", u"ほとんどおりませんでな。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"それはそうですね。ここに本なんて持ち込んだら、", u"すぐに汚されちゃいますもの。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"というわけで、邪魔なだけですので", u"捨ててしまおうかと。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"もったいない！", u"それなら、わたくしたちがいただいていきます。"),
+    ClearLayer(Layer::Figure1),
+    Sound(kSnd<"068">),
+    GiveItem(kBookend),
+    Face(kNoticeFace),
+    GoodsPage(kBookend),
 };
 
 constexpr Step kQuartersChatter1[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"相変わらず散らかっていますね。", u"これじゃ倉庫と変わりません。"),
-    Figure1(kMaid0231),
-    Page(kMaid, u"埃をかぶったカードに、錆びかけたオルゴール……。", u"物が多すぎます！"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"騎士どもが、持ち物を置いていきますのでな。"),
-    Figure1(kMaid0231), Face(kPrincessFace),
-    Page(kMaid, u"持ち主に引き取らせてください！"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"それができぬのです。喧嘩で命を落とした騎士や、", u"行方知れずになった騎士の形見ですからな。"),
-    Figure1(kMaid0431), Face(kPrincessFace),
-    Page(kMaid, u"……それは、そうですね。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"相変わらず散らかっていますね。", u"これじゃ倉庫と変わりません。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"埃をかぶったカードに、錆びかけたオルゴール……。", u"物が多すぎます！"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"騎士どもが、持ち物を置いていきますのでな。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"持ち主に引き取らせてください！"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(
+        u"それができぬのです。喧嘩で命を落とした騎士や、", u"行方知れずになった騎士の形見ですからな。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"……それは、そうですね。"),
 };
 
 constexpr Step kQuartersChatter2[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0431),
-    Page(kMaid, u"この、お酒の匂いだけでも", u"どうにかならないものでしょうか。"),
-    Page(kMaid, u"それも安酒の匂いが、", u"何もかも混ざり合って……。"),
-    Figure1(kMaid0030), Face(kWardenFace),
-    Page(kWarden, u"これが男の匂いというものです。"),
-    Figure1(kMaid0231), Face(kPrincessFace),
-    Page(kMaid, u"……はあ。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"この、お酒の匂いだけでも", u"どうにかならないものでしょうか。"),
+    Speaks<Cast::kMaid>(u"それも安酒の匂いが、", u"何もかも混ざり合って……。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"これが男の匂いというものです。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Face(kPrincessFace),
+    Speaks<Cast::kMaid>(u"……はあ。"),
 };
 
 constexpr Step kQuartersChatter3[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kWardenFace),
-    Page(kWarden, u"おかしいな……。", u"誰かが置いていったオルゴールが、ここにあったはずだが。"),
-    Page(kWarden, u"町の子どもにやろうと", u"思っておったのに……。"),
-    ClearLayers(Layers(10, 11, 12, 13), true), Wait(0, 30),
-    TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0031),
-    Page(kMaid, u"お忙しそうですね。", u"お邪魔しないほうがよさそうです。"),
-    Figure1(kMaid0231),
-    Page(kMaid, u"ちゃんと片付けていれば、", u"なくし物なんてしないのに。自業自得です。"),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
+    TextWindow(),
+    CastFace<Cast::kWarden, 0, 1>(),
+    Speaks<Cast::kWarden>(u"おかしいな……。", u"誰かが置いていったオルゴールが、ここにあったはずだが。"),
+    Speaks<Cast::kWarden>(u"町の子どもにやろうと", u"思っておったのに……。"),
+    HideTextWindow(),
+    Wait(0, 30),
+    TextWindow(),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"お忙しそうですね。", u"お邪魔しないほうがよさそうです。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"ちゃんと片付けていれば、", u"なくし物なんてしないのに。自業自得です。"),
 };
 
 constexpr Step kQuartersChatter4[] = {
-    ClearScreen(), Transition(0), Backdrop(kQuarters), Wait(30, 30), TextWindow(), Face(kPrincessFace),
-    Figure1(kMaid0731),
-    Page(kMaid, u"あら、詰所長さんはいらっしゃらないみたいですね。"),
-    Figure1(kMaid0631),
-    Page(kMaid, u"……好機です。今のうちに片付けてしまいましょう！", u"姫様はそこで見ていてくださいね。"),
-    FadeOutScene(), Check(), Backdrop(kQuarters), Figure1(kMaid0431), Wait(30, 30),
+    ClearScreen(),
+    Transition(0),
+    Backdrop(kBac<"ha300000">),
+    Wait(30, 30),
     TextWindow(),
-    Page(kMaid, u"はあ、はあ……。", u"いつまでたっても終わりません。", u"いったいどうなってるんですか、ここは……。"),
+    Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"あら、詰所長さんはいらっしゃらないみたいですね。"),
+    FigureByCode<Cast::kMaid, 631>(Layer::Figure1),
+    Speaks<Cast::kMaid>(u"……好機です。今のうちに片付けてしまいましょう！", u"姫様はそこで見ていてくださいね。"),
+    FadeOutScene(),
+    Check(),
+    Backdrop(kBac<"ha300000">),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Wait(30, 30),
+    TextWindow(),
+    Speaks<Cast::kMaid>(
+        u"はあ、はあ……。", u"いつまでたっても終わりません。", u"いったいどうなってるんですか、ここは……。"),
 };
 
 constexpr Step kQuartersClose[] = {
-    ClearScreen(), Transition(0), FadeOutSceneAlt(), Check(), Backdrop(kQuarters), Figure1(kMaid0031),
-    Wait(10, 10), Face(kPrincessFace), TextWindow(),
-    Page(kMaid, u"もう楽しいことは残っていませんね。", u"ほかの場所で遊びましょう。"),
+    ClearScreen(),
+    Transition(0),
+    FadeOutSceneAlt(),
+    Check(),
+    Backdrop(kBac<"ha300000">),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Wait(10, 10),
+    Face(kPrincessFace),
+    TextWindow(),
+    Speaks<Cast::kMaid>(u"もう楽しいことは残っていませんね。", u"ほかの場所で遊びましょう。"),
 };
-// clang-format on
 
 constexpr SceneDef kStablesIntroScene = Scene(u"Scr9111StrollStablesIntro", kStablesIntro);
 constexpr SceneDef kStablesCharmFindScene = Scene(u"Scr9111StrollStablesCharmFind", kStablesCharmFind);
@@ -571,7 +721,7 @@ int StablesHorseChange(CGTavScr& s)
 {
     constexpr std::span<const Step> kCurrent[] = { kCurrentWhite, kCurrentChestnut, kCurrentBlack };
     constexpr std::span<const Step> kChosen[] = { kChoseWhite, kChoseChestnut, kChoseBlack };
-    s.Drama->SetMusic(0, kHorseMusic);
+    s.Drama->SetMusic(0, kMus<"03">);
     if (!RunTable(s, kHorseChangeOpen))
         return 0;
     int current = s.Drama->GetVariable(VarMountChoice);
@@ -579,8 +729,9 @@ int StablesHorseChange(CGTavScr& s)
         return 0;
     if (!RunTable(s, kWhichHorse))
         return 0;
-    int index = s.Drama->GetVariable(VarPrinceHorse) == 1 ? Choose3(s, kWhiteOption, kChestnutOption, kBlackOption)
-                                                          : Choose2(s, kWhiteOption, kChestnutOption);
+    int index = s.Drama->GetVariable(VarPrinceHorse) == 1
+        ? Choose3(s, Cast::kWhiteHorse.plate, Cast::kChestnut.plate, Cast::kBlackHorse.plate)
+        : Choose2(s, Cast::kWhiteHorse.plate, Cast::kChestnut.plate);
     if (!CanContinue(s))
         return 0;
     s.Drama->SetVariable(VarMountChoice, index);
@@ -601,7 +752,7 @@ void StablesChatterAndClose(CGTavScr& s)
 
 int StrollStables(CGTavScr& s)
 {
-    EnterRoom(s, kEntrySound, VarStablesEvent);
+    EnterRoom(s, kSnd<"010">, VarStablesEvent);
     constexpr int kCharmWord = 2;
     s.Work[kCharmWord] = Owned(s, kCharm);
     int state = s.Result();
@@ -650,7 +801,7 @@ int StrollStables(CGTavScr& s)
 
 int StrollInfirmary(CGTavScr& s)
 {
-    EnterRoom(s, kEntrySound, VarInfirmaryEvent);
+    EnterRoom(s, kSnd<"010">, VarInfirmaryEvent);
     if (s.Result() == 0)
     {
         PlayRoomScene(s, kInfirmaryIntroScene);
@@ -690,7 +841,7 @@ constexpr QuartersFind kQuartersFinds[] = {
 
 int StrollQuarters(CGTavScr& s)
 {
-    EnterRoom(s, kEntrySound, VarQuartersEvent);
+    EnterRoom(s, kSnd<"010">, VarQuartersEvent);
     s.Work[kCardsWord] = Owned(s, kCards);
     s.Work[kQuillWord] = Owned(s, kQuill);
     s.Work[kChessWord] = Owned(s, kChess);

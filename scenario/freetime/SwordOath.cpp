@@ -2,8 +2,11 @@
 
 #include "interfaces/IGTavData.h"
 #include "interfaces/IGTavDrama.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -18,16 +21,6 @@ namespace
 
 using namespace Kit;
 
-constexpr const char16_t* kNarration = Cast::kNarration.plate;
-constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kTextWindow = u"tav/spr/txt.spr";
-constexpr const char16_t* kOathSound = u"tav/snd/snd027.wav";
-constexpr const char16_t* kBreakSound = u"tav/snd/snd018.wav";
-constexpr const char16_t* kStepSound = u"tav/snd/snd058.wav";
-
-constexpr int kVarExit3 = 123;
-constexpr int kVarExit5 = 112;
-constexpr int kVarForcedVote13 = 756;
 constexpr int kBishop = 13;
 
 // One page: the lines, an instant transition, a click wait; answers the
@@ -114,94 +107,94 @@ struct Participant
 
 // clang-format off
 const Participant kParticipants[] = {
-    { 2, u"tav/snd/snd058.wav", u"tav/spr/cha/ca030041.spr", 0, 0,
+    { 2, kSnd<"058">, PathByCode<Cast::kGodefroy, 41>(), 0, 0,
         u"ゴドフロワ、一領主として剣誓の儀に臨みまする。",
-        {{{u"tav/spr/cha/ca030241.spr", u"我が野心はここに潰えた。"}, {u"tav/spr/cha/ca030041.spr", u"ならば、この国の行く末を姫に託そう。"}, {u"tav/spr/cha/ca030041.spr", u"この剣、リュシエンヌ姫に捧げる。"}}},
+        {{{PathByCode<Cast::kGodefroy, 241>(), u"我が野心はここに潰えた。"}, {PathByCode<Cast::kGodefroy, 41>(), u"ならば、この国の行く末を姫に託そう。"}, {PathByCode<Cast::kGodefroy, 41>(), u"この剣、リュシエンヌ姫に捧げる。"}}},
         {},
         {},
-        {{{u"tav/spr/cha/ca030441.spr", u"姫では、この国を背負いきれぬ。"}, {u"tav/spr/cha/ca030241.spr", u"我が剣は、ラウル殿に預けよう。"}}},
-        {{{u"tav/spr/cha/ca030441.spr", u"誰にも、この剣を預ける気にはなれぬ。"}, {u"tav/spr/cha/ca030041.spr", u"我が剣は、ここで折らせてもらう。"}}},
+        {{{PathByCode<Cast::kGodefroy, 441>(), u"姫では、この国を背負いきれぬ。"}, {PathByCode<Cast::kGodefroy, 241>(), u"我が剣は、ラウル殿に預けよう。"}}},
+        {{{PathByCode<Cast::kGodefroy, 441>(), u"誰にも、この剣を預ける気にはなれぬ。"}, {PathByCode<Cast::kGodefroy, 41>(), u"我が剣は、ここで折らせてもらう。"}}},
         nullptr, 0 },
-    { 3, u"tav/snd/snd058.wav", u"tav/spr/cha/ca050021.spr", kVarExit3, 0,
+    { 3, kSnd<"058">, PathByCode<Cast::kRaoul, 21>(), VarExit3, 0,
         u"ラウルだ。今は一介の領主として、ここに立っている。",
-        {{{u"tav/spr/cha/ca050021.spr", u"……認めよう、姫。君の勝ちだ。"}, {u"tav/spr/cha/ca050121.spr", u"この剣、君に捧げよう。"}}},
+        {{{PathByCode<Cast::kRaoul, 21>(), u"……認めよう、姫。君の勝ちだ。"}, {PathByCode<Cast::kRaoul, 121>(), u"この剣、君に捧げよう。"}}},
         {},
-        {{{u"tav/spr/cha/ca050121.spr", u"姫よりは、まだゴドフロワ殿のほうがましだろう。"}, {u"tav/spr/cha/ca050021.spr", u"我が剣は、ゴドフロワ殿に。"}}},
+        {{{PathByCode<Cast::kRaoul, 121>(), u"姫よりは、まだゴドフロワ殿のほうがましだろう。"}, {PathByCode<Cast::kRaoul, 21>(), u"我が剣は、ゴドフロワ殿に。"}}},
         {},
-        {{{u"tav/spr/cha/ca050121.spr", u"どちらにも、膝を折るつもりはない。"}, {u"tav/spr/cha/ca050021.spr", u"この剣は、自らの手で折るとしよう。"}}},
+        {{{PathByCode<Cast::kRaoul, 121>(), u"どちらにも、膝を折るつもりはない。"}, {PathByCode<Cast::kRaoul, 21>(), u"この剣は、自らの手で折るとしよう。"}}},
         nullptr, 0 },
-    { 4, u"tav/snd/snd058.wav", u"tav/spr/cha/cb000041.spr", 0, 0,
+    { 4, kSnd<"058">, PathByCode<Cast::kBalthazar, 41>(), 0, 0,
         nullptr,
-        {{{u"tav/spr/cha/cb000141.spr", u"姫殿下の治世、この一年しかと見届けましたぞ。"}, {u"tav/spr/cha/cb000241.spr", u"老骨の剣なれど、姫殿下に捧げまする。"}}},
+        {{{PathByCode<Cast::kBalthazar, 141>(), u"姫殿下の治世、この一年しかと見届けましたぞ。"}, {PathByCode<Cast::kBalthazar, 241>(), u"老骨の剣なれど、姫殿下に捧げまする。"}}},
         {},
-        {{{u"tav/spr/cha/cb000441.spr", u"姫殿下には、まだ荷が重うございましょう。"}, {u"tav/spr/cha/cb000241.spr", u"わしの剣は、あのお方に預けまする。"}}},
-        {{{u"tav/spr/cha/cb000441.spr", u"姫殿下には、まだ荷が重うございましょう。"}, {u"tav/spr/cha/cb000241.spr", u"わしの剣は、ラウル殿に預けまする。"}}},
-        {{{u"tav/spr/cha/cb000441.spr", u"いずれの方にも、この国は任せられませぬ。"}, {u"tav/spr/cha/cb000041.spr", u"わしの剣は、ここで折りましょう。"}}},
+        {{{PathByCode<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PathByCode<Cast::kBalthazar, 241>(), u"わしの剣は、あのお方に預けまする。"}}},
+        {{{PathByCode<Cast::kBalthazar, 441>(), u"姫殿下には、まだ荷が重うございましょう。"}, {PathByCode<Cast::kBalthazar, 241>(), u"わしの剣は、ラウル殿に預けまする。"}}},
+        {{{PathByCode<Cast::kBalthazar, 441>(), u"いずれの方にも、この国は任せられませぬ。"}, {PathByCode<Cast::kBalthazar, 41>(), u"わしの剣は、ここで折りましょう。"}}},
         nullptr, 0 },
-    { 5, u"tav/snd/snd058.wav", u"tav/spr/cha/cb010041.spr", kVarExit5, 0,
+    { 5, kSnd<"058">, PathByCode<Cast::kErnest, 41>(), VarExit5, 0,
         u"エルネストでございます。剣誓の儀に参りました。",
-        {{{u"tav/spr/cha/cb010141.spr", u"姫様のなさりようには、いつも感服しておりました。"}, {u"tav/spr/cha/cb010241.spr", u"この剣、喜んで姫様に捧げます。"}}},
+        {{{PathByCode<Cast::kErnest, 141>(), u"姫様のなさりようには、いつも感服しておりました。"}, {PathByCode<Cast::kErnest, 241>(), u"この剣、喜んで姫様に捧げます。"}}},
         {},
-        {{{u"tav/spr/cha/cb010441.spr", u"申し訳ございません、姫様。"}, {u"tav/spr/cha/cb010241.spr", u"私の剣は、ゴドフロワ様にお預けします。"}}},
-        {{{u"tav/spr/cha/cb010441.spr", u"申し訳ございません、姫様。"}, {u"tav/spr/cha/cb010241.spr", u"私の剣は、ラウル様にお預けします。"}}},
-        {{{u"tav/spr/cha/cb010441.spr", u"どなたにお仕えすべきか、決めかねました。"}, {u"tav/spr/cha/cb010041.spr", u"この剣は、折らせていただきます。"}}},
+        {{{PathByCode<Cast::kErnest, 441>(), u"申し訳ございません、姫様。"}, {PathByCode<Cast::kErnest, 241>(), u"私の剣は、ゴドフロワ様にお預けします。"}}},
+        {{{PathByCode<Cast::kErnest, 441>(), u"申し訳ございません、姫様。"}, {PathByCode<Cast::kErnest, 241>(), u"私の剣は、ラウル様にお預けします。"}}},
+        {{{PathByCode<Cast::kErnest, 441>(), u"どなたにお仕えすべきか、決めかねました。"}, {PathByCode<Cast::kErnest, 41>(), u"この剣は、折らせていただきます。"}}},
         nullptr, 0 },
-    { 6, u"tav/snd/snd031.wav", u"tav/spr/cha/cb020041.spr", 0, 0,
+    { 6, kSnd<"031">, PathByCode<Cast::kVictor, 41>(), 0, 0,
         u"ヴィクトルです。手短に参りましょう。",
-        {{{u"tav/spr/cha/cb020141.spr", u"正直に申せば、最初は安く見積もっておりました。"}, {u"tav/spr/cha/cb020141.spr", u"ですが、殿下は見事に値を上げられた。"}, {u"tav/spr/cha/cb020241.spr", u"私の剣、殿下にお預けしましょう。"}}},
+        {{{PathByCode<Cast::kVictor, 141>(), u"正直に申せば、最初は安く見積もっておりました。"}, {PathByCode<Cast::kVictor, 141>(), u"ですが、殿下は見事に値を上げられた。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣、殿下にお預けしましょう。"}}},
         {},
-        {{{u"tav/spr/cha/cb020441.spr", u"悪く思わないでください、殿下。"}, {u"tav/spr/cha/cb020241.spr", u"私の剣は、ゴドフロワ殿に預けます。"}}},
-        {{{u"tav/spr/cha/cb020441.spr", u"悪く思わないでください、殿下。"}, {u"tav/spr/cha/cb020241.spr", u"私の剣は、ラウル殿に預けます。"}}},
-        {{{u"tav/spr/cha/cb020441.spr", u"どなたに賭けても、割に合いませんな。"}, {u"tav/spr/cha/cb020041.spr", u"この剣は、損切りといたしましょう。"}}},
+        {{{PathByCode<Cast::kVictor, 441>(), u"悪く思わないでください、殿下。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣は、ゴドフロワ殿に預けます。"}}},
+        {{{PathByCode<Cast::kVictor, 441>(), u"悪く思わないでください、殿下。"}, {PathByCode<Cast::kVictor, 241>(), u"私の剣は、ラウル殿に預けます。"}}},
+        {{{PathByCode<Cast::kVictor, 441>(), u"どなたに賭けても、割に合いませんな。"}, {PathByCode<Cast::kVictor, 41>(), u"この剣は、損切りといたしましょう。"}}},
         nullptr, 0 },
-    { 7, u"tav/snd/snd058.wav", u"tav/spr/cha/cb030041.spr", 0, 0,
+    { 7, kSnd<"058">, PathByCode<Cast::kGaston, 41>(), 0, 0,
         u"ガストン様の参上だ！",
-        {{{u"tav/spr/cha/cb030141.spr", u"姫さんの戦いっぷり、しかと見せてもらったぜ！"}, {u"tav/spr/cha/cb030141.spr", u"ありゃあ王の器ってやつだ！"}, {u"tav/spr/cha/cb030241.spr", u"この俺様の剣、姫さんにくれてやらあ！"}}},
+        {{{PathByCode<Cast::kGaston, 141>(), u"姫さんの戦いっぷり、しかと見せてもらったぜ！"}, {PathByCode<Cast::kGaston, 141>(), u"ありゃあ王の器ってやつだ！"}, {PathByCode<Cast::kGaston, 241>(), u"この俺様の剣、姫さんにくれてやらあ！"}}},
         {},
-        {{{u"tav/spr/cha/cb030441.spr", u"姫さんには悪いが、"}, {u"tav/spr/cha/cb030441.spr", u"俺はゴドフロワの旦那の腕を買ってるんでな。"}, {u"tav/spr/cha/cb030041.spr", u"この剣は旦那に預けるぜ！"}}},
-        {{{u"tav/spr/cha/cb030441.spr", u"姫さんには悪いが、俺はラウルにつくぜ。"}, {u"tav/spr/cha/cb030241.spr", u"この剣はラウルにくれてやる！"}}},
-        {{{u"tav/spr/cha/cb030441.spr", u"ええい、どいつもこいつも気に入らねえ！"}, {u"tav/spr/cha/cb030041.spr", u"こんな剣、へし折ってやらあ！"}}},
+        {{{PathByCode<Cast::kGaston, 441>(), u"姫さんには悪いが、"}, {PathByCode<Cast::kGaston, 441>(), u"俺はゴドフロワの旦那の腕を買ってるんでな。"}, {PathByCode<Cast::kGaston, 41>(), u"この剣は旦那に預けるぜ！"}}},
+        {{{PathByCode<Cast::kGaston, 441>(), u"姫さんには悪いが、俺はラウルにつくぜ。"}, {PathByCode<Cast::kGaston, 241>(), u"この剣はラウルにくれてやる！"}}},
+        {{{PathByCode<Cast::kGaston, 441>(), u"ええい、どいつもこいつも気に入らねえ！"}, {PathByCode<Cast::kGaston, 41>(), u"こんな剣、へし折ってやらあ！"}}},
         nullptr, 0 },
-    { 8, u"tav/snd/snd058.wav", u"tav/spr/cha/cb040021.spr", 0, 749,
+    { 8, kSnd<"058">, PathByCode<Cast::kArnaud, 21>(), 0, 749,
         u"アルノーです。……誓いを、立てに参りました。",
-        {{{u"tav/spr/cha/cb040121.spr", u"姫様は、僕のような者にも目をかけてくださった。"}, {u"tav/spr/cha/cb040021.spr", u"この剣、姫様に捧げます。"}}},
-        {{{u"tav/spr/cha/cb040121.spr", u"……あの日の約束を、忘れてはいません。"}, {u"tav/spr/cha/cb040021.spr", u"何があろうと、僕の剣は姫様のものです。"}}},
-        {{{u"tav/spr/cha/cb040421.spr", u"ごめんなさい、姫様。"}, {u"tav/spr/cha/cb040021.spr", u"僕の剣は、ゴドフロワ様に。"}}},
-        {{{u"tav/spr/cha/cb040421.spr", u"ごめんなさい、姫様。"}, {u"tav/spr/cha/cb040221.spr", u"僕の剣は、ラウル様に。"}}},
-        {{{u"tav/spr/cha/cb040421.spr", u"僕には、誰も選べません。"}, {u"tav/spr/cha/cb040021.spr", u"だから、この剣は折ります。"}}},
+        {{{PathByCode<Cast::kArnaud, 121>(), u"姫様は、僕のような者にも目をかけてくださった。"}, {PathByCode<Cast::kArnaud, 21>(), u"この剣、姫様に捧げます。"}}},
+        {{{PathByCode<Cast::kArnaud, 121>(), u"……あの日の約束を、忘れてはいません。"}, {PathByCode<Cast::kArnaud, 21>(), u"何があろうと、僕の剣は姫様のものです。"}}},
+        {{{PathByCode<Cast::kArnaud, 421>(), u"ごめんなさい、姫様。"}, {PathByCode<Cast::kArnaud, 21>(), u"僕の剣は、ゴドフロワ様に。"}}},
+        {{{PathByCode<Cast::kArnaud, 421>(), u"ごめんなさい、姫様。"}, {PathByCode<Cast::kArnaud, 221>(), u"僕の剣は、ラウル様に。"}}},
+        {{{PathByCode<Cast::kArnaud, 421>(), u"僕には、誰も選べません。"}, {PathByCode<Cast::kArnaud, 21>(), u"だから、この剣は折ります。"}}},
         nullptr, 0 },
-    { 9, u"tav/snd/snd058.wav", u"tav/spr/cha/cb050021.spr", 0, 743,
+    { 9, kSnd<"058">, PathByCode<Cast::kRene, 21>(), 0, 743,
         u"ルネにございます。王女殿下の御前に。",
-        {{{u"tav/spr/cha/cb050121.spr", u"この日を、どれほど待ちわびたことか。"}, {u"tav/spr/cha/cb050021.spr", u"私の剣も心も、王女殿下のものです。"}}},
-        {{{u"tav/spr/cha/cb050121.spr", u"誓いましたとおり、私の票は殿下に。"}, {u"tav/spr/cha/cb050021.spr", u"私の剣も心も、王女殿下のものです。"}}},
-        {{{u"tav/spr/cha/cb050421.spr", u"私を見てくださらない殿下が、いけないのですよ。"}, {u"tav/spr/cha/cb050021.spr", u"私の剣は、ゴドフロワ殿に。"}}},
-        {{{u"tav/spr/cha/cb050421.spr", u"私を見てくださらない殿下が、いけないのですよ。"}, {u"tav/spr/cha/cb050221.spr", u"私の剣は、ラウル殿に。"}}},
-        {{{u"tav/spr/cha/cb050421.spr", u"殿下以外の誰にも、この剣は渡しません。"}}},
-        u"tav/spr/cha/cg090031.spr", 2 },
-    { 10, u"tav/snd/snd058.wav", u"tav/spr/cha/cb060021.spr", 0, 739,
+        {{{PathByCode<Cast::kRene, 121>(), u"この日を、どれほど待ちわびたことか。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
+        {{{PathByCode<Cast::kRene, 121>(), u"誓いましたとおり、私の票は殿下に。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣も心も、王女殿下のものです。"}}},
+        {{{PathByCode<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣は、ゴドフロワ殿に。"}}},
+        {{{PathByCode<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PathByCode<Cast::kRene, 221>(), u"私の剣は、ラウル殿に。"}}},
+        {{{PathByCode<Cast::kRene, 421>(), u"殿下以外の誰にも、この剣は渡しません。"}}},
+        kCha<"cg090031">, 2 },
+    { 10, kSnd<"058">, PathByCode<Cast::kMarguerite, 21>(), 0, 739,
         u"マルグリットにございます。",
-        {{{u"tav/spr/cha/cb060121.spr", u"姫君の民を思うお心、胸を打たれましたわ。"}, {u"tav/spr/cha/cb060221.spr", u"この剣、姫君に捧げます。"}}},
-        {{{u"tav/spr/cha/cb060121.spr", u"交わした誓いは違えませんわ。"}, {u"tav/spr/cha/cb060221.spr", u"この剣、姫君に捧げます。"}}},
-        {{{u"tav/spr/cha/cb060421.spr", u"姫君、どうかお許しを。"}, {u"tav/spr/cha/cb060421.spr", u"亡き夫の家は代々、ゴドフロワ殿のお家と縁が深く……。"}, {u"tav/spr/cha/cb060021.spr", u"この剣は、ゴドフロワ殿に捧げます。"}}},
-        {{{u"tav/spr/cha/cb060021.spr", u"姫君、どうかお許しを。"}, {u"tav/spr/cha/cb060021.spr", u"ラウル殿には、返しきれない恩がございますの。"}, {u"tav/spr/cha/cb060021.spr", u"この剣は、ラウル殿に捧げます。"}}},
-        {{{u"tav/spr/cha/cb060421.spr", u"わたくしには、どなたも選べませんわ。"}, {u"tav/spr/cha/cb060021.spr", u"この剣は、折らせていただきます。"}}},
-        u"tav/spr/cha/cg100031.spr", 11 },
-    { 11, u"tav/snd/snd058.wav", u"tav/spr/cha/cb070041.spr", 0, 0,
+        {{{PathByCode<Cast::kMarguerite, 121>(), u"姫君の民を思うお心、胸を打たれましたわ。"}, {PathByCode<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
+        {{{PathByCode<Cast::kMarguerite, 121>(), u"交わした誓いは違えませんわ。"}, {PathByCode<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
+        {{{PathByCode<Cast::kMarguerite, 421>(), u"姫君、どうかお許しを。"}, {PathByCode<Cast::kMarguerite, 421>(), u"亡き夫の家は代々、ゴドフロワ殿のお家と縁が深く……。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、ゴドフロワ殿に捧げます。"}}},
+        {{{PathByCode<Cast::kMarguerite, 21>(), u"姫君、どうかお許しを。"}, {PathByCode<Cast::kMarguerite, 21>(), u"ラウル殿には、返しきれない恩がございますの。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、ラウル殿に捧げます。"}}},
+        {{{PathByCode<Cast::kMarguerite, 421>(), u"わたくしには、どなたも選べませんわ。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、折らせていただきます。"}}},
+        kCha<"cg100031">, 11 },
+    { 11, kSnd<"058">, PathByCode<Cast::kFernand, 41>(), 0, 0,
         u"フェルナンじゃ。",
-        {{{u"tav/spr/cha/cb070141.spr", u"ふん、小娘と思うておったが、"}, {u"tav/spr/cha/cb070041.spr", u"なかなかどうして、やりおったわい。"}, {u"tav/spr/cha/cb070041.spr", u"わしの剣、姫にくれてやる。"}}},
+        {{{PathByCode<Cast::kFernand, 141>(), u"ふん、小娘と思うておったが、"}, {PathByCode<Cast::kFernand, 41>(), u"なかなかどうして、やりおったわい。"}, {PathByCode<Cast::kFernand, 41>(), u"わしの剣、姫にくれてやる。"}}},
         {},
-        {{{u"tav/spr/cha/cb070441.spr", u"ふん、姫にはまだ早いわい。"}, {u"tav/spr/cha/cb070041.spr", u"わしの剣は宰相殿に預ける。"}}},
-        {{{u"tav/spr/cha/cb070441.spr", u"ふん、姫にはまだ早いわい。"}, {u"tav/spr/cha/cb070241.spr", u"わしの剣はラウルに預ける。"}}},
-        {{{u"tav/spr/cha/cb070441.spr", u"誰に仕えるのも、まっぴらごめんじゃ。"}, {u"tav/spr/cha/cb070041.spr", u"こんな剣、ここで折ってくれるわ。"}}},
-        u"tav/spr/cha/cg110031.spr", 1 },
-    { 12, u"tav/snd/snd058.wav", u"tav/spr/cha/cb080041.spr", 0, 0,
+        {{{PathByCode<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PathByCode<Cast::kFernand, 41>(), u"わしの剣は宰相殿に預ける。"}}},
+        {{{PathByCode<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PathByCode<Cast::kFernand, 241>(), u"わしの剣はラウルに預ける。"}}},
+        {{{PathByCode<Cast::kFernand, 441>(), u"誰に仕えるのも、まっぴらごめんじゃ。"}, {PathByCode<Cast::kFernand, 41>(), u"こんな剣、ここで折ってくれるわ。"}}},
+        kCha<"cg110031">, 1 },
+    { 12, kSnd<"058">, PathByCode<Cast::kPierre, 41>(), 0, 0,
         u"ピエールだよ。早く終わらせてね。",
-        {{{u"tav/spr/cha/cb080141.spr", u"姫様のおかげで、じいやが褒めてくれたんだ。"}, {u"tav/spr/cha/cb080141.spr", u"だから、ごほうびだよ。"}, {u"tav/spr/cha/cb080241.spr", u"ぼくの剣、姫様にあげる！"}}},
+        {{{PathByCode<Cast::kPierre, 141>(), u"姫様のおかげで、じいやが褒めてくれたんだ。"}, {PathByCode<Cast::kPierre, 141>(), u"だから、ごほうびだよ。"}, {PathByCode<Cast::kPierre, 241>(), u"ぼくの剣、姫様にあげる！"}}},
         {},
-        {{{u"tav/spr/cha/cb080441.spr", u"ごめんね、姫様。"}, {u"tav/spr/cha/cb080041.spr", u"ぼくの剣は叔父上にあげるんだ。"}}},
-        {{{u"tav/spr/cha/cb080441.spr", u"ごめんね、姫様。"}, {u"tav/spr/cha/cb080241.spr", u"ぼくの剣はラウルにあげる。"}}},
-        {{{u"tav/spr/cha/cb080441.spr", u"ぼく、誰が王様になってもいいや。"}, {u"tav/spr/cha/cb080041.spr", u"だから、この剣は折っちゃう。"}}},
-        u"tav/spr/cha/cg120031.spr", 13 },
+        {{{PathByCode<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PathByCode<Cast::kPierre, 41>(), u"ぼくの剣は叔父上にあげるんだ。"}}},
+        {{{PathByCode<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PathByCode<Cast::kPierre, 241>(), u"ぼくの剣はラウルにあげる。"}}},
+        {{{PathByCode<Cast::kPierre, 441>(), u"ぼく、誰が王様になってもいいや。"}, {PathByCode<Cast::kPierre, 41>(), u"だから、この剣は折っちゃう。"}}},
+        kCha<"cg120031">, 13 },
 };
 // clang-format on
 
@@ -219,7 +212,7 @@ int Pages(CGTavScr& s, const char16_t* name, const Outcome& outcome)
 int Narrate(CGTavScr& s, const char16_t* format, const char16_t* name, int frames = 0)
 {
     ScriptText text;
-    return Page(s, kNarration, nullptr, FormatScriptText(text, format, name), nullptr, nullptr, frames);
+    return Page(s, Cast::kNarration.plate, nullptr, FormatScriptText(text, format, name), nullptr, nullptr, frames);
 }
 
 // Empties the text window and its text, with the face and effect layers
@@ -265,7 +258,7 @@ int Oath(CGTavScr& s, const Participant& p)
     drama->SetSprite(3, p.stand);
     if (!Show(s, 20))
         return 0;
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     int introOk;
     if (p.unit == 4)
         introOk = VoicedPage(s, name, 4, 1, u"バルタザールにございます。", u"剣誓の儀に参上つかまつった。");
@@ -283,7 +276,7 @@ int Oath(CGTavScr& s, const Participant& p)
         oath = 1;
     }
     if ((p.unit == 2 && oath == 2) || (p.unit == 3 && oath == 3))
-        return Page(s, kNarration, nullptr, u"（エラー：候補者が自らの陣営に剣を捧げようとしました）");
+        return Page(s, Cast::kNarration.plate, nullptr, u"（エラー：候補者が自らの陣営に剣を捧げようとしました）");
     if (oath == 1)
     {
         if (!Pages(s, name, forced ? p.forced : p.princess))
@@ -295,7 +288,7 @@ int Oath(CGTavScr& s, const Participant& p)
         }
         else
         {
-            drama->SetSound(kOathSound);
+            drama->SetSound(kSnd<"027">);
             drama->SetSprite(3, nullptr);
             drama->SetSprite(p.overlayLayer, p.overlay);
         }
@@ -306,14 +299,14 @@ int Oath(CGTavScr& s, const Participant& p)
         if (!Pages(s, name, oath == 2 ? p.to2 : p.to3))
             return 0;
         drama->SetSprite(3, nullptr);
-        drama->SetSound(kOathSound);
+        drama->SetSound(kSnd<"027">);
         return Narrate(s, oath == 2 ? u"%sは、ゴドフロワに剣を捧げた。" : u"%sは、ラウルに剣を捧げた。", name);
     }
     if (!Pages(s, name, p.none))
         return 0;
-    drama->SetSound(kBreakSound);
+    drama->SetSound(kSnd<"018">);
     ScriptText text;
-    return Page(s, kNarration, nullptr, FormatScriptText(text, u"%sは、自らの剣を折った。", name),
+    return Page(s, Cast::kNarration.plate, nullptr, FormatScriptText(text, u"%sは、自らの剣を折った。", name),
         u"忠誠を誓うに値する者は、", u"誰ひとりいなかったのだ。");
 }
 
@@ -346,7 +339,7 @@ int BishopChoice(CGTavScr& s)
             }
         }
     }
-    if (s.Drama->GetVariable(kVarForcedVote13) != 0)
+    if (s.Drama->GetVariable(VarBishopVoteForced) != 0)
         choice = 1;
     return choice;
 }
@@ -367,31 +360,31 @@ int SwordOathBody(CGTavScr& s)
         s.CeremonyFlag(i) = 0;
     s.ReplayMode() = s.Data->IsFunMode();
     drama->SetMusic(30, nullptr);
-    drama->SetSprite(0, u"tav/spr/bac/ha020000.spr");
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(0, kBac<"ha020000">);
+    drama->SetSprite(10, kTextWindowPath);
     drama->SetSprite(11, kNarrationFace);
-    if (!Page(s, kNarration, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
+    if (!Page(s, Cast::kNarration.plate, nullptr, u"一年にわたる王位の試練が、ついに終わりを迎えた。",
             u"城には国中の騎士たちが集まっていた。"))
         return 0;
     FadeOutSceneAlt(s);
-    drama->SetSprite(0, u"tav/spr/bac/ha070000.spr");
-    drama->SetSprite(1, u"tav/spr/cha/ca040031.spr");
+    drama->SetSprite(0, kBac<"ha070000">);
+    drama->SetSprite(1, PathByCode<Cast::kCelestin, 31>());
     DrawTransition(s, 30, nullptr, 0.0f);
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     drama->SetSprite(11, kPrincessFace);
     if (!Page(s, bishopName, Voice(voice, kBishop, 1), u"これをもって、王位の試練は終わりとします。", nullptr, nullptr,
             30))
         return 0;
     if (!Page(s, bishopName, Voice(voice, kBishop, 2), u"これより、新たな王を選ぶ剣誓の儀を執り行います。"))
         return 0;
-    drama->SetSprite(1, u"tav/spr/cha/ca020031.spr");
+    drama->SetSprite(1, PathByCode<Cast::kRegent, 31>());
     DrawTransition(s, 30, nullptr, 0.0f);
-    if (!Page(
-            s, kRegent, Voice(voice, kVoiceRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr, nullptr, 30))
+    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 1), u"剣誓の儀の見届け役は、この私が務める。", nullptr,
+            nullptr, 30))
         return 0;
-    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 2), u"王位を望む者は、前へ。"))
+    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 2), u"王位を望む者は、前へ。"))
         return 0;
-    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 3), u"騎士たちの前に、その姿を示されよ。"))
+    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 3), u"騎士たちの前に、その姿を示されよ。"))
         return 0;
     if (!ClearSceneFigures(s))
         return 0;
@@ -400,32 +393,32 @@ int SwordOathBody(CGTavScr& s)
     bool replay = s.ReplayMode() != 0;
     if (replay || (GetUnitField(s, 2, 3) == 1 && GetUnitField(s, 2, 2) == 0))
     {
-        drama->SetSound(kStepSound);
-        drama->SetSprite(1, u"tav/spr/cha/ca030031.spr");
+        drama->SetSound(kSnd<"058">);
+        drama->SetSprite(1, PathByCode<Cast::kGodefroy, 31>());
         if (!Show(s, 30))
             return 0;
-        drama->SetSprite(10, kTextWindow);
+        drama->SetSprite(10, kTextWindowPath);
         drama->SetSprite(11, kPrincessFace);
         if (!Page(s, UnitName(s, 2), nullptr, u"ゴドフロワ、王位を望む者としてここに立つ。"))
             return 0;
     }
-    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && drama->GetVariable(kVarExit3) != 1))
+    if (replay || (GetUnitField(s, 3, 3) == 1 && GetUnitField(s, 3, 2) == 0 && drama->GetVariable(VarExit3) != 1))
     {
         const char16_t* raoul = UnitName(s, 3);
-        drama->SetSound(kStepSound);
-        drama->SetSprite(1, u"tav/spr/cha/ca050031.spr");
+        drama->SetSound(kSnd<"058">);
+        drama->SetSprite(1, PathByCode<Cast::kRaoul, 31>());
         if (!Show(s, 30))
             return 0;
-        drama->SetSprite(10, kTextWindow);
+        drama->SetSprite(10, kTextWindowPath);
         drama->SetSprite(11, kPrincessFace);
         if (!Page(s, raoul, Voice(voice, 3, 1), u"ラウルだ。玉座は、この私がいただく。"))
             return 0;
         drama->SetSprite(11, Kit::RowPath<Cast::kRegent, 0, 0, 1>());
-        drama->SetSprite(1, u"tav/spr/cha/ca050030.spr");
-        if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 4), u"控えよ。候補者はここで口を開かぬものだ。"))
+        drama->SetSprite(1, PathByCode<Cast::kRaoul, 30>());
+        if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 4), u"控えよ。候補者はここで口を開かぬものだ。"))
             return 0;
         drama->SetSprite(11, kPrincessFace);
-        drama->SetSprite(1, u"tav/spr/cha/ca050131.spr");
+        drama->SetSprite(1, PathByCode<Cast::kRaoul, 131>());
         if (!Page(s, raoul, Voice(voice, 3, 2), u"……ふん。好きにするがいい。"))
             return 0;
     }
@@ -435,9 +428,9 @@ int SwordOathBody(CGTavScr& s)
         return 0;
     drama->SetMusic(30, nullptr);
     drama->ClearScreen();
-    drama->SetSprite(10, kTextWindow);
-    drama->SetSprite(0, u"tav/spr/bac/ib029999.spr");
-    drama->SetSound(kStepSound);
+    drama->SetSprite(10, kTextWindowPath);
+    drama->SetSprite(0, kBac<"ib029999">);
+    drama->SetSound(kSnd<"058">);
     drama->SetSprite(11, kPrincessFace);
     Say1(s, princess, u"……いよいよ、ね。");
     DrawTransition(s, 30, nullptr, 0.0f);
@@ -445,25 +438,27 @@ int SwordOathBody(CGTavScr& s)
     drama->WaitClick(180);
     if (!CanContinue(s))
         return 0;
-    drama->SetMusic(0, u"tav/mus/mus05.mlf");
+    drama->SetMusic(0, kMus<"05">);
     drama->ClearScreen();
-    drama->SetSprite(0, u"tav/spr/bac/ib020000.spr");
-    drama->SetSound(kOathSound);
+    drama->SetSprite(0, kBac<"ib020000">);
+    drama->SetSound(kSnd<"027">);
     DrawTransition(s, 30, nullptr, 0.0f);
     DrawTransition(s, 30, nullptr, 0.0f);
     drama->WaitClick(180);
     if (!CanContinue(s))
         return 0;
     drama->SetSprite(11, kNarrationFace);
-    drama->SetSprite(10, kTextWindow);
-    if (!Page(s, kNarration, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
+    drama->SetSprite(10, kTextWindowPath);
+    if (!Page(s, Cast::kNarration.plate, nullptr, u"玉座の間に、騎士たちの剣が並べられていく。"))
         return 0;
-    if (!Page(s, kNarration, nullptr, u"誰がどの剣を手にするのか、", u"居並ぶ者たちは固唾をのんで見守った。"))
+    if (!Page(
+            s, Cast::kNarration.plate, nullptr, u"誰がどの剣を手にするのか、", u"居並ぶ者たちは固唾をのんで見守った。"))
         return 0;
     drama->SetSprite(11, Kit::RowPath<Cast::kRegent, 0, 0, 1>());
-    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 9), u"騎士たちの剣の過半を集めた者が、この国の王となる。"))
+    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 9),
+            u"騎士たちの剣の過半を集めた者が、この国の王となる。"))
         return 0;
-    if (!Page(s, kRegent, Voice(voice, kVoiceRegent, 6), u"騎士たちよ、前へ。"))
+    if (!Page(s, Cast::kRegent.plate, Voice(voice, kVoiceRegent, 6), u"騎士たちよ、前へ。"))
         return 0;
 
     // The oaths.
@@ -476,11 +471,11 @@ int SwordOathBody(CGTavScr& s)
         return 0;
     int choice = BishopChoice(s);
     s.BishopOath() = choice;
-    drama->SetSound(kStepSound);
-    drama->SetSprite(3, u"tav/spr/cha/ca040041.spr");
+    drama->SetSound(kSnd<"058">);
+    drama->SetSprite(3, PathByCode<Cast::kCelestin, 41>());
     if (!Show(s, 20))
         return 0;
-    drama->SetSprite(10, kTextWindow);
+    drama->SetSprite(10, kTextWindowPath);
     if (!Page(s, bishopName, nullptr, u"最後に、協会を代表して私が誓いを立てましょう。"))
         return 0;
     drama->SetSound(nullptr);
@@ -491,8 +486,8 @@ int SwordOathBody(CGTavScr& s)
             || !Page(s, bishopName, nullptr, u"その道に、神の導きがあったことを疑いません。")
             || !Page(s, bishopName, nullptr, u"協会の剣を、リュシエンヌ姫に捧げます。"))
             return 0;
-        drama->SetSound(kOathSound);
-        drama->SetSprite(3, u"tav/spr/cha/cg130031.spr");
+        drama->SetSound(kSnd<"027">);
+        drama->SetSprite(3, kCha<"cg130031">);
         if (!Narrate(s, u"%sは、リュシエンヌ姫に剣を捧げた。", bishopName, 30))
             return 0;
         break;
@@ -501,7 +496,7 @@ int SwordOathBody(CGTavScr& s)
             || !Page(s, bishopName, nullptr, u"協会の剣を、ゴドフロワ殿に。"))
             return 0;
         drama->SetSprite(3, nullptr);
-        drama->SetSound(kOathSound);
+        drama->SetSound(kSnd<"027">);
         if (!Narrate(s, u"%sは、ゴドフロワに剣を捧げた。", bishopName))
             return 0;
         break;
@@ -511,7 +506,7 @@ int SwordOathBody(CGTavScr& s)
             || !Page(s, bishopName, nullptr, u"協会の剣を、ラウル殿に。"))
             return 0;
         drama->SetSprite(3, nullptr);
-        drama->SetSound(kOathSound);
+        drama->SetSound(kSnd<"027">);
         if (!Narrate(s, u"%sは、ラウルに剣を捧げた。", bishopName))
             return 0;
         break;
@@ -520,16 +515,16 @@ int SwordOathBody(CGTavScr& s)
             || !Page(s, bishopName, nullptr, u"神の御心は、ここにはないようです。")
             || !Page(s, bishopName, nullptr, u"ゆえに、協会の剣は誰にも捧げません。"))
             return 0;
-        drama->SetSound(kBreakSound);
-        if (!Page(s, kNarration, nullptr, u"セレスタンの手の中で、", u"協会の剣は音を立てて砕け散った。"))
+        drama->SetSound(kSnd<"018">);
+        if (!Page(s, Cast::kNarration.plate, nullptr, u"セレスタンの手の中で、", u"協会の剣は音を立てて砕け散った。"))
             return 0;
         break;
     }
 
     // Closing.
     drama->SetMusic(30, nullptr);
-    drama->SetSprite(10, kTextWindow);
-    if (!Page(s, kNarration, nullptr, u"こうして、剣誓の儀のすべてが終わった。"))
+    drama->SetSprite(10, kTextWindowPath);
+    if (!Page(s, Cast::kNarration.plate, nullptr, u"こうして、剣誓の儀のすべてが終わった。"))
         return 0;
     return EndScene(s);
 }

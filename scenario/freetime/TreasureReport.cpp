@@ -5,9 +5,11 @@
 // package, his remark by Quality, the acquisition notice, then the grant.
 #include "scenario/freetime/TreasureReport.h"
 
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/kit/GoodsNotice.h"
+#include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/registry/SceneCatalog.h"
 #include "script/scene/SceneHelpers.h"
@@ -23,19 +25,13 @@ namespace GTav
 namespace
 {
 
+using namespace Kit;
+
 // clang-format off
-constexpr const char16_t* kRegent = Cast::kRegent.plate;
-constexpr const char16_t* kOffice = u"tav/spr/bac/ha080000.spr";
-constexpr const char16_t* kRegentSpeaks = u"tav/spr/cha/ca020031.spr";
-constexpr const char16_t* kRegentGrave = u"tav/spr/cha/ca020631.spr";
-constexpr const char16_t* kRegentPleased = u"tav/spr/cha/ca020731.spr";
-constexpr const char16_t* kNoticeFace = u"tav/spr/cha/ce710001.spr";
-constexpr const char16_t* kTalkMusic = u"tav/mus/mus03.mlf";
-constexpr const char16_t* kReportMusic = u"tav/mus/mus06.mlf";
-constexpr const char16_t* kNoticeSound = u"tav/snd/snd068.wav";
 constexpr const char16_t* kAnnouncement = u"%sを探索中の%sより、荷物が届きました。";
 constexpr const char16_t* kNoticeFormat = u"%s\r\n『%s』\r\nを手に入れた！";
 
+// clang-format on
 // The regent's remark on how the goods were won: the first page (none for
 // an unknown quality), the figure, the second page.
 struct Remark
@@ -44,20 +40,21 @@ struct Remark
     const char16_t* figure;
     const char16_t* second[3];
 };
+// clang-format off
 
 constexpr Remark kRemarks[] = {
     // Any quality other than 1 to 5 (the rules pass 0).
-    {{nullptr}, kRegentGrave,
+    {{nullptr}, PathByCode<Cast::kRegent, 631>(),
         {u"品物は侍女に申しつけて、", u"しかるべき場所へ", u"しまわせておきましょう。"}},
-    {{u"あの者は遠くまで足を延ばし、", u"苦労の末にこれを手に入れたとのこと。", u"なかなかの執念ですな。"}, kRegentGrave,
+    {{u"あの者は遠くまで足を延ばし、", u"苦労の末にこれを手に入れたとのこと。", u"なかなかの執念ですな。"}, PathByCode<Cast::kRegent, 631>(),
         {u"いわくのありそうな品ですが、", u"逸品には違いございません。"}},
-    {{u"あの者が騎士の名誉にかけて", u"勝ち取ってきた品だそうです。"}, kRegentPleased,
+    {{u"あの者が騎士の名誉にかけて", u"勝ち取ってきた品だそうです。"}, PathByCode<Cast::kRegent, 731>(),
         {u"姫様によくお似合いになりそうな、", u"見事な品でございますな。"}},
-    {{u"手に入れるまでには、", u"まるでおとぎ話のような冒険があったとか。", u"本人は得意げに語っておりました。"}, kRegentGrave,
+    {{u"手に入れるまでには、", u"まるでおとぎ話のような冒険があったとか。", u"本人は得意げに語っておりました。"}, PathByCode<Cast::kRegent, 631>(),
         {u"争ってでも手に入れる値打ちのある品、", u"ということでしょう。"}},
     {{u"珍しい品ゆえ、手に入れるには", u"ずいぶんと知恵を絞ったそうです。", u"頭を使う騎士というのも、悪くありませんな。"},
-        kRegentGrave, {u"苦労した甲斐は、", u"十分にあったようですな。"}},
-    {{u"正直なところ、あの者が", u"これほどの成果を挙げるとは", u"誰も思っておりませんでした。"}, kRegentGrave,
+        PathByCode<Cast::kRegent, 631>(), {u"苦労した甲斐は、", u"十分にあったようですな。"}},
+    {{u"正直なところ、あの者が", u"これほどの成果を挙げるとは", u"誰も思っておりませんでした。"}, PathByCode<Cast::kRegent, 631>(),
         {u"騎士の値打ちは、武芸や弁舌だけでは", u"測れぬものですな。"}},
 };
 
@@ -78,9 +75,9 @@ constexpr int kTreasureIds[] = {
 void Say(CGTavScr& s, const char16_t* const (&lines)[3])
 {
     if (lines[2])
-        Say3(s, kRegent, lines[0], lines[1], lines[2]);
+        Say3(s, Cast::kRegent.plate, lines[0], lines[1], lines[2]);
     else
-        Say2(s, kRegent, lines[0], lines[1]);
+        Say2(s, Cast::kRegent.plate, lines[0], lines[1]);
 }
 
 int WaitPage(CGTavScr& s)
@@ -135,21 +132,21 @@ int ReportTreasure(CGTavScr& s)
 
     drama->ClearScreen();
     drama->SetTransition(0, nullptr, 0.0f);
-    drama->SetMusic(0, kTalkMusic);
+    drama->SetMusic(0, kMus<"03">);
     if (HasExplorationLine(finder))
         PlayFamilyMember(s, u"ExplorationLine", finder);
 
-    drama->SetSprite(kLayerBackdrop, kOffice);
-    drama->SetSprite(kLayerFigure1, kRegentSpeaks);
+    drama->SetSprite(kLayerBackdrop, kBac<"ha080000">);
+    drama->SetSprite(kLayerFigure1, PathByCode<Cast::kRegent, 31>());
     drama->SetTransition(10, nullptr, 0.0f);
     drama->WaitFrames(10);
     if (!CanContinue(s))
         return 0;
 
-    drama->SetMusic(0, kReportMusic);
+    drama->SetMusic(0, kMus<"06">);
     drama->SetSprite(kLayerTextWindow, kTextWindowPath);
     drama->SetSprite(kLayerFace, kPrincessFace);
-    Say3(s, kRegent, u"", u"", u"");
+    Say3(s, Cast::kRegent.plate, u"", u"", u"");
     ScriptText text;
     FormatScriptText(text, kAnnouncement, LocationName(s, finder), UnitName(s, finder));
     ShowMessage(s, text);
@@ -176,8 +173,8 @@ int ReportTreasure(CGTavScr& s)
         return 0;
 
     Say1(s, nullptr, nullptr);
-    drama->SetSound(kNoticeSound);
-    drama->SetSprite(kLayerFace, kNoticeFace);
+    drama->SetSound(kSnd<"068">);
+    drama->SetSprite(kLayerFace, kCha<"ce710001">);
     if (const char16_t* label = GoodsCategoryLabel(goods))
     {
         GoodsNameText name;
