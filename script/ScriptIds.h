@@ -735,7 +735,6 @@ inline constexpr int VarEventPrincessAndRegent = 584;
 inline constexpr int VarEventPrincessAndRegent3 = 586;
 inline constexpr int VarEventPrincessAssassinationOrder = 587;
 inline constexpr int VarEventPrincessFactionCrisis = 588;
-inline constexpr int VarEventPrincesHorse = 591;
 inline constexpr int VarEventPrinceDisappearance = 593;
 inline constexpr int VarEventLifeSearchV3 = 594;
 inline constexpr int VarEventLifeSearchV2 = 595;
@@ -823,7 +822,6 @@ inline constexpr int VarDemonSpearRaised = 612;
 inline constexpr int VarEventPastWoman1 = 657;
 inline constexpr int VarFormerLoverReceived23 = 660;
 inline constexpr int VarEventEnchantress3 = 663;
-inline constexpr int VarPaintingResumed24 = 742;
 
 // Chapter counters and other variables the character rules keep.
 inline constexpr int VarExplorationStage25 = 30;

@@ -205,7 +205,7 @@ constexpr RuleBlock kSummon[] = {
     { .title = u"騎士27：呼び出し３", .progressVar = VarEvent4651Summon3, .conditions = kS5aIf, .scenes = kS5aPlays },
     { .title = u"騎士27：呼び出し２", .progressVar = VarEvent4651Summon2, .conditions = kS5bIf, .scenes = kS5bPlays },
     { .title = u"騎士27：呼び出し１", .progressVar = VarEvent4651Summon1, .conditions = kS5cIf, .scenes = kS5cPlays },
-    { .title = u"騎士27：王子の馬", .progressVar = VarEventPrincesHorse, .scenes = kS6Plays },
+    { .title = u"騎士27：王子の馬", .progressVar = VarPrinceHorse, .scenes = kS6Plays },
 };
 
 // Contract accepted.
