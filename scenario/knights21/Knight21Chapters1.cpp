@@ -40,6 +40,7 @@ template <class L> constexpr auto BothWays600(L label)
     return OutsideReplay(label, AddAffinity(1, 21, 600), AddAffinity(21, 1, 600));
 }
 
+enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises, Rewarded };
 constexpr auto kScr4000SwordMemory = Steps(
     ClearScreen(), Transition(0), Pause(0),
     MarkSeen(267), Music(30, kMus<"03">), Backdrop(kTower), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
@@ -84,28 +85,28 @@ constexpr auto kScr4000SwordMemory = Steps(
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(316)", u"今ならわたしに剣を捧げる？", u"わたしも誰だか知らないわ", u"まったく覚えていないわ"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"今なら、わたしに剣を捧げてくれる？"),
+    Branch(SwordMemory::OfferSword, SwordMemory::DontKnowWho, SwordMemory::DontRemember),
+    Goto(SwordMemory::MaidPraises),
+    Label(SwordMemory::OfferSword), Speaks<Cast::kPrincess>(u"今なら、わたしに剣を捧げてくれる？"),
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 8> }, u"えっ……。"),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 9> }, u"もちろんだよ。", u"でも、軽々しくは言えない。"),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 10> }, u"あの騎士様に恥じない男になってから、", u"ちゃんと誓わせてほしいんだ。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"わたしも、", u"その騎士様が誰なのかは知らないわ。"),
+    Goto(SwordMemory::MaidPraises),
+    Label(SwordMemory::DontKnowWho), Speaks<Cast::kPrincess>(u"わたしも、", u"その騎士様が誰なのかは知らないわ。"),
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4051, 90, 8> }, u"お城の古い記録を調べれば、", u"何かわかるかもしれませんね。"),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 11> }, u"ううん、いいんだ。"),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 12> }, u"名前がわからなくても、", u"あの言葉は僕の中に残ってるから。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"そんなこと、", u"まったく覚えていないわ。"),
+    Goto(SwordMemory::MaidPraises),
+    Label(SwordMemory::DontRemember), Speaks<Cast::kPrincess>(u"そんなこと、", u"まったく覚えていないわ。"),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 13> }, u"あれ？", u"姫様も一緒にいたと思ったんだけどなあ。"),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 14> }, u"僕の思い違いかな……。"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4051, 90, 9> }, u"姫様はその頃、", u"よくお昼寝をなさっていましたから。"),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4051, 90, 15> }, u"あはは、そうだったね。"),
-    Label(4),
+    Label(SwordMemory::MaidPraises),
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4051, 90, 10> }, u"ユーグ様にも、", u"そのような思い出がおありだったのですね。"),
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4051, 90, 11> }, u"少し見直しました。"),
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
@@ -117,10 +118,11 @@ constexpr auto kScr4000SwordMemory = Steps(
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4051, 90, 12> }, u"……その意気でございます。"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4051, 90, 13> }, u"では手始めに、", u"剣の手入れの油で汚した床を拭いてくださいませ。"),
-    BothWays600(5),
+    BothWays600(SwordMemory::Rewarded),
     EndScene()
 );
 
+enum class NastyRumour { Rewarded = 1 };
 constexpr auto kScr4020NastyRumour = Steps(
     ClearScreen(), Transition(0), MarkSeen(68), Music(30, kMus<"06">), Backdrop(kGarden), Wait(30, 30),
     TextWindow(),
@@ -203,10 +205,11 @@ constexpr auto kScr4020NastyRumour = Steps(
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4020, 1, 4> }, u"ユーグ様がお知りになったら、", u"さぞ落ち込まれることでしょう。"),
     Speaks<Cast::kRegent>(VoiceLine { kRegVce<4020, 1, 11> }, u"あれも騎士だ。", u"姫様のためと思えば、耐えてくれよう。"),
-    BothWays600(1),
+    BothWays600(NastyRumour::Rewarded),
     EndScene()
 );
 
+enum class DrivingTheNail { RegentWantsYou = 1, MatterToSettle, ProblemWithYou, RegentSpeaks, Rewarded };
 constexpr auto kScr4000DrivingTheNail = Steps(
     ClearScreen(), Transition(0), MarkSeen(421), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
@@ -218,22 +221,22 @@ constexpr auto kScr4000DrivingTheNail = Steps(
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(940)", u"摂政殿から話があるの", u"片づけるべき件があるの", u"あなたのことで問題が"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"摂政殿から、", u"あなたにお話があるそうなの。"),
+    Branch(DrivingTheNail::RegentWantsYou, DrivingTheNail::MatterToSettle, DrivingTheNail::ProblemWithYou),
+    Goto(DrivingTheNail::RegentSpeaks),
+    Label(DrivingTheNail::RegentWantsYou), Speaks<Cast::kPrincess>(u"摂政殿から、", u"あなたにお話があるそうなの。"),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 91, 3> }, u"僕に？"),
     Speaks<Cast::kRegent>(VoiceLine { kRegVce<4052, 91, 2> }, u"うむ。", u"少し付き合ってもらおう。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"片づけなければならない件があるの。"),
+    Goto(DrivingTheNail::RegentSpeaks),
+    Label(DrivingTheNail::MatterToSettle), Speaks<Cast::kPrincess>(u"片づけなければならない件があるの。"),
     FigureByCode<Cast::kHugues, 1241>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 91, 4> }, u"件って……。", u"なんだか怖いなあ。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure2),
     Speaks<Cast::kRegent>(VoiceLine { kRegVce<4052, 91, 3> }, u"ここでは話しにくい。", u"場所を移そう。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"あなたのことで、", u"少し困ったことになっているの。"),
+    Goto(DrivingTheNail::RegentSpeaks),
+    Label(DrivingTheNail::ProblemWithYou), Speaks<Cast::kPrincess>(u"あなたのことで、", u"少し困ったことになっているの。"),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 91, 5> }, u"僕のことで……？"),
     Speaks<Cast::kRegent>(VoiceLine { kRegVce<4052, 91, 4> }, u"詳しくは私から話す。", u"来たまえ。"),
-    Label(4),
+    Label(DrivingTheNail::RegentSpeaks),
     CutTo(kCorridor),
     TextWindow(), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(VoiceLine { kRegVce<4052, 91, 5> }, u"城に流れている噂は知っておるな。"),
@@ -278,10 +281,11 @@ constexpr auto kScr4000DrivingTheNail = Steps(
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4052, 91, 3> }, u"……姫様には、", u"わたくしからお伝えいたします。"),
     Speaks<Cast::kRegent>(VoiceLine { kRegVce<4052, 91, 15> }, u"頼む。", u"姫様のお心も、支えて差し上げてくれ。"),
     EndScene(),
-    BothWays600(5),
+    BothWays600(DrivingTheNail::Rewarded),
     EndScene()
 );
 
+enum class EnvoyErrand { End = 1 };
 constexpr Step kScr4052EnvoyErrand[] = {
     ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kOffice), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
@@ -326,13 +330,14 @@ constexpr Step kScr4052EnvoyErrand[] = {
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"ユーグは姫の使者として、", u"宰相ゴドフロワの屋敷へと旅立った。"),
     EndScene(),
-    ReplayGuard(), IfReplay(1),
+    ReplayGuard(), IfReplay(EnvoyErrand::End),
     AddAffinity(1, 21, 500),
-    Label(1),
+    Label(EnvoyErrand::End),
 };
 
 constexpr SceneDef kEnvoyErrand = Scene(u"Scr4052EnvoyErrand", kScr4052EnvoyErrand);
 
+enum class WhatAreYouThinking { Rewarded = 1 };
 constexpr auto kScr4040WhatAreYouThinking = Steps(
     ClearScreen(), Transition(0), MarkSeen(72),
     Call(kEnvoyErrand),
@@ -361,7 +366,7 @@ constexpr auto kScr4040WhatAreYouThinking = Steps(
     Speaks<Cast::kGodefroy>(VoiceLine { G<4040, 10, 9> }, u"許さずともよい。", u"だが覚えておけ、お前がそばにいる限り、姫の足枷になるのだ。"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4040, 10, 8> }, u"……失礼します。", u"返書は、後ほど受け取りに参ります。"),
-    BothWays600(1),
+    BothWays600(WhatAreYouThinking::Rewarded),
     EndScene()
 );
 
@@ -433,6 +438,7 @@ constexpr auto BeforeSecondChoice()
         ClearText(), Face(kPrincessFace), Transition(0));
 }
 
+enum class Consolation { WhatHappened = 1, DontForce, Silent, SecondChoice, Enough, Trust, SilentAgain, Closing, Rewarded };
 constexpr auto kScr4000Consolation = Steps(
     ClearScreen(), Transition(0), MarkSeen(77), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
@@ -455,21 +461,21 @@ constexpr auto kScr4000Consolation = Steps(
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(1556)", u"何があったの？", u"無理しなくていいのよ", u"（何も言わない）").IntoTrace(kPathChoice),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"ユーグ、何があったの？"),
+    Branch(Consolation::WhatHappened, Consolation::DontForce, Consolation::Silent),
+    Goto(Consolation::SecondChoice),
+    Label(Consolation::WhatHappened), Speaks<Cast::kPrincess>(u"ユーグ、何があったの？"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 92, 4> }, u"……姫様には隠せないね。"),
     FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 92, 5> }, u"伯父上と、少しね。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"無理をしなくていいのよ。"),
+    Goto(Consolation::SecondChoice),
+    Label(Consolation::DontForce), Speaks<Cast::kPrincess>(u"無理をしなくていいのよ。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 92, 6> }, u"無理なんて……。"),
     FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 92, 7> }, u"……ううん、してたかも。"),
-    Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(kEllipsis),
+    Goto(Consolation::SecondChoice),
+    Label(Consolation::Silent), Speaks<Cast::kPrincess>(kEllipsis),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4052, 92, 8> }, u"ユーグ様……。"),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1),
@@ -481,19 +487,20 @@ constexpr auto kScr4000Consolation = Steps(
     Speaks<Cast::kMaid>(VoiceLine { kMaiVce<4052, 92, 9> }, u"……行ってしまわれました。"),
     EndScene(),
     Return(),
-    Label(4),
+    Label(Consolation::SecondChoice),
     BeforeSecondChoice(),
     Choose(u"scr/4000.txt(1822)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
-    Branch(5, 6, 7),
-    Goto(8),
-    Label(5), SecondAnswerEnough(), Goto(8),
-    Label(6), SecondAnswerTrust(), Goto(8),
-    Label(7), SecondAnswerSilence(), Return(),
-    Label(8),
-    BothWays600(9),
+    Branch(Consolation::Enough, Consolation::Trust, Consolation::SilentAgain),
+    Goto(Consolation::Closing),
+    Label(Consolation::Enough), SecondAnswerEnough(), Goto(Consolation::Closing),
+    Label(Consolation::Trust), SecondAnswerTrust(), Goto(Consolation::Closing),
+    Label(Consolation::SilentAgain), SecondAnswerSilence(), Return(),
+    Label(Consolation::Closing),
+    BothWays600(Consolation::Rewarded),
     EndScene()
 );
 
+enum class AutoStoryPiece1 { Enough = 1, Trust, Silent, End };
 constexpr auto kScr4000AutoStoryPiece1 = Steps(
     ClearScreen(), Transition(0), MarkSeen(78), Music(30, kMus<"06">), Backdrop(kHall),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
@@ -501,12 +508,12 @@ constexpr auto kScr4000AutoStoryPiece1 = Steps(
     Speaks<Cast::kHugues>(VoiceLine { kHugVce<4052, 92, 3> }, u"あはは……。"),
     BeforeSecondChoice(),
     Choose(u"scr/4000.txt(2129)", u"そばにいてくれるだけで十分", u"その気持ちを信じて", u"（何も言わない）").IntoTrace(kPathChoice),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), SecondAnswerEnough(), Goto(4),
-    Label(2), SecondAnswerTrust(), Goto(4),
-    Label(3), SecondAnswerSilence(), Return(),
-    Label(4),
+    Branch(AutoStoryPiece1::Enough, AutoStoryPiece1::Trust, AutoStoryPiece1::Silent),
+    Goto(AutoStoryPiece1::End),
+    Label(AutoStoryPiece1::Enough), SecondAnswerEnough(), Goto(AutoStoryPiece1::End),
+    Label(AutoStoryPiece1::Trust), SecondAnswerTrust(), Goto(AutoStoryPiece1::End),
+    Label(AutoStoryPiece1::Silent), SecondAnswerSilence(), Return(),
+    Label(AutoStoryPiece1::End),
     EndScene()
 );
 

@@ -51,6 +51,7 @@ template <class L> constexpr auto Mutual600(L label)
     return OutsideReplay(label, MutualAffinity(21, 7, 600));
 }
 
+enum class ThatIsLove { Clumsy = 1, StrongShoulders, NeverMind, MaidSighs, Play, ThankHim, StayHere, Evening, MoreTime, EnoughForToday, HuguesToRegent, Rewarded };
 constexpr auto kScr4000ThatIsLove = Steps(
     ClearScreen(), Transition(0), MarkSeen(71), Music(30, kMus<"06">), Backdrop(kGate), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1231>(Layer::Figure1),
@@ -89,15 +90,15 @@ constexpr auto kScr4000ThatIsLove = Steps(
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(2408)", u"そそっかしいんだから", u"肩が逞しいのね", u"気にしないで"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"本当に、そそっかしいんだから。"),
-    FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<8> }, u"返す言葉もないよ……。"), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"でも、肩は逞しくなったのね。"),
-    FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<9> }, u"え、そう？", u"毎日剣を振ってるからかな。"), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"気にしないで。", u"怪我がなくてよかったわ。"),
+    Branch(ThatIsLove::Clumsy, ThatIsLove::StrongShoulders, ThatIsLove::NeverMind),
+    Goto(ThatIsLove::MaidSighs),
+    Label(ThatIsLove::Clumsy), Speaks<Cast::kPrincess>(u"本当に、そそっかしいんだから。"),
+    FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<8> }, u"返す言葉もないよ……。"), Goto(ThatIsLove::MaidSighs),
+    Label(ThatIsLove::StrongShoulders), Speaks<Cast::kPrincess>(u"でも、肩は逞しくなったのね。"),
+    FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<9> }, u"え、そう？", u"毎日剣を振ってるからかな。"), Goto(ThatIsLove::MaidSighs),
+    Label(ThatIsLove::NeverMind), Speaks<Cast::kPrincess>(u"気にしないで。", u"怪我がなくてよかったわ。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<10> }, u"姫様は優しいなあ。"),
-    Label(4),
+    Label(ThatIsLove::MaidSighs),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(VoiceLine { M93<7> }, u"……まったく。", u"お茶をもう一杯、お淹れしますわね。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
@@ -105,16 +106,16 @@ constexpr auto kScr4000ThatIsLove = Steps(
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(2499)", u"ユーグ、遊びましょう", u"気を遣ってくれてありがとう", u"あなたもここにいて"),
-    Branch(5, 6, 7),
-    Goto(8),
-    Label(5), Speaks<Cast::kPrincess>(u"ユーグ、一緒に遊びましょう。"),
-    FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<11> }, u"うん！", u"昔みたいに、何でもしようよ！"), Goto(8),
-    Label(6), Speaks<Cast::kPrincess>(u"気を遣ってくれてありがとう"),
-    FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>(VoiceLine { M93<9> }, u"いいえ、", u"侍女の務めでございます。"), Goto(8),
-    Label(7), Speaks<Cast::kPrincess>(u"あなたも、ここにいていいのよ。"),
+    Branch(ThatIsLove::Play, ThatIsLove::ThankHim, ThatIsLove::StayHere),
+    Goto(ThatIsLove::Evening),
+    Label(ThatIsLove::Play), Speaks<Cast::kPrincess>(u"ユーグ、一緒に遊びましょう。"),
+    FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<11> }, u"うん！", u"昔みたいに、何でもしようよ！"), Goto(ThatIsLove::Evening),
+    Label(ThatIsLove::ThankHim), Speaks<Cast::kPrincess>(u"気を遣ってくれてありがとう"),
+    FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>(VoiceLine { M93<9> }, u"いいえ、", u"侍女の務めでございます。"), Goto(ThatIsLove::Evening),
+    Label(ThatIsLove::StayHere), Speaks<Cast::kPrincess>(u"あなたも、ここにいていいのよ。"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2), Speaks<Cast::kMaid>(VoiceLine { M93<10> }, u"まあ、よろしいのですか。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Speaks<Cast::kMaid>(VoiceLine { M93<11> }, u"では、お言葉に甘えて。"),
-    Label(8),
+    Label(ThatIsLove::Evening),
     FadeOutScene(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"楽しい時間は、あっという間に過ぎていった。"),
@@ -126,20 +127,20 @@ constexpr auto kScr4000ThatIsLove = Steps(
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(2640)", u"もう少しだけ", u"今日はもう十分ね"),
-    Branch(9, 10),
-    Goto(11),
-    Label(9), Speaks<Cast::kPrincess>(u"もう少しだけ、いいでしょう？"),
+    Branch(ThatIsLove::MoreTime, ThatIsLove::EnoughForToday),
+    Goto(ThatIsLove::HuguesToRegent),
+    Label(ThatIsLove::MoreTime), Speaks<Cast::kPrincess>(u"もう少しだけ、いいでしょう？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(VoiceLine { R93<2> }, u"姫様がそうおっしゃるなら。"),
     FigureByCode<Cast::kHugues, 1141>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<13> }, u"やった！"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure2), Speaks<Cast::kRegent>(VoiceLine { R93<3> }, u"ただし、あと少しだけですぞ。"),
     FigureByCode<Cast::kHugues, 1441>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<14> }, u"……はい。"),
-    Goto(11),
-    Label(10), Speaks<Cast::kPrincess>(u"今日はもう十分ね。", u"楽しかったわ。"),
+    Goto(ThatIsLove::HuguesToRegent),
+    Label(ThatIsLove::EnoughForToday), Speaks<Cast::kPrincess>(u"今日はもう十分ね。", u"楽しかったわ。"),
     FigureByCode<Cast::kHugues, 1441>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<15> }, u"そっか……。"),
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<16> }, u"うん、僕も楽しかった。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(VoiceLine { R93<4> }, u"よい心がけだ。"),
     FigureByCode<Cast::kHugues, 1141>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H93<17> }, u"姫様、また来るね。"),
-    Label(11),
+    Label(ThatIsLove::HuguesToRegent),
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { H93<18> }, u"……それで、摂政様。", u"僕に何かお話ですか。"),
     CutTo(kCorridor),
@@ -193,7 +194,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Transition(10), Pause(30), Pause(30),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(VoiceLine { R93<13> }, u"若いとは、眩しいものだな。"),
-    Mutual600(12),
+    Mutual600(ThatIsLove::Rewarded),
     EndScene()
 );
 
@@ -269,6 +270,7 @@ constexpr Step kScr4020MaidAndRegentOnLove[] = {
     EndScene(),
 };
 
+enum class OnTopOfTheWorld { NoFlowers = 1, GoingDown, JustWave, MaidLaughs, Rewarded };
 constexpr auto kScr4000OnTopOfTheWorld = Steps(
     ClearScreen(), Transition(0), MarkSeen(74), Music(30, kMus<"06">), Backdrop(kBalcony), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
@@ -285,12 +287,12 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(3378)", u"花を摘まないのが彼らしい", u"今、降りていくわ", u"今は手を振るだけに"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"花を摘んでこないところが、", u"ユーグらしいわね。"), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"今、降りていくわ"), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"今は、手を振るだけにしておくわ。"),
-    Label(4),
+    Branch(OnTopOfTheWorld::NoFlowers, OnTopOfTheWorld::GoingDown, OnTopOfTheWorld::JustWave),
+    Goto(OnTopOfTheWorld::MaidLaughs),
+    Label(OnTopOfTheWorld::NoFlowers), Speaks<Cast::kPrincess>(u"花を摘んでこないところが、", u"ユーグらしいわね。"), Goto(OnTopOfTheWorld::MaidLaughs),
+    Label(OnTopOfTheWorld::GoingDown), Speaks<Cast::kPrincess>(u"今、降りていくわ"), Goto(OnTopOfTheWorld::MaidLaughs),
+    Label(OnTopOfTheWorld::JustWave), Speaks<Cast::kPrincess>(u"今は、手を振るだけにしておくわ。"),
+    Label(OnTopOfTheWorld::MaidLaughs),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(VoiceLine { M03<6> }, u"ふふ、", u"ユーグ様、とても嬉しそうですわ。"),
     CutTo(kGarden),
@@ -307,7 +309,7 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
     Speaks<Cast::kHugues>(VoiceLine { H03<5> }, u"すみません。", u"つい、嬉しくて。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(VoiceLine { R03<4> }, u"気持ちはわかる。", u"だが、己の立場は忘れぬようにな。"),
-    BothWays600(5),
+    BothWays600(OnTopOfTheWorld::Rewarded),
     EndScene()
 );
 
@@ -400,6 +402,7 @@ constexpr Step kScr4040ChancellorsScheme[] = {
     EndScene(),
 };
 
+enum class YoungWorries { Rewarded = 1 };
 constexpr auto kScr4051YoungWorries = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBalcony), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
@@ -453,10 +456,11 @@ constexpr auto kScr4051YoungWorries = Steps(
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(VoiceLine { M80<18> }, u"姫様にお伝えするべきか……。"),
     Speaks<Cast::kMaid>(VoiceLine { M80<19> }, u"いいえ、これはユーグ様が", u"ご自分で決めることですわね。"),
-    BothWays600(1),
+    BothWays600(YoungWorries::Rewarded),
     EndScene()
 );
 
+enum class RegentAndPrincessKnight { Rewarded = 1 };
 constexpr auto kScr4020RegentAndPrincessKnight = Steps(
     ClearScreen(), Transition(0), MarkSeen(296), Music(30, kMus<"07">), Backdrop(kRegentRoom), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
@@ -511,7 +515,7 @@ constexpr auto kScr4020RegentAndPrincessKnight = Steps(
     Speaks<Cast::kRegent>(VoiceLine { R04<17> }, u"どの道を選んでも、", u"姫様を想う心だけは曲げぬようにな。"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { H04<12> }, u"……はい。", u"必ず、答えを出します。"),
-    Mutual600(1),
+    Mutual600(RegentAndPrincessKnight::Rewarded),
     EndScene()
 );
 

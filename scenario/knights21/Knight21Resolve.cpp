@@ -39,6 +39,7 @@ template <int Line> constexpr const char16_t* H85 = kHugVce<4052, 85, Line>;
 template <int Line> constexpr const char16_t* M85 = kMaiVce<4052, 85, Line>;
 template <int Line> constexpr const char16_t* R85 = kRegVce<4052, 85, Line>;
 
+enum class ResolveStayBeside { End = 1 };
 constexpr Step kScr4000ResolveStayBeside[] = {
     Music(0, kMus<"04">), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kHugues, 1221>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { H11<1> }, u"……姫様、それはできないよ。"),
@@ -62,14 +63,15 @@ constexpr Step kScr4000ResolveStayBeside[] = {
     Speaks<Cast::kNarration>(u"その日、ユーグは姫のそばにいるために", u"剣と名を捨てた。"),
     Speaks<Cast::kNarration>(u"姫の騎士ユーグの名は、", u"いつしか誰の口にものぼらなくなった。"),
     Speaks<Cast::kNarration>(u"騎士ユーグは、", u"この国から姿を消したのである。"),
-    ReplayGuard(), IfReplay(1),
+    ReplayGuard(), IfReplay(ResolveStayBeside::End),
     SetCondition(21, 2),
     Music(30, nullptr), FadeOutScene(),
     Sound(kSnd<"068">), GiveItem(kPoemBook), Face(kGiftPicture), TextWindow(),
     GoodsPage(kPoemBook),
-    Label(1),
+    Label(ResolveStayBeside::End),
 };
 
+enum class ResolveApart { End = 1 };
 constexpr Step kScr4000ResolveApart[] = {
     Music(0, kMus<"03">), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { H12<1> }, u"ありがとう、姫様。", u"わかってくれて。"),
@@ -80,9 +82,9 @@ constexpr Step kScr4000ResolveApart[] = {
     Speaks<Cast::kMaid>(VoiceLine { M12<2> }, u"必ず、お戻りくださいませ。"),
     Speaks<Cast::kHugues>(VoiceLine { H12<3> }, u"約束するよ。", u"今度はちゃんと、門から帰ってくる。"),
     Speaks<Cast::kMaid>(VoiceLine { M12<3> }, u"……ええ。", u"お待ちしております。"),
-    ReplayGuard(), IfReplay(1),
+    ReplayGuard(), IfReplay(ResolveApart::End),
     AddAffinity(1, 21, 600), AddAffinity(21, 1, 600),
-    Label(1),
+    Label(ResolveApart::End),
 };
 
 constexpr Step kDisownPages[] = {
@@ -120,6 +122,7 @@ constexpr SceneDef kStayBeside = Scene(u"Scr4000ResolveStayBeside", kScr4000Reso
 constexpr SceneDef kApart = Scene(u"Scr4000ResolveApart", kScr4000ResolveApart);
 constexpr SceneDef kDisown = SceneFunction(u"Scr4000ResolveDisown", &Scr4000ResolveDisown);
 
+enum class Resolve { StayBeside = 1, ObeyForNow, NotMyKnight, StayAnyway, Apart, GoAway, End = 9 };
 constexpr Step kScr4000Resolve[] = {
     ClearScreen(), Transition(0), MarkSeen(76), Music(0, kMus<"07">), Backdrop(kAudienceHall),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
@@ -160,9 +163,9 @@ constexpr Step kScr4000Resolve[] = {
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(4713)", u"いやよ、そばにいて", u"今は言う通りにするわ", u"もうあなたはわたしの騎士ではない")
         .IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2, 3),
-    Goto(9),
-    Label(1),
+    Branch(Resolve::StayBeside, Resolve::ObeyForNow, Resolve::NotMyKnight),
+    Goto(Resolve::End),
+    Label(Resolve::StayBeside),
     Music(0, kMus<"12">),
     Speaks<Cast::kPrincess>(u"いやよ。", u"わたしのそばにいて。"),
     FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
@@ -176,14 +179,14 @@ constexpr Step kScr4000Resolve[] = {
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(4684)", u"それでも、そばにいて", u"しばらく離れましょう", u"もう行ってしまって！")
         .IntoTrace(CGTavScr::kSceneChoice + 1),
-    Branch(4, 5, 6),
-    Goto(9),
-    Label(4), Speaks<Cast::kPrincess>(u"それでも、", u"わたしのそばにいてほしいの。"), Call(kStayBeside), Goto(9),
-    Label(5), Speaks<Cast::kPrincess>(u"……わかったわ。", u"しばらく離れていましょう。"), Call(kApart), Goto(9),
-    Label(6), Speaks<Cast::kPrincess>(u"それなら、もう行ってしまって！"), Call(kDisown), Goto(9),
-    Label(2), Speaks<Cast::kPrincess>(u"今は、あなたの言う通りにするわ。"), Call(kApart), Goto(9),
-    Label(3), Speaks<Cast::kPrincess>(u"もうあなたは、", u"わたしの騎士ではないわ。"), Call(kDisown),
-    Label(9),
+    Branch(Resolve::StayAnyway, Resolve::Apart, Resolve::GoAway),
+    Goto(Resolve::End),
+    Label(Resolve::StayAnyway), Speaks<Cast::kPrincess>(u"それでも、", u"わたしのそばにいてほしいの。"), Call(kStayBeside), Goto(Resolve::End),
+    Label(Resolve::Apart), Speaks<Cast::kPrincess>(u"……わかったわ。", u"しばらく離れていましょう。"), Call(kApart), Goto(Resolve::End),
+    Label(Resolve::GoAway), Speaks<Cast::kPrincess>(u"それなら、もう行ってしまって！"), Call(kDisown), Goto(Resolve::End),
+    Label(Resolve::ObeyForNow), Speaks<Cast::kPrincess>(u"今は、あなたの言う通りにするわ。"), Call(kApart), Goto(Resolve::End),
+    Label(Resolve::NotMyKnight), Speaks<Cast::kPrincess>(u"もうあなたは、", u"わたしの騎士ではないわ。"), Call(kDisown),
+    Label(Resolve::End),
     EndScene(),
 };
 
@@ -192,6 +195,7 @@ constexpr auto CutToWithMusic(const char16_t* background, Step music)
     return Steps(ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), music, Backdrop(background), Wait(20, 20));
 }
 
+enum class Heartsick { WellDone = 1, NotSoStiff, Silent, ThisIsRight, GrowUpToo, SoonAhead, StillCute, Answered, End };
 constexpr auto kScr4000Heartsick = Steps(
     ClearScreen(), Transition(0), MarkSeen(248), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
     Backdrop(kBalcony), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
@@ -201,27 +205,27 @@ constexpr auto kScr4000Heartsick = Steps(
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(5139)", u"ご苦労さまでした", u"ユーグ、そんなに堅苦しくしないで", u"（何も言わない）"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"ご苦労さまでした、騎士ユーグ。", u"あなたの働きに感謝します。"),
+    Branch(Heartsick::WellDone, Heartsick::NotSoStiff, Heartsick::Silent),
+    Goto(Heartsick::ThisIsRight),
+    Label(Heartsick::WellDone), Speaks<Cast::kPrincess>(u"ご苦労さまでした、騎士ユーグ。", u"あなたの働きに感謝します。"),
     FigureByCode<Cast::kHugues, 1141>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H85<3> }, u"もったいないお言葉です。"),
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H85<4> }, u"これからも、姫様のために働きます。"),
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(VoiceLine { R85<1> }, u"うむ、立派な騎士ぶりだ。"),
-    Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"ユーグ、そんなに", u"堅苦しくしないで"),
+    Goto(Heartsick::ThisIsRight),
+    Label(Heartsick::NotSoStiff), Speaks<Cast::kPrincess>(u"ユーグ、そんなに", u"堅苦しくしないで"),
     FigureByCode<Cast::kHugues, 1241>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H85<5> }, u"……いえ。", u"今の僕は、姫様の騎士ですから。"),
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H85<6> }, u"けじめは、つけないと。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(VoiceLine { R85<2> }, u"姫様、彼の心をお汲みくだされ。"),
-    Goto(4),
-    Label(3),
+    Goto(Heartsick::ThisIsRight),
+    Label(Heartsick::Silent),
     FigureByCode<Cast::kHugues, 1441>(Layer::Figure1), Speaks<Cast::kHugues>(VoiceLine { H85<7> }, u"……。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), Speaks<Cast::kRegent>(VoiceLine { R85<3> }, u"ユーグ殿、報告を続けなさい。"),
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { H85<8> }, u"はっ。", u"南の村々は、今年も麦の実りが良いようです。"),
     Speaks<Cast::kHugues>(VoiceLine { H85<9> }, u"街道の盗賊も、", u"近頃はすっかり鳴りを潜めています。"),
     Speaks<Cast::kHugues>(VoiceLine { H85<10> }, u"以上です。"),
-    Label(4),
+    Label(Heartsick::ThisIsRight),
     CutToWithMusic(kGarden, Music(0, nullptr)),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(VoiceLine { H85<11> }, u"……これでいいんだ。", u"これで。"),
@@ -234,21 +238,21 @@ constexpr auto kScr4000Heartsick = Steps(
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/4000.txt(5360)", u"わたしも大人にならないと", u"すぐに追い越されそう", u"まだまだ可愛い子よ"),
-    Branch(5, 6, 7),
-    Goto(8),
-    Label(5), Speaks<Cast::kPrincess>(u"わたしも、", u"大人にならなければいけないわね。"),
+    Branch(Heartsick::GrowUpToo, Heartsick::SoonAhead, Heartsick::StillCute),
+    Goto(Heartsick::Answered),
+    Label(Heartsick::GrowUpToo), Speaks<Cast::kPrincess>(u"わたしも、", u"大人にならなければいけないわね。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<4> }, u"姫様……。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<5> }, u"姫様は、もう十分に大人でいらっしゃいます。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<6> }, u"ただ、大人になるというのは、", u"何かを諦めることではございませんよ。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<7> }, u"大切なものは、", u"大切なまま抱えていてよいのです。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<8> }, u"わたくしは、そう思います。"),
-    Goto(8),
-    Label(6), Speaks<Cast::kPrincess>(u"すぐに、", u"わたしを追い越してしまいそうね。"),
+    Goto(Heartsick::Answered),
+    Label(Heartsick::SoonAhead), Speaks<Cast::kPrincess>(u"すぐに、", u"わたしを追い越してしまいそうね。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<9> }, u"背丈はとうに追い越されておりますわ。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<10> }, u"心のほうも、", u"じきに追いつかれるかもしれません。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<11> }, u"姫様も、負けてはいられませんね。"),
-    Goto(8),
-    Label(7), Speaks<Cast::kPrincess>(u"わたしには、", u"まだまだ可愛い子に見えるわ。"),
+    Goto(Heartsick::Answered),
+    Label(Heartsick::StillCute), Speaks<Cast::kPrincess>(u"わたしには、", u"まだまだ可愛い子に見えるわ。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<12> }, u"ふふ、", u"そうでございますね。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<13> }, u"あの堅苦しいご挨拶の最中も、", u"耳が真っ赤でしたもの。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<14> }, u"お気づきになりました？"),
@@ -256,11 +260,11 @@ constexpr auto kScr4000Heartsick = Steps(
     Speaks<Cast::kMaid>(VoiceLine { M85<16> }, u"殿方というのは、", u"いくつになってもそういうものですわ。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<17> }, u"摂政様も、", u"昔はそうだったのかもしれません。"),
     Speaks<Cast::kMaid>(VoiceLine { M85<18> }, u"……今のは、", u"摂政様にはご内密に。"),
-    Label(8),
+    Label(Heartsick::Answered),
     EndScene(),
-    ReplayGuard(), IfReplay(9),
+    ReplayGuard(), IfReplay(Heartsick::End),
     AddAffinity(1, 21, 600), AddAffinity(21, 1, 600),
-    Label(9)
+    Label(Heartsick::End)
 );
 
 

@@ -16,7 +16,6 @@ using namespace RetainerCast;
 
 constexpr int kKnight = 28;
 constexpr int kProwessToWin = 3600;
-constexpr int kInReplay = 90;
 
 // The black noble's area loses its lord.
 int FallOfTheCastle(CGTavScr& s)
@@ -220,6 +219,7 @@ constexpr Step kStrengthFinish[] = {
     Speaks<Cast::kVincent>(u"俺を育てたのがあんたでも、俺を人にしたのは姫だ。"),
 };
 
+enum class Victory { InReplay = 90 };
 constexpr Step kVictory[] = {
     CastFace<Cast::kRaoul, 50, 1>(),
     Speaks<Cast::kRaoul>(u"……ふ、ふふ。獣に、討たれるとはな。"),
@@ -244,7 +244,7 @@ constexpr Step kVictory[] = {
     TextWindow(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……終わったぞ、兄弟。"),
     Speaks<Cast::kVincent>(u"帰ろう。姫の待つ城へ。"),
-    ReplayGuard(), IfReplay(kInReplay),
+    ReplayGuard(), IfReplay(Victory::InReplay),
     Call(kFallOfTheCastle), SetVar(VarExit3, 1),
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"062">),
     Backdrop(kBac<"hb010000">), FigureByCode<Cast::kCelestin, 31>(Layer::Figure1), Wait(30, 30),
@@ -252,7 +252,7 @@ constexpr Step kVictory[] = {
     Speaks<Cast::kCelestin>(u"黒曜城の主は討たれ、城は主を失いました。"),
     Speaks<Cast::kCelestin>(u"かの地は当面、我ら協会が預かり、治めることといたしましょう。"),
     EndScene(),
-    Label(kInReplay),
+    Label(Victory::InReplay),
 };
 
 constexpr Step kDefeat[] = {

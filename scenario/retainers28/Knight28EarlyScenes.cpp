@@ -19,9 +19,8 @@ constexpr const char16_t* kLadyAFace = PathByCode<Cast::kGossipCourtLady, 1>();
 constexpr const char16_t* kLadyBFace = PathByCode<Cast::kYoungCourtLady, 1>();
 constexpr const char16_t* kRabbitFace = kCha<"ce350001">;
 
-constexpr int kEnd = 90;
-constexpr int kClose = 91;
 
+enum class CourtLadiesGossip { End = 90 };
 // Scr60xxCourtLadiesGossip: two ladies talk of the feared knight within
 // his hearing; the maid rebukes them and stays to talk with him.
 constexpr Step kCourtLadiesGossip[] = {
@@ -88,12 +87,13 @@ constexpr Step kCourtLadiesGossip[] = {
     Speaks<Cast::kVincent>(u"……勝手にしろ。"),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure1), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"はい、勝手にします。", u"では騎士様、姫様をよろしくお願いしますね。"),
-    ReplayGuard(), IfReplay(kEnd),
+    ReplayGuard(), IfReplay(CourtLadiesGossip::End),
     AddAffinity(1, 28, 1500), AddAffinity(28, 1, 1500),
-    Label(kEnd),
+    Label(CourtLadiesGossip::End),
     EndScene(),
 };
 
+enum class RabbitDance { Cute = 1, WantedToSee, KeepSecret, End = 90, Close, Rewarded };
 // Scr6020RabbitDance: the maid looks for the knight and finds him in the
 // woods with a wild rabbit; she tells the princess what she saw.
 constexpr Step kRabbitDance[] = {
@@ -177,14 +177,14 @@ constexpr Step kRabbitDance[] = {
     Speaks<Cast::kMaid>(u"あのお顔で、ぴょんぴょんと。", u"姫様、どう思われます？"),
     Say(nullptr, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
     Choose(u"scr/6020.txt(399)", u"意外と可愛いところがあるのね", u"わたしも見てみたかったわ", u"内緒にしてあげましょう"),
-    Branch(1, 2, 3),
-    Goto(kEnd),
-    Label(1),
+    Branch(RabbitDance::Cute, RabbitDance::WantedToSee, RabbitDance::KeepSecret),
+    Goto(RabbitDance::End),
+    Label(RabbitDance::Cute),
     Speaks<Cast::kPrincess>(u"意外と可愛いところがあるのね"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Say(Cast::kMaid.plate, u"ですよね！　わたくし、すっかり見直してしまいました。"),
-    Goto(kClose),
-    Label(2),
+    Goto(RabbitDance::Close),
+    Label(RabbitDance::WantedToSee),
     Speaks<Cast::kPrincess>(u"わたしも見てみたかったわ"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様がいらしたら、きっと逃げてしまわれますよ。"),
@@ -192,18 +192,18 @@ constexpr Step kRabbitDance[] = {
     Speaks<Cast::kPrincess>(u"こっそり覗けば大丈夫よ。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Say(Cast::kMaid.plate, u"では今度、ご一緒にこっそり参りましょうか。"),
-    Goto(kClose),
-    Label(3),
+    Goto(RabbitDance::Close),
+    Label(RabbitDance::KeepSecret),
     Speaks<Cast::kPrincess>(u"内緒にしてあげましょう"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様はお優しいですね。"),
     Say(Cast::kMaid.plate, u"では、二人だけの秘密ということで。"),
-    Label(kClose),
+    Label(RabbitDance::Close),
     ShowPage(),
-    Label(kEnd),
-    ReplayGuard(), IfReplay(kEnd + 2),
+    Label(RabbitDance::End),
+    ReplayGuard(), IfReplay(RabbitDance::Rewarded),
     AddAffinity(1, 28, 1500), AddAffinity(28, 1, 1500),
-    Label(kEnd + 2),
+    Label(RabbitDance::Rewarded),
     EndScene(),
 };
 

@@ -16,7 +16,6 @@ namespace
 using namespace RetainerCast;
 
 constexpr int kKnight = 29;
-constexpr int kInReplay = 90;
 
 int CoronationEpilogue(CGTavScr& s)
 {
@@ -42,6 +41,7 @@ constexpr Step kLeadIn[] = {
     EndScene(),
 };
 
+enum class EndingStep { Lesson = 1, SavesFuture, Adventure, End, InReplay = 90 };
 constexpr Step kEnding[] = {
     MarkSeen(156), Call(kCoronation), EndScene(),
     Music(0, kMus<"06">),
@@ -126,9 +126,9 @@ constexpr Step kEnding[] = {
     Speaks<Cast::kMaid>(u"陛下のお考え、聞かせてください。"),
     Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
     Choose(u"scr/6171.txt(596)", u"これは教えなのね", u"国の未来を救う一粒ね", u"冒険が楽しかったってことね"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(EndingStep::Lesson, EndingStep::SavesFuture, EndingStep::Adventure),
+    Goto(EndingStep::End),
+    Label(EndingStep::Lesson),
     Speaks<Cast::kPrincess>(u"これは教えなのね"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"教え、ですか？"),
     Face(nullptr),
@@ -143,8 +143,8 @@ constexpr Step kEnding[] = {
     CastFace<Cast::kMaid, 50, 1>(), Speaks<Cast::kMaid>(u"……わたくし、ちょっと感動しちゃいました。"),
     Face(kSpearFace), Speaks<Cast::kSpear>(u"見事だ、王よ。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"槍さんも褒めてますよ！"),
-    Goto(4),
-    Label(2),
+    Goto(EndingStep::End),
+    Label(EndingStep::SavesFuture),
     Speaks<Cast::kPrincess>(u"国の未来を救う一粒ね"),
     Face(nullptr),
     Speaks<Cast::kDamien>(u"国の未来……。"),
@@ -157,8 +157,8 @@ constexpr Step kEnding[] = {
     Speaks<Cast::kDamien>(u"それが、私の新しい務めです。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"ダミアン様、修道院に帰らなくていいんですか？"),
     Speaks<Cast::kMaid>(u"……ふふっ、顔に書いてありますよ。"),
-    Goto(4),
-    Label(3),
+    Goto(EndingStep::End),
+    Label(EndingStep::Adventure),
     Speaks<Cast::kPrincess>(u"冒険が楽しかったってことね"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"あはは、陛下らしいです！"),
     Speaks<Cast::kMaid>(u"でも、本当に楽しかったですね。"),
@@ -167,7 +167,7 @@ constexpr Step kEnding[] = {
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"また行きましょうね、三人で。"),
     Face(kSpearFace), Speaks<Cast::kSpear>(u"四人だ。わたしを忘れるな。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"はいはい、槍さんも一緒に。"),
-    Label(4),
+    Label(EndingStep::End),
     FadeOutScene(),
     Backdrop(kBac<"ha171000">), TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"あれ？　槍さんが、光っています。"),
@@ -192,9 +192,9 @@ constexpr Step kEnding[] = {
     Overlay(kBac<"hb000002">), Face(kSpearFace),
     Speaks<Cast::kNarration>(u"槍は光となって、大樹の中へ消えていった。"),
     EndScene(),
-    ReplayGuard(), IfReplay(kInReplay),
+    ReplayGuard(), IfReplay(EndingStep::InReplay),
     SetVar(VarEndingItem, kKnight),
-    Label(kInReplay),
+    Label(EndingStep::InReplay),
 };
 // clang-format on
 

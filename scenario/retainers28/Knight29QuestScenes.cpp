@@ -18,8 +18,6 @@ using namespace RetainerCast;
 constexpr int kKnight = 29;
 constexpr int kPrize = 1282;
 constexpr int kQuestChoice = CGTavScr::kResult; // the woman's decision, for the second branch
-constexpr int kNoGoods = 90;
-constexpr int kNoGain = 91;
 constexpr int kWisdomAndProwessToWin = 3600;
 constexpr int kProwessToEscape = 2000;
 constexpr int kLadyPathCost = 1200;
@@ -326,6 +324,7 @@ constexpr Step kFourthKeyOverpowered[] = {
 };
 constexpr SceneDef kFourthKeyOverpoweredScene = Scene(u"Scr6142FourthKeyOverpowered", kFourthKeyOverpowered);
 
+enum class FourthKeyVictory { NoGoods = 90 };
 // He defeats the guardian.
 constexpr Step kFourthKeyVictory[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -341,21 +340,22 @@ constexpr Step kFourthKeyVictory[] = {
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kDamien>(u"第四の鍵……確かに。"),
-    ReplayGuard(), IfReplay(kNoGoods),
+    ReplayGuard(), IfReplay(FourthKeyVictory::NoGoods),
     Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
     GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
-    Label(kNoGoods),
+    Label(FourthKeyVictory::NoGoods),
 };
 constexpr SceneDef kFourthKeyVictoryScene = Scene(u"Scr6142FourthKeyVictory", kFourthKeyVictory);
 
+enum class FourthKeyEscape { NoGoods = 90 };
 // He snatches the key and escapes.
 constexpr Step kFourthKeyEscape[] = {
     Sound(kSnd<"015">), Overlay(kBac<"hb040003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"鍵さえ手に入れば……今のうちに！"),
-    ReplayGuard(), IfReplay(kNoGoods),
+    ReplayGuard(), IfReplay(FourthKeyEscape::NoGoods),
     Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
     GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
-    Label(kNoGoods),
+    Label(FourthKeyEscape::NoGoods),
 };
 constexpr SceneDef kFourthKeyEscapeScene = Scene(u"Scr6142FourthKeyEscape", kFourthKeyEscape);
 
@@ -381,14 +381,15 @@ constexpr Step kFourthKeyFailure[] = {
 };
 constexpr SceneDef kFourthKeyFailureScene = Scene(u"Scr6142FourthKeyFailure", kFourthKeyFailure);
 
+enum class FourthKeyLadyPath { NoGoods = 90 };
 // The lady's help, at a price.
 constexpr Step kFourthKeyLadyPath[] = {
     Sound(kSnd<"015">), Overlay(kBac<"hb040003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"番人の目を盗み……鍵を手に入れた。"),
-    ReplayGuard(), IfReplay(kNoGoods),
+    ReplayGuard(), IfReplay(FourthKeyLadyPath::NoGoods),
     Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
     GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
-    Label(kNoGoods),
+    Label(FourthKeyLadyPath::NoGoods),
     Sound(kSnd<"058">), EndScene(),
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -426,6 +427,7 @@ constexpr Step kFourthKeyHomeward[] = {
 };
 constexpr SceneDef kFourthKeyHomewardScene = Scene(u"Scr6142FourthKeyHomeward", kFourthKeyHomeward);
 
+enum class FourthKeyReturn { NoGain = 91 };
 // Home with the four keys.
 constexpr Step kFourthKeyReturn[] = {
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
@@ -437,9 +439,9 @@ constexpr Step kFourthKeyReturn[] = {
     Speaks<Cast::kSpear>(u"四つの鍵が揃った。あとは姫の前で、鍵を合わせるだけだ。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"はい。姫君のもとへ。"),
-    ReplayGuard(), IfReplay(kNoGain),
+    ReplayGuard(), IfReplay(FourthKeyReturn::NoGain),
     AddAffinity(1, kKnight, 1500), AddAffinity(kKnight, 1, 1500),
-    Label(kNoGain),
+    Label(FourthKeyReturn::NoGain),
     EndScene(),
 };
 constexpr SceneDef kFourthKeyReturnScene = Scene(u"Scr6142FourthKeyReturn", kFourthKeyReturn);
@@ -483,6 +485,7 @@ constexpr SceneDef kAudienceOutcome = SceneFunction(u"Knight29AudienceOutcome", 
 constexpr SceneDef kTreasuryOutcome = SceneFunction(u"Knight29TreasuryOutcome", &TreasuryOutcome);
 
 // clang-format off
+enum class FirstKeyQuestStep { Surrender = 1, Scatter, Bribe, End };
 // The soldiers at the fort; the princess chooses how he acts.
 constexpr Step kFirstKeyQuestBody[] = {
     Sound(kSnd<"001">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
@@ -496,22 +499,23 @@ constexpr Step kFirstKeyQuestBody[] = {
     Speaks<Cast::kDamien>(u"（どうしたものか……）"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
     Choose(u"scr/6142.txt(228)", u"大人しく捕まって", u"蹴散らしてしまって", u"袖の下を渡して"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(FirstKeyQuestStep::Surrender, FirstKeyQuestStep::Scatter, FirstKeyQuestStep::Bribe),
+    Goto(FirstKeyQuestStep::End),
+    Label(FirstKeyQuestStep::Surrender),
     Speaks<Cast::kPrincess>(u"大人しく捕まって"),
-    ClearLayer(kLayerFace), Call(kFirstKeyCapturedScene), Goto(4),
-    Label(2),
+    ClearLayer(kLayerFace), Call(kFirstKeyCapturedScene), Goto(FirstKeyQuestStep::End),
+    Label(FirstKeyQuestStep::Scatter),
     Speaks<Cast::kPrincess>(u"蹴散らしてしまって"),
-    ClearLayer(kLayerFace), Call(kFirstKeyFightScene), Goto(4),
-    Label(3),
+    ClearLayer(kLayerFace), Call(kFirstKeyFightScene), Goto(FirstKeyQuestStep::End),
+    Label(FirstKeyQuestStep::Bribe),
     Speaks<Cast::kPrincess>(u"袖の下を渡して"),
     ClearLayer(kLayerFace), Call(kFirstKeyBribeScene),
-    Label(4),
+    Label(FirstKeyQuestStep::End),
     EndScene(),
 };
 constexpr SceneDef kFirstKeyQuestBodyScene = Scene(u"Scr6142FirstKeyQuestBody", kFirstKeyQuestBody);
 
+enum class ThirdKeyJourney { SupperFirst = 1, NewsFirst };
 // The third quest: the road to the northern town.
 constexpr Step kThirdKeyJourney[] = {
     Music(0, kMus<"03">),
@@ -538,17 +542,18 @@ constexpr Step kThirdKeyJourney[] = {
     Speaks<Cast::kDamien>(u"日が暮れてきた。さて、どうしたものか。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
     Choose(u"scr/6142.txt(1107)", u"まずは夕食をとって", u"食事より情報集めを"),
-    Branch(1, 2),
+    Branch(ThirdKeyJourney::SupperFirst, ThirdKeyJourney::NewsFirst),
     Return(),
-    Label(1),
+    Label(ThirdKeyJourney::SupperFirst),
     Speaks<Cast::kPrincess>(u"まずは夕食をとって"),
     ClearLayer(kLayerFace), Call(kThirdKeyTavernScene), Return(),
-    Label(2),
+    Label(ThirdKeyJourney::NewsFirst),
     Speaks<Cast::kPrincess>(u"食事より情報集めを"),
     ClearLayer(kLayerFace), Call(kThirdKeyInquiryScene),
 };
 constexpr SceneDef kThirdKeyJourneyScene = Scene(u"Scr6142ThirdKeyJourney", kThirdKeyJourney);
 
+enum class ThirdKeyQuestStep { FollowMaster = 1, ObeyKing, Relayed, MasterPath, KingPath, Return };
 // The manor and its mistress.
 constexpr Step kThirdKeyQuestBody[] = {
     Music(0, kMus<"04">),
@@ -571,30 +576,31 @@ constexpr Step kThirdKeyQuestBody[] = {
     Speaks<Cast::kLadyOfTheManor>(u"私は、どちらに従えばよいのでしょう。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
     Choose(u"scr/6142.txt(1533)", u"亡き主の遺言を大切に", u"王家の法に従って").IntoWork(kQuestChoice),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(ThirdKeyQuestStep::FollowMaster, ThirdKeyQuestStep::ObeyKing),
+    Goto(ThirdKeyQuestStep::Relayed),
+    Label(ThirdKeyQuestStep::FollowMaster),
     Speaks<Cast::kPrincess>(u"亡き主の遺言を大切に"),
-    ClearLayer(kLayerFace), Goto(3),
-    Label(2),
+    ClearLayer(kLayerFace), Goto(ThirdKeyQuestStep::Relayed),
+    Label(ThirdKeyQuestStep::ObeyKing),
     Speaks<Cast::kPrincess>(u"王家の法に従って"),
     ClearLayer(kLayerFace),
-    Label(3),
+    Label(ThirdKeyQuestStep::Relayed),
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君のお考えを、お伝えします。"),
-    IfWork(kQuestChoice, Cmp::Eq, 0, 4),
-    IfWork(kQuestChoice, Cmp::Eq, 1, 5),
-    Call(kReportWomanChoice), Goto(6),
-    Label(4),
-    Call(kThirdKeyFollowMasterScene), Goto(6),
-    Label(5),
+    IfWork(kQuestChoice, Cmp::Eq, 0, ThirdKeyQuestStep::MasterPath),
+    IfWork(kQuestChoice, Cmp::Eq, 1, ThirdKeyQuestStep::KingPath),
+    Call(kReportWomanChoice), Goto(ThirdKeyQuestStep::Return),
+    Label(ThirdKeyQuestStep::MasterPath),
+    Call(kThirdKeyFollowMasterScene), Goto(ThirdKeyQuestStep::Return),
+    Label(ThirdKeyQuestStep::KingPath),
     Call(kThirdKeyObeyKingScene),
-    Label(6),
+    Label(ThirdKeyQuestStep::Return),
     Call(kThirdKeyReturnScene),
     EndScene(),
 };
 constexpr SceneDef kThirdKeyQuestBodyScene = Scene(u"Scr6142ThirdKeyQuestBody", kThirdKeyQuestBody);
 
+enum class FourthKeyQuestStep { AskLord = 1, SearchVault, WooLady };
 // The fourth quest: the black noble's castle.
 constexpr Step kFourthKeyQuestBody[] = {
     Music(0, kMus<"13">),
@@ -613,17 +619,17 @@ constexpr Step kFourthKeyQuestBody[] = {
     Speaks<Cast::kDamien>(u"……さて、どう動くべきか。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6142.txt(1987)", u"城主に会って頼んで", u"宝物庫を探って", u"奥方を口説き落として"),
-    Branch(1, 2, 3),
+    Branch(FourthKeyQuestStep::AskLord, FourthKeyQuestStep::SearchVault, FourthKeyQuestStep::WooLady),
     EndScene(), Return(),
-    Label(1),
+    Label(FourthKeyQuestStep::AskLord),
     Speaks<Cast::kPrincess>(u"城主に会って頼んで"),
     Call(kFourthKeyAudienceScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyRabbitFightScene),
     Call(kAudienceOutcome), Return(),
-    Label(2),
+    Label(FourthKeyQuestStep::SearchVault),
     Speaks<Cast::kPrincess>(u"宝物庫を探って"),
     Call(kFourthKeyTreasuryScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyTreasuryRoomScene),
     Call(kTreasuryOutcome), Return(),
-    Label(3),
+    Label(FourthKeyQuestStep::WooLady),
     Speaks<Cast::kPrincess>(u"奥方を口説き落として"),
     Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
     Call(kFourthKeyReturnScene), EndScene(),
@@ -631,6 +637,7 @@ constexpr Step kFourthKeyQuestBody[] = {
 constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody", kFourthKeyQuestBody);
 
 
+enum class CentreOfFourKeys { Seek = 1, AfterCrowning, End };
 // The four keys at court.
 constexpr Step kCentreOfFourKeys[] = {
     Music(0, kMus<"08">),
@@ -648,21 +655,21 @@ constexpr Step kCentreOfFourKeys[] = {
     Speaks<Cast::kRegent>(u"光が……鍵が一つになって、南の森を指しておりますぞ！"),
     Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
     Choose(u"scr/6151.txt(422)", u"宝を探しに行きましょう", u"宝は王になってからね").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(CentreOfFourKeys::Seek, CentreOfFourKeys::AfterCrowning),
+    Goto(CentreOfFourKeys::End),
+    Label(CentreOfFourKeys::Seek),
     Speaks<Cast::kPrincess>(u"宝を探しに行きましょう"),
     CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"なりませぬ。宝は王のためのもの。まずは試練を終えられませ。"),
     Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"摂政殿の仰るとおりです。その日まで、鍵は私がお守りします。"),
-    Goto(3),
-    Label(2),
+    Goto(CentreOfFourKeys::End),
+    Label(CentreOfFourKeys::AfterCrowning),
     Speaks<Cast::kPrincess>(u"宝は王になってからね"),
     Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"賢明なお考えです。"),
     Speaks<Cast::kDamien>(u"姫君が王となられた日、必ずや宝のもとへご案内いたします。"),
-    Label(3),
+    Label(CentreOfFourKeys::End),
     EndScene(),
 };
 // clang-format on

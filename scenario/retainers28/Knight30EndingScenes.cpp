@@ -35,6 +35,7 @@ constexpr const char16_t* kApprenticeFace = kCha<"ce180001">;
 constexpr const char16_t* kBandit1Face = PathByCode<Cast::kBandit, 1>();
 constexpr const char16_t* kBandit2Face = PathByCode<Cast::kBanditChief, 1>();
 
+enum class LeadIn { LiveWithMe = 1, Elope, MasterArt, End };
 constexpr Step kLeadIn[] = {
     MarkSeen(183), Music(30, kMus<"12">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
@@ -57,9 +58,9 @@ constexpr Step kLeadIn[] = {
     Figure1(kListens), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
     Choose(u"scr/6270.txt(276)", u"剣を置いて、わたしと生きて", u"わたしを連れて逃げて", u"命の限り、技を極めて")
         .IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(LeadIn::LiveWithMe, LeadIn::Elope, LeadIn::MasterArt),
+    Goto(LeadIn::End),
+    Label(LeadIn::LiveWithMe),
     Speaks<Cast::kPrincess>(u"剣を置いて、わたしと生きて"),
     Figure1(kSpeaks), Speaks<Cast::kJulien>(u"……剣を、置く。"),
     Figure1(kSmiles),
@@ -70,8 +71,8 @@ constexpr Step kLeadIn[] = {
     Figure1(kEarnest),
     Speaks<Cast::kJulien>(u"分かりました。今日から私は、", u"姫君の料理人です。"),
     Speaks<Cast::kJulien>(u"一日でも長く、姫君の食卓を守りましょう。"),
-    Goto(4),
-    Label(2),
+    Goto(LeadIn::End),
+    Label(LeadIn::Elope),
     Speaks<Cast::kPrincess>(u"わたしを連れて逃げて"),
     Figure1(kSmiles),
     Speaks<Cast::kJulien>(u"……姫君。それは、王冠を捨てるということです。"),
@@ -80,14 +81,14 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kJulien>(u"残された時間を、あなたと二人で。"),
     Speaks<Cast::kJulien>(u"参りましょう、姫君。", u"誰も私たちを知らない土地へ。"),
     Call(CourtCast::kDisappearanceEpilogue),
-    Goto(4),
-    Label(3),
+    Goto(LeadIn::End),
+    Label(LeadIn::MasterArt),
     Speaks<Cast::kPrincess>(u"命の限り、技を極めて"),
     Figure1(kSmiles),
     Speaks<Cast::kJulien>(u"……はい。姫君ならそうおっしゃると思っていました。"),
     Speaks<Cast::kJulien>(u"病に負けて剣を置くのは、私らしくありません。"),
     Speaks<Cast::kJulien>(u"この命が尽きるまで、", u"姫君の騎士として剣を振るいましょう。"),
-    Label(4),
+    Label(LeadIn::End),
     EndScene(),
 };
 

@@ -70,6 +70,7 @@ constexpr Step kFarewell[] = {
 };
 constexpr SceneDef kFarewellScene = Scene(u"Scr6370EndingLeadInFarewell", kFarewell);
 
+enum class Love { OfCourse = 1, WillWait, StillYou };
 constexpr Step kLove[] = {
     Music(0, kMus<"04">),
     Figure2(kSpeaks),
@@ -81,20 +82,21 @@ constexpr Step kLove[] = {
     Speaks<Cast::kLeon>(u"そんな男でも、いいんですか。"),
     ClearText(), Figure2(kSilent), Transition(0),
     Choose(u"scr/6370.txt(287)", u"いいに決まっているわ", u"待っているわ", u"それでもあなたがいい"),
-    Branch(1, 2, 3),
+    Branch(Love::OfCourse, Love::WillWait, Love::StillYou),
     Return(),
-    Label(1),
+    Label(Love::OfCourse),
     SetTrace(kPathChoice, 0), Speaks<Cast::kPrincess>(u"いいに決まっているわ"),
     Figure2(kSpeaks), Call(kFarewellScene), Return(),
-    Label(2),
+    Label(Love::WillWait),
     SetTrace(kPathChoice, 1), Speaks<Cast::kPrincess>(u"待っているわ"),
     Figure2(kSpeaks), Call(kWaitScene), Return(),
-    Label(3),
+    Label(Love::StillYou),
     SetTrace(kPathChoice, 0), Speaks<Cast::kPrincess>(u"それでもあなたがいい"),
     Figure2(kSpeaks), Call(kFarewellScene), Return(),
 };
 constexpr SceneDef kLoveScene = Scene(u"Scr6370EndingLeadInLove", kLove);
 
+enum class Thanks { GoodKing = 1, StayBeside, DontKnowYet, EarlyStart };
 constexpr Step kThanks[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"お礼を言うのは、こちらのほうです。"),
@@ -104,20 +106,20 @@ constexpr Step kThanks[] = {
     Speaks<Cast::kLeon>(u"姫君は、これからどうなさるんです？"),
     ClearText(), Figure2(kSilent), Transition(0),
     Choose(u"scr/6370.txt(449)", u"良い王になるわ", u"これからもそばにいて", u"まだ分からないわ"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Thanks::GoodKing, Thanks::StayBeside, Thanks::DontKnowYet),
+    Goto(Thanks::EarlyStart),
+    Label(Thanks::GoodKing),
     Speaks<Cast::kPrincess>(u"良い王になるわ"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"なれますとも。私が保証します。"),
-    Goto(4),
-    Label(2),
+    Goto(Thanks::EarlyStart),
+    Label(Thanks::StayBeside),
     Speaks<Cast::kPrincess>(u"これからもそばにいて"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"……姫君がそう望むなら、喜んで。"),
-    Goto(4),
-    Label(3),
+    Goto(Thanks::EarlyStart),
+    Label(Thanks::DontKnowYet),
     Speaks<Cast::kPrincess>(u"まだ分からないわ"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"それでいいんですよ。", u"答えは、ゆっくり探せばいい。"),
-    Label(4),
+    Label(Thanks::EarlyStart),
     Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"さ、明日は早い。", u"今夜はもうお休みください、姫君。"),
     EndScene(),
@@ -143,6 +145,7 @@ constexpr Step kDuel[] = {
 };
 constexpr SceneDef kDuelScene = Scene(u"Scr6370EndingLeadInDuel", kDuel);
 
+enum class LeadIn { LoveYou = 1, ThankYou, NoDuel };
 constexpr Step kLeadInBody[] = {
     Music(0, kMus<"07">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
@@ -175,16 +178,16 @@ constexpr Step kLeadInBody[] = {
     Speaks<Cast::kLeon>(u"……姫君は、どう思われます？"),
     ClearText(), Figure2(kSilent), Transition(0),
     Choose(u"scr/6370.txt(189)", u"あなたが好き", u"今までありがとう", u"決闘はやめて"),
-    Branch(1, 2, 3),
+    Branch(LeadIn::LoveYou, LeadIn::ThankYou, LeadIn::NoDuel),
     Return(),
-    Label(1),
+    Label(LeadIn::LoveYou),
     Music(20, nullptr),
     Speaks<Cast::kPrincess>(u"あなたが好き"),
     Call(kLoveScene), Return(),
-    Label(2),
+    Label(LeadIn::ThankYou),
     Speaks<Cast::kPrincess>(u"今までありがとう"),
     Call(kThanksScene), Return(),
-    Label(3),
+    Label(LeadIn::NoDuel),
     Speaks<Cast::kPrincess>(u"決闘はやめて"),
     SetTrace(kPathChoice, 2),
     Call(kDuelScene), Return(),
@@ -235,6 +238,7 @@ constexpr Step kEndingA[] = {
     EndScene(),
 };
 
+enum class EndingB { TreatWounds = 1, LetThemDrink, ComingToo, End };
 constexpr Step kEndingB[] = {
     Music(30, kMus<"02">), Call(kCoronation), EndScene(),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
@@ -293,12 +297,12 @@ constexpr Step kEndingB[] = {
     Speaks<Cast::kMaid>(u"もう、お二人とも！", u"陛下、このお二人、どうしましょう？"),
     ClearText(), Figure2(kMaidAloneSilent), Transition(0),
     Choose(u"scr/6371.txt(468)", u"二人とも手当てを受けなさい", u"酒場へ行かせてあげて", u"わたしも一緒に行くわ"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"二人とも手当てを受けなさい"), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"酒場へ行かせてあげて"), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"わたしも一緒に行くわ"),
-    Label(4),
+    Branch(EndingB::TreatWounds, EndingB::LetThemDrink, EndingB::ComingToo),
+    Goto(EndingB::End),
+    Label(EndingB::TreatWounds), Speaks<Cast::kPrincess>(u"二人とも手当てを受けなさい"), Goto(EndingB::End),
+    Label(EndingB::LetThemDrink), Speaks<Cast::kPrincess>(u"酒場へ行かせてあげて"), Goto(EndingB::End),
+    Label(EndingB::ComingToo), Speaks<Cast::kPrincess>(u"わたしも一緒に行くわ"),
+    Label(EndingB::End),
     EndScene(),
 };
 

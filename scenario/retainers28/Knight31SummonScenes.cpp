@@ -20,7 +20,6 @@ using namespace RetainerCast;
 constexpr int kKnight = 31;
 constexpr int kTalkGain = 500;
 constexpr int kStoryGain = 1200;
-constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kSilent = PathByCode<Cast::kLeon, 1030>();
@@ -50,6 +49,7 @@ constexpr Step kTalkOpening[] = {
 };
 constexpr SceneDef kTalkOpeningScene = Scene(u"Knight31TalkOpening", kTalkOpening);
 
+enum class Summon1 { Really = 1, Expecting, Bored, Patience, End = 90 };
 constexpr Step kSummon1[] = {
     Call(kTalkOpeningScene), Check(),
     Speaks<Cast::kLeon>(u"お呼びですか、姫君。", u"……おや、ずいぶん退屈そうなお顔だ。"),
@@ -59,26 +59,26 @@ constexpr Step kSummon1[] = {
     Speaks<Cast::kLeon>(u"私がお仕えする限り、", u"姫君を退屈させはしませんよ。"),
     ClearText(), Figure2(kSilent), Transition(0),
     Choose(u"scr/6351.txt(322)", u"本当に？", u"期待しているわ", u"もう退屈しているわ"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Summon1::Really, Summon1::Expecting, Summon1::Bored),
+    Goto(Summon1::Patience),
+    Label(Summon1::Really),
     Speaks<Cast::kPrincess>(u"本当に？"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"本当ですとも。", u"口だけは誰にも負けませんから。"),
-    Goto(4),
-    Label(2),
+    Goto(Summon1::Patience),
+    Label(Summon1::Expecting),
     Speaks<Cast::kPrincess>(u"期待しているわ"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"おっと、期待されると弱いな。", u"……ま、頑張りましょう。"),
-    Goto(4),
-    Label(3),
+    Goto(Summon1::Patience),
+    Label(Summon1::Bored),
     Speaks<Cast::kPrincess>(u"もう退屈しているわ"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"手厳しい。"),
     Speaks<Cast::kLeon>(u"では今から、とっておきの", u"旅の話でもいたしましょうか。"),
-    Label(4),
+    Label(Summon1::Patience),
     Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"ま、気長に付き合ってください。", u"退屈しのぎなら任せておけってわけです。"),
-    IfReplay(kEnd),
+    IfReplay(Summon1::End),
     AddAffinity(1, kKnight, kTalkGain),
-    Label(kEnd),
+    Label(Summon1::End),
     EndScene(),
 };
 
@@ -126,6 +126,7 @@ constexpr SceneDef kDuelTaleScene = Scene(u"Scr6351Summon2DuelTale", kDuelTale);
 constexpr SceneDef kWhaleTaleScene = Scene(u"Scr6351Summon2WhaleTale", kWhaleTale);
 constexpr SceneDef kDragonTaleScene = Scene(u"Scr6351Summon2DragonTale", kDragonTale);
 
+enum class Summon2 { Duel = 1, Whale, Dragon, EnoughTales, End = 90 };
 constexpr Step kSummon2[] = {
     Call(kTalkOpeningScene), Check(),
     Speaks<Cast::kLeon>(u"姫君、さっきから私の脚ばかり見てますね。"),
@@ -134,32 +135,33 @@ constexpr Step kSummon2[] = {
     Speaks<Cast::kLeon>(u"さて、どうしてできた傷だと思います？", u"当てたら、その話をしましょう。"),
     ClearText(), Figure2(kSilent), Transition(0),
     Choose(u"scr/6351.txt(419)", u"決闘の傷", u"鯨に襲われた傷", u"竜と戦った傷"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Summon2::Duel, Summon2::Whale, Summon2::Dragon),
+    Goto(Summon2::EnoughTales),
+    Label(Summon2::Duel),
     Speaks<Cast::kPrincess>(u"決闘の傷"),
     Call(kDuelTaleScene),
-    Goto(4),
-    Label(2),
+    Goto(Summon2::EnoughTales),
+    Label(Summon2::Whale),
     Speaks<Cast::kPrincess>(u"鯨に襲われた傷"),
     Call(kWhaleTaleScene),
-    Goto(4),
-    Label(3),
+    Goto(Summon2::EnoughTales),
+    Label(Summon2::Dragon),
     Speaks<Cast::kPrincess>(u"竜と戦った傷"),
     Call(kDragonTaleScene),
-    Label(4),
+    Label(Summon2::EnoughTales),
     Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"昔話はこのくらいにしておきましょう。"),
     ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
     Backdrop(kBac<"ha161000">), Face(kPrincessFace), Figure2(kSpeaks), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kLeon>(u"またお聞かせしますよ。", u"傷の数だけ、話の種はありますから。"),
-    IfReplay(kEnd),
+    IfReplay(Summon2::End),
     AddAffinity(1, kKnight, kTalkGain),
-    Label(kEnd),
+    Label(Summon2::End),
     EndScene(),
 };
 
+enum class Summon3 { Guess = 1, Lies, DontRead, OneThing, End = 90 };
 constexpr Step kSummon3[] = {
     Call(kTalkOpeningScene), Check(),
     Speaks<Cast::kLeon>(u"姫君、今日は特技をお見せしましょう。"),
@@ -168,32 +170,32 @@ constexpr Step kSummon3[] = {
     Speaks<Cast::kLeon>(u"姫君が今、考えていることは――"),
     ClearText(), Figure2(kSilent), Transition(0),
     Choose(u"scr/6351.txt(174)", u"当ててみて", u"どうせ嘘でしょう", u"心を読まないで"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Summon3::Guess, Summon3::Lies, Summon3::DontRead),
+    Goto(Summon3::OneThing),
+    Label(Summon3::Guess),
     Speaks<Cast::kPrincess>(u"当ててみて"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"今夜のお夕食は何かしら、でしょう？"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"……え、違う？　おかしいな。", u"占い師に授業料を返してもらわないと。"),
-    Goto(4),
-    Label(2),
+    Goto(Summon3::OneThing),
+    Label(Summon3::Lies),
     Speaks<Cast::kPrincess>(u"どうせ嘘でしょう"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"ばれましたか。"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"心なんて読めやしません。", u"顔色を見て、当て推量を言うだけです。"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"でも姫君の顔は正直だから、", u"当て推量でもよく当たるんですよ。"),
-    Goto(4),
-    Label(3),
+    Goto(Summon3::OneThing),
+    Label(Summon3::DontRead),
     Speaks<Cast::kPrincess>(u"心を読まないで"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"おや、読まれて困ることでも？"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"……冗談です。そんな術、", u"本当は使えやしませんよ。"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"姫君の心は、姫君が話してくれるまで", u"大人しく待つことにします。"),
-    Label(4),
+    Label(Summon3::OneThing),
     ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
     Backdrop(kRoom), Figure2(kSilent), Wait(10, 10),
     TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"ま、一つだけ分かることがあります。", u"姫君は今、少し笑っている。"),
-    IfReplay(kEnd),
+    IfReplay(Summon3::End),
     AddAffinity(1, kKnight, kTalkGain),
-    Label(kEnd),
+    Label(Summon3::End),
     EndScene(),
 };
 
@@ -201,6 +203,7 @@ constexpr SceneDef kSummon1Scene = Scene(u"Scr6351Summon1", kSummon1);
 constexpr SceneDef kSummon2Scene = Scene(u"Scr6351Summon2", kSummon2);
 constexpr SceneDef kSummon3Scene = Scene(u"Scr6351Summon3", kSummon3);
 
+enum class After1 { End = 90 };
 constexpr Step kAfter1[] = {
     Call(kSummon1Scene),
     Music(0, nullptr),
@@ -259,12 +262,13 @@ constexpr Step kAfter1[] = {
     Speaks<Cast::kLeon>(u"……ただね。"),
     Speaks<Cast::kLeon>(u"姫君を笑わせるのだけは、", u"やめるつもりはありません。"),
     Speaks<Cast::kLeon>(u"さ、冷めないうちにどうぞ。", u"今日のところは、それでおしまいです。"),
-    IfReplay(kEnd),
+    IfReplay(After1::End),
     AddAffinity(1, kKnight, kStoryGain),
-    Label(kEnd),
+    Label(After1::End),
     EndScene(),
 };
 
+enum class After2 { End = 90 };
 constexpr Step kAfter2[] = {
     Call(kSummon2Scene),
     Music(0, nullptr),
@@ -316,12 +320,13 @@ constexpr Step kAfter2[] = {
     Figure1(kRegentAlone),
     Speaks<Cast::kRegent>(u"……やれやれ。あの娘には敵わぬ。"),
     Speaks<Cast::kRegent>(u"レオン殿と一度、話をせねばなるまいな。"),
-    IfReplay(kEnd),
+    IfReplay(After2::End),
     AddAffinity(1, kKnight, kStoryGain),
-    Label(kEnd),
+    Label(After2::End),
     EndScene(),
 };
 
+enum class After3 { End = 90 };
 constexpr Step kAfter3[] = {
     Call(kSummon3Scene),
     Music(0, kMus<"07">),
@@ -400,9 +405,9 @@ constexpr Step kAfter3[] = {
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), Figure2(kWithMaidSilent), Speaks<Cast::kMaid>(u"まあ。仲直りしたんですね。"),
     Figure1(kMaidBesideListens), Figure2(kWithMaidSpeaks), Speaks<Cast::kLeon>(u"さあ、どうでしょう。", u"ま、喧嘩友達ってところですかね。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), Figure2(kWithMaidSilent), Speaks<Cast::kMaid>(u"ふふっ。姫様にお話ししたら、", u"きっと喜ばれますよ。"),
-    IfReplay(kEnd),
+    IfReplay(After3::End),
     AddAffinity(1, kKnight, kStoryGain),
-    Label(kEnd),
+    Label(After3::End),
     EndScene(),
 };
 // clang-format on

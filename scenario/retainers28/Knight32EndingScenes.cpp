@@ -53,6 +53,7 @@ constexpr SceneDef kBranchAScene = Scene(u"Scr6470EndingLeadInBranchA", kBranchA
 constexpr SceneDef kBranchBScene = Scene(u"Scr6470EndingLeadInBranchB", kBranchB);
 constexpr SceneDef kBranchCScene = Scene(u"Scr6470EndingLeadInBranchC", kBranchC);
 
+enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
 constexpr Step kLeadInBody[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     MarkSeen(333), Music(0, nullptr), Backdrop(kPlain), Wait(30, 30),
@@ -99,11 +100,11 @@ constexpr Step kLeadInBody[] = {
     Speaks<Cast::kBenoit>(u"……この、きもち、なんという、", u"ことば、ですか？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6470.txt(256)", u"お返しなんていらないわ", u"もっと学べば分かるわ", u"わたしにも分からないわ"),
-    Branch(1, 2, 3),
+    Branch(LeadIn::NoReturn, LeadIn::LearnMore, LeadIn::DontKnowEither),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"お返しなんていらないわ"), Call(kBranchAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"わたしにも分からないわ"), Call(kBranchCScene), Return(),
+    Label(LeadIn::NoReturn), Speaks<Cast::kPrincess>(u"お返しなんていらないわ"), Call(kBranchAScene), Return(),
+    Label(LeadIn::LearnMore), Speaks<Cast::kPrincess>(u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
+    Label(LeadIn::DontKnowEither), Speaks<Cast::kPrincess>(u"わたしにも分からないわ"), Call(kBranchCScene), Return(),
 };
 constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6470EndingLeadInBody", kLeadInBody);
 

@@ -19,7 +19,6 @@ namespace
 
 using namespace Knight32Frame;
 
-constexpr int kEnd = 90;
 constexpr int kDumbbellsId = 1284;
 constexpr int kLiquorId = 1202;
 
@@ -33,6 +32,7 @@ constexpr const char16_t* kMaidStartled = PathByCode<Cast::kMaid, 421>();
 constexpr const char16_t* kMaidAghast = PathByCode<Cast::kMaid, 721>();
 constexpr const char16_t* kMarket = kBac<"ha030000">;
 
+enum class GiftCustom { GoOn = 1, Fun, Tea, WillBringMore, End = 90 };
 constexpr Step kGiftCustom[] = {
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、きょうは、わたしの、くにの、", u"はなし、します。"),
@@ -43,22 +43,22 @@ constexpr Step kGiftCustom[] = {
     Speaks<Cast::kBenoit>(u"姫さま、たいくつ、ですか？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(183)", u"続きを聞かせて", u"楽しいわ", u"お茶にしましょう"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(GiftCustom::GoOn, GiftCustom::Fun, GiftCustom::Tea),
+    Goto(GiftCustom::WillBringMore),
+    Label(GiftCustom::GoOn),
     Speaks<Cast::kPrincess>(u"続きを聞かせて"),
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"はい！　えっと、うみの、むこう、", u"しま、たくさん、あります。"),
     Speaks<Cast::kBenoit>(u"しまの、ひと、みんな、うたう、です。"),
     Speaks<Cast::kBenoit>(u"……うた、ことば、いらない。らく、です。"),
-    Goto(4),
-    Label(2),
+    Goto(GiftCustom::WillBringMore),
+    Label(GiftCustom::Fun),
     Speaks<Cast::kPrincess>(u"楽しいわ"),
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"ほんとう、ですか！"),
     Speaks<Cast::kBenoit>(u"よかった……。わたし、うれしい、です。"),
-    Goto(4),
-    Label(3),
+    Goto(GiftCustom::WillBringMore),
+    Label(GiftCustom::Tea),
     Speaks<Cast::kPrincess>(u"お茶にしましょう"),
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"おちゃ！　たすかります。"),
@@ -67,7 +67,7 @@ constexpr Step kGiftCustom[] = {
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
     Speaks<Cast::kBenoit>(u"きゅうけい……ことばも、やすむ。"),
     Speaks<Cast::kBenoit>(u"おかし、おいしい、です！"),
-    Label(4),
+    Label(GiftCustom::WillBringMore),
     Call(kFarewellCutScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、また、はなし、もってきます。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -88,9 +88,9 @@ constexpr Step kGiftCustom[] = {
     Speaks<Cast::kBenoit>(u"わかりました！　さがします！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
     Speaks<Cast::kMaid>(u"……ちょっと心配ですけど。", u"ほんとに、よく考えてくださいね？"),
-    IfReplay(kEnd),
+    IfReplay(GiftCustom::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(GiftCustom::End),
     EndScene(),
 };
 
@@ -118,6 +118,7 @@ constexpr SceneDef kDumbbellsAScene = Scene(u"Scr6451GiftDumbbellsBranchA", kDum
 constexpr SceneDef kDumbbellsBScene = Scene(u"Scr6451GiftDumbbellsBranchB", kDumbbellsB);
 constexpr SceneDef kDumbbellsCScene = Scene(u"Scr6451GiftDumbbellsBranchC", kDumbbellsC);
 
+enum class Dumbbells { WillUse = 1, TooHeavy, YouUseThem, BadAtWords, Touched, AskMaid, Cherish, Answered, End = 90 };
 constexpr Step kDumbbellsBody[] = {
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -193,27 +194,27 @@ constexpr Step kDumbbellsBody[] = {
     Speaks<Cast::kMaid>(u"姫様、なんとか言ってあげてください。"),
     ClearText(), Figure1(kMaidListens), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(768)", u"ありがとう、使ってみるわ", u"わたしには重すぎるわ", u"あなたが使ったら？"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Dumbbells::WillUse, Dumbbells::TooHeavy, Dumbbells::YouUseThem),
+    Goto(Dumbbells::BadAtWords),
+    Label(Dumbbells::WillUse),
     Speaks<Cast::kPrincess>(u"ありがとう、使ってみるわ"),
     Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"ほんとう、ですか！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent), Speaks<Cast::kMaid>(u"姫様、無理なさらないでくださいね……。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"まいにち、すこし、ずつ、です。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent), Speaks<Cast::kMaid>(u"持ち上がればの話ですけどね……。"),
-    Goto(4),
-    Label(2),
+    Goto(Dumbbells::BadAtWords),
+    Label(Dumbbells::TooHeavy),
     Speaks<Cast::kPrincess>(u"わたしには重すぎるわ"),
     Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"おもすぎ……ごめんなさい。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
     Speaks<Cast::kMaid>(u"ですよね。姫様の細腕では、", u"持ち上げるだけで一苦労です。", u"怪我でもなさったら大変ですもの。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"けが……それは、だめ、です。", u"わたし、かんがえ、たりなかった。"),
-    Goto(4),
-    Label(3),
+    Goto(Dumbbells::BadAtWords),
+    Label(Dumbbells::YouUseThem),
     Speaks<Cast::kPrincess>(u"あなたが使ったら？"),
     Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"わたしが……？　でも、おくりもの……。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent), Speaks<Cast::kMaid>(u"そのほうがダンベルも喜びますよ。", u"きっと。"),
-    Label(4),
+    Label(Dumbbells::BadAtWords),
     Figure2(kPairedSpeaks),
     Speaks<Cast::kBenoit>(u"わたし、ことば、へた。", u"だから、おくりもので、つたえたかった。"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
@@ -225,29 +226,31 @@ constexpr Step kDumbbellsBody[] = {
     Speaks<Cast::kMaid>(u"ね、姫様？"),
     ClearText(), Figure1(kMaidListens), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(848)", u"気持ちは嬉しいわ", u"侍女に教わるといいわ", u"ダンベルは大事にするわ"),
-    Branch(5, 6, 7),
-    Goto(8),
-    Label(5), Speaks<Cast::kPrincess>(u"気持ちは嬉しいわ"), Call(kDumbbellsAScene), Check(), Goto(8),
-    Label(6), Speaks<Cast::kPrincess>(u"侍女に教わるといいわ"), Call(kDumbbellsBScene), Check(), Goto(8),
-    Label(7), Speaks<Cast::kPrincess>(u"ダンベルは大事にするわ"), Call(kDumbbellsCScene), Check(),
-    Label(8),
-    ReplayGuard(), IfReplay(kEnd),
+    Branch(Dumbbells::Touched, Dumbbells::AskMaid, Dumbbells::Cherish),
+    Goto(Dumbbells::Answered),
+    Label(Dumbbells::Touched), Speaks<Cast::kPrincess>(u"気持ちは嬉しいわ"), Call(kDumbbellsAScene), Check(), Goto(Dumbbells::Answered),
+    Label(Dumbbells::AskMaid), Speaks<Cast::kPrincess>(u"侍女に教わるといいわ"), Call(kDumbbellsBScene), Check(), Goto(Dumbbells::Answered),
+    Label(Dumbbells::Cherish), Speaks<Cast::kPrincess>(u"ダンベルは大事にするわ"), Call(kDumbbellsCScene), Check(),
+    Label(Dumbbells::Answered),
+    ReplayGuard(), IfReplay(Dumbbells::End),
     GiveItem(kDumbbellsId),
     Face(kDumbbellsPicture), TextWindow(), GoodsPage(kDumbbellsId),
-    Label(kEnd),
+    Label(Dumbbells::End),
     EndScene(),
 };
 constexpr SceneDef kDumbbellsBodyScene = Scene(u"Scr6451GiftDumbbellsBody", kDumbbellsBody);
 
+enum class DumbbellsStep { End = 90 };
 constexpr Step kDumbbells[] = {
     Call(kDumbbellsBodyScene), Check(),
     SetTrace(CGTavScr::kSceneChoice, 1),
-    IfReplay(kEnd),
+    IfReplay(DumbbellsStep::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(DumbbellsStep::End),
     EndScene(),
 };
 
+enum class Liquor { ALittle = 1, ThoughtOnly, PedlarAgain, MaidLectures, End = 90 };
 constexpr Step kLiquorBody[] = {
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -304,45 +307,47 @@ constexpr Step kLiquorBody[] = {
     Speaks<Cast::kMaid>(u"それ、大男でも一杯で倒れるって", u"評判のお酒ですよ！", u"また、あの行商人ですね！？"),
     ClearText(), Figure1(kMaidListens), Transition(0),
     Choose(u"scr/6451.txt(1286)", u"少しだけいただくわ", u"気持ちだけもらうわ", u"また行商人なの？"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Liquor::ALittle, Liquor::ThoughtOnly, Liquor::PedlarAgain),
+    Goto(Liquor::MaidLectures),
+    Label(Liquor::ALittle),
     Speaks<Cast::kPrincess>(u"少しだけいただくわ"),
     Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"ちょっと、ずつ、です！"),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent), Speaks<Cast::kMaid>(u"姫様、本当に一口だけですよ！"),
-    Goto(4),
-    Label(2),
+    Goto(Liquor::MaidLectures),
+    Label(Liquor::ThoughtOnly),
     Speaks<Cast::kPrincess>(u"気持ちだけもらうわ"),
     Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"きもち……だけ。", u"……すこし、さびしい、です。"),
-    Goto(4),
-    Label(3),
+    Goto(Liquor::MaidLectures),
+    Label(Liquor::PedlarAgain),
     Speaks<Cast::kPrincess>(u"また行商人なの？"),
     Figure1(kMaidStartled), Figure2(kPairedSilent),
     Speaks<Cast::kMaid>(u"やっぱりそうなんですね！", u"ブノワ様、あの人の言うことを", u"真に受けちゃだめです！"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks), Speaks<Cast::kBenoit>(u"……また、だまされ、ました。"),
-    Label(4),
+    Label(Liquor::MaidLectures),
     Figure1(kMaidSpeaks), Figure2(kPairedSilent),
     Speaks<Cast::kMaid>(u"いいですか、ブノワ様。", u"贈り物は、相手の喜ぶ顔を", u"思い浮かべて選ぶものです。"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
     Speaks<Cast::kBenoit>(u"よろこぶ、かお……むずかしい、です。"),
     Figure1(kMaidSmiles), Figure2(kPairedSilent),
     Speaks<Cast::kMaid>(u"……まあ、お酒はお城の料理番に", u"お料理に使ってもらいましょう。"),
-    ReplayGuard(), IfReplay(kEnd),
+    ReplayGuard(), IfReplay(Liquor::End),
     Sound(kSnd<"068">), GiveItem(kLiquorId),
     Face(kLiquorPicture), TextWindow(), GoodsPage(kLiquorId),
-    Label(kEnd),
+    Label(Liquor::End),
     EndScene(),
 };
 constexpr SceneDef kLiquorBodyScene = Scene(u"Scr6451GiftLiquorBody", kLiquorBody);
 
+enum class LiquorStep { End = 90 };
 constexpr Step kLiquor[] = {
     Call(kLiquorBodyScene), Check(),
     EndScene(),
-    IfReplay(kEnd),
+    IfReplay(LiquorStep::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(LiquorStep::End),
 };
 
+enum class GiftOfLove { End = 90 };
 constexpr Step kGiftOfLove[] = {
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、きょうは、おくりもの、", u"ありません。"),
@@ -406,9 +411,9 @@ constexpr Step kGiftOfLove[] = {
     Speaks<Cast::kBenoit>(u"はい！　いって、きます！"),
     Face(kPeddlerFace), Figure2(k32Silent),
     Speaks<Cast::kPeddler>(u"……やれやれ。", u"商売っ気のない日もたまにはいいか。"),
-    IfReplay(kEnd),
+    IfReplay(GiftOfLove::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(GiftOfLove::End),
     EndScene(),
 };
 // clang-format on

@@ -16,8 +16,6 @@ namespace
 
 using namespace Knight32Frame;
 
-constexpr int kEnd = 90;
-
 // clang-format off
 constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
 constexpr const char16_t* kMaidSmiles = PathByCode<Cast::kMaid, 221>();
@@ -46,15 +44,16 @@ constexpr Step kS2AAB[] = {
 constexpr SceneDef kS2AAAScene = Scene(u"Scr6451Summon2BranchAAA", kS2AAA);
 constexpr SceneDef kS2AABScene = Scene(u"Scr6451Summon2BranchAAB", kS2AAB);
 
+enum class S2AA { Gratitude = 1, NotFear };
 constexpr Step kS2AA[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"おそれ……いります？"),
     Speaks<Cast::kBenoit>(u"こわい、ですか？　わたし、なにも、", u"こわくない、です！"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1691)", u"感謝の言葉よ", u"怖いという意味じゃないの"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
+    Branch(S2AA::Gratitude, S2AA::NotFear), Return(),
+    Label(S2AA::Gratitude), Speaks<Cast::kPrincess>(u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
+    Label(S2AA::NotFear), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
 };
 constexpr SceneDef kS2AAScene = Scene(u"Scr6451Summon2BranchAA", kS2AA);
 
@@ -80,6 +79,7 @@ constexpr Step kS2ABB[] = {
 constexpr SceneDef kS2ABAScene = Scene(u"Scr6451Summon2BranchABA", kS2ABA);
 constexpr SceneDef kS2ABBScene = Scene(u"Scr6451Summon2BranchABB", kS2ABB);
 
+enum class S2AB { AfterMeal = 1, ThankCook };
 constexpr Step kS2AB[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"ごちそう、さま……。"),
@@ -87,20 +87,21 @@ constexpr Step kS2AB[] = {
     Speaks<Cast::kBenoit>(u"さま、は……えらい、ひと？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1831)", u"食べ終わった時に言うの", u"料理を作った人へのお礼よ"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
+    Branch(S2AB::AfterMeal, S2AB::ThankCook), Return(),
+    Label(S2AB::AfterMeal), Speaks<Cast::kPrincess>(u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
+    Label(S2AB::ThankCook), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
 };
 constexpr SceneDef kS2ABScene = Scene(u"Scr6451Summon2BranchAB", kS2AB);
 
+enum class S2A { Honoured = 1, ThanksForFood };
 constexpr Step kS2A[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"むずかしい、ことば……がんばります！"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1645)", u"「恐れ入ります」", u"「ごちそうさま」"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"「恐れ入ります」"), Call(kS2AAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return(),
+    Branch(S2A::Honoured, S2A::ThanksForFood), Return(),
+    Label(S2A::Honoured), Speaks<Cast::kPrincess>(u"「恐れ入ります」"), Call(kS2AAScene), Return(),
+    Label(S2A::ThanksForFood), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return(),
 };
 constexpr SceneDef kS2AScene = Scene(u"Scr6451Summon2BranchA", kS2A);
 
@@ -129,6 +130,7 @@ constexpr Step kS2BAB[] = {
 constexpr SceneDef kS2BAAScene = Scene(u"Scr6451Summon2BranchBAA", kS2BAA);
 constexpr SceneDef kS2BABScene = Scene(u"Scr6451Summon2BranchBAB", kS2BAB);
 
+enum class S2BA { Lovely = 1, NaMire };
 constexpr Step kS2BA[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"ありがとう、は……「ナ・ミレ」。"),
@@ -136,9 +138,9 @@ constexpr Step kS2BA[] = {
     Speaks<Cast::kBenoit>(u"あなたは、ひかり、という、いみ、です。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2031)", u"素敵な言葉ね", u"ナ・ミレ"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return(),
+    Branch(S2BA::Lovely, S2BA::NaMire), Return(),
+    Label(S2BA::Lovely), Speaks<Cast::kPrincess>(u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
+    Label(S2BA::NaMire), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return(),
 };
 constexpr SceneDef kS2BAScene = Scene(u"Scr6451Summon2BranchBA", kS2BA);
 
@@ -164,6 +166,7 @@ constexpr Step kS2BBB[] = {
 constexpr SceneDef kS2BBAScene = Scene(u"Scr6451Summon2BranchBBA", kS2BBA);
 constexpr SceneDef kS2BBBScene = Scene(u"Scr6451Summon2BranchBBB", kS2BBB);
 
+enum class S2BB { YourSky = 1, OurSky };
 constexpr Step kS2BB[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"きれい、は……「ソラ」。"),
@@ -171,9 +174,9 @@ constexpr Step kS2BB[] = {
     Speaks<Cast::kBenoit>(u"だから、おなじ、ことば、です。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2180)", u"あなたの国の空を見てみたい", u"この国の空は？"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return(),
+    Branch(S2BB::YourSky, S2BB::OurSky), Return(),
+    Label(S2BB::YourSky), Speaks<Cast::kPrincess>(u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
+    Label(S2BB::OurSky), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return(),
 };
 constexpr SceneDef kS2BBScene = Scene(u"Scr6451Summon2BranchBB", kS2BB);
 
@@ -193,18 +196,20 @@ constexpr Step kS2BCB[] = {
 constexpr SceneDef kS2BCAScene = Scene(u"Scr6451Summon2BranchBCA", kS2BCA);
 constexpr SceneDef kS2BCBScene = Scene(u"Scr6451Summon2BranchBCB", kS2BCB);
 
+enum class S2BC { WillWait = 1, NoNeed };
 constexpr Step kS2BC[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"すき、は……。"),
     Speaks<Cast::kBenoit>(u"……は、はずかしい、です。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2311)", u"教えてくれるまで待つわ", u"無理しなくていいわ"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
+    Branch(S2BC::WillWait, S2BC::NoNeed), Return(),
+    Label(S2BC::WillWait), Speaks<Cast::kPrincess>(u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
+    Label(S2BC::NoNeed), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
 };
 constexpr SceneDef kS2BCScene = Scene(u"Scr6451Summon2BranchBC", kS2BC);
 
+enum class S2B { Thanks = 1, Pretty, Love };
 constexpr Step kS2B[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"わたしの、くにの、ことば？"),
@@ -212,10 +217,10 @@ constexpr Step kS2B[] = {
     Speaks<Cast::kBenoit>(u"どれ、ききたい、ですか？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1974)", u"「ありがとう」", u"「きれい」", u"「好き」"),
-    Branch(1, 2, 3), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"「ありがとう」"), Call(kS2BAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"「きれい」"), Call(kS2BBScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return(),
+    Branch(S2B::Thanks, S2B::Pretty, S2B::Love), Return(),
+    Label(S2B::Thanks), Speaks<Cast::kPrincess>(u"「ありがとう」"), Call(kS2BAScene), Return(),
+    Label(S2B::Pretty), Speaks<Cast::kPrincess>(u"「きれい」"), Call(kS2BBScene), Return(),
+    Label(S2B::Love), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return(),
 };
 constexpr SceneDef kS2BScene = Scene(u"Scr6451Summon2BranchB", kS2B);
 
@@ -247,6 +252,7 @@ constexpr Step kS3AB[] = {
 constexpr SceneDef kS3AAScene = Scene(u"Scr6451Summon3BranchAA", kS3AA);
 constexpr SceneDef kS3ABScene = Scene(u"Scr6451Summon3BranchAB", kS3AB);
 
+enum class S3A { Perfect = 1, SayAgain };
 constexpr Step kS3A[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"はい。きのう、ならった、ことば。"),
@@ -257,9 +263,9 @@ constexpr Step kS3A[] = {
     Speaks<Cast::kBenoit>(u"……ちゃんと、いえました、か？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2548)", u"完璧よ", u"もう一度言って"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"完璧よ"), Call(kS3AAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return(),
+    Branch(S3A::Perfect, S3A::SayAgain), Return(),
+    Label(S3A::Perfect), Speaks<Cast::kPrincess>(u"完璧よ"), Call(kS3AAScene), Return(),
+    Label(S3A::SayAgain), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return(),
 };
 constexpr SceneDef kS3AScene = Scene(u"Scr6451Summon3BranchA", kS3A);
 
@@ -279,6 +285,7 @@ constexpr Step kS3BB[] = {
 constexpr SceneDef kS3BAScene = Scene(u"Scr6451Summon3BranchBA", kS3BA);
 constexpr SceneDef kS3BBScene = Scene(u"Scr6451Summon3BranchBB", kS3BB);
 
+enum class S3B { Anything = 1, ChooseTogether };
 constexpr Step kS3B[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"ほんとう、ですか？"),
@@ -286,9 +293,9 @@ constexpr Step kS3B[] = {
     Speaks<Cast::kBenoit>(u"でも、つぎは、ちゃんと、えらびます。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2678)", u"何でも嬉しいわ", u"次は一緒に選びましょう"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
+    Branch(S3B::Anything, S3B::ChooseTogether), Return(),
+    Label(S3B::Anything), Speaks<Cast::kPrincess>(u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
+    Label(S3B::ChooseTogether), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
 };
 constexpr SceneDef kS3BScene = Scene(u"Scr6451Summon3BranchB", kS3B);
 
@@ -299,6 +306,7 @@ constexpr Step kS3Farewell[] = {
 };
 constexpr SceneDef kS3FarewellScene = Scene(u"Scr6451Summon3Farewell", kS3Farewell);
 
+enum class Summon1 { Hello = 1, Welcome, Tea, CallAgain, End = 90 };
 // --- The roots ---
 constexpr Step kSummon1[] = {
     Call(kSummonOpeningScene), Check(),
@@ -307,23 +315,23 @@ constexpr Step kSummon1[] = {
     Speaks<Cast::kBenoit>(u"姫さま、せんせい、なって、くれますか？"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1514)", u"ごきげんよう、ブノワ", u"よろしくね", u"お茶にしましょう"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Summon1::Hello, Summon1::Welcome, Summon1::Tea),
+    Goto(Summon1::CallAgain),
+    Label(Summon1::Hello),
     Speaks<Cast::kPrincess>(u"ごきげんよう、ブノワ"),
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"ごきげん……よう？", u"あたらしい、ことば、です。"),
     Speaks<Cast::kBenoit>(u"ごきげんよう、姫さま！", u"……あってますか？"),
-    Goto(4),
-    Label(2),
+    Goto(Summon1::CallAgain),
+    Label(Summon1::Welcome),
     Speaks<Cast::kPrincess>(u"よろしくね"),
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"よろしく……！"),
     Speaks<Cast::kBenoit>(u"わたしも、よろしく、です。"),
     Speaks<Cast::kBenoit>(u"いっしょうけんめい、おぼえます。"),
     Speaks<Cast::kBenoit>(u"まちがえたら、おしえて、ください。"),
-    Goto(4),
-    Label(3),
+    Goto(Summon1::CallAgain),
+    Label(Summon1::Tea),
     Speaks<Cast::kPrincess>(u"お茶にしましょう"),
     Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"おちゃ！　わたし、すき、です。"),
@@ -334,32 +342,34 @@ constexpr Step kSummon1[] = {
     Speaks<Cast::kBenoit>(u"さとう、たくさん、いれます。"),
     Speaks<Cast::kBenoit>(u"この国の、おちゃ、にがい……。"),
     Speaks<Cast::kBenoit>(u"……でも、おいしい、です！"),
-    Label(4),
+    Label(Summon1::CallAgain),
     Call(kFarewellCutScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、また、よんで、ください。", u"ことば、もっと、おぼえます！"),
-    IfReplay(kEnd),
+    IfReplay(Summon1::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(Summon1::End),
     EndScene(),
 };
 
+enum class Summon2 { HardWords = 1, YourWords, Farewell = 4, End = 90 };
 constexpr Step kSummon2[] = {
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、きょうも、ことば、", u"おしえて、ください。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(1595)", u"難しい言葉を教えるわ", u"あなたの国の言葉を教えて"),
-    Branch(1, 2),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"難しい言葉を教えるわ"), Call(kS2AScene), Check(), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"あなたの国の言葉を教えて"), Call(kS2BScene), Check(),
-    Label(4),
+    Branch(Summon2::HardWords, Summon2::YourWords),
+    Goto(Summon2::Farewell),
+    Label(Summon2::HardWords), Speaks<Cast::kPrincess>(u"難しい言葉を教えるわ"), Call(kS2AScene), Check(), Goto(Summon2::Farewell),
+    Label(Summon2::YourWords), Speaks<Cast::kPrincess>(u"あなたの国の言葉を教えて"), Call(kS2BScene), Check(),
+    Label(Summon2::Farewell),
     Call(kS2FarewellScene), Check(),
-    IfReplay(kEnd),
+    IfReplay(Summon2::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(Summon2::End),
     EndScene(),
 };
 
+enum class Summon3 { WordGift = 1, DontMind, Farewell = 4, End = 90 };
 constexpr Step kSummon3[] = {
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、このまえの、おさけ……", u"ごめんなさい。"),
@@ -368,15 +378,15 @@ constexpr Step kSummon3[] = {
     Speaks<Cast::kBenoit>(u"きょうは、ことば、だけ、", u"もってきました。"),
     ClearText(), Figure2(k32Silent), Transition(0),
     Choose(u"scr/6451.txt(2474)", u"言葉の贈り物？", u"気にしていないわ"),
-    Branch(1, 2),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"言葉の贈り物？"), Call(kS3AScene), Check(), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"気にしていないわ"), Call(kS3BScene), Check(),
-    Label(4),
+    Branch(Summon3::WordGift, Summon3::DontMind),
+    Goto(Summon3::Farewell),
+    Label(Summon3::WordGift), Speaks<Cast::kPrincess>(u"言葉の贈り物？"), Call(kS3AScene), Check(), Goto(Summon3::Farewell),
+    Label(Summon3::DontMind), Speaks<Cast::kPrincess>(u"気にしていないわ"), Call(kS3BScene), Check(),
+    Label(Summon3::Farewell),
     Call(kS3FarewellScene), Check(),
-    IfReplay(kEnd),
+    IfReplay(Summon3::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(Summon3::End),
     EndScene(),
 };
 // clang-format on

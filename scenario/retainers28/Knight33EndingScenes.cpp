@@ -20,7 +20,6 @@ using namespace Knight33Household;
 
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kKnight = 33;
-constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kListens = PathByCode<Cast::kColin, 1030>();
@@ -76,6 +75,7 @@ constexpr Step kFinale[] = {
 };
 constexpr SceneDef kFinaleScene = Scene(u"Scr6570EndingLeadInFinale", kFinale);
 
+enum class LeadIn3 { KillMe = 1, YourFamily, Finale };
 constexpr Step kLeadIn3[] = {
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"……姫様、どうかお下がりください。"),
@@ -96,22 +96,23 @@ constexpr Step kLeadIn3[] = {
     Speaks<Cast::kColin>(u"与えられたものでも、私の家族だ。"),
     Figure2(kListens), ClearText(), Transition(0),
     Choose(u"scr/6570.txt(508)", u"分かったわ、わたしを殺して", u"家族に二度と会えなくてもいいの？"),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(LeadIn3::KillMe, LeadIn3::YourFamily),
+    Goto(LeadIn3::Finale),
+    Label(LeadIn3::KillMe),
     Speaks<Cast::kPrincess>(u"分かったわ、わたしを殺して"),
     Figure2(kPained), Speaks<Cast::kColin>(u"……なんということを。"),
     Speaks<Cast::kColin>(u"そのようなお方だから、", u"私は剣を向けられないのです。"),
-    Goto(3),
-    Label(2),
+    Goto(LeadIn3::Finale),
+    Label(LeadIn3::YourFamily),
     Speaks<Cast::kPrincess>(u"家族に二度と会えなくてもいいの？"),
     Figure2(kSpeaks), Speaks<Cast::kColin>(u"……家族を守る道は、ほかにもあるはずです。"),
-    Label(3),
+    Label(LeadIn3::Finale),
     Call(kFinaleScene),
     EndScene(),
 };
 constexpr SceneDef kLeadIn3Scene = Scene(u"Scr6570EndingLeadIn3", kLeadIn3);
 
+enum class LeadIn2 { FamilyFate = 1, AllLies, Continue };
 constexpr Step kLeadIn2[] = {
     Figure2(kResolved),
     Speaks<Cast::kColin>(u"……姫様。お話ししなければならないことがあります。"),
@@ -123,22 +124,23 @@ constexpr Step kLeadIn2[] = {
     Speaks<Cast::kColin>(u"……ですが、私にはできません。", u"どうしても。"),
     Figure2(kListens), ClearText(), Transition(0),
     Choose(u"scr/6570.txt(350)", u"あなたの家族はどうなるの？", u"全部、嘘だったの？"),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(LeadIn2::FamilyFate, LeadIn2::AllLies),
+    Goto(LeadIn2::Continue),
+    Label(LeadIn2::FamilyFate),
     Speaks<Cast::kPrincess>(u"あなたの家族はどうなるの？"),
     Figure2(kSpeaks), Speaks<Cast::kColin>(u"……分かりません。", u"ですが、このままではいられない。"),
-    Goto(3),
-    Label(2),
+    Goto(LeadIn2::Continue),
+    Label(LeadIn2::AllLies),
     Speaks<Cast::kPrincess>(u"全部、嘘だったの？"),
     Figure2(kSpeaks), Speaks<Cast::kColin>(u"始まりは、嘘でした。"),
     Speaks<Cast::kColin>(u"ですが、娘たちの笑顔も、", u"妻と過ごした日々も、嘘ではありません。"),
     Figure2(kPained), Speaks<Cast::kColin>(u"姫様にお仕えした日々も。", u"……それだけは、信じていただきたい。", u"私の、本当の気持ちです。"),
-    Label(3),
+    Label(LeadIn2::Continue),
     Call(kLeadIn3Scene),
 };
 constexpr SceneDef kLeadIn2Scene = Scene(u"Scr6570EndingLeadIn2", kLeadIn2);
 
+enum class LeadIn { Nervous = 1, YouAreNervous, Guards };
 constexpr Step kLeadIn[] = {
     MarkSeen(134), Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -176,22 +178,23 @@ constexpr Step kLeadIn[] = {
     Figure2(kListens), Music(30, nullptr), ClearText(), Transition(0),
     Choose(u"scr/6570.txt(180)", u"なんだか緊張するわ", u"緊張しているのはあなたのほうね", u"衛兵！")
         .IntoTrace(kPathChoice),
-    Branch(1, 2, 3),
+    Branch(LeadIn::Nervous, LeadIn::YouAreNervous, LeadIn::Guards),
     Call(kLeadIn2Scene), Return(),
-    Label(1),
+    Label(LeadIn::Nervous),
     Music(30, kMus<"04">), Speaks<Cast::kPrincess>(u"なんだか緊張するわ"),
     Figure2(kPained), Speaks<Cast::kColin>(u"……私もです、姫様。"),
     Call(kLeadIn2Scene), Return(),
-    Label(2),
+    Label(LeadIn::YouAreNervous),
     Music(30, kMus<"04">), Speaks<Cast::kPrincess>(u"緊張しているのはあなたのほうね"),
     Figure2(kPained), Speaks<Cast::kColin>(u"……お見通しですか。かないませんね。"),
     Call(kLeadIn2Scene), Return(),
-    Label(3),
+    Label(LeadIn::Guards),
     Music(30, kMus<"14">), Speaks<Cast::kPrincess>(u"衛兵！"),
     Call(kGuardsScene),
     EndScene(),
 };
 
+enum class EndingA { DontMind = 1, ScoldThem, LetMeCelebrate, MartheLaughs, FineWeather, End = 90 };
 constexpr Step kEndingA[] = {
     MarkSeen(419), Music(0, kMus<"02">),
     Backdrop(kBac<"hb010000">), Wait(20, 20),
@@ -249,21 +252,21 @@ constexpr Step kEndingA[] = {
     Speaks<Cast::kMarthe>(u"陛下、子供たちが騒がしくて", u"申し訳ございません。", u"城の皆様にもご迷惑を。"),
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/6571.txt(331)", u"構わないわ", u"少しは叱らないとね", u"おかげでわたしも騒げるわ"),
-    Branch(1, 2, 3),
-    Goto(5),
-    Label(1), Speaks<Cast::kPrincess>(u"構わないわ"), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"少しは叱らないとね"), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(u"おかげでわたしも騒げるわ"),
-    Label(4),
+    Branch(EndingA::DontMind, EndingA::ScoldThem, EndingA::LetMeCelebrate),
+    Goto(EndingA::FineWeather),
+    Label(EndingA::DontMind), Speaks<Cast::kPrincess>(u"構わないわ"), Goto(EndingA::MartheLaughs),
+    Label(EndingA::ScoldThem), Speaks<Cast::kPrincess>(u"少しは叱らないとね"), Goto(EndingA::MartheLaughs),
+    Label(EndingA::LetMeCelebrate), Speaks<Cast::kPrincess>(u"おかげでわたしも騒げるわ"),
+    Label(EndingA::MartheLaughs),
     Face(kMartheFace),
     Speaks<Cast::kMarthe>(u"まあ、陛下ったら。", u"本当に、ありがとうございます。"),
-    Label(5),
+    Label(EndingA::FineWeather),
     Face(kPrincessFace), Figure2(kSmiles),
     Speaks<Cast::kColin>(u"陛下、今日もよいお天気ですね。"),
     EndScene(),
-    ReplayGuard(), IfReplay(kEnd),
+    ReplayGuard(), IfReplay(EndingA::End),
     SetVar(VarEndingItem, kKnight),
-    Label(kEnd),
+    Label(EndingA::End),
 };
 
 constexpr Step kEndingB[] = {

@@ -25,7 +25,6 @@ constexpr int kGain = 1500;
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kPathMark = CGTavScr::kSceneChoice + 1;
 constexpr int kMushroom = CGTavScr::kBand; // the first answer of the hunt, read at its end
-constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kMushroomPicture = kCha<"ce660001">;
@@ -44,6 +43,7 @@ constexpr const char16_t* kMaidAloneGrins = PathByCode<Cast::kMaid, 231>();
 constexpr const char16_t* kMaidAloneStartled = PathByCode<Cast::kMaid, 431>();
 constexpr const char16_t* kHuntGround = kBac<"ha170000">;
 
+enum class Tag { IfGood = 1, NextTime, Enough, End };
 // --- Play with the girls ---
 constexpr Step kTag[] = {
     Figure2(kListens),
@@ -73,30 +73,30 @@ constexpr Step kTag[] = {
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"ねえ、お姫様、いいでしょう？"),
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/6551.txt(1227)", u"いい子にしていたらね", u"また今度ね", u"もう十分よ").IntoTrace(kPathMark),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Tag::IfGood, Tag::NextTime, Tag::Enough),
+    Goto(Tag::End),
+    Label(Tag::IfGood),
     Speaks<Cast::kPrincess>(u"いい子にしていたらね"),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"いい子にする！　約束！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"リゼットも！"),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"お父さんのお手伝いもする！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"お野菜も食べる！"),
     Face(kLucaFace), Speaks<Cast::kLuc>(u"やくそくー！"),
-    Goto(4),
-    Label(2),
+    Goto(Tag::End),
+    Label(Tag::NextTime),
     Speaks<Cast::kPrincess>(u"また今度ね"),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"絶対だよ！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"ゆびきりしよう！"),
     Face(kPrincessFace), Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"はは、姫様にゆびきりとは。", u"参ったな。"),
     Speaks<Cast::kColin>(u"姫様、本当にありがとうございました。", u"娘たちにとって、一生の思い出です。"),
-    Goto(4),
-    Label(3),
+    Goto(Tag::End),
+    Label(Tag::Enough),
     Speaks<Cast::kPrincess>(u"もう十分よ"),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"……失礼いたしました。"),
     Speaks<Cast::kColin>(u"お前たち、帰るぞ。", u"姫様のお邪魔をしてはいけない。"),
-    Label(4),
+    Label(Tag::End),
     EndScene(),
 };
 constexpr SceneDef kTagScene = Scene(u"Scr6551PlayWithTheGirlsTag", kTag);
@@ -116,6 +116,7 @@ constexpr Step kRefusal[] = {
 };
 constexpr SceneDef kRefusalScene = Scene(u"Scr6551PlayWithTheGirlsRefusal", kRefusal);
 
+enum class Girls { Lively = 1, BadManners, ColinScolds, WhatGame, WontPlay };
 constexpr Step kGirlsBody[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -137,16 +138,16 @@ constexpr Step kGirlsBody[] = {
     Speaks<Cast::kColin>(u"姫様！　申し訳ありません。", u"娘たちが、とんだご無礼を。", u"家内が用事で、連れてきてしまいまして。"),
     Figure2(kListens), ClearText(), Transition(0),
     Choose(u"scr/6551.txt(780)", u"元気な子たちね", u"お行儀が悪いわね"),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(Girls::Lively, Girls::BadManners),
+    Goto(Girls::ColinScolds),
+    Label(Girls::Lively),
     Speaks<Cast::kPrincess>(u"元気な子たちね"),
     Figure2(kSpeaks), Speaks<Cast::kColin>(u"はは、元気だけが取り柄でして。"),
-    Goto(3),
-    Label(2),
+    Goto(Girls::ColinScolds),
+    Label(Girls::BadManners),
     Speaks<Cast::kPrincess>(u"お行儀が悪いわね"),
     Figure2(kSpeaks), Speaks<Cast::kColin>(u"面目ありません。", u"後でよく言って聞かせます。"),
-    Label(3),
+    Label(Girls::ColinScolds),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"こら、お前たち。", u"姫様にご挨拶しなさい。"),
     Speaks<Cast::kColin>(u"上からアネット、リゼット、", u"それに末のルカです。", u"……ほら、ご挨拶は？"),
@@ -159,23 +160,24 @@ constexpr Step kGirlsBody[] = {
     Face(kLucaFace), Speaks<Cast::kLuc>(u"あしょぼー！"),
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/6551.txt(879)", u"何をして遊ぶ？", u"遊ばないわ").IntoTrace(kPathChoice),
-    Branch(4, 5),
+    Branch(Girls::WhatGame, Girls::WontPlay),
     Return(),
-    Label(4),
+    Label(Girls::WhatGame),
     Speaks<Cast::kPrincess>(u"何をして遊ぶ？"),
     Call(kTagScene), Return(),
-    Label(5),
+    Label(Girls::WontPlay),
     Speaks<Cast::kPrincess>(u"遊ばないわ"),
     Call(kRefusalScene), Check(),
     EndScene(),
 };
 constexpr SceneDef kGirlsBodyScene = Scene(u"Scr6551PlayWithTheGirlsBody", kGirlsBody);
 
+enum class GirlsStep { End = 90 };
 constexpr Step kGirls[] = {
     Call(kGirlsBodyScene), Check(),
-    IfReplay(kEnd),
+    IfReplay(GirlsStep::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(GirlsStep::End),
 };
 
 // --- The mushroom hunt ---
@@ -233,6 +235,7 @@ constexpr Step kCoda[] = {
 };
 constexpr SceneDef kCodaScene = Scene(u"Scr6551MushroomHuntCoda", kCoda);
 
+enum class Hunt { Purple = 1, Cream, AtHome, Delicious, Hmm, Strange, MartheThanks, OhColin, Glad, Childlike, MartheTells, Lovely, HappyFamily, Dazzling, MaidAgrees, MaidHopes, PurpleEnd, CreamEnd, Coda };
 constexpr Step kHuntBody[] = {
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -279,18 +282,18 @@ constexpr Step kHuntBody[] = {
     Speaks<Cast::kMaid>(u"籠にはあと一つしか入りません。", u"姫様、どっちにします？"),
     Figure1(kMaidAlone), ClearText(), Transition(0),
     Choose(u"scr/6551.txt(1506)", u"紫のきのこ", u"クリーム色のきのこ").IntoWork(kMushroom),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(Hunt::Purple, Hunt::Cream),
+    Goto(Hunt::AtHome),
+    Label(Hunt::Purple),
     Speaks<Cast::kPrincess>(u"紫のきのこ"),
     Figure1(kMaidAloneGrins), Speaks<Cast::kMaid>(u"珍しい色ですね！"),
     Figure1(kMaidAloneCheers), Speaks<Cast::kMaid>(u"きっと、特別な味がしますよ。", u"楽しみです！"),
-    Goto(3),
-    Label(2),
+    Goto(Hunt::AtHome),
+    Label(Hunt::Cream),
     Speaks<Cast::kPrincess>(u"クリーム色のきのこ"),
     Figure1(kMaidAloneGrins), Speaks<Cast::kMaid>(u"いい香りがします！"),
     Figure1(kMaidAloneCheers), Speaks<Cast::kMaid>(u"コラン様の奥様に、", u"おいしく料理していただきましょう。", u"お腹が空いてきちゃいました。"),
-    Label(3),
+    Label(Hunt::AtHome),
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(30, 30),
@@ -320,28 +323,28 @@ constexpr Step kHuntBody[] = {
     Face(kSquireFace), Speaks<Cast::kAttendant>(u"私がお注ぎいたします。", u"……どうぞ、姫様。"),
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/6551.txt(1793)", u"とてもおいしいわ", u"ちょっと……", u"変わった味ね"),
-    Branch(4, 5, 6),
-    Goto(7),
-    Label(4),
+    Branch(Hunt::Delicious, Hunt::Hmm, Hunt::Strange),
+    Goto(Hunt::MartheThanks),
+    Label(Hunt::Delicious),
     Speaks<Cast::kPrincess>(u"とてもおいしいわ"),
     Face(nullptr), Speaks<Cast::kColin>(u"それはよかった。", u"家内の料理は、私の自慢でしてね。", u"……はは、惚気てしまいました。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"コラン様ったら。", u"でも、本当においしいです。", u"わたくし、お代わりしちゃいます！"),
     Speaks<Cast::kMaid>(u"奥様、後で作り方を", u"教えてください！"),
     Face(kMartheFace), Speaks<Cast::kMarthe>(u"ええ、喜んで。"),
-    Goto(7),
-    Label(5),
+    Goto(Hunt::MartheThanks),
+    Label(Hunt::Hmm),
     Speaks<Cast::kPrincess>(u"ちょっと……"),
     Face(nullptr), Speaks<Cast::kColin>(u"おや、お口に合いませんでしたか。", u"……いえ、正直なお方だ。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"ひ、姫様！　奥様の前で……！", u"あ、あの、わたくしはおいしいと思います！", u"本当に！"),
     Face(kMartheFace), Speaks<Cast::kMarthe>(u"ふふ、よろしいのですよ。"),
-    Goto(7),
-    Label(6),
+    Goto(Hunt::MartheThanks),
+    Label(Hunt::Strange),
     Speaks<Cast::kPrincess>(u"変わった味ね"),
     Face(nullptr), Speaks<Cast::kColin>(u"森のきのこは、癖がありますからね。", u"慣れると、これがやみつきに", u"なるのですよ。"),
     CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(u"言われてみれば、", u"少しぴりっとしますね。", u"香草でしょうか？"),
     Speaks<Cast::kMaid>(u"お城の料理番に教えたら、", u"きっと驚きますよ。", u"新しい献立になるかも！"),
     Speaks<Cast::kMaid>(u"奥様、後で作り方を", u"教えていただけますか？"),
-    Label(7),
+    Label(Hunt::MartheThanks),
     HideTextWindow(),
     Backdrop(kBac<"ha310000">), Figure1(kMaidListens), Figure2(kBesideListens), Wait(10, 10),
     TextWindow(),
@@ -357,13 +360,13 @@ constexpr Step kHuntBody[] = {
     Speaks<Cast::kColin>(u"いや、失礼を承知で申しますが。", u"姫様といると、家族が一人", u"増えたような気がするのです。"),
     Figure2(kBesideListens), ClearText(), Transition(0),
     Choose(u"scr/6551.txt(1895)", u"もう、コランったら", u"嬉しいわ", u"わたしは子供なのね"),
-    Branch(8, 9, 10),
-    Goto(11),
-    Label(8), Speaks<Cast::kPrincess>(u"もう、コランったら"), Goto(11),
-    Label(9), Speaks<Cast::kPrincess>(u"嬉しいわ"), Goto(11),
-    Label(10), Speaks<Cast::kPrincess>(u"わたしは子供なのね"),
+    Branch(Hunt::OhColin, Hunt::Glad, Hunt::Childlike),
+    Goto(Hunt::MartheTells),
+    Label(Hunt::OhColin), Speaks<Cast::kPrincess>(u"もう、コランったら"), Goto(Hunt::MartheTells),
+    Label(Hunt::Glad), Speaks<Cast::kPrincess>(u"嬉しいわ"), Goto(Hunt::MartheTells),
+    Label(Hunt::Childlike), Speaks<Cast::kPrincess>(u"わたしは子供なのね"),
     Figure2(kBesideSpeaks), Speaks<Cast::kColin>(u"はは、これは失礼を。", u"では、年の離れた妹、ということで。"),
-    Label(11),
+    Label(Hunt::MartheTells),
     Figure2(kBesideListens), Face(kMartheFace),
     Speaks<Cast::kMarthe>(u"姫様、この人ったら、", u"家では姫様のお話ばかりなんですのよ。", u"今日は何をおっしゃった、何をなさったと。"),
     Figure2(kBesideSpeaks), Face(kPrincessFace),
@@ -375,15 +378,15 @@ constexpr Step kHuntBody[] = {
     Face(kSquireFace), Speaks<Cast::kAttendant>(u"……お嬢様方、そろそろ", u"お休みの時間ですよ。"),
     Face(kPrincessFace), ClearText(), Transition(0),
     Choose(u"scr/6551.txt(1998)", u"素敵ね", u"幸せな家族ね", u"まぶしいくらいだわ"),
-    Branch(12, 13, 14),
-    Goto(16),
-    Label(12), Speaks<Cast::kPrincess>(u"素敵ね"), Goto(15),
-    Label(13), Speaks<Cast::kPrincess>(u"幸せな家族ね"), Goto(15),
-    Label(14), Speaks<Cast::kPrincess>(u"まぶしいくらいだわ"),
-    Label(15),
+    Branch(Hunt::Lovely, Hunt::HappyFamily, Hunt::Dazzling),
+    Goto(Hunt::MaidHopes),
+    Label(Hunt::Lovely), Speaks<Cast::kPrincess>(u"素敵ね"), Goto(Hunt::MaidAgrees),
+    Label(Hunt::HappyFamily), Speaks<Cast::kPrincess>(u"幸せな家族ね"), Goto(Hunt::MaidAgrees),
+    Label(Hunt::Dazzling), Speaks<Cast::kPrincess>(u"まぶしいくらいだわ"),
+    Label(Hunt::MaidAgrees),
     Figure1(kMaidBeside), Figure2(kBesideListens),
     Speaks<Cast::kMaid>(u"ええ、本当に。"),
-    Label(16),
+    Label(Hunt::MaidHopes),
     Figure1(kMaidBeside), Figure2(kBesideListens),
     Speaks<Cast::kMaid>(u"姫様、いつか姫様にも、", u"こんな温かいおうちができるといいですね。", u"……あっ、出過ぎたことを。"),
     Speaks<Cast::kMaid>(u"でも、わたくし、心からそう思います。", u"姫様には、幸せになっていただきたいです。"),
@@ -400,21 +403,22 @@ constexpr Step kHuntBody[] = {
     Figure1(kMaidBeside), Figure2(kBesideListens),
     Speaks<Cast::kMaid>(u"コラン様、なんだか急に怖いお顔に……？"),
     Figure1(kMaidListens),
-    IfWork(kMushroom, Cmp::Eq, 0, 17),
-    IfWork(kMushroom, Cmp::Eq, 1, 18),
-    Goto(19),
-    Label(17), Call(kPurpleScene), Goto(19),
-    Label(18), Call(kCreamScene),
-    Label(19),
+    IfWork(kMushroom, Cmp::Eq, 0, Hunt::PurpleEnd),
+    IfWork(kMushroom, Cmp::Eq, 1, Hunt::CreamEnd),
+    Goto(Hunt::Coda),
+    Label(Hunt::PurpleEnd), Call(kPurpleScene), Goto(Hunt::Coda),
+    Label(Hunt::CreamEnd), Call(kCreamScene),
+    Label(Hunt::Coda),
     Call(kCodaScene),
 };
 constexpr SceneDef kHuntBodyScene = Scene(u"Scr6551MushroomHuntBody", kHuntBody);
 
+enum class HuntStep { End = 90 };
 constexpr Step kHunt[] = {
     Call(kHuntBodyScene), Check(),
-    IfReplay(kEnd),
+    IfReplay(HuntStep::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(HuntStep::End),
 };
 // clang-format on
 

@@ -23,7 +23,6 @@ constexpr int kKnight = 33;
 constexpr int kSummonGain = 500;
 constexpr int kGiftGain = 1500;
 constexpr int kDoll = 1210;
-constexpr int kEnd = 90;
 
 // clang-format off
 constexpr const char16_t* kListens = PathByCode<Cast::kColin, 1030>();
@@ -33,6 +32,7 @@ constexpr const char16_t* kAbashed = PathByCode<Cast::kColin, 1431>();
 constexpr const char16_t* kDollPicture = kCha<"ce710001">;
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 
+enum class Summon1 { Daughters = 1, Swordplay, Nursery, Answered, End = 90 };
 constexpr Step kSummon1[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -45,30 +45,31 @@ constexpr Step kSummon1[] = {
     ClearText(), Transition(0),
     Choose(u"scr/6551.txt(134)", u"娘さんたちの話を聞かせて", u"剣の腕を見せて", u"子守りが得意なの？"),
     Figure2(kListens),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Summon1::Daughters, Summon1::Swordplay, Summon1::Nursery),
+    Goto(Summon1::Answered),
+    Label(Summon1::Daughters),
     Speaks<Cast::kPrincess>(u"娘さんたちの話を聞かせて"),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"はは、よろしいのですか？"),
     Speaks<Cast::kColin>(u"上のアネットはしっかり者で、", u"下のリゼットは甘えん坊でして。", u"……いや、話し出すと止まりませんな。"),
-    Goto(4),
-    Label(2),
+    Goto(Summon1::Answered),
+    Label(Summon1::Swordplay),
     Speaks<Cast::kPrincess>(u"剣の腕を見せて"),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"では、次の訓練の折にでも。", u"派手な剣ではありませんが、", u"守るための剣なら自信があります。"),
     Speaks<Cast::kColin>(u"家族を守るために磨いた剣です。", u"姫様も、必ずお守りしましょう。"),
-    Goto(4),
-    Label(3),
+    Goto(Summon1::Answered),
+    Label(Summon1::Nursery),
     Speaks<Cast::kPrincess>(u"子守りが得意なの？"),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"ええ、それはもう。", u"寝かしつけの歌なら、十は歌えますよ。", u"……姫様には必要ありませんね、失礼しました。"),
-    Label(4),
-    IfReplay(kEnd),
+    Label(Summon1::Answered),
+    IfReplay(Summon1::End),
     AddAffinity(1, kKnight, kSummonGain),
-    Label(kEnd),
+    Label(Summon1::End),
 };
 
+enum class Summon2 { ThankYou = 1, Family, Rest, Answered, End = 90 };
 constexpr Step kSummon2[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -79,29 +80,30 @@ constexpr Step kSummon2[] = {
     ClearText(), Transition(0),
     Choose(u"scr/6551.txt(232)", u"ご苦労さま", u"家族は元気？", u"少し休んでいって"),
     Figure2(kListens),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Summon2::ThankYou, Summon2::Family, Summon2::Rest),
+    Goto(Summon2::Answered),
+    Label(Summon2::ThankYou),
     Speaks<Cast::kPrincess>(u"ご苦労さま"),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"もったいないお言葉です。", u"姫様のお言葉が、何よりの褒美ですよ。", u"家内にも自慢しておきましょう。"),
-    Goto(4),
-    Label(2),
+    Goto(Summon2::Answered),
+    Label(Summon2::Family),
     Speaks<Cast::kPrincess>(u"家族は元気？"),
     Figure2(kBeams),
     Speaks<Cast::kColin>(u"はい、おかげさまで。", u"末の子が、ようやく歩き始めまして。"),
     Speaks<Cast::kColin>(u"昨夜は三歩、歩いたのですよ。", u"三歩も。……はは、親馬鹿ですな。", u"つい話したくなってしまいまして。"),
-    Goto(4),
-    Label(3),
+    Goto(Summon2::Answered),
+    Label(Summon2::Rest),
     Speaks<Cast::kPrincess>(u"少し休んでいって"),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"では、お言葉に甘えて。", u"……姫様のお部屋は、静かで落ち着きますね。"),
-    Label(4),
-    IfReplay(kEnd),
+    Label(Summon2::Answered),
+    IfReplay(Summon2::End),
     AddAffinity(1, kKnight, kSummonGain),
-    Label(kEnd),
+    Label(Summon2::End),
 };
 
+enum class PlayHouse { Fine = 1, Mother, ColinScolds };
 constexpr Step kPlayHouse[] = {
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"じゃあ、わたしがお母さん役ね！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"リゼットは、赤ちゃん！"),
@@ -109,11 +111,11 @@ constexpr Step kPlayHouse[] = {
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"お姫様、お父さんと仲良くしてね。"),
     ClearText(), Transition(0),
     Choose(u"scr/6551.txt(408)", u"いいわよ", u"お母さん役がいいわ"),
-    Branch(1, 2),
-    Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"いいわよ"), Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"お母さん役がいいわ"),
-    Label(3),
+    Branch(PlayHouse::Fine, PlayHouse::Mother),
+    Goto(PlayHouse::ColinScolds),
+    Label(PlayHouse::Fine), Speaks<Cast::kPrincess>(u"いいわよ"), Goto(PlayHouse::ColinScolds),
+    Label(PlayHouse::Mother), Speaks<Cast::kPrincess>(u"お母さん役がいいわ"),
+    Label(PlayHouse::ColinScolds),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"こ、こら、お前たち。", u"姫様に何ということを……。"),
     Figure2(kListens), Face(kAnnetteFace),
@@ -134,6 +136,7 @@ constexpr Step kPlayHouse[] = {
 };
 constexpr SceneDef kPlayHouseScene = Scene(u"Scr6551Summon3PlayHouse", kPlayHouse);
 
+enum class Summon3 { Tag = 1, PlayHouse, Answered = 4, End = 90 };
 constexpr Step kSummon3[] = {
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -145,9 +148,9 @@ constexpr Step kSummon3[] = {
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"あそぼー！　何して遊ぶ？"),
     ClearText(), Transition(0),
     Choose(u"scr/6551.txt(341)", u"鬼ごっこをしましょう", u"おままごとをしましょう"),
-    Branch(1, 2),
-    Goto(4),
-    Label(1),
+    Branch(Summon3::Tag, Summon3::PlayHouse),
+    Goto(Summon3::Answered),
+    Label(Summon3::Tag),
     Speaks<Cast::kPrincess>(u"鬼ごっこをしましょう"),
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"では、私が鬼をやりましょう。"),
@@ -157,16 +160,17 @@ constexpr Step kSummon3[] = {
     Speaks<Cast::kLisette>(u"お姫様、いっしょに逃げよう！"),
     Face(nullptr), Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"はは、手加減はいたしますよ。", u"……さあ、十数えますよ！"),
-    Goto(4),
-    Label(2),
+    Goto(Summon3::Answered),
+    Label(Summon3::PlayHouse),
     Speaks<Cast::kPrincess>(u"おままごとをしましょう"),
     Call(kPlayHouseScene), Check(),
-    Label(4),
-    IfReplay(kEnd),
+    Label(Summon3::Answered),
+    IfReplay(Summon3::End),
     AddAffinity(1, kKnight, kSummonGain),
-    Label(kEnd),
+    Label(Summon3::End),
 };
 
+enum class ClumsyGift { Treasure = 1, ThoughtEnough, ColinGlad, Gifted, End = 90 };
 constexpr Step kClumsyGift[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
@@ -180,29 +184,29 @@ constexpr Step kClumsyGift[] = {
     Figure2(kListens), Face(kPrincessFace),
     ClearText(), Transition(0),
     Choose(u"scr/6551.txt(572)", u"ありがとう、大切にするわ", u"こういうのが欲しかったの", u"気持ちだけで十分よ"),
-    Branch(1, 1, 2),
-    Goto(3),
-    Label(1),
+    Branch(ClumsyGift::Treasure, ClumsyGift::Treasure, ClumsyGift::ThoughtEnough),
+    Goto(ClumsyGift::ColinGlad),
+    Label(ClumsyGift::Treasure),
     Speaks<Cast::kPrincess>(u"ありがとう、大切にするわ"),
-    Goto(3),
-    Label(2),
+    Goto(ClumsyGift::ColinGlad),
+    Label(ClumsyGift::ThoughtEnough),
     Speaks<Cast::kPrincess>(u"気持ちだけで十分よ"),
     Figure2(kAbashed),
     Speaks<Cast::kColin>(u"……そう、ですか。いえ、当然です。", u"姫様にお渡しする品ではありませんでした。"),
     EndScene(),
     Return(),
-    Label(3),
-    ReplayGuard(), IfReplay(4),
+    Label(ClumsyGift::ColinGlad),
+    ReplayGuard(), IfReplay(ClumsyGift::Gifted),
     Sound(kSnd<"068">), GiveItem(kDoll),
     Face(kDollPicture), TextWindow(), GoodsPage(kDoll),
-    Label(4),
+    Label(ClumsyGift::Gifted),
     Face(kPrincessFace), Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"受け取っていただけるとは。"),
     Speaks<Cast::kColin>(u"娘たちに話したら、", u"きっと大喜びしますよ。"),
     Speaks<Cast::kColin>(u"……次は、もう少し", u"男前に彫れるよう励みます。"),
-    IfReplay(kEnd),
+    IfReplay(ClumsyGift::End),
     AddAffinity(1, kKnight, kGiftGain),
-    Label(kEnd),
+    Label(ClumsyGift::End),
     EndScene(),
 };
 // clang-format on

@@ -16,6 +16,7 @@ using namespace RetainerRoutes;
 
 // clang-format off
 
+enum class LeadIn { NoWorry = 1, BitWorried, CedricRecalls };
 constexpr Step kLeadIn[] = {
     MarkSeen(160),
     Music(0, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(30, 30),
@@ -24,14 +25,14 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kCedric>(u"眠れませぬか。", u"わしも若い頃は、大事の前夜は眠れなんだ。"),
     ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/7070.txt(80)", u"不安なんてないわ", u"本当は少し不安なの"),
-    Branch(1, 2), Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"不安なんてないわ"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    Branch(LeadIn::NoWorry, LeadIn::BitWorried), Goto(LeadIn::CedricRecalls),
+    Label(LeadIn::NoWorry), Speaks<Cast::kPrincess>(u"不安なんてないわ"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"はっはっは、頼もしいお言葉だ。"),
-    Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"本当は少し不安なの"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    Goto(LeadIn::CedricRecalls),
+    Label(LeadIn::BitWorried), Speaks<Cast::kPrincess>(u"本当は少し不安なの"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"それでよいのです。", u"不安を知らぬ者に、民の痛みはわかりませぬ。"),
     Speaks<Cast::kCedric>(u"不安を抱えたまま前に進む。", u"それこそが勇気というものですぞ。"),
-    Label(3), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    Label(LeadIn::CedricRecalls), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"黒貴族と戦った前の晩、", u"わしも震えておりました。"),
     FigureByCode<Cast::kCedric, 1131>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"妻に笑われましたわい。", u"英雄が震えてどうする、とな。"),

@@ -151,17 +151,18 @@ constexpr Step kContractBody[] = {
     Speaks<Cast::kVillagerA>(u"……本当に、大丈夫かねえ。"),
 };
 
+enum class FirstHire { Reassuring = 1, ExpectMuch, AllRight, CedricLaughs };
 constexpr Step kFirstHire[] = {
     Music(0, kMus<"03">), ClearScreen(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(20, 30),
     TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、セドリックでございます。", u"老いぼれではありますが、", u"この剣、姫様に捧げましょう。"),
     ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7010.txt(543)", kReassuring, kExpectMuch, kAllRight),
-    Branch(1, 2, 3), Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(kReassuring), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(kExpectMuch), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(kAllRight),
-    Label(4),
+    Branch(FirstHire::Reassuring, FirstHire::ExpectMuch, FirstHire::AllRight), Goto(FirstHire::CedricLaughs),
+    Label(FirstHire::Reassuring), Speaks<Cast::kPrincess>(kReassuring), Goto(FirstHire::CedricLaughs),
+    Label(FirstHire::ExpectMuch), Speaks<Cast::kPrincess>(kExpectMuch), Goto(FirstHire::CedricLaughs),
+    Label(FirstHire::AllRight), Speaks<Cast::kPrincess>(kAllRight),
+    Label(FirstHire::CedricLaughs),
     FigureByCode<Cast::kCedric, 1131>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"はっはっは！", u"まだまだ若い者には負けませんぞ。"),
     Music(0, kMus<"06">), ClearScreen(), Backdrop(kBac<"ha150000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Transition(0), Pause(10),

@@ -43,13 +43,8 @@ constexpr const char16_t* kOneMould = u"型にはまった騎士なんてつま�
 constexpr const char16_t* kSplendid = u"立派だったわ";
 constexpr const char16_t* kNoNeedToForce = u"無理をしなくていいのよ";
 
-constexpr int kFirst0 = 1;
-constexpr int kFirst1 = 2;
-constexpr int kAfterFirst = 3;
-constexpr int kSecond0 = 4;
-constexpr int kSecond1 = 5;
-constexpr int kAfterSecond = 6;
 
+enum class EndingAKnighting { First0 = 1, First1, AfterFirst, Second0, Second1, AfterSecond };
 // Ending A after the coronation narration: the knighting day.
 constexpr Step kEndingAKnighting[] = {
     FadeOutScene(), Music(0, kMus<"27">), Pause(0),
@@ -76,15 +71,15 @@ constexpr Step kEndingAKnighting[] = {
     Speaks<Cast::kMaid>(u"あれほどお稽古いたしましたのに！"),
     ClearText(), Figure2(kMaidListens), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7171.txt(225)", kWhenItCounts, kOneMould),
-    Branch(kFirst0, kFirst1),
-    Goto(kAfterFirst),
-    Label(kFirst0),
+    Branch(EndingAKnighting::First0, EndingAKnighting::First1),
+    Goto(EndingAKnighting::AfterFirst),
+    Label(EndingAKnighting::First0),
     Speaks<Cast::kPrincess>(kWhenItCounts),
     Figure1(k39Speaks),
     Speaks<Cast::kJacques>(u"……へっ、買いかぶりすぎだ。"),
     Speaks<Cast::kJacques>(u"だが、その期待には応えないとな。"),
-    Goto(kAfterFirst),
-    Label(kFirst1),
+    Goto(EndingAKnighting::AfterFirst),
+    Label(EndingAKnighting::First1),
     Speaks<Cast::kPrincess>(kOneMould),
     Figure1(k39Speaks),
     Speaks<Cast::kJacques>(u"ははっ、さすが陛下だ。", u"話がわかる。"),
@@ -93,7 +88,7 @@ constexpr Step kEndingAKnighting[] = {
     Speaks<Cast::kMaid>(u"陛下、甘やかしてはいけませんわ！"),
     Figure1(k39Speaks), Figure2(kMaidListens),
     Speaks<Cast::kJacques>(u"固いこと言うなって。"),
-    Label(kAfterFirst),
+    Label(EndingAKnighting::AfterFirst),
     Figure1(k39Listens), Figure2(kRegentSpeaks),
     Speaks<Cast::kRegent>(u"……まったく。", u"では、叙任の儀を執り行います。"),
     EndScene(),
@@ -111,18 +106,18 @@ constexpr Step kEndingAKnighting[] = {
     Speaks<Cast::kMaid>(u"陛下、どうでございました？"),
     ClearText(), Figure2(kMaidListens), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7171.txt(363)", kSplendid, kNoNeedToForce),
-    Branch(kSecond0, kSecond1),
-    Goto(kAfterSecond),
-    Label(kSecond0),
+    Branch(EndingAKnighting::Second0, EndingAKnighting::Second1),
+    Goto(EndingAKnighting::AfterSecond),
+    Label(EndingAKnighting::Second0),
     Speaks<Cast::kPrincess>(kSplendid),
     Figure1(k39Speaks),
     Speaks<Cast::kJacques>(u"……陛下にそう言われると、", u"照れくさいな。"),
-    Goto(kAfterSecond),
-    Label(kSecond1),
+    Goto(EndingAKnighting::AfterSecond),
+    Label(EndingAKnighting::Second1),
     Speaks<Cast::kPrincess>(kNoNeedToForce),
     Figure1(k39Speaks),
     Speaks<Cast::kJacques>(u"無理なんかしてないさ。", u"……まあ、ちょっとだけな。"),
-    Label(kAfterSecond),
+    Label(EndingAKnighting::AfterSecond),
     Figure1(k39Listens), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(u"これでジャック様も、", u"正真正銘の騎士様ですわね。"),
     Speaks<Cast::kMaid>(u"これからは、きちんとした振る舞いを", u"お願いいたしますよ。"),

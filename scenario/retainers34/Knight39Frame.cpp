@@ -19,10 +19,8 @@ constexpr const char16_t* kDontOverdo = u"無理はしないでね";
 constexpr const char16_t* kExpectMuch = u"あなたの働きに期待しているわ";
 constexpr const char16_t* kTrs9 = kTrs<"9">;
 
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kResume = 9;
 
+enum class Contract { Answer0 = 1, Answer1, Resume = 9 };
 constexpr Step kScr7110ContractBody[] = {
     ClearScreen(), Transition(0), MarkSeen(189),
     Backdrop(kOffice), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
@@ -41,21 +39,21 @@ constexpr Step kScr7110ContractBody[] = {
     Speaks<Cast::kOscar>(u"遍歴の騎士、オスカーだ。", u"今日からあんたの……いや、姫様の剣になる。"),
     ClearText(), FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7110.txt(186)", kDontOverdo, kExpectMuch),
-    Branch(kAnswer0, kAnswer1),
-    Goto(kResume),
-    Label(kAnswer0),
+    Branch(Contract::Answer0, Contract::Answer1),
+    Goto(Contract::Resume),
+    Label(Contract::Answer0),
     Speaks<Cast::kPrincess>(kDontOverdo),
     FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"無理？　はは、旅暮らしに比べりゃ", u"城勤めなんて楽なもんさ。"),
     Speaks<Cast::kOscar>(u"まあ、気づかいはありがたく受け取っておくよ。"),
-    Goto(kResume),
-    Label(kAnswer1),
+    Goto(Contract::Resume),
+    Label(Contract::Answer1),
     Speaks<Cast::kPrincess>(kExpectMuch),
     FigureByCode<Cast::kOscar, 1131>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"おう、任せておけ。", u"期待以上の働きを見せてやる。"),
     FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"その代わり、手柄を立てたら", u"うまい酒でも奢ってくれよな。"),
-    Label(kResume),
+    Label(Contract::Resume),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 421>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……オスカー殿。姫様の御前でその口の利き方は", u"いかがなものかと。"),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure2),

@@ -25,7 +25,6 @@ constexpr const char16_t* kGrandfatherFace = PathByCode<Cast::kOldMan, 1>();
 constexpr const char16_t* k39Listens = PathByCode<Cast::kOscar, 1040>();
 constexpr const char16_t* k39Speaks = PathByCode<Cast::kOscar, 1041>();
 
-constexpr int kEnd = 1;
 
 constexpr Step kScr71xxMonologue[] = {
     ClearScreen(), Transition(0), MarkSeen(187), Backdrop(kBac<"ha170000">), Music(0, kMus<"04">), Wait(20, 20),
@@ -39,6 +38,7 @@ constexpr Step kScr71xxMonologue[] = {
     EndScene(),
 };
 
+enum class MaskedLady1 { End = 1 };
 constexpr Step kScr71xxMaskedLady1[] = {
     ClearScreen(), Transition(0), MarkSeen(240), Backdrop(kBac<"ha170000">), Music(0, kMus<"14">), Wait(20, 20),
     Figure1(k39Listens), Wait(20, 20, kTrs<"4">),
@@ -102,10 +102,11 @@ constexpr Step kScr71xxMaskedLady1[] = {
     FigureByCode<Cast::kOscar, 1431>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"今の俺じゃ、あいつには勝てない。"),
     Speaks<Cast::kOscar>(u"……じいさんに会いに行こう。", u"あの女のことを、もっと知らなきゃならない。"),
-    IfReplay(kEnd), AddAffinity(1, 39, 1500), Label(kEnd),
+    IfReplay(MaskedLady1::End), AddAffinity(1, 39, 1500), Label(MaskedLady1::End),
     EndScene(),
 };
 
+enum class AncientFeud1 { End = 1 };
 constexpr Step kScr71xxAncientFeud1[] = {
     ClearScreen(), Transition(0), MarkSeen(278), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">), Wait(20, 20),
     Pause(10),
@@ -148,9 +149,10 @@ constexpr Step kScr71xxAncientFeud1[] = {
     Speaks<Cast::kOscar>(u"また来るからな、じいさん。"),
     Face(kGrandfatherFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Speaks<Cast::kOldMan>(u"……頑固なところは、誰に似たのやら。"),
-    IfReplay(kEnd), AddAffinity(1, 39, 1500), Label(kEnd),
+    IfReplay(AncientFeud1::End), AddAffinity(1, 39, 1500), Label(AncientFeud1::End),
     EndScene(),
 };
+enum class MaskedLady2 { End = 1 };
 constexpr Step kScr71xxMaskedLady2[] = {
     ClearScreen(), Transition(0), MarkSeen(241), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Music(0, kMus<"14">), Wait(20, 20),
@@ -241,7 +243,7 @@ constexpr Step kScr71xxMaskedLady2[] = {
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"オスカー様のおじい様から……？"),
     Speaks<Cast::kMaid>(u"いったい、何が書いてあるのでしょう。"),
-    IfReplay(kEnd), AddAffinity(1, 39, 1500), Label(kEnd),
+    IfReplay(MaskedLady2::End), AddAffinity(1, 39, 1500), Label(MaskedLady2::End),
     EndScene(),
 };
 constexpr Step kScr7130AncientFeud2Opening[] = {
@@ -380,6 +382,7 @@ constexpr const char16_t* kThisOnce = u"今回だけは見逃すわ";
 constexpr const char16_t* kCallGuards = u"衛兵を呼びなさい";
 constexpr int kLeft = 2;
 
+enum class DeterminationKeep { End = 1 };
 constexpr Step kDeterminationKeep[] = {
     Speaks<Cast::kPrincess>(kStayKnight),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
@@ -400,19 +403,21 @@ constexpr Step kDeterminationKeep[] = {
     Speaks<Cast::kOscar>(u"……へっ、お手柔らかに頼むぜ。"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"仮面の女は、必ず俺が倒す。"),
-    IfReplay(kEnd), AddAffinity(1, 39, 1500), Label(kEnd),
+    IfReplay(DeterminationKeep::End), AddAffinity(1, 39, 1500), Label(DeterminationKeep::End),
     SetVar(811, 6),
 };
 
+enum class DeterminationRelease { End = 1 };
 constexpr Step kDeterminationRelease[] = {
     Speaks<Cast::kPrincess>(kThisOnce),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様のお慈悲ですわ、オスカー様。"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"……ありがとう。", u"もう二度と、騎士の名は名乗らない。"),
-    ReplayGuard(), IfReplay(kEnd), SetCondition(39, kLeft), SetVar(VarExit39, 1), Label(kEnd),
+    ReplayGuard(), IfReplay(DeterminationRelease::End), SetCondition(39, kLeft), SetVar(VarExit39, 1), Label(DeterminationRelease::End),
 };
 
+enum class DeterminationGuards { End = 1 };
 constexpr Step kDeterminationGuards[] = {
     Speaks<Cast::kPrincess>(kCallGuards),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -421,15 +426,16 @@ constexpr Step kDeterminationGuards[] = {
     Speaks<Cast::kOscar>(u"いいんだ、侍女さん。", u"姫様の裁きは正しい。"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"衛兵は要らない。", u"牢へは、自分の足で行く。"),
-    ReplayGuard(), IfReplay(kEnd), SetCondition(39, kLeft), SetVar(VarExit39, 1), Label(kEnd),
+    ReplayGuard(), IfReplay(DeterminationGuards::End), SetCondition(39, kLeft), SetVar(VarExit39, 1), Label(DeterminationGuards::End),
 };
 
+enum class DeterminationBanish { End = 1 };
 constexpr Step kDeterminationBanish[] = {
     Speaks<Cast::kPrincess>(kBegone),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"……わかった。当然の裁きだ。"),
     Speaks<Cast::kOscar>(u"牢へは、自分で行く。", u"姫様……世話になったな。"),
-    ReplayGuard(), IfReplay(kEnd), SetCondition(39, kLeft), SetVar(VarExit39, 1), Label(kEnd),
+    ReplayGuard(), IfReplay(DeterminationBanish::End), SetCondition(39, kLeft), SetVar(VarExit39, 1), Label(DeterminationBanish::End),
 };
 
 constexpr SceneDef kKeepScene = Scene(u"Scr7130DeterminationKeep", kDeterminationKeep);
@@ -437,11 +443,8 @@ constexpr SceneDef kReleaseScene = Scene(u"Scr7130DeterminationRelease", kDeterm
 constexpr SceneDef kGuardsScene = Scene(u"Scr7130DeterminationGuards", kDeterminationGuards);
 constexpr SceneDef kBanishScene = Scene(u"Scr7130DeterminationBanish", kDeterminationBanish);
 
-constexpr int kKeep = 2;
-constexpr int kRelease = 3;
-constexpr int kGuards = 4;
-constexpr int kHeard = 5;
 
+enum class DeterminationHearing { Keep = 2, Release, Guards, Heard };
 constexpr Step kDeterminationHearing[] = {
     Speaks<Cast::kPrincess>(kHearHim),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
@@ -484,20 +487,18 @@ constexpr Step kDeterminationHearing[] = {
     Speaks<Cast::kMaid>(u"姫様……。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(1600)", kStayKnight, kThisOnce, kCallGuards).IntoTrace(CGTavScr::kSceneChoice + 1),
-    Branch(kKeep, kRelease, kGuards),
-    Goto(kHeard),
-    Label(kKeep), Call(kKeepScene), Goto(kHeard),
-    Label(kRelease), Call(kReleaseScene), Goto(kHeard),
-    Label(kGuards), Call(kGuardsScene),
-    Label(kHeard),
+    Branch(DeterminationHearing::Keep, DeterminationHearing::Release, DeterminationHearing::Guards),
+    Goto(DeterminationHearing::Heard),
+    Label(DeterminationHearing::Keep), Call(kKeepScene), Goto(DeterminationHearing::Heard),
+    Label(DeterminationHearing::Release), Call(kReleaseScene), Goto(DeterminationHearing::Heard),
+    Label(DeterminationHearing::Guards), Call(kGuardsScene),
+    Label(DeterminationHearing::Heard),
 };
 
 constexpr SceneDef kHearingScene = Scene(u"Scr7130DeterminationHearing", kDeterminationHearing);
 
-constexpr int kToHearing = 6;
-constexpr int kToBanish = 7;
-constexpr int kDecided = 8;
 
+enum class Determination { ToHearing = 6, ToBanish, Decided };
 constexpr Step kScr7130Determination[] = {
     ClearScreen(), Transition(0), MarkSeen(188), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
@@ -524,18 +525,17 @@ constexpr Step kScr7130Determination[] = {
     Speaks<Cast::kMaid>(u"オスカー様……。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(1327)", kHearHim, kBegone).IntoTrace(CGTavScr::kSceneChoice),
-    Branch(kToHearing, kToBanish),
-    Goto(kDecided),
-    Label(kToHearing), Call(kHearingScene), Goto(kDecided),
-    Label(kToBanish), Call(kBanishScene),
-    Label(kDecided),
+    Branch(Determination::ToHearing, Determination::ToBanish),
+    Goto(Determination::Decided),
+    Label(Determination::ToHearing), Call(kHearingScene), Goto(Determination::Decided),
+    Label(Determination::ToBanish), Call(kBanishScene),
+    Label(Determination::Decided),
     EndScene(),
 };
 constexpr const char16_t* kNeedYou = u"わたしにはあなたが必要なの";
 constexpr const char16_t* kFarewell = u"今までありがとう、元気でね";
-constexpr int kStay = 11;
-constexpr int kLeave = 12;
 
+enum class ResolveFight { Protect = 101, DontOverdo, Protected, MaidOffers, NeitherStay, Fever, SecondAnswered, MaidServes, MaidsArm, WhatDidYouDo, ThirdAnswered, MaidLaughs };
 constexpr Step kResolveFight[] = {
     ClearScreen(), Transition(0), MarkSeen(186), SetVar(811, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     Music(0, kMus<"06">), Wait(20, 30),
@@ -553,19 +553,19 @@ constexpr Step kResolveFight[] = {
     Speaks<Cast::kMaid>(u"姫様からも、何かおっしゃってくださいませ。"),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(2524)", u"しっかり守ってね", u"無理はしないで"),
-    Branch(101, 102),
-    Goto(104),
-    Label(101),
+    Branch(ResolveFight::Protect, ResolveFight::DontOverdo),
+    Goto(ResolveFight::MaidOffers),
+    Label(ResolveFight::Protect),
     Speaks<Cast::kPrincess>(u"しっかり守ってね"),
-    Goto(103),
-    Label(102),
+    Goto(ResolveFight::Protected),
+    Label(ResolveFight::DontOverdo),
     Speaks<Cast::kPrincess>(u"無理はしないで"),
-    Label(103),
+    Label(ResolveFight::Protected),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"ああ、任せておけ。", u"俺が姫様のそばを離れることはない。"),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"まったく、言い出したら聞かない方ですこと。"),
-    Label(104),
+    Label(ResolveFight::MaidOffers),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"せめて、何か召し上がってくださいませ。"),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
@@ -586,19 +586,19 @@ constexpr Step kResolveFight[] = {
     FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(2669)", u"どちらでもないわ、だからそばにいて", u"熱でもあるの？"),
-    Branch(105, 106),
-    Goto(108),
-    Label(105),
+    Branch(ResolveFight::NeitherStay, ResolveFight::Fever),
+    Goto(ResolveFight::MaidServes),
+    Label(ResolveFight::NeitherStay),
     Speaks<Cast::kPrincess>(u"どちらでもないわ、だからそばにいて"),
     FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"……そうか。その言葉だけで十分だ。"),
-    Goto(107),
-    Label(106),
+    Goto(ResolveFight::SecondAnswered),
+    Label(ResolveFight::Fever),
     Speaks<Cast::kPrincess>(u"熱でもあるの？"),
     FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"ないよ！　……ったく、真面目に聞いたのに。"),
-    Label(107),
-    Label(108),
+    Label(ResolveFight::SecondAnswered),
+    Label(ResolveFight::MaidServes),
     FigureByCode<Cast::kOscar, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Sound(kSnd<"012">),
     Speaks<Cast::kMaid>(u"お待たせいたしました。", u"温かいスープでございますわ。"),
     Speaks<Cast::kOscar>(u"……侍女さん、今日は戻るのが早いな。"),
@@ -611,18 +611,18 @@ constexpr Step kResolveFight[] = {
     Speaks<Cast::kMaid>(u"……っ！　そ、その護符は……！"),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(2796)", u"侍女の腕の色が……！", u"オスカー、何をしたの？"),
-    Branch(109, 110),
-    Goto(112),
-    Label(109),
+    Branch(ResolveFight::MaidsArm, ResolveFight::WhatDidYouDo),
+    Goto(ResolveFight::MaidLaughs),
+    Label(ResolveFight::MaidsArm),
     Speaks<Cast::kPrincess>(u"侍女の腕の色が……！"),
     Speaks<Cast::kOscar>(u"やっぱりな。", u"護符に触れて、化けの皮が剥がれかけてる。"),
     Speaks<Cast::kOscar>(u"侍女さんは、あんな早く戻ってこない。"),
-    Goto(111),
-    Label(110),
+    Goto(ResolveFight::ThirdAnswered),
+    Label(ResolveFight::WhatDidYouDo),
     Speaks<Cast::kPrincess>(u"オスカー、何をしたの？"),
     Speaks<Cast::kOscar>(u"護符が闇のものを暴いたんだ。", u"そいつは侍女さんじゃない。"),
-    Label(111),
-    Label(112),
+    Label(ResolveFight::ThirdAnswered),
+    Label(ResolveFight::MaidLaughs),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふ……ふふふ……。"),
     Speaks<Cast::kMaid>(u"よくも、小賢しい真似を。"),
@@ -699,6 +699,7 @@ constexpr Step kResolveFight[] = {
     Speaks<Cast::kOscar>(u"ぐあっ……！"),
 };
 
+enum class ResolveVictory { End = 1, Stay = 11, Leave };
 constexpr Step kResolveVictory[] = {
     Face(kLadyFace),
     Speaks<Cast::kMaskedLady>(u"……なぜ？　なぜ倒れないの！？"),
@@ -739,9 +740,9 @@ constexpr Step kResolveVictory[] = {
     Speaks<Cast::kMaid>(u"姫様、よろしいのですか……？"),
     ClearText(), FigureByCode<Cast::kOscar, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(3564)", kNeedYou, kFarewell),
-    Branch(kStay, kLeave),
+    Branch(ResolveVictory::Stay, ResolveVictory::Leave),
     Return(),
-    Label(kStay), SetTrace(CGTavScr::kSceneChoice, 1), Music(0, kMus<"12">),
+    Label(ResolveVictory::Stay), SetTrace(CGTavScr::kSceneChoice, 1), Music(0, kMus<"12">),
     Speaks<Cast::kPrincess>(u"わたしにはあなたが必要なの"),
     Speaks<Cast::kOscar>(u"姫様……。"),
     Speaks<Cast::kMaid>(u"そうですわ！　オスカー様……いえ、ジャック様。"),
@@ -756,17 +757,18 @@ constexpr Step kResolveVictory[] = {
     Speaks<Cast::kOscar>(u"わかった。姫様のそばに残るよ。"),
     Speaks<Cast::kOscar>(u"姫様、この護符はあんたが持っていてくれ。"),
     Speaks<Cast::kOscar>(u"俺の誓いの証だ。"),
-    IfReplay(kEnd), AddAffinity(1, 39, 1500), Sound(kSnd<"068">), GiveItem(1533), Face(kCha<"ce710001">), TextWindow(),
+    IfReplay(ResolveVictory::End), AddAffinity(1, 39, 1500), Sound(kSnd<"068">), GiveItem(1533), Face(kCha<"ce710001">), TextWindow(),
     Speaks<Cast::kNarration>(u"ジャックから、闇を暴く護符を受け取った。", u"装身具として身につけられるようになった。"),
-    Label(kEnd), Return(),
-    Label(kLeave), SetTrace(CGTavScr::kSceneChoice, 2),
+    Label(ResolveVictory::End), Return(),
+    Label(ResolveVictory::Leave), SetTrace(CGTavScr::kSceneChoice, 2),
     Speaks<Cast::kPrincess>(u"今までありがとう、元気でね"),
     Speaks<Cast::kOscar>(u"ああ。姫様も、達者でな。"),
     Speaks<Cast::kOscar>(u"どこにいても、あんたの幸せを祈ってる。"),
-    ReplayGuard(), IfReplay(kEnd), SetCondition(39, kLeft), SetVar(VarExit39, 1), AddHomeAreaValue0(300), AddHomeAreaValue1(300),
-    Label(kEnd),
+    ReplayGuard(), IfReplay(ResolveVictory::End), SetCondition(39, kLeft), SetVar(VarExit39, 1), AddHomeAreaValue0(300), AddHomeAreaValue1(300),
+    Label(ResolveVictory::End),
 };
 
+enum class ResolveDefeat { End = 1, HoldOn = 113, CantBe, FirstAnswered, MaskedLadySpeaks, WontLose, WillStrike, SecondAnswered, MaskedLadyMocks, FoughtWell, FetchHelp, ThirdAnswered, Amulet, Farewell, ForYouToo, FourthAnswered, AmuletReceived };
 constexpr Step kResolveDefeat[] = {
     Music(0, kMus<"13">), ClearLayer(kLayerFigure1), Sound(kSnd<"020">), Wait(10, 30, kTrs<"8">),
     Face(PathByCode<Cast::kOscar, 1001>()),
@@ -776,15 +778,15 @@ constexpr Step kResolveDefeat[] = {
     Speaks<Cast::kMaskedLady>(u"守るべき主の前で、無様に倒れるがいいわ。"),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(3639)", u"オスカー、しっかりして！", u"嘘よ、こんなの……！"),
-    Branch(113, 114),
-    Goto(116),
-    Label(113),
+    Branch(ResolveDefeat::HoldOn, ResolveDefeat::CantBe),
+    Goto(ResolveDefeat::MaskedLadySpeaks),
+    Label(ResolveDefeat::HoldOn),
     Speaks<Cast::kPrincess>(u"オスカー、しっかりして！"),
-    Goto(115),
-    Label(114),
+    Goto(ResolveDefeat::FirstAnswered),
+    Label(ResolveDefeat::CantBe),
     Speaks<Cast::kPrincess>(u"嘘よ、こんなの……！"),
-    Label(115),
-    Label(116),
+    Label(ResolveDefeat::FirstAnswered),
+    Label(ResolveDefeat::MaskedLadySpeaks),
     Face(kLadyFace),
     Speaks<Cast::kMaskedLady>(u"安心なさい、姫君。", u"今日はお前を殺さない。"),
     Speaks<Cast::kMaskedLady>(u"この男を失った悲しみを、たっぷり味わいなさい。"),
@@ -792,15 +794,15 @@ constexpr Step kResolveDefeat[] = {
     Speaks<Cast::kMaskedLady>(u"それこそが、最高の復讐よ。"),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(3704)", u"あなたには負けない", u"必ずあなたを討つわ"),
-    Branch(117, 118),
-    Goto(120),
-    Label(117),
+    Branch(ResolveDefeat::WontLose, ResolveDefeat::WillStrike),
+    Goto(ResolveDefeat::MaskedLadyMocks),
+    Label(ResolveDefeat::WontLose),
     Speaks<Cast::kPrincess>(u"あなたには負けない"),
-    Goto(119),
-    Label(118),
+    Goto(ResolveDefeat::SecondAnswered),
+    Label(ResolveDefeat::WillStrike),
     Speaks<Cast::kPrincess>(u"必ずあなたを討つわ"),
-    Label(119),
-    Label(120),
+    Label(ResolveDefeat::SecondAnswered),
+    Label(ResolveDefeat::MaskedLadyMocks),
     Face(kLadyFace),
     Speaks<Cast::kMaskedLady>(u"ほほほ、その強がりがいつまで続くかしら。"),
     Speaks<Cast::kMaskedLady>(u"また会いましょう、姫君。"),
@@ -812,15 +814,15 @@ constexpr Step kResolveDefeat[] = {
     Speaks<Cast::kOscar>(u"すまない……あいつを、倒せなかった……。"),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(3791)", u"あなたは立派に戦ったわ", u"すぐに人を呼んでくるわ"),
-    Branch(121, 122),
-    Goto(124),
-    Label(121),
+    Branch(ResolveDefeat::FoughtWell, ResolveDefeat::FetchHelp),
+    Goto(ResolveDefeat::Amulet),
+    Label(ResolveDefeat::FoughtWell),
     Speaks<Cast::kPrincess>(u"あなたは立派に戦ったわ"),
-    Goto(123),
-    Label(122),
+    Goto(ResolveDefeat::ThirdAnswered),
+    Label(ResolveDefeat::FetchHelp),
     Speaks<Cast::kPrincess>(u"すぐに人を呼んでくるわ"),
-    Label(123),
-    Label(124),
+    Label(ResolveDefeat::ThirdAnswered),
+    Label(ResolveDefeat::Amulet),
     Face(PathByCode<Cast::kOscar, 1501>()),
     Speaks<Cast::kOscar>(u"……この護符、持っていてくれ。"),
     Speaks<Cast::kOscar>(u"あいつから……姫様を、守ってくれる……。"),
@@ -834,19 +836,19 @@ constexpr Step kResolveDefeat[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
     ClearText(), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7130.txt(3877)", u"さようなら、わたしは負けない", u"あなたの分まで試練を越えてみせる"),
-    Branch(125, 126),
-    Goto(128),
-    Label(125),
+    Branch(ResolveDefeat::Farewell, ResolveDefeat::ForYouToo),
+    Goto(ResolveDefeat::AmuletReceived),
+    Label(ResolveDefeat::Farewell),
     Speaks<Cast::kPrincess>(u"さようなら、わたしは負けない"),
-    Goto(127),
-    Label(126),
+    Goto(ResolveDefeat::FourthAnswered),
+    Label(ResolveDefeat::ForYouToo),
     Speaks<Cast::kPrincess>(u"あなたの分まで試練を越えてみせる"),
-    Label(127),
-    Label(128),
-    ReplayGuard(), IfReplay(kEnd), Sound(kSnd<"068">), GiveItem(1533), Face(kCha<"ce710001">), TextWindow(),
+    Label(ResolveDefeat::FourthAnswered),
+    Label(ResolveDefeat::AmuletReceived),
+    ReplayGuard(), IfReplay(ResolveDefeat::End), Sound(kSnd<"068">), GiveItem(1533), Face(kCha<"ce710001">), TextWindow(),
     Speaks<Cast::kNarration>(u"オスカーの形見、闇を暴く護符を受け取った。", u"装身具として身につけられるようになった。"),
     SetCondition(39, kLeft), SetVar(VarExit39, 1),
-    Label(kEnd),
+    Label(ResolveDefeat::End),
 };
 // clang-format on
 

@@ -111,8 +111,8 @@ constexpr Step kLeaveEcho[] = {
     Speaks<Cast::kMaid>(u"……はい。", u"無事に帰ってきてくださるといいのですけれど。"),
 };
 
-constexpr int kAfterAffinity = 1;
 
+enum class Story3 { AfterAffinity = 1 };
 constexpr Step kStory3[] = {
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kOffice), Figure1(kRegentListens), Figure2(kMaidListens), Wait(20, 20),
@@ -146,10 +146,11 @@ constexpr Step kStory3[] = {
     Speaks<Cast::kMaid>(u"毎晩、北の森のほうを", u"窓から眺めていらっしゃいましたもの。"),
     Speaks<Cast::kMaid>(u"料理長にも知らせてまいりますわ。", u"きっと、ご馳走を用意して待つと言い出します。"),
     Speaks<Cast::kMaid>(u"姫様、ミシェル様が戻られたら、", u"たくさんお話ししてあげてくださいね。"),
-    IfReplay(kAfterAffinity), AddAffinity(1, 40, 1600), Label(kAfterAffinity),
+    IfReplay(Story3::AfterAffinity), AddAffinity(1, 40, 1600), Label(Story3::AfterAffinity),
     EndScene(),
 };
 
+enum class Story4 { AfterAffinity = 1 };
 constexpr Step kStory4[] = {
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kOffice), Figure1(kRegentListens), Figure2(kMaidListens), Wait(20, 20),
@@ -168,7 +169,7 @@ constexpr Step kStory4[] = {
     Speaks<Cast::kRegent>(u"姫様は、どうか", u"労いの言葉をかけてやってくださいませ。"),
     Figure1(kRegentListens), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(u"料理長が、今夜はご馳走だと", u"張り切っておりますわ。"),
-    IfReplay(kAfterAffinity), AddAffinity(1, 40, 1600), Label(kAfterAffinity),
+    IfReplay(Story4::AfterAffinity), AddAffinity(1, 40, 1600), Label(Story4::AfterAffinity),
     EndScene(),
 };
 // clang-format on

@@ -31,12 +31,8 @@ constexpr const char16_t* kBurden = u"そうね、少し困ったわ";
 constexpr const char16_t* kNotBurden = u"お荷物なんかじゃないわ";
 constexpr const char16_t* kMerits = u"あなたにはあなたの良さがある";
 
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kAnswer2 = 3;
-constexpr int kAfterAnswer = 9;
-constexpr int kEnd = 10;
 
+enum class MainStory5 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr Step kScr72xxMainStory5[] = {
     ClearScreen(), Transition(0), MarkSeen(104), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
@@ -50,9 +46,9 @@ constexpr Step kScr72xxMainStory5[] = {
     Speaks<Cast::kMichel>(u"僕は……姫様のお荷物ですか？"),
     ClearText(), Figure1(kListens), Face(kPrincessFace), Transition(0),
     Choose(nullptr, kBurden, kNotBurden, kMerits),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kAfterAnswer),
-    Label(kAnswer0),
+    Branch(MainStory5::Answer0, MainStory5::Answer1, MainStory5::Answer2),
+    Goto(MainStory5::AfterAnswer),
+    Label(MainStory5::Answer0),
     Speaks<Cast::kPrincess>(kBurden),
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"……そう、ですよね。", u"わかってました。"),
@@ -61,16 +57,16 @@ constexpr Step kScr72xxMainStory5[] = {
     Speaks<Cast::kMichel>(u"お荷物なら、せめて", u"軽いお荷物になれるよう頑張ります！"),
     Speaks<Cast::kMichel>(u"……いつか、お荷物じゃなくて", u"姫様の支えになってみせますから。"),
     ClearLayer(kLayerFace), Sound(kSnd<"058">),
-    Goto(kAfterAnswer),
-    Label(kAnswer1),
+    Goto(MainStory5::AfterAnswer),
+    Label(MainStory5::Answer1),
     Speaks<Cast::kPrincess>(kNotBurden),
     Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"本当……ですか？"),
     Speaks<Cast::kMichel>(u"姫様にそう言ってもらえると、", u"なんだか胸のつかえが取れた気がします。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"ありがとうございます。", u"もう二度と、黙っていなくなったりしません。"),
-    Goto(kAfterAnswer),
-    Label(kAnswer2),
+    Goto(MainStory5::AfterAnswer),
+    Label(MainStory5::Answer2),
     Speaks<Cast::kPrincess>(kMerits),
     Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"僕の、良さ……？"),
@@ -81,8 +77,8 @@ constexpr Step kScr72xxMainStory5[] = {
     Speaks<Cast::kMichel>(u"そんなの、当たり前のことだと思ってました。"),
     Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"へへ……なんだか照れます。", u"でも、少しだけ自信が湧いてきました！"),
-    Label(kAfterAnswer),
-    IfReplay(kEnd), AddAffinity(1, 40, 1600), Label(kEnd),
+    Label(MainStory5::AfterAnswer),
+    IfReplay(MainStory5::End), AddAffinity(1, 40, 1600), Label(MainStory5::End),
     EndScene(),
 };
 
@@ -174,18 +170,16 @@ constexpr Step kRetreat[] = {
 
 constexpr const char16_t* kFlee = u"一緒に逃げましょう";
 constexpr const char16_t* kFight = u"二人で戦いましょう";
-constexpr int kFled = 1;
-constexpr int kFought = 2;
-constexpr int kFightEnd = 9;
 
+enum class BearFight { Fled = 1, Fought, FightEnd = 9 };
 constexpr Step kBearFight[] = {
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"姫様、下がって！", u"……いえ、どうしますか、姫様！"),
     Figure1(kListens), ClearText(), Transition(0),
     Choose(nullptr, kFlee, kFight),
-    Branch(kFled, kFought),
-    Goto(kFightEnd),
-    Label(kFled),
+    Branch(BearFight::Fled, BearFight::Fought),
+    Goto(BearFight::FightEnd),
+    Label(BearFight::Fled),
     Speaks<Cast::kPrincess>(kFlee),
     Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 20, kTrs6),
     Music(0, kMus<"08">), Backdrop(kForest), Figure1(kListens), Wait(10, 30, kTrs6),
@@ -197,8 +191,8 @@ constexpr Step kBearFight[] = {
     Speaks<Cast::kMichel>(u"もっと強くなります。", u"次は逃げなくて済むように。"),
     Speaks<Cast::kMichel>(u"城に戻ったら、", u"摂政様に稽古をお願いしてみます。"),
     SetVar(28, 3),
-    Goto(kFightEnd),
-    Label(kFought),
+    Goto(BearFight::FightEnd),
+    Label(BearFight::Fought),
     Speaks<Cast::kPrincess>(kFight),
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"姫様……！　わかりました、", u"僕が前に出ます。背中はお任せします！"),
@@ -231,7 +225,7 @@ constexpr Step kBearFight[] = {
     Speaks<Cast::kMichel>(u"僕一人じゃ、きっと無理でした。", u"二人だったから勝てたんですね。"),
     Speaks<Cast::kMichel>(u"僕も、姫様に負けないくらい", u"強くなってみせます！"),
     SetVar(28, 2),
-    Label(kFightEnd),
+    Label(BearFight::FightEnd),
 };
 // clang-format on
 

@@ -20,16 +20,12 @@ constexpr const char16_t* kSpeaks = PathByCode<Cast::kMichel, 1031>();
 constexpr const char16_t* kShy = PathByCode<Cast::kMichel, 1131>();
 constexpr const char16_t* kEarnest = PathByCode<Cast::kMichel, 1431>();
 
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kAnswer2 = 3;
-constexpr int kAfterAnswer = 9;
-constexpr int kEnd = 10;
 
 constexpr const char16_t* kFarming = u"畑仕事のほうが向いているかも";
 constexpr const char16_t* kFineKnight = u"立派な騎士よ";
 constexpr const char16_t* kGoodwill = u"その気持ちだけで十分よ";
 
+enum class Summon1 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr Step kScr72xxSummon1[] = {
     ClearScreen(), Transition(0), MarkSeen(107), SetVar(777, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
@@ -44,9 +40,9 @@ constexpr Step kScr72xxSummon1[] = {
     Speaks<Cast::kMichel>(u"姫様は、どう思われますか？"),
     ClearText(), Figure1(kListens), Face(kPrincessFace), Transition(0),
     Choose(nullptr, kFarming, kFineKnight, kGoodwill),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kAfterAnswer),
-    Label(kAnswer0),
+    Branch(Summon1::Answer0, Summon1::Answer1, Summon1::Answer2),
+    Goto(Summon1::AfterAnswer),
+    Label(Summon1::Answer0),
     Speaks<Cast::kPrincess>(kFarming),
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"は、畑仕事ですか……。"),
@@ -55,16 +51,16 @@ constexpr Step kScr72xxSummon1[] = {
     Speaks<Cast::kMichel>(u"でも、僕は騎士になりたいんです。", u"父上みたいな騎士に。"),
     Speaks<Cast::kMichel>(u"……まだまだ、ってことですよね。", u"頑張ります。"),
     ClearLayer(kLayerFace), Sound(kSnd<"058">),
-    Goto(kAfterAnswer),
-    Label(kAnswer1),
+    Goto(Summon1::AfterAnswer),
+    Label(Summon1::Answer1),
     Speaks<Cast::kPrincess>(kFineKnight),
     Figure1(kShy),
     Speaks<Cast::kMichel>(u"ぼ、僕がですか！？"),
     Speaks<Cast::kMichel>(u"そんなふうに言ってもらえたの、", u"初めてです……。"),
     Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"姫様の言葉に恥じないように、", u"もっともっと頑張ります！"),
-    Goto(kAfterAnswer),
-    Label(kAnswer2),
+    Goto(Summon1::AfterAnswer),
+    Label(Summon1::Answer2),
     Speaks<Cast::kPrincess>(kGoodwill),
     Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"気持ち、だけで……？"),
@@ -74,8 +70,8 @@ constexpr Step kScr72xxSummon1[] = {
     Speaks<Cast::kMichel>(u"でも、本当の気持ちです。"),
     Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"ありがとうございます、姫様。", u"なんだか、肩の力が抜けました。"),
-    Label(kAfterAnswer),
-    IfReplay(kEnd), AddAffinity(1, 40, 500), Label(kEnd),
+    Label(Summon1::AfterAnswer),
+    IfReplay(Summon1::End), AddAffinity(1, 40, 500), Label(Summon1::End),
     EndScene(),
 };
 
@@ -83,6 +79,7 @@ constexpr const char16_t* kHalfFledged = u"まだ半人前ね";
 constexpr const char16_t* kLookedUpTo = u"皆があなたを慕っているのね";
 constexpr const char16_t* kHopes = u"あなたに期待しているわ";
 
+enum class Summon2 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr Step kScr72xxSummon2[] = {
     ClearScreen(), Transition(0), MarkSeen(108), SetVar(778, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
@@ -96,9 +93,9 @@ constexpr Step kScr72xxSummon2[] = {
     Speaks<Cast::kMichel>(u"でも、僕なんかが", u"そんなふうに呼ばれていいんでしょうか。"),
     ClearText(), Figure1(kListens), Face(kPrincessFace), Transition(0),
     Choose(nullptr, kHalfFledged, kLookedUpTo, kHopes),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kAfterAnswer),
-    Label(kAnswer0),
+    Branch(Summon2::Answer0, Summon2::Answer1, Summon2::Answer2),
+    Goto(Summon2::AfterAnswer),
+    Label(Summon2::Answer0),
     Speaks<Cast::kPrincess>(kHalfFledged),
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"……はい、そうですよね。"),
@@ -109,8 +106,8 @@ constexpr Step kScr72xxSummon2[] = {
     Speaks<Cast::kMichel>(u"騎士様って呼ばれても", u"恥ずかしくない騎士になります。"),
     Figure1(kShy),
     Speaks<Cast::kMichel>(u"姫様、ちゃんと叱ってくださって", u"ありがとうございました。"),
-    Goto(kAfterAnswer),
-    Label(kAnswer1),
+    Goto(Summon2::AfterAnswer),
+    Label(Summon2::Answer1),
     Speaks<Cast::kPrincess>(kLookedUpTo),
     Figure1(kShy),
     Speaks<Cast::kMichel>(u"慕って……僕をですか？"),
@@ -120,8 +117,8 @@ constexpr Step kScr72xxSummon2[] = {
     Speaks<Cast::kMichel>(u"今度は僕が、", u"誰かの目標になれるんですね。"),
     Figure1(kShy),
     Speaks<Cast::kMichel>(u"姫様、ありがとうございます。", u"あの子たちに恥じない騎士になります。"),
-    Goto(kAfterAnswer),
-    Label(kAnswer2),
+    Goto(Summon2::AfterAnswer),
+    Label(Summon2::Answer2),
     Speaks<Cast::kPrincess>(kHopes),
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"き、期待……！？", u"姫様が、僕に……？"),
@@ -133,8 +130,8 @@ constexpr Step kScr72xxSummon2[] = {
     Speaks<Cast::kMichel>(u"子供たちにも胸を張って", u"『騎士だよ』って言えるように。"),
     Speaks<Cast::kMichel>(u"それじゃあ、さっそく", u"稽古に行ってきます！"),
     ClearLayer(kLayerFace), Sound(kSnd<"010">),
-    Label(kAfterAnswer),
-    IfReplay(kEnd), AddAffinity(1, 40, 500), Label(kEnd),
+    Label(Summon2::AfterAnswer),
+    IfReplay(Summon2::End), AddAffinity(1, 40, 500), Label(Summon2::End),
     EndScene(),
 };
 
