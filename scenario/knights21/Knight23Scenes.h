@@ -23,28 +23,6 @@ inline constexpr const char16_t* kDisguisedFace = PathByCode<Cast::kPrincess, 20
 inline constexpr const char16_t* kPlainDark = kBac<"hb000100">;
 // clang-format on
 
-// A voiced page of one, two or three lines.
-constexpr Step Voiced(const char16_t* name, const char16_t* voice, const char16_t* line1,
-    const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
-{
-    if (line3)
-        return VoicePage(name, voice, line1, line2, line3);
-    if (line2)
-        return VoicePage(name, voice, line1, line2);
-    return VoicePage(name, voice, line1);
-}
-
-// An unvoiced page of one, two or three lines.
-constexpr Step Plain(
-    const char16_t* name, const char16_t* line1, const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
-{
-    if (line3)
-        return Page(name, line1, line2, line3);
-    if (line2)
-        return Page(name, line1, line2);
-    return Page(name, line1);
-}
-
 // The two standing figures of the next page: layer 1's picture, layer 2's.
 constexpr std::array<Step, 2> Stage(const char16_t* first, const char16_t* second)
 {
