@@ -82,7 +82,7 @@ constexpr auto kScr4000SwordMemory = Steps(
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 90, 7>(), u"……あの騎士様が誰だったのか、", u"結局わからないままなんだ。"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(316)", u"今ならわたしに剣を捧げる？", u"わたしも誰だか知らないわ", u"まったく覚えていないわ"),
     Branch(SwordMemory::OfferSword, SwordMemory::DontKnowWho, SwordMemory::DontRemember),
     Goto(SwordMemory::MaidPraises),
@@ -123,7 +123,7 @@ constexpr auto kScr4000SwordMemory = Steps(
 
 enum class NastyRumour { Rewarded = 1 };
 constexpr auto kScr4020NastyRumour = Steps(
-    ClearScreen(), Transition(0), MarkSeen(68), Music(30, kMus<"06">), Backdrop(kGarden), Wait(30, 30),
+    SceneOpening(68, 30, kMus<"06">, kGarden, 30),
     TextWindow(),
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kGatekeeperFace),
     Speaks<Cast::kGatekeeper>(u"ユーグ様、おはようございます。", u"ゆうべはどちらでお休みでしたか。"),
@@ -210,7 +210,7 @@ constexpr auto kScr4020NastyRumour = Steps(
 
 enum class DrivingTheNail { RegentWantsYou = 1, MatterToSettle, ProblemWithYou, RegentSpeaks, Rewarded };
 constexpr auto kScr4000DrivingTheNail = Steps(
-    ClearScreen(), Transition(0), MarkSeen(421), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
+    SceneOpening(421, 30, kMus<"06">, kHall, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 1>(), u"姫様、お呼びだって聞いたけど。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
@@ -218,7 +218,7 @@ constexpr auto kScr4000DrivingTheNail = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 2>(), u"摂政様が？", u"……姫様、何かあったの？"),
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(940)", u"摂政殿から話があるの", u"片づけるべき件があるの", u"あなたのことで問題が"),
     Branch(DrivingTheNail::RegentWantsYou, DrivingTheNail::MatterToSettle, DrivingTheNail::ProblemWithYou),
     Goto(DrivingTheNail::RegentSpeaks),
@@ -338,7 +338,7 @@ constexpr SceneDef kEnvoyErrand = Scene(u"Scr4052EnvoyErrand", kScr4052EnvoyErra
 
 enum class WhatAreYouThinking { Rewarded = 1 };
 constexpr auto kScr4040WhatAreYouThinking = Steps(
-    ClearScreen(), Transition(0), MarkSeen(72),
+    SceneOpening(72),
     Call(kEnvoyErrand),
     Music(0, kMus<"03">), Backdrop(kChancellorHall), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
@@ -439,7 +439,7 @@ constexpr auto BeforeSecondChoice()
 
 enum class Consolation { WhatHappened = 1, DontForce, Silent, SecondChoice, Enough, Trust, SilentAgain, Closing, Rewarded };
 constexpr auto kScr4000Consolation = Steps(
-    ClearScreen(), Transition(0), MarkSeen(77), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
+    SceneOpening(77, 30, kMus<"06">, kHall, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 1>(), u"姫様、ユーグ様のご様子が", u"このところおかしいのです。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 2>(), u"宰相閣下のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
@@ -451,14 +451,14 @@ constexpr auto kScr4000Consolation = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 6>(), u"姫様から、", u"お声をかけて差し上げてはいただけませんか。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 7>(), u"今、お呼びしてまいります。"),
     CutTo(kHall),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 1>(), u"姫様、呼んだ？"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 2>(), u"……あ、ううん、なんでもないよ。", u"ちょっと寝不足なだけ。"),
     FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 3>(), u"あはは……。"),
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(1556)", u"何があったの？", u"無理しなくていいのよ", u"（何も言わない）").IntoTrace(kPathChoice),
     Branch(Consolation::WhatHappened, Consolation::DontForce, Consolation::Silent),
     Goto(Consolation::SecondChoice),
@@ -501,7 +501,7 @@ constexpr auto kScr4000Consolation = Steps(
 
 enum class AutoStoryPiece1 { Enough = 1, Trust, Silent, End };
 constexpr auto kScr4000AutoStoryPiece1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(78), Music(30, kMus<"06">), Backdrop(kHall),
+    SceneOpening(78), Music(30, kMus<"06">), Backdrop(kHall),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 3>(), u"あはは……。"),

@@ -39,7 +39,7 @@ template <class L> constexpr auto Mutual600(L label)
 
 enum class ThatIsLove { Clumsy = 1, StrongShoulders, NeverMind, MaidSighs, Play, ThankHim, StayHere, Evening, MoreTime, EnoughForToday, HuguesToRegent, Rewarded };
 constexpr auto kScr4000ThatIsLove = Steps(
-    ClearScreen(), Transition(0), MarkSeen(71), Music(30, kMus<"06">), Backdrop(kGate), Wait(30, 30),
+    SceneOpening(71, 30, kMus<"06">, kGate, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1231>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 1>(), u"僕は姫様の騎士なんだ！"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -52,7 +52,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     CastFace<Cast::kYoungGuard, 0, 1>(), Speaks<Cast::kYoungGuard>(u"姫様のお部屋のほうですよ？"),
     CastFace<Cast::kYoungGuard, 0, 1>(), Speaks<Cast::kYoungGuard>(u"……また噂になりませんかね。"),
     CutTo(kHall),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 93, 1>(), u"姫様、お茶をお淹れいたしました。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 93, 2>(), u"今日は静かな午後でございますね。"),
@@ -74,7 +74,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     Face(kPrincessFace), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 7>(), u"ごめん……。", u"姫様、驚かせちゃったね。"),
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(2408)", u"そそっかしいんだから", u"肩が逞しいのね", u"気にしないで"),
     Branch(ThatIsLove::Clumsy, ThatIsLove::StrongShoulders, ThatIsLove::NeverMind),
     Goto(ThatIsLove::MaidSighs),
@@ -90,7 +90,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 93, 8>(), u"お二人でごゆっくりどうぞ。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(2499)", u"ユーグ、遊びましょう", u"気を遣ってくれてありがとう", u"あなたもここにいて"),
     Branch(ThatIsLove::Play, ThatIsLove::ThankHim, ThatIsLove::StayHere),
     Goto(ThatIsLove::Evening),
@@ -111,7 +111,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 12>(), u"摂政様……もうそんな時間ですか。"),
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(2640)", u"もう少しだけ", u"今日はもう十分ね"),
     Branch(ThatIsLove::MoreTime, ThatIsLove::EnoughForToday),
     Goto(ThatIsLove::HuguesToRegent),
@@ -184,8 +184,8 @@ constexpr auto kScr4000ThatIsLove = Steps(
     EndScene()
 );
 
-constexpr Step kScr4020MaidAndRegentOnLove[] = {
-    ClearScreen(), Transition(0), MarkSeen(243), Music(0, nullptr),
+constexpr auto kScr4020MaidAndRegentOnLove = Steps(
+    SceneOpening(243), Music(0, nullptr),
     Backdrop(kRegentRoom), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 2, 1>(), u"摂政様、", u"ユーグ様のご様子をご覧になりました？"),
@@ -253,12 +253,12 @@ constexpr Step kScr4020MaidAndRegentOnLove[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 2, 18>(), u"もう一杯、お茶をいかがですか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 2, 20>(), u"いただこう。", u"今宵は、昔話が過ぎたようだ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 2, 19>(), u"たまには、よろしゅうございましょう。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class OnTopOfTheWorld { NoFlowers = 1, GoingDown, JustWave, MaidLaughs, Rewarded };
 constexpr auto kScr4000OnTopOfTheWorld = Steps(
-    ClearScreen(), Transition(0), MarkSeen(74), Music(30, kMus<"06">), Backdrop(kBalcony), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(74), Music(30, kMus<"06">), Backdrop(kBalcony), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 1>(), u"姫様、よいお天気でございますね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 2>(), u"露台からだと、", u"お庭がよく見えますわ。"),
@@ -271,7 +271,7 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 5>(), u"花を手折らずに呼びに来るあたり、", u"ユーグ様らしいですけれど。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(3378)", u"花を摘まないのが彼らしい", u"今、降りていくわ", u"今は手を振るだけに"),
     Branch(OnTopOfTheWorld::NoFlowers, OnTopOfTheWorld::GoingDown, OnTopOfTheWorld::JustWave),
     Goto(OnTopOfTheWorld::MaidLaughs),
@@ -299,8 +299,8 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
     EndScene()
 );
 
-constexpr Step kScr4040ChancellorsScheme[] = {
-    ClearScreen(), Transition(0), MarkSeen(314), Music(30, kMus<"06">), Backdrop(kChancellorHall), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Wait(30, 30),
+constexpr auto kScr4040ChancellorsScheme = Steps(
+    SceneOpening(314), Music(30, kMus<"06">), Backdrop(kChancellorHall), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Wait(30, 30),
     Face(kNarrationFace), TextWindow(),
     Speaks<Cast::kNarration>(u"ユーグは宰相ゴドフロワの屋敷に呼び出された。"),
     ClearLayer(kLayerFace), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -385,8 +385,8 @@ constexpr Step kScr4040ChancellorsScheme[] = {
     Speaks<Cast::kNarration>(u"そして、誰よりも大切な姫への想い。"),
     Sound(kSnd<"073">), ClearLayer(kLayerFace),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4040, 3, 20>(), u"僕は……どうすればいいんだ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class YoungWorries { Rewarded = 1 };
 constexpr auto kScr4051YoungWorries = Steps(
@@ -448,7 +448,7 @@ constexpr auto kScr4051YoungWorries = Steps(
 
 enum class RegentAndPrincessKnight { Rewarded = 1 };
 constexpr auto kScr4020RegentAndPrincessKnight = Steps(
-    ClearScreen(), Transition(0), MarkSeen(296), Music(30, kMus<"07">), Backdrop(kRegentRoom), Wait(30, 30),
+    SceneOpening(296, 30, kMus<"07">, kRegentRoom, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 4, 1>(), u"ユーグ殿、", u"宰相殿から何か言われたそうだな。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 4, 1>(), u"……ご存じでしたか。"),

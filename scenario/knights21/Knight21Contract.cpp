@@ -32,9 +32,8 @@ constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 31>();
 constexpr const char16_t* kRegentGrave = PathByCode<Cast::kRegent, 631>();
 
 
-constexpr Step kScr4010GateArrival[] = {
-    ClearScreen(), Transition(0), MarkSeen(79), Music(30, kMus<"06">),
-    Backdrop(kGate), Wait(30, 30),
+constexpr auto kScr4010GateArrival = Steps(
+    SceneOpening(79, 30, kMus<"06">, kGate, 30),
     TextWindow(),
     Face(kGuardYoungFace),
     Speaks<Cast::kYoungGatekeeper>(u"ふあぁ……今日も平和ですねえ。", u"門の前を通るのは鳩くらいのもんだ。"),
@@ -110,14 +109,14 @@ constexpr Step kScr4010GateArrival[] = {
     Sound(kSnd<"001">), Pause(20),
     Face(kHuguesFace),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 1, 13>(), u"曲者じゃないってば……。", u"まあいいか、着いてから説明しよう！"),
-    EndScene(),
-};
+    EndScene()
+);
 
 
 enum class ContractCourt { SurelyHugues = 1, WhoIsIt, SendAway, RegentNames, WillMeet, Afraid, ScoldFirst, MaidAgrees };
 // The court before the meeting: the maid and the regent on what the
 // princess makes of the young man who came in through her window.
-constexpr Step kScr4010ContractCourt[] = {
+constexpr auto kScr4010ContractCourt = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"06">),
     Backdrop(kHall), Wait(30, 30),
     Figure1(kMaidStands), TextWindow(), Face(nullptr),
@@ -125,7 +124,7 @@ constexpr Step kScr4010ContractCourt[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4010, 2, 2>(), u"衛兵たちが取り押さえたそうですが、", u"姫様の騎士になりに来た、の一点張りで……。"),
     Figure2(kRegentStands),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 2, 1>(), u"窓から、か。", u"そのような真似をする若者には、一人心当たりがある。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4010.txt(506)", u"まさか、ユーグ？", u"どなたのことです？", u"追い返してください"),
     Branch(ContractCourt::SurelyHugues, ContractCourt::WhoIsIt, ContractCourt::SendAway),
     Goto(ContractCourt::RegentNames),
@@ -136,7 +135,7 @@ constexpr Step kScr4010ContractCourt[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 2, 2>(), u"宰相殿の甥御、ユーグ殿だ。", u"姫様とは幼い頃、よく庭を駆け回っておられた。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4010, 2, 3>(), u"まあ、あのユーグ様ですか！", u"宰相閣下のもとでお役目に就かれたと伺っておりましたのに。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 2, 3>(), u"それを捨てて来たのなら、覚悟あってのことだろう。", u"会ってみるかね、姫様。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4010.txt(687)", u"会います", u"少し怖いわ", u"会う前に叱っておいて"),
     Branch(ContractCourt::WillMeet, ContractCourt::Afraid, ContractCourt::ScoldFirst),
     Goto(ContractCourt::MaidAgrees),
@@ -148,12 +147,12 @@ constexpr Step kScr4010ContractCourt[] = {
     Face(kHuguesFace),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 2, 1>(), u"姫様ー！　聞こえるー？", u"ユーグだよ！　約束どおり来たよ！"),
     Face(nullptr),
-    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 2, 4>(), u"……廊下の向こうまで筒抜けだな。", u"相変わらず、声だけは大きい。"),
-};
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 2, 4>(), u"……廊下の向こうまで筒抜けだな。", u"相変わらず、声だけは大きい。")
+);
 
 enum class ContractMeeting { Waited = 1, Welcome, NoHurry, MaidScolds, Thanks, Manners, Silent, OathRemark, Splendid, TooGrownUp, RealKnight, HoldStill, HeMakesMeLaugh, WrongChoice, LookAfterHim, End };
 // The meeting: received at last, fitted for the uniform, judged by the regent.
-constexpr Step kScr4010ContractMeeting[] = {
+constexpr auto kScr4010ContractMeeting = Steps(
     Sound(kSnd<"012">), ClearScreen(),
     Backdrop(kPlain), Wait(20, 20),
     Backdrop(kArrivalPicture), WaitPage(20),
@@ -161,7 +160,7 @@ constexpr Step kScr4010ContractMeeting[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4010, 3, 1>(), u"姫様、お連れいたしました。", u"……まったく、手のかかるお方ですこと。"),
     Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 3, 1>(), u"久しぶりだね、姫様！", u"約束どおり、君の騎士になりに来たよ。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4010.txt(829)", u"ずっと待っていたわ", u"ようこそ、ユーグ殿", u"そんなに急がなくても"),
     Branch(ContractMeeting::Waited, ContractMeeting::Welcome, ContractMeeting::NoHurry),
     Goto(ContractMeeting::MaidScolds),
@@ -201,7 +200,7 @@ constexpr Step kScr4010ContractMeeting[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4010, 3, 11>(), u"……では、姫様の前で", u"正式に誓いを立てていただきましょうか。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 3, 15>(), u"もちろん。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 3, 16>(), u"僕、ユーグは、今日この時から", u"姫様ただ一人の騎士として、剣を捧げます。", u"この命に代えても、君を守るよ。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4010.txt(1106)", u"ありがとう", u"行儀作法もお願いね", u"（何も言わない）"),
     Branch(ContractMeeting::Thanks, ContractMeeting::Manners, ContractMeeting::Silent),
     Goto(ContractMeeting::OathRemark),
@@ -237,9 +236,9 @@ constexpr Step kScr4010ContractMeeting[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 3, 25>(), u"いたたた、そんなにきつく締めないでよ！"),
     ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
     Backdrop(kHall), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kHuguesUniform),
+    WindowWithFace(), Figure1(kHuguesUniform),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 3, 26>(), u"お待たせ、姫様。", u"……どう、かな。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4010.txt(1322)", u"とても立派よ", u"少し大人びすぎね", u"本物の騎士みたい"),
     Branch(ContractMeeting::Splendid, ContractMeeting::TooGrownUp, ContractMeeting::RealKnight),
     Goto(ContractMeeting::HoldStill),
@@ -266,7 +265,7 @@ constexpr Step kScr4010ContractMeeting[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4010, 3, 20>(), u"動くからです。", u"自業自得でございます。"),
     ClearLayer(kLayerFigure1), Figure2(kRegentStands), Face(nullptr),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 3, 7>(), u"やれやれ……。", u"頼もしいのか頼りないのか、わからん男だ。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4010.txt(1452)", u"彼がいると笑ってしまうわ", u"人選を誤ったかしら", u"彼のことをお願いします"),
     Branch(ContractMeeting::HeMakesMeLaugh, ContractMeeting::WrongChoice, ContractMeeting::LookAfterHim),
     Goto(ContractMeeting::End),
@@ -286,8 +285,8 @@ constexpr Step kScr4010ContractMeeting[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 3, 13>(), u"承知した。", u"騎士としての心得、一から叩き込んでやろう。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4010, 3, 14>(), u"宰相殿の甥とはいえ、姫様の騎士となった以上、", u"私にとっても預かりものだ。"),
     Label(ContractMeeting::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kGateArrival = Scene(u"Scr4010GateArrival", kScr4010GateArrival);
 constexpr SceneDef kContractCourt = Scene(u"Scr4010ContractCourt", kScr4010ContractCourt);
@@ -300,19 +299,19 @@ constexpr Step kScr4010Contract[] = {
 };
 
 // A later hire, right after the area caption of the accepted contract.
-constexpr Step kScr4010FirstHire[] = {
+constexpr auto kScr4010FirstHire = Steps(
     Music(0, kMus<"03">),
     Backdrop(kOffice), Figure1(kRegentGrave), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"姫様、新たな騎士を迎え入れる手はずが整いました。", u"宰相殿の甥御、ユーグ殿です。",
         u"今は控えの間でお待ちです。"),
     HideTextWindow(), ClearLayer(kLayerFigure1), Wait(30, 30),
     Figure1(kHuguesUniformHire), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kHugues>(u"姫様、お待たせしました！", u"今日から姫様の騎士として仕えます。"),
     Speaks<Cast::kHugues>(u"伯父上のところは辞めてきたよ。", u"これからは、ずっと君の傍にいるからね。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4010Contract", kScr4010Contract),

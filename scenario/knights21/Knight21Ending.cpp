@@ -43,7 +43,7 @@ constexpr Step kScr4000EndingLeadInOath[] = {
 };
 
 enum class EndingLeadInFlight { NotHappyWithout = 1, MostPrecious, End };
-constexpr Step kScr4000EndingLeadInFlight[] = {
+constexpr auto kScr4000EndingLeadInFlight = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"ユーグ、わたしを", u"遠くへ連れていって。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 2, 1>(), u"姫様……本気なの？"),
@@ -51,7 +51,7 @@ constexpr Step kScr4000EndingLeadInFlight[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 2, 1>(), u"王位を、この国を捨てると仰せか。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 2, 2>(), u"……僕には、", u"姫様を止める資格なんてない。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 2, 3>(), u"でも、本当にそれでいいの？"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(6252)", u"あなたなしでは幸せになれない", u"あなたが何より大切なの"),
     Branch(EndingLeadInFlight::NotHappyWithout, EndingLeadInFlight::MostPrecious),
     Return(),
@@ -74,17 +74,17 @@ constexpr Step kScr4000EndingLeadInFlight[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 2, 17>(), u"行こう、姫様。"),
     Label(EndingLeadInFlight::End),
     EndScene(),
-    Call(CourtCast::kDisappearanceEpilogue),
-};
+    Call(CourtCast::kDisappearanceEpilogue)
+);
 
 constexpr SceneDef kOath = Scene(u"Scr4000EndingLeadInOath", kScr4000EndingLeadInOath);
 constexpr SceneDef kFlight = Scene(u"Scr4000EndingLeadInFlight", kScr4000EndingLeadInFlight);
 
 enum class EndingLeadIn { DontGo = 1, LeavingMe, WhyHere, RegentFinds, MyProblem, MyProblemIndeed, MaidWarns, NeverLetGo, ContinueThePast, TakeMeAway };
-constexpr Step kScr4000EndingLeadIn[] = {
-    ClearScreen(), Transition(0), MarkSeen(75), Music(0, kMus<"07">), Backdrop(kBac<"ha161000">),
+constexpr auto kScr4000EndingLeadIn = Steps(
+    SceneOpening(75), Music(0, kMus<"07">), Backdrop(kBac<"ha161000">),
     Figure1(kRegentStands), Figure2(kMaidStands), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 1>(), u"姫様が選ばれたのは、ユーグ殿か。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 1>(), u"はい。", u"姫様ははっきりとそうおっしゃいました。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 2>(), u"宰相殿の甥を、玉座の隣に。", u"波風は立とうな。"),
@@ -95,14 +95,14 @@ constexpr Step kScr4000EndingLeadIn[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 5>(), u"あの若者のことだ。", u"身を引こうとするやもしれん。"),
     Music(0, nullptr), ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
     Music(0, kMus<"04">), Backdrop(kBac<"ha251000">), Wait(20, 20),
-    Figure1(kHuguesStands), Figure2(kMaidStands), TextWindow(), Face(kPrincessFace),
+    Figure1(kHuguesStands), Figure2(kMaidStands), WindowWithFace(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 0, 1>(), u"……姫様。", u"見つかっちゃったね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 4>(), u"ユーグ様、その荷物は何です。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 0, 2>(), u"旅に出ようと思ってさ。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 0, 3>(), u"僕が姫様のそばにいたら、", u"伯父上の影がいつまでもついて回る。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 5>(), u"黙って出ていかれるおつもりでしたの？"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 0, 4>(), u"顔を見たら、", u"行けなくなると思ったから。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(5642)", u"行かないで", u"わたしを置いてどこへ行くの", u"なぜここにいるの"),
     Branch(EndingLeadIn::DontGo, EndingLeadIn::LeavingMe, EndingLeadIn::WhyHere),
     Goto(EndingLeadIn::RegentFinds),
@@ -129,7 +129,7 @@ constexpr Step kScr4000EndingLeadIn[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 10>(), u"姫様、これは姫様が", u"けりをつけねばならぬことですぞ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 11>(), u"姫様……。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 12>(), u"ここは姫様のお言葉で。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(5739)", u"わたしの問題なの？", u"そう、わたしの問題ね"),
     Music(0, kMus<"12">),
     Branch(EndingLeadIn::MyProblem, EndingLeadIn::MyProblemIndeed),
@@ -161,7 +161,7 @@ constexpr Step kScr4000EndingLeadIn[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 22>(), u"姫様のお心のままに。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 23>(), u"わたくしたちは、", u"どんなお答えでもお支えいたします。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 0, 16>(), u"姫様……僕は、", u"君の言葉を聞きたい。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(6058)", u"最初から手放す気はないわ", u"昔の続きを始めましょう", u"わたしを遠くへ連れていって"),
     Branch(EndingLeadIn::NeverLetGo, EndingLeadIn::ContinueThePast, EndingLeadIn::TakeMeAway),
     Return(),
@@ -187,8 +187,8 @@ constexpr Step kScr4000EndingLeadIn[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 20>(), u"私が立ち会おう。"),
     Call(kOath), Return(),
     Label(EndingLeadIn::TakeMeAway),
-    Call(kFlight),
-};
+    Call(kFlight)
+);
 
 constexpr Step kScr4000EndingCoda[] = {
     FadeOutScene(),
@@ -202,10 +202,10 @@ constexpr Step kScr4000EndingCoda[] = {
 constexpr SceneDef kCoda = Scene(u"Scr4000EndingCoda", kScr4000EndingCoda);
 
 enum class EndingStep { Thanks = 1, WorriedForChancellor, ChancellorRetires };
-constexpr Step kScr4000Ending[] = {
-    Music(0, kMus<"01">), Backdrop(kBac<"ha070000">), TextWindow(), Face(kPrincessFace), Figure1(kHuguesStands),
+constexpr auto kScr4000Ending = Steps(
+    Music(0, kMus<"01">), Backdrop(kBac<"ha070000">), WindowWithFace(), Figure1(kHuguesStands),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 1>(), u"戴冠、おめでとう。", u"……女王陛下。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(6575)", u"ありがとう、あなたのおかげよ", u"嬉しいけれど宰相殿が心配"),
     Branch(EndingStep::Thanks, EndingStep::WorriedForChancellor),
     Goto(EndingStep::ChancellorRetires),
@@ -249,8 +249,8 @@ constexpr Step kScr4000Ending[] = {
     Speaks<Cast::kNarration>(u"騎士は相変わらずそそっかしく、", u"侍女に叱られない日はなかったという。"),
     Speaks<Cast::kNarration>(u"それでも、女王の笑顔が", u"絶えることはなかった。"),
     Speaks<Cast::kNarration>(u"その治世は長く、穏やかなものであったと", u"今に伝えられている。"),
-    Call(kCoda),
-};
+    Call(kCoda)
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4000EndingLeadIn", kScr4000EndingLeadIn),

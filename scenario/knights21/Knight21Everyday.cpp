@@ -40,13 +40,13 @@ constexpr auto SummonsOpening()
 enum class Summon1 { JustArrived = 1, LikeWaiting, DutiesDone, End };
 constexpr auto kScr4052Summon1 = Steps(
     SummonsOpening(),
-    TextWindow(), Face(kPrincessFace), Figure2(kMaidStands),
+    WindowWithFace(), Figure2(kMaidStands),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 81, 1>(), u"ユーグ様、また遅刻ですわね。", u"姫様をお待たせするなんて、騎士失格ですわ。"),
     Sound(kSnd<"010">), Pause(30), Pause(20),
     Sound(kSnd<"049">), Pause(20),
     Figure1(kHuguesStands),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 81, 1>(), u"はあ、はあ……お待たせ、姫様！", u"もしかして、ずいぶん待たせちゃった？"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4052.txt(142)", u"今来たところよ", u"待つのは嫌いじゃないわ", u"ちょうど公務が終わったの"),
     Branch(Summon1::JustArrived, Summon1::LikeWaiting, Summon1::DutiesDone),
     Goto(Summon1::End),
@@ -83,7 +83,7 @@ constexpr auto kScr4052Summon2 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 4>(), u"それは感心ですこと。", u"では、まずはお茶にいたしましょう。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 5>(), u"姫様、何をお淹れいたしましょうか。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 3>(), u"姫様は何にする？", u"僕も同じのがいいな。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4052.txt(439)", u"レモン水", u"甘いお茶", u"温めた葡萄酒の水割り"),
     Branch(Summon2::Lemonade, Summon2::SweetTea, Summon2::WarmWine),
     Goto(Summon2::Finished),
@@ -124,7 +124,7 @@ constexpr auto kScr4052Summon2 = Steps(
 enum class Summon3 { Roast = 1, WolfCutDown, SharedMeal, End };
 constexpr auto kScr4052Summon3 = Steps(
     SummonsOpening(),
-    TextWindow(), Face(kPrincessFace), Figure1(kHuguesStands), Figure2(kMaidStands),
+    WindowWithFace(), Figure1(kHuguesStands), Figure2(kMaidStands),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 1>(), u"昔々、ある深い森に", u"勇敢な若者が住んでいました。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 2>(), u"若者はある日、", u"森の奥で大きな狼に出会ったのです！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 83, 1>(), u"まあ、怖い。", u"それで、若者はどうしたのですか？"),
@@ -134,7 +134,7 @@ constexpr auto kScr4052Summon3 = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 5>(), u"大ありだよ！", u"そのとき、森の向こうから肉の焼ける匂いが……。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 83, 3>(), u"あらあら、", u"お話がどんどん美味しそうになってまいりましたわ。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 6>(), u"えーと……それで、どうなったんだっけ。", u"姫様、この続き、どうなると思う？"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4052.txt(741)", u"まず二人で焼肉を食べる", u"若者が狼を一刀両断", u"仲良く一緒に食事をする"),
     Branch(Summon3::Roast, Summon3::WolfCutDown, Summon3::SharedMeal),
     Goto(Summon3::End),
@@ -163,9 +163,9 @@ constexpr auto kScr4052Summon3 = Steps(
 
 
 enum class Date1 { NoHurry = 1, LetsGo, DontPull, MaidFollows, ChildhoodWords, DontRecall, DontScold, RemembersPlace, End };
-constexpr Step kScr4052Date1[] = {
-    ClearScreen(), Transition(0), MarkSeen(kSeen), Music(30, kMus<"06">), Backdrop(kHall), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Sound(kSnd<"010">), Pause(10),
+constexpr auto kScr4052Date1 = Steps(
+    SceneOpening(kSeen, 30, kMus<"06">, kHall, 30),
+    WindowWithFace(), Sound(kSnd<"010">), Pause(10),
     Figure2(kMaidStands),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 1>(), u"姫様、今日は久しぶりに", u"何のご予定もございませんね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 2>(), u"たまにはお部屋でゆっくり", u"お休みになってはいかがですか。"),
@@ -176,7 +176,7 @@ constexpr Step kScr4052Date1[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 3>(), u"ユーグ様、", u"ノックもなしに飛び込んでこられては困ります！"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 3>(), u"ごめんごめん。", u"でも、急がないと日が暮れちゃう。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 4>(), u"さあ姫様、外に出よう！", u"城の中を探検しに行こうよ！"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4052.txt(907)", u"そんなに急がなくても", u"ええ、行きましょう", u"そんなに引っ張らないで"),
     Branch(Date1::NoHurry, Date1::LetsGo, Date1::DontPull),
     Goto(Date1::MaidFollows),
@@ -192,13 +192,13 @@ constexpr Step kScr4052Date1[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 5>(), u"あっ、お待ちください！", u"お二人とも、お供もつけずにどちらへ！"),
     ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
     Backdrop(kGarden), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kHuguesSmiles), Wait(10, 20),
+    WindowWithFace(), Figure1(kHuguesSmiles), Wait(10, 20),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 6>(), u"はあ、はあ……", u"ここまで来れば大丈夫かな。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 7>(), u"見て姫様、中庭の花がきれいだよ。"),
     Figure2(kMaidStands),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 6>(), u"……大丈夫ではございません。", u"わたくし、ちゃんと追いついておりますから。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 7>(), u"まったく。", u"お小さい頃と、まるで同じやりとりですわね。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4052.txt(1204)", u"子どもの頃よく言ったわね", u"そんなことあったかしら", u"彼を叱らないであげて"),
     Branch(Date1::ChildhoodWords, Date1::DontRecall, Date1::DontScold),
     Goto(Date1::RemembersPlace),
@@ -233,7 +233,7 @@ constexpr Step kScr4052Date1[] = {
     Label(Date1::RemembersPlace),
     ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
     Backdrop(kStoreroom), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 18>(), u"ここ、覚えてる？", u"昔よく隠れんぼした物置だよ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 21>(), u"まあ、懐かしい。", u"ここで何度お二人を見失ったことか。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 19>(), u"この木箱の陰が、", u"僕の一番の隠れ場所だったんだ。"),
@@ -250,7 +250,7 @@ constexpr Step kScr4052Date1[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 26>(), u"その甲斐あって、", u"今じゃ僕のほうがずっと高いよ。"),
     ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
     Backdrop(kTower), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kHuguesSmiles),
+    WindowWithFace(), Figure1(kHuguesSmiles),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 27>(), u"ほら、塔の上からだと", u"城下町がよく見えるよ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 26>(), u"ユーグ様、あまり身を乗り出しては危のうございます。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 28>(), u"大丈夫、大丈夫。", u"昔はこの手すりの上を歩いたこともあるんだから。"),
@@ -260,7 +260,7 @@ constexpr Step kScr4052Date1[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 28>(), u"ユーグ様！　階段を走らないでくださいませ！"),
     ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
     Backdrop(kGate), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kHuguesSmiles),
+    WindowWithFace(), Figure1(kHuguesSmiles),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 30>(), u"城門だ。", u"僕がこの城に来た日のこと、思い出すなあ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 29>(), u"塀をよじ登ってこられた日のことですね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 31>(), u"そ、その話はもういいよ。"),
@@ -274,8 +274,8 @@ constexpr Step kScr4052Date1[] = {
     ReplayGuard(), IfReplay(Date1::End),
     MutualAffinity(21, kStoryActive, 600),
     Label(Date1::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class GiftFromKnight { Given = 1, Rewarded };
 constexpr Step kScr4052GiftFromKnight[] = {
@@ -302,7 +302,7 @@ constexpr Step kScr4052GiftFromKnight[] = {
 };
 
 enum class WhatAreYouThinking { End = 1 };
-constexpr Step kScr4052WhatAreYouThinking[] = {
+constexpr auto kScr4052WhatAreYouThinking = Steps(
     ClearScreen(), Music(30, kMus<"06">), Backdrop(kCorridor), Wait(30, 30),
     TextWindow(), Figure2(kHuguesStands), Face(kMaidCross),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 29, 1>(), u"侍女さん、ちょっといいかな。"),
@@ -319,15 +319,15 @@ constexpr Step kScr4052WhatAreYouThinking[] = {
     ClearLayer(kLayerFigure2), Sound(kSnd<"008">), Wait(20, 30),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 29, 5>(), u"友だち、ですか。", u"まったく、不器用なお方ですこと。"),
     FadeOutScene(),
-    Backdrop(kHall), Figure2(kMaidStands), TextWindow(), Face(kPrincessFace),
+    Backdrop(kHall), Figure2(kMaidStands), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ユーグ様からのお言伝てでございます。", u"「何があっても、ずっと姫様の友だちだ」と。"),
     Speaks<Cast::kMaid>(u"あの噂……今にして思えば、", u"宰相閣下が流されたものだったのかもしれません。"),
     Speaks<Cast::kMaid>(u"ですが、宰相閣下が亡くなられた今となっては、", u"確かめる術もございませんね。"),
     EndScene(),
     ReplayGuard(), IfReplay(WhatAreYouThinking::End),
     AddAffinity(1, 21, 600),
-    Label(WhatAreYouThinking::End),
-};
+    Label(WhatAreYouThinking::End)
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4052Summon1", kScr4052Summon1),

@@ -111,8 +111,8 @@ constexpr SceneDef kApart = Scene(u"Scr4000ResolveApart", kScr4000ResolveApart);
 constexpr SceneDef kDisown = SceneFunction(u"Scr4000ResolveDisown", &Scr4000ResolveDisown);
 
 enum class Resolve { StayBeside = 1, ObeyForNow, NotMyKnight, StayAnyway, Apart, GoAway, End = 9 };
-constexpr Step kScr4000Resolve[] = {
-    ClearScreen(), Transition(0), MarkSeen(76), Music(0, kMus<"07">), Backdrop(kAudienceHall),
+constexpr auto kScr4000Resolve = Steps(
+    SceneOpening(76), Music(0, kMus<"07">), Backdrop(kAudienceHall),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 10, 1>(), u"姫様、ユーグ様がお話があると。"),
@@ -148,7 +148,7 @@ constexpr Step kScr4000Resolve[] = {
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 10, 8>(), u"姫様、お願いだ。"),
     Music(0, nullptr), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(4713)", u"いやよ、そばにいて", u"今は言う通りにするわ", u"もうあなたはわたしの騎士ではない")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Resolve::StayBeside, Resolve::ObeyForNow, Resolve::NotMyKnight),
@@ -164,7 +164,7 @@ constexpr Step kScr4000Resolve[] = {
     FigureByCode<Cast::kHugues, 1221>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 10, 10>(), u"その言葉だけで、", u"僕はもう十分なんだ。"),
     Music(0, nullptr), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(4684)", u"それでも、そばにいて", u"しばらく離れましょう", u"もう行ってしまって！")
         .IntoTrace(CGTavScr::kSceneChoice + 1),
     Branch(Resolve::StayAnyway, Resolve::Apart, Resolve::GoAway),
@@ -175,8 +175,8 @@ constexpr Step kScr4000Resolve[] = {
     Label(Resolve::ObeyForNow), Speaks<Cast::kPrincess>(u"今は、あなたの言う通りにするわ。"), Call(kApart), Goto(Resolve::End),
     Label(Resolve::NotMyKnight), Speaks<Cast::kPrincess>(u"もうあなたは、", u"わたしの騎士ではないわ。"), Call(kDisown),
     Label(Resolve::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr auto CutToWithMusic(const char16_t* background, Step music)
 {
@@ -185,13 +185,13 @@ constexpr auto CutToWithMusic(const char16_t* background, Step music)
 
 enum class Heartsick { WellDone = 1, NotSoStiff, Silent, ThisIsRight, GrowUpToo, SoonAhead, StillCute, Answered, End };
 constexpr auto kScr4000Heartsick = Steps(
-    ClearScreen(), Transition(0), MarkSeen(248), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
+    SceneOpening(248), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
     Backdrop(kBalcony), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 1>(), u"騎士ユーグ、ただいま戻りました。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 2>(), u"姫様にご報告申し上げます。"),
     FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(5139)", u"ご苦労さまでした", u"ユーグ、そんなに堅苦しくしないで", u"（何も言わない）"),
     Branch(Heartsick::WellDone, Heartsick::NotSoStiff, Heartsick::Silent),
     Goto(Heartsick::ThisIsRight),
@@ -224,7 +224,7 @@ constexpr auto kScr4000Heartsick = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 85, 2>(), u"窓から入ってこられた頃が", u"嘘のようでございます。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 85, 3>(), u"……少し、寂しゅうございますけれど。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/4000.txt(5360)", u"わたしも大人にならないと", u"すぐに追い越されそう", u"まだまだ可愛い子よ"),
     Branch(Heartsick::GrowUpToo, Heartsick::SoonAhead, Heartsick::StillCute),
     Goto(Heartsick::Answered),

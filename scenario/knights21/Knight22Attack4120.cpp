@@ -212,7 +212,7 @@ constexpr auto kScr4120GracefulCrueltyFall = Steps(
     Face(kGarmFace), Sound(kSnd<"044">), Figure1(kMaidShields),
     Speaks<Cast::kGarm>(u"騎士は来ない。", u"灯りも、もういらんな。"),
     Sound(kSnd<"007">), Backdrop(kBlack), Wait(30, 30, kTrs<"8">),
-    TextWindow(), Face(kPrincessFace), Figure1(kMaidShields),
+    WindowWithFace(), Figure1(kMaidShields),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4120, 53, 1>(), u"きゃあああっ！　姫様ぁっ！"),
     Face(kGarmFace),
     Speaks<Cast::kGarm>(u"……暗闇は、俺たちの時間だ。"),

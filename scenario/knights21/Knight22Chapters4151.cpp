@@ -536,7 +536,7 @@ enum class Last { TakeCare = 1, Strange, Blood };
 // The last question of the nightmares: the index chosen is kept for the
 // story rules; the answer hands the scene over.
 constexpr auto kScr4151TrailOfNightmaresChoice = Steps(
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(2816)", u"体を大事にしてね", u"最近、様子が変よ", u"わたしの血が欲しいのね")
         .IntoTrace(kSceneChoice),
     Figure2(kSimonListens),

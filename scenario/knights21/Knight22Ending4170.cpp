@@ -380,7 +380,7 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 13>(), u"姫君の血を、俺にくれ。"),
     Figure2(kSimonSays),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 14>(), u"それが叶わぬなら、", u"俺は、姫君の前から去る。"),
-    SetTrace(kSceneChoice, 0), Figure2(kSimonListens), ClearText(), Transition(0),
+    SetTrace(kSceneChoice, 0), Figure2(kSimonListens), ChoicePromptKeepingFace(),
     Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"それだけは嫌").IntoTrace(kSceneChoice),
     Branch(Eve::Allow, Eve::Refuse),
     Return(),

@@ -91,12 +91,12 @@ constexpr Step kScr4110HireClosingMidGame[] = {
     EndScene(),
 };
 
-constexpr Step kHireOpening[] = {
+constexpr auto kHireOpening = Steps(
     Music(30, kMus<"06">), ClearScreen(), HideTextWindow(),
     Backdrop(kBac<"hb000100">), Transition(0),
     Backdrop(kBac<"ha000000">), Figure1(kMaidStands), Figure2(kRegentStands), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
-};
+    WindowWithFace()
+);
 
 constexpr SceneDef kScouted = Scene(u"Scr4110HireScoutedArrival", kScr4110HireScoutedArrival);
 constexpr SceneDef kWandering = Scene(u"Scr4110HireWanderingArrival", kScr4110HireWanderingArrival);

@@ -26,12 +26,12 @@ constexpr int kWarmer = 500;
 
 
 enum class Summon1 { Lively = 1, Enjoying, Homeland, Closing };
-constexpr Step kScr4151Summon1[] = {
+constexpr auto kScr4151Summon1 = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
-    Backdrop(kRoom), Figure1(kSimonSpeaks), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Backdrop(kRoom), Figure1(kSimonSpeaks), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 81, 1>(), u"姫君。この城は、いつも賑やかだな。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 81, 2>(), u"人の声が絶えぬ城というのは、", u"悪くないものだ。"),
-    Figure1(kSimonStands), ClearText(), Transition(0),
+    Figure1(kSimonStands), ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(176)", u"賑やかでよかったわ", u"楽しんでいる？", u"あなたの故郷は？"),
     Branch(Summon1::Lively, Summon1::Enjoying, Summon1::Homeland),
     Goto(Summon1::Closing),
@@ -49,15 +49,15 @@ constexpr Step kScr4151Summon1[] = {
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 81, 9>(), u"主の留守を預かって、", u"俺はずっとそこを治めてきた。"),
     VoiceSay(Cast::kSimon.plate, Voice<Cast::kSimon, 4151, 81, 10>().path, u"……この城の賑わいとは、", u"まるで違う。"),
     Label(Summon1::Closing),
-    ShowPage(),
-};
+    ShowPage()
+);
 
 enum class Summon2 { PleasantDay = 1, LastForever, EvenVampires, Leaves, Unanswered, End = 9 };
-constexpr Step kScr4151Summon2[] = {
+constexpr auto kScr4151Summon2 = Steps(
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
-    Backdrop(kGarden), Figure1(kSimonSpeaks), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Backdrop(kGarden), Figure1(kSimonSpeaks), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 82, 1>(), u"今日は風が心地よいな、姫君。", u"……日差しが少々、眩しいが。"),
-    Figure1(kSimonStands), ClearText(), Transition(0),
+    Figure1(kSimonStands), ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(346)", u"気持ちのいい日ね", u"こんな日が続けばいいのに", u"吸血鬼でもそう感じるの？"),
     Branch(Summon2::PleasantDay, Summon2::LastForever, Summon2::EvenVampires),
     Goto(Summon2::Unanswered),
@@ -83,17 +83,17 @@ constexpr Step kScr4151Summon2[] = {
     ClearScreen(), Transition(0), Backdrop(kBlack), Wait(20, 20),
     Backdrop(kCorridor), Face(kPrincessFace), Figure1(kSimonSpeaks), Wait(20, 20), TextWindow(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 82, 13>(), u"……長居をした。", u"城の中へ戻ろう、姫君。"),
-    IfReplay(Summon2::End), AddAffinity(1, 22, kWarmer), Label(Summon2::End),
-};
+    IfReplay(Summon2::End), AddAffinity(1, 22, kWarmer), Label(Summon2::End)
+);
 
 enum class Summon3 { Thanks = 1, Imagining, LoveMatures, TakesLeave, Unanswered, End = 9 };
-constexpr Step kScr4151Summon3[] = {
+constexpr auto kScr4151Summon3 = Steps(
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
-    Backdrop(kRoom), Figure1(kSimonSpeaks), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Backdrop(kRoom), Figure1(kSimonSpeaks), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 83, 1>(), u"姫君。……少し、背が伸びたか。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 83, 2>(), u"いや、背ではないな。", u"顔つきが変わった。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 83, 3>(), u"初めて会った頃より、", u"ずいぶん大人びて見える。"),
-    Figure1(kSimonStands), ClearText(), Transition(0),
+    Figure1(kSimonStands), ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(528)", u"ありがとう", u"気のせいよ", u"恋をすると大人になるのよ"),
     Branch(Summon3::Thanks, Summon3::Imagining, Summon3::LoveMatures),
     Goto(Summon3::Unanswered),
@@ -121,8 +121,8 @@ constexpr Step kScr4151Summon3[] = {
     Backdrop(kRoom), Face(kPrincessFace), Figure1(kSimonSpeaks), Wait(20, 20), TextWindow(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 83, 16>(), u"そろそろ失礼する、姫君。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 83, 17>(), u"……今日の姫君の顔は、", u"忘れぬようにしておこう。"),
-    IfReplay(Summon3::End), AddAffinity(1, 22, kWarmer), Label(Summon3::End),
-};
+    IfReplay(Summon3::End), AddAffinity(1, 22, kWarmer), Label(Summon3::End)
+);
 
 constexpr Step kLeave[] = { ClearLayer(kLayerFigure1), Sound(kSnd<"012">), Wait(20, 20) };
 
@@ -140,10 +140,10 @@ constexpr Step kScr4151Summon4BloodOffer[] = {
 constexpr SceneDef kBloodOffer = Scene(u"Scr4151Summon4BloodOffer", kScr4151Summon4BloodOffer);
 
 enum class Summon4NeverHate { MayGo = 1, OfferBlood };
-constexpr Step kScr4151Summon4NeverHate[] = {
+constexpr auto kScr4151Summon4NeverHate = Steps(
     Figure1(kSimonSpeaks),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 93, 1>(), u"嫌いになど、なるものか。", u"……なれるはずがない。"),
-    Figure1(kSimonStands), ClearText(), Transition(0),
+    Figure1(kSimonStands), ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(925)", u"それなら、行ってもいいわ", u"わたしの血をあげる"),
     Branch(Summon4NeverHate::MayGo, Summon4NeverHate::OfferBlood),
     Return(),
@@ -151,19 +151,19 @@ constexpr Step kScr4151Summon4NeverHate[] = {
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 93, 2>(), u"……すまん。必ず戻る。"),
     kLeave[0], kLeave[1], kLeave[2],
     Return(),
-    Label(Summon4NeverHate::OfferBlood), Speaks<Cast::kPrincess>(u"わたしの血をあげる"), Call(kBloodOffer),
-};
+    Label(Summon4NeverHate::OfferBlood), Speaks<Cast::kPrincess>(u"わたしの血をあげる"), Call(kBloodOffer)
+);
 
 constexpr SceneDef kNeverHate = Scene(u"Scr4151Summon4NeverHate", kScr4151Summon4NeverHate);
 
 enum class Summon4 { MayGo = 1, HateMe, WantBlood };
-constexpr Step kScr4151Summon4[] = {
+constexpr auto kScr4151Summon4 = Steps(
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
-    Backdrop(kRoom), Figure1(kSimonSpeaks), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Backdrop(kRoom), Figure1(kSimonSpeaks), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 91, 1>(), u"姫君、折り入って頼みがある。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 91, 2>(), u"しばらく、暇をいただきたい。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 91, 3>(), u"近頃、渇きが抑えきれん。", u"このままでは、いずれ姫君を傷つける。"),
-    Figure1(kSimonStands), ClearText(), Transition(0),
+    Figure1(kSimonStands), ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(858)", u"行ってもいいわ", u"わたしが嫌いになったの？", u"わたしの血が欲しいのね"),
     Branch(Summon4::MayGo, Summon4::HateMe, Summon4::WantBlood),
     Return(),
@@ -172,8 +172,8 @@ constexpr Step kScr4151Summon4[] = {
     kLeave[0], kLeave[1], kLeave[2],
     Return(),
     Label(Summon4::HateMe), Speaks<Cast::kPrincess>(u"わたしが嫌いになったの？"), Call(kNeverHate), Return(),
-    Label(Summon4::WantBlood), Speaks<Cast::kPrincess>(u"わたしの血が欲しいのね"), Call(kBloodOffer),
-};
+    Label(Summon4::WantBlood), Speaks<Cast::kPrincess>(u"わたしの血が欲しいのね"), Call(kBloodOffer)
+);
 
 enum class Summon5Enthralled { End = 9 };
 constexpr Step kScr4151Summon5Enthralled[] = {
@@ -191,15 +191,15 @@ constexpr Step kScr4151Summon5Enthralled[] = {
 constexpr SceneDef kEnthralled = Scene(u"Scr4151Summon5Enthralled", kScr4151Summon5Enthralled);
 
 enum class Summon5 { Hmm = 1, Jealous, MyKnight, IdleRumour, Rest, WantBloodAgain };
-constexpr Step kScr4151Summon5[] = {
+constexpr auto kScr4151Summon5 = Steps(
     Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
-    Backdrop(kRoom), Figure1(kSimonSpeaks), Figure2(kMaidStands), Wait(30, 30), TextWindow(), Face(kPrincessFace),
+    Backdrop(kRoom), Figure1(kSimonSpeaks), Figure2(kMaidStands), Wait(30, 30), WindowWithFace(),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 84, 1>(), u"姫君、参上した。"),
     Figure1(kSimonStands), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 84, 1>(), u"まあ、救国の英雄様のお出ましですわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 84, 2>(), u"城下では、シモン様の噂で", u"持ちきりでございますよ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 84, 3>(), u"若い娘たちなど、", u"黄色い声を上げておりますわ。"),
-    Figure2(kMaidStands), ClearText(), Transition(0),
+    Figure2(kMaidStands), ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(646)", u"ふーん", u"ちょっと妬けるわね", u"彼はわたしの騎士よ"),
     Branch(Summon5::Hmm, Summon5::Jealous, Summon5::MyKnight),
     Goto(Summon5::IdleRumour),
@@ -213,7 +213,7 @@ constexpr Step kScr4151Summon5[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 84, 4>(), u"あら、まんざらでもないお顔ですこと。"),
     Figure1(kSimonSpeaks), Figure2(kMaidStands),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 84, 3>(), u"……侍女殿、からかわんでくれ。"),
-    Figure1(kSimonStands), ClearText(), Transition(0),
+    Figure1(kSimonStands), ChoicePromptKeepingFace(),
     Choose(u"scr/4151.txt(709)", u"具合が悪いなら休んで", u"またわたしの血が欲しいのね"),
     Branch(Summon5::Rest, Summon5::WantBloodAgain),
     Return(),
@@ -221,8 +221,8 @@ constexpr Step kScr4151Summon5[] = {
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 84, 4>(), u"……そうさせてもらう。", u"少し、日に当たりすぎたようだ。"),
     kLeave[0], kLeave[1], kLeave[2],
     Return(),
-    Label(Summon5::WantBloodAgain), Speaks<Cast::kPrincess>(u"またわたしの血が欲しいのね"), Call(kEnthralled),
-};
+    Label(Summon5::WantBloodAgain), Speaks<Cast::kPrincess>(u"またわたしの血が欲しいのね"), Call(kEnthralled)
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4151Summon1", kScr4151Summon1),

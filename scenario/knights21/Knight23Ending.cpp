@@ -43,10 +43,10 @@ constexpr const char16_t* kMaidStartled = PathByCode<Cast::kMaid, 241>();
 
 
 enum class EndingLeadIn { RegentIsRight = 1, MaidIsRight, Both, ToDungeon, Unanswered };
-constexpr Step kScr4201EndingLeadIn[] = {
-    ClearScreen(), Transition(0), MarkSeen(223), Music(30, kMus<"08">),
+constexpr auto kScr4201EndingLeadIn = Steps(
+    SceneOpening(223), Music(30, kMus<"08">),
     Backdrop(kOffice), Figure1(kRegentStands), Figure2(kMaidStill), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kMaidTalks),
+    WindowWithFace(), Figure2(kMaidTalks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4270, 0, 1>(), u"姫様がロラン様をお呼びです。", u"すぐにお連れしてよろしいですね、摂政様？"),
     Figure1(kRegentSpeaks), Figure2(kMaidStill),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4270, 0, 1>(), u"待たれよ。ロラン殿は今、", u"捕らえた魔女の詮議に当たっておる。"),
@@ -56,7 +56,7 @@ constexpr Step kScr4201EndingLeadIn[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4270, 0, 2>(), u"儀式の備えこそ先だ。あの女の口から", u"黒幕を聞き出さねばならん。"),
     Figure1(kRegentStands), Figure2(kMaidTalks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4270, 0, 3>(), u"姫様、どうなさいます？"),
-    Figure2(kMaidStill), ClearText(), Face(kPrincessFace), Transition(0),
+    Figure2(kMaidStill), ChoicePrompt(),
     Choose(u"scr/4201.txt(3612)", u"摂政の言う通りね", u"侍女の言う通りよ", u"恋も王位も、両方よ"),
     Branch(EndingLeadIn::RegentIsRight, EndingLeadIn::MaidIsRight, EndingLeadIn::Both),
     Goto(EndingLeadIn::Unanswered),
@@ -158,13 +158,13 @@ constexpr Step kScr4201EndingLeadIn[] = {
     ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Wait(20, 30),
     Face(kEnchantressFace),
     Speaks<Cast::kWomanInBlack>(u"……行ったわね。"),
-    Speaks<Cast::kWomanInBlack>(u"見張りは若い兵が一人きり。ふふ……", u"さて、私もそろそろお暇しようかしら。"),
-};
+    Speaks<Cast::kWomanInBlack>(u"見張りは若い兵が一人きり。ふふ……", u"さて、私もそろそろお暇しようかしら。")
+);
 
 // The year after the coronation, once the shared coronation epilogue has
 // faded out.
-constexpr Step kYearLater[] = {
-    ClearScreen(), Transition(0), MarkSeen(225), Backdrop(kThroneRoom), Wait(30, 30),
+constexpr auto kYearLater = Steps(
+    SceneOpening(225), Backdrop(kThroneRoom), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"新しい女王の戴冠から、一年が過ぎた。"),
     Speaks<Cast::kNarration>(u"女王のかたわらには、夫であり近衛隊長でもある", u"騎士ロランの姿があった。"),
@@ -193,8 +193,8 @@ constexpr Step kYearLater[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4271, 1, 5>(), u"あ、あの時の魔女！？", u"どうして隣国の女王陛下のお供に！"),
     Face(kEnchantressFace),
     Speaks<Cast::kWomanInBlack>(u"ふふ、今は隣国にお仕えしておりますの。", u"本当の勝負は、これからですわよ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // The coronation epilogue plays first whatever it answers, then fades out;
 // a game stopped in it stops here, before the year-later stage.
@@ -216,8 +216,8 @@ constexpr Step kScr4271Ending[] = {
     Call(kEndingBody),
 };
 
-constexpr Step kScr4274EndingEpilogue[] = {
-    ClearScreen(), Transition(0), MarkSeen(206), Music(0, kMus<"03">),
+constexpr auto kScr4274EndingEpilogue = Steps(
+    SceneOpening(206), Music(0, kMus<"03">),
     Backdrop(kBalcony), TextWindow(), Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4274, 1, 1>(), u"ユーグ、終わったな。", u"姫様……いや、陛下の戴冠だ。"),
     Figure1(kRolandTrains), Figure2(kHuguesSpeaks),
@@ -247,8 +247,8 @@ constexpr Step kScr4274EndingEpilogue[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4274, 1, 6>(), u"……はい！", u"どこまでもお供します、ロラン殿！"),
     Figure1(kRolandTrainsSpeaks), Figure2(kHuguesStands),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4274, 1, 10>(), u"はっはっは！", u"音を上げても知らんぞ、ユーグ。"),
-    FadeOutScene(),
-};
+    FadeOutScene()
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4201EndingLeadIn", kScr4201EndingLeadIn),

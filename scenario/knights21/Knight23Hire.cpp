@@ -38,8 +38,8 @@ constexpr const char16_t* kRolandUniformMoved = PathByCode<Cast::kRoland, 1421>(
 constexpr int kInitialHireSeen = 221;
 
 
-constexpr Step kScr4210InitialHire[] = {
-    ClearScreen(), Transition(0), MarkSeen(kInitialHireSeen), Music(30, kMus<"10">),
+constexpr auto kScr4210InitialHire = Steps(
+    SceneOpening(kInitialHireSeen), Music(30, kMus<"10">),
     Backdrop(kTavern), Figure1(kMaidStands), Figure2(kRegentStands), Wait(30, 30),
     TextWindow(), Figure1(kMaidSpeaks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 1>(), u"摂政様、本当にこのような酒場に", u"元近衛のお方がいらっしゃるのですか？"),
@@ -129,11 +129,11 @@ constexpr Step kScr4210InitialHire[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 12>(), u"……摂政様、本当に", u"この方でよろしいのですか。"),
     Figure1(kRolandPlainLaughs), Figure2(kMaidStands),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 18>(), u"はっはっは！　まあ、そう怖い顔を", u"なさらずに、侍女殿。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class FirstHire { Changed = 1, Welcome, Pledges, LendStrength, ShowByDeeds, OnlyYou, End = 9 };
-constexpr Step kScr4210FirstHire[] = {
+constexpr auto kScr4210FirstHire = Steps(
     Music(30, kMus<"03">), Backdrop(kOffice), Figure1(kRolandUniform), Figure2(kMaidStands), Wait(20, 20),
     Face(kPrincessFace), TextWindow(), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 13>(), u"姫様、ロラン様をお連れいたしました。"),
@@ -141,7 +141,7 @@ constexpr Step kScr4210FirstHire[] = {
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 19>(), u"近衛の制服を着るのも久しぶりです。", u"……どうです、少しは見られますか。"),
     Figure1(kRolandUniform), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 14>(), u"見違えましたわ。酒場でお会いした時とは、", u"まるで別人です。"),
-    Figure2(kMaidStands), ClearText(), Face(kPrincessFace), Transition(0),
+    Figure2(kMaidStands), ChoicePrompt(),
     Choose(u"scr/4210.txt(594)", u"まるで別人のようね", u"ようこそ、ロラン", u"（何も言わない）"),
     Branch(FirstHire::Changed, FirstHire::Welcome, FirstHire::Pledges),
     Goto(FirstHire::Pledges),
@@ -164,7 +164,7 @@ constexpr Step kScr4210FirstHire[] = {
     Label(FirstHire::Pledges),
     Figure1(kRolandUniformSpeaks),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 24>(), u"このロラン、老骨に鞭打って、", u"力の限りお仕えいたします。"),
-    Figure1(kRolandUniform), ClearText(), Face(kPrincessFace), Transition(0),
+    Figure1(kRolandUniform), ChoicePrompt(),
     Choose(u"scr/4210.txt(751)", u"また力を貸してね", u"礼より働きで示して", u"頼れるのはあなただけ"),
     Branch(FirstHire::LendStrength, FirstHire::ShowByDeeds, FirstHire::OnlyYou),
     Goto(FirstHire::End),
@@ -197,8 +197,8 @@ constexpr Step kScr4210FirstHire[] = {
     Figure2(kMaidWorried),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 18>(), u"……もう酔いが回ったのでしょうか。", u"昼間から、まったく。"),
     Label(FirstHire::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kInitialHire = Scene(u"Scr4210InitialHire", kScr4210InitialHire);
 constexpr SceneDef kFirstHire = Scene(u"Scr4210FirstHire", kScr4210FirstHire);

@@ -42,8 +42,8 @@ constexpr int kGalleryFlagLesson1 = 37;
 
 
 
-constexpr Step kScr4241PairWith27[] = {
-    ClearScreen(), Transition(0), MarkSeen(216), Music(30, kMus<"03">),
+constexpr auto kScr4241PairWith27 = Steps(
+    SceneOpening(216), Music(30, kMus<"03">),
     Backdrop(kTrainingGround), Figure1(kRolandStands), Figure2(kThibaultStands), Wait(30, 30),
     TextWindow(), Figure1(kRolandSpeaks),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 30, 1>(), u"ティボー、稽古はこのくらいにして、", u"町へ飯でも食いに行かんか。"),
@@ -96,11 +96,11 @@ constexpr Step kScr4241PairWith27[] = {
     ClearLayer(kLayerFace), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4241, 30, 2>(), u"一晩で、酒蔵を！？"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4241, 30, 3>(), u"お二人とも、稽古をなさっているはずでは", u"なかったのですか！　まったくもう！"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kScr4241PairWith26[] = {
-    ClearScreen(), Transition(0), MarkSeen(210), Music(0, kMus<"05">),
+constexpr auto kScr4241PairWith26 = Steps(
+    SceneOpening(210), Music(0, kMus<"05">),
     Backdrop(kTrainingGround), Figure1(kRolandStands), Figure2(kNoelStands), Wait(30, 30),
     TextWindow(), Figure1(kRolandSpeaks),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 20, 1>(), u"ノエル、今日はこいつを使うぞ。", u"芯に鉛を仕込んだ木剣だ。"),
@@ -186,8 +186,8 @@ constexpr Step kScr4241PairWith26[] = {
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 20, 22>(), u"まずは、その木剣で素振り千回だ。"),
     Figure1(kRolandStands), Figure2(kNoelSpeaks),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4241, 20, 18>(), u"……面倒ですね。", u"……まあ、やりますけど。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kScr4241PairWith21Part1[] = {
     MarkSeen(207), SetFlag(kGalleryFlagLesson1, 1), Music(30, kMus<"03">),
@@ -223,8 +223,8 @@ constexpr Step kScr4241PairWith21Part1[] = {
     EndScene(),
 };
 
-constexpr Step kScr4241PairWith21Part2[] = {
-    ClearScreen(), Transition(0), MarkSeen(208), Music(30, kMus<"03">),
+constexpr auto kScr4241PairWith21Part2 = Steps(
+    SceneOpening(208), Music(30, kMus<"03">),
     Backdrop(kTrainingGround), Figure1(kRolandStands), Figure2(kHuguesStands), Wait(30, 30),
     TextWindow(), Figure2(kHuguesSpeaks),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 12, 1>(), u"ロラン殿。この前おっしゃっていた、", u"僕の剣に足りないもの……わかりましたか？"),
@@ -256,11 +256,11 @@ constexpr Step kScr4241PairWith21Part2[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 12, 6>(), u"はい。", u"……ありがとうございます、ロラン殿。"),
     Figure1(kRolandSpeaks), Figure2(kHuguesStands),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 12, 12>(), u"礼はいい。", u"さあ、もう一本いくぞ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kScr4241PairWith21Part3[] = {
-    ClearScreen(), Transition(0), MarkSeen(209), Music(30, kMus<"03">),
+constexpr auto kScr4241PairWith21Part3 = Steps(
+    SceneOpening(209), Music(30, kMus<"03">),
     Backdrop(kTrainingGround), Figure1(kRolandStands), Figure2(kHuguesStands), Wait(30, 30),
     TextWindow(), Figure1(kRolandShouts),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 13, 1>(), u"そこだ、ユーグ！　踏み込め！"),
@@ -297,8 +297,8 @@ constexpr Step kScr4241PairWith21Part3[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 13, 7>(), u"はい！"),
     Figure1(kRolandSpeaks), Figure2(kHuguesStands),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 13, 10>(), u"その代わり、お前が磨いた技の実りは、", u"俺が自分の戦でいただく。覚悟しておけ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4241PairWith27", kScr4241PairWith27),

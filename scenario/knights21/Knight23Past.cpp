@@ -80,8 +80,8 @@ constexpr Step kScr42xxPoisonTalk[] = {
 };
 
 enum class SettlingThePast { StillAttached = 1, WellDone, BeKind, MaidShows, End = 9 };
-constexpr Step kScr4201SettlingThePast[] = {
-    Music(0, kMus<"07">), ClearScreen(), Transition(0), MarkSeen(kSettledSeen),
+constexpr auto kScr4201SettlingThePast = Steps(
+    Music(0, kMus<"07">), SceneOpening(kSettledSeen),
     Backdrop(kLateRoom), Figure2(kRolandStands), Figure1(kRegentStands), Wait(30, 30),
     TextWindow(), Figure1(kRegentSpeaks),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4220, 51, 1>(), u"ロラン殿、魔女の行方はどうだ。"),
@@ -210,9 +210,9 @@ constexpr Step kScr4201SettlingThePast[] = {
     Speaks<Cast::kWomanInBlack>(u"……ふふ。", u"せいぜい、大事になさいな。"),
     Music(0, nullptr), ClearScreen(), Backdrop(kBlack), Wait(20, 20),
     Music(0, kMus<"07">), Backdrop(kNightGarden), Figure1(kRolandStands), Figure2(kMaidStands), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kRolandSpeaks),
+    WindowWithFace(), Figure1(kRolandSpeaks),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4220, 51, 31>(), u"姫様、夜分に申し訳ありません。", u"……あの女は、捕らえました。"),
-    Figure1(kRolandStands), ClearText(), Face(kPrincessFace), Transition(0),
+    Figure1(kRolandStands), ChoicePrompt(),
     Choose(u"scr/4201.txt(2920)", u"彼女に未練はないの？", u"よくやってくれたわ", u"彼女にひどいことはしないで"),
     Branch(SettlingThePast::StillAttached, SettlingThePast::WellDone, SettlingThePast::BeKind),
     Goto(SettlingThePast::MaidShows),
@@ -242,16 +242,16 @@ constexpr Step kScr4201SettlingThePast[] = {
     ReplayGuard(), IfReplay(SettlingThePast::End),
     AddAffinity(1, 23, kCloser), AddAffinity(23, 1, kCloser),
     Label(SettlingThePast::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kPoisonTalk = Scene(u"Scr42xxPoisonTalk", kScr42xxPoisonTalk);
 
 enum class TimeHeals { ALady = 1, WontAsk, MaidALady, Answered, End };
-constexpr Step kScr4201TimeHeals[] = {
-    ClearScreen(), Transition(0), MarkSeen(kTimeHealsSeen), Music(0, kMus<"06">),
+constexpr auto kScr4201TimeHeals = Steps(
+    SceneOpening(kTimeHealsSeen), Music(0, kMus<"06">),
     Backdrop(kTerrace), Figure1(kMaidStands), Figure2(kRolandStands), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Figure1(kMaidSpeaks),
+    WindowWithFace(), Figure1(kMaidSpeaks),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4220, 52, 1>(), u"ロラン様、ずっと伺いたかったのですけれど。"),
     Figure1(kMaidStands), Figure2(kRolandSpeaks),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4220, 52, 1>(), u"何でしょう、侍女殿。"),
@@ -265,7 +265,7 @@ constexpr Step kScr4201TimeHeals[] = {
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4220, 52, 3>(), u"ご婦人にお聞かせするような", u"話ではありませんよ。"),
     Figure1(kMaidSpeaks), Figure2(kRolandStands),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4220, 52, 4>(), u"姫様も、お聞きになりたいですわよね？"),
-    Figure1(kMaidStands), ClearText(), Face(kPrincessFace), Transition(0),
+    Figure1(kMaidStands), ChoicePrompt(),
     Choose(u"scr/4201.txt(3237)", u"わたしだって淑女よ", u"いやなら、聞かないわ", u"侍女のどこが淑女なの？"),
     Branch(TimeHeals::ALady, TimeHeals::WontAsk, TimeHeals::MaidALady),
     Goto(TimeHeals::Answered),
@@ -314,8 +314,8 @@ constexpr Step kScr4201TimeHeals[] = {
     ReplayGuard(), IfReplay(TimeHeals::End),
     AddAffinity(1, 23, kCloser), AddAffinity(23, 1, kCloser),
     Label(TimeHeals::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4201SettlingThePast", kScr4201SettlingThePast),

@@ -58,7 +58,7 @@ constexpr std::array<Step, 3> Blow(const char16_t* picture, const char16_t* soun
 enum class Fire { Roland = 1, Princess, Prayer, Out, Trust, NotAll, Monsters, After, Closer };
 
 constexpr auto kScr4201Enchantress3V2 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(kHuntSeen),
+    SceneOpening(kHuntSeen),
     Backdrop(kHideout), Sound(kSnd<"049">), Figure2(kRolandAt), Wait(20, 30, kTrs<"6">),
     // The ambush.
     WindowWithFace(), Figure1(kRegentStill), Figure2(kRolandAtSays),
@@ -406,7 +406,7 @@ constexpr SceneDef kEnchantress3V2 = Scene(u"Scr4201Enchantress3V2", kScr4201Enc
 enum class Chase { Playmate = 1, Worried, Maid, ShortCut, Stroke, Knights, Hurt, Inside };
 
 constexpr auto kScr4201Enchantress3 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(kHuntSeen), Music(30, kMus<"14">), Backdrop(kMarket), Wait(30, 30),
+    SceneOpening(kHuntSeen, 30, kMus<"14">, kMarket, 30),
     TextWindow(), Face(kEnchantressFace),
     Speaks<Cast::kWomanInBlack>(u"あら、かわいい兵隊さん。", u"そんなに怖い顔をしないで。"),
     Face(kYoungSoldierFace),

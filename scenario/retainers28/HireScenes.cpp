@@ -23,7 +23,7 @@ enum class HireAnswer { Answer0 = 1, Answer1, Answer2, Resume = 9 };
 
 // Knight 28, Vincent: the regent announces him at court, then a child of
 // the town throws a stone at the feared knight and his mother begs pardon.
-constexpr Step kScr6010FirstHire[] = {
+constexpr auto kScr6010FirstHire = Steps(
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), MarkSeen(129),
@@ -32,7 +32,7 @@ constexpr Step kScr6010FirstHire[] = {
     Speaks<Cast::kRegent>(u"姫様、本日より姫様にお仕えする騎士が参っております。", u"ヴァンサン殿、前へ。"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Wait(0, 0),
     FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Sound(kSnd<"008">), Wait(10, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……ヴァンサンだ。今日からあんたの剣になれと言われて来た。"),
     Speaks<Cast::kVincent>(u"礼儀作法は知らん。", u"気に入らなければ、いつでも追い出してくれて構わない。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
@@ -101,17 +101,17 @@ constexpr Step kScr6010FirstHire[] = {
     FadeOutScene(),
     Sound(kSnd<"008">), Backdrop(kTown), Wait(0, 0),
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kVincent>(u"……慣れている。こんな傷、痛くもない。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Knight 29, Damien: a quiet, devout knight, met in the regent's office.
-constexpr Step kScr6110Hire[] = {
+constexpr auto kScr6110Hire = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kOffice), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"お初にお目にかかります、姫君。ダミアンと申します。"),
     Speaks<Cast::kDamien>(u"剣と祈りのほかに取り柄のない身ですが、", u"本日より誠心誠意お仕えいたします。"),
     Speaks<Cast::kDamien>(u"何なりとお申し付けください。"),
@@ -139,17 +139,17 @@ constexpr Step kScr6110Hire[] = {
     Sound(kSnd<"058">), ClearLayer(kLayerFigure2), Wait(20, 20),
     Figure1(kRegentAlone),
     Speaks<Cast::kRegent>(u"真面目な男でございますな。あれなら安心してお側に置けましょう。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Knight 30, Julien: a frail, beautiful knight who coughs as he speaks.
-constexpr Step kScr62xxFirstHireBody[] = {
+constexpr auto kScr62xxFirstHireBody = Steps(
     MarkSeen(182),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0),
     Backdrop(kOffice), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"はじめまして、姫。ジュリアンと申します。",
         u"このような身ではありますが、お側に置いていただけるとは光栄です。",
         u"どうぞ、お見知りおきを。"),
@@ -160,15 +160,15 @@ constexpr Step kScr62xxFirstHireBody[] = {
     Speaks<Cast::kJulien>(u"……っ、けほっ、けほっ……",
         u"……失礼。少し、風に当たりすぎたようです。",
         u"ご心配なく。いつものことですから。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Knight 31, Leon: a charming talker who has a word for everyone.
-constexpr Step kScr6310FirstHire[] = {
+constexpr auto kScr6310FirstHire = Steps(
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kThrone), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"やあ、これはこれは。噂以上にお美しい姫君だ。"),
     Speaks<Cast::kLeon>(u"レオンと申します。今日からあなたの騎士ってわけです。"),
     Speaks<Cast::kLeon>(u"剣もそこそこ、口はそれ以上。", u"退屈だけはさせませんよ。"),
@@ -210,16 +210,16 @@ constexpr Step kScr6310FirstHire[] = {
     Speaks<Cast::kRegent>(u"もっとも、あの男の言葉を", u"そのまま真に受けてはなりませんぞ。"),
     Speaks<Cast::kRegent>(u"口のうまい者ほど、腹の底を見せぬもの。"),
     Speaks<Cast::kRegent>(u"姫様、くれぐれもお気をつけあそばせ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Knight 32, Benoit: a knight from a far southern country who is still
 // learning the language; the regent minds his manners.
-constexpr Step kScr6410Hire[] = {
+constexpr auto kScr6410Hire = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kThrone), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"わたし、ブノワです！　今日から、姫さん……の、騎士！"),
     Speaks<Cast::kBenoit>(u"ちから、つよいです。なんでも、はこびます！"),
     Speaks<Cast::kBenoit>(u"この国のことば、むずかしい。でも、からだ、じょうぶ！"),
@@ -230,7 +230,7 @@ constexpr Step kScr6410Hire[] = {
     Speaks<Cast::kBenoit>(u"ことばづかい？　ごめんなさい、まだ、べんきょう中。"),
     Figure1(kRegentSpeaks), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……姫様、このような者ですが、よろしゅうございますか。"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/6410.txt(104)", u"元気があっていいわ", u"言葉遣いはそのままでいいわ", u"頼もしいわね"),
     Figure1(kRegentListens),
     Branch(HireAnswer::Answer0, HireAnswer::Answer1, HireAnswer::Answer2),
@@ -246,16 +246,16 @@ constexpr Step kScr6410Hire[] = {
     Label(HireAnswer::Resume),
     FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ありがとう！　姫さま……よろしく、おねがいします！"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Knight 33, Colin: a kindly husband and father of three; the maid knows
 // his family.
-constexpr Step kScr65xxHire[] = {
+constexpr auto kScr65xxHire = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kThrone), FigureByCode<Cast::kColin, 1030>(Layer::Figure2), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"コランと申します。姫様にお仕えできるとは、身に余る光栄です。"),
     Speaks<Cast::kColin>(u"家には妻と娘が二人、末の子もおりまして、", u"家族の分までしっかり働かせていただきます。"),
     Figure1(kMaidSpeaks), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
@@ -266,8 +266,8 @@ constexpr Step kScr65xxHire[] = {
     Speaks<Cast::kMaid>(u"姫様、コラン様はとってもお優しい方なんですよ。", u"城下でも評判の子煩悩で。"),
     Figure1(kMaidListens), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"いやはや、お恥ずかしい。", u"姫様、どうぞよろしくお願いいたします。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kHire28 = Scene(u"Scr6010FirstHire", kScr6010FirstHire);
 constexpr SceneDef kHire30 = Scene(u"Scr62xxFirstHireBody", kScr62xxFirstHireBody);

@@ -137,11 +137,11 @@ constexpr SceneDef kLeftInCell = SceneFunction(u"Knight28LeftInCell", &LeftInCel
 // clang-format off
 enum class ArrestB { Rescue = 1, HandOver, LetItCool, End = 90, Rewarded, Guarded = 93 };
 // Scr6020ArrestB: the second arrest; the regent asks what is to be done.
-constexpr Step kArrestB[] = {
+constexpr auto kArrestB = Steps(
     Music(0, kMus<"14">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kOffice), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、ヴァンサン殿が再び捕らえられました。"),
     Speaks<Cast::kRegent>(u"昨夜、またしても狼に襲われた者が出たのです。"),
     FigureByCode<Cast::kRegent, 631>(Layer::Figure2),
@@ -166,7 +166,7 @@ constexpr Step kArrestB[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kPlain), Wait(20, 30, kTrs<"9">),
     Backdrop(kOffice), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……二度も助けられるとはな。この恩は、必ず真の下手人を捕らえて返す。"),
     EndScene(),
     Return(),
@@ -193,18 +193,18 @@ constexpr Step kArrestB[] = {
     IfReplay(ArrestB::Rewarded),
     AddHomeAreaValue1(300), SetCondition(kKnight, 2), SetVar(VarExit28, 1),
     Label(ArrestB::Rewarded),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kArrestBScene = Scene(u"Scr6020ArrestB", kArrestB);
 
 enum class ArrestV2 { RescueNow = 1, Wait, End = 90, Replay, Detain };
 // Scr6051ArrestV2: the first arrest, told by the maid and the regent.
-constexpr Step kArrestV2[] = {
+constexpr auto kArrestV2 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お聞きになりましたか？　城下でまた人が襲われたそうです。"),
     Speaks<Cast::kMaid>(u"大きな獣に噛み殺されたとか……怖いですね。"),
     Speaks<Cast::kMaid>(u"このところ、毎晩のように物騒な話ばかりで。"),
@@ -266,7 +266,7 @@ constexpr Step kArrestV2[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kPlain), Wait(20, 30, kTrs<"9">),
     Backdrop(kOffice), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……なぜ助けた。俺を信じる理由など、どこにもないだろうに。"),
     ReplayGuard(), IfReplay(ArrestV2::End),
     AddAffinity(1, kKnight, 1500), AddAffinity(kKnight, 1, 1500),
@@ -287,8 +287,8 @@ constexpr Step kArrestV2[] = {
     Call(kArrestBScene),
     Label(ArrestV2::Detain),
     Call(kCustody),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kArrestV2Scene = Scene(u"Scr6051ArrestV2", kArrestV2);
 constexpr Step kArrestRoot[] = { Call(kArrestV2Scene), Check() };

@@ -125,7 +125,7 @@ constexpr Step kDate3StayIn[] = {
 
 enum class Date3GoOut { LieDown = 1, SitAndWatch, After = 92 };
 // Date 3, going out: the meadow outside the walls.
-constexpr Step kDate3GoOut[] = {
+constexpr auto kDate3GoOut = Steps(
     FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"外か。……いいだろう。城の外なら、俺も息がしやすい。"),
     ClearLayer(kLayerFigure2), Face(nullptr), Sound(kSnd<"013">), Wait(10, 20, kTrs<"4">),
@@ -137,7 +137,7 @@ constexpr Step kDate3GoOut[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha020000">), Wait(20, 30, kTrs<"6">),
     Backdrop(kBac<"ha040000">), Sound(kSnd<"031">), Wait(20, 30, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace), Sound(kSnd<"020">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    WindowWithFace(), Sound(kSnd<"020">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"ここだ。風がよく通る。"),
     Speaks<Cast::kVincent>(u"こうして草の上に寝転ぶと、空しか見えなくなる。"),
     Say(nullptr, nullptr), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
@@ -163,10 +163,10 @@ constexpr Step kDate3GoOut[] = {
     ClearScreen(),
     Backdrop(kPlain), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha041000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 20, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kVincent>(u"日が傾いてきた。そろそろ戻るか。"),
-    Speaks<Cast::kVincent>(u"……また、連れてきてやる。"),
-};
+    Speaks<Cast::kVincent>(u"……また、連れてきてやる。")
+);
 
 constexpr SceneDef kDate3GoOutScene = Scene(u"Scr6051Date3GoOut", kDate3GoOut);
 constexpr SceneDef kDate3StayInScene = Scene(u"Scr6051Date3StayIn", kDate3StayIn);
@@ -252,7 +252,7 @@ constexpr Step kDate4[] = {
 enum class FathersFlute { Gentle = 1, Lonely, Peaceful = 11, AsAlways, Promise = 21, OurSecret, End = 90, Close, After, Close2, After2 };
 // The father's flute: in human form he is not recognised at the gate; the
 // maid finds him in the garden playing his late father's flute.
-constexpr Step kFathersFlute[] = {
+constexpr auto kFathersFlute = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha021000">), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
@@ -275,13 +275,13 @@ constexpr Step kFathersFlute[] = {
     Speaks<Cast::kGatekeeper>(u"人の姿なら、ちっとも怖くないのにな。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お庭の奥から笛の音が聞こえませんか？"),
     Speaks<Cast::kMaid>(u"こんな夕暮れに、どなたでしょう。行ってみましょう。"),
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"005">), Pause(20),
     FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Sound(kSnd<"012">), Wait(10, 30, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あの……そちらの方？　とてもきれいな音色でした。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
@@ -337,10 +337,10 @@ constexpr Step kFathersFlute[] = {
     FadeOutSceneAlt(),
     Music(0, kMus<"07">),
     Backdrop(kBac<"ia300000">), WaitPage(30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kVincent>(u"……これが、父の曲だ。"),
     Speaks<Cast::kVincent>(u"母は、この曲が聞こえると必ず森から出てきたそうだ。"),
-    Say(nullptr, nullptr), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/6051.txt(917)", u"優しい音色ね", u"少し寂しい曲ね"),
     Branch(FathersFlute::Gentle, FathersFlute::Lonely),
     Goto(FathersFlute::After),
@@ -361,7 +361,7 @@ constexpr Step kFathersFlute[] = {
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"そうに決まっています。"),
     Backdrop(kBac<"ha281000">), Wait(10, 10),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2), TextWindow(), Face(kPrincessFace),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kVincent>(u"この笛を人前で吹いたのは、初めてだ。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"では、わたくしたちが最初のお客ですね。"),
@@ -403,7 +403,7 @@ constexpr Step kFathersFlute[] = {
     ClearScreen(),
     Backdrop(kPlain), Wait(10, 10),
     Backdrop(kNightRoom), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"姫。……今夜のことは、誰にも言わないでくれるか。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(1138)", u"約束するわ", u"三人だけの秘密ね"),
@@ -415,8 +415,8 @@ constexpr Step kFathersFlute[] = {
     Label(FathersFlute::OurSecret),
     Speaks<Cast::kPrincess>(u"三人だけの秘密ね"),
     Label(FathersFlute::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 // The wolf's gift: the flute's replies and the offer.
 constexpr Step kFluteReplyLike[] = {
@@ -509,11 +509,11 @@ constexpr Step kWolfGiftRoot[] = { Call(kWolfGiftScene), Check() };
 
 // Cheer up: after the killer's visit the maid and the regent keep him
 // company in the princess's room.
-constexpr Step kCheerUp[] = {
+constexpr auto kCheerUp = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kRoom), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ヴァンサン様、今日はもうお仕事はおしまいです。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
@@ -564,8 +564,8 @@ constexpr Step kCheerUp[] = {
     Speaks<Cast::kRegent>(u"はっはっは。素直でよろしい。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……姫。侍女。摂政殿。礼を言う。", u"この城に来て、本当によかった。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr6051Date1", kDate1),

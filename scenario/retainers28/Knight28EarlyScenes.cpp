@@ -96,7 +96,7 @@ constexpr Step kCourtLadiesGossip[] = {
 enum class RabbitDance { Cute = 1, WantedToSee, KeepSecret, End = 90, Close, Rewarded };
 // Scr6020RabbitDance: the maid looks for the knight and finds him in the
 // woods with a wild rabbit; she tells the princess what she saw.
-constexpr Step kRabbitDance[] = {
+constexpr auto kRabbitDance = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha300000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
@@ -172,7 +172,7 @@ constexpr Step kRabbitDance[] = {
     Speaks<Cast::kVincent>(u"……考えるな。"),
     ClearScreen(), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……というわけで、ヴァンサン様は", u"毎日ウサギのお世話をしていらっしゃるんです。"),
     Speaks<Cast::kMaid>(u"あのお顔で、ぴょんぴょんと。", u"姫様、どう思われます？"),
     Say(nullptr, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
@@ -204,8 +204,8 @@ constexpr Step kRabbitDance[] = {
     ReplayGuard(), IfReplay(RabbitDance::Rewarded),
     AddAffinity(1, 28, 1500), AddAffinity(28, 1, 1500),
     Label(RabbitDance::Rewarded),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Scr6020StrangerAppears: a stranger comes to the black noble's castle
 // asking after the knight of the obsidian castle.

@@ -56,12 +56,12 @@ constexpr Step kLeadInTalk[] = {
 constexpr SceneDef kLeadInTalkScene = Scene(u"Scr60xxEndingLeadInTalk", kLeadInTalk);
 
 enum class LeadIn { Hire = 1, NoMore, StayBeside, UnfinishedBusiness, GoWell = 11, WontLetGo, PromiseReturn, Departs };
-constexpr Step kLeadIn[] = {
+constexpr auto kLeadIn = Steps(
     MarkSeen(131), Music(0, kMus<"12">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha251000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……ここにいたか、姫。"),
     Speaks<Cast::kVincent>(u"少し、話がある。"),
     Call(kLeadInTalkScene),
@@ -131,16 +131,16 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kNarration>(u"その雲の下で、何が起きているのかも知らずに。"),
     Sound(kSnd<"070">),
     Speaks<Cast::kNarration>(u"――そして、戴冠の日が訪れた。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class LeadInVariant { Hire = 1, NoMore, StayBeside, End };
-constexpr Step kLeadInVariant[] = {
+constexpr auto kLeadInVariant = Steps(
     MarkSeen(130), Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kVincent>(u"姫。ここは、笛を吹いた庭だな。"),
     Speaks<Cast::kVincent>(u"あの夜から、ずいぶん遠くまで来た気がする。"),
     Speaks<Cast::kVincent>(u"黒曜城の影も、もうない。"),
@@ -172,14 +172,14 @@ constexpr Step kLeadInVariant[] = {
     Speaks<Cast::kVincent>(u"……ああ。それが命令なら。"),
     Speaks<Cast::kVincent>(u"いや、命令でなくても、俺はそうするつもりだった。"),
     Label(LeadInVariant::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class EndingWaiting { Sleepless = 1, Trust, ShouldHaveGone, End };
-constexpr Step kEndingWaiting[] = {
+constexpr auto kEndingWaiting = Steps(
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ヴァンサン様はきっとご無事ですよ。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
     Choose(u"scr/6070.txt(569)", u"心配で眠れないの", u"信じて待つわ", u"わたしも行けばよかった"),
@@ -192,14 +192,14 @@ constexpr Step kEndingWaiting[] = {
     Label(EndingWaiting::ShouldHaveGone), Speaks<Cast::kPrincess>(u"わたしも行けばよかった"), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"いけません！　姫様に何かあったら、ヴァンサン様が悲しみます。"),
     Label(EndingWaiting::End),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kEndingPrayer[] = {
+constexpr auto kEndingPrayer = Steps(
     EndScene(),
     Music(0, kMus<"04">),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様！？　お顔が真っ青です！"),
     Speaks<Cast::kMaid>(u"しっかりなさってください、姫様！"),
     Sound(kSnd<"064">), FadeOutSceneAlt(),
@@ -280,15 +280,15 @@ constexpr Step kEndingPrayer[] = {
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"黒曜城の主は倒れ、その城は長い夜を終えた。"),
     Speaks<Cast::kNarration>(u"黒ずくめの男の行方を知る者はいない。"),
-    Speaks<Cast::kNarration>(u"ただ、北の森で笛の音を聞いたという噂だけが残った。"),
-};
+    Speaks<Cast::kNarration>(u"ただ、北の森で笛の音を聞いたという噂だけが残った。")
+);
 
 enum class RegentTalk { WillTry = 1, NeedRest, LeaveItToYou, RegentLaughs };
-constexpr Step kRegentTalk[] = {
+constexpr auto kRegentTalk = Steps(
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"陛下、戴冠の儀、まことにおめでとうございます。"),
     Speaks<Cast::kRegent>(u"さて、今週のご公務でございますが、謁見が十二件、視察が三件……"),
     Say(nullptr, nullptr), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0),
@@ -305,8 +305,8 @@ constexpr Step kRegentTalk[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"陛下！　お待ちかねの方がいらっしゃいましたよ！"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"これ、騒々しい。……まあ、無理もないがな。"),
-};
+    Speaks<Cast::kRegent>(u"これ、騒々しい。……まあ、無理もないがな。")
+);
 
 enum class EndingAClosing { Thanks = 11, YouToo, Flatterer, MaidExclaims };
 constexpr Step kEndingAClosing[] = {

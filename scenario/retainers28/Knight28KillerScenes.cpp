@@ -25,11 +25,11 @@ constexpr const char16_t* kTown = kBac<"ha030000">;
 constexpr const char16_t* kCellar = kBac<"ha190100">;
 
 // Part one: the accusation, the murder site and the first meeting.
-constexpr Step kKiller1[] = {
+constexpr auto kKiller1 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"姫、少し話がある。……あの男のことだ。"),
     FadeOutScene(),
     TextWindow(), Face(kNarrationFace),
@@ -113,7 +113,7 @@ constexpr Step kKiller1[] = {
     Speaks<Cast::kVincent>(u"……ああ。"),
     FadeOutScene(),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"黒曜城の生き残りが、もう一人いたとは。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"俺が城を出た夜、あいつは死んだと思っていた。"),
@@ -168,8 +168,8 @@ constexpr Step kKiller1[] = {
     Face(kKillerFace),
     Speaks<Cast::kManInBlack>(u"さあ、小娘。泣き叫べ。あの狼に聞こえるようにな。"),
     Face(kDaughterFace),
-    Speaks<Cast::kLisette>(u"いやっ……おかあさん！　おとうさん！"),
-};
+    Speaks<Cast::kLisette>(u"いやっ……おかあさん！　おとうさん！")
+);
 
 // Part two, knight 28 alone against the killer at the house.
 constexpr Step kKiller2[] = {

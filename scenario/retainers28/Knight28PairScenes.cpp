@@ -30,7 +30,7 @@ constexpr const char16_t* kSimonListens = PathByCode<Cast::kSimon, 1040>();
 
 enum class ScornAndScars { DontMind = 1, ShowScar, DontDecide, TooKind, Follow = 10, LetBe, CouldntLeave = 20, ScarStory, DontGo, Childhood, NotAfraid = 30, BitAfraid, MyKnight, MaidToRegent };
 // Scr6051ScornAndScars: he tells the princess to let him go.
-constexpr Step kScornAndScars[] = {
+constexpr auto kScornAndScars = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
@@ -84,7 +84,7 @@ constexpr Step kScornAndScars[] = {
     Backdrop(kBac<"ha150000">), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">),
     Backdrop(kBac<"ha090000">), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">),
     FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……追ってきたのか。"),
     Speaks<Cast::kVincent>(u"姫がこんなところまで来るものではない。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
@@ -159,8 +159,8 @@ constexpr Step kScornAndScars[] = {
     Speaks<Cast::kMaid>(u"わたくしも、ヴァンサン様の居場所になれるでしょうか。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"もうなっておるよ。あの者の顔を見ればわかる。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 
 // clang-format off

@@ -42,7 +42,7 @@ constexpr Step kLeadIn[] = {
 };
 
 enum class EndingStep { Lesson = 1, SavesFuture, Adventure, End, InReplay = 90 };
-constexpr Step kEnding[] = {
+constexpr auto kEnding = Steps(
     MarkSeen(156), Call(kCoronation), EndScene(),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -69,7 +69,7 @@ constexpr Step kEnding[] = {
     TextWindow(),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha170000">), Wait(10, 30, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"これが、大地の宝を守る大樹です。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"大きい……！　てっぺんが見えません！"),
@@ -86,7 +86,7 @@ constexpr Step kEnding[] = {
     ClearScreen(), Transition(0), Backdrop(kPlain), TextWindow(), Transition(30, kTrs<"5">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2), Wait(30, 30, kTrs<"8">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"真っ暗です……陛下、手を離さないでくださいね。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kNarration>(u"（よく来た、新しき王よ）"),
@@ -111,7 +111,7 @@ constexpr Step kEnding[] = {
     Music(0, kMus<"02">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha170000">), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"よかった……。気がついたら、樹の根元に戻っていたんです。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"陛下、その手に握っておられるものを。"),
@@ -124,7 +124,7 @@ constexpr Step kEnding[] = {
     Speaks<Cast::kDamien>(u"陛下。この種を、どうお考えになりますか。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"陛下のお考え、聞かせてください。"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/6171.txt(596)", u"これは教えなのね", u"国の未来を救う一粒ね", u"冒険が楽しかったってことね"),
     Branch(EndingStep::Lesson, EndingStep::SavesFuture, EndingStep::Adventure),
     Goto(EndingStep::End),
@@ -194,8 +194,8 @@ constexpr Step kEnding[] = {
     EndScene(),
     ReplayGuard(), IfReplay(EndingStep::InReplay),
     SetVar(VarEndingItem, kKnight),
-    Label(EndingStep::InReplay),
-};
+    Label(EndingStep::InReplay)
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

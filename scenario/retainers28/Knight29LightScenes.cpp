@@ -19,11 +19,11 @@ constexpr int kKnight = 29;
 
 enum class Summon1 { Prayers = 1, Homeland, Rest, Farewell = 9, End = 90 };
 // Summon 1: he speaks of his faith and his home.
-constexpr Step kSummon1[] = {
+constexpr auto kSummon1 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"お呼びでしょうか、姫君。"),
     Speaks<Cast::kDamien>(u"ちょうど朝の祈りを終えたところでした。"),
     Speaks<Cast::kDamien>(u"姫君のご健康と、この国の平安を祈っておりました。"),
@@ -60,15 +60,15 @@ constexpr Step kSummon1[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"では、これにて。姫君に神のご加護がありますように。"),
     ReplayGuard(), IfReplay(Summon1::End), AddAffinity(1, kKnight, 500), Label(Summon1::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Summon2 { Tired = 1, Afraid, YourStory, Answered = 9, End = 90 };
 // Summon 2: he asks about her burdens.
-constexpr Step kSummon2[] = {
+constexpr auto kSummon2 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、お顔の色が優れませんね。"),
     Speaks<Cast::kDamien>(u"試練のことで、お悩みですか。"),
     Speaks<Cast::kDamien>(u"私でよければ、お話を伺います。"),
@@ -99,15 +99,15 @@ constexpr Step kSummon2[] = {
     Speaks<Cast::kDamien>(u"……では、修道院の庭の話でも。"),
     Label(Summon2::Answered),
     ReplayGuard(), IfReplay(Summon2::End), AddAffinity(1, kKnight, 500), Label(Summon2::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Summon3 { Glad = 1, ThatsFine, PrayForYou, TwoPrayers = 9, End = 90 };
 // Summon 3: he admits what she has come to mean to him.
-constexpr Step kSummon3[] = {
+constexpr auto kSummon3 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君。近頃、祈りの言葉が変わってしまいました。"),
     Speaks<Cast::kDamien>(u"以前は、国の平安ばかりを祈っていたのですが。"),
     Speaks<Cast::kDamien>(u"今は、姫君のお顔ばかりが浮かぶのです。"),
@@ -138,15 +138,15 @@ constexpr Step kSummon3[] = {
     Speaks<Cast::kDamien>(u"姫君と、姫君の治める国のために。"),
     Speaks<Cast::kDamien>(u"……失礼いたします。"),
     ReplayGuard(), IfReplay(Summon3::End), AddAffinity(1, kKnight, 500), Label(Summon3::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Fasting { DontOverdo = 1, Admirable, SecretSnack, Answered = 9, End = 90 };
 // The fasting: his month of fasting, and the maid's worry.
-constexpr Step kFasting[] = {
+constexpr auto kFasting = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2), Wait(10, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"お呼びでしょうか……姫君。"),
     FigureByCode<Cast::kMaid, 721>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
@@ -199,15 +199,15 @@ constexpr Step kFasting[] = {
     Speaks<Cast::kDamien>(u"断食が明けたら、一緒にお菓子をいただきましょう。"),
     Label(Fasting::Answered),
     ReplayGuard(), IfReplay(Fasting::End), AddAffinity(1, kKnight, 500), Label(Fasting::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class FirstDate { Believe = 1, DontKnow, YourGod, Farewell = 9 };
 // The first date: tea with the princess and the maid.
-constexpr Step kFirstDate[] = {
+constexpr auto kFirstDate = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、お招きありがとうございます。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
@@ -272,8 +272,8 @@ constexpr Step kFirstDate[] = {
     Backdrop(kBac<"ha250000">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2), Wait(10, 10),
     TextWindow(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"今日は楽しい時間をありがとうございました。では、失礼いたします。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kFirstDateScene = Scene(u"Scr6151FirstDate", kFirstDate);
 
@@ -310,11 +310,11 @@ constexpr Step kWhisperingVoice[] = {
 };
 
 // The blind sage: his letter about his visit to the blind lord.
-constexpr Step kBlindSage[] = {
+constexpr auto kBlindSage = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), Figure1(kRegentAlone),
+    WindowWithFace(), Figure1(kRegentAlone),
     Speaks<Cast::kRegent>(u"姫様、ダミアン殿から書状が届いております。読み上げましょう。"),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -346,12 +346,12 @@ constexpr Step kBlindSage[] = {
     Speaks<Cast::kErnest>(u"お行きなさい、騎士殿。あなたの祈りが道を照らすでしょう。"),
     FigureByCode<Cast::kDamien, 1021>(Layer::Figure1), FigureByCode<Cast::kErnest, 40>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"……姫君、私は鍵を探す旅に出ます。吉報をお待ちください。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // The great tree: the four keys lead him to a tree whose voice sends him
 // back, for the treasure is for a king.
-constexpr Step kChildOfTheEarth[] = {
+constexpr auto kChildOfTheEarth = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), Wait(30, 30),
@@ -361,7 +361,7 @@ constexpr Step kChildOfTheEarth[] = {
     Speaks<Cast::kDamien>(u"この先に、何があるというのだ。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha170000">), Wait(10, 20, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"なんと大きな樹だ……。鍵が、光っている。"),
     ClearScreen(), Transition(0),
     Backdrop(kPlain), TextWindow(), Wait(30, 30, kTrs<"5">),
@@ -375,17 +375,17 @@ constexpr Step kChildOfTheEarth[] = {
     Speaks<Cast::kNarration>(u"（大地の子よ。宝は王のためのもの。汝はそれを運ぶ者に過ぎぬ。帰るがよい）"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha181000">), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"……気がつけば、樹の根元に。宝は、王のためのもの……。"),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), Wait(10, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kRegentAlone),
+    WindowWithFace(), Figure1(kRegentAlone),
     Speaks<Cast::kRegent>(u"ダミアン殿の報告によれば、大樹の声はそう告げたそうですな。"),
     Speaks<Cast::kRegent>(u"宝は王のためのもの……つまり、姫様が王となられた時にこそ、"),
     Speaks<Cast::kRegent>(u"その宝は姿を現すということでしょう。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kChildOfTheEarthScene = Scene(u"Scr61xxBlindSageV2", kChildOfTheEarth);
 constexpr Step kChildOfTheEarthRoot[] = { Call(kChildOfTheEarthScene), Check() };

@@ -55,21 +55,21 @@ constexpr const char16_t* kWomanFace = kCha<"ce580001">;
 constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
 
 // The first quest: the regent sees him off; the spear points the way.
-constexpr Step kFirstKeyDeparture[] = {
+constexpr auto kFirstKeyDeparture = Steps(
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"ダミアン殿、くれぐれもお気をつけて。西の地は今、宰相殿の兵が固めておる。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kDamien>(u"行ってまいります、姫君。"),
     Sound(kSnd<"028">), Overlay(kBac<"hb000003">), Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"第一の鍵は西の砦の地下だ。急げ、祈りの子よ。"),
     Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
-    Speaks<Cast::kDamien>(u"承知しました、槍殿。"),
-};
+    Speaks<Cast::kDamien>(u"承知しました、槍殿。")
+);
 constexpr SceneDef kFirstKeyDepartureScene = Scene(u"Scr6142FirstKeyDeparture", kFirstKeyDeparture);
 
 // He lets the soldiers take him to the chancellor.
@@ -149,7 +149,7 @@ constexpr Step kFirstKeyUnopposed[] = {
 constexpr SceneDef kFirstKeyUnopposedScene = Scene(u"Scr6142FirstKeyUnopposed", kFirstKeyUnopposed);
 
 // Back at court with the first key.
-constexpr Step kFirstKeyReturn[] = {
+constexpr auto kFirstKeyReturn = Steps(
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kPlain), Wait(30, 30),
@@ -169,15 +169,15 @@ constexpr Step kFirstKeyReturn[] = {
     Speaks<Cast::kSpear>(u"ふっ、嬉しそうだな。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(10, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ダミアン様がお戻りです！　鍵も見つかったそうですよ！"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"ほう、まことか。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"はい！　盾みたいな形の鍵でした。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"伝説は本当であったか……。"),
-};
+    Speaks<Cast::kRegent>(u"伝説は本当であったか……。")
+);
 constexpr SceneDef kFirstKeyReturnScene = Scene(u"Scr6142FirstKeyReturn", kFirstKeyReturn);
 
 // Supper at the tavern.
@@ -360,7 +360,7 @@ constexpr Step kFourthKeyEscape[] = {
 constexpr SceneDef kFourthKeyEscapeScene = Scene(u"Scr6142FourthKeyEscape", kFourthKeyEscape);
 
 // He does not come back.
-constexpr Step kFourthKeyFailure[] = {
+constexpr auto kFourthKeyFailure = Steps(
     Call(kMarkFailure),
     Music(0, kMus<"04">),
     Sound(kSnd<"015">),
@@ -370,15 +370,15 @@ constexpr Step kFourthKeyFailure[] = {
     Speaks<Cast::kDamien>(u"姫君……申し訳、ありません……"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ダミアン様がまだお戻りになりません……"),
     CastFace<Cast::kFamiliar, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kFamiliar>(u"黒き城より伝言だ。姫の騎士は、二度と戻らぬ。"),
     Transition(10, kTrs<"2">), Pause(20),
     Sound(kSnd<"031">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"そんな……ダミアン様……！"),
-    SetCondition(kKnight, 2), SetVar(VarExit29, 1),
-};
+    SetCondition(kKnight, 2), SetVar(VarExit29, 1)
+);
 constexpr SceneDef kFourthKeyFailureScene = Scene(u"Scr6142FourthKeyFailure", kFourthKeyFailure);
 
 enum class FourthKeyLadyPath { NoGoods = 90 };
@@ -639,11 +639,11 @@ constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody"
 
 enum class CentreOfFourKeys { Seek = 1, AfterCrowning, End };
 // The four keys at court.
-constexpr Step kCentreOfFourKeys[] = {
+constexpr auto kCentreOfFourKeys = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、四つの鍵が揃いました。"),
     Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kSpear>(u"鍵を合わせよ。大地の宝への道が示される。"),
@@ -653,7 +653,7 @@ constexpr Step kCentreOfFourKeys[] = {
     Say(nullptr, nullptr), Backdrop(kBac<"hb010000">), WaitPage(30),
     TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"光が……鍵が一つになって、南の森を指しておりますぞ！"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/6151.txt(422)", u"宝を探しに行きましょう", u"宝は王になってからね").IntoTrace(CGTavScr::kSceneChoice),
     Branch(CentreOfFourKeys::Seek, CentreOfFourKeys::AfterCrowning),
     Goto(CentreOfFourKeys::End),
@@ -670,8 +670,8 @@ constexpr Step kCentreOfFourKeys[] = {
     Speaks<Cast::kDamien>(u"賢明なお考えです。"),
     Speaks<Cast::kDamien>(u"姫君が王となられた日、必ずや宝のもとへご案内いたします。"),
     Label(CentreOfFourKeys::End),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 // Without the chancellor in play nobody guards the fort (in a replay the

@@ -29,7 +29,7 @@ constexpr const char16_t* kSpearFace = kCha<"ce190001">;
 constexpr const char16_t* kStoreroom = kBac<"ha291000">;
 
 enum class DemonSpear { Raise = 1, LeaveIt, Sell, SpearBurns = 8, End };
-constexpr Step kDemonSpear[] = {
+constexpr auto kDemonSpear = Steps(
     Music(0, kMus<"07">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha151000">), Wait(10, 10),
@@ -51,7 +51,7 @@ constexpr Step kDemonSpear[] = {
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"……姫君を、お連れします。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kStoreroom), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、こちらです。この槍が、私を呼んでいたのです。"),
     FigureByCode<Cast::kMaid, 721>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ええっ、槍がですか！？"),
@@ -150,7 +150,7 @@ constexpr Step kDemonSpear[] = {
     Speaks<Cast::kSpear>(u"祈りの子よ。お前にその覚悟はあるか。"),
     FadeOutScene(),
     Backdrop(kBac<"ha080000">), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……話は分かりました。にわかには信じがたいが。"),
     Speaks<Cast::kRegent>(u"大地の宝の伝説は、私も子供の頃に聞いたことがある。"),
     Speaks<Cast::kRegent>(u"まさか、本当にあったとは。"),
@@ -173,8 +173,8 @@ constexpr Step kDemonSpear[] = {
     Speaks<Cast::kRegent>(u"ダミアン殿を探索に出すかどうかは、姫様のご判断次第です。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、どうか私に探索をお命じください。必ずや、鍵を見つけてまいります。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

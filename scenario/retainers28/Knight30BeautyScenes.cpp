@@ -14,11 +14,11 @@ using namespace RetainerCast;
 
 // clang-format off
 enum class Beauty1 { ShowMe = 1, EnjoyTalk, Health, Sunset, ShowMeRewarded = 11, EnjoyTalkRewarded, HealthRewarded, End = 90 };
-constexpr Step kBeauty1[] = {
+constexpr auto kBeauty1 = Steps(
     MarkSeen(384), Music(0, kMus<"12">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ジュリアン様がお庭にいらっしゃいますよ。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),
@@ -29,12 +29,12 @@ constexpr Step kBeauty1[] = {
     Speaks<Cast::kMaid>(u"ごゆっくり。"),
     ClearLayer(kLayerFigure1), Transition(0), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"013">), Pause(20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"姫君、退屈でしょう。私のような病人と一緒では。"),
     Speaks<Cast::kJulien>(u"……そうだ。剣舞をお見せしましょうか。"),
     Speaks<Cast::kJulien>(u"剣の腕だけは、誰にも負けないつもりです。"),
     Speaks<Cast::kJulien>(u"いかがです？"),
-    FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/6240.txt(950)", u"見せてほしいわ", u"話しているだけで楽しいわ", u"体は大丈夫なの？"),
     Branch(Beauty1::ShowMe, Beauty1::EnjoyTalk, Beauty1::Health),
     Goto(Beauty1::Sunset),
@@ -64,7 +64,7 @@ constexpr Step kBeauty1[] = {
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kPlain), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"日が傾いてきました。"),
     Speaks<Cast::kJulien>(u"姫君とこうして過ごせる時間は、私の宝です。"),
     Speaks<Cast::kJulien>(u"……病のことは、どうか内密に。"),
@@ -98,17 +98,17 @@ constexpr Step kBeauty1[] = {
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"はい、摂政様。"),
     IfReplay(Beauty1::End), AddAffinity(1, 30, 1500), Label(Beauty1::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Beauty2 { MyChoice = 1, MaidDoes, WhoDoes, JulienAsks, NotSo = 21, Perhaps, LifeFirst, RegentMuses, End = 90 };
-constexpr Step kBeauty2[] = {
+constexpr auto kBeauty2 = Steps(
     MarkSeen(385), Music(0, kMus<"12">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"姫君のお部屋は、いつ来ても心が落ち着きます。"),
     Speaks<Cast::kJulien>(u"調度品の趣味が素晴らしい。"),
-    FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/6240.txt(1254)", u"わたしが選んでいるの", u"侍女が整えてくれるの", u"誰が整えているのかしら"),
     Branch(Beauty2::MyChoice, Beauty2::MaidDoes, Beauty2::WhoDoes),
     Goto(Beauty2::JulienAsks),
@@ -146,7 +146,7 @@ constexpr Step kBeauty2[] = {
     Speaks<Cast::kJulien>(u"……けほっ、けほっ……"),
     Sound(kSnd<"020">), FadeOutScene(),
     Backdrop(kBac<"ha310000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 241>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ジュリアン様、本当に試合に出るおつもりですか？"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Face(PathByCode<Cast::kJulien, 1001>()),
@@ -169,9 +169,9 @@ constexpr Step kBeauty2[] = {
     Speaks<Cast::kMaid>(u"……分かりました。わたくしも応援します。"),
     FadeOutScene(),
     Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 241>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 241>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、ジュリアン様は命より名誉が大事なんでしょうか。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/6240.txt(1500)", u"そんなことはないわ", u"そうかもしれないわ", u"生きることが一番よ"),
     Branch(Beauty2::NotSo, Beauty2::Perhaps, Beauty2::LifeFirst),
     Goto(Beauty2::RegentMuses),
@@ -208,7 +208,7 @@ constexpr Step kBeauty2[] = {
     Backdrop(kBac<"hb010000">), FigureByCode<Cast::kGaston, 11>(Layer::Figure1), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2), Wait(30, 30), Pause(30),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"……勝った！　ジュリアン様が勝ちました！"),
-    Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2), Transition(0), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha090000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2), Transition(0), WindowWithFace(),
     Speaks<Cast::kRegent>(u"見事だ……。"),
     Speaks<Cast::kRegent>(u"あの体で、兄君を破るとは。"),
     FigureByCode<Cast::kMaid, 441>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
@@ -220,21 +220,21 @@ constexpr Step kBeauty2[] = {
     Speaks<Cast::kRegent>(u"あの者をどうなさるか、いずれ決めねばなりませぬ。"),
     Speaks<Cast::kRegent>(u"そのお覚悟を。"),
     IfReplay(Beauty2::End), AddAffinity(1, 30, 1500), Label(Beauty2::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Beauty3 { StopFighting = 1, WaitAndSee, Answered = 4, End = 90 };
-constexpr Step kBeauty3[] = {
+constexpr auto kBeauty3 = Steps(
     MarkSeen(386), Music(0, kMus<"14">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha160000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(), Sound(kSnd<"010">),
     Speaks<Cast::kMaid>(u"姫様！　大変です！"),
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0), Sound(kSnd<"012">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 731>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 731>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ジュリアン様が、訓練中に倒れられました！"),
     Speaks<Cast::kMaid>(u"今、お部屋で休んでいらっしゃいます。"),
     Music(30, nullptr), FadeOutScene(),
-    Backdrop(kBac<"ha310000">), Sound(kSnd<"012">), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha310000">), Sound(kSnd<"012">), WindowWithFace(),
     FigureByCode<Cast::kMaid, 241>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ジュリアン様、お加減は……"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
@@ -274,7 +274,7 @@ constexpr Step kBeauty3[] = {
     Speaks<Cast::kRegent>(u"ジュリアン殿！"),
     Sound(kSnd<"012">), FadeOutScene(),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 741>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"摂政様、ジュリアン様は……"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
@@ -305,7 +305,7 @@ constexpr Step kBeauty3[] = {
     FigureByCode<Cast::kJulien, 1441>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"いいえ。これだけは、自分の耳で聞きたいのです。"),
     Speaks<Cast::kJulien>(u"私は、剣を続けてよいのでしょうか。"),
-    FigureByCode<Cast::kJulien, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kJulien, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/6240.txt(2300)", u"もう戦うのはやめて", u"もう少し様子を見ましょう").IntoTrace(CGTavScr::kSceneChoice),
     Branch(Beauty3::StopFighting, Beauty3::WaitAndSee),
     Goto(Beauty3::Answered),
@@ -349,8 +349,8 @@ constexpr Step kBeauty3[] = {
     Speaks<Cast::kJulien>(u"どうか、見届けてください。"),
     Label(Beauty3::Answered),
     IfReplay(Beauty3::End), AddAffinity(1, 30, 1500), Label(Beauty3::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 // clang-format on
 

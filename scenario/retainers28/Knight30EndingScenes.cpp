@@ -36,11 +36,11 @@ constexpr const char16_t* kBandit1Face = PathByCode<Cast::kBandit, 1>();
 constexpr const char16_t* kBandit2Face = PathByCode<Cast::kBanditChief, 1>();
 
 enum class LeadIn { LiveWithMe = 1, Elope, MasterArt, End };
-constexpr Step kLeadIn[] = {
+constexpr auto kLeadIn = Steps(
     MarkSeen(183), Music(30, kMus<"12">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha160000">), Figure1(kListens), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    WindowWithFace(), Figure1(kSpeaks),
     Speaks<Cast::kJulien>(u"姫君、試練を終えられたのですね。", u"……おめでとうございます。"),
     Speaks<Cast::kJulien>(u"少しだけ、私の話を聞いていただけますか。"),
     Speaks<Cast::kJulien>(u"私には兄がおります。", u"家を背負う、立派な兄です。"),
@@ -55,7 +55,7 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kJulien>(u"私の命は、そう長くはありません。"),
     Speaks<Cast::kJulien>(u"ですが、残された時間のすべてを、", u"姫君のために使いたいのです。"),
     Speaks<Cast::kJulien>(u"姫君。私に、何をお望みですか。"),
-    Figure1(kListens), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    Figure1(kListens), ChoicePrompt(),
     Choose(u"scr/6270.txt(276)", u"剣を置いて、わたしと生きて", u"わたしを連れて逃げて", u"命の限り、技を極めて")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(LeadIn::LiveWithMe, LeadIn::Elope, LeadIn::MasterArt),
@@ -89,8 +89,8 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kJulien>(u"病に負けて剣を置くのは、私らしくありません。"),
     Speaks<Cast::kJulien>(u"この命が尽きるまで、", u"姫君の騎士として剣を振るいましょう。"),
     Label(LeadIn::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kEndingA[] = {
     MarkSeen(184), Music(0, kMus<"02">),

@@ -40,7 +40,7 @@ constexpr const char16_t* kHeadCookFace = kCha<"ce170001">;
 constexpr const char16_t* kDishFace = kCha<"ce710001">;
 
 enum class Versatile1 { Tasty = 1, NotTasty, Healthy, MaidAsks = 8, Answered, End = 90 };
-constexpr Step kVersatile1[] = {
+constexpr auto kVersatile1 = Steps(
     MarkSeen(298), AddAffinity(30, 1, 500),
     Music(30, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
@@ -84,7 +84,7 @@ constexpr Step kVersatile1[] = {
     Backdrop(kPlain), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kJulien, 1021>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"お口に合えばよいのですが。"),
     Face(kDishFace),
@@ -97,7 +97,7 @@ constexpr Step kVersatile1[] = {
     Speaks<Cast::kJulien>(u"いかがでしょう。"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お味は？"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/6240.txt(3534)", u"素朴でおいしいわ", u"あまりおいしくないわ", u"体に良さそうね"),
     Branch(Versatile1::Tasty, Versatile1::NotTasty, Versatile1::Healthy),
     Goto(Versatile1::Answered),
@@ -134,10 +134,10 @@ constexpr Step kVersatile1[] = {
     Speaks<Cast::kMaid>(u"ジュリアン様、また作ってくださいね。"),
     Label(Versatile1::Answered),
     IfReplay(Versatile1::End), AddAffinity(1, 30, 500), Label(Versatile1::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Versatile2 { LookForward = 1, HoldNose, YouEat, MaidRemembers = 9, End = 90 };
-constexpr Step kVersatile2[] = {
+constexpr auto kVersatile2 = Steps(
     MarkSeen(299),
     Music(30, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
@@ -162,7 +162,7 @@ constexpr Step kVersatile2[] = {
     Backdrop(kPlain), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha330000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"厨房って、こんなに広いんですね。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Face(kApprenticeFace),
@@ -176,7 +176,7 @@ constexpr Step kVersatile2[] = {
     Backdrop(kPlain), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha330000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1121>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kJulien>(u"さあ、チーズのリゾットです。"),
     FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kApprenticeFace),
     Speaks<Cast::kApprenticeCook>(u"すごい、料理長より手際がいい！"),
@@ -186,7 +186,7 @@ constexpr Step kVersatile2[] = {
     Speaks<Cast::kHeadCook>(u"こら、余計なことを言うな。"),
     Speaks<Cast::kHeadCook>(u"しかし見事な手並みだ。"),
     Speaks<Cast::kHeadCook>(u"姫様、どうぞ召し上がってくだされ。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/6240.txt(3063)", u"食べるのが楽しみだわ", u"匂いを我慢して食べてみる", u"あなたが食べて"),
     Branch(Versatile2::LookForward, Versatile2::HoldNose, Versatile2::YouEat),
     Goto(Versatile2::MaidRemembers),
@@ -223,10 +223,10 @@ constexpr Step kVersatile2[] = {
     GoodsPage(1213),
     AddAffinity(1, 30, 500),
     Label(Versatile2::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Versatile3 { LookForward = 1, Bland, YouEat, MaidCheers = 9, End = 90 };
-constexpr Step kVersatile3[] = {
+constexpr auto kVersatile3 = Steps(
     MarkSeen(300),
     Music(30, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
@@ -247,7 +247,7 @@ constexpr Step kVersatile3[] = {
     Backdrop(kPlain), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha330000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"料理長さん、またお邪魔します。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Face(kApprenticeFace),
@@ -265,7 +265,7 @@ constexpr Step kVersatile3[] = {
     Backdrop(kPlain), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha330000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1121>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kJulien>(u"できました。きのこのリゾットです。"),
     FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kApprenticeFace),
     Speaks<Cast::kApprenticeCook>(u"いい香り……！"),
@@ -274,7 +274,7 @@ constexpr Step kVersatile3[] = {
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kHeadCookFace),
     Speaks<Cast::kHeadCook>(u"これは店が出せる味だ。"),
     Speaks<Cast::kHeadCook>(u"姫様、どうぞ。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/6240.txt(2657)", u"食べるのが楽しみだわ", u"おいしいけれど物足りないわ", u"あなたが食べて"),
     Branch(Versatile3::LookForward, Versatile3::Bland, Versatile3::YouEat),
     Goto(Versatile3::MaidCheers),
@@ -312,8 +312,8 @@ constexpr Step kVersatile3[] = {
     GoodsPage(1207),
     AddAffinity(1, 30, 500),
     Label(Versatile3::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 // clang-format on
 

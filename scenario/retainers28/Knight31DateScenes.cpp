@@ -36,7 +36,7 @@ constexpr const char16_t* kWomanFace = PathByCode<Cast::kSister37, 1>();
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 
 enum class Date1 { Break = 1, Warm, GiveBack, Revealed, Amazing, WhereLearnt, Again, End = 90, Rewarded };
-constexpr Step kDate1[] = {
+constexpr auto kDate1 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kRoom), Face(kPrincessFace), Figure2(kSpeaks), Wait(30, 30),
@@ -46,7 +46,7 @@ constexpr Step kDate1[] = {
     Speaks<Cast::kLeon>(u"じゃーん。卵です。", u"……そんな顔しないでくださいよ。"),
     Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"ただの卵じゃありません。", u"さて、姫君ならこれをどうします？"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/6351.txt(1201)", u"割ってみる", u"温めてみる", u"レオンに返す"),
     Branch(Date1::Break, Date1::Warm, Date1::GiveBack),
     Goto(Date1::Revealed),
@@ -76,7 +76,7 @@ constexpr Step kDate1[] = {
     Face(kChickFace), Speaks<Cast::kChick>(u"ピヨッ？"),
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"卵が消えて、ひよこが出てきました。", u"手品ってわけです。"),
     Label(Date1::Revealed),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/6351.txt(1269)", u"すごい手品ね", u"どこで覚えたの？", u"もう一回見せて"),
     Branch(Date1::Amazing, Date1::WhereLearnt, Date1::Again),
     Goto(Date1::End),
@@ -96,15 +96,15 @@ constexpr Step kDate1[] = {
     IfReplay(Date1::Rewarded),
     AddAffinity(1, kKnight, kReward),
     Label(Date1::Rewarded),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Date2 { NotThatKind = 1, WillTakeCare, RegentPleased, FutureKing, Reconcile, PraiseMaid, Enough, RegentAshamed, WillThink, End = 90 };
-constexpr Step kDate2[] = {
+constexpr auto kDate2 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kRoom), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Sound(kSnd<"005">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お茶をお持ちしました。", u"今日はいいお天気ですね。"),
     Sound(kSnd<"012">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
@@ -124,7 +124,7 @@ constexpr Step kDate2[] = {
     Speaks<Cast::kRegent>(u"レオン殿とは、少し距離を置かれませ。"),
     Figure1(kRegentAlone),
     Speaks<Cast::kRegent>(u"あの男は口が達者すぎる。", u"諸国で浮名を流したという噂もございます。"),
-    FigureByCode<Cast::kRegent, 30>(Layer::Figure1), ClearText(), Transition(0),
+    FigureByCode<Cast::kRegent, 30>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/6351.txt(1419)", u"レオンはそんな人じゃないわ", u"気をつけるわ", u"考えておくわ")
         .IntoWork(CGTavScr::kBand),
     Branch(Date2::NotThatKind, Date2::WillTakeCare, Date2::WillThink),
@@ -194,7 +194,7 @@ constexpr Step kDate2[] = {
     Speaks<Cast::kBalthazar>(u"いい年をした男が二人、", u"侍女にまでたしなめられおって。"),
     Figure2(kLord4Speaks),
     Speaks<Cast::kBalthazar>(u"姫様、お騒がせいたしました。", u"この者どもの不始末、どうなさいますかな。"),
-    Figure2(kLord4Silent), ClearText(), Transition(0),
+    Figure2(kLord4Silent), ChoicePromptKeepingFace(),
     Choose(u"scr/6351.txt(1749)", u"二人とも仲直りして", u"侍女を褒めてあげて", u"もういいわ"),
     Branch(Date2::Reconcile, Date2::PraiseMaid, Date2::Enough),
     Goto(Date2::RegentAshamed),
@@ -220,7 +220,7 @@ constexpr Step kDate2[] = {
     Music(0, nullptr),
     ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
     Backdrop(kRoom), Figure2(kBesideSilent), Figure1(kMaidListens), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"はあ、びっくりしました。"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"バルタザール様って、怒るとあんなに怖いんですね。"),
@@ -288,11 +288,11 @@ constexpr Step kDate2[] = {
     IfReplay(Date2::End),
     AddAffinity(1, kKnight, kReward),
     Label(Date2::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Date3 { Leon = 1, NoDuel, Regent, LeonLiesLow, End = 90 };
-constexpr Step kDate3[] = {
+constexpr auto kDate3 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha150000">), Figure2(kSilent), Wait(30, 30),
@@ -338,11 +338,11 @@ constexpr Step kDate3[] = {
     Speaks<Cast::kYoungLady>(u"ごきげんよう！"),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kRoom), Figure2(kSmiles), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kLeon>(u"姫君、聞きました？", u"私と摂政殿が、姫君をめぐって決闘だそうです。"),
     Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"噂ってのは尾ひれがつくものですねえ。", u"……で、姫君はどちらを応援します？"),
-    Figure2(kSilent), ClearText(), Transition(0),
+    Figure2(kSilent), ChoicePromptKeepingFace(),
     Choose(u"scr/6351.txt(2303)", u"もちろんレオンよ", u"決闘なんてやめて", u"摂政を応援するわ"),
     Branch(Date3::Leon, Date3::NoDuel, Date3::Regent),
     Goto(Date3::LeonLiesLow),
@@ -366,8 +366,8 @@ constexpr Step kDate3[] = {
     IfReplay(Date3::End),
     AddAffinity(1, kKnight, kReward),
     Label(Date3::End),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

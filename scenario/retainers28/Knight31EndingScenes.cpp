@@ -146,7 +146,7 @@ constexpr Step kDuel[] = {
 constexpr SceneDef kDuelScene = Scene(u"Scr6370EndingLeadInDuel", kDuel);
 
 enum class LeadIn { LoveYou = 1, ThankYou, NoDuel };
-constexpr Step kLeadInBody[] = {
+constexpr auto kLeadInBody = Steps(
     Music(0, kMus<"07">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha301200">), Figure2(kSilent), Wait(30, 30),
@@ -169,7 +169,7 @@ constexpr Step kLeadInBody[] = {
     Speaks<Cast::kMaid>(u"……レオン様。", u"姫様を、泣かせないでくださいね。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha091000">), Figure2(kSilent), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    WindowWithFace(), Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"お呼びですか、姫君。"),
     Speaks<Cast::kLeon>(u"明日はいよいよ誓いの日ですね。"),
     Speaks<Cast::kLeon>(u"……実は、姫君に黙っていたことがあります。"),
@@ -190,15 +190,15 @@ constexpr Step kLeadInBody[] = {
     Label(LeadIn::NoDuel),
     Speaks<Cast::kPrincess>(u"決闘はやめて"),
     SetTrace(kPathChoice, 2),
-    Call(kDuelScene), Return(),
-};
+    Call(kDuelScene), Return()
+);
 constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6370EndingLeadInBody", kLeadInBody);
 
 constexpr Step kLeadIn[] = {
     Call(kLeadInBodyScene),
 };
 
-constexpr Step kEndingA[] = {
+constexpr auto kEndingA = Steps(
     Call(kCoronation), FadeOutSceneAlt(),
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
@@ -217,7 +217,7 @@ constexpr Step kEndingA[] = {
     Speaks<Cast::kLeon>(u"げっ、摂政殿。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"051">),
     Backdrop(kBac<"ha300200">), Figure1(kRegentSpeaks1), Figure2(kBesideSilent), Wait(10, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kRegent>(u"陛下の前で、適当なことを吹聴されては困る。"),
     Figure1(kRegentListens), Figure2(kBesideSpeaks),
     Speaks<Cast::kLeon>(u"適当とは心外な。", u"先に剣を止めたのは摂政殿でしょう。"),
@@ -235,11 +235,11 @@ constexpr Step kEndingA[] = {
     Figure1(kMaidAlone),
     Speaks<Cast::kMaid>(u"陛下、あのお二人は放っておきましょう。"),
     Speaks<Cast::kMaid>(u"仲がいいんだか悪いんだか。", u"さ、お茶の時間ですよ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class EndingB { TreatWounds = 1, LetThemDrink, ComingToo, End };
-constexpr Step kEndingB[] = {
+constexpr auto kEndingB = Steps(
     Music(30, kMus<"02">), Call(kCoronation), EndScene(),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Sound(kSnd<"031">), Backdrop(kBac<"ha260000">), Figure1(kRegentListens), Figure2(kBesideSilent), Wait(30, 30),
@@ -267,7 +267,7 @@ constexpr Step kEndingB[] = {
     Speaks<Cast::kMaid>(u"……てない！　踏みとどまりました！"),
     ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
     Backdrop(kBac<"ha261000">), Figure1(kRegentListens), Figure2(kBesideSilent), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Figure2(kFierce), Sound(kSnd<"006">),
     Speaks<Cast::kLeon>(u"これで、どうです！"),
     Figure1(kRegentAngry), Figure2(kBesideSilent), Sound(kSnd<"007">),
@@ -303,8 +303,8 @@ constexpr Step kEndingB[] = {
     Label(EndingB::LetThemDrink), Speaks<Cast::kPrincess>(u"酒場へ行かせてあげて"), Goto(EndingB::End),
     Label(EndingB::ComingToo), Speaks<Cast::kPrincess>(u"わたしも一緒に行くわ"),
     Label(EndingB::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kEndingCPart1[] = {
     Music(0, kMus<"02">),

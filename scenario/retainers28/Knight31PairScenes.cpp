@@ -113,8 +113,8 @@ constexpr Step kLionAndCharmer2[] = {
     EndScene(),
 };
 
-constexpr Step kDelinquent1[] = {
-    ClearScreen(), Transition(0), MarkSeen(232), SetFlag(kGalleryFlag37, 1), Music(30, kMus<"03">),
+constexpr auto kDelinquent1 = Steps(
+    SceneOpening(232), SetFlag(kGalleryFlag37, 1), Music(30, kMus<"03">),
     Backdrop(kTrainingGround), Wait(20, 30),
     TextWindow(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"やれやれ、バスチアン君がまた来ていない。"),
@@ -167,8 +167,8 @@ constexpr Step kDelinquent1[] = {
     TextWindow(), Figure2(kLeonSpeaks),
     Speaks<Cast::kLeon>(u"やれやれ。殴った手のほうが痛いや。"),
     Speaks<Cast::kLeon>(u"……明日は、来てくれるといいんですがね。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kDelinquent2[] = {
     ClearScreen(), Music(30, kMus<"03">), Backdrop(kPlain), Wait(30, 30), MarkSeen(233),

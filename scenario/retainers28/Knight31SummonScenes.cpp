@@ -41,12 +41,12 @@ constexpr const char16_t* kMaidPouts = PathByCode<Cast::kMaid, 441>();
 constexpr const char16_t* kMaidTeary = PathByCode<Cast::kMaid, 641>();
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 
-constexpr Step kTalkOpening[] = {
+constexpr auto kTalkOpening = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kRoom), Figure2(kSilent), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
-};
+    WindowWithFace(), Figure2(kSpeaks)
+);
 constexpr SceneDef kTalkOpeningScene = Scene(u"Knight31TalkOpening", kTalkOpening);
 
 enum class Summon1 { Really = 1, Expecting, Bored, Patience, End = 90 };
@@ -162,7 +162,7 @@ constexpr Step kSummon2[] = {
 };
 
 enum class Summon3 { Guess = 1, Lies, DontRead, OneThing, End = 90 };
-constexpr Step kSummon3[] = {
+constexpr auto kSummon3 = Steps(
     Call(kTalkOpeningScene), Check(),
     Speaks<Cast::kLeon>(u"姫君、今日は特技をお見せしましょう。"),
     Speaks<Cast::kLeon>(u"人の心を読む術です。", u"砂の国の占い師に習いました。"),
@@ -191,13 +191,13 @@ constexpr Step kSummon3[] = {
     Label(Summon3::OneThing),
     ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
     Backdrop(kRoom), Figure2(kSilent), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    WindowWithFace(), Figure2(kSpeaks),
     Speaks<Cast::kLeon>(u"ま、一つだけ分かることがあります。", u"姫君は今、少し笑っている。"),
     IfReplay(Summon3::End),
     AddAffinity(1, kKnight, kTalkGain),
     Label(Summon3::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kSummon1Scene = Scene(u"Scr6351Summon1", kSummon1);
 constexpr SceneDef kSummon2Scene = Scene(u"Scr6351Summon2", kSummon2);

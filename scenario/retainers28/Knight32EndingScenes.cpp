@@ -54,7 +54,7 @@ constexpr SceneDef kBranchBScene = Scene(u"Scr6470EndingLeadInBranchB", kBranchB
 constexpr SceneDef kBranchCScene = Scene(u"Scr6470EndingLeadInBranchC", kBranchC);
 
 enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
-constexpr Step kLeadInBody[] = {
+constexpr auto kLeadInBody = Steps(
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     MarkSeen(333), Music(0, nullptr), Backdrop(kPlain), Wait(30, 30),
     Face(kKnightFace), TextWindow(),
@@ -91,7 +91,7 @@ constexpr Step kLeadInBody[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kPlain), Wait(10, 10),
     Backdrop(kBac<"ha091000">), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    WindowWithFace(), Figure2(kSpeaks),
     Speaks<Cast::kBenoit>(u"姫さま、あした、ちかいの、ひ、です。"),
     Speaks<Cast::kBenoit>(u"ひとつ、ききたい、こと、あります。"),
     Speaks<Cast::kBenoit>(u"わたし、姫さまに、たくさん、", u"もらいました。"),
@@ -104,8 +104,8 @@ constexpr Step kLeadInBody[] = {
     Return(),
     Label(LeadIn::NoReturn), Speaks<Cast::kPrincess>(u"お返しなんていらないわ"), Call(kBranchAScene), Return(),
     Label(LeadIn::LearnMore), Speaks<Cast::kPrincess>(u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
-    Label(LeadIn::DontKnowEither), Speaks<Cast::kPrincess>(u"わたしにも分からないわ"), Call(kBranchCScene), Return(),
-};
+    Label(LeadIn::DontKnowEither), Speaks<Cast::kPrincess>(u"わたしにも分からないわ"), Call(kBranchCScene), Return()
+);
 constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6470EndingLeadInBody", kLeadInBody);
 
 constexpr Step kLeadIn[] = {

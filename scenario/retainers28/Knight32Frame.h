@@ -21,12 +21,12 @@ inline constexpr const char16_t* kRoom = kBac<"ha160000">;
 
 // Music, the room with him silent, then the text window, the princess's
 // face and him speaking.
-inline constexpr Step kSummonOpening[] = {
+inline constexpr auto kSummonOpening = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kRoom), Figure2(k32Silent), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
-};
+    WindowWithFace(), Figure2(kSpeaks)
+);
 inline constexpr SceneDef kSummonOpeningScene = Scene(u"Knight32SummonOpening", kSummonOpening);
 
 // A cut through black back into the room; his farewell pages follow.

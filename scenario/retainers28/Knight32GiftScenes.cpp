@@ -119,7 +119,7 @@ constexpr SceneDef kDumbbellsBScene = Scene(u"Scr6451GiftDumbbellsBranchB", kDum
 constexpr SceneDef kDumbbellsCScene = Scene(u"Scr6451GiftDumbbellsBranchC", kDumbbellsC);
 
 enum class Dumbbells { WillUse = 1, TooHeavy, YouUseThem, BadAtWords, Touched, AskMaid, Cherish, Answered, End = 90 };
-constexpr Step kDumbbellsBody[] = {
+constexpr auto kDumbbellsBody = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kMarket), Wait(0, 10),
@@ -174,7 +174,7 @@ constexpr Step kDumbbellsBody[] = {
     Backdrop(kBac<"ha150000">), Wait(10, 20, kTrs<"6">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kRoom), Wait(10, 20, kTrs<"6">),
-    TextWindow(), Face(kPrincessFace), Figure1(kMaidAghast), Figure2(kPairedSilent),
+    WindowWithFace(), Figure1(kMaidAghast), Figure2(kPairedSilent),
     Speaks<Cast::kMaid>(u"ブ、ブノワ様……それは、いったい……？", u"ごとんって、すごい音がしましたけど……。"),
     Sound(kSnd<"020">), Face(kDumbbellsPicture), Figure1(kMaidListens), Figure2(kPairedSpeaks),
     Speaks<Cast::kBenoit>(u"姫さまへの、おくりもの、です！　ダンベル！"),
@@ -236,8 +236,8 @@ constexpr Step kDumbbellsBody[] = {
     GiveItem(kDumbbellsId),
     Face(kDumbbellsPicture), TextWindow(), GoodsPage(kDumbbellsId),
     Label(Dumbbells::End),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kDumbbellsBodyScene = Scene(u"Scr6451GiftDumbbellsBody", kDumbbellsBody);
 
 enum class DumbbellsStep { End = 90 };
@@ -251,7 +251,7 @@ constexpr Step kDumbbells[] = {
 };
 
 enum class Liquor { ALittle = 1, ThoughtOnly, PedlarAgain, MaidLectures, End = 90 };
-constexpr Step kLiquorBody[] = {
+constexpr auto kLiquorBody = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kMarket), Wait(20, 30),
@@ -294,7 +294,7 @@ constexpr Step kLiquorBody[] = {
     Speaks<Cast::kPeddler>(u"（……あの旦那、また来そうだな）"),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kRoom), Figure1(kMaidListens), Figure2(kPairedSilent), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Figure1(kMaidSmiles),
     Speaks<Cast::kMaid>(u"ブノワ様、今日はどんな贈り物ですか？", u"この前よりは軽そうですね。", u"……瓶、ですか？"),
     Figure1(kMaidListens), Figure2(kPairedSpeaks),
@@ -334,8 +334,8 @@ constexpr Step kLiquorBody[] = {
     Sound(kSnd<"068">), GiveItem(kLiquorId),
     Face(kLiquorPicture), TextWindow(), GoodsPage(kLiquorId),
     Label(Liquor::End),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kLiquorBodyScene = Scene(u"Scr6451GiftLiquorBody", kLiquorBody);
 
 enum class LiquorStep { End = 90 };

@@ -76,7 +76,7 @@ constexpr Step kFinale[] = {
 constexpr SceneDef kFinaleScene = Scene(u"Scr6570EndingLeadInFinale", kFinale);
 
 enum class LeadIn3 { KillMe = 1, YourFamily, Finale };
-constexpr Step kLeadIn3[] = {
+constexpr auto kLeadIn3 = Steps(
     Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"……姫様、どうかお下がりください。"),
     Music(30, kMus<"14">), Face(nullptr), Figure2(kListens),
@@ -94,7 +94,7 @@ constexpr Step kLeadIn3[] = {
     Speaks<Cast::kAttendant>(u"……何とおっしゃいました？", u"お声が小さくて聞こえませんな。"),
     Figure2(kPained), Face(kPrincessFace),
     Speaks<Cast::kColin>(u"与えられたものでも、私の家族だ。"),
-    Figure2(kListens), ClearText(), Transition(0),
+    Figure2(kListens), ChoicePromptKeepingFace(),
     Choose(u"scr/6570.txt(508)", u"分かったわ、わたしを殺して", u"家族に二度と会えなくてもいいの？"),
     Branch(LeadIn3::KillMe, LeadIn3::YourFamily),
     Goto(LeadIn3::Finale),
@@ -108,12 +108,12 @@ constexpr Step kLeadIn3[] = {
     Figure2(kSpeaks), Speaks<Cast::kColin>(u"……家族を守る道は、ほかにもあるはずです。"),
     Label(LeadIn3::Finale),
     Call(kFinaleScene),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kLeadIn3Scene = Scene(u"Scr6570EndingLeadIn3", kLeadIn3);
 
 enum class LeadIn2 { FamilyFate = 1, AllLies, Continue };
-constexpr Step kLeadIn2[] = {
+constexpr auto kLeadIn2 = Steps(
     Figure2(kResolved),
     Speaks<Cast::kColin>(u"……姫様。お話ししなければならないことがあります。"),
     Speaks<Cast::kColin>(u"私は、姫様のお命を奪うために", u"遣わされた者です。"),
@@ -122,7 +122,7 @@ constexpr Step kLeadIn2[] = {
     Speaks<Cast::kColin>(u"コランという名も、猟師の息子という生い立ちも。", u"妻も、子も……。", u"すべて、組織の指示で得たものです。"),
     Speaks<Cast::kColin>(u"そして今夜、その組織が命じたのです。", u"姫様を殺せ、と。"),
     Speaks<Cast::kColin>(u"……ですが、私にはできません。", u"どうしても。"),
-    Figure2(kListens), ClearText(), Transition(0),
+    Figure2(kListens), ChoicePromptKeepingFace(),
     Choose(u"scr/6570.txt(350)", u"あなたの家族はどうなるの？", u"全部、嘘だったの？"),
     Branch(LeadIn2::FamilyFate, LeadIn2::AllLies),
     Goto(LeadIn2::Continue),
@@ -136,12 +136,12 @@ constexpr Step kLeadIn2[] = {
     Speaks<Cast::kColin>(u"ですが、娘たちの笑顔も、", u"妻と過ごした日々も、嘘ではありません。"),
     Figure2(kPained), Speaks<Cast::kColin>(u"姫様にお仕えした日々も。", u"……それだけは、信じていただきたい。", u"私の、本当の気持ちです。"),
     Label(LeadIn2::Continue),
-    Call(kLeadIn3Scene),
-};
+    Call(kLeadIn3Scene)
+);
 constexpr SceneDef kLeadIn2Scene = Scene(u"Scr6570EndingLeadIn2", kLeadIn2);
 
 enum class LeadIn { Nervous = 1, YouAreNervous, Guards };
-constexpr Step kLeadIn[] = {
+constexpr auto kLeadIn = Steps(
     MarkSeen(134), Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha031000">), Wait(20, 30),
@@ -175,7 +175,7 @@ constexpr Step kLeadIn[] = {
     TextWindow(), Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"夜分に失礼いたします、姫様。", u"……お休みのところを、申し訳ありません。"),
     Speaks<Cast::kColin>(u"どうしても、お話ししたいことがありまして。"),
-    Figure2(kListens), Music(30, nullptr), ClearText(), Transition(0),
+    Figure2(kListens), Music(30, nullptr), ChoicePromptKeepingFace(),
     Choose(u"scr/6570.txt(180)", u"なんだか緊張するわ", u"緊張しているのはあなたのほうね", u"衛兵！")
         .IntoTrace(kPathChoice),
     Branch(LeadIn::Nervous, LeadIn::YouAreNervous, LeadIn::Guards),
@@ -191,11 +191,11 @@ constexpr Step kLeadIn[] = {
     Label(LeadIn::Guards),
     Music(30, kMus<"14">), Speaks<Cast::kPrincess>(u"衛兵！"),
     Call(kGuardsScene),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class EndingA { DontMind = 1, ScoldThem, LetMeCelebrate, MartheLaughs, FineWeather, End = 90 };
-constexpr Step kEndingA[] = {
+constexpr auto kEndingA = Steps(
     MarkSeen(419), Music(0, kMus<"02">),
     Backdrop(kBac<"hb010000">), Wait(20, 20),
     TextWindow(), Face(kNarrationFace),
@@ -250,7 +250,7 @@ constexpr Step kEndingA[] = {
     ClearLayer(kLayerFigure1), Sound(kSnd<"009">), Wait(10, 20),
     Face(kMartheFace),
     Speaks<Cast::kMarthe>(u"陛下、子供たちが騒がしくて", u"申し訳ございません。", u"城の皆様にもご迷惑を。"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/6571.txt(331)", u"構わないわ", u"少しは叱らないとね", u"おかげでわたしも騒げるわ"),
     Branch(EndingA::DontMind, EndingA::ScoldThem, EndingA::LetMeCelebrate),
     Goto(EndingA::FineWeather),
@@ -266,8 +266,8 @@ constexpr Step kEndingA[] = {
     EndScene(),
     ReplayGuard(), IfReplay(EndingA::End),
     SetVar(VarEndingItem, kKnight),
-    Label(EndingA::End),
-};
+    Label(EndingA::End)
+);
 
 constexpr Step kEndingB[] = {
     MarkSeen(334), Music(0, kMus<"04">),

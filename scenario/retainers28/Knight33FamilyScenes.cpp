@@ -45,7 +45,7 @@ constexpr const char16_t* kHuntGround = kBac<"ha170000">;
 
 enum class Tag { IfGood = 1, NextTime, Enough, End };
 // --- Play with the girls ---
-constexpr Step kTag[] = {
+constexpr auto kTag = Steps(
     Figure2(kListens),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"じゃあ、鬼ごっこ！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"お姫様が鬼ね！"),
@@ -71,7 +71,7 @@ constexpr Step kTag[] = {
     Figure2(kListens),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"だって、お姫様と遊ぶの、", u"すっごく楽しかったんだもん。"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"ねえ、お姫様、いいでしょう？"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(1227)", u"いい子にしていたらね", u"また今度ね", u"もう十分よ").IntoTrace(kPathMark),
     Branch(Tag::IfGood, Tag::NextTime, Tag::Enough),
     Goto(Tag::End),
@@ -97,8 +97,8 @@ constexpr Step kTag[] = {
     Speaks<Cast::kColin>(u"……失礼いたしました。"),
     Speaks<Cast::kColin>(u"お前たち、帰るぞ。", u"姫様のお邪魔をしてはいけない。"),
     Label(Tag::End),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kTagScene = Scene(u"Scr6551PlayWithTheGirlsTag", kTag);
 
 constexpr Step kRefusal[] = {
@@ -117,7 +117,7 @@ constexpr Step kRefusal[] = {
 constexpr SceneDef kRefusalScene = Scene(u"Scr6551PlayWithTheGirlsRefusal", kRefusal);
 
 enum class Girls { Lively = 1, BadManners, ColinScolds, WhatGame, WontPlay };
-constexpr Step kGirlsBody[] = {
+constexpr auto kGirlsBody = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha090000">), Wait(20, 30),
@@ -136,7 +136,7 @@ constexpr Step kGirlsBody[] = {
     Figure2(kSpeaks), Wait(10, 20),
     TextWindow(),
     Speaks<Cast::kColin>(u"姫様！　申し訳ありません。", u"娘たちが、とんだご無礼を。", u"家内が用事で、連れてきてしまいまして。"),
-    Figure2(kListens), ClearText(), Transition(0),
+    Figure2(kListens), ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(780)", u"元気な子たちね", u"お行儀が悪いわね"),
     Branch(Girls::Lively, Girls::BadManners),
     Goto(Girls::ColinScolds),
@@ -158,7 +158,7 @@ constexpr Step kGirlsBody[] = {
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"ねえお姫様、一緒に遊ぼう！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"あそぼー！"),
     Face(kLucaFace), Speaks<Cast::kLuc>(u"あしょぼー！"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(879)", u"何をして遊ぶ？", u"遊ばないわ").IntoTrace(kPathChoice),
     Branch(Girls::WhatGame, Girls::WontPlay),
     Return(),
@@ -168,8 +168,8 @@ constexpr Step kGirlsBody[] = {
     Label(Girls::WontPlay),
     Speaks<Cast::kPrincess>(u"遊ばないわ"),
     Call(kRefusalScene), Check(),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr SceneDef kGirlsBodyScene = Scene(u"Scr6551PlayWithTheGirlsBody", kGirlsBody);
 
 enum class GirlsStep { End = 90 };
@@ -236,7 +236,7 @@ constexpr Step kCoda[] = {
 constexpr SceneDef kCodaScene = Scene(u"Scr6551MushroomHuntCoda", kCoda);
 
 enum class Hunt { Purple = 1, Cream, AtHome, Delicious, Hmm, Strange, MartheThanks, OhColin, Glad, Childlike, MartheTells, Lovely, HappyFamily, Dazzling, MaidAgrees, MaidHopes, PurpleEnd, CreamEnd, Coda };
-constexpr Step kHuntBody[] = {
+constexpr auto kHuntBody = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kHuntGround), Wait(30, 30),
@@ -280,7 +280,7 @@ constexpr Step kHuntBody[] = {
     Speaks<Cast::kMaid>(u"紫色のと、クリーム色のと。", u"どっちも大きいですよ！"),
     Figure1(kMaidAloneSpeaks), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"籠にはあと一つしか入りません。", u"姫様、どっちにします？"),
-    Figure1(kMaidAlone), ClearText(), Transition(0),
+    Figure1(kMaidAlone), ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(1506)", u"紫のきのこ", u"クリーム色のきのこ").IntoWork(kMushroom),
     Branch(Hunt::Purple, Hunt::Cream),
     Goto(Hunt::AtHome),
@@ -321,7 +321,7 @@ constexpr Step kHuntBody[] = {
     Face(kMartheFace), Speaks<Cast::kMarthe>(u"お口に合うとよいのですけれど。", u"田舎の味付けでございますから。", u"お城のお料理とは違いますでしょう？"),
     Speaks<Cast::kMarthe>(u"お代わりもたくさんありますからね。", u"遠慮なさらずに。", u"……あなた、姫様のお皿が空いていてよ。"),
     Face(kSquireFace), Speaks<Cast::kAttendant>(u"私がお注ぎいたします。", u"……どうぞ、姫様。"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(1793)", u"とてもおいしいわ", u"ちょっと……", u"変わった味ね"),
     Branch(Hunt::Delicious, Hunt::Hmm, Hunt::Strange),
     Goto(Hunt::MartheThanks),
@@ -358,7 +358,7 @@ constexpr Step kHuntBody[] = {
     Speaks<Cast::kMarthe>(u"あなたったら。"),
     Figure2(kBesideBeams), Face(kPrincessFace),
     Speaks<Cast::kColin>(u"いや、失礼を承知で申しますが。", u"姫様といると、家族が一人", u"増えたような気がするのです。"),
-    Figure2(kBesideListens), ClearText(), Transition(0),
+    Figure2(kBesideListens), ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(1895)", u"もう、コランったら", u"嬉しいわ", u"わたしは子供なのね"),
     Branch(Hunt::OhColin, Hunt::Glad, Hunt::Childlike),
     Goto(Hunt::MartheTells),
@@ -376,7 +376,7 @@ constexpr Step kHuntBody[] = {
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"お父さん、お姫様大好きだもんね！"),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"わたしたちも大好き！"),
     Face(kSquireFace), Speaks<Cast::kAttendant>(u"……お嬢様方、そろそろ", u"お休みの時間ですよ。"),
-    Face(kPrincessFace), ClearText(), Transition(0),
+    Face(kPrincessFace), ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(1998)", u"素敵ね", u"幸せな家族ね", u"まぶしいくらいだわ"),
     Branch(Hunt::Lovely, Hunt::HappyFamily, Hunt::Dazzling),
     Goto(Hunt::MaidHopes),
@@ -409,8 +409,8 @@ constexpr Step kHuntBody[] = {
     Label(Hunt::PurpleEnd), Call(kPurpleScene), Goto(Hunt::Coda),
     Label(Hunt::CreamEnd), Call(kCreamScene),
     Label(Hunt::Coda),
-    Call(kCodaScene),
-};
+    Call(kCodaScene)
+);
 constexpr SceneDef kHuntBodyScene = Scene(u"Scr6551MushroomHuntBody", kHuntBody);
 
 enum class HuntStep { End = 90 };

@@ -33,7 +33,7 @@ constexpr const char16_t* kDollPicture = kCha<"ce710001">;
 constexpr const char16_t* kRoom = kBac<"ha160000">;
 
 enum class Summon1 { Daughters = 1, Swordplay, Nursery, Answered, End = 90 };
-constexpr Step kSummon1[] = {
+constexpr auto kSummon1 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kRoom), Face(kPrincessFace), Wait(0, 10),
@@ -42,7 +42,7 @@ constexpr Step kSummon1[] = {
     Speaks<Cast::kColin>(u"こうして姫様のお部屋に伺うのは、", u"初めてですね。"),
     Speaks<Cast::kColin>(u"いやはや、緊張いたします。", u"家では娘たちに振り回されてばかりで、", u"かしこまった場には慣れておりませんので。"),
     Speaks<Cast::kColin>(u"何か、私にできることがあれば", u"何なりとお申し付けください。", u"剣でも、子守りでも。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(134)", u"娘さんたちの話を聞かせて", u"剣の腕を見せて", u"子守りが得意なの？"),
     Figure2(kListens),
     Branch(Summon1::Daughters, Summon1::Swordplay, Summon1::Nursery),
@@ -66,18 +66,18 @@ constexpr Step kSummon1[] = {
     Label(Summon1::Answered),
     IfReplay(Summon1::End),
     AddAffinity(1, kKnight, kSummonGain),
-    Label(Summon1::End),
-};
+    Label(Summon1::End)
+);
 
 enum class Summon2 { ThankYou = 1, Family, Rest, Answered, End = 90 };
-constexpr Step kSummon2[] = {
+constexpr auto kSummon2 = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kRoom), Face(kPrincessFace), Wait(0, 10),
     TextWindow(), Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"姫様、本日はご報告に参りました。", u"城下の見回り、滞りなく済んでおります。"),
     Speaks<Cast::kColin>(u"民の暮らしも落ち着いております。", u"ご安心ください。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(232)", u"ご苦労さま", u"家族は元気？", u"少し休んでいって"),
     Figure2(kListens),
     Branch(Summon2::ThankYou, Summon2::Family, Summon2::Rest),
@@ -100,16 +100,16 @@ constexpr Step kSummon2[] = {
     Label(Summon2::Answered),
     IfReplay(Summon2::End),
     AddAffinity(1, kKnight, kSummonGain),
-    Label(Summon2::End),
-};
+    Label(Summon2::End)
+);
 
 enum class PlayHouse { Fine = 1, Mother, ColinScolds };
-constexpr Step kPlayHouse[] = {
+constexpr auto kPlayHouse = Steps(
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"じゃあ、わたしがお母さん役ね！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"リゼットは、赤ちゃん！"),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"お姫様は、お父さんのお嫁さん役！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"お姫様、お父さんと仲良くしてね。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(408)", u"いいわよ", u"お母さん役がいいわ"),
     Branch(PlayHouse::Fine, PlayHouse::Mother),
     Goto(PlayHouse::ColinScolds),
@@ -132,12 +132,12 @@ constexpr Step kPlayHouse[] = {
     Speaks<Cast::kAnnette>(u"お姫様、お父さんはね、", u"お母さんにもいつもこうなの。", u"照れ屋さんなんだよ。"),
     Speaks<Cast::kAnnette>(u"だから、気にしないでね！"),
     Face(nullptr), Figure2(kSpeaks),
-    Speaks<Cast::kColin>(u"……参ったな。"),
-};
+    Speaks<Cast::kColin>(u"……参ったな。")
+);
 constexpr SceneDef kPlayHouseScene = Scene(u"Scr6551Summon3PlayHouse", kPlayHouse);
 
 enum class Summon3 { Tag = 1, PlayHouse, Answered = 4, End = 90 };
-constexpr Step kSummon3[] = {
+constexpr auto kSummon3 = Steps(
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(0, 10), Pause(30),
@@ -146,7 +146,7 @@ constexpr Step kSummon3[] = {
     TextWindow(), Figure2(kListens),
     Face(kAnnetteFace), Speaks<Cast::kAnnette>(u"お姫様、いらっしゃい！　遊ぼう！"),
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"あそぼー！　何して遊ぶ？"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(341)", u"鬼ごっこをしましょう", u"おままごとをしましょう"),
     Branch(Summon3::Tag, Summon3::PlayHouse),
     Goto(Summon3::Answered),
@@ -167,22 +167,22 @@ constexpr Step kSummon3[] = {
     Label(Summon3::Answered),
     IfReplay(Summon3::End),
     AddAffinity(1, kKnight, kSummonGain),
-    Label(Summon3::End),
-};
+    Label(Summon3::End)
+);
 
 enum class ClumsyGift { Treasure = 1, ThoughtEnough, ColinGlad, Gifted, End = 90 };
-constexpr Step kClumsyGift[] = {
+constexpr auto kClumsyGift = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kRoom), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    WindowWithFace(), Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"姫様、今日はお渡ししたいものが。"),
     Speaks<Cast::kColin>(u"その……夜なべをして作ったのですが、", u"どうにも不器用なもので。"),
     Speaks<Cast::kColin>(u"娘たちには、いつも笑われるのです。", u"お父さんの人形は変な顔だ、と。"),
     Face(kDollPicture),
     Speaks<Cast::kColin>(u"木彫りの人形です。", u"姫様に似せたつもりなのですが……。", u"……はは、似ていませんね。"),
     Figure2(kListens), Face(kPrincessFace),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/6551.txt(572)", u"ありがとう、大切にするわ", u"こういうのが欲しかったの", u"気持ちだけで十分よ"),
     Branch(ClumsyGift::Treasure, ClumsyGift::Treasure, ClumsyGift::ThoughtEnough),
     Goto(ClumsyGift::ColinGlad),
@@ -207,8 +207,8 @@ constexpr Step kClumsyGift[] = {
     IfReplay(ClumsyGift::End),
     AddAffinity(1, kKnight, kGiftGain),
     Label(ClumsyGift::End),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -26,7 +26,7 @@ constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 500))
 template <int Seen, int Marked> constexpr auto AudienceOpening(const char16_t* backdrop)
 {
     return Steps(
-        ClearScreen(), Transition(0), MarkSeen(Seen), SetVar(Marked, 1), Music(0, kMus<"06">), Backdrop(backdrop),
+        SceneOpening(Seen), SetVar(Marked, 1), Music(0, kMus<"06">), Backdrop(backdrop),
         Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
         WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1));
 }
@@ -209,7 +209,7 @@ constexpr auto kTheoBoasts = Steps(FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::F
 
 template <int Seen, int Marked> constexpr auto TrainingOpening()
 {
-    return Steps(ClearScreen(), Transition(0), MarkSeen(Seen), SetVar(Marked, 1), Music(0, kMus<"03">),
+    return Steps(SceneOpening(Seen), SetVar(Marked, 1), Music(0, kMus<"03">),
         Backdrop(kBac<"ha030000">));
 }
 

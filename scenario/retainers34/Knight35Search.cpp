@@ -32,7 +32,7 @@ constexpr auto kTheoSpeaks = Steps(Theo<2, 42, 1>(Layer::Figure1), Maid<4, 0>(La
 constexpr auto kMaidSpeaks = Steps(Theo<2, 2, 0>(Layer::Figure1), Maid<4, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxMainStory4 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(175), Music(0, kMus<"03">), Backdrop(kBac<"ha160000">), Wait(20, 20),
+    SceneOpening(175, 0, kMus<"03">, kBac<"ha160000">, 20),
     WindowWithFace(), kTheoSpeaks,
     Speaks<Cast::kTheo>(u"姫様……ミーちゃん、", u"あの日からまだ帰ってこないんです。"),
     kMaidSpeaks,
@@ -72,7 +72,7 @@ enum class Guess
 };
 
 constexpr auto kScr67xxMainStory5 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(176), Music(0, kMus<"10">), Backdrop(kPark),
+    SceneOpening(176), Music(0, kMus<"10">), Backdrop(kPark),
     Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日は僕のわがままに", u"付き合ってくださって、ありがとうございます。"),
@@ -134,7 +134,7 @@ constexpr auto kScr67xxMainStory5 = Steps(
     EndScene());
 
 constexpr auto kScr67xxMainStory6 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(177), Music(0, kMus<"10">), Backdrop(kPark),
+    SceneOpening(177), Music(0, kMus<"10">), Backdrop(kPark),
     Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日こそ", u"ミーちゃんを見つけましょう！"),

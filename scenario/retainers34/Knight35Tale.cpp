@@ -29,7 +29,7 @@ enum class Reward
 constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200));
 
 constexpr auto kScr67xxMainStory1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(172), Music(0, kMus<"06">), Backdrop(kOffice),
+    SceneOpening(172), Music(0, kMus<"06">), Backdrop(kOffice),
     Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、いつも僕なんかと", u"仲良くしてくださって、ありがとうございます。"),
@@ -64,7 +64,7 @@ constexpr auto kTheoTellsMaid = Steps(Theo<1, 4, 1>(Layer::Figure1), Maid<2, 0>(
 constexpr auto kMaidAsks = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxMainStory2 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(173), Music(0, kMus<"06">), Backdrop(kOffice),
+    SceneOpening(173), Music(0, kMus<"06">), Backdrop(kOffice),
     Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Wait(20, 20),
     WindowWithFace(), kTheoTellsMaid,
     Speaks<Cast::kTheo>(u"姫様、お約束どおり、", u"昔話の続きをしに来ました。"),
@@ -126,7 +126,7 @@ enum class Walk
 };
 
 constexpr auto kInvitation = Steps(
-    ClearScreen(), Transition(0), MarkSeen(174), Music(0, kMus<"06">), Backdrop(kOffice),
+    SceneOpening(174), Music(0, kMus<"06">), Backdrop(kOffice),
     Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日はとっても", u"いいお天気ですね！"),

@@ -212,7 +212,7 @@ enum class Moment
 
 constexpr auto kScr6851Summon4 = Steps(
     Opening(kMus<"06">, kSummonRoom), Face(kPrincessFace), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), kSpeaks,
+    WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫か。"),
     Speaks<Cast::kGuillaume>(u"……少しなら、時間をやる。"),
     kSilentPrompt,

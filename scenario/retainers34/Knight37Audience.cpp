@@ -33,7 +33,7 @@ constexpr const char16_t* kTellMe = u"今度、その話を聞かせて";
 constexpr const char16_t* kHardTime = u"妹さんも大変ね";
 
 constexpr auto kAudience1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(150), SetVar(797, 1), RoomOpening(),
+    SceneOpening(150), SetVar(797, 1), RoomOpening(),
     Bastien<1031>(), WindowWithFace(),
     Speaks<Cast::kBastien>(u"姫様、お呼びですか？"),
     Speaks<Cast::kBastien>(u"ちょうどよかった。", u"聞いてくださいよ、妹の話なんですけど。"),
@@ -106,7 +106,7 @@ constexpr const char16_t* kRealBrother = u"本当の兄が現れたらどうす�
 constexpr const char16_t* kAccept = u"喜んで、お兄様";
 
 constexpr auto kAudience2 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(151), SetVar(798, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+    SceneOpening(151), SetVar(798, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
     Bastien<1030>(), Wait(30, 30),
     WindowWithFace(), Bastien<1031>(),
     Speaks<Cast::kBastien>(u"姫様、今日はひとつ提案があって来ました。"),

@@ -78,7 +78,7 @@ constexpr auto kRuinInquiry = Steps(
     FaceSays(kVillagerBFace, Cast::kVillagerB.plate, u"村の英雄が帰ってこないなんて、", u"ごめんだからな。"));
 
 constexpr auto kRuinEncounter = Steps(
-    Cedric<1041>(), TextWindow(), Face(kPrincessFace),
+    Cedric<1041>(), WindowWithFace(),
     Speaks<Cast::kCedric>(u"……ここが、その森か。"),
     Music(0, kMus<"13">), ClearScreen(), Sound(kSnd<"046">), Backdrop(kBac<"ha190100">), Cedric<1040>(),
     Wait(10, 30, kTrs<"2">), Sound(kSnd<"058">),

@@ -17,10 +17,10 @@ using namespace RetainerRoutes;
 // clang-format off
 
 enum class LeadIn { NoWorry = 1, BitWorried, CedricRecalls };
-constexpr Step kLeadIn[] = {
+constexpr auto kLeadIn = Steps(
     MarkSeen(160),
     Music(0, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、明日はいよいよ誓いの日ですな。"),
     Speaks<Cast::kCedric>(u"眠れませぬか。", u"わしも若い頃は、大事の前夜は眠れなんだ。"),
     ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Transition(0),
@@ -40,8 +40,8 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kCedric>(u"明日は、わしがすぐ後ろに控えております。"),
     Speaks<Cast::kCedric>(u"何が起きようと、姫様には指一本触れさせませぬ。"),
     Speaks<Cast::kCedric>(u"さあ、もうお休みなされ。", u"明日の姫様は、きっと誰よりも美しい。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kEnding[] = {
     MarkSeen(161),

@@ -152,9 +152,9 @@ constexpr Step kContractBody[] = {
 };
 
 enum class FirstHire { Reassuring = 1, ExpectMuch, AllRight, CedricLaughs };
-constexpr Step kFirstHire[] = {
+constexpr auto kFirstHire = Steps(
     Music(0, kMus<"03">), ClearScreen(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、セドリックでございます。", u"老いぼれではありますが、", u"この剣、姫様に捧げましょう。"),
     ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7010.txt(543)", kReassuring, kExpectMuch, kAllRight),
@@ -166,7 +166,7 @@ constexpr Step kFirstHire[] = {
     FigureByCode<Cast::kCedric, 1131>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"はっはっは！", u"まだまだ若い者には負けませんぞ。"),
     Music(0, kMus<"06">), ClearScreen(), Backdrop(kBac<"ha150000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Transition(0), Pause(10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"摂政殿、妻のことはくれぐれも。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2),
@@ -174,8 +174,8 @@ constexpr Step kFirstHire[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"かたじけない。", u"これで心置きなく剣を振るえる。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"ただし、落馬だけは", u"もう勘弁してもらいたいものだ。"),
-};
+    Speaks<Cast::kRegent>(u"ただし、落馬だけは", u"もう勘弁してもらいたいものだ。")
+);
 // clang-format on
 
 constexpr SceneDef kBodyScene = Scene(u"Scr7010ContractBody", kContractBody);

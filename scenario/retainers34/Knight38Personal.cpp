@@ -301,7 +301,7 @@ constexpr auto kMysticApostleAftermath = Steps(
     Speaks<Cast::kCedric>(u"……逃がしたか。"),
     Maid<721>(), Cedric<1040>(),
     Speaks<Cast::kMaid>(u"姫様、セドリック様、", u"今日はもう城へ戻りましょう。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/7051.txt(2029)", kAllRight, kWhatHappened, kFoughtWell),
     Maid<20>(), Cedric<1040>(),
     Branch(Aftermath::AllRight, Aftermath::WhatHappened, Aftermath::FoughtWell), Goto(Aftermath::Home),

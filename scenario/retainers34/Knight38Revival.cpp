@@ -81,7 +81,7 @@ constexpr auto kRevivalReturn = Steps(
     Face(kGuardAFace),
     Speaks<Cast::kGuardA>(u"馬鹿、聞こえるぞ。"),
     ClearScreen(), Backdrop(kBac<"ha030000">), Wait(0, 10),
-    Cedric<1431>(), TextWindow(), Face(kPrincessFace),
+    Cedric<1431>(), WindowWithFace(),
     Speaks<Cast::kCedric>(u"……ラウルよ。", u"あれだけ眠っても、まだ足りなんだか。"),
     Speaks<Cast::kCedric>(u"あの夜、わしはお前を", u"討ち果たしたと思うておった。"),
     Cedric<1231>(),
@@ -241,7 +241,7 @@ constexpr std::array<Step, 5> FightCut(const char16_t* flash, const char16_t* so
 }
 
 constexpr auto kSubjugationDuel = Steps(
-    Raoul<20>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    Raoul<20>(), Cedric<1040>(), WindowWithFace(),
     RaoulSays(u"二百年の夜を、その身に刻むがいい！"),
     BattleFlashSequence(),
     CedricSays(u"ぬうっ……！", u"さすがに、重いのう。"),
@@ -276,7 +276,7 @@ constexpr auto kSubjugationDuel = Steps(
     FadeOutSceneAlt(), Backdrop(kBac<"ha072000">), Wait(10, 10, kTrs<"8">));
 
 constexpr auto kSubjugationDuelWithSword = Steps(
-    Raoul<20>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    Raoul<20>(), Cedric<1040>(), WindowWithFace(),
     CedricSays(u"ラウル。", u"これを見よ。"),
     RaoulSays(u"……その剣は。"),
     CedricSays(u"騎士王の剣じゃ。", u"司教殿より、託された。"),
@@ -324,7 +324,7 @@ constexpr auto kSubjugationDuelWithSword = Steps(
     Sound(kSnd<"030">), FadeOutSceneAlt(), Backdrop(kBac<"ha072000">), Wait(10, 10, kTrs<"8">));
 
 constexpr auto kSubjugationVictoryPages = Steps(
-    Raoul<221>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    Raoul<221>(), Cedric<1040>(), WindowWithFace(),
     Speaks<Cast::kRaoul>(u"……私の負けだ。"),
     Raoul<20>(), Cedric<1041>(),
     Speaks<Cast::kCedric>(u"ラウル……。"),

@@ -26,17 +26,17 @@ constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
 constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 20>();
 constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
 
-constexpr Step kScr71xxEndingLeadIn[] = {
-    ClearScreen(), Transition(0), MarkSeen(194), SetVar(807, 1),
+constexpr auto kScr71xxEndingLeadIn = Steps(
+    SceneOpening(194), SetVar(807, 1),
     Backdrop(kOffice), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1), Music(0, kMus<"12">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"……俺を選ぶって？　本気かよ、姫様。"),
     Speaks<Cast::kOscar>(u"俺はただの旅の騎士だぜ。", u"家柄も後ろ盾も、何ひとつありゃしない。"),
     Speaks<Cast::kOscar>(u"もっとふさわしい相手が", u"いくらでもいるだろうに。"),
     Speaks<Cast::kOscar>(u"……まあ、いい。", u"選ばれたからには、最後まで付き合うさ。"),
     Speaks<Cast::kOscar>(u"あんたはきっと、いい王になる。", u"俺が保証するよ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr const char16_t* kWhenItCounts = u"いざというときは、きっとやってくれるわ";
 constexpr const char16_t* kOneMould = u"型にはまった騎士なんてつまらないわ";
@@ -46,10 +46,10 @@ constexpr const char16_t* kNoNeedToForce = u"無理をしなくていいのよ";
 
 enum class EndingAKnighting { First0 = 1, First1, AfterFirst, Second0, Second1, AfterSecond };
 // Ending A after the coronation narration: the knighting day.
-constexpr Step kEndingAKnighting[] = {
+constexpr auto kEndingAKnighting = Steps(
     FadeOutScene(), Music(0, kMus<"27">), Pause(0),
     Backdrop(kBac<"ha000000">), Figure1(k39Listens), Figure2(kRegentListens), Wait(20, 20), Pause(30),
-    TextWindow(), Face(kPrincessFace), Figure1(k39Speaks),
+    WindowWithFace(), Figure1(k39Speaks),
     Speaks<Cast::kJacques>(u"……なあ、本当に俺でいいのか？", u"今さら騎士の叙任なんて、柄じゃないんだが。"),
     Figure1(k39Listens), Figure2(kRegentSpeaks),
     Speaks<Cast::kRegent>(u"往生際が悪いですぞ、ジャック殿。", u"陛下直々のお取り計らいでございます。"),
@@ -93,7 +93,7 @@ constexpr Step kEndingAKnighting[] = {
     Speaks<Cast::kRegent>(u"……まったく。", u"では、叙任の儀を執り行います。"),
     EndScene(),
     Music(0, kMus<"02">), Backdrop(kBac<"ha070000">), Figure1(k39Listens), Figure2(kMaidListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure2(kMaidSpeaks),
+    WindowWithFace(), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(u"陛下、叙任の儀、お疲れさまでございました。"),
     Speaks<Cast::kMaid>(u"ジャック様、ひざまずく姿は", u"なかなか様になっておりましたわ。"),
     Figure2(kRegentSpeaks),
@@ -141,8 +141,8 @@ constexpr Step kEndingAKnighting[] = {
     Speaks<Cast::kMaid>(u"覚悟なさいませ！"),
     Figure1(k39Speaks), Figure2(kMaidListens),
     Speaks<Cast::kJacques>(u"うへえ……。", u"陛下、いっそ二人でどこかへ逃げちまうか？"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kScr71xxEndingB[] = {
     ClearScreen(), Transition(0), SetFlag(306, 1), Music(0, kMus<"04">), Backdrop(kGrave), Wait(20, 20),
@@ -277,13 +277,7 @@ constexpr Step kScr71xxEndingEpilogue[] = {
 
 int Scr7171EndingA(CGTavScr& s)
 {
-    constexpr Step kOpening[] = {
-        ClearScreen(),
-        Transition(0),
-        MarkSeen(335),
-        SetVar(837, 1),
-        Music(0, kMus<"01">),
-    };
+    constexpr auto kOpening = Steps(SceneOpening(335), SetVar(837, 1), Music(0, kMus<"01">));
     RunSteps(s, kOpening, u"Scr7171EndingA");
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);

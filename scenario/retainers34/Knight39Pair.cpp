@@ -100,10 +100,10 @@ constexpr const char16_t* kKnowYou = u"あなたのことをもっと知りた�
 constexpr const char16_t* kPerhaps = u"そうかもしれないけれど……";
 
 enum class Summon1 { End = 1, SummonEnd = 20, MaidTroubles, SayIt, Asked, KnowYou, Perhaps };
-constexpr Step kScr7151Summon1[] = {
-    ClearScreen(), Transition(0), MarkSeen(191), SetVar(808, 1), Backdrop(kBac<"ha160000">),
+constexpr auto kScr7151Summon1 = Steps(
+    SceneOpening(191), SetVar(808, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"呼ばれたから来たが……", u"何の用だ、姫様。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"オスカー様、姫様はただ", u"お話がしたいだけですわ。"),
@@ -146,11 +146,11 @@ constexpr Step kScr7151Summon1[] = {
     Speaks<Cast::kOscar>(u"……悪い。言いすぎた。"),
     Label(Summon1::SummonEnd),
     IfReplay(Summon1::End), AddAffinity(1, 39, 500), Label(Summon1::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class Summon3 { End = 1, SummonEnd = 20, TodaysTopic = 41, AskMaid, MaidReplies, StrangeToday, WantToTalk, OscarAdmits, IgnoreMaid, GoOn, Enemy, Respect, NotAlone };
-constexpr Step kScr7151Summon3[] = {
-    ClearScreen(), Transition(0), MarkSeen(193), SetVar(810, 1), Backdrop(kBac<"ha160000">),
+constexpr auto kScr7151Summon3 = Steps(
+    SceneOpening(193), SetVar(810, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), TextWindow(),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -294,15 +294,15 @@ constexpr Step kScr7151Summon3[] = {
     Speaks<Cast::kOscar>(u"それが、あんたの騎士ってもんだろ。"),
     Label(Summon3::SummonEnd),
     IfReplay(Summon3::End), AddAffinity(1, 39, 500), Label(Summon3::End),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr const char16_t* kLadyFace = PathByCode<Cast::kMaskedLady, 1>();
 
 enum class Summon2 { End = 1, Before = 61, WhatWork, EnoughTalk, WillThink, DontExpect, OnlyWork, Avoiding, NotAvoiding };
-constexpr Step kScr7151Summon2[] = {
-    ClearScreen(), Transition(0), MarkSeen(192), SetVar(809, 1), Backdrop(kBac<"ha160000">),
+constexpr auto kScr7151Summon2 = Steps(
+    SceneOpening(192), SetVar(809, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"よう、姫様。今日は何の話だ？"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -446,8 +446,8 @@ constexpr Step kScr7151Summon2[] = {
     Face(kLadyFace),
     Speaks<Cast::kMaskedLady>(u"面白いわ。", u"たっぷり遊んであげましょう。"),
     IfReplay(Summon2::End), AddAffinity(1, 39, 500), Label(Summon2::End),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -26,8 +26,8 @@ constexpr const char16_t* k39Listens = PathByCode<Cast::kOscar, 1040>();
 constexpr const char16_t* k39Speaks = PathByCode<Cast::kOscar, 1041>();
 
 
-constexpr Step kScr71xxMonologue[] = {
-    ClearScreen(), Transition(0), MarkSeen(187), Backdrop(kBac<"ha170000">), Music(0, kMus<"04">), Wait(20, 20),
+constexpr auto kScr71xxMonologue = Steps(
+    SceneOpening(187), Backdrop(kBac<"ha170000">), Music(0, kMus<"04">), Wait(20, 20),
     Backdrop(kBac<"ia220000">), WaitPage(30),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"町外れの丘に、名も刻まれていない墓がある。", u"オスカーは時折、ひとりでそこを訪れていた。"),
@@ -35,12 +35,12 @@ constexpr Step kScr71xxMonologue[] = {
     Speaks<Cast::kOscar>(u"……よう。また来ちまったよ。"),
     Speaks<Cast::kOscar>(u"あんたの名前で、今は姫様に仕えてる。", u"笑っちまうだろ。"),
     Speaks<Cast::kOscar>(u"仮面の女は、まだ見つからない。", u"でも、必ず見つけ出してみせるさ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class MaskedLady1 { End = 1 };
-constexpr Step kScr71xxMaskedLady1[] = {
-    ClearScreen(), Transition(0), MarkSeen(240), Backdrop(kBac<"ha170000">), Music(0, kMus<"14">), Wait(20, 20),
+constexpr auto kScr71xxMaskedLady1 = Steps(
+    SceneOpening(240), Backdrop(kBac<"ha170000">), Music(0, kMus<"14">), Wait(20, 20),
     Figure1(k39Listens), Wait(20, 20, kTrs<"4">),
     TextWindow(), Figure1(k39Speaks),
     Speaks<Cast::kOscar>(u"……誰だ。そこにいるのはわかってる。"),
@@ -103,12 +103,12 @@ constexpr Step kScr71xxMaskedLady1[] = {
     Speaks<Cast::kOscar>(u"今の俺じゃ、あいつには勝てない。"),
     Speaks<Cast::kOscar>(u"……じいさんに会いに行こう。", u"あの女のことを、もっと知らなきゃならない。"),
     IfReplay(MaskedLady1::End), AddAffinity(1, 39, 1500), Label(MaskedLady1::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class AncientFeud1 { End = 1 };
-constexpr Step kScr71xxAncientFeud1[] = {
-    ClearScreen(), Transition(0), MarkSeen(278), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">), Wait(20, 20),
+constexpr auto kScr71xxAncientFeud1 = Steps(
+    SceneOpening(278), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">), Wait(20, 20),
     Pause(10),
     Backdrop(kBac<"ha310000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1), Sound(kSnd<"012">), Wait(20, 20, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
@@ -150,11 +150,11 @@ constexpr Step kScr71xxAncientFeud1[] = {
     Face(kGrandfatherFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Speaks<Cast::kOldMan>(u"……頑固なところは、誰に似たのやら。"),
     IfReplay(AncientFeud1::End), AddAffinity(1, 39, 1500), Label(AncientFeud1::End),
-    EndScene(),
-};
+    EndScene()
+);
 enum class MaskedLady2 { End = 1 };
-constexpr Step kScr71xxMaskedLady2[] = {
-    ClearScreen(), Transition(0), MarkSeen(241), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
+constexpr auto kScr71xxMaskedLady2 = Steps(
+    SceneOpening(241), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Music(0, kMus<"14">), Wait(20, 20),
     TextWindow(),
     Face(kLadyFace), Figure1(k39Listens),
@@ -244,10 +244,10 @@ constexpr Step kScr71xxMaskedLady2[] = {
     Speaks<Cast::kMaid>(u"オスカー様のおじい様から……？"),
     Speaks<Cast::kMaid>(u"いったい、何が書いてあるのでしょう。"),
     IfReplay(MaskedLady2::End), AddAffinity(1, 39, 1500), Label(MaskedLady2::End),
-    EndScene(),
-};
-constexpr Step kScr7130AncientFeud2Opening[] = {
-    ClearScreen(), Transition(0), MarkSeen(279), SetVar(811, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
+    EndScene()
+);
+constexpr auto kScr7130AncientFeud2Opening = Steps(
+    SceneOpening(279), SetVar(811, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
     Wait(20, 30),
     Backdrop(kBac<"ha310000">), Figure1(k39Listens), Sound(kSnd<"012">), Wait(20, 20, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
@@ -373,8 +373,8 @@ constexpr Step kScr7130AncientFeud2Opening[] = {
     Face(nullptr), Figure1(k39Speaks),
     Speaks<Cast::kOscar>(u"……ああ。必ず。"),
     Face(nullptr), Figure1(k39Speaks),
-    Speaks<Cast::kOscar>(u"じいさん、ありがとう。", u"この剣に誓うよ。"),
-};
+    Speaks<Cast::kOscar>(u"じいさん、ありがとう。", u"この剣に誓うよ。")
+);
 constexpr const char16_t* kHearHim = u"まずは話を聞きましょう";
 constexpr const char16_t* kBegone = u"二度とわたしの前に現れないで";
 constexpr const char16_t* kStayKnight = u"これからも騎士として仕えて";
@@ -499,10 +499,10 @@ constexpr SceneDef kHearingScene = Scene(u"Scr7130DeterminationHearing", kDeterm
 
 
 enum class Determination { ToHearing = 6, ToBanish, Decided };
-constexpr Step kScr7130Determination[] = {
-    ClearScreen(), Transition(0), MarkSeen(188), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
+constexpr auto kScr7130Determination = Steps(
+    SceneOpening(188), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、お耳に入れねばならぬことがございます。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
@@ -530,17 +530,17 @@ constexpr Step kScr7130Determination[] = {
     Label(Determination::ToHearing), Call(kHearingScene), Goto(Determination::Decided),
     Label(Determination::ToBanish), Call(kBanishScene),
     Label(Determination::Decided),
-    EndScene(),
-};
+    EndScene()
+);
 constexpr const char16_t* kNeedYou = u"わたしにはあなたが必要なの";
 constexpr const char16_t* kFarewell = u"今までありがとう、元気でね";
 
 enum class ResolveFight { Protect = 101, DontOverdo, Protected, MaidOffers, NeitherStay, Fever, SecondAnswered, MaidServes, MaidsArm, WhatDidYouDo, ThirdAnswered, MaidLaughs };
-constexpr Step kResolveFight[] = {
-    ClearScreen(), Transition(0), MarkSeen(186), SetVar(811, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
+constexpr auto kResolveFight = Steps(
+    SceneOpening(186), SetVar(811, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     Music(0, kMus<"06">), Wait(20, 30),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、オスカー様がまた扉の前で夜通し番をしておられますわ。"),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
@@ -551,7 +551,7 @@ constexpr Step kResolveFight[] = {
     Speaks<Cast::kMaid>(u"それにしても、無茶が過ぎますわ。"),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様からも、何かおっしゃってくださいませ。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/7130.txt(2524)", u"しっかり守ってね", u"無理はしないで"),
     Branch(ResolveFight::Protect, ResolveFight::DontOverdo),
     Goto(ResolveFight::MaidOffers),
@@ -584,7 +584,7 @@ constexpr Step kResolveFight[] = {
     Speaks<Cast::kOscar>(u"身分を偽った俺を、どうしてまだそばに置いてくれるんだ。"),
     Speaks<Cast::kOscar>(u"哀れみか？　それとも、ただの物好きか？"),
     FigureByCode<Cast::kOscar, 1030>(Layer::Figure1),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/7130.txt(2669)", u"どちらでもないわ、だからそばにいて", u"熱でもあるの？"),
     Branch(ResolveFight::NeitherStay, ResolveFight::Fever),
     Goto(ResolveFight::MaidServes),
@@ -609,7 +609,7 @@ constexpr Step kResolveFight[] = {
     Speaks<Cast::kNarration>(u"オスカーは祖父から託された護符を、姫の手に押しつけた。"),
     Face(kPrincessFace), FigureByCode<Cast::kMaid, 241>(Layer::Figure2), Sound(kSnd<"022">),
     Speaks<Cast::kMaid>(u"……っ！　そ、その護符は……！"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/7130.txt(2796)", u"侍女の腕の色が……！", u"オスカー、何をしたの？"),
     Branch(ResolveFight::MaidsArm, ResolveFight::WhatDidYouDo),
     Goto(ResolveFight::MaidLaughs),
@@ -696,8 +696,8 @@ constexpr Step kResolveFight[] = {
     Speaks<Cast::kMaskedLady>(u"消えなさい！"),
     Sprite(kLayerEffect, kBac<"hb050003">), Sound(kSnd<"015">), Wait(0, 20),
     Face(kPrincessFace), FigureByCode<Cast::kOscar, 1031>(Layer::Figure1),
-    Speaks<Cast::kOscar>(u"ぐあっ……！"),
-};
+    Speaks<Cast::kOscar>(u"ぐあっ……！")
+);
 
 enum class ResolveVictory { End = 1, Stay = 11, Leave };
 constexpr Step kResolveVictory[] = {
@@ -769,14 +769,14 @@ constexpr Step kResolveVictory[] = {
 };
 
 enum class ResolveDefeat { End = 1, HoldOn = 113, CantBe, FirstAnswered, MaskedLadySpeaks, WontLose, WillStrike, SecondAnswered, MaskedLadyMocks, FoughtWell, FetchHelp, ThirdAnswered, Amulet, Farewell, ForYouToo, FourthAnswered, AmuletReceived };
-constexpr Step kResolveDefeat[] = {
+constexpr auto kResolveDefeat = Steps(
     Music(0, kMus<"13">), ClearLayer(kLayerFigure1), Sound(kSnd<"020">), Wait(10, 30, kTrs<"8">),
     Face(PathByCode<Cast::kOscar, 1001>()),
     Speaks<Cast::kOscar>(u"ぐ……くそ……体が、動かない……。"),
     Sound(kSnd<"014">), Face(kLadyFace),
     Speaks<Cast::kMaskedLady>(u"ほほほ、所詮は偽りの騎士。"),
     Speaks<Cast::kMaskedLady>(u"守るべき主の前で、無様に倒れるがいいわ。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/7130.txt(3639)", u"オスカー、しっかりして！", u"嘘よ、こんなの……！"),
     Branch(ResolveDefeat::HoldOn, ResolveDefeat::CantBe),
     Goto(ResolveDefeat::MaskedLadySpeaks),
@@ -792,7 +792,7 @@ constexpr Step kResolveDefeat[] = {
     Speaks<Cast::kMaskedLady>(u"この男を失った悲しみを、たっぷり味わいなさい。"),
     Speaks<Cast::kMaskedLady>(u"そして、いつ来るともしれぬわたくしに怯えて生きるの。"),
     Speaks<Cast::kMaskedLady>(u"それこそが、最高の復讐よ。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/7130.txt(3704)", u"あなたには負けない", u"必ずあなたを討つわ"),
     Branch(ResolveDefeat::WontLose, ResolveDefeat::WillStrike),
     Goto(ResolveDefeat::MaskedLadyMocks),
@@ -812,7 +812,7 @@ constexpr Step kResolveDefeat[] = {
     Speaks<Cast::kOscar>(u"……姫様……無事、か……。"),
     Face(PathByCode<Cast::kOscar, 1501>()),
     Speaks<Cast::kOscar>(u"すまない……あいつを、倒せなかった……。"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/7130.txt(3791)", u"あなたは立派に戦ったわ", u"すぐに人を呼んでくるわ"),
     Branch(ResolveDefeat::FoughtWell, ResolveDefeat::FetchHelp),
     Goto(ResolveDefeat::Amulet),
@@ -834,7 +834,7 @@ constexpr Step kResolveDefeat[] = {
     Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"オスカーが……わたしを守って……。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/7130.txt(3877)", u"さようなら、わたしは負けない", u"あなたの分まで試練を越えてみせる"),
     Branch(ResolveDefeat::Farewell, ResolveDefeat::ForYouToo),
     Goto(ResolveDefeat::AmuletReceived),
@@ -848,8 +848,8 @@ constexpr Step kResolveDefeat[] = {
     ReplayGuard(), IfReplay(ResolveDefeat::End), Sound(kSnd<"068">), GiveItem(1533), Face(kCha<"ce710001">), TextWindow(),
     Speaks<Cast::kNarration>(u"オスカーの形見、闇を暴く護符を受け取った。", u"装身具として身につけられるようになった。"),
     SetCondition(39, kLeft), SetVar(VarExit39, 1),
-    Label(ResolveDefeat::End),
-};
+    Label(ResolveDefeat::End)
+);
 // clang-format on
 
 // The grandfather hands over his sword and amulet; in a game the knight's

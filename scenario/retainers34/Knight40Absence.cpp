@@ -25,8 +25,8 @@ constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
 constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 41>();
 constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 40>();
 
-constexpr Step kStory1Pages[] = {
-    ClearScreen(), Transition(0), MarkSeen(100), SetVar(776, 1), Music(0, kMus<"03">),
+constexpr auto kStory1Pages = Steps(
+    SceneOpening(100), SetVar(776, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……今日も、僕は何の役にも立てなかった。"),
@@ -36,14 +36,14 @@ constexpr Step kStory1Pages[] = {
     Speaks<Cast::kMichel>(u"このまま姫様のおそばにいても、", u"お荷物になるだけじゃないか。"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……決めた。一人で修行に出よう。", u"強くなるまで、城には戻らない。"),
-    Speaks<Cast::kMichel>(u"姫様、ごめんなさい。", u"必ず、強くなって帰ってきます。"),
-};
+    Speaks<Cast::kMichel>(u"姫様、ごめんなさい。", u"必ず、強くなって帰ってきます。")
+);
 
 // The regent and the maid report that Michel is missing.
-constexpr Step kStory2Pages[] = {
-    ClearScreen(), Transition(0), MarkSeen(101), SetVar(776, 2), Music(0, kMus<"06">),
+constexpr auto kStory2Pages = Steps(
+    SceneOpening(101), SetVar(776, 2), Music(0, kMus<"06">),
     Backdrop(kOffice), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    WindowWithFace(), Figure1(kRegentSpeaks), Figure2(kMaidListens),
     Speaks<Cast::kRegent>(u"姫様、ご報告がございます。", u"騎士ミシェルの姿が、数日前から見えませぬ。"),
     Speaks<Cast::kRegent>(u"部屋には書き置きが一枚。", u"『強くなるまで戻りません』とだけ。"),
     Figure1(kRegentListens), Figure2(kMaidSpeaks),
@@ -75,8 +75,8 @@ constexpr Step kStory2Pages[] = {
     Speaks<Cast::kMaid>(u"姫様……。"),
     Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(u"どうなさいますか？"),
-    ClearText(), Figure1(kRegentListens), Figure2(kMaidListens), Face(kPrincessFace), Transition(0),
-};
+    ClearText(), Figure1(kRegentListens), Figure2(kMaidListens), Face(kPrincessFace), Transition(0)
+);
 
 constexpr const char16_t* kSearch = u"捜索隊を出しましょう";
 constexpr const char16_t* kLeave = u"彼を信じて待ちましょう";
@@ -113,10 +113,10 @@ constexpr Step kLeaveEcho[] = {
 
 
 enum class Story3 { AfterAffinity = 1 };
-constexpr Step kStory3[] = {
+constexpr auto kStory3 = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kOffice), Figure1(kRegentListens), Figure2(kMaidListens), Wait(20, 20),
-    MarkSeen(102), TextWindow(), Face(kPrincessFace),
+    MarkSeen(102), WindowWithFace(),
     Figure1(kRegentSpeaks),
     Speaks<Cast::kRegent>(u"姫様、朗報でございます。", u"捜索の隊が、ミシェルを見つけ出しました。"),
     Figure1(kRegentListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
@@ -147,14 +147,14 @@ constexpr Step kStory3[] = {
     Speaks<Cast::kMaid>(u"料理長にも知らせてまいりますわ。", u"きっと、ご馳走を用意して待つと言い出します。"),
     Speaks<Cast::kMaid>(u"姫様、ミシェル様が戻られたら、", u"たくさんお話ししてあげてくださいね。"),
     IfReplay(Story3::AfterAffinity), AddAffinity(1, 40, 1600), Label(Story3::AfterAffinity),
-    EndScene(),
-};
+    EndScene()
+);
 
 enum class Story4 { AfterAffinity = 1 };
-constexpr Step kStory4[] = {
+constexpr auto kStory4 = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kOffice), Figure1(kRegentListens), Figure2(kMaidListens), Wait(20, 20),
-    MarkSeen(103), TextWindow(), Face(kPrincessFace),
+    MarkSeen(103), WindowWithFace(),
     Figure1(kRegentSpeaks),
     Speaks<Cast::kRegent>(u"姫様、ミシェルが戻ってまいりました。", u"自分の足で、城の門をくぐったそうでございます。"),
     Figure1(kRegentListens), Figure2(kMaidSpeaks),
@@ -170,8 +170,8 @@ constexpr Step kStory4[] = {
     Figure1(kRegentListens), Figure2(kMaidSpeaks),
     Speaks<Cast::kMaid>(u"料理長が、今夜はご馳走だと", u"張り切っておりますわ。"),
     IfReplay(Story4::AfterAffinity), AddAffinity(1, 40, 1600), Label(Story4::AfterAffinity),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr int kMichelUnit = 40;

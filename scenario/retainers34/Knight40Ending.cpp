@@ -28,10 +28,10 @@ constexpr const char16_t* kWoundedSpeaks = PathByCode<Cast::kMichel, 1041>();
 constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
 constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
 
-constexpr Step kScr72xxEndingLeadIn[] = {
+constexpr auto kScr72xxEndingLeadIn = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kBac<"ha160000">), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), MarkSeen(99), SetVar(774, 1),
+    WindowWithFace(), MarkSeen(99), SetVar(774, 1),
     Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"ひ、姫様！　明日はいよいよ剣誓の儀ですね。", u"僕、なんだか手が震えちゃって……。"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
@@ -41,13 +41,13 @@ constexpr Step kScr72xxEndingLeadIn[] = {
     Speaks<Cast::kMichel>(u"姫様こそ、緊張していませんか？", u"大丈夫です、姫様ならきっと立派な女王になれます。"),
     FigureByCode<Cast::kMichel, 1631>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"明日は僕が、すぐ後ろに控えていますから。", u"何があっても、僕が姫様をお守りします！"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kAttack[] = {
+constexpr auto kAttack = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kBac<"ha000000">), Figure2(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    WindowWithFace(), Figure2(kSpeaks),
     Speaks<Cast::kMichel>(u"姫様、お支度が整いました。", u"大聖堂には、もう大勢の人が集まっています。"),
     Speaks<Cast::kMichel>(u"皆、姫様の戴冠を", u"心待ちにしているんですね。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure2),
@@ -59,7 +59,7 @@ constexpr Step kAttack[] = {
     Speaks<Cast::kAssassin>(u"……女王の誕生など、させるものか。"),
     ClearScreen(), Music(0, kMus<"09">),
     Backdrop(kBac<"ha020000">), Figure2(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks), Sound(kSnd<"001">),
+    WindowWithFace(), Figure2(kSpeaks), Sound(kSnd<"001">),
     Speaks<Cast::kMichel>(u"姫様、伏せてください！", u"柱の陰に誰かいます！"),
     Speaks<Cast::kMichel>(u"何者だ！　ここは剣誓の儀の場だぞ！"),
     Face(kAssassinFace), Figure2(kListens),
@@ -74,8 +74,8 @@ constexpr Step kAttack[] = {
     Speaks<Cast::kAssassin>(u"ならば、騎士ごと斬り捨てるまで。"),
     Face(kPrincessFace), FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"姫様、下がって！"),
-    Figure2(kListens),
-};
+    Figure2(kListens)
+);
 
 constexpr Step kBodyAFight[] = {
     Face(kPrincessFace), Figure2(kSpeaks), Sound(kSnd<"018">),
@@ -266,9 +266,9 @@ constexpr Step kBodyB[] = {
     Speaks<Cast::kRegent>(u"では、参りましょう。", u"今宵は城の守りを倍にいたします。"),
 };
 
-constexpr Step kEpilogueA[] = {
+constexpr auto kEpilogueA = Steps(
     Backdrop(kBac<"ha080000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMichel, 1631>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"陛下、本日の見回り、終わりました！", u"城の中も外も、異常ありません。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"え？　陛下って呼ばれるの、", u"まだ慣れないんですか？"),
@@ -277,8 +277,8 @@ constexpr Step kEpilogueA[] = {
     Speaks<Cast::kMichel>(u"あの日から、摂政様に", u"毎朝稽古をつけてもらってるんです。"),
     Speaks<Cast::kMichel>(u"まだまだ怒られてばかりですけど、", u"少しずつ強くなってる……はずです。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure2),
-    Speaks<Cast::kMichel>(u"これからもずっと、", u"陛下のおそばにいさせてくださいね。"),
-};
+    Speaks<Cast::kMichel>(u"これからもずっと、", u"陛下のおそばにいさせてくださいね。")
+);
 
 constexpr Step kEpilogueB[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), TextWindow(), Face(PathByCode<Cast::kMichel, 1001>()),

@@ -33,10 +33,10 @@ constexpr const char16_t* kMerits = u"あなたにはあなたの良さがある
 
 
 enum class MainStory5 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
-constexpr Step kScr72xxMainStory5[] = {
-    ClearScreen(), Transition(0), MarkSeen(104), Music(0, kMus<"06">),
+constexpr auto kScr72xxMainStory5 = Steps(
+    SceneOpening(104), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    WindowWithFace(), Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"姫様……このたびは、本当に", u"申し訳ありませんでした。"),
     Speaks<Cast::kMichel>(u"勝手に城を飛び出して、", u"皆にたくさん心配をかけてしまいました。"),
     Speaks<Cast::kMichel>(u"摂政様にも、こっぴどく叱られました。"),
@@ -79,13 +79,13 @@ constexpr Step kScr72xxMainStory5[] = {
     Speaks<Cast::kMichel>(u"へへ……なんだか照れます。", u"でも、少しだけ自信が湧いてきました！"),
     Label(MainStory5::AfterAnswer),
     IfReplay(MainStory5::End), AddAffinity(1, 40, 1600), Label(MainStory5::End),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kStory6Pages[] = {
-    ClearScreen(), Transition(0), MarkSeen(105), SetVar(776, 6), SetVar(775, 1), Music(0, kMus<"06">),
+constexpr auto kStory6Pages = Steps(
+    SceneOpening(105), SetVar(776, 6), SetVar(775, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    WindowWithFace(), Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"姫様、今日もお疲れさまです。", u"書類の山、ずいぶん減りましたね。"),
     Figure1(kListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Sound(kSnd<"058">),
     Speaks<Cast::kMaid>(u"失礼いたします。", u"まあ、ミシェル様もご一緒でしたのね。"),
@@ -123,7 +123,7 @@ constexpr Step kStory6Pages[] = {
     Speaks<Cast::kMaid>(u"姫様、どうぞごゆっくり。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kForest), Music(0, kMus<"12">),
     Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    WindowWithFace(), Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"わあ……本当に花がいっぱいですね。"),
     Speaks<Cast::kMichel>(u"小さい頃、父上とよくこの森に来たんです。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
@@ -134,7 +134,7 @@ constexpr Step kStory6Pages[] = {
     Speaks<Cast::kMichel>(u"この先に、きれいな泉があるんです。", u"そこでお弁当にしましょう。"),
     Speaks<Cast::kMichel>(u"料理長の特製、楽しみですね！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kBac<"ha170000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMichel>(u"着きました、ここです。", u"水がとても澄んでいるでしょう？"),
     Speaks<Cast::kMichel>(u"ここでなら、姫様も", u"少しは息抜きができますよね。"),
     Speaks<Cast::kMichel>(u"僕、姫様が笑ってくれると、", u"それだけで嬉しいんです。"),
@@ -149,33 +149,33 @@ constexpr Step kStory6Pages[] = {
     Speaks<Cast::kMichel>(u"く、熊だ……！"),
     Music(0, kMus<"05">), Figure1(kListens), Face(kBearFace), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"グルルル……ガアアアッ！"),
-    Face(kPrincessFace), Sound(kSnd<"043">),
-};
+    Face(kPrincessFace), Sound(kSnd<"043">)
+);
 
-constexpr Step kRetreat[] = {
+constexpr auto kRetreat = Steps(
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"姫様、僕の後ろへ！", u"目を逸らさずに、ゆっくり下がってください！"),
     Speaks<Cast::kMichel>(u"今です、走って！", u"城まで一気に戻りましょう！"),
     Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Pause(30),
     Music(0, kMus<"08">), Backdrop(kForest), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    WindowWithFace(), Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"はあ、はあ……", u"ここまで来れば、もう大丈夫です。"),
     Speaks<Cast::kMichel>(u"姫様、お怪我はありませんか？"),
     Speaks<Cast::kMichel>(u"……よかった。"),
     Speaks<Cast::kMichel>(u"でも、情けないです。", u"騎士なのに、逃げることしかできなかった。"),
     Speaks<Cast::kMichel>(u"僕がもっと強ければ、", u"あんな熊、追い払えたのに。"),
     Speaks<Cast::kMichel>(u"姫様、お願いがあります。", u"城に戻ったら、僕にもっと稽古をつけてください！"),
-    SetVar(28, 3),
-};
+    SetVar(28, 3)
+);
 
 constexpr const char16_t* kFlee = u"一緒に逃げましょう";
 constexpr const char16_t* kFight = u"二人で戦いましょう";
 
 enum class BearFight { Fled = 1, Fought, FightEnd = 9 };
-constexpr Step kBearFight[] = {
+constexpr auto kBearFight = Steps(
     Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"姫様、下がって！", u"……いえ、どうしますか、姫様！"),
-    Figure1(kListens), ClearText(), Transition(0),
+    Figure1(kListens), ChoicePromptKeepingFace(),
     Choose(nullptr, kFlee, kFight),
     Branch(BearFight::Fled, BearFight::Fought),
     Goto(BearFight::FightEnd),
@@ -183,7 +183,7 @@ constexpr Step kBearFight[] = {
     Speaks<Cast::kPrincess>(kFlee),
     Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 20, kTrs6),
     Music(0, kMus<"08">), Backdrop(kForest), Figure1(kListens), Wait(10, 30, kTrs6),
-    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    WindowWithFace(), Figure1(kEarnest),
     Speaks<Cast::kMichel>(u"はあ、はあ……", u"なんとか逃げ切れましたね。"),
     Speaks<Cast::kMichel>(u"姫様、お怪我はありませんか？"),
     Speaks<Cast::kMichel>(u"一緒に逃げようって言ってもらえて、", u"正直ほっとしました。"),
@@ -225,8 +225,8 @@ constexpr Step kBearFight[] = {
     Speaks<Cast::kMichel>(u"僕一人じゃ、きっと無理でした。", u"二人だったから勝てたんですね。"),
     Speaks<Cast::kMichel>(u"僕も、姫様に負けないくらい", u"強くなってみせます！"),
     SetVar(28, 2),
-    Label(BearFight::FightEnd),
-};
+    Label(BearFight::FightEnd)
+);
 // clang-format on
 
 constexpr SceneDef kRetreatScene = Scene(u"Scr72xxMainStory6Retreat", kRetreat);

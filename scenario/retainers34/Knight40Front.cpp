@@ -22,8 +22,8 @@ constexpr const char16_t* kCookFace = kCha<"ce170001">;
 constexpr const char16_t* kMichelListens = PathByCode<Cast::kMichel, 30>();
 constexpr const char16_t* kMichelSpeaks = PathByCode<Cast::kMichel, 31>();
 
-constexpr Step kScr72xxArrival[] = {
-    ClearScreen(), Transition(0), MarkSeen(106), Music(30, kMus<"10">),
+constexpr auto kScr72xxArrival = Steps(
+    SceneOpening(106), Music(30, kMus<"10">),
     Backdrop(kKitchen), Wait(20, 30),
     TextWindow(), Face(kCookFace),
     Speaks<Cast::kHeadCook>(u"坊ちゃん、こんな厨房の隅で何をしておいでです。", u"昔はよく、つまみ食いにいらしたものですがね。",
@@ -48,21 +48,20 @@ constexpr Step kScr72xxArrival[] = {
     Sound(kSnd<"058">), Wait(10, 30),
     TextWindow(), Figure1(kMichelSpeaks),
     Speaks<Cast::kMichel>(u"……よし。明日、姫様にお願いしてみよう。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // The hire up to the princess's choice.
-constexpr Step kHireOpening[] = {
-    ClearScreen(), Transition(0), MarkSeen(109), Music(0, kMus<"06">),
-    Backdrop(kOffice), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+constexpr auto kHireOpening = Steps(
+    SceneOpening(109, 0, kMus<"06">, kOffice, 20),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お目通りを願い出ている若い騎士が", u"控えの間でお待ちでございます。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"亡き騎士の家の子息でございます。", u"家はすでに没落しておりますが、身元は確かかと。"),
     Speaks<Cast::kRegent>(u"ひとまず、話だけでも聞いてやってくださいませ。", u"……入れ。"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
     Sound(kSnd<"012">), Figure1(kMichelListens), ClearLayer(kLayerFigure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), Figure1(kMichelSpeaks),
+    WindowWithFace(), Figure1(kMichelSpeaks),
     Speaks<Cast::kMichel>(u"し、失礼いたします！", u"ミシェルと申します！"),
     Speaks<Cast::kMichel>(u"あの、その……ひ、姫様にお願いがあって参りました。"),
     Speaks<Cast::kMichel>(u"僕を、姫様の騎士にしてください！", u"お給金はいりません！　ただお仕えできれば、それで……！"),
@@ -80,8 +79,8 @@ constexpr Step kHireOpening[] = {
     Speaks<Cast::kMichel>(u"剣はまだ下手ですけど、", u"一生懸命、稽古します。"),
     Speaks<Cast::kMichel>(u"父上が亡くなる前に言ってたんです。", u"王家への恩を忘れるなって。"),
     Speaks<Cast::kMichel>(u"だから、お願いします！", u"僕にも姫様をお守りさせてください！"),
-    ClearText(), FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0),
-};
+    ClearText(), FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0)
+);
 
 constexpr const char16_t* kWelcome = u"喜んで迎えます";
 constexpr const char16_t* kFree = u"お給金がいらないなら";

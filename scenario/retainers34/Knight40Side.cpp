@@ -26,10 +26,10 @@ constexpr const char16_t* kFineKnight = u"立派な騎士よ";
 constexpr const char16_t* kGoodwill = u"その気持ちだけで十分よ";
 
 enum class Summon1 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
-constexpr Step kScr72xxSummon1[] = {
-    ClearScreen(), Transition(0), MarkSeen(107), SetVar(777, 1), Music(0, kMus<"06">),
+constexpr auto kScr72xxSummon1 = Steps(
+    SceneOpening(107), SetVar(777, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    WindowWithFace(), Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"ひ、姫様、ご機嫌うるわしゅう……", u"じゃなくて、ええと……。"),
     Figure1(kShy),
     Speaks<Cast::kMichel>(u"す、すみません！　挨拶の言葉、", u"ゆうべ何度も練習したのに……。"),
@@ -72,18 +72,18 @@ constexpr Step kScr72xxSummon1[] = {
     Speaks<Cast::kMichel>(u"ありがとうございます、姫様。", u"なんだか、肩の力が抜けました。"),
     Label(Summon1::AfterAnswer),
     IfReplay(Summon1::End), AddAffinity(1, 40, 500), Label(Summon1::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr const char16_t* kHalfFledged = u"まだ半人前ね";
 constexpr const char16_t* kLookedUpTo = u"皆があなたを慕っているのね";
 constexpr const char16_t* kHopes = u"あなたに期待しているわ";
 
 enum class Summon2 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
-constexpr Step kScr72xxSummon2[] = {
-    ClearScreen(), Transition(0), MarkSeen(108), SetVar(778, 1), Music(0, kMus<"06">),
+constexpr auto kScr72xxSummon2 = Steps(
+    SceneOpening(108), SetVar(778, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    WindowWithFace(), Figure1(kSpeaks),
     Speaks<Cast::kMichel>(u"姫様、聞いてください！", u"今日、城下で見回りをしていたら……。"),
     Speaks<Cast::kMichel>(u"子供たちが駆け寄ってきて、", u"『騎士様だ！』って言ったんです。"),
     Figure1(kShy),
@@ -132,8 +132,8 @@ constexpr Step kScr72xxSummon2[] = {
     ClearLayer(kLayerFace), Sound(kSnd<"010">),
     Label(Summon2::AfterAnswer),
     IfReplay(Summon2::End), AddAffinity(1, 40, 500), Label(Summon2::End),
-    EndScene(),
-};
+    EndScene()
+);
 
 // Bastien's and Michel's poses on their layers.
 constexpr const char16_t* k40Listens = PathByCode<Cast::kMichel, 1020>();
@@ -147,8 +147,8 @@ constexpr const char16_t* k37Smiles = PathByCode<Cast::kBastien, 1141>();
 constexpr const char16_t* k37Stern = PathByCode<Cast::kBastien, 1441>();
 constexpr const char16_t* k37Warm = PathByCode<Cast::kBastien, 1641>();
 
-constexpr Step kTraining1[] = {
-    ClearScreen(), Transition(0), MarkSeen(93), SetVar(771, 1), Music(0, kMus<"03">),
+constexpr auto kTraining1 = Steps(
+    SceneOpening(93), SetVar(771, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Figure1(k40Listens), Figure2(k37Listens), Wait(20, 20),
     TextWindow(), Figure2(k37Speaks),
     Speaks<Cast::kBastien>(u"おい、ミシェル。", u"さっきから剣先が下がってるぞ。"),
@@ -174,11 +174,11 @@ constexpr Step kTraining1[] = {
     Speaks<Cast::kMichel>(u"あの、これからも", u"稽古をつけてもらえますか？"),
     Figure1(k40Listens), Figure2(k37Warm),
     Speaks<Cast::kBastien>(u"……ああ、いいだろう。", u"ただし、手加減はしないぞ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kTraining2[] = {
-    ClearScreen(), Transition(0), MarkSeen(94), SetVar(772, 1), Music(0, kMus<"03">),
+constexpr auto kTraining2 = Steps(
+    SceneOpening(94), SetVar(772, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Figure1(k40Listens), Figure2(k37Listens), Wait(30, 30),
     TextWindow(), Figure1(k40Speaks),
     Speaks<Cast::kMichel>(u"バスチアンさん、今日もよろしくお願いします！"),
@@ -223,11 +223,11 @@ constexpr Step kTraining2[] = {
     Speaks<Cast::kMichel>(u"はい！　姫様をお守りするためです！"),
     Figure1(k40Listens), Figure2(k37Smiles),
     Speaks<Cast::kBastien>(u"いい返事だ。", u"じゃあ、もう百本いくぞ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kTraining3[] = {
-    ClearScreen(), Transition(0), MarkSeen(95), SetVar(773, 1), Music(0, kMus<"03">),
+constexpr auto kTraining3 = Steps(
+    SceneOpening(95), SetVar(773, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Figure1(k40Listens), Figure2(k37Listens), Wait(30, 30),
     TextWindow(), Figure2(k37Speaks),
     Speaks<Cast::kBastien>(u"ミシェル、今日は俺から一本取ってみろ。"),
@@ -266,8 +266,8 @@ constexpr Step kTraining3[] = {
     Speaks<Cast::kBastien>(u"わざと隙を見せたことに、", u"気づいていないといいがな。"),
     Figure2(k37Speaks),
     Speaks<Cast::kBastien>(u"いや、あいつならいずれ", u"本当に俺から一本取る日が来るか。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

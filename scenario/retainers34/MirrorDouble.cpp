@@ -44,11 +44,11 @@ constexpr int kHomeArea = 1;
 
 // The arrival up to the double's last page; the unit changes and the end
 // follow in Unit45Joins.
-constexpr Step kJoinsShow[] = {
+constexpr auto kJoinsShow = Steps(
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">),
     MarkSeen(422), SetFlag(60, 1),
     Backdrop(kRoom), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ご覧くださいませ。", u"家具屋から届いた姿見でございます。"),
     Speaks<Cast::kMaid>(u"なんでも、古い魔法がかかった鏡だとか。", u"映した者の心まで映すと申しておりました。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
@@ -100,11 +100,11 @@ constexpr Step kJoinsShow[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kDoubleFace),
     Speaks<Cast::kOdile>(u"ありがとう。よろしくお願いするわ。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
-    Speaks<Cast::kMaid>(u"姫様、頼もしいお味方が増えましたね。", u"……鏡のお手入れは、これから慎重にいたします。"),
-};
+    Speaks<Cast::kMaid>(u"姫様、頼もしいお味方が増えましたね。", u"……鏡のお手入れは、これから慎重にいたします。")
+);
 
 // The lead-in up to the page the princess and her double speak together.
-constexpr Step kLeadInOpening[] = {
+constexpr auto kLeadInOpening = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"07">), MarkSeen(424),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kPrincess, 40>(Layer::Figure2), Wait(10, 10),
     Face(kPrincessFace), TextWindow(),
@@ -115,9 +115,9 @@ constexpr Step kLeadInOpening[] = {
     Speaks<Cast::kMaid>(u"あら、お茶が切れておりました。", u"すぐにお持ちいたしますので、少々お待ちを。"),
     ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"012">), Wait(10, 10),
-    Music(30, nullptr), TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kPrincess, 30>(Layer::Figure2),
-    Speaks<Cast::kBothLuciennes>(u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。"),
-};
+    Music(30, nullptr), WindowWithFace(), FigureByCode<Cast::kPrincess, 30>(Layer::Figure2),
+    Speaks<Cast::kBothLuciennes>(u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。")
+);
 
 constexpr Step kCleverer[] = {
     Music(30, kMus<"13">), FadeOutScene(), Check(),
@@ -146,16 +146,16 @@ constexpr Step kFarewell[] = {
     Speaks<Cast::kOtherLucienne>(u"……さようなら、わたくしの主様。"),
 };
 
-constexpr Step kLeadInClose[] = {
+constexpr auto kLeadInClose = Steps(
     Music(30, nullptr), FadeOutScene(), Check(),
     Sound(kSnd<"012">), Pause(10),
-    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、お茶をお持ちいたしました。"),
     FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら？　鏡の騎士様はどちらへ？", u"先ほどまでここにいらしたはずですのに。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
-    Speaks<Cast::kMaid>(u"……姫様？　どうかなさいましたか？"),
-};
+    Speaks<Cast::kMaid>(u"……姫様？　どうかなさいましたか？")
+);
 
 constexpr Step kEndingPages[] = {
     Face(kNarrationFace),
