@@ -18,17 +18,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kHall = kBac<"ha160000">;
-constexpr const char16_t* kCorridor = kBac<"ha150000">;
-constexpr const char16_t* kGarden = kBac<"ha090000">;
-constexpr const char16_t* kOffice = kBac<"ha080000">;
-constexpr const char16_t* kChancellorHall = kBac<"ha100000">;
-constexpr const char16_t* kTower = kBac<"ha250000">;
-constexpr const char16_t* kMemory = kBac<"ha252000">;
-constexpr const char16_t* kPlainDark = kBac<"hb000100">;
-constexpr const char16_t* kNarrationBack = kBac<"hb010000">;
-constexpr const char16_t* kGatekeeperFace = PathByCode<Cast::kGatekeeper, 1>();
-constexpr const char16_t* kCourtLadyFace = PathByCode<Cast::kYoungCourtLady, 1>();
 constexpr const char16_t* kEllipsis = u"……";
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
 
@@ -42,7 +31,7 @@ template <class L> constexpr auto BothWays600(L label)
 enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises, Rewarded };
 constexpr auto kScr4000SwordMemory = Steps(
     ClearScreen(), Transition(0), Pause(0),
-    MarkSeen(267), Music(30, kMus<"03">), Backdrop(kTower), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
+    MarkSeen(267), Music(30, kMus<"03">), Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 90, 1>(), u"塔の上は風が気持ちいいね、姫様。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
@@ -64,8 +53,8 @@ constexpr auto kScr4000SwordMemory = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 90, 6>(), u"よろしければ、", u"お聞かせいただけますか。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 90, 7>(), u"姫様も、きっとお聞きになりたいはずですわ。"),
     ClearScreen(), Music(30, nullptr),
-    Backdrop(kPlainDark), Wait(30, 30),
-    Backdrop(kMemory), Wait(30, 30),
+    Backdrop(kBac<"hb000100">), Wait(30, 30),
+    Backdrop(kBac<"ha252000">), Wait(30, 30),
     Sound(kSnd<"008">), Pause(30), Pause(30),
     Face(kNarrationFace),
     Speaks<Cast::kOldKnightVoice>(u"坊主、剣を捧げるというのはな、", u"ただ主君に頭を下げることではない。"),
@@ -74,10 +63,10 @@ constexpr auto kScr4000SwordMemory = Steps(
     Speaks<Cast::kOldKnightVoice>(u"……ほう、もう捧げたい相手がおるのか。"),
     Speaks<Cast::kOldKnightVoice>(u"ならば、その方の前で恥じぬよう強くなれ。", u"剣の腕だけでなく、心もな。"),
     Speaks<Cast::kOldKnightVoice>(u"いつかお前が本当に剣を捧げる日が来たら、", u"今日のことを思い出すがいい。"),
-    Backdrop(kPlainDark), Wait(30, 30),
+    Backdrop(kBac<"hb000100">), Wait(30, 30),
     Music(10, kMus<"03">),
     ClearLayer(kLayerFace), Say(nullptr, nullptr), Transition(10),
-    Backdrop(kTower), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Transition(30),
+    Backdrop(kBac<"ha250000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Transition(30),
     Face(kPrincessFace), TextWindow(), Pause(30),
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 90, 7>(), u"……あの騎士様が誰だったのか、", u"結局わからないままなんだ。"),
@@ -123,68 +112,68 @@ constexpr auto kScr4000SwordMemory = Steps(
 
 enum class NastyRumour { Rewarded = 1 };
 constexpr auto kScr4020NastyRumour = Steps(
-    SceneOpening(68, 30, kMus<"06">, kGarden, 30),
+    SceneOpening(68, 30, kMus<"06">, kBac<"ha090000">, 30),
     TextWindow(),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kGatekeeperFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"ユーグ様、おはようございます。", u"ゆうべはどちらでお休みでしたか。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 1>(), u"おはよう。", u"ゆうべ？　部屋で寝てたけど、どうして？"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kGatekeeperFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"いえ、夜回りの者が、", u"姫様のお部屋のほうへ向かうお姿を見たと。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 2>(), u"ああ、それなら", u"姫様の部屋の窓が開いてたから閉めに行ったんだ。"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kGatekeeperFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"……夜中に、姫様のお部屋へ。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 3>(), u"窓を閉めただけだよ。", u"姫様はぐっすり眠ってたし。"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kGatekeeperFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"寝顔までご覧になったと。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 4>(), u"ち、違うよ！", u"そういう意味じゃなくて！"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kGatekeeperFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"ええ、ええ。わかっておりますとも。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 5>(), u"その顔、絶対わかってないでしょう。"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kGatekeeperFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"ご心配なく。", u"この口は堅うございます。"),
     Speaks<Cast::kGatekeeper>(u"……もっとも、夜回りの者の口までは", u"保証いたしかねますが。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 6>(), u"ちょっと待ってよ、", u"変な噂にならないよね？"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 7>(), u"……嫌な予感がする。"),
-    CutTo(kCorridor),
-    TextWindow(), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kCourtLadyFace),
+    CutTo(kBac<"ha150000">),
+    TextWindow(), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"あら、ユーグ様。", u"お噂はかねがね。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 8>(), u"噂って、どんな？"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kCourtLadyFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"まあ、とぼけていらっしゃる。", u"姫様とひと晩を過ごされたとか。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 9>(), u"過ごしてない！", u"窓を閉めに行っただけだってば！"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kCourtLadyFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"ふふ、若いというのはよろしいこと。"),
     Speaks<Cast::kCourtLady>(u"女官たちの間では、", u"もうその話で持ちきりですのよ。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 10>(), u"そんな……。", u"姫様の名に傷がついたらどうするんだ。"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kCourtLadyFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"王位を争う大事な時期ですものね。", u"お相手の陣営は大喜びでしょう。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 11>(), u"……誰がそんな噂を広めたんだ。"),
-    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Face(kCourtLadyFace),
+    FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"さあ、どなたでしょうね。", u"噂というものは、ひとりでに歩きますから。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 1, 12>(), u"ひとりで歩くもんか。", u"必ず誰かが歩かせてるんだ。"),
-    CutTo(kCorridor),
-    TextWindow(), Face(kCourtLadyFace),
+    CutTo(kBac<"ha150000">),
+    TextWindow(), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"摂政様、お耳に入れたいことが。"),
     FigureByCode<Cast::kRegent, 11>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 1, 1>(), u"何事だ。", u"廊下で騒々しい。"),
-    Face(kCourtLadyFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kCourtLady>(u"ユーグ様と姫様のことで、", u"城中がよからぬ噂で持ちきりでございます。"),
     FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 1, 2>(), u"……その話なら聞いておる。"),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 1, 3>(), u"下がってよい。", u"この件は私が預かる。"),
-    CutTo(kOffice),
+    CutTo(kBac<"ha080000">),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 1, 1>(), u"摂政様、", u"あの噂をお聞きになりましたか。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
@@ -210,7 +199,7 @@ constexpr auto kScr4020NastyRumour = Steps(
 
 enum class DrivingTheNail { RegentWantsYou = 1, MatterToSettle, ProblemWithYou, RegentSpeaks, Rewarded };
 constexpr auto kScr4000DrivingTheNail = Steps(
-    SceneOpening(421, 30, kMus<"06">, kHall, 30),
+    SceneOpening(421, 30, kMus<"06">, kBac<"ha160000">, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 1>(), u"姫様、お呼びだって聞いたけど。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
@@ -236,7 +225,7 @@ constexpr auto kScr4000DrivingTheNail = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 5>(), u"僕のことで……？"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 91, 4>(), u"詳しくは私から話す。", u"来たまえ。"),
     Label(DrivingTheNail::RegentSpeaks),
-    CutTo(kCorridor),
+    CutTo(kBac<"ha150000">),
     TextWindow(), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 91, 5>(), u"城に流れている噂は知っておるな。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 6>(), u"……はい。", u"でも、あれは本当に誤解なんです。"),
@@ -254,9 +243,9 @@ constexpr auto kScr4000DrivingTheNail = Steps(
     ClearLayer(kLayerFigure1), Sound(kSnd<"008">), Pause(30),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 91, 11>(), u"……許せ、ユーグ殿。"),
-    Face(kHuguesUniformFace), FigureByCode<Cast::kRegent, 30>(Layer::Figure2),
+    Face(PathByCode<Cast::kHugues, 1001>()), FigureByCode<Cast::kRegent, 30>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 9>(), u"失礼します、摂政様。"),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Music(0, nullptr), Backdrop(kGarden), Wait(20, 20),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), Music(0, nullptr), Backdrop(kBac<"ha090000">), Wait(20, 20),
     TextWindow(), Sound(kSnd<"008">), Pause(30),
     FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 10>(), u"……距離を置け、か。"),
@@ -265,7 +254,7 @@ constexpr auto kScr4000DrivingTheNail = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 12>(), u"そばにいることが姫様を傷つけるなんて、", u"考えもしなかった。"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 91, 13>(), u"……でも、姫様のためなら。", u"我慢するしかないよね。"),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Music(0, kMus<"06">), Backdrop(kCorridor), Wait(20, 20),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kRegent, 631>(Layer::Figure2), FigureByCode<Cast::kMaid, 441>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 91, 12>(), u"これでよかったのだ。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
@@ -286,7 +275,7 @@ constexpr auto kScr4000DrivingTheNail = Steps(
 
 enum class EnvoyErrand { End = 1 };
 constexpr Step kScr4052EnvoyErrand[] = {
-    ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kOffice), Wait(30, 30),
+    ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 21, 1>(), u"ユーグ殿、", u"姫様より頼みたいことがある。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 21, 1>(), u"はい、なんでしょう。"),
@@ -325,7 +314,7 @@ constexpr Step kScr4052EnvoyErrand[] = {
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 21, 13>(), u"若者の真っ直ぐさが、", u"思わぬものを引き出すやもしれん。"),
     EndScene(),
-    Backdrop(kNarrationBack), Sound(kSnd<"017">), Wait(10, 10),
+    Backdrop(kBac<"hb010000">), Sound(kSnd<"017">), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"ユーグは姫の使者として、", u"宰相ゴドフロワの屋敷へと旅立った。"),
     EndScene(),
@@ -340,7 +329,7 @@ enum class WhatAreYouThinking { Rewarded = 1 };
 constexpr auto kScr4040WhatAreYouThinking = Steps(
     SceneOpening(72),
     Call(kEnvoyErrand),
-    Music(0, kMus<"03">), Backdrop(kChancellorHall), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2), Wait(30, 30),
+    Music(0, kMus<"03">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4040, 10, 1>(), u"ほう、誰かと思えば。", u"わしに背を向けて出ていった甥ではないか。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4040, 10, 1>(), u"お久しぶりです、伯父上。", u"今日は姫様の使者として参りました。"),
@@ -439,7 +428,7 @@ constexpr auto BeforeSecondChoice()
 
 enum class Consolation { WhatHappened = 1, DontForce, Silent, SecondChoice, Enough, Trust, SilentAgain, Closing, Rewarded };
 constexpr auto kScr4000Consolation = Steps(
-    SceneOpening(77, 30, kMus<"06">, kHall, 30),
+    SceneOpening(77, 30, kMus<"06">, kBac<"ha160000">, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 1>(), u"姫様、ユーグ様のご様子が", u"このところおかしいのです。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 2>(), u"宰相閣下のお屋敷から戻られてから、", u"ずっと塞ぎ込んでおられて。"),
@@ -450,7 +439,7 @@ constexpr auto kScr4000Consolation = Steps(
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 6>(), u"姫様から、", u"お声をかけて差し上げてはいただけませんか。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 7>(), u"今、お呼びしてまいります。"),
-    CutTo(kHall),
+    CutTo(kBac<"ha160000">),
     WindowWithFace(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 1>(), u"姫様、呼んだ？"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -501,7 +490,7 @@ constexpr auto kScr4000Consolation = Steps(
 
 enum class AutoStoryPiece1 { Enough = 1, Trust, Silent, End };
 constexpr auto kScr4000AutoStoryPiece1 = Steps(
-    SceneOpening(78), Music(30, kMus<"06">), Backdrop(kHall),
+    SceneOpening(78), Music(30, kMus<"06">), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 3>(), u"あはは……。"),

@@ -17,15 +17,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kGate = kBac<"ha020000">;
-constexpr const char16_t* kHall = kBac<"ha160000">;
-constexpr const char16_t* kCorridor = kBac<"ha150000">;
-constexpr const char16_t* kGarden = kBac<"ha090000">;
-constexpr const char16_t* kRegentRoom = kBac<"ha081000">;
-constexpr const char16_t* kChancellorHall = kBac<"ha100000">;
-constexpr const char16_t* kBalcony = kBac<"ha280000">;
-constexpr const char16_t* kBalconyDusk = kBac<"ha281000">;
-constexpr const char16_t* kSchemePicture = kBac<"ia530000">;
 
 
 template <class L> constexpr auto BothWays600(L label)
@@ -39,7 +30,7 @@ template <class L> constexpr auto Mutual600(L label)
 
 enum class ThatIsLove { Clumsy = 1, StrongShoulders, NeverMind, MaidSighs, Play, ThankHim, StayHere, Evening, MoreTime, EnoughForToday, HuguesToRegent, Rewarded };
 constexpr auto kScr4000ThatIsLove = Steps(
-    SceneOpening(71, 30, kMus<"06">, kGate, 30),
+    SceneOpening(71, 30, kMus<"06">, kBac<"ha020000">, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1231>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 1>(), u"僕は姫様の騎士なんだ！"),
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -51,7 +42,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     CastFace<Cast::kGatekeeper, 0, 1>(), Speaks<Cast::kVeteranGuard>(u"見なかったことにしろ。", u"いつものことだ。"),
     CastFace<Cast::kYoungGuard, 0, 1>(), Speaks<Cast::kYoungGuard>(u"姫様のお部屋のほうですよ？"),
     CastFace<Cast::kYoungGuard, 0, 1>(), Speaks<Cast::kYoungGuard>(u"……また噂になりませんかね。"),
-    CutTo(kHall),
+    CutTo(kBac<"ha160000">),
     WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 93, 1>(), u"姫様、お茶をお淹れいたしました。"),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure2),
@@ -60,7 +51,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 93, 4>(), u"……あら、窓の外で何か物音が。"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2), HideTextWindow(), Transition(0),
     Overlay(kBac<"hb000003">), Sound(kSnd<"012">), Transition(0), Pause(10),
-    Face(kHuguesFace), TextWindow(),
+    CastFace<Cast::kHugues, 0, 1>(), TextWindow(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 4>(), u"姫様ー！　窓、開けてくれる？"),
     Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 93, 5>(), u"ユーグ様！？", u"ここは三階ですよ！"),
@@ -105,7 +96,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     FadeOutScene(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"楽しい時間は、あっという間に過ぎていった。"),
-    Sound(kSnd<"005">), Backdrop(kHall), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), Wait(20, 20),
+    Sound(kSnd<"005">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), Wait(20, 20),
     Face(kPrincessFace), Sound(kSnd<"012">), FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 93, 1>(), u"ユーグ殿、", u"そろそろ姫様を休ませて差し上げなさい。"),
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
@@ -129,7 +120,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
     Label(ThatIsLove::HuguesToRegent),
     FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 18>(), u"……それで、摂政様。", u"僕に何かお話ですか。"),
-    CutTo(kCorridor),
+    CutTo(kBac<"ha150000">),
     TextWindow(), Sound(kSnd<"058">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4052, 93, 5>(), u"ユーグ殿。", u"君は姫様をどう思っておる。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 93, 19>(), u"どうって……大切な人です。"),
@@ -186,7 +177,7 @@ constexpr auto kScr4000ThatIsLove = Steps(
 
 constexpr auto kScr4020MaidAndRegentOnLove = Steps(
     SceneOpening(243), Music(0, nullptr),
-    Backdrop(kRegentRoom), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 2, 1>(), u"摂政様、", u"ユーグ様のご様子をご覧になりました？"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
@@ -200,7 +191,7 @@ constexpr auto kScr4020MaidAndRegentOnLove = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 2, 4>(), u"恋でございます。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 2, 3>(), u"……少し、話をしようか。"),
     Music(30, nullptr), EndScene(),
-    Music(0, kMus<"07">), Backdrop(kRegentRoom), Wait(20, 20),
+    Music(0, kMus<"07">), Backdrop(kBac<"ha081000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 2, 4>(), u"私にも、若い頃はあった。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 2, 5>(), u"まあ、摂政様にも。"),
@@ -258,12 +249,12 @@ constexpr auto kScr4020MaidAndRegentOnLove = Steps(
 
 enum class OnTopOfTheWorld { NoFlowers = 1, GoingDown, JustWave, MaidLaughs, Rewarded };
 constexpr auto kScr4000OnTopOfTheWorld = Steps(
-    SceneOpening(74), Music(30, kMus<"06">), Backdrop(kBalcony), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
+    SceneOpening(74), Music(30, kMus<"06">), Backdrop(kBac<"ha280000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 1>(), u"姫様、よいお天気でございますね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 2>(), u"露台からだと、", u"お庭がよく見えますわ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 3>(), u"あら、あそこにいらっしゃるのは……。"),
-    Face(kHuguesFace), FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
+    CastFace<Cast::kHugues, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 3, 1>(), u"姫様ー！　見てよ、", u"薔薇がこんなにきれいに咲いてる！"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 3, 2>(), u"降りておいでよ！", u"一緒に見よう！"),
     Face(kPrincessFace), FigureByCode<Cast::kMaid, 131>(Layer::Figure2),
@@ -281,7 +272,7 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
     Label(OnTopOfTheWorld::MaidLaughs),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 3, 6>(), u"ふふ、", u"ユーグ様、とても嬉しそうですわ。"),
-    CutTo(kGarden),
+    CutTo(kBac<"ha090000">),
     TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 3, 3>(), u"姫様が笑ってくれた！", u"今日は最高の日だ！"),
     FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), CastFace<Cast::kRegent, 0, 1>(),
@@ -300,7 +291,7 @@ constexpr auto kScr4000OnTopOfTheWorld = Steps(
 );
 
 constexpr auto kScr4040ChancellorsScheme = Steps(
-    SceneOpening(314), Music(30, kMus<"06">), Backdrop(kChancellorHall), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Wait(30, 30),
+    SceneOpening(314), Music(30, kMus<"06">), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Wait(30, 30),
     Face(kNarrationFace), TextWindow(),
     Speaks<Cast::kNarration>(u"ユーグは宰相ゴドフロワの屋敷に呼び出された。"),
     ClearLayer(kLayerFace), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
@@ -379,7 +370,7 @@ constexpr auto kScr4040ChancellorsScheme = Steps(
     Music(30, nullptr), Sound(kSnd<"073">), EndScene(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"ユーグは答えを返せぬまま、", u"宰相の屋敷をあとにした。"),
-    ClearScreen(), Sound(kSnd<"008">), Backdrop(kSchemePicture), Transition(30), WaitPage(30),
+    ClearScreen(), Sound(kSnd<"008">), Backdrop(kBac<"ia530000">), Transition(30), WaitPage(30),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"育ててくれた伯父への恩。"),
     Speaks<Cast::kNarration>(u"そして、誰よりも大切な姫への想い。"),
@@ -390,7 +381,7 @@ constexpr auto kScr4040ChancellorsScheme = Steps(
 
 enum class YoungWorries { Rewarded = 1 };
 constexpr auto kScr4051YoungWorries = Steps(
-    ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBalcony), Wait(30, 30),
+    ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBac<"ha280000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 80, 1>(), u"侍女さん、", u"ちょっと相談に乗ってくれないかな。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 80, 1>(), u"まあ、ユーグ様が相談とは珍しい。"),
@@ -409,7 +400,7 @@ constexpr auto kScr4051YoungWorries = Steps(
     FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4051, 80, 5>(), u"逆らえば、", u"姫様のそばから引き離すって。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 80, 5>(), u"少し、場所を変えましょうか。"),
-    CutTo(kBalconyDusk),
+    CutTo(kBac<"ha281000">),
     TextWindow(), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4051, 80, 6>(), u"ユーグ様は、", u"どうなさりたいのですか。"),
     FigureByCode<Cast::kHugues, 1421>(Layer::Figure1),
@@ -448,7 +439,7 @@ constexpr auto kScr4051YoungWorries = Steps(
 
 enum class RegentAndPrincessKnight { Rewarded = 1 };
 constexpr auto kScr4020RegentAndPrincessKnight = Steps(
-    SceneOpening(296, 30, kMus<"07">, kRegentRoom, 30),
+    SceneOpening(296, 30, kMus<"07">, kBac<"ha081000">, 30),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1), FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4020, 4, 1>(), u"ユーグ殿、", u"宰相殿から何か言われたそうだな。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 4, 1>(), u"……ご存じでしたか。"),

@@ -16,13 +16,10 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kHuguesStands = PathByCode<Cast::kHugues, 1031>();
-constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 31>();
-constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 31>();
 
 
 constexpr Step kScr4000EndingLeadInOath[] = {
-    Figure1(kHuguesStands), Figure2(kRegentStands),
+    FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 3, 1>(), u"ならば、古き習わしに従おう。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 3, 2>(), u"ユーグ殿、姫様の前に膝をつきなさい。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 3, 1>(), u"はい。"),
@@ -83,7 +80,7 @@ constexpr SceneDef kFlight = Scene(u"Scr4000EndingLeadInFlight", kScr4000EndingL
 enum class EndingLeadIn { DontGo = 1, LeavingMe, WhyHere, RegentFinds, MyProblem, MyProblemIndeed, MaidWarns, NeverLetGo, ContinueThePast, TakeMeAway };
 constexpr auto kScr4000EndingLeadIn = Steps(
     SceneOpening(75), Music(0, kMus<"07">), Backdrop(kBac<"ha161000">),
-    Figure1(kRegentStands), Figure2(kMaidStands), Wait(30, 30),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 1>(), u"姫様が選ばれたのは、ユーグ殿か。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 1>(), u"はい。", u"姫様ははっきりとそうおっしゃいました。"),
@@ -95,7 +92,7 @@ constexpr auto kScr4000EndingLeadIn = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 5>(), u"あの若者のことだ。", u"身を引こうとするやもしれん。"),
     Music(0, nullptr), ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
     Music(0, kMus<"04">), Backdrop(kBac<"ha251000">), Wait(20, 20),
-    Figure1(kHuguesStands), Figure2(kMaidStands), WindowWithFace(),
+    FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 0, 1>(), u"……姫様。", u"見つかっちゃったね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 4>(), u"ユーグ様、その荷物は何です。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4070, 0, 2>(), u"旅に出ようと思ってさ。"),
@@ -121,7 +118,7 @@ constexpr auto kScr4000EndingLeadIn = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 9>(), u"思い出に浸っている場合ですか。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4070, 0, 10>(), u"姫様がどれほど探されたか。"),
     Label(EndingLeadIn::RegentFinds),
-    Figure2(kRegentStands),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 6>(), u"やはり、ここにいたか。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 7>(), u"ユーグ殿、", u"君の考えそうなことはわかっていた。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 0, 8>(), u"だが、姫様は君を選ばれたのだ。"),
@@ -193,7 +190,7 @@ constexpr auto kScr4000EndingLeadIn = Steps(
 constexpr Step kScr4000EndingCoda[] = {
     FadeOutScene(),
     Sound(kSnd<"012">), Backdrop(kBac<"ia000000">), WaitPage(10),
-    TextWindow(), Face(kHuguesUniformFace),
+    TextWindow(), Face(PathByCode<Cast::kHugues, 1001>()),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 12>(), u"姫様ー！　お仕事、終わった？"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 13>(), u"いい天気だよ。", u"一緒に遊びに行こう！"),
     EndScene(),
@@ -203,7 +200,7 @@ constexpr SceneDef kCoda = Scene(u"Scr4000EndingCoda", kScr4000EndingCoda);
 
 enum class EndingStep { Thanks = 1, WorriedForChancellor, ChancellorRetires };
 constexpr auto kScr4000Ending = Steps(
-    Music(0, kMus<"01">), Backdrop(kBac<"ha070000">), WindowWithFace(), Figure1(kHuguesStands),
+    Music(0, kMus<"01">), Backdrop(kBac<"ha070000">), WindowWithFace(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 1>(), u"戴冠、おめでとう。", u"……女王陛下。"),
     ChoicePrompt(),
     Choose(u"scr/4000.txt(6575)", u"ありがとう、あなたのおかげよ", u"嬉しいけれど宰相殿が心配"),
@@ -239,7 +236,7 @@ constexpr auto kScr4000Ending = Steps(
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4071, 1, 12>(), u"よろしく頼む。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 11>(), u"……ありがとうございます、伯父上。"),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4071, 1, 13>(), u"礼を言われる筋合いはない。", u"では、失礼する。"),
-    Figure2(kMaidStands),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4071, 1, 1>(), u"あらあら、ユーグ様。", u"目が真っ赤でございますよ。"),
     FadeOutScene(),
     Backdrop(kBac<"hb010000">), Wait(20, 20),

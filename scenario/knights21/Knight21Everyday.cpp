@@ -15,17 +15,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kHall = kBac<"ha160000">;
-constexpr const char16_t* kCorridor = kBac<"ha150000">;
-constexpr const char16_t* kGarden = kBac<"ha090000">;
-constexpr const char16_t* kStoreroom = kBac<"ha300000">;
-constexpr const char16_t* kTower = kBac<"ha250000">;
-constexpr const char16_t* kGate = kBac<"ha020000">;
-constexpr const char16_t* kPlainDark = kBac<"hb000100">;
-constexpr const char16_t* kHuguesStands = PathByCode<Cast::kHugues, 1031>();
-constexpr const char16_t* kHuguesSmiles = PathByCode<Cast::kHugues, 1131>();
-constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 31>();
-constexpr const char16_t* kMaidCalls = PathByCode<Cast::kMaid, 231>();
 constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
 constexpr int kGiftItem = 1528;
 constexpr int kSeen = 73;
@@ -34,17 +23,17 @@ constexpr int kStoryActive = 7;
 
 constexpr auto SummonsOpening()
 {
-    return SceneOpening(kSeen, 30, kMus<"06">, kHall, 30);
+    return SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30);
 }
 
 enum class Summon1 { JustArrived = 1, LikeWaiting, DutiesDone, End };
 constexpr auto kScr4052Summon1 = Steps(
     SummonsOpening(),
-    WindowWithFace(), Figure2(kMaidStands),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 81, 1>(), u"ユーグ様、また遅刻ですわね。", u"姫様をお待たせするなんて、騎士失格ですわ。"),
     Sound(kSnd<"010">), Pause(30), Pause(20),
     Sound(kSnd<"049">), Pause(20),
-    Figure1(kHuguesStands),
+    FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 81, 1>(), u"はあ、はあ……お待たせ、姫様！", u"もしかして、ずいぶん待たせちゃった？"),
     ChoicePrompt(),
     Choose(u"scr/4052.txt(142)", u"今来たところよ", u"待つのは嫌いじゃないわ", u"ちょうど公務が終わったの"),
@@ -67,18 +56,18 @@ constexpr auto kScr4052Summon1 = Steps(
 enum class Summon2 { Lemonade = 1, SweetTea, WarmWine, Finished };
 constexpr auto kScr4052Summon2 = Steps(
     SummonsOpening(),
-    Face(kPrincessFace), TextWindow(), Figure2(kMaidStands),
+    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 1>(), u"姫様、本日のお務めはこれでおしまいです。", u"お疲れさまでございました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 2>(), u"そろそろユーグ様がいらっしゃる頃ですわね。"),
     Sound(kSnd<"005">), Pause(20),
-    Face(kHuguesUniformFace),
+    Face(PathByCode<Cast::kHugues, 1001>()),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 1>(), u"姫様ー！　入ってもいいかな？"),
     Sound(kSnd<"005">), Pause(20),
     Sound(kSnd<"005">), Pause(20),
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 3>(), u"まあ、今日はずいぶんお早いこと。", u"扉を叩きすぎですけれど。"),
     Sound(kSnd<"012">), Pause(20),
-    Figure1(kHuguesStands),
+    FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 2>(), u"今日は遅れなかったよ！", u"ちゃんと時計を見て出てきたんだ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 4>(), u"それは感心ですこと。", u"では、まずはお茶にいたしましょう。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 5>(), u"姫様、何をお淹れいたしましょうか。"),
@@ -112,9 +101,9 @@ constexpr auto kScr4052Summon2 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 14>(), u"まあ、今日だけは特別に", u"薄めにお作りいたしましょう。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 13>(), u"やった！", u"じゃあ、僕も姫様と同じものを！"),
     Label(Summon2::Finished),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
-    Backdrop(kHall), Wait(20, 20),
-    TextWindow(), Figure2(kMaidStands), Figure1(kHuguesSmiles), Face(kPrincessFace),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha160000">), Wait(20, 20),
+    TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 14>(), u"ふう、ごちそうさま。", u"お茶を飲むと、なんだか元気が出るね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 15>(), u"お粗末さまでした。", u"さて、お腹も満たされたことですし。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 15>(), u"ねえ姫様、", u"今日は何をして遊ぼうか？"),
@@ -124,7 +113,7 @@ constexpr auto kScr4052Summon2 = Steps(
 enum class Summon3 { Roast = 1, WolfCutDown, SharedMeal, End };
 constexpr auto kScr4052Summon3 = Steps(
     SummonsOpening(),
-    WindowWithFace(), Figure1(kHuguesStands), Figure2(kMaidStands),
+    WindowWithFace(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 1>(), u"昔々、ある深い森に", u"勇敢な若者が住んでいました。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 83, 2>(), u"若者はある日、", u"森の奥で大きな狼に出会ったのです！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 83, 1>(), u"まあ、怖い。", u"それで、若者はどうしたのですか？"),
@@ -164,13 +153,13 @@ constexpr auto kScr4052Summon3 = Steps(
 
 enum class Date1 { NoHurry = 1, LetsGo, DontPull, MaidFollows, ChildhoodWords, DontRecall, DontScold, RemembersPlace, End };
 constexpr auto kScr4052Date1 = Steps(
-    SceneOpening(kSeen, 30, kMus<"06">, kHall, 30),
+    SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30),
     WindowWithFace(), Sound(kSnd<"010">), Pause(10),
-    Figure2(kMaidStands),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 1>(), u"姫様、今日は久しぶりに", u"何のご予定もございませんね。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 2>(), u"たまにはお部屋でゆっくり", u"お休みになってはいかがですか。"),
     Sound(kSnd<"049">), Pause(20),
-    Figure1(kHuguesStands),
+    FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 1>(), u"姫様！　今日はお休みなんだってね！"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 2>(), u"こんな天気のいい日に", u"部屋にこもってるなんてもったいないよ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 3>(), u"ユーグ様、", u"ノックもなしに飛び込んでこられては困ります！"),
@@ -188,14 +177,14 @@ constexpr auto kScr4052Date1 = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 5>(), u"わかってるって。", u"姫様は僕が命に代えても守るよ。"),
     Label(Date1::MaidFollows),
     Face(nullptr), ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Wait(20, 30),
-    Figure2(kMaidCalls),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 5>(), u"あっ、お待ちください！", u"お二人とも、お供もつけずにどちらへ！"),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
-    Backdrop(kGarden), Wait(20, 20),
-    WindowWithFace(), Figure1(kHuguesSmiles), Wait(10, 20),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha090000">), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1), Wait(10, 20),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 6>(), u"はあ、はあ……", u"ここまで来れば大丈夫かな。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 7>(), u"見て姫様、中庭の花がきれいだよ。"),
-    Figure2(kMaidStands),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 6>(), u"……大丈夫ではございません。", u"わたくし、ちゃんと追いついておりますから。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 7>(), u"まったく。", u"お小さい頃と、まるで同じやりとりですわね。"),
     ChoicePrompt(),
@@ -231,8 +220,8 @@ constexpr auto kScr4052Date1 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 20>(), u"今日のところは、", u"姫様に免じて許して差し上げます。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 17>(), u"ありがとう、姫様。", u"また助けてもらっちゃったね。"),
     Label(Date1::RemembersPlace),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
-    Backdrop(kStoreroom), Wait(20, 20),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha300000">), Wait(20, 20),
     WindowWithFace(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 18>(), u"ここ、覚えてる？", u"昔よく隠れんぼした物置だよ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 21>(), u"まあ、懐かしい。", u"ここで何度お二人を見失ったことか。"),
@@ -248,9 +237,9 @@ constexpr auto kScr4052Date1 = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 25>(), u"最初は姫様のほうが", u"背が高かったんだよなあ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 25>(), u"ユーグ様はそれがお悔しくて、", u"毎朝牛乳を飲んでおられましたね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 26>(), u"その甲斐あって、", u"今じゃ僕のほうがずっと高いよ。"),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
-    Backdrop(kTower), Wait(20, 20),
-    WindowWithFace(), Figure1(kHuguesSmiles),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha250000">), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 27>(), u"ほら、塔の上からだと", u"城下町がよく見えるよ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 26>(), u"ユーグ様、あまり身を乗り出しては危のうございます。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 28>(), u"大丈夫、大丈夫。", u"昔はこの手すりの上を歩いたこともあるんだから。"),
@@ -258,9 +247,9 @@ constexpr auto kScr4052Date1 = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 29>(), u"あっ、今度は城門のほうへ行ってみよう！", u"姫様、先に行ってるね！"),
     ClearLayer(kLayerFigure1), Transition(10), Sound(kSnd<"009">), Pause(30),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 28>(), u"ユーグ様！　階段を走らないでくださいませ！"),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20),
-    Backdrop(kGate), Wait(20, 20),
-    WindowWithFace(), Figure1(kHuguesSmiles),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),
+    Backdrop(kBac<"ha020000">), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kHugues, 1131>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 30>(), u"城門だ。", u"僕がこの城に来た日のこと、思い出すなあ。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 29>(), u"塀をよじ登ってこられた日のことですね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 31>(), u"そ、その話はもういいよ。"),
@@ -279,8 +268,8 @@ constexpr auto kScr4052Date1 = Steps(
 
 enum class GiftFromKnight { Given = 1, Rewarded };
 constexpr Step kScr4052GiftFromKnight[] = {
-    ClearScreen(), Music(0, kMus<"12">), Backdrop(kHall), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(), Figure1(kHuguesStands),
+    ClearScreen(), Music(0, kMus<"12">), Backdrop(kBac<"ha160000">), Wait(30, 30),
+    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 1>(), u"姫様、今日はね、", u"渡したいものがあって来たんだ。"),
     Sound(kSnd<"064">), Face(kGiftPicture),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 99, 2>(), u"これなんだけど……。"),
@@ -303,8 +292,8 @@ constexpr Step kScr4052GiftFromKnight[] = {
 
 enum class WhatAreYouThinking { End = 1 };
 constexpr auto kScr4052WhatAreYouThinking = Steps(
-    ClearScreen(), Music(30, kMus<"06">), Backdrop(kCorridor), Wait(30, 30),
-    TextWindow(), Figure2(kHuguesStands), Face(kMaidCross),
+    ClearScreen(), Music(30, kMus<"06">), Backdrop(kBac<"ha150000">), Wait(30, 30),
+    TextWindow(), FigureByCode<Cast::kHugues, 1031>(Layer::Figure2), CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 29, 1>(), u"侍女さん、ちょっといいかな。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 29, 1>(), u"ユーグ様。", u"このところ、姫様のもとへお顔をお見せになりませんね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 29, 2>(), u"……例の噂、侍女さんも聞いてるでしょう。"),
@@ -319,7 +308,7 @@ constexpr auto kScr4052WhatAreYouThinking = Steps(
     ClearLayer(kLayerFigure2), Sound(kSnd<"008">), Wait(20, 30),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 29, 5>(), u"友だち、ですか。", u"まったく、不器用なお方ですこと。"),
     FadeOutScene(),
-    Backdrop(kHall), Figure2(kMaidStands), WindowWithFace(),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ユーグ様からのお言伝てでございます。", u"「何があっても、ずっと姫様の友だちだ」と。"),
     Speaks<Cast::kMaid>(u"あの噂……今にして思えば、", u"宰相閣下が流されたものだったのかもしれません。"),
     Speaks<Cast::kMaid>(u"ですが、宰相閣下が亡くなられた今となっては、", u"確かめる術もございませんね。"),

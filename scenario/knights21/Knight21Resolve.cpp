@@ -17,12 +17,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kHall = kBac<"ha160000">;
-constexpr const char16_t* kGarden = kBac<"ha090000">;
-constexpr const char16_t* kAudienceHall = kBac<"ha100000">;
-constexpr const char16_t* kBalcony = kBac<"ha280000">;
-constexpr const char16_t* kPlainDark = kBac<"hb000100">;
-constexpr const char16_t* kNarrationBack = kBac<"hb010000">;
 constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
 constexpr int kPoemBook = 1279;
 
@@ -47,7 +41,7 @@ constexpr Step kScr4000ResolveStayBeside[] = {
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 11, 6>(), u"そばにはいる。", u"でも、姫様を愛することはしない。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4020, 11, 7>(), u"それが、伯父上の駒にならずに", u"君のそばにいられる、ただひとつの道だから。"),
     FadeOutScene(),
-    Backdrop(kNarrationBack), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"hb010000">), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"その日、ユーグは姫のそばにいるために", u"剣と名を捨てた。"),
     Speaks<Cast::kNarration>(u"姫の騎士ユーグの名は、", u"いつしか誰の口にものぼらなくなった。"),
     Speaks<Cast::kNarration>(u"騎士ユーグは、", u"この国から姿を消したのである。"),
@@ -112,7 +106,7 @@ constexpr SceneDef kDisown = SceneFunction(u"Scr4000ResolveDisown", &Scr4000Reso
 
 enum class Resolve { StayBeside = 1, ObeyForNow, NotMyKnight, StayAnyway, Apart, GoAway, End = 9 };
 constexpr auto kScr4000Resolve = Steps(
-    SceneOpening(76), Music(0, kMus<"07">), Backdrop(kAudienceHall),
+    SceneOpening(76), Music(0, kMus<"07">), Backdrop(kBac<"ha100000">),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 10, 1>(), u"姫様、ユーグ様がお話があると。"),
@@ -180,13 +174,13 @@ constexpr auto kScr4000Resolve = Steps(
 
 constexpr auto CutToWithMusic(const char16_t* background, Step music)
 {
-    return Steps(ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), music, Backdrop(background), Wait(20, 20));
+    return Steps(ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), music, Backdrop(background), Wait(20, 20));
 }
 
 enum class Heartsick { WellDone = 1, NotSoStiff, Silent, ThisIsRight, GrowUpToo, SoonAhead, StillCute, Answered, End };
 constexpr auto kScr4000Heartsick = Steps(
     SceneOpening(248), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
-    Backdrop(kBalcony), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha280000">), FigureByCode<Cast::kHugues, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
     Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kHugues, 1041>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 1>(), u"騎士ユーグ、ただいま戻りました。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 2>(), u"姫様にご報告申し上げます。"),
@@ -214,10 +208,10 @@ constexpr auto kScr4000Heartsick = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 9>(), u"街道の盗賊も、", u"近頃はすっかり鳴りを潜めています。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 10>(), u"以上です。"),
     Label(Heartsick::ThisIsRight),
-    CutToWithMusic(kGarden, Music(0, nullptr)),
+    CutToWithMusic(kBac<"ha090000">, Music(0, nullptr)),
     TextWindow(), FigureByCode<Cast::kHugues, 1431>(Layer::Figure1),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 85, 11>(), u"……これでいいんだ。", u"これで。"),
-    CutToWithMusic(kHall, Music(0, kMus<"06">)),
+    CutToWithMusic(kBac<"ha160000">, Music(0, kMus<"06">)),
     TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 85, 1>(), u"ユーグ様、", u"すっかりご立派になられましたね。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure2),

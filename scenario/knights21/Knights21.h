@@ -49,9 +49,6 @@ using namespace Kit;
 
 // clang-format off
 
-inline constexpr const char16_t* kMaidCross = PathByCode<Cast::kMaid, 501>();
-inline constexpr const char16_t* kHuguesFace = PathByCode<Cast::kHugues, 1>();
-inline constexpr const char16_t* kHuguesUniformFace = PathByCode<Cast::kHugues, 1001>();
 // clang-format on
 
 // The kit's: the text emptied before a choice.

@@ -42,7 +42,6 @@ int KeepInCustody(CGTavScr& s)
 }
 
 // clang-format off
-constexpr const char16_t* kOffice = kBac<"ha080000">;
 
 
 // Scr6020ArrestBVisit3: the black noble visits him in his cell and offers
@@ -140,7 +139,7 @@ enum class ArrestB { Rescue = 1, HandOver, LetItCool, End = 90, Rewarded, Guarde
 constexpr auto kArrestB = Steps(
     Music(0, kMus<"14">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kOffice), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、ヴァンサン殿が再び捕らえられました。"),
     Speaks<Cast::kRegent>(u"昨夜、またしても狼に襲われた者が出たのです。"),
@@ -164,8 +163,8 @@ constexpr auto kArrestB = Steps(
     Speaks<Cast::kRegent>(u"……承知いたしました。民の不満は残りましょうが、", u"姫様のご意志とあらば。"),
     Speaks<Cast::kRegent>(u"すぐに牢から出すよう手配いたします。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(20, 30, kTrs<"9">),
-    Backdrop(kOffice), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
+    Backdrop(kBac<"hb000100">), Wait(20, 30, kTrs<"9">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……二度も助けられるとはな。この恩は、必ず真の下手人を捕らえて返す。"),
     EndScene(),
@@ -264,8 +263,8 @@ constexpr auto kArrestV2 = Steps(
     Speaks<Cast::kRegent>(u"ははっ。では、ただちに牢へ使いを出しましょう。"),
     Call(kHelpedPath),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(20, 30, kTrs<"9">),
-    Backdrop(kOffice), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
+    Backdrop(kBac<"hb000100">), Wait(20, 30, kTrs<"9">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……なぜ助けた。俺を信じる理由など、どこにもないだろうに。"),
     ReplayGuard(), IfReplay(ArrestV2::End),

@@ -15,8 +15,6 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-constexpr const char16_t* kRoom = kBac<"ha160000">;
-constexpr const char16_t* kNightRoom = kBac<"ha161000">;
 constexpr const char16_t* kFluteFace = kCha<"ce750001">;
 
 
@@ -25,7 +23,7 @@ enum class Date1 { AboutYou = 1, FavouriteFood, NeverMind, End = 90, Close };
 constexpr Step kDate1[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……呼んだか。"),
     Speaks<Cast::kVincent>(u"用がないなら、俺は戻るが。"),
@@ -53,8 +51,8 @@ constexpr Step kDate1[] = {
     Return(),
     Label(Date1::Close),
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"9">),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"hb000100">), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……思ったより、退屈ではなかった。また呼べ。"),
     ClearLayer(kLayerFigure2),
@@ -69,7 +67,7 @@ enum class Date2 { Homeland = 1, SettledIn, MaidFriends, End = 90, Close };
 constexpr Step kDate2[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"また呼んだのか。今日は何の話だ。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
@@ -98,8 +96,8 @@ constexpr Step kDate2[] = {
     Speaks<Cast::kVincent>(u"……嫌いではない。あいつは俺を怖がらないからな。"),
     Label(Date2::Close),
     ClearScreen(),
-    Backdrop(kPlain), Wait(10, 10),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"hb000100">), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kVincent>(u"長居をした。……また、呼んでくれ。"),
     IfReplay(Date2::End),
@@ -117,8 +115,8 @@ constexpr Step kDate3StayIn[] = {
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……甘いものは、嫌いではない。"),
     ClearScreen(),
-    Backdrop(kPlain), Wait(10, 10, kTrs<"9">),
-    Backdrop(kNightRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"ha161000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     TextWindow(),
     Speaks<Cast::kVincent>(u"もう夜か。……こんなに静かな一日は、久しぶりだった。"),
 };
@@ -161,7 +159,7 @@ constexpr auto kDate3GoOut = Steps(
     Speaks<Cast::kVincent>(u"……今のは忘れてくれ。"),
     Label(Date3GoOut::After),
     ClearScreen(),
-    Backdrop(kPlain), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha041000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 20, kTrs<"9">),
     WindowWithFace(),
     Speaks<Cast::kVincent>(u"日が傾いてきた。そろそろ戻るか。"),
@@ -176,7 +174,7 @@ enum class Date3 { GoOut = 1, StayIn, End = 90, After = 92 };
 constexpr Step kDate3[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"今日はあの侍女も一緒か。"),
     FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
@@ -204,7 +202,7 @@ enum class Date4 { ThisForm = 1, WolfForm, BothYou, End = 90, Close, After };
 constexpr Step kDate4[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……そんなに見るな。この姿で来るのは初めてだったな。"),
     Speaks<Cast::kVincent>(u"月の巡りによっては、人の姿でいられる日もある。"),
@@ -239,8 +237,8 @@ constexpr Step kDate4[] = {
     ShowPage(),
     Label(Date4::After),
     ClearScreen(),
-    Backdrop(kPlain), Wait(10, 10),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"hb000100">), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kVincent>(u"月が変わる前に戻らねば。……また、この姿で会いに来る。"),
     IfReplay(Date4::End),
@@ -401,8 +399,8 @@ constexpr auto kFathersFlute = Steps(
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふっ。さあ、冷えてきましたから、中へ戻りましょう。"),
     ClearScreen(),
-    Backdrop(kPlain), Wait(10, 10),
-    Backdrop(kNightRoom), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"hb000100">), Wait(10, 10),
+    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"姫。……今夜のことは、誰にも言わないでくれるか。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
@@ -474,10 +472,10 @@ enum class FathersFluteAndWolfGift { LoveIt = 1, Average, NotGood, After = 92 };
 constexpr Step kFathersFluteAndWolfGift[] = {
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), TextWindow(), Face(kNarrationFace),
+    Backdrop(kBac<"hb000100">), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"笛の夜から数日が過ぎた。"),
     Speaks<Cast::kNarration>(u"ある晩、狼の姿に戻ったヴァンサンが、", u"小さな包みを手に王女の部屋を訪れた。"),
-    Backdrop(kRoom), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"夜分にすまない。どうしても渡したいものがあって来た。"),
     Speaks<Cast::kVincent>(u"この前の夜、あんたは俺の笛を黙って聞いてくれた。"),
@@ -512,7 +510,7 @@ constexpr Step kWolfGiftRoot[] = { Call(kWolfGiftScene), Check() };
 constexpr auto kCheerUp = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kRoom), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ヴァンサン様、今日はもうお仕事はおしまいです。"),

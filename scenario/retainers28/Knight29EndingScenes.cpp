@@ -26,7 +26,6 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight29CoronationEpilogue", &C
 
 // clang-format off
 constexpr const char16_t* kSpearFace = kCha<"ce190001">;
-constexpr const char16_t* kKnightFace = PathByCode<Cast::kDamien, 1001>();
 
 constexpr Step kLeadIn[] = {
     MarkSeen(155),
@@ -83,7 +82,7 @@ constexpr auto kEnding = Steps(
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"へ、陛下、わたくしたちも行きましょう！"),
     FadeOutSceneAlt(), Music(30, nullptr),
-    ClearScreen(), Transition(0), Backdrop(kPlain), TextWindow(), Transition(30, kTrs<"5">),
+    ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), TextWindow(), Transition(30, kTrs<"5">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2), Wait(30, 30, kTrs<"8">),
     WindowWithFace(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),
@@ -106,7 +105,7 @@ constexpr auto kEnding = Steps(
     FadeOutSceneAlt(),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"……陛下？　陛下、しっかり！"),
-    Face(kKnightFace),
+    Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"陛下、お気づきになりましたか。"),
     Music(0, kMus<"02">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),

@@ -49,7 +49,6 @@ constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoic
 
 // clang-format off
 constexpr const char16_t* kSpearFace = kCha<"ce190001">;
-constexpr const char16_t* kLadyFace = PathByCode<Cast::kElise, 1>();
 constexpr const char16_t* kRabbitFace = kCha<"ce350001">;
 constexpr const char16_t* kWomanFace = kCha<"ce580001">;
 constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
@@ -76,7 +75,7 @@ constexpr SceneDef kFirstKeyDepartureScene = Scene(u"Scr6142FirstKeyDeparture", 
 constexpr Step kFirstKeyCaptured[] = {
     Music(0, kMus<"14">),
     Speaks<Cast::kDamien>(u"……分かりました。抵抗はしません。"),
-    ClearScreen(), Sound(kSnd<"022">), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Sound(kSnd<"022">), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、大変です！　ダミアン様が宰相閣下の兵に捕まったそうです！"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -87,7 +86,7 @@ constexpr Step kFirstKeyCaptured[] = {
     Speaks<Cast::kDamien>(u"古い鍵を探しておりました。宰相殿の砦を荒らすつもりはありません。"),
     FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
     Speaks<Cast::kGodefroy>(u"……ふん。正直な男だ。鍵とやらは好きに持っていけ。二度と来るな。"),
-    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"思いがけず、宰相殿の許しを得られました。"),
     ClearScreen(), Backdrop(kBac<"ha190000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(0, 10), Music(30, nullptr),
@@ -109,7 +108,7 @@ constexpr SceneDef kFirstKeyCapturedScene = Scene(u"Scr6142FirstKeyCaptured", kF
 constexpr Step kFirstKeyFight[] = {
     Music(0, kMus<"05">),
     Speaks<Cast::kDamien>(u"……押し通らせていただきます。"),
-    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、ダミアン様が砦で兵と斬り合いになったそうです！"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -129,7 +128,7 @@ constexpr SceneDef kFirstKeyFightScene = Scene(u"Scr6142FirstKeyFight", kFirstKe
 // He pays his way in.
 constexpr Step kFirstKeyBribe[] = {
     Speaks<Cast::kDamien>(u"……これで、見逃していただけませんか。"),
-    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"ダミアン様、兵に袖の下を渡したんですって。意外とお上手ですね。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -142,7 +141,7 @@ constexpr SceneDef kFirstKeyBribeScene = Scene(u"Scr6142FirstKeyBribe", kFirstKe
 // The fort stands empty.
 constexpr Step kFirstKeyUnopposed[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30),
+    Backdrop(kBac<"hb000100">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kDamien>(u"砦には誰もいなかった。第一の鍵は、静かに私を待っていた。"),
 };
@@ -152,7 +151,7 @@ constexpr SceneDef kFirstKeyUnopposedScene = Scene(u"Scr6142FirstKeyUnopposed", 
 constexpr auto kFirstKeyReturn = Steps(
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(30, 30),
+    Backdrop(kBac<"hb000100">), Wait(30, 30),
     Backdrop(kBac<"ha170000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Transition(30),
     TextWindow(),
     Say(Cast::kDamien.plate, u"第一の鍵……小さな盾の形をしている。"),
@@ -256,7 +255,7 @@ constexpr SceneDef kFourthKeyAudienceScene = Scene(u"Scr6142FourthKeyAudience", 
 // He slips into the treasury.
 constexpr Step kFourthKeyTreasury[] = {
     Speaks<Cast::kDamien>(u"宝物庫へ忍び込みます。"),
-    Face(kLadyFace),
+    CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"そちらは宝物庫です。お通しできません。"),
     Sound(kSnd<"020">), Face(nullptr), Transition(10, kTrs<"8">), Pause(20),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -270,18 +269,18 @@ constexpr SceneDef kFourthKeyTreasuryScene = Scene(u"Scr6142FourthKeyTreasury", 
 constexpr Step kFourthKeyCharmLady[] = {
     Music(0, kMus<"12">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Sound(kSnd<"051">), Backdrop(kPlain), Wait(10, 20, kTrs<"4">),
-    TextWindow(), Face(kLadyFace),
+    Sound(kSnd<"051">), Backdrop(kBac<"hb000100">), Wait(10, 20, kTrs<"4">),
+    TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"まあ、姫様の騎士様。こんな夜更けに、何のご用？"),
     Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"あなたにお願いがあって参りました。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha152000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Wait(0, 10),
-    TextWindow(), Sound(kSnd<"014">), Face(kLadyFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    TextWindow(), Sound(kSnd<"014">), CastFace<Cast::kElise, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kElise>(u"お願い……？　ふふ、真面目なお顔ね。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"宝物庫の鍵を、見せていただけませんか。"),
-    Face(kLadyFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    CastFace<Cast::kElise, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kElise>(u"……いいわ。その真っ直ぐな目に免じて。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
@@ -328,7 +327,7 @@ enum class FourthKeyVictory { NoGoods = 90 };
 // He defeats the guardian.
 constexpr Step kFourthKeyVictory[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(10, 10),
+    Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), Sound(kSnd<"006">),
     Speaks<Cast::kDamien>(u"はあっ！"),
     Sound(kSnd<"024">),
@@ -567,7 +566,7 @@ constexpr Step kThirdKeyQuestBody[] = {
     TextWindow(), Sound(kSnd<"062">),
     Speaks<Cast::kDamien>(u"ごめんください。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(20, 20),
+    Backdrop(kBac<"hb000100">), Wait(20, 20),
     Backdrop(kBac<"ha101000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(20, 20),
     TextWindow(), Sound(kSnd<"005">),
     Speaks<Cast::kDamien>(u"古い杖を守っておられると伺いました。"),
@@ -613,7 +612,7 @@ constexpr Step kFourthKeyQuestBody[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha021000">), Wait(10, 20, kTrs<"6">),
     Backdrop(kBac<"ha002000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Wait(10, 20, kTrs<"6">),
-    TextWindow(), Face(kLadyFace),
+    TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"ようこそ、騎士様。旦那様にご用ですか？"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"……さて、どう動くべきか。"),

@@ -26,7 +26,6 @@ constexpr SceneDef kSellSpear = SceneFunction(u"Knight29SellSpear", &SellSpear);
 
 // clang-format off
 constexpr const char16_t* kSpearFace = kCha<"ce190001">;
-constexpr const char16_t* kStoreroom = kBac<"ha291000">;
 
 enum class DemonSpear { Raise = 1, LeaveIt, Sell, SpearBurns = 8, End };
 constexpr auto kDemonSpear = Steps(
@@ -40,7 +39,7 @@ constexpr auto kDemonSpear = Steps(
     Speaks<Cast::kNarration>(u"（……ここに、いる……ここに……）"),
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"地下の……物置か。"),
     FadeOutScene(),
-    Sound(kSnd<"059">), Backdrop(kStoreroom), Wait(10, 10),
+    Sound(kSnd<"059">), Backdrop(kBac<"ha291000">), Wait(10, 10),
     TextWindow(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kUnseenVoice>(u"よく来た、祈りの子よ。"),
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"どなたです。姿を見せてください。"),
@@ -50,7 +49,7 @@ constexpr auto kDemonSpear = Steps(
     Speaks<Cast::kUnseenVoice>(u"お前の主を連れてこい。わたしを手にするかどうか、決めるのはその者だ。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"……姫君を、お連れします。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kStoreroom), Wait(10, 10),
+    Backdrop(kBac<"ha291000">), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、こちらです。この槍が、私を呼んでいたのです。"),
     FigureByCode<Cast::kMaid, 721>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),

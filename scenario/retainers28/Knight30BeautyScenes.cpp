@@ -62,7 +62,7 @@ constexpr auto kBeauty1 = Steps(
     Speaks<Cast::kJulien>(u"少しだけなら大丈夫です。"),
     Label(Beauty1::Sunset),
     ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(10, 10, kTrs<"9">),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"日が傾いてきました。"),

@@ -17,7 +17,6 @@ namespace
 using namespace Knight34Stage;
 
 // clang-format off
-constexpr const char16_t* kGrove = kBac<"ha260000">;
 
 template <int Form, int Pose, int State> constexpr Step Oscar(Layer layer)
 {
@@ -35,7 +34,7 @@ template <int Seen, int Partner, class Opening> constexpr auto TrainingOpening(O
     return Steps(
         MarkSeen(Seen), AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000),
         ClearScreen(), HideTextWindow(), Transition(0), Music(0, kMus<"03">),
-        Backdrop(kGrove), Wait(10, 10), TextWindow(), stands);
+        Backdrop(kBac<"ha260000">), Wait(10, 10), TextWindow(), stands);
 }
 
 // Who speaks on the next pages: the speaker's figure in its speaking pose,
@@ -139,7 +138,7 @@ constexpr auto kScr66xxImpostorAndCoward3 = Join(
     Speaks<Cast::kMathias>(u"……計算外だ。"),
     FadeOutScene(),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kGrove), Wait(10, 10),
+    Backdrop(kBac<"ha260000">), Wait(10, 10),
     TextWindow(), Mathias<1, 14, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"……一本、取られましたね。"),
     k39Speaks,
@@ -187,7 +186,7 @@ constexpr auto k31Grins = Steps(Mathias<1, 4, 0>(Layer::Figure1), Leon<1, 22, 1>
 constexpr auto kScr66xxMagicianAndBewitched = Steps(
     MarkSeen(432), AddAffinity(31, 34, 1000), AddAffinity(34, 31, 1000),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kGrove), Wait(10, 10),
+    Backdrop(kBac<"ha260000">), Wait(10, 10),
     TextWindow(), Mathias<1, 4, 1>(Layer::Figure1), Leon<1, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"レオンさん。", u"稽古の時間に、何をしているのです。"),
     Speaks<Cast::kMathias>(u"先ほどから、銀貨を", u"出したり消したりしているようですが。"),

@@ -15,9 +15,6 @@ namespace
 using namespace Knight34Stage;
 
 // clang-format off
-constexpr const char16_t* kTerrace = kBac<"ha160000">;
-constexpr const char16_t* kGrove = kBac<"ha260000">;
-constexpr const char16_t* kAmongTheTrees = kBac<"ia360100">;
 constexpr const char16_t* kRavenCall = kSnd<"025">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
@@ -58,7 +55,7 @@ constexpr auto kChapterClose = Steps(OutsideReplay(Chapter::Rewarded, AddAffinit
 
 constexpr auto kInvitation = Steps(
     MarkSeen(437), Music(30, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kTerrace), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Wait(10, 10),
     TextWindow(), Maid<0, 43, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、マティアス様から", u"言付けを預かってまいりました。"),
     Speaks<Cast::kMaid>(u"今宵、城の裏の森まで", u"お一人でお越しください、とのことですわ。"),
@@ -79,10 +76,10 @@ constexpr auto kInvitation = Steps(
     Maid<0, 13, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"もちろんですわ！", u"姫様お一人でなど、行かせられません。"),
     Music(30, nullptr), Sound(kSnd<"009">), FadeOutScene(),
-    Music(30, kMus<"03">), Backdrop(kGrove), Wait(10, 10),
+    Music(30, kMus<"03">), Backdrop(kBac<"ha260000">), Wait(10, 10),
     Maid<0, 73, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"うう……夜の森というのは、", u"どうしてこうも薄気味悪いのかしら。"),
-    ClearScreen(), Backdrop(kAmongTheTrees), ClearLayer(Layer::Figure1), Wait(10, 10),
+    ClearScreen(), Backdrop(kBac<"ia360100">), ClearLayer(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
     Speaks<Cast::kMathias>(u"……お一人で、とお願いしたはずですが。"),
     Speaks<Cast::kMathias>(u"まあ、想定の範囲内です。", u"侍女殿がついて来る確率は高いと見ていました。"),
@@ -94,7 +91,7 @@ constexpr auto kInvitation = Steps(
     Speaks<Cast::kUnseenVoice>(u"カァッ！"),
     Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"……あれは人見知りでしてね。", u"今夜はこれで失礼します。"),
-    HideTextWindow(), Backdrop(kGrove), Wait(10, 10),
+    HideTextWindow(), Backdrop(kBac<"ha260000">), Wait(10, 10),
     EndScene(), Return(),
     Label(Night::Alone),
     SetTrace(kChosenPath, 1),
@@ -105,10 +102,10 @@ constexpr auto kInvitation = Steps(
 constexpr auto kMeetingAlone = Steps(
     Label(Night::Meeting),
     Music(30, nullptr), Sound(kSnd<"008">), FadeOutScene(),
-    Music(30, kMus<"03">), Backdrop(kGrove), Wait(10, 10),
+    Music(30, kMus<"03">), Backdrop(kBac<"ha260000">), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女はひとり、月明かりを頼りに", u"城の裏の森へと足を踏み入れた。"),
-    ClearScreen(), Backdrop(kAmongTheTrees), Transition(30), WaitPage(30),
+    ClearScreen(), Backdrop(kBac<"ia360100">), Transition(30), WaitPage(30),
     WindowWithFace(),
     Speaks<Cast::kMathias>(u"本当にお一人でいらっしゃるとは。", u"……計算外です。"),
     Speaks<Cast::kMathias>(u"評判の悪い騎士に呼び出されて、", u"なぜ来たのです？"),
@@ -136,7 +133,7 @@ constexpr auto kMeetingAlone = Steps(
 constexpr auto kTheRaven = Steps(
     Label(Night::TheRaven),
     FadeOutScene(),
-    Backdrop(kGrove), Mathias<0, 3, 1>(Layer::Figure2), Wait(10, 10),
+    Backdrop(kBac<"ha260000">), Mathias<0, 3, 1>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(),
     Speaks<Cast::kMathias>(u"姫様に、会わせたいものがいます。"),
     Speaks<Cast::kMathias>(u"……出てこい。", u"この方は大丈夫だ。"),
@@ -209,12 +206,12 @@ constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
 
 constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
     MarkSeen(439), Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kGrove), Wait(30, 30),
+    Backdrop(kBac<"ha260000">), Wait(30, 30),
     Mathias<0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMathias>(u"お呼び立てして申し訳ありません。", u"今夜は、私からお話があります。"),
     Speaks<Cast::kMathias>(u"姫様にお仕えしてから、", u"私の計算は外れてばかりです。"),
     Speaks<Cast::kMathias>(u"少し、歩きませんか。"),
-    ClearScreen(), Sound(kSnd<"051">), Backdrop(kAmongTheTrees), Transition(30), WaitPage(30),
+    ClearScreen(), Sound(kSnd<"051">), Backdrop(kBac<"ia360100">), Transition(30), WaitPage(30),
     WindowWithFace(),
     Speaks<Cast::kMathias>(u"私は、人を信じない生き方を", u"選んできました。"),
     Speaks<Cast::kMathias>(u"期待しなければ、裏切られることもない。", u"それが最も効率のよい生き方だと。"),
@@ -229,22 +226,20 @@ constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
     Speaks<Cast::kMathias>(u"それが今の私の、", u"ただひとつの望みです。")),
     kChapterClose);
 
-constexpr const char16_t* kTownsmanFace = PathByCode<Cast::kWerewolf, 1>();
-constexpr const char16_t* kStreet = kBac<"ha011000">;
 
 constexpr auto kScr66xxJetBlackWarlord = Steps(
     MarkSeen(338), Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kStreet), Wait(10, 10),
+    Backdrop(kBac<"ha011000">), Wait(10, 10),
     TextWindow(), Mathias<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"失礼。この辺りで、", u"黒ずくめの武将を見かけませんでしたか。"),
-    Face(kTownsmanFace),
+    CastFace<Cast::kWerewolf, 0, 1>(),
     Speaks<Cast::kTownsman>(u"漆黒の武将のことかい？", u"ああ、あんたみたいな黒い鎧の男だよ。"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kMathias>(u"……なるほど。", u"噂の主は、私自身でしたか。"),
     Speaks<Cast::kMathias>(u"盗賊を追い払った黒い騎士の話が、", u"尾ひれをつけて広まったようですね。"),
-    Face(kTownsmanFace),
+    CastFace<Cast::kWerewolf, 0, 1>(),
     Speaks<Cast::kTownsman>(u"へえ、あんたがその武将様かい！", u"こりゃ、ありがたや、ありがたや。"),
-    FadeOutScene(), Sound(kRavenCall), Backdrop(kStreet), Wait(10, 10),
+    FadeOutScene(), Sound(kRavenCall), Backdrop(kBac<"ha011000">), Wait(10, 10),
     TextWindow(), Face(kRavenFace),
     Speaks<Cast::kUnseenVoice>(u"カァ、カァ。"),
     ClearLayer(Layer::Face),

@@ -17,8 +17,6 @@ namespace
 using namespace Knight35Stage;
 
 // clang-format off
-constexpr const char16_t* kPark = kBac<"ha030000">;
-constexpr const char16_t* kTrs6 = kTrs<"6">;
 constexpr const char16_t* kGrowl = kSnd<"040">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
@@ -72,7 +70,7 @@ enum class Guess
 };
 
 constexpr auto kScr67xxMainStory5 = Steps(
-    SceneOpening(176), Music(0, kMus<"10">), Backdrop(kPark),
+    SceneOpening(176), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
     Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日は僕のわがままに", u"付き合ってくださって、ありがとうございます。"),
@@ -107,7 +105,7 @@ constexpr auto kScr67xxMainStory5 = Steps(
     Speaks<Cast::kTheo>(u"あいつだって、水も飲むし、", u"ご飯も食べなきゃいけない。"),
     Speaks<Cast::kTheo>(u"この近くに、", u"小川が流れています。"),
     Speaks<Cast::kTheo>(u"岸に沿って、探してみましょう！"),
-    HideTextWindow(), Backdrop(kBac<"ha170000">), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20, kTrs6),
+    HideTextWindow(), Backdrop(kBac<"ha170000">), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20, kTrs<"6">),
     WindowWithFace(), Theo<2, 23, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……やっぱり、いませんでしたね。"),
     Speaks<Cast::kTheo>(u"すみません、姫様。", u"こんなところまで歩かせてしまって。"),
@@ -134,7 +132,7 @@ constexpr auto kScr67xxMainStory5 = Steps(
     EndScene());
 
 constexpr auto kScr67xxMainStory6 = Steps(
-    SceneOpening(177), Music(0, kMus<"10">), Backdrop(kPark),
+    SceneOpening(177), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
     Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日こそ", u"ミーちゃんを見つけましょう！"),
@@ -143,13 +141,13 @@ constexpr auto kScr67xxMainStory6 = Steps(
     Speaks<Cast::kTheo>(u"ほら、よく言うじゃないですか。"),
     Speaks<Cast::kTheo>(u"『犯人は現場に戻る』って！"),
     Speaks<Cast::kTheo>(u"……ミーちゃんは犯人じゃ", u"ありませんけどね。えへへ。"),
-    FadeOutScene(), Music(0, kMus<"10">), Backdrop(kPark), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
+    FadeOutScene(), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"ここです。", u"あの日、お散歩した場所。"),
     Sound(kSnd<"001">), Theo<2, 43, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……また騒がしいですね。", u"あの日と同じだ。"),
     Speaks<Cast::kTheo>(u"なんだか、嫌な予感がします。", u"行ってみましょう！"),
-    Music(30, kMus<"05">), Backdrop(kBac<"ha120000">), Theo<2, 3, 0>(Layer::Figure1), Wait(30, 30, kTrs6),
+    Music(30, kMus<"05">), Backdrop(kBac<"ha120000">), Theo<2, 3, 0>(Layer::Figure1), Wait(30, 30, kTrs<"6">),
     WindowWithFace(), Theo<2, 43, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"あっ……ミーちゃん！"),
     Theo<2, 3, 0>(Layer::Figure1), ClearLayer(Layer::Face), Sound(kGrowl),
@@ -161,7 +159,7 @@ constexpr auto kScr67xxMainStory6 = Steps(
     Speaks<Cast::kTheo>(u"ミーちゃんに手を出すな！"),
     Speaks<Cast::kTheo>(u"僕が相手だ！"),
     Sound(kGrowl),
-    FadeOutScene(), Music(30, kMus<"12">), Backdrop(kPark), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    FadeOutScene(), Music(30, kMus<"12">), Backdrop(kBac<"ha030000">), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"はあ、はあ……", u"追い払いました！"),
     Speaks<Cast::kTheo>(u"ミーちゃん、大丈夫か！？"),

@@ -14,8 +14,6 @@ namespace
 using namespace Knight36Stage;
 
 // clang-format off
-constexpr const char16_t* kSummonRoom = kBac<"ha160000">;
-constexpr const char16_t* kTrs4 = kTrs<"4">;
 
 enum class Reward
 {
@@ -27,7 +25,7 @@ constexpr auto kSpeaks = Guillaume<3, 1>(Layer::Figure2);
 constexpr auto kSilentPrompt = Steps(Guillaume<3, 0>(Layer::Figure2), ClearText(), Transition(0));
 
 constexpr auto kScr68xxSummon1 = Steps(
-    Opening(kMus<"08">, kSummonRoom), Wait(20, 30),
+    Opening(kMus<"08">, kBac<"ha160000">), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……呼んだか、姫。", u"……ギヨーム、参上した。"),
     Speaks<Cast::kGuillaume>(u"……用がないなら、俺は行く。"),
@@ -89,7 +87,7 @@ enum class Wish
 // After the memory the scene ends when the game no longer goes on: its
 // close would otherwise raise her affinity after a stop.
 constexpr auto kScr6851Summon2 = Steps(
-    Opening(kMus<"06">, kSummonRoom), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    Opening(kMus<"06">, kBac<"ha160000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……また呼んだのか。"),
     Speaks<Cast::kGuillaume>(u"……俺に、何を望む。"),
@@ -126,7 +124,7 @@ enum class Fury
 };
 
 constexpr auto kScr6851UnapproachableFury = Steps(
-    Opening(kMus<"06">, kSummonRoom), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    Opening(kMus<"06">, kBac<"ha160000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫。", u"……騎士を呼びつけるのが、お前の趣味か。"),
     kSilentPrompt,
@@ -152,7 +150,7 @@ constexpr auto kScr6851UnapproachableFury = Steps(
     Label(Fury::Warning),
     kSpeaks,
     Speaks<Cast::kGuillaume>(u"……俺は、戦いの鬼として闇の道を行く者だ。", u"……命が惜しければ、近づくな。"),
-    ClearLayer(Layer::Figure2), Transition(10, kTrs4), Sound(kSnd<"013">), Pause(30),
+    ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">), Sound(kSnd<"013">), Pause(30),
     Maid<3, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……行ってしまわれましたわね。"),
     Speaks<Cast::kMaid>(u"でも、近づくなというのは、", u"姫様を案じてのお言葉かもしれませんわ。"),
@@ -193,7 +191,7 @@ constexpr auto kScr68xxVersusMaid = Steps(
     Speaks<Cast::kMaid>(u"……っ！"),
     kGuillaumeRetorts,
     Speaks<Cast::kGuillaume>(u"……姫にも、そう伝えておけ。"),
-    ClearLayer(Layer::Figure2), Transition(10, kTrs4), Sound(kSnd<"051">), Pause(30),
+    ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">), Sound(kSnd<"051">), Pause(30),
     Maid<23, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……なんて方なのかしら。", u"でも……言われてみれば、", u"一理ありますわね。"),
     kReward, EndScene());
@@ -211,7 +209,7 @@ enum class Moment
 };
 
 constexpr auto kScr6851Summon4 = Steps(
-    Opening(kMus<"06">, kSummonRoom), Face(kPrincessFace), Wait(0, 10),
+    Opening(kMus<"06">, kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫か。"),
     Speaks<Cast::kGuillaume>(u"……少しなら、時間をやる。"),
@@ -245,7 +243,7 @@ constexpr auto kScr6851Summon4 = Steps(
     Speaks<Cast::kGuillaume>(u"……何も感じない。"),
     Label(Moment::Interlude),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kSummonRoom), Face(kPrincessFace), kSpeaks, Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), kSpeaks, Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kGuillaume>(u"……時間だ。", u"……俺は行く。"),
     kReward, EndScene());

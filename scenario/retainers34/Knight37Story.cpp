@@ -35,7 +35,7 @@ template <class L> constexpr auto ChapterClose(L skip)
 // The sister's letter read out: the maid listens, her picture in the face window.
 constexpr std::array<Step, 2> LetterOpens()
 {
-    return { Maid<30>(Layer::Figure1), Face(kSisterPicture) };
+    return { Maid<30>(Layer::Figure1), CastFace<Cast::kSister37, 0, 1>() };
 }
 
 // clang-format off

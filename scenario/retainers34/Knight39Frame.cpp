@@ -14,16 +14,14 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kDontOverdo = u"無理はしないでね";
 constexpr const char16_t* kExpectMuch = u"あなたの働きに期待しているわ";
-constexpr const char16_t* kTrs9 = kTrs<"9">;
 
 
 enum class Contract { Answer0 = 1, Answer1, Resume = 9 };
 constexpr auto kScr7110ContractBody = Steps(
     SceneOpening(189),
-    Backdrop(kOffice), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、本日より姫様にお仕えする騎士を", u"お引き合わせいたします。"),
     Speaks<Cast::kRegent>(u"地方を巡って腕を磨いてきた、", u"遍歴の騎士でございます。"),
@@ -32,8 +30,8 @@ constexpr auto kScr7110ContractBody = Steps(
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"作法にはいささか疎いようですが、", u"剣の腕は確かとのこと。"),
     Speaks<Cast::kRegent>(u"では、入ってもらいましょう。"),
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs9),
-    Backdrop(kOffice), FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), Wait(30, 30, kTrs9),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"9">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), Wait(30, 30, kTrs<"9">),
     Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"遍歴の騎士、オスカーだ。", u"今日からあんたの……いや、姫様の剣になる。"),
@@ -64,7 +62,7 @@ constexpr auto kScr7110ContractBody = Steps(
 
 constexpr auto kScr71xxFirstHire = Steps(
     SceneOpening(190),
-    Backdrop(kOffice), Music(0, kMus<"06">), Transition(20),
+    Backdrop(kBac<"ha080000">), Music(0, kMus<"06">), Transition(20),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"よう、姫様。遍歴の騎士オスカーだ。", u"契約どおり、今日から世話になるぜ。"),

@@ -296,7 +296,6 @@ constexpr auto kScr7151Summon3 = Steps(
     IfReplay(Summon3::End), AddAffinity(1, 39, 500), Label(Summon3::End),
     EndScene()
 );
-constexpr const char16_t* kLadyFace = PathByCode<Cast::kMaskedLady, 1>();
 
 enum class Summon2 { End = 1, Before = 61, WhatWork, EnoughTalk, WillThink, DontExpect, OnlyWork, Avoiding, NotAvoiding };
 constexpr auto kScr7151Summon2 = Steps(
@@ -438,12 +437,12 @@ constexpr auto kScr7151Summon2 = Steps(
     Music(30, kMus<"13">), Face(kNarrationFace),
     Say(Cast::kNarration.plate, u"どこからともなく立ちこめた霧が、", u"城の侍女を包み込んだ。"),
     CastFace<Cast::kCastleMaid, 0, 1>(), Wait(0, 0),
-    Face(kLadyFace), Transition(20, kTrs<"6">), WaitPage(30),
-    Face(kLadyFace),
+    CastFace<Cast::kMaskedLady, 0, 1>(), Transition(20, kTrs<"6">), WaitPage(30),
+    CastFace<Cast::kMaskedLady, 0, 1>(),
     Speaks<Cast::kMaskedLady>(u"ほほほ……偽りの騎士が、姫のお気に入りですって。"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"霧が晴れたとき、そこには", u"侍女の姿をした何かが立っていた。"),
-    Face(kLadyFace),
+    CastFace<Cast::kMaskedLady, 0, 1>(),
     Speaks<Cast::kMaskedLady>(u"面白いわ。", u"たっぷり遊んであげましょう。"),
     IfReplay(Summon2::End), AddAffinity(1, 39, 500), Label(Summon2::End),
     EndScene()
