@@ -24,7 +24,6 @@ using namespace Knights21;
 
 
 constexpr const char16_t* kChildFace = kCha<"ce240001">;
-constexpr const char16_t* kCrowFace = kCha<"ce620001">;
 
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
@@ -398,7 +397,7 @@ constexpr auto kScr4171Ending34 = Steps(
     TextWindow(), Speaking<Cast::kMathias, 3>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"夜の眷属の王配、ですか。", u"前例はありませんが……。"),
     Speaks<Cast::kMathias>(u"まあ、悪くない計算でしょう。", u"陛下が幸せなら、誤差の範囲です。"),
-    Face(kCrowFace),
+    CastFace<Cast::kCrow, 0, 1>(),
     Speaks<Cast::kCrow>(u"カァ、カァ！"));
 
 constexpr SceneDef kOpening = Scene(u"Scr4171EndingOpening", kScr4171EndingOpening);

@@ -20,9 +20,7 @@ using namespace Knights21;
 
 
 
-constexpr const char16_t* kTailorFace = kCha<"ce270001">;
 constexpr const char16_t* kChildFace = kCha<"ce240001">;
-constexpr const char16_t* kGirlFace = kCha<"ce220001">;
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 
 
@@ -125,13 +123,13 @@ constexpr auto kScr4120HeroStatue = Steps(
     Sound(kSnd<"001">),
     CastFace<Cast::kTownMan, 0, 1>(), Speaks<Cast::kTownMan>(u"おい、何の騒ぎだ？"),
     CastFace<Cast::kDrunk, 0, 1>(), Speaks<Cast::kCastleTownMan>(u"俺も今来たところだ。", u"祭りでもあるのか？"),
-    Face(kTailorFace), Speaks<Cast::kTailor>(u"知らないのかい？", u"姫様の騎士が、黒貴族を討ったんだよ！"),
+    CastFace<Cast::kTailor, 0, 1>(), Speaks<Cast::kTailor>(u"知らないのかい？", u"姫様の騎士が、黒貴族を討ったんだよ！"),
     CastFace<Cast::kTownMan, 0, 1>(), Speaks<Cast::kTownMan>(u"黒貴族って、あの黒曜城の？"),
-    Face(kTailorFace), Speaks<Cast::kTailor>(u"そうさ。たったひとりで乗り込んで、", u"見事に討ち果たしたってさ。"),
+    CastFace<Cast::kTailor, 0, 1>(), Speaks<Cast::kTailor>(u"そうさ。たったひとりで乗り込んで、", u"見事に討ち果たしたってさ。"),
     CastFace<Cast::kMother, 0, 1>(), Speaks<Cast::kMother>(u"まあ、これで夜も安心して", u"眠れるようになるわね。"),
     Face(kChildFace), Speaks<Cast::kChild>(u"ねえ、えいゆうって、どのひと？"),
     CastFace<Cast::kChild, 0, 1>(), Speaks<Cast::kBoy>(u"おおきくなったら、", u"シモンさまみたいになるんだ！"),
-    Face(kGirlFace), Speaks<Cast::kGirl>(u"シモンさま、かっこいい！"),
+    CastFace<Cast::kGirl, 0, 1>(), Speaks<Cast::kGirl>(u"シモンさま、かっこいい！"),
     CastFace<Cast::kMother, 0, 1>(), Speaks<Cast::kMother>(u"ほらほら、前に出すぎないの。"),
     CastFace<Cast::kCustomer, 0, 1>(), Speaks<Cast::kGuardCaptain>(u"下がれ、下がれ！", u"押し合うな、怪我人が出るぞ！"),
     Face(kSoldierFace), Speaks<Cast::kSoldier>(u"隊長、自分も歓声を上げたいであります……。"),

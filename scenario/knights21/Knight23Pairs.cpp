@@ -17,7 +17,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kCookFace = kCha<"ce170001">;
 constexpr int kGalleryFlagLesson1 = 37;
 
 
@@ -72,7 +71,7 @@ constexpr auto kScr4241PairWith27 = Steps(
     Backdrop(kBac<"ha330000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4241, 30, 1>(), u"料理長、そんなに慌てて", u"どうなさったのです？"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kCookFace),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"侍女様、大変でございます！", u"兵舎の酒蔵が、空っぽに！"),
     Speaks<Cast::kHeadCook>(u"ロラン様とティボー様が、", u"一晩で飲み干してしまわれたそうで……。"),
     ClearLayer(kLayerFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),

@@ -21,7 +21,6 @@ using namespace Knight23;
 
 // clang-format off
 
-constexpr const char16_t* kYoungSoldierFace = kCha<"ce040001">;
 
 
 constexpr int kHuntSeen = 416;
@@ -389,7 +388,7 @@ constexpr auto kScr4201Enchantress3 = Steps(
     SceneOpening(kHuntSeen, 30, kMus<"14">, kBac<"ha120000">, 30),
     TextWindow(), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kWomanInBlack>(u"あら、かわいい兵隊さん。", u"そんなに怖い顔をしないで。"),
-    Face(kYoungSoldierFace),
+    CastFace<Cast::kYoungSoldier, 0, 1>(),
     Speaks<Cast::kYoungSoldier>(u"お、おい、待て！", u"あんた、手配書の女だな！"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10), Backdrop(kBac<"ha120000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),

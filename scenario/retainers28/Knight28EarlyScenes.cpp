@@ -15,7 +15,6 @@ using namespace RetainerCast;
 
 // clang-format off
 
-constexpr const char16_t* kRabbitFace = kCha<"ce350001">;
 
 
 enum class CourtLadiesGossip { End = 90 };
@@ -121,7 +120,7 @@ constexpr auto kRabbitDance = Steps(
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……ほら、出てこい。今日は人参を持ってきてやったぞ。"),
-    Sound(kSnd<"019">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure2), Face(kRabbitFace),
+    Sound(kSnd<"019">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure2), CastFace<Cast::kHare, 0, 1>(),
     Speaks<Cast::kHare>(u"もしゃもしゃ……もしゃもしゃ……"),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure2), Face(nullptr),
     Speaks<Cast::kVincent>(u"そうか、うまいか。慌てずに食え。"),
@@ -133,7 +132,7 @@ constexpr auto kRabbitDance = Steps(
     Speaks<Cast::kMaid>(u"ご、ごめんなさい！　覗くつもりじゃなかったんです！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kVincent, 2021>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"大きな声を出すな。こいつが驚く。"),
-    Face(kRabbitFace),
+    CastFace<Cast::kHare, 0, 1>(),
     Speaks<Cast::kHare>(u"きゅうっ！"),
     ClearLayer(kLayerTextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Wait(10, 10, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kVincent, 2020>(Layer::Figure2),

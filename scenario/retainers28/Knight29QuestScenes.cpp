@@ -48,9 +48,6 @@ constexpr SceneDef kWeakened = SceneFunction(u"Knight29Weakened", &Weakened);
 constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoice", &ReportWomanChoice);
 
 // clang-format off
-constexpr const char16_t* kSpearFace = kCha<"ce190001">;
-constexpr const char16_t* kRabbitFace = kCha<"ce350001">;
-constexpr const char16_t* kWomanFace = kCha<"ce580001">;
 constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
 
 // The first quest: the regent sees him off; the spear points the way.
@@ -64,7 +61,7 @@ constexpr auto kFirstKeyDeparture = Steps(
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(20, 30),
     WindowWithFace(),
     Speaks<Cast::kDamien>(u"行ってまいります、姫君。"),
-    Sound(kSnd<"028">), Overlay(kBac<"hb000003">), Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    Sound(kSnd<"028">), Overlay(kBac<"hb000003">), CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"第一の鍵は西の砦の地下だ。急げ、祈りの子よ。"),
     Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"承知しました、槍殿。")
@@ -99,7 +96,7 @@ constexpr Step kFirstKeyCaptured[] = {
     ClearScreen(), Backdrop(kBac<"ha031000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kDamien>(u"槍殿、第一の鍵を手に入れました。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"よくやった。争わずに得た鍵は、よい鍵だ。"),
 };
 constexpr SceneDef kFirstKeyCapturedScene = Scene(u"Scr6142FirstKeyCaptured", kFirstKeyCaptured);
@@ -118,7 +115,7 @@ constexpr Step kFirstKeyFight[] = {
     Overlay(kBac<"hb020003">), Sound(kSnd<"006">), Transition(0), Pause(10),
     Overlay(kBac<"hb040004">), Sound(kSnd<"027">), Transition(0), Pause(10),
     Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Transition(0), Pause(10),
-    Overlay(kBac<"hb060003">), Sound(kSnd<"018">), Face(kSpearFace),
+    Overlay(kBac<"hb060003">), Sound(kSnd<"018">), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"見事だ。だが、血は流すなよ。"),
     Face(nullptr),
     Speaks<Cast::kDamien>(u"峰打ちです。……第一の鍵、確かに。"),
@@ -156,15 +153,15 @@ constexpr auto kFirstKeyReturn = Steps(
     TextWindow(),
     Say(Cast::kDamien.plate, u"第一の鍵……小さな盾の形をしている。"),
     Backdrop(kBac<"ha172000">), WaitPage(30),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"それが盾の鍵だ。あと二つ。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"急ぎ城へ戻りましょう。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"姫に見せてやるがいい。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"ええ。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"ふっ、嬉しそうだな。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(10, 20),
@@ -204,7 +201,7 @@ constexpr SceneDef kThirdKeyInquiryScene = Scene(u"Scr6142ThirdKeyInquiry", kThi
 // The woman follows her late master's will.
 constexpr Step kThirdKeyFollowMaster[] = {
     Speaks<Cast::kDamien>(u"では、亡き主の遺言に従われるのですね。"),
-    Face(kWomanFace),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖はあなたに託します。主もそれを望んでいました。"),
     Face(nullptr),
 };
@@ -213,7 +210,7 @@ constexpr SceneDef kThirdKeyFollowMasterScene = Scene(u"Scr6142ThirdKeyFollowMas
 // The woman obeys the king's old law.
 constexpr Step kThirdKeyObeyKing[] = {
     Speaks<Cast::kDamien>(u"王家の古き法に従われると。"),
-    Face(kWomanFace),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖は次の王のもの。王女様の騎士であるあなたにお渡しします。"),
     Face(nullptr),
 };
@@ -221,7 +218,7 @@ constexpr SceneDef kThirdKeyObeyKingScene = Scene(u"Scr6142ThirdKeyObeyKing", kT
 
 // Leaving the manor with the third key.
 constexpr Step kThirdKeyReturn[] = {
-    Face(kWomanFace),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"どうか、王女様によろしくお伝えください。"),
     Face(nullptr),
     Speaks<Cast::kDamien>(u"必ず。ありがとうございました。"),
@@ -231,7 +228,7 @@ constexpr Step kThirdKeyReturn[] = {
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30, kTrs<"8">),
     TextWindow(),
     Speaks<Cast::kDamien>(u"第三の鍵、杖を手に入れました。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"残るは一つ。最後の鍵は、黒き城にある。"),
 };
 constexpr SceneDef kThirdKeyReturnScene = Scene(u"Scr6142ThirdKeyReturn", kThirdKeyReturn);
@@ -292,7 +289,7 @@ constexpr SceneDef kFourthKeyCharmLadyScene = Scene(u"Scr6142FourthKeyCharmLady"
 constexpr Step kFourthKeyRabbit[] = {
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"これが宝物庫……奥に何かいる。"),
-    Face(kRabbitFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Sound(kSnd<"043">), Music(0, kMus<"05">),
+    CastFace<Cast::kGreatHare, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Sound(kSnd<"043">), Music(0, kMus<"05">),
     Speaks<Cast::kGreatHare>(u"ぐるるる……！"),
     Face(nullptr),
 };
@@ -302,7 +299,7 @@ constexpr SceneDef kFourthKeyRabbitScene = Scene(u"Scr6142FourthKeyRabbit", kFou
 constexpr Step kFourthKeyRabbitFight[] = {
     Sound(kSnd<"006">), Overlay(kBac<"hb000003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"大きい……！　ただの兎ではない！"),
-    Sound(kSnd<"051">), Face(kRabbitFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    Sound(kSnd<"051">), CastFace<Cast::kGreatHare, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kGreatHare>(u"ぎゅいいいっ！"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"くっ、いきます！"),
@@ -407,7 +404,7 @@ constexpr Step kFourthKeyLadyPath[] = {
     Backdrop(kBac<"ha010000">), Wait(10, 20, kTrs<"6">),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"……腕が、思うように動かない。"),
-    Face(kSpearFace),
+    CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"それでも鍵は揃った。よく耐えた、祈りの子よ。"),
     Call(kWeakened),
 };
@@ -434,7 +431,7 @@ constexpr Step kFourthKeyReturn[] = {
     Music(0, kMus<"10">),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha041000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kSpearFace),
+    TextWindow(), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"四つの鍵が揃った。あとは姫の前で、鍵を合わせるだけだ。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"はい。姫君のもとへ。"),
@@ -522,7 +519,7 @@ constexpr Step kThirdKeyJourney[] = {
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"第三の鍵は、北の町にあるという。"),
-    Sound(kSnd<"028">), Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    Sound(kSnd<"028">), CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"杖の鍵だ。町の者に訊くがよい。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000000">), Wait(20, 20, kTrs<"5">),
@@ -570,7 +567,7 @@ constexpr Step kThirdKeyQuestBody[] = {
     Backdrop(kBac<"ha101000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(20, 20),
     TextWindow(), Sound(kSnd<"005">),
     Speaks<Cast::kDamien>(u"古い杖を守っておられると伺いました。"),
-    Face(kWomanFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Sound(kSnd<"012">),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Sound(kSnd<"012">),
     Speaks<Cast::kLadyOfTheManor>(u"……亡き主は、杖を誰にも渡すなと申しました。", u"けれど王家の法では、杖は次の王のもの。"),
     Speaks<Cast::kLadyOfTheManor>(u"私は、どちらに従えばよいのでしょう。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
@@ -607,7 +604,7 @@ constexpr Step kFourthKeyQuestBody[] = {
     Backdrop(kBac<"ha010000">), Wait(30, 30),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"最後の鍵は、黒貴族の城にある。"),
-    Sound(kSnd<"028">), Face(kSpearFace),
+    Sound(kSnd<"028">), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"心せよ。あの城の主は、人ではない何かを飼っている。"),
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha021000">), Wait(10, 20, kTrs<"6">),
@@ -644,7 +641,7 @@ constexpr auto kCentreOfFourKeys = Steps(
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、四つの鍵が揃いました。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kSpear>(u"鍵を合わせよ。大地の宝への道が示される。"),
     Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"では……。"),

@@ -25,8 +25,6 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight30CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kCookFace = kCha<"ce170001">;
-constexpr const char16_t* kApprenticeFace = kCha<"ce180001">;
 
 enum class LeadIn { LiveWithMe = 1, Elope, MasterArt, End };
 constexpr auto kLeadIn = Steps(
@@ -90,23 +88,23 @@ constexpr Step kEndingA[] = {
     ClearScreen(), Backdrop(kBac<"hb000100">), Face(PathByCode<Cast::kJulien, 1001>()), TextWindow(),
     Speaks<Cast::kJulien>(u"あれから私は、剣を置きました。"),
     ClearScreen(), Backdrop(kBac<"ia320000">), Transition(30), WaitPage(30),
-    TextWindow(), Face(kCookFace),
+    TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"ジュリアン、味見を頼む。", u"陛下のお好みはお前が一番よく知ってる。"),
     Face(nullptr),
     Speaks<Cast::kJulien>(u"……少し、塩を控えましょう。", u"陛下は薄味がお好きですから。"),
-    Face(kApprenticeFace),
+    CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprentice>(u"すごいなあ。騎士様だった人が、", u"料理長より舌が利くなんて。"),
-    Face(kCookFace),
+    CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"こら、口より手を動かせ。"),
-    Face(kApprenticeFace),
+    CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprentice>(u"はーい！"),
     ClearScreen(), Backdrop(kBac<"ha330000">), FigureByCode<Cast::kJulien, 1131>(Layer::Figure1), TextWindow(),
     Speaks<Cast::kJulien>(u"陛下のお食事、今日も間に合いそうですね。"),
-    FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Face(kCookFace),
+    FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"お前が来てから、陛下はよく召し上がるようになった。"),
     FigureByCode<Cast::kJulien, 1131>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kJulien>(u"それが、何よりの薬なのです。", u"陛下にとっても、私にとっても。"),
-    FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Face(kCookFace),
+    FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"……顔色もいい。医者も首をかしげてたぞ。"),
     FigureByCode<Cast::kJulien, 1131>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kJulien>(u"ふふ。剣を置いて、", u"病まで逃げていったのかもしれません。"),

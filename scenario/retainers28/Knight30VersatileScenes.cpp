@@ -35,8 +35,6 @@ constexpr SceneDef kPrincessGrows = SceneFunction(u"Knight30PrincessGrows", &Pri
 constexpr SceneDef kKnightGrows = SceneFunction(u"Knight30KnightGrows", &KnightGrows);
 
 // clang-format off
-constexpr const char16_t* kApprenticeFace = kCha<"ce180001">;
-constexpr const char16_t* kHeadCookFace = kCha<"ce170001">;
 constexpr const char16_t* kDishFace = kCha<"ce710001">;
 
 enum class Versatile1 { Tasty = 1, NotTasty, Healthy, MaidAsks = 8, Answered, End = 90 };
@@ -165,9 +163,9 @@ constexpr auto kVersatile2 = Steps(
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"厨房って、こんなに広いんですね。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Face(kApprenticeFace),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"あっ、騎士様！　今日もいらしたんですね！"),
-    Face(kHeadCookFace),
+    CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"騎士殿、火はもう起こしてありますぞ。"),
     FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kJulien>(u"ありがとうございます。"),
@@ -178,11 +176,11 @@ constexpr auto kVersatile2 = Steps(
     Backdrop(kBac<"ha330000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1121>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     WindowWithFace(),
     Speaks<Cast::kJulien>(u"さあ、チーズのリゾットです。"),
-    FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kApprenticeFace),
+    FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"すごい、料理長より手際がいい！"),
     FigureByCode<Cast::kMaid, 441>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……匂いが、すごいです。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kHeadCookFace),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"こら、余計なことを言うな。"),
     Speaks<Cast::kHeadCook>(u"しかし見事な手並みだ。"),
     Speaks<Cast::kHeadCook>(u"姫様、どうぞ召し上がってくだされ。"),
@@ -250,9 +248,9 @@ constexpr auto kVersatile3 = Steps(
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"料理長さん、またお邪魔します。"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Face(kApprenticeFace),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"騎士様、今日は何を作るんですか？"),
-    Face(kHeadCookFace),
+    CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"きのこの目利きも確かだな。"),
     FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kJulien>(u"きのことチーズのリゾットです。"),
@@ -267,11 +265,11 @@ constexpr auto kVersatile3 = Steps(
     Backdrop(kBac<"ha330000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1121>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     WindowWithFace(),
     Speaks<Cast::kJulien>(u"できました。きのこのリゾットです。"),
-    FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kApprenticeFace),
+    FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kApprenticeCook, 0, 1>(),
     Speaks<Cast::kApprenticeCook>(u"いい香り……！"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"今度は大丈夫です、いい匂いです！"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kHeadCookFace),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"これは店が出せる味だ。"),
     Speaks<Cast::kHeadCook>(u"姫様、どうぞ。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), ChoicePrompt(),
@@ -300,7 +298,7 @@ constexpr auto kVersatile3 = Steps(
     Speaks<Cast::kJulien>(u"また私が、ですか。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"騎士様はもっと食べて、太らないと！"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), Face(kHeadCookFace),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"そうだ、騎士殿は細すぎる。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kJulien, 1021>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kJulien>(u"……では、いただきます。"),

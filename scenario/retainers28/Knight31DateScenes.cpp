@@ -19,7 +19,6 @@ constexpr int kReward = 1200;
 
 // clang-format off
 constexpr const char16_t* kEgg = kCha<"ce720001">;
-constexpr const char16_t* kChickFace = kCha<"ce350001">;
 
 enum class Date1 { Break = 1, Warm, GiveBack, Revealed, Amazing, WhereLearnt, Again, End = 90, Rewarded };
 constexpr auto kDate1 = Steps(
@@ -42,7 +41,7 @@ constexpr auto kDate1 = Steps(
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"では、そっと……縁をこつんと。"),
     FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Face(kEgg),
     Speaks<Cast::kNarration>(u"殻にひびが入った。"),
-    Sound(kSnd<"047">), Face(kChickFace),
+    Sound(kSnd<"047">), CastFace<Cast::kChick, 0, 1>(),
     Say(Cast::kNarration.plate, u"割れた殻の中から、小さな黄色い頭がのぞいた。"), Wait(10, 10, kTrs<"5">),
     Speaks<Cast::kChick>(u"ピヨッ！"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"ほらね。ただの卵じゃなかったでしょう？"),
@@ -50,7 +49,7 @@ constexpr auto kDate1 = Steps(
     Label(Date1::Warm),
     FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Speaks<Cast::kPrincess>(u"温めてみる"),
     Face(kEgg), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"お優しい。では両手で包んで、", u"三つ数えてください。いち、に……"),
-    Sound(kSnd<"047">), Face(kChickFace),
+    Sound(kSnd<"047">), CastFace<Cast::kChick, 0, 1>(),
     Say(Cast::kNarration.plate, u"ぱちん、と殻が割れ、ひよこが顔を出した。"), Wait(10, 10, kTrs<"5">),
     Speaks<Cast::kChick>(u"ピヨピヨッ！"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"姫君の手が温かいからですよ。", u"……ま、種は内緒ですけどね。"),
@@ -59,7 +58,7 @@ constexpr auto kDate1 = Steps(
     FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Speaks<Cast::kPrincess>(u"レオンに返す"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"おや、つれない。", u"では、この卵は私の袖の中へ……", u"はい、ぽん。"),
-    Face(kChickFace), Speaks<Cast::kChick>(u"ピヨッ？"),
+    CastFace<Cast::kChick, 0, 1>(), Speaks<Cast::kChick>(u"ピヨッ？"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"卵が消えて、ひよこが出てきました。", u"手品ってわけです。"),
     Label(Date1::Revealed),
     Face(kPrincessFace), ChoicePromptKeepingFace(),

@@ -15,7 +15,6 @@ namespace
 using namespace Knight32Frame;
 
 // clang-format off
-constexpr const char16_t* kAnnetteFace = kCha<"ce240001">;
 
 constexpr Step kWith33[] = {
     Music(0, kMus<"06">),
@@ -32,7 +31,7 @@ constexpr Step kWith33[] = {
     Speaks<Cast::kBenoit>(u"はい！　とても、いい、におい、です。"),
     FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"こら、アネット、リゼット。", u"お客様をじろじろ見るものじゃないぞ。"),
-    FigureByCode<Cast::kColin, 1040>(Layer::Figure2), Face(kAnnetteFace),
+    FigureByCode<Cast::kColin, 1040>(Layer::Figure2), CastFace<Cast::kAnnette, 0, 1>(),
     Speaks<Cast::kAnnette>(u"だって、ブノワさん、フォークを", u"グーで握ってるんだもん。"),
     CastFace<Cast::kChild, 0, 1>(),
     Speaks<Cast::kLisette>(u"スープ、こぼれてるー。"),
@@ -41,15 +40,15 @@ constexpr Step kWith33[] = {
     FigureByCode<Cast::kBenoit, 1021>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"いいえ。だいじょうぶ、です。"),
     Speaks<Cast::kBenoit>(u"わたしの、くに、ゆびで、たべます。", u"だから、フォーク、むずかしい。"),
-    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Face(kAnnetteFace),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), CastFace<Cast::kAnnette, 0, 1>(),
     Speaks<Cast::kAnnette>(u"じゃあ、わたしが教えてあげる！"),
     Face(nullptr), FigureByCode<Cast::kBenoit, 1021>(Layer::Figure1),
     Speaks<Cast::kBenoit>(u"ほんとう、ですか？　おねがい、します！"),
-    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Face(kAnnetteFace),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), CastFace<Cast::kAnnette, 0, 1>(),
     Speaks<Cast::kAnnette>(u"人差し指をここにのせて……", u"そう、鉛筆みたいに持つの。"),
     Face(nullptr), FigureByCode<Cast::kBenoit, 1021>(Layer::Figure1),
     Speaks<Cast::kBenoit>(u"こう、ですか？　……おお、できた！"),
-    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Face(kAnnetteFace),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), CastFace<Cast::kAnnette, 0, 1>(),
     Speaks<Cast::kAnnette>(u"上手！　ブノワさん、えらいえらい。"),
     Face(nullptr), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"はは、先生が板についていますね。", u"ブノワ殿、いつでも食べに来てください。", u"娘たちも喜びますから。"),

@@ -10,9 +10,6 @@ namespace GTav::Knight33Household
 {
 
 // clang-format off
-inline constexpr const char16_t* kAnnetteFace = Kit::kCha<"ce240001">;
-inline constexpr const char16_t* kLucaFace = Kit::kCha<"ce220001">;
-inline constexpr const char16_t* kSquireFace = Kit::kCha<"ce260001">;
 // clang-format on
 
 } // namespace GTav::Knight33Household

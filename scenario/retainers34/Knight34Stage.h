@@ -15,7 +15,6 @@ using namespace Kit;
 
 // clang-format off
 // The raven speaks under a plate that does not say who is speaking.
-inline constexpr const char16_t* kRavenFace = kCha<"ce620001">;
 // clang-format on
 
 // Knight 34's figure at a pose given with its form digit, as the pictures

@@ -128,7 +128,7 @@ constexpr Step kContractBody[] = {
     Speaks<Cast::kRegent>(u"では、城へ参ろう。", u"馬を用意してある。"),
     Face(nullptr), FigureByCode<Cast::kCedric, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Speaks<Cast::kCedric>(u"久しぶりの馬だな。", u"さて、乗れるかどうか。"),
-    ClearLayer(kLayerFigure1), FigureByCode<Cast::kCedric, 30>(Layer::Figure2), Face(kCha<"ce670001">), Sound(kSnd<"004">),
+    ClearLayer(kLayerFigure1), FigureByCode<Cast::kCedric, 30>(Layer::Figure2), CastFace<Cast::kHorse, 0, 1>(), Sound(kSnd<"004">),
     Speaks<Cast::kHorse>(u"ヒヒーン！"),
     Face(nullptr), FigureByCode<Cast::kCedric, 31>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"おお、元気のいい馬だ。"),

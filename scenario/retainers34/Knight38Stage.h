@@ -15,7 +15,6 @@ namespace GTav::Knight38Stage
 using namespace RetainerRoutes;
 
 // Faces in the window beside the text.
-inline constexpr const char16_t* kHorseFace = kCha<"ce670001">;
 
 template <int Code> constexpr Step Cedric(Layer layer = Layer::Figure2)
 {

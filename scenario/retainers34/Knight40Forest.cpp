@@ -19,7 +19,6 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kBearFace = kCha<"ce590001">;
 
 constexpr const char16_t* kBurden = u"そうね、少し困ったわ";
 constexpr const char16_t* kNotBurden = u"お荷物なんかじゃないわ";
@@ -141,7 +140,7 @@ constexpr auto kStory6Pages = Steps(
     Sound(kSnd<"043">), Music(0, nullptr),
     Speaks<Cast::kMichel>(u"この足音……まさか……。"),
     Speaks<Cast::kMichel>(u"く、熊だ……！"),
-    Music(0, kMus<"05">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Face(kBearFace), Sound(kSnd<"044">),
+    Music(0, kMus<"05">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"グルルル……ガアアアッ！"),
     Face(kPrincessFace), Sound(kSnd<"043">)
 );
@@ -192,24 +191,24 @@ constexpr auto kBearFight = Steps(
     Speaks<Cast::kMichel>(u"姫様……！　わかりました、", u"僕が前に出ます。背中はお任せします！"),
     ClearLayer(kLayerFigure1), Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"来い！　姫様には近づけさせない！"),
-    Face(kBearFace), Sound(kSnd<"044">),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"ガアアアッ！"),
     Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"今です、姫様！"),
     Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040003">), Sound(kSnd<"027">), Wait(0, 20),
-    Face(kBearFace), Sprite(kLayerEffect, kBac<"hb050003">), Sound(kSnd<"018">), Wait(0, 20),
+    CastFace<Cast::kBear, 0, 1>(), Sprite(kLayerEffect, kBac<"hb050003">), Sound(kSnd<"018">), Wait(0, 20),
     Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040002">), Sound(kSnd<"018">), Wait(0, 20),
-    Face(kBearFace), Sound(kSnd<"044">),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"グオオッ……！"),
     Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"効いてる！　もう一息です！"),
     Speaks<Cast::kMichel>(u"姫様、僕に合わせてください！"),
     Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040003">), Sound(kSnd<"015">), Wait(0, 20),
-    Face(kBearFace), Sound(kSnd<"043">),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"043">),
     Speaks<Cast::kBear>(u"グルル……。"),
     Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"……さあ、森へ帰れ！"),
-    Face(kBearFace), Sound(kSnd<"045">),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"045">),
     Speaks<Cast::kBear>(u"クゥン……。"),
     Music(0, kMus<"08">), ClearLayer(kLayerFace), Sound(kSnd<"009">), Wait(10, 30, kTrs<"6">),
     Face(kPrincessFace), FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),

@@ -16,18 +16,17 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kCookFace = kCha<"ce170001">;
 
 constexpr auto kScr72xxArrival = Steps(
     SceneOpening(106), Music(30, kMus<"10">),
     Backdrop(kBac<"ha120000">), Wait(20, 30),
-    TextWindow(), Face(kCookFace),
+    TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"坊ちゃん、こんな厨房の隅で何をしておいでです。", u"昔はよく、つまみ食いにいらしたものですがね。",
         u"今日はそういうお顔じゃありませんな。"),
     Speaks<Cast::kHeadCook>(u"お城の騎士様方を眺めてため息ばかり。", u"さては、姫様にお仕えしたいと", u"思っておいでなんでしょう？"),
     FigureByCode<Cast::kMichel, 31>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kMichel>(u"な、なんでわかったの……？", u"僕、まだ誰にも言ってないのに。"),
-    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), Face(kCookFace),
+    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"お家がまだ栄えていた頃から、", u"坊ちゃんのお顔は毎日見ておりましたからね。",
         u"考えていることぐらい、すぐにわかりますよ。"),
     Speaks<Cast::kHeadCook>(u"亡くなった旦那様も、", u"姫様のお父上に剣を捧げたお方でした。", u"血は争えませんな。"),
@@ -36,7 +35,7 @@ constexpr auto kScr72xxArrival = Steps(
     Speaks<Cast::kMichel>(u"家にはもう、俸給を払ってもらえるような", u"家柄も財産も残ってない。"),
     Sound(kSnd<"050">),
     Speaks<Cast::kMichel>(u"こんな僕がお仕えしたいなんて言ったら、", u"姫様に笑われちゃうんじゃないかな……。"),
-    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), Face(kCookFace),
+    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"笑われたら、そのときはそのときです。", u"言わずに後悔するより、ずっとましでしょう。",
         u"この爺が保証しますよ。"),
     Speaks<Cast::kHeadCook>(u"さあ、胸を張って。", u"腹が減ったら、いつでもここへおいでなさい。", u"坊ちゃんの好きな焼き菓子を用意しておきます。"),
