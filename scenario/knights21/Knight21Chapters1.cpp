@@ -17,10 +17,8 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
 constexpr const char16_t* kEllipsis = u"……";
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
-
 
 // +600 both ways, outside replay, without the story-state test.
 template <class L> constexpr auto BothWays600(L label)
@@ -28,6 +26,7 @@ template <class L> constexpr auto BothWays600(L label)
     return OutsideReplay(label, AddAffinity(1, 21, 600), AddAffinity(21, 1, 600));
 }
 
+// clang-format off
 enum class SwordMemory { OfferSword = 1, DontKnowWho, DontRemember, MaidPraises, Rewarded };
 constexpr auto kScr4000SwordMemory = Steps(
     ClearScreen(), Transition(0), Pause(0),
@@ -357,75 +356,76 @@ constexpr auto kScr4040WhatAreYouThinking = Steps(
     BothWays600(WhatAreYouThinking::Rewarded),
     EndScene()
 );
+// clang-format on
 
 // The pages of each answer at the consolation's second choice, shared by
 // the second chance.
 constexpr auto SecondAnswerEnough()
 {
-    return Steps(
-        Speaks<Cast::kPrincess>(u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"),
+    return Steps(Speaks<Cast::kPrincess>(u"あなたがそばにいてくれるだけで、", u"わたしは十分なのよ。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 12>(), u"……姫様。"),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 13>(), u"ユーグ様、姫様のお言葉をお聞きになりましたね。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 13>(), u"うん……ちゃんと聞いたよ。"),
         FigureByCode<Cast::kHugues, 1011>(Layer::Figure1), ClearLayer(kLayerFigure2),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 14>(), u"僕、ずっと怖かったんだ。", u"そばにいることが、姫様を苦しめるんじゃないかって。"),
+        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 14>(), u"僕、ずっと怖かったんだ。",
+            u"そばにいることが、姫様を苦しめるんじゃないかって。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 15>(), u"でも、姫様がそう言ってくれるなら。"),
         CastFace<Cast::kMaid, 0, 1>(),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 14>(), u"……わたくしは、少し席を外しておりますね。"),
-        Face(kPrincessFace),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 16>(), u"ねえ、姫様。"),
+        Face(kPrincessFace), Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 16>(), u"ねえ、姫様。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 17>(), u"噂なんかに負けない騎士になるよ。"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 18>(), u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"),
+        Speaks<Cast::kHugues>(
+            Voice<Cast::kHugues, 4052, 92, 18>(), u"誰に何を言われても、", u"胸を張って君の隣に立てるように。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 19>(), u"だから、これからも", u"そばにいさせてくれる？"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 20>(), u"……ありがとう。", u"元気が出たよ。"));
 }
 
 constexpr auto SecondAnswerTrust()
 {
-    return Steps(
-        Speaks<Cast::kPrincess>(u"その気持ちを信じて"),
-        FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
+    return Steps(Speaks<Cast::kPrincess>(u"その気持ちを信じて"), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 21>(), u"この気持ちを……？"),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 22>(), u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"),
+        Speaks<Cast::kHugues>(
+            Voice<Cast::kHugues, 4052, 92, 22>(), u"姫様を守りたいって気持ち。", u"それだけは、嘘じゃない。"),
         FigureByCode<Cast::kHugues, 1121>(Layer::Figure1),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 23>(), u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"),
+        Speaks<Cast::kHugues>(
+            Voice<Cast::kHugues, 4052, 92, 23>(), u"噂に振り回されて、", u"一番大事なことを忘れかけてたんだね。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 24>(), u"うん、もう迷わないよ。"),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 15>(), u"ようやくいつものユーグ様に戻られましたね。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 25>(), u"心配かけてごめん、侍女さん。"),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 16>(), u"まったくです。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 17>(), u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。"));
+        Speaks<Cast::kMaid>(
+            Voice<Cast::kMaid, 4052, 92, 17>(), u"ですが、姫様のお言葉が効いたようで", u"何よりでございます。"));
 }
 
 constexpr auto SecondAnswerSilence()
 {
-    return Steps(
-        Speaks<Cast::kPrincess>(kEllipsis),
+    return Steps(Speaks<Cast::kPrincess>(kEllipsis),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 18>(), u"姫様……？"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 26>(), u"……そう、だよね。", u"姫様だって困るよね。"),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 27>(), u"ごめん。", u"今日はもう行くよ。"),
         ClearLayer(kLayerFigure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30),
         FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 19>(), u"ユーグ様……。"),
-        EndScene());
+        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 19>(), u"ユーグ様……。"), EndScene());
 }
 
 // The talk before the second choice.
 constexpr auto BeforeSecondChoice()
 {
-    return Steps(
-        FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    return Steps(FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 10>(), u"ユーグ様、", u"何かお悩みがおありなのでしょう。"),
         FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 11>(), u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"),
+        Speaks<Cast::kMaid>(
+            Voice<Cast::kMaid, 4052, 92, 11>(), u"噂のことなら、", u"姫様は少しも気にしておられませんよ。"),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 92, 12>(), u"お顔を上げてくださいませ。"),
         FigureByCode<Cast::kHugues, 1121>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 10>(), u"伯父上に言われたんだ。", u"僕がそばにいる限り、姫様の足枷になるって。"),
+        Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 10>(), u"伯父上に言われたんだ。",
+            u"僕がそばにいる限り、姫様の足枷になるって。"),
         FigureByCode<Cast::kHugues, 1021>(Layer::Figure1),
         Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 92, 11>(), u"僕は、姫様のそばにいていいのかな。"),
-        FigureByCode<Cast::kHugues, 1020>(Layer::Figure1),
-        ClearText(), Face(kPrincessFace), Transition(0));
+        FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), ClearText(), Face(kPrincessFace), Transition(0));
 }
 
+// clang-format off
 enum class Consolation { WhatHappened = 1, DontForce, Silent, SecondChoice, Enough, Trust, SilentAgain, Closing, Rewarded };
 constexpr auto kScr4000Consolation = Steps(
     SceneOpening(77, 30, kMus<"06">, kBac<"ha160000">, 30),
@@ -504,7 +504,6 @@ constexpr auto kScr4000AutoStoryPiece1 = Steps(
     Label(AutoStoryPiece1::End),
     EndScene()
 );
-
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4000SwordMemory", kScr4000SwordMemory),

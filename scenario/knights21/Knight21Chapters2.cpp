@@ -16,9 +16,6 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-
 template <class L> constexpr auto BothWays600(L label)
 {
     return OutsideReplay(label, AddAffinity(1, 21, 600), AddAffinity(21, 1, 600));
@@ -28,6 +25,7 @@ template <class L> constexpr auto Mutual600(L label)
     return OutsideReplay(label, MutualAffinity(21, 7, 600));
 }
 
+// clang-format off
 enum class ThatIsLove { Clumsy = 1, StrongShoulders, NeverMind, MaidSighs, Play, ThankHim, StayHere, Evening, MoreTime, EnoughForToday, HuguesToRegent, Rewarded };
 constexpr auto kScr4000ThatIsLove = Steps(
     SceneOpening(71, 30, kMus<"06">, kBac<"ha020000">, 30),
@@ -495,7 +493,6 @@ constexpr auto kScr4020RegentAndPrincessKnight = Steps(
     Mutual600(RegentAndPrincessKnight::Rewarded),
     EndScene()
 );
-
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4000ThatIsLove", kScr4000ThatIsLove),

@@ -16,8 +16,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-
-
 constexpr auto kScr4010GateArrival = Steps(
     SceneOpening(79, 30, kMus<"06">, kBac<"ha020000">, 30),
     TextWindow(),
@@ -97,7 +95,6 @@ constexpr auto kScr4010GateArrival = Steps(
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4010, 1, 13>(), u"曲者じゃないってば……。", u"まあいいか、着いてから説明しよう！"),
     EndScene()
 );
-
 
 enum class ContractCourt { SurelyHugues = 1, WhoIsIt, SendAway, RegentNames, WillMeet, Afraid, ScoldFirst, MaidAgrees };
 // The court before the meeting: the maid and the regent on what the

@@ -16,8 +16,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-
-
 constexpr Step kScr4000EndingLeadInOath[] = {
     FigureByCode<Cast::kHugues, 1031>(Layer::Figure1), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4070, 3, 1>(), u"ならば、古き習わしに従おう。"),

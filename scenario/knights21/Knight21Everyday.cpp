@@ -14,18 +14,17 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
 constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
 constexpr int kGiftItem = 1528;
 constexpr int kSeen = 73;
 constexpr int kStoryActive = 7;
-
 
 constexpr auto SummonsOpening()
 {
     return SceneOpening(kSeen, 30, kMus<"06">, kBac<"ha160000">, 30);
 }
 
+// clang-format off
 enum class Summon1 { JustArrived = 1, LikeWaiting, DutiesDone, End };
 constexpr auto kScr4052Summon1 = Steps(
     SummonsOpening(),
@@ -149,7 +148,6 @@ constexpr auto kScr4052Summon3 = Steps(
     Label(Summon3::End),
     EndScene()
 );
-
 
 enum class Date1 { NoHurry = 1, LetsGo, DontPull, MaidFollows, ChildhoodWords, DontRecall, DontScold, RemembersPlace, End };
 constexpr auto kScr4052Date1 = Steps(

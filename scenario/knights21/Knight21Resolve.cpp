@@ -16,11 +16,10 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
 constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
 constexpr int kPoemBook = 1279;
 
-
+// clang-format off
 enum class ResolveStayBeside { End = 1 };
 constexpr Step kScr4000ResolveStayBeside[] = {
     Music(0, kMus<"04">), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kHugues, 1221>(Layer::Figure1),
@@ -79,6 +78,7 @@ constexpr Step kDisownPages[] = {
     FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4020, 13, 2>(), u"ユーグ様……。"),
 };
+// clang-format on
 
 // She disowns him: the pages, then his release from her service.
 int Scr4000ResolveDisown(CGTavScr& s)
@@ -100,6 +100,7 @@ int Scr4000ResolveDisown(CGTavScr& s)
     return 1;
 }
 
+// clang-format off
 constexpr SceneDef kStayBeside = Scene(u"Scr4000ResolveStayBeside", kScr4000ResolveStayBeside);
 constexpr SceneDef kApart = Scene(u"Scr4000ResolveApart", kScr4000ResolveApart);
 constexpr SceneDef kDisown = SceneFunction(u"Scr4000ResolveDisown", &Scr4000ResolveDisown);
@@ -171,12 +172,14 @@ constexpr auto kScr4000Resolve = Steps(
     Label(Resolve::End),
     EndScene()
 );
+// clang-format on
 
 constexpr auto CutToWithMusic(const char16_t* background, Step music)
 {
     return Steps(ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), music, Backdrop(background), Wait(20, 20));
 }
 
+// clang-format off
 enum class Heartsick { WellDone = 1, NotSoStiff, Silent, ThisIsRight, GrowUpToo, SoonAhead, StillCute, Answered, End };
 constexpr auto kScr4000Heartsick = Steps(
     SceneOpening(248), SetVar(VarSummonBlocked21, 1), Music(30, kMus<"03">),
@@ -248,7 +251,6 @@ constexpr auto kScr4000Heartsick = Steps(
     AddAffinity(1, 21, 600), AddAffinity(21, 1, 600),
     Label(Heartsick::End)
 );
-
 
 constexpr SceneDef kScenes[] = {
     Scene(u"Scr4000Resolve", kScr4000Resolve),

@@ -19,15 +19,10 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-
-
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 constexpr const char16_t* kRoseFace = kCha<"ce700001">;
 
 constexpr int kBlackRose = 1292;
-
 
 // A flash on the effect layer with its sound, shown by a cut and held.
 constexpr auto Flash(const char16_t* picture, const char16_t* sound, int frames)
@@ -37,6 +32,7 @@ constexpr auto Flash(const char16_t* picture, const char16_t* sound, int frames)
 
 // ---------------------------------------------------------------- the attack
 
+// clang-format off
 enum class Flee { Quickly = 1, NoBurden, Refuse, Agreed, Gate };
 
 constexpr auto kScr4120GracefulCrueltyAttack = Steps(

@@ -20,12 +20,7 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-
-
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
-
 
 // A flash on the effect layer with its sound, shown by a cut and held.
 constexpr auto Flash(const char16_t* picture, const char16_t* sound, int frames)
@@ -40,14 +35,15 @@ constexpr auto FlashPageEnd(const char16_t* picture, const char16_t* sound)
 }
 
 // The same with a background through a masked 10-frame transition.
-constexpr auto MaskedFlash(const char16_t* picture, const char16_t* sound, const char16_t* backdrop,
-    const char16_t* mask)
+constexpr auto MaskedFlash(
+    const char16_t* picture, const char16_t* sound, const char16_t* backdrop, const char16_t* mask)
 {
     return Steps(Overlay(picture), Transition(0), Sound(sound), Backdrop(backdrop), Wait(10, 10, mask));
 }
 
 // ---------------------------------------------------------------- the way in
 
+// clang-format off
 enum class Summons { Journey = 1 };
 
 constexpr auto kScr4153DeathmatchSummons = Steps(
@@ -208,9 +204,9 @@ int Werewolf(CGTavScr& s)
     return RunSteps(s, kSimonFalls, kName);
 }
 
-// clang-format off
 // ---------------------------------------------------------------- his father
 
+// clang-format off
 constexpr auto kScr4153DeathmatchLadyInWaiting = Steps(
     FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"……お待ちください、シモン様。"),
@@ -250,6 +246,7 @@ constexpr auto kScr4153DeathmatchLadyInWaiting = Steps(
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4153, 25, 1>(), u"来たか、シモン。"),
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4153, 25, 12>(), u"約束どおり、薔薇は送り返した。", u"決着をつけに来たぞ。"));
+// clang-format on
 
 // Unit 3 speaks (R) and Simon answers (K) with their figures turning.
 constexpr auto RaoulSays(VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
@@ -263,6 +260,7 @@ constexpr auto SimonSays(VoiceLine voice, const char16_t* line1, const char16_t*
         line2 ? Speaks<Cast::kSimon>(voice, line1, line2) : Speaks<Cast::kSimon>(voice, line1));
 }
 
+// clang-format off
 constexpr auto kScr4153DeathmatchFather = Steps(
     RaoulSays(Voice<Cast::kRaoul, 4153, 16, 2>(), u"ガルムを退けたか。", u"少しは、使えるようになったらしい。"),
     RaoulSays(Voice<Cast::kRaoul, 4153, 16, 3>(), u"お前がなぜ生まれたか、", u"話してやろう。"),

@@ -17,13 +17,8 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-
-
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 constexpr int kSceneChoice2 = CGTavScr::kSceneChoice + 1;
-
 
 // Both affinities between the princess and him, unless in a replay.
 template <class L> constexpr auto BothWays700(L skip)
@@ -33,6 +28,7 @@ template <class L> constexpr auto BothWays700(L skip)
 
 // ---------------------------------------------------------------- the groans
 
+// clang-format off
 enum class Groans { Raised = 1 };
 
 constexpr auto kScr4120WeepingWoman = Steps(
@@ -61,6 +57,7 @@ constexpr auto kScr4120WeepingWoman = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 15, 4>(), u"しばらくは様子を見ましょう。", u"ただし、これ以上続くようであれば別だ。"),
     BothWays700(Groans::Raised),
     EndScene());
+// clang-format on
 
 // ---------------------------------------------------------------- the spy's report
 
@@ -79,6 +76,7 @@ int ReleaseSimon(CGTavScr& s)
     knight->SetMaster(0);
     return 1;
 }
+// clang-format off
 constexpr SceneDef kReleaseSimon = SceneFunction(u"Knight22LeavesService", &ReleaseSimon);
 
 constexpr auto kScr4120SpyReportPrincessBlood = Steps(

@@ -16,16 +16,11 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-
-
 constexpr const char16_t* kBirdcageFace = kCha<"ce710001">;
 
 constexpr int kBirdcage = 1705;
 constexpr int kStoryActive22 = 14;
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
-
 
 // The raise of the princess's affinity toward him, and of his toward her
 // while his story runs, unless the replay mark the scene stored is set.
@@ -34,7 +29,7 @@ template <class L> constexpr auto Mutual700(L skip)
     return Steps(IfReplay(skip), MutualAffinity(22, kStoryActive22, 700), Label(skip));
 }
 
-
+// clang-format off
 // The prompt of his questions: he listens, the text emptied, the princess's face.
 constexpr auto kAskSimon = Steps(FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), ChoicePrompt());
 
@@ -298,28 +293,24 @@ constexpr SceneDef kDarkOne = Scene(u"Scr4151AnswerDarkOne", kScr4151AnswerDarkO
 constexpr SceneDef kTellMore = Scene(u"Scr4151AnswerTellMore", kScr4151AnswerTellMore);
 
 enum class Talk { Replayed = 1, Stage, Glad, Homeland, Third, Done };
+// clang-format on
 
 // The two questions of the talk: the caller played the opening before, a
 // replay plays it here. The index chosen is kept for the story rules.
 template <std::size_t N>
-constexpr auto ParentsAndChild(const std::array<Step, N>& prompt, const char16_t* report, const char16_t* third,
-    const SceneDef& thirdAnswer)
+constexpr auto ParentsAndChild(
+    const std::array<Step, N>& prompt, const char16_t* report, const char16_t* third, const SceneDef& thirdAnswer)
 {
-    return Steps(
-        ReplayGuard(), IfReplay(Talk::Replayed), Goto(Talk::Stage),
-        Label(Talk::Replayed), Call(kPiece1), Check(),
-        Label(Talk::Stage), FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), prompt,
+    return Steps(ReplayGuard(), IfReplay(Talk::Replayed), Goto(Talk::Stage), Label(Talk::Replayed), Call(kPiece1),
+        Check(), Label(Talk::Stage), FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), prompt,
         Choose(report, u"よかったわね", u"故郷では何をしていたの？", third).IntoTrace(kSceneChoice),
-        Branch(Talk::Glad, Talk::Homeland, Talk::Third),
-        Goto(Talk::Done),
-        Label(Talk::Glad), Call(kGlad), Check(), Goto(Talk::Done),
-        Label(Talk::Homeland), Call(kHomeland), Check(), Goto(Talk::Done),
-        Label(Talk::Third), Call(thirdAnswer), Check(),
-        Label(Talk::Done),
-        EndScene());
+        Branch(Talk::Glad, Talk::Homeland, Talk::Third), Goto(Talk::Done), Label(Talk::Glad), Call(kGlad), Check(),
+        Goto(Talk::Done), Label(Talk::Homeland), Call(kHomeland), Check(), Goto(Talk::Done), Label(Talk::Third),
+        Call(thirdAnswer), Check(), Label(Talk::Done), EndScene());
 }
 
 constexpr std::array<Step, 0> kNoPrompt {};
+// clang-format off
 constexpr auto kScr4151ParentsLove
     = ParentsAndChild(kNoPrompt, u"scr/4151.txt(1571)", u"本当に夜の眷属なの？", kDarkOne);
 constexpr auto kScr4151ChildsHatred
@@ -518,12 +509,14 @@ constexpr auto kScr4151TrailOfNightmaresChoice = Steps(
     Label(Last::Blood), Call(kOfferedBlood));
 
 constexpr SceneDef kNightmareChoice = Scene(u"Scr4151TrailOfNightmaresChoice", kScr4151TrailOfNightmaresChoice);
+// clang-format on
 
 int ReportNightmareProgress(CGTavScr& s)
 {
     s.Drama->ReportScriptError(u"scr/4151.txt(2612)");
     return 1;
 }
+// clang-format off
 constexpr SceneDef kReportNightmareProgress
     = SceneFunction(u"Knight22NightmareProgressReport", &ReportNightmareProgress);
 

@@ -20,16 +20,13 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-
 constexpr const char16_t* kChildFace = kCha<"ce240001">;
 
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
-
 // ---------------------------------------------------------------- the rumour
 
+// clang-format off
 enum class Rumour { Escaped = 1, Asked, Plan };
 
 constexpr auto kScr4170EndingLeadInCourt = Steps(
@@ -141,6 +138,7 @@ constexpr auto kScr4170EndingLeadInTauntVariant = Steps(
 // ---------------------------------------------------------------- her answer
 
 enum class Bite { Hurt = 1, Good, Dizzy, Vision, Believe, Strong, Light, Free, AllRight, Over, Last };
+// clang-format on
 
 // His father's shade speaks on his side of the vision.
 constexpr auto ShadeSays(VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
@@ -149,13 +147,14 @@ constexpr auto ShadeSays(VoiceLine voice, const char16_t* line1, const char16_t*
         line2 ? Speaks<Cast::kRaoul>(voice, line1, line2) : Speaks<Cast::kRaoul>(voice, line1));
 }
 // ... and Simon on his.
-constexpr auto SimonAnswers(const char16_t* figure, VoiceLine voice, const char16_t* line1,
-    const char16_t* line2 = nullptr)
+constexpr auto SimonAnswers(
+    const char16_t* figure, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
 {
     return Steps(Backdrop(kBac<"ha091000">), Figure2(figure), Face(kPrincessFace),
         line2 ? Speaks<Cast::kSimon>(voice, line1, line2) : Speaks<Cast::kSimon>(voice, line1));
 }
 
+// clang-format off
 constexpr auto kScr4170EndingLeadInBite = Steps(
     FigureByCode<Cast::kSimon, 11>(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 1>(), u"……許されたい、姫君。"),
@@ -404,7 +403,6 @@ constexpr SceneDef kOpening = Scene(u"Scr4171EndingOpening", kScr4171EndingOpeni
 constexpr SceneDef kLadies = Scene(u"Scr4171EndingLadies", kScr4171EndingLadies);
 constexpr SceneDef kKnight28 = Scene(u"Scr4171Ending28", kScr4171Ending28);
 constexpr SceneDef kKnight34 = Scene(u"Scr4171Ending34", kScr4171Ending34);
-
 
 // The guests of the oath ceremony, each only while in play and alive.
 constexpr auto kGuest4 = Steps(FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1),

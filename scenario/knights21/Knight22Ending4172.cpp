@@ -17,8 +17,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-
-
 constexpr Step kScr4172TowerRescue[] = {
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(),
     Backdrop(kBac<"ha230000">), Wait(0, 10),

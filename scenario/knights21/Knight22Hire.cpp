@@ -17,8 +17,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-
-
 constexpr Step kScr4110HireScoutedArrival[] = {
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4110, 11, 1>(), u"摂政様、黒貴族の代官を", u"騎士としてお招きしたというのは本当ですか。"),

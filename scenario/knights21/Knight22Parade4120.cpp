@@ -16,13 +16,8 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-
-
 constexpr const char16_t* kChildFace = kCha<"ce240001">;
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-
 
 template <class L> constexpr auto BothWays700(L skip)
 {
@@ -31,6 +26,7 @@ template <class L> constexpr auto BothWays700(L skip)
 
 // ---------------------------------------------------------------- the holy sword
 
+// clang-format off
 constexpr auto kScr4120WayOfSorrows = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Transition(0), Music(0, nullptr),
     Backdrop(kBac<"ha140000">), Wait(30, 30), Sound(kSnd<"012">), Pause(30), Pause(30),
@@ -100,6 +96,7 @@ constexpr auto kGodefroyPlots = Steps(
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4120, 92, 5>(), u"何か、手を打たねばならぬな。"));
 
 constexpr SceneDef kPlotSteps = Scene(u"Scr4120HeroStatuePlot", kGodefroyPlots);
+// clang-format on
 
 // The chancellor's plot: always in a replay, in the game while he is in
 // play and alive.
@@ -111,6 +108,7 @@ int GodefroyPlotsWhileAlive(CGTavScr& s)
         return 1;
     return RunScene(s, kPlotSteps);
 }
+// clang-format off
 constexpr SceneDef kPlot = SceneFunction(u"Knight22HeroPlot", &GodefroyPlotsWhileAlive);
 
 enum class Hero { Raised = 1 };

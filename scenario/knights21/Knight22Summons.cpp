@@ -13,10 +13,9 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
 constexpr int kWarmer = 500;
 
-
+// clang-format off
 enum class Summon1 { Lively = 1, Enjoying, Homeland, Closing };
 constexpr auto kScr4151Summon1 = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"hb000100">), Transition(0),

@@ -19,10 +19,6 @@ namespace
 
 using namespace Knight23;
 
-// clang-format off
-
-
-
 constexpr int kScoldedSeen = 309;
 constexpr int kConfessionSeen = 414;
 constexpr int kAssassinationSeen = 222;
@@ -32,6 +28,7 @@ constexpr int kLastLetter = 1297;
 constexpr int kComfortedCapital = 100;
 constexpr int kOutOfPlay = 2;
 
+// clang-format off
 // The maid's slap (unvoiced; no face beside the text).
 constexpr auto kScr42xxAutoStoryPiece1 = Steps(
     SceneOpening(kScoldedSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kMaid, 221>(Layer::Figure1),

@@ -19,8 +19,6 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-
-
 enum class EndingLeadIn { RegentIsRight = 1, MaidIsRight, Both, ToDungeon, Unanswered };
 constexpr auto kScr4201EndingLeadIn = Steps(
     SceneOpening(223), Music(30, kMus<"08">),
@@ -174,6 +172,7 @@ constexpr auto kYearLater = Steps(
     Speaks<Cast::kWomanInBlack>(u"ふふ、今は隣国にお仕えしておりますの。", u"本当の勝負は、これからですわよ。"),
     EndScene()
 );
+// clang-format on
 
 // The coronation epilogue plays first whatever it answers, then fades out;
 // a game stopped in it stops here, before the year-later stage.
@@ -189,6 +188,7 @@ int Scr4271EndingBody(CGTavScr& s)
     return RunSteps(s, kYearLater, u"Scr4271EndingBody");
 }
 
+// clang-format off
 constexpr SceneDef kEndingBody = SceneFunction(u"Scr4271EndingBody", &Scr4271EndingBody);
 
 constexpr Step kScr4271Ending[] = {

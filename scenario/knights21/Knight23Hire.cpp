@@ -14,11 +14,10 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 constexpr int kInitialHireSeen = 221;
 
-
+// clang-format off
 constexpr auto kScr4210InitialHire = Steps(
     SceneOpening(kInitialHireSeen), Music(30, kMus<"10">),
     Backdrop(kBac<"ha300200">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),

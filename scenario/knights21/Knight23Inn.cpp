@@ -17,11 +17,8 @@ namespace
 
 using namespace Knight23;
 
-// clang-format off
-
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 constexpr const char16_t* kNoticeFace = kCha<"ce710001">;
-
 
 constexpr int kFirstVisitSeen = 217;
 constexpr int kSecondVisitSeen = 218;
@@ -30,7 +27,6 @@ constexpr int kBarmaidSeen = 412;
 constexpr int kHeadWear = 1414;
 constexpr int kOutfitTop = 1451;
 constexpr int kOutfitSkirt = 1471;
-// clang-format on
 
 // Whether a knight sits at the inn's table: his location, master and life,
 // read once when he would first appear and tested again later in the scene

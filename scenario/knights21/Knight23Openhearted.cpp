@@ -18,10 +18,6 @@ namespace
 
 using namespace Knight23;
 
-// clang-format off
-
-
-
 constexpr int kFirstDateSeen = 211;
 constexpr int kSecondDateSeen = 212;
 constexpr int kThirdDateSeen = 213;
@@ -29,6 +25,7 @@ constexpr int kFourthDateSeen = 214;
 constexpr int kGossipHuntSeen = 215;
 constexpr int kSecretSeen = 220;
 
+// clang-format off
 // His late arrival (Roland on layer 1, the maid on layer 2).
 enum class Late { Hurt = 1, Why, Fun, Tavern, Go, Afraid, Never, Children };
 

@@ -16,13 +16,9 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
 constexpr int kGalleryFlagLesson1 = 37;
 
-
-
-
-
+// clang-format off
 constexpr auto kScr4241PairWith27 = Steps(
     SceneOpening(216), Music(30, kMus<"03">),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kThibault, 1030>(Layer::Figure2), Wait(30, 30),

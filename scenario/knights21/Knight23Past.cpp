@@ -17,12 +17,11 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
 constexpr int kSettledSeen = 417;
 constexpr int kTimeHealsSeen = 418;
 constexpr int kCloser = 700;
 
+// clang-format off
 // The maid on layer 1 and Roland on layer 2: the speaker takes his or her
 // speaking picture, the other the silent one.
 constexpr Step kScr42xxPoisonTalk[] = {

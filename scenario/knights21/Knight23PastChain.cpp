@@ -19,10 +19,6 @@ namespace
 
 using namespace Knight23;
 
-// clang-format off
-
-
-
 constexpr int kHuntSeen = 416;
 
 // A blow on the effect layer with its sound, shown through `frames` frames
@@ -34,6 +30,7 @@ constexpr std::array<Step, 3> Blow(const char16_t* picture, const char16_t* soun
 
 // ---------------------------------------------------------------- inside
 
+// clang-format off
 enum class Fire { Roland = 1, Princess, Prayer, Out, Trust, NotAll, Monsters, After, Closer };
 
 constexpr auto kScr4201Enchantress3V2 = Steps(

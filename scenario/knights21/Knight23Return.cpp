@@ -16,10 +16,7 @@ namespace
 
 using namespace Knight23;
 
-// clang-format off
-
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-
 
 constexpr int kMissedOutingSeen = 413;
 constexpr int kRegentTalkSeen = 219;
@@ -33,11 +30,12 @@ constexpr int kRegentTalkSeen = 219;
 template <class Call, class Outside> constexpr auto LeavesAfter(const Call& maidCalls, const Outside& outside)
 {
     return Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Pause(20),
-        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls,
-        Face(PathByCode<Cast::kRoland, 1001>()), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), outside,
-        ClearLayer(Layer::Face), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">), Face(kPrincessFace));
+        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, Face(PathByCode<Cast::kRoland, 1001>()),
+        FigureByCode<Cast::kMaid, 20>(Layer::Figure1), outside, ClearLayer(Layer::Face), Sound(kSnd<"010">),
+        Wait(10, 30, kTrs<"4">), Face(kPrincessFace));
 }
 
+// clang-format off
 constexpr Step kWhereTo45 = Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 6>(), u"あっ、ロラン様！", u"どちらへいらっしゃいますの？");
 constexpr Step kWhereTo44 = Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 8>(), u"ロラン様！", u"お待ちくださいまし、どちらへ？");
 constexpr auto kAnotherDay44 = Steps(
@@ -200,35 +198,36 @@ constexpr SceneDef kSpeakFrankly = Scene(u"Scr4200ReturnSpeakFrankly", kScr4200F
 // He arrives late at night with the regent; the princess's first answer
 // plays its reply, then the maid speaks.
 enum class Back { First = 1, Reasons, Frankly, Gone };
+// clang-format on
 
 template <class Reply>
 constexpr auto RolandComesBack(const char16_t* report, const char16_t* firstAnswer, const Reply& firstReply)
 {
-    return Steps(
-        ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRoland, 1040>(Layer::Figure1),
-        FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(30, 30),
-        WindowWithFace(),
-        FigureByCode<Cast::kRoland, 1041>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+    return Steps(ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">),
+        FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+        Wait(30, 30), WindowWithFace(), FigureByCode<Cast::kRoland, 1041>(Layer::Figure1),
+        FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
         Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 1>(), u"夜分に申し訳ありません、姫様。"),
         FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 121>(Layer::Figure2),
-        Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 41, 1>(), u"まったくだ。姫様がどれほどお待ちに", u"なったと思っている。"),
+        Speaks<Cast::kRegent>(
+            Voice<Cast::kRegent, 4252, 41, 1>(), u"まったくだ。姫様がどれほどお待ちに", u"なったと思っている。"),
         FigureByCode<Cast::kRoland, 1041>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
         Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 2>(), u"……返す言葉もありません。"),
-        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 3>(), u"お約束を破ったこと、", u"心よりお詫び申し上げます。"),
+        Speaks<Cast::kRoland>(
+            Voice<Cast::kRoland, 4252, 41, 3>(), u"お約束を破ったこと、", u"心よりお詫び申し上げます。"),
         FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), ChoicePrompt(),
         Choose(report, firstAnswer, u"わけを全部話して", u"なら、はっきり言わせてもらうわ"),
-        Branch(Back::First, Back::Reasons, Back::Frankly), Goto(Back::Gone),
-        Label(Back::First), firstReply, Goto(Back::Gone),
-        Label(Back::Reasons), Call(kExplain), Goto(Back::Gone),
-        Label(Back::Frankly), Call(kSpeakFrankly),
-        Label(Back::Gone),
-        FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+        Branch(Back::First, Back::Reasons, Back::Frankly), Goto(Back::Gone), Label(Back::First), firstReply,
+        Goto(Back::Gone), Label(Back::Reasons), Call(kExplain), Goto(Back::Gone), Label(Back::Frankly),
+        Call(kSpeakFrankly), Label(Back::Gone), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 1>(), u"……行ってしまわれましたわね。"),
         Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 2>(), u"ロラン様にも、何かご事情が", u"おありのようでした。"),
-        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 3>(), u"お知りになりたければ、わたくしが", u"町で聞いたことを、またお話しいたします。"),
+        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 3>(), u"お知りになりたければ、わたくしが",
+            u"町で聞いたことを、またお話しいたします。"),
         EndScene());
 }
 
+// clang-format off
 constexpr auto kScr4200ReturnLetIn = Steps(
     RolandComesBack(u"scr/4200.txt(5478)", u"叱ったりしないわ、無事でよかった",
         Steps(FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), Call(kForgive))));

@@ -13,11 +13,9 @@ namespace GTav::Knight23
 
 using namespace Knights21;
 
-// clang-format off
 inline constexpr int kUnit = 23;
 inline constexpr int kStoryActive = 17; // VarStoryActive23
 inline constexpr int kCloser = 700;
-// clang-format on
 
 // The princess toward Roland and, while his story runs, back.
 template <class L> constexpr auto CloserWhileHisStoryRuns(L skip)

@@ -47,10 +47,6 @@ namespace Knights21
 
 using namespace Kit;
 
-// clang-format off
-
-// clang-format on
-
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
 

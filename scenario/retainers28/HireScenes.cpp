@@ -14,7 +14,6 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-
 // Labels of the answers and of the point every answer resumes at.
 enum class HireAnswer { Answer0 = 1, Answer1, Answer2, Resume = 9 };
 

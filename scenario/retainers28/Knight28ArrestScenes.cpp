@@ -42,8 +42,6 @@ int KeepInCustody(CGTavScr& s)
 }
 
 // clang-format off
-
-
 // Scr6020ArrestBVisit3: the black noble visits him in his cell and offers
 // to set him free.
 constexpr Step kArrestBVisit3[] = {

@@ -27,7 +27,6 @@ int FallOfTheCastle(CGTavScr& s)
 constexpr SceneDef kFallOfTheCastle = SceneFunction(u"Knight28FallOfTheCastle", &FallOfTheCastle);
 
 // clang-format off
-
 // The battle montage shared with other knights' stories.
 constexpr Step kFlashSequence[] = {
     Overlay(kBac<"hb020002">), Transition(0), Sound(kSnd<"006">), Backdrop(kBac<"ha122000">), Wait(0, 30),

@@ -14,10 +14,9 @@ namespace
 
 using namespace RetainerCast;
 
-// clang-format off
 constexpr const char16_t* kFluteFace = kCha<"ce750001">;
 
-
+// clang-format off
 enum class Date1 { AboutYou = 1, FavouriteFood, NeverMind, End = 90, Close };
 // Date 1: he does not know what to do in a princess's room.
 constexpr Step kDate1[] = {

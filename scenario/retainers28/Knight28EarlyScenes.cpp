@@ -14,9 +14,6 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-
-
-
 enum class CourtLadiesGossip { End = 90 };
 // Scr60xxCourtLadiesGossip: two ladies talk of the feared knight within
 // his hearing; the maid rebukes them and stays to talk with him.

@@ -43,7 +43,6 @@ constexpr SceneDef kMarkNoConnector = SceneFunction(u"Knight28MarkNoConnector", 
 constexpr SceneDef kCoronation = SceneFunction(u"Knight28CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-
 constexpr Step kLeadInTalk[] = {
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"姫。試練は終わった。あんたは王になる。"),

@@ -14,8 +14,6 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-
-
 // Part one: the accusation, the murder site and the first meeting.
 constexpr auto kKiller1 = Steps(
     Music(0, kMus<"08">),

@@ -13,11 +13,9 @@ namespace
 
 using namespace RetainerCast;
 
-// clang-format off
-
 // Knight 28 on layer 1 and a partner on layer 2, speaking in turn.
 
-
+// clang-format off
 enum class ScornAndScars { DontMind = 1, ShowScar, DontDecide, TooKind, Follow = 10, LetBe, CouldntLeave = 20, ScarStory, DontGo, Childhood, NotAfraid = 30, BitAfraid, MyKnight, MaidToRegent };
 // Scr6051ScornAndScars: he tells the princess to let him go.
 constexpr auto kScornAndScars = Steps(
@@ -152,8 +150,6 @@ constexpr auto kScornAndScars = Steps(
     EndScene()
 );
 
-
-// clang-format off
 // Household vacuum: knight 33 talks of his home; knight 28 has none.
 constexpr Step kHouseholdVacuum[] = {
     Music(0, kMus<"03">),

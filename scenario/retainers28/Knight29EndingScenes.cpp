@@ -25,7 +25,6 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight29CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-
 constexpr Step kLeadIn[] = {
     MarkSeen(155),
     Music(0, kMus<"12">),

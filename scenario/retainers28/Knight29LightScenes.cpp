@@ -16,7 +16,6 @@ using namespace RetainerCast;
 constexpr int kKnight = 29;
 
 // clang-format off
-
 enum class Summon1 { Prayers = 1, Homeland, Rest, Farewell = 9, End = 90 };
 // Summon 1: he speaks of his faith and his home.
 constexpr auto kSummon1 = Steps(

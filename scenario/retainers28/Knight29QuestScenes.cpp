@@ -47,9 +47,9 @@ constexpr SceneDef kMarkFailure = SceneFunction(u"Knight29QuestFailed", &MarkFai
 constexpr SceneDef kWeakened = SceneFunction(u"Knight29Weakened", &Weakened);
 constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoice", &ReportWomanChoice);
 
-// clang-format off
 constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
 
+// clang-format off
 // The first quest: the regent sees him off; the spear points the way.
 constexpr auto kFirstKeyDeparture = Steps(
     Music(0, kMus<"06">),
@@ -441,7 +441,6 @@ constexpr Step kFourthKeyReturn[] = {
     EndScene(),
 };
 constexpr SceneDef kFourthKeyReturnScene = Scene(u"Scr6142FourthKeyReturn", kFourthKeyReturn);
-
 // clang-format on
 
 bool IsReplay(CGTavScr& s)
@@ -631,7 +630,6 @@ constexpr Step kFourthKeyQuestBody[] = {
     Call(kFourthKeyReturnScene), EndScene(),
 };
 constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody", kFourthKeyQuestBody);
-
 
 enum class CentreOfFourKeys { Seek = 1, AfterCrowning, End };
 // The four keys at court.

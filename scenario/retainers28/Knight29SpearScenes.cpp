@@ -25,7 +25,6 @@ int SellSpear(CGTavScr& s)
 constexpr SceneDef kSellSpear = SceneFunction(u"Knight29SellSpear", &SellSpear);
 
 // clang-format off
-
 enum class DemonSpear { Raise = 1, LeaveIt, Sell, SpearBurns = 8, End };
 constexpr auto kDemonSpear = Steps(
     Music(0, kMus<"07">),

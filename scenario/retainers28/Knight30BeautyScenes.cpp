@@ -351,7 +351,6 @@ constexpr auto kBeauty3 = Steps(
     IfReplay(Beauty3::End), AddAffinity(1, 30, 1500), Label(Beauty3::End),
     EndScene()
 );
-
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

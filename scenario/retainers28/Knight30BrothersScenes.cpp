@@ -15,8 +15,6 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-
-
 constexpr Step kBrothers1[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"03">),
     Backdrop(kBac<"ia270000">), Wait(30, 30),

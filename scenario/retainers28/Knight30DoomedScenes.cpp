@@ -26,7 +26,6 @@ int Weaken(CGTavScr& s)
 constexpr SceneDef kWeaken = SceneFunction(u"Knight30Weaken", &Weaken);
 
 // clang-format off
-
 constexpr Step kDoomed1[] = {
     MarkSeen(389), SetFlag(29, 1), Call(kWeaken),
     Music(30, kMus<"10">),

@@ -25,7 +25,6 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight30CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-
 enum class LeadIn { LiveWithMe = 1, Elope, MasterArt, End };
 constexpr auto kLeadIn = Steps(
     MarkSeen(183), Music(30, kMus<"12">),

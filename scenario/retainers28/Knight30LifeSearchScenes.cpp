@@ -31,7 +31,6 @@ constexpr SceneDef kWound = SceneFunction(u"Knight30Wound", &Wound);
 constexpr SceneDef kHeal = SceneFunction(u"Knight30Heal", &Heal);
 
 // clang-format off
-
 enum class Visit9 { End = 90 };
 constexpr Step kVisit9[] = {
     MarkSeen(373), AddAffinity(30, 6, 500), AddAffinity(6, 30, 500),
@@ -159,7 +158,6 @@ constexpr Step kFoieGras[] = {
     AddAffinity(30, 1, 500), IfReplay(FoieGras::End), AddAffinity(1, 30, 500), Label(FoieGras::End),
     EndScene(),
 };
-
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -34,9 +34,9 @@ int KnightGrows(CGTavScr& s)
 constexpr SceneDef kPrincessGrows = SceneFunction(u"Knight30PrincessGrows", &PrincessGrows);
 constexpr SceneDef kKnightGrows = SceneFunction(u"Knight30KnightGrows", &KnightGrows);
 
-// clang-format off
 constexpr const char16_t* kDishFace = kCha<"ce710001">;
 
+// clang-format off
 enum class Versatile1 { Tasty = 1, NotTasty, Healthy, MaidAsks = 8, Answered, End = 90 };
 constexpr auto kVersatile1 = Steps(
     MarkSeen(298), AddAffinity(30, 1, 500),
@@ -312,7 +312,6 @@ constexpr auto kVersatile3 = Steps(
     Label(Versatile3::End),
     EndScene()
 );
-
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

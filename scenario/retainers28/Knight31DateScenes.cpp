@@ -17,9 +17,9 @@ using namespace RetainerCast;
 constexpr int kKnight = 31;
 constexpr int kReward = 1200;
 
-// clang-format off
 constexpr const char16_t* kEgg = kCha<"ce720001">;
 
+// clang-format off
 enum class Date1 { Break = 1, Warm, GiveBack, Revealed, Amazing, WhereLearnt, Again, End = 90, Rewarded };
 constexpr auto kDate1 = Steps(
     Music(0, kMus<"08">),

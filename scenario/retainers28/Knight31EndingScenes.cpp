@@ -28,9 +28,9 @@ int CoronationEpilogue(CGTavScr& s)
 }
 constexpr SceneDef kCoronation = SceneFunction(u"Knight31CoronationEpilogue", &CoronationEpilogue);
 
-// clang-format off
 constexpr const char16_t* kRing = kCha<"ce710001">;
 
+// clang-format off
 constexpr Step kWait[] = {
     Speaks<Cast::kLeon>(u"……待っていてくれますか。"),
     Speaks<Cast::kLeon>(u"明日、摂政殿との勝負が済んだら、", u"改めて姫君に申し上げたいことがある。"),

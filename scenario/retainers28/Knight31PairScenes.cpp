@@ -17,11 +17,10 @@ using namespace RetainerCast;
 
 constexpr int kGalleryFlag37 = 41;
 
-// clang-format off
-
 // With knight 23: knight 31 on layer 1, knight 23 on layer 2.
 // With knight 37: knight 37 on layer 1, knight 31 on layer 2.
 
+// clang-format off
 constexpr Step kLionAndCharmer1[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"03">), MarkSeen(69),
     Backdrop(kBac<"ha300200">), TextWindow(), Sound(kSnd<"001">), FigureByCode<Cast::kLeon, 1041>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),

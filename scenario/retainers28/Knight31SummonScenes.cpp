@@ -22,7 +22,6 @@ constexpr int kTalkGain = 500;
 constexpr int kStoryGain = 1200;
 
 // clang-format off
-
 constexpr auto kTalkOpening = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),

@@ -22,7 +22,6 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight32CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-
 constexpr Step kBranchA[] = {
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"……ひつよう、ない？"),

@@ -10,10 +10,10 @@ namespace GTav::Knight32Frame
 
 using namespace RetainerCast;
 
-// clang-format off
 inline constexpr int kKnight = 32;
 inline constexpr int kGain = 1200;
 
+// clang-format off
 // Music, the room with him silent, then the text window, the princess's
 // face and him speaking.
 inline constexpr auto kSummonOpening = Steps(

@@ -22,10 +22,10 @@ using namespace Knight32Frame;
 constexpr int kDumbbellsId = 1284;
 constexpr int kLiquorId = 1202;
 
-// clang-format off
 constexpr const char16_t* kDumbbellsPicture = kCha<"ce650001">;
 constexpr const char16_t* kLiquorPicture = kCha<"ce710001">;
 
+// clang-format off
 enum class GiftCustom { GoOn = 1, Fun, Tea, WillBringMore, End = 90 };
 constexpr Step kGiftCustom[] = {
     Call(kSummonOpeningScene), Check(),

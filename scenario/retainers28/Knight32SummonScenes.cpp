@@ -17,7 +17,6 @@ namespace
 using namespace Knight32Frame;
 
 // clang-format off
-
 // --- The second summon's tree ---
 constexpr Step kS2AAA[] = {
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),

@@ -15,7 +15,6 @@ namespace
 using namespace Knight32Frame;
 
 // clang-format off
-
 constexpr Step kWith33[] = {
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),

@@ -22,7 +22,6 @@ constexpr int kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kKnight = 33;
 
 // clang-format off
-
 constexpr Step kGuards[] = {
     FigureByCode<Cast::kColin, 1231>(Layer::Figure2),
     Speaks<Cast::kColin>(u"……賢明なご判断です、姫様。"),

@@ -26,9 +26,9 @@ constexpr int kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kPathMark = CGTavScr::kSceneChoice + 1;
 constexpr int kMushroom = CGTavScr::kBand; // the first answer of the hunt, read at its end
 
-// clang-format off
 constexpr const char16_t* kMushroomPicture = kCha<"ce660001">;
 
+// clang-format off
 enum class Tag { IfGood = 1, NextTime, Enough, End };
 // --- Play with the girls ---
 constexpr auto kTag = Steps(

@@ -9,7 +9,4 @@
 namespace GTav::Knight33Household
 {
 
-// clang-format off
-// clang-format on
-
 } // namespace GTav::Knight33Household

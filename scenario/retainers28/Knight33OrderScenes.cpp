@@ -17,7 +17,6 @@ using namespace RetainerCast;
 using namespace Knight33Household;
 
 // clang-format off
-
 constexpr Step kOrder[] = {
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),

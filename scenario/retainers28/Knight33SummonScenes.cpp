@@ -24,9 +24,9 @@ constexpr int kSummonGain = 500;
 constexpr int kGiftGain = 1500;
 constexpr int kDoll = 1210;
 
-// clang-format off
 constexpr const char16_t* kDollPicture = kCha<"ce710001">;
 
+// clang-format off
 enum class Summon1 { Daughters = 1, Swordplay, Nursery, Answered, End = 90 };
 constexpr auto kSummon1 = Steps(
     Music(0, kMus<"08">),

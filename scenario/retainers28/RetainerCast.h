@@ -50,10 +50,6 @@ namespace RetainerCast
 
 using namespace Kit;
 
-// clang-format off
-
-// clang-format on
-
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
 

@@ -15,7 +15,6 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
 constexpr const char16_t* kRavenCall = kSnd<"025">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
@@ -25,6 +24,7 @@ constexpr const char16_t* kKillIt = u"……鴉を、殺しなさい";
 constexpr const char16_t* kAsYouWish = u"あなたの望むようにしなさい";
 constexpr const char16_t* kBothStay = u"鴉もいていい。だから、あなたもいなさい";
 
+// clang-format off
 enum class Lead
 {
     Matters = 1,

@@ -15,13 +15,13 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
 constexpr const char16_t* kRavenCall = kSnd<"025">;
 
 constexpr const char16_t* kExpectDeeds = u"大いに活躍を期待しているわ";
 constexpr const char16_t* kNothingStrange = u"あまり変なことはしないでね";
 constexpr const char16_t* kThatIsWhy = u"だからこそ、あなたを選んだのよ";
 
+// clang-format off
 enum class Welcome
 {
     Deeds = 1,

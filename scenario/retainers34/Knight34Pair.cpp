@@ -16,8 +16,6 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
-
 template <int Form, int Pose, int State> constexpr Step Oscar(Layer layer)
 {
     return FigureInForm<Cast::kOscar, Form, Pose, State>(layer);
@@ -31,12 +29,12 @@ template <int Form, int Pose, int State> constexpr Step Leon(Layer layer)
 // grove and the two figures.
 template <int Seen, int Partner, class Opening> constexpr auto TrainingOpening(Opening stands)
 {
-    return Steps(
-        MarkSeen(Seen), AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000),
-        ClearScreen(), HideTextWindow(), Transition(0), Music(0, kMus<"03">),
-        Backdrop(kBac<"ha260000">), Wait(10, 10), TextWindow(), stands);
+    return Steps(MarkSeen(Seen), AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000), ClearScreen(),
+        HideTextWindow(), Transition(0), Music(0, kMus<"03">), Backdrop(kBac<"ha260000">), Wait(10, 10), TextWindow(),
+        stands);
 }
 
+// clang-format off
 // Who speaks on the next pages: the speaker's figure in its speaking pose,
 // the other's silent.
 constexpr auto k34Speaks = Steps(Mathias<1, 4, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2));

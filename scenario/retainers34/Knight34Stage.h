@@ -13,9 +13,7 @@ namespace GTav::Knight34Stage
 
 using namespace Kit;
 
-// clang-format off
 // The raven speaks under a plate that does not say who is speaking.
-// clang-format on
 
 // Knight 34's figure at a pose given with its form digit, as the pictures
 // are named: Mathias<1, 4, kSpeaking> is cd061041.

@@ -14,7 +14,6 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
 constexpr const char16_t* kRavenCall = kSnd<"025">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
@@ -28,6 +27,7 @@ constexpr const char16_t* kEerie = u"少し不気味ね";
 constexpr const char16_t* kCute = u"かわいいと思うわ";
 constexpr const char16_t* kNoOrdinaryRaven = u"ただの鴉じゃないわね";
 
+// clang-format off
 enum class Night
 {
     Refused = 1,
@@ -225,7 +225,6 @@ constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
     Speaks<Cast::kMathias>(u"姫様。", u"剣誓の儀まで、あなたのお側にいさせてください。"),
     Speaks<Cast::kMathias>(u"それが今の私の、", u"ただひとつの望みです。")),
     kChapterClose);
-
 
 constexpr auto kScr66xxJetBlackWarlord = Steps(
     MarkSeen(338), Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),

@@ -22,9 +22,9 @@ int CoronationEpilogue(CGTavScr& s)
 }
 constexpr SceneDef kCoronation = SceneFunction(u"Knight35CoronationEpilogue", &CoronationEpilogue);
 
-// clang-format off
 constexpr const char16_t* kKiss = kSnd<"037">;
 
+// clang-format off
 constexpr auto kScr67xxEndingLeadInBody = Steps(
     MarkSeen(171), ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
     Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
@@ -37,10 +37,12 @@ constexpr auto kScr67xxEndingLeadInBody = Steps(
     Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……あ、これは本当に、", u"そう聞こえたんですよ？"),
     EndScene());
+// clang-format on
 
 constexpr const char16_t* kTheMaid = u"花嫁は……あなたのことね？";
 constexpr const char16_t* kMyself = u"……花嫁は、わたしなのね？";
 
+// clang-format off
 enum class Bride
 {
     Maid = 1,

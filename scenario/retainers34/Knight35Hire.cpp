@@ -16,7 +16,6 @@ namespace
 using namespace Knight35Stage;
 
 // clang-format off
-
 // Two of the three on stage at a time: the speaker and the one addressed.
 constexpr auto kTheoToMaid = Steps(Theo<1, 4, 1>(Layer::Figure1), Maid<4, 0>(Layer::Figure2));
 constexpr auto kMaidToTheo = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2));

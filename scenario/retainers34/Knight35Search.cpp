@@ -16,10 +16,10 @@ namespace
 
 using namespace Knight35Stage;
 
-// clang-format off
 constexpr const char16_t* kGrowl = kSnd<"040">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
+// clang-format off
 enum class Reward
 {
     Skipped = 90,
@@ -56,11 +56,13 @@ constexpr auto kScr67xxMainStory4 = Steps(
     Speaks<Cast::kMaid>(u"今のわたくしたちには、", u"見守ることしかできませんけれど……。"),
     OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200), AddAffinity(35, 1, 1200)),
     EndScene());
+// clang-format on
 
 constexpr const char16_t* kTeaInstead = u"猫探しより、お茶にしない？";
 constexpr const char16_t* kTheRiver = u"川のほとりを探してみましょう";
 constexpr const char16_t* kDead = u"……もう、生きていないんじゃないかしら";
 
+// clang-format off
 enum class Guess
 {
     Tea = 1,

@@ -12,10 +12,8 @@ namespace GTav::Knight35Stage
 
 using namespace Kit;
 
-// clang-format off
 // The cat under its own name, and under the plates of its first pages.
 inline constexpr const char16_t* kCatCall = kSnd<"041">;
-// clang-format on
 
 // Knight 35's figure at a pose given with its form digit, as the pictures
 // are named: Theo<1, 4, kSpeaking> is cd071041. Form 1 while the cat is

@@ -16,9 +16,9 @@ namespace
 
 using namespace Knight35Stage;
 
-// clang-format off
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
+// clang-format off
 // The princess's affinity toward him, except in a replay.
 enum class Reward
 {
@@ -110,10 +110,12 @@ constexpr auto kScr67xxMainStory2 = Steps(
     Speaks<Cast::kTheo>(u"行こう、ミーちゃん。"),
     Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー。"),
     kReward, EndScene());
+// clang-format on
 
 constexpr const char16_t* kNotToday = u"ごめんなさい、今日は忙しいの";
 constexpr const char16_t* kLetsGo = u"ええ、一緒に行きましょう";
 
+// clang-format off
 enum class Walk
 {
     Declined = 1,

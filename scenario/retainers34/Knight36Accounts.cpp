@@ -15,8 +15,6 @@ namespace
 
 using namespace Knight36Stage;
 
-// clang-format off
-
 // A cut to a backdrop: the screen cleared and the text window, face and
 // effects emptied, then the backdrop shown after a wait.
 constexpr auto Cut(const char16_t* backdrop)
@@ -24,6 +22,7 @@ constexpr auto Cut(const char16_t* backdrop)
     return Steps(ClearScreen(), HideTextWindow(), Backdrop(backdrop), Wait(0, 10));
 }
 
+// clang-format off
 constexpr auto kScr68xxEyewitness1 = Join(
     Steps(MarkSeen(290), Music(0, kMus<"06">)), Cut(kBac<"ha110000">),
     Steps(

@@ -15,7 +15,6 @@ namespace
 using namespace Knight36Stage;
 
 // clang-format off
-
 constexpr auto kScr6820DemonWarriorPrelude = Steps(
     Music(0, kMus<"07">), ClearScreen(), Backdrop(kBac<"ha091000">), Wait(0, 10),
     WindowWithFace(), Maid<3, 1>(Layer::Figure2),
@@ -26,11 +25,13 @@ constexpr auto kScr6820DemonWarriorPrelude = Steps(
     Face(kPrincessFace), Maid<3, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"まあ、門番たちが何か捕まえたようですわ。", u"姫様、わたくしの後ろへ！"),
     FadeOutScene());
+// clang-format on
 
 constexpr const char16_t* kThankGuards = u"城を守ってくれてありがとう";
 constexpr const char16_t* kHearHimOut = u"その人の話を聞いてあげて";
 constexpr const char16_t* kCutHimDown = u"怪しい者なら斬り捨てなさい";
 
+// clang-format off
 enum class Gate
 {
     Thanks = 1,

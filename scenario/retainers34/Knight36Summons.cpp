@@ -14,7 +14,6 @@ namespace
 using namespace Knight36Stage;
 
 // clang-format off
-
 enum class Reward
 {
     Skipped = 90,
@@ -30,11 +29,13 @@ constexpr auto kScr68xxSummon1 = Steps(
     Speaks<Cast::kGuillaume>(u"……呼んだか、姫。", u"……ギヨーム、参上した。"),
     Speaks<Cast::kGuillaume>(u"……用がないなら、俺は行く。"),
     kReward, Sound(kSnd<"013">), EndScene());
+// clang-format on
 
 constexpr const char16_t* kTooSad = u"それは、悲しすぎるわ";
 constexpr const char16_t* kWhatHappened = u"その日、何があったの？";
 constexpr const char16_t* kIUnderstand = u"……分かるわ";
 
+// clang-format off
 enum class Memory
 {
     TooSad = 1,
@@ -71,11 +72,11 @@ constexpr auto kScr6851Summon2Memory = Steps(
 
 constexpr SceneDef kMemory = Scene(u"Scr6851Summon2Memory", kScr6851Summon2Memory);
 
-// clang-format off
 constexpr const char16_t* kKnowYou = u"あなたのことが知りたいの";
 constexpr const char16_t* kKnowMe = u"わたしのことを知ってほしいの";
 constexpr const char16_t* kYouMayGo = u"なら、もう行っていいわ";
 
+// clang-format off
 enum class Wish
 {
     KnowYou = 1,
@@ -110,11 +111,13 @@ constexpr auto kScr6851Summon2 = Steps(
     Speaks<Cast::kGuillaume>(u"……そうさせてもらう。"),
     Label(Wish::Close),
     TextWindow(), kReward, EndScene());
+// clang-format on
 
 constexpr const char16_t* kMyHobby = u"ええ、趣味よ";
 constexpr const char16_t* kHateMe = u"わたしのことが嫌いなの？";
 constexpr const char16_t* kJustTalk = u"ただ、話がしたいだけよ";
 
+// clang-format off
 enum class Fury
 {
     Hobby = 1,
@@ -195,11 +198,13 @@ constexpr auto kScr68xxVersusMaid = Steps(
     Maid<23, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……なんて方なのかしら。", u"でも……言われてみれば、", u"一理ありますわね。"),
     kReward, EndScene());
+// clang-format on
 
 constexpr const char16_t* kAboutYou = u"あなたのことを、もっと聞かせて";
 constexpr const char16_t* kTea = u"お茶でもいかが？";
 constexpr const char16_t* kLikeMe = u"わたしのこと、好き？";
 
+// clang-format off
 enum class Moment
 {
     AboutYou = 1,

@@ -180,6 +180,7 @@ constexpr auto kScr68xxTrainingWith38 = Join(TrainingOpening(kMus<"03">, kBac<"h
     Steps(FigureInForm<Cast::kCedric, 1, 3, 1>(Layer::Figure1),
         Speaks<Cast::kCedric>(u"……あの目、", u"昔のわしによう似ておるわ。"),
         EndScene()));
+// clang-format on
 
 // The lessons of knight 25: the bout on the yard, then the infirmary.
 template <int Pose, int State> constexpr Step Richard(Layer layer)
@@ -187,6 +188,7 @@ template <int Pose, int State> constexpr Step Richard(Layer layer)
     return FigureInForm<Cast::kRichard, 1, Pose, State>(layer);
 }
 
+// clang-format off
 constexpr auto kClashOfBlades = Steps(
     Opening(kMus<"03">, kBac<"ha261000">), Richard<2, 0>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Transition(30),
     Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(10), Sound(kSnd<"018">), Pause(20));
@@ -194,6 +196,7 @@ constexpr auto kClashOfBlades = Steps(
 constexpr auto kInfirmary = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha311000">), Maid<2, 0>(Layer::Figure1),
     Richard<4, 0>(Layer::Figure2), Wait(0, 10), TextWindow());
+// clang-format on
 
 template <int Pose> constexpr auto MaidSays(const char16_t* line1, const char16_t* line2 = nullptr)
 {
@@ -206,6 +209,7 @@ template <int Pose> constexpr auto RichardSays(const char16_t* line1, const char
         line2 ? Speaks<Cast::kRichard>(line1, line2) : Speaks<Cast::kRichard>(line1));
 }
 
+// clang-format off
 constexpr auto kScr68xxTrainingWith25Part1 = Join(kClashOfBlades,
     Steps(
         TextWindow(), Richard<42, 1>(Layer::Figure1),

@@ -28,10 +28,12 @@ template <class L> constexpr auto SummonClose(L skip, int delta)
 
 // clang-format off
 enum class Audience1 { Lovely = 1, Story, Hard, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kLovely = u"素敵な妹さんね";
 constexpr const char16_t* kTellMe = u"今度、その話を聞かせて";
 constexpr const char16_t* kHardTime = u"妹さんも大変ね";
 
+// clang-format off
 constexpr auto kAudience1 = Steps(
     SceneOpening(150), SetVar(797, 1), RoomOpening(),
     Bastien<1031>(), WindowWithFace(),
@@ -101,10 +103,12 @@ constexpr auto kAudience1 = Steps(
     SummonClose(Audience1::Replayed, 500));
 
 enum class Audience2 { StandIn = 1, Returns, Gladly, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kStandIn = u"本当に兄の代わりが務まるの？";
 constexpr const char16_t* kRealBrother = u"本当の兄が現れたらどうするの？";
 constexpr const char16_t* kAccept = u"喜んで、お兄様";
 
+// clang-format off
 constexpr auto kAudience2 = Steps(
     SceneOpening(151), SetVar(798, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
     Bastien<1030>(), Wait(30, 30),

@@ -15,7 +15,6 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-
 enum class LeadIn { NoWorry = 1, BitWorried, CedricRecalls };
 constexpr auto kLeadIn = Steps(
     MarkSeen(160),

@@ -16,11 +16,11 @@ namespace
 
 using namespace RetainerRoutes;
 
-// clang-format off
 constexpr const char16_t* kReassuring = u"頼もしいわ";
 constexpr const char16_t* kExpectMuch = u"期待しているわ";
 constexpr const char16_t* kAllRight = u"大丈夫かしら……";
 
+// clang-format off
 constexpr Step kContractBody[] = {
     Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha220000">), FigureByCode<Cast::kCedric, 30>(Layer::Figure2), Wait(10, 30),
     TextWindow(),

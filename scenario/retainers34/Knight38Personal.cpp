@@ -16,6 +16,7 @@ using namespace Knight38Stage;
 
 // clang-format off
 enum class Sunlight { Warm = 1, Sleepy, Why, Meadow, Castle, Search, Long, Repeating, More, Regent, Replayed };
+// clang-format on
 constexpr const char16_t* kWarm = u"お日さまが心まで温めてくれるわ";
 constexpr const char16_t* kSleepy = u"なんだか眠くなってきたわ";
 constexpr const char16_t* kWhy = u"どうしてここへ来たの？";
@@ -24,6 +25,7 @@ constexpr const char16_t* kHelpSearch = u"わたしも一緒に探すわ";
 constexpr const char16_t* kRepeating = u"その話、さっきも聞いたわ";
 constexpr const char16_t* kTellMore = u"もっと昔の話を聞かせて";
 
+// clang-format off
 constexpr auto kInTheSunlight = Steps(
     Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha160000">), Cedric<1030>(), Wait(30, 30),
     WindowWithFace(), Cedric<1031>(),
@@ -192,6 +194,7 @@ constexpr auto kMysticApostleVisit = Steps(
     Cedric<1241>(), Face(kPrincessFace),
     Speaks<Cast::kCedric>(u"ぐ……おおおっ……！"),
     Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"5">));
+// clang-format on
 
 // The night forty years ago, played over the dark ground the visit left.
 template <class... Lines> constexpr std::array<Step, 3> YoungCedricSays(Lines... lines)
@@ -206,11 +209,13 @@ template <class... Lines> constexpr std::array<Step, 3> WifeSays(Lines... lines)
 {
     return { Raoul<30>(), CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(lines...) };
 }
-template <class... Lines> constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
+template <class... Lines>
+constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
 {
     return { Overlay(flash), Sound(sound), Wait(0, wait), Say(Cast::kCedric.plate, lines...) };
 }
 
+// clang-format off
 constexpr auto kMysticApostleMemory = Steps(
     Music(30, kMus<"04">), Cedric<1040>(), TextWindow(), CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kMysticApostle>(u"ここは四十年前。", u"あなたさまの、一番つらい夜。"),
@@ -284,10 +289,12 @@ constexpr auto kMysticApostleMemory = Steps(
     Sound(kSnd<"020">), Wait(20, 30, kTrs<"8">));
 
 enum class Aftermath { AllRight = 1, WhatHappened, FoughtWell, Home };
+// clang-format on
 constexpr const char16_t* kAllRight = u"大丈夫なの？";
 constexpr const char16_t* kWhatHappened = u"何があったの？";
 constexpr const char16_t* kFoughtWell = u"よく戦ったわね";
 
+// clang-format off
 constexpr auto kMysticApostleAftermath = Steps(
     HideTextWindow(), Transition(0), Backdrop(kBac<"ha040000">), Cedric<1030>(), Wait(30, 30, kTrs<"5">),
     WindowWithFace(), Cedric<1431>(),

@@ -161,6 +161,7 @@ constexpr auto kStirring = Steps(
     Raoul<131>(),
     Speaks<Cast::kRaoul>(u"ふふ……楽しみだ。"),
     EndScene());
+// clang-format on
 
 // The ride to the obsidian castle, the song of the night king, and the two
 // old enemies face to face.
@@ -170,6 +171,7 @@ constexpr std::array<Step, 6> Stanza(const char16_t* line1, const char16_t* line
         Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30) };
 }
 
+// clang-format off
 constexpr auto kSubjugationPrelude = Steps(
     Music(0, nullptr), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha010000">), Wait(30, 30),
     TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
@@ -221,6 +223,7 @@ constexpr auto kSubjugationPrelude = Steps(
     Music(0, kMus<"13">), Raoul<131>(), Cedric<1040>(),
     Speaks<Cast::kRaoul>(u"来るがいい、老いぼれ。"),
     Sound(kSnd<"027">), Pause(20));
+// clang-format on
 
 // A page of one of the two enemies, the other listening.
 template <class... Lines> constexpr std::array<Step, 3> RaoulSays(Lines... lines)
@@ -233,11 +236,13 @@ template <class... Lines> constexpr std::array<Step, 3> CedricSays(Lines... line
 }
 
 // A cut of the running fight: the flash, the new ground, two pages or more.
-constexpr std::array<Step, 5> FightCut(const char16_t* flash, const char16_t* sound, const char16_t* ground, const char16_t* mask)
+constexpr std::array<Step, 5> FightCut(
+    const char16_t* flash, const char16_t* sound, const char16_t* ground, const char16_t* mask)
 {
     return { Overlay(flash), Transition(0), Sound(sound), Backdrop(ground), Wait(10, 10, mask) };
 }
 
+// clang-format off
 constexpr auto kSubjugationDuel = Steps(
     Raoul<20>(), Cedric<1040>(), WindowWithFace(),
     RaoulSays(u"二百年の夜を、その身に刻むがいい！"),

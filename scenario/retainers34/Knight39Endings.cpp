@@ -16,7 +16,6 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-
 constexpr auto kScr71xxEndingLeadIn = Steps(
     SceneOpening(194), SetVar(807, 1),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure1), Music(0, kMus<"12">), Wait(20, 20),
@@ -28,13 +27,14 @@ constexpr auto kScr71xxEndingLeadIn = Steps(
     Speaks<Cast::kOscar>(u"あんたはきっと、いい王になる。", u"俺が保証するよ。"),
     EndScene()
 );
+// clang-format on
 
 constexpr const char16_t* kWhenItCounts = u"いざというときは、きっとやってくれるわ";
 constexpr const char16_t* kOneMould = u"型にはまった騎士なんてつまらないわ";
 constexpr const char16_t* kSplendid = u"立派だったわ";
 constexpr const char16_t* kNoNeedToForce = u"無理をしなくていいのよ";
 
-
+// clang-format off
 enum class EndingAKnighting { First0 = 1, First1, AfterFirst, Second0, Second1, AfterSecond };
 // Ending A after the coronation narration: the knighting day.
 constexpr auto kEndingAKnighting = Steps(

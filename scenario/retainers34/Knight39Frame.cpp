@@ -13,11 +13,10 @@ namespace
 
 using namespace RetainerRoutes;
 
-// clang-format off
 constexpr const char16_t* kDontOverdo = u"無理はしないでね";
 constexpr const char16_t* kExpectMuch = u"あなたの働きに期待しているわ";
 
-
+// clang-format off
 enum class Contract { Answer0 = 1, Answer1, Resume = 9 };
 constexpr auto kScr7110ContractBody = Steps(
     SceneOpening(189),

@@ -94,11 +94,13 @@ constexpr Step kPairPart3[] = {
     Speaks<Cast::kOscar>(u"……ありがとう。", u"あんたに会えてよかった。", u""),
     EndScene(),
 };
+// clang-format on
 constexpr const char16_t* kMaidTroubles = u"侍女の答えが気になるの？";
 constexpr const char16_t* kSayIt = u"不満があるなら言ってほしいわ";
 constexpr const char16_t* kKnowYou = u"あなたのことをもっと知りたいの";
 constexpr const char16_t* kPerhaps = u"そうかもしれないけれど……";
 
+// clang-format off
 enum class Summon1 { End = 1, SummonEnd = 20, MaidTroubles, SayIt, Asked, KnowYou, Perhaps };
 constexpr auto kScr7151Summon1 = Steps(
     SceneOpening(191), SetVar(808, 1), Backdrop(kBac<"ha160000">),

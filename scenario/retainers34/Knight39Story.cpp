@@ -20,8 +20,6 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-
-
 constexpr auto kScr71xxMonologue = Steps(
     SceneOpening(187), Backdrop(kBac<"ha170000">), Music(0, kMus<"04">), Wait(20, 20),
     Backdrop(kBac<"ia220000">), WaitPage(30),
@@ -371,6 +369,7 @@ constexpr auto kScr7130AncientFeud2Opening = Steps(
     Face(nullptr), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"じいさん、ありがとう。", u"この剣に誓うよ。")
 );
+// clang-format on
 constexpr const char16_t* kHearHim = u"まずは話を聞きましょう";
 constexpr const char16_t* kBegone = u"二度とわたしの前に現れないで";
 constexpr const char16_t* kStayKnight = u"これからも騎士として仕えて";
@@ -378,6 +377,7 @@ constexpr const char16_t* kThisOnce = u"今回だけは見逃すわ";
 constexpr const char16_t* kCallGuards = u"衛兵を呼びなさい";
 constexpr int kLeft = 2;
 
+// clang-format off
 enum class DeterminationKeep { End = 1 };
 constexpr Step kDeterminationKeep[] = {
     Speaks<Cast::kPrincess>(kStayKnight),
@@ -439,7 +439,6 @@ constexpr SceneDef kReleaseScene = Scene(u"Scr7130DeterminationRelease", kDeterm
 constexpr SceneDef kGuardsScene = Scene(u"Scr7130DeterminationGuards", kDeterminationGuards);
 constexpr SceneDef kBanishScene = Scene(u"Scr7130DeterminationBanish", kDeterminationBanish);
 
-
 enum class DeterminationHearing { Keep = 2, Release, Guards, Heard };
 constexpr Step kDeterminationHearing[] = {
     Speaks<Cast::kPrincess>(kHearHim),
@@ -493,7 +492,6 @@ constexpr Step kDeterminationHearing[] = {
 
 constexpr SceneDef kHearingScene = Scene(u"Scr7130DeterminationHearing", kDeterminationHearing);
 
-
 enum class Determination { ToHearing = 6, ToBanish, Decided };
 constexpr auto kScr7130Determination = Steps(
     SceneOpening(188), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
@@ -528,9 +526,11 @@ constexpr auto kScr7130Determination = Steps(
     Label(Determination::Decided),
     EndScene()
 );
+// clang-format on
 constexpr const char16_t* kNeedYou = u"わたしにはあなたが必要なの";
 constexpr const char16_t* kFarewell = u"今までありがとう、元気でね";
 
+// clang-format off
 enum class ResolveFight { Protect = 101, DontOverdo, Protected, MaidOffers, NeitherStay, Fever, SecondAnswered, MaidServes, MaidsArm, WhatDidYouDo, ThirdAnswered, MaidLaughs };
 constexpr auto kResolveFight = Steps(
     SceneOpening(186), SetVar(811, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),

@@ -19,7 +19,6 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-
 constexpr auto kStory1Pages = Steps(
     SceneOpening(100), SetVar(776, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Wait(20, 20),
@@ -72,10 +71,12 @@ constexpr auto kStory2Pages = Steps(
     Speaks<Cast::kMaid>(u"どうなさいますか？"),
     ClearText(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0)
 );
+// clang-format on
 
 constexpr const char16_t* kSearch = u"捜索隊を出しましょう";
 constexpr const char16_t* kLeave = u"彼を信じて待ちましょう";
 
+// clang-format off
 constexpr Step kSearchEcho[] = {
     Speaks<Cast::kPrincess>(kSearch),
 };
@@ -105,7 +106,6 @@ constexpr Step kLeaveEcho[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……はい。", u"無事に帰ってきてくださるといいのですけれど。"),
 };
-
 
 enum class Story3 { AfterAffinity = 1 };
 constexpr auto kStory3 = Steps(

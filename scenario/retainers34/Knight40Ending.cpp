@@ -18,7 +18,6 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-
 constexpr auto kScr72xxEndingLeadIn = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),

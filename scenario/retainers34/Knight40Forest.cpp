@@ -18,13 +18,11 @@ namespace
 
 using namespace RetainerRoutes;
 
-// clang-format off
-
 constexpr const char16_t* kBurden = u"そうね、少し困ったわ";
 constexpr const char16_t* kNotBurden = u"お荷物なんかじゃないわ";
 constexpr const char16_t* kMerits = u"あなたにはあなたの良さがある";
 
-
+// clang-format off
 enum class MainStory5 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr auto kScr72xxMainStory5 = Steps(
     SceneOpening(104), Music(0, kMus<"06">),
@@ -160,10 +158,12 @@ constexpr auto kRetreat = Steps(
     Speaks<Cast::kMichel>(u"姫様、お願いがあります。", u"城に戻ったら、僕にもっと稽古をつけてください！"),
     SetVar(28, 3)
 );
+// clang-format on
 
 constexpr const char16_t* kFlee = u"一緒に逃げましょう";
 constexpr const char16_t* kFight = u"二人で戦いましょう";
 
+// clang-format off
 enum class BearFight { Fled = 1, Fought, FightEnd = 9 };
 constexpr auto kBearFight = Steps(
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),

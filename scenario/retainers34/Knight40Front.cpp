@@ -16,7 +16,6 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-
 constexpr auto kScr72xxArrival = Steps(
     SceneOpening(106), Music(30, kMus<"10">),
     Backdrop(kBac<"ha120000">), Wait(20, 30),
@@ -76,11 +75,13 @@ constexpr auto kHireOpening = Steps(
     Speaks<Cast::kMichel>(u"だから、お願いします！", u"僕にも姫様をお守りさせてください！"),
     ClearText(), FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0)
 );
+// clang-format on
 
 constexpr const char16_t* kWelcome = u"喜んで迎えます";
 constexpr const char16_t* kFree = u"お給金がいらないなら";
 constexpr const char16_t* kRefuse = u"今は受け入れられません";
 
+// clang-format off
 constexpr Step kWelcomeThanks[] = {
     Speaks<Cast::kPrincess>(kWelcome),
     FigureByCode<Cast::kMichel, 121>(Layer::Figure1),

@@ -14,13 +14,11 @@ namespace
 
 using namespace RetainerRoutes;
 
-// clang-format off
-
-
 constexpr const char16_t* kFarming = u"畑仕事のほうが向いているかも";
 constexpr const char16_t* kFineKnight = u"立派な騎士よ";
 constexpr const char16_t* kGoodwill = u"その気持ちだけで十分よ";
 
+// clang-format off
 enum class Summon1 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr auto kScr72xxSummon1 = Steps(
     SceneOpening(107), SetVar(777, 1), Music(0, kMus<"06">),
@@ -70,11 +68,13 @@ constexpr auto kScr72xxSummon1 = Steps(
     IfReplay(Summon1::End), AddAffinity(1, 40, 500), Label(Summon1::End),
     EndScene()
 );
+// clang-format on
 
 constexpr const char16_t* kHalfFledged = u"まだ半人前ね";
 constexpr const char16_t* kLookedUpTo = u"皆があなたを慕っているのね";
 constexpr const char16_t* kHopes = u"あなたに期待しているわ";
 
+// clang-format off
 enum class Summon2 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
 constexpr auto kScr72xxSummon2 = Steps(
     SceneOpening(108), SetVar(778, 1), Music(0, kMus<"06">),

@@ -23,7 +23,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
 // The double's plates: in the princess's likeness, and with its own face.
 
 constexpr const char16_t* kChime = kSnd<"064">;
@@ -35,6 +34,7 @@ constexpr int kDoubleWisdomReg = 3;
 constexpr int kDouble45 = 45;
 constexpr int kHomeArea = 1;
 
+// clang-format off
 // The arrival up to the double's last page; the unit changes and the end
 // follow in Unit45Joins.
 constexpr auto kJoinsShow = Steps(
