@@ -406,16 +406,16 @@ constexpr SceneDef kKnight34 = Scene(u"Scr4171Ending34", kScr4171Ending34);
 
 // The guests of the oath ceremony, each only while in play and alive.
 constexpr auto kGuest4 = Steps(FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1),
-    Page(Cast::kBalthazar.plate, u"わっはっは！　めでたい、めでたいのう！", u"あの小さかった姫様が、女王陛下とは。", u"わしも長生きはするものじゃ。"));
+    Speaks<Cast::kBalthazar>(u"わっはっは！　めでたい、めでたいのう！", u"あの小さかった姫様が、女王陛下とは。", u"わしも長生きはするものじゃ。"));
 constexpr auto kGuest8 = Steps(FigureByCode<Cast::kArnaud, 131>(Layer::Figure1),
-    Page(Cast::kArnaud.plate, u"陛下、おめでとうございます！", u"僕も、いつか陛下のお役に立てるよう", u"しっかり領地を治めます！"));
+    Speaks<Cast::kArnaud>(u"陛下、おめでとうございます！", u"僕も、いつか陛下のお役に立てるよう", u"しっかり領地を治めます！"));
 constexpr auto kGuest9 = Steps(FigureByCode<Cast::kRene, 131>(Layer::Figure1),
-    Page(Cast::kRene.plate, u"麗しき女王陛下に、心よりの祝福を。", u"夜の騎士殿、陛下を泣かせたら", u"私が黙っておりませんぞ。"));
+    Speaks<Cast::kRene>(u"麗しき女王陛下に、心よりの祝福を。", u"夜の騎士殿、陛下を泣かせたら", u"私が黙っておりませんぞ。"));
 constexpr auto kGuest10 = Steps(FigureByCode<Cast::kMarguerite, 131>(Layer::Figure1),
-    Page(Cast::kMarguerite.plate, u"まあまあ、なんてお似合いのお二人。", u"わたくし、涙が出てしまいそうですわ。", u"末永くお幸せに、陛下。"));
+    Speaks<Cast::kMarguerite>(u"まあまあ、なんてお似合いのお二人。", u"わたくし、涙が出てしまいそうですわ。", u"末永くお幸せに、陛下。"));
 constexpr auto kGuest11 = Steps(FigureByCode<Cast::kFernand, 131>(Layer::Figure1),
-    Page(Cast::kFernand.plate, u"陛下、このたびはまことに", u"おめでとうございまする。"),
-    Page(Cast::kFernand.plate, u"わしも老骨に鞭打って、", u"陛下にお仕えいたしましょうぞ。"));
+    Speaks<Cast::kFernand>(u"陛下、このたびはまことに", u"おめでとうございまする。"),
+    Speaks<Cast::kFernand>(u"わしも老骨に鞭打って、", u"陛下にお仕えいたしましょうぞ。"));
 constexpr auto kGuest2 = Steps(FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4171, 12, 1>(), u"……ふん。小娘が女王とはな。"),
     FigureByCode<Cast::kGodefroy, 131>(Layer::Figure1),

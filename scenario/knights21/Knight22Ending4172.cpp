@@ -53,7 +53,7 @@ constexpr Step kScr4172TowerRescue[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 13>(), u"……わかりました。", u"わたくしは、何も見ておりません。"),
     FigureByCode<Cast::kSimon, 21>(Layer::Figure1),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4172, 11, 3>(), u"侍女殿、恩に着る。"),
-    ClearLayer(kLayerFigure2),
+    ClearLayer(Layer::Figure2),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4172, 11, 4>(), u"姫君、俺と参られよ。", u"日の当たらぬ道でも、この身に代えて守り通す。"),
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha070000">),
@@ -66,7 +66,7 @@ constexpr Step kScr4172LoyaltyPledge[] = {
     Speaks<Cast::kMarguerite>(u"国が乱れるのは、もう見たくありませんの。", u"それだけのことですわ。"),
     FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 12, 1>(), u"うむ。その言葉、しかと覚えておこう。"),
-    ClearLayer(kLayerFigure2),
+    ClearLayer(Layer::Figure2),
 };
 
 constexpr Step kScr4172MaidReport[] = {
@@ -86,7 +86,7 @@ constexpr Step kScr4172MaidReport[] = {
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 13, 3>(), u"どなたのことか、", u"わたくしには存じかねます。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 13, 4>(), u"わたくしのお役目も、これで終わり。", u"それでは陛下、ごきげんよう。"),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 5>(), u"待て、侍女！", u"誰か、その女を捕らえ——"),
-    Sound(kSnd<"031">), ClearLayer(kLayerFigure2), Wait(30, 30),
+    Sound(kSnd<"031">), ClearLayer(Layer::Figure2), Wait(30, 30),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 6>(), u"……消えおった。", u"主も主なら、侍女も侍女よ。"),
 };
 

@@ -63,7 +63,7 @@ constexpr Step kScr4110HireGreeting[] = {
 constexpr Step kScr4110HireClosing[] = {
     CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kSimon, 1030>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 14, 1>(), u"では、こちらの申し出を受けてくれるのだな。", u"しかし、元の主は", u"それを許してくれたのか。"),
-    ClearLayer(kLayerFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Face(kPrincessFace),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 1>(), u"主は、快く送り出してくれた。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 2>(), u"俺は故郷をほとんど出たことがない。", u"これは、世の中を見るよい機会だと", u"思っている。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 3>(), u"姫君、今日よりお仕えいたす。"),
@@ -74,7 +74,7 @@ constexpr Step kScr4110HireClosingMidGame[] = {
     CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kSimon, 1030>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 15, 1>(), u"心強い味方を得た。", u"礼を言おう。"),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 15, 2>(), u"だが、君は故郷の領地を", u"治めていたのではなかったか。"),
-    ClearLayer(kLayerFace), Face(kPrincessFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1),
+    ClearLayer(Layer::Face), Face(kPrincessFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 1>(), u"領地は、しばし人に任せてきた。", u"主の許しも得ている。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 2>(), u"姫君の試練に加わり、", u"世の中というものを", u"この目で見てみたいのだ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 3>(), u"姫君、今日よりお仕えいたす。"),

@@ -115,7 +115,7 @@ constexpr auto kScr4151Summon3 = Steps(
     IfReplay(Summon3::End), AddAffinity(1, 22, kWarmer), Label(Summon3::End)
 );
 
-constexpr Step kLeave[] = { ClearLayer(kLayerFigure1), Sound(kSnd<"012">), Wait(20, 20) };
+constexpr Step kLeave[] = { ClearLayer(Layer::Figure1), Sound(kSnd<"012">), Wait(20, 20) };
 
 enum class Summon4BloodOffer { End = 9 };
 constexpr Step kScr4151Summon4BloodOffer[] = {
@@ -170,7 +170,7 @@ enum class Summon5Enthralled { End = 9 };
 constexpr Step kScr4151Summon5Enthralled[] = {
     FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4151, 85, 1>(), u"……わたくし、お茶の支度を", u"してまいりますわね。"),
-    ClearLayer(kLayerFigure2), Sound(kSnd<"012">), Wait(20, 30),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure1),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 85, 1>(), u"……気を遣わせたな。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 85, 2>(), u"姫君。俺はもう、", u"姫君の血なしでは生きられぬ。"),

@@ -132,7 +132,7 @@ constexpr auto kScr4201EndingLeadIn = Steps(
     Face(nullptr), FigureByCode<Cast::kRoland, 1041>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4270, 0, 16>(), u"見張り！", u"この女から目を離すなよ！"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4270, 0, 17>(), u"待っていてください、姫様……！"),
-    ClearLayer(kLayerFigure1), Sound(kSnd<"010">), Wait(20, 30),
+    ClearLayer(Layer::Figure1), Sound(kSnd<"010">), Wait(20, 30),
     CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kWomanInBlack>(u"……行ったわね。"),
     Speaks<Cast::kWomanInBlack>(u"見張りは若い兵が一人きり。ふふ……", u"さて、私もそろそろお暇しようかしら。")

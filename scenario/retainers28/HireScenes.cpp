@@ -21,7 +21,7 @@ enum class HireAnswer { Answer0 = 1, Answer1, Answer2, Resume = 9 };
 // the town throws a stone at the feared knight and his mother begs pardon.
 constexpr auto kScr6010FirstHire = Steps(
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), MarkSeen(129),
     Backdrop(kBac<"ha070000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
@@ -54,7 +54,7 @@ constexpr auto kScr6010FirstHire = Steps(
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"俺の役目はあんたを守ることだ。", u"それ以外のことは、期待しないでくれ。"),
     Speaks<Cast::kVincent>(u"用があれば呼べ。……では、失礼する。"),
-    Sound(kSnd<"058">), ClearLayer(kLayerFigure2), Wait(20, 20),
+    Sound(kSnd<"058">), ClearLayer(Layer::Figure2), Wait(20, 20),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"愛想のない男でございますが、腕は確かにございます。"),
     Speaks<Cast::kRegent>(u"ただ、あの者には黒い噂がつきまといましてな。", u"城下では恐れる者も少なくないとか。"),
@@ -71,7 +71,7 @@ constexpr auto kScr6010FirstHire = Steps(
     Speaks<Cast::kVincent>(u"待て、石を投げるな。危ないだろう。"),
     CastFace<Cast::kChild, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2),
     Speaks<Cast::kChild>(u"うるさい！　えいっ！"),
-    Sound(kSnd<"056">), ClearLayer(kLayerFigure2), Face(PathByCode<Cast::kVincent, 2501>()),
+    Sound(kSnd<"056">), ClearLayer(Layer::Figure2), Face(PathByCode<Cast::kVincent, 2501>()),
     Speaks<Cast::kVincent>(u"ぐっ……！"),
     CastFace<Cast::kChild, 0, 1>(),
     Speaks<Cast::kChild>(u"あ……当たっちゃった……"),
@@ -105,7 +105,7 @@ constexpr auto kScr6010FirstHire = Steps(
 // Knight 29, Damien: a quiet, devout knight, met in the regent's office.
 constexpr auto kScr6110Hire = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"お初にお目にかかります、姫君。ダミアンと申します。"),
@@ -132,7 +132,7 @@ constexpr auto kScr6110Hire = Steps(
     Label(HireAnswer::Resume),
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"それでは、本日はこれにて失礼いたします。"),
-    Sound(kSnd<"058">), ClearLayer(kLayerFigure2), Wait(20, 20),
+    Sound(kSnd<"058">), ClearLayer(Layer::Figure2), Wait(20, 20),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"真面目な男でございますな。あれなら安心してお側に置けましょう。"),
     EndScene()
@@ -142,7 +142,7 @@ constexpr auto kScr6110Hire = Steps(
 constexpr auto kScr62xxFirstHireBody = Steps(
     MarkSeen(182),
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0),
     Backdrop(kBac<"ha080000">), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
@@ -162,7 +162,7 @@ constexpr auto kScr62xxFirstHireBody = Steps(
 // Knight 31, Leon: a charming talker who has a word for everyone.
 constexpr auto kScr6310FirstHire = Steps(
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"やあ、これはこれは。噂以上にお美しい姫君だ。"),
@@ -199,7 +199,7 @@ constexpr auto kScr6310FirstHire = Steps(
     Label(HireAnswer::Resume),
     FigureByCode<Cast::kLeon, 1041>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"では、今日のところはこれで。また近いうちに。"),
-    ClearLayer(kLayerFigure2), Sound(kSnd<"058">), Wait(30, 30),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"058">), Wait(30, 30),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"やれやれ、騒がしい男が来たものですな。"),
     Speaks<Cast::kRegent>(u"あれで諸国を渡り歩いてきた腕利きだというのですから、", u"世の中は分からぬものです。"),
@@ -213,7 +213,7 @@ constexpr auto kScr6310FirstHire = Steps(
 // learning the language; the regent minds his manners.
 constexpr auto kScr6410Hire = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha070000">), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"わたし、ブノワです！　今日から、姫さん……の、騎士！"),
@@ -249,7 +249,7 @@ constexpr auto kScr6410Hire = Steps(
 // his family.
 constexpr auto kScr65xxHire = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kColin, 1030>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"コランと申します。姫様にお仕えできるとは、身に余る光栄です。"),

@@ -21,7 +21,7 @@ enum class Date1 { AboutYou = 1, FavouriteFood, NeverMind, End = 90, Close };
 // Date 1: he does not know what to do in a princess's room.
 constexpr Step kDate1[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……呼んだか。"),
@@ -49,12 +49,12 @@ constexpr Step kDate1[] = {
     Speaks<Cast::kVincent>(u"……そうか。なら、失礼する。"),
     Return(),
     Label(Date1::Close),
-    ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kBac<"hb000100">), ClearLayer(kLayerFigure2), Wait(10, 10, kTrs<"9">),
+    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"hb000100">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……思ったより、退屈ではなかった。また呼べ。"),
-    ClearLayer(kLayerFigure2),
+    ClearLayer(Layer::Figure2),
     IfReplay(Date1::End),
     AddAffinity(1, 28, 500),
     Label(Date1::End),
@@ -65,7 +65,7 @@ enum class Date2 { Homeland = 1, SettledIn, MaidFriends, End = 90, Close };
 // Date 2: he talks about the north where he grew up.
 constexpr Step kDate2[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"また呼んだのか。今日は何の話だ。"),
@@ -125,13 +125,13 @@ enum class Date3GoOut { LieDown = 1, SitAndWatch, After = 92 };
 constexpr auto kDate3GoOut = Steps(
     FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"外か。……いいだろう。城の外なら、俺も息がしやすい。"),
-    ClearLayer(kLayerFigure2), Face(nullptr), Sound(kSnd<"013">), Wait(10, 20, kTrs<"4">),
+    ClearLayer(Layer::Figure2), Face(nullptr), Sound(kSnd<"013">), Wait(10, 20, kTrs<"4">),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あっ、お待ちください！　お二人だけでお出かけなんて！"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……もう、行ってしまわれました。摂政様には内緒ですよ、姫様。"),
     Music(0, kMus<"07">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha020000">), Wait(20, 30, kTrs<"6">),
     Backdrop(kBac<"ha040000">), Sound(kSnd<"031">), Wait(20, 30, kTrs<"6">),
     WindowWithFace(), Sound(kSnd<"020">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
@@ -142,7 +142,7 @@ constexpr auto kDate3GoOut = Steps(
     Branch(Date3GoOut::LieDown, Date3GoOut::SitAndWatch),
     Goto(Date3GoOut::After),
     Label(Date3GoOut::LieDown),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha350000">), Sound(kSnd<"020">), Wait(30, 30), Pause(30),
     TextWindow(), Face(PathByCode<Cast::kVincent, 2001>()),
     Speaks<Cast::kVincent>(u"……驚いたな。姫が草の上に寝転ぶとは。"),
@@ -172,7 +172,7 @@ enum class Date3 { GoOut = 1, StayIn, End = 90, After = 92 };
 // Date 3: the maid offers to arrange an outing.
 constexpr Step kDate3[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"今日はあの侍女も一緒か。"),
@@ -200,7 +200,7 @@ enum class Date4 { ThisForm = 1, WolfForm, BothYou, End = 90, Close, After };
 // Date 4: he comes in human form and asks which form she likes.
 constexpr Step kDate4[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……そんなに見るな。この姿で来るのは初めてだったな。"),
@@ -251,7 +251,7 @@ enum class FathersFlute { Gentle = 1, Lonely, Peaceful = 11, AsAlways, Promise =
 // maid finds him in the garden playing his late father's flute.
 constexpr auto kFathersFlute = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha021000">), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kKnight>(u"通してくれ。城に仕える者だ。"),
@@ -270,12 +270,12 @@ constexpr auto kFathersFlute = Steps(
     Speaks<Cast::kSeniorGatekeeper>(u"月の加減で姿が変わるという噂は、本当だったのかもしれんな。"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"人の姿なら、ちっとも怖くないのにな。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(0, 10),
     WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お庭の奥から笛の音が聞こえませんか？"),
     Speaks<Cast::kMaid>(u"こんな夕暮れに、どなたでしょう。行ってみましょう。"),
-    ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"005">), Pause(20),
     FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Sound(kSnd<"012">), Wait(10, 30, kTrs<"6">),
     WindowWithFace(),
@@ -470,7 +470,7 @@ enum class FathersFluteAndWolfGift { LoveIt = 1, Average, NotGood, After = 92 };
 // answer decides whether his story goes on.
 constexpr Step kFathersFluteAndWolfGift[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"笛の夜から数日が過ぎた。"),
     Speaks<Cast::kNarration>(u"ある晩、狼の姿に戻ったヴァンサンが、", u"小さな包みを手に王女の部屋を訪れた。"),
@@ -508,7 +508,7 @@ constexpr Step kWolfGiftRoot[] = { Call(kWolfGiftScene), Check() };
 // company in the princess's room.
 constexpr auto kCheerUp = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),

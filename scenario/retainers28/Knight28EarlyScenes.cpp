@@ -19,7 +19,7 @@ enum class CourtLadiesGossip { End = 90 };
 // his hearing; the maid rebukes them and stays to talk with him.
 constexpr Step kCourtLadiesGossip[] = {
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kGossipCourtLady, 0, 1>(),
     Speaks<Cast::kGossipCourtLady>(u"ねえ、ご覧になって。あれが姫様の新しい騎士ですって。"),
@@ -92,7 +92,7 @@ enum class RabbitDance { Cute = 1, WantedToSee, KeepSecret, End = 90, Close, Rew
 // woods with a wild rabbit; she tells the princess what she saw.
 constexpr auto kRabbitDance = Steps(
     Music(0, kMus<"10">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha300000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"すみません、ヴァンサン様はいらっしゃいますか？"),
@@ -112,7 +112,7 @@ constexpr auto kRabbitDance = Steps(
     Speaks<Cast::kMaid>(u"ええと、確かこのあたりに……"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あっ、いました！　ヴァンサン様……あら？"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Wait(10, 10),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
@@ -131,7 +131,7 @@ constexpr auto kRabbitDance = Steps(
     Speaks<Cast::kVincent>(u"大きな声を出すな。こいつが驚く。"),
     CastFace<Cast::kHare, 0, 1>(),
     Speaks<Cast::kHare>(u"きゅうっ！"),
-    ClearLayer(kLayerTextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Wait(10, 10, kTrs<"6">),
+    ClearLayer(Layer::TextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Wait(10, 10, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kVincent, 2020>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ああっ、逃げちゃいました……"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kVincent, 2021>(Layer::Figure2),
@@ -205,7 +205,7 @@ constexpr auto kRabbitDance = Steps(
 // asking after the knight of the obsidian castle.
 constexpr Step kStrangerAppears[] = {
     Music(0, kMus<"13">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(30, 30),
     Backdrop(kBac<"hb000100">), Wait(30, 10),
     Backdrop(kBac<"ha072000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Wait(30, 30),
@@ -226,7 +226,7 @@ constexpr Step kStrangerAppears[] = {
     Speaks<Cast::kRaoul>(u"ヴァンサンのことか。それがどうした。"),
     CastFace<Cast::kGarm, 0, 1>(), FigureByCode<Cast::kRaoul, 30>(Layer::Figure2),
     Speaks<Cast::kUnseenVoice>(u"……そうか。やはり生きていたか。", u"礼を言う。いずれまた会うこともあろう。"),
-    ClearLayer(kLayerTextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Sound(kSnd<"058">), Wait(10, 20),
+    ClearLayer(Layer::TextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Sound(kSnd<"058">), Wait(10, 20),
     TextWindow(), FigureByCode<Cast::kRaoul, 431>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"消えたか。……嫌な目をした男だ。"),
     Speaks<Cast::kRaoul>(u"あの騎士の過去に、何かが追いついてきたということか。"),

@@ -55,8 +55,8 @@ constexpr SceneDef kLeadInTalkScene = Scene(u"Scr60xxEndingLeadInTalk", kLeadInT
 enum class LeadIn { Hire = 1, NoMore, StayBeside, UnfinishedBusiness, GoWell = 11, WontLetGo, PromiseReturn, Departs };
 constexpr auto kLeadIn = Steps(
     MarkSeen(131), Music(0, kMus<"12">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha251000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……ここにいたか、姫。"),
@@ -120,7 +120,7 @@ constexpr auto kLeadIn = Steps(
     Backdrop(kBac<"hb010000">), Sound(kSnd<"052">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"その夜、ヴァンサンは一人、黒曜城へと馬を走らせた。"),
-    ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), Sound(kSnd<"073">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女は眠れぬまま、夜明けを待った。"),
@@ -134,7 +134,7 @@ constexpr auto kLeadIn = Steps(
 enum class LeadInVariant { Hire = 1, NoMore, StayBeside, End };
 constexpr auto kLeadInVariant = Steps(
     MarkSeen(130), Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
@@ -174,7 +174,7 @@ constexpr auto kLeadInVariant = Steps(
 
 enum class EndingWaiting { Sleepless = 1, Trust, ShouldHaveGone, End };
 constexpr auto kEndingWaiting = Steps(
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Wait(10, 10),
     WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ヴァンサン様はきっとご無事ですよ。"),
@@ -250,7 +250,7 @@ constexpr auto kEndingPrayer = Steps(
     Speaks<Cast::kManInBlack>(u"眠れ。黒き城と共に。"),
     FigureByCode<Cast::kRaoul, 431>(Layer::Figure1), Sound(kSnd<"057">), Overlay(kBac<"hb000203">), Face(nullptr),
     Speaks<Cast::kRaoul>(u"私の……黒曜城が……"),
-    Sound(kSnd<"024">), Say(Cast::kRaoul.plate, u"…………"), ClearLayer(kLayerFigure1),
+    Sound(kSnd<"024">), Say(Cast::kRaoul.plate, u"…………"), ClearLayer(Layer::Figure1),
     Transition(30, kTrs<"5">), WaitPage(30),
     Music(0, kMus<"04">),
     CastFace<Cast::kGarm, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Speaks<Cast::kManInBlack>(u"……終わったな。"),
@@ -282,7 +282,7 @@ constexpr auto kEndingPrayer = Steps(
 
 enum class RegentTalk { WillTry = 1, NeedRest, LeaveItToYou, RegentLaughs };
 constexpr auto kRegentTalk = Steps(
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
@@ -352,8 +352,8 @@ constexpr Step kEndingAClosing[] = {
     Speaks<Cast::kMaid>(u"もう誰も、ヴァンサン様を怖がったりしませんね。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 41>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……陛下。一緒に、門まで来てくれるか。"),
-    Sound(kSnd<"009">), Face(nullptr), ClearLayer(kLayerFigure2), Wait(10, 30, kTrs<"4">),
-    ClearLayer(kLayerFigure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    Sound(kSnd<"009">), Face(nullptr), ClearLayer(Layer::Figure2), Wait(10, 30, kTrs<"4">),
+    ClearLayer(Layer::Figure1), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふっ、行ってしまわれました。仲のおよろしいこと。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"まったく。……だが、よい顔をしていたな、二人とも。"),
@@ -387,11 +387,11 @@ constexpr Step kEndingBClosing[] = {
     FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"着いてからのお楽しみだ。しっかり掴まっていろ。"),
     Label(EndingBClosing::MaidWaves),
-    Sound(kSnd<"009">), Face(nullptr), ClearLayer(kLayerFigure2), Wait(10, 30, kTrs<"4">),
+    Sound(kSnd<"009">), Face(nullptr), ClearLayer(Layer::Figure2), Wait(10, 30, kTrs<"4">),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"まあ、陛下を抱えて窓から！　……いってらっしゃいませ！"),
     FadeOutSceneAlt(),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha350000">), Wait(10, 10),
     Face(PathByCode<Cast::kVincent, 2001>()), TextWindow(),
     Speaks<Cast::kVincent>(u"見えるか。あれが北の森だ。"),
@@ -410,7 +410,7 @@ constexpr Step kEndingBClosing[] = {
 
 constexpr Step kEpilogue22[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha301000">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), Speaks<Cast::kVincent>(u"また夜更けに会ったな。"),
@@ -436,7 +436,7 @@ constexpr Step kEpilogue22[] = {
 
 constexpr Step kEpilogue33[] = {
     Music(0, kMus<"10">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     CastFace<Cast::kChild, 0, 1>(), Speaks<Cast::kLisette>(u"狼のおじちゃん、いらっしゃい！"),

@@ -13,19 +13,17 @@ namespace
 
 using namespace RetainerCast;
 
-// Knight 28 on layer 1 and a partner on layer 2, speaking in turn.
-
 // clang-format off
 enum class ScornAndScars { DontMind = 1, ShowScar, DontDecide, TooKind, Follow = 10, LetBe, CouldntLeave = 20, ScarStory, DontGo, Childhood, NotAfraid = 30, BitAfraid, MyKnight, MaidToRegent };
 // Scr6051ScornAndScars: he tells the princess to let him go.
 constexpr auto kScornAndScars = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"（人殺しの騎士、か……）"),
     Speaks<Cast::kVincent>(u"（あの女官たちの言うとおりだ。俺の手は血で汚れている）"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Wait(0, 10), TextWindow(),
     Speaks<Cast::kVincent>(u"姫。今日は暇を願いに来た。"),
@@ -53,7 +51,7 @@ constexpr auto kScornAndScars = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……それとこれとは話が別だ。"),
     Speaks<Cast::kVincent>(u"少し、頭を冷やしてくる。"),
-    Sound(kSnd<"008">), ClearLayer(kLayerFigure2), Wait(10, 20, kTrs<"4">),
+    Sound(kSnd<"008">), ClearLayer(Layer::Figure2), Wait(10, 20, kTrs<"4">),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"行ってしまわれました……。"),
     Speaks<Cast::kMaid>(u"姫様、どうなさいますか？"),
@@ -68,7 +66,7 @@ constexpr auto kScornAndScars = Steps(
     Speaks<Cast::kMaid>(u"……はい。姫様がそう仰るなら。"),
     Return(),
     Label(ScornAndScars::Follow),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha150000">), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">),
     Backdrop(kBac<"ha090000">), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">),
     FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
@@ -126,7 +124,7 @@ constexpr auto kScornAndScars = Steps(
     Speaks<Cast::kVincent>(u"分かった。暇乞いは取り消す。"),
     Speaks<Cast::kVincent>(u"あんたがそう呼んでくれる限り、俺はあんたの剣でいよう。"),
     Label(ScornAndScars::MaidToRegent),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"hb000100">), Wait(0, 0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(10, 20),
     TextWindow(),
@@ -153,7 +151,7 @@ constexpr auto kScornAndScars = Steps(
 // Household vacuum: knight 33 talks of his home; knight 28 has none.
 constexpr Step kHouseholdVacuum[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
@@ -178,7 +176,7 @@ constexpr Step kHouseholdVacuum[] = {
 // meets the knight with a killer's eyes.
 constexpr Step kMurderersEyes[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 1020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 1021>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
@@ -202,7 +200,7 @@ constexpr Step kMurderersEyes[] = {
     FigureByCode<Cast::kVincent, 1020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"いえ。あの目……戦場の目でしたね。"),
     Music(0, kMus<"09">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha311000">), FigureByCode<Cast::kVincent, 1020>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kColin, 1041>(Layer::Figure2), Speaks<Cast::kColin>(u"さあ、どうぞ。手当てをしますから、上がってください。"),
@@ -228,7 +226,7 @@ constexpr Step kMurderersEyes[] = {
 // Wolf warmth: an evening at knight 33's home.
 constexpr Step kWolfWarmth[] = {
     Music(0, kMus<"09">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
@@ -241,7 +239,7 @@ constexpr Step kWolfWarmth[] = {
     Speaks<Cast::kVincent>(u"……物好きな家族だ。"),
     FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"お互い様でしょう。さあ、参りましょう。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha311000">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), Wait(0, 10),
     TextWindow(),
     CastFace<Cast::kMother, 0, 1>(), Speaks<Cast::kMarthe>(u"いらっしゃいませ。まあ、本当に狼のお姿なのね。"),
@@ -268,7 +266,7 @@ constexpr Step kWolfWarmth[] = {
 };
 // Wolf warmth, second part: knight 33 gives him the poisoned arrow.
 constexpr Step kWolfWarmthV2[] = {
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha031000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(20, 20),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
@@ -305,7 +303,7 @@ constexpr Step kWolfWarmthV2[] = {
 // knight 28 and knight 22, two men from the dark side of the world.
 constexpr Step kTwoInDarkness[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
@@ -326,7 +324,7 @@ constexpr Step kTwoInDarkness[] = {
 };
 constexpr Step kSauceOfBlood[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
@@ -347,7 +345,7 @@ constexpr Step kSauceOfBlood[] = {
 };
 constexpr Step kStreetFightingStyle[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
@@ -387,7 +385,7 @@ constexpr Step kStreetFightingStyle[] = {
 // Training against knight 25.
 constexpr Step kTrainingWith25[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
@@ -411,7 +409,7 @@ constexpr Step kTrainingWith25[] = {
 // Training against knight 26, watched by the maid and the matron.
 constexpr Step kTrainingWith26[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kNoel, 241>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kNoel, 241>(Layer::Figure2), Speaks<Cast::kNoel>(u"……ヴァンサンさん。今日こそ一本取らせてもらいますよ。"),

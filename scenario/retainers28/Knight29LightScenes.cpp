@@ -20,7 +20,7 @@ enum class Summon1 { Prayers = 1, Homeland, Rest, Farewell = 9, End = 90 };
 // Summon 1: he speaks of his faith and his home.
 constexpr auto kSummon1 = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"お呼びでしょうか、姫君。"),
@@ -65,7 +65,7 @@ enum class Summon2 { Tired = 1, Afraid, YourStory, Answered = 9, End = 90 };
 // Summon 2: he asks about her burdens.
 constexpr auto kSummon2 = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、お顔の色が優れませんね。"),
@@ -104,7 +104,7 @@ enum class Summon3 { Glad = 1, ThatsFine, PrayForYou, TwoPrayers = 9, End = 90 }
 // Summon 3: he admits what she has come to mean to him.
 constexpr auto kSummon3 = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君。近頃、祈りの言葉が変わってしまいました。"),
@@ -143,7 +143,7 @@ enum class Fasting { DontOverdo = 1, Admirable, SecretSnack, Answered = 9, End =
 // The fasting: his month of fasting, and the maid's worry.
 constexpr auto kFasting = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2), Wait(10, 20),
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
@@ -204,7 +204,7 @@ enum class FirstDate { Believe = 1, DontKnow, YourGod, Farewell = 9 };
 // The first date: tea with the princess and the maid.
 constexpr auto kFirstDate = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20),
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
@@ -283,7 +283,7 @@ constexpr Step kWhisperingVoice[] = {
     Label(WhisperingVoice::Replayed), Call(kFirstDateScene),
     Label(WhisperingVoice::Whispers),
     Music(0, kMus<"07">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha151000">), Wait(10, 10),
     TextWindow(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), CastFace<Cast::kGossipCourtLady, 0, 1>(),
     Speaks<Cast::kGossipCourtLady>(u"あら、ダミアン様。ごきげんよう。"),
@@ -311,16 +311,16 @@ constexpr Step kWhisperingVoice[] = {
 // The blind sage: his letter about his visit to the blind lord.
 constexpr auto kBlindSage = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
     WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、ダミアン殿から書状が届いております。読み上げましょう。"),
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha112000">), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君。槍の導きに従い、盲目の賢者と名高いエルネスト様をお訪ねしました。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha102000">), Wait(0, 10),
     TextWindow(),
     FigureByCode<Cast::kDamien, 1021>(Layer::Figure1), FigureByCode<Cast::kErnest, 40>(Layer::Figure2),
@@ -352,13 +352,13 @@ constexpr auto kBlindSage = Steps(
 // back, for the treasure is for a king.
 constexpr auto kChildOfTheEarth = Steps(
     Music(0, kMus<"10">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), Wait(30, 30),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"四つの鍵が、森の奥を指し示している……。"),
     Backdrop(kBac<"ha180000">), Wait(20, 30, kTrs<"6">),
     Speaks<Cast::kDamien>(u"この先に、何があるというのだ。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha170000">), Wait(10, 20, kTrs<"6">),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"なんと大きな樹だ……。鍵が、光っている。"),
@@ -366,18 +366,18 @@ constexpr auto kChildOfTheEarth = Steps(
     Backdrop(kBac<"hb000100">), TextWindow(), Wait(30, 30, kTrs<"5">),
     Speaks<Cast::kDamien>(u"うっ……体が、樹の中へ引き込まれる……！"),
     Music(0, kMus<"09">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha340000">), Wait(20, 30, kTrs<"5">),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"ここは……光に満ちている。"),
     Speaks<Cast::kDamien>(u"これが、大地の宝……？"),
     Speaks<Cast::kNarration>(u"（大地の子よ。宝は王のためのもの。汝はそれを運ぶ者に過ぎぬ。帰るがよい）"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha181000">), Wait(0, 10),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"……気がつけば、樹の根元に。宝は、王のためのもの……。"),
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), Wait(10, 20),
     WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"ダミアン殿の報告によれば、大樹の声はそう告げたそうですな。"),

@@ -16,7 +16,7 @@ using namespace RetainerCast;
 enum class Beauty1 { ShowMe = 1, EnjoyTalk, Health, Sunset, ShowMeRewarded = 11, EnjoyTalkRewarded, HealthRewarded, End = 90 };
 constexpr auto kBeauty1 = Steps(
     MarkSeen(384), Music(0, kMus<"12">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha280000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
@@ -27,7 +27,7 @@ constexpr auto kBeauty1 = Steps(
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kJulien, 1020>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"では、わたくしはお茶の用意をしてまいります。"),
     Speaks<Cast::kMaid>(u"ごゆっくり。"),
-    ClearLayer(kLayerFigure1), Transition(0), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::Figure1), Transition(0), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"013">), Pause(20),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"姫君、退屈でしょう。私のような病人と一緒では。"),
@@ -61,7 +61,7 @@ constexpr auto kBeauty1 = Steps(
     Speaks<Cast::kJulien>(u"ですが、姫君に心配をかけたくはない。"),
     Speaks<Cast::kJulien>(u"少しだけなら大丈夫です。"),
     Label(Beauty1::Sunset),
-    ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
@@ -103,7 +103,7 @@ constexpr auto kBeauty1 = Steps(
 enum class Beauty2 { MyChoice = 1, MaidDoes, WhoDoes, JulienAsks, NotSo = 21, Perhaps, LifeFirst, RegentMuses, End = 90 };
 constexpr auto kBeauty2 = Steps(
     MarkSeen(385), Music(0, kMus<"12">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"姫君のお部屋は、いつ来ても心が落ち着きます。"),
@@ -225,11 +225,11 @@ constexpr auto kBeauty2 = Steps(
 enum class Beauty3 { StopFighting = 1, WaitAndSee, Answered = 4, End = 90 };
 constexpr auto kBeauty3 = Steps(
     MarkSeen(386), Music(0, kMus<"14">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha160000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(), Sound(kSnd<"010">),
     Speaks<Cast::kMaid>(u"姫様！　大変です！"),
-    ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0), Sound(kSnd<"012">),
+    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0), Sound(kSnd<"012">),
     WindowWithFace(), FigureByCode<Cast::kMaid, 731>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ジュリアン様が、訓練中に倒れられました！"),
     Speaks<Cast::kMaid>(u"今、お部屋で休んでいらっしゃいます。"),
@@ -296,7 +296,7 @@ constexpr auto kBeauty3 = Steps(
     Speaks<Cast::kMaid>(u"どちらも、辛すぎます。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……来たようですな。"),
-    ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), ClearLayer(kLayerFigure1),
+    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), ClearLayer(Layer::Figure1),
     Transition(0), Sound(kSnd<"012">), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), FigureByCode<Cast::kJulien, 1441>(Layer::Figure1), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kJulien>(u"姫君。ご判断を、お聞かせください。"),

@@ -50,18 +50,18 @@ constexpr SceneDef kBranchCScene = Scene(u"Scr6470EndingLeadInBranchC", kBranchC
 
 enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
 constexpr auto kLeadInBody = Steps(
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     MarkSeen(333), Music(0, nullptr), Backdrop(kBac<"hb000100">), Wait(30, 30),
     Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
     Speaks<Cast::kNarration>(u"わたしは、みなみの、とおい、くにで、", u"うまれました。"),
     Music(0, kMus<"03">),
     Speaks<Cast::kNarration>(u"あついくに。うみ、あおい。", u"でも、まずしい、くに、です。", u"わたし、はたらく、ために、ふねに、のりました。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha130000">), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kNarration>(u"この国の、みなとに、ついたとき、", u"ことば、ひとつも、わかりません、でした。", u"おかね、なくて、なにも、たべられない。"),
     Speaks<Cast::kNarration>(u"そのとき、ひろって、くれたのが、", u"前のあるじさま、です。", u"マルグリットさま、です。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha100000">), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
     Speaks<Cast::kNarration>(u"あるじさまは、わたしに、しごと、", u"くれました。けんも、おしえて、", u"くれました。"),
@@ -83,7 +83,7 @@ constexpr auto kLeadInBody = Steps(
     Speaks<Cast::kNarration>(u"おくりもの、しっぱい、しても、", u"姫さま、おこらない、でした。", u"わらって、くれました。"),
     Speaks<Cast::kNarration>(u"わたし、姫さまに、たくさん、", u"もらいました。"),
     Music(0, kMus<"07">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"hb000100">), Wait(10, 10),
     Backdrop(kBac<"ha091000">), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
@@ -108,7 +108,7 @@ constexpr Step kLeadIn[] = {
 };
 
 constexpr Step kEndingBody[] = {
-    MarkSeen(420), ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    MarkSeen(420), ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Music(30, kMus<"02">), Call(kCoronation), FadeOutSceneAlt(),
     Music(0, nullptr), Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
     Speaks<Cast::kBenoit>(u"姫さまは、女王さまに、なりました。", u"わたしは、いまも、女王さまの、騎士です。"),

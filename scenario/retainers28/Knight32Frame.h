@@ -18,7 +18,7 @@ inline constexpr int kGain = 1200;
 // face and him speaking.
 inline constexpr auto kSummonOpening = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2)
 );

@@ -17,7 +17,7 @@ using namespace Knight32Frame;
 // clang-format off
 constexpr Step kWith33[] = {
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha311000">), FigureByCode<Cast::kBenoit, 1021>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
     CastFace<Cast::kMother, 0, 1>(),
@@ -58,7 +58,7 @@ constexpr Step kWith33[] = {
 
 constexpr Step kWith27[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha261000">), Wait(0, 10),
     TextWindow(),
     FigureByCode<Cast::kBenoit, 1021>(Layer::Figure1), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2),
@@ -82,14 +82,14 @@ constexpr Step kWith27[] = {
 
 constexpr Step kWith24[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha261000">), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2), FigureByCode<Cast::kMarcel, 1021>(Layer::Figure1), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kMarcel>(u"ブノワ殿、剣の腕は見事なものです。", u"ですが、姫君への贈り物となると……", u"少々、力が入りすぎているようですね。"),
     Speaks<Cast::kMarcel>(u"花一輪でも、選ぶ心があれば", u"立派な贈り物になるものですよ。"),
     Speaks<Cast::kMarcel>(u"迷ったら、あの侍女殿に相談なさい。", u"女性の心は、女性に訊くのが一番です。"),
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha151000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kBenoit>(u"侍女さん、マルセルさんが、", u"あなたに、そうだん、しなさい、と。"),
@@ -102,7 +102,7 @@ constexpr Step kWith24[] = {
 
 constexpr Step kMemories[] = {
     Music(0, kMus<"04">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(), Transition(0),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(), Transition(0),
     Backdrop(kBac<"ha110000">), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMarguerite, 31>(Layer::Figure1),
     Speaks<Cast::kMarguerite>(u"王女殿下のお使い？　お通しして。"),
@@ -114,7 +114,7 @@ constexpr Step kMemories[] = {
     Speaks<Cast::kBenoit>(u"はい。きょうは、姫さまの、つかい、です。"),
     FigureByCode<Cast::kMarguerite, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"立ち話もなんですわね。", u"奥へどうぞ、お話はそれから。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha210000">), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2), Wait(0, 10),
     TextWindow(),
     FigureByCode<Cast::kMarguerite, 21>(Layer::Figure1),
@@ -135,7 +135,7 @@ constexpr Step kMemories[] = {
     Speaks<Cast::kMarguerite>(u"ええ。あなたの話しぶりも、", u"ずいぶん達者になったものですわ。"),
     FigureByCode<Cast::kMarguerite, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"まだ、まだ、です。でも、がんばります。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha111000">), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2), Wait(0, 10),
     TextWindow(),
     FigureByCode<Cast::kMarguerite, 21>(Layer::Figure1),

@@ -105,7 +105,7 @@ constexpr SceneDef kRefusalScene = Scene(u"Scr6551PlayWithTheGirlsRefusal", kRef
 enum class Girls { Lively = 1, BadManners, ColinScolds, WhatGame, WontPlay };
 constexpr auto kGirlsBody = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha090000">), Wait(20, 30),
     TextWindow(), Sound(kSnd<"009">),
     CastFace<Cast::kAnnette, 0, 1>(), Speaks<Cast::kAnnette>(u"わあ、お城の庭って広い！"),
@@ -209,7 +209,7 @@ constexpr SceneDef kCreamScene = Scene(u"Scr6551MushroomHuntCream", kCream);
 
 constexpr Step kCoda[] = {
     Music(0, nullptr),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kColin>(u"……姫様を、無事にお送りしたか。"),
@@ -224,7 +224,7 @@ constexpr SceneDef kCodaScene = Scene(u"Scr6551MushroomHuntCoda", kCoda);
 enum class Hunt { Purple = 1, Cream, AtHome, Delicious, Hmm, Strange, MartheThanks, OhColin, Glad, Childlike, MartheTells, Lovely, HappyFamily, Dazzling, MaidAgrees, MaidHopes, PurpleEnd, CreamEnd, Coda };
 constexpr auto kHuntBody = Steps(
     Music(0, kMus<"10">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha170000">), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Face(kPrincessFace),
@@ -256,7 +256,7 @@ constexpr auto kHuntBody = Steps(
     Speaks<Cast::kAttendant>(u"では私が、コラン様を", u"呼んでまいりましょう。"),
     CastFace<Cast::kAnnette, 0, 1>(),
     Speaks<Cast::kAnnette>(u"お父さーん！"),
-    ClearLayer(kLayerFigure1), FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Face(kPrincessFace),
+    ClearLayer(Layer::Figure1), FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kColin>(u"はは、今行くぞ。", u"姫様、籠がいっぱいになったら", u"私の家で料理いたしましょう。"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
     Sound(kSnd<"009">), Backdrop(kBac<"ha170000">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 20),
@@ -281,7 +281,7 @@ constexpr auto kHuntBody = Steps(
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Speaks<Cast::kMaid>(u"コラン様の奥様に、", u"おいしく料理していただきましょう。", u"お腹が空いてきちゃいました。"),
     Label(Hunt::AtHome),
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(30, 30),
     TextWindow(), Face(PathByCode<Cast::kColin, 1001>()),
     Speaks<Cast::kColin>(u"さあ、着きました。ここが拙宅です。"),

@@ -30,7 +30,7 @@ constexpr const char16_t* kDollPicture = kCha<"ce710001">;
 enum class Summon1 { Daughters = 1, Swordplay, Nursery, Answered, End = 90 };
 constexpr auto kSummon1 = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"姫様、お呼びでしょうか。"),
@@ -67,7 +67,7 @@ constexpr auto kSummon1 = Steps(
 enum class Summon2 { ThankYou = 1, Family, Rest, Answered, End = 90 };
 constexpr auto kSummon2 = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
     TextWindow(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"姫様、本日はご報告に参りました。", u"城下の見回り、滞りなく済んでおります。"),
@@ -134,9 +134,9 @@ constexpr SceneDef kPlayHouseScene = Scene(u"Scr6551Summon3PlayHouse", kPlayHous
 enum class Summon3 { Tag = 1, PlayHouse, Answered = 4, End = 90 };
 constexpr auto kSummon3 = Steps(
     Music(0, kMus<"10">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(0, 10), Pause(30),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha310000">), Face(kPrincessFace), FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Wait(30, 30, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kColin, 1030>(Layer::Figure2),
     CastFace<Cast::kAnnette, 0, 1>(), Speaks<Cast::kAnnette>(u"お姫様、いらっしゃい！　遊ぼう！"),
@@ -168,7 +168,7 @@ constexpr auto kSummon3 = Steps(
 enum class ClumsyGift { Treasure = 1, ThoughtEnough, ColinGlad, Gifted, End = 90 };
 constexpr auto kClumsyGift = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha160000">), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"姫様、今日はお渡ししたいものが。"),

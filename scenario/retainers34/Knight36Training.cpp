@@ -18,12 +18,12 @@ using namespace Knight36Stage;
 // and the other way round. Form: the partner's picture form.
 template <const CastMember& Row, int Form> constexpr auto Partner(const char16_t* line)
 {
-    return Steps(FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Page(Row.plate, line));
+    return Steps(FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Speaks<Row>(line));
 }
 template <const CastMember& Row, int Form> constexpr auto Partner(const char16_t* line1, const char16_t* line2)
 {
     return Steps(
-        FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Page(Row.plate, line1, line2));
+        FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Speaks<Row>(line1, line2));
 }
 template <const CastMember& Row, int Form> constexpr auto Answer(const char16_t* line)
 {

@@ -12,8 +12,6 @@ namespace GTav::Knight37Stage
 
 using namespace RetainerRoutes;
 
-// Her picture in the face window while her letter is read.
-
 template <int Code> constexpr Step Bastien(Layer layer = Layer::Figure1)
 {
     return FigureByCode<Cast::kBastien, Code>(layer);

@@ -127,7 +127,7 @@ constexpr Step kEnding[] = {
     Speaks<Cast::kKnightWife38>(u"……あなたと一緒になれて、幸せでした。"),
     Face(nullptr), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"わしもだ。", u"……わしもだよ。"),
-    Sound(kSnd<"031">), Face(nullptr), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2), Sprite(kLayerEffect, kBac<"hb000002">),
+    Sound(kSnd<"031">), Face(nullptr), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2), Sprite(Layer::Effect, kBac<"hb000002">),
     Speaks<Cast::kCedric>(u"♪麦の穂揺れる丘の上……", u"　お前の帰りを、待ちわびて……"),
     ClearScreen(), Backdrop(kBac<"hb010000">), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),

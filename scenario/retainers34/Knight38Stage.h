@@ -14,8 +14,6 @@ namespace GTav::Knight38Stage
 
 using namespace RetainerRoutes;
 
-// Faces in the window beside the text.
-
 template <int Code> constexpr Step Cedric(Layer layer = Layer::Figure2)
 {
     return FigureByCode<Cast::kCedric, Code>(layer);

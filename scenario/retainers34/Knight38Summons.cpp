@@ -165,7 +165,7 @@ constexpr std::array<Step, 6> YardOpening(const char16_t* backdrop, Step partner
 // A page of the training partner, Cedric listening, and the other way round.
 template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> PartnerSays(Lines... lines)
 {
-    return { FigureByCode<Row, 1021>(Layer::Figure1), Cedric<1040>(), Page(Row.plate, lines...) };
+    return { FigureByCode<Row, 1021>(Layer::Figure1), Cedric<1040>(), Speaks<Row>(lines...) };
 }
 template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> CedricAnswers(Lines... lines)
 {

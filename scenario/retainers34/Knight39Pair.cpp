@@ -53,7 +53,7 @@ constexpr Step kPairPart2[] = {
     Speaks<Cast::kRoland>(u"懐かしい太刀筋だ。", u"", u""),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kOscar, 1041>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"まだ終わっちゃいない！", u"", u""),
-    ClearLayer(kLayerFigure2), Sound(kSnd<"009">), Wait(20, 30, kTrs<"4">),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"009">), Wait(20, 30, kTrs<"4">),
     Speaks<Cast::kRoland>(u"……まだまだ修行が足りんな、弟弟子。", u"", u""),
     EndScene(),
 };

@@ -136,7 +136,7 @@ constexpr auto kStory3 = Steps(
     Speaks<Cast::kRegent>(u"あれは叱られるより、", u"優しくされるほうが堪える性分でございます。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"では、私は隊の者を労ってまいります。"),
-    Sound(kSnd<"058">), ClearLayer(kLayerFigure1), Pause(30), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Sound(kSnd<"058">), ClearLayer(Layer::Figure1), Pause(30), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふ、摂政様ったら。", u"本当は一番心配していらしたのですよ。"),
     Speaks<Cast::kMaid>(u"毎晩、北の森のほうを", u"窓から眺めていらっしゃいましたもの。"),
     Speaks<Cast::kMaid>(u"料理長にも知らせてまいりますわ。", u"きっと、ご馳走を用意して待つと言い出します。"),

@@ -45,7 +45,7 @@ constexpr auto kAttack = Steps(
     Speaks<Cast::kMichel>(u"今日のこの日に姫様の騎士として立てること、", u"父上にも見せてあげたかったな……。"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"さあ、参りましょう。", u"僕が先に立って、道を開けます。"),
-    Music(0, nullptr), CastFace<Cast::kAncientHolyKnight, 0, 1>(), ClearLayer(kLayerFigure2),
+    Music(0, nullptr), CastFace<Cast::kAncientHolyKnight, 0, 1>(), ClearLayer(Layer::Figure2),
     Speaks<Cast::kAssassin>(u"……女王の誕生など、させるものか。"),
     ClearScreen(), Music(0, kMus<"09">),
     Backdrop(kBac<"ha020000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure2), Wait(20, 20),
@@ -232,7 +232,7 @@ constexpr Step kBodyB[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMichel, 1041>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"へへ……", u"摂政様、やっぱり優しいんですね……。"),
     // Michel is carried off; the regent and the maid.
-    Sound(kSnd<"009">), ClearLayer(kLayerFigure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Sound(kSnd<"009">), ClearLayer(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"運べ。静かにな。", u"城の医師を総出で当たらせよ。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"摂政様！　姫様！", u"ミシェル様がお怪我をなさったと……！"),

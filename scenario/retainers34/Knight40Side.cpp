@@ -44,7 +44,7 @@ constexpr auto kScr72xxSummon1 = Steps(
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"でも、僕は騎士になりたいんです。", u"父上みたいな騎士に。"),
     Speaks<Cast::kMichel>(u"……まだまだ、ってことですよね。", u"頑張ります。"),
-    ClearLayer(kLayerFace), Sound(kSnd<"058">),
+    ClearLayer(Layer::Face), Sound(kSnd<"058">),
     Goto(Summon1::AfterAnswer),
     Label(Summon1::Answer1),
     Speaks<Cast::kPrincess>(kFineKnight),
@@ -125,13 +125,11 @@ constexpr auto kScr72xxSummon2 = Steps(
     Speaks<Cast::kMichel>(u"僕、姫様の期待に応えられるように", u"精一杯頑張ります！"),
     Speaks<Cast::kMichel>(u"子供たちにも胸を張って", u"『騎士だよ』って言えるように。"),
     Speaks<Cast::kMichel>(u"それじゃあ、さっそく", u"稽古に行ってきます！"),
-    ClearLayer(kLayerFace), Sound(kSnd<"010">),
+    ClearLayer(Layer::Face), Sound(kSnd<"010">),
     Label(Summon2::AfterAnswer),
     IfReplay(Summon2::End), AddAffinity(1, 40, 500), Label(Summon2::End),
     EndScene()
 );
-
-// Bastien's and Michel's poses on their layers.
 
 constexpr auto kTraining1 = Steps(
     SceneOpening(93), SetVar(771, 1), Music(0, kMus<"03">),
@@ -245,7 +243,7 @@ constexpr auto kTraining3 = Steps(
     Speaks<Cast::kMichel>(u"……あっ！　い、今の、当たりましたよね！？"),
     FigureByCode<Cast::kMichel, 1021>(Layer::Figure1), FigureByCode<Cast::kBastien, 1040>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"やった……！", u"姫様に報告してきます！"),
-    ClearLayer(kLayerFigure1), Wait(10, 20, kTrs<"6">),
+    ClearLayer(Layer::Figure1), Wait(10, 20, kTrs<"6">),
     FigureByCode<Cast::kBastien, 1141>(Layer::Figure2),
     Speaks<Cast::kBastien>(u"……ふっ。", u"まったく、子犬みたいなやつだ。"),
     FigureByCode<Cast::kBastien, 1641>(Layer::Figure2),

@@ -23,8 +23,6 @@ namespace
 
 using namespace Kit;
 
-// The double's plates: in the princess's likeness, and with its own face.
-
 constexpr const char16_t* kChime = kSnd<"064">;
 
 // Work registers of the lead-in's comparison, after Result and Band.
@@ -46,12 +44,12 @@ constexpr auto kJoinsShow = Steps(
     Speaks<Cast::kMaid>(u"なんでも、古い魔法がかかった鏡だとか。", u"映した者の心まで映すと申しておりました。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ふふ、まさかとは思いますけれど……", u"少し磨いてみましょうか。"),
-    Sprite(kLayerEffect, kBac<"hb000003">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Sprite(Layer::Effect, kBac<"hb000003">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"きゃっ！？　か、鏡が光って……！"),
-    TextWindow(), Sound(kChime), Sprite(kLayerEffect, kBac<"hb000002">), Wait(10, 10),
-    Sound(kChime), Sprite(kLayerEffect, kBac<"hb000002">), Pause(10),
-    Sprite(kLayerEffect, kBac<"hb000002">), Pause(10),
-    Sprite(kLayerEffect, kBac<"hb000003">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    TextWindow(), Sound(kChime), Sprite(Layer::Effect, kBac<"hb000002">), Wait(10, 10),
+    Sound(kChime), Sprite(Layer::Effect, kBac<"hb000002">), Pause(10),
+    Sprite(Layer::Effect, kBac<"hb000002">), Pause(10),
+    Sprite(Layer::Effect, kBac<"hb000003">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お下がりください！", u"鏡の中から、何かが……！"),
     Music(30, kMus<"03">), Sound(kChime), FadeOutSceneAlt(), Check(),
     Backdrop(kBac<"ia390000">), WaitPage(30),
@@ -106,7 +104,7 @@ constexpr auto kLeadInOpening = Steps(
     Speaks<Cast::kMaid>(u"最後にお呼びになるお相手は", u"お決まりでございますか？"),
     FigureByCode<Cast::kMaid, 621>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら、お茶が切れておりました。", u"すぐにお持ちいたしますので、少々お待ちを。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"012">), Wait(10, 10),
     Music(30, nullptr), WindowWithFace(), FigureByCode<Cast::kPrincess, 30>(Layer::Figure2),
     Speaks<Cast::kBothLuciennes>(u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。")
