@@ -45,9 +45,9 @@ inline constexpr CastMember kUnseenVoice { 0, u"unseen", u"？？？", Sex::Unkn
 inline constexpr CastMember kMireille { 0, u"mireille", u"ミレイユ", Sex::Female, AgeBand::Adult, kSelfWatakushi, u"ce21", nullptr }; // the chancellor's agent, the enchantress
 inline constexpr CastMember kHelene { 0, u"helene", u"エレーヌ", Sex::Female, AgeBand::Youth, kSelfWatashi, nullptr, nullptr }; // lord 6's betrothed
 inline constexpr CastMember kMarthe { 0, u"marthe", u"マルト", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr }; // knight 33's wife
-inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, kSelfWatashi, nullptr, nullptr }; // knight 33's elder daughter
+inline constexpr CastMember kAnnette { 0, u"annette", u"アネット", Sex::Female, AgeBand::Child, kSelfWatashi, u"ce24", nullptr }; // knight 33's elder daughter
 inline constexpr CastMember kLisette { 0, u"lisette", u"リゼット", Sex::Female, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's second daughter
-inline constexpr CastMember kLuc { 0, u"luc", u"ルカ", Sex::Male, AgeBand::Child, {}, nullptr, nullptr }; // knight 33's youngest
+inline constexpr CastMember kLuc { 0, u"luc", u"ルカ", Sex::Male, AgeBand::Child, {}, u"ce22", nullptr }; // knight 33's youngest
 inline constexpr CastMember kSister37 { 0, u"sister37", u"ロザリー", Sex::Female, AgeBand::Youth, kSelfWatashi, u"ce01", nullptr }; // knight 37's younger sister, heard in her letters
 inline constexpr CastMember kKnightWife38 { 0, u"wife38", u"妻", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce30", nullptr }; // knight 38's wife
 inline constexpr CastMember kOldFriend { 0, u"oldfriend", u"旧友", Sex::Female, AgeBand::Adult, kSelfWatashi, u"ce56", nullptr }; // the black noble's old friend
@@ -58,7 +58,7 @@ inline constexpr CastMember kManInBlack { 0, u"maninblack", u"黒ずくめの男
 inline constexpr CastMember kStranger { 0, u"stranger", u"辺境の貴族", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble as a lord of his homeland
 inline constexpr CastMember kMaskedGentleman { 0, u"maskedgentleman", u"仮面の紳士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr }; // the black noble masked at the dark dance
 inline constexpr CastMember kWomanInBlack { 0, u"womaninblack", u"黒衣の女", Sex::Female, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
-inline constexpr CastMember kSpear { 0, u"spear", u"魔槍", Sex::Unknown, AgeBand::Elder, kSelfWatashi, nullptr, nullptr }; // knight 29's cursed spear
+inline constexpr CastMember kSpear { 0, u"spear", u"魔槍", Sex::Unknown, AgeBand::Elder, kSelfWatashi, u"ce19", nullptr }; // knight 29's cursed spear
 inline constexpr CastMember kCastleSpirit { 0, u"castlespirit", u"城の精", Sex::Female, AgeBand::Elder, kSelfWarawa, nullptr, nullptr };
 inline constexpr CastMember kAncientHolyKnight { 0, u"holyknight", u"古の聖騎士", Sex::Male, AgeBand::Elder, kSelfWare, u"ce41", nullptr };
 inline constexpr CastMember kHolyKnightStatue { 0, u"knightstatue", u"聖騎士の像", Sex::Unknown, AgeBand::Elder, kSelfWare, nullptr, nullptr };
@@ -109,7 +109,7 @@ inline constexpr CastMember kChambermaid { 0, u"chambermaid", u"小間使い", S
 inline constexpr CastMember kCastleServant { 0, u"castleservant", u"城の召使い", Sex::Unknown, AgeBand::Adult, {}, u"ce07", nullptr };
 inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male, AgeBand::Middle, kSelfOreKana, u"ce17", nullptr };
 inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, u"ce18", nullptr };
-inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
+inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, u"ce18", nullptr };
 inline constexpr CastMember kWarden { 0, u"warden", u"詰所長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce16", nullptr };
 inline constexpr CastMember kStableMaster { 0, u"stablemaster", u"厩舎長", Sex::Male, AgeBand::Middle, kSelfTemae, u"ce20", nullptr };
 inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, u"ce15", nullptr };
@@ -142,12 +142,12 @@ inline constexpr CastMember kDrillKnight { 0, u"drillknight", u"訓練中の騎�
 inline constexpr CastMember kOtherDrillKnight { 0, u"drillknight2", u"もう一人の騎士", Sex::Male, AgeBand::Adult, kSelfOre, u"ce13", nullptr };
 inline constexpr CastMember kOldComrade { 0, u"oldcomrade", u"古い戦友", Sex::Male, AgeBand::Middle, {}, nullptr, nullptr };
 inline constexpr CastMember kOldNoble { 0, u"oldnoble", u"老貴族", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
-inline constexpr CastMember kLadyOfTheManor { 0, u"manorlady", u"館の女主人", Sex::Female, AgeBand::Middle, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kLadyOfTheManor { 0, u"manorlady", u"館の女主人", Sex::Female, AgeBand::Middle, kSelfKanjiWatashi, u"ce58", nullptr };
 inline constexpr CastMember kOldRetainer { 0, u"oldretainer", u"老臣", Sex::Male, AgeBand::Elder, kSelfWatakushi, u"ce38", nullptr }; // knight 26's old retainer from his fallen kingdom
 inline constexpr CastMember kRetainerSon { 0, u"retainerson", u"老臣の息子", Sex::Male, AgeBand::Youth, kSelfKanjiWatashi, u"ce41", nullptr }; // the old retainer's son, one of the plotting former retainers
 inline constexpr CastMember kPlotterKnight { 0, u"plotterknight", u"旧臣の騎士", Sex::Male, AgeBand::Adult, {}, u"ce41", nullptr }; // one of the plotting knights of knight 26's fallen kingdom
 inline constexpr CastMember kPlotterKnights { 0, u"plotterknights", u"旧臣の騎士たち", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr }; // the plotting knights, as one voice
-inline constexpr CastMember kAttendant { 0, u"attendant", u"従者", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
+inline constexpr CastMember kAttendant { 0, u"attendant", u"従者", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce26", nullptr };
 inline constexpr CastMember kRetinue { 0, u"retinue", u"従者たち", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kMessenger { 0, u"messenger", u"使いの者", Sex::Unknown, AgeBand::Adult, {}, u"ce45", nullptr };
 inline constexpr CastMember kMercenary { 0, u"mercenary", u"傭兵", Sex::Male, AgeBand::Adult, {}, u"ce45", nullptr };
@@ -176,7 +176,7 @@ inline constexpr CastMember kInnkeeper { 0, u"innkeeper", u"宿の主人", Sex::
 inline constexpr CastMember kBarker { 0, u"barker", u"呼び込み", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPeddler { 0, u"peddler", u"行商人", Sex::Male, AgeBand::Adult, {}, u"ce55", nullptr };
 inline constexpr CastMember kTravellingMerchant { 0, u"travellingmerchant", u"旅の商人", Sex::Male, AgeBand::Adult, {}, u"ce55", nullptr };
-inline constexpr CastMember kTailor { 0, u"tailor", u"仕立て屋", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
+inline constexpr CastMember kTailor { 0, u"tailor", u"仕立て屋", Sex::Unknown, AgeBand::Adult, {}, u"ce27", nullptr };
 inline constexpr CastMember kShowman { 0, u"showman", u"見世物師", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kSongstress { 0, u"songstress", u"歌姫", Sex::Female, AgeBand::Youth, kSelfWare, u"ce51", nullptr }; // sings of the knight king; 我 only in her song
 inline constexpr CastMember kShepherd { 0, u"shepherd", u"羊飼い", Sex::Male, AgeBand::Adult, kSelfOre, u"ce36", nullptr };
@@ -188,7 +188,7 @@ inline constexpr CastMember kVillagerB { 0, u"villagerb", u"村人Ｂ", Sex::Unk
 inline constexpr CastMember kMother { 0, u"mother", u"母親", Sex::Female, AgeBand::Adult, {}, u"ce25", nullptr };
 inline constexpr CastMember kChild { 0, u"child", u"子供", Sex::Unknown, AgeBand::Child, {}, u"ce23", nullptr };
 inline constexpr CastMember kBoy { 0, u"boy", u"男の子", Sex::Male, AgeBand::Child, kSelfBoku, nullptr, nullptr };
-inline constexpr CastMember kGirl { 0, u"girl", u"女の子", Sex::Female, AgeBand::Child, {}, nullptr, nullptr };
+inline constexpr CastMember kGirl { 0, u"girl", u"女の子", Sex::Female, AgeBand::Child, {}, u"ce22", nullptr };
 inline constexpr CastMember kYouth { 0, u"youth", u"若者", Sex::Male, AgeBand::Youth, {}, u"ce47", nullptr }; // the young hero of the festival play, crowned 騎士王 at its end
 inline constexpr CastMember kOnlooker { 0, u"onlooker", u"見物人", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kSpectator { 0, u"spectator", u"見物客", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
@@ -200,9 +200,9 @@ inline constexpr CastMember kTownYouth { 0, u"townyouth", u"町の若者", Sex::
 inline constexpr CastMember kLady { 0, u"lady", u"貴婦人", Sex::Female, AgeBand::Adult, kSelfWatakushi, nullptr, nullptr }; // gossips at court
 inline constexpr CastMember kYoungLady { 0, u"younglady", u"若い貴婦人", Sex::Female, AgeBand::Youth, kSelfWatakushi, nullptr, nullptr };
 inline constexpr CastMember kOldLadyInWaiting { 0, u"oldladyinwaiting", u"老女官", Sex::Female, AgeBand::Elder, kSelfWatakushi, nullptr, nullptr };
-inline constexpr CastMember kYoungSoldier { 0, u"youngsoldier", u"若い兵士", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
+inline constexpr CastMember kYoungSoldier { 0, u"youngsoldier", u"若い兵士", Sex::Male, AgeBand::Youth, kSelfOreKana, u"ce04", nullptr };
 inline constexpr CastMember kGuardKnight { 0, u"guardknight", u"近衛騎士", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
-inline constexpr CastMember kChick { 0, u"chick", u"ひよこ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr }; // レオン's egg, hatched
+inline constexpr CastMember kChick { 0, u"chick", u"ひよこ", Sex::Unknown, AgeBand::Child, {}, u"ce35", nullptr }; // レオン's egg, hatched
 inline constexpr CastMember kThief { 0, u"thief", u"盗賊", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kThiefLackey { 0, u"thieflackey", u"盗賊の子分", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPickpocket { 0, u"pickpocket", u"掏摸", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
@@ -224,16 +224,16 @@ inline constexpr CastMember kDarkNobleRole { 0, u"darknoblerole", u"黒き貴族
 inline constexpr CastMember kKnightsWife { 0, u"knightswife", u"騎士の妻", Sex::Female, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kPipi { 0, u"pipi", u"ピピ", Sex::Unknown, AgeBand::Child, {}, nullptr, nullptr };
 inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBand::Adult, {}, u"cf02", nullptr }; // a monster in battle
-inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, u"ce10", nullptr }; // an animal
+inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, u"ce67", nullptr }; // an animal
 inline constexpr CastMember kBear { 0, u"bear", u"熊", Sex::Unknown, AgeBand::Adult, {}, u"ce59", nullptr }; // an animal
 inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, u"ce11", nullptr }; // an animal
 inline constexpr CastMember kWhiteHorse { 0, u"whitehorse", u"白馬", Sex::Unknown, AgeBand::Adult, {}, u"ce09", nullptr }; // an animal
 inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unknown, AgeBand::Adult, {}, u"ce10", nullptr }; // an animal
-inline constexpr CastMember kHare { 0, u"hare", u"野ウサギ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
-inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kHare { 0, u"hare", u"野ウサギ", Sex::Unknown, AgeBand::Adult, {}, u"ce35", nullptr }; // an animal
+inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknown, AgeBand::Adult, {}, u"ce35", nullptr }; // an animal
 inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, u"ce62", nullptr }; // an animal
-inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
-inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
+inline constexpr CastMember kCrow { 0, u"crow", u"カラス", Sex::Unknown, AgeBand::Adult, {}, u"ce62", nullptr }; // an animal
+inline constexpr CastMember kCat { 0, u"cat", u"猫", Sex::Unknown, AgeBand::Adult, {}, u"ce61", nullptr }; // an animal
 inline constexpr CastMember kCanary { 0, u"canary", u"カナリア", Sex::Unknown, AgeBand::Adult, {}, u"ce69", nullptr }; // an animal: knight 22's gift
 inline constexpr CastMember kKitty { 0, u"kitty", u"ミーちゃん", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kChaosTownsman { 0, u"chaostownsman", u"町の住人", Sex::Male, AgeBand::Adult, kSelfOre, u"ce41", nullptr }; // a townsman of the black noble's chaotic town

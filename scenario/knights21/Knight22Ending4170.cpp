@@ -20,234 +20,171 @@ namespace
 
 using namespace Knights21;
 
-// clang-format off
-
-constexpr const char16_t* kChancellorRoom = kBac<"ha100000">;
-constexpr const char16_t* kTavern = kBac<"ha030000">;
-constexpr const char16_t* kCorridor = kBac<"ha150000">;
-constexpr const char16_t* kRegentRoom = kBac<"ha080000">;
-constexpr const char16_t* kForest = kBac<"ha170000">;
-constexpr const char16_t* kDarkForest = kBac<"ha172000">;
-constexpr const char16_t* kRoom = kBac<"ha160000">;
-constexpr const char16_t* kSimonsSide = kBac<"ha091000">;
-constexpr const char16_t* kFathersSide = kBac<"ha092000">;
-constexpr const char16_t* kBitePicture = kBac<"ia570000">;
-constexpr const char16_t* kCity = kBac<"ha000000">;
-constexpr const char16_t* kGarden = kBac<"ha120000">;
-constexpr const char16_t* kBalcony = kBac<"ha281000">;
-constexpr const char16_t* kCeremony = kBac<"ha340000">;
-constexpr const char16_t* kBlack = kBac<"hb000100">;
-constexpr const char16_t* kWhite = kBac<"hb000000">;
-constexpr const char16_t* kShadeFades = kBac<"hb000002">;
-
-constexpr const char16_t* kSimonStandsServing = PathByCode<Cast::kSimon, 1040>();
-constexpr const char16_t* kSimonGrimServing = PathByCode<Cast::kSimon, 1241>();
-constexpr const char16_t* kSimonPainedServing = PathByCode<Cast::kSimon, 1441>();
-constexpr const char16_t* kSimonBites = PathByCode<Cast::kSimon, 11>();
-constexpr const char16_t* kSimonListens = PathByCode<Cast::kSimon, 30>();
-constexpr const char16_t* kSimonSays = PathByCode<Cast::kSimon, 31>();
-constexpr const char16_t* kSimonSpeaks = PathByCode<Cast::kSimon, 41>();
-constexpr const char16_t* kSimonSmiles = PathByCode<Cast::kSimon, 131>();
-constexpr const char16_t* kSimonAche = PathByCode<Cast::kSimon, 231>();
-constexpr const char16_t* kSimonTorn = PathByCode<Cast::kSimon, 431>();
-constexpr const char16_t* kRaoulStands = PathByCode<Cast::kRaoul, 21>();
-constexpr const char16_t* kRaoulShade = PathByCode<Cast::kRaoul, 31>();
-constexpr const char16_t* kRaoulFace = PathByCode<Cast::kRaoul, 1>();
-constexpr const char16_t* kGodefroyStands = PathByCode<Cast::kGodefroy, 30>();
-constexpr const char16_t* kGodefroySpeaks = PathByCode<Cast::kGodefroy, 31>();
-constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 20>();
-constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
-constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 30>();
-constexpr const char16_t* kMaidTells = PathByCode<Cast::kMaid, 31>();
-constexpr const char16_t* kMaidBright = PathByCode<Cast::kMaid, 121>();
-constexpr const char16_t* kMaidTeases = PathByCode<Cast::kMaid, 131>();
-constexpr const char16_t* kMaidSad = PathByCode<Cast::kMaid, 431>();
-constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 20>();
-constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
-constexpr const char16_t* kMireilleFace = PathByCode<Cast::kMireille, 1>();
-constexpr const char16_t* kTownManFace = PathByCode<Cast::kTownMan, 1>();
-constexpr const char16_t* kCustomerFace = PathByCode<Cast::kCustomer, 1>();
-constexpr const char16_t* kDrunkFace = PathByCode<Cast::kDrunk, 1>();
-constexpr const char16_t* kWaitressFace = PathByCode<Cast::kWaitress, 1>();
-constexpr const char16_t* kLadyFace = PathByCode<Cast::kCourtLady, 1>();
-constexpr const char16_t* kYoungLadyFace = PathByCode<Cast::kYoungCourtLady, 1>();
-constexpr const char16_t* kInnkeeperFace = PathByCode<Cast::kInnkeeper, 1>();
-constexpr const char16_t* kCaptainFace = PathByCode<Cast::kCustomer, 1>();
 constexpr const char16_t* kChildFace = kCha<"ce240001">;
-constexpr const char16_t* kBoyFace = PathByCode<Cast::kChild, 1>();
-constexpr const char16_t* kCrowFace = kCha<"ce620001">;
 
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
-template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4170, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* F = kVce<"rao", 4170, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4170, Scene, Line>;
-template <int Line> constexpr const char16_t* R = kRegVce<4170, 11, Line>;
-template <int Line> constexpr const char16_t* G = kVce<"god", 4170, 11, Line>;
-template <int Scene, int Line> constexpr const char16_t* S1 = kVce<"sim", 4171, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* M1 = kMaiVce<4171, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* R1 = kRegVce<4171, Scene, Line>;
-template <int Line> constexpr const char16_t* G1 = kVce<"god", 4171, 12, Line>;
-template <int Line> constexpr const char16_t* B1 = kVce<"cel", 4171, 12, Line>;
-
 // ---------------------------------------------------------------- the rumour
 
+// clang-format off
 enum class Rumour { Escaped = 1, Asked, Plan };
 
 constexpr auto kScr4170EndingLeadInCourt = Steps(
     Music(0, kMus<"14">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kChancellorRoom), Figure1(kGodefroySpeaks), Wait(30, 30), TextWindow(),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<1> }, u"剣誓の儀まで、あと二週間か。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<2> }, u"諸侯の多くは、あの小娘に", u"剣を捧げるつもりでおる。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<3> }, u"黒貴族を討った騎士の人気が、", u"よほど効いたとみえる。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<4> }, u"……だが、英雄の化けの皮を剥げば", u"どうなるかな。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<5> }, u"入れ。"),
-    Figure1(kGodefroyStands), Face(kMireilleFace),
+    Backdrop(kBac<"ha100000">), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1), Wait(30, 30), TextWindow(),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 1>(), u"剣誓の儀まで、あと二週間か。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 2>(), u"諸侯の多くは、あの小娘に", u"剣を捧げるつもりでおる。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 3>(), u"黒貴族を討った騎士の人気が、", u"よほど効いたとみえる。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 4>(), u"……だが、英雄の化けの皮を剥げば", u"どうなるかな。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 5>(), u"入れ。"),
+    FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kMireille>(u"お呼びでございますか、宰相閣下。"),
     IfVar(VarOldFlame7, Cmp::Eq, 1, Rumour::Escaped),
-    Face(nullptr), Figure1(kGodefroySpeaks),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<6> }, u"ミレイユ。此度の望みは何だ。"),
-    Figure1(kGodefroyStands), Face(kMireilleFace),
+    Face(nullptr), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 6>(), u"ミレイユ。此度の望みは何だ。"),
+    FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kMireille>(u"いつもどおり、金貨を少々。", u"それと、閣下のご厚意を。"),
     Goto(Rumour::Plan),
     Label(Rumour::Escaped),
-    Face(nullptr), Figure1(kGodefroySpeaks),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<7> }, u"よく牢を抜け出せたものだな。"),
-    Figure1(kGodefroyStands), Face(kMireilleFace),
+    Face(nullptr), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 7>(), u"よく牢を抜け出せたものだな。"),
+    FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kMireille>(u"牢番というのは、", u"優しい殿方ばかりですのよ。"),
     Speaks<Cast::kMireille>(u"それに、閣下のお役に立つ日を", u"心待ちにしておりましたもの。"),
     Label(Rumour::Plan),
     Speaks<Cast::kMireille>(u"して、此度はどのようなお仕事を？"),
-    Face(nullptr), Figure1(kGodefroySpeaks),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<8> }, u"城下に噂を流せ。", u"王女の騎士シモンは、黒貴族の息子だとな。"),
-    Figure1(kGodefroyStands), Face(kMireilleFace),
+    Face(nullptr), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 8>(), u"城下に噂を流せ。", u"王女の騎士シモンは、黒貴族の息子だとな。"),
+    FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kMireille>(u"まあ。それは、まことのことで？"),
-    Face(nullptr), Figure1(kGodefroySpeaks),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<9> }, u"まことよ。摂政めが隠しておる。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<10> }, u"夜の眷属の子を王配にする女王など、", u"民が許すものか。"),
-    Figure1(kGodefroyStands), Face(kMireilleFace),
+    Face(nullptr), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 9>(), u"まことよ。摂政めが隠しておる。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 10>(), u"夜の眷属の子を王配にする女王など、", u"民が許すものか。"),
+    FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1), CastFace<Cast::kMireille, 0, 1>(),
     Speaks<Cast::kMireille>(u"ふふ……お任せくださいませ。", u"噂は、わたくしの得意とするところ。"),
-    Face(nullptr), Figure1(kGodefroySpeaks),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<11> }, u"酒場から始めよ。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<12> }, u"二週間あれば、城下の隅々まで届こう。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<13> }, u"剣誓の儀が、楽しみだわい。"),
-    ClearScreen(), HideTextWindow(), Backdrop(kTavern), Wait(0, 10),
+    Face(nullptr), FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 11>(), u"酒場から始めよ。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 12>(), u"二週間あれば、城下の隅々まで届こう。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4170, 11, 13>(), u"剣誓の儀が、楽しみだわい。"),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(0, 10),
     TextWindow(), Sound(kSnd<"001">),
-    Face(kTownManFace), Speaks<Cast::kTownMan>(u"聞いたか？　姫様の騎士の、", u"シモンって男の話。"),
-    Face(kDrunkFace), Speaks<Cast::kDrunk>(u"ああ、黒貴族の息子だってな。", u"俺ぁ最初から怪しいと思ってたんだ。"),
-    ClearScreen(), HideTextWindow(), Backdrop(kCorridor), Wait(0, 10),
+    CastFace<Cast::kTownMan, 0, 1>(), Speaks<Cast::kTownMan>(u"聞いたか？　姫様の騎士の、", u"シモンって男の話。"),
+    CastFace<Cast::kDrunk, 0, 1>(), Speaks<Cast::kDrunk>(u"ああ、黒貴族の息子だってな。", u"俺ぁ最初から怪しいと思ってたんだ。"),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), Wait(0, 10),
     TextWindow(), Sound(kSnd<"001">),
-    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"お聞きになりまして？", u"シモン様のお父上のこと。"),
-    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"ええ、城下でも持ちきりですって。"),
-    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"黒貴族の血を引くお方が、", u"姫様のお相手だなんて……。"),
-    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"でも私、あの方が姫様を", u"お守りするところを見ましたわ。"),
+    CastFace<Cast::kCourtLady, 0, 1>(), Speaks<Cast::kCourtLady>(u"お聞きになりまして？", u"シモン様のお父上のこと。"),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(), Speaks<Cast::kYoungCourtLady>(u"ええ、城下でも持ちきりですって。"),
+    CastFace<Cast::kCourtLady, 0, 1>(), Speaks<Cast::kCourtLady>(u"黒貴族の血を引くお方が、", u"姫様のお相手だなんて……。"),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(), Speaks<Cast::kYoungCourtLady>(u"でも私、あの方が姫様を", u"お守りするところを見ましたわ。"),
     CastFace<Cast::kMaid, 0, 1>(),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 1> }, u"そこのお二人、", u"根も葉もない噂はおやめなさいませ。"),
-    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"じ、侍女様！　でも、根も葉も……", u"あるのでしょう？"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 11, 1>(), u"そこのお二人、", u"根も葉もない噂はおやめなさいませ。"),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(), Speaks<Cast::kYoungCourtLady>(u"じ、侍女様！　でも、根も葉も……", u"あるのでしょう？"),
     CastFace<Cast::kMaid, 0, 1>(), Sound(kSnd<"049">),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 2> }, u"……お仕事にお戻りくださいませ！"),
-    ClearScreen(), HideTextWindow(), Backdrop(kRegentRoom), Figure1(kRegentStands), Figure2(kMaidStands),
-    Wait(0, 10), WindowWithFace(), Figure1(kRegentSpeaks),
-    Speaks<Cast::kRegent>(VoiceLine { R<1> }, u"噂の出所は、宰相殿であろう。"),
-    Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 3> }, u"どういたしましょう、摂政様。", u"城下でも、城の中でも噂ばかりですわ。"),
-    Figure2(kMaidStands), Figure1(kRegentSpeaks),
-    Speaks<Cast::kRegent>(VoiceLine { R<2> }, u"打ち消せば、かえって広まる。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<3> }, u"しかも、噂はまことだ。", u"嘘だと言い張ることもできぬ。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<4> }, u"剣誓の儀を前に、", u"諸侯の心が揺らがねばよいが。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<5> }, u"黒貴族を討った英雄が、", u"黒貴族の子であったとなれば……。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<6> }, u"民の喝采は、", u"たやすく恐れに変わる。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<7> }, u"宰相殿は、それを狙っておるのだ。"),
-    Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 4> }, u"シモン様は、このことを？"),
-    Figure2(kMaidStands), Figure1(kRegentSpeaks),
-    Speaks<Cast::kRegent>(VoiceLine { R<8> }, u"知っておろう。", u"ここ数日、姿を見せぬ。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<9> }, u"あの男のことだ。", u"己のせいで姫様に迷惑がかかると、"),
-    Speaks<Cast::kRegent>(VoiceLine { R<10> }, u"身を引くことを", u"考えておるやもしれぬ。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<11> }, u"姫様。どうなさるかは、", u"姫様がお決めになることです。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<12> }, u"私どもは、そのお心に従いましょう。"),
-    Figure1(kRegentStands), Figure2(kMaidSad),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 5> }, u"……姫様、わたくしも同じ気持ちですわ。"),
-    HideTextWindow(), ClearScreen(), Transition(0), Backdrop(kBlack), Wait(10, 10));
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 11, 2>(), u"……お仕事にお戻りくださいませ！"),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    Wait(0, 10), WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 1>(), u"噂の出所は、宰相殿であろう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 11, 3>(), u"どういたしましょう、摂政様。", u"城下でも、城の中でも噂ばかりですわ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 2>(), u"打ち消せば、かえって広まる。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 3>(), u"しかも、噂はまことだ。", u"嘘だと言い張ることもできぬ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 4>(), u"剣誓の儀を前に、", u"諸侯の心が揺らがねばよいが。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 5>(), u"黒貴族を討った英雄が、", u"黒貴族の子であったとなれば……。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 6>(), u"民の喝采は、", u"たやすく恐れに変わる。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 7>(), u"宰相殿は、それを狙っておるのだ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 11, 4>(), u"シモン様は、このことを？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 8>(), u"知っておろう。", u"ここ数日、姿を見せぬ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 9>(), u"あの男のことだ。", u"己のせいで姫様に迷惑がかかると、"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 10>(), u"身を引くことを", u"考えておるやもしれぬ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 11>(), u"姫様。どうなさるかは、", u"姫様がお決めになることです。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4170, 11, 12>(), u"私どもは、そのお心に従いましょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 11, 5>(), u"……姫様、わたくしも同じ気持ちですわ。"),
+    HideTextWindow(), ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10));
 
 // ---------------------------------------------------------------- the thirst
 
 constexpr auto kScr4170EndingLeadInTown = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kTavern), Wait(10, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(10, 10),
     TextWindow(), Sound(kSnd<"001">),
-    Face(kCustomerFace), Speaks<Cast::kCustomer>(u"おい、あの黒ずくめの男……。", u"噂の騎士じゃないか？"),
-    Face(kWaitressFace), Speaks<Cast::kWaitress>(u"お客さん、お顔が真っ青ですよ。", u"お水、お持ちしましょうか？"),
-    Face(kCustomerFace), Speaks<Cast::kCustomer>(u"おい、出て行っちまったぞ。"),
-    Face(nullptr), Figure2(kSimonGrimServing),
-    Speaks<Cast::kSimon>(VoiceLine { S<12, 1> }, u"……っ、人の匂いが、", u"これほど堪えるとは……。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<12, 2> }, u"水では、渇きが癒えん。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<12, 3> }, u"ここにいては、誰かを傷つける。"),
-    ClearScreen(), Backdrop(kBlack), Wait(10, 10),
-    Backdrop(kForest), Figure2(kSimonPainedServing), Wait(20, 20), TextWindow(),
-    Speaks<Cast::kSimon>(VoiceLine { S<12, 4> }, u"はぁ……はぁ……。", u"森の中なら、人はおらん。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<12, 5> }, u"……姫君。", u"今ごろ、どうしておられるか。"),
-    HideTextWindow(), Transition(0), Backdrop(kDarkForest), Face(kRaoulFace), Wait(30, 30, kTrs<"8">),
+    CastFace<Cast::kCustomer, 0, 1>(), Speaks<Cast::kCustomer>(u"おい、あの黒ずくめの男……。", u"噂の騎士じゃないか？"),
+    CastFace<Cast::kWaitress, 0, 1>(), Speaks<Cast::kWaitress>(u"お客さん、お顔が真っ青ですよ。", u"お水、お持ちしましょうか？"),
+    CastFace<Cast::kCustomer, 0, 1>(), Speaks<Cast::kCustomer>(u"おい、出て行っちまったぞ。"),
+    Face(nullptr), FigureByCode<Cast::kSimon, 1241>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 12, 1>(), u"……っ、人の匂いが、", u"これほど堪えるとは……。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 12, 2>(), u"水では、渇きが癒えん。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 12, 3>(), u"ここにいては、誰かを傷つける。"),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
+    Backdrop(kBac<"ha170000">), FigureByCode<Cast::kSimon, 1441>(Layer::Figure2), Wait(20, 20), TextWindow(),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 12, 4>(), u"はぁ……はぁ……。", u"森の中なら、人はおらん。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 12, 5>(), u"……姫君。", u"今ごろ、どうしておられるか。"),
+    HideTextWindow(), Transition(0), Backdrop(kBac<"ha172000">), CastFace<Cast::kRaoul, 0, 1>(), Wait(30, 30, kTrs<"8">),
     TextWindow(),
-    Speaks<Cast::kRaoul>(VoiceLine { F<12, 1> }, u"無様だな、シモン。"),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 12, 1>(), u"無様だな、シモン。"),
     Face(nullptr),
-    Speaks<Cast::kSimon>(VoiceLine { S<12, 6> }, u"その声は……父上！？", u"馬鹿な、あなたは死んだはずだ。"),
-    Figure1(kRaoulStands), Figure2(kSimonStandsServing));
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 12, 6>(), u"その声は……父上！？", u"馬鹿な、あなたは死んだはずだ。"),
+    FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2));
 
 constexpr auto kScr4170EndingLeadInTaunt = Steps(
-    Speaks<Cast::kRaoul>(VoiceLine { F<13, 1> }, u"私は、お前の血の中におる。"),
-    Speaks<Cast::kRaoul>(VoiceLine { F<13, 2> }, u"見よ。人間どもの手のひら返しを。", u"昨日の英雄が、今日は化け物だ。"));
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 13, 1>(), u"私は、お前の血の中におる。"),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 13, 2>(), u"見よ。人間どもの手のひら返しを。", u"昨日の英雄が、今日は化け物だ。"));
 
 constexpr auto kScr4170EndingLeadInTauntVariant = Steps(
-    Speaks<Cast::kRaoul>(VoiceLine { F<23, 1> }, u"渇いておるな。", u"人の血を飲め。それが、お前の性だ。"));
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 23, 1>(), u"渇いておるな。", u"人の血を飲め。それが、お前の性だ。"));
 
 // ---------------------------------------------------------------- her answer
 
 enum class Bite { Hurt = 1, Good, Dizzy, Vision, Believe, Strong, Light, Free, AllRight, Over, Last };
+// clang-format on
 
 // His father's shade speaks on his side of the vision.
-constexpr auto ShadeSays(const char16_t* voice, const char16_t* line1, const char16_t* line2 = nullptr)
+constexpr auto ShadeSays(VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
 {
-    return Steps(Backdrop(kFathersSide), Figure2(kRaoulShade), Face(nullptr),
-        line2 ? Speaks<Cast::kRaoul>(VoiceLine { voice }, line1, line2) : Speaks<Cast::kRaoul>(VoiceLine { voice }, line1));
+    return Steps(Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Face(nullptr),
+        line2 ? Speaks<Cast::kRaoul>(voice, line1, line2) : Speaks<Cast::kRaoul>(voice, line1));
 }
 // ... and Simon on his.
-constexpr auto SimonAnswers(const char16_t* figure, const char16_t* voice, const char16_t* line1,
-    const char16_t* line2 = nullptr)
+constexpr auto SimonAnswers(
+    const char16_t* figure, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
 {
-    return Steps(Backdrop(kSimonsSide), Figure2(figure), Face(kPrincessFace),
-        line2 ? Speaks<Cast::kSimon>(VoiceLine { voice }, line1, line2) : Speaks<Cast::kSimon>(VoiceLine { voice }, line1));
+    return Steps(Backdrop(kBac<"ha091000">), Figure2(figure), Face(kPrincessFace),
+        line2 ? Speaks<Cast::kSimon>(voice, line1, line2) : Speaks<Cast::kSimon>(voice, line1));
 }
 
+// clang-format off
 constexpr auto kScr4170EndingLeadInBite = Steps(
-    Figure2(kSimonBites),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 1> }, u"……許されたい、姫君。"),
-    ClearScreen(), ClearLayer(Layer::Figure2), Backdrop(kBitePicture), Transition(30), WaitPage(30),
-    FadeOutSceneAlt(), Backdrop(kSimonsSide), Figure2(kSimonBites), Wait(30, 30),
+    FigureByCode<Cast::kSimon, 11>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 1>(), u"……許されたい、姫君。"),
+    ClearScreen(), ClearLayer(Layer::Figure2), Backdrop(kBac<"ia570000">), Transition(30), WaitPage(30),
+    FadeOutSceneAlt(), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kSimon, 11>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 2> }, u"……大丈夫か、姫君。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 2>(), u"……大丈夫か、姫君。"),
     ChoicePrompt(),
     Choose(u"scr/4170.txt(1087)", u"痛かったわ、すごく", u"気持ちよかった", u"少しくらくらするわ"),
     Branch(Bite::Hurt, Bite::Good, Bite::Dizzy),
     Goto(Bite::Vision),
     Label(Bite::Hurt), Speaks<Cast::kPrincess>(u"痛かったわ。すごく。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 3> }, u"……すまん。"), Goto(Bite::Vision),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 3>(), u"……すまん。"), Goto(Bite::Vision),
     Label(Bite::Good), Speaks<Cast::kPrincess>(u"……ちょっと、気持ちよかったかも。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 4> }, u"な……っ。", u"姫君、冗談はよしてくれ。"), Goto(Bite::Vision),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 4>(), u"な……っ。", u"姫君、冗談はよしてくれ。"), Goto(Bite::Vision),
     Label(Bite::Dizzy), Speaks<Cast::kPrincess>(u"少し、くらくらするわ。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 5> }, u"しばらく、俺に寄りかかっていろ。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 5>(), u"しばらく、俺に寄りかかっていろ。"),
     Label(Bite::Vision),
-    Music(0, kMus<"13">), HideTextWindow(), Backdrop(kFathersSide), Figure2(kRaoulShade), Wait(30, 30, kTrs<"8">),
+    Music(0, kMus<"13">), HideTextWindow(), Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Wait(30, 30, kTrs<"8">),
     TextWindow(),
-    ShadeSays(F<16, 1>, u"飲んだな、シモン。"),
-    SimonAnswers(kSimonAche, S<16, 6>, u"また、あなたか……！"),
-    ShadeSays(F<16, 2>, u"これでその娘は、お前のものだ。"),
-    ShadeSays(F<16, 3>, u"命じよ。ひざまずけと。", u"お前のためなら、喜んで従うぞ。"),
-    ShadeSays(F<16, 4>, u"それが、牙を立てた者の力だ。"),
-    SimonAnswers(kSimonTorn, S<16, 7>, u"俺は、そんな力は使わん。"),
-    ShadeSays(F<16, 5>, u"使わずとも、同じことよ。"),
-    ShadeSays(F<16, 6>, u"お前は私の子だ。", u"いずれ、同じ道をたどる。"),
-    SimonAnswers(kSimonTorn, S<16, 8>, u"……俺は……。"),
-    Figure2(kSimonListens), ChoicePrompt(),
+    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 1>(), u"飲んだな、シモン。"),
+    SimonAnswers(PathByCode<Cast::kSimon, 231>(), Voice<Cast::kSimon, 4170, 16, 6>(), u"また、あなたか……！"),
+    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 2>(), u"これでその娘は、お前のものだ。"),
+    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 3>(), u"命じよ。ひざまずけと。", u"お前のためなら、喜んで従うぞ。"),
+    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 4>(), u"それが、牙を立てた者の力だ。"),
+    SimonAnswers(PathByCode<Cast::kSimon, 431>(), Voice<Cast::kSimon, 4170, 16, 7>(), u"俺は、そんな力は使わん。"),
+    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 5>(), u"使わずとも、同じことよ。"),
+    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 6>(), u"お前は私の子だ。", u"いずれ、同じ道をたどる。"),
+    SimonAnswers(PathByCode<Cast::kSimon, 431>(), Voice<Cast::kSimon, 4170, 16, 8>(), u"……俺は……。"),
+    FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4170.txt(1199)", u"しっかりして", u"あなたを信じてる", u"闇に負けないで"),
     Branch(Bite::Strong, Bite::Believe, Bite::Light),
     Goto(Bite::Free),
@@ -255,45 +192,45 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Label(Bite::Believe), Speaks<Cast::kPrincess>(u"わたしは、あなたを信じてる。"), Goto(Bite::Free),
     Label(Bite::Light), Speaks<Cast::kPrincess>(u"闇になんか、負けないで！"),
     Label(Bite::Free),
-    ShadeSays(F<16, 7>, u"何だ、この光は……。"),
+    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 7>(), u"何だ、この光は……。"),
     Music(10, nullptr),
-    SimonAnswers(kSimonSays, S<16, 9>, u"聞こえたか、ラウル。", u"これが、姫君の声だ。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 10> }, u"俺は、あなたの子である前に、", u"母の子だ。人の子だ。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 11> }, u"そして、姫君の騎士だ。"),
+    SimonAnswers(PathByCode<Cast::kSimon, 31>(), Voice<Cast::kSimon, 4170, 16, 9>(), u"聞こえたか、ラウル。", u"これが、姫君の声だ。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 10>(), u"俺は、あなたの子である前に、", u"母の子だ。人の子だ。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 11>(), u"そして、姫君の騎士だ。"),
     Music(0, kMus<"12">),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 12> }, u"消えろ。", u"俺の血の中から、永遠に。"),
-    ClearLayer(Layer::Figure2), Face(nullptr), Backdrop(kFathersSide), Wait(20, 20),
-    Figure2(kRaoulShade), Pause(20),
-    Overlay(kShadeFades), Wait(10, 30),
-    ClearScreen(), Backdrop(kWhite), Wait(30, 30),
-    HideTextWindow(), Backdrop(kSimonsSide), Wait(30, 30),
-    Face(kPrincessFace), TextWindow(), Figure2(kSimonTorn),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 13> }, u"……渇きが、消えた。"),
-    Figure2(kSimonListens), ChoicePrompt(),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 12>(), u"消えろ。", u"俺の血の中から、永遠に。"),
+    ClearLayer(Layer::Figure2), Face(nullptr), Backdrop(kBac<"ha092000">), Wait(20, 20),
+    FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Pause(20),
+    Overlay(kBac<"hb000002">), Wait(10, 30),
+    ClearScreen(), Backdrop(kBac<"hb000000">), Wait(30, 30),
+    HideTextWindow(), Backdrop(kBac<"ha091000">), Wait(30, 30),
+    Face(kPrincessFace), TextWindow(), FigureByCode<Cast::kSimon, 431>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 13>(), u"……渇きが、消えた。"),
+    FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4170.txt(1308)", u"大丈夫？", u"終わったのね"),
     Branch(Bite::AllRight, Bite::Over),
     Goto(Bite::Last),
-    Label(Bite::AllRight), Speaks<Cast::kPrincess>(u"大丈夫？"), Figure2(kSimonSays),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 14> }, u"ああ。生まれて初めて、", u"体が軽い。"), Goto(Bite::Last),
-    Label(Bite::Over), Speaks<Cast::kPrincess>(u"終わったのね"), Figure2(kSimonSays),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 15> }, u"ああ。父の呪いは、", u"姫君の血が解いてくれた。"),
+    Label(Bite::AllRight), Speaks<Cast::kPrincess>(u"大丈夫？"), FigureByCode<Cast::kSimon, 31>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 14>(), u"ああ。生まれて初めて、", u"体が軽い。"), Goto(Bite::Last),
+    Label(Bite::Over), Speaks<Cast::kPrincess>(u"終わったのね"), FigureByCode<Cast::kSimon, 31>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 15>(), u"ああ。父の呪いは、", u"姫君の血が解いてくれた。"),
     Label(Bite::Last),
-    Figure2(kSimonSmiles),
-    Speaks<Cast::kSimon>(VoiceLine { S<16, 16> }, u"姫君。明日の儀、", u"俺はあなたの隣に立とう。"));
+    FigureByCode<Cast::kSimon, 131>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 16>(), u"姫君。明日の儀、", u"俺はあなたの隣に立とう。"));
 
 enum class Farewell { Stays = 1 };
 
 constexpr auto kScr4170EndingLeadInRefusal = Steps(
-    Figure2(kSimonSays),
-    Speaks<Cast::kSimon>(VoiceLine { S<15, 1> }, u"……そうか。それが、姫君の答えか。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<15, 2> }, u"ならば、俺はここを去ろう。", u"……達者でな、姫君。"),
+    FigureByCode<Cast::kSimon, 31>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 15, 1>(), u"……そうか。それが、姫君の答えか。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 15, 2>(), u"ならば、俺はここを去ろう。", u"……達者でな、姫君。"),
     Sound(kSnd<"058">), ClearLayer(Layer::Figure2), Wait(10, 20),
-    TextWindow(), Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<15, 1> }, u"……行ってしまわれましたわね。"),
-    Figure1(kMaidBright),
-    Speaks<Cast::kMaid>(VoiceLine { M<15, 2> }, u"まったく、最後まで", u"格好をつけたがるお方ですこと。"),
-    Figure1(kMaidSad),
-    Speaks<Cast::kMaid>(VoiceLine { M<15, 3> }, u"……さあ、姫様。明日は大事な日ですわ。", u"今夜は、もうお休みになりましょう。"),
+    TextWindow(), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 15, 1>(), u"……行ってしまわれましたわね。"),
+    FigureByCode<Cast::kMaid, 121>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 15, 2>(), u"まったく、最後まで", u"格好をつけたがるお方ですこと。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 15, 3>(), u"……さあ、姫様。明日は大事な日ですわ。", u"今夜は、もうお休みになりましょう。"),
     OutsideReplay(Farewell::Stays, SetCondition(22, 2), SetVar(VarExit22, 1)));
 
 constexpr SceneDef kCourt = Scene(u"Scr4170EndingLeadInCourt", kScr4170EndingLeadInCourt);
@@ -307,27 +244,27 @@ constexpr SceneDef kRefusal = Scene(u"Scr4170EndingLeadInRefusal", kScr4170Endin
 enum class Eve { Fine = 1, Nervous, Lonely, Feel, Yes, No, Talk, Allow, Refuse };
 
 constexpr auto kMaidTalk = Steps(
-    Figure1(kMaidTeases),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 2> }, u"ふふ、姫様らしいお答えですこと。"),
-    Figure1(kMaidTells),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 3> }, u"シモン様とは、お会いになりまして？"));
+    FigureByCode<Cast::kMaid, 131>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 2>(), u"ふふ、姫様らしいお答えですこと。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 3>(), u"シモン様とは、お会いになりまして？"));
 
 constexpr auto kScr4170EndingLeadInBody = Steps(
-    Speaks<Cast::kRaoul>(VoiceLine { F<14, 1> }, u"人間など、羊の群れにすぎぬ。"),
-    Speaks<Cast::kRaoul>(VoiceLine { F<14, 2> }, u"声の大きな者に従い、", u"恐れれば、たやすく牙をむく。"),
-    Speaks<Cast::kRaoul>(VoiceLine { F<14, 3> }, u"あの王女とて同じこと。"),
-    Speaks<Cast::kRaoul>(VoiceLine { F<14, 4> }, u"ためらうな。", u"血を飲み、あれを従わせよ。"),
-    Speaks<Cast::kRaoul>(VoiceLine { F<14, 5> }, u"さすれば、お前はもう渇かぬ。"),
-    HideTextWindow(), Backdrop(kForest), ClearLayer(Layer::Figure1), Wait(10, 30, kTrs<"8">),
-    TextWindow(), Figure2(kSimonGrimServing),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 1> }, u"黙れ……！　消えろ……！"),
-    Figure2(kSimonPainedServing),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 2> }, u"……幻の声か。", u"俺は、狂いかけているのか……。"),
-    Music(30, nullptr), HideTextWindow(), ClearScreen(), Transition(0), Backdrop(kBlack), Wait(30, 30),
-    Music(30, kMus<"08">), Backdrop(kRoom), Figure1(kMaidListens), Wait(30, 30),
-    WindowWithFace(), Figure1(kMaidTells),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 1> }, u"姫様、いよいよ明日は剣誓の儀ですわね。", u"ご気分はいかがですか？"),
-    Figure1(kMaidListens), ChoicePrompt(),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 14, 1>(), u"人間など、羊の群れにすぎぬ。"),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 14, 2>(), u"声の大きな者に従い、", u"恐れれば、たやすく牙をむく。"),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 14, 3>(), u"あの王女とて同じこと。"),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 14, 4>(), u"ためらうな。", u"血を飲み、あれを従わせよ。"),
+    Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4170, 14, 5>(), u"さすれば、お前はもう渇かぬ。"),
+    HideTextWindow(), Backdrop(kBac<"ha170000">), ClearLayer(Layer::Figure1), Wait(10, 30, kTrs<"8">),
+    TextWindow(), FigureByCode<Cast::kSimon, 1241>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 1>(), u"黙れ……！　消えろ……！"),
+    FigureByCode<Cast::kSimon, 1441>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 2>(), u"……幻の声か。", u"俺は、狂いかけているのか……。"),
+    Music(30, nullptr), HideTextWindow(), ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(30, 30),
+    Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 1>(), u"姫様、いよいよ明日は剣誓の儀ですわね。", u"ご気分はいかがですか？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/4170.txt(671)", u"落ち着いているわ", u"緊張しているわ", u"なんだか寂しいの"),
     Branch(Eve::Fine, Eve::Nervous, Eve::Lonely),
     Goto(Eve::Feel),
@@ -336,61 +273,61 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Label(Eve::Lonely), Speaks<Cast::kPrincess>(u"なんだか、寂しいの。"),
     Label(Eve::Feel),
     kMaidTalk,
-    Figure1(kMaidListens), ChoicePrompt(),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), ChoicePrompt(),
     Choose(u"scr/4170.txt(713)", u"ええ", u"いいえ"),
     Branch(Eve::Yes, Eve::No),
     Goto(Eve::Talk),
     Label(Eve::Yes), Speaks<Cast::kPrincess>(u"ええ、少しだけ。"), Goto(Eve::Talk),
     Label(Eve::No), Speaks<Cast::kPrincess>(u"いいえ、このところ見かけないの。"),
     Label(Eve::Talk),
-    Figure1(kMaidTells),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 4> }, u"城下の噂は、お耳に入っておりますわね。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 5> }, u"シモン様は、きっとご自分を責めて", u"おいでなのでしょう。"),
-    Figure1(kMaidSad),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 6> }, u"姫様のおためにと、", u"お姿を隠しておられるのですわ。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 7> }, u"わたくし、見てまいりました。", u"中庭の奥に、おひとりでいらっしゃいます。"),
-    Figure1(kMaidTells),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 8> }, u"明日の儀の前に、", u"お会いになってさしあげて。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 9> }, u"さあ、まいりましょう。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 4>(), u"城下の噂は、お耳に入っておりますわね。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 5>(), u"シモン様は、きっとご自分を責めて", u"おいでなのでしょう。"),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 6>(), u"姫様のおためにと、", u"お姿を隠しておられるのですわ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 7>(), u"わたくし、見てまいりました。", u"中庭の奥に、おひとりでいらっしゃいます。"),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 8>(), u"明日の儀の前に、", u"お会いになってさしあげて。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 9>(), u"さあ、まいりましょう。"),
     ClearScreen(), HideTextWindow(), ClearLayer(Layer::Backdrop), Transition(0), Pause(0),
-    Music(0, nullptr), Backdrop(kSimonsSide), Figure2(kSimonSays), Wait(10, 30),
+    Music(0, nullptr), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kSimon, 31>(Layer::Figure2), Wait(10, 30),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 10> }, u"シモン様、姫様をお連れしましたわ。"),
-    Face(kPrincessFace), Figure2(kSimonSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 3> }, u"……姫君。", u"このようなところへ、なぜ。"),
-    Figure2(kSimonListens), Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 11> }, u"姫様が、お会いになりたいと。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 12> }, u"噂など、お気になさいますな。"),
-    Figure1(kMaidStands), Figure2(kSimonSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 4> }, u"俺がそばにいれば、", u"姫君の名に傷がつく。"),
-    Figure2(kSimonListens), Figure1(kMaidBright),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 13> }, u"まあ、何を今さら。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 14> }, u"姫様の名に傷をつけたくないなら、", u"明日、胸を張ってお立ちなさいませ。"),
-    Figure1(kMaidStands), Figure2(kSimonSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 5> }, u"……侍女殿には、かなわんな。"),
-    Music(0, kMus<"12">), Figure2(kSimonListens), Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 15> }, u"では、わたくしはお邪魔でしょうから。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 16> }, u"姫様、何かあったら", u"お呼びくださいませね。"),
-    Figure1(kMaidStands), Figure2(kSimonSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 6> }, u"侍女殿。……礼を言う。"),
-    Figure2(kSimonListens), Figure1(kMaidBright),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 17> }, u"礼には及びませんわ。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<14, 18> }, u"姫様を泣かせたら、", u"承知いたしませんからね。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 10>(), u"シモン様、姫様をお連れしましたわ。"),
+    Face(kPrincessFace), FigureByCode<Cast::kSimon, 41>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 3>(), u"……姫君。", u"このようなところへ、なぜ。"),
+    FigureByCode<Cast::kSimon, 30>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 11>(), u"姫様が、お会いになりたいと。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 12>(), u"噂など、お気になさいますな。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 41>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 4>(), u"俺がそばにいれば、", u"姫君の名に傷がつく。"),
+    FigureByCode<Cast::kSimon, 30>(Layer::Figure2), FigureByCode<Cast::kMaid, 121>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 13>(), u"まあ、何を今さら。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 14>(), u"姫様の名に傷をつけたくないなら、", u"明日、胸を張ってお立ちなさいませ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 41>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 5>(), u"……侍女殿には、かなわんな。"),
+    Music(0, kMus<"12">), FigureByCode<Cast::kSimon, 30>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 15>(), u"では、わたくしはお邪魔でしょうから。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 16>(), u"姫様、何かあったら", u"お呼びくださいませね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 41>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 6>(), u"侍女殿。……礼を言う。"),
+    FigureByCode<Cast::kSimon, 30>(Layer::Figure2), FigureByCode<Cast::kMaid, 121>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 17>(), u"礼には及びませんわ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 14, 18>(), u"姫様を泣かせたら、", u"承知いたしませんからね。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"008">), Wait(20, 30),
-    Figure2(kSimonSays),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 7> }, u"……姫君。聞いてほしいことがある。"),
-    Figure2(kSimonTorn),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 8> }, u"俺は、姫君を愛している。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 9> }, u"騎士としてではない。", u"ひとりの男として。"),
-    Figure2(kSimonAche),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 10> }, u"だが、同じほどに……", u"姫君の血が欲しい。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 11> }, u"この渇きは、もう抑えきれん。", u"いつか、姫君を傷つけてしまう。"),
-    Figure2(kSimonTorn),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 12> }, u"だから、頼む。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 13> }, u"姫君の血を、俺にくれ。"),
-    Figure2(kSimonSays),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 14> }, u"それが叶わぬなら、", u"俺は、姫君の前から去る。"),
-    SetTrace(kSceneChoice, 0), Figure2(kSimonListens), ClearText(), Transition(0),
+    FigureByCode<Cast::kSimon, 31>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 7>(), u"……姫君。聞いてほしいことがある。"),
+    FigureByCode<Cast::kSimon, 431>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 8>(), u"俺は、姫君を愛している。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 9>(), u"騎士としてではない。", u"ひとりの男として。"),
+    FigureByCode<Cast::kSimon, 231>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 10>(), u"だが、同じほどに……", u"姫君の血が欲しい。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 11>(), u"この渇きは、もう抑えきれん。", u"いつか、姫君を傷つけてしまう。"),
+    FigureByCode<Cast::kSimon, 431>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 12>(), u"だから、頼む。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 13>(), u"姫君の血を、俺にくれ。"),
+    FigureByCode<Cast::kSimon, 31>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 14, 14>(), u"それが叶わぬなら、", u"俺は、姫君の前から去る。"),
+    SetTrace(kSceneChoice, 0), FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/4170.txt(941)", u"あなたの望むようにして", u"それだけは嫌").IntoTrace(kSceneChoice),
     Branch(Eve::Allow, Eve::Refuse),
     Return(),
@@ -413,35 +350,35 @@ constexpr auto kScr4170EndingLeadInVariant = Steps(
 
 constexpr auto kScr4171EndingOpening = Steps(
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kCity), Wait(30, 30), TextWindow(), Sound(kSnd<"034">),
+    Backdrop(kBac<"ha000000">), Wait(30, 30), TextWindow(), Sound(kSnd<"034">),
     Speaks<Cast::kCrowd>(u"女王陛下、万歳！", u"新しき女王陛下に、栄光あれ！"),
-    ClearScreen(), HideTextWindow(), Backdrop(kCorridor), Wait(0, 10), TextWindow(),
-    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"陛下の戴冠式、お見事でしたわね。"),
-    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"ええ。お隣のシモン様も、", u"それはご立派で。"),
-    ClearScreen(), HideTextWindow(), Backdrop(kRegentRoom), Face(kPrincessFace), Figure1(kRegentStands),
-    Figure2(kMaidStands), Wait(0, 10), TextWindow(), Figure1(kRegentSpeaks),
-    Speaks<Cast::kRegent>(VoiceLine { R1<11, 1> }, u"陛下、無事に戴冠の儀を終えられ、", u"お祝い申し上げます。"),
-    Speaks<Cast::kRegent>(VoiceLine { R1<11, 2> }, u"次は、いよいよご婚礼ですな。"),
-    Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<11, 1> }, u"まあ、摂政様ったら気が早い。"),
-    Figure2(kMaidStands), Figure1(kRegentSpeaks),
-    Speaks<Cast::kRegent>(VoiceLine { R1<11, 3> }, u"早いことはない。", u"諸侯への知らせもある。"),
-    Speaks<Cast::kRegent>(VoiceLine { R1<11, 4> }, u"夜の眷属の血を引く王配など、", u"前例のないことだからな。"),
-    Speaks<Cast::kRegent>(VoiceLine { R1<11, 5> }, u"……だが、あの男ならば", u"陛下をお任せできよう。"),
-    Figure1(kRegentStands), Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<11, 2> }, u"ええ。わたくしも、そう思いますわ。"),
-    Speaks<Cast::kMaid>(VoiceLine { M1<11, 3> }, u"陛下、本当におめでとうございます。"),
-    HideTextWindow(), ClearScreen(), Backdrop(kBlack), Wait(10, 10));
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha150000">), Wait(0, 10), TextWindow(),
+    CastFace<Cast::kCourtLady, 0, 1>(), Speaks<Cast::kCourtLady>(u"陛下の戴冠式、お見事でしたわね。"),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(), Speaks<Cast::kYoungCourtLady>(u"ええ。お隣のシモン様も、", u"それはご立派で。"),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha080000">), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(0, 10), TextWindow(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 11, 1>(), u"陛下、無事に戴冠の儀を終えられ、", u"お祝い申し上げます。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 11, 2>(), u"次は、いよいよご婚礼ですな。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 11, 1>(), u"まあ、摂政様ったら気が早い。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 11, 3>(), u"早いことはない。", u"諸侯への知らせもある。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 11, 4>(), u"夜の眷属の血を引く王配など、", u"前例のないことだからな。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 11, 5>(), u"……だが、あの男ならば", u"陛下をお任せできよう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 11, 2>(), u"ええ。わたくしも、そう思いますわ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 11, 3>(), u"陛下、本当におめでとうございます。"),
+    HideTextWindow(), ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10));
 
 constexpr auto kScr4171EndingLadies = Steps(
     TextWindow(),
-    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"ところで、リシャール様を", u"ご覧になりまして？"),
-    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"ええ、式では陛下の剣を", u"捧げ持っておいででしたわ。"),
-    Face(kLadyFace), Speaks<Cast::kCourtLady>(u"まだお若いのに、", u"すっかり凛々しくなられて。"),
-    Face(kYoungLadyFace), Speaks<Cast::kYoungCourtLady>(u"シモン様の次は、", u"リシャール様の時代かしら。"));
+    CastFace<Cast::kCourtLady, 0, 1>(), Speaks<Cast::kCourtLady>(u"ところで、リシャール様を", u"ご覧になりまして？"),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(), Speaks<Cast::kYoungCourtLady>(u"ええ、式では陛下の剣を", u"捧げ持っておいででしたわ。"),
+    CastFace<Cast::kCourtLady, 0, 1>(), Speaks<Cast::kCourtLady>(u"まだお若いのに、", u"すっかり凛々しくなられて。"),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(), Speaks<Cast::kYoungCourtLady>(u"シモン様の次は、", u"リシャール様の時代かしら。"));
 
 constexpr auto kScr4171Ending28 = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kGarden), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">), Wait(0, 10),
     TextWindow(), Speaking<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……おい、引っ張るな。"),
     Speaks<Cast::kVincent>(u"尻尾はない。……今日はな。"),
@@ -449,17 +386,17 @@ constexpr auto kScr4171Ending28 = Steps(
     Speaks<Cast::kChild>(u"おおかみのおじちゃん、まってー！"),
     Face(nullptr), Speaking<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"待たん。……走るな、転ぶぞ。"),
-    Face(kBoyFace), Silent<Cast::kVincent, 3>(Layer::Figure2),
+    CastFace<Cast::kChild, 0, 1>(), Silent<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kBoy>(u"つかまえたっ！"),
     Face(nullptr), Speaking<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……やれやれ。", u"祝いの日くらい、静かにさせてくれ。"));
 
 constexpr auto kScr4171Ending34 = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kForest), Wait(0, 10),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha170000">), Wait(0, 10),
     TextWindow(), Speaking<Cast::kMathias, 3>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"夜の眷属の王配、ですか。", u"前例はありませんが……。"),
     Speaks<Cast::kMathias>(u"まあ、悪くない計算でしょう。", u"陛下が幸せなら、誤差の範囲です。"),
-    Face(kCrowFace),
+    CastFace<Cast::kCrow, 0, 1>(),
     Speaks<Cast::kCrow>(u"カァ、カァ！"));
 
 constexpr SceneDef kOpening = Scene(u"Scr4171EndingOpening", kScr4171EndingOpening);
@@ -467,34 +404,24 @@ constexpr SceneDef kLadies = Scene(u"Scr4171EndingLadies", kScr4171EndingLadies)
 constexpr SceneDef kKnight28 = Scene(u"Scr4171Ending28", kScr4171Ending28);
 constexpr SceneDef kKnight34 = Scene(u"Scr4171Ending34", kScr4171Ending34);
 
-constexpr const char16_t* kKnightVows = PathByCode<Cast::kSimon, 1011>();
-constexpr const char16_t* kKnightListens = PathByCode<Cast::kSimon, 1030>();
-constexpr const char16_t* kKnightSays = PathByCode<Cast::kSimon, 1031>();
-constexpr const char16_t* kKnightStands = PathByCode<Cast::kSimon, 1040>();
-constexpr const char16_t* kKnightSpeaks = PathByCode<Cast::kSimon, 1041>();
-constexpr const char16_t* kKnightSmiles = PathByCode<Cast::kSimon, 1131>();
-constexpr const char16_t* kKnightWarm = PathByCode<Cast::kSimon, 1141>();
-constexpr const char16_t* kMaidGlad = PathByCode<Cast::kMaid, 121>();
-constexpr const char16_t* kRegentProud = PathByCode<Cast::kRegent, 221>();
-
 // The guests of the oath ceremony, each only while in play and alive.
 constexpr auto kGuest4 = Steps(FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1),
-    Page(Cast::kBalthazar.plate, u"わっはっは！　めでたい、めでたいのう！", u"あの小さかった姫様が、女王陛下とは。", u"わしも長生きはするものじゃ。"));
+    Speaks<Cast::kBalthazar>(u"わっはっは！　めでたい、めでたいのう！", u"あの小さかった姫様が、女王陛下とは。", u"わしも長生きはするものじゃ。"));
 constexpr auto kGuest8 = Steps(FigureByCode<Cast::kArnaud, 131>(Layer::Figure1),
-    Page(Cast::kArnaud.plate, u"陛下、おめでとうございます！", u"僕も、いつか陛下のお役に立てるよう", u"しっかり領地を治めます！"));
+    Speaks<Cast::kArnaud>(u"陛下、おめでとうございます！", u"僕も、いつか陛下のお役に立てるよう", u"しっかり領地を治めます！"));
 constexpr auto kGuest9 = Steps(FigureByCode<Cast::kRene, 131>(Layer::Figure1),
-    Page(Cast::kRene.plate, u"麗しき女王陛下に、心よりの祝福を。", u"夜の騎士殿、陛下を泣かせたら", u"私が黙っておりませんぞ。"));
+    Speaks<Cast::kRene>(u"麗しき女王陛下に、心よりの祝福を。", u"夜の騎士殿、陛下を泣かせたら", u"私が黙っておりませんぞ。"));
 constexpr auto kGuest10 = Steps(FigureByCode<Cast::kMarguerite, 131>(Layer::Figure1),
-    Page(Cast::kMarguerite.plate, u"まあまあ、なんてお似合いのお二人。", u"わたくし、涙が出てしまいそうですわ。", u"末永くお幸せに、陛下。"));
+    Speaks<Cast::kMarguerite>(u"まあまあ、なんてお似合いのお二人。", u"わたくし、涙が出てしまいそうですわ。", u"末永くお幸せに、陛下。"));
 constexpr auto kGuest11 = Steps(FigureByCode<Cast::kFernand, 131>(Layer::Figure1),
-    Page(Cast::kFernand.plate, u"陛下、このたびはまことに", u"おめでとうございまする。"),
-    Page(Cast::kFernand.plate, u"わしも老骨に鞭打って、", u"陛下にお仕えいたしましょうぞ。"));
+    Speaks<Cast::kFernand>(u"陛下、このたびはまことに", u"おめでとうございまする。"),
+    Speaks<Cast::kFernand>(u"わしも老骨に鞭打って、", u"陛下にお仕えいたしましょうぞ。"));
 constexpr auto kGuest2 = Steps(FigureByCode<Cast::kGodefroy, 31>(Layer::Figure1),
-    Speaks<Cast::kGodefroy>(VoiceLine { G1<1> }, u"……ふん。小娘が女王とはな。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4171, 12, 1>(), u"……ふん。小娘が女王とはな。"),
     FigureByCode<Cast::kGodefroy, 131>(Layer::Figure1),
-    Speaks<Cast::kGodefroy>(VoiceLine { G1<2> }, u"だが、負けは負けだ。", u"剣を捧げた以上、せいぜい仕えてやろう。"));
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4171, 12, 2>(), u"だが、負けは負けだ。", u"剣を捧げた以上、せいぜい仕えてやろう。"));
 constexpr auto kGuest13 = Steps(FigureByCode<Cast::kCelestin, 31>(Layer::Figure1),
-    Speaks<Cast::kCelestin>(VoiceLine { B1<1> }, u"陛下とその騎士に、", u"協会より祝福を。"));
+    Speaks<Cast::kCelestin>(Voice<Cast::kCelestin, 4171, 12, 1>(), u"陛下とその騎士に、", u"協会より祝福を。"));
 // clang-format on
 
 struct Guest
@@ -539,62 +466,62 @@ enum class Oath
 
 // clang-format off
 constexpr auto kScr4171EndingBody = Steps(
-    ClearScreen(), HideTextWindow(), Backdrop(kTavern), Transition(0), Pause(10), TextWindow(),
-    Face(kInnkeeperFace), Speaks<Cast::kInnkeeper>(u"今日は店じまいだ！", u"女王陛下の戴冠祝いに、一杯おごるぞ！"),
-    Face(kCaptainFace), Speaks<Cast::kGuardCaptain>(u"おい、あまり騒ぐなよ。", u"……まあ、今日くらいは大目に見るか。"),
-    Face(kInnkeeperFace), Speaks<Cast::kInnkeeper>(u"隊長さんも一杯どうだい。", u"黒騎士様と女王陛下に、乾杯だ！"),
-    Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBalcony), Figure2(kKnightSays),
+    ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Transition(0), Pause(10), TextWindow(),
+    CastFace<Cast::kInnkeeper, 0, 1>(), Speaks<Cast::kInnkeeper>(u"今日は店じまいだ！", u"女王陛下の戴冠祝いに、一杯おごるぞ！"),
+    CastFace<Cast::kCustomer, 0, 1>(), Speaks<Cast::kGuardCaptain>(u"おい、あまり騒ぐなよ。", u"……まあ、今日くらいは大目に見るか。"),
+    CastFace<Cast::kInnkeeper, 0, 1>(), Speaks<Cast::kInnkeeper>(u"隊長さんも一杯どうだい。", u"黒騎士様と女王陛下に、乾杯だ！"),
+    Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
     Transition(0), Pause(10), Pause(20),
-    TextWindow(), Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 1> }, u"シモン様、支度はお済みですか？"),
-    Figure1(kMaidStands), Figure2(kKnightWarm),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 1> }, u"ああ。……この服は、どうにも窮屈だ。"),
-    Figure2(kKnightStands), Figure1(kMaidGlad),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 2> }, u"よくお似合いですわよ。"),
-    Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 3> }, u"陛下の隣にお立ちになるのですから、", u"しゃんとなさいませ。"),
-    Figure1(kMaidStands), Figure2(kKnightSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 2> }, u"侍女殿は、相変わらず手厳しい。"),
-    Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 4> }, u"これでも、お祝い申し上げているんですのよ。"),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 5> }, u"渇きのほうは、もうよろしいので？"),
-    Figure1(kMaidStands), Figure2(kKnightWarm),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 3> }, u"あの夜から、一度も渇いておらん。", u"陛下のおかげだ。"),
-    Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 6> }, u"それは何よりですわ。"),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 7> }, u"でも、陛下の血を吸った殿方なんて、", u"後にも先にもシモン様だけですわね。"),
-    Figure1(kMaidStands), Figure2(kKnightSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 4> }, u"……あまり言いふらさんでくれ。"),
-    Figure2(kKnightStands), Figure1(kMaidGlad),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 8> }, u"ふふ、どうしましょう。"),
-    Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 9> }, u"……シモン様。", u"陛下を、どうかよろしくお願いいたします。"),
-    Figure1(kMaidStands), Figure2(kKnightWarm),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 5> }, u"心得た。この命ある限り。"),
-    Figure2(kKnightStands), Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 10> }, u"さあ、まいりましょう。", u"皆さまがお待ちですわ。"),
-    Figure1(kMaidStands), Figure2(kKnightSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 6> }, u"ああ、行こう。"),
-    ClearScreen(), Transition(0), Backdrop(kBlack), Wait(30, 30), Backdrop(kTavern), Wait(10, 10), Pause(10),
-    Backdrop(kBlack), Wait(10, 10), Backdrop(kGarden), Wait(10, 10),
+    TextWindow(), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 1>(), u"シモン様、支度はお済みですか？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1141>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 1>(), u"ああ。……この服は、どうにも窮屈だ。"),
+    FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 121>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 2>(), u"よくお似合いですわよ。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 3>(), u"陛下の隣にお立ちになるのですから、", u"しゃんとなさいませ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 2>(), u"侍女殿は、相変わらず手厳しい。"),
+    FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 4>(), u"これでも、お祝い申し上げているんですのよ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 5>(), u"渇きのほうは、もうよろしいので？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1141>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 3>(), u"あの夜から、一度も渇いておらん。", u"陛下のおかげだ。"),
+    FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 6>(), u"それは何よりですわ。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 7>(), u"でも、陛下の血を吸った殿方なんて、", u"後にも先にもシモン様だけですわね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 4>(), u"……あまり言いふらさんでくれ。"),
+    FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 121>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 8>(), u"ふふ、どうしましょう。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 9>(), u"……シモン様。", u"陛下を、どうかよろしくお願いいたします。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1141>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 5>(), u"心得た。この命ある限り。"),
+    FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 10>(), u"さあ、まいりましょう。", u"皆さまがお待ちですわ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 6>(), u"ああ、行こう。"),
+    ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(30, 30), Backdrop(kBac<"ha030000">), Wait(10, 10), Pause(10),
+    Backdrop(kBac<"hb000100">), Wait(10, 10), Backdrop(kBac<"ha120000">), Wait(10, 10),
     TextWindow(), Sound(kSnd<"034">),
     Speaks<Cast::kCrowd>(u"女王陛下、万歳！", u"黒騎士シモン様、万歳！"),
-    HideTextWindow(), Transition(0), Backdrop(kBlack), Wait(10, 10), Backdrop(kCorridor), Wait(10, 10),
-    WindowWithFace(), Figure2(kKnightStands), Figure1(kRegentProud),
-    Speaks<Cast::kRegent>(VoiceLine { R1<12, 1> }, u"陛下、シモン殿。", u"諸侯がお祝いに参っております。"),
-    Figure2(kKnightSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 7> }, u"……俺のような者を、", u"祝いに来てくれるとはな。"),
-    Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M1<12, 11> }, u"当然ですわ。", u"陛下がお選びになったお方ですもの。"),
+    HideTextWindow(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10), Backdrop(kBac<"ha150000">), Wait(10, 10),
+    WindowWithFace(), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kRegent, 221>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 12, 1>(), u"陛下、シモン殿。", u"諸侯がお祝いに参っております。"),
+    FigureByCode<Cast::kSimon, 1041>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 7>(), u"……俺のような者を、", u"祝いに来てくれるとはな。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 11>(), u"当然ですわ。", u"陛下がお選びになったお方ですもの。"),
     ClearLayer(Layer::Figure2),
     Call(kGuestsScene), Check(),
-    ClearLayer(Layer::Figure1), Figure2(kKnightSmiles),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 8> }, u"……ありがたいことだ。"),
-    ClearScreen(), Transition(0), Backdrop(kBlack), Wait(10, 10),
-    Backdrop(kCeremony), Figure2(kKnightSays), Wait(10, 10),
+    ClearLayer(Layer::Figure1), FigureByCode<Cast::kSimon, 1131>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 8>(), u"……ありがたいことだ。"),
+    ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10),
+    Backdrop(kBac<"ha340000">), FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 9> }, u"騎士シモン、ここに誓う。", u"この剣と命を、女王陛下に捧げると。"),
-    Figure2(kKnightListens), ChoicePrompt(),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 9>(), u"騎士シモン、ここに誓う。", u"この剣と命を、女王陛下に捧げると。"),
+    FigureByCode<Cast::kSimon, 1030>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4171.txt(763)", u"誓いの言葉どおりに", u"愛の歌のような誓いを", u"あなたの名前だけを"),
     Branch(Oath::AsItShould, Oath::LoveSong, Oath::NameOnly),
     Goto(Oath::Sworn),
@@ -603,21 +530,21 @@ constexpr auto kScr4171EndingBody = Steps(
     Goto(Oath::Sworn),
     Label(Oath::LoveSong),
     Speaks<Cast::kPrincess>(u"あなたの剣も命もいらないわ。", u"ただ、ずっとそばにいて。", u"夜も昼も、わたしの隣に。"),
-    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 12> }, u"まあ、陛下ったら……。"),
-    CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(VoiceLine { R1<12, 2> }, u"……剣誓の儀が、", u"愛の告白になってしまいましたな。"),
-    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 13> }, u"素敵ですわ。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 12>(), u"まあ、陛下ったら……。"),
+    CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 12, 2>(), u"……剣誓の儀が、", u"愛の告白になってしまいましたな。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 13>(), u"素敵ですわ。"),
     Face(kPrincessFace), Goto(Oath::Sworn),
     Label(Oath::NameOnly),
     Speaks<Cast::kPrincess>(u"……シモン。", u"シモン。"),
-    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 14> }, u"陛下、お名前だけでは……。"),
-    CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(VoiceLine { R1<12, 3> }, u"よい。それで十分伝わっておる。"),
-    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(VoiceLine { M1<12, 15> }, u"……ええ、そうですわね。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 14>(), u"陛下、お名前だけでは……。"),
+    CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4171, 12, 3>(), u"よい。それで十分伝わっておる。"),
+    CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4171, 12, 15>(), u"……ええ、そうですわね。"),
     Face(nullptr),
     Label(Oath::Sworn),
-    Figure2(kKnightSays),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 10> }, u"……陛下。"),
-    Figure2(kKnightVows),
-    Speaks<Cast::kSimon>(VoiceLine { S1<12, 11> }, u"この夜の血ごと、", u"永遠にあなたのものだ。"),
+    FigureByCode<Cast::kSimon, 1031>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 10>(), u"……陛下。"),
+    FigureByCode<Cast::kSimon, 1011>(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4171, 12, 11>(), u"この夜の血ごと、", u"永遠にあなたのものだ。"),
     FadeOutScene(), Check(), Call(kEpilogue), Check(), EndScene(),
     OutsideReplay(Oath::Recorded, SetVar(VarEndingItem, 22)));
 // clang-format on

@@ -17,104 +17,85 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kTowerOutside = kBac<"ha230000">;
-constexpr const char16_t* kTowerRoom = kBac<"ha190000">;
-constexpr const char16_t* kThroneRoom = kBac<"ha070000">;
-constexpr const char16_t* kGuardFace = PathByCode<Cast::kSeniorGatekeeper, 1>();
-constexpr const char16_t* kSimonFace = PathByCode<Cast::kSimon, 1>();
-constexpr const char16_t* kSimonStands = PathByCode<Cast::kSimon, 20>();
-constexpr const char16_t* kSimonSpeaks = PathByCode<Cast::kSimon, 21>();
-constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 20>();
-constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
-constexpr const char16_t* kMaidWorried = PathByCode<Cast::kMaid, 421>();
-constexpr const char16_t* kGodefroyStands = PathByCode<Cast::kGodefroy, 40>();
-constexpr const char16_t* kGodefroySpeaks = PathByCode<Cast::kGodefroy, 41>();
-constexpr const char16_t* kMargueriteStands = PathByCode<Cast::kMarguerite, 40>();
-constexpr const char16_t* kMargueriteSpeaks = PathByCode<Cast::kMarguerite, 41>();
-
-template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4172, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4172, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* G = kVce<"god", 4172, Scene, Line>;
-
 constexpr Step kScr4172TowerRescue[] = {
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(),
-    Backdrop(kTowerOutside), Wait(0, 10),
+    Backdrop(kBac<"ha230000">), Wait(0, 10),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 1> }, u"宰相様が玉座に就かれて、十日。", u"姫様は、この塔から一歩も出られぬまま……。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 1>(), u"宰相様が玉座に就かれて、十日。", u"姫様は、この塔から一歩も出られぬまま……。"),
     ClearScreen(), HideTextWindow(),
-    Backdrop(kTowerRoom), Face(kPrincessFace), Figure2(kMaidStands), Wait(0, 10),
-    TextWindow(), Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 2> }, u"姫様、お茶が冷めてしまいますよ。", u"せめて一口だけでも。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 3> }, u"御身をお守りするため、だなんて。", u"見張りの兵が、扉の前を離れませんのに。"),
-    Figure2(kMaidWorried),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 4> }, u"……申し訳ございません。", u"わたくしが愚痴を申しても、詮無いことでした。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 5> }, u"摂政様もお役目を解かれて、", u"お館に籠っておられると聞きます。"),
-    Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 6> }, u"せめてシモン様がいてくだされば。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 7> }, u"あの方、戴冠の日を境に、", u"ぱったりとお姿が見えなくなって……。"),
-    Figure2(kMaidWorried),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 8> }, u"まさか、姫様をお見捨てに？", u"……いいえ、あの方に限って。"),
-    Figure2(kMaidStands),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 9> }, u"……あら？", u"今、窓の外で何か動いたような……。"),
-    Face(kSimonFace),
-    Speaks<Cast::kSimon>(VoiceLine { S<11, 1> }, u"……姫君。", u"夜分に窓から、許されたい。"),
-    Face(kPrincessFace), Figure2(kMaidWorried),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 10> }, u"シ、シモン様！？", u"ここは塔のてっぺんでございますよ！"),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 11> }, u"いったい、どこからお入りに……。"),
-    Face(kSimonFace),
-    Speaks<Cast::kSimon>(VoiceLine { S<11, 2> }, u"壁を登ってきた。", u"夜の闇の中なら、造作もないことだ。"),
+    Backdrop(kBac<"ha190000">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(0, 10),
+    TextWindow(), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 2>(), u"姫様、お茶が冷めてしまいますよ。", u"せめて一口だけでも。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 3>(), u"御身をお守りするため、だなんて。", u"見張りの兵が、扉の前を離れませんのに。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 4>(), u"……申し訳ございません。", u"わたくしが愚痴を申しても、詮無いことでした。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 5>(), u"摂政様もお役目を解かれて、", u"お館に籠っておられると聞きます。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 6>(), u"せめてシモン様がいてくだされば。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 7>(), u"あの方、戴冠の日を境に、", u"ぱったりとお姿が見えなくなって……。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 8>(), u"まさか、姫様をお見捨てに？", u"……いいえ、あの方に限って。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 9>(), u"……あら？", u"今、窓の外で何か動いたような……。"),
+    CastFace<Cast::kSimon, 0, 1>(),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4172, 11, 1>(), u"……姫君。", u"夜分に窓から、許されたい。"),
+    Face(kPrincessFace), FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 10>(), u"シ、シモン様！？", u"ここは塔のてっぺんでございますよ！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 11>(), u"いったい、どこからお入りに……。"),
+    CastFace<Cast::kSimon, 0, 1>(),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4172, 11, 2>(), u"壁を登ってきた。", u"夜の闇の中なら、造作もないことだ。"),
     Face(kPrincessFace),
     Wait(0, 10),
-    Figure1(kSimonStands), Wait(30, 30),
-    Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 12> }, u"姫様を、お連れになるのですね。"),
-    Figure2(kMaidStands),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 13> }, u"……わかりました。", u"わたくしは、何も見ておりません。"),
-    Figure1(kSimonSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S<11, 3> }, u"侍女殿、恩に着る。"),
-    ClearLayer(kLayerFigure2),
-    Speaks<Cast::kSimon>(VoiceLine { S<11, 4> }, u"姫君、俺と参られよ。", u"日の当たらぬ道でも、この身に代えて守り通す。"),
+    FigureByCode<Cast::kSimon, 20>(Layer::Figure1), Wait(30, 30),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 12>(), u"姫様を、お連れになるのですね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 11, 13>(), u"……わかりました。", u"わたくしは、何も見ておりません。"),
+    FigureByCode<Cast::kSimon, 21>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4172, 11, 3>(), u"侍女殿、恩に着る。"),
+    ClearLayer(Layer::Figure2),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4172, 11, 4>(), u"姫君、俺と参られよ。", u"日の当たらぬ道でも、この身に代えて守り通す。"),
     Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kThroneRoom),
+    Backdrop(kBac<"ha070000">),
 };
 
 constexpr Step kScr4172LoyaltyPledge[] = {
-    Figure1(kGodefroyStands), Figure2(kMargueriteStands), Wait(30, 30),
-    TextWindow(), Figure2(kMargueriteSpeaks),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Wait(30, 30),
+    TextWindow(), FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"新しき王よ。このマルグリット、", u"心より忠誠をお誓い申し上げますわ。"),
     Speaks<Cast::kMarguerite>(u"国が乱れるのは、もう見たくありませんの。", u"それだけのことですわ。"),
-    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<12, 1> }, u"うむ。その言葉、しかと覚えておこう。"),
-    ClearLayer(kLayerFigure2),
+    FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 12, 1>(), u"うむ。その言葉、しかと覚えておこう。"),
+    ClearLayer(Layer::Figure2),
 };
 
 constexpr Step kScr4172MaidReport[] = {
-    Figure1(kGodefroyStands), Wait(0, 10),
-    TextWindow(), Face(kGuardFace),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1), Wait(0, 10),
+    TextWindow(), CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
     Speaks<Cast::kGuard>(u"申し上げます！　姫君の侍女が、", u"陛下にお目通りを願っております。"),
-    Face(nullptr), Figure1(kGodefroySpeaks),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<13, 1> }, u"侍女が？　……通せ。"),
-    Figure2(kMaidStands),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<13, 2> }, u"何用だ。", u"姫の世話に、何か不足でもあったか。"),
-    Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<13, 1> }, u"いいえ、陛下。ご報告にまいりました。", u"姫様は、もう塔にはおられません。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<13, 3> }, u"……何だと？", u"見張りの兵どもは何をしておった！"),
-    Speaks<Cast::kMaid>(VoiceLine { M<13, 2> }, u"兵たちは、朝まで扉の前に。", u"姫様は窓から、夜の闇の中へ。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<13, 4> }, u"あの高さの窓からだと？", u"……黒貴族の倅の仕業か。"),
-    Figure2(kMaidStands),
-    Speaks<Cast::kMaid>(VoiceLine { M<13, 3> }, u"どなたのことか、", u"わたくしには存じかねます。"),
-    Speaks<Cast::kMaid>(VoiceLine { M<13, 4> }, u"わたくしのお役目も、これで終わり。", u"それでは陛下、ごきげんよう。"),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<13, 5> }, u"待て、侍女！", u"誰か、その女を捕らえ——"),
-    Sound(kSnd<"031">), ClearLayer(kLayerFigure2), Wait(30, 30),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<13, 6> }, u"……消えおった。", u"主も主なら、侍女も侍女よ。"),
+    Face(nullptr), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 1>(), u"侍女が？　……通せ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 2>(), u"何用だ。", u"姫の世話に、何か不足でもあったか。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 13, 1>(), u"いいえ、陛下。ご報告にまいりました。", u"姫様は、もう塔にはおられません。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 3>(), u"……何だと？", u"見張りの兵どもは何をしておった！"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 13, 2>(), u"兵たちは、朝まで扉の前に。", u"姫様は窓から、夜の闇の中へ。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 4>(), u"あの高さの窓からだと？", u"……黒貴族の倅の仕業か。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 13, 3>(), u"どなたのことか、", u"わたくしには存じかねます。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4172, 13, 4>(), u"わたくしのお役目も、これで終わり。", u"それでは陛下、ごきげんよう。"),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 5>(), u"待て、侍女！", u"誰か、その女を捕らえ——"),
+    Sound(kSnd<"031">), ClearLayer(Layer::Figure2), Wait(30, 30),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 13, 6>(), u"……消えおった。", u"主も主なら、侍女も侍女よ。"),
 };
 
 constexpr Step kScr4172LostDaughterTale[] = {
-    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"まあ……昔、似たようなお話を", u"聞いたことがありますわ。"),
-    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<14, 1> }, u"爺の昔話なら、後にせよ。"),
-    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 14, 1>(), u"爺の昔話なら、後にせよ。"),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"お聞きになって。遠い昔、", u"この国のある王に、一人の姫がおりました。"),
     Speaks<Cast::kMarguerite>(u"姫は塔に籠められ、望まぬ縁談を", u"待つばかりの身でしたの。"),
     Speaks<Cast::kMarguerite>(u"ある晩、夜の眷属の若者が、", u"窓から姫をさらっていったそうですわ。"),
@@ -122,13 +103,13 @@ constexpr Step kScr4172LostDaughterTale[] = {
     Speaks<Cast::kMarguerite>(u"ところが何年か経って、", u"妙な噂が立ちましたの。"),
     Speaks<Cast::kMarguerite>(u"北の森の奥で、日の光を避けて", u"ひっそり暮らす夫婦を見た、と。"),
     Speaks<Cast::kMarguerite>(u"二人とも、たいそう幸せそうに", u"笑っていたそうですわ。"),
-    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<14, 2> }, u"……それが、どうしたと言うのだ。"),
-    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 14, 2>(), u"……それが、どうしたと言うのだ。"),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"さらわれた娘が不幸とは限らない、", u"ということですわ。"),
-    Figure1(kGodefroySpeaks), Figure2(kMargueriteStands),
-    Speaks<Cast::kGodefroy>(VoiceLine { G<14, 3> }, u"ふん。娘一人の幸不幸で、", u"国が治まるものか。"),
-    Figure1(kGodefroyStands), Figure2(kMargueriteSpeaks),
+    FigureByCode<Cast::kGodefroy, 41>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
+    Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4172, 14, 3>(), u"ふん。娘一人の幸不幸で、", u"国が治まるものか。"),
+    FigureByCode<Cast::kGodefroy, 40>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"ええ。けれど、娘一人幸せにできない国も、", u"長くは続きませんわよ、陛下。"),
 };
 

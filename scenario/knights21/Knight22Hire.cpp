@@ -17,89 +17,76 @@ namespace
 using namespace Knights21;
 
 // clang-format off
-constexpr const char16_t* kMaidStands = PathByCode<Cast::kMaid, 20>();
-constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
-constexpr const char16_t* kMaidWorried = PathByCode<Cast::kMaid, 421>();
-constexpr const char16_t* kRegentStands = PathByCode<Cast::kRegent, 40>();
-constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 41>();
-constexpr const char16_t* kGatekeeperFace = PathByCode<Cast::kGatekeeper, 1>();
-constexpr const char16_t* kSimonStands = PathByCode<Cast::kSimon, 1030>();
-constexpr const char16_t* kSimonSpeaks = PathByCode<Cast::kSimon, 1031>();
-
-template <int Scene, int Line> constexpr const char16_t* S = kVce<"sim", 4110, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4110, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* R = kRegVce<4110, Scene, Line>;
-
 constexpr Step kScr4110HireScoutedArrival[] = {
-    Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 1> }, u"摂政様、黒貴族の代官を", u"騎士としてお招きしたというのは本当ですか。"),
-    Figure2(kRegentSpeaks),
-    Speaks<Cast::kRegent>(VoiceLine { R<11, 1> }, u"本当だ。", u"主の留守の領地を、ただ一人で治めてきた男だと聞く。"),
-    Figure1(kMaidWorried),
-    Speaks<Cast::kMaid>(VoiceLine { M<11, 2> }, u"黒貴族の手の者を、", u"姫様のおそばに置くなんて……。"),
-    Figure2(kRegentStands),
-    Speaks<Cast::kRegent>(VoiceLine { R<11, 2> }, u"断られるものと思っていたがな。", u"返事は、来るとだけあった。"),
-    Face(kGatekeeperFace),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4110, 11, 1>(), u"摂政様、黒貴族の代官を", u"騎士としてお招きしたというのは本当ですか。"),
+    FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 11, 1>(), u"本当だ。", u"主の留守の領地を、ただ一人で治めてきた男だと聞く。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4110, 11, 2>(), u"黒貴族の手の者を、", u"姫様のおそばに置くなんて……。"),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 11, 2>(), u"断られるものと思っていたがな。", u"返事は、来るとだけあった。"),
+    CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"申し上げます！", u"黒貴族の代官殿がお見えになりました！"),
-    Face(kPrincessFace), Figure1(kMaidStands),
-    Speaks<Cast::kSimon>(VoiceLine { S<11, 1> }, u"……失礼する。", u"今の俺は代官ではない、ただの流れの騎士として来た。"),
-    Figure1(kSimonStands), Face(kPrincessFace), Transition(0),
+    Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 11, 1>(), u"……失礼する。", u"今の俺は代官ではない、ただの流れの騎士として来た。"),
+    FigureByCode<Cast::kSimon, 1030>(Layer::Figure1), Face(kPrincessFace), Transition(0),
 };
 
 constexpr Step kScr4110HireWanderingArrival[] = {
-    Figure1(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<12, 1> }, u"摂政様、門の前に", u"見慣れない騎士様がいらしているそうです。"),
-    Figure2(kRegentSpeaks),
-    Speaks<Cast::kRegent>(VoiceLine { R<12, 1> }, u"黒貴族に仕えていた男だそうだ。", u"なぜ主のもとを離れ、流れ歩いているのか。"),
-    Figure1(kMaidWorried),
-    Speaks<Cast::kMaid>(VoiceLine { M<12, 2> }, u"何か、企みがあるのでしょうか。"),
-    Figure2(kRegentStands),
-    Speaks<Cast::kRegent>(VoiceLine { R<12, 2> }, u"会ってみねばわからん。"),
-    Face(kGatekeeperFace),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4110, 12, 1>(), u"摂政様、門の前に", u"見慣れない騎士様がいらしているそうです。"),
+    FigureByCode<Cast::kRegent, 41>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 12, 1>(), u"黒貴族に仕えていた男だそうだ。", u"なぜ主のもとを離れ、流れ歩いているのか。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure1),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4110, 12, 2>(), u"何か、企みがあるのでしょうか。"),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 12, 2>(), u"会ってみねばわからん。"),
+    CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"申し上げます！", u"流れの騎士殿をお通しいたします！"),
-    Face(kPrincessFace), Figure1(kMaidStands),
-    Speaks<Cast::kSimon>(VoiceLine { S<12, 1> }, u"……突然の訪問、許されたい。", u"姫君が騎士を募っていると聞いて来た。"),
-    Figure1(kSimonStands), Face(kPrincessFace), Transition(0),
+    Face(kPrincessFace), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 12, 1>(), u"……突然の訪問、許されたい。", u"姫君が騎士を募っていると聞いて来た。"),
+    FigureByCode<Cast::kSimon, 1030>(Layer::Figure1), Face(kPrincessFace), Transition(0),
 };
 
 constexpr Step kScr4110HireGreeting[] = {
-    Figure1(kSimonSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S<13, 1> }, u"シモンと申す。", u"剣の腕には、いささか覚えがある。"),
-    Figure2(kMaidSpeaks),
-    Speaks<Cast::kMaid>(VoiceLine { M<13, 1> }, u"ずいぶんと顔色の白いお方ですこと。", u"お加減でも悪いのですか。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<13, 2> }, u"生まれつきだ。", u"日の光は、少し苦手でな。"),
-    Figure2(kMaidWorried),
-    Speaks<Cast::kMaid>(VoiceLine { M<13, 2> }, u"まあ……。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<13, 3> }, u"心配は無用だ。", u"姫君に仇なすことは、決してない。"),
+    FigureByCode<Cast::kSimon, 1031>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 13, 1>(), u"シモンと申す。", u"剣の腕には、いささか覚えがある。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4110, 13, 1>(), u"ずいぶんと顔色の白いお方ですこと。", u"お加減でも悪いのですか。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 13, 2>(), u"生まれつきだ。", u"日の光は、少し苦手でな。"),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4110, 13, 2>(), u"まあ……。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 13, 3>(), u"心配は無用だ。", u"姫君に仇なすことは、決してない。"),
 };
 
 constexpr Step kScr4110HireClosing[] = {
-    CastFace<Cast::kRegent, 0, 1>(), Figure1(kSimonStands),
-    Speaks<Cast::kRegent>(VoiceLine { R<14, 1> }, u"では、こちらの申し出を受けてくれるのだな。", u"しかし、元の主は", u"それを許してくれたのか。"),
-    ClearLayer(kLayerFace), Figure1(kSimonSpeaks), Face(kPrincessFace),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 1> }, u"主は、快く送り出してくれた。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 2> }, u"俺は故郷をほとんど出たことがない。", u"これは、世の中を見るよい機会だと", u"思っている。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<14, 3> }, u"姫君、今日よりお仕えいたす。"),
+    CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kSimon, 1030>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 14, 1>(), u"では、こちらの申し出を受けてくれるのだな。", u"しかし、元の主は", u"それを許してくれたのか。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1), Face(kPrincessFace),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 1>(), u"主は、快く送り出してくれた。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 2>(), u"俺は故郷をほとんど出たことがない。", u"これは、世の中を見るよい機会だと", u"思っている。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 14, 3>(), u"姫君、今日よりお仕えいたす。"),
     EndScene(),
 };
 
 constexpr Step kScr4110HireClosingMidGame[] = {
-    CastFace<Cast::kRegent, 0, 1>(), Figure1(kSimonStands),
-    Speaks<Cast::kRegent>(VoiceLine { R<15, 1> }, u"心強い味方を得た。", u"礼を言おう。"),
-    Speaks<Cast::kRegent>(VoiceLine { R<15, 2> }, u"だが、君は故郷の領地を", u"治めていたのではなかったか。"),
-    ClearLayer(kLayerFace), Face(kPrincessFace), Figure1(kSimonSpeaks),
-    Speaks<Cast::kSimon>(VoiceLine { S<15, 1> }, u"領地は、しばし人に任せてきた。", u"主の許しも得ている。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<15, 2> }, u"姫君の試練に加わり、", u"世の中というものを", u"この目で見てみたいのだ。"),
-    Speaks<Cast::kSimon>(VoiceLine { S<15, 3> }, u"姫君、今日よりお仕えいたす。"),
+    CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kSimon, 1030>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 15, 1>(), u"心強い味方を得た。", u"礼を言おう。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4110, 15, 2>(), u"だが、君は故郷の領地を", u"治めていたのではなかったか。"),
+    ClearLayer(Layer::Face), Face(kPrincessFace), FigureByCode<Cast::kSimon, 1031>(Layer::Figure1),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 1>(), u"領地は、しばし人に任せてきた。", u"主の許しも得ている。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 2>(), u"姫君の試練に加わり、", u"世の中というものを", u"この目で見てみたいのだ。"),
+    Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4110, 15, 3>(), u"姫君、今日よりお仕えいたす。"),
     EndScene(),
 };
 
-constexpr Step kHireOpening[] = {
+constexpr auto kHireOpening = Steps(
     Music(30, kMus<"06">), ClearScreen(), HideTextWindow(),
     Backdrop(kBac<"hb000100">), Transition(0),
-    Backdrop(kBac<"ha000000">), Figure1(kMaidStands), Figure2(kRegentStands), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
-};
+    Backdrop(kBac<"ha000000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace()
+);
 
 constexpr SceneDef kScouted = Scene(u"Scr4110HireScoutedArrival", kScr4110HireScoutedArrival);
 constexpr SceneDef kWandering = Scene(u"Scr4110HireWanderingArrival", kScr4110HireWanderingArrival);

@@ -16,52 +16,7 @@ namespace
 
 using namespace Knight23;
 
-// clang-format off
-constexpr const char16_t* kTown = kBac<"ha032000">;
-constexpr const char16_t* kSittingRoom = kBac<"ha081000">;
-constexpr const char16_t* kPrivateRoom = kBac<"ha082000">;
-constexpr const char16_t* kNightGate = kBac<"ha091000">;
-constexpr const char16_t* kBlow = kBac<"hb030001">;
-
-constexpr const char16_t* kRolandAt = PathByCode<Cast::kRoland, 1040>();
-constexpr const char16_t* kRolandAtSays = PathByCode<Cast::kRoland, 1041>();
-constexpr const char16_t* kRolandWry = PathByCode<Cast::kRoland, 1141>();
-constexpr const char16_t* kRolandTaken = PathByCode<Cast::kRoland, 1241>();
-constexpr const char16_t* kRolandStung = PathByCode<Cast::kRoland, 1441>();
-constexpr const char16_t* kRolandStill = PathByCode<Cast::kRoland, 1020>();
-constexpr const char16_t* kRolandSays = PathByCode<Cast::kRoland, 1021>();
-constexpr const char16_t* kRolandGrave = PathByCode<Cast::kRoland, 1121>();
-constexpr const char16_t* kRolandSombre = PathByCode<Cast::kRoland, 1421>();
-constexpr const char16_t* kMaidStill = PathByCode<Cast::kMaid, 20>();
-constexpr const char16_t* kMaidSays = PathByCode<Cast::kMaid, 21>();
-constexpr const char16_t* kMaidCross = PathByCode<Cast::kMaid, 221>();
-constexpr const char16_t* kMaidSad = PathByCode<Cast::kMaid, 421>();
-constexpr const char16_t* kMaidAside = PathByCode<Cast::kMaid, 30>();
-constexpr const char16_t* kMaidAsideSays = PathByCode<Cast::kMaid, 31>();
-constexpr const char16_t* kMaidAsideCross = PathByCode<Cast::kMaid, 231>();
-constexpr const char16_t* kMaidAsideSad = PathByCode<Cast::kMaid, 431>();
-constexpr const char16_t* kMaidNear = PathByCode<Cast::kMaid, 40>();
-constexpr const char16_t* kMaidNearSays = PathByCode<Cast::kMaid, 41>();
-constexpr const char16_t* kMaidNearGlad = PathByCode<Cast::kMaid, 141>();
-constexpr const char16_t* kMaidNearCross = PathByCode<Cast::kMaid, 241>();
-constexpr const char16_t* kMaidNearSad = PathByCode<Cast::kMaid, 441>();
-constexpr const char16_t* kRegentStill = PathByCode<Cast::kRegent, 20>();
-constexpr const char16_t* kRegentSays = PathByCode<Cast::kRegent, 21>();
-constexpr const char16_t* kRegentAside = PathByCode<Cast::kRegent, 30>();
-constexpr const char16_t* kRegentAsideSays = PathByCode<Cast::kRegent, 31>();
-constexpr const char16_t* kRegentAsideGrave = PathByCode<Cast::kRegent, 231>();
-constexpr const char16_t* kRegentBy = PathByCode<Cast::kRegent, 40>();
-constexpr const char16_t* kRegentBySays = PathByCode<Cast::kRegent, 41>();
-constexpr const char16_t* kRegentCross = PathByCode<Cast::kRegent, 121>();
-constexpr const char16_t* kRegentByGrave = PathByCode<Cast::kRegent, 241>();
-constexpr const char16_t* kRegentByStern = PathByCode<Cast::kRegent, 441>();
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-constexpr const char16_t* kShepherdFace = PathByCode<Cast::kShepherd, 1>();
-constexpr const char16_t* kInnkeeperFace = PathByCode<Cast::kInnkeeper, 1>();
-
-template <int Scene, int Line> constexpr const char16_t* R = kVce<"rol", 4252, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* M = kMaiVce<4252, Scene, Line>;
-template <int Scene, int Line> constexpr const char16_t* G = kRegVce<4252, Scene, Line>;
 
 constexpr int kMissedOutingSeen = 413;
 constexpr int kRegentTalkSeen = 219;
@@ -75,128 +30,129 @@ constexpr int kRegentTalkSeen = 219;
 template <class Call, class Outside> constexpr auto LeavesAfter(const Call& maidCalls, const Outside& outside)
 {
     return Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Pause(20),
-        Figure1(kMaidCross), maidCalls,
-        Face(kRolandFace), Figure1(kMaidStill), outside,
-        ClearLayer(Layer::Face), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">), Face(kPrincessFace));
+        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, Face(PathByCode<Cast::kRoland, 1001>()),
+        FigureByCode<Cast::kMaid, 20>(Layer::Figure1), outside, ClearLayer(Layer::Face), Sound(kSnd<"010">),
+        Wait(10, 30, kTrs<"4">), Face(kPrincessFace));
 }
 
-constexpr Step kWhereTo45 = Voiced(Cast::kMaid.plate, M<45, 6>, u"あっ、ロラン様！", u"どちらへいらっしゃいますの？");
-constexpr Step kWhereTo44 = Voiced(Cast::kMaid.plate, M<44, 8>, u"ロラン様！", u"お待ちくださいまし、どちらへ？");
+// clang-format off
+constexpr Step kWhereTo45 = Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 6>(), u"あっ、ロラン様！", u"どちらへいらっしゃいますの？");
+constexpr Step kWhereTo44 = Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 8>(), u"ロラン様！", u"お待ちくださいまし、どちらへ？");
 constexpr auto kAnotherDay44 = Steps(
-    Voiced(Cast::kRoland.plate, R<44, 10>, u"今夜のうちに、片づけねばならんことが", u"あるのです。"),
-    Voiced(Cast::kRoland.plate, R<44, 11>, u"わけは、いずれ必ずお話しします。", u"今日は、これで失礼します。"));
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 10>(), u"今夜のうちに、片づけねばならんことが", u"あるのです。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 11>(), u"わけは、いずれ必ずお話しします。", u"今日は、これで失礼します。"));
 
 // What the maid tells him of the princess's feelings, in the forgiving
 // reply and the reply that asks his reasons alike.
 constexpr auto kWeKnow = Steps(
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<44, 4>, u"ロラン様。ゆうべどなたとご一緒だったか、", u"わたくしたち、存じております。"),
-    Voiced(Cast::kMaid.plate, M<44, 5>, u"町の皆さんが、", u"教えてくださいましたから。"));
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 4>(), u"ロラン様。ゆうべどなたとご一緒だったか、", u"わたくしたち、存じております。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 5>(), u"町の皆さんが、", u"教えてくださいましたから。"));
 constexpr auto kSheIsYoung = Steps(
-    Stage(kMaidSad, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<44, 6>, u"姫様が、どんなお気持ちで", u"お待ちだったか……。"),
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<44, 7>, u"姫様も、もう年頃の娘でいらっしゃいます。", u"そのこと、どうかお忘れなく。"));
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 6>(), u"姫様が、どんなお気持ちで", u"お待ちだったか……。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 7>(), u"姫様も、もう年頃の娘でいらっしゃいます。", u"そのこと、どうかお忘れなく。"));
 
 // What the maid tells him of jealousy, after the slap and the frank words.
 constexpr auto kWhyAngry = Steps(
-    Stage(kMaidCross, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<45, 3>, u"ロラン様、姫様がなぜお怒りか、", u"本当におわかりになりませんの？"));
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 3>(), u"ロラン様、姫様がなぜお怒りか、", u"本当におわかりになりませんの？"));
 constexpr auto kJealousy = Steps(
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<45, 4>, u"姫様は、ロラン様がほかの女の方と", u"ご一緒だったのが、お嫌なのです。"),
-    Voiced(Cast::kMaid.plate, M<45, 5>, u"それを、やきもちと申すのですわ。"));
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 4>(), u"姫様は、ロラン様がほかの女の方と", u"ご一緒だったのが、お嫌なのです。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 5>(), u"それを、やきもちと申すのですわ。"));
 constexpr auto kExasperated = Steps(
-    Stage(kMaidCross, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<45, 2>, u"まったく、もう……。"));
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 2>(), u"まったく、もう……。"));
 
 constexpr auto kScr4200PunchReply = Steps(
     Speaks<Cast::kPrincess>(u"一発、殴らせて。"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<47, 1>, u"……どうぞ。", u"覚悟はできております。"),
-    Overlay(kBlow), Sound(kSnd<"056">), Wait(20, 20),
-    Figure2(kRolandStung),
-    Voiced(Cast::kRoland.plate, R<47, 2>, u"……っ。"),
-    Voiced(Cast::kRoland.plate, R<47, 3>, u"……なかなか、効きました。"),
-    Stage(kMaidCross, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<47, 1>, u"当然の報いでございますよ、", u"ロラン様。"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<47, 4>, u"……返す言葉もない。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 1>(), u"……どうぞ。", u"覚悟はできております。"),
+    Overlay(kBac<"hb030001">), Sound(kSnd<"056">), Wait(20, 20),
+    FigureByCode<Cast::kRoland, 1441>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 2>(), u"……っ。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 3>(), u"……なかなか、効きました。"),
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 47, 1>(), u"当然の報いでございますよ、", u"ロラン様。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 4>(), u"……返す言葉もない。"),
     kExasperated,
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<47, 5>, u"侍女殿。姫様は、約束を破ったことを", u"それほどお怒りなのですね。"),
-    Voiced(Cast::kRoland.plate, R<47, 6>, u"……俺が悪かった。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 5>(), u"侍女殿。姫様は、約束を破ったことを", u"それほどお怒りなのですね。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 6>(), u"……俺が悪かった。"),
     kWhyAngry,
-    Stage(kMaidStill, kRolandTaken),
-    Voiced(Cast::kRoland.plate, R<47, 7>, u"……約束を、破ったからでは？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 7>(), u"……約束を、破ったからでは？"),
     kJealousy,
     kExasperated,
-    Stage(kMaidStill, kRolandTaken),
-    Voiced(Cast::kRoland.plate, R<47, 8>, u"やきもち……ですか。"),
-    Figure2(kRolandStung),
-    Voiced(Cast::kRoland.plate, R<47, 9>, u"……参ったな。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 8>(), u"やきもち……ですか。"),
+    FigureByCode<Cast::kRoland, 1441>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 9>(), u"……参ったな。"),
     LeavesAfter(kWhereTo45, Steps(
-        Voiced(Cast::kRoland.plate, R<47, 10>, u"……思ったより、", u"強い一発でした。"),
-        Voiced(Cast::kRoland.plate, R<47, 11>, u"わけは、日を改めて必ずお話しします。", u"今日は、これで。"))));
+        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 10>(), u"……思ったより、", u"強い一発でした。"),
+        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 47, 11>(), u"わけは、日を改めて必ずお話しします。", u"今日は、これで。"))));
 
 constexpr auto kScr4200NoScoldingReply = Steps(
     Speaks<Cast::kPrincess>(u"叱ったりしないわ。", u"無事でよかった。"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<46, 1>, u"姫様……。"),
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<46, 1>, u"姫様は、ロラン様を", u"信じていらしたのですよ。"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<46, 2>, u"……もったいないお言葉です。"),
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<46, 2>, u"きっと戻ってくると、", u"ずっとおっしゃって。"),
-    Stage(kMaidStill, kRolandWry),
-    Voiced(Cast::kRoland.plate, R<46, 3>, u"俺のような者を……。"),
-    Stage(kMaidCross, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<46, 3>, u"ですが、わたくしは", u"少し怒っております。"),
-    Voiced(Cast::kMaid.plate, M<46, 4>, u"姫様を、あれほどお待たせして。"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<46, 4>, u"……侍女殿の、おっしゃる通りだ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 1>(), u"姫様……。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 46, 1>(), u"姫様は、ロラン様を", u"信じていらしたのですよ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 2>(), u"……もったいないお言葉です。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 46, 2>(), u"きっと戻ってくると、", u"ずっとおっしゃって。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1141>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 3>(), u"俺のような者を……。"),
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 46, 3>(), u"ですが、わたくしは", u"少し怒っております。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 46, 4>(), u"姫様を、あれほどお待たせして。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 4>(), u"……侍女殿の、おっしゃる通りだ。"),
     kWeKnow,
     kSheIsYoung,
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<46, 5>, u"……肝に銘じます。"),
-    Voiced(Cast::kRoland.plate, R<46, 6>, u"姫様、この埋め合わせは必ず。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 5>(), u"……肝に銘じます。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 46, 6>(), u"姫様、この埋め合わせは必ず。"),
     LeavesAfter(kWhereTo44, kAnotherDay44));
 
 constexpr auto kScr4200WholeReasonReply = Steps(
     Speaks<Cast::kPrincess>(u"わけを、全部話して。"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<44, 1>, u"……申し訳ありません。", u"今は、まだ申し上げられないのです。"),
-    Voiced(Cast::kRoland.plate, R<44, 2>, u"ある調べごとが、", u"まだ片づいておりません。"),
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<44, 1>, u"調べごと、でございますか？"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<44, 3>, u"ええ。それが済むまで、", u"少しだけ時をください。"),
-    Stage(kMaidCross, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<44, 2>, u"ゆうべのことも、", u"その調べごとですの？"),
-    Stage(kMaidStill, kRolandWry),
-    Voiced(Cast::kRoland.plate, R<44, 4>, u"……そうだと申し上げても、", u"信じてはいただけないでしょうね。"),
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<44, 3>, u"信じるかどうかは、", u"姫様がお決めになることですわ。"),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<44, 5>, u"……もっともだ。"),
-    Voiced(Cast::kRoland.plate, R<44, 6>, u"ですが、今は何もお話しできない。", u"それだけは、どうか。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 1>(), u"……申し訳ありません。", u"今は、まだ申し上げられないのです。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 2>(), u"ある調べごとが、", u"まだ片づいておりません。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 1>(), u"調べごと、でございますか？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 3>(), u"ええ。それが済むまで、", u"少しだけ時をください。"),
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 2>(), u"ゆうべのことも、", u"その調べごとですの？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1141>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 4>(), u"……そうだと申し上げても、", u"信じてはいただけないでしょうね。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 44, 3>(), u"信じるかどうかは、", u"姫様がお決めになることですわ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 5>(), u"……もっともだ。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 6>(), u"ですが、今は何もお話しできない。", u"それだけは、どうか。"),
     kWeKnow,
-    Stage(kMaidStill, kRolandTaken),
-    Voiced(Cast::kRoland.plate, R<44, 7>, u"……そうでしたか。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 7>(), u"……そうでしたか。"),
     kSheIsYoung,
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<44, 8>, u"……肝に銘じます。"),
-    Voiced(Cast::kRoland.plate, R<44, 9>, u"姫様、いつか必ず、", u"すべてお話しする日が来ます。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 8>(), u"……肝に銘じます。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 44, 9>(), u"姫様、いつか必ず、", u"すべてお話しする日が来ます。"),
     LeavesAfter(kWhereTo44, kAnotherDay44));
 
 enum class Frank { Doing = 1, Better, Hate, Asked, Wrong, Who, Dislike, Heard };
 
 constexpr auto kScr4200FrankTalk = Steps(
     Speaks<Cast::kPrincess>(u"なら、はっきり言わせてもらうわ"),
-    Stage(kMaidStill, kRolandTaken),
-    Voiced(Cast::kRoland.plate, R<45, 1>, u"……何なりと。"),
-    Figure2(kRolandAt), ChoicePrompt(),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 1>(), u"……何なりと。"),
+    FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4200.txt(6079)", u"給仕の女の人と何をしていたの？", u"わたしと会うより大事な用だったのね",
         u"不潔よ、大嫌い"),
     Branch(Frank::Doing, Frank::Better, Frank::Hate), Goto(Frank::Asked),
@@ -204,33 +160,33 @@ constexpr auto kScr4200FrankTalk = Steps(
     Label(Frank::Better), Speaks<Cast::kPrincess>(u"わたしと会うより、", u"大事な用だったのね。"), Goto(Frank::Asked),
     Label(Frank::Hate), Speaks<Cast::kPrincess>(u"不潔よ。大嫌い。"),
     Label(Frank::Asked),
-    Stage(kMaidStill, kRolandTaken),
-    Voiced(Cast::kRoland.plate, R<45, 2>, u"それは……申し上げられません。"),
-    Stage(kMaidSays, kRolandAt),
-    Voiced(Cast::kMaid.plate, M<45, 1>, u"ロラン様、はっきりなさいませ。"),
-    Stage(kMaidStill, kRolandStung),
-    Voiced(Cast::kRoland.plate, R<45, 3>, u"……すまない。"),
-    Figure2(kRolandAt), ChoicePrompt(),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 2>(), u"それは……申し上げられません。"),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 45, 1>(), u"ロラン様、はっきりなさいませ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1441>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 3>(), u"……すまない。"),
+    FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4200.txt(6154)", u"何がいけないの、言って", u"あの女の人は誰なの？", u"わたしのこと、嫌いになったの？"),
     Branch(Frank::Wrong, Frank::Who, Frank::Dislike), Goto(Frank::Heard),
     Label(Frank::Wrong), Speaks<Cast::kPrincess>(u"何がいけないの？　言って。"), Goto(Frank::Heard),
     Label(Frank::Who), Speaks<Cast::kPrincess>(u"あの女の人は、誰なの？"), Goto(Frank::Heard),
     Label(Frank::Dislike), Speaks<Cast::kPrincess>(u"わたしのこと、", u"嫌いになったの？"),
     Label(Frank::Heard),
-    Stage(kMaidStill, kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<45, 4>, u"……姫様が何かなさったわけでは", u"ありません。"),
-    Voiced(Cast::kRoland.plate, R<45, 5>, u"俺の問題です。俺がけりを", u"つけねばならんことなんです。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 4>(), u"……姫様が何かなさったわけでは", u"ありません。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 5>(), u"俺の問題です。俺がけりを", u"つけねばならんことなんです。"),
     kExasperated,
-    Stage(kMaidStill, kRolandTaken),
-    Voiced(Cast::kRoland.plate, R<45, 6>, u"侍女殿？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 6>(), u"侍女殿？"),
     kWhyAngry,
     kJealousy,
-    Stage(kMaidStill, kRolandTaken),
-    Voiced(Cast::kRoland.plate, R<45, 7>, u"やきもち……ですか。"),
-    Figure2(kRolandAtSays),
-    Voiced(Cast::kRoland.plate, R<45, 8>, u"……いや、俺はそんなつもりでは。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1241>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 7>(), u"やきもち……ですか。"),
+    FigureByCode<Cast::kRoland, 1041>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 8>(), u"……いや、俺はそんなつもりでは。"),
     LeavesAfter(kWhereTo45,
-        Voiced(Cast::kRoland.plate, R<45, 9>, u"……頭を冷やしてまいります。", u"今日のところは、これで失礼します。")));
+        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 9>(), u"……頭を冷やしてまいります。", u"今日のところは、これで失礼します。")));
 
 constexpr SceneDef kPunch = Scene(u"Scr4200ReturnPunch", kScr4200PunchReply);
 constexpr SceneDef kForgive = Scene(u"Scr4200ReturnForgive", kScr4200NoScoldingReply);
@@ -242,38 +198,39 @@ constexpr SceneDef kSpeakFrankly = Scene(u"Scr4200ReturnSpeakFrankly", kScr4200F
 // He arrives late at night with the regent; the princess's first answer
 // plays its reply, then the maid speaks.
 enum class Back { First = 1, Reasons, Frankly, Gone };
+// clang-format on
 
 template <class Reply>
 constexpr auto RolandComesBack(const char16_t* report, const char16_t* firstAnswer, const Reply& firstReply)
 {
-    return Steps(
-        ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kSittingRoom), Figure1(kRolandAt),
-        Figure2(kRegentStill), Wait(30, 30),
-        WindowWithFace(),
-        Stage(kRolandAtSays, kRegentStill),
-        Voiced(Cast::kRoland.plate, R<41, 1>, u"夜分に申し訳ありません、姫様。"),
-        Stage(kRolandAt, kRegentCross),
-        Voiced(Cast::kRegent.plate, G<41, 1>, u"まったくだ。姫様がどれほどお待ちに", u"なったと思っている。"),
-        Stage(kRolandAtSays, kRegentStill),
-        Voiced(Cast::kRoland.plate, R<41, 2>, u"……返す言葉もありません。"),
-        Voiced(Cast::kRoland.plate, R<41, 3>, u"お約束を破ったこと、", u"心よりお詫び申し上げます。"),
-        Figure1(kRolandAt), ChoicePrompt(),
+    return Steps(ClearScreen(), Transition(0), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">),
+        FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+        Wait(30, 30), WindowWithFace(), FigureByCode<Cast::kRoland, 1041>(Layer::Figure1),
+        FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 1>(), u"夜分に申し訳ありません、姫様。"),
+        FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 121>(Layer::Figure2),
+        Speaks<Cast::kRegent>(
+            Voice<Cast::kRegent, 4252, 41, 1>(), u"まったくだ。姫様がどれほどお待ちに", u"なったと思っている。"),
+        FigureByCode<Cast::kRoland, 1041>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
+        Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 41, 2>(), u"……返す言葉もありません。"),
+        Speaks<Cast::kRoland>(
+            Voice<Cast::kRoland, 4252, 41, 3>(), u"お約束を破ったこと、", u"心よりお詫び申し上げます。"),
+        FigureByCode<Cast::kRoland, 1040>(Layer::Figure1), ChoicePrompt(),
         Choose(report, firstAnswer, u"わけを全部話して", u"なら、はっきり言わせてもらうわ"),
-        Branch(Back::First, Back::Reasons, Back::Frankly), Goto(Back::Gone),
-        Label(Back::First), firstReply, Goto(Back::Gone),
-        Label(Back::Reasons), Call(kExplain), Goto(Back::Gone),
-        Label(Back::Frankly), Call(kSpeakFrankly),
-        Label(Back::Gone),
-        Figure1(kMaidAsideSays),
-        Voiced(Cast::kMaid.plate, M<41, 1>, u"……行ってしまわれましたわね。"),
-        Voiced(Cast::kMaid.plate, M<41, 2>, u"ロラン様にも、何かご事情が", u"おありのようでした。"),
-        Voiced(Cast::kMaid.plate, M<41, 3>, u"お知りになりたければ、わたくしが", u"町で聞いたことを、またお話しいたします。"),
+        Branch(Back::First, Back::Reasons, Back::Frankly), Goto(Back::Gone), Label(Back::First), firstReply,
+        Goto(Back::Gone), Label(Back::Reasons), Call(kExplain), Goto(Back::Gone), Label(Back::Frankly),
+        Call(kSpeakFrankly), Label(Back::Gone), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 1>(), u"……行ってしまわれましたわね。"),
+        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 2>(), u"ロラン様にも、何かご事情が", u"おありのようでした。"),
+        Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 41, 3>(), u"お知りになりたければ、わたくしが",
+            u"町で聞いたことを、またお話しいたします。"),
         EndScene());
 }
 
+// clang-format off
 constexpr auto kScr4200ReturnLetIn = Steps(
     RolandComesBack(u"scr/4200.txt(5478)", u"叱ったりしないわ、無事でよかった",
-        Steps(Figure1(kRegentStill), Figure2(kRolandAt), Call(kForgive))));
+        Steps(FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 1040>(Layer::Figure2), Call(kForgive))));
 constexpr auto kScr4200ReturnMeetFirst = Steps(
     RolandComesBack(u"scr/4200.txt(5598)", u"一発殴らせて", Call(kPunch)));
 
@@ -282,44 +239,44 @@ constexpr SceneDef kMeetFirst = Scene(u"Scr4200ReturnMeetFirst", kScr4200ReturnM
 
 // Sent away, he talks with the regent alone at the gate.
 constexpr auto kScr4200RegentTalk = Steps(
-    SceneOpening(kRegentTalkSeen), Music(30, kMus<"06">), Backdrop(kNightGate), Figure1(kRegentBy),
-    Figure2(kRolandStill), Wait(10, 10),
+    SceneOpening(kRegentTalkSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1),
+    FigureByCode<Cast::kRoland, 1020>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
-    Stage(kRegentBy, kRolandSays),
-    Voiced(Cast::kRoland.plate, R<43, 1>, u"摂政殿。姫様は、", u"お会いくださらないのですね。"),
-    Stage(kRegentByStern, kRolandStill),
-    Voiced(Cast::kRegent.plate, G<43, 1>, u"当然であろう。姫様がどれほど", u"案じておられたと思う。"),
-    Voiced(Cast::kRegent.plate, G<43, 2>, u"約束を違えたうえ、町では女と", u"連れ立っていたと聞いたぞ。"),
-    Stage(kRegentBy, kRolandSombre),
-    Voiced(Cast::kRoland.plate, R<43, 2>, u"……言い訳はいたしません。"),
-    Figure2(kRolandSays),
-    Voiced(Cast::kRoland.plate, R<43, 3>, u"姫様のお怒りは、もっともです。"),
-    Stage(kRegentBySays, kRolandStill),
-    Voiced(Cast::kRegent.plate, G<43, 3>, u"わけを申せ。私にだけでも。"),
-    Voiced(Cast::kRegent.plate, G<43, 4>, u"そなたほどの男が、理由もなく", u"約束を破るとは思えん。"),
-    Stage(kRegentBy, kRolandSays),
-    Voiced(Cast::kRoland.plate, R<43, 4>, u"ありがたいお言葉です。", u"ですが、今はまだ。"),
-    Voiced(Cast::kRoland.plate, R<43, 5>, u"俺一人で、片をつけねば", u"ならんことなのです。"),
-    Stage(kRegentByGrave, kRolandStill),
-    Voiced(Cast::kRegent.plate, G<43, 5>, u"……その女が、何者かということか。"),
-    Figure1(kRegentBySays),
-    Voiced(Cast::kRegent.plate, G<43, 6>, u"そなたが町で会っていた女、", u"ただの給仕ではあるまい。"),
-    Stage(kRegentBy, kRolandGrave),
-    Voiced(Cast::kRoland.plate, R<43, 6>, u"さすがは摂政殿、お見通しですな。"),
-    Figure2(kRolandSays),
-    Voiced(Cast::kRoland.plate, R<43, 7>, u"ですが摂政殿。ご自分の足元にも、", u"お気をつけください。"),
-    Stage(kRegentByStern, kRolandStill),
-    Voiced(Cast::kRegent.plate, G<43, 7>, u"どういう意味だ。"),
-    Voiced(Cast::kRegent.plate, G<43, 8>, u"私の足元に、何があると申す。"),
-    Stage(kRegentBy, kRolandSays),
-    Voiced(Cast::kRoland.plate, R<43, 8>, u"あの女は、一人で動くような", u"女じゃない。"),
-    Voiced(Cast::kRoland.plate, R<43, 9>, u"城の中に、手引きする者が", u"いるはずです。"),
-    Voiced(Cast::kRoland.plate, R<43, 10>, u"姫様のことは、くれぐれも", u"お頼みします。では。"),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 1>(), u"摂政殿。姫様は、", u"お会いくださらないのですね。"),
+    FigureByCode<Cast::kRegent, 441>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 1>(), u"当然であろう。姫様がどれほど", u"案じておられたと思う。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 2>(), u"約束を違えたうえ、町では女と", u"連れ立っていたと聞いたぞ。"),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1421>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 2>(), u"……言い訳はいたしません。"),
+    FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 3>(), u"姫様のお怒りは、もっともです。"),
+    FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 3>(), u"わけを申せ。私にだけでも。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 4>(), u"そなたほどの男が、理由もなく", u"約束を破るとは思えん。"),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 4>(), u"ありがたいお言葉です。", u"ですが、今はまだ。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 5>(), u"俺一人で、片をつけねば", u"ならんことなのです。"),
+    FigureByCode<Cast::kRegent, 241>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 5>(), u"……その女が、何者かということか。"),
+    FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 6>(), u"そなたが町で会っていた女、", u"ただの給仕ではあるまい。"),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1121>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 6>(), u"さすがは摂政殿、お見通しですな。"),
+    FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 7>(), u"ですが摂政殿。ご自分の足元にも、", u"お気をつけください。"),
+    FigureByCode<Cast::kRegent, 441>(Layer::Figure1), FigureByCode<Cast::kRoland, 1020>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 7>(), u"どういう意味だ。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 8>(), u"私の足元に、何があると申す。"),
+    FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kRoland, 1021>(Layer::Figure2),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 8>(), u"あの女は、一人で動くような", u"女じゃない。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 9>(), u"城の中に、手引きする者が", u"いるはずです。"),
+    Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 43, 10>(), u"姫様のことは、くれぐれも", u"お頼みします。では。"),
     ClearLayer(Layer::Figure2), Sound(kSnd<"008">), Wait(20, 30),
-    Figure1(kRegentAsideGrave),
-    Voiced(Cast::kRegent.plate, G<43, 9>, u"……城の中に、か。"),
-    Figure1(kRegentAsideSays),
-    Voiced(Cast::kRegent.plate, G<43, 10>, u"ロラン殿。そなた、", u"何を知っておるのだ……。"),
+    FigureByCode<Cast::kRegent, 231>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 9>(), u"……城の中に、か。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 10>(), u"ロラン殿。そなた、", u"何を知っておるのだ……。"),
     EndScene());
 
 constexpr SceneDef kRegentTalk = Scene(u"Scr4200RegentTalk", kScr4200RegentTalk);
@@ -328,92 +285,92 @@ constexpr SceneDef kRegentTalk = Scene(u"Scr4200RegentTalk", kScr4200RegentTalk)
 enum class Missed { LetIn = 1, MeetFirst, SendAway, Done };
 
 constexpr auto kScr4200FormerLover3 = Steps(
-    SceneOpening(kMissedOutingSeen), Backdrop(kPlainDark), Transition(0), Wait(0, 0),
-    Music(30, kMus<"06">), Backdrop(kSittingRoom), Figure1(kRegentAside), Wait(30, 30),
-    WindowWithFace(), Figure1(kRegentAsideSays),
-    Voiced(Cast::kRegent.plate, G<40, 1>, u"姫様、まだお城においででしたか。"),
-    Voiced(Cast::kRegent.plate, G<40, 2>, u"今日はロラン殿と、", u"城下へお出かけのはずでは？"),
-    Voiced(Cast::kRegent.plate, G<40, 3>, u"……ロラン殿は、いかがなされた。"),
-    Stage(kRegentAside, kMaidNearSays),
-    Voiced(Cast::kMaid.plate, M<40, 1>, u"摂政様、ただいま戻りました。"),
-    Figure2(kMaidNearSad),
-    Voiced(Cast::kMaid.plate, M<40, 2>, u"町じゅうを探したのですが、", u"ロラン様はどこにも……。"),
-    Stage(kRegentAsideSays, kMaidNear),
-    Voiced(Cast::kRegent.plate, G<40, 4>, u"何だと？"),
-    Stage(kRegentAside, kMaidNearSays),
-    Voiced(Cast::kMaid.plate, M<40, 3>, u"まずは、今朝からのことを", u"お話しいたします。"),
+    SceneOpening(kMissedOutingSeen), Backdrop(kBac<"hb000100">), Transition(0), Wait(0, 0),
+    Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 1>(), u"姫様、まだお城においででしたか。"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 2>(), u"今日はロラン殿と、", u"城下へお出かけのはずでは？"),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 3>(), u"……ロラン殿は、いかがなされた。"),
+    FigureByCode<Cast::kRegent, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 1>(), u"摂政様、ただいま戻りました。"),
+    FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 2>(), u"町じゅうを探したのですが、", u"ロラン様はどこにも……。"),
+    FigureByCode<Cast::kRegent, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 4>(), u"何だと？"),
+    FigureByCode<Cast::kRegent, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 3>(), u"まずは、今朝からのことを", u"お話しいたします。"),
     ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Transition(10),
-    Music(30, nullptr), Backdrop(kPrivateRoom), Wait(30, 30),
-    Figure2(kMaidAsideSays),
-    Voiced(Cast::kMaid.plate, M<40, 4>, u"朝から、姫様はお支度を整えて", u"お待ちでした。"),
-    Voiced(Cast::kMaid.plate, M<40, 5>, u"けれど約束の刻限を過ぎても、", u"ロラン様はいらっしゃいませんでした。"),
-    Voiced(Cast::kMaid.plate, M<40, 6>, u"胸騒ぎがして、わたくし、", u"町まで探しに出たのです。"),
+    Music(30, nullptr), Backdrop(kBac<"ha082000">), Wait(30, 30),
+    FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 4>(), u"朝から、姫様はお支度を整えて", u"お待ちでした。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 5>(), u"けれど約束の刻限を過ぎても、", u"ロラン様はいらっしゃいませんでした。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 6>(), u"胸騒ぎがして、わたくし、", u"町まで探しに出たのです。"),
     ClearLayer(Layer::Figure2), Transition(10),
-    Backdrop(kSittingRoom), Wait(30, 30), Music(30, kMus<"06">),
-    Stage(kRegentStill, kMaidNearSays),
-    Voiced(Cast::kMaid.plate, M<40, 7>, u"兵舎にも、いつもの酒場にも、", u"お姿はありませんでした。"),
-    Stage(kRegentSays, kMaidNear),
-    Voiced(Cast::kRegent.plate, G<40, 5>, u"ロラン殿が約束を違えるとは、", u"珍しいこともあるものだ。"),
-    Stage(kRegentStill, kMaidNearSays),
-    Voiced(Cast::kMaid.plate, M<40, 8>, u"ええ。約束だけは、", u"必ず守る方ですのに。"),
-    Voiced(Cast::kMaid.plate, M<40, 9>, u"それで、町の人たちに", u"聞いて回ったのです。"),
-    Stage(kRegentSays, kMaidNear),
-    Voiced(Cast::kRegent.plate, G<40, 6>, u"……何か、わかったのか。"),
-    Stage(kRegentStill, kMaidNearSad),
-    Voiced(Cast::kMaid.plate, M<40, 10>, u"はい。……申し上げにくいのですけれど。"),
-    Stage(kRegentSays, kMaidNear),
-    Voiced(Cast::kRegent.plate, G<40, 7>, u"構わん。私は衛兵に話を聞いてくる。", u"姫様に、すべてお話し申し上げよ。"),
+    Backdrop(kBac<"ha081000">), Wait(30, 30), Music(30, kMus<"06">),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 7>(), u"兵舎にも、いつもの酒場にも、", u"お姿はありませんでした。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 5>(), u"ロラン殿が約束を違えるとは、", u"珍しいこともあるものだ。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 8>(), u"ええ。約束だけは、", u"必ず守る方ですのに。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 9>(), u"それで、町の人たちに", u"聞いて回ったのです。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 6>(), u"……何か、わかったのか。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 10>(), u"はい。……申し上げにくいのですけれど。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 7>(), u"構わん。私は衛兵に話を聞いてくる。", u"姫様に、すべてお話し申し上げよ。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"013">), Transition(20), Pause(30), Pause(30),
-    Figure2(kMaidNearSays),
-    Voiced(Cast::kMaid.plate, M<40, 11>, u"……姫様。", u"どうか、落ち着いてお聞きくださいまし。"),
-    Voiced(Cast::kMaid.plate, M<40, 12>, u"町の人たちは、", u"こう申しておりました。"),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 11>(), u"……姫様。", u"どうか、落ち着いてお聞きくださいまし。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 12>(), u"町の人たちは、", u"こう申しておりました。"),
     Music(30, nullptr),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Music(30, kMus<"14">), Backdrop(kTown), Wait(30, 30),
-    TextWindow(), Face(kShepherdFace),
-    Plain(Cast::kShepherd.plate, u"ロランの旦那かい？　ゆうべ見かけたよ。", u"新しく入った給仕と、二人で店を出ていった。", u"ずいぶん親しげだったなあ。"),
-    Face(kInnkeeperFace),
-    Plain(Cast::kInnkeeper.plate, u"ええ、あの給仕なら、", u"ゆうべから戻っておりません。"),
-    Plain(Cast::kInnkeeper.plate, u"旦那と、何やら深刻な顔で", u"話し込んでいましたな。", u"あんな旦那は、初めて見ました。"),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), Music(30, kMus<"14">), Backdrop(kBac<"ha032000">), Wait(30, 30),
+    TextWindow(), CastFace<Cast::kShepherd, 0, 1>(),
+    Speaks<Cast::kShepherd>(u"ロランの旦那かい？　ゆうべ見かけたよ。", u"新しく入った給仕と、二人で店を出ていった。", u"ずいぶん親しげだったなあ。"),
+    CastFace<Cast::kInnkeeper, 0, 1>(),
+    Speaks<Cast::kInnkeeper>(u"ええ、あの給仕なら、", u"ゆうべから戻っておりません。"),
+    Speaks<Cast::kInnkeeper>(u"旦那と、何やら深刻な顔で", u"話し込んでいましたな。", u"あんな旦那は、初めて見ました。"),
     Face(kSoldierFace),
-    Plain(Cast::kSoldier.plate, u"自分も見ました。夜更けの路地で、", u"旦那とあの女が。"),
-    Plain(Cast::kSoldier.plate, u"女のほうが、旦那の腕に", u"すがりついておりまして。", u"まるで、恋人同士のようでした。"),
-    Plain(Cast::kSoldier.plate, u"旦那は振りほどきもせず、", u"そのまま二人で、宿のほうへ……。", u"いや、これ以上は申し上げられません。"),
-    ClearScreen(), Backdrop(kPlainDark), Wait(20, 20), Music(30, kMus<"06">), Backdrop(kSittingRoom), Wait(20, 20),
-    WindowWithFace(), Figure2(kMaidAsideSad),
-    Voiced(Cast::kMaid.plate, M<40, 13>, u"……というわけなのです。"),
-    Figure2(kMaidAsideCross),
-    Voiced(Cast::kMaid.plate, M<40, 14>, u"ロラン様が、あんな女の方と……。"),
-    Voiced(Cast::kMaid.plate, M<40, 15>, u"わたくし、もう何を信じてよいのか、", u"わかりません。"),
+    Speaks<Cast::kSoldier>(u"自分も見ました。夜更けの路地で、", u"旦那とあの女が。"),
+    Speaks<Cast::kSoldier>(u"女のほうが、旦那の腕に", u"すがりついておりまして。", u"まるで、恋人同士のようでした。"),
+    Speaks<Cast::kSoldier>(u"旦那は振りほどきもせず、", u"そのまま二人で、宿のほうへ……。", u"いや、これ以上は申し上げられません。"),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 13>(), u"……というわけなのです。"),
+    FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 14>(), u"ロラン様が、あんな女の方と……。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 15>(), u"わたくし、もう何を信じてよいのか、", u"わかりません。"),
     Sound(kSnd<"005">), Pause(20),
-    CastFace<Cast::kRegent, 0, 1>(), Figure2(kMaidAside),
-    Voiced(Cast::kRegent.plate, G<40, 8>, u"姫様、失礼いたします！"),
+    CastFace<Cast::kRegent, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 8>(), u"姫様、失礼いたします！"),
     Sound(kSnd<"012">), Pause(30),
-    Figure1(kRegentSays), Figure2(kMaidNear), Face(kPrincessFace),
-    Voiced(Cast::kRegent.plate, G<40, 9>, u"ロラン殿が戻られました。夜分ですが、", u"姫様にお目にかかりたいと申しております。"),
-    Stage(kRegentStill, kMaidNearCross),
-    Voiced(Cast::kMaid.plate, M<40, 16>, u"まあ、今ごろになって……！"),
-    Figure2(kMaidNear), ChoicePrompt(),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Face(kPrincessFace),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 9>(), u"ロラン殿が戻られました。夜分ですが、", u"姫様にお目にかかりたいと申しております。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 16>(), u"まあ、今ごろになって……！"),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4200.txt(5371)", u"来ると思っていたわ、すぐに通して", u"まずは会ってみましょう", u"追い返して")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(Missed::LetIn, Missed::MeetFirst, Missed::SendAway), Goto(Missed::Done),
     Label(Missed::LetIn), Speaks<Cast::kPrincess>(u"来ると思っていたわ。", u"すぐに通して。"),
-    Figure2(kMaidNearGlad),
-    Voiced(Cast::kMaid.plate, M<40, 17>, u"姫様……。かしこまりました、", u"すぐにお通しいたします。"),
+    FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 17>(), u"姫様……。かしこまりました、", u"すぐにお通しいたします。"),
     Call(kLetIn), Goto(Missed::Done),
     Label(Missed::MeetFirst), Speaks<Cast::kPrincess>(u"まずは、会ってみましょう。"),
-    Figure2(kMaidNearSays),
-    Voiced(Cast::kMaid.plate, M<40, 18>, u"そうですわね。お話を伺ってからでも、", u"遅くはございません。"),
-    Voiced(Cast::kMaid.plate, M<40, 19>, u"ですが姫様、どうか", u"甘いお顔はなさいませんように。"),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 18>(), u"そうですわね。お話を伺ってからでも、", u"遅くはございません。"),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 19>(), u"ですが姫様、どうか", u"甘いお顔はなさいませんように。"),
     Call(kMeetFirst), Goto(Missed::Done),
     Label(Missed::SendAway), Speaks<Cast::kPrincess>(u"追い返して"),
-    Figure1(kRegentSays),
-    Voiced(Cast::kRegent.plate, G<40, 10>, u"……よろしいのですか。"),
-    Stage(kRegentStill, kMaidNearCross),
-    Voiced(Cast::kMaid.plate, M<40, 20>, u"当然ですわ。姫様に、", u"これほどご心配をおかけして。"),
-    Stage(kRegentSays, kMaidNear),
-    Voiced(Cast::kRegent.plate, G<40, 11>, u"承知いたしました。", u"私から、話をしておきましょう。"),
-    Stage(kRegentStill, kMaidNearSays),
-    Voiced(Cast::kMaid.plate, M<40, 21>, u"摂政様、きつく叱っておいて", u"くださいまし。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 10>(), u"……よろしいのですか。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 20>(), u"当然ですわ。姫様に、", u"これほどご心配をおかけして。"),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 40, 11>(), u"承知いたしました。", u"私から、話をしておきましょう。"),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 21>(), u"摂政様、きつく叱っておいて", u"くださいまし。"),
     Call(kRegentTalk),
     Label(Missed::Done),
     EndScene());

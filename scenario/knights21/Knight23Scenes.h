@@ -1,6 +1,5 @@
-// What the story scenes of knight 23, Roland, share: his pictures and those
-// of the maid and the regent who stand with him, the voiced page of any
-// length, the two figures set for a page, and his affinity steps.
+// What the story scenes of knight 23, Roland, share: his unit, his story
+// state and his affinity steps.
 #pragma once
 
 #include "scenario/cast/Cast.h"
@@ -14,42 +13,9 @@ namespace GTav::Knight23
 
 using namespace Knights21;
 
-// clang-format off
 inline constexpr int kUnit = 23;
 inline constexpr int kStoryActive = 17; // VarStoryActive23
 inline constexpr int kCloser = 700;
-inline constexpr const char16_t* kRolandFace = PathByCode<Cast::kRoland, 1001>();
-inline constexpr const char16_t* kDisguisedFace = PathByCode<Cast::kPrincess, 201>(); // the princess in town clothes
-inline constexpr const char16_t* kPlainDark = kBac<"hb000100">;
-// clang-format on
-
-// A voiced page of one, two or three lines.
-constexpr Step Voiced(const char16_t* name, const char16_t* voice, const char16_t* line1,
-    const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
-{
-    if (line3)
-        return VoicePage(name, voice, line1, line2, line3);
-    if (line2)
-        return VoicePage(name, voice, line1, line2);
-    return VoicePage(name, voice, line1);
-}
-
-// An unvoiced page of one, two or three lines.
-constexpr Step Plain(
-    const char16_t* name, const char16_t* line1, const char16_t* line2 = nullptr, const char16_t* line3 = nullptr)
-{
-    if (line3)
-        return Page(name, line1, line2, line3);
-    if (line2)
-        return Page(name, line1, line2);
-    return Page(name, line1);
-}
-
-// The two standing figures of the next page: layer 1's picture, layer 2's.
-constexpr std::array<Step, 2> Stage(const char16_t* first, const char16_t* second)
-{
-    return { Figure1(first), Figure2(second) };
-}
 
 // The princess toward Roland and, while his story runs, back.
 template <class L> constexpr auto CloserWhileHisStoryRuns(L skip)

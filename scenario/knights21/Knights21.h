@@ -47,18 +47,6 @@ namespace Knights21
 
 using namespace Kit;
 
-// clang-format off
-
-inline constexpr const char16_t* kMaidCross = PathByCode<Cast::kMaid, 501>();
-inline constexpr const char16_t* kHuguesFace = PathByCode<Cast::kHugues, 1>();
-inline constexpr const char16_t* kHuguesUniformFace = PathByCode<Cast::kHugues, 1001>();
-// clang-format on
-
-// Knight 21's voice (bank, scene, line).
-template <int Bank, int Scene, int Line> inline constexpr const char16_t* kHugVce = kVce<"hug", Bank, Scene, Line>;
-template <int Bank, int Scene, int Line> inline constexpr const char16_t* kMaiVce = kVce<"mai", Bank, Scene, Line>;
-template <int Bank, int Scene, int Line> inline constexpr const char16_t* kRegVce = kVce<"reg", Bank, Scene, Line>;
-
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
 

@@ -42,19 +42,12 @@ int KeepInCustody(CGTavScr& s)
 }
 
 // clang-format off
-constexpr const char16_t* kOffice = kBac<"ha080000">;
-
-constexpr int kEnd = 90;
-constexpr int kReplay = 91;
-constexpr int kDetain = 92;
-constexpr int kGuarded = 93;
-
 // Scr6020ArrestBVisit3: the black noble visits him in his cell and offers
 // to set him free.
 constexpr Step kArrestBVisit3[] = {
     EndScene(),
     Music(0, kMus<"13">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha191000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……姫は来ない、か。"),
@@ -139,12 +132,13 @@ int LeftInCell(CGTavScr& s)
 constexpr SceneDef kLeftInCell = SceneFunction(u"Knight28LeftInCell", &LeftInCell);
 
 // clang-format off
+enum class ArrestB { Rescue = 1, HandOver, LetItCool, End = 90, Rewarded, Guarded = 93 };
 // Scr6020ArrestB: the second arrest; the regent asks what is to be done.
-constexpr Step kArrestB[] = {
+constexpr auto kArrestB = Steps(
     Music(0, kMus<"14">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kOffice), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、ヴァンサン殿が再び捕らえられました。"),
     Speaks<Cast::kRegent>(u"昨夜、またしても狼に襲われた者が出たのです。"),
     FigureByCode<Cast::kRegent, 631>(Layer::Figure2),
@@ -153,27 +147,27 @@ constexpr Step kArrestB[] = {
     Speaks<Cast::kRegent>(u"もはや猶予はございませぬ。姫様、ご決断を。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0),
     Choose(u"scr/6020.txt(1211)", u"ヴァンサンを助けて", u"遺族に引き渡しましょう", u"ほとぼりが冷めるまで放っておいて"),
-    Branch(1, 2, 3),
+    Branch(ArrestB::Rescue, ArrestB::HandOver, ArrestB::LetItCool),
     EndScene(),
     Return(),
-    Label(1),
+    Label(ArrestB::Rescue),
     Music(0, kMus<"03">),
     Call(kHelpedPath),
     Speaks<Cast::kPrincess>(u"ヴァンサンを助けて"),
-    ReplayGuard(), IfReplay(kGuarded),
+    ReplayGuard(), IfReplay(ArrestB::Guarded),
     AddHomeAreaValue1(-300), AddAffinity(kKnight, 1, 500),
-    Label(kGuarded),
+    Label(ArrestB::Guarded),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……承知いたしました。民の不満は残りましょうが、", u"姫様のご意志とあらば。"),
     Speaks<Cast::kRegent>(u"すぐに牢から出すよう手配いたします。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(20, 30, kTrs<"9">),
-    Backdrop(kOffice), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"hb000100">), Wait(20, 30, kTrs<"9">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……二度も助けられるとはな。この恩は、必ず真の下手人を捕らえて返す。"),
     EndScene(),
     Return(),
-    Label(2),
+    Label(ArrestB::HandOver),
     Call(kHandedOverPath),
     Speaks<Cast::kPrincess>(u"遺族に引き渡しましょう"),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
@@ -182,31 +176,32 @@ constexpr Step kArrestB[] = {
     FadeOutScene(),
     Sound(kSnd<"070">), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"数日後、ヴァンサンは遺族たちの手にかかり、", u"誰に看取られることもなく息を引き取った。"),
-    IfReplay(kEnd),
+    IfReplay(ArrestB::End),
     AddHomeAreaValue0(300), SetCondition(kKnight, 2), SetVar(VarExit28, 1),
-    Label(kEnd),
+    Label(ArrestB::End),
     EndScene(),
     Return(),
-    Label(3),
+    Label(ArrestB::LetItCool),
     Speaks<Cast::kPrincess>(u"ほとぼりが冷めるまで放っておいて"),
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……かしこまりました。では、しばらく牢に留め置きましょう。"),
     Speaks<Cast::kRegent>(u"ですが姫様、それはあの者を見捨てるも同じことですぞ。"),
     Call(kLeftInCell),
-    IfReplay(kEnd + 1),
+    IfReplay(ArrestB::Rewarded),
     AddHomeAreaValue1(300), SetCondition(kKnight, 2), SetVar(VarExit28, 1),
-    Label(kEnd + 1),
-    EndScene(),
-};
+    Label(ArrestB::Rewarded),
+    EndScene()
+);
 
 constexpr SceneDef kArrestBScene = Scene(u"Scr6020ArrestB", kArrestB);
 
+enum class ArrestV2 { RescueNow = 1, Wait, End = 90, Replay, Detain };
 // Scr6051ArrestV2: the first arrest, told by the maid and the regent.
-constexpr Step kArrestV2[] = {
+constexpr auto kArrestV2 = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お聞きになりましたか？　城下でまた人が襲われたそうです。"),
     Speaks<Cast::kMaid>(u"大きな獣に噛み殺されたとか……怖いですね。"),
     Speaks<Cast::kMaid>(u"このところ、毎晩のように物騒な話ばかりで。"),
@@ -256,41 +251,41 @@ constexpr Step kArrestV2[] = {
     Speaks<Cast::kMaid>(u"姫様……どうなさいますか？"),
     Say(nullptr, nullptr), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Transition(0),
     Choose(u"scr/6051.txt(1482)", u"すぐに助けましょう", u"今は様子を見ましょう"),
-    Branch(1, 2),
+    Branch(ArrestV2::RescueNow, ArrestV2::Wait),
     EndScene(),
     Return(),
-    Label(1),
+    Label(ArrestV2::RescueNow),
     Music(0, kMus<"03">),
     Speaks<Cast::kPrincess>(u"すぐに助けましょう"),
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"ははっ。では、ただちに牢へ使いを出しましょう。"),
     Call(kHelpedPath),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(20, 30, kTrs<"9">),
-    Backdrop(kOffice), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"hb000100">), Wait(20, 30, kTrs<"9">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
+    WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……なぜ助けた。俺を信じる理由など、どこにもないだろうに。"),
-    ReplayGuard(), IfReplay(kEnd),
+    ReplayGuard(), IfReplay(ArrestV2::End),
     AddAffinity(1, kKnight, 1500), AddAffinity(kKnight, 1, 1500),
-    Label(kEnd),
+    Label(ArrestV2::End),
     EndScene(),
     Return(),
-    Label(2),
+    Label(ArrestV2::Wait),
     Speaks<Cast::kPrincess>(u"今は様子を見ましょう"),
     FigureByCode<Cast::kMaid, 741>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！？　そんな……"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"いや、賢明なご判断かもしれぬ。今は民を刺激せぬことだ。"),
     Speaks<Cast::kRegent>(u"真の下手人が見つかれば、疑いも自ずと晴れよう。"),
-    ReplayGuard(), IfReplay(kReplay),
-    Goto(kDetain),
-    Label(kReplay),
+    ReplayGuard(), IfReplay(ArrestV2::Replay),
+    Goto(ArrestV2::Detain),
+    Label(ArrestV2::Replay),
     FadeOutScene(),
     Call(kArrestBScene),
-    Label(kDetain),
+    Label(ArrestV2::Detain),
     Call(kCustody),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr SceneDef kArrestV2Scene = Scene(u"Scr6051ArrestV2", kArrestV2);
 constexpr Step kArrestRoot[] = { Call(kArrestV2Scene), Check() };

@@ -14,47 +14,40 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-
-constexpr const char16_t* kLadyAFace = PathByCode<Cast::kGossipCourtLady, 1>();
-constexpr const char16_t* kLadyBFace = PathByCode<Cast::kYoungCourtLady, 1>();
-constexpr const char16_t* kRabbitFace = kCha<"ce350001">;
-
-constexpr int kEnd = 90;
-constexpr int kClose = 91;
-
+enum class CourtLadiesGossip { End = 90 };
 // Scr60xxCourtLadiesGossip: two ladies talk of the feared knight within
 // his hearing; the maid rebukes them and stays to talk with him.
 constexpr Step kCourtLadiesGossip[] = {
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kLadyAFace),
+    TextWindow(), CastFace<Cast::kGossipCourtLady, 0, 1>(),
     Speaks<Cast::kGossipCourtLady>(u"ねえ、ご覧になって。あれが姫様の新しい騎士ですって。"),
-    Face(kLadyBFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kYoungCourtLady>(u"まあ、あの方が……？　なんて怖いお顔なのかしら。"),
-    Face(kLadyAFace),
+    CastFace<Cast::kGossipCourtLady, 0, 1>(),
     Speaks<Cast::kGossipCourtLady>(u"噂では、黒曜城で何人も手にかけてきたとか。"),
-    Face(kLadyBFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kYoungCourtLady>(u"人殺しの騎士が、姫様のお側に？", u"摂政様は何をお考えなのでしょう。"),
-    Face(kLadyAFace),
+    CastFace<Cast::kGossipCourtLady, 0, 1>(),
     Speaks<Cast::kGossipCourtLady>(u"しっ、聞こえますわよ。"),
-    Face(kLadyBFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kYoungCourtLady>(u"構いませんわ。本当のことですもの。"),
     Face(nullptr), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……全部、聞こえているぞ。"),
     FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あなたたち！　そんなところで何をしているんですか！"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Face(kLadyAFace),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), CastFace<Cast::kGossipCourtLady, 0, 1>(),
     Speaks<Cast::kGossipCourtLady>(u"あら、姫様の侍女殿。わたくしたちはただ世間話を……"),
     Face(nullptr), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ご本人の前で陰口を叩くのが、世間話ですか？"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Face(kLadyBFace),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kYoungCourtLady>(u"陰口だなんて。皆が言っていることですわ。"),
     Face(nullptr), FigureByCode<Cast::kMaid, 221>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様がお選びになった騎士様です。", u"これ以上何か仰るなら、摂政様にご報告しますよ！"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Face(kLadyAFace),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), CastFace<Cast::kGossipCourtLady, 0, 1>(),
     Speaks<Cast::kGossipCourtLady>(u"……ま、まあ怖い。行きましょう。"),
-    Face(kLadyBFace),
+    CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kYoungCourtLady>(u"ええ、失礼いたしますわ。"),
     Face(nullptr), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……余計なことをしたな。"),
@@ -88,17 +81,18 @@ constexpr Step kCourtLadiesGossip[] = {
     Speaks<Cast::kVincent>(u"……勝手にしろ。"),
     FigureByCode<Cast::kMaid, 121>(Layer::Figure1), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"はい、勝手にします。", u"では騎士様、姫様をよろしくお願いしますね。"),
-    ReplayGuard(), IfReplay(kEnd),
+    ReplayGuard(), IfReplay(CourtLadiesGossip::End),
     AddAffinity(1, 28, 1500), AddAffinity(28, 1, 1500),
-    Label(kEnd),
+    Label(CourtLadiesGossip::End),
     EndScene(),
 };
 
+enum class RabbitDance { Cute = 1, WantedToSee, KeepSecret, End = 90, Close, Rewarded };
 // Scr6020RabbitDance: the maid looks for the knight and finds him in the
 // woods with a wild rabbit; she tells the princess what she saw.
-constexpr Step kRabbitDance[] = {
+constexpr auto kRabbitDance = Steps(
     Music(0, kMus<"10">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha300000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"すみません、ヴァンサン様はいらっしゃいますか？"),
@@ -118,12 +112,12 @@ constexpr Step kRabbitDance[] = {
     Speaks<Cast::kMaid>(u"ええと、確かこのあたりに……"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あっ、いました！　ヴァンサン様……あら？"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Wait(10, 10),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……ほら、出てこい。今日は人参を持ってきてやったぞ。"),
-    Sound(kSnd<"019">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure2), Face(kRabbitFace),
+    Sound(kSnd<"019">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure2), CastFace<Cast::kHare, 0, 1>(),
     Speaks<Cast::kHare>(u"もしゃもしゃ……もしゃもしゃ……"),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure2), Face(nullptr),
     Speaks<Cast::kVincent>(u"そうか、うまいか。慌てずに食え。"),
@@ -135,9 +129,9 @@ constexpr Step kRabbitDance[] = {
     Speaks<Cast::kMaid>(u"ご、ごめんなさい！　覗くつもりじゃなかったんです！"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kVincent, 2021>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"大きな声を出すな。こいつが驚く。"),
-    Face(kRabbitFace),
+    CastFace<Cast::kHare, 0, 1>(),
     Speaks<Cast::kHare>(u"きゅうっ！"),
-    ClearLayer(kLayerTextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Wait(10, 10, kTrs<"6">),
+    ClearLayer(Layer::TextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Wait(10, 10, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kVincent, 2020>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ああっ、逃げちゃいました……"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kVincent, 2021>(Layer::Figure2),
@@ -172,19 +166,19 @@ constexpr Step kRabbitDance[] = {
     Speaks<Cast::kVincent>(u"……考えるな。"),
     ClearScreen(), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……というわけで、ヴァンサン様は", u"毎日ウサギのお世話をしていらっしゃるんです。"),
     Speaks<Cast::kMaid>(u"あのお顔で、ぴょんぴょんと。", u"姫様、どう思われます？"),
     Say(nullptr, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
     Choose(u"scr/6020.txt(399)", u"意外と可愛いところがあるのね", u"わたしも見てみたかったわ", u"内緒にしてあげましょう"),
-    Branch(1, 2, 3),
-    Goto(kEnd),
-    Label(1),
+    Branch(RabbitDance::Cute, RabbitDance::WantedToSee, RabbitDance::KeepSecret),
+    Goto(RabbitDance::End),
+    Label(RabbitDance::Cute),
     Speaks<Cast::kPrincess>(u"意外と可愛いところがあるのね"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Say(Cast::kMaid.plate, u"ですよね！　わたくし、すっかり見直してしまいました。"),
-    Goto(kClose),
-    Label(2),
+    Goto(RabbitDance::Close),
+    Label(RabbitDance::WantedToSee),
     Speaks<Cast::kPrincess>(u"わたしも見てみたかったわ"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様がいらしたら、きっと逃げてしまわれますよ。"),
@@ -192,28 +186,28 @@ constexpr Step kRabbitDance[] = {
     Speaks<Cast::kPrincess>(u"こっそり覗けば大丈夫よ。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Say(Cast::kMaid.plate, u"では今度、ご一緒にこっそり参りましょうか。"),
-    Goto(kClose),
-    Label(3),
+    Goto(RabbitDance::Close),
+    Label(RabbitDance::KeepSecret),
     Speaks<Cast::kPrincess>(u"内緒にしてあげましょう"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様はお優しいですね。"),
     Say(Cast::kMaid.plate, u"では、二人だけの秘密ということで。"),
-    Label(kClose),
+    Label(RabbitDance::Close),
     ShowPage(),
-    Label(kEnd),
-    ReplayGuard(), IfReplay(kEnd + 2),
+    Label(RabbitDance::End),
+    ReplayGuard(), IfReplay(RabbitDance::Rewarded),
     AddAffinity(1, 28, 1500), AddAffinity(28, 1, 1500),
-    Label(kEnd + 2),
-    EndScene(),
-};
+    Label(RabbitDance::Rewarded),
+    EndScene()
+);
 
 // Scr6020StrangerAppears: a stranger comes to the black noble's castle
 // asking after the knight of the obsidian castle.
 constexpr Step kStrangerAppears[] = {
     Music(0, kMus<"13">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(30, 30),
-    Backdrop(kPlain), Wait(30, 10),
+    Backdrop(kBac<"hb000100">), Wait(30, 10),
     Backdrop(kBac<"ha072000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kFamiliar, 0, 1>(), FigureByCode<Cast::kRaoul, 30>(Layer::Figure2),
     Speaks<Cast::kFamiliar>(u"ご主人様、門の前に見慣れぬ者が参っております。"),
@@ -232,7 +226,7 @@ constexpr Step kStrangerAppears[] = {
     Speaks<Cast::kRaoul>(u"ヴァンサンのことか。それがどうした。"),
     CastFace<Cast::kGarm, 0, 1>(), FigureByCode<Cast::kRaoul, 30>(Layer::Figure2),
     Speaks<Cast::kUnseenVoice>(u"……そうか。やはり生きていたか。", u"礼を言う。いずれまた会うこともあろう。"),
-    ClearLayer(kLayerTextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Sound(kSnd<"058">), Wait(10, 20),
+    ClearLayer(Layer::TextWindow), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Sound(kSnd<"058">), Wait(10, 20),
     TextWindow(), FigureByCode<Cast::kRaoul, 431>(Layer::Figure2),
     Speaks<Cast::kRaoul>(u"消えたか。……嫌な目をした男だ。"),
     Speaks<Cast::kRaoul>(u"あの騎士の過去に、何かが追いついてきたということか。"),

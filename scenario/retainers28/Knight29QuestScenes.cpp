@@ -18,8 +18,6 @@ using namespace RetainerCast;
 constexpr int kKnight = 29;
 constexpr int kPrize = 1282;
 constexpr int kQuestChoice = CGTavScr::kResult; // the woman's decision, for the second branch
-constexpr int kNoGoods = 90;
-constexpr int kNoGain = 91;
 constexpr int kWisdomAndProwessToWin = 3600;
 constexpr int kProwessToEscape = 2000;
 constexpr int kLadyPathCost = 1200;
@@ -49,39 +47,35 @@ constexpr SceneDef kMarkFailure = SceneFunction(u"Knight29QuestFailed", &MarkFai
 constexpr SceneDef kWeakened = SceneFunction(u"Knight29Weakened", &Weakened);
 constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoice", &ReportWomanChoice);
 
-// clang-format off
-constexpr const char16_t* kSpearFace = kCha<"ce190001">;
-constexpr const char16_t* kLadyFace = PathByCode<Cast::kElise, 1>();
-constexpr const char16_t* kRabbitFace = kCha<"ce350001">;
-constexpr const char16_t* kWomanFace = kCha<"ce580001">;
 constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
 
+// clang-format off
 // The first quest: the regent sees him off; the spear points the way.
-constexpr Step kFirstKeyDeparture[] = {
+constexpr auto kFirstKeyDeparture = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure1), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"ダミアン殿、くれぐれもお気をつけて。西の地は今、宰相殿の兵が固めておる。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kDamien>(u"行ってまいります、姫君。"),
-    Sound(kSnd<"028">), Overlay(kBac<"hb000003">), Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    Sound(kSnd<"028">), Overlay(kBac<"hb000003">), CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"第一の鍵は西の砦の地下だ。急げ、祈りの子よ。"),
     Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
-    Speaks<Cast::kDamien>(u"承知しました、槍殿。"),
-};
+    Speaks<Cast::kDamien>(u"承知しました、槍殿。")
+);
 constexpr SceneDef kFirstKeyDepartureScene = Scene(u"Scr6142FirstKeyDeparture", kFirstKeyDeparture);
 
 // He lets the soldiers take him to the chancellor.
 constexpr Step kFirstKeyCaptured[] = {
     Music(0, kMus<"14">),
     Speaks<Cast::kDamien>(u"……分かりました。抵抗はしません。"),
-    ClearScreen(), Sound(kSnd<"022">), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Sound(kSnd<"022">), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、大変です！　ダミアン様が宰相閣下の兵に捕まったそうです！"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha110000">), FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2), Wait(10, 20),
     TextWindow(),
     Speaks<Cast::kGodefroy>(u"姫の騎士が、我が砦で何をしておった。"),
@@ -89,7 +83,7 @@ constexpr Step kFirstKeyCaptured[] = {
     Speaks<Cast::kDamien>(u"古い鍵を探しておりました。宰相殿の砦を荒らすつもりはありません。"),
     FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
     Speaks<Cast::kGodefroy>(u"……ふん。正直な男だ。鍵とやらは好きに持っていけ。二度と来るな。"),
-    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"思いがけず、宰相殿の許しを得られました。"),
     ClearScreen(), Backdrop(kBac<"ha190000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(0, 10), Music(30, nullptr),
@@ -102,7 +96,7 @@ constexpr Step kFirstKeyCaptured[] = {
     ClearScreen(), Backdrop(kBac<"ha031000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kDamien>(u"槍殿、第一の鍵を手に入れました。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"よくやった。争わずに得た鍵は、よい鍵だ。"),
 };
 constexpr SceneDef kFirstKeyCapturedScene = Scene(u"Scr6142FirstKeyCaptured", kFirstKeyCaptured);
@@ -111,17 +105,17 @@ constexpr SceneDef kFirstKeyCapturedScene = Scene(u"Scr6142FirstKeyCaptured", kF
 constexpr Step kFirstKeyFight[] = {
     Music(0, kMus<"05">),
     Speaks<Cast::kDamien>(u"……押し通らせていただきます。"),
-    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、ダミアン様が砦で兵と斬り合いになったそうです！"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1231>(Layer::Figure1), Wait(10, 20),
     TextWindow(), Sound(kSnd<"027">),
     Speaks<Cast::kDamien>(u"はあっ！"),
     Overlay(kBac<"hb020003">), Sound(kSnd<"006">), Transition(0), Pause(10),
     Overlay(kBac<"hb040004">), Sound(kSnd<"027">), Transition(0), Pause(10),
     Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Transition(0), Pause(10),
-    Overlay(kBac<"hb060003">), Sound(kSnd<"018">), Face(kSpearFace),
+    Overlay(kBac<"hb060003">), Sound(kSnd<"018">), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"見事だ。だが、血は流すなよ。"),
     Face(nullptr),
     Speaks<Cast::kDamien>(u"峰打ちです。……第一の鍵、確かに。"),
@@ -131,10 +125,10 @@ constexpr SceneDef kFirstKeyFightScene = Scene(u"Scr6142FirstKeyFight", kFirstKe
 // He pays his way in.
 constexpr Step kFirstKeyBribe[] = {
     Speaks<Cast::kDamien>(u"……これで、見逃していただけませんか。"),
-    ClearScreen(), Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"ダミアン様、兵に袖の下を渡したんですって。意外とお上手ですね。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(10, 20),
     TextWindow(),
     Speaks<Cast::kDamien>(u"神よ、お許しを。……第一の鍵は手に入りました。"),
@@ -143,43 +137,43 @@ constexpr SceneDef kFirstKeyBribeScene = Scene(u"Scr6142FirstKeyBribe", kFirstKe
 
 // The fort stands empty.
 constexpr Step kFirstKeyUnopposed[] = {
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"hb000100">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kDamien>(u"砦には誰もいなかった。第一の鍵は、静かに私を待っていた。"),
 };
 constexpr SceneDef kFirstKeyUnopposedScene = Scene(u"Scr6142FirstKeyUnopposed", kFirstKeyUnopposed);
 
 // Back at court with the first key.
-constexpr Step kFirstKeyReturn[] = {
+constexpr auto kFirstKeyReturn = Steps(
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(30, 30),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"hb000100">), Wait(30, 30),
     Backdrop(kBac<"ha170000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Transition(30),
     TextWindow(),
     Say(Cast::kDamien.plate, u"第一の鍵……小さな盾の形をしている。"),
     Backdrop(kBac<"ha172000">), WaitPage(30),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"それが盾の鍵だ。あと二つ。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"急ぎ城へ戻りましょう。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"姫に見せてやるがいい。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"ええ。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"ふっ、嬉しそうだな。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(10, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ダミアン様がお戻りです！　鍵も見つかったそうですよ！"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"ほう、まことか。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"はい！　盾みたいな形の鍵でした。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"伝説は本当であったか……。"),
-};
+    Speaks<Cast::kRegent>(u"伝説は本当であったか……。")
+);
 constexpr SceneDef kFirstKeyReturnScene = Scene(u"Scr6142FirstKeyReturn", kFirstKeyReturn);
 
 // Supper at the tavern.
@@ -207,7 +201,7 @@ constexpr SceneDef kThirdKeyInquiryScene = Scene(u"Scr6142ThirdKeyInquiry", kThi
 // The woman follows her late master's will.
 constexpr Step kThirdKeyFollowMaster[] = {
     Speaks<Cast::kDamien>(u"では、亡き主の遺言に従われるのですね。"),
-    Face(kWomanFace),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖はあなたに託します。主もそれを望んでいました。"),
     Face(nullptr),
 };
@@ -216,7 +210,7 @@ constexpr SceneDef kThirdKeyFollowMasterScene = Scene(u"Scr6142ThirdKeyFollowMas
 // The woman obeys the king's old law.
 constexpr Step kThirdKeyObeyKing[] = {
     Speaks<Cast::kDamien>(u"王家の古き法に従われると。"),
-    Face(kWomanFace),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖は次の王のもの。王女様の騎士であるあなたにお渡しします。"),
     Face(nullptr),
 };
@@ -224,24 +218,24 @@ constexpr SceneDef kThirdKeyObeyKingScene = Scene(u"Scr6142ThirdKeyObeyKing", kT
 
 // Leaving the manor with the third key.
 constexpr Step kThirdKeyReturn[] = {
-    Face(kWomanFace),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"どうか、王女様によろしくお伝えください。"),
     Face(nullptr),
     Speaks<Cast::kDamien>(u"必ず。ありがとうございました。"),
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000000">), Wait(30, 30),
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30, kTrs<"8">),
     TextWindow(),
     Speaks<Cast::kDamien>(u"第三の鍵、杖を手に入れました。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"残るは一つ。最後の鍵は、黒き城にある。"),
 };
 constexpr SceneDef kThirdKeyReturnScene = Scene(u"Scr6142ThirdKeyReturn", kThirdKeyReturn);
 
 // He asks the black noble for the key.
 constexpr Step kFourthKeyAudience[] = {
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha212000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), Wait(10, 20, kTrs<"6">),
     TextWindow(),
     Speaks<Cast::kDamien>(u"黒貴族殿。城に眠る鍵を、お譲りいただきたい。"),
@@ -249,7 +243,7 @@ constexpr Step kFourthKeyAudience[] = {
     Speaks<Cast::kRaoul>(u"ほう、正面から頼みに来るとはな。宝物庫の番人に勝てたら、くれてやろう。"),
     FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"受けて立ちます。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
 };
@@ -258,10 +252,10 @@ constexpr SceneDef kFourthKeyAudienceScene = Scene(u"Scr6142FourthKeyAudience", 
 // He slips into the treasury.
 constexpr Step kFourthKeyTreasury[] = {
     Speaks<Cast::kDamien>(u"宝物庫へ忍び込みます。"),
-    Face(kLadyFace),
+    CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"そちらは宝物庫です。お通しできません。"),
     Sound(kSnd<"020">), Face(nullptr), Transition(10, kTrs<"8">), Pause(20),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
     Speaks<Cast::kDamien>(u"……失礼。少し眠っていただきました。"),
@@ -271,21 +265,21 @@ constexpr SceneDef kFourthKeyTreasuryScene = Scene(u"Scr6142FourthKeyTreasury", 
 // He wins the lady-in-waiting over.
 constexpr Step kFourthKeyCharmLady[] = {
     Music(0, kMus<"12">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Sound(kSnd<"051">), Backdrop(kPlain), Wait(10, 20, kTrs<"4">),
-    TextWindow(), Face(kLadyFace),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Sound(kSnd<"051">), Backdrop(kBac<"hb000100">), Wait(10, 20, kTrs<"4">),
+    TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"まあ、姫様の騎士様。こんな夜更けに、何のご用？"),
     Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"あなたにお願いがあって参りました。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha152000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Wait(0, 10),
-    TextWindow(), Sound(kSnd<"014">), Face(kLadyFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    TextWindow(), Sound(kSnd<"014">), CastFace<Cast::kElise, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kElise>(u"お願い……？　ふふ、真面目なお顔ね。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"宝物庫の鍵を、見せていただけませんか。"),
-    Face(kLadyFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    CastFace<Cast::kElise, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kElise>(u"……いいわ。その真っ直ぐな目に免じて。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
 };
@@ -295,7 +289,7 @@ constexpr SceneDef kFourthKeyCharmLadyScene = Scene(u"Scr6142FourthKeyCharmLady"
 constexpr Step kFourthKeyRabbit[] = {
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"これが宝物庫……奥に何かいる。"),
-    Face(kRabbitFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Sound(kSnd<"043">), Music(0, kMus<"05">),
+    CastFace<Cast::kGreatHare, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Sound(kSnd<"043">), Music(0, kMus<"05">),
     Speaks<Cast::kGreatHare>(u"ぐるるる……！"),
     Face(nullptr),
 };
@@ -305,7 +299,7 @@ constexpr SceneDef kFourthKeyRabbitScene = Scene(u"Scr6142FourthKeyRabbit", kFou
 constexpr Step kFourthKeyRabbitFight[] = {
     Sound(kSnd<"006">), Overlay(kBac<"hb000003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"大きい……！　ただの兎ではない！"),
-    Sound(kSnd<"051">), Face(kRabbitFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    Sound(kSnd<"051">), CastFace<Cast::kGreatHare, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kGreatHare>(u"ぎゅいいいっ！"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"くっ、いきます！"),
@@ -326,10 +320,11 @@ constexpr Step kFourthKeyOverpowered[] = {
 };
 constexpr SceneDef kFourthKeyOverpoweredScene = Scene(u"Scr6142FourthKeyOverpowered", kFourthKeyOverpowered);
 
+enum class FourthKeyVictory { NoGoods = 90 };
 // He defeats the guardian.
 constexpr Step kFourthKeyVictory[] = {
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"hb000100">), Wait(10, 10),
     TextWindow(), Sound(kSnd<"006">),
     Speaks<Cast::kDamien>(u"はあっ！"),
     Sound(kSnd<"024">),
@@ -337,64 +332,66 @@ constexpr Step kFourthKeyVictory[] = {
     Sound(kSnd<"006">),
     Speaks<Cast::kDamien>(u"これで……！"),
     Sound(kSnd<"015">), Overlay(kBac<"hb040003">), Wait(0, 10),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kDamien>(u"第四の鍵……確かに。"),
-    ReplayGuard(), IfReplay(kNoGoods),
+    ReplayGuard(), IfReplay(FourthKeyVictory::NoGoods),
     Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
-    GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
-    Label(kNoGoods),
+    GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
+    Label(FourthKeyVictory::NoGoods),
 };
 constexpr SceneDef kFourthKeyVictoryScene = Scene(u"Scr6142FourthKeyVictory", kFourthKeyVictory);
 
+enum class FourthKeyEscape { NoGoods = 90 };
 // He snatches the key and escapes.
 constexpr Step kFourthKeyEscape[] = {
     Sound(kSnd<"015">), Overlay(kBac<"hb040003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"鍵さえ手に入れば……今のうちに！"),
-    ReplayGuard(), IfReplay(kNoGoods),
+    ReplayGuard(), IfReplay(FourthKeyEscape::NoGoods),
     Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
-    GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
-    Label(kNoGoods),
+    GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
+    Label(FourthKeyEscape::NoGoods),
 };
 constexpr SceneDef kFourthKeyEscapeScene = Scene(u"Scr6142FourthKeyEscape", kFourthKeyEscape);
 
 // He does not come back.
-constexpr Step kFourthKeyFailure[] = {
+constexpr auto kFourthKeyFailure = Steps(
     Call(kMarkFailure),
     Music(0, kMus<"04">),
     Sound(kSnd<"015">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000200">), Wait(30, 30),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"姫君……申し訳、ありません……"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、ダミアン様がまだお戻りになりません……"),
     CastFace<Cast::kFamiliar, 0, 1>(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kFamiliar>(u"黒き城より伝言だ。姫の騎士は、二度と戻らぬ。"),
     Transition(10, kTrs<"2">), Pause(20),
     Sound(kSnd<"031">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"そんな……ダミアン様……！"),
-    SetCondition(kKnight, 2), SetVar(VarExit29, 1),
-};
+    SetCondition(kKnight, 2), SetVar(VarExit29, 1)
+);
 constexpr SceneDef kFourthKeyFailureScene = Scene(u"Scr6142FourthKeyFailure", kFourthKeyFailure);
 
+enum class FourthKeyLadyPath { NoGoods = 90 };
 // The lady's help, at a price.
 constexpr Step kFourthKeyLadyPath[] = {
     Sound(kSnd<"015">), Overlay(kBac<"hb040003">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"番人の目を盗み……鍵を手に入れた。"),
-    ReplayGuard(), IfReplay(kNoGoods),
+    ReplayGuard(), IfReplay(FourthKeyLadyPath::NoGoods),
     Sound(kSnd<"068">), Face(kGoodsFace), TextWindow(),
-    GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
-    Label(kNoGoods),
+    GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
+    Label(FourthKeyLadyPath::NoGoods),
     Sound(kSnd<"058">), EndScene(),
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha272000">), Wait(20, 30),
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha212000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), Wait(20, 30, kTrs<"8">),
     TextWindow(),
     Speaks<Cast::kRaoul>(u"エリーズを誑かして鍵を持ち出すとは。騎士にしては、随分な手を使う。"),
@@ -403,11 +400,11 @@ constexpr Step kFourthKeyLadyPath[] = {
     FigureByCode<Cast::kRaoul, 21>(Layer::Figure1), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Sound(kSnd<"064">), Overlay(kBac<"hb000103">),
     Speaks<Cast::kRaoul>(u"その代償は、お前の腕でもらっておく。"),
     Sound(kSnd<"010">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(10, 20, kTrs<"6">),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"……腕が、思うように動かない。"),
-    Face(kSpearFace),
+    CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"それでも鍵は揃った。よく耐えた、祈りの子よ。"),
     Call(kWeakened),
 };
@@ -417,33 +414,33 @@ constexpr SceneDef kFourthKeyLadyPathScene = Scene(u"Scr6142FourthKeyLadyPath", 
 constexpr Step kFourthKeyHomeward[] = {
     Sound(kSnd<"058">), EndScene(),
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha272000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Wait(20, 30),
     TextWindow(),
     Speaks<Cast::kDamien>(u"第四の鍵を携えて、城へ戻ります。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(10, 20, kTrs<"6">),
 };
 constexpr SceneDef kFourthKeyHomewardScene = Scene(u"Scr6142FourthKeyHomeward", kFourthKeyHomeward);
 
+enum class FourthKeyReturn { NoGain = 91 };
 // Home with the four keys.
 constexpr Step kFourthKeyReturn[] = {
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"ようやく、帰ってきた。"),
     Music(0, kMus<"10">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha041000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kSpearFace),
+    TextWindow(), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"四つの鍵が揃った。あとは姫の前で、鍵を合わせるだけだ。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"はい。姫君のもとへ。"),
-    ReplayGuard(), IfReplay(kNoGain),
+    ReplayGuard(), IfReplay(FourthKeyReturn::NoGain),
     AddAffinity(1, kKnight, 1500), AddAffinity(kKnight, 1, 1500),
-    Label(kNoGain),
+    Label(FourthKeyReturn::NoGain),
     EndScene(),
 };
 constexpr SceneDef kFourthKeyReturnScene = Scene(u"Scr6142FourthKeyReturn", kFourthKeyReturn);
-
 // clang-format on
 
 bool IsReplay(CGTavScr& s)
@@ -483,6 +480,7 @@ constexpr SceneDef kAudienceOutcome = SceneFunction(u"Knight29AudienceOutcome", 
 constexpr SceneDef kTreasuryOutcome = SceneFunction(u"Knight29TreasuryOutcome", &TreasuryOutcome);
 
 // clang-format off
+enum class FirstKeyQuestStep { Surrender = 1, Scatter, Bribe, End };
 // The soldiers at the fort; the princess chooses how he acts.
 constexpr Step kFirstKeyQuestBody[] = {
     Sound(kSnd<"001">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
@@ -496,37 +494,38 @@ constexpr Step kFirstKeyQuestBody[] = {
     Speaks<Cast::kDamien>(u"（どうしたものか……）"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
     Choose(u"scr/6142.txt(228)", u"大人しく捕まって", u"蹴散らしてしまって", u"袖の下を渡して"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(FirstKeyQuestStep::Surrender, FirstKeyQuestStep::Scatter, FirstKeyQuestStep::Bribe),
+    Goto(FirstKeyQuestStep::End),
+    Label(FirstKeyQuestStep::Surrender),
     Speaks<Cast::kPrincess>(u"大人しく捕まって"),
-    ClearLayer(kLayerFace), Call(kFirstKeyCapturedScene), Goto(4),
-    Label(2),
+    ClearLayer(Layer::Face), Call(kFirstKeyCapturedScene), Goto(FirstKeyQuestStep::End),
+    Label(FirstKeyQuestStep::Scatter),
     Speaks<Cast::kPrincess>(u"蹴散らしてしまって"),
-    ClearLayer(kLayerFace), Call(kFirstKeyFightScene), Goto(4),
-    Label(3),
+    ClearLayer(Layer::Face), Call(kFirstKeyFightScene), Goto(FirstKeyQuestStep::End),
+    Label(FirstKeyQuestStep::Bribe),
     Speaks<Cast::kPrincess>(u"袖の下を渡して"),
-    ClearLayer(kLayerFace), Call(kFirstKeyBribeScene),
-    Label(4),
+    ClearLayer(Layer::Face), Call(kFirstKeyBribeScene),
+    Label(FirstKeyQuestStep::End),
     EndScene(),
 };
 constexpr SceneDef kFirstKeyQuestBodyScene = Scene(u"Scr6142FirstKeyQuestBody", kFirstKeyQuestBody);
 
+enum class ThirdKeyJourney { SupperFirst = 1, NewsFirst };
 // The third quest: the road to the northern town.
 constexpr Step kThirdKeyJourney[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha040000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"第三の鍵は、北の町にあるという。"),
-    Sound(kSnd<"028">), Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
+    Sound(kSnd<"028">), CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"杖の鍵だ。町の者に訊くがよい。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000000">), Wait(20, 20, kTrs<"5">),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"三日歩き通して、ようやく町が見えてきた。"),
     Music(0, nullptr),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha030000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30, kTrs<"5">),
     TextWindow(),
     Speaks<Cast::kDamien>(u"賑やかな町だ。"),
@@ -538,133 +537,135 @@ constexpr Step kThirdKeyJourney[] = {
     Speaks<Cast::kDamien>(u"日が暮れてきた。さて、どうしたものか。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
     Choose(u"scr/6142.txt(1107)", u"まずは夕食をとって", u"食事より情報集めを"),
-    Branch(1, 2),
+    Branch(ThirdKeyJourney::SupperFirst, ThirdKeyJourney::NewsFirst),
     Return(),
-    Label(1),
+    Label(ThirdKeyJourney::SupperFirst),
     Speaks<Cast::kPrincess>(u"まずは夕食をとって"),
-    ClearLayer(kLayerFace), Call(kThirdKeyTavernScene), Return(),
-    Label(2),
+    ClearLayer(Layer::Face), Call(kThirdKeyTavernScene), Return(),
+    Label(ThirdKeyJourney::NewsFirst),
     Speaks<Cast::kPrincess>(u"食事より情報集めを"),
-    ClearLayer(kLayerFace), Call(kThirdKeyInquiryScene),
+    ClearLayer(Layer::Face), Call(kThirdKeyInquiryScene),
 };
 constexpr SceneDef kThirdKeyJourneyScene = Scene(u"Scr6142ThirdKeyJourney", kThirdKeyJourney);
 
+enum class ThirdKeyQuestStep { FollowMaster = 1, ObeyKing, Relayed, MasterPath, KingPath, Return };
 // The manor and its mistress.
 constexpr Step kThirdKeyQuestBody[] = {
     Music(0, kMus<"04">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha031000">), Wait(10, 20, kTrs<"6">),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"北の館……ここか。"),
     Sound(kSnd<"013">), Pause(30),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha111000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(30, 30, kTrs<"5">),
     TextWindow(), Sound(kSnd<"062">),
     Speaks<Cast::kDamien>(u"ごめんください。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
-    Backdrop(kPlain), Wait(20, 20),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    Backdrop(kBac<"hb000100">), Wait(20, 20),
     Backdrop(kBac<"ha101000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(20, 20),
     TextWindow(), Sound(kSnd<"005">),
     Speaks<Cast::kDamien>(u"古い杖を守っておられると伺いました。"),
-    Face(kWomanFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Sound(kSnd<"012">),
+    CastFace<Cast::kLadyOfTheManor, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Sound(kSnd<"012">),
     Speaks<Cast::kLadyOfTheManor>(u"……亡き主は、杖を誰にも渡すなと申しました。", u"けれど王家の法では、杖は次の王のもの。"),
     Speaks<Cast::kLadyOfTheManor>(u"私は、どちらに従えばよいのでしょう。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Transition(0),
     Choose(u"scr/6142.txt(1533)", u"亡き主の遺言を大切に", u"王家の法に従って").IntoWork(kQuestChoice),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(ThirdKeyQuestStep::FollowMaster, ThirdKeyQuestStep::ObeyKing),
+    Goto(ThirdKeyQuestStep::Relayed),
+    Label(ThirdKeyQuestStep::FollowMaster),
     Speaks<Cast::kPrincess>(u"亡き主の遺言を大切に"),
-    ClearLayer(kLayerFace), Goto(3),
-    Label(2),
+    ClearLayer(Layer::Face), Goto(ThirdKeyQuestStep::Relayed),
+    Label(ThirdKeyQuestStep::ObeyKing),
     Speaks<Cast::kPrincess>(u"王家の法に従って"),
-    ClearLayer(kLayerFace),
-    Label(3),
+    ClearLayer(Layer::Face),
+    Label(ThirdKeyQuestStep::Relayed),
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君のお考えを、お伝えします。"),
-    IfWork(kQuestChoice, Cmp::Eq, 0, 4),
-    IfWork(kQuestChoice, Cmp::Eq, 1, 5),
-    Call(kReportWomanChoice), Goto(6),
-    Label(4),
-    Call(kThirdKeyFollowMasterScene), Goto(6),
-    Label(5),
+    IfWork(kQuestChoice, Cmp::Eq, 0, ThirdKeyQuestStep::MasterPath),
+    IfWork(kQuestChoice, Cmp::Eq, 1, ThirdKeyQuestStep::KingPath),
+    Call(kReportWomanChoice), Goto(ThirdKeyQuestStep::Return),
+    Label(ThirdKeyQuestStep::MasterPath),
+    Call(kThirdKeyFollowMasterScene), Goto(ThirdKeyQuestStep::Return),
+    Label(ThirdKeyQuestStep::KingPath),
     Call(kThirdKeyObeyKingScene),
-    Label(6),
+    Label(ThirdKeyQuestStep::Return),
     Call(kThirdKeyReturnScene),
     EndScene(),
 };
 constexpr SceneDef kThirdKeyQuestBodyScene = Scene(u"Scr6142ThirdKeyQuestBody", kThirdKeyQuestBody);
 
+enum class FourthKeyQuestStep { AskLord = 1, SearchVault, WooLady };
 // The fourth quest: the black noble's castle.
 constexpr Step kFourthKeyQuestBody[] = {
     Music(0, kMus<"13">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(30, 30),
     TextWindow(), Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"最後の鍵は、黒貴族の城にある。"),
-    Sound(kSnd<"028">), Face(kSpearFace),
+    Sound(kSnd<"028">), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"心せよ。あの城の主は、人ではない何かを飼っている。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha021000">), Wait(10, 20, kTrs<"6">),
     Backdrop(kBac<"ha002000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Wait(10, 20, kTrs<"6">),
-    TextWindow(), Face(kLadyFace),
+    TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"ようこそ、騎士様。旦那様にご用ですか？"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"……さて、どう動くべきか。"),
     Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6142.txt(1987)", u"城主に会って頼んで", u"宝物庫を探って", u"奥方を口説き落として"),
-    Branch(1, 2, 3),
+    Branch(FourthKeyQuestStep::AskLord, FourthKeyQuestStep::SearchVault, FourthKeyQuestStep::WooLady),
     EndScene(), Return(),
-    Label(1),
+    Label(FourthKeyQuestStep::AskLord),
     Speaks<Cast::kPrincess>(u"城主に会って頼んで"),
     Call(kFourthKeyAudienceScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyRabbitFightScene),
     Call(kAudienceOutcome), Return(),
-    Label(2),
+    Label(FourthKeyQuestStep::SearchVault),
     Speaks<Cast::kPrincess>(u"宝物庫を探って"),
     Call(kFourthKeyTreasuryScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyTreasuryRoomScene),
     Call(kTreasuryOutcome), Return(),
-    Label(3),
+    Label(FourthKeyQuestStep::WooLady),
     Speaks<Cast::kPrincess>(u"奥方を口説き落として"),
     Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
     Call(kFourthKeyReturnScene), EndScene(),
 };
 constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody", kFourthKeyQuestBody);
 
-
+enum class CentreOfFourKeys { Seek = 1, AfterCrowning, End };
 // The four keys at court.
-constexpr Step kCentreOfFourKeys[] = {
+constexpr auto kCentreOfFourKeys = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、四つの鍵が揃いました。"),
-    Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
+    CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kSpear>(u"鍵を合わせよ。大地の宝への道が示される。"),
     Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"では……。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerFigure2), ClearLayer(kLayerTextWindow), ClearLayer(kLayerFace),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), ClearLayer(Layer::TextWindow), ClearLayer(Layer::Face),
     Say(nullptr, nullptr), Backdrop(kBac<"hb010000">), WaitPage(30),
     TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"光が……鍵が一つになって、南の森を指しておりますぞ！"),
-    Say(nullptr, nullptr), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/6151.txt(422)", u"宝を探しに行きましょう", u"宝は王になってからね").IntoTrace(CGTavScr::kSceneChoice),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(CentreOfFourKeys::Seek, CentreOfFourKeys::AfterCrowning),
+    Goto(CentreOfFourKeys::End),
+    Label(CentreOfFourKeys::Seek),
     Speaks<Cast::kPrincess>(u"宝を探しに行きましょう"),
     CastFace<Cast::kRegent, 0, 1>(),
     Speaks<Cast::kRegent>(u"なりませぬ。宝は王のためのもの。まずは試練を終えられませ。"),
     Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"摂政殿の仰るとおりです。その日まで、鍵は私がお守りします。"),
-    Goto(3),
-    Label(2),
+    Goto(CentreOfFourKeys::End),
+    Label(CentreOfFourKeys::AfterCrowning),
     Speaks<Cast::kPrincess>(u"宝は王になってからね"),
     Face(PathByCode<Cast::kDamien, 1001>()),
     Speaks<Cast::kDamien>(u"賢明なお考えです。"),
     Speaks<Cast::kDamien>(u"姫君が王となられた日、必ずや宝のもとへご案内いたします。"),
-    Label(3),
-    EndScene(),
-};
+    Label(CentreOfFourKeys::End),
+    EndScene()
+);
 // clang-format on
 
 // Without the chancellor in play nobody guards the fort (in a replay the

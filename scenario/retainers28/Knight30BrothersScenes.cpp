@@ -15,8 +15,6 @@ namespace
 using namespace RetainerCast;
 
 // clang-format off
-
-
 constexpr Step kBrothers1[] = {
     ClearScreen(), Transition(0), Music(30, kMus<"03">),
     Backdrop(kBac<"ia270000">), Wait(30, 30),
@@ -59,7 +57,7 @@ constexpr Step kBrothers2[] = {
     FigureByCode<Cast::kJulien, 1021>(Layer::Figure1), FigureByCode<Cast::kGaston, 40>(Layer::Figure2),
     Speaks<Cast::kJulien>(u"兄上……。"),
     Speaks<Cast::kJulien>(u"ありがとうございます。"),
-    ClearLayer(kLayerFigure1), FigureByCode<Cast::kGaston, 41>(Layer::Figure2),
+    ClearLayer(Layer::Figure1), FigureByCode<Cast::kGaston, 41>(Layer::Figure2),
     Speaks<Cast::kGaston>(u"……馬鹿な弟だぜ。"),
     Speaks<Cast::kGaston>(u"体を大事にしろよ。"),
     EndScene(),

@@ -13,8 +13,6 @@ namespace
 
 using namespace RetainerCast;
 
-constexpr int kEnd = 90;
-
 int Wound(CGTavScr& s)
 {
     if (IGTavData::IUnit* knight = s.Data->Unit(30))
@@ -33,7 +31,7 @@ constexpr SceneDef kWound = SceneFunction(u"Knight30Wound", &Wound);
 constexpr SceneDef kHeal = SceneFunction(u"Knight30Heal", &Heal);
 
 // clang-format off
-
+enum class Visit9 { End = 90 };
 constexpr Step kVisit9[] = {
     MarkSeen(373), AddAffinity(30, 6, 500), AddAffinity(6, 30, 500),
     Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kRene, 20>(Layer::Figure2),
@@ -63,9 +61,10 @@ constexpr Step kVisit9[] = {
     Speaks<Cast::kRene>(u"ええ。またお顔を見せに来てください。"),
     Speaks<Cast::kRene>(u"王女殿下にも、くれぐれもよろしく。"),
     Speaks<Cast::kRene>(u"どうか、お体を大事に。"),
-    IfReplay(kEnd), AddAffinity(1, 30, 1500), Label(kEnd),
+    IfReplay(Visit9::End), AddAffinity(1, 30, 1500), Label(Visit9::End),
     EndScene(),
 };
+enum class Visit5 { End = 90 };
 constexpr Step kVisit5[] = {
     MarkSeen(374), AddAffinity(30, 5, 500), AddAffinity(5, 30, 500),
     Music(30, kMus<"04">), Backdrop(kBac<"ha101000">), TextWindow(), FigureByCode<Cast::kJulien, 1041>(Layer::Figure1), FigureByCode<Cast::kErnest, 20>(Layer::Figure2),
@@ -98,11 +97,11 @@ constexpr Step kVisit5[] = {
     Speaks<Cast::kJulien>(u"ありがとうございます。"),
     Speaks<Cast::kJulien>(u"少し、気が楽になりました。"),
     Speaks<Cast::kJulien>(u"また、お話を聞かせてください。"),
-    ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), ClearLayer(kLayerFigure1),
+    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), ClearLayer(Layer::Figure1),
     Transition(0), Sound(kSnd<"058">), Pause(10),
     TextWindow(), FigureByCode<Cast::kErnest, 21>(Layer::Figure2),
     Speaks<Cast::kErnest>(u"……あの若者に、神のご加護を。"),
-    IfReplay(kEnd), AddAffinity(1, 30, 1500), Label(kEnd),
+    IfReplay(Visit5::End), AddAffinity(1, 30, 1500), Label(Visit5::End),
     EndScene(),
 };
 constexpr Step kBook[] = {
@@ -129,6 +128,7 @@ constexpr Step kBook[] = {
     AddAffinity(30, 1, 9000),
     EndScene(),
 };
+enum class FoieGras { End = 90 };
 constexpr Step kFoieGras[] = {
     MarkSeen(376), Call(kHeal),
     Music(30, kMus<"14">), Backdrop(kBac<"ha030000">), CastFace<Cast::kInnkeeper, 0, 1>(), TextWindow(),
@@ -155,10 +155,9 @@ constexpr Step kFoieGras[] = {
     Speaks<Cast::kJulien>(u"もう少し、薬を探す旅を続けてみます。"),
     Backdrop(kBac<"ha030000">), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"その夜、ジュリアンは久しぶりに咳き込むことなく眠った。"),
-    AddAffinity(30, 1, 500), IfReplay(kEnd), AddAffinity(1, 30, 500), Label(kEnd),
+    AddAffinity(30, 1, 500), IfReplay(FoieGras::End), AddAffinity(1, 30, 500), Label(FoieGras::End),
     EndScene(),
 };
-
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

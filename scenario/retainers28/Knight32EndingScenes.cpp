@@ -22,30 +22,25 @@ int CoronationEpilogue(CGTavScr& s)
 constexpr SceneDef kCoronation = SceneFunction(u"Knight32CoronationEpilogue", &CoronationEpilogue);
 
 // clang-format off
-constexpr const char16_t* kKnightFace = PathByCode<Cast::kBenoit, 1001>();
-constexpr const char16_t* kMargueriteSilent = PathByCode<Cast::kMarguerite, 30>();
-constexpr const char16_t* kMargueriteSpeaks = PathByCode<Cast::kMarguerite, 31>();
-constexpr const char16_t* kLaughs = PathByCode<Cast::kBenoit, 1131>();
-
 constexpr Step kBranchA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"……ひつよう、ない？"),
     Speaks<Cast::kBenoit>(u"でも、わたし、もらって、ばかり。", u"ことばも、いばしょも。"),
     Speaks<Cast::kBenoit>(u"……では、ずっと、そばに、います。", u"それが、わたしの、おかえし、です。"),
 };
 constexpr Step kBranchB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"もっと、べんきょう……。"),
     Speaks<Cast::kBenoit>(u"はい。ことば、もっと、おぼえて、", u"いつか、わかるように、なります。"),
     Speaks<Cast::kBenoit>(u"姫さま、それまで、せんせい、です。"),
 };
 constexpr Step kBranchC[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さまも、わからない……？", u"姫さまは、せんせい、なのに？"),
     Speaks<Cast::kBenoit>(u"……そう、ですか。"),
-    Figure2(kLaughs),
+    FigureByCode<Cast::kBenoit, 1131>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ふふ、ははは！"),
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"わからない、ことば、ふたりで、さがす。", u"それ、すてき、です。"),
     EndScene(),
 };
@@ -53,58 +48,59 @@ constexpr SceneDef kBranchAScene = Scene(u"Scr6470EndingLeadInBranchA", kBranchA
 constexpr SceneDef kBranchBScene = Scene(u"Scr6470EndingLeadInBranchB", kBranchB);
 constexpr SceneDef kBranchCScene = Scene(u"Scr6470EndingLeadInBranchC", kBranchC);
 
-constexpr Step kLeadInBody[] = {
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
-    MarkSeen(333), Music(0, nullptr), Backdrop(kPlain), Wait(30, 30),
-    Face(kKnightFace), TextWindow(),
+enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
+constexpr auto kLeadInBody = Steps(
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
+    MarkSeen(333), Music(0, nullptr), Backdrop(kBac<"hb000100">), Wait(30, 30),
+    Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
     Speaks<Cast::kNarration>(u"わたしは、みなみの、とおい、くにで、", u"うまれました。"),
     Music(0, kMus<"03">),
     Speaks<Cast::kNarration>(u"あついくに。うみ、あおい。", u"でも、まずしい、くに、です。", u"わたし、はたらく、ために、ふねに、のりました。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha130000">), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kNarration>(u"この国の、みなとに、ついたとき、", u"ことば、ひとつも、わかりません、でした。", u"おかね、なくて、なにも、たべられない。"),
     Speaks<Cast::kNarration>(u"そのとき、ひろって、くれたのが、", u"前のあるじさま、です。", u"マルグリットさま、です。"),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha100000">), Wait(0, 10),
-    TextWindow(), Figure2(kMargueriteSilent),
+    TextWindow(), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
     Speaks<Cast::kNarration>(u"あるじさまは、わたしに、しごと、", u"くれました。けんも、おしえて、", u"くれました。"),
-    Figure2(kMargueriteSpeaks),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"あなたは言葉こそ拙いけれど、", u"剣は正直ですわ。", u"その正直さを、人のためにお使いなさい。"),
     Speaks<Cast::kMarguerite>(u"わたくしのもとで燻っているより、", u"王女殿下のもとでお働きなさい。", u"あの方には、正直な騎士が要りますの。"),
-    Figure2(kMargueriteSilent),
+    FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
     Speaks<Cast::kNarration>(u"あるじさまは、わたしを、", u"姫さまの、ところへ、おくりだして、", u"くれました。"),
-    Figure2(kMargueriteSpeaks),
+    FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"お行きなさい、ブノワ。", u"わたくしの自慢の騎士として、", u"胸を張って。"),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha090000">), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kNarration>(u"姫さまの、しろ、とても、おおきい。", u"わたし、はじめ、こわかった。", u"ことば、わからない、から。"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(10),
     FigureByCode<Cast::kPrincess, 31>(Layer::Figure1), Wait(10, 10),
-    Face(kKnightFace), TextWindow(),
+    Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
     Speaks<Cast::kNarration>(u"でも、姫さまは、わらって、", u"ゆっくり、はなして、くれました。", u"なんども、なんども。"),
     Speaks<Cast::kNarration>(u"ことば、ひとつ、おぼえる、たびに、", u"姫さま、ほめて、くれました。"),
     Speaks<Cast::kNarration>(u"おくりもの、しっぱい、しても、", u"姫さま、おこらない、でした。", u"わらって、くれました。"),
     Speaks<Cast::kNarration>(u"わたし、姫さまに、たくさん、", u"もらいました。"),
     Music(0, kMus<"07">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kPlain), Wait(10, 10),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"hb000100">), Wait(10, 10),
     Backdrop(kBac<"ha091000">), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
+    WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さま、あした、ちかいの、ひ、です。"),
     Speaks<Cast::kBenoit>(u"ひとつ、ききたい、こと、あります。"),
     Speaks<Cast::kBenoit>(u"わたし、姫さまに、たくさん、", u"もらいました。"),
     Speaks<Cast::kBenoit>(u"ことば、いばしょ、えがお。", u"でも、わたし、なにも、かえせない。"),
     Speaks<Cast::kBenoit>(u"どうしたら、おかえし、", u"できますか？"),
     Speaks<Cast::kBenoit>(u"……この、きもち、なんという、", u"ことば、ですか？"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6470.txt(256)", u"お返しなんていらないわ", u"もっと学べば分かるわ", u"わたしにも分からないわ"),
-    Branch(1, 2, 3),
+    Branch(LeadIn::NoReturn, LeadIn::LearnMore, LeadIn::DontKnowEither),
     Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"お返しなんていらないわ"), Call(kBranchAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"わたしにも分からないわ"), Call(kBranchCScene), Return(),
-};
+    Label(LeadIn::NoReturn), Speaks<Cast::kPrincess>(u"お返しなんていらないわ"), Call(kBranchAScene), Return(),
+    Label(LeadIn::LearnMore), Speaks<Cast::kPrincess>(u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
+    Label(LeadIn::DontKnowEither), Speaks<Cast::kPrincess>(u"わたしにも分からないわ"), Call(kBranchCScene), Return()
+);
 constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6470EndingLeadInBody", kLeadInBody);
 
 constexpr Step kLeadIn[] = {
@@ -112,9 +108,9 @@ constexpr Step kLeadIn[] = {
 };
 
 constexpr Step kEndingBody[] = {
-    MarkSeen(420), ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
+    MarkSeen(420), ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Music(30, kMus<"02">), Call(kCoronation), FadeOutSceneAlt(),
-    Music(0, nullptr), Face(kKnightFace), TextWindow(),
+    Music(0, nullptr), Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
     Speaks<Cast::kBenoit>(u"姫さまは、女王さまに、なりました。", u"わたしは、いまも、女王さまの、騎士です。"),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),

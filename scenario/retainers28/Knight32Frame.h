@@ -10,29 +10,24 @@ namespace GTav::Knight32Frame
 
 using namespace RetainerCast;
 
-// clang-format off
 inline constexpr int kKnight = 32;
 inline constexpr int kGain = 1200;
-inline constexpr const char16_t* k32Silent = PathByCode<Cast::kBenoit, 1030>();
-inline constexpr const char16_t* kSpeaks = PathByCode<Cast::kBenoit, 1031>();
-inline constexpr const char16_t* kPairedSilent = PathByCode<Cast::kBenoit, 1040>();
-inline constexpr const char16_t* kPairedSpeaks = PathByCode<Cast::kBenoit, 1041>();
-inline constexpr const char16_t* kRoom = kBac<"ha160000">;
 
+// clang-format off
 // Music, the room with him silent, then the text window, the princess's
 // face and him speaking.
-inline constexpr Step kSummonOpening[] = {
+inline constexpr auto kSummonOpening = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(kLayerTextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kRoom), Figure2(k32Silent), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
-};
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Wait(20, 30),
+    WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2)
+);
 inline constexpr SceneDef kSummonOpeningScene = Scene(u"Knight32SummonOpening", kSummonOpening);
 
 // A cut through black back into the room; his farewell pages follow.
 inline constexpr Step kFarewellCut[] = {
-    ClearScreen(), Transition(0), Backdrop(kPlain), Wait(10, 10),
-    Backdrop(kRoom), Face(kPrincessFace), Figure2(kSpeaks), Wait(10, 10),
+    ClearScreen(), Transition(0), Backdrop(kBac<"hb000100">), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
 };
 inline constexpr SceneDef kFarewellCutScene = Scene(u"Knight32FarewellCut", kFarewellCut);

@@ -16,206 +16,207 @@ namespace
 
 using namespace Knight32Frame;
 
-constexpr int kEnd = 90;
-
 // clang-format off
-constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
-constexpr const char16_t* kMaidSmiles = PathByCode<Cast::kMaid, 221>();
-constexpr const char16_t* kMaidStartled = PathByCode<Cast::kMaid, 421>();
-
 // --- The second summon's tree ---
 constexpr Step kS2AAA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"かんしゃ……「ありがとう」と、おなじ？"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"そうです！　ちょっと丁寧な", u"「ありがとう」なんですよ。"),
     Speaks<Cast::kMaid>(u"目上の方に使うと、喜ばれます。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"では……姫さま、おそれいります！"),
 };
 constexpr Step kS2AAB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"こわく、ない……？"),
     Speaks<Cast::kBenoit>(u"では、どうして、「おそれ」、ですか？"),
     Speaks<Cast::kBenoit>(u"ことば、ふしぎ、です。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふ、この国の言葉はややこしいですよね。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"でも、おぼえます。", u"姫さまの、ことば、だから。"),
 };
 constexpr SceneDef kS2AAAScene = Scene(u"Scr6451Summon2BranchAAA", kS2AAA);
 constexpr SceneDef kS2AABScene = Scene(u"Scr6451Summon2BranchAAB", kS2AAB);
 
+enum class S2AA { Gratitude = 1, NotFear };
 constexpr Step kS2AA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"おそれ……いります？"),
     Speaks<Cast::kBenoit>(u"こわい、ですか？　わたし、なにも、", u"こわくない、です！"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(1691)", u"感謝の言葉よ", u"怖いという意味じゃないの"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
+    Branch(S2AA::Gratitude, S2AA::NotFear), Return(),
+    Label(S2AA::Gratitude), Speaks<Cast::kPrincess>(u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
+    Label(S2AA::NotFear), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
 };
 constexpr SceneDef kS2AAScene = Scene(u"Scr6451Summon2BranchAA", kS2AA);
 
 constexpr Step kS2ABA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"たべおわった、とき……！"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"そうです。ブノワ様、いつも黙って", u"食べていらっしゃいますもんね。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"つぎから、いいます。", u"ごちそうさま、でした！"),
 };
 constexpr Step kS2ABB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"つくった、ひとへ……。"),
     Speaks<Cast::kBenoit>(u"では、まいにち、侍女さんに、", u"いう、ですね。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"まあ、嬉しい！　毎日言ってくださいね。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"はい！　ごちそうさま、です！"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……まだ何も食べていませんよ？"),
 };
 constexpr SceneDef kS2ABAScene = Scene(u"Scr6451Summon2BranchABA", kS2ABA);
 constexpr SceneDef kS2ABBScene = Scene(u"Scr6451Summon2BranchABB", kS2ABB);
 
+enum class S2AB { AfterMeal = 1, ThankCook };
 constexpr Step kS2AB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ごちそう、さま……。"),
     Speaks<Cast::kBenoit>(u"ごちそう、は、おいしい、たべもの。"),
     Speaks<Cast::kBenoit>(u"さま、は……えらい、ひと？"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(1831)", u"食べ終わった時に言うの", u"料理を作った人へのお礼よ"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
+    Branch(S2AB::AfterMeal, S2AB::ThankCook), Return(),
+    Label(S2AB::AfterMeal), Speaks<Cast::kPrincess>(u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
+    Label(S2AB::ThankCook), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
 };
 constexpr SceneDef kS2ABScene = Scene(u"Scr6451Summon2BranchAB", kS2AB);
 
+enum class S2A { Honoured = 1, ThanksForFood };
 constexpr Step kS2A[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"むずかしい、ことば……がんばります！"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(1645)", u"「恐れ入ります」", u"「ごちそうさま」"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"「恐れ入ります」"), Call(kS2AAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return(),
+    Branch(S2A::Honoured, S2A::ThanksForFood), Return(),
+    Label(S2A::Honoured), Speaks<Cast::kPrincess>(u"「恐れ入ります」"), Call(kS2AAScene), Return(),
+    Label(S2A::ThanksForFood), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return(),
 };
 constexpr SceneDef kS2AScene = Scene(u"Scr6451Summon2BranchA", kS2A);
 
 constexpr Step kS2BAA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"はい。わたしの、だいすきな、ことば。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"あなたは光……なんだか詩みたいですね。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"みなみの、ひと、みんな、しじん、です。"),
 };
 constexpr Step kS2BAB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さま、じょうず！", u"はつおん、かんぺき、です！"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ナ・ミレ！　……わたくしのはどうですか？"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"侍女さん、は……「ナ・ミル」。"),
-    Figure1(kMaidSmiles), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ミル？　何か違うんですか？"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ミル、は……ひつじ。"),
-    Figure1(kMaidStartled), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ひ、羊！？"),
 };
 constexpr SceneDef kS2BAAScene = Scene(u"Scr6451Summon2BranchBAA", kS2BAA);
 constexpr SceneDef kS2BABScene = Scene(u"Scr6451Summon2BranchBAB", kS2BAB);
 
+enum class S2BA { Lovely = 1, NaMire };
 constexpr Step kS2BA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ありがとう、は……「ナ・ミレ」。"),
     Speaks<Cast::kBenoit>(u"ナ、は、あなた。ミレ、は、ひかり。"),
     Speaks<Cast::kBenoit>(u"あなたは、ひかり、という、いみ、です。"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(2031)", u"素敵な言葉ね", u"ナ・ミレ"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return(),
+    Branch(S2BA::Lovely, S2BA::NaMire), Return(),
+    Label(S2BA::Lovely), Speaks<Cast::kPrincess>(u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
+    Label(S2BA::NaMire), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return(),
 };
 constexpr SceneDef kS2BAScene = Scene(u"Scr6451Summon2BranchBA", kS2BA);
 
 constexpr Step kS2BBA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ほんとう、ですか！"),
     Speaks<Cast::kBenoit>(u"いつか、いっしょに、いきましょう！", u"ふねで、とおか、です。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"十日も船に！？", u"姫様、わたくしもお供しますからね。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"はい、侍女さんも、いっしょ！"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……でもわたくし、船に弱いんです。"),
 };
 constexpr Step kS2BBB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"この、くにの、そらも……「ソラ」、です。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"どうしてですか？"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さまが、いる、そら、だから。"),
 };
 constexpr SceneDef kS2BBAScene = Scene(u"Scr6451Summon2BranchBBA", kS2BBA);
 constexpr SceneDef kS2BBBScene = Scene(u"Scr6451Summon2BranchBBB", kS2BBB);
 
+enum class S2BB { YourSky = 1, OurSky };
 constexpr Step kS2BB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"きれい、は……「ソラ」。"),
     Speaks<Cast::kBenoit>(u"そら、と、おなじ、おと。", u"わたしの、くに、そら、いちばん、きれい。"),
     Speaks<Cast::kBenoit>(u"だから、おなじ、ことば、です。"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(2180)", u"あなたの国の空を見てみたい", u"この国の空は？"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return(),
+    Branch(S2BB::YourSky, S2BB::OurSky), Return(),
+    Label(S2BB::YourSky), Speaks<Cast::kPrincess>(u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
+    Label(S2BB::OurSky), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return(),
 };
 constexpr SceneDef kS2BBScene = Scene(u"Scr6451Summon2BranchBB", kS2BB);
 
 constexpr Step kS2BCA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"……「エ・ルナ」。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"まあ！　ブノワ様、お顔が真っ赤です！"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"い、いまの、れんしゅう、です！", u"れんしゅう！"),
 };
 constexpr Step kS2BCB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ありがとう、ございます……。"),
     Speaks<Cast::kBenoit>(u"いつか、ちゃんと、いいます。"),
 };
 constexpr SceneDef kS2BCAScene = Scene(u"Scr6451Summon2BranchBCA", kS2BCA);
 constexpr SceneDef kS2BCBScene = Scene(u"Scr6451Summon2BranchBCB", kS2BCB);
 
+enum class S2BC { WillWait = 1, NoNeed };
 constexpr Step kS2BC[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"すき、は……。"),
     Speaks<Cast::kBenoit>(u"……は、はずかしい、です。"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(2311)", u"教えてくれるまで待つわ", u"無理しなくていいわ"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
+    Branch(S2BC::WillWait, S2BC::NoNeed), Return(),
+    Label(S2BC::WillWait), Speaks<Cast::kPrincess>(u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
+    Label(S2BC::NoNeed), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
 };
 constexpr SceneDef kS2BCScene = Scene(u"Scr6451Summon2BranchBC", kS2BC);
 
+enum class S2B { Thanks = 1, Pretty, Love };
 constexpr Step kS2B[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"わたしの、くにの、ことば？"),
     Speaks<Cast::kBenoit>(u"みなみの、ことば、とても、あつい、です。"),
     Speaks<Cast::kBenoit>(u"どれ、ききたい、ですか？"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(1974)", u"「ありがとう」", u"「きれい」", u"「好き」"),
-    Branch(1, 2, 3), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"「ありがとう」"), Call(kS2BAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"「きれい」"), Call(kS2BBScene), Return(),
-    Label(3), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return(),
+    Branch(S2B::Thanks, S2B::Pretty, S2B::Love), Return(),
+    Label(S2B::Thanks), Speaks<Cast::kPrincess>(u"「ありがとう」"), Call(kS2BAScene), Return(),
+    Label(S2B::Pretty), Speaks<Cast::kPrincess>(u"「きれい」"), Call(kS2BBScene), Return(),
+    Label(S2B::Love), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return(),
 };
 constexpr SceneDef kS2BScene = Scene(u"Scr6451Summon2BranchB", kS2B);
 
@@ -228,67 +229,69 @@ constexpr SceneDef kS2FarewellScene = Scene(u"Scr6451Summon2Farewell", kS2Farewe
 
 // --- The third summon's tree ---
 constexpr Step kS3AA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"やった！　侍女さん、せいこう、です！"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふ、三日も練習したかいがありましたね。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"みっか、ちがう、です。いつか、です。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……五日でしたっけ。"),
 };
 constexpr Step kS3AB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"いつも……ありがとう……ございます。"),
     Speaks<Cast::kBenoit>(u"……姫さま、わらってる。", u"なぜ、ですか？"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"嬉しいからですよ、ブノワ様。"),
 };
 constexpr SceneDef kS3AAScene = Scene(u"Scr6451Summon3BranchAA", kS3AA);
 constexpr SceneDef kS3ABScene = Scene(u"Scr6451Summon3BranchAB", kS3AB);
 
+enum class S3A { Perfect = 1, SayAgain };
 constexpr Step kS3A[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"はい。きのう、ならった、ことば。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"わたくしがお教えしたんですよ、姫様。"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"「いつも、ありがとう、ございます」。"),
     Speaks<Cast::kBenoit>(u"……ちゃんと、いえました、か？"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(2548)", u"完璧よ", u"もう一度言って"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"完璧よ"), Call(kS3AAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return(),
+    Branch(S3A::Perfect, S3A::SayAgain), Return(),
+    Label(S3A::Perfect), Speaks<Cast::kPrincess>(u"完璧よ"), Call(kS3AAScene), Return(),
+    Label(S3A::SayAgain), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return(),
 };
 constexpr SceneDef kS3AScene = Scene(u"Scr6451Summon3BranchA", kS3A);
 
 constexpr Step kS3BA[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"なんでも……では、つぎは、", u"もっと、おもい、ダンベル！"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ブノワ様、そういう意味じゃありません！"),
 };
 constexpr Step kS3BB[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"いっしょに！　はい！"),
     Speaks<Cast::kBenoit>(u"いちばで、いっしょに、えらびましょう。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"では、お忍びの支度をしておきますね。"),
 };
 constexpr SceneDef kS3BAScene = Scene(u"Scr6451Summon3BranchBA", kS3BA);
 constexpr SceneDef kS3BBScene = Scene(u"Scr6451Summon3BranchBB", kS3BB);
 
+enum class S3B { Anything = 1, ChooseTogether };
 constexpr Step kS3B[] = {
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ほんとう、ですか？"),
     Speaks<Cast::kBenoit>(u"よかった……。"),
     Speaks<Cast::kBenoit>(u"でも、つぎは、ちゃんと、えらびます。"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(2678)", u"何でも嬉しいわ", u"次は一緒に選びましょう"),
-    Branch(1, 2), Return(),
-    Label(1), Speaks<Cast::kPrincess>(u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
-    Label(2), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
+    Branch(S3B::Anything, S3B::ChooseTogether), Return(),
+    Label(S3B::Anything), Speaks<Cast::kPrincess>(u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
+    Label(S3B::ChooseTogether), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
 };
 constexpr SceneDef kS3BScene = Scene(u"Scr6451Summon3BranchB", kS3B);
 
@@ -299,84 +302,87 @@ constexpr Step kS3Farewell[] = {
 };
 constexpr SceneDef kS3FarewellScene = Scene(u"Scr6451Summon3Farewell", kS3Farewell);
 
+enum class Summon1 { Hello = 1, Welcome, Tea, CallAgain, End = 90 };
 // --- The roots ---
 constexpr Step kSummon1[] = {
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、およびですか？"),
     Speaks<Cast::kBenoit>(u"わたし、きょうから、", u"この国の、ことば、べんきょう、します。"),
     Speaks<Cast::kBenoit>(u"姫さま、せんせい、なって、くれますか？"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(1514)", u"ごきげんよう、ブノワ", u"よろしくね", u"お茶にしましょう"),
-    Branch(1, 2, 3),
-    Goto(4),
-    Label(1),
+    Branch(Summon1::Hello, Summon1::Welcome, Summon1::Tea),
+    Goto(Summon1::CallAgain),
+    Label(Summon1::Hello),
     Speaks<Cast::kPrincess>(u"ごきげんよう、ブノワ"),
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"ごきげん……よう？", u"あたらしい、ことば、です。"),
     Speaks<Cast::kBenoit>(u"ごきげんよう、姫さま！", u"……あってますか？"),
-    Goto(4),
-    Label(2),
+    Goto(Summon1::CallAgain),
+    Label(Summon1::Welcome),
     Speaks<Cast::kPrincess>(u"よろしくね"),
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"よろしく……！"),
     Speaks<Cast::kBenoit>(u"わたしも、よろしく、です。"),
     Speaks<Cast::kBenoit>(u"いっしょうけんめい、おぼえます。"),
     Speaks<Cast::kBenoit>(u"まちがえたら、おしえて、ください。"),
-    Goto(4),
-    Label(3),
+    Goto(Summon1::CallAgain),
+    Label(Summon1::Tea),
     Speaks<Cast::kPrincess>(u"お茶にしましょう"),
-    Figure2(kSpeaks),
+    FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"おちゃ！　わたし、すき、です。"),
-    Figure1(kMaidSpeaks), Figure2(kPairedSilent),
+    FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"お茶をお持ちしました。", u"南の国にもお茶はあるんですか？"),
-    Figure1(kMaidListens), Figure2(kPairedSpeaks),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"あります。でも、あまい、です。"),
     Speaks<Cast::kBenoit>(u"さとう、たくさん、いれます。"),
     Speaks<Cast::kBenoit>(u"この国の、おちゃ、にがい……。"),
     Speaks<Cast::kBenoit>(u"……でも、おいしい、です！"),
-    Label(4),
+    Label(Summon1::CallAgain),
     Call(kFarewellCutScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、また、よんで、ください。", u"ことば、もっと、おぼえます！"),
-    IfReplay(kEnd),
+    IfReplay(Summon1::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(Summon1::End),
     EndScene(),
 };
 
+enum class Summon2 { HardWords = 1, YourWords, Farewell = 4, End = 90 };
 constexpr Step kSummon2[] = {
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、きょうも、ことば、", u"おしえて、ください。"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(1595)", u"難しい言葉を教えるわ", u"あなたの国の言葉を教えて"),
-    Branch(1, 2),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"難しい言葉を教えるわ"), Call(kS2AScene), Check(), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"あなたの国の言葉を教えて"), Call(kS2BScene), Check(),
-    Label(4),
+    Branch(Summon2::HardWords, Summon2::YourWords),
+    Goto(Summon2::Farewell),
+    Label(Summon2::HardWords), Speaks<Cast::kPrincess>(u"難しい言葉を教えるわ"), Call(kS2AScene), Check(), Goto(Summon2::Farewell),
+    Label(Summon2::YourWords), Speaks<Cast::kPrincess>(u"あなたの国の言葉を教えて"), Call(kS2BScene), Check(),
+    Label(Summon2::Farewell),
     Call(kS2FarewellScene), Check(),
-    IfReplay(kEnd),
+    IfReplay(Summon2::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(Summon2::End),
     EndScene(),
 };
 
+enum class Summon3 { WordGift = 1, DontMind, Farewell = 4, End = 90 };
 constexpr Step kSummon3[] = {
     Call(kSummonOpeningScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、このまえの、おさけ……", u"ごめんなさい。"),
     Speaks<Cast::kBenoit>(u"あれ、つよすぎ、でした。"),
     Speaks<Cast::kBenoit>(u"わたし、おくりもの、へた、です。"),
     Speaks<Cast::kBenoit>(u"きょうは、ことば、だけ、", u"もってきました。"),
-    ClearText(), Figure2(k32Silent), Transition(0),
+    ClearText(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6451.txt(2474)", u"言葉の贈り物？", u"気にしていないわ"),
-    Branch(1, 2),
-    Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(u"言葉の贈り物？"), Call(kS3AScene), Check(), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(u"気にしていないわ"), Call(kS3BScene), Check(),
-    Label(4),
+    Branch(Summon3::WordGift, Summon3::DontMind),
+    Goto(Summon3::Farewell),
+    Label(Summon3::WordGift), Speaks<Cast::kPrincess>(u"言葉の贈り物？"), Call(kS3AScene), Check(), Goto(Summon3::Farewell),
+    Label(Summon3::DontMind), Speaks<Cast::kPrincess>(u"気にしていないわ"), Call(kS3BScene), Check(),
+    Label(Summon3::Farewell),
     Call(kS3FarewellScene), Check(),
-    IfReplay(kEnd),
+    IfReplay(Summon3::End),
     AddAffinity(1, kKnight, kGain),
-    Label(kEnd),
+    Label(Summon3::End),
     EndScene(),
 };
 // clang-format on

@@ -9,12 +9,4 @@
 namespace GTav::Knight33Household
 {
 
-// clang-format off
-inline constexpr const char16_t* kMartheFace = Kit::PathByCode<Cast::kMother, 1>();
-inline constexpr const char16_t* kAnnetteFace = Kit::kCha<"ce240001">;
-inline constexpr const char16_t* kLisetteFace = Kit::PathByCode<Cast::kChild, 1>();
-inline constexpr const char16_t* kLucaFace = Kit::kCha<"ce220001">;
-inline constexpr const char16_t* kSquireFace = Kit::kCha<"ce260001">;
-// clang-format on
-
 } // namespace GTav::Knight33Household

@@ -50,16 +50,6 @@ namespace RetainerCast
 
 using namespace Kit;
 
-// clang-format off
-
-inline constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
-inline constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
-inline constexpr const char16_t* kRegentAlone = PathByCode<Cast::kRegent, 31>();
-inline constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 21>();
-inline constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 20>();
-inline constexpr const char16_t* kPlain = kBac<"hb000100">;
-// clang-format on
-
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
 

@@ -15,15 +15,7 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
-constexpr const char16_t* kTerrace = kBac<"ha160000">;
-constexpr const char16_t* kTerraceAtNight = kBac<"ha161000">;
-constexpr const char16_t* kDarkFlash = kBac<"hb000100">;
-constexpr const char16_t* kKnightPicture = kBac<"ia550000">;
 constexpr const char16_t* kRavenCall = kSnd<"025">;
-constexpr const char16_t* kTrs5 = kTrs<"5">;
-constexpr const char16_t* kMaidFaintsFace = PathByCode<Cast::kMaid, 501>();
-constexpr const char16_t* kDyingFace = PathByCode<Cast::kMathias, 1501>();
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
 constexpr const char16_t* kWhichMatters = u"わたしと鴉、どちらが大事なの？";
@@ -32,6 +24,7 @@ constexpr const char16_t* kKillIt = u"……鴉を、殺しなさい";
 constexpr const char16_t* kAsYouWish = u"あなたの望むようにしなさい";
 constexpr const char16_t* kBothStay = u"鴉もいていい。だから、あなたもいなさい";
 
+// clang-format off
 enum class Lead
 {
     Matters = 1,
@@ -46,31 +39,31 @@ enum class Lead
 
 constexpr auto kNightfall = Steps(
     MarkSeen(197), Music(0, nullptr), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kTerrace), Wait(30, 30),
+    Backdrop(kBac<"ha160000">), Wait(30, 30),
     Maid<0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、剣誓の儀ももうすぐですわね。"),
     Speaks<Cast::kMaid>(u"お相手にマティアス様をお選びになったこと、", u"わたくし、少し心配ですの。"),
-    HideTextWindow(), Music(0, kMus<"13">), Sound(kSnd<"031">), Backdrop(kTerraceAtNight), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), Maid<0, 73, 1>(Layer::Figure1),
+    HideTextWindow(), Music(0, kMus<"13">), Sound(kSnd<"031">), Backdrop(kBac<"ha161000">), Wait(10, 10),
+    WindowWithFace(), Maid<0, 73, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"きゃっ！？　灯りが急に……", u"真っ暗ですわ！"),
     HideTextWindow(), Sound(kRavenCall), Pause(10),
-    TextWindow(), Face(kRavenFace),
+    TextWindow(), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"……姫。"),
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"こ、この声……", u"マティアス様の鴉ですの！？"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"姫ニ、話ガアル。", u"アノ男ノ、命ノコトダ。"),
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"命……？", u"いったい何をおっしゃって……"),
     Sound(kSnd<"029">),
-    Backdrop(kDarkFlash), Wait(10, 10, kTrs5),
-    Backdrop(kTerraceAtNight), Wait(10, 10, kTrs5),
-    Sound(kSnd<"020">), Face(kMaidFaintsFace),
+    Backdrop(kBac<"hb000100">), Wait(10, 10, kTrs<"5">),
+    Backdrop(kBac<"ha161000">), Wait(10, 10, kTrs<"5">),
+    Sound(kSnd<"020">), CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kMaid>(u"あ……体が、急に……重く……"),
     ClearLayer(Layer::Figure1), Wait(10, 10, kTrs<"2">),
     Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"しっかりして！", u"……あなた、この子に何をしたの！？"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"眠ラセタダケダ。案ズルナ。"),
     Speaks<Cast::kUnseenVoice>(u"コノ鴉ノ命ト、アノ男ノ命ハ、ヒトツ。", u"鴉ガ死ネバ、アノ男モ死ヌ。"),
     Speaks<Cast::kUnseenVoice>(u"……姫ヨ、選ベ。", u"アノ男ヲ縛ルカ、放ツカ。"),
@@ -83,13 +76,13 @@ constexpr auto kNightfall = Steps(
 
 constexpr auto kConfession = Steps(
     Music(0, kMus<"12">), ClearScreen(),
-    Backdrop(kKnightPicture), Transition(30), WaitPage(30),
+    Backdrop(kBac<"ia550000">), Transition(30), WaitPage(30),
     TextWindow(),
     Speaks<Cast::kMathias>(u"姫様。", u"鴉が、余計なことを申し上げたようですね。"),
     Speaks<Cast::kMathias>(u"私の命は、あの鴉と結ばれています。", u"物心ついたときから、ずっと。"),
     Speaks<Cast::kMathias>(u"黙っていたのは計算の上です。", u"知れば、姫様は私を選ばなかったでしょう。"),
-    Backdrop(kTerrace), Mathias<1, 4, 0>(Layer::Figure1), Maid<0, 2, 0>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), Maid<0, 42, 1>(Layer::Figure2),
+    Backdrop(kBac<"ha160000">), Mathias<1, 4, 0>(Layer::Figure1), Maid<0, 2, 0>(Layer::Figure2), Wait(30, 30),
+    WindowWithFace(), Maid<0, 42, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様！　ご無事ですか！"),
     Speaks<Cast::kMaid>(u"わたくし、いつの間に眠ってしまって……。"),
     Speaks<Cast::kMaid>(u"マティアス様！", u"これはいったい、どういうことですの！？"),
@@ -165,8 +158,8 @@ constexpr auto kDeath = Steps(
     Speaks<Cast::kMathias>(u"合理的なご判断です。", u"姫様は、良い王になられる。"),
     Music(30, nullptr),
     Speaks<Cast::kMathias>(u"……さようなら。", u"私の、片割れ。"),
-    Face(kRavenFace), Say(Cast::kUnseenVoice.plate, u"……カァ。"), Sound(kSnd<"030">), Overlay(kBac<"hb000203">), ShowPage(),
-    ClearLayer(Layer::Figure1), Face(kDyingFace),
+    CastFace<Cast::kRaven, 0, 1>(), Say(Cast::kUnseenVoice.plate, u"……カァ。"), Sound(kSnd<"030">), Overlay(kBac<"hb000203">), ShowPage(),
+    ClearLayer(Layer::Figure1), Face(PathByCode<Cast::kMathias, 1501>()),
     Speaks<Cast::kMathias>(u"……これで、いい……。", u"姫様……どうか……良き、女王に……。"),
     HideTextWindow(), Sound(kSnd<"020">),
     TextWindow(), Maid<0, 72, 1>(Layer::Figure2),

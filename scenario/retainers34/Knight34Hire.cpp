@@ -15,17 +15,13 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
-constexpr const char16_t* kOffice = kBac<"ha080000">;
-constexpr const char16_t* kAntechamber = kBac<"ha081000">;
-constexpr const char16_t* kEntrance = kBac<"ia510000">;
 constexpr const char16_t* kRavenCall = kSnd<"025">;
-constexpr const char16_t* kMaidSurprisedFace = PathByCode<Cast::kMaid, 501>();
 
 constexpr const char16_t* kExpectDeeds = u"大いに活躍を期待しているわ";
 constexpr const char16_t* kNothingStrange = u"あまり変なことはしないでね";
 constexpr const char16_t* kThatIsWhy = u"だからこそ、あなたを選んだのよ";
 
+// clang-format off
 enum class Welcome
 {
     Deeds = 1,
@@ -36,7 +32,7 @@ enum class Welcome
 
 constexpr auto kWarning = Steps(
     MarkSeen(196), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kOffice), Wait(30, 30),
+    Backdrop(kBac<"ha080000">), Wait(30, 30),
     WindowWithFace(), Maid<0, 2, 0>(Layer::Figure1), FigureByCode<Cast::kRegent, 641>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、次に召し抱える騎士のことで", u"申し上げたき儀がございます。"),
     Maid<0, 2, 1>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2),
@@ -47,21 +43,21 @@ constexpr auto kWarning = Steps(
 
 constexpr auto kTheRaven = Steps(
     Music(20, nullptr), FadeOutScene(), Pause(20),
-    Backdrop(kAntechamber), Wait(20, 20),
+    Backdrop(kBac<"ha081000">), Wait(20, 20),
     WindowWithFace(), Maid<0, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"契約から何日も経ちますのに、", u"マティアス様はいっこうにお見えになりませんわね。"),
     Speaks<Cast::kMaid>(u"お城の場所が分からない、", u"なんてことはないはずですのに。"),
     Speaks<Cast::kMaid>(u"やはり摂政様のおっしゃるとおり、", u"おかしな方なのかしら……。"),
-    Sound(kRavenCall), Face(kRavenFace),
+    Sound(kRavenCall), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァーッ！"),
     Face(kPrincessFace), Maid<0, 43, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"きゃっ！　か、鴉ですわ！", u"いったいどこから入ってきましたの！？"),
     Speaks<Cast::kMaid>(u"し、しっしっ！", u"姫様のお部屋ですのよ、出てお行きなさい！"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"……姫、ミツケタ。"),
     Face(kPrincessFace), Maid<0, 73, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"い、今……しゃべりました？", u"姫様、お聞きになりました？"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ。"),
     HideTextWindow(), Sound(kRavenCall), Wait(20, 20),
     WindowWithFace(), Maid<0, 23, 1>(Layer::Figure1),
@@ -71,12 +67,12 @@ constexpr auto kTheRaven = Steps(
 
 constexpr auto kArrival = Steps(
     Sound(kSnd<"013">), FadeOutScene(),
-    Backdrop(kEntrance), Transition(30), WaitPage(30),
-    TextWindow(), Face(kMaidSurprisedFace),
+    Backdrop(kBac<"ia510000">), Transition(30), WaitPage(30),
+    TextWindow(), CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kMaid>(u"ど、どちら様ですの！？"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kMathias>(u"失礼。騎士マティアス、", u"本日より着任いたします。"),
-    Music(0, kMus<"07">), Face(kMaidSurprisedFace),
+    Music(0, kMus<"07">), CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kMaid>(u"い、いつの間に……！", u"扉はずっと閉まっておりましたのに！"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kMathias>(u"驚かせたのなら謝罪します。", u"先ほどの鴉は私の連れです。", u"城の様子を先に見させました。"),
@@ -85,7 +81,7 @@ constexpr auto kArrival = Steps(
     AddHomeAreaValue0(100), AddHomeAreaValue1(-100));
 
 constexpr auto kWelcome = Steps(
-    HideTextWindow(), Backdrop(kAntechamber),
+    HideTextWindow(), Backdrop(kBac<"ha081000">),
     Maid<0, 4, 0>(Layer::Figure1), Mathias<0, 2, 0>(Layer::Figure2), Wait(10, 10),
     ClearText(), WindowWithFace(), Transition(0),
     Choose(u"scr/6610.txt(3125)", kExpectDeeds, kNothingStrange, kThatIsWhy),

@@ -16,9 +16,6 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
-constexpr const char16_t* kGrove = kBac<"ha260000">;
-
 template <int Form, int Pose, int State> constexpr Step Oscar(Layer layer)
 {
     return FigureInForm<Cast::kOscar, Form, Pose, State>(layer);
@@ -32,12 +29,12 @@ template <int Form, int Pose, int State> constexpr Step Leon(Layer layer)
 // grove and the two figures.
 template <int Seen, int Partner, class Opening> constexpr auto TrainingOpening(Opening stands)
 {
-    return Steps(
-        MarkSeen(Seen), AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000),
-        ClearScreen(), HideTextWindow(), Transition(0), Music(0, kMus<"03">),
-        Backdrop(kGrove), Wait(10, 10), TextWindow(), stands);
+    return Steps(MarkSeen(Seen), AddAffinity(Partner, 34, 1000), AddAffinity(34, Partner, 1000), ClearScreen(),
+        HideTextWindow(), Transition(0), Music(0, kMus<"03">), Backdrop(kBac<"ha260000">), Wait(10, 10), TextWindow(),
+        stands);
 }
 
+// clang-format off
 // Who speaks on the next pages: the speaker's figure in its speaking pose,
 // the other's silent.
 constexpr auto k34Speaks = Steps(Mathias<1, 4, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2));
@@ -139,7 +136,7 @@ constexpr auto kScr66xxImpostorAndCoward3 = Join(
     Speaks<Cast::kMathias>(u"……計算外だ。"),
     FadeOutScene(),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kGrove), Wait(10, 10),
+    Backdrop(kBac<"ha260000">), Wait(10, 10),
     TextWindow(), Mathias<1, 14, 1>(Layer::Figure1), Oscar<1, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"……一本、取られましたね。"),
     k39Speaks,
@@ -187,14 +184,14 @@ constexpr auto k31Grins = Steps(Mathias<1, 4, 0>(Layer::Figure1), Leon<1, 22, 1>
 constexpr auto kScr66xxMagicianAndBewitched = Steps(
     MarkSeen(432), AddAffinity(31, 34, 1000), AddAffinity(34, 31, 1000),
     Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kGrove), Wait(10, 10),
+    Backdrop(kBac<"ha260000">), Wait(10, 10),
     TextWindow(), Mathias<1, 4, 1>(Layer::Figure1), Leon<1, 2, 0>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"レオンさん。", u"稽古の時間に、何をしているのです。"),
     Speaks<Cast::kMathias>(u"先ほどから、銀貨を", u"出したり消したりしているようですが。"),
     k31Speaks,
     Speaks<Cast::kLeon>(u"おや、見られてましたか。", u"ちょっとした手品ですよ。"),
     Speaks<Cast::kLeon>(u"ほら、右手の銀貨が……", u"消えた。さて、どこでしょう？"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァッ！"),
     ClearLayer(Layer::Face), k34SpeaksTo31,
     Speaks<Cast::kMathias>(u"……鴉が、あなたの袖口を見ています。"),
@@ -228,13 +225,13 @@ constexpr auto kEpilogue34Smiles = Steps(Mathias<0, 14, 1>(Layer::Figure1), Osca
 constexpr auto kScr66xxEndingEpilogue = Steps(
     MarkSeen(244), ClearScreen(), HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha040000">), Wait(10, 10),
-    TextWindow(), Music(0, kMus<"03">), Face(kRavenFace),
+    TextWindow(), Music(0, kMus<"03">), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ……。"),
     ClearLayer(Layer::Face), Mathias<0, 13, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……剣誓の儀も終わり、", u"姫様は女王となられた。"),
     Speaks<Cast::kMathias>(u"隣に立つのは、私ではなかったが。"),
     Speaks<Cast::kMathias>(u"それでいい。", u"予測通りの結果だ。誤差は、許容範囲内だ。"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"052">), Pause(10),
     TextWindow(), Mathias<0, 24, 1>(Layer::Figure1),
@@ -261,7 +258,7 @@ constexpr auto kScr66xxEndingEpilogue = Steps(
     Speaks<Cast::kMathias>(u"借りを残したままでは、", u"落ち着きません。"),
     kEpilogue39Speaks,
     Speaks<Cast::kOscar>(u"なら、これからも城にいるんだな？"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァッ！"),
     ClearLayer(Layer::Face), kEpilogue34Speaks,
     Speaks<Cast::kMathias>(u"……こいつは、残れと言っています。"),

@@ -13,11 +13,6 @@ namespace GTav::Knight34Stage
 
 using namespace Kit;
 
-// clang-format off
-// The raven speaks under a plate that does not say who is speaking.
-inline constexpr const char16_t* kRavenFace = kCha<"ce620001">;
-// clang-format on
-
 // Knight 34's figure at a pose given with its form digit, as the pictures
 // are named: Mathias<1, 4, kSpeaking> is cd061041.
 template <int Form, int Pose, int State> constexpr Step Mathias(Layer layer)

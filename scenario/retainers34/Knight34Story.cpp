@@ -14,10 +14,6 @@ namespace
 
 using namespace Knight34Stage;
 
-// clang-format off
-constexpr const char16_t* kTerrace = kBac<"ha160000">;
-constexpr const char16_t* kGrove = kBac<"ha260000">;
-constexpr const char16_t* kAmongTheTrees = kBac<"ia360100">;
 constexpr const char16_t* kRavenCall = kSnd<"025">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
@@ -31,6 +27,7 @@ constexpr const char16_t* kEerie = u"少し不気味ね";
 constexpr const char16_t* kCute = u"かわいいと思うわ";
 constexpr const char16_t* kNoOrdinaryRaven = u"ただの鴉じゃないわね";
 
+// clang-format off
 enum class Night
 {
     Refused = 1,
@@ -58,14 +55,14 @@ constexpr auto kChapterClose = Steps(OutsideReplay(Chapter::Rewarded, AddAffinit
 
 constexpr auto kInvitation = Steps(
     MarkSeen(437), Music(30, kMus<"08">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kTerrace), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Wait(10, 10),
     TextWindow(), Maid<0, 43, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、マティアス様から", u"言付けを預かってまいりました。"),
     Speaks<Cast::kMaid>(u"今宵、城の裏の森まで", u"お一人でお越しください、とのことですわ。"),
     Speaks<Cast::kMaid>(u"お一人で、ですって！", u"姫様を夜の森に呼び出すなんて！"),
     Speaks<Cast::kMaid>(u"わたくし、やはりあの方は信用なりませんわ。", u"姫様、どうなさいます？"),
     Maid<0, 3, 0>(Layer::Figure1), SetTrace(kChosenPath, 0),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/6610.txt(1521)", kHowRude, kComeAlong, kGoAlone),
     Branch(Night::Refused, Night::Escorted, Night::Alone),
     Goto(Night::Meeting),
@@ -79,22 +76,22 @@ constexpr auto kInvitation = Steps(
     Maid<0, 13, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"もちろんですわ！", u"姫様お一人でなど、行かせられません。"),
     Music(30, nullptr), Sound(kSnd<"009">), FadeOutScene(),
-    Music(30, kMus<"03">), Backdrop(kGrove), Wait(10, 10),
-    Maid<0, 73, 1>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Music(30, kMus<"03">), Backdrop(kBac<"ha260000">), Wait(10, 10),
+    Maid<0, 73, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"うう……夜の森というのは、", u"どうしてこうも薄気味悪いのかしら。"),
-    ClearScreen(), Backdrop(kAmongTheTrees), ClearLayer(Layer::Figure1), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Backdrop(kBac<"ia360100">), ClearLayer(Layer::Figure1), Wait(10, 10),
+    WindowWithFace(),
     Speaks<Cast::kMathias>(u"……お一人で、とお願いしたはずですが。"),
     Speaks<Cast::kMathias>(u"まあ、想定の範囲内です。", u"侍女殿がついて来る確率は高いと見ていました。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"当然ですわ！", u"こんな夜更けに、何のご用ですの？"),
     Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"姫様に、会わせたいものがいたのですが……。"),
-    Sound(kRavenCall), Face(kRavenFace),
+    Sound(kRavenCall), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァッ！"),
     Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"……あれは人見知りでしてね。", u"今夜はこれで失礼します。"),
-    HideTextWindow(), Backdrop(kGrove), Wait(10, 10),
+    HideTextWindow(), Backdrop(kBac<"ha260000">), Wait(10, 10),
     EndScene(), Return(),
     Label(Night::Alone),
     SetTrace(kChosenPath, 1),
@@ -105,14 +102,14 @@ constexpr auto kInvitation = Steps(
 constexpr auto kMeetingAlone = Steps(
     Label(Night::Meeting),
     Music(30, nullptr), Sound(kSnd<"008">), FadeOutScene(),
-    Music(30, kMus<"03">), Backdrop(kGrove), Wait(10, 10),
+    Music(30, kMus<"03">), Backdrop(kBac<"ha260000">), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女はひとり、月明かりを頼りに", u"城の裏の森へと足を踏み入れた。"),
-    ClearScreen(), Backdrop(kAmongTheTrees), Transition(30), WaitPage(30),
-    TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Backdrop(kBac<"ia360100">), Transition(30), WaitPage(30),
+    WindowWithFace(),
     Speaks<Cast::kMathias>(u"本当にお一人でいらっしゃるとは。", u"……計算外です。"),
     Speaks<Cast::kMathias>(u"評判の悪い騎士に呼び出されて、", u"なぜ来たのです？"),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/6610.txt(1641)", kTrustMyKnight, kThrill, kMendYourWays),
     Branch(Night::Trust, Night::Thrill, Night::Mend),
     Goto(Night::TheRaven),
@@ -136,19 +133,19 @@ constexpr auto kMeetingAlone = Steps(
 constexpr auto kTheRaven = Steps(
     Label(Night::TheRaven),
     FadeOutScene(),
-    Backdrop(kGrove), Mathias<0, 3, 1>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha260000">), Mathias<0, 3, 1>(Layer::Figure2), Wait(10, 10),
+    WindowWithFace(),
     Speaks<Cast::kMathias>(u"姫様に、会わせたいものがいます。"),
     Speaks<Cast::kMathias>(u"……出てこい。", u"この方は大丈夫だ。"),
-    Sound(kRavenCall), Face(kRavenFace),
+    Sound(kRavenCall), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ。"),
     Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"私の連れです。", u"城に先に寄越したのも、これです。"),
     Speaks<Cast::kMathias>(u"人に懐くことは滅多にないのですが、", u"姫様のことは気に入ったようだ。"),
-    Sound(kRavenCall), Face(kRavenFace),
+    Sound(kRavenCall), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"……姫。"),
     Mathias<0, 3, 0>(Layer::Figure2),
-    ClearText(), Face(kPrincessFace), Transition(0),
+    ChoicePrompt(),
     Choose(u"scr/6610.txt(1801)", kEerie, kCute, kNoOrdinaryRaven),
     Branch(Night::Eerie, Night::Cute, Night::NotOrdinary),
     Goto(Night::Closing),
@@ -192,13 +189,13 @@ constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
     Speaks<Cast::kMaid>(u"姫様、近ごろマティアス様の鴉を", u"城のあちこちで見かけますわ。"),
     Speaks<Cast::kMaid>(u"まるで姫様を見張っているみたいで、", u"落ち着きませんの。"),
     Music(30, nullptr), FadeOutScene(),
-    Sound(kRavenCall), Face(kRavenFace), TextWindow(),
+    Sound(kRavenCall), CastFace<Cast::kRaven, 0, 1>(), TextWindow(),
     Speaks<Cast::kUnseenVoice>(u"……姫。来イ。", u"アノ男ガ、待ッテイル。"),
     HideTextWindow(), Transition(0),
     Backdrop(kBac<"ha280000">), Mathias<0, 3, 1>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kMathias>(u"……こいつに呼ばれて来たのですか。", u"困ったものだ。"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ。"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kMathias>(u"私は幼い頃、ひどい病で", u"死にかけたことがあるのです。"),
@@ -209,19 +206,19 @@ constexpr auto kScr6610DemonBirdKnight2 = Join(Steps(
 
 constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
     MarkSeen(439), Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kGrove), Wait(30, 30),
+    Backdrop(kBac<"ha260000">), Wait(30, 30),
     Mathias<0, 3, 1>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMathias>(u"お呼び立てして申し訳ありません。", u"今夜は、私からお話があります。"),
     Speaks<Cast::kMathias>(u"姫様にお仕えしてから、", u"私の計算は外れてばかりです。"),
     Speaks<Cast::kMathias>(u"少し、歩きませんか。"),
-    ClearScreen(), Sound(kSnd<"051">), Backdrop(kAmongTheTrees), Transition(30), WaitPage(30),
-    TextWindow(), Face(kPrincessFace),
+    ClearScreen(), Sound(kSnd<"051">), Backdrop(kBac<"ia360100">), Transition(30), WaitPage(30),
+    WindowWithFace(),
     Speaks<Cast::kMathias>(u"私は、人を信じない生き方を", u"選んできました。"),
     Speaks<Cast::kMathias>(u"期待しなければ、裏切られることもない。", u"それが最も効率のよい生き方だと。"),
     Speaks<Cast::kMathias>(u"ですが姫様は、私の悪評を知りながら", u"私を選び、夜の森にまで来てくださった。"),
     Speaks<Cast::kMathias>(u"……非合理です。", u"まったく、理解に苦しむ。"),
     Speaks<Cast::kMathias>(u"それなのに、", u"その非合理が、少しも嫌ではない。"),
-    Face(kRavenFace),
+    CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"……姫ヲ、守レ。"),
     Face(kPrincessFace),
     Speaks<Cast::kMathias>(u"……こいつまで、そう言う。"),
@@ -229,23 +226,20 @@ constexpr auto kScr6610DemonBirdKnight3 = Join(Steps(
     Speaks<Cast::kMathias>(u"それが今の私の、", u"ただひとつの望みです。")),
     kChapterClose);
 
-constexpr const char16_t* kTownsmanFace = PathByCode<Cast::kWerewolf, 1>();
-constexpr const char16_t* kStreet = kBac<"ha011000">;
-
 constexpr auto kScr66xxJetBlackWarlord = Steps(
     MarkSeen(338), Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Transition(0),
-    Backdrop(kStreet), Wait(10, 10),
+    Backdrop(kBac<"ha011000">), Wait(10, 10),
     TextWindow(), Mathias<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"失礼。この辺りで、", u"黒ずくめの武将を見かけませんでしたか。"),
-    Face(kTownsmanFace),
+    CastFace<Cast::kWerewolf, 0, 1>(),
     Speaks<Cast::kTownsman>(u"漆黒の武将のことかい？", u"ああ、あんたみたいな黒い鎧の男だよ。"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kMathias>(u"……なるほど。", u"噂の主は、私自身でしたか。"),
     Speaks<Cast::kMathias>(u"盗賊を追い払った黒い騎士の話が、", u"尾ひれをつけて広まったようですね。"),
-    Face(kTownsmanFace),
+    CastFace<Cast::kWerewolf, 0, 1>(),
     Speaks<Cast::kTownsman>(u"へえ、あんたがその武将様かい！", u"こりゃ、ありがたや、ありがたや。"),
-    FadeOutScene(), Sound(kRavenCall), Backdrop(kStreet), Wait(10, 10),
-    TextWindow(), Face(kRavenFace),
+    FadeOutScene(), Sound(kRavenCall), Backdrop(kBac<"ha011000">), Wait(10, 10),
+    TextWindow(), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァ、カァ。"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kMathias>(u"笑うな。", u"……だが、悪くない噂だ。"),
@@ -259,7 +253,7 @@ constexpr auto kScr66xxCalledACoward = Steps(
     TextWindow(), Mathias<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……腰抜け、か。", u"決闘を断っただけで、ずいぶんな言われようだ。"),
     Speaks<Cast::kMathias>(u"勝っても得るもののない決闘です。", u"受ける理由がありません。"),
-    Sound(kRavenCall), Face(kRavenFace),
+    Sound(kRavenCall), CastFace<Cast::kRaven, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"カァー。"),
     ClearLayer(Layer::Face),
     Speaks<Cast::kMathias>(u"悔しくないのか、だと？", u"……少しは、な。"),

@@ -16,19 +16,17 @@ namespace
 using namespace Knight35Stage;
 
 // clang-format off
-
 enum class Reward
 {
     Skipped = 90,
 };
 constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 500));
+// clang-format on
 
 template <int Seen, int Marked> constexpr auto AudienceOpening(const char16_t* backdrop)
 {
-    return Steps(
-        ClearScreen(), Transition(0), MarkSeen(Seen), SetVar(Marked, 1), Music(0, kMus<"06">), Backdrop(backdrop),
-        Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
-        WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1));
+    return Steps(SceneOpening(Seen), SetVar(Marked, 1), Music(0, kMus<"06">), Backdrop(backdrop),
+        Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20), WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1));
 }
 
 // A page of the cat between his, and his figure speaking again after it.
@@ -42,6 +40,7 @@ constexpr const char16_t* kBelieve = u"信じるわ";
 constexpr const char16_t* kNotSure = u"……よく分からないわ";
 constexpr const char16_t* kCannot = u"さすがに信じられないわ";
 
+// clang-format off
 enum class Answer
 {
     First = 1,
@@ -117,11 +116,13 @@ constexpr auto kScr67xxAudience1 = Join(AudienceOpening<178, 804>(kBac<"ha080000
     Speaks<Cast::kTheo>(u"……ミーちゃんにも、", u"誓わせておきますね。"),
     Label(Answer::Close),
     kReward, EndScene()));
+// clang-format on
 
 constexpr const char16_t* kGladly = u"喜んでお受けするわ";
 constexpr const char16_t* kNoJokes = u"そういう冗談は好きじゃないわ";
 constexpr const char16_t* kRatherYou = u"猫より、あなたのほうがいいわ";
 
+// clang-format off
 constexpr auto kScr67xxAudience2 = Join(AudienceOpening<179, 805>(kBac<"ha160000">), Steps(
     Speaks<Cast::kTheo>(u"姫様、こんにちは！"),
     CatBetween(u"ニャーン。"),
@@ -206,13 +207,14 @@ constexpr auto kMichelThrilled = Steps(FigureInForm<Cast::kMichel, 1, 42, 1>(Lay
 constexpr auto kMichelSighs = Steps(FigureInForm<Cast::kMichel, 1, 12, 1>(Layer::Figure1), Theo<2, 4, 0>(Layer::Figure2));
 constexpr auto kTheoTeaches = Steps(FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::Figure1), Theo<2, 4, 1>(Layer::Figure2));
 constexpr auto kTheoBoasts = Steps(FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::Figure1), Theo<2, 14, 1>(Layer::Figure2));
+// clang-format on
 
 template <int Seen, int Marked> constexpr auto TrainingOpening()
 {
-    return Steps(ClearScreen(), Transition(0), MarkSeen(Seen), SetVar(Marked, 1), Music(0, kMus<"03">),
-        Backdrop(kBac<"ha030000">));
+    return Steps(SceneOpening(Seen), SetVar(Marked, 1), Music(0, kMus<"03">), Backdrop(kBac<"ha030000">));
 }
 
+// clang-format off
 constexpr auto kScr67xxTrainingWith40Part1 = Join(TrainingOpening<168, 802>(), Steps(
     FigureInForm<Cast::kMichel, 1, 2, 0>(Layer::Figure1), Wait(20, 20),
     TextWindow(), kMichelSighs,

@@ -22,11 +22,9 @@ int CoronationEpilogue(CGTavScr& s)
 }
 constexpr SceneDef kCoronation = SceneFunction(u"Knight35CoronationEpilogue", &CoronationEpilogue);
 
-// clang-format off
-constexpr const char16_t* kThrone = kBac<"ha000000">;
-constexpr const char16_t* kDarkness = kBac<"hb000100">;
 constexpr const char16_t* kKiss = kSnd<"037">;
 
+// clang-format off
 constexpr auto kScr67xxEndingLeadInBody = Steps(
     MarkSeen(171), ClearScreen(), Transition(0), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
     Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
@@ -39,10 +37,12 @@ constexpr auto kScr67xxEndingLeadInBody = Steps(
     Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……あ、これは本当に、", u"そう聞こえたんですよ？"),
     EndScene());
+// clang-format on
 
 constexpr const char16_t* kTheMaid = u"花嫁は……あなたのことね？";
 constexpr const char16_t* kMyself = u"……花嫁は、わたしなのね？";
 
+// clang-format off
 enum class Bride
 {
     Maid = 1,
@@ -58,7 +58,7 @@ constexpr auto kMaidTeases = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<14, 1>(La
 constexpr auto kCatSpeaks = Steps(Theo<1, 3, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Sound(kCatCall));
 
 constexpr auto kConfession = Steps(
-    MarkSeen(181), Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kThrone),
+    MarkSeen(181), Music(0, kMus<"06">), ClearScreen(), Transition(0), Backdrop(kBac<"ha000000">),
     Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、ご即位おめでとうございます！", u"……いえ、もう陛下とお呼びしなくちゃ。"),
@@ -135,7 +135,7 @@ constexpr auto kTheMaidsKiss = Steps(
     kCatSpeaks, CatPage(Cast::kKitty.plate, u"ンニャ～♪"),
     Face(kPrincessFace), kMaidStartled,
     Speaks<Cast::kMaid>(u"ミーちゃんまで乗り気ですの！？"),
-    FadeOutScene(), ClearScreen(), Backdrop(kDarkness), TextWindow(),
+    FadeOutScene(), ClearScreen(), Backdrop(kBac<"hb000100">), TextWindow(),
     Speaks<Cast::kMaid>(u"きゃああああっ！", u"ひ、髭がくすぐったいですわーっ！"),
     Sound(kKiss),
     Goto(Bride::Close));
@@ -178,7 +178,7 @@ constexpr auto kThePrincesssKiss = Steps(
     Speaks<Cast::kMaid>(u"わたくし、見ないふりを", u"しておりますから。"),
     kTheoSpeaks,
     Speaks<Cast::kTheo>(u"陛下……いきますね。"),
-    Music(0, nullptr), Backdrop(kDarkness), ClearLayers(Layers(Layer::Figure1, Layer::Figure2)), Wait(20, 20),
+    Music(0, nullptr), Backdrop(kBac<"hb000100">), ClearLayers(Layers(Layer::Figure1, Layer::Figure2)), Wait(20, 20),
     Sound(kKiss), Pause(20),
     TextWindow(),
     Speaks<Cast::kMaid>(u"……まあ。", u"まあまあ、まあ！"),
@@ -187,7 +187,7 @@ constexpr auto kThePrincesssKiss = Steps(
     Speaks<Cast::kUnseenVoice>(u"ありがとう……心やさしき花嫁よ。"),
     Speaks<Cast::kUnseenVoice>(u"百五十年の呪いが、いま解けた……。"),
     Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー。"),
-    HideTextWindow(), Music(20, kMus<"12">), Backdrop(kThrone),
+    HideTextWindow(), Music(20, kMus<"12">), Backdrop(kBac<"ha000000">),
     Theo<2, 2, 0>(Layer::Figure1), Maid<4, 0>(Layer::Figure2), Wait(20, 20),
     WindowWithFace(), Maid<4, 1>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"陛下、目をお開けくださいませ。", u"ミーちゃんなら、ずっとわたくしが", u"抱いておりましたわ。"),

@@ -16,12 +16,10 @@ namespace
 
 using namespace Knight35Stage;
 
-// clang-format off
-constexpr const char16_t* kPark = kBac<"ha030000">;
-constexpr const char16_t* kTrs6 = kTrs<"6">;
 constexpr const char16_t* kGrowl = kSnd<"040">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
+// clang-format off
 enum class Reward
 {
     Skipped = 90,
@@ -32,7 +30,7 @@ constexpr auto kTheoSpeaks = Steps(Theo<2, 42, 1>(Layer::Figure1), Maid<4, 0>(La
 constexpr auto kMaidSpeaks = Steps(Theo<2, 2, 0>(Layer::Figure1), Maid<4, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxMainStory4 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(175), Music(0, kMus<"03">), Backdrop(kBac<"ha160000">), Wait(20, 20),
+    SceneOpening(175, 0, kMus<"03">, kBac<"ha160000">, 20),
     WindowWithFace(), kTheoSpeaks,
     Speaks<Cast::kTheo>(u"姫様……ミーちゃん、", u"あの日からまだ帰ってこないんです。"),
     kMaidSpeaks,
@@ -58,11 +56,13 @@ constexpr auto kScr67xxMainStory4 = Steps(
     Speaks<Cast::kMaid>(u"今のわたくしたちには、", u"見守ることしかできませんけれど……。"),
     OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200), AddAffinity(35, 1, 1200)),
     EndScene());
+// clang-format on
 
 constexpr const char16_t* kTeaInstead = u"猫探しより、お茶にしない？";
 constexpr const char16_t* kTheRiver = u"川のほとりを探してみましょう";
 constexpr const char16_t* kDead = u"……もう、生きていないんじゃないかしら";
 
+// clang-format off
 enum class Guess
 {
     Tea = 1,
@@ -72,7 +72,7 @@ enum class Guess
 };
 
 constexpr auto kScr67xxMainStory5 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(176), Music(0, kMus<"10">), Backdrop(kPark),
+    SceneOpening(176), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
     Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日は僕のわがままに", u"付き合ってくださって、ありがとうございます。"),
@@ -107,7 +107,7 @@ constexpr auto kScr67xxMainStory5 = Steps(
     Speaks<Cast::kTheo>(u"あいつだって、水も飲むし、", u"ご飯も食べなきゃいけない。"),
     Speaks<Cast::kTheo>(u"この近くに、", u"小川が流れています。"),
     Speaks<Cast::kTheo>(u"岸に沿って、探してみましょう！"),
-    HideTextWindow(), Backdrop(kBac<"ha170000">), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20, kTrs6),
+    HideTextWindow(), Backdrop(kBac<"ha170000">), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20, kTrs<"6">),
     WindowWithFace(), Theo<2, 23, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……やっぱり、いませんでしたね。"),
     Speaks<Cast::kTheo>(u"すみません、姫様。", u"こんなところまで歩かせてしまって。"),
@@ -134,7 +134,7 @@ constexpr auto kScr67xxMainStory5 = Steps(
     EndScene());
 
 constexpr auto kScr67xxMainStory6 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(177), Music(0, kMus<"10">), Backdrop(kPark),
+    SceneOpening(177), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">),
     Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日こそ", u"ミーちゃんを見つけましょう！"),
@@ -143,13 +143,13 @@ constexpr auto kScr67xxMainStory6 = Steps(
     Speaks<Cast::kTheo>(u"ほら、よく言うじゃないですか。"),
     Speaks<Cast::kTheo>(u"『犯人は現場に戻る』って！"),
     Speaks<Cast::kTheo>(u"……ミーちゃんは犯人じゃ", u"ありませんけどね。えへへ。"),
-    FadeOutScene(), Music(0, kMus<"10">), Backdrop(kPark), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
+    FadeOutScene(), Music(0, kMus<"10">), Backdrop(kBac<"ha030000">), Theo<2, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<2, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"ここです。", u"あの日、お散歩した場所。"),
     Sound(kSnd<"001">), Theo<2, 43, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……また騒がしいですね。", u"あの日と同じだ。"),
     Speaks<Cast::kTheo>(u"なんだか、嫌な予感がします。", u"行ってみましょう！"),
-    Music(30, kMus<"05">), Backdrop(kBac<"ha120000">), Theo<2, 3, 0>(Layer::Figure1), Wait(30, 30, kTrs6),
+    Music(30, kMus<"05">), Backdrop(kBac<"ha120000">), Theo<2, 3, 0>(Layer::Figure1), Wait(30, 30, kTrs<"6">),
     WindowWithFace(), Theo<2, 43, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"あっ……ミーちゃん！"),
     Theo<2, 3, 0>(Layer::Figure1), ClearLayer(Layer::Face), Sound(kGrowl),
@@ -161,7 +161,7 @@ constexpr auto kScr67xxMainStory6 = Steps(
     Speaks<Cast::kTheo>(u"ミーちゃんに手を出すな！"),
     Speaks<Cast::kTheo>(u"僕が相手だ！"),
     Sound(kGrowl),
-    FadeOutScene(), Music(30, kMus<"12">), Backdrop(kPark), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    FadeOutScene(), Music(30, kMus<"12">), Backdrop(kBac<"ha030000">), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"はあ、はあ……", u"追い払いました！"),
     Speaks<Cast::kTheo>(u"ミーちゃん、大丈夫か！？"),

@@ -12,11 +12,8 @@ namespace GTav::Knight35Stage
 
 using namespace Kit;
 
-// clang-format off
 // The cat under its own name, and under the plates of its first pages.
-inline constexpr const char16_t* kCatFace = kCha<"ce610001">;
 inline constexpr const char16_t* kCatCall = kSnd<"041">;
-// clang-format on
 
 // Knight 35's figure at a pose given with its form digit, as the pictures
 // are named: Theo<1, 4, kSpeaking> is cd071041. Form 1 while the cat is
@@ -37,7 +34,7 @@ template <int Pose, int State> constexpr Step Regent(Layer layer)
 // A page of the cat: its face beside the text while it speaks.
 constexpr std::array<Step, 2> CatPage(const char16_t* plate, const char16_t* line)
 {
-    return { Face(kCatFace), Page(plate, line) };
+    return { CastFace<Cast::kCat, 0, 1>(), Page(plate, line) };
 }
 
 } // namespace GTav::Knight35Stage

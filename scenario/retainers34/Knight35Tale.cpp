@@ -16,11 +16,9 @@ namespace
 
 using namespace Knight35Stage;
 
-// clang-format off
-constexpr const char16_t* kOffice = kBac<"ha080000">;
-constexpr const char16_t* kPark = kBac<"ha030000">;
 constexpr int kChosenPath = CGTavScr::kSceneChoice;
 
+// clang-format off
 // The princess's affinity toward him, except in a replay.
 enum class Reward
 {
@@ -29,7 +27,7 @@ enum class Reward
 constexpr auto kReward = OutsideReplay(Reward::Skipped, AddAffinity(1, 35, 1200));
 
 constexpr auto kScr67xxMainStory1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(172), Music(0, kMus<"06">), Backdrop(kOffice),
+    SceneOpening(172), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、いつも僕なんかと", u"仲良くしてくださって、ありがとうございます。"),
@@ -64,7 +62,7 @@ constexpr auto kTheoTellsMaid = Steps(Theo<1, 4, 1>(Layer::Figure1), Maid<2, 0>(
 constexpr auto kMaidAsks = Steps(Theo<1, 4, 0>(Layer::Figure1), Maid<2, 1>(Layer::Figure2));
 
 constexpr auto kScr67xxMainStory2 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(173), Music(0, kMus<"06">), Backdrop(kOffice),
+    SceneOpening(173), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Wait(20, 20),
     WindowWithFace(), kTheoTellsMaid,
     Speaks<Cast::kTheo>(u"姫様、お約束どおり、", u"昔話の続きをしに来ました。"),
@@ -112,12 +110,12 @@ constexpr auto kScr67xxMainStory2 = Steps(
     Speaks<Cast::kTheo>(u"行こう、ミーちゃん。"),
     Theo<1, 4, 0>(Layer::Figure1), Maid<2, 0>(Layer::Figure2), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャー。"),
     kReward, EndScene());
+// clang-format on
 
 constexpr const char16_t* kNotToday = u"ごめんなさい、今日は忙しいの";
 constexpr const char16_t* kLetsGo = u"ええ、一緒に行きましょう";
-constexpr const char16_t* kBraggartFace = PathByCode<Cast::kBraggartKnight, 1>();
-constexpr const char16_t* kBoasterFace = PathByCode<Cast::kBoastfulKnight, 1>();
 
+// clang-format off
 enum class Walk
 {
     Declined = 1,
@@ -126,7 +124,7 @@ enum class Walk
 };
 
 constexpr auto kInvitation = Steps(
-    ClearScreen(), Transition(0), MarkSeen(174), Music(0, kMus<"06">), Backdrop(kOffice),
+    SceneOpening(174), Music(0, kMus<"06">), Backdrop(kBac<"ha080000">),
     Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"姫様、今日はとっても", u"いいお天気ですね！"),
@@ -161,7 +159,7 @@ constexpr auto kTheWalk = Steps(
     Speaks<Cast::kPrincess>(kLetsGo),
     Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"やった！", u"じゃあ、さっそく行きましょう！"),
-    FadeOutScene(), Music(0, kMus<"12">), Backdrop(kPark), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
+    FadeOutScene(), Music(0, kMus<"12">), Backdrop(kBac<"ha030000">), Theo<1, 3, 0>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), Theo<1, 3, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"わあ、風が気持ちいいですね！"),
     Theo<1, 3, 0>(Layer::Figure1), Sound(kCatCall), CatPage(Cast::kKitty.plate, u"ニャーッ！"),
@@ -177,20 +175,20 @@ constexpr auto kTheWalk = Steps(
     Theo<2, 43, 1>(Layer::Figure1),
     Speaks<Cast::kTheo>(u"……あれ？", u"向こうが騒がしいですね。"),
     HideTextWindow(), ClearLayer(Layer::Figure1), TextWindow(),
-    Face(kBraggartFace),
+    CastFace<Cast::kBraggartKnight, 0, 1>(),
     Speaks<Cast::kBraggartKnight>(u"おい貴様！", u"どこを見て歩いている！"),
     Speaks<Cast::kBraggartKnight>(u"この鎧に傷がついたら、", u"どうしてくれる！"),
-    Face(kBoasterFace),
+    CastFace<Cast::kBoastfulKnight, 0, 1>(),
     Speaks<Cast::kBoastfulKnight>(u"ぶつかってきたのは、", u"そちらのほうだろう。"),
     Speaks<Cast::kBoastfulKnight>(u"私を誰だと思っている。", u"北の砦を守り抜いた騎士だぞ。"),
     Speaks<Cast::kBoastfulKnight>(u"無礼は許さんよ。", u"今すぐ詫びたまえ。"),
-    Face(kBraggartFace),
+    CastFace<Cast::kBraggartKnight, 0, 1>(),
     Speaks<Cast::kBraggartKnight>(u"北の砦だと？", u"俺は竜を三頭斬った男だ！"),
     Music(30, kMus<"05">),
     Speaks<Cast::kBraggartKnight>(u"貴様など、", u"俺の足元にも及ばん！"),
-    Face(kBoasterFace),
+    CastFace<Cast::kBoastfulKnight, 0, 1>(),
     Speaks<Cast::kBoastfulKnight>(u"竜を三頭？", u"ほらを吹くのもたいがいにしたまえ。"),
-    Face(kBraggartFace),
+    CastFace<Cast::kBraggartKnight, 0, 1>(),
     Speaks<Cast::kBraggartKnight>(u"なんだと……！"),
     Speaks<Cast::kBraggartKnight>(u"ならば剣で決着をつけてやる！", u"抜け！"),
     Sound(kSnd<"027">), HideTextWindow(), Wait(0, 10),

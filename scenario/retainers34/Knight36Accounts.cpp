@@ -15,10 +15,6 @@ namespace
 
 using namespace Knight36Stage;
 
-// clang-format off
-constexpr const char16_t* kBardFace = PathByCode<Cast::kBard, 1>();
-constexpr const char16_t* kGastonFace = PathByCode<Cast::kGaston, 1>();
-
 // A cut to a backdrop: the screen cleared and the text window, face and
 // effects emptied, then the backdrop shown after a wait.
 constexpr auto Cut(const char16_t* backdrop)
@@ -26,15 +22,16 @@ constexpr auto Cut(const char16_t* backdrop)
     return Steps(ClearScreen(), HideTextWindow(), Backdrop(backdrop), Wait(0, 10));
 }
 
+// clang-format off
 constexpr auto kScr68xxEyewitness1 = Join(
     Steps(MarkSeen(290), Music(0, kMus<"06">)), Cut(kBac<"ha110000">),
     Steps(
-        TextWindow(), FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), Face(kBardFace),
+        TextWindow(), FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"旅の吟遊詩人でございます。", u"ある騎士の足跡を追っておりまして。"),
         FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), ClearLayer(Layer::Face),
         Speaks<Cast::kBalthazar>(u"ほう、騎士とな。"),
         Speaks<Cast::kBalthazar>(u"……ああ、あの男のことか。", u"わしも一度、会うたことがある。"),
-        FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), Face(kBardFace),
+        FigureByCode<Cast::kBalthazar, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"ぜひ、お話を", u"お聞かせ願えませんか。"),
         FigureByCode<Cast::kBalthazar, 31>(Layer::Figure2), ClearLayer(Layer::Face),
         Speaks<Cast::kBalthazar>(u"よかろう。", u"まあ、中へ入るがよい。")),
@@ -93,7 +90,7 @@ constexpr auto kScr68xxEyewitness2 = Join(
     Steps(
         TextWindow(), FigureByCode<Cast::kPierre, 31>(Layer::Figure2),
         Speaks<Cast::kPierre>(u"旅の人？　ぼくに何か用？"),
-        FigureByCode<Cast::kPierre, 30>(Layer::Figure2), Face(kBardFace),
+        FigureByCode<Cast::kPierre, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"ある騎士を探しておりまして。", u"お心当たりはございませんか。"),
         FigureByCode<Cast::kPierre, 31>(Layer::Figure2), ClearLayer(Layer::Face),
         Speaks<Cast::kPierre>(u"騎士……？", u"あっ、あいつのことかな！"),
@@ -133,11 +130,11 @@ constexpr auto kScr68xxEyewitness2 = Join(
 constexpr auto kScr68xxEyewitness3 = Join(
     Steps(MarkSeen(292), Music(0, kMus<"10">)), Cut(kBac<"ha030000">),
     Steps(
-        TextWindow(), FigureByCode<Cast::kGaston, 30>(Layer::Figure2), Face(kBardFace),
+        TextWindow(), FigureByCode<Cast::kGaston, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"もし、そこの騎士様。", u"もしや、この町の領主様では？"),
         FigureByCode<Cast::kGaston, 31>(Layer::Figure2), ClearLayer(Layer::Face),
         Speaks<Cast::kGaston>(u"ち、違う違う！　俺はただの騎士だ！", u"領主様に似てるって、よく言われるがな！"),
-        FigureByCode<Cast::kGaston, 30>(Layer::Figure2), Face(kBardFace),
+        FigureByCode<Cast::kGaston, 30>(Layer::Figure2), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"これは失礼を。", u"実は、ある騎士の噂を集めておりまして。"),
         FigureByCode<Cast::kGaston, 31>(Layer::Figure2), ClearLayer(Layer::Face),
         Speaks<Cast::kGaston>(u"騎士の噂？", u"……ああ、あいつなら知ってるぜ。"),
@@ -145,7 +142,7 @@ constexpr auto kScr68xxEyewitness3 = Join(
     Cut(kBac<"ha042000">),
     Steps(
         Music(0, kMus<"03">),
-        TextWindow(), Face(kGastonFace),
+        TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
         Speaks<Cast::kGaston>(u"ある日、街道で", u"貴婦人の馬車が立ち往生しててな。"),
         Speaks<Cast::kGaston>(u"倒れた大木が、", u"道をふさいじまってたんだ。"),
         Speaks<Cast::kGaston>(u"御者と二人がかりでも、", u"びくともしねえ。"),
@@ -154,19 +151,19 @@ constexpr auto kScr68xxEyewitness3 = Join(
         Speaks<Cast::kStranger36>(u"……ふんっ！"),
         Sound(kSnd<"039">), FadeOutSceneAlt(), Sound(kSnd<"049">),
         Backdrop(kBac<"ha042000">), Guillaume<3, 0>(Layer::Figure2), Wait(10, 10),
-        TextWindow(), Face(kGastonFace),
+        TextWindow(), CastFace<Cast::kGaston, 0, 1>(),
         Speaks<Cast::kGaston>(u"信じられるか？　あの大木を、", u"片手で放り投げやがった！"),
         Speaks<Cast::kGaston>(u"貴婦人は大喜びで、", u"あいつに名を聞いたんだ。"),
         ClearLayer(Layer::Face), Guillaume<3, 1>(Layer::Figure2),
         Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……いや、ギルだ。"),
-        Guillaume<3, 0>(Layer::Figure2), Face(kGastonFace),
+        Guillaume<3, 0>(Layer::Figure2), CastFace<Cast::kGaston, 0, 1>(),
         Speaks<Cast::kGaston>(u"そんで、礼も受け取らずに", u"風みてえに去っていきやがった。"),
         EndScene()));
 
 constexpr auto kScr68xxEyewitness4 = Join(
     Steps(MarkSeen(293), Music(0, kMus<"10">)), Cut(kBac<"ha150000">),
     Steps(
-        TextWindow(), Maid<3, 0>(Layer::Figure1), Face(kBardFace),
+        TextWindow(), Maid<3, 0>(Layer::Figure1), CastFace<Cast::kBard, 0, 1>(),
         Speaks<Cast::kBard>(u"侍女殿、城にもその騎士が", u"現れたと聞きましたが。"),
         Maid<3, 1>(Layer::Figure1), ClearLayer(Layer::Face),
         Speaks<Cast::kMaid>(u"ええ、ございましたわ。", u"城の大掃除の日のことですの。"),
@@ -183,8 +180,6 @@ constexpr auto kScr68xxEyewitness4 = Join(
         Speaks<Cast::kMaid>(u"不思議な方でしたわ。", u"……またどこかで、お会いできる気が", u"いたしますけれど。"),
         EndScene()));
 
-constexpr const char16_t* kJulienFace = PathByCode<Cast::kJulien, 1501>();
-constexpr const char16_t* kStrangerFace = PathByCode<Cast::kGuillaume, 501>();
 constexpr auto kJulienSpeaks = Steps(FigureInForm<Cast::kJulien, 1, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
 constexpr auto kJulienListens = Steps(FigureInForm<Cast::kJulien, 1, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
 
@@ -209,19 +204,19 @@ constexpr auto kScr68xxEyewitness5 = Steps(
     Speaks<Cast::kStranger36>(u"……行くぞ。"),
     Sound(kSnd<"006">), Overlay(kBac<"hb020004">), FadeOutScene(),
     ClearScreen(), Backdrop(kBac<"ha041000">), Wait(10, 10),
-    TextWindow(), Face(kJulienFace),
+    TextWindow(), Face(PathByCode<Cast::kJulien, 1501>()),
     Speaks<Cast::kJulien>(u"……はあ、はあ……", u"決着が、つきませんね。"),
-    Face(kStrangerFace),
+    CastFace<Cast::kGuillaume, 50, 1>(),
     Speaks<Cast::kStranger36>(u"……ああ。", u"……これほど楽しい戦いは、久しぶりだ。"),
     Speaks<Cast::kStranger36>(u"……お前、名は。"),
-    Face(kJulienFace),
+    Face(PathByCode<Cast::kJulien, 1501>()),
     Speaks<Cast::kJulien>(u"ジュリアンと申します。"),
     Speaks<Cast::kJulien>(u"あなたのお名前も、", u"お聞かせください。"),
-    Face(kStrangerFace),
+    CastFace<Cast::kGuillaume, 50, 1>(),
     Speaks<Cast::kStranger36>(u"……ギヨーム。", u"……今は、そう名乗っている。"),
     Speaks<Cast::kStranger36>(u"……また会おう、ジュリアン。", u"……次は、決着をつける。"),
     Sound(kSnd<"008">), HideTextWindow(), Pause(10),
-    TextWindow(), Face(kJulienFace),
+    TextWindow(), Face(PathByCode<Cast::kJulien, 1501>()),
     Speaks<Cast::kJulien>(u"……ギヨーム殿、ですか。", u"……その名、覚えておきましょう。"),
     EndScene());
 // clang-format on

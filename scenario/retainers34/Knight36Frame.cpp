@@ -22,11 +22,13 @@ using namespace Knight36Stage;
 // clang-format off
 constexpr auto kGuillaumeSpeaks = Steps(Regent<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2));
 constexpr auto kRegentSpeaks = Steps(Regent<2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2));
+// clang-format on
 
 constexpr const char16_t* kWelcome = u"よろしく、ギヨーム";
 constexpr const char16_t* kMocking = u"わたしをからかっているの？";
 constexpr const char16_t* kDoubt = u"あなたの腕、本当に確かなの？";
 
+// clang-format off
 enum class Greeting
 {
     Welcome = 1,
@@ -50,7 +52,7 @@ constexpr auto kScr6852FirstHire = Steps(
     kGuillaumeSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫。", u"お前が、俺の剣に値するかどうか。"),
     Speaks<Cast::kGuillaume>(u"……しばらく、そばで見させてもらう。"),
-    Guillaume<4, 0>(Layer::Figure2), Regent<2, 0>(Layer::Figure1), ClearText(), Transition(0),
+    Guillaume<4, 0>(Layer::Figure2), Regent<2, 0>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(u"scr/6852.txt(113)", kWelcome, kMocking, kDoubt),
     Branch(Greeting::Welcome, Greeting::Mocking, Greeting::Doubt),
     Goto(Greeting::Leave),
@@ -64,11 +66,13 @@ constexpr auto kScr6852FirstHire = Steps(
     Regent<3, 1>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……まったく、得体の知れぬ男でございます。", u"姫様、くれぐれもお気をつけなさいませ。"),
     EndScene());
+// clang-format on
 
 constexpr const char16_t* kThanks = u"今まで、ありがとう";
 constexpr const char16_t* kYourName = u"最後に、本当の名前を教えて";
 constexpr const char16_t* kAReason = u"わたしが、あなたに戦う理由をあげる";
 
+// clang-format off
 constexpr auto kLeadInOpening = Steps(
     MarkSeen(138), Opening(kMus<"12">, kBac<"ha251000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), Guillaume<3, 1>(Layer::Figure2),
@@ -198,11 +202,11 @@ template <class L> constexpr auto AsideIfAlive(const SceneDef& test, const Scene
     return Steps(Call(test), IfWork(CGTavScr::kResult, Cmp::Ne, 1, skip), Call(aside), Check(), Label(skip));
 }
 
-// clang-format off
 constexpr const char16_t* kCryVictory = u"わたしに勝利を！";
 constexpr const char16_t* kCryNoPrisoners = u"一人も生かして帰すな！";
 constexpr const char16_t* kCryBlood = u"大地を異教徒の血で染めよ！";
 
+// clang-format off
 constexpr auto kScr6871Ending = Join(
     Steps(
         MarkSeen(139), Opening(kMus<"01">, kBac<"hb010000">), Wait(30, 30),
@@ -231,11 +235,11 @@ constexpr auto kScr6871Ending = Join(
         Speaks<Cast::kNarration>(u"人々は彼を、", u"魔の戦士と呼んだ。"),
         Speaks<Cast::kNarration>(u"出陣の朝。", u"女王は自ら兵の前に立った。"),
         FadeOutScene(), Sound(kSnd<"071">), Backdrop(kBac<"ia380000">), WaitPage(30),
-        TextWindow(), Face(kPrincessFace),
+        WindowWithFace(),
         Speaks<Cast::kGuillaume>(u"……陛下。", u"……全軍、出陣の支度が整った。"),
         CastFace<Cast::kRegent, 0, 1>(),
         Speaks<Cast::kRegent>(u"陛下、兵たちに", u"お言葉をおかけくださいませ。"),
-        Face(kPrincessFace), ClearText(), Transition(0),
+        Face(kPrincessFace), ChoicePromptKeepingFace(),
         Choose(u"scr/6871.txt(208)", kCryVictory, kCryNoPrisoners, kCryBlood),
         Branch(Reign::Victory, Reign::NoPrisoners, Reign::Blood),
         Goto(Reign::Cheer),

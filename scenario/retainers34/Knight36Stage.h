@@ -12,9 +12,6 @@ namespace GTav::Knight36Stage
 
 using namespace Kit;
 
-// clang-format off
-// clang-format on
-
 // Knight 36's figure at a pose: Guillaume<3, kSpeaking> is cd080031.
 template <int Pose, int State> constexpr Step Guillaume(Layer layer)
 {

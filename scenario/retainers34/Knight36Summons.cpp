@@ -14,9 +14,6 @@ namespace
 using namespace Knight36Stage;
 
 // clang-format off
-constexpr const char16_t* kSummonRoom = kBac<"ha160000">;
-constexpr const char16_t* kTrs4 = kTrs<"4">;
-
 enum class Reward
 {
     Skipped = 90,
@@ -27,16 +24,18 @@ constexpr auto kSpeaks = Guillaume<3, 1>(Layer::Figure2);
 constexpr auto kSilentPrompt = Steps(Guillaume<3, 0>(Layer::Figure2), ClearText(), Transition(0));
 
 constexpr auto kScr68xxSummon1 = Steps(
-    Opening(kMus<"08">, kSummonRoom), Wait(20, 30),
+    Opening(kMus<"08">, kBac<"ha160000">), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……呼んだか、姫。", u"……ギヨーム、参上した。"),
     Speaks<Cast::kGuillaume>(u"……用がないなら、俺は行く。"),
     kReward, Sound(kSnd<"013">), EndScene());
+// clang-format on
 
 constexpr const char16_t* kTooSad = u"それは、悲しすぎるわ";
 constexpr const char16_t* kWhatHappened = u"その日、何があったの？";
 constexpr const char16_t* kIUnderstand = u"……分かるわ";
 
+// clang-format off
 enum class Memory
 {
     TooSad = 1,
@@ -73,11 +72,11 @@ constexpr auto kScr6851Summon2Memory = Steps(
 
 constexpr SceneDef kMemory = Scene(u"Scr6851Summon2Memory", kScr6851Summon2Memory);
 
-// clang-format off
 constexpr const char16_t* kKnowYou = u"あなたのことが知りたいの";
 constexpr const char16_t* kKnowMe = u"わたしのことを知ってほしいの";
 constexpr const char16_t* kYouMayGo = u"なら、もう行っていいわ";
 
+// clang-format off
 enum class Wish
 {
     KnowYou = 1,
@@ -89,7 +88,7 @@ enum class Wish
 // After the memory the scene ends when the game no longer goes on: its
 // close would otherwise raise her affinity after a stop.
 constexpr auto kScr6851Summon2 = Steps(
-    Opening(kMus<"06">, kSummonRoom), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    Opening(kMus<"06">, kBac<"ha160000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……また呼んだのか。"),
     Speaks<Cast::kGuillaume>(u"……俺に、何を望む。"),
@@ -112,11 +111,13 @@ constexpr auto kScr6851Summon2 = Steps(
     Speaks<Cast::kGuillaume>(u"……そうさせてもらう。"),
     Label(Wish::Close),
     TextWindow(), kReward, EndScene());
+// clang-format on
 
 constexpr const char16_t* kMyHobby = u"ええ、趣味よ";
 constexpr const char16_t* kHateMe = u"わたしのことが嫌いなの？";
 constexpr const char16_t* kJustTalk = u"ただ、話がしたいだけよ";
 
+// clang-format off
 enum class Fury
 {
     Hobby = 1,
@@ -126,7 +127,7 @@ enum class Fury
 };
 
 constexpr auto kScr6851UnapproachableFury = Steps(
-    Opening(kMus<"06">, kSummonRoom), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
+    Opening(kMus<"06">, kBac<"ha160000">), Guillaume<3, 0>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫。", u"……騎士を呼びつけるのが、お前の趣味か。"),
     kSilentPrompt,
@@ -152,7 +153,7 @@ constexpr auto kScr6851UnapproachableFury = Steps(
     Label(Fury::Warning),
     kSpeaks,
     Speaks<Cast::kGuillaume>(u"……俺は、戦いの鬼として闇の道を行く者だ。", u"……命が惜しければ、近づくな。"),
-    ClearLayer(Layer::Figure2), Transition(10, kTrs4), Sound(kSnd<"013">), Pause(30),
+    ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">), Sound(kSnd<"013">), Pause(30),
     Maid<3, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……行ってしまわれましたわね。"),
     Speaks<Cast::kMaid>(u"でも、近づくなというのは、", u"姫様を案じてのお言葉かもしれませんわ。"),
@@ -193,15 +194,17 @@ constexpr auto kScr68xxVersusMaid = Steps(
     Speaks<Cast::kMaid>(u"……っ！"),
     kGuillaumeRetorts,
     Speaks<Cast::kGuillaume>(u"……姫にも、そう伝えておけ。"),
-    ClearLayer(Layer::Figure2), Transition(10, kTrs4), Sound(kSnd<"051">), Pause(30),
+    ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">), Sound(kSnd<"051">), Pause(30),
     Maid<23, 1>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……なんて方なのかしら。", u"でも……言われてみれば、", u"一理ありますわね。"),
     kReward, EndScene());
+// clang-format on
 
 constexpr const char16_t* kAboutYou = u"あなたのことを、もっと聞かせて";
 constexpr const char16_t* kTea = u"お茶でもいかが？";
 constexpr const char16_t* kLikeMe = u"わたしのこと、好き？";
 
+// clang-format off
 enum class Moment
 {
     AboutYou = 1,
@@ -211,8 +214,8 @@ enum class Moment
 };
 
 constexpr auto kScr6851Summon4 = Steps(
-    Opening(kMus<"06">, kSummonRoom), Face(kPrincessFace), Wait(0, 10),
-    TextWindow(), Face(kPrincessFace), kSpeaks,
+    Opening(kMus<"06">, kBac<"ha160000">), Face(kPrincessFace), Wait(0, 10),
+    WindowWithFace(), kSpeaks,
     Speaks<Cast::kGuillaume>(u"……姫か。"),
     Speaks<Cast::kGuillaume>(u"……少しなら、時間をやる。"),
     kSilentPrompt,
@@ -245,7 +248,7 @@ constexpr auto kScr6851Summon4 = Steps(
     Speaks<Cast::kGuillaume>(u"……何も感じない。"),
     Label(Moment::Interlude),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(10, 10),
-    Backdrop(kSummonRoom), Face(kPrincessFace), kSpeaks, Wait(10, 10),
+    Backdrop(kBac<"ha160000">), Face(kPrincessFace), kSpeaks, Wait(10, 10),
     TextWindow(),
     Speaks<Cast::kGuillaume>(u"……時間だ。", u"……俺は行く。"),
     kReward, EndScene());

@@ -18,12 +18,12 @@ using namespace Knight36Stage;
 // and the other way round. Form: the partner's picture form.
 template <const CastMember& Row, int Form> constexpr auto Partner(const char16_t* line)
 {
-    return Steps(FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Page(Row.plate, line));
+    return Steps(FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Speaks<Row>(line));
 }
 template <const CastMember& Row, int Form> constexpr auto Partner(const char16_t* line1, const char16_t* line2)
 {
     return Steps(
-        FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Page(Row.plate, line1, line2));
+        FigureInForm<Row, Form, 2, 1>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Speaks<Row>(line1, line2));
 }
 template <const CastMember& Row, int Form> constexpr auto Answer(const char16_t* line)
 {
@@ -35,8 +35,6 @@ template <const CastMember& Row, int Form> constexpr auto Answer(const char16_t*
     return Steps(FigureInForm<Row, Form, 2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
         Speaks<Cast::kGuillaume>(line1, line2));
 }
-
-constexpr const char16_t* kYard = kBac<"ha261000">;
 
 // The plain frame's opening: music, the cleared screen, the backdrop.
 constexpr auto TrainingOpening(const char16_t* music, const char16_t* backdrop)
@@ -51,7 +49,7 @@ constexpr auto SoloCoda(int wait)
 }
 
 // clang-format off
-constexpr auto kScr68xxTrainingWith21 = Join(TrainingOpening(kMus<"03">, kYard),
+constexpr auto kScr68xxTrainingWith21 = Join(TrainingOpening(kMus<"03">, kBac<"ha261000">),
     Partner<Cast::kHugues, 1>(u"はあ、はあ……強いなあ。", u"全然かなわないや。"),
     Answer<Cast::kHugues, 1>(u"……お前の剣は、素直すぎる。"),
     Partner<Cast::kHugues, 1>(u"素直って……", u"それ、褒めてるの？"),
@@ -66,7 +64,7 @@ constexpr auto kScr68xxTrainingWith21 = Join(TrainingOpening(kMus<"03">, kYard),
         Speaks<Cast::kHugues>(u"……行っちゃった。", u"何か、悪いこと聞いちゃったかな。"),
         EndScene()));
 
-constexpr auto kScr68xxTrainingWith22 = Join(TrainingOpening(kMus<"03">, kYard),
+constexpr auto kScr68xxTrainingWith22 = Join(TrainingOpening(kMus<"03">, kBac<"ha261000">),
     Partner<Cast::kSimon, 1>(u"……見事な剣だ。", u"貴殿、ただの流れ者ではあるまい。"),
     Answer<Cast::kSimon, 1>(u"……お前こそ。", u"……人の匂いがしない。"),
     Partner<Cast::kSimon, 1>(u"……気づかれたか。", u"俺の体には、半分、闇の血が流れている。"),
@@ -81,7 +79,7 @@ constexpr auto kScr68xxTrainingWith22 = Join(TrainingOpening(kMus<"03">, kYard),
     Partner<Cast::kSimon, 1>(u"……かたじけない。", u"肝に銘じよう。"),
     Steps(EndScene()));
 
-constexpr auto kScr68xxTrainingWith23 = Join(TrainingOpening(kMus<"03">, kYard),
+constexpr auto kScr68xxTrainingWith23 = Join(TrainingOpening(kMus<"03">, kBac<"ha261000">),
     Partner<Cast::kRoland, 1>(u"……参った。俺の負けだ。"),
     Partner<Cast::kRoland, 1>(u"近衛で鍛えた剣が、", u"こうもあっさり破られるとはな。"),
     Answer<Cast::kRoland, 1>(u"……お前の剣は、守る剣だ。", u"……俺の剣は、斬る剣だ。"),
@@ -91,7 +89,7 @@ constexpr auto kScr68xxTrainingWith23 = Join(TrainingOpening(kMus<"03">, kYard),
     Answer<Cast::kRoland, 1>(u"……事実を言ったまでだ。"),
     Steps(EndScene()));
 
-constexpr auto kScr68xxTrainingWith26 = Join(TrainingOpening(kMus<"03">, kYard),
+constexpr auto kScr68xxTrainingWith26 = Join(TrainingOpening(kMus<"03">, kBac<"ha261000">),
     Steps(
         Sound(kSnd<"011">), Guillaume<3, 0>(Layer::Figure2), CastFace<Cast::kNoel, 50, 1>(),
         Speaks<Cast::kNoel>(u"……痛た。", u"少しは手加減してくださいよ。"),
@@ -113,7 +111,7 @@ constexpr auto kScr68xxTrainingWith26 = Join(TrainingOpening(kMus<"03">, kYard),
         Speaks<Cast::kNoel>(u"……言われなくても、分かってますよ。", u"……たぶん。"),
         EndScene()));
 
-constexpr auto kScr68xxTrainingWith30 = Join(TrainingOpening(kMus<"05">, kYard),
+constexpr auto kScr68xxTrainingWith30 = Join(TrainingOpening(kMus<"05">, kBac<"ha261000">),
     Partner<Cast::kJulien, 1>(u"ギヨーム殿。", u"あの日の決着を、つけに参りました。"),
     Answer<Cast::kJulien, 1>(u"……ジュリアン。", u"……来たか。"),
     Partner<Cast::kJulien, 1>(u"……また、引き分けですね。"),
@@ -143,7 +141,7 @@ constexpr auto kScr68xxTrainingWith31 = Join(TrainingOpening(kMus<"04">, kBac<"h
     Answer<Cast::kLeon, 1>(u"……好きにしろ。", u"……稽古なら、いつでも付き合う。"),
     Steps(EndScene()));
 
-constexpr auto kScr68xxTrainingWith33 = Join(TrainingOpening(kMus<"03">, kYard),
+constexpr auto kScr68xxTrainingWith33 = Join(TrainingOpening(kMus<"03">, kBac<"ha261000">),
     Partner<Cast::kColin, 1>(u"いやはや、", u"若い方には敵いませんな。"),
     Answer<Cast::kColin, 1>(u"……お前の剣には、迷いがある。"),
     Partner<Cast::kColin, 1>(u"ははは、お見通しですか。", u"家族の顔が、ちらつくのですよ。"),
@@ -157,7 +155,7 @@ constexpr auto kScr68xxTrainingWith33 = Join(TrainingOpening(kMus<"03">, kYard),
         Speaks<Cast::kColin>(u"……不思議な方だ。あの方にも、", u"帰る場所があったのでしょうか。"),
         EndScene()));
 
-constexpr auto kScr68xxTrainingWith38 = Join(TrainingOpening(kMus<"03">, kYard),
+constexpr auto kScr68xxTrainingWith38 = Join(TrainingOpening(kMus<"03">, kBac<"ha261000">),
     Partner<Cast::kCedric, 1>(u"はっはっは！　見事、見事！"),
     Partner<Cast::kCedric, 1>(u"わしの若い頃でも、", u"そこまでは動けなんだわい。"),
     Partner<Cast::kCedric, 1>(u"その剣、どこで鍛えた？"),
@@ -182,6 +180,7 @@ constexpr auto kScr68xxTrainingWith38 = Join(TrainingOpening(kMus<"03">, kYard),
     Steps(FigureInForm<Cast::kCedric, 1, 3, 1>(Layer::Figure1),
         Speaks<Cast::kCedric>(u"……あの目、", u"昔のわしによう似ておるわ。"),
         EndScene()));
+// clang-format on
 
 // The lessons of knight 25: the bout on the yard, then the infirmary.
 template <int Pose, int State> constexpr Step Richard(Layer layer)
@@ -189,13 +188,15 @@ template <int Pose, int State> constexpr Step Richard(Layer layer)
     return FigureInForm<Cast::kRichard, 1, Pose, State>(layer);
 }
 
+// clang-format off
 constexpr auto kClashOfBlades = Steps(
-    Opening(kMus<"03">, kYard), Richard<2, 0>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Transition(30),
+    Opening(kMus<"03">, kBac<"ha261000">), Richard<2, 0>(Layer::Figure1), Guillaume<4, 0>(Layer::Figure2), Transition(30),
     Sound(kSnd<"006">), Pause(10), Sound(kSnd<"007">), Pause(10), Sound(kSnd<"018">), Pause(20));
 
 constexpr auto kInfirmary = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha311000">), Maid<2, 0>(Layer::Figure1),
     Richard<4, 0>(Layer::Figure2), Wait(0, 10), TextWindow());
+// clang-format on
 
 template <int Pose> constexpr auto MaidSays(const char16_t* line1, const char16_t* line2 = nullptr)
 {
@@ -208,6 +209,7 @@ template <int Pose> constexpr auto RichardSays(const char16_t* line1, const char
         line2 ? Speaks<Cast::kRichard>(line1, line2) : Speaks<Cast::kRichard>(line1));
 }
 
+// clang-format off
 constexpr auto kScr68xxTrainingWith25Part1 = Join(kClashOfBlades,
     Steps(
         TextWindow(), Richard<42, 1>(Layer::Figure1),
@@ -239,7 +241,7 @@ constexpr auto kScr68xxTrainingWith25Part1 = Join(kClashOfBlades,
 
 constexpr auto kScr68xxTrainingWith25Part2 = Join(
     Steps(
-        Opening(kMus<"03">, kYard), Guillaume<4, 0>(Layer::Figure2), Sound(kSnd<"011">), Wait(30, 30),
+        Opening(kMus<"03">, kBac<"ha261000">), Guillaume<4, 0>(Layer::Figure2), Sound(kSnd<"011">), Wait(30, 30),
         TextWindow(), Guillaume<4, 1>(Layer::Figure2),
         Speaks<Cast::kGuillaume>(u"……立て。"),
         Guillaume<4, 0>(Layer::Figure2), Face(PathByCode<Cast::kRichard, 1501>()),

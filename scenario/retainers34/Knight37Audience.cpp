@@ -28,12 +28,14 @@ template <class L> constexpr auto SummonClose(L skip, int delta)
 
 // clang-format off
 enum class Audience1 { Lovely = 1, Story, Hard, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kLovely = u"素敵な妹さんね";
 constexpr const char16_t* kTellMe = u"今度、その話を聞かせて";
 constexpr const char16_t* kHardTime = u"妹さんも大変ね";
 
+// clang-format off
 constexpr auto kAudience1 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(150), SetVar(797, 1), RoomOpening(),
+    SceneOpening(150), SetVar(797, 1), RoomOpening(),
     Bastien<1031>(), WindowWithFace(),
     Speaks<Cast::kBastien>(u"姫様、お呼びですか？"),
     Speaks<Cast::kBastien>(u"ちょうどよかった。", u"聞いてくださいよ、妹の話なんですけど。"),
@@ -101,12 +103,14 @@ constexpr auto kAudience1 = Steps(
     SummonClose(Audience1::Replayed, 500));
 
 enum class Audience2 { StandIn = 1, Returns, Gladly, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kStandIn = u"本当に兄の代わりが務まるの？";
 constexpr const char16_t* kRealBrother = u"本当の兄が現れたらどうするの？";
 constexpr const char16_t* kAccept = u"喜んで、お兄様";
 
+// clang-format off
 constexpr auto kAudience2 = Steps(
-    ClearScreen(), Transition(0), MarkSeen(151), SetVar(798, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+    SceneOpening(151), SetVar(798, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
     Bastien<1030>(), Wait(30, 30),
     WindowWithFace(), Bastien<1031>(),
     Speaks<Cast::kBastien>(u"姫様、今日はひとつ提案があって来ました。"),

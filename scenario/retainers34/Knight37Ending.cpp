@@ -86,7 +86,7 @@ constexpr auto kEndingConfession = Steps(
     Speaks<Cast::kMaid>(u"陛下、お手紙が届いておりますわ。"),
     Speaks<Cast::kMaid>(u"差出人は……ロザリー様。", u"バスチアン様の妹様ですわね。"),
     Speaks<Cast::kMaid>(u"わたくしが読み上げてもよろしいですか？", u"では、失礼いたします。"),
-    Maid<30>(Layer::Figure1), Face(kSisterPicture),
+    Maid<30>(Layer::Figure1), CastFace<Cast::kSister37, 0, 1>(),
     Speaks<Cast::kSister37>(u"女王陛下へ。", u"ご即位、心からお祝い申し上げます。"),
     Speaks<Cast::kSister37>(u"兄がいつもお世話になっています。", u"妹のロザリーです。"),
     Speaks<Cast::kSister37>(u"兄は今、わたしの家に来ています。", u"毎日、陛下のお話ばかりしています。"),

@@ -12,9 +12,6 @@ namespace GTav::Knight37Stage
 
 using namespace RetainerRoutes;
 
-// Her picture in the face window while her letter is read.
-inline constexpr const char16_t* kSisterPicture = RowPath<Cast::kSister37, 0, 0, 1>();
-
 template <int Code> constexpr Step Bastien(Layer layer = Layer::Figure1)
 {
     return FigureByCode<Cast::kBastien, Code>(layer);

@@ -35,15 +35,17 @@ template <class L> constexpr auto ChapterClose(L skip)
 // The sister's letter read out: the maid listens, her picture in the face window.
 constexpr std::array<Step, 2> LetterOpens()
 {
-    return { Maid<30>(Layer::Figure1), Face(kSisterPicture) };
+    return { Maid<30>(Layer::Figure1), CastFace<Cast::kSister37, 0, 1>() };
 }
 
 // clang-format off
 enum class Chapter1 { Gladly = 1, Declines, Busy, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kGladly = u"喜んで";
 constexpr const char16_t* kDeclines = u"ごめんなさい、それはできないわ";
 constexpr const char16_t* kBusy = u"忙しいけれど、いいわよ";
 
+// clang-format off
 constexpr auto kMainStory1 = Steps(
     ChapterOpening(145, 792, Bastien<1030>()), Face(kPrincessFace),
     Bastien<1031>(),
@@ -143,10 +145,12 @@ constexpr auto kMainStory2 = Steps(
     ChapterClose(Chapter2::Replayed));
 
 enum class Chapter3 { Clinging = 1, Hates, Happy, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kClinging = u"いいかげん妹離れしてほしいって";
 constexpr const char16_t* kHates = u"お兄ちゃんなんて大嫌いだって";
 constexpr const char16_t* kHappy = u"こんな兄がいて幸せだって";
 
+// clang-format off
 constexpr auto kMainStory3 = Steps(
     ChapterOpening(147, 794, Bastien<1030>()), Face(kPrincessFace),
     Bastien<1031>(),
@@ -284,9 +288,11 @@ int Scr69xxMainStory4(CGTavScr& s)
 
 // clang-format off
 enum class Chapter5 { NoIdea = 1, Obvious, Rest, Replayed };
+// clang-format on
 constexpr const char16_t* kNoIdea = u"さっぱりわからないわ";
 constexpr const char16_t* kObvious = u"わからないほうがおかしいわ";
 
+// clang-format off
 constexpr auto kMainStory5 = Steps(
     ChapterOpening(149, 796, Bastien<1030>()), Face(kPrincessFace),
     Bastien<1431>(),

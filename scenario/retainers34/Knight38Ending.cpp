@@ -15,23 +15,23 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-
-constexpr Step kLeadIn[] = {
+enum class LeadIn { NoWorry = 1, BitWorried, CedricRecalls };
+constexpr auto kLeadIn = Steps(
     MarkSeen(160),
     Music(0, kMus<"08">), ClearScreen(), Backdrop(kBac<"ha281000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、明日はいよいよ誓いの日ですな。"),
     Speaks<Cast::kCedric>(u"眠れませぬか。", u"わしも若い頃は、大事の前夜は眠れなんだ。"),
     ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/7070.txt(80)", u"不安なんてないわ", u"本当は少し不安なの"),
-    Branch(1, 2), Goto(3),
-    Label(1), Speaks<Cast::kPrincess>(u"不安なんてないわ"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    Branch(LeadIn::NoWorry, LeadIn::BitWorried), Goto(LeadIn::CedricRecalls),
+    Label(LeadIn::NoWorry), Speaks<Cast::kPrincess>(u"不安なんてないわ"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"はっはっは、頼もしいお言葉だ。"),
-    Goto(3),
-    Label(2), Speaks<Cast::kPrincess>(u"本当は少し不安なの"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    Goto(LeadIn::CedricRecalls),
+    Label(LeadIn::BitWorried), Speaks<Cast::kPrincess>(u"本当は少し不安なの"), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"それでよいのです。", u"不安を知らぬ者に、民の痛みはわかりませぬ。"),
     Speaks<Cast::kCedric>(u"不安を抱えたまま前に進む。", u"それこそが勇気というものですぞ。"),
-    Label(3), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    Label(LeadIn::CedricRecalls), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"黒貴族と戦った前の晩、", u"わしも震えておりました。"),
     FigureByCode<Cast::kCedric, 1131>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"妻に笑われましたわい。", u"英雄が震えてどうする、とな。"),
@@ -39,8 +39,8 @@ constexpr Step kLeadIn[] = {
     Speaks<Cast::kCedric>(u"明日は、わしがすぐ後ろに控えております。"),
     Speaks<Cast::kCedric>(u"何が起きようと、姫様には指一本触れさせませぬ。"),
     Speaks<Cast::kCedric>(u"さあ、もうお休みなされ。", u"明日の姫様は、きっと誰よりも美しい。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 constexpr Step kEnding[] = {
     MarkSeen(161),
@@ -127,7 +127,7 @@ constexpr Step kEnding[] = {
     Speaks<Cast::kKnightWife38>(u"……あなたと一緒になれて、幸せでした。"),
     Face(nullptr), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"わしもだ。", u"……わしもだよ。"),
-    Sound(kSnd<"031">), Face(nullptr), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2), Sprite(kLayerEffect, kBac<"hb000002">),
+    Sound(kSnd<"031">), Face(nullptr), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2), Sprite(Layer::Effect, kBac<"hb000002">),
     Speaks<Cast::kCedric>(u"♪麦の穂揺れる丘の上……", u"　お前の帰りを、待ちわびて……"),
     ClearScreen(), Backdrop(kBac<"hb010000">), Wait(10, 10),
     TextWindow(), Face(kNarrationFace),

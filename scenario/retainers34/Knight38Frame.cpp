@@ -16,11 +16,11 @@ namespace
 
 using namespace RetainerRoutes;
 
-// clang-format off
 constexpr const char16_t* kReassuring = u"頼もしいわ";
 constexpr const char16_t* kExpectMuch = u"期待しているわ";
 constexpr const char16_t* kAllRight = u"大丈夫かしら……";
 
+// clang-format off
 constexpr Step kContractBody[] = {
     Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha220000">), FigureByCode<Cast::kCedric, 30>(Layer::Figure2), Wait(10, 30),
     TextWindow(),
@@ -128,7 +128,7 @@ constexpr Step kContractBody[] = {
     Speaks<Cast::kRegent>(u"では、城へ参ろう。", u"馬を用意してある。"),
     Face(nullptr), FigureByCode<Cast::kCedric, 41>(Layer::Figure2), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Speaks<Cast::kCedric>(u"久しぶりの馬だな。", u"さて、乗れるかどうか。"),
-    ClearLayer(kLayerFigure1), FigureByCode<Cast::kCedric, 30>(Layer::Figure2), Face(kCha<"ce670001">), Sound(kSnd<"004">),
+    ClearLayer(Layer::Figure1), FigureByCode<Cast::kCedric, 30>(Layer::Figure2), CastFace<Cast::kHorse, 0, 1>(), Sound(kSnd<"004">),
     Speaks<Cast::kHorse>(u"ヒヒーン！"),
     Face(nullptr), FigureByCode<Cast::kCedric, 31>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"おお、元気のいい馬だ。"),
@@ -142,7 +142,7 @@ constexpr Step kContractBody[] = {
     Speaks<Cast::kVillagerB>(u"気をつけて行ってくださいよ！"),
     Face(nullptr), FigureByCode<Cast::kCedric, 31>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"うむ。", u"では、行って……うおっ！？"),
-    ClearLayer(kLayerFigure2), Face(nullptr), Sound(kSnd<"020">), Wait(10, 20, kTrs<"8">),
+    ClearLayer(Layer::Figure2), Face(nullptr), Sound(kSnd<"020">), Wait(10, 20, kTrs<"8">),
     CastFace<Cast::kCedric, 50, 1>(),
     Speaks<Cast::kCedric>(u"……いたた。", u"落馬とは、情けない。"),
     CastFace<Cast::kVillagerB, 0, 1>(),
@@ -151,21 +151,22 @@ constexpr Step kContractBody[] = {
     Speaks<Cast::kVillagerA>(u"……本当に、大丈夫かねえ。"),
 };
 
-constexpr Step kFirstHire[] = {
+enum class FirstHire { Reassuring = 1, ExpectMuch, AllRight, CedricLaughs };
+constexpr auto kFirstHire = Steps(
     Music(0, kMus<"03">), ClearScreen(), Backdrop(kBac<"ha070000">), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Wait(20, 30),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kCedric, 1031>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"姫様、セドリックでございます。", u"老いぼれではありますが、", u"この剣、姫様に捧げましょう。"),
     ClearText(), FigureByCode<Cast::kCedric, 1030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7010.txt(543)", kReassuring, kExpectMuch, kAllRight),
-    Branch(1, 2, 3), Goto(4),
-    Label(1), Speaks<Cast::kPrincess>(kReassuring), Goto(4),
-    Label(2), Speaks<Cast::kPrincess>(kExpectMuch), Goto(4),
-    Label(3), Speaks<Cast::kPrincess>(kAllRight),
-    Label(4),
+    Branch(FirstHire::Reassuring, FirstHire::ExpectMuch, FirstHire::AllRight), Goto(FirstHire::CedricLaughs),
+    Label(FirstHire::Reassuring), Speaks<Cast::kPrincess>(kReassuring), Goto(FirstHire::CedricLaughs),
+    Label(FirstHire::ExpectMuch), Speaks<Cast::kPrincess>(kExpectMuch), Goto(FirstHire::CedricLaughs),
+    Label(FirstHire::AllRight), Speaks<Cast::kPrincess>(kAllRight),
+    Label(FirstHire::CedricLaughs),
     FigureByCode<Cast::kCedric, 1131>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"はっはっは！", u"まだまだ若い者には負けませんぞ。"),
     Music(0, kMus<"06">), ClearScreen(), Backdrop(kBac<"ha150000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2), Transition(0), Pause(10),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"摂政殿、妻のことはくれぐれも。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2),
@@ -173,8 +174,8 @@ constexpr Step kFirstHire[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kCedric, 1041>(Layer::Figure2),
     Speaks<Cast::kCedric>(u"かたじけない。", u"これで心置きなく剣を振るえる。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kCedric, 1040>(Layer::Figure2),
-    Speaks<Cast::kRegent>(u"ただし、落馬だけは", u"もう勘弁してもらいたいものだ。"),
-};
+    Speaks<Cast::kRegent>(u"ただし、落馬だけは", u"もう勘弁してもらいたいものだ。")
+);
 // clang-format on
 
 constexpr SceneDef kBodyScene = Scene(u"Scr7010ContractBody", kContractBody);

@@ -16,6 +16,7 @@ using namespace Knight38Stage;
 
 // clang-format off
 enum class Sunlight { Warm = 1, Sleepy, Why, Meadow, Castle, Search, Long, Repeating, More, Regent, Replayed };
+// clang-format on
 constexpr const char16_t* kWarm = u"お日さまが心まで温めてくれるわ";
 constexpr const char16_t* kSleepy = u"なんだか眠くなってきたわ";
 constexpr const char16_t* kWhy = u"どうしてここへ来たの？";
@@ -24,6 +25,7 @@ constexpr const char16_t* kHelpSearch = u"わたしも一緒に探すわ";
 constexpr const char16_t* kRepeating = u"その話、さっきも聞いたわ";
 constexpr const char16_t* kTellMore = u"もっと昔の話を聞かせて";
 
+// clang-format off
 constexpr auto kInTheSunlight = Steps(
     Music(0, kMus<"10">), ClearScreen(), Backdrop(kBac<"ha160000">), Cedric<1030>(), Wait(30, 30),
     WindowWithFace(), Cedric<1031>(),
@@ -164,12 +166,12 @@ constexpr auto kMysticApostleVisit = Steps(
     Speaks<Cast::kCedric>(u"……う、む……。", u"目が……霞む……。"),
     Cedric<1040>(),
     Speaks<Cast::kWomansVoice>(u"ふふ……いらっしゃいませ、英雄さま。"),
-    ClearLayer(Layer::Face), Wait(0, 0), Face(kMysticApostleFace), Transition(20, kTrs<"8">), Sound(kSnd<"014">),
+    ClearLayer(Layer::Face), Wait(0, 0), CastFace<Cast::kViola, 0, 1>(), Transition(20, kTrs<"8">), Sound(kSnd<"014">),
     Pause(30),
     Speaks<Cast::kButterflyWoman>(u"ようこそ、わたくしの夢の庭へ。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"姫様、お下がりください！", u"この方……人ではありませんわ！"),
-    Face(kMysticApostleFace), Cedric<1041>(),
+    CastFace<Cast::kViola, 0, 1>(), Cedric<1041>(),
     Speaks<Cast::kCedric>(u"貴様が、噂の蝶の女か。"),
     Cedric<1040>(),
     Speaks<Cast::kButterflyWoman>(u"まあ、怖いお顔。", u"せっかくの再会ですのに。"),
@@ -185,18 +187,19 @@ constexpr auto kMysticApostleVisit = Steps(
     Speaks<Cast::kMysticApostle>(u"英雄さまに、", u"思い出していただきたいの。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"セドリック様、", u"耳を貸してはなりません！"),
-    Face(kMysticApostleFace),
+    CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kMysticApostle>(u"さあ……あの夜へ、還りましょう。"),
     Sound(kSnd<"025">), Overlay(kBac<"hb000101">), Wait(0, 10),
     Sound(kSnd<"025">), Overlay(kBac<"hb000103">), Wait(0, 30),
     Cedric<1241>(), Face(kPrincessFace),
     Speaks<Cast::kCedric>(u"ぐ……おおおっ……！"),
     Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"5">));
+// clang-format on
 
 // The night forty years ago, played over the dark ground the visit left.
 template <class... Lines> constexpr std::array<Step, 3> YoungCedricSays(Lines... lines)
 {
-    return { Raoul<30>(), Face(kShadowedFace), Speaks<Cast::kCedric>(lines...) };
+    return { Raoul<30>(), Face(PathByCode<Cast::kAncientHolyKnight, 1001>()), Speaks<Cast::kCedric>(lines...) };
 }
 template <class... Lines> constexpr std::array<Step, 3> RaoulInMemory(Lines... lines)
 {
@@ -204,20 +207,22 @@ template <class... Lines> constexpr std::array<Step, 3> RaoulInMemory(Lines... l
 }
 template <class... Lines> constexpr std::array<Step, 3> WifeSays(Lines... lines)
 {
-    return { Raoul<30>(), Face(kWifeFace), Speaks<Cast::kKnightWife38>(lines...) };
+    return { Raoul<30>(), CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(lines...) };
 }
-template <class... Lines> constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
+template <class... Lines>
+constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
 {
     return { Overlay(flash), Sound(sound), Wait(0, wait), Say(Cast::kCedric.plate, lines...) };
 }
 
+// clang-format off
 constexpr auto kMysticApostleMemory = Steps(
-    Music(30, kMus<"04">), Cedric<1040>(), TextWindow(), Face(kMysticApostleFace),
+    Music(30, kMus<"04">), Cedric<1040>(), TextWindow(), CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kMysticApostle>(u"ここは四十年前。", u"あなたさまの、一番つらい夜。"),
     ClearLayers(Layers(Layer::Figure1, Layer::Figure2, Layer::TextWindow, Layer::Face), true), Wait(30, 30, kTrs<"5">),
     TextWindow(),
-    Face(kWifeFace), Speaks<Cast::kKnightWife38>(u"あなた、外が騒がしいわ……。"),
-    Face(kShadowedFace), Speaks<Cast::kCedric>(u"心配するな。", u"お前は、この子を頼む。"),
+    CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(u"あなた、外が騒がしいわ……。"),
+    Face(PathByCode<Cast::kAncientHolyKnight, 1001>()), Speaks<Cast::kCedric>(u"心配するな。", u"お前は、この子を頼む。"),
     RaoulInMemory(u"……ここか。", u"私の眠りを妨げた騎士の家は。"),
     WifeSays(u"あなた……！"),
     YoungCedricSays(u"下がっておれ！"),
@@ -233,7 +238,7 @@ constexpr auto kMysticApostleMemory = Steps(
     YoungCedricSays(u"……そんな。"),
     RaoulInMemory(u"……恨むなら、夜を恨め。"),
     YoungCedricSays(u"ラウル……貴様ァァッ！"),
-    Face(kShadowedFace),
+    Face(PathByCode<Cast::kAncientHolyKnight, 1001>()),
     Say(Cast::kCedric.plate, u"うおおおおっ！"), Wait(0, 10),
     Rage(kBac<"hb020001">, kSnd<"006">, 10, u"許さん！"), Wait(10, 10),
     Rage(kBac<"hb020002">, kSnd<"007">, 10, u"許さんぞ！"), Wait(0, 20),
@@ -245,7 +250,7 @@ constexpr auto kMysticApostleMemory = Steps(
     RaoulInMemory(u"人の子の命など、", u"私には何の重みもない。"),
     YoungCedricSays(u"ならば、その身で知れ！"),
     RaoulInMemory(u"ぐっ……！"),
-    Overlay(kBac<"hb040003">), Sound(kSnd<"015">), Face(kShadowedFace),
+    Overlay(kBac<"hb040003">), Sound(kSnd<"015">), Face(PathByCode<Cast::kAncientHolyKnight, 1001>()),
     Say(Cast::kCedric.plate, u"おおおおっ！"), Wait(10, 20),
     RaoulInMemory(u"馬鹿な……", u"私が、押されている……？"),
     YoungCedricSays(u"……眠れ。"),
@@ -255,7 +260,7 @@ constexpr auto kMysticApostleMemory = Steps(
     RaoulInMemory(u"……覚えておけ、騎士よ。"),
     Overlay(kBac<"hb000001">), Sound(kSnd<"022">), Wait(0, 20),
     Overlay(kBac<"hb000003">), Sound(kSnd<"022">), Wait(0, 30),
-    Face(kShadowedFace), Say(Cast::kCedric.plate, u"はあああっ！"), Wait(0, 20),
+    Face(PathByCode<Cast::kAncientHolyKnight, 1001>()), Say(Cast::kCedric.plate, u"はあああっ！"), Wait(0, 20),
     Sound(kSnd<"022">),
     Raoul<30>(), Speaks<Cast::kCedric>(u"……終わった、のか。").In(30),
     RaoulInMemory(u"……見事だ、騎士よ。"),
@@ -273,21 +278,23 @@ constexpr auto kMysticApostleMemory = Steps(
     Sound(kSnd<"051">), ClearLayer(Layer::Figure1), Wait(10, 30, kTrs<"6">),
     Cedric<1041>(), Face(kPrincessFace),
     Speaks<Cast::kCedric>(u"……これが、わしの罪か。"),
-    Cedric<1040>(), Face(kMysticApostleFace),
+    Cedric<1040>(), CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kMysticApostle>(u"いいえ、英雄さま。", u"これは、あなたさまの恨み。"),
     Music(0, nullptr), Cedric<1231>(), Face(kPrincessFace),
     Speaks<Cast::kCedric>(u"……あの子のことは、", u"一日たりとも忘れたことはない。"),
     Overlay(kBac<"hb040003">), Transition(0), Sound(kSnd<"015">), Pause(20),
-    Cedric<1040>(), Face(kMysticApostleFace),
+    Cedric<1040>(), CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kMysticApostle>(u"その恨み、もう一度燃やしてくださいな。"),
     Speaks<Cast::kMysticApostle>(u"黒衣の王が、お待ちしておりますわ。"),
     Sound(kSnd<"020">), Wait(20, 30, kTrs<"8">));
 
 enum class Aftermath { AllRight = 1, WhatHappened, FoughtWell, Home };
+// clang-format on
 constexpr const char16_t* kAllRight = u"大丈夫なの？";
 constexpr const char16_t* kWhatHappened = u"何があったの？";
 constexpr const char16_t* kFoughtWell = u"よく戦ったわね";
 
+// clang-format off
 constexpr auto kMysticApostleAftermath = Steps(
     HideTextWindow(), Transition(0), Backdrop(kBac<"ha040000">), Cedric<1030>(), Wait(30, 30, kTrs<"5">),
     WindowWithFace(), Cedric<1431>(),
@@ -301,7 +308,7 @@ constexpr auto kMysticApostleAftermath = Steps(
     Speaks<Cast::kCedric>(u"……逃がしたか。"),
     Maid<721>(), Cedric<1040>(),
     Speaks<Cast::kMaid>(u"姫様、セドリック様、", u"今日はもう城へ戻りましょう。"),
-    ClearText(), Transition(0),
+    ChoicePromptKeepingFace(),
     Choose(u"scr/7051.txt(2029)", kAllRight, kWhatHappened, kFoughtWell),
     Maid<20>(), Cedric<1040>(),
     Branch(Aftermath::AllRight, Aftermath::WhatHappened, Aftermath::FoughtWell), Goto(Aftermath::Home),
@@ -323,20 +330,20 @@ constexpr auto kMysticApostleAftermath = Steps(
     Speaks<Cast::kMaid>(u"セドリック様のぶんも、ですわよ。"),
     EndScene(),
     Music(0, kMus<"13">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha120000">), Wait(10, 20),
-    TextWindow(), Face(kCedricFace),
+    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"……ラウル。", u"四十年経っても、貴様は変わらんな。"),
     Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
-    Face(kFamiliarFace),
+    CastFace<Cast::kFamiliar, 0, 1>(),
     Speaks<Cast::kFamiliar>(u"……老騎士よ。"),
-    Face(kCedricFace),
+    Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"何者じゃ。"),
-    Face(kFamiliarFace),
+    CastFace<Cast::kFamiliar, 0, 1>(),
     Speaks<Cast::kFamiliar>(u"主よりの言伝を持ってきた。"),
     Speaks<Cast::kFamiliar>(u"使徒たちが、お前を待っている。"),
-    Face(kCedricFace),
+    Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"……望むところよ。"),
     HideTextWindow(), Sound(kSnd<"031">), Wait(10, 20, kTrs<"2">),
-    TextWindow(), Face(kCedricFace),
+    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"今度こそ、わしの手で終わらせてやる。"),
     EndScene());
 // clang-format on
@@ -358,7 +365,7 @@ constexpr auto kMysticApostleRoot = Steps(Call(kVisitScene), Call(kMemoryScene),
 constexpr auto kKnightKingsSword = Steps(
     Music(0, kMus<"11">), ClearScreen(), Backdrop(kBac<"ha140000">), Sound(kSnd<"046">), Wait(30, 30),
     SetFlag(65, 1),
-    TextWindow(), Face(kCedricFace),
+    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"司教殿、お呼びと聞いて参った。"),
     Bishop<21>(), Cedric<1040>(), Face(kPrincessFace),
     Speaks<Cast::kCelestin>(u"セドリック殿、ようこそ。", u"お見せしたいものがございます。"),

@@ -15,8 +15,6 @@ namespace
 
 using namespace Knight38Stage;
 
-constexpr const char16_t* kGuardAFace = PathByCode<Cast::kGuardB, 1>();
-constexpr const char16_t* kGuardBFace = PathByCode<Cast::kGuardA, 1>();
 constexpr const char16_t* kCallHim = u"すぐに呼び戻して";
 constexpr const char16_t* kNoNeed = u"その必要はないわ";
 
@@ -63,25 +61,25 @@ constexpr auto kRevivalReturn = Steps(
     Regent<21>(),
     Speaks<Cast::kRegent>(u"……あの方も、もう若くはない。", u"姫様、どうかお気遣いくださいませ。"),
     Music(0, kMus<"04">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha021000">), Wait(30, 30),
-    TextWindow(), Face(kGuardAFace),
+    TextWindow(), CastFace<Cast::kGuardB, 0, 1>(),
     Speaks<Cast::kGuardA>(u"おい、聞いたか。", u"黒貴族が蘇ったって噂だぞ。"),
-    Face(kGuardBFace),
+    CastFace<Cast::kGuardA, 0, 1>(),
     Speaks<Cast::kGuardB>(u"よせよ、縁起でもない。"),
     Sound(kSnd<"008">), Cedric<1041>(), Face(kPrincessFace),
     Speaks<Cast::kCedric>(u"これ、門番殿。", u"滅多なことを口にするでない。"),
-    Cedric<1040>(), Face(kGuardAFace),
+    Cedric<1040>(), CastFace<Cast::kGuardB, 0, 1>(),
     Speaks<Cast::kGuardA>(u"セ、セドリック様！", u"失礼いたしました！"),
     Cedric<1041>(), Face(kPrincessFace),
     Speaks<Cast::kCedric>(u"噂は人の心を弱らせる。", u"胸を張って、門を守るのじゃ。"),
     Sound(kSnd<"008">), ClearLayer(Layer::Figure2), Transition(10, kTrs<"4">),
-    Face(kGuardAFace),
+    CastFace<Cast::kGuardB, 0, 1>(),
     Speaks<Cast::kGuardA>(u"……あれが、黒貴族を倒したっていう", u"英雄か。"),
-    Face(kGuardBFace),
+    CastFace<Cast::kGuardA, 0, 1>(),
     Speaks<Cast::kGuardB>(u"思ったより、ずっと年寄りだな。"),
-    Face(kGuardAFace),
+    CastFace<Cast::kGuardB, 0, 1>(),
     Speaks<Cast::kGuardA>(u"馬鹿、聞こえるぞ。"),
     ClearScreen(), Backdrop(kBac<"ha030000">), Wait(0, 10),
-    Cedric<1431>(), TextWindow(), Face(kPrincessFace),
+    Cedric<1431>(), WindowWithFace(),
     Speaks<Cast::kCedric>(u"……ラウルよ。", u"あれだけ眠っても、まだ足りなんだか。"),
     Speaks<Cast::kCedric>(u"あの夜、わしはお前を", u"討ち果たしたと思うておった。"),
     Cedric<1231>(),
@@ -90,16 +88,16 @@ constexpr auto kRevivalReturn = Steps(
     Speaks<Cast::kCedric>(u"よかろう。", u"この老いぼれが、もう一度相手をしてやるわい。"),
     Music(0, kMus<"13">), ClearScreen(), Backdrop(kBac<"ha010000">), Wait(0, 10), Pause(10),
     ClearScreen(), Backdrop(kBac<"ha072000">), Raoul<30>(), Wait(0, 10),
-    TextWindow(), Face(kEliseFace),
+    TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"旦那様、王都ではもう、", u"旦那様のお噂でもちきりでございます。"),
     Raoul<31>(), Face(nullptr),
     Speaks<Cast::kRaoul>(u"噂など、好きに言わせておけ。"),
-    Raoul<30>(), Face(kEliseFace),
+    Raoul<30>(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"あの老騎士が、城へ呼び戻されたとか。"),
     Raoul<31>(), Face(nullptr),
     Speaks<Cast::kRaoul>(u"……セドリックか。"),
     Speaks<Cast::kRaoul>(u"あの男に受けた傷は、今も疼く。"),
-    Raoul<30>(), Face(kEliseFace),
+    Raoul<30>(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"お体に障ります。", u"どうか、ご無理は……。"),
     Raoul<31>(), Face(nullptr),
     Speaks<Cast::kRaoul>(u"案ずるな。", u"今度こそ、あの男との因縁を断つまでだ。"),
@@ -142,19 +140,19 @@ constexpr auto kStirring = Steps(
     Sound(kSnd<"071">), TimedLine(20, 30, Cast::kNarration.plate, u"月は欠け　星は落ち", u"黒き翼が空を覆う", u"夜の王の名のもとに"),
     Sound(kSnd<"070">), Say(Cast::kNarration.plate, u"集え　夜の使徒たちよ", u"黒衣の王の御前に", u"いまひとたび集え"),
     Transition(30), WaitPage(30),
-    Face(kFamiliarFace), Raoul<30>(),
+    CastFace<Cast::kFamiliar, 0, 1>(), Raoul<30>(),
     Speaks<Cast::kFamiliar>(u"主よ、あの老騎士……セドリックは、", u"今も生きております。"),
     Face(nullptr), Raoul<31>(),
     Speaks<Cast::kRaoul>(u"そうか。", u"あの男、まだ剣を握れるか。"),
-    Face(kFamiliarFace), Raoul<30>(),
+    CastFace<Cast::kFamiliar, 0, 1>(), Raoul<30>(),
     Speaks<Cast::kFamiliar>(u"王女の城へ呼び戻されたとのこと。"),
     Face(nullptr), Raoul<31>(),
     Speaks<Cast::kRaoul>(u"……ならば、試してやろう。", u"来い、永劫の使徒よ。"),
-    Sound(kSnd<"049">), Face(kEternalApostleFace), Raoul<30>(),
+    Sound(kSnd<"049">), CastFace<Cast::kGrom, 0, 1>(), Raoul<30>(),
     Speaks<Cast::kEternalApostle>(u"我が主よ。", u"お呼びにより、参上いたした。"),
     Face(nullptr), Raoul<31>(),
     Speaks<Cast::kRaoul>(u"セドリックという老騎士がいる。", u"その力、確かめてまいれ。"),
-    Face(kEternalApostleFace), Raoul<30>(),
+    CastFace<Cast::kGrom, 0, 1>(), Raoul<30>(),
     Speaks<Cast::kEternalApostle>(u"御意。", u"老いぼれ一人、造作もなきこと。"),
     Face(nullptr), Raoul<31>(),
     Speaks<Cast::kRaoul>(u"侮るな。", u"あの男は、かつて私を討った男だ。"),
@@ -163,6 +161,7 @@ constexpr auto kStirring = Steps(
     Raoul<131>(),
     Speaks<Cast::kRaoul>(u"ふふ……楽しみだ。"),
     EndScene());
+// clang-format on
 
 // The ride to the obsidian castle, the song of the night king, and the two
 // old enemies face to face.
@@ -172,21 +171,22 @@ constexpr std::array<Step, 6> Stanza(const char16_t* line1, const char16_t* line
         Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30) };
 }
 
+// clang-format off
 constexpr auto kSubjugationPrelude = Steps(
     Music(0, nullptr), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha010000">), Wait(30, 30),
-    TextWindow(), Face(kCedricFace),
+    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"さて、いよいよ黒曜城か。"),
-    Face(kHorseFace),
+    CastFace<Cast::kHorse, 0, 1>(),
     Speaks<Cast::kHorse>(u"ブルルッ。"),
-    Face(kCedricFace),
+    Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"怖いか。わしもじゃ。", u"だが、行かねばならん。"),
     Speaks<Cast::kCedric>(u"今度は振り落としてくれるなよ。", u"……なに、落ちるのはいつもわしのほうか。"),
-    Sound(kSnd<"066">), Face(kHorseFace),
+    Sound(kSnd<"066">), CastFace<Cast::kHorse, 0, 1>(),
     Speaks<Cast::kHorse>(u"ヒヒーン！"),
-    Face(kCedricFace),
+    Face(PathByCode<Cast::kCedric, 1001>()),
     Speaks<Cast::kCedric>(u"はっはっは。", u"よし、行くぞ！"),
     Sound(kSnd<"008">), FadeOutScene(), Backdrop(kBac<"ha002000">), Cedric<1030>(), Wait(10, 10),
-    TextWindow(), Face(kEliseFace),
+    TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"ようこそおいでくださいました、", u"セドリック様。"),
     Speaks<Cast::kElise>(u"旦那様が、奥でお待ちでございます。"),
     Music(0, kMus<"02">), ClearScreen(), Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"6">),
@@ -199,7 +199,7 @@ constexpr auto kSubjugationPrelude = Steps(
     Music(0, kMus<"04">), ClearScreen(), Backdrop(kBac<"ha072000">), Wait(0, 10),
     Raoul<31>(), TextWindow(), Face(nullptr),
     Speaks<Cast::kRaoul>(u"……エリーズ、その歌はやめろ。"),
-    Raoul<30>(), Face(kEliseFace),
+    Raoul<30>(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"失礼いたしました。", u"お客様がお見えです、旦那様。"),
     Face(nullptr), Sound(kSnd<"058">), Cedric<1040>(), Wait(30, 30),
     Cedric<1041>(),
@@ -223,6 +223,7 @@ constexpr auto kSubjugationPrelude = Steps(
     Music(0, kMus<"13">), Raoul<131>(), Cedric<1040>(),
     Speaks<Cast::kRaoul>(u"来るがいい、老いぼれ。"),
     Sound(kSnd<"027">), Pause(20));
+// clang-format on
 
 // A page of one of the two enemies, the other listening.
 template <class... Lines> constexpr std::array<Step, 3> RaoulSays(Lines... lines)
@@ -235,13 +236,15 @@ template <class... Lines> constexpr std::array<Step, 3> CedricSays(Lines... line
 }
 
 // A cut of the running fight: the flash, the new ground, two pages or more.
-constexpr std::array<Step, 5> FightCut(const char16_t* flash, const char16_t* sound, const char16_t* ground, const char16_t* mask)
+constexpr std::array<Step, 5> FightCut(
+    const char16_t* flash, const char16_t* sound, const char16_t* ground, const char16_t* mask)
 {
     return { Overlay(flash), Transition(0), Sound(sound), Backdrop(ground), Wait(10, 10, mask) };
 }
 
+// clang-format off
 constexpr auto kSubjugationDuel = Steps(
-    Raoul<20>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    Raoul<20>(), Cedric<1040>(), WindowWithFace(),
     RaoulSays(u"二百年の夜を、その身に刻むがいい！"),
     BattleFlashSequence(),
     CedricSays(u"ぬうっ……！", u"さすがに、重いのう。"),
@@ -276,7 +279,7 @@ constexpr auto kSubjugationDuel = Steps(
     FadeOutSceneAlt(), Backdrop(kBac<"ha072000">), Wait(10, 10, kTrs<"8">));
 
 constexpr auto kSubjugationDuelWithSword = Steps(
-    Raoul<20>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    Raoul<20>(), Cedric<1040>(), WindowWithFace(),
     CedricSays(u"ラウル。", u"これを見よ。"),
     RaoulSays(u"……その剣は。"),
     CedricSays(u"騎士王の剣じゃ。", u"司教殿より、託された。"),
@@ -324,7 +327,7 @@ constexpr auto kSubjugationDuelWithSword = Steps(
     Sound(kSnd<"030">), FadeOutSceneAlt(), Backdrop(kBac<"ha072000">), Wait(10, 10, kTrs<"8">));
 
 constexpr auto kSubjugationVictoryPages = Steps(
-    Raoul<221>(), Cedric<1040>(), TextWindow(), Face(kPrincessFace),
+    Raoul<221>(), Cedric<1040>(), WindowWithFace(),
     Speaks<Cast::kRaoul>(u"……私の負けだ。"),
     Raoul<20>(), Cedric<1041>(),
     Speaks<Cast::kCedric>(u"ラウル……。"),
@@ -346,7 +349,7 @@ constexpr auto kSubjugationHeroFalls = Steps(
     Cedric<1431>(),
     Speaks<Cast::kCedric>(u"すまんのう、姫様……。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"020">), ClearLayer(Layer::Figure2), Wait(30, 30, kTrs<"8">),
-    TextWindow(), Face(kCedricDyingFace),
+    TextWindow(), Face(PathByCode<Cast::kCedric, 1501>()),
     Speaks<Cast::kCedric>(u"……お前……今、帰るぞ……。"),
     Speaks<Cast::kCedric>(u"姫様……どうか、良き女王に……。"),
     Speaks<Cast::kCedric>(u"……ああ……いい、夜明けじゃ……。"),

@@ -14,18 +14,6 @@ namespace GTav::Knight38Stage
 
 using namespace RetainerRoutes;
 
-// Faces in the window beside the text.
-inline constexpr const char16_t* kCedricFace = PathByCode<Cast::kCedric, 1001>();
-inline constexpr const char16_t* kCedricDyingFace = PathByCode<Cast::kCedric, 1501>();
-inline constexpr const char16_t* kEliseFace = PathByCode<Cast::kElise, 1>();
-inline constexpr const char16_t* kFamiliarFace = PathByCode<Cast::kFamiliar, 1>();
-inline constexpr const char16_t* kEternalApostleFace = PathByCode<Cast::kGrom, 1>();
-inline constexpr const char16_t* kMysticApostleFace = PathByCode<Cast::kViola, 1>();
-inline constexpr const char16_t* kRuinApostleFace = PathByCode<Cast::kGarm, 1>();
-inline constexpr const char16_t* kShadowedFace = PathByCode<Cast::kAncientHolyKnight, 1001>();
-inline constexpr const char16_t* kWifeFace = PathByCode<Cast::kKnightWife38, 1>();
-inline constexpr const char16_t* kHorseFace = kCha<"ce670001">;
-
 template <int Code> constexpr Step Cedric(Layer layer = Layer::Figure2)
 {
     return FigureByCode<Cast::kCedric, Code>(layer);

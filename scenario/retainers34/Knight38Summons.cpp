@@ -30,10 +30,12 @@ constexpr std::array<Step, 3> SummonPrompt()
 
 // clang-format off
 enum class Summon1 { Drink = 1, Sorry, Smaller, Close };
+// clang-format on
 constexpr const char16_t* kDrink = u"何か飲み物を用意させるわ";
 constexpr const char16_t* kSorry = u"呼びつけてごめんなさい";
 constexpr const char16_t* kSmaller = u"お城を小さくしましょうか";
 
+// clang-format off
 constexpr auto kSummon1 = Steps(
     SummonOpening(), Cedric<1031>(),
     Speaks<Cast::kCedric>(u"姫様、お呼びですかな。", u"いやはや、この城の階段は堪えますな。"),
@@ -70,10 +72,12 @@ constexpr auto kSummon1 = Steps(
     EndScene());
 
 enum class Summon2 { Rude = 1, OwnFault, Odd, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kRude = u"英雄を叱るなんて失礼ね";
 constexpr const char16_t* kOwnFault = u"それはあなたが悪いわ";
 constexpr const char16_t* kOdd = u"その人、ちょっと変わってるわね";
 
+// clang-format off
 constexpr auto kSummon2 = Steps(
     SummonOpening(), Cedric<1031>(),
     Speaks<Cast::kCedric>(u"姫様、聞いてくだされ。"),
@@ -110,10 +114,12 @@ constexpr auto kSummon2 = Steps(
     EndScene());
 
 enum class Summon3 { Sunny = 1, Rheumatism, Training, Close, Replayed };
+// clang-format on
 constexpr const char16_t* kSunny = u"早く晴れるといいわね";
 constexpr const char16_t* kRheumatism = u"リウマチは大丈夫？";
 constexpr const char16_t* kNotTrained = u"鍛え方が足りないのよ";
 
+// clang-format off
 constexpr auto kSummon3 = Steps(
     SummonOpening(), Cedric<1031>(),
     Speaks<Cast::kCedric>(u"姫様、今日は雨ですな。"),
@@ -159,7 +165,7 @@ constexpr std::array<Step, 6> YardOpening(const char16_t* backdrop, Step partner
 // A page of the training partner, Cedric listening, and the other way round.
 template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> PartnerSays(Lines... lines)
 {
-    return { FigureByCode<Row, 1021>(Layer::Figure1), Cedric<1040>(), Page(Row.plate, lines...) };
+    return { FigureByCode<Row, 1021>(Layer::Figure1), Cedric<1040>(), Speaks<Row>(lines...) };
 }
 template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> CedricAnswers(Lines... lines)
 {

@@ -13,20 +13,15 @@ namespace
 
 using namespace RetainerRoutes;
 
-// clang-format off
-constexpr const char16_t* kOffice = kBac<"ha080000">;
 constexpr const char16_t* kDontOverdo = u"無理はしないでね";
 constexpr const char16_t* kExpectMuch = u"あなたの働きに期待しているわ";
-constexpr const char16_t* kTrs9 = kTrs<"9">;
 
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kResume = 9;
-
-constexpr Step kScr7110ContractBody[] = {
-    ClearScreen(), Transition(0), MarkSeen(189),
-    Backdrop(kOffice), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
+// clang-format off
+enum class Contract { Answer0 = 1, Answer1, Resume = 9 };
+constexpr auto kScr7110ContractBody = Steps(
+    SceneOpening(189),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 41>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、本日より姫様にお仕えする騎士を", u"お引き合わせいたします。"),
     Speaks<Cast::kRegent>(u"地方を巡って腕を磨いてきた、", u"遍歴の騎士でございます。"),
     FigureByCode<Cast::kRegent, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -34,41 +29,41 @@ constexpr Step kScr7110ContractBody[] = {
     FigureByCode<Cast::kRegent, 41>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"作法にはいささか疎いようですが、", u"剣の腕は確かとのこと。"),
     Speaks<Cast::kRegent>(u"では、入ってもらいましょう。"),
-    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs9),
-    Backdrop(kOffice), FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), Wait(30, 30, kTrs9),
+    ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"9">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), Wait(30, 30, kTrs<"9">),
     Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
+    WindowWithFace(), FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"遍歴の騎士、オスカーだ。", u"今日からあんたの……いや、姫様の剣になる。"),
     ClearText(), FigureByCode<Cast::kOscar, 1030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7110.txt(186)", kDontOverdo, kExpectMuch),
-    Branch(kAnswer0, kAnswer1),
-    Goto(kResume),
-    Label(kAnswer0),
+    Branch(Contract::Answer0, Contract::Answer1),
+    Goto(Contract::Resume),
+    Label(Contract::Answer0),
     Speaks<Cast::kPrincess>(kDontOverdo),
     FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"無理？　はは、旅暮らしに比べりゃ", u"城勤めなんて楽なもんさ。"),
     Speaks<Cast::kOscar>(u"まあ、気づかいはありがたく受け取っておくよ。"),
-    Goto(kResume),
-    Label(kAnswer1),
+    Goto(Contract::Resume),
+    Label(Contract::Answer1),
     Speaks<Cast::kPrincess>(kExpectMuch),
     FigureByCode<Cast::kOscar, 1131>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"おう、任せておけ。", u"期待以上の働きを見せてやる。"),
     FigureByCode<Cast::kOscar, 1031>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"その代わり、手柄を立てたら", u"うまい酒でも奢ってくれよな。"),
-    Label(kResume),
+    Label(Contract::Resume),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kRegent, 421>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……オスカー殿。姫様の御前でその口の利き方は", u"いかがなものかと。"),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"まあまあ摂政様。", u"お作法でしたら、わたくしがお教えいたしますわ。"),
     Speaks<Cast::kMaid>(u"オスカー様、明日から毎朝、", u"礼儀作法のお稽古でございますよ。"),
-    EndScene(),
-};
+    EndScene()
+);
 
-constexpr Step kScr71xxFirstHire[] = {
-    ClearScreen(), Transition(0), MarkSeen(190),
-    Backdrop(kOffice), Music(0, kMus<"06">), Transition(20),
+constexpr auto kScr71xxFirstHire = Steps(
+    SceneOpening(190),
+    Backdrop(kBac<"ha080000">), Music(0, kMus<"06">), Transition(20),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"よう、姫様。遍歴の騎士オスカーだ。", u"契約どおり、今日から世話になるぜ。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"まあ、姫様に向かって", u"なんという口の利き方でしょう。"),
@@ -93,8 +88,8 @@ constexpr Step kScr71xxFirstHire[] = {
     Speaks<Cast::kOscar>(u"姫様、用があればいつでも呼んでくれ。", u"どこへでも駆けつけるからさ。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 421>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……本当に、先が思いやられますわ。"),
-    EndScene(),
-};
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kContractBody = Scene(u"Scr7110ContractBody", kScr7110ContractBody);

@@ -14,8 +14,6 @@ namespace
 
 using namespace RetainerRoutes;
 
-constexpr int kEnd = 1;
-
 // clang-format off
 constexpr Step kPairPart1[] = {
     Music(0, kMus<"03">), ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kOscar, 1040>(Layer::Figure2),
@@ -55,7 +53,7 @@ constexpr Step kPairPart2[] = {
     Speaks<Cast::kRoland>(u"懐かしい太刀筋だ。", u"", u""),
     FigureByCode<Cast::kRoland, 1020>(Layer::Figure1), FigureByCode<Cast::kOscar, 1041>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"まだ終わっちゃいない！", u"", u""),
-    ClearLayer(kLayerFigure2), Sound(kSnd<"009">), Wait(20, 30, kTrs<"4">),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"009">), Wait(20, 30, kTrs<"4">),
     Speaks<Cast::kRoland>(u"……まだまだ修行が足りんな、弟弟子。", u"", u""),
     EndScene(),
 };
@@ -96,16 +94,18 @@ constexpr Step kPairPart3[] = {
     Speaks<Cast::kOscar>(u"……ありがとう。", u"あんたに会えてよかった。", u""),
     EndScene(),
 };
+// clang-format on
 constexpr const char16_t* kMaidTroubles = u"侍女の答えが気になるの？";
 constexpr const char16_t* kSayIt = u"不満があるなら言ってほしいわ";
 constexpr const char16_t* kKnowYou = u"あなたのことをもっと知りたいの";
 constexpr const char16_t* kPerhaps = u"そうかもしれないけれど……";
-constexpr int kSummonEnd = 20;
 
-constexpr Step kScr7151Summon1[] = {
-    ClearScreen(), Transition(0), MarkSeen(191), SetVar(808, 1), Backdrop(kBac<"ha160000">),
+// clang-format off
+enum class Summon1 { End = 1, SummonEnd = 20, MaidTroubles, SayIt, Asked, KnowYou, Perhaps };
+constexpr auto kScr7151Summon1 = Steps(
+    SceneOpening(191), SetVar(808, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
+    WindowWithFace(), FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"呼ばれたから来たが……", u"何の用だ、姫様。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"オスカー様、姫様はただ", u"お話がしたいだけですわ。"),
@@ -114,10 +114,10 @@ constexpr Step kScr7151Summon1[] = {
     Speaks<Cast::kOscar>(u"……別に。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(128)", kMaidTroubles, kSayIt),
-    Branch(21, 22), Goto(23),
-    Label(21), Speaks<Cast::kPrincess>(kMaidTroubles), Goto(23),
-    Label(22), Speaks<Cast::kPrincess>(kSayIt),
-    Label(23),
+    Branch(Summon1::MaidTroubles, Summon1::SayIt), Goto(Summon1::Asked),
+    Label(Summon1::MaidTroubles), Speaks<Cast::kPrincess>(kMaidTroubles), Goto(Summon1::Asked),
+    Label(Summon1::SayIt), Speaks<Cast::kPrincess>(kSayIt),
+    Label(Summon1::Asked),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"不満なんかないさ。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -128,8 +128,8 @@ constexpr Step kScr7151Summon1[] = {
     Speaks<Cast::kOscar>(u"それ以上、何が要るってんだ。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(nullptr, kKnowYou, kPerhaps),
-    Branch(24, 25), Goto(kSummonEnd),
-    Label(24), Speaks<Cast::kPrincess>(kKnowYou),
+    Branch(Summon1::KnowYou, Summon1::Perhaps), Goto(Summon1::SummonEnd),
+    Label(Summon1::KnowYou), Speaks<Cast::kPrincess>(kKnowYou),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"お、俺のことを……？"),
     Speaks<Cast::kOscar>(u"物好きだな、あんたも。"),
@@ -140,18 +140,19 @@ constexpr Step kScr7151Summon1[] = {
     Speaks<Cast::kMaid>(u"ふふ、可愛らしいところも", u"おありですのね。"),
     FigureByCode<Cast::kOscar, 1241>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"う、うるさい！　用がないなら帰るぞ！"),
-    Goto(kSummonEnd),
-    Label(25), Speaks<Cast::kPrincess>(kPerhaps),
+    Goto(Summon1::SummonEnd),
+    Label(Summon1::Perhaps), Speaks<Cast::kPrincess>(kPerhaps),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"……あんたは、俺に何を期待してるんだ。"),
     Speaks<Cast::kOscar>(u"俺は雇われの剣だ。", u"それ以上でも以下でもない。"),
     Speaks<Cast::kOscar>(u"……悪い。言いすぎた。"),
-    Label(kSummonEnd),
-    IfReplay(kEnd), AddAffinity(1, 39, 500), Label(kEnd),
-    EndScene(),
-};
-constexpr Step kScr7151Summon3[] = {
-    ClearScreen(), Transition(0), MarkSeen(193), SetVar(810, 1), Backdrop(kBac<"ha160000">),
+    Label(Summon1::SummonEnd),
+    IfReplay(Summon1::End), AddAffinity(1, 39, 500), Label(Summon1::End),
+    EndScene()
+);
+enum class Summon3 { End = 1, SummonEnd = 20, TodaysTopic = 41, AskMaid, MaidReplies, StrangeToday, WantToTalk, OscarAdmits, IgnoreMaid, GoOn, Enemy, Respect, NotAlone };
+constexpr auto kScr7151Summon3 = Steps(
+    SceneOpening(193), SetVar(810, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), TextWindow(),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -169,10 +170,10 @@ constexpr Step kScr7151Summon3[] = {
     Face(kPrincessFace),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(1130)", u"それが今日の楽しい話題？", u"侍女にも同じことを聞いてみたら？"),
-    Branch(41, 42), Goto(43),
-    Label(41), Speaks<Cast::kPrincess>(u"それが今日の楽しい話題？"), Goto(43),
-    Label(42), Speaks<Cast::kPrincess>(u"侍女にも同じことを聞いてみたら？"),
-    Label(43),
+    Branch(Summon3::TodaysTopic, Summon3::AskMaid), Goto(Summon3::MaidReplies),
+    Label(Summon3::TodaysTopic), Speaks<Cast::kPrincess>(u"それが今日の楽しい話題？"), Goto(Summon3::MaidReplies),
+    Label(Summon3::AskMaid), Speaks<Cast::kPrincess>(u"侍女にも同じことを聞いてみたら？"),
+    Label(Summon3::MaidReplies),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"わたくしは、いつでも楽しくお話しいたしますわ。"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -181,10 +182,10 @@ constexpr Step kScr7151Summon3[] = {
     Speaks<Cast::kOscar>(u"一人にしてくれないか。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(1189)", u"今日のあなたは変よ", u"わたしはあなたと話したいの"),
-    Branch(44, 45), Goto(46),
-    Label(44), Speaks<Cast::kPrincess>(u"今日のあなたは変よ"), Goto(46),
-    Label(45), Speaks<Cast::kPrincess>(u"わたしはあなたと話したいの"),
-    Label(46),
+    Branch(Summon3::StrangeToday, Summon3::WantToTalk), Goto(Summon3::OscarAdmits),
+    Label(Summon3::StrangeToday), Speaks<Cast::kPrincess>(u"今日のあなたは変よ"), Goto(Summon3::OscarAdmits),
+    Label(Summon3::WantToTalk), Speaks<Cast::kPrincess>(u"わたしはあなたと話したいの"),
+    Label(Summon3::OscarAdmits),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"……変、か。そうかもしれないな。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -217,10 +218,10 @@ constexpr Step kScr7151Summon3[] = {
     Speaks<Cast::kOscar>(u"……まだ足りない。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(1353)", u"侍女のことは気にしないで", u"続けて"),
-    Branch(47, 48), Goto(49),
-    Label(47), Speaks<Cast::kPrincess>(u"侍女のことは気にしないで"), Goto(49),
-    Label(48), Speaks<Cast::kPrincess>(u"続けて"),
-    Label(49),
+    Branch(Summon3::IgnoreMaid, Summon3::GoOn), Goto(Summon3::Enemy),
+    Label(Summon3::IgnoreMaid), Speaks<Cast::kPrincess>(u"侍女のことは気にしないで"), Goto(Summon3::Enemy),
+    Label(Summon3::GoOn), Speaks<Cast::kPrincess>(u"続けて"),
+    Label(Summon3::Enemy),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"俺には、倒さなきゃならない敵がいる。"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -261,8 +262,8 @@ constexpr Step kScr7151Summon3[] = {
     Speaks<Cast::kOscar>(u"……それでも、止めないでいてくれるか？"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(1678)", u"あなたの意思を尊重するわ", u"自分だけ助かっても嬉しくない"),
-    Branch(50, 51), Goto(kSummonEnd),
-    Label(50),
+    Branch(Summon3::Respect, Summon3::NotAlone), Goto(Summon3::SummonEnd),
+    Label(Summon3::Respect),
     ClearText(), Face(kPrincessFace), Transition(0),
     Speaks<Cast::kPrincess>(u"あなたの意思を尊重するわ"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -273,8 +274,8 @@ constexpr Step kScr7151Summon3[] = {
     Speaks<Cast::kOscar>(u"でも、おかげで少し楽になった。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"オスカー様、お顔が少し明るくなりましたわ。"),
-    Goto(kSummonEnd),
-    Label(51),
+    Goto(Summon3::SummonEnd),
+    Label(Summon3::NotAlone),
     ClearText(), Face(kPrincessFace), Transition(0),
     Speaks<Cast::kPrincess>(u"自分だけ助かっても嬉しくない"),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -293,16 +294,16 @@ constexpr Step kScr7151Summon3[] = {
     Speaks<Cast::kOscar>(u"両方やってみせるさ。"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"それが、あんたの騎士ってもんだろ。"),
-    Label(kSummonEnd),
-    IfReplay(kEnd), AddAffinity(1, 39, 500), Label(kEnd),
-    EndScene(),
-};
-constexpr const char16_t* kLadyFace = PathByCode<Cast::kMaskedLady, 1>();
+    Label(Summon3::SummonEnd),
+    IfReplay(Summon3::End), AddAffinity(1, 39, 500), Label(Summon3::End),
+    EndScene()
+);
 
-constexpr Step kScr7151Summon2[] = {
-    ClearScreen(), Transition(0), MarkSeen(192), SetVar(809, 1), Backdrop(kBac<"ha160000">),
+enum class Summon2 { End = 1, Before = 61, WhatWork, EnoughTalk, WillThink, DontExpect, OnlyWork, Avoiding, NotAvoiding };
+constexpr auto kScr7151Summon2 = Steps(
+    SceneOpening(192), SetVar(809, 1), Backdrop(kBac<"ha160000">),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Music(0, kMus<"06">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"よう、姫様。今日は何の話だ？"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
@@ -319,8 +320,8 @@ constexpr Step kScr7151Summon2[] = {
     Speaks<Cast::kOscar>(u"……まあ、聞きたいなら答えるが。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(680)", u"以前は何をしていたの？", u"どんな仕事がしたい？"),
-    Branch(61, 62), Goto(63),
-    Label(61),
+    Branch(Summon2::Before, Summon2::WhatWork), Goto(Summon2::EnoughTalk),
+    Label(Summon2::Before),
     Speaks<Cast::kPrincess>(u"以前は何をしていたの？"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"地方を回って、盗賊狩りをしてた。"),
@@ -342,8 +343,8 @@ constexpr Step kScr7151Summon2[] = {
     Speaks<Cast::kMaid>(u"それは騎士のお仕事そのものですわ。"),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"……そう言われると、照れるな。"),
-    Goto(63),
-    Label(62),
+    Goto(Summon2::EnoughTalk),
+    Label(Summon2::WhatWork),
     Speaks<Cast::kPrincess>(u"どんな仕事がしたい？"),
     FigureByCode<Cast::kOscar, 1141>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"仕事か。そうだな……。"),
@@ -365,27 +366,27 @@ constexpr Step kScr7151Summon2[] = {
     Speaks<Cast::kMaid>(u"気になりますわ。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(675)", u"考えておくわ", u"あまり期待しないでね"),
-    Branch(64, 65), Goto(63),
-    Label(64),
+    Branch(Summon2::WillThink, Summon2::DontExpect), Goto(Summon2::EnoughTalk),
+    Label(Summon2::WillThink),
     Speaks<Cast::kPrincess>(u"考えておくわ"),
     FigureByCode<Cast::kOscar, 1141>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"ああ、頼むよ。"),
-    Goto(63),
-    Label(65),
+    Goto(Summon2::EnoughTalk),
+    Label(Summon2::DontExpect),
     Speaks<Cast::kPrincess>(u"あまり期待しないでね"),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"わかってるさ。"),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"言ってみただけだ。"),
-    Label(63),
+    Label(Summon2::EnoughTalk),
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"……もういいだろ。話はこれくらいだ。"),
     ClearText(), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/7151.txt(725)", u"仕事以外では会ってくれないの？", u"わたしを避けているのね"),
-    Branch(66, 67), Goto(68),
-    Label(66), Speaks<Cast::kPrincess>(u"仕事以外では会ってくれないの？"), Goto(68),
-    Label(67), Speaks<Cast::kPrincess>(u"わたしを避けているのね"),
-    Label(68),
+    Branch(Summon2::OnlyWork, Summon2::Avoiding), Goto(Summon2::NotAvoiding),
+    Label(Summon2::OnlyWork), Speaks<Cast::kPrincess>(u"仕事以外では会ってくれないの？"), Goto(Summon2::NotAvoiding),
+    Label(Summon2::Avoiding), Speaks<Cast::kPrincess>(u"わたしを避けているのね"),
+    Label(Summon2::NotAvoiding),
     FigureByCode<Cast::kOscar, 1441>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"避けてるわけじゃない。"),
     FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), FigureByCode<Cast::kMaid, 21>(Layer::Figure2),
@@ -438,16 +439,16 @@ constexpr Step kScr7151Summon2[] = {
     Music(30, kMus<"13">), Face(kNarrationFace),
     Say(Cast::kNarration.plate, u"どこからともなく立ちこめた霧が、", u"城の侍女を包み込んだ。"),
     CastFace<Cast::kCastleMaid, 0, 1>(), Wait(0, 0),
-    Face(kLadyFace), Transition(20, kTrs<"6">), WaitPage(30),
-    Face(kLadyFace),
+    CastFace<Cast::kMaskedLady, 0, 1>(), Transition(20, kTrs<"6">), WaitPage(30),
+    CastFace<Cast::kMaskedLady, 0, 1>(),
     Speaks<Cast::kMaskedLady>(u"ほほほ……偽りの騎士が、姫のお気に入りですって。"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"霧が晴れたとき、そこには", u"侍女の姿をした何かが立っていた。"),
-    Face(kLadyFace),
+    CastFace<Cast::kMaskedLady, 0, 1>(),
     Speaks<Cast::kMaskedLady>(u"面白いわ。", u"たっぷり遊んであげましょう。"),
-    IfReplay(kEnd), AddAffinity(1, 39, 500), Label(kEnd),
-    EndScene(),
-};
+    IfReplay(Summon2::End), AddAffinity(1, 39, 500), Label(Summon2::End),
+    EndScene()
+);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {

@@ -19,14 +19,8 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kOffice = kBac<"ha080000">;
-constexpr const char16_t* kRegentSpeaks = PathByCode<Cast::kRegent, 21>();
-constexpr const char16_t* kRegentListens = PathByCode<Cast::kRegent, 20>();
-constexpr const char16_t* kMaidSpeaks = PathByCode<Cast::kMaid, 41>();
-constexpr const char16_t* kMaidListens = PathByCode<Cast::kMaid, 40>();
-
-constexpr Step kStory1Pages[] = {
-    ClearScreen(), Transition(0), MarkSeen(100), SetVar(776, 1), Music(0, kMus<"03">),
+constexpr auto kStory1Pages = Steps(
+    SceneOpening(100), SetVar(776, 1), Music(0, kMus<"03">),
     Backdrop(kBac<"ha030000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……今日も、僕は何の役にも立てなかった。"),
@@ -36,51 +30,53 @@ constexpr Step kStory1Pages[] = {
     Speaks<Cast::kMichel>(u"このまま姫様のおそばにいても、", u"お荷物になるだけじゃないか。"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……決めた。一人で修行に出よう。", u"強くなるまで、城には戻らない。"),
-    Speaks<Cast::kMichel>(u"姫様、ごめんなさい。", u"必ず、強くなって帰ってきます。"),
-};
+    Speaks<Cast::kMichel>(u"姫様、ごめんなさい。", u"必ず、強くなって帰ってきます。")
+);
 
 // The regent and the maid report that Michel is missing.
-constexpr Step kStory2Pages[] = {
-    ClearScreen(), Transition(0), MarkSeen(101), SetVar(776, 2), Music(0, kMus<"06">),
-    Backdrop(kOffice), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kRegentSpeaks), Figure2(kMaidListens),
+constexpr auto kStory2Pages = Steps(
+    SceneOpening(101), SetVar(776, 2), Music(0, kMus<"06">),
+    Backdrop(kBac<"ha080000">), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、ご報告がございます。", u"騎士ミシェルの姿が、数日前から見えませぬ。"),
     Speaks<Cast::kRegent>(u"部屋には書き置きが一枚。", u"『強くなるまで戻りません』とだけ。"),
-    Figure1(kRegentListens), Figure2(kMaidSpeaks),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"料理長も心配しておりました。", u"出ていく前の晩、ひどく思いつめたお顔をしていたと。"),
-    Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"無断で城を離れるなど、", u"騎士としてあるまじき振る舞いでございます。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"でも摂政様、ミシェル様はきっと", u"ご自分が役に立てないと悩んでいらしたのですわ。"),
-    FigureByCode<Cast::kRegent, 221>(Layer::Figure1), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 221>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"悩むのは勝手だが、", u"主に黙って出ていくのは筋が違う。"),
-    Figure1(kRegentSpeaks),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"しかも、聞けば北の森のほうへ", u"向かったという話もございます。"),
     Speaks<Cast::kRegent>(u"あのあたりは近頃、", u"盗賊や獣が出ると聞き及んでおります。"),
     Speaks<Cast::kRegent>(u"未熟な若者が一人で踏み入れば、", u"無事では済まぬやもしれませぬ。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"そんな……！"),
     Speaks<Cast::kMaid>(u"姫様、どうかミシェル様を", u"探して差し上げてくださいませ。"),
-    Figure2(kMaidSpeaks),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"あの方は、姫様のためなら", u"どんな無茶でもしてしまう方です。"),
-    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 621>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"探すとなれば、人手も費用もかかります。", u"兵を割けば、領内の守りも手薄になりましょう。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"それでも、放ってはおけませんわ。"),
-    Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"一方で、自ら望んで出ていった者を", u"連れ戻すのが本人のためになるとも限りませぬ。"),
     Speaks<Cast::kRegent>(u"修行を終えて戻るのを待つのも、", u"主の器量というものでございます。"),
     Speaks<Cast::kRegent>(u"捜索の隊を出すとなれば、", u"四百ほどの費えを見ていただくことになりましょう。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 741>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 741>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様……。"),
-    Figure2(kMaidSpeaks),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"どうなさいますか？"),
-    ClearText(), Figure1(kRegentListens), Figure2(kMaidListens), Face(kPrincessFace), Transition(0),
-};
+    ClearText(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0)
+);
+// clang-format on
 
 constexpr const char16_t* kSearch = u"捜索隊を出しましょう";
 constexpr const char16_t* kLeave = u"彼を信じて待ちましょう";
 
+// clang-format off
 constexpr Step kSearchEcho[] = {
     Speaks<Cast::kPrincess>(kSearch),
 };
@@ -88,52 +84,51 @@ constexpr Step kSearchEcho[] = {
 constexpr Step kShortOfFunds[] = {
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"申し訳ございませぬ、姫様。", u"今の蓄えでは、捜索の隊を出す余裕がございませぬ。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"そんな……お金が足りないなんて。"),
-    Figure2(kMaidSpeaks),
+    FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"せめて、城下の皆に", u"見かけたら知らせるよう頼んでおきますわ。"),
 };
 
 constexpr Step kSearchOrdered[] = {
-    Figure1(kRegentSpeaks),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"かしこまりました。", u"すぐに手練れの者を選んで向かわせましょう。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ありがとうございます、姫様！", u"きっと見つかりますわ。"),
-    Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"見つけたら、首根っこを掴んででも", u"連れ帰らせますゆえ、ご安心を。"),
 };
 
 constexpr Step kLeaveEcho[] = {
     Speaks<Cast::kPrincess>(kLeave),
-    Figure1(kRegentSpeaks),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"賢明なご判断かと存じます。", u"あの者も騎士の端くれ、自分の足で戻りましょう。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……はい。", u"無事に帰ってきてくださるといいのですけれど。"),
 };
 
-constexpr int kAfterAffinity = 1;
-
-constexpr Step kStory3[] = {
+enum class Story3 { AfterAffinity = 1 };
+constexpr auto kStory3 = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
-    Backdrop(kOffice), Figure1(kRegentListens), Figure2(kMaidListens), Wait(20, 20),
-    MarkSeen(102), TextWindow(), Face(kPrincessFace),
-    Figure1(kRegentSpeaks),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20),
+    MarkSeen(102), WindowWithFace(),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、朗報でございます。", u"捜索の隊が、ミシェルを見つけ出しました。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"本当でございますか！", u"ああ、よかった……！"),
-    Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"北の森の奥、古い猟師小屋に", u"寝泊まりしていたそうです。"),
     Speaks<Cast::kRegent>(u"一人で木を相手に剣を振り、", u"獣を追い払いながら暮らしていたとか。"),
     Speaks<Cast::kRegent>(u"見つけたときには、", u"ずいぶんやつれていたと聞きます。"),
     Speaks<Cast::kRegent>(u"隊の者が姫様のご命令だと告げると、", u"その場で泣き崩れたそうで。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"『姫様がこんな者のために』と、", u"何度も繰り返していたとか。"),
-    Figure1(kRegentSpeaks),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"まったく、手のかかる若造でございます。"),
     Speaks<Cast::kRegent>(u"とはいえ、腕はいくらか", u"上がっていたようでございます。"),
-    Figure1(kRegentListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"まあ、修行の成果があったのですね。"),
-    Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"わずかばかり、でございます。", u"まだまだ姫様をお守りするには足りませぬ。"),
     Speaks<Cast::kRegent>(u"戻り次第、私が性根を", u"叩き直してやるといたしましょう。"),
     Speaks<Cast::kRegent>(u"無断で城を離れた罰も、", u"しかと受けさせねばなりませぬ。"),
@@ -141,36 +136,37 @@ constexpr Step kStory3[] = {
     Speaks<Cast::kRegent>(u"あれは叱られるより、", u"優しくされるほうが堪える性分でございます。"),
     FigureByCode<Cast::kRegent, 221>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"では、私は隊の者を労ってまいります。"),
-    Sound(kSnd<"058">), ClearLayer(kLayerFigure1), Pause(30), Figure2(kMaidSpeaks),
+    Sound(kSnd<"058">), ClearLayer(Layer::Figure1), Pause(30), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふ、摂政様ったら。", u"本当は一番心配していらしたのですよ。"),
     Speaks<Cast::kMaid>(u"毎晩、北の森のほうを", u"窓から眺めていらっしゃいましたもの。"),
     Speaks<Cast::kMaid>(u"料理長にも知らせてまいりますわ。", u"きっと、ご馳走を用意して待つと言い出します。"),
     Speaks<Cast::kMaid>(u"姫様、ミシェル様が戻られたら、", u"たくさんお話ししてあげてくださいね。"),
-    IfReplay(kAfterAffinity), AddAffinity(1, 40, 1600), Label(kAfterAffinity),
-    EndScene(),
-};
+    IfReplay(Story3::AfterAffinity), AddAffinity(1, 40, 1600), Label(Story3::AfterAffinity),
+    EndScene()
+);
 
-constexpr Step kStory4[] = {
+enum class Story4 { AfterAffinity = 1 };
+constexpr auto kStory4 = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
-    Backdrop(kOffice), Figure1(kRegentListens), Figure2(kMaidListens), Wait(20, 20),
-    MarkSeen(103), TextWindow(), Face(kPrincessFace),
-    Figure1(kRegentSpeaks),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(20, 20),
+    MarkSeen(103), WindowWithFace(),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"姫様、ミシェルが戻ってまいりました。", u"自分の足で、城の門をくぐったそうでございます。"),
-    Figure1(kRegentListens), Figure2(kMaidSpeaks),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"泥だらけで、傷だらけで……", u"でも、晴れやかなお顔をしていらっしゃいました。"),
-    Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"北の森で獣を相手に", u"剣を振り続けていたそうです。"),
-    Figure1(kRegentListens), Figure2(kMaidSpeaks),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様が待っていてくださったと聞いて、", u"ミシェル様、泣いておられましたわ。"),
-    Figure1(kRegentSpeaks), Figure2(kMaidListens),
+    FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"わずかながら、", u"腕も上がっておるようでございます。"),
     Speaks<Cast::kRegent>(u"無断で城を離れた罰は、", u"私がしかと与えておきますゆえ。"),
     Speaks<Cast::kRegent>(u"姫様は、どうか", u"労いの言葉をかけてやってくださいませ。"),
-    Figure1(kRegentListens), Figure2(kMaidSpeaks),
+    FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"料理長が、今夜はご馳走だと", u"張り切っておりますわ。"),
-    IfReplay(kAfterAffinity), AddAffinity(1, 40, 1600), Label(kAfterAffinity),
-    EndScene(),
-};
+    IfReplay(Story4::AfterAffinity), AddAffinity(1, 40, 1600), Label(Story4::AfterAffinity),
+    EndScene()
+);
 // clang-format on
 
 constexpr int kMichelUnit = 40;

@@ -18,29 +18,16 @@ namespace
 
 using namespace RetainerRoutes;
 
-// clang-format off
-constexpr const char16_t* kBearFace = kCha<"ce590001">;
-constexpr const char16_t* kMichelFace = PathByCode<Cast::kMichel, 1001>();
-constexpr const char16_t* kListens = PathByCode<Cast::kMichel, 1030>();
-constexpr const char16_t* kSpeaks = PathByCode<Cast::kMichel, 1031>();
-constexpr const char16_t* kEarnest = PathByCode<Cast::kMichel, 1431>();
-constexpr const char16_t* kForest = kBac<"ha040000">;
-constexpr const char16_t* kTrs6 = kTrs<"6">;
-
 constexpr const char16_t* kBurden = u"そうね、少し困ったわ";
 constexpr const char16_t* kNotBurden = u"お荷物なんかじゃないわ";
 constexpr const char16_t* kMerits = u"あなたにはあなたの良さがある";
 
-constexpr int kAnswer0 = 1;
-constexpr int kAnswer1 = 2;
-constexpr int kAnswer2 = 3;
-constexpr int kAfterAnswer = 9;
-constexpr int kEnd = 10;
-
-constexpr Step kScr72xxMainStory5[] = {
-    ClearScreen(), Transition(0), MarkSeen(104), Music(0, kMus<"06">),
-    Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+// clang-format off
+enum class MainStory5 { Answer0 = 1, Answer1, Answer2, AfterAnswer = 9, End };
+constexpr auto kScr72xxMainStory5 = Steps(
+    SceneOpening(104), Music(0, kMus<"06">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様……このたびは、本当に", u"申し訳ありませんでした。"),
     Speaks<Cast::kMichel>(u"勝手に城を飛び出して、", u"皆にたくさん心配をかけてしまいました。"),
     Speaks<Cast::kMichel>(u"摂政様にも、こっぴどく叱られました。"),
@@ -48,97 +35,97 @@ constexpr Step kScr72xxMainStory5[] = {
     Speaks<Cast::kMichel>(u"強くなって戻るつもりが、", u"結局は皆に迎えてもらって……。"),
     Speaks<Cast::kMichel>(u"姫様、正直に言ってください。"),
     Speaks<Cast::kMichel>(u"僕は……姫様のお荷物ですか？"),
-    ClearText(), Figure1(kListens), Face(kPrincessFace), Transition(0),
+    ClearText(), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Face(kPrincessFace), Transition(0),
     Choose(nullptr, kBurden, kNotBurden, kMerits),
-    Branch(kAnswer0, kAnswer1, kAnswer2),
-    Goto(kAfterAnswer),
-    Label(kAnswer0),
+    Branch(MainStory5::Answer0, MainStory5::Answer1, MainStory5::Answer2),
+    Goto(MainStory5::AfterAnswer),
+    Label(MainStory5::Answer0),
     Speaks<Cast::kPrincess>(kBurden),
-    Figure1(kEarnest),
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……そう、ですよね。", u"わかってました。"),
     Speaks<Cast::kMichel>(u"でも、はっきり言ってもらえて", u"かえってすっきりしました。"),
-    Figure1(kSpeaks),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"お荷物なら、せめて", u"軽いお荷物になれるよう頑張ります！"),
     Speaks<Cast::kMichel>(u"……いつか、お荷物じゃなくて", u"姫様の支えになってみせますから。"),
-    ClearLayer(kLayerFace), Sound(kSnd<"058">),
-    Goto(kAfterAnswer),
-    Label(kAnswer1),
+    ClearLayer(Layer::Face), Sound(kSnd<"058">),
+    Goto(MainStory5::AfterAnswer),
+    Label(MainStory5::Answer1),
     Speaks<Cast::kPrincess>(kNotBurden),
-    Figure1(kSpeaks),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"本当……ですか？"),
     Speaks<Cast::kMichel>(u"姫様にそう言ってもらえると、", u"なんだか胸のつかえが取れた気がします。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"ありがとうございます。", u"もう二度と、黙っていなくなったりしません。"),
-    Goto(kAfterAnswer),
-    Label(kAnswer2),
+    Goto(MainStory5::AfterAnswer),
+    Label(MainStory5::Answer2),
     Speaks<Cast::kPrincess>(kMerits),
-    Figure1(kSpeaks),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"僕の、良さ……？"),
     Speaks<Cast::kMichel>(u"剣も下手で、気も弱くて、", u"取り柄なんて何もないのに。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……毎朝欠かさず稽古しているところ、", u"ですか？"),
     Speaks<Cast::kMichel>(u"料理長や厨房の皆と", u"仲がいいところ……？"),
     Speaks<Cast::kMichel>(u"そんなの、当たり前のことだと思ってました。"),
-    Figure1(kSpeaks),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"へへ……なんだか照れます。", u"でも、少しだけ自信が湧いてきました！"),
-    Label(kAfterAnswer),
-    IfReplay(kEnd), AddAffinity(1, 40, 1600), Label(kEnd),
-    EndScene(),
-};
+    Label(MainStory5::AfterAnswer),
+    IfReplay(MainStory5::End), AddAffinity(1, 40, 1600), Label(MainStory5::End),
+    EndScene()
+);
 
-constexpr Step kStory6Pages[] = {
-    ClearScreen(), Transition(0), MarkSeen(105), SetVar(776, 6), SetVar(775, 1), Music(0, kMus<"06">),
-    Backdrop(kBac<"ha080000">), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+constexpr auto kStory6Pages = Steps(
+    SceneOpening(105), SetVar(776, 6), SetVar(775, 1), Music(0, kMus<"06">),
+    Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、今日もお疲れさまです。", u"書類の山、ずいぶん減りましたね。"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Sound(kSnd<"058">),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2), Sound(kSnd<"058">),
     Speaks<Cast::kMaid>(u"失礼いたします。", u"まあ、ミシェル様もご一緒でしたのね。"),
-    Figure1(kSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"あ、侍女さん。", u"お茶を持ってきてくれたんですか？"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"いいえ、今日はお茶ではございません。", u"姫様を外へお連れしに参りました。"),
-    Figure1(kSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"外へ、ですか？"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様はこのところ、", u"お部屋にこもりきりでございますもの。"),
-    Figure1(kSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"そういえば、ずっと", u"政務でお忙しそうでしたね。"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 241>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"そこで、ミシェル様。", u"姫様のお供をお願いできますかしら。"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"えっ、ぼ、僕がですか！？"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 641>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"城の裏手の森は、", u"今ちょうど花が見頃でございますのよ。"),
-    Figure1(kSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"で、でも、僕なんかがお供で", u"姫様に何かあったら……。"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"あら、ミシェル様は姫様の騎士でございましょう？"),
     FigureByCode<Cast::kMichel, 1731>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"そ、それはそうですけど……。"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"お弁当も用意してございます。", u"料理長の特製ですわ。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"さあさあ、お二人とも。", u"日が暮れないうちにいってらっしゃいませ。"),
-    Figure1(kSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"わ、わかりました！", u"姫様、僕がしっかりお守りします！"),
-    Figure1(kListens), FigureByCode<Cast::kMaid, 641>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ふふ、頼もしいこと。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、どうぞごゆっくり。"),
-    ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kForest), Music(0, kMus<"12">),
-    Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kSpeaks),
+    ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kBac<"ha040000">), Music(0, kMus<"12">),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"わあ……本当に花がいっぱいですね。"),
     Speaks<Cast::kMichel>(u"小さい頃、父上とよくこの森に来たんです。"),
     FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"父上はいつも、僕の手を引いて", u"この小道を歩いてくれました。"),
     Speaks<Cast::kMichel>(u"姫様とこうして歩けるなんて、", u"夢みたいです。"),
-    Figure1(kSpeaks),
+    FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"あ、足元に気をつけてください。", u"そこ、根っこが出てますから。"),
     Speaks<Cast::kMichel>(u"この先に、きれいな泉があるんです。", u"そこでお弁当にしましょう。"),
     Speaks<Cast::kMichel>(u"料理長の特製、楽しみですね！"),
     ClearScreen(), Backdrop(kPlainBackdrop), Backdrop(kBac<"ha170000">), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace),
+    WindowWithFace(),
     Speaks<Cast::kMichel>(u"着きました、ここです。", u"水がとても澄んでいるでしょう？"),
     Speaks<Cast::kMichel>(u"ここでなら、姫様も", u"少しは息抜きができますよね。"),
     Speaks<Cast::kMichel>(u"僕、姫様が笑ってくれると、", u"それだけで嬉しいんです。"),
@@ -151,45 +138,45 @@ constexpr Step kStory6Pages[] = {
     Sound(kSnd<"043">), Music(0, nullptr),
     Speaks<Cast::kMichel>(u"この足音……まさか……。"),
     Speaks<Cast::kMichel>(u"く、熊だ……！"),
-    Music(0, kMus<"05">), Figure1(kListens), Face(kBearFace), Sound(kSnd<"044">),
+    Music(0, kMus<"05">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"グルルル……ガアアアッ！"),
-    Face(kPrincessFace), Sound(kSnd<"043">),
-};
+    Face(kPrincessFace), Sound(kSnd<"043">)
+);
 
-constexpr Step kRetreat[] = {
-    Figure1(kEarnest),
+constexpr auto kRetreat = Steps(
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、僕の後ろへ！", u"目を逸らさずに、ゆっくり下がってください！"),
     Speaks<Cast::kMichel>(u"今です、走って！", u"城まで一気に戻りましょう！"),
     Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Pause(30),
-    Music(0, kMus<"08">), Backdrop(kForest), Figure1(kListens), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    Music(0, kMus<"08">), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
+    WindowWithFace(), FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"はあ、はあ……", u"ここまで来れば、もう大丈夫です。"),
     Speaks<Cast::kMichel>(u"姫様、お怪我はありませんか？"),
     Speaks<Cast::kMichel>(u"……よかった。"),
     Speaks<Cast::kMichel>(u"でも、情けないです。", u"騎士なのに、逃げることしかできなかった。"),
     Speaks<Cast::kMichel>(u"僕がもっと強ければ、", u"あんな熊、追い払えたのに。"),
     Speaks<Cast::kMichel>(u"姫様、お願いがあります。", u"城に戻ったら、僕にもっと稽古をつけてください！"),
-    SetVar(28, 3),
-};
+    SetVar(28, 3)
+);
+// clang-format on
 
 constexpr const char16_t* kFlee = u"一緒に逃げましょう";
 constexpr const char16_t* kFight = u"二人で戦いましょう";
-constexpr int kFled = 1;
-constexpr int kFought = 2;
-constexpr int kFightEnd = 9;
 
-constexpr Step kBearFight[] = {
-    Figure1(kEarnest),
+// clang-format off
+enum class BearFight { Fled = 1, Fought, FightEnd = 9 };
+constexpr auto kBearFight = Steps(
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、下がって！", u"……いえ、どうしますか、姫様！"),
-    Figure1(kListens), ClearText(), Transition(0),
+    FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), ChoicePromptKeepingFace(),
     Choose(nullptr, kFlee, kFight),
-    Branch(kFled, kFought),
-    Goto(kFightEnd),
-    Label(kFled),
+    Branch(BearFight::Fled, BearFight::Fought),
+    Goto(BearFight::FightEnd),
+    Label(BearFight::Fled),
     Speaks<Cast::kPrincess>(kFlee),
-    Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 20, kTrs6),
-    Music(0, kMus<"08">), Backdrop(kForest), Figure1(kListens), Wait(10, 30, kTrs6),
-    TextWindow(), Face(kPrincessFace), Figure1(kEarnest),
+    Sound(kSnd<"009">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(10, 20, kTrs<"6">),
+    Music(0, kMus<"08">), Backdrop(kBac<"ha040000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(10, 30, kTrs<"6">),
+    WindowWithFace(), FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"はあ、はあ……", u"なんとか逃げ切れましたね。"),
     Speaks<Cast::kMichel>(u"姫様、お怪我はありませんか？"),
     Speaks<Cast::kMichel>(u"一緒に逃げようって言ってもらえて、", u"正直ほっとしました。"),
@@ -197,42 +184,42 @@ constexpr Step kBearFight[] = {
     Speaks<Cast::kMichel>(u"もっと強くなります。", u"次は逃げなくて済むように。"),
     Speaks<Cast::kMichel>(u"城に戻ったら、", u"摂政様に稽古をお願いしてみます。"),
     SetVar(28, 3),
-    Goto(kFightEnd),
-    Label(kFought),
+    Goto(BearFight::FightEnd),
+    Label(BearFight::Fought),
     Speaks<Cast::kPrincess>(kFight),
-    Figure1(kEarnest),
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様……！　わかりました、", u"僕が前に出ます。背中はお任せします！"),
-    ClearLayer(kLayerFigure1), Face(kMichelFace),
+    ClearLayer(Layer::Figure1), Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"来い！　姫様には近づけさせない！"),
-    Face(kBearFace), Sound(kSnd<"044">),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"ガアアアッ！"),
-    Face(kMichelFace),
+    Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"今です、姫様！"),
-    Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040003">), Sound(kSnd<"027">), Wait(0, 20),
-    Face(kBearFace), Sprite(kLayerEffect, kBac<"hb050003">), Sound(kSnd<"018">), Wait(0, 20),
-    Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040002">), Sound(kSnd<"018">), Wait(0, 20),
-    Face(kBearFace), Sound(kSnd<"044">),
+    Face(kPrincessFace), Sprite(Layer::Effect, kBac<"hb040003">), Sound(kSnd<"027">), Wait(0, 20),
+    CastFace<Cast::kBear, 0, 1>(), Sprite(Layer::Effect, kBac<"hb050003">), Sound(kSnd<"018">), Wait(0, 20),
+    Face(kPrincessFace), Sprite(Layer::Effect, kBac<"hb040002">), Sound(kSnd<"018">), Wait(0, 20),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kBear>(u"グオオッ……！"),
-    Face(kMichelFace),
+    Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"効いてる！　もう一息です！"),
     Speaks<Cast::kMichel>(u"姫様、僕に合わせてください！"),
-    Face(kPrincessFace), Sprite(kLayerEffect, kBac<"hb040003">), Sound(kSnd<"015">), Wait(0, 20),
-    Face(kBearFace), Sound(kSnd<"043">),
+    Face(kPrincessFace), Sprite(Layer::Effect, kBac<"hb040003">), Sound(kSnd<"015">), Wait(0, 20),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"043">),
     Speaks<Cast::kBear>(u"グルル……。"),
-    Face(kMichelFace),
+    Face(PathByCode<Cast::kMichel, 1001>()),
     Speaks<Cast::kMichel>(u"……さあ、森へ帰れ！"),
-    Face(kBearFace), Sound(kSnd<"045">),
+    CastFace<Cast::kBear, 0, 1>(), Sound(kSnd<"045">),
     Speaks<Cast::kBear>(u"クゥン……。"),
-    Music(0, kMus<"08">), ClearLayer(kLayerFace), Sound(kSnd<"009">), Wait(10, 30, kTrs6),
+    Music(0, kMus<"08">), ClearLayer(Layer::Face), Sound(kSnd<"009">), Wait(10, 30, kTrs<"6">),
     Face(kPrincessFace), FigureByCode<Cast::kMichel, 1131>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"や……やった……！", u"熊を追い払いました！"),
-    Figure1(kEarnest),
+    FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、すごいです！", u"あんなに堂々と剣を振るうなんて。"),
     Speaks<Cast::kMichel>(u"僕一人じゃ、きっと無理でした。", u"二人だったから勝てたんですね。"),
     Speaks<Cast::kMichel>(u"僕も、姫様に負けないくらい", u"強くなってみせます！"),
     SetVar(28, 2),
-    Label(kFightEnd),
-};
+    Label(BearFight::FightEnd)
+);
 // clang-format on
 
 constexpr SceneDef kRetreatScene = Scene(u"Scr72xxMainStory6Retreat", kRetreat);

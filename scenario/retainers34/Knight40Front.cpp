@@ -16,77 +16,72 @@ namespace
 using namespace RetainerRoutes;
 
 // clang-format off
-constexpr const char16_t* kKitchen = kBac<"ha120000">;
-constexpr const char16_t* kOffice = kBac<"ha080000">;
-constexpr const char16_t* kCookFace = kCha<"ce170001">;
-constexpr const char16_t* kMichelListens = PathByCode<Cast::kMichel, 30>();
-constexpr const char16_t* kMichelSpeaks = PathByCode<Cast::kMichel, 31>();
-
-constexpr Step kScr72xxArrival[] = {
-    ClearScreen(), Transition(0), MarkSeen(106), Music(30, kMus<"10">),
-    Backdrop(kKitchen), Wait(20, 30),
-    TextWindow(), Face(kCookFace),
+constexpr auto kScr72xxArrival = Steps(
+    SceneOpening(106), Music(30, kMus<"10">),
+    Backdrop(kBac<"ha120000">), Wait(20, 30),
+    TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"坊ちゃん、こんな厨房の隅で何をしておいでです。", u"昔はよく、つまみ食いにいらしたものですがね。",
         u"今日はそういうお顔じゃありませんな。"),
     Speaks<Cast::kHeadCook>(u"お城の騎士様方を眺めてため息ばかり。", u"さては、姫様にお仕えしたいと", u"思っておいでなんでしょう？"),
-    Figure1(kMichelSpeaks), Face(nullptr),
+    FigureByCode<Cast::kMichel, 31>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kMichel>(u"な、なんでわかったの……？", u"僕、まだ誰にも言ってないのに。"),
-    Figure1(kMichelListens), Face(kCookFace),
+    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"お家がまだ栄えていた頃から、", u"坊ちゃんのお顔は毎日見ておりましたからね。",
         u"考えていることぐらい、すぐにわかりますよ。"),
     Speaks<Cast::kHeadCook>(u"亡くなった旦那様も、", u"姫様のお父上に剣を捧げたお方でした。", u"血は争えませんな。"),
-    Figure1(kMichelSpeaks), Face(nullptr),
+    FigureByCode<Cast::kMichel, 31>(Layer::Figure1), Face(nullptr),
     Speaks<Cast::kMichel>(u"でも、僕は父上みたいに強くないよ。", u"剣だって、まだ見習い程度だし……。"),
     Speaks<Cast::kMichel>(u"家にはもう、俸給を払ってもらえるような", u"家柄も財産も残ってない。"),
     Sound(kSnd<"050">),
     Speaks<Cast::kMichel>(u"こんな僕がお仕えしたいなんて言ったら、", u"姫様に笑われちゃうんじゃないかな……。"),
-    Figure1(kMichelListens), Face(kCookFace),
+    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), CastFace<Cast::kHeadCook, 0, 1>(),
     Speaks<Cast::kHeadCook>(u"笑われたら、そのときはそのときです。", u"言わずに後悔するより、ずっとましでしょう。",
         u"この爺が保証しますよ。"),
     Speaks<Cast::kHeadCook>(u"さあ、胸を張って。", u"腹が減ったら、いつでもここへおいでなさい。", u"坊ちゃんの好きな焼き菓子を用意しておきます。"),
-    ClearLayer(kLayerFace), ClearLayer(kLayerTextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::Face), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"058">), Wait(10, 30),
-    TextWindow(), Figure1(kMichelSpeaks),
+    TextWindow(), FigureByCode<Cast::kMichel, 31>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"……よし。明日、姫様にお願いしてみよう。"),
-    EndScene(),
-};
+    EndScene()
+);
 
 // The hire up to the princess's choice.
-constexpr Step kHireOpening[] = {
-    ClearScreen(), Transition(0), MarkSeen(109), Music(0, kMus<"06">),
-    Backdrop(kOffice), Wait(20, 20),
-    TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
+constexpr auto kHireOpening = Steps(
+    SceneOpening(109, 0, kMus<"06">, kBac<"ha080000">, 20),
+    WindowWithFace(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お目通りを願い出ている若い騎士が", u"控えの間でお待ちでございます。"),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"亡き騎士の家の子息でございます。", u"家はすでに没落しておりますが、身元は確かかと。"),
     Speaks<Cast::kRegent>(u"ひとまず、話だけでも聞いてやってくださいませ。", u"……入れ。"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),
-    Sound(kSnd<"012">), Figure1(kMichelListens), ClearLayer(kLayerFigure2), Wait(10, 10),
-    TextWindow(), Face(kPrincessFace), Figure1(kMichelSpeaks),
+    Sound(kSnd<"012">), FigureByCode<Cast::kMichel, 30>(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10),
+    WindowWithFace(), FigureByCode<Cast::kMichel, 31>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"し、失礼いたします！", u"ミシェルと申します！"),
     Speaks<Cast::kMichel>(u"あの、その……ひ、姫様にお願いがあって参りました。"),
     Speaks<Cast::kMichel>(u"僕を、姫様の騎士にしてください！", u"お給金はいりません！　ただお仕えできれば、それで……！"),
-    Figure1(kMichelListens), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), FigureByCode<Cast::kRegent, 621>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"俸給なしで仕えたいと申すか。", u"殊勝な心がけではあるが、暮らしはどうする。"),
     FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"まあ、ずいぶんお若い騎士様ですこと。", u"厨房の料理長が、よく話していた方ですわね。"),
-    Figure1(kMichelSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 31>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kMichel>(u"料理長には、小さい頃からお世話になってて……。", u"暮らしは、なんとかします！"),
-    Figure1(kMichelListens), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
+    FigureByCode<Cast::kMichel, 30>(Layer::Figure1), FigureByCode<Cast::kMaid, 141>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、料理長の話では、", u"とても真っ直ぐなお人柄だそうですよ。"),
     FigureByCode<Cast::kRegent, 641>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"腕のほうはまだまだ見習いの域を出ませぬ。", u"お決めになるのは姫様でございます。"),
-    Figure1(kMichelSpeaks), ClearLayer(kLayerFigure2),
+    FigureByCode<Cast::kMichel, 31>(Layer::Figure1), ClearLayer(Layer::Figure2),
     Speaks<Cast::kMichel>(u"剣はまだ下手ですけど、", u"一生懸命、稽古します。"),
     Speaks<Cast::kMichel>(u"父上が亡くなる前に言ってたんです。", u"王家への恩を忘れるなって。"),
     Speaks<Cast::kMichel>(u"だから、お願いします！", u"僕にも姫様をお守りさせてください！"),
-    ClearText(), FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0),
-};
+    ClearText(), FigureByCode<Cast::kMichel, 20>(Layer::Figure1), FigureByCode<Cast::kRegent, 40>(Layer::Figure2), Face(kPrincessFace), Transition(0)
+);
+// clang-format on
 
 constexpr const char16_t* kWelcome = u"喜んで迎えます";
 constexpr const char16_t* kFree = u"お給金がいらないなら";
 constexpr const char16_t* kRefuse = u"今は受け入れられません";
 
+// clang-format off
 constexpr Step kWelcomeThanks[] = {
     Speaks<Cast::kPrincess>(kWelcome),
     FigureByCode<Cast::kMichel, 121>(Layer::Figure1),
@@ -121,7 +116,7 @@ constexpr Step kRefusal[] = {
 
 constexpr Step kHireClosing[] = {
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20, kTrs<"9">),
-    Backdrop(kOffice), Wait(20, 20),
+    Backdrop(kBac<"ha080000">), Wait(20, 20),
     TextWindow(), FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"やれやれ、元気だけは人一倍の若者でございますな。", u"せいぜい鍛えてやるといたしましょう。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),

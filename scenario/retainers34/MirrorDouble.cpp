@@ -23,16 +23,6 @@ namespace
 
 using namespace Kit;
 
-// clang-format off
-// The double's plates: in the princess's likeness, and with its own face.
-
-constexpr const char16_t* kRoom = kBac<"ha160000">;
-constexpr const char16_t* kMirror = kBac<"ia390000">;
-constexpr const char16_t* kBlueFlash = kBac<"hb000002">;
-constexpr const char16_t* kWhiteFlash = kBac<"hb000003">;
-constexpr const char16_t* kDoubleFace = PathByCode<Cast::kOdile, 1>();
-constexpr const char16_t* kDoubleSpeaks = PathByCode<Cast::kPrincess, 21>();
-constexpr const char16_t* kDoubleListens = PathByCode<Cast::kPrincess, 20>();
 constexpr const char16_t* kChime = kSnd<"064">;
 
 // Work registers of the lead-in's comparison, after Result and Band.
@@ -42,69 +32,70 @@ constexpr int kDoubleWisdomReg = 3;
 constexpr int kDouble45 = 45;
 constexpr int kHomeArea = 1;
 
+// clang-format off
 // The arrival up to the double's last page; the unit changes and the end
 // follow in Unit45Joins.
-constexpr Step kJoinsShow[] = {
+constexpr auto kJoinsShow = Steps(
     ClearScreen(), Backdrop(kPlainBackdrop), Transition(0), Music(0, kMus<"08">),
     MarkSeen(422), SetFlag(60, 1),
-    Backdrop(kRoom), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Wait(30, 30),
-    TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Wait(30, 30),
+    WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、ご覧くださいませ。", u"家具屋から届いた姿見でございます。"),
     Speaks<Cast::kMaid>(u"なんでも、古い魔法がかかった鏡だとか。", u"映した者の心まで映すと申しておりました。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"ふふ、まさかとは思いますけれど……", u"少し磨いてみましょうか。"),
-    Sprite(kLayerEffect, kWhiteFlash), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    Sprite(Layer::Effect, kBac<"hb000003">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"きゃっ！？　か、鏡が光って……！"),
-    TextWindow(), Sound(kChime), Sprite(kLayerEffect, kBlueFlash), Wait(10, 10),
-    Sound(kChime), Sprite(kLayerEffect, kBlueFlash), Pause(10),
-    Sprite(kLayerEffect, kBlueFlash), Pause(10),
-    Sprite(kLayerEffect, kWhiteFlash), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
+    TextWindow(), Sound(kChime), Sprite(Layer::Effect, kBac<"hb000002">), Wait(10, 10),
+    Sound(kChime), Sprite(Layer::Effect, kBac<"hb000002">), Pause(10),
+    Sprite(Layer::Effect, kBac<"hb000002">), Pause(10),
+    Sprite(Layer::Effect, kBac<"hb000003">), FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お下がりください！", u"鏡の中から、何かが……！"),
     Music(30, kMus<"03">), Sound(kChime), FadeOutSceneAlt(), Check(),
-    Backdrop(kMirror), WaitPage(30),
+    Backdrop(kBac<"ia390000">), WaitPage(30),
     CastFace<Cast::kMaid, 0, 1>(), TextWindow(),
     Speaks<Cast::kMaid>(u"……光が、おさまりました。", u"姫様、ご無事でございますか？"),
     FadeOutScene(), Check(),
-    Backdrop(kRoom), Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Transition(0),
+    Backdrop(kBac<"ha160000">), FigureByCode<Cast::kPrincess, 21>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Transition(0),
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kOtherLucienne>(u"ええ、わたくしは無事よ。", u"驚かせてしまったかしら。"),
-    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"えっ……ひ、姫様が、お二人！？"),
-    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 21>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kOtherLucienne>(u"落ち着いて。わたくしは鏡から生まれた者。", u"あなたの姫様の、写し身のようなものよ。"),
-    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 241>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 241>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"写し身……でございますか？", u"お声もお顔も、姫様そのものですのに。"),
-    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 21>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kOtherLucienne>(u"鏡は映したものの姿を借りるの。", u"この姿も、この声も、姫様からの借り物。"),
-    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"では、あなた様は姫様に", u"害をなすおつもりではないのですね？"),
-    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 21>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kOtherLucienne>(u"まさか。わたくしを呼び出してくれた主よ。", u"この身が続く限り、姫様にお仕えするわ。"),
-    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"お仕えする……騎士として、でございますか？"),
-    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 21>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kOtherLucienne>(u"ええ。姫様と同じだけの力を持って、", u"姫様の代わりに剣を取ることができるの。"),
-    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 41>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様と同じだけの……", u"それは心強いような、少し怖いような……。"),
-    Figure2(kDoubleSpeaks), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 21>(Layer::Figure2), FigureByCode<Cast::kMaid, 40>(Layer::Figure1),
     Speaks<Cast::kOtherLucienne>(u"怖がらないで。鏡の力には限りがあるわ。", u"いずれ、わたくしは鏡へ還る身よ。"),
     Speaks<Cast::kOtherLucienne>(u"それまでの間だけ、", u"どうかそばに置いてちょうだい。"),
-    Figure2(kDoubleListens), FigureByCode<Cast::kMaid, 241>(Layer::Figure1),
+    FigureByCode<Cast::kPrincess, 20>(Layer::Figure2), FigureByCode<Cast::kMaid, 241>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……かしこまりました。", u"姫様がお許しになるのでしたら。"),
     FadeOutScene(), Check(),
-    Backdrop(kRoom), Face(kDoubleFace), TextWindow(),
+    Backdrop(kBac<"ha160000">), CastFace<Cast::kOdile, 0, 1>(), TextWindow(),
     Speaks<Cast::kOdile>(u"これが本来の、わたくしの顔。名はオディール。", u"姫様の前でだけは、こうしていましょう。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"まあ……オディール様とお呼びすればよろしいのかしら。"),
     Speaks<Cast::kMaid>(u"お部屋とお召し物をご用意いたします。", u"城の皆にも、わたくしから伝えておきますね。"),
-    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Face(kDoubleFace),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), CastFace<Cast::kOdile, 0, 1>(),
     Speaks<Cast::kOdile>(u"ありがとう。よろしくお願いするわ。"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
-    Speaks<Cast::kMaid>(u"姫様、頼もしいお味方が増えましたね。", u"……鏡のお手入れは、これから慎重にいたします。"),
-};
+    Speaks<Cast::kMaid>(u"姫様、頼もしいお味方が増えましたね。", u"……鏡のお手入れは、これから慎重にいたします。")
+);
 
 // The lead-in up to the page the princess and her double speak together.
-constexpr Step kLeadInOpening[] = {
+constexpr auto kLeadInOpening = Steps(
     ClearScreen(), Transition(0), Music(30, kMus<"07">), MarkSeen(424),
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kPrincess, 40>(Layer::Figure2), Wait(10, 10),
     Face(kPrincessFace), TextWindow(),
@@ -113,11 +104,11 @@ constexpr Step kLeadInOpening[] = {
     Speaks<Cast::kMaid>(u"最後にお呼びになるお相手は", u"お決まりでございますか？"),
     FigureByCode<Cast::kMaid, 621>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら、お茶が切れておりました。", u"すぐにお持ちいたしますので、少々お待ちを。"),
-    ClearLayer(kLayerFigure1), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"012">), Wait(10, 10),
-    Music(30, nullptr), TextWindow(), Face(kPrincessFace), FigureByCode<Cast::kPrincess, 30>(Layer::Figure2),
-    Speaks<Cast::kBothLuciennes>(u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。"),
-};
+    Music(30, nullptr), WindowWithFace(), FigureByCode<Cast::kPrincess, 30>(Layer::Figure2),
+    Speaks<Cast::kBothLuciennes>(u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。")
+);
 
 constexpr Step kCleverer[] = {
     Music(30, kMus<"13">), FadeOutScene(), Check(),
@@ -146,16 +137,16 @@ constexpr Step kFarewell[] = {
     Speaks<Cast::kOtherLucienne>(u"……さようなら、わたくしの主様。"),
 };
 
-constexpr Step kLeadInClose[] = {
+constexpr auto kLeadInClose = Steps(
     Music(30, nullptr), FadeOutScene(), Check(),
     Sound(kSnd<"012">), Pause(10),
-    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
+    Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 131>(Layer::Figure1), WindowWithFace(),
     Speaks<Cast::kMaid>(u"姫様、お茶をお持ちいたしました。"),
     FigureByCode<Cast::kMaid, 731>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら？　鏡の騎士様はどちらへ？", u"先ほどまでここにいらしたはずですのに。"),
     FigureByCode<Cast::kMaid, 431>(Layer::Figure1),
-    Speaks<Cast::kMaid>(u"……姫様？　どうかなさいましたか？"),
-};
+    Speaks<Cast::kMaid>(u"……姫様？　どうかなさいましたか？")
+);
 
 constexpr Step kEndingPages[] = {
     Face(kNarrationFace),

@@ -58,9 +58,6 @@ namespace RetainerRoutes
 
 using namespace Kit;
 
-// clang-format off
-// clang-format on
-
 // The kit's: the text emptied before a choice.
 using Kit::ClearText;
 
