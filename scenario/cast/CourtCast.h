@@ -111,7 +111,7 @@ inline constexpr CastMember kHeadCook { 0, u"headcook", u"料理長", Sex::Male,
 inline constexpr CastMember kApprenticeCook { 0, u"apprenticecook", u"見習い料理人", Sex::Male, AgeBand::Youth, kSelfOreKana, nullptr, nullptr };
 inline constexpr CastMember kApprentice { 0, u"apprentice", u"見習い", Sex::Unknown, AgeBand::Youth, {}, nullptr, nullptr };
 inline constexpr CastMember kWarden { 0, u"warden", u"詰所長", Sex::Male, AgeBand::Middle, kSelfWashi, u"ce16", nullptr };
-inline constexpr CastMember kStableMaster { 0, u"stablemaster", u"厩舎長", Sex::Male, AgeBand::Middle, kSelfTemae, u"ce20", nullptr };
+inline constexpr CastMember kStableMaster { 0, u"stablemaster", u"厩舎長", Sex::Male, AgeBand::Middle, kSelfTemae, nullptr, nullptr };
 inline constexpr CastMember kGardener { 0, u"gardener", u"庭師", Sex::Male, AgeBand::Elder, kSelfWashi, nullptr, nullptr };
 inline constexpr CastMember kHouseMother { 0, u"housemother", u"寮母", Sex::Female, AgeBand::Middle, {}, u"ce16", nullptr };
 inline constexpr CastMember kSteward { 0, u"steward", u"家令", Sex::Male, AgeBand::Middle, {}, u"ce34", nullptr };
@@ -178,7 +178,7 @@ inline constexpr CastMember kPeddler { 0, u"peddler", u"行商人", Sex::Male, A
 inline constexpr CastMember kTravellingMerchant { 0, u"travellingmerchant", u"旅の商人", Sex::Male, AgeBand::Adult, {}, u"ce55", nullptr };
 inline constexpr CastMember kTailor { 0, u"tailor", u"仕立て屋", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kShowman { 0, u"showman", u"見世物師", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
-inline constexpr CastMember kSongstress { 0, u"songstress", u"歌姫", Sex::Female, AgeBand::Youth, kSelfWare, u"ce51", nullptr }; // sings of the knight king; 我 only in her song
+inline constexpr CastMember kSongstress { 0, u"songstress", u"歌姫", Sex::Female, AgeBand::Youth, kSelfWare, nullptr, nullptr }; // sings of the knight king; 我 only in her song
 inline constexpr CastMember kShepherd { 0, u"shepherd", u"羊飼い", Sex::Male, AgeBand::Adult, kSelfOre, u"ce36", nullptr };
 inline constexpr CastMember kYoungShepherd { 0, u"youngshepherd", u"若い羊飼い", Sex::Male, AgeBand::Youth, {}, u"ce37", nullptr };
 inline constexpr CastMember kShepherdBoy { 0, u"shepherdboy", u"羊飼いの少年", Sex::Male, AgeBand::Child, {}, nullptr, nullptr };
@@ -208,7 +208,7 @@ inline constexpr CastMember kThiefLackey { 0, u"thieflackey", u"盗賊の子分"
 inline constexpr CastMember kPickpocket { 0, u"pickpocket", u"掏摸", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kRuffian { 0, u"ruffian", u"ならず者", Sex::Male, AgeBand::Adult, {}, u"ce53", nullptr };
 inline constexpr CastMember kRuffianA { 0, u"ruffiana", u"ならず者Ａ", Sex::Male, AgeBand::Adult, {}, u"ce53", nullptr };
-inline constexpr CastMember kRuffianB { 0, u"ruffianb", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce54", nullptr };
+inline constexpr CastMember kRuffianB { 0, u"ruffianb", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kThug { 0, u"thug", u"ごろつき", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kVeiledMan { 0, u"veiledman", u"覆面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kHoodedMan { 0, u"hoodedman", u"頭巾の男", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
@@ -228,7 +228,7 @@ inline constexpr CastMember kBeast { 0, u"beast", u"魔獣", Sex::Unknown, AgeBa
 inline constexpr CastMember kChestnut { 0, u"chestnut", u"栗毛", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kWhiteHorse { 0, u"whitehorse", u"白馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kBlackHorse { 0, u"blackhorse", u"黒馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
-inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, u"ce10", nullptr }; // an animal
+inline constexpr CastMember kHorse { 0, u"horse", u"馬", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kHare { 0, u"hare", u"野ウサギ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kGreatHare { 0, u"greathare", u"大兎", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
 inline constexpr CastMember kRaven { 0, u"raven", u"鴉", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // an animal
@@ -254,8 +254,6 @@ inline constexpr CastMember kBraggartKnight { 0, u"braggartknight", u"騎士Ａ"
 inline constexpr CastMember kBoastfulKnight { 0, u"boastfulknight", u"騎士Ｂ", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce13", nullptr }; // the stranger knight he picks it with
 inline constexpr CastMember kBard { 0, u"bard", u"吟遊詩人", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, u"ce46", nullptr }; // follows knight 36's traces from lord to lord
 inline constexpr CastMember kWildDogs { 0, u"wilddogs", u"野犬の群れ", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr }; // animals
-// Rows of knights 24 to 27's scenes.
-inline constexpr CastMember kGoodsPicture { 0, u"goodspicture", u"品物", Sex::Unknown, AgeBand::Adult, {}, u"ce71", nullptr }; // the picture of goods shown beside a notice; never speaks
 
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
@@ -293,7 +291,6 @@ inline constexpr const CastMember* kCourtCast[] = {
     &kFruitSeller, &kMiner, &kMaskedHero, &kLeaflet, &kElegantLady, &kOldShepherd, &kShadyMan, &kCarpenter,
     &kBraggartKnight, &kBoastfulKnight, &kWildDogs, &kBard,
     &kOldRetainer, &kRetainerSon, &kPlotterKnight, &kPlotterKnights,
-    &kGoodsPicture,
 };
 // clang-format on
 

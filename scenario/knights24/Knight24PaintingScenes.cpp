@@ -371,7 +371,8 @@ constexpr auto kScr4351PrincessPaintingLessons4 = Steps(
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 16>(), u"絵描きは、描いた人を", u"少しだけ好きになってしまうものです。"),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 17>(), u"だからどの絵も、本物より", u"ほんの少し美しくなる。"),
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 55, 18>(), u"ですがこの絵だけは、", u"本物に追いつけませんでした。"),
-    Sound(kSnd<"068">), GiveItem(kPortraitFurniture), CastFace<Cast::kGoodsPicture, 0, 1>(),
+    // The portrait beside the notice: a picture of goods, no cast row's.
+    Sound(kSnd<"068">), GiveItem(kPortraitFurniture), Face(kCha<"ce710001">),
     Speaks<Cast::kNarration>(u"マルセルの描いた姫の肖像画を、", u"姫の部屋に飾ることになった。", u"『姫君の肖像画』を手に入れた！"),
     BlackThen(kBac<"ha161000">, FigureByCode<Cast::kMarcel, 1031>(Layer::Figure2), 20, 20, 20),
     kWindow,

@@ -437,14 +437,16 @@ enum class Horse { Comrade = 1, Honest, Hurry, Met, Substitute, Replace, Strange
 // clang-format on
 // A page of the stable master with his face beside the text, Thibault
 // listening; the horse's with its neigh; Thibault's with the princess's face.
+// The stable master's and the horse's faces are pictures no cast row wears
+// (the picture names keep them apart).
 constexpr std::array<Step, 3> TrainerPage(Step page)
 {
-    return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), CastFace<Cast::kStableMaster, 0, 1>(), page };
+    return { FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), Face(kCha<"ce200001">), page };
 }
 
 constexpr std::array<Step, 3> HorsePage(Step page)
 {
-    return { Sound(kSnd<"004">), CastFace<Cast::kHorse, 0, 1>(), page };
+    return { Sound(kSnd<"004">), Face(kCha<"ce100001">), page };
 }
 
 constexpr std::array<Step, 3> KnightPage(Step page, const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
@@ -563,7 +565,7 @@ constexpr auto kScr4651PrincesHorse = Steps(
     Speaks<Cast::kMaid>(u"でも、もう少しだけ……。", u"あら？　あの馬、", u"こちらを見ていますわ。"),
     Sound(kSnd<"017">),
     Speaks<Cast::kMaid>(u"しっ、静かに！", u"お願いだから、鳴かないで……！", u"見つかってしまいますわ！"),
-    Sound(kSnd<"017">), CastFace<Cast::kHorse, 0, 1>(),
+    Sound(kSnd<"017">), Face(kCha<"ce100001">),
     Speaks<Cast::kHorse>(u"ヒヒーン！"),
     CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kMaid>(u"きゃあっ！"),
@@ -571,16 +573,16 @@ constexpr auto kScr4651PrincesHorse = Steps(
     // The horse breaks loose.
     TextWindow(),
     KnightPage(Speaks<Cast::kThibault>(u"な、なんだ！？", u"ブリュンが暴れてやがる！")),
-    FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), Sound(kSnd<"017">), CastFace<Cast::kHorse, 0, 1>(),
+    FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), Sound(kSnd<"017">), Face(kCha<"ce100001">),
     Speaks<Cast::kHorse>(u"ヒヒーン！"),
     TrainerPage(Speaks<Cast::kStableMaster>(u"いけません！", u"柵が外れております！")),
     TrainerPage(Speaks<Cast::kStableMaster>(u"どなたかが驚かせたのでは……", u"姫様、お下がりくださいませ！", u"手前が押さえます！")),
     KnightPage(Speaks<Cast::kThibault>(u"親方、無茶だ！", u"俺が行く！")),
-    FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), CastFace<Cast::kHorse, 0, 1>(),
+    FigureByCode<Cast::kThibault, 1030>(Layer::Figure1), Face(kCha<"ce100001">),
     Speaks<Cast::kHorse>(u"ブルルルッ！"),
     Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"……！"),
-    Sound(kSnd<"017">), CastFace<Cast::kHorse, 0, 1>(),
+    Sound(kSnd<"017">), Face(kCha<"ce100001">),
     Speaks<Cast::kHorse>(u"ヒヒーン！", u"ブルルルッ！"),
     KnightPage(Speaks<Cast::kThibault>(u"姫様、危ねえ！", u"俺の後ろに", u"隠れていてくだせえ！")),
     Sound(kSnd<"011">), FigureByCode<Cast::kThibault, 1040>(Layer::Figure1), Speaks<Cast::kMaid, 72>(Layer::Figure2, u"姫様ぁ！", u"ご無事ですか！？"),
