@@ -178,7 +178,7 @@ inline constexpr CastMember kPeddler { 0, u"peddler", u"行商人", Sex::Male, A
 inline constexpr CastMember kTravellingMerchant { 0, u"travellingmerchant", u"旅の商人", Sex::Male, AgeBand::Adult, {}, u"ce55", nullptr };
 inline constexpr CastMember kTailor { 0, u"tailor", u"仕立て屋", Sex::Unknown, AgeBand::Adult, {}, u"ce27", nullptr };
 inline constexpr CastMember kShowman { 0, u"showman", u"見世物師", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
-inline constexpr CastMember kSongstress { 0, u"songstress", u"歌姫", Sex::Female, AgeBand::Youth, kSelfWare, u"ce51", nullptr }; // sings of the knight king; 我 only in her song
+inline constexpr CastMember kSongstress { 0, u"songstress", u"歌姫", Sex::Female, AgeBand::Youth, kSelfWare, nullptr, nullptr }; // sings of the knight king; 我 only in her song
 inline constexpr CastMember kShepherd { 0, u"shepherd", u"羊飼い", Sex::Male, AgeBand::Adult, kSelfOre, u"ce36", nullptr };
 inline constexpr CastMember kYoungShepherd { 0, u"youngshepherd", u"若い羊飼い", Sex::Male, AgeBand::Youth, {}, u"ce37", nullptr };
 inline constexpr CastMember kShepherdBoy { 0, u"shepherdboy", u"羊飼いの少年", Sex::Male, AgeBand::Child, {}, nullptr, nullptr };
@@ -208,7 +208,7 @@ inline constexpr CastMember kThiefLackey { 0, u"thieflackey", u"盗賊の子分"
 inline constexpr CastMember kPickpocket { 0, u"pickpocket", u"掏摸", Sex::Unknown, AgeBand::Adult, {}, nullptr, nullptr };
 inline constexpr CastMember kRuffian { 0, u"ruffian", u"ならず者", Sex::Male, AgeBand::Adult, {}, u"ce53", nullptr };
 inline constexpr CastMember kRuffianA { 0, u"ruffiana", u"ならず者Ａ", Sex::Male, AgeBand::Adult, {}, u"ce53", nullptr };
-inline constexpr CastMember kRuffianB { 0, u"ruffianb", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce54", nullptr };
+inline constexpr CastMember kRuffianB { 0, u"ruffianb", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kThug { 0, u"thug", u"ごろつき", Sex::Male, AgeBand::Adult, kSelfOre, nullptr, nullptr };
 inline constexpr CastMember kVeiledMan { 0, u"veiledman", u"覆面の男", Sex::Male, AgeBand::Adult, kSelfKanjiWatashi, nullptr, nullptr };
 inline constexpr CastMember kHoodedMan { 0, u"hoodedman", u"頭巾の男", Sex::Male, AgeBand::Adult, {}, nullptr, nullptr };
