@@ -835,4 +835,30 @@ inline constexpr int VarLifeSearch30 = 83;
 inline constexpr int VarPersonStarts25 = 84;
 inline constexpr int VarExplored25Area1 = 205;
 
+// Variables the scenes set: exits of units that leave the story, ending
+// lead-ins reached, summons and audiences seen, story steps.
+inline constexpr int VarExit26 = 107;
+inline constexpr int VarExit25 = 109;
+inline constexpr int VarExit38 = 114;
+inline constexpr int VarExit30 = 117;
+inline constexpr int VarExit34 = 120;
+inline constexpr int VarSubjugationOrder38 = 691;
+inline constexpr int VarTrainingWith37Part1Seen40 = 771;
+inline constexpr int VarTrainingWith37Part2Seen40 = 772;
+inline constexpr int VarTrainingWith37Part3Seen40 = 773;
+inline constexpr int VarEndingLeadIn40 = 774;
+inline constexpr int VarForestVisited40 = 775;
+inline constexpr int VarStoryStep40 = 776;
+inline constexpr int VarSummon1Seen40 = 777;
+inline constexpr int VarSummon2Seen40 = 778;
+inline constexpr int VarHolyKnightLegendRevived25 = 780;
+inline constexpr int VarAudience1Seen37 = 797;
+inline constexpr int VarAudience2Seen37 = 798;
+inline constexpr int VarEndingLeadIn39 = 807;
+inline constexpr int VarSummon1Seen39 = 808;
+inline constexpr int VarSummon2Seen39 = 809;
+inline constexpr int VarSummon3Seen39 = 810;
+inline constexpr int VarStoryStep39 = 811;
+inline constexpr int VarEndingA39 = 837;
+
 } // namespace GTav

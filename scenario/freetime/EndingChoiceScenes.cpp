@@ -396,16 +396,16 @@ struct Reward
 };
 
 constexpr Reward kRewards[] = {
-    { 3, 1524, kCha<"ce710001"> },
+    { 3, 1524, PathByCode<Cast::kGoodsNotice, 1>() },
     { 11, 1674, kNarrationFace },
-    { 13, 1531, kCha<"ce710001"> },
-    { 21, 1496, kCha<"ce710001"> },
-    { 22, 1527, kCha<"ce710001"> },
-    { 25, 1529, kCha<"ce710001"> },
-    { 26, 1530, kCha<"ce710001"> },
-    { 27, 1532, kCha<"ce710001"> },
-    { 29, 1526, kCha<"ce710001"> },
-    { 33, 1525, kCha<"ce710001"> },
+    { 13, 1531, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 21, 1496, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 22, 1527, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 25, 1529, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 26, 1530, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 27, 1532, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 29, 1526, PathByCode<Cast::kGoodsNotice, 1>() },
+    { 33, 1525, PathByCode<Cast::kGoodsNotice, 1>() },
 };
 
 int RewardItems(CGTavScr& s)

@@ -42,7 +42,7 @@ constexpr auto VisitorLeaves(const char16_t* sound, const char16_t* backdrop)
 }
 constexpr auto GiftNotice(int id)
 {
-    return GoodsNoticeOpeningWindow(id, kSnd<"068">, kCha<"ce710001">);
+    return GoodsNoticeOpeningWindow(id, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>());
 }
 // clang-format off
 

@@ -244,7 +244,7 @@ constexpr auto kMonsterRaidV3 = Steps(
     Speaks<Cast::kRegent>(u"ひとまず宝物庫に納めておきました。", u"入り用の折にはお使いくださいませ。"),
     ReplayGuard(),
     IfReplay(StrangeMeat::Replayed),
-    GrantWithNotice(1200, kCha<"ce710001">),
+    GrantWithNotice(1200, PathByCode<Cast::kGoodsNotice, 1>()),
     Label(StrangeMeat::Replayed),
     EndScene()
 );
@@ -554,7 +554,7 @@ constexpr auto kGeneralsNote = Steps(
     FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"なんだか、やりきれないですね……。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
-    GrantWithNotice(1277, kCha<"ce710001">),
+    GrantWithNotice(1277, PathByCode<Cast::kGoodsNotice, 1>()),
     Return()
 );
 // clang-format on

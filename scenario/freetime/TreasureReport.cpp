@@ -174,7 +174,7 @@ int ReportTreasure(CGTavScr& s)
 
     Say1(s, nullptr, nullptr);
     drama->SetSound(kSnd<"068">);
-    drama->SetSprite(kLayerFace, kCha<"ce710001">);
+    drama->SetSprite(kLayerFace, PathByCode<Cast::kGoodsNotice, 1>());
     if (const char16_t* label = GoodsCategoryLabel(goods))
     {
         GoodsNameText name;

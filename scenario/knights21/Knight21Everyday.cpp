@@ -14,7 +14,7 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
+constexpr const char16_t* kGiftPicture = PathByCode<Cast::kGoodsNotice, 1>();
 constexpr int kGiftItem = 1528;
 constexpr int kSeen = 73;
 constexpr int kStoryActive = 7;

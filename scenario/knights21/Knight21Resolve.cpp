@@ -16,7 +16,7 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kGiftPicture = kCha<"ce710001">;
+constexpr const char16_t* kGiftPicture = PathByCode<Cast::kGoodsNotice, 1>();
 constexpr int kPoemBook = 1279;
 
 // clang-format off

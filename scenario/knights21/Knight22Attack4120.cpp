@@ -20,7 +20,7 @@ namespace
 using namespace Knights21;
 
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-constexpr const char16_t* kRoseFace = kCha<"ce700001">;
+constexpr const char16_t* kRoseFace = PathByCode<Cast::kRoseNotice, 1>();
 
 constexpr int kBlackRose = 1292;
 

@@ -16,7 +16,7 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kBirdcageFace = kCha<"ce710001">;
+constexpr const char16_t* kBirdcageFace = PathByCode<Cast::kGoodsNotice, 1>();
 
 constexpr int kBirdcage = 1705;
 constexpr int kStoryActive22 = 14;

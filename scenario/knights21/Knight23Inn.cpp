@@ -18,7 +18,7 @@ namespace
 using namespace Knight23;
 
 constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-constexpr const char16_t* kNoticeFace = kCha<"ce710001">;
+constexpr const char16_t* kNoticeFace = PathByCode<Cast::kGoodsNotice, 1>();
 
 constexpr int kFirstVisitSeen = 217;
 constexpr int kSecondVisitSeen = 218;

@@ -9,6 +9,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -207,7 +208,7 @@ constexpr auto kScr4442HolyKnightHistory2 = Steps(
 
 constexpr auto kScr4442BoyAndSpiritMeet = Steps(
     // The secret room is found, in a replay as well.
-    SetVar(764, 1),
+    SetVar(VarSecretRoomFound, 1),
     StoryOpening(kMus<"06">, kBac<"ha290000">, nullptr, PathByCode<Cast::kRichard, 1030>()),
     FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 83, 1>(), u"……年代記の続きは、", u"どこにあるんだろう。", u"どこかに隠されているはずなのに。"),
@@ -365,7 +366,7 @@ constexpr auto kScr4442HolyKnightLegendRevived = Steps(
     FigureByCode<Cast::kRichard, 1131>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 93, 3>(), u"裏切り者の子孫と言われても、", u"私は姫様の盾になる。", u"それが、私の聖騎士の道だ！"),
     // Marked once his resolve has been heard, in a replay as well.
-    SetVar(780, 1),
+    SetVar(VarHolyKnightLegendRevived25, 1),
     EndScene());
 
 // ---------------------------------------------------------------- the spirit's tale
@@ -386,7 +387,7 @@ constexpr std::array<Step, 2> Raoul()
 
 constexpr auto kScr4442BoyAndSpiritAgain = Steps(
     // The secret room is found, in a replay as well.
-    SetVar(764, 1),
+    SetVar(VarSecretRoomFound, 1),
     StoryOpening(kMus<"06">, kBac<"ha150000">, nullptr, nullptr),
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"ふう、この城は広いのう。", u"あの小さき騎士は", u"どこにおるのやら。"),

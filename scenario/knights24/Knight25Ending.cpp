@@ -5,6 +5,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 #include "script/registry/SceneCatalog.h"
 
 namespace GTav
@@ -147,7 +148,7 @@ constexpr auto kScr4471EndingBody = Steps(
     ClearLayer(Layer::Figure1),
     Call(kCoronation),
     EndScene(),
-    OutsideReplay(Ending::Rewarded, SetVar(768, 25)));
+    OutsideReplay(Ending::Rewarded, SetVar(VarEndingItem, 25)));
 
 constexpr SceneDef kEndingBody = Scene(u"Scr4471EndingBody", kScr4471EndingBody);
 constexpr Step kScr4471Ending[] = { MarkSeen(120), Call(kEndingBody) };

@@ -6,6 +6,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -234,7 +235,7 @@ constexpr auto kScr4442PairWith3Part2 = Steps(
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4442, 62, 5>(), u"ふふ……。", u"今宵から、お前はこの城の者だ。"),
     // He leaves the princess's service for good (no replay guard: the
     // gallery does not list this scene).
-    SetCondition(25, 2), SetVar(109, 1),
+    SetCondition(25, 2), SetVar(VarExit25, 1),
     EndScene());
 
 constexpr auto kScr4442EndingEpilogue = Steps(

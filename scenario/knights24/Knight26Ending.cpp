@@ -6,6 +6,7 @@
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 #include "script/registry/SceneCatalog.h"
 
 namespace GTav
@@ -89,7 +90,7 @@ constexpr auto kScr4571Ending = Steps(
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4571, 1, 4>(), u"王と女王として、", u"二つの国を一緒に治めましょう。", u"……ずっと、僕の隣にいてください。"),
     EndScene(),
     // The reward of this ending, also when the game ends during the end step.
-    OutsideReplay(Ending::Rewarded, SetVar(768, 26)));
+    OutsideReplay(Ending::Rewarded, SetVar(VarEndingItem, 26)));
 
 // ---------------------------------------------------------------- epilogue with the bishop
 

@@ -10,6 +10,7 @@
 #include "scenario/cast/Knights21Cast.h"
 #include "scenario/cast/LordsCast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -537,7 +538,7 @@ constexpr std::array<Step, 2> InUniform(const char16_t* noel, const char16_t* ma
 
 constexpr auto kScr4552ForTheHomeland = Steps(
     // The uniform is on him from here, in the replay as well.
-    SceneOpening(85), SetVar(740, 1),
+    SceneOpening(85), SetVar(VarUniform26, 1),
     Music(30, kMus<"06">), Backdrop(kBac<"ha310000">), FigureByCode<Cast::kNoel, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(30, 30),
     TextWindow(), Speaks<Cast::kMaid, 24>(Layer::Figure2, Voice<Cast::kMaid, 4552, 13, 1>(), u"ノエル様！　やっと見つけましたわ！"),
     FigureByCode<Cast::kNoel, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),

@@ -10,6 +10,7 @@
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -68,7 +69,7 @@ constexpr auto kScr4552DistrustHim = Steps(
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"その日のうちに、ノエルは城を去った。", u"彼の行方を知る者は、誰もいなかった。"),
     // He leaves for good, in a replay as well.
-    SetCondition(26, 2), SetVar(107, 1));
+    SetCondition(26, 2), SetVar(VarExit26, 1));
 
 constexpr auto kScr4552NeverDoubted = Steps(
     Face(kPrincessFace),
@@ -518,7 +519,7 @@ constexpr std::array<Step, 3> FlashUnshown(const char16_t* sound, const char16_t
 
 constexpr auto kScr4542LostRoyal3 = Steps(
     // The bishop's epilogue is open from here, in the replay as well.
-    SceneOpening(89), SetVar(741, 1),
+    SceneOpening(89), SetVar(VarPairEnding26And13, 1),
     Music(30, kMus<"03">), Backdrop(kBac<"ha091000">), FigureByCode<Cast::kNoel, 1030>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     RetainerSpeaks(),

@@ -7,6 +7,7 @@
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "scenario/knights24/Knight24Cast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -157,7 +158,7 @@ constexpr auto kScr46xxEnding = Steps(
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kThibault, 1011>(Layer::Figure1), TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kThibault>(u"女王陛下、お茶の時間ですぜ。", u"今日は、南から珍しい菓子が", u"届いたそうで。"),
     EndScene(),
-    OutsideReplay(Ending::Rewarded, SetVar(768, 27)),
+    OutsideReplay(Ending::Rewarded, SetVar(VarEndingItem, 27)),
     EndScene());
 
 constexpr SceneDef kScenes[] = {

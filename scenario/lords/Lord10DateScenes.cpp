@@ -472,7 +472,7 @@ constexpr auto kGiftBeef = Steps(
     Speaks<Cast::kMaid, 63>(Layer::Figure1, u"しかも、マルグリット様の手作りだそうですわ！"),
     Speaks<Cast::kMaid, 13>(Layer::Figure1, u"領主様が自ら厨房に立つなんて、", u"聞いたことがありません。"),
     Speaks<Cast::kMaid, 43>(Layer::Figure1, u"大切に宝物庫へしまっておきますわね。", u"……つまみ食いはいたしませんわ。"),
-    OutsideReplay(Gift::Done, GoodsNoticeOpeningWindow(1216, kSnd<"068">, kCha<"ce710001">)),
+    OutsideReplay(Gift::Done, GoodsNoticeOpeningWindow(1216, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>())),
     Return()
 );
 

@@ -76,7 +76,7 @@ constexpr auto kOldMan3 = Steps(
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしが若い頃に読みふけった本じゃ。", u"あの小娘に読めるかどうかは知らんがな。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"これで貸し借りなしじゃ。", u"二度と贈ってくるでないぞ。"),
     FadeOutScene(),
-    GoodsNoticeOpeningWindow(1275, kSnd<"068">, kCha<"ce710001">),
+    GoodsNoticeOpeningWindow(1275, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>()),
     EndScene()
 );
 // clang-format on

@@ -169,7 +169,7 @@ constexpr auto kWolf3 = Steps(
     MaidSays(u"な、なんですの、この絵は。", u"狼……いえ、ピエール様……？"),
     MaidSays(u"ご自分で描かれたのでしょうか……。"),
     MaidSays(u"……宝物庫の、一番奥に", u"しまっておきますわね。"),
-    OutsideReplay(Wolf::Rewarded, GoodsNoticeOpeningWindow(1694, kSnd<"068">, kCha<"ce710001">)),
+    OutsideReplay(Wolf::Rewarded, GoodsNoticeOpeningWindow(1694, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>())),
     EndScene()
 );
 

@@ -28,7 +28,7 @@ constexpr int kAnswer = CGTavScr::kSceneChoice;
 
 constexpr auto HeirloomNotice(int id)
 {
-    return GoodsNoticeOpeningWindow(id, kSnd<"068">, kCha<"ce710001">);
+    return GoodsNoticeOpeningWindow(id, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>());
 }
 constexpr auto MaidSpeakingToRegent()
 {

@@ -359,7 +359,7 @@ constexpr auto kBookLoan = Steps(
     Label(BookLoan::WantToRead), Speaks<Cast::kPrincess>(u"ぜひ読んでみたいわ。"),
     Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"うれしいな。この本を気に入ってくれる人がいるなんて。"),
     OutsideReplay(BookLoan::Kept,
-    Sound(kSnd<"068">), GiveItem(1266), Face(kCha<"ce710001">), GoodsPage(1266)),
+    Sound(kSnd<"068">), GiveItem(1266), CastFace<Cast::kGoodsNotice, 0, 1>(), GoodsPage(1266)),
     Face(kPrincessFace),
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"読み終わったら、いつものように", u"贈り物として送り返してくださいね。"),
     Return(),

@@ -34,7 +34,7 @@ inline constexpr PathId kBishopVoice("cel");
 inline constexpr PathId kHuguesVoice("hug");
 
 // Pictures the chancellor's scene files still name by these aliases.
-inline constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
+inline constexpr const char16_t* kGoodsFace = PathByCode<Cast::kGoodsNotice, 1>();
 inline constexpr const char16_t* kAgentFace = PathByCode<Cast::kMireille, 1>();
 inline constexpr const char16_t* kOffice = kBac<"ha080000">;
 inline constexpr const char16_t* kPlain = kBac<"hb000100">;

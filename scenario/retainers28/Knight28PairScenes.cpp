@@ -4,6 +4,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -296,7 +297,7 @@ constexpr Step kWolfWarmthV2[] = {
     Speaks<Cast::kVincent>(u"……借りばかり増えていくな。"),
     FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"家族の恩人に、貸し借りなどありません。"),
-    SetVar(744, 1),
+    SetVar(VarArrow, 1),
     EndScene(),
 };
 // Two in darkness, the sauce of blood and the street-fighting style:

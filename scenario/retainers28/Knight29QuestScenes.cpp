@@ -47,7 +47,7 @@ constexpr SceneDef kMarkFailure = SceneFunction(u"Knight29QuestFailed", &MarkFai
 constexpr SceneDef kWeakened = SceneFunction(u"Knight29Weakened", &Weakened);
 constexpr SceneDef kReportWomanChoice = SceneFunction(u"Knight29ReportWomanChoice", &ReportWomanChoice);
 
-constexpr const char16_t* kGoodsFace = kCha<"ce710001">;
+constexpr const char16_t* kGoodsFace = PathByCode<Cast::kGoodsNotice, 1>();
 
 // clang-format off
 // The first quest: the regent sees him off; the spear points the way.

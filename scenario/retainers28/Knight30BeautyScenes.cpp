@@ -3,6 +3,7 @@
 // he must give up the sword.
 #include "scenario/cast/Cast.h"
 #include "scenario/retainers28/RetainerCast.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -335,7 +336,7 @@ constexpr auto kBeauty3 = Steps(
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"ジュリアン様、生きていてくださいね。"),
     Speaks<Cast::kMaid>(u"いつか、また会えますよね。"),
-    SetCondition(30, 2), SetVar(117, 1), SetVar(381, 1),
+    SetCondition(30, 2), SetVar(VarExit30, 1), SetVar(VarMidwayEnding30, 1),
     EndScene(),
     Goto(Beauty3::Answered),
     Label(Beauty3::WaitAndSee),

@@ -4,6 +4,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/retainers28/RetainerCast.h"
+#include "script/ScriptIds.h"
 #include "script/query/Queries.h"
 
 namespace GTav
@@ -121,7 +122,7 @@ constexpr Step kDoomed3[] = {
     TextWindow(),
     Speaks<Cast::kNarration>(u"その夜、騎士ジュリアンは病のため、静かに息を引き取った。"),
     EndScene(),
-    SetCondition(kKnight, 2), SetVar(117, 1),
+    SetCondition(kKnight, 2), SetVar(VarExit30, 1),
 };
 // clang-format on
 

@@ -34,7 +34,7 @@ int KnightGrows(CGTavScr& s)
 constexpr SceneDef kPrincessGrows = SceneFunction(u"Knight30PrincessGrows", &PrincessGrows);
 constexpr SceneDef kKnightGrows = SceneFunction(u"Knight30KnightGrows", &KnightGrows);
 
-constexpr const char16_t* kDishFace = kCha<"ce710001">;
+constexpr const char16_t* kDishFace = PathByCode<Cast::kGoodsNotice, 1>();
 
 // clang-format off
 enum class Versatile1 { Tasty = 1, NotTasty, Healthy, MaidAsks = 8, Answered, End = 90 };

@@ -28,7 +28,7 @@ int CoronationEpilogue(CGTavScr& s)
 }
 constexpr SceneDef kCoronation = SceneFunction(u"Knight31CoronationEpilogue", &CoronationEpilogue);
 
-constexpr const char16_t* kRing = kCha<"ce710001">;
+constexpr const char16_t* kRing = PathByCode<Cast::kGoodsNotice, 1>();
 
 // clang-format off
 constexpr Step kWait[] = {

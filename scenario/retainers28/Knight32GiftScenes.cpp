@@ -23,7 +23,7 @@ constexpr int kDumbbellsId = 1284;
 constexpr int kLiquorId = 1202;
 
 constexpr const char16_t* kDumbbellsPicture = kCha<"ce650001">;
-constexpr const char16_t* kLiquorPicture = kCha<"ce710001">;
+constexpr const char16_t* kLiquorPicture = PathByCode<Cast::kGoodsNotice, 1>();
 
 // clang-format off
 enum class GiftCustom { GoOn = 1, Fun, Tea, WillBringMore, End = 90 };

@@ -24,7 +24,7 @@ constexpr int kSummonGain = 500;
 constexpr int kGiftGain = 1500;
 constexpr int kDoll = 1210;
 
-constexpr const char16_t* kDollPicture = kCha<"ce710001">;
+constexpr const char16_t* kDollPicture = PathByCode<Cast::kGoodsNotice, 1>();
 
 // clang-format off
 enum class Summon1 { Daughters = 1, Swordplay, Nursery, Answered, End = 90 };

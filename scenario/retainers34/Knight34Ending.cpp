@@ -6,6 +6,7 @@
 // gallery replay, which returns without the closing fade.
 #include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight34Stage.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -168,7 +169,7 @@ constexpr auto kDeath = Steps(
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"鴉を連れた騎士は、", u"王女の腕の中で静かに息を引き取った。"),
     ReplayGuard(), IfReplay(Lead::Replayed),
-    SetCondition(34, 2), SetVar(120, 1));
+    SetCondition(34, 2), SetVar(VarExit34, 1));
 
 constexpr auto kScr6610EndingLeadIn = Join(kNightfall, kConfession, kParting, kDeath,
     Steps(Label(Lead::Close), EndScene(), Label(Lead::Replayed)));

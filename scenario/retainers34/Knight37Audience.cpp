@@ -5,6 +5,7 @@
 // flag and variable at the start.
 #include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -35,7 +36,7 @@ constexpr const char16_t* kHardTime = u"妹さんも大変ね";
 
 // clang-format off
 constexpr auto kAudience1 = Steps(
-    SceneOpening(150), SetVar(797, 1), RoomOpening(),
+    SceneOpening(150), SetVar(VarAudience1Seen37, 1), RoomOpening(),
     Bastien<1031>(), WindowWithFace(),
     Speaks<Cast::kBastien>(u"姫様、お呼びですか？"),
     Speaks<Cast::kBastien>(u"ちょうどよかった。", u"聞いてくださいよ、妹の話なんですけど。"),
@@ -110,7 +111,7 @@ constexpr const char16_t* kAccept = u"喜んで、お兄様";
 
 // clang-format off
 constexpr auto kAudience2 = Steps(
-    SceneOpening(151), SetVar(798, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
+    SceneOpening(151), SetVar(VarAudience2Seen37, 1), Music(0, kMus<"06">), Backdrop(kBac<"ha160000">),
     Bastien<1030>(), Wait(30, 30),
     WindowWithFace(), Bastien<1031>(),
     Speaks<Cast::kBastien>(u"姫様、今日はひとつ提案があって来ました。"),

@@ -7,6 +7,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight37Stage.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -278,7 +279,7 @@ int Scr69xxMainStory4(CGTavScr& s)
     if (!RunSteps(s, kMainStory4Letter, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
-    s.Result() = s.ReplayMode() != 0 ? 0 : s.Drama->GetVariable(193);
+    s.Result() = s.ReplayMode() != 0 ? 0 : s.Drama->GetVariable(VarMainStory3SaidHates37);
     if (s.Result() == 1 && !RunSteps(s, kMainStory4Struck, kName))
         return 0;
     if (s.Result() == 0 && !RunSteps(s, kMainStory4Calm, kName))

@@ -6,6 +6,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
+#include "script/ScriptIds.h"
 #include "script/query/Queries.h"
 
 namespace GTav
@@ -122,7 +123,7 @@ constexpr auto kRuinDefeat = Steps(
     Speaks<Cast::kRuinApostle>(u"フン……英雄も、", u"老いればただの骨よ。"),
     Speaks<Cast::kRuinApostle>(u"黒衣の王に、よい知らせができる。"),
     Speaks<Cast::kRuinApostle>(u"ハハハハハ！"),
-    SetCondition(38, 2), SetVar(114, 1), SetTrace(CGTavScr::kSceneChoice, 1));
+    SetCondition(38, 2), SetVar(VarExit38, 1), SetTrace(CGTavScr::kSceneChoice, 1));
 
 constexpr auto kRuinVictory = Steps(
     Backdrop(kBac<"ha190100">), Overlay(kBac<"hb050002">), Sound(kSnd<"007">), Wait(0, 10),
@@ -310,7 +311,7 @@ constexpr auto kEternalDefeat = Steps(
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"その夜、老騎士セドリックは", u"帰らぬ人となった。"),
     Speaks<Cast::kNarration>(u"丘の上には、折れた剣だけが", u"残されていたという。"),
-    SetCondition(38, 2), SetVar(114, 1), SetTrace(CGTavScr::kSceneChoice, 1),
+    SetCondition(38, 2), SetVar(VarExit38, 1), SetTrace(CGTavScr::kSceneChoice, 1),
     EndScene());
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "interfaces/IGTavData.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/retainers34/Knight38Stage.h"
+#include "script/ScriptIds.h"
 #include "script/query/Queries.h"
 
 namespace GTav
@@ -353,8 +354,8 @@ constexpr auto kSubjugationHeroFalls = Steps(
     Speaks<Cast::kCedric>(u"……お前……今、帰るぞ……。"),
     Speaks<Cast::kCedric>(u"姫様……どうか、良き女王に……。"),
     Speaks<Cast::kCedric>(u"……ああ……いい、夜明けじゃ……。"),
-    SetCondition(38, 2), SetVar(114, 1), SetTrace(CGTavScr::kSceneChoice, 1),
-    EndScene(), GoodsNoticeOpeningWindow(1238, kSnd<"068">, kCha<"ce710001">));
+    SetCondition(38, 2), SetVar(VarExit38, 1), SetTrace(CGTavScr::kSceneChoice, 1),
+    EndScene(), GoodsNoticeOpeningWindow(1238, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>()));
 
 constexpr auto kBishopTakesTheLand = Steps(
     Music(0, nullptr), ClearScreen(), Sound(kSnd<"062">), Backdrop(kBac<"hb010000">), Bishop<31>(), Wait(30, 30),
@@ -379,7 +380,7 @@ int Scr70xxSubjugationVictory(CGTavScr& s)
         return 1;
     if (IGTavData::IArea* land = s.Data->Area(3))
         land->SetCondition(3);
-    s.Drama->SetVariable(123, 1);
+    s.Drama->SetVariable(VarExit3, 1);
     return 1;
 }
 constexpr SceneDef kVictoryScene = SceneFunction(u"Scr70xxSubjugationVictory", &Scr70xxSubjugationVictory);
@@ -408,11 +409,11 @@ int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
     const bool replay = s.ReplayMode() != 0;
     if (replay)
     {
-        s.Drama->GetVariable(691);
+        s.Drama->GetVariable(VarSubjugationOrder38);
         s.Result() = 1;
     }
     else
-        s.Result() = s.Drama->GetVariable(674);
+        s.Result() = s.Drama->GetVariable(VarEventKnightKingsSword);
     if (s.Result() == 1)
     {
         RunScene(s, kDuelWithSwordScene);

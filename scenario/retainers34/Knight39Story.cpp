@@ -241,7 +241,7 @@ constexpr auto kScr71xxMaskedLady2 = Steps(
     EndScene()
 );
 constexpr auto kScr7130AncientFeud2Opening = Steps(
-    SceneOpening(279), SetVar(811, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
+    SceneOpening(279), SetVar(VarStoryStep39, 7), Backdrop(kBac<"ha030000">), Music(0, kMus<"03">),
     Wait(20, 30),
     Backdrop(kBac<"ha310000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1), Sound(kSnd<"012">), Wait(20, 20, kTrs<"6">),
     TextWindow(), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),
@@ -400,7 +400,7 @@ constexpr Step kDeterminationKeep[] = {
     FigureByCode<Cast::kOscar, 1041>(Layer::Figure1), FigureByCode<Cast::kMaid, 20>(Layer::Figure2),
     Speaks<Cast::kOscar>(u"仮面の女は、必ず俺が倒す。"),
     IfReplay(DeterminationKeep::End), AddAffinity(1, 39, 1500), Label(DeterminationKeep::End),
-    SetVar(811, 6),
+    SetVar(VarStoryStep39, 6),
 };
 
 enum class DeterminationRelease { End = 1 };
@@ -533,7 +533,7 @@ constexpr const char16_t* kFarewell = u"今までありがとう、元気でね"
 // clang-format off
 enum class ResolveFight { Protect = 101, DontOverdo, Protected, MaidOffers, NeitherStay, Fever, SecondAnswered, MaidServes, MaidsArm, WhatDidYouDo, ThirdAnswered, MaidLaughs };
 constexpr auto kResolveFight = Steps(
-    SceneOpening(186), SetVar(811, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
+    SceneOpening(186), SetVar(VarStoryStep39, 8), Backdrop(kBac<"ha080000">), FigureByCode<Cast::kOscar, 1040>(Layer::Figure1),
     Music(0, kMus<"06">), Wait(20, 30),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Sound(kSnd<"012">), Wait(20, 30),
     WindowWithFace(),
@@ -753,7 +753,7 @@ constexpr Step kResolveVictory[] = {
     Speaks<Cast::kOscar>(u"わかった。姫様のそばに残るよ。"),
     Speaks<Cast::kOscar>(u"姫様、この護符はあんたが持っていてくれ。"),
     Speaks<Cast::kOscar>(u"俺の誓いの証だ。"),
-    IfReplay(ResolveVictory::End), AddAffinity(1, 39, 1500), Sound(kSnd<"068">), GiveItem(1533), Face(kCha<"ce710001">), TextWindow(),
+    IfReplay(ResolveVictory::End), AddAffinity(1, 39, 1500), Sound(kSnd<"068">), GiveItem(1533), CastFace<Cast::kGoodsNotice, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"ジャックから、闇を暴く護符を受け取った。", u"装身具として身につけられるようになった。"),
     Label(ResolveVictory::End), Return(),
     Label(ResolveVictory::Leave), SetTrace(CGTavScr::kSceneChoice, 2),
@@ -841,7 +841,7 @@ constexpr auto kResolveDefeat = Steps(
     Speaks<Cast::kPrincess>(u"あなたの分まで試練を越えてみせる"),
     Label(ResolveDefeat::FourthAnswered),
     Label(ResolveDefeat::AmuletReceived),
-    ReplayGuard(), IfReplay(ResolveDefeat::End), Sound(kSnd<"068">), GiveItem(1533), Face(kCha<"ce710001">), TextWindow(),
+    ReplayGuard(), IfReplay(ResolveDefeat::End), Sound(kSnd<"068">), GiveItem(1533), CastFace<Cast::kGoodsNotice, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"オスカーの形見、闇を暴く護符を受け取った。", u"装身具として身につけられるようになった。"),
     SetCondition(39, kLeft), SetVar(VarExit39, 1),
     Label(ResolveDefeat::End)

@@ -21,7 +21,7 @@ using namespace RetainerRoutes;
 constexpr auto kScr72xxEndingLeadIn = Steps(
     ClearScreen(), Transition(0), Music(0, kMus<"06">),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
-    WindowWithFace(), MarkSeen(99), SetVar(774, 1),
+    WindowWithFace(), MarkSeen(99), SetVar(VarEndingLeadIn40, 1),
     FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"ひ、姫様！　明日はいよいよ剣誓の儀ですね。", u"僕、なんだか手が震えちゃって……。"),
     FigureByCode<Cast::kMichel, 1431>(Layer::Figure1),

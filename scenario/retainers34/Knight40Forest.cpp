@@ -7,6 +7,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/retainers34/RetainerRoutes.h"
+#include "script/ScriptIds.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -74,7 +75,7 @@ constexpr auto kScr72xxMainStory5 = Steps(
 );
 
 constexpr auto kStory6Pages = Steps(
-    SceneOpening(105), SetVar(776, 6), SetVar(775, 1), Music(0, kMus<"06">),
+    SceneOpening(105), SetVar(VarStoryStep40, 6), SetVar(VarForestVisited40, 1), Music(0, kMus<"06">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMichel, 1030>(Layer::Figure1), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kMichel, 1031>(Layer::Figure1),
     Speaks<Cast::kMichel>(u"姫様、今日もお疲れさまです。", u"書類の山、ずいぶん減りましたね。"),
@@ -156,7 +157,7 @@ constexpr auto kRetreat = Steps(
     Speaks<Cast::kMichel>(u"でも、情けないです。", u"騎士なのに、逃げることしかできなかった。"),
     Speaks<Cast::kMichel>(u"僕がもっと強ければ、", u"あんな熊、追い払えたのに。"),
     Speaks<Cast::kMichel>(u"姫様、お願いがあります。", u"城に戻ったら、僕にもっと稽古をつけてください！"),
-    SetVar(28, 3)
+    SetVar(VarConfidence40, 3)
 );
 // clang-format on
 
@@ -183,7 +184,7 @@ constexpr auto kBearFight = Steps(
     Speaks<Cast::kMichel>(u"でも、本当は僕が", u"姫様を守らなきゃいけなかったのに。"),
     Speaks<Cast::kMichel>(u"もっと強くなります。", u"次は逃げなくて済むように。"),
     Speaks<Cast::kMichel>(u"城に戻ったら、", u"摂政様に稽古をお願いしてみます。"),
-    SetVar(28, 3),
+    SetVar(VarConfidence40, 3),
     Goto(BearFight::FightEnd),
     Label(BearFight::Fought),
     Speaks<Cast::kPrincess>(kFight),
@@ -217,7 +218,7 @@ constexpr auto kBearFight = Steps(
     Speaks<Cast::kMichel>(u"姫様、すごいです！", u"あんなに堂々と剣を振るうなんて。"),
     Speaks<Cast::kMichel>(u"僕一人じゃ、きっと無理でした。", u"二人だったから勝てたんですね。"),
     Speaks<Cast::kMichel>(u"僕も、姫様に負けないくらい", u"強くなってみせます！"),
-    SetVar(28, 2),
+    SetVar(VarConfidence40, 2),
     Label(BearFight::FightEnd)
 );
 // clang-format on

@@ -99,7 +99,7 @@ constexpr Step kRingNotice[] = {
 };
 
 constexpr Step kRingPage[] = {
-    Face(kCha<"ce710001">), TextWindow(),
+    CastFace<Cast::kGoodsNotice, 0, 1>(), TextWindow(),
     Speaks<Cast::kNarration>(u"ミシェルから、古い銀の指輪を受け取った。", u"細工は素朴だが、丁寧に磨かれている。",
         u"装身具として身につけられるようになった。"),
 };
