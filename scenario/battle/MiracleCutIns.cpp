@@ -86,9 +86,13 @@ constexpr std::array<Step, 5> KnightAnswer(int knight, Step page)
     return { UnitPortrait(knight), TextWindow(), page, ClearLayer(kLayerFace), ClearScreen() };
 }
 
+template <const auto& Table> constexpr SceneDef Cut(int unit)
+{
+    return Member<Table>(u"MiracleCutIn", unit);
+}
 template <std::size_t N> constexpr SceneDef Cut(int unit, const std::array<Step, N>& steps)
 {
-    return SceneDef { u"MiracleCutIn", unit, steps.data(), N, nullptr };
+    return Member(u"MiracleCutIn", unit, steps);
 }
 
 constexpr auto kKnight21 = KnightAnswer(21, Page(kHugues, u"力が……湧いてくる……！", u"見ていてください、必ず勝ちます！"));

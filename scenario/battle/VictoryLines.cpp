@@ -39,13 +39,21 @@ constexpr std::array<Step, 4> Portrait(int unit, Step page)
     return Line(UnitPortrait(unit), page);
 }
 
+template <const auto& Table> constexpr SceneDef Victory(int unit)
+{
+    return Member<Table>(u"VictoryLine", unit);
+}
+template <const auto& Table> constexpr SceneDef Support(int unit)
+{
+    return Member<Table>(u"SupporterChange", unit);
+}
 template <std::size_t N> constexpr SceneDef Victory(int unit, const std::array<Step, N>& steps)
 {
-    return SceneDef { u"VictoryLine", unit, steps.data(), N, nullptr };
+    return Member(u"VictoryLine", unit, steps);
 }
 template <std::size_t N> constexpr SceneDef Support(int unit, const std::array<Step, N>& steps)
 {
-    return SceneDef { u"SupporterChange", unit, steps.data(), N, nullptr };
+    return Member(u"SupporterChange", unit, steps);
 }
 
 // clang-format off

@@ -36,6 +36,14 @@ template <int Unit> constexpr bool IsDarkKnight()
 }
 
 // The SceneDef of a member's or a scene's composed table.
+template <const auto& Table> constexpr SceneDef AsMember(const char16_t* family, int unit)
+{
+    return Kit::Member<Table>(family, unit);
+}
+template <const auto& Table> constexpr SceneDef AsScene(const char16_t* name)
+{
+    return Kit::Scene<Table>(name);
+}
 template <std::size_t N> constexpr SceneDef AsMember(const char16_t* family, int unit, const std::array<Step, N>& steps)
 {
     return Kit::Member(family, unit, steps);
@@ -55,6 +63,17 @@ inline constexpr const char16_t* kDummyLine = u"ダミー";
 inline constexpr int kLordCount = 13;
 inline constexpr int kFirstKnight = 21;
 
+template <const auto& Placeholder, const auto&... Knights>
+constexpr std::array<SceneDef, kLordCount + sizeof...(Knights)> KnightFamily(const char16_t* family)
+{
+    std::array<SceneDef, kLordCount + sizeof...(Knights)> members {};
+    for (int lord = 1; lord <= kLordCount; ++lord)
+        members[lord - 1] = AsMember<Placeholder>(family, lord);
+    std::size_t at = kLordCount;
+    int unit = kFirstKnight;
+    ((members[at++] = AsMember<Knights>(family, unit++)), ...);
+    return members;
+}
 template <std::size_t P, std::size_t... N>
 constexpr std::array<SceneDef, kLordCount + sizeof...(N)> KnightFamily(
     const char16_t* family, const std::array<Step, P>& placeholder, const std::array<Step, N>&... knights)

@@ -67,7 +67,7 @@ constexpr Step kMaidensPrayer[] = {
 
 constexpr SceneDef kOpeningExtraScenes[] = {
     Scene(u"Scr0000OpeningScroll", kOpeningScroll),
-    SceneDef { u"Scr0000LordsRefuseAllegiance", 0, kRefusal.data(), kRefusal.size(), nullptr },
+    Scene<kRefusal>(u"Scr0000LordsRefuseAllegiance"),
     Scene(u"SceneMaidensPrayer", kMaidensPrayer),
 };
 
