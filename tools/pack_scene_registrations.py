@@ -20,7 +20,7 @@
 import re
 import sys
 
-TABLE = re.compile(r'^(?:[A-Za-z_]\w*::)*k\w*$')
+TABLE = re.compile(r'^(?:[A-Za-z_]\w*::)*k[A-Z0-9_]\w*$')
 
 
 # The argument positions that are tables, for a call with `count` arguments
