@@ -93,7 +93,7 @@ constexpr Step kFestivalWith2Invite[] = {
     FigureByCode<Cast::kGodefroy, 231>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"ほれ、持っていけ。", u"祭りの日くらい、子供は甘いものを食うものだ。"),
 };
-constexpr SceneDef kFestivalWith2InviteScene = Scene(u"Scr0080FestivalWith2Invite", kFestivalWith2Invite);
+constexpr SceneDef kFestivalWith2InviteScene = Scene<kFestivalWith2Invite>(u"Scr0080FestivalWith2Invite");
 
 constexpr Step kFestivalWith2Tease[] = {
     Face(kDisguisedFace), FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
@@ -164,7 +164,7 @@ constexpr Step kFestivalWith2Tease[] = {
     Label(kChoice1_End),
     ClearLayer(kLayerFigure1), Sound(kSnd<"058">), Wait(10, 30, kTrs<"4">),
 };
-constexpr SceneDef kFestivalWith2TeaseScene = Scene(u"Scr0080FestivalWith2Tease", kFestivalWith2Tease);
+constexpr SceneDef kFestivalWith2TeaseScene = Scene<kFestivalWith2Tease>(u"Scr0080FestivalWith2Tease");
 
 constexpr Step kFestivalWith2[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
@@ -236,7 +236,7 @@ constexpr Step kFestivalWith2[] = {
     Return(),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith2Scene = Scene(u"Scr0080FestivalWith2", kFestivalWith2);
+constexpr SceneDef kFestivalWith2Scene = Scene<kFestivalWith2>(u"Scr0080FestivalWith2");
 
 constexpr Step kFestivalWith4[] = {
     Music(0, kMus<"03">),
@@ -315,7 +315,7 @@ constexpr Step kFestivalWith4[] = {
     Speaks<Cast::kBalthazar>(u"……ありがとうよ、坊主。", u"なぜか、元気が出たわい。"),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith4Scene = Scene(u"Scr0080FestivalWith4", kFestivalWith4);
+constexpr SceneDef kFestivalWith4Scene = Scene<kFestivalWith4>(u"Scr0080FestivalWith4");
 
 constexpr Step kFestivalWith5[] = {
     Music(0, kMus<"07">),
@@ -404,7 +404,7 @@ constexpr Step kFestivalWith5[] = {
     Speaks<Cast::kErnest>(u"……おや、行ってしまいましたか。"),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith5Scene = Scene(u"Scr0080FestivalWith5", kFestivalWith5);
+constexpr SceneDef kFestivalWith5Scene = Scene<kFestivalWith5>(u"Scr0080FestivalWith5");
 
 constexpr Step kFestivalWith6[] = {
     Music(0, nullptr),
@@ -474,7 +474,7 @@ constexpr Step kFestivalWith6[] = {
     Speaks<Cast::kLuca>(u"（黙って見ている）", u"", u""),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith6Scene = Scene(u"Scr0080FestivalWith6", kFestivalWith6);
+constexpr SceneDef kFestivalWith6Scene = Scene<kFestivalWith6>(u"Scr0080FestivalWith6");
 
 constexpr Step kFestivalWith7[] = {
     Music(0, kMus<"10">),
@@ -533,7 +533,7 @@ constexpr Step kFestivalWith7[] = {
     Speaks<Cast::kLuca>(u"（何も言わない）", u"", u""),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith7Scene = Scene(u"Scr0080FestivalWith7", kFestivalWith7);
+constexpr SceneDef kFestivalWith7Scene = Scene<kFestivalWith7>(u"Scr0080FestivalWith7");
 
 constexpr Step kFestivalWith8[] = {
     Music(0, kMus<"11">),
@@ -592,7 +592,7 @@ constexpr Step kFestivalWith8[] = {
     Speaks<Cast::kArnaud>(u"……あはは、冗談だよね。", u"でも、ちょっと元気が出たよ。"),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith8Scene = Scene(u"Scr0080FestivalWith8", kFestivalWith8);
+constexpr SceneDef kFestivalWith8Scene = Scene<kFestivalWith8>(u"Scr0080FestivalWith8");
 
 constexpr Step kFestivalWith9[] = {
     Music(0, kMus<"08">),
@@ -677,7 +677,7 @@ constexpr Step kFestivalWith9[] = {
     Speaks<Cast::kRene>(u"なんと！　君は侍女の回し者か！？"),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith9Scene = Scene(u"Scr0080FestivalWith9", kFestivalWith9);
+constexpr SceneDef kFestivalWith9Scene = Scene<kFestivalWith9>(u"Scr0080FestivalWith9");
 
 constexpr Step kFestivalWith10StrollEnd[] = {
     FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
@@ -685,7 +685,7 @@ constexpr Step kFestivalWith10StrollEnd[] = {
     Speaks<Cast::kMarguerite>(u"本物のジャンを探しに行かなくては。", u"……また会いましょうね。"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"010">), Wait(10, 20, kTrs<"4">),
 };
-constexpr SceneDef kFestivalWith10StrollEndScene = Scene(u"Scr0080FestivalWith10StrollEnd", kFestivalWith10StrollEnd);
+constexpr SceneDef kFestivalWith10StrollEndScene = Scene<kFestivalWith10StrollEnd>(u"Scr0080FestivalWith10StrollEnd");
 
 constexpr Step kFestivalWith10Stroll[] = {
     Face(kDisguisedFace), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
@@ -745,7 +745,7 @@ constexpr Step kFestivalWith10Stroll[] = {
     Speaks<Cast::kMarguerite>(u"まあ、ふふふ！　面白い冗談ね。", u"姫君がこんな所におられるはずがないわ。"),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith10StrollScene = Scene(u"Scr0080FestivalWith10Stroll", kFestivalWith10Stroll);
+constexpr SceneDef kFestivalWith10StrollScene = Scene<kFestivalWith10Stroll>(u"Scr0080FestivalWith10Stroll");
 
 constexpr Step kFestivalWith10Defend[] = {
     Face(kDisguisedFace), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
@@ -790,7 +790,7 @@ constexpr Step kFestivalWith10Defend[] = {
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"まったく。祭りの日に、無粋な方たち。"),
 };
-constexpr SceneDef kFestivalWith10DefendScene = Scene(u"Scr0080FestivalWith10Defend", kFestivalWith10Defend);
+constexpr SceneDef kFestivalWith10DefendScene = Scene<kFestivalWith10Defend>(u"Scr0080FestivalWith10Defend");
 
 constexpr Step kFestivalWith10CallHelp[] = {
     Face(kDisguisedFace),
@@ -806,7 +806,7 @@ constexpr Step kFestivalWith10CallHelp[] = {
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"……まあ。機転の利く坊やね。"),
 };
-constexpr SceneDef kFestivalWith10CallHelpScene = Scene(u"Scr0080FestivalWith10CallHelp", kFestivalWith10CallHelp);
+constexpr SceneDef kFestivalWith10CallHelpScene = Scene<kFestivalWith10CallHelp>(u"Scr0080FestivalWith10CallHelp");
 
 constexpr Step kFestivalWith10Parting[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 10),
@@ -819,7 +819,7 @@ constexpr Step kFestivalWith10Parting[] = {
     Speaks<Cast::kMarguerite>(u"では、お元気でね。", u"……本物のジャンを探しに行かなくては。"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"010">), Wait(10, 20, kTrs<"4">),
 };
-constexpr SceneDef kFestivalWith10PartingScene = Scene(u"Scr0080FestivalWith10Parting", kFestivalWith10Parting);
+constexpr SceneDef kFestivalWith10PartingScene = Scene<kFestivalWith10Parting>(u"Scr0080FestivalWith10Parting");
 
 constexpr Step kFestivalWith10WrongPerson[] = {
     Face(kDisguisedFace), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
@@ -847,7 +847,7 @@ constexpr Step kFestivalWith10WrongPerson[] = {
     Label(kChoice1_End),
     Call(kFestivalWith10PartingScene),
 };
-constexpr SceneDef kFestivalWith10WrongPersonScene = Scene(u"Scr0080FestivalWith10WrongPerson", kFestivalWith10WrongPerson);
+constexpr SceneDef kFestivalWith10WrongPersonScene = Scene<kFestivalWith10WrongPerson>(u"Scr0080FestivalWith10WrongPerson");
 
 constexpr Step kFestivalWith10[] = {
     Music(0, kMus<"08">),
@@ -911,7 +911,7 @@ constexpr Step kFestivalWith10[] = {
     Return(),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith10Scene = Scene(u"Scr0080FestivalWith10", kFestivalWith10);
+constexpr SceneDef kFestivalWith10Scene = Scene<kFestivalWith10>(u"Scr0080FestivalWith10");
 
 constexpr Step kFestivalWith11Purchase[] = {
     Face(kDisguisedFace), FigureByCode<Cast::kFernand, 30>(Layer::Figure1),
@@ -952,7 +952,7 @@ constexpr Step kFestivalWith11Purchase[] = {
     Label(kChoice1_End),
     ClearLayer(kLayerFigure1), Wait(10, 20, kTrs<"4">),
 };
-constexpr SceneDef kFestivalWith11PurchaseScene = Scene(u"Scr0080FestivalWith11Purchase", kFestivalWith11Purchase);
+constexpr SceneDef kFestivalWith11PurchaseScene = Scene<kFestivalWith11Purchase>(u"Scr0080FestivalWith11Purchase");
 
 constexpr Step kFestivalWith11[] = {
     Music(0, kMus<"10">),
@@ -1005,7 +1005,7 @@ constexpr Step kFestivalWith11[] = {
     Speaks<Cast::kFernand>(u"……小賢しい小僧じゃ。", u"まあ、今日のところは退散してやるわい。"),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith11Scene = Scene(u"Scr0080FestivalWith11", kFestivalWith11);
+constexpr SceneDef kFestivalWith11Scene = Scene<kFestivalWith11>(u"Scr0080FestivalWith11");
 
 constexpr Step kFestivalWith12[] = {
     Music(0, kMus<"10">),
@@ -1043,7 +1043,7 @@ constexpr Step kFestivalWith12[] = {
     Speaks<Cast::kLuca>(u"（見なかったことにする）", u"", u""),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith12Scene = Scene(u"Scr0080FestivalWith12", kFestivalWith12);
+constexpr SceneDef kFestivalWith12Scene = Scene<kFestivalWith12>(u"Scr0080FestivalWith12");
 
 constexpr Step kFestivalWith13[] = {
     Music(0, kMus<"11">),
@@ -1098,7 +1098,7 @@ constexpr Step kFestivalWith13[] = {
     Speaks<Cast::kCelestin>(u"子供たちに、夢を見てほしいのですよ。"),
     Label(kChoice1_End),
 };
-constexpr SceneDef kFestivalWith13Scene = Scene(u"Scr0080FestivalWith13", kFestivalWith13);
+constexpr SceneDef kFestivalWith13Scene = Scene<kFestivalWith13>(u"Scr0080FestivalWith13");
 
 constexpr SceneDef kFestivalLordScenesTable[] = {
     kFestivalWith2InviteScene,

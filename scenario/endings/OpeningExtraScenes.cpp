@@ -66,9 +66,9 @@ constexpr Step kMaidensPrayer[] = {
 };
 
 constexpr SceneDef kOpeningExtraScenes[] = {
-    Scene(u"Scr0000OpeningScroll", kOpeningScroll),
+    Scene<kOpeningScroll>(u"Scr0000OpeningScroll"),
     Scene<kRefusal>(u"Scr0000LordsRefuseAllegiance"),
-    Scene(u"SceneMaidensPrayer", kMaidensPrayer),
+    Scene<kMaidensPrayer>(u"SceneMaidensPrayer"),
 };
 
 // clang-format on

@@ -793,8 +793,8 @@ constexpr Step kPrologue2[] = {
     VoicePage(kBalthazar, kBal03<7>, kOutrageLine1, kOutrageLine2),
 };
 
-constexpr SceneDef kPrologue1Scene = Scene(u"Scr0000Prologue1", kPrologue1);
-constexpr SceneDef kPrologue2Scene = Scene(u"Scr0000Prologue2", kPrologue2);
+constexpr SceneDef kPrologue1Scene = Scene<kPrologue1>(u"Scr0000Prologue1");
+constexpr SceneDef kPrologue2Scene = Scene<kPrologue2>(u"Scr0000Prologue2");
 
 constexpr Step kOpening[] = {
     MarkSeen(kOpeningSeen),
@@ -809,7 +809,7 @@ constexpr Step kOpening[] = {
 };
 
 constexpr SceneDef kPrologueScenes[] = {
-    Scene(u"Scr0000Opening", kOpening),
+    Scene<kOpening>(u"Scr0000Opening"),
     kPrologue1Scene,
     kPrologue2Scene,
 };

@@ -88,8 +88,8 @@ constexpr Step kScr4000EndingLeadInFlight[] = {
     Call(CourtCast::kDisappearanceEpilogue),
 };
 
-constexpr SceneDef kOath = Scene(u"Scr4000EndingLeadInOath", kScr4000EndingLeadInOath);
-constexpr SceneDef kFlight = Scene(u"Scr4000EndingLeadInFlight", kScr4000EndingLeadInFlight);
+constexpr SceneDef kOath = Scene<kScr4000EndingLeadInOath>(u"Scr4000EndingLeadInOath");
+constexpr SceneDef kFlight = Scene<kScr4000EndingLeadInFlight>(u"Scr4000EndingLeadInFlight");
 
 constexpr Step kScr4000EndingLeadIn[] = {
     ClearScreen(), Transition(0), MarkSeen(75), Music(0, kMus<"07">), Backdrop(kBac<"ha161000">),
@@ -209,7 +209,7 @@ constexpr Step kScr4000EndingCoda[] = {
     EndScene(),
 };
 
-constexpr SceneDef kCoda = Scene(u"Scr4000EndingCoda", kScr4000EndingCoda);
+constexpr SceneDef kCoda = Scene<kScr4000EndingCoda>(u"Scr4000EndingCoda");
 
 constexpr Step kScr4000Ending[] = {
     Music(0, kMus<"01">), Backdrop(kBac<"ha070000">), TextWindow(), Face(kPrincessFace), Figure1(kHuguesStands),
@@ -262,10 +262,10 @@ constexpr Step kScr4000Ending[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4000EndingLeadIn", kScr4000EndingLeadIn),
+    Scene<kScr4000EndingLeadIn>(u"Scr4000EndingLeadIn"),
     kOath,
     kFlight,
-    Scene(u"Scr4000Ending", kScr4000Ending),
+    Scene<kScr4000Ending>(u"Scr4000Ending"),
     kCoda,
 };
 // clang-format on

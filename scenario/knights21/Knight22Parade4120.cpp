@@ -146,7 +146,7 @@ constexpr auto kGodefroyPlots = Steps(
     Figure1(kGodefroySpeaks),
     Speaks<Cast::kGodefroy>(VoiceLine { G<5> }, u"何か、手を打たねばならぬな。"));
 
-constexpr SceneDef kPlotSteps = Scene(u"Scr4120HeroStatuePlot", kGodefroyPlots);
+constexpr SceneDef kPlotSteps = Scene<kGodefroyPlots>(u"Scr4120HeroStatuePlot");
 
 // The chancellor's plot: always in a replay, in the game while he is in
 // play and alive.
@@ -274,9 +274,9 @@ constexpr auto kScr4120LoveAndOtherDemons = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4120WayOfSorrows", kScr4120WayOfSorrows),
-    Scene(u"Scr4120HeroStatue", kScr4120HeroStatue),
-    Scene(u"Scr4120LoveAndOtherDemons", kScr4120LoveAndOtherDemons),
+    Scene<kScr4120WayOfSorrows>(u"Scr4120WayOfSorrows"),
+    Scene<kScr4120HeroStatue>(u"Scr4120HeroStatue"),
+    Scene<kScr4120LoveAndOtherDemons>(u"Scr4120LoveAndOtherDemons"),
 };
 
 } // namespace

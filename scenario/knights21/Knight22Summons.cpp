@@ -135,7 +135,7 @@ constexpr Step kScr4151Summon4BloodOffer[] = {
     IfReplay(9), AddAffinity(1, 22, kWarmer), Label(9),
 };
 
-constexpr SceneDef kBloodOffer = Scene(u"Scr4151Summon4BloodOffer", kScr4151Summon4BloodOffer);
+constexpr SceneDef kBloodOffer = Scene<kScr4151Summon4BloodOffer>(u"Scr4151Summon4BloodOffer");
 
 constexpr Step kScr4151Summon4NeverHate[] = {
     Figure1(kSimonSpeaks),
@@ -151,7 +151,7 @@ constexpr Step kScr4151Summon4NeverHate[] = {
     Label(2), Speaks<Cast::kPrincess>(u"わたしの血をあげる"), Call(kBloodOffer),
 };
 
-constexpr SceneDef kNeverHate = Scene(u"Scr4151Summon4NeverHate", kScr4151Summon4NeverHate);
+constexpr SceneDef kNeverHate = Scene<kScr4151Summon4NeverHate>(u"Scr4151Summon4NeverHate");
 
 constexpr Step kScr4151Summon4[] = {
     Music(0, kMus<"08">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
@@ -183,7 +183,7 @@ constexpr Step kScr4151Summon5Enthralled[] = {
     IfReplay(9), AddAffinity(1, 22, kWarmer), Label(9),
 };
 
-constexpr SceneDef kEnthralled = Scene(u"Scr4151Summon5Enthralled", kScr4151Summon5Enthralled);
+constexpr SceneDef kEnthralled = Scene<kScr4151Summon5Enthralled>(u"Scr4151Summon5Enthralled");
 
 constexpr Step kScr4151Summon5[] = {
     Music(0, kMus<"12">), ClearScreen(), HideTextWindow(), Backdrop(kBlack), Transition(0),
@@ -219,13 +219,13 @@ constexpr Step kScr4151Summon5[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4151Summon1", kScr4151Summon1),
-    Scene(u"Scr4151Summon2", kScr4151Summon2),
-    Scene(u"Scr4151Summon3", kScr4151Summon3),
-    Scene(u"Scr4151Summon4", kScr4151Summon4),
+    Scene<kScr4151Summon1>(u"Scr4151Summon1"),
+    Scene<kScr4151Summon2>(u"Scr4151Summon2"),
+    Scene<kScr4151Summon3>(u"Scr4151Summon3"),
+    Scene<kScr4151Summon4>(u"Scr4151Summon4"),
     kNeverHate,
     kBloodOffer,
-    Scene(u"Scr4151Summon5", kScr4151Summon5),
+    Scene<kScr4151Summon5>(u"Scr4151Summon5"),
     kEnthralled,
 };
 // clang-format on

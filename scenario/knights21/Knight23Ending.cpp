@@ -213,7 +213,7 @@ int Scr4271EndingBody(CGTavScr& s)
         RunScene(s, *epilogue);
     if (!RunSteps(s, kFade, u"Scr4271EndingBody"))
         return 0;
-    return RunSteps(s, kYearLater, u"Scr4271EndingBody");
+    return RunSteps<kYearLater>(s, u"Scr4271EndingBody");
 }
 
 constexpr SceneDef kEndingBody = SceneFunction(u"Scr4271EndingBody", &Scr4271EndingBody);
@@ -257,10 +257,10 @@ constexpr Step kScr4274EndingEpilogue[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4201EndingLeadIn", kScr4201EndingLeadIn),
-    Scene(u"Scr4271Ending", kScr4271Ending),
+    Scene<kScr4201EndingLeadIn>(u"Scr4201EndingLeadIn"),
+    Scene<kScr4271Ending>(u"Scr4271Ending"),
     kEndingBody,
-    Scene(u"Scr4274EndingEpilogue", kScr4274EndingEpilogue),
+    Scene<kScr4274EndingEpilogue>(u"Scr4274EndingEpilogue"),
 };
 // clang-format on
 

@@ -251,7 +251,7 @@ constexpr Step kScr4201SettlingThePast[] = {
     EndScene(),
 };
 
-constexpr SceneDef kPoisonTalk = Scene(u"Scr42xxPoisonTalk", kScr42xxPoisonTalk);
+constexpr SceneDef kPoisonTalk = Scene<kScr42xxPoisonTalk>(u"Scr42xxPoisonTalk");
 
 constexpr Step kScr4201TimeHeals[] = {
     ClearScreen(), Transition(0), MarkSeen(kTimeHealsSeen), Music(0, kMus<"06">),
@@ -323,8 +323,8 @@ constexpr Step kScr4201TimeHeals[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4201SettlingThePast", kScr4201SettlingThePast),
-    Scene(u"Scr4201TimeHeals", kScr4201TimeHeals),
+    Scene<kScr4201SettlingThePast>(u"Scr4201SettlingThePast"),
+    Scene<kScr4201TimeHeals>(u"Scr4201TimeHeals"),
     kPoisonTalk,
 };
 // clang-format on

@@ -46,7 +46,7 @@ constexpr Step kScr4451Farewell[] = {
     TextWindow(), Face(kPrincessFace),
     VoicePage(kRichard, (kRic<85, 1>), u"それでは姫様、今日はこれで失礼いたします！"),
 };
-constexpr SceneDef kFarewell = Scene(u"Scr4451Farewell", kScr4451Farewell);
+constexpr SceneDef kFarewell = Scene<kScr4451Farewell>(u"Scr4451Farewell");
 
 constexpr auto kScr4451Summon1 = Steps(
     RicOpening<1031>(),
@@ -230,9 +230,9 @@ constexpr Step kScr4451Date1DutyReply[] = {
     Figure2(kPose<1031>),
     VoicePage(kRichard, (kRic<14, 1>), u"務めだから、ですか……。", u"でも、務めでも無理は禁物です。", u"たまには僕を頼ってくださいね。"),
 };
-constexpr SceneDef kThanksReply = Scene(u"Scr4451Date1ThanksReply", kScr4451Date1ThanksReply);
-constexpr SceneDef kCountingReply = Scene(u"Scr4451Date1CountingReply", kScr4451Date1CountingReply);
-constexpr SceneDef kDutyReply = Scene(u"Scr4451Date1DutyReply", kScr4451Date1DutyReply);
+constexpr SceneDef kThanksReply = Scene<kScr4451Date1ThanksReply>(u"Scr4451Date1ThanksReply");
+constexpr SceneDef kCountingReply = Scene<kScr4451Date1CountingReply>(u"Scr4451Date1CountingReply");
+constexpr SceneDef kDutyReply = Scene<kScr4451Date1DutyReply>(u"Scr4451Date1DutyReply");
 
 constexpr const char16_t* kRegentListens = kCha<"ca020020">;
 constexpr const char16_t* kRegentSpeaks = kCha<"ca020021">;
@@ -294,7 +294,7 @@ constexpr Step kScr4451LineageResearch[] = {
     Page(u"城下の男", u"ああ、そうだな。", u"何が出てきても、", u"あの子があの子であることに変わりはないさ。"),
     EndScene(),
 };
-constexpr SceneDef kLineageResearch = Scene(u"Scr4451LineageResearch", kScr4451LineageResearch);
+constexpr SceneDef kLineageResearch = Scene<kScr4451LineageResearch>(u"Scr4451LineageResearch");
 
 constexpr auto kScr4451Date1 = Steps(
     RicOpening<1031>(),
@@ -343,8 +343,8 @@ constexpr Step kScr4451StayOnGuard[] = {
     Figure2(kPose<1031>),
     VoicePage(kRichard, (kRic<33, 3>), u"冗談です。", u"姫様のもとへ必ず無事に帰ってきます。", u"それが騎士の約束です。"),
 };
-constexpr SceneDef kTravelTales = Scene(u"Scr4451TravelTales", kScr4451TravelTales);
-constexpr SceneDef kStayOnGuard = Scene(u"Scr4451StayOnGuard", kScr4451StayOnGuard);
+constexpr SceneDef kTravelTales = Scene<kScr4451TravelTales>(u"Scr4451TravelTales");
+constexpr SceneDef kStayOnGuard = Scene<kScr4451StayOnGuard>(u"Scr4451StayOnGuard");
 
 constexpr Step kScr4451LineageToldPlainly[] = {
     Music(0, kMus<"04">),
@@ -376,9 +376,9 @@ constexpr Step kScr4451LineageDenied[] = {
     Backdrop(kHome), Face(kPrincessFace), Figure2(kPose<1031>), Wait(30, 30),
     VoicePage(kRichard, (kRic<38, 3>), u"では姫様、今日はこれで失礼いたします。"),
 };
-constexpr SceneDef kToldPlainly = Scene(u"Scr4451LineageToldPlainly", kScr4451LineageToldPlainly);
-constexpr SceneDef kEvaded = Scene(u"Scr4451LineageEvaded", kScr4451LineageEvaded);
-constexpr SceneDef kDenied = Scene(u"Scr4451LineageDenied", kScr4451LineageDenied);
+constexpr SceneDef kToldPlainly = Scene<kScr4451LineageToldPlainly>(u"Scr4451LineageToldPlainly");
+constexpr SceneDef kEvaded = Scene<kScr4451LineageEvaded>(u"Scr4451LineageEvaded");
+constexpr SceneDef kDenied = Scene<kScr4451LineageDenied>(u"Scr4451LineageDenied");
 
 constexpr Step kScr4451NotSo[] = {
     Face(kPrincessFace),
@@ -396,8 +396,8 @@ constexpr Step kScr4451SilentReply[] = {
     VoicePage(kRichard, (kRic<43, 1>), u"……っ、う……うう……。", u"すみません……今だけ、今だけは……。"),
     EndScene(),
 };
-constexpr SceneDef kNotSo = Scene(u"Scr4451NotSo", kScr4451NotSo);
-constexpr SceneDef kSilentReply = Scene(u"Scr4451SilentReply", kScr4451SilentReply);
+constexpr SceneDef kNotSo = Scene<kScr4451NotSo>(u"Scr4451NotSo");
+constexpr SceneDef kSilentReply = Scene<kScr4451SilentReply>(u"Scr4451SilentReply");
 
 constexpr Step kScr4451CryingForMe[] = {
     Face(kPrincessFace),
@@ -413,7 +413,7 @@ constexpr Step kScr4451CryingForMe[] = {
     Label(kAnswer0), Call(kNotSo), Return(),
     Label(kAnswer1), Call(kSilentReply), EndScene(),
 };
-constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
+constexpr SceneDef kCryingForMe = Scene<kScr4451CryingForMe>(u"Scr4451CryingForMe");
 
 constexpr Step kScr4451CourtAftermath[] = {
     Backdrop(kHome), Figure2(kPose<1031>), Wait(30, 30),
@@ -457,7 +457,7 @@ constexpr Step kScr4451CourtAftermath[] = {
     VoicePage(kRegent, kReg44<10>, u"さて、私も少し古い記録を当たってみるか。", u"たまの息抜きにはちょうどよかろう。"),
     EndScene(),
 };
-constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);
+constexpr SceneDef kCourtAftermath = Scene<kScr4451CourtAftermath>(u"Scr4451CourtAftermath");
 
 constexpr Step kScr4451AfterReveal[] = {
     Figure2(kPose<1031>),
@@ -483,7 +483,7 @@ constexpr Step kScr4451AfterReveal[] = {
     Label(kAnswer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
     Label(kAnswer2), Call(kSilentReply), EndScene(),
 };
-constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
+constexpr SceneDef kAfterReveal = Scene<kScr4451AfterReveal>(u"Scr4451AfterReveal");
 
 constexpr auto kScr4451LineageReveal = Steps(
     Music(30, nullptr),
@@ -500,7 +500,7 @@ constexpr auto kScr4451LineageReveal = Steps(
     Label(kAnswer1), Page(kPrincess, u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
     Label(kAnswer2), Page(kPrincess, u"何も分からなかったわ"), Call(kDenied)
 );
-constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
+constexpr SceneDef kLineageReveal = Scene<kScr4451LineageReveal>(u"Scr4451LineageReveal");
 
 constexpr auto kScr4451InnocentWishMenu3 = Steps(
     kRicChoice,
@@ -520,8 +520,8 @@ constexpr auto kScr4451InnocentWishMenu2 = Steps(
     Label(kAnswer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
     Label(kAnswer1), Call(kStayOnGuard), Call(kFarewell), EndScene()
 );
-constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
-constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);
+constexpr SceneDef kMenu3 = Scene<kScr4451InnocentWishMenu3>(u"Scr4451InnocentWishMenu3");
+constexpr SceneDef kMenu2 = Scene<kScr4451InnocentWishMenu2>(u"Scr4451InnocentWishMenu2");
 
 constexpr auto kScr4451InnocentWish = Steps(
     RicOpening<1030>(),
@@ -544,16 +544,16 @@ constexpr auto kScr4451InnocentWish = Steps(
 
 constexpr SceneDef kScenes[] = {
     kFarewell,
-    Scene(u"Scr4451Summon1", kScr4451Summon1),
-    Scene(u"Scr4451Summon2", kScr4451Summon2),
-    Scene(u"Scr4451Summon3", kScr4451Summon3),
-    Scene(u"Scr4451Date2", kScr4451Date2),
-    Scene(u"Scr4451Date1", kScr4451Date1),
+    Scene<kScr4451Summon1>(u"Scr4451Summon1"),
+    Scene<kScr4451Summon2>(u"Scr4451Summon2"),
+    Scene<kScr4451Summon3>(u"Scr4451Summon3"),
+    Scene<kScr4451Date2>(u"Scr4451Date2"),
+    Scene<kScr4451Date1>(u"Scr4451Date1"),
     kThanksReply,
     kCountingReply,
     kDutyReply,
     kLineageResearch,
-    Scene(u"Scr4451InnocentWish", kScr4451InnocentWish),
+    Scene<kScr4451InnocentWish>(u"Scr4451InnocentWish"),
     kMenu3,
     kMenu2,
     kTravelTales,

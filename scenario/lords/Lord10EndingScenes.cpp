@@ -116,7 +116,7 @@ constexpr auto kLongingTalk = Steps(
     MaidToLady(u"でも、わたくしは忘れませんから。", u"今夜のことを。"),
     LadyToMaid(kCha<"cb060041">, u"ええ。あなたは、覚えていてあげて。")
 );
-constexpr SceneDef kLongingTalkDef = Scene(u"Scr2670LeadInLongingTalk", kLongingTalk);
+constexpr SceneDef kLongingTalkDef = Scene<kLongingTalk>(u"Scr2670LeadInLongingTalk");
 constexpr auto kConfession = Steps(
     LadySays(u"……まあ、姫君ったら。"),
     LadySays(u"わたくしをからかうなんて、", u"ずいぶんお人が悪くなりましたわね。"),
@@ -129,10 +129,10 @@ constexpr auto kConfession = Steps(
     Label(Answer::Again), Music(0, nullptr), Page(kPrincess, u"からかってなんかいないわ。", u"わたし、本気よ。"),
     Call(kLongingTalkDef)
 );
-constexpr SceneDef kSomeoneDef = Scene(u"Scr2670LeadInSomeone", kSomeone);
-constexpr SceneDef kNoOneDef = Scene(u"Scr2670LeadInNoOne", kNoOne);
-constexpr SceneDef kWeddingWishDef = Scene(u"Scr2670LeadInWeddingWish", kWeddingWish);
-constexpr SceneDef kConfessionDef = Scene(u"Scr2670LeadInConfession", kConfession);
+constexpr SceneDef kSomeoneDef = Scene<kSomeone>(u"Scr2670LeadInSomeone");
+constexpr SceneDef kNoOneDef = Scene<kNoOne>(u"Scr2670LeadInNoOne");
+constexpr SceneDef kWeddingWishDef = Scene<kWeddingWish>(u"Scr2670LeadInWeddingWish");
+constexpr SceneDef kConfessionDef = Scene<kConfession>(u"Scr2670LeadInConfession");
 
 constexpr auto kLeadInPages = Steps(
     Music(0, kMus<"07">), Reset(), Backdrop(kBac<"ha161000">), Wait(30, 30), WindowWithFace(),
@@ -164,13 +164,13 @@ int LeadInBody(CGTavScr& s)
             area->SetFaction(1);
         s.Drama->SetVariable(kVarForcedVote10, 0);
     }
-    return RunSteps(s, kLeadInPages, u"Scr2670EndingLeadInBody");
+    return RunSteps<kLeadInPages>(s, u"Scr2670EndingLeadInBody");
 }
 constexpr SceneDef kLeadInBodyDef = SceneFunction(u"Scr2670EndingLeadInBody", &LeadInBody);
 
 // clang-format off
 constexpr Step kLeadInV2[] = { Call(kLeadInBodyDef), EndScene() };
-constexpr SceneDef kLeadInV2Def = Scene(u"Scr2670EndingLeadInV2", kLeadInV2);
+constexpr SceneDef kLeadInV2Def = Scene<kLeadInV2>(u"Scr2670EndingLeadInV2");
 constexpr Step kLeadIn[] = { MarkSeen(80), Call(kLeadInV2Def) };
 
 // ---------------------------------------------------------------- ending A
@@ -184,7 +184,7 @@ constexpr auto kEndingABody = Steps(
     LadySays(u"誰もが安心してお茶を飲める国を、", u"作ってくださいませ。"),
     LadyPosed(kCha<"cb060131">, u"では、新しい国に。乾杯しましょう。")
 );
-constexpr SceneDef kEndingABodyDef = Scene(u"Scr26xxEndingABody", kEndingABody);
+constexpr SceneDef kEndingABodyDef = Scene<kEndingABody>(u"Scr26xxEndingABody");
 // clang-format on
 
 // Ending A: the coronation epilogue, then tea with lord 10. The scene stops
@@ -207,7 +207,7 @@ enum class Heart { Joke = 1, GivenUp, Loves, Rest };
 constexpr auto kRestDay = Steps(
     MaidSays(u"では陛下、明日は一日お休みにいたしましょう。", u"摂政様には、わたくしから申し上げますわ。")
 );
-constexpr SceneDef kRestDayDef = Scene(u"Scr2671EndingBRestDay", kRestDay);
+constexpr SceneDef kRestDayDef = Scene<kRestDay>(u"Scr2671EndingBRestDay");
 
 constexpr auto kElopement = Steps(
     MaidSays(u"……やっぱり。陛下のお顔に、そう書いてありますもの。"),
@@ -253,7 +253,7 @@ constexpr auto kElopement = Steps(
     Page(kLady, u"さあ、行きましょう。", u"誰も知らない国で、お茶を淹れてさしあげますわ。"),
     EndScene()
 );
-constexpr SceneDef kElopementDef = Scene(u"Scr2671EndingBElopement", kElopement);
+constexpr SceneDef kElopementDef = Scene<kElopement>(u"Scr2671EndingBElopement");
 
 constexpr auto kEndingB = Steps(
     Music(0, kMus<"06">), Reset(), Backdrop(kPlainBackdrop), Wait(0, 0),
@@ -280,7 +280,7 @@ constexpr auto kEndingB = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr2670EndingLeadIn", kLeadIn),
+    Scene<kLeadIn>(u"Scr2670EndingLeadIn"),
     kLeadInV2Def,
     kLeadInBodyDef,
     kSomeoneDef,
@@ -290,7 +290,7 @@ constexpr SceneDef kScenes[] = {
     kLongingTalkDef,
     SceneFunction(u"Scr26xxEndingA", &EndingA),
     kEndingABodyDef,
-    Scene(u"Scr2671EndingB", kEndingB),
+    Scene<kEndingB>(u"Scr2671EndingB"),
     kRestDayDef,
     kElopementDef,
 };

@@ -53,7 +53,7 @@ constexpr auto kLeadInPages = Steps(
 
 int PlayLeadIn(CGTavScr& s)
 {
-    if (!RunSteps(s, kLeadInPages, u"Scr24xxEndingLeadIn"))
+    if (!RunSteps<kLeadInPages>(s, u"Scr24xxEndingLeadIn"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -92,18 +92,18 @@ int PlayEndingA(CGTavScr& s)
         RunScene(s, *epilogue);
     if (!CanContinue(s))
         return 0;
-    return RunSteps(s, kEndingAPages, u"Scr24xxEndingA");
+    return RunSteps<kEndingAPages>(s, u"Scr24xxEndingA");
 }
 
 // clang-format off
 constexpr Step kStopRevolutionReply[] = {
     Figure2(kSpeak), Page(kLord, u"でも、これしか姫様が幸せに生きる道はないんです。", u"民も、それを望んでいます。"),
 };
-constexpr SceneDef kStopRevolutionReplyDef = Scene(u"Scr2472StopRevolutionReply", kStopRevolutionReply);
+constexpr SceneDef kStopRevolutionReplyDef = Scene<kStopRevolutionReply>(u"Scr2472StopRevolutionReply");
 constexpr Step kRevengeReply[] = {
     Figure2(kSpeak), Page(kLord, u"復讐ではありません。姫様が幸せに生きるためです。", u"民も、それを望んでいます。"),
 };
-constexpr SceneDef kRevengeReplyDef = Scene(u"Scr2472RevengeReply", kRevengeReply);
+constexpr SceneDef kRevengeReplyDef = Scene<kRevengeReply>(u"Scr2472RevengeReply");
 
 constexpr auto kEndingB = Steps(
     MarkSeen(195), Music(0, kMus<"02">),
@@ -170,10 +170,10 @@ constexpr auto kEndingEpilogue = Steps(
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr24xxEndingLeadIn", &PlayLeadIn),
     SceneFunction(u"Scr24xxEndingA", &PlayEndingA),
-    Scene(u"Scr2472EndingB", kEndingB),
+    Scene<kEndingB>(u"Scr2472EndingB"),
     kStopRevolutionReplyDef,
     kRevengeReplyDef,
-    Scene(u"Scr24xxEndingEpilogue", kEndingEpilogue),
+    Scene<kEndingEpilogue>(u"Scr24xxEndingEpilogue"),
 };
 
 } // namespace

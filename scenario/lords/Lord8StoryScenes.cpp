@@ -54,18 +54,18 @@ constexpr Step kVisitDeclined[] = {
     Figure2(kCha<"ca010040">), Figure1(kCha<"ca020021">),
     Page(kRegent, u"私は、ただお勧めしただけですが。"),
 };
-constexpr SceneDef kVisitDeclinedDef = Scene(u"Scr2453VisitDeclined", kVisitDeclined);
+constexpr SceneDef kVisitDeclinedDef = Scene<kVisitDeclined>(u"Scr2453VisitDeclined");
 
 constexpr auto kUnderstandingReply = Steps(
     LordSaysAs(kGlad, u"わかっていただけて、うれしいです。")
 );
-constexpr SceneDef kUnderstandingReplyDef = Scene(u"Scr2453UnderstandingReply", kUnderstandingReply);
+constexpr SceneDef kUnderstandingReplyDef = Scene<kUnderstandingReply>(u"Scr2453UnderstandingReply");
 
 constexpr auto kNobleDuty = Steps(
     LordSays(u"……でも、それが貴族の務めですから。"),
     LordSays(u"領民の暮らしは、僕の判断ひとつで決まるんです。")
 );
-constexpr SceneDef kNobleDutyDef = Scene(u"Scr2453NobleDuty", kNobleDuty);
+constexpr SceneDef kNobleDutyDef = Scene<kNobleDuty>(u"Scr2453NobleDuty");
 
 constexpr auto kColdFarewell = Steps(
     LordSays(u"……そうですか。では、この話はもうしません。"),
@@ -75,7 +75,7 @@ constexpr auto kColdFarewell = Steps(
     LordSays(u"本日は、お越しいただきありがとうございました。"),
     LordSays(u"では、またいずれ。")
 );
-constexpr SceneDef kColdFarewellDef = Scene(u"Scr2453ColdFarewell", kColdFarewell);
+constexpr SceneDef kColdFarewellDef = Scene<kColdFarewell>(u"Scr2453ColdFarewell");
 
 constexpr auto kFarewellChoice = Steps(
     LordSays(u"僕は、いつも怖いんです。"),
@@ -95,7 +95,7 @@ constexpr auto kFarewellChoice = Steps(
     Label(2), Page(kPrincess, u"また遊びに来るわね"), LordSaysAs(kGlad, u"はい、ぜひ！"), Return(),
     Label(3), Page(kPrincess, u"暇なときに、遊びに来て。"), LordSaysAs(kTroubled, u"暇なとき……ですか。", u"……はい。")
 );
-constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
+constexpr SceneDef kFarewellChoiceDef = Scene<kFarewellChoice>(u"Scr2453FarewellChoice");
 
 constexpr auto kNoblesseObligeVisit = Steps(
     Figure2(kCha<"ca010041">),
@@ -153,16 +153,16 @@ constexpr Step kVisitNoExcuses[] = {
 int PlayNoblesseObligeVisit(CGTavScr& s)
 {
     constexpr const char16_t* kName = u"Scr2453NoblesseObligeVisit";
-    if (!RunSteps(s, kNoblesseObligeVisit, kName))
+    if (!RunSteps<kNoblesseObligeVisit>(s, kName))
         return 0;
     int second = s.EventTrace[kAnswer + 1];
     s.EventTrace[kAnswer + 1] = s.Band();
     if (second == 0)
-        return RunSteps(s, kVisitThanks, kName);
+        return RunSteps<kVisitThanks>(s, kName);
     if (second == 1)
-        return RunSteps(s, kVisitTooMuch, kName);
+        return RunSteps<kVisitTooMuch>(s, kName);
     if (second == 2)
-        return RunSteps(s, kVisitNoExcuses, kName);
+        return RunSteps<kVisitNoExcuses>(s, kName);
     return 1;
 }
 
@@ -202,7 +202,7 @@ constexpr auto kNoblesseObligeV2 = Steps(
     Label(3),
     EndScene()
 );
-constexpr SceneDef kNoblesseObligeV2Def = Scene(u"Scr2453NoblesseObligeV2", kNoblesseObligeV2);
+constexpr SceneDef kNoblesseObligeV2Def = Scene<kNoblesseObligeV2>(u"Scr2453NoblesseObligeV2");
 constexpr Step kNoblesseOblige[] = { Call(kNoblesseObligeV2Def), Check(), EndScene() };
 
 // Night: the masked stranger visits lord 8.
@@ -242,7 +242,7 @@ constexpr auto kDarkVisitor = Steps(
     ClearLayer(kLayerFace), Sound(kSnd<"051">), Transition(10, kTrs<"5">), Pause(20),
     LordSaysAs(kTroubled, u"……消えた。夢、だったのかな……。")
 );
-constexpr SceneDef kDarkVisitorDef = Scene(u"Scr2453DarkVisitor", kDarkVisitor);
+constexpr SceneDef kDarkVisitorDef = Scene<kDarkVisitor>(u"Scr2453DarkVisitor");
 
 constexpr Step kRegentAndMaid[] = {
     EndScene(), Check(),
@@ -260,7 +260,7 @@ constexpr Step kRegentAndMaid[] = {
     Page(kRegent, u"公費で、いったいどれだけ食べたのです？"),
     Figure1(kCha<"ca020020">), Figure2(kCha<"ca010641">), Page(kMaid, u"……え、ええと。", u"キャベツを、少々……。"),
 };
-constexpr SceneDef kRegentAndMaidDef = Scene(u"Scr2453RegentAndMaid", kRegentAndMaid);
+constexpr SceneDef kRegentAndMaidDef = Scene<kRegentAndMaid>(u"Scr2453RegentAndMaid");
 
 constexpr auto kHideAndSeek = Steps(
     LordSaysAs(kVehement, u"い、今からですか！？"),
@@ -284,7 +284,7 @@ constexpr auto kHideAndSeek = Steps(
     Figure2(kCha<"cb040421">), Page(kLord, u"……姫様、もう帰っちゃうんですか？"),
     Figure2(kCha<"cb040021">), Page(kLord, u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
 );
-constexpr SceneDef kHideAndSeekDef = Scene(u"Scr2453HideAndSeek", kHideAndSeek);
+constexpr SceneDef kHideAndSeekDef = Scene<kHideAndSeek>(u"Scr2453HideAndSeek");
 
 constexpr auto kPlaymateWishPages = Steps(
     LordSays(u"ユーグ殿というのは、宰相殿が育てた騎士ですよね。"),
@@ -319,7 +319,7 @@ int PlayDarkVisitorUnlessUnit3Dead(CGTavScr& s)
 
 int PlayPlaymateWish(CGTavScr& s)
 {
-    if (!RunSteps(s, kPlaymateWishPages, u"Scr2453PlaymateWish"))
+    if (!RunSteps<kPlaymateWishPages>(s, u"Scr2453PlaymateWish"))
         return 0;
     return PlayDarkVisitorUnlessUnit3Dead(s);
 }
@@ -349,7 +349,7 @@ constexpr auto kBookLoan = Steps(
     Label(2), Page(kPrincess, u"ごめんなさい、読む暇がないの。"),
     LordSaysAs(kTroubled, u"……そうですか。残念です。")
 );
-constexpr SceneDef kBookLoanDef = Scene(u"Scr2453BookLoan", kBookLoan);
+constexpr SceneDef kBookLoanDef = Scene<kBookLoan>(u"Scr2453BookLoan");
 
 constexpr auto kChildsPlayV2 = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
@@ -403,7 +403,7 @@ constexpr Step kLordFallsNotice[] = {
 
 int PlayLordFalls(CGTavScr& s)
 {
-    if (!RunSteps(s, kLordFallsPages, u"Scr24xxLordFalls"))
+    if (!RunSteps<kLordFallsPages>(s, u"Scr24xxLordFalls"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -411,7 +411,7 @@ int PlayLordFalls(CGTavScr& s)
     if (IGTavData::IArea* area = s.Data->Area(8))
         area->SetCondition(3);
     s.Drama->SetVariable(119, 1);
-    return RunSteps(s, kLordFallsNotice, u"Scr24xxLordFalls");
+    return RunSteps<kLordFallsNotice>(s, u"Scr24xxLordFalls");
 }
 
 // clang-format off
@@ -432,7 +432,7 @@ constexpr auto kSwordPledgePage = Steps(
 
 int PlaySwordPledge(CGTavScr& s)
 {
-    if (!RunSteps(s, kSwordPledgePage, u"Scr2453SwordPledge"))
+    if (!RunSteps<kSwordPledgePage>(s, u"Scr2453SwordPledge"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -452,7 +452,7 @@ constexpr auto kLeaveMeAlonePages = Steps(
 
 int PlayLeaveMeAlone(CGTavScr& s)
 {
-    if (!RunSteps(s, kLeaveMeAlonePages, u"Scr2453LeaveMeAlone"))
+    if (!RunSteps<kLeaveMeAlonePages>(s, u"Scr2453LeaveMeAlone"))
         return 0;
     return FallUnlessUnit3Dead(s);
 }
@@ -471,14 +471,14 @@ constexpr auto kWordsBelieved = Steps(
     BelievedWords(),
     LordSaysAs(kGlad, u"……姫様の言葉を、信じます。")
 );
-constexpr SceneDef kWordsBelievedDef = Scene(u"Scr2453WordsBelieved", kWordsBelieved);
+constexpr SceneDef kWordsBelievedDef = Scene<kWordsBelieved>(u"Scr2453WordsBelieved");
 
 constexpr auto kFriendshipAccepted = Steps(
     BelievedWords(),
     LordSaysAs(kGlad, u"僕と友達になりたいと言ってくれて、", u"ありがとうございます。"),
     LordSaysAs(kTroubled, u"僕も、姫様の良い友達になりたいです。")
 );
-constexpr SceneDef kFriendshipAcceptedDef = Scene(u"Scr2453FriendshipAccepted", kFriendshipAccepted);
+constexpr SceneDef kFriendshipAcceptedDef = Scene<kFriendshipAccepted>(u"Scr2453FriendshipAccepted");
 
 constexpr auto kFriendshipDoubt = Steps(
     LordSaysAs(kTroubled, u"……それは、本当ですか？"),
@@ -491,7 +491,7 @@ constexpr auto kFriendshipDoubt = Steps(
     Label(2), Page(kPrincess, u"忠誠の剣なんて、関係ないわ。"), Call(kWordsBelievedDef), Return(),
     Label(3), Page(kPrincess, u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
 );
-constexpr SceneDef kFriendshipDoubtDef = Scene(u"Scr2453FriendshipDoubt", kFriendshipDoubt);
+constexpr SceneDef kFriendshipDoubtDef = Scene<kFriendshipDoubt>(u"Scr2453FriendshipDoubt");
 
 constexpr auto kValleyOfDeathBody = Steps(
     ClearScreen(), CloseTextWindow(), ClearUpperLayers(), Transition(0),
@@ -519,7 +519,7 @@ constexpr auto kValleyOfDeathBody = Steps(
     Label(2), Page(kPrincess, u"わたしは、あなたと友達でいたいだけ。"),
     Call(kFriendshipDoubtDef)
 );
-constexpr SceneDef kValleyOfDeathBodyDef = Scene(u"Scr2453ValleyOfDeathBody", kValleyOfDeathBody);
+constexpr SceneDef kValleyOfDeathBodyDef = Scene<kValleyOfDeathBody>(u"Scr2453ValleyOfDeathBody");
 constexpr Step kValleyOfDeath[] = { Call(kValleyOfDeathBodyDef), Check(), EndScene() };
 
 constexpr auto kGiftUprightFishPages = Steps(
@@ -546,35 +546,35 @@ int PlayGiftUprightFish(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
         s.SceneChoice() = -1;
-    if (!RunSteps(s, kGiftUprightFishPages, kName))
+    if (!RunSteps<kGiftUprightFishPages>(s, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
-        return RunSteps(s, kGiftDarkVisitor, kName);
+        return RunSteps<kGiftDarkVisitor>(s, kName);
     s.Result() = GetUnitField(s, 3, kUnitLife);
-    if (s.Result() != 2 && !RunSteps(s, kGiftDarkVisitor, kName))
+    if (s.Result() != 2 && !RunSteps<kGiftDarkVisitor>(s, kName))
         return 0;
     return EndScene(s);
 }
 
 constexpr SceneDef kScenes[] = {
     kNoblesseObligeV2Def,
-    Scene(u"Scr2453NoblesseOblige", kNoblesseOblige),
+    Scene<kNoblesseOblige>(u"Scr2453NoblesseOblige"),
     kNoblesseObligeVisitDef,
     kVisitDeclinedDef,
     kUnderstandingReplyDef,
     kNobleDutyDef,
     kColdFarewellDef,
     kFarewellChoiceDef,
-    Scene(u"Scr2453ChildsPlayV2", kChildsPlayV2),
-    Scene(u"Scr2453ChildsPlay", kChildsPlayV2),
+    Scene<kChildsPlayV2>(u"Scr2453ChildsPlayV2"),
+    Scene<kChildsPlayV2>(u"Scr2453ChildsPlay"),
     kBookLoanDef,
     kPlaymateWishDef,
     kHideAndSeekDef,
     kRegentAndMaidDef,
     kDarkVisitorDef,
     SceneFunction(u"Scr24xxGiftUprightFish", &PlayGiftUprightFish),
-    Scene(u"Scr2453ValleyOfDeath", kValleyOfDeath),
+    Scene<kValleyOfDeath>(u"Scr2453ValleyOfDeath"),
     kValleyOfDeathBodyDef,
     kSwordPledgeDef,
     kFriendshipDoubtDef,

@@ -58,7 +58,7 @@ constexpr auto kLeadInYes = Steps(
     LordSays(u"明日、私の票はあなたのものです。"), LordSays(u"いいえ、私のすべてが、あなたのものです。"),
     EndScene()
 );
-constexpr SceneDef kLeadInYesDef = Scene(u"Scr2570EndingLeadInYes", kLeadInYes);
+constexpr SceneDef kLeadInYesDef = Scene<kLeadInYes>(u"Scr2570EndingLeadInYes");
 
 constexpr auto kLeadInNo = Steps(
     Sound(kSnd<"057">), LordSays(u"……え？"), LordSays(u"今、なんと……？"),
@@ -86,7 +86,7 @@ constexpr auto kLeadInNo = Steps(
     LordSaysToMaid(u"考えてみましょう。"),
     EndScene()
 );
-constexpr SceneDef kLeadInNoDef = Scene(u"Scr2570EndingLeadInNo", kLeadInNo);
+constexpr SceneDef kLeadInNoDef = Scene<kLeadInNo>(u"Scr2570EndingLeadInNo");
 
 constexpr auto kLeadInSteps = Steps(
     Music(0, kMus<"08">), BlackStage(0),
@@ -125,7 +125,7 @@ int PlayLeadIn(CGTavScr& s)
         s.Drama->SetVariable(743, 0);
         s.Drama->SetVariable(782, 1);
     }
-    return RunSteps(s, kLeadInSteps, u"Scr2570EndingLeadIn");
+    return RunSteps<kLeadInSteps>(s, u"Scr2570EndingLeadIn");
 }
 
 // clang-format off
@@ -167,7 +167,7 @@ int PlayEndingA(CGTavScr& s)
     s.Drama->MarkSeen(126);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    return RunSteps(s, kEndingAPages, u"Scr2570EndingA");
+    return RunSteps<kEndingAPages>(s, u"Scr2570EndingA");
 }
 
 // clang-format off
@@ -177,7 +177,7 @@ constexpr auto kMoreTea = Steps(
     MaidSaysToLord(u"結婚のお話は、また今度にいたしましょうね。"),
     EndScene()
 );
-constexpr SceneDef kMoreTeaDef = Scene(u"Scr2570EndingBMoreTea", kMoreTea);
+constexpr SceneDef kMoreTeaDef = Scene<kMoreTea>(u"Scr2570EndingBMoreTea");
 constexpr auto kTamed = Steps(
     MaidSaysToLord(u"まあ、ルネ様が素直に……。"),
     LordSaysToMaid(u"陛下のお言葉ですから。"),
@@ -185,7 +185,7 @@ constexpr auto kTamed = Steps(
     LordSaysToMaid(u"……お茶、おいしいです。"),
     EndScene()
 );
-constexpr SceneDef kTamedDef = Scene(u"Scr2570EndingBTamed", kTamed);
+constexpr SceneDef kTamedDef = Scene<kTamed>(u"Scr2570EndingBTamed");
 
 constexpr auto kEndingBPages = Steps(
     FadeOutScene(),
@@ -210,7 +210,7 @@ int PlayEndingB(CGTavScr& s)
     s.Drama->MarkSeen(127);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    return RunSteps(s, kEndingBPages, u"Scr2570EndingB");
+    return RunSteps<kEndingBPages>(s, u"Scr2570EndingB");
 }
 
 constexpr SceneDef kScenes[] = {

@@ -135,16 +135,16 @@ int PlayGift(CGTavScr& s, std::span<const Step> opening, std::span<const Step> r
     if (index == 0)
     {
         AddUnitStat(s, 9, 1, 300);
-        if (!RunSteps(s, kGiftAccepted, name))
+        if (!RunSteps<kGiftAccepted>(s, name))
             return 0;
     }
     else if (index == 1)
     {
         AddUnitStat(s, 9, 1, -300);
-        if (!RunSteps(s, kGiftReturned, name))
+        if (!RunSteps<kGiftReturned>(s, name))
             return 0;
     }
-    if (!RunSteps(s, kGiftAcknowledged, name))
+    if (!RunSteps<kGiftAcknowledged>(s, name))
         return 0;
     if (index == 0)
     {
@@ -192,14 +192,14 @@ constexpr Step kExileNotice[] = {
 
 int PlayExile(CGTavScr& s)
 {
-    if (!RunSteps(s, kExileVerdict, u"Scr2553AbductionExile"))
+    if (!RunSteps<kExileVerdict>(s, u"Scr2553AbductionExile"))
         return 0;
     if (s.ReplayMode())
         return EndScene(s);
     if (IGTavData::IArea* area = s.Data->Area(9))
         area->SetCondition(3);
     s.Drama->SetVariable(110, 1);
-    return RunSteps(s, kExileNotice, u"Scr2553AbductionExile");
+    return RunSteps<kExileNotice>(s, u"Scr2553AbductionExile");
 }
 
 // clang-format off
@@ -215,14 +215,14 @@ constexpr Step kDeal[] = {
     EndScene(), SetVar(743, 1), Return(),
     Label(1), EndScene(),
 };
-constexpr SceneDef kDealDef = Scene(u"Scr2553AbductionDeal", kDeal);
+constexpr SceneDef kDealDef = Scene<kDeal>(u"Scr2553AbductionDeal");
 
 constexpr Step kForgive[] = {
     Figure2(kL41), Figure1(kR0), Page(kLord, u"ああ、王女殿下！　やはりあなたは私を愛して……！"),
     Figure2(kL40), Figure1(kR1), Page(kRegent, u"……姫様。私は、もう知りませんぞ。"),
     EndScene(),
 };
-constexpr SceneDef kForgiveDef = Scene(u"Scr2553AbductionForgive", kForgive);
+constexpr SceneDef kForgiveDef = Scene<kForgive>(u"Scr2553AbductionForgive");
 
 constexpr auto kEscape = Steps(
     Sound(kSnd<"023">), CastFace<Cast::kMaid, 0, 1>(),
@@ -274,7 +274,7 @@ constexpr auto kEscape = Steps(
 int PlayEscape(CGTavScr& s);
 
 // clang-format off
-constexpr SceneDef kEscapeStepsDef = Scene(u"Scr2553AbductionEscape", kEscape);
+constexpr SceneDef kEscapeStepsDef = Scene<kEscape>(u"Scr2553AbductionEscape");
 // clang-format on
 
 int PlayEscape(CGTavScr& s)
@@ -309,7 +309,7 @@ constexpr auto kCaptive = Steps(
     SetVar(105, 1), Return(),
     Label(1), EndScene()
 );
-constexpr SceneDef kCaptiveDef = Scene(u"Scr2553AbductionCaptive", kCaptive);
+constexpr SceneDef kCaptiveDef = Scene<kCaptive>(u"Scr2553AbductionCaptive");
 
 constexpr auto kCellTalk = Steps(
     Music(0, kMus<"04">),
@@ -322,7 +322,7 @@ constexpr auto kCellTalk = Steps(
     Label(1), Music(0, nullptr), Page(kPrincess, u"冗談よ。早く鎖を外して。"), Call(kEscapeDef), Return(),
     Label(2), Page(kPrincess, u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef)
 );
-constexpr SceneDef kCellTalkDef = Scene(u"Scr2553AbductionCellTalk", kCellTalk);
+constexpr SceneDef kCellTalkDef = Scene<kCellTalk>(u"Scr2553AbductionCellTalk");
 
 constexpr auto kAbduction = Steps(
     ClearScreen(), Transition(0), MarkSeen(370), Music(0, kMus<"08">),
@@ -425,7 +425,7 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2553GiftFromTheSpiral1", &PlayGift1),
     SceneFunction(u"Scr2553GiftFromTheSpiral2", &PlayGift2),
     SceneFunction(u"Scr2553GiftFromTheSpiral3", &PlayGift3),
-    Scene(u"Scr2553PrincessAbduction", kAbduction),
+    Scene<kAbduction>(u"Scr2553PrincessAbduction"),
     kCellTalkDef,
     kCaptiveDef,
     kEscapeDef,

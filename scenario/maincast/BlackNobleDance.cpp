@@ -116,8 +116,8 @@ constexpr Step kRefused[] = {
 
 // clang-format on
 
-constexpr SceneDef kAcceptedScene = Kit::Scene(u"Scr0580DarkDanceAccepted", kAccepted);
-constexpr SceneDef kRefusedScene = Kit::Scene(u"Scr0580DarkDanceRefused", kRefused);
+constexpr SceneDef kAcceptedScene = Kit::Scene<kAccepted>(u"Scr0580DarkDanceAccepted");
+constexpr SceneDef kRefusedScene = Kit::Scene<kRefused>(u"Scr0580DarkDanceRefused");
 
 // clang-format off
 
@@ -171,7 +171,7 @@ constexpr Step kDarkDance[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Kit::Scene(u"Scr0580DarkDance", kDarkDance),
+    Kit::Scene<kDarkDance>(u"Scr0580DarkDance"),
     kAcceptedScene,
     kRefusedScene,
 };

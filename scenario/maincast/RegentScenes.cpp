@@ -112,7 +112,7 @@ constexpr Step kRegentScene[] = {
     Page(kRegent, u"……少し冷えてまいりました。",
         u"さあ、中へ戻りましょう。明日も早うございますよ。"),
 };
-constexpr SceneDef kRegentSceneDef = Scene(u"Scr0100RegentScene", kRegentScene);
+constexpr SceneDef kRegentSceneDef = Scene<kRegentScene>(u"Scr0100RegentScene");
 
 // Scr0100PrincessAndRegent: late at night the tired regent asks leave.
 constexpr Step kPrincessAndRegent[] = {
@@ -872,13 +872,13 @@ constexpr Step kAllCandidateKnights[] = {
 };
 
 constexpr SceneDef kRegentScenes[] = {
-    Scene(u"Scr0100PrincessAndRegent", kPrincessAndRegent),
-    Scene(u"Scr0100PrincessAndRegent2", kPrincessAndRegent2),
-    Scene(u"Scr0100PrincessAndRegent3", kPrincessAndRegent3),
-    Scene(u"Scr0110RegentsFeelings", kRegentsFeelings),
-    Scene(u"Scr0170EndingLeadIn", kRegentEndingLeadIn),
-    Scene(u"Scr01xxEnding", kRegentEnding),
-    Scene(u"Scr01xxAllCandidateKnights", kAllCandidateKnights),
+    Scene<kPrincessAndRegent>(u"Scr0100PrincessAndRegent"),
+    Scene<kPrincessAndRegent2>(u"Scr0100PrincessAndRegent2"),
+    Scene<kPrincessAndRegent3>(u"Scr0100PrincessAndRegent3"),
+    Scene<kRegentsFeelings>(u"Scr0110RegentsFeelings"),
+    Scene<kRegentEndingLeadIn>(u"Scr0170EndingLeadIn"),
+    Scene<kRegentEnding>(u"Scr01xxEnding"),
+    Scene<kAllCandidateKnights>(u"Scr01xxAllCandidateKnights"),
 };
 // clang-format on
 

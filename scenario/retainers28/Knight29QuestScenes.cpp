@@ -72,7 +72,7 @@ constexpr Step kFirstKeyDeparture[] = {
     Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"承知しました、槍殿。"),
 };
-constexpr SceneDef kFirstKeyDepartureScene = Scene(u"Scr6142FirstKeyDeparture", kFirstKeyDeparture);
+constexpr SceneDef kFirstKeyDepartureScene = Scene<kFirstKeyDeparture>(u"Scr6142FirstKeyDeparture");
 
 // He lets the soldiers take him to the chancellor.
 constexpr Step kFirstKeyCaptured[] = {
@@ -105,7 +105,7 @@ constexpr Step kFirstKeyCaptured[] = {
     Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"よくやった。争わずに得た鍵は、よい鍵だ。"),
 };
-constexpr SceneDef kFirstKeyCapturedScene = Scene(u"Scr6142FirstKeyCaptured", kFirstKeyCaptured);
+constexpr SceneDef kFirstKeyCapturedScene = Scene<kFirstKeyCaptured>(u"Scr6142FirstKeyCaptured");
 
 // He scatters the soldiers.
 constexpr Step kFirstKeyFight[] = {
@@ -126,7 +126,7 @@ constexpr Step kFirstKeyFight[] = {
     Face(nullptr),
     Speaks<Cast::kDamien>(u"峰打ちです。……第一の鍵、確かに。"),
 };
-constexpr SceneDef kFirstKeyFightScene = Scene(u"Scr6142FirstKeyFight", kFirstKeyFight);
+constexpr SceneDef kFirstKeyFightScene = Scene<kFirstKeyFight>(u"Scr6142FirstKeyFight");
 
 // He pays his way in.
 constexpr Step kFirstKeyBribe[] = {
@@ -139,7 +139,7 @@ constexpr Step kFirstKeyBribe[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"神よ、お許しを。……第一の鍵は手に入りました。"),
 };
-constexpr SceneDef kFirstKeyBribeScene = Scene(u"Scr6142FirstKeyBribe", kFirstKeyBribe);
+constexpr SceneDef kFirstKeyBribeScene = Scene<kFirstKeyBribe>(u"Scr6142FirstKeyBribe");
 
 // The fort stands empty.
 constexpr Step kFirstKeyUnopposed[] = {
@@ -148,7 +148,7 @@ constexpr Step kFirstKeyUnopposed[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"砦には誰もいなかった。第一の鍵は、静かに私を待っていた。"),
 };
-constexpr SceneDef kFirstKeyUnopposedScene = Scene(u"Scr6142FirstKeyUnopposed", kFirstKeyUnopposed);
+constexpr SceneDef kFirstKeyUnopposedScene = Scene<kFirstKeyUnopposed>(u"Scr6142FirstKeyUnopposed");
 
 // Back at court with the first key.
 constexpr Step kFirstKeyReturn[] = {
@@ -180,7 +180,7 @@ constexpr Step kFirstKeyReturn[] = {
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"伝説は本当であったか……。"),
 };
-constexpr SceneDef kFirstKeyReturnScene = Scene(u"Scr6142FirstKeyReturn", kFirstKeyReturn);
+constexpr SceneDef kFirstKeyReturnScene = Scene<kFirstKeyReturn>(u"Scr6142FirstKeyReturn");
 
 // Supper at the tavern.
 constexpr Step kThirdKeyTavern[] = {
@@ -192,7 +192,7 @@ constexpr Step kThirdKeyTavern[] = {
     Speaks<Cast::kDamien>(u"北の館の女主人が、古い杖を守っている……？"),
     Speaks<Cast::kDamien>(u"行ってみましょう。"),
 };
-constexpr SceneDef kThirdKeyTavernScene = Scene(u"Scr6142ThirdKeyTavern", kThirdKeyTavern);
+constexpr SceneDef kThirdKeyTavernScene = Scene<kThirdKeyTavern>(u"Scr6142ThirdKeyTavern");
 
 // Gathering news without supper.
 constexpr Step kThirdKeyInquiry[] = {
@@ -202,7 +202,7 @@ constexpr Step kThirdKeyInquiry[] = {
     Speaks<Cast::kDamien>(u"北の館の女主人が、古い杖を守っているそうです。"),
     Speaks<Cast::kDamien>(u"行ってみましょう。"),
 };
-constexpr SceneDef kThirdKeyInquiryScene = Scene(u"Scr6142ThirdKeyInquiry", kThirdKeyInquiry);
+constexpr SceneDef kThirdKeyInquiryScene = Scene<kThirdKeyInquiry>(u"Scr6142ThirdKeyInquiry");
 
 // The woman follows her late master's will.
 constexpr Step kThirdKeyFollowMaster[] = {
@@ -211,7 +211,7 @@ constexpr Step kThirdKeyFollowMaster[] = {
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖はあなたに託します。主もそれを望んでいました。"),
     Face(nullptr),
 };
-constexpr SceneDef kThirdKeyFollowMasterScene = Scene(u"Scr6142ThirdKeyFollowMaster", kThirdKeyFollowMaster);
+constexpr SceneDef kThirdKeyFollowMasterScene = Scene<kThirdKeyFollowMaster>(u"Scr6142ThirdKeyFollowMaster");
 
 // The woman obeys the king's old law.
 constexpr Step kThirdKeyObeyKing[] = {
@@ -220,7 +220,7 @@ constexpr Step kThirdKeyObeyKing[] = {
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖は次の王のもの。王女様の騎士であるあなたにお渡しします。"),
     Face(nullptr),
 };
-constexpr SceneDef kThirdKeyObeyKingScene = Scene(u"Scr6142ThirdKeyObeyKing", kThirdKeyObeyKing);
+constexpr SceneDef kThirdKeyObeyKingScene = Scene<kThirdKeyObeyKing>(u"Scr6142ThirdKeyObeyKing");
 
 // Leaving the manor with the third key.
 constexpr Step kThirdKeyReturn[] = {
@@ -237,7 +237,7 @@ constexpr Step kThirdKeyReturn[] = {
     Face(kSpearFace), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"残るは一つ。最後の鍵は、黒き城にある。"),
 };
-constexpr SceneDef kThirdKeyReturnScene = Scene(u"Scr6142ThirdKeyReturn", kThirdKeyReturn);
+constexpr SceneDef kThirdKeyReturnScene = Scene<kThirdKeyReturn>(u"Scr6142ThirdKeyReturn");
 
 // He asks the black noble for the key.
 constexpr Step kFourthKeyAudience[] = {
@@ -253,7 +253,7 @@ constexpr Step kFourthKeyAudience[] = {
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
 };
-constexpr SceneDef kFourthKeyAudienceScene = Scene(u"Scr6142FourthKeyAudience", kFourthKeyAudience);
+constexpr SceneDef kFourthKeyAudienceScene = Scene<kFourthKeyAudience>(u"Scr6142FourthKeyAudience");
 
 // He slips into the treasury.
 constexpr Step kFourthKeyTreasury[] = {
@@ -266,7 +266,7 @@ constexpr Step kFourthKeyTreasury[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"……失礼。少し眠っていただきました。"),
 };
-constexpr SceneDef kFourthKeyTreasuryScene = Scene(u"Scr6142FourthKeyTreasury", kFourthKeyTreasury);
+constexpr SceneDef kFourthKeyTreasuryScene = Scene<kFourthKeyTreasury>(u"Scr6142FourthKeyTreasury");
 
 // He wins the lady-in-waiting over.
 constexpr Step kFourthKeyCharmLady[] = {
@@ -289,7 +289,7 @@ constexpr Step kFourthKeyCharmLady[] = {
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
 };
-constexpr SceneDef kFourthKeyCharmLadyScene = Scene(u"Scr6142FourthKeyCharmLady", kFourthKeyCharmLady);
+constexpr SceneDef kFourthKeyCharmLadyScene = Scene<kFourthKeyCharmLady>(u"Scr6142FourthKeyCharmLady");
 
 // The treasury's guardian.
 constexpr Step kFourthKeyRabbit[] = {
@@ -299,7 +299,7 @@ constexpr Step kFourthKeyRabbit[] = {
     Speaks<Cast::kGreatHare>(u"ぐるるる……！"),
     Face(nullptr),
 };
-constexpr SceneDef kFourthKeyRabbitScene = Scene(u"Scr6142FourthKeyRabbit", kFourthKeyRabbit);
+constexpr SceneDef kFourthKeyRabbitScene = Scene<kFourthKeyRabbit>(u"Scr6142FourthKeyRabbit");
 
 // He fights the giant rabbit.
 constexpr Step kFourthKeyRabbitFight[] = {
@@ -310,21 +310,21 @@ constexpr Step kFourthKeyRabbitFight[] = {
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"くっ、いきます！"),
 };
-constexpr SceneDef kFourthKeyRabbitFightScene = Scene(u"Scr6142FourthKeyRabbitFight", kFourthKeyRabbitFight);
+constexpr SceneDef kFourthKeyRabbitFightScene = Scene<kFourthKeyRabbitFight>(u"Scr6142FourthKeyRabbitFight");
 
 // The key in the treasury.
 constexpr Step kFourthKeyTreasuryRoom[] = {
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"あれが第四の鍵……番人が立ちはだかっている。"),
 };
-constexpr SceneDef kFourthKeyTreasuryRoomScene = Scene(u"Scr6142FourthKeyTreasuryRoom", kFourthKeyTreasuryRoom);
+constexpr SceneDef kFourthKeyTreasuryRoomScene = Scene<kFourthKeyTreasuryRoom>(u"Scr6142FourthKeyTreasuryRoom");
 
 // Overpowered.
 constexpr Step kFourthKeyOverpowered[] = {
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"ぐっ……力が、及ばない……"),
 };
-constexpr SceneDef kFourthKeyOverpoweredScene = Scene(u"Scr6142FourthKeyOverpowered", kFourthKeyOverpowered);
+constexpr SceneDef kFourthKeyOverpoweredScene = Scene<kFourthKeyOverpowered>(u"Scr6142FourthKeyOverpowered");
 
 // He defeats the guardian.
 constexpr Step kFourthKeyVictory[] = {
@@ -346,7 +346,7 @@ constexpr Step kFourthKeyVictory[] = {
     GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
     Label(kNoGoods),
 };
-constexpr SceneDef kFourthKeyVictoryScene = Scene(u"Scr6142FourthKeyVictory", kFourthKeyVictory);
+constexpr SceneDef kFourthKeyVictoryScene = Scene<kFourthKeyVictory>(u"Scr6142FourthKeyVictory");
 
 // He snatches the key and escapes.
 constexpr Step kFourthKeyEscape[] = {
@@ -357,7 +357,7 @@ constexpr Step kFourthKeyEscape[] = {
     GoodsPage(kPrize), ClearLayer(kLayerFace), GiveItem(kPrize),
     Label(kNoGoods),
 };
-constexpr SceneDef kFourthKeyEscapeScene = Scene(u"Scr6142FourthKeyEscape", kFourthKeyEscape);
+constexpr SceneDef kFourthKeyEscapeScene = Scene<kFourthKeyEscape>(u"Scr6142FourthKeyEscape");
 
 // He does not come back.
 constexpr Step kFourthKeyFailure[] = {
@@ -379,7 +379,7 @@ constexpr Step kFourthKeyFailure[] = {
     Speaks<Cast::kMaid>(u"そんな……ダミアン様……！"),
     SetCondition(kKnight, 2), SetVar(VarExit29, 1),
 };
-constexpr SceneDef kFourthKeyFailureScene = Scene(u"Scr6142FourthKeyFailure", kFourthKeyFailure);
+constexpr SceneDef kFourthKeyFailureScene = Scene<kFourthKeyFailure>(u"Scr6142FourthKeyFailure");
 
 // The lady's help, at a price.
 constexpr Step kFourthKeyLadyPath[] = {
@@ -411,7 +411,7 @@ constexpr Step kFourthKeyLadyPath[] = {
     Speaks<Cast::kSpear>(u"それでも鍵は揃った。よく耐えた、祈りの子よ。"),
     Call(kWeakened),
 };
-constexpr SceneDef kFourthKeyLadyPathScene = Scene(u"Scr6142FourthKeyLadyPath", kFourthKeyLadyPath);
+constexpr SceneDef kFourthKeyLadyPathScene = Scene<kFourthKeyLadyPath>(u"Scr6142FourthKeyLadyPath");
 
 // The road home.
 constexpr Step kFourthKeyHomeward[] = {
@@ -424,7 +424,7 @@ constexpr Step kFourthKeyHomeward[] = {
     ClearScreen(), ClearLayer(kLayerTextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(10, 20, kTrs<"6">),
 };
-constexpr SceneDef kFourthKeyHomewardScene = Scene(u"Scr6142FourthKeyHomeward", kFourthKeyHomeward);
+constexpr SceneDef kFourthKeyHomewardScene = Scene<kFourthKeyHomeward>(u"Scr6142FourthKeyHomeward");
 
 // Home with the four keys.
 constexpr Step kFourthKeyReturn[] = {
@@ -442,7 +442,7 @@ constexpr Step kFourthKeyReturn[] = {
     Label(kNoGain),
     EndScene(),
 };
-constexpr SceneDef kFourthKeyReturnScene = Scene(u"Scr6142FourthKeyReturn", kFourthKeyReturn);
+constexpr SceneDef kFourthKeyReturnScene = Scene<kFourthKeyReturn>(u"Scr6142FourthKeyReturn");
 
 // clang-format on
 
@@ -510,7 +510,7 @@ constexpr Step kFirstKeyQuestBody[] = {
     Label(4),
     EndScene(),
 };
-constexpr SceneDef kFirstKeyQuestBodyScene = Scene(u"Scr6142FirstKeyQuestBody", kFirstKeyQuestBody);
+constexpr SceneDef kFirstKeyQuestBodyScene = Scene<kFirstKeyQuestBody>(u"Scr6142FirstKeyQuestBody");
 
 // The third quest: the road to the northern town.
 constexpr Step kThirdKeyJourney[] = {
@@ -547,7 +547,7 @@ constexpr Step kThirdKeyJourney[] = {
     Speaks<Cast::kPrincess>(u"食事より情報集めを"),
     ClearLayer(kLayerFace), Call(kThirdKeyInquiryScene),
 };
-constexpr SceneDef kThirdKeyJourneyScene = Scene(u"Scr6142ThirdKeyJourney", kThirdKeyJourney);
+constexpr SceneDef kThirdKeyJourneyScene = Scene<kThirdKeyJourney>(u"Scr6142ThirdKeyJourney");
 
 // The manor and its mistress.
 constexpr Step kThirdKeyQuestBody[] = {
@@ -593,7 +593,7 @@ constexpr Step kThirdKeyQuestBody[] = {
     Call(kThirdKeyReturnScene),
     EndScene(),
 };
-constexpr SceneDef kThirdKeyQuestBodyScene = Scene(u"Scr6142ThirdKeyQuestBody", kThirdKeyQuestBody);
+constexpr SceneDef kThirdKeyQuestBodyScene = Scene<kThirdKeyQuestBody>(u"Scr6142ThirdKeyQuestBody");
 
 // The fourth quest: the black noble's castle.
 constexpr Step kFourthKeyQuestBody[] = {
@@ -628,7 +628,7 @@ constexpr Step kFourthKeyQuestBody[] = {
     Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
     Call(kFourthKeyReturnScene), EndScene(),
 };
-constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody", kFourthKeyQuestBody);
+constexpr SceneDef kFourthKeyQuestBodyScene = Scene<kFourthKeyQuestBody>(u"Scr6142FourthKeyQuestBody");
 
 
 // The four keys at court.
@@ -739,7 +739,7 @@ constexpr SceneDef kScenes[] = {
     kFourthKeyLadyPathScene,
     kFourthKeyHomewardScene,
     kFourthKeyReturnScene,
-    Scene(u"Scr6151CentreOfFourKeys", kCentreOfFourKeys),
+    Scene<kCentreOfFourKeys>(u"Scr6151CentreOfFourKeys"),
 };
 
 } // namespace

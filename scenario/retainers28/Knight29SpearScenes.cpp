@@ -177,7 +177,7 @@ constexpr Step kDemonSpear[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6151DemonSpear", kDemonSpear),
+    Scene<kDemonSpear>(u"Scr6151DemonSpear"),
 };
 
 } // namespace

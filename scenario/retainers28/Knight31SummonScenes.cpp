@@ -48,7 +48,7 @@ constexpr Step kTalkOpening[] = {
     Backdrop(kRoom), Figure2(kSilent), Wait(30, 30),
     TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
 };
-constexpr SceneDef kTalkOpeningScene = Scene(u"Knight31TalkOpening", kTalkOpening);
+constexpr SceneDef kTalkOpeningScene = Scene<kTalkOpening>(u"Knight31TalkOpening");
 
 constexpr Step kSummon1[] = {
     Call(kTalkOpeningScene), Check(),
@@ -122,9 +122,9 @@ constexpr Step kDragonTale[] = {
     Figure2(kSpeaks), Speaks<Cast::kLeon>(u"本当のところは、ご想像にお任せします。"),
 };
 
-constexpr SceneDef kDuelTaleScene = Scene(u"Scr6351Summon2DuelTale", kDuelTale);
-constexpr SceneDef kWhaleTaleScene = Scene(u"Scr6351Summon2WhaleTale", kWhaleTale);
-constexpr SceneDef kDragonTaleScene = Scene(u"Scr6351Summon2DragonTale", kDragonTale);
+constexpr SceneDef kDuelTaleScene = Scene<kDuelTale>(u"Scr6351Summon2DuelTale");
+constexpr SceneDef kWhaleTaleScene = Scene<kWhaleTale>(u"Scr6351Summon2WhaleTale");
+constexpr SceneDef kDragonTaleScene = Scene<kDragonTale>(u"Scr6351Summon2DragonTale");
 
 constexpr Step kSummon2[] = {
     Call(kTalkOpeningScene), Check(),
@@ -197,9 +197,9 @@ constexpr Step kSummon3[] = {
     EndScene(),
 };
 
-constexpr SceneDef kSummon1Scene = Scene(u"Scr6351Summon1", kSummon1);
-constexpr SceneDef kSummon2Scene = Scene(u"Scr6351Summon2", kSummon2);
-constexpr SceneDef kSummon3Scene = Scene(u"Scr6351Summon3", kSummon3);
+constexpr SceneDef kSummon1Scene = Scene<kSummon1>(u"Scr6351Summon1");
+constexpr SceneDef kSummon2Scene = Scene<kSummon2>(u"Scr6351Summon2");
+constexpr SceneDef kSummon3Scene = Scene<kSummon3>(u"Scr6351Summon3");
 
 constexpr Step kAfter1[] = {
     Call(kSummon1Scene),
@@ -414,9 +414,9 @@ constexpr SceneDef kScenes[] = {
     kDuelTaleScene,
     kWhaleTaleScene,
     kDragonTaleScene,
-    Scene(u"Scr6351SummonAfter1", kAfter1),
-    Scene(u"Scr6351SummonAfter2", kAfter2),
-    Scene(u"Scr6351SummonAfter3", kAfter3),
+    Scene<kAfter1>(u"Scr6351SummonAfter1"),
+    Scene<kAfter2>(u"Scr6351SummonAfter2"),
+    Scene<kAfter3>(u"Scr6351SummonAfter3"),
 };
 
 } // namespace

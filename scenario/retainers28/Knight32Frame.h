@@ -27,7 +27,7 @@ inline constexpr Step kSummonOpening[] = {
     Backdrop(kRoom), Figure2(k32Silent), Wait(20, 30),
     TextWindow(), Face(kPrincessFace), Figure2(kSpeaks),
 };
-inline constexpr SceneDef kSummonOpeningScene = Scene(u"Knight32SummonOpening", kSummonOpening);
+inline constexpr SceneDef kSummonOpeningScene = Scene<kSummonOpening>(u"Knight32SummonOpening");
 
 // A cut through black back into the room; his farewell pages follow.
 inline constexpr Step kFarewellCut[] = {
@@ -35,7 +35,7 @@ inline constexpr Step kFarewellCut[] = {
     Backdrop(kRoom), Face(kPrincessFace), Figure2(kSpeaks), Wait(10, 10),
     TextWindow(),
 };
-inline constexpr SceneDef kFarewellCutScene = Scene(u"Knight32FarewellCut", kFarewellCut);
+inline constexpr SceneDef kFarewellCutScene = Scene<kFarewellCut>(u"Knight32FarewellCut");
 // clang-format on
 
 } // namespace GTav::Knight32Frame

@@ -114,9 +114,9 @@ constexpr Step kDumbbellsC[] = {
     Figure1(kMaidStartled), Figure2(kPairedSilent),
     Speaks<Cast::kMaid>(u"置かないでください！"),
 };
-constexpr SceneDef kDumbbellsAScene = Scene(u"Scr6451GiftDumbbellsBranchA", kDumbbellsA);
-constexpr SceneDef kDumbbellsBScene = Scene(u"Scr6451GiftDumbbellsBranchB", kDumbbellsB);
-constexpr SceneDef kDumbbellsCScene = Scene(u"Scr6451GiftDumbbellsBranchC", kDumbbellsC);
+constexpr SceneDef kDumbbellsAScene = Scene<kDumbbellsA>(u"Scr6451GiftDumbbellsBranchA");
+constexpr SceneDef kDumbbellsBScene = Scene<kDumbbellsB>(u"Scr6451GiftDumbbellsBranchB");
+constexpr SceneDef kDumbbellsCScene = Scene<kDumbbellsC>(u"Scr6451GiftDumbbellsBranchC");
 
 constexpr Step kDumbbellsBody[] = {
     Music(0, kMus<"10">),
@@ -237,7 +237,7 @@ constexpr Step kDumbbellsBody[] = {
     Label(kEnd),
     EndScene(),
 };
-constexpr SceneDef kDumbbellsBodyScene = Scene(u"Scr6451GiftDumbbellsBody", kDumbbellsBody);
+constexpr SceneDef kDumbbellsBodyScene = Scene<kDumbbellsBody>(u"Scr6451GiftDumbbellsBody");
 
 constexpr Step kDumbbells[] = {
     Call(kDumbbellsBodyScene), Check(),
@@ -333,7 +333,7 @@ constexpr Step kLiquorBody[] = {
     Label(kEnd),
     EndScene(),
 };
-constexpr SceneDef kLiquorBodyScene = Scene(u"Scr6451GiftLiquorBody", kLiquorBody);
+constexpr SceneDef kLiquorBodyScene = Scene<kLiquorBody>(u"Scr6451GiftLiquorBody");
 
 constexpr Step kLiquor[] = {
     Call(kLiquorBodyScene), Check(),
@@ -414,17 +414,17 @@ constexpr Step kGiftOfLove[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6451GiftCustom", kGiftCustom),
-    Scene(u"Scr6451GiftDumbbells", kDumbbells),
+    Scene<kGiftCustom>(u"Scr6451GiftCustom"),
+    Scene<kDumbbells>(u"Scr6451GiftDumbbells"),
     kDumbbellsBodyScene,
     kDumbbellsAScene,
     kDumbbellsBScene,
     kDumbbellsCScene,
-    Scene(u"Scr6451GiftLiquor", kLiquor),
+    Scene<kLiquor>(u"Scr6451GiftLiquor"),
     // The name knight 32's rules and the gallery give the liquor scene.
-    Scene(u"Scr6451GiftTheCudgel", kLiquor),
+    Scene<kLiquor>(u"Scr6451GiftTheCudgel"),
     kLiquorBodyScene,
-    Scene(u"Scr64xxGiftOfLove", kGiftOfLove),
+    Scene<kGiftOfLove>(u"Scr64xxGiftOfLove"),
 };
 
 } // namespace

@@ -53,7 +53,7 @@ constexpr Step kGuards[] = {
     Figure1(kRegentListens), Figure2(kBesideSpeaks),
     Speaks<Cast::kColin>(u"姫様……お仕えできて、幸せでした。", u"どうか、お健やかに。"),
 };
-constexpr SceneDef kGuardsScene = Scene(u"Scr6570EndingLeadInGuards", kGuards);
+constexpr SceneDef kGuardsScene = Scene<kGuards>(u"Scr6570EndingLeadInGuards");
 
 constexpr Step kFinale[] = {
     Figure2(kSpeaks), Face(nullptr),
@@ -74,7 +74,7 @@ constexpr Step kFinale[] = {
     Speaks<Cast::kAttendant>(u"……必ず、報いを……。"),
     Sound(kSnd<"020">), Face(nullptr), Wait(10, 30, kTrs<"8">),
 };
-constexpr SceneDef kFinaleScene = Scene(u"Scr6570EndingLeadInFinale", kFinale);
+constexpr SceneDef kFinaleScene = Scene<kFinale>(u"Scr6570EndingLeadInFinale");
 
 constexpr Step kLeadIn3[] = {
     Figure2(kSpeaks),
@@ -110,7 +110,7 @@ constexpr Step kLeadIn3[] = {
     Call(kFinaleScene),
     EndScene(),
 };
-constexpr SceneDef kLeadIn3Scene = Scene(u"Scr6570EndingLeadIn3", kLeadIn3);
+constexpr SceneDef kLeadIn3Scene = Scene<kLeadIn3>(u"Scr6570EndingLeadIn3");
 
 constexpr Step kLeadIn2[] = {
     Figure2(kResolved),
@@ -137,7 +137,7 @@ constexpr Step kLeadIn2[] = {
     Label(3),
     Call(kLeadIn3Scene),
 };
-constexpr SceneDef kLeadIn2Scene = Scene(u"Scr6570EndingLeadIn2", kLeadIn2);
+constexpr SceneDef kLeadIn2Scene = Scene<kLeadIn2>(u"Scr6570EndingLeadIn2");
 
 constexpr Step kLeadIn[] = {
     MarkSeen(134), Music(0, kMus<"06">),
@@ -293,13 +293,13 @@ constexpr Step kEndingB[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6570EndingLeadIn", kLeadIn),
+    Scene<kLeadIn>(u"Scr6570EndingLeadIn"),
     kLeadIn2Scene,
     kLeadIn3Scene,
     kGuardsScene,
     kFinaleScene,
-    Scene(u"Scr6571EndingA", kEndingA),
-    Scene(u"Scr65xxEndingB", kEndingB),
+    Scene<kEndingA>(u"Scr6571EndingA"),
+    Scene<kEndingB>(u"Scr65xxEndingB"),
 };
 
 } // namespace

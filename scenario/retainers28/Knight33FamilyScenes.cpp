@@ -99,7 +99,7 @@ constexpr Step kTag[] = {
     Label(4),
     EndScene(),
 };
-constexpr SceneDef kTagScene = Scene(u"Scr6551PlayWithTheGirlsTag", kTag);
+constexpr SceneDef kTagScene = Scene<kTag>(u"Scr6551PlayWithTheGirlsTag");
 
 constexpr Step kRefusal[] = {
     Face(kPrincessFace), Figure2(kSpeaks),
@@ -114,7 +114,7 @@ constexpr Step kRefusal[] = {
     Figure2(kListens), Face(kSquireFace),
     Speaks<Cast::kAttendant>(u"コラン様、お嬢様方は私が。", u"……参りましょう。"),
 };
-constexpr SceneDef kRefusalScene = Scene(u"Scr6551PlayWithTheGirlsRefusal", kRefusal);
+constexpr SceneDef kRefusalScene = Scene<kRefusal>(u"Scr6551PlayWithTheGirlsRefusal");
 
 constexpr Step kGirlsBody[] = {
     Music(0, kMus<"08">),
@@ -169,7 +169,7 @@ constexpr Step kGirlsBody[] = {
     Call(kRefusalScene), Check(),
     EndScene(),
 };
-constexpr SceneDef kGirlsBodyScene = Scene(u"Scr6551PlayWithTheGirlsBody", kGirlsBody);
+constexpr SceneDef kGirlsBodyScene = Scene<kGirlsBody>(u"Scr6551PlayWithTheGirlsBody");
 
 constexpr Step kGirls[] = {
     Call(kGirlsBodyScene), Check(),
@@ -208,7 +208,7 @@ constexpr Step kPurple[] = {
     Face(kLisetteFace), Speaks<Cast::kLisette>(u"いこうね！"),
     Face(kLucaFace), Speaks<Cast::kLuc>(u"ねー！"),
 };
-constexpr SceneDef kPurpleScene = Scene(u"Scr6551MushroomHuntPurple", kPurple);
+constexpr SceneDef kPurpleScene = Scene<kPurple>(u"Scr6551MushroomHuntPurple");
 
 constexpr Step kCream[] = {
     Face(kMartheFace),
@@ -217,7 +217,7 @@ constexpr Step kCream[] = {
     Figure1(kMaidBeside), Figure2(kBesideListens), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様、きのこ選びの才能が", u"おありなのかもしれませんね。", u"来年も一緒に行きましょう！"),
 };
-constexpr SceneDef kCreamScene = Scene(u"Scr6551MushroomHuntCream", kCream);
+constexpr SceneDef kCreamScene = Scene<kCream>(u"Scr6551MushroomHuntCream");
 
 constexpr Step kCoda[] = {
     Music(0, nullptr),
@@ -231,7 +231,7 @@ constexpr Step kCoda[] = {
     Speaks<Cast::kColin>(u"……分かっている。"),
     EndScene(),
 };
-constexpr SceneDef kCodaScene = Scene(u"Scr6551MushroomHuntCoda", kCoda);
+constexpr SceneDef kCodaScene = Scene<kCoda>(u"Scr6551MushroomHuntCoda");
 
 constexpr Step kHuntBody[] = {
     Music(0, kMus<"10">),
@@ -408,7 +408,7 @@ constexpr Step kHuntBody[] = {
     Label(19),
     Call(kCodaScene),
 };
-constexpr SceneDef kHuntBodyScene = Scene(u"Scr6551MushroomHuntBody", kHuntBody);
+constexpr SceneDef kHuntBodyScene = Scene<kHuntBody>(u"Scr6551MushroomHuntBody");
 
 constexpr Step kHunt[] = {
     Call(kHuntBodyScene), Check(),
@@ -419,11 +419,11 @@ constexpr Step kHunt[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6551PlayWithTheGirls", kGirls),
+    Scene<kGirls>(u"Scr6551PlayWithTheGirls"),
     kGirlsBodyScene,
     kTagScene,
     kRefusalScene,
-    Scene(u"Scr6551MushroomHunt", kHunt),
+    Scene<kHunt>(u"Scr6551MushroomHunt"),
     kHuntBodyScene,
     kPurpleScene,
     kCreamScene,

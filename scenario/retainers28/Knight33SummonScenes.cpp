@@ -132,7 +132,7 @@ constexpr Step kPlayHouse[] = {
     Face(nullptr), Figure2(kSpeaks),
     Speaks<Cast::kColin>(u"……参ったな。"),
 };
-constexpr SceneDef kPlayHouseScene = Scene(u"Scr6551Summon3PlayHouse", kPlayHouse);
+constexpr SceneDef kPlayHouseScene = Scene<kPlayHouse>(u"Scr6551Summon3PlayHouse");
 
 constexpr Step kSummon3[] = {
     Music(0, kMus<"10">),
@@ -208,11 +208,11 @@ constexpr Step kClumsyGift[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6551Summon1", kSummon1),
-    Scene(u"Scr6551Summon2", kSummon2),
-    Scene(u"Scr6551Summon3", kSummon3),
+    Scene<kSummon1>(u"Scr6551Summon1"),
+    Scene<kSummon2>(u"Scr6551Summon2"),
+    Scene<kSummon3>(u"Scr6551Summon3"),
     kPlayHouseScene,
-    Scene(u"Scr6551ClumsyGift", kClumsyGift),
+    Scene<kClumsyGift>(u"Scr6551ClumsyGift"),
 };
 
 } // namespace

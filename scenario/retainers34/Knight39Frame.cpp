@@ -97,7 +97,7 @@ constexpr Step kScr71xxFirstHire[] = {
 };
 // clang-format on
 
-constexpr SceneDef kContractBody = Scene(u"Scr7110ContractBody", kScr7110ContractBody);
+constexpr SceneDef kContractBody = Scene<kScr7110ContractBody>(u"Scr7110ContractBody");
 
 // The gallery's root only plays the contract.
 int Scr7110Contract(CGTavScr& s)
@@ -108,7 +108,7 @@ int Scr7110Contract(CGTavScr& s)
 constexpr SceneDef kScenes[] = {
     kContractBody,
     SceneFunction(u"Scr7110Contract", &Scr7110Contract),
-    Scene(u"Scr71xxFirstHire", kScr71xxFirstHire),
+    Scene<kScr71xxFirstHire>(u"Scr71xxFirstHire"),
 };
 
 } // namespace
