@@ -90,10 +90,6 @@ template <const auto& Table> constexpr SceneDef Cut(int unit)
 {
     return Member<Table>(u"MiracleCutIn", unit);
 }
-template <std::size_t N> constexpr SceneDef Cut(int unit, const std::array<Step, N>& steps)
-{
-    return Member(u"MiracleCutIn", unit, steps);
-}
 
 constexpr auto kKnight21 = KnightAnswer(21, Page(kHugues, u"力が……湧いてくる……！", u"見ていてください、必ず勝ちます！"));
 constexpr auto kKnight22 = KnightAnswer(22, Page(kSimon, u"……なんだ、この力は。", u"悪くない、使わせてもらう！"));

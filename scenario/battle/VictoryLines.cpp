@@ -47,14 +47,6 @@ template <const auto& Table> constexpr SceneDef Support(int unit)
 {
     return Member<Table>(u"SupporterChange", unit);
 }
-template <std::size_t N> constexpr SceneDef Victory(int unit, const std::array<Step, N>& steps)
-{
-    return Member(u"VictoryLine", unit, steps);
-}
-template <std::size_t N> constexpr SceneDef Support(int unit, const std::array<Step, N>& steps)
-{
-    return Member(u"SupporterChange", unit, steps);
-}
 
 // clang-format off
 constexpr auto kVictory1 = Faced(1, Page(kMaid, u"や、やりました……！", u"姫様、わたくし、勝ちましたよ！",

@@ -44,15 +44,6 @@ template <const auto& Table> constexpr SceneDef AsScene(const char16_t* name)
 {
     return Kit::Scene<Table>(name);
 }
-template <std::size_t N> constexpr SceneDef AsMember(const char16_t* family, int unit, const std::array<Step, N>& steps)
-{
-    return Kit::Member(family, unit, steps);
-}
-template <std::size_t N> constexpr SceneDef AsScene(const char16_t* name, const std::array<Step, N>& steps)
-{
-    return Kit::Scene(name, steps);
-}
-
 // The placeholder page of the members the game never calls (the lords in the
 // knights' families): the book's label and a single word.
 inline constexpr const char16_t* kBookLabel = Cast::kTome.plate;
@@ -74,19 +65,6 @@ constexpr std::array<SceneDef, kLordCount + sizeof...(Knights)> KnightFamily(con
     ((members[at++] = AsMember<Knights>(family, unit++)), ...);
     return members;
 }
-template <std::size_t P, std::size_t... N>
-constexpr std::array<SceneDef, kLordCount + sizeof...(N)> KnightFamily(
-    const char16_t* family, const std::array<Step, P>& placeholder, const std::array<Step, N>&... knights)
-{
-    std::array<SceneDef, kLordCount + sizeof...(N)> members {};
-    for (int lord = 1; lord <= kLordCount; ++lord)
-        members[lord - 1] = AsMember(family, lord, placeholder);
-    std::size_t at = kLordCount;
-    int unit = kFirstKnight;
-    ((members[at++] = AsMember(family, unit++, knights)), ...);
-    return members;
-}
-
 // A part of a scene list: a single scene or a family.
 template <class T> inline constexpr std::size_t kSceneCount = 1;
 template <std::size_t N> inline constexpr std::size_t kSceneCount<std::array<SceneDef, N>> = N;

@@ -510,23 +510,6 @@ template <const auto& Table> constexpr SceneDef Member(const char16_t* name, int
 {
     return SceneDef { name, unit, PackedSteps<Table>(), nullptr };
 }
-// Older spelling, the table's Steps kept as they are.
-template <std::size_t N> constexpr SceneDef Scene(const char16_t* name, const Step (&steps)[N])
-{
-    return SceneDef { name, 0, std::span<const Step>(steps), nullptr };
-}
-template <std::size_t N> constexpr SceneDef Member(const char16_t* name, int unit, const Step (&steps)[N])
-{
-    return SceneDef { name, unit, std::span<const Step>(steps), nullptr };
-}
-template <std::size_t N> constexpr SceneDef Scene(const char16_t* name, const std::array<Step, N>& steps)
-{
-    return SceneDef { name, 0, std::span<const Step>(steps), nullptr };
-}
-template <std::size_t N> constexpr SceneDef Member(const char16_t* name, int unit, const std::array<Step, N>& steps)
-{
-    return SceneDef { name, unit, std::span<const Step>(steps), nullptr };
-}
 constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
 {
     return SceneDef { name, unit, {}, fn };
