@@ -94,11 +94,11 @@ constexpr Step kHeraldDoubleKnockout[] = {
 };
 
 constexpr SceneDef kHeraldScenes[] = {
-    Scene(u"HeraldBeginDuel", kHeraldBeginDuel),
-    Scene(u"HeraldPresentDefender", kHeraldPresentDefender),
-    Scene(u"HeraldNextRound", kHeraldNextRound),
-    Scene(u"HeraldProclaimWinner", kHeraldProclaimWinner),
-    Scene(u"HeraldDoubleKnockout", kHeraldDoubleKnockout),
+    Scene<kHeraldBeginDuel>(u"HeraldBeginDuel"),
+    Scene<kHeraldPresentDefender>(u"HeraldPresentDefender"),
+    Scene<kHeraldNextRound>(u"HeraldNextRound"),
+    Scene<kHeraldProclaimWinner>(u"HeraldProclaimWinner"),
+    Scene<kHeraldDoubleKnockout>(u"HeraldDoubleKnockout"),
     SceneFunction(u"ResetDuelArena", &ResetDuelArena),
 };
 

@@ -91,9 +91,9 @@ constexpr std::array<Step, 5> KnightAnswer(int knight, Step page)
     return { UnitPortrait(knight), TextWindow(), page, ClearLayer(kLayerFace), ClearScreen() };
 }
 
-template <std::size_t N> constexpr SceneDef Cut(int unit, const std::array<Step, N>& steps)
+template <const auto& Table> constexpr SceneDef Cut(int unit)
 {
-    return SceneDef { u"MiracleCutIn", unit, steps.data(), N, nullptr };
+    return Member<Table>(u"MiracleCutIn", unit);
 }
 
 // clang-format off
@@ -125,25 +125,25 @@ constexpr auto kKnight44 = KnightAnswer(44, Speaks<Cast::kCrimsonKnight>(u"燃�
 constexpr auto kKnight45 = KnightAnswer(45, Speaks<Cast::kOdile>(u"ふふ……この力、いただくわ。"));
 
 constexpr SceneDef kMiracleCutIns[] = {
-    Member(u"MiracleCutIn", 1, kPrincessMiracle),
-    Cut(2, kLord2), Cut(3, kLord3), Cut(4, kLord4),
-    Cut(5, kLord5), Cut(6, kLord6), Cut(7, kLord7),
-    Cut(8, kLord8), Cut(9, kLord9), Cut(10, kLord10),
-    Cut(11, kLord11), Cut(12, kLord12),
-    Member(u"MiracleCutIn", 13, kBishopMiracle),
-    Cut(21, kKnight21), Cut(22, kKnight22),
-    Cut(23, kKnight23), Cut(24, kKnight24),
-    Cut(25, kKnight25), Cut(26, kKnight26),
-    Cut(27, kKnight27), Cut(28, kKnight28),
-    Cut(29, kKnight29), Cut(30, kKnight30),
-    Cut(31, kKnight31), Cut(32, kKnight32),
-    Cut(33, kKnight33), Cut(34, kKnight34),
-    Cut(35, kKnight35), Cut(36, kKnight36),
-    Cut(37, kKnight37), Cut(38, kKnight38),
-    Cut(39, kKnight39), Cut(40, kKnight40),
-    Cut(41, kKnight41), Cut(42, kKnight42),
-    Cut(43, kKnight43), Cut(44, kKnight44),
-    Cut(45, kKnight45),
+    Member<kPrincessMiracle>(u"MiracleCutIn", 1),
+    Cut<kLord2>(2), Cut<kLord3>(3), Cut<kLord4>(4),
+    Cut<kLord5>(5), Cut<kLord6>(6), Cut<kLord7>(7),
+    Cut<kLord8>(8), Cut<kLord9>(9), Cut<kLord10>(10),
+    Cut<kLord11>(11), Cut<kLord12>(12),
+    Member<kBishopMiracle>(u"MiracleCutIn", 13),
+    Cut<kKnight21>(21), Cut<kKnight22>(22),
+    Cut<kKnight23>(23), Cut<kKnight24>(24),
+    Cut<kKnight25>(25), Cut<kKnight26>(26),
+    Cut<kKnight27>(27), Cut<kKnight28>(28),
+    Cut<kKnight29>(29), Cut<kKnight30>(30),
+    Cut<kKnight31>(31), Cut<kKnight32>(32),
+    Cut<kKnight33>(33), Cut<kKnight34>(34),
+    Cut<kKnight35>(35), Cut<kKnight36>(36),
+    Cut<kKnight37>(37), Cut<kKnight38>(38),
+    Cut<kKnight39>(39), Cut<kKnight40>(40),
+    Cut<kKnight41>(41), Cut<kKnight42>(42),
+    Cut<kKnight43>(43), Cut<kKnight44>(44),
+    Cut<kKnight45>(45),
 };
 
 // clang-format on

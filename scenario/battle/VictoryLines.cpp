@@ -41,13 +41,13 @@ constexpr std::array<Step, 4> Portrait(int unit, Step page)
     return Line(UnitPortrait(unit), page);
 }
 
-template <std::size_t N> constexpr SceneDef Victory(int unit, const std::array<Step, N>& steps)
+template <const auto& Table> constexpr SceneDef Victory(int unit)
 {
-    return SceneDef { u"VictoryLine", unit, steps.data(), N, nullptr };
+    return Member<Table>(u"VictoryLine", unit);
 }
-template <std::size_t N> constexpr SceneDef Support(int unit, const std::array<Step, N>& steps)
+template <const auto& Table> constexpr SceneDef Support(int unit)
 {
-    return SceneDef { u"SupporterChange", unit, steps.data(), N, nullptr };
+    return Member<Table>(u"SupporterChange", unit);
 }
 
 // clang-format off
@@ -194,57 +194,57 @@ int LoseTheSeat(CGTavScr& s)
 }
 
 constexpr SceneDef kVictoryScenes[] = {
-    Victory(1, kVictory1),
-    Victory(2, kVictory2),
-    Victory(3, kVictory3),
-    Victory(4, kVictory4),
-    Victory(5, kVictory5),
-    Victory(6, kVictory6),
-    Victory(7, kVictory7),
-    Victory(8, kVictory8),
-    Victory(9, kVictory9),
-    Victory(10, kVictory10),
-    Victory(11, kVictory11),
-    Victory(12, kVictory12),
-    Victory(13, kVictory13),
-    Victory(21, kVictory21),
-    Victory(22, kVictory22),
-    Victory(23, kVictory23),
-    Victory(24, kVictory24),
-    Victory(25, kVictory25),
-    Victory(26, kVictory26),
-    Victory(27, kVictory27),
-    Victory(28, kVictory28),
-    Victory(29, kVictory29),
-    Victory(30, kVictory30),
-    Victory(31, kVictory31),
-    Victory(32, kVictory32),
-    Victory(33, kVictory33),
-    Victory(34, kVictory34),
-    Victory(35, kVictory35),
-    Victory(36, kVictory36),
-    Victory(37, kVictory37),
-    Victory(38, kVictory38),
-    Victory(39, kVictory39),
-    Victory(40, kVictory40),
-    Victory(41, kVictory41),
-    Victory(42, kVictory42),
-    Victory(43, kVictory43),
-    Victory(44, kVictory44),
-    Victory(45, kVictory45),
+    Victory<kVictory1>(1),
+    Victory<kVictory2>(2),
+    Victory<kVictory3>(3),
+    Victory<kVictory4>(4),
+    Victory<kVictory5>(5),
+    Victory<kVictory6>(6),
+    Victory<kVictory7>(7),
+    Victory<kVictory8>(8),
+    Victory<kVictory9>(9),
+    Victory<kVictory10>(10),
+    Victory<kVictory11>(11),
+    Victory<kVictory12>(12),
+    Victory<kVictory13>(13),
+    Victory<kVictory21>(21),
+    Victory<kVictory22>(22),
+    Victory<kVictory23>(23),
+    Victory<kVictory24>(24),
+    Victory<kVictory25>(25),
+    Victory<kVictory26>(26),
+    Victory<kVictory27>(27),
+    Victory<kVictory28>(28),
+    Victory<kVictory29>(29),
+    Victory<kVictory30>(30),
+    Victory<kVictory31>(31),
+    Victory<kVictory32>(32),
+    Victory<kVictory33>(33),
+    Victory<kVictory34>(34),
+    Victory<kVictory35>(35),
+    Victory<kVictory36>(36),
+    Victory<kVictory37>(37),
+    Victory<kVictory38>(38),
+    Victory<kVictory39>(39),
+    Victory<kVictory40>(40),
+    Victory<kVictory41>(41),
+    Victory<kVictory42>(42),
+    Victory<kVictory43>(43),
+    Victory<kVictory44>(44),
+    Victory<kVictory45>(45),
     SceneFunction(u"SupporterChange", &LoseTheSeat, 1),
-    Support(2, kSupport2),
-    Support(3, kSupport3),
-    Support(4, kSupport4),
-    Member(u"SupporterChange", 5, kSupport5),
-    Support(6, kSupport6),
-    Support(7, kSupport7),
-    Support(8, kSupport8),
-    Support(9, kSupport9),
-    Support(10, kSupport10),
-    Support(11, kSupport11),
-    Support(12, kSupport12),
-    Support(13, kSupport13),
+    Support<kSupport2>(2),
+    Support<kSupport3>(3),
+    Support<kSupport4>(4),
+    Member<kSupport5>(u"SupporterChange", 5),
+    Support<kSupport6>(6),
+    Support<kSupport7>(7),
+    Support<kSupport8>(8),
+    Support<kSupport9>(9),
+    Support<kSupport10>(10),
+    Support<kSupport11>(11),
+    Support<kSupport12>(12),
+    Support<kSupport13>(13),
 };
 
 } // namespace

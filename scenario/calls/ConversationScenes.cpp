@@ -317,26 +317,11 @@ constexpr auto kBlackListen45 = Listener<45>(Speaks<Cast::kOdile>(u"黒貴族の
 
 // Each family: placeholders for the lords, then the knights 21 to 45.
 constexpr auto kConversationScenes = JoinScenes(
-    KnightFamily(u"SameFactionTalkSpeaker", kPlaceholder,
-        kSameSpeak21, kSameSpeak22, kSameSpeak23, kSameSpeak24, kSameSpeak25, kSameSpeak26, kSameSpeak27, kSameSpeak28,
-        kSameSpeak29, kSameSpeak30, kSameSpeak31, kSameSpeak32, kSameSpeak33, kSameSpeak34, kSameSpeak35, kSameSpeak36,
-        kSameSpeak37, kSameSpeak38, kSameSpeak39, kSameSpeak40, kSpeak41, kSpeak42, kSpeak43, kSpeak44, kSameSpeak45),
-    KnightFamily(u"SameFactionTalkListener", kPlaceholder,
-        kSameListen21, kSameListen22, kSameListen23, kSameListen24, kSameListen25, kSameListen26, kSameListen27, kSameListen28,
-        kSameListen29, kSameListen30, kSameListen31, kSameListen32, kSameListen33, kSameListen34, kSameListen35, kSameListen36,
-        kSameListen37, kSameListen38, kSameListen39, kSameListen40, kListen41, kListen42, kListen43, kListen44, kSameListen45),
-    KnightFamily(u"OtherFactionTalkSpeaker", kPlaceholder,
-        kOtherSpeak21, kOtherSpeak22, kOtherSpeak23, kOtherSpeak24, kOtherSpeak25, kOtherSpeak26, kOtherSpeak27, kOtherSpeak28,
-        kOtherSpeak29, kOtherSpeak30, kOtherSpeak31, kOtherSpeak32, kOtherSpeak33, kOtherSpeak34, kOtherSpeak35, kOtherSpeak36,
-        kOtherSpeak37, kOtherSpeak38, kOtherSpeak39, kOtherSpeak40, kSpeak41, kSpeak42, kSpeak43, kSpeak44, kOtherSpeak45),
-    KnightFamily(u"OtherFactionTalkListener", kPlaceholder,
-        kOtherListen21, kOtherListen22, kOtherListen23, kOtherListen24, kOtherListen25, kOtherListen26, kOtherListen27, kOtherListen28,
-        kOtherListen29, kOtherListen30, kOtherListen31, kOtherListen32, kOtherListen33, kOtherListen34, kOtherListen35, kOtherListen36,
-        kOtherListen37, kOtherListen38, kOtherListen39, kOtherListen40, kListen41, kListen42, kListen43, kListen44, kOtherListen45),
-    KnightFamily(u"BlackNobleTalkListener", kPlaceholder,
-        kBlackListen21, kBlackListen22, kBlackListen23, kBlackListen24, kBlackListen25, kBlackListen26, kBlackListen27, kBlackListen28,
-        kBlackListen29, kBlackListen30, kBlackListen31, kBlackListen32, kBlackListen33, kBlackListen34, kBlackListen35, kBlackListen36,
-        kBlackListen37, kBlackListen38, kBlackListen39, kBlackListen40, kListen41, kListen42, kListen43, kListen44, kBlackListen45));
+    KnightFamily<kPlaceholder, kSameSpeak21, kSameSpeak22, kSameSpeak23, kSameSpeak24, kSameSpeak25, kSameSpeak26, kSameSpeak27, kSameSpeak28, kSameSpeak29, kSameSpeak30, kSameSpeak31, kSameSpeak32, kSameSpeak33, kSameSpeak34, kSameSpeak35, kSameSpeak36, kSameSpeak37, kSameSpeak38, kSameSpeak39, kSameSpeak40, kSpeak41, kSpeak42, kSpeak43, kSpeak44, kSameSpeak45>(u"SameFactionTalkSpeaker"),
+    KnightFamily<kPlaceholder, kSameListen21, kSameListen22, kSameListen23, kSameListen24, kSameListen25, kSameListen26, kSameListen27, kSameListen28, kSameListen29, kSameListen30, kSameListen31, kSameListen32, kSameListen33, kSameListen34, kSameListen35, kSameListen36, kSameListen37, kSameListen38, kSameListen39, kSameListen40, kListen41, kListen42, kListen43, kListen44, kSameListen45>(u"SameFactionTalkListener"),
+    KnightFamily<kPlaceholder, kOtherSpeak21, kOtherSpeak22, kOtherSpeak23, kOtherSpeak24, kOtherSpeak25, kOtherSpeak26, kOtherSpeak27, kOtherSpeak28, kOtherSpeak29, kOtherSpeak30, kOtherSpeak31, kOtherSpeak32, kOtherSpeak33, kOtherSpeak34, kOtherSpeak35, kOtherSpeak36, kOtherSpeak37, kOtherSpeak38, kOtherSpeak39, kOtherSpeak40, kSpeak41, kSpeak42, kSpeak43, kSpeak44, kOtherSpeak45>(u"OtherFactionTalkSpeaker"),
+    KnightFamily<kPlaceholder, kOtherListen21, kOtherListen22, kOtherListen23, kOtherListen24, kOtherListen25, kOtherListen26, kOtherListen27, kOtherListen28, kOtherListen29, kOtherListen30, kOtherListen31, kOtherListen32, kOtherListen33, kOtherListen34, kOtherListen35, kOtherListen36, kOtherListen37, kOtherListen38, kOtherListen39, kOtherListen40, kListen41, kListen42, kListen43, kListen44, kOtherListen45>(u"OtherFactionTalkListener"),
+    KnightFamily<kPlaceholder, kBlackListen21, kBlackListen22, kBlackListen23, kBlackListen24, kBlackListen25, kBlackListen26, kBlackListen27, kBlackListen28, kBlackListen29, kBlackListen30, kBlackListen31, kBlackListen32, kBlackListen33, kBlackListen34, kBlackListen35, kBlackListen36, kBlackListen37, kBlackListen38, kBlackListen39, kBlackListen40, kListen41, kListen42, kListen43, kListen44, kBlackListen45>(u"BlackNobleTalkListener"));
 
 // clang-format on
 

@@ -36,13 +36,13 @@ template <int Unit> constexpr bool IsDarkKnight()
 }
 
 // The SceneDef of a member's or a scene's composed table.
-template <std::size_t N> constexpr SceneDef AsMember(const char16_t* family, int unit, const std::array<Step, N>& steps)
+template <const auto& Table> constexpr SceneDef AsMember(const char16_t* family, int unit)
 {
-    return Kit::Member(family, unit, steps);
+    return Kit::Member<Table>(family, unit);
 }
-template <std::size_t N> constexpr SceneDef AsScene(const char16_t* name, const std::array<Step, N>& steps)
+template <const auto& Table> constexpr SceneDef AsScene(const char16_t* name)
 {
-    return Kit::Scene(name, steps);
+    return Kit::Scene<Table>(name);
 }
 
 // The line of the placeholder page of the members the game never calls (the
@@ -54,19 +54,17 @@ inline constexpr const char16_t* kDummyLine = u"ダミー";
 inline constexpr int kLordCount = 13;
 inline constexpr int kFirstKnight = 21;
 
-template <std::size_t P, std::size_t... N>
-constexpr std::array<SceneDef, kLordCount + sizeof...(N)> KnightFamily(
-    const char16_t* family, const std::array<Step, P>& placeholder, const std::array<Step, N>&... knights)
+template <const auto& Placeholder, const auto&... Knights>
+constexpr std::array<SceneDef, kLordCount + sizeof...(Knights)> KnightFamily(const char16_t* family)
 {
-    std::array<SceneDef, kLordCount + sizeof...(N)> members {};
+    std::array<SceneDef, kLordCount + sizeof...(Knights)> members {};
     for (int lord = 1; lord <= kLordCount; ++lord)
-        members[lord - 1] = AsMember(family, lord, placeholder);
+        members[lord - 1] = AsMember<Placeholder>(family, lord);
     std::size_t at = kLordCount;
     int unit = kFirstKnight;
-    ((members[at++] = AsMember(family, unit++, knights)), ...);
+    ((members[at++] = AsMember<Knights>(family, unit++)), ...);
     return members;
 }
-
 // A part of a scene list: a single scene or a family.
 template <class T> inline constexpr std::size_t kSceneCount = 1;
 template <std::size_t N> inline constexpr std::size_t kSceneCount<std::array<SceneDef, N>> = N;

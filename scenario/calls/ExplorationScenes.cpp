@@ -25,7 +25,7 @@ constexpr Step kOpenExplorationSteps[] = {
     Sound(kSnd<"008">),
     DomainBackdrop(kSubjectArea),
 };
-constexpr SceneDef kOpenExplorationScene = Scene(u"OpenExplorationScene", kOpenExplorationSteps);
+constexpr SceneDef kOpenExplorationScene = Scene<kOpenExplorationSteps>(u"OpenExplorationScene");
 
 // A knight in its fixed figure: opener, text window, figure, page, end.
 template <class P> constexpr auto Search(const char16_t* figure, P page)
@@ -116,26 +116,26 @@ constexpr auto kSearch45 = Steps(Call(kOpenExplorationScene), TextWindow(), Face
         u"何が出てくるか、楽しみだわ。"));
 
 constexpr SceneDef kExplorationScenes[] = {
-    AsMember(u"ExplorationLine", 1, kLordPlaceholder), AsMember(u"ExplorationLine", 2, kLordPlaceholder),
-    AsMember(u"ExplorationLine", 3, kLordPlaceholder), AsMember(u"ExplorationLine", 4, kLordPlaceholder),
-    AsMember(u"ExplorationLine", 5, kLordPlaceholder), AsMember(u"ExplorationLine", 6, kLordPlaceholder),
-    AsMember(u"ExplorationLine", 7, kLordPlaceholder), AsMember(u"ExplorationLine", 8, kLordPlaceholder),
-    AsMember(u"ExplorationLine", 9, kLordPlaceholder), AsMember(u"ExplorationLine", 10, kLordPlaceholder),
-    AsMember(u"ExplorationLine", 11, kLordPlaceholder), AsMember(u"ExplorationLine", 12, kLordPlaceholder),
-    AsMember(u"ExplorationLine", 13, kLordPlaceholder),
-    AsMember(u"ExplorationLine", 21, kSearch21), AsMember(u"ExplorationLine", 22, kSearch22),
-    AsMember(u"ExplorationLine", 23, kSearch23), AsMember(u"ExplorationLine", 24, kSearch24),
-    AsMember(u"ExplorationLine", 25, kSearch25), AsMember(u"ExplorationLine", 26, kSearch26),
-    AsMember(u"ExplorationLine", 27, kSearch27), AsMember(u"ExplorationLine", 28, kSearch28),
-    AsMember(u"ExplorationLine", 29, kSearch29), AsMember(u"ExplorationLine", 30, kSearch30),
-    AsMember(u"ExplorationLine", 31, kSearch31), AsMember(u"ExplorationLine", 32, kSearch32),
-    AsMember(u"ExplorationLine", 33, kSearch33), AsMember(u"ExplorationLine", 34, kSearch34),
-    AsMember(u"ExplorationLine", 35, kSearch35), AsMember(u"ExplorationLine", 36, kSearch36),
-    AsMember(u"ExplorationLine", 37, kSearch37), AsMember(u"ExplorationLine", 38, kSearch38),
-    AsMember(u"ExplorationLine", 39, kSearch39), AsMember(u"ExplorationLine", 40, kSearch40),
-    AsMember(u"ExplorationLine", 41, kSearch41), AsMember(u"ExplorationLine", 42, kSearch42),
-    AsMember(u"ExplorationLine", 43, kSearch43), AsMember(u"ExplorationLine", 44, kSearch44),
-    AsMember(u"ExplorationLine", 45, kSearch45),
+    AsMember<kLordPlaceholder>(u"ExplorationLine", 1), AsMember<kLordPlaceholder>(u"ExplorationLine", 2),
+    AsMember<kLordPlaceholder>(u"ExplorationLine", 3), AsMember<kLordPlaceholder>(u"ExplorationLine", 4),
+    AsMember<kLordPlaceholder>(u"ExplorationLine", 5), AsMember<kLordPlaceholder>(u"ExplorationLine", 6),
+    AsMember<kLordPlaceholder>(u"ExplorationLine", 7), AsMember<kLordPlaceholder>(u"ExplorationLine", 8),
+    AsMember<kLordPlaceholder>(u"ExplorationLine", 9), AsMember<kLordPlaceholder>(u"ExplorationLine", 10),
+    AsMember<kLordPlaceholder>(u"ExplorationLine", 11), AsMember<kLordPlaceholder>(u"ExplorationLine", 12),
+    AsMember<kLordPlaceholder>(u"ExplorationLine", 13),
+    AsMember<kSearch21>(u"ExplorationLine", 21), AsMember<kSearch22>(u"ExplorationLine", 22),
+    AsMember<kSearch23>(u"ExplorationLine", 23), AsMember<kSearch24>(u"ExplorationLine", 24),
+    AsMember<kSearch25>(u"ExplorationLine", 25), AsMember<kSearch26>(u"ExplorationLine", 26),
+    AsMember<kSearch27>(u"ExplorationLine", 27), AsMember<kSearch28>(u"ExplorationLine", 28),
+    AsMember<kSearch29>(u"ExplorationLine", 29), AsMember<kSearch30>(u"ExplorationLine", 30),
+    AsMember<kSearch31>(u"ExplorationLine", 31), AsMember<kSearch32>(u"ExplorationLine", 32),
+    AsMember<kSearch33>(u"ExplorationLine", 33), AsMember<kSearch34>(u"ExplorationLine", 34),
+    AsMember<kSearch35>(u"ExplorationLine", 35), AsMember<kSearch36>(u"ExplorationLine", 36),
+    AsMember<kSearch37>(u"ExplorationLine", 37), AsMember<kSearch38>(u"ExplorationLine", 38),
+    AsMember<kSearch39>(u"ExplorationLine", 39), AsMember<kSearch40>(u"ExplorationLine", 40),
+    AsMember<kSearch41>(u"ExplorationLine", 41), AsMember<kSearch42>(u"ExplorationLine", 42),
+    AsMember<kSearch43>(u"ExplorationLine", 43), AsMember<kSearch44>(u"ExplorationLine", 44),
+    AsMember<kSearch45>(u"ExplorationLine", 45),
 };
 // clang-format on
 

@@ -146,14 +146,14 @@ constexpr auto kDisgrace1Fall = Steps(
 // clang-format on
 int DisgraceLine1(CGTavScr& s)
 {
-    if (!RunSteps(s, kDisgrace1Head, u"DisgraceLine1"))
+    if (!RunSteps<kDisgrace1Head>(s, u"DisgraceLine1"))
         return 0;
     if (!s.Data->IsInGame())
     {
         EndScene(s);
         return 1;
     }
-    return RunSteps(s, kDisgrace1Fall, u"DisgraceLine1");
+    return RunSteps<kDisgrace1Fall>(s, u"DisgraceLine1");
 }
 
 // clang-format off
@@ -423,14 +423,14 @@ int AssassinatedLine1(CGTavScr& s)
     bool inGame = s.Data->IsInGame() != 0;
     if (inGame)
         s.Drama->SetMusic(30, kMourningMusic);
-    if (!RunSteps(s, kAssassinated1Head, u"AssassinatedLine1"))
+    if (!RunSteps<kAssassinated1Head>(s, u"AssassinatedLine1"))
         return 0;
     if (!inGame)
     {
         EndScene(s);
         return 1;
     }
-    return RunSteps(s, kAssassinated1Fall, u"AssassinatedLine1");
+    return RunSteps<kAssassinated1Fall>(s, u"AssassinatedLine1");
 }
 
 // clang-format off
@@ -708,88 +708,88 @@ constexpr auto kOverwork45 = Overwork<45>(
 
 constexpr SceneDef kLossScenes[] = {
     SceneFunction(u"DisgraceLine", &DisgraceLine1, 1),
-    AsMember(u"DisgraceLine", 2, kDisgrace2), AsMember(u"DisgraceLine", 3, kDisgrace3),
-    AsMember(u"DisgraceLine", 4, kDisgrace4), AsMember(u"DisgraceLine", 5, kDisgrace5),
-    AsMember(u"DisgraceLine", 6, kDisgrace6), AsMember(u"DisgraceLine", 7, kDisgrace7),
-    AsMember(u"DisgraceLine", 8, kDisgrace8), AsMember(u"DisgraceLine", 9, kDisgrace9),
-    AsMember(u"DisgraceLine", 10, kDisgrace10), AsMember(u"DisgraceLine", 11, kDisgrace11),
-    AsMember(u"DisgraceLine", 12, kDisgrace12), AsMember(u"DisgraceLine", 13, kDisgrace13),
-    AsMember(u"DisgraceLine", 21, kDisgrace21), AsMember(u"DisgraceLine", 22, kDisgrace22),
-    AsMember(u"DisgraceLine", 23, kDisgrace23), AsMember(u"DisgraceLine", 24, kDisgrace24),
-    AsMember(u"DisgraceLine", 25, kDisgrace25), AsMember(u"DisgraceLine", 26, kDisgrace26),
-    AsMember(u"DisgraceLine", 27, kDisgrace27), AsMember(u"DisgraceLine", 28, kDisgrace28),
-    AsMember(u"DisgraceLine", 29, kDisgrace29), AsMember(u"DisgraceLine", 30, kDisgrace30),
-    AsMember(u"DisgraceLine", 31, kDisgrace31), AsMember(u"DisgraceLine", 32, kDisgrace32),
-    AsMember(u"DisgraceLine", 33, kDisgrace33), AsMember(u"DisgraceLine", 34, kDisgrace34),
-    AsMember(u"DisgraceLine", 35, kDisgrace35), AsMember(u"DisgraceLine", 36, kDisgrace36),
-    AsMember(u"DisgraceLine", 37, kDisgrace37), AsMember(u"DisgraceLine", 38, kDisgrace38),
-    AsMember(u"DisgraceLine", 39, kDisgrace39), AsMember(u"DisgraceLine", 40, kDisgrace40),
-    AsMember(u"DisgraceLine", 41, kDisgrace41), AsMember(u"DisgraceLine", 42, kDisgrace42),
-    AsMember(u"DisgraceLine", 43, kDisgrace43), AsMember(u"DisgraceLine", 44, kDisgrace44),
-    AsMember(u"DisgraceLine", 45, kDisgrace45),
+    AsMember<kDisgrace2>(u"DisgraceLine", 2), AsMember<kDisgrace3>(u"DisgraceLine", 3),
+    AsMember<kDisgrace4>(u"DisgraceLine", 4), AsMember<kDisgrace5>(u"DisgraceLine", 5),
+    AsMember<kDisgrace6>(u"DisgraceLine", 6), AsMember<kDisgrace7>(u"DisgraceLine", 7),
+    AsMember<kDisgrace8>(u"DisgraceLine", 8), AsMember<kDisgrace9>(u"DisgraceLine", 9),
+    AsMember<kDisgrace10>(u"DisgraceLine", 10), AsMember<kDisgrace11>(u"DisgraceLine", 11),
+    AsMember<kDisgrace12>(u"DisgraceLine", 12), AsMember<kDisgrace13>(u"DisgraceLine", 13),
+    AsMember<kDisgrace21>(u"DisgraceLine", 21), AsMember<kDisgrace22>(u"DisgraceLine", 22),
+    AsMember<kDisgrace23>(u"DisgraceLine", 23), AsMember<kDisgrace24>(u"DisgraceLine", 24),
+    AsMember<kDisgrace25>(u"DisgraceLine", 25), AsMember<kDisgrace26>(u"DisgraceLine", 26),
+    AsMember<kDisgrace27>(u"DisgraceLine", 27), AsMember<kDisgrace28>(u"DisgraceLine", 28),
+    AsMember<kDisgrace29>(u"DisgraceLine", 29), AsMember<kDisgrace30>(u"DisgraceLine", 30),
+    AsMember<kDisgrace31>(u"DisgraceLine", 31), AsMember<kDisgrace32>(u"DisgraceLine", 32),
+    AsMember<kDisgrace33>(u"DisgraceLine", 33), AsMember<kDisgrace34>(u"DisgraceLine", 34),
+    AsMember<kDisgrace35>(u"DisgraceLine", 35), AsMember<kDisgrace36>(u"DisgraceLine", 36),
+    AsMember<kDisgrace37>(u"DisgraceLine", 37), AsMember<kDisgrace38>(u"DisgraceLine", 38),
+    AsMember<kDisgrace39>(u"DisgraceLine", 39), AsMember<kDisgrace40>(u"DisgraceLine", 40),
+    AsMember<kDisgrace41>(u"DisgraceLine", 41), AsMember<kDisgrace42>(u"DisgraceLine", 42),
+    AsMember<kDisgrace43>(u"DisgraceLine", 43), AsMember<kDisgrace44>(u"DisgraceLine", 44),
+    AsMember<kDisgrace45>(u"DisgraceLine", 45),
 
-    AsMember(u"DeathLine", 1, kDeath1),
-    AsMember(u"DeathLine", 2, kDeath2), AsMember(u"DeathLine", 3, kDeath3),
-    AsMember(u"DeathLine", 4, kDeath4), AsMember(u"DeathLine", 5, kDeath5),
-    AsMember(u"DeathLine", 6, kDeath6), AsMember(u"DeathLine", 7, kDeath7),
-    AsMember(u"DeathLine", 8, kDeath8), AsMember(u"DeathLine", 9, kDeath9),
-    AsMember(u"DeathLine", 10, kDeath10), AsMember(u"DeathLine", 11, kDeath11),
-    AsMember(u"DeathLine", 12, kDeath12), AsMember(u"DeathLine", 13, kDeath13),
-    AsMember(u"DeathLine", 21, kDeath21), AsMember(u"DeathLine", 22, kDeath22),
-    AsMember(u"DeathLine", 23, kDeath23), AsMember(u"DeathLine", 24, kDeath24),
-    AsMember(u"DeathLine", 25, kDeath25), AsMember(u"DeathLine", 26, kDeath26),
-    AsMember(u"DeathLine", 27, kDeath27), AsMember(u"DeathLine", 28, kDeath28),
-    AsMember(u"DeathLine", 29, kDeath29), AsMember(u"DeathLine", 30, kDeath30),
-    AsMember(u"DeathLine", 31, kDeath31), AsMember(u"DeathLine", 32, kDeath32),
-    AsMember(u"DeathLine", 33, kDeath33), AsMember(u"DeathLine", 34, kDeath34),
-    AsMember(u"DeathLine", 35, kDeath35), AsMember(u"DeathLine", 36, kDeath36),
-    AsMember(u"DeathLine", 37, kDeath37), AsMember(u"DeathLine", 38, kDeath38),
-    AsMember(u"DeathLine", 39, kDeath39), AsMember(u"DeathLine", 40, kDeath40),
-    AsMember(u"DeathLine", 41, kDeath41), AsMember(u"DeathLine", 42, kDeath42),
-    AsMember(u"DeathLine", 43, kDeath43), AsMember(u"DeathLine", 44, kDeath44),
-    AsMember(u"DeathLine", 45, kDeath45),
+    AsMember<kDeath1>(u"DeathLine", 1),
+    AsMember<kDeath2>(u"DeathLine", 2), AsMember<kDeath3>(u"DeathLine", 3),
+    AsMember<kDeath4>(u"DeathLine", 4), AsMember<kDeath5>(u"DeathLine", 5),
+    AsMember<kDeath6>(u"DeathLine", 6), AsMember<kDeath7>(u"DeathLine", 7),
+    AsMember<kDeath8>(u"DeathLine", 8), AsMember<kDeath9>(u"DeathLine", 9),
+    AsMember<kDeath10>(u"DeathLine", 10), AsMember<kDeath11>(u"DeathLine", 11),
+    AsMember<kDeath12>(u"DeathLine", 12), AsMember<kDeath13>(u"DeathLine", 13),
+    AsMember<kDeath21>(u"DeathLine", 21), AsMember<kDeath22>(u"DeathLine", 22),
+    AsMember<kDeath23>(u"DeathLine", 23), AsMember<kDeath24>(u"DeathLine", 24),
+    AsMember<kDeath25>(u"DeathLine", 25), AsMember<kDeath26>(u"DeathLine", 26),
+    AsMember<kDeath27>(u"DeathLine", 27), AsMember<kDeath28>(u"DeathLine", 28),
+    AsMember<kDeath29>(u"DeathLine", 29), AsMember<kDeath30>(u"DeathLine", 30),
+    AsMember<kDeath31>(u"DeathLine", 31), AsMember<kDeath32>(u"DeathLine", 32),
+    AsMember<kDeath33>(u"DeathLine", 33), AsMember<kDeath34>(u"DeathLine", 34),
+    AsMember<kDeath35>(u"DeathLine", 35), AsMember<kDeath36>(u"DeathLine", 36),
+    AsMember<kDeath37>(u"DeathLine", 37), AsMember<kDeath38>(u"DeathLine", 38),
+    AsMember<kDeath39>(u"DeathLine", 39), AsMember<kDeath40>(u"DeathLine", 40),
+    AsMember<kDeath41>(u"DeathLine", 41), AsMember<kDeath42>(u"DeathLine", 42),
+    AsMember<kDeath43>(u"DeathLine", 43), AsMember<kDeath44>(u"DeathLine", 44),
+    AsMember<kDeath45>(u"DeathLine", 45),
 
     SceneFunction(u"AssassinatedLine", &AssassinatedLine1, 1),
-    AsMember(u"AssassinatedLine", 2, kAssassinated2), AsMember(u"AssassinatedLine", 3, kAssassinated3),
-    AsMember(u"AssassinatedLine", 4, kAssassinated4), AsMember(u"AssassinatedLine", 5, kAssassinated5),
-    AsMember(u"AssassinatedLine", 6, kAssassinated6), AsMember(u"AssassinatedLine", 7, kAssassinated7),
-    AsMember(u"AssassinatedLine", 8, kAssassinated8), AsMember(u"AssassinatedLine", 9, kAssassinated9),
-    AsMember(u"AssassinatedLine", 10, kAssassinated10), AsMember(u"AssassinatedLine", 11, kAssassinated11),
-    AsMember(u"AssassinatedLine", 12, kAssassinated12), AsMember(u"AssassinatedLine", 13, kAssassinated13),
-    AsMember(u"AssassinatedLine", 21, kAssassinated21), AsMember(u"AssassinatedLine", 22, kAssassinated22),
-    AsMember(u"AssassinatedLine", 23, kAssassinated23), AsMember(u"AssassinatedLine", 24, kAssassinated24),
-    AsMember(u"AssassinatedLine", 25, kAssassinated25), AsMember(u"AssassinatedLine", 26, kAssassinated26),
-    AsMember(u"AssassinatedLine", 27, kAssassinated27), AsMember(u"AssassinatedLine", 28, kAssassinated28),
-    AsMember(u"AssassinatedLine", 29, kAssassinated29), AsMember(u"AssassinatedLine", 30, kAssassinated30),
-    AsMember(u"AssassinatedLine", 31, kAssassinated31), AsMember(u"AssassinatedLine", 32, kAssassinated32),
-    AsMember(u"AssassinatedLine", 33, kAssassinated33), AsMember(u"AssassinatedLine", 34, kAssassinated34),
-    AsMember(u"AssassinatedLine", 35, kAssassinated35), AsMember(u"AssassinatedLine", 36, kAssassinated36),
-    AsMember(u"AssassinatedLine", 37, kAssassinated37), AsMember(u"AssassinatedLine", 38, kAssassinated38),
-    AsMember(u"AssassinatedLine", 39, kAssassinated39), AsMember(u"AssassinatedLine", 40, kAssassinated40),
-    AsMember(u"AssassinatedLine", 41, kAssassinated41), AsMember(u"AssassinatedLine", 42, kAssassinated42),
-    AsMember(u"AssassinatedLine", 43, kAssassinated43), AsMember(u"AssassinatedLine", 44, kAssassinated44),
-    AsMember(u"AssassinatedLine", 45, kAssassinated45),
+    AsMember<kAssassinated2>(u"AssassinatedLine", 2), AsMember<kAssassinated3>(u"AssassinatedLine", 3),
+    AsMember<kAssassinated4>(u"AssassinatedLine", 4), AsMember<kAssassinated5>(u"AssassinatedLine", 5),
+    AsMember<kAssassinated6>(u"AssassinatedLine", 6), AsMember<kAssassinated7>(u"AssassinatedLine", 7),
+    AsMember<kAssassinated8>(u"AssassinatedLine", 8), AsMember<kAssassinated9>(u"AssassinatedLine", 9),
+    AsMember<kAssassinated10>(u"AssassinatedLine", 10), AsMember<kAssassinated11>(u"AssassinatedLine", 11),
+    AsMember<kAssassinated12>(u"AssassinatedLine", 12), AsMember<kAssassinated13>(u"AssassinatedLine", 13),
+    AsMember<kAssassinated21>(u"AssassinatedLine", 21), AsMember<kAssassinated22>(u"AssassinatedLine", 22),
+    AsMember<kAssassinated23>(u"AssassinatedLine", 23), AsMember<kAssassinated24>(u"AssassinatedLine", 24),
+    AsMember<kAssassinated25>(u"AssassinatedLine", 25), AsMember<kAssassinated26>(u"AssassinatedLine", 26),
+    AsMember<kAssassinated27>(u"AssassinatedLine", 27), AsMember<kAssassinated28>(u"AssassinatedLine", 28),
+    AsMember<kAssassinated29>(u"AssassinatedLine", 29), AsMember<kAssassinated30>(u"AssassinatedLine", 30),
+    AsMember<kAssassinated31>(u"AssassinatedLine", 31), AsMember<kAssassinated32>(u"AssassinatedLine", 32),
+    AsMember<kAssassinated33>(u"AssassinatedLine", 33), AsMember<kAssassinated34>(u"AssassinatedLine", 34),
+    AsMember<kAssassinated35>(u"AssassinatedLine", 35), AsMember<kAssassinated36>(u"AssassinatedLine", 36),
+    AsMember<kAssassinated37>(u"AssassinatedLine", 37), AsMember<kAssassinated38>(u"AssassinatedLine", 38),
+    AsMember<kAssassinated39>(u"AssassinatedLine", 39), AsMember<kAssassinated40>(u"AssassinatedLine", 40),
+    AsMember<kAssassinated41>(u"AssassinatedLine", 41), AsMember<kAssassinated42>(u"AssassinatedLine", 42),
+    AsMember<kAssassinated43>(u"AssassinatedLine", 43), AsMember<kAssassinated44>(u"AssassinatedLine", 44),
+    AsMember<kAssassinated45>(u"AssassinatedLine", 45),
 
-    AsMember(u"OverworkCollapse", 1, kOverwork1),
-    AsMember(u"OverworkCollapse", 2, kOverwork2), AsMember(u"OverworkCollapse", 3, kOverwork3),
-    AsMember(u"OverworkCollapse", 4, kOverwork4), AsMember(u"OverworkCollapse", 5, kOverwork5),
-    AsMember(u"OverworkCollapse", 6, kOverwork6), AsMember(u"OverworkCollapse", 7, kOverwork7),
-    AsMember(u"OverworkCollapse", 8, kOverwork8), AsMember(u"OverworkCollapse", 9, kOverwork9),
-    AsMember(u"OverworkCollapse", 10, kOverwork10), AsMember(u"OverworkCollapse", 11, kOverwork11),
-    AsMember(u"OverworkCollapse", 12, kOverwork12), AsMember(u"OverworkCollapse", 13, kOverwork13),
-    AsMember(u"OverworkCollapse", 21, kOverwork21), AsMember(u"OverworkCollapse", 22, kOverwork22),
-    AsMember(u"OverworkCollapse", 23, kOverwork23), AsMember(u"OverworkCollapse", 24, kOverwork24),
-    AsMember(u"OverworkCollapse", 25, kOverwork25), AsMember(u"OverworkCollapse", 26, kOverwork26),
-    AsMember(u"OverworkCollapse", 27, kOverwork27), AsMember(u"OverworkCollapse", 28, kOverwork28),
-    AsMember(u"OverworkCollapse", 29, kOverwork29), AsMember(u"OverworkCollapse", 30, kOverwork30),
-    AsMember(u"OverworkCollapse", 31, kOverwork31), AsMember(u"OverworkCollapse", 32, kOverwork32),
-    AsMember(u"OverworkCollapse", 33, kOverwork33), AsMember(u"OverworkCollapse", 34, kOverwork34),
-    AsMember(u"OverworkCollapse", 35, kOverwork35), AsMember(u"OverworkCollapse", 36, kOverwork36),
-    AsMember(u"OverworkCollapse", 37, kOverwork37), AsMember(u"OverworkCollapse", 38, kOverwork38),
-    AsMember(u"OverworkCollapse", 39, kOverwork39), AsMember(u"OverworkCollapse", 40, kOverwork40),
-    AsMember(u"OverworkCollapse", 41, kOverwork41), AsMember(u"OverworkCollapse", 42, kOverwork42),
-    AsMember(u"OverworkCollapse", 43, kOverwork43), AsMember(u"OverworkCollapse", 44, kOverwork44),
-    AsMember(u"OverworkCollapse", 45, kOverwork45),
+    AsMember<kOverwork1>(u"OverworkCollapse", 1),
+    AsMember<kOverwork2>(u"OverworkCollapse", 2), AsMember<kOverwork3>(u"OverworkCollapse", 3),
+    AsMember<kOverwork4>(u"OverworkCollapse", 4), AsMember<kOverwork5>(u"OverworkCollapse", 5),
+    AsMember<kOverwork6>(u"OverworkCollapse", 6), AsMember<kOverwork7>(u"OverworkCollapse", 7),
+    AsMember<kOverwork8>(u"OverworkCollapse", 8), AsMember<kOverwork9>(u"OverworkCollapse", 9),
+    AsMember<kOverwork10>(u"OverworkCollapse", 10), AsMember<kOverwork11>(u"OverworkCollapse", 11),
+    AsMember<kOverwork12>(u"OverworkCollapse", 12), AsMember<kOverwork13>(u"OverworkCollapse", 13),
+    AsMember<kOverwork21>(u"OverworkCollapse", 21), AsMember<kOverwork22>(u"OverworkCollapse", 22),
+    AsMember<kOverwork23>(u"OverworkCollapse", 23), AsMember<kOverwork24>(u"OverworkCollapse", 24),
+    AsMember<kOverwork25>(u"OverworkCollapse", 25), AsMember<kOverwork26>(u"OverworkCollapse", 26),
+    AsMember<kOverwork27>(u"OverworkCollapse", 27), AsMember<kOverwork28>(u"OverworkCollapse", 28),
+    AsMember<kOverwork29>(u"OverworkCollapse", 29), AsMember<kOverwork30>(u"OverworkCollapse", 30),
+    AsMember<kOverwork31>(u"OverworkCollapse", 31), AsMember<kOverwork32>(u"OverworkCollapse", 32),
+    AsMember<kOverwork33>(u"OverworkCollapse", 33), AsMember<kOverwork34>(u"OverworkCollapse", 34),
+    AsMember<kOverwork35>(u"OverworkCollapse", 35), AsMember<kOverwork36>(u"OverworkCollapse", 36),
+    AsMember<kOverwork37>(u"OverworkCollapse", 37), AsMember<kOverwork38>(u"OverworkCollapse", 38),
+    AsMember<kOverwork39>(u"OverworkCollapse", 39), AsMember<kOverwork40>(u"OverworkCollapse", 40),
+    AsMember<kOverwork41>(u"OverworkCollapse", 41), AsMember<kOverwork42>(u"OverworkCollapse", 42),
+    AsMember<kOverwork43>(u"OverworkCollapse", 43), AsMember<kOverwork44>(u"OverworkCollapse", 44),
+    AsMember<kOverwork45>(u"OverworkCollapse", 45),
 };
 
 // clang-format on

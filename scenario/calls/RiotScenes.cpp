@@ -44,10 +44,10 @@ constexpr auto kCrowdPersuaded = CrowdEnding(Speaks<Cast::kCrowd>(u"……確か
 constexpr auto kCrowdReconsiders = CrowdEnding(Speaks<Cast::kCrowd>(u"む……そう言われると、一理あるな……。",
     u"……しかたねえ、今日はこのへんにしとくか。"));
 
-constexpr SceneDef kRiotCrowdFlees = AsScene(u"RiotCrowdFlees", kCrowdFlees);
-constexpr SceneDef kRiotCrowdYieldsToFame = AsScene(u"RiotCrowdYieldsToFame", kCrowdYieldsToFame);
-constexpr SceneDef kRiotCrowdPersuaded = AsScene(u"RiotCrowdPersuaded", kCrowdPersuaded);
-constexpr SceneDef kRiotCrowdReconsiders = AsScene(u"RiotCrowdReconsiders", kCrowdReconsiders);
+constexpr SceneDef kRiotCrowdFlees = AsScene<kCrowdFlees>(u"RiotCrowdFlees");
+constexpr SceneDef kRiotCrowdYieldsToFame = AsScene<kCrowdYieldsToFame>(u"RiotCrowdYieldsToFame");
+constexpr SceneDef kRiotCrowdPersuaded = AsScene<kCrowdPersuaded>(u"RiotCrowdPersuaded");
+constexpr SceneDef kRiotCrowdReconsiders = AsScene<kCrowdReconsiders>(u"RiotCrowdReconsiders");
 
 // The knight lives: the crowd drives it off, and the narration says so.
 constexpr auto kSuppressionFailed = Steps(
@@ -330,16 +330,10 @@ constexpr auto kFailure45 = Failure<45>(Speaks<Cast::kOdile>(u"あら……わ�
 
 // Each family: placeholders for the lords, then the knights 21 to 45.
 constexpr auto kRiotScenes = JoinScenes(
-    KnightFamily(u"SuppressionSuccess", kPlaceholder,
-        kSuccess21, kSuccess22, kSuccess23, kSuccess24, kSuccess25, kSuccess26, kSuccess27, kSuccess28,
-        kSuccess29, kSuccess30, kSuccess31, kSuccess32, kSuccess33, kSuccess34, kSuccess35, kSuccess36,
-        kSuccess37, kSuccess38, kSuccess39, kSuccess40, kSuccess41, kSuccess42, kSuccess43, kSuccess44, kSuccess45),
-    KnightFamily(u"SuppressionFailure", kPlaceholder,
-        kFailure21, kFailure22, kFailure23, kFailure24, kFailure25, kFailure26, kFailure27, kFailure28,
-        kFailure29, kFailure30, kFailure31, kFailure32, kFailure33, kFailure34, kFailure35, kFailure36,
-        kFailure37, kFailure38, kFailure39, kFailure40, kFailure41, kFailure42, kFailure43, kFailure44, kFailure45),
-    AsScene(u"RiotSuppressionFailed", kSuppressionFailed),
-    AsScene(u"RiotCrowdTurnsOnKnight", kCrowdTurnsOnKnight));
+    KnightFamily<kPlaceholder, kSuccess21, kSuccess22, kSuccess23, kSuccess24, kSuccess25, kSuccess26, kSuccess27, kSuccess28, kSuccess29, kSuccess30, kSuccess31, kSuccess32, kSuccess33, kSuccess34, kSuccess35, kSuccess36, kSuccess37, kSuccess38, kSuccess39, kSuccess40, kSuccess41, kSuccess42, kSuccess43, kSuccess44, kSuccess45>(u"SuppressionSuccess"),
+    KnightFamily<kPlaceholder, kFailure21, kFailure22, kFailure23, kFailure24, kFailure25, kFailure26, kFailure27, kFailure28, kFailure29, kFailure30, kFailure31, kFailure32, kFailure33, kFailure34, kFailure35, kFailure36, kFailure37, kFailure38, kFailure39, kFailure40, kFailure41, kFailure42, kFailure43, kFailure44, kFailure45>(u"SuppressionFailure"),
+    AsScene<kSuppressionFailed>(u"RiotSuppressionFailed"),
+    AsScene<kCrowdTurnsOnKnight>(u"RiotCrowdTurnsOnKnight"));
 
 // clang-format on
 

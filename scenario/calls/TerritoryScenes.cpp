@@ -337,7 +337,7 @@ constexpr auto kRiot13Scene = Riot(Steps(
     Speaks<Cast::kCrowd>(u"聖堂へー！"),
     Steps(Speaks<Cast::kNarration>(u"聖都アルバで暴動が起きた。",
         u"聖堂の前に、飢えた信徒たちが押し寄せている……。")));
-constexpr SceneDef kTerritoryRiot13Scene = AsScene(u"TerritoryRiot13Scene", kRiot13Scene);
+constexpr SceneDef kTerritoryRiot13Scene = AsScene<kRiot13Scene>(u"TerritoryRiot13Scene");
 // Area 13's riot follows its caption.
 constexpr auto kRiot13 = Join(kCaption13, Steps(Call(kTerritoryRiot13Scene)));
 
@@ -453,30 +453,30 @@ constexpr SceneDef kTerritoryScenes[] = {
     SceneFunction(u"TerritorySupport", &TerritorySupport<10>, 10),
     SceneFunction(u"TerritorySupport", &TerritorySupport<11>, 11),
     SceneFunction(u"TerritorySupport", &TerritorySupport<12>, 12),
-    AsMember(u"TerritorySupport", 13, kCaption13),
+    AsMember<kCaption13>(u"TerritorySupport", 13),
 
-    AsMember(u"TerritoryRiot", 1, kRiot1), AsMember(u"TerritoryRiot", 2, kRiot2),
-    AsMember(u"TerritoryRiot", 3, kRiot3), AsMember(u"TerritoryRiot", 4, kRiot4),
-    AsMember(u"TerritoryRiot", 5, kRiot5), AsMember(u"TerritoryRiot", 6, kRiot6),
-    AsMember(u"TerritoryRiot", 7, kRiot7), AsMember(u"TerritoryRiot", 8, kRiot8),
-    AsMember(u"TerritoryRiot", 9, kRiot9), AsMember(u"TerritoryRiot", 10, kRiot10),
-    AsMember(u"TerritoryRiot", 11, kRiot11), AsMember(u"TerritoryRiot", 12, kRiot12),
-    AsMember(u"TerritoryRiot", 13, kRiot13),
+    AsMember<kRiot1>(u"TerritoryRiot", 1), AsMember<kRiot2>(u"TerritoryRiot", 2),
+    AsMember<kRiot3>(u"TerritoryRiot", 3), AsMember<kRiot4>(u"TerritoryRiot", 4),
+    AsMember<kRiot5>(u"TerritoryRiot", 5), AsMember<kRiot6>(u"TerritoryRiot", 6),
+    AsMember<kRiot7>(u"TerritoryRiot", 7), AsMember<kRiot8>(u"TerritoryRiot", 8),
+    AsMember<kRiot9>(u"TerritoryRiot", 9), AsMember<kRiot10>(u"TerritoryRiot", 10),
+    AsMember<kRiot11>(u"TerritoryRiot", 11), AsMember<kRiot12>(u"TerritoryRiot", 12),
+    AsMember<kRiot13>(u"TerritoryRiot", 13),
 
-    AsMember(u"TerritoryRevolution", 1, kRevolution1), AsMember(u"TerritoryRevolution", 2, kRevolution2),
-    AsMember(u"TerritoryRevolution", 3, kRevolution3), AsMember(u"TerritoryRevolution", 4, kRevolution4),
-    AsMember(u"TerritoryRevolution", 5, kRevolution5), AsMember(u"TerritoryRevolution", 6, kRevolution6),
-    AsMember(u"TerritoryRevolution", 7, kRevolution7), AsMember(u"TerritoryRevolution", 8, kRevolution8),
-    AsMember(u"TerritoryRevolution", 9, kRevolution9), AsMember(u"TerritoryRevolution", 10, kRevolution10),
-    AsMember(u"TerritoryRevolution", 11, kRevolution11), AsMember(u"TerritoryRevolution", 12, kRevolution12),
-    AsMember(u"TerritoryRevolution", 13, kCaption13),
+    AsMember<kRevolution1>(u"TerritoryRevolution", 1), AsMember<kRevolution2>(u"TerritoryRevolution", 2),
+    AsMember<kRevolution3>(u"TerritoryRevolution", 3), AsMember<kRevolution4>(u"TerritoryRevolution", 4),
+    AsMember<kRevolution5>(u"TerritoryRevolution", 5), AsMember<kRevolution6>(u"TerritoryRevolution", 6),
+    AsMember<kRevolution7>(u"TerritoryRevolution", 7), AsMember<kRevolution8>(u"TerritoryRevolution", 8),
+    AsMember<kRevolution9>(u"TerritoryRevolution", 9), AsMember<kRevolution10>(u"TerritoryRevolution", 10),
+    AsMember<kRevolution11>(u"TerritoryRevolution", 11), AsMember<kRevolution12>(u"TerritoryRevolution", 12),
+    AsMember<kCaption13>(u"TerritoryRevolution", 13),
 
-    AsMember(u"TerritoryBankruptcy", 2, kBankruptcy2), AsMember(u"TerritoryBankruptcy", 3, kBankruptcy3),
-    AsMember(u"TerritoryBankruptcy", 4, kBankruptcy4), AsMember(u"TerritoryBankruptcy", 5, kBankruptcy5),
-    AsMember(u"TerritoryBankruptcy", 6, kBankruptcy6), AsMember(u"TerritoryBankruptcy", 7, kBankruptcy7),
-    AsMember(u"TerritoryBankruptcy", 8, kBankruptcy8), AsMember(u"TerritoryBankruptcy", 9, kBankruptcy9),
-    AsMember(u"TerritoryBankruptcy", 10, kBankruptcy10), AsMember(u"TerritoryBankruptcy", 11, kBankruptcy11),
-    AsMember(u"TerritoryBankruptcy", 12, kBankruptcy12), AsMember(u"TerritoryBankruptcy", 13, kCaption13),
+    AsMember<kBankruptcy2>(u"TerritoryBankruptcy", 2), AsMember<kBankruptcy3>(u"TerritoryBankruptcy", 3),
+    AsMember<kBankruptcy4>(u"TerritoryBankruptcy", 4), AsMember<kBankruptcy5>(u"TerritoryBankruptcy", 5),
+    AsMember<kBankruptcy6>(u"TerritoryBankruptcy", 6), AsMember<kBankruptcy7>(u"TerritoryBankruptcy", 7),
+    AsMember<kBankruptcy8>(u"TerritoryBankruptcy", 8), AsMember<kBankruptcy9>(u"TerritoryBankruptcy", 9),
+    AsMember<kBankruptcy10>(u"TerritoryBankruptcy", 10), AsMember<kBankruptcy11>(u"TerritoryBankruptcy", 11),
+    AsMember<kBankruptcy12>(u"TerritoryBankruptcy", 12), AsMember<kCaption13>(u"TerritoryBankruptcy", 13),
 };
 
 // clang-format on

@@ -55,12 +55,12 @@ constexpr Step kRescueAfter[] = {
 // its own page.
 int CivilWarPart1(CGTavScr& s)
 {
-    if (!RunSteps(s, kRescueBefore, u"Scr02xxCivilWarPart1"))
+    if (!RunSteps<kRescueBefore>(s, u"Scr02xxCivilWarPart1"))
         return 0;
     SayRescueLine(s);
     if (!CanContinue(s))
         return 0;
-    return RunSteps(s, kRescueAfter, u"Scr02xxCivilWarPart1");
+    return RunSteps<kRescueAfter>(s, u"Scr02xxCivilWarPart1");
 }
 
 // The maid's route tells the rest; absent, nothing follows.
@@ -124,8 +124,8 @@ constexpr auto kTotalConquestBody = Steps(
 
 constexpr SceneDef kCivilWarConquestScenes[] = {
     SceneFunction(u"Scr02xxCivilWarPart1", &CivilWarPart1),
-    Scene(u"Scr0275CivilWarPart2", kCivilWarPart2),
-    Scene(u"Scr02xxTotalConquestBody", kTotalConquestBody),
+    Scene<kCivilWarPart2>(u"Scr0275CivilWarPart2"),
+    Scene<kTotalConquestBody>(u"Scr02xxTotalConquestBody"),
 };
 
 // clang-format on

@@ -181,12 +181,12 @@ constexpr Step kAssociationLeaves[] = {
 };
 
 constexpr SceneDef kEndingSequenceScenes[] = {
-    Scene(u"Scr0000TrialPeriodEnds", kTrialPeriodEnds),
-    Scene(u"Scr00xxDisappearanceEpilogue", kDisappearanceEpilogue),
-    Scene(u"Scr00xxCoronationEpilogue", kCoronationEpilogue),
-    Scene(u"Scr00xxCoronationAlone", kCoronationAlone),
-    Scene(u"Scr0071Confinement", kConfinement),
-    Scene(u"Scr02xxAssociationLeaves", kAssociationLeaves),
+    Scene<kTrialPeriodEnds>(u"Scr0000TrialPeriodEnds"),
+    Scene<kDisappearanceEpilogue>(u"Scr00xxDisappearanceEpilogue"),
+    Scene<kCoronationEpilogue>(u"Scr00xxCoronationEpilogue"),
+    Scene<kCoronationAlone>(u"Scr00xxCoronationAlone"),
+    Scene<kConfinement>(u"Scr0071Confinement"),
+    Scene<kAssociationLeaves>(u"Scr02xxAssociationLeaves"),
 };
 
 // clang-format on

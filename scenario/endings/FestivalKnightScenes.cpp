@@ -60,7 +60,7 @@ constexpr auto kFestivalWith21Admire = Steps(
     Speaks<Cast::kLuca>(u"（黙っている）", u"", u""),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith21AdmireScene = Scene(u"Scr0080FestivalWith21Admire", kFestivalWith21Admire);
+constexpr SceneDef kFestivalWith21AdmireScene = Scene<kFestivalWith21Admire>(u"Scr0080FestivalWith21Admire");
 
 constexpr auto kFestivalWith21 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha120000">),
@@ -113,7 +113,7 @@ constexpr auto kFestivalWith21 = Steps(
     Speaks<Cast::kHugues>(u"うっ……痛いところを突くなあ。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith21Scene = Scene(u"Scr0080FestivalWith21", kFestivalWith21);
+constexpr SceneDef kFestivalWith21Scene = Scene<kFestivalWith21>(u"Scr0080FestivalWith21");
 
 constexpr auto kFestivalWith22 = Steps(
     Music(0, kMus<"05">),
@@ -191,7 +191,7 @@ constexpr auto kFestivalWith22 = Steps(
     Speaks<Cast::kSimon>(u"……だが、お前が来てくれたのは、", u"まあ、悪くない。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith22Scene = Scene(u"Scr0080FestivalWith22", kFestivalWith22);
+constexpr SceneDef kFestivalWith22Scene = Scene<kFestivalWith22>(u"Scr0080FestivalWith22");
 
 constexpr auto kFestivalWith23 = Steps(
     Music(0, kMus<"10">),
@@ -253,7 +253,7 @@ constexpr auto kFestivalWith23 = Steps(
     Speaks<Cast::kRoland>(u"はっはっは、返す言葉もない！"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith23Scene = Scene(u"Scr0080FestivalWith23", kFestivalWith23);
+constexpr SceneDef kFestivalWith23Scene = Scene<kFestivalWith23>(u"Scr0080FestivalWith23");
 
 constexpr auto kFestivalWith24 = Steps(
     Music(0, kMus<"10">),
@@ -317,7 +317,7 @@ constexpr auto kFestivalWith24 = Steps(
     Speaks<Cast::kMarcel>(u"……いや、まさかね。", u"ご無礼をお許しください、お嬢さん。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith24Scene = Scene(u"Scr0080FestivalWith24", kFestivalWith24);
+constexpr SceneDef kFestivalWith24Scene = Scene<kFestivalWith24>(u"Scr0080FestivalWith24");
 
 constexpr auto kFestivalWith25Talk = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kRichard, 30>(Layer::Figure1),
@@ -374,7 +374,7 @@ constexpr auto kFestivalWith25Talk = Steps(
     Speaks<Cast::kRichard>(u"……そう、ですね。", u"それが、騎士の宿命なのでしょう。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith25TalkScene = Scene(u"Scr0080FestivalWith25Talk", kFestivalWith25Talk);
+constexpr SceneDef kFestivalWith25TalkScene = Scene<kFestivalWith25Talk>(u"Scr0080FestivalWith25Talk");
 
 constexpr auto kFestivalWith25 = Steps(
     Music(0, kMus<"07">),
@@ -428,7 +428,7 @@ constexpr auto kFestivalWith25 = Steps(
     Speaks<Cast::kNarration>(u"少年騎士は、しばらく人混みを眺めていた。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith25Scene = Scene(u"Scr0080FestivalWith25", kFestivalWith25);
+constexpr SceneDef kFestivalWith25Scene = Scene<kFestivalWith25>(u"Scr0080FestivalWith25");
 
 constexpr auto kFestivalWith26 = Steps(
     Music(0, kMus<"08">),
@@ -505,7 +505,7 @@ constexpr auto kFestivalWith26 = Steps(
     Speaks<Cast::kNoel>(u"……ふん。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith26Scene = Scene(u"Scr0080FestivalWith26", kFestivalWith26);
+constexpr SceneDef kFestivalWith26Scene = Scene<kFestivalWith26>(u"Scr0080FestivalWith26");
 
 constexpr auto kFestivalWith27 = Steps(
     Music(0, nullptr),
@@ -581,7 +581,7 @@ constexpr auto kFestivalWith27 = Steps(
     Speaks<Cast::kThibault>(u"……ったく。足だけは速えな。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith27Scene = Scene(u"Scr0080FestivalWith27", kFestivalWith27);
+constexpr SceneDef kFestivalWith27Scene = Scene<kFestivalWith27>(u"Scr0080FestivalWith27");
 
 constexpr Step kFestivalWith28[] = {
     Music(0, kMus<"10">),
@@ -611,7 +611,7 @@ constexpr Step kFestivalWith28[] = {
     FigureByCode<Cast::kVincent, 2031>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"……悪くないな、こういうのも。"),
 };
-constexpr SceneDef kFestivalWith28Scene = Scene(u"Scr0080FestivalWith28", kFestivalWith28);
+constexpr SceneDef kFestivalWith28Scene = Scene<kFestivalWith28>(u"Scr0080FestivalWith28");
 
 constexpr Step kFestivalWith29[] = {
     Music(0, kMus<"10">),
@@ -647,7 +647,7 @@ constexpr Step kFestivalWith29[] = {
     Speaks<Cast::kDamien>(u"……まあ、いいでしょう。", u"姫君がお健やかなら、それで。"),
     Speaks<Cast::kDamien>(u"騎士王よ、先ほどの願い、", u"少しだけ叶えていただいたようです。"),
 };
-constexpr SceneDef kFestivalWith29Scene = Scene(u"Scr0080FestivalWith29", kFestivalWith29);
+constexpr SceneDef kFestivalWith29Scene = Scene<kFestivalWith29>(u"Scr0080FestivalWith29");
 
 constexpr Step kFestivalWith30[] = {
     Music(0, nullptr),
@@ -683,7 +683,7 @@ constexpr Step kFestivalWith30[] = {
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"騎士は、空になった杯をそっと置いた。"),
 };
-constexpr SceneDef kFestivalWith30Scene = Scene(u"Scr0080FestivalWith30", kFestivalWith30);
+constexpr SceneDef kFestivalWith30Scene = Scene<kFestivalWith30>(u"Scr0080FestivalWith30");
 
 constexpr Step kFestivalWith31[] = {
     Music(0, kMus<"10">),
@@ -715,7 +715,7 @@ constexpr Step kFestivalWith31[] = {
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"騎士は苦笑いを浮かべて、店を後にした。"),
 };
-constexpr SceneDef kFestivalWith31Scene = Scene(u"Scr0080FestivalWith31", kFestivalWith31);
+constexpr SceneDef kFestivalWith31Scene = Scene<kFestivalWith31>(u"Scr0080FestivalWith31");
 
 constexpr Step kFestivalWith32[] = {
     Music(0, kMus<"10">),
@@ -751,7 +751,7 @@ constexpr Step kFestivalWith32[] = {
     FigureByCode<Cast::kBenoit, 21>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"はい。また、来ます。"),
 };
-constexpr SceneDef kFestivalWith32Scene = Scene(u"Scr0080FestivalWith32", kFestivalWith32);
+constexpr SceneDef kFestivalWith32Scene = Scene<kFestivalWith32>(u"Scr0080FestivalWith32");
 
 constexpr Step kFestivalWith33[] = {
     Music(0, kMus<"10">),
@@ -795,7 +795,7 @@ constexpr Step kFestivalWith33[] = {
     FigureByCode<Cast::kColin, 30>(Layer::Figure1),
     Speaks<Cast::kPipi>(u"キュイ！"),
 };
-constexpr SceneDef kFestivalWith33Scene = Scene(u"Scr0080FestivalWith33", kFestivalWith33);
+constexpr SceneDef kFestivalWith33Scene = Scene<kFestivalWith33>(u"Scr0080FestivalWith33");
 
 constexpr Step kFestivalWith34[] = {
     Music(0, kMus<"14">),
@@ -834,7 +834,7 @@ constexpr Step kFestivalWith34[] = {
     FigureByCode<Cast::kMathias, 31>(Layer::Figure1),
     Speaks<Cast::kMathias>(u"……理解不能だ。"),
 };
-constexpr SceneDef kFestivalWith34Scene = Scene(u"Scr0080FestivalWith34", kFestivalWith34);
+constexpr SceneDef kFestivalWith34Scene = Scene<kFestivalWith34>(u"Scr0080FestivalWith34");
 
 constexpr Step kFestivalWith35[] = {
     Music(0, kMus<"10">),
@@ -872,7 +872,7 @@ constexpr Step kFestivalWith35[] = {
     FigureByCode<Cast::kTheo, 30>(Layer::Figure1),
     Speaks<Cast::kTavernKeeper>(u"いらないよ。祭りの日だ、持っていきな。"),
 };
-constexpr SceneDef kFestivalWith35Scene = Scene(u"Scr0080FestivalWith35", kFestivalWith35);
+constexpr SceneDef kFestivalWith35Scene = Scene<kFestivalWith35>(u"Scr0080FestivalWith35");
 
 constexpr Step kFestivalWith37[] = {
     Music(0, kMus<"10">),
@@ -898,7 +898,7 @@ constexpr Step kFestivalWith37[] = {
     FigureByCode<Cast::kBastien, 31>(Layer::Figure1),
     Speaks<Cast::kBastien>(u"……喜んでくれるといいな。"),
 };
-constexpr SceneDef kFestivalWith37Scene = Scene(u"Scr0080FestivalWith37", kFestivalWith37);
+constexpr SceneDef kFestivalWith37Scene = Scene<kFestivalWith37>(u"Scr0080FestivalWith37");
 
 constexpr Step kFestivalWith38[] = {
     Music(0, kMus<"07">),
@@ -926,7 +926,7 @@ constexpr Step kFestivalWith38[] = {
     FigureByCode<Cast::kCedric, 31>(Layer::Figure1),
     Speaks<Cast::kCedric>(u"……煮込みでも作るさ。", u"昔、お前が作ってくれたような。"),
 };
-constexpr SceneDef kFestivalWith38Scene = Scene(u"Scr0080FestivalWith38", kFestivalWith38);
+constexpr SceneDef kFestivalWith38Scene = Scene<kFestivalWith38>(u"Scr0080FestivalWith38");
 
 constexpr Step kFestivalWith39[] = {
     Music(0, kMus<"10">),
@@ -962,7 +962,7 @@ constexpr Step kFestivalWith39[] = {
     FigureByCode<Cast::kOscar, 31>(Layer::Figure1),
     Speaks<Cast::kOscar>(u"……ああ。今日は、飲みてえ気分だ。"),
 };
-constexpr SceneDef kFestivalWith39Scene = Scene(u"Scr0080FestivalWith39", kFestivalWith39);
+constexpr SceneDef kFestivalWith39Scene = Scene<kFestivalWith39>(u"Scr0080FestivalWith39");
 
 constexpr Step kFestivalWith40[] = {
     Music(0, kMus<"06">),
@@ -982,7 +982,7 @@ constexpr Step kFestivalWith40[] = {
     ClearLayer(kLayerFace),
     Speaks<Cast::kMichel>(u"あっ、開演の鐘……！", u"お芝居なら、お金はかからないはずだ。"),
 };
-constexpr SceneDef kFestivalWith40Scene = Scene(u"Scr0080FestivalWith40", kFestivalWith40);
+constexpr SceneDef kFestivalWith40Scene = Scene<kFestivalWith40>(u"Scr0080FestivalWith40");
 
 constexpr auto kFestivalRegentGuide = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kRegent, 30>(Layer::Figure1),
@@ -1033,7 +1033,7 @@ constexpr auto kFestivalRegentGuide = Steps(
     Speaks<Cast::kRegent>(u"困った方だ。……ですが今日は、", u"見なかったことにいたしましょう。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalRegentGuideScene = Scene(u"Scr0080FestivalRegentGuide", kFestivalRegentGuide);
+constexpr SceneDef kFestivalRegentGuideScene = Scene<kFestivalRegentGuide>(u"Scr0080FestivalRegentGuide");
 
 constexpr auto kFestivalRegentSearch = Steps(
     Music(0, kMus<"03">),
@@ -1099,7 +1099,7 @@ constexpr auto kFestivalRegentSearch = Steps(
     Speaks<Cast::kRegent>(u"自分で探します。失礼。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalRegentSearchScene = Scene(u"Scr0080FestivalRegentSearch", kFestivalRegentSearch);
+constexpr SceneDef kFestivalRegentSearchScene = Scene<kFestivalRegentSearch>(u"Scr0080FestivalRegentSearch");
 
 constexpr SceneDef kFestivalKnightScenesTable[] = {
     kFestivalWith21AdmireScene,

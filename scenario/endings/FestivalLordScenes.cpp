@@ -91,7 +91,7 @@ constexpr auto kFestivalWith2Invite = Steps(
     FigureByCode<Cast::kGodefroy, 231>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(u"ほれ、持っていけ。", u"祭りの日くらい、子供は甘いものを食うものだ。")
 );
-constexpr SceneDef kFestivalWith2InviteScene = Scene(u"Scr0080FestivalWith2Invite", kFestivalWith2Invite);
+constexpr SceneDef kFestivalWith2InviteScene = Scene<kFestivalWith2Invite>(u"Scr0080FestivalWith2Invite");
 
 constexpr auto kFestivalWith2Tease = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kGodefroy, 30>(Layer::Figure1),
@@ -162,7 +162,7 @@ constexpr auto kFestivalWith2Tease = Steps(
     Label(Labels::Choice1_End),
     ClearLayer(kLayerFigure1), Sound(kSnd<"058">), Wait(10, 30, kTrs<"4">)
 );
-constexpr SceneDef kFestivalWith2TeaseScene = Scene(u"Scr0080FestivalWith2Tease", kFestivalWith2Tease);
+constexpr SceneDef kFestivalWith2TeaseScene = Scene<kFestivalWith2Tease>(u"Scr0080FestivalWith2Tease");
 
 constexpr auto kFestivalWith2 = Steps(
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">),
@@ -234,7 +234,7 @@ constexpr auto kFestivalWith2 = Steps(
     Return(),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith2Scene = Scene(u"Scr0080FestivalWith2", kFestivalWith2);
+constexpr SceneDef kFestivalWith2Scene = Scene<kFestivalWith2>(u"Scr0080FestivalWith2");
 
 constexpr auto kFestivalWith4 = Steps(
     Music(0, kMus<"03">),
@@ -313,7 +313,7 @@ constexpr auto kFestivalWith4 = Steps(
     Speaks<Cast::kBalthazar>(u"……ありがとうよ、坊主。", u"なぜか、元気が出たわい。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith4Scene = Scene(u"Scr0080FestivalWith4", kFestivalWith4);
+constexpr SceneDef kFestivalWith4Scene = Scene<kFestivalWith4>(u"Scr0080FestivalWith4");
 
 constexpr auto kFestivalWith5 = Steps(
     Music(0, kMus<"07">),
@@ -402,7 +402,7 @@ constexpr auto kFestivalWith5 = Steps(
     Speaks<Cast::kErnest>(u"……おや、行ってしまいましたか。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith5Scene = Scene(u"Scr0080FestivalWith5", kFestivalWith5);
+constexpr SceneDef kFestivalWith5Scene = Scene<kFestivalWith5>(u"Scr0080FestivalWith5");
 
 constexpr auto kFestivalWith6 = Steps(
     Music(0, nullptr),
@@ -472,7 +472,7 @@ constexpr auto kFestivalWith6 = Steps(
     Speaks<Cast::kLuca>(u"（黙って見ている）", u"", u""),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith6Scene = Scene(u"Scr0080FestivalWith6", kFestivalWith6);
+constexpr SceneDef kFestivalWith6Scene = Scene<kFestivalWith6>(u"Scr0080FestivalWith6");
 
 constexpr auto kFestivalWith7 = Steps(
     Music(0, kMus<"10">),
@@ -531,7 +531,7 @@ constexpr auto kFestivalWith7 = Steps(
     Speaks<Cast::kLuca>(u"（何も言わない）", u"", u""),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith7Scene = Scene(u"Scr0080FestivalWith7", kFestivalWith7);
+constexpr SceneDef kFestivalWith7Scene = Scene<kFestivalWith7>(u"Scr0080FestivalWith7");
 
 constexpr auto kFestivalWith8 = Steps(
     Music(0, kMus<"11">),
@@ -590,7 +590,7 @@ constexpr auto kFestivalWith8 = Steps(
     Speaks<Cast::kArnaud>(u"……あはは、冗談だよね。", u"でも、ちょっと元気が出たよ。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith8Scene = Scene(u"Scr0080FestivalWith8", kFestivalWith8);
+constexpr SceneDef kFestivalWith8Scene = Scene<kFestivalWith8>(u"Scr0080FestivalWith8");
 
 constexpr auto kFestivalWith9 = Steps(
     Music(0, kMus<"08">),
@@ -675,7 +675,7 @@ constexpr auto kFestivalWith9 = Steps(
     Speaks<Cast::kRene>(u"なんと！　君は侍女の回し者か！？"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith9Scene = Scene(u"Scr0080FestivalWith9", kFestivalWith9);
+constexpr SceneDef kFestivalWith9Scene = Scene<kFestivalWith9>(u"Scr0080FestivalWith9");
 
 constexpr Step kFestivalWith10StrollEnd[] = {
     FigureByCode<Cast::kMarguerite, 41>(Layer::Figure2),
@@ -683,7 +683,7 @@ constexpr Step kFestivalWith10StrollEnd[] = {
     Speaks<Cast::kMarguerite>(u"本物のジャンを探しに行かなくては。", u"……また会いましょうね。"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"010">), Wait(10, 20, kTrs<"4">),
 };
-constexpr SceneDef kFestivalWith10StrollEndScene = Scene(u"Scr0080FestivalWith10StrollEnd", kFestivalWith10StrollEnd);
+constexpr SceneDef kFestivalWith10StrollEndScene = Scene<kFestivalWith10StrollEnd>(u"Scr0080FestivalWith10StrollEnd");
 
 constexpr auto kFestivalWith10Stroll = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
@@ -743,7 +743,7 @@ constexpr auto kFestivalWith10Stroll = Steps(
     Speaks<Cast::kMarguerite>(u"まあ、ふふふ！　面白い冗談ね。", u"姫君がこんな所におられるはずがないわ。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith10StrollScene = Scene(u"Scr0080FestivalWith10Stroll", kFestivalWith10Stroll);
+constexpr SceneDef kFestivalWith10StrollScene = Scene<kFestivalWith10Stroll>(u"Scr0080FestivalWith10Stroll");
 
 constexpr Step kFestivalWith10Defend[] = {
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
@@ -788,7 +788,7 @@ constexpr Step kFestivalWith10Defend[] = {
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"まったく。祭りの日に、無粋な方たち。"),
 };
-constexpr SceneDef kFestivalWith10DefendScene = Scene(u"Scr0080FestivalWith10Defend", kFestivalWith10Defend);
+constexpr SceneDef kFestivalWith10DefendScene = Scene<kFestivalWith10Defend>(u"Scr0080FestivalWith10Defend");
 
 constexpr Step kFestivalWith10CallHelp[] = {
     CastFace<Cast::kPrincess, 10, 1>(),
@@ -804,7 +804,7 @@ constexpr Step kFestivalWith10CallHelp[] = {
     FigureByCode<Cast::kMarguerite, 31>(Layer::Figure2),
     Speaks<Cast::kMarguerite>(u"……まあ。機転の利く坊やね。"),
 };
-constexpr SceneDef kFestivalWith10CallHelpScene = Scene(u"Scr0080FestivalWith10CallHelp", kFestivalWith10CallHelp);
+constexpr SceneDef kFestivalWith10CallHelpScene = Scene<kFestivalWith10CallHelp>(u"Scr0080FestivalWith10CallHelp");
 
 constexpr Step kFestivalWith10Parting[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(10, 10),
@@ -817,7 +817,7 @@ constexpr Step kFestivalWith10Parting[] = {
     Speaks<Cast::kMarguerite>(u"では、お元気でね。", u"……本物のジャンを探しに行かなくては。"),
     ClearLayer(kLayerFigure2), Sound(kSnd<"010">), Wait(10, 20, kTrs<"4">),
 };
-constexpr SceneDef kFestivalWith10PartingScene = Scene(u"Scr0080FestivalWith10Parting", kFestivalWith10Parting);
+constexpr SceneDef kFestivalWith10PartingScene = Scene<kFestivalWith10Parting>(u"Scr0080FestivalWith10Parting");
 
 constexpr auto kFestivalWith10WrongPerson = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kMarguerite, 30>(Layer::Figure2),
@@ -845,7 +845,7 @@ constexpr auto kFestivalWith10WrongPerson = Steps(
     Label(Labels::Choice1_End),
     Call(kFestivalWith10PartingScene)
 );
-constexpr SceneDef kFestivalWith10WrongPersonScene = Scene(u"Scr0080FestivalWith10WrongPerson", kFestivalWith10WrongPerson);
+constexpr SceneDef kFestivalWith10WrongPersonScene = Scene<kFestivalWith10WrongPerson>(u"Scr0080FestivalWith10WrongPerson");
 
 constexpr auto kFestivalWith10 = Steps(
     Music(0, kMus<"08">),
@@ -909,7 +909,7 @@ constexpr auto kFestivalWith10 = Steps(
     Return(),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith10Scene = Scene(u"Scr0080FestivalWith10", kFestivalWith10);
+constexpr SceneDef kFestivalWith10Scene = Scene<kFestivalWith10>(u"Scr0080FestivalWith10");
 
 constexpr auto kFestivalWith11Purchase = Steps(
     CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kFernand, 30>(Layer::Figure1),
@@ -950,7 +950,7 @@ constexpr auto kFestivalWith11Purchase = Steps(
     Label(Labels::Choice1_End),
     ClearLayer(kLayerFigure1), Wait(10, 20, kTrs<"4">)
 );
-constexpr SceneDef kFestivalWith11PurchaseScene = Scene(u"Scr0080FestivalWith11Purchase", kFestivalWith11Purchase);
+constexpr SceneDef kFestivalWith11PurchaseScene = Scene<kFestivalWith11Purchase>(u"Scr0080FestivalWith11Purchase");
 
 constexpr auto kFestivalWith11 = Steps(
     Music(0, kMus<"10">),
@@ -1003,7 +1003,7 @@ constexpr auto kFestivalWith11 = Steps(
     Speaks<Cast::kFernand>(u"……小賢しい小僧じゃ。", u"まあ、今日のところは退散してやるわい。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith11Scene = Scene(u"Scr0080FestivalWith11", kFestivalWith11);
+constexpr SceneDef kFestivalWith11Scene = Scene<kFestivalWith11>(u"Scr0080FestivalWith11");
 
 constexpr auto kFestivalWith12 = Steps(
     Music(0, kMus<"10">),
@@ -1041,7 +1041,7 @@ constexpr auto kFestivalWith12 = Steps(
     Speaks<Cast::kLuca>(u"（見なかったことにする）", u"", u""),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith12Scene = Scene(u"Scr0080FestivalWith12", kFestivalWith12);
+constexpr SceneDef kFestivalWith12Scene = Scene<kFestivalWith12>(u"Scr0080FestivalWith12");
 
 constexpr auto kFestivalWith13 = Steps(
     Music(0, kMus<"11">),
@@ -1096,7 +1096,7 @@ constexpr auto kFestivalWith13 = Steps(
     Speaks<Cast::kCelestin>(u"子供たちに、夢を見てほしいのですよ。"),
     Label(Labels::Choice1_End)
 );
-constexpr SceneDef kFestivalWith13Scene = Scene(u"Scr0080FestivalWith13", kFestivalWith13);
+constexpr SceneDef kFestivalWith13Scene = Scene<kFestivalWith13>(u"Scr0080FestivalWith13");
 
 constexpr SceneDef kFestivalLordScenesTable[] = {
     kFestivalWith2InviteScene,

@@ -425,7 +425,7 @@ constexpr Step kOpenAirPlay[] = {
     Speaks<Cast::kSpectator>(u"しっ、滅多なことを言うもんじゃない。", u"どこで誰が聞いてるか、わからないぞ。"),
     EndScene(),
 };
-constexpr SceneDef kOpenAirPlayScene = Scene(u"Scr0080OpenAirPlay", kOpenAirPlay);
+constexpr SceneDef kOpenAirPlayScene = Scene<kOpenAirPlay>(u"Scr0080OpenAirPlay");
 
 constexpr auto kPlayBarker = Steps(
     EndScene(), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(10, 20),
@@ -550,14 +550,14 @@ int Nativity(CGTavScr& s)
 // clang-format off
 
 constexpr SceneDef kFestivalScenes[] = {
-    Scene(u"Scr0080UncleAndNephews1", kUncleAndNephews1),
+    Scene<kUncleAndNephews1>(u"Scr0080UncleAndNephews1"),
     SceneFunction(u"Scr0080Nativity", &Nativity),
-    Scene(u"Scr0080FestivalEve", kFestivalEve),
-    Scene(u"Scr0080IntoTheTown", kIntoTheTown),
-    Scene(u"Scr0080CrowdInterlude", kCrowdInterlude),
-    Scene(u"Scr0080PlayBarker", kPlayBarker),
+    Scene<kFestivalEve>(u"Scr0080FestivalEve"),
+    Scene<kIntoTheTown>(u"Scr0080IntoTheTown"),
+    Scene<kCrowdInterlude>(u"Scr0080CrowdInterlude"),
+    Scene<kPlayBarker>(u"Scr0080PlayBarker"),
     kOpenAirPlayScene,
-    Scene(u"Scr0080NightBall", kNightBall),
+    Scene<kNightBall>(u"Scr0080NightBall"),
 };
 
 // clang-format on

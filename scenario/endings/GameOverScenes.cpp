@@ -227,10 +227,10 @@ constexpr auto kHeroKing = Steps(
 );
 
 constexpr SceneDef kGameOverScenes[] = {
-    Scene(u"Scr00xxPoisonerKing", kPoisonerKing),
-    Scene(u"Scr00xxBloodRiverKing", kBloodRiverKing),
-    Scene(u"Scr00xxAssociationTrap", kAssociationTrap),
-    Scene(u"Scr00xxHeroKing", kHeroKing),
+    Scene<kPoisonerKing>(u"Scr00xxPoisonerKing"),
+    Scene<kBloodRiverKing>(u"Scr00xxBloodRiverKing"),
+    Scene<kAssociationTrap>(u"Scr00xxAssociationTrap"),
+    Scene<kHeroKing>(u"Scr00xxHeroKing"),
 };
 
 // clang-format on
@@ -240,9 +240,9 @@ constexpr SceneDef kGameOverScenes[] = {
 extern const SceneDef kGameOverClose;
 extern const SceneDef kGameOverCloseVariableFirst;
 extern const SceneDef kGameOverCloseReturning;
-constexpr SceneDef kGameOverClose = Kit::Scene(u"GameOverClose", kCloseAfterCard);
-constexpr SceneDef kGameOverCloseVariableFirst = Kit::Scene(u"GameOverClose", kCloseVariableFirst);
-constexpr SceneDef kGameOverCloseReturning = Kit::Scene(u"GameOverClose", kCloseReturning);
+constexpr SceneDef kGameOverClose = Kit::Scene<kCloseAfterCard>(u"GameOverClose");
+constexpr SceneDef kGameOverCloseVariableFirst = Kit::Scene<kCloseVariableFirst>(u"GameOverClose");
+constexpr SceneDef kGameOverCloseReturning = Kit::Scene<kCloseReturning>(u"GameOverClose");
 
 std::span<const SceneDef> GameOverScenes()
 {

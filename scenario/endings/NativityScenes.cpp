@@ -216,12 +216,12 @@ void Bless(CGTavScr& s, int wish)
 
 int NativityV2(CGTavScr& s)
 {
-    if (!RunSteps(s, kRitualBegins, u"Scr0080NativityV2"))
+    if (!RunSteps<kRitualBegins>(s, u"Scr0080NativityV2"))
         return 0;
     s.Result() = GetUnitField(s, kChancellorUnit, kUnitLife);
-    if (s.Result() == 1 && !RunSteps(s, kChancellorsReminder, u"Scr0080NativityV2"))
+    if (s.Result() == 1 && !RunSteps<kChancellorsReminder>(s, u"Scr0080NativityV2"))
         return 0;
-    if (!RunSteps(s, kSanctuary, u"Scr0080NativityV2"))
+    if (!RunSteps<kSanctuary>(s, u"Scr0080NativityV2"))
         return 0;
     int wish = ChooseWish(s);
     if (wish < 0)
@@ -241,11 +241,11 @@ int NativityV2(CGTavScr& s)
         if (!CanContinue(s))
             return 0;
     }
-    return RunSteps(s, kFestivalOver, u"Scr0080NativityV2");
+    return RunSteps<kFestivalOver>(s, u"Scr0080NativityV2");
 }
 
 constexpr SceneDef kNativityScenes[] = {
-    Scene(u"Scr0080NativityV3", kNativityV3),
+    Scene<kNativityV3>(u"Scr0080NativityV3"),
     SceneFunction(u"Scr0080NativityV2", &NativityV2),
 };
 

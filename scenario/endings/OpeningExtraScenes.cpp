@@ -66,9 +66,9 @@ constexpr auto kMaidensPrayer = Steps(
 );
 
 constexpr SceneDef kOpeningExtraScenes[] = {
-    Scene(u"Scr0000OpeningScroll", kOpeningScroll),
-    SceneDef { u"Scr0000LordsRefuseAllegiance", 0, kRefusal.data(), kRefusal.size(), nullptr },
-    Scene(u"SceneMaidensPrayer", kMaidensPrayer),
+    Scene<kOpeningScroll>(u"Scr0000OpeningScroll"),
+    Scene<kRefusal>(u"Scr0000LordsRefuseAllegiance"),
+    Scene<kMaidensPrayer>(u"SceneMaidensPrayer"),
 };
 
 // clang-format on

@@ -682,8 +682,8 @@ constexpr auto kPrologue4 = Steps(
 );
 
 constexpr SceneDef kLateScenes[] = {
-    Scene(u"Scr0000Prologue3", kPrologue3),
-    Scene(u"Scr0000Prologue4", kPrologue4),
+    Scene<kPrologue3>(u"Scr0000Prologue3"),
+    Scene<kPrologue4>(u"Scr0000Prologue4"),
 };
 
 // clang-format on

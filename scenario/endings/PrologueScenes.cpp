@@ -781,8 +781,8 @@ constexpr auto kPrologue2 = Steps(
     Speaks<Cast::kBalthazar>(Voice<Cast::kBalthazar, 0, 3, 7>(), kOutrageLine1, kOutrageLine2)
 );
 
-constexpr SceneDef kPrologue1Scene = Scene(u"Scr0000Prologue1", kPrologue1);
-constexpr SceneDef kPrologue2Scene = Scene(u"Scr0000Prologue2", kPrologue2);
+constexpr SceneDef kPrologue1Scene = Scene<kPrologue1>(u"Scr0000Prologue1");
+constexpr SceneDef kPrologue2Scene = Scene<kPrologue2>(u"Scr0000Prologue2");
 
 constexpr Step kOpening[] = {
     MarkSeen(kOpeningSeen),
@@ -797,7 +797,7 @@ constexpr Step kOpening[] = {
 };
 
 constexpr SceneDef kPrologueScenes[] = {
-    Scene(u"Scr0000Opening", kOpening),
+    Scene<kOpening>(u"Scr0000Opening"),
     kPrologue1Scene,
     kPrologue2Scene,
 };

@@ -62,7 +62,7 @@ constexpr Step kBankruptcyEpilogue[] = {
     Speaks<Cast::kNarration>(u"その領土は周辺の国々に分け取られ、", u"何十年にもわたって争いの種となったという。"),
     Call(kGameOverClose),
 };
-constexpr SceneDef kBankruptcyEpilogueScene = Scene(u"Scr00xxBankruptcyEpilogue", kBankruptcyEpilogue);
+constexpr SceneDef kBankruptcyEpilogueScene = Scene<kBankruptcyEpilogue>(u"Scr00xxBankruptcyEpilogue");
 
 constexpr auto kBankruptcyA = Steps(
     MarkSeen(kBankruptcyASeen), SetFlag(kBankruptcyAGallery, 1),
@@ -138,8 +138,8 @@ constexpr auto kBankruptcyB = Steps(
     Call(kBankruptcyEpilogueScene)
 );
 
-constexpr SceneDef kBankruptcyAScene = Scene(u"Scr00xxBankruptcyA", kBankruptcyA);
-constexpr SceneDef kBankruptcyBScene = Scene(u"Scr00xxBankruptcyB", kBankruptcyB);
+constexpr SceneDef kBankruptcyAScene = Scene<kBankruptcyA>(u"Scr00xxBankruptcyA");
+constexpr SceneDef kBankruptcyBScene = Scene<kBankruptcyB>(u"Scr00xxBankruptcyB");
 
 // The regent's announcement outside a running game.
 constexpr auto kBankruptcyNotice = Steps(
@@ -220,8 +220,8 @@ constexpr Step kRevolutionExecution[] = {
     Call(kGameOverCloseVariableFirst),
 };
 
-constexpr SceneDef kRevolutionAvertedScene = Scene(u"Scr0071RevolutionAverted", kRevolutionAverted);
-constexpr SceneDef kRevolutionExecutionScene = Scene(u"Scr0071RevolutionExecution", kRevolutionExecution);
+constexpr SceneDef kRevolutionAvertedScene = Scene<kRevolutionAverted>(u"Scr0071RevolutionAverted");
+constexpr SceneDef kRevolutionExecutionScene = Scene<kRevolutionExecution>(u"Scr0071RevolutionExecution");
 
 // The narration of a speech that reaches the crowd, by option, and the page
 // all three share.
@@ -382,7 +382,7 @@ constexpr auto kRevolution = Steps(
 int BankruptcyEnding(CGTavScr& s)
 {
     if (!s.Data->IsInGame())
-        return RunSteps(s, kBankruptcyNotice, u"Scr00xxBankruptcyEnding");
+        return RunSteps<kBankruptcyNotice>(s, u"Scr00xxBankruptcyEnding");
     bool rich = GetAreaField(s, kAreaStat0 + 2, kSeatArea) >= kRichTreasury;
     RunScene(s, rich ? kBankruptcyAScene : kBankruptcyBScene);
     s.Drama->SetVariable(VarGameOver, 1);
@@ -396,8 +396,8 @@ constexpr SceneDef kSeatCrisisScenes[] = {
     kBankruptcyAScene,
     kBankruptcyBScene,
     kBankruptcyEpilogueScene,
-    Scene(u"Scr00xxRiot", kRiot),
-    Scene(u"Scr0071Revolution", kRevolution),
+    Scene<kRiot>(u"Scr00xxRiot"),
+    Scene<kRevolution>(u"Scr0071Revolution"),
     kRevolutionAvertedScene,
     kRevolutionExecutionScene,
 };

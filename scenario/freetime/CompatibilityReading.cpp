@@ -150,17 +150,17 @@ int Reading(CGTavScr& s)
     const int b = PickUnit(s, marks.data());
     if (!CanContinue(s))
         return 0;
-    if (!RunSteps(s, kReadingStage, u"Scr9115StrollCompatibilityMenu"))
+    if (!RunSteps<kReadingStage>(s, u"Scr9115StrollCompatibilityMenu"))
         return 0;
 
     if ((a == kRegent && b == kMaidUnit) || (a == kMaidUnit && b == kRegent))
-        return RunSteps(s, kRegentAndMaid, u"Scr9115StrollCompatibilityMenu");
+        return RunSteps<kRegentAndMaid>(s, u"Scr9115StrollCompatibilityMenu");
     if (a == kMaidUnit)
-        return RunSteps(s, kMaidsOwn, u"Scr9115StrollCompatibilityMenu");
+        return RunSteps<kMaidsOwn>(s, u"Scr9115StrollCompatibilityMenu");
     if (a == kRegent || b == kRegent)
-        return RunSteps(s, kRegentsSecret, u"Scr9115StrollCompatibilityMenu");
+        return RunSteps<kRegentsSecret>(s, u"Scr9115StrollCompatibilityMenu");
     if (b == kMaidUnit)
-        return RunSteps(s, kMaidsOwn, u"Scr9115StrollCompatibilityMenu");
+        return RunSteps<kMaidsOwn>(s, u"Scr9115StrollCompatibilityMenu");
 
     const int measure = GetUnitStat(s, a, b);
     s.Result() = measure;
@@ -180,7 +180,7 @@ int Reading(CGTavScr& s)
         return 0;
     const IGTavData::IArea* seat = s.Data->Area(1);
     if (!seat || seat->GetStat(kIntelligenceStat) < kIntelligenceNeeded)
-        return RunSteps(s, kTooLittleKnown, u"Scr9115StrollCompatibilityMenu");
+        return RunSteps<kTooLittleKnown>(s, u"Scr9115StrollCompatibilityMenu");
     return RunSteps(s, TierOf(measure).page, u"Scr9115StrollCompatibilityMenu");
 }
 
@@ -189,19 +189,19 @@ int Menu(CGTavScr& s)
 {
     for (;;)
     {
-        RunSteps(s, kMenuPrompt, nullptr);
+        RunSteps<kMenuPrompt>(s, nullptr);
         const int index = Choose2(s, u"侍女に人間関係を聞く", u"戻る");
         if (!CanContinue(s))
             return 0;
         if (index == 1)
         {
-            if (!RunSteps(s, kLeave, u"Scr9115StrollCompatibilityMenu"))
+            if (!RunSteps<kLeave>(s, u"Scr9115StrollCompatibilityMenu"))
                 return 0;
             return FadeOutScene(s);
         }
         if (index != 0)
             return s.Drama->ReportScriptError(u"scr/9115.txt(101)");
-        if (!RunSteps(s, kAsk, u"Scr9115StrollCompatibilityMenu") || !Reading(s))
+        if (!RunSteps<kAsk>(s, u"Scr9115StrollCompatibilityMenu") || !Reading(s))
             return 0;
     }
 }
@@ -209,12 +209,12 @@ int Menu(CGTavScr& s)
 constexpr SceneDef kMenuScene = SceneFunction(u"Scr9115StrollCompatibilityMenu", &Menu);
 
 constexpr auto kIntro = Join(kGreeting, Steps(Call(kMenuScene)));
-constexpr SceneDef kIntroScene = Scene(u"Scr9115StrollCompatibilityIntro", kIntro);
+constexpr SceneDef kIntroScene = Scene<kIntro>(u"Scr9115StrollCompatibilityIntro");
 
 constexpr Step kEntry[] = { Sound(kSnd<"010">), Call(kIntroScene) };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr9115StrollCompatibilityReading", kEntry),
+    Scene<kEntry>(u"Scr9115StrollCompatibilityReading"),
     kIntroScene,
     kMenuScene,
 };

@@ -154,7 +154,7 @@ constexpr Step kCivilWarPages[] = {
 
 int CivilWar(CGTavScr& s)
 {
-    if (!RunSteps(s, kCivilWarPages, u"Scr0000CivilWar"))
+    if (!RunSteps<kCivilWarPages>(s, u"Scr0000CivilWar"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -265,7 +265,7 @@ constexpr auto kTotalConquest = Steps(
 
 int TotalConquest(CGTavScr& s)
 {
-    if (!RunSteps(s, kTotalConquest, u"Scr0000TotalConquest"))
+    if (!RunSteps<kTotalConquest>(s, u"Scr0000TotalConquest"))
         return 0;
     return Continue(s, u"Scr02xxTotalConquestBody");
 }
@@ -436,13 +436,13 @@ int RewardItems(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr00xxMadKing", kMadKing),
+    Scene<kMadKing>(u"Scr00xxMadKing"),
     SceneFunction(u"Scr0000CivilWar", &CivilWar),
-    Scene(u"Scr0000PrincessVictory", kPrincessVictory),
+    Scene<kPrincessVictory>(u"Scr0000PrincessVictory"),
     SceneFunction(u"Scr0000TotalConquest", &TotalConquest),
-    Scene(u"Scr0000ChancellorCrowned", kChancellorCrowned),
-    Scene(u"Scr0000BlackNobleCrowned", kBlackNobleCrowned),
-    Scene(u"Scr0000AssociationRule", kAssociationRule),
+    Scene<kChancellorCrowned>(u"Scr0000ChancellorCrowned"),
+    Scene<kBlackNobleCrowned>(u"Scr0000BlackNobleCrowned"),
+    Scene<kAssociationRule>(u"Scr0000AssociationRule"),
     SceneFunction(u"Scr00xxRewardItems", &RewardItems),
 };
 

@@ -201,21 +201,21 @@ constexpr Step kDungeonClose[] = {
 };
 // clang-format on
 
-constexpr SceneDef kGardenIntroScene = Scene(u"Scr91xxStrollGardenIntro", kGardenIntro);
-constexpr SceneDef kGardenFlowerBedGiftScene = Scene(u"Scr91xxStrollGardenFlowerBedGift", kGardenFlowerBedGift);
-constexpr SceneDef kGardenChatter1Scene = Scene(u"Scr91xxStrollGardenChatter1", kGardenChatter1);
-constexpr SceneDef kGardenChatter2Scene = Scene(u"Scr91xxStrollGardenChatter2", kGardenChatter2);
-constexpr SceneDef kGardenChatter3Scene = Scene(u"Scr91xxStrollGardenChatter3", kGardenChatter3);
-constexpr SceneDef kGardenChatter4Scene = Scene(u"Scr91xxStrollGardenChatter4", kGardenChatter4);
-constexpr SceneDef kGardenCloseScene = Scene(u"Scr91xxStrollGardenClose", kGardenClose);
+constexpr SceneDef kGardenIntroScene = Scene<kGardenIntro>(u"Scr91xxStrollGardenIntro");
+constexpr SceneDef kGardenFlowerBedGiftScene = Scene<kGardenFlowerBedGift>(u"Scr91xxStrollGardenFlowerBedGift");
+constexpr SceneDef kGardenChatter1Scene = Scene<kGardenChatter1>(u"Scr91xxStrollGardenChatter1");
+constexpr SceneDef kGardenChatter2Scene = Scene<kGardenChatter2>(u"Scr91xxStrollGardenChatter2");
+constexpr SceneDef kGardenChatter3Scene = Scene<kGardenChatter3>(u"Scr91xxStrollGardenChatter3");
+constexpr SceneDef kGardenChatter4Scene = Scene<kGardenChatter4>(u"Scr91xxStrollGardenChatter4");
+constexpr SceneDef kGardenCloseScene = Scene<kGardenClose>(u"Scr91xxStrollGardenClose");
 
-constexpr SceneDef kDungeonIntroScene = Scene(u"Scr91xxStrollDungeonIntro", kDungeonIntro);
-constexpr SceneDef kDungeonIronDeskFindScene = Scene(u"Scr91xxStrollDungeonIronDeskFind", kDungeonIronDeskFind);
-constexpr SceneDef kDungeonChatter1Scene = Scene(u"Scr91xxStrollDungeonChatter1", kDungeonChatter1);
-constexpr SceneDef kDungeonChatter2Scene = Scene(u"Scr91xxStrollDungeonChatter2", kDungeonChatter2);
-constexpr SceneDef kDungeonChatter3Scene = Scene(u"Scr91xxStrollDungeonChatter3", kDungeonChatter3);
-constexpr SceneDef kDungeonChatter4Scene = Scene(u"Scr91xxStrollDungeonChatter4", kDungeonChatter4);
-constexpr SceneDef kDungeonCloseScene = Scene(u"Scr91xxStrollDungeonClose", kDungeonClose);
+constexpr SceneDef kDungeonIntroScene = Scene<kDungeonIntro>(u"Scr91xxStrollDungeonIntro");
+constexpr SceneDef kDungeonIronDeskFindScene = Scene<kDungeonIronDeskFind>(u"Scr91xxStrollDungeonIronDeskFind");
+constexpr SceneDef kDungeonChatter1Scene = Scene<kDungeonChatter1>(u"Scr91xxStrollDungeonChatter1");
+constexpr SceneDef kDungeonChatter2Scene = Scene<kDungeonChatter2>(u"Scr91xxStrollDungeonChatter2");
+constexpr SceneDef kDungeonChatter3Scene = Scene<kDungeonChatter3>(u"Scr91xxStrollDungeonChatter3");
+constexpr SceneDef kDungeonChatter4Scene = Scene<kDungeonChatter4>(u"Scr91xxStrollDungeonChatter4");
+constexpr SceneDef kDungeonCloseScene = Scene<kDungeonClose>(u"Scr91xxStrollDungeonClose");
 
 constexpr int kFurnitureWord = 2;
 

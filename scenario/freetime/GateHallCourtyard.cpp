@@ -299,7 +299,7 @@ constexpr Step kHeraldTale[] = {
     Music(0, kMus<"08">), TextWindow(), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"……と、まあ、", u"こんなところでございますな。"),
 };
-constexpr SceneDef kHeraldTaleScene = Scene(u"Scr91xxStrollCourtyardHeraldTale", kHeraldTale);
+constexpr SceneDef kHeraldTaleScene = Scene<kHeraldTale>(u"Scr91xxStrollCourtyardHeraldTale");
 
 // clang-format on
 
@@ -477,33 +477,33 @@ constexpr Step kCourtyardClose[] = {
         u"誰も通りかかりそうにありませんね。", u"ここにいても退屈ですし、", u"ほかの場所で遊びましょう。"),
 };
 
-constexpr SceneDef kHallIntroScene = Scene(u"Scr91xxStrollSocialHallIntro", kHallIntro);
+constexpr SceneDef kHallIntroScene = Scene<kHallIntro>(u"Scr91xxStrollSocialHallIntro");
 constexpr SceneDef kHallHandkerchiefGiftScene
-    = Scene(u"Scr91xxStrollSocialHallHandkerchiefGift", kHallHandkerchiefGift);
-constexpr SceneDef kHallChatter1Scene = Scene(u"Scr91xxStrollSocialHallChatter1", kHallChatter1);
-constexpr SceneDef kHallChatter2Scene = Scene(u"Scr91xxStrollSocialHallChatter2", kHallChatter2);
-constexpr SceneDef kHallChatter3Scene = Scene(u"Scr91xxStrollSocialHallChatter3", kHallChatter3);
-constexpr SceneDef kHallChatter4Scene = Scene(u"Scr91xxStrollSocialHallChatter4", kHallChatter4);
-constexpr SceneDef kHallChatter5Scene = Scene(u"Scr91xxStrollSocialHallChatter5", kHallChatter5);
-constexpr SceneDef kHallChatter6Scene = Scene(u"Scr91xxStrollSocialHallChatter6", kHallChatter6);
-constexpr SceneDef kHallChatter7Scene = Scene(u"Scr91xxStrollSocialHallChatter7", kHallChatter7);
-constexpr SceneDef kHallChatter8Scene = Scene(u"Scr91xxStrollSocialHallChatter8", kHallChatter8);
-constexpr SceneDef kHallCloseScene = Scene(u"Scr91xxStrollSocialHallClose", kHallClose);
+    = Scene<kHallHandkerchiefGift>(u"Scr91xxStrollSocialHallHandkerchiefGift");
+constexpr SceneDef kHallChatter1Scene = Scene<kHallChatter1>(u"Scr91xxStrollSocialHallChatter1");
+constexpr SceneDef kHallChatter2Scene = Scene<kHallChatter2>(u"Scr91xxStrollSocialHallChatter2");
+constexpr SceneDef kHallChatter3Scene = Scene<kHallChatter3>(u"Scr91xxStrollSocialHallChatter3");
+constexpr SceneDef kHallChatter4Scene = Scene<kHallChatter4>(u"Scr91xxStrollSocialHallChatter4");
+constexpr SceneDef kHallChatter5Scene = Scene<kHallChatter5>(u"Scr91xxStrollSocialHallChatter5");
+constexpr SceneDef kHallChatter6Scene = Scene<kHallChatter6>(u"Scr91xxStrollSocialHallChatter6");
+constexpr SceneDef kHallChatter7Scene = Scene<kHallChatter7>(u"Scr91xxStrollSocialHallChatter7");
+constexpr SceneDef kHallChatter8Scene = Scene<kHallChatter8>(u"Scr91xxStrollSocialHallChatter8");
+constexpr SceneDef kHallCloseScene = Scene<kHallClose>(u"Scr91xxStrollSocialHallClose");
 
-constexpr SceneDef kGateIntroScene = Scene(u"Scr91xxStrollCastleGateIntro", kGateIntro);
-constexpr SceneDef kGateChatter1Scene = Scene(u"Scr91xxStrollCastleGateChatter1", kGateChatter1);
-constexpr SceneDef kGateChatter2Scene = Scene(u"Scr91xxStrollCastleGateChatter2", kGateChatter2);
-constexpr SceneDef kGateChatter3Scene = Scene(u"Scr91xxStrollCastleGateChatter3", kGateChatter3);
-constexpr SceneDef kGateChatter4Scene = Scene(u"Scr91xxStrollCastleGateChatter4", kGateChatter4);
-constexpr SceneDef kGateCloseScene = Scene(u"Scr91xxStrollCastleGateClose", kGateClose);
+constexpr SceneDef kGateIntroScene = Scene<kGateIntro>(u"Scr91xxStrollCastleGateIntro");
+constexpr SceneDef kGateChatter1Scene = Scene<kGateChatter1>(u"Scr91xxStrollCastleGateChatter1");
+constexpr SceneDef kGateChatter2Scene = Scene<kGateChatter2>(u"Scr91xxStrollCastleGateChatter2");
+constexpr SceneDef kGateChatter3Scene = Scene<kGateChatter3>(u"Scr91xxStrollCastleGateChatter3");
+constexpr SceneDef kGateChatter4Scene = Scene<kGateChatter4>(u"Scr91xxStrollCastleGateChatter4");
+constexpr SceneDef kGateCloseScene = Scene<kGateClose>(u"Scr91xxStrollCastleGateClose");
 
-constexpr SceneDef kCourtyardIntroScene = Scene(u"Scr91xxStrollCourtyardIntro", kCourtyardIntro);
-constexpr SceneDef kCourtyardHeraldScene = Scene(u"Scr91xxStrollCourtyardHerald", kCourtyardHerald);
-constexpr SceneDef kCourtyardChatter1Scene = Scene(u"Scr91xxStrollCourtyardChatter1", kCourtyardChatter1);
-constexpr SceneDef kCourtyardChatter2Scene = Scene(u"Scr91xxStrollCourtyardChatter2", kCourtyardChatter2);
-constexpr SceneDef kCourtyardChatter3Scene = Scene(u"Scr91xxStrollCourtyardChatter3", kCourtyardChatter3);
-constexpr SceneDef kCourtyardChatter4Scene = Scene(u"Scr91xxStrollCourtyardChatter4", kCourtyardChatter4);
-constexpr SceneDef kCourtyardCloseScene = Scene(u"Scr91xxStrollCourtyardClose", kCourtyardClose);
+constexpr SceneDef kCourtyardIntroScene = Scene<kCourtyardIntro>(u"Scr91xxStrollCourtyardIntro");
+constexpr SceneDef kCourtyardHeraldScene = Scene<kCourtyardHerald>(u"Scr91xxStrollCourtyardHerald");
+constexpr SceneDef kCourtyardChatter1Scene = Scene<kCourtyardChatter1>(u"Scr91xxStrollCourtyardChatter1");
+constexpr SceneDef kCourtyardChatter2Scene = Scene<kCourtyardChatter2>(u"Scr91xxStrollCourtyardChatter2");
+constexpr SceneDef kCourtyardChatter3Scene = Scene<kCourtyardChatter3>(u"Scr91xxStrollCourtyardChatter3");
+constexpr SceneDef kCourtyardChatter4Scene = Scene<kCourtyardChatter4>(u"Scr91xxStrollCourtyardChatter4");
+constexpr SceneDef kCourtyardCloseScene = Scene<kCourtyardClose>(u"Scr91xxStrollCourtyardClose");
 
 int StrollSocialHall(CGTavScr& s)
 {

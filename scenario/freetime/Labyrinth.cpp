@@ -115,10 +115,10 @@ constexpr Step kDeath[] = {
     ClearScreen(), Backdrop(kBac<"ib040000">), Transition(30), WaitPage(30),
 };
 
-constexpr SceneDef kReturnScene = Scene(u"LabyrinthReturn", kReturn);
-constexpr SceneDef kFlightScene = Scene(u"LabyrinthFlight", kFlight);
-constexpr SceneDef kDefeatScene = Scene(u"LabyrinthDefeat", kDefeat);
-constexpr SceneDef kDeathScene = Scene(u"LabyrinthDeath", kDeath);
+constexpr SceneDef kReturnScene = Scene<kReturn>(u"LabyrinthReturn");
+constexpr SceneDef kFlightScene = Scene<kFlight>(u"LabyrinthFlight");
+constexpr SceneDef kDefeatScene = Scene<kDefeat>(u"LabyrinthDefeat");
+constexpr SceneDef kDeathScene = Scene<kDeath>(u"LabyrinthDeath");
 
 // ---- Victory -------------------------------------------------------------
 
@@ -278,14 +278,14 @@ constexpr auto kVictory8 = Steps(
 );
 
 constexpr SceneDef kVictoryScenes[] = {
-    Scene(u"LabyrinthFloor1Victory", kVictory1),
-    Scene(u"LabyrinthFloor2Victory", kVictory2),
-    Scene(u"LabyrinthFloor3Victory", kVictory3),
-    Scene(u"LabyrinthFloor4Victory", kVictory4),
-    Scene(u"LabyrinthFloor5Victory", kVictory5),
-    Scene(u"LabyrinthFloor6Victory", kVictory6),
-    Scene(u"LabyrinthFloor7Victory", kVictory7),
-    Scene(u"LabyrinthFloor8Victory", kVictory8),
+    Scene<kVictory1>(u"LabyrinthFloor1Victory"),
+    Scene<kVictory2>(u"LabyrinthFloor2Victory"),
+    Scene<kVictory3>(u"LabyrinthFloor3Victory"),
+    Scene<kVictory4>(u"LabyrinthFloor4Victory"),
+    Scene<kVictory5>(u"LabyrinthFloor5Victory"),
+    Scene<kVictory6>(u"LabyrinthFloor6Victory"),
+    Scene<kVictory7>(u"LabyrinthFloor7Victory"),
+    Scene<kVictory8>(u"LabyrinthFloor8Victory"),
 };
 
 // clang-format on
@@ -787,24 +787,24 @@ constexpr auto kFloor9Retry = Steps(
 
 // The rooms by progress value.
 constexpr SceneDef kRooms[] = {
-    Scene(u"LabyrinthFloor1", kFloor1First),
-    Scene(u"LabyrinthFloor1Retry", kFloor1Retry),
-    Scene(u"LabyrinthFloor2", kFloor2First),
-    Scene(u"LabyrinthFloor2Retry", kFloor2Retry),
-    Scene(u"LabyrinthFloor3", kFloor3First),
-    Scene(u"LabyrinthFloor3Retry", kFloor3Retry),
-    Scene(u"LabyrinthFloor4", kFloor4First),
-    Scene(u"LabyrinthFloor4Retry", kFloor4Retry),
-    Scene(u"LabyrinthFloor5", kFloor5First),
-    Scene(u"LabyrinthFloor5Retry", kFloor5Retry),
-    Scene(u"LabyrinthFloor6", kFloor6First),
-    Scene(u"LabyrinthFloor6Retry", kFloor6Retry),
-    Scene(u"LabyrinthFloor7", kFloor7First),
-    Scene(u"LabyrinthFloor7Retry", kFloor7Retry),
-    Scene(u"LabyrinthFloor8", kFloor8First),
-    Scene(u"LabyrinthFloor8Retry", kFloor8Retry),
-    Scene(u"LabyrinthFloor9", kFloor9First),
-    Scene(u"LabyrinthFloor9Retry", kFloor9Retry),
+    Scene<kFloor1First>(u"LabyrinthFloor1"),
+    Scene<kFloor1Retry>(u"LabyrinthFloor1Retry"),
+    Scene<kFloor2First>(u"LabyrinthFloor2"),
+    Scene<kFloor2Retry>(u"LabyrinthFloor2Retry"),
+    Scene<kFloor3First>(u"LabyrinthFloor3"),
+    Scene<kFloor3Retry>(u"LabyrinthFloor3Retry"),
+    Scene<kFloor4First>(u"LabyrinthFloor4"),
+    Scene<kFloor4Retry>(u"LabyrinthFloor4Retry"),
+    Scene<kFloor5First>(u"LabyrinthFloor5"),
+    Scene<kFloor5Retry>(u"LabyrinthFloor5Retry"),
+    Scene<kFloor6First>(u"LabyrinthFloor6"),
+    Scene<kFloor6Retry>(u"LabyrinthFloor6Retry"),
+    Scene<kFloor7First>(u"LabyrinthFloor7"),
+    Scene<kFloor7Retry>(u"LabyrinthFloor7Retry"),
+    Scene<kFloor8First>(u"LabyrinthFloor8"),
+    Scene<kFloor8Retry>(u"LabyrinthFloor8Retry"),
+    Scene<kFloor9First>(u"LabyrinthFloor9"),
+    Scene<kFloor9Retry>(u"LabyrinthFloor9Retry"),
 };
 
 int RunLabyrinth(CGTavScr& s)

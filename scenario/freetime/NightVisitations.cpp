@@ -234,19 +234,19 @@ constexpr auto kCouturier = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr00xxTomeA", kTomeA),
-    Scene(u"Scr00xxTomeB", kTomeB),
-    Scene(u"Scr00xxTomeC", kTomeC),
-    Scene(u"Scr00xxTomeD", kTomeD),
-    Scene(u"Scr00xxBlessingA", kBlessingA),
-    Scene(u"Scr00xxBlessingB", kBlessingB),
-    Scene(u"Scr00xxWordsOfVow", kWordsOfVow),
-    Scene(u"Scr00xxDeepHandMirror", kDeepHandMirror),
-    Scene(u"Scr00xxGoldenFuture", kGoldenFuture),
-    Scene(u"Scr00xxMeadowDew", kMeadowDew),
-    Scene(u"Scr00xxFruitOfBeauty", kFruitOfBeauty),
-    Scene(u"Scr00xxRedOfTheEarth", kRedOfTheEarth),
-    Scene(u"Scr00xxCouturier", kCouturier),
+    Scene<kTomeA>(u"Scr00xxTomeA"),
+    Scene<kTomeB>(u"Scr00xxTomeB"),
+    Scene<kTomeC>(u"Scr00xxTomeC"),
+    Scene<kTomeD>(u"Scr00xxTomeD"),
+    Scene<kBlessingA>(u"Scr00xxBlessingA"),
+    Scene<kBlessingB>(u"Scr00xxBlessingB"),
+    Scene<kWordsOfVow>(u"Scr00xxWordsOfVow"),
+    Scene<kDeepHandMirror>(u"Scr00xxDeepHandMirror"),
+    Scene<kGoldenFuture>(u"Scr00xxGoldenFuture"),
+    Scene<kMeadowDew>(u"Scr00xxMeadowDew"),
+    Scene<kFruitOfBeauty>(u"Scr00xxFruitOfBeauty"),
+    Scene<kRedOfTheEarth>(u"Scr00xxRedOfTheEarth"),
+    Scene<kCouturier>(u"Scr00xxCouturier"),
 };
 
 } // namespace

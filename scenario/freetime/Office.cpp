@@ -148,7 +148,7 @@ void PlayIfBuilt(CGTavScr& s, std::u16string_view name)
 
 int RulesTalk(CGTavScr& s)
 {
-    if (!RunSteps(s, kRulesTalkOffer, u"Scr9001OfficeRulesTalk"))
+    if (!RunSteps<kRulesTalkOffer>(s, u"Scr9001OfficeRulesTalk"))
         return 0;
     if (s.Result() == 1)
     {
@@ -162,7 +162,7 @@ int RulesTalk(CGTavScr& s)
         if (!CanContinue(s))
             return 0;
     }
-    if (!RunSteps(s, kRulesTalkDelegation, u"Scr9001OfficeRulesTalk"))
+    if (!RunSteps<kRulesTalkDelegation>(s, u"Scr9001OfficeRulesTalk"))
         return 0;
     if (s.Result() != 1)
         return 1;
@@ -175,11 +175,11 @@ int RulesTalk(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"StrollOfficeRegentTalk3", kWelcome),
-    Scene(u"StrollOfficeStateOfAffairs", kStateOfAffairs),
-    Scene(u"StrollOfficeRegentTalk1", kRegentTalk1),
-    Scene(u"StrollOfficeRegentTalk2", kRegentTalk2),
-    Scene(u"Scr91xxStrollOffice", kFarewell),
+    Scene<kWelcome>(u"StrollOfficeRegentTalk3"),
+    Scene<kStateOfAffairs>(u"StrollOfficeStateOfAffairs"),
+    Scene<kRegentTalk1>(u"StrollOfficeRegentTalk1"),
+    Scene<kRegentTalk2>(u"StrollOfficeRegentTalk2"),
+    Scene<kFarewell>(u"Scr91xxStrollOffice"),
     SceneFunction(u"Scr9001OfficeRulesTalk", &RulesTalk),
 };
 

@@ -63,8 +63,8 @@ constexpr Step kGreatVoyage[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"NewGameRegentTalk", kNewGameRegentTalk),
-    Scene(u"SideEventGreatVoyage", kGreatVoyage),
+    Scene<kNewGameRegentTalk>(u"NewGameRegentTalk"),
+    Scene<kGreatVoyage>(u"SideEventGreatVoyage"),
 };
 
 } // namespace

@@ -168,7 +168,7 @@ int RaidMessage(CGTavScr& s, const char16_t* format, int knight)
 
 int MonsterRaid2(CGTavScr& s)
 {
-    if (!RunSteps(s, kMonsterRaid2Opening, u"Scr00xxMonsterRaid2"))
+    if (!RunSteps<kMonsterRaid2Opening>(s, u"Scr00xxMonsterRaid2"))
         return 0;
     int knight = s.Subject;
     s.CallKind = CallExploration;
@@ -206,7 +206,7 @@ int MonsterRaid2(CGTavScr& s)
         = s.Result() == 0 ? u"%sは深手を負いながらも、怪鳥を討ち果たした！" : u"%sは見事、怪鳥を討ち果たした！";
     if (!RaidMessage(s, format, knight))
         return 0;
-    if (!RunSteps(s, kMonsterRaid2Praise, u"Scr00xxMonsterRaid2"))
+    if (!RunSteps<kMonsterRaid2Praise>(s, u"Scr00xxMonsterRaid2"))
         return 0;
     s.Subject = knight;
     SayThanksReply(s);
@@ -269,7 +269,7 @@ constexpr auto kMonsterRaidV2Pages = Steps(
 
 int MonsterRaidV2(CGTavScr& s)
 {
-    if (!RunSteps(s, kMonsterRaidV2Pages, u"Scr00xxMonsterRaidV2"))
+    if (!RunSteps<kMonsterRaidV2Pages>(s, u"Scr00xxMonsterRaidV2"))
         return 0;
     IGTavData* data = s.Data;
     if (IGTavData::IArea* seat = data->Area(1))
@@ -455,7 +455,7 @@ constexpr int kIngredients[] = { 1219, 1255, 1290, 1295 };
 
 int SuspiciousMedicine(CGTavScr& s)
 {
-    if (!RunSteps(s, kSuspiciousMedicine, u"Scr0010SuspiciousMedicine"))
+    if (!RunSteps<kSuspiciousMedicine>(s, u"Scr0010SuspiciousMedicine"))
         return 0;
     if (s.SceneChoice() == 0)
         return 1; // refused: the scene ended after the cook's scolding
@@ -510,7 +510,7 @@ constexpr auto kAssociationKnight1Pages = Steps(
 
 int AssociationKnight1(CGTavScr& s)
 {
-    if (!RunSteps(s, kAssociationKnight1Pages, u"Scr00xxAssociationKnight1"))
+    if (!RunSteps<kAssociationKnight1Pages>(s, u"Scr00xxAssociationKnight1"))
         return 0;
     if (IGTavData::IUnit* princess = s.Data->Unit(kPrincessUnit))
         princess->SetWisdom(9999);
@@ -588,14 +588,14 @@ constexpr Step kGiftComment[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr00xxMonsterRaid", kMonsterRaid),
+    Scene<kMonsterRaid>(u"Scr00xxMonsterRaid"),
     SceneFunction(u"Scr00xxMonsterRaid2", &MonsterRaid2),
-    Scene(u"Scr00xxMonsterRaidV3", kMonsterRaidV3),
+    Scene<kMonsterRaidV3>(u"Scr00xxMonsterRaidV3"),
     SceneFunction(u"Scr00xxMonsterRaidV2", &MonsterRaidV2),
     SceneFunction(u"Scr0010SuspiciousMedicine", &SuspiciousMedicine),
     SceneFunction(u"Scr00xxAssociationKnight1", &AssociationKnight1),
-    Scene(u"Scr00xxGeneralsNote", kGeneralsNote),
-    Scene(u"GiftComment", kGiftComment),
+    Scene<kGeneralsNote>(u"Scr00xxGeneralsNote"),
+    Scene<kGiftComment>(u"GiftComment"),
 };
 
 } // namespace

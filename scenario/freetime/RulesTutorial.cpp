@@ -832,7 +832,7 @@ int ReviewMenuPass(CGTavScr& s)
 int ClosingPass(CGTavScr& s)
 {
     SetNext(kEnd);
-    if (!RunSteps(s, kClosingThanks, u"Scr8051RulesClosing"))
+    if (!RunSteps<kClosingThanks>(s, u"Scr8051RulesClosing"))
         return 0;
     const int mode = s.Drama->GetVariable(GAMEMODE);
     s.Result() = mode;
@@ -845,11 +845,11 @@ int ClosingPass(CGTavScr& s)
     }
     else
     {
-        if (!RunSteps(s, kGameModeError, u"Scr8051RulesClosing"))
+        if (!RunSteps<kGameModeError>(s, u"Scr8051RulesClosing"))
             return 0;
         s.Drama->ReportScriptError(u"scr/8051.txt(6500)");
     }
-    return RunSteps(s, kClosingMaid, u"Scr8051RulesClosing");
+    return RunSteps<kClosingMaid>(s, u"Scr8051RulesClosing");
 }
 
 // A scene played by name runs the chain from it.
@@ -859,7 +859,7 @@ template <int Start> int Enter(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr8051RulesSetStage", kSetStage),
+    Scene<kSetStage>(u"Scr8051RulesSetStage"),
     SceneFunction(u"Scr8051RulesTopicMenu", &Enter<TopicMenu>),
     SceneFunction(u"Scr8051RulesBasics", &Enter<Basics>),
     SceneFunction(u"Scr8051RulesWinningSupport", &Enter<WinningSupport>),

@@ -385,32 +385,32 @@ constexpr Step kKitchenClose[] = {
 };
 // clang-format on
 
-constexpr SceneDef kSecretRoomDressGiftScene = Scene(u"Scr91xxStrollSecretRoomDressGift", kSecretRoomDressGift);
-constexpr SceneDef kSecretRoomBedGiftScene = Scene(u"Scr91xxStrollSecretRoomBedGift", kSecretRoomBedGift);
-constexpr SceneDef kSecretRoomChatter1Scene = Scene(u"Scr91xxStrollSecretRoomChatter1", kSecretRoomChatter1);
-constexpr SceneDef kSecretRoomChatter2Scene = Scene(u"Scr91xxStrollSecretRoomChatter2", kSecretRoomChatter2);
-constexpr SceneDef kSecretRoomChatter3Scene = Scene(u"Scr91xxStrollSecretRoomChatter3", kSecretRoomChatter3);
-constexpr SceneDef kSecretRoomChatter4Scene = Scene(u"Scr91xxStrollSecretRoomChatter4", kSecretRoomChatter4);
-constexpr SceneDef kSecretRoomCloseScene = Scene(u"Scr91xxStrollSecretRoomClose", kSecretRoomClose);
+constexpr SceneDef kSecretRoomDressGiftScene = Scene<kSecretRoomDressGift>(u"Scr91xxStrollSecretRoomDressGift");
+constexpr SceneDef kSecretRoomBedGiftScene = Scene<kSecretRoomBedGift>(u"Scr91xxStrollSecretRoomBedGift");
+constexpr SceneDef kSecretRoomChatter1Scene = Scene<kSecretRoomChatter1>(u"Scr91xxStrollSecretRoomChatter1");
+constexpr SceneDef kSecretRoomChatter2Scene = Scene<kSecretRoomChatter2>(u"Scr91xxStrollSecretRoomChatter2");
+constexpr SceneDef kSecretRoomChatter3Scene = Scene<kSecretRoomChatter3>(u"Scr91xxStrollSecretRoomChatter3");
+constexpr SceneDef kSecretRoomChatter4Scene = Scene<kSecretRoomChatter4>(u"Scr91xxStrollSecretRoomChatter4");
+constexpr SceneDef kSecretRoomCloseScene = Scene<kSecretRoomClose>(u"Scr91xxStrollSecretRoomClose");
 
-constexpr SceneDef kSpiritRoomIntroScene = Scene(u"Scr91xxStrollSpiritRoomIntro", kSpiritRoomIntro);
-constexpr SceneDef kSpiritRoomChatter1Scene = Scene(u"Scr91xxStrollSpiritRoomChatter1", kSpiritRoomChatter1);
-constexpr SceneDef kSpiritRoomChatter2Scene = Scene(u"Scr91xxStrollSpiritRoomChatter2", kSpiritRoomChatter2);
-constexpr SceneDef kSpiritRoomChatter3Scene = Scene(u"Scr91xxStrollSpiritRoomChatter3", kSpiritRoomChatter3);
-constexpr SceneDef kSpiritRoomChatter4Scene = Scene(u"Scr91xxStrollSpiritRoomChatter4", kSpiritRoomChatter4);
-constexpr SceneDef kSpiritRoomCloseScene = Scene(u"Scr91xxStrollSpiritRoomClose", kSpiritRoomClose);
+constexpr SceneDef kSpiritRoomIntroScene = Scene<kSpiritRoomIntro>(u"Scr91xxStrollSpiritRoomIntro");
+constexpr SceneDef kSpiritRoomChatter1Scene = Scene<kSpiritRoomChatter1>(u"Scr91xxStrollSpiritRoomChatter1");
+constexpr SceneDef kSpiritRoomChatter2Scene = Scene<kSpiritRoomChatter2>(u"Scr91xxStrollSpiritRoomChatter2");
+constexpr SceneDef kSpiritRoomChatter3Scene = Scene<kSpiritRoomChatter3>(u"Scr91xxStrollSpiritRoomChatter3");
+constexpr SceneDef kSpiritRoomChatter4Scene = Scene<kSpiritRoomChatter4>(u"Scr91xxStrollSpiritRoomChatter4");
+constexpr SceneDef kSpiritRoomCloseScene = Scene<kSpiritRoomClose>(u"Scr91xxStrollSpiritRoomClose");
 
-constexpr SceneDef kKitchenIntroScene = Scene(u"Scr91xxStrollKitchenIntro", kKitchenIntro);
-constexpr SceneDef kKitchenCheeseGiftScene = Scene(u"Scr91xxStrollKitchenCheeseGift", kKitchenCheeseGift);
-constexpr SceneDef kKitchenSpiceGiftScene = Scene(u"Scr91xxStrollKitchenSpiceGift", kKitchenSpiceGift);
-constexpr SceneDef kKitchenLiquorGiftScene = Scene(u"Scr91xxStrollKitchenLiquorGift", kKitchenLiquorGift);
-constexpr SceneDef kKitchenOmeletteGiftScene = Scene(u"Scr91xxStrollKitchenOmeletteGift", kKitchenOmeletteGift);
-constexpr SceneDef kKitchenChickenGiftScene = Scene(u"Scr91xxStrollKitchenChickenGift", kKitchenChickenGift);
-constexpr SceneDef kKitchenChatter1Scene = Scene(u"Scr91xxStrollKitchenChatter1", kKitchenChatter1);
-constexpr SceneDef kKitchenChatter2Scene = Scene(u"Scr91xxStrollKitchenChatter2", kKitchenChatter2);
-constexpr SceneDef kKitchenChatter3Scene = Scene(u"Scr91xxStrollKitchenChatter3", kKitchenChatter3);
-constexpr SceneDef kKitchenChatter4Scene = Scene(u"Scr91xxStrollKitchenChatter4", kKitchenChatter4);
-constexpr SceneDef kKitchenCloseScene = Scene(u"Scr91xxStrollKitchenClose", kKitchenClose);
+constexpr SceneDef kKitchenIntroScene = Scene<kKitchenIntro>(u"Scr91xxStrollKitchenIntro");
+constexpr SceneDef kKitchenCheeseGiftScene = Scene<kKitchenCheeseGift>(u"Scr91xxStrollKitchenCheeseGift");
+constexpr SceneDef kKitchenSpiceGiftScene = Scene<kKitchenSpiceGift>(u"Scr91xxStrollKitchenSpiceGift");
+constexpr SceneDef kKitchenLiquorGiftScene = Scene<kKitchenLiquorGift>(u"Scr91xxStrollKitchenLiquorGift");
+constexpr SceneDef kKitchenOmeletteGiftScene = Scene<kKitchenOmeletteGift>(u"Scr91xxStrollKitchenOmeletteGift");
+constexpr SceneDef kKitchenChickenGiftScene = Scene<kKitchenChickenGift>(u"Scr91xxStrollKitchenChickenGift");
+constexpr SceneDef kKitchenChatter1Scene = Scene<kKitchenChatter1>(u"Scr91xxStrollKitchenChatter1");
+constexpr SceneDef kKitchenChatter2Scene = Scene<kKitchenChatter2>(u"Scr91xxStrollKitchenChatter2");
+constexpr SceneDef kKitchenChatter3Scene = Scene<kKitchenChatter3>(u"Scr91xxStrollKitchenChatter3");
+constexpr SceneDef kKitchenChatter4Scene = Scene<kKitchenChatter4>(u"Scr91xxStrollKitchenChatter4");
+constexpr SceneDef kKitchenCloseScene = Scene<kKitchenClose>(u"Scr91xxStrollKitchenClose");
 
 // The secret room: no introduction and no state of its own.
 int StrollSecretRoom(CGTavScr& s)

@@ -680,34 +680,34 @@ constexpr Step kQuartersClose[] = {
     Speaks<Cast::kMaid>(u"もう楽しいことは残っていませんね。", u"ほかの場所で遊びましょう。"),
 };
 
-constexpr SceneDef kStablesIntroScene = Scene(u"Scr9111StrollStablesIntro", kStablesIntro);
-constexpr SceneDef kStablesCharmFindScene = Scene(u"Scr9111StrollStablesCharmFind", kStablesCharmFind);
-constexpr SceneDef kStablesFoalScene = Scene(u"Scr9111StrollStablesFoal", kStablesFoal);
-constexpr SceneDef kStablesChatter1Scene = Scene(u"Scr9111StrollStablesChatter1", kStablesChatter1);
-constexpr SceneDef kStablesChatter2Scene = Scene(u"Scr9111StrollStablesChatter2", kStablesChatter2);
-constexpr SceneDef kStablesChatter3Scene = Scene(u"Scr9111StrollStablesChatter3", kStablesChatter3);
-constexpr SceneDef kStablesChatter4Scene = Scene(u"Scr9111StrollStablesChatter4", kStablesChatter4);
-constexpr SceneDef kStablesCloseScene = Scene(u"Scr9111StrollStablesClose", kStablesClose);
+constexpr SceneDef kStablesIntroScene = Scene<kStablesIntro>(u"Scr9111StrollStablesIntro");
+constexpr SceneDef kStablesCharmFindScene = Scene<kStablesCharmFind>(u"Scr9111StrollStablesCharmFind");
+constexpr SceneDef kStablesFoalScene = Scene<kStablesFoal>(u"Scr9111StrollStablesFoal");
+constexpr SceneDef kStablesChatter1Scene = Scene<kStablesChatter1>(u"Scr9111StrollStablesChatter1");
+constexpr SceneDef kStablesChatter2Scene = Scene<kStablesChatter2>(u"Scr9111StrollStablesChatter2");
+constexpr SceneDef kStablesChatter3Scene = Scene<kStablesChatter3>(u"Scr9111StrollStablesChatter3");
+constexpr SceneDef kStablesChatter4Scene = Scene<kStablesChatter4>(u"Scr9111StrollStablesChatter4");
+constexpr SceneDef kStablesCloseScene = Scene<kStablesClose>(u"Scr9111StrollStablesClose");
 
-constexpr SceneDef kInfirmaryIntroScene = Scene(u"Scr91xxStrollInfirmaryIntro", kInfirmaryIntro);
-constexpr SceneDef kInfirmaryChatter1Scene = Scene(u"Scr91xxStrollInfirmaryChatter1", kInfirmaryChatter1);
-constexpr SceneDef kInfirmaryChatter2Scene = Scene(u"Scr91xxStrollInfirmaryChatter2", kInfirmaryChatter2);
-constexpr SceneDef kInfirmaryChatter3Scene = Scene(u"Scr91xxStrollInfirmaryChatter3", kInfirmaryChatter3);
-constexpr SceneDef kInfirmaryChatter4Scene = Scene(u"Scr91xxStrollInfirmaryChatter4", kInfirmaryChatter4);
-constexpr SceneDef kInfirmaryCloseScene = Scene(u"Scr91xxStrollInfirmaryClose", kInfirmaryClose);
+constexpr SceneDef kInfirmaryIntroScene = Scene<kInfirmaryIntro>(u"Scr91xxStrollInfirmaryIntro");
+constexpr SceneDef kInfirmaryChatter1Scene = Scene<kInfirmaryChatter1>(u"Scr91xxStrollInfirmaryChatter1");
+constexpr SceneDef kInfirmaryChatter2Scene = Scene<kInfirmaryChatter2>(u"Scr91xxStrollInfirmaryChatter2");
+constexpr SceneDef kInfirmaryChatter3Scene = Scene<kInfirmaryChatter3>(u"Scr91xxStrollInfirmaryChatter3");
+constexpr SceneDef kInfirmaryChatter4Scene = Scene<kInfirmaryChatter4>(u"Scr91xxStrollInfirmaryChatter4");
+constexpr SceneDef kInfirmaryCloseScene = Scene<kInfirmaryClose>(u"Scr91xxStrollInfirmaryClose");
 
-constexpr SceneDef kQuartersIntroScene = Scene(u"Scr91xxStrollQuartersIntro", kQuartersIntro);
-constexpr SceneDef kQuartersMusicBoxFindScene = Scene(u"Scr91xxStrollQuartersMusicBoxFind", kQuartersMusicBoxFind);
-constexpr SceneDef kQuartersLampGiftScene = Scene(u"Scr91xxStrollQuartersLampGift", kQuartersLampGift);
-constexpr SceneDef kQuartersCardsFindScene = Scene(u"Scr91xxStrollQuartersCardsFind", kQuartersCardsFind);
-constexpr SceneDef kQuartersQuillFindScene = Scene(u"Scr91xxStrollQuartersQuillFind", kQuartersQuillFind);
-constexpr SceneDef kQuartersChessFindScene = Scene(u"Scr91xxStrollQuartersChessFind", kQuartersChessFind);
-constexpr SceneDef kQuartersBookendGiftScene = Scene(u"Scr91xxStrollQuartersBookendGift", kQuartersBookendGift);
-constexpr SceneDef kQuartersChatter1Scene = Scene(u"Scr91xxStrollQuartersChatter1", kQuartersChatter1);
-constexpr SceneDef kQuartersChatter2Scene = Scene(u"Scr91xxStrollQuartersChatter2", kQuartersChatter2);
-constexpr SceneDef kQuartersChatter3Scene = Scene(u"Scr91xxStrollQuartersChatter3", kQuartersChatter3);
-constexpr SceneDef kQuartersChatter4Scene = Scene(u"Scr91xxStrollQuartersChatter4", kQuartersChatter4);
-constexpr SceneDef kQuartersCloseScene = Scene(u"Scr91xxStrollQuartersClose", kQuartersClose);
+constexpr SceneDef kQuartersIntroScene = Scene<kQuartersIntro>(u"Scr91xxStrollQuartersIntro");
+constexpr SceneDef kQuartersMusicBoxFindScene = Scene<kQuartersMusicBoxFind>(u"Scr91xxStrollQuartersMusicBoxFind");
+constexpr SceneDef kQuartersLampGiftScene = Scene<kQuartersLampGift>(u"Scr91xxStrollQuartersLampGift");
+constexpr SceneDef kQuartersCardsFindScene = Scene<kQuartersCardsFind>(u"Scr91xxStrollQuartersCardsFind");
+constexpr SceneDef kQuartersQuillFindScene = Scene<kQuartersQuillFind>(u"Scr91xxStrollQuartersQuillFind");
+constexpr SceneDef kQuartersChessFindScene = Scene<kQuartersChessFind>(u"Scr91xxStrollQuartersChessFind");
+constexpr SceneDef kQuartersBookendGiftScene = Scene<kQuartersBookendGift>(u"Scr91xxStrollQuartersBookendGift");
+constexpr SceneDef kQuartersChatter1Scene = Scene<kQuartersChatter1>(u"Scr91xxStrollQuartersChatter1");
+constexpr SceneDef kQuartersChatter2Scene = Scene<kQuartersChatter2>(u"Scr91xxStrollQuartersChatter2");
+constexpr SceneDef kQuartersChatter3Scene = Scene<kQuartersChatter3>(u"Scr91xxStrollQuartersChatter3");
+constexpr SceneDef kQuartersChatter4Scene = Scene<kQuartersChatter4>(u"Scr91xxStrollQuartersChatter4");
+constexpr SceneDef kQuartersCloseScene = Scene<kQuartersClose>(u"Scr91xxStrollQuartersClose");
 
 int RunTable(CGTavScr& s, std::span<const Step> steps)
 {

@@ -337,42 +337,42 @@ constexpr Step kTrainingGroundClose[] = {
 };
 // clang-format on
 
-constexpr SceneDef kStorehouseIntroScene = Scene(u"Scr91xxStrollStorehouseIntro", kStorehouseIntro);
+constexpr SceneDef kStorehouseIntroScene = Scene<kStorehouseIntro>(u"Scr91xxStrollStorehouseIntro");
 constexpr SceneDef kStorehousePaintingFindScene
-    = Scene(u"Scr91xxStrollStorehousePaintingFind", kStorehousePaintingFind);
+    = Scene<kStorehousePaintingFind>(u"Scr91xxStrollStorehousePaintingFind");
 constexpr SceneDef kStorehouseDictionaryFindScene
-    = Scene(u"Scr91xxStrollStorehouseDictionaryFind", kStorehouseDictionaryFind);
-constexpr SceneDef kStorehouseChatter1Scene = Scene(u"Scr91xxStrollStorehouseChatter1", kStorehouseChatter1);
-constexpr SceneDef kStorehouseChatter2Scene = Scene(u"Scr91xxStrollStorehouseChatter2", kStorehouseChatter2);
-constexpr SceneDef kStorehouseChatter3Scene = Scene(u"Scr91xxStrollStorehouseChatter3", kStorehouseChatter3);
-constexpr SceneDef kStorehouseChatter4Scene = Scene(u"Scr91xxStrollStorehouseChatter4", kStorehouseChatter4);
-constexpr SceneDef kStorehouseCloseScene = Scene(u"Scr91xxStrollStorehouseClose", kStorehouseClose);
+    = Scene<kStorehouseDictionaryFind>(u"Scr91xxStrollStorehouseDictionaryFind");
+constexpr SceneDef kStorehouseChatter1Scene = Scene<kStorehouseChatter1>(u"Scr91xxStrollStorehouseChatter1");
+constexpr SceneDef kStorehouseChatter2Scene = Scene<kStorehouseChatter2>(u"Scr91xxStrollStorehouseChatter2");
+constexpr SceneDef kStorehouseChatter3Scene = Scene<kStorehouseChatter3>(u"Scr91xxStrollStorehouseChatter3");
+constexpr SceneDef kStorehouseChatter4Scene = Scene<kStorehouseChatter4>(u"Scr91xxStrollStorehouseChatter4");
+constexpr SceneDef kStorehouseCloseScene = Scene<kStorehouseClose>(u"Scr91xxStrollStorehouseClose");
 
-constexpr SceneDef kTerraceIntroScene = Scene(u"Scr91xxStrollTerraceIntro", kTerraceIntro);
-constexpr SceneDef kTerraceChatter1Scene = Scene(u"Scr91xxStrollTerraceChatter1", kTerraceChatter1);
-constexpr SceneDef kTerraceChatter2Scene = Scene(u"Scr91xxStrollTerraceChatter2", kTerraceChatter2);
-constexpr SceneDef kTerraceChatter3Scene = Scene(u"Scr91xxStrollTerraceChatter3", kTerraceChatter3);
-constexpr SceneDef kTerraceChatter4Scene = Scene(u"Scr91xxStrollTerraceChatter4", kTerraceChatter4);
-constexpr SceneDef kTerraceCloseScene = Scene(u"Scr91xxStrollTerraceClose", kTerraceClose);
+constexpr SceneDef kTerraceIntroScene = Scene<kTerraceIntro>(u"Scr91xxStrollTerraceIntro");
+constexpr SceneDef kTerraceChatter1Scene = Scene<kTerraceChatter1>(u"Scr91xxStrollTerraceChatter1");
+constexpr SceneDef kTerraceChatter2Scene = Scene<kTerraceChatter2>(u"Scr91xxStrollTerraceChatter2");
+constexpr SceneDef kTerraceChatter3Scene = Scene<kTerraceChatter3>(u"Scr91xxStrollTerraceChatter3");
+constexpr SceneDef kTerraceChatter4Scene = Scene<kTerraceChatter4>(u"Scr91xxStrollTerraceChatter4");
+constexpr SceneDef kTerraceCloseScene = Scene<kTerraceClose>(u"Scr91xxStrollTerraceClose");
 
-constexpr SceneDef kTrainingGroundIntroScene = Scene(u"Scr91xxStrollTrainingGroundIntro", kTrainingGroundIntro);
+constexpr SceneDef kTrainingGroundIntroScene = Scene<kTrainingGroundIntro>(u"Scr91xxStrollTrainingGroundIntro");
 constexpr SceneDef kTrainingGroundChatter1Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter1", kTrainingGroundChatter1);
+    = Scene<kTrainingGroundChatter1>(u"Scr91xxStrollTrainingGroundChatter1");
 constexpr SceneDef kTrainingGroundChatter2Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter2", kTrainingGroundChatter2);
+    = Scene<kTrainingGroundChatter2>(u"Scr91xxStrollTrainingGroundChatter2");
 constexpr SceneDef kTrainingGroundChatter3Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter3", kTrainingGroundChatter3);
+    = Scene<kTrainingGroundChatter3>(u"Scr91xxStrollTrainingGroundChatter3");
 constexpr SceneDef kTrainingGroundChatter4Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter4", kTrainingGroundChatter4);
+    = Scene<kTrainingGroundChatter4>(u"Scr91xxStrollTrainingGroundChatter4");
 constexpr SceneDef kTrainingGroundChatter5Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter5", kTrainingGroundChatter5);
+    = Scene<kTrainingGroundChatter5>(u"Scr91xxStrollTrainingGroundChatter5");
 constexpr SceneDef kTrainingGroundChatter6Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter6", kTrainingGroundChatter6);
+    = Scene<kTrainingGroundChatter6>(u"Scr91xxStrollTrainingGroundChatter6");
 constexpr SceneDef kTrainingGroundChatter7Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter7", kTrainingGroundChatter7);
+    = Scene<kTrainingGroundChatter7>(u"Scr91xxStrollTrainingGroundChatter7");
 constexpr SceneDef kTrainingGroundChatter8Scene
-    = Scene(u"Scr91xxStrollTrainingGroundChatter8", kTrainingGroundChatter8);
-constexpr SceneDef kTrainingGroundCloseScene = Scene(u"Scr91xxStrollTrainingGroundClose", kTrainingGroundClose);
+    = Scene<kTrainingGroundChatter8>(u"Scr91xxStrollTrainingGroundChatter8");
+constexpr SceneDef kTrainingGroundCloseScene = Scene<kTrainingGroundClose>(u"Scr91xxStrollTrainingGroundClose");
 
 int StrollStorehouse(CGTavScr& s)
 {

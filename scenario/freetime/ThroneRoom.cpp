@@ -479,15 +479,15 @@ constexpr auto kStairs = Steps(
 );
 // clang-format on
 
-constexpr SceneDef kIntroScene = Scene(u"Scr9102StrollThroneRoomIntro", kIntro);
-constexpr SceneDef kGhostVoiceScene = Scene(u"Scr9102StrollThroneRoomGhostVoice", kGhostVoice);
-constexpr SceneDef kFallScene = Scene(u"Scr9102StrollThroneRoomFall", kFall);
-constexpr SceneDef kChatter1Scene = Scene(u"Scr9102StrollThroneRoomChatter1", kChatter1);
-constexpr SceneDef kChatter2Scene = Scene(u"Scr9102StrollThroneRoomChatter2", kChatter2);
-constexpr SceneDef kChatter3Scene = Scene(u"Scr9102StrollThroneRoomChatter3", kChatter3);
-constexpr SceneDef kChatter4Scene = Scene(u"Scr9102StrollThroneRoomChatter4", kChatter4);
-constexpr SceneDef kCloseScene = Scene(u"Scr9102StrollThroneRoomClose", kClose);
-constexpr SceneDef kStairsScene = Scene(u"Scr0050StairsUnderThrone", kStairs);
+constexpr SceneDef kIntroScene = Scene<kIntro>(u"Scr9102StrollThroneRoomIntro");
+constexpr SceneDef kGhostVoiceScene = Scene<kGhostVoice>(u"Scr9102StrollThroneRoomGhostVoice");
+constexpr SceneDef kFallScene = Scene<kFall>(u"Scr9102StrollThroneRoomFall");
+constexpr SceneDef kChatter1Scene = Scene<kChatter1>(u"Scr9102StrollThroneRoomChatter1");
+constexpr SceneDef kChatter2Scene = Scene<kChatter2>(u"Scr9102StrollThroneRoomChatter2");
+constexpr SceneDef kChatter3Scene = Scene<kChatter3>(u"Scr9102StrollThroneRoomChatter3");
+constexpr SceneDef kChatter4Scene = Scene<kChatter4>(u"Scr9102StrollThroneRoomChatter4");
+constexpr SceneDef kCloseScene = Scene<kClose>(u"Scr9102StrollThroneRoomClose");
+constexpr SceneDef kStairsScene = Scene<kStairs>(u"Scr0050StairsUnderThrone");
 
 void ChatterAndClose(CGTavScr& s)
 {
@@ -536,11 +536,11 @@ int StrollThroneRoom(CGTavScr& s)
     s.Work[kLabyrinthWord] = s.Drama->GetVariable(VarLabyrinthOpen);
     if (s.Work[kTopicWord] == 1 && s.Work[kLabyrinthWord] == 0)
     {
-        if (!RunSteps(s, kPreludeSuspicion, u"Scr9102StrollThroneRoom"))
+        if (!RunSteps<kPreludeSuspicion>(s, u"Scr9102StrollThroneRoom"))
             return 1;
         if (s.Drama->GetVariable(VarLabyrinthOpen) == 0)
         {
-            if (!RunSteps(s, kPreludeQuestion, u"Scr9102StrollThroneRoom"))
+            if (!RunSteps<kPreludeQuestion>(s, u"Scr9102StrollThroneRoom"))
                 return 1;
             switch (s.Work[kPreludeWord])
             {

@@ -322,7 +322,7 @@ constexpr Step kScr4052EnvoyErrand[] = {
     Label(EnvoyErrand::End),
 };
 
-constexpr SceneDef kEnvoyErrand = Scene(u"Scr4052EnvoyErrand", kScr4052EnvoyErrand);
+constexpr SceneDef kEnvoyErrand = Scene<kScr4052EnvoyErrand>(u"Scr4052EnvoyErrand");
 
 enum class WhatAreYouThinking { Rewarded = 1 };
 constexpr auto kScr4040WhatAreYouThinking = Steps(
@@ -506,13 +506,13 @@ constexpr auto kScr4000AutoStoryPiece1 = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4000SwordMemory", kScr4000SwordMemory),
-    Scene(u"Scr4020NastyRumour", kScr4020NastyRumour),
-    Scene(u"Scr4000DrivingTheNail", kScr4000DrivingTheNail),
-    Scene(u"Scr4040WhatAreYouThinking", kScr4040WhatAreYouThinking),
+    Scene<kScr4000SwordMemory>(u"Scr4000SwordMemory"),
+    Scene<kScr4020NastyRumour>(u"Scr4020NastyRumour"),
+    Scene<kScr4000DrivingTheNail>(u"Scr4000DrivingTheNail"),
+    Scene<kScr4040WhatAreYouThinking>(u"Scr4040WhatAreYouThinking"),
     kEnvoyErrand,
-    Scene(u"Scr4000Consolation", kScr4000Consolation),
-    Scene(u"Scr4000AutoStoryPiece1", kScr4000AutoStoryPiece1),
+    Scene<kScr4000Consolation>(u"Scr4000Consolation"),
+    Scene<kScr4000AutoStoryPiece1>(u"Scr4000AutoStoryPiece1"),
 };
 // clang-format on
 

@@ -495,12 +495,12 @@ constexpr auto kScr4020RegentAndPrincessKnight = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4000ThatIsLove", kScr4000ThatIsLove),
-    Scene(u"Scr4020MaidAndRegentOnLove", kScr4020MaidAndRegentOnLove),
-    Scene(u"Scr4000OnTopOfTheWorld", kScr4000OnTopOfTheWorld),
-    Scene(u"Scr4040ChancellorsScheme", kScr4040ChancellorsScheme),
-    Scene(u"Scr4051YoungWorries", kScr4051YoungWorries),
-    Scene(u"Scr4020RegentAndPrincessKnight", kScr4020RegentAndPrincessKnight),
+    Scene<kScr4000ThatIsLove>(u"Scr4000ThatIsLove"),
+    Scene<kScr4020MaidAndRegentOnLove>(u"Scr4020MaidAndRegentOnLove"),
+    Scene<kScr4000OnTopOfTheWorld>(u"Scr4000OnTopOfTheWorld"),
+    Scene<kScr4040ChancellorsScheme>(u"Scr4040ChancellorsScheme"),
+    Scene<kScr4051YoungWorries>(u"Scr4051YoungWorries"),
+    Scene<kScr4020RegentAndPrincessKnight>(u"Scr4020RegentAndPrincessKnight"),
 };
 // clang-format on
 

@@ -271,9 +271,9 @@ constexpr auto kScr4010ContractMeeting = Steps(
     EndScene()
 );
 
-constexpr SceneDef kGateArrival = Scene(u"Scr4010GateArrival", kScr4010GateArrival);
-constexpr SceneDef kContractCourt = Scene(u"Scr4010ContractCourt", kScr4010ContractCourt);
-constexpr SceneDef kContractMeeting = Scene(u"Scr4010ContractMeeting", kScr4010ContractMeeting);
+constexpr SceneDef kGateArrival = Scene<kScr4010GateArrival>(u"Scr4010GateArrival");
+constexpr SceneDef kContractCourt = Scene<kScr4010ContractCourt>(u"Scr4010ContractCourt");
+constexpr SceneDef kContractMeeting = Scene<kScr4010ContractMeeting>(u"Scr4010ContractMeeting");
 
 constexpr Step kScr4010Contract[] = {
     Call(kGateArrival),
@@ -297,13 +297,13 @@ constexpr auto kScr4010FirstHire = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4010Contract", kScr4010Contract),
+    Scene<kScr4010Contract>(u"Scr4010Contract"),
     kGateArrival,
     kContractCourt,
     kContractMeeting,
-    Scene(u"Scr4010FirstHire", kScr4010FirstHire),
+    Scene<kScr4010FirstHire>(u"Scr4010FirstHire"),
     // The court's talk is also known as the contract's debate.
-    Scene(u"Scr4010ContractDebate", kScr4010ContractCourt),
+    Scene<kScr4010ContractCourt>(u"Scr4010ContractDebate"),
 };
 // clang-format on
 

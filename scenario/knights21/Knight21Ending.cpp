@@ -72,8 +72,8 @@ constexpr auto kScr4000EndingLeadInFlight = Steps(
     Call(CourtCast::kDisappearanceEpilogue)
 );
 
-constexpr SceneDef kOath = Scene(u"Scr4000EndingLeadInOath", kScr4000EndingLeadInOath);
-constexpr SceneDef kFlight = Scene(u"Scr4000EndingLeadInFlight", kScr4000EndingLeadInFlight);
+constexpr SceneDef kOath = Scene<kScr4000EndingLeadInOath>(u"Scr4000EndingLeadInOath");
+constexpr SceneDef kFlight = Scene<kScr4000EndingLeadInFlight>(u"Scr4000EndingLeadInFlight");
 
 enum class EndingLeadIn { DontGo = 1, LeavingMe, WhyHere, RegentFinds, MyProblem, MyProblemIndeed, MaidWarns, NeverLetGo, ContinueThePast, TakeMeAway };
 constexpr auto kScr4000EndingLeadIn = Steps(
@@ -194,7 +194,7 @@ constexpr Step kScr4000EndingCoda[] = {
     EndScene(),
 };
 
-constexpr SceneDef kCoda = Scene(u"Scr4000EndingCoda", kScr4000EndingCoda);
+constexpr SceneDef kCoda = Scene<kScr4000EndingCoda>(u"Scr4000EndingCoda");
 
 enum class EndingStep { Thanks = 1, WorriedForChancellor, ChancellorRetires };
 constexpr auto kScr4000Ending = Steps(
@@ -248,10 +248,10 @@ constexpr auto kScr4000Ending = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4000EndingLeadIn", kScr4000EndingLeadIn),
+    Scene<kScr4000EndingLeadIn>(u"Scr4000EndingLeadIn"),
     kOath,
     kFlight,
-    Scene(u"Scr4000Ending", kScr4000Ending),
+    Scene<kScr4000Ending>(u"Scr4000Ending"),
     kCoda,
 };
 // clang-format on

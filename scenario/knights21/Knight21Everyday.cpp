@@ -317,12 +317,12 @@ constexpr auto kScr4052WhatAreYouThinking = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4052Summon1", kScr4052Summon1),
-    Scene(u"Scr4052Summon2", kScr4052Summon2),
-    Scene(u"Scr4052Summon3", kScr4052Summon3),
-    Scene(u"Scr4052Date1", kScr4052Date1),
-    Scene(u"Scr4052GiftFromKnight", kScr4052GiftFromKnight),
-    Scene(u"Scr4052WhatAreYouThinking", kScr4052WhatAreYouThinking),
+    Scene<kScr4052Summon1>(u"Scr4052Summon1"),
+    Scene<kScr4052Summon2>(u"Scr4052Summon2"),
+    Scene<kScr4052Summon3>(u"Scr4052Summon3"),
+    Scene<kScr4052Date1>(u"Scr4052Date1"),
+    Scene<kScr4052GiftFromKnight>(u"Scr4052GiftFromKnight"),
+    Scene<kScr4052WhatAreYouThinking>(u"Scr4052WhatAreYouThinking"),
 };
 // clang-format on
 

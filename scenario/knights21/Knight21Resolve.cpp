@@ -83,7 +83,7 @@ constexpr Step kDisownPages[] = {
 // She disowns him: the pages, then his release from her service.
 int Scr4000ResolveDisown(CGTavScr& s)
 {
-    if (!RunSteps(s, kDisownPages, u"Scr4000ResolveDisown"))
+    if (!RunSteps<kDisownPages>(s, u"Scr4000ResolveDisown"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode() != 0)
@@ -101,8 +101,8 @@ int Scr4000ResolveDisown(CGTavScr& s)
 }
 
 // clang-format off
-constexpr SceneDef kStayBeside = Scene(u"Scr4000ResolveStayBeside", kScr4000ResolveStayBeside);
-constexpr SceneDef kApart = Scene(u"Scr4000ResolveApart", kScr4000ResolveApart);
+constexpr SceneDef kStayBeside = Scene<kScr4000ResolveStayBeside>(u"Scr4000ResolveStayBeside");
+constexpr SceneDef kApart = Scene<kScr4000ResolveApart>(u"Scr4000ResolveApart");
 constexpr SceneDef kDisown = SceneFunction(u"Scr4000ResolveDisown", &Scr4000ResolveDisown);
 
 enum class Resolve { StayBeside = 1, ObeyForNow, NotMyKnight, StayAnyway, Apart, GoAway, End = 9 };
@@ -253,11 +253,11 @@ constexpr auto kScr4000Heartsick = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4000Resolve", kScr4000Resolve),
+    Scene<kScr4000Resolve>(u"Scr4000Resolve"),
     kStayBeside,
     kApart,
     kDisown,
-    Scene(u"Scr4000Heartsick", kScr4000Heartsick),
+    Scene<kScr4000Heartsick>(u"Scr4000Heartsick"),
     // Her disowning him is also known as his dismissal.
     SceneFunction(u"Scr4000ResolveDismissal", &Scr4000ResolveDisown),
 };

@@ -296,15 +296,15 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     Label(Aftermath::Done),
     EndScene());
 
-constexpr SceneDef kAttack = Scene(u"Scr4120GracefulCrueltyAttack", kScr4120GracefulCrueltyAttack);
-constexpr SceneDef kDefender28 = Scene(u"Scr4120GracefulCrueltyDefender28", kScr4120GracefulCrueltyDefender28);
-constexpr SceneDef kPhantom = Scene(u"Scr4120GracefulCrueltyPhantom", kScr4120GracefulCrueltyPhantom);
-constexpr SceneDef kDefender38 = Scene(u"Scr4120GracefulCrueltyDefender38", kScr4120GracefulCrueltyDefender38);
-constexpr SceneDef kGuardFalls = Scene(u"Scr4120GracefulCrueltyGuardFalls", kScr4120GracefulCrueltyGuardFalls);
-constexpr SceneDef kMaidStand = Scene(u"Scr4120GracefulCrueltyMaidStand", kScr4120GracefulCrueltyMaidStand);
-constexpr SceneDef kFall = Scene(u"Scr4120GracefulCrueltyFall", kScr4120GracefulCrueltyFall);
-constexpr SceneDef kKnightArrives = Scene(u"Scr4120GracefulCrueltyKnightArrives", kScr4120GracefulCrueltyKnightArrives);
-constexpr SceneDef kDuel = Scene(u"Scr4120GracefulCrueltyDuel", kScr4120GracefulCrueltyDuel);
+constexpr SceneDef kAttack = Scene<kScr4120GracefulCrueltyAttack>(u"Scr4120GracefulCrueltyAttack");
+constexpr SceneDef kDefender28 = Scene<kScr4120GracefulCrueltyDefender28>(u"Scr4120GracefulCrueltyDefender28");
+constexpr SceneDef kPhantom = Scene<kScr4120GracefulCrueltyPhantom>(u"Scr4120GracefulCrueltyPhantom");
+constexpr SceneDef kDefender38 = Scene<kScr4120GracefulCrueltyDefender38>(u"Scr4120GracefulCrueltyDefender38");
+constexpr SceneDef kGuardFalls = Scene<kScr4120GracefulCrueltyGuardFalls>(u"Scr4120GracefulCrueltyGuardFalls");
+constexpr SceneDef kMaidStand = Scene<kScr4120GracefulCrueltyMaidStand>(u"Scr4120GracefulCrueltyMaidStand");
+constexpr SceneDef kFall = Scene<kScr4120GracefulCrueltyFall>(u"Scr4120GracefulCrueltyFall");
+constexpr SceneDef kKnightArrives = Scene<kScr4120GracefulCrueltyKnightArrives>(u"Scr4120GracefulCrueltyKnightArrives");
+constexpr SceneDef kDuel = Scene<kScr4120GracefulCrueltyDuel>(u"Scr4120GracefulCrueltyDuel");
 // clang-format on
 
 // A knight who defends the castle: in play and alive, serving the princess,
@@ -399,10 +399,10 @@ constexpr SceneDef kScenes[] = {
     kDuel,
     // The same pieces under the names the cameo and passage pieces are also
     // known by.
-    Scene(u"Scr4120CameoWith28", kScr4120GracefulCrueltyDefender28),
-    Scene(u"Scr4120CameoWith38", kScr4120GracefulCrueltyDefender38),
-    Scene(u"Scr4120MaidCornered", kScr4120GracefulCrueltyMaidStand),
-    Scene(u"Scr4120LightsOut", kScr4120GracefulCrueltyFall),
+    Scene<kScr4120GracefulCrueltyDefender28>(u"Scr4120CameoWith28"),
+    Scene<kScr4120GracefulCrueltyDefender38>(u"Scr4120CameoWith38"),
+    Scene<kScr4120GracefulCrueltyMaidStand>(u"Scr4120MaidCornered"),
+    Scene<kScr4120GracefulCrueltyFall>(u"Scr4120LightsOut"),
 };
 
 } // namespace

@@ -190,18 +190,18 @@ int Werewolf(CGTavScr& s)
 {
     constexpr const char16_t* kName = u"Scr4153DeathmatchWerewolf";
     constexpr int kProwessToWin = 3000;
-    if (!RunSteps(s, kWerewolfMeets, kName))
+    if (!RunSteps<kWerewolfMeets>(s, kName))
         return 0;
     const int sword = s.ReplayMode() != 0 ? 1 : s.Drama->GetVariable(VarWayOfSorrowsSword);
     if (sword == 1)
-        return RunSteps(s, kSwordWins, kName);
-    if (!RunSteps(s, kNoSwordFlashes, kName))
+        return RunSteps<kSwordWins>(s, kName);
+    if (!RunSteps<kNoSwordFlashes>(s, kName))
         return 0;
     const int prowess = GetUnitField(s, 22, kUnitProwess);
     const int wounded = GetUnitField(s, 22, kUnitWounded);
     if (prowess >= kProwessToWin && wounded == 0)
-        return RunSteps(s, kHardWin, kName);
-    return RunSteps(s, kSimonFalls, kName);
+        return RunSteps<kHardWin>(s, kName);
+    return RunSteps<kSimonFalls>(s, kName);
 }
 
 // ---------------------------------------------------------------- his father
@@ -299,7 +299,7 @@ constexpr auto kScr4153LightningMontage = Steps(
     MaskedFlash(kBac<"hb020003">, kSnd<"006">, kBac<"ha092000">, kTrs<"2">),
     MaskedFlash(kBac<"hb040001">, kSnd<"015">, kBac<"ha182000">, kTrs<"6">));
 
-constexpr SceneDef kLightningMontage = Scene(u"Scr4153LightningMontage", kScr4153LightningMontage);
+constexpr SceneDef kLightningMontage = Scene<kScr4153LightningMontage>(u"Scr4153LightningMontage");
 // clang-format on
 
 // The battle montage the retainers' fights share, played where it is
@@ -459,22 +459,22 @@ constexpr auto kSeatFalls = Steps(
     Speaks<Cast::kCelestin>(u"かの地は当面、協会が預かります。", u"民の暮らしは、私どもがお守りしましょう。"),
     EndScene());
 
-constexpr SceneDef kSummons = Scene(u"Scr4153DeathmatchSummons", kScr4153DeathmatchSummons);
-constexpr SceneDef kForestPiece = Scene(u"Scr4153DeathmatchForest", kScr4153DeathmatchForest);
-constexpr SceneDef kGate = Scene(u"Scr4153DeathmatchGate", kScr4153DeathmatchGate);
-constexpr SceneDef kPassage = Scene(u"Scr4153DeathmatchPassage", kScr4153DeathmatchPassage);
-constexpr SceneDef kIllusionPiece = Scene(u"Scr4153DeathmatchIllusion", kScr4153DeathmatchIllusion);
-constexpr SceneDef kCorridors = Scene(u"Scr4153DeathmatchCorridors", kScr4153DeathmatchCorridors);
+constexpr SceneDef kSummons = Scene<kScr4153DeathmatchSummons>(u"Scr4153DeathmatchSummons");
+constexpr SceneDef kForestPiece = Scene<kScr4153DeathmatchForest>(u"Scr4153DeathmatchForest");
+constexpr SceneDef kGate = Scene<kScr4153DeathmatchGate>(u"Scr4153DeathmatchGate");
+constexpr SceneDef kPassage = Scene<kScr4153DeathmatchPassage>(u"Scr4153DeathmatchPassage");
+constexpr SceneDef kIllusionPiece = Scene<kScr4153DeathmatchIllusion>(u"Scr4153DeathmatchIllusion");
+constexpr SceneDef kCorridors = Scene<kScr4153DeathmatchCorridors>(u"Scr4153DeathmatchCorridors");
 constexpr SceneDef kWerewolf = SceneFunction(u"Scr4153DeathmatchWerewolf", &Werewolf);
-constexpr SceneDef kHalls = Scene(u"Scr4153DeathmatchHalls", kScr4153DeathmatchHalls);
-constexpr SceneDef kLady = Scene(u"Scr4153DeathmatchLadyInWaiting", kScr4153DeathmatchLadyInWaiting);
-constexpr SceneDef kFather = Scene(u"Scr4153DeathmatchFather", kScr4153DeathmatchFather);
-constexpr SceneDef kHolySwordPiece = Scene(u"Scr4153DeathmatchHolySword", kScr4153DeathmatchHolySword);
-constexpr SceneDef kDefeat = Scene(u"Scr4153DeathmatchDefeat", kScr4153DeathmatchDefeat);
-constexpr SceneDef kPrayer = Scene(u"Scr4153DeathmatchPrayer", kScr4153DeathmatchPrayer);
-constexpr SceneDef kFatherFalls = Scene(u"Scr4153DeathmatchFatherFalls", kScr4153DeathmatchFatherFalls);
-constexpr SceneDef kAfter = Scene(u"Scr4153DeathmatchAfter", kScr4153DeathmatchAfter);
-constexpr SceneDef kReturn = Scene(u"Scr4153DeathmatchReturn", kScr4153DeathmatchReturn);
+constexpr SceneDef kHalls = Scene<kScr4153DeathmatchHalls>(u"Scr4153DeathmatchHalls");
+constexpr SceneDef kLady = Scene<kScr4153DeathmatchLadyInWaiting>(u"Scr4153DeathmatchLadyInWaiting");
+constexpr SceneDef kFather = Scene<kScr4153DeathmatchFather>(u"Scr4153DeathmatchFather");
+constexpr SceneDef kHolySwordPiece = Scene<kScr4153DeathmatchHolySword>(u"Scr4153DeathmatchHolySword");
+constexpr SceneDef kDefeat = Scene<kScr4153DeathmatchDefeat>(u"Scr4153DeathmatchDefeat");
+constexpr SceneDef kPrayer = Scene<kScr4153DeathmatchPrayer>(u"Scr4153DeathmatchPrayer");
+constexpr SceneDef kFatherFalls = Scene<kScr4153DeathmatchFatherFalls>(u"Scr4153DeathmatchFatherFalls");
+constexpr SceneDef kAfter = Scene<kScr4153DeathmatchAfter>(u"Scr4153DeathmatchAfter");
+constexpr SceneDef kReturn = Scene<kScr4153DeathmatchReturn>(u"Scr4153DeathmatchReturn");
 // clang-format on
 
 // The victory: both affinities, then unit 3's seat loses its head and the
@@ -495,7 +495,7 @@ int Victory(CGTavScr& s)
     if (IGTavData::IArea* seat = s.Data->Area(kSeat))
         seat->SetCondition(kHeadFellInDuel);
     s.Drama->SetVariable(VarExit3, 1);
-    return RunSteps(s, kSeatFalls, u"Scr4153BloodFightAtTheCastle");
+    return RunSteps<kSeatFalls>(s, u"Scr4153BloodFightAtTheCastle");
 }
 constexpr SceneDef kVictory = SceneFunction(u"Knight22BloodFightVictory", &Victory);
 
@@ -538,7 +538,7 @@ constexpr auto kScr4153BloodFightAtTheCastle = Steps(
     Label(Fight::Fell));
 // clang-format on
 
-constexpr SceneDef kBloodFight = Scene(u"Scr4153BloodFightAtTheCastle", kScr4153BloodFightAtTheCastle);
+constexpr SceneDef kBloodFight = Scene<kScr4153BloodFightAtTheCastle>(u"Scr4153BloodFightAtTheCastle");
 
 // The stage: no one holds the sword yet; knight 28 joins the fight's story
 // when he stands in the princess's service at her seat.
@@ -575,21 +575,21 @@ constexpr SceneDef kScenes[] = {
     kLightningMontage,
     // The names the turn-end rules and the gallery call the fight by.
     SceneFunction(u"Scr4153ObsidianCastleDeathmatch", &Scr4153DeathmatchAtTheCastle),
-    Scene(u"Scr4153ObsidianCastleBloodFight", kScr4153BloodFightAtTheCastle),
+    Scene<kScr4153BloodFightAtTheCastle>(u"Scr4153ObsidianCastleBloodFight"),
     // The same pieces under the names the journey and the duel are also
     // known by.
-    Scene(u"Scr4153EnterCastle", kScr4153DeathmatchForest),
-    Scene(u"Scr4153FamiliarGuide", kScr4153DeathmatchGate),
-    Scene(u"Scr4153ThroughTheGate", kScr4153DeathmatchPassage),
-    Scene(u"Scr4153IllusionCastle", kScr4153DeathmatchIllusion),
-    Scene(u"Scr4153CastleHalls", kScr4153DeathmatchCorridors),
-    Scene(u"Scr4153GardenApproach", kScr4153DeathmatchHalls),
-    Scene(u"Scr4153ServantBride", kScr4153DeathmatchLadyInWaiting),
-    Scene(u"Scr4153FathersConfession", kScr4153DeathmatchFather),
-    Scene(u"Scr4153LightningDefeat", kScr4153DeathmatchDefeat),
-    Scene(u"Scr4153CrystalSwordStrike", kScr4153DeathmatchHolySword),
-    Scene(u"Scr4153FathersEnd", kScr4153DeathmatchFatherFalls),
-    Scene(u"Scr4153Aftermath", kScr4153DeathmatchAfter),
+    Scene<kScr4153DeathmatchForest>(u"Scr4153EnterCastle"),
+    Scene<kScr4153DeathmatchGate>(u"Scr4153FamiliarGuide"),
+    Scene<kScr4153DeathmatchPassage>(u"Scr4153ThroughTheGate"),
+    Scene<kScr4153DeathmatchIllusion>(u"Scr4153IllusionCastle"),
+    Scene<kScr4153DeathmatchCorridors>(u"Scr4153CastleHalls"),
+    Scene<kScr4153DeathmatchHalls>(u"Scr4153GardenApproach"),
+    Scene<kScr4153DeathmatchLadyInWaiting>(u"Scr4153ServantBride"),
+    Scene<kScr4153DeathmatchFather>(u"Scr4153FathersConfession"),
+    Scene<kScr4153DeathmatchDefeat>(u"Scr4153LightningDefeat"),
+    Scene<kScr4153DeathmatchHolySword>(u"Scr4153CrystalSwordStrike"),
+    Scene<kScr4153DeathmatchFatherFalls>(u"Scr4153FathersEnd"),
+    Scene<kScr4153DeathmatchAfter>(u"Scr4153Aftermath"),
 };
 
 } // namespace

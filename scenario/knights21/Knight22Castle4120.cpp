@@ -102,7 +102,7 @@ constexpr auto kScr4120SpyReportPrincessBlood = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 23, 4>(), u"心得た、摂政殿。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4120, 23, 5>(), u"この身が続く限り、", u"姫君の剣となろう。"));
 
-constexpr SceneDef kPrincessBlood = Scene(u"Scr4120SpyReportPrincessBlood", kScr4120SpyReportPrincessBlood);
+constexpr SceneDef kPrincessBlood = Scene<kScr4120SpyReportPrincessBlood>(u"Scr4120SpyReportPrincessBlood");
 
 enum class Regent { MustBeMe = 1, Experience, Joking, Resolve };
 
@@ -143,7 +143,7 @@ constexpr auto kScr4120SpyReportRegentBlood = Steps(
     FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kRegent, 421>(Layer::Figure1),
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4120, 24, 9>(), u"……二度目はないぞ。", u"肝に銘じておけ。"));
 
-constexpr SceneDef kRegentBlood = Scene(u"Scr4120SpyReportRegentBlood", kScr4120SpyReportRegentBlood);
+constexpr SceneDef kRegentBlood = Scene<kScr4120SpyReportRegentBlood>(u"Scr4120SpyReportRegentBlood");
 
 enum class Blood { Fingertip = 1, RegentGives };
 
@@ -165,7 +165,7 @@ constexpr auto kScr4120SpyReportBlood = Steps(
     Label(Blood::RegentGives), Music(10, kMus<"10">),
     Speaks<Cast::kPrincess>(u"それなら、摂政の血をあげて。"), Call(kRegentBlood));
 
-constexpr SceneDef kBloodBranch = Scene(u"Scr4120SpyReportBlood", kScr4120SpyReportBlood);
+constexpr SceneDef kBloodBranch = Scene<kScr4120SpyReportBlood>(u"Scr4120SpyReportBlood");
 
 enum class Report { LetGo = 1, Blood };
 
@@ -266,7 +266,7 @@ constexpr auto kScr4120SpyReportBody = Steps(
     EndScene(), Return(),
     Label(Report::Blood), Call(kBloodBranch));
 
-constexpr SceneDef kSpyReportBody = Scene(u"Scr4120SpyReportBody", kScr4120SpyReportBody);
+constexpr SceneDef kSpyReportBody = Scene<kScr4120SpyReportBody>(u"Scr4120SpyReportBody");
 
 // The body's stop also ends the report: the end step would otherwise draw
 // after the game stopped.
@@ -452,8 +452,8 @@ constexpr auto kScr4120HomelandChildFather = Steps(
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4120, 32, 43>(), u"行け。夜は、我らのものだ。"),
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 4120, 32, 44>(), u"……待っておれ、王女よ。"));
 
-constexpr SceneDef kDeparture = Scene(u"Scr4120HomelandChildDeparture", kScr4120HomelandChildDeparture);
-constexpr SceneDef kFather = Scene(u"Scr4120HomelandChildFather", kScr4120HomelandChildFather);
+constexpr SceneDef kDeparture = Scene<kScr4120HomelandChildDeparture>(u"Scr4120HomelandChildDeparture");
+constexpr SceneDef kFather = Scene<kScr4120HomelandChildFather>(u"Scr4120HomelandChildFather");
 
 enum class Homeland { Raised = 1 };
 
@@ -551,21 +551,21 @@ constexpr auto kScr4120PrincessCooking = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4120WeepingWoman", kScr4120WeepingWoman),
-    Scene(u"Scr4120SpyReport", kScr4120SpyReport),
+    Scene<kScr4120WeepingWoman>(u"Scr4120WeepingWoman"),
+    Scene<kScr4120SpyReport>(u"Scr4120SpyReport"),
     kSpyReportBody,
     kBloodBranch,
     kRegentBlood,
     kPrincessBlood,
-    Scene(u"Scr4120HomelandChild", kScr4120HomelandChild),
+    Scene<kScr4120HomelandChild>(u"Scr4120HomelandChild"),
     kDeparture,
     kFather,
-    Scene(u"Scr4120Nightmare", kScr4120Nightmare),
-    Scene(u"Scr4120PrincessCooking", kScr4120PrincessCooking),
+    Scene<kScr4120Nightmare>(u"Scr4120Nightmare"),
+    Scene<kScr4120PrincessCooking>(u"Scr4120PrincessCooking"),
     // The same pieces under the names the blood and ultimatum pieces are
     // also known by.
-    Scene(u"Scr4120DropOfBlood", kScr4120SpyReportPrincessBlood),
-    Scene(u"Scr4120FathersUltimatum", kScr4120HomelandChildFather),
+    Scene<kScr4120SpyReportPrincessBlood>(u"Scr4120DropOfBlood"),
+    Scene<kScr4120HomelandChildFather>(u"Scr4120FathersUltimatum"),
 };
 // clang-format on
 

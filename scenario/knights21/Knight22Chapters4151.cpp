@@ -286,11 +286,11 @@ constexpr auto kScr4151AnswerTellMore = Steps(
     Label(Secret::Raise),
     Mutual700(Secret::Affinity));
 
-constexpr SceneDef kPiece1 = Scene(u"Scr4151AutoStoryPiece1", kScr4151AutoStoryPiece1);
-constexpr SceneDef kGlad = Scene(u"Scr4151AnswerGlad", kScr4151AnswerGlad);
-constexpr SceneDef kHomeland = Scene(u"Scr4151AnswerHomeland", kScr4151AnswerHomeland);
-constexpr SceneDef kDarkOne = Scene(u"Scr4151AnswerDarkOne", kScr4151AnswerDarkOne);
-constexpr SceneDef kTellMore = Scene(u"Scr4151AnswerTellMore", kScr4151AnswerTellMore);
+constexpr SceneDef kPiece1 = Scene<kScr4151AutoStoryPiece1>(u"Scr4151AutoStoryPiece1");
+constexpr SceneDef kGlad = Scene<kScr4151AnswerGlad>(u"Scr4151AnswerGlad");
+constexpr SceneDef kHomeland = Scene<kScr4151AnswerHomeland>(u"Scr4151AnswerHomeland");
+constexpr SceneDef kDarkOne = Scene<kScr4151AnswerDarkOne>(u"Scr4151AnswerDarkOne");
+constexpr SceneDef kTellMore = Scene<kScr4151AnswerTellMore>(u"Scr4151AnswerTellMore");
 
 enum class Talk { Replayed = 1, Stage, Glad, Homeland, Third, Done };
 // clang-format on
@@ -326,9 +326,9 @@ constexpr auto kScr4151AutoStoryPiece3 = Steps(
     IfReplay(Closing::Raised), AddAffinity(1, 22, 500), Label(Closing::Raised),
     FadeOutScene());
 
-constexpr SceneDef kParentsLove = Scene(u"Scr4151ParentsLove", kScr4151ParentsLove);
-constexpr SceneDef kChildsHatred = Scene(u"Scr4151ChildsHatred", kScr4151ChildsHatred);
-constexpr SceneDef kPiece3 = Scene(u"Scr4151AutoStoryPiece3", kScr4151AutoStoryPiece3);
+constexpr SceneDef kParentsLove = Scene<kScr4151ParentsLove>(u"Scr4151ParentsLove");
+constexpr SceneDef kChildsHatred = Scene<kScr4151ChildsHatred>(u"Scr4151ChildsHatred");
+constexpr SceneDef kPiece3 = Scene<kScr4151AutoStoryPiece3>(u"Scr4151AutoStoryPiece3");
 
 enum class Event { Second = 1, Third, Last };
 
@@ -410,7 +410,7 @@ constexpr auto kScr4151AutoStoryPiece2 = Steps(
     ReplayGuard(), Mutual700(Child::Raised),
     EndScene());
 
-constexpr SceneDef kPiece2 = Scene(u"Scr4151AutoStoryPiece2", kScr4151AutoStoryPiece2);
+constexpr SceneDef kPiece2 = Scene<kScr4151AutoStoryPiece2>(u"Scr4151AutoStoryPiece2");
 
 constexpr Step kScr4151LikeAChild[] = { Call(kPiece2) };
 
@@ -431,8 +431,8 @@ constexpr auto kScr4151AnswerStrange = Steps(
     Speaks<Cast::kPrincess>(u"このところ、あなた様子が変よ。"),
     FigureByCode<Cast::kSimon, 1031>(Layer::Figure2), Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 44, 1>(), u"……気のせいだ、姫君。", u"何も変わってなどおらん。"));
 
-constexpr SceneDef kTakeCare = Scene(u"Scr4151AnswerTakeCare", kScr4151AnswerTakeCare);
-constexpr SceneDef kStrange = Scene(u"Scr4151AnswerStrange", kScr4151AnswerStrange);
+constexpr SceneDef kTakeCare = Scene<kScr4151AnswerTakeCare>(u"Scr4151AnswerTakeCare");
+constexpr SceneDef kStrange = Scene<kScr4151AnswerStrange>(u"Scr4151AnswerStrange");
 
 enum class Ask { TakeCare = 1, Strange, Gone };
 
@@ -488,10 +488,10 @@ constexpr auto kScr4151OfferedBlood = Steps(
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 47, 4>(), u"だが、おかげで悪い夢を見ずに済んだ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4151, 47, 5>(), u"この恩は、決して忘れん。", u"礼を言う。"));
 
-constexpr SceneDef kNightmareOpening = Scene(u"Scr4151TrailOfNightmaresOpening", kScr4151TrailOfNightmaresOpening);
-constexpr SceneDef kNightmareAsk = Scene(u"Scr4151TrailOfNightmaresAsk", kScr4151TrailOfNightmaresAsk);
-constexpr SceneDef kThirstAlone = Scene(u"Scr4151ThirstAlone", kScr4151ThirstAlone);
-constexpr SceneDef kOfferedBlood = Scene(u"Scr4151OfferedBlood", kScr4151OfferedBlood);
+constexpr SceneDef kNightmareOpening = Scene<kScr4151TrailOfNightmaresOpening>(u"Scr4151TrailOfNightmaresOpening");
+constexpr SceneDef kNightmareAsk = Scene<kScr4151TrailOfNightmaresAsk>(u"Scr4151TrailOfNightmaresAsk");
+constexpr SceneDef kThirstAlone = Scene<kScr4151ThirstAlone>(u"Scr4151ThirstAlone");
+constexpr SceneDef kOfferedBlood = Scene<kScr4151OfferedBlood>(u"Scr4151OfferedBlood");
 
 enum class Last { TakeCare = 1, Strange, Blood };
 
@@ -508,7 +508,7 @@ constexpr auto kScr4151TrailOfNightmaresChoice = Steps(
     Label(Last::Strange), Call(kStrange), Return(),
     Label(Last::Blood), Call(kOfferedBlood));
 
-constexpr SceneDef kNightmareChoice = Scene(u"Scr4151TrailOfNightmaresChoice", kScr4151TrailOfNightmaresChoice);
+constexpr SceneDef kNightmareChoice = Scene<kScr4151TrailOfNightmaresChoice>(u"Scr4151TrailOfNightmaresChoice");
 // clang-format on
 
 int ReportNightmareProgress(CGTavScr& s)
@@ -535,19 +535,19 @@ constexpr auto kScr4151TrailOfNightmares = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4151CagedBird", kScr4151CagedBird),
+    Scene<kScr4151CagedBird>(u"Scr4151CagedBird"),
     kPiece1,
     kParentsLove,
     kChildsHatred,
-    Scene(u"Scr4151ParentsLoveChildsHatred", kScr4151ParentsLoveChildsHatred),
+    Scene<kScr4151ParentsLoveChildsHatred>(u"Scr4151ParentsLoveChildsHatred"),
     kPiece3,
     kGlad,
     kHomeland,
     kDarkOne,
     kTellMore,
     kPiece2,
-    Scene(u"Scr4151LikeAChild", kScr4151LikeAChild),
-    Scene(u"Scr4151TrailOfNightmares", kScr4151TrailOfNightmares),
+    Scene<kScr4151LikeAChild>(u"Scr4151LikeAChild"),
+    Scene<kScr4151TrailOfNightmares>(u"Scr4151TrailOfNightmares"),
     kNightmareOpening,
     kNightmareAsk,
     kTakeCare,
@@ -557,16 +557,16 @@ constexpr SceneDef kScenes[] = {
     kNightmareChoice,
     // The same sub-scenes under the names the origin and nightmare pieces
     // are also known by.
-    Scene(u"Scr4151GladForYou", kScr4151AnswerGlad),
-    Scene(u"Scr4151YouthInHomeland", kScr4151AnswerHomeland),
-    Scene(u"Scr4151HalfBlood", kScr4151AnswerDarkOne),
-    Scene(u"Scr4151BlackNoblesSon", kScr4151AnswerTellMore),
-    Scene(u"Scr4151NightmareOpening", kScr4151TrailOfNightmaresOpening),
-    Scene(u"Scr4151NightmareChoice", kScr4151TrailOfNightmaresAsk),
-    Scene(u"Scr4151TakeCare", kScr4151AnswerTakeCare),
-    Scene(u"Scr4151WhatIsWrong", kScr4151AnswerStrange),
-    Scene(u"Scr4151AloneInTorment", kScr4151ThirstAlone),
-    Scene(u"Scr4151SecondBlood", kScr4151OfferedBlood),
+    Scene<kScr4151AnswerGlad>(u"Scr4151GladForYou"),
+    Scene<kScr4151AnswerHomeland>(u"Scr4151YouthInHomeland"),
+    Scene<kScr4151AnswerDarkOne>(u"Scr4151HalfBlood"),
+    Scene<kScr4151AnswerTellMore>(u"Scr4151BlackNoblesSon"),
+    Scene<kScr4151TrailOfNightmaresOpening>(u"Scr4151NightmareOpening"),
+    Scene<kScr4151TrailOfNightmaresAsk>(u"Scr4151NightmareChoice"),
+    Scene<kScr4151AnswerTakeCare>(u"Scr4151TakeCare"),
+    Scene<kScr4151AnswerStrange>(u"Scr4151WhatIsWrong"),
+    Scene<kScr4151ThirstAlone>(u"Scr4151AloneInTorment"),
+    Scene<kScr4151OfferedBlood>(u"Scr4151SecondBlood"),
 };
 // clang-format on
 

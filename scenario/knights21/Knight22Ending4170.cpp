@@ -233,12 +233,12 @@ constexpr auto kScr4170EndingLeadInRefusal = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4170, 15, 3>(), u"……さあ、姫様。明日は大事な日ですわ。", u"今夜は、もうお休みになりましょう。"),
     OutsideReplay(Farewell::Stays, SetCondition(22, 2), SetVar(VarExit22, 1)));
 
-constexpr SceneDef kCourt = Scene(u"Scr4170EndingLeadInCourt", kScr4170EndingLeadInCourt);
-constexpr SceneDef kTown = Scene(u"Scr4170EndingLeadInTown", kScr4170EndingLeadInTown);
-constexpr SceneDef kTaunt = Scene(u"Scr4170EndingLeadInTaunt", kScr4170EndingLeadInTaunt);
-constexpr SceneDef kTauntVariant = Scene(u"Scr4170EndingLeadInTauntVariant", kScr4170EndingLeadInTauntVariant);
-constexpr SceneDef kBiteScene = Scene(u"Scr4170EndingLeadInBite", kScr4170EndingLeadInBite);
-constexpr SceneDef kRefusal = Scene(u"Scr4170EndingLeadInRefusal", kScr4170EndingLeadInRefusal);
+constexpr SceneDef kCourt = Scene<kScr4170EndingLeadInCourt>(u"Scr4170EndingLeadInCourt");
+constexpr SceneDef kTown = Scene<kScr4170EndingLeadInTown>(u"Scr4170EndingLeadInTown");
+constexpr SceneDef kTaunt = Scene<kScr4170EndingLeadInTaunt>(u"Scr4170EndingLeadInTaunt");
+constexpr SceneDef kTauntVariant = Scene<kScr4170EndingLeadInTauntVariant>(u"Scr4170EndingLeadInTauntVariant");
+constexpr SceneDef kBiteScene = Scene<kScr4170EndingLeadInBite>(u"Scr4170EndingLeadInBite");
+constexpr SceneDef kRefusal = Scene<kScr4170EndingLeadInRefusal>(u"Scr4170EndingLeadInRefusal");
 
 // The body of the lead-in, which hands over to the answer she gave.
 enum class Eve { Fine = 1, Nervous, Lonely, Feel, Yes, No, Talk, Allow, Refuse };
@@ -334,7 +334,7 @@ constexpr auto kScr4170EndingLeadInBody = Steps(
     Label(Eve::Allow), Speaks<Cast::kPrincess>(u"あなたの望むようにして"), Call(kBiteScene), Return(),
     Label(Eve::Refuse), Speaks<Cast::kPrincess>(u"……それだけは、嫌。"), Call(kRefusal));
 
-constexpr SceneDef kBody = Scene(u"Scr4170EndingLeadInBody", kScr4170EndingLeadInBody);
+constexpr SceneDef kBody = Scene<kScr4170EndingLeadInBody>(u"Scr4170EndingLeadInBody");
 
 // A stop in any piece ends the lead-in: the next piece would otherwise draw
 // its stage after the game stopped.
@@ -399,10 +399,10 @@ constexpr auto kScr4171Ending34 = Steps(
     CastFace<Cast::kCrow, 0, 1>(),
     Speaks<Cast::kCrow>(u"カァ、カァ！"));
 
-constexpr SceneDef kOpening = Scene(u"Scr4171EndingOpening", kScr4171EndingOpening);
-constexpr SceneDef kLadies = Scene(u"Scr4171EndingLadies", kScr4171EndingLadies);
-constexpr SceneDef kKnight28 = Scene(u"Scr4171Ending28", kScr4171Ending28);
-constexpr SceneDef kKnight34 = Scene(u"Scr4171Ending34", kScr4171Ending34);
+constexpr SceneDef kOpening = Scene<kScr4171EndingOpening>(u"Scr4171EndingOpening");
+constexpr SceneDef kLadies = Scene<kScr4171EndingLadies>(u"Scr4171EndingLadies");
+constexpr SceneDef kKnight28 = Scene<kScr4171Ending28>(u"Scr4171Ending28");
+constexpr SceneDef kKnight34 = Scene<kScr4171Ending34>(u"Scr4171Ending34");
 
 // The guests of the oath ceremony, each only while in play and alive.
 constexpr auto kGuest4 = Steps(FigureByCode<Cast::kBalthazar, 131>(Layer::Figure1),
@@ -444,7 +444,7 @@ int GuestsOfTheCeremony(CGTavScr& s)
     for (const Guest& guest : kGuests)
         if (GetUnitField(s, guest.unit, kUnitLife) == 1 && !RunSteps(s, guest.steps, kName))
             return 0;
-    return RunSteps(s, kGuest13, kName);
+    return RunSteps<kGuest13>(s, kName);
 }
 constexpr SceneDef kGuestsScene = SceneFunction(u"Knight22CeremonyGuests", &GuestsOfTheCeremony);
 
@@ -549,7 +549,7 @@ constexpr auto kScr4171EndingBody = Steps(
     OutsideReplay(Oath::Recorded, SetVar(VarEndingItem, 22)));
 // clang-format on
 
-constexpr SceneDef kEndingBody = Scene(u"Scr4171EndingBody", kScr4171EndingBody);
+constexpr SceneDef kEndingBody = Scene<kScr4171EndingBody>(u"Scr4171EndingBody");
 
 // The opening, the short scenes of the knights who live (not in a replay),
 // in the order 25, 28, 34, and the body. A stop in one ends the ending.
@@ -573,8 +573,8 @@ int Scr4171Ending(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4170EndingLeadIn", kScr4170EndingLeadIn),
-    Scene(u"Scr4170EndingLeadInVariant", kScr4170EndingLeadInVariant),
+    Scene<kScr4170EndingLeadIn>(u"Scr4170EndingLeadIn"),
+    Scene<kScr4170EndingLeadInVariant>(u"Scr4170EndingLeadInVariant"),
     kBody,
     kBiteScene,
     kCourt,
@@ -590,15 +590,15 @@ constexpr SceneDef kScenes[] = {
     kKnight34,
     // The same pieces under the names the lead-in's and the ending's parts
     // are also known by.
-    Scene(u"Scr4170RumourCampaign", kScr4170EndingLeadInCourt),
-    Scene(u"Scr4170Thirst", kScr4170EndingLeadInTown),
-    Scene(u"Scr4170FatherMocks", kScr4170EndingLeadInTaunt),
-    Scene(u"Scr4170FatherTempts", kScr4170EndingLeadInTauntVariant),
-    Scene(u"Scr4170Farewell", kScr4170EndingLeadInRefusal),
-    Scene(u"Scr4171CoronationDay", kScr4171EndingOpening),
-    Scene(u"Scr4171CourtGossip", kScr4171EndingLadies),
-    Scene(u"Scr4171CodaWith28", kScr4171Ending28),
-    Scene(u"Scr4171CodaWith34", kScr4171Ending34),
+    Scene<kScr4170EndingLeadInCourt>(u"Scr4170RumourCampaign"),
+    Scene<kScr4170EndingLeadInTown>(u"Scr4170Thirst"),
+    Scene<kScr4170EndingLeadInTaunt>(u"Scr4170FatherMocks"),
+    Scene<kScr4170EndingLeadInTauntVariant>(u"Scr4170FatherTempts"),
+    Scene<kScr4170EndingLeadInRefusal>(u"Scr4170Farewell"),
+    Scene<kScr4171EndingOpening>(u"Scr4171CoronationDay"),
+    Scene<kScr4171EndingLadies>(u"Scr4171CourtGossip"),
+    Scene<kScr4171Ending28>(u"Scr4171CodaWith28"),
+    Scene<kScr4171Ending34>(u"Scr4171CodaWith34"),
 };
 
 } // namespace

@@ -113,10 +113,10 @@ constexpr Step kScr4172LostDaughterTale[] = {
     Speaks<Cast::kMarguerite>(u"ええ。けれど、娘一人幸せにできない国も、", u"長くは続きませんわよ、陛下。"),
 };
 
-constexpr SceneDef kTowerRescue = Scene(u"Scr4172TowerRescue", kScr4172TowerRescue);
-constexpr SceneDef kLoyaltyPledge = Scene(u"Scr4172LoyaltyPledge", kScr4172LoyaltyPledge);
-constexpr SceneDef kMaidReport = Scene(u"Scr4172MaidReport", kScr4172MaidReport);
-constexpr SceneDef kLostDaughterTale = Scene(u"Scr4172LostDaughterTale", kScr4172LostDaughterTale);
+constexpr SceneDef kTowerRescue = Scene<kScr4172TowerRescue>(u"Scr4172TowerRescue");
+constexpr SceneDef kLoyaltyPledge = Scene<kScr4172LoyaltyPledge>(u"Scr4172LoyaltyPledge");
+constexpr SceneDef kMaidReport = Scene<kScr4172MaidReport>(u"Scr4172MaidReport");
+constexpr SceneDef kLostDaughterTale = Scene<kScr4172LostDaughterTale>(u"Scr4172LostDaughterTale");
 // clang-format on
 
 // The four pieces, lord 10's two only while he is alive (his life kept in

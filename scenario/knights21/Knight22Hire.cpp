@@ -88,16 +88,16 @@ constexpr auto kHireOpening = Steps(
     WindowWithFace()
 );
 
-constexpr SceneDef kScouted = Scene(u"Scr4110HireScoutedArrival", kScr4110HireScoutedArrival);
-constexpr SceneDef kWandering = Scene(u"Scr4110HireWanderingArrival", kScr4110HireWanderingArrival);
-constexpr SceneDef kGreeting = Scene(u"Scr4110HireGreeting", kScr4110HireGreeting);
-constexpr SceneDef kClosing = Scene(u"Scr4110HireClosing", kScr4110HireClosing);
-constexpr SceneDef kClosingMidGame = Scene(u"Scr4110HireClosingMidGame", kScr4110HireClosingMidGame);
+constexpr SceneDef kScouted = Scene<kScr4110HireScoutedArrival>(u"Scr4110HireScoutedArrival");
+constexpr SceneDef kWandering = Scene<kScr4110HireWanderingArrival>(u"Scr4110HireWanderingArrival");
+constexpr SceneDef kGreeting = Scene<kScr4110HireGreeting>(u"Scr4110HireGreeting");
+constexpr SceneDef kClosing = Scene<kScr4110HireClosing>(u"Scr4110HireClosing");
+constexpr SceneDef kClosingMidGame = Scene<kScr4110HireClosingMidGame>(u"Scr4110HireClosingMidGame");
 // clang-format on
 
 int Scr4110Hire(CGTavScr& s)
 {
-    if (!RunSteps(s, kHireOpening, u"Scr4110Hire"))
+    if (!RunSteps<kHireOpening>(s, u"Scr4110Hire"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     const bool midGame = s.ReplayMode() == 0 && s.Drama->GetVariable(VarMidGameHire) != 0;
@@ -114,9 +114,9 @@ constexpr SceneDef kScenes[] = {
     kClosing,
     kClosingMidGame,
     // The arrivals and the greeting under their second names.
-    Scene(u"Scr4110EnvoyArrives", kScr4110HireScoutedArrival),
-    Scene(u"Scr4110WanderingKnightArrives", kScr4110HireWanderingArrival),
-    Scene(u"Scr4110Oath", kScr4110HireGreeting),
+    Scene<kScr4110HireScoutedArrival>(u"Scr4110EnvoyArrives"),
+    Scene<kScr4110HireWanderingArrival>(u"Scr4110WanderingKnightArrives"),
+    Scene<kScr4110HireGreeting>(u"Scr4110Oath"),
 };
 
 } // namespace

@@ -95,7 +95,7 @@ constexpr auto kGodefroyPlots = Steps(
     FigureByCode<Cast::kGodefroy, 231>(Layer::Figure1),
     Speaks<Cast::kGodefroy>(Voice<Cast::kGodefroy, 4120, 92, 5>(), u"何か、手を打たねばならぬな。"));
 
-constexpr SceneDef kPlotSteps = Scene(u"Scr4120HeroStatuePlot", kGodefroyPlots);
+constexpr SceneDef kPlotSteps = Scene<kGodefroyPlots>(u"Scr4120HeroStatuePlot");
 // clang-format on
 
 // The chancellor's plot: always in a replay, in the game while he is in
@@ -225,9 +225,9 @@ constexpr auto kScr4120LoveAndOtherDemons = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4120WayOfSorrows", kScr4120WayOfSorrows),
-    Scene(u"Scr4120HeroStatue", kScr4120HeroStatue),
-    Scene(u"Scr4120LoveAndOtherDemons", kScr4120LoveAndOtherDemons),
+    Scene<kScr4120WayOfSorrows>(u"Scr4120WayOfSorrows"),
+    Scene<kScr4120HeroStatue>(u"Scr4120HeroStatue"),
+    Scene<kScr4120LoveAndOtherDemons>(u"Scr4120LoveAndOtherDemons"),
 };
 
 } // namespace

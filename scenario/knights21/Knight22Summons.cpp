@@ -128,7 +128,7 @@ constexpr Step kScr4151Summon4BloodOffer[] = {
     IfReplay(Summon4BloodOffer::End), AddAffinity(1, 22, kWarmer), Label(Summon4BloodOffer::End),
 };
 
-constexpr SceneDef kBloodOffer = Scene(u"Scr4151Summon4BloodOffer", kScr4151Summon4BloodOffer);
+constexpr SceneDef kBloodOffer = Scene<kScr4151Summon4BloodOffer>(u"Scr4151Summon4BloodOffer");
 
 enum class Summon4NeverHate { MayGo = 1, OfferBlood };
 constexpr auto kScr4151Summon4NeverHate = Steps(
@@ -145,7 +145,7 @@ constexpr auto kScr4151Summon4NeverHate = Steps(
     Label(Summon4NeverHate::OfferBlood), Speaks<Cast::kPrincess>(u"わたしの血をあげる"), Call(kBloodOffer)
 );
 
-constexpr SceneDef kNeverHate = Scene(u"Scr4151Summon4NeverHate", kScr4151Summon4NeverHate);
+constexpr SceneDef kNeverHate = Scene<kScr4151Summon4NeverHate>(u"Scr4151Summon4NeverHate");
 
 enum class Summon4 { MayGo = 1, HateMe, WantBlood };
 constexpr auto kScr4151Summon4 = Steps(
@@ -179,7 +179,7 @@ constexpr Step kScr4151Summon5Enthralled[] = {
     IfReplay(Summon5Enthralled::End), AddAffinity(1, 22, kWarmer), Label(Summon5Enthralled::End),
 };
 
-constexpr SceneDef kEnthralled = Scene(u"Scr4151Summon5Enthralled", kScr4151Summon5Enthralled);
+constexpr SceneDef kEnthralled = Scene<kScr4151Summon5Enthralled>(u"Scr4151Summon5Enthralled");
 
 enum class Summon5 { Hmm = 1, Jealous, MyKnight, IdleRumour, Rest, WantBloodAgain };
 constexpr auto kScr4151Summon5 = Steps(
@@ -216,13 +216,13 @@ constexpr auto kScr4151Summon5 = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4151Summon1", kScr4151Summon1),
-    Scene(u"Scr4151Summon2", kScr4151Summon2),
-    Scene(u"Scr4151Summon3", kScr4151Summon3),
-    Scene(u"Scr4151Summon4", kScr4151Summon4),
+    Scene<kScr4151Summon1>(u"Scr4151Summon1"),
+    Scene<kScr4151Summon2>(u"Scr4151Summon2"),
+    Scene<kScr4151Summon3>(u"Scr4151Summon3"),
+    Scene<kScr4151Summon4>(u"Scr4151Summon4"),
     kNeverHate,
     kBloodOffer,
-    Scene(u"Scr4151Summon5", kScr4151Summon5),
+    Scene<kScr4151Summon5>(u"Scr4151Summon5"),
     kEnthralled,
 };
 // clang-format on

@@ -405,15 +405,15 @@ constexpr auto kScr42xxSettlingOldScores = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr42xxAutoStoryPiece1", kScr42xxAutoStoryPiece1),
-    Scene(u"Scr4200MenHaveHistories", kScr4200MenHaveHistories),
+    Scene<kScr42xxAutoStoryPiece1>(u"Scr42xxAutoStoryPiece1"),
+    Scene<kScr4200MenHaveHistories>(u"Scr4200MenHaveHistories"),
     // The name the story's rules and the gallery use.
-    Scene(u"Scr4200MenHaveAPast", kScr4200MenHaveHistories),
-    Scene(u"Scr4200Assassination", kScr4200Assassination),
-    Scene(u"Scr4242Enchantress1", kScr4242Enchantress1),
-    Scene(u"Scr42xxSettlingOldScores", kScr42xxSettlingOldScores),
+    Scene<kScr4200MenHaveHistories>(u"Scr4200MenHaveAPast"),
+    Scene<kScr4200Assassination>(u"Scr4200Assassination"),
+    Scene<kScr4242Enchantress1>(u"Scr4242Enchantress1"),
+    Scene<kScr42xxSettlingOldScores>(u"Scr42xxSettlingOldScores"),
     // The name knight 23's event rules use.
-    Scene(u"Scr42xxSettlingThePast", kScr42xxSettlingOldScores),
+    Scene<kScr42xxSettlingOldScores>(u"Scr42xxSettlingThePast"),
 };
 // clang-format on
 

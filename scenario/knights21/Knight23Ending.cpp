@@ -185,7 +185,7 @@ int Scr4271EndingBody(CGTavScr& s)
         RunScene(s, *epilogue);
     if (!RunSteps(s, kFade, u"Scr4271EndingBody"))
         return 0;
-    return RunSteps(s, kYearLater, u"Scr4271EndingBody");
+    return RunSteps<kYearLater>(s, u"Scr4271EndingBody");
 }
 
 // clang-format off
@@ -230,10 +230,10 @@ constexpr auto kScr4274EndingEpilogue = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4201EndingLeadIn", kScr4201EndingLeadIn),
-    Scene(u"Scr4271Ending", kScr4271Ending),
+    Scene<kScr4201EndingLeadIn>(u"Scr4201EndingLeadIn"),
+    Scene<kScr4271Ending>(u"Scr4271Ending"),
     kEndingBody,
-    Scene(u"Scr4274EndingEpilogue", kScr4274EndingEpilogue),
+    Scene<kScr4274EndingEpilogue>(u"Scr4274EndingEpilogue"),
 };
 // clang-format on
 

@@ -180,8 +180,8 @@ constexpr auto kScr4210FirstHire = Steps(
     EndScene()
 );
 
-constexpr SceneDef kInitialHire = Scene(u"Scr4210InitialHire", kScr4210InitialHire);
-constexpr SceneDef kFirstHire = Scene(u"Scr4210FirstHire", kScr4210FirstHire);
+constexpr SceneDef kInitialHire = Scene<kScr4210InitialHire>(u"Scr4210InitialHire");
+constexpr SceneDef kFirstHire = Scene<kScr4210FirstHire>(u"Scr4210FirstHire");
 
 constexpr Step kScr4210Contract[] = {
     Call(kInitialHire),
@@ -189,7 +189,7 @@ constexpr Step kScr4210Contract[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4210Contract", kScr4210Contract),
+    Scene<kScr4210Contract>(u"Scr4210Contract"),
     kInitialHire,
     kFirstHire,
 };

@@ -614,13 +614,13 @@ constexpr auto kScr4200FormerLover2 = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4200InnComrades1", kScr4200InnComrades1),
-    Scene(u"Scr4200InnComrades3", kScr4200InnComrades3),
-    Scene(u"Scr4200FormerLover1", kScr4200FormerLover1),
-    Scene(u"Scr4200FormerLover2", kScr4200FormerLover2),
+    Scene<kScr4200InnComrades1>(u"Scr4200InnComrades1"),
+    Scene<kScr4200InnComrades3>(u"Scr4200InnComrades3"),
+    Scene<kScr4200FormerLover1>(u"Scr4200FormerLover1"),
+    Scene<kScr4200FormerLover2>(u"Scr4200FormerLover2"),
     // The names the story's rules and the gallery use.
-    Scene(u"Scr4200PastWoman1", kScr4200FormerLover1),
-    Scene(u"Scr4200PastWoman2", kScr4200FormerLover2),
+    Scene<kScr4200FormerLover1>(u"Scr4200PastWoman1"),
+    Scene<kScr4200FormerLover2>(u"Scr4200PastWoman2"),
 };
 // clang-format on
 

@@ -335,7 +335,7 @@ constexpr auto kScr4200KnightsSecret = Steps(
     CloserBothWays(Secret::Closer),
     EndScene());
 
-constexpr SceneDef kKnightsSecret = Scene(u"Scr4200KnightsSecret", kScr4200KnightsSecret);
+constexpr SceneDef kKnightsSecret = Scene<kScr4200KnightsSecret>(u"Scr4200KnightsSecret");
 
 // In the shade: he reads her look; the answer is kept for the rules.
 enum class Shade { Denies = 1, Asks, End };
@@ -365,7 +365,7 @@ constexpr auto kScr4200Date4Body = Steps(
     Label(Shade::End),
     EndScene());
 
-constexpr SceneDef kDate4Body = Scene(u"Scr4200Date4Body", kScr4200Date4Body);
+constexpr SceneDef kDate4Body = Scene<kScr4200Date4Body>(u"Scr4200Date4Body");
 
 constexpr auto kScr4200Date4 = Steps(
     SceneOpening(kFourthDateSeen), Music(30, kMus<"06">), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), Transition(30),
@@ -412,7 +412,7 @@ constexpr auto kScr4200GossipHunt = Steps(
     Call(kDate4Body),
     EndScene());
 
-constexpr SceneDef kGossipHunt = Scene(u"Scr4200GossipHunt", kScr4200GossipHunt);
+constexpr SceneDef kGossipHunt = Scene<kScr4200GossipHunt>(u"Scr4200GossipHunt");
 
 // The third date: he leaves early; the maid proposes to ask around.
 enum class Early { Maid = 1, Regent, Play, Resolve, Join, Luck, Refuse, End };
@@ -506,13 +506,13 @@ constexpr auto kScr4200AdultsHaveHistories = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4200Openhearted1", kScr4200Openhearted1),
-    Scene(u"Scr4200Openhearted2", kScr4200Openhearted2),
-    Scene(u"Scr4200Openhearted3", kScr4200Openhearted3),
-    Scene(u"Scr4200AdultsHaveHistories", kScr4200AdultsHaveHistories),
+    Scene<kScr4200Openhearted1>(u"Scr4200Openhearted1"),
+    Scene<kScr4200Openhearted2>(u"Scr4200Openhearted2"),
+    Scene<kScr4200Openhearted3>(u"Scr4200Openhearted3"),
+    Scene<kScr4200AdultsHaveHistories>(u"Scr4200AdultsHaveHistories"),
     // The name the story's rules and the gallery use.
-    Scene(u"Scr4200AdultsHaveAPast", kScr4200AdultsHaveHistories),
-    Scene(u"Scr4200Date4", kScr4200Date4),
+    Scene<kScr4200AdultsHaveHistories>(u"Scr4200AdultsHaveAPast"),
+    Scene<kScr4200Date4>(u"Scr4200Date4"),
     kGossipHunt,
     kDate4Body,
     kKnightsSecret,

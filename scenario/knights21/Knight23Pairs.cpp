@@ -278,11 +278,11 @@ constexpr auto kScr4241PairWith21Part3 = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4241PairWith27", kScr4241PairWith27),
-    Scene(u"Scr4241PairWith26", kScr4241PairWith26),
-    Scene(u"Scr4241PairWith21Part1", kScr4241PairWith21Part1),
-    Scene(u"Scr4241PairWith21Part2", kScr4241PairWith21Part2),
-    Scene(u"Scr4241PairWith21Part3", kScr4241PairWith21Part3),
+    Scene<kScr4241PairWith27>(u"Scr4241PairWith27"),
+    Scene<kScr4241PairWith26>(u"Scr4241PairWith26"),
+    Scene<kScr4241PairWith21Part1>(u"Scr4241PairWith21Part1"),
+    Scene<kScr4241PairWith21Part2>(u"Scr4241PairWith21Part2"),
+    Scene<kScr4241PairWith21Part3>(u"Scr4241PairWith21Part3"),
 };
 // clang-format on
 

@@ -227,7 +227,7 @@ constexpr auto kScr4201SettlingThePast = Steps(
     EndScene()
 );
 
-constexpr SceneDef kPoisonTalk = Scene(u"Scr42xxPoisonTalk", kScr42xxPoisonTalk);
+constexpr SceneDef kPoisonTalk = Scene<kScr42xxPoisonTalk>(u"Scr42xxPoisonTalk");
 
 enum class TimeHeals { ALady = 1, WontAsk, MaidALady, Answered, End };
 constexpr auto kScr4201TimeHeals = Steps(
@@ -300,8 +300,8 @@ constexpr auto kScr4201TimeHeals = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4201SettlingThePast", kScr4201SettlingThePast),
-    Scene(u"Scr4201TimeHeals", kScr4201TimeHeals),
+    Scene<kScr4201SettlingThePast>(u"Scr4201SettlingThePast"),
+    Scene<kScr4201TimeHeals>(u"Scr4201TimeHeals"),
     kPoisonTalk,
 };
 // clang-format on

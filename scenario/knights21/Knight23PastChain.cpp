@@ -375,7 +375,7 @@ constexpr auto kScr4201Enchantress3V2 = Steps(
     CloserBothWays(Fire::Closer),
     EndScene());
 
-constexpr SceneDef kEnchantress3V2 = Scene(u"Scr4201Enchantress3V2", kScr4201Enchantress3V2);
+constexpr SceneDef kEnchantress3V2 = Scene<kScr4201Enchantress3V2>(u"Scr4201Enchantress3V2");
 
 // ---------------------------------------------------------------- the chase
 
@@ -500,7 +500,7 @@ constexpr auto kScr4201Enchantress3 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4201Enchantress3", kScr4201Enchantress3),
+    Scene<kScr4201Enchantress3>(u"Scr4201Enchantress3"),
     kEnchantress3V2,
 };
 

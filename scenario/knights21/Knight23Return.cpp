@@ -188,10 +188,10 @@ constexpr auto kScr4200FrankTalk = Steps(
     LeavesAfter(kWhereTo45,
         Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 45, 9>(), u"……頭を冷やしてまいります。", u"今日のところは、これで失礼します。")));
 
-constexpr SceneDef kPunch = Scene(u"Scr4200ReturnPunch", kScr4200PunchReply);
-constexpr SceneDef kForgive = Scene(u"Scr4200ReturnForgive", kScr4200NoScoldingReply);
-constexpr SceneDef kExplain = Scene(u"Scr4200ReturnExplain", kScr4200WholeReasonReply);
-constexpr SceneDef kSpeakFrankly = Scene(u"Scr4200ReturnSpeakFrankly", kScr4200FrankTalk);
+constexpr SceneDef kPunch = Scene<kScr4200PunchReply>(u"Scr4200ReturnPunch");
+constexpr SceneDef kForgive = Scene<kScr4200NoScoldingReply>(u"Scr4200ReturnForgive");
+constexpr SceneDef kExplain = Scene<kScr4200WholeReasonReply>(u"Scr4200ReturnExplain");
+constexpr SceneDef kSpeakFrankly = Scene<kScr4200FrankTalk>(u"Scr4200ReturnSpeakFrankly");
 
 // ---------------------------------------------------------------- his return
 
@@ -234,8 +234,8 @@ constexpr auto kScr4200ReturnLetIn = Steps(
 constexpr auto kScr4200ReturnMeetFirst = Steps(
     RolandComesBack(u"scr/4200.txt(5598)", u"一発殴らせて", Call(kPunch)));
 
-constexpr SceneDef kLetIn = Scene(u"Scr4200ReturnLetIn", kScr4200ReturnLetIn);
-constexpr SceneDef kMeetFirst = Scene(u"Scr4200ReturnMeetFirst", kScr4200ReturnMeetFirst);
+constexpr SceneDef kLetIn = Scene<kScr4200ReturnLetIn>(u"Scr4200ReturnLetIn");
+constexpr SceneDef kMeetFirst = Scene<kScr4200ReturnMeetFirst>(u"Scr4200ReturnMeetFirst");
 
 // Sent away, he talks with the regent alone at the gate.
 constexpr auto kScr4200RegentTalk = Steps(
@@ -279,7 +279,7 @@ constexpr auto kScr4200RegentTalk = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 43, 10>(), u"ロラン殿。そなた、", u"何を知っておるのだ……。"),
     EndScene());
 
-constexpr SceneDef kRegentTalk = Scene(u"Scr4200RegentTalk", kScr4200RegentTalk);
+constexpr SceneDef kRegentTalk = Scene<kScr4200RegentTalk>(u"Scr4200RegentTalk");
 
 // The outing he missed; the princess's reception is kept for the rules.
 enum class Missed { LetIn = 1, MeetFirst, SendAway, Done };
@@ -376,9 +376,9 @@ constexpr auto kScr4200FormerLover3 = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4200FormerLover3", kScr4200FormerLover3),
+    Scene<kScr4200FormerLover3>(u"Scr4200FormerLover3"),
     // The name the story's rules and the gallery use.
-    Scene(u"Scr4200PastWoman3", kScr4200FormerLover3),
+    Scene<kScr4200FormerLover3>(u"Scr4200PastWoman3"),
     kLetIn,
     kMeetFirst,
     kRegentTalk,
@@ -387,10 +387,10 @@ constexpr SceneDef kScenes[] = {
     kExplain,
     kSpeakFrankly,
     // The replies under the names they are also known by.
-    Scene(u"Scr4200PunchReply", kScr4200PunchReply),
-    Scene(u"Scr4200NoScoldingReply", kScr4200NoScoldingReply),
-    Scene(u"Scr4200WholeReasonReply", kScr4200WholeReasonReply),
-    Scene(u"Scr4200FrankTalk", kScr4200FrankTalk),
+    Scene<kScr4200PunchReply>(u"Scr4200PunchReply"),
+    Scene<kScr4200NoScoldingReply>(u"Scr4200NoScoldingReply"),
+    Scene<kScr4200WholeReasonReply>(u"Scr4200WholeReasonReply"),
+    Scene<kScr4200FrankTalk>(u"Scr4200FrankTalk"),
 };
 // clang-format on
 

@@ -18,7 +18,7 @@ constexpr Step kScr4310Contract[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4310Contract", kScr4310Contract),
+    Scene<kScr4310Contract>(u"Scr4310Contract"),
 };
 
 } // namespace

@@ -283,9 +283,9 @@ constexpr auto kScr4351FairestInTheWorld = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4351StrayCatWalk", kScr4351StrayCatWalk),
-    Scene(u"Scr4351FeministsTreat", kScr4351FeministsTreat),
-    Scene(u"Scr4351FairestInTheWorld", kScr4351FairestInTheWorld),
+    Scene<kScr4351StrayCatWalk>(u"Scr4351StrayCatWalk"),
+    Scene<kScr4351FeministsTreat>(u"Scr4351FeministsTreat"),
+    Scene<kScr4351FairestInTheWorld>(u"Scr4351FairestInTheWorld"),
 };
 // clang-format on
 

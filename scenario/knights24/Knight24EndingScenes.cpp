@@ -78,7 +78,7 @@ constexpr auto kScr4370LeadInFarewell = Steps(
     EndScene()
 );
 
-constexpr SceneDef kFarewell = Scene(u"Scr4370LeadInFarewell", kScr4370LeadInFarewell);
+constexpr SceneDef kFarewell = Scene<kScr4370LeadInFarewell>(u"Scr4370LeadInFarewell");
 
 // ---------------------------------------------------------------- the lead-in
 
@@ -205,7 +205,7 @@ constexpr auto kScr4370EndingLeadInBody = Steps(
     Call(kFarewell)
 );
 
-constexpr SceneDef kEndingLeadInBody = Scene(u"Scr4370EndingLeadInBody", kScr4370EndingLeadInBody);
+constexpr SceneDef kEndingLeadInBody = Scene<kScr4370EndingLeadInBody>(u"Scr4370EndingLeadInBody");
 
 constexpr Step kScr4370EndingLeadIn[] = {
     Call(kEndingLeadInBody),
@@ -278,17 +278,17 @@ constexpr auto kScr4371EndingBody = Steps(
     EndScene()
 );
 
-constexpr SceneDef kEndingBody = Scene(u"Scr4371EndingBody", kScr4371EndingBody);
+constexpr SceneDef kEndingBody = Scene<kScr4371EndingBody>(u"Scr4371EndingBody");
 
 constexpr Step kScr4371Ending[] = {
     Call(kEndingBody),
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4370EndingLeadIn", kScr4370EndingLeadIn),
+    Scene<kScr4370EndingLeadIn>(u"Scr4370EndingLeadIn"),
     kEndingLeadInBody,
     kFarewell,
-    Scene(u"Scr4371Ending", kScr4371Ending),
+    Scene<kScr4371Ending>(u"Scr4371Ending"),
     kEndingBody,
 };
 // clang-format on

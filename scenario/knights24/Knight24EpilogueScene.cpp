@@ -72,7 +72,7 @@ constexpr auto kScr4340EndingEpilogue = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4340EndingEpilogue", kScr4340EndingEpilogue),
+    Scene<kScr4340EndingEpilogue>(u"Scr4340EndingEpilogue"),
 };
 // clang-format on
 

@@ -248,8 +248,8 @@ constexpr auto kScr4351SimulatedFeelingsPlus2 = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4351SimulatedTrueFeelings", kScr4351SimulatedTrueFeelings),
-    Scene(u"Scr4351SimulatedFeelingsPlus2", kScr4351SimulatedFeelingsPlus2),
+    Scene<kScr4351SimulatedTrueFeelings>(u"Scr4351SimulatedTrueFeelings"),
+    Scene<kScr4351SimulatedFeelingsPlus2>(u"Scr4351SimulatedFeelingsPlus2"),
 };
 // clang-format on
 

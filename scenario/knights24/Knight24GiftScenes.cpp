@@ -223,12 +223,12 @@ constexpr auto kScr4351StillPainting = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4353AutoStoryPiece1", kScr4353AutoStoryPiece1),
-    Scene(u"Scr4353GiftArtSupplies", kScr4353GiftArtSupplies),
-    Scene(u"Scr4353GiftPaintingTools1", kScr4353GiftPaintingTools1),
-    Scene(u"Scr4351Summon1", kScr4351Summon1),
-    Scene(u"Scr4351Summon2", kScr4351Summon2),
-    Scene(u"Scr4351StillPainting", kScr4351StillPainting),
+    Scene<kScr4353AutoStoryPiece1>(u"Scr4353AutoStoryPiece1"),
+    Scene<kScr4353GiftArtSupplies>(u"Scr4353GiftArtSupplies"),
+    Scene<kScr4353GiftPaintingTools1>(u"Scr4353GiftPaintingTools1"),
+    Scene<kScr4351Summon1>(u"Scr4351Summon1"),
+    Scene<kScr4351Summon2>(u"Scr4351Summon2"),
+    Scene<kScr4351StillPainting>(u"Scr4351StillPainting"),
 };
 // clang-format on
 

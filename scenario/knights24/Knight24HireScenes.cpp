@@ -217,9 +217,9 @@ constexpr Step kScr4351AnswerPaintingFun[] = {
     Speaks<Cast::kMarcel>(Voice<Cast::kMarcel, 4351, 73, 6>(), u"あなたと一緒に描いている今が、", u"私にはいちばん楽しい時間ですよ。"),
 };
 
-constexpr SceneDef kWhyNotScene = Scene(u"Scr4351AnswerWhyNotPainting", kScr4351AnswerWhyNotPainting);
-constexpr SceneDef kWhyScene = Scene(u"Scr4351AnswerWhyPaint", kScr4351AnswerWhyPaint);
-constexpr SceneDef kFunScene = Scene(u"Scr4351AnswerPaintingFun", kScr4351AnswerPaintingFun);
+constexpr SceneDef kWhyNotScene = Scene<kScr4351AnswerWhyNotPainting>(u"Scr4351AnswerWhyNotPainting");
+constexpr SceneDef kWhyScene = Scene<kScr4351AnswerWhyPaint>(u"Scr4351AnswerWhyPaint");
+constexpr SceneDef kFunScene = Scene<kScr4351AnswerPaintingFun>(u"Scr4351AnswerPaintingFun");
 
 // The menus: every one starts with him waiting for the question. The
 // three-way menu keeps the question asked (in replays too) so that a later
@@ -261,10 +261,10 @@ constexpr Step kScr4351QuestionMenuSkipFun[] = {
     Label(Hire::Answer1), Call(kWhyScene),
 };
 
-constexpr SceneDef kMenuAllScene = Scene(u"Scr4351QuestionMenuAll", kScr4351QuestionMenuAll);
-constexpr SceneDef kMenuSkipWhyNotScene = Scene(u"Scr4351QuestionMenuSkipWhyNot", kScr4351QuestionMenuSkipWhyNot);
-constexpr SceneDef kMenuSkipWhyScene = Scene(u"Scr4351QuestionMenuSkipWhy", kScr4351QuestionMenuSkipWhy);
-constexpr SceneDef kMenuSkipFunScene = Scene(u"Scr4351QuestionMenuSkipFun", kScr4351QuestionMenuSkipFun);
+constexpr SceneDef kMenuAllScene = Scene<kScr4351QuestionMenuAll>(u"Scr4351QuestionMenuAll");
+constexpr SceneDef kMenuSkipWhyNotScene = Scene<kScr4351QuestionMenuSkipWhyNot>(u"Scr4351QuestionMenuSkipWhyNot");
+constexpr SceneDef kMenuSkipWhyScene = Scene<kScr4351QuestionMenuSkipWhy>(u"Scr4351QuestionMenuSkipWhy");
+constexpr SceneDef kMenuSkipFunScene = Scene<kScr4351QuestionMenuSkipFun>(u"Scr4351QuestionMenuSkipFun");
 
 // A replay always offers all three questions; in a game the question asked
 // in an earlier lesson is left out.
@@ -284,14 +284,14 @@ constexpr Step kPaintingQuestionSteps[] = {
 
 } // namespace
 
-constexpr SceneDef kScr4310FirstHire = Kit::Scene(u"Scr4310FirstHire", kFirstHireSteps);
-constexpr SceneDef kScr4370RequestToHusband = Kit::Scene(u"Scr4370RequestToHusband", kRequestToHusbandSteps);
-constexpr SceneDef kScr4351PaintingQuestion = Kit::Scene(u"Scr4351PaintingQuestion", kPaintingQuestionSteps);
+constexpr SceneDef kScr4310FirstHire = Kit::Scene<kFirstHireSteps>(u"Scr4310FirstHire");
+constexpr SceneDef kScr4370RequestToHusband = Kit::Scene<kRequestToHusbandSteps>(u"Scr4370RequestToHusband");
+constexpr SceneDef kScr4351PaintingQuestion = Kit::Scene<kPaintingQuestionSteps>(u"Scr4351PaintingQuestion");
 // The same pieces under the names the lead-in and the painting lessons call
 // them by: his answer to her last request, and the question between two
 // strokes (the one asked before left out).
-constexpr SceneDef kScr4370LeadInReply = Kit::Scene(u"Scr4370LeadInReply", kRequestToHusbandSteps);
-constexpr SceneDef kScr43xxQuestionAnswer = Kit::Scene(u"Scr43xxQuestionAnswer", kPaintingQuestionSteps);
+constexpr SceneDef kScr4370LeadInReply = Kit::Scene<kRequestToHusbandSteps>(u"Scr4370LeadInReply");
+constexpr SceneDef kScr43xxQuestionAnswer = Kit::Scene<kPaintingQuestionSteps>(u"Scr43xxQuestionAnswer");
 
 namespace
 {

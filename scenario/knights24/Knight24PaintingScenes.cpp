@@ -293,7 +293,7 @@ int Scr4351PaintingBreak(CGTavScr& s)
 {
     if (IGTavData::IUnit* marcel = s.Data->Unit(kMarcelUnit))
         marcel->SetWounded(1);
-    return RunSteps(s, kPaintingBreakSteps, u"Scr4351PaintingBreak");
+    return RunSteps<kPaintingBreakSteps>(s, u"Scr4351PaintingBreak");
 }
 // clang-format off
 
@@ -414,11 +414,11 @@ constexpr auto kScr4351PrincessPaintingLessons4 = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4351PrincessPaintingLessons1", kScr4351PrincessPaintingLessons1),
-    Scene(u"Scr4351PrincessPaintingLessons2", kScr4351PrincessPaintingLessons2),
-    Scene(u"Scr4351PrincessPaintingLessons3", kScr4351PrincessPaintingLessons3),
+    Scene<kScr4351PrincessPaintingLessons1>(u"Scr4351PrincessPaintingLessons1"),
+    Scene<kScr4351PrincessPaintingLessons2>(u"Scr4351PrincessPaintingLessons2"),
+    Scene<kScr4351PrincessPaintingLessons3>(u"Scr4351PrincessPaintingLessons3"),
     SceneFunction(u"Scr4351PaintingBreak", &Scr4351PaintingBreak),
-    Scene(u"Scr4351PrincessPaintingLessons4", kScr4351PrincessPaintingLessons4),
+    Scene<kScr4351PrincessPaintingLessons4>(u"Scr4351PrincessPaintingLessons4"),
 };
 // clang-format on
 

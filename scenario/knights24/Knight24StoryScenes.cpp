@@ -520,26 +520,26 @@ constexpr auto kScr4320PrincessCarryBody = Steps(
     EndScene()
 );
 
-constexpr SceneDef kPrincessCarryBody = Scene(u"Scr4320PrincessCarryBody", kScr4320PrincessCarryBody);
+constexpr SceneDef kPrincessCarryBody = Scene<kScr4320PrincessCarryBody>(u"Scr4320PrincessCarryBody");
 
 constexpr Step kScr4320PrincessCarry[] = {
     Call(kPrincessCarryBody),
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4341FlirtAndBull1", kScr4341FlirtAndBull1),
+    Scene<kScr4341FlirtAndBull1>(u"Scr4341FlirtAndBull1"),
     // The training rules of knights 24 and 27 call the first evening by this name.
-    Scene(u"Scr4341FlirtAndBull2", kScr4341FlirtAndBull1),
-    Scene(u"Scr43xxBottomless", kScr43xxBottomless),
-    Scene(u"Scr4340PairWithBishop1", kScr4340PairWithBishop1),
-    Scene(u"Scr4340PairWithBishop2", kScr4340PairWithBishop2),
-    Scene(u"Scr4340PairWithBishop3", kScr4340PairWithBishop3),
-    Scene(u"Scr4340WomanInThePortrait", kScr4340WomanInThePortrait),
-    Scene(u"Scr4340Teacher", kScr4340Teacher),
+    Scene<kScr4341FlirtAndBull1>(u"Scr4341FlirtAndBull2"),
+    Scene<kScr43xxBottomless>(u"Scr43xxBottomless"),
+    Scene<kScr4340PairWithBishop1>(u"Scr4340PairWithBishop1"),
+    Scene<kScr4340PairWithBishop2>(u"Scr4340PairWithBishop2"),
+    Scene<kScr4340PairWithBishop3>(u"Scr4340PairWithBishop3"),
+    Scene<kScr4340WomanInThePortrait>(u"Scr4340WomanInThePortrait"),
+    Scene<kScr4340Teacher>(u"Scr4340Teacher"),
     kPrincessCarryBody,
     // The automatic story and knight 24's rules play the carrying by this name.
-    Scene(u"Scr4320AutoStoryPiece1", kScr4320PrincessCarryBody),
-    Scene(u"Scr4320PrincessCarry", kScr4320PrincessCarry),
+    Scene<kScr4320PrincessCarryBody>(u"Scr4320AutoStoryPiece1"),
+    Scene<kScr4320PrincessCarry>(u"Scr4320PrincessCarry"),
 };
 // clang-format on
 

@@ -190,11 +190,11 @@ constexpr auto kScr4341TrainingWith22Part2 = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4341TrainingWith37", kScr4341TrainingWith37),
-    Scene(u"Scr4341TrainingWith29Part1", kScr4341TrainingWith29Part1),
-    Scene(u"Scr4341TrainingWith29Part2", kScr4341TrainingWith29Part2),
-    Scene(u"Scr4341TrainingWith22Part1", kScr4341TrainingWith22Part1),
-    Scene(u"Scr4341TrainingWith22Part2", kScr4341TrainingWith22Part2),
+    Scene<kScr4341TrainingWith37>(u"Scr4341TrainingWith37"),
+    Scene<kScr4341TrainingWith29Part1>(u"Scr4341TrainingWith29Part1"),
+    Scene<kScr4341TrainingWith29Part2>(u"Scr4341TrainingWith29Part2"),
+    Scene<kScr4341TrainingWith22Part1>(u"Scr4341TrainingWith22Part1"),
+    Scene<kScr4341TrainingWith22Part2>(u"Scr4341TrainingWith22Part2"),
 };
 // clang-format on
 

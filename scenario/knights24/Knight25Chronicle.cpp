@@ -514,14 +514,14 @@ constexpr auto kScr4442BoyAndSpiritAgain = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4442HolyKnightHistory1", kScr4442HolyKnightHistory1),
-    Scene(u"Scr4442HolyKnightHistory2", kScr4442HolyKnightHistory2),
-    Scene(u"Scr4442BoyAndSpiritMeet", kScr4442BoyAndSpiritMeet),
-    Scene(u"Scr4442BadFeelingPrologue", kScr4442BadFeelingPrologue),
-    Scene(u"Scr4442BadFeelingDoubt", kScr4442BadFeelingDoubt),
-    Scene(u"Scr4442BetterNotKnown", kScr4442BetterNotKnown),
-    Scene(u"Scr4442HolyKnightLegendRevived", kScr4442HolyKnightLegendRevived),
-    Scene(u"Scr4442BoyAndSpiritAgain", kScr4442BoyAndSpiritAgain),
+    Scene<kScr4442HolyKnightHistory1>(u"Scr4442HolyKnightHistory1"),
+    Scene<kScr4442HolyKnightHistory2>(u"Scr4442HolyKnightHistory2"),
+    Scene<kScr4442BoyAndSpiritMeet>(u"Scr4442BoyAndSpiritMeet"),
+    Scene<kScr4442BadFeelingPrologue>(u"Scr4442BadFeelingPrologue"),
+    Scene<kScr4442BadFeelingDoubt>(u"Scr4442BadFeelingDoubt"),
+    Scene<kScr4442BetterNotKnown>(u"Scr4442BetterNotKnown"),
+    Scene<kScr4442HolyKnightLegendRevived>(u"Scr4442HolyKnightLegendRevived"),
+    Scene<kScr4442BoyAndSpiritAgain>(u"Scr4442BoyAndSpiritAgain"),
 };
 // clang-format on
 

@@ -80,7 +80,7 @@ constexpr auto kScr4470FinalBody = Steps(
     Label(Final::End),
     EndScene());
 
-constexpr SceneDef kFinalBody = Scene(u"Scr4470FinalBody", kScr4470FinalBody);
+constexpr SceneDef kFinalBody = Scene<kScr4470FinalBody>(u"Scr4470FinalBody");
 // The final event closes the scene once more, however its body ended.
 constexpr Step kScr4470Final[] = { Call(kFinalBody), EndScene() };
 
@@ -150,13 +150,13 @@ constexpr auto kScr4471EndingBody = Steps(
     EndScene(),
     OutsideReplay(Ending::Rewarded, SetVar(VarEndingItem, 25)));
 
-constexpr SceneDef kEndingBody = Scene(u"Scr4471EndingBody", kScr4471EndingBody);
+constexpr SceneDef kEndingBody = Scene<kScr4471EndingBody>(u"Scr4471EndingBody");
 constexpr Step kScr4471Ending[] = { MarkSeen(120), Call(kEndingBody) };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4470Final", kScr4470Final),
+    Scene<kScr4470Final>(u"Scr4470Final"),
     kFinalBody,
-    Scene(u"Scr4471Ending", kScr4471Ending),
+    Scene<kScr4471Ending>(u"Scr4471Ending"),
     kEndingBody,
 };
 // clang-format on

@@ -256,10 +256,10 @@ constexpr auto kScr4442EndingEpilogue = Steps(
     FadeOutScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4442PairWith6", kScr4442PairWith6),
-    Scene(u"Scr4442PairWith3Part1", kScr4442PairWith3Part1),
-    Scene(u"Scr4442PairWith3Part2", kScr4442PairWith3Part2),
-    Scene(u"Scr4442EndingEpilogue", kScr4442EndingEpilogue),
+    Scene<kScr4442PairWith6>(u"Scr4442PairWith6"),
+    Scene<kScr4442PairWith3Part1>(u"Scr4442PairWith3Part1"),
+    Scene<kScr4442PairWith3Part2>(u"Scr4442PairWith3Part2"),
+    Scene<kScr4442EndingEpilogue>(u"Scr4442EndingEpilogue"),
 };
 // clang-format on
 

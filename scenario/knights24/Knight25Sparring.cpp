@@ -426,13 +426,13 @@ constexpr auto kScr4441EndingEpilogue = Steps(
     FadeOutScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4441TasteOfDefeat", kScr4441TasteOfDefeat),
-    Scene(u"Scr4441EyesWithoutDefeat", kScr4441EyesWithoutDefeat),
-    Scene(u"Scr4441ShatteredWall", kScr4441ShatteredWall),
-    Scene(u"Scr4441ShatteredShell", kScr4441ShatteredShell),
-    Scene(u"Scr4441TrainingWith22", kScr4441TrainingWith22),
-    Scene(u"Scr4441TrainingWith21", kScr4441TrainingWith21),
-    Scene(u"Scr4441EndingEpilogue", kScr4441EndingEpilogue),
+    Scene<kScr4441TasteOfDefeat>(u"Scr4441TasteOfDefeat"),
+    Scene<kScr4441EyesWithoutDefeat>(u"Scr4441EyesWithoutDefeat"),
+    Scene<kScr4441ShatteredWall>(u"Scr4441ShatteredWall"),
+    Scene<kScr4441ShatteredShell>(u"Scr4441ShatteredShell"),
+    Scene<kScr4441TrainingWith22>(u"Scr4441TrainingWith22"),
+    Scene<kScr4441TrainingWith21>(u"Scr4441TrainingWith21"),
+    Scene<kScr4441EndingEpilogue>(u"Scr4441EndingEpilogue"),
 };
 // clang-format on
 

@@ -110,7 +110,7 @@ constexpr auto kScr4410FirstHire = Steps(
     EndScene()
 );
 
-constexpr SceneDef kFirstHire = Scene(u"Scr4410FirstHire", kScr4410FirstHire);
+constexpr SceneDef kFirstHire = Scene<kScr4410FirstHire>(u"Scr4410FirstHire");
 constexpr Step kScr4410Contract[] = { Call(kFirstHire) };
 
 // The castle spirit takes leave of the princess, then thinks better of it.
@@ -234,9 +234,9 @@ constexpr Step kScr4420FleetingDream[] = {
 
 constexpr SceneDef kScenes[] = {
     kFirstHire,
-    Scene(u"Scr4410Contract", kScr4410Contract),
-    Scene(u"Scr44xxTraitorKnight", kScr44xxTraitorKnight),
-    Scene(u"Scr4420FleetingDream", kScr4420FleetingDream),
+    Scene<kScr4410Contract>(u"Scr4410Contract"),
+    Scene<kScr44xxTraitorKnight>(u"Scr44xxTraitorKnight"),
+    Scene<kScr4420FleetingDream>(u"Scr4420FleetingDream"),
 };
 // clang-format on
 

@@ -46,7 +46,7 @@ constexpr Step kScr4451Farewell[] = {
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 85, 1>(), u"それでは姫様、今日はこれで失礼いたします！"),
 };
-constexpr SceneDef kFarewell = Scene(u"Scr4451Farewell", kScr4451Farewell);
+constexpr SceneDef kFarewell = Scene<kScr4451Farewell>(u"Scr4451Farewell");
 
 constexpr auto kScr4451Summon1 = Steps(
     RicOpening<1031>(),
@@ -228,9 +228,9 @@ constexpr Step kScr4451Date1DutyReply[] = {
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 14, 1>(), u"務めだから、ですか……。", u"でも、務めでも無理は禁物です。", u"たまには僕を頼ってくださいね。"),
 };
-constexpr SceneDef kThanksReply = Scene(u"Scr4451Date1ThanksReply", kScr4451Date1ThanksReply);
-constexpr SceneDef kCountingReply = Scene(u"Scr4451Date1CountingReply", kScr4451Date1CountingReply);
-constexpr SceneDef kDutyReply = Scene(u"Scr4451Date1DutyReply", kScr4451Date1DutyReply);
+constexpr SceneDef kThanksReply = Scene<kScr4451Date1ThanksReply>(u"Scr4451Date1ThanksReply");
+constexpr SceneDef kCountingReply = Scene<kScr4451Date1CountingReply>(u"Scr4451Date1CountingReply");
+constexpr SceneDef kDutyReply = Scene<kScr4451Date1DutyReply>(u"Scr4451Date1DutyReply");
 
 constexpr Step kScr4451LineageResearch[] = {
     FigureByCode<Cast::kRichard, 1431>(Layer::Figure2),
@@ -286,7 +286,7 @@ constexpr Step kScr4451LineageResearch[] = {
     Page(u"城下の男", u"ああ、そうだな。", u"何が出てきても、", u"あの子があの子であることに変わりはないさ。"),
     EndScene(),
 };
-constexpr SceneDef kLineageResearch = Scene(u"Scr4451LineageResearch", kScr4451LineageResearch);
+constexpr SceneDef kLineageResearch = Scene<kScr4451LineageResearch>(u"Scr4451LineageResearch");
 
 constexpr auto kScr4451Date1 = Steps(
     RicOpening<1031>(),
@@ -328,8 +328,8 @@ constexpr Step kScr4451StayOnGuard[] = {
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 33, 3>(), u"冗談です。", u"姫様のもとへ必ず無事に帰ってきます。", u"それが騎士の約束です。"),
 };
-constexpr SceneDef kTravelTales = Scene(u"Scr4451TravelTales", kScr4451TravelTales);
-constexpr SceneDef kStayOnGuard = Scene(u"Scr4451StayOnGuard", kScr4451StayOnGuard);
+constexpr SceneDef kTravelTales = Scene<kScr4451TravelTales>(u"Scr4451TravelTales");
+constexpr SceneDef kStayOnGuard = Scene<kScr4451StayOnGuard>(u"Scr4451StayOnGuard");
 
 constexpr Step kScr4451LineageToldPlainly[] = {
     Music(0, kMus<"04">),
@@ -361,9 +361,9 @@ constexpr Step kScr4451LineageDenied[] = {
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 38, 3>(), u"では姫様、今日はこれで失礼いたします。"),
 };
-constexpr SceneDef kToldPlainly = Scene(u"Scr4451LineageToldPlainly", kScr4451LineageToldPlainly);
-constexpr SceneDef kEvaded = Scene(u"Scr4451LineageEvaded", kScr4451LineageEvaded);
-constexpr SceneDef kDenied = Scene(u"Scr4451LineageDenied", kScr4451LineageDenied);
+constexpr SceneDef kToldPlainly = Scene<kScr4451LineageToldPlainly>(u"Scr4451LineageToldPlainly");
+constexpr SceneDef kEvaded = Scene<kScr4451LineageEvaded>(u"Scr4451LineageEvaded");
+constexpr SceneDef kDenied = Scene<kScr4451LineageDenied>(u"Scr4451LineageDenied");
 
 constexpr Step kScr4451NotSo[] = {
     Face(kPrincessFace),
@@ -381,8 +381,8 @@ constexpr Step kScr4451SilentReply[] = {
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4451, 43, 1>(), u"……っ、う……うう……。", u"すみません……今だけ、今だけは……。"),
     EndScene(),
 };
-constexpr SceneDef kNotSo = Scene(u"Scr4451NotSo", kScr4451NotSo);
-constexpr SceneDef kSilentReply = Scene(u"Scr4451SilentReply", kScr4451SilentReply);
+constexpr SceneDef kNotSo = Scene<kScr4451NotSo>(u"Scr4451NotSo");
+constexpr SceneDef kSilentReply = Scene<kScr4451SilentReply>(u"Scr4451SilentReply");
 
 constexpr auto kScr4451CryingForMe = Steps(
     Face(kPrincessFace),
@@ -398,7 +398,7 @@ constexpr auto kScr4451CryingForMe = Steps(
     Label(Visit::Answer0), Call(kNotSo), Return(),
     Label(Visit::Answer1), Call(kSilentReply), EndScene()
 );
-constexpr SceneDef kCryingForMe = Scene(u"Scr4451CryingForMe", kScr4451CryingForMe);
+constexpr SceneDef kCryingForMe = Scene<kScr4451CryingForMe>(u"Scr4451CryingForMe");
 
 constexpr Step kScr4451CourtAftermath[] = {
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kRichard, 1031>(Layer::Figure2), Wait(30, 30),
@@ -442,7 +442,7 @@ constexpr Step kScr4451CourtAftermath[] = {
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4451, 44, 10>(), u"さて、私も少し古い記録を当たってみるか。", u"たまの息抜きにはちょうどよかろう。"),
     EndScene(),
 };
-constexpr SceneDef kCourtAftermath = Scene(u"Scr4451CourtAftermath", kScr4451CourtAftermath);
+constexpr SceneDef kCourtAftermath = Scene<kScr4451CourtAftermath>(u"Scr4451CourtAftermath");
 
 constexpr auto kScr4451AfterReveal = Steps(
     FigureByCode<Cast::kRichard, 1031>(Layer::Figure2),
@@ -468,7 +468,7 @@ constexpr auto kScr4451AfterReveal = Steps(
     Label(Visit::Answer1), Call(kCryingForMe), Call(kCourtAftermath), Return(),
     Label(Visit::Answer2), Call(kSilentReply), EndScene()
 );
-constexpr SceneDef kAfterReveal = Scene(u"Scr4451AfterReveal", kScr4451AfterReveal);
+constexpr SceneDef kAfterReveal = Scene<kScr4451AfterReveal>(u"Scr4451AfterReveal");
 
 constexpr auto kScr4451LineageReveal = Steps(
     Music(30, nullptr),
@@ -485,7 +485,7 @@ constexpr auto kScr4451LineageReveal = Steps(
     Label(Visit::Answer1), Speaks<Cast::kPrincess>(u"名高い家の分家のようね"), Call(kEvaded), Call(kAfterReveal), Return(),
     Label(Visit::Answer2), Speaks<Cast::kPrincess>(u"何も分からなかったわ"), Call(kDenied)
 );
-constexpr SceneDef kLineageReveal = Scene(u"Scr4451LineageReveal", kScr4451LineageReveal);
+constexpr SceneDef kLineageReveal = Scene<kScr4451LineageReveal>(u"Scr4451LineageReveal");
 
 constexpr auto kScr4451InnocentWishMenu3 = Steps(
     kRicChoice,
@@ -505,8 +505,8 @@ constexpr auto kScr4451InnocentWishMenu2 = Steps(
     Label(Visit::Answer0), Call(kTravelTales), Call(kFarewell), EndScene(), Return(),
     Label(Visit::Answer1), Call(kStayOnGuard), Call(kFarewell), EndScene()
 );
-constexpr SceneDef kMenu3 = Scene(u"Scr4451InnocentWishMenu3", kScr4451InnocentWishMenu3);
-constexpr SceneDef kMenu2 = Scene(u"Scr4451InnocentWishMenu2", kScr4451InnocentWishMenu2);
+constexpr SceneDef kMenu3 = Scene<kScr4451InnocentWishMenu3>(u"Scr4451InnocentWishMenu3");
+constexpr SceneDef kMenu2 = Scene<kScr4451InnocentWishMenu2>(u"Scr4451InnocentWishMenu2");
 
 constexpr auto kScr4451InnocentWish = Steps(
     RicOpening<1030>(),
@@ -528,16 +528,16 @@ constexpr auto kScr4451InnocentWish = Steps(
 
 constexpr SceneDef kScenes[] = {
     kFarewell,
-    Scene(u"Scr4451Summon1", kScr4451Summon1),
-    Scene(u"Scr4451Summon2", kScr4451Summon2),
-    Scene(u"Scr4451Summon3", kScr4451Summon3),
-    Scene(u"Scr4451Date2", kScr4451Date2),
-    Scene(u"Scr4451Date1", kScr4451Date1),
+    Scene<kScr4451Summon1>(u"Scr4451Summon1"),
+    Scene<kScr4451Summon2>(u"Scr4451Summon2"),
+    Scene<kScr4451Summon3>(u"Scr4451Summon3"),
+    Scene<kScr4451Date2>(u"Scr4451Date2"),
+    Scene<kScr4451Date1>(u"Scr4451Date1"),
     kThanksReply,
     kCountingReply,
     kDutyReply,
     kLineageResearch,
-    Scene(u"Scr4451InnocentWish", kScr4451InnocentWish),
+    Scene<kScr4451InnocentWish>(u"Scr4451InnocentWish"),
     kMenu3,
     kMenu2,
     kTravelTales,

@@ -132,9 +132,9 @@ constexpr auto kScr4574EndingEpilogue = Steps(
     FadeOutScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4500EndingLeadIn", kScr4500EndingLeadIn),
-    Scene(u"Scr4571Ending", kScr4571Ending),
-    Scene(u"Scr4574EndingEpilogue", kScr4574EndingEpilogue),
+    Scene<kScr4500EndingLeadIn>(u"Scr4500EndingLeadIn"),
+    Scene<kScr4571Ending>(u"Scr4571Ending"),
+    Scene<kScr4574EndingEpilogue>(u"Scr4574EndingEpilogue"),
 };
 // clang-format on
 

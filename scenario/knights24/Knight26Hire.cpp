@@ -81,12 +81,12 @@ constexpr auto kScr4500FirstHire = Steps(
     Speaks<Cast::kMaid, 22>(Layer::Figure1, Voice<Cast::kMaid, 4510, 1, 11>(), u"……もう！　なんて方でしょう。", u"姫様、あの方で本当に大丈夫なんですの？"),
     EndScene());
 
-constexpr SceneDef kFirstHire = Scene(u"Scr4500FirstHire", kScr4500FirstHire);
+constexpr SceneDef kFirstHire = Scene<kScr4500FirstHire>(u"Scr4500FirstHire");
 constexpr Step kScr4500Contract[] = { Call(kFirstHire) };
 
 constexpr SceneDef kScenes[] = {
     kFirstHire,
-    Scene(u"Scr4500Contract", kScr4500Contract),
+    Scene<kScr4500Contract>(u"Scr4500Contract"),
 };
 // clang-format on
 

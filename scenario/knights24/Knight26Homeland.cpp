@@ -587,16 +587,16 @@ constexpr auto kScr4552ForTheHomeland = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4500GlassSoul1", kScr4500GlassSoul1),
-    Scene(u"Scr4552GlassSoul2", kScr4552GlassSoul2),
-    Scene(u"Scr4552GlassSoul3", kScr4552GlassSoul3),
-    Scene(u"Scr4500AssociationTies", kScr4500AssociationTies),
-    Scene(u"Scr4510HomeBonds1", kScr4510HomeBonds1),
-    Scene(u"Scr4510HomeBonds2", kScr4510HomeBonds2),
-    Scene(u"Scr4552HomeBonds3", kScr4552HomeBonds3),
-    Scene(u"Scr4552ForTheHomeland", kScr4552ForTheHomeland),
+    Scene<kScr4500GlassSoul1>(u"Scr4500GlassSoul1"),
+    Scene<kScr4552GlassSoul2>(u"Scr4552GlassSoul2"),
+    Scene<kScr4552GlassSoul3>(u"Scr4552GlassSoul3"),
+    Scene<kScr4500AssociationTies>(u"Scr4500AssociationTies"),
+    Scene<kScr4510HomeBonds1>(u"Scr4510HomeBonds1"),
+    Scene<kScr4510HomeBonds2>(u"Scr4510HomeBonds2"),
+    Scene<kScr4552HomeBonds3>(u"Scr4552HomeBonds3"),
+    Scene<kScr4552ForTheHomeland>(u"Scr4552ForTheHomeland"),
     // The name the rules and the gallery give the same chapter.
-    Scene(u"Scr4552ForLoveOfHomeland", kScr4552ForTheHomeland),
+    Scene<kScr4552ForTheHomeland>(u"Scr4552ForLoveOfHomeland"),
 };
 // clang-format on
 

@@ -108,10 +108,10 @@ constexpr auto kScr4552Gratitude = Steps(
     Speaks<Cast::kMaid, 2>(Layer::Figure1, Voice<Cast::kMaid, 4552, 25, 1>(), u"ノエル様、これからも", u"姫様をよろしくお願いいたしますわ。"),
     OutsideReplay(Grateful::Rewarded, MutualAffinity(26, 9, 1000)));
 
-constexpr SceneDef kBelieveHim = Scene(u"Scr4552BelieveHim", kScr4552BelieveHim);
-constexpr SceneDef kDistrustHim = Scene(u"Scr4552DistrustHim", kScr4552DistrustHim);
-constexpr SceneDef kNeverDoubted = Scene(u"Scr4552NeverDoubted", kScr4552NeverDoubted);
-constexpr SceneDef kGratitude = Scene(u"Scr4552Gratitude", kScr4552Gratitude);
+constexpr SceneDef kBelieveHim = Scene<kScr4552BelieveHim>(u"Scr4552BelieveHim");
+constexpr SceneDef kDistrustHim = Scene<kScr4552DistrustHim>(u"Scr4552DistrustHim");
+constexpr SceneDef kNeverDoubted = Scene<kScr4552NeverDoubted>(u"Scr4552NeverDoubted");
+constexpr SceneDef kGratitude = Scene<kScr4552Gratitude>(u"Scr4552Gratitude");
 
 enum class Bond { Believe = 1, Distrust, NeverDoubted, End };
 
@@ -712,14 +712,14 @@ constexpr auto kScr4542LostRoyal3 = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4500BondWithThisLand", kScr4500BondWithThisLand),
+    Scene<kScr4500BondWithThisLand>(u"Scr4500BondWithThisLand"),
     kBelieveHim,
     kDistrustHim,
     kNeverDoubted,
     kGratitude,
-    Scene(u"Scr4500LostRoyal1", kScr4500LostRoyal1),
-    Scene(u"Scr4552LostRoyal2", kScr4552LostRoyal2),
-    Scene(u"Scr4542LostRoyal3", kScr4542LostRoyal3),
+    Scene<kScr4500LostRoyal1>(u"Scr4500LostRoyal1"),
+    Scene<kScr4552LostRoyal2>(u"Scr4552LostRoyal2"),
+    Scene<kScr4542LostRoyal3>(u"Scr4542LostRoyal3"),
 };
 // clang-format on
 

@@ -162,8 +162,8 @@ constexpr auto kScr46xxEnding = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4670EndingLeadIn", kScr4670EndingLeadIn),
-    Scene(u"Scr46xxEnding", kScr46xxEnding),
+    Scene<kScr4670EndingLeadIn>(u"Scr4670EndingLeadIn"),
+    Scene<kScr46xxEnding>(u"Scr46xxEnding"),
 };
 // clang-format on
 

@@ -123,13 +123,13 @@ constexpr auto kScr4610Contract = Steps(
     Label(Hire::End),
     EndScene());
 
-constexpr SceneDef kContract = Scene(u"Scr4610Contract", kScr4610Contract);
+constexpr SceneDef kContract = Scene<kScr4610Contract>(u"Scr4610Contract");
 // The hire closes the scene once more, however the contract scene ended.
 constexpr Step kScr4610FirstHire[] = { Call(kContract), EndScene() };
 
 constexpr SceneDef kScenes[] = {
     kContract,
-    Scene(u"Scr4610FirstHire", kScr4610FirstHire),
+    Scene<kScr4610FirstHire>(u"Scr4610FirstHire"),
 };
 // clang-format on
 

@@ -84,14 +84,14 @@ constexpr Step kGeneralEnd[] = { EndScene() };
 int Scr4642PrinceSearchGeneral(CGTavScr& s)
 {
     constexpr const char16_t* name = u"Scr4642PrinceSearchGeneral";
-    if (!RunSteps(s, kGeneralTalk, name))
+    if (!RunSteps<kGeneralTalk>(s, name))
         return 0;
     if (s.ReplayMode())
         return 1;
     s.Result() = GetUnitField(s, 28, kUnitLife);
-    if (s.Result() == 1 && !RunSteps(s, kGeneralOnKnight28, name))
+    if (s.Result() == 1 && !RunSteps<kGeneralOnKnight28>(s, name))
         return 0;
-    return RunSteps(s, kGeneralEnd, name);
+    return RunSteps<kGeneralEnd>(s, name);
 }
 // clang-format off
 
@@ -420,14 +420,14 @@ constexpr auto kScr4642PrinceSearchBishop = Steps(
 
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr4642PrinceSearchGeneral", &Scr4642PrinceSearchGeneral),
-    Scene(u"Scr4642PrinceSearchRiddle", kScr4642PrinceSearchRiddle),
+    Scene<kScr4642PrinceSearchRiddle>(u"Scr4642PrinceSearchRiddle"),
     // The name the rules and the gallery give lord 12's chapter.
-    Scene(u"Scr4642PrinceSearchUnknown", kScr4642PrinceSearchRiddle),
-    Scene(u"Scr4642PrinceSearchSecretBook", kScr4642PrinceSearchSecretBook),
-    Scene(u"Scr4642PrinceSearchChancellor1", kScr4642PrinceSearchChancellor1),
-    Scene(u"Scr4642PrinceSearchChancellor2", kScr4642PrinceSearchChancellor2),
-    Scene(u"Scr4642PrinceSearchBlackNoble", kScr4642PrinceSearchBlackNoble),
-    Scene(u"Scr4642PrinceSearchBishop", kScr4642PrinceSearchBishop),
+    Scene<kScr4642PrinceSearchRiddle>(u"Scr4642PrinceSearchUnknown"),
+    Scene<kScr4642PrinceSearchSecretBook>(u"Scr4642PrinceSearchSecretBook"),
+    Scene<kScr4642PrinceSearchChancellor1>(u"Scr4642PrinceSearchChancellor1"),
+    Scene<kScr4642PrinceSearchChancellor2>(u"Scr4642PrinceSearchChancellor2"),
+    Scene<kScr4642PrinceSearchBlackNoble>(u"Scr4642PrinceSearchBlackNoble"),
+    Scene<kScr4642PrinceSearchBishop>(u"Scr4642PrinceSearchBishop"),
 };
 // clang-format on
 

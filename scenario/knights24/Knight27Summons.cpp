@@ -629,14 +629,14 @@ constexpr auto kScr4651PrincesHorse = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4651Summon1", kScr4651Summon1),
-    Scene(u"Scr4651Summon2", kScr4651Summon2),
-    Scene(u"Scr4651Summon3", kScr4651Summon3),
-    Scene(u"Scr4651Date", kScr4651Date),
-    Scene(u"Scr4651TroubledOx", kScr4651TroubledOx),
-    Scene(u"Scr4651PrinceDisappearance", kScr4651PrinceDisappearance),
-    Scene(u"Scr4651MarathonMan", kScr4651MarathonMan),
-    Scene(u"Scr4651PrincesHorse", kScr4651PrincesHorse),
+    Scene<kScr4651Summon1>(u"Scr4651Summon1"),
+    Scene<kScr4651Summon2>(u"Scr4651Summon2"),
+    Scene<kScr4651Summon3>(u"Scr4651Summon3"),
+    Scene<kScr4651Date>(u"Scr4651Date"),
+    Scene<kScr4651TroubledOx>(u"Scr4651TroubledOx"),
+    Scene<kScr4651PrinceDisappearance>(u"Scr4651PrinceDisappearance"),
+    Scene<kScr4651MarathonMan>(u"Scr4651MarathonMan"),
+    Scene<kScr4651PrincesHorse>(u"Scr4651PrincesHorse"),
 };
 // clang-format on
 

@@ -86,7 +86,7 @@ constexpr auto kScr4641TrainingWith23Part1Body = Steps(
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 22, 3>(), u"おうよ！"),
     EndScene());
 
-constexpr SceneDef kTraining23Body = Scene(u"Scr4641TrainingWith23Part1Body", kScr4641TrainingWith23Part1Body);
+constexpr SceneDef kTraining23Body = Scene<kScr4641TrainingWith23Part1Body>(u"Scr4641TrainingWith23Part1Body");
 
 constexpr auto kScr4641TrainingWith23Part1 = Steps(
     TrainingOpening(PathByCode<Cast::kRoland, 1020>()),
@@ -236,13 +236,13 @@ constexpr auto kScr4641TrainingWith34 = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4641TrainingWith22", kScr4641TrainingWith22),
-    Scene(u"Scr4641TrainingWith23Part1", kScr4641TrainingWith23Part1),
+    Scene<kScr4641TrainingWith22>(u"Scr4641TrainingWith22"),
+    Scene<kScr4641TrainingWith23Part1>(u"Scr4641TrainingWith23Part1"),
     kTraining23Body,
-    Scene(u"Scr4641TrainingWith23Part2", kScr4641TrainingWith23Part2),
-    Scene(u"Scr4641TrainingWith28", kScr4641TrainingWith28),
-    Scene(u"Scr4641TrainingWith34", kScr4641TrainingWith34),
-    Scene(u"Scr4641TrainingWith37", kScr4641TrainingWith37),
+    Scene<kScr4641TrainingWith23Part2>(u"Scr4641TrainingWith23Part2"),
+    Scene<kScr4641TrainingWith28>(u"Scr4641TrainingWith28"),
+    Scene<kScr4641TrainingWith34>(u"Scr4641TrainingWith34"),
+    Scene<kScr4641TrainingWith37>(u"Scr4641TrainingWith37"),
 };
 // clang-format on
 

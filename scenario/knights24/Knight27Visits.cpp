@@ -399,15 +399,15 @@ constexpr auto kScr4642AfterSearch3 = Steps(
     EndScene());
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr4642SearchWith11", kScr4642SearchWith11),
-    Scene(u"Scr4642SearchWith9Part1", kScr4642SearchWith9Part1),
-    Scene(u"Scr4642SearchWith9Part2", kScr4642SearchWith9Part2),
-    Scene(u"Scr4642SearchWith7", kScr4642SearchWith7),
-    Scene(u"Scr4642SearchWith13Part2", kScr4642SearchWith13Part2),
-    Scene(u"Scr4642SearchWith13Part3", kScr4642SearchWith13Part3),
-    Scene(u"Scr4642AfterSearch1", kScr4642AfterSearch1),
-    Scene(u"Scr4642AfterSearch2", kScr4642AfterSearch2),
-    Scene(u"Scr4642AfterSearch3", kScr4642AfterSearch3),
+    Scene<kScr4642SearchWith11>(u"Scr4642SearchWith11"),
+    Scene<kScr4642SearchWith9Part1>(u"Scr4642SearchWith9Part1"),
+    Scene<kScr4642SearchWith9Part2>(u"Scr4642SearchWith9Part2"),
+    Scene<kScr4642SearchWith7>(u"Scr4642SearchWith7"),
+    Scene<kScr4642SearchWith13Part2>(u"Scr4642SearchWith13Part2"),
+    Scene<kScr4642SearchWith13Part3>(u"Scr4642SearchWith13Part3"),
+    Scene<kScr4642AfterSearch1>(u"Scr4642AfterSearch1"),
+    Scene<kScr4642AfterSearch2>(u"Scr4642AfterSearch2"),
+    Scene<kScr4642AfterSearch3>(u"Scr4642AfterSearch3"),
 };
 // clang-format on
 

@@ -165,7 +165,7 @@ constexpr auto kTeaVisit = Steps(
     Return()
 );
 // clang-format on
-constexpr SceneDef kTeaVisitDef = Scene(u"Scr2620TeaVisit", kTeaVisit);
+constexpr SceneDef kTeaVisitDef = Scene<kTeaVisit>(u"Scr2620TeaVisit");
 
 // clang-format off
 constexpr auto kInvitationBody = Steps(
@@ -194,7 +194,7 @@ constexpr auto kInvitationBody = Steps(
     Label(Visit::Tea), FadeOutScene(), Check(), Call(kTeaVisitDef)
 );
 // clang-format on
-constexpr SceneDef kInvitationBodyDef = Scene(u"Scr2620InvitationBody", kInvitationBody);
+constexpr SceneDef kInvitationBodyDef = Scene<kInvitationBody>(u"Scr2620InvitationBody");
 
 // clang-format off
 constexpr auto kInvitation = Steps(Call(kInvitationBodyDef), EndScene());
@@ -370,13 +370,13 @@ constexpr auto kFencingForms = Steps(
     Speaks<Cast::kMarguerite>(u"足はこう。肘は曲げすぎずに。", u"……ええ、筋は悪くありませんわ。")
 );
 // clang-format on
-constexpr SceneDef kThrustLandsDef = Scene(u"Scr2620ThrustLands", kThrustLands);
-constexpr SceneDef kThrustTooSlowDef = Scene(u"Scr2620ThrustTooSlow", kThrustTooSlow);
-constexpr SceneDef kFeintWorksDef = Scene(u"Scr2620FeintWorks", kFeintWorks);
-constexpr SceneDef kFeintSeenDef = Scene(u"Scr2620FeintSeen", kFeintSeen);
-constexpr SceneDef kFencingWonDef = Scene(u"Scr2620FencingWon", kFencingWon);
-constexpr SceneDef kFencingLostDef = Scene(u"Scr2620FencingLost", kFencingLost);
-constexpr SceneDef kFencingFormsDef = Scene(u"Scr2620FencingForms", kFencingForms);
+constexpr SceneDef kThrustLandsDef = Scene<kThrustLands>(u"Scr2620ThrustLands");
+constexpr SceneDef kThrustTooSlowDef = Scene<kThrustTooSlow>(u"Scr2620ThrustTooSlow");
+constexpr SceneDef kFeintWorksDef = Scene<kFeintWorks>(u"Scr2620FeintWorks");
+constexpr SceneDef kFeintSeenDef = Scene<kFeintSeen>(u"Scr2620FeintSeen");
+constexpr SceneDef kFencingWonDef = Scene<kFencingWon>(u"Scr2620FencingWon");
+constexpr SceneDef kFencingLostDef = Scene<kFencingLost>(u"Scr2620FencingLost");
+constexpr SceneDef kFencingFormsDef = Scene<kFencingForms>(u"Scr2620FencingForms");
 
 // clang-format off
 // Up to the princess's answer; the bout itself is picked by FencingMatch.
@@ -405,7 +405,7 @@ constexpr auto kFencingOpening = Steps(
 // stopped ends the match (the next one would stop at its first wait anyway).
 int FencingMatch(CGTavScr& s)
 {
-    if (!RunSteps(s, kFencingOpening, u"Scr2620FencingMatch"))
+    if (!RunSteps<kFencingOpening>(s, u"Scr2620FencingMatch"))
         return 0;
     auto bout = [&](int selector, const SceneDef& hit, const SceneDef& miss)
     {
@@ -501,15 +501,15 @@ constexpr auto kRing = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr2620Invitation", kInvitation),
+    Scene<kInvitation>(u"Scr2620Invitation"),
     kInvitationBodyDef,
     kTeaVisitDef,
-    Scene(u"Scr2620Date", kDate),
-    Scene(u"Scr2620Date1", kDate1),
-    Scene(u"Scr2620Date2", kDate2),
-    Scene(u"Scr2620Date3", kDate3),
-    Scene(u"Scr26xxDate2", kDateAgain),
-    Scene(u"Scr2620StabToTheHeart", kStabToTheHeart),
+    Scene<kDate>(u"Scr2620Date"),
+    Scene<kDate1>(u"Scr2620Date1"),
+    Scene<kDate2>(u"Scr2620Date2"),
+    Scene<kDate3>(u"Scr2620Date3"),
+    Scene<kDateAgain>(u"Scr26xxDate2"),
+    Scene<kStabToTheHeart>(u"Scr2620StabToTheHeart"),
     kFencingMatchDef,
     kThrustLandsDef,
     kThrustTooSlowDef,
@@ -518,8 +518,8 @@ constexpr SceneDef kScenes[] = {
     kFencingWonDef,
     kFencingLostDef,
     kFencingFormsDef,
-    Scene(u"Scr2620GiftBeef", kGiftBeef),
-    Scene(u"Scr26xxRing", kRing),
+    Scene<kGiftBeef>(u"Scr2620GiftBeef"),
+    Scene<kRing>(u"Scr26xxRing"),
 };
 
 } // namespace

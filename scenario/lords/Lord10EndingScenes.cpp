@@ -107,7 +107,7 @@ constexpr auto kLongingTalk = Steps(
     LadyToMaid<4>(u"ええ。あなたは、覚えていてあげて。")
 );
 // clang-format on
-constexpr SceneDef kLongingTalkDef = Scene(u"Scr2670LeadInLongingTalk", kLongingTalk);
+constexpr SceneDef kLongingTalkDef = Scene<kLongingTalk>(u"Scr2670LeadInLongingTalk");
 // clang-format off
 constexpr auto kConfession = Steps(
     Speaks<Cast::kMarguerite, 3>(Layer::Figure2, u"……まあ、姫君ったら。"),
@@ -122,10 +122,10 @@ constexpr auto kConfession = Steps(
     Call(kLongingTalkDef)
 );
 // clang-format on
-constexpr SceneDef kSomeoneDef = Scene(u"Scr2670LeadInSomeone", kSomeone);
-constexpr SceneDef kNoOneDef = Scene(u"Scr2670LeadInNoOne", kNoOne);
-constexpr SceneDef kWeddingWishDef = Scene(u"Scr2670LeadInWeddingWish", kWeddingWish);
-constexpr SceneDef kConfessionDef = Scene(u"Scr2670LeadInConfession", kConfession);
+constexpr SceneDef kSomeoneDef = Scene<kSomeone>(u"Scr2670LeadInSomeone");
+constexpr SceneDef kNoOneDef = Scene<kNoOne>(u"Scr2670LeadInNoOne");
+constexpr SceneDef kWeddingWishDef = Scene<kWeddingWish>(u"Scr2670LeadInWeddingWish");
+constexpr SceneDef kConfessionDef = Scene<kConfession>(u"Scr2670LeadInConfession");
 
 // clang-format off
 constexpr auto kLeadInPages = Steps(
@@ -158,14 +158,14 @@ int LeadInBody(CGTavScr& s)
             area->SetFaction(1);
         s.Drama->SetVariable(VarForcedVote10, 0);
     }
-    return RunSteps(s, kLeadInPages, u"Scr2670EndingLeadInBody");
+    return RunSteps<kLeadInPages>(s, u"Scr2670EndingLeadInBody");
 }
 constexpr SceneDef kLeadInBodyDef = SceneFunction(u"Scr2670EndingLeadInBody", &LeadInBody);
 
 // clang-format off
 constexpr Step kLeadInV2[] = { Call(kLeadInBodyDef), EndScene() };
 // clang-format on
-constexpr SceneDef kLeadInV2Def = Scene(u"Scr2670EndingLeadInV2", kLeadInV2);
+constexpr SceneDef kLeadInV2Def = Scene<kLeadInV2>(u"Scr2670EndingLeadInV2");
 // clang-format off
 constexpr Step kLeadIn[] = { MarkSeen(80), Call(kLeadInV2Def) };
 // clang-format on
@@ -183,7 +183,7 @@ constexpr auto kEndingABody = Steps(
     Speaks<Cast::kMarguerite, 13>(Layer::Figure2, u"では、新しい国に。乾杯しましょう。")
 );
 // clang-format on
-constexpr SceneDef kEndingABodyDef = Scene(u"Scr26xxEndingABody", kEndingABody);
+constexpr SceneDef kEndingABodyDef = Scene<kEndingABody>(u"Scr26xxEndingABody");
 
 // Ending A: the coronation epilogue, then tea with lord 10. The scene stops
 // where the game no longer goes on.
@@ -212,7 +212,7 @@ constexpr auto kRestDay = Steps(
     Speaks<Cast::kMaid, 3>(Layer::Figure1, u"では陛下、明日は一日お休みにいたしましょう。", u"摂政様には、わたくしから申し上げますわ。")
 );
 // clang-format on
-constexpr SceneDef kRestDayDef = Scene(u"Scr2671EndingBRestDay", kRestDay);
+constexpr SceneDef kRestDayDef = Scene<kRestDay>(u"Scr2671EndingBRestDay");
 
 // clang-format off
 constexpr auto kElopement = Steps(
@@ -260,7 +260,7 @@ constexpr auto kElopement = Steps(
     EndScene()
 );
 // clang-format on
-constexpr SceneDef kElopementDef = Scene(u"Scr2671EndingBElopement", kElopement);
+constexpr SceneDef kElopementDef = Scene<kElopement>(u"Scr2671EndingBElopement");
 
 // clang-format off
 constexpr auto kEndingB = Steps(
@@ -288,7 +288,7 @@ constexpr auto kEndingB = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr2670EndingLeadIn", kLeadIn),
+    Scene<kLeadIn>(u"Scr2670EndingLeadIn"),
     kLeadInV2Def,
     kLeadInBodyDef,
     kSomeoneDef,
@@ -298,7 +298,7 @@ constexpr SceneDef kScenes[] = {
     kLongingTalkDef,
     SceneFunction(u"Scr26xxEndingA", &EndingA),
     kEndingABodyDef,
-    Scene(u"Scr2671EndingB", kEndingB),
+    Scene<kEndingB>(u"Scr2671EndingB"),
     kRestDayDef,
     kElopementDef,
 };

@@ -214,7 +214,7 @@ void ChallengeAndAnswer(CGTavScr& s)
 
 int SmugglersSolvedBody(CGTavScr& s)
 {
-    if (!RunSteps(s, kRaid, u"Scr2642SmugglersSolvedBody"))
+    if (!RunSteps<kRaid>(s, u"Scr2642SmugglersSolvedBody"))
         return 0;
     if (s.ReplayMode())
     {
@@ -225,7 +225,7 @@ int SmugglersSolvedBody(CGTavScr& s)
     {
         ChallengeAndAnswer(s);
     }
-    if (!CanContinue(s) || !RunSteps(s, kFallAndOath, u"Scr2642SmugglersSolvedBody"))
+    if (!CanContinue(s) || !RunSteps<kFallAndOath>(s, u"Scr2642SmugglersSolvedBody"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -242,10 +242,10 @@ constexpr Step kSolved[] = { Call(kSolvedBodyDef), EndScene() };
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr26xxSmugglersInfiltration", kInfiltration),
-    Scene(u"Scr26xxSmugglersTest", kTest),
-    Scene(u"Scr26xxSmugglersInvestigation", kInvestigation),
-    Scene(u"Scr2642SmugglersSolved", kSolved),
+    Scene<kInfiltration>(u"Scr26xxSmugglersInfiltration"),
+    Scene<kTest>(u"Scr26xxSmugglersTest"),
+    Scene<kInvestigation>(u"Scr26xxSmugglersInvestigation"),
+    Scene<kSolved>(u"Scr2642SmugglersSolved"),
     kSolvedBodyDef,
 };
 

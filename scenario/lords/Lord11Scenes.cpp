@@ -454,7 +454,7 @@ int EndingLeadIn(CGTavScr& s)
     if (!s.ReplayMode())
         if (IGTavData::IArea* area = s.Data->Area(11))
             area->SetFaction(1);
-    return RunSteps(s, kLeadInPages, u"Scr2770EndingLeadIn");
+    return RunSteps<kLeadInPages>(s, u"Scr2770EndingLeadIn");
 }
 
 enum class Farewell
@@ -515,17 +515,17 @@ constexpr auto kEnding = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr27xxPrincessAndOldMan1", kOldMan1),
-    Scene(u"Scr27xxPrincessAndOldMan2", kOldMan2),
-    Scene(u"Scr27xxPrincessAndOldMan3", kOldMan3),
-    Scene(u"Scr2753UnexpectedInscription", kInscription),
-    Scene(u"Scr2753PointlessExhibition", kExhibition),
-    Scene(u"Scr2753UntilCompletion1", kMusicBox),
-    Scene(u"Scr2753UntilCompletion2", kToolSet),
-    Scene(u"Scr2753UntilCompletion3", kAstrolabe),
-    Scene(u"Scr27xxGrandfatherClock", kGrandfatherClock),
+    Scene<kOldMan1>(u"Scr27xxPrincessAndOldMan1"),
+    Scene<kOldMan2>(u"Scr27xxPrincessAndOldMan2"),
+    Scene<kOldMan3>(u"Scr27xxPrincessAndOldMan3"),
+    Scene<kInscription>(u"Scr2753UnexpectedInscription"),
+    Scene<kExhibition>(u"Scr2753PointlessExhibition"),
+    Scene<kMusicBox>(u"Scr2753UntilCompletion1"),
+    Scene<kToolSet>(u"Scr2753UntilCompletion2"),
+    Scene<kAstrolabe>(u"Scr2753UntilCompletion3"),
+    Scene<kGrandfatherClock>(u"Scr27xxGrandfatherClock"),
     SceneFunction(u"Scr2770EndingLeadIn", &EndingLeadIn),
-    Scene(u"Scr2770Ending", kEnding),
+    Scene<kEnding>(u"Scr2770Ending"),
 };
 
 } // namespace

@@ -199,7 +199,7 @@ constexpr auto kWolf4Pages = Steps(
 // to 6 each lose 400 (all read first, then written in order).
 int FlameWolfRaid4(CGTavScr& s)
 {
-    if (!RunSteps(s, kWolf4Pages, u"Scr28xxFlameWolfRaid4"))
+    if (!RunSteps<kWolf4Pages>(s, u"Scr28xxFlameWolfRaid4"))
         return 0;
     if (IGTavData::IArea* area = s.Data->Area(kArea12))
     {
@@ -310,7 +310,7 @@ constexpr auto kLetterSteps = Steps(
 // replay; the other answers end in the table.
 int PrincessAndMe1(CGTavScr& s)
 {
-    if (!RunSteps(s, kLetterSteps, u"Scr2853PrincessAndMe1"))
+    if (!RunSteps<kLetterSteps>(s, u"Scr2853PrincessAndMe1"))
         return 0;
     if (s.Band() != 0)
         return 1;
@@ -527,7 +527,7 @@ constexpr auto kMe3Steps = Steps(
 // either case.
 int PrincessAndMe3(CGTavScr& s)
 {
-    if (!RunSteps(s, kMe3Steps, u"Scr2810PrincessAndMe3"))
+    if (!RunSteps<kMe3Steps>(s, u"Scr2810PrincessAndMe3"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -602,7 +602,7 @@ constexpr auto kEndingSteps = Steps(
 // scene end. A stop ends it where it happens.
 int Ending(CGTavScr& s)
 {
-    if (!RunSteps(s, kEndingSteps, u"Scr28xxEnding") || !CanContinue(s))
+    if (!RunSteps<kEndingSteps>(s, u"Scr28xxEnding") || !CanContinue(s))
         return 0;
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
@@ -610,14 +610,14 @@ int Ending(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr28xxFlameWolfRaid1", kWolf1),
-    Scene(u"Scr28xxFlameWolfRaid3", kWolf3),
+    Scene<kWolf1>(u"Scr28xxFlameWolfRaid1"),
+    Scene<kWolf3>(u"Scr28xxFlameWolfRaid3"),
     SceneFunction(u"Scr28xxFlameWolfRaid4", &FlameWolfRaid4),
-    Scene(u"Scr28xxPrincessAndMePrologue", kPrologue),
+    Scene<kPrologue>(u"Scr28xxPrincessAndMePrologue"),
     SceneFunction(u"Scr2853PrincessAndMe1", &PrincessAndMe1),
-    Scene(u"Scr28xxPrincessAndMe2", kMe2),
+    Scene<kMe2>(u"Scr28xxPrincessAndMe2"),
     SceneFunction(u"Scr2810PrincessAndMe3", &PrincessAndMe3),
-    Scene(u"Scr28xxEndingLeadIn", kLeadIn),
+    Scene<kLeadIn>(u"Scr28xxEndingLeadIn"),
     SceneFunction(u"Scr28xxEnding", &Ending),
 };
 

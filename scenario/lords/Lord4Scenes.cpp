@@ -674,7 +674,7 @@ int PlayEndingLeadIn(CGTavScr& s)
         if (IGTavData::IArea* area = s.Data->Area(4))
             area->SetFaction(1);
     }
-    return RunSteps(s, kEndingLeadInSteps, u"Scr2070EndingLeadIn");
+    return RunSteps<kEndingLeadInSteps>(s, u"Scr2070EndingLeadIn");
 }
 
 // clang-format off
@@ -710,17 +710,17 @@ constexpr Step kEnding[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr2010GeneralAndRegent1", kGeneralAndRegent1),
-    Scene(u"Scr2010GeneralAndRegent2", kGeneralAndRegent2),
-    Scene(u"Scr2010GeneralAndRegent3", kGeneralAndRegent3),
-    Scene(u"Scr2074EndingEpilogue", kEndingEpilogue),
-    Scene(u"Scr20xxPrincessAndGeneral1", kPrincessAndGeneral1),
-    Scene(u"Scr2053PrincessAndGeneral2", kPrincessAndGeneral2),
-    Scene(u"Scr2053PrincessAndGeneral3", kPrincessAndGeneral3),
-    Scene(u"Scr20xxAidRequest2", kAidRequest2),
-    Scene(u"Scr20xxAidRequest2V2", kAidRequest2V2),
+    Scene<kGeneralAndRegent1>(u"Scr2010GeneralAndRegent1"),
+    Scene<kGeneralAndRegent2>(u"Scr2010GeneralAndRegent2"),
+    Scene<kGeneralAndRegent3>(u"Scr2010GeneralAndRegent3"),
+    Scene<kEndingEpilogue>(u"Scr2074EndingEpilogue"),
+    Scene<kPrincessAndGeneral1>(u"Scr20xxPrincessAndGeneral1"),
+    Scene<kPrincessAndGeneral2>(u"Scr2053PrincessAndGeneral2"),
+    Scene<kPrincessAndGeneral3>(u"Scr2053PrincessAndGeneral3"),
+    Scene<kAidRequest2>(u"Scr20xxAidRequest2"),
+    Scene<kAidRequest2V2>(u"Scr20xxAidRequest2V2"),
     SceneFunction(u"Scr2070EndingLeadIn", &PlayEndingLeadIn),
-    Scene(u"Scr2070Ending", kEnding),
+    Scene<kEnding>(u"Scr2070Ending"),
 };
 
 } // namespace

@@ -304,20 +304,20 @@ constexpr auto kPrincessAndSage2Coda = Steps(
 
 int PlayPrincessAndSage2(CGTavScr& s)
 {
-    if (!RunSteps(s, kPrincessAndSage2Visit, u"Scr2153PrincessAndSage2"))
+    if (!RunSteps<kPrincessAndSage2Visit>(s, u"Scr2153PrincessAndSage2"))
         return 0;
     if (s.Band() == 0)
         return 1; // she declined the visit
     s.Band() = TestAndSetEventFired(s, 1712, 0);
     if (s.Band() == 0 && s.Result() == 1)
     {
-        if (!RunSteps(s, kHeirloom, u"Scr2153PrincessAndSage2"))
+        if (!RunSteps<kHeirloom>(s, u"Scr2153PrincessAndSage2"))
             return 0;
         s.ReplayMode() = s.Data->IsFunMode();
-        if (!s.ReplayMode() && !RunSteps(s, kHeirloomGoods, u"Scr2153PrincessAndSage2"))
+        if (!s.ReplayMode() && !RunSteps<kHeirloomGoods>(s, u"Scr2153PrincessAndSage2"))
             return 0;
     }
-    return RunSteps(s, kPrincessAndSage2Coda, u"Scr2153PrincessAndSage2");
+    return RunSteps<kPrincessAndSage2Coda>(s, u"Scr2153PrincessAndSage2");
 }
 
 enum class Sage3
@@ -783,33 +783,33 @@ constexpr auto kArtTakenBack = Steps(
 int PlayEndingLeadIn(CGTavScr& s)
 {
     constexpr const char16_t* kName = u"Scr2170EndingLeadIn";
-    if (!RunSteps(s, kLeadInOpening, kName))
+    if (!RunSteps<kLeadInOpening>(s, kName))
         return 0;
     int answer = s.Band();
     if (answer == 0)
         return 1; // she left the world with him
     if (answer == 10)
     {
-        if (!RunSteps(s, kByWords, kName))
+        if (!RunSteps<kByWords>(s, kName))
             return 0;
         s.Result() = s.ReplayMode() ? kWordsLevel : GetUnitField(s, 1, 10);
         if (s.Result() < kWordsLevel)
         {
             s.SceneChoice() = 1;
-            return RunSteps(s, kByWordsFailed, kName);
+            return RunSteps<kByWordsFailed>(s, kName);
         }
         s.SceneChoice() = 2;
-        if (!RunSteps(s, kByWordsTaken, kName))
+        if (!RunSteps<kByWordsTaken>(s, kName))
             return 0;
     }
     else if (answer == 11)
     {
-        if (!RunSteps(s, kByForce, kName))
+        if (!RunSteps<kByForce>(s, kName))
             return 0;
         s.Result() = s.ReplayMode() ? kWordsLevel : GetUnitField(s, 1, 9);
         if (s.Result() < kWordsLevel)
         {
-            if (!RunSteps(s, kByForceFailed, kName))
+            if (!RunSteps<kByForceFailed>(s, kName))
                 return 0;
             if (s.ReplayMode())
                 return EndScene(s);
@@ -827,16 +827,16 @@ int PlayEndingLeadIn(CGTavScr& s)
             return 1;
         }
         s.SceneChoice() = 2;
-        if (!RunSteps(s, kByForceTaken, kName))
+        if (!RunSteps<kByForceTaken>(s, kName))
             return 0;
     }
     else if (answer == 12)
     {
         s.SceneChoice() = 2;
-        if (!RunSteps(s, kByLove, kName))
+        if (!RunSteps<kByLove>(s, kName))
             return 0;
     }
-    if (!RunSteps(s, kArtTakenBack, kName))
+    if (!RunSteps<kArtTakenBack>(s, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -892,22 +892,22 @@ constexpr auto kEndingPages = Steps(
 
 int PlayEnding(CGTavScr& s)
 {
-    RunSteps(s, kEndingOpening, u"Scr2170Ending");
+    RunSteps<kEndingOpening>(s, u"Scr2170Ending");
     // The coronation's answer is not looked at: the scene's own next wait is.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    return RunSteps(s, kEndingPages, u"Scr2170Ending");
+    return RunSteps<kEndingPages>(s, u"Scr2170Ending");
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr21xxPrincessAndSage1", kPrincessAndSage1),
+    Scene<kPrincessAndSage1>(u"Scr21xxPrincessAndSage1"),
     SceneFunction(u"Scr2153PrincessAndSage2", &PlayPrincessAndSage2),
-    Scene(u"Scr2153PrincessAndSage3", kPrincessAndSage3),
-    Scene(u"Scr21xxSagesSearch", kSagesSearch1),
-    Scene(u"Scr21xxSagesSearch2", kSagesSearch2),
-    Scene(u"Scr21xxSagesSearch3", kSagesSearch3),
-    Scene(u"Scr21xxSagesSearch4", kSagesSearch4),
-    Scene(u"Scr21xxSagesSearch5", kSagesSearch5),
+    Scene<kPrincessAndSage3>(u"Scr2153PrincessAndSage3"),
+    Scene<kSagesSearch1>(u"Scr21xxSagesSearch"),
+    Scene<kSagesSearch2>(u"Scr21xxSagesSearch2"),
+    Scene<kSagesSearch3>(u"Scr21xxSagesSearch3"),
+    Scene<kSagesSearch4>(u"Scr21xxSagesSearch4"),
+    Scene<kSagesSearch5>(u"Scr21xxSagesSearch5"),
     SceneFunction(u"Scr2170EndingLeadIn", &PlayEndingLeadIn),
     SceneFunction(u"Scr2170Ending", &PlayEnding),
 };

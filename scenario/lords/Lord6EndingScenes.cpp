@@ -144,7 +144,7 @@ constexpr auto kEndingAPages = Steps(
 
 int PlayEndingA(CGTavScr& s)
 {
-    if (!RunSteps(s, kEndingAPages, u"Scr22xxEndingA"))
+    if (!RunSteps<kEndingAPages>(s, u"Scr22xxEndingA"))
         return 0;
     // Neither the fade's nor the epilogue's answer is looked at.
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
@@ -198,10 +198,10 @@ constexpr auto kEndingB = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr22xxPairWith37", kPairWith37),
-    Scene(u"Scr22xxEndingLeadIn", kEndingLeadIn),
+    Scene<kPairWith37>(u"Scr22xxPairWith37"),
+    Scene<kEndingLeadIn>(u"Scr22xxEndingLeadIn"),
     SceneFunction(u"Scr22xxEndingA", &PlayEndingA),
-    Scene(u"Scr22xxEndingB", kEndingB),
+    Scene<kEndingB>(u"Scr22xxEndingB"),
 };
 
 } // namespace

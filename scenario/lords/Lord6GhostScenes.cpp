@@ -521,8 +521,8 @@ constexpr auto kTruthWith35 = Steps(
 );
 // clang-format on
 
-constexpr SceneDef kTruthBodyDef = Scene(u"Scr22xxGhostLordTruthBody", kTruthBody);
-constexpr SceneDef kTruthWith35Def = Scene(u"Scr22xxGhostLordTruthWith35", kTruthWith35);
+constexpr SceneDef kTruthBodyDef = Scene<kTruthBody>(u"Scr22xxGhostLordTruthBody");
+constexpr SceneDef kTruthWith35Def = Scene<kTruthWith35>(u"Scr22xxGhostLordTruthWith35");
 
 // Scr22xxGhostLordTruth: the gallery, and a game with knight 35 alive in
 // the princess's service, see the re-enactment; other games the informant.
@@ -536,10 +536,10 @@ int PlayTruth(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr2220GhostLordMemory1", kMemory1),
-    Scene(u"Scr22xxGhostLordMemory2", kMemory2),
-    Scene(u"Scr22xxGhostLordMemory3V2", kMemory3V2),
-    Scene(u"Scr22xxGhostLordMemory3", kMemory3),
+    Scene<kMemory1>(u"Scr2220GhostLordMemory1"),
+    Scene<kMemory2>(u"Scr22xxGhostLordMemory2"),
+    Scene<kMemory3V2>(u"Scr22xxGhostLordMemory3V2"),
+    Scene<kMemory3>(u"Scr22xxGhostLordMemory3"),
     SceneFunction(u"Scr22xxGhostLordTruth", &PlayTruth),
     kTruthBodyDef,
     kTruthWith35Def,

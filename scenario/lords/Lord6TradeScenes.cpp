@@ -399,14 +399,14 @@ template <int Part, const auto& Table> int PlaySpiral(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr22xxTradeCityGrowth1", kTradeCity1),
-    Scene(u"Scr22xxTradeCityGrowth2", kTradeCity2),
-    Scene(u"Scr2220TradeCityGrowth3", kTradeCity3),
+    Scene<kTradeCity1>(u"Scr22xxTradeCityGrowth1"),
+    Scene<kTradeCity2>(u"Scr22xxTradeCityGrowth2"),
+    Scene<kTradeCity3>(u"Scr2220TradeCityGrowth3"),
     SceneFunction(u"Scr2220SpiralWith40Part1", &PlaySpiral<1, kSpiral1>),
     SceneFunction(u"Scr2220SpiralWith40Part2", &PlaySpiral<2, kSpiral2>),
     SceneFunction(u"Scr2220SpiralWith40Part3", &PlaySpiral<3, kSpiral3>),
-    Scene(u"Scr2220DispatchAccepted", kDispatchAccepted),
-    Scene(u"Scr2220DispatchRefused", kDispatchRefused),
+    Scene<kDispatchAccepted>(u"Scr2220DispatchAccepted"),
+    Scene<kDispatchRefused>(u"Scr2220DispatchRefused"),
 };
 
 } // namespace

@@ -179,7 +179,7 @@ void ScaleRaidedArea(CGTavScr& s)
 
 int PlayBarbarianRaid4(CGTavScr& s)
 {
-    if (!RunSteps(s, kBarbarianRaid4Pages, u"Scr23xxBarbarianRaid4"))
+    if (!RunSteps<kBarbarianRaid4Pages>(s, u"Scr23xxBarbarianRaid4"))
         return 0;
     ScaleRaidedArea(s);
     AddUnitStat(s, 7, 7, -2000);
@@ -188,7 +188,7 @@ int PlayBarbarianRaid4(CGTavScr& s)
 
 int PlayGreatBarbarianRaid4(CGTavScr& s)
 {
-    if (!RunSteps(s, kGreatBarbarianRaid4Pages, u"Scr23xxGreatBarbarianRaid4"))
+    if (!RunSteps<kGreatBarbarianRaid4Pages>(s, u"Scr23xxGreatBarbarianRaid4"))
         return 0;
     ScaleRaidedArea(s);
     AddUnitStat(s, 7, 1, -2000);
@@ -376,7 +376,7 @@ constexpr auto kPrincessAndHero2Rest = Steps(
 int PlayPrincessAndHero2(CGTavScr& s)
 {
     constexpr const char16_t* kName = u"Scr2353PrincessAndHero2";
-    if (!RunSteps(s, kPrincessAndHero2Visit, kName))
+    if (!RunSteps<kPrincessAndHero2Visit>(s, kName))
         return 0;
     int answer = s.Band();
     if (answer == 0)
@@ -400,7 +400,7 @@ int PlayPrincessAndHero2(CGTavScr& s)
         if (!RunSteps(s, pages, kName))
             return 0;
     }
-    return RunSteps(s, kPrincessAndHero2Rest, kName);
+    return RunSteps<kPrincessAndHero2Rest>(s, kName);
 }
 
 enum class Hero3
@@ -543,7 +543,7 @@ int PlayPrincessAndHero3(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
         AddUnitStat(s, 7, 1, -1000);
-    return RunSteps(s, kPrincessAndHero3Steps, u"Scr2353PrincessAndHero3");
+    return RunSteps<kPrincessAndHero3Steps>(s, u"Scr2353PrincessAndHero3");
 }
 
 // clang-format off
@@ -666,7 +666,7 @@ constexpr auto kEndingLeadInSteps = Steps(
 
 int PlayEndingLeadIn(CGTavScr& s)
 {
-    if (!RunSteps(s, kEndingLeadInSteps, u"Scr2370EndingLeadIn"))
+    if (!RunSteps<kEndingLeadInSteps>(s, u"Scr2370EndingLeadIn"))
         return 0;
     if (s.Band() != 6)
         return 1;
@@ -736,20 +736,20 @@ int PlayEnding(CGTavScr& s)
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
     FadeOutScene(s);
-    return RunSteps(s, kEndingSteps, u"Scr2370Ending");
+    return RunSteps<kEndingSteps>(s, u"Scr2370Ending");
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr23xxBarbarianRaid1", kBarbarianRaid1),
-    Scene(u"Scr23xxBarbarianRaid3", kBarbarianRaid3),
+    Scene<kBarbarianRaid1>(u"Scr23xxBarbarianRaid1"),
+    Scene<kBarbarianRaid3>(u"Scr23xxBarbarianRaid3"),
     SceneFunction(u"Scr23xxBarbarianRaid4", &PlayBarbarianRaid4),
-    Scene(u"Scr23xxGreatBarbarianRaid1", kGreatBarbarianRaid1),
-    Scene(u"Scr23xxGreatBarbarianRaid3", kGreatBarbarianRaid3),
+    Scene<kGreatBarbarianRaid1>(u"Scr23xxGreatBarbarianRaid1"),
+    Scene<kGreatBarbarianRaid3>(u"Scr23xxGreatBarbarianRaid3"),
     SceneFunction(u"Scr23xxGreatBarbarianRaid4", &PlayGreatBarbarianRaid4),
-    Scene(u"Scr23xxPrincessAndHero1", kPrincessAndHero1),
+    Scene<kPrincessAndHero1>(u"Scr23xxPrincessAndHero1"),
     SceneFunction(u"Scr2353PrincessAndHero2", &PlayPrincessAndHero2),
     SceneFunction(u"Scr2353PrincessAndHero3", &PlayPrincessAndHero3),
-    Scene(u"Scr23xxMyMachoMan", kMyMachoMan),
+    Scene<kMyMachoMan>(u"Scr23xxMyMachoMan"),
     SceneFunction(u"Scr2370EndingLeadIn", &PlayEndingLeadIn),
     SceneFunction(u"Scr2370Ending", &PlayEnding),
 };

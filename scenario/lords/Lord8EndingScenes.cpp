@@ -34,7 +34,7 @@ constexpr auto kLeadInPages = Steps(
 
 int PlayLeadIn(CGTavScr& s)
 {
-    if (!RunSteps(s, kLeadInPages, u"Scr24xxEndingLeadIn"))
+    if (!RunSteps<kLeadInPages>(s, u"Scr24xxEndingLeadIn"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -73,7 +73,7 @@ int PlayEndingA(CGTavScr& s)
         RunScene(s, *epilogue);
     if (!CanContinue(s))
         return 0;
-    return RunSteps(s, kEndingAPages, u"Scr24xxEndingA");
+    return RunSteps<kEndingAPages>(s, u"Scr24xxEndingA");
 }
 
 // clang-format off
@@ -81,13 +81,13 @@ constexpr Step kStopRevolutionReply[] = {
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Speaks<Cast::kArnaud>(u"でも、これしか姫様が幸せに生きる道はないんです。", u"民も、それを望んでいます。"),
 };
 // clang-format on
-constexpr SceneDef kStopRevolutionReplyDef = Scene(u"Scr2472StopRevolutionReply", kStopRevolutionReply);
+constexpr SceneDef kStopRevolutionReplyDef = Scene<kStopRevolutionReply>(u"Scr2472StopRevolutionReply");
 // clang-format off
 constexpr Step kRevengeReply[] = {
     FigureByCode<Cast::kArnaud, 31>(Layer::Figure2), Speaks<Cast::kArnaud>(u"復讐ではありません。姫様が幸せに生きるためです。", u"民も、それを望んでいます。"),
 };
 // clang-format on
-constexpr SceneDef kRevengeReplyDef = Scene(u"Scr2472RevengeReply", kRevengeReply);
+constexpr SceneDef kRevengeReplyDef = Scene<kRevengeReply>(u"Scr2472RevengeReply");
 
 enum class EndingB
 {
@@ -157,10 +157,10 @@ constexpr auto kEndingEpilogue = Steps(
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr24xxEndingLeadIn", &PlayLeadIn),
     SceneFunction(u"Scr24xxEndingA", &PlayEndingA),
-    Scene(u"Scr2472EndingB", kEndingB),
+    Scene<kEndingB>(u"Scr2472EndingB"),
     kStopRevolutionReplyDef,
     kRevengeReplyDef,
-    Scene(u"Scr24xxEndingEpilogue", kEndingEpilogue),
+    Scene<kEndingEpilogue>(u"Scr24xxEndingEpilogue"),
 };
 
 } // namespace

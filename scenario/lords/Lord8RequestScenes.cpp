@@ -249,13 +249,13 @@ constexpr auto kImpossibleRequest = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr24xxImpossibleRequest", kImpossibleRequest),
-    Scene(u"Scr24xxLobbyingFor36", kLobbyingFor36),
-    Scene(u"Scr24xxLobbyingFor37", kLobbyingFor37),
-    Scene(u"Scr24xxLobbyingFor31", kLobbyingFor31),
-    Scene(u"Scr24xxLobbyingFor27", kLobbyingFor27),
-    Scene(u"Scr24xxLobbyingFor22", kLobbyingFor22),
-    Scene(u"Scr24xxLobbyingFor21", kLobbyingFor21),
+    Scene<kImpossibleRequest>(u"Scr24xxImpossibleRequest"),
+    Scene<kLobbyingFor36>(u"Scr24xxLobbyingFor36"),
+    Scene<kLobbyingFor37>(u"Scr24xxLobbyingFor37"),
+    Scene<kLobbyingFor31>(u"Scr24xxLobbyingFor31"),
+    Scene<kLobbyingFor27>(u"Scr24xxLobbyingFor27"),
+    Scene<kLobbyingFor22>(u"Scr24xxLobbyingFor22"),
+    Scene<kLobbyingFor21>(u"Scr24xxLobbyingFor21"),
 };
 
 } // namespace

@@ -30,14 +30,14 @@ constexpr Step kVisitDeclined[] = {
     Speaks<Cast::kRegent>(u"私は、ただお勧めしただけですが。"),
 };
 // clang-format on
-constexpr SceneDef kVisitDeclinedDef = Scene(u"Scr2453VisitDeclined", kVisitDeclined);
+constexpr SceneDef kVisitDeclinedDef = Scene<kVisitDeclined>(u"Scr2453VisitDeclined");
 
 // clang-format off
 constexpr auto kUnderstandingReply = Steps(
     Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"わかっていただけて、うれしいです。")
 );
 // clang-format on
-constexpr SceneDef kUnderstandingReplyDef = Scene(u"Scr2453UnderstandingReply", kUnderstandingReply);
+constexpr SceneDef kUnderstandingReplyDef = Scene<kUnderstandingReply>(u"Scr2453UnderstandingReply");
 
 // clang-format off
 constexpr auto kNobleDuty = Steps(
@@ -45,7 +45,7 @@ constexpr auto kNobleDuty = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"領民の暮らしは、僕の判断ひとつで決まるんです。")
 );
 // clang-format on
-constexpr SceneDef kNobleDutyDef = Scene(u"Scr2453NobleDuty", kNobleDuty);
+constexpr SceneDef kNobleDutyDef = Scene<kNobleDuty>(u"Scr2453NobleDuty");
 
 // clang-format off
 constexpr auto kColdFarewell = Steps(
@@ -57,7 +57,7 @@ constexpr auto kColdFarewell = Steps(
     Speaks<Cast::kArnaud, 3>(Layer::Figure2, u"では、またいずれ。")
 );
 // clang-format on
-constexpr SceneDef kColdFarewellDef = Scene(u"Scr2453ColdFarewell", kColdFarewell);
+constexpr SceneDef kColdFarewellDef = Scene<kColdFarewell>(u"Scr2453ColdFarewell");
 
 enum class Farewell
 {
@@ -85,7 +85,7 @@ constexpr auto kFarewellChoice = Steps(
     Label(Farewell::ComeWhenFree), Speaks<Cast::kPrincess>(u"暇なときに、遊びに来て。"), Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"暇なとき……ですか。", u"……はい。")
 );
 // clang-format on
-constexpr SceneDef kFarewellChoiceDef = Scene(u"Scr2453FarewellChoice", kFarewellChoice);
+constexpr SceneDef kFarewellChoiceDef = Scene<kFarewellChoice>(u"Scr2453FarewellChoice");
 
 enum class Visit
 {
@@ -150,16 +150,16 @@ constexpr Step kVisitNoExcuses[] = {
 int PlayNoblesseObligeVisit(CGTavScr& s)
 {
     constexpr const char16_t* kName = u"Scr2453NoblesseObligeVisit";
-    if (!RunSteps(s, kNoblesseObligeVisit, kName))
+    if (!RunSteps<kNoblesseObligeVisit>(s, kName))
         return 0;
     int second = s.EventTrace[kAnswer + 1];
     s.EventTrace[kAnswer + 1] = s.Band();
     if (second == 0)
-        return RunSteps(s, kVisitThanks, kName);
+        return RunSteps<kVisitThanks>(s, kName);
     if (second == 1)
-        return RunSteps(s, kVisitTooMuch, kName);
+        return RunSteps<kVisitTooMuch>(s, kName);
     if (second == 2)
-        return RunSteps(s, kVisitNoExcuses, kName);
+        return RunSteps<kVisitNoExcuses>(s, kName);
     return 1;
 }
 
@@ -202,7 +202,7 @@ constexpr auto kNoblesseObligeV2 = Steps(
     EndScene()
 );
 // clang-format on
-constexpr SceneDef kNoblesseObligeV2Def = Scene(u"Scr2453NoblesseObligeV2", kNoblesseObligeV2);
+constexpr SceneDef kNoblesseObligeV2Def = Scene<kNoblesseObligeV2>(u"Scr2453NoblesseObligeV2");
 // clang-format off
 constexpr Step kNoblesseOblige[] = { Call(kNoblesseObligeV2Def), Check(), EndScene() };
 
@@ -244,7 +244,7 @@ constexpr auto kDarkVisitor = Steps(
     Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……消えた。夢、だったのかな……。")
 );
 // clang-format on
-constexpr SceneDef kDarkVisitorDef = Scene(u"Scr2453DarkVisitor", kDarkVisitor);
+constexpr SceneDef kDarkVisitorDef = Scene<kDarkVisitor>(u"Scr2453DarkVisitor");
 
 // clang-format off
 constexpr Step kRegentAndMaid[] = {
@@ -264,7 +264,7 @@ constexpr Step kRegentAndMaid[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 641>(Layer::Figure2), Speaks<Cast::kMaid>(u"……え、ええと。", u"キャベツを、少々……。"),
 };
 // clang-format on
-constexpr SceneDef kRegentAndMaidDef = Scene(u"Scr2453RegentAndMaid", kRegentAndMaid);
+constexpr SceneDef kRegentAndMaidDef = Scene<kRegentAndMaid>(u"Scr2453RegentAndMaid");
 
 // clang-format off
 constexpr auto kHideAndSeek = Steps(
@@ -289,7 +289,7 @@ constexpr auto kHideAndSeek = Steps(
     Speaks<Cast::kArnaud, 2>(Layer::Figure2, u"今日はありがとうございました。", u"また、遊びに来てくださいね。")
 );
 // clang-format on
-constexpr SceneDef kHideAndSeekDef = Scene(u"Scr2453HideAndSeek", kHideAndSeek);
+constexpr SceneDef kHideAndSeekDef = Scene<kHideAndSeek>(u"Scr2453HideAndSeek");
 
 enum class PlaymateWish
 {
@@ -331,7 +331,7 @@ int PlayDarkVisitorUnlessUnit3Dead(CGTavScr& s)
 
 int PlayPlaymateWish(CGTavScr& s)
 {
-    if (!RunSteps(s, kPlaymateWishPages, u"Scr2453PlaymateWish"))
+    if (!RunSteps<kPlaymateWishPages>(s, u"Scr2453PlaymateWish"))
         return 0;
     return PlayDarkVisitorUnlessUnit3Dead(s);
 }
@@ -367,7 +367,7 @@ constexpr auto kBookLoan = Steps(
     Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"……そうですか。残念です。")
 );
 // clang-format on
-constexpr SceneDef kBookLoanDef = Scene(u"Scr2453BookLoan", kBookLoan);
+constexpr SceneDef kBookLoanDef = Scene<kBookLoan>(u"Scr2453BookLoan");
 
 enum class ChildsPlay
 {
@@ -428,7 +428,7 @@ constexpr Step kLordFallsNotice[] = {
 
 int PlayLordFalls(CGTavScr& s)
 {
-    if (!RunSteps(s, kLordFallsPages, u"Scr24xxLordFalls"))
+    if (!RunSteps<kLordFallsPages>(s, u"Scr24xxLordFalls"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -436,7 +436,7 @@ int PlayLordFalls(CGTavScr& s)
     if (IGTavData::IArea* area = s.Data->Area(8))
         area->SetCondition(3);
     s.Drama->SetVariable(VarExit8, 1);
-    return RunSteps(s, kLordFallsNotice, u"Scr24xxLordFalls");
+    return RunSteps<kLordFallsNotice>(s, u"Scr24xxLordFalls");
 }
 
 constexpr SceneDef kLordFallsDef = SceneFunction(u"Scr24xxLordFalls", &PlayLordFalls);
@@ -455,7 +455,7 @@ constexpr auto kSwordPledgePage = Steps(
 
 int PlaySwordPledge(CGTavScr& s)
 {
-    if (!RunSteps(s, kSwordPledgePage, u"Scr2453SwordPledge"))
+    if (!RunSteps<kSwordPledgePage>(s, u"Scr2453SwordPledge"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
@@ -475,7 +475,7 @@ constexpr auto kLeaveMeAlonePages = Steps(
 
 int PlayLeaveMeAlone(CGTavScr& s)
 {
-    if (!RunSteps(s, kLeaveMeAlonePages, u"Scr2453LeaveMeAlone"))
+    if (!RunSteps<kLeaveMeAlonePages>(s, u"Scr2453LeaveMeAlone"))
         return 0;
     return FallUnlessUnit3Dead(s);
 }
@@ -495,7 +495,7 @@ constexpr auto kWordsBelieved = Steps(
     Speaks<Cast::kArnaud, 13>(Layer::Figure2, u"……姫様の言葉を、信じます。")
 );
 // clang-format on
-constexpr SceneDef kWordsBelievedDef = Scene(u"Scr2453WordsBelieved", kWordsBelieved);
+constexpr SceneDef kWordsBelievedDef = Scene<kWordsBelieved>(u"Scr2453WordsBelieved");
 
 // clang-format off
 constexpr auto kFriendshipAccepted = Steps(
@@ -504,7 +504,7 @@ constexpr auto kFriendshipAccepted = Steps(
     Speaks<Cast::kArnaud, 43>(Layer::Figure2, u"僕も、姫様の良い友達になりたいです。")
 );
 // clang-format on
-constexpr SceneDef kFriendshipAcceptedDef = Scene(u"Scr2453FriendshipAccepted", kFriendshipAccepted);
+constexpr SceneDef kFriendshipAcceptedDef = Scene<kFriendshipAccepted>(u"Scr2453FriendshipAccepted");
 
 enum class Doubt
 {
@@ -525,7 +525,7 @@ constexpr auto kFriendshipDoubt = Steps(
     Label(Doubt::NoFlattery), Speaks<Cast::kPrincess>(u"媚びを売りに来たんじゃないわ"), Call(kFriendshipAcceptedDef)
 );
 // clang-format on
-constexpr SceneDef kFriendshipDoubtDef = Scene(u"Scr2453FriendshipDoubt", kFriendshipDoubt);
+constexpr SceneDef kFriendshipDoubtDef = Scene<kFriendshipDoubt>(u"Scr2453FriendshipDoubt");
 
 enum class Valley
 {
@@ -560,7 +560,7 @@ constexpr auto kValleyOfDeathBody = Steps(
     Call(kFriendshipDoubtDef)
 );
 // clang-format on
-constexpr SceneDef kValleyOfDeathBodyDef = Scene(u"Scr2453ValleyOfDeathBody", kValleyOfDeathBody);
+constexpr SceneDef kValleyOfDeathBodyDef = Scene<kValleyOfDeathBody>(u"Scr2453ValleyOfDeathBody");
 // clang-format off
 constexpr Step kValleyOfDeath[] = { Call(kValleyOfDeathBodyDef), Check(), EndScene() };
 
@@ -588,35 +588,35 @@ int PlayGiftUprightFish(CGTavScr& s)
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
         s.SceneChoice() = -1;
-    if (!RunSteps(s, kGiftUprightFishPages, kName))
+    if (!RunSteps<kGiftUprightFishPages>(s, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
-        return RunSteps(s, kGiftDarkVisitor, kName);
+        return RunSteps<kGiftDarkVisitor>(s, kName);
     s.Result() = GetUnitField(s, 3, kUnitLife);
-    if (s.Result() != 2 && !RunSteps(s, kGiftDarkVisitor, kName))
+    if (s.Result() != 2 && !RunSteps<kGiftDarkVisitor>(s, kName))
         return 0;
     return EndScene(s);
 }
 
 constexpr SceneDef kScenes[] = {
     kNoblesseObligeV2Def,
-    Scene(u"Scr2453NoblesseOblige", kNoblesseOblige),
+    Scene<kNoblesseOblige>(u"Scr2453NoblesseOblige"),
     kNoblesseObligeVisitDef,
     kVisitDeclinedDef,
     kUnderstandingReplyDef,
     kNobleDutyDef,
     kColdFarewellDef,
     kFarewellChoiceDef,
-    Scene(u"Scr2453ChildsPlayV2", kChildsPlayV2),
-    Scene(u"Scr2453ChildsPlay", kChildsPlayV2),
+    Scene<kChildsPlayV2>(u"Scr2453ChildsPlayV2"),
+    Scene<kChildsPlayV2>(u"Scr2453ChildsPlay"),
     kBookLoanDef,
     kPlaymateWishDef,
     kHideAndSeekDef,
     kRegentAndMaidDef,
     kDarkVisitorDef,
     SceneFunction(u"Scr24xxGiftUprightFish", &PlayGiftUprightFish),
-    Scene(u"Scr2453ValleyOfDeath", kValleyOfDeath),
+    Scene<kValleyOfDeath>(u"Scr2453ValleyOfDeath"),
     kValleyOfDeathBodyDef,
     kSwordPledgeDef,
     kFriendshipDoubtDef,

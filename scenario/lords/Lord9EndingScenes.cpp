@@ -42,7 +42,7 @@ constexpr auto kLeadInYes = Steps(
     EndScene()
 );
 // clang-format on
-constexpr SceneDef kLeadInYesDef = Scene(u"Scr2570EndingLeadInYes", kLeadInYes);
+constexpr SceneDef kLeadInYesDef = Scene<kLeadInYes>(u"Scr2570EndingLeadInYes");
 
 // clang-format off
 constexpr auto kLeadInNo = Steps(
@@ -72,7 +72,7 @@ constexpr auto kLeadInNo = Steps(
     EndScene()
 );
 // clang-format on
-constexpr SceneDef kLeadInNoDef = Scene(u"Scr2570EndingLeadInNo", kLeadInNo);
+constexpr SceneDef kLeadInNoDef = Scene<kLeadInNo>(u"Scr2570EndingLeadInNo");
 
 enum class LeadIn
 {
@@ -118,7 +118,7 @@ int PlayLeadIn(CGTavScr& s)
         s.Drama->SetVariable(VarForcedVote9, 0);
         s.Drama->SetVariable(VarEndingLeadIn9, 1);
     }
-    return RunSteps(s, kLeadInSteps, u"Scr2570EndingLeadIn");
+    return RunSteps<kLeadInSteps>(s, u"Scr2570EndingLeadIn");
 }
 
 // clang-format off
@@ -159,7 +159,7 @@ int PlayEndingA(CGTavScr& s)
     s.Drama->MarkSeen(126);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    return RunSteps(s, kEndingAPages, u"Scr2570EndingA");
+    return RunSteps<kEndingAPages>(s, u"Scr2570EndingA");
 }
 
 // clang-format off
@@ -170,7 +170,7 @@ constexpr auto kMoreTea = Steps(
     EndScene()
 );
 // clang-format on
-constexpr SceneDef kMoreTeaDef = Scene(u"Scr2570EndingBMoreTea", kMoreTea);
+constexpr SceneDef kMoreTeaDef = Scene<kMoreTea>(u"Scr2570EndingBMoreTea");
 // clang-format off
 constexpr auto kTamed = Steps(
     MaidSaysToLord(u"まあ、ルネ様が素直に……。"),
@@ -180,7 +180,7 @@ constexpr auto kTamed = Steps(
     EndScene()
 );
 // clang-format on
-constexpr SceneDef kTamedDef = Scene(u"Scr2570EndingBTamed", kTamed);
+constexpr SceneDef kTamedDef = Scene<kTamed>(u"Scr2570EndingBTamed");
 
 enum class EndingB
 {
@@ -212,7 +212,7 @@ int PlayEndingB(CGTavScr& s)
     s.Drama->MarkSeen(127);
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
-    return RunSteps(s, kEndingBPages, u"Scr2570EndingB");
+    return RunSteps<kEndingBPages>(s, u"Scr2570EndingB");
 }
 
 constexpr SceneDef kScenes[] = {

@@ -109,16 +109,16 @@ int PlayGift(CGTavScr& s, std::span<const Step> opening, std::span<const Step> r
     if (index == 0)
     {
         AddUnitStat(s, 9, 1, 300);
-        if (!RunSteps(s, kGiftAccepted, name))
+        if (!RunSteps<kGiftAccepted>(s, name))
             return 0;
     }
     else if (index == 1)
     {
         AddUnitStat(s, 9, 1, -300);
-        if (!RunSteps(s, kGiftReturned, name))
+        if (!RunSteps<kGiftReturned>(s, name))
             return 0;
     }
-    if (!RunSteps(s, kGiftAcknowledged, name))
+    if (!RunSteps<kGiftAcknowledged>(s, name))
         return 0;
     if (index == 0)
     {
@@ -166,14 +166,14 @@ constexpr Step kExileNotice[] = {
 
 int PlayExile(CGTavScr& s)
 {
-    if (!RunSteps(s, kExileVerdict, u"Scr2553AbductionExile"))
+    if (!RunSteps<kExileVerdict>(s, u"Scr2553AbductionExile"))
         return 0;
     if (s.ReplayMode())
         return EndScene(s);
     if (IGTavData::IArea* area = s.Data->Area(9))
         area->SetCondition(3);
     s.Drama->SetVariable(VarExit9, 1);
-    return RunSteps(s, kExileNotice, u"Scr2553AbductionExile");
+    return RunSteps<kExileNotice>(s, u"Scr2553AbductionExile");
 }
 
 constexpr SceneDef kExileDef = SceneFunction(u"Scr2553AbductionExile", &PlayExile);
@@ -193,7 +193,7 @@ constexpr auto kDeal = Steps(
     EndScene(), SetVar(VarForcedVote9, 1), Return()), EndScene()
 );
 // clang-format on
-constexpr SceneDef kDealDef = Scene(u"Scr2553AbductionDeal", kDeal);
+constexpr SceneDef kDealDef = Scene<kDeal>(u"Scr2553AbductionDeal");
 
 // clang-format off
 constexpr Step kForgive[] = {
@@ -202,7 +202,7 @@ constexpr Step kForgive[] = {
     EndScene(),
 };
 // clang-format on
-constexpr SceneDef kForgiveDef = Scene(u"Scr2553AbductionForgive", kForgive);
+constexpr SceneDef kForgiveDef = Scene<kForgive>(u"Scr2553AbductionForgive");
 
 enum class Escape
 {
@@ -263,7 +263,7 @@ constexpr auto kEscape = Steps(
 // reported it once; the dispatch reports its own position.
 int PlayEscape(CGTavScr& s);
 
-constexpr SceneDef kEscapeStepsDef = Scene(u"Scr2553AbductionEscape", kEscape);
+constexpr SceneDef kEscapeStepsDef = Scene<kEscape>(u"Scr2553AbductionEscape");
 
 int PlayEscape(CGTavScr& s)
 {
@@ -300,7 +300,7 @@ constexpr auto kCaptive = Steps(
     SetVar(VarGameOver, 1), Return()), EndScene()
 );
 // clang-format on
-constexpr SceneDef kCaptiveDef = Scene(u"Scr2553AbductionCaptive", kCaptive);
+constexpr SceneDef kCaptiveDef = Scene<kCaptive>(u"Scr2553AbductionCaptive");
 
 enum class CellTalk
 {
@@ -320,7 +320,7 @@ constexpr auto kCellTalk = Steps(
     Label(CellTalk::LoveRene), Speaks<Cast::kPrincess>(u"……わたし、ルネを愛しているの。"), Call(kCaptiveDef)
 );
 // clang-format on
-constexpr SceneDef kCellTalkDef = Scene(u"Scr2553AbductionCellTalk", kCellTalk);
+constexpr SceneDef kCellTalkDef = Scene<kCellTalk>(u"Scr2553AbductionCellTalk");
 
 enum class Abduction
 {
@@ -438,7 +438,7 @@ constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr2553GiftFromTheSpiral1", &PlayGift1),
     SceneFunction(u"Scr2553GiftFromTheSpiral2", &PlayGift2),
     SceneFunction(u"Scr2553GiftFromTheSpiral3", &PlayGift3),
-    Scene(u"Scr2553PrincessAbduction", kAbduction),
+    Scene<kAbduction>(u"Scr2553PrincessAbduction"),
     kCellTalkDef,
     kCaptiveDef,
     kEscapeDef,

@@ -190,12 +190,12 @@ constexpr auto kGentleman3 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr25xxBanditRaid1", kBanditRaid1),
-    Scene(u"Scr2510BanditRaidTwoAndThree", kThankYou),
-    Scene(u"Scr25xxBanditRaid4", kBanditRaid4),
-    Scene(u"Scr25xxPrincessAndGentleman1", kGentleman1),
-    Scene(u"Scr25xxPrincessAndGentleman2", kGentleman2),
-    Scene(u"Scr25xxPrincessAndGentleman3", kGentleman3),
+    Scene<kBanditRaid1>(u"Scr25xxBanditRaid1"),
+    Scene<kThankYou>(u"Scr2510BanditRaidTwoAndThree"),
+    Scene<kBanditRaid4>(u"Scr25xxBanditRaid4"),
+    Scene<kGentleman1>(u"Scr25xxPrincessAndGentleman1"),
+    Scene<kGentleman2>(u"Scr25xxPrincessAndGentleman2"),
+    Scene<kGentleman3>(u"Scr25xxPrincessAndGentleman3"),
 };
 
 } // namespace

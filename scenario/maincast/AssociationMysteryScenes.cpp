@@ -652,10 +652,10 @@ constexpr auto kAssociationBishop = Steps(
     EndScene());
 
 constexpr SceneDef kAssociationMysteryScenes[] = {
-    Scene(u"Scr0403AssociationMystery", kHallVisit),
-    Scene(u"Scr0410SagesAdvice", kSagesAdvice),
-    Scene(u"Scr0400PlagueOutbreak", kPlagueOutbreak),
-    Scene(u"Scr04xxAssociationBishop", kAssociationBishop),
+    Scene<kHallVisit>(u"Scr0403AssociationMystery"),
+    Scene<kSagesAdvice>(u"Scr0410SagesAdvice"),
+    Scene<kPlagueOutbreak>(u"Scr0400PlagueOutbreak"),
+    Scene<kAssociationBishop>(u"Scr04xxAssociationBishop"),
 };
 // clang-format on
 

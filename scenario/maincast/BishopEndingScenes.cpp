@@ -123,9 +123,9 @@ constexpr auto kLeadInOwnView = Steps(
     SetVar(VarBishopVoteForced, 1),
     EndScene());
 
-constexpr SceneDef kLeadInAcceptDef = Scene(u"Scr0401EndingLeadInAccept", kLeadInAccept);
-constexpr SceneDef kLeadInShowWorldDef = Scene(u"Scr0401EndingLeadInShowWorld", kLeadInShowWorld);
-constexpr SceneDef kLeadInOwnViewDef = Scene(u"Scr0401EndingLeadInOwnView", kLeadInOwnView);
+constexpr SceneDef kLeadInAcceptDef = Scene<kLeadInAccept>(u"Scr0401EndingLeadInAccept");
+constexpr SceneDef kLeadInShowWorldDef = Scene<kLeadInShowWorld>(u"Scr0401EndingLeadInShowWorld");
+constexpr SceneDef kLeadInOwnViewDef = Scene<kLeadInOwnView>(u"Scr0401EndingLeadInOwnView");
 
 // Scr0401EndingLeadIn: the maid and the regent plead against the bishop;
 // time stops; he asks to take off his mask and take her away.
@@ -243,8 +243,8 @@ constexpr auto kBishopEnding = Steps(
     Label(Ending::End));
 
 constexpr SceneDef kBishopEndingScenes[] = {
-    Scene(u"Scr0401EndingLeadIn", kBishopEndingLeadIn),
-    Scene(u"Scr0470Ending", kBishopEnding),
+    Scene<kBishopEndingLeadIn>(u"Scr0401EndingLeadIn"),
+    Scene<kBishopEnding>(u"Scr0470Ending"),
 };
 // clang-format on
 

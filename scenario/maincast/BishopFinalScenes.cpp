@@ -112,7 +112,7 @@ constexpr auto kWishPrice = Steps(
         u"協会に委ねてよいものではありません。"),
     kContentPage,
     kLeavePage);
-constexpr SceneDef kWishPriceDef = Scene(u"Scr0401WishPrice", kWishPrice);
+constexpr SceneDef kWishPriceDef = Scene<kWishPrice>(u"Scr0401WishPrice");
 
 // Scr0401WishPeace: the association would rule and protect the kingdom.
 constexpr auto kWishPeace = Steps(
@@ -188,12 +188,12 @@ constexpr auto kWishNothing = Steps(
     kContentPage,
     kLeavePage);
 
-constexpr SceneDef kWishPeaceDef = Scene(u"Scr0401WishPeace", kWishPeace);
-constexpr SceneDef kWishKnowledgeDef = Scene(u"Scr0401WishKnowledge", kWishKnowledge);
-constexpr SceneDef kWishSameWorldDef = Scene(u"Scr0401WishSameWorld", kWishSameWorld);
-constexpr SceneDef kWishDefeatBlackNobleDef = Scene(u"Scr0401WishDefeatBlackNoble", kWishDefeatBlackNoble);
-constexpr SceneDef kWishRealFaceDef = Scene(u"Scr0401WishRealFace", kWishRealFace);
-constexpr SceneDef kWishNothingDef = Scene(u"Scr0401WishNothing", kWishNothing);
+constexpr SceneDef kWishPeaceDef = Scene<kWishPeace>(u"Scr0401WishPeace");
+constexpr SceneDef kWishKnowledgeDef = Scene<kWishKnowledge>(u"Scr0401WishKnowledge");
+constexpr SceneDef kWishSameWorldDef = Scene<kWishSameWorld>(u"Scr0401WishSameWorld");
+constexpr SceneDef kWishDefeatBlackNobleDef = Scene<kWishDefeatBlackNoble>(u"Scr0401WishDefeatBlackNoble");
+constexpr SceneDef kWishRealFaceDef = Scene<kWishRealFace>(u"Scr0401WishRealFace");
+constexpr SceneDef kWishNothingDef = Scene<kWishNothing>(u"Scr0401WishNothing");
 
 // Scr0401Final: the bishop's night visit, his confession and the wish.
 constexpr auto kFinalScene = Steps(
@@ -313,7 +313,7 @@ constexpr auto kFinalScene = Steps(
     Call(kWishNothingDef));
 
 constexpr SceneDef kBishopFinalScenes[] = {
-    Scene(u"Scr0401Final", kFinalScene),
+    Scene<kFinalScene>(u"Scr0401Final"),
 };
 // clang-format on
 

@@ -265,12 +265,12 @@ constexpr auto kAssassination1 = Steps(
     EndScene());
 
 constexpr SceneDef kBishopSideScenes[] = {
-    Scene(u"Scr0420AssociationKnight1", kAssociationKnight),
-    Scene(u"Scr0490BishopWith6", kBishopWith6),
-    Scene(u"Scr04xxBishopWith30", kBishopWith30),
-    Scene(u"Scr0490BishopWith21", kBishopWith21),
-    Scene(u"Scr04xxBishopAssassination2", kAssassination2),
-    Scene(u"Scr04xxBishopAssassination1", kAssassination1),
+    Scene<kAssociationKnight>(u"Scr0420AssociationKnight1"),
+    Scene<kBishopWith6>(u"Scr0490BishopWith6"),
+    Scene<kBishopWith30>(u"Scr04xxBishopWith30"),
+    Scene<kBishopWith21>(u"Scr0490BishopWith21"),
+    Scene<kAssassination2>(u"Scr04xxBishopAssassination2"),
+    Scene<kAssassination1>(u"Scr04xxBishopAssassination1"),
 };
 // clang-format on
 

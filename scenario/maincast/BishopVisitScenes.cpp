@@ -380,7 +380,7 @@ constexpr auto kAskAboutAssociation = Steps(
     Speaking<Cast::kMaid, 42>(Layer::Figure1), Silent<Cast::kCelestin, 4>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 400, 3, 22>(), u"……結局、はぐらかされてしまいましたわね。"),
     EndScene());
-constexpr SceneDef kAskAboutAssociationDef = Scene(u"Scr0400AskAboutAssociation", kAskAboutAssociation);
+constexpr SceneDef kAskAboutAssociationDef = Scene<kAskAboutAssociation>(u"Scr0400AskAboutAssociation");
 
 // Scr0400BishopAndPrincess3V2: the maid and the regent on the association's
 // secret work. The bishop does not appear.
@@ -419,7 +419,7 @@ constexpr auto kMaidAndRegentOnTheBishop = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 400, 9, 8>(), u"……本当は、怖いだけなんです。",
         u"姫様の周りに、知らないものがあるのが。"),
     EndScene());
-constexpr SceneDef kMaidAndRegentOnTheBishopDef = Scene(u"Scr0400BishopAndPrincess3V2", kMaidAndRegentOnTheBishop);
+constexpr SceneDef kMaidAndRegentOnTheBishopDef = Scene<kMaidAndRegentOnTheBishop>(u"Scr0400BishopAndPrincess3V2");
 
 // Scr0400BishopAndPrincess1: he comes for the maintenance; in a gallery
 // replay the maid and the regent's talk follows.
@@ -540,7 +540,7 @@ constexpr auto kAssociationMystery1 = Steps(
     ClearLayer(Layer::Figure2), Pause(20),
     Speaks<Cast::kMaid, 42>(Layer::Figure1, Voice<Cast::kMaid, 400, 11, 16>(), u"あの方は、いったい何者なんでしょう……"),
     EndScene());
-constexpr SceneDef kAssociationMystery1Def = Scene(u"Scr0400AssociationMystery1", kAssociationMystery1);
+constexpr SceneDef kAssociationMystery1Def = Scene<kAssociationMystery1>(u"Scr0400AssociationMystery1");
 
 // Scr0400BishopAndPrincess3: the same visit again, now with the insistent
 // inspection as third option; the choice goes back to the rule.
@@ -584,11 +584,11 @@ constexpr auto kBishopVisitGeneric = Steps(
     EndScene());
 
 constexpr SceneDef kBishopVisitScenes[] = {
-    Scene(u"Scr0400BishopFirstVisit", kFirstVisit),
-    Scene(u"Scr0400BishopAndPrincess1", kBishopAndPrincess1),
+    Scene<kFirstVisit>(u"Scr0400BishopFirstVisit"),
+    Scene<kBishopAndPrincess1>(u"Scr0400BishopAndPrincess1"),
     kMaidAndRegentOnTheBishopDef,
-    Scene(u"Scr0400BishopAndPrincess3", kBishopAndPrincess3),
-    Scene(u"Scr04xxBishopVisitGeneric", kBishopVisitGeneric),
+    Scene<kBishopAndPrincess3>(u"Scr0400BishopAndPrincess3"),
+    Scene<kBishopVisitGeneric>(u"Scr04xxBishopVisitGeneric"),
 };
 // clang-format on
 

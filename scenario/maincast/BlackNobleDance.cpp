@@ -106,8 +106,8 @@ constexpr auto kRefused = Steps(
 
 // clang-format on
 
-constexpr SceneDef kAcceptedScene = Kit::Scene(u"Scr0580DarkDanceAccepted", kAccepted);
-constexpr SceneDef kRefusedScene = Kit::Scene(u"Scr0580DarkDanceRefused", kRefused);
+constexpr SceneDef kAcceptedScene = Kit::Scene<kAccepted>(u"Scr0580DarkDanceAccepted");
+constexpr SceneDef kRefusedScene = Kit::Scene<kRefused>(u"Scr0580DarkDanceRefused");
 
 // clang-format off
 constexpr const char16_t* kGladly = u"喜んで";
@@ -160,7 +160,7 @@ constexpr auto kDarkDance = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Kit::Scene(u"Scr0580DarkDance", kDarkDance),
+    Kit::Scene<kDarkDance>(u"Scr0580DarkDance"),
     kAcceptedScene,
     kRefusedScene,
 };

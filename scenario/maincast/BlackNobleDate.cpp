@@ -124,16 +124,16 @@ int PlayCastleNarration(CGTavScr& s)
     return PlaySteps(s, kCastleNarration, u"Scr0553TakenToTheCastle");
 }
 
-constexpr SceneDef kScr05xxDate = Kit::Scene(u"Scr05xxDate", kDate);
-constexpr SceneDef kScr05xxDateV2 = Kit::Scene(u"Scr05xxDateV2", kDateV2);
-constexpr SceneDef kScr05xxDateV4 = Kit::Scene(u"Scr05xxDateV4", kDateV4);
-constexpr SceneDef kScr0553DateFarewell = Kit::Scene(u"Scr0553DateFarewell", kFarewell);
+constexpr SceneDef kScr05xxDate = Kit::Scene<kDate>(u"Scr05xxDate");
+constexpr SceneDef kScr05xxDateV2 = Kit::Scene<kDateV2>(u"Scr05xxDateV2");
+constexpr SceneDef kScr05xxDateV4 = Kit::Scene<kDateV4>(u"Scr05xxDateV4");
+constexpr SceneDef kScr0553DateFarewell = Kit::Scene<kFarewell>(u"Scr0553DateFarewell");
 constexpr SceneDef kScr0553TakenToTheCastle = Kit::SceneFunction(u"Scr0553TakenToTheCastle", &TakenToTheCastle);
 
 namespace
 {
 
-constexpr SceneDef kDateEndScene = Kit::Scene(u"Scr0553DateEnd", kDateEnd);
+constexpr SceneDef kDateEndScene = Kit::Scene<kDateEnd>(u"Scr0553DateEnd");
 
 // clang-format off
 constexpr auto kTakeMeAwayFull = Steps(
@@ -141,7 +141,7 @@ constexpr auto kTakeMeAwayFull = Steps(
     Call(kScr0553TakenToTheCastle));
 // clang-format on
 
-constexpr SceneDef kTakeMeAwayScene = Kit::Scene(u"Scr0553TopicTakeMeAway", kTakeMeAwayFull);
+constexpr SceneDef kTakeMeAwayScene = Kit::Scene<kTakeMeAwayFull>(u"Scr0553TopicTakeMeAway");
 
 // The topic scenes by index; topic 10 has two, by progress.
 constexpr const char16_t* kTopicScenes[kDateTopicCount] = {
@@ -263,7 +263,7 @@ constexpr SceneDef kScenes[] = {
     kScr05xxDate,
     Kit::SceneFunction(u"Scr05xxDateV5", &DateV5),
     kScr05xxDateV4,
-    Kit::Scene(u"Scr05xxDateV3", kDateV3),
+    Kit::Scene<kDateV3>(u"Scr05xxDateV3"),
     kScr05xxDateV2,
     Kit::SceneFunction(u"Scr0553Date", &Date),
     kTopicChoiceScene,

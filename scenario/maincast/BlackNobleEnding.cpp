@@ -389,17 +389,17 @@ int WithMaid(CGTavScr& s)
     return PlaySteps(s, kWithMaidR, u"Scr0571EndingWithMaid");
 }
 
-constexpr SceneDef kPlotScene = Kit::Scene(u"Scr0571EndingPlot", kPlot);
-constexpr SceneDef kWith4Scene = Kit::Scene(u"Scr0571EndingWith4", kWith4);
+constexpr SceneDef kPlotScene = Kit::Scene<kPlot>(u"Scr0571EndingPlot");
+constexpr SceneDef kWith4Scene = Kit::Scene<kWith4>(u"Scr0571EndingWith4");
 constexpr SceneDef kWith2Scene = Kit::SceneFunction(u"Scr0571EndingWith2", &With2);
 constexpr SceneDef kWithMaidScene = Kit::SceneFunction(u"Scr0571EndingWithMaid", &WithMaid);
 constexpr SceneDef kKnightPieces[] = {
-    Kit::Scene(u"Scr0571EndingWith22", kWith22),
-    Kit::Scene(u"Scr0571EndingWith23", kWith23),
-    Kit::Scene(u"Scr0571EndingWith24", kWith24),
-    Kit::Scene(u"Scr0571EndingWith25", kWith25),
-    Kit::Scene(u"Scr0571EndingWith26", kWith26),
-    Kit::Scene(u"Scr0571EndingWith27", kWith27),
+    Kit::Scene<kWith22>(u"Scr0571EndingWith22"),
+    Kit::Scene<kWith23>(u"Scr0571EndingWith23"),
+    Kit::Scene<kWith24>(u"Scr0571EndingWith24"),
+    Kit::Scene<kWith25>(u"Scr0571EndingWith25"),
+    Kit::Scene<kWith26>(u"Scr0571EndingWith26"),
+    Kit::Scene<kWith27>(u"Scr0571EndingWith27"),
 };
 
 // Knight 21 looks for allies: the chancellor and knights 22 to 27, each while
@@ -453,8 +453,8 @@ constexpr Step kEnding[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Kit::Scene(u"Scr0570EndingLeadIn", kLeadIn),
-    Kit::Scene(u"Scr0571Ending", kEnding),
+    Kit::Scene<kLeadIn>(u"Scr0570EndingLeadIn"),
+    Kit::Scene<kEnding>(u"Scr0571Ending"),
     kPreludeScene,
     kPlotScene,
     kWith4Scene,

@@ -211,7 +211,7 @@ constexpr auto kWantToBeFriends = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Kit::Scene(u"Scr0520WantToBeFriends", kWantToBeFriends),
+    Kit::Scene<kWantToBeFriends>(u"Scr0520WantToBeFriends"),
 };
 
 } // namespace

@@ -241,9 +241,9 @@ constexpr auto kAssociationQuells = Steps(
 
 // clang-format on
 
-constexpr SceneDef kLeftAloneScene = Kit::Scene(u"Scr0520RiotsLeftAlone", kLeftAlone);
-constexpr SceneDef kRoadPatrolsScene = Kit::Scene(u"Scr0520RoadPatrols", kRoadPatrols);
-constexpr SceneDef kAssociationScene = Kit::Scene(u"Scr0520AssociationQuellsRiots", kAssociationQuells);
+constexpr SceneDef kLeftAloneScene = Kit::Scene<kLeftAlone>(u"Scr0520RiotsLeftAlone");
+constexpr SceneDef kRoadPatrolsScene = Kit::Scene<kRoadPatrols>(u"Scr0520RoadPatrols");
+constexpr SceneDef kAssociationScene = Kit::Scene<kAssociationQuells>(u"Scr0520AssociationQuellsRiots");
 
 // clang-format off
 constexpr const char16_t* kLeaveIt = u"いずれ収まるわ、放っておきましょう";
@@ -281,7 +281,7 @@ int Audience(CGTavScr& s)
 
 } // namespace
 
-constexpr SceneDef kScr0520ContextOfFear = Kit::Scene(u"Scr0520ContextOfFear", kContextOfFear);
+constexpr SceneDef kScr0520ContextOfFear = Kit::Scene<kContextOfFear>(u"Scr0520ContextOfFear");
 
 namespace
 {
@@ -309,10 +309,10 @@ int Suspicion(CGTavScr& s)
 
 constexpr SceneDef kAudienceRoot = Kit::SceneFunction(u"Scr0520HomelandNobleAudience", &Audience);
 constexpr SceneDef kSuspicionScene = Kit::SceneFunction(u"Scr0520HomelandNobleSuspicion", &Suspicion);
-constexpr SceneDef kPlotScene = Kit::Scene(u"Scr0520DistortionPlot", kPlot);
-constexpr SceneDef kRiotsScene = Kit::Scene(u"Scr0520DistortionRiots", kRiots);
-constexpr SceneDef kCouncil2Scene = Kit::Scene(u"Scr0520RiotCouncil2", kCouncil2);
-constexpr SceneDef kCouncil3Scene = Kit::Scene(u"Scr0520RiotCouncil3", kCouncil3);
+constexpr SceneDef kPlotScene = Kit::Scene<kPlot>(u"Scr0520DistortionPlot");
+constexpr SceneDef kRiotsScene = Kit::Scene<kRiots>(u"Scr0520DistortionRiots");
+constexpr SceneDef kCouncil2Scene = Kit::Scene<kCouncil2>(u"Scr0520RiotCouncil2");
+constexpr SceneDef kCouncil3Scene = Kit::Scene<kCouncil3>(u"Scr0520RiotCouncil3");
 
 constexpr Step kHomelandNoble[] = {
     Call(kAudienceRoot),
@@ -540,12 +540,12 @@ constexpr Step kAdvisorsCounsel[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Kit::Scene(u"Scr0520HomelandNoble", kHomelandNoble),
+    Kit::Scene<kHomelandNoble>(u"Scr0520HomelandNoble"),
     kAudienceRoot,
     kSuspicionScene,
     kScr0520ContextOfFear,
     Kit::SceneFunction(u"Scr0520KingdomDistortionV2", &KingdomDistortionV2),
-    Kit::Scene(u"Scr0520KingdomDistortion", kKingdomDistortion),
+    Kit::Scene<kKingdomDistortion>(u"Scr0520KingdomDistortion"),
     kPlotScene,
     kRiotsScene,
     kCouncil2Scene,
@@ -556,7 +556,7 @@ constexpr SceneDef kScenes[] = {
     kAftermathScene,
     Kit::SceneFunction(u"Scr0520DistortionAftermathV3", &AftermathByFunds),
     kCounselScene,
-    Kit::Scene(u"Scr0520AdvisorsCounsel", kAdvisorsCounsel),
+    Kit::Scene<kAdvisorsCounsel>(u"Scr0520AdvisorsCounsel"),
 };
 
 } // namespace

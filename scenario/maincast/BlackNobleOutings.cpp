@@ -101,10 +101,10 @@ constexpr auto kMorningAfter = Steps(
 
 // clang-format on
 
-constexpr SceneDef kLemonWaterScene = Kit::Scene(u"Scr0553WalkLemonWater", kLemonWater);
-constexpr SceneDef kRedWineScene = Kit::Scene(u"Scr0553WalkRedWine", kRedWine);
-constexpr SceneDef kCarriedHomeScene = Kit::Scene(u"Scr0553WalkCarriedHome", kCarriedHome);
-constexpr SceneDef kMorningAfterScene = Kit::Scene(u"Scr0553WalkMorningAfter", kMorningAfter);
+constexpr SceneDef kLemonWaterScene = Kit::Scene<kLemonWater>(u"Scr0553WalkLemonWater");
+constexpr SceneDef kRedWineScene = Kit::Scene<kRedWine>(u"Scr0553WalkRedWine");
+constexpr SceneDef kCarriedHomeScene = Kit::Scene<kCarriedHome>(u"Scr0553WalkCarriedHome");
+constexpr SceneDef kMorningAfterScene = Kit::Scene<kMorningAfter>(u"Scr0553WalkMorningAfter");
 
 // clang-format off
 enum class Whisky { FineReally = 1, BringMore, Done };
@@ -134,7 +134,7 @@ constexpr auto kWhisky = Steps(
 
 // clang-format on
 
-constexpr SceneDef kWhiskyScene = Kit::Scene(u"Scr0553WalkWhisky", kWhisky);
+constexpr SceneDef kWhiskyScene = Kit::Scene<kWhisky>(u"Scr0553WalkWhisky");
 
 // clang-format off
 constexpr const char16_t* kLemon = u"レモン水をください";
@@ -287,14 +287,14 @@ constexpr auto kOldFriendTopic = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Kit::Scene(u"Scr0553TopicWalk", kWalk),
+    Kit::Scene<kWalk>(u"Scr0553TopicWalk"),
     kLemonWaterScene,
     kRedWineScene,
     kWhiskyScene,
     kCarriedHomeScene,
     kMorningAfterScene,
-    Kit::Scene(u"Scr0553TopicFavouritePlace", kFavouritePlace),
-    Kit::Scene(u"Scr0553TopicOldFriend", kOldFriendTopic),
+    Kit::Scene<kFavouritePlace>(u"Scr0553TopicFavouritePlace"),
+    Kit::Scene<kOldFriendTopic>(u"Scr0553TopicOldFriend"),
 };
 
 } // namespace

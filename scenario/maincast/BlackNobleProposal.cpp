@@ -53,7 +53,7 @@ constexpr auto kRefusal = Steps(
 
 // clang-format on
 
-constexpr SceneDef kRefusalScene = Kit::Scene(u"Scr0553FianceeRefusal", kRefusal);
+constexpr SceneDef kRefusalScene = Kit::Scene<kRefusal>(u"Scr0553FianceeRefusal");
 
 // clang-format off
 constexpr const char16_t* kAccept = u"はい、お受けします";
@@ -311,7 +311,7 @@ constexpr auto kCouncilNotice = Steps(
 
 // clang-format on
 
-constexpr SceneDef kCastleVisitScene = Kit::Scene(u"Scr0553FianceeCastleVisit", kCastleVisit);
+constexpr SceneDef kCastleVisitScene = Kit::Scene<kCastleVisit>(u"Scr0553FianceeCastleVisit");
 
 // The council; a game that ended on the way home gets no rose.
 int Council(CGTavScr& s)

@@ -126,12 +126,12 @@ constexpr auto kDaggersAtCastle = Steps(
 
 // clang-format on
 
-constexpr SceneDef kVictoryScene = Kit::Scene(u"Scr0542SpiritAnswerVictory", kSpiritVictory);
-constexpr SceneDef kNotYetScene = Kit::Scene(u"Scr0542SpiritAnswerNotYet", kSpiritNotYet);
-constexpr SceneDef kNotHimScene = Kit::Scene(u"Scr0542SpiritAnswerNotHim", kSpiritNotHim);
-constexpr SceneDef kNotHimWith12Scene = Kit::Scene(u"Scr0542SpiritAnswerNotHimWith12", kSpiritNotHimWith12);
-constexpr SceneDef kFarewellScene = Kit::Scene(u"Scr0542SpiritFarewell", kSpiritFarewell);
-constexpr SceneDef kDaggersAtCastleScene = Kit::Scene(u"Scr0542DaggersAtCastle", kDaggersAtCastle);
+constexpr SceneDef kVictoryScene = Kit::Scene<kSpiritVictory>(u"Scr0542SpiritAnswerVictory");
+constexpr SceneDef kNotYetScene = Kit::Scene<kSpiritNotYet>(u"Scr0542SpiritAnswerNotYet");
+constexpr SceneDef kNotHimScene = Kit::Scene<kSpiritNotHim>(u"Scr0542SpiritAnswerNotHim");
+constexpr SceneDef kNotHimWith12Scene = Kit::Scene<kSpiritNotHimWith12>(u"Scr0542SpiritAnswerNotHimWith12");
+constexpr SceneDef kFarewellScene = Kit::Scene<kSpiritFarewell>(u"Scr0542SpiritFarewell");
+constexpr SceneDef kDaggersAtCastleScene = Kit::Scene<kDaggersAtCastle>(u"Scr0542DaggersAtCastle");
 
 // clang-format off
 constexpr const char16_t* kDefeated = u"魔王は倒されました";
@@ -161,7 +161,7 @@ constexpr auto kSpiritInTheBox = Steps(
 
 // clang-format on
 
-constexpr SceneDef kSpiritInTheBoxScene = Kit::Scene(u"Scr0542SpiritInTheBox", kSpiritInTheBox);
+constexpr SceneDef kSpiritInTheBoxScene = Kit::Scene<kSpiritInTheBox>(u"Scr0542SpiritInTheBox");
 
 // clang-format off
 enum class BoxFromSteward { Open = 1, Discard };
@@ -190,7 +190,7 @@ constexpr auto kBoxFromSteward = Steps(
 
 // clang-format on
 
-constexpr SceneDef kSiteAV2Scene = Kit::Scene(u"Scr0542HolySwordSearchSiteAV2", kBoxFromSteward);
+constexpr SceneDef kSiteAV2Scene = Kit::Scene<kBoxFromSteward>(u"Scr0542HolySwordSearchSiteAV2");
 
 int SiteA(CGTavScr& s)
 {
@@ -224,7 +224,7 @@ int SiteB(CGTavScr& s)
 }
 
 constexpr SceneDef kSiteAScene = Kit::SceneFunction(u"Scr0542HolySwordSearchSiteA", &SiteA);
-constexpr SceneDef kSiteCScene = Kit::Scene(u"Scr0542HolySwordSearchSiteC", kSiteC);
+constexpr SceneDef kSiteCScene = Kit::Scene<kSiteC>(u"Scr0542HolySwordSearchSiteC");
 constexpr SceneDef kSiteBScene = Kit::SceneFunction(u"Scr0542HolySwordSearchSiteB", &SiteB);
 
 // The gallery's search: the three sites in a row, only in collection mode.
@@ -275,10 +275,10 @@ constexpr auto kRelents = Steps(
 
 // clang-format on
 
-constexpr SceneDef kScoldScene = Kit::Scene(u"Scr0542ScoldLord12", kScold);
-constexpr SceneDef kHugScene = Kit::Scene(u"Scr0542HugLord12", kHug);
-constexpr SceneDef kSlapScene = Kit::Scene(u"Scr0542SlapLord12", kSlap);
-constexpr SceneDef kRelentsScene = Kit::Scene(u"Scr0542Lord12Relents", kRelents);
+constexpr SceneDef kScoldScene = Kit::Scene<kScold>(u"Scr0542ScoldLord12");
+constexpr SceneDef kHugScene = Kit::Scene<kHug>(u"Scr0542HugLord12");
+constexpr SceneDef kSlapScene = Kit::Scene<kSlap>(u"Scr0542SlapLord12");
+constexpr SceneDef kRelentsScene = Kit::Scene<kRelents>(u"Scr0542Lord12Relents");
 
 // clang-format off
 constexpr const char16_t* kScoldHim = u"叱りつける";
@@ -347,8 +347,8 @@ constexpr auto kGivesUp = Steps(
 
 // clang-format on
 
-constexpr SceneDef kDaggersBurnScene = Kit::Scene(u"Scr0542DaggersBurnLord12", kDaggersBurn);
-constexpr SceneDef kGivesUpScene = Kit::Scene(u"Scr0542Lord12GivesUp", kGivesUp);
+constexpr SceneDef kDaggersBurnScene = Kit::Scene<kDaggersBurn>(u"Scr0542DaggersBurnLord12");
+constexpr SceneDef kGivesUpScene = Kit::Scene<kGivesUp>(u"Scr0542Lord12GivesUp");
 
 // clang-format off
 constexpr const char16_t* kGiveBack = u"返します";
@@ -370,7 +370,7 @@ constexpr auto kBorrow = Steps(
 
 // clang-format on
 
-constexpr SceneDef kBorrowScene = Kit::Scene(u"Scr0542BorrowDaggers", kBorrow);
+constexpr SceneDef kBorrowScene = Kit::Scene<kBorrow>(u"Scr0542BorrowDaggers");
 
 // clang-format off
 enum class Ownership { GiveBack = 1, LendMe, Mine };
@@ -431,12 +431,12 @@ constexpr auto kDaggersAtCastleV2 = Steps(
 
 // clang-format on
 
-constexpr SceneDef kVisitScene = Kit::Scene(u"Scr0542VisitToLord12", kVisit);
-constexpr SceneDef kAnswerOf3Scene = Kit::Scene(u"Scr0542AnswerLord12Of3", kAnswerOf3);
-constexpr SceneDef kAnswerOf2Scene = Kit::Scene(u"Scr0542AnswerLord12Of2", kAnswerOf2);
-constexpr SceneDef kSpiritFromTheChestScene = Kit::Scene(u"Scr0542SpiritFromTheChest", kSpiritFromTheChest);
-constexpr SceneDef kOwnershipScene = Kit::Scene(u"Scr0542DaggerOwnership", kOwnership);
-constexpr SceneDef kDaggersAtCastleV2Scene = Kit::Scene(u"Scr0542DaggersAtCastleV2", kDaggersAtCastleV2);
+constexpr SceneDef kVisitScene = Kit::Scene<kVisit>(u"Scr0542VisitToLord12");
+constexpr SceneDef kAnswerOf3Scene = Kit::Scene<kAnswerOf3>(u"Scr0542AnswerLord12Of3");
+constexpr SceneDef kAnswerOf2Scene = Kit::Scene<kAnswerOf2>(u"Scr0542AnswerLord12Of2");
+constexpr SceneDef kSpiritFromTheChestScene = Kit::Scene<kSpiritFromTheChest>(u"Scr0542SpiritFromTheChest");
+constexpr SceneDef kOwnershipScene = Kit::Scene<kOwnership>(u"Scr0542DaggerOwnership");
+constexpr SceneDef kDaggersAtCastleV2Scene = Kit::Scene<kDaggersAtCastleV2>(u"Scr0542DaggersAtCastleV2");
 
 // clang-format off
 enum class TheChest { OpenIt = 1, GoHome };
@@ -457,7 +457,7 @@ constexpr auto kTheChest = Steps(
 
 // clang-format on
 
-constexpr SceneDef kTheChestScene = Kit::Scene(u"Scr0542TheChest", kTheChest);
+constexpr SceneDef kTheChestScene = Kit::Scene<kTheChest>(u"Scr0542TheChest");
 
 int TwinDaggersQuest(CGTavScr& s)
 {

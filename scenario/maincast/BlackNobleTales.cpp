@@ -176,7 +176,7 @@ int HolyKnightTale(CGTavScr& s)
 
 constexpr SceneDef kScenes[] = {
     Kit::SceneFunction(u"Scr0553WanderingTaleHolyKnight", &HolyKnightTale),
-    Kit::Scene(u"Scr0553TopicOldBattles", kOldBattles),
+    Kit::Scene<kOldBattles>(u"Scr0553TopicOldBattles"),
 };
 
 } // namespace

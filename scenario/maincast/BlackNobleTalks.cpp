@@ -201,14 +201,14 @@ int Marriage(CGTavScr& s)
 
 constexpr SceneDef kScenes[] = {
     Kit::SceneFunction(u"Scr0553TopicMarriage", &Marriage),
-    Kit::Scene(u"Scr0553TopicAboutHim", kAboutHim),
-    Kit::Scene(u"Scr0553TopicTea", kTea),
-    Kit::Scene(u"Scr0553TopicFamily", kFamily),
-    Kit::Scene(u"Scr0553TopicVampires", kVampires),
-    Kit::Scene(u"Scr0553TopicTwoCenturiesAgo", kTwoCenturiesAgo),
-    Kit::Scene(u"Scr0553TopicKnightKing", kKnightKing),
-    Kit::Scene(u"Scr0553TopicHisViewBride", kHisViewBride),
-    Kit::Scene(u"Scr0553TopicHisViewFriend", kHisViewFriend),
+    Kit::Scene<kAboutHim>(u"Scr0553TopicAboutHim"),
+    Kit::Scene<kTea>(u"Scr0553TopicTea"),
+    Kit::Scene<kFamily>(u"Scr0553TopicFamily"),
+    Kit::Scene<kVampires>(u"Scr0553TopicVampires"),
+    Kit::Scene<kTwoCenturiesAgo>(u"Scr0553TopicTwoCenturiesAgo"),
+    Kit::Scene<kKnightKing>(u"Scr0553TopicKnightKing"),
+    Kit::Scene<kHisViewBride>(u"Scr0553TopicHisViewBride"),
+    Kit::Scene<kHisViewFriend>(u"Scr0553TopicHisViewFriend"),
 };
 
 } // namespace

@@ -251,15 +251,15 @@ constexpr auto kDuelAftermath = Steps(
 
 // clang-format on
 
-constexpr SceneDef kAnnouncementScene = Kit::Scene(u"Scr0520JoinsAnnouncement", kAnnouncement);
-constexpr SceneDef kTavernTalkScene = Kit::Scene(u"Scr0520JoinsTavernTalk", kTavernTalk);
+constexpr SceneDef kAnnouncementScene = Kit::Scene<kAnnouncement>(u"Scr0520JoinsAnnouncement");
+constexpr SceneDef kTavernTalkScene = Kit::Scene<kTavernTalk>(u"Scr0520JoinsTavernTalk");
 constexpr SceneDef kReactions[] = {
-    Kit::Scene(u"Scr0520JoinsReactionOf2", kReactionOf2),
-    Kit::Scene(u"Scr0520JoinsReactionOf4", kReactionOf4),
-    Kit::Scene(u"Scr0520JoinsReactionOf7", kReactionOf7),
-    Kit::Scene(u"Scr0520JoinsReactionOf10", kReactionOf10),
-    Kit::Scene(u"Scr0520JoinsReactionOf11", kReactionOf11),
-    Kit::Scene(u"Scr0520JoinsReactionOf28", kReactionOf28),
+    Kit::Scene<kReactionOf2>(u"Scr0520JoinsReactionOf2"),
+    Kit::Scene<kReactionOf4>(u"Scr0520JoinsReactionOf4"),
+    Kit::Scene<kReactionOf7>(u"Scr0520JoinsReactionOf7"),
+    Kit::Scene<kReactionOf10>(u"Scr0520JoinsReactionOf10"),
+    Kit::Scene<kReactionOf11>(u"Scr0520JoinsReactionOf11"),
+    Kit::Scene<kReactionOf28>(u"Scr0520JoinsReactionOf28"),
 };
 constexpr int kReactingUnits[] = { 2, 4, 7, 10, 11, 28 };
 
@@ -282,10 +282,10 @@ int BlackNobleJoins(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Kit::Scene(u"Scr0510FarSeer", kFarSeer),
+    Kit::Scene<kFarSeer>(u"Scr0510FarSeer"),
     Kit::SceneFunction(u"Scr0520BlackNobleJoins", &BlackNobleJoins),
-    Kit::Scene(u"Scr0510DeclarationOfWar", kDeclaration),
-    Kit::Scene(u"Scr0500DuelAftermath", kDuelAftermath),
+    Kit::Scene<kDeclaration>(u"Scr0510DeclarationOfWar"),
+    Kit::Scene<kDuelAftermath>(u"Scr0500DuelAftermath"),
     kAnnouncementScene,
     kReactions[0],
     kReactions[1],

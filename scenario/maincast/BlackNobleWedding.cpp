@@ -62,10 +62,10 @@ constexpr Step kReplyLove[] = {
     Speaks<Cast::kRaoul>(Voice<Cast::kRaoul, 571, 50, 2>(), u"私もだ、リュシエンヌ。", u"あの星を、お前にやれなかったのが心残りだ。"),
 };
 
-constexpr SceneDef kReplyGoodbyeScene = Kit::Scene(u"Scr0571EndingReplyGoodbye", kReplyGoodbye);
-constexpr SceneDef kReplyNameScene = Kit::Scene(u"Scr0571EndingReplyName", kReplyName);
-constexpr SceneDef kReplySilenceScene = Kit::Scene(u"Scr0571EndingReplySilence", kReplySilence);
-constexpr SceneDef kReplyLoveScene = Kit::Scene(u"Scr0571EndingReplyLove", kReplyLove);
+constexpr SceneDef kReplyGoodbyeScene = Kit::Scene<kReplyGoodbye>(u"Scr0571EndingReplyGoodbye");
+constexpr SceneDef kReplyNameScene = Kit::Scene<kReplyName>(u"Scr0571EndingReplyName");
+constexpr SceneDef kReplySilenceScene = Kit::Scene<kReplySilence>(u"Scr0571EndingReplySilence");
+constexpr SceneDef kReplyLoveScene = Kit::Scene<kReplyLove>(u"Scr0571EndingReplyLove");
 
 enum class Epilogue { End = 1 };
 constexpr Step kEpilogue[] = {
@@ -95,7 +95,7 @@ constexpr Step kEpilogue[] = {
     Label(Epilogue::End), EndScene(),
 };
 
-constexpr SceneDef kEpilogueScene = Kit::Scene(u"Scr0571EndingEpilogue", kEpilogue);
+constexpr SceneDef kEpilogueScene = Kit::Scene<kEpilogue>(u"Scr0571EndingEpilogue");
 
 // The last moments, long form: the shade of his old friend comes for him.
 enum class FinalWordsSecrets { Goodbye = 1, MyName, Love };
@@ -166,8 +166,8 @@ constexpr Step kFinalWords[] = {
 
 // clang-format on
 
-constexpr SceneDef kFinalWordsSecretsScene = Kit::Scene(u"Scr0571EndingFinalWordsSecrets", kFinalWordsSecrets);
-constexpr SceneDef kFinalWordsScene = Kit::Scene(u"Scr0571EndingFinalWords", kFinalWords);
+constexpr SceneDef kFinalWordsSecretsScene = Kit::Scene<kFinalWordsSecrets>(u"Scr0571EndingFinalWordsSecrets");
+constexpr SceneDef kFinalWordsScene = Kit::Scene<kFinalWords>(u"Scr0571EndingFinalWords");
 
 // His last moments by how much she learned of his past, then the epilogue.
 int FinalWordsSelect(CGTavScr& s)
@@ -209,7 +209,7 @@ constexpr auto kStrike = Steps(
 
 // clang-format on
 
-constexpr SceneDef kStrikeScene = Kit::Scene(u"Scr0571EndingStrike", kStrike);
+constexpr SceneDef kStrikeScene = Kit::Scene<kStrike>(u"Scr0571EndingStrike");
 
 // clang-format off
 enum class KissAccepted { End = 1 };
@@ -241,7 +241,7 @@ constexpr auto kKissAccepted = Steps(
 
 // clang-format on
 
-constexpr SceneDef kKissAcceptedScene = Kit::Scene(u"Scr0571EndingKissAccepted", kKissAccepted);
+constexpr SceneDef kKissAcceptedScene = Kit::Scene<kKissAccepted>(u"Scr0571EndingKissAccepted");
 
 // clang-format off
 enum class Kiss { AcceptKiss = 1, StabHeart };
@@ -256,7 +256,7 @@ constexpr auto kKiss = Steps(
 
 // clang-format on
 
-constexpr SceneDef kKissScene = Kit::Scene(u"Scr0571EndingKiss", kKiss);
+constexpr SceneDef kKissScene = Kit::Scene<kKiss>(u"Scr0571EndingKiss");
 
 // clang-format off
 enum class Embrace { DrawnClose = 1, StrikeDagger };
@@ -272,7 +272,7 @@ constexpr auto kEmbrace = Steps(
 
 // clang-format on
 
-constexpr SceneDef kEmbraceScene = Kit::Scene(u"Scr0571EndingEmbrace", kEmbrace);
+constexpr SceneDef kEmbraceScene = Kit::Scene<kEmbrace>(u"Scr0571EndingEmbrace");
 
 // clang-format off
 enum class Vow { Recite = 1, Watch, SayNothing, AfterVow, GoOn, StrikeDagger };
@@ -336,8 +336,8 @@ constexpr auto kDressing = Steps(
 
 // clang-format on
 
-constexpr SceneDef kDressingScene = Kit::Scene(u"Scr0571EndingDressing", kDressing);
-constexpr SceneDef kVowScene = Kit::Scene(u"Scr0571EndingVow", kVow);
+constexpr SceneDef kDressingScene = Kit::Scene<kDressing>(u"Scr0571EndingDressing");
+constexpr SceneDef kVowScene = Kit::Scene<kVow>(u"Scr0571EndingVow");
 
 constexpr Step kCeremony[] = {
     Call(kDressingScene),
@@ -346,7 +346,7 @@ constexpr Step kCeremony[] = {
 
 } // namespace
 
-constexpr SceneDef kScr0571EndingCeremony = Kit::Scene(u"Scr0571EndingCeremony", kCeremony);
+constexpr SceneDef kScr0571EndingCeremony = Kit::Scene<kCeremony>(u"Scr0571EndingCeremony");
 
 namespace
 {

@@ -265,9 +265,9 @@ constexpr auto kChancellorEndingB = Steps(
     EndScene());
 
 constexpr SceneDef kChancellorEndingScenes[] = {
-    Scene(u"Scr03xxEndingLeadIn", kChancellorEndingLeadIn),
-    Scene(u"Scr0310EndingA", kChancellorEndingA),
-    Scene(u"Scr03xxEndingB", kChancellorEndingB),
+    Scene<kChancellorEndingLeadIn>(u"Scr03xxEndingLeadIn"),
+    Scene<kChancellorEndingA>(u"Scr0310EndingA"),
+    Scene<kChancellorEndingB>(u"Scr03xxEndingB"),
 };
 // clang-format on
 

@@ -349,9 +349,9 @@ constexpr auto kUncleAndNephews1 = Steps(
     EndScene());
 
 constexpr SceneDef kChancellorRouteScenes[] = {
-    Scene(u"Scr0300ChancellorAndEnchantress", kChancellorAndEnchantress),
-    Scene(u"Scr0300Showdown", kShowdown),
-    Scene(u"Scr0300UncleAndNephews1", kUncleAndNephews1),
+    Scene<kChancellorAndEnchantress>(u"Scr0300ChancellorAndEnchantress"),
+    Scene<kShowdown>(u"Scr0300Showdown"),
+    Scene<kUncleAndNephews1>(u"Scr0300UncleAndNephews1"),
 };
 // clang-format on
 

@@ -47,7 +47,7 @@ constexpr Step kShepherdsGossip[] = {
         u"さ、羊を追って帰ろうぜ。"),
     FadeOutScene(),
 };
-constexpr SceneDef kShepherdsGossipDef = Scene(u"Scr0300ShepherdsGossip", kShepherdsGossip);
+constexpr SceneDef kShepherdsGossipDef = Scene<kShepherdsGossip>(u"Scr0300ShepherdsGossip");
 
 // The visit scenes of the first three areas start from the caption screen
 // and end after their last page; the loop's scene end follows.
@@ -172,18 +172,18 @@ constexpr Step kRumourArea12[] = {
     Speaks<Cast::kSteward>(u"……かしこまりました。"),
 };
 constexpr SceneDef kRumourAreaDefs[] = {
-    Scene(u"Scr03xxRumourArea1", kRumourArea1),
-    Scene(u"Scr03xxRumourArea2", kRumourArea2),
-    Scene(u"Scr03xxRumourArea3", kRumourArea3),
-    Scene(u"Scr0300RumourArea4", kRumourArea4),
-    Scene(u"Scr0300RumourArea5", kRumourArea5),
-    Scene(u"Scr0300RumourArea6", kRumourArea6),
-    Scene(u"Scr0300RumourArea7", kRumourArea7),
-    Scene(u"Scr0300RumourArea8", kRumourArea8),
-    Scene(u"Scr0300RumourArea9", kRumourArea9),
-    Scene(u"Scr0300RumourArea10", kRumourArea10),
-    Scene(u"Scr0300RumourArea11", kRumourArea11),
-    Scene(u"Scr0300RumourArea12", kRumourArea12),
+    Scene<kRumourArea1>(u"Scr03xxRumourArea1"),
+    Scene<kRumourArea2>(u"Scr03xxRumourArea2"),
+    Scene<kRumourArea3>(u"Scr03xxRumourArea3"),
+    Scene<kRumourArea4>(u"Scr0300RumourArea4"),
+    Scene<kRumourArea5>(u"Scr0300RumourArea5"),
+    Scene<kRumourArea6>(u"Scr0300RumourArea6"),
+    Scene<kRumourArea7>(u"Scr0300RumourArea7"),
+    Scene<kRumourArea8>(u"Scr0300RumourArea8"),
+    Scene<kRumourArea9>(u"Scr0300RumourArea9"),
+    Scene<kRumourArea10>(u"Scr0300RumourArea10"),
+    Scene<kRumourArea11>(u"Scr0300RumourArea11"),
+    Scene<kRumourArea12>(u"Scr0300RumourArea12"),
 };
 
 // Scr0300RumourMongerCaught: the agent flees a knight; her master's letters
@@ -226,7 +226,7 @@ constexpr auto kRumourMongerCaught = Steps(
     Speaks<Cast::kMaid>(u"王妃様のことまで持ち出すなんて、許せません。"),
     Speaks<Cast::kMaid>(u"姫様、今度こそ宰相閣下を問い詰めてやりましょう！"),
     EndScene());
-constexpr SceneDef kRumourMongerCaughtDef = Scene(u"Scr0300RumourMongerCaught", kRumourMongerCaught);
+constexpr SceneDef kRumourMongerCaughtDef = Scene<kRumourMongerCaught>(u"Scr0300RumourMongerCaught");
 
 // Scr0300FactionCrisisSearch and Scr0300FactionCrisisTraitor: the regent's
 // spy reports; knights must search the territories.
@@ -296,8 +296,8 @@ constexpr auto kFactionCrisisTraitor = Steps(
     Speaks<Cast::kRegent>(u"姫様に申し上げねばなるまい。",
         u"探索を命じていただくよう。"),
     EndScene());
-constexpr SceneDef kFactionCrisisSearchDef = Scene(u"Scr0300FactionCrisisSearch", kFactionCrisisSearch);
-constexpr SceneDef kFactionCrisisTraitorDef = Scene(u"Scr0300FactionCrisisTraitor", kFactionCrisisTraitor);
+constexpr SceneDef kFactionCrisisSearchDef = Scene<kFactionCrisisSearch>(u"Scr0300FactionCrisisSearch");
+constexpr SceneDef kFactionCrisisTraitorDef = Scene<kFactionCrisisTraitor>(u"Scr0300FactionCrisisTraitor");
 
 // clang-format on
 // The end of the office scene: in the game, when knight 34 is in play and
@@ -400,7 +400,7 @@ constexpr auto kFactionCrisisOffice = Steps(
     EndScene(), Check(),
     ReplayGuard(),
     Call(kOfficeEnding));
-constexpr SceneDef kFactionCrisisOfficeDef = Scene(u"Scr0300FactionCrisisOffice", kFactionCrisisOffice);
+constexpr SceneDef kFactionCrisisOfficeDef = Scene<kFactionCrisisOffice>(u"Scr0300FactionCrisisOffice");
 
 // clang-format on
 // Knight 34's state for the plot: in a replay he is taken to serve the
@@ -661,10 +661,10 @@ int ChancellorEventLoop(CGTavScr& s)
 
 // clang-format off
 constexpr SceneDef kChancellorRumourScenes[] = {
-    Scene(u"Scr0300PrincessFactionCrisis", kPrincessFactionCrisis),
+    Scene<kPrincessFactionCrisis>(u"Scr0300PrincessFactionCrisis"),
     SceneFunction(u"Scr0300ChancellorEventLoop", &ChancellorEventLoop),
-    Scene(u"Scr0300SpreadingRumoursV2", kSpreadingRumoursV2),
-    Scene(u"Scr0300SpreadingRumours", kSpreadingRumours),
+    Scene<kSpreadingRumoursV2>(u"Scr0300SpreadingRumoursV2"),
+    Scene<kSpreadingRumours>(u"Scr0300SpreadingRumours"),
 };
 // clang-format on
 

@@ -454,8 +454,8 @@ constexpr auto kChancellorAgain = Steps(
     EndScene());
 
 constexpr SceneDef kChancellorShowdownScenes[] = {
-    Scene(u"Scr0300ShowdownSequel", kShowdownSequel),
-    Scene(u"Scr0300ChancellorAgain", kChancellorAgain),
+    Scene<kShowdownSequel>(u"Scr0300ShowdownSequel"),
+    Scene<kChancellorAgain>(u"Scr0300ChancellorAgain"),
 };
 // clang-format on
 

@@ -251,10 +251,10 @@ constexpr auto kCivilWarPart3 = Steps(
     Speaks<Cast::kNarration>(u"王家の霊廟には、今も伝説の女王が眠っている。"));
 
 constexpr SceneDef kMaidScenes[] = {
-    Scene(u"Scr0200EndingLeadIn", kMaidEndingLeadIn),
-    Scene(u"Scr0200Ending", kMaidEnding),
-    Scene(u"Scr0270NoPartnerChosen", kNoPartnerChosen),
-    Scene(u"Scr0200CivilWarPart3", kCivilWarPart3),
+    Scene<kMaidEndingLeadIn>(u"Scr0200EndingLeadIn"),
+    Scene<kMaidEnding>(u"Scr0200Ending"),
+    Scene<kNoPartnerChosen>(u"Scr0270NoPartnerChosen"),
+    Scene<kCivilWarPart3>(u"Scr0200CivilWarPart3"),
 };
 // clang-format on
 

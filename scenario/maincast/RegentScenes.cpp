@@ -148,7 +148,7 @@ constexpr auto kRegentScene = Steps(
     Face(kPrincessFace), TextWindow(),
     Speaks<Cast::kRegent, 3>(Layer::Figure1, u"……少し冷えてまいりました。",
         u"さあ、中へ戻りましょう。明日も早うございますよ。"));
-constexpr SceneDef kRegentSceneDef = Scene(u"Scr0100RegentScene", kRegentScene);
+constexpr SceneDef kRegentSceneDef = Scene<kRegentScene>(u"Scr0100RegentScene");
 
 // Scr0100PrincessAndRegent: late at night the tired regent asks leave.
 constexpr auto kPrincessAndRegent = Steps(
@@ -818,13 +818,13 @@ constexpr auto kAllCandidateKnights = Steps(
     EndScene());
 
 constexpr SceneDef kRegentScenes[] = {
-    Scene(u"Scr0100PrincessAndRegent", kPrincessAndRegent),
-    Scene(u"Scr0100PrincessAndRegent2", kPrincessAndRegent2),
-    Scene(u"Scr0100PrincessAndRegent3", kPrincessAndRegent3),
-    Scene(u"Scr0110RegentsFeelings", kRegentsFeelings),
-    Scene(u"Scr0170EndingLeadIn", kRegentEndingLeadIn),
-    Scene(u"Scr01xxEnding", kRegentEnding),
-    Scene(u"Scr01xxAllCandidateKnights", kAllCandidateKnights),
+    Scene<kPrincessAndRegent>(u"Scr0100PrincessAndRegent"),
+    Scene<kPrincessAndRegent2>(u"Scr0100PrincessAndRegent2"),
+    Scene<kPrincessAndRegent3>(u"Scr0100PrincessAndRegent3"),
+    Scene<kRegentsFeelings>(u"Scr0110RegentsFeelings"),
+    Scene<kRegentEndingLeadIn>(u"Scr0170EndingLeadIn"),
+    Scene<kRegentEnding>(u"Scr01xxEnding"),
+    Scene<kAllCandidateKnights>(u"Scr01xxAllCandidateKnights"),
 };
 // clang-format on
 

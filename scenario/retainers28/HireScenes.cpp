@@ -265,11 +265,11 @@ constexpr auto kScr65xxHire = Steps(
     EndScene()
 );
 
-constexpr SceneDef kHire28 = Scene(u"Scr6010FirstHire", kScr6010FirstHire);
-constexpr SceneDef kHire30 = Scene(u"Scr62xxFirstHireBody", kScr62xxFirstHireBody);
-constexpr SceneDef kHire31 = Scene(u"Scr6310FirstHire", kScr6310FirstHire);
-constexpr SceneDef kHire32 = Scene(u"Scr6410Hire", kScr6410Hire);
-constexpr SceneDef kHire33 = Scene(u"Scr65xxHire", kScr65xxHire);
+constexpr SceneDef kHire28 = Scene<kScr6010FirstHire>(u"Scr6010FirstHire");
+constexpr SceneDef kHire30 = Scene<kScr62xxFirstHireBody>(u"Scr62xxFirstHireBody");
+constexpr SceneDef kHire31 = Scene<kScr6310FirstHire>(u"Scr6310FirstHire");
+constexpr SceneDef kHire32 = Scene<kScr6410Hire>(u"Scr6410Hire");
+constexpr SceneDef kHire33 = Scene<kScr65xxHire>(u"Scr65xxHire");
 
 // Gallery roots: each runs its scene; knight 30's closes it once more.
 constexpr Step kScr6010Contract[] = { Call(kHire28) };
@@ -280,16 +280,16 @@ constexpr Step kScr65xxContract[] = { Call(kHire33) };
 
 constexpr SceneDef kScenes[] = {
     kHire28,
-    Scene(u"Scr6010Contract", kScr6010Contract),
-    Scene(u"Scr6110Hire", kScr6110Hire),
+    Scene<kScr6010Contract>(u"Scr6010Contract"),
+    Scene<kScr6110Hire>(u"Scr6110Hire"),
     kHire30,
-    Scene(u"Scr62xxFirstHire", kScr62xxFirstHire),
+    Scene<kScr62xxFirstHire>(u"Scr62xxFirstHire"),
     kHire31,
-    Scene(u"Scr6310Contract", kScr6310Contract),
+    Scene<kScr6310Contract>(u"Scr6310Contract"),
     kHire32,
-    Scene(u"Scr6410Contract", kScr6410Contract),
+    Scene<kScr6410Contract>(u"Scr6410Contract"),
     kHire33,
-    Scene(u"Scr65xxContract", kScr65xxContract),
+    Scene<kScr65xxContract>(u"Scr65xxContract"),
 };
 // clang-format on
 

@@ -110,8 +110,8 @@ constexpr Step kArrestBJailed[] = {
     Speaks<Cast::kNarration>(u"やがてヴァンサンは遠い流刑地へ送られ、", u"二度と王都に戻ることはなかった。"),
 };
 
-constexpr SceneDef kVisit3Scene = Scene(u"Scr6020ArrestBVisit3", kArrestBVisit3);
-constexpr SceneDef kJailedScene = Scene(u"Scr6020ArrestBJailed", kArrestBJailed);
+constexpr SceneDef kVisit3Scene = Scene<kArrestBVisit3>(u"Scr6020ArrestBVisit3");
+constexpr SceneDef kJailedScene = Scene<kArrestBJailed>(u"Scr6020ArrestBJailed");
 constexpr SceneDef kHelpedPath = SceneFunction(u"Knight28PathHelped", &SetPathHelped);
 constexpr SceneDef kHandedOverPath = SceneFunction(u"Knight28PathHandedOver", &SetPathHandedOver);
 constexpr SceneDef kCustody = SceneFunction(u"Knight28KeptInCustody", &KeepInCustody);
@@ -193,7 +193,7 @@ constexpr auto kArrestB = Steps(
     EndScene()
 );
 
-constexpr SceneDef kArrestBScene = Scene(u"Scr6020ArrestB", kArrestB);
+constexpr SceneDef kArrestBScene = Scene<kArrestB>(u"Scr6020ArrestB");
 
 enum class ArrestV2 { RescueNow = 1, Wait, End = 90, Replay, Detain };
 // Scr6051ArrestV2: the first arrest, told by the maid and the regent.
@@ -287,12 +287,12 @@ constexpr auto kArrestV2 = Steps(
     EndScene()
 );
 
-constexpr SceneDef kArrestV2Scene = Scene(u"Scr6051ArrestV2", kArrestV2);
+constexpr SceneDef kArrestV2Scene = Scene<kArrestV2>(u"Scr6051ArrestV2");
 constexpr Step kArrestRoot[] = { Call(kArrestV2Scene), Check() };
 
 constexpr SceneDef kScenes[] = {
     kArrestV2Scene,
-    Scene(u"Scr6051Arrest", kArrestRoot),
+    Scene<kArrestRoot>(u"Scr6051Arrest"),
     kArrestBScene,
     kVisit3Scene,
     kJailedScene,

@@ -33,7 +33,7 @@ constexpr Step kFlashSequence[] = {
     Overlay(kBac<"hb020001">), Transition(0), Sound(kSnd<"007">), Backdrop(kBac<"ha062000">), Wait(0, 30),
     Overlay(kBac<"hb040003">), Transition(0), Sound(kSnd<"015">), Backdrop(kBac<"ha032000">), Wait(0, 30),
 };
-constexpr SceneDef kBattleFlashSequence = Scene(u"BattleFlashSequence", kFlashSequence);
+constexpr SceneDef kBattleFlashSequence = Scene<kFlashSequence>(u"BattleFlashSequence");
 
 constexpr Step kArrival[] = {
     Music(0, kMus<"13">),
@@ -272,12 +272,12 @@ constexpr Step kDefeat[] = {
     SetCondition(kKnight, 2), SetVar(VarExit28, 1),
 };
 
-constexpr SceneDef kArrivalScene = Scene(u"Scr60xxObsidianCastleArrival", kArrival);
-constexpr SceneDef kBodyScene = Scene(u"Scr60xxObsidianCastleBattleBody", kBattleBody);
-constexpr SceneDef kArrowScene = Scene(u"Scr60xxObsidianCastleArrowFinish", kArrowFinish);
-constexpr SceneDef kStrengthScene = Scene(u"Scr60xxObsidianCastleStrengthFinish", kStrengthFinish);
-constexpr SceneDef kVictoryScene = Scene(u"Scr60xxObsidianCastleVictory", kVictory);
-constexpr SceneDef kDefeatScene = Scene(u"Scr60xxObsidianCastleDefeat", kDefeat);
+constexpr SceneDef kArrivalScene = Scene<kArrival>(u"Scr60xxObsidianCastleArrival");
+constexpr SceneDef kBodyScene = Scene<kBattleBody>(u"Scr60xxObsidianCastleBattleBody");
+constexpr SceneDef kArrowScene = Scene<kArrowFinish>(u"Scr60xxObsidianCastleArrowFinish");
+constexpr SceneDef kStrengthScene = Scene<kStrengthFinish>(u"Scr60xxObsidianCastleStrengthFinish");
+constexpr SceneDef kVictoryScene = Scene<kVictory>(u"Scr60xxObsidianCastleVictory");
+constexpr SceneDef kDefeatScene = Scene<kDefeat>(u"Scr60xxObsidianCastleDefeat");
 // clang-format on
 
 // The poisoned arrow wins before prowess is asked; without it he needs a

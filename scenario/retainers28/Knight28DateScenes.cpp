@@ -165,8 +165,8 @@ constexpr auto kDate3GoOut = Steps(
     Speaks<Cast::kVincent>(u"……また、連れてきてやる。")
 );
 
-constexpr SceneDef kDate3GoOutScene = Scene(u"Scr6051Date3GoOut", kDate3GoOut);
-constexpr SceneDef kDate3StayInScene = Scene(u"Scr6051Date3StayIn", kDate3StayIn);
+constexpr SceneDef kDate3GoOutScene = Scene<kDate3GoOut>(u"Scr6051Date3GoOut");
+constexpr SceneDef kDate3StayInScene = Scene<kDate3StayIn>(u"Scr6051Date3StayIn");
 
 enum class Date3 { GoOut = 1, StayIn, End = 90, After = 92 };
 // Date 3: the maid offers to arrange an outing.
@@ -461,9 +461,9 @@ constexpr Step kWolfGiftOffer[] = {
     EndScene(),
 };
 
-constexpr SceneDef kFluteReplyLikeScene = Scene(u"Scr6051FluteReplyLike", kFluteReplyLike);
-constexpr SceneDef kFluteReplyDislikeScene = Scene(u"Scr6051FluteReplyDislike", kFluteReplyDislike);
-constexpr SceneDef kWolfGiftOfferScene = Scene(u"Scr6051WolfGiftOffer", kWolfGiftOffer);
+constexpr SceneDef kFluteReplyLikeScene = Scene<kFluteReplyLike>(u"Scr6051FluteReplyLike");
+constexpr SceneDef kFluteReplyDislikeScene = Scene<kFluteReplyDislike>(u"Scr6051FluteReplyDislike");
+constexpr SceneDef kWolfGiftOfferScene = Scene<kWolfGiftOffer>(u"Scr6051WolfGiftOffer");
 
 enum class FathersFluteAndWolfGift { LoveIt = 1, Average, NotGood, After = 92 };
 // The wolf's gift: he brings a flute of his own making; the princess's
@@ -501,7 +501,7 @@ constexpr Step kFathersFluteAndWolfGift[] = {
     Check(),
 };
 
-constexpr SceneDef kWolfGiftScene = Scene(u"Scr6051FathersFluteAndWolfGift", kFathersFluteAndWolfGift);
+constexpr SceneDef kWolfGiftScene = Scene<kFathersFluteAndWolfGift>(u"Scr6051FathersFluteAndWolfGift");
 constexpr Step kWolfGiftRoot[] = { Call(kWolfGiftScene), Check() };
 
 // Cheer up: after the killer's visit the maid and the regent keep him
@@ -565,19 +565,19 @@ constexpr auto kCheerUp = Steps(
 );
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6051Date1", kDate1),
-    Scene(u"Scr6051Date2", kDate2),
-    Scene(u"Scr6051Date3", kDate3),
+    Scene<kDate1>(u"Scr6051Date1"),
+    Scene<kDate2>(u"Scr6051Date2"),
+    Scene<kDate3>(u"Scr6051Date3"),
     kDate3GoOutScene,
     kDate3StayInScene,
-    Scene(u"Scr6051Date4", kDate4),
-    Scene(u"Scr6051FathersFlute", kFathersFlute),
+    Scene<kDate4>(u"Scr6051Date4"),
+    Scene<kFathersFlute>(u"Scr6051FathersFlute"),
     kWolfGiftScene,
-    Scene(u"Scr6051WolfGift", kWolfGiftRoot),
+    Scene<kWolfGiftRoot>(u"Scr6051WolfGift"),
     kFluteReplyLikeScene,
     kFluteReplyDislikeScene,
     kWolfGiftOfferScene,
-    Scene(u"Scr6051CheerUp", kCheerUp),
+    Scene<kCheerUp>(u"Scr6051CheerUp"),
 };
 // clang-format on
 

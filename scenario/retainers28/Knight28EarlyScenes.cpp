@@ -234,9 +234,9 @@ constexpr Step kStrangerAppears[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr60xxCourtLadiesGossip", kCourtLadiesGossip),
-    Scene(u"Scr6020RabbitDance", kRabbitDance),
-    Scene(u"Scr6020StrangerAppears", kStrangerAppears),
+    Scene<kCourtLadiesGossip>(u"Scr60xxCourtLadiesGossip"),
+    Scene<kRabbitDance>(u"Scr6020RabbitDance"),
+    Scene<kStrangerAppears>(u"Scr6020StrangerAppears"),
 };
 // clang-format on
 

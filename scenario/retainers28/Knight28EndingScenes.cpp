@@ -50,7 +50,7 @@ constexpr Step kLeadInTalk[] = {
     Speaks<Cast::kVincent>(u"だから、訊いておきたい。"),
     Speaks<Cast::kVincent>(u"これから先も、俺を雇ってくれるか。"),
 };
-constexpr SceneDef kLeadInTalkScene = Scene(u"Scr60xxEndingLeadInTalk", kLeadInTalk);
+constexpr SceneDef kLeadInTalkScene = Scene<kLeadInTalk>(u"Scr60xxEndingLeadInTalk");
 
 enum class LeadIn { Hire = 1, NoMore, StayBeside, UnfinishedBusiness, GoWell = 11, WontLetGo, PromiseReturn, Departs };
 constexpr auto kLeadIn = Steps(
@@ -450,13 +450,13 @@ constexpr Step kEpilogue33[] = {
     FadeOutScene(),
 };
 
-constexpr SceneDef kLeadInScene = Scene(u"Scr6070EndingLeadIn", kLeadIn);
-constexpr SceneDef kLeadInVariantScene = Scene(u"Scr6070EndingLeadInVariant", kLeadInVariant);
-constexpr SceneDef kWaitingScene = Scene(u"Scr6070EndingWaiting", kEndingWaiting);
-constexpr SceneDef kPrayerScene = Scene(u"Scr60xxEndingPrayer", kEndingPrayer);
-constexpr SceneDef kRegentTalkScene = Scene(u"Scr6071EndingRegentTalk", kRegentTalk);
-constexpr SceneDef kAClosingScene = Scene(u"Scr6071EndingAClosing", kEndingAClosing);
-constexpr SceneDef kBClosingScene = Scene(u"Scr6071EndingBClosing", kEndingBClosing);
+constexpr SceneDef kLeadInScene = Scene<kLeadIn>(u"Scr6070EndingLeadIn");
+constexpr SceneDef kLeadInVariantScene = Scene<kLeadInVariant>(u"Scr6070EndingLeadInVariant");
+constexpr SceneDef kWaitingScene = Scene<kEndingWaiting>(u"Scr6070EndingWaiting");
+constexpr SceneDef kPrayerScene = Scene<kEndingPrayer>(u"Scr60xxEndingPrayer");
+constexpr SceneDef kRegentTalkScene = Scene<kRegentTalk>(u"Scr6071EndingRegentTalk");
+constexpr SceneDef kAClosingScene = Scene<kEndingAClosing>(u"Scr6071EndingAClosing");
+constexpr SceneDef kBClosingScene = Scene<kEndingBClosing>(u"Scr6071EndingBClosing");
 
 constexpr Step kEndingA[] = {
     Music(0, kMus<"06">), MarkSeen(132),
@@ -471,7 +471,7 @@ constexpr Step kEndingBBody[] = {
     Call(kRegentTalkScene), Call(kBClosingScene),
     EndScene(),
 };
-constexpr SceneDef kEndingBBodyScene = Scene(u"Scr6071EndingBBody", kEndingBBody);
+constexpr SceneDef kEndingBBodyScene = Scene<kEndingBBody>(u"Scr6071EndingBBody");
 // clang-format on
 
 // The connector: the ride to the castle, the princess waiting, the battle
@@ -500,14 +500,14 @@ constexpr SceneDef kScenes[] = {
     kConnectorScene,
     kWaitingScene,
     kPrayerScene,
-    Scene(u"Scr6071EndingA", kEndingA),
+    Scene<kEndingA>(u"Scr6071EndingA"),
     kEndingBBodyScene,
     SceneFunction(u"Scr6071EndingB", &EndingB),
     kRegentTalkScene,
     kAClosingScene,
     kBClosingScene,
-    Scene(u"Scr60xxEndingEpilogue", kEpilogue22),
-    Scene(u"Scr60xxEndingEpilogueV2", kEpilogue33),
+    Scene<kEpilogue22>(u"Scr60xxEndingEpilogue"),
+    Scene<kEpilogue33>(u"Scr60xxEndingEpilogueV2"),
 };
 
 } // namespace

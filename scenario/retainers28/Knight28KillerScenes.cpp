@@ -424,11 +424,11 @@ constexpr Step kKiller4[] = {
     EndScene(),
 };
 
-constexpr SceneDef kKiller1Scene = Scene(u"Scr6051JetBlackKiller1", kKiller1);
-constexpr SceneDef kKiller2Scene = Scene(u"Scr6051JetBlackKiller2", kKiller2);
-constexpr SceneDef kKiller2With33Scene = Scene(u"Scr6051JetBlackKiller2With33", kKiller2With33);
-constexpr SceneDef kKiller3Scene = Scene(u"Scr6051JetBlackKiller3", kKiller3);
-constexpr SceneDef kKiller4Scene = Scene(u"Scr6051JetBlackKiller4", kKiller4);
+constexpr SceneDef kKiller1Scene = Scene<kKiller1>(u"Scr6051JetBlackKiller1");
+constexpr SceneDef kKiller2Scene = Scene<kKiller2>(u"Scr6051JetBlackKiller2");
+constexpr SceneDef kKiller2With33Scene = Scene<kKiller2With33>(u"Scr6051JetBlackKiller2With33");
+constexpr SceneDef kKiller3Scene = Scene<kKiller3>(u"Scr6051JetBlackKiller3");
+constexpr SceneDef kKiller4Scene = Scene<kKiller4>(u"Scr6051JetBlackKiller4");
 // clang-format on
 
 // Knight 33 fights beside him when he stands in area 1 serving the

@@ -445,16 +445,16 @@ constexpr Step kTrainingWith26[] = {
 };
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6051ScornAndScars", kScornAndScars),
-    Scene(u"Scr60xxHouseholdVacuum", kHouseholdVacuum),
-    Scene(u"Scr60xxMurderersEyes", kMurderersEyes),
-    Scene(u"Scr60xxWolfWarmth", kWolfWarmth),
-    Scene(u"Scr60xxWolfWarmthV2", kWolfWarmthV2),
-    Scene(u"Scr60xxTwoInDarkness", kTwoInDarkness),
-    Scene(u"Scr60xxSauceOfBlood", kSauceOfBlood),
-    Scene(u"Scr60xxStreetFightingStyle", kStreetFightingStyle),
-    Scene(u"Scr60xxTrainingWith25", kTrainingWith25),
-    Scene(u"Scr60xxTrainingWith26", kTrainingWith26),
+    Scene<kScornAndScars>(u"Scr6051ScornAndScars"),
+    Scene<kHouseholdVacuum>(u"Scr60xxHouseholdVacuum"),
+    Scene<kMurderersEyes>(u"Scr60xxMurderersEyes"),
+    Scene<kWolfWarmth>(u"Scr60xxWolfWarmth"),
+    Scene<kWolfWarmthV2>(u"Scr60xxWolfWarmthV2"),
+    Scene<kTwoInDarkness>(u"Scr60xxTwoInDarkness"),
+    Scene<kSauceOfBlood>(u"Scr60xxSauceOfBlood"),
+    Scene<kStreetFightingStyle>(u"Scr60xxStreetFightingStyle"),
+    Scene<kTrainingWith25>(u"Scr60xxTrainingWith25"),
+    Scene<kTrainingWith26>(u"Scr60xxTrainingWith26"),
 };
 // clang-format on
 

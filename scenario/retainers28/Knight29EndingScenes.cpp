@@ -196,8 +196,8 @@ constexpr auto kEnding = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr61xxEndingLeadIn", kLeadIn),
-    Scene(u"Scr6171Ending", kEnding),
+    Scene<kLeadIn>(u"Scr61xxEndingLeadIn"),
+    Scene<kEnding>(u"Scr6171Ending"),
 };
 
 } // namespace

@@ -274,7 +274,7 @@ constexpr auto kFirstDate = Steps(
     EndScene()
 );
 
-constexpr SceneDef kFirstDateScene = Scene(u"Scr6151FirstDate", kFirstDate);
+constexpr SceneDef kFirstDateScene = Scene<kFirstDate>(u"Scr6151FirstDate");
 
 enum class WhisperingVoice { Replayed = 1, Whispers };
 // The whispering voice: in a replay the first date is shown first.
@@ -386,19 +386,19 @@ constexpr auto kChildOfTheEarth = Steps(
     EndScene()
 );
 
-constexpr SceneDef kChildOfTheEarthScene = Scene(u"Scr61xxBlindSageV2", kChildOfTheEarth);
+constexpr SceneDef kChildOfTheEarthScene = Scene<kChildOfTheEarth>(u"Scr61xxBlindSageV2");
 constexpr Step kChildOfTheEarthRoot[] = { Call(kChildOfTheEarthScene), Check() };
 
 constexpr SceneDef kScenes[] = {
     kFirstDateScene,
-    Scene(u"Scr6151WhisperingVoice", kWhisperingVoice),
-    Scene(u"Scr6151Summon1", kSummon1),
-    Scene(u"Scr6151Summon2", kSummon2),
-    Scene(u"Scr6151Summon3", kSummon3),
-    Scene(u"Scr6151Fasting", kFasting),
-    Scene(u"Scr61xxBlindSage", kBlindSage),
+    Scene<kWhisperingVoice>(u"Scr6151WhisperingVoice"),
+    Scene<kSummon1>(u"Scr6151Summon1"),
+    Scene<kSummon2>(u"Scr6151Summon2"),
+    Scene<kSummon3>(u"Scr6151Summon3"),
+    Scene<kFasting>(u"Scr6151Fasting"),
+    Scene<kBlindSage>(u"Scr61xxBlindSage"),
     kChildOfTheEarthScene,
-    Scene(u"Scr61xxChildOfTheEarth", kChildOfTheEarthRoot),
+    Scene<kChildOfTheEarthRoot>(u"Scr61xxChildOfTheEarth"),
 };
 // clang-format on
 

@@ -66,7 +66,7 @@ constexpr auto kFirstKeyDeparture = Steps(
     Face(kPrincessFace), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"承知しました、槍殿。")
 );
-constexpr SceneDef kFirstKeyDepartureScene = Scene(u"Scr6142FirstKeyDeparture", kFirstKeyDeparture);
+constexpr SceneDef kFirstKeyDepartureScene = Scene<kFirstKeyDeparture>(u"Scr6142FirstKeyDeparture");
 
 // He lets the soldiers take him to the chancellor.
 constexpr Step kFirstKeyCaptured[] = {
@@ -99,7 +99,7 @@ constexpr Step kFirstKeyCaptured[] = {
     CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"よくやった。争わずに得た鍵は、よい鍵だ。"),
 };
-constexpr SceneDef kFirstKeyCapturedScene = Scene(u"Scr6142FirstKeyCaptured", kFirstKeyCaptured);
+constexpr SceneDef kFirstKeyCapturedScene = Scene<kFirstKeyCaptured>(u"Scr6142FirstKeyCaptured");
 
 // He scatters the soldiers.
 constexpr Step kFirstKeyFight[] = {
@@ -120,7 +120,7 @@ constexpr Step kFirstKeyFight[] = {
     Face(nullptr),
     Speaks<Cast::kDamien>(u"峰打ちです。……第一の鍵、確かに。"),
 };
-constexpr SceneDef kFirstKeyFightScene = Scene(u"Scr6142FirstKeyFight", kFirstKeyFight);
+constexpr SceneDef kFirstKeyFightScene = Scene<kFirstKeyFight>(u"Scr6142FirstKeyFight");
 
 // He pays his way in.
 constexpr Step kFirstKeyBribe[] = {
@@ -133,7 +133,7 @@ constexpr Step kFirstKeyBribe[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"神よ、お許しを。……第一の鍵は手に入りました。"),
 };
-constexpr SceneDef kFirstKeyBribeScene = Scene(u"Scr6142FirstKeyBribe", kFirstKeyBribe);
+constexpr SceneDef kFirstKeyBribeScene = Scene<kFirstKeyBribe>(u"Scr6142FirstKeyBribe");
 
 // The fort stands empty.
 constexpr Step kFirstKeyUnopposed[] = {
@@ -142,7 +142,7 @@ constexpr Step kFirstKeyUnopposed[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"砦には誰もいなかった。第一の鍵は、静かに私を待っていた。"),
 };
-constexpr SceneDef kFirstKeyUnopposedScene = Scene(u"Scr6142FirstKeyUnopposed", kFirstKeyUnopposed);
+constexpr SceneDef kFirstKeyUnopposedScene = Scene<kFirstKeyUnopposed>(u"Scr6142FirstKeyUnopposed");
 
 // Back at court with the first key.
 constexpr auto kFirstKeyReturn = Steps(
@@ -174,7 +174,7 @@ constexpr auto kFirstKeyReturn = Steps(
     FigureByCode<Cast::kRegent, 21>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"伝説は本当であったか……。")
 );
-constexpr SceneDef kFirstKeyReturnScene = Scene(u"Scr6142FirstKeyReturn", kFirstKeyReturn);
+constexpr SceneDef kFirstKeyReturnScene = Scene<kFirstKeyReturn>(u"Scr6142FirstKeyReturn");
 
 // Supper at the tavern.
 constexpr Step kThirdKeyTavern[] = {
@@ -186,7 +186,7 @@ constexpr Step kThirdKeyTavern[] = {
     Speaks<Cast::kDamien>(u"北の館の女主人が、古い杖を守っている……？"),
     Speaks<Cast::kDamien>(u"行ってみましょう。"),
 };
-constexpr SceneDef kThirdKeyTavernScene = Scene(u"Scr6142ThirdKeyTavern", kThirdKeyTavern);
+constexpr SceneDef kThirdKeyTavernScene = Scene<kThirdKeyTavern>(u"Scr6142ThirdKeyTavern");
 
 // Gathering news without supper.
 constexpr Step kThirdKeyInquiry[] = {
@@ -196,7 +196,7 @@ constexpr Step kThirdKeyInquiry[] = {
     Speaks<Cast::kDamien>(u"北の館の女主人が、古い杖を守っているそうです。"),
     Speaks<Cast::kDamien>(u"行ってみましょう。"),
 };
-constexpr SceneDef kThirdKeyInquiryScene = Scene(u"Scr6142ThirdKeyInquiry", kThirdKeyInquiry);
+constexpr SceneDef kThirdKeyInquiryScene = Scene<kThirdKeyInquiry>(u"Scr6142ThirdKeyInquiry");
 
 // The woman follows her late master's will.
 constexpr Step kThirdKeyFollowMaster[] = {
@@ -205,7 +205,7 @@ constexpr Step kThirdKeyFollowMaster[] = {
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖はあなたに託します。主もそれを望んでいました。"),
     Face(nullptr),
 };
-constexpr SceneDef kThirdKeyFollowMasterScene = Scene(u"Scr6142ThirdKeyFollowMaster", kThirdKeyFollowMaster);
+constexpr SceneDef kThirdKeyFollowMasterScene = Scene<kThirdKeyFollowMaster>(u"Scr6142ThirdKeyFollowMaster");
 
 // The woman obeys the king's old law.
 constexpr Step kThirdKeyObeyKing[] = {
@@ -214,7 +214,7 @@ constexpr Step kThirdKeyObeyKing[] = {
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖は次の王のもの。王女様の騎士であるあなたにお渡しします。"),
     Face(nullptr),
 };
-constexpr SceneDef kThirdKeyObeyKingScene = Scene(u"Scr6142ThirdKeyObeyKing", kThirdKeyObeyKing);
+constexpr SceneDef kThirdKeyObeyKingScene = Scene<kThirdKeyObeyKing>(u"Scr6142ThirdKeyObeyKing");
 
 // Leaving the manor with the third key.
 constexpr Step kThirdKeyReturn[] = {
@@ -231,7 +231,7 @@ constexpr Step kThirdKeyReturn[] = {
     CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"残るは一つ。最後の鍵は、黒き城にある。"),
 };
-constexpr SceneDef kThirdKeyReturnScene = Scene(u"Scr6142ThirdKeyReturn", kThirdKeyReturn);
+constexpr SceneDef kThirdKeyReturnScene = Scene<kThirdKeyReturn>(u"Scr6142ThirdKeyReturn");
 
 // He asks the black noble for the key.
 constexpr Step kFourthKeyAudience[] = {
@@ -247,7 +247,7 @@ constexpr Step kFourthKeyAudience[] = {
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
 };
-constexpr SceneDef kFourthKeyAudienceScene = Scene(u"Scr6142FourthKeyAudience", kFourthKeyAudience);
+constexpr SceneDef kFourthKeyAudienceScene = Scene<kFourthKeyAudience>(u"Scr6142FourthKeyAudience");
 
 // He slips into the treasury.
 constexpr Step kFourthKeyTreasury[] = {
@@ -260,7 +260,7 @@ constexpr Step kFourthKeyTreasury[] = {
     TextWindow(),
     Speaks<Cast::kDamien>(u"……失礼。少し眠っていただきました。"),
 };
-constexpr SceneDef kFourthKeyTreasuryScene = Scene(u"Scr6142FourthKeyTreasury", kFourthKeyTreasury);
+constexpr SceneDef kFourthKeyTreasuryScene = Scene<kFourthKeyTreasury>(u"Scr6142FourthKeyTreasury");
 
 // He wins the lady-in-waiting over.
 constexpr Step kFourthKeyCharmLady[] = {
@@ -283,7 +283,7 @@ constexpr Step kFourthKeyCharmLady[] = {
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
 };
-constexpr SceneDef kFourthKeyCharmLadyScene = Scene(u"Scr6142FourthKeyCharmLady", kFourthKeyCharmLady);
+constexpr SceneDef kFourthKeyCharmLadyScene = Scene<kFourthKeyCharmLady>(u"Scr6142FourthKeyCharmLady");
 
 // The treasury's guardian.
 constexpr Step kFourthKeyRabbit[] = {
@@ -293,7 +293,7 @@ constexpr Step kFourthKeyRabbit[] = {
     Speaks<Cast::kGreatHare>(u"ぐるるる……！"),
     Face(nullptr),
 };
-constexpr SceneDef kFourthKeyRabbitScene = Scene(u"Scr6142FourthKeyRabbit", kFourthKeyRabbit);
+constexpr SceneDef kFourthKeyRabbitScene = Scene<kFourthKeyRabbit>(u"Scr6142FourthKeyRabbit");
 
 // He fights the giant rabbit.
 constexpr Step kFourthKeyRabbitFight[] = {
@@ -304,21 +304,21 @@ constexpr Step kFourthKeyRabbitFight[] = {
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"くっ、いきます！"),
 };
-constexpr SceneDef kFourthKeyRabbitFightScene = Scene(u"Scr6142FourthKeyRabbitFight", kFourthKeyRabbitFight);
+constexpr SceneDef kFourthKeyRabbitFightScene = Scene<kFourthKeyRabbitFight>(u"Scr6142FourthKeyRabbitFight");
 
 // The key in the treasury.
 constexpr Step kFourthKeyTreasuryRoom[] = {
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"あれが第四の鍵……番人が立ちはだかっている。"),
 };
-constexpr SceneDef kFourthKeyTreasuryRoomScene = Scene(u"Scr6142FourthKeyTreasuryRoom", kFourthKeyTreasuryRoom);
+constexpr SceneDef kFourthKeyTreasuryRoomScene = Scene<kFourthKeyTreasuryRoom>(u"Scr6142FourthKeyTreasuryRoom");
 
 // Overpowered.
 constexpr Step kFourthKeyOverpowered[] = {
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"ぐっ……力が、及ばない……"),
 };
-constexpr SceneDef kFourthKeyOverpoweredScene = Scene(u"Scr6142FourthKeyOverpowered", kFourthKeyOverpowered);
+constexpr SceneDef kFourthKeyOverpoweredScene = Scene<kFourthKeyOverpowered>(u"Scr6142FourthKeyOverpowered");
 
 enum class FourthKeyVictory { NoGoods = 90 };
 // He defeats the guardian.
@@ -341,7 +341,7 @@ constexpr Step kFourthKeyVictory[] = {
     GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
     Label(FourthKeyVictory::NoGoods),
 };
-constexpr SceneDef kFourthKeyVictoryScene = Scene(u"Scr6142FourthKeyVictory", kFourthKeyVictory);
+constexpr SceneDef kFourthKeyVictoryScene = Scene<kFourthKeyVictory>(u"Scr6142FourthKeyVictory");
 
 enum class FourthKeyEscape { NoGoods = 90 };
 // He snatches the key and escapes.
@@ -353,7 +353,7 @@ constexpr Step kFourthKeyEscape[] = {
     GoodsPage(kPrize), ClearLayer(Layer::Face), GiveItem(kPrize),
     Label(FourthKeyEscape::NoGoods),
 };
-constexpr SceneDef kFourthKeyEscapeScene = Scene(u"Scr6142FourthKeyEscape", kFourthKeyEscape);
+constexpr SceneDef kFourthKeyEscapeScene = Scene<kFourthKeyEscape>(u"Scr6142FourthKeyEscape");
 
 // He does not come back.
 constexpr auto kFourthKeyFailure = Steps(
@@ -375,7 +375,7 @@ constexpr auto kFourthKeyFailure = Steps(
     Speaks<Cast::kMaid>(u"そんな……ダミアン様……！"),
     SetCondition(kKnight, 2), SetVar(VarExit29, 1)
 );
-constexpr SceneDef kFourthKeyFailureScene = Scene(u"Scr6142FourthKeyFailure", kFourthKeyFailure);
+constexpr SceneDef kFourthKeyFailureScene = Scene<kFourthKeyFailure>(u"Scr6142FourthKeyFailure");
 
 enum class FourthKeyLadyPath { NoGoods = 90 };
 // The lady's help, at a price.
@@ -408,7 +408,7 @@ constexpr Step kFourthKeyLadyPath[] = {
     Speaks<Cast::kSpear>(u"それでも鍵は揃った。よく耐えた、祈りの子よ。"),
     Call(kWeakened),
 };
-constexpr SceneDef kFourthKeyLadyPathScene = Scene(u"Scr6142FourthKeyLadyPath", kFourthKeyLadyPath);
+constexpr SceneDef kFourthKeyLadyPathScene = Scene<kFourthKeyLadyPath>(u"Scr6142FourthKeyLadyPath");
 
 // The road home.
 constexpr Step kFourthKeyHomeward[] = {
@@ -421,7 +421,7 @@ constexpr Step kFourthKeyHomeward[] = {
     ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha010000">), Wait(10, 20, kTrs<"6">),
 };
-constexpr SceneDef kFourthKeyHomewardScene = Scene(u"Scr6142FourthKeyHomeward", kFourthKeyHomeward);
+constexpr SceneDef kFourthKeyHomewardScene = Scene<kFourthKeyHomeward>(u"Scr6142FourthKeyHomeward");
 
 enum class FourthKeyReturn { NoGain = 91 };
 // Home with the four keys.
@@ -440,7 +440,7 @@ constexpr Step kFourthKeyReturn[] = {
     Label(FourthKeyReturn::NoGain),
     EndScene(),
 };
-constexpr SceneDef kFourthKeyReturnScene = Scene(u"Scr6142FourthKeyReturn", kFourthKeyReturn);
+constexpr SceneDef kFourthKeyReturnScene = Scene<kFourthKeyReturn>(u"Scr6142FourthKeyReturn");
 // clang-format on
 
 bool IsReplay(CGTavScr& s)
@@ -508,7 +508,7 @@ constexpr Step kFirstKeyQuestBody[] = {
     Label(FirstKeyQuestStep::End),
     EndScene(),
 };
-constexpr SceneDef kFirstKeyQuestBodyScene = Scene(u"Scr6142FirstKeyQuestBody", kFirstKeyQuestBody);
+constexpr SceneDef kFirstKeyQuestBodyScene = Scene<kFirstKeyQuestBody>(u"Scr6142FirstKeyQuestBody");
 
 enum class ThirdKeyJourney { SupperFirst = 1, NewsFirst };
 // The third quest: the road to the northern town.
@@ -546,7 +546,7 @@ constexpr Step kThirdKeyJourney[] = {
     Speaks<Cast::kPrincess>(u"食事より情報集めを"),
     ClearLayer(Layer::Face), Call(kThirdKeyInquiryScene),
 };
-constexpr SceneDef kThirdKeyJourneyScene = Scene(u"Scr6142ThirdKeyJourney", kThirdKeyJourney);
+constexpr SceneDef kThirdKeyJourneyScene = Scene<kThirdKeyJourney>(u"Scr6142ThirdKeyJourney");
 
 enum class ThirdKeyQuestStep { FollowMaster = 1, ObeyKing, Relayed, MasterPath, KingPath, Return };
 // The manor and its mistress.
@@ -593,7 +593,7 @@ constexpr Step kThirdKeyQuestBody[] = {
     Call(kThirdKeyReturnScene),
     EndScene(),
 };
-constexpr SceneDef kThirdKeyQuestBodyScene = Scene(u"Scr6142ThirdKeyQuestBody", kThirdKeyQuestBody);
+constexpr SceneDef kThirdKeyQuestBodyScene = Scene<kThirdKeyQuestBody>(u"Scr6142ThirdKeyQuestBody");
 
 enum class FourthKeyQuestStep { AskLord = 1, SearchVault, WooLady };
 // The fourth quest: the black noble's castle.
@@ -629,7 +629,7 @@ constexpr Step kFourthKeyQuestBody[] = {
     Call(kFourthKeyCharmLadyScene), Call(kFourthKeyRabbitScene), Call(kFourthKeyLadyPathScene),
     Call(kFourthKeyReturnScene), EndScene(),
 };
-constexpr SceneDef kFourthKeyQuestBodyScene = Scene(u"Scr6142FourthKeyQuestBody", kFourthKeyQuestBody);
+constexpr SceneDef kFourthKeyQuestBodyScene = Scene<kFourthKeyQuestBody>(u"Scr6142FourthKeyQuestBody");
 
 enum class CentreOfFourKeys { Seek = 1, AfterCrowning, End };
 // The four keys at court.
@@ -740,7 +740,7 @@ constexpr SceneDef kScenes[] = {
     kFourthKeyLadyPathScene,
     kFourthKeyHomewardScene,
     kFourthKeyReturnScene,
-    Scene(u"Scr6151CentreOfFourKeys", kCentreOfFourKeys),
+    Scene<kCentreOfFourKeys>(u"Scr6151CentreOfFourKeys"),
 };
 
 } // namespace

@@ -175,7 +175,7 @@ constexpr auto kDemonSpear = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6151DemonSpear", kDemonSpear),
+    Scene<kDemonSpear>(u"Scr6151DemonSpear"),
 };
 
 } // namespace

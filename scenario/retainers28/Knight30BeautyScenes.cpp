@@ -355,9 +355,9 @@ constexpr auto kBeauty3 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6240BeautyDiesYoung1", kBeauty1),
-    Scene(u"Scr6240BeautyDiesYoung2", kBeauty2),
-    Scene(u"Scr6240BeautyDiesYoung3", kBeauty3),
+    Scene<kBeauty1>(u"Scr6240BeautyDiesYoung1"),
+    Scene<kBeauty2>(u"Scr6240BeautyDiesYoung2"),
+    Scene<kBeauty3>(u"Scr6240BeautyDiesYoung3"),
 };
 
 } // namespace

@@ -100,9 +100,9 @@ constexpr Step kBrothers3[] = {
     EndScene(),
 };
 
-constexpr SceneDef kScene1 = Scene(u"Scr62xxOpposedBrothers1", kBrothers1);
-constexpr SceneDef kScene2 = Scene(u"Scr62xxOpposedBrothers2", kBrothers2);
-constexpr SceneDef kScene3 = Scene(u"Scr62xxOpposedBrothers3", kBrothers3);
+constexpr SceneDef kScene1 = Scene<kBrothers1>(u"Scr62xxOpposedBrothers1");
+constexpr SceneDef kScene2 = Scene<kBrothers2>(u"Scr62xxOpposedBrothers2");
+constexpr SceneDef kScene3 = Scene<kBrothers3>(u"Scr62xxOpposedBrothers3");
 
 constexpr Step kRoot1[] = { MarkSeen(378), AddAffinity(30, 1, -500), Call(kScene1), Check() };
 constexpr Step kRoot2[] = { MarkSeen(379), AddAffinity(7, 1, 500), AddAffinity(30, 1, 500), Call(kScene2), Check() };
@@ -113,9 +113,9 @@ constexpr SceneDef kScenes[] = {
     kScene1,
     kScene2,
     kScene3,
-    Scene(u"Scr62xxOpposedBrothers1V2", kRoot1),
-    Scene(u"Scr62xxOpposedBrothers2V2", kRoot2),
-    Scene(u"Scr62xxOpposedBrothers3V2", kRoot3),
+    Scene<kRoot1>(u"Scr62xxOpposedBrothers1V2"),
+    Scene<kRoot2>(u"Scr62xxOpposedBrothers2V2"),
+    Scene<kRoot3>(u"Scr62xxOpposedBrothers3V2"),
 };
 
 } // namespace

@@ -127,9 +127,9 @@ constexpr Step kDoomed3[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr62xxDoomedKnight1", kDoomed1),
-    Scene(u"Scr62xxDoomedKnight3", kDoomed2),
-    Scene(u"Scr62xxDoomedKnight3V2", kDoomed3),
+    Scene<kDoomed1>(u"Scr62xxDoomedKnight1"),
+    Scene<kDoomed2>(u"Scr62xxDoomedKnight3"),
+    Scene<kDoomed3>(u"Scr62xxDoomedKnight3V2"),
 };
 
 } // namespace

@@ -143,9 +143,9 @@ constexpr Step kEndingB[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6270EndingLeadIn", kLeadIn),
-    Scene(u"Scr62xxEndingA", kEndingA),
-    Scene(u"Scr62xxEndingB", kEndingB),
+    Scene<kLeadIn>(u"Scr6270EndingLeadIn"),
+    Scene<kEndingA>(u"Scr62xxEndingA"),
+    Scene<kEndingB>(u"Scr62xxEndingB"),
 };
 
 } // namespace

@@ -161,10 +161,10 @@ constexpr Step kFoieGras[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr62xxLifeSearch", kVisit9),
-    Scene(u"Scr62xxLifeSearchV4", kVisit5),
-    Scene(u"Scr62xxLifeSearchV3", kBook),
-    Scene(u"Scr62xxLifeSearchV2", kFoieGras),
+    Scene<kVisit9>(u"Scr62xxLifeSearch"),
+    Scene<kVisit5>(u"Scr62xxLifeSearchV4"),
+    Scene<kBook>(u"Scr62xxLifeSearchV3"),
+    Scene<kFoieGras>(u"Scr62xxLifeSearchV2"),
 };
 
 } // namespace

@@ -315,9 +315,9 @@ constexpr auto kVersatile3 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6240VersatileKnight1", kVersatile1),
-    Scene(u"Scr6240VersatileKnight2", kVersatile2),
-    Scene(u"Scr6240VersatileKnight3", kVersatile3),
+    Scene<kVersatile1>(u"Scr6240VersatileKnight1"),
+    Scene<kVersatile2>(u"Scr6240VersatileKnight2"),
+    Scene<kVersatile3>(u"Scr6240VersatileKnight3"),
 };
 
 } // namespace

@@ -356,9 +356,9 @@ constexpr auto kDate3 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6351Date1", kDate1),
-    Scene(u"Scr6351Date2", kDate2),
-    Scene(u"Scr6351Date3", kDate3),
+    Scene<kDate1>(u"Scr6351Date1"),
+    Scene<kDate2>(u"Scr6351Date2"),
+    Scene<kDate3>(u"Scr6351Date3"),
 };
 
 } // namespace

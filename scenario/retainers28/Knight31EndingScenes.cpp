@@ -39,13 +39,13 @@ constexpr Step kWait[] = {
     Speaks<Cast::kLeon>(u"……おやすみなさい、姫君。", u"いい夢を。"),
     EndScene(),
 };
-constexpr SceneDef kWaitScene = Scene(u"Scr6370EndingLeadInWait", kWait);
+constexpr SceneDef kWaitScene = Scene<kWait>(u"Scr6370EndingLeadInWait");
 
 constexpr Step kFarewell[] = {
     Speaks<Cast::kLeon>(u"……ありがとう、姫君。", u"今夜のことは、一生忘れません。"),
     EndScene(),
 };
-constexpr SceneDef kFarewellScene = Scene(u"Scr6370EndingLeadInFarewell", kFarewell);
+constexpr SceneDef kFarewellScene = Scene<kFarewell>(u"Scr6370EndingLeadInFarewell");
 
 enum class Love { OfCourse = 1, WillWait, StillYou };
 constexpr Step kLove[] = {
@@ -71,7 +71,7 @@ constexpr Step kLove[] = {
     SetTrace(kPathChoice, 0), Speaks<Cast::kPrincess>(u"それでもあなたがいい"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Call(kFarewellScene), Return(),
 };
-constexpr SceneDef kLoveScene = Scene(u"Scr6370EndingLeadInLove", kLove);
+constexpr SceneDef kLoveScene = Scene<kLove>(u"Scr6370EndingLeadInLove");
 
 enum class Thanks { GoodKing = 1, StayBeside, DontKnowYet, EarlyStart };
 constexpr Step kThanks[] = {
@@ -101,7 +101,7 @@ constexpr Step kThanks[] = {
     Speaks<Cast::kLeon>(u"さ、明日は早い。", u"今夜はもうお休みください、姫君。"),
     EndScene(),
 };
-constexpr SceneDef kThanksScene = Scene(u"Scr6370EndingLeadInThanks", kThanks);
+constexpr SceneDef kThanksScene = Scene<kThanks>(u"Scr6370EndingLeadInThanks");
 
 constexpr Step kDuel[] = {
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
@@ -120,7 +120,7 @@ constexpr Step kDuel[] = {
     Speaks<Cast::kLeon>(u"おやすみなさい、姫君。", u"姫君の治める国は、きっといい国になる。"),
     EndScene(),
 };
-constexpr SceneDef kDuelScene = Scene(u"Scr6370EndingLeadInDuel", kDuel);
+constexpr SceneDef kDuelScene = Scene<kDuel>(u"Scr6370EndingLeadInDuel");
 
 enum class LeadIn { LoveYou = 1, ThankYou, NoDuel };
 constexpr auto kLeadInBody = Steps(
@@ -169,7 +169,7 @@ constexpr auto kLeadInBody = Steps(
     SetTrace(kPathChoice, 2),
     Call(kDuelScene), Return()
 );
-constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6370EndingLeadInBody", kLeadInBody);
+constexpr SceneDef kLeadInBodyScene = Scene<kLeadInBody>(u"Scr6370EndingLeadInBody");
 
 constexpr Step kLeadIn[] = {
     Call(kLeadInBodyScene),
@@ -339,7 +339,7 @@ constexpr Step kEndingCPart1[] = {
     Speaks<Cast::kRegent>(u"私が、陛下をお慕いしていることを。"),
     FadeOutScene(),
 };
-constexpr SceneDef kEndingCPart1Scene = Scene(u"Scr63xxEndingCPart1", kEndingCPart1);
+constexpr SceneDef kEndingCPart1Scene = Scene<kEndingCPart1>(u"Scr63xxEndingCPart1");
 
 constexpr Step kEndingCPart2[] = {
     Music(0, nullptr),
@@ -383,7 +383,7 @@ constexpr Step kEndingCPart2[] = {
     Speaks<Cast::kLeon>(u"……せめて、退屈だけは", u"させなかったでしょう？"),
     EndScene(),
 };
-constexpr SceneDef kEndingCPart2Scene = Scene(u"Scr63xxEndingCPart2", kEndingCPart2);
+constexpr SceneDef kEndingCPart2Scene = Scene<kEndingCPart2>(u"Scr63xxEndingCPart2");
 
 constexpr Step kEndingC[] = {
     FadeOutScene(), Call(kEndingCPart1Scene), Call(kCoronation), Call(kEndingCPart2Scene),
@@ -391,16 +391,16 @@ constexpr Step kEndingC[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6370EndingLeadIn", kLeadIn),
+    Scene<kLeadIn>(u"Scr6370EndingLeadIn"),
     kLeadInBodyScene,
     kLoveScene,
     kThanksScene,
     kDuelScene,
     kWaitScene,
     kFarewellScene,
-    Scene(u"Scr63xxEndingA", kEndingA),
-    Scene(u"Scr6371EndingB", kEndingB),
-    Scene(u"Scr63xxEndingC", kEndingC),
+    Scene<kEndingA>(u"Scr63xxEndingA"),
+    Scene<kEndingB>(u"Scr6371EndingB"),
+    Scene<kEndingC>(u"Scr63xxEndingC"),
     kEndingCPart1Scene,
     kEndingCPart2Scene,
 };

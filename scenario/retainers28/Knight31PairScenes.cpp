@@ -217,10 +217,10 @@ constexpr Step kDelinquent2[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr63xxFormerLionAndCharmer1", kLionAndCharmer1),
-    Scene(u"Scr63xxFormerLionAndCharmer2", kLionAndCharmer2),
-    Scene(u"Scr63xxDelinquentAndFormer", kDelinquent1),
-    Scene(u"Scr63xxDelinquentAndFormer2", kDelinquent2),
+    Scene<kLionAndCharmer1>(u"Scr63xxFormerLionAndCharmer1"),
+    Scene<kLionAndCharmer2>(u"Scr63xxFormerLionAndCharmer2"),
+    Scene<kDelinquent1>(u"Scr63xxDelinquentAndFormer"),
+    Scene<kDelinquent2>(u"Scr63xxDelinquentAndFormer2"),
 };
 
 } // namespace

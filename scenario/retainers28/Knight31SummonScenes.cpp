@@ -28,7 +28,7 @@ constexpr auto kTalkOpening = Steps(
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2)
 );
-constexpr SceneDef kTalkOpeningScene = Scene(u"Knight31TalkOpening", kTalkOpening);
+constexpr SceneDef kTalkOpeningScene = Scene<kTalkOpening>(u"Knight31TalkOpening");
 
 enum class Summon1 { Really = 1, Expecting, Bored, Patience, End = 90 };
 constexpr Step kSummon1[] = {
@@ -103,9 +103,9 @@ constexpr Step kDragonTale[] = {
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"本当のところは、ご想像にお任せします。"),
 };
 
-constexpr SceneDef kDuelTaleScene = Scene(u"Scr6351Summon2DuelTale", kDuelTale);
-constexpr SceneDef kWhaleTaleScene = Scene(u"Scr6351Summon2WhaleTale", kWhaleTale);
-constexpr SceneDef kDragonTaleScene = Scene(u"Scr6351Summon2DragonTale", kDragonTale);
+constexpr SceneDef kDuelTaleScene = Scene<kDuelTale>(u"Scr6351Summon2DuelTale");
+constexpr SceneDef kWhaleTaleScene = Scene<kWhaleTale>(u"Scr6351Summon2WhaleTale");
+constexpr SceneDef kDragonTaleScene = Scene<kDragonTale>(u"Scr6351Summon2DragonTale");
 
 enum class Summon2 { Duel = 1, Whale, Dragon, EnoughTales, End = 90 };
 constexpr Step kSummon2[] = {
@@ -180,9 +180,9 @@ constexpr auto kSummon3 = Steps(
     EndScene()
 );
 
-constexpr SceneDef kSummon1Scene = Scene(u"Scr6351Summon1", kSummon1);
-constexpr SceneDef kSummon2Scene = Scene(u"Scr6351Summon2", kSummon2);
-constexpr SceneDef kSummon3Scene = Scene(u"Scr6351Summon3", kSummon3);
+constexpr SceneDef kSummon1Scene = Scene<kSummon1>(u"Scr6351Summon1");
+constexpr SceneDef kSummon2Scene = Scene<kSummon2>(u"Scr6351Summon2");
+constexpr SceneDef kSummon3Scene = Scene<kSummon3>(u"Scr6351Summon3");
 
 enum class After1 { End = 90 };
 constexpr Step kAfter1[] = {
@@ -400,9 +400,9 @@ constexpr SceneDef kScenes[] = {
     kDuelTaleScene,
     kWhaleTaleScene,
     kDragonTaleScene,
-    Scene(u"Scr6351SummonAfter1", kAfter1),
-    Scene(u"Scr6351SummonAfter2", kAfter2),
-    Scene(u"Scr6351SummonAfter3", kAfter3),
+    Scene<kAfter1>(u"Scr6351SummonAfter1"),
+    Scene<kAfter2>(u"Scr6351SummonAfter2"),
+    Scene<kAfter3>(u"Scr6351SummonAfter3"),
 };
 
 } // namespace

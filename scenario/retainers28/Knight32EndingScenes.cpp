@@ -44,9 +44,9 @@ constexpr Step kBranchC[] = {
     Speaks<Cast::kBenoit>(u"わからない、ことば、ふたりで、さがす。", u"それ、すてき、です。"),
     EndScene(),
 };
-constexpr SceneDef kBranchAScene = Scene(u"Scr6470EndingLeadInBranchA", kBranchA);
-constexpr SceneDef kBranchBScene = Scene(u"Scr6470EndingLeadInBranchB", kBranchB);
-constexpr SceneDef kBranchCScene = Scene(u"Scr6470EndingLeadInBranchC", kBranchC);
+constexpr SceneDef kBranchAScene = Scene<kBranchA>(u"Scr6470EndingLeadInBranchA");
+constexpr SceneDef kBranchBScene = Scene<kBranchB>(u"Scr6470EndingLeadInBranchB");
+constexpr SceneDef kBranchCScene = Scene<kBranchC>(u"Scr6470EndingLeadInBranchC");
 
 enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
 constexpr auto kLeadInBody = Steps(
@@ -101,7 +101,7 @@ constexpr auto kLeadInBody = Steps(
     Label(LeadIn::LearnMore), Speaks<Cast::kPrincess>(u"もっと学べば分かるわ"), Call(kBranchBScene), Return(),
     Label(LeadIn::DontKnowEither), Speaks<Cast::kPrincess>(u"わたしにも分からないわ"), Call(kBranchCScene), Return()
 );
-constexpr SceneDef kLeadInBodyScene = Scene(u"Scr6470EndingLeadInBody", kLeadInBody);
+constexpr SceneDef kLeadInBodyScene = Scene<kLeadInBody>(u"Scr6470EndingLeadInBody");
 
 constexpr Step kLeadIn[] = {
     Call(kLeadInBodyScene),
@@ -143,7 +143,7 @@ constexpr Step kEndingBody[] = {
     Speaks<Cast::kBenoit>(u"はい！　いって、きます！", u"……女王さま、いま、いきます。"),
     EndScene(),
 };
-constexpr SceneDef kEndingBodyScene = Scene(u"Scr64xxEndingBody", kEndingBody);
+constexpr SceneDef kEndingBodyScene = Scene<kEndingBody>(u"Scr64xxEndingBody");
 
 constexpr Step kEnding[] = {
     Call(kEndingBodyScene),
@@ -151,12 +151,12 @@ constexpr Step kEnding[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6470EndingLeadIn", kLeadIn),
+    Scene<kLeadIn>(u"Scr6470EndingLeadIn"),
     kLeadInBodyScene,
     kBranchAScene,
     kBranchBScene,
     kBranchCScene,
-    Scene(u"Scr64xxEnding", kEnding),
+    Scene<kEnding>(u"Scr64xxEnding"),
     kEndingBodyScene,
 };
 

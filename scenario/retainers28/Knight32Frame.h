@@ -22,7 +22,7 @@ inline constexpr auto kSummonOpening = Steps(
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2)
 );
-inline constexpr SceneDef kSummonOpeningScene = Scene(u"Knight32SummonOpening", kSummonOpening);
+inline constexpr SceneDef kSummonOpeningScene = Scene<kSummonOpening>(u"Knight32SummonOpening");
 
 // A cut through black back into the room; his farewell pages follow.
 inline constexpr Step kFarewellCut[] = {
@@ -30,7 +30,7 @@ inline constexpr Step kFarewellCut[] = {
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2), Wait(10, 10),
     TextWindow(),
 };
-inline constexpr SceneDef kFarewellCutScene = Scene(u"Knight32FarewellCut", kFarewellCut);
+inline constexpr SceneDef kFarewellCutScene = Scene<kFarewellCut>(u"Knight32FarewellCut");
 // clang-format on
 
 } // namespace GTav::Knight32Frame

@@ -108,9 +108,9 @@ constexpr Step kDumbbellsC[] = {
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"置かないでください！"),
 };
-constexpr SceneDef kDumbbellsAScene = Scene(u"Scr6451GiftDumbbellsBranchA", kDumbbellsA);
-constexpr SceneDef kDumbbellsBScene = Scene(u"Scr6451GiftDumbbellsBranchB", kDumbbellsB);
-constexpr SceneDef kDumbbellsCScene = Scene(u"Scr6451GiftDumbbellsBranchC", kDumbbellsC);
+constexpr SceneDef kDumbbellsAScene = Scene<kDumbbellsA>(u"Scr6451GiftDumbbellsBranchA");
+constexpr SceneDef kDumbbellsBScene = Scene<kDumbbellsB>(u"Scr6451GiftDumbbellsBranchB");
+constexpr SceneDef kDumbbellsCScene = Scene<kDumbbellsC>(u"Scr6451GiftDumbbellsBranchC");
 
 enum class Dumbbells { WillUse = 1, TooHeavy, YouUseThem, BadAtWords, Touched, AskMaid, Cherish, Answered, End = 90 };
 constexpr auto kDumbbellsBody = Steps(
@@ -232,7 +232,7 @@ constexpr auto kDumbbellsBody = Steps(
     Label(Dumbbells::End),
     EndScene()
 );
-constexpr SceneDef kDumbbellsBodyScene = Scene(u"Scr6451GiftDumbbellsBody", kDumbbellsBody);
+constexpr SceneDef kDumbbellsBodyScene = Scene<kDumbbellsBody>(u"Scr6451GiftDumbbellsBody");
 
 enum class DumbbellsStep { End = 90 };
 constexpr Step kDumbbells[] = {
@@ -330,7 +330,7 @@ constexpr auto kLiquorBody = Steps(
     Label(Liquor::End),
     EndScene()
 );
-constexpr SceneDef kLiquorBodyScene = Scene(u"Scr6451GiftLiquorBody", kLiquorBody);
+constexpr SceneDef kLiquorBodyScene = Scene<kLiquorBody>(u"Scr6451GiftLiquorBody");
 
 enum class LiquorStep { End = 90 };
 constexpr Step kLiquor[] = {
@@ -413,17 +413,17 @@ constexpr Step kGiftOfLove[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6451GiftCustom", kGiftCustom),
-    Scene(u"Scr6451GiftDumbbells", kDumbbells),
+    Scene<kGiftCustom>(u"Scr6451GiftCustom"),
+    Scene<kDumbbells>(u"Scr6451GiftDumbbells"),
     kDumbbellsBodyScene,
     kDumbbellsAScene,
     kDumbbellsBScene,
     kDumbbellsCScene,
-    Scene(u"Scr6451GiftLiquor", kLiquor),
+    Scene<kLiquor>(u"Scr6451GiftLiquor"),
     // The name knight 32's rules and the gallery give the liquor scene.
-    Scene(u"Scr6451GiftTheCudgel", kLiquor),
+    Scene<kLiquor>(u"Scr6451GiftTheCudgel"),
     kLiquorBodyScene,
-    Scene(u"Scr64xxGiftOfLove", kGiftOfLove),
+    Scene<kGiftOfLove>(u"Scr64xxGiftOfLove"),
 };
 
 } // namespace

@@ -37,8 +37,8 @@ constexpr Step kS2AAB[] = {
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"でも、おぼえます。", u"姫さまの、ことば、だから。"),
 };
-constexpr SceneDef kS2AAAScene = Scene(u"Scr6451Summon2BranchAAA", kS2AAA);
-constexpr SceneDef kS2AABScene = Scene(u"Scr6451Summon2BranchAAB", kS2AAB);
+constexpr SceneDef kS2AAAScene = Scene<kS2AAA>(u"Scr6451Summon2BranchAAA");
+constexpr SceneDef kS2AABScene = Scene<kS2AAB>(u"Scr6451Summon2BranchAAB");
 
 enum class S2AA { Gratitude = 1, NotFear };
 constexpr Step kS2AA[] = {
@@ -51,7 +51,7 @@ constexpr Step kS2AA[] = {
     Label(S2AA::Gratitude), Speaks<Cast::kPrincess>(u"感謝の言葉よ"), Call(kS2AAAScene), Return(),
     Label(S2AA::NotFear), Speaks<Cast::kPrincess>(u"怖いという意味じゃないの"), Call(kS2AABScene), Return(),
 };
-constexpr SceneDef kS2AAScene = Scene(u"Scr6451Summon2BranchAA", kS2AA);
+constexpr SceneDef kS2AAScene = Scene<kS2AA>(u"Scr6451Summon2BranchAA");
 
 constexpr Step kS2ABA[] = {
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
@@ -72,8 +72,8 @@ constexpr Step kS2ABB[] = {
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"……まだ何も食べていませんよ？"),
 };
-constexpr SceneDef kS2ABAScene = Scene(u"Scr6451Summon2BranchABA", kS2ABA);
-constexpr SceneDef kS2ABBScene = Scene(u"Scr6451Summon2BranchABB", kS2ABB);
+constexpr SceneDef kS2ABAScene = Scene<kS2ABA>(u"Scr6451Summon2BranchABA");
+constexpr SceneDef kS2ABBScene = Scene<kS2ABB>(u"Scr6451Summon2BranchABB");
 
 enum class S2AB { AfterMeal = 1, ThankCook };
 constexpr Step kS2AB[] = {
@@ -87,7 +87,7 @@ constexpr Step kS2AB[] = {
     Label(S2AB::AfterMeal), Speaks<Cast::kPrincess>(u"食べ終わった時に言うの"), Call(kS2ABAScene), Return(),
     Label(S2AB::ThankCook), Speaks<Cast::kPrincess>(u"料理を作った人へのお礼よ"), Call(kS2ABBScene), Return(),
 };
-constexpr SceneDef kS2ABScene = Scene(u"Scr6451Summon2BranchAB", kS2AB);
+constexpr SceneDef kS2ABScene = Scene<kS2AB>(u"Scr6451Summon2BranchAB");
 
 enum class S2A { Honoured = 1, ThanksForFood };
 constexpr Step kS2A[] = {
@@ -99,7 +99,7 @@ constexpr Step kS2A[] = {
     Label(S2A::Honoured), Speaks<Cast::kPrincess>(u"「恐れ入ります」"), Call(kS2AAScene), Return(),
     Label(S2A::ThanksForFood), Speaks<Cast::kPrincess>(u"「ごちそうさま」"), Call(kS2ABScene), Return(),
 };
-constexpr SceneDef kS2AScene = Scene(u"Scr6451Summon2BranchA", kS2A);
+constexpr SceneDef kS2AScene = Scene<kS2A>(u"Scr6451Summon2BranchA");
 
 constexpr Step kS2BAA[] = {
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
@@ -123,8 +123,8 @@ constexpr Step kS2BAB[] = {
     FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ひ、羊！？"),
 };
-constexpr SceneDef kS2BAAScene = Scene(u"Scr6451Summon2BranchBAA", kS2BAA);
-constexpr SceneDef kS2BABScene = Scene(u"Scr6451Summon2BranchBAB", kS2BAB);
+constexpr SceneDef kS2BAAScene = Scene<kS2BAA>(u"Scr6451Summon2BranchBAA");
+constexpr SceneDef kS2BABScene = Scene<kS2BAB>(u"Scr6451Summon2BranchBAB");
 
 enum class S2BA { Lovely = 1, NaMire };
 constexpr Step kS2BA[] = {
@@ -138,7 +138,7 @@ constexpr Step kS2BA[] = {
     Label(S2BA::Lovely), Speaks<Cast::kPrincess>(u"素敵な言葉ね"), Call(kS2BAAScene), Return(),
     Label(S2BA::NaMire), Speaks<Cast::kPrincess>(u"ナ・ミレ"), Call(kS2BABScene), Return(),
 };
-constexpr SceneDef kS2BAScene = Scene(u"Scr6451Summon2BranchBA", kS2BA);
+constexpr SceneDef kS2BAScene = Scene<kS2BA>(u"Scr6451Summon2BranchBA");
 
 constexpr Step kS2BBA[] = {
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
@@ -159,8 +159,8 @@ constexpr Step kS2BBB[] = {
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さまが、いる、そら、だから。"),
 };
-constexpr SceneDef kS2BBAScene = Scene(u"Scr6451Summon2BranchBBA", kS2BBA);
-constexpr SceneDef kS2BBBScene = Scene(u"Scr6451Summon2BranchBBB", kS2BBB);
+constexpr SceneDef kS2BBAScene = Scene<kS2BBA>(u"Scr6451Summon2BranchBBA");
+constexpr SceneDef kS2BBBScene = Scene<kS2BBB>(u"Scr6451Summon2BranchBBB");
 
 enum class S2BB { YourSky = 1, OurSky };
 constexpr Step kS2BB[] = {
@@ -174,7 +174,7 @@ constexpr Step kS2BB[] = {
     Label(S2BB::YourSky), Speaks<Cast::kPrincess>(u"あなたの国の空を見てみたい"), Call(kS2BBAScene), Return(),
     Label(S2BB::OurSky), Speaks<Cast::kPrincess>(u"この国の空は？"), Call(kS2BBBScene), Return(),
 };
-constexpr SceneDef kS2BBScene = Scene(u"Scr6451Summon2BranchBB", kS2BB);
+constexpr SceneDef kS2BBScene = Scene<kS2BB>(u"Scr6451Summon2BranchBB");
 
 constexpr Step kS2BCA[] = {
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
@@ -189,8 +189,8 @@ constexpr Step kS2BCB[] = {
     Speaks<Cast::kBenoit>(u"ありがとう、ございます……。"),
     Speaks<Cast::kBenoit>(u"いつか、ちゃんと、いいます。"),
 };
-constexpr SceneDef kS2BCAScene = Scene(u"Scr6451Summon2BranchBCA", kS2BCA);
-constexpr SceneDef kS2BCBScene = Scene(u"Scr6451Summon2BranchBCB", kS2BCB);
+constexpr SceneDef kS2BCAScene = Scene<kS2BCA>(u"Scr6451Summon2BranchBCA");
+constexpr SceneDef kS2BCBScene = Scene<kS2BCB>(u"Scr6451Summon2BranchBCB");
 
 enum class S2BC { WillWait = 1, NoNeed };
 constexpr Step kS2BC[] = {
@@ -203,7 +203,7 @@ constexpr Step kS2BC[] = {
     Label(S2BC::WillWait), Speaks<Cast::kPrincess>(u"教えてくれるまで待つわ"), Call(kS2BCAScene), Return(),
     Label(S2BC::NoNeed), Speaks<Cast::kPrincess>(u"無理しなくていいわ"), Call(kS2BCBScene), Return(),
 };
-constexpr SceneDef kS2BCScene = Scene(u"Scr6451Summon2BranchBC", kS2BC);
+constexpr SceneDef kS2BCScene = Scene<kS2BC>(u"Scr6451Summon2BranchBC");
 
 enum class S2B { Thanks = 1, Pretty, Love };
 constexpr Step kS2B[] = {
@@ -218,14 +218,14 @@ constexpr Step kS2B[] = {
     Label(S2B::Pretty), Speaks<Cast::kPrincess>(u"「きれい」"), Call(kS2BBScene), Return(),
     Label(S2B::Love), Speaks<Cast::kPrincess>(u"「好き」"), Call(kS2BCScene), Return(),
 };
-constexpr SceneDef kS2BScene = Scene(u"Scr6451Summon2BranchB", kS2B);
+constexpr SceneDef kS2BScene = Scene<kS2B>(u"Scr6451Summon2BranchB");
 
 constexpr Step kS2Farewell[] = {
     Call(kFarewellCutScene), Check(),
     Speaks<Cast::kBenoit>(u"きょう、たくさん、まなびました。"),
     Speaks<Cast::kBenoit>(u"姫さま、また、おしえて、ください！"),
 };
-constexpr SceneDef kS2FarewellScene = Scene(u"Scr6451Summon2Farewell", kS2Farewell);
+constexpr SceneDef kS2FarewellScene = Scene<kS2Farewell>(u"Scr6451Summon2Farewell");
 
 // --- The third summon's tree ---
 constexpr Step kS3AA[] = {
@@ -245,8 +245,8 @@ constexpr Step kS3AB[] = {
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"嬉しいからですよ、ブノワ様。"),
 };
-constexpr SceneDef kS3AAScene = Scene(u"Scr6451Summon3BranchAA", kS3AA);
-constexpr SceneDef kS3ABScene = Scene(u"Scr6451Summon3BranchAB", kS3AB);
+constexpr SceneDef kS3AAScene = Scene<kS3AA>(u"Scr6451Summon3BranchAA");
+constexpr SceneDef kS3ABScene = Scene<kS3AB>(u"Scr6451Summon3BranchAB");
 
 enum class S3A { Perfect = 1, SayAgain };
 constexpr Step kS3A[] = {
@@ -263,7 +263,7 @@ constexpr Step kS3A[] = {
     Label(S3A::Perfect), Speaks<Cast::kPrincess>(u"完璧よ"), Call(kS3AAScene), Return(),
     Label(S3A::SayAgain), Speaks<Cast::kPrincess>(u"もう一度言って"), Call(kS3ABScene), Return(),
 };
-constexpr SceneDef kS3AScene = Scene(u"Scr6451Summon3BranchA", kS3A);
+constexpr SceneDef kS3AScene = Scene<kS3A>(u"Scr6451Summon3BranchA");
 
 constexpr Step kS3BA[] = {
     FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
@@ -278,8 +278,8 @@ constexpr Step kS3BB[] = {
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"では、お忍びの支度をしておきますね。"),
 };
-constexpr SceneDef kS3BAScene = Scene(u"Scr6451Summon3BranchBA", kS3BA);
-constexpr SceneDef kS3BBScene = Scene(u"Scr6451Summon3BranchBB", kS3BB);
+constexpr SceneDef kS3BAScene = Scene<kS3BA>(u"Scr6451Summon3BranchBA");
+constexpr SceneDef kS3BBScene = Scene<kS3BB>(u"Scr6451Summon3BranchBB");
 
 enum class S3B { Anything = 1, ChooseTogether };
 constexpr Step kS3B[] = {
@@ -293,14 +293,14 @@ constexpr Step kS3B[] = {
     Label(S3B::Anything), Speaks<Cast::kPrincess>(u"何でも嬉しいわ"), Call(kS3BAScene), Return(),
     Label(S3B::ChooseTogether), Speaks<Cast::kPrincess>(u"次は一緒に選びましょう"), Call(kS3BBScene), Return(),
 };
-constexpr SceneDef kS3BScene = Scene(u"Scr6451Summon3BranchB", kS3B);
+constexpr SceneDef kS3BScene = Scene<kS3B>(u"Scr6451Summon3BranchB");
 
 constexpr Step kS3Farewell[] = {
     Call(kFarewellCutScene), Check(),
     Speaks<Cast::kBenoit>(u"姫さま、きょうも、ありがとう、", u"ございました。"),
     Speaks<Cast::kBenoit>(u"つぎは、もっと、じょうずに、はなします。"),
 };
-constexpr SceneDef kS3FarewellScene = Scene(u"Scr6451Summon3Farewell", kS3Farewell);
+constexpr SceneDef kS3FarewellScene = Scene<kS3Farewell>(u"Scr6451Summon3Farewell");
 
 enum class Summon1 { Hello = 1, Welcome, Tea, CallAgain, End = 90 };
 // --- The roots ---
@@ -388,9 +388,9 @@ constexpr Step kSummon3[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6451Summon1", kSummon1),
-    Scene(u"Scr6451Summon2", kSummon2),
-    Scene(u"Scr6451Summon3", kSummon3),
+    Scene<kSummon1>(u"Scr6451Summon1"),
+    Scene<kSummon2>(u"Scr6451Summon2"),
+    Scene<kSummon3>(u"Scr6451Summon3"),
     kS2AScene,
     kS2AAScene,
     kS2AAAScene,

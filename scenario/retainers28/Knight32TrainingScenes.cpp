@@ -156,10 +156,10 @@ constexpr Step kMemories[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr64xxTrainingWith33", kWith33),
-    Scene(u"Scr64xxTrainingWith27", kWith27),
-    Scene(u"Scr64xxTrainingWith24", kWith24),
-    Scene(u"Scr64xxMemoriesNearAndFar", kMemories),
+    Scene<kWith33>(u"Scr64xxTrainingWith33"),
+    Scene<kWith27>(u"Scr64xxTrainingWith27"),
+    Scene<kWith24>(u"Scr64xxTrainingWith24"),
+    Scene<kMemories>(u"Scr64xxMemoriesNearAndFar"),
 };
 
 } // namespace

@@ -36,7 +36,7 @@ constexpr Step kGuards[] = {
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"姫様……お仕えできて、幸せでした。", u"どうか、お健やかに。"),
 };
-constexpr SceneDef kGuardsScene = Scene(u"Scr6570EndingLeadInGuards", kGuards);
+constexpr SceneDef kGuardsScene = Scene<kGuards>(u"Scr6570EndingLeadInGuards");
 
 constexpr Step kFinale[] = {
     FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Face(nullptr),
@@ -57,7 +57,7 @@ constexpr Step kFinale[] = {
     Speaks<Cast::kAttendant>(u"……必ず、報いを……。"),
     Sound(kSnd<"020">), Face(nullptr), Wait(10, 30, kTrs<"8">),
 };
-constexpr SceneDef kFinaleScene = Scene(u"Scr6570EndingLeadInFinale", kFinale);
+constexpr SceneDef kFinaleScene = Scene<kFinale>(u"Scr6570EndingLeadInFinale");
 
 enum class LeadIn3 { KillMe = 1, YourFamily, Finale };
 constexpr auto kLeadIn3 = Steps(
@@ -94,7 +94,7 @@ constexpr auto kLeadIn3 = Steps(
     Call(kFinaleScene),
     EndScene()
 );
-constexpr SceneDef kLeadIn3Scene = Scene(u"Scr6570EndingLeadIn3", kLeadIn3);
+constexpr SceneDef kLeadIn3Scene = Scene<kLeadIn3>(u"Scr6570EndingLeadIn3");
 
 enum class LeadIn2 { FamilyFate = 1, AllLies, Continue };
 constexpr auto kLeadIn2 = Steps(
@@ -122,7 +122,7 @@ constexpr auto kLeadIn2 = Steps(
     Label(LeadIn2::Continue),
     Call(kLeadIn3Scene)
 );
-constexpr SceneDef kLeadIn2Scene = Scene(u"Scr6570EndingLeadIn2", kLeadIn2);
+constexpr SceneDef kLeadIn2Scene = Scene<kLeadIn2>(u"Scr6570EndingLeadIn2");
 
 enum class LeadIn { Nervous = 1, YouAreNervous, Guards };
 constexpr auto kLeadIn = Steps(
@@ -280,13 +280,13 @@ constexpr Step kEndingB[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6570EndingLeadIn", kLeadIn),
+    Scene<kLeadIn>(u"Scr6570EndingLeadIn"),
     kLeadIn2Scene,
     kLeadIn3Scene,
     kGuardsScene,
     kFinaleScene,
-    Scene(u"Scr6571EndingA", kEndingA),
-    Scene(u"Scr65xxEndingB", kEndingB),
+    Scene<kEndingA>(u"Scr6571EndingA"),
+    Scene<kEndingB>(u"Scr65xxEndingB"),
 };
 
 } // namespace

@@ -85,7 +85,7 @@ constexpr auto kTag = Steps(
     Label(Tag::End),
     EndScene()
 );
-constexpr SceneDef kTagScene = Scene(u"Scr6551PlayWithTheGirlsTag", kTag);
+constexpr SceneDef kTagScene = Scene<kTag>(u"Scr6551PlayWithTheGirlsTag");
 
 constexpr Step kRefusal[] = {
     Face(kPrincessFace), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
@@ -100,7 +100,7 @@ constexpr Step kRefusal[] = {
     FigureByCode<Cast::kColin, 1030>(Layer::Figure2), CastFace<Cast::kAttendant, 0, 1>(),
     Speaks<Cast::kAttendant>(u"コラン様、お嬢様方は私が。", u"……参りましょう。"),
 };
-constexpr SceneDef kRefusalScene = Scene(u"Scr6551PlayWithTheGirlsRefusal", kRefusal);
+constexpr SceneDef kRefusalScene = Scene<kRefusal>(u"Scr6551PlayWithTheGirlsRefusal");
 
 enum class Girls { Lively = 1, BadManners, ColinScolds, WhatGame, WontPlay };
 constexpr auto kGirlsBody = Steps(
@@ -156,7 +156,7 @@ constexpr auto kGirlsBody = Steps(
     Call(kRefusalScene), Check(),
     EndScene()
 );
-constexpr SceneDef kGirlsBodyScene = Scene(u"Scr6551PlayWithTheGirlsBody", kGirlsBody);
+constexpr SceneDef kGirlsBodyScene = Scene<kGirlsBody>(u"Scr6551PlayWithTheGirlsBody");
 
 enum class GirlsStep { End = 90 };
 constexpr Step kGirls[] = {
@@ -196,7 +196,7 @@ constexpr Step kPurple[] = {
     CastFace<Cast::kChild, 0, 1>(), Speaks<Cast::kLisette>(u"いこうね！"),
     CastFace<Cast::kLuc, 0, 1>(), Speaks<Cast::kLuc>(u"ねー！"),
 };
-constexpr SceneDef kPurpleScene = Scene(u"Scr6551MushroomHuntPurple", kPurple);
+constexpr SceneDef kPurpleScene = Scene<kPurple>(u"Scr6551MushroomHuntPurple");
 
 constexpr Step kCream[] = {
     CastFace<Cast::kMother, 0, 1>(),
@@ -205,7 +205,7 @@ constexpr Step kCream[] = {
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様、きのこ選びの才能が", u"おありなのかもしれませんね。", u"来年も一緒に行きましょう！"),
 };
-constexpr SceneDef kCreamScene = Scene(u"Scr6551MushroomHuntCream", kCream);
+constexpr SceneDef kCreamScene = Scene<kCream>(u"Scr6551MushroomHuntCream");
 
 constexpr Step kCoda[] = {
     Music(0, nullptr),
@@ -219,7 +219,7 @@ constexpr Step kCoda[] = {
     Speaks<Cast::kColin>(u"……分かっている。"),
     EndScene(),
 };
-constexpr SceneDef kCodaScene = Scene(u"Scr6551MushroomHuntCoda", kCoda);
+constexpr SceneDef kCodaScene = Scene<kCoda>(u"Scr6551MushroomHuntCoda");
 
 enum class Hunt { Purple = 1, Cream, AtHome, Delicious, Hmm, Strange, MartheThanks, OhColin, Glad, Childlike, MartheTells, Lovely, HappyFamily, Dazzling, MaidAgrees, MaidHopes, PurpleEnd, CreamEnd, Coda };
 constexpr auto kHuntBody = Steps(
@@ -397,7 +397,7 @@ constexpr auto kHuntBody = Steps(
     Label(Hunt::Coda),
     Call(kCodaScene)
 );
-constexpr SceneDef kHuntBodyScene = Scene(u"Scr6551MushroomHuntBody", kHuntBody);
+constexpr SceneDef kHuntBodyScene = Scene<kHuntBody>(u"Scr6551MushroomHuntBody");
 
 enum class HuntStep { End = 90 };
 constexpr Step kHunt[] = {
@@ -409,11 +409,11 @@ constexpr Step kHunt[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6551PlayWithTheGirls", kGirls),
+    Scene<kGirls>(u"Scr6551PlayWithTheGirls"),
     kGirlsBodyScene,
     kTagScene,
     kRefusalScene,
-    Scene(u"Scr6551MushroomHunt", kHunt),
+    Scene<kHunt>(u"Scr6551MushroomHunt"),
     kHuntBodyScene,
     kPurpleScene,
     kCreamScene,

@@ -111,7 +111,7 @@ constexpr Step kOrder[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr65xxPrincessAssassinationOrder", kOrder),
+    Scene<kOrder>(u"Scr65xxPrincessAssassinationOrder"),
 };
 
 } // namespace

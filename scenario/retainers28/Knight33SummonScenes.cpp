@@ -129,7 +129,7 @@ constexpr auto kPlayHouse = Steps(
     Face(nullptr), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"……参ったな。")
 );
-constexpr SceneDef kPlayHouseScene = Scene(u"Scr6551Summon3PlayHouse", kPlayHouse);
+constexpr SceneDef kPlayHouseScene = Scene<kPlayHouse>(u"Scr6551Summon3PlayHouse");
 
 enum class Summon3 { Tag = 1, PlayHouse, Answered = 4, End = 90 };
 constexpr auto kSummon3 = Steps(
@@ -207,11 +207,11 @@ constexpr auto kClumsyGift = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6551Summon1", kSummon1),
-    Scene(u"Scr6551Summon2", kSummon2),
-    Scene(u"Scr6551Summon3", kSummon3),
+    Scene<kSummon1>(u"Scr6551Summon1"),
+    Scene<kSummon2>(u"Scr6551Summon2"),
+    Scene<kSummon3>(u"Scr6551Summon3"),
     kPlayHouseScene,
-    Scene(u"Scr6551ClumsyGift", kClumsyGift),
+    Scene<kClumsyGift>(u"Scr6551ClumsyGift"),
 };
 
 } // namespace

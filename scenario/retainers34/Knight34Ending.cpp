@@ -197,8 +197,8 @@ constexpr auto kScr6610Ending = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6610EndingLeadIn", kScr6610EndingLeadIn),
-    Scene(u"Scr6610Ending", kScr6610Ending),
+    Scene<kScr6610EndingLeadIn>(u"Scr6610EndingLeadIn"),
+    Scene<kScr6610Ending>(u"Scr6610Ending"),
 };
 
 } // namespace

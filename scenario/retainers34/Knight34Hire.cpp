@@ -113,14 +113,14 @@ constexpr auto kWelcome = Steps(
 constexpr auto kScr6610FirstHire = Join(kWarning, kTheRaven, kArrival, kWelcome);
 // clang-format on
 
-constexpr SceneDef kFirstHire = Scene(u"Scr6610FirstHire", kScr6610FirstHire);
+constexpr SceneDef kFirstHire = Scene<kScr6610FirstHire>(u"Scr6610FirstHire");
 
 // The contract when he serves from the start: the hire, then a second close.
 constexpr auto kScr6610Contract = Steps(Call(kFirstHire), Check(), EndScene());
 
 constexpr SceneDef kScenes[] = {
     kFirstHire,
-    Scene(u"Scr6610Contract", kScr6610Contract),
+    Scene<kScr6610Contract>(u"Scr6610Contract"),
 };
 
 } // namespace

@@ -280,11 +280,11 @@ constexpr auto kScr66xxEndingEpilogue = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr66xxImpostorAndCoward1", kScr66xxImpostorAndCoward1),
-    Scene(u"Scr66xxImpostorAndCoward2", kScr66xxImpostorAndCoward2),
-    Scene(u"Scr66xxImpostorAndCoward3", kScr66xxImpostorAndCoward3),
-    Scene(u"Scr66xxMagicianAndBewitched", kScr66xxMagicianAndBewitched),
-    Scene(u"Scr66xxEndingEpilogue", kScr66xxEndingEpilogue),
+    Scene<kScr66xxImpostorAndCoward1>(u"Scr66xxImpostorAndCoward1"),
+    Scene<kScr66xxImpostorAndCoward2>(u"Scr66xxImpostorAndCoward2"),
+    Scene<kScr66xxImpostorAndCoward3>(u"Scr66xxImpostorAndCoward3"),
+    Scene<kScr66xxMagicianAndBewitched>(u"Scr66xxMagicianAndBewitched"),
+    Scene<kScr66xxEndingEpilogue>(u"Scr66xxEndingEpilogue"),
 };
 
 } // namespace

@@ -263,11 +263,11 @@ constexpr auto kScr66xxCalledACoward = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6610DemonBirdKnight1", kScr6610DemonBirdKnight1),
-    Scene(u"Scr6610DemonBirdKnight2", kScr6610DemonBirdKnight2),
-    Scene(u"Scr6610DemonBirdKnight3", kScr6610DemonBirdKnight3),
-    Scene(u"Scr66xxJetBlackWarlord", kScr66xxJetBlackWarlord),
-    Scene(u"Scr66xxCalledACoward", kScr66xxCalledACoward),
+    Scene<kScr6610DemonBirdKnight1>(u"Scr6610DemonBirdKnight1"),
+    Scene<kScr6610DemonBirdKnight2>(u"Scr6610DemonBirdKnight2"),
+    Scene<kScr6610DemonBirdKnight3>(u"Scr6610DemonBirdKnight3"),
+    Scene<kScr66xxJetBlackWarlord>(u"Scr66xxJetBlackWarlord"),
+    Scene<kScr66xxCalledACoward>(u"Scr66xxCalledACoward"),
 };
 
 } // namespace

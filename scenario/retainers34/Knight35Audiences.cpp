@@ -324,10 +324,10 @@ constexpr auto kScr67xxTrainingWith40Part2 = Join(TrainingOpening<169, 803>(), S
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr67xxAudience1", kScr67xxAudience1),
-    Scene(u"Scr67xxAudience2", kScr67xxAudience2),
-    Scene(u"Scr67xxTrainingWith40Part1", kScr67xxTrainingWith40Part1),
-    Scene(u"Scr67xxTrainingWith40Part2", kScr67xxTrainingWith40Part2),
+    Scene<kScr67xxAudience1>(u"Scr67xxAudience1"),
+    Scene<kScr67xxAudience2>(u"Scr67xxAudience2"),
+    Scene<kScr67xxTrainingWith40Part1>(u"Scr67xxTrainingWith40Part1"),
+    Scene<kScr67xxTrainingWith40Part2>(u"Scr67xxTrainingWith40Part2"),
 };
 
 } // namespace

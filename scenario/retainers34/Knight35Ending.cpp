@@ -211,8 +211,8 @@ constexpr auto kScr67xxEndingBody = Join(kConfession, kTheMaidsKiss, kThePrinces
     Steps(Label(Bride::Close), FadeOutSceneAlt(), Check(), Call(kCoronation), Check(), EndScene()));
 // clang-format on
 
-constexpr SceneDef kLeadInBody = Scene(u"Scr67xxEndingLeadInBody", kScr67xxEndingLeadInBody);
-constexpr SceneDef kEndingBody = Scene(u"Scr67xxEndingBody", kScr67xxEndingBody);
+constexpr SceneDef kLeadInBody = Scene<kScr67xxEndingLeadInBody>(u"Scr67xxEndingLeadInBody");
+constexpr SceneDef kEndingBody = Scene<kScr67xxEndingBody>(u"Scr67xxEndingBody");
 
 // The gallery's items: the bodies alone.
 constexpr auto kScr67xxEndingLeadIn = Steps(Call(kLeadInBody));
@@ -220,9 +220,9 @@ constexpr auto kScr67xxEnding = Steps(Call(kEndingBody));
 
 constexpr SceneDef kScenes[] = {
     kLeadInBody,
-    Scene(u"Scr67xxEndingLeadIn", kScr67xxEndingLeadIn),
+    Scene<kScr67xxEndingLeadIn>(u"Scr67xxEndingLeadIn"),
     kEndingBody,
-    Scene(u"Scr67xxEnding", kScr67xxEnding),
+    Scene<kScr67xxEnding>(u"Scr67xxEnding"),
 };
 
 } // namespace

@@ -133,15 +133,15 @@ constexpr auto kScr67xxHire = Steps(
     EndScene());
 // clang-format on
 
-constexpr SceneDef kContractBody = Scene(u"Scr67xxContractBody", kScr67xxContractBody);
+constexpr SceneDef kContractBody = Scene<kScr67xxContractBody>(u"Scr67xxContractBody");
 
 // The gallery's contract: the body alone.
 constexpr auto kScr67xxContract = Steps(Call(kContractBody));
 
 constexpr SceneDef kScenes[] = {
     kContractBody,
-    Scene(u"Scr67xxContract", kScr67xxContract),
-    Scene(u"Scr67xxHire", kScr67xxHire),
+    Scene<kScr67xxContract>(u"Scr67xxContract"),
+    Scene<kScr67xxHire>(u"Scr67xxHire"),
 };
 
 } // namespace

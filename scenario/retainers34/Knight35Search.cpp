@@ -188,9 +188,9 @@ constexpr auto kScr67xxMainStory6 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr67xxMainStory4", kScr67xxMainStory4),
-    Scene(u"Scr67xxMainStory5", kScr67xxMainStory5),
-    Scene(u"Scr67xxMainStory6", kScr67xxMainStory6),
+    Scene<kScr67xxMainStory4>(u"Scr67xxMainStory4"),
+    Scene<kScr67xxMainStory5>(u"Scr67xxMainStory5"),
+    Scene<kScr67xxMainStory6>(u"Scr67xxMainStory6"),
 };
 
 } // namespace

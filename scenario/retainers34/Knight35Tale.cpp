@@ -210,9 +210,9 @@ constexpr auto kScr67xxMainStory3 = Join(kInvitation, kTheWalk);
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr67xxMainStory1", kScr67xxMainStory1),
-    Scene(u"Scr67xxMainStory2", kScr67xxMainStory2),
-    Scene(u"Scr67xxMainStory3", kScr67xxMainStory3),
+    Scene<kScr67xxMainStory1>(u"Scr67xxMainStory1"),
+    Scene<kScr67xxMainStory2>(u"Scr67xxMainStory2"),
+    Scene<kScr67xxMainStory3>(u"Scr67xxMainStory3"),
 };
 
 } // namespace

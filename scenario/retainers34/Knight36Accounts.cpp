@@ -222,11 +222,11 @@ constexpr auto kScr68xxEyewitness5 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr68xxEyewitness1", kScr68xxEyewitness1),
-    Scene(u"Scr68xxEyewitness2", kScr68xxEyewitness2),
-    Scene(u"Scr68xxEyewitness3", kScr68xxEyewitness3),
-    Scene(u"Scr68xxEyewitness4", kScr68xxEyewitness4),
-    Scene(u"Scr68xxEyewitness5", kScr68xxEyewitness5),
+    Scene<kScr68xxEyewitness1>(u"Scr68xxEyewitness1"),
+    Scene<kScr68xxEyewitness2>(u"Scr68xxEyewitness2"),
+    Scene<kScr68xxEyewitness3>(u"Scr68xxEyewitness3"),
+    Scene<kScr68xxEyewitness4>(u"Scr68xxEyewitness4"),
+    Scene<kScr68xxEyewitness5>(u"Scr68xxEyewitness5"),
 };
 
 } // namespace

@@ -154,9 +154,9 @@ constexpr auto kV2FirstAct = Steps(
     EndScene());
 // clang-format on
 
-constexpr SceneDef kPrelude = Scene(u"Scr6820DemonWarriorPrelude", kScr6820DemonWarriorPrelude);
-constexpr SceneDef kBody = Scene(u"Scr6820DemonWarriorDescendsBody", kFirstAct);
-constexpr SceneDef kV2Body = Scene(u"Scr6820DemonWarriorDescendsV2Body", kV2FirstAct);
+constexpr SceneDef kPrelude = Scene<kScr6820DemonWarriorPrelude>(u"Scr6820DemonWarriorPrelude");
+constexpr SceneDef kBody = Scene<kFirstAct>(u"Scr6820DemonWarriorDescendsBody");
+constexpr SceneDef kV2Body = Scene<kV2FirstAct>(u"Scr6820DemonWarriorDescendsV2Body");
 
 // Each version: its mark, the prelude, and its body once the prelude went
 // through.
@@ -164,8 +164,8 @@ constexpr auto kScr6820DemonWarriorDescends = Steps(MarkSeen(430), Call(kPrelude
 constexpr auto kScr6820DemonWarriorDescendsV2 = Steps(MarkSeen(431), Call(kPrelude), Check(), Call(kV2Body));
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6820DemonWarriorDescends", kScr6820DemonWarriorDescends),
-    Scene(u"Scr6820DemonWarriorDescendsV2", kScr6820DemonWarriorDescendsV2),
+    Scene<kScr6820DemonWarriorDescends>(u"Scr6820DemonWarriorDescends"),
+    Scene<kScr6820DemonWarriorDescendsV2>(u"Scr6820DemonWarriorDescendsV2"),
     kPrelude,
     kBody,
     kV2Body,

@@ -110,7 +110,7 @@ constexpr auto kScr6870EndingLeadInDarkPath = Steps(
     EndScene());
 // clang-format on
 
-constexpr SceneDef kDarkPath = Scene(u"Scr6870EndingLeadInDarkPath", kScr6870EndingLeadInDarkPath);
+constexpr SceneDef kDarkPath = Scene<kScr6870EndingLeadInDarkPath>(u"Scr6870EndingLeadInDarkPath");
 
 constexpr int kDarkPathThreshold = 3600;
 
@@ -120,7 +120,7 @@ constexpr int kDarkPathThreshold = 3600;
 // ends in his farewell.
 int Scr6870EndingLeadIn(CGTavScr& s)
 {
-    if (!RunSteps(s, kLeadInOpening, u"Scr6870EndingLeadIn"))
+    if (!RunSteps<kLeadInOpening>(s, u"Scr6870EndingLeadIn"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     s.Result() = s.ReplayMode() ? kDarkPathThreshold : GetUnitField(s, 1, kUnitAbility0);
@@ -133,18 +133,18 @@ int Scr6870EndingLeadIn(CGTavScr& s)
     switch (answer)
     {
     case 0:
-        return RunSteps(s, kAnswerThanks, u"Scr6870EndingLeadIn");
+        return RunSteps<kAnswerThanks>(s, u"Scr6870EndingLeadIn");
     case 1:
-        return RunSteps(s, kAnswerName, u"Scr6870EndingLeadIn");
+        return RunSteps<kAnswerName>(s, u"Scr6870EndingLeadIn");
     case 2:
         if (darkPathOffered)
-            return RunSteps(s, kAnswerDarkPath, u"Scr6870EndingLeadIn") ? RunScene(s, kDarkPath) : 0;
+            return RunSteps<kAnswerDarkPath>(s, u"Scr6870EndingLeadIn") ? RunScene(s, kDarkPath) : 0;
         break;
     default:
         break;
     }
     s.Drama->ReportScriptError(u"scr/6870.txt(126)");
-    return RunSteps(s, kFarewell, u"Scr6870EndingLeadIn");
+    return RunSteps<kFarewell>(s, u"Scr6870EndingLeadIn");
 }
 
 // Whether a lord is alive for his aside (never in a replay): Result is
@@ -178,9 +178,9 @@ constexpr auto kScr6871EndingAsideUnit3 = Steps(
     ClearLayer(Layer::Figure1));
 // clang-format on
 
-constexpr SceneDef kAside4 = Scene(u"Scr6871EndingAsideUnit4", kScr6871EndingAsideUnit4);
-constexpr SceneDef kAside2 = Scene(u"Scr6871EndingAsideUnit2", kScr6871EndingAsideUnit2);
-constexpr SceneDef kAside3 = Scene(u"Scr6871EndingAsideUnit3", kScr6871EndingAsideUnit3);
+constexpr SceneDef kAside4 = Scene<kScr6871EndingAsideUnit4>(u"Scr6871EndingAsideUnit4");
+constexpr SceneDef kAside2 = Scene<kScr6871EndingAsideUnit2>(u"Scr6871EndingAsideUnit2");
+constexpr SceneDef kAside3 = Scene<kScr6871EndingAsideUnit3>(u"Scr6871EndingAsideUnit3");
 constexpr SceneDef kAlive4 = SceneFunction(u"Knight36EndingAlive4", &TestAlive<4>);
 constexpr SceneDef kAlive2 = SceneFunction(u"Knight36EndingAlive2", &TestAlive<2>);
 constexpr SceneDef kAlive3 = SceneFunction(u"Knight36EndingAlive3", &TestAlive<3>);
@@ -287,14 +287,14 @@ constexpr auto kScr68xxEndingEpilogue = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr6852FirstHire", kScr6852FirstHire),
+    Scene<kScr6852FirstHire>(u"Scr6852FirstHire"),
     SceneFunction(u"Scr6870EndingLeadIn", &Scr6870EndingLeadIn),
     kDarkPath,
-    Scene(u"Scr6871Ending", kScr6871Ending),
+    Scene<kScr6871Ending>(u"Scr6871Ending"),
     kAside4,
     kAside2,
     kAside3,
-    Scene(u"Scr68xxEndingEpilogue", kScr68xxEndingEpilogue),
+    Scene<kScr68xxEndingEpilogue>(u"Scr68xxEndingEpilogue"),
 };
 
 } // namespace

@@ -70,7 +70,7 @@ constexpr auto kScr6851Summon2Memory = Steps(
     Speaks<Cast::kGuillaume>(u"……しゃべりすぎた。", u"……俺は行く。"));
 // clang-format on
 
-constexpr SceneDef kMemory = Scene(u"Scr6851Summon2Memory", kScr6851Summon2Memory);
+constexpr SceneDef kMemory = Scene<kScr6851Summon2Memory>(u"Scr6851Summon2Memory");
 
 constexpr const char16_t* kKnowYou = u"あなたのことが知りたいの";
 constexpr const char16_t* kKnowMe = u"わたしのことを知ってほしいの";
@@ -255,12 +255,12 @@ constexpr auto kScr6851Summon4 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr68xxSummon1", kScr68xxSummon1),
-    Scene(u"Scr6851Summon2", kScr6851Summon2),
+    Scene<kScr68xxSummon1>(u"Scr68xxSummon1"),
+    Scene<kScr6851Summon2>(u"Scr6851Summon2"),
     kMemory,
-    Scene(u"Scr6851UnapproachableFury", kScr6851UnapproachableFury),
-    Scene(u"Scr68xxVersusMaid", kScr68xxVersusMaid),
-    Scene(u"Scr6851Summon4", kScr6851Summon4),
+    Scene<kScr6851UnapproachableFury>(u"Scr6851UnapproachableFury"),
+    Scene<kScr68xxVersusMaid>(u"Scr68xxVersusMaid"),
+    Scene<kScr6851Summon4>(u"Scr6851Summon4"),
 };
 
 } // namespace

@@ -311,17 +311,17 @@ constexpr auto kScr68xxTrainingWith25Part3 = Join(kClashOfBlades,
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr68xxTrainingWith21", kScr68xxTrainingWith21),
-    Scene(u"Scr68xxTrainingWith22", kScr68xxTrainingWith22),
-    Scene(u"Scr68xxTrainingWith23", kScr68xxTrainingWith23),
-    Scene(u"Scr68xxTrainingWith25Part1", kScr68xxTrainingWith25Part1),
-    Scene(u"Scr68xxTrainingWith25Part2", kScr68xxTrainingWith25Part2),
-    Scene(u"Scr68xxTrainingWith25Part3", kScr68xxTrainingWith25Part3),
-    Scene(u"Scr68xxTrainingWith26", kScr68xxTrainingWith26),
-    Scene(u"Scr68xxTrainingWith30", kScr68xxTrainingWith30),
-    Scene(u"Scr68xxTrainingWith31", kScr68xxTrainingWith31),
-    Scene(u"Scr68xxTrainingWith33", kScr68xxTrainingWith33),
-    Scene(u"Scr68xxTrainingWith38", kScr68xxTrainingWith38),
+    Scene<kScr68xxTrainingWith21>(u"Scr68xxTrainingWith21"),
+    Scene<kScr68xxTrainingWith22>(u"Scr68xxTrainingWith22"),
+    Scene<kScr68xxTrainingWith23>(u"Scr68xxTrainingWith23"),
+    Scene<kScr68xxTrainingWith25Part1>(u"Scr68xxTrainingWith25Part1"),
+    Scene<kScr68xxTrainingWith25Part2>(u"Scr68xxTrainingWith25Part2"),
+    Scene<kScr68xxTrainingWith25Part3>(u"Scr68xxTrainingWith25Part3"),
+    Scene<kScr68xxTrainingWith26>(u"Scr68xxTrainingWith26"),
+    Scene<kScr68xxTrainingWith30>(u"Scr68xxTrainingWith30"),
+    Scene<kScr68xxTrainingWith31>(u"Scr68xxTrainingWith31"),
+    Scene<kScr68xxTrainingWith33>(u"Scr68xxTrainingWith33"),
+    Scene<kScr68xxTrainingWith38>(u"Scr68xxTrainingWith38"),
 };
 
 } // namespace

@@ -200,9 +200,9 @@ constexpr auto kDate = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr69xxAudience1", kAudience1),
-    Scene(u"Scr69xxAudience2", kAudience2),
-    Scene(u"Scr69xxDate", kDate),
+    Scene<kAudience1>(u"Scr69xxAudience1"),
+    Scene<kAudience2>(u"Scr69xxAudience2"),
+    Scene<kDate>(u"Scr69xxDate"),
 };
 
 } // namespace

@@ -150,13 +150,13 @@ constexpr auto kEndingConfession = Steps(
     EndScene());
 // clang-format on
 
-constexpr SceneDef kConfessionScene = Scene(u"Scr69xxEndingConfession", kEndingConfession);
+constexpr SceneDef kConfessionScene = Scene<kEndingConfession>(u"Scr69xxEndingConfession");
 
 // The congratulations, the coronation narration between two fades, then
 // the confession; a stop anywhere ends the ending there.
 int Scr69xxEnding(CGTavScr& s)
 {
-    if (!RunSteps(s, kEndingCongratulations, u"Scr69xxEnding") || !CanContinue(s))
+    if (!RunSteps<kEndingCongratulations>(s, u"Scr69xxEnding") || !CanContinue(s))
         return 0;
     if (const SceneDef* epilogue = FindScene(u"Scr00xxCoronationEpilogue"))
         RunScene(s, *epilogue);
@@ -169,7 +169,7 @@ int Scr69xxEnding(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr69xxEndingLeadIn", kEndingLeadIn),
+    Scene<kEndingLeadIn>(u"Scr69xxEndingLeadIn"),
     SceneFunction(u"Scr69xxEnding", &Scr69xxEnding),
     kConfessionScene,
 };

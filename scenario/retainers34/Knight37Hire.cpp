@@ -110,15 +110,15 @@ constexpr auto kHire = Steps(
     EndScene());
 // clang-format on
 
-constexpr SceneDef kContractBodyScene = Scene(u"Scr69xxContractBody", kContractBody);
+constexpr SceneDef kContractBodyScene = Scene<kContractBody>(u"Scr69xxContractBody");
 
 // The gallery's item: the arrival alone.
 constexpr auto kContract = Steps(Call(kContractBodyScene));
 
 constexpr SceneDef kScenes[] = {
     kContractBodyScene,
-    Scene(u"Scr69xxContract", kContract),
-    Scene(u"Scr69xxHire", kHire),
+    Scene<kContract>(u"Scr69xxContract"),
+    Scene<kHire>(u"Scr69xxHire"),
 };
 
 } // namespace

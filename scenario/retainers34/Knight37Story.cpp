@@ -276,15 +276,15 @@ constexpr auto kMainStory4End = Steps(
 int Scr69xxMainStory4(CGTavScr& s)
 {
     constexpr const char16_t* kName = u"Scr69xxMainStory4";
-    if (!RunSteps(s, kMainStory4Letter, kName))
+    if (!RunSteps<kMainStory4Letter>(s, kName))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     s.Result() = s.ReplayMode() != 0 ? 0 : s.Drama->GetVariable(VarMainStory3SaidHates37);
-    if (s.Result() == 1 && !RunSteps(s, kMainStory4Struck, kName))
+    if (s.Result() == 1 && !RunSteps<kMainStory4Struck>(s, kName))
         return 0;
-    if (s.Result() == 0 && !RunSteps(s, kMainStory4Calm, kName))
+    if (s.Result() == 0 && !RunSteps<kMainStory4Calm>(s, kName))
         return 0;
-    return RunSteps(s, kMainStory4End, kName);
+    return RunSteps<kMainStory4End>(s, kName);
 }
 
 // clang-format off
@@ -337,11 +337,11 @@ constexpr auto kMainStory5 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr69xxMainStory1", kMainStory1),
-    Scene(u"Scr69xxMainStory2", kMainStory2),
-    Scene(u"Scr69xxMainStory3", kMainStory3),
+    Scene<kMainStory1>(u"Scr69xxMainStory1"),
+    Scene<kMainStory2>(u"Scr69xxMainStory2"),
+    Scene<kMainStory3>(u"Scr69xxMainStory3"),
     SceneFunction(u"Scr69xxMainStory4", &Scr69xxMainStory4),
-    Scene(u"Scr6951MainStory5", kMainStory5),
+    Scene<kMainStory5>(u"Scr6951MainStory5"),
 };
 
 } // namespace

@@ -101,8 +101,8 @@ constexpr auto kTrainingPart2 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr69xxTrainingWith35Part1", kTrainingPart1),
-    Scene(u"Scr69xxTrainingWith35Part2", kTrainingPart2),
+    Scene<kTrainingPart1>(u"Scr69xxTrainingWith35Part1"),
+    Scene<kTrainingPart2>(u"Scr69xxTrainingWith35Part2"),
 };
 
 } // namespace

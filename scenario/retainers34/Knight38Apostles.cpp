@@ -162,12 +162,12 @@ constexpr auto kRuinVictory = Steps(
     Sound(kSnd<"013">), FadeOutScene(), EndScene());
 // clang-format on
 
-constexpr SceneDef kRuinInquiryScene = Scene(u"Scr70xxRuinApostleInquiry", kRuinInquiry);
-constexpr SceneDef kRuinEncounterScene = Scene(u"Scr70xxRuinApostleEncounter", kRuinEncounter);
-constexpr SceneDef kRuinStrikeScene = Scene(u"Scr70xxRuinApostleStrike", kRuinStrike);
-constexpr SceneDef kRuinStruggleScene = Scene(u"Scr70xxRuinApostleStruggle", kRuinStruggle);
-constexpr SceneDef kRuinDefeatScene = Scene(u"Scr70xxRuinApostleDefeat", kRuinDefeat);
-constexpr SceneDef kRuinVictoryScene = Scene(u"Scr70xxRuinApostleVictory", kRuinVictory);
+constexpr SceneDef kRuinInquiryScene = Scene<kRuinInquiry>(u"Scr70xxRuinApostleInquiry");
+constexpr SceneDef kRuinEncounterScene = Scene<kRuinEncounter>(u"Scr70xxRuinApostleEncounter");
+constexpr SceneDef kRuinStrikeScene = Scene<kRuinStrike>(u"Scr70xxRuinApostleStrike");
+constexpr SceneDef kRuinStruggleScene = Scene<kRuinStruggle>(u"Scr70xxRuinApostleStruggle");
+constexpr SceneDef kRuinDefeatScene = Scene<kRuinDefeat>(u"Scr70xxRuinApostleDefeat");
+constexpr SceneDef kRuinVictoryScene = Scene<kRuinVictory>(u"Scr70xxRuinApostleVictory");
 
 // The click that opens both fights' course, answering whether to go on.
 int OpeningClick(CGTavScr& s)
@@ -315,9 +315,9 @@ constexpr auto kEternalDefeat = Steps(
     EndScene());
 // clang-format on
 
-constexpr SceneDef kEternalChallengeScene = Scene(u"Scr70xxEternalApostleChallenge", kEternalChallenge);
-constexpr SceneDef kEternalVictoryScene = Scene(u"Scr70xxEternalApostleVictory", kEternalVictory);
-constexpr SceneDef kEternalDefeatScene = Scene(u"Scr70xxEternalApostleDefeat", kEternalDefeat);
+constexpr SceneDef kEternalChallengeScene = Scene<kEternalChallenge>(u"Scr70xxEternalApostleChallenge");
+constexpr SceneDef kEternalVictoryScene = Scene<kEternalVictory>(u"Scr70xxEternalApostleVictory");
+constexpr SceneDef kEternalDefeatScene = Scene<kEternalDefeat>(u"Scr70xxEternalApostleDefeat");
 
 // The eternal apostle: the challenge, then the course his prowess and his
 // wound decide; a replay plays the victory and writes nothing.

@@ -143,8 +143,8 @@ constexpr Step kEnding[] = {
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr7070EndingLeadIn", kLeadIn),
-    Scene(u"Scr70xxEnding", kEnding),
+    Scene<kLeadIn>(u"Scr7070EndingLeadIn"),
+    Scene<kEnding>(u"Scr70xxEnding"),
 };
 
 } // namespace

@@ -178,8 +178,8 @@ constexpr auto kFirstHire = Steps(
 );
 // clang-format on
 
-constexpr SceneDef kBodyScene = Scene(u"Scr7010ContractBody", kContractBody);
-constexpr SceneDef kFirstHireScene = Scene(u"Scr7010FirstHire", kFirstHire);
+constexpr SceneDef kBodyScene = Scene<kContractBody>(u"Scr7010ContractBody");
+constexpr SceneDef kFirstHireScene = Scene<kFirstHire>(u"Scr7010FirstHire");
 
 // The contract: the village story, then the first day at court, then the end.
 int Scr7010Contract(CGTavScr& s)

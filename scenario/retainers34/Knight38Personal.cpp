@@ -348,9 +348,9 @@ constexpr auto kMysticApostleAftermath = Steps(
     EndScene());
 // clang-format on
 
-constexpr SceneDef kVisitScene = Scene(u"Scr7051MysticApostleVisit", kMysticApostleVisit);
-constexpr SceneDef kMemoryScene = Scene(u"Scr7051MysticApostleMemory", kMysticApostleMemory);
-constexpr SceneDef kAftermathScene = Scene(u"Scr7051MysticApostleAftermath", kMysticApostleAftermath);
+constexpr SceneDef kVisitScene = Scene<kMysticApostleVisit>(u"Scr7051MysticApostleVisit");
+constexpr SceneDef kMemoryScene = Scene<kMysticApostleMemory>(u"Scr7051MysticApostleMemory");
+constexpr SceneDef kAftermathScene = Scene<kMysticApostleAftermath>(u"Scr7051MysticApostleAftermath");
 
 // The three pieces one after the other, each stopping at its own first
 // check, and the affinity outside a replay even after a stop.
@@ -401,14 +401,14 @@ constexpr auto kKnightKingsSword = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr7051InTheSunlight", kInTheSunlight),
-    Scene(u"Scr7051MysticApostle", kMysticApostleRoot),
+    Scene<kInTheSunlight>(u"Scr7051InTheSunlight"),
+    Scene<kMysticApostleRoot>(u"Scr7051MysticApostle"),
     // The rules and the gallery call the mystic apostle by this name.
-    Scene(u"Scr7051MysticBeauty", kMysticApostleRoot),
+    Scene<kMysticApostleRoot>(u"Scr7051MysticBeauty"),
     kVisitScene,
     kMemoryScene,
     kAftermathScene,
-    Scene(u"Scr70xxKnightKingsSword", kKnightKingsSword),
+    Scene<kKnightKingsSword>(u"Scr70xxKnightKingsSword"),
 };
 
 } // namespace

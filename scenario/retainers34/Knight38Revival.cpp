@@ -112,14 +112,14 @@ constexpr auto kRevivalReturn = Steps(
 int Scr7020BlackNobleRevival(CGTavScr& s)
 {
     constexpr const char16_t* kName = u"Scr7020BlackNobleRevival";
-    if (!RunSteps(s, kRevivalNews, kName))
+    if (!RunSteps<kRevivalNews>(s, kName))
         return 0;
     const int answer = s.SceneChoice();
     if (answer == 1)
-        return RunSteps(s, kRevivalNoNeed, kName);
+        return RunSteps<kRevivalNoNeed>(s, kName);
     if (answer == 0)
     {
-        if (!RunSteps(s, kRevivalCallHim, kName))
+        if (!RunSteps<kRevivalCallHim>(s, kName))
             return 0;
         if (IGTavData::IUnit* cedric = s.Data->Unit(38))
         {
@@ -127,7 +127,7 @@ int Scr7020BlackNobleRevival(CGTavScr& s)
             cedric->SetCommand(1);
         }
     }
-    return RunSteps(s, kRevivalReturn, kName);
+    return RunSteps<kRevivalReturn>(s, kName);
 }
 
 // clang-format off
@@ -364,16 +364,16 @@ constexpr auto kBishopTakesTheLand = Steps(
     Speaks<Cast::kCelestin>(u"これより、かの地は協会がお預かりします。", u"民の暮らしは、私どもが守りましょう。"));
 // clang-format on
 
-constexpr SceneDef kPreludeScene = Scene(u"Scr70xxSubjugationPrelude", kSubjugationPrelude);
-constexpr SceneDef kDuelScene = Scene(u"Scr70xxSubjugationDuel", kSubjugationDuel);
-constexpr SceneDef kDuelWithSwordScene = Scene(u"Scr70xxSubjugationDuelWithSword", kSubjugationDuelWithSword);
-constexpr SceneDef kHeroFallsScene = Scene(u"Scr70xxSubjugationHeroFalls", kSubjugationHeroFalls);
+constexpr SceneDef kPreludeScene = Scene<kSubjugationPrelude>(u"Scr70xxSubjugationPrelude");
+constexpr SceneDef kDuelScene = Scene<kSubjugationDuel>(u"Scr70xxSubjugationDuel");
+constexpr SceneDef kDuelWithSwordScene = Scene<kSubjugationDuelWithSword>(u"Scr70xxSubjugationDuelWithSword");
+constexpr SceneDef kHeroFallsScene = Scene<kSubjugationHeroFalls>(u"Scr70xxSubjugationHeroFalls");
 
 // The black noble falls: outside a replay his land is left without a lord
 // and he leaves play.
 int Scr70xxSubjugationVictory(CGTavScr& s)
 {
-    if (!RunSteps(s, kSubjugationVictoryPages, u"Scr70xxSubjugationVictory"))
+    if (!RunSteps<kSubjugationVictoryPages>(s, u"Scr70xxSubjugationVictory"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode() != 0)
@@ -427,7 +427,7 @@ int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
             RunScene(s, kHeroFallsScene);
     }
     if (!replay)
-        RunSteps(s, kBishopTakesTheLand, u"Scr70xxBlackNobleSubjugationOrder");
+        RunSteps<kBishopTakesTheLand>(s, u"Scr70xxBlackNobleSubjugationOrder");
     const int end = EndScene(s);
     if (!replay)
         AddUnitStat(s, 1, 38, 1500);
@@ -436,7 +436,7 @@ int Scr70xxBlackNobleSubjugationOrder(CGTavScr& s)
 
 constexpr SceneDef kScenes[] = {
     SceneFunction(u"Scr7020BlackNobleRevival", &Scr7020BlackNobleRevival),
-    Scene(u"Scr70xxStirring", kStirring),
+    Scene<kStirring>(u"Scr70xxStirring"),
     SceneFunction(u"Scr70xxBlackNobleSubjugationOrder", &Scr70xxBlackNobleSubjugationOrder),
     kPreludeScene,
     kDuelScene,

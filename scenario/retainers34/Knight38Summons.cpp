@@ -257,13 +257,13 @@ constexpr auto kTrainingWith21 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr7051Summon1", kSummon1),
-    Scene(u"Scr7051Summon2", kSummon2),
-    Scene(u"Scr7051Summon3", kSummon3),
-    Scene(u"Scr70xxTrainingWith21", kTrainingWith21),
-    Scene(u"Scr70xxTrainingWith29", kTrainingWith29),
-    Scene(u"Scr70xxTrainingWith32", kTrainingWith32),
-    Scene(u"Scr70xxTrainingWith39", kTrainingWith39),
+    Scene<kSummon1>(u"Scr7051Summon1"),
+    Scene<kSummon2>(u"Scr7051Summon2"),
+    Scene<kSummon3>(u"Scr7051Summon3"),
+    Scene<kTrainingWith21>(u"Scr70xxTrainingWith21"),
+    Scene<kTrainingWith29>(u"Scr70xxTrainingWith29"),
+    Scene<kTrainingWith32>(u"Scr70xxTrainingWith32"),
+    Scene<kTrainingWith39>(u"Scr70xxTrainingWith39"),
 };
 
 } // namespace

@@ -275,14 +275,14 @@ int Scr7171EndingA(CGTavScr& s)
         RunScene(s, *epilogue);
     if (!CanContinue(s))
         return 0;
-    return RunSteps(s, kEndingAKnighting, u"Scr7171EndingA");
+    return RunSteps<kEndingAKnighting>(s, u"Scr7171EndingA");
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr71xxEndingLeadIn", kScr71xxEndingLeadIn),
+    Scene<kScr71xxEndingLeadIn>(u"Scr71xxEndingLeadIn"),
     SceneFunction(u"Scr7171EndingA", &Scr7171EndingA),
-    Scene(u"Scr71xxEndingB", kScr71xxEndingB),
-    Scene(u"Scr71xxEndingEpilogue", kScr71xxEndingEpilogue),
+    Scene<kScr71xxEndingB>(u"Scr71xxEndingB"),
+    Scene<kScr71xxEndingEpilogue>(u"Scr71xxEndingEpilogue"),
 };
 
 } // namespace

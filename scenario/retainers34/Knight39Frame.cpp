@@ -92,7 +92,7 @@ constexpr auto kScr71xxFirstHire = Steps(
 );
 // clang-format on
 
-constexpr SceneDef kContractBody = Scene(u"Scr7110ContractBody", kScr7110ContractBody);
+constexpr SceneDef kContractBody = Scene<kScr7110ContractBody>(u"Scr7110ContractBody");
 
 // The gallery's root only plays the contract.
 int Scr7110Contract(CGTavScr& s)
@@ -103,7 +103,7 @@ int Scr7110Contract(CGTavScr& s)
 constexpr SceneDef kScenes[] = {
     kContractBody,
     SceneFunction(u"Scr7110Contract", &Scr7110Contract),
-    Scene(u"Scr71xxFirstHire", kScr71xxFirstHire),
+    Scene<kScr71xxFirstHire>(u"Scr71xxFirstHire"),
 };
 
 } // namespace

@@ -453,17 +453,17 @@ constexpr auto kScr7151Summon2 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr7151Summon1", kScr7151Summon1),
-    Scene(u"Scr7151Summon2", kScr7151Summon2),
-    Scene(u"Scr7151Summon3", kScr7151Summon3),
-    Scene(u"Scr71xxPairWith39Part1", kPairPart1),
-    Scene(u"Scr71xxPairWith39Part2", kPairPart2),
-    Scene(u"Scr71xxPairWith39Part3", kPairPart3),
+    Scene<kScr7151Summon1>(u"Scr7151Summon1"),
+    Scene<kScr7151Summon2>(u"Scr7151Summon2"),
+    Scene<kScr7151Summon3>(u"Scr7151Summon3"),
+    Scene<kPairPart1>(u"Scr71xxPairWith39Part1"),
+    Scene<kPairPart2>(u"Scr71xxPairWith39Part2"),
+    Scene<kPairPart3>(u"Scr71xxPairWith39Part3"),
     // The same parts under their own names; the rules of knights 23 and 39
     // play them by the names above.
-    Scene(u"Scr71xxPairWith23Part1", kPairPart1),
-    Scene(u"Scr71xxPairWith23Part2", kPairPart2),
-    Scene(u"Scr71xxPairWith23Part3", kPairPart3),
+    Scene<kPairPart1>(u"Scr71xxPairWith23Part1"),
+    Scene<kPairPart2>(u"Scr71xxPairWith23Part2"),
+    Scene<kPairPart3>(u"Scr71xxPairWith23Part3"),
 };
 
 } // namespace

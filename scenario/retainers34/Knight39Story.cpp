@@ -434,10 +434,10 @@ constexpr Step kDeterminationBanish[] = {
     ReplayGuard(), IfReplay(DeterminationBanish::End), SetCondition(39, kLeft), SetVar(VarExit39, 1), Label(DeterminationBanish::End),
 };
 
-constexpr SceneDef kKeepScene = Scene(u"Scr7130DeterminationKeep", kDeterminationKeep);
-constexpr SceneDef kReleaseScene = Scene(u"Scr7130DeterminationRelease", kDeterminationRelease);
-constexpr SceneDef kGuardsScene = Scene(u"Scr7130DeterminationGuards", kDeterminationGuards);
-constexpr SceneDef kBanishScene = Scene(u"Scr7130DeterminationBanish", kDeterminationBanish);
+constexpr SceneDef kKeepScene = Scene<kDeterminationKeep>(u"Scr7130DeterminationKeep");
+constexpr SceneDef kReleaseScene = Scene<kDeterminationRelease>(u"Scr7130DeterminationRelease");
+constexpr SceneDef kGuardsScene = Scene<kDeterminationGuards>(u"Scr7130DeterminationGuards");
+constexpr SceneDef kBanishScene = Scene<kDeterminationBanish>(u"Scr7130DeterminationBanish");
 
 enum class DeterminationHearing { Keep = 2, Release, Guards, Heard };
 constexpr Step kDeterminationHearing[] = {
@@ -490,7 +490,7 @@ constexpr Step kDeterminationHearing[] = {
     Label(DeterminationHearing::Heard),
 };
 
-constexpr SceneDef kHearingScene = Scene(u"Scr7130DeterminationHearing", kDeterminationHearing);
+constexpr SceneDef kHearingScene = Scene<kDeterminationHearing>(u"Scr7130DeterminationHearing");
 
 enum class Determination { ToHearing = 6, ToBanish, Decided };
 constexpr auto kScr7130Determination = Steps(
@@ -852,7 +852,7 @@ constexpr auto kResolveDefeat = Steps(
 // prowess rises by 800 and the princess's affinity by 1500.
 int Scr7130AncientFeud2(CGTavScr& s)
 {
-    if (!RunSteps(s, kScr7130AncientFeud2Opening, u"Scr7130AncientFeud2"))
+    if (!RunSteps<kScr7130AncientFeud2Opening>(s, u"Scr7130AncientFeud2"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     if (!s.ReplayMode())
@@ -864,8 +864,8 @@ int Scr7130AncientFeud2(CGTavScr& s)
     return EndScene(s);
 }
 
-constexpr SceneDef kVictoryScene = Scene(u"Scr7130ResolveVictory", kResolveVictory);
-constexpr SceneDef kDefeatScene = Scene(u"Scr7130ResolveDefeat", kResolveDefeat);
+constexpr SceneDef kVictoryScene = Scene<kResolveVictory>(u"Scr7130ResolveVictory");
+constexpr SceneDef kDefeatScene = Scene<kResolveDefeat>(u"Scr7130ResolveDefeat");
 
 // The fight with the masked lady is decided by his constitution and prowess
 // (4000 when replayed, so the replay shows the victory).
@@ -873,7 +873,7 @@ int Scr7130Resolve(CGTavScr& s)
 {
     constexpr int kWinningStrength = 3200;
     constexpr int kReplayStrength = 4000;
-    if (!RunSteps(s, kResolveFight, u"Scr7130Resolve"))
+    if (!RunSteps<kResolveFight>(s, u"Scr7130Resolve"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     const int strength = s.ReplayMode() ? kReplayStrength : GetUnitField(s, 39, 6) + GetUnitField(s, 39, 9);
@@ -890,18 +890,18 @@ int Scr7130Resolve(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr71xxMonologue", kScr71xxMonologue),
-    Scene(u"Scr71xxMaskedLady1", kScr71xxMaskedLady1),
-    Scene(u"Scr71xxAncientFeud1", kScr71xxAncientFeud1),
+    Scene<kScr71xxMonologue>(u"Scr71xxMonologue"),
+    Scene<kScr71xxMaskedLady1>(u"Scr71xxMaskedLady1"),
+    Scene<kScr71xxAncientFeud1>(u"Scr71xxAncientFeud1"),
     // The second meeting with the masked lady, under the name its rule and
     // the gallery play it by.
-    Scene(u"Scr71xxMaskedLady3", kScr71xxMaskedLady2),
-    Scene(u"Scr71xxMaskedLady2", kScr71xxMaskedLady2),
+    Scene<kScr71xxMaskedLady2>(u"Scr71xxMaskedLady3"),
+    Scene<kScr71xxMaskedLady2>(u"Scr71xxMaskedLady2"),
     // The last visit to the grandfather, under the name its rule and the
     // gallery play it by.
     SceneFunction(u"Scr7130AncientFeud3", &Scr7130AncientFeud2),
     SceneFunction(u"Scr7130AncientFeud2", &Scr7130AncientFeud2),
-    Scene(u"Scr7130Determination", kScr7130Determination),
+    Scene<kScr7130Determination>(u"Scr7130Determination"),
     SceneFunction(u"Scr7130Resolve", &Scr7130Resolve),
 };
 

@@ -172,14 +172,14 @@ constexpr auto kStory4 = Steps(
 constexpr int kMichelUnit = 40;
 constexpr int kSearchCost = 400;
 
-constexpr SceneDef kStory3Scene = Scene(u"Scr72xxMainStory3", kStory3);
-constexpr SceneDef kStory4Scene = Scene(u"Scr72xxMainStory4", kStory4);
+constexpr SceneDef kStory3Scene = Scene<kStory3>(u"Scr72xxMainStory3");
+constexpr SceneDef kStory4Scene = Scene<kStory4>(u"Scr72xxMainStory4");
 
 // Michel leaves: off his master's retainer list, out of play. Made also
 // when replayed, in the data the collection mode holds.
 int Scr7220MainStory1(CGTavScr& s)
 {
-    if (!RunSteps(s, kStory1Pages, u"Scr7220MainStory1"))
+    if (!RunSteps<kStory1Pages>(s, u"Scr7220MainStory1"))
         return 0;
     IGTavData::IUnit* michel = s.Data->Unit(kMichelUnit);
     IGTavData::IUnit* master = michel ? s.Data->Unit(static_cast<unsigned>(michel->GetMaster())) : nullptr;
@@ -211,7 +211,7 @@ int PlayReport(CGTavScr& s, const SceneDef& report)
 int Scr7220MainStory2(CGTavScr& s)
 {
     AddUnit1Value(s, -300);
-    if (!RunSteps(s, kStory2Pages, u"Scr7220MainStory2"))
+    if (!RunSteps<kStory2Pages>(s, u"Scr7220MainStory2"))
         return 0;
     const int choice = Choose2(s, kSearch, kLeave);
     if (!CanContinue(s))
@@ -221,18 +221,18 @@ int Scr7220MainStory2(CGTavScr& s)
     switch (choice)
     {
     case 0:
-        if (!RunSteps(s, kSearchEcho, u"Scr7220MainStory2"))
+        if (!RunSteps<kSearchEcho>(s, u"Scr7220MainStory2"))
             return 0;
         s.Result() = home ? home->GetFunds() : 0;
         s.ReplayMode() = s.Data->IsFunMode();
         if (s.Result() < kSearchCost && !s.ReplayMode())
         {
-            if (!RunSteps(s, kShortOfFunds, u"Scr7220MainStory2"))
+            if (!RunSteps<kShortOfFunds>(s, u"Scr7220MainStory2"))
                 return 0;
             AddUnitStat(s, kMichelUnit, kPrincessUnit, -500);
             return CommonEnd(s);
         }
-        if (!RunSteps(s, kSearchOrdered, u"Scr7220MainStory2"))
+        if (!RunSteps<kSearchOrdered>(s, u"Scr7220MainStory2"))
             return 0;
         s.ReplayMode() = s.Data->IsFunMode();
         if (s.ReplayMode())
@@ -243,7 +243,7 @@ int Scr7220MainStory2(CGTavScr& s)
             home->SetFunds(s.Result() - kSearchCost);
         return CommonEnd(s);
     case 1:
-        if (!RunSteps(s, kLeaveEcho, u"Scr7220MainStory2"))
+        if (!RunSteps<kLeaveEcho>(s, u"Scr7220MainStory2"))
             return 0;
         s.ReplayMode() = s.Data->IsFunMode();
         if (s.ReplayMode())

@@ -290,30 +290,30 @@ constexpr Step kEpilogueB[] = {
 };
 // clang-format on
 
-constexpr SceneDef kAttackScene = Scene(u"Scr7271EndingAttack", kAttack);
-constexpr SceneDef kBodyBScene = Scene(u"Scr7271EndingBodyB", kBodyB);
-constexpr SceneDef kEpilogueAScene = Scene(u"Scr7271EndingEpilogueA", kEpilogueA);
-constexpr SceneDef kEpilogueBScene = Scene(u"Scr7271EndingEpilogueB", kEpilogueB);
+constexpr SceneDef kAttackScene = Scene<kAttack>(u"Scr7271EndingAttack");
+constexpr SceneDef kBodyBScene = Scene<kBodyB>(u"Scr7271EndingBodyB");
+constexpr SceneDef kEpilogueAScene = Scene<kEpilogueA>(u"Scr7271EndingEpilogueA");
+constexpr SceneDef kEpilogueBScene = Scene<kEpilogueB>(u"Scr7271EndingEpilogueB");
 
 // Michel drives the assassin off; how he speaks of it follows the confidence
 // main story 6 left him (2 or 3; a replay takes 2).
 int Scr7271EndingBodyA(CGTavScr& s)
 {
-    if (!RunSteps(s, kBodyAFight, u"Scr7271EndingBodyA"))
+    if (!RunSteps<kBodyAFight>(s, u"Scr7271EndingBodyA"))
         return 0;
     s.Result() = s.Drama->GetVariable(VarConfidence40);
     s.ReplayMode() = s.Data->IsFunMode();
     if (s.ReplayMode())
         s.Result() = 2;
-    if (s.Result() == 2 && !RunSteps(s, kBodyAConfident, u"Scr7271EndingBodyA"))
+    if (s.Result() == 2 && !RunSteps<kBodyAConfident>(s, u"Scr7271EndingBodyA"))
         return 0;
-    if (s.Result() == 3 && !RunSteps(s, kBodyAResolved, u"Scr7271EndingBodyA"))
+    if (s.Result() == 3 && !RunSteps<kBodyAResolved>(s, u"Scr7271EndingBodyA"))
         return 0;
     const std::span<const Step> first
         = s.Result() == 2 ? std::span<const Step>(kBodyATailConfident) : std::span<const Step>(kBodyATailResolved);
     if (!RunSteps(s, first, u"Scr7271EndingBodyA"))
         return 0;
-    return RunSteps(s, kBodyATail, u"Scr7271EndingBodyA");
+    return RunSteps<kBodyATail>(s, u"Scr7271EndingBodyA");
 }
 
 constexpr SceneDef kBodyAScene = SceneFunction(u"Scr7271EndingBodyA", &Scr7271EndingBodyA);
@@ -369,7 +369,7 @@ int Scr7271Ending(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr72xxEndingLeadIn", kScr72xxEndingLeadIn),
+    Scene<kScr72xxEndingLeadIn>(u"Scr72xxEndingLeadIn"),
     SceneFunction(u"Scr7271Ending", &Scr7271Ending),
 };
 

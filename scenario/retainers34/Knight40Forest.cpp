@@ -223,8 +223,8 @@ constexpr auto kBearFight = Steps(
 );
 // clang-format on
 
-constexpr SceneDef kRetreatScene = Scene(u"Scr72xxMainStory6Retreat", kRetreat);
-constexpr SceneDef kBearFightScene = Scene(u"Scr72xxMainStory6BearFight", kBearFight);
+constexpr SceneDef kRetreatScene = Scene<kRetreat>(u"Scr72xxMainStory6Retreat");
+constexpr SceneDef kBearFightScene = Scene<kBearFight>(u"Scr72xxMainStory6BearFight");
 
 constexpr int kMichelUnit = 40;
 constexpr int kProwessField = 9;
@@ -232,7 +232,7 @@ constexpr int kBraveProwess = 2500;
 
 int Scr72xxMainStory6(CGTavScr& s)
 {
-    if (!RunSteps(s, kStory6Pages, u"Scr72xxMainStory6"))
+    if (!RunSteps<kStory6Pages>(s, u"Scr72xxMainStory6"))
         return 0;
     s.ReplayMode() = s.Data->IsFunMode();
     int played = 0;
@@ -263,7 +263,7 @@ int Scr72xxMainStory6(CGTavScr& s)
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr72xxMainStory5", kScr72xxMainStory5),
+    Scene<kScr72xxMainStory5>(u"Scr72xxMainStory5"),
     SceneFunction(u"Scr72xxMainStory6", &Scr72xxMainStory6),
 };
 

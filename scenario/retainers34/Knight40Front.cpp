@@ -132,7 +132,7 @@ constexpr int kRingId = 1491;
 
 int Scr7220Hire(CGTavScr& s)
 {
-    if (!RunSteps(s, kHireOpening, u"Scr7220Hire"))
+    if (!RunSteps<kHireOpening>(s, u"Scr7220Hire"))
         return 0;
     const int choice = Choose3(s, kWelcome, kFree, kRefuse);
     if (!CanContinue(s))
@@ -140,7 +140,7 @@ int Scr7220Hire(CGTavScr& s)
     switch (choice)
     {
     case 0:
-        if (!RunSteps(s, kWelcomeThanks, u"Scr7220Hire"))
+        if (!RunSteps<kWelcomeThanks>(s, u"Scr7220Hire"))
             return 0;
         s.ReplayMode() = s.Data->IsFunMode();
         if (s.ReplayMode())
@@ -149,7 +149,7 @@ int Scr7220Hire(CGTavScr& s)
         AddUnitStat(s, kMichelUnit, 1, 500);
         break;
     case 1:
-        if (!RunSteps(s, kFreeThanks, u"Scr7220Hire"))
+        if (!RunSteps<kFreeThanks>(s, u"Scr7220Hire"))
             return 0;
         s.ReplayMode() = s.Data->IsFunMode();
         if (s.ReplayMode())
@@ -158,23 +158,23 @@ int Scr7220Hire(CGTavScr& s)
         s.ReplayMode() = s.Data->IsFunMode();
         if (!s.ReplayMode())
         {
-            RunSteps(s, kRingNotice, u"Scr7220Hire");
+            RunSteps<kRingNotice>(s, u"Scr7220Hire");
             TestAndSetEventFired(s, kRingId, 1);
-            if (!RunSteps(s, kRingPage, u"Scr7220Hire"))
+            if (!RunSteps<kRingPage>(s, u"Scr7220Hire"))
                 return 0;
         }
         break;
     case 2:
-        return RunSteps(s, kRefusal, u"Scr7220Hire");
+        return RunSteps<kRefusal>(s, u"Scr7220Hire");
     default:
         s.Drama->ReportScriptError(u"scr/7220.txt(395)");
         break;
     }
-    return RunSteps(s, kHireClosing, u"Scr7220Hire");
+    return RunSteps<kHireClosing>(s, u"Scr7220Hire");
 }
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr72xxArrival", kScr72xxArrival),
+    Scene<kScr72xxArrival>(u"Scr72xxArrival"),
     SceneFunction(u"Scr7220Hire", &Scr7220Hire),
 };
 

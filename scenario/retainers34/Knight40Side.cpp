@@ -256,11 +256,11 @@ constexpr auto kTraining3 = Steps(
 // clang-format on
 
 constexpr SceneDef kScenes[] = {
-    Scene(u"Scr72xxSummon1", kScr72xxSummon1),
-    Scene(u"Scr72xxSummon2", kScr72xxSummon2),
-    Scene(u"Scr72xxTrainingWith37Part1", kTraining1),
-    Scene(u"Scr72xxTrainingWith37Part2", kTraining2),
-    Scene(u"Scr72xxTrainingWith37Part3", kTraining3),
+    Scene<kScr72xxSummon1>(u"Scr72xxSummon1"),
+    Scene<kScr72xxSummon2>(u"Scr72xxSummon2"),
+    Scene<kTraining1>(u"Scr72xxTrainingWith37Part1"),
+    Scene<kTraining2>(u"Scr72xxTrainingWith37Part2"),
+    Scene<kTraining3>(u"Scr72xxTrainingWith37Part3"),
 };
 
 } // namespace

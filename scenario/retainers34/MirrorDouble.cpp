@@ -186,7 +186,7 @@ void TakePrincessValues(CGTavScr& s)
 
 int Unit45Joins(CGTavScr& s)
 {
-    if (!RunSteps(s, kJoinsShow, u"Unit45Joins"))
+    if (!RunSteps<kJoinsShow>(s, u"Unit45Joins"))
         return 0;
     s.ReplayMode() = s.Data ? s.Data->IsFunMode() : 0;
     if (s.ReplayMode() == 0)
@@ -196,7 +196,7 @@ int Unit45Joins(CGTavScr& s)
 
 int Unit45EndingLeadIn(CGTavScr& s)
 {
-    if (!RunSteps(s, kLeadInOpening, u"Unit45EndingLeadIn"))
+    if (!RunSteps<kLeadInOpening>(s, u"Unit45EndingLeadIn"))
         return 0;
     s.ReplayMode() = s.Data ? s.Data->IsFunMode() : 0;
     int choice = -1;
@@ -222,12 +222,12 @@ int Unit45EndingLeadIn(CGTavScr& s)
     }
     int outcome = 0;
     if (choice == 0 || s.Band() < s.Work[kDoubleWisdomReg])
-        outcome = RunSteps(s, kCleverer, u"Unit45EndingLeadIn");
+        outcome = RunSteps<kCleverer>(s, u"Unit45EndingLeadIn");
     else if (choice == 1 || s.Result() < s.Work[kDoubleProwessReg])
-        outcome = RunSteps(s, kStronger, u"Unit45EndingLeadIn");
+        outcome = RunSteps<kStronger>(s, u"Unit45EndingLeadIn");
     else
-        outcome = RunSteps(s, kFarewell, u"Unit45EndingLeadIn");
-    if (!outcome || !RunSteps(s, kLeadInClose, u"Unit45EndingLeadIn"))
+        outcome = RunSteps<kFarewell>(s, u"Unit45EndingLeadIn");
+    if (!outcome || !RunSteps<kLeadInClose>(s, u"Unit45EndingLeadIn"))
         return 0;
     return EndScene(s);
 }
@@ -242,7 +242,7 @@ int Unit45Ending(CGTavScr& s)
         RunScene(s, *epilogue);
     if (!CanContinue(s))
         return 0;
-    if (!RunSteps(s, kEndingPages, u"Unit45Ending"))
+    if (!RunSteps<kEndingPages>(s, u"Unit45Ending"))
         return 0;
     return EndScene(s);
 }

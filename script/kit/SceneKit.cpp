@@ -28,7 +28,7 @@ int gCallDepth = 0; // scenes run on the engine's single thread
 class Runner
 {
 public:
-    Runner(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
+    Runner(CGTavScr& s, StepTable steps, const char16_t* name)
         : _s(s)
         , _steps(steps)
         , _name(name ? name : u"")
@@ -42,7 +42,7 @@ public:
         {
             if (--budget < 0)
                 return Fault(u"%s: the scene does not come to an end", 0);
-            const Step& step = _steps[_pc++];
+            const Step step = _steps[_pc++];
             Flow flow = Execute(step);
             if (flow == Flow::Stop)
                 return 0;
@@ -74,7 +74,8 @@ private:
     {
         for (std::size_t i = 0; i < _steps.size(); ++i)
         {
-            if (_steps[i].op == Op::Label && _steps[i].a == label)
+            const Step step = _steps[i];
+            if (step.op == Op::Label && step.a == label)
             {
                 _pc = i + 1;
                 return Flow::Next;
@@ -433,7 +434,7 @@ private:
     }
 
     CGTavScr& _s;
-    std::span<const Step> _steps;
+    StepTable _steps;
     const char16_t* _name;
     std::size_t _pc = 0;
     int _choice = -1;
@@ -441,9 +442,14 @@ private:
 
 } // namespace
 
-int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
+int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name)
 {
     return Runner(s, steps, name).Run();
+}
+
+int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name)
+{
+    return Runner(s, StepTable(steps), name).Run();
 }
 
 namespace
@@ -482,7 +488,7 @@ int RunScene(CGTavScr& s, const SceneDef& scene)
         return 0;
     }
     ++gCallDepth;
-    int answer = scene.fn ? scene.fn(s) : RunSteps(s, std::span<const Step>(scene.steps, scene.count), scene.name);
+    int answer = scene.fn ? scene.fn(s) : RunSteps(s, scene.steps, scene.name);
     --gCallDepth;
     return answer;
 }
@@ -526,23 +532,25 @@ std::u16string Number(long long value)
 std::vector<SceneTableFault> CheckSceneTable(const SceneDef& scene)
 {
     std::vector<SceneTableFault> faults;
-    std::span<const Step> steps(scene.steps, scene.steps ? scene.count : 0);
+    const StepTable& steps = scene.steps;
     std::vector<int> labels;
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
-        if (steps[i].op != Op::Label)
+        const Step step = steps[i];
+        if (step.op != Op::Label)
             continue;
-        if (std::find(labels.begin(), labels.end(), steps[i].a) != labels.end())
-            faults.push_back({ &scene, i, SceneTableFault::Kind::DuplicateLabel, steps[i].a });
+        if (std::find(labels.begin(), labels.end(), step.a) != labels.end())
+            faults.push_back({ &scene, i, SceneTableFault::Kind::DuplicateLabel, step.a });
         else
-            labels.push_back(steps[i].a);
+            labels.push_back(step.a);
     }
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
-        for (int label : JumpTargets(steps[i]))
+        const Step step = steps[i];
+        for (int label : JumpTargets(step))
             if (std::find(labels.begin(), labels.end(), label) == labels.end())
                 faults.push_back({ &scene, i, SceneTableFault::Kind::MissingLabel, label });
-        if (steps[i].op == Op::Call && !steps[i].scene)
+        if (step.op == Op::Call && !step.scene)
             faults.push_back({ &scene, i, SceneTableFault::Kind::EmptyCall, kNoLabel });
     }
     return faults;

@@ -66,7 +66,7 @@
 //         OutsideReplay(Walk::Rewarded, AddAffinity(1, 21, 200)), Goto(Walk::End),
 //         Label(Walk::Castle), CutTo(u"tav/spr/bac/ha080000.spr"),
 //         Label(Walk::End), EndScene());
-//     constexpr SceneDef kScenes[] = { Scene(u"Scr4052Date1", kScr4052Date1) };
+//     constexpr SceneDef kScenes[] = { Scene<kScr4052Date1>(u"Scr4052Date1") };
 //
 // A branch runs when the last choice's index has a label; an index outside
 // the options is reported with the choice's script position and no branch
@@ -82,6 +82,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -255,16 +256,212 @@ struct Step
     }
 };
 
+// A step as a registered table keeps it in the library. A Step holds six
+// pointers, and a library full of them is a library the loader must patch
+// page by page at every start (each page copied on write). The packed form
+// holds none: its texts are offsets into the table's text pool and a called
+// scene is an index into the table's short list of callees, so the steps stay
+// in read-only pages that are read from the file only when a scene runs.
+inline constexpr std::uint32_t kNoEntry = 0xFFFFFFFF; // no text, no callee
+
+struct PackedStep
+{
+    Op op = Op::Return;
+    std::uint8_t k = 0;
+    Store store = Store::None;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t c = 0;
+    std::int32_t storeAt = 0;
+    std::uint32_t text[5] = { kNoEntry, kNoEntry, kNoEntry, kNoEntry, kNoEntry };
+    std::uint32_t scene = kNoEntry;
+};
+
+// A scene's table as the runner reads it: packed steps with their pool and
+// callees, or plain Steps (a table run directly, or built by a tool).
+// Indexing yields the plain Step either way.
+class StepTable
+{
+public:
+    constexpr StepTable() = default;
+    constexpr StepTable(std::span<const Step> plain)
+        : _plain(plain.data())
+        , _count(plain.size())
+    {
+    }
+    constexpr StepTable(
+        const PackedStep* packed, std::size_t count, const char16_t* pool, const SceneDef* const* callees)
+        : _packed(packed)
+        , _pool(pool)
+        , _callees(callees)
+        , _count(count)
+    {
+    }
+
+    constexpr std::size_t size() const { return _count; }
+    constexpr bool empty() const { return _count == 0; }
+    constexpr explicit operator bool() const { return _count != 0; }
+    // Where the steps are kept: the same for every scene registered with
+    // the same table.
+    constexpr const void* Storage() const
+    {
+        return _plain ? static_cast<const void*>(_plain) : static_cast<const void*>(_packed);
+    }
+
+    constexpr Step operator[](std::size_t i) const
+    {
+        if (_plain)
+            return _plain[i];
+        const PackedStep& packed = _packed[i];
+        Step step;
+        step.op = packed.op;
+        step.k = packed.k;
+        step.store = packed.store;
+        step.a = packed.a;
+        step.b = packed.b;
+        step.c = packed.c;
+        step.storeAt = packed.storeAt;
+        for (std::size_t t = 0; t < 5; ++t)
+            step.text[t] = packed.text[t] == kNoEntry ? nullptr : _pool + packed.text[t];
+        step.scene = packed.scene == kNoEntry ? nullptr : _callees[packed.scene];
+        return step;
+    }
+
+private:
+    const Step* _plain = nullptr;
+    const PackedStep* _packed = nullptr;
+    const char16_t* _pool = nullptr;
+    const SceneDef* const* _callees = nullptr;
+    std::size_t _count = 0;
+};
+
 using SceneFn = int (*)(CGTavScr&);
 
 struct SceneDef
 {
     const char16_t* name = nullptr; // the scene's own name
     int unit = 0; // the unit of a family member, 0 for other scenes
-    const Step* steps = nullptr;
-    std::size_t count = 0;
+    StepTable steps; // empty for a scene function
     SceneFn fn = nullptr; // a scene that fits no step
 };
+
+// The packing of a table, done at compile time. Only the packed arrays are
+// kept in the library; the table of Steps itself is never stored. Every pass
+// is one walk over the table's steps and texts.
+namespace Packing
+{
+
+template <const auto& Table> inline constexpr std::size_t kStepCount = std::size(Table);
+
+// Whether a step has a text (or a callee) there. Under the null-pointer
+// sanitizer the compiler does not fold the address of an inline variable (a
+// path built at compile time) or of a scene defined elsewhere against null,
+// though such an address is never null: a comparison it cannot fold is one.
+template <class T> constexpr bool IsSet(const T* pointer)
+{
+    if (__builtin_constant_p(pointer == nullptr))
+        return pointer != nullptr;
+    return true;
+}
+
+constexpr std::size_t TextLength(const char16_t* text)
+{
+    std::size_t length = 0;
+    while (text[length])
+        ++length;
+    return length;
+}
+
+template <const auto& Table> constexpr std::size_t PoolSize()
+{
+    std::size_t size = 0;
+    for (const Step& step : Table)
+        for (const char16_t* text : step.text)
+            size += IsSet(text) ? TextLength(text) + 1 : 0;
+    return size;
+}
+
+template <const auto& Table> constexpr std::size_t CalleeCount()
+{
+    std::size_t count = 0;
+    for (const Step& step : Table)
+        count += IsSet(step.scene) ? 1 : 0;
+    return count;
+}
+
+// The steps with their texts as pool offsets (in the order of the steps and
+// their text fields) and their callees numbered in order.
+template <const auto& Table> constexpr std::array<PackedStep, kStepCount<Table>> PackSteps()
+{
+    std::array<PackedStep, kStepCount<Table>> packed {};
+    std::uint32_t poolAt = 0;
+    std::uint32_t callee = 0;
+    for (std::size_t i = 0; i < packed.size(); ++i)
+    {
+        const Step& step = Table[i];
+        PackedStep& out = packed[i];
+        out.op = step.op;
+        out.k = step.k;
+        out.store = step.store;
+        out.a = step.a;
+        out.b = step.b;
+        out.c = step.c;
+        out.storeAt = step.storeAt;
+        for (std::size_t t = 0; t < 5; ++t)
+        {
+            if (!IsSet(step.text[t]))
+                continue;
+            out.text[t] = poolAt;
+            poolAt += static_cast<std::uint32_t>(TextLength(step.text[t]) + 1);
+        }
+        if (IsSet(step.scene))
+            out.scene = callee++;
+    }
+    return packed;
+}
+
+template <const auto& Table> constexpr std::array<char16_t, PoolSize<Table>()> PackPool()
+{
+    std::array<char16_t, PoolSize<Table>()> pool {};
+    std::size_t at = 0;
+    for (const Step& step : Table)
+        for (const char16_t* text : step.text)
+        {
+            if (!IsSet(text))
+                continue;
+            for (std::size_t i = 0; text[i]; ++i)
+                pool[at++] = text[i];
+            pool[at++] = 0;
+        }
+    return pool;
+}
+
+template <const auto& Table> constexpr std::array<const SceneDef*, CalleeCount<Table>()> PackCallees()
+{
+    std::array<const SceneDef*, CalleeCount<Table>()> callees {};
+    std::size_t at = 0;
+    for (const Step& step : Table)
+        if (IsSet(step.scene))
+            callees[at++] = step.scene;
+    return callees;
+}
+
+// Kept apart: the steps and the pool hold no pointer, so they stay read-only;
+// only the few callees are patched at load.
+template <const auto& Table> inline constexpr auto kSteps = PackSteps<Table>();
+template <const auto& Table> inline constexpr auto kPool = PackPool<Table>();
+template <const auto& Table> inline constexpr auto kCallees = PackCallees<Table>();
+
+} // namespace Packing
+
+// The packed form of a namespace-scope table of Steps (a `Step[]` or a
+// composed `std::array<Step, N>`).
+template <const auto& Table> constexpr StepTable PackedSteps()
+{
+    using namespace Packing;
+    return StepTable(kSteps<Table>.data(), kStepCount<Table>, kPool<Table>.empty() ? nullptr : kPool<Table>.data(),
+        kCallees<Table>.empty() ? nullptr : kCallees<Table>.data());
+}
 
 // Runs a scene: its function, or its steps. Answers 0 when it stopped at a
 // failed continue check, else 1 (a function answers for itself).
@@ -280,7 +477,13 @@ void SetNestedSceneListener(NestedSceneListener listener, void* context);
 void SetSceneListener(NestedSceneListener listener, void* context);
 
 // Runs a table of steps; `name` is used in reports of a faulty table.
+int RunSteps(CGTavScr& s, StepTable steps, const char16_t* name);
 int RunSteps(CGTavScr& s, std::span<const Step> steps, const char16_t* name);
+// The same for a namespace-scope table, packed as a registered one is.
+template <const auto& Table> int RunSteps(CGTavScr& s, const char16_t* name)
+{
+    return RunSteps(s, PackedSteps<Table>(), name);
+}
 
 namespace Kit
 {
@@ -296,27 +499,20 @@ using GTav::Layer;
 using GTav::SceneDef;
 using GTav::Step;
 
-// Scene definitions.
-template <std::size_t N> constexpr SceneDef Scene(const char16_t* name, const Step (&steps)[N])
+// Scene definitions: Scene<kTable>(u"Name"), Member<kTable>(u"Family", unit)
+// for a table kept in a namespace-scope constant (a Step[] or one composed
+// with Steps); the table is packed at compile time.
+template <const auto& Table> constexpr SceneDef Scene(const char16_t* name)
 {
-    return SceneDef { name, 0, steps, N, nullptr };
+    return SceneDef { name, 0, PackedSteps<Table>(), nullptr };
 }
-template <std::size_t N> constexpr SceneDef Member(const char16_t* name, int unit, const Step (&steps)[N])
+template <const auto& Table> constexpr SceneDef Member(const char16_t* name, int unit)
 {
-    return SceneDef { name, unit, steps, N, nullptr };
-}
-// The same for a table composed with Steps (kept in a namespace-scope constant).
-template <std::size_t N> constexpr SceneDef Scene(const char16_t* name, const std::array<Step, N>& steps)
-{
-    return SceneDef { name, 0, steps.data(), N, nullptr };
-}
-template <std::size_t N> constexpr SceneDef Member(const char16_t* name, int unit, const std::array<Step, N>& steps)
-{
-    return SceneDef { name, unit, steps.data(), N, nullptr };
+    return SceneDef { name, unit, PackedSteps<Table>(), nullptr };
 }
 constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
 {
-    return SceneDef { name, unit, nullptr, 0, fn };
+    return SceneDef { name, unit, {}, fn };
 }
 
 // A bit mask of stage layers for ClearLayers (Layer values, or bare layer

@@ -30,7 +30,7 @@ protected:
     {
         const GTav::SceneDef* scene = GTav::FindScene(name);
         int pages = 0;
-        for (std::size_t i = 0; scene && i < scene->count; ++i)
+        for (std::size_t i = 0; scene && i < scene->steps.size(); ++i)
             pages += scene->steps[i].op == GTav::Op::Page ? 1 : 0;
         return pages;
     }
@@ -39,7 +39,7 @@ protected:
     static std::string FirstText(std::u16string_view name)
     {
         const GTav::SceneDef* scene = GTav::FindScene(name);
-        for (std::size_t i = 0; scene && i < scene->count; ++i)
+        for (std::size_t i = 0; scene && i < scene->steps.size(); ++i)
         {
             const GTav::Step& step = scene->steps[i];
             if (step.op == GTav::Op::Page)
@@ -110,7 +110,7 @@ TEST_F(FestivalCastTest, EveryScenesPagesOverAllItsBranches)
     {
         const GTav::SceneDef* scene = GTav::FindScene(root);
         ASSERT_NE(scene, nullptr);
-        for (std::size_t i = 0; i < scene->count; ++i)
+        for (std::size_t i = 0; i < scene->steps.size(); ++i)
             EXPECT_NE(scene->steps[i].op, GTav::Op::Music) << RecordingDrama::Text(root);
     }
     EXPECT_EQ(GTav::FestivalLordScenes().size() + GTav::FestivalKnightScenes().size(), std::size(kPages));

@@ -25,7 +25,7 @@ protected:
     {
         const GTav::SceneDef* scene = GTav::FindScene(name);
         int pages = 0;
-        for (std::size_t i = 0; scene && i < scene->count; ++i)
+        for (std::size_t i = 0; scene && i < scene->steps.size(); ++i)
             pages += scene->steps[i].op == GTav::Op::Page ? 1 : 0;
         return pages;
     }

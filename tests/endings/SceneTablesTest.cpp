@@ -69,7 +69,7 @@ TEST(EndingsTables, TextsFitAndVoicesBelongToTheirSpeakers)
     {
         for (const GTav::SceneDef& scene : group.scenes())
         {
-            for (std::size_t i = 0; i < scene.count; ++i)
+            for (std::size_t i = 0; i < scene.steps.size(); ++i)
             {
                 const GTav::Step& step = scene.steps[i];
                 if (step.op == Op::Page || step.op == Op::Say)

@@ -208,7 +208,8 @@ TEST(SideEvents, StepsOfTheirOwn)
     ASSERT_TRUE(flatterer.Play(u"SideEventSpecialLobbyingFor10"));
     EXPECT_EQ(flatterer.Count("SetMusic(0,tav/mus/mus03.mlf)"), 3);
     // The rules' name for the law of the town plays the same table.
-    EXPECT_EQ(GTav::FindScene(u"SideEventCityLaw3")->steps, GTav::FindScene(u"SideEventCityLaw")->steps);
+    EXPECT_EQ(
+        GTav::FindScene(u"SideEventCityLaw3")->steps.Storage(), GTav::FindScene(u"SideEventCityLaw")->steps.Storage());
 }
 
 // The closing cut of the industrial society: lord 7 alone on the plain

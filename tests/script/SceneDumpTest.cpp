@@ -81,7 +81,7 @@ std::string DumpScene(const SceneDef& scene)
     if (!scene.steps)
         return scene.fn ? "function\n" : "empty\n";
     std::string out;
-    for (std::size_t i = 0; i < scene.count; ++i)
+    for (std::size_t i = 0; i < scene.steps.size(); ++i)
         out += std::to_string(i) + " " + DumpStep(scene.steps[i]) + "\n";
     return out;
 }

@@ -20,7 +20,7 @@ using GTav::Step;
 constexpr Step kSubSteps[] = {
     Page(u"\u3000\u3000", u"語り"),
 };
-constexpr SceneDef kSub = Scene(u"TestSub", kSubSteps);
+constexpr SceneDef kSub = Scene<kSubSteps>(u"TestSub");
 
 // Two pages, a choice whose index goes to SceneChoice, a branch with an
 // effect behind the replay guard, a sub-scene, and the end.
@@ -53,7 +53,7 @@ constexpr Step kDateSteps[] = {
     Call(kSub),
     EndScene(),
 };
-constexpr SceneDef kDate = Scene(u"TestDate", kDateSteps);
+constexpr SceneDef kDate = Scene<kDateSteps>(u"TestDate");
 
 const Calls kOpening = {
     "ClearScreen()",
@@ -220,7 +220,7 @@ constexpr Step kValueSteps[] = {
     GiveItem(1203), MutualAffinity(kSubject, 7, 100), SetCondition(kTarget, 2), AddHomeAreaValue1(50),
     AddUnit1Value(100), SetFlag(71, 1), Return(), SetWork(0, 99), // never reached
 };
-constexpr SceneDef kValues = Scene(u"TestValues", kValueSteps);
+constexpr SceneDef kValues = Scene<kValueSteps>(u"TestValues");
 
 TEST_F(SceneKitTest, BranchesOnValuesAndEffects)
 {
@@ -266,7 +266,7 @@ constexpr Step kBrokenSteps[] = {
     Goto(9),
     SetWork(0, 1),
 };
-constexpr SceneDef kBroken = Scene(u"TestBroken", kBrokenSteps);
+constexpr SceneDef kBroken = Scene<kBrokenSteps>(u"TestBroken");
 
 constexpr Step kPicturesSteps[] = {
     UnitFace(kSubject),
@@ -288,7 +288,7 @@ constexpr Step kPicturesSteps[] = {
     WaitPage(30),
     FadeOutScene(),
 };
-constexpr SceneDef kPictures = Scene(u"TestPictures", kPicturesSteps);
+constexpr SceneDef kPictures = Scene<kPicturesSteps>(u"TestPictures");
 
 TEST_F(SceneKitTest, PicturesLayersAndScreens)
 {
@@ -356,7 +356,7 @@ extern const SceneDef kLoop;
 constexpr Step kLoopSteps[] = {
     Call(kLoop),
 };
-constexpr SceneDef kLoop = Scene(u"TestLoop", kLoopSteps);
+constexpr SceneDef kLoop = Scene<kLoopSteps>(u"TestLoop");
 
 TEST_F(SceneKitTest, ScenesCallingThemselvesAreStopped)
 {
@@ -397,7 +397,7 @@ constexpr Step kAnswerWordSteps[] = {
     SetTrace(15, 1), // past the last word: reported, the scene stops
     SetTrace(GTav::CGTavScr::kSceneChoice, 7),
 };
-constexpr SceneDef kAnswerWords = Scene(u"TestAnswerWords", kAnswerWordSteps);
+constexpr SceneDef kAnswerWords = Scene<kAnswerWordSteps>(u"TestAnswerWords");
 
 TEST_F(SceneKitTest, AnswerWordsAreWrittenInRangeOnly)
 {
@@ -407,6 +407,50 @@ TEST_F(SceneKitTest, AnswerWordsAreWrittenInRangeOnly)
     EXPECT_EQ(script->EventTrace[12], 1);
     Calls expected = { "ReportScriptError(TestAnswerWords: no answer word 15)" };
     EXPECT_EQ(drama.calls, expected);
+}
+
+// A registered table is kept packed; read back, every step is the one
+// written: integer fields, texts by content (an absent text stays absent, a
+// path the kit built at compile time is kept), called scenes (an empty call
+// stays empty).
+constexpr Step kPackedSteps[] = {
+    Sound(nullptr),
+    Figure1(CharaPath<21, 1, 2, 1>()),
+    VoicePage(u"ユーグ", u"tav/vce/hug/hug_40520101.wav", u"一行目", u"二行目", u"三行目"),
+    Choose(u"scr/4052.txt(142)", u"はい", u"いいえ", u"").IntoWork(3),
+    IfVar(200, Cmp::Ge, -2, 7),
+    Call(kSub),
+    Make(GTav::Op::Call),
+    ClearLayers(Layers(Layer::TextWindow, Layer::Face), true),
+};
+
+TEST(SceneKitPackingTest, PackedTableYieldsTheStepsAsWritten)
+{
+    constexpr GTav::StepTable packed = GTav::PackedSteps<kPackedSteps>();
+    ASSERT_EQ(packed.size(), std::size(kPackedSteps));
+    for (std::size_t i = 0; i < packed.size(); ++i)
+    {
+        const Step step = packed[i];
+        const Step& written = kPackedSteps[i];
+        EXPECT_EQ(step.op, written.op) << i;
+        EXPECT_EQ(step.k, written.k) << i;
+        EXPECT_EQ(step.store, written.store) << i;
+        EXPECT_EQ(step.storeAt, written.storeAt) << i;
+        EXPECT_EQ(step.a, written.a) << i;
+        EXPECT_EQ(step.b, written.b) << i;
+        EXPECT_EQ(step.c, written.c) << i;
+        EXPECT_EQ(step.scene, written.scene) << i;
+        for (std::size_t t = 0; t < 5; ++t)
+        {
+            ASSERT_EQ(step.text[t] == nullptr, written.text[t] == nullptr) << i << " text " << t;
+            if (written.text[t])
+            {
+                EXPECT_TRUE(std::u16string_view(step.text[t]) == std::u16string_view(written.text[t]))
+                    << i << " text " << t;
+            }
+        }
+    }
+    EXPECT_EQ(Scene<kPackedSteps>(u"TestPacked").steps.Storage(), packed.Storage());
 }
 
 } // namespace

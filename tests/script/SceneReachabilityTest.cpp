@@ -204,7 +204,7 @@ private:
     {
         if (!_walked.insert(&scene).second || !scene.steps)
             return;
-        for (std::size_t i = 0; i < scene.count; ++i)
+        for (std::size_t i = 0; i < scene.steps.size(); ++i)
         {
             if (scene.steps[i].op != GTav::Op::Call || !scene.steps[i].scene)
                 continue;
@@ -236,14 +236,12 @@ TEST(SceneReachability, EveryRegisteredSceneHasACaller)
     std::set<const void*> reachedTables;
     for (const GTav::SceneDef* scene : GTav::AllScenes())
         if (callers.Reach(*scene))
-            reachedTables.insert(
-                scene->steps ? static_cast<const void*>(scene->steps) : reinterpret_cast<const void*>(scene->fn));
+            reachedTables.insert(scene->steps ? scene->steps.Storage() : reinterpret_cast<const void*>(scene->fn));
     std::string unreachable;
     int count = 0;
     for (const GTav::SceneDef* scene : GTav::AllScenes())
     {
-        const void* table
-            = scene->steps ? static_cast<const void*>(scene->steps) : reinterpret_cast<const void*>(scene->fn);
+        const void* table = scene->steps ? scene->steps.Storage() : reinterpret_cast<const void*>(scene->fn);
         if (callers.Reach(*scene) || reachedTables.count(table))
             continue;
         ++count;

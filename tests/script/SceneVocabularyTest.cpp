@@ -155,7 +155,7 @@ TEST(SceneVocabularyTest, SpeaksTakesPlateFigureAndVoiceFromTheRow)
     EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
 }
 
-constexpr SceneDef kComposedScene = Scene(u"TestComposed", kComposed);
+constexpr SceneDef kComposedScene = Scene<kComposed>(u"TestComposed");
 
 class SceneVocabularyRunTest : public ScriptFixture
 {
@@ -209,7 +209,7 @@ constexpr Step kFigureSteps[] = {
     KnightFigure<26, 2, 1>(Layer::Figure1, Uniform26::Fixed),
     KnightFigure<36, 2, 1>(Layer::Figure1),
 };
-constexpr SceneDef kFigures = Scene(u"TestFigures", kFigureSteps);
+constexpr SceneDef kFigures = Scene<kFigureSteps>(u"TestFigures");
 
 TEST_F(SceneVocabularyRunTest, KnightsWearTheFormTheirServiceCallsFor)
 {
@@ -266,7 +266,7 @@ constexpr Step kFaultySteps[] = {
     kCall(&kComposedScene),
     EndScene(),
 };
-constexpr SceneDef kFaulty = Member(u"TestFaulty", 21, kFaultySteps);
+constexpr SceneDef kFaulty = Member<kFaultySteps>(u"TestFaulty", 21);
 
 TEST(SceneTableCheckTest, FaultsAreFoundAndNamedWithTheScene)
 {

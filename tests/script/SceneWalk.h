@@ -99,14 +99,13 @@ private:
         Table& table = *_tables.back();
         table.original = &scene;
         table.def = scene;
-        table.steps.reserve(scene.count * 2);
-        for (std::size_t i = 0; i < scene.count; ++i)
+        table.steps.reserve(scene.steps.size() * 2);
+        for (std::size_t i = 0; i < scene.steps.size(); ++i)
         {
             table.steps.push_back(GTav::Kit::Sprite(MarkerLayer(id, static_cast<int>(i)), nullptr));
             table.steps.push_back(scene.steps[i]);
         }
-        table.def.steps = table.steps.data();
-        table.def.count = table.steps.size();
+        table.def.steps = GTav::StepTable(table.steps);
         for (GTav::Step& step : table.steps)
             if (step.op == GTav::Op::Call && step.scene && !step.scene->fn && step.scene->steps)
                 step.scene = Mark(*step.scene);
