@@ -501,7 +501,10 @@ constexpr Step kQuartersLampGift[] = {
     GoodsPage(kLamp),
 };
 
-constexpr Step kQuartersCardsFind[] = {
+// The maid finds goods lying about in the quarters and the princess takes
+// them (the cards, the quill, the chessboard: the same page each time).
+template <int Item>
+inline constexpr Step kFoundInQuarters[] = {
     ClearScreen(),
     Transition(0),
     Backdrop(kBac<"ha300000">),
@@ -513,43 +516,9 @@ constexpr Step kQuartersCardsFind[] = {
         u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
     ClearLayer(Layer::Figure1),
     Sound(kSnd<"068">),
-    GiveItem(kCards),
+    GiveItem(Item),
     Face(kNoticeFace),
-    GoodsPage(kCards),
-};
-
-constexpr Step kQuartersQuillFind[] = {
-    ClearScreen(),
-    Transition(0),
-    Backdrop(kBac<"ha300000">),
-    Wait(30, 30),
-    TextWindow(),
-    Face(kPrincessFace),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Speaks<Cast::kMaid>(
-        u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
-    ClearLayer(Layer::Figure1),
-    Sound(kSnd<"068">),
-    GiveItem(kQuill),
-    Face(kNoticeFace),
-    GoodsPage(kQuill),
-};
-
-constexpr Step kQuartersChessFind[] = {
-    ClearScreen(),
-    Transition(0),
-    Backdrop(kBac<"ha300000">),
-    Wait(30, 30),
-    TextWindow(),
-    Face(kPrincessFace),
-    FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
-    Speaks<Cast::kMaid>(
-        u"あら、こんなところにいいものが落ちていますよ。", u"せっかくですから、いただいていきましょう。"),
-    ClearLayer(Layer::Figure1),
-    Sound(kSnd<"068">),
-    GiveItem(kChess),
-    Face(kNoticeFace),
-    GoodsPage(kChess),
+    GoodsPage(Item),
 };
 
 constexpr Step kQuartersBookendGift[] = {
@@ -699,9 +668,9 @@ constexpr SceneDef kInfirmaryCloseScene = Scene<kInfirmaryClose>(u"Scr91xxStroll
 constexpr SceneDef kQuartersIntroScene = Scene<kQuartersIntro>(u"Scr91xxStrollQuartersIntro");
 constexpr SceneDef kQuartersMusicBoxFindScene = Scene<kQuartersMusicBoxFind>(u"Scr91xxStrollQuartersMusicBoxFind");
 constexpr SceneDef kQuartersLampGiftScene = Scene<kQuartersLampGift>(u"Scr91xxStrollQuartersLampGift");
-constexpr SceneDef kQuartersCardsFindScene = Scene<kQuartersCardsFind>(u"Scr91xxStrollQuartersCardsFind");
-constexpr SceneDef kQuartersQuillFindScene = Scene<kQuartersQuillFind>(u"Scr91xxStrollQuartersQuillFind");
-constexpr SceneDef kQuartersChessFindScene = Scene<kQuartersChessFind>(u"Scr91xxStrollQuartersChessFind");
+constexpr SceneDef kQuartersCardsFindScene = Scene<kFoundInQuarters<kCards>>(u"Scr91xxStrollQuartersCardsFind");
+constexpr SceneDef kQuartersQuillFindScene = Scene<kFoundInQuarters<kQuill>>(u"Scr91xxStrollQuartersQuillFind");
+constexpr SceneDef kQuartersChessFindScene = Scene<kFoundInQuarters<kChess>>(u"Scr91xxStrollQuartersChessFind");
 constexpr SceneDef kQuartersBookendGiftScene = Scene<kQuartersBookendGift>(u"Scr91xxStrollQuartersBookendGift");
 constexpr SceneDef kQuartersChatter1Scene = Scene<kQuartersChatter1>(u"Scr91xxStrollQuartersChatter1");
 constexpr SceneDef kQuartersChatter2Scene = Scene<kQuartersChatter2>(u"Scr91xxStrollQuartersChatter2");
