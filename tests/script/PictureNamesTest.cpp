@@ -13,6 +13,7 @@
 #include "script/state/InitialState.h"
 #include "tests/script/RecordingDrama.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -106,6 +107,20 @@ UsedPictures PicturesInSources()
             CollectIds(source, "C<\"", "\">", characters);
             CollectIds(source, "tav/spr/cha/", ".spr", characters);
         }
+    // The scenes take figures and faces from cast rows: every row's picture
+    // code (u"ce41") is a picture the scenes show.
+    for (const auto& entry : std::filesystem::directory_iterator(TAV_SOURCE_DIR "/scenario/cast"))
+    {
+        if (entry.path().extension() != ".h")
+            continue;
+        std::ifstream in(entry.path());
+        std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(source[i])) != 0; };
+        for (std::size_t at = source.find("u\"c"); at != std::string::npos; at = source.find("u\"c", at + 1))
+            if (at + 6 < source.size() && std::islower(static_cast<unsigned char>(source[at + 3])) && digit(at + 4)
+                && digit(at + 5) && source[at + 6] == '"')
+                used.characters.insert(source.substr(at + 2, 4));
+    }
     // A character picture's name: "c", a letter, the class number and the
     // pose, all digits ("ce410001").
     for (const std::string& file : characters)
