@@ -78,7 +78,7 @@ public:
     // The original step a marker stands for.
     const GTav::Step& StepAt(int table, int step) const
     {
-        return _tables[static_cast<std::size_t>(table)]->original->steps[step];
+        return _tables[static_cast<std::size_t>(table)]->originalSteps[static_cast<std::size_t>(step)];
     }
 
 private:
@@ -87,6 +87,9 @@ private:
         const GTav::SceneDef* original = nullptr;
         GTav::SceneDef def;
         std::vector<GTav::Step> steps;
+        // The original's steps, copied out once (a packed table answers
+        // each step by value).
+        std::vector<GTav::Step> originalSteps;
     };
 
     const GTav::SceneDef* Mark(const GTav::SceneDef& scene)
@@ -100,8 +103,10 @@ private:
         table.original = &scene;
         table.def = scene;
         table.steps.reserve(scene.steps.size() * 2);
+        table.originalSteps.reserve(scene.steps.size());
         for (std::size_t i = 0; i < scene.steps.size(); ++i)
         {
+            table.originalSteps.push_back(scene.steps[i]);
             table.steps.push_back(GTav::Kit::Sprite(MarkerLayer(id, static_cast<int>(i)), nullptr));
             table.steps.push_back(scene.steps[i]);
         }
