@@ -1,20 +1,29 @@
 // The stage every scene test plays on: a script object over a recording
-// drama and fake data (ScriptFixture), plays a registered scene by name or
-// as a family member, and reads back what the recorded calls show. The
-// readers are also free functions over a call log, for stages that are not
-// test fixtures.
+// drama, fake data and a fake shop; plays a registered scene by name or as
+// a family member, sets up the little of the world a scene reads, and reads
+// back what the recorded calls show. The readers are also free functions
+// over a call log, for tests that keep a log of their own.
 #pragma once
 
+#include "script/CGTavScr.h"
 #include "script/kit/SceneRegistry.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/common/RecordNames.h"
+#include "tests/script/FakeData.h"
+#include "tests/script/FakeFun.h"
+#include "tests/script/RecordingDrama.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace GTavTest
 {
+
+using Calls = std::vector<std::string>;
 
 // The calls that start with the prefix, in order.
 inline Calls CallsStartingWith(const Calls& calls, std::string_view prefix)
@@ -108,17 +117,46 @@ inline int PagesOfSpeaker(const Calls& calls, std::string_view speaker)
         std::count_if(pages.begin(), pages.end(), [&](const PageRecord& p) { return p.speaker == speaker; }));
 }
 
-class SceneStage : public ScriptFixture
+// Plays a registered scene; false, and a failed test, when there is none.
+inline bool PlayScene(GTav::CGTavScr& script, std::u16string_view name)
 {
-protected:
-    // Clears the log and the stop, so one test can play several scenes.
-    void Reset()
+    const GTav::SceneDef* scene = GTav::FindScene(name);
+    if (!scene)
     {
-        drama.calls.clear();
-        drama.waits = 0;
-        drama.stopAtWait = 0;
-        drama.host.running = true;
+        ADD_FAILURE() << "no scene " << RecordingDrama::Text(std::u16string(name).c_str());
+        return false;
     }
+    GTav::RunScene(script, *scene);
+    return true;
+}
+
+// The stage itself: a script object over a recording drama, fake data and
+// a fake shop. A table's cases each make their own (`Stage stage;`); a test
+// fixture derives from SceneStage below.
+class Stage
+{
+public:
+    static constexpr int kReplayState = 4; // gallery replay (collection mode)
+    static constexpr int kUnset = GTav::IGTavDrama::kUnsetValue;
+
+    Stage()
+    {
+        script = GTav::CGTavScr::Create(&data, &drama, &fun);
+        EXPECT_NE(script, nullptr);
+        drama.calls.clear();
+        drama.paths.clear();
+    }
+    ~Stage()
+    {
+        if (script)
+            script->Release();
+    }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    bool Play(std::u16string_view name) { return PlayScene(*script, name); }
+    // The same, for tests that play roots beside family members.
+    void PlayRoot(std::u16string_view name) { Play(name); }
 
     // Plays the member of the family for the id with Subject set to it;
     // fails the test when there is none.
@@ -130,20 +168,28 @@ protected:
         GTav::RunScene(*script, *scene);
     }
 
-    // Plays a registered scene; fails the test when there is none.
-    void PlayRoot(std::u16string_view name)
+    // Clears the log and the stop, so one test can play several scenes.
+    void Reset()
     {
-        const GTav::SceneDef* scene = GTav::FindScene(name);
-        ASSERT_NE(scene, nullptr) << RecordingDrama::Text(std::u16string(name).c_str());
-        GTav::RunScene(*script, *scene);
+        drama.calls.clear();
+        drama.waits = 0;
+        drama.stopAtWait = 0;
+        drama.host.running = true;
     }
 
+    void Replay() { data.state = kReplayState; }
+    void Choose(std::initializer_list<int> answers) { drama.choices.assign(answers.begin(), answers.end()); }
+    void SetLife(int unit, int life) { data.block.units[unit].life = life; }
     void SetMaster(int unit, int master) { data.block.units[unit].master = master; }
+    int& Var(int variable) { return drama.variables[variable]; }
+    // Names a unit or an area in the fake block.
+    template <std::size_t N> static void Name(char16_t (&field)[N], const char16_t* name) { FillName(field, name); }
 
     Calls Only(std::string_view prefix) const { return CallsStartingWith(drama.calls, prefix); }
     int Count(std::string_view call) const { return CountOf(drama.calls, call); }
     bool Has(std::string_view call) const { return Count(call) > 0; }
     int Find(std::string_view call, int from = 0) const { return IndexOf(drama.calls, call, from); }
+    Calls Reports() const { return Only("ReportScriptError"); }
 
     // The number of pages shown: click waits after a text.
     int Pages() const { return Count("WaitClick(180)"); }
@@ -152,6 +198,42 @@ protected:
 
     // Whether the scene ended with the standard end (its music fade).
     bool Ended() const { return Has("SetMusic(20,null)"); }
+
+    // The position of a resource path among those given, or -1.
+    int At(std::u16string_view path) const
+    {
+        auto it = std::find(drama.paths.begin(), drama.paths.end(), path);
+        return it == drama.paths.end() ? -1 : static_cast<int>(it - drama.paths.begin());
+    }
+    bool Shown(std::u16string_view path) const { return At(path) >= 0; }
+    int Count(std::u16string_view path) const
+    {
+        return static_cast<int>(std::count(drama.paths.begin(), drama.paths.end(), path));
+    }
+
+    // A voice of bank/scene/line under the speaker's code.
+    static std::u16string Voice(std::u16string_view code, int bank, int scene, int line)
+    {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "_%04d%02d%02d.wav", bank, scene, line);
+        std::u16string out = u"tav/vce/";
+        out += code;
+        out += u'/';
+        out += code;
+        for (const char* c = digits; *c; ++c)
+            out += static_cast<char16_t>(*c);
+        return out;
+    }
+
+    RecordingDrama drama;
+    FakeData data { &drama.host };
+    FakeFun fun;
+    GTav::CGTavScr* script = nullptr;
+};
+
+// The stage as a test fixture.
+class SceneStage : public ::testing::Test, public Stage
+{
 };
 
 } // namespace GTavTest

@@ -19,9 +19,6 @@ namespace GTavTest
 class EndingsFixture : public SceneStage
 {
 protected:
-    // Plays a registered scene; fails the test when there is none.
-    void Play(std::u16string_view name) { PlayRoot(name); }
-
     // A fresh log, a running host and the given answers for the choices.
     void Reset(std::vector<int> answers = {}, int stopAtWait = 0)
     {

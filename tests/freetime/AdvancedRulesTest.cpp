@@ -61,7 +61,7 @@ TEST(AdvancedRules, EachAnswerLeadsWhereTheMenuSays)
     {
         GameState setup;
         setup.choices.assign(road.answers.begin(), road.answers.end());
-        Stage stage(setup);
+        FreeTimeStage stage(setup);
         SceneLog log;
         ASSERT_TRUE(stage.Play(road.entry));
         const std::string title = Utf8(road.entry) + " answers " + std::to_string(road.answers.size());
@@ -81,7 +81,7 @@ TEST(AdvancedRules, EachAnswerLeadsWhereTheMenuSays)
 // office stage for the office talk's next page.
 TEST(AdvancedRules, ClosingLeavesTheOfficeStage)
 {
-    Stage stage;
+    FreeTimeStage stage;
     ASSERT_TRUE(stage.Play(u"Scr8051AdvancedClosing"));
     EXPECT_EQ(stage.Pages(), 4);
     EXPECT_TRUE(stage.Has("SetSprite(1,tav/spr/cha/ca010421.spr)"));

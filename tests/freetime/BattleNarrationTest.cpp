@@ -15,7 +15,8 @@ using GTav::kPrincessUnit;
 constexpr int kGuardian = 19;
 
 // A round as seen from the narrated side.
-void SetRound(Stage& stage, int subject, int stamina, int damage, int killed, int outcome = 1, int otherDamage = 0)
+void SetRound(
+    FreeTimeStage& stage, int subject, int stamina, int damage, int killed, int outcome = 1, int otherDamage = 0)
 {
     stage.data.block.units[subject].stamina = stamina;
     stage.script->Subject = subject;
@@ -46,7 +47,7 @@ TEST(BattleNarration, EnemyReactionSelection)
     };
     for (const Row& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         stage.script->SubjectArea = 5;
         SetRound(stage, kGuardian, row.stamina, row.damage, row.killed);
         stage.Play(u"DispatchEnemyDamageReaction");
@@ -83,7 +84,7 @@ TEST(BattleNarration, EnemiesByArea)
     };
     for (const Row& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         stage.script->SubjectArea = row.area;
         SetRound(stage, kGuardian, row.stamina, row.damage, row.killed);
         stage.Play(u"DispatchEnemyDamageReaction");
@@ -125,7 +126,7 @@ TEST(BattleNarration, PrincessDamage)
     };
     for (const Row& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         SetRound(stage, kPrincessUnit, row.stamina, row.damage, row.killed);
         stage.Play(u"LabyrinthDamage");
         std::string label = std::to_string(row.stamina) + " " + std::to_string(row.damage);
@@ -138,7 +139,7 @@ TEST(BattleNarration, PrincessDamage)
             << label;
         EXPECT_EQ(stage.drama.variables[GTav::VarGameOver], row.gameOver ? 1 : 0) << label;
     }
-    Stage stopped;
+    FreeTimeStage stopped;
     SetRound(stopped, kPrincessUnit, 0, 3, 1);
     stopped.drama.stopAtWait = 1;
     stopped.Play(u"LabyrinthDamage");
@@ -172,7 +173,7 @@ TEST(BattleNarration, GuardianDamageAndDrain)
     {
         GameState state;
         state.variables = { { 104, row.progress } };
-        Stage stage(state);
+        FreeTimeStage stage(state);
         stage.data.block.units[kGuardian].status[0] = 4000; // stamina maximum 5 in the fake
         SetRound(stage, kGuardian, row.stamina, row.damage, row.killed, row.outcome, row.shed);
         stage.Play(u"LabyrinthDamage");
@@ -211,7 +212,7 @@ TEST(BattleNarration, Actions)
     };
     for (const Row& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         stage.script->Subject = row.subject;
         stage.Play(row.scene);
         std::string label = Utf8(row.scene) + " " + std::to_string(row.subject);
@@ -229,7 +230,7 @@ TEST(BattleNarration, Miracles)
     {
         GameState state;
         state.choices = { way };
-        Stage stage(state);
+        FreeTimeStage stage(state);
         stage.script->Subject = kPrincessUnit;
         stage.Play(u"LabyrinthMiracle");
         EXPECT_EQ(stage.script->SceneChoice(), way);
@@ -238,7 +239,7 @@ TEST(BattleNarration, Miracles)
         EXPECT_EQ(stage.Count("SetText(0,？？)"), 2);
         EXPECT_FALSE(stage.Has("SetSprite(0,tav/spr/bac/ib000000.spr)"));
 
-        Stage duel(state);
+        FreeTimeStage duel(state);
         duel.script->Subject = kPrincessUnit;
         duel.Play(u"Scr0050DuelMiracle");
         EXPECT_EQ(duel.script->SceneChoice(), way);
@@ -246,7 +247,7 @@ TEST(BattleNarration, Miracles)
         EXPECT_TRUE(duel.Has("SetSprite(0,tav/spr/bac/ib000000.spr)"));
     }
     // A stop at the choice leaves the way unset.
-    Stage stopped;
+    FreeTimeStage stopped;
     stopped.script->Subject = kPrincessUnit;
     stopped.drama.stopAtWait = 4;
     stopped.drama.choices = { 2 };
@@ -254,7 +255,7 @@ TEST(BattleNarration, Miracles)
     EXPECT_EQ(stopped.script->SceneChoice(), 0);
 
     // The guardian's miracle stores nothing.
-    Stage king;
+    FreeTimeStage king;
     king.script->Subject = kGuardian;
     king.script->SceneChoice() = 0;
     king.drama.choices = { 2 };

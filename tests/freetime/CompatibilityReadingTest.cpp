@@ -10,7 +10,7 @@ namespace GTavTest
 namespace
 {
 
-bool Said(const Stage& stage, const char* fragment)
+bool Said(const FreeTimeStage& stage, const char* fragment)
 {
     for (const std::string& call : stage.drama.calls)
         if (call.rfind("SetTextLines(1,[", 0) == 0 && call.find(fragment) != std::string::npos)
@@ -65,10 +65,10 @@ TEST(CompatibilityReading, AnswersByPairTierAndGate)
     {
         GameState setup(1, {}, {}, { { 6, c.intelligence } });
         setup.choices = { 0, 1 };
-        Stage stage(setup);
-        SetName(stage.data.block.units[21].name, u"ユーグ");
-        SetName(stage.data.block.units[22].name, u"シモン");
-        SetName(stage.data.block.units[13].name, u"セレスタン");
+        FreeTimeStage stage(setup);
+        FillName(stage.data.block.units[21].name, u"ユーグ");
+        FillName(stage.data.block.units[22].name, u"シモン");
+        FillName(stage.data.block.units[13].name, u"セレスタン");
         stage.data.block.units[c.a].affinity[c.b] = c.affinity;
         stage.drama.catalogs = { c.a - 1, c.b - 1 };
         stage.script->Result() = -7;
@@ -88,7 +88,7 @@ TEST(CompatibilityReading, LeavingTheMenu)
 {
     GameState back;
     back.choices = { 1 };
-    Stage leave(back);
+    FreeTimeStage leave(back);
     ASSERT_TRUE(leave.Play(u"Scr9115StrollCompatibilityReading"));
     EXPECT_EQ(leave.Pages(), 3 + 2);
     EXPECT_TRUE(Said(leave, "姫様ったら冷たい"));
@@ -96,7 +96,7 @@ TEST(CompatibilityReading, LeavingTheMenu)
 
     GameState bad;
     bad.choices = { 4 };
-    Stage outside(bad);
+    FreeTimeStage outside(bad);
     ASSERT_TRUE(outside.Play(u"Scr9115StrollCompatibilityReading"));
     EXPECT_EQ(outside.Pages(), 3);
     EXPECT_EQ(outside.Only("ReportScriptError"), Calls { "ReportScriptError(scr/9115.txt(101))" });

@@ -24,7 +24,7 @@ TEST(EndingChoiceScenes, GalleryFlagsAreSetInBothModes)
     for (const FlagRow& row : rows)
         for (bool collection : { false, true })
         {
-            Stage stage;
+            FreeTimeStage stage;
             if (collection)
                 stage.data.state = 4;
             ASSERT_TRUE(stage.Play(row.scene));
@@ -37,7 +37,7 @@ TEST(EndingChoiceScenes, MadKingEndsTheGameOnlyInGame)
 {
     for (bool collection : { false, true })
     {
-        Stage stage;
+        FreeTimeStage stage;
         if (collection)
             stage.data.state = 4;
         ASSERT_TRUE(stage.Play(u"Scr00xxMadKing"));
@@ -50,7 +50,7 @@ TEST(EndingChoiceScenes, CivilWarFlagOnlyInGameWithoutPartner)
 {
     for (bool collection : { false, true })
     {
-        Stage stage;
+        FreeTimeStage stage;
         if (collection)
             stage.data.state = 4;
         ASSERT_TRUE(stage.Play(u"Scr0000CivilWar"));
@@ -76,7 +76,7 @@ TEST(EndingChoiceScenes, RewardItems)
     };
     for (const RewardRow& row : rows)
     {
-        Stage stage(GameState(1, { { 768, row.key } }));
+        FreeTimeStage stage(GameState(1, { { 768, row.key } }));
         ASSERT_TRUE(stage.Play(u"Scr00xxRewardItems"));
         if (row.goods)
         {
@@ -95,7 +95,7 @@ TEST(EndingChoiceScenes, RewardItems)
             EXPECT_TRUE(stage.Only("SetMusic").empty());
         }
     }
-    Stage replay(GameState(1, { { 768, 3 } }));
+    FreeTimeStage replay(GameState(1, { { 768, 3 } }));
     replay.data.state = 4;
     ASSERT_TRUE(replay.Play(u"Scr00xxRewardItems"));
     EXPECT_EQ(replay.fun.items[1524], 0);

@@ -1,7 +1,6 @@
-// Stages for the free-time scenes: a script object over a recording drama,
-// fake data and a fake shop, set up as a running game (every scenario
-// variable 0, as a new game leaves them) with the turn, variables, owned
-// goods and area stats a case names. A driver's visit is compared with the
+// Stages for the free-time scenes: the common scene stage set up as a
+// running game (every scenario variable 0, as a new game leaves them) with
+// the turn, variables, owned goods and area stats a case names. A driver's visit is compared with the
 // scenes it should play by playing those scenes alone on an equal stage.
 #pragma once
 
@@ -33,10 +32,12 @@ struct GameState
     std::vector<int> choices; // scripted choice answers
 };
 
-class Stage
+// The common stage set up as the case names, every scenario variable and
+// flag 0 first.
+class FreeTimeStage : public Stage
 {
 public:
-    explicit Stage(const GameState& setup = {})
+    explicit FreeTimeStage(const GameState& setup = {})
     {
         for (int& v : drama.variables)
             v = 0;
@@ -49,50 +50,9 @@ public:
             fun.items[id] = 1;
         for (const auto& [index, value] : setup.seatStats)
             data.block.areas[1].stats[index] = value;
-        for (int choice : setup.choices)
-            drama.choices.push_back(choice);
-        script = GTav::CGTavScr::Create(&data, &drama, &fun);
-        drama.calls.clear();
+        drama.choices.assign(setup.choices.begin(), setup.choices.end());
     }
-    ~Stage()
-    {
-        if (script)
-            script->Release();
-    }
-    Stage(const Stage&) = delete;
-    Stage& operator=(const Stage&) = delete;
-
-    // Plays a registered scene by name; false when there is none.
-    bool Play(std::u16string_view name)
-    {
-        const GTav::SceneDef* scene = GTav::FindScene(name);
-        if (!scene)
-            return false;
-        GTav::RunScene(*script, *scene);
-        return true;
-    }
-
-    int Pages() const { return Count("WaitClick(180)"); }
-
-    int Count(std::string_view call) const { return CountOf(drama.calls, call); }
-    bool Has(std::string_view call) const { return Count(call) > 0; }
-    Calls Only(std::string_view prefix) const { return CallsStartingWith(drama.calls, prefix); }
-
-    RecordingDrama drama;
-    FakeData data { &drama.host };
-    FakeFun fun;
-    GTav::CGTavScr* script = nullptr;
 };
-
-// Names a unit or an area in a fake block.
-template <std::size_t N> void SetName(char16_t (&field)[N], const char16_t* name)
-{
-    std::size_t i = 0;
-    for (; name[i] && i < N; ++i)
-        field[i] = name[i];
-    for (; i < N; ++i)
-        field[i] = 0;
-}
 
 inline std::string Utf8(std::u16string_view text)
 {
@@ -102,7 +62,7 @@ inline std::string Utf8(std::u16string_view text)
 // The presentation of a visit of the driver on a stage set up as given.
 inline Calls VisitCalls(const GameState& setup, std::u16string_view driver)
 {
-    Stage stage(setup);
+    FreeTimeStage stage(setup);
     EXPECT_TRUE(stage.Play(driver)) << Utf8(driver);
     return stage.drama.Presentation();
 }
@@ -112,7 +72,7 @@ inline Calls VisitCalls(const GameState& setup, std::u16string_view driver)
 inline Calls ScenesCalls(
     const GameState& setup, const char* entrySound, std::initializer_list<std::u16string_view> scenes)
 {
-    Stage stage(setup);
+    FreeTimeStage stage(setup);
     Calls out;
     if (entrySound)
         out.push_back(std::string("SetSound(") + entrySound + ")");
@@ -126,7 +86,7 @@ inline Calls ScenesCalls(
 // A variable's value after a visit.
 inline int VariableAfter(const GameState& setup, std::u16string_view driver, int variable)
 {
-    Stage stage(setup);
+    FreeTimeStage stage(setup);
     stage.Play(driver);
     return stage.drama.variables[variable];
 }

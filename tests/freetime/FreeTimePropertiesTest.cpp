@@ -31,7 +31,7 @@ TEST_P(FreeTimeScene, StopsAtEveryWait)
     const GTav::SceneDef& scene = *GetParam();
     int waits = 0;
     {
-        Stage stage;
+        FreeTimeStage stage;
         GTav::RunScene(*stage.script, scene);
         waits = stage.drama.waits;
         Calls expected;
@@ -46,7 +46,7 @@ TEST_P(FreeTimeScene, StopsAtEveryWait)
         return;
     for (int stop = 1; stop <= waits; ++stop)
     {
-        Stage stage;
+        FreeTimeStage stage;
         stage.drama.stopAtWait = stop;
         GTav::RunScene(*stage.script, scene);
         const Calls& calls = stage.drama.calls;

@@ -52,7 +52,7 @@ constexpr GTav::Step kChecked[] = { FadeOutScene(), Check(), Sound(u"tav/snd/snd
 
 TEST(KitGoodsPage, PageThenCheck)
 {
-    Stage stage;
+    FreeTimeStage stage;
     GTav::RunSteps(*stage.script, kNotice, u"test");
     const Calls expected = {
         "SetVoice(null)",
@@ -64,7 +64,7 @@ TEST(KitGoodsPage, PageThenCheck)
     };
     EXPECT_EQ(stage.drama.calls, expected);
 
-    Stage stopped;
+    FreeTimeStage stopped;
     stopped.drama.stopAtWait = 1;
     EXPECT_EQ(GTav::RunSteps(*stopped.script, kNotice, u"test"), 0);
     EXPECT_EQ(stopped.drama.calls.back(), "WaitClick(180)");
@@ -72,17 +72,17 @@ TEST(KitGoodsPage, PageThenCheck)
 
 TEST(KitGoodsPage, CheckAfterASceneEnd)
 {
-    Stage stage;
+    FreeTimeStage stage;
     EXPECT_EQ(GTav::RunSteps(*stage.script, kChecked, u"test"), 1);
     EXPECT_EQ(stage.drama.calls.back(), "SetSound(tav/snd/snd001.wav)");
 
-    Stage stopped;
+    FreeTimeStage stopped;
     stopped.drama.stopAtWait = 1;
     EXPECT_EQ(GTav::RunSteps(*stopped.script, kChecked, u"test"), 0);
     EXPECT_EQ(stopped.drama.calls.back(), "WaitFrames(20)");
 
     // Effects off: the fade does not wait, the check lets the scene go on.
-    Stage plain;
+    FreeTimeStage plain;
     plain.drama.effects = false;
     EXPECT_EQ(GTav::RunSteps(*plain.script, kChecked, u"test"), 1);
     EXPECT_EQ(plain.drama.calls.back(), "SetSound(tav/snd/snd001.wav)");

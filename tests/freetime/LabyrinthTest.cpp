@@ -21,7 +21,7 @@ struct VisitSetup
 };
 
 // Plays one visit; the stage is left for inspection.
-void Visit(Stage& stage, const VisitSetup& visit)
+void Visit(FreeTimeStage& stage, const VisitSetup& visit)
 {
     stage.drama.variables[kProgress] = visit.progress;
     stage.data.duelAnswer = visit.winner;
@@ -31,7 +31,7 @@ void Visit(Stage& stage, const VisitSetup& visit)
     stage.Play(u"RunLabyrinth");
 }
 
-bool Shows(const Stage& stage, const std::string& text)
+bool Shows(const FreeTimeStage& stage, const std::string& text)
 {
     for (const std::string& call : stage.drama.calls)
         if (call.find(text) != std::string::npos)
@@ -68,7 +68,7 @@ TEST(Labyrinth, Visits)
     // clang-format on
     for (const Case& c : cases)
     {
-        Stage stage;
+        FreeTimeStage stage;
         Visit(stage, c.visit);
         EXPECT_EQ(stage.drama.variables[kProgress], c.progressAfter) << c.what;
         EXPECT_TRUE(Shows(stage, c.closing)) << c.what;
@@ -76,7 +76,7 @@ TEST(Labyrinth, Visits)
         EXPECT_TRUE(stage.Only("ReportScriptError").empty()) << c.what;
         EXPECT_EQ(stage.drama.variables[GTav::VarGameOver], 0) << c.what;
     }
-    Stage stamina0;
+    FreeTimeStage stamina0;
     Visit(stamina0, { 3, 1, 0, { 1, 1 } });
     EXPECT_TRUE(stamina0.Only("SelectChoice").empty());
     EXPECT_TRUE(Shows(stamina0, "傷が深く"));
@@ -84,7 +84,7 @@ TEST(Labyrinth, Visits)
 
 TEST(Labyrinth, DeathEndsTheVisit)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.drama.variables[GTav::VarGameOver] = 1; // as the fatal round's narration leaves it
     Visit(stage, { 5, 0, 0, {} });
     EXPECT_TRUE(Shows(stage, kDeath));
@@ -98,7 +98,7 @@ TEST(Labyrinth, LastFloor)
 {
     for (int progress : { 16, 17 })
     {
-        Stage stage;
+        FreeTimeStage stage;
         Visit(stage, { progress, 1, 3, { 0 } });
         EXPECT_EQ(stage.drama.variables[kProgress], 17);
         EXPECT_FALSE(Shows(stage, kReturn));
@@ -110,7 +110,7 @@ TEST(Labyrinth, ProgressOutOfRange)
 {
     for (int progress : { 19, 40, -1 })
     {
-        Stage stage;
+        FreeTimeStage stage;
         Visit(stage, { progress, 1, 3, {} });
         EXPECT_EQ(stage.drama.Presentation(), Calls { "ReportScriptError(scr/0050.txt(48))" }) << progress;
         EXPECT_EQ(stage.drama.variables[kProgress], progress);
@@ -121,7 +121,7 @@ TEST(Labyrinth, ProgressOutOfRange)
 // work word 2 (whether the dress was owned when it began).
 TEST(Labyrinth, SecretRoom)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.fun.items[1423] = 1;
     Visit(stage, { 18, 0, 3, {} });
     EXPECT_TRUE(stage.Has("SetSprite(0,tav/spr/bac/ha270000.spr)"));
@@ -160,7 +160,7 @@ TEST(Labyrinth, Floors)
         std::string label = "floor " + std::to_string(f);
         for (bool first : { true, false })
         {
-            Stage stage;
+            FreeTimeStage stage;
             stage.data.block.units[13].status[3] = 2222;
             stage.data.block.units[3].status[3] = 3333;
             Visit(stage, { 2 * (f - 1) + (first ? 0 : 1), kGuardian, 3, { first ? 7 : 0 } });
@@ -180,7 +180,7 @@ TEST(Labyrinth, Floors)
         if (!floor.victoryLiteral)
             continue;
         // A victory answered outside its options goes on to the next floor.
-        Stage stage;
+        FreeTimeStage stage;
         Visit(stage, { 2 * f - 1, 1, 3, { 7, 1 } });
         EXPECT_EQ(
             stage.Only("ReportScriptError("), Calls { std::string("ReportScriptError(") + floor.victoryLiteral + ")" })
@@ -195,13 +195,13 @@ TEST(Labyrinth, Floors)
 // choice keeps the next floor's first entry.
 TEST(Labyrinth, ProgressMovesFirst)
 {
-    Stage entry;
+    FreeTimeStage entry;
     entry.drama.stopAtWait = 1;
     Visit(entry, { 4, 19, 3, {} });
     EXPECT_EQ(entry.drama.variables[kProgress], 5);
     EXPECT_EQ(entry.drama.Presentation().back(), "WaitFrames(20)");
 
-    Stage victory;
+    FreeTimeStage victory;
     Visit(victory, { 1, 1, 3, { 0 } });
     int choiceWait = 0;
     for (const std::string& call : victory.drama.calls)
@@ -212,7 +212,7 @@ TEST(Labyrinth, ProgressMovesFirst)
         if (call.rfind("SelectChoice(", 0) == 0)
             break;
     }
-    Stage stopped;
+    FreeTimeStage stopped;
     stopped.drama.stopAtWait = choiceWait - 1;
     Visit(stopped, { 1, 1, 3, { 0 } });
     EXPECT_EQ(stopped.drama.variables[kProgress], 2);
@@ -234,16 +234,16 @@ TEST(Labyrinth, ClosingScenes)
     };
     for (const Row& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         stage.Play(row.scene);
         EXPECT_EQ(stage.Pages(), row.pages) << Utf8(row.scene);
         EXPECT_EQ(stage.script->LabyrinthOutcome(), 1) << Utf8(row.scene);
-        Stage stopped;
+        FreeTimeStage stopped;
         stopped.drama.stopAtWait = stage.drama.waits - (row.pages == 4 ? 1 : 0);
         stopped.Play(row.scene);
         EXPECT_EQ(stopped.script->LabyrinthOutcome(), 0) << Utf8(row.scene);
     }
-    Stage death;
+    FreeTimeStage death;
     death.Play(u"LabyrinthDeath");
     EXPECT_EQ(death.Pages(), 2);
     EXPECT_EQ(death.script->LabyrinthOutcome(), 0);

@@ -10,7 +10,7 @@ namespace
 // Lines of the settings hint per band: D 1, C 3, B 3, A 2.
 int SettingsLines(int turn)
 {
-    Stage stage(GameState { turn });
+    FreeTimeStage stage(GameState { turn });
     EXPECT_TRUE(stage.Play(u"MaidHintSettings"));
     EXPECT_EQ(stage.script->Result(), turn);
     EXPECT_EQ(stage.Pages(), 0);
@@ -29,7 +29,7 @@ TEST(MaidLines, TurnBands)
 
 TEST(MaidLines, OutsideAGame)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.data.state = 0;
     if (stage.data.IsInGame())
         GTEST_SKIP() << "the fake has no way out of a game";
@@ -43,7 +43,7 @@ TEST(MaidLines, QuestionsWaitOnce)
 {
     for (const char16_t* scene : { u"MaidConfirmPrompt", u"MaidConfirmReturnToTitle" })
     {
-        Stage stage;
+        FreeTimeStage stage;
         ASSERT_TRUE(stage.Play(scene));
         EXPECT_EQ(stage.Pages(), 1);
         EXPECT_TRUE(stage.Has("SetSprite(1,tav/spr/cha/ca010030.spr)"));

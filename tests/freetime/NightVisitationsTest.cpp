@@ -48,7 +48,7 @@ TEST(NightVisitations, Members)
     for (const Row& row : kRows)
     {
         std::string name = Utf8(row.scene);
-        Stage stage;
+        FreeTimeStage stage;
         ASSERT_TRUE(stage.Play(row.scene)) << name;
         EXPECT_EQ(stage.fun.items[row.goods], 1) << name;
         EXPECT_TRUE(stage.Has(std::string("SetMusic(0,tav/mus/") + row.music + ".mlf)")) << name;
@@ -92,14 +92,14 @@ TEST(NightVisitations, GrantBeforeNotice)
     scenes.emplace_back(u"Scr00xxCouturier", 1251);
     for (const auto& [scene, goods] : scenes)
     {
-        Stage full;
+        FreeTimeStage full;
         full.Play(scene);
         int waits = full.drama.waits;
-        Stage last;
+        FreeTimeStage last;
         last.drama.stopAtWait = waits;
         last.Play(scene);
         EXPECT_EQ(last.fun.items[goods], 1) << Utf8(scene);
-        Stage before;
+        FreeTimeStage before;
         before.drama.stopAtWait = waits - 1;
         before.Play(scene);
         EXPECT_EQ(before.fun.items[goods], 0) << Utf8(scene);
@@ -108,7 +108,7 @@ TEST(NightVisitations, GrantBeforeNotice)
 
 TEST(NightVisitations, PerfumeFind)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.Play(u"Scr00xxCouturier");
     EXPECT_EQ(stage.fun.items[1251], 1);
     EXPECT_EQ(stage.Only("SetSprite(1,"),
@@ -122,7 +122,7 @@ TEST(NightVisitations, PerfumeFind)
 
 TEST(NightVisitations, OverworkPrologue)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.Play(u"Scr00xxTomeD");
     const Calls& calls = stage.drama.calls;
     auto end = std::find(calls.begin(), calls.end(), "SetMusic(20,null)"); // the scene end

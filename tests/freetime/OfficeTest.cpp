@@ -27,7 +27,7 @@ TEST(Office, DelegationAnswers)
     {
         GameState setup(1, { { 839, 7 }, { 841, 7 } });
         setup.choices = { 0, row.finance, row.knights, 0 };
-        Stage stage(setup);
+        FreeTimeStage stage(setup);
         ASSERT_TRUE(stage.Play(u"Scr9001OfficeRulesTalk"));
         EXPECT_EQ(stage.drama.variables[839], row.finance839) << row.finance;
         EXPECT_EQ(stage.drama.variables[841], row.knights841) << row.knights;
@@ -44,7 +44,7 @@ TEST(Office, MenuChoiceGoesToResult)
     {
         GameState setup;
         setup.choices = { choice };
-        Stage stage(setup);
+        FreeTimeStage stage(setup);
         ASSERT_TRUE(stage.Play(u"StrollOfficeStateOfAffairs"));
         EXPECT_EQ(stage.script->Result(), choice);
     }

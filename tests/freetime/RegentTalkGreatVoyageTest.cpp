@@ -9,7 +9,7 @@ namespace
 
 TEST(RegentTalkGreatVoyage, TalkKeepsTheStage)
 {
-    Stage stage;
+    FreeTimeStage stage;
     ASSERT_TRUE(stage.Play(u"NewGameRegentTalk"));
     EXPECT_EQ(stage.Pages(), 6);
     EXPECT_FALSE(stage.Has("ClearScreen()"));
@@ -18,7 +18,7 @@ TEST(RegentTalkGreatVoyage, TalkKeepsTheStage)
 
 TEST(RegentTalkGreatVoyage, VoyageEndsWithoutSceneEnd)
 {
-    Stage stage;
+    FreeTimeStage stage;
     ASSERT_TRUE(stage.Play(u"SideEventGreatVoyage"));
     EXPECT_EQ(stage.Pages(), 5);
     Calls music = stage.Only("SetMusic");

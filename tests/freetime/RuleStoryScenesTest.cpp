@@ -11,7 +11,7 @@ namespace
 
 constexpr int kKnight = 21;
 
-void SetLord(Stage& stage, int area, int lord, int affinity)
+void SetLord(FreeTimeStage& stage, int area, int lord, int affinity)
 {
     stage.data.block.areas[area].status = 1;
     stage.data.block.areas[area].lord = lord;
@@ -37,8 +37,8 @@ TEST(RuleStoryScenes, RaidFightOutcomes)
     };
     for (const RaidFightRow& row : rows)
     {
-        Stage stage;
-        SetName(stage.data.block.units[kKnight].name, u"ユーグ");
+        FreeTimeStage stage;
+        FillName(stage.data.block.units[kKnight].name, u"ユーグ");
         stage.data.block.units[kKnight].life = row.knightLife;
         stage.data.Unit(kKnight)->SetHonorMax(1000);
         SetLord(stage, 4, 4, 1200);
@@ -57,7 +57,7 @@ TEST(RuleStoryScenes, RaidFightOutcomes)
 
 TEST(RuleStoryScenes, RaidDamageToSeatAndLords)
 {
-    Stage stage(GameState(1, {}, {}, { { 0, 150 }, { 1, 5000 }, { 2, 1000 }, { 5, 5000 } }));
+    FreeTimeStage stage(GameState(1, {}, {}, { { 0, 150 }, { 1, 5000 }, { 2, 1000 }, { 5, 5000 } }));
     SetLord(stage, 2, 4, 1500);
     SetLord(stage, 3, 5, 1501);
     SetLord(stage, 5, 6, 2000);
@@ -82,7 +82,7 @@ TEST(RuleStoryScenes, MeatIsGrantedOnlyInGame)
 {
     for (bool collection : { false, true })
     {
-        Stage stage;
+        FreeTimeStage stage;
         if (collection)
             stage.data.state = 4;
         ASSERT_TRUE(stage.Play(u"Scr00xxMonsterRaidV3"));
@@ -99,7 +99,7 @@ TEST(RuleStoryScenes, MedicineChoice)
     {
         GameState setup(1, {}, ingredients);
         setup.choices = { choice };
-        Stage stage(setup);
+        FreeTimeStage stage(setup);
         ASSERT_TRUE(stage.Play(u"Scr0010SuspiciousMedicine"));
         EXPECT_EQ(stage.script->SceneChoice(), choice);
         for (int id : ingredients)
@@ -112,12 +112,12 @@ TEST(RuleStoryScenes, MedicineChoice)
 
 TEST(RuleStoryScenes, PotionGivesWisdomAndLetterIsFound)
 {
-    Stage stage;
+    FreeTimeStage stage;
     ASSERT_TRUE(stage.Play(u"Scr00xxAssociationKnight1"));
     EXPECT_EQ(stage.data.Unit(1)->GetWisdom(), 9999);
     EXPECT_EQ(stage.Pages(), 11);
 
-    Stage letter;
+    FreeTimeStage letter;
     ASSERT_TRUE(letter.Play(u"Scr00xxGeneralsNote"));
     EXPECT_EQ(letter.fun.items[1277], 1);
     EXPECT_EQ(letter.drama.calls.back(), "WaitClick(180)");

@@ -92,7 +92,7 @@ TEST(RulesTutorial, EachAnswerLeadsWhereTheGraphSays)
     {
         GameState setup(1, { { 690, 8 } });
         setup.choices.assign(road.answers.begin(), road.answers.end());
-        Stage stage(setup);
+        FreeTimeStage stage(setup);
         SceneLog log;
         ASSERT_TRUE(stage.Play(road.entry));
         const std::string title = Utf8(road.entry) + " answers " + std::to_string(road.answers.size());
@@ -109,7 +109,7 @@ TEST(RulesTutorial, EchoRepeatsTheChosenOption)
 {
     GameState setup(1, { { 690, 8 } });
     setup.choices = { 2, 2, 0 };
-    Stage stage(setup);
+    FreeTimeStage stage(setup);
     ASSERT_TRUE(stage.Play(u"Scr8051RulesExplanation"));
     for (const char* echo : { "SetTextLines(1,[ほかの説明がいいわ||])", "SetTextLines(1,[もう十分よ||])" })
         EXPECT_TRUE(stage.Has(echo)) << echo;
@@ -127,7 +127,7 @@ TEST(RulesTutorial, RepeatingWithoutLimitKeepsTheDepth)
         setup.choices.push_back(1); // winning support once more
     for (int answer : { 0, 0, 2 })
         setup.choices.push_back(answer);
-    Stage stage(setup);
+    FreeTimeStage stage(setup);
     SceneLog log;
     ASSERT_TRUE(stage.Play(u"Scr8051RulesBasics"));
     EXPECT_EQ(std::count(log.names.begin(), log.names.end(), "WinningSupport"), 151);
@@ -153,7 +153,7 @@ TEST(RulesTutorial, ClosingFollowsTheGameMode)
     };
     for (const ClosingCase& c : cases)
     {
-        Stage stage(GameState(1, { { 690, c.mode } }));
+        FreeTimeStage stage(GameState(1, { { 690, c.mode } }));
         stage.script->Result() = -5;
         ASSERT_TRUE(stage.Play(u"Scr8051RulesClosing"));
         EXPECT_EQ(stage.script->Result(), c.mode);
@@ -180,7 +180,7 @@ TEST(RulesTutorial, PicturesWaitAsTheirKindAsks)
 {
     GameState setup(1, { { 690, 8 } });
     setup.choices = { 5 };
-    Stage stage(setup);
+    FreeTimeStage stage(setup);
     ASSERT_TRUE(stage.Play(u"Scr8051RulesTaxRateOperation"));
     std::string shown;
     for (const std::string& call : stage.drama.calls)
@@ -196,7 +196,7 @@ TEST(RulesTutorial, PicturesWaitAsTheirKindAsks)
 
     GameState knights(1, { { 690, 8 } });
     knights.choices = { 5 };
-    Stage intro(knights);
+    FreeTimeStage intro(knights);
     ASSERT_TRUE(intro.Play(u"Scr8051RulesKnightsIntro"));
     const Calls& calls = intro.drama.calls;
     const auto pause = std::find(calls.begin(), calls.end(), "WaitFrames(20)");

@@ -90,7 +90,7 @@ TEST(SideEvents, FollowTheCommonForm)
     };
     for (const FormRow& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         for (int knight = 21; knight <= 40; ++knight)
             stage.data.block.units[knight].master = 1;
         ASSERT_TRUE(stage.Play(row.scene)) << Utf8(row.scene);
@@ -124,7 +124,7 @@ TEST(SideEvents, Unit26DressesByTheUniformVariable)
     {
         for (int uniform : { 0, 1 })
         {
-            Stage stage(GameState(1, { { 740, uniform } }));
+            FreeTimeStage stage(GameState(1, { { 740, uniform } }));
             stage.data.block.units[26].master = 1;
             ASSERT_TRUE(stage.Play(scene));
             const std::string worn = uniform ? "tav/spr/cha/cc051" : "tav/spr/cha/cc050";
@@ -190,7 +190,7 @@ TEST(SideEvents, StepsOfTheirOwn)
     };
     for (const OwnSteps& c : cases)
     {
-        Stage stage;
+        FreeTimeStage stage;
         for (int knight = 21; knight <= 40; ++knight)
             stage.data.block.units[knight].master = 1;
         ASSERT_TRUE(stage.Play(c.scene));
@@ -200,11 +200,11 @@ TEST(SideEvents, StepsOfTheirOwn)
             << Utf8(c.scene) << ": " << c.what;
     }
     // Knight 26 in costume 1 whatever VarUniform26 says; the music set again on each scene page.
-    Stage support;
+    FreeTimeStage support;
     support.data.block.units[25].master = 1;
     ASSERT_TRUE(support.Play(u"SideEventWantToSupport"));
     EXPECT_EQ(FiguresShown(support.drama.calls), (std::vector<std::string> { "1:cc0414", "2:cc0512" }));
-    Stage flatterer;
+    FreeTimeStage flatterer;
     ASSERT_TRUE(flatterer.Play(u"SideEventSpecialLobbyingFor10"));
     EXPECT_EQ(flatterer.Count("SetMusic(0,tav/mus/mus03.mlf)"), 3);
     // The rules' name for the law of the town plays the same table.
@@ -216,7 +216,7 @@ TEST(SideEvents, StepsOfTheirOwn)
 // backdrop after 30 and 20 frames, one page, the scene end; the music plays on.
 TEST(SideEvents, IndustrialSocietyClosingCut)
 {
-    Stage stage;
+    FreeTimeStage stage;
     ASSERT_TRUE(stage.Play(u"SideEventIndustrialSociety2"));
     const Calls& calls = stage.drama.calls;
     const auto lord = std::find(calls.begin(), calls.end(), "SetSprite(1,tav/spr/cha/cb030031.spr)");

@@ -157,9 +157,9 @@ TEST(StrollRooms, VisitsPlayTheSelectedScenes)
     for (const VisitCase& visit : kVisits)
     {
         std::string label = Utf8(visit.driver) + " turn " + std::to_string(visit.setup.turn);
-        Stage stage(visit.setup);
+        FreeTimeStage stage(visit.setup);
         ASSERT_TRUE(stage.Play(visit.driver)) << label;
-        Stage alone(visit.setup);
+        FreeTimeStage alone(visit.setup);
         Calls expected = { std::string("SetSound(") + kEntrySound + ")" };
         if (std::u16string_view(visit.driver) == u"Scr91xxStrollCourtyard")
             expected = { "SetSound(tav/snd/snd009.wav)" };
@@ -259,7 +259,7 @@ TEST(StrollRooms, ScenesHaveTheirPagesAndGoods)
 {
     for (const SceneCase& row : kScenes)
     {
-        Stage stage;
+        FreeTimeStage stage;
         ASSERT_TRUE(stage.Play(row.scene)) << Utf8(row.scene);
         EXPECT_EQ(stage.Pages(), row.pages) << Utf8(row.scene);
         int granted = 0;
@@ -287,7 +287,7 @@ TEST(StrollRooms, GrantBeforeNotice)
         // The wait of the notice's page: the first after its picture.
         int noticeWait = 0;
         {
-            Stage stage;
+            FreeTimeStage stage;
             stage.Play(row.scene);
             int waits = 0;
             bool picture = false;
@@ -302,11 +302,11 @@ TEST(StrollRooms, GrantBeforeNotice)
             }
         }
         ASSERT_GT(noticeWait, 1) << Utf8(row.scene);
-        Stage stage;
+        FreeTimeStage stage;
         stage.drama.stopAtWait = noticeWait;
         stage.Play(row.scene);
         EXPECT_EQ(stage.fun.items[row.goods], 1) << Utf8(row.scene);
-        Stage early;
+        FreeTimeStage early;
         early.drama.stopAtWait = noticeWait - 1;
         early.Play(row.scene);
         EXPECT_EQ(early.fun.items[row.goods], 0) << Utf8(row.scene);
@@ -315,7 +315,7 @@ TEST(StrollRooms, GrantBeforeNotice)
 
 TEST(StrollRooms, NoticeNamesTheGoods)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.Play(u"Scr91xxStrollSecretRoomDressGift");
     Calls lines = stage.Only("SetTextLines(1,");
     ASSERT_FALSE(lines.empty());
@@ -326,7 +326,7 @@ TEST(StrollRooms, NoticeNamesTheGoods)
 // The secret room's work words: the labyrinth run reads word 2 afterwards.
 TEST(StrollRooms, SecretRoomWorkWords)
 {
-    Stage stage({ 20, { { 763, 1 } }, { 1757 }, { { 2, 5000 } } });
+    FreeTimeStage stage({ 20, { { 763, 1 } }, { 1757 }, { { 2, 5000 } } });
     stage.Play(u"Scr91xxStrollSecretRoom");
     EXPECT_EQ(stage.script->Work[0], 1);
     EXPECT_EQ(stage.script->Work[1], 20);
@@ -342,13 +342,13 @@ TEST(StrollRooms, SecretRoomWorkWords)
 // closing scene after a stopped chatter returns at its first check.
 TEST(StrollRooms, CutShortStillCounts)
 {
-    Stage stage({ 2, { { 754, 1 } } });
+    FreeTimeStage stage({ 2, { { 754, 1 } } });
     stage.drama.stopAtWait = 1;
     stage.Play(u"Scr91xxStrollKitchen");
     EXPECT_EQ(stage.drama.variables[754], 2);
     EXPECT_EQ(stage.fun.items[1212], 0);
 
-    Stage chatter({ 1, { { 754, 1 } } });
+    FreeTimeStage chatter({ 1, { { 754, 1 } } });
     chatter.drama.stopAtWait = 2;
     chatter.Play(u"Scr91xxStrollKitchen");
     EXPECT_EQ(chatter.Pages(), 1);
@@ -375,7 +375,7 @@ TEST(StrollRooms, StablesOffer)
     {
         GameState setup { 30, { { 755, 3 } } };
         setup.choices = c.choices;
-        Stage stage(setup);
+        FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");
         EXPECT_EQ(stage.Has("ReportScriptError(scr/9111.txt(92))"), c.reported) << c.choices[0];
         EXPECT_EQ(stage.drama.variables[755], 3);
@@ -384,7 +384,7 @@ TEST(StrollRooms, StablesOffer)
         Calls tail = ScenesCalls(setup, nullptr, { u"Scr9111StrollStablesChatter3", u"Scr9111StrollStablesClose" });
         bool endsWithChatter = shown.size() > tail.size() && std::equal(tail.rbegin(), tail.rend(), shown.rbegin());
         EXPECT_EQ(endsWithChatter, c.chatter) << c.choices[0];
-        Stage alone(setup);
+        FreeTimeStage alone(setup);
         alone.Play(u"Scr9111StrollStablesChatter3");
         alone.Play(u"Scr9111StrollStablesClose");
         EXPECT_EQ(stage.Pages(), c.pages + (c.chatter ? alone.Pages() : 0)) << c.choices[0];
@@ -418,7 +418,7 @@ TEST(StrollRooms, StablesHorseChange)
     {
         GameState setup { 30, { { 755, 3 }, { 751, c.current }, { 591, c.princeHorse } } };
         setup.choices = { 0, c.choice };
-        Stage stage(setup);
+        FreeTimeStage stage(setup);
         stage.Play(u"Scr9111StrollStables");
         EXPECT_EQ(stage.drama.variables[751], c.choice);
         EXPECT_TRUE(stage.Has(c.options)) << c.choice;
@@ -456,7 +456,7 @@ TEST(StrollRooms, HeraldOffer)
     {
         GameState state;
         state.choices = { c.choice };
-        Stage stage(state);
+        FreeTimeStage stage(state);
         stage.Play(c.scene);
         EXPECT_EQ(stage.Pages(), c.pages) << Utf8(c.scene) << " " << c.choice;
         EXPECT_FALSE(stage.Has("SetMusic(0,tav/mus/mus03.mlf)"));
@@ -467,14 +467,14 @@ TEST(StrollRooms, HeraldOffer)
         }
     }
     // The tale leaves the stroll music playing.
-    Stage tale;
+    FreeTimeStage tale;
     tale.Play(u"Scr91xxStrollCourtyardHeraldTale");
     EXPECT_EQ(tale.Only("SetMusic(").back(), "SetMusic(0,tav/mus/mus08.mlf)");
 }
 
 TEST(StrollRooms, GateClosesOnItsOwnBackdrop)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.Play(u"Scr91xxStrollCastleGateClose");
     EXPECT_TRUE(stage.Has("SetSprite(0,tav/spr/bac/ha020100.spr)"));
     EXPECT_FALSE(stage.Has("SetSprite(0,tav/spr/bac/ha020000.spr)"));

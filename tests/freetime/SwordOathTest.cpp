@@ -7,7 +7,7 @@ namespace GTavTest
 namespace
 {
 
-std::vector<std::string> CeremonyBackdrops(const Stage& stage)
+std::vector<std::string> CeremonyBackdrops(const FreeTimeStage& stage)
 {
     std::vector<std::string> out;
     for (const std::string& call : stage.Only("SetSprite(0,tav/spr/bac/ib"))
@@ -17,7 +17,7 @@ std::vector<std::string> CeremonyBackdrops(const Stage& stage)
 
 TEST(SwordOath, ReplaySwearsEveryLordToThePrincess)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.data.state = 4;
     ASSERT_TRUE(stage.Play(u"Scr0000SwordOath"));
     EXPECT_EQ(stage.drama.flags[44], 1);
@@ -35,7 +35,7 @@ TEST(SwordOath, ReplaySwearsEveryLordToThePrincess)
 
 // A game where every unit 2 to 13 is in play: 2 and 3 still faction heads,
 // the others lords; every area supports the given faction.
-void SetUpCourt(Stage& stage, int faction)
+void SetUpCourt(FreeTimeStage& stage, int faction)
 {
     for (int unit = 2; unit <= 13; ++unit)
     {
@@ -47,7 +47,7 @@ void SetUpCourt(Stage& stage, int faction)
 
 TEST(SwordOath, ForcedOathTurnsTheAreaToThePrincess)
 {
-    Stage stage(GameState(1, { { 749, 1 } }));
+    FreeTimeStage stage(GameState(1, { { 749, 1 } }));
     SetUpCourt(stage, 2);
     ASSERT_TRUE(stage.Play(u"Scr0000SwordOathBody"));
     EXPECT_EQ(stage.data.block.areas[8].faction, 1);
@@ -60,7 +60,7 @@ TEST(SwordOath, ForcedOathTurnsTheAreaToThePrincess)
 // the bishop still swear, so the vote does not depend on the skip key.
 TEST(SwordOath, SkippedCeremonyStillTakesEveryOath)
 {
-    Stage stage(GameState(1, { { 749, 1 }, { 756, 1 } }));
+    FreeTimeStage stage(GameState(1, { { 749, 1 }, { 756, 1 } }));
     stage.drama.effects = false;
     SetUpCourt(stage, 2);
     ASSERT_TRUE(stage.Play(u"Scr0000SwordOathBody"));
@@ -71,11 +71,11 @@ TEST(SwordOath, SkippedCeremonyStillTakesEveryOath)
 
 TEST(SwordOath, AbsentParticipantsGiveNoPages)
 {
-    Stage full;
+    FreeTimeStage full;
     SetUpCourt(full, 0);
     ASSERT_TRUE(full.Play(u"Scr0000SwordOathBody"));
 
-    Stage partial(GameState(1, { { 112, 1 } }));
+    FreeTimeStage partial(GameState(1, { { 112, 1 } }));
     SetUpCourt(partial, 0);
     partial.data.block.units[6].life = 2;
     ASSERT_TRUE(partial.Play(u"Scr0000SwordOathBody"));

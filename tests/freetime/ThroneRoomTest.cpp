@@ -39,10 +39,10 @@ TEST(ThroneRoom, Selection)
     for (const Case& c : cases)
     {
         std::string label = "turn " + std::to_string(c.state.turn);
-        Stage stage(c.state);
+        FreeTimeStage stage(c.state);
         stage.Play(kDriver);
         Calls expected = { "SetSound(tav/snd/snd010.wav)" };
-        Stage alone(c.state);
+        FreeTimeStage alone(c.state);
         for (std::u16string_view scene : c.scenes)
             EXPECT_TRUE(alone.Play(scene)) << Utf8(scene);
         Calls shown = alone.drama.Presentation();
@@ -56,7 +56,7 @@ TEST(ThroneRoom, Selection)
 TEST(ThroneRoom, TopicFlagOtherThanOneIsNotSet)
 {
     GameState state { 20, { { 762, 3 } } };
-    Stage stage(state);
+    FreeTimeStage stage(state);
     stage.fun.items[32] = 2;
     stage.Play(kDriver);
     EXPECT_FALSE(stage.Has("SelectChoice([玉座を調べる|戻る|散策を続ける])"));
@@ -85,7 +85,7 @@ TEST(ThroneRoom, Prelude)
     {
         GameState state { 3, { { 762, 1 } }, { 32 } };
         state.choices = { c.answer };
-        Stage stage(state);
+        FreeTimeStage stage(state);
         stage.Play(kDriver);
         EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthOpen], c.labyrinth) << c.answer;
         EXPECT_EQ(stage.drama.variables[762], 1);
@@ -116,12 +116,12 @@ TEST(ThroneRoom, Prelude)
 TEST(ThroneRoom, StairsOpenBeforeTheFirstPage)
 {
     GameState state { 3, { { 762, 1 } }, { 32 } };
-    Stage stage(state);
+    FreeTimeStage stage(state);
     stage.drama.stopAtWait = 6; // prelude: fade, two pages, silent page, choice; then the stairs' first page
     stage.Play(kDriver);
     EXPECT_EQ(stage.drama.variables[GTav::VarLabyrinthOpen], 1);
 
-    Stage early(state);
+    FreeTimeStage early(state);
     early.drama.stopAtWait = 2;
     early.Play(kDriver);
     EXPECT_EQ(early.drama.variables[GTav::VarLabyrinthOpen], 0);
@@ -154,14 +154,14 @@ TEST(ThroneRoom, ScenesAndReports)
     // clang-format on
     for (const Row& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         stage.Play(row.scene);
         EXPECT_EQ(stage.Pages(), row.pages) << Utf8(row.scene);
         if (row.badChoices.empty())
             continue;
         GameState bad;
         bad.choices = row.badChoices;
-        Stage reporting(bad);
+        FreeTimeStage reporting(bad);
         reporting.Play(row.scene);
         Calls reports = reporting.Only("ReportScriptError(");
         ASSERT_EQ(reports.size(), row.reports.size()) << Utf8(row.scene);
@@ -172,7 +172,7 @@ TEST(ThroneRoom, ScenesAndReports)
 
 TEST(ThroneRoom, StairsEffects)
 {
-    Stage stage;
+    FreeTimeStage stage;
     stage.Play(u"Scr0050StairsUnderThrone");
     ASSERT_GE(stage.drama.calls.size(), 2u);
     EXPECT_EQ(stage.drama.calls[0], "SetVariable(840,1)");

@@ -15,12 +15,12 @@ class TreasureReport : public ::testing::Test
 {
 protected:
     // A report of the goods by the finder standing in area 4, with the quality.
-    void Play(Stage& stage, int finder, int goods, int quality)
+    void Play(FreeTimeStage& stage, int finder, int goods, int quality)
     {
-        SetName(stage.data.block.units[finder].name, u"ユーグ");
+        FillName(stage.data.block.units[finder].name, u"ユーグ");
         stage.data.block.units[finder].location = 4;
-        SetName(stage.data.block.areas[4].name, u"北の森");
-        SetName(stage.data.block.areas[9].name, u"南の港");
+        FillName(stage.data.block.areas[4].name, u"北の森");
+        FillName(stage.data.block.areas[9].name, u"南の港");
         stage.script->Subject = finder;
         stage.script->SubjectArea = 9;
         stage.script->Quality = quality;
@@ -42,7 +42,7 @@ TEST_F(TreasureReport, EveryCataloguedGoodsHasItsEntry)
     {
         const GTav::SceneDef* entry = GTav::FindFamilyMember(u"ReportTreasure", id);
         ASSERT_NE(entry, nullptr) << id;
-        Stage stage;
+        FreeTimeStage stage;
         stage.script->Subject = 15;
         GTav::RunScene(*stage.script, *entry);
         EXPECT_EQ(stage.script->Result(), id);
@@ -72,7 +72,7 @@ TEST_F(TreasureReport, Remarks)
     };
     for (const Row& row : rows)
     {
-        Stage stage;
+        FreeTimeStage stage;
         Play(stage, 15, 1205, row.quality);
         EXPECT_EQ(stage.Pages(), static_cast<int>(row.lines.size())) << row.quality;
         Calls figures = stage.Only("SetSprite(1,");
@@ -91,7 +91,7 @@ TEST_F(TreasureReport, Remarks)
 // explored one; finders without an exploration line go straight on.
 TEST_F(TreasureReport, AnnouncementAndFinder)
 {
-    Stage stage;
+    FreeTimeStage stage;
     Play(stage, 15, 1205, 1);
     EXPECT_TRUE(stage.Has("SetText(1,北の森を探索中のユーグより、荷物が届きました。)"));
     const Calls& calls = stage.drama.calls;
@@ -103,7 +103,7 @@ TEST_F(TreasureReport, AnnouncementAndFinder)
     // A finder with a line plays it when it is built.
     if (GTav::FindFamilyMember(u"ExplorationLine", 21))
     {
-        Stage knight;
+        FreeTimeStage knight;
         Play(knight, 21, 1205, 1);
         auto start = std::find(knight.drama.calls.begin(), knight.drama.calls.end(), "SetMusic(0,tav/mus/mus03.mlf)");
         EXPECT_NE(*(start + 1), "SetSprite(0,tav/spr/bac/ha080000.spr)");
@@ -122,7 +122,7 @@ TEST_F(TreasureReport, NoticeByRange)
     };
     for (const auto& [id, label] : cases)
     {
-        Stage stage;
+        FreeTimeStage stage;
         Play(stage, 15, id, 0);
         Calls messages = stage.Only("SetText(1,");
         ASSERT_FALSE(messages.empty());
@@ -132,7 +132,7 @@ TEST_F(TreasureReport, NoticeByRange)
         EXPECT_EQ(stage.fun.items[id], 1) << id; // marked even without a notice
         EXPECT_EQ(stage.drama.calls.back(), "WaitFrames(20)"); // the scene end
     }
-    Stage named;
+    FreeTimeStage named;
     Play(named, 15, 1212, 0);
     EXPECT_TRUE(named.Has("SetText(1,贈物\r\n『極上のチーズ』\r\nを手に入れた！)"));
 }
@@ -142,18 +142,18 @@ TEST_F(TreasureReport, NoticeByRange)
 TEST_F(TreasureReport, GrantAfterTheNotice)
 {
     // Waits: the office fade, the announcement, two remark pages, the notice.
-    Stage notice;
+    FreeTimeStage notice;
     notice.drama.stopAtWait = 5;
     Play(notice, 15, 1205, 1);
     EXPECT_EQ(notice.fun.items[1205], 1);
 
-    Stage remark;
+    FreeTimeStage remark;
     remark.drama.stopAtWait = 4;
     Play(remark, 15, 1205, 1);
     EXPECT_EQ(remark.fun.items[1205], 0);
     EXPECT_EQ(remark.drama.calls.back(), "WaitClick(180)");
 
-    Stage owned;
+    FreeTimeStage owned;
     owned.fun.items[1205] = 1;
     Play(owned, 15, 1205, 1);
     EXPECT_EQ(owned.fun.writes, 0);

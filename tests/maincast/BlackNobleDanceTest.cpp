@@ -1,6 +1,6 @@
 // The dark dance: the replay caption, the root's own picture, and the pages
 // each answer adds.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {

@@ -1,7 +1,7 @@
 // The black noble's dates: the topics offered by the bits of variable 102,
 // the final path that ends the game, and the rose given back.
 #include "scenario/maincast/BlackNobleCast.h"
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {
@@ -97,7 +97,7 @@ TEST(BlackNobleDate, DateEndGivesTheRoseBackOnlyInTheGame)
         EXPECT_EQ(stage.fun.reads > 0, !replay);
         EXPECT_EQ(stage.Shown(u"tav/snd/snd068.wav"), !replay);
         EXPECT_EQ(stage.Pages(), replay ? 0 : 1);
-        EXPECT_TRUE(stage.Called("SetSprite(0,tav/spr/bac/hb000100.spr)"));
+        EXPECT_TRUE(stage.Has("SetSprite(0,tav/spr/bac/hb000100.spr)"));
     }
 }
 

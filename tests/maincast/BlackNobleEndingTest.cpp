@@ -1,7 +1,7 @@
 // The black noble's ending: the lead-in's dress, the eve of the wedding's
 // pieces by who is alive, and the wedding's ladder of choices with its two
 // outcomes.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {

@@ -1,6 +1,6 @@
 // Want to be friends: the pages each answer adds, the rose given only in
 // the game, and bad answers skipping their pages.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {

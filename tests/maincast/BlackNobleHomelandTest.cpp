@@ -1,7 +1,7 @@
 // The homeland noble and the distortion: the gem, the spy, the riot
 // answers by area 1's stat 5, the damage of the aftermath and the counsel's
 // answers handed back.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {

@@ -1,6 +1,6 @@
 // The date outings: the drink decides whether the date goes on; each
 // secret heard to its end counts once in variable 748.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {

@@ -1,6 +1,6 @@
 // The proposal: its answer handed back as 10 + option, the ending on
 // acceptance, and the council with its effects only in the game.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {
@@ -47,11 +47,11 @@ TEST(BlackNobleProposal, AnswersAndTheirAftermath)
         EXPECT_EQ(stage.Var(102), row.topicsAfter) << row.name;
         EXPECT_EQ(stage.fun.items[1292], row.rose) << row.name;
         EXPECT_EQ(stage.script->Result(), row.council ? 1 : 0) << row.name;
-        EXPECT_TRUE(stage.Called("MarkSeen(167)")) << row.name;
+        EXPECT_TRUE(stage.Has("MarkSeen(167)")) << row.name;
         EXPECT_EQ(stage.Shown(u"tav/spr/bac/ib040000.spr"), row.answer == 0) << row.name;
         EXPECT_EQ(stage.Reports().size(), row.answer == 5 ? 1u : 0u) << row.name;
         // The replay rebuilds the date and its greeting first.
-        EXPECT_EQ(stage.Called("SetText(1,今宵は、ただ話をしよう。)"), row.replay) << row.name;
+        EXPECT_EQ(stage.Has("SetText(1,今宵は、ただ話をしよう。)"), row.replay) << row.name;
     }
 }
 

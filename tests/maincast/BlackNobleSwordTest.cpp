@@ -1,7 +1,7 @@
 // The holy sword search: the sites' clues and count, the box from the
 // steward, the quest's answers by the princess's status and the chest's
 // answer handed back.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {

@@ -1,6 +1,6 @@
 // The wandering tales: both end the date; the holy-knight tale is marked
 // for the date rule and replays with the date's opening.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {
@@ -43,7 +43,7 @@ TEST(BlackNobleTales, WarTaleEndsTheSceneTwiceBeforeTheCouncil)
         stage.Choose({ answer });
         stage.Play(u"Scr0553TopicOldBattles");
         EXPECT_EQ(stage.script->Result(), 1);
-        EXPECT_EQ(stage.CallCount("SetSprite(0,tav/spr/bac/hb000100.spr)"), 2 + 1 + 1 + 1) << answer;
+        EXPECT_EQ(stage.Count("SetSprite(0,tav/spr/bac/hb000100.spr)"), 2 + 1 + 1 + 1) << answer;
         EXPECT_EQ(stage.Pages(), 2 + 3 + 2 + 3 + 5 + 4 + (answer < 2 ? 4 : 0) + 1 + 9) << answer;
         EXPECT_EQ(stage.Reports().size(), answer == 2 ? 1u : 0u);
     }

@@ -1,6 +1,6 @@
 // The date talks: pages of each topic by answer, the marriage topic ending
 // the date, and topic 10 chosen by progress.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {
@@ -69,8 +69,8 @@ TEST(BlackNobleTalks, TopicTenByProgress)
         stage.Choose({ 0, 2 });
         stage.Play(u"Scr0553DateTopicChoice");
         // The bride's third answer and the friend's third answer differ.
-        EXPECT_EQ(stage.Called("SetTextLines(1,[わたしはあなたが嫌い|……大嫌いよ])"), progress == 8);
-        EXPECT_EQ(stage.Called("SetText(1,うぬぼれないで)"), progress == 9);
+        EXPECT_EQ(stage.Has("SetTextLines(1,[わたしはあなたが嫌い|……大嫌いよ])"), progress == 8);
+        EXPECT_EQ(stage.Has("SetText(1,うぬぼれないで)"), progress == 9);
     }
 }
 

@@ -1,6 +1,6 @@
 // The black noble enters the trial: the reactions of the living, the seen
 // flags of the single roots.
-#include "tests/maincast/BlackNobleStage.h"
+#include "tests/common/SceneStage.h"
 
 namespace GTavTest
 {

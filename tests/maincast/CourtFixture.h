@@ -33,7 +33,7 @@ protected:
     void Play(std::u16string_view name, std::vector<int> choices = {})
     {
         drama.choices.assign(choices.begin(), choices.end());
-        PlayRoot(name);
+        Stage::Play(name);
     }
 
     // The pages shown: every text set after a name plate, with the voice
