@@ -3,9 +3,7 @@
 // work registers cleared at the end.
 #include "script/rules/CallEndRules.h"
 
-#include "script/ScriptIds.h"
-#include "tests/dispatch/RecordingServices.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/common/RuleStage.h"
 
 #include <string>
 #include <utility>
@@ -18,38 +16,17 @@ namespace
 
 using GTav::CGTavScr;
 
-class CallEndFixture : public ScriptFixture
+class CallEndFixture : public FakeRuleStage
 {
 protected:
-    void SetUp() override
-    {
-        ScriptFixture::SetUp();
-        for (int v = 0; v < RecordingDrama::kVariableMax; ++v)
-            drama.variables[v] = 0;
-    }
-
     void Run(int subject, int kind)
     {
         script->Subject = subject;
         script->CallKind = kind;
         script->EventResult = GTav::kEventHandled; // whatever the last call left
-        drama.calls.clear();
-        services.rules.clear();
+        Reset();
         GTav::RunCallEndRules(*script, services);
     }
-
-    // The trace messages shown (with the debug switch on).
-    std::vector<std::string> TraceTitles() const
-    {
-        std::vector<std::string> titles;
-        const std::string head = "SetText(1,イベント：";
-        for (const std::string& call : drama.calls)
-            if (call.rfind(head, 0) == 0)
-                titles.push_back(call.substr(head.size(), call.find('\r') - head.size()));
-        return titles;
-    }
-
-    RecordingServices services { drama };
 };
 
 struct Gate
@@ -129,7 +106,7 @@ TEST_P(CallEndGates, RunTheSubjectsRulesThenTheDispatcher)
     EXPECT_EQ(services.rules, expectedRules);
     // No rule fired, so the dispatcher always plays the call's scene, and
     // the closing title is the last trace shown.
-    EXPECT_GE(IndexOf(drama.calls, "Dispatch()"), 0);
+    EXPECT_GE(IndexOfPrefix(drama.calls, "Dispatch()"), 0);
     std::vector<std::string> titles;
     if (gate.exception)
         titles.push_back("例外処理：表示された報告");
@@ -137,7 +114,7 @@ TEST_P(CallEndGates, RunTheSubjectsRulesThenTheDispatcher)
     EXPECT_EQ(TraceTitles(), titles);
     if (gate.exception)
     {
-        EXPECT_LT(IndexOf(drama.calls, "SetText(1,イベント：例外処理"), IndexOf(drama.calls, "Dispatch()"));
+        EXPECT_LT(IndexOfPrefix(drama.calls, "SetText(1,イベント：例外処理"), IndexOfPrefix(drama.calls, "Dispatch()"));
     }
     EXPECT_EQ(script->EventResult, kEventNone);
     for (int reg = 0; reg < CGTavScr::kWorkCount; ++reg)
@@ -153,7 +130,7 @@ TEST_F(CallEndFixture, FiredEventKeepsTheDispatcherAway)
     drama.variables[VarRoute25] = 1;
     Run(25, CallSummon);
     EXPECT_EQ(services.rules.size(), 1u);
-    EXPECT_EQ(IndexOf(drama.calls, "Dispatch()"), -1);
+    EXPECT_EQ(IndexOfPrefix(drama.calls, "Dispatch()"), -1);
     EXPECT_EQ(script->EventResult, kEventFired);
 }
 
@@ -161,7 +138,7 @@ TEST_F(CallEndFixture, TraceHiddenWhenSwitchedOffButStillReset)
 {
     Run(45, CallConversation);
     EXPECT_TRUE(TraceTitles().empty());
-    EXPECT_EQ(IndexOf(drama.calls, "WaitClick("), -1);
+    EXPECT_EQ(IndexOfPrefix(drama.calls, "WaitClick("), -1);
     EXPECT_EQ(RecordingDrama::Text(script->EventName), "NonEvent");
     for (int entry : script->EventTrace)
         EXPECT_EQ(entry, -1);

@@ -3,8 +3,7 @@
 // and the game's own services with no scenes built.
 #include "script/ScriptIds.h"
 #include "script/dispatch/DispatchCharaCall.h"
-#include "tests/dispatch/RecordingServices.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/common/RuleStage.h"
 
 #include <string>
 
@@ -20,14 +19,13 @@ constexpr int kKept = 0; // the EventResult an unchanged row leaves
 constexpr const char* kCaptionBackdrop = "SetSprite(0,tav/spr/bac/hb010000.spr)";
 constexpr int kArea = 3;
 
-class DispatchFixture : public ScriptFixture
+class DispatchFixture : public FakeRuleStage
 {
 protected:
     void SetUp() override
     {
-        ScriptFixture::SetUp();
+        FakeRuleStage::SetUp();
         Name(data.block.areas[kArea].name, u"北の砦");
-        drama.variables[GTav::VarDebugTrace] = 0;
     }
 
     // A call as the handlers store it, with the previous call's label.
@@ -44,9 +42,7 @@ protected:
         drama.calls.clear();
     }
 
-    bool CaptionShown() const { return IndexOf(drama.calls, kCaptionBackdrop) >= 0; }
-
-    RecordingServices services { drama };
+    bool CaptionShown() const { return IndexOfPrefix(drama.calls, kCaptionBackdrop) >= 0; }
 };
 
 struct Row
@@ -225,12 +221,12 @@ TEST_P(DispatchRows, PlaysLabelsAndAnswers)
     EXPECT_EQ(RecordingDrama::Text(script->CallLabel), RecordingDrama::Text(row.label));
     EXPECT_EQ(script->EventResult, row.result);
     // Only the search runs the exploration rules.
-    EXPECT_EQ(IndexOf(drama.calls, "Explore()"), -1);
+    EXPECT_EQ(IndexOfPrefix(drama.calls, "Explore()"), -1);
     // With the debug switch off the call ends with its scene: Result holds the switch.
     EXPECT_EQ(script->Result(), 0);
     if (row.caption && row.played)
     {
-        EXPECT_LT(IndexOf(drama.calls, kCaptionBackdrop), IndexOf(drama.calls, "Play("));
+        EXPECT_LT(IndexOfPrefix(drama.calls, kCaptionBackdrop), IndexOfPrefix(drama.calls, "Play("));
     }
 }
 
@@ -243,7 +239,7 @@ TEST_F(DispatchFixture, SearchEventTakesThePlaceOfTheLine)
     script->EventResult = GTav::kEventNone;
     services.explorationFires = true;
     GTav::DispatchCharaCall(*script, services);
-    EXPECT_GE(IndexOf(drama.calls, "Explore()"), 0);
+    EXPECT_GE(IndexOfPrefix(drama.calls, "Explore()"), 0);
     EXPECT_TRUE(services.played.empty());
     EXPECT_FALSE(CaptionShown());
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
@@ -256,11 +252,11 @@ TEST_F(DispatchFixture, IdleSearchPlaysTheLineAfterTheRules)
     script->EventResult = GTav::kEventNone;
     GTav::DispatchCharaCall(*script, services);
     EXPECT_EQ(services.played, std::vector<std::string> { "ExplorationLine#24" });
-    int explore = IndexOf(drama.calls, "Explore()");
-    int caption = IndexOf(drama.calls, kCaptionBackdrop);
+    int explore = IndexOfPrefix(drama.calls, "Explore()");
+    int caption = IndexOfPrefix(drama.calls, kCaptionBackdrop);
     ASSERT_GE(explore, 0);
     EXPECT_LT(explore, caption);
-    EXPECT_LT(caption, IndexOf(drama.calls, "Play(ExplorationLine#24)"));
+    EXPECT_LT(caption, IndexOfPrefix(drama.calls, "Play(ExplorationLine#24)"));
     EXPECT_EQ(RecordingDrama::Text(script->CallLabel), "探索");
     EXPECT_EQ(script->EventResult, GTav::kEventHandled);
 
@@ -292,8 +288,8 @@ TEST_F(DispatchFixture, DebugLineFollowsTheSceneWhenSwitchedOn)
     script->EventTrace[5] = 99; // beyond the five shown
     GTav::DispatchCharaCall(*script, services);
     EXPECT_EQ(script->Result(), 1);
-    int scene = IndexOf(drama.calls, "Play(DeathLine#21)");
-    int text = IndexOf(drama.calls, DebugText("死亡", 21, "5／-1／-1／-1／12"));
+    int scene = IndexOfPrefix(drama.calls, "Play(DeathLine#21)");
+    int text = IndexOfPrefix(drama.calls, DebugText("死亡", 21, "5／-1／-1／-1／12"));
     ASSERT_GE(scene, 0);
     ASSERT_GE(text, 0) << ::testing::PrintToString(drama.calls);
     EXPECT_LT(scene, text);
@@ -319,7 +315,7 @@ TEST_F(DispatchFixture, DebugLineFollowsTheSceneWhenSwitchedOn)
     // The exception row shows it too.
     Call(100, 0, 0, 0, 3);
     GTav::DispatchCharaCall(*script, services);
-    EXPECT_GE(IndexOf(drama.calls, DebugText("例外処理", 3, "5／-1／-1／-1／12")), 0);
+    EXPECT_GE(IndexOfPrefix(drama.calls, DebugText("例外処理", 3, "5／-1／-1／-1／12")), 0);
 }
 
 TEST_F(DispatchFixture, DebugLineStaysHiddenWhenSwitchedOff)
@@ -331,8 +327,8 @@ TEST_F(DispatchFixture, DebugLineStaysHiddenWhenSwitchedOff)
         script->Result() = 77;
         GTav::DispatchCharaCall(*script, services);
         EXPECT_EQ(script->Result(), value);
-        EXPECT_EQ(IndexOf(drama.calls, "SetText("), -1);
-        EXPECT_EQ(IndexOf(drama.calls, "WaitClick("), -1);
+        EXPECT_EQ(IndexOfPrefix(drama.calls, "SetText("), -1);
+        EXPECT_EQ(IndexOfPrefix(drama.calls, "WaitClick("), -1);
     }
 }
 

@@ -3,11 +3,8 @@
 // trace reset after every block, sections by call kind and the closing step.
 #include "script/rules/RuleProtocol.h"
 
-#include "script/ScriptIds.h"
-#include "script/event/EventFrame.h"
 #include "script/query/Queries.h"
-#include "tests/dispatch/RecordingServices.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/common/RuleStage.h"
 
 #include <string>
 #include <vector>
@@ -29,19 +26,14 @@ int Probe(CGTavScr&, const std::int32_t* args)
     return args[0];
 }
 
-class RuleFixture : public ScriptFixture
+class RuleFixture : public FakeRuleStage
 {
 protected:
     void SetUp() override
     {
-        ScriptFixture::SetUp();
-        for (int v = 0; v < RecordingDrama::kVariableMax; ++v)
-            drama.variables[v] = 0;
+        FakeRuleStage::SetUp();
         Name(data.block.areas[5].name, u"港町");
         g_probes = 0;
-        script->EventResult = GTav::kEventNone;
-        script->SubjectArea = GTav::kNoArea;
-        GTav::ResetEventTrace(*script);
     }
 
     int RunBlock(const RuleBlock& block)
@@ -52,18 +44,8 @@ protected:
 
     void RunSet(const GTav::RuleSet& set)
     {
-        drama.calls.clear();
-        services.played.clear();
+        Reset();
         GTav::RunRuleSet(*script, set, services);
-    }
-
-    // The trace texts shown (debug switch on): the title line and the trace line.
-    std::string Shown(const std::string& head) const
-    {
-        for (const std::string& call : drama.calls)
-            if (call.rfind("SetText(1," + head, 0) == 0)
-                return call.substr(10, call.size() - 11);
-        return {};
     }
 
     bool TraceIsEmpty() const
@@ -73,8 +55,6 @@ protected:
                 return false;
         return RecordingDrama::Text(script->EventName) == "NonEvent" && script->EventProgress == 0;
     }
-
-    RecordingServices services { drama };
 };
 
 // One event per run: guarded blocks are skipped once an event fired; an
@@ -165,8 +145,8 @@ TEST_F(RuleFixture, TraceResetAfterEveryBlockAlsoWhenHidden)
     data.block.units[21].location = 7;
     script->EventTrace[12] = 3; // a scene's report from before
     RunBlock(kTracedBlock);
-    EXPECT_EQ(IndexOf(drama.calls, "SetText(1,イベント"), -1);
-    EXPECT_EQ(IndexOf(drama.calls, "WaitClick("), -1);
+    EXPECT_EQ(IndexOfPrefix(drama.calls, "SetText(1,イベント"), -1);
+    EXPECT_EQ(IndexOfPrefix(drama.calls, "WaitClick("), -1);
     EXPECT_TRUE(TraceIsEmpty());
 }
 
@@ -262,11 +242,11 @@ TEST_F(RuleFixture, FiringOrderAndEffects)
     EXPECT_EQ(RunBlock(kFiring), 1);
     EXPECT_EQ(script->SubjectArea, 5);
     EXPECT_EQ(services.played, (std::vector<std::string> { "SceneA", "DeathLine#25" }));
-    int caption = IndexOf(drama.calls, "SetSprite(0,tav/spr/bac/hb010000.spr)");
-    int first = IndexOf(drama.calls, "Play(SceneA)");
-    int second = IndexOf(drama.calls, "Play(DeathLine#25)");
-    int progress = IndexOf(drama.calls, "SetVariable(410,1)");
-    int effect = IndexOf(drama.calls, "SetVariable(500,1)");
+    int caption = IndexOfPrefix(drama.calls, "SetSprite(0,tav/spr/bac/hb010000.spr)");
+    int first = IndexOfPrefix(drama.calls, "Play(SceneA)");
+    int second = IndexOfPrefix(drama.calls, "Play(DeathLine#25)");
+    int progress = IndexOfPrefix(drama.calls, "SetVariable(410,1)");
+    int effect = IndexOfPrefix(drama.calls, "SetVariable(500,1)");
     ASSERT_GE(caption, 0);
     EXPECT_LT(caption, first);
     EXPECT_LT(first, second);
@@ -377,7 +357,7 @@ TEST_F(RuleFixture, OwnFireAndBodyFunctions)
 {
     EXPECT_EQ(RunBlock(kOwnFire), 1);
     EXPECT_EQ(services.played, std::vector<std::string> { "VictoryLine#4" });
-    EXPECT_EQ(IndexOf(drama.calls, "SetSprite(0,tav/spr/bac/hb010000.spr)"), -1);
+    EXPECT_EQ(IndexOfPrefix(drama.calls, "SetSprite(0,tav/spr/bac/hb010000.spr)"), -1);
     EXPECT_EQ(drama.variables[420], 1);
 
     services.played.clear();

@@ -1,20 +1,14 @@
 // The knights' call-end rules run as the game runs them: RunCallEndRules
-// with the registered rule sets, over a recording drama and a fake data
-// object. Scenes are recorded by name instead of played, and each can leave
-// scripted answers in the scene-result entries of the trace. A case is one
+// with the registered rule sets, on the common rule stage over the fake
+// data object. Scenes are recorded by name instead of played, and each can
+// leave scripted answers in the scene-result entries of the trace. A case is one
 // call: its fields, the world before, the scenes expected in order, the
 // variables after, and whether the dispatcher followed.
 #pragma once
 
-#include "script/CGTavScr.h"
-#include "script/ScriptIds.h"
-#include "script/dispatch/CallServices.h"
-#include "script/event/EventFrame.h"
 #include "script/rules/CallEndRules.h"
-#include "tests/common/RecordedScenes.h"
-#include "tests/script/ScriptFixture.h"
+#include "tests/common/RuleStage.h"
 
-#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -105,65 +99,17 @@ inline std::ostream& operator<<(std::ostream& out, const Case& c)
     return out << c.name;
 }
 
-// Plays nothing: records the scene and leaves its scripted answers.
-class KnightServices final : public GTav::CallServices
-{
-public:
-    explicit KnightServices(RecordingDrama& drama)
-        : _drama(drama)
-    {
-    }
-
-    std::map<std::string, SceneAnswer> answers;
-    mutable std::vector<std::string> played;
-    mutable int dispatched = 0;
-
-    int PlayRoot(GTav::CGTavScr& s, std::u16string_view name) const override
-    {
-        return Played(s, RecordedSceneName(name));
-    }
-
-    int PlayMember(GTav::CGTavScr& s, std::u16string_view family, int id) const override
-    {
-        return Played(s, RecordedMemberName(family, id));
-    }
-
-    void DispatchCharaCall(GTav::CGTavScr&) const override
-    {
-        _drama.calls.push_back("Dispatch()");
-        ++dispatched;
-    }
-
-private:
-    int Played(GTav::CGTavScr& s, const std::string& name) const
-    {
-        _drama.calls.push_back("Play(" + name + ")");
-        played.push_back(name);
-        auto it = answers.find(name);
-        if (it != answers.end())
-        {
-            const SceneAnswer& a = it->second;
-            LeaveSceneAnswers(s, { a.choice, a.choice2, a.choice3, a.choice4 });
-        }
-        return 1;
-    }
-
-    RecordingDrama& _drama;
-};
-
-class KnightRulesFixture : public ScriptFixture
+class KnightRulesFixture : public FakeRuleStage
 {
 protected:
     void SetUp() override
     {
-        ScriptFixture::SetUp();
-        for (int v = 0; v < RecordingDrama::kVariableMax; ++v)
-            drama.variables[v] = 0;
+        FakeRuleStage::SetUp();
+        services.runsRules = true;
         for (int unit = 1; unit <= 45; ++unit)
             data.block.units[unit].life = 1;
         Name(data.block.areas[1].name, u"王都");
         Name(data.block.areas[5].name, u"港町");
-        GTav::ResetEventTrace(*script);
     }
 
     void Prepare(const Case& c)
@@ -216,7 +162,7 @@ protected:
         for (int item : c.items)
             fun.items[item] = 1;
         for (const SceneAnswer& a : c.answers)
-            services.answers[a.scene] = a;
+            services.answers[a.scene] = { a.choice, a.choice2, a.choice3, a.choice4 };
     }
 
     // One character call ending, as a report operation ends it.
@@ -233,9 +179,7 @@ protected:
         s.GiftId = c.gift;
         s.Turn = c.turn;
         s.EventResult = GTav::kEventHandled; // whatever the last call left
-        services.played.clear();
-        services.dispatched = 0;
-        drama.calls.clear();
+        Reset();
         GTav::RunCallEndRules(s, services);
     }
 
@@ -253,30 +197,6 @@ protected:
         EXPECT_EQ(services.dispatched, c.fires ? 0 : 1) << "dispatcher";
         EXPECT_EQ(script->EventResult, c.fires ? GTav::kEventFired : GTav::kEventNone);
     }
-
-    // How many times the caption named the area.
-    int Captions(const char* areaName) const
-    {
-        std::string mark = std::string("～～") + areaName + "～～";
-        int count = 0;
-        for (const std::string& call : drama.calls)
-            if (call.find(mark) != std::string::npos)
-                ++count;
-        return count;
-    }
-
-    // The titles of the trace screens shown (debug switch on), in order.
-    std::vector<std::string> TraceTitles() const
-    {
-        std::vector<std::string> titles;
-        const std::string head = "SetText(1,イベント：";
-        for (const std::string& call : drama.calls)
-            if (call.rfind(head, 0) == 0)
-                titles.push_back(call.substr(head.size(), call.find('\r') - head.size()));
-        return titles;
-    }
-
-    KnightServices services { drama };
 };
 
 class KnightRules : public KnightRulesFixture, public ::testing::WithParamInterface<Case>

@@ -58,7 +58,7 @@ protected:
     {
         Reset();
         script->Turn = turn;
-        RT::RunAutoStory(*script, scenes);
+        RT::RunAutoStory(*script, services);
     }
 
     int Audiences() const
@@ -92,7 +92,7 @@ TEST_P(StoryRows, PlayAndRecord)
 
     RunAt(c.turn);
 
-    EXPECT_EQ(scenes.played, c.played);
+    EXPECT_EQ(services.played, c.played);
     EXPECT_EQ(Audiences(), c.audiences);
     for (const auto& [variable, value] : c.expected)
         EXPECT_EQ(V(variable), value) << "variable " << variable;
@@ -193,7 +193,7 @@ TEST_F(AutoStory, KnightsInOrderEachUnderHisOwnSubject)
     }
     U(23).master = 3; // serves another lord: his story waits
     RunAt(2);
-    EXPECT_EQ(scenes.played,
+    EXPECT_EQ(services.played,
         (Scenes { "Scr4052Date1", "Scr4151CagedBird", "Scr4320AutoStoryPiece1", "Scr4451Date1", "Scr4500GlassSoul1",
             "Scr4552GlassSoul2", "Scr4651PrinceDisappearance" }));
     EXPECT_EQ(Audiences(), 5);
@@ -204,7 +204,7 @@ TEST_F(AutoStory, KnightsInOrderEachUnderHisOwnSubject)
     // still hold.
     U(23).master = 1;
     RunAt(3);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr4200Openhearted1", "Scr4200Openhearted2" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr4200Openhearted1", "Scr4200Openhearted2" }));
     EXPECT_EQ(V(RT::VarStoryStage23), 1);
 }
 
@@ -217,7 +217,7 @@ TEST_F(AutoStory, EndedOrDeadKnightsHaveNoStory)
     V(RT::VarStoryActive22) = 1;
     drama.variables[GTav::VarDebugTrace] = 1;
     RunAt(1);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     EXPECT_EQ(Audiences(), 0);
     // Knight 21 was looked at (his trace shows), the dead knight 22 not.
     EXPECT_EQ(TracesShown(), 1);
@@ -266,7 +266,7 @@ TEST_F(AutoStory, AudienceQuestion)
         Logged("SetTextLines(1,[姫様、少々よろしいでしょうか。|ノエル殿が、いま城下に参っておられるとのことです。|"
                "こちらへお呼びいたしましょうか？])"));
     EXPECT_EQ(script->AudienceAnswer, 1);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr4500GlassSoul1", "Scr4552GlassSoul2" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr4500GlassSoul1", "Scr4552GlassSoul2" }));
 }
 
 // A question cut short by the end of the game is neither a grant nor a
@@ -285,7 +285,7 @@ TEST_F(AutoStory, AudienceCutShortChangesNothing)
         drama.stopAtWait = wait;
         drama.choices = { 1 };
         RunAt(5);
-        EXPECT_TRUE(scenes.played.empty());
+        EXPECT_TRUE(services.played.empty());
         EXPECT_EQ(V(RT::VarStoryActive21), 1);
         EXPECT_EQ(V(RT::VarStoryStage21), 0);
         EXPECT_EQ(script->AudienceAnswer, 0);

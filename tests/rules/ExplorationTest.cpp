@@ -27,15 +27,15 @@ protected:
         script->Turn = turn;
         script->Quality = 0;
         script->EventResult = GTav::kEventNone;
-        GTav::RunExplorationRules(*script, scenes);
+        GTav::RunExplorationRules(*script, services);
     }
 
     // The treasure report of the goods, with the grade it was found at.
     std::string Found() const
     {
-        if (scenes.played.size() != 1 || scenes.played[0].rfind("ReportTreasure#", 0) != 0)
+        if (services.played.size() != 1 || services.played[0].rfind("ReportTreasure#", 0) != 0)
             return "none";
-        return scenes.played[0].substr(15) + "/" + std::to_string(scenes.qualities[0]);
+        return services.played[0].substr(15) + "/" + std::to_string(services.qualities[0]);
     }
 };
 
@@ -43,11 +43,11 @@ TEST_F(Exploration, OnlyThePrincessKnightsInTheAreas)
 {
     Living(35, 4);
     Explore(35, 1);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     EXPECT_EQ(script->EventResult, GTav::kEventNone);
     Living(35);
     Explore(35, 14);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     Explore(35, 1);
     EXPECT_EQ(Found(), "1716/2");
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
@@ -138,12 +138,12 @@ TEST_F(Exploration, SageSearchLetsTheFirstTreasureStillBeTried)
     Living(21);
     U(21).status[0] = 1600;
     Explore(21, 9, 10);
-    EXPECT_EQ(scenes.played, Scenes { "Scr21xxSagesSearch3" });
+    EXPECT_EQ(services.played, Scenes { "Scr21xxSagesSearch3" });
 
     // Outside its window the search does not go on.
     V(RT::VarSageSearch) = 2;
     Explore(21, 9, 23);
-    EXPECT_EQ(scenes.played, Scenes { "ReportTreasure#1221" });
+    EXPECT_EQ(services.played, Scenes { "ReportTreasure#1221" });
 }
 
 TEST_F(Exploration, GreatRaidLetsOnlyTheNextBlockRun)
@@ -153,7 +153,7 @@ TEST_F(Exploration, GreatRaidLetsOnlyTheNextBlockRun)
     V(RT::VarGreatBarbarianRaid) = 1;
     Choice("Scr23xxGreatBarbarianRaid2", 1);
     Explore(33, 7, 41);
-    EXPECT_EQ(scenes.played, Scenes { "Scr23xxGreatBarbarianRaid2" });
+    EXPECT_EQ(services.played, Scenes { "Scr23xxGreatBarbarianRaid2" });
     EXPECT_EQ(V(RT::VarGreatBarbarianRaid), 2);
 }
 
@@ -179,7 +179,7 @@ TEST_F(Exploration, HolySwordSites)
     U(12).life = 2;
     Choice("Scr0542HolySwordSearchSiteAV2", 1);
     Explore(21, 11);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0542HolySwordSearchSiteA" });
+    EXPECT_EQ(services.played, Scenes { "Scr0542HolySwordSearchSiteA" });
     Explore(21, 12);
     EXPECT_EQ(Events(),
         (Calls { "Caption(" + AreaName(12) + ")", "Play(Scr0542HolySwordSearchSiteB)", "Caption(" + AreaName(12) + ")",
@@ -196,14 +196,14 @@ TEST_F(Exploration, DispatchToArea6)
     for (int chapter = 0; chapter < 3; ++chapter)
     {
         Explore(40, 6);
-        EXPECT_EQ(scenes.played, Scenes { chapters[chapter] });
+        EXPECT_EQ(services.played, Scenes { chapters[chapter] });
         EXPECT_EQ(V(RT::VarDispatch40), chapter + 1);
     }
     EXPECT_EQ(V(RT::VarDispatch6), 2);
     EXPECT_EQ(V(RT::VarDispatchToArea6), 1);
     // Settled: he finds only what the area holds.
     Explore(40, 6);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 
     // Another knight decides by his prowess.
     for (auto [prowess, scene, dispatch] :
@@ -216,7 +216,7 @@ TEST_F(Exploration, DispatchToArea6)
         Living(28);
         U(28).status[3] = prowess;
         Explore(28, 6);
-        EXPECT_EQ(scenes.played, Scenes { scene });
+        EXPECT_EQ(services.played, Scenes { scene });
         EXPECT_EQ(V(RT::VarDispatch6), dispatch);
         EXPECT_EQ(V(RT::VarDispatchToArea6), 1);
     }
@@ -227,14 +227,14 @@ TEST_F(Exploration, NoblesseObligeAtAffinity3600)
     Living(21);
     U(8).affinity[1] = 3599;
     Explore(21, 8);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     U(8).affinity[1] = 3600;
     Choice("Scr2453NoblesseObligeV2", 0);
     Explore(21, 8);
-    EXPECT_EQ(scenes.played, Scenes { "Scr2453NoblesseObligeV2" });
+    EXPECT_EQ(services.played, Scenes { "Scr2453NoblesseObligeV2" });
     EXPECT_EQ(V(RT::VarNoblesseOblige), 1);
     Explore(21, 8);
-    EXPECT_EQ(scenes.played, Scenes { "Scr2453ChildsPlayV2" });
+    EXPECT_EQ(services.played, Scenes { "Scr2453ChildsPlayV2" });
 
     // A refusal closes unit 8's route instead.
     V(RT::VarNoblesseOblige) = 0;
@@ -251,21 +251,21 @@ TEST_F(Exploration, SmugglingRingFollowsItsInfiltrator)
     Living(22);
     Living(26);
     Explore(22, 10);
-    EXPECT_EQ(scenes.played, Scenes { "Scr26xxSmugglersInfiltration" });
+    EXPECT_EQ(services.played, Scenes { "Scr26xxSmugglersInfiltration" });
     EXPECT_EQ(V(RT::VarSmugglingRing), 1);
     EXPECT_EQ(V(RT::VarSmugglingRingInfiltrator), 22);
     EXPECT_EQ(V(RT::VarProgress10), 3);
     Explore(26, 10);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     Explore(22, 10);
-    EXPECT_EQ(scenes.played, Scenes { "Scr26xxSmugglersTest" });
+    EXPECT_EQ(services.played, Scenes { "Scr26xxSmugglersTest" });
     Explore(22, 10);
-    EXPECT_EQ(scenes.played, Scenes { "Scr26xxSmugglersInvestigation" });
+    EXPECT_EQ(services.played, Scenes { "Scr26xxSmugglersInvestigation" });
     Explore(22, 10);
-    EXPECT_TRUE(scenes.played.empty()); // the ring's knight is not there yet
+    EXPECT_TRUE(services.played.empty()); // the ring's knight is not there yet
     V(RT::VarSmugglingRingKnight) = 1;
     Explore(22, 10);
-    EXPECT_EQ(scenes.played, Scenes { "Scr2642SmugglersSolved" });
+    EXPECT_EQ(services.played, Scenes { "Scr2642SmugglersSolved" });
     EXPECT_EQ(V(RT::VarSmugglingRing), 4);
     EXPECT_EQ(V(RT::VarProgress10), 6);
     EXPECT_EQ(V(GTav::VarRoute10), 3);
@@ -279,7 +279,7 @@ TEST_F(Exploration, BanditRaidPursued)
     V(RT::VarBanditRaid) = 1;
     Choice("Scr25xxBanditRaidTwoAndThree", 1);
     Explore(21, 9, 16);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr25xxBanditRaidTwoAndThree", "Scr2510BanditRaidTwoAndThree" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr25xxBanditRaidTwoAndThree", "Scr2510BanditRaidTwoAndThree" }));
     EXPECT_EQ(V(RT::VarBanditRaid), 3);
 }
 
@@ -288,8 +288,8 @@ TEST_F(Exploration, GeneralsNoteInAFallenArea12)
     Living(21);
     A(12).condition = 5;
     Explore(21, 12);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxGeneralsNote" });
-    EXPECT_EQ(scenes.qualities[0], 0);
+    EXPECT_EQ(services.played, Scenes { "Scr00xxGeneralsNote" });
+    EXPECT_EQ(services.qualities[0], 0);
     EXPECT_EQ(V(RT::VarAssessmentDownItem), 1);
 }
 

@@ -15,28 +15,28 @@ protected:
     void Run()
     {
         Reset();
-        GTav::RunGoodsTriggeredEvents(*script, scenes);
+        GTav::RunGoodsTriggeredEvents(*script, services);
     }
 };
 
 TEST_F(GoodsEvents, ClockInscriptionUntilSettled)
 {
     Run();
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     // The screen is cleared at once in every case.
     EXPECT_EQ(drama.Presentation(), (Calls { "ClearScreen()", "SetTransition(0,null,0)" }));
 
     shop.placed = { 1626 };
     Choice("Scr2753UnexpectedInscription", 2);
     Run();
-    EXPECT_EQ(scenes.played, Scenes { "Scr2753UnexpectedInscription" });
+    EXPECT_EQ(services.played, Scenes { "Scr2753UnexpectedInscription" });
     EXPECT_EQ(V(RT::VarGrandfatherClock), 0);
     Choice("Scr2753UnexpectedInscription", 0);
     Run();
-    EXPECT_EQ(scenes.played, Scenes { "Scr2753UnexpectedInscription" });
+    EXPECT_EQ(services.played, Scenes { "Scr2753UnexpectedInscription" });
     EXPECT_EQ(V(RT::VarGrandfatherClock), 1);
     Run();
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 }
 
 TEST_F(GoodsEvents, DoubleJoinsWhenThereIsRoom)
@@ -46,7 +46,7 @@ TEST_F(GoodsEvents, DoubleJoinsWhenThereIsRoom)
     for (int unit : { 21, 22, 23, 24, 25 })
         data->Area(1)->AddRetainer(unit);
     Run();
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     EXPECT_EQ(U(45).life, 0);
 
     data->Area(1)->RemoveRetainer(25);
@@ -66,7 +66,7 @@ TEST_F(GoodsEvents, DoubleJoinsWhenThereIsRoom)
     princess.tactics[1] = 0;
     princess.tactics[2] = 1;
     Run();
-    EXPECT_EQ(scenes.played, Scenes { "Unit45Joins" });
+    EXPECT_EQ(services.played, Scenes { "Unit45Joins" });
 
     const GTav::UnitRecord& knight = U(45);
     EXPECT_EQ(knight.life, 1);
@@ -101,7 +101,7 @@ TEST_F(GoodsEvents, DoubleJoinsWhenThereIsRoom)
 
     // Once in play he joins no more.
     Run();
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_P(Territory, PlaysTheReport)
     script->SubjectArea = c.area;
     script->EventResult = GTav::kEventHandled;
     script->Work[100] = 7;
-    GTav::RunTerritoryReportRules(*script, scenes);
+    GTav::RunTerritoryReportRules(*script, services);
 
     EXPECT_EQ(Events(), c.events);
     EXPECT_EQ(V(RT::VarPrincessLandUprising), c.uprisingAfter);
@@ -82,7 +82,7 @@ TEST_F(RulesFixture, TerritoryTraceHoldsTheVariableAndTheArea)
     V(RT::VarPrincessLandUprising) = 1;
     script->CallKind = GTav::CallTerritoryRiot;
     script->SubjectArea = 1;
-    GTav::RunTerritoryReportRules(*script, scenes);
+    GTav::RunTerritoryReportRules(*script, services);
     EXPECT_TRUE(Logged("SetText(1,判定条件：1／-1／-1／-1／-1\r\n　　　　-1／-1／-1／-1／1\r\n"
                        "選択肢選択：-1／-1／-1／-1／-1\t)"));
 }

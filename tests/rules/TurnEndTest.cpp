@@ -28,7 +28,7 @@ protected:
         script->EventResult = GTav::kEventNone;
         script->SubjectArea = GTav::kNoArea;
         script->Work[100] = 7;
-        GTav::RunTurnEndRules(*script, scenes);
+        GTav::RunTurnEndRules(*script, services);
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(TurnEnd, RaidsByTurn)
         if (c.scene)
             EXPECT_EQ(Events(), (Calls { "Caption(" + AreaName(c.area) + ")", std::string("Play(") + c.scene + ")" }));
         else
-            EXPECT_TRUE(scenes.played.empty());
+            EXPECT_TRUE(services.played.empty());
         EXPECT_EQ(V(c.expected.first), c.expected.second);
         EXPECT_EQ(script->EventResult, c.scene ? GTav::kEventFired : GTav::kEventNone);
     }
@@ -82,7 +82,7 @@ TEST_F(TurnEnd, RaidsByTurn)
     V(great) = 0;
     A(7).funds = 2499;
     RunAt(40);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 }
 
 TEST_F(TurnEnd, EveryEventPlaysEvenAfterAnother)
@@ -91,7 +91,7 @@ TEST_F(TurnEnd, EveryEventPlaysEvenAfterAnother)
     V(RT::VarMonsterRaid) = 4;
     Living(12, 12);
     RunAt(11);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr0420AssociationKnight1", "Scr28xxFlameWolfRaid1" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr0420AssociationKnight1", "Scr28xxFlameWolfRaid1" }));
     // No closing step: the work registers are kept.
     EXPECT_EQ(script->Work[100], 7);
 }
@@ -100,22 +100,22 @@ TEST_F(TurnEnd, MonsterRaidCountsToItsEnd)
 {
     A(1).stats[5] = 4900;
     RunAt(30);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxMonsterRaid" });
+    EXPECT_EQ(services.played, Scenes { "Scr00xxMonsterRaid" });
     EXPECT_EQ(V(RT::VarMonsterRaid), 1);
     EXPECT_EQ(V(RT::VarMonsterRaidCount), 0);
     A(1).stats[5] = 2000;
     for (int count = 1; count <= 5; ++count)
     {
         RunAt(30);
-        EXPECT_TRUE(scenes.played.empty());
+        EXPECT_TRUE(services.played.empty());
         EXPECT_EQ(V(RT::VarMonsterRaidCount), count);
     }
     RunAt(30);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxMonsterRaidV2" });
+    EXPECT_EQ(services.played, Scenes { "Scr00xxMonsterRaidV2" });
     EXPECT_EQ(V(RT::VarMonsterRaidCount), 6);
     EXPECT_EQ(V(RT::VarMonsterRaid), 4);
     RunAt(31);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 }
 
 TEST_F(TurnEnd, FarSeerAtHalfTheLand)
@@ -142,7 +142,7 @@ TEST_F(TurnEnd, FarSeerAtHalfTheLand)
     V(RT::VarFarSeer) = 0;
     A(13).status = 1;
     RunAt(23);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 }
 
 TEST_F(TurnEnd, Unit3PresentOnlyBeforeHisExit)
@@ -154,12 +154,12 @@ TEST_F(TurnEnd, Unit3PresentOnlyBeforeHisExit)
     V(RT::VarPair25And3Part2Ready) = 1;
     V(RT::VarExit3) = 1;
     RunAt(30);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 
     V(RT::VarExit3) = 0;
     Choice("Scr6142FourthKeyQuest", 1);
     RunAt(30);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr6142FourthKeyQuest", "Scr4442PairWith3Part2" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr6142FourthKeyQuest", "Scr4442PairWith3Part2" }));
     EXPECT_EQ(V(GTav::VarRoute29), 2);
     EXPECT_EQ(V(GTav::VarRoute25), 2); // in every case
     // Neither counts as fired.
@@ -172,7 +172,7 @@ TEST_F(TurnEnd, ClosedRouteSkipsItsChapters)
     V(RT::VarChancellorAgainReady) = 1;
     V(GTav::VarRoute2) = 2;
     RunAt(30);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
 
     struct Case
     {
@@ -199,10 +199,10 @@ TEST_F(TurnEnd, Knight21ResolveWhileHisStoryRuns)
     V(RT::VarStoryActive21) = 1;
     V(RT::VarResolve21) = 1;
     RunAt(41);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     Answers("Scr4000Resolve", { 0, 1, -1, -1 });
     RunAt(42);
-    EXPECT_EQ(scenes.played, Scenes { "Scr4000Resolve" });
+    EXPECT_EQ(services.played, Scenes { "Scr4000Resolve" });
     EXPECT_EQ(V(RT::VarProgress21), 11);
     EXPECT_EQ(V(GTav::VarRoute21), 3);
     EXPECT_EQ(V(GTav::VarEndingSelectable), 1);
@@ -214,11 +214,11 @@ TEST_F(TurnEnd, Knight21ResolveWhileHisStoryRuns)
     V(RT::VarConsulAndPrincessKnight) = 1;
     U(21).location = 2;
     RunAt(30);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     U(21).location = 1;
     Answers("Scr4000Resolve", { 0, 0, -1, -1 });
     RunAt(30);
-    EXPECT_EQ(scenes.played, Scenes { "Scr4000Resolve" });
+    EXPECT_EQ(services.played, Scenes { "Scr4000Resolve" });
     EXPECT_EQ(V(RT::VarResolve21), 1);
     EXPECT_EQ(V(GTav::VarRoute21), 2);
 }
@@ -234,7 +234,7 @@ TEST_F(TurnEnd, Knight22StoryChapters)
 
     Choice("Scr4120SpyReport", 1);
     RunAt(19);
-    EXPECT_EQ(scenes.played, Scenes { "Scr4120SpyReport" });
+    EXPECT_EQ(services.played, Scenes { "Scr4120SpyReport" });
     EXPECT_EQ(V(RT::VarStoryActive22), 2);
     EXPECT_EQ(V(GTav::VarRoute22), 0);
 }
@@ -246,10 +246,10 @@ TEST_F(TurnEnd, AssassinationAtTheSixthTurnEnd)
     for (int run = 1; run <= 5; ++run)
     {
         RunAt(30);
-        EXPECT_TRUE(scenes.played.empty());
+        EXPECT_TRUE(services.played.empty());
     }
     RunAt(30);
-    EXPECT_EQ(scenes.played, Scenes { "Scr4200Assassination" });
+    EXPECT_EQ(services.played, Scenes { "Scr4200Assassination" });
     EXPECT_EQ(V(GTav::VarRoute23), 2);
 }
 
@@ -279,16 +279,17 @@ TEST_F(TurnEnd, AbductionThatEndsTheGameStopsTheRun)
     V(RT::VarFinal13Ready) = 1;
     Choice("Scr2553PrincessAbduction", 1);
     RunAt(30);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr2553PrincessAbduction", "Scr0401Final" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr2553PrincessAbduction", "Scr0401Final" }));
     EXPECT_EQ(V(RT::VarPrincessAbduction), 0);
     EXPECT_EQ(V(GTav::VarRoute9), 2);
 
     V(GTav::VarRoute9) = 1;
     V(RT::VarFinal13) = 0;
     Choice("Scr2553PrincessAbduction", 0);
-    scenes.actions["Scr2553PrincessAbduction"] = [](GTav::CGTavScr& s) { s.Drama->SetVariable(GTav::VarGameOver, 1); };
+    services.actions["Scr2553PrincessAbduction"]
+        = [](GTav::CGTavScr& s) { s.Drama->SetVariable(GTav::VarGameOver, 1); };
     RunAt(31);
-    EXPECT_EQ(scenes.played, Scenes { "Scr2553PrincessAbduction" });
+    EXPECT_EQ(services.played, Scenes { "Scr2553PrincessAbduction" });
     EXPECT_EQ(V(RT::VarPrincessAbduction), 1);
     EXPECT_TRUE(Logged("GameEnd()"));
     EXPECT_EQ(data->GetState(), 0);
@@ -301,7 +302,7 @@ TEST_F(TurnEnd, Unit40ReturnsAndJoins)
     U(1).contract[1] = 3;
     RunAt(30);
     // The first turn end after his disappearance only notes it.
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     EXPECT_EQ(V(RT::VarMissing40), 1);
 
     RunAt(31);
@@ -325,10 +326,10 @@ TEST_F(TurnEnd, Unit40NeedsRoomInArea1)
     for (int unit : { 21, 22, 23, 24, 25 })
         data->Area(1)->AddRetainer(unit);
     RunAt(12);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     data->Area(1)->RemoveRetainer(25);
     RunAt(12);
-    EXPECT_EQ(scenes.played, Scenes { "Scr7220Hire" });
+    EXPECT_EQ(services.played, Scenes { "Scr7220Hire" });
     EXPECT_EQ(V(RT::VarHired40), 1);
 }
 
@@ -346,10 +347,10 @@ TEST_F(TurnEnd, Knight38CountsTowardHisChapters)
     }
     // The third turn end plays the quickening's chapter; the mysterious
     // one's waits for a turn end of its own.
-    EXPECT_EQ(scenes.played, Scenes { "Scr70xxEternalReed" });
+    EXPECT_EQ(services.played, Scenes { "Scr70xxEternalReed" });
     EXPECT_EQ(V(RT::VarAfterQuickening), 3);
     RunAt(31);
-    EXPECT_EQ(scenes.played, Scenes { "Scr70xxStrangersFall" });
+    EXPECT_EQ(services.played, Scenes { "Scr70xxStrangersFall" });
 }
 
 TEST_F(TurnEnd, FinalOfTheBishop)

@@ -30,7 +30,7 @@ protected:
         Reset();
         script->Turn = turn;
         script->Work[100] = 7; // cleared only by the closing step
-        GTav::RunTurnStartRules(*script, scenes);
+        GTav::RunTurnStartRules(*script, services);
     }
 
     bool Closed() const { return script->Work[100] == 0 && script->SubjectArea == GTav::kNoArea; }
@@ -41,7 +41,7 @@ TEST_F(TurnStart, FirstBishopVisitEndsTheRun)
     V(RT::VarBishopVisit) = 1;
     U(1).status[2] = 8100; // a blessing that would otherwise come
     RunAt(5);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0400BishopFirstVisit" });
+    EXPECT_EQ(services.played, Scenes { "Scr0400BishopFirstVisit" });
     EXPECT_EQ(V(RT::VarBishopAndPrincess1), 1);
     EXPECT_EQ(V(RT::VarBlessingB), 0);
     // No closing step: the event stays recorded for the turn head.
@@ -51,7 +51,7 @@ TEST_F(TurnStart, FirstBishopVisitEndsTheRun)
     // Not a visit month: no bishop; the blessing comes.
     V(RT::VarBishopVisit) = 0;
     RunAt(6);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxBlessingB" });
+    EXPECT_EQ(services.played, Scenes { "Scr00xxBlessingB" });
 }
 
 TEST_F(TurnStart, LaterVisits)
@@ -60,7 +60,7 @@ TEST_F(TurnStart, LaterVisits)
     V(RT::VarBishopAndPrincess1) = 1;
     RunAt(9);
     // The generic visit is no event of its own: the run goes on to its end.
-    EXPECT_EQ(scenes.played, Scenes { "Scr04xxBishopVisitGeneric" });
+    EXPECT_EQ(services.played, Scenes { "Scr04xxBishopVisitGeneric" });
     EXPECT_EQ(script->EventResult, GTav::kEventNone);
     EXPECT_TRUE(Closed());
 
@@ -69,7 +69,7 @@ TEST_F(TurnStart, LaterVisits)
     Living(26);
     U(26).location = 1;
     RunAt(13);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr04xxBishopVisitGeneric", "Scr4500AssociationTies" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr04xxBishopVisitGeneric", "Scr4500AssociationTies" }));
     EXPECT_EQ(V(RT::VarKnight26AndBishop), 1);
     EXPECT_EQ(V(RT::VarProgress26), 4);
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
@@ -81,7 +81,7 @@ TEST_F(TurnStart, LaterVisits)
         V(RT::VarBishopAndPrincess3) = 0;
         U(13).affinity[1] = affinity;
         RunAt(17);
-        EXPECT_EQ(scenes.played.size(), plays ? 2u : 1u);
+        EXPECT_EQ(services.played.size(), plays ? 2u : 1u);
         EXPECT_EQ(V(RT::VarBishopAndPrincess3), plays ? 1 : 0);
     }
 }
@@ -94,24 +94,24 @@ TEST_F(TurnStart, BishopChapters)
     // The third chapter repeats until the princess answers with choice 2.
     Choice("Scr0400BishopAndPrincess3", 0);
     RunAt(5);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0400BishopAndPrincess3" });
+    EXPECT_EQ(services.played, Scenes { "Scr0400BishopAndPrincess3" });
     EXPECT_EQ(V(RT::VarBishopAndPrincess4), 0);
     Choice("Scr0400BishopAndPrincess3", 2);
     RunAt(9);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0400BishopAndPrincess3" });
+    EXPECT_EQ(services.played, Scenes { "Scr0400BishopAndPrincess3" });
     EXPECT_EQ(V(RT::VarBishopAndPrincess4), 1);
 
     // The fourth: the mystery, whose choice is kept.
     Choice("Scr0403AssociationMystery", 1);
     RunAt(13);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0403AssociationMystery" });
+    EXPECT_EQ(services.played, Scenes { "Scr0403AssociationMystery" });
     EXPECT_EQ(V(RT::VarAssociationMystery3), 1);
     EXPECT_EQ(V(RT::VarAssociationMystery3Choice), 1);
 
     // The second chapter only while area 1's stat 5 is below 900.
     A(1).stats[5] = 899;
     RunAt(17);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0400BishopAndPrincess1" });
+    EXPECT_EQ(services.played, Scenes { "Scr0400BishopAndPrincess1" });
 }
 
 TEST_F(TurnStart, UncleAndNephewsBeforeTurn25)
@@ -119,7 +119,7 @@ TEST_F(TurnStart, UncleAndNephewsBeforeTurn25)
     for (int unit : { 2, 12, 21 })
         Living(unit, 0);
     RunAt(25);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     RunAt(23);
     EXPECT_EQ(Events(), (Calls { "Caption(" + AreaName(2) + ")", "Play(Scr0300UncleAndNephews1)" }));
     EXPECT_EQ(V(RT::VarUncleAndNephews1), 1);
@@ -149,7 +149,7 @@ TEST_F(TurnStart, ArrivalOfUnit40)
         U(1).status[2] = c.status2;
         RunAt(c.turn);
         EXPECT_EQ(V(RT::VarArrival40), c.arrives ? 1 : 0);
-        EXPECT_EQ(scenes.played == Scenes { "Scr72xxArrival" }, c.arrives);
+        EXPECT_EQ(services.played == Scenes { "Scr72xxArrival" }, c.arrives);
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(TurnStart, FestivalPreparationShowsNoTrace)
 {
     drama.variables[GTav::VarDebugTrace] = 1;
     RunAt(21);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0080UncleAndNephews1" });
+    EXPECT_EQ(services.played, Scenes { "Scr0080UncleAndNephews1" });
     EXPECT_EQ(V(RT::VarNativityPrep), 1);
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
     // Traced: the uncle (turn below 25), the plague and the demon warrior;
@@ -193,7 +193,7 @@ TEST_F(TurnStart, NativityVariants)
         shop.items[1269] = 0;
         V(c.variable) = c.value;
         RunAt(24);
-        EXPECT_EQ(scenes.played, c.played);
+        EXPECT_EQ(services.played, c.played);
         for (const auto& [variable, value] : c.expected)
             EXPECT_EQ(V(variable), value) << variable;
         EXPECT_EQ(V(RT::VarNativity), 1);
@@ -203,7 +203,7 @@ TEST_F(TurnStart, NativityVariants)
     // The festival comes even after another event of the run.
     V(RT::VarBishopVisit) = 1;
     RunAt(24);
-    EXPECT_EQ(scenes.played,
+    EXPECT_EQ(services.played,
         (Scenes { "Scr0400BishopFirstVisit", "Scr0080Nativity", "Scr0080NativityV3", "Scr0080NativityV2" }));
 }
 
@@ -217,7 +217,7 @@ TEST_F(TurnStart, Turn26)
     V(RT::VarDemonWarrior) = 1;
     Choice("Scr7020BlackNobleRevival", 0);
     RunAt(26);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr0520BlackNobleJoins", "Scr7020BlackNobleRevival" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr0520BlackNobleJoins", "Scr7020BlackNobleRevival" }));
     EXPECT_EQ(V(RT::VarBlackNobleJoins), 1);
     EXPECT_EQ(V(RT::VarWarDeclared), 0);
     EXPECT_EQ(V(RT::VarBlackNobleRevival), 1);
@@ -257,11 +257,11 @@ TEST_F(TurnStart, PlagueComesAtTheFifthTurnStartAtTheEarliest)
     for (int run = 1; run <= 4; ++run)
     {
         RunAt(30);
-        EXPECT_TRUE(scenes.played.empty()) << run;
+        EXPECT_TRUE(services.played.empty()) << run;
         EXPECT_EQ(V(RT::VarAssociationMystery4Count), run);
     }
     RunAt(30);
-    EXPECT_EQ(scenes.played, Scenes { "Scr0400PlagueOutbreak" });
+    EXPECT_EQ(services.played, Scenes { "Scr0400PlagueOutbreak" });
     EXPECT_EQ(V(RT::VarPlagueOutbreak), 1);
     EXPECT_EQ(V(RT::VarAssociationMystery4Count), 4);
 }
@@ -283,7 +283,7 @@ TEST_F(TurnStart, DemonWarriorsForm)
         U(1).status[3] = c.prowess;
         A(1).stats[0] = c.stat0;
         RunAt(30);
-        EXPECT_EQ(scenes.played, Scenes { c.scene });
+        EXPECT_EQ(services.played, Scenes { c.scene });
         EXPECT_EQ(V(RT::VarDemonWarrior), 1);
     }
 }
@@ -293,9 +293,9 @@ TEST_F(TurnStart, GracefulCrueltyFromTurn37)
     V(RT::VarEvent422) = 1;
     Living(3, 3);
     RunAt(36);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     RunAt(37);
-    EXPECT_EQ(scenes.played, Scenes { "Scr4120GracefulCruelty" });
+    EXPECT_EQ(services.played, Scenes { "Scr4120GracefulCruelty" });
 }
 
 TEST_F(TurnStart, BlessingsAndTomesOneAtATime)
@@ -303,17 +303,17 @@ TEST_F(TurnStart, BlessingsAndTomesOneAtATime)
     U(1).status[2] = 8100;
     U(1).status[3] = 8100;
     RunAt(30);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxBlessingB" });
+    EXPECT_EQ(services.played, Scenes { "Scr00xxBlessingB" });
     EXPECT_EQ(script->EventResult, GTav::kEventFired);
     EXPECT_FALSE(Closed());
     RunAt(31);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxTomeA" });
+    EXPECT_EQ(services.played, Scenes { "Scr00xxTomeA" });
 
     // The last tome does not end the run: the couturier may follow.
     U(1).status[4] = 4900;
     A(1).stats[3] = 399;
     RunAt(33);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr00xxTomeB", "Scr00xxCouturier" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr00xxTomeB", "Scr00xxCouturier" }));
     EXPECT_EQ(V(RT::VarAssessmentDownItem), 1);
     EXPECT_TRUE(Closed());
     EXPECT_EQ(script->EventResult, GTav::kEventNone);
@@ -324,11 +324,11 @@ TEST_F(TurnStart, ItemEventsOneAtATime)
     A(1).stats[1] = 8100;
     A(1).stats[2] = 8100;
     RunAt(30);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxWordsOfVow" });
+    EXPECT_EQ(services.played, Scenes { "Scr00xxWordsOfVow" });
     EXPECT_EQ(V(RT::VarAssessmentUpItem), 1);
     // Once an item raised the assessment, no other does.
     RunAt(31);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     EXPECT_EQ(V(RT::VarMeadowDew), 0);
 }
 
@@ -355,7 +355,7 @@ TEST_F(TurnStart, EyewitnessChain)
     for (int v = RT::VarEyewitness1; v <= RT::VarEyewitness5; ++v)
         V(v) = 0;
     RunAt(6);
-    EXPECT_TRUE(scenes.played.empty());
+    EXPECT_TRUE(services.played.empty());
     for (int turn = 7; turn <= 25; ++turn)
         RunAt(turn);
     EXPECT_EQ(V(RT::VarEyewitness2), 0);
@@ -364,7 +364,7 @@ TEST_F(TurnStart, EyewitnessChain)
     // Not after an event of the run.
     A(1).stats[3] = 300;
     RunAt(1);
-    EXPECT_EQ(scenes.played, Scenes { "Scr00xxCouturier" });
+    EXPECT_EQ(services.played, Scenes { "Scr00xxCouturier" });
 }
 
 TEST_F(TurnStart, StoriesComeFirstAndFireNothing)
@@ -373,7 +373,7 @@ TEST_F(TurnStart, StoriesComeFirstAndFireNothing)
     V(RT::VarStoryActive21) = 1;
     V(RT::VarBishopVisit) = 1;
     RunAt(10);
-    EXPECT_EQ(scenes.played, (Scenes { "Scr4020NastyRumour", "Scr0400BishopFirstVisit" }));
+    EXPECT_EQ(services.played, (Scenes { "Scr4020NastyRumour", "Scr0400BishopFirstVisit" }));
 }
 
 } // namespace
