@@ -185,7 +185,7 @@ protected:
         for (int i = 0; i < GTav::kAreaCount; ++i)
             block.areas[i].id = static_cast<std::uint32_t>(i);
         data->SetState(GTav::kStateNormal);
-        Open(data, &shop, block);
+        Open(data, &fun, block);
     }
 
     void TearDown() override
@@ -196,7 +196,7 @@ protected:
     }
 
     GTav::CGTavData* data = nullptr;
-    RoomShop shop;
+    RoomShop fun;
 };
 
 } // namespace GTavTest

@@ -92,7 +92,6 @@ protected:
         return 1;
     }
 
-    int Variable(int n) const { return drama.variables[n]; }
     int Flag(int n) const { return drama.flags[n]; }
 };
 

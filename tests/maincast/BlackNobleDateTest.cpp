@@ -25,11 +25,11 @@ std::string Offer(std::initializer_list<int> topics)
 TEST(BlackNobleDate, FirstDateOffersTheFirstUndiscussedTopics)
 {
     Stage stage;
-    stage.Var(102) = 0;
-    stage.Var(47) = 0;
+    stage.Variable(102) = 0;
+    stage.Variable(47) = 0;
     stage.Choose({ 1 }); // topic 2, the tea
     stage.Play(u"Scr05xxDateV5");
-    EXPECT_EQ(stage.Var(102), 1);
+    EXPECT_EQ(stage.Variable(102), 1);
     stage.Play(u"Scr0553Date");
     std::vector<std::string> offers = stage.Only("SelectChoice");
     ASSERT_GE(offers.size(), 2u);
@@ -63,12 +63,12 @@ TEST(BlackNobleDate, RoundsByTopicsLeft)
     for (const RoundRow& row : rows)
     {
         Stage stage;
-        stage.Var(102) = row.topics;
+        stage.Variable(102) = row.topics;
         stage.drama.choices.assign(row.choices.begin(), row.choices.end());
         stage.Play(u"Scr0553DateTopicChoice");
         EXPECT_EQ(stage.Only("SelectChoice"), row.offers) << row.name;
-        EXPECT_EQ(stage.Var(102), row.topicsAfter) << row.name;
-        EXPECT_EQ(stage.Var(105), row.gameOver) << row.name;
+        EXPECT_EQ(stage.Variable(102), row.topicsAfter) << row.name;
+        EXPECT_EQ(stage.Variable(105), row.gameOver) << row.name;
         EXPECT_EQ(stage.Reports(), row.reports) << row.name;
         EXPECT_EQ(stage.Shown(u"tav/spr/bac/ib040000.spr"), row.gameOver == 1) << row.name;
     }
@@ -77,9 +77,9 @@ TEST(BlackNobleDate, RoundsByTopicsLeft)
 TEST(BlackNobleDate, TalkEndsAtOnceWhenTheGameEnds)
 {
     Stage stage;
-    stage.Var(102) = 0x1FFF;
+    stage.Variable(102) = 0x1FFF;
     stage.Play(u"Scr0553Date");
-    EXPECT_EQ(stage.Var(105), 1);
+    EXPECT_EQ(stage.Variable(105), 1);
     EXPECT_FALSE(stage.Shown(u"tav/spr/cha/ce700001.spr")); // no rose, no farewell
     EXPECT_EQ(stage.drama.Presentation().back(), "WaitClick(180)");
 }

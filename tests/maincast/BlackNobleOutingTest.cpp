@@ -39,20 +39,20 @@ TEST(BlackNobleOutings, DrinkDecidesTheRestOfTheDate)
 TEST(BlackNobleOutings, SecretsCountOnlyWhenHeardToTheEnd)
 {
     Stage stage;
-    stage.Var(748) = 0;
+    stage.Variable(748) = 0;
     stage.Play(u"Scr0553TopicFavouritePlace");
-    EXPECT_EQ(stage.Var(748), 1);
+    EXPECT_EQ(stage.Variable(748), 1);
     EXPECT_EQ(stage.script->Result(), 1);
     stage.script->Result() = 0;
     stage.Play(u"Scr0553TopicOldFriend");
-    EXPECT_EQ(stage.Var(748), 2);
+    EXPECT_EQ(stage.Variable(748), 2);
     EXPECT_EQ(stage.script->Result(), 1);
 
     Stage stopped;
-    stopped.Var(748) = 0;
+    stopped.Variable(748) = 0;
     stopped.drama.stopAtWait = 10;
     stopped.Play(u"Scr0553TopicOldFriend");
-    EXPECT_EQ(stopped.Var(748), 0);
+    EXPECT_EQ(stopped.Variable(748), 0);
     EXPECT_EQ(stopped.script->Result(), 0);
 }
 

@@ -1,7 +1,7 @@
 // The common rule stage over the engine's data object, for the retainer
 // routes' scenes that hire, release or change units: area 1's lord is unit
 // 4 with an honour ceiling of 2500 (lord level 5) and contract grade 3.
-// The scenes play for real.
+// The scenes play for real, with every variable unset.
 #pragma once
 
 #include "tests/common/RuleStage.h"
@@ -25,6 +25,10 @@ protected:
         A(1).lord = kLord;
         U(kLord).status[2] = 2500;
         U(kLord).contract[1] = 3;
+        // Unlike the rules, the scenes' tests tell a variable a scene left
+        // alone by its unset value.
+        for (int& v : drama.variables)
+            v = RecordingDrama::kUnsetValue;
     }
 
     void Play(const char16_t* name, std::vector<int> choices = {})
@@ -39,6 +43,8 @@ protected:
 
     // Pages shown by a speaker: texts set after its name plate.
     int PagesOf(const std::string& speaker) const { return PagesOfSpeaker(drama.calls, speaker); }
+
+    GTav::UnitRecord& UnitRec(int id) { return U(id); }
 };
 
 } // namespace GTavTest

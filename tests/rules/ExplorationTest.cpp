@@ -86,10 +86,10 @@ TEST_F(Exploration, TreasuresInOrderEachFoundOnce)
             value = 0;
         for (const auto& [index, value] : c.status)
             U(c.knight).status[index] = value;
-        for (int& item : shop.items)
+        for (int& item : fun.items)
             item = 0;
         for (int goods : c.marked)
-            shop.items[goods] = 1;
+            fun.items[goods] = 1;
         V(RT::VarAssessmentDownItem) = 0;
         Explore(c.knight, c.area);
         EXPECT_EQ(Found(), c.found);
@@ -102,12 +102,12 @@ TEST_F(Exploration, AssessmentItemsOnlyWhileNoneWasFound)
     Living(21);
     U(21).status[0] = 4900;
     U(21).status[3] = 1600;
-    shop.items[1206] = 1;
+    fun.items[1206] = 1;
     Explore(21, 11);
     EXPECT_EQ(Found(), "1219/1");
     EXPECT_EQ(V(RT::VarAssessmentDownItem), 1);
     // With the assessment item taken, 1219 is passed over.
-    shop.items[1219] = 0;
+    fun.items[1219] = 0;
     Explore(21, 11);
     EXPECT_EQ(Found(), "1661/3");
 }

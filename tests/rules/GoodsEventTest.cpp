@@ -26,7 +26,7 @@ TEST_F(GoodsEvents, ClockInscriptionUntilSettled)
     // The screen is cleared at once in every case.
     EXPECT_EQ(drama.Presentation(), (Calls { "ClearScreen()", "SetTransition(0,null,0)" }));
 
-    shop.placed = { 1626 };
+    fun.placed = { 1626 };
     Choice("Scr2753UnexpectedInscription", 2);
     Run();
     EXPECT_EQ(services.played, Scenes { "Scr2753UnexpectedInscription" });
@@ -41,7 +41,7 @@ TEST_F(GoodsEvents, ClockInscriptionUntilSettled)
 
 TEST_F(GoodsEvents, DoubleJoinsWhenThereIsRoom)
 {
-    shop.placed = { 1692 };
+    fun.placed = { 1692 };
     // Lord level 5 and five retainers: no room.
     for (int unit : { 21, 22, 23, 24, 25 })
         data->Area(1)->AddRetainer(unit);

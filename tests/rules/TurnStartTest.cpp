@@ -190,14 +190,14 @@ TEST_F(TurnStart, NativityVariants)
         for (int variable : { RT::VarLikeAChild, RT::VarFarSeer, RT::VarProgress28, GTav::VarRoute22, GTav::VarRoute28,
                  GTav::VarRoute3, RT::VarNativity })
             V(variable) = 0;
-        shop.items[1269] = 0;
+        fun.items[1269] = 0;
         V(c.variable) = c.value;
         RunAt(24);
         EXPECT_EQ(services.played, c.played);
         for (const auto& [variable, value] : c.expected)
             EXPECT_EQ(V(variable), value) << variable;
         EXPECT_EQ(V(RT::VarNativity), 1);
-        EXPECT_EQ(shop.items[1269], 1);
+        EXPECT_EQ(fun.items[1269], 1);
     }
 
     // The festival comes even after another event of the run.
