@@ -1,58 +1,25 @@
 // Rows of call-end cases for the court's rule sets. Each row is played on a
-// fresh game (a recording drama, a fake data object and shop, every scenario
-// variable 0) through RunCallEndRules with the registered rule sets; the
-// scenes are recorded by name, the dispatcher as "Dispatch" in the same log,
-// so a row names what fired, in order, or that the ordinary scene followed.
+// fresh game (the fake rule stage: every scenario variable 0, the trace as a
+// finished call leaves it) through RunCallEndRules with the registered rule
+// sets; the scenes are recorded by name, the dispatcher as "Dispatch" in the
+// same log, so a row names what fired, in order, or that the ordinary scene
+// followed.
 #pragma once
 
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
-#include "script/dispatch/CallServices.h"
 #include "script/query/Queries.h"
 #include "script/rules/CallEndRules.h"
 #include "tests/common/RecordedScenes.h"
-#include "tests/script/FakeData.h"
-#include "tests/script/FakeFun.h"
-#include "tests/script/RecordingDrama.h"
+#include "tests/common/RuleStage.h"
 
-#include <array>
 #include <gtest/gtest.h>
-#include <map>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace GTavTest
 {
-
-// Records the scenes a rule set plays and the dispatcher; a scene listed
-// with choices leaves them in SceneChoice to SceneChoice3 when it plays.
-class CourtServices final : public GTav::CallServices
-{
-public:
-    mutable std::vector<std::string> log;
-    std::map<std::string, std::array<int, 3>> choices;
-
-    int PlayRoot(GTav::CGTavScr& s, std::u16string_view name) const override
-    {
-        std::string scene = RecordedSceneName(name);
-        log.push_back(scene);
-        auto it = choices.find(scene);
-        if (it != choices.end())
-            LeaveSceneAnswers(s, { it->second[0], it->second[1], it->second[2] });
-        return 1;
-    }
-
-    int PlayMember(GTav::CGTavScr&, std::u16string_view family, int id) const override
-    {
-        log.push_back(RecordedMemberName(family, id));
-        return 1;
-    }
-
-    void RunExplorationRules(GTav::CGTavScr&) const override { log.push_back("Explore"); }
-    void DispatchCharaCall(GTav::CGTavScr&) const override { log.push_back("Dispatch"); }
-};
 
 // What a row sets before the call, and what it checks after it.
 struct Given
@@ -158,151 +125,178 @@ struct Row
     std::vector<Given> then = {}; // Var, Area and Item values after the call
 };
 
-// One game's objects.
-struct World
+// One game of the court: the fake rule stage on its own, with the
+// registered character rules running and only the scenes and the
+// dispatcher recorded. A table plays each row on a fresh one, as its rows
+// are separate games.
+class CourtGame final : public FakeRuleStage
 {
-    World()
+public:
+    CourtGame()
     {
-        for (int v = 0; v < RecordingDrama::kVariableMax; ++v)
-            drama.variables[v] = 0;
-        script = GTav::CGTavScr::Create(&data, &drama, &fun);
+        FakeRuleStage::SetUp();
+        services.runsRules = true;
     }
-    ~World()
+    ~CourtGame() override { FakeRuleStage::TearDown(); }
+    CourtGame(const CourtGame&) = delete;
+    CourtGame& operator=(const CourtGame&) = delete;
+
+    using RuleStage::drama;
+    using RuleStage::script;
+    using RuleStage::services;
+    using RuleStage::TraceTitles;
+
+    // Plays a row and checks what it names.
+    void Play(const Row& row)
     {
-        if (script)
-            script->Release();
+        SCOPED_TRACE(row.label);
+        ASSERT_NE(script, nullptr);
+        GTav::CGTavScr& s = *script;
+        s.Subject = row.subject;
+        s.CallKind = row.kind;
+        s.Turn = 1;
+        s.SubjectArea = GTav::kNoArea;
+        s.SubjectMaster = 1;
+        for (const Given& g : row.given)
+            Apply(g);
+        s.EventResult = GTav::kEventHandled; // what the last call left
+        GTav::RunCallEndRules(s, services);
+        EXPECT_EQ(Played(), row.plays);
+        for (const Given& g : row.then)
+            Check(g);
+        // The rule function and the call end both clear the work registers.
+        EXPECT_EQ(s.Result(), 0);
     }
 
-    RecordingDrama drama;
-    FakeData data { &drama.host };
-    FakeFun fun;
-    GTav::CGTavScr* script = nullptr;
-};
-
-inline void Apply(World& w, CourtServices& services, const Given& g)
-{
-    GTav::CGTavScr& s = *w.script;
-    GTav::UnitRecord* units = w.data.block.units;
-    switch (g.kind)
+    // What the call played, in order: the scenes by name and "Dispatch" for
+    // the dispatcher. The call end reaches the exploration rules only
+    // through the dispatcher, which is recorded, not run.
+    std::vector<std::string> Played() const
     {
-    case Given::Kind::Var:
-        w.drama.variables[g.a] = g.value;
-        break;
-    case Given::Kind::Turn:
-        s.Turn = g.value;
-        break;
-    case Given::Kind::Area:
-        s.SubjectArea = g.value;
-        break;
-    case Given::Kind::Target:
-        s.Target = g.value;
-        break;
-    case Given::Kind::Master:
-        s.SubjectMaster = g.value;
-        break;
-    case Given::Kind::Value:
-        s.SubjectValue = g.value;
-        break;
-    case Given::Kind::Phase:
-        s.Phase = g.value;
-        break;
-    case Given::Kind::Gift:
-        s.GiftId = g.value;
-        break;
-    case Given::Kind::Unit:
-        switch (g.b)
+        std::vector<std::string> out;
+        for (const std::string& call : drama.calls)
+        {
+            if (call.rfind("Play(", 0) == 0)
+                out.push_back(call.substr(5, call.size() - 6));
+            else if (call == "Dispatch()")
+                out.push_back("Dispatch");
+        }
+        return out;
+    }
+
+private:
+    void TestBody() override { }
+
+    void Apply(const Given& g)
+    {
+        GTav::CGTavScr& s = *script;
+        switch (g.kind)
+        {
+        case Given::Kind::Var:
+            drama.variables[g.a] = g.value;
+            break;
+        case Given::Kind::Turn:
+            s.Turn = g.value;
+            break;
+        case Given::Kind::Area:
+            s.SubjectArea = g.value;
+            break;
+        case Given::Kind::Target:
+            s.Target = g.value;
+            break;
+        case Given::Kind::Master:
+            s.SubjectMaster = g.value;
+            break;
+        case Given::Kind::Value:
+            s.SubjectValue = g.value;
+            break;
+        case Given::Kind::Phase:
+            s.Phase = g.value;
+            break;
+        case Given::Kind::Gift:
+            s.GiftId = g.value;
+            break;
+        case Given::Kind::Unit:
+            SetUnit(U(g.a), g.b, g.value);
+            break;
+        case Given::Kind::AreaField:
+            if (g.b == GTav::kAreaFaction)
+                A(g.a).faction = g.value;
+            else
+            {
+                ASSERT_TRUE(g.b >= GTav::kAreaStat0 && g.b < GTav::kAreaStat0 + 7) << "selector " << g.b;
+                A(g.a).stats[g.b - GTav::kAreaStat0] = g.value;
+            }
+            break;
+        case Given::Kind::Affinity:
+            U(g.a).affinity[g.b] = g.value;
+            break;
+        case Given::Kind::Factions:
+            s.FactionAreas[g.a] = g.value;
+            break;
+        case Given::Kind::Delegated:
+            s.FinanceDelegatedMonths = g.a;
+            s.ManagementDelegatedTurns = g.b;
+            break;
+        case Given::Kind::Item:
+            fun.items[g.a] = g.value;
+            break;
+        case Given::Kind::Choice:
+            // The scene leaves three answers; the fourth entry stays as it was.
+            services.answers[g.scene] = { g.a, g.b, g.value, kLeaveEntry };
+            break;
+        }
+    }
+
+    static void SetUnit(GTav::UnitRecord& unit, int selector, int value)
+    {
+        switch (selector)
         {
         case GTav::kUnitClass:
-            units[g.a].unitClass = g.value;
+            unit.unitClass = value;
             break;
         case GTav::kUnitLife:
-            units[g.a].life = g.value;
+            unit.life = value;
             break;
         case GTav::kUnitMaster:
-            units[g.a].master = g.value;
+            unit.master = value;
             break;
         case GTav::kUnitCommand:
-            units[g.a].command = g.value;
+            unit.command = value;
             break;
         case GTav::kUnitLocation:
-            units[g.a].location = g.value;
+            unit.location = value;
             break;
         default:
-            ASSERT_TRUE(g.b >= GTav::kUnitStatus0 && g.b < GTav::kUnitStatus0 + 5) << "selector " << g.b;
-            units[g.a].status[g.b - GTav::kUnitStatus0] = g.value;
+            ASSERT_TRUE(selector >= GTav::kUnitStatus0 && selector < GTav::kUnitStatus0 + 5) << "selector " << selector;
+            unit.status[selector - GTav::kUnitStatus0] = value;
         }
-        break;
-    case Given::Kind::AreaField:
-        if (g.b == GTav::kAreaFaction)
-            w.data.block.areas[g.a].faction = g.value;
-        else
-        {
-            ASSERT_TRUE(g.b >= GTav::kAreaStat0 && g.b < GTav::kAreaStat0 + 7) << "selector " << g.b;
-            w.data.block.areas[g.a].stats[g.b - GTav::kAreaStat0] = g.value;
-        }
-        break;
-    case Given::Kind::Affinity:
-        units[g.a].affinity[g.b] = g.value;
-        break;
-    case Given::Kind::Factions:
-        s.FactionAreas[g.a] = g.value;
-        break;
-    case Given::Kind::Delegated:
-        s.FinanceDelegatedMonths = g.a;
-        s.ManagementDelegatedTurns = g.b;
-        break;
-    case Given::Kind::Item:
-        w.fun.items[g.a] = g.value;
-        break;
-    case Given::Kind::Choice:
-        services.choices[g.scene] = { g.a, g.b, g.value };
-        break;
     }
-}
 
-// Plays a row on a fresh game and checks what it names.
-inline void PlayRow(const Row& row)
-{
-    SCOPED_TRACE(row.label);
-    World w;
-    ASSERT_NE(w.script, nullptr);
-    CourtServices services;
-    GTav::CGTavScr& s = *w.script;
-    s.Subject = row.subject;
-    s.CallKind = row.kind;
-    s.Turn = 1;
-    s.SubjectArea = GTav::kNoArea;
-    s.SubjectMaster = 1;
-    for (const Given& g : row.given)
-        Apply(w, services, g);
-    s.EventResult = GTav::kEventHandled; // what the last call left
-    GTav::RunCallEndRules(s, services);
-    EXPECT_EQ(services.log, row.plays);
-    for (const Given& g : row.then)
+    void Check(const Given& g)
     {
         switch (g.kind)
         {
         case Given::Kind::Var:
-            EXPECT_EQ(w.drama.variables[g.a], g.value) << "variable " << g.a;
+            EXPECT_EQ(drama.variables[g.a], g.value) << "variable " << g.a;
             break;
         case Given::Kind::Area:
-            EXPECT_EQ(s.SubjectArea, g.value) << "SubjectArea";
+            EXPECT_EQ(script->SubjectArea, g.value) << "SubjectArea";
             break;
         case Given::Kind::Item:
-            EXPECT_EQ(w.fun.items[g.a], g.value) << "item " << g.a;
+            EXPECT_EQ(fun.items[g.a], g.value) << "item " << g.a;
             break;
         default:
             ADD_FAILURE() << "not a check";
         }
     }
-    // The rule function and the call end both clear the work registers.
-    EXPECT_EQ(s.Result(), 0);
-}
+};
 
+// Plays each row on a fresh game.
 inline void PlayRows(std::span<const Row> rows)
 {
     for (const Row& row : rows)
-        PlayRow(row);
+        CourtGame().Play(row);
 }
 
 // Rows joined with a unit's standing.

@@ -138,21 +138,15 @@ TEST(MainCastRules, CourtSetsAreRegistered)
 // and the trace is reset after each.
 TEST(MainCastRules, TraceShowsTheRowsAndTheClosingTitle)
 {
-    World w;
-    CourtServices services;
+    CourtGame w;
     w.drama.variables[VarDebugTrace] = 1;
     w.script->Subject = 40;
     w.script->CallKind = CallSummon;
-    RunCallEndRules(*w.script, services);
-    std::vector<std::string> titles;
-    const std::string head = "SetText(1,イベント：";
-    for (const std::string& call : w.drama.calls)
-        if (call.rfind(head, 0) == 0)
-            titles.push_back(call.substr(head.size(), call.find('\r') - head.size()));
-    EXPECT_EQ(titles,
+    RunCallEndRules(*w.script, w.services);
+    EXPECT_EQ(w.TraceTitles(),
         (std::vector<std::string> { "ミシェル本編６", "ミシェル本編５", "ミシェル呼び出し２", "ミシェル呼び出し１",
             "ミシェル個別イベント終了", "キャラ呼び出し終了時処理" }));
-    EXPECT_EQ(services.log, std::vector<std::string> { "Scr72xxSummon1" });
+    EXPECT_EQ(w.Played(), std::vector<std::string> { "Scr72xxSummon1" });
     for (int entry : w.script->EventTrace)
         EXPECT_EQ(entry, -1);
 }
