@@ -33,12 +33,14 @@ const char* const kErrors[] = { "scr/9900.txt(15819)", "scr/9900.txt(17970)", "s
 class EnemyCutInsTest : public BattleFixture
 {
 protected:
+    using BattleFixture::Play;
+
     void Play(int tactic, int area, int kind = GTav::CallExploration)
     {
         Reset();
         script->CallKind = kind;
         script->SubjectArea = area;
-        PlayRoot(kFunctions[tactic]);
+        Play(kFunctions[tactic]);
     }
 };
 
@@ -101,7 +103,7 @@ TEST_F(EnemyCutInsTest, AStopLeavesThePageUp)
     drama.stopAtWait = 1;
     script->CallKind = GTav::CallExploration;
     script->SubjectArea = 7;
-    PlayRoot(u"EnemyCounterCutIn");
+    Play(u"EnemyCounterCutIn");
     EXPECT_EQ(drama.calls.back(), "WaitClick(180)");
 }
 

@@ -44,7 +44,7 @@ protected:
         if (unit > 0 && unit < GTav::kUnitCount)
             data.block.units[unit].status[2] = honour;
         script->Result() = unit;
-        PlayRoot(attacker ? u"HeraldIntroAttacker" : u"HeraldIntroDefender");
+        Play(attacker ? u"HeraldIntroAttacker" : u"HeraldIntroDefender");
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(HeraldIntrosTest, AStopLeavesSoundAndLayersAlone)
     drama.stopAtWait = 1;
     data.block.units[1].status[2] = 0;
     script->Result() = 1;
-    PlayRoot(u"HeraldIntroAttacker");
+    Play(u"HeraldIntroAttacker");
     EXPECT_EQ(drama.calls.back(), "WaitClick(180)");
     EXPECT_EQ(Pages(), 1);
     EXPECT_EQ(Only("SetSound"), Calls {});

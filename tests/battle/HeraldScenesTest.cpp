@@ -36,7 +36,7 @@ TEST_F(HeraldScenesTest, PiecesSpeakThroughTheHerald)
     for (const PieceRow& row : kPieces)
     {
         Reset();
-        PlayRoot(row.name);
+        Play(row.name);
         std::string name = RecordingDrama::Text(row.name);
         EXPECT_EQ(PageLines(), row.lines) << name;
         for (const std::string& speaker : Speakers())
@@ -68,13 +68,13 @@ TEST_F(HeraldScenesTest, PiecesSpeakThroughTheHerald)
 
 TEST_F(HeraldScenesTest, TheWinnerIsProclaimedToTheVictoryMusic)
 {
-    PlayRoot(u"HeraldProclaimWinner");
+    Play(u"HeraldProclaimWinner");
     EXPECT_EQ(drama.calls.front(), "SetMusic(0,tav/mus/mus27.mlf)");
 }
 
 TEST_F(HeraldScenesTest, TheDoubleKnockoutEndsOnATwoLinePageWithAnEmptyThird)
 {
-    PlayRoot(u"HeraldDoubleKnockout");
+    Play(u"HeraldDoubleKnockout");
     Calls lines = Only("SetTextLines(1,");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[1].ends_with("|])")) << lines[1];
@@ -89,7 +89,7 @@ TEST_F(HeraldScenesTest, TheArenaIsResetOntoTheDuelsGround)
         Reset();
         script->CallKind = GTav::CallDuel;
         script->SubjectArea = area;
-        PlayRoot(u"ResetDuelArena");
+        Play(u"ResetDuelArena");
         EXPECT_EQ(drama.calls,
             (Calls { Bac(0, "hb000000"), "SetSprite(1,null)", "SetSprite(10,null)", "SetVoice(null)", "SetText(0,null)",
                 "SetText(1,null)", "SetSprite(11,null)", "SetSprite(12,null)", "SetSprite(13,null)",
@@ -103,14 +103,14 @@ TEST_F(HeraldScenesTest, AStopEndsThePieceAtItsWait)
 {
     drama.stopAtWait = 1;
     script->CallKind = GTav::CallDuel;
-    PlayRoot(u"ResetDuelArena");
+    Play(u"ResetDuelArena");
     EXPECT_EQ(drama.calls.back(), "WaitFrames(30)");
 
     for (const PieceRow& row : kPieces)
     {
         Reset();
         drama.stopAtWait = 1;
-        PlayRoot(row.name);
+        Play(row.name);
         EXPECT_EQ(drama.calls.back(), "WaitClick(180)") << RecordingDrama::Text(row.name);
         EXPECT_EQ(Pages(), 1);
     }

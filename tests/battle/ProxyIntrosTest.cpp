@@ -46,7 +46,7 @@ protected:
         Reset();
         script->SubjectArea = area;
         script->Result() = unit;
-        PlayRoot(u"DispatchProxyIntro");
+        Play(u"DispatchProxyIntro");
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(ProxyIntrosTest, AStopInTheFadeEndsBeforeThePage)
         Reset();
         drama.stopAtWait = 1;
         script->Result() = unit;
-        PlayRoot(u"DispatchProxyIntro");
+        Play(u"DispatchProxyIntro");
         EXPECT_EQ(drama.calls.back(), "WaitFrames(30)") << unit;
     }
 }

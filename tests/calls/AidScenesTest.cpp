@@ -150,7 +150,7 @@ TEST_F(AidScenesTest, ClosingNarrationsEndTheSceneOnlyWhenTheGameGoesOn)
         {
             Reset();
             drama.stopAtWait = stop;
-            PlayRoot(name);
+            Play(name);
             EXPECT_EQ(Has("SetSound(tav/snd/snd002.wav)"), sent);
             EXPECT_EQ(PageLines(), std::vector<int> { 3 });
             EXPECT_EQ(Has("SetSprite(0,tav/spr/bac/hb000100.spr)"), stop == 0) << stop;

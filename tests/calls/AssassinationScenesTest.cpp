@@ -95,7 +95,7 @@ TEST_F(AssassinationScenesTest, TheAdviceNamesThePendingPartner)
 {
     Name(data.block.units[7].name, u"ガストン");
     script->Target = 7;
-    PlayRoot(u"AdviseAssassinationTarget");
+    Play(u"AdviseAssassinationTarget");
     Calls lines = Only("SetTextLines(1,");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("|ガストン殿でございましょう。|"), std::string::npos) << lines[0];
@@ -105,7 +105,7 @@ TEST_F(AssassinationScenesTest, TheAdviceNamesThePendingPartner)
 
     Reset();
     drama.stopAtWait = 1;
-    PlayRoot(u"AdviseAssassinationTarget");
+    Play(u"AdviseAssassinationTarget");
     EXPECT_EQ(drama.calls.back(), "WaitFrames(30)");
 }
 

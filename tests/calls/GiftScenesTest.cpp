@@ -306,7 +306,7 @@ TEST_F(GiftScenesTest, TheRegentAdvisesThePendingPartner)
 {
     Name(Unit(22).name, u"シモン");
     script->Target = 22;
-    PlayRoot(u"AdviseGiftRecipient");
+    Play(u"AdviseGiftRecipient");
     EXPECT_EQ(drama.calls.front(), "SetMusic(30,tav/mus/mus08.mlf)");
     Calls lines = Only("SetTextLines(1,");
     ASSERT_EQ(lines.size(), 2u);

@@ -167,14 +167,14 @@ TEST_F(RiotScenesTest, FailuresShowTheKnightHardPressed)
 
 TEST_F(RiotScenesTest, TheReportsCrowdScenes)
 {
-    PlayRoot(u"RiotSuppressionFailed");
+    Play(u"RiotSuppressionFailed");
     EXPECT_EQ(drama.calls.front(), "SetSound(tav/snd/snd069.wav)");
     EXPECT_EQ(PageLines(), (std::vector<int> { 3, 1 }));
     EXPECT_EQ(Speakers(), (Calls { "群衆", "\u3000\u3000" }));
     EXPECT_LT(Find("SetSprite(11,tav/spr/cha/ce000001.spr)"), Find("SetText(0,\u3000\u3000)"));
     EXPECT_EQ(Tail(7), Emptied());
     Reset();
-    PlayRoot(u"RiotCrowdTurnsOnKnight");
+    Play(u"RiotCrowdTurnsOnKnight");
     EXPECT_EQ(PageLines(), std::vector<int> { 3 });
     EXPECT_EQ(Tail(2), (Calls { "SetSprite(11,tav/spr/cha/ce000001.spr)", "SetSprite(1,null)" }));
 }

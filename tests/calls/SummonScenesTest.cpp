@@ -198,14 +198,14 @@ TEST_F(SummonScenesTest, LordsAndDarkKnights)
 
 TEST_F(SummonScenesTest, TheArrivalAndTheRootClosers)
 {
-    PlayRoot(u"AnnounceSummonArrival");
+    Play(u"AnnounceSummonArrival");
     EXPECT_EQ(drama.calls.front(), "SetSprite(1,tav/spr/cha/ca020031.spr)");
     EXPECT_TRUE(Has("SetMusic(0,tav/mus/mus12.mlf)"));
     EXPECT_EQ(drama.calls.back(), "SetSprite(1,null)");
     for (const char16_t* closer : { u"CloseSummonTogether", u"CloseSummonByLetter" })
     {
         drama.calls.clear();
-        PlayRoot(closer);
+        Play(closer);
         EXPECT_EQ(Calls(drama.calls.begin(), drama.calls.begin() + 5),
             (Calls { "ClearScreen()", "SetSprite(0,tav/spr/bac/hb000100.spr)", "SetTransition(30,tav/trs/trs9.dds,1)",
                 "WaitFrames(30)", "SetSound(tav/snd/snd068.wav)" }));

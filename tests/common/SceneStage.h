@@ -155,8 +155,6 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     bool Play(std::u16string_view name) { return PlayScene(*script, name); }
-    // The same, for tests that play roots beside family members.
-    void PlayRoot(std::u16string_view name) { Play(name); }
 
     // Plays the member of the family for the id with Subject set to it;
     // fails the test when there is none.

@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         RouteFixture::SetUp();
-        UnitRec(1).affinity[21] = 1000;
-        UnitRec(21).affinity[1] = 1000;
+        U(1).affinity[21] = 1000;
+        U(21).affinity[1] = 1000;
         script->SceneChoice() = -1;
     }
     // A fresh game over the same recording drama, the host running again.
@@ -29,8 +29,8 @@ protected:
         drama.stopAtWait = 0;
         SetUp();
     }
-    int Princess() { return static_cast<int>(UnitRec(1).affinity[21]); }
-    int Knight() { return static_cast<int>(UnitRec(21).affinity[1]); }
+    int Princess() { return static_cast<int>(U(1).affinity[21]); }
+    int Knight() { return static_cast<int>(U(21).affinity[1]); }
 };
 
 struct ConsolationCase

@@ -44,8 +44,8 @@ TEST_P(Knight21LoveChapter, RaiseAndSeenFlag)
         script = nullptr;
         data = nullptr;
         SetUp();
-        UnitRec(1).affinity[21] = 1000;
-        UnitRec(21).affinity[1] = 1000;
+        U(1).affinity[21] = 1000;
+        U(21).affinity[1] = 1000;
         drama.variables[kStoryActive21] = c.storyActive;
         if (replay)
             data->SetState(4);
@@ -57,8 +57,8 @@ TEST_P(Knight21LoveChapter, RaiseAndSeenFlag)
         {
             EXPECT_EQ(Count(c.seen), 1);
         }
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[21]), replay ? 1000 : c.princess);
-        EXPECT_EQ(static_cast<int>(UnitRec(21).affinity[1]), replay ? 1000 : c.knight);
+        EXPECT_EQ(static_cast<int>(U(1).affinity[21]), replay ? 1000 : c.princess);
+        EXPECT_EQ(static_cast<int>(U(21).affinity[1]), replay ? 1000 : c.knight);
         EXPECT_EQ(drama.variables[kStoryActive21], c.storyActive);
     }
 }

@@ -43,11 +43,11 @@ TEST_P(Knight21Resolve, AnswersAndTheirBranch)
 {
     const ResolveCase& c = GetParam();
     data->Area(1)->AddRetainer(21);
-    UnitRec(21).master = kLord;
-    UnitRec(21).contractTerm = 9999;
-    UnitRec(21).condition = 1;
-    UnitRec(1).affinity[21] = 1000;
-    UnitRec(21).affinity[1] = 1000;
+    U(21).master = kLord;
+    U(21).contractTerm = 9999;
+    U(21).condition = 1;
+    U(1).affinity[21] = 1000;
+    U(21).affinity[1] = 1000;
     script->SceneChoice() = -1;
     script->SceneChoice2() = -1;
     if (c.replay)
@@ -56,14 +56,14 @@ TEST_P(Knight21Resolve, AnswersAndTheirBranch)
     EXPECT_EQ(Count("MarkSeen(76)"), 1);
     EXPECT_EQ(script->SceneChoice(), c.path);
     EXPECT_EQ(script->SceneChoice2(), c.path2);
-    EXPECT_EQ(static_cast<int>(UnitRec(21).condition), c.condition);
+    EXPECT_EQ(static_cast<int>(U(21).condition), c.condition);
     EXPECT_EQ(fun.items[1279], c.book ? 1 : 0);
     EXPECT_EQ(Count("SetSound(tav/snd/snd068.wav)"), c.book ? 1 : 0);
-    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[21]), 1000 + c.gain);
-    EXPECT_EQ(static_cast<int>(UnitRec(21).affinity[1]), 1000 + c.gain);
+    EXPECT_EQ(static_cast<int>(U(1).affinity[21]), 1000 + c.gain);
+    EXPECT_EQ(static_cast<int>(U(21).affinity[1]), 1000 + c.gain);
     EXPECT_EQ(data->Area(1)->FindRetainer(21) < 0, c.released);
-    EXPECT_EQ(static_cast<int>(UnitRec(21).master), c.released ? 0 : kLord);
-    EXPECT_EQ(static_cast<int>(UnitRec(21).contractTerm), c.released ? 0 : 9999);
+    EXPECT_EQ(static_cast<int>(U(21).master), c.released ? 0 : kLord);
+    EXPECT_EQ(static_cast<int>(U(21).contractTerm), c.released ? 0 : 9999);
     if (c.report)
     {
         EXPECT_EQ(Count(c.report), 1);
@@ -87,8 +87,8 @@ TEST_F(RouteFixture, Knight21HeartsickSwitchAndLateAffinity)
     drama.host.running = true;
     drama.stopAtWait = 0;
     SetUp();
-    UnitRec(1).affinity[21] = 1000;
-    UnitRec(21).affinity[1] = 1000;
+    U(1).affinity[21] = 1000;
+    U(21).affinity[1] = 1000;
     Play(u"Scr4000Heartsick", { 2, 9 });
     EXPECT_EQ(Count("ReportScriptError(scr/4000.txt(5360))"), 1);
     const int waits = drama.waits;
@@ -99,11 +99,11 @@ TEST_F(RouteFixture, Knight21HeartsickSwitchAndLateAffinity)
     drama.host.running = true;
     drama.stopAtWait = waits; // the scene end's wait
     SetUp();
-    UnitRec(1).affinity[21] = 1000;
-    UnitRec(21).affinity[1] = 1000;
+    U(1).affinity[21] = 1000;
+    U(21).affinity[1] = 1000;
     Play(u"Scr4000Heartsick", { 2, 9 });
-    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[21]), 1600);
-    EXPECT_EQ(static_cast<int>(UnitRec(21).affinity[1]), 1600);
+    EXPECT_EQ(static_cast<int>(U(1).affinity[21]), 1600);
+    EXPECT_EQ(static_cast<int>(U(21).affinity[1]), 1600);
 }
 
 } // namespace

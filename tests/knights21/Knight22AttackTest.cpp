@@ -52,15 +52,15 @@ TEST_F(RouteFixture, Knight22NightAttackDefendersEndingAndPrice)
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         for (int unit : { 22, 28, 38 })
         {
-            UnitRec(unit).life = 1;
-            UnitRec(unit).turnsHere = 1;
+            U(unit).life = 1;
+            U(unit).turnsHere = 1;
         }
-        UnitRec(22).master = c.master22;
-        UnitRec(28).master = 1;
-        UnitRec(28).turnsHere = c.turnsHere28;
-        UnitRec(38).master = c.master38;
-        UnitRec(1).affinity[22] = 1000;
-        UnitRec(22).affinity[1] = 1000;
+        U(22).master = c.master22;
+        U(28).master = 1;
+        U(28).turnsHere = c.turnsHere28;
+        U(38).master = c.master38;
+        U(1).affinity[22] = 1000;
+        U(22).affinity[1] = 1000;
         data->Area(1)->SetStat(0, 1000);
         data->Area(1)->SetStat(2, 450);
         for (int sector = 3; sector <= 6; ++sector)
@@ -79,8 +79,8 @@ TEST_F(RouteFixture, Knight22NightAttackDefendersEndingAndPrice)
         EXPECT_EQ(drama.variables[kGameOver], c.gameOver ? 1 : 0) << name;
         EXPECT_EQ(Count("SetSprite(0,tav/spr/bac/ib040000.spr)"), c.gameOver ? 1 : 0) << name;
         EXPECT_EQ(Count("SetVoice(tav/vce/sim/sim_41204702.wav)"), c.gameOver ? 0 : 1) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), c.paid ? 1700 : 1000) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(22).affinity[1]), c.paid ? 1700 : 1000) << name;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[22]), c.paid ? 1700 : 1000) << name;
+        EXPECT_EQ(static_cast<int>(U(22).affinity[1]), c.paid ? 1700 : 1000) << name;
         EXPECT_EQ(Sector(data, 0), c.paid ? 1500 : 1000) << name;
         EXPECT_EQ(Sector(data, 2), c.paid ? 100 : 450) << name;
         for (int sector = 3; sector <= 6; ++sector)
@@ -92,7 +92,7 @@ TEST_F(RouteFixture, Knight22NightAttackDefendersEndingAndPrice)
 // The game ends only when the darkness picture was clicked through.
 TEST_F(RouteFixture, Knight22NightAttackStoppedOnTheLastPictureEndsNoGame)
 {
-    UnitRec(22).master = 0;
+    U(22).master = 0;
     drama.variables[kGameOver] = 0;
     Play(u"Scr4120GracefulCruelty", { 0 });
     const int waits = drama.waits;

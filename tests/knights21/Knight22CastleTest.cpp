@@ -53,10 +53,10 @@ TEST_F(RouteFixture, Knight22CastleAnswersReleaseAndRaises)
             word = kReset;
         if (data->Area(1)->FindRetainer(22) < 0)
             data->Area(1)->AddRetainer(22);
-        UnitRec(22).master = 1;
-        UnitRec(22).contractTerm = 12;
-        UnitRec(1).affinity[22] = 1000;
-        UnitRec(22).affinity[1] = 1000;
+        U(22).master = 1;
+        U(22).contractTerm = 12;
+        U(1).affinity[22] = 1000;
+        U(22).affinity[1] = 1000;
         drama.variables[kSummonMood22] = 0;
         Play(c.scene, c.answers);
         const std::string name = RecordingDrama::Text(c.scene) + " " + std::to_string(c.answers.size()) + " answers "
@@ -64,10 +64,10 @@ TEST_F(RouteFixture, Knight22CastleAnswersReleaseAndRaises)
         EXPECT_EQ(script->SceneChoice(), c.choice) << name;
         EXPECT_EQ(script->SceneChoice2(), c.firstAnswer) << name;
         EXPECT_EQ(data->Area(1)->FindRetainer(22) < 0, c.released) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(22).master), c.released ? 0 : 1) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(22).contractTerm), c.released ? 0 : 12) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), 1000 + c.gain) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(22).affinity[1]), 1000 + c.gain) << name;
+        EXPECT_EQ(static_cast<int>(U(22).master), c.released ? 0 : 1) << name;
+        EXPECT_EQ(static_cast<int>(U(22).contractTerm), c.released ? 0 : 12) << name;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[22]), 1000 + c.gain) << name;
+        EXPECT_EQ(static_cast<int>(U(22).affinity[1]), 1000 + c.gain) << name;
         EXPECT_EQ(drama.variables[kSummonMood22], c.scene == std::u16string(u"Scr4120HomelandChild") ? 1 : 0) << name;
         if (c.report)
         {

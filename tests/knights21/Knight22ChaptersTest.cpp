@@ -65,14 +65,14 @@ TEST_F(RouteFixture, Knight22ChapterAnswersAndRaises)
             fun.items[kBirdcage] = 0;
             drama.variables[41] = c.progress;
             drama.variables[14] = storyActive;
-            UnitRec(1).affinity[22] = 1000;
-            UnitRec(22).affinity[1] = 1000;
+            U(1).affinity[22] = 1000;
+            U(22).affinity[1] = 1000;
             Play(c.scene, c.answers);
             const std::string name = RecordingDrama::Text(c.scene) + " progress " + std::to_string(c.progress)
                 + (c.replay ? " replay" : "") + " story " + std::to_string(storyActive);
             EXPECT_EQ(script->SceneChoice(), c.choice) << name;
-            EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), 1000 + c.princessGain) << name;
-            EXPECT_EQ(static_cast<int>(UnitRec(22).affinity[1]), 1000 + (storyActive == 1 ? c.knightGain : 0)) << name;
+            EXPECT_EQ(static_cast<int>(U(1).affinity[22]), 1000 + c.princessGain) << name;
+            EXPECT_EQ(static_cast<int>(U(22).affinity[1]), 1000 + (storyActive == 1 ? c.knightGain : 0)) << name;
             EXPECT_EQ(Count(kPiece1Voice), c.piece1) << name;
             if (c.report)
             {

@@ -43,7 +43,7 @@ TEST_F(RouteFixture, Knight22LeadInLastAnswerAndRefusal)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         script->SceneChoice() = kReset;
-        UnitRec(22).condition = 0;
+        U(22).condition = 0;
         drama.variables[kExit22] = 0;
         Play(c.scene, c.answers);
         const std::string name
@@ -51,7 +51,7 @@ TEST_F(RouteFixture, Knight22LeadInLastAnswerAndRefusal)
         EXPECT_EQ(script->SceneChoice(), c.choice) << name;
         EXPECT_EQ(Count(c.seen), 1) << name;
         EXPECT_EQ(Count("SetVoice(tav/vce/rao/rao_41701601.wav)"), c.bites ? 1 : 0) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(22).condition), c.leaves ? 2 : 0) << name;
+        EXPECT_EQ(static_cast<int>(U(22).condition), c.leaves ? 2 : 0) << name;
         EXPECT_EQ(drama.variables[kExit22], c.leaves ? 1 : 0) << name;
         EXPECT_EQ(Count("SetVoice(tav/vce/god/god_41701101.wav)"), c.scene == std::u16string(u"Scr4170EndingLeadIn"))
             << name;
@@ -82,7 +82,7 @@ TEST_F(RouteFixture, Knight22EndingCodasGuestsAndItem)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         for (int unit : { 2, 4, 8, 9, 10, 11, 25, 28, 34 })
-            UnitRec(unit).life = c.alive ? 1 : 2;
+            U(unit).life = c.alive ? 1 : 2;
         drama.variables[kEndingItem] = 0;
         Play(u"Scr4171Ending", { 1 });
         const std::string name = std::string(c.replay ? "replay" : "play") + (c.alive ? " alive" : " dead");

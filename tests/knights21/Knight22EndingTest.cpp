@@ -28,7 +28,7 @@ TEST_F(RouteFixture, Knight22ChancellorEndingPlaysLord10OnlyWhileAlive)
 {
     for (const ConnectorCase& c : kConnectors)
     {
-        UnitRec(10).life = c.lord10Life;
+        U(10).life = c.lord10Life;
         Play(u"Scr4172EndingConnector22");
         EXPECT_EQ(script->Result(), c.lord10Life) << c.lord10Life;
         EXPECT_EQ(PagesOf("マルグリット"), c.augustePages) << c.lord10Life;
@@ -41,7 +41,7 @@ TEST_F(RouteFixture, Knight22ChancellorEndingPlaysLord10OnlyWhileAlive)
 
 TEST_F(RouteFixture, Knight22ChancellorEndingStopsWithItsPiece)
 {
-    UnitRec(10).life = 1;
+    U(10).life = 1;
     drama.stopAtWait = 3; // inside the tower
     Play(u"Scr4172EndingConnector22");
     EXPECT_EQ(Count("SetSprite(0,tav/spr/bac/ha070000.spr)"), 0);

@@ -36,15 +36,15 @@ TEST_F(RouteFixture, Knight22ParadePlotAndRaises)
     for (const ParadeCase& c : kParades)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        UnitRec(2).life = c.chancellorLife;
-        UnitRec(1).affinity[22] = 1000;
-        UnitRec(22).affinity[1] = 1000;
+        U(2).life = c.chancellorLife;
+        U(1).affinity[22] = 1000;
+        U(22).affinity[1] = 1000;
         Play(c.scene);
         const std::string name
             = RecordingDrama::Text(c.scene) + " life " + std::to_string(c.chancellorLife) + (c.replay ? " replay" : "");
         EXPECT_EQ(Count("SetVoice(tav/vce/god/god_41209201.wav)"), c.plot ? 1 : 0) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), 1000 + c.gain) << name;
-        EXPECT_EQ(static_cast<int>(UnitRec(22).affinity[1]), 1000 + c.gain) << name;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[22]), 1000 + c.gain) << name;
+        EXPECT_EQ(static_cast<int>(U(22).affinity[1]), 1000 + c.gain) << name;
         for (const std::string& call : drama.calls)
             EXPECT_TRUE(call.rfind("SetVariable(", 0) != 0 && call.rfind("SetFlag(", 0) != 0) << name << " " << call;
     }

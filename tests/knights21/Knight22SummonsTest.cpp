@@ -45,12 +45,12 @@ TEST_F(RouteFixture, Knight22SummonAnswersAndTheirRaise)
         for (const SummonCase& c : kSummons)
         {
             script->ReplayMode() = replay ? 1 : 0;
-            UnitRec(1).affinity[22] = 1000;
-            UnitRec(22).affinity[1] = 1000;
+            U(1).affinity[22] = 1000;
+            U(22).affinity[1] = 1000;
             Play(c.scene, c.answers);
             const std::string name = RecordingDrama::Text(c.scene) + " " + std::to_string(c.answers[0]);
-            EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), 1000 + (replay ? 0 : c.gain)) << name << replay;
-            EXPECT_EQ(static_cast<int>(UnitRec(22).affinity[1]), 1000) << name;
+            EXPECT_EQ(static_cast<int>(U(1).affinity[22]), 1000 + (replay ? 0 : c.gain)) << name << replay;
+            EXPECT_EQ(static_cast<int>(U(22).affinity[1]), 1000) << name;
             EXPECT_EQ(Count("SetSound(tav/snd/snd012.wav)") > 0, c.leaves) << name;
             if (c.report)
             {
@@ -61,10 +61,10 @@ TEST_F(RouteFixture, Knight22SummonAnswersAndTheirRaise)
 
 TEST_F(RouteFixture, Knight22SettledInTheCapitalLeavesTheStageForAChoice)
 {
-    UnitRec(1).affinity[22] = 1000;
+    U(1).affinity[22] = 1000;
     Play(u"Scr4151AutoStoryPiece1");
     EXPECT_EQ(PagesOf("シモン"), 3);
-    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), 1000);
+    EXPECT_EQ(static_cast<int>(U(1).affinity[22]), 1000);
     ASSERT_GE(drama.calls.size(), 2u);
     EXPECT_EQ(drama.calls.back(), "SetTransition(0,null,0)");
     EXPECT_EQ(Count("ClearScreen()"), 1); // its opening only: no scene end
@@ -76,9 +76,9 @@ TEST_F(RouteFixture, Knight22SummonStoppedOnItsLastPageRaisesNothing)
     const int waits = drama.waits;
     drama.host.running = true;
     drama.stopAtWait = waits;
-    UnitRec(1).affinity[22] = 1000;
+    U(1).affinity[22] = 1000;
     Play(u"Scr4151Summon2", { 1 });
-    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[22]), 1000);
+    EXPECT_EQ(static_cast<int>(U(1).affinity[22]), 1000);
 }
 
 } // namespace

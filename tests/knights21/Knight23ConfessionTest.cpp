@@ -41,13 +41,13 @@ TEST_F(RouteFixture, Knight23MurderTakesHimOutOfPlayOnEveryPath)
     for (const LetterCase& c : kLetters)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        UnitRec(23).condition = 0;
+        U(23).condition = 0;
         drama.variables[kExit23] = 0;
         fun.items[kLetter] = 0;
         data->Block().areas[1].stats[0] = 1000;
         Play(u"Scr4200Assassination", { c.answer });
         EXPECT_EQ(Count("MarkSeen(222)"), 1);
-        EXPECT_EQ(static_cast<int>(UnitRec(23).condition), 2) << c.answer;
+        EXPECT_EQ(static_cast<int>(U(23).condition), 2) << c.answer;
         EXPECT_EQ(drama.variables[kExit23], 1) << c.answer;
         EXPECT_EQ(fun.items[kLetter], c.gift ? 1 : 0) << c.answer;
         EXPECT_EQ(static_cast<int>(data->Block().areas[1].stats[0]), 1000 + c.comfort) << c.answer;
@@ -68,12 +68,12 @@ TEST_F(RouteFixture, Knight23MurderStoppedBeforeItsEndLeavesHimInPlay)
     const int choiceWait = drama.choiceWaits.at(0);
     for (int stopAt : { choiceWait - 1, allWaits - 1 })
     {
-        UnitRec(23).condition = 0;
+        U(23).condition = 0;
         drama.variables[kExit23] = 0;
         drama.host.running = true;
         drama.stopAtWait = stopAt;
         Play(u"Scr4200Assassination", { 2 });
-        EXPECT_EQ(static_cast<int>(UnitRec(23).condition), 0) << stopAt;
+        EXPECT_EQ(static_cast<int>(U(23).condition), 0) << stopAt;
         EXPECT_EQ(drama.variables[kExit23], 0) << stopAt;
     }
 }
@@ -101,13 +101,13 @@ TEST_F(RouteFixture, Knight23ConfessionDrawsThemCloserOutsideAReplay)
     for (const ConfessionCase& c : kConfessions)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(c.scene, c.answers);
         EXPECT_EQ(Count("MarkSeen(414)"), 1);
         EXPECT_EQ(Count("SetVoice(tav/vce/rol/rol_42525057.wav)"), 1) << c.answers[0];
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.gain) << c.answers[0];
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.gain) << c.answers[0];
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.gain) << c.answers[0];
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.gain) << c.answers[0];
     }
 }
 

@@ -15,7 +15,7 @@ TEST_F(RouteFixture, Knight23EndingShowsTheCoronationFirst)
 {
     for (const char16_t* scene : { u"Scr4271Ending", u"Scr4271EndingBody" })
     {
-        UnitRec(23).affinity[1] = 1234;
+        U(23).affinity[1] = 1234;
         Play(scene);
         const auto seen = std::find(drama.calls.begin(), drama.calls.end(), "MarkSeen(225)");
         ASSERT_NE(seen, drama.calls.end());
@@ -23,7 +23,7 @@ TEST_F(RouteFixture, Knight23EndingShowsTheCoronationFirst)
         EXPECT_EQ(Count("SetMusic(30,tav/mus/mus02.mlf)"), 1);
         EXPECT_EQ(PagesOf("ロラン"), 3);
         EXPECT_EQ(PagesOf("侍女"), 5);
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1234);
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1234);
     }
 }
 

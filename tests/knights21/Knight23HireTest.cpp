@@ -53,13 +53,13 @@ TEST_F(RouteFixture, Knight23AudienceAnswersTakeTheirPages)
 TEST_F(RouteFixture, Knight23RecruitmentMarksItselfSeenOnly)
 {
     data->Area(1)->AddRetainer(23);
-    UnitRec(23).master = kLord;
-    UnitRec(23).contractTerm = 12;
+    U(23).master = kLord;
+    U(23).contractTerm = 12;
     Play(u"Scr4210Contract", { 2, 1 });
     EXPECT_EQ(Count("MarkSeen(221)"), 1);
     EXPECT_EQ(PagesOf("ロラン"), 18 + 1 + 1 + 2);
-    EXPECT_EQ(static_cast<int>(UnitRec(23).master), kLord);
-    EXPECT_EQ(static_cast<int>(UnitRec(23).contractTerm), 12);
+    EXPECT_EQ(static_cast<int>(U(23).master), kLord);
+    EXPECT_EQ(static_cast<int>(U(23).contractTerm), 12);
 }
 
 TEST_F(RouteFixture, Knight23PoisonTalkSpeakerOrder)

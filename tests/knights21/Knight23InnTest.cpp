@@ -56,15 +56,15 @@ TEST_F(RouteFixture, Knight23InnTableHasTheKnightsFoundThere)
     {
         for (const Guest& g : { c.julien, c.theo, c.hugues })
         {
-            UnitRec(g.unit).location = g.location;
-            UnitRec(g.unit).master = g.master;
-            UnitRec(g.unit).life = g.life;
+            U(g.unit).location = g.location;
+            U(g.unit).master = g.master;
+            U(g.unit).life = g.life;
         }
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         drama.variables[kStoryActive] = 1;
         fun.items[1414] = fun.items[1451] = fun.items[1471] = 0;
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(u"Scr4200InnComrades1", { 0, 0, 0 });
         EXPECT_EQ(PagesOf("ジュリアン"), c.julienPages) << c.replay;
         EXPECT_EQ(PagesOf("テオ"), c.theoPages) << c.replay;
@@ -80,8 +80,8 @@ TEST_F(RouteFixture, Knight23InnTableHasTheKnightsFoundThere)
         EXPECT_EQ(Count("SetVoice(tav/vce/hug/hug_42523002.wav)"), c.huguesPages > 0 ? 1 : 0);
         for (int dress : { 1414, 1451, 1471 })
             EXPECT_EQ(fun.items[dress], c.replay ? 0 : 1) << dress;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.gain);
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.gain);
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.gain);
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.gain);
     }
 }
 
@@ -114,11 +114,11 @@ TEST_F(RouteFixture, Knight23PastWomanScenesDrawThemCloser)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         drama.variables[kStoryActive] = c.story;
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(c.scene, { c.answer, c.answer });
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.toRoland) << c.answer;
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.toPrincess) << c.answer;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.toRoland) << c.answer;
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.toPrincess) << c.answer;
         if (c.report)
         {
             EXPECT_EQ(Count(c.report), 1);
@@ -131,13 +131,13 @@ TEST_F(RouteFixture, Knight23PastWomanScenesDrawThemCloser)
 TEST_F(RouteFixture, Knight23BarmaidGainsOnceWhenStoppedInItsOpening)
 {
     drama.variables[kStoryActive] = 1;
-    UnitRec(1).affinity[23] = 1000;
-    UnitRec(23).affinity[1] = 1000;
+    U(1).affinity[23] = 1000;
+    U(23).affinity[1] = 1000;
     drama.stopAtWait = 1;
     Play(u"Scr4200FormerLover2", { 0, 0 });
     EXPECT_EQ(Count("MarkSeen(412)"), 1);
-    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1700);
-    EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1700);
+    EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1700);
+    EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1700);
 }
 
 } // namespace

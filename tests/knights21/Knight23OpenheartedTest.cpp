@@ -37,13 +37,13 @@ TEST_F(RouteFixture, Knight23BalconyDrawsThemCloserWhileHisStoryRuns)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         drama.variables[kStoryActive] = c.story;
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(u"Scr4200Openhearted2", { 2 });
         EXPECT_EQ(Count("MarkSeen(211)"), 1);
         EXPECT_EQ(PagesOf("侍女"), 3 + 4 + 1 + 4) << c.story;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.toRoland) << c.story << c.replay;
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.toPrincess) << c.story << c.replay;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.toRoland) << c.story << c.replay;
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.toPrincess) << c.story << c.replay;
     }
 }
 
@@ -81,15 +81,15 @@ TEST_F(RouteFixture, Knight23DatesLeaveTheirAnswersAndTheSecretDrawsThemCloser)
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         script->SceneChoice() = kUnset;
         script->SceneChoice2() = kUnset;
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(c.scene, c.answers);
         const std::string which = RecordingDrama::Text(c.scene) + " " + std::to_string(c.answers[0]);
         EXPECT_EQ(script->SceneChoice(), c.choice) << which;
         EXPECT_EQ(script->SceneChoice2(), c.choice2) << which;
         EXPECT_EQ(Count("MarkSeen(220)"), c.secret ? 1 : 0) << which;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.gain) << which;
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.gain) << which;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.gain) << which;
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.gain) << which;
         if (c.report)
         {
             EXPECT_EQ(Count(c.report), 1) << which;

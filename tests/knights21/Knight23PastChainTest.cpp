@@ -43,8 +43,8 @@ TEST_F(RouteFixture, Knight23HuntEveryAnswerReachesTheAftermathAndTheGain)
     for (const HuntCase& c : kHunts)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(u"Scr4201Enchantress3", c.answers);
         const std::string which = std::to_string(c.answers[0]) + std::to_string(c.answers[1])
             + std::to_string(c.answers[2]) + std::to_string(c.answers[3]);
@@ -53,8 +53,8 @@ TEST_F(RouteFixture, Knight23HuntEveryAnswerReachesTheAftermathAndTheGain)
         for (const char* wayOut : { "SetVoice(tav/vce/rol/rol_42425626.wav)", "SetVoice(tav/vce/rol/rol_42425634.wav)",
                  "SetVoice(tav/vce/rol/rol_42425641.wav)" })
             EXPECT_EQ(Count(wayOut), c.wayOut && std::string(c.wayOut) == wayOut ? 1 : 0) << which << wayOut;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.gain) << which;
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.gain) << which;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.gain) << which;
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.gain) << which;
         if (c.report)
         {
             EXPECT_EQ(Count(c.report), 1) << which;
@@ -74,8 +74,8 @@ TEST_F(RouteFixture, Knight23HuntStoppedAtTheFireGainsNothing)
             return call.rfind("WaitFrames", 0) == 0 || call.rfind("WaitClick", 0) == 0
                 || call.rfind("SelectChoice", 0) == 0;
         }));
-    UnitRec(1).affinity[23] = 1000;
-    UnitRec(23).affinity[1] = 1000;
+    U(1).affinity[23] = 1000;
+    U(23).affinity[1] = 1000;
     drama.host.running = true;
     drama.stopAtWait = waitsBefore + 1;
     Play(u"Scr4201Enchantress3", { 0, 0, 0, 0 });
@@ -84,8 +84,8 @@ TEST_F(RouteFixture, Knight23HuntStoppedAtTheFireGainsNothing)
     ASSERT_GT(drama.stopCall, static_cast<std::size_t>(fireAt - drama.calls.begin()));
     EXPECT_EQ(drama.calls[drama.stopCall - 1], "WaitClick(180)");
     EXPECT_EQ(Count("SetVoice(tav/vce/mai/mai_42425608.wav)"), 0);
-    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000);
-    EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000);
+    EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000);
+    EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000);
     EXPECT_EQ(std::count(fireAt, drama.calls.end(), kPlainEnd), 1);
 }
 

@@ -59,15 +59,15 @@ TEST_F(RouteFixture, Knight23SettlingThePastAnswersAndTheirGain)
     for (const SettlingCase& c : kSettlings)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(c.scene, { c.answer });
         EXPECT_EQ(Count("MarkSeen(417)"), 1);
         EXPECT_EQ(PagesOf("ロラン"), c.rolandPages) << c.answer;
         EXPECT_EQ(PagesOf("摂政"), c.regentPages) << c.answer;
         EXPECT_EQ(PagesOf("侍女"), 6) << c.answer;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.gain) << c.answer << c.replay;
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.gain) << c.answer << c.replay;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.gain) << c.answer << c.replay;
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.gain) << c.answer << c.replay;
         if (c.report)
         {
             EXPECT_EQ(Count(c.report), 1);
@@ -80,12 +80,12 @@ TEST_F(RouteFixture, Knight23TimeHealsAnswersAndTheirGain)
     for (const TimeHealsCase& c : kTimeHeals)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(u"Scr4201TimeHeals", { c.answer });
         EXPECT_EQ(Count("MarkSeen(418)"), 1);
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000 + c.gain) << c.answer << c.replay;
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000 + c.gain) << c.answer << c.replay;
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000 + c.gain) << c.answer << c.replay;
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000 + c.gain) << c.answer << c.replay;
         EXPECT_EQ(Count("SetVoice(tav/vce/rol/rol_42205301.wav)"), c.poisonTalk ? 1 : 0) << c.answer;
         if (c.report)
         {
@@ -100,11 +100,11 @@ TEST_F(RouteFixture, Knight23TimeHealsStoppedInThePoisonTalkGainsNothing)
     const int waits = drama.waits;
     drama.host.running = true;
     drama.stopAtWait = waits - 2; // inside the poison talk's last pages
-    UnitRec(1).affinity[23] = 1000;
-    UnitRec(23).affinity[1] = 1000;
+    U(1).affinity[23] = 1000;
+    U(23).affinity[1] = 1000;
     Play(u"Scr4201TimeHeals", { 0 });
-    EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000);
-    EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000);
+    EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000);
+    EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000);
     EXPECT_EQ(Count("SetVoice(tav/vce/mai/mai_42205309.wav)"), 0);
 }
 

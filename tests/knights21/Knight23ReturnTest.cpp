@@ -56,8 +56,8 @@ TEST_F(RouteFixture, Knight23ReturnReceptionsTakeTheirScenes)
     {
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         script->SceneChoice() = kUnset;
-        UnitRec(1).affinity[23] = 1000;
-        UnitRec(23).affinity[1] = 1000;
+        U(1).affinity[23] = 1000;
+        U(23).affinity[1] = 1000;
         Play(c.scene, c.answers);
         const std::string which = RecordingDrama::Text(c.scene) + " " + std::to_string(c.answers[0]);
         EXPECT_EQ(script->SceneChoice(), c.choice) << which;
@@ -66,8 +66,8 @@ TEST_F(RouteFixture, Knight23ReturnReceptionsTakeTheirScenes)
         EXPECT_EQ(Count(kMaidAfter), c.maidAfter ? 1 : 0) << which;
         EXPECT_EQ(Count(kBlow), c.blow ? 1 : 0) << which;
         EXPECT_EQ(Count("SetSprite(9,null)"), 0) << which;
-        EXPECT_EQ(static_cast<int>(UnitRec(1).affinity[23]), 1000);
-        EXPECT_EQ(static_cast<int>(UnitRec(23).affinity[1]), 1000);
+        EXPECT_EQ(static_cast<int>(U(1).affinity[23]), 1000);
+        EXPECT_EQ(static_cast<int>(U(23).affinity[1]), 1000);
         if (c.report)
         {
             EXPECT_EQ(Count(c.report), 1) << which;

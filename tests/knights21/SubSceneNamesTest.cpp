@@ -60,12 +60,12 @@ TEST_F(RouteFixture, Knight21DismissalReleasesHimOutsideReplay)
     {
         if (c.listed && data->Area(1)->FindRetainer(21) < 0)
             data->Area(1)->AddRetainer(21);
-        UnitRec(21).master = kLord;
-        UnitRec(21).contractTerm = 9999;
+        U(21).master = kLord;
+        U(21).contractTerm = 9999;
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
         Play(u"Scr4000ResolveDismissal");
-        EXPECT_EQ(static_cast<int>(UnitRec(21).master), c.released ? 0 : kLord);
-        EXPECT_EQ(static_cast<int>(UnitRec(21).contractTerm), c.released ? 0 : 9999);
+        EXPECT_EQ(static_cast<int>(U(21).master), c.released ? 0 : kLord);
+        EXPECT_EQ(static_cast<int>(U(21).contractTerm), c.released ? 0 : 9999);
         EXPECT_EQ(data->Area(1)->FindRetainer(21) >= 0, c.listed && !c.released);
         if (data->Area(1)->FindRetainer(21) >= 0)
             data->Area(1)->RemoveRetainer(21);

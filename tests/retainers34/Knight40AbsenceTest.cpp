@@ -14,10 +14,10 @@ protected:
     void SetUp() override
     {
         RouteFixture::SetUp();
-        UnitRec(1).status[2] = 3000;
-        UnitRec(1).status[1] = 3000;
-        UnitRec(40).affinity[1] = 1000;
-        UnitRec(1).affinity[40] = 1000;
+        U(1).status[2] = 3000;
+        U(1).status[1] = 3000;
+        U(40).affinity[1] = 1000;
+        U(1).affinity[40] = 1000;
         data->Block().areas[1].stats[0] = 1000;
     }
 };
@@ -28,16 +28,16 @@ TEST_F(Knight40Absence, LeavingTakesHimOffHisMastersList)
     {
         SCOPED_TRACE(state);
         data->SetState(state);
-        UnitRec(40).life = 1;
-        UnitRec(40).master = kLord;
-        UnitRec(kLord).location = 1;
+        U(40).life = 1;
+        U(40).master = kLord;
+        U(kLord).location = 1;
         data->Area(1)->AddRetainer(40);
         ASSERT_GE(data->Area(1)->FindRetainer(40), 0);
 
         Play(u"Scr7220MainStory1");
 
         EXPECT_EQ(PagesOf("ミシェル"), 6);
-        EXPECT_EQ(UnitRec(40).life, 2);
+        EXPECT_EQ(U(40).life, 2);
         EXPECT_EQ(data->Area(1)->FindRetainer(40), -1);
         EXPECT_EQ(Count("MarkSeen(100)"), 1);
         EXPECT_EQ(Count("SetVariable(776,1)"), 1);
@@ -79,12 +79,12 @@ TEST_P(Knight40Decision, EachAnswer)
 
     Play(u"Scr7220MainStory2", { c.answer });
 
-    EXPECT_EQ(UnitRec(1).status[2], 2700); // lowered before anything is shown, also in replay
+    EXPECT_EQ(U(1).status[2], 2700); // lowered before anything is shown, also in replay
     EXPECT_EQ(script->SceneChoice(), c.answer);
     EXPECT_EQ(data->Block().areas[1].funds, c.fundsAfter);
     EXPECT_EQ(data->Block().areas[1].stats[0], c.areaValueAfter);
-    EXPECT_EQ(UnitRec(40).affinity[1], c.michelTowardPrincess);
-    EXPECT_EQ(UnitRec(1).affinity[40], c.princessTowardMichel);
+    EXPECT_EQ(U(40).affinity[1], c.michelTowardPrincess);
+    EXPECT_EQ(U(1).affinity[40], c.princessTowardMichel);
     EXPECT_EQ(PagesOf("摂政"), c.regentPages);
     EXPECT_EQ(PagesOf("侍女"), c.maidPages);
     EXPECT_EQ(PagesOf("リュシエンヌ"), c.answer <= 1 ? 1 : 0);
@@ -98,9 +98,9 @@ TEST_F(Knight40Absence, ReportsRaiseThePrincessAffinityInAGame)
 {
     for (const char16_t* scene : { u"Scr72xxMainStory3", u"Scr72xxMainStory4" })
     {
-        UnitRec(1).affinity[40] = 1000;
+        U(1).affinity[40] = 1000;
         Play(scene);
-        EXPECT_EQ(UnitRec(1).affinity[40], 2600);
+        EXPECT_EQ(U(1).affinity[40], 2600);
     }
     EXPECT_EQ(PagesOf("摂政"), 5);
     EXPECT_EQ(PagesOf("侍女"), 3);

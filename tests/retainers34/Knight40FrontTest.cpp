@@ -42,13 +42,13 @@ TEST_P(Knight40Hire, EachAnswer)
     {
         for (int i = 0; c.fullSeat && i < kLordLevel; ++i)
             data->Area(1)->AddRetainer(21 + i);
-        UnitRec(40).affinity[1] = 1000;
+        U(40).affinity[1] = 1000;
         data->SetState(c.replay ? 4 : GTav::kStateNormal);
 
         Play(u"Scr7220Hire", { c.answer });
 
         EXPECT_EQ(Count("MarkSeen(109)"), 1);
-        const GTav::UnitRecord& michel = UnitRec(40);
+        const GTav::UnitRecord& michel = U(40);
         EXPECT_EQ(michel.life, c.hired ? 1 : 0);
         EXPECT_EQ(data->Area(1)->FindRetainer(40) >= 0, c.hired);
         if (c.hired)

@@ -43,8 +43,6 @@ protected:
 
     // Pages shown by a speaker: texts set after its name plate.
     int PagesOf(const std::string& speaker) const { return PagesOfSpeaker(drama.calls, speaker); }
-
-    GTav::UnitRecord& UnitRec(int id) { return U(id); }
 };
 
 } // namespace GTavTest
