@@ -5,9 +5,58 @@
 #include <bit>
 #include <cstring>
 #include <png.h>
+#include <sys/mman.h>
 
 namespace GHost
 {
+
+namespace PixelMemory
+{
+
+namespace
+{
+
+constexpr std::size_t kBigPage = 2u << 20;
+constexpr std::size_t kMappedFrom = 1u << 20;
+
+std::size_t MappedSize(std::size_t bytes)
+{
+    return (bytes + kBigPage - 1) / kBigPage * kBigPage;
+}
+
+} // namespace
+
+void* Take(std::size_t bytes)
+{
+    if (bytes < kMappedFrom)
+        return ::operator new(bytes);
+    // Mapped one big page too large, then trimmed to start on a big page,
+    // so the kernel can back it with big pages from its first byte.
+    const std::size_t size = MappedSize(bytes);
+    void* mapped = ::mmap(nullptr, size + kBigPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* start = static_cast<unsigned char*>(mapped);
+    const std::size_t lead = (kBigPage - reinterpret_cast<std::uintptr_t>(start) % kBigPage) % kBigPage;
+    if (lead)
+        ::munmap(start, lead);
+    if (kBigPage - lead)
+        ::munmap(start + lead + size, kBigPage - lead);
+    ::madvise(start + lead, size, MADV_HUGEPAGE);
+    return start + lead;
+}
+
+void Give(void* memory, std::size_t bytes)
+{
+    if (!memory)
+        return;
+    if (bytes < kMappedFrom)
+        ::operator delete(memory);
+    else
+        ::munmap(memory, MappedSize(bytes));
+}
+
+} // namespace PixelMemory
 
 bool MakeImage(Image& image, int width, int height, bool alpha, std::uint32_t fill)
 {
@@ -105,8 +154,12 @@ bool DecodePng(const void* bytes, std::size_t size, Image& image)
     // BGRA bytes read as a little-endian word are 0xAARRGGBB: the picture
     // is decoded straight into its pixels.
     static_assert(std::endian::native == std::endian::little);
+    // Sized without a fill: the decoder writes every pixel.
     Image decoded;
-    MakeImage(decoded, static_cast<int>(png.width), static_cast<int>(png.height), alpha);
+    decoded.width = static_cast<int>(png.width);
+    decoded.height = static_cast<int>(png.height);
+    decoded.alpha = alpha;
+    decoded.pixels.resize(static_cast<std::size_t>(png.width) * png.height);
     if (PNG_IMAGE_SIZE(png) != decoded.pixels.size() * sizeof(std::uint32_t)
         || !png_image_finish_read(&png, nullptr, decoded.pixels.data(), 0, nullptr))
     {
