@@ -98,10 +98,35 @@ bool DataFileFinder::Find(std::u16string_view path, std::string& out)
     return true;
 }
 
+// True when every part of the path is listed under its exact name, the
+// last as a plain file. Saves a stat for each file the game reads: every
+// folder on the way is listed once. Anything else (a link, a kind the file
+// system does not tell, a name not listed) is left to a stat of the path.
+bool DataFileFinder::IsListedFile(const std::string& relative)
+{
+    std::string folder = _root;
+    std::size_t start = 0;
+    for (;;)
+    {
+        const std::size_t slash = relative.find('/', start);
+        const std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Listing& listing = ListFolder(folder);
+        auto entry = listing.kinds.find(part);
+        if (entry == listing.kinds.end())
+            return false;
+        if (slash == std::string::npos)
+            return entry->second == DT_REG;
+        if (entry->second != DT_DIR)
+            return false;
+        folder = JoinPath(folder, part);
+        start = slash + 1;
+    }
+}
+
 bool DataFileFinder::Resolve(const std::string& relative, std::string& out)
 {
     std::string exact = JoinPath(_root, relative);
-    if (IsRegularFile(exact))
+    if (IsListedFile(relative) || IsRegularFile(exact))
     {
         out = exact;
         return true;
@@ -113,8 +138,8 @@ bool DataFileFinder::Resolve(const std::string& relative, std::string& out)
         std::size_t slash = relative.find('/', start);
         std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Listing& listing = ListFolder(folder);
-        auto entry = listing.find(LowerAscii(part));
-        if (entry == listing.end())
+        auto entry = listing.folded.find(LowerAscii(part));
+        if (entry == listing.folded.end())
             return false;
         folder = JoinPath(folder, entry->second);
         if (slash == std::string::npos)
@@ -136,7 +161,10 @@ const DataFileFinder::Listing& DataFileFinder::ListFolder(const std::string& fol
     if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str()))
     {
         while (dirent* entry = ::readdir(dir))
-            listing.emplace(LowerAscii(entry->d_name), entry->d_name);
+        {
+            listing.folded.emplace(LowerAscii(entry->d_name), entry->d_name);
+            listing.kinds.emplace(entry->d_name, entry->d_type);
+        }
         ::closedir(dir);
     }
     return _folders.emplace(folder, std::move(listing)).first->second;

@@ -38,9 +38,14 @@ public:
     const std::string& Root() const { return _root; }
 
 private:
-    using Listing = std::unordered_map<std::string, std::string>; // lower-case name -> name on disk
+    struct Listing
+    {
+        std::unordered_map<std::string, std::string> folded; // lower-case name -> name on disk
+        std::unordered_map<std::string, unsigned char> kinds; // name on disk -> its kind (DT_REG, ...)
+    };
 
     bool Resolve(const std::string& relative, std::string& out);
+    bool IsListedFile(const std::string& relative);
     const Listing& ListFolder(const std::string& folder);
 
     std::string _root;
