@@ -4,8 +4,11 @@
 
 #include <bit>
 #include <cstring>
+#include <mutex>
 #include <png.h>
 #include <sys/mman.h>
+#include <utility>
+#include <vector>
 
 namespace GHost
 {
@@ -24,12 +27,57 @@ std::size_t MappedSize(std::size_t bytes)
     return (bytes + kBigPage - 1) / kBigPage * kBigPage;
 }
 
+// Blocks let go of, kept for the next picture of their size: a cross-fade
+// takes two screens and lets them go, and the next fade takes two again.
+// Memory the process already wrote costs nothing to write again; fresh
+// memory costs the kernel clearing it, and a virtual machine backing it.
+struct Kept
+{
+    std::mutex lock;
+    std::vector<std::pair<void*, std::size_t>> blocks;
+};
+constexpr std::size_t kMostKept = 4;
+
+Kept& KeptBlocks()
+{
+    static Kept* kept = new Kept; // never destroyed: pictures may outlive statics
+    return *kept;
+}
+
+void* TakeKept(std::size_t size)
+{
+    Kept& kept = KeptBlocks();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    for (auto block = kept.blocks.begin(); block != kept.blocks.end(); ++block)
+    {
+        if (block->second == size)
+        {
+            void* memory = block->first;
+            kept.blocks.erase(block);
+            return memory;
+        }
+    }
+    return nullptr;
+}
+
+bool Keep(void* memory, std::size_t size)
+{
+    Kept& kept = KeptBlocks();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (kept.blocks.size() >= kMostKept)
+        return false;
+    kept.blocks.emplace_back(memory, size);
+    return true;
+}
+
 } // namespace
 
 void* Take(std::size_t bytes)
 {
     if (bytes < kMappedFrom)
         return ::operator new(bytes);
+    if (void* kept = TakeKept(MappedSize(bytes)))
+        return kept;
     // Mapped one big page too large, then trimmed to start on a big page,
     // so the kernel can back it with big pages from its first byte.
     const std::size_t size = MappedSize(bytes);
@@ -52,7 +100,7 @@ void Give(void* memory, std::size_t bytes)
         return;
     if (bytes < kMappedFrom)
         ::operator delete(memory);
-    else
+    else if (!Keep(memory, MappedSize(bytes)))
         ::munmap(memory, MappedSize(bytes));
 }
 

@@ -17,7 +17,8 @@ namespace GHost
 // faults once per 2 MB instead of once per 4 KB page, which on a virtual
 // machine made a new screen cost 6-8 ms before a single pixel was drawn.
 // Smaller pictures come from the ordinary heap. New pixels are left as the
-// memory comes (mapped memory is zero): whoever needs a colour writes it.
+// memory comes (a block let go of may be handed out again as it was):
+// whoever needs a colour writes it.
 namespace PixelMemory
 {
 void* Take(std::size_t bytes);

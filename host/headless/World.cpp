@@ -16,13 +16,25 @@ constexpr std::uint32_t kMaxResourceSize = 64u << 20;
 
 } // namespace
 
-std::uint32_t* MemorySurface::Lock(int* pitch, int)
+Image& MemorySurface::Picture()
 {
-    if (_image.IsEmpty())
+    if (_shared)
+    {
+        _image = *_shared;
+        _shared.reset();
+    }
+    return _image;
+}
+
+std::uint32_t* MemorySurface::Lock(int* pitch, int mode)
+{
+    // A lock only to read may see the shared pixels; any other takes a copy.
+    const Image& image = mode == kLockRead ? Pixels() : Picture();
+    if (image.IsEmpty())
         return nullptr;
     if (pitch)
-        *pitch = _image.width * 4;
-    return _image.pixels.data();
+        *pitch = image.width * 4;
+    return const_cast<std::uint32_t*>(image.pixels.data());
 }
 
 World::World(const HeadlessOptions& givenOptions)
