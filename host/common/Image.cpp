@@ -37,6 +37,7 @@ struct Kept
     std::vector<std::pair<void*, std::size_t>> blocks;
 };
 constexpr std::size_t kMostKept = 4;
+constexpr std::size_t kLargestKept = 2 * kBigPage; // a screen; larger pictures go back at once
 
 Kept& KeptBlocks()
 {
@@ -64,7 +65,7 @@ bool Keep(void* memory, std::size_t size)
 {
     Kept& kept = KeptBlocks();
     std::lock_guard<std::mutex> guard(kept.lock);
-    if (kept.blocks.size() >= kMostKept)
+    if (kept.blocks.size() >= kMostKept || size > kLargestKept)
         return false;
     kept.blocks.emplace_back(memory, size);
     return true;
