@@ -84,7 +84,9 @@ std::string World::CacheKey(std::u16string_view path)
     if (ToRelativePath(NormalisePath(path), relative))
         return relative;
     // Refused under the data root; only the file service may know it.
-    return "\x01" + tav::ToUtf8(NormalisePath(path));
+    std::string key = "\x01";
+    key += tav::ToUtf8(NormalisePath(path));
+    return key;
 }
 
 // What the cache holds for the path, loaded by load() the first time it is
