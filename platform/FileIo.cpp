@@ -36,7 +36,7 @@ File& File::operator=(File&& other) noexcept
     return *this;
 }
 
-bool File::OpenRead(const std::string& nativePath)
+bool File::OpenRead(const std::string& nativePath, std::uint64_t* size)
 {
     Close();
     int fd;
@@ -51,6 +51,8 @@ bool File::OpenRead(const std::string& nativePath)
         ::close(fd);
         return false;
     }
+    if (size)
+        *size = info.st_size < 0 ? 0 : static_cast<std::uint64_t>(info.st_size);
     _fd = fd;
     return true;
 }
@@ -181,6 +183,7 @@ struct Listing
 {
     std::int64_t seconds = 0;
     std::int64_t nanoseconds = 0;
+    std::int64_t readSeconds = 0; // the clock when the names were read
     // Folded name -> names on disk, sorted, so the choice among names that
     // differ only in case is stable.
     std::map<std::string, std::vector<std::string>> names;
@@ -233,6 +236,9 @@ std::string MatchComponent(PathState& state, const std::string& folder, const st
             return false;
         listing.seconds = info.st_mtim.tv_sec;
         listing.nanoseconds = info.st_mtim.tv_nsec;
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        listing.readSeconds = now.tv_sec;
         fresh = true;
         return true;
     };
@@ -247,7 +253,13 @@ std::string MatchComponent(PathState& state, const std::string& folder, const st
     auto found = listing.names.find(FoldAscii(component));
     // A folder changed within one tick of the clock keeps its time: a miss
     // in a listing read earlier reads the folder again before it counts.
-    if (found == listing.names.end() && !fresh && refresh())
+    // Not when the folder had been still for seconds before it was read: a
+    // later change gives it a new time, which the check above sees. (The
+    // game asks for many names that are missing on purpose; each cost a
+    // new listing of its folder.)
+    constexpr std::int64_t kStillSeconds = 2;
+    const bool stillWhenRead = listing.readSeconds - listing.seconds > kStillSeconds;
+    if (found == listing.names.end() && !fresh && !stillWhenRead && refresh())
         found = listing.names.find(FoldAscii(component));
     if (found == listing.names.end())
         return {};
@@ -281,17 +293,35 @@ std::u16string GetDataRoot()
     return FromUtf8(state.root);
 }
 
-std::string ResolveDataPath(std::u16string_view path)
+namespace
+{
+
+// The name with '/' separators; empty for an empty name.
+std::string NativeName(std::u16string_view path)
 {
     std::string native = ToUtf8(path);
     std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+// The native name under base when it is relative. Caller holds the lock.
+std::string ExactPath(const std::string& native, const std::string& base)
+{
+    return (native.front() != '/' && !base.empty()) ? base + "/" + native : native;
+}
+
+} // namespace
+
+std::string ResolveDataPath(std::u16string_view path)
+{
+    std::string native = NativeName(path);
     if (native.empty())
         return native;
     PathState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
     bool relative = native.front() != '/';
     std::string base = relative ? state.root : std::string();
-    std::string exact = (relative && !base.empty()) ? base + "/" + native : native;
+    std::string exact = ExactPath(native, base);
     struct stat info;
     if (!relative || ::stat(exact.c_str(), &info) == 0)
         return exact;
@@ -322,6 +352,25 @@ std::string ResolveDataPath(std::u16string_view path)
         start = end + 1;
     }
     return resolved;
+}
+
+bool OpenDataFile(std::u16string_view path, File& file, std::uint64_t* size)
+{
+    std::string native = NativeName(path);
+    if (native.empty())
+        return false;
+    std::string exact;
+    {
+        PathState& state = State();
+        std::lock_guard<std::mutex> guard(state.lock);
+        exact = ExactPath(native, state.root);
+    }
+    if (file.OpenRead(exact, size))
+        return true;
+    // Missing (or refused) under its own spelling: resolved as before, which
+    // answers the exact path again when there is nothing better to try.
+    std::string resolved = ResolveDataPath(path);
+    return resolved != exact && file.OpenRead(resolved, size);
 }
 
 void ClearPathCache()

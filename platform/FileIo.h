@@ -24,8 +24,9 @@ public:
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
 
-    // Opens an existing file for reading (native path).
-    bool OpenRead(const std::string& nativePath);
+    // Opens an existing file for reading (native path); its size into size
+    // when given.
+    bool OpenRead(const std::string& nativePath, std::uint64_t* size = nullptr);
     // Creates or truncates a file for writing (mode 0644 before the umask).
     bool CreateWrite(const std::string& nativePath);
     // Adopts a descriptor that is already open.
@@ -61,6 +62,11 @@ std::u16string GetDataRoot();
 // to ASCII letter case (directory listings are cached and re-read when a
 // folder changes). Without a match the exact path is answered.
 std::string ResolveDataPath(std::u16string_view path);
+
+// Opens the file of a data name for reading: the exact path first, and the
+// name resolved as ResolveDataPath does only when that is missing, so a file
+// under its own spelling costs one open and no stat. False as OpenRead.
+bool OpenDataFile(std::u16string_view path, File& file, std::uint64_t* size = nullptr);
 
 // Forgets every cached directory listing.
 void ClearPathCache();

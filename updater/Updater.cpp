@@ -47,7 +47,7 @@ bool ResolveGameFolder(const std::string& executePath, std::string& gameFolder)
     // A bare file name lies in the working folder.
     std::string folder = FolderOf(executePath);
     if (folder.empty())
-        folder = ".";
+        folder.assign(1, '.'); // not = ".": GCC 12 warns falsely (-Wrestrict) there
     char* resolved = realpath(folder.c_str(), nullptr);
     if (!resolved)
         return false;

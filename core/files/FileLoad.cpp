@@ -14,11 +14,11 @@ namespace
 constexpr std::uint64_t kMaxFileSize = 0xFFFFFFFFu - 2u;
 
 // Opens the plain file of a data name; false when there is none.
-bool OpenPlain(const char16_t* path, tav::File& file)
+bool OpenPlain(const char16_t* path, tav::File& file, std::uint64_t* size = nullptr)
 {
     if (!path || !*path)
         return false;
-    return file.OpenRead(tav::ResolveDataPath(path));
+    return tav::OpenDataFile(path, file, size);
 }
 
 bool InRange(std::uint32_t size, std::uint32_t offset, std::uint32_t total)
@@ -43,11 +43,9 @@ CStmF::CStmF(tav::File&& file, std::uint32_t size, std::u16string path)
 CStmF* CStmF::Open(const char16_t* path)
 {
     tav::File file;
-    if (!OpenPlain(path, file))
-        return nullptr;
     std::uint64_t size = 0;
-    if (!file.Size(size))
-        size = 0;
+    if (!OpenPlain(path, file, &size))
+        return nullptr;
     if (size > kMaxFileSize)
         return nullptr;
     return new (std::nothrow) CStmF(std::move(file), static_cast<std::uint32_t>(size), path);
@@ -150,11 +148,9 @@ CFileLoad::CStcM* LoadFile(const char16_t* path)
     if (!path)
         return nullptr;
     tav::File file;
-    if (CFileLoad::OpenPlain(path, file))
+    std::uint64_t size = 0;
+    if (CFileLoad::OpenPlain(path, file, &size))
     {
-        std::uint64_t size = 0;
-        if (!file.Size(size))
-            size = 0;
         if (size > CFileLoad::kMaxFileSize)
             return nullptr;
         CFileLoad::CStcM* block = CFileLoad::CStcM::Create(static_cast<std::uint32_t>(size));

@@ -2,6 +2,7 @@
 
 #include "platform/Utf16.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
@@ -98,10 +99,41 @@ bool DataFileFinder::Find(std::u16string_view path, std::string& out)
     return true;
 }
 
+// True when every part of the path is listed under its exact name, the
+// last as a plain file. Saves a stat for each file read from the folder:
+// every folder on the way is listed once. Anything else (a link, a kind the file
+// system does not tell, a name not listed) is left to a stat of the path.
+bool DataFileFinder::IsListedFile(const std::string& relative)
+{
+    std::string folder = _root;
+    std::size_t start = 0;
+    for (;;)
+    {
+        const std::size_t slash = relative.find('/', start);
+        const std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Listing::Entry* entry = ListFolder(folder).Find(part);
+        if (!entry)
+            return false;
+        if (slash == std::string::npos)
+            return entry->kind == DT_REG;
+        if (entry->kind != DT_DIR)
+            return false;
+        folder = JoinPath(folder, part);
+        start = slash + 1;
+    }
+}
+
 bool DataFileFinder::Resolve(const std::string& relative, std::string& out)
 {
+    // A folder asked for often is listed once and its files found in the
+    // listing; until then each file costs a stat, as a listing of the
+    // largest folder costs about as much as 200 stats.
+    constexpr int kListedAfter = 32;
+    const std::size_t slash = relative.rfind('/');
+    int& asked = _asked[slash == std::string::npos ? std::string() : relative.substr(0, slash)];
+    ++asked;
     std::string exact = JoinPath(_root, relative);
-    if (IsRegularFile(exact))
+    if ((asked > kListedAfter && IsListedFile(relative)) || IsRegularFile(exact))
     {
         out = exact;
         return true;
@@ -112,7 +144,7 @@ bool DataFileFinder::Resolve(const std::string& relative, std::string& out)
     {
         std::size_t slash = relative.find('/', start);
         std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        const Listing& listing = ListFolder(folder);
+        const auto& listing = ListFolder(folder).Folded();
         auto entry = listing.find(LowerAscii(part));
         if (entry == listing.end())
             return false;
@@ -127,7 +159,28 @@ bool DataFileFinder::Resolve(const std::string& relative, std::string& out)
     return true;
 }
 
-const DataFileFinder::Listing& DataFileFinder::ListFolder(const std::string& folder)
+const DataFileFinder::Listing::Entry* DataFileFinder::Listing::Find(std::string_view name) const
+{
+    auto at = std::lower_bound(byName.begin(), byName.end(), name,
+        [&](std::uint32_t index, std::string_view wanted) { return Name(entries[index]) < wanted; });
+    return at != byName.end() && Name(entries[*at]) == name ? &entries[*at] : nullptr;
+}
+
+const std::unordered_map<std::string, std::string>& DataFileFinder::Listing::Folded()
+{
+    if (!foldedMade)
+    {
+        foldedMade = true;
+        for (const Entry& entry : entries)
+        {
+            const std::string name(Name(entry));
+            folded.emplace(LowerAscii(name), name);
+        }
+    }
+    return folded;
+}
+
+DataFileFinder::Listing& DataFileFinder::ListFolder(const std::string& folder)
 {
     auto known = _folders.find(folder);
     if (known != _folders.end())
@@ -136,9 +189,20 @@ const DataFileFinder::Listing& DataFileFinder::ListFolder(const std::string& fol
     if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str()))
     {
         while (dirent* entry = ::readdir(dir))
-            listing.emplace(LowerAscii(entry->d_name), entry->d_name);
+        {
+            const std::string_view name(entry->d_name);
+            listing.entries.push_back({ static_cast<std::uint32_t>(listing.names.size()),
+                static_cast<std::uint32_t>(name.size()), entry->d_type });
+            listing.names += name;
+        }
         ::closedir(dir);
     }
+    listing.byName.resize(listing.entries.size());
+    for (std::uint32_t i = 0; i < listing.byName.size(); ++i)
+        listing.byName[i] = i;
+    std::sort(listing.byName.begin(), listing.byName.end(),
+        [&](std::uint32_t a, std::uint32_t b)
+        { return listing.Name(listing.entries[a]) < listing.Name(listing.entries[b]); });
     return _folders.emplace(folder, std::move(listing)).first->second;
 }
 

@@ -3,10 +3,12 @@
 // that climbs above its folder with ".." is refused.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace GHost
 {
@@ -38,14 +40,35 @@ public:
     const std::string& Root() const { return _root; }
 
 private:
-    using Listing = std::unordered_map<std::string, std::string>; // lower-case name -> name on disk
+    // A folder's names as read, in one block (the largest folder holds
+    // nearly two thousand files, read at every start).
+    struct Listing
+    {
+        struct Entry
+        {
+            std::uint32_t at = 0;
+            std::uint32_t size = 0;
+            unsigned char kind = 0; // DT_REG, DT_DIR, ...
+        };
+        std::string names;
+        std::vector<Entry> entries; // in the order the folder gave them
+        std::vector<std::uint32_t> byName; // entries sorted by name
+        std::unordered_map<std::string, std::string> folded; // lower-case name -> first name on disk
+        bool foldedMade = false;
+
+        std::string_view Name(const Entry& entry) const { return { names.data() + entry.at, entry.size }; }
+        const Entry* Find(std::string_view name) const;
+        const std::unordered_map<std::string, std::string>& Folded();
+    };
 
     bool Resolve(const std::string& relative, std::string& out);
-    const Listing& ListFolder(const std::string& folder);
+    bool IsListedFile(const std::string& relative);
+    Listing& ListFolder(const std::string& folder);
 
     std::string _root;
     std::unordered_map<std::string, std::optional<std::string>> _answers; // by relative path
     std::unordered_map<std::string, Listing> _folders;
+    std::unordered_map<std::string, int> _asked; // paths resolved, by folder
 };
 
 // root + "/" + relative, or relative alone when root is empty.

@@ -4,10 +4,108 @@
 
 #include <bit>
 #include <cstring>
+#include <mutex>
 #include <png.h>
+#include <sys/mman.h>
+#include <utility>
+#include <vector>
 
 namespace GHost
 {
+
+namespace PixelMemory
+{
+
+namespace
+{
+
+constexpr std::size_t kBigPage = 2u << 20;
+constexpr std::size_t kMappedFrom = 1u << 20;
+
+std::size_t MappedSize(std::size_t bytes)
+{
+    return (bytes + kBigPage - 1) / kBigPage * kBigPage;
+}
+
+// Blocks let go of, kept for the next picture of their size: a cross-fade
+// takes two screens and lets them go, and the next fade takes two again.
+// Memory the process already wrote costs nothing to write again; fresh
+// memory costs the kernel clearing it, and a virtual machine backing it.
+struct Kept
+{
+    std::mutex lock;
+    std::vector<std::pair<void*, std::size_t>> blocks;
+};
+constexpr std::size_t kMostKept = 4;
+constexpr std::size_t kLargestKept = 2 * kBigPage; // a screen; larger pictures go back at once
+
+Kept& KeptBlocks()
+{
+    static Kept* kept = new Kept; // never destroyed: pictures may outlive statics
+    return *kept;
+}
+
+void* TakeKept(std::size_t size)
+{
+    Kept& kept = KeptBlocks();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    for (auto block = kept.blocks.begin(); block != kept.blocks.end(); ++block)
+    {
+        if (block->second == size)
+        {
+            void* memory = block->first;
+            kept.blocks.erase(block);
+            return memory;
+        }
+    }
+    return nullptr;
+}
+
+bool Keep(void* memory, std::size_t size)
+{
+    Kept& kept = KeptBlocks();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (kept.blocks.size() >= kMostKept || size > kLargestKept)
+        return false;
+    kept.blocks.emplace_back(memory, size);
+    return true;
+}
+
+} // namespace
+
+void* Take(std::size_t bytes)
+{
+    if (bytes < kMappedFrom)
+        return ::operator new(bytes);
+    if (void* kept = TakeKept(MappedSize(bytes)))
+        return kept;
+    // Mapped one big page too large, then trimmed to start on a big page,
+    // so the kernel can back it with big pages from its first byte.
+    const std::size_t size = MappedSize(bytes);
+    void* mapped = ::mmap(nullptr, size + kBigPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* start = static_cast<unsigned char*>(mapped);
+    const std::size_t lead = (kBigPage - reinterpret_cast<std::uintptr_t>(start) % kBigPage) % kBigPage;
+    if (lead)
+        ::munmap(start, lead);
+    if (kBigPage - lead)
+        ::munmap(start + lead + size, kBigPage - lead);
+    ::madvise(start + lead, size, MADV_HUGEPAGE);
+    return start + lead;
+}
+
+void Give(void* memory, std::size_t bytes)
+{
+    if (!memory)
+        return;
+    if (bytes < kMappedFrom)
+        ::operator delete(memory);
+    else if (!Keep(memory, MappedSize(bytes)))
+        ::munmap(memory, MappedSize(bytes));
+}
+
+} // namespace PixelMemory
 
 bool MakeImage(Image& image, int width, int height, bool alpha, std::uint32_t fill)
 {
@@ -105,8 +203,12 @@ bool DecodePng(const void* bytes, std::size_t size, Image& image)
     // BGRA bytes read as a little-endian word are 0xAARRGGBB: the picture
     // is decoded straight into its pixels.
     static_assert(std::endian::native == std::endian::little);
+    // Sized without a fill: the decoder writes every pixel.
     Image decoded;
-    MakeImage(decoded, static_cast<int>(png.width), static_cast<int>(png.height), alpha);
+    decoded.width = static_cast<int>(png.width);
+    decoded.height = static_cast<int>(png.height);
+    decoded.alpha = alpha;
+    decoded.pixels.resize(static_cast<std::size_t>(png.width) * png.height);
     if (PNG_IMAGE_SIZE(png) != decoded.pixels.size() * sizeof(std::uint32_t)
         || !png_image_finish_read(&png, nullptr, decoded.pixels.data(), 0, nullptr))
     {

@@ -4,18 +4,54 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GHost
 {
+
+// Memory for pixels. A picture of a megabyte or more (a screen is 1.9 MB)
+// is mapped on its own with big pages asked for: its first write then
+// faults once per 2 MB instead of once per 4 KB page, which on a virtual
+// machine made a new screen cost 6-8 ms before a single pixel was drawn.
+// Smaller pictures come from the ordinary heap. New pixels are left as the
+// memory comes (a block let go of may be handed out again as it was):
+// whoever needs a colour writes it.
+namespace PixelMemory
+{
+void* Take(std::size_t bytes);
+void Give(void* memory, std::size_t bytes);
+} // namespace PixelMemory
+
+template <typename T> struct PixelAllocator
+{
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <typename U> PixelAllocator(const PixelAllocator<U>&) noexcept { }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(PixelMemory::Take(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { PixelMemory::Give(memory, count * sizeof(T)); }
+    // Default-initialised: a resize does not write every pixel first.
+    template <typename U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
+    template <typename U, typename... Args> void construct(U* place, Args&&... args)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+
+    template <typename U> bool operator==(const PixelAllocator<U>&) const noexcept { return true; }
+};
+
+using Pixels = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
 struct Image
 {
     int width = 0;
     int height = 0;
     bool alpha = false; // false: the alpha bytes are ignored (opaque)
-    std::vector<std::uint32_t> pixels;
+    Pixels pixels;
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

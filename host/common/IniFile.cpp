@@ -58,7 +58,9 @@ void IniFile::Parse(std::string_view text)
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
 
-    _newline = "\n";
+    // Assigned as whole strings: GCC 12 warns falsely (-Wrestrict) on the
+    // in-place copy of a literal into a string that may hold one already.
+    _newline = std::string("\n");
     bool firstBreak = true;
     while (!text.empty())
     {
@@ -72,7 +74,7 @@ void IniFile::Parse(std::string_view text)
         if (firstBreak && end != std::string_view::npos)
         {
             // Lines written later end the way the file's lines do.
-            _newline = cr ? "\r\n" : "\n";
+            _newline = std::string(cr ? "\r\n" : "\n");
             firstBreak = false;
         }
 
@@ -121,7 +123,12 @@ std::string IniFile::Serialize() const
         if (!section.header.empty())
             out += section.header + "\n";
         else if (!section.name.empty())
-            out += "[" + tav::ToUtf8(section.name) + "]" + _newline;
+        {
+            out += '[';
+            out += tav::ToUtf8(section.name);
+            out += ']';
+            out += _newline;
+        }
         for (const Line& line : section.lines)
         {
             if (line.rewritten)

@@ -11,7 +11,7 @@ IGSystem::ISurface* HeadlessScreen::LoadSurface(const char16_t* path)
     _world->RecordLoad(LoadKind::Surface, TextOf(path), picture != nullptr);
     if (!picture)
         return nullptr;
-    return new MemorySurface(*picture, std::u16string(path));
+    return new MemorySurface(std::move(picture), std::u16string(path));
 }
 
 IGSystem::ISurface* HeadlessScreen::CreateSurface(int width, int height, int alpha)
@@ -73,7 +73,7 @@ void HeadlessScreen::Draw(
     int pitch = 0;
     std::uint32_t* locked = nullptr;
     if (memory)
-        from = PixelSource::Of(memory->Picture());
+        from = PixelSource::Of(memory->Pixels());
     else if ((locked = surface->Lock(&pitch, IGSystem::ISurface::kLockRead)) != nullptr)
     {
         from.pixels = locked;

@@ -214,7 +214,7 @@ void HeadlessStage::DrawEffect()
             std::uint32_t colour = picture->colours->At(t);
             _world->RecordDraw(DrawKind::Effect, u"dissolve", whole, whole, colour, _position);
             if (_world->options.pixels && memory)
-                DrawPixels(PixelTarget::Of(screen), whole, PixelSource::Of(memory->Picture()),
+                DrawPixels(PixelTarget::Of(screen), whole, PixelSource::Of(memory->Pixels()),
                     GRect { 0, 0, memory->GetWidth(), memory->GetHeight() }, colour);
             continue;
         }
@@ -225,7 +225,7 @@ void HeadlessStage::DrawEffect()
         if (_world->options.pixels && memory && threshold > 0.0f)
         {
             const Image* mask = picture->mask && picture->mask->image ? picture->mask->image.get() : nullptr;
-            DrawWipe(screen, memory->Picture(), mask, threshold, softness);
+            DrawWipe(screen, memory->Pixels(), mask, threshold, softness);
         }
     }
 }

@@ -16,13 +16,25 @@ constexpr std::uint32_t kMaxResourceSize = 64u << 20;
 
 } // namespace
 
-std::uint32_t* MemorySurface::Lock(int* pitch, int)
+Image& MemorySurface::Picture()
 {
-    if (_image.IsEmpty())
+    if (_shared)
+    {
+        _image = *_shared;
+        _shared.reset();
+    }
+    return _image;
+}
+
+std::uint32_t* MemorySurface::Lock(int* pitch, int mode)
+{
+    // A lock only to read may see the shared pixels; any other takes a copy.
+    const Image& image = mode == kLockRead ? Pixels() : Picture();
+    if (image.IsEmpty())
         return nullptr;
     if (pitch)
-        *pitch = _image.width * 4;
-    return _image.pixels.data();
+        *pitch = image.width * 4;
+    return const_cast<std::uint32_t*>(image.pixels.data());
 }
 
 World::World(const HeadlessOptions& givenOptions)
@@ -72,7 +84,9 @@ std::string World::CacheKey(std::u16string_view path)
     if (ToRelativePath(NormalisePath(path), relative))
         return relative;
     // Refused under the data root; only the file service may know it.
-    return "\x01" + tav::ToUtf8(NormalisePath(path));
+    std::string key = "\x01";
+    key += tav::ToUtf8(NormalisePath(path));
+    return key;
 }
 
 // What the cache holds for the path, loaded by load() the first time it is

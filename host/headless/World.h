@@ -50,18 +50,30 @@ public:
         , _name(std::move(name))
     {
     }
+    // A surface over a loaded picture that others share: it reads the shared
+    // pixels and takes its own copy only when it is first written (a screen
+    // of pixels copied at every load cost a fresh 1.9 MB each time).
+    MemorySurface(std::shared_ptr<const Image> shared, std::u16string name)
+        : _shared(std::move(shared))
+        , _name(std::move(name))
+    {
+    }
 
-    Image& Picture() { return _image; }
+    // The pixels to read.
+    const Image& Pixels() const { return _shared ? *_shared : _image; }
+    // The pixels to write: the surface's own from here on.
+    Image& Picture();
     const std::u16string& Name() const { return _name; }
 
-    int GetWidth() override { return _image.width; }
-    int GetHeight() override { return _image.height; }
+    int GetWidth() override { return Pixels().width; }
+    int GetHeight() override { return Pixels().height; }
     std::uint32_t* Lock(int* pitch, int mode) override;
     void Unlock() override { }
-    int HasAlpha() override { return _image.alpha ? 1 : 0; }
+    int HasAlpha() override { return Pixels().alpha ? 1 : 0; }
 
 private:
     Image _image;
+    std::shared_ptr<const Image> _shared; // until first written
     std::u16string _name;
 };
 

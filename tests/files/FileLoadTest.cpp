@@ -7,7 +7,9 @@
 #include "core/files/FFile.h"
 #include "platform/FileIo.h"
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -164,6 +166,25 @@ TEST(FileLoad, DataNamesMatchFilesThatDifferOnlyInCase)
     EXPECT_EQ(Text(block), "later");
     block->Release();
     EXPECT_EQ(GCore::LoadFile(u"tav/btn/none.btn"), nullptr);
+}
+
+// A folder still for a long time is not listed again for each missing name;
+// a file added to it later changes its time and is found all the same.
+TEST(FileLoad, FileAddedToAStillFolderIsFound)
+{
+    filestest::TempDir dir;
+    DataRootScope root(dir.path);
+    dir.Write("Tav/Old.btn", "old");
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(dir.Path("Tav"), hourAgo);
+    EXPECT_EQ(GCore::LoadFile(u"tav/late.btn"), nullptr);
+    EXPECT_EQ(GCore::LoadFile(u"tav/late.btn"), nullptr);
+
+    dir.Write("Tav/Late.btn", "late");
+    CFileLoad::CStcM* block = GCore::LoadFile(u"tav/late.btn");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(Text(block), "late");
+    block->Release();
 }
 
 TEST(FileLoad, FolderIsNotAFile)

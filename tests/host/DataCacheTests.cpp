@@ -5,6 +5,7 @@
 #include "host/common/DataPath.h"
 #include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"
+#include "platform/Utf16.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,6 +69,34 @@ TEST(DataFileFinder, AnswersAsTheFolderWasWhenFirstAsked)
     }
     std::string plain;
     EXPECT_TRUE(GHost::FindDataFile(data.Path(), u"tav/spr/late.spr", plain)) << "the plain lookup sees the change";
+}
+
+// A folder asked for often is listed once and its files found in the
+// listing: the answers stay those of a lookup on its own, links (to a file
+// or a folder) included.
+TEST(DataFileFinder, AnswersTheSameOnceAFolderIsListed)
+{
+    TempFolder data;
+    data.Write("tav/spr/Anim.spr", "frame = 1 1\n");
+    data.Write("tav/other/far.spr", "frame = 1 1\n");
+    std::filesystem::create_symlink(data / "tav/spr/Anim.spr", data / "tav/spr/link.spr");
+    std::filesystem::create_directory_symlink(data / "tav/other", data / "tav/spr/linked");
+    for (int i = 0; i < 40; ++i)
+        data.Write("tav/spr/f" + std::to_string(i) + ".spr", "frame = 1 1\n");
+    DataFileFinder finder(data.Path());
+    std::string found;
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(finder.Find(u"tav/spr/F" + tav::FromUtf8(std::to_string(i)) + u".SPR", found));
+    const char16_t* paths[] = { u"tav/spr/Anim.spr", u"TAV/spr/anim.spr", u"tav/spr/link.spr", u"tav/spr/LINK.spr",
+        u"tav/spr/linked/far.spr", u"tav/spr/Linked/FAR.spr", u"tav/spr/linked", u"tav/spr/none.spr", u"tav/spr" };
+    for (const char16_t* path : paths)
+    {
+        std::string plain;
+        const bool known = GHost::FindDataFile(data.Path(), path, plain);
+        found.clear();
+        EXPECT_EQ(finder.Find(path, found), known) << tav::ToUtf8(path);
+        EXPECT_EQ(found, known ? plain : std::string()) << tav::ToUtf8(path);
+    }
 }
 
 class CachedDataTest : public ::testing::Test
