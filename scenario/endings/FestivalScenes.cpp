@@ -440,7 +440,7 @@ constexpr auto kPlayBarker = Steps(
     Speaks<Cast::kNarration>(u"お芝居……どうしようかな。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(8882)", u"見に行く", u"興味ない"),
-    Branch(LabelId(Labels::ToThePlay), kNoLabel),
+    Branch(Labels::ToThePlay, kNoBranch),
     Return(),
     Label(Labels::ToThePlay), Call(kOpenAirPlayScene)
 );
@@ -456,7 +456,7 @@ constexpr Step kNightBall[] = {
     Speaks<Cast::kNarration>(u"楽隊が陽気な曲を奏で、", u"人々は手を取り合って踊り始めた。"),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"リュカは広場の隅で、その光景を眺めていた。"),
-    Say(Cast::kNarration.plate, u"そのとき、人垣が割れた。"), Transition(0), Pause(0),
+    Line<Cast::kNarration>(u"そのとき、人垣が割れた。"), Transition(0), Pause(0),
     FigureByCode<Cast::kPrincess, 630>(Layer::Figure1), WaitPage(30),
     Speaks<Cast::kNarration>(u"現れたのは、王女のドレスをまとった一人の娘。"),
     FigureByCode<Cast::kPrincess, 631>(Layer::Figure1),

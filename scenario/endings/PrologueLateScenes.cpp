@@ -292,7 +292,7 @@ constexpr auto kPrologue3 = Steps(
     FigureByCode<Cast::kGodefroy, 40>(Layer::Figure2), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 4, 10>(), u"……集めてみせますとも。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 0, 4, 11>(), u"姫様には、わたくしたちがついております。"),
-    Face(PathByCode<Cast::kRoland, 1001>()),
+    FaceByCode<Cast::kRoland, 1001>(),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 4, 11>(), u"近衛の名にかけて。"),
     Face(kPrincessFace), FigureByCode<Cast::kRoland, 1021>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 0, 4, 12>(), u"閣下こそ、一年の間に", u"足元をすくわれませぬよう。"),

@@ -376,7 +376,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様、お願いします！", u"ぜったい、すごいお薬ができますから！"),
     Speaks<Cast::kMaid>(u"ねっ、試してみましょうよ！"),
-    Say(nullptr, nullptr),
+    ClearText(),
     Face(kPrincessFace),
     Choose(u"scr/0010.txt(842)", u"やめておきましょう。危ないわ", u"試してみましょう")
         .IntoTrace(CGTavScr::kSceneChoice),

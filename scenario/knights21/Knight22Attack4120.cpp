@@ -285,7 +285,7 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"いいえ、摂政様。", u"シモン様がお戻りになるまで、", u"わたくしたちで姫様をお守りしましょう。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
-    Say(Cast::kRegent.plate, u"うむ。頼りにしておる。", u"……あの男、無事に戻ればよいが。", u"姫様のためにも、な。"),
+    Line<Cast::kRegent>(u"うむ。頼りにしておる。", u"……あの男、無事に戻ればよいが。", u"姫様のためにも、な。"),
     Goto(Aftermath::Closed),
     Label(Aftermath::Gift),
     HideTextWindow(), TextWindow(), Face(kRoseFace), Sound(kSnd<"068">), GiveItem(kBlackRose),

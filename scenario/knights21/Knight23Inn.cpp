@@ -204,7 +204,7 @@ constexpr auto kScr4200InnComrades1 = Steps(
     KeptFigure(kKept21, PathByCode<Cast::kHugues, 1021>(), PathByCode<Cast::kHugues, 21>(), Inn::HuguesServing, Inn::HuguesShown),
     CastFace<Cast::kPrincess, 20, 1>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4252, 30, 1>(), u"ロラン殿！　……えっ、そちらの方は、", u"ひ、ひめ……。"),
-    Face(PathByCode<Cast::kRoland, 1001>()),
+    FaceByCode<Cast::kRoland, 1001>(),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 30, 21>(), u"おっと、ユーグ。", u"俺の姪っ子だ。いいな？"),
     Label(Inn::NoHugues),
     CastFace<Cast::kPrincess, 20, 1>(), FigureByCode<Cast::kRoland, 1021>(Layer::Figure1),

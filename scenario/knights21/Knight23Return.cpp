@@ -30,7 +30,7 @@ constexpr int kRegentTalkSeen = 219;
 template <class Call, class Outside> constexpr auto LeavesAfter(const Call& maidCalls, const Outside& outside)
 {
     return Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Pause(20),
-        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, Face(PathByCode<Cast::kRoland, 1001>()),
+        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, FaceByCode<Cast::kRoland, 1001>(),
         FigureByCode<Cast::kMaid, 20>(Layer::Figure1), outside, ClearLayer(Layer::Face), Sound(kSnd<"010">),
         Wait(10, 30, kTrs<"4">), Face(kPrincessFace));
 }

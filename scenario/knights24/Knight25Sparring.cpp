@@ -371,7 +371,7 @@ constexpr auto kScr4441TrainingWith21 = Steps(
     // Meanwhile, in his hiding place.
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha291000">), Wait(20, 20),
-    TextWindow(), Face(PathByCode<Cast::kHugues, 1001>()),
+    TextWindow(), FaceByCode<Cast::kHugues, 1001>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4441, 11, 8>(), u"……まだかな、リシャール。", u"もう、ずいぶん経つけど。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4441, 11, 9>(), u"ここ、絶対に見つからない", u"自信があるんだよね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4441, 11, 10>(), u"……ちょっと、お腹すいたなあ。"),

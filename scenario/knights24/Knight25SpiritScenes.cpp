@@ -31,7 +31,7 @@ enum class Spirit
 // house; then he greets the princess before the maid.
 constexpr auto kScr4410FirstHire = Steps(
     SceneOpening(118, 30, kMus<"06">, kBac<"ha020000">, 30),
-    TextWindow(), Face(PathByCode<Cast::kRichard, 1001>()),
+    TextWindow(), FaceByCode<Cast::kRichard, 1001>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4410, 1, 1>(), u"たのもう！　開門！　開門を願います！", u"姫様にお仕えするため、参上いたしました！"),
     FigureByCode<Cast::kRichard, 1030>(Layer::Figure2), CastFace<Cast::kGilles, 0, 1>(),
     Speaks<Cast::kGilles>(u"なんだ、なんだ。ずいぶんと小さいのが来たな。", u"坊や、迷子か？"),

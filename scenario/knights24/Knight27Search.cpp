@@ -282,8 +282,8 @@ constexpr auto kScr4642PrinceSearchChancellor2 = Steps(
 // by themselves, the third held longer.
 constexpr auto Verse(const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
-    return Steps(Say(Cast::kNarration.plate, line1), Wait(10, 20), Say(Cast::kNarration.plate, line1, line2),
-        Wait(10, 20), Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30));
+    return Steps(Line<Cast::kNarration>(line1), Wait(10, 20), Line<Cast::kNarration>(line1, line2), Wait(10, 20),
+        Line<Cast::kNarration>(line1, line2, line3), Wait(10, 30));
 }
 // clang-format off
 

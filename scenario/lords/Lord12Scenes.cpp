@@ -115,7 +115,7 @@ constexpr auto kWolf1 = Steps(
     Speaks<Cast::kYoungShepherd>(u"あ、あれは……炎の狼……！"),
     CastFace<Cast::kShepherd, 0, 1>(), Speaks<Cast::kShepherd>(u"炎狼だ……山の主の、炎狼だ！"),
     Speaks<Cast::kShepherd>(u"おとぎ話じゃなかったのか……！"),
-    Sound(kSnd<"024">), ClearLayer(Layer::Face), Say(Cast::kFlameWolf.plate, u"グルルルル……ガアアアッ！"),
+    Sound(kSnd<"024">), ClearLayer(Layer::Face), Line<Cast::kFlameWolf>(u"グルルルル……ガアアアッ！"),
     Transition(0), Backdrop(kBac<"hb000200">), Transition(10), ShowPage(),
     Sound(kSnd<"022">), CastFace<Cast::kYoungShepherd, 0, 1>(), Speaks<Cast::kYoungShepherd>(u"うわあああああっ！"),
     FadeOutScene(), Backdrop(kBac<"ha100000">), WindowOnly(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),

@@ -182,7 +182,7 @@ constexpr auto kLobbyingFor31 = Steps(
     KnightSays<Cast::kLeon, 1041>(u"君にも、いつか分かる日が来ますよ。"),
     Music(0, nullptr),
     ChangeBackdrop(kBac<"ha181000">), Wait(0, 10), Pause(30),
-    TextWindow(), Face(PathByCode<Cast::kLeon, 1001>()),
+    TextWindow(), FaceByCode<Cast::kLeon, 1001>(),
     Speaks<Cast::kLeon>(u"……あの子も、いい冒険家になりそうですね。"),
     EndScene()
 );

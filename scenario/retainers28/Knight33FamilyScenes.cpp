@@ -283,7 +283,7 @@ constexpr auto kHuntBody = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(30, 30),
-    TextWindow(), Face(PathByCode<Cast::kColin, 1001>()),
+    TextWindow(), FaceByCode<Cast::kColin, 1001>(),
     Speaks<Cast::kColin>(u"さあ、着きました。ここが拙宅です。"),
     Sound(kSnd<"012">), ClearScreen(), Backdrop(kBac<"ia350000">), Transition(30), WaitPage(30),
     TextWindow(),

@@ -199,7 +199,7 @@ constexpr auto kMysticApostleVisit = Steps(
 // The night forty years ago, played over the dark ground the visit left.
 template <class... Lines> constexpr std::array<Step, 3> YoungCedricSays(Lines... lines)
 {
-    return { Raoul<30>(), Face(PathByCode<Cast::kAncientHolyKnight, 1001>()), Speaks<Cast::kCedric>(lines...) };
+    return { Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(lines...) };
 }
 template <class... Lines> constexpr std::array<Step, 3> RaoulInMemory(Lines... lines)
 {
@@ -212,7 +212,7 @@ template <class... Lines> constexpr std::array<Step, 3> WifeSays(Lines... lines)
 template <class... Lines>
 constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
 {
-    return { Overlay(flash), Sound(sound), Wait(0, wait), Say(Cast::kCedric.plate, lines...) };
+    return { Overlay(flash), Sound(sound), Wait(0, wait), Line<Cast::kCedric>(lines...) };
 }
 
 // clang-format off
@@ -222,7 +222,7 @@ constexpr auto kMysticApostleMemory = Steps(
     ClearLayers(Layers(Layer::Figure1, Layer::Figure2, Layer::TextWindow, Layer::Face), true), Wait(30, 30, kTrs<"5">),
     TextWindow(),
     CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(u"あなた、外が騒がしいわ……。"),
-    Face(PathByCode<Cast::kAncientHolyKnight, 1001>()), Speaks<Cast::kCedric>(u"心配するな。", u"お前は、この子を頼む。"),
+    FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"心配するな。", u"お前は、この子を頼む。"),
     RaoulInMemory(u"……ここか。", u"私の眠りを妨げた騎士の家は。"),
     WifeSays(u"あなた……！"),
     YoungCedricSays(u"下がっておれ！"),
@@ -238,8 +238,8 @@ constexpr auto kMysticApostleMemory = Steps(
     YoungCedricSays(u"……そんな。"),
     RaoulInMemory(u"……恨むなら、夜を恨め。"),
     YoungCedricSays(u"ラウル……貴様ァァッ！"),
-    Face(PathByCode<Cast::kAncientHolyKnight, 1001>()),
-    Say(Cast::kCedric.plate, u"うおおおおっ！"), Wait(0, 10),
+    FaceByCode<Cast::kAncientHolyKnight, 1001>(),
+    Line<Cast::kCedric>(u"うおおおおっ！"), Wait(0, 10),
     Rage(kBac<"hb020001">, kSnd<"006">, 10, u"許さん！"), Wait(10, 10),
     Rage(kBac<"hb020002">, kSnd<"007">, 10, u"許さんぞ！"), Wait(0, 20),
     Rage(kBac<"hb040004">, kSnd<"018">, 20, u"貴様だけは！"), Wait(10, 10),
@@ -250,8 +250,8 @@ constexpr auto kMysticApostleMemory = Steps(
     RaoulInMemory(u"人の子の命など、", u"私には何の重みもない。"),
     YoungCedricSays(u"ならば、その身で知れ！"),
     RaoulInMemory(u"ぐっ……！"),
-    Overlay(kBac<"hb040003">), Sound(kSnd<"015">), Face(PathByCode<Cast::kAncientHolyKnight, 1001>()),
-    Say(Cast::kCedric.plate, u"おおおおっ！"), Wait(10, 20),
+    Overlay(kBac<"hb040003">), Sound(kSnd<"015">), FaceByCode<Cast::kAncientHolyKnight, 1001>(),
+    Line<Cast::kCedric>(u"おおおおっ！"), Wait(10, 20),
     RaoulInMemory(u"馬鹿な……", u"私が、押されている……？"),
     YoungCedricSays(u"……眠れ。"),
     YoungCedricSays(u"二度と目覚めるな！"),
@@ -260,7 +260,7 @@ constexpr auto kMysticApostleMemory = Steps(
     RaoulInMemory(u"……覚えておけ、騎士よ。"),
     Overlay(kBac<"hb000001">), Sound(kSnd<"022">), Wait(0, 20),
     Overlay(kBac<"hb000003">), Sound(kSnd<"022">), Wait(0, 30),
-    Face(PathByCode<Cast::kAncientHolyKnight, 1001>()), Say(Cast::kCedric.plate, u"はあああっ！"), Wait(0, 20),
+    FaceByCode<Cast::kAncientHolyKnight, 1001>(), Line<Cast::kCedric>(u"はあああっ！"), Wait(0, 20),
     Sound(kSnd<"022">),
     Raoul<30>(), Speaks<Cast::kCedric>(u"……終わった、のか。").In(30),
     RaoulInMemory(u"……見事だ、騎士よ。"),
@@ -330,20 +330,20 @@ constexpr auto kMysticApostleAftermath = Steps(
     Speaks<Cast::kMaid>(u"セドリック様のぶんも、ですわよ。"),
     EndScene(),
     Music(0, kMus<"13">), ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(kBac<"ha120000">), Wait(10, 20),
-    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
+    TextWindow(), FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"……ラウル。", u"四十年経っても、貴様は変わらんな。"),
     Backdrop(kBac<"ha030000">), Wait(10, 20, kTrs<"6">),
     CastFace<Cast::kFamiliar, 0, 1>(),
     Speaks<Cast::kFamiliar>(u"……老騎士よ。"),
-    Face(PathByCode<Cast::kCedric, 1001>()),
+    FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"何者じゃ。"),
     CastFace<Cast::kFamiliar, 0, 1>(),
     Speaks<Cast::kFamiliar>(u"主よりの言伝を持ってきた。"),
     Speaks<Cast::kFamiliar>(u"使徒たちが、お前を待っている。"),
-    Face(PathByCode<Cast::kCedric, 1001>()),
+    FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"……望むところよ。"),
     HideTextWindow(), Sound(kSnd<"031">), Wait(10, 20, kTrs<"2">),
-    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
+    TextWindow(), FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"今度こそ、わしの手で終わらせてやる。"),
     EndScene());
 // clang-format on
@@ -365,7 +365,7 @@ constexpr auto kMysticApostleRoot = Steps(Call(kVisitScene), Call(kMemoryScene),
 constexpr auto kKnightKingsSword = Steps(
     Music(0, kMus<"11">), ClearScreen(), Backdrop(kBac<"ha140000">), Sound(kSnd<"046">), Wait(30, 30),
     SetFlag(65, 1),
-    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
+    TextWindow(), FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"司教殿、お呼びと聞いて参った。"),
     Bishop<21>(), Cedric<1040>(), Face(kPrincessFace),
     Speaks<Cast::kCelestin>(u"セドリック殿、ようこそ。", u"お見せしたいものがございます。"),

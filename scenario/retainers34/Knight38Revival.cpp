@@ -139,7 +139,7 @@ constexpr auto kStirring = Steps(
     Sound(kSnd<"034">), TimedLine(20, 30, Cast::kNarration.plate, u"血の盟約に従い", u"眠れる眷属どもよ", u"今こそ目覚めよ"),
     Sound(kSnd<"065">), TimedLine(20, 30, Cast::kNarration.plate, u"朽ちぬ骨に力を", u"尽きぬ飢えに牙を", u"消えぬ恨みに刃を"),
     Sound(kSnd<"071">), TimedLine(20, 30, Cast::kNarration.plate, u"月は欠け　星は落ち", u"黒き翼が空を覆う", u"夜の王の名のもとに"),
-    Sound(kSnd<"070">), Say(Cast::kNarration.plate, u"集え　夜の使徒たちよ", u"黒衣の王の御前に", u"いまひとたび集え"),
+    Sound(kSnd<"070">), Line<Cast::kNarration>(u"集え　夜の使徒たちよ", u"黒衣の王の御前に", u"いまひとたび集え"),
     Transition(30), WaitPage(30),
     CastFace<Cast::kFamiliar, 0, 1>(), Raoul<30>(),
     Speaks<Cast::kFamiliar>(u"主よ、あの老騎士……セドリックは、", u"今も生きております。"),
@@ -168,23 +168,23 @@ constexpr auto kStirring = Steps(
 // old enemies face to face.
 constexpr std::array<Step, 6> Stanza(const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
-    return { Say(Cast::kNarration.plate, line1), Wait(10, 20), Say(Cast::kNarration.plate, line1, line2), Wait(10, 20),
-        Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30) };
+    return { Line<Cast::kNarration>(line1), Wait(10, 20), Line<Cast::kNarration>(line1, line2), Wait(10, 20),
+        Line<Cast::kNarration>(line1, line2, line3), Wait(10, 30) };
 }
 
 // clang-format off
 constexpr auto kSubjugationPrelude = Steps(
     Music(0, nullptr), ClearScreen(), Backdrop(kPlainBackdrop), Wait(0, 0), Backdrop(kBac<"ha010000">), Wait(30, 30),
-    TextWindow(), Face(PathByCode<Cast::kCedric, 1001>()),
+    TextWindow(), FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"さて、いよいよ黒曜城か。"),
     CastFace<Cast::kHorse, 0, 1>(),
     Speaks<Cast::kHorse>(u"ブルルッ。"),
-    Face(PathByCode<Cast::kCedric, 1001>()),
+    FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"怖いか。わしもじゃ。", u"だが、行かねばならん。"),
     Speaks<Cast::kCedric>(u"今度は振り落としてくれるなよ。", u"……なに、落ちるのはいつもわしのほうか。"),
     Sound(kSnd<"066">), CastFace<Cast::kHorse, 0, 1>(),
     Speaks<Cast::kHorse>(u"ヒヒーン！"),
-    Face(PathByCode<Cast::kCedric, 1001>()),
+    FaceByCode<Cast::kCedric, 1001>(),
     Speaks<Cast::kCedric>(u"はっはっは。", u"よし、行くぞ！"),
     Sound(kSnd<"008">), FadeOutScene(), Backdrop(kBac<"ha002000">), Cedric<1030>(), Wait(10, 10),
     TextWindow(), CastFace<Cast::kElise, 0, 1>(),
@@ -314,7 +314,7 @@ constexpr auto kSubjugationDuelWithSword = Steps(
     CedricSays(u"わしは、帰らねばならん。"),
     CedricSays(u"ラウルよ。", u"もう、夜は終わりじゃ。"),
     CedricSays(u"騎士王よ、力を貸したまえ！"),
-    Say(Cast::kCedric.plate, u"はああああっ！"),
+    Line<Cast::kCedric>(u"はああああっ！"),
     CloseTextWindow(), ClearLayers(Layers(Layer::Figure1, Layer::Figure2, Layer::Effect, Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ia040000">), Sound(kSnd<"018">), Transition(30, kTrs<"6">), WaitPage(30),
     TextWindow(), Raoul<20>(), Cedric<1040>(), Face(kPrincessFace),
@@ -350,7 +350,7 @@ constexpr auto kSubjugationHeroFalls = Steps(
     Cedric<1431>(),
     Speaks<Cast::kCedric>(u"すまんのう、姫様……。"),
     HideTextWindow(), Transition(0), Sound(kSnd<"020">), ClearLayer(Layer::Figure2), Wait(30, 30, kTrs<"8">),
-    TextWindow(), Face(PathByCode<Cast::kCedric, 1501>()),
+    TextWindow(), FaceByCode<Cast::kCedric, 1501>(),
     Speaks<Cast::kCedric>(u"……お前……今、帰るぞ……。"),
     Speaks<Cast::kCedric>(u"姫様……どうか、良き女王に……。"),
     Speaks<Cast::kCedric>(u"……ああ……いい、夜明けじゃ……。"),

@@ -231,7 +231,7 @@ constexpr auto kTrainingWith21 = Steps(
     Wait(30, 30, kTrs<"9">),
     WindowWithFace(),
     PartnerSays<Cast::kHugues>(u"はあっ！"),
-    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Say(Cast::kCedric.plate, u"甘いわ！"), Wait(0, 0),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Line<Cast::kCedric>(u"甘いわ！"), Wait(0, 0),
     Sound(kSnd<"006">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),
     Sound(kSnd<"006">), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
     Sound(kSnd<"007">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),

@@ -870,13 +870,25 @@ template <LabelName E> constexpr Step Goto(E name)
 {
     return Goto(LabelId(name));
 }
-template <LabelName E> constexpr Step Branch(E label0, E label1)
+// An index of a choice that runs no branch: Branch(Walk::Flowers, kNoBranch).
+struct NoBranch
 {
-    return Branch(LabelId(label0), LabelId(label1));
+};
+inline constexpr NoBranch kNoBranch {};
+template <class T>
+concept BranchTarget = LabelName<T> || std::same_as<T, NoBranch>;
+constexpr int BranchLabelId(NoBranch)
+{
+    return kNoLabel;
 }
-template <LabelName E> constexpr Step Branch(E label0, E label1, E label2)
+template <LabelName E> constexpr int BranchLabelId(E name)
 {
-    return Branch(LabelId(label0), LabelId(label1), LabelId(label2));
+    return LabelId(name);
+}
+template <BranchTarget A, BranchTarget B, BranchTarget C = NoBranch>
+constexpr Step Branch(A label0, B label1, C label2 = {})
+{
+    return Branch(BranchLabelId(label0), BranchLabelId(label1), BranchLabelId(label2));
 }
 template <LabelName E> constexpr Step IfVar(int variable, Cmp cmp, int value, E label)
 {
@@ -1278,6 +1290,11 @@ template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()
 {
     return Face(RowPath<Row, 0, Pose, State>());
 }
+// ... by the four-digit code, for a face in another form (FaceByCode<Row, 1001>).
+template <const CastMember& Row, int Code> constexpr Step FaceByCode()
+{
+    return Face(PathByCode<Row, Code>());
+}
 
 // ---------------------------------------------------------------- speakers
 // "This person speaks": the plate, the figure and the voice folder all come
@@ -1367,6 +1384,57 @@ requires PageLines<Lines...>
 constexpr std::array<Step, 2> Speaks(Layer layer, VoiceLine voice, Lines... lines)
 {
     return { Speaking<Row, Pose>(layer), Speaks<Row>(voice, lines...) };
+}
+// ... with one step between the figure and the page: the listener's figure
+// or a face beside the text.
+template <const CastMember& Row, int Pose, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> Speaks(Layer layer, Step between, Lines... lines)
+{
+    return { Speaking<Row, Pose>(layer), between, Speaks<Row>(lines...) };
+}
+template <const CastMember& Row, int Pose, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> Speaks(Layer layer, Step between, VoiceLine voice, Lines... lines)
+{
+    return { Speaking<Row, Pose>(layer), between, Speaks<Row>(voice, lines...) };
+}
+
+// The row speaking in a form the scene keeps whatever the service: its
+// figure by the four-digit code (FigureByCode), then its page; with one step
+// between them as above.
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 2> SpeaksByCode(Layer layer, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), Speaks<Row>(lines...) };
+}
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 2> SpeaksByCode(Layer layer, VoiceLine voice, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), Speaks<Row>(voice, lines...) };
+}
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(lines...) };
+}
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, VoiceLine voice, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(voice, lines...) };
+}
+
+// The row's line written under its plate without a wait of its own: the
+// next wait (WaitPage, ShowPage, a Choose) shows it.
+template <const CastMember& Row, class... Lines>
+requires PageLines<Lines...>
+constexpr Step Line(Lines... lines)
+{
+    return Say(Row.plate, lines...);
 }
 
 } // namespace Kit
