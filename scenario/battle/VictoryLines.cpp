@@ -26,7 +26,7 @@ using CallCast::kPlaceholder;
 // screen stays for the duel's result to clear.
 constexpr std::array<Step, 4> Line(Step face, Step page)
 {
-    return { face, TextWindow(), page, ClearLayer(kLayerFace) };
+    return { face, TextWindow(), page, ClearLayer(Layer::Face) };
 }
 constexpr std::array<Step, 4> Fixed(const char16_t* face, Step page)
 {
@@ -114,7 +114,7 @@ constexpr auto kSupport4 = Fixed(PathByCode<Cast::kBalthazar, 1>(), Speaks<Cast:
 constexpr Step kSupport5[] = {
     CastFace<Cast::kErnest, 0, 1>(), TextWindow(),
     Speaks<Cast::kErnest>(u"やれやれ、私の負けですね。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
-    ShowPage(), ClearLayer(kLayerFace),
+    ShowPage(), ClearLayer(Layer::Face),
 };
 constexpr auto kSupport6 = Fixed(PathByCode<Cast::kVictor, 1>(), Speaks<Cast::kVictor>(u"やれやれ、大きな損失です。", u"ですが、商人は約束を違えません。",
     u"ポルトランは、そちらを支持しますよ。"));

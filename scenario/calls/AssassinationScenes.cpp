@@ -120,7 +120,7 @@ constexpr Step kLine12[] = {
 constexpr Step kLine13[] = {
     Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"――聖都アルバ、大聖堂の奥。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kPlaceholderLine[] = {
     Speaks<Cast::kBook>(kPlaceholder),

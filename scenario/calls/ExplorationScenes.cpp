@@ -30,7 +30,7 @@ constexpr SceneDef kOpenExplorationScene = Scene<kOpenExplorationSteps>(u"OpenEx
 // A knight in its fixed figure: opener, text window, figure, page, end.
 template <class P> constexpr auto Search(const char16_t* figure, P page)
 {
-    return Steps(Call(kOpenExplorationScene), TextWindow(), Figure1(figure), page, EndScene());
+    return Steps(Call(kOpenExplorationScene), TextWindow(), Sprite(Layer::Figure1, figure), page, EndScene());
 }
 
 template <int U, class P> constexpr auto DarkSearch(P page)

@@ -81,14 +81,14 @@ template <int U, class P> constexpr auto Lobby(P page)
     if constexpr (IsDarkKnight<U>())
         return Steps(Call(kOpenLobbyingScene), Face(DarkFace<U>()), TextWindow(), page, EndScene());
     else
-        return Steps(Call(kOpenLobbyingScene), KnightFigure<U, 3, 1>(kLayerFigure2), page, EndScene());
+        return Steps(Call(kOpenLobbyingScene), KnightFigure<U, 3, 1>(Layer::Figure2), page, EndScene());
 }
 
 // A lord's member: its domain's caption over the narration plate, left on
 // screen for the command's message.
 template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
 {
-    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), Face(kNarrationFace), page, ClearLayer(kLayerFace));
+    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), Face(kNarrationFace), page, ClearLayer(Layer::Face));
 }
 
 // clang-format off

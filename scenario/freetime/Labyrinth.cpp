@@ -429,7 +429,7 @@ constexpr auto kFloor1First = Steps(
     Speaks<Cast::kNarration>(u"そして、何かが", u"形を成そうとしていた。"),
     Sound(kSnd<"062">),
     Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), Figure1(kCha<"cf100031">), MaskedChange(),
+    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), Sprite(Layer::Figure1, kCha<"cf100031">), MaskedChange(),
     TextWindow(), Sound(kSnd<"044">),
     Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオオッ！"),
     Face(kNarrationFace),
@@ -465,7 +465,7 @@ constexpr auto kFloor1Retry = Steps(
     Sound(kSnd<"062">),
     Speaks<Cast::kNarration>(u"鐘の音が響き、", u"空間が揺らぎはじめる……。"),
     Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), Figure1(kCha<"cf100031">), MaskedChange(),
+    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), Sprite(Layer::Figure1, kCha<"cf100031">), MaskedChange(),
     Music(30, kMus<"05">),
     Call(kRefight1)
 );
@@ -477,7 +477,7 @@ constexpr auto kFloor2First = Steps(
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"そこは、王家の墓所にも似た", u"神聖な広間だった。"),
     Speaks<Cast::kNarration>(u"奥には、一体の聖騎士の像が", u"静かに佇んでいる。"),
-    HideText(), Sound(kSnd<"039">), Figure2(kCha<"cf090031">), PlainChange(),
+    HideText(), Sound(kSnd<"039">), Sprite(Layer::Figure2, kCha<"cf090031">), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"……騎士王の血を引く者か。"),
     Speaks<Cast::kHolyKnightStatue>(u"この先へ進みたくば、", u"その剣にて力を示せ。"),
@@ -502,7 +502,7 @@ constexpr auto kFloor2Retry = Steps(
     ClearScreen(), MusicOff(), Backdrop(kBac<"hc000200">), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女は再び、", u"聖騎士の像の前に立った。"),
-    Music(30, kMus<"05">), HideText(), Figure2(kCha<"cf090031">), PlainChange(), Sound(kSnd<"027">),
+    Music(30, kMus<"05">), HideText(), Sprite(Layer::Figure2, kCha<"cf090031">), PlainChange(), Sound(kSnd<"027">),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"また来たか。いざ、参られよ！"),
     Call(kRefight2)
@@ -555,7 +555,7 @@ constexpr auto kFloor3Retry = Steps(
 );
 
 constexpr auto kFloor4First = Steps(
-    Descent(), Backdrop(kBac<"hc000500">), Figure2(kCha<"cf070031">), Face(kNarrationFace),
+    Descent(), Backdrop(kBac<"hc000500">), Sprite(Layer::Figure2, kCha<"cf070031">), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"階段を降りきった先には、", u"またしても一体の聖騎士の像が待っていた。"),
     Speaks<Cast::kHolyKnightStatue>(u"懐かしき血の匂いよ……。", u"かつても、王家の者がここへ来た。"),
     Speaks<Cast::kHolyKnightStatue>(u"その者は力及ばず、", u"ここより先へは進めなかった。"),
@@ -577,7 +577,7 @@ constexpr auto kFloor4First = Steps(
 );
 
 constexpr auto kFloor4Retry = Steps(
-    ClearScreen(), Music(30, kMus<"13">), MusicOff(), Backdrop(kBac<"hc000500">), Figure2(kCha<"cf070031">), PlainChange(),
+    ClearScreen(), Music(30, kMus<"13">), MusicOff(), Backdrop(kBac<"hc000500">), Sprite(Layer::Figure2, kCha<"cf070031">), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女は再び、", u"聖騎士の像に挑んだ。"),
     Music(30, kMus<"05">), Sound(kSnd<"027">),
@@ -630,7 +630,7 @@ constexpr auto kFloor6First = Steps(
     ClearScreen(), MusicOff(), Backdrop(kBac<"hc000800">), MaskedChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"そこには、古びた聖騎士の像が", u"ただ一体、立っていた。"),
-    HideText(), Sound(kSnd<"039">), Figure2(kCha<"cf080031">), PlainChange(),
+    HideText(), Sound(kSnd<"039">), Sprite(Layer::Figure2, kCha<"cf080031">), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"よくぞ来た、王家の娘よ。", u"我こそは……我こそは……。"),
     Speaks<Cast::kHolyKnightStatue>(u"……はて、何と名乗るのであったか。"),
@@ -659,7 +659,7 @@ constexpr auto kFloor6Retry = Steps(
     ClearScreen(), MusicOff(), Backdrop(kBac<"hc000800">), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女は再び、", u"最後の聖騎士のもとを訪れた。"),
-    Music(30, kMus<"05">), Sound(kSnd<"051">), HideText(), Figure2(kCha<"cf080031">), PlainChange(),
+    Music(30, kMus<"05">), Sound(kSnd<"051">), HideText(), Sprite(Layer::Figure2, kCha<"cf080031">), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"おお、また来たか。"),
     Sound(kSnd<"027">),

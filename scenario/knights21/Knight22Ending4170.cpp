@@ -150,7 +150,7 @@ constexpr auto ShadeSays(VoiceLine voice, const char16_t* line1, const char16_t*
 constexpr auto SimonAnswers(
     const char16_t* figure, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
 {
-    return Steps(Backdrop(kBac<"ha091000">), Figure2(figure), Face(kPrincessFace),
+    return Steps(Backdrop(kBac<"ha091000">), Sprite(Layer::Figure2, figure), Face(kPrincessFace),
         line2 ? Speaks<Cast::kSimon>(voice, line1, line2) : Speaks<Cast::kSimon>(voice, line1));
 }
 

@@ -67,8 +67,8 @@ template <class L> constexpr std::array<Step, 2> UnlessPresent(const Kept& k, L 
 template <class L>
 constexpr auto KeptFigure(const Kept& k, const char16_t* serving, const char16_t* other, L servingLabel, L shown)
 {
-    return Steps(IfWork(k.master, Cmp::Eq, 1, servingLabel), Figure1(other), Goto(shown), Label(servingLabel),
-        Figure1(serving), Label(shown));
+    return Steps(IfWork(k.master, Cmp::Eq, 1, servingLabel), Sprite(Layer::Figure1, other), Goto(shown),
+        Label(servingLabel), Sprite(Layer::Figure1, serving), Label(shown));
 }
 
 // clang-format off

@@ -22,23 +22,23 @@ using namespace Kit;
 // The regent on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> Regent(const char16_t* pose)
 {
-    return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> Richard(const char16_t* pose)
 {
-    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
+    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
 }
 
 // The regent on layer 1 and the maid on layer 2.
 constexpr std::array<Step, 2> RegentToMaid(const char16_t* pose)
 {
-    return { Figure1(pose), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> MaidToRegent(const char16_t* pose)
 {
-    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
+    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
 }
 
 // The spirit's face beside the text while Richard listens; his own pages
@@ -50,7 +50,7 @@ constexpr std::array<Step, 2> Spirit()
 
 constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kRichard, 1031>())
 {
-    return { Figure2(pose), ClearLayer(Layer::Face) };
+    return { Sprite(Layer::Figure2, pose), ClearLayer(Layer::Face) };
 }
 
 // The opening of these scenes: the music cut in, the cleared screen, the
@@ -58,15 +58,15 @@ constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kRic
 constexpr auto StoryOpening(
     const char16_t* music, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(30, 30), TextWindow());
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop),
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(30, 30), TextWindow());
 }
 
 // A change of place through the plain backdrop, with the two figures.
 constexpr auto MoveTo(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(20, 20), TextWindow());
+    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop),
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(20, 20), TextWindow());
 }
 // clang-format off
 

@@ -19,12 +19,12 @@ using namespace Kit;
 // The host on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> Host(const char16_t* pose)
 {
-    return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> Richard(const char16_t* pose, const char16_t* host)
 {
-    return { Figure1(host), Figure2(pose) };
+    return { Sprite(Layer::Figure1, host), Sprite(Layer::Figure2, pose) };
 }
 // clang-format off
 

@@ -98,7 +98,7 @@ constexpr auto kScr4571Ending = Steps(
 // Noel on layer 1 and the bishop on layer 2.
 constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* bishop)
 {
-    return { Figure1(noel), Figure2(bishop) };
+    return { Sprite(Layer::Figure1, noel), Sprite(Layer::Figure2, bishop) };
 }
 // clang-format off
 

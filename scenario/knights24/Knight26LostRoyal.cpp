@@ -29,7 +29,7 @@ constexpr std::array<Step, 2> RetainerSpeaks()
 
 constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
 {
-    return { Figure1(pose), Face(nullptr) };
+    return { Sprite(Layer::Figure1, pose), Face(nullptr) };
 }
 
 constexpr std::array<Step, 2> SonSpeaks()
@@ -257,12 +257,12 @@ enum class Lost1 { Funny = 1, Quiet, Means, Plot };
 // other's.
 constexpr std::array<Step, 2> RegentTalks(const char16_t* regent)
 {
-    return { Figure1(regent), FigureByCode<Cast::kMaid, 20>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, regent), FigureByCode<Cast::kMaid, 20>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> MaidTalks(const char16_t* maid)
 {
-    return { FigureByCode<Cast::kRegent, 40>(Layer::Figure1), Figure2(maid) };
+    return { FigureByCode<Cast::kRegent, 40>(Layer::Figure1), Sprite(Layer::Figure2, maid) };
 }
 // clang-format off
 
@@ -348,7 +348,7 @@ enum class Lost2 { Rewarded = 1 };
 // Noel on layer 1 and the maid or the bishop on layer 2.
 constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* other)
 {
-    return { Figure1(noel), Figure2(other) };
+    return { Sprite(Layer::Figure1, noel), Sprite(Layer::Figure2, other) };
 }
 // clang-format off
 

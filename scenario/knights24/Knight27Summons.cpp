@@ -20,7 +20,7 @@ using namespace Kit;
 // Thibault's pages to the princess: his pose, then the page.
 constexpr std::array<Step, 2> Says(const char16_t* pose, Step page)
 {
-    return { Figure2(pose), page };
+    return { Sprite(Layer::Figure2, pose), page };
 }
 
 // The prompt before each choice: his waiting pose and the emptied window.
@@ -243,12 +243,12 @@ constexpr auto kScr4651TroubledOx = Steps(
 // The maid on layer 1 and Thibault on layer 2: one speaks, the other listens.
 constexpr std::array<Step, 2> KnightTalks(const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
 {
-    return { FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Figure2(pose) };
+    return { FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
 }
 
 constexpr std::array<Step, 2> MaidTalks(const char16_t* pose = PathByCode<Cast::kMaid, 21>())
 {
-    return { Figure1(pose), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 
 // The maid and Thibault on the stage from the start.
@@ -449,7 +449,7 @@ constexpr std::array<Step, 3> HorsePage(Step page)
 
 constexpr std::array<Step, 3> KnightPage(Step page, const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
-    return { Figure1(pose), Face(kPrincessFace), page };
+    return { Sprite(Layer::Figure1, pose), Face(kPrincessFace), page };
 }
 
 // The maid on layer 1 with Thibault's face beside the text, or hers with
@@ -461,7 +461,7 @@ constexpr std::array<Step, 3> KnightBeside(const char16_t* face, Step page)
 
 constexpr std::array<Step, 3> MaidBeside(const char16_t* pose, Step page)
 {
-    return { Figure1(pose), Face(kPrincessFace), page };
+    return { Sprite(Layer::Figure1, pose), Face(kPrincessFace), page };
 }
 // clang-format off
 

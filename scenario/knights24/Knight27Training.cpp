@@ -19,20 +19,21 @@ using namespace Kit;
 // layer 2, then the text window.
 constexpr auto TrainingOpening(const char16_t* partner)
 {
-    return Steps(Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), Figure1(partner),
-        FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), TextWindow());
+    return Steps(Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">),
+        Sprite(Layer::Figure1, partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30),
+        TextWindow());
 }
 
 // The partner on layer 1 speaks, or Thibault on layer 2 does.
 constexpr std::array<Step, 2> PartnerTalks(const char16_t* partner)
 {
-    return { Figure1(partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> ThibaultTalks(
     const char16_t* partnerListening, const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
 {
-    return { Figure1(partnerListening), Figure2(pose) };
+    return { Sprite(Layer::Figure1, partnerListening), Sprite(Layer::Figure2, pose) };
 }
 // clang-format off
 

@@ -20,12 +20,12 @@ using namespace Kit;
 // The other person on layer 1 speaks, or Thibault on layer 2 does.
 constexpr std::array<Step, 2> They(const char16_t* speaker)
 {
-    return { Figure1(speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> He(const char16_t* listener)
 {
-    return { Figure1(listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
 }
 
 // An extra's face beside the text while Thibault, alone on layer 2, listens;
@@ -37,7 +37,7 @@ constexpr std::array<Step, 2> Extra(const char16_t* face)
 
 constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
-    return { Figure2(pose), Face(nullptr) };
+    return { Sprite(Layer::Figure2, pose), Face(nullptr) };
 }
 
 // The opening of this script: the music cut in, the cleared screen, the
@@ -45,23 +45,23 @@ constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kThi
 constexpr auto VisitOpening(const char16_t* music, const char16_t* backdrop, const char16_t* figure1,
     const char16_t* figure2, int frames, int wait)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(frames, wait), TextWindow());
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Sprite(Layer::Figure1, figure1),
+        Sprite(Layer::Figure2, figure2), Wait(frames, wait), TextWindow());
 }
 
 // Time passes: the plain backdrop between, then the place and figures shown
 // at once and held for 10 frames.
 constexpr auto QuickSkip(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(0, 10), TextWindow());
+    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop),
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(0, 10), TextWindow());
 }
 
 // The same through a plain transition of `frames`, the window hidden first.
 constexpr auto TimeSkip(int frames, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
     return Steps(HideTextWindow(), ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, frames), Backdrop(backdrop),
-        Figure1(figure1), Figure2(figure2), Wait(frames, frames), TextWindow());
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(frames, frames), TextWindow());
 }
 // clang-format off
 

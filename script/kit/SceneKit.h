@@ -208,12 +208,6 @@ constexpr int LayerIndex(Layer layer)
 {
     return static_cast<int>(layer);
 }
-// Older spelling: bare layer numbers, as the tables written before Layer
-// still give them. New scenes give Layer::...
-constexpr int LayerIndex(int layer)
-{
-    return layer;
-}
 
 inline constexpr int kNoLabel = -1;
 inline constexpr int kSubject = -1; // the call's Subject
@@ -491,7 +485,6 @@ namespace Kit
 // What a table source needs besides the builders below.
 using GTav::CastMember;
 using GTav::Cmp;
-using GTav::kNoLabel;
 using GTav::kSubject;
 using GTav::kSubjectArea;
 using GTav::kTarget;
@@ -515,9 +508,8 @@ constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
     return SceneDef { name, unit, {}, fn };
 }
 
-// A bit mask of stage layers for ClearLayers (Layer values, or bare layer
-// numbers in the tables written before Layer).
-template <class... L> constexpr std::int32_t Layers(L... layers)
+// A bit mask of stage layers for ClearLayers.
+template <std::same_as<Layer>... L> constexpr std::int32_t Layers(L... layers)
 {
     return ((std::int32_t { 1 } << LayerIndex(layers)) | ... | 0);
 }
@@ -552,24 +544,9 @@ constexpr Step Sprite(Layer layer, const char16_t* path)
 {
     return WithText(Make(Op::Sprite, LayerIndex(layer)), path);
 }
-// Older spelling (a bare layer number); new scenes give Layer::...
-constexpr Step Sprite(int layer, const char16_t* path)
-{
-    return WithText(Make(Op::Sprite, layer), path);
-}
 constexpr Step Backdrop(const char16_t* path)
 {
     return Sprite(Layer::Backdrop, path);
-}
-// Older spellings of a figure by its path (Figure1, Figure2); new scenes
-// take figures from cast rows (Speaking, Silent, Figure, FigureByCode).
-constexpr Step Figure1(const char16_t* path)
-{
-    return Sprite(Layer::Figure1, path);
-}
-constexpr Step Figure2(const char16_t* path)
-{
-    return Sprite(Layer::Figure2, path);
 }
 constexpr Step Overlay(const char16_t* path)
 {
@@ -584,11 +561,6 @@ constexpr Step Face(const char16_t* path)
     return Sprite(Layer::Face, path);
 }
 constexpr Step ClearLayer(Layer layer)
-{
-    return Sprite(layer, nullptr);
-}
-// Older spelling (a bare layer number).
-constexpr Step ClearLayer(int layer)
 {
     return Sprite(layer, nullptr);
 }
@@ -684,10 +656,6 @@ constexpr Step Choose(const char16_t* report, const char16_t* option0, const cha
 constexpr Step Choose(const char16_t* report, const char16_t* option0, const char16_t* option1, const char16_t* option2)
 {
     return WithText(Make(Op::Choose, 3), option0, option1, option2, report);
-}
-constexpr Step Branch(int label0, int label1, int label2 = kNoLabel)
-{
-    return Make(Op::Branch, label0, label1, label2);
 }
 constexpr Step Music(int fade, const char16_t* path)
 {
@@ -821,40 +789,8 @@ constexpr Step GoodsPage(int id)
     return Make(Op::GoodsPage, id);
 }
 
-// Control. The int overloads of the label steps are the older spelling;
-// new scenes name their labels with an enum (below).
-constexpr Step Label(int id)
-{
-    return Make(Op::Label, id);
-}
-constexpr Step Goto(int label)
-{
-    return Make(Op::Goto, label);
-}
-constexpr Step IfVar(int variable, Cmp cmp, int value, int label)
-{
-    Step s = Make(Op::IfVar, variable, value, label);
-    s.k = static_cast<std::uint8_t>(cmp);
-    return s;
-}
-constexpr Step IfWork(int reg, Cmp cmp, int value, int label)
-{
-    Step s = Make(Op::IfWork, reg, value, label);
-    s.k = static_cast<std::uint8_t>(cmp);
-    return s;
-}
-constexpr Step IfFlag(int flag, Cmp cmp, int value, int label)
-{
-    Step s = Make(Op::IfFlag, flag, value, label);
-    s.k = static_cast<std::uint8_t>(cmp);
-    return s;
-}
-constexpr Step IfReplay(int label)
-{
-    return Make(Op::IfReplay, label);
-}
-// Named labels: a table may name its labels with an enum of its own and
-// give the names wherever a label goes.
+// Control. Labels are named by an enum of the table's own, given wherever a
+// label goes.
 template <class E>
 concept LabelName = std::is_enum_v<E>;
 
@@ -864,11 +800,11 @@ template <LabelName E> constexpr int LabelId(E name)
 }
 template <LabelName E> constexpr Step Label(E name)
 {
-    return Label(LabelId(name));
+    return Make(Op::Label, LabelId(name));
 }
 template <LabelName E> constexpr Step Goto(E name)
 {
-    return Goto(LabelId(name));
+    return Make(Op::Goto, LabelId(name));
 }
 // An index of a choice that runs no branch: Branch(Walk::Flowers, kNoBranch).
 struct NoBranch
@@ -888,23 +824,29 @@ template <LabelName E> constexpr int BranchLabelId(E name)
 template <BranchTarget A, BranchTarget B, BranchTarget C = NoBranch>
 constexpr Step Branch(A label0, B label1, C label2 = {})
 {
-    return Branch(BranchLabelId(label0), BranchLabelId(label1), BranchLabelId(label2));
+    return Make(Op::Branch, BranchLabelId(label0), BranchLabelId(label1), BranchLabelId(label2));
+}
+constexpr Step Compare(Op op, Cmp cmp, int what, int value, int label)
+{
+    Step s = Make(op, what, value, label);
+    s.k = static_cast<std::uint8_t>(cmp);
+    return s;
 }
 template <LabelName E> constexpr Step IfVar(int variable, Cmp cmp, int value, E label)
 {
-    return IfVar(variable, cmp, value, LabelId(label));
+    return Compare(Op::IfVar, cmp, variable, value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfWork(int reg, Cmp cmp, int value, E label)
 {
-    return IfWork(reg, cmp, value, LabelId(label));
+    return Compare(Op::IfWork, cmp, reg, value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfFlag(int flag, Cmp cmp, int value, E label)
 {
-    return IfFlag(flag, cmp, value, LabelId(label));
+    return Compare(Op::IfFlag, cmp, flag, value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfReplay(E label)
 {
-    return IfReplay(LabelId(label));
+    return Make(Op::IfReplay, LabelId(label));
 }
 constexpr Step Call(const SceneDef& scene)
 {
@@ -957,16 +899,14 @@ constexpr Step AreaScene(int area)
 // serving form further depends on VarUniform26: `uniform` when it is 1,
 // `serving` otherwise; the variable is read only for a unit serving the
 // princess.
-template <class L>
 constexpr Step ServiceFigure(
-    L layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform = nullptr)
+    Layer layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform = nullptr)
 {
     return WithText(Make(Op::ServiceFigure, LayerIndex(layer), unit), plain, serving, uniform);
 }
 // The same, keeping the value of VarUniform26 it read in Uniform26Copy.
-template <class L>
 constexpr Step ServiceFigureKeepingUniform(
-    L layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform)
+    Layer layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform)
 {
     return WithText(Make(Op::ServiceFigure, LayerIndex(layer), unit, 1), plain, serving, uniform);
 }
@@ -1245,11 +1185,6 @@ template <int Unit, int Pose, int State> constexpr Step KnightFigure(Layer layer
 {
     static_assert(Unit >= 21 && Unit <= 40);
     return FormFigure<Unit, &UnitFormPath<Unit, Pose, State>>(layer, uniform);
-}
-// Older spelling (a bare layer number).
-template <int Unit, int Pose, int State> constexpr Step KnightFigure(int layer, Uniform26 uniform = Uniform26::Keep)
-{
-    return KnightFigure<Unit, Pose, State>(static_cast<Layer>(layer), uniform);
 }
 
 // A cast member's figure at a pose and state, in the form the unit's rules
