@@ -67,30 +67,30 @@ constexpr Answer Done(const char16_t* option)
 constexpr auto kTopicMenu = Join(
     kSetStage,
     Steps(Music(30, kMus<"08">)),
-    RegentSays(u"姫様、お許しいただけるなら、", u"これより政治のいろはを", u"ご説明申し上げたく存じます。"),
-    RegentSays(u"いずれ姫様ご自身が", u"政務を執られる折の、", u"助けとなりましょう。"),
-    MaidSays(u"まあ、長くなりそうですわね。", u"そういうことは摂政様が", u"ご自分でなさればよろしいのに。"),
-    RegentSays(u"知っておいて損になることはない。", u"侍女殿も、黙って聞いておれ。"),
-    MaidSays(u"はいはい、わたくしは", u"口を挟みませんわ。"),
-    MaidSays(u"姫様、退屈になりましたら、", u"摂政様にお任せになって", u"よろしいんですからね。")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"姫様、お許しいただけるなら、", u"これより政治のいろはを", u"ご説明申し上げたく存じます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"いずれ姫様ご自身が", u"政務を執られる折の、", u"助けとなりましょう。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"まあ、長くなりそうですわね。", u"そういうことは摂政様が", u"ご自分でなさればよろしいのに。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"知っておいて損になることはない。", u"侍女殿も、黙って聞いておれ。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"はいはい、わたくしは", u"口を挟みませんわ。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"姫様、退屈になりましたら、", u"摂政様にお任せになって", u"よろしいんですからね。")
 );
 
 constexpr auto kBasics = Join(
-    RegentSays(u"まずは、この試練の基本から", u"ご説明いたします。"),
-    RegentSays(u"姫様が玉座に就かれるには、", u"この国の諸侯の支持を", u"集めねばなりません。"),
-    RegentSays(u"諸侯が、姫様こそ忠誠を捧げるに", u"ふさわしい君主だと", u"認めねばならぬのです。"),
-    RegentSays(u"より正確に申せば、", u"諸侯の過半数の支持を得れば、", u"姫様の勝ちでございます。"),
-    RegentSays(u"なお、試練の間に命を落とした諸侯は、", u"剣を捧げることができませぬ。", u"票を持たぬのでございます。"),
-    MaidSays(u"あら、それでは最初から", u"亡くなっている幽霊の領主様は、", u"どうなりますの？"),
-    RegentSays(u"……ヴィクトル殿のことか。", u"茶化すでない、侍女殿。"),
-    MaidSays(u"ふふ、失礼いたしました。"),
-    RegentSays(u"支持を集める手立ては、大きく二つ。", u"領地の経営と、", u"諸侯への働きかけでございます。"),
-    RegentSays(u"この二つを両輪として、", u"姫様は試練に臨まれることに", u"なりましょう。")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"まずは、この試練の基本から", u"ご説明いたします。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"姫様が玉座に就かれるには、", u"この国の諸侯の支持を", u"集めねばなりません。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"諸侯が、姫様こそ忠誠を捧げるに", u"ふさわしい君主だと", u"認めねばならぬのです。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"より正確に申せば、", u"諸侯の過半数の支持を得れば、", u"姫様の勝ちでございます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"なお、試練の間に命を落とした諸侯は、", u"剣を捧げることができませぬ。", u"票を持たぬのでございます。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"あら、それでは最初から", u"亡くなっている幽霊の領主様は、", u"どうなりますの？"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"……ヴィクトル殿のことか。", u"茶化すでない、侍女殿。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"ふふ、失礼いたしました。", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"支持を集める手立ては、大きく二つ。", u"領地の経営と、", u"諸侯への働きかけでございます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"この二つを両輪として、", u"姫様は試練に臨まれることに", u"なりましょう。")
 );
 
 constexpr auto kWinningSupport = Join(
-    RegentSays(u"支持を得る道は二つ。", u"ひとつは、領地の経営で", u"政治の手腕を示すこと。"),
-    RegentSays(u"いまひとつは、諸侯の好意を", u"直に勝ち取ることでございます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"支持を得る道は二つ。", u"ひとつは、領地の経営で", u"政治の手腕を示すこと。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"いまひとつは、諸侯の好意を", u"直に勝ち取ることでございます。", u""),
     Picture(kBac<"mt_map_0">),
     RegentOver(u"こちらが戦略の地図でございます。", u"丸印のひとつひとつが、", u"国の各地域を表しております。"),
     RegentOver(u"丸の色は、その地域の領主が", u"どなたを支持しているかを", u"示しております。"),
@@ -104,22 +104,22 @@ constexpr auto kWinningSupport = Join(
     MaidOver(u"まあ、物騒ですこと。"),
     RegentOver(u"詳しくは、のちほど", u"あらためてご説明いたしましょう。"),
     kSetStage,
-    RegentSays(u"まとめますと、玉座に就くには", u"諸侯の支持が欠かせませぬ。"),
-    RegentSays(u"それを得る手立てが、", u"領地の経営と、", u"諸侯への働きかけなのです。")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"まとめますと、玉座に就くには", u"諸侯の支持が欠かせませぬ。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"それを得る手立てが、", u"領地の経営と、", u"諸侯への働きかけなのです。")
 );
 
 constexpr auto kFundsIntro = Join(
-    RegentSays(u"次は、資金についてでございます。"),
-    RegentSays(u"何をなすにも元手が要ります。", u"資金がなければ、", u"何ひとつできませぬ。"),
-    MaidSays(u"世知辛いお話ですわね。"),
-    RegentSays(u"資金の詳しいお話を", u"お聞きになりますか？", u"それとも先へ進みましょうか。")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"次は、資金についてでございます。", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"何をなすにも元手が要ります。", u"資金がなければ、", u"何ひとつできませぬ。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"世知辛いお話ですわね。", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"資金の詳しいお話を", u"お聞きになりますか？", u"それとも先へ進みましょうか。")
 );
 
 constexpr auto kFunds = Join(
-    RegentSays(u"資金を計画的に、無駄なく使うこと。", u"それが領地経営で何より大切な", u"務めでございます。"),
-    MaidSays(u"無駄遣いはいけません、", u"ということですわね。"),
-    RegentSays(u"左様。では、実際の画面を", u"ご覧いただきましょう。"),
-    RegentSays(u"これから投資の画面をお見せしますが、", u"今は資金のことだけ", u"お気に留めくだされ。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"資金を計画的に、無駄なく使うこと。", u"それが領地経営で何より大切な", u"務めでございます。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"無駄遣いはいけません、", u"ということですわね。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"左様。では、実際の画面を", u"ご覧いただきましょう。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"これから投資の画面をお見せしますが、", u"今は資金のことだけ", u"お気に留めくだされ。"),
     Picture(kBac<"mt_toushi_0">),
     RegentOver(u"画面の上にある欄が、", u"資金でございます。"),
     RegentOver(u"これは、姫様の領地が", u"いま手元に持っている", u"資金の額です。"),
@@ -140,47 +140,47 @@ constexpr auto kFunds = Join(
     RegentOver(u"それゆえ、資金の使い方には", u"くれぐれもお気をつけくだされ。"),
     RegentOver(u"以上が、資金についての", u"お話でございます。"),
     kSetStage,
-    RegentSays(u"資金の大切さ、", u"おわかりいただけましたかな？")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"資金の大切さ、", u"おわかりいただけましたかな？", u"")
 );
 
 constexpr auto kGovernmentIntro = Join(
-    RegentSays(u"さて、いよいよ政治について", u"ご説明いたします。"),
-    RegentSays(u"政治は、大きく二つに分かれます。", u"財政と、騎士の運用でございます。"),
-    RegentSays(u"それぞれが、さらに", u"いくつかに分かれております。"),
-    MaidSays(u"なんだか、難しそうですわね……。"),
-    RegentSays(u"ひとつずつ順に見てまいれば、", u"難しいことはございません。")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"さて、いよいよ政治について", u"ご説明いたします。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"政治は、大きく二つに分かれます。", u"財政と、騎士の運用でございます。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"それぞれが、さらに", u"いくつかに分かれております。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"なんだか、難しそうですわね……。", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"ひとつずつ順に見てまいれば、", u"難しいことはございません。", u"")
 );
 
 constexpr auto kGovernmentMenu = Join(
-    RegentSays(u"どちらの説明をいたしましょう？")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"どちらの説明をいたしましょう？", u"", u"")
 );
 
 constexpr auto kSummary = Join(
-    RegentSays(u"これまでに、試練の基本、資金、", u"財政、騎士の運用について", u"ご説明いたしました。"),
-    RegentSays(u"これだけ知っておられれば、", u"政務を執るには十分。", u"あとは実践の中で覚えてゆけましょう。"),
-    MaidSays(u"はぁ……。", u"やっと終わりましたわ。"),
-    RegentSays(u"侍女殿、政務を執られるのは", u"姫様だぞ。"),
-    MaidSays(u"姫様、ぜんぶ覚えられました？"),
-    RegentSays(u"何事も繰り返しが肝要でございます。", u"もう一度お聞きになりたいことは", u"ございますかな？")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"これまでに、試練の基本、資金、", u"財政、騎士の運用について", u"ご説明いたしました。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"これだけ知っておられれば、", u"政務を執るには十分。", u"あとは実践の中で覚えてゆけましょう。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"はぁ……。", u"やっと終わりましたわ。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"侍女殿、政務を執られるのは", u"姫様だぞ。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"姫様、ぜんぶ覚えられました？", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"何事も繰り返しが肝要でございます。", u"もう一度お聞きになりたいことは", u"ございますかな？")
 );
 
 // ---------------------------------------------------------------- finance
 
 constexpr auto kFinance = Join(
-    RegentSays(u"では、財政についてご説明いたします。"),
-    RegentSays(u"騎士の運用とは違い、", u"財政は月に一度だけ行うものです。"),
-    RegentSays(u"毎月、第一週の予定を立てる折に、", u"財政を決めていただきます。"),
-    MaidSays(u"月に一度なら、", u"それほど手間ではありませんわね。"),
-    RegentSays(u"姫様がお望みなら、", u"財政はこの私が", u"お引き受けすることもできます。"),
-    MaidSays(u"摂政様に任せてしまえば、", u"楽ちんですわね。"),
-    RegentSays(u"それは姫様がお決めになること。", u"侍女殿が決めることではない。"),
-    RegentSays(u"さて、財政は二つの柱から", u"成り立っております。"),
-    RegentSays(u"税率と、事業への投資で", u"ございます。"),
-    RegentSays(u"どちらからご説明いたしましょうか？")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"では、財政についてご説明いたします。", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"騎士の運用とは違い、", u"財政は月に一度だけ行うものです。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"毎月、第一週の予定を立てる折に、", u"財政を決めていただきます。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"月に一度なら、", u"それほど手間ではありませんわね。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"姫様がお望みなら、", u"財政はこの私が", u"お引き受けすることもできます。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"摂政様に任せてしまえば、", u"楽ちんですわね。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"それは姫様がお決めになること。", u"侍女殿が決めることではない。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"さて、財政は二つの柱から", u"成り立っております。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"税率と、事業への投資で", u"ございます。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"どちらからご説明いたしましょうか？", u"", u"")
 );
 
 constexpr auto kTaxRate = Join(
-    RegentSays(u"税率についてご説明いたします。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"税率についてご説明いたします。", u"", u""),
     Picture(kBac<"mt_zeiritu_0">),
     RegentOver(u"こちらが税率の画面でございます。", u"税率は、軽い、普通、重いの", u"三つから選びます。"),
     RegentOver(u"税率を選ぶのは月に一度、", u"第一週のことでございます。"),
@@ -210,7 +210,7 @@ constexpr auto kTaxRateOperation = Join(
 );
 
 constexpr auto kTaxRateEffects = Join(
-    RegentSays(u"税率が民に及ぼす影響について、", u"もう少し詳しく申し上げます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"税率が民に及ぼす影響について、", u"もう少し詳しく申し上げます。", u""),
     Picture(kBac<"mt_zeiritu_0">),
     Picture(kBac<"mt_zeiritu_keibi">),
     RegentOver(u"軽い税率にすると、", u"民の不満がやわらぎます。"),
@@ -230,10 +230,10 @@ constexpr auto kTaxRateEffects = Join(
 );
 
 constexpr auto kInvestment = Join(
-    RegentSays(u"次は、事業への投資でございます。"),
-    RegentSays(u"投資とは、その月の", u"経営の方針を定めるもの。"),
-    MaidSays(u"方針、ですの？"),
-    RegentSays(u"実際にご覧いただくのが", u"早いでしょう。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"次は、事業への投資でございます。", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"投資とは、その月の", u"経営の方針を定めるもの。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"方針、ですの？", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"実際にご覧いただくのが", u"早いでしょう。", u""),
     Picture(kBac<"mt_toushi_0">),
     RegentOver(u"資金を五つの分野に振り分けます。", u"決めるのは、それぞれの分野に", u"いくら注ぐかだけでございます。"),
     RegentOver(u"心得は二つございます。"),
@@ -307,9 +307,9 @@ constexpr auto kInvestmentSectors = Join(
 );
 
 constexpr auto kInformation = Join(
-    RegentSays(u"情報について、もう少し", u"詳しくご説明いたしましょう。"),
-    MaidSays(u"密偵のお話ですわね。"),
-    RegentSays(u"うむ。画面をご覧くだされ。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"情報について、もう少し", u"詳しくご説明いたしましょう。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"密偵のお話ですわね。", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"うむ。画面をご覧くだされ。", u"", u""),
     Picture(kBac<"mt_toushi_jyouhou">),
     RegentOver(u"情報の値が、相手より高いといたします。", u"たとえば、宰相殿よりも。"),
     RegentOver(u"その場合、姫様は宰相殿が", u"次に何をなさるかを", u"知ることができます。"),
@@ -337,12 +337,12 @@ constexpr auto kInformation = Join(
 // ---------------------------------------------------------------- knights
 
 constexpr auto kKnightsIntro = Join(
-    RegentSays(u"では、騎士の運用について", u"ご説明いたします。"),
-    RegentSays(u"騎士の運用とは、", u"一人ひとりに行動を命じ、", u"実行させることでございます。"),
-    MaidSays(u"騎士様たちに、", u"お仕事を割り振るんですのね。"),
-    RegentSays(u"ここで申す騎士には、", u"諸侯も含まれております。"),
-    MaidSays(u"では、姫様も？"),
-    RegentSays(u"左様。姫様ご自身も、", u"騎士のお一人として", u"行動を選んでいただきます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"では、騎士の運用について", u"ご説明いたします。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"騎士の運用とは、", u"一人ひとりに行動を命じ、", u"実行させることでございます。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"騎士様たちに、", u"お仕事を割り振るんですのね。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"ここで申す騎士には、", u"諸侯も含まれております。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"では、姫様も？", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"左様。姫様ご自身も、", u"騎士のお一人として", u"行動を選んでいただきます。"),
     Steps(Pause(20))
 );
 
@@ -486,11 +486,11 @@ constexpr auto kKnightActions = Join(
     Picture(kBac<"mt_koudou_kishi">),
     MaidOver(u"待機、特訓、挑戦、会話、", u"工作、探索、鎮圧。", u"七つですわね！"),
     kSetStage,
-    RegentSays(u"それに移動を加えて、", u"八つでございます。")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"それに移動を加えて、", u"八つでございます。", u"")
 );
 
 constexpr auto kMove = Join(
-    RegentSays(u"では、移動について", u"ご説明いたします。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"では、移動について", u"ご説明いたします。", u""),
     Picture(kBac<"mt_haiti_0">),
     RegentOver(u"移動とは、配下の騎士を", u"働かせたい地域へ", u"送り出すことでございます。"),
     RegentOver(u"騎士と、行き先の地域を", u"選んでくだされ。"),
@@ -518,11 +518,11 @@ constexpr auto kMoveOperation = Join(
 );
 
 constexpr auto kMoveDetail = Join(
-    RegentSays(u"移動について、もう少し", u"詳しく申し上げます。"),
-    RegentSays(u"隣の地域であっても、", u"必ず移れるとは限りませぬ。"),
-    MaidSays(u"まあ、どうしてですの？"),
-    RegentSays(u"地域がどなたを支持しているかが", u"関わっているのです。"),
-    RegentSays(u"先ほどの例で", u"ご説明いたしましょう。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"移動について、もう少し", u"詳しく申し上げます。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"隣の地域であっても、", u"必ず移れるとは限りませぬ。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"まあ、どうしてですの？", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"地域がどなたを支持しているかが", u"関わっているのです。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"先ほどの例で", u"ご説明いたしましょう。", u""),
     Picture(kBac<"mt_haiti_tokusyu">),
     RegentOver(u"姫様の騎士は、", u"敵の地域に立っております。"),
     RegentOver(u"その北の隣は、", u"姫様を支持する地域。"),
@@ -536,22 +536,22 @@ constexpr auto kMoveDetail = Join(
     RegentOver(u"その地域の領主の支持を、", u"まず得よ、ということです。"),
     RegentOver(u"なお、その地域の領主が退場して", u"協会の地域となれば、", u"ふたたび通れるようになります。"),
     kSetStage,
-    RegentSays(u"移動の決まり、", u"おわかりいただけましたかな？")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"移動の決まり、", u"おわかりいただけましたかな？", u"")
 );
 
 // ---------------------------------------------------------------- second entry and closing
 
 constexpr auto kExplanation = Join(
-    RegentSays(u"何かございましたら、", u"ご遠慮なくお申しつけくだされ。", u"たとえば……。")
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"何かございましたら、", u"ご遠慮なくお申しつけくだされ。", u"たとえば……。")
 );
 
 constexpr auto kClosingThanks = Join(
-    RegentSays(u"姫様、長い間のご辛抱、", u"まことにありがとうございました。"),
-    MaidSays(u"摂政様、なんだか", u"嬉しそうですわね。"),
-    RegentSays(u"うむ。姫様は、私が思うより", u"はるかに早く飲み込まれた。", u"お教えするのは楽しかったぞ。"),
-    MaidSays(u"姫様、褒められましたわよ！"),
-    RegentSays(u"おお、そうだ。", u"ひとつ、とても大事なことを", u"申し忘れておりました。"),
-    RegentSays(u"最後にもうひとつだけ、", u"騎士との契約について", u"ご説明させてくだされ。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"姫様、長い間のご辛抱、", u"まことにありがとうございました。", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"摂政様、なんだか", u"嬉しそうですわね。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"うむ。姫様は、私が思うより", u"はるかに早く飲み込まれた。", u"お教えするのは楽しかったぞ。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"姫様、褒められましたわよ！", u"", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"おお、そうだ。", u"ひとつ、とても大事なことを", u"申し忘れておりました。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"最後にもうひとつだけ、", u"騎士との契約について", u"ご説明させてくだされ。"),
     Picture(kBac<"mt_koudou_r_keiyaku">),
     Steps(CastFace<Cast::kRegent, 0, 1>())
 );
@@ -577,18 +577,18 @@ constexpr Step kGameModeError[] = {
 
 constexpr auto kClosingMaid = Join(
     kSetStage,
-    MaidSays(u"摂政様、わたくしからも最後に", u"ひとつ、申し上げたいことが", u"ございます。"),
-    RegentSays(u"ほう。政治のことか？"),
-    MaidSays(u"政治より前の、", u"人としての大事なお話ですわ。"),
-    RegentSays(u"……よかろう。申してみよ。"),
-    MaidSays(u"では、最後にひとつだけ。"),
-    MaidSays(u"騎士様たちも、姫様も、人間です。", u"休みなく働けば、", u"体を壊してしまいますわ。"),
-    MaidSays(u"体力には、くれぐれもお気をつけて。", u"体力がなくても動かねばならない時も、", u"あるでしょうけれど……。"),
-    MaidSays(u"倒れて療養する羽目になる前に、", u"待機の行動で休んでくださいませ。", u"よほど大事な時でなければ、ですわ。"),
-    MaidSays(u"以上です！", u"これは、とっても", u"大事なことですからね！"),
-    RegentSays(u"うむ、その通りだ。"),
-    MaidSays(u"……摂政様、", u"お返事が短すぎますわ。"),
-    RegentSays(u"では、これにて政治の", u"ご説明を終えさせていただきます。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"摂政様、わたくしからも最後に", u"ひとつ、申し上げたいことが", u"ございます。"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"ほう。政治のことか？", u"", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"政治より前の、", u"人としての大事なお話ですわ。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"……よかろう。申してみよ。", u"", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"では、最後にひとつだけ。", u"", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"騎士様たちも、姫様も、人間です。", u"休みなく働けば、", u"体を壊してしまいますわ。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"体力には、くれぐれもお気をつけて。", u"体力がなくても動かねばならない時も、", u"あるでしょうけれど……。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"倒れて療養する羽目になる前に、", u"待機の行動で休んでくださいませ。", u"よほど大事な時でなければ、ですわ。"),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"以上です！", u"これは、とっても", u"大事なことですからね！"),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"うむ、その通りだ。", u"", u""),
+    kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(u"……摂政様、", u"お返事が短すぎますわ。", u""),
+    kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(u"では、これにて政治の", u"ご説明を終えさせていただきます。", u""),
     Steps(FadeOutScene(), ClearScreen(), Transition(0), Backdrop(kBac<"ha080000">),
         Speaking<Cast::kRegent, 3>(Layer::Figure1), Face(kPrincessFace), TextWindow(), Transition(0))
 );
@@ -769,7 +769,10 @@ static_assert(std::size(kPasses) == SceneCount);
 int ReviewMenuPass(CGTavScr& s)
 {
     SetNext(kEnd);
-    if (!RunSteps(s, RegentSays(kReviewOffers[0].offer1, kReviewOffers[0].offer2), u"Scr8051RulesReviewMenu"))
+    if (!RunSteps(s,
+            Steps(kMaidListens, kRegentSpeaks,
+                Speaks<Cast::kRegent>(kReviewOffers[0].offer1, kReviewOffers[0].offer2, u"")),
+            u"Scr8051RulesReviewMenu"))
         return 0;
     for (int k = 0;;)
     {
@@ -813,14 +816,23 @@ int ReviewMenuPass(CGTavScr& s)
         }
         if (k == kOfferCount - 1)
         {
-            if (!RunSteps(s, RegentSays(u"承知いたしました。", u"では……ええと、そうですな。"), nullptr)
-                || !RunSteps(s, RegentSays(kReviewOffers[0].offer1, kReviewOffers[0].offer2), nullptr))
+            if (!RunSteps(s,
+                    Steps(kMaidListens, kRegentSpeaks,
+                        Speaks<Cast::kRegent>(u"承知いたしました。", u"では……ええと、そうですな。", u"")),
+                    nullptr)
+                || !RunSteps(s,
+                    Steps(kMaidListens, kRegentSpeaks,
+                        Speaks<Cast::kRegent>(kReviewOffers[0].offer1, kReviewOffers[0].offer2, u"")),
+                    nullptr))
                 return 0;
             k = 0;
             continue;
         }
         const ReviewOffer& nextOffer = kReviewOffers[k + 1];
-        if (!RunSteps(s, RegentSays(u"承知いたしました。", nextOffer.offer1, nextOffer.offer2), nullptr))
+        if (!RunSteps(s,
+                Steps(kMaidListens, kRegentSpeaks,
+                    Speaks<Cast::kRegent>(u"承知いたしました。", nextOffer.offer1, nextOffer.offer2)),
+                nullptr))
             return 0;
         ++k;
     }

@@ -35,14 +35,6 @@ template <class... Lines> constexpr auto Report(Lines... lines)
 {
     return Steps(CastFace<Cast::kLetter, 0, 1>(), Speaks<Cast::kNarration>(lines...));
 }
-template <class... Lines> constexpr auto BossSays(Lines... lines)
-{
-    return Steps(CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(lines...));
-}
-template <class... Lines> constexpr auto HenchmanSays(Lines... lines)
-{
-    return Steps(CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(lines...));
-}
 
 // clang-format off
 constexpr auto kInfiltration = Steps(
@@ -60,13 +52,13 @@ constexpr auto kInfiltration = Steps(
     Report(u"客が一斉に口をつぐみ、戸口を見た。"),
     Sound(kSnd<"012">),
     Report(u"入ってきたのは、腰に短剣を下げた女だった。", u"客の誰もが、その女に頭を下げた。"),
-    BossSays(u"見ない顔だね。三晩も居座って、", u"何を嗅ぎ回ってるんだい？"),
+    CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"見ない顔だね。三晩も居座って、", u"何を嗅ぎ回ってるんだい？"),
     Report(u"ただの流れ者だ、仕事を探していると答えた。"),
-    BossSays(u"仕事ねえ。あんた、腕っぷしは", u"立ちそうじゃないか。"),
+    CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"仕事ねえ。あんた、腕っぷしは", u"立ちそうじゃないか。"),
     Report(u"国を追われた身で、", u"どこの主にも仕える気はないと告げた。"),
-    BossSays(u"ふうん。主なしの野良犬ってわけかい。"),
+    CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"ふうん。主なしの野良犬ってわけかい。"),
     Report(u"女は値踏みするように、", u"じっとこちらを見つめていた。"),
-    BossSays(u"いいだろう。仕事が欲しけりゃ、", u"次の満月の晩、谷の村へ来な。"),
+    CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"いいだろう。仕事が欲しけりゃ、", u"次の満月の晩、谷の村へ来な。"),
     Report(u"そう言い残して、女は去った。", u"密輸団の頭目に違いない。"),
     Reset(), Backdrop(kBac<"ha080000">), Wait(10, 10), WindowWithFace(), Speaks<Cast::kRegent, 3>(Layer::Figure1, u"……密輸団の頭目に接触したようですな。", u"引き続き、探索を続けさせましょう。"),
     EndScene()
@@ -86,19 +78,19 @@ constexpr auto kTest = Steps(
     Music(0, kMus<"14">), Reset(), Backdrop(kBac<"ha030000">), Wait(10, 10), TextWindow(),
     Report(u"村の通りを歩き出すと、", u"家々の窓から無数の目がこちらを追った。"),
     Report(u"通りの半ばで、ひとりの男が行く手を塞いだ。"),
-    HenchmanSays(u"頭目の試しだ。悪く思うなよ。"),
+    CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(u"頭目の試しだ。悪く思うなよ。"),
     Report(u"男の手には、何本ものナイフが握られていた。"),
     Sound(kSnd<"006">), Report(u"一本目のナイフが、頬をかすめた。"),
     Overlay(kBac<"hb040001">), Sound(kSnd<"007">), Report(u"二本目、三本目を剣で叩き落とした。"),
-    HenchmanSays(u"ちっ、やるじゃねえか！"),
+    CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(u"ちっ、やるじゃねえか！"),
     Sound(kSnd<"006">), Report(u"間合いを詰め、男の懐へ飛び込んだ。"),
     Overlay(kBac<"hb030003">), Sound(kSnd<"056">), Report(u"剣の柄で、男のみぞおちを打ち据えた。"),
-    HenchmanSays(u"ぐっ……参った……。"),
+    CastFace<Cast::kKnifeThrower, 0, 1>(), Speaks<Cast::kKnifeThrower>(u"ぐっ……参った……。"),
     Sound(kSnd<"020">), ClearLayer(Layer::Face), Wait(10, 20, kTrs<"8">),
-    BossSays(u"あはは！　あいつを倒すなんて、", u"大したもんだよ。"),
+    CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"あはは！　あいつを倒すなんて、", u"大したもんだよ。"),
     Report(u"女は手を叩いて笑い、近づいてきた。"),
-    BossSays(u"気に入った。今日からあんたは", u"あたしたちの仲間だ。"),
-    BossSays(u"この村は、あたしたちの家さ。", u"裏切ったら、どこまでも追いかけるからね。"),
+    CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"気に入った。今日からあんたは", u"あたしたちの仲間だ。"),
+    CastFace<Cast::kSmugglerBoss, 0, 1>(), Speaks<Cast::kSmugglerBoss>(u"この村は、あたしたちの家さ。", u"裏切ったら、どこまでも追いかけるからね。"),
     Reset(), Backdrop(kPlainBackdrop), Wait(10, 10), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kNarration>(u"こうして騎士は、密輸団に迎え入れられた。"),
     EndScene(),

@@ -33,10 +33,6 @@ template <class... Lines> constexpr auto OldManToMaid(Lines... lines)
 {
     return Steps(FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kFernand, 3>(Layer::Figure2, lines...));
 }
-template <class... Lines> constexpr auto SoldierSays(Lines... lines)
-{
-    return Steps(CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(lines...));
-}
 template <class... Lines> constexpr auto MaidAtTheDoor(Lines... lines)
 {
     return Steps(Face(kPrincessFace), Speaks<Cast::kMaid, 3>(Layer::Figure1, lines...));
@@ -377,21 +373,21 @@ constexpr auto kGrandfatherClock = Steps(
     MaidAtTheDoor(u"……もう、丸一日ですわよ。"),
     MaidAtTheDoor(u"約束の日に来ましたのに、", u"誰も出てこないなんて。"),
     MaidAtTheDoor(u"あら、兵士の方が。"),
-    SoldierSays(u"申し訳ありません。", u"フェルナン様は、どなたにもお会いになりません。"),
-    SoldierSays(u"一週間は、誰も通すなとのご命令です。"),
-    SoldierSays(u"どうか、お引き取りください。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"申し訳ありません。", u"フェルナン様は、どなたにもお会いになりません。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"一週間は、誰も通すなとのご命令です。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"どうか、お引き取りください。"),
     MaidAtTheDoor(u"呼びつけておいて、", u"会わないですって！？"),
     MaidAtTheDoor(u"姫様を何だと思っていらっしゃるの！"),
-    SoldierSays(u"……申し訳ありません。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"……申し訳ありません。"),
     MaidAtTheDoor(u"もう結構ですわ。", u"姫様、帰りましょう！"),
     MaidAtTheDoor(u"本当に、偏屈なおじいさん！"),
     ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), FigureByCode<Cast::kFernand, 30>(Layer::Figure2), Wait(30, 30), TextWindow(),
-    SoldierSays(u"フェルナン様、王女殿下は", u"お帰りになりました。ひどくお怒りで。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"フェルナン様、王女殿下は", u"お帰りになりました。ひどくお怒りで。"),
     ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"……それでよい。"),
     Speaks<Cast::kFernand, 3>(Layer::Figure2, u"わしの体は、あの工具と同じじゃ。", u"すり切れて、もう使い物にならん。"),
-    SoldierSays(u"なぜ、殿下にお話しにならないのです。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"なぜ、殿下にお話しにならないのです。"),
     ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"こんな姿を、あの小娘に見せられるか。"),
-    SoldierSays(u"ですが……。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"ですが……。"),
     ClearLayer(Layer::Face), Speaks<Cast::kFernand, 3>(Layer::Figure2, u"仕事を仕上げるまでは、わしは死なん。", u"……死んでたまるか。"),
     EndScene()
 );

@@ -198,17 +198,6 @@ constexpr auto kInfirmary = Steps(
     Richard<4, 0>(Layer::Figure2), Wait(0, 10), TextWindow());
 // clang-format on
 
-template <int Pose> constexpr auto MaidSays(const char16_t* line1, const char16_t* line2 = nullptr)
-{
-    return Steps(Maid<Pose, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2),
-        line2 ? Speaks<Cast::kMaid>(line1, line2) : Speaks<Cast::kMaid>(line1));
-}
-template <int Pose> constexpr auto RichardSays(const char16_t* line1, const char16_t* line2 = nullptr)
-{
-    return Steps(Maid<2, 0>(Layer::Figure1), Richard<Pose, 1>(Layer::Figure2),
-        line2 ? Speaks<Cast::kRichard>(line1, line2) : Speaks<Cast::kRichard>(line1));
-}
-
 // clang-format off
 constexpr auto kScr68xxTrainingWith25Part1 = Join(kClashOfBlades,
     Steps(
@@ -230,13 +219,13 @@ constexpr auto kScr68xxTrainingWith25Part1 = Join(kClashOfBlades,
         Speaks<Cast::kRichard>(u"私は騎士です！", u"負けません！"),
         Sound(kSnd<"049">)),
     kInfirmary,
-    MaidSays<2>(u"まあ、こんなに傷だらけになって！"),
-    RichardSays<4>(u"へ、平気です。これくらい。"),
-    MaidSays<42>(u"平気なものですか！", u"子供相手にこんな稽古、ひどすぎますわ！"),
-    RichardSays<4>(u"……子供、ですか。"),
-    MaidSays<22>(u"ギヨーム様には、", u"わたくしから一言申し上げておきます！"),
-    RichardSays<14>(u"待ってください、侍女殿。"),
-    RichardSays<44>(u"……あの人は、僕を子供扱いしなかった。", u"騎士として、相手をしてくれたんです。"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"まあ、こんなに傷だらけになって！"),
+    Maid<2, 0>(Layer::Figure1), Richard<4, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"へ、平気です。これくらい。"),
+    Maid<42, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"平気なものですか！", u"子供相手にこんな稽古、ひどすぎますわ！"),
+    Maid<2, 0>(Layer::Figure1), Richard<4, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"……子供、ですか。"),
+    Maid<22, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"ギヨーム様には、", u"わたくしから一言申し上げておきます！"),
+    Maid<2, 0>(Layer::Figure1), Richard<14, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"待ってください、侍女殿。"),
+    Maid<2, 0>(Layer::Figure1), Richard<44, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"……あの人は、僕を子供扱いしなかった。", u"騎士として、相手をしてくれたんです。"),
     Steps(EndScene()));
 
 constexpr auto kScr68xxTrainingWith25Part2 = Join(
@@ -275,13 +264,13 @@ constexpr auto kScr68xxTrainingWith25Part2 = Join(
         Richard<12, 1>(Layer::Figure1),
         Speaks<Cast::kRichard>(u"……固いけど、おいしいな。")),
     kInfirmary,
-    MaidSays<2>(u"まあ、リシャール様。", u"また傷だらけで。"),
-    MaidSays<2>(u"あら、そのパンは？"),
-    RichardSays<4>(u"ギヨーム殿に、いただいたんです。"),
-    MaidSays<22>(u"まあ……ずいぶん", u"固そうなパンですこと。"),
-    RichardSays<14>(u"でも、おいしかったですよ。"),
-    MaidSays<42>(u"味も素っ気もない、", u"ただの黒パンではありませんか。"),
-    MaidSays<2>(u"今度、わたくしが焼いたお菓子を", u"差し上げますわ。"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"まあ、リシャール様。", u"また傷だらけで。"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"あら、そのパンは？"),
+    Maid<2, 0>(Layer::Figure1), Richard<4, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"ギヨーム殿に、いただいたんです。"),
+    Maid<22, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"まあ……ずいぶん", u"固そうなパンですこと。"),
+    Maid<2, 0>(Layer::Figure1), Richard<14, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"でも、おいしかったですよ。"),
+    Maid<42, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"味も素っ気もない、", u"ただの黒パンではありませんか。"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"今度、わたくしが焼いたお菓子を", u"差し上げますわ。"),
     Steps(EndScene()));
 
 constexpr auto kScr68xxTrainingWith25Part3 = Join(kClashOfBlades,
@@ -298,15 +287,15 @@ constexpr auto kScr68xxTrainingWith25Part3 = Join(kClashOfBlades,
         Richard<2, 0>(Layer::Figure1), Guillaume<4, 1>(Layer::Figure2),
         Speaks<Cast::kGuillaume>(u"……達者でな。")),
     kInfirmary,
-    MaidSays<2>(u"まあ、今日は傷が少ないのですね。"),
-    RichardSays<44>(u"侍女殿！　ギヨーム殿が、", u"僕は立派な騎士になるって！"),
-    MaidSays<2>(u"まあ、それは", u"ようございましたわね。"),
-    RichardSays<14>(u"はい！", u"もっともっと強くなります！"),
-    MaidSays<22>(u"……でも、なんだか。"),
-    RichardSays<4>(u"どうしました？"),
-    MaidSays<2>(u"いえ……まるで、", u"お別れの言葉のようだと思いまして。"),
-    RichardSays<4>(u"お別れ……？"),
-    MaidSays<2>(u"……気のせいですわね、きっと。"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"まあ、今日は傷が少ないのですね。"),
+    Maid<2, 0>(Layer::Figure1), Richard<44, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"侍女殿！　ギヨーム殿が、", u"僕は立派な騎士になるって！"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"まあ、それは", u"ようございましたわね。"),
+    Maid<2, 0>(Layer::Figure1), Richard<14, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"はい！", u"もっともっと強くなります！"),
+    Maid<22, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"……でも、なんだか。"),
+    Maid<2, 0>(Layer::Figure1), Richard<4, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"どうしました？"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"いえ……まるで、", u"お別れの言葉のようだと思いまして。"),
+    Maid<2, 0>(Layer::Figure1), Richard<4, 1>(Layer::Figure2), Speaks<Cast::kRichard>(u"お別れ……？"),
+    Maid<2, 1>(Layer::Figure1), Richard<4, 0>(Layer::Figure2), Speaks<Cast::kMaid>(u"……気のせいですわね、きっと。"),
     Steps(EndScene()));
 // clang-format on
 

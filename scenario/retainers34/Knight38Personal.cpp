@@ -196,18 +196,9 @@ constexpr auto kMysticApostleVisit = Steps(
     Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"5">));
 // clang-format on
 
-// The night forty years ago, played over the dark ground the visit left.
-template <class... Lines> constexpr std::array<Step, 3> YoungCedricSays(Lines... lines)
-{
-    return { Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(lines...) };
-}
 template <class... Lines> constexpr std::array<Step, 3> RaoulInMemory(Lines... lines)
 {
     return { Raoul<31>(), Face(nullptr), Speaks<Cast::kRaoul>(lines...) };
-}
-template <class... Lines> constexpr std::array<Step, 3> WifeSays(Lines... lines)
-{
-    return { Raoul<30>(), CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(lines...) };
 }
 template <class... Lines>
 constexpr std::array<Step, 4> Rage(const char16_t* flash, const char16_t* sound, int wait, Lines... lines)
@@ -224,20 +215,20 @@ constexpr auto kMysticApostleMemory = Steps(
     CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(u"あなた、外が騒がしいわ……。"),
     FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"心配するな。", u"お前は、この子を頼む。"),
     RaoulInMemory(u"……ここか。", u"私の眠りを妨げた騎士の家は。"),
-    WifeSays(u"あなた……！"),
-    YoungCedricSays(u"下がっておれ！"),
+    Raoul<30>(), CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(u"あなた……！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"下がっておれ！"),
     RaoulInMemory(u"安心しろ。", u"用があるのは、その男だけだ。"),
-    YoungCedricSays(u"ならば、外で相手をしてやる！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"ならば、外で相手をしてやる！"),
     Sound(kSnd<"024">), Pause(30),
-    YoungCedricSays(u"な……家に、火が……！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"な……家に、火が……！"),
     RaoulInMemory(u"私ではない。", u"……だが、止める気もない。"),
-    WifeSays(u"あなた！", u"この子が、この子が……！"),
+    Raoul<30>(), CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(u"あなた！", u"この子が、この子が……！"),
     Raoul<30>(), Face(nullptr),
     Speaks<Cast::kBaby>(u"おぎゃあ……おぎゃあ……。"),
-    WifeSays(u"煙を……吸ってしまって……。", u"息を、していないの……！"),
-    YoungCedricSays(u"……そんな。"),
+    Raoul<30>(), CastFace<Cast::kKnightWife38, 0, 1>(), Speaks<Cast::kKnightWife38>(u"煙を……吸ってしまって……。", u"息を、していないの……！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"……そんな。"),
     RaoulInMemory(u"……恨むなら、夜を恨め。"),
-    YoungCedricSays(u"ラウル……貴様ァァッ！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"ラウル……貴様ァァッ！"),
     FaceByCode<Cast::kAncientHolyKnight, 1001>(),
     Line<Cast::kCedric>(u"うおおおおっ！"), Wait(0, 10),
     Rage(kBac<"hb020001">, kSnd<"006">, 10, u"許さん！"), Wait(10, 10),
@@ -246,17 +237,17 @@ constexpr auto kMysticApostleMemory = Steps(
     Rage(kBac<"hb020004">, kSnd<"007">, 10, u"この手で！"), Wait(0, 20),
     Rage(kBac<"hb000002">, kSnd<"018">, 30, u"ラウルゥゥッ！"), Wait(10, 30),
     RaoulInMemory(u"……なんという剣だ。"),
-    YoungCedricSays(u"返せ……！", u"あの子を、返せ！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"返せ……！", u"あの子を、返せ！"),
     RaoulInMemory(u"人の子の命など、", u"私には何の重みもない。"),
-    YoungCedricSays(u"ならば、その身で知れ！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"ならば、その身で知れ！"),
     RaoulInMemory(u"ぐっ……！"),
     Overlay(kBac<"hb040003">), Sound(kSnd<"015">), FaceByCode<Cast::kAncientHolyKnight, 1001>(),
     Line<Cast::kCedric>(u"おおおおっ！"), Wait(10, 20),
     RaoulInMemory(u"馬鹿な……", u"私が、押されている……？"),
-    YoungCedricSays(u"……眠れ。"),
-    YoungCedricSays(u"二度と目覚めるな！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"……眠れ。"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"二度と目覚めるな！"),
     RaoulInMemory(u"人間め……！"),
-    YoungCedricSays(u"これで、終わりじゃ！"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"これで、終わりじゃ！"),
     RaoulInMemory(u"……覚えておけ、騎士よ。"),
     Overlay(kBac<"hb000001">), Sound(kSnd<"022">), Wait(0, 20),
     Overlay(kBac<"hb000003">), Sound(kSnd<"022">), Wait(0, 30),
@@ -266,14 +257,14 @@ constexpr auto kMysticApostleMemory = Steps(
     RaoulInMemory(u"……見事だ、騎士よ。"),
     RaoulInMemory(u"だが、私は滅びぬ。"),
     RaoulInMemory(u"いつか必ず、目を覚ます。"),
-    YoungCedricSays(u"何度でも、眠らせてやる。"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"何度でも、眠らせてやる。"),
     RaoulInMemory(u"ふ……その時、貴様は老いている。"),
     RaoulInMemory(u"剣も握れぬほどにな。"),
     RaoulInMemory(u"貴様の子を奪ったのは、私ではない。"),
     RaoulInMemory(u"だが、貴様はそうは思うまい。"),
     RaoulInMemory(u"恨め、騎士よ。", u"その恨みが、貴様を強くする。"),
     RaoulInMemory(u"そして、いつか貴様を蝕む。"),
-    YoungCedricSays(u"……黙れ。"),
+    Raoul<30>(), FaceByCode<Cast::kAncientHolyKnight, 1001>(), Speaks<Cast::kCedric>(u"……黙れ。"),
     RaoulInMemory(u"また会おう、セドリック。"),
     Sound(kSnd<"051">), ClearLayer(Layer::Figure1), Wait(10, 30, kTrs<"6">),
     Cedric<1041>(), Face(kPrincessFace),

@@ -24,45 +24,54 @@
 //   WindowWithFace, ClearText, ChoicePrompt, ChoicePromptKeepingFace, CutTo
 //   (through the plain backdrop), ChangeBackdrop, GoodsNotice,
 //   GoodsNoticeOpeningWindow, OutsideReplay (effects a replay skips);
-// - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...
-//   (bare numbers are still taken from the tables written before);
-// - named labels: an enum of the table's own wherever a label goes;
+// - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...;
+// - named labels: an enum of the table's own wherever a label goes
+//   (kNoBranch for a choice's index that runs no branch);
 // - figures by cast row and pose: Speaking<Row, Pose>(layer),
 //   Silent<Row, Pose>(layer), Figure<Row, Pose, State>(layer),
 //   FigureInForm<Row, Form, Pose, State>(layer) for a variant, the same by
 //   the scenes' four-digit code FigureByCode<Row, 1041>(layer) (PathByCode
-//   for the bare path), CastFace;
+//   for the bare path); faces CastFace<Row, Pose, State>() and
+//   FaceByCode<Row, 1001>();
 //   a knight's form follows its service when the step runs. Rows are the
 //   cast sheet's (scenario/cast/); KnightFigure and CharaPath take a unit.
 // - speakers: Speaks<Row>(lines...) and Speaks<Row, Pose>(layer, lines...),
-//   voiced with Voice<Row, bank, scene, line>(): plate, figure and voice
-//   folder from the cast row.
+//   SpeaksByCode<Row, 1041>(layer, lines...) for a form the scene keeps,
+//   each with one step between the figure and the page when the scene
+//   needs it (a listener's figure, a face); voiced with
+//   Voice<Row, bank, scene, line>(): plate, figure and voice folder from the
+//   cast row. Line<Row>(lines...) writes a line without a wait of its own.
+//   A page's line count is its own: a three-line page with empty lines is
+//   written with its empty lines (u"").
 //
-// One spelling for each thing, the one a new scene uses:
-//   figure        Speaking / Silent / Figure / FigureByCode of a cast row
-//   plate         the cast row (Speaks<Row>, or Row.plate where a step needs
-//                 the plate itself), never a local alias of a plate
-//   label         an enum of the table's own
-//   layer         Layer::...
-//   opening       SceneOpening
-//   choice lead-in ChoicePrompt / ChoicePromptKeepingFace
-//   face          CastFace<Row, Pose, State>() (WindowWithFace for the princess's)
-// The older spellings (a picture typed as kCha<"..."> or a path, Figure1 /
-// Figure2 / Face with a path, bare layer numbers, numeric labels, Say /
-// Page with a plate alias) are still taken from the files written before;
-// tests/style/scene_vocabulary.sh counts them per file and lets the counts
-// only go down.
+// One spelling for each thing, the one every scene uses:
+//   figure          Speaking / Silent / Figure / FigureByCode of a cast row
+//   plate           the cast row (Speaks<Row>, Line<Row>, or Row.plate where
+//                   a step needs the plate itself), never a local alias
+//   label           an enum of the table's own
+//   layer           Layer::...
+//   opening         SceneOpening
+//   choice lead-in  ChoicePrompt / ChoicePromptKeepingFace
+//   face            CastFace<Row, Pose, State>() / FaceByCode<Row, Code>()
+//                   (WindowWithFace for the princess's)
+//   speaker         Speaks<Row> / Speaks<Row, Pose> / SpeaksByCode<Row, Code>
+//   line, no wait   Line<Row>, shown by the next wait
+// Page, VoicePage, Say and Sprite with a path are the steps these are built
+// from (and what tables outside the scenario, without cast rows, use).
+// tests/style/scene_vocabulary.sh refuses the spellings the compiler takes
+// but a scene must not use (a picture typed as a path, a plate alias, a face
+// by a path of a row, a page or line with a plate, a local speaker helper).
 // The registry checks every table when it is built: no label given twice,
 // no jump to a missing label, no call of no scene (SceneTableFaults).
 //
 //     enum class Walk { Flowers = 1, Castle, Rewarded, End };
 //     constexpr auto kScr4052Date1 = Steps(
 //         SceneOpening(172, 30, u"tav/mus/mus04.mlf", u"tav/spr/bac/ha120000.spr", 30),
-//         WindowWithFace(), Speaking<Cast::kHugues, 2>(Layer::Figure1),
-//         VoicePage(Cast::kHugues.plate, u"tav/vce/hug/hug_40520101.wav", u"よいお天気ですね。"),
+//         WindowWithFace(),
+//         Speaks<Cast::kHugues, 2>(Layer::Figure1, Voice<Cast::kHugues, 4052, 1, 1>(), u"よいお天気ですね。"),
 //         ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
 //         Branch(Walk::Flowers, Walk::Castle),
-//         Label(Walk::Flowers), Page(kPrincess, u"花を見に行きましょう。"),
+//         Label(Walk::Flowers), Speaks<Cast::kPrincess>(u"花を見に行きましょう。"),
 //         OutsideReplay(Walk::Rewarded, AddAffinity(1, 21, 200)), Goto(Walk::End),
 //         Label(Walk::Castle), CutTo(u"tav/spr/bac/ha080000.spr"),
 //         Label(Walk::End), EndScene());

@@ -11,6 +11,14 @@
 #            Speaking<...>(1)); layers are Layer::...
 #   var      a local id of a game variable (constexpr int VarX = 123); variables
 #            come from script/ScriptIds.h
+#   face     a face or figure by a row's path (Face(PathByCode<...>()),
+#            Sprite(Layer::..., PathByCode<...>())); faces are CastFace or
+#            FaceByCode, figures FigureByCode
+#   page     a page or a line under a row's plate or a typed one
+#            (Page(Row.plate, ...), Say(u"...", ...)); the scene writes
+#            Speaks<Row> or Line<Row>
+#   helper   a local speaker helper (constexpr auto XSays(...)); speakers are
+#            Speaks, SpeaksByCode and Line, with the figures around them
 #
 # THIS IS A RATCHET. Not every file is written in the vocabulary yet; the
 # counts of those that are not are kept in scene_vocabulary_counts.txt. A
@@ -24,13 +32,16 @@ cd "$1"
 list=tests/style/scene_vocabulary_counts.txt
 
 # clang-format off
-names=(picture plate label layer var)
+names=(picture plate label layer var face page helper)
 patterns=(
     'kCha<"|u"tav/spr/cha/'
     'const char16_t\*\s+k\w+\s*=\s*[\w:]*(Cast::k\w+(\.plate)?|\.plate)\s*;'
     '\b(Label|Goto|IfReplay)\(\s*\d|\bBranch\(\s*\d|\bIf(Var|Work|Flag)\([^()]*,\s*\d+\s*\)'
     '\b(Sprite|ClearLayer|Layers)\(\s*\d|\b(KnightFigure|Figure|Speaking|Silent|FigureByCode|FigureInForm)<[^;()]*>\(\s*\d'
     '(inline\s+)?constexpr\s+int\s+k?Var\w*\s*='
+    '\b(Face\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<'
+    '(?<![\w:.])(Say|Page|VoicePage)\(\s*(u"|[\w:]+\.plate\b)'
+    '(?m)^(?:template\s*<[^>]*>\s*)?constexpr\s+(?:auto|std::array<Step,\s*\d+>)\s+\w*Says\w*\s*\('
 )
 # clang-format on
 
@@ -64,7 +75,7 @@ compare() {
         NR == FNR { if ($0 !~ /^#/ && NF) { for (i = 2; i <= NF; ++i) allowed[$1, i] = $i; listed[$1] = 1 } next }
         { seen[$1] = 1; for (i = 2; i <= NF; ++i) { a = ($1 in listed) ? allowed[$1, i] : 0;
               if ($i > a) print $1, "over", name[i - 1], $i, a; else if ($i < a) print $1, "under", name[i - 1], $i, a } }
-        END { for (f in listed) if (!(f in seen)) for (i = 2; i <= 6; ++i) if (allowed[f, i] > 0) print f, "under", name[i - 1], 0, allowed[f, i] }
+        END { for (f in listed) if (!(f in seen)) for (i = 2; i <= length(name) + 1; ++i) if (allowed[f, i] > 0) print f, "under", name[i - 1], 0, allowed[f, i] }
     ' "$list" - <<<"$current"
 }
 
