@@ -223,10 +223,10 @@ constexpr Step kPrincessTeacher28[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    Sprite(Layer::Figure1, PathByCode<Cast::kVincent, 2031>()),
+    FigureByCode<Cast::kVincent, 2031>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"……もっと本気で来い。",
         u"手加減されていると思われては、俺の名折れだ。"),
-    Sprite(Layer::Figure1, PathByCode<Cast::kVincent, 2030>()),
+    FigureByCode<Cast::kVincent, 2030>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher29[] = {
     Face(kPrincessFace),
@@ -298,11 +298,11 @@ constexpr Step kPrincessTeacher36[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    Sprite(Layer::Figure1, PathByCode<Cast::kGuillaume, 31>()),
+    FigureByCode<Cast::kGuillaume, 31>(Layer::Figure1),
     Speaks<Cast::kGuillaume>(u"……構えろ。",
         u"言葉で教えることはない。",
         u"体で覚えろ。"),
-    Sprite(Layer::Figure1, PathByCode<Cast::kGuillaume, 30>()),
+    FigureByCode<Cast::kGuillaume, 30>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher37[] = {
     Face(kPrincessFace),
@@ -532,7 +532,7 @@ constexpr Step kPrincessStudent27[] = {
 };
 constexpr Step kPrincessStudent28[] = {
     Face(kPrincessFace),
-    Sprite(Layer::Figure1, PathByCode<Cast::kVincent, 2031>()),
+    FigureByCode<Cast::kVincent, 2031>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……姫が先生か。",
@@ -594,7 +594,7 @@ constexpr Step kPrincessStudent35[] = {
 };
 constexpr Step kPrincessStudent36[] = {
     Face(kPrincessFace),
-    Sprite(Layer::Figure1, PathByCode<Cast::kGuillaume, 31>()),
+    FigureByCode<Cast::kGuillaume, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……姫が、俺に教えるのか。",
@@ -823,12 +823,12 @@ constexpr Step kTeacher27[] = {
     Silent<Cast::kThibault, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher28[] = {
-    Sprite(Layer::Figure1, PathByCode<Cast::kVincent, 2021>()),
+    FigureByCode<Cast::kVincent, 2021>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……来い。",
         u"倒れるまで付き合ってやる。"),
-    Sprite(Layer::Figure1, PathByCode<Cast::kVincent, 2020>()),
+    FigureByCode<Cast::kVincent, 2020>(Layer::Figure1),
 };
 constexpr Step kTeacher29[] = {
     Speaking<Cast::kDamien, 2>(Layer::Figure1),
@@ -889,13 +889,13 @@ constexpr Step kTeacher35[] = {
     Silent<Cast::kTheo, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher36[] = {
-    Sprite(Layer::Figure1, PathByCode<Cast::kGuillaume, 21>()),
+    FigureByCode<Cast::kGuillaume, 21>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……構えろ。",
         u"隙だらけだ。",
         u"もう一度。"),
-    Sprite(Layer::Figure1, PathByCode<Cast::kGuillaume, 20>()),
+    FigureByCode<Cast::kGuillaume, 20>(Layer::Figure1),
 };
 constexpr Step kTeacher37[] = {
     Speaking<Cast::kBastien, 2>(Layer::Figure1),
@@ -1105,7 +1105,7 @@ constexpr Step kStudent27[] = {
     EndScene(),
 };
 constexpr Step kStudent28[] = {
-    Sprite(Layer::Figure2, PathByCode<Cast::kVincent, 2041>()),
+    FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……俺に、何を教えるつもりだ。",
@@ -1153,7 +1153,7 @@ constexpr Step kStudent35[] = {
     EndScene(),
 };
 constexpr Step kStudent36[] = {
-    Sprite(Layer::Figure2, PathByCode<Cast::kGuillaume, 41>()),
+    FigureByCode<Cast::kGuillaume, 41>(Layer::Figure2),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……始めろ。",

@@ -117,7 +117,7 @@ constexpr Step kRulesOffer[] = {
                   u"ご用の折は、いつでもお声がけください。"),
 
     Label(Answer::Done),
-    Sprite(Layer::Figure2, nullptr),
+    ClearLayer(Layer::Figure2),
     Return(),
 };
 
