@@ -3,9 +3,9 @@
 // of a double knock-out; and the arena reset between exchanges. The duel
 // operations play them by name in the order of the ceremony.
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"

@@ -5,9 +5,10 @@
 // game: the money moves in the engine.
 #include "scenario/calls/AidScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -20,8 +21,8 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
-using CallCast::kTalkMusic;
+using CallLines::kPlaceholder;
+using CallLines::kTalkMusic;
 
 constexpr const char16_t* kCoinSound = kSnd<"002">;
 

@@ -4,9 +4,10 @@
 // carry the order out.
 #include "scenario/calls/AssassinationScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
@@ -18,7 +19,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 // The regent names the target he would advise; the command's catalogue of
 // targets follows on the same screen.

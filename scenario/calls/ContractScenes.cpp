@@ -4,8 +4,9 @@
 // scene here changes the game: the contract is made by the engine.
 #include "scenario/calls/ContractScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
 namespace GTav
@@ -15,8 +16,8 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
-using CallCast::kTalkMusic;
+using CallLines::kPlaceholder;
+using CallLines::kTalkMusic;
 
 // clang-format off
 

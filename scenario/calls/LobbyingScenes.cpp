@@ -3,10 +3,11 @@
 // the bishop's is a placeholder. No scene here changes the game.
 #include "scenario/calls/LobbyingScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -17,7 +18,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kTalkMusic;
+using CallLines::kTalkMusic;
 using namespace CallSprites;
 
 constexpr const char16_t* kEllipsis = u"……";

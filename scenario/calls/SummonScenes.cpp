@@ -8,10 +8,11 @@
 // hands over a letter instead. No scene here changes the game.
 #include "scenario/calls/SummonScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
 #include <limits>
@@ -23,7 +24,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
 constexpr const char16_t* kGuestMusic = kMus<"12">;

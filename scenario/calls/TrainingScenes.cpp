@@ -7,9 +7,10 @@
 // command computes the bout's effects.
 #include "scenario/calls/TrainingScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
 namespace GTav
@@ -19,7 +20,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 // Labels of unit 26's two forms.
 enum class Form26

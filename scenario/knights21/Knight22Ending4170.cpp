@@ -20,8 +20,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kChildFace = kCha<"ce240001">;
-
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
 // ---------------------------------------------------------------- the rumour
@@ -376,8 +374,8 @@ constexpr auto kScr4171Ending28 = Steps(
     TextWindow(), Speaking<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……おい、引っ張るな。"),
     Speaks<Cast::kVincent>(u"尻尾はない。……今日はな。"),
-    Face(kChildFace), Silent<Cast::kVincent, 3>(Layer::Figure2),
-    Speaks<Cast::kChild>(u"おおかみのおじちゃん、まってー！"),
+    CastFace<Cast::kLittleTownGirl, 0, 1>(), Silent<Cast::kVincent, 3>(Layer::Figure2),
+    Speaks<Cast::kLittleTownGirl>(u"おおかみのおじちゃん、まってー！"),
     Face(nullptr), Speaking<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"待たん。……走るな、転ぶぞ。"),
     CastFace<Cast::kChild, 0, 1>(), Silent<Cast::kVincent, 3>(Layer::Figure2),

@@ -365,7 +365,7 @@ constexpr auto kHallVisit = Steps(
         u"また来月、お伺いいたします。"),
     ClearLayer(Layer::Figure1), Speaks<Cast::kMaid, 22>(Layer::Figure2, u"姫様、お部屋に戻って、",
         u"その贈り物とやらを確かめてみましょう。"),
-    GoodsNotice(1645, kSnd<"068">, kGoodsFace),
+    GoodsNotice(1645, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>()),
     EndScene());
 
 // Scr0410SagesAdvice: the blind sage's letter warns against the

@@ -248,7 +248,7 @@ constexpr auto kAssassination2 = Steps(
     ClearLayer(Layer::Face), Speaks<Cast::kCelestin, 3>(Layer::Figure1, u"ええ。そして、こう伝えてください。",
         u"無駄な試みは、何度繰り返しても無駄なままです、と。"),
     FadeOutScene(),
-    GoodsNoticeOpeningWindow(1617, kSnd<"068">, kGoodsFace),
+    GoodsNoticeOpeningWindow(1617, kSnd<"068">, PathByCode<Cast::kGoodsNotice, 1>()),
     EndScene());
 
 // Scr04xxBishopAssassination1: he resolves to admonish the repeated

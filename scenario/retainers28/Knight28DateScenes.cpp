@@ -4,6 +4,7 @@
 // up.
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -13,8 +14,6 @@ namespace
 {
 
 using namespace RetainerCast;
-
-constexpr const char16_t* kFluteFace = kCha<"ce750001">;
 
 // clang-format off
 enum class Date1 { AboutYou = 1, FavouriteFood, NeverMind, End = 90, Close };
@@ -417,14 +416,14 @@ constexpr auto kFathersFlute = Steps(
 
 // The wolf's gift: the flute's replies and the offer.
 constexpr Step kFluteReplyLike[] = {
-    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Face(kFluteFace),
+    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), CastFace<Props::kFlute, 0, 1>(),
     Speaks<Cast::kVincent>(u"そうか。なら、これを見てくれ。"),
     Speaks<Cast::kVincent>(u"父の笛とは別に、俺が自分で削った笛だ。"),
     Speaks<Cast::kVincent>(u"狼の骨から作った。……気味が悪いか？"),
 };
 
 constexpr Step kFluteReplyDislike[] = {
-    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Face(kFluteFace),
+    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), CastFace<Props::kFlute, 0, 1>(),
     Speaks<Cast::kVincent>(u"そうか。……それでも、これだけは見てくれ。"),
     Speaks<Cast::kVincent>(u"俺が自分で削った笛だ。"),
     Speaks<Cast::kVincent>(u"狼の骨から作った。吹けば、遠くまで音が届く。"),
@@ -445,7 +444,7 @@ constexpr Step kWolfGiftOffer[] = {
     Speaks<Cast::kVincent>(u"これを吹けば、どこにいても俺が駆けつける。"),
     Speaks<Cast::kVincent>(u"狼の一族は、笛を渡した相手を生涯守る。……そういう掟だ。"),
     ReplayGuard(), IfReplay(WolfGiftOffer::End),
-    Sound(kSnd<"068">), GiveItem(1271), Face(kFluteFace), TextWindow(),
+    Sound(kSnd<"068">), GiveItem(1271), CastFace<Props::kFlute, 0, 1>(), TextWindow(),
     GoodsPage(1271),
     Goto(WolfGiftOffer::End),
     Label(WolfGiftOffer::Refuse),

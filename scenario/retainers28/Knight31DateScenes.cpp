@@ -4,6 +4,7 @@
 // raises the princess's affinity toward him, outside a replay.
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -17,8 +18,6 @@ using namespace RetainerCast;
 constexpr int kKnight = 31;
 constexpr int kReward = 1200;
 
-constexpr const char16_t* kEgg = kCha<"ce720001">;
-
 // clang-format off
 enum class Date1 { Break = 1, Warm, GiveBack, Revealed, Amazing, WhereLearnt, Again, End = 90, Rewarded };
 constexpr auto kDate1 = Steps(
@@ -27,7 +26,7 @@ constexpr auto kDate1 = Steps(
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kLeon>(u"姫君、ごきげんよう。", u"今日はお土産を持ってきましたよ。"),
-    Sound(kSnd<"064">), Face(kEgg), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
+    Sound(kSnd<"064">), CastFace<Props::kEgg, 0, 1>(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"じゃーん。卵です。", u"……そんな顔しないでくださいよ。"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"ただの卵じゃありません。", u"さて、姫君ならこれをどうします？"),
@@ -39,7 +38,7 @@ constexpr auto kDate1 = Steps(
     FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Speaks<Cast::kPrincess>(u"割ってみる"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"おっと、思い切りがいい。", u"さすがは姫君だ。"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"では、そっと……縁をこつんと。"),
-    FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Face(kEgg),
+    FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), CastFace<Props::kEgg, 0, 1>(),
     Speaks<Cast::kNarration>(u"殻にひびが入った。"),
     Sound(kSnd<"047">), CastFace<Cast::kChick, 0, 1>(),
     Line<Cast::kNarration>(u"割れた殻の中から、小さな黄色い頭がのぞいた。"), Wait(10, 10, kTrs<"5">),
@@ -48,7 +47,7 @@ constexpr auto kDate1 = Steps(
     Goto(Date1::Revealed),
     Label(Date1::Warm),
     FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Speaks<Cast::kPrincess>(u"温めてみる"),
-    Face(kEgg), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"お優しい。では両手で包んで、", u"三つ数えてください。いち、に……"),
+    CastFace<Props::kEgg, 0, 1>(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"お優しい。では両手で包んで、", u"三つ数えてください。いち、に……"),
     Sound(kSnd<"047">), CastFace<Cast::kChick, 0, 1>(),
     Line<Cast::kNarration>(u"ぱちん、と殻が割れ、ひよこが顔を出した。"), Wait(10, 10, kTrs<"5">),
     Speaks<Cast::kChick>(u"ピヨピヨッ！"),

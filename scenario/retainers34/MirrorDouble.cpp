@@ -6,10 +6,10 @@
 
 #include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"

@@ -4,7 +4,7 @@
 #   picture  a character picture typed in a scene: kCha<"..."> or u"tav/spr/cha/..."
 #            (figures and faces come from cast rows and poses)
 #   plate    a local alias of a name plate (const char16_t* kX = Cast::kX.plate,
-#            = CallCast::kX and the like; the scene names the cast row)
+#            = GroupCast::kX and the like; the scene names the cast row)
 #   label    a numeric label (Label(3), Goto(3), Branch(1, 2), IfReplay(3),
 #            IfVar(..., 3)); labels are an enum of the table's own
 #   layer    a bare layer number (Sprite(1, ...), ClearLayer(10), Layers(0, 1),
