@@ -168,6 +168,31 @@ TEST(SceneVocabularyTest, SpeaksTakesPlateFigureAndVoiceFromTheRow)
     EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
 }
 
+// A speaker in a form the scene keeps, a step between the figure and the
+// page, a line without a wait, a face in another form and a choice's index
+// without a branch: the steps they stand for.
+TEST(SceneVocabularyTest, FixedFormSpeakersLinesAndFacesAreTheStepsWrittenOut)
+{
+    constexpr auto kSpoken = Steps(SpeaksByCode<kSpeaker, 1041>(Layer::Figure2, u"一"),
+        SpeaksByCode<kSpeaker, 30>(Layer::Figure1, CastFace<kSpeaker, 0, 1>(), Voice<kSpeaker, 1, 2, 3>(), u"一", u""),
+        Speaks<kSpeaker, 2>(Layer::Figure1, Face(kPrincessFace), u"一", u"", u""), Line<kSpeaker>(u"一", u"二"),
+        FaceByCode<kSpeaker, 1001>(), Branch(At::L1, kNoBranch, At::L3));
+    constexpr Step kWritten[] = {
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd001041.spr"),
+        Page(u"ヴァンサン", u"一"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd000301.spr"),
+        Face(u"tav/spr/cha/cd000001.spr"),
+        VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00010203.wav", u"一", u""),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd000021.spr"),
+        Face(kPrincessFace),
+        Page(u"ヴァンサン", u"一", u"", u""),
+        Say(u"ヴァンサン", u"一", u"二"),
+        Face(u"tav/spr/cha/cd001001.spr"),
+        Make(GTav::Op::Branch, 1, GTav::kNoLabel, 3),
+    };
+    EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
+}
+
 constexpr SceneDef kComposedScene = Scene<kComposed>(u"TestComposed");
 
 class SceneVocabularyRunTest : public ScriptFixture
