@@ -180,10 +180,10 @@ TEST(SceneVocabularyTest, FixedFormSpeakersLinesAndFacesAreTheStepsWrittenOut)
     constexpr Step kWritten[] = {
         Sprite(Layer::Figure2, u"tav/spr/cha/cd001041.spr"),
         Page(u"ヴァンサン", u"一"),
-        Sprite(Layer::Figure1, u"tav/spr/cha/cd000301.spr"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd000030.spr"),
         Face(u"tav/spr/cha/cd000001.spr"),
         VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00010203.wav", u"一", u""),
-        Sprite(Layer::Figure1, u"tav/spr/cha/cd000021.spr"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd002021.spr"), // unit 28 always wears form 2
         Face(kPrincessFace),
         Page(u"ヴァンサン", u"一", u"", u""),
         Say(u"ヴァンサン", u"一", u"二"),
