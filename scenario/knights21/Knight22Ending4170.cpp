@@ -138,14 +138,6 @@ constexpr auto kScr4170EndingLeadInTauntVariant = Steps(
 enum class Bite { Hurt = 1, Good, Dizzy, Vision, Believe, Strong, Light, Free, AllRight, Over, Last };
 // clang-format on
 
-// ... and Simon on his.
-constexpr auto SimonAnswers(
-    const char16_t* figure, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
-{
-    return Steps(Backdrop(kBac<"ha091000">), Sprite(Layer::Figure2, figure), Face(kPrincessFace),
-        line2 ? Speaks<Cast::kSimon>(voice, line1, line2) : Speaks<Cast::kSimon>(voice, line1));
-}
-
 // clang-format off
 constexpr auto kScr4170EndingLeadInBite = Steps(
     FigureByCode<Cast::kSimon, 11>(Layer::Figure2),
@@ -168,14 +160,14 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Music(0, kMus<"13">), HideTextWindow(), Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Wait(30, 30, kTrs<"8">),
     TextWindow(),
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 1>(), u"飲んだな、シモン。"),
-    SimonAnswers(PathByCode<Cast::kSimon, 231>(), Voice<Cast::kSimon, 4170, 16, 6>(), u"また、あなたか……！"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 231>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 6>(), u"また、あなたか……！"),
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 2>(), u"これでその娘は、お前のものだ。"),
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 3>(), u"命じよ。ひざまずけと。", u"お前のためなら、喜んで従うぞ。"),
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 4>(), u"それが、牙を立てた者の力だ。"),
-    SimonAnswers(PathByCode<Cast::kSimon, 431>(), Voice<Cast::kSimon, 4170, 16, 7>(), u"俺は、そんな力は使わん。"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 431>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 7>(), u"俺は、そんな力は使わん。"),
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 5>(), u"使わずとも、同じことよ。"),
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 6>(), u"お前は私の子だ。", u"いずれ、同じ道をたどる。"),
-    SimonAnswers(PathByCode<Cast::kSimon, 431>(), Voice<Cast::kSimon, 4170, 16, 8>(), u"……俺は……。"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 431>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 8>(), u"……俺は……。"),
     FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4170.txt(1199)", u"しっかりして", u"あなたを信じてる", u"闇に負けないで"),
     Branch(Bite::Strong, Bite::Believe, Bite::Light),
@@ -186,7 +178,7 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Label(Bite::Free),
     Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 7>(), u"何だ、この光は……。"),
     Music(10, nullptr),
-    SimonAnswers(PathByCode<Cast::kSimon, 31>(), Voice<Cast::kSimon, 4170, 16, 9>(), u"聞こえたか、ラウル。", u"これが、姫君の声だ。"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 31>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 9>(), u"聞こえたか、ラウル。", u"これが、姫君の声だ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 10>(), u"俺は、あなたの子である前に、", u"母の子だ。人の子だ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 11>(), u"そして、姫君の騎士だ。"),
     Music(0, kMus<"12">),

@@ -162,65 +162,60 @@ constexpr std::array<Step, 6> YardOpening(const char16_t* backdrop, Step partner
     return { Music(0, kMus<"03">), ClearScreen(), Backdrop(backdrop), partner, Cedric<1040>(), Wait(0, 10) };
 }
 
-template <const CastMember& Row, class... Lines> constexpr std::array<Step, 3> CedricAnswers(Lines... lines)
-{
-    return { FigureByCode<Row, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(lines...) };
-}
-
 // clang-format off
 constexpr auto kTrainingWith39 = Steps(
     YardOpening(kBac<"ha261000">, FigureByCode<Cast::kOscar, 1020>(Layer::Figure1)), WindowWithFace(),
-    CedricAnswers<Cast::kOscar>(u"オスカー殿、", u"一本手合わせ願おうか。"),
+    FigureByCode<Cast::kOscar, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"オスカー殿、", u"一本手合わせ願おうか。"),
     SpeaksByCode<Cast::kOscar, 1021>(Layer::Figure1, Cedric<1040>(), u"いいぜ、じいさん。", u"手加減はしねえぞ。"),
-    CedricAnswers<Cast::kOscar>(u"はっはっは。", u"望むところじゃ。"),
+    FigureByCode<Cast::kOscar, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"はっはっは。", u"望むところじゃ。"),
     SpeaksByCode<Cast::kOscar, 1021>(Layer::Figure1, Cedric<1040>(), u"……っ、なんだ今の。", u"まるで見えなかったぜ。"),
-    CedricAnswers<Cast::kOscar>(u"力任せに振り回すからじゃ。", u"剣は、相手の呼吸を読むものよ。"),
+    FigureByCode<Cast::kOscar, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"力任せに振り回すからじゃ。", u"剣は、相手の呼吸を読むものよ。"),
     SpeaksByCode<Cast::kOscar, 1021>(Layer::Figure1, Cedric<1040>(), u"呼吸、ねえ……。"),
-    CedricAnswers<Cast::kOscar>(u"お前さんの剣は、", u"よい師に習った剣じゃ。筋がよい。"),
+    FigureByCode<Cast::kOscar, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"お前さんの剣は、", u"よい師に習った剣じゃ。筋がよい。"),
     SpeaksByCode<Cast::kOscar, 1021>(Layer::Figure1, Cedric<1040>(), u"……わかるのか。"),
-    CedricAnswers<Cast::kOscar>(u"わかるとも。", u"その師に恥じぬよう、精進するがよい。"),
+    FigureByCode<Cast::kOscar, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"わかるとも。", u"その師に恥じぬよう、精進するがよい。"),
     EndScene());
 
 constexpr auto kTrainingWith32 = Steps(
     YardOpening(kBac<"ha261000">, FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1)), WindowWithFace(),
     SpeaksByCode<Cast::kBenoit, 1021>(Layer::Figure1, Cedric<1040>(), u"セドリックさん、", u"しょうぶ、おねがい、します！"),
-    CedricAnswers<Cast::kBenoit>(u"おお、ブノワ殿か。", u"よかろう。"),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"おお、ブノワ殿か。", u"よかろう。"),
     SpeaksByCode<Cast::kBenoit, 1021>(Layer::Figure1, Cedric<1040>(), u"わたし、ちから、つよい、です。"),
-    CedricAnswers<Cast::kBenoit>(u"ほう。", u"では、受けてみようかの。"),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"ほう。", u"では、受けてみようかの。"),
     SpeaksByCode<Cast::kBenoit, 1021>(Layer::Figure1, Cedric<1040>(), u"……えいっ！"),
-    CedricAnswers<Cast::kBenoit>(u"ぬおっ！", u"こ、これは重い……！"),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"ぬおっ！", u"こ、これは重い……！"),
     SpeaksByCode<Cast::kBenoit, 1021>(Layer::Figure1, Cedric<1040>(), u"だいじょうぶ、ですか？"),
-    CedricAnswers<Cast::kBenoit>(u"なんの、まだまだ。", u"だが、力だけでは勝てんぞ。"),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"なんの、まだまだ。", u"だが、力だけでは勝てんぞ。"),
     SpeaksByCode<Cast::kBenoit, 1021>(Layer::Figure1, Cedric<1040>(), u"ちから、だけ……ちがう？"),
-    CedricAnswers<Cast::kBenoit>(u"相手をよく見ることじゃ。", u"目で、耳で、肌でな。"),
+    FigureByCode<Cast::kBenoit, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"相手をよく見ることじゃ。", u"目で、耳で、肌でな。"),
     SpeaksByCode<Cast::kBenoit, 1021>(Layer::Figure1, Cedric<1040>(), u"め、みみ、はだ……。", u"わかりました！　がんばり、ます！"),
     EndScene());
 
 constexpr auto kTrainingWith29 = Steps(
     YardOpening(kBac<"ha261000">, FigureByCode<Cast::kDamien, 1020>(Layer::Figure1)), WindowWithFace(),
-    CedricAnswers<Cast::kDamien>(u"ダミアン殿、", u"稽古に付き合ってくれるか。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"ダミアン殿、", u"稽古に付き合ってくれるか。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"はい、喜んで。", u"セドリック殿に教えを乞えるとは、光栄です。"),
-    CedricAnswers<Cast::kDamien>(u"堅苦しいのう。", u"もっと肩の力を抜くがよい。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"堅苦しいのう。", u"もっと肩の力を抜くがよい。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"申し訳ありません。", u"性分なもので。"),
-    CedricAnswers<Cast::kDamien>(u"では、参るぞ。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"では、参るぞ。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"はっ！"),
-    CedricAnswers<Cast::kDamien>(u"……ほう、よい槍さばきじゃ。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"……ほう、よい槍さばきじゃ。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"修道院で、", u"院長様に鍛えていただきました。"),
-    CedricAnswers<Cast::kDamien>(u"祈りと槍、か。", u"お前さんらしいのう。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"祈りと槍、か。", u"お前さんらしいのう。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"セドリック殿は、何のために", u"剣を振るわれるのですか。"),
-    CedricAnswers<Cast::kDamien>(u"……昔は、恨みのためじゃった。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"……昔は、恨みのためじゃった。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"恨み……。"),
-    CedricAnswers<Cast::kDamien>(u"だが今は違う。", u"守るべき者のためじゃ。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"だが今は違う。", u"守るべき者のためじゃ。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"守るべき者……。", u"私にも、見つけられるでしょうか。"),
-    CedricAnswers<Cast::kDamien>(u"もう見つけておるじゃろう。", u"姫様を、な。"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"もう見つけておるじゃろう。", u"姫様を、な。"),
     SpeaksByCode<Cast::kDamien, 1021>(Layer::Figure1, Cedric<1040>(), u"……はい。", u"神に誓って、お守りいたします。"),
-    CedricAnswers<Cast::kDamien>(u"はっはっは。", u"よい返事じゃ。さあ、もう一本！"),
+    FigureByCode<Cast::kDamien, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"はっはっは。", u"よい返事じゃ。さあ、もう一本！"),
     EndScene());
 
 constexpr auto kTrainingWith21 = Steps(
     YardOpening(kBac<"ha260000">, FigureByCode<Cast::kHugues, 1020>(Layer::Figure1)), WindowWithFace(),
     SpeaksByCode<Cast::kHugues, 1021>(Layer::Figure1, Cedric<1040>(), u"セドリック殿、", u"一手ご指南をお願いします！"),
-    CedricAnswers<Cast::kHugues>(u"ほう、ユーグ殿か。", u"よかろう、かかってまいれ。"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"ほう、ユーグ殿か。", u"よかろう、かかってまいれ。"),
     SpeaksByCode<Cast::kHugues, 1021>(Layer::Figure1, Cedric<1040>(), u"はい！", u"全力でいきます！"),
     ClearScreen(), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1040>(),
     Wait(30, 30, kTrs<"9">),
@@ -230,24 +225,24 @@ constexpr auto kTrainingWith21 = Steps(
     Sound(kSnd<"006">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),
     Sound(kSnd<"006">), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
     Sound(kSnd<"007">), Cedric<1031>(), Wait(10, 10, kTrs<"6">),
-    CedricAnswers<Cast::kHugues>(u"甘いわ！"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"甘いわ！"),
     SpeaksByCode<Cast::kHugues, 1021>(Layer::Figure1, Cedric<1040>(), u"くっ……まだです！"),
-    CedricAnswers<Cast::kHugues>(u"踏み込みが浅い！", u"もっと腰を落とせ！"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"踏み込みが浅い！", u"もっと腰を落とせ！"),
     Overlay(kBac<"hb030002">), Sound(kSnd<"005">), Wait(0, 20),
     FigureByCode<Cast::kHugues, 1221>(Layer::Figure1), Cedric<1040>(),
     Speaks<Cast::kHugues>(u"うわっ！"),
     FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Transition(0), Cedric<1041>(), Wait(10, 10, kTrs<"4">),
-    CedricAnswers<Cast::kHugues>(u"どうした、もう終わりか？"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"どうした、もう終わりか？"),
     SpeaksByCode<Cast::kHugues, 1021>(Layer::Figure1, Cedric<1040>(), u"ま、まだまだ！"),
-    CedricAnswers<Cast::kHugues>(u"その意気じゃ。"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"その意気じゃ。"),
     Sound(kSnd<"006">), Pause(20),
-    CedricAnswers<Cast::kHugues>(u"……よし、今日はここまでじゃ。"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"……よし、今日はここまでじゃ。"),
     SpeaksByCode<Cast::kHugues, 1021>(Layer::Figure1, Cedric<1040>(), u"ありがとうございました……。", u"セドリック殿は、本当にお強い。"),
-    CedricAnswers<Cast::kHugues>(u"はっはっは。", u"年の功というやつじゃな。"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"はっはっは。", u"年の功というやつじゃな。"),
     SpeaksByCode<Cast::kHugues, 1021>(Layer::Figure1, Cedric<1040>(), u"僕も、いつかセドリック殿のように", u"なれるでしょうか。"),
-    CedricAnswers<Cast::kHugues>(u"なれるとも。", u"お前さんには、守りたいものがあろう。"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"なれるとも。", u"お前さんには、守りたいものがあろう。"),
     SpeaksByCode<Cast::kHugues, 1021>(Layer::Figure1, Cedric<1040>(), u"……はい。"),
-    CedricAnswers<Cast::kHugues>(u"ならば、強くなれる。", u"それを忘れるでないぞ。"),
+    FigureByCode<Cast::kHugues, 1020>(Layer::Figure1), Cedric<1041>(), Speaks<Cast::kCedric>(u"ならば、強くなれる。", u"それを忘れるでないぞ。"),
     EndScene());
 // clang-format on
 
