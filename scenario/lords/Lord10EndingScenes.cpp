@@ -23,12 +23,6 @@ constexpr auto Reset()
 {
     return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
 }
-// Lord 10 and the maid under the stars and on the terrace.
-template <int LadyPose, class... Lines> constexpr auto LadyToMaid(Lines... lines)
-{
-    return Join(
-        FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, LadyPose>(Layer::Figure2, lines...));
-}
 
 // ---------------------------------------------------------------- lead-in
 
@@ -66,29 +60,29 @@ constexpr auto kLongingTalk = Steps(
     Wait(10, 30, kTrs<"6">),
     TextWindow(), ClearLayer(Layer::Face),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Speaks<Cast::kMaid>(u"マルグリット様。少し、よろしいですか。"),
-    LadyToMaid<4>(u"侍女殿。……聞いていましたのね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"侍女殿。……聞いていましたのね。"),
     Music(0, kMus<"04">), Reset(), Backdrop(kBac<"ha281000">), Wait(10, 10), TextWindow(),
-    LadyToMaid<4>(u"星がきれいですわね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"星がきれいですわね。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"姫様は、本気でおっしゃったのです。"),
-    LadyToMaid<4>(u"わかっていますわ。だから、", u"憧れだと言ったのです。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"わかっていますわ。だから、", u"憧れだと言ったのです。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"どうして、そんな言い方を……。"),
-    LadyToMaid<14>(u"侍女殿。女王には、世継ぎが要りますの。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"侍女殿。女王には、世継ぎが要りますの。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"……世継ぎ。"),
-    LadyToMaid<4>(u"王家の血を継ぐ者は、", u"もう姫君とあなたしかいないのでしょう？"),
-    LadyToMaid<4>(u"姫君が子をなさなければ、", u"王家は絶えますわ。"),
-    LadyToMaid<4>(u"王家が絶えれば、諸侯はまた玉座を争う。"),
-    LadyToMaid<14>(u"国境の民が、真っ先に踏みにじられますの。"),
-    LadyToMaid<4>(u"わたくしは、夫を争いで亡くしました。", u"あんな思いは、もう誰にもさせたくない。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"王家の血を継ぐ者は、", u"もう姫君とあなたしかいないのでしょう？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"姫君が子をなさなければ、", u"王家は絶えますわ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"王家が絶えれば、諸侯はまた玉座を争う。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"国境の民が、真っ先に踏みにじられますの。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"わたくしは、夫を争いで亡くしました。", u"あんな思いは、もう誰にもさせたくない。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"それでも、姫様のお気持ちは……。"),
-    LadyToMaid<4>(u"ええ。嬉しかったですわ、本当に。"),
-    LadyToMaid<14>(u"でも、わたくしは年上の寡婦で、女。", u"姫君の隣に立つ者ではありません。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"ええ。嬉しかったですわ、本当に。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"でも、わたくしは年上の寡婦で、女。", u"姫君の隣に立つ者ではありません。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"……マルグリット様は、", u"姫様のことがお嫌いなのですか。"),
-    LadyToMaid<4>(u"嫌いなものですか。"),
-    LadyToMaid<14>(u"だからこそ、幻のままにしておくのです。"),
-    LadyToMaid<4>(u"明日、わたくしは姫君に剣を捧げる。", u"それで十分ですわ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"嫌いなものですか。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"だからこそ、幻のままにしておくのです。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"明日、わたくしは姫君に剣を捧げる。", u"それで十分ですわ。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"……わかりました。"),
     SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"でも、わたくしは忘れませんから。", u"今夜のことを。"),
-    LadyToMaid<4>(u"ええ。あなたは、覚えていてあげて。")
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"ええ。あなたは、覚えていてあげて。")
 );
 // clang-format on
 constexpr SceneDef kLongingTalkDef = Scene<kLongingTalk>(u"Scr2670LeadInLongingTalk");

@@ -10,7 +10,8 @@
 #            Sprite(Layer::..., PathByCode<...>()))
 #   page     a page or a line under a row's plate or a typed one
 #            (Page(Row.plate, ...), Say(u"...", ...))
-#   helper   a file's own speaker helper (constexpr auto XSays(...))
+#   helper   a file's own speaker helper (constexpr auto XSays(...), or one that
+#            ends in Speaks<...>(lines...) of the lines it is handed)
 # Numeric labels and bare layer numbers need no search: the kit takes only an
 # enum for a label and Layer::... for a layer.
 set -euo pipefail
@@ -32,7 +33,7 @@ patterns=(
     '(inline\s+)?constexpr\s+int\s+k?Var\w*\s*='
     '\b(Face\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<'
     '(?<![\w:.])(Say|Page|VoicePage)\(\s*(u"|[\w:]+\.plate\b)'
-    '(?m)^(?:template\s*<[^>]*>\s*)?constexpr\s+(?:auto|std::array<Step,\s*\d+>)\s+\w*Says\w*\s*\('
+    '(?m)^(?:template\s*<[^>]*>\s*)?constexpr\s+(?:auto|std::array<Step,\s*\d+>)\s+(?:\w*Says\w*\s*\(|\w+\s*\([^{;]*\)\s*\{\s*return\s[^;{}]*Speaks<[^<>]*>\(\s*(?:Layer::\w+,\s*)?(?:voice,\s*)?(?:lines\.\.\.|line\d?\b)[^;{}]*;\s*\})'
 )
 # clang-format on
 
