@@ -1,9 +1,10 @@
 #include "scenario/battle/BattleKit.h"
 
 #include "interfaces/GTavState.h"
-#include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
 

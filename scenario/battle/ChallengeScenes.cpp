@@ -5,10 +5,11 @@
 #include "interfaces/GTavState.h"
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/support/ScriptLookups.h"
@@ -154,7 +155,7 @@ constexpr ReplyRow kReplies[] = {
         L(u"きょ、今日はおなかが痛いから……", u"じいや、", u"この人を追い返して！"),
         L(u"いいよ、受けてあげる。", u"ぼくの騎士は強いんだから、", u"泣いても知らないからね！") }, 0 },
     { 13, u"ca04", {
-        L(CallCast::kPlaceholder), L(CallCast::kPlaceholder), L(CallCast::kPlaceholder) }, 0 },
+        L(CallLines::kPlaceholder), L(CallLines::kPlaceholder), L(CallLines::kPlaceholder) }, 0 },
 };
 // clang-format on
 
@@ -197,7 +198,7 @@ const char16_t* ChallengedHall(int target)
 int AnnounceChallengeVisit(CGTavScr& s)
 {
     IGTavDrama* drama = s.Drama;
-    drama->SetMusic(0, CallCast::kTalkMusic);
+    drama->SetMusic(0, CallLines::kTalkMusic);
     drama->ClearScreen();
     if (const char16_t* hall = ChallengedHall(s.Target))
         drama->SetSprite(kLayerBackdrop, hall);

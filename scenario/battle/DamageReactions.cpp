@@ -7,9 +7,10 @@
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
@@ -621,7 +622,7 @@ int BishopReaction(CGTavScr& s)
 {
     s.Drama->SetSprite(kLayerFace, PathByCode<Cast::kCelestin, 1>());
     s.Drama->SetSprite(kLayerTextWindow, kTextWindowPath);
-    if (!PlayPage(s, Cast::kCelestin.plate, nullptr, L(CallCast::kPlaceholder)))
+    if (!PlayPage(s, Cast::kCelestin.plate, nullptr, L(CallLines::kPlaceholder)))
         return 0;
     s.Drama->SetSprite(kLayerFace, nullptr);
     return 1;

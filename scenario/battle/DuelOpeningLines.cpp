@@ -4,9 +4,9 @@
 // openings are spoken by her maid.
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleParts.h"
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
 

@@ -3,9 +3,9 @@
 // of a double knock-out; and the arena reset between exchanges. The duel
 // operations play them by name in the order of the ceremony.
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
@@ -47,7 +47,7 @@ int ResetDuelArena(CGTavScr& s)
 // clang-format off
 
 constexpr Step kHeraldBeginDuel[] = {
-    ClearLayer(kLayerFigure1), CastFace<Cast::kHerald, 0, 1>(),
+    ClearLayer(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"両者、所定の位置につかれよ！",
         u"神と民の名のもとに、この決闘を見届ける！"),
     Sound(kSnd<"023">),
@@ -60,7 +60,7 @@ constexpr Step kHeraldBeginDuel[] = {
 };
 
 constexpr Step kHeraldPresentDefender[] = {
-    ClearLayer(kLayerFigure1), CastFace<Cast::kHerald, 0, 1>(),
+    ClearLayer(Layer::Figure1), CastFace<Cast::kHerald, 0, 1>(),
     Speaks<Cast::kHerald>(u"続いて、西の門をご覧あれ！",
         u"この挑戦を受けて立ち、",
         u"己が名誉を守らんとする者の入場である！"),

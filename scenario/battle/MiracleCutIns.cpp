@@ -5,11 +5,12 @@
 // bishop's placeholder offers the same choice.
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -22,12 +23,15 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 constexpr const char16_t* kCharge = u"まっすぐ突き進んで！";
 constexpr const char16_t* kFeint = u"相手を惑わせて！";
 constexpr const char16_t* kCounter = u"相手の剣を待ち受けて！";
-constexpr int kDone = 1;
+enum class Miracle
+{
+    Done = 1
+};
 
 // clang-format off
 
@@ -44,25 +48,25 @@ constexpr auto kPrincessMiracle = Steps(
     Speaks<Cast::kUnknownVoice>(u"……汝の祈り、確かに聞き届けた。", u"乙女の願いに、我は応えよう。"),
     Speaks<Cast::kUnknownVoice>(u"汝の騎士に、ひとときの加護を与えん。", u"さあ、乙女よ。", u"汝の騎士が進むべき道を示すがよい。"),
     Speaks<Cast::kUnknownVoice>(u"突き進むか、惑わすか、待ち受けるか。", u"汝の選びし道に、", u"勝利の光は宿るであろう。"),
-    ReplayGuard(), IfReplay(kDone),
+    ReplayGuard(), IfReplay(Miracle::Done),
     ChoicePrompt(),
     Choose(nullptr, kCharge, kFeint, kCounter).IntoTrace(CGTavScr::kSceneChoice),
     ClearScreen(), Return(),
-    Label(kDone), EndScene()
+    Label(Miracle::Done), EndScene()
 );
 
 constexpr Step kBishopMiracle[] = {
     HomeBackdrop(13), Face(kNarrationFace), TextWindow(),
     Speaks<Cast::kCelestin>(kPlaceholder),
     Choose(nullptr, kCharge, kFeint, kCounter).IntoTrace(CGTavScr::kSceneChoice),
-    ClearLayer(kLayerFace), ClearScreen(),
+    ClearLayer(Layer::Face), ClearScreen(),
 };
 
 // clang-format on
 // The lords pray at home: backdrop, praying figure, a short fade, one page.
 constexpr std::array<Step, 6> LordPrayer(int lord, const char16_t* figure, Step page)
 {
-    return { HomeBackdrop(lord), Figure1(figure), Wait(10, 10), TextWindow(), page, ClearScreen() };
+    return { HomeBackdrop(lord), Sprite(Layer::Figure1, figure), Wait(10, 10), TextWindow(), page, ClearScreen() };
 }
 
 // clang-format off
@@ -88,7 +92,7 @@ constexpr auto kLord12 = LordPrayer(12, PathByCode<Cast::kPierre, 31>(), Speaks<
 // The knights answer from their portrait.
 constexpr std::array<Step, 5> KnightAnswer(int knight, Step page)
 {
-    return { UnitPortrait(knight), TextWindow(), page, ClearLayer(kLayerFace), ClearScreen() };
+    return { UnitPortrait(knight), TextWindow(), page, ClearLayer(Layer::Face), ClearScreen() };
 }
 
 template <const auto& Table> constexpr SceneDef Cut(int unit)

@@ -5,9 +5,10 @@
 // for a fighter at its last stamina.
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/VoiceCodes.h"
@@ -368,7 +369,7 @@ int BishopCutIn(CGTavScr& s, int tactic)
 {
     constexpr const char16_t* kBorrowed[] = { nullptr, u"cb06", u"cc00" };
     return OnePage(
-        s, kBorrowed[tactic], PathByCode<Cast::kCelestin, 1>(), Cast::kCelestin.plate, L(CallCast::kPlaceholder));
+        s, kBorrowed[tactic], PathByCode<Cast::kCelestin, 1>(), Cast::kCelestin.plate, L(CallLines::kPlaceholder));
 }
 
 template <int Tactic> int TacticCutIn(CGTavScr& s, int unit)

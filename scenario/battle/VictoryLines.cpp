@@ -4,10 +4,11 @@
 // princess losing her own seat that way ends the game.
 #include "scenario/battle/BattleKit.h"
 #include "scenario/battle/BattleScenes.h"
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -20,13 +21,13 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 // The template: face, text window, the page, the face taken down; the
 // screen stays for the duel's result to clear.
 constexpr std::array<Step, 4> Line(Step face, Step page)
 {
-    return { face, TextWindow(), page, ClearLayer(kLayerFace) };
+    return { face, TextWindow(), page, ClearLayer(Layer::Face) };
 }
 constexpr std::array<Step, 4> Fixed(const char16_t* face, Step page)
 {
@@ -114,7 +115,7 @@ constexpr auto kSupport4 = Fixed(PathByCode<Cast::kBalthazar, 1>(), Speaks<Cast:
 constexpr Step kSupport5[] = {
     CastFace<Cast::kErnest, 0, 1>(), TextWindow(),
     Speaks<Cast::kErnest>(u"やれやれ、私の負けですね。", u"ですが、約束は守りましょう。", u"ソルヴィエは、そちらを支持いたします。"),
-    ShowPage(), ClearLayer(kLayerFace),
+    ShowPage(), ClearLayer(Layer::Face),
 };
 constexpr auto kSupport6 = Fixed(PathByCode<Cast::kVictor, 1>(), Speaks<Cast::kVictor>(u"やれやれ、大きな損失です。", u"ですが、商人は約束を違えません。",
     u"ポルトランは、そちらを支持しますよ。"));

@@ -5,9 +5,10 @@
 // game: the money moves in the engine.
 #include "scenario/calls/AidScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -20,8 +21,8 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
-using CallCast::kTalkMusic;
+using CallLines::kPlaceholder;
+using CallLines::kTalkMusic;
 
 constexpr const char16_t* kCoinSound = kSnd<"002">;
 
@@ -86,7 +87,7 @@ constexpr SceneDef kNarrateAidRequest = SceneFunction(u"NarrateAidRequest", &Nar
 // AidRequest: backdrop, text window and figure come up with the page.
 constexpr Step kRequest1[] = {
     Backdrop(kBac<"ha020000">), Wait(30, 30),
-    TextWindow(), ClearLayer(kLayerFace), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
+    TextWindow(), ClearLayer(Layer::Face), FigureByCode<Cast::kRegent, 31>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"近隣の領主へ、資金の援助を願い出ております。",
         u"色よい返事があればよいのですが。"),
 };
@@ -159,7 +160,7 @@ constexpr Step kRequest13[] = {
     Backdrop(kBac<"ha130000">), Wait(30, 30),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"――聖都アルバより、援助を求める書状が届いた。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 
 // AidRefuse and AidAccept: the opener, the asked lord's home and figure, a

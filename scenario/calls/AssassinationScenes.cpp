@@ -4,9 +4,10 @@
 // carry the order out.
 #include "scenario/calls/AssassinationScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/ScriptText.h"
 #include "script/support/ScriptLookups.h"
@@ -18,7 +19,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 // The regent names the target he would advise; the command's catalogue of
 // targets follows on the same screen.
@@ -120,7 +121,7 @@ constexpr Step kLine12[] = {
 constexpr Step kLine13[] = {
     Backdrop(kBac<"ha140000">), Wait(30, 30), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"――聖都アルバ、大聖堂の奥。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kPlaceholderLine[] = {
     Speaks<Cast::kBook>(kPlaceholder),

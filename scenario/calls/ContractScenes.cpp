@@ -4,8 +4,9 @@
 // scene here changes the game: the contract is made by the engine.
 #include "scenario/calls/ContractScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
 namespace GTav
@@ -15,8 +16,8 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
-using CallCast::kTalkMusic;
+using CallLines::kPlaceholder;
+using CallLines::kTalkMusic;
 
 // clang-format off
 
@@ -357,45 +358,45 @@ constexpr Step kAccept40[] = {
 // Units 41 to 45: the face instead of a figure.
 constexpr Step kRefuse41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kMirrorKnight>(u"……鏡は、誰の姿も映しはしない。"), ClearLayer(kLayerFace),
+    Speaks<Cast::kMirrorKnight>(u"……鏡は、誰の姿も映しはしない。"), ClearLayer(Layer::Face),
 };
 constexpr Step kAccept41[] = {
     CastFace<Cast::kMirrorKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kMirrorKnight>(u"……よかろう。汝の影となろう。"), ClearLayer(kLayerFace),
+    Speaks<Cast::kMirrorKnight>(u"……よかろう。汝の影となろう。"), ClearLayer(Layer::Face),
 };
 constexpr Step kRefuse42[] = {
     CastFace<Cast::kDuskKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kDuskKnight>(u"宵闇は、誰の手にも収まらぬ。"), ClearLayer(kLayerFace),
+    Speaks<Cast::kDuskKnight>(u"宵闇は、誰の手にも収まらぬ。"), ClearLayer(Layer::Face),
 };
 constexpr Step kAccept42[] = {
     CastFace<Cast::kDuskKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kDuskKnight>(u"いいだろう。夜が明けるまでは付き合ってやる。"), ClearLayer(kLayerFace),
+    Speaks<Cast::kDuskKnight>(u"いいだろう。夜が明けるまでは付き合ってやる。"), ClearLayer(Layer::Face),
 };
 constexpr Step kRefuse43[] = {
     CastFace<Cast::kIronKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kIronKnight>(u"……断る。"), ClearLayer(kLayerFace),
+    Speaks<Cast::kIronKnight>(u"……断る。"), ClearLayer(Layer::Face),
 };
 constexpr Step kAccept43[] = {
     CastFace<Cast::kIronKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kIronKnight>(u"……承知。"), ClearLayer(kLayerFace),
+    Speaks<Cast::kIronKnight>(u"……承知。"), ClearLayer(Layer::Face),
 };
 constexpr Step kRefuse44[] = {
     CastFace<Cast::kCrimsonKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kCrimsonKnight>(u"悪いな、俺の炎はそんな安い契約じゃ燃えねえよ！"), ClearLayer(kLayerFace),
+    Speaks<Cast::kCrimsonKnight>(u"悪いな、俺の炎はそんな安い契約じゃ燃えねえよ！"), ClearLayer(Layer::Face),
 };
 constexpr Step kAccept44[] = {
     CastFace<Cast::kCrimsonKnight, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kCrimsonKnight>(u"いいぜ！　燃え尽きるまで戦ってやる！"), ClearLayer(kLayerFace),
+    Speaks<Cast::kCrimsonKnight>(u"いいぜ！　燃え尽きるまで戦ってやる！"), ClearLayer(Layer::Face),
 };
 constexpr Step kRefuse45[] = {
     CastFace<Cast::kOdile, 0, 1>(), TextWindow(), PeriodBackdrop(),
-    Speaks<Cast::kOdile>(u"残念だけれど、お断りするわ。"), ClearLayer(kLayerFace),
+    Speaks<Cast::kOdile>(u"残念だけれど、お断りするわ。"), ClearLayer(Layer::Face),
 };
 constexpr Step kAccept45[] = {
     CastFace<Cast::kOdile, 0, 1>(), TextWindow(), PeriodBackdrop(),
     Speaks<Cast::kOdile>(u"いいでしょう、お仕えしてあげる。",
         u"退屈させないでちょうだいね。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 
 constexpr SceneDef kContractScenes[] = {

@@ -8,9 +8,9 @@
 // game.
 #include "scenario/calls/ConversationScenes.h"
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -32,12 +32,12 @@ template <int U, class P> constexpr auto Speaker(P page)
 {
     if constexpr (IsDarkKnight<U>() && U != 41 && U != 45)
         return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), Overlay(kBac<"hb000203">), page,
-            ClearLayer(kLayerFace));
+            ClearLayer(Layer::Face));
     else if constexpr (IsDarkKnight<U>())
-        return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), page, ClearLayer(kLayerFace));
+        return Steps(AreaScene(kSubjectArea), Face(DarkFace<U>()), TextWindow(), page, ClearLayer(Layer::Face));
     else
-        return Steps(AreaScene(kSubjectArea), KnightFigure<U, 4, 1>(kLayerFigure1), TextWindow(), page,
-            KnightFigure<U, 4, 0>(kLayerFigure1));
+        return Steps(AreaScene(kSubjectArea), KnightFigure<U, 4, 1>(Layer::Figure1), TextWindow(), page,
+            KnightFigure<U, 4, 0>(Layer::Figure1));
 }
 
 // The listener's half: the knight beside the speaker (layer 2, pose 02 or
@@ -47,7 +47,7 @@ template <int U, int Pose = 2, class P> constexpr auto Listener(P page)
     if constexpr (IsDarkKnight<U>())
         return Steps(Face(DarkFace<U>()), TextWindow(), page, EndScene(), ClearScreen());
     else
-        return Steps(KnightFigure<U, Pose, 1>(kLayerFigure2), page, EndScene(), ClearScreen());
+        return Steps(KnightFigure<U, Pose, 1>(Layer::Figure2), page, EndScene(), ClearScreen());
 }
 
 // Talks are between knights: the lords' members show a placeholder page.

@@ -4,9 +4,9 @@
 // scene here changes the game.
 #include "scenario/calls/ExplorationScenes.h"
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -30,7 +30,7 @@ constexpr SceneDef kOpenExplorationScene = Scene<kOpenExplorationSteps>(u"OpenEx
 // A knight in its fixed figure: opener, text window, figure, page, end.
 template <class P> constexpr auto Search(const char16_t* figure, P page)
 {
-    return Steps(Call(kOpenExplorationScene), TextWindow(), Figure1(figure), page, EndScene());
+    return Steps(Call(kOpenExplorationScene), TextWindow(), Sprite(Layer::Figure1, figure), page, EndScene());
 }
 
 template <int U, class P> constexpr auto DarkSearch(P page)

@@ -3,9 +3,10 @@
 // No scene here changes the game: the money moves in the engine.
 #include "scenario/calls/FundingScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/scene/Pictures.h"
 #include "script/scene/SceneHelpers.h"
 #include "script/scene/ScriptText.h"
@@ -18,7 +19,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 // The opener of the receiver's answer: who offered funds to whom, a fade to
 // the plain backdrop, then the receiver's home (shown by the member's own

@@ -8,9 +8,10 @@
 #include "scenario/calls/GiftScenes.h"
 
 #include "interfaces/GTavState.h"
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/Pictures.h"
@@ -27,8 +28,8 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
-using CallCast::kTalkMusic;
+using CallLines::kPlaceholder;
+using CallLines::kTalkMusic;
 
 constexpr int kFirstKnight = 21;
 

@@ -3,10 +3,11 @@
 // the bishop's is a placeholder. No scene here changes the game.
 #include "scenario/calls/LobbyingScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -17,7 +18,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kTalkMusic;
+using CallLines::kTalkMusic;
 using namespace CallSprites;
 
 constexpr const char16_t* kEllipsis = u"……";
@@ -81,14 +82,14 @@ template <int U, class P> constexpr auto Lobby(P page)
     if constexpr (IsDarkKnight<U>())
         return Steps(Call(kOpenLobbyingScene), Face(DarkFace<U>()), TextWindow(), page, EndScene());
     else
-        return Steps(Call(kOpenLobbyingScene), KnightFigure<U, 3, 1>(kLayerFigure2), page, EndScene());
+        return Steps(Call(kOpenLobbyingScene), KnightFigure<U, 3, 1>(Layer::Figure2), page, EndScene());
 }
 
 // A lord's member: its domain's caption over the narration plate, left on
 // screen for the command's message.
 template <class P> constexpr auto Domain(const char16_t* backdrop, P page)
 {
-    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), Face(kNarrationFace), page, ClearLayer(kLayerFace));
+    return Steps(Backdrop(backdrop), Wait(30, 30), TextWindow(), Face(kNarrationFace), page, ClearLayer(Layer::Face));
 }
 
 // clang-format off

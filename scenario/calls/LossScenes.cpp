@@ -5,11 +5,11 @@
 // game-over scenes: played in a running game they set VarGameOver.
 #include "scenario/calls/LossScenes.h"
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -45,23 +45,23 @@ template <int U> constexpr Step FallFigure(Uniform26 form)
     if constexpr (IsDarkKnight<U>())
         return Face(DarkFace<U>());
     else if constexpr (U == 13)
-        return Figure1(CharaPath<U, 0, 3, 1>());
+        return Sprite(Layer::Figure1, CharaPath<U, 0, 3, 1>());
     else if constexpr (U == 28)
-        return Figure1(CharaPath<U, 2, 3, 1>());
+        return Sprite(Layer::Figure1, CharaPath<U, 2, 3, 1>());
     else if constexpr (U <= 12)
-        return Figure1(CharaPath<U, 0, 43, 1>());
+        return Sprite(Layer::Figure1, CharaPath<U, 0, 43, 1>());
     else
-        return KnightFigure<U, 43, 1>(kLayerFigure1, form);
+        return KnightFigure<U, 43, 1>(Layer::Figure1, form);
 }
 
 template <int U> constexpr Step StandFigure(Uniform26 form)
 {
     if constexpr (IsDarkKnight<U>())
-        return ClearLayer(kLayerFace);
+        return ClearLayer(Layer::Face);
     else if constexpr (U <= 13)
-        return Figure1(CharaPath<U, 0, 3, 0>());
+        return Sprite(Layer::Figure1, CharaPath<U, 0, 3, 0>());
     else
-        return KnightFigure<U, 3, 0>(kLayerFigure1, form);
+        return KnightFigure<U, 3, 0>(Layer::Figure1, form);
 }
 
 // Opening, falling figure, text window, pages, standing figure and, unless
@@ -537,11 +537,11 @@ constexpr auto kAssassinated34 = Assassinated<34>(
         u"……不覚、です……。"));
 // Unit 35 falls in its plain form, or crouches (pose 03) in the uniform.
 constexpr auto kAssassinated35 = Join(HomeOpening<35>(), Steps(
-    ServiceFigure(kLayerFigure1, 35, CharaPath<35, 0, 43, 1>(), CharaPath<35, 2, 3, 1>()), TextWindow(),
+    ServiceFigure(Layer::Figure1, 35, CharaPath<35, 0, 43, 1>(), CharaPath<35, 2, 3, 1>()), TextWindow(),
     Speaks<Cast::kTheo>(u"いたっ……！　な、なに……？",
         u"う……うまく、立てないや……。",
         u"……おかあさん……。"),
-    ServiceFigure(kLayerFigure1, 35, CharaPath<35, 0, 3, 0>(), CharaPath<35, 2, 3, 0>()), EndScene()));
+    ServiceFigure(Layer::Figure1, 35, CharaPath<35, 0, 3, 0>(), CharaPath<35, 2, 3, 0>()), EndScene()));
 constexpr auto kAssassinated36 = Assassinated<36>(
     Speaks<Cast::kGuillaume>(u"……ちっ。",
         u"背中を預ける相手など、いなかったからな……。",
@@ -611,10 +611,10 @@ constexpr auto kOverwork8 = OverworkAtHome<8>(kBac<"ha101000">,
         u"ごめんなさい、横にならせてください……。"));
 // Unit 9 smiles it away first (pose 13), then gives in.
 constexpr auto kOverwork9 = Join(Steps(Backdrop(kBac<"ha111000">), Wait(10, 10)), Steps(
-    Figure1(CharaPath<9, 0, 13, 1>()), TextWindow(),
+    Sprite(Layer::Figure1, CharaPath<9, 0, 13, 1>()), TextWindow(),
     Speaks<Cast::kRene>(u"ふふ、少し根を詰めすぎたようです。",
         u"ええ、大したことはございませんよ。"),
-    Figure1(CharaPath<9, 0, 43, 1>()),
+    Sprite(Layer::Figure1, CharaPath<9, 0, 43, 1>()),
     Speaks<Cast::kRene>(u"……と申し上げたいところですが、",
         u"どうにも、体が重くて……。",
         u"今日はもう、休ませていただきます。"),

@@ -6,10 +6,10 @@
 // game: the riot's consequences are the strategy's.
 #include "scenario/calls/RiotScenes.h"
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/scene/SceneHelpers.h"
 
@@ -29,7 +29,7 @@ constexpr const char16_t* kRiotNoise = kSnd<"069">;
 // text window and the upper layers are emptied.
 template <class P> constexpr auto CrowdEnding(P page)
 {
-    return Steps(ClearLayer(kLayerFace), ClearLayer(kLayerFigure1), page, CloseTextWindow(), ClearUpperLayers());
+    return Steps(ClearLayer(Layer::Face), ClearLayer(Layer::Figure1), page, CloseTextWindow(), ClearUpperLayers());
 }
 
 // clang-format off
@@ -51,7 +51,7 @@ constexpr SceneDef kRiotCrowdReconsiders = AsScene<kCrowdReconsiders>(u"RiotCrow
 
 // The knight lives: the crowd drives it off, and the narration says so.
 constexpr auto kSuppressionFailed = Steps(
-    Sound(kRiotNoise), ClearLayer(kLayerFace), ClearLayer(kLayerFigure1),
+    Sound(kRiotNoise), ClearLayer(Layer::Face), ClearLayer(Layer::Figure1),
     Speaks<Cast::kCrowd>(u"うるせえ！　お偉方の言うことなんか聞けるか！",
         u"俺たちの苦しみがわかってたまるか！",
         u"とっとと帰りやがれ！"),
@@ -61,11 +61,11 @@ constexpr auto kSuppressionFailed = Steps(
 
 // The crowd turns on the knight; the report tells of its death.
 constexpr auto kCrowdTurnsOnKnight = Steps(
-    ClearLayer(kLayerFace), ClearLayer(kLayerFigure1),
+    ClearLayer(Layer::Face), ClearLayer(Layer::Figure1),
     Speaks<Cast::kCrowd>(u"やっちまえ！　こいつも俺たちの敵だ！",
         u"囲め！　逃がすんじゃねえ！",
         u"うおおおおっ！"),
-    Face(kNarrationFace), ClearLayer(kLayerFigure1));
+    Face(kNarrationFace), ClearLayer(Layer::Figure1));
 
 // clang-format on
 
@@ -74,10 +74,10 @@ constexpr auto kCrowdTurnsOnKnight = Steps(
 template <int U, class... P> constexpr auto Success(const SceneDef& ending, P... pages)
 {
     if constexpr (IsDarkKnight<U>())
-        return Steps(Face(DarkFace<U>()), TextWindow(), pages..., ClearLayer(kLayerFace), Call(ending));
+        return Steps(Face(DarkFace<U>()), TextWindow(), pages..., ClearLayer(Layer::Face), Call(ending));
     else
-        return Steps(KnightFigure<U, 3, 1>(kLayerFigure1), TextWindow(), pages..., KnightFigure<U, 3, 0>(kLayerFigure1),
-            Call(ending));
+        return Steps(KnightFigure<U, 3, 1>(Layer::Figure1), TextWindow(), pages...,
+            KnightFigure<U, 3, 0>(Layer::Figure1), Call(ending));
 }
 
 // A failure: the knight hard pressed (pose 23; unit 28 pose 03) on layer 2,
@@ -86,13 +86,13 @@ template <int U, class... P> constexpr auto Success(const SceneDef& ending, P...
 template <int U, class... P> constexpr auto Failure(P... pages)
 {
     if constexpr (IsDarkKnight<U>())
-        return Steps(Face(DarkFace<U>()), TextWindow(), pages..., ClearLayer(kLayerFace));
+        return Steps(Face(DarkFace<U>()), TextWindow(), pages..., ClearLayer(Layer::Face));
     else if constexpr (U == 26)
-        return Steps(KnightFigure<U, 3, 1>(kLayerFigure1), pages..., ClearLayer(kLayerFigure1));
+        return Steps(KnightFigure<U, 3, 1>(Layer::Figure1), pages..., ClearLayer(Layer::Figure1));
     else if constexpr (U == 28)
-        return Steps(Figure2(CharaPath<U, 2, 3, 1>()), pages..., ClearLayer(kLayerFigure2));
+        return Steps(Sprite(Layer::Figure2, CharaPath<U, 2, 3, 1>()), pages..., ClearLayer(Layer::Figure2));
     else
-        return Steps(KnightFigure<U, 23, 1>(kLayerFigure2), pages..., ClearLayer(kLayerFigure2));
+        return Steps(KnightFigure<U, 23, 1>(Layer::Figure2), pages..., ClearLayer(Layer::Figure2));
 }
 
 constexpr auto kPlaceholder = Steps(Speaks<Cast::kTome>(kDummyLine));
@@ -140,15 +140,15 @@ constexpr auto kSuccess27 = Success<27>(kRiotCrowdFlees,
         u"これ以上暴れるってんなら、俺が相手になってやらあ！"));
 // Unit 28 roars first, and the crowd falters before it goes on.
 constexpr auto kSuccess28 = Steps(
-    Figure1(CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(kSnd<"070">),
+    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 1>()), TextWindow(), Sound(kSnd<"070">),
     Speaks<Cast::kVincent>(u"……静まれ。騒ぎはそこまでだ。"),
-    Figure1(CharaPath<28, 2, 3, 0>()),
+    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 0>()),
     Speaks<Cast::kCrowd>(u"な、なんだこいつ……！"),
-    Figure1(CharaPath<28, 2, 3, 1>()),
+    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 1>()),
     Speaks<Cast::kVincent>(u"俺は話がうまくない。",
         u"痛い目を見たくなければ、",
         u"今日のところは家へ帰れ。"),
-    Figure1(CharaPath<28, 2, 3, 0>()), Call(kRiotCrowdFlees));
+    Sprite(Layer::Figure1, CharaPath<28, 2, 3, 0>()), Call(kRiotCrowdFlees));
 constexpr auto kSuccess29 = Success<29>(kRiotCrowdPersuaded,
     Speaks<Cast::kDamien>(u"皆さん、どうかお静まりください。",
         u"私はダミアンと申します。",

@@ -8,10 +8,11 @@
 // hands over a letter instead. No scene here changes the game.
 #include "scenario/calls/SummonScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
 #include <limits>
@@ -23,7 +24,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 constexpr int kValueWork = 73; // the summoned unit's affinity, as compared
 constexpr const char16_t* kGuestMusic = kMus<"12">;
@@ -88,14 +89,14 @@ constexpr Step kAnnounceArrival[] = {
     FigureByCode<Cast::kRegent, 31>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Music(0, kGuestMusic), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、お招きになったお客様が",
         u"ただいまお見えになりました。"),
-    ClearLayer(kLayerFigure1),
+    ClearLayer(Layer::Figure1),
 };
 constexpr Step kAnnounceDeclined[] = {
     FigureByCode<Cast::kRegent, 631>(Layer::Figure1), TextWindow(), Backdrop(kBac<"ha080000">), Face(kPrincessFace),
     Speaks<Cast::kRegent>(u"姫様、申し上げにくいのですが……",
         u"お招きしたお方は、今日はお越しになれぬそうです。",
         u"お詫びの手紙をお預かりしております。"),
-    ClearLayer(kLayerFigure1),
+    ClearLayer(Layer::Figure1),
 };
 constexpr SceneDef kAnnounceSummonArrival = Scene<kAnnounceArrival>(u"AnnounceSummonArrival");
 constexpr SceneDef kAnnounceSummonDeclined = Scene<kAnnounceDeclined>(u"AnnounceSummonDeclined");
@@ -128,7 +129,7 @@ constexpr SceneDef kCloseSummonByLetter = Scene<kCloseByLetter>(u"CloseSummonByL
 constexpr Step kLongTalk[] = {
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(kLongTalk1, kLongTalk2),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr SceneDef kNarrateLongTalk = Scene<kLongTalk>(u"NarrateLongTalk");
 
@@ -595,27 +596,27 @@ constexpr Step kLine40[] = {
     Call(kCloseSummonTalk),
 };
 constexpr Step kLine41[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kMirrorKnight, 0, 1>(),
+    Call(kAnnounceSummonArrival), ClearLayer(Layer::Figure2), CastFace<Cast::kMirrorKnight, 0, 1>(),
     Speaks<Cast::kMirrorKnight>(u"……招かれたゆえ、来た。映すべきものを探しに。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine42[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kDuskKnight, 0, 1>(),
+    Call(kAnnounceSummonArrival), ClearLayer(Layer::Figure2), CastFace<Cast::kDuskKnight, 0, 1>(),
     Speaks<Cast::kDuskKnight>(u"昼の城は眩しすぎる。……だが、たまには悪くない。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine43[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kIronKnight, 0, 1>(),
+    Call(kAnnounceSummonArrival), ClearLayer(Layer::Figure2), CastFace<Cast::kIronKnight, 0, 1>(),
     Speaks<Cast::kIronKnight>(u"……来た。"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine44[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kCrimsonKnight, 0, 1>(),
+    Call(kAnnounceSummonArrival), ClearLayer(Layer::Figure2), CastFace<Cast::kCrimsonKnight, 0, 1>(),
     Speaks<Cast::kCrimsonKnight>(u"呼ばれて参上、紅蓮の騎士！　で、何して遊ぶんだ？"),
     Call(kCloseSummonTogether),
 };
 constexpr Step kLine45[] = {
-    Call(kAnnounceSummonArrival), ClearLayer(kLayerFigure2), CastFace<Cast::kOdile, 0, 1>(),
+    Call(kAnnounceSummonArrival), ClearLayer(Layer::Figure2), CastFace<Cast::kOdile, 0, 1>(),
     Speaks<Cast::kOdile>(u"お招きありがとう、姫様。",
         u"あなたとは一度、ゆっくり話してみたかったの。"),
     Call(kCloseSummonTalk),

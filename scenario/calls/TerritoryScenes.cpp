@@ -7,11 +7,11 @@
 // changes the game.
 #include "scenario/calls/TerritoryScenes.h"
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/calls/ConversationSprites.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/CGTavScr.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
 #include "script/scene/SceneHelpers.h"
@@ -47,7 +47,7 @@ constexpr auto FadeIn(const char16_t* backdrop)
 
 // Area 13's caption, its only report but for a riot.
 constexpr auto kCaption13 = Join(FadeIn(kBac<"ha130000">), Steps(TextWindow(), Face(kNarrationFace),
-    Speaks<Cast::kNarration>(u"――聖都アルバ――"), ClearLayer(kLayerFace)));
+    Speaks<Cast::kNarration>(u"――聖都アルバ――"), ClearLayer(Layer::Face)));
 
 // ----------------------------------------------------------------- Support
 
@@ -203,7 +203,7 @@ constexpr auto Riot(const std::array<Step, A>& agitator, Step crowd, const std::
 {
     auto rest = Join(
         Steps(Backdrop(kBac<"ib010000">), Wait(10, 10), CastFace<Cast::kAncientHolyKnight, 0, 1>(), TextWindow()),
-        agitator, Steps(Sound(kRiotNoise), ClearLayer(kLayerFace), crowd, Face(kNarrationFace)), narration,
+        agitator, Steps(Sound(kRiotNoise), ClearLayer(Layer::Face), crowd, Face(kNarrationFace)), narration,
         Steps(CloseTextWindow(), ClearUpperLayers()));
     if constexpr (Noise)
         return Join(Steps(Music(30, kRiotMusic), Sound(kRiotNoise)), rest);
@@ -354,7 +354,8 @@ constexpr auto kRising = Join(Steps(Music(0, kRiotMusic), Sound(kRiotNoise)), Fa
 template <int A, class P> constexpr auto Revolution(P page)
 {
     return Join(kRising, Steps(CloseTextWindow(), ClearUpperLayers()),
-        FadeIn(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">), Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+        FadeIn(A == 6 ? kBac<"ha101000"> : kBac<"ha100000">),
+        Steps(TextWindow(), Sprite(Layer::Figure1, LordFigure<A>()), page));
 }
 
 // clang-format off
@@ -403,8 +404,8 @@ constexpr auto kRevolution12 = Revolution<12>(Speaks<Cast::kPierre>(u"な、な�
 // The lord in its hall, with the music of hard times left playing.
 template <int A, class P> constexpr auto Bankruptcy(P page)
 {
-    return Join(
-        Steps(Music(0, kMus<"04">)), FadeIn(kBac<"ha100000">), Steps(TextWindow(), Figure1(LordFigure<A>()), page));
+    return Join(Steps(Music(0, kMus<"04">)), FadeIn(kBac<"ha100000">),
+        Steps(TextWindow(), Sprite(Layer::Figure1, LordFigure<A>()), page));
 }
 
 // clang-format off

@@ -7,9 +7,10 @@
 // command computes the bout's effects.
 #include "scenario/calls/TrainingScenes.h"
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/calls/CallLines.h"
 #include "scenario/cast/Cast.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 
 namespace GTav
@@ -19,7 +20,7 @@ namespace
 {
 
 using namespace Kit;
-using CallCast::kPlaceholder;
+using CallLines::kPlaceholder;
 
 // Labels of unit 26's two forms.
 enum class Form26
@@ -223,10 +224,10 @@ constexpr Step kPrincessTeacher28[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2031>()),
+    FigureByCode<Cast::kVincent, 2031>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"……もっと本気で来い。",
         u"手加減されていると思われては、俺の名折れだ。"),
-    Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2030>()),
+    FigureByCode<Cast::kVincent, 2030>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher29[] = {
     Face(kPrincessFace),
@@ -298,11 +299,11 @@ constexpr Step kPrincessTeacher36[] = {
     Face(kPrincessFace),
     Backdrop(kBac<"ha260000">),
     TextWindow(),
-    Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 31>()),
+    FigureByCode<Cast::kGuillaume, 31>(Layer::Figure1),
     Speaks<Cast::kGuillaume>(u"……構えろ。",
         u"言葉で教えることはない。",
         u"体で覚えろ。"),
-    Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 30>()),
+    FigureByCode<Cast::kGuillaume, 30>(Layer::Figure1),
 };
 constexpr Step kPrincessTeacher37[] = {
     Face(kPrincessFace),
@@ -369,7 +370,7 @@ constexpr Step kPrincessTeacher45[] = {
     Backdrop(kBac<"ha260000">),
     TextWindow(),
     Speaks<Cast::kOdile>(u"さあ、姫様。わたくしの剣を写してごらんなさい。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kPrincessStudent1[] = {
     Face(kPrincessFace),
@@ -532,7 +533,7 @@ constexpr Step kPrincessStudent27[] = {
 };
 constexpr Step kPrincessStudent28[] = {
     Face(kPrincessFace),
-    Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2031>()),
+    FigureByCode<Cast::kVincent, 2031>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……姫が先生か。",
@@ -594,7 +595,7 @@ constexpr Step kPrincessStudent35[] = {
 };
 constexpr Step kPrincessStudent36[] = {
     Face(kPrincessFace),
-    Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 31>()),
+    FigureByCode<Cast::kGuillaume, 31>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……姫が、俺に教えるのか。",
@@ -807,7 +808,7 @@ constexpr Step kTeacher25[] = {
     Silent<Cast::kRichard, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher26[] = {
-    ServiceFigure(kLayerFigure1, 26, PathByCode<Cast::kNoel, 21>(),
+    ServiceFigure(Layer::Figure1, 26, PathByCode<Cast::kNoel, 21>(),
         PathByCode<Cast::kNoel, 221>(), PathByCode<Cast::kNoel, 1221>()),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
@@ -823,12 +824,12 @@ constexpr Step kTeacher27[] = {
     Silent<Cast::kThibault, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher28[] = {
-    Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2021>()),
+    FigureByCode<Cast::kVincent, 2021>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……来い。",
         u"倒れるまで付き合ってやる。"),
-    Sprite(kLayerFigure1, PathByCode<Cast::kVincent, 2020>()),
+    FigureByCode<Cast::kVincent, 2020>(Layer::Figure1),
 };
 constexpr Step kTeacher29[] = {
     Speaking<Cast::kDamien, 2>(Layer::Figure1),
@@ -889,13 +890,13 @@ constexpr Step kTeacher35[] = {
     Silent<Cast::kTheo, 2>(Layer::Figure1),
 };
 constexpr Step kTeacher36[] = {
-    Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 21>()),
+    FigureByCode<Cast::kGuillaume, 21>(Layer::Figure1),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……構えろ。",
         u"隙だらけだ。",
         u"もう一度。"),
-    Sprite(kLayerFigure1, PathByCode<Cast::kGuillaume, 20>()),
+    FigureByCode<Cast::kGuillaume, 20>(Layer::Figure1),
 };
 constexpr Step kTeacher37[] = {
     Speaking<Cast::kBastien, 2>(Layer::Figure1),
@@ -935,28 +936,28 @@ constexpr Step kTeacher41[] = {
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kMirrorKnight>(u"……己を映せ。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kTeacher42[] = {
     CastFace<Cast::kDuskKnight, 0, 1>(),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kDuskKnight>(u"闇の剣、その身に刻め。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kTeacher43[] = {
     CastFace<Cast::kIronKnight, 0, 1>(),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kIronKnight>(u"……来い。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kTeacher44[] = {
     CastFace<Cast::kCrimsonKnight, 0, 1>(),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kCrimsonKnight>(u"燃えろ！　燃え尽きるまで打ち込んでこい！"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kTeacher45[] = {
     CastFace<Cast::kOdile, 0, 1>(),
@@ -964,7 +965,7 @@ constexpr Step kTeacher45[] = {
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kOdile>(u"さあ、いらっしゃい。",
         u"鏡のように、わたくしを写してごらんなさい。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 constexpr Step kStudent2[] = {
     FigureByCode<Cast::kGodefroy, 41>(Layer::Figure2),
@@ -1093,7 +1094,7 @@ constexpr Step kStudent25[] = {
     EndScene(),
 };
 constexpr Step kStudent26[] = {
-    ServiceFigure(kLayerFigure2, 26, PathByCode<Cast::kNoel, 41>(),
+    ServiceFigure(Layer::Figure2, 26, PathByCode<Cast::kNoel, 41>(),
         PathByCode<Cast::kNoel, 241>(), PathByCode<Cast::kNoel, 1241>()),
     Speaks<Cast::kNoel>(u"はあ、稽古ですか。",
         u"……まあ、付き合いますよ。"),
@@ -1105,7 +1106,7 @@ constexpr Step kStudent27[] = {
     EndScene(),
 };
 constexpr Step kStudent28[] = {
-    Sprite(kLayerFigure2, PathByCode<Cast::kVincent, 2041>()),
+    FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kVincent>(u"……俺に、何を教えるつもりだ。",
@@ -1153,7 +1154,7 @@ constexpr Step kStudent35[] = {
     EndScene(),
 };
 constexpr Step kStudent36[] = {
-    Sprite(kLayerFigure2, PathByCode<Cast::kGuillaume, 41>()),
+    FigureByCode<Cast::kGuillaume, 41>(Layer::Figure2),
     TextWindow(),
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kGuillaume>(u"……始めろ。",
@@ -1218,7 +1219,7 @@ constexpr Step kStudent45[] = {
     Backdrop(kBac<"ha260000">),
     Speaks<Cast::kOdile>(u"よろしくね。",
         u"あなたの剣、写させてもらうわ。"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
 };
 
 constexpr SceneDef kTrainingScenes[] = {

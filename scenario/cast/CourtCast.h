@@ -266,6 +266,17 @@ inline constexpr CastMember kGoodsNotice { 0, u"goodsnotice", u"品物", Sex::Un
 // The castle stroll
 inline constexpr CastMember kWoundedSoldier { 0, u"woundedsoldier", u"負傷兵", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce04", nullptr }; // a soldier laid up in the infirmary; his face shows under the 兵士 plate
 
+// People who wear another picture than the row whose plate they speak under:
+// each is a row of their own with that plate. They stay out of the list
+// below, so a plate still finds one row (the voice check reads their lines
+// by it) and the picture names take these pictures from their own table.
+inline constexpr CastMember kCastleSoldier { 0, u"castlesoldier", u"兵士", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce04", nullptr }; // a young soldier of the castle guard in knight 22's scenes
+inline constexpr CastMember kTavernSoldier { 0, u"tavernsoldier", u"兵士", Sex::Male, AgeBand::Youth, kSelfJibun, u"ce04", nullptr }; // one of the young soldiers knight 23 treats at the tavern
+inline constexpr CastMember kLittleTownGirl { 0, u"littletowngirl", u"子供", Sex::Female, AgeBand::Child, {}, u"ce24", nullptr }; // a little girl of the town in knight 22's scenes
+inline constexpr CastMember kLabyrinthGuardian { 0, u"labyrinthguardian", u"迷宮の門番", Sex::Unknown, AgeBand::Adult, {}, u"cf10", nullptr }; // the labyrinth's gate guardian, a monster in a man's shape
+inline constexpr CastMember kBalladSinger { 0, u"balladsinger", u"歌姫", Sex::Female, AgeBand::Youth, {}, u"ce51", nullptr }; // the town girl who sings the wandering prince's ballad (knight 27)
+inline constexpr CastMember kAlleyRuffian { 0, u"alleyruffian", u"ならず者Ｂ", Sex::Male, AgeBand::Adult, kSelfOre, u"ce54", nullptr }; // the second thug in the back street (knight 24)
+
 inline constexpr const CastMember* kCourtCast[] = {
     &kPrincess, &kLuca, &kJeanGuise, &kMaid, &kRegent, &kNarration,
     &kCaption, &kHerald, &kBook, &kElise, &kUnknownVoice, &kUnseenVoice,

@@ -38,7 +38,7 @@ constexpr Step kRescueBefore[] = {
     Speaks<Cast::kMaid>(u"騎士王様……どうか、どうか", u"姫様をお助けください！"),
     Music(30, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     Speaks<Cast::kPrincess>(u"……誰か……！"),
-    ClearLayer(kLayerFigure1), Face(kNarrationFace),
+    ClearLayer(Layer::Figure1), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"そのときであった。"),
     Music(0, kMus<"01">),
 };

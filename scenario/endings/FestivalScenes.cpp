@@ -162,7 +162,7 @@ constexpr auto kFestivalEve = Steps(
     EndScene(),
 
     // 3. The maid's offer.
-    HideTextWindow(), Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure1), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
+    HideTextWindow(), Backdrop(kBac<"ha160000">), ClearLayer(Layer::Figure1), FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Wait(20, 20), WindowWithFace(), Music(30, kMus<"10">),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 3>(), u"姫様……本当に、お祭りに行きたいのですか？"),
     FigureByCode<Cast::kMaid, 30>(Layer::Figure2), ChoicePrompt(),
@@ -189,7 +189,7 @@ constexpr auto kFestivalEve = Steps(
 
     // 4. The disguise.
     ClearScreen(), Backdrop(kPlainBackdrop), Sound(kSnd<"019">), Wait(0, 20), Wait(10, 10),
-    Backdrop(kBac<"ha160000">), ClearLayer(kLayerFigure2), Wait(10, 10),
+    Backdrop(kBac<"ha160000">), ClearLayer(Layer::Figure2), Wait(10, 10),
     TextWindow(), CastFace<Cast::kPrincess, 10, 1>(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 8>(), u"ほら、よくお似合いですわ！"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 9>(), u"どこから見ても、町の男の子です。", u"これなら、誰も姫様だとは気づきません。"),
@@ -228,16 +228,16 @@ constexpr auto kFestivalEve = Steps(
     Sound(kSnd<"026">), Wait(10, 20, kTrs<"2">),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 20>(), u"さて、あとはわたくしの番ですわね。"),
-    ClearLayer(kLayerFigure2), Sound(kSnd<"064">), Pause(30),
+    ClearLayer(Layer::Figure2), Sound(kSnd<"064">), Pause(30),
     FigureByCode<Cast::kPrincess, 631>(Layer::Figure2), Wait(30, 30, kTrs<"9">),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 21>(), u"いかがです？", u"姫様のお召し物を拝借いたしました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 22>(), u"わたくしが姫様の代わりに、", u"お城でおとなしくしておりますわ。"),
-    ClearLayer(kLayerFace), Sound(kSnd<"012">), Wait(20, 30), Pause(30),
+    ClearLayer(Layer::Face), Sound(kSnd<"012">), Wait(20, 30), Pause(30),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 10, 23>(), u"いってらっしゃいませ、リュカ様。", u"……どうか、お気をつけて。"),
 
     // 5. The town.
-    HideTextWindow(), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), ClearLayer(kLayerFigure2),
-    ClearLayer(kLayerFace), Wait(20, 30, kTrs<"6">),
+    HideTextWindow(), Music(0, kMus<"06">), Backdrop(kBac<"ha150000">), ClearLayer(Layer::Figure2),
+    ClearLayer(Layer::Face), Wait(20, 30, kTrs<"6">),
     TextWindow(), CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kTownGirl>(u"さあさあ、今日は忙しくなるよ！"),
     CastFace<Cast::kCourtLady, 0, 1>(),
@@ -277,7 +277,7 @@ constexpr auto kFestivalEve = Steps(
     Speaks<Cast::kTownGirl>(u"まあ、姫様の従弟君でしたか！"),
     FigureByCode<Cast::kPrincess, 631>(Layer::Figure2), CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 80, 11, 4>(), u"では、ごきげんよう。"),
-    ClearLayer(kLayerFigure2),
+    ClearLayer(Layer::Figure2),
     Goto(Labels::AfterName),
     Label(Labels::Name2),
     Speaks<Cast::kLuca>(u"僕は……黒曜城のラウルだぞ！"),
@@ -338,7 +338,7 @@ constexpr Step kCrowdInterlude[] = {
 
 constexpr Step kOpenAirPlay[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha040000">), Wait(0, 10), Sound(kSnd<"035">),
-    TextWindow(), ClearLayer(kLayerFace),
+    TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kBarker>(u"さあ、開演だ！", u"席に着いて、お静かに願いますよ！"),
     Speaks<Cast::kBarker>(u"これより語りますは、", u"この国を興した騎士王の物語！"),
     Speaks<Cast::kBarker>(u"とくとご覧あれ！"),
@@ -429,18 +429,18 @@ constexpr SceneDef kOpenAirPlayScene = Scene<kOpenAirPlay>(u"Scr0080OpenAirPlay"
 
 constexpr auto kPlayBarker = Steps(
     EndScene(), Music(0, kMus<"06">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha030000">), Wait(10, 20),
-    TextWindow(), ClearLayer(kLayerFace),
+    TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kBarker>(u"さあさあ、寄ってらっしゃい見てらっしゃい！"),
     Speaks<Cast::kBarker>(u"聖誕祭の夜を飾る、騎士王一代記！", u"広場の野外劇、まもなく開演だよ！"),
     CastFace<Cast::kSister37, 0, 1>(), Sound(kSnd<"014">),
     Speaks<Cast::kNarration>(u"――野外劇『騎士王と八本の剣』――", u"特別出演・旅の歌姫"),
-    ClearLayer(kLayerFace),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kBarker>(u"なんと今年は、旅の歌姫が特別出演！", u"見なきゃ損だよ、そこの坊や！"),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"お芝居……どうしようかな。"),
     ChoicePromptKeepingFace(),
     Choose(u"scr/0080.txt(8882)", u"見に行く", u"興味ない"),
-    Branch(LabelId(Labels::ToThePlay), kNoLabel),
+    Branch(Labels::ToThePlay, kNoBranch),
     Return(),
     Label(Labels::ToThePlay), Call(kOpenAirPlayScene)
 );
@@ -456,7 +456,7 @@ constexpr Step kNightBall[] = {
     Speaks<Cast::kNarration>(u"楽隊が陽気な曲を奏で、", u"人々は手を取り合って踊り始めた。"),
     CastFace<Cast::kPrincess, 10, 1>(),
     Speaks<Cast::kNarration>(u"リュカは広場の隅で、その光景を眺めていた。"),
-    Say(Cast::kNarration.plate, u"そのとき、人垣が割れた。"), Transition(0), Pause(0),
+    Line<Cast::kNarration>(u"そのとき、人垣が割れた。"), Transition(0), Pause(0),
     FigureByCode<Cast::kPrincess, 630>(Layer::Figure1), WaitPage(30),
     Speaks<Cast::kNarration>(u"現れたのは、王女のドレスをまとった一人の娘。"),
     FigureByCode<Cast::kPrincess, 631>(Layer::Figure1),

@@ -106,7 +106,7 @@ constexpr Enemy kEnemies[] = {
          {u"ぐっ……見事な腕だ……！", u"だが、ここで退くわけにはいかん！"},
          {u"なんだ、そのなまくら剣は？", u"かすり傷ひとつ負わねえぞ！", u"騎士ってのはその程度か！"},
          {u"見事だ……騎士様……。", u"あんたの、勝ちだ……。"}}},
-    {9, u"山賊", nullptr, nullptr, PathByCode<Cast::kBandit, 1>(), kCha<"cf003021">, kSnd<"069">,
+    {9, u"山賊", nullptr, nullptr, PathByCode<Cast::kBandit, 1>(), PathByCode<Cast::kBanditBand, 3021>(), kSnd<"069">,
         nullptr, Layers(Layer::Face),
         {{u"へっ、痛くもかゆくもねえ！", u"かかってこいや！"},
          {u"ちっ、やりやがったな！", u"まだまだ、こんなもんじゃねえぞ！"},

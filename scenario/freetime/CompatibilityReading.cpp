@@ -41,52 +41,45 @@ enum Pose
     Puzzled = 73,
 };
 
-// One page of the maid in a pose, three lines.
-template <int P>
-constexpr std::array<Step, 2> MaidPage(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
-{
-    return Speaks<Cast::kMaid, P>(Layer::Figure1, line1, line2, line3);
-}
-
 // clang-format off
 constexpr auto kGreeting = Join(
     Steps(ClearScreen(), Transition(0), Music(30, kMus<"08">), Backdrop(kBac<"ha160000">), Wait(30, 30),
         Face(kPrincessFace), TextWindow()),
-    MaidPage<Laughing>(u"ここなら誰にも聞かれませんわ。", u"内緒話には、もってこいの", u"場所ですわね。"),
-    MaidPage<Usual>(u"誰が誰をどう思っているか、", u"細かいところまで存じておりますの。", u"ぴったりではなくても、外れませんわ。"),
-    MaidPage<Laughing>(u"姫様、どうぞ遠慮なく", u"わたくしにお聞きくださいませ。")
+    Speaks<Cast::kMaid, Laughing>(Layer::Figure1, u"ここなら誰にも聞かれませんわ。", u"内緒話には、もってこいの", u"場所ですわね。"),
+    Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"誰が誰をどう思っているか、", u"細かいところまで存じておりますの。", u"ぴったりではなくても、外れませんわ。"),
+    Speaks<Cast::kMaid, Laughing>(Layer::Figure1, u"姫様、どうぞ遠慮なく", u"わたくしにお聞きくださいませ。", u"")
 );
 
 constexpr auto kMenuPrompt = Steps(kListens, ChoicePromptKeepingFace());
 
-constexpr auto kAsk = MaidPage<Usual>(u"言わなくてもわかっておりますわ。", u"どなたの、どなたへのお気持ちを", u"お知りになりたいんですの？");
+constexpr auto kAsk = Steps(Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"言わなくてもわかっておりますわ。", u"どなたの、どなたへのお気持ちを", u"お知りになりたいんですの？"));
 
 constexpr auto kLeave = Join(
     Steps(Face(kPrincessFace), Speaks<Cast::kPrincess>(u"……")),
-    MaidPage<Dismayed>(u"まあ、姫様ったら冷たいですわ。", u"もっと内緒話を", u"いたしましょうよ。")
+    Speaks<Cast::kMaid, Dismayed>(Layer::Figure1, u"まあ、姫様ったら冷たいですわ。", u"もっと内緒話を", u"いたしましょうよ。")
 );
 
 constexpr Step kReadingStage[] = { Backdrop(kBac<"ha160000">), Wait(30, 30), Face(kPrincessFace), TextWindow() };
 
 // The regent and the maid about each other: the answer recited, then the truth withheld.
 constexpr auto kRegentAndMaid = Join(
-    MaidPage<Usual>(u"……その方は、その方を、", u"心の友と、思って、", u"おりますわ。"),
-    MaidPage<Laughing>(u"ふふっ、本当のことを申し上げたら、", u"大変なことになりますもの。")
+    Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"……その方は、その方を、", u"心の友と、思って、", u"おりますわ。"),
+    Speaks<Cast::kMaid, Laughing>(Layer::Figure1, u"ふふっ、本当のことを申し上げたら、", u"大変なことになりますもの。", u"")
 );
 // The maid's own feelings.
 constexpr auto kMaidsOwn = Join(
-    MaidPage<Puzzled>(u"えっ、わたくしの気持ち、ですの？", u"そ、そんなことを聞かれても……。"),
-    MaidPage<Laughing>(u"そんなことを姫様に吹き込んだら、", u"摂政様に叱られてしまいますわ。", u"ですから、ないしょです。")
+    Speaks<Cast::kMaid, Puzzled>(Layer::Figure1, u"えっ、わたくしの気持ち、ですの？", u"そ、そんなことを聞かれても……。", u""),
+    Speaks<Cast::kMaid, Laughing>(Layer::Figure1, u"そんなことを姫様に吹き込んだら、", u"摂政様に叱られてしまいますわ。", u"ですから、ないしょです。")
 );
 // Whom the regent likes, or how others see him.
 constexpr auto kRegentsSecret = Join(
-    MaidPage<Puzzled>(u"摂政様のお気持ちなんて、", u"わたくしにもわかりませんわ。", u"それに、わたくしが話したと知れたら……。"),
-    MaidPage<Dismayed>(u"ひっ、考えただけで震えが……。", u"こ、この話はおしまいですわ！")
+    Speaks<Cast::kMaid, Puzzled>(Layer::Figure1, u"摂政様のお気持ちなんて、", u"わたくしにもわかりませんわ。", u"それに、わたくしが話したと知れたら……。"),
+    Speaks<Cast::kMaid, Dismayed>(Layer::Figure1, u"ひっ、考えただけで震えが……。", u"こ、この話はおしまいですわ！", u"")
 );
 
 constexpr auto kTooLittleKnown = Join(
     Steps(Speaks<Cast::kMaid>(u"……", u"", u"")),
-    MaidPage<Dismayed>(u"うーん、手がかりが少なすぎて、", u"わたくしにも見当がつきませんわ。", u"この国の諜報は、何をしているのかしら。")
+    Speaks<Cast::kMaid, Dismayed>(Layer::Figure1, u"うーん、手がかりが少なすぎて、", u"わたくしにも見当がつきませんわ。", u"この国の諜報は、何をしているのかしら。")
 );
 
 // clang-format on
@@ -98,12 +91,12 @@ struct Tier
 };
 // clang-format off
 constexpr Tier kTiers[] = {
-    { 8100, MaidPage<Laughing>(u"心の底から、特別に思っていますわ。", u"好意か、敬意か、好敵手か……。", u"いちばん強い結びつきですわね。") },
-    { 5900, MaidPage<Usual>(u"とても好ましく思っていますわ。", u"心の友、といったところですわね。", u"かけがえのない、とまではいきませんけど。") },
-    { 3600, MaidPage<Usual>(u"よい感じを抱いていますわ。", u"かなり信頼しているようですわね。", u"もうひと押しで、面白くなりそうですわ。") },
-    { 1600, MaidPage<Usual>(u"友でも敵でもない、", u"特に何とも思っていない感じですわ。", u"ちょっと、つまらないですわね。") },
-    { 900, MaidPage<Usual>(u"あまりよく思っていませんわね。", u"本心では、むしろ嫌っているかも。", u"まだ我慢できる程度でしょうけれど。") },
-    { 0, MaidPage<Dismayed>(u"最悪ですわ……。", u"憎んでいるか、消えてほしいとまで。", u"この話には触れないほうがよろしいですわ。") },
+    { 8100, Speaks<Cast::kMaid, Laughing>(Layer::Figure1, u"心の底から、特別に思っていますわ。", u"好意か、敬意か、好敵手か……。", u"いちばん強い結びつきですわね。") },
+    { 5900, Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"とても好ましく思っていますわ。", u"心の友、といったところですわね。", u"かけがえのない、とまではいきませんけど。") },
+    { 3600, Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"よい感じを抱いていますわ。", u"かなり信頼しているようですわね。", u"もうひと押しで、面白くなりそうですわ。") },
+    { 1600, Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"友でも敵でもない、", u"特に何とも思っていない感じですわ。", u"ちょっと、つまらないですわね。") },
+    { 900, Speaks<Cast::kMaid, Usual>(Layer::Figure1, u"あまりよく思っていませんわね。", u"本心では、むしろ嫌っているかも。", u"まだ我慢できる程度でしょうけれど。") },
+    { 0, Speaks<Cast::kMaid, Dismayed>(Layer::Figure1, u"最悪ですわ……。", u"憎んでいるか、消えてほしいとまで。", u"この話には触れないほうがよろしいですわ。") },
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "interfaces/GTavState.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "script/CGTavScr.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
@@ -192,7 +193,7 @@ constexpr SceneDef kTurnBack8 = SceneFunction(u"LabyrinthTurnBack8", &TurnBack<8
 constexpr auto kVictory1 = Steps(
     AddVar(VarLabyrinthProgress, 1),
     TextWindow(), ClearLayer(Layer::Face),
-    Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオ……ッ！"),
+    Speaks<Cast::kLabyrinthGuardian>(u"グオオオオ……ッ！"),
     GuardianVanishes(kSnd<"031">),
     Speaks<Cast::kNarration>(u"門番の姿は、", u"霧が晴れるように消えていった。"),
     Speaks<Cast::kNarration>(u"あとには、何ひとつ", u"残されてはいなかった。"),
@@ -429,9 +430,9 @@ constexpr auto kFloor1First = Steps(
     Speaks<Cast::kNarration>(u"そして、何かが", u"形を成そうとしていた。"),
     Sound(kSnd<"062">),
     Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), Figure1(kCha<"cf100031">), MaskedChange(),
+    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), FigureByCode<Cast::kLabyrinthGuardian, 31>(Layer::Figure1), MaskedChange(),
     TextWindow(), Sound(kSnd<"044">),
-    Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオオッ！"),
+    Speaks<Cast::kLabyrinthGuardian>(u"グオオオオオッ！"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"人の形をしてはいるが、", u"それは人ではなかった。"),
     Speaks<Cast::kNarration>(u"門番は王女の行く手を阻むように、", u"襲いかかってきた！"),
@@ -440,9 +441,9 @@ constexpr auto kFloor1First = Steps(
     Label(Guardian::Flee),
     Flees(),
     Sound(kSnd<"044">), ClearLayer(Layer::Face),
-    Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオッ！"),
+    Speaks<Cast::kLabyrinthGuardian>(u"グオオオオッ！"),
     FadeOutScene(), Check(), TextWindow(),
-    Speaks<Cast::kLabyrinthGatekeeper>(u"グルルルル……。"),
+    Speaks<Cast::kLabyrinthGuardian>(u"グルルルル……。"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"門番の唸り声が、", u"背後から追いかけてくる……。"),
     Call(kFlightScene),
@@ -451,7 +452,7 @@ constexpr auto kFloor1First = Steps(
     Label(Guardian::Fight),
     DrawsHerSword(),
     ClearLayer(Layer::Face), Sound(kSnd<"044">),
-    Speaks<Cast::kLabyrinthGatekeeper>(u"グオオオオオッ！"),
+    Speaks<Cast::kLabyrinthGuardian>(u"グオオオオオッ！"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"激しい戦いが始まった！"),
     Label(Guardian::Duel),
@@ -465,7 +466,7 @@ constexpr auto kFloor1Retry = Steps(
     Sound(kSnd<"062">),
     Speaks<Cast::kNarration>(u"鐘の音が響き、", u"空間が揺らぎはじめる……。"),
     Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), MaskedChange(),
-    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), Figure1(kCha<"cf100031">), MaskedChange(),
+    Backdrop(kBac<"hb000100">), MaskedChange(), HideText(), Backdrop(kBac<"hc000000">), FigureByCode<Cast::kLabyrinthGuardian, 31>(Layer::Figure1), MaskedChange(),
     Music(30, kMus<"05">),
     Call(kRefight1)
 );
@@ -477,7 +478,7 @@ constexpr auto kFloor2First = Steps(
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"そこは、王家の墓所にも似た", u"神聖な広間だった。"),
     Speaks<Cast::kNarration>(u"奥には、一体の聖騎士の像が", u"静かに佇んでいる。"),
-    HideText(), Sound(kSnd<"039">), Figure2(kCha<"cf090031">), PlainChange(),
+    HideText(), Sound(kSnd<"039">), FigureByCode<Props::kStatueFloor2, 31>(Layer::Figure2), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"……騎士王の血を引く者か。"),
     Speaks<Cast::kHolyKnightStatue>(u"この先へ進みたくば、", u"その剣にて力を示せ。"),
@@ -502,7 +503,7 @@ constexpr auto kFloor2Retry = Steps(
     ClearScreen(), MusicOff(), Backdrop(kBac<"hc000200">), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女は再び、", u"聖騎士の像の前に立った。"),
-    Music(30, kMus<"05">), HideText(), Figure2(kCha<"cf090031">), PlainChange(), Sound(kSnd<"027">),
+    Music(30, kMus<"05">), HideText(), FigureByCode<Props::kStatueFloor2, 31>(Layer::Figure2), PlainChange(), Sound(kSnd<"027">),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"また来たか。いざ、参られよ！"),
     Call(kRefight2)
@@ -555,7 +556,7 @@ constexpr auto kFloor3Retry = Steps(
 );
 
 constexpr auto kFloor4First = Steps(
-    Descent(), Backdrop(kBac<"hc000500">), Figure2(kCha<"cf070031">), Face(kNarrationFace),
+    Descent(), Backdrop(kBac<"hc000500">), FigureByCode<Props::kStatueFloor4, 31>(Layer::Figure2), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"階段を降りきった先には、", u"またしても一体の聖騎士の像が待っていた。"),
     Speaks<Cast::kHolyKnightStatue>(u"懐かしき血の匂いよ……。", u"かつても、王家の者がここへ来た。"),
     Speaks<Cast::kHolyKnightStatue>(u"その者は力及ばず、", u"ここより先へは進めなかった。"),
@@ -577,7 +578,7 @@ constexpr auto kFloor4First = Steps(
 );
 
 constexpr auto kFloor4Retry = Steps(
-    ClearScreen(), Music(30, kMus<"13">), MusicOff(), Backdrop(kBac<"hc000500">), Figure2(kCha<"cf070031">), PlainChange(),
+    ClearScreen(), Music(30, kMus<"13">), MusicOff(), Backdrop(kBac<"hc000500">), FigureByCode<Props::kStatueFloor4, 31>(Layer::Figure2), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女は再び、", u"聖騎士の像に挑んだ。"),
     Music(30, kMus<"05">), Sound(kSnd<"027">),
@@ -630,7 +631,7 @@ constexpr auto kFloor6First = Steps(
     ClearScreen(), MusicOff(), Backdrop(kBac<"hc000800">), MaskedChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"そこには、古びた聖騎士の像が", u"ただ一体、立っていた。"),
-    HideText(), Sound(kSnd<"039">), Figure2(kCha<"cf080031">), PlainChange(),
+    HideText(), Sound(kSnd<"039">), FigureByCode<Props::kStatueFloor6, 31>(Layer::Figure2), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"よくぞ来た、王家の娘よ。", u"我こそは……我こそは……。"),
     Speaks<Cast::kHolyKnightStatue>(u"……はて、何と名乗るのであったか。"),
@@ -659,7 +660,7 @@ constexpr auto kFloor6Retry = Steps(
     ClearScreen(), MusicOff(), Backdrop(kBac<"hc000800">), PlainChange(),
     TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"王女は再び、", u"最後の聖騎士のもとを訪れた。"),
-    Music(30, kMus<"05">), Sound(kSnd<"051">), HideText(), Figure2(kCha<"cf080031">), PlainChange(),
+    Music(30, kMus<"05">), Sound(kSnd<"051">), HideText(), FigureByCode<Props::kStatueFloor6, 31>(Layer::Figure2), PlainChange(),
     TextWindow(), Face(kPrincessFace),
     Speaks<Cast::kHolyKnightStatue>(u"おお、また来たか。"),
     Sound(kSnd<"027">),

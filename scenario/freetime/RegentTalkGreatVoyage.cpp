@@ -33,7 +33,7 @@ constexpr Step kNewGameRegentTalk[] = {
 
 constexpr Step kGreatVoyage[] = {
     ClearScreen(),
-    Say(nullptr, nullptr),
+    ClearText(),
     HideTextWindow(),
     Transition(0),
     Backdrop(kBac<"hb000100">),
@@ -42,7 +42,7 @@ constexpr Step kGreatVoyage[] = {
     Speaks<Cast::kNarration>(
         u"セドリックは、働きかけのため", u"この地に遣わされていた。", u"そして再び、隣国の噂を集めてきたのだった。"),
     ClearScreen(),
-    Say(nullptr, nullptr),
+    ClearText(),
     HideTextWindow(),
     Transition(0),
     Music(0, kMus<"03">),

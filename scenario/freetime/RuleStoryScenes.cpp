@@ -6,6 +6,7 @@
 #include "interfaces/IGTavFun.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "script/ScriptIds.h"
 #include "script/kit/ScenePaths.h"
 #include "script/query/Queries.h"
@@ -376,7 +377,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"姫様、お願いします！", u"ぜったい、すごいお薬ができますから！"),
     Speaks<Cast::kMaid>(u"ねっ、試してみましょうよ！"),
-    Say(nullptr, nullptr),
+    ClearText(),
     Face(kPrincessFace),
     Choose(u"scr/0010.txt(842)", u"やめておきましょう。危ないわ", u"試してみましょう")
         .IntoTrace(CGTavScr::kSceneChoice),
@@ -445,7 +446,7 @@ constexpr auto kSuspiciousMedicine = Steps(
     Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"あれ……？　姫様、", u"その手に持っていらっしゃるのは……。"),
     Speaks<Cast::kMaid>(u"お薬……ですよね？"),
-    GrantWithNotice(1298, kCha<"ce730001">),
+    GrantWithNotice(1298, PathByCode<Props::kMedicine, 1>()),
     Return()
 );
 // clang-format on
@@ -470,7 +471,7 @@ constexpr auto kAssociationKnight1Pages = Steps(
     TextWindow(),
     Face(kPrincessFace),
     Speaks<Cast::kPrincess>(u"……"),
-    Face(kCha<"ce730001">),
+    CastFace<Props::kMedicine, 0, 1>(),
     Speaks<Cast::kNarration>(u"自室に戻ったリュシエンヌは、", u"人目を忍んで、あの薬を飲み干した。"),
     HideTextWindow(),
     Transition(0),

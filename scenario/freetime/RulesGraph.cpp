@@ -40,7 +40,7 @@ int AskAndEcho(CGTavScr& s, const char16_t* option0, const char16_t* option1, co
 
 int Acknowledge(CGTavScr& s, const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
-    return RunSteps(s, RegentSays(line1, line2, line3), nullptr);
+    return RunSteps(s, Steps(kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(line1, line2, line3)), nullptr);
 }
 
 Outcome PlayTalkScene(CGTavScr& s, const TalkScene& scene)

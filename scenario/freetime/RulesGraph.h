@@ -28,35 +28,6 @@ inline constexpr Step kMaidSpeaks = Speaking<Cast::kMaid, 2>(Layer::Figure1);
 inline constexpr Step kRegentListens = Silent<Cast::kRegent, 4>(Layer::Figure2);
 inline constexpr Step kRegentSpeaks = Speaking<Cast::kRegent, 4>(Layer::Figure2);
 
-// A talk page on the stage: the speaker's figure speaking, the other's
-// listening, three lines (the unused ones empty).
-constexpr std::array<Step, 3> RegentSays(
-    const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
-{
-    return { kMaidListens, kRegentSpeaks, Speaks<Cast::kRegent>(line1, line2, line3) };
-}
-constexpr std::array<Step, 3> MaidSays(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
-{
-    return { kMaidSpeaks, kRegentListens, Speaks<Cast::kMaid>(line1, line2, line3) };
-}
-// The maid in another speaking pose (an expression of her own).
-template <int Pose>
-constexpr std::array<Step, 3> MaidSaysIn(
-    const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
-{
-    return { Speaking<Cast::kMaid, Pose>(Layer::Figure1), kRegentListens, Speaks<Cast::kMaid>(line1, line2, line3) };
-}
-// A talk page over a picture: the speaker's face beside the text.
-constexpr std::array<Step, 2> RegentOver(
-    const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
-{
-    return { CastFace<Cast::kRegent, 0, 1>(), Speaks<Cast::kRegent>(line1, line2, line3) };
-}
-constexpr std::array<Step, 2> MaidOver(const char16_t* line1, const char16_t* line2 = u"", const char16_t* line3 = u"")
-{
-    return { CastFace<Cast::kMaid, 0, 1>(), Speaks<Cast::kMaid>(line1, line2, line3) };
-}
-
 // The stage set up again: the office, both figures listening, shown through
 // 30 frames of transition and a wait of 20; the princess's face and the text
 // window follow with the next page.

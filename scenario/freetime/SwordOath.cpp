@@ -4,6 +4,7 @@
 #include "interfaces/IGTavDrama.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "script/ScriptIds.h"
 #include "script/duel/TrainingDuels.h"
 #include "script/kit/ScenePaths.h"
@@ -170,7 +171,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PathByCode<Cast::kRene, 21>(), u"私の剣は、ゴドフロワ殿に。"}}},
         {{{PathByCode<Cast::kRene, 421>(), u"私を見てくださらない殿下が、いけないのですよ。"}, {PathByCode<Cast::kRene, 221>(), u"私の剣は、ラウル殿に。"}}},
         {{{PathByCode<Cast::kRene, 421>(), u"殿下以外の誰にも、この剣は渡しません。"}}},
-        kCha<"cg090031">, 2 },
+        PathByCode<Props::kReneSword, 31>(), 2 },
     { 10, kSnd<"058">, PathByCode<Cast::kMarguerite, 21>(), 0, 739,
         u"マルグリットにございます。",
         {{{PathByCode<Cast::kMarguerite, 121>(), u"姫君の民を思うお心、胸を打たれましたわ。"}, {PathByCode<Cast::kMarguerite, 221>(), u"この剣、姫君に捧げます。"}}},
@@ -178,7 +179,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kMarguerite, 421>(), u"姫君、どうかお許しを。"}, {PathByCode<Cast::kMarguerite, 421>(), u"亡き夫の家は代々、ゴドフロワ殿のお家と縁が深く……。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、ゴドフロワ殿に捧げます。"}}},
         {{{PathByCode<Cast::kMarguerite, 21>(), u"姫君、どうかお許しを。"}, {PathByCode<Cast::kMarguerite, 21>(), u"ラウル殿には、返しきれない恩がございますの。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、ラウル殿に捧げます。"}}},
         {{{PathByCode<Cast::kMarguerite, 421>(), u"わたくしには、どなたも選べませんわ。"}, {PathByCode<Cast::kMarguerite, 21>(), u"この剣は、折らせていただきます。"}}},
-        kCha<"cg100031">, 11 },
+        PathByCode<Props::kMargueriteSword, 31>(), 11 },
     { 11, kSnd<"058">, PathByCode<Cast::kFernand, 41>(), 0, 0,
         u"フェルナンじゃ。",
         {{{PathByCode<Cast::kFernand, 141>(), u"ふん、小娘と思うておったが、"}, {PathByCode<Cast::kFernand, 41>(), u"なかなかどうして、やりおったわい。"}, {PathByCode<Cast::kFernand, 41>(), u"わしの剣、姫にくれてやる。"}}},
@@ -186,7 +187,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PathByCode<Cast::kFernand, 41>(), u"わしの剣は宰相殿に預ける。"}}},
         {{{PathByCode<Cast::kFernand, 441>(), u"ふん、姫にはまだ早いわい。"}, {PathByCode<Cast::kFernand, 241>(), u"わしの剣はラウルに預ける。"}}},
         {{{PathByCode<Cast::kFernand, 441>(), u"誰に仕えるのも、まっぴらごめんじゃ。"}, {PathByCode<Cast::kFernand, 41>(), u"こんな剣、ここで折ってくれるわ。"}}},
-        kCha<"cg110031">, 1 },
+        PathByCode<Props::kFernandSword, 31>(), 1 },
     { 12, kSnd<"058">, PathByCode<Cast::kPierre, 41>(), 0, 0,
         u"ピエールだよ。早く終わらせてね。",
         {{{PathByCode<Cast::kPierre, 141>(), u"姫様のおかげで、じいやが褒めてくれたんだ。"}, {PathByCode<Cast::kPierre, 141>(), u"だから、ごほうびだよ。"}, {PathByCode<Cast::kPierre, 241>(), u"ぼくの剣、姫様にあげる！"}}},
@@ -194,7 +195,7 @@ const Participant kParticipants[] = {
         {{{PathByCode<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PathByCode<Cast::kPierre, 41>(), u"ぼくの剣は叔父上にあげるんだ。"}}},
         {{{PathByCode<Cast::kPierre, 441>(), u"ごめんね、姫様。"}, {PathByCode<Cast::kPierre, 241>(), u"ぼくの剣はラウルにあげる。"}}},
         {{{PathByCode<Cast::kPierre, 441>(), u"ぼく、誰が王様になってもいいや。"}, {PathByCode<Cast::kPierre, 41>(), u"だから、この剣は折っちゃう。"}}},
-        kCha<"cg120031">, 13 },
+        PathByCode<Props::kPierreSword, 31>(), 13 },
 };
 // clang-format on
 
@@ -487,7 +488,7 @@ int SwordOathBody(CGTavScr& s)
             || !Page(s, bishopName, nullptr, u"協会の剣を、リュシエンヌ姫に捧げます。"))
             return 0;
         drama->SetSound(kSnd<"027">);
-        drama->SetSprite(3, kCha<"cg130031">);
+        drama->SetSprite(3, PathByCode<Props::kBishopSword, 31>());
         if (!Narrate(s, u"%sは、リュシエンヌ姫に剣を捧げた。", bishopName, 30))
             return 0;
         break;

@@ -188,7 +188,7 @@ constexpr auto kScr4000EndingLeadIn = Steps(
 constexpr Step kScr4000EndingCoda[] = {
     FadeOutScene(),
     Sound(kSnd<"012">), Backdrop(kBac<"ia000000">), WaitPage(10),
-    TextWindow(), Face(PathByCode<Cast::kHugues, 1001>()),
+    TextWindow(), FaceByCode<Cast::kHugues, 1001>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 12>(), u"姫様ー！　お仕事、終わった？"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4071, 1, 13>(), u"いい天気だよ。", u"一緒に遊びに行こう！"),
     EndScene(),

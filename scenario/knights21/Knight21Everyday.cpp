@@ -59,7 +59,7 @@ constexpr auto kScr4052Summon2 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 1>(), u"姫様、本日のお務めはこれでおしまいです。", u"お疲れさまでございました。"),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 82, 2>(), u"そろそろユーグ様がいらっしゃる頃ですわね。"),
     Sound(kSnd<"005">), Pause(20),
-    Face(PathByCode<Cast::kHugues, 1001>()),
+    FaceByCode<Cast::kHugues, 1001>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 82, 1>(), u"姫様ー！　入ってもいいかな？"),
     Sound(kSnd<"005">), Pause(20),
     Sound(kSnd<"005">), Pause(20),

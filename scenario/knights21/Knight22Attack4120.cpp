@@ -19,7 +19,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 constexpr const char16_t* kRoseFace = PathByCode<Cast::kRoseNotice, 1>();
 
 constexpr int kBlackRose = 1292;
@@ -131,16 +130,16 @@ constexpr auto kScr4120GracefulCrueltyDefender38 = Steps(
     Speaks<Cast::kCedric>(u"そうでもないぞ、お嬢さん。", u"城壁の上には、まだこの老骨がおるわい。"),
     Silent<Cast::kCedric, 3>(Layer::Figure2), CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kViola>(u"まあ、あなた……。", u"四十年前、ラウル様を討った……！"),
-    Face(kSoldierFace),
-    Speaks<Cast::kSoldier>(u"セドリック様！　ご加勢いたします！"),
+    CastFace<Cast::kCastleSoldier, 0, 1>(),
+    Speaks<Cast::kCastleSoldier>(u"セドリック様！　ご加勢いたします！"),
     Speaking<Cast::kCedric, 3>(Layer::Figure2), Face(nullptr),
     Speaks<Cast::kCedric>(u"下がっておれ。", u"こやつの相手は、わしがする。"),
     Silent<Cast::kCedric, 3>(Layer::Figure2), CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kViola>(u"……口惜しいこと。", u"今宵は、退いてさしあげますわ。"));
 
 constexpr auto kScr4120GracefulCrueltyGuardFalls = Steps(
-    Sound(kSnd<"010">), Face(kSoldierFace),
-    Speaks<Cast::kSoldier>(u"そこの女、止まれ！", u"ここから先は、姫様のお部屋だ！"),
+    Sound(kSnd<"010">), CastFace<Cast::kCastleSoldier, 0, 1>(),
+    Speaks<Cast::kCastleSoldier>(u"そこの女、止まれ！", u"ここから先は、姫様のお部屋だ！"),
     CastFace<Cast::kViola, 0, 1>(),
     Speaks<Cast::kViola>(u"あら、勇ましいこと。", u"でも、わたくしの目を見てしまいましたわね。", u"……さあ、おやすみなさいませ。"),
     EndScene());
@@ -285,7 +284,7 @@ constexpr auto kScr4120GracefulCrueltyDuel = Steps(
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"いいえ、摂政様。", u"シモン様がお戻りになるまで、", u"わたくしたちで姫様をお守りしましょう。"),
     FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
-    Say(Cast::kRegent.plate, u"うむ。頼りにしておる。", u"……あの男、無事に戻ればよいが。", u"姫様のためにも、な。"),
+    Line<Cast::kRegent>(u"うむ。頼りにしておる。", u"……あの男、無事に戻ればよいが。", u"姫様のためにも、な。"),
     Goto(Aftermath::Closed),
     Label(Aftermath::Gift),
     HideTextWindow(), TextWindow(), Face(kRoseFace), Sound(kSnd<"068">), GiveItem(kBlackRose),

@@ -20,8 +20,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kChildFace = kCha<"ce240001">;
-
 constexpr int kSceneChoice = CGTavScr::kSceneChoice;
 
 // ---------------------------------------------------------------- the rumour
@@ -140,20 +138,6 @@ constexpr auto kScr4170EndingLeadInTauntVariant = Steps(
 enum class Bite { Hurt = 1, Good, Dizzy, Vision, Believe, Strong, Light, Free, AllRight, Over, Last };
 // clang-format on
 
-// His father's shade speaks on his side of the vision.
-constexpr auto ShadeSays(VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
-{
-    return Steps(Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Face(nullptr),
-        line2 ? Speaks<Cast::kRaoul>(voice, line1, line2) : Speaks<Cast::kRaoul>(voice, line1));
-}
-// ... and Simon on his.
-constexpr auto SimonAnswers(
-    const char16_t* figure, VoiceLine voice, const char16_t* line1, const char16_t* line2 = nullptr)
-{
-    return Steps(Backdrop(kBac<"ha091000">), Figure2(figure), Face(kPrincessFace),
-        line2 ? Speaks<Cast::kSimon>(voice, line1, line2) : Speaks<Cast::kSimon>(voice, line1));
-}
-
 // clang-format off
 constexpr auto kScr4170EndingLeadInBite = Steps(
     FigureByCode<Cast::kSimon, 11>(Layer::Figure2),
@@ -175,15 +159,15 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Label(Bite::Vision),
     Music(0, kMus<"13">), HideTextWindow(), Backdrop(kBac<"ha092000">), FigureByCode<Cast::kRaoul, 31>(Layer::Figure2), Wait(30, 30, kTrs<"8">),
     TextWindow(),
-    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 1>(), u"飲んだな、シモン。"),
-    SimonAnswers(PathByCode<Cast::kSimon, 231>(), Voice<Cast::kSimon, 4170, 16, 6>(), u"また、あなたか……！"),
-    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 2>(), u"これでその娘は、お前のものだ。"),
-    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 3>(), u"命じよ。ひざまずけと。", u"お前のためなら、喜んで従うぞ。"),
-    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 4>(), u"それが、牙を立てた者の力だ。"),
-    SimonAnswers(PathByCode<Cast::kSimon, 431>(), Voice<Cast::kSimon, 4170, 16, 7>(), u"俺は、そんな力は使わん。"),
-    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 5>(), u"使わずとも、同じことよ。"),
-    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 6>(), u"お前は私の子だ。", u"いずれ、同じ道をたどる。"),
-    SimonAnswers(PathByCode<Cast::kSimon, 431>(), Voice<Cast::kSimon, 4170, 16, 8>(), u"……俺は……。"),
+    Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 1>(), u"飲んだな、シモン。"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 231>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 6>(), u"また、あなたか……！"),
+    Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 2>(), u"これでその娘は、お前のものだ。"),
+    Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 3>(), u"命じよ。ひざまずけと。", u"お前のためなら、喜んで従うぞ。"),
+    Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 4>(), u"それが、牙を立てた者の力だ。"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 431>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 7>(), u"俺は、そんな力は使わん。"),
+    Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 5>(), u"使わずとも、同じことよ。"),
+    Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 6>(), u"お前は私の子だ。", u"いずれ、同じ道をたどる。"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 431>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 8>(), u"……俺は……。"),
     FigureByCode<Cast::kSimon, 30>(Layer::Figure2), ChoicePrompt(),
     Choose(u"scr/4170.txt(1199)", u"しっかりして", u"あなたを信じてる", u"闇に負けないで"),
     Branch(Bite::Strong, Bite::Believe, Bite::Light),
@@ -192,9 +176,9 @@ constexpr auto kScr4170EndingLeadInBite = Steps(
     Label(Bite::Believe), Speaks<Cast::kPrincess>(u"わたしは、あなたを信じてる。"), Goto(Bite::Free),
     Label(Bite::Light), Speaks<Cast::kPrincess>(u"闇になんか、負けないで！"),
     Label(Bite::Free),
-    ShadeSays(Voice<Cast::kRaoul, 4170, 16, 7>(), u"何だ、この光は……。"),
+    Backdrop(kBac<"ha092000">), SpeaksByCode<Cast::kRaoul, 31>(Layer::Figure2, Face(nullptr), Voice<Cast::kRaoul, 4170, 16, 7>(), u"何だ、この光は……。"),
     Music(10, nullptr),
-    SimonAnswers(PathByCode<Cast::kSimon, 31>(), Voice<Cast::kSimon, 4170, 16, 9>(), u"聞こえたか、ラウル。", u"これが、姫君の声だ。"),
+    Backdrop(kBac<"ha091000">), SpeaksByCode<Cast::kSimon, 31>(Layer::Figure2, Face(kPrincessFace), Voice<Cast::kSimon, 4170, 16, 9>(), u"聞こえたか、ラウル。", u"これが、姫君の声だ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 10>(), u"俺は、あなたの子である前に、", u"母の子だ。人の子だ。"),
     Speaks<Cast::kSimon>(Voice<Cast::kSimon, 4170, 16, 11>(), u"そして、姫君の騎士だ。"),
     Music(0, kMus<"12">),
@@ -382,8 +366,8 @@ constexpr auto kScr4171Ending28 = Steps(
     TextWindow(), Speaking<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……おい、引っ張るな。"),
     Speaks<Cast::kVincent>(u"尻尾はない。……今日はな。"),
-    Face(kChildFace), Silent<Cast::kVincent, 3>(Layer::Figure2),
-    Speaks<Cast::kChild>(u"おおかみのおじちゃん、まってー！"),
+    CastFace<Cast::kLittleTownGirl, 0, 1>(), Silent<Cast::kVincent, 3>(Layer::Figure2),
+    Speaks<Cast::kLittleTownGirl>(u"おおかみのおじちゃん、まってー！"),
     Face(nullptr), Speaking<Cast::kVincent, 3>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"待たん。……走るな、転ぶぞ。"),
     CastFace<Cast::kChild, 0, 1>(), Silent<Cast::kVincent, 3>(Layer::Figure2),

@@ -16,9 +16,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kChildFace = kCha<"ce240001">;
-constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-
 template <class L> constexpr auto BothWays700(L skip)
 {
     return OutsideReplay(skip, AddAffinity(1, 22, 700), AddAffinity(22, 1, 700));
@@ -125,12 +122,12 @@ constexpr auto kScr4120HeroStatue = Steps(
     CastFace<Cast::kTownMan, 0, 1>(), Speaks<Cast::kTownMan>(u"黒貴族って、あの黒曜城の？"),
     CastFace<Cast::kTailor, 0, 1>(), Speaks<Cast::kTailor>(u"そうさ。たったひとりで乗り込んで、", u"見事に討ち果たしたってさ。"),
     CastFace<Cast::kMother, 0, 1>(), Speaks<Cast::kMother>(u"まあ、これで夜も安心して", u"眠れるようになるわね。"),
-    Face(kChildFace), Speaks<Cast::kChild>(u"ねえ、えいゆうって、どのひと？"),
+    CastFace<Cast::kLittleTownGirl, 0, 1>(), Speaks<Cast::kLittleTownGirl>(u"ねえ、えいゆうって、どのひと？"),
     CastFace<Cast::kChild, 0, 1>(), Speaks<Cast::kBoy>(u"おおきくなったら、", u"シモンさまみたいになるんだ！"),
     CastFace<Cast::kGirl, 0, 1>(), Speaks<Cast::kGirl>(u"シモンさま、かっこいい！"),
     CastFace<Cast::kMother, 0, 1>(), Speaks<Cast::kMother>(u"ほらほら、前に出すぎないの。"),
     CastFace<Cast::kCustomer, 0, 1>(), Speaks<Cast::kGuardCaptain>(u"下がれ、下がれ！", u"押し合うな、怪我人が出るぞ！"),
-    Face(kSoldierFace), Speaks<Cast::kSoldier>(u"隊長、自分も歓声を上げたいであります……。"),
+    CastFace<Cast::kCastleSoldier, 0, 1>(), Speaks<Cast::kCastleSoldier>(u"隊長、自分も歓声を上げたいであります……。"),
     CastFace<Cast::kCustomer, 0, 1>(), Speaks<Cast::kGuardCaptain>(u"馬鹿者、持ち場を守れ！", u"……気持ちは、わかるがな。"),
     Sound(kSnd<"055">), Face(kNarrationFace),
     Speaks<Cast::kCrowd>(u"シモン！　シモン！　シモン！"),

@@ -14,7 +14,6 @@ namespace
 
 using namespace Knights21;
 
-constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
 constexpr int kInitialHireSeen = 221;
 
 // clang-format off
@@ -31,7 +30,7 @@ constexpr auto kScr4210InitialHire = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4210, 1, 2>(), u"まあ、見ておれ。", u"あれほど兵に慕われた男は、ほかにいなかった。"),
     HideTextWindow(), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Wait(10, 10),
     FigureByCode<Cast::kTheo, 20>(Layer::Figure1), FigureByCode<Cast::kRoland, 40>(Layer::Figure2), Wait(20, 20),
-    TextWindow(), Face(kSoldierFace),
+    TextWindow(), CastFace<Cast::kYoungSoldier, 0, 1>(),
     Speaks<Cast::kYoungSoldier>(u"ロランの旦那、今日もおごりで", u"いいんですかい！"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kRoland, 141>(Layer::Figure2),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 1>(), u"おう、遠慮するな。食え食え。", u"若いうちは腹いっぱい食うのが仕事だ。"),
@@ -78,7 +77,7 @@ constexpr auto kScr4210InitialHire = Steps(
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 10>(), u"どうです、この金で若い者を雇っては。", u"俺のような年寄りより、よほど役に立つ。"),
     FigureByCode<Cast::kRoland, 40>(Layer::Figure1), FigureByCode<Cast::kMaid, 221>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4210, 1, 6>(), u"姫様がお望みなのは、", u"ロラン様なのです！"),
-    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), Face(kSoldierFace),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure2), CastFace<Cast::kYoungSoldier, 0, 1>(),
     Speaks<Cast::kYoungSoldier>(u"旦那、行ってくだせえよ！", u"旦那が姫様の騎士なら、こっちも鼻が高えや！"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kRoland, 441>(Layer::Figure1),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4210, 1, 11>(), u"……お前ら、勝手なことを。"),

@@ -207,7 +207,7 @@ constexpr auto kScr4200Openhearted3 = Steps(
     ClearLayer(Layer::Figure1), Transition(20),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 11, 6>(), u"あっ、ロラン様！", u"お待ちくださいまし！"),
-    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Face(PathByCode<Cast::kRoland, 1001>()),
+    FigureByCode<Cast::kMaid, 40>(Layer::Figure2), FaceByCode<Cast::kRoland, 1001>(),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 11, 16>(), u"侍女殿、姫様を妙なことに", u"巻き込まんでくださいよ！"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 11, 17>(), u"では、俺はこれで。", u"町で、連中が待っておりますので！"),
     Sound(kSnd<"013">), Pause(30),

@@ -180,7 +180,7 @@ constexpr Step kScr4241PairWith21Part1[] = {
     Sound(kSnd<"027">), ClearScreen(), Backdrop(kBac<"ia520000">), Transition(30), WaitPage(30),
     TextWindow(),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4241, 11, 3>(), u"……ふう。", u"今日はこのくらいにしておくか。"),
-    Face(PathByCode<Cast::kHugues, 1301>()),
+    FaceByCode<Cast::kHugues, 1301>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4241, 11, 3>(), u"い、いたた……。", u"体じゅう、あざだらけです……。"),
     FadeOutSceneAlt(),
     Backdrop(kBac<"ha260000">), FigureByCode<Cast::kRoland, 1030>(Layer::Figure1), FigureByCode<Cast::kHugues, 1030>(Layer::Figure2), Wait(20, 20),

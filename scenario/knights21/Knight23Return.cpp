@@ -16,8 +16,6 @@ namespace
 
 using namespace Knight23;
 
-constexpr const char16_t* kSoldierFace = kCha<"ce040001">;
-
 constexpr int kMissedOutingSeen = 413;
 constexpr int kRegentTalkSeen = 219;
 
@@ -30,7 +28,7 @@ constexpr int kRegentTalkSeen = 219;
 template <class Call, class Outside> constexpr auto LeavesAfter(const Call& maidCalls, const Outside& outside)
 {
     return Steps(ClearLayer(Layer::Figure2), Sound(kSnd<"012">), Pause(20),
-        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, Face(PathByCode<Cast::kRoland, 1001>()),
+        FigureByCode<Cast::kMaid, 221>(Layer::Figure1), maidCalls, FaceByCode<Cast::kRoland, 1001>(),
         FigureByCode<Cast::kMaid, 20>(Layer::Figure1), outside, ClearLayer(Layer::Face), Sound(kSnd<"010">),
         Wait(10, 30, kTrs<"4">), Face(kPrincessFace));
 }
@@ -331,10 +329,10 @@ constexpr auto kScr4200FormerLover3 = Steps(
     CastFace<Cast::kInnkeeper, 0, 1>(),
     Speaks<Cast::kInnkeeper>(u"ええ、あの給仕なら、", u"ゆうべから戻っておりません。"),
     Speaks<Cast::kInnkeeper>(u"旦那と、何やら深刻な顔で", u"話し込んでいましたな。", u"あんな旦那は、初めて見ました。"),
-    Face(kSoldierFace),
-    Speaks<Cast::kSoldier>(u"自分も見ました。夜更けの路地で、", u"旦那とあの女が。"),
-    Speaks<Cast::kSoldier>(u"女のほうが、旦那の腕に", u"すがりついておりまして。", u"まるで、恋人同士のようでした。"),
-    Speaks<Cast::kSoldier>(u"旦那は振りほどきもせず、", u"そのまま二人で、宿のほうへ……。", u"いや、これ以上は申し上げられません。"),
+    CastFace<Cast::kTavernSoldier, 0, 1>(),
+    Speaks<Cast::kTavernSoldier>(u"自分も見ました。夜更けの路地で、", u"旦那とあの女が。"),
+    Speaks<Cast::kTavernSoldier>(u"女のほうが、旦那の腕に", u"すがりついておりまして。", u"まるで、恋人同士のようでした。"),
+    Speaks<Cast::kTavernSoldier>(u"旦那は振りほどきもせず、", u"そのまま二人で、宿のほうへ……。", u"いや、これ以上は申し上げられません。"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20), Music(30, kMus<"06">), Backdrop(kBac<"ha081000">), Wait(20, 20),
     WindowWithFace(), FigureByCode<Cast::kMaid, 431>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4252, 40, 13>(), u"……というわけなのです。"),

@@ -2,7 +2,6 @@
 // figures and the tables of each scene group for the scene registry.
 #pragma once
 
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights21Cast.h"
 #include "script/kit/SceneKit.h"

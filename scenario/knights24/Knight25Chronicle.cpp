@@ -22,23 +22,23 @@ using namespace Kit;
 // The regent on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> Regent(const char16_t* pose)
 {
-    return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> Richard(const char16_t* pose)
 {
-    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
+    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
 }
 
 // The regent on layer 1 and the maid on layer 2.
 constexpr std::array<Step, 2> RegentToMaid(const char16_t* pose)
 {
-    return { Figure1(pose), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kMaid, 40>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> MaidToRegent(const char16_t* pose)
 {
-    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
+    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
 }
 
 // The spirit's face beside the text while Richard listens; his own pages
@@ -50,7 +50,7 @@ constexpr std::array<Step, 2> Spirit()
 
 constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kRichard, 1031>())
 {
-    return { Figure2(pose), ClearLayer(Layer::Face) };
+    return { Sprite(Layer::Figure2, pose), ClearLayer(Layer::Face) };
 }
 
 // The opening of these scenes: the music cut in, the cleared screen, the
@@ -58,15 +58,15 @@ constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kRic
 constexpr auto StoryOpening(
     const char16_t* music, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(30, 30), TextWindow());
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop),
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(30, 30), TextWindow());
 }
 
 // A change of place through the plain backdrop, with the two figures.
 constexpr auto MoveTo(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(20, 20), TextWindow());
+    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop),
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(20, 20), TextWindow());
 }
 // clang-format off
 
@@ -411,7 +411,7 @@ constexpr auto kScr4442BoyAndSpiritAgain = Steps(
     CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"……まったく。", u"人使いの荒い娘じゃ。"),
     Speaks<Cast::kCastleSpirit>(u"わらわは城の精ぞ。", u"それが、書庫の片付けとは。", u"嘆かわしいことよ。"),
-    Face(PathByCode<Cast::kRichard, 1001>()),
+    FaceByCode<Cast::kRichard, 1001>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 76, 1>(), u"……誰か、いるのですか？"),
     ClearLayer(Layer::Face), Sound(kSnd<"010">), Wait(10, 30),
     Spirit(),
@@ -438,7 +438,7 @@ constexpr auto kScr4442BoyAndSpiritAgain = Steps(
     TextWindow(), Music(0, kMus<"04">), CastFace<Cast::kGhost, 0, 1>(),
     Speaks<Cast::kCastleSpirit>(u"そなたの祖は、", u"聖騎士の中でも", u"ひときわ心優しい男であった。"),
     Speaks<Cast::kCastleSpirit>(u"騎士王を誰よりも慕い、", u"民を誰よりも愛した。", u"……それが、仇となった。"),
-    Face(PathByCode<Cast::kRichard, 1001>()),
+    FaceByCode<Cast::kRichard, 1001>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 76, 7>(), u"仇に……？", u"どういうことですか。"),
     ClearText(), ClearLayer(Layer::Face), Wait(10, 10),
     Backdrop(kMessageBackdrop), Wait(30, 30),

@@ -91,12 +91,12 @@ enum class Ending { Rewarded = 1 };
 // Richard on layer 2 speaks to the regent, or the regent to him.
 constexpr std::array<Step, 2> Richard(const char16_t* pose)
 {
-    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Figure2(pose) };
+    return { FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
 }
 
 constexpr std::array<Step, 2> Regent(const char16_t* pose)
 {
-    return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
 // clang-format off
 

@@ -19,12 +19,12 @@ using namespace Kit;
 // The host on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> Host(const char16_t* pose)
 {
-    return { Figure1(pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> Richard(const char16_t* pose, const char16_t* host)
 {
-    return { Figure1(host), Figure2(pose) };
+    return { Sprite(Layer::Figure1, host), Sprite(Layer::Figure2, pose) };
 }
 // clang-format off
 
@@ -121,7 +121,7 @@ constexpr auto Verse(std::array<Step, 3> pages)
 constexpr auto kScr4442PairWith3Part1 = Steps(
     Music(0, kMus<"13">), ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 10),
     Backdrop(kBac<"ha010000">), Wait(30, 30),
-    TextWindow(), Face(PathByCode<Cast::kRichard, 1001>()),
+    TextWindow(), FaceByCode<Cast::kRichard, 1001>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 61, 1>(), u"ここが、黒曜城……。", u"黒貴族なら、古の戦いのことを", u"知っているはずだ。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 61, 2>(), u"ヴィクトル殿には気をつけろと", u"言われたけれど……", u"僕は、本当のことが知りたい。"),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 4442, 61, 3>(), u"……行こう。", u"騎士リシャール、参る！"),
@@ -137,17 +137,17 @@ constexpr auto kScr4442PairWith3Part1 = Steps(
     // The castle's song.
     ClearScreen(), Backdrop(kBac<"ha002000">), Wait(30, 30, kTrs<"6">),
     TextWindow(),
-    Verse({ Say(Cast::kNarration.plate, u"眠れ、眠れ、夜の子よ"),
-        Say(Cast::kNarration.plate, u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く"),
-        Say(Cast::kNarration.plate, u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く", u"誰も知らぬ、古き罪") }),
+    Verse({ Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ"),
+        Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く"),
+        Line<Cast::kNarration>(u"眠れ、眠れ、夜の子よ", u"月は高く、城は黒く", u"誰も知らぬ、古き罪") }),
     Backdrop(kBac<"ha122000">), Wait(30, 30, kTrs<"6">),
-    Verse({ Say(Cast::kNarration.plate, u"剣を捧げし、騎士ひとり"),
-        Say(Cast::kNarration.plate, u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う"),
-        Say(Cast::kNarration.plate, u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う", u"その血は今も、夜を行く") }),
+    Verse({ Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり"),
+        Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う"),
+        Line<Cast::kNarration>(u"剣を捧げし、騎士ひとり", u"主を裏切り、名を失う", u"その血は今も、夜を行く") }),
     Backdrop(kBac<"ha112000">), Wait(30, 30, kTrs<"6">),
-    Verse({ Say(Cast::kNarration.plate, u"眠れ、眠れ"),
-        Say(Cast::kNarration.plate, u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く"),
-        Say(Cast::kNarration.plate, u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く、夢は深い") }),
+    Verse({ Line<Cast::kNarration>(u"眠れ、眠れ"),
+        Line<Cast::kNarration>(u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く"),
+        Line<Cast::kNarration>(u"眠れ、眠れ", u"罪も誇りも、夜に溶け", u"夜は長く、夢は深い") }),
     // The black noble's hall.
     ClearScreen(), Backdrop(kBac<"ha212000">), FigureByCode<Cast::kRaoul, 20>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), Wait(0, 10),
     TextWindow(),

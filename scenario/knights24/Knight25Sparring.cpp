@@ -17,12 +17,12 @@ using namespace Kit;
 // The other man on layer 1 speaks, or Richard on layer 2 does.
 constexpr std::array<Step, 2> They(const char16_t* speaker)
 {
-    return { Figure1(speaker), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, speaker), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> He(const char16_t* pose, const char16_t* listener)
 {
-    return { Figure1(listener), Figure2(pose) };
+    return { Sprite(Layer::Figure1, listener), Sprite(Layer::Figure2, pose) };
 }
 
 constexpr std::array<Step, 2> Noel(const char16_t* pose)
@@ -40,7 +40,7 @@ constexpr std::array<Step, 2> Richard(const char16_t* pose)
 constexpr auto TrainingOpening(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
     return Steps(Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Transition(0), Backdrop(backdrop),
-        Figure1(figure1), Figure2(figure2), Wait(30, 30), TextWindow());
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(30, 30), TextWindow());
 }
 
 // Someone leaves the stage on layer 1.
@@ -371,7 +371,7 @@ constexpr auto kScr4441TrainingWith21 = Steps(
     // Meanwhile, in his hiding place.
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha291000">), Wait(20, 20),
-    TextWindow(), Face(PathByCode<Cast::kHugues, 1001>()),
+    TextWindow(), FaceByCode<Cast::kHugues, 1001>(),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4441, 11, 8>(), u"……まだかな、リシャール。", u"もう、ずいぶん経つけど。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4441, 11, 9>(), u"ここ、絶対に見つからない", u"自信があるんだよね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4441, 11, 10>(), u"……ちょっと、お腹すいたなあ。"),

@@ -98,7 +98,7 @@ constexpr auto kScr4571Ending = Steps(
 // Noel on layer 1 and the bishop on layer 2.
 constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* bishop)
 {
-    return { Figure1(noel), Figure2(bishop) };
+    return { Sprite(Layer::Figure1, noel), Sprite(Layer::Figure2, bishop) };
 }
 // clang-format off
 
@@ -127,7 +127,7 @@ constexpr auto kScr4574EndingEpilogue = Steps(
     FigureByCode<Cast::kNoel, 1231>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 6>(), u"……さようなら、陛下。", u"どうか、お元気で。"),
     ClearLayer(Layer::Figure1), Sound(kSnd<"009">), Wait(20, 20),
-    Face(PathByCode<Cast::kNoel, 1001>()),
+    FaceByCode<Cast::kNoel, 1001>(),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4574, 1, 7>(), u"……いつかまた、", u"この国に来ます。"),
     FadeOutScene());
 

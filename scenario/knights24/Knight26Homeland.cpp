@@ -34,7 +34,7 @@ constexpr std::array<Step, 2> RetainerSpeaks()
 
 constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
 {
-    return { Figure1(pose), Face(nullptr) };
+    return { Sprite(Layer::Figure1, pose), Face(nullptr) };
 }
 // clang-format off
 
@@ -119,12 +119,12 @@ enum class Glass3 { Rewarded = 1 };
 // The maid on layer 1 and Noel on layer 2.
 constexpr std::array<Step, 2> MaidToNoel(const char16_t* maid)
 {
-    return { Figure1(maid), FigureByCode<Cast::kNoel, 20>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, maid), FigureByCode<Cast::kNoel, 20>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> NoelToMaid(const char16_t* noel)
 {
-    return { FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Figure2(noel) };
+    return { FigureByCode<Cast::kMaid, 40>(Layer::Figure1), Sprite(Layer::Figure2, noel) };
 }
 // clang-format off
 
@@ -532,7 +532,7 @@ constexpr auto kScr4552HomeBonds3 = Steps(
 // Noel in the uniform on layer 1 and the maid on layer 2.
 constexpr std::array<Step, 2> InUniform(const char16_t* noel, const char16_t* maid)
 {
-    return { Figure1(noel), Figure2(maid) };
+    return { Sprite(Layer::Figure1, noel), Sprite(Layer::Figure2, maid) };
 }
 // clang-format off
 

@@ -29,7 +29,7 @@ constexpr std::array<Step, 2> RetainerSpeaks()
 
 constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
 {
-    return { Figure1(pose), Face(nullptr) };
+    return { Sprite(Layer::Figure1, pose), Face(nullptr) };
 }
 
 constexpr std::array<Step, 2> SonSpeaks()
@@ -257,12 +257,12 @@ enum class Lost1 { Funny = 1, Quiet, Means, Plot };
 // other's.
 constexpr std::array<Step, 2> RegentTalks(const char16_t* regent)
 {
-    return { Figure1(regent), FigureByCode<Cast::kMaid, 20>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, regent), FigureByCode<Cast::kMaid, 20>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> MaidTalks(const char16_t* maid)
 {
-    return { FigureByCode<Cast::kRegent, 40>(Layer::Figure1), Figure2(maid) };
+    return { FigureByCode<Cast::kRegent, 40>(Layer::Figure1), Sprite(Layer::Figure2, maid) };
 }
 // clang-format off
 
@@ -348,7 +348,7 @@ enum class Lost2 { Rewarded = 1 };
 // Noel on layer 1 and the maid or the bishop on layer 2.
 constexpr std::array<Step, 2> Pair(const char16_t* noel, const char16_t* other)
 {
-    return { Figure1(noel), Figure2(other) };
+    return { Sprite(Layer::Figure1, noel), Sprite(Layer::Figure2, other) };
 }
 // clang-format off
 
@@ -609,7 +609,7 @@ constexpr auto kScr4542LostRoyal3 = Steps(
     Flash(kSnd<"006">, kBac<"hb020003">, 20),
     TextWindow(), Sound(kSnd<"030">), Overlay(kBac<"hb000203">),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 24>(), u"ぐっ……！"),
-    Face(PathByCode<Cast::kPlotterKnight, 1001>()),
+    FaceByCode<Cast::kPlotterKnight, 1001>(),
     Speaks<Cast::kPlotterKnight>(u"手応えあり！"),
     Sound(kSnd<"069">), ClearLayer(Layer::Face),
     Speaks<Cast::kPlotterKnights>(u"囲め、囲めっ！"),
@@ -618,7 +618,7 @@ constexpr auto kScr4542LostRoyal3 = Steps(
     Flash(kSnd<"018">, kBac<"hb000003">, 20),
     Flash(kSnd<"018">, kBac<"hb000003">, 20),
     Flash(kSnd<"015">, kBac<"hb040002">, 20),
-    TextWindow(), Face(PathByCode<Cast::kPlotterKnight, 1001>()),
+    TextWindow(), FaceByCode<Cast::kPlotterKnight, 1001>(),
     Speaks<Cast::kPlotterKnight>(u"ぐあっ……！"),
     Sound(kSnd<"020">), ClearLayer(Layer::Face), Wait(10, 30, kTrs<"5">),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 25>(), u"……次！"),
@@ -636,11 +636,11 @@ constexpr auto kScr4542LostRoyal3 = Steps(
     // After the fight.
     ClearScreen(), Backdrop(kBac<"ha301200">), ClearLayer(Layer::Figure1), Sound(kSnd<"020">),
     Wait(20, 30, kTrs<"8">),
-    TextWindow(), Face(PathByCode<Cast::kNoel, 1501>()),
+    TextWindow(), FaceByCode<Cast::kNoel, 1501>(),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 29>(), u"……はあ、はあ……。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 30>(), u"……終わった、か。"),
     ClearLayer(Layer::Face), Speaks<Cast::kCelestin, 3>(Layer::Figure2, Voice<Cast::kCelestin, 4542, 1, 4>(), u"お見事でした、ノエル殿。"),
-    Face(PathByCode<Cast::kNoel, 1001>()), FigureByCode<Cast::kCelestin, 30>(Layer::Figure2),
+    FaceByCode<Cast::kNoel, 1001>(), FigureByCode<Cast::kCelestin, 30>(Layer::Figure2),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 31>(), u"……あいつらは。", u"生きてるんですか。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 32>(), u"……協会が、", u"手を下したんじゃないでしょうね。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 33>(), u"それでは約束が違う。"),

@@ -19,12 +19,12 @@ using namespace Kit;
 // speaks; the other listens.
 constexpr std::array<Step, 2> ThibaultTalks(const char16_t* listener)
 {
-    return { Figure1(listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> CourtTalks(const char16_t* speaker)
 {
-    return { Figure1(speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 
 // After the change of place: the regent on layer 1 and the maid on layer 2.

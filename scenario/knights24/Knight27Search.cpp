@@ -22,12 +22,12 @@ using namespace Kit;
 constexpr std::array<Step, 2> They(
     const char16_t* speaker, const char16_t* thibault = PathByCode<Cast::kThibault, 1040>())
 {
-    return { Figure1(speaker), Figure2(thibault) };
+    return { Sprite(Layer::Figure1, speaker), Sprite(Layer::Figure2, thibault) };
 }
 
 constexpr std::array<Step, 2> He(const char16_t* listener, const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
 {
-    return { Figure1(listener), Figure2(pose) };
+    return { Sprite(Layer::Figure1, listener), Sprite(Layer::Figure2, pose) };
 }
 
 // The opening of the chapters: the music cut in, the cleared screen, the
@@ -35,15 +35,15 @@ constexpr std::array<Step, 2> He(const char16_t* listener, const char16_t* pose 
 constexpr auto SearchOpening(
     const char16_t* music, const char16_t* backdrop, const char16_t* asked, int frames, int wait)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Figure1(asked),
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Sprite(Layer::Figure1, asked),
         FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(frames, wait), TextWindow());
 }
 
 // Time passes: the plain backdrop between, the place and figures again.
 constexpr auto TimeSkip(int frames, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, frames), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(frames, frames), TextWindow());
+    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, frames), Backdrop(backdrop),
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(frames, frames), TextWindow());
 }
 // clang-format off
 
@@ -282,8 +282,8 @@ constexpr auto kScr4642PrinceSearchChancellor2 = Steps(
 // by themselves, the third held longer.
 constexpr auto Verse(const char16_t* line1, const char16_t* line2, const char16_t* line3)
 {
-    return Steps(Say(Cast::kNarration.plate, line1), Wait(10, 20), Say(Cast::kNarration.plate, line1, line2),
-        Wait(10, 20), Say(Cast::kNarration.plate, line1, line2, line3), Wait(10, 30));
+    return Steps(Line<Cast::kNarration>(line1), Wait(10, 20), Line<Cast::kNarration>(line1, line2), Wait(10, 20),
+        Line<Cast::kNarration>(line1, line2, line3), Wait(10, 30));
 }
 // clang-format off
 

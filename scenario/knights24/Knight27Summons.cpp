@@ -17,12 +17,6 @@ namespace
 
 using namespace Kit;
 
-// Thibault's pages to the princess: his pose, then the page.
-constexpr std::array<Step, 2> Says(const char16_t* pose, Step page)
-{
-    return { Figure2(pose), page };
-}
-
 // The prompt before each choice: his waiting pose and the emptied window.
 constexpr auto Prompt()
 {
@@ -55,87 +49,87 @@ enum class Visit { A = 1, B, C, End };
 
 constexpr auto kScr4651Summon1 = Steps(
     VisitOpening(),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 1>(), u"お呼びですかい、姫様。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 2>(), u"ちょうどよかった。王子様の", u"小さい頃の話でも、いかがです？")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 1>(), u"お呼びですかい、姫様。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 2>(), u"ちょうどよかった。王子様の", u"小さい頃の話でも、いかがです？"),
     Prompt(),
     Choose(u"scr/4651.txt(1348)", u"そういう話、わたしも好きよ", u"普段は何をしているの？", u"兄上の話以外はできないの？"),
     Branch(Visit::A, Visit::B, Visit::C),
     Goto(Visit::End),
     Label(Visit::A),
     Speaks<Cast::kPrincess>(u"そういう話、わたしも好きよ"),
-    Says(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 3>(), u"そうこなくっちゃ！", u"王子様は、木登りが大の得意でしてね。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 4>(), u"一番高い枝まで登っちまって、", u"下りられなくなったことがありやして。", u"俺が肩車でお迎えにあがったんでさあ。")),
+    SpeaksByCode<Cast::kThibault, 1131>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 3>(), u"そうこなくっちゃ！", u"王子様は、木登りが大の得意でしてね。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 4>(), u"一番高い枝まで登っちまって、", u"下りられなくなったことがありやして。", u"俺が肩車でお迎えにあがったんでさあ。"),
     Goto(Visit::End),
     Label(Visit::B),
     Speaks<Cast::kPrincess>(u"普段は何をしているの？"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 5>(), u"普段ですかい？", u"朝から晩まで、王子様の手がかり探しでさあ。", u"町の酒場に、街道の宿場……。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 6>(), u"……そういや、自分のことなんざ", u"考えたこともありやせんでした。", u"面目ねえ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 5>(), u"普段ですかい？", u"朝から晩まで、王子様の手がかり探しでさあ。", u"町の酒場に、街道の宿場……。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 6>(), u"……そういや、自分のことなんざ", u"考えたこともありやせんでした。", u"面目ねえ。"),
     Goto(Visit::End),
     Label(Visit::C),
     Speaks<Cast::kPrincess>(u"兄上の話以外はできないの？"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 7>(), u"へ？")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 8>(), u"いや、その……", u"ほかの話、ですかい。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 9>(), u"……畑の話なら、少しは。", u"俺のおふくろが、田舎で畑をやってやして。", u"カブがよく育つんでさあ。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 10>(), u"……いや、つまらねえ話で", u"すいやせん。", u"やっぱり俺にゃ、王子様の話しか。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 11>(), u"……そうだ、姫様。", u"ちょいと外の風に当たりやせんか。")),
-    Says(PathByCode<Cast::kThibault, 1231>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 12>(), u"いい場所を知ってるんでさあ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 7>(), u"へ？"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 8>(), u"いや、その……", u"ほかの話、ですかい。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 9>(), u"……畑の話なら、少しは。", u"俺のおふくろが、田舎で畑をやってやして。", u"カブがよく育つんでさあ。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 10>(), u"……いや、つまらねえ話で", u"すいやせん。", u"やっぱり俺にゃ、王子様の話しか。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 11>(), u"……そうだ、姫様。", u"ちょいと外の風に当たりやせんか。"),
+    SpeaksByCode<Cast::kThibault, 1231>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 12>(), u"いい場所を知ってるんでさあ。"),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha161000">), Face(kPrincessFace), Wait(20, 20),
     TextWindow(),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 13>(), u"ここからだと、城下が一望できやす。", u"王子様のお気に入りの場所でした。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 81, 14>(), u"……あ。また王子様の話に", u"なっちまった。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 13>(), u"ここからだと、城下が一望できやす。", u"王子様のお気に入りの場所でした。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 81, 14>(), u"……あ。また王子様の話に", u"なっちまった。"),
     Label(Visit::End),
     kVisitReward,
     EndScene());
 
 constexpr auto kScr4651Summon2 = Steps(
     VisitOpening(),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 1>(), u"姫様、お呼びで。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 2>(), u"今日は、王子様がお好きだった", u"本の話でもいたしやしょうか。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 3>(), u"姫様は、どんな本がお好きで？")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 1>(), u"姫様、お呼びで。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 2>(), u"今日は、王子様がお好きだった", u"本の話でもいたしやしょうか。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 3>(), u"姫様は、どんな本がお好きで？"),
     Prompt(),
     Choose(u"scr/4651.txt(1483)", u"恋物語が大好きよ", u"英雄譚のほうがいいわ", u"辻芝居の喜劇が好きよ"),
     Branch(Visit::A, Visit::B, Visit::C),
     Goto(Visit::End),
     Label(Visit::A),
     Speaks<Cast::kPrincess>(u"恋物語が大好きよ"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 4>(), u"恋物語ですかい。", u"俺にゃ、ちっとばかし縁遠い話だ。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 5>(), u"王子様も、こっそり読んでおられやした。", u"俺が見つけると、真っ赤になって", u"隠しちまうんでさあ。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 6>(), u"へへ、懐かしいや。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 4>(), u"恋物語ですかい。", u"俺にゃ、ちっとばかし縁遠い話だ。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 5>(), u"王子様も、こっそり読んでおられやした。", u"俺が見つけると、真っ赤になって", u"隠しちまうんでさあ。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 6>(), u"へへ、懐かしいや。"),
     Goto(Visit::End),
     Label(Visit::B),
     Speaks<Cast::kPrincess>(u"英雄譚のほうがいいわ"),
-    Says(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 7>(), u"さすがは王子様の妹君！", u"王子様も、英雄の話となると", u"目を輝かせておいででした。")),
-    Says(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 8>(), u"いつか自分も英雄になるんだって、", u"木の剣を振り回して。")),
+    SpeaksByCode<Cast::kThibault, 1131>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 7>(), u"さすがは王子様の妹君！", u"王子様も、英雄の話となると", u"目を輝かせておいででした。"),
+    SpeaksByCode<Cast::kThibault, 1131>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 8>(), u"いつか自分も英雄になるんだって、", u"木の剣を振り回して。"),
     Goto(Visit::End),
     Label(Visit::C),
     Speaks<Cast::kPrincess>(u"辻芝居の喜劇が好きよ"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 9>(), u"辻芝居、ですかい？")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 10>(), u"こいつは驚いた。王子様も、", u"お忍びで芝居小屋に通っておられやした。", u"俺はいつも、お供でさあ。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 82, 11>(), u"ご兄妹ってのは、似るもんですねえ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 9>(), u"辻芝居、ですかい？"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 10>(), u"こいつは驚いた。王子様も、", u"お忍びで芝居小屋に通っておられやした。", u"俺はいつも、お供でさあ。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 82, 11>(), u"ご兄妹ってのは、似るもんですねえ。"),
     Label(Visit::End),
     kVisitReward,
     EndScene());
 
 constexpr auto kScr4651Summon3 = Steps(
     VisitOpening(),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 83, 1>(), u"……姫様、ちょいと聞いてもらえやすか。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 83, 2>(), u"王子様の手がかりが、", u"このところさっぱりで。", u"俺のやり方が間違ってるのかもしれねえ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 83, 1>(), u"……姫様、ちょいと聞いてもらえやすか。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 83, 2>(), u"王子様の手がかりが、", u"このところさっぱりで。", u"俺のやり方が間違ってるのかもしれねえ。"),
     Prompt(),
     Choose(u"scr/4651.txt(1576)", u"あなたならきっと兄上を見つけるわ", u"兄上を信じて気長に待ちましょう", u"ほかの話をしましょう"),
     Branch(Visit::A, Visit::B, Visit::C),
     Goto(Visit::End),
     Label(Visit::A),
     Speaks<Cast::kPrincess>(u"あなたならきっと兄上を見つけるわ"),
-    Says(PathByCode<Cast::kThibault, 1131>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 83, 3>(), u"……へへ、姫様にそう言われちゃあ、", u"くよくよしてる暇はねえや。", u"明日からまた、足で稼ぎやす！")),
+    SpeaksByCode<Cast::kThibault, 1131>(Layer::Figure2, Voice<Cast::kThibault, 4651, 83, 3>(), u"……へへ、姫様にそう言われちゃあ、", u"くよくよしてる暇はねえや。", u"明日からまた、足で稼ぎやす！"),
     Goto(Visit::End),
     Label(Visit::B),
     Speaks<Cast::kPrincess>(u"兄上を信じて気長に待ちましょう"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 83, 4>(), u"気長に、ですかい。", u"……そうですね。王子様は、", u"そう簡単にくたばるお方じゃねえ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 83, 4>(), u"気長に、ですかい。", u"……そうですね。王子様は、", u"そう簡単にくたばるお方じゃねえ。"),
     Goto(Visit::End),
     Label(Visit::C),
     Speaks<Cast::kPrincess>(u"ほかの話をしましょう"),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 83, 5>(), u"……すいやせん。", u"辛気くせえ話をしちまいやした。")),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 83, 5>(), u"……すいやせん。", u"辛気くせえ話をしちまいやした。"),
     Label(Visit::End),
     kVisitReward,
     EndScene());
@@ -146,68 +140,68 @@ enum class Date { Downcast = 1, Dull, Sorry, Searching, Find, Return, Never, Dou
 
 constexpr auto kScr4651Date = Steps(
     OutingOpening(),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 1>(), u"……はあ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 1>(), u"……はあ。"),
     Prompt(),
     Choose(u"scr/4651.txt(920)", u"元気がないわね", u"わたしと一緒だとつまらない？", u"兄上のことで迷惑をかけてごめんなさい"),
     Branch(Date::Downcast, Date::Dull, Date::Sorry),
     Goto(Date::Searching),
     Label(Date::Downcast),
     Speaks<Cast::kPrincess>(u"元気がないわね"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 2>(), u"……あ、いや。", u"ちょいと考えごとをしてやして。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 2>(), u"……あ、いや。", u"ちょいと考えごとをしてやして。"),
     Goto(Date::Searching),
     Label(Date::Dull),
     Speaks<Cast::kPrincess>(u"わたしと一緒だとつまらない？"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 3>(), u"と、とんでもねえ！")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 4>(), u"姫様とご一緒できて、", u"つまらねえわけがありやせん。", u"ただ、ちょいと考えごとを……。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 3>(), u"と、とんでもねえ！"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 4>(), u"姫様とご一緒できて、", u"つまらねえわけがありやせん。", u"ただ、ちょいと考えごとを……。"),
     Goto(Date::Searching),
     Label(Date::Sorry),
     Speaks<Cast::kPrincess>(u"兄上のことで迷惑をかけてごめんなさい"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 5>(), u"姫様が謝ることなんざ、", u"これっぽっちもありやせん！", u"悪いのは、お守りできなかった俺だ。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 6>(), u"……すいやせん。", u"せっかくのお出かけだってのに。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 5>(), u"姫様が謝ることなんざ、", u"これっぽっちもありやせん！", u"悪いのは、お守りできなかった俺だ。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 6>(), u"……すいやせん。", u"せっかくのお出かけだってのに。"),
     Label(Date::Searching),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 7>(), u"……今日も、町で聞き込みをしてきやした。", u"王子様を見た者はいねえかって。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 8>(), u"……誰も、知らねえんでさあ。", u"影も形も。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 9>(), u"まるで、はじめから", u"いなかったみてえに。")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 10>(), u"王子様は、どこへ行っちまったんだ。", u"なんで、俺に一言も……。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 11>(), u"……護衛が主を見失うなんざ、", u"騎士失格でさあ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 7>(), u"……今日も、町で聞き込みをしてきやした。", u"王子様を見た者はいねえかって。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 8>(), u"……誰も、知らねえんでさあ。", u"影も形も。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 9>(), u"まるで、はじめから", u"いなかったみてえに。"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 10>(), u"王子様は、どこへ行っちまったんだ。", u"なんで、俺に一言も……。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 11>(), u"……護衛が主を見失うなんざ、", u"騎士失格でさあ。"),
     Prompt(),
     Choose(u"scr/4651.txt(1014)", u"探し続ければきっと見つかるわ", u"兄上はいつか帰ってくるわ", u"もう見つからないかもしれない"),
     Branch(Date::Find, Date::Return, Date::Never),
     Goto(Date::Doubt),
     Label(Date::Find),
     Speaks<Cast::kPrincess>(u"探し続ければきっと見つかるわ"),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 12>(), u"……へい。", u"諦めなけりゃ、きっと。")),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 12>(), u"……へい。", u"諦めなけりゃ、きっと。"),
     Goto(Date::Doubt),
     Label(Date::Return),
     Speaks<Cast::kPrincess>(u"兄上はいつか帰ってくるわ"),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 13>(), u"……そうですね。", u"王子様の帰る場所は、ここしかねえ。")),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 13>(), u"……そうですね。", u"王子様の帰る場所は、ここしかねえ。"),
     Goto(Date::Doubt),
     Label(Date::Never),
     Speaks<Cast::kPrincess>(u"もう見つからないかもしれない"),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 14>(), u"……そんなこと、", u"言わねえでくだせえ。")),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 14>(), u"……そんなこと、", u"言わねえでくだせえ。"),
     Label(Date::Doubt),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 15>(), u"……姫様。俺は、王子様を", u"見つけるまで諦めやせん。", u"それが、俺の生きる道だ。")),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 16>(), u"けど、そのせいで姫様のことを", u"おろそかにしちまってるんじゃねえかと、", u"時々思うんでさあ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 15>(), u"……姫様。俺は、王子様を", u"見つけるまで諦めやせん。", u"それが、俺の生きる道だ。"),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 16>(), u"けど、そのせいで姫様のことを", u"おろそかにしちまってるんじゃねえかと、", u"時々思うんでさあ。"),
     Prompt(),
     Choose(u"scr/4651.txt(1121)", u"兄上のことだけ考えていればいいわ", u"わたしのことも見てほしいの", u"そういうところが好きなのよ"),
     Branch(Date::Brother, Date::Me, Date::Like),
     Goto(Date::Home),
     Label(Date::Brother),
     Speaks<Cast::kPrincess>(u"兄上のことだけ考えていればいいわ"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 17>(), u"……ありがてえお言葉です。", u"けど、それじゃあ俺の気が", u"済まねえ。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 17>(), u"……ありがてえお言葉です。", u"けど、それじゃあ俺の気が", u"済まねえ。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 18>(), u"姫様のことも、", u"ちゃんとお守りしやす。"),
     Goto(Date::Home),
     Label(Date::Me),
     Speaks<Cast::kPrincess>(u"わたしのことも見てほしいの"),
-    Says(PathByCode<Cast::kThibault, 1431>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 19>(), u"ひ、姫様を……ですかい？", u"い、いや、その……", u"もちろん、見てやすとも！")),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 20>(), u"……これからは、", u"もっとちゃんと見やす。")),
+    SpeaksByCode<Cast::kThibault, 1431>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 19>(), u"ひ、姫様を……ですかい？", u"い、いや、その……", u"もちろん、見てやすとも！"),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 20>(), u"……これからは、", u"もっとちゃんと見やす。"),
     Goto(Date::Home),
     Label(Date::Like),
     Speaks<Cast::kPrincess>(u"そういうところが好きなのよ"),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 21>(), u"す、好き……！？", u"い、いや、そういう意味じゃ", u"ねえですよね、うん。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 21>(), u"す、好き……！？", u"い、いや、そういう意味じゃ", u"ねえですよね、うん。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 22>(), u"……へへ。", u"なんだか、照れちまうなあ。", u"でも、ありがとうごぜえやす。"),
     Label(Date::Home),
-    Says(PathByCode<Cast::kThibault, 1031>(), Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4651, 40, 23>(), u"……さて、そろそろ", u"お城へ戻りやしょうか。")),
+    SpeaksByCode<Cast::kThibault, 1031>(Layer::Figure2, Voice<Cast::kThibault, 4651, 40, 23>(), u"……さて、そろそろ", u"お城へ戻りやしょうか。"),
     // Back at the castle, the maid.
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(20, 20),
@@ -243,12 +237,12 @@ constexpr auto kScr4651TroubledOx = Steps(
 // The maid on layer 1 and Thibault on layer 2: one speaks, the other listens.
 constexpr std::array<Step, 2> KnightTalks(const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
 {
-    return { FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Figure2(pose) };
+    return { FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Sprite(Layer::Figure2, pose) };
 }
 
 constexpr std::array<Step, 2> MaidTalks(const char16_t* pose = PathByCode<Cast::kMaid, 21>())
 {
-    return { Figure1(pose), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, pose), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 
 // The maid and Thibault on the stage from the start.
@@ -449,7 +443,7 @@ constexpr std::array<Step, 3> HorsePage(Step page)
 
 constexpr std::array<Step, 3> KnightPage(Step page, const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
-    return { Figure1(pose), Face(kPrincessFace), page };
+    return { Sprite(Layer::Figure1, pose), Face(kPrincessFace), page };
 }
 
 // The maid on layer 1 with Thibault's face beside the text, or hers with
@@ -461,7 +455,7 @@ constexpr std::array<Step, 3> KnightBeside(const char16_t* face, Step page)
 
 constexpr std::array<Step, 3> MaidBeside(const char16_t* pose, Step page)
 {
-    return { Figure1(pose), Face(kPrincessFace), page };
+    return { Sprite(Layer::Figure1, pose), Face(kPrincessFace), page };
 }
 // clang-format off
 

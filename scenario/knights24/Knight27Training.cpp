@@ -19,20 +19,21 @@ using namespace Kit;
 // layer 2, then the text window.
 constexpr auto TrainingOpening(const char16_t* partner)
 {
-    return Steps(Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">), Figure1(partner),
-        FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30), TextWindow());
+    return Steps(Music(0, kMus<"03">), ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha260000">),
+        Sprite(Layer::Figure1, partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2), Wait(30, 30),
+        TextWindow());
 }
 
 // The partner on layer 1 speaks, or Thibault on layer 2 does.
 constexpr std::array<Step, 2> PartnerTalks(const char16_t* partner)
 {
-    return { Figure1(partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, partner), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> ThibaultTalks(
     const char16_t* partnerListening, const char16_t* pose = PathByCode<Cast::kThibault, 1041>())
 {
-    return { Figure1(partnerListening), Figure2(pose) };
+    return { Sprite(Layer::Figure1, partnerListening), Sprite(Layer::Figure2, pose) };
 }
 // clang-format off
 
@@ -183,9 +184,9 @@ constexpr auto kScr4641TrainingWith34 = Steps(
     // The chase.
     Sound(kRunning), Wait(30, 30, kTrs<"6">),
     ClearScreen(), Backdrop(kPlainBackdrop), Wait(30, 30, kTrs<"6">),
-    TextWindow(), Face(PathByCode<Cast::kMathias, 1501>()),
+    TextWindow(), FaceByCode<Cast::kMathias, 1501>(),
     Speaks<Cast::kMathias>(u"……想定より追跡が速い。", u"脚力では、私のほうが上のはずですが。", u"なぜ引き離せないのでしょう。"),
-    Face(PathByCode<Cast::kThibault, 1301>()),
+    FaceByCode<Cast::kThibault, 1301>(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 1>(), u"逃がさねえぞ、旦那ぁ！"),
     Sound(kRunning), Wait(30, 30, kTrs<"6">),
     ClearScreen(), Backdrop(kBac<"ha090000">), Wait(30, 30, kTrs<"6">),
@@ -227,7 +228,7 @@ constexpr auto kScr4641TrainingWith34 = Steps(
     Speaks<Cast::kMathias>(u"確率の話です。断定はしません。"),
     ThibaultTalks(PathByCode<Cast::kMathias, 1020>(), PathByCode<Cast::kThibault, 1231>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4641, 41, 7>(), u"……そうか。", u"ありがとよ、旦那。"),
-    Sound(kSnd<"006">), ClearLayer(Layer::Figure1), Face(PathByCode<Cast::kMathias, 1001>()), FigureByCode<Cast::kThibault, 1030>(Layer::Figure2),
+    Sound(kSnd<"006">), ClearLayer(Layer::Figure1), FaceByCode<Cast::kMathias, 1001>(), FigureByCode<Cast::kThibault, 1030>(Layer::Figure2),
     Speaks<Cast::kMathias>(u"では、私はこれで。"),
     Speaks<Cast::kMathias>(u"次は追いかけっこではなく、", u"稽古でお会いしましょう。"),
     ClearLayer(Layer::Face), Sound(kSnd<"051">), Wait(30, 30),

@@ -20,12 +20,12 @@ using namespace Kit;
 // The other person on layer 1 speaks, or Thibault on layer 2 does.
 constexpr std::array<Step, 2> They(const char16_t* speaker)
 {
-    return { Figure1(speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, speaker), FigureByCode<Cast::kThibault, 1040>(Layer::Figure2) };
 }
 
 constexpr std::array<Step, 2> He(const char16_t* listener)
 {
-    return { Figure1(listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
+    return { Sprite(Layer::Figure1, listener), FigureByCode<Cast::kThibault, 1041>(Layer::Figure2) };
 }
 
 // An extra's face beside the text while Thibault, alone on layer 2, listens;
@@ -37,7 +37,7 @@ constexpr std::array<Step, 2> Extra(const char16_t* face)
 
 constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
-    return { Figure2(pose), Face(nullptr) };
+    return { Sprite(Layer::Figure2, pose), Face(nullptr) };
 }
 
 // The opening of this script: the music cut in, the cleared screen, the
@@ -45,23 +45,23 @@ constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kThi
 constexpr auto VisitOpening(const char16_t* music, const char16_t* backdrop, const char16_t* figure1,
     const char16_t* figure2, int frames, int wait)
 {
-    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(frames, wait), TextWindow());
+    return Steps(Music(0, music), ClearScreen(), HideTextWindow(), Backdrop(backdrop), Sprite(Layer::Figure1, figure1),
+        Sprite(Layer::Figure2, figure2), Wait(frames, wait), TextWindow());
 }
 
 // Time passes: the plain backdrop between, then the place and figures shown
 // at once and held for 10 frames.
 constexpr auto QuickSkip(const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
-    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop), Figure1(figure1),
-        Figure2(figure2), Wait(0, 10), TextWindow());
+    return Steps(ClearScreen(), Backdrop(kPlainBackdrop), Wait(20, 20), Backdrop(backdrop),
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(0, 10), TextWindow());
 }
 
 // The same through a plain transition of `frames`, the window hidden first.
 constexpr auto TimeSkip(int frames, const char16_t* backdrop, const char16_t* figure1, const char16_t* figure2)
 {
     return Steps(HideTextWindow(), ClearScreen(), Backdrop(kPlainBackdrop), Wait(frames, frames), Backdrop(backdrop),
-        Figure1(figure1), Figure2(figure2), Wait(frames, frames), TextWindow());
+        Sprite(Layer::Figure1, figure1), Sprite(Layer::Figure2, figure2), Wait(frames, frames), TextWindow());
 }
 // clang-format off
 
@@ -344,8 +344,7 @@ constexpr auto kScr4642AfterSearch3 = Steps(
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 6>(), u"……聞かせてもらうとするか。"),
     // The ballad.
     Music(0, nullptr), ClearScreen(), Backdrop(kBac<"ib000000">), Wait(20, 20),
-    // The songstress's face is a picture no cast row wears (the picture names keep it apart).
-    Music(0, kMus<"11">), Face(kCha<"ce510001">),
+    Music(0, kMus<"11">), CastFace<Cast::kBalladSinger, 0, 1>(),
     Speaks<Cast::kNarration>(u"昔々、ある国に", u"ひとりの王子がおりました。"),
     Speaks<Cast::kNarration>(u"王子は城を愛し、", u"民を愛し、"),
     Speaks<Cast::kNarration>(u"幼い妹を、", u"何より愛しておりました。"),
@@ -369,27 +368,27 @@ constexpr auto kScr4642AfterSearch3 = Steps(
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 8>(), u"嬢ちゃん、さっきの歌だが。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 9>(), u"ありゃあ、誰に教わったんだ？"),
-    Extra(kCha<"ce510001">),
-    Speaks<Cast::kSongstress>(u"旅の途中で会った、", u"若い巡礼の方からよ。"),
-    Speaks<Cast::kSongstress>(u"自分の国の歌だって", u"言ってたわ。"),
+    Extra(PathByCode<Cast::kBalladSinger, 1>()),
+    Speaks<Cast::kBalladSinger>(u"旅の途中で会った、", u"若い巡礼の方からよ。"),
+    Speaks<Cast::kBalladSinger>(u"自分の国の歌だって", u"言ってたわ。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 10>(), u"その巡礼は、どんな男だった！？"),
-    Extra(kCha<"ce510001">),
-    Speaks<Cast::kSongstress>(u"背が高くて、", u"きれいな目をしてた。"),
-    Speaks<Cast::kSongstress>(u"妹がいるって、", u"嬉しそうに話してたわ。"),
+    Extra(PathByCode<Cast::kBalladSinger, 1>()),
+    Speaks<Cast::kBalladSinger>(u"背が高くて、", u"きれいな目をしてた。"),
+    Speaks<Cast::kBalladSinger>(u"妹がいるって、", u"嬉しそうに話してたわ。"),
     Alone(PathByCode<Cast::kThibault, 1131>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 11>(), u"……王子様だ。", u"間違いねえ！"),
-    Extra(kCha<"ce510001">),
-    Speaks<Cast::kSongstress>(u"南の港へ行くって言ってた。"),
-    Speaks<Cast::kSongstress>(u"海の向こうの国を", u"見てみたいんだって。"),
-    Speaks<Cast::kSongstress>(u"でも、いつか必ず", u"自分の国に帰るって。"),
+    Extra(PathByCode<Cast::kBalladSinger, 1>()),
+    Speaks<Cast::kBalladSinger>(u"南の港へ行くって言ってた。"),
+    Speaks<Cast::kBalladSinger>(u"海の向こうの国を", u"見てみたいんだって。"),
+    Speaks<Cast::kBalladSinger>(u"でも、いつか必ず", u"自分の国に帰るって。"),
     Alone(),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 12>(), u"……そうか。", u"王子様は、お元気でおられるんだな。"),
     Alone(PathByCode<Cast::kThibault, 1131>()),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 13>(), u"ありがとよ、嬢ちゃん。", u"恩に着る。"),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 14>(), u"これで、やっと", u"胸のつかえが下りた。"),
-    Extra(kCha<"ce510001">),
-    Speaks<Cast::kSongstress>(u"どういたしまして。", u"……その人に、会えるといいわね。"),
+    Extra(PathByCode<Cast::kBalladSinger, 1>()),
+    Speaks<Cast::kBalladSinger>(u"どういたしまして。", u"……その人に、会えるといいわね。"),
     ClearLayer(Layer::Face), Sound(kSnd<"008">), Wait(20, 30),
     FigureByCode<Cast::kThibault, 1431>(Layer::Figure2),
     Speaks<Cast::kThibault>(Voice<Cast::kThibault, 4642, 93, 15>(), u"……王子様。"),

@@ -32,31 +32,6 @@ constexpr int kHonourReward = 500;
 constexpr int kWolfThanks = 1000; // lord 12's affinity toward the princess
 constexpr int kUnitLife = 3;
 
-// Who speaks and how the figure of the lord stands.
-template <class... Lines> constexpr auto SoldierSays(Lines... lines)
-{
-    return Steps(CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(lines...));
-}
-template <class... Lines> constexpr auto StewardSays(Lines... lines)
-{
-    return Steps(CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(lines...));
-}
-template <class... Lines> constexpr auto PierreSays(Lines... lines)
-{
-    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, lines...));
-}
-template <class... Lines> constexpr auto ReneSays(Lines... lines)
-{
-    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, lines...));
-}
-template <class... Lines> constexpr auto GastonSays(Lines... lines)
-{
-    return Steps(ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, lines...));
-}
-template <class... Lines> constexpr auto ChiefSays(Lines... lines)
-{
-    return Steps(CastFace<Cast::kBarbarianChief, 0, 1>(), Speaks<Cast::kBarbarianChief>(lines...));
-}
 // The hall again after the battle, the lord on stage for his praise.
 constexpr auto BackInTheHall(Step lord)
 {
@@ -68,48 +43,48 @@ constexpr auto BackInTheHall(Step lord)
 constexpr auto kWolfReport = Steps(
     SceneOpening(340), Backdrop(kBac<"ha100000">), Music(30, kMus<"05">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kPierre, 30>(Layer::Figure1),
-    SoldierSays(u"申し上げます！　旅の騎士が、", u"山で炎狼と戦っております！"),
-    SoldierSays(u"なかなかの腕前の騎士です。", u"あれならば、きっと……！"),
-    PierreSays(u"ふうん。ぼく、関係ないもん。"),
-    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), SoldierSays(u"閣下、ご自分の領地のことですぞ！"),
-    StewardSays(u"坊ちゃま、おやつの支度が整いました。"),
-    PierreSays(u"わあい！　じいや、今日のおやつは何？"),
-    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), StewardSays(u"焼き菓子でございます。"),
-    PierreSays(u"狼のことは、じいやにまかせるね。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"申し上げます！　旅の騎士が、", u"山で炎狼と戦っております！"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"なかなかの腕前の騎士です。", u"あれならば、きっと……！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"ふうん。ぼく、関係ないもん。"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下、ご自分の領地のことですぞ！"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"坊ちゃま、おやつの支度が整いました。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"わあい！　じいや、今日のおやつは何？"),
+    FigureByCode<Cast::kPierre, 30>(Layer::Figure1), CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"焼き菓子でございます。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"狼のことは、じいやにまかせるね。"),
     CloseTextWindow(), ClearUpperLayers(), ClearLayer(Layer::Figure1), Sound(kSnd<"010">),
     TextWindow(), CastFace<Cast::kSteward, 0, 1>(),
-    StewardSays(u"……やれやれ。して、その騎士とは。"),
-    SoldierSays(u"見慣れぬ旗を掲げておりました。"),
-    StewardSays(u"旗の色は？　どなたの騎士か、わかりますか。"),
-    SoldierSays(u"王女殿下の騎士と、名乗っておりました。"),
-    StewardSays(u"王女殿下の……。もし炎狼を討ち果たしたなら、", u"殿下にお礼を申し上げねばなりませんな。"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"……やれやれ。して、その騎士とは。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"見慣れぬ旗を掲げておりました。"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"旗の色は？　どなたの騎士か、わかりますか。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"王女殿下の騎士と、名乗っておりました。"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"王女殿下の……。もし炎狼を討ち果たしたなら、", u"殿下にお礼を申し上げねばなりませんな。"),
     FadeOutSceneAlt()
 );
 constexpr auto kWolfPraise = Steps(
     BackInTheHall(FigureByCode<Cast::kPierre, 31>(Layer::Figure1)),
-    PierreSays(u"えー、ぼくがほめなきゃいけないの？"),
-    StewardSays(u"坊ちゃま。領主のお務めでございます。"),
-    PierreSays(u"もう、わかったよ。", u"……おほん。", u"そなたの働き、まことに見事であった。"),
-    PierreSays(u"炎狼を退けしその武勇、", u"フランベルジュ領主ピエールが讃える。"),
-    PierreSays(u"その名は、この国の歴史に", u"きっと刻まれるであろう。……これでいい？"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"えー、ぼくがほめなきゃいけないの？"),
+    CastFace<Cast::kPierresSteward, 0, 1>(), Speaks<Cast::kPierresSteward>(u"坊ちゃま。領主のお務めでございます。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"もう、わかったよ。", u"……おほん。", u"そなたの働き、まことに見事であった。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"炎狼を退けしその武勇、", u"フランベルジュ領主ピエールが讃える。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kPierre, 3>(Layer::Figure1, u"その名は、この国の歴史に", u"きっと刻まれるであろう。……これでいい？"),
     FigureByCode<Cast::kPierre, 30>(Layer::Figure1)
 );
 
 constexpr auto kBanditReport = Steps(
     MarkSeen(327), ClearScreen(), Transition(0), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(),
-    SoldierSays(u"閣下！　王女殿下の騎士が、", u"山賊の一味と戦っております！"),
-    ReneSays(u"ほう。王女殿下の騎士が、私の領地で。"),
-    FigureByCode<Cast::kRene, 30>(Layer::Figure2), SoldierSays(u"こちらも加勢いたしますか。", u"ご命令を！"),
-    ReneSays(u"いいえ、兵は引きなさい。", u"殿下の騎士ならば、必ず勝ちます。"),
-    ReneSays(u"この手柄は、殿下に捧げましょう。", u"それこそが、愛というものです。"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下！　王女殿下の騎士が、", u"山賊の一味と戦っております！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"ほう。王女殿下の騎士が、私の領地で。"),
+    FigureByCode<Cast::kRene, 30>(Layer::Figure2), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"こちらも加勢いたしますか。", u"ご命令を！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"いいえ、兵は引きなさい。", u"殿下の騎士ならば、必ず勝ちます。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"この手柄は、殿下に捧げましょう。", u"それこそが、愛というものです。"),
     FadeOutSceneAlt()
 );
 constexpr auto kBanditPraise = Steps(
     BackInTheHall(FigureByCode<Cast::kRene, 31>(Layer::Figure2)),
-    ReneSays(u"見事でした。あなたの剣は、", u"まるで一編の詩のようだ。"),
-    ReneSays(u"今宵、あなたの武勲を詩に詠みましょう。"),
-    ReneSays(u"そして、その詩を王女殿下に捧げます。", u"あなたを遣わしてくださった愛に。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"見事でした。あなたの剣は、", u"まるで一編の詩のようだ。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"今宵、あなたの武勲を詩に詠みましょう。"),
+    ClearLayer(Layer::Face), Speaks<Cast::kRene, 3>(Layer::Figure2, u"そして、その詩を王女殿下に捧げます。", u"あなたを遣わしてくださった愛に。"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2)
 );
 
@@ -117,39 +92,39 @@ constexpr auto kGreatBarbarianReport = Steps(
     SceneOpening(406), Backdrop(kBac<"ha100000">), Music(0, kMus<"05">),
     TextWindow(), ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"北の蛮族どもめ、いつまで", u"俺の領地を荒らすつもりだ。", u"この戦、終わりが見えやしねえ。"),
     Speaks<Cast::kGaston>(u"奴らの砦さえ見つかりゃ、", u"一気に叩き潰してやるんだが。"),
-    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
-    GastonSays(u"何だと！？　どこの騎士だ！"),
-    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"王女殿下の騎士です。", u"すでに、戦いが始まっております！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下！　領内を警護していた騎士が、", u"蛮族の砦を見つけたとのことです！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"何だと！？　どこの騎士だ！"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"王女殿下の騎士です。", u"すでに、戦いが始まっております！"),
     Music(30, nullptr), FadeOutSceneAlt()
 );
 constexpr auto kGreatBarbarianPraise = Steps(
     BackInTheHall(FigureByCode<Cast::kGaston, 31>(Layer::Figure1)),
-    GastonSays(u"やるじゃねえか！　よくぞ砦を落としてくれた！"),
-    GastonSays(u"俺の領地を救ってくれた恩は忘れねえ。", u"姫さんにも、よろしく伝えてくれ！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"やるじゃねえか！　よくぞ砦を落としてくれた！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"俺の領地を救ってくれた恩は忘れねえ。", u"姫さんにも、よろしく伝えてくれ！"),
     FigureByCode<Cast::kGaston, 30>(Layer::Figure1)
 );
 
 constexpr auto kBarbarianReport = Steps(
     SceneOpening(393), Backdrop(kBac<"ha100000">), Music(30, kMus<"03">),
     TextWindow(), CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kGaston, 30>(Layer::Figure1),
-    SoldierSays(u"閣下、騎士がひとり、", u"蛮族と戦っております！"),
-    GastonSays(u"ありがてえ！　どこの騎士だ？"),
-    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), SoldierSays(u"王女殿下の騎士だそうです！"),
+    CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"閣下、騎士がひとり、", u"蛮族と戦っております！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"ありがてえ！　どこの騎士だ？"),
+    FigureByCode<Cast::kGaston, 30>(Layer::Figure1), CastFace<Cast::kSoldier, 0, 1>(), Speaks<Cast::kSoldier>(u"王女殿下の騎士だそうです！"),
     Music(30, kMus<"05">), FadeOutScene(), Backdrop(kBac<"ib010000">), Sound(kSnd<"061">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kFormerSoldier, 0, 1>(),
-    ChiefSays(u"野郎ども、村を襲え！", u"食い物も家畜も、", u"根こそぎ奪ってこい！"),
-    ChiefSays(u"逆らう奴は、容赦するな！", u"火をかけて、", u"あぶり出してやれ！"),
-    ChiefSays(u"この国の連中は、", u"王位の争いで手一杯だ。", u"誰も助けになんざ来ねえ！"),
+    CastFace<Cast::kBarbarianChief, 0, 1>(), Speaks<Cast::kBarbarianChief>(u"野郎ども、村を襲え！", u"食い物も家畜も、", u"根こそぎ奪ってこい！"),
+    CastFace<Cast::kBarbarianChief, 0, 1>(), Speaks<Cast::kBarbarianChief>(u"逆らう奴は、容赦するな！", u"火をかけて、", u"あぶり出してやれ！"),
+    CastFace<Cast::kBarbarianChief, 0, 1>(), Speaks<Cast::kBarbarianChief>(u"この国の連中は、", u"王位の争いで手一杯だ。", u"誰も助けになんざ来ねえ！"),
     Sound(kSnd<"009">), CloseTextWindow(), ClearUpperLayers(), Transition(0), TextWindow(), CastFace<Cast::kBarbarian, 0, 1>(),
     Speaks<Cast::kBarbarian>(u"か、頭！　鎧の騎士が、", u"ひとりで向かってきます！"),
-    ChiefSays(u"ひとりだと？　引くんじゃねえ。"),
-    ChiefSays(u"こっちは大勢だ。取り囲んでやっちまえ！"),
+    CastFace<Cast::kBarbarianChief, 0, 1>(), Speaks<Cast::kBarbarianChief>(u"ひとりだと？　引くんじゃねえ。"),
+    CastFace<Cast::kBarbarianChief, 0, 1>(), Speaks<Cast::kBarbarianChief>(u"こっちは大勢だ。取り囲んでやっちまえ！"),
     Sound(kSnd<"004">), FadeOutSceneAlt()
 );
 constexpr auto kBarbarianPraise = Steps(
     BackInTheHall(FigureByCode<Cast::kGaston, 31>(Layer::Figure1)),
-    GastonSays(u"よくやってくれた！　おかげで村が助かった！"),
-    GastonSays(u"姫さんの騎士は、大したもんだな！")
+    ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"よくやってくれた！　おかげで村が助かった！"),
+    ClearLayer(Layer::Face), Speaks<Cast::kGaston, 3>(Layer::Figure1, u"姫さんの騎士は、大したもんだな！")
 );
 // clang-format on
 

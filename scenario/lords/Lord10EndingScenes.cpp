@@ -23,28 +23,6 @@ constexpr auto Reset()
 {
     return Steps(ClearScreen(), CloseTextWindow(), ClearUpperLayers());
 }
-// Lord 10 and the maid under the stars and on the terrace.
-template <int LadyPose, class... Lines> constexpr auto LadyToMaid(Lines... lines)
-{
-    return Join(
-        FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, LadyPose>(Layer::Figure2, lines...));
-}
-template <class... Lines> constexpr auto MaidToLady(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2),
-        Speaks<Cast::kMaid>(lines...));
-}
-// The maid with the disguised queen beside her and lord 10 facing them.
-template <class... Lines> constexpr auto MaidAtTheDoor(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kPrincess, 641>(Layer::Figure1),
-        FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(lines...));
-}
-template <class... Lines> constexpr auto LadyAtTheDoor(Lines... lines)
-{
-    return Steps(
-        FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, lines...));
-}
 
 // ---------------------------------------------------------------- lead-in
 
@@ -82,29 +60,29 @@ constexpr auto kLongingTalk = Steps(
     Wait(10, 30, kTrs<"6">),
     TextWindow(), ClearLayer(Layer::Face),
     FigureByCode<Cast::kMaid, 221>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), Speaks<Cast::kMaid>(u"マルグリット様。少し、よろしいですか。"),
-    LadyToMaid<4>(u"侍女殿。……聞いていましたのね。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"侍女殿。……聞いていましたのね。"),
     Music(0, kMus<"04">), Reset(), Backdrop(kBac<"ha281000">), Wait(10, 10), TextWindow(),
-    LadyToMaid<4>(u"星がきれいですわね。"),
-    MaidToLady(u"姫様は、本気でおっしゃったのです。"),
-    LadyToMaid<4>(u"わかっていますわ。だから、", u"憧れだと言ったのです。"),
-    MaidToLady(u"どうして、そんな言い方を……。"),
-    LadyToMaid<14>(u"侍女殿。女王には、世継ぎが要りますの。"),
-    MaidToLady(u"……世継ぎ。"),
-    LadyToMaid<4>(u"王家の血を継ぐ者は、", u"もう姫君とあなたしかいないのでしょう？"),
-    LadyToMaid<4>(u"姫君が子をなさなければ、", u"王家は絶えますわ。"),
-    LadyToMaid<4>(u"王家が絶えれば、諸侯はまた玉座を争う。"),
-    LadyToMaid<14>(u"国境の民が、真っ先に踏みにじられますの。"),
-    LadyToMaid<4>(u"わたくしは、夫を争いで亡くしました。", u"あんな思いは、もう誰にもさせたくない。"),
-    MaidToLady(u"それでも、姫様のお気持ちは……。"),
-    LadyToMaid<4>(u"ええ。嬉しかったですわ、本当に。"),
-    LadyToMaid<14>(u"でも、わたくしは年上の寡婦で、女。", u"姫君の隣に立つ者ではありません。"),
-    MaidToLady(u"……マルグリット様は、", u"姫様のことがお嫌いなのですか。"),
-    LadyToMaid<4>(u"嫌いなものですか。"),
-    LadyToMaid<14>(u"だからこそ、幻のままにしておくのです。"),
-    LadyToMaid<4>(u"明日、わたくしは姫君に剣を捧げる。", u"それで十分ですわ。"),
-    MaidToLady(u"……わかりました。"),
-    MaidToLady(u"でも、わたくしは忘れませんから。", u"今夜のことを。"),
-    LadyToMaid<4>(u"ええ。あなたは、覚えていてあげて。")
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"星がきれいですわね。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"姫様は、本気でおっしゃったのです。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"わかっていますわ。だから、", u"憧れだと言ったのです。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"どうして、そんな言い方を……。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"侍女殿。女王には、世継ぎが要りますの。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"……世継ぎ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"王家の血を継ぐ者は、", u"もう姫君とあなたしかいないのでしょう？"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"姫君が子をなさなければ、", u"王家は絶えますわ。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"王家が絶えれば、諸侯はまた玉座を争う。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"国境の民が、真っ先に踏みにじられますの。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"わたくしは、夫を争いで亡くしました。", u"あんな思いは、もう誰にもさせたくない。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"それでも、姫様のお気持ちは……。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"ええ。嬉しかったですわ、本当に。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"でも、わたくしは年上の寡婦で、女。", u"姫君の隣に立つ者ではありません。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"……マルグリット様は、", u"姫様のことがお嫌いなのですか。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"嫌いなものですか。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 14>(Layer::Figure2, u"だからこそ、幻のままにしておくのです。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"明日、わたくしは姫君に剣を捧げる。", u"それで十分ですわ。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"……わかりました。"),
+    SpeaksByCode<Cast::kMaid, 21>(Layer::Figure1, FigureByCode<Cast::kMarguerite, 40>(Layer::Figure2), u"でも、わたくしは忘れませんから。", u"今夜のことを。"),
+    FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Speaks<Cast::kMarguerite, 4>(Layer::Figure2, u"ええ。あなたは、覚えていてあげて。")
 );
 // clang-format on
 constexpr SceneDef kLongingTalkDef = Scene<kLongingTalk>(u"Scr2670LeadInLongingTalk");
@@ -228,26 +206,26 @@ constexpr auto kElopement = Steps(
     Speaks<Cast::kMarguerite>(u"……若い騎士を預かれ、だなんて。", u"侍女殿は何を考えているのかしら。"),
     CloseTextWindow(), ClearUpperLayers(), Transition(10), Sound(kSnd<"012">), Pause(30),
     TextWindow(), CastFace<Cast::kPrincess, 10, 1>(),
-    MaidAtTheDoor(u"お待たせいたしました、マルグリット様。"),
-    LadyAtTheDoor(u"その騎士が……。", u"……まさか。"),
-    MaidAtTheDoor(u"はい。お察しのとおりですわ。"),
-    LadyAtTheDoor(u"陛下！？　なんという格好を……！"),
-    MaidAtTheDoor(u"お静かに。城の者は、誰も知りません。"),
-    MaidAtTheDoor(u"陛下は、この一年、", u"一日もお休みになりませんでした。"),
-    LadyAtTheDoor(u"侍女殿、あなた正気ですの？"),
-    MaidAtTheDoor(u"正気ですわ。陛下のお心は、", u"ずっとマルグリット様のところにありました。"),
-    MaidAtTheDoor(u"このままでは、陛下のお心が壊れてしまいます。"),
-    LadyAtTheDoor(u"……国は、どうなさるの。"),
-    MaidAtTheDoor(u"わたくしが残ります。わたくしにも、", u"王家の血が一滴だけ流れておりますもの。"),
-    MaidAtTheDoor(u"背丈も、声も、陛下とよく似ております。", u"影武者には慣れておりますわ。"),
-    LadyAtTheDoor(u"あなたという人は……。"),
-    MaidAtTheDoor(u"マルグリット様。", u"陛下を、守ってさしあげてくださいませ。"),
-    MaidAtTheDoor(u"国境の向こうまで。", u"誰も追ってこられないところまで。"),
-    LadyAtTheDoor(u"……わかりましたわ。", u"この剣にかけて、お守りします。"),
-    MaidAtTheDoor(u"陛下。どうか、お幸せに。"),
-    MaidAtTheDoor(u"お茶の淹れ方は、", u"マルグリット様に教わってくださいませね。"),
-    LadyAtTheDoor(u"行きましょう。夜が明ける前に。"),
-    LadyAtTheDoor(u"……侍女殿。ありがとう。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"お待たせいたしました、マルグリット様。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"その騎士が……。", u"……まさか。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"はい。お察しのとおりですわ。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"陛下！？　なんという格好を……！"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"お静かに。城の者は、誰も知りません。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"陛下は、この一年、", u"一日もお休みになりませんでした。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"侍女殿、あなた正気ですの？"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"正気ですわ。陛下のお心は、", u"ずっとマルグリット様のところにありました。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"このままでは、陛下のお心が壊れてしまいます。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"……国は、どうなさるの。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"わたくしが残ります。わたくしにも、", u"王家の血が一滴だけ流れておりますもの。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"背丈も、声も、陛下とよく似ております。", u"影武者には慣れておりますわ。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"あなたという人は……。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"マルグリット様。", u"陛下を、守ってさしあげてくださいませ。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"国境の向こうまで。", u"誰も追ってこられないところまで。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"……わかりましたわ。", u"この剣にかけて、お守りします。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"陛下。どうか、お幸せに。"),
+    FigureByCode<Cast::kPrincess, 641>(Layer::Figure1), FigureByCode<Cast::kMarguerite, 20>(Layer::Figure2), Speaks<Cast::kMaid>(u"お茶の淹れ方は、", u"マルグリット様に教わってくださいませね。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"行きましょう。夜が明ける前に。"),
+    FigureByCode<Cast::kPrincess, 640>(Layer::Figure1), Speaks<Cast::kMarguerite, 2>(Layer::Figure2, u"……侍女殿。ありがとう。"),
     FadeOutSceneAlt(), Backdrop(kBac<"ia280000">), WaitPage(30),
     TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kMarguerite>(u"夜明け前の国境を、二頭の馬が駆けていく。"),

@@ -146,9 +146,9 @@ constexpr auto kEndingEpilogue = Steps(
     Speaks<Cast::kRaoul>(u"あれのことは、お前に任せる。"),
     FigureByCode<Cast::kRaoul, 30>(Layer::Figure1), CastFace<Cast::kElise, 0, 1>(), Speaks<Cast::kElise>(u"……かしこまりました。"),
     ChangeBackdrop(kBac<"ha002000">), Wait(0, 10), TextWindow(),
-    Say(Cast::kNarration.plate, u"砂の城を　築きましょう"), Wait(10, 20),
-    Say(Cast::kNarration.plate, u"砂の城を　築きましょう", u"あなたと二人　波の音"), Wait(10, 20),
-    Say(Cast::kNarration.plate, u"砂の城を　築きましょう", u"あなたと二人　波の音", u"いつか風が　さらうまで"), Wait(10, 30),
+    Line<Cast::kNarration>(u"砂の城を　築きましょう"), Wait(10, 20),
+    Line<Cast::kNarration>(u"砂の城を　築きましょう", u"あなたと二人　波の音"), Wait(10, 20),
+    Line<Cast::kNarration>(u"砂の城を　築きましょう", u"あなたと二人　波の音", u"いつか風が　さらうまで"), Wait(10, 30),
     Speaks<Cast::kRaoul, 3>(Layer::Figure1, u"砂の城は、いつか風にさらわれる。", u"だからこそ、美しいのだ。"),
     FadeOutScene()
 );

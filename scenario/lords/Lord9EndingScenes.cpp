@@ -25,15 +25,6 @@ constexpr auto BlackStage(int n)
 {
     return Steps(ClearScreen(), CloseText(), Backdrop(kPlainBackdrop), Wait(n, n));
 }
-template <class... Lines> constexpr auto LordSaysToMaid(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, lines...));
-}
-template <class... Lines> constexpr auto MaidSaysToLord(Lines... lines)
-{
-    return Steps(FigureByCode<Cast::kMaid, 31>(Layer::Figure1), FigureByCode<Cast::kRene, 30>(Layer::Figure2),
-        Speaks<Cast::kMaid>(lines...));
-}
 
 // clang-format off
 constexpr auto kLeadInYes = Steps(
@@ -58,17 +49,17 @@ constexpr auto kLeadInNo = Steps(
     EndScene(),
     Backdrop(kBac<"ha151000">), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(0, 0), Pause(30),
     TextWindow(), ClearLayer(Layer::Face),
-    LordSaysToMaid(u"……はあ。"),
-    MaidSaysToLord(u"ルネ様？　こんなところで何をしていらっしゃるんですか。"),
-    LordSaysToMaid(u"王女殿下に、愛していないと言われました。"),
-    MaidSaysToLord(u"まあ。"), MaidSaysToLord(u"それで、落ち込んでいらっしゃるんですね。"),
-    LordSaysToMaid(u"落ち込んでなどいません。照れ隠しに決まっていますから。"),
-    MaidSaysToLord(u"……ルネ様。"), MaidSaysToLord(u"まずは、お友達から始めてみてはいかがですか？"),
-    LordSaysToMaid(u"友達……？"),
-    MaidSaysToLord(u"いきなり鎖でつなぐより、ずっといいと思います。"), MaidSaysToLord(u"お手紙を書いたり、お花を贈ったり。"),
-    LordSaysToMaid(u"……なるほど。友達、ですか。"),
-    MaidSaysToLord(u"はい。姫様も、きっとそのほうがお喜びになります。"),
-    LordSaysToMaid(u"考えてみましょう。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……はあ。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"ルネ様？　こんなところで何をしていらっしゃるんですか。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"王女殿下に、愛していないと言われました。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"まあ。"), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"それで、落ち込んでいらっしゃるんですね。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"落ち込んでなどいません。照れ隠しに決まっていますから。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"……ルネ様。"), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"まずは、お友達から始めてみてはいかがですか？"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"友達……？"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"いきなり鎖でつなぐより、ずっといいと思います。"), SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"お手紙を書いたり、お花を贈ったり。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……なるほど。友達、ですか。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"はい。姫様も、きっとそのほうがお喜びになります。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"考えてみましょう。"),
     EndScene()
 );
 // clang-format on
@@ -164,19 +155,19 @@ int PlayEndingA(CGTavScr& s)
 
 // clang-format off
 constexpr auto kMoreTea = Steps(
-    MaidSaysToLord(u"さあ、お茶のおかわりをどうぞ。"),
-    LordSaysToMaid(u"……いただきます。"),
-    MaidSaysToLord(u"結婚のお話は、また今度にいたしましょうね。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"さあ、お茶のおかわりをどうぞ。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……いただきます。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"結婚のお話は、また今度にいたしましょうね。"),
     EndScene()
 );
 // clang-format on
 constexpr SceneDef kMoreTeaDef = Scene<kMoreTea>(u"Scr2570EndingBMoreTea");
 // clang-format off
 constexpr auto kTamed = Steps(
-    MaidSaysToLord(u"まあ、ルネ様が素直に……。"),
-    LordSaysToMaid(u"陛下のお言葉ですから。"),
-    MaidSaysToLord(u"この調子なら、案外うまくいくかもしれませんね。"),
-    LordSaysToMaid(u"……お茶、おいしいです。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"まあ、ルネ様が素直に……。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"陛下のお言葉ですから。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"この調子なら、案外うまくいくかもしれませんね。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……お茶、おいしいです。"),
     EndScene()
 );
 // clang-format on
@@ -193,17 +184,17 @@ constexpr auto kEndingBPages = Steps(
     FadeOutScene(),
     Music(0, kMus<"08">), ClearScreen(), CloseText(),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), FigureByCode<Cast::kRene, 30>(Layer::Figure2), Wait(10, 10), WindowWithFace(),
-    LordSaysToMaid(u"陛下。いつ、私と結婚してくださるのですか？"),
-    MaidSaysToLord(u"ルネ様、気が早すぎます。"),
-    MaidSaysToLord(u"新しい政が落ち着くまで、お待ちください。"),
-    LordSaysToMaid(u"もう、十分に待ちました。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"陛下。いつ、私と結婚してくださるのですか？"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"ルネ様、気が早すぎます。"),
+    SpeaksByCode<Cast::kMaid, 31>(Layer::Figure1, FigureByCode<Cast::kRene, 30>(Layer::Figure2), u"新しい政が落ち着くまで、お待ちください。"),
+    FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"もう、十分に待ちました。"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2), ChoicePromptKeepingFace(),
     Choose(u"scr/2570.txt(780)", u"そうね、考えておくわ", u"愛って何かしら", u"黙ってお茶を飲んで"),
     FigureByCode<Cast::kRene, 30>(Layer::Figure2),
     Branch(EndingB::ThinkAboutIt, EndingB::WhatIsLove, EndingB::DrinkTea), Return(),
-    Label(EndingB::ThinkAboutIt), Speaks<Cast::kPrincess>(u"そうね、考えておくわ"), LordSaysToMaid(u"本当ですか！？"), Call(kMoreTeaDef), Return(),
-    Label(EndingB::WhatIsLove), Speaks<Cast::kPrincess>(u"愛って、何かしら。"), LordSaysToMaid(u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
-    Label(EndingB::DrinkTea), Speaks<Cast::kPrincess>(u"黙って、お茶を飲みなさい。"), LordSaysToMaid(u"……はい。"), Call(kTamedDef)
+    Label(EndingB::ThinkAboutIt), Speaks<Cast::kPrincess>(u"そうね、考えておくわ"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"本当ですか！？"), Call(kMoreTeaDef), Return(),
+    Label(EndingB::WhatIsLove), Speaks<Cast::kPrincess>(u"愛って、何かしら。"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"それは……あなたを閉じ込めたいと思う気持ちです。"), Call(kMoreTeaDef), Return(),
+    Label(EndingB::DrinkTea), Speaks<Cast::kPrincess>(u"黙って、お茶を飲みなさい。"), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Speaks<Cast::kRene, 3>(Layer::Figure2, u"……はい。"), Call(kTamedDef)
 );
 // clang-format on
 

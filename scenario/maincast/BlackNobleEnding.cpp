@@ -272,7 +272,7 @@ constexpr Step kWith24[] = {
 
 constexpr Step kWith25[] = {
     ClearScreen(), HideTextWindow(), Backdrop(kBac<"ha110000">), FigureByCode<Cast::kHugues, 1030>(Layer::Figure1), Wait(0, 10),
-    TextWindow(), Face(PathByCode<Cast::kRichard, 1001>()),
+    TextWindow(), FaceByCode<Cast::kRichard, 1001>(),
     Speaks<Cast::kRichard>(Voice<Cast::kRichard, 571, 24, 1>(), u"ユーグ殿？", u"こんな夜更けに、何を探っているんですか。"),
     ClearLayer(Layer::Face), FigureByCode<Cast::kHugues, 1021>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 571, 24, 1>(), u"リシャール殿、婚礼の夜のことで相談が。"),

@@ -103,51 +103,51 @@ constexpr Step kRumourArea4[] = {
     Backdrop(kBac<"ha170000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kBalthazar, 3>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Page(CallCast::kBalthazar, u"王女の出自がどうであれ、戦場では関わりのないこと。",
+    Speaks<Cast::kBalthazar>(u"王女の出自がどうであれ、戦場では関わりのないこと。",
         u"くだらん噂に惑わされるな。"),
 };
 constexpr Step kRumourArea5[] = {
     Backdrop(kBac<"ha130000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kErnest, 3>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Page(CallCast::kErnest, u"噂の出どころを辿れば、誰が望んだ噂かは明らかです。",
+    Speaks<Cast::kErnest>(u"噂の出どころを辿れば、誰が望んだ噂かは明らかです。",
         u"耳を澄ませば、声の主はわかるものですよ。"),
 };
 constexpr Step kRumourArea6[] = {
     Backdrop(kBac<"ha030000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kVictor, 3>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Page(CallCast::kVictor, u"血筋など、帳簿には載りませんな。",
+    Speaks<Cast::kVictor>(u"血筋など、帳簿には載りませんな。",
         u"商いには関わりのない話です。"),
 };
 constexpr Step kRumourArea7[] = {
     Backdrop(kBac<"ha030000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kGaston, 43>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Page(CallCast::kGaston, u"がはは！　王女さまが誰の子だろうが、",
+    Speaks<Cast::kGaston>(u"がはは！　王女さまが誰の子だろうが、",
         u"俺の知ったこっちゃねえや！"),
 };
 constexpr Step kRumourArea8[] = {
     Backdrop(kBac<"ha180000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kArnaud, 43>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Page(CallCast::kArnaud, u"ほ、本当なんでしょうか……",
+    Speaks<Cast::kArnaud>(u"ほ、本当なんでしょうか……",
         u"もし本当なら、王女さまはどうなってしまうんでしょう……"),
 };
 constexpr Step kRumourArea9[] = {
     Backdrop(kBac<"ha030000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kRene, 13>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Page(CallCast::kRene, u"根も葉もない噂で人を貶めるとは、嘆かわしいことです。",
+    Speaks<Cast::kRene>(u"根も葉もない噂で人を貶めるとは、嘆かわしいことです。",
         u"民の心が荒まねばよいのですが。"),
 };
 constexpr Step kRumourArea10[] = {
     Backdrop(kBac<"ha030000">), Wait(30, 30), TextWindow(),
     Call(kShepherdsGossipDef),
     Backdrop(kBac<"ha100000">), Speaking<Cast::kMarguerite, 23>(Layer::Figure1), Wait(30, 30), TextWindow(),
-    Page(CallCast::kMarguerite, u"王妃さまを侮辱するにも程がありますわ！"),
+    Speaks<Cast::kMarguerite>(u"王妃さまを侮辱するにも程がありますわ！"),
     Speaking<Cast::kMarguerite, 3>(Layer::Figure1),
-    Page(CallCast::kMarguerite, u"……でも、民がこうも噂を信じるなんて。",
+    Speaks<Cast::kMarguerite>(u"……でも、民がこうも噂を信じるなんて。",
         u"王家の威光も、地に落ちたものですわね。"),
 };
 constexpr Step kRumourArea11[] = {
@@ -167,7 +167,7 @@ constexpr Step kRumourArea12[] = {
     Speaks<Cast::kSteward>(u"旦那さま、領内でも例の噂が広まっております。",
         u"いかがいたしましょう。"),
     ClearLayer(Layer::Face), Speaking<Cast::kPierre, 3>(Layer::Figure1),
-    Page(CallCast::kPierre, u"ほっといてよ。叔父上のすることに、ぼくが口を出すことないもん。"),
+    Speaks<Cast::kPierre>(u"ほっといてよ。叔父上のすることに、ぼくが口を出すことないもん。"),
     Silent<Cast::kPierre, 3>(Layer::Figure1), CastFace<Cast::kSteward, 0, 1>(),
     Speaks<Cast::kSteward>(u"……かしこまりました。"),
 };

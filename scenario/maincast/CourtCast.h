@@ -1,10 +1,10 @@
 // What the court's story scenes share (the regent, the maid, the bishop and
-// the chancellor): name plates, voice folders, the standard sequences of a
-// story scene written as kit steps, and the scenes of other groups that
-// these scenes hand over to by name.
+// the chancellor): voice folders, the standard sequences of a story scene
+// written as kit steps, and the scenes of other groups that these scenes
+// hand over to by name.
 #pragma once
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
@@ -15,16 +15,6 @@ namespace GTav::CourtCast
 using namespace Kit;
 
 // clang-format off
-// Name plates still read by the chancellor's scene files; the bishop's,
-// the regent's and the maid's scenes name the cast rows themselves.
-inline constexpr const char16_t* kNarration = CallCast::kNarration;
-inline constexpr const char16_t* kPrincess = CallCast::kPrincess;
-inline constexpr const char16_t* kRegent = CallCast::kRegent;
-inline constexpr const char16_t* kMaid = CallCast::kMaid;
-inline constexpr const char16_t* kChancellor = CallCast::kGodefroy; // unit 2
-inline constexpr const char16_t* kBishop = CallCast::kCelestin; // unit 13
-inline constexpr const char16_t* kGatekeeper = Cast::kGatekeeper.plate;
-inline constexpr const char16_t* kAgent = Cast::kMireille.plate; // the chancellor's agent, the enchantress
 // Voice folders, the same as the shared table of script/scene/VoiceCodes.cpp
 // (the maincast tests hold the two together).
 inline constexpr PathId kMaidVoice("mai");
@@ -32,13 +22,6 @@ inline constexpr PathId kRegentVoice("reg");
 inline constexpr PathId kChancellorVoice("god");
 inline constexpr PathId kBishopVoice("cel");
 inline constexpr PathId kHuguesVoice("hug");
-
-// Pictures the chancellor's scene files still name by these aliases.
-inline constexpr const char16_t* kGoodsFace = PathByCode<Cast::kGoodsNotice, 1>();
-inline constexpr const char16_t* kAgentFace = PathByCode<Cast::kMireille, 1>();
-inline constexpr const char16_t* kOffice = kBac<"ha080000">;
-inline constexpr const char16_t* kPlain = kBac<"hb000100">;
-inline constexpr const char16_t* kMessagePlain = kBac<"hb010000">;
 // clang-format on
 
 // clang-format off

@@ -21,7 +21,7 @@ enum class HireAnswer { Answer0 = 1, Answer1, Answer2, Resume = 9 };
 // the town throws a stone at the feared knight and his mother begs pardon.
 constexpr auto kScr6010FirstHire = Steps(
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), MarkSeen(129),
     Backdrop(kBac<"ha070000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kRegent, 0, 1>(),
@@ -31,7 +31,7 @@ constexpr auto kScr6010FirstHire = Steps(
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……ヴァンサンだ。今日からあんたの剣になれと言われて来た。"),
     Speaks<Cast::kVincent>(u"礼儀作法は知らん。", u"気に入らなければ、いつでも追い出してくれて構わない。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6010.txt(114)", u"よろしくお願いします", u"怖い顔をしているのね", u"剣の腕は確かなの？"),
     Branch(HireAnswer::Answer0, HireAnswer::Answer1, HireAnswer::Answer2),
     Goto(HireAnswer::Resume),
@@ -71,7 +71,7 @@ constexpr auto kScr6010FirstHire = Steps(
     Speaks<Cast::kVincent>(u"待て、石を投げるな。危ないだろう。"),
     CastFace<Cast::kChild, 0, 1>(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2),
     Speaks<Cast::kChild>(u"うるさい！　えいっ！"),
-    Sound(kSnd<"056">), ClearLayer(Layer::Figure2), Face(PathByCode<Cast::kVincent, 2501>()),
+    Sound(kSnd<"056">), ClearLayer(Layer::Figure2), FaceByCode<Cast::kVincent, 2501>(),
     Speaks<Cast::kVincent>(u"ぐっ……！"),
     CastFace<Cast::kChild, 0, 1>(),
     Speaks<Cast::kChild>(u"あ……当たっちゃった……"),
@@ -105,13 +105,13 @@ constexpr auto kScr6010FirstHire = Steps(
 // Knight 29, Damien: a quiet, devout knight, met in the regent's office.
 constexpr auto kScr6110Hire = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"お初にお目にかかります、姫君。ダミアンと申します。"),
     Speaks<Cast::kDamien>(u"剣と祈りのほかに取り柄のない身ですが、", u"本日より誠心誠意お仕えいたします。"),
     Speaks<Cast::kDamien>(u"何なりとお申し付けください。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6110.txt(92)", u"頼りにしています", u"祈りが好きなの？", u"無理はしないでね"),
     Branch(HireAnswer::Answer0, HireAnswer::Answer1, HireAnswer::Answer2),
     Goto(HireAnswer::Resume),
@@ -142,7 +142,7 @@ constexpr auto kScr6110Hire = Steps(
 constexpr auto kScr62xxFirstHireBody = Steps(
     MarkSeen(182),
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0),
     Backdrop(kBac<"ha080000">), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure2),
@@ -162,7 +162,7 @@ constexpr auto kScr62xxFirstHireBody = Steps(
 // Knight 31, Leon: a charming talker who has a word for everyone.
 constexpr auto kScr6310FirstHire = Steps(
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"やあ、これはこれは。噂以上にお美しい姫君だ。"),
@@ -180,7 +180,7 @@ constexpr auto kScr6310FirstHire = Steps(
     Speaks<Cast::kLeon>(u"手厳しいなあ。"),
     Speaks<Cast::kLeon>(u"まあ、口より働きで示しますよ。"),
     Speaks<Cast::kLeon>(u"というわけで姫君、改めてよろしく。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kLeon, 1040>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kLeon, 1040>(Layer::Figure2), Transition(0),
     Choose(u"scr/6310.txt(153)", u"よろしくね", u"調子のいい人ね", u"本当に働いてくれるの？"),
     Branch(HireAnswer::Answer0, HireAnswer::Answer1, HireAnswer::Answer2),
     Goto(HireAnswer::Resume),
@@ -213,7 +213,7 @@ constexpr auto kScr6310FirstHire = Steps(
 // learning the language; the regent minds his manners.
 constexpr auto kScr6410Hire = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha070000">), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"わたし、ブノワです！　今日から、姫さん……の、騎士！"),
@@ -249,7 +249,7 @@ constexpr auto kScr6410Hire = Steps(
 // his family.
 constexpr auto kScr65xxHire = Steps(
     Music(0, kMus<"06">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha070000">), FigureByCode<Cast::kColin, 1030>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"コランと申します。姫様にお仕えできるとは、身に余る光栄です。"),

@@ -47,7 +47,7 @@ int KeepInCustody(CGTavScr& s)
 constexpr Step kArrestBVisit3[] = {
     EndScene(),
     Music(0, kMus<"13">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha191000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……姫は来ない、か。"),
@@ -103,7 +103,7 @@ constexpr Step kArrestBVisit3[] = {
 // Scr6020ArrestBJailed: nobody comes; he is led away.
 constexpr Step kArrestBJailed[] = {
     FadeOutScene(),
-    TextWindow(), Face(PathByCode<Cast::kVincent, 2001>()), Sound(kSnd<"070">),
+    TextWindow(), FaceByCode<Cast::kVincent, 2001>(), Sound(kSnd<"070">),
     Speaks<Cast::kVincent>(u"……姫。せめて、あんたが無事でいてくれれば、それでいい。"),
     Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"その夜、牢の前に現れる者は誰もいなかった。"),
@@ -136,7 +136,7 @@ enum class ArrestB { Rescue = 1, HandOver, LetItCool, End = 90, Rewarded, Guarde
 // Scr6020ArrestB: the second arrest; the regent asks what is to be done.
 constexpr auto kArrestB = Steps(
     Music(0, kMus<"14">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"姫様、ヴァンサン殿が再び捕らえられました。"),
@@ -145,7 +145,7 @@ constexpr auto kArrestB = Steps(
     Speaks<Cast::kRegent>(u"遺族たちは城門の前に詰めかけ、", u"あの者の引き渡しを求めて騒いでおります。"),
     Speaks<Cast::kRegent>(u"前の一件で手をこまねいていたことが、", u"民の疑いをいっそう深めてしまいました。"),
     Speaks<Cast::kRegent>(u"もはや猶予はございませぬ。姫様、ご決断を。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kRegent, 30>(Layer::Figure2), Transition(0),
     Choose(u"scr/6020.txt(1211)", u"ヴァンサンを助けて", u"遺族に引き渡しましょう", u"ほとぼりが冷めるまで放っておいて"),
     Branch(ArrestB::Rescue, ArrestB::HandOver, ArrestB::LetItCool),
     EndScene(),
@@ -160,7 +160,7 @@ constexpr auto kArrestB = Steps(
     FigureByCode<Cast::kRegent, 31>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"……承知いたしました。民の不満は残りましょうが、", u"姫様のご意志とあらば。"),
     Speaks<Cast::kRegent>(u"すぐに牢から出すよう手配いたします。"),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), Wait(20, 30, kTrs<"9">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
@@ -199,7 +199,7 @@ enum class ArrestV2 { RescueNow = 1, Wait, End = 90, Replay, Detain };
 // Scr6051ArrestV2: the first arrest, told by the maid and the regent.
 constexpr auto kArrestV2 = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha250000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure2), Wait(20, 30),
     WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様、お聞きになりましたか？　城下でまた人が襲われたそうです。"),
@@ -249,7 +249,7 @@ constexpr auto kArrestV2 = Steps(
     Speaks<Cast::kRegent>(u"ただし、民の疑いが晴れぬうちに動けば、", u"姫様ご自身が非難を浴びることにもなりかねませぬ。"),
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 441>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"姫様……どうなさいますか？"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Transition(0),
+    ClearText(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), Transition(0),
     Choose(u"scr/6051.txt(1482)", u"すぐに助けましょう", u"今は様子を見ましょう"),
     Branch(ArrestV2::RescueNow, ArrestV2::Wait),
     EndScene(),
@@ -260,7 +260,7 @@ constexpr auto kArrestV2 = Steps(
     FigureByCode<Cast::kRegent, 621>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"ははっ。では、ただちに牢へ使いを出しましょう。"),
     Call(kHelpedPath),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), Wait(20, 30, kTrs<"9">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(20, 30, kTrs<"9">),
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),

@@ -4,6 +4,7 @@
 // up.
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -14,21 +15,19 @@ namespace
 
 using namespace RetainerCast;
 
-constexpr const char16_t* kFluteFace = kCha<"ce750001">;
-
 // clang-format off
 enum class Date1 { AboutYou = 1, FavouriteFood, NeverMind, End = 90, Close };
 // Date 1: he does not know what to do in a princess's room.
 constexpr Step kDate1[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……呼んだか。"),
     Speaks<Cast::kVincent>(u"用がないなら、俺は戻るが。"),
     Speaks<Cast::kVincent>(u"話をしたいだと？　俺とか？"),
     Speaks<Cast::kVincent>(u"……物好きな姫だ。何を話せばいい。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(4231)", u"あなたのことを教えて", u"好きな食べ物は？", u"やっぱりいいわ"),
     Branch(Date1::AboutYou, Date1::FavouriteFood, Date1::NeverMind),
     Goto(Date1::Close),
@@ -49,7 +48,7 @@ constexpr Step kDate1[] = {
     Speaks<Cast::kVincent>(u"……そうか。なら、失礼する。"),
     Return(),
     Label(Date1::Close),
-    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), ClearLayer(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(10, 10, kTrs<"9">),
     TextWindow(),
@@ -65,11 +64,11 @@ enum class Date2 { Homeland = 1, SettledIn, MaidFriends, End = 90, Close };
 // Date 2: he talks about the north where he grew up.
 constexpr Step kDate2[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"また呼んだのか。今日は何の話だ。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(4098)", u"故郷の話を聞かせて", u"この城には慣れた？", u"侍女とは仲良くしてる？"),
     Branch(Date2::Homeland, Date2::SettledIn, Date2::MaidFriends),
     Goto(Date2::Close),
@@ -131,20 +130,20 @@ constexpr auto kDate3GoOut = Steps(
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"……もう、行ってしまわれました。摂政様には内緒ですよ、姫様。"),
     Music(0, kMus<"07">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha020000">), Wait(20, 30, kTrs<"6">),
     Backdrop(kBac<"ha040000">), Sound(kSnd<"031">), Wait(20, 30, kTrs<"6">),
     WindowWithFace(), Sound(kSnd<"020">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"ここだ。風がよく通る。"),
     Speaks<Cast::kVincent>(u"こうして草の上に寝転ぶと、空しか見えなくなる。"),
-    Say(nullptr, nullptr), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ClearText(), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(3725)", u"隣に寝転んでみる", u"座って眺める"),
     Branch(Date3GoOut::LieDown, Date3GoOut::SitAndWatch),
     Goto(Date3GoOut::After),
     Label(Date3GoOut::LieDown),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha350000">), Sound(kSnd<"020">), Wait(30, 30), Pause(30),
-    TextWindow(), Face(PathByCode<Cast::kVincent, 2001>()),
+    TextWindow(), FaceByCode<Cast::kVincent, 2001>(),
     Speaks<Cast::kVincent>(u"……驚いたな。姫が草の上に寝転ぶとは。"),
     Speaks<Cast::kVincent>(u"ドレスが汚れるぞ。……まあ、いいか。"),
     Speaks<Cast::kVincent>(u"雲が流れていくのが見えるだろう。"),
@@ -172,13 +171,13 @@ enum class Date3 { GoOut = 1, StayIn, End = 90, After = 92 };
 // Date 3: the maid offers to arrange an outing.
 constexpr Step kDate3[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), Wait(30, 30),
     TextWindow(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1),
     Speaks<Cast::kVincent>(u"今日はあの侍女も一緒か。"),
     FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、今日はお天気もいいですし、", u"お城の外へお出かけになってはいかがですか？"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Transition(0),
+    ClearText(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Transition(0),
     Choose(u"scr/6051.txt(3578)", u"外へ出かけましょう", u"お部屋でゆっくりしましょう"),
     Branch(Date3::GoOut, Date3::StayIn),
     Goto(Date3::After),
@@ -200,14 +199,14 @@ enum class Date4 { ThisForm = 1, WolfForm, BothYou, End = 90, Close, After };
 // Date 4: he comes in human form and asks which form she likes.
 constexpr Step kDate4[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"……そんなに見るな。この姿で来るのは初めてだったな。"),
     Speaks<Cast::kVincent>(u"月の巡りによっては、人の姿でいられる日もある。"),
     Speaks<Cast::kVincent>(u"どちらが本当の俺なのか、自分でも分からなくなる。"),
     Speaks<Cast::kVincent>(u"なあ、姫。あんたはどちらの俺がいい？"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 1030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(3953)", u"今の姿が素敵", u"狼の姿のほうが好き", u"どちらもあなたよ"),
     Branch(Date4::ThisForm, Date4::WolfForm, Date4::BothYou),
     Goto(Date4::After),
@@ -216,14 +215,14 @@ constexpr Step kDate4[] = {
     FigureByCode<Cast::kVincent, 1031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"そうか。……人の姿なら、あんたを怖がらせずに済むか。"),
     Speaks<Cast::kVincent>(u"だが、いつもこの姿でいられるわけではない。"),
-    Say(Cast::kVincent.plate, u"それでも、そう言ってもらえるのは……悪くない。"),
+    Line<Cast::kVincent>(u"それでも、そう言ってもらえるのは……悪くない。"),
     Goto(Date4::Close),
     Label(Date4::WolfForm),
     FigureByCode<Cast::kVincent, 1031>(Layer::Figure2),
     Speaks<Cast::kPrincess>(u"狼の姿のほうが好き"),
     Speaks<Cast::kVincent>(u"……変わった姫だ。皆、あの姿を見ると逃げ出すのに。"),
     Speaks<Cast::kVincent>(u"あの毛並みが好きだと？　撫でたいだと？"),
-    Say(Cast::kVincent.plate, u"……考えておく。"),
+    Line<Cast::kVincent>(u"……考えておく。"),
     Goto(Date4::Close),
     Label(Date4::BothYou),
     Speaks<Cast::kPrincess>(u"どちらもあなたよ"),
@@ -231,7 +230,7 @@ constexpr Step kDate4[] = {
     Speaks<Cast::kVincent>(u"どちらも、俺……"),
     Speaks<Cast::kVincent>(u"そんなふうに言われたのは、父が死んで以来だ。"),
     Speaks<Cast::kVincent>(u"……ありがとう、姫。"),
-    Say(Cast::kVincent.plate, u"少しだけ、自分のことが分かった気がする。"),
+    Line<Cast::kVincent>(u"少しだけ、自分のことが分かった気がする。"),
     Label(Date4::Close),
     ShowPage(),
     Label(Date4::After),
@@ -251,7 +250,7 @@ enum class FathersFlute { Gentle = 1, Lonely, Peaceful = 11, AsAlways, Promise =
 // maid finds him in the garden playing his late father's flute.
 constexpr auto kFathersFlute = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha021000">), FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kKnight>(u"通してくれ。城に仕える者だ。"),
@@ -270,12 +269,12 @@ constexpr auto kFathersFlute = Steps(
     Speaks<Cast::kSeniorGatekeeper>(u"月の加減で姿が変わるという噂は、本当だったのかもしれんな。"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"人の姿なら、ちっとも怖くないのにな。"),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha281000">), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(0, 10),
     WindowWithFace(), FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"姫様、お庭の奥から笛の音が聞こえませんか？"),
     Speaks<Cast::kMaid>(u"こんな夕暮れに、どなたでしょう。行ってみましょう。"),
-    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"005">), Pause(20),
     FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Sound(kSnd<"012">), Wait(10, 30, kTrs<"6">),
     WindowWithFace(),
@@ -343,11 +342,11 @@ constexpr auto kFathersFlute = Steps(
     Goto(FathersFlute::After),
     Label(FathersFlute::Gentle),
     Speaks<Cast::kPrincess>(u"優しい音色ね"),
-    Say(Cast::kVincent.plate, u"父は優しい男だった。……そう言ってもらえると、父も喜ぶ。"),
+    Line<Cast::kVincent>(u"父は優しい男だった。……そう言ってもらえると、父も喜ぶ。"),
     Goto(FathersFlute::Close),
     Label(FathersFlute::Lonely),
     Speaks<Cast::kPrincess>(u"少し寂しい曲ね"),
-    Say(Cast::kVincent.plate, u"ああ。会えない相手を呼ぶ曲だからな。"),
+    Line<Cast::kVincent>(u"ああ。会えない相手を呼ぶ曲だからな。"),
     Label(FathersFlute::Close),
     ShowPage(),
     Label(FathersFlute::After),
@@ -364,19 +363,19 @@ constexpr auto kFathersFlute = Steps(
     Speaks<Cast::kMaid>(u"では、わたくしたちが最初のお客ですね。"),
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……姫。この姿の俺を、どう思う。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(1009)", u"穏やかな顔をしているわ", u"いつものあなたと変わらないわ"),
     Branch(FathersFlute::Peaceful, FathersFlute::AsAlways),
     Goto(FathersFlute::After2),
     Label(FathersFlute::Peaceful),
     Speaks<Cast::kPrincess>(u"穏やかな顔をしているわ"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
-    Say(Cast::kMaid.plate, u"本当に。いつもそのお顔でいらしたらいいのに。"),
+    Line<Cast::kMaid>(u"本当に。いつもそのお顔でいらしたらいいのに。"),
     Goto(FathersFlute::Close2),
     Label(FathersFlute::AsAlways),
     Speaks<Cast::kPrincess>(u"いつものあなたと変わらないわ"),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),
-    Say(Cast::kMaid.plate, u"ええ、中身は同じ、ぶっきらぼうなヴァンサン様です。"),
+    Line<Cast::kMaid>(u"ええ、中身は同じ、ぶっきらぼうなヴァンサン様です。"),
     Label(FathersFlute::Close2),
     ShowPage(),
     Label(FathersFlute::After2),
@@ -402,7 +401,7 @@ constexpr auto kFathersFlute = Steps(
     Backdrop(kBac<"ha161000">), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kVincent, 1041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"姫。……今夜のことは、誰にも言わないでくれるか。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 1040>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(1138)", u"約束するわ", u"三人だけの秘密ね"),
     Branch(FathersFlute::Promise, FathersFlute::OurSecret),
     Goto(FathersFlute::End),
@@ -417,14 +416,14 @@ constexpr auto kFathersFlute = Steps(
 
 // The wolf's gift: the flute's replies and the offer.
 constexpr Step kFluteReplyLike[] = {
-    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Face(kFluteFace),
+    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), CastFace<Props::kFlute, 0, 1>(),
     Speaks<Cast::kVincent>(u"そうか。なら、これを見てくれ。"),
     Speaks<Cast::kVincent>(u"父の笛とは別に、俺が自分で削った笛だ。"),
     Speaks<Cast::kVincent>(u"狼の骨から作った。……気味が悪いか？"),
 };
 
 constexpr Step kFluteReplyDislike[] = {
-    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Face(kFluteFace),
+    Sound(kSnd<"014">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), CastFace<Props::kFlute, 0, 1>(),
     Speaks<Cast::kVincent>(u"そうか。……それでも、これだけは見てくれ。"),
     Speaks<Cast::kVincent>(u"俺が自分で削った笛だ。"),
     Speaks<Cast::kVincent>(u"狼の骨から作った。吹けば、遠くまで音が届く。"),
@@ -433,7 +432,7 @@ constexpr Step kFluteReplyDislike[] = {
 
 enum class WolfGiftOffer { Accept = 1, Refuse, ThoughtOnly, End = 90 };
 constexpr Step kWolfGiftOffer[] = {
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Face(kPrincessFace), Transition(0),
     Choose(u"scr/6051.txt(3494)", u"ありがたく受け取るわ", u"受け取れないわ", u"気持ちだけいただくわ")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(WolfGiftOffer::Accept, WolfGiftOffer::Refuse, WolfGiftOffer::ThoughtOnly),
@@ -445,7 +444,7 @@ constexpr Step kWolfGiftOffer[] = {
     Speaks<Cast::kVincent>(u"これを吹けば、どこにいても俺が駆けつける。"),
     Speaks<Cast::kVincent>(u"狼の一族は、笛を渡した相手を生涯守る。……そういう掟だ。"),
     ReplayGuard(), IfReplay(WolfGiftOffer::End),
-    Sound(kSnd<"068">), GiveItem(1271), Face(kFluteFace), TextWindow(),
+    Sound(kSnd<"068">), GiveItem(1271), CastFace<Props::kFlute, 0, 1>(), TextWindow(),
     GoodsPage(1271),
     Goto(WolfGiftOffer::End),
     Label(WolfGiftOffer::Refuse),
@@ -470,7 +469,7 @@ enum class FathersFluteAndWolfGift { LoveIt = 1, Average, NotGood, After = 92 };
 // answer decides whether his story goes on.
 constexpr Step kFathersFluteAndWolfGift[] = {
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"hb000100">), TextWindow(), Face(kNarrationFace),
     Speaks<Cast::kNarration>(u"笛の夜から数日が過ぎた。"),
     Speaks<Cast::kNarration>(u"ある晩、狼の姿に戻ったヴァンサンが、", u"小さな包みを手に王女の部屋を訪れた。"),
@@ -481,7 +480,7 @@ constexpr Step kFathersFluteAndWolfGift[] = {
     Speaks<Cast::kVincent>(u"あれからずっと考えていた。何か返せるものはないかと。"),
     Speaks<Cast::kVincent>(u"俺には金も、気の利いた言葉もない。"),
     Speaks<Cast::kVincent>(u"……その前に訊きたい。姫、あんたは音楽が好きか。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(3331)", u"大好きよ", u"ええ、人並みには", u"あまり得意じゃないの"),
     Branch(FathersFluteAndWolfGift::LoveIt, FathersFluteAndWolfGift::Average, FathersFluteAndWolfGift::NotGood),
     Goto(FathersFluteAndWolfGift::After),
@@ -508,7 +507,7 @@ constexpr Step kWolfGiftRoot[] = { Call(kWolfGiftScene), Check() };
 // company in the princess's room.
 constexpr auto kCheerUp = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(),
     FigureByCode<Cast::kMaid, 21>(Layer::Figure1),

@@ -19,12 +19,12 @@ enum class ScornAndScars { DontMind = 1, ShowScar, DontDecide, TooKind, Follow =
 // Scr6051ScornAndScars: he tells the princess to let him go.
 constexpr auto kScornAndScars = Steps(
     Music(0, kMus<"08">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha150000">), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kVincent>(u"（人殺しの騎士、か……）"),
     Speaks<Cast::kVincent>(u"（あの女官たちの言うとおりだ。俺の手は血で汚れている）"),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 21>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Wait(0, 10), TextWindow(),
     Speaks<Cast::kVincent>(u"姫。今日は暇を願いに来た。"),
@@ -33,7 +33,7 @@ constexpr auto kScornAndScars = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"俺がここにいると、姫まで悪く言われる。"),
     Speaks<Cast::kVincent>(u"この体の傷を見れば分かるだろう。俺はそういう生き方をしてきた。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2040>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(122)", u"そんなこと気にしないで", u"その傷、見せて", u"勝手に決めないで"),
     Branch(ScornAndScars::DontMind, ScornAndScars::ShowScar, ScornAndScars::DontDecide),
     Goto(ScornAndScars::TooKind),
@@ -56,7 +56,7 @@ constexpr auto kScornAndScars = Steps(
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"行ってしまわれました……。"),
     Speaks<Cast::kMaid>(u"姫様、どうなさいますか？"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
+    ClearText(), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Transition(0),
     Choose(u"scr/6051.txt(217)", u"（ヴァンサンを追いかける）", u"そっとしておきましょう")
         .IntoTrace(CGTavScr::kSceneChoice),
     Branch(ScornAndScars::Follow, ScornAndScars::LetBe),
@@ -67,14 +67,14 @@ constexpr auto kScornAndScars = Steps(
     Speaks<Cast::kMaid>(u"……はい。姫様がそう仰るなら。"),
     Return(),
     Label(ScornAndScars::Follow),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha150000">), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">),
     Backdrop(kBac<"ha090000">), Sound(kSnd<"010">), Wait(10, 30, kTrs<"4">),
     FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kVincent, 2031>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"……追ってきたのか。"),
     Speaks<Cast::kVincent>(u"姫がこんなところまで来るものではない。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(315)", u"放っておけなかったの", u"傷の話を聞かせて", u"行かないで"),
     Branch(ScornAndScars::CouldntLeave, ScornAndScars::ScarStory, ScornAndScars::DontGo),
     Goto(ScornAndScars::Childhood),
@@ -103,7 +103,7 @@ constexpr auto kScornAndScars = Steps(
     Speaks<Cast::kVincent>(u"だが、人の中で生きる術は知らなかった。"),
     Speaks<Cast::kVincent>(u"どこへ行っても、恐れられ、追われた。"),
     Speaks<Cast::kVincent>(u"……あんたは、俺が怖くないのか。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kVincent, 2030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6051.txt(423)", u"怖くないわ", u"少しだけ怖い", u"あなたはわたしの騎士よ"),
     Branch(ScornAndScars::NotAfraid, ScornAndScars::BitAfraid, ScornAndScars::MyKnight),
     Goto(ScornAndScars::MaidToRegent),
@@ -125,7 +125,7 @@ constexpr auto kScornAndScars = Steps(
     Speaks<Cast::kVincent>(u"分かった。暇乞いは取り消す。"),
     Speaks<Cast::kVincent>(u"あんたがそう呼んでくれる限り、俺はあんたの剣でいよう。"),
     Label(ScornAndScars::MaidToRegent),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"hb000100">), Wait(0, 0),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMaid, 40>(Layer::Figure2), Wait(10, 20),
     TextWindow(),
@@ -152,7 +152,7 @@ constexpr auto kScornAndScars = Steps(
 // Household vacuum: knight 33 talks of his home; knight 28 has none.
 constexpr Step kHouseholdVacuum[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
@@ -177,7 +177,7 @@ constexpr Step kHouseholdVacuum[] = {
 // meets the knight with a killer's eyes.
 constexpr Step kMurderersEyes[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 1020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 1021>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2),
@@ -201,7 +201,7 @@ constexpr Step kMurderersEyes[] = {
     FigureByCode<Cast::kVincent, 1020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"いえ。あの目……戦場の目でしたね。"),
     Music(0, kMus<"09">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha311000">), FigureByCode<Cast::kVincent, 1020>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kColin, 1041>(Layer::Figure2), Speaks<Cast::kColin>(u"さあ、どうぞ。手当てをしますから、上がってください。"),
@@ -227,7 +227,7 @@ constexpr Step kMurderersEyes[] = {
 // Wolf warmth: an evening at knight 33's home.
 constexpr Step kWolfWarmth[] = {
     Music(0, kMus<"09">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
@@ -240,7 +240,7 @@ constexpr Step kWolfWarmth[] = {
     Speaks<Cast::kVincent>(u"……物好きな家族だ。"),
     FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
     Speaks<Cast::kColin>(u"お互い様でしょう。さあ、参りましょう。"),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha311000">), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), Wait(0, 10),
     TextWindow(),
     CastFace<Cast::kMother, 0, 1>(), Speaks<Cast::kMarthe>(u"いらっしゃいませ。まあ、本当に狼のお姿なのね。"),
@@ -267,7 +267,7 @@ constexpr Step kWolfWarmth[] = {
 };
 // Wolf warmth, second part: knight 33 gives him the poisoned arrow.
 constexpr Step kWolfWarmthV2[] = {
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha031000">), FigureByCode<Cast::kColin, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(20, 20),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), FigureByCode<Cast::kColin, 1041>(Layer::Figure2),
@@ -304,7 +304,7 @@ constexpr Step kWolfWarmthV2[] = {
 // knight 28 and knight 22, two men from the dark side of the world.
 constexpr Step kTwoInDarkness[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha090000">), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
@@ -325,7 +325,7 @@ constexpr Step kTwoInDarkness[] = {
 };
 constexpr Step kSauceOfBlood[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
@@ -346,7 +346,7 @@ constexpr Step kSauceOfBlood[] = {
 };
 constexpr Step kStreetFightingStyle[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kSimon, 1040>(Layer::Figure2),
@@ -386,7 +386,7 @@ constexpr Step kStreetFightingStyle[] = {
 // Training against knight 25.
 constexpr Step kTrainingWith25[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kVincent, 2021>(Layer::Figure1), FigureByCode<Cast::kRichard, 1040>(Layer::Figure2),
@@ -410,7 +410,7 @@ constexpr Step kTrainingWith25[] = {
 // Training against knight 26, watched by the maid and the matron.
 constexpr Step kTrainingWith26[] = {
     Music(0, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Transition(0), Backdrop(kBac<"ha261000">), FigureByCode<Cast::kNoel, 241>(Layer::Figure2), FigureByCode<Cast::kVincent, 2020>(Layer::Figure1), Wait(30, 30),
     TextWindow(),
     FigureByCode<Cast::kNoel, 241>(Layer::Figure2), Speaks<Cast::kNoel>(u"……ヴァンサンさん。今日こそ一本取らせてもらいますよ。"),

@@ -28,7 +28,7 @@ constexpr SceneDef kSellSpear = SceneFunction(u"Knight29SellSpear", &SellSpear);
 enum class DemonSpear { Raise = 1, LeaveIt, Sell, SpearBurns = 8, End };
 constexpr auto kDemonSpear = Steps(
     Music(0, kMus<"07">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha151000">), Wait(10, 10),
     TextWindow(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kNarration>(u"（……ダミアン……こちらへ……）"),
@@ -46,7 +46,7 @@ constexpr auto kDemonSpear = Steps(
     Sound(kSnd<"064">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"お前の主を連れてこい。わたしを手にするかどうか、決めるのはその者だ。"),
     Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"……姫君を、お連れします。"),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha291000">), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君、こちらです。この槍が、私を呼んでいたのです。"),
@@ -65,7 +65,7 @@ constexpr auto kDemonSpear = Steps(
     FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"姫君のお心のままに。"),
     Speaks<Cast::kDamien>(u"私は、どのようなご決断にも従います。"),
-    Say(nullptr, nullptr), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2), Transition(0),
+    ClearText(), FigureByCode<Cast::kDamien, 1040>(Layer::Figure2), Transition(0),
     Choose(u"scr/6151.txt(1088)", u"手に取って掲げてみて", u"触らないでおきましょう", u"商人に売ってしまいましょう")
         .IntoTrace(CGTavScr::kSceneChoice),
     FigureByCode<Cast::kDamien, 1040>(Layer::Figure2),

@@ -28,7 +28,7 @@ constexpr SceneDef kCoronation = SceneFunction(u"Knight30CoronationEpilogue", &C
 enum class LeadIn { LiveWithMe = 1, Elope, MasterArt, End };
 constexpr auto kLeadIn = Steps(
     MarkSeen(183), Music(30, kMus<"12">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha160000">), FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), Wait(30, 30),
     WindowWithFace(), FigureByCode<Cast::kJulien, 1031>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"姫君、試練を終えられたのですね。", u"……おめでとうございます。"),
@@ -84,7 +84,7 @@ constexpr auto kLeadIn = Steps(
 
 constexpr Step kEndingA[] = {
     MarkSeen(184), Music(0, kMus<"02">),
-    ClearScreen(), Backdrop(kBac<"hb000100">), Face(PathByCode<Cast::kJulien, 1001>()), TextWindow(),
+    ClearScreen(), Backdrop(kBac<"hb000100">), FaceByCode<Cast::kJulien, 1001>(), TextWindow(),
     Speaks<Cast::kJulien>(u"あれから私は、剣を置きました。"),
     ClearScreen(), Backdrop(kBac<"ia320000">), Transition(30), WaitPage(30),
     TextWindow(), CastFace<Cast::kHeadCook, 0, 1>(),
@@ -114,7 +114,7 @@ constexpr Step kEndingA[] = {
 constexpr Step kEndingB[] = {
     MarkSeen(185), Music(30, kMus<"02">), Call(kCoronation), FadeOutScene(),
     Music(30, kMus<"03">),
-    ClearScreen(), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+    ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     Backdrop(kBac<"ha040000">), Wait(30, 30),
     TextWindow(), CastFace<Cast::kBandit, 0, 1>(),
     Speaks<Cast::kBandit>(u"おい、荷物を置いていきな。", u"命までは取らねえよ。"),
@@ -125,7 +125,7 @@ constexpr Step kEndingB[] = {
     Speaks<Cast::kBanditLackey>(u"ぐあっ！？　な、なんだ！？"),
     CastFace<Cast::kBandit, 0, 1>(),
     Speaks<Cast::kBandit>(u"誰だ、てめえは！"),
-    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
+    ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), Transition(0),
     FigureByCode<Cast::kJulien, 1131>(Layer::Figure1), TextWindow(),
     Speaks<Cast::kJulien>(u"陛下の民に手出しはさせません。", u"……通りすがりの騎士です。"),
     FigureByCode<Cast::kJulien, 1030>(Layer::Figure1), CastFace<Cast::kBandit, 0, 1>(),

@@ -97,7 +97,7 @@ constexpr Step kVisit5[] = {
     Speaks<Cast::kJulien>(u"ありがとうございます。"),
     Speaks<Cast::kJulien>(u"少し、気が楽になりました。"),
     Speaks<Cast::kJulien>(u"また、お話を聞かせてください。"),
-    ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), ClearLayer(Layer::Figure1),
+    ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)), ClearLayer(Layer::Figure1),
     Transition(0), Sound(kSnd<"058">), Pause(10),
     TextWindow(), FigureByCode<Cast::kErnest, 21>(Layer::Figure2),
     Speaks<Cast::kErnest>(u"……あの若者に、神のご加護を。"),

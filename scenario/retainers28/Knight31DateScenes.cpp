@@ -4,6 +4,7 @@
 // raises the princess's affinity toward him, outside a replay.
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "scenario/retainers28/RetainerCast.h"
 
 namespace GTav
@@ -17,8 +18,6 @@ using namespace RetainerCast;
 constexpr int kKnight = 31;
 constexpr int kReward = 1200;
 
-constexpr const char16_t* kEgg = kCha<"ce720001">;
-
 // clang-format off
 enum class Date1 { Break = 1, Warm, GiveBack, Revealed, Amazing, WhereLearnt, Again, End = 90, Rewarded };
 constexpr auto kDate1 = Steps(
@@ -27,7 +26,7 @@ constexpr auto kDate1 = Steps(
     Backdrop(kBac<"ha160000">), Face(kPrincessFace), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Wait(30, 30),
     TextWindow(),
     Speaks<Cast::kLeon>(u"姫君、ごきげんよう。", u"今日はお土産を持ってきましたよ。"),
-    Sound(kSnd<"064">), Face(kEgg), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
+    Sound(kSnd<"064">), CastFace<Props::kEgg, 0, 1>(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"じゃーん。卵です。", u"……そんな顔しないでくださいよ。"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2),
     Speaks<Cast::kLeon>(u"ただの卵じゃありません。", u"さて、姫君ならこれをどうします？"),
@@ -39,18 +38,18 @@ constexpr auto kDate1 = Steps(
     FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Speaks<Cast::kPrincess>(u"割ってみる"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"おっと、思い切りがいい。", u"さすがは姫君だ。"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"では、そっと……縁をこつんと。"),
-    FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Face(kEgg),
+    FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), CastFace<Props::kEgg, 0, 1>(),
     Speaks<Cast::kNarration>(u"殻にひびが入った。"),
     Sound(kSnd<"047">), CastFace<Cast::kChick, 0, 1>(),
-    Say(Cast::kNarration.plate, u"割れた殻の中から、小さな黄色い頭がのぞいた。"), Wait(10, 10, kTrs<"5">),
+    Line<Cast::kNarration>(u"割れた殻の中から、小さな黄色い頭がのぞいた。"), Wait(10, 10, kTrs<"5">),
     Speaks<Cast::kChick>(u"ピヨッ！"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"ほらね。ただの卵じゃなかったでしょう？"),
     Goto(Date1::Revealed),
     Label(Date1::Warm),
     FigureByCode<Cast::kLeon, 1030>(Layer::Figure2), Speaks<Cast::kPrincess>(u"温めてみる"),
-    Face(kEgg), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"お優しい。では両手で包んで、", u"三つ数えてください。いち、に……"),
+    CastFace<Props::kEgg, 0, 1>(), FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"お優しい。では両手で包んで、", u"三つ数えてください。いち、に……"),
     Sound(kSnd<"047">), CastFace<Cast::kChick, 0, 1>(),
-    Say(Cast::kNarration.plate, u"ぱちん、と殻が割れ、ひよこが顔を出した。"), Wait(10, 10, kTrs<"5">),
+    Line<Cast::kNarration>(u"ぱちん、と殻が割れ、ひよこが顔を出した。"), Wait(10, 10, kTrs<"5">),
     Speaks<Cast::kChick>(u"ピヨピヨッ！"),
     FigureByCode<Cast::kLeon, 1031>(Layer::Figure2), Speaks<Cast::kLeon>(u"姫君の手が温かいからですよ。", u"……ま、種は内緒ですけどね。"),
     Goto(Date1::Revealed),
@@ -167,7 +166,7 @@ constexpr auto kDate2 = Steps(
     Speaks<Cast::kRegent>(u"ええい、どいつもこいつも！"),
     Sound(kSnd<"049">), CastFace<Cast::kBalthazar, 0, 1>(),
     Speaks<Cast::kBalthazar>(u"騒々しい！　三人とも、そこへ直れ！"),
-    FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), Face(PathByCode<Cast::kLeon, 1001>()),
+    FigureByCode<Cast::kBalthazar, 40>(Layer::Figure2), FaceByCode<Cast::kLeon, 1001>(),
     Speaks<Cast::kLeon>(u"……おっと。バルタザール殿。"),
     CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"ひゃっ！　も、申し訳ありません！"),
@@ -186,7 +185,7 @@ constexpr auto kDate2 = Steps(
     Label(Date2::Reconcile),
     Speaks<Cast::kPrincess>(u"二人とも仲直りして"),
     FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2), Speaks<Cast::kBalthazar>(u"聞いたか。姫様の仰せだ。", u"握手でもしておけ。"),
-    Face(PathByCode<Cast::kLeon, 1001>()), Speaks<Cast::kLeon>(u"……やれやれ。姫君の頼みじゃ断れませんね。"),
+    FaceByCode<Cast::kLeon, 1001>(), Speaks<Cast::kLeon>(u"……やれやれ。姫君の頼みじゃ断れませんね。"),
     Face(kPrincessFace), FigureByCode<Cast::kBalthazar, 41>(Layer::Figure2), Speaks<Cast::kBalthazar>(u"ふむ。姫様は人を収めるのがお上手だ。"),
     Goto(Date2::RegentAshamed),
     Label(Date2::PraiseMaid),

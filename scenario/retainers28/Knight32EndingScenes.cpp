@@ -52,7 +52,7 @@ enum class LeadIn { NoReturn = 1, LearnMore, DontKnowEither };
 constexpr auto kLeadInBody = Steps(
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     MarkSeen(333), Music(0, nullptr), Backdrop(kBac<"hb000100">), Wait(30, 30),
-    Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
+    FaceByCode<Cast::kBenoit, 1001>(), TextWindow(),
     Speaks<Cast::kNarration>(u"わたしは、みなみの、とおい、くにで、", u"うまれました。"),
     Music(0, kMus<"03">),
     Speaks<Cast::kNarration>(u"あついくに。うみ、あおい。", u"でも、まずしい、くに、です。", u"わたし、はたらく、ために、ふねに、のりました。"),
@@ -77,7 +77,7 @@ constexpr auto kLeadInBody = Steps(
     Speaks<Cast::kNarration>(u"姫さまの、しろ、とても、おおきい。", u"わたし、はじめ、こわかった。", u"ことば、わからない、から。"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(10),
     FigureByCode<Cast::kPrincess, 31>(Layer::Figure1), Wait(10, 10),
-    Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
+    FaceByCode<Cast::kBenoit, 1001>(), TextWindow(),
     Speaks<Cast::kNarration>(u"でも、姫さまは、わらって、", u"ゆっくり、はなして、くれました。", u"なんども、なんども。"),
     Speaks<Cast::kNarration>(u"ことば、ひとつ、おぼえる、たびに、", u"姫さま、ほめて、くれました。"),
     Speaks<Cast::kNarration>(u"おくりもの、しっぱい、しても、", u"姫さま、おこらない、でした。", u"わらって、くれました。"),
@@ -110,7 +110,7 @@ constexpr Step kLeadIn[] = {
 constexpr Step kEndingBody[] = {
     MarkSeen(420), ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Music(30, kMus<"02">), Call(kCoronation), FadeOutSceneAlt(),
-    Music(0, nullptr), Face(PathByCode<Cast::kBenoit, 1001>()), TextWindow(),
+    Music(0, nullptr), FaceByCode<Cast::kBenoit, 1001>(), TextWindow(),
     Speaks<Cast::kBenoit>(u"姫さまは、女王さまに、なりました。", u"わたしは、いまも、女王さまの、騎士です。"),
     Music(0, kMus<"06">),
     ClearScreen(), ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true),

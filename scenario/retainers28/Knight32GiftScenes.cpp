@@ -9,6 +9,7 @@
 // be made after the game had ended.
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
+#include "scenario/cast/Props.h"
 #include "scenario/retainers28/Knight32Frame.h"
 
 namespace GTav
@@ -22,7 +23,6 @@ using namespace Knight32Frame;
 constexpr int kDumbbellsId = 1284;
 constexpr int kLiquorId = 1202;
 
-constexpr const char16_t* kDumbbellsPicture = kCha<"ce650001">;
 constexpr const char16_t* kLiquorPicture = PathByCode<Cast::kGoodsNotice, 1>();
 
 // clang-format off
@@ -141,7 +141,7 @@ constexpr auto kDumbbellsBody = Steps(
     Speaks<Cast::kPeddler>(u"だろう？　そこで、とっておきの品だ。"),
     Speaks<Cast::kPeddler>(u"南の国の騎士様なら、", u"きっと分かってくれると思ってね。"),
     Speaks<Cast::kPeddler>(u"ほら、こいつを見てくれ！"),
-    Sound(kSnd<"020">), Face(kDumbbellsPicture), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
+    Sound(kSnd<"020">), CastFace<Props::kDumbbells, 0, 1>(), FigureByCode<Cast::kBenoit, 1031>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"おお……！　てつの、おもり！", u"わたしの、くにでも、つかいます！"),
     CastFace<Cast::kPeddler, 0, 1>(), FigureByCode<Cast::kBenoit, 1030>(Layer::Figure2),
     Speaks<Cast::kPeddler>(u"都で流行りの鍛錬道具、ダンベルさ。"),
@@ -170,7 +170,7 @@ constexpr auto kDumbbellsBody = Steps(
     Backdrop(kBac<"ha160000">), Wait(10, 20, kTrs<"6">),
     WindowWithFace(), FigureByCode<Cast::kMaid, 721>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"ブ、ブノワ様……それは、いったい……？", u"ごとんって、すごい音がしましたけど……。"),
-    Sound(kSnd<"020">), Face(kDumbbellsPicture), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
+    Sound(kSnd<"020">), CastFace<Props::kDumbbells, 0, 1>(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1041>(Layer::Figure2),
     Speaks<Cast::kBenoit>(u"姫さまへの、おくりもの、です！　ダンベル！"),
     Face(kPrincessFace), FigureByCode<Cast::kMaid, 421>(Layer::Figure1), FigureByCode<Cast::kBenoit, 1040>(Layer::Figure2),
     Speaks<Cast::kMaid>(u"だ、ダンベル……？　姫様への？"),
@@ -228,7 +228,7 @@ constexpr auto kDumbbellsBody = Steps(
     Label(Dumbbells::Answered),
     ReplayGuard(), IfReplay(Dumbbells::End),
     GiveItem(kDumbbellsId),
-    Face(kDumbbellsPicture), TextWindow(), GoodsPage(kDumbbellsId),
+    CastFace<Props::kDumbbells, 0, 1>(), TextWindow(), GoodsPage(kDumbbellsId),
     Label(Dumbbells::End),
     EndScene()
 );

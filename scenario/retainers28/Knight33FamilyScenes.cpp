@@ -8,6 +8,7 @@
 // A stop inside a body ends its root there: the gain would otherwise still
 // be made after the game had ended.
 #include "scenario/cast/Cast.h"
+#include "scenario/cast/Props.h"
 #include "scenario/retainers28/Knight33Household.h"
 #include "scenario/retainers28/RetainerCast.h"
 
@@ -25,8 +26,6 @@ constexpr int kGain = 1500;
 constexpr int kPathChoice = CGTavScr::kSceneChoice;
 constexpr int kPathMark = CGTavScr::kSceneChoice + 1;
 constexpr int kMushroom = CGTavScr::kBand; // the first answer of the hunt, read at its end
-
-constexpr const char16_t* kMushroomPicture = kCha<"ce660001">;
 
 // clang-format off
 enum class Tag { IfGood = 1, NextTime, Enough, End };
@@ -262,7 +261,7 @@ constexpr auto kHuntBody = Steps(
     Sound(kSnd<"009">), Backdrop(kBac<"ha170000">), Face(kPrincessFace), FigureByCode<Cast::kMaid, 30>(Layer::Figure1), Wait(10, 20),
     TextWindow(),
     FigureByCode<Cast::kMaid, 131>(Layer::Figure1), Speaks<Cast::kMaid>(u"姫様、見てください！"),
-    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), Face(kMushroomPicture),
+    FigureByCode<Cast::kMaid, 431>(Layer::Figure1), CastFace<Props::kMushroom, 0, 1>(),
     Speaks<Cast::kMaid>(u"紫色のと、クリーム色のと。", u"どっちも大きいですよ！"),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1), Face(kPrincessFace),
     Speaks<Cast::kMaid>(u"籠にはあと一つしか入りません。", u"姫様、どっちにします？"),
@@ -283,7 +282,7 @@ constexpr auto kHuntBody = Steps(
     Music(0, kMus<"08">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
     Backdrop(kBac<"ha030000">), Wait(30, 30),
-    TextWindow(), Face(PathByCode<Cast::kColin, 1001>()),
+    TextWindow(), FaceByCode<Cast::kColin, 1001>(),
     Speaks<Cast::kColin>(u"さあ、着きました。ここが拙宅です。"),
     Sound(kSnd<"012">), ClearScreen(), Backdrop(kBac<"ia350000">), Transition(30), WaitPage(30),
     TextWindow(),

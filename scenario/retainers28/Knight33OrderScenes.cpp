@@ -102,7 +102,7 @@ constexpr Step kOrder[] = {
     FigureByCode<Cast::kColin, 1031>(Layer::Figure2), Face(nullptr),
     Speaks<Cast::kColin>(u"……下がれ。"),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearUpperLayers(),
-    Backdrop(kBac<"ha092000">), FigureByCode<Cast::kPrincess, 31>(Layer::Figure1), Face(PathByCode<Cast::kColin, 1001>()), Wait(0, 10),
+    Backdrop(kBac<"ha092000">), FigureByCode<Cast::kPrincess, 31>(Layer::Figure1), FaceByCode<Cast::kColin, 1001>(), Wait(0, 10),
     TextWindow(),
     Speaks<Cast::kColin>(u"（姫様は、何もご存じない）", u"（私を信じて、背中を預けてくださる）", u"（この剣を、あの方に向けろというのか）"),
     Speaks<Cast::kColin>(u"（……私は、どうすればいい）"),

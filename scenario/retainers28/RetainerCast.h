@@ -2,7 +2,7 @@
 // figures and the sequences every scene of these routes opens with.
 #pragma once
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights28Cast.h"
 #include "script/kit/SceneKit.h"

@@ -264,7 +264,7 @@ constexpr auto kGuillaumeAnswers = Steps(FigureInForm<Cast::kRichard, 1, 2, 0>(L
 
 constexpr auto kScr68xxEndingEpilogue = Steps(
     Opening(kMus<"03">, kBac<"ha040000">), Guillaume<43, 1>(Layer::Figure2), Wait(30, 30), Pause(10),
-    TextWindow(), Sound(kSnd<"009">), Face(PathByCode<Cast::kRichard, 1301>()), Guillaume<3, 0>(Layer::Figure2),
+    TextWindow(), Sound(kSnd<"009">), FaceByCode<Cast::kRichard, 1301>(), Guillaume<3, 0>(Layer::Figure2),
     Speaks<Cast::kRichard>(u"待ってください、ギヨーム殿！"),
     ClearLayer(Layer::Face), kGuillaumeAnswers,
     Speaks<Cast::kGuillaume>(u"……リシャールか。", u"……何の用だ。"),

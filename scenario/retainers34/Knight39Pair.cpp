@@ -438,7 +438,7 @@ constexpr auto kScr7151Summon2 = Steps(
     TextWindow(), CastFace<Cast::kCastleMaid, 0, 1>(),
     Speaks<Cast::kCastleMaid>(u"あら、こんなところに霧が……？"),
     Music(30, kMus<"13">), Face(kNarrationFace),
-    Say(Cast::kNarration.plate, u"どこからともなく立ちこめた霧が、", u"城の侍女を包み込んだ。"),
+    Line<Cast::kNarration>(u"どこからともなく立ちこめた霧が、", u"城の侍女を包み込んだ。"),
     CastFace<Cast::kCastleMaid, 0, 1>(), Wait(0, 0),
     CastFace<Cast::kMaskedLady, 0, 1>(), Transition(20, kTrs<"6">), WaitPage(30),
     CastFace<Cast::kMaskedLady, 0, 1>(),

@@ -271,7 +271,7 @@ constexpr auto kEpilogueA = Steps(
 );
 
 constexpr Step kEpilogueB[] = {
-    ClearScreen(), Backdrop(kPlainBackdrop), TextWindow(), Face(PathByCode<Cast::kMichel, 1001>()),
+    ClearScreen(), Backdrop(kPlainBackdrop), TextWindow(), FaceByCode<Cast::kMichel, 1001>(),
     Speaks<Cast::kMichel>(u"……暗い。ここは、どこだろう。", u"姫様の声が、遠くで聞こえた気がする。"),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face, Layer::Effect12, Layer::Effect13), true), Transition(0), Sound(kSnd<"012">),
     Backdrop(kBac<"ia230000">), Pause(30), WaitPage(30),

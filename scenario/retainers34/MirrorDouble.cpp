@@ -6,10 +6,10 @@
 
 #include "interfaces/GTavState.h"
 #include "interfaces/IGTavData.h"
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "script/ScriptIds.h"
+#include "script/kit/SceneKit.h"
 #include "script/kit/ScenePaths.h"
 #include "script/kit/SceneRegistry.h"
 #include "script/query/Queries.h"
@@ -104,7 +104,7 @@ constexpr auto kLeadInOpening = Steps(
     Speaks<Cast::kMaid>(u"最後にお呼びになるお相手は", u"お決まりでございますか？"),
     FigureByCode<Cast::kMaid, 621>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あら、お茶が切れておりました。", u"すぐにお持ちいたしますので、少々お待ちを。"),
-    ClearLayer(Layer::Figure1), ClearLayer(Layer::TextWindow), Say(nullptr, nullptr), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
+    ClearLayer(Layer::Figure1), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Sound(kSnd<"012">), Wait(10, 10),
     Music(30, nullptr), WindowWithFace(), FigureByCode<Cast::kPrincess, 30>(Layer::Figure2),
     Speaks<Cast::kBothLuciennes>(u"……鏡の前に立つと、", u"鏡の向こうの同じ顔が、静かにこちらを見つめていた。")

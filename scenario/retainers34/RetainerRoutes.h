@@ -3,7 +3,7 @@
 // each route for the scene registry.
 #pragma once
 
-#include "scenario/calls/CallCast.h"
+#include "scenario/cast/Cast.h"
 #include "scenario/cast/CourtCast.h"
 #include "scenario/cast/Knights34Cast.h"
 #include "script/kit/SceneKit.h"

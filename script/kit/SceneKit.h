@@ -24,45 +24,54 @@
 //   WindowWithFace, ClearText, ChoicePrompt, ChoicePromptKeepingFace, CutTo
 //   (through the plain backdrop), ChangeBackdrop, GoodsNotice,
 //   GoodsNoticeOpeningWindow, OutsideReplay (effects a replay skips);
-// - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...
-//   (bare numbers are still taken from the tables written before);
-// - named labels: an enum of the table's own wherever a label goes;
+// - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...;
+// - named labels: an enum of the table's own wherever a label goes
+//   (kNoBranch for a choice's index that runs no branch);
 // - figures by cast row and pose: Speaking<Row, Pose>(layer),
 //   Silent<Row, Pose>(layer), Figure<Row, Pose, State>(layer),
 //   FigureInForm<Row, Form, Pose, State>(layer) for a variant, the same by
 //   the scenes' four-digit code FigureByCode<Row, 1041>(layer) (PathByCode
-//   for the bare path), CastFace;
+//   for the bare path); faces CastFace<Row, Pose, State>() and
+//   FaceByCode<Row, 1001>();
 //   a knight's form follows its service when the step runs. Rows are the
 //   cast sheet's (scenario/cast/); KnightFigure and CharaPath take a unit.
 // - speakers: Speaks<Row>(lines...) and Speaks<Row, Pose>(layer, lines...),
-//   voiced with Voice<Row, bank, scene, line>(): plate, figure and voice
-//   folder from the cast row.
+//   SpeaksByCode<Row, 1041>(layer, lines...) for a form the scene keeps,
+//   each with one step between the figure and the page when the scene
+//   needs it (a listener's figure, a face); voiced with
+//   Voice<Row, bank, scene, line>(): plate, figure and voice folder from the
+//   cast row. Line<Row>(lines...) writes a line without a wait of its own.
+//   A page's line count is its own: a three-line page with empty lines is
+//   written with its empty lines (u"").
 //
-// One spelling for each thing, the one a new scene uses:
-//   figure        Speaking / Silent / Figure / FigureByCode of a cast row
-//   plate         the cast row (Speaks<Row>, or Row.plate where a step needs
-//                 the plate itself), never a local alias of a plate
-//   label         an enum of the table's own
-//   layer         Layer::...
-//   opening       SceneOpening
-//   choice lead-in ChoicePrompt / ChoicePromptKeepingFace
-//   face          CastFace<Row, Pose, State>() (WindowWithFace for the princess's)
-// The older spellings (a picture typed as kCha<"..."> or a path, Figure1 /
-// Figure2 / Face with a path, bare layer numbers, numeric labels, Say /
-// Page with a plate alias) are still taken from the files written before;
-// tests/style/scene_vocabulary.sh counts them per file and lets the counts
-// only go down.
+// One spelling for each thing, the one every scene uses:
+//   figure          Speaking / Silent / Figure / FigureByCode of a cast row
+//   plate           the cast row (Speaks<Row>, Line<Row>, or Row.plate where
+//                   a step needs the plate itself), never a local alias
+//   label           an enum of the table's own
+//   layer           Layer::...
+//   opening         SceneOpening
+//   choice lead-in  ChoicePrompt / ChoicePromptKeepingFace
+//   face            CastFace<Row, Pose, State>() / FaceByCode<Row, Code>()
+//                   (WindowWithFace for the princess's)
+//   speaker         Speaks<Row> / Speaks<Row, Pose> / SpeaksByCode<Row, Code>
+//   line, no wait   Line<Row>, shown by the next wait
+// Page, VoicePage, Say and Sprite with a path are the steps these are built
+// from (and what tables outside the scenario, without cast rows, use).
+// tests/style/scene_vocabulary.sh refuses the spellings the compiler takes
+// but a scene must not use (a picture typed as a path, a plate alias, a face
+// by a path of a row, a page or line with a plate, a local speaker helper).
 // The registry checks every table when it is built: no label given twice,
 // no jump to a missing label, no call of no scene (SceneTableFaults).
 //
 //     enum class Walk { Flowers = 1, Castle, Rewarded, End };
 //     constexpr auto kScr4052Date1 = Steps(
 //         SceneOpening(172, 30, u"tav/mus/mus04.mlf", u"tav/spr/bac/ha120000.spr", 30),
-//         WindowWithFace(), Speaking<Cast::kHugues, 2>(Layer::Figure1),
-//         VoicePage(Cast::kHugues.plate, u"tav/vce/hug/hug_40520101.wav", u"よいお天気ですね。"),
+//         WindowWithFace(),
+//         Speaks<Cast::kHugues, 2>(Layer::Figure1, Voice<Cast::kHugues, 4052, 1, 1>(), u"よいお天気ですね。"),
 //         ChoicePrompt(), Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
 //         Branch(Walk::Flowers, Walk::Castle),
-//         Label(Walk::Flowers), Page(kPrincess, u"花を見に行きましょう。"),
+//         Label(Walk::Flowers), Speaks<Cast::kPrincess>(u"花を見に行きましょう。"),
 //         OutsideReplay(Walk::Rewarded, AddAffinity(1, 21, 200)), Goto(Walk::End),
 //         Label(Walk::Castle), CutTo(u"tav/spr/bac/ha080000.spr"),
 //         Label(Walk::End), EndScene());
@@ -207,12 +216,6 @@ enum class Layer : std::uint8_t
 constexpr int LayerIndex(Layer layer)
 {
     return static_cast<int>(layer);
-}
-// Older spelling: bare layer numbers, as the tables written before Layer
-// still give them. New scenes give Layer::...
-constexpr int LayerIndex(int layer)
-{
-    return layer;
 }
 
 inline constexpr int kNoLabel = -1;
@@ -491,7 +494,6 @@ namespace Kit
 // What a table source needs besides the builders below.
 using GTav::CastMember;
 using GTav::Cmp;
-using GTav::kNoLabel;
 using GTav::kSubject;
 using GTav::kSubjectArea;
 using GTav::kTarget;
@@ -515,9 +517,8 @@ constexpr SceneDef SceneFunction(const char16_t* name, SceneFn fn, int unit = 0)
     return SceneDef { name, unit, {}, fn };
 }
 
-// A bit mask of stage layers for ClearLayers (Layer values, or bare layer
-// numbers in the tables written before Layer).
-template <class... L> constexpr std::int32_t Layers(L... layers)
+// A bit mask of stage layers for ClearLayers.
+template <std::same_as<Layer>... L> constexpr std::int32_t Layers(L... layers)
 {
     return ((std::int32_t { 1 } << LayerIndex(layers)) | ... | 0);
 }
@@ -552,24 +553,9 @@ constexpr Step Sprite(Layer layer, const char16_t* path)
 {
     return WithText(Make(Op::Sprite, LayerIndex(layer)), path);
 }
-// Older spelling (a bare layer number); new scenes give Layer::...
-constexpr Step Sprite(int layer, const char16_t* path)
-{
-    return WithText(Make(Op::Sprite, layer), path);
-}
 constexpr Step Backdrop(const char16_t* path)
 {
     return Sprite(Layer::Backdrop, path);
-}
-// Older spellings of a figure by its path (Figure1, Figure2); new scenes
-// take figures from cast rows (Speaking, Silent, Figure, FigureByCode).
-constexpr Step Figure1(const char16_t* path)
-{
-    return Sprite(Layer::Figure1, path);
-}
-constexpr Step Figure2(const char16_t* path)
-{
-    return Sprite(Layer::Figure2, path);
 }
 constexpr Step Overlay(const char16_t* path)
 {
@@ -584,11 +570,6 @@ constexpr Step Face(const char16_t* path)
     return Sprite(Layer::Face, path);
 }
 constexpr Step ClearLayer(Layer layer)
-{
-    return Sprite(layer, nullptr);
-}
-// Older spelling (a bare layer number).
-constexpr Step ClearLayer(int layer)
 {
     return Sprite(layer, nullptr);
 }
@@ -684,10 +665,6 @@ constexpr Step Choose(const char16_t* report, const char16_t* option0, const cha
 constexpr Step Choose(const char16_t* report, const char16_t* option0, const char16_t* option1, const char16_t* option2)
 {
     return WithText(Make(Op::Choose, 3), option0, option1, option2, report);
-}
-constexpr Step Branch(int label0, int label1, int label2 = kNoLabel)
-{
-    return Make(Op::Branch, label0, label1, label2);
 }
 constexpr Step Music(int fade, const char16_t* path)
 {
@@ -821,40 +798,8 @@ constexpr Step GoodsPage(int id)
     return Make(Op::GoodsPage, id);
 }
 
-// Control. The int overloads of the label steps are the older spelling;
-// new scenes name their labels with an enum (below).
-constexpr Step Label(int id)
-{
-    return Make(Op::Label, id);
-}
-constexpr Step Goto(int label)
-{
-    return Make(Op::Goto, label);
-}
-constexpr Step IfVar(int variable, Cmp cmp, int value, int label)
-{
-    Step s = Make(Op::IfVar, variable, value, label);
-    s.k = static_cast<std::uint8_t>(cmp);
-    return s;
-}
-constexpr Step IfWork(int reg, Cmp cmp, int value, int label)
-{
-    Step s = Make(Op::IfWork, reg, value, label);
-    s.k = static_cast<std::uint8_t>(cmp);
-    return s;
-}
-constexpr Step IfFlag(int flag, Cmp cmp, int value, int label)
-{
-    Step s = Make(Op::IfFlag, flag, value, label);
-    s.k = static_cast<std::uint8_t>(cmp);
-    return s;
-}
-constexpr Step IfReplay(int label)
-{
-    return Make(Op::IfReplay, label);
-}
-// Named labels: a table may name its labels with an enum of its own and
-// give the names wherever a label goes.
+// Control. Labels are named by an enum of the table's own, given wherever a
+// label goes.
 template <class E>
 concept LabelName = std::is_enum_v<E>;
 
@@ -864,35 +809,53 @@ template <LabelName E> constexpr int LabelId(E name)
 }
 template <LabelName E> constexpr Step Label(E name)
 {
-    return Label(LabelId(name));
+    return Make(Op::Label, LabelId(name));
 }
 template <LabelName E> constexpr Step Goto(E name)
 {
-    return Goto(LabelId(name));
+    return Make(Op::Goto, LabelId(name));
 }
-template <LabelName E> constexpr Step Branch(E label0, E label1)
+// An index of a choice that runs no branch: Branch(Walk::Flowers, kNoBranch).
+struct NoBranch
 {
-    return Branch(LabelId(label0), LabelId(label1));
+};
+inline constexpr NoBranch kNoBranch {};
+template <class T>
+concept BranchTarget = LabelName<T> || std::same_as<T, NoBranch>;
+constexpr int BranchLabelId(NoBranch)
+{
+    return kNoLabel;
 }
-template <LabelName E> constexpr Step Branch(E label0, E label1, E label2)
+template <LabelName E> constexpr int BranchLabelId(E name)
 {
-    return Branch(LabelId(label0), LabelId(label1), LabelId(label2));
+    return LabelId(name);
+}
+template <BranchTarget A, BranchTarget B, BranchTarget C = NoBranch>
+constexpr Step Branch(A label0, B label1, C label2 = {})
+{
+    return Make(Op::Branch, BranchLabelId(label0), BranchLabelId(label1), BranchLabelId(label2));
+}
+constexpr Step Compare(Op op, Cmp cmp, int what, int value, int label)
+{
+    Step s = Make(op, what, value, label);
+    s.k = static_cast<std::uint8_t>(cmp);
+    return s;
 }
 template <LabelName E> constexpr Step IfVar(int variable, Cmp cmp, int value, E label)
 {
-    return IfVar(variable, cmp, value, LabelId(label));
+    return Compare(Op::IfVar, cmp, variable, value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfWork(int reg, Cmp cmp, int value, E label)
 {
-    return IfWork(reg, cmp, value, LabelId(label));
+    return Compare(Op::IfWork, cmp, reg, value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfFlag(int flag, Cmp cmp, int value, E label)
 {
-    return IfFlag(flag, cmp, value, LabelId(label));
+    return Compare(Op::IfFlag, cmp, flag, value, LabelId(label));
 }
 template <LabelName E> constexpr Step IfReplay(E label)
 {
-    return IfReplay(LabelId(label));
+    return Make(Op::IfReplay, LabelId(label));
 }
 constexpr Step Call(const SceneDef& scene)
 {
@@ -945,16 +908,14 @@ constexpr Step AreaScene(int area)
 // serving form further depends on VarUniform26: `uniform` when it is 1,
 // `serving` otherwise; the variable is read only for a unit serving the
 // princess.
-template <class L>
 constexpr Step ServiceFigure(
-    L layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform = nullptr)
+    Layer layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform = nullptr)
 {
     return WithText(Make(Op::ServiceFigure, LayerIndex(layer), unit), plain, serving, uniform);
 }
 // The same, keeping the value of VarUniform26 it read in Uniform26Copy.
-template <class L>
 constexpr Step ServiceFigureKeepingUniform(
-    L layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform)
+    Layer layer, int unit, const char16_t* plain, const char16_t* serving, const char16_t* uniform)
 {
     return WithText(Make(Op::ServiceFigure, LayerIndex(layer), unit, 1), plain, serving, uniform);
 }
@@ -1234,11 +1195,6 @@ template <int Unit, int Pose, int State> constexpr Step KnightFigure(Layer layer
     static_assert(Unit >= 21 && Unit <= 40);
     return FormFigure<Unit, &UnitFormPath<Unit, Pose, State>>(layer, uniform);
 }
-// Older spelling (a bare layer number).
-template <int Unit, int Pose, int State> constexpr Step KnightFigure(int layer, Uniform26 uniform = Uniform26::Keep)
-{
-    return KnightFigure<Unit, Pose, State>(static_cast<Layer>(layer), uniform);
-}
 
 // A cast member's figure at a pose and state, in the form the unit's rules
 // give (see FormFigure).
@@ -1277,6 +1233,11 @@ template <const CastMember& Row, int Code> constexpr Step FigureByCode(Layer lay
 template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()
 {
     return Face(RowPath<Row, 0, Pose, State>());
+}
+// ... by the four-digit code, for a face in another form (FaceByCode<Row, 1001>).
+template <const CastMember& Row, int Code> constexpr Step FaceByCode()
+{
+    return Face(PathByCode<Row, Code>());
 }
 
 // ---------------------------------------------------------------- speakers
@@ -1367,6 +1328,57 @@ requires PageLines<Lines...>
 constexpr std::array<Step, 2> Speaks(Layer layer, VoiceLine voice, Lines... lines)
 {
     return { Speaking<Row, Pose>(layer), Speaks<Row>(voice, lines...) };
+}
+// ... with one step between the figure and the page: the listener's figure
+// or a face beside the text.
+template <const CastMember& Row, int Pose, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> Speaks(Layer layer, Step between, Lines... lines)
+{
+    return { Speaking<Row, Pose>(layer), between, Speaks<Row>(lines...) };
+}
+template <const CastMember& Row, int Pose, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> Speaks(Layer layer, Step between, VoiceLine voice, Lines... lines)
+{
+    return { Speaking<Row, Pose>(layer), between, Speaks<Row>(voice, lines...) };
+}
+
+// The row speaking in a form the scene keeps whatever the service: its
+// figure by the four-digit code (FigureByCode), then its page; with one step
+// between them as above.
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 2> SpeaksByCode(Layer layer, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), Speaks<Row>(lines...) };
+}
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 2> SpeaksByCode(Layer layer, VoiceLine voice, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), Speaks<Row>(voice, lines...) };
+}
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(lines...) };
+}
+template <const CastMember& Row, int Code, class... Lines>
+requires PageLines<Lines...>
+constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, VoiceLine voice, Lines... lines)
+{
+    return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(voice, lines...) };
+}
+
+// The row's line written under its plate without a wait of its own: the
+// next wait (WaitPage, ShowPage, a Choose) shows it.
+template <const CastMember& Row, class... Lines>
+requires PageLines<Lines...>
+constexpr Step Line(Lines... lines)
+{
+    return Say(Row.plate, lines...);
 }
 
 } // namespace Kit

@@ -1,9 +1,9 @@
 // Resource paths of the scenes built at compile time from their bare ids,
-// so that a table names a picture the way the artists do:
+// so that a table names a backdrop, a sound or a music the way the artists
+// do (characters' pictures and voices come from cast rows instead):
 //
-//     Backdrop(kBac<"ha150000">), Figure1(kCha<"cc021031">), Face(kCha<"ca010001">),
-//     Music(20, kMus<"06">), Sound(kSnd<"005">), Wait(30, 30, kTrs<"6">),
-//     VoicePage(kMaid, kVce<"mai", 0, 2, 1>, u"……"),
+//     Backdrop(kBac<"ha150000">), Music(20, kMus<"06">), Sound(kSnd<"005">),
+//     Wait(30, 30, kTrs<"6">),
 //
 // kBac: "tav/spr/bac/<id>.spr", kCha: "tav/spr/cha/<id>.spr",
 // kMus: "tav/mus/mus<nn>.mlf", kSnd: "tav/snd/snd<nnn>.wav",

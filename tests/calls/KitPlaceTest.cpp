@@ -80,9 +80,10 @@ struct FigureCase
 
 TEST_F(KitPlaceTest, ServiceFigureFollowsTheMasterAndTheUniform)
 {
-    constexpr Step twoForms[] = { ServiceFigure(1, 30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr") };
-    constexpr Step threeForms[] = { ServiceFigureKeepingUniform(
-        2, kSubject, u"tav/spr/cha/cc050021.spr", u"tav/spr/cha/cc050221.spr", u"tav/spr/cha/cc051221.spr") };
+    constexpr Step twoForms[]
+        = { ServiceFigure(Layer::Figure1, 30, u"tav/spr/cha/cd020031.spr", u"tav/spr/cha/cd021031.spr") };
+    constexpr Step threeForms[] = { ServiceFigureKeepingUniform(Layer::Figure2, kSubject, u"tav/spr/cha/cc050021.spr",
+        u"tav/spr/cha/cc050221.spr", u"tav/spr/cha/cc051221.spr") };
     const FigureCase plain[] = {
         { 1, 0, "SetSprite(1,tav/spr/cha/cd021031.spr)", -7 },
         { 3, 0, "SetSprite(1,tav/spr/cha/cd020031.spr)", -7 },

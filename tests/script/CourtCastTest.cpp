@@ -1,7 +1,6 @@
 // The cast table as the scenes meet it: every plate and key names one row,
 // the plates the scenes write for the court find their rows, and the rows'
 // first-person words are words the voice check knows.
-#include "scenario/calls/CallCast.h"
 #include "scenario/cast/Cast.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +53,12 @@ TEST(CourtCastTest, ThePlatesTheScenesWriteFindTheirRows)
     // clang-format off
     // Columns: the plate a scene writes, the row it must find.
     const struct { const char16_t* plate; const GTav::CastMember* row; } cases[] = {
-        { GTav::CallCast::kPrincess, &GTav::Cast::kPrincess },
-        { GTav::CallCast::kMaid, &GTav::Cast::kMaid },
-        { GTav::CallCast::kRegent, &GTav::Cast::kRegent },
-        { GTav::CallCast::kNarration, &GTav::Cast::kNarration },
-        { GTav::CallCast::kHerald, &GTav::Cast::kHerald },
-        { GTav::CallCast::kBook, &GTav::Cast::kBook },
+        { GTav::Cast::kPrincess.plate, &GTav::Cast::kPrincess },
+        { GTav::Cast::kMaid.plate, &GTav::Cast::kMaid },
+        { GTav::Cast::kRegent.plate, &GTav::Cast::kRegent },
+        { GTav::Cast::kNarration.plate, &GTav::Cast::kNarration },
+        { GTav::Cast::kHerald.plate, &GTav::Cast::kHerald },
+        { GTav::Cast::kBook.plate, &GTav::Cast::kBook },
         { GTav::Cast::kElise.plate, &GTav::Cast::kElise },
         { GTav::Cast::kLuca.plate, &GTav::Cast::kLuca },
         { GTav::Cast::kStranger.plate, &GTav::Cast::kStranger },

@@ -17,6 +17,16 @@ using GTav::Cmp;
 using GTav::SceneDef;
 using GTav::Step;
 
+// Labels of the test tables, by number.
+enum class At
+{
+    L1 = 1,
+    L2 = 2,
+    L3 = 3,
+    L7 = 7,
+    L9 = 9,
+};
+
 constexpr Step kSubSteps[] = {
     Page(u"\u3000\u3000", u"語り"),
 };
@@ -38,18 +48,18 @@ constexpr Step kDateSteps[] = {
     Say(nullptr, nullptr),
     Transition(0),
     Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る").IntoTrace(GTav::CGTavScr::kSceneChoice),
-    Branch(1, 2),
-    Goto(3),
-    Label(1),
+    Branch(At::L1, At::L2),
+    Goto(At::L3),
+    Label(At::L1),
     Page(u"リュシエンヌ", u"花を見に行きましょう。"),
     ReplayGuard(),
-    IfReplay(3),
+    IfReplay(At::L3),
     AddAffinity(1, 21, 200),
     SetVar(200, 1),
-    Goto(3),
-    Label(2),
+    Goto(At::L3),
+    Label(At::L2),
     Page(u"リュシエンヌ", u"城へ戻りましょう。"),
-    Label(3),
+    Label(At::L3),
     Call(kSub),
     EndScene(),
 };
@@ -215,10 +225,10 @@ TEST_F(SceneKitTest, StoppingAtEachWaitEndsTheSceneAtOnce)
 }
 
 constexpr Step kValueSteps[] = {
-    IfVar(300, Cmp::Ge, 2, 1), IfWork(5, Cmp::Eq, 7, 2), IfFlag(70, Cmp::Ne, 0, 3), SetWork(0, 10), Return(), Label(1),
-    SetWork(0, 11), AddVar(300, 1), Return(), Label(2), SetWork(0, 12), Return(), Label(3), SetWork(0, 13),
-    GiveItem(1203), MutualAffinity(kSubject, 7, 100), SetCondition(kTarget, 2), AddHomeAreaValue1(50),
-    AddUnit1Value(100), SetFlag(71, 1), Return(), SetWork(0, 99), // never reached
+    IfVar(300, Cmp::Ge, 2, At::L1), IfWork(5, Cmp::Eq, 7, At::L2), IfFlag(70, Cmp::Ne, 0, At::L3), SetWork(0, 10),
+    Return(), Label(At::L1), SetWork(0, 11), AddVar(300, 1), Return(), Label(At::L2), SetWork(0, 12), Return(),
+    Label(At::L3), SetWork(0, 13), GiveItem(1203), MutualAffinity(kSubject, 7, 100), SetCondition(kTarget, 2),
+    AddHomeAreaValue1(50), AddUnit1Value(100), SetFlag(71, 1), Return(), SetWork(0, 99), // never reached
 };
 constexpr SceneDef kValues = Scene<kValueSteps>(u"TestValues");
 
@@ -263,7 +273,7 @@ TEST_F(SceneKitTest, BranchesOnValuesAndEffects)
 }
 
 constexpr Step kBrokenSteps[] = {
-    Goto(9),
+    Goto(At::L9),
     SetWork(0, 1),
 };
 constexpr SceneDef kBroken = Scene<kBrokenSteps>(u"TestBroken");
@@ -415,10 +425,10 @@ TEST_F(SceneKitTest, AnswerWordsAreWrittenInRangeOnly)
 // stays empty).
 constexpr Step kPackedSteps[] = {
     Sound(nullptr),
-    Figure1(CharaPath<21, 1, 2, 1>()),
+    Sprite(Layer::Figure1, CharaPath<21, 1, 2, 1>()),
     VoicePage(u"ユーグ", u"tav/vce/hug/hug_40520101.wav", u"一行目", u"二行目", u"三行目"),
     Choose(u"scr/4052.txt(142)", u"はい", u"いいえ", u"").IntoWork(3),
-    IfVar(200, Cmp::Ge, -2, 7),
+    IfVar(200, Cmp::Ge, -2, At::L7),
     Call(kSub),
     Make(GTav::Op::Call),
     ClearLayers(Layers(Layer::TextWindow, Layer::Face), true),

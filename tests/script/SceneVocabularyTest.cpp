@@ -47,6 +47,19 @@ template <class A, class B> std::vector<std::string> DescribeAll(const A& a, con
 
 // ---------------------------------------------------------------- composing
 
+// Labels of the test tables, by number.
+enum class At
+{
+    L1 = 1,
+    L2 = 2,
+    L3 = 3,
+    L4 = 4,
+    L7 = 7,
+    L8 = 8,
+    L9 = 9,
+    L10 = 10,
+};
+
 enum class DateLabel
 {
     Flowers = 1,
@@ -79,19 +92,19 @@ constexpr Step kWrittenOut[] = {
     Face(kPrincessFace),
     Transition(0),
     Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"),
-    Branch(1, 2),
-    Label(1),
+    Branch(At::L1, At::L2),
+    Label(At::L1),
     ReplayGuard(),
-    IfReplay(3),
+    IfReplay(At::L3),
     AddAffinity(1, 21, 200),
     SetVar(200, 1),
-    Label(3),
+    Label(At::L3),
     Sound(kChime),
     GiveItem(1204),
     Face(kNotice),
     GoodsPage(1204),
-    Goto(4),
-    Label(2),
+    Goto(At::L4),
+    Label(At::L2),
     ClearScreen(),
     Backdrop(kPlainBackdrop),
     Wait(20, 20),
@@ -101,7 +114,7 @@ constexpr Step kWrittenOut[] = {
     CloseTextWindow(),
     ClearUpperLayers(),
     Backdrop(kPark),
-    Label(4),
+    Label(At::L4),
     EndScene(),
 };
 
@@ -113,8 +126,8 @@ enum class RewardLabel
 constexpr auto kComposed = Steps(SceneOpening(172, 30, kMusic, kPark, 30), WindowWithFace(), kAskPage, ChoicePrompt(),
     Choose(u"scr/4052.txt(142)", u"花を見に行く", u"城へ戻る"), Branch(DateLabel::Flowers, DateLabel::Castle),
     Label(DateLabel::Flowers), OutsideReplay(RewardLabel::Skip, AddAffinity(1, 21, 200), SetVar(200, 1)),
-    GoodsNotice(1204, kChime, kNotice), Goto(4), Label(DateLabel::Castle), CutTo(kPark), ChangeBackdrop(kPark),
-    Label(4), EndScene());
+    GoodsNotice(1204, kChime, kNotice), Goto(At::L4), Label(DateLabel::Castle), CutTo(kPark), ChangeBackdrop(kPark),
+    Label(At::L4), EndScene());
 
 TEST(SceneVocabularyTest, ComposedTablesEqualTheRunsTheyName)
 {
@@ -151,6 +164,31 @@ TEST(SceneVocabularyTest, SpeaksTakesPlateFigureAndVoiceFromTheRow)
         Page(u"ヴァンサン", u"一", u"二", u"三"),
         Sprite(Layer::Figure2, u"tav/spr/cha/cd002041.spr"),
         VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00120007.wav", u"声"),
+    };
+    EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
+}
+
+// A speaker in a form the scene keeps, a step between the figure and the
+// page, a line without a wait, a face in another form and a choice's index
+// without a branch: the steps they stand for.
+TEST(SceneVocabularyTest, FixedFormSpeakersLinesAndFacesAreTheStepsWrittenOut)
+{
+    constexpr auto kSpoken = Steps(SpeaksByCode<kSpeaker, 1041>(Layer::Figure2, u"一"),
+        SpeaksByCode<kSpeaker, 30>(Layer::Figure1, CastFace<kSpeaker, 0, 1>(), Voice<kSpeaker, 1, 2, 3>(), u"一", u""),
+        Speaks<kSpeaker, 2>(Layer::Figure1, Face(kPrincessFace), u"一", u"", u""), Line<kSpeaker>(u"一", u"二"),
+        FaceByCode<kSpeaker, 1001>(), Branch(At::L1, kNoBranch, At::L3));
+    constexpr Step kWritten[] = {
+        Sprite(Layer::Figure2, u"tav/spr/cha/cd001041.spr"),
+        Page(u"ヴァンサン", u"一"),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd000030.spr"),
+        Face(u"tav/spr/cha/cd000001.spr"),
+        VoicePage(u"ヴァンサン", u"tav/vce/vin/vin_00010203.wav", u"一", u""),
+        Sprite(Layer::Figure1, u"tav/spr/cha/cd002021.spr"), // unit 28 always wears form 2
+        Face(kPrincessFace),
+        Page(u"ヴァンサン", u"一", u"", u""),
+        Say(u"ヴァンサン", u"一", u"二"),
+        Face(u"tav/spr/cha/cd001001.spr"),
+        Make(GTav::Op::Branch, 1, GTav::kNoLabel, 3),
     };
     EXPECT_EQ(DescribeAll(kSpoken, kWritten), DescribeAll(kWritten, kWritten));
 }
@@ -254,14 +292,14 @@ constexpr Step kCall(const SceneDef* scene)
 }
 
 constexpr Step kFaultySteps[] = {
-    Label(1),
-    Branch(1, 2, GTav::kNoLabel), // 2 is missing; no label is no branch
-    Label(1), // twice
-    Goto(7),
-    IfVar(200, GTav::Cmp::Eq, 1, 8),
-    IfWork(3, GTav::Cmp::Ne, 0, 1),
-    IfFlag(172, GTav::Cmp::Ge, 1, 9),
-    IfReplay(10),
+    Label(At::L1),
+    Branch(At::L1, At::L2, kNoBranch), // 2 is missing; no label is no branch
+    Label(At::L1), // twice
+    Goto(At::L7),
+    IfVar(200, GTav::Cmp::Eq, 1, At::L8),
+    IfWork(3, GTav::Cmp::Ne, 0, At::L1),
+    IfFlag(172, GTav::Cmp::Ge, 1, At::L9),
+    IfReplay(At::L10),
     kCall(nullptr),
     kCall(&kComposedScene),
     EndScene(),

@@ -380,9 +380,11 @@ constexpr Named kOnePersonPictures[] = {
     { u"ce32", u"ヴィオラ" },
     { u"ce33", u"ガルム" },
 };
-// Character pictures the scenes show that no cast row speaks under: the
-// animals, things, extras and monsters, and the figures of the lords and
-// the bishop giving their swords at the ceremony. Columns: class code, name.
+// Character pictures the scenes show that no listed cast row wears: the
+// props (scenario/cast/Props.h: things, statues, and the lords' and the
+// bishop's swords at the ceremony), and the extras and monsters whose rows
+// speak under another row's plate and so stay out of the cast's lists.
+// Columns: class code, name.
 constexpr Named kUnspokenPictures[] = {
     { u"ce54", u"ならず者" },
     { u"ce65", u"鉄亜鈴" },
