@@ -61,8 +61,8 @@
 // tests/style/scene_vocabulary.sh refuses the spellings the compiler takes
 // but a scene must not use (a picture typed as a path, a plate alias, a face
 // by a path of a row, a page or line with a plate, a local speaker helper).
-// The registry checks every table when it is built: no label given twice,
-// no jump to a missing label, no call of no scene (SceneTableFaults).
+// The registry checks every table (SceneTableFaults, asked for by the tests):
+// no label given twice, no jump to a missing label, no call of no scene.
 //
 //     enum class Walk { Flowers = 1, Castle, Rewarded, End };
 //     constexpr auto kScr4052Date1 = Steps(

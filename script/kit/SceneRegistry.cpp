@@ -14,13 +14,16 @@ struct Index
 {
     std::vector<const SceneDef*> scenes; // group by group, as registered
     std::vector<const SceneDef*> byName; // sorted by (name, unit)
-    std::vector<SceneTableFault> faults; // of every table, checked as it is registered
 };
 
 struct Registry
 {
     std::span<const SceneGroup> groups;
     std::optional<Index> index; // built at the first lookup after the groups were handed over
+    // Of every table, checked when first asked for: the game plays its
+    // tables without asking, and checking them all at the first lookup cost
+    // the first new game's frame more than the rest of it.
+    std::optional<std::vector<SceneTableFault>> faults;
 };
 
 Registry& TheRegistry()
@@ -40,11 +43,7 @@ Index BuildIndex(std::span<const SceneGroup> groups)
     Index built;
     for (SceneGroup group : groups)
         for (const SceneDef& scene : group())
-        {
             built.scenes.push_back(&scene);
-            std::vector<SceneTableFault> faults = CheckSceneTable(scene);
-            built.faults.insert(built.faults.end(), faults.begin(), faults.end());
-        }
     built.byName = built.scenes;
     std::stable_sort(built.byName.begin(), built.byName.end(),
         [](const SceneDef* a, const SceneDef* b) { return Before(a, b->name ? b->name : u"", b->unit); });
@@ -66,6 +65,7 @@ void UseSceneGroups(std::span<const SceneGroup> groups)
     Registry& registry = TheRegistry();
     registry.groups = groups;
     registry.index.reset();
+    registry.faults.reset();
 }
 
 std::span<const SceneDef* const> AllScenes()
@@ -91,7 +91,18 @@ const SceneDef* FindScene(std::u16string_view name)
 
 std::span<const SceneTableFault> SceneTableFaults()
 {
-    return GetIndex().faults;
+    Registry& registry = TheRegistry();
+    if (!registry.faults)
+    {
+        std::vector<SceneTableFault> all;
+        for (const SceneDef* scene : GetIndex().scenes)
+        {
+            std::vector<SceneTableFault> faults = CheckSceneTable(*scene);
+            all.insert(all.end(), faults.begin(), faults.end());
+        }
+        registry.faults = std::move(all);
+    }
+    return *registry.faults;
 }
 
 } // namespace GTav

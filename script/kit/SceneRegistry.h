@@ -32,8 +32,8 @@ const SceneDef* FindScene(std::u16string_view name);
 const SceneDef* FindMember(std::u16string_view family, int unit);
 
 // The faults of the registered tables (a label given twice, a jump to a
-// label the table lacks, a call of no scene), found when the registry is
-// built, scene by scene in registration order. A faulty scene stays
+// label the table lacks, a call of no scene), found when first asked for,
+// scene by scene in registration order. A faulty scene stays
 // registered; the runner reports the fault again if a jump reaches it.
 std::span<const SceneTableFault> SceneTableFaults();
 
