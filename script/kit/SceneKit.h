@@ -1316,60 +1316,43 @@ constexpr Step Speaks(VoiceLine voice, Lines... lines)
 {
     return VoicePage(Row.plate, voice.path, lines...);
 }
+// What a row's page takes after its plate: one to three lines, voiced or not.
+template <const CastMember& Row, class... Rest>
+concept RowPageParts = requires(Rest... rest)
+{
+    Speaks<Row>(rest...);
+};
+
 // The row's figure speaking at a pose on a layer, then its page.
-template <const CastMember& Row, int Pose, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 2> Speaks(Layer layer, Lines... lines)
+template <const CastMember& Row, int Pose, class... Rest>
+requires RowPageParts<Row, Rest...>
+constexpr std::array<Step, 2> Speaks(Layer layer, Rest... rest)
 {
-    return { Speaking<Row, Pose>(layer), Speaks<Row>(lines...) };
-}
-template <const CastMember& Row, int Pose, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 2> Speaks(Layer layer, VoiceLine voice, Lines... lines)
-{
-    return { Speaking<Row, Pose>(layer), Speaks<Row>(voice, lines...) };
+    return { Speaking<Row, Pose>(layer), Speaks<Row>(rest...) };
 }
 // ... with one step between the figure and the page: the listener's figure
 // or a face beside the text.
-template <const CastMember& Row, int Pose, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 3> Speaks(Layer layer, Step between, Lines... lines)
+template <const CastMember& Row, int Pose, class... Rest>
+requires RowPageParts<Row, Rest...>
+constexpr std::array<Step, 3> Speaks(Layer layer, Step between, Rest... rest)
 {
-    return { Speaking<Row, Pose>(layer), between, Speaks<Row>(lines...) };
-}
-template <const CastMember& Row, int Pose, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 3> Speaks(Layer layer, Step between, VoiceLine voice, Lines... lines)
-{
-    return { Speaking<Row, Pose>(layer), between, Speaks<Row>(voice, lines...) };
+    return { Speaking<Row, Pose>(layer), between, Speaks<Row>(rest...) };
 }
 
 // The row speaking in a form the scene keeps whatever the service: its
 // figure by the four-digit code (FigureByCode), then its page; with one step
 // between them as above.
-template <const CastMember& Row, int Code, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 2> SpeaksByCode(Layer layer, Lines... lines)
+template <const CastMember& Row, int Code, class... Rest>
+requires RowPageParts<Row, Rest...>
+constexpr std::array<Step, 2> SpeaksByCode(Layer layer, Rest... rest)
 {
-    return { FigureByCode<Row, Code>(layer), Speaks<Row>(lines...) };
+    return { FigureByCode<Row, Code>(layer), Speaks<Row>(rest...) };
 }
-template <const CastMember& Row, int Code, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 2> SpeaksByCode(Layer layer, VoiceLine voice, Lines... lines)
+template <const CastMember& Row, int Code, class... Rest>
+requires RowPageParts<Row, Rest...>
+constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, Rest... rest)
 {
-    return { FigureByCode<Row, Code>(layer), Speaks<Row>(voice, lines...) };
-}
-template <const CastMember& Row, int Code, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, Lines... lines)
-{
-    return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(lines...) };
-}
-template <const CastMember& Row, int Code, class... Lines>
-requires PageLines<Lines...>
-constexpr std::array<Step, 3> SpeaksByCode(Layer layer, Step between, VoiceLine voice, Lines... lines)
-{
-    return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(voice, lines...) };
+    return { FigureByCode<Row, Code>(layer), between, Speaks<Row>(rest...) };
 }
 
 // The row's line written under its plate without a wait of its own: the

@@ -28,6 +28,15 @@
 namespace GTavTest
 {
 
+// Every unit and area of the engine's data object carries its own id.
+inline void NumberUnitsAndAreas(GTav::StateBlock& block)
+{
+    for (int i = 0; i < GTav::kUnitCount; ++i)
+        block.units[i].id = static_cast<std::uint32_t>(i);
+    for (int i = 0; i < GTav::kAreaCount; ++i)
+        block.areas[i].id = static_cast<std::uint32_t>(i);
+}
+
 // The index of the first log line that starts with `prefix`, or -1.
 inline int IndexOfPrefix(const std::vector<std::string>& calls, const std::string& prefix)
 {
@@ -180,10 +189,7 @@ protected:
         data = GTav::CGTavData::Create(&drama);
         ASSERT_NE(data, nullptr);
         GTav::StateBlock& block = data->Block();
-        for (int i = 0; i < GTav::kUnitCount; ++i)
-            block.units[i].id = static_cast<std::uint32_t>(i);
-        for (int i = 0; i < GTav::kAreaCount; ++i)
-            block.areas[i].id = static_cast<std::uint32_t>(i);
+        NumberUnitsAndAreas(block);
         data->SetState(GTav::kStateNormal);
         Open(data, &fun, block);
     }

@@ -3,6 +3,7 @@
 // plain screen with the music playing, and the present for the first
 // attempt on his life.
 #include "engine/data/CGTavData.h"
+#include "tests/common/RuleStage.h"
 #include "tests/maincast/CourtFixture.h"
 
 namespace GTavTest
@@ -23,10 +24,7 @@ protected:
         data = GTav::CGTavData::Create(&drama);
         ASSERT_NE(data, nullptr);
         GTav::StateBlock& block = data->Block();
-        for (int i = 0; i < GTav::kUnitCount; ++i)
-            block.units[i].id = static_cast<std::uint32_t>(i);
-        for (int i = 0; i < GTav::kAreaCount; ++i)
-            block.areas[i].id = static_cast<std::uint32_t>(i);
+        NumberUnitsAndAreas(block);
         block.areas[1].lord = 4;
         block.units[4].status[2] = 2500;
         block.units[4].contract[1] = 3;
