@@ -144,7 +144,7 @@ constexpr Step kMonsterRaid2Praise[] = {
 // Sets up the beast in the enemy slot for one duel.
 void PrepareRaidBeast(IGTavData::IUnit& beast)
 {
-    beast.SetLife(1);
+    beast.SetLife(kLifeAlive);
     beast.SetLocation(kRaidEnemy);
     beast.SetContract(kRaidEnemy, 1);
     beast.SetContractTerm(-1);
@@ -179,7 +179,7 @@ int MonsterRaid2(CGTavScr& s)
     s.Phase = 0;
     s.Result() = data->Duel(1, knight, kRaidEnemy, &s);
     if (IGTavData::IUnit* beast = data->Unit(kRaidEnemy))
-        beast->SetLife(0);
+        beast->SetLife(kLifeOutOfPlay);
 
     if (s.Result() == kRaidEnemy)
     {

@@ -393,7 +393,7 @@ constexpr Step kInfirmaryChatter4[] = {
     FigureByCode<Cast::kMaid, 30>(Layer::Figure1),
     CastFace<Cast::kWarden, 0, 1>(),
     Speaks<Cast::kWarden>(u"ふむ、それもそうですな。", u"では、熊の手当ては侍女殿にお任せいたします。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Sound(kSnd<"013">),
     Wait(10, 20, kTrs<"6">),
     Sound(kSnd<"044">),

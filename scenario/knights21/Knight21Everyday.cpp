@@ -174,7 +174,7 @@ constexpr auto kScr4052Date1 = Steps(
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 34>(), u"姫様の御身は、", u"この国の宝なのですからね。"),
     Speaks<Cast::kHugues>(Voice<Cast::kHugues, 4052, 11, 5>(), u"わかってるって。", u"姫様は僕が命に代えても守るよ。"),
     Label(Date1::MaidFollows),
-    Face(nullptr), ClearLayer(Layer::Figure1), Sound(kSnd<"010">), Wait(20, 30),
+    ClearLayer(Layer::Face), ClearLayer(Layer::Figure1), Sound(kSnd<"010">), Wait(20, 30),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure2),
     Speaks<Cast::kMaid>(Voice<Cast::kMaid, 4052, 11, 5>(), u"あっ、お待ちください！", u"お二人とも、お供もつけずにどちらへ！"),
     ClearScreen(), Backdrop(kBac<"hb000100">), Wait(20, 20),

@@ -94,7 +94,7 @@ int Scr4000ResolveDisown(CGTavScr& s)
         home->RemoveRetainer(kKnight);
     if (IGTavData::IUnit* unit = s.Data->Unit(kKnight))
     {
-        unit->SetContractTerm(0);
+        unit->SetContractTerm(kContractFree);
         unit->SetMaster(0);
     }
     return 1;

@@ -302,7 +302,7 @@ constexpr auto kScr4200Assassination = Steps(
     Speaks<Cast::kRegent>(Voice<Cast::kRegent, 4252, 55, 7>(), u"……では。"),
     Music(30, kMus<"04">), ClearLayer(Layer::Figure1), ClearLayer(Layer::Figure2), Backdrop(kBac<"ha082000">),
     Wait(20, 20),
-    WindowWithFace(PathByCode<Cast::kSister37, 1>()),
+    WindowWithFace<Cast::kSister37, 1>(),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 55, 1>(), u"姫様。この手紙をお読みになる頃、", u"俺はもう、おそばにはいないでしょう。"),
     Speaks<Cast::kRoland>(Voice<Cast::kRoland, 4252, 55, 2>(), u"あの女を追ううち、どうやら", u"深入りしすぎたようです。"),
     FigureByCode<Cast::kRoland, 1011>(Layer::Figure1),

@@ -34,7 +34,7 @@ constexpr std::array<Step, 2> RetainerSpeaks()
 
 constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
 {
-    return { Sprite(Layer::Figure1, pose), Face(nullptr) };
+    return { Sprite(Layer::Figure1, pose), ClearLayer(Layer::Face) };
 }
 // clang-format off
 

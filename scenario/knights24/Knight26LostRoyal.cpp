@@ -29,7 +29,7 @@ constexpr std::array<Step, 2> RetainerSpeaks()
 
 constexpr std::array<Step, 2> NoelSpeaks(const char16_t* pose)
 {
-    return { Sprite(Layer::Figure1, pose), Face(nullptr) };
+    return { Sprite(Layer::Figure1, pose), ClearLayer(Layer::Face) };
 }
 
 constexpr std::array<Step, 2> SonSpeaks()
@@ -624,7 +624,7 @@ constexpr auto kScr4542LostRoyal3 = Steps(
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 25>(), u"……次！"),
     CastFace<Cast::kRetainerSon, 0, 1>(),
     Speaks<Cast::kRetainerSon>(u"若様、もうおやめください！", u"そのお体では……！"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 26>(), u"……まだだ。"),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 27>(), u"全員、叩き伏せるまで", u"終わらない。"),
     CastFace<Cast::kRetainerSon, 0, 1>(),
@@ -657,11 +657,11 @@ constexpr auto kScr4542LostRoyal3 = Steps(
     // The association's purpose.
     TextWindow(), CastFace<Cast::kRetainerSon, 0, 1>(),
     Speaks<Cast::kRetainerSon>(u"若様、皆、目を覚ましました。"),
-    Music(30, kMus<"04">), Face(nullptr), FigureByCode<Cast::kNoel, 1031>(Layer::Figure1),
+    Music(30, kMus<"04">), ClearLayer(Layer::Face), FigureByCode<Cast::kNoel, 1031>(Layer::Figure1),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 35>(), u"……そうか。", u"一人も死なずに済んだか。"),
     CastFace<Cast::kRetainerSon, 0, 1>(),
     Speaks<Cast::kRetainerSon>(u"皆、若様に剣を向けたことを", u"恥じております。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kNoel>(Voice<Cast::kNoel, 4542, 1, 36>(), u"……もういい。", u"僕も、あいつらに剣を向けた。"),
     Pair(PathByCode<Cast::kNoel, 1020>(), PathByCode<Cast::kCelestin, 41>()),
     Speaks<Cast::kCelestin>(u"ノエル殿。", u"あなたにお話ししておくことがあります。"),

@@ -26,7 +26,7 @@ constexpr std::array<Step, 3> She(Step page)
 
 constexpr std::array<Step, 3> He(const char16_t* pose, Step page)
 {
-    return { Sprite(Layer::Figure2, pose), Face(nullptr), page };
+    return { Sprite(Layer::Figure2, pose), ClearLayer(Layer::Face), page };
 }
 // clang-format off
 

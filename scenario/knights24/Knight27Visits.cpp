@@ -37,7 +37,7 @@ constexpr std::array<Step, 2> Extra(const char16_t* face)
 
 constexpr std::array<Step, 2> Alone(const char16_t* pose = PathByCode<Cast::kThibault, 1031>())
 {
-    return { Sprite(Layer::Figure2, pose), Face(nullptr) };
+    return { Sprite(Layer::Figure2, pose), ClearLayer(Layer::Face) };
 }
 
 // The opening of this script: the music cut in, the cleared screen, the

@@ -192,7 +192,7 @@ constexpr Raid kRaids[] = {
 // own master under a contract of no term, with the raid's values and tactics.
 void DressEnemy(IGTavData::IUnit& enemy, const Raid& raid)
 {
-    enemy.SetLife(1);
+    enemy.SetLife(kLifeAlive);
     enemy.SetLocation(kRaidEnemy);
     enemy.SetContract(kRaidEnemy, 1);
     enemy.SetContractTerm(-1);
@@ -238,7 +238,7 @@ int PlayRaid(CGTavScr& s, const Raid& raid)
     s.Phase = 0;
     s.Result() = s.Data->Duel(raid.area, knight, kRaidEnemy, &s);
     if (enemy)
-        enemy->SetLife(0);
+        enemy->SetLife(kLifeOutOfPlay);
 
     if (s.Result() == kRaidEnemy)
     {

@@ -819,7 +819,7 @@ int PlayEndingLeadIn(CGTavScr& s)
                 area->SetStatus(2);
                 if (IGTavData::IUnit* unit = lord >= 0 ? s.Data->Unit(static_cast<unsigned>(lord)) : nullptr)
                 {
-                    unit->SetLife(2);
+                    unit->SetLife(kLifeDead);
                     unit->SetCondition(3);
                 }
             }

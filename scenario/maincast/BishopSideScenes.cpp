@@ -5,6 +5,7 @@
 #include "scenario/cast/Cast.h"
 #include "scenario/maincast/CourtCast.h"
 #include "scenario/maincast/CourtRoutes.h"
+#include "script/ScriptIds.h"
 
 namespace GTav
 {
@@ -27,13 +28,13 @@ int KnightJoins(CGTavScr& s)
     if (area->GetRetainerCount() >= area->GetLordLevel())
         return 1;
     IGTavData::IUnit* knight = s.Data->Unit(kKnight);
-    knight->SetLife(1);
+    knight->SetLife(kLifeAlive);
     if (!area->AddRetainer(knight->GetId()))
         return 1;
     int seat = area->GetId();
     knight->SetLocation(seat);
     knight->SetContract(seat, lord->GetContract(seat));
-    knight->SetContractTerm(9999);
+    knight->SetContractTerm(kContractForLife);
     knight->SetMaster(lord->GetId());
     return 1;
 }

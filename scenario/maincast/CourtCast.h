@@ -15,16 +15,6 @@ namespace GTav::CourtCast
 using namespace Kit;
 
 // clang-format off
-// Voice folders, the same as the shared table of script/scene/VoiceCodes.cpp
-// (the maincast tests hold the two together).
-inline constexpr PathId kMaidVoice("mai");
-inline constexpr PathId kRegentVoice("reg");
-inline constexpr PathId kChancellorVoice("god");
-inline constexpr PathId kBishopVoice("cel");
-inline constexpr PathId kHuguesVoice("hug");
-// clang-format on
-
-// clang-format off
 // The bishop's words when the princess goes with him into the association's
 // world (one voice file for the final's price and for his ending), and the
 // narration of the masked queen's reign that follows.

@@ -124,7 +124,7 @@ enum class Date3GoOut { LieDown = 1, SitAndWatch, After = 92 };
 constexpr auto kDate3GoOut = Steps(
     FigureByCode<Cast::kVincent, 2041>(Layer::Figure2),
     Speaks<Cast::kVincent>(u"外か。……いいだろう。城の外なら、俺も息がしやすい。"),
-    ClearLayer(Layer::Figure2), Face(nullptr), Sound(kSnd<"013">), Wait(10, 20, kTrs<"4">),
+    ClearLayer(Layer::Figure2), ClearLayer(Layer::Face), Sound(kSnd<"013">), Wait(10, 20, kTrs<"4">),
     FigureByCode<Cast::kMaid, 31>(Layer::Figure1),
     Speaks<Cast::kMaid>(u"あっ、お待ちください！　お二人だけでお出かけなんて！"),
     FigureByCode<Cast::kMaid, 231>(Layer::Figure1),
@@ -256,7 +256,7 @@ constexpr auto kFathersFlute = Steps(
     Speaks<Cast::kKnight>(u"通してくれ。城に仕える者だ。"),
     FigureByCode<Cast::kVincent, 1030>(Layer::Figure2), CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGatekeeper>(u"見ない顔だな。名前と所属を言え。"),
-    FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), Face(nullptr),
+    FigureByCode<Cast::kVincent, 1031>(Layer::Figure2), ClearLayer(Layer::Face),
     Speaks<Cast::kKnight>(u"ヴァンサン。姫の騎士だ。"),
     FigureByCode<Cast::kVincent, 1030>(Layer::Figure2), CastFace<Cast::kSeniorGatekeeper, 0, 1>(),
     Speaks<Cast::kSeniorGatekeeper>(u"ヴァンサン殿？　あの方は黒い獣のようなお姿のはずだが……"),

@@ -289,7 +289,7 @@ constexpr Step kWhisperingVoice[] = {
     Speaks<Cast::kGossipCourtLady>(u"あら、ダミアン様。ごきげんよう。"),
     CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kYoungCourtLady>(u"姫様とのお茶はいかがでした？"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"ごきげんよう。とても楽しい時間でした。"),
     FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kNarration>(u"（……ダミアン……）"),
@@ -303,7 +303,7 @@ constexpr Step kWhisperingVoice[] = {
     Speaks<Cast::kGossipCourtLady>(u"ダミアン様？　どうかなさいました？"),
     CastFace<Cast::kYoungCourtLady, 0, 1>(),
     Speaks<Cast::kYoungCourtLady>(u"私たち、何も申しておりませんわよ。"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"……いえ、空耳でしょう。失礼しました。"),
     EndScene(),
 };

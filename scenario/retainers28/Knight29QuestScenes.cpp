@@ -91,7 +91,7 @@ constexpr Step kFirstKeyCaptured[] = {
     Speaks<Cast::kDamien>(u"砦の地下……ここに鍵が。"),
     CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSoldier>(u"おい、さっさと済ませろ。"),
-    Sound(kSnd<"050">), Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
+    Sound(kSnd<"050">), ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"ええ、すぐに。"),
     ClearScreen(), Backdrop(kBac<"ha031000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1), Wait(0, 10),
     TextWindow(),
@@ -117,7 +117,7 @@ constexpr Step kFirstKeyFight[] = {
     Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Transition(0), Pause(10),
     Overlay(kBac<"hb060003">), Sound(kSnd<"018">), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"見事だ。だが、血は流すなよ。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kDamien>(u"峰打ちです。……第一の鍵、確かに。"),
 };
 constexpr SceneDef kFirstKeyFightScene = Scene<kFirstKeyFight>(u"Scr6142FirstKeyFight");
@@ -155,11 +155,11 @@ constexpr auto kFirstKeyReturn = Steps(
     Backdrop(kBac<"ha172000">), WaitPage(30),
     CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"それが盾の鍵だ。あと二つ。"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"急ぎ城へ戻りましょう。"),
     CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"姫に見せてやるがいい。"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"ええ。"),
     CastFace<Cast::kSpear, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSpear>(u"ふっ、嬉しそうだな。"),
@@ -203,7 +203,7 @@ constexpr Step kThirdKeyFollowMaster[] = {
     Speaks<Cast::kDamien>(u"では、亡き主の遺言に従われるのですね。"),
     CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖はあなたに託します。主もそれを望んでいました。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
 };
 constexpr SceneDef kThirdKeyFollowMasterScene = Scene<kThirdKeyFollowMaster>(u"Scr6142ThirdKeyFollowMaster");
 
@@ -212,7 +212,7 @@ constexpr Step kThirdKeyObeyKing[] = {
     Speaks<Cast::kDamien>(u"王家の古き法に従われると。"),
     CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"ええ。杖は次の王のもの。王女様の騎士であるあなたにお渡しします。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
 };
 constexpr SceneDef kThirdKeyObeyKingScene = Scene<kThirdKeyObeyKing>(u"Scr6142ThirdKeyObeyKing");
 
@@ -220,7 +220,7 @@ constexpr SceneDef kThirdKeyObeyKingScene = Scene<kThirdKeyObeyKing>(u"Scr6142Th
 constexpr Step kThirdKeyReturn[] = {
     CastFace<Cast::kLadyOfTheManor, 0, 1>(),
     Speaks<Cast::kLadyOfTheManor>(u"どうか、王女様によろしくお伝えください。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kDamien>(u"必ず。ありがとうございました。"),
     Music(0, kMus<"03">),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
@@ -254,7 +254,7 @@ constexpr Step kFourthKeyTreasury[] = {
     Speaks<Cast::kDamien>(u"宝物庫へ忍び込みます。"),
     CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"そちらは宝物庫です。お通しできません。"),
-    Sound(kSnd<"020">), Face(nullptr), Transition(10, kTrs<"8">), Pause(20),
+    Sound(kSnd<"020">), ClearLayer(Layer::Face), Transition(10, kTrs<"8">), Pause(20),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha292000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(10, 20, kTrs<"6">),
     TextWindow(),
@@ -275,7 +275,7 @@ constexpr Step kFourthKeyCharmLady[] = {
     Backdrop(kBac<"ha152000">), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Wait(0, 10),
     TextWindow(), Sound(kSnd<"014">), CastFace<Cast::kElise, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kElise>(u"お願い……？　ふふ、真面目なお顔ね。"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"宝物庫の鍵を、見せていただけませんか。"),
     CastFace<Cast::kElise, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kElise>(u"……いいわ。その真っ直ぐな目に免じて。"),
@@ -291,7 +291,7 @@ constexpr Step kFourthKeyRabbit[] = {
     Speaks<Cast::kDamien>(u"これが宝物庫……奥に何かいる。"),
     CastFace<Cast::kGreatHare, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Sound(kSnd<"043">), Music(0, kMus<"05">),
     Speaks<Cast::kGreatHare>(u"ぐるるる……！"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
 };
 constexpr SceneDef kFourthKeyRabbitScene = Scene<kFourthKeyRabbit>(u"Scr6142FourthKeyRabbit");
 
@@ -301,7 +301,7 @@ constexpr Step kFourthKeyRabbitFight[] = {
     Speaks<Cast::kDamien>(u"大きい……！　ただの兎ではない！"),
     Sound(kSnd<"051">), CastFace<Cast::kGreatHare, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2),
     Speaks<Cast::kGreatHare>(u"ぎゅいいいっ！"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"くっ、いきます！"),
 };
 constexpr SceneDef kFourthKeyRabbitFightScene = Scene<kFourthKeyRabbitFight>(u"Scr6142FourthKeyRabbitFight");
@@ -433,7 +433,7 @@ constexpr Step kFourthKeyReturn[] = {
     Backdrop(kBac<"ha041000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Wait(30, 30),
     TextWindow(), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kSpear>(u"四つの鍵が揃った。あとは姫の前で、鍵を合わせるだけだ。"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2),
     Speaks<Cast::kDamien>(u"はい。姫君のもとへ。"),
     ReplayGuard(), IfReplay(FourthKeyReturn::NoGain),
     AddAffinity(1, kKnight, 1500), AddAffinity(kKnight, 1, 1500),
@@ -487,7 +487,7 @@ constexpr Step kFirstKeyQuestBody[] = {
     Speaks<Cast::kDamien>(u"西の砦……兵が見張っている。"),
     CastFace<Cast::kSoldier, 0, 1>(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1),
     Speaks<Cast::kSoldier>(u"止まれ！　ここは宰相閣下の砦だ。何者だ！"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"姫君の騎士、ダミアンと申します。"),
     Speaks<Cast::kDamien>(u"砦の地下に用があるのですが……"),
     Sound(kSnd<"027">),
@@ -610,7 +610,7 @@ constexpr Step kFourthKeyQuestBody[] = {
     Backdrop(kBac<"ha002000">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure1), Wait(10, 20, kTrs<"6">),
     TextWindow(), CastFace<Cast::kElise, 0, 1>(),
     Speaks<Cast::kElise>(u"ようこそ、騎士様。旦那様にご用ですか？"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure1),
     Speaks<Cast::kDamien>(u"……さて、どう動くべきか。"),
     ClearText(), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), Transition(0),
     Choose(u"scr/6142.txt(1987)", u"城主に会って頼んで", u"宝物庫を探って", u"奥方を口説き落として"),

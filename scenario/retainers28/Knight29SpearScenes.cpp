@@ -45,7 +45,7 @@ constexpr auto kDemonSpear = Steps(
     FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"槍が……喋っている？"),
     Sound(kSnd<"064">), FigureByCode<Cast::kDamien, 1030>(Layer::Figure2), CastFace<Cast::kSpear, 0, 1>(),
     Speaks<Cast::kUnseenVoice>(u"お前の主を連れてこい。わたしを手にするかどうか、決めるのはその者だ。"),
-    Face(nullptr), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"……姫君を、お連れします。"),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kDamien, 1031>(Layer::Figure2), Speaks<Cast::kDamien>(u"……姫君を、お連れします。"),
     ClearScreen(), ClearLayer(Layer::TextWindow), ClearText(), ClearLayers(Layers(Layer::Face, Layer::Effect12, Layer::Effect13)),
     Backdrop(kBac<"ha291000">), Wait(10, 10),
     WindowWithFace(), FigureByCode<Cast::kMaid, 20>(Layer::Figure1), FigureByCode<Cast::kDamien, 1041>(Layer::Figure2),

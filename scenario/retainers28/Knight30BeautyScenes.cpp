@@ -72,7 +72,7 @@ constexpr auto kBeauty1 = Steps(
     Speaks<Cast::kJulien>(u"では、また。"),
     Music(30, nullptr), FadeOutScene(), Music(0, kMus<"07">),
     Backdrop(kBac<"ha080000">), FigureByCode<Cast::kMaid, 40>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2), Wait(10, 10),
-    TextWindow(), Face(nullptr),
+    TextWindow(), ClearLayer(Layer::Face),
     FigureByCode<Cast::kRegent, 21>(Layer::Figure2),
     Speaks<Cast::kRegent>(u"侍女よ、ジュリアン殿の様子はどうだ。"),
     FigureByCode<Cast::kMaid, 41>(Layer::Figure1), FigureByCode<Cast::kRegent, 20>(Layer::Figure2),

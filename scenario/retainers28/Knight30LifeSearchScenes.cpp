@@ -119,7 +119,7 @@ constexpr Step kBook[] = {
     Speaks<Cast::kNarration>(u"それは、ある騎士の生涯を綴った本だった。"),
     Speaks<Cast::kNarration>(u"病を抱えながらも、最後まで主君に仕えた騎士の物語。"),
     Speaks<Cast::kNarration>(u"ジュリアンは、その頁を何度もめくり返した。"),
-    Face(nullptr), FigureByCode<Cast::kJulien, 1131>(Layer::Figure1),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kJulien, 1131>(Layer::Figure1),
     Speaks<Cast::kJulien>(u"……この騎士は、最後まで剣を離さなかった。"),
     Speaks<Cast::kJulien>(u"薬を探す旅をやめて、主君の側にいることを選んだ。"),
     Speaks<Cast::kJulien>(u"私も、そうすべきなのだろうか。"),

@@ -357,7 +357,7 @@ constexpr Step kAfter3[] = {
     Sound(kSnd<"012">), TextWindow(), Transition(10), ClearLayer(Layer::Figure2), Transition(10), Pause(10),
     Sound(kSnd<"056">), FaceByCode<Cast::kLeon, 1001>(), FigureByCode<Cast::kRegent, 20>(Layer::Figure1),
     Speaks<Cast::kLeon>(u"摂政殿。……いつか、一杯おごらせてください。"),
-    Face(nullptr), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kRegent, 21>(Layer::Figure1),
     Speaks<Cast::kRegent>(u"……煮込みの旨い店でなら、付き合おう。"),
     FaceByCode<Cast::kLeon, 1001>(),
     Speaks<Cast::kLeon>(u"はは。約束ですよ。"),

@@ -117,7 +117,7 @@ constexpr auto kPlayHouse = Steps(
     Speaks<Cast::kAnnette>(u"お父さん、お仕事から帰ってきたら", u"「ただいま」でしょ！"),
     CastFace<Cast::kChild, 0, 1>(),
     Speaks<Cast::kLisette>(u"ただいまのちゅー！"),
-    Face(nullptr), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"……姫様、申し訳ありません。", u"娘たちには、後でよく言い聞かせます。"),
     FigureByCode<Cast::kColin, 1030>(Layer::Figure2), CastFace<Cast::kAnnette, 0, 1>(),
     Speaks<Cast::kAnnette>(u"お父さん、顔が真っ赤！"),
@@ -126,7 +126,7 @@ constexpr auto kPlayHouse = Steps(
     CastFace<Cast::kAnnette, 0, 1>(),
     Speaks<Cast::kAnnette>(u"お姫様、お父さんはね、", u"お母さんにもいつもこうなの。", u"照れ屋さんなんだよ。"),
     Speaks<Cast::kAnnette>(u"だから、気にしないでね！"),
-    Face(nullptr), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"……参ったな。")
 );
 constexpr SceneDef kPlayHouseScene = Scene<kPlayHouse>(u"Scr6551Summon3PlayHouse");
@@ -153,7 +153,7 @@ constexpr auto kSummon3 = Steps(
     Speaks<Cast::kAnnette>(u"お父さん、足が速いからずるい！"),
     CastFace<Cast::kChild, 0, 1>(),
     Speaks<Cast::kLisette>(u"お姫様、いっしょに逃げよう！"),
-    Face(nullptr), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
+    ClearLayer(Layer::Face), FigureByCode<Cast::kColin, 1031>(Layer::Figure2),
     Speaks<Cast::kColin>(u"はは、手加減はいたしますよ。", u"……さあ、十数えますよ！"),
     Goto(Summon3::Answered),
     Label(Summon3::PlayHouse),

@@ -67,8 +67,8 @@ constexpr auto kRuinEncounter = Steps(
     Wait(10, 30, kTrs<"2">), Sound(kSnd<"058">),
     TextWindow(),
     Cedric<1441>(), Face(kPrincessFace), Speaks<Cast::kCedric>(u"……気配がする。"),
-    Cedric<1040>(), Face(nullptr), Speaks<Cast::kUnknownVoice>(u"グルルル……。"),
-    Sound(kSnd<"043">), Face(nullptr), Speaks<Cast::kUnknownVoice>(u"ウオオオオン！"),
+    Cedric<1040>(), ClearLayer(Layer::Face), Speaks<Cast::kUnknownVoice>(u"グルルル……。"),
+    Sound(kSnd<"043">), ClearLayer(Layer::Face), Speaks<Cast::kUnknownVoice>(u"ウオオオオン！"),
     Transition(30, kTrs<"5">), Pause(30),
     CastFace<Cast::kWerewolf, 0, 1>(), Speaks<Cast::kWerewolf>(u"ジジイ……一人で来たのか。"),
     Cedric<1041>(), Face(kPrincessFace), Speaks<Cast::kCedric>(u"貴様が、行商人を殺した人狼か。"),
@@ -93,24 +93,24 @@ constexpr auto kRuinEncounter = Steps(
     Cedric<1031>(), Face(kPrincessFace), Speaks<Cast::kCedric>(u"……まだじゃ。"));
 
 constexpr auto kRuinStrike = Steps(
-    Cedric<1231>(), TextWindow(), Face(nullptr),
+    Cedric<1231>(), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kCedric>(u"見切ったわ！"));
 
 constexpr auto kRuinStruggle = Steps(
-    Cedric<1031>(), TextWindow(), Face(nullptr),
+    Cedric<1031>(), TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kCedric>(u"ぬうっ……！"),
     Flash(kBac<"hb050001">, kSnd<"006">, 10), Cedric<1021>(), Wait(20, 20, kTrs<"6">),
     Cedric<1020>(), CastFace<Cast::kGarm, 0, 1>(),
     Speaks<Cast::kRuinApostle>(u"ハハハ！", u"老いたな、英雄！"),
     Overlay(kBac<"hb080002">), Sound(kSnd<"030">), Cedric<1421>(), Wait(0, 20),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kCedric>(u"ぐはっ……！"),
     Cedric<1020>(), CastFace<Cast::kGarm, 0, 1>(), Sound(kSnd<"044">),
     Speaks<Cast::kRuinApostle>(u"終わりだ！"));
 
 constexpr auto kRuinDefeat = Steps(
     Music(0, nullptr), Overlay(kBac<"hb050002">), Sound(kSnd<"015">), Cedric<1421>(), Wait(0, 20),
-    TextWindow(), Face(nullptr),
+    TextWindow(), ClearLayer(Layer::Face),
     Speaks<Cast::kCedric>(u"……無念……。"),
     HideTextWindow(), Wait(0, 0), ClearLayer(Layer::Figure2), Sound(kSnd<"020">), Wait(20, 30),
     TextWindow(), CastFace<Cast::kGarm, 0, 1>(),
@@ -247,7 +247,7 @@ constexpr auto kEternalChallenge = Steps(
     Overlay(kBac<"hb020002">), Sound(kSnd<"007">), Line<Cast::kEternalApostle>(u"永劫の刃を！"), Wait(0, 10),
     Overlay(kBac<"hb000003">), Transition(0), Sound(kSnd<"018">),
     Speaks<Cast::kEternalApostle>(u"永劫の刃を！").In(20),
-    Cedric<1231>(), Face(nullptr),
+    Cedric<1231>(), ClearLayer(Layer::Face),
     Speaks<Cast::kCedric>(u"……ぬるいわ。"));
 
 constexpr auto kEternalVictory = Steps(
@@ -275,19 +275,19 @@ constexpr auto kEternalVictory = Steps(
     EndScene(),
     Music(0, kMus<"13">), Backdrop(kBac<"ha010000">), Wait(10, 20),
     ClearScreen(), Backdrop(kBac<"ha072000">), Raoul<30>(), Wait(10, 30, kTrs<"6">),
-    TextWindow(), Raoul<31>(), Face(nullptr),
+    TextWindow(), Raoul<31>(), ClearLayer(Layer::Face),
     Speaks<Cast::kRaoul>(u"……永劫の使徒が、敗れたか。"),
     Sound(kSnd<"025">), Wait(20, 30, kTrs<"8">),
     Raoul<30>(), CastFace<Cast::kViola, 0, 1>(), Speaks<Cast::kMysticApostle>(u"ふふ……さすがは英雄さま。"),
-    Raoul<31>(), Face(nullptr), Speaks<Cast::kRaoul>(u"あの男、まだ衰えてはおらぬ。"),
+    Raoul<31>(), ClearLayer(Layer::Face), Speaks<Cast::kRaoul>(u"あの男、まだ衰えてはおらぬ。"),
     Raoul<30>(), CastFace<Cast::kViola, 0, 1>(), Speaks<Cast::kMysticApostle>(u"次は、わたくしに", u"お任せくださいな。"),
-    Raoul<31>(), Face(nullptr), Speaks<Cast::kRaoul>(u"お前か。"),
+    Raoul<31>(), ClearLayer(Layer::Face), Speaks<Cast::kRaoul>(u"お前か。"),
     Raoul<30>(), CastFace<Cast::kViola, 0, 1>(), Speaks<Cast::kMysticApostle>(u"剣で勝てぬなら、", u"心を折ればよいのですわ。"),
-    Raoul<31>(), Face(nullptr), Speaks<Cast::kRaoul>(u"……好きにしろ。"),
+    Raoul<31>(), ClearLayer(Layer::Face), Speaks<Cast::kRaoul>(u"……好きにしろ。"),
     Raoul<30>(), CastFace<Cast::kViola, 0, 1>(), Speaks<Cast::kMysticApostle>(u"あの方の一番つらい夜を、", u"もう一度見せてさしあげますわ。"),
-    Raoul<131>(), Face(nullptr), Speaks<Cast::kRaoul>(u"あの夜を、か。"),
+    Raoul<131>(), ClearLayer(Layer::Face), Speaks<Cast::kRaoul>(u"あの夜を、か。"),
     Raoul<30>(), CastFace<Cast::kViola, 0, 1>(), Speaks<Cast::kMysticApostle>(u"ええ。", u"ふふふ……。"),
-    Raoul<31>(), Face(nullptr), Speaks<Cast::kRaoul>(u"……セドリック。", u"お前は、どこまで耐えられる。"),
+    Raoul<31>(), ClearLayer(Layer::Face), Speaks<Cast::kRaoul>(u"……セドリック。", u"お前は、どこまで耐えられる。"),
     EndScene());
 
 constexpr auto kEternalDefeat = Steps(

@@ -141,7 +141,7 @@ constexpr Step kScr71xxEndingB[] = {
     TextWindow(), CastFace<Cast::kMaid, 0, 1>(),
     Speaks<Cast::kMaid>(u"……オスカー様、こちらにいらしたのですね。"),
     Speaks<Cast::kMaid>(u"お城では、皆が", u"オスカー様を探しておりますわ。"),
-    Face(nullptr),
+    ClearLayer(Layer::Face),
     Speaks<Cast::kOscar>(u"……ここはな、俺が仕えた騎士の墓だ。"),
     CastFace<Cast::kMaid, 50, 1>(),
     Speaks<Cast::kMaid>(u"オスカー様……。"),

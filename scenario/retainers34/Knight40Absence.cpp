@@ -187,7 +187,7 @@ int Scr7220MainStory1(CGTavScr& s)
     if (area)
         area->RemoveRetainer(kMichelUnit);
     if (michel)
-        michel->SetLife(2);
+        michel->SetLife(kLifeDead);
     return EndScene(s);
 }
 

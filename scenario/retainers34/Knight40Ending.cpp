@@ -80,7 +80,7 @@ constexpr Step kBodyAFight[] = {
     Speaks<Cast::kRoyalGuard>(u"曲者だ！　逃がすな、追え！"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGuard>(u"姫様はご無事か！", u"扉を固めろ、一人も通すな！"),
-    Sound(kSnd<"009">), Face(nullptr), Wait(0, 30),
+    Sound(kSnd<"009">), ClearLayer(Layer::Face), Wait(0, 30),
     Face(kPrincessFace), Music(0, kMus<"12">),
 };
 
@@ -154,7 +154,7 @@ constexpr Step kBodyB[] = {
     Speaks<Cast::kRoyalGuard>(u"摂政閣下！　ご無事ですか！"),
     CastFace<Cast::kGatekeeper, 0, 1>(),
     Speaks<Cast::kGuard>(u"曲者を取り押さえろ！", u"早く医師を呼べ！"),
-    Sound(kSnd<"052">), Face(nullptr), Wait(0, 30),
+    Sound(kSnd<"052">), ClearLayer(Layer::Face), Wait(0, 30),
     Face(kPrincessFace), Music(0, kMus<"12">),
     // The regent and the wounded knight while the physician is fetched.
     FigureByCode<Cast::kRegent, 20>(Layer::Figure1), FigureByCode<Cast::kMichel, 1041>(Layer::Figure2),

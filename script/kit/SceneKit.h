@@ -53,7 +53,8 @@
 //   opening         SceneOpening
 //   choice lead-in  ChoicePrompt / ChoicePromptKeepingFace
 //   face            CastFace<Row, Pose, State>() / FaceByCode<Row, Code>()
-//                   (WindowWithFace for the princess's)
+//                   (WindowWithFace for the princess's, WindowWithFace<Row,
+//                   Code>() for a row's); ClearLayer(Layer::Face) clears it
 //   speaker         Speaks<Row> / Speaks<Row, Pose> / SpeaksByCode<Row, Code>
 //   line, no wait   Line<Row>, shown by the next wait
 // Page, VoicePage, Say and Sprite with a path are the steps these are built
@@ -1238,6 +1239,11 @@ template <const CastMember& Row, int Pose, int State> constexpr Step CastFace()
 template <const CastMember& Row, int Code> constexpr Step FaceByCode()
 {
     return Face(PathByCode<Row, Code>());
+}
+// The text window opened with that face beside it (WindowWithFace).
+template <const CastMember& Row, int Code> constexpr std::array<Step, 2> WindowWithFace()
+{
+    return { TextWindow(), FaceByCode<Row, Code>() };
 }
 
 // ---------------------------------------------------------------- speakers

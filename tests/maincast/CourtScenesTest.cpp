@@ -358,15 +358,16 @@ TEST_F(CourtScenesTest, ABadChoiceReportsItsLiteralAndTheSceneEnds)
     }
 }
 
+// The cast rows' voice folders are the engine's shared table of voices.
 TEST(CourtVoices, FoldersAreTheSharedTable)
 {
     using namespace GTav;
-    auto text = [](const auto& id) { return std::string(id.text); };
-    EXPECT_EQ(text(CourtCast::kMaidVoice), RecordingDrama::Text(VoiceCode(kVoiceMaid)));
-    EXPECT_EQ(text(CourtCast::kRegentVoice), RecordingDrama::Text(VoiceCode(kVoiceRegent)));
-    EXPECT_EQ(text(CourtCast::kChancellorVoice), RecordingDrama::Text(VoiceCode(2)));
-    EXPECT_EQ(text(CourtCast::kBishopVoice), RecordingDrama::Text(VoiceCode(13)));
-    EXPECT_EQ(text(CourtCast::kHuguesVoice), RecordingDrama::Text(VoiceCode(21)));
+    auto text = [](const CastMember& row) { return RecordingDrama::Text(row.voiceFolder); };
+    EXPECT_EQ(text(Cast::kMaid), RecordingDrama::Text(VoiceCode(kVoiceMaid)));
+    EXPECT_EQ(text(Cast::kRegent), RecordingDrama::Text(VoiceCode(kVoiceRegent)));
+    EXPECT_EQ(text(Cast::kGodefroy), RecordingDrama::Text(VoiceCode(2)));
+    EXPECT_EQ(text(Cast::kCelestin), RecordingDrama::Text(VoiceCode(13)));
+    EXPECT_EQ(text(Cast::kHugues), RecordingDrama::Text(VoiceCode(21)));
 }
 
 } // namespace

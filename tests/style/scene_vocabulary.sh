@@ -7,7 +7,8 @@
 #   plate    a local alias of a name plate (const char16_t* kX = Cast::kX.plate)
 #   var      a local id of a game variable (constexpr int VarX = 123)
 #   face     a face or figure by a row's path (Face(PathByCode<...>()),
-#            Sprite(Layer::..., PathByCode<...>()))
+#            WindowWithFace(PathByCode<...>()), Sprite(Layer::..., PathByCode<...>())),
+#            or the face cleared as Face(nullptr) beside ClearLayer(Layer::Face)
 #   page     a page or a line under a row's plate or a typed one
 #            (Page(Row.plate, ...), Say(u"...", ...))
 #   helper   a file's own speaker helper (constexpr auto XSays(...), or one that
@@ -23,7 +24,7 @@ spellings=(
     "a cast row's figure or face: Speaking / Silent / Figure / FigureByCode, CastFace / FaceByCode"
     "the cast row itself: Speaks<Row>, Line<Row>, or Row.plate where a step needs the plate"
     "the variable's name in script/ScriptIds.h"
-    "FaceByCode<Row, Code>() / FigureByCode<Row, Code>(layer)"
+    "FaceByCode<Row, Code>() / FigureByCode<Row, Code>(layer), WindowWithFace<Row, Code>(); ClearLayer(Layer::Face) to clear the face"
     "Speaks<Row>(...) for a page, Line<Row>(...) for a line without a wait"
     "Speaks<Row, Pose> / SpeaksByCode<Row, Code> where the page is spoken, the figures around it as steps"
 )
@@ -31,7 +32,7 @@ patterns=(
     'kCha<"|u"tav/spr/cha/'
     'const char16_t\*\s+k\w+\s*=\s*[\w:]*(Cast::k\w+(\.plate)?|\.plate)\s*;'
     '(inline\s+)?constexpr\s+int\s+k?Var\w*\s*='
-    '\b(Face\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<'
+    '\b(Face\(|WindowWithFace\(|Sprite\(\s*Layer::\w+,)\s*(PathByCode|RowPath)<|\bFace\(\s*nullptr\s*\)'
     '(?<![\w:.])(Say|Page|VoicePage)\(\s*(u"|[\w:]+\.plate\b)'
     '(?m)^(?:template\s*<[^>]*>\s*)?constexpr\s+(?:auto|std::array<Step,\s*\d+>)\s+(?:\w*Says\w*\s*\(|\w+\s*\([^{;]*\)\s*\{\s*return\s[^;{}]*Speaks<[^<>]*>\(\s*(?:Layer::\w+,\s*)?(?:voice,\s*)?(?:lines\.\.\.|line\d?\b)[^;{}]*;\s*\})'
 )
