@@ -58,8 +58,8 @@ constexpr const char* kExpectedFile = kScenePlayFile;
 constexpr const char* kUpdateSwitch = "TAV_SCENE_PLAY_UPDATE";
 // Each slice takes a few seconds under the sanitizers.
 constexpr std::size_t kSlices = 48;
-// Failures shown in full; the rest are counted.
-constexpr std::size_t kFailuresShown = 12;
+// A scene's failures shown in full; the rest are counted.
+constexpr std::size_t kFailuresShown = 4;
 
 // The key of every registered scene, in registration order.
 const std::vector<std::string>& SceneKeys()
@@ -348,18 +348,10 @@ TEST_P(ScenePlay, EveryPathPlaysAsRecorded)
     if (SwitchOn(kUpdateSwitch))
         GTEST_SKIP() << kUpdateSwitch << "=1: ScenePlayFile.WrittenOnRequest rewrites " << kExpectedFile;
     ASSERT_TRUE(Expected().found) << "cannot read " << kExpectedFile;
-    std::vector<std::string> failures;
+    SceneReport report(kFailuresShown);
     for (const auto& [index, part] : GetParam().parts)
-    {
-        std::vector<std::string> scene = CheckScene(index, part);
-        failures.insert(failures.end(), scene.begin(), scene.end());
-    }
-    std::string report;
-    for (std::size_t i = 0; i < failures.size() && i < kFailuresShown; ++i)
-        report += failures[i] + "\n";
-    if (failures.size() > kFailuresShown)
-        report += "  ... " + std::to_string(failures.size() - kFailuresShown) + " more\n";
-    EXPECT_TRUE(failures.empty()) << "paths that play otherwise than recorded:\n" << report;
+        report.Add(SceneKeys()[index], CheckScene(index, part));
+    EXPECT_EQ(report.Failing(), 0u) << "scenes that play otherwise than recorded:\n" << report.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, ScenePlay, ::testing::ValuesIn(DealPlays()),

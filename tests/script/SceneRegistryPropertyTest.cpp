@@ -717,20 +717,10 @@ constexpr std::size_t kFailuresShown = 3;
 TEST_P(SceneProperties, HoldOnEveryPathAndStop)
 {
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
-    std::size_t failing = 0;
-    std::string report;
+    SceneReport report(kFailuresShown);
     for (std::size_t i : GetParam().scenes)
-    {
-        std::vector<std::string> failures = SceneChecker(*scenes[i]).Check();
-        if (failures.empty())
-            continue;
-        ++failing;
-        for (std::size_t f = 0; f < failures.size() && f < kFailuresShown; ++f)
-            report += failures[f] + "\n";
-        if (failures.size() > kFailuresShown)
-            report += "  ... " + std::to_string(failures.size()) + " failures in " + SceneTitle(*scenes[i]) + "\n";
-    }
-    EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
+        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i]).Check());
+    EXPECT_EQ(report.Failing(), 0u) << "scenes failing:\n" << report.Text();
 }
 
 // The gallery replays only the roots of its categories; what they call in a
@@ -773,20 +763,10 @@ class SceneReplays : public ::testing::TestWithParam<SceneDeal>
 TEST_P(SceneReplays, ChangeNoGameStateButTheirOwn)
 {
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
-    std::size_t failing = 0;
-    std::string report;
+    SceneReport report(kFailuresShown);
     for (std::size_t i : GetParam().scenes)
-    {
-        std::vector<std::string> failures = SceneChecker(*scenes[i], false).CheckReplay();
-        if (failures.empty())
-            continue;
-        ++failing;
-        for (std::size_t f = 0; f < failures.size() && f < kFailuresShown; ++f)
-            report += failures[f] + "\n";
-        if (failures.size() > kFailuresShown)
-            report += "  ... " + std::to_string(failures.size()) + " failures in " + SceneTitle(*scenes[i]) + "\n";
-    }
-    EXPECT_EQ(failing, 0u) << "scenes failing:\n" << report;
+        report.Add(SceneTitle(*scenes[i]), SceneChecker(*scenes[i], false).CheckReplay());
+    EXPECT_EQ(report.Failing(), 0u) << "scenes failing:\n" << report.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, SceneReplays, ::testing::ValuesIn(DealRegistry(kSlices)),

@@ -694,4 +694,33 @@ inline std::vector<SceneDeal> DealRegistry(std::size_t slices)
     return deals;
 }
 
+// The failures of a test case's scenes: the first few of each scene in
+// full, then their count.
+class SceneReport
+{
+public:
+    explicit SceneReport(std::size_t shown)
+        : _shown(shown)
+    {
+    }
+
+    void Add(const std::string& scene, const std::vector<std::string>& failures)
+    {
+        if (failures.empty())
+            return;
+        ++_failing;
+        for (std::size_t f = 0; f < failures.size() && f < _shown; ++f)
+            _text += failures[f] + "\n";
+        if (failures.size() > _shown)
+            _text += "  ... " + std::to_string(failures.size()) + " failures in " + scene + "\n";
+    }
+    std::size_t Failing() const { return _failing; }
+    const std::string& Text() const { return _text; }
+
+private:
+    std::size_t _shown;
+    std::size_t _failing = 0;
+    std::string _text;
+};
+
 } // namespace GTavTest
