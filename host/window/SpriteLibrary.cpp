@@ -8,6 +8,15 @@
 namespace GHost
 {
 
+std::shared_ptr<const Image> SpriteArt::Pixels() const
+{
+    if (image || !picture)
+        return image;
+    const Image* decoded = picture->Decoded();
+    // Shares the picture file's life: the pixels are its own.
+    return decoded ? std::shared_ptr<const Image>(picture, decoded) : nullptr;
+}
+
 SpriteLibrary::SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> text)
     : _world(std::move(world))
     , _text(std::move(text))
@@ -37,12 +46,13 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
     auto art = std::make_shared<SpriteArt>();
     art->path = path;
     if (!desc.image.empty())
-        art->image = _world->LoadPicture(FolderOfData(path) + desc.image);
-    bool sized = art->frames.Setup(desc, art->image ? art->image->width : 0, art->image ? art->image->height : 0);
+        art->picture = _world->LoadPictureFile(FolderOfData(path) + desc.image);
+    bool sized
+        = art->frames.Setup(desc, art->picture ? art->picture->width : 0, art->picture ? art->picture->height : 0);
     // A picture that is missing, or not named yet, is art we do not ship: a
     // card stands in for it, in the frame's place when the description
     // gives one.
-    if (!art->image)
+    if (!art->picture)
         return sized || !desc.image.empty() ? Placeholder(path, sized ? &art->frames : nullptr) : nullptr;
     return sized ? art : nullptr;
 }
@@ -86,6 +96,7 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Placeholder(std::u16string_view 
     auto art = std::make_shared<SpriteArt>();
     art->path = path;
     art->placeholder = true;
+    art->figureCard = label.kind == PlaceholderKind::Figure;
     art->frames.Setup(desc, image->width, image->height);
     art->image = std::move(image);
 

@@ -5,7 +5,8 @@
 // where the headless host draws nothing: the player must see the art's
 // place).
 // Placeholders are kept while a sprite uses them, so a backdrop shown
-// again is not painted again.
+// again is not painted again. A picture is read when its sprite loads
+// (its header gives the frames) and decoded when it is first drawn.
 #pragma once
 
 #include "host/common/SpriteFrames.h"
@@ -23,10 +24,18 @@ class TextRenderer;
 
 struct SpriteArt
 {
+    // The pixels to draw: the card's, or the picture's, decoded the first
+    // time they are drawn (a screen loads many pictures it shows later or
+    // never, and the first title picture would wait for all of them); null
+    // when there are none or the picture's data is damaged.
+    std::shared_ptr<const Image> Pixels() const;
+
     std::u16string path;
     SpriteFrames frames;
-    std::shared_ptr<const Image> image; // null: frames without pixels
+    std::shared_ptr<const Image> image; // a placeholder card's pixels
+    std::shared_ptr<const World::PictureFile> picture; // a picture as read, its size known
     bool placeholder = false; // one picture of one frame serves every frame
+    bool figureCard = false; // a standing figure's card (placed beside the others on stage)
 };
 
 class SpriteLibrary
