@@ -8,13 +8,22 @@
 namespace GHost
 {
 
+std::shared_ptr<const Image> LazyPicture::Pixels() const
+{
+    if (!_decoded)
+    {
+        _decoded = true;
+        auto image = std::make_shared<Image>();
+        if (DecodePng(_bytes.data(), _bytes.size(), *image))
+            _pixels = std::move(image);
+        std::string().swap(_bytes);
+    }
+    return _pixels;
+}
+
 std::shared_ptr<const Image> SpriteArt::Pixels() const
 {
-    if (image || !picture)
-        return image;
-    const Image* decoded = picture->Decoded();
-    // Shares the picture file's life: the pixels are its own.
-    return decoded ? std::shared_ptr<const Image>(picture, decoded) : nullptr;
+    return image || !picture ? image : picture->Pixels();
 }
 
 SpriteLibrary::SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> text)
@@ -46,7 +55,7 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
     auto art = std::make_shared<SpriteArt>();
     art->path = path;
     if (!desc.image.empty())
-        art->picture = _world->LoadPictureFile(FolderOfData(path) + desc.image);
+        art->picture = Picture(FolderOfData(path) + desc.image);
     bool sized
         = art->frames.Setup(desc, art->picture ? art->picture->width : 0, art->picture ? art->picture->height : 0);
     // A picture that is missing, or not named yet, is art we do not ship: a
@@ -55,6 +64,27 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
     if (!art->picture)
         return sized || !desc.image.empty() ? Placeholder(path, sized ? &art->frames : nullptr) : nullptr;
     return sized ? art : nullptr;
+}
+
+std::shared_ptr<const LazyPicture> SpriteLibrary::Picture(const std::u16string& path)
+{
+    std::u16string key = World::NormalisePath(path);
+    auto held = _pictures.find(key);
+    if (held != _pictures.end())
+    {
+        if (auto picture = held->second.lock())
+            return picture;
+    }
+    std::string bytes;
+    int width = 0;
+    int height = 0;
+    if (!_world->ReadResource(path, bytes) || !ReadPngSize(bytes.data(), bytes.size(), width, height))
+        return nullptr;
+    auto picture = std::make_shared<const LazyPicture>(std::move(bytes), width, height);
+    // Forget the pictures no sprite holds any more.
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
+    _pictures[key] = picture;
+    return picture;
 }
 
 const PlaceholderNames* SpriteLibrary::Names()

@@ -6,7 +6,10 @@
 // place).
 // Placeholders are kept while a sprite uses them, so a backdrop shown
 // again is not painted again. A picture is read when its sprite loads
-// (its header gives the frames) and decoded when it is first drawn.
+// (its header gives the frames) and decoded when it is first drawn; it is
+// shared by the sprites that show it and let go when none does any more,
+// so memory follows what the screens hold, not every picture the game has
+// shown since it started.
 #pragma once
 
 #include "host/common/SpriteFrames.h"
@@ -22,6 +25,28 @@ namespace GHost
 
 class TextRenderer;
 
+// A picture file as read (its size from its header), its pixels decoded the
+// first time they are drawn and kept as long as a sprite holds the picture.
+class LazyPicture
+{
+public:
+    LazyPicture(std::string bytes, int width, int height)
+        : width(width)
+        , height(height)
+        , _bytes(std::move(bytes))
+    {
+    }
+    const int width;
+    const int height;
+    // The pixels; null when the file's data is damaged.
+    std::shared_ptr<const Image> Pixels() const;
+
+private:
+    mutable std::string _bytes; // let go once decoded
+    mutable std::shared_ptr<const Image> _pixels;
+    mutable bool _decoded = false;
+};
+
 struct SpriteArt
 {
     // The pixels to draw: the card's, or the picture's, decoded the first
@@ -33,7 +58,7 @@ struct SpriteArt
     std::u16string path;
     SpriteFrames frames;
     std::shared_ptr<const Image> image; // a placeholder card's pixels
-    std::shared_ptr<const World::PictureFile> picture; // a picture as read, its size known
+    std::shared_ptr<const LazyPicture> picture; // a picture as read, its size known
     bool placeholder = false; // one picture of one frame serves every frame
     bool figureCard = false; // a standing figure's card (placed beside the others on stage)
 };
@@ -61,11 +86,15 @@ private:
     // The names table of the data folder, read at the first placeholder;
     // null when it is missing or unreadable (the cards then show codes).
     const PlaceholderNames* Names();
+    // The picture at a data path, shared while sprites hold it; null when
+    // it is missing or not a picture.
+    std::shared_ptr<const LazyPicture> Picture(const std::u16string& path);
 
     std::shared_ptr<World> _world;
     std::shared_ptr<TextRenderer> _text;
     std::shared_ptr<FrameComposer> _composer;
     std::map<std::u16string, std::weak_ptr<const SpriteArt>> _placeholders; // by normalised path
+    std::map<std::u16string, std::weak_ptr<const LazyPicture>> _pictures; // by normalised path
     PlaceholderNames _names;
     bool _namesRead = false;
     bool _namesUsable = false;
