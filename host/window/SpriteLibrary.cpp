@@ -8,22 +8,13 @@
 namespace GHost
 {
 
-std::shared_ptr<const Image> LazyPicture::Pixels() const
-{
-    if (!_decoded)
-    {
-        _decoded = true;
-        auto image = std::make_shared<Image>();
-        if (DecodePng(_bytes.data(), _bytes.size(), *image))
-            _pixels = std::move(image);
-        std::string().swap(_bytes);
-    }
-    return _pixels;
-}
-
 std::shared_ptr<const Image> SpriteArt::Pixels() const
 {
-    return image || !picture ? image : picture->Pixels();
+    if (image || !picture)
+        return image;
+    const Image* decoded = picture->Decoded();
+    // Shares the picture's life: the pixels are its own.
+    return decoded ? std::shared_ptr<const Image>(picture, decoded) : nullptr;
 }
 
 SpriteLibrary::SpriteLibrary(std::shared_ptr<World> world, std::shared_ptr<TextRenderer> text)
@@ -66,7 +57,7 @@ std::shared_ptr<const SpriteArt> SpriteLibrary::Load(std::u16string_view path)
     return sized ? art : nullptr;
 }
 
-std::shared_ptr<const LazyPicture> SpriteLibrary::Picture(const std::u16string& path)
+std::shared_ptr<const World::PictureFile> SpriteLibrary::Picture(const std::u16string& path)
 {
     std::u16string key = World::NormalisePath(path);
     auto held = _pictures.find(key);
@@ -80,7 +71,7 @@ std::shared_ptr<const LazyPicture> SpriteLibrary::Picture(const std::u16string& 
     int height = 0;
     if (!_world->ReadResource(path, bytes) || !ReadPngSize(bytes.data(), bytes.size(), width, height))
         return nullptr;
-    auto picture = std::make_shared<const LazyPicture>(std::move(bytes), width, height);
+    auto picture = std::make_shared<const World::PictureFile>(std::move(bytes), width, height);
     // Forget the pictures no sprite holds any more.
     std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
     _pictures[key] = picture;

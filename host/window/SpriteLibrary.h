@@ -25,28 +25,6 @@ namespace GHost
 
 class TextRenderer;
 
-// A picture file as read (its size from its header), its pixels decoded the
-// first time they are drawn and kept as long as a sprite holds the picture.
-class LazyPicture
-{
-public:
-    LazyPicture(std::string bytes, int width, int height)
-        : width(width)
-        , height(height)
-        , _bytes(std::move(bytes))
-    {
-    }
-    const int width;
-    const int height;
-    // The pixels; null when the file's data is damaged.
-    std::shared_ptr<const Image> Pixels() const;
-
-private:
-    mutable std::string _bytes; // let go once decoded
-    mutable std::shared_ptr<const Image> _pixels;
-    mutable bool _decoded = false;
-};
-
 struct SpriteArt
 {
     // The pixels to draw: the card's, or the picture's, decoded the first
@@ -58,7 +36,7 @@ struct SpriteArt
     std::u16string path;
     SpriteFrames frames;
     std::shared_ptr<const Image> image; // a placeholder card's pixels
-    std::shared_ptr<const LazyPicture> picture; // a picture as read, its size known
+    std::shared_ptr<const World::PictureFile> picture; // a picture as read, its size known
     bool placeholder = false; // one picture of one frame serves every frame
     bool figureCard = false; // a standing figure's card (placed beside the others on stage)
 };
@@ -88,13 +66,13 @@ private:
     const PlaceholderNames* Names();
     // The picture at a data path, shared while sprites hold it; null when
     // it is missing or not a picture.
-    std::shared_ptr<const LazyPicture> Picture(const std::u16string& path);
+    std::shared_ptr<const World::PictureFile> Picture(const std::u16string& path);
 
     std::shared_ptr<World> _world;
     std::shared_ptr<TextRenderer> _text;
     std::shared_ptr<FrameComposer> _composer;
     std::map<std::u16string, std::weak_ptr<const SpriteArt>> _placeholders; // by normalised path
-    std::map<std::u16string, std::weak_ptr<const LazyPicture>> _pictures; // by normalised path
+    std::map<std::u16string, std::weak_ptr<const World::PictureFile>> _pictures; // by normalised path
     PlaceholderNames _names;
     bool _namesRead = false;
     bool _namesUsable = false;

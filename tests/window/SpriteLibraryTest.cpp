@@ -55,7 +55,7 @@ TEST_F(SpriteLibraryTest, APictureIsSharedWhileShownAndLetGoAfterwards)
     EXPECT_FALSE(art->placeholder);
     // The frames come from the picture's header.
     EXPECT_EQ(first->GetFinalFrame(), 1);
-    std::weak_ptr<const GHost::LazyPicture> picture = art->picture;
+    std::weak_ptr<const GHost::World::PictureFile> picture = art->picture;
     EXPECT_EQ(static_cast<GHost::WindowSprite*>(second)->Art()->picture, art->picture);
 
     std::shared_ptr<const GHost::Image> pixels = art->Pixels();
