@@ -1,5 +1,6 @@
 // LZSS decode throughput on text-like and image-like (sprite and photo)
-// data, beside memcpy of the same bytes, the previous decoder and a plain
+// data, beside memcpy of the same bytes, the previous decoder (the one
+// landed before the present one, kept in PreviousDecoder.cpp) and a plain
 // byte-at-a-time ring-buffer decoder; DecodeRatios times all four in one
 // run and gives the present decoder's speed as ratios against each.
 // GameFileRatios does the same over the game's own files: every file of
@@ -7,6 +8,7 @@
 // Registering a package of 10,000 entries and looking names up.
 
 #include "PreviousDecoder.h"
+#include "bench/RunFolder.h"
 #include "core/package/Lzss.h"
 #include "core/package/PackageFileService.h"
 #include "core/package/Packer.h"
@@ -394,10 +396,7 @@ const std::u16string& BigPackage()
 {
     static const std::u16string path = []
     {
-        std::string folder = (std::filesystem::temp_directory_path() / "tavbenchXXXXXX").string();
-        std::vector<char> pattern(folder.begin(), folder.end());
-        pattern.push_back('\0');
-        folder = ::mkdtemp(pattern.data());
+        const std::string folder = tavbench::RunFolder().string();
         std::string source = folder + "/entry.txt";
         std::FILE* file = std::fopen(source.c_str(), "wb");
         std::fputs("0,1,2,3,4,5,6,7,8,9,tav/spr/a.spr,100,200\r\n", file);
@@ -407,12 +406,6 @@ const std::u16string& BigPackage()
             inputs.push_back({ Name(i), tav::FromUtf8(source), GCore::kModePackInvert });
         std::u16string package = tav::FromUtf8(folder + "/big.pak");
         CArchiver::WritePackage(package.c_str(), inputs);
-        std::atexit(
-            []
-            {
-                std::error_code ignored;
-                std::filesystem::remove_all(std::filesystem::path(tav::ToUtf8(BigPackage())).parent_path(), ignored);
-            });
         return package;
     }();
     return path;

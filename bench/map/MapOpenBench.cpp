@@ -1,6 +1,7 @@
 // Opening the strategy map on the headless host with the shipped data and
 // configuration: the screen made and its resources loaded (button table,
-// marks, emblems, arrows, texts and sprites), then let go, one opening per
+// marks, emblems, arrows, texts and sprites), its first frame drawn with
+// pixels on (the pictures decoded), then let go, one opening per
 // iteration, in a small world of two seats. The first opening of a game
 // loads everything, cold: every iteration makes a new host, whose caches of
 // pictures, sprites and tables start empty. A repeated one reuses the
@@ -8,6 +9,7 @@
 // Counters are medians with min-max of the CPU time of each opening; the
 // repeated opening is also given as a ratio against a cold first one,
 // round by round in the same run.
+#include "bench/RunFolder.h"
 #include "core/Services.h"
 #include "engine/data/CGTavData.h"
 #include "engine/facade/CGTavDrama.h"
@@ -40,7 +42,7 @@ public:
         options.dataRoot = std::string(TAV_SOURCE_DIR) + "/data";
         // A copy of the shipped configuration: the host writes its switches
         // back when it closes.
-        options.configPath = (std::filesystem::temp_directory_path() / "tav_bench_map.ini").string();
+        options.configPath = (tavbench::RunFolder() / "tav.ini").string();
         std::filesystem::copy_file(std::string(TAV_SOURCE_DIR) + "/data/tav.ini", options.configPath,
             std::filesystem::copy_options::overwrite_existing);
         options.pixels = true;
@@ -119,13 +121,17 @@ private:
     IGTavData::IUnit& Unit(int id) { return *data->Unit(static_cast<unsigned>(id)); }
 };
 
-// One opening on the given art; null: art loaded for this opening only, as
-// the first opening of a game loads it.
+// One opening on the given art (null: art loaded for this opening only, as
+// the first opening of a game loads it) up to its first frame on the
+// screen: the host stops running after one frame, so the screen draws it
+// (decoding every picture it shows for the first time) and leaves.
 void OpenMap(MapWorld& world, GTav::MapArt* art)
 {
     auto screen = art ? std::make_unique<GTav::CGTavStrategy::CMapScreen>(world.ctx, 1, *art)
                       : std::make_unique<GTav::CGTavStrategy::CMapScreen>(world.ctx, 1);
     benchmark::DoNotOptimize(screen->LoadResources());
+    world.host->StopAtFrame(world.host->Frame() + 1);
+    benchmark::DoNotOptimize(screen->Run(GTav::CGTavStrategy::CMapScreen::kModeView));
 }
 
 // CPU seconds of one opening.

@@ -9,6 +9,7 @@
 // loop (drawn, presented, input read). Beside them, in the same run, their
 // baselines: the bare reads of the same 100 index files (open, read, close)
 // and one copy of an 800x600 frame. Counters are medians with min-max.
+#include "bench/RunFolder.h"
 #include "engine/data/CGTavData.h"
 #include "engine/save/CSave.h"
 #include "host/common/Image.h"
@@ -37,7 +38,7 @@ constexpr int kFrameBytes = 800 * 600 * 4;
 
 std::filesystem::path Root()
 {
-    return std::filesystem::temp_directory_path() / "tav_bench_save_screen";
+    return tavbench::RunFolder() / "screen";
 }
 
 // The shipped data copied under the root, with a picture behind the
@@ -48,14 +49,7 @@ void MakeData()
     if (made)
         return;
     made = true;
-    std::atexit(
-        []
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(Root(), ignored);
-        });
     const std::filesystem::path data = Root() / "data";
-    std::filesystem::remove_all(Root());
     std::filesystem::create_directories(Root() / "save");
     std::filesystem::copy(TAV_DATA_DIR, data, std::filesystem::copy_options::recursive);
     GHost::Image picture;
