@@ -10,7 +10,7 @@
 // 800 x 600 x 4 frame, the scale the frame costs are read against. The
 // ratios are taken in CPU time of the running thread, so a busy machine
 // (other programs taking turns on the core) does not count against them.
-#include "bench/RunFolder.h"
+#include "bench/BenchKit.h"
 #include "engine/drama/EDrama.h"
 #include "host/common/Image.h"
 #include "host/headless/HeadlessSystem.h"

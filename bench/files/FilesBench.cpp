@@ -8,7 +8,7 @@
 // Registering a package of 10,000 entries and looking names up.
 
 #include "PreviousDecoder.h"
-#include "bench/RunFolder.h"
+#include "bench/BenchKit.h"
 #include "core/package/Lzss.h"
 #include "core/package/PackageFileService.h"
 #include "core/package/Packer.h"
@@ -255,20 +255,6 @@ template <typename Call> double Seconds(Call call)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The median of the values with their smallest and largest, as counters
-// name, name_min and name_max.
-void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty())
-        return;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    state.counters[name] = median;
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_max"] = values.back();
-}
-
 // The four take turns in every iteration, so a noisy machine slows them
 // alike; each iteration gives its own ratios. Counters (medians with their
 // min and max): the present decoder's speed against the previous one and
@@ -292,10 +278,10 @@ void DecodeRatios(benchmark::State& state)
         copy.push_back(now / bytes);
         present.push_back(now * 1e3);
     }
-    Report(state, "x_previous", previous);
-    Report(state, "x_ring", ring);
-    Report(state, "memcpy_times", copy);
-    Report(state, "present_ms", present);
+    tavbench::ReportSpread(state, "x_previous", previous);
+    tavbench::ReportSpread(state, "x_ring", ring);
+    tavbench::ReportSpread(state, "memcpy_times", copy);
+    tavbench::ReportSpread(state, "present_ms", present);
 }
 
 // Every file of the shipped data/ that LZSS shrinks, packed as the package
@@ -370,9 +356,9 @@ void GameFileRatios(benchmark::State& state)
     }
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["mean_bytes"] = static_cast<double>(total) / static_cast<double>(files.size());
-    Report(state, "x_previous", previous);
-    Report(state, "x_ring", ring);
-    Report(state, "present_us", present);
+    tavbench::ReportSpread(state, "x_previous", previous);
+    tavbench::ReportSpread(state, "x_ring", ring);
+    tavbench::ReportSpread(state, "present_us", present);
 }
 BENCHMARK(GameFileRatios)->ArgName("textsOnly")->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 

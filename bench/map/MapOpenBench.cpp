@@ -9,7 +9,7 @@
 // Counters are medians with min-max of the CPU time of each opening; the
 // repeated opening is also given as a ratio against a cold first one,
 // round by round in the same run.
-#include "bench/RunFolder.h"
+#include "bench/BenchKit.h"
 #include "core/Services.h"
 #include "engine/data/CGTavData.h"
 #include "engine/facade/CGTavDrama.h"
@@ -142,18 +142,6 @@ double OpeningSeconds(MapWorld& world, GTav::MapArt* art)
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// The median of the values with their smallest and largest, as counters
-// name, name_min and name_max.
-void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty())
-        return;
-    std::sort(values.begin(), values.end());
-    state.counters[name] = values[values.size() / 2];
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_max"] = values.back();
-}
-
 // A first opening on a new host each time: nothing cached.
 void BM_MapOpenFirst(benchmark::State& state)
 {
@@ -169,7 +157,7 @@ void BM_MapOpenFirst(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    Report(state, "cold_ms", openings);
+    tavbench::ReportSpread(state, "cold_ms", openings);
 }
 BENCHMARK(BM_MapOpenFirst)->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -195,8 +183,8 @@ void BM_MapOpenRepeated(benchmark::State& state)
         OpenMap(world, &art);
         ratios.push_back(OpeningSeconds(world, &art) / cold);
     }
-    Report(state, "repeated_ms", openings);
-    Report(state, "ofFirstOpening", ratios);
+    tavbench::ReportSpread(state, "repeated_ms", openings);
+    tavbench::ReportSpread(state, "ofFirstOpening", ratios);
 }
 BENCHMARK(BM_MapOpenRepeated)->Unit(benchmark::kMillisecond);
 

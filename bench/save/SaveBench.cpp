@@ -3,7 +3,7 @@
 // temporary file, fsync, rename, folder fsync). Beside them, the same
 // number of bytes in the same two files written with bare write, fsync and
 // rename, for scale.
-#include "bench/RunFolder.h"
+#include "bench/BenchKit.h"
 #include "engine/data/CGTavData.h"
 #include "engine/save/CSave.h"
 #include "host/headless/HeadlessSystem.h"

@@ -16,7 +16,7 @@
 // title's first frame): seconds of each as medians with min-max, and the
 // first run of each on its own.
 // Every run works in a fresh folder of its own under the temporary folder.
-#include "bench/RunFolder.h"
+#include "bench/BenchKit.h"
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -100,18 +100,6 @@ fs::path FreshRun(const std::string& name)
     fs::create_directories(saves);
     fs::copy_file(Folder() / "shipped.ini", Folder() / (name + ".ini"), fs::copy_options::overwrite_existing);
     return saves;
-}
-
-// The median of the values with their smallest and largest, as counters
-// name, name_min and name_max.
-void Report(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty())
-        return;
-    std::sort(values.begin(), values.end());
-    state.counters[name] = values[values.size() / 2];
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_max"] = values.back();
 }
 
 using MainFunction = int (*)(IGSystem*);
@@ -375,12 +363,12 @@ void BM_TrialFrames(benchmark::State& state)
             values.push_back(run.*figure);
         return values;
     };
-    Report(state, "s", each(&FrameFigures::seconds));
-    Report(state, "median_ms", each(&FrameFigures::wallMedian));
-    Report(state, "median_cpu_ms", each(&FrameFigures::cpuMedian));
-    Report(state, "worst_ms", each(&FrameFigures::wallWorst));
-    Report(state, "worst_cpu_ms", each(&FrameFigures::cpuWorst));
-    Report(state, "over_16_7ms", each(&FrameFigures::over));
+    tavbench::ReportSpread(state, "s", each(&FrameFigures::seconds));
+    tavbench::ReportSpread(state, "median_ms", each(&FrameFigures::wallMedian));
+    tavbench::ReportSpread(state, "median_cpu_ms", each(&FrameFigures::cpuMedian));
+    tavbench::ReportSpread(state, "worst_ms", each(&FrameFigures::wallWorst));
+    tavbench::ReportSpread(state, "worst_cpu_ms", each(&FrameFigures::cpuWorst));
+    tavbench::ReportSpread(state, "over_16_7ms", each(&FrameFigures::over));
     PrintWorst("The worst frames of the cold run", cold.frames);
     if (!last.frames.empty())
         PrintWorst("The worst frames of the last run", last.frames);
@@ -417,9 +405,9 @@ void BM_WholeTrialThroughTavrun(benchmark::State& state)
     state.counters["same_course"] = SameSlotSaves(Folder() / "driven-saves", Folder() / "trial-saves") ? 1 : 0;
     state.counters["first_trial_s"] = trial.front();
     state.counters["first_frames1_s"] = baseline.front();
-    Report(state, "trial_s", trial);
-    Report(state, "frames1_s", baseline);
-    Report(state, "trial_x_frames1", ratio);
+    tavbench::ReportSpread(state, "trial_s", trial);
+    tavbench::ReportSpread(state, "frames1_s", baseline);
+    tavbench::ReportSpread(state, "trial_x_frames1", ratio);
 }
 BENCHMARK(BM_WholeTrialThroughTavrun)->Iterations(5)->Unit(benchmark::kSecond);
 
