@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace WholeGame
 {
@@ -39,39 +40,32 @@ constexpr const char* kHeader = R"(# The input of the main whole-game trial (tes
 std::string EventLine(int frame, const GHost::InputEvent& event)
 {
     using Kind = GHost::InputEvent::Kind;
+    // The events that carry only bits: keys, buttons, the mouse's extra bits.
+    static constexpr std::pair<Kind, const char*> kBitEvents[] = {
+        { Kind::KeyDown, "key down" },
+        { Kind::KeyUp, "key up" },
+        { Kind::MouseDown, "mouse down" },
+        { Kind::MouseUp, "mouse up" },
+        { Kind::Extra, "extra" },
+    };
     char line[128];
-    const unsigned bits = event.bits;
-    switch (event.kind)
+    for (const auto& [kind, words] : kBitEvents)
     {
-    case Kind::KeyDown:
-        std::snprintf(line, sizeof line, "%d key down 0x%x", frame, bits);
-        break;
-    case Kind::KeyUp:
-        std::snprintf(line, sizeof line, "%d key up 0x%x", frame, bits);
-        break;
-    case Kind::MouseMove:
-        std::snprintf(line, sizeof line, "%d mouse move %d %d", frame, event.x, event.y);
-        break;
-    case Kind::MouseDown:
-        std::snprintf(line, sizeof line, "%d mouse down 0x%x", frame, bits);
-        break;
-    case Kind::MouseUp:
-        std::snprintf(line, sizeof line, "%d mouse up 0x%x", frame, bits);
-        break;
-    case Kind::Wheel:
-        std::snprintf(line, sizeof line, "%d wheel %d", frame, event.x);
-        break;
-    case Kind::Extra:
-        std::snprintf(line, sizeof line, "%d extra 0x%x", frame, bits);
-        break;
-    case Kind::Message:
-        std::snprintf(line, sizeof line, "%d message %u %lld %lld", frame, bits, static_cast<long long>(event.wParam),
-            static_cast<long long>(event.lParam));
-        break;
-    case Kind::Quit:
-        std::snprintf(line, sizeof line, "%d quit", frame);
-        break;
+        if (event.kind == kind)
+        {
+            std::snprintf(line, sizeof line, "%d %s 0x%x", frame, words, static_cast<unsigned>(event.bits));
+            return line;
+        }
     }
+    if (event.kind == Kind::MouseMove)
+        std::snprintf(line, sizeof line, "%d mouse move %d %d", frame, event.x, event.y);
+    else if (event.kind == Kind::Wheel)
+        std::snprintf(line, sizeof line, "%d wheel %d", frame, event.x);
+    else if (event.kind == Kind::Message)
+        std::snprintf(line, sizeof line, "%d message %u %lld %lld", frame, static_cast<unsigned>(event.bits),
+            static_cast<long long>(event.wParam), static_cast<long long>(event.lParam));
+    else
+        std::snprintf(line, sizeof line, "%d quit", frame);
     return line;
 }
 
