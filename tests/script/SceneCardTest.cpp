@@ -22,8 +22,8 @@
 //
 // With the environment variable TAV_SCENE_PAGES naming a file, every page is
 // written to it as "scene<TAB>plate<TAB>backdrop<TAB>figure 1<TAB>figure
-// 2<TAB>face" (UTF-8, each page once per scene): the first slice empties the
-// file, later slices add to it.
+// 2<TAB>face" (UTF-8, each page once per scene): the first case empties the
+// file, later cases add to it (run them in one process, in order).
 #include "host/window/Placeholder.h"
 #include "platform/Utf16.h"
 #include "scenario/cast/Cast.h"
@@ -47,7 +47,7 @@ namespace GTavTest
 namespace
 {
 
-constexpr std::size_t kScenesPerCase = 150;
+constexpr std::size_t kSlices = 40;
 constexpr const char* kTablePath = TAV_SOURCE_DIR "/tests/script/data/picture_cards.txt";
 constexpr const char* kNamesPath = TAV_SOURCE_DIR "/data/tav/spr/names.txt";
 constexpr std::string_view kNarration = "(narration)";
@@ -245,7 +245,7 @@ public:
     void Check(const GTav::SceneDef& scene, std::ofstream* dump)
     {
         std::set<std::string> seen;
-        for (const SceneRun& run : ChoicePaths(scene).runs)
+        for (const SceneRun& run : ChoicePaths(scene, PathCapOf(scene.name ? scene.name : u"")).runs)
             for (const Page& page : PagesOf(run))
             {
                 std::string key = page.plate;
@@ -325,7 +325,7 @@ private:
     std::size_t _pages = 0;
 };
 
-class SceneCards : public ::testing::TestWithParam<SceneSlice>
+class SceneCards : public ::testing::TestWithParam<SceneDeal>
 {
 };
 
@@ -333,27 +333,27 @@ TEST_P(SceneCards, EveryCardFitsItsPage)
 {
     std::unique_ptr<std::ofstream> dump;
     if (const char* path = std::getenv("TAV_SCENE_PAGES"))
-        dump = std::make_unique<std::ofstream>(
-            path, GetParam().first == 0 ? std::ios::binary | std::ios::trunc : std::ios::binary | std::ios::app);
+        dump = std::make_unique<std::ofstream>(path,
+            GetParam().name == DealRegistry(kSlices).front().name ? std::ios::binary | std::ios::trunc
+                                                                  : std::ios::binary | std::ios::app);
     const bool update = std::getenv("TAV_CARD_TABLE_UPDATE") != nullptr;
     CardTable table = update ? ReadTable() : CardTable {};
     std::span<const GTav::SceneDef* const> scenes = GTav::AllScenes();
     CardReport report(update ? &table : nullptr);
-    for (std::size_t i = GetParam().first; i < GetParam().end; ++i)
+    for (std::size_t i : GetParam().scenes)
         report.Check(*scenes[i], dump.get());
     if (update)
     {
         std::ofstream(kTablePath, std::ios::binary | std::ios::trunc) << TableText(table);
-        FAIL() << "picture_cards.txt rewritten with the pictures and plates of " << SliceName(GetParam())
+        FAIL() << "picture_cards.txt rewritten with the pictures and plates of " << GetParam().name
                << ": review the diff";
     }
     EXPECT_GT(report.Pages(), 0u);
     EXPECT_TRUE(report.Clean()) << report.Pages() << " pages checked\n" << report.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SceneCards,
-    ::testing::ValuesIn(RegistrySlices(GTav::AllScenes().size(), kScenesPerCase)),
-    [](const ::testing::TestParamInfo<SceneSlice>& info) { return SliceName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Registry, SceneCards, ::testing::ValuesIn(DealRegistry(kSlices)),
+    [](const ::testing::TestParamInfo<SceneDeal>& info) { return info.param.name; });
 
 // The narration face is the narration plate's own picture: its card names
 // nobody, whoever else wears the picture.
