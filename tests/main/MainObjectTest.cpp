@@ -239,6 +239,39 @@ TEST(MainObjectTest, CloseWhileItsQuestionIsOpenIsIgnoredAndARefusedCloseAsksAga
     EXPECT_FALSE(host.IsRunning());
 }
 
+// A question asked by someone else (the save screen, a scene) is open: Esc
+// and a close request reach the main object inside that question's loop and
+// ask nothing over it; the game goes on.
+TEST(MainObjectTest, EscAndCloseWhileAnotherQuestionIsOpenAskNothing)
+{
+    HostScope scope(kQuestions);
+    auto& host = *scope.host;
+    FakeParts parts(&host);
+    parts.data.state = kGame;
+    CGTav tav(&host, &parts);
+    ASSERT_EQ(tav.Initialize(), 1);
+    host.Recorded().logs.clear();
+
+    parts.drama.confirmAnswer = 0;
+    parts.drama.onConfirm = [&]
+    {
+        parts.drama.onConfirm = nullptr;
+        host.SendMessage(WM_CHAR, VK_ESCAPE);
+        host.SendMessage(WM_CLOSE);
+    };
+    EXPECT_EQ(parts.drama.Confirm(u"Save?", 1), 0);
+    host.Advance(1);
+    EXPECT_EQ(Without(Without(Notes(host), "strategy.proc"), "script.proc"),
+        (std::vector<std::string> { "confirm Save? 1" }));
+    EXPECT_TRUE(host.IsRunning());
+    EXPECT_EQ(parts.data.state, kGame);
+
+    // With the question answered, Esc asks again as before.
+    host.SendMessage(WM_CHAR, VK_ESCAPE);
+    EXPECT_EQ(Without(Without(Notes(host), "strategy.proc"), "script.proc"),
+        (std::vector<std::string> { "confirm Save? 1", "confirm Title? 1" }));
+}
+
 // ---------------------------------------------------------------------------
 // The deliverable's entry points.
 
