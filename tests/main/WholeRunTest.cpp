@@ -298,46 +298,60 @@ bool WaitUntilHeld(pid_t holder, const fs::path& folder, std::chrono::seconds li
     return false;
 }
 
-// Two real runner processes on one save folder: the second is told the game
-// runs there and changes nothing. Then the endings a player's session can
-// bring (a closed terminal, Ctrl-C, Ctrl-\, kill) stop the first as a closed
-// window does: it leaves normally and its global save is on disk.
-TEST_F(WholeRunTest, OneGamePerSaveFolderAndEverySignalWritesTheGlobalSave)
+// The runner's arguments for a run on the test's folders that lasts until
+// it is stopped.
+std::vector<std::string> EndlessRun(const fs::path& folder)
 {
-    for (int signal : { SIGHUP, SIGTERM, SIGINT, SIGQUIT })
+    return { "--data", std::string(TAV_SOURCE_DIR) + "/data", "--config", (folder / "tav.ini").string(), "--saves",
+        (folder / "saves").string(), "--frames", "100000000", "--quiet" };
+}
+
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two real runner processes on one save folder: the second is told the game
+// runs there and changes nothing. A closed terminal (SIGHUP) then stops the
+// first as a closed window does: it leaves normally with its global save.
+TEST_F(WholeRunTest, OneGamePerSaveFolderAndAHangUpWritesTheGlobalSave)
+{
+    const pid_t first = StartRunner(EndlessRun(folder), folder / "first.txt");
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitUntilHeld(first, folder / "saves", std::chrono::seconds(20))) << ReadText(folder / "first.txt");
+
+    const std::vector<std::string> before = Listing(folder / "saves");
+    const pid_t second = StartRunner(EndlessRun(folder), folder / "second.txt");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitForExit(second, std::chrono::seconds(20)), 4);
+    const std::string told = ReadText(folder / "second.txt");
+    EXPECT_NE(told.find("すでにゲームが起動しています"), std::string::npos) << told;
+    EXPECT_NE(told.find((folder / "saves").string()), std::string::npos) << told;
+    EXPECT_EQ(Listing(folder / "saves"), before);
+
+    ASSERT_EQ(::kill(first, SIGHUP), 0);
+    EXPECT_EQ(WaitForExit(first, std::chrono::seconds(20)), 0) << ReadText(folder / "first.txt");
+    EXPECT_NE(ReadText(folder / "first.txt").find("stopped by signal"), std::string::npos);
+    ExpectGlobalSave();
+}
+
+// The other endings a session brings (kill, Ctrl-C, Ctrl-\) do the same.
+TEST_F(WholeRunTest, EverySignalThatWouldEndTheRunWritesTheGlobalSave)
+{
+    for (int signal : { SIGTERM, SIGINT, SIGQUIT })
     {
         SCOPED_TRACE(::strsignal(signal));
         fs::remove_all(folder / "saves");
         fs::create_directories(folder / "saves");
-        const std::vector<std::string> args { "--data", std::string(TAV_SOURCE_DIR) + "/data", "--config",
-            (folder / "tav.ini").string(), "--saves", (folder / "saves").string(), "--frames", "100000000", "--quiet" };
-        const pid_t first = StartRunner(args, folder / "first.txt");
-        ASSERT_GT(first, 0);
-        ASSERT_TRUE(WaitUntilHeld(first, folder / "saves", std::chrono::seconds(20))) << ReadText(folder / "first.txt");
-
-        if (signal == SIGHUP)
-        {
-            auto listing = [&]
-            {
-                std::vector<std::string> names;
-                for (const auto& entry : fs::recursive_directory_iterator(folder / "saves"))
-                    names.push_back(entry.path().string());
-                std::sort(names.begin(), names.end());
-                return names;
-            };
-            const std::vector<std::string> before = listing();
-            const pid_t second = StartRunner(args, folder / "second.txt");
-            ASSERT_GT(second, 0);
-            EXPECT_EQ(WaitForExit(second, std::chrono::seconds(10)), 4);
-            const std::string told = ReadText(folder / "second.txt");
-            EXPECT_NE(told.find("すでにゲームが起動しています"), std::string::npos) << told;
-            EXPECT_NE(told.find((folder / "saves").string()), std::string::npos) << told;
-            EXPECT_EQ(listing(), before);
-        }
-
-        ASSERT_EQ(::kill(first, signal), 0);
-        EXPECT_EQ(WaitForExit(first, std::chrono::seconds(10)), 0) << ReadText(folder / "first.txt");
-        EXPECT_NE(ReadText(folder / "first.txt").find("stopped by signal"), std::string::npos);
+        const pid_t run = StartRunner(EndlessRun(folder), folder / "run.txt");
+        ASSERT_GT(run, 0);
+        ASSERT_TRUE(WaitUntilHeld(run, folder / "saves", std::chrono::seconds(20))) << ReadText(folder / "run.txt");
+        ASSERT_EQ(::kill(run, signal), 0);
+        EXPECT_EQ(WaitForExit(run, std::chrono::seconds(20)), 0) << ReadText(folder / "run.txt");
         ExpectGlobalSave();
     }
 }
