@@ -4,7 +4,6 @@
 // scenario variables and the shop's, the script's and the strategy's
 // chunks; the global save holds the drama's flags and the others' global
 // chunks.
-#include "core/Debug.h"
 #include "core/Services.h"
 #include "engine/data/CGTavData.h"
 #include "engine/data/StateCodec.h"
@@ -231,8 +230,9 @@ constexpr char16_t kInTheWay[] = u"引き継ぎデータ（%s）の場所に、�
 
 void TellPlayer(const char16_t* format, const std::u16string& path)
 {
+    constexpr std::uint32_t kWarningIcon = 0x30; // the debug service adds its own box flags
     if (GCore::IGDebug* debug = GCore::Debug())
-        debug->ShowBox(CDebug::CInstance::kWarningBox, u"tav", format, path.c_str());
+        debug->ShowBox(kWarningIcon, u"tav", format, path.c_str());
 }
 
 bool CanOpen(IGSystem::IReader* reader, const char16_t* path)
