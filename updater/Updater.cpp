@@ -5,8 +5,10 @@
 
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace Updater
@@ -31,6 +33,35 @@ std::string FolderOf(const std::string& path)
         return "/";
     return path.substr(0, slash);
 }
+
+// While it lives, the working folder is the one the update lies in, so that
+// a relative "EXECUTE" value names the game as seen from the update (as
+// when the updater is started from its own folder), never whatever the
+// folder the updater happened to be started from holds under that name.
+class UpdateWorkingFolder
+{
+public:
+    explicit UpdateWorkingFolder(const std::string& folder)
+        : _previous(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        _entered = !folder.empty() && _previous >= 0 && ::chdir(folder.c_str()) == 0;
+    }
+    ~UpdateWorkingFolder()
+    {
+        if (_entered && ::fchdir(_previous) != 0)
+            _entered = false;
+        if (_previous >= 0)
+            ::close(_previous);
+    }
+    UpdateWorkingFolder(const UpdateWorkingFolder&) = delete;
+    UpdateWorkingFolder& operator=(const UpdateWorkingFolder&) = delete;
+
+    bool Entered() const { return _entered; }
+
+private:
+    int _previous;
+    bool _entered = false;
+};
 
 } // namespace
 
@@ -97,14 +128,25 @@ bool UpdaterDialog::OnOK(int& status)
 {
     // The value is read on every try, so a game installed meanwhile is found.
     const std::string execute = ReadRegistryString(_settingsPath, kExecuteValue, "");
+    // A relative value counts from the update's own folder; without one it
+    // is refused.
+    const bool relative = !execute.empty() && execute.front() != '/';
+    std::string updateFolder = _updateFolder;
+    if (relative && !updateFolder.empty() && updateFolder.front() != '/')
+    {
+        char* absolute = realpath(updateFolder.c_str(), nullptr);
+        updateFolder = absolute ? absolute : "";
+        free(absolute);
+    }
+    UpdateWorkingFolder working(relative ? FolderOf(updateFolder) : std::string());
     std::string gameFolder;
-    if (!ResolveGameFolder(execute, gameFolder))
+    if ((relative && !working.Entered()) || !ResolveGameFolder(execute, gameFolder))
     {
         _ui.ShowMessage(MessageKind::Error, kNotInstalledText);
         status = kExitNotInstalled;
         return false;
     }
-    const CopyResult result = CopyTree(_ops, _ui, _updateFolder, gameFolder, true);
+    const CopyResult result = CopyTree(_ops, _ui, relative ? updateFolder : _updateFolder, gameFolder, true);
     if (result != CopyResult::Success)
         ShowCopyError(_ui, result);
     else

@@ -24,7 +24,8 @@ inline constexpr int kExitUsage = 64;
 
 // The installation folder from the "EXECUTE" value: the path as written without its file name ("." for a
 // bare name). The value, absolute or relative to the working folder, must name a regular file, and its
-// folder (links resolved) must not be the root. Answers false when the game is not installed.
+// folder (links resolved) must not be the root. Answers false when the game is not installed. The dialog
+// takes a relative value from the folder the update folder lies in (it works there while it updates).
 bool ResolveGameFolder(const std::string& executePath, std::string& gameFolder);
 
 // The update folder beside the given executable.

@@ -39,4 +39,9 @@ IEDrama* CGTavGameParts::Engine(IGTavDrama* drama)
     return drama == _drama && _drama ? _drama->GetEngine() : nullptr;
 }
 
+int CGTavGameParts::IsQuestionOpen(IGTavDrama* drama)
+{
+    return drama == _drama && _drama && _drama->IsQuestionOpen() ? 1 : 0;
+}
+
 } // namespace GTav

@@ -18,6 +18,7 @@ public:
     IGTavStrategy* CreateStrategy(IGTavData* data, IGTavDrama* drama, IGTavFun* fun, IGTavScript* script) override;
     void Link(IGTavDrama* drama, IGTavData* data, IGTavStrategy* strategy, IGTavScript* script, IGTavFun* fun) override;
     IEDrama* Engine(IGTavDrama* drama) override;
+    int IsQuestionOpen(IGTavDrama* drama) override;
 
 private:
     // What CreateDrama and CreateData made: the only objects these parts

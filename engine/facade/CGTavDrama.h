@@ -60,6 +60,8 @@ public:
     CDrama* GetEngine() const { return _drama; }
     // The confirmation switch; the options screen changes it.
     void SetConfirm(bool on) { _confirm = on ? 1 : 0; }
+    // True while a confirmation dialog is open (whoever asked it).
+    bool IsQuestionOpen() const { return _questionsOpen > 0; }
     // IGTavDrama
     IGSystem* GetHost() override;
     int GameBegin() override;
@@ -138,6 +140,7 @@ private:
     CDrama* _drama;
     IGTavData* _data = nullptr;
     int _confirm = 0;
+    int _questionsOpen = 0; // confirmation dialogs open now
 };
 
 } // namespace GTav

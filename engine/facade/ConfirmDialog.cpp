@@ -61,6 +61,9 @@ int CGTavDrama::Confirm(const char16_t* text, int question)
         if (shown)
             words->Append(shown);
     }
+    // The main object's window procedure asks nothing while this is open:
+    // its Esc and close questions would stack over this one.
+    ++_questionsOpen;
     if (question)
         HideButton(buttons, kMessageButton);
     else
@@ -154,6 +157,7 @@ int CGTavDrama::Confirm(const char16_t* text, int question)
         current = hit;
     }
 
+    --_questionsOpen;
     GCore::SafeRelease(still);
     GCore::SafeRelease(sprite);
     GCore::SafeRelease(words);

@@ -175,6 +175,11 @@ int CGTav::Ask(const std::u16string& question)
     return answer;
 }
 
+bool CGTav::IsAnyQuestionOpen()
+{
+    return _questionOpen || (_drama && _parts->IsQuestionOpen(_drama));
+}
+
 int CGTav::WindowProc(HWnd, std::uint32_t message, WParam wParam, LParam)
 {
     if (message == WM_CLOSE)
@@ -182,7 +187,7 @@ int CGTav::WindowProc(HWnd, std::uint32_t message, WParam wParam, LParam)
         const char16_t* text = ConfigString(u"Tav", u"RemEoa");
         if (!text)
             return 0;
-        if (_questionOpen)
+        if (IsAnyQuestionOpen())
             return 1;
         const std::u16string question = text;
         StopMovie();
@@ -199,7 +204,10 @@ int CGTav::WindowProc(HWnd, std::uint32_t message, WParam wParam, LParam)
         const char16_t* text = ConfigString(u"Tav", u"RemRtt");
         if (!text)
             return 0;
-        if (_questionOpen || !_data || _data->IsTitle())
+        // Any other question open (the save screen's, a scene's) answers Esc
+        // itself as no; asking ours over it would stack the two, and one
+        // click would answer both.
+        if (IsAnyQuestionOpen() || !_data || _data->IsTitle())
             return 1;
         const std::u16string question = text;
         if (!Ask(question))

@@ -92,6 +92,8 @@ private:
     void StopMovie();
     // Asks the question when confirmations are on; 0 when the player said no.
     int Ask(const std::u16string& question);
+    // Our own question or any other confirmation of the facade.
+    bool IsAnyQuestionOpen();
     const char16_t* ConfigString(const char16_t* section, const char16_t* key) const;
     void FillBlack();
 

@@ -33,6 +33,8 @@ public:
         = 0;
     // The presentation engine behind the facade; null when there is none.
     virtual IEDrama* Engine(IGTavDrama* drama) = 0;
+    // 1 while a confirmation of the facade is open, whoever asked it.
+    virtual int IsQuestionOpen(IGTavDrama* drama) = 0;
 };
 
 } // namespace GTav

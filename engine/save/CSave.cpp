@@ -22,8 +22,12 @@ constexpr int kSoundPage = 3;
 
 // The answer of ReadIndexFile for a file that is not there (never reported).
 constexpr const char16_t* kNoFile = u"open";
-// The largest slot save whose fingerprint is taken.
-constexpr std::size_t kSlotSaveMax = 64u << 20;
+// The largest slot save whose fingerprint is taken, and the largest length
+// a pending record is believed to describe. A slot save is the state block
+// and a few chunks beside it, well under 200 KB; a record that claims more
+// is not one of ours and is not followed (reading 64 MiB per crafted slot
+// held the load screen for most of a minute).
+constexpr std::size_t kSlotSaveMax = 1u << 20;
 
 // Where the record of the save about to be written waits: beside the index.
 std::u16string PendingIndexPath(const char16_t* index)
@@ -225,7 +229,15 @@ bool CGTavData::CSave::ReadIndex(int slot)
     // describes and the index does not.
     SaveIndexRecord pending {};
     const std::u16string pendingPath = PendingIndexPath(path);
-    if (!ReadIndexFile(pendingPath.c_str(), pending) && pending.slotSize != 0
+    const char16_t* pendingFault = ReadIndexFile(pendingPath.c_str(), pending);
+    if (!pendingFault && pending.slotSize > kSlotSaveMax)
+    {
+        pendingFault = u"size";
+        GCore::TagBuffer tag;
+        GCore::ReportError(GCore::BuildTag(tag, u"CGTavData", u"CSave", u"Main"), u"%s: (%s) %s", u"Error",
+            pendingPath.c_str(), pendingFault);
+    }
+    if (!pendingFault && pending.slotSize != 0
         && (fault || pending.slotHash != record.slotHash || pending.slotSize != record.slotSize)
         && SlotHolds(slot, pending))
     {

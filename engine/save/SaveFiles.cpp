@@ -12,6 +12,7 @@
 #include "engine/save/SaveFormat.h"
 #include "platform/Utf16.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -160,22 +161,78 @@ bool ReadWholeSave(IGSystem::IReader* reader, const char16_t* path, std::vector<
     return ReadWholeSaveFile(reader, path, bytes, kBackupMax);
 }
 
-// The first of "<path>.bak", "<path>.bak2" to "<path>.bak99" where nothing
-// stands; empty when all are taken. A name the reader merely cannot open
-// (a folder, say) used to count as free: the copy's write then failed on it
-// at every save, and global progress was never saved again.
-std::u16string FreeBackupPath(IGSystem::IReader* reader, const std::u16string& path)
+std::u16string BackupName(const std::u16string& path, int number)
 {
-    constexpr int kBackupNames = 99;
+    std::u16string name = path + u".bak";
+    if (number > 1)
+        name += tav::FromUtf8(std::to_string(number));
+    return name;
+}
+
+constexpr int kBackupNames = 99;
+
+// Where the copy of a global save refused by its content goes.
+struct BackupChoice
+{
+    bool kept = false; // a backup already holds exactly these bytes
+    std::u16string path; // the name to write; empty when none can be written
+};
+
+// The first of "<path>.bak", "<path>.bak2" to "<path>.bak99" where nothing
+// stands. A name the reader merely cannot open (a folder, say) is not free:
+// the copy's write would fail on it at every save. With every name taken
+// the global save used to be refused for good, and no progress was ever
+// saved again. Now, reading the backups that can be read: when one holds
+// these very bytes the file is kept already; else a backup that repeats
+// another one is written over (nothing is lost); else the last name, which
+// the newest copies share, so the older copies stay as they are.
+BackupChoice ChooseBackup(IGSystem::IReader* reader, const std::u16string& path, const std::vector<std::uint8_t>& bytes)
+{
     for (int number = 1; number <= kBackupNames; ++number)
     {
-        std::u16string name = path + u".bak";
-        if (number > 1)
-            name += tav::FromUtf8(std::to_string(number));
+        std::u16string name = BackupName(path, number);
         if (!reader->Exists(name.c_str()))
-            return name;
+            return { false, std::move(name) };
     }
-    return {};
+    std::u16string repeat;
+    std::u16string last;
+    std::vector<std::pair<std::uint64_t, std::size_t>> seen;
+    for (int number = 1; number <= kBackupNames; ++number)
+    {
+        std::u16string name = BackupName(path, number);
+        std::vector<std::uint8_t> backup;
+        if (!ReadWholeSaveFile(reader, name.c_str(), backup, kBackupMax))
+            continue;
+        if (backup == bytes)
+            return { true, std::move(name) };
+        const std::pair<std::uint64_t, std::size_t> print { SlotFingerprint(backup), backup.size() };
+        if (repeat.empty() && std::find(seen.begin(), seen.end(), print) != seen.end())
+            repeat = name;
+        seen.push_back(print);
+        last = std::move(name);
+    }
+    return { false, repeat.empty() ? last : repeat };
+}
+
+// What the player is shown when the global save, which carries the gallery,
+// the goods, the furniture and the dresses from game to game, cannot be
+// read or kept: the log holds the cause, the player learns what is at stake
+// and what to do.
+constexpr char16_t kCannotRead[] = u"引き継ぎデータ（%s）を読み込めませんでした。\n"
+                                   u"ギャラリーやアイテムの引き継ぎがないまま始まります。"
+                                   u"元のファイルは上書きする前にバックアップ（.bak）として残します。";
+constexpr char16_t kCannotWrite[] = u"引き継ぎデータ（%s）を保存できませんでした。\n"
+                                    u"このままでは今回の解放状況が失われます。"
+                                    u"空き容量や書き込み権限を確かめてください（理由はログにあります）。";
+constexpr char16_t kInTheWay[] = u"引き継ぎデータ（%s）の場所に、ゲームが読み書きできないもの"
+                                 u"（フォルダなど）があるため保存できません。\n"
+                                 u"その名前のフォルダやファイルを移動してください。";
+
+void TellPlayer(const char16_t* format, const std::u16string& path)
+{
+    constexpr std::uint32_t kWarningIcon = 0x30; // the debug service adds its own box flags
+    if (GCore::IGDebug* debug = GCore::Debug())
+        debug->ShowBox(kWarningIcon, u"tav", format, path.c_str());
 }
 
 bool CanOpen(IGSystem::IReader* reader, const char16_t* path)
@@ -306,25 +363,30 @@ int CGTavData::GlobalSave()
     const CSaveReport report(u"GlobalSave", path.c_str());
 
     // A global save that could not be read holds the unlocks of every earlier
-    // game; it is copied aside before it is first written over, under the
-    // first free backup name, so no earlier copy is ever replaced. A file the
-    // reader cannot open at all is not copied: the writer never replaces
+    // game; it is copied aside before it is first written over (see
+    // ChooseBackup for the name), so no copy the player has is lost. A file
+    // the reader cannot open at all is not copied: the writer never replaces
     // such a file and keeps it aside itself (IWriter::Save). A file that
-    // opens but cannot be copied whole, or with every backup name taken, is
-    // never written over: the save is refused and reported, and the next
-    // save tries again.
+    // opens but cannot be copied whole, or with no name to copy it to, is
+    // never written over: the save is refused, reported and shown, and the
+    // next save tries again.
     if (_globalBackupPending && reader->Exists(path.c_str()) && CanOpen(reader, path.c_str()))
     {
         std::vector<std::uint8_t> bytes;
-        const std::u16string backup = FreeBackupPath(reader, path);
-        if (backup.empty() || !ReadWholeSave(reader, path.c_str(), bytes))
-            return report.Fail(u"backup");
-        writer->Clear();
-        writer->Write(bytes.data(), bytes.size());
-        if (!writer->Save(backup.c_str()))
-            return report.Fail(u"backup");
+        BackupChoice backup;
+        if (ReadWholeSave(reader, path.c_str(), bytes))
+            backup = ChooseBackup(reader, path, bytes);
+        if (!backup.kept)
+        {
+            if (backup.path.empty())
+                return TellPlayer(kCannotWrite, path), report.Fail(u"backup");
+            writer->Clear();
+            writer->Write(bytes.data(), bytes.size());
+            if (!writer->Save(backup.path.c_str()))
+                return TellPlayer(kCannotWrite, path), report.Fail(u"backup");
+        }
         GCore::ReportWarning(
-            report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.c_str());
+            report.Tag(), u"%s: (%s) %s (%s)", u"Unreadable", path.c_str(), u"kept as", backup.path.c_str());
     }
     _globalBackupPending = false;
 
@@ -335,7 +397,13 @@ int CGTavData::GlobalSave()
     WriteChunks(OwnersOf(*this), SaveKind::Global, writer);
     const int saved = writer->Save(path.c_str());
     if (!saved)
+    {
+        // What stands there and cannot be opened after the writer's try (a
+        // folder of that name) needs the player; anything else is told too.
+        const bool inTheWay = reader->Exists(path.c_str()) && !CanOpen(reader, path.c_str());
+        TellPlayer(inTheWay ? kInTheWay : kCannotWrite, path);
         report.Fail();
+    }
     return saved;
 }
 
@@ -349,10 +417,11 @@ int CGTavData::GlobalLoad()
     if (!reader)
         return 0;
     const CSaveReport report(u"GlobalLoad", path.c_str());
-    auto fail = [this, reader](int)
+    auto fail = [this, reader, &path](int)
     {
         reader->Close();
         _globalBackupPending = true;
+        TellPlayer(kCannotRead, path);
         return 0;
     };
 
@@ -384,8 +453,7 @@ int CGTavData::GlobalLoad()
     if (!read.whole || !HandOver(owners, SaveKind::Global, read, report))
     {
         PutBack(owners, SaveKind::Global, snapshot, read.taken, report);
-        _globalBackupPending = true;
-        return 0;
+        return fail(0);
     }
     _globalBackupPending = false;
     return 1;

@@ -55,16 +55,22 @@ AtomicWriteResult Fail(WriteStep step, int error)
 
 } // namespace
 
+namespace
+{
+bool IsStaleTemporary(const std::string& path);
+} // namespace
+
 AtomicWriteResult WriteFileAtomic(const std::string& path, const void* bytes, std::size_t size, WriteStep failStep)
 {
+    RemoveStaleTemporariesOf(path);
     std::string pattern = path + ".tmp.XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = failStep == WriteStep::Create ? -1 : ::mkstemp(name.data());
     if (fd < 0)
         return Fail(WriteStep::Create, failStep == WriteStep::Create ? EACCES : errno);
-    // The lock tells a second running game's clean-up that this temporary
-    // is alive (see RemoveWriteTemporaries); it goes with the last close.
+    // The lock tells another write's clean-up that this temporary is alive
+    // (see RemoveStaleTemporariesOf); it goes with the last close.
     ::flock(fd, LOCK_EX | LOCK_NB);
     ::fchmod(fd, 0644);
 
@@ -147,20 +153,23 @@ bool IsStaleTemporary(const std::string& path)
 
 } // namespace
 
-int RemoveWriteTemporaries(const std::string& folder)
+int RemoveStaleTemporariesOf(const std::string& path)
 {
     namespace fs = std::filesystem;
+    const std::string folder = ParentOf(path);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
     std::error_code error;
     int removed = 0;
-    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
-    for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error))
+    for (fs::directory_iterator walk(folder, error), end; !error && walk != end; walk.increment(error))
     {
-        // Starting a second copy of the game used to remove the first copy's
-        // save in progress, so that save failed: only stale ones go now.
+        // Only this file's own temporaries: "<name>.tmp." and what mkstemp
+        // fills in, nothing else of the folder and nothing below it.
+        const std::string name = walk->path().filename().string();
         std::error_code ignored;
-        if (walk->is_regular_file(ignored) && !walk->is_symlink(ignored)
-            && IsWriteTemporaryName(walk->path().filename().string()) && IsStaleTemporary(walk->path().string())
-            && fs::remove(walk->path(), ignored))
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0
+            && IsWriteTemporaryName(name) && walk->is_regular_file(ignored) && !walk->is_symlink(ignored)
+            && IsStaleTemporary(walk->path().string()) && fs::remove(walk->path(), ignored))
             ++removed;
     }
     return removed;

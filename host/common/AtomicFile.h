@@ -30,17 +30,21 @@ struct AtomicWriteResult
 
 // Writes the bytes to path (UTF-8 file name). Missing folders on the way are
 // not created here. failStep makes that step fail as if the system refused it.
+// The stale temporaries of earlier writes of the same path go first
+// (RemoveStaleTemporariesOf).
 AtomicWriteResult WriteFileAtomic(
     const std::string& path, const void* bytes, std::size_t size, WriteStep failStep = WriteStep::None);
 
 // The temporary file of a write is named "<target>.tmp.XXXXXX" (six letters
 // or digits). A write killed before its rename leaves it behind.
 bool IsWriteTemporaryName(const std::string& fileName);
-// Removes the stale temporaries of killed writes (regular files of that
-// name that no write holds and that have not changed for a minute; links are
-// left alone) from the folder and every folder below it; answers how many.
-// A write holds its temporary with a lock (flock) while it lives.
-int RemoveWriteTemporaries(const std::string& folder);
+// Removes the stale temporaries that killed writes of this path left
+// beside it ("<path>.tmp.XXXXXX" regular files that no write holds and that
+// have not changed for a minute; links are left alone); answers how many.
+// Nothing else is touched: not another file's temporaries, not other
+// folders, not a player's file that merely looks like one. A write holds its
+// temporary with a lock (flock) while it lives.
+int RemoveStaleTemporariesOf(const std::string& path);
 
 // Creates every missing folder of a path's parent; false when one cannot be made.
 bool MakeParentFolders(const std::string& path);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,13 +70,33 @@ std::string BackupSuffix(int number)
     return number > 1 ? ".bak" + std::to_string(number) : std::string(".bak");
 }
 
-// Opens a save file for reading: never through a link, never waiting on a
-// FIFO. Answers the descriptor, or -1 with the word that says why not
-// (null when nothing stands at the path).
+// The target of a link at the path when it is a regular file the player
+// owns (dotfile and sync tools keep saves so); empty otherwise.
+std::string OwnLinkTarget(const std::string& file)
+{
+    struct stat link;
+    struct stat target;
+    if (::lstat(file.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || ::stat(file.c_str(), &target) != 0
+        || !S_ISREG(target.st_mode) || target.st_uid != ::geteuid())
+        return {};
+    char resolved[PATH_MAX];
+    return ::realpath(file.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// Opens a save file for reading: never waiting on a FIFO, through a link
+// only to a regular file the player owns. Answers the descriptor, or -1
+// with the word that says why not (null when nothing stands at the path).
 int OpenSaveFile(const std::string& file, std::size_t& size, const char16_t*& word)
 {
     word = nullptr;
     int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ELOOP)
+    {
+        const std::string target = OwnLinkTarget(file);
+        fd = target.empty() ? -1 : ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            errno = ELOOP;
+    }
     if (fd < 0)
     {
         if (errno == ELOOP)
@@ -97,28 +119,35 @@ int OpenSaveFile(const std::string& file, std::size_t& size, const char16_t*& wo
     return fd;
 }
 
+// True when the file begins with the same magic as the image: a save of
+// the same kind, which a save through a link may replace.
+bool HoldsSameKind(const std::string& file, const std::vector<std::uint8_t>& image)
+{
+    constexpr std::size_t kMagic = 16;
+    if (image.size() < kMagic)
+        return false;
+    std::size_t size = 0;
+    const char16_t* word = nullptr;
+    const int fd = OpenSaveFile(file, size, word);
+    if (fd < 0)
+        return false;
+    std::uint8_t magic[kMagic];
+    const bool same = ::pread(fd, magic, kMagic, 0) == static_cast<ssize_t>(kMagic)
+        && std::memcmp(magic, image.data(), kMagic) == 0;
+    ::close(fd);
+    return same;
+}
+
 bool StandsThere(const std::string& file)
 {
     struct stat info;
     return ::lstat(file.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-// Before a save replaces what stands at its path: a file the reader could
-// not open is renamed aside under the first free backup name; a folder, a
-// readable file and nothing at all are left to the write.
-bool KeepAsideUnreadable(GCore::IGDebug* debug, const std::string& file, const char16_t* path)
+// Renames what stands at the path to the first free backup name, with a
+// warning; false (reported) when no name is free or the rename fails.
+bool MoveAside(GCore::IGDebug* debug, const std::string& file, const char16_t* path)
 {
-    struct stat info;
-    if (::lstat(file.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return true;
-    std::size_t size = 0;
-    const char16_t* word = nullptr;
-    int fd = OpenSaveFile(file, size, word);
-    if (fd >= 0)
-    {
-        ::close(fd);
-        return true;
-    }
     for (int number = 1; number <= kBackupNames; ++number)
     {
         const std::string backup = file + BackupSuffix(number);
@@ -135,6 +164,36 @@ bool KeepAsideUnreadable(GCore::IGDebug* debug, const std::string& file, const c
     }
     ReportError(debug, u"IWriter::Save", path, u"backup");
     return false;
+}
+
+// Before a save replaces what stands at its path: a link to a save of the
+// same kind that the player owns is written through (the link stays); any
+// other link and a file the reader could not open are renamed aside under
+// the first free backup name; a folder, a readable file and nothing at all
+// are left to the write. Answers the file to write, empty when the save
+// must not go on.
+std::string PrepareTarget(
+    GCore::IGDebug* debug, const std::string& file, const char16_t* path, const std::vector<std::uint8_t>& image)
+{
+    struct stat info;
+    if (::lstat(file.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return file;
+    if (S_ISLNK(info.st_mode))
+    {
+        const std::string target = OwnLinkTarget(file);
+        if (!target.empty() && HoldsSameKind(target, image))
+            return target;
+        return MoveAside(debug, file, path) ? file : std::string();
+    }
+    std::size_t size = 0;
+    const char16_t* word = nullptr;
+    int fd = OpenSaveFile(file, size, word);
+    if (fd >= 0)
+    {
+        ::close(fd);
+        return file;
+    }
+    return MoveAside(debug, file, path) ? file : std::string();
 }
 
 } // namespace
@@ -156,8 +215,6 @@ SaveWriter::SaveWriter(std::string root)
 void SaveWriter::SetRoot(std::string root)
 {
     _root = std::move(root);
-    if (!_root.empty())
-        RemoveWriteTemporaries(_root);
 }
 
 void SaveWriter::Clear()
@@ -194,7 +251,7 @@ int SaveWriter::Save(const char16_t* path)
         ReportCause(_debug, path, u"folder", errno);
         ok = false;
     }
-    else if (!KeepAsideUnreadable(_debug, file, path))
+    else if ((file = PrepareTarget(_debug, file, path, image)).empty())
         ok = false;
     else
     {

@@ -24,14 +24,16 @@ inline constexpr std::size_t kMaxSaveSize = 64u << 20;
 
 // The image grows in blocks that never move, so room handed out by Reserve
 // stays valid while more is written. Save writes the image atomically
-// (missing folders on the way are made) and keeps it until Clear. It never
-// replaces a file the reader cannot open (a link, a FIFO or other special
-// file, one over kMaxSaveSize, one it may not read): that file is first
-// renamed to the first free "<path>.bak", "<path>.bak2" to "<path>.bak99",
-// with a warning, and the save fails when it cannot be kept so; a folder at
-// the path is left alone and the save fails. Failures are reported with
-// their cause. Rooting the writer (at the host's start) removes the stale
-// temporaries that writes killed before their rename left under the root.
+// (missing folders on the way are made) and keeps it until Clear. A link
+// to a regular file the player owns that holds a save of the same kind
+// (the same first 16 bytes) is written through, and stays a link. It never
+// replaces a file the reader cannot open (any other link, a FIFO or other
+// special file, one over kMaxSaveSize, one it may not read): that file is
+// first renamed to the first free "<path>.bak", "<path>.bak2" to
+// "<path>.bak99", with a warning, and the save fails when it cannot be
+// kept so; a folder at the path is left alone and the save fails. Failures
+// are reported with their cause. Each write removes the stale temporaries
+// of earlier writes of the same file that were killed before their rename.
 class SaveWriter final : public IGSystem::IWriter
 {
 public:
@@ -64,8 +66,9 @@ private:
     WriteStep _fail = WriteStep::None;
 };
 
-// Opens regular files only, never through a link and never waiting on a
-// FIFO; a file that stands there but cannot be opened is reported. The file
+// Opens regular files only, through a link only to a regular file the
+// player owns, never waiting on a FIFO; a file that stands there but cannot
+// be opened is reported. The file
 // is read as the caller asks for its bytes, so a loader that refuses a file
 // by its first bytes or by its known length never reads the rest.
 class SaveReader final : public IGSystem::IReader

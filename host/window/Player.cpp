@@ -1,6 +1,7 @@
 #include "host/window/Player.h"
 
 #include "host/common/DataPath.h"
+#include "host/common/SaveFolderLock.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,8 +142,9 @@ const char* UsageText()
            "A yes/no question takes Enter for yes and Esc for no.\n"
            "Anywhere: Esc in a game asks whether to return to the title; F11 or Alt+Enter\n"
            "switch between window and full screen; closing the window asks before the game\n"
-           "ends. Ctrl-C, a TERM signal or logging out end it at once without asking: the\n"
-           "collection is kept, a game not saved is lost.\n";
+           "ends. Ctrl-C, a TERM or HUP signal (a closed terminal), logging out or a lost\n"
+           "display end it at once without asking: the collection is kept, a game not\n"
+           "saved is lost. One game runs on a save folder at a time.\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, const Environment& environment,
@@ -233,6 +236,19 @@ int RunPlayer(const PlayerSettings& settings, const PlayerHooks& hooks, std::ost
             err << "tavplay: cannot make the folder " << folder << ": " << std::strerror(errno) << "\n";
             return 1;
         }
+    }
+
+    // A second copy on the same save folder would undo the first one's
+    // global progress: it tells the player and changes nothing.
+    SaveFolderLock lock;
+    if (lock.Take(settings.saveRoot) == SaveFolderLock::Outcome::Held)
+    {
+        const std::string message = SaveFolderBusyMessage(settings.saveRoot);
+        err << "tavplay: " << message << "\n";
+        std::ofstream(settings.logPath, std::ios::app | std::ios::binary) << "tavplay: " << message << "\r\n";
+        if (hooks.messageBoxes)
+            ShowProblem(message.c_str());
+        return 3;
     }
 
     struct stat info;

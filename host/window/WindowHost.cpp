@@ -7,11 +7,13 @@
 #include "host/common/DataPath.h"
 #include "host/common/SaveStorage.h"
 #include "host/common/ServiceRegistry.h"
+#include "host/common/StopSignals.h"
 #include "host/headless/HeadlessInput.h"
 #include "host/headless/HeadlessScreen.h"
 #include "host/headless/HeadlessStage.h"
 #include "host/headless/World.h"
 #include "host/text/TextRenderer.h"
+#include "host/window/DisplayWatch.h"
 #include "host/window/FrameClock.h"
 #include "host/window/FrameComposer.h"
 #include "host/window/KeyMap.h"
@@ -345,6 +347,10 @@ struct WindowHost::Parts
     CApp::CInstance* app = nullptr;
     CWindow::CInstance* windowService = nullptr;
 
+    // Installed before SDL starts, so SDL leaves SIGINT and SIGTERM to it.
+    std::unique_ptr<StopSignals> signals;
+    bool stopping = false; // the host asked the game to stop (signal, display)
+
     bool running = true;
     int presents = 0;
     int shown = 0;
@@ -391,6 +397,8 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
         p.sprites->SetComposer(p.composer);
     }
 
+    p.signals = std::make_unique<StopSignals>();
+    ForgetDisplayFault();
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
@@ -413,6 +421,7 @@ bool WindowHost::Open(const WindowHostOptions& options, std::string& error)
         return false;
     }
     SDL_SetWindowMinimumSize(p.window, kScreenWidth / 2, kScreenHeight / 2);
+    WatchDisplayConnection(p.window);
     p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED);
     if (!p.renderer)
         p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_SOFTWARE);
@@ -556,12 +565,42 @@ void WindowHost::LogStart()
     p.debug->Log(u"%s", line.c_str());
 }
 
+void WindowHost::NoteDisplayLost()
+{
+    NoteDisplayFault(DisplayFault::Lost);
+}
+
+bool WindowHost::IsDisplayLost()
+{
+    return CurrentDisplayFault() == DisplayFault::Lost;
+}
+
+// A signal or a lost display: the game stops at once without its quit
+// question (nobody may be there to answer it) and writes the global save on
+// its way out, as on SDL_QUIT.
+void WindowHost::StopForEnding()
+{
+    Parts& p = *_parts;
+    const int signal = StopSignals::Caught();
+    const DisplayFault display = CurrentDisplayFault();
+    if (p.stopping || (signal == 0 && display == DisplayFault::Intact))
+        return;
+    p.stopping = true;
+    const char16_t* cause = display == DisplayFault::Lost ? u"the display connection was lost"
+        : display == DisplayFault::ProtocolError          ? u"an X protocol error"
+                                                          : u"a signal";
+    if (p.debug)
+        p.debug->Warning(u"WindowHost", u"%s: %s (%d)", u"Stopped", cause, signal);
+    p.system->Post(p.window, WM_DESTROY, 0, 0);
+}
+
 void WindowHost::PumpEvents()
 {
     Parts& p = *_parts;
     p.input.BeginFrame();
     if (p.options.onFrame)
         p.options.onFrame(*this);
+    StopForEnding();
     HWnd window = p.window;
     auto apply = [&](InputEvent::Kind kind, std::uint32_t bits, int x = 0, int y = 0)
     {
@@ -573,7 +612,8 @@ void WindowHost::PumpEvents()
         p.input.Apply(event);
     };
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    // A dead display connection has no more events.
+    while (!IsDisplayLost() && SDL_PollEvent(&event))
     {
         switch (event.type)
         {
@@ -685,6 +725,8 @@ void WindowHost::PresentFrame()
     ++p.presents;
     // A frame that changed nothing leaves the window as it is.
     if (p.composer && !p.composer->EndFrame())
+        return;
+    if (IsDisplayLost())
         return;
     Image& screen = p.world->Screen();
     if (p.texture)

@@ -10,9 +10,10 @@
 // silence. Configuration: the data folder's tav.ini under the player's own
 // file (LayeredConfig.h); saves go to the save folder, written atomically.
 //
-// Closing the window asks the game's quit question; SIGINT, SIGTERM and the
-// end of the desktop session stop the game without it (the game writes its
-// global save on the way out). Without a display the host does not open:
+// Closing the window asks the game's quit question; SIGHUP, SIGINT, SIGTERM
+// and the other signals a host can catch (StopSignals.h), the end of the
+// desktop session and a lost display connection stop the game without it
+// (the game writes its global save on the way out). Without a display the host does not open:
 // SDL's drivers that show nothing (offscreen, dummy) are taken only when
 // SDL_VIDEODRIVER names them.
 //
@@ -85,6 +86,10 @@ public:
     void PresentFrame();
     // Stops running, as a closed window does.
     void Stop();
+    // What the display connection's handlers do when the connection is lost
+    // (tests call it in place of a dying X server).
+    static void NoteDisplayLost();
+    static bool IsDisplayLost();
 
     LayeredConfig& Config();
     Image& BackBufferImage();
@@ -121,6 +126,8 @@ private:
     bool Open(const WindowHostOptions& options, std::string& error);
     // One line in the log: the version, the data folder and the drivers.
     void LogStart();
+    // After a signal or a lost display: the game is told to stop, once.
+    void StopForEnding();
 
     std::unique_ptr<Parts> _parts;
 };

@@ -25,9 +25,14 @@ class RecordingDebug : public StubDebug
 {
 public:
     std::vector<Report> reports;
+    std::vector<std::string> boxes; // what was shown to the player, formatted
 
     void ErrorV(const char16_t* tag, const GCore::FormatArgs& args) override { Add("error", tag, args); }
     void WarningV(const char16_t* tag, const GCore::FormatArgs& args) override { Add("warning", tag, args); }
+    void ShowBoxV(std::uint32_t, const char16_t*, const GCore::FormatArgs& args) override
+    {
+        boxes.push_back(tav::ToUtf8(tav::FormatString(args)));
+    }
 
 private:
     void Add(const char* kind, const char16_t* tag, const GCore::FormatArgs& args)

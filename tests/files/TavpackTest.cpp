@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -169,6 +170,40 @@ TEST(Tavpack, ExtractsEmptyEntriesWhateverTheirFlags)
         EXPECT_TRUE(std::filesystem::exists(dir.Path("out/") + name)) << name;
         EXPECT_EQ(std::filesystem::file_size(dir.Path("out/") + name), 0u) << name;
     }
+}
+
+// An extract killed while writing an entry leaves ".tavpack-PID-N" beside
+// it. The next extract removes those of processes that are gone from the
+// folders it writes into; a live process's, another folder's, names not of
+// that form and links stay.
+TEST(Tavpack, StaleTemporariesOfDeadExtractsAreRemoved)
+{
+    filestest::TempDir dir;
+    dir.Write("data/tav/btn/top.btn", "buttons");
+    ASSERT_EQ(RunTool("create " + dir.Path("data.pak") + " " + dir.Path("data")).status, 0);
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = ".tavpack-" + std::to_string(gone);
+    const std::string live = ".tavpack-" + std::to_string(::getpid());
+    dir.Write("out/tav/btn/" + dead + "-0", "half an entry");
+    dir.Write("out/tav/btn/" + live + "-3", "being written");
+    dir.Write("out/tav/btn/.tavpack-notes-1", "a player's file");
+    dir.Write("out/other/" + dead + "-1", "another folder");
+    std::filesystem::create_symlink(dir.Path("out/tav/btn/top.btn"), dir.Path("out/tav/btn/" + dead + "-2"));
+
+    Result extract = RunTool("extract " + dir.Path("data.pak") + " " + dir.Path("out"));
+    ASSERT_EQ(extract.status, 0) << extract.output;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path("out/tav/btn")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> kept { dead + "-2", ".tavpack-notes-1", live + "-3", "top.btn" };
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names, kept);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("out/other/" + dead + "-1")));
 }
 
 TEST(Tavpack, UsageAndUnreadablePackages)

@@ -100,34 +100,46 @@ TEST_F(StorageFixture, AFailingStepLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(_saves.Read("global.sav"), "new");
 }
 
-// Stale temporaries of saves killed before their rename are removed when the
-// next host starts; other files, and links of that name, stay. So do the
-// temporaries of another running game: one a write holds (locked) and one
-// made a moment ago.
-TEST(SaveTemporaries, OnlyStaleOnesAreRemovedAtTheNextStart)
+// Stale temporaries of a save killed before its rename are removed by the
+// next save of that same file; nothing else is: not another file's, not
+// another folder's, not a player's file that looks like one, not a link of
+// that name. Neither are the temporaries of another running write: one it
+// holds (locked) and one made a moment ago. Starting the host removes
+// nothing.
+TEST(SaveTemporaries, OnlyTheSameFilesStaleOnesAreRemovedByItsNextSave)
 {
     TempFolder saves;
     saves.Write("save/slot01.sav.tmp.a1B2c3", "half a save");
     saves.Write("global.sav.tmp.ZZZZZZ", "half a global save");
     saves.Write("save/slot01.sav", "whole");
     saves.Write("save/notes.tmp.txt", "not ours");
-    saves.Write("save/slot02.sav.tmp.abc", "not ours either");
-    saves.Write("save/slot03.sav.tmp.Live01", "being written");
-    saves.Write("save/slot04.sav.tmp.Fresh1", "just made");
-    std::filesystem::create_symlink(saves / "save/slot01.sav", saves / "save/link.sav.tmp.Q1w2E3");
-    for (const char* old : { "save/slot01.sav.tmp.a1B2c3", "global.sav.tmp.ZZZZZZ", "save/slot03.sav.tmp.Live01" })
+    saves.Write("save/slot01.sav.tmp.abc", "not ours either");
+    saves.Write("save/photos/slot01.sav.tmp.Qw3rty", "a player's file in another folder");
+    saves.Write("save/slot01.sav.tmp.Live01", "being written");
+    saves.Write("save/slot01.sav.tmp.Fresh1", "just made");
+    std::filesystem::create_symlink(saves / "save/slot01.sav", saves / "save/slot01.sav.tmp.Q1w2E3");
+    for (const char* old : { "save/slot01.sav.tmp.a1B2c3", "global.sav.tmp.ZZZZZZ", "save/slot01.sav.tmp.Live01",
+             "save/notes.tmp.txt", "save/slot01.sav.tmp.abc", "save/photos/slot01.sav.tmp.Qw3rty" })
         MakeOld(saves / old);
-    const int live = ::open((saves / "save/slot03.sav.tmp.Live01").c_str(), O_RDONLY | O_CLOEXEC);
+    const int live = ::open((saves / "save/slot01.sav.tmp.Live01").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
     HeadlessOptions options;
     options.saveRoot = saves.Path();
     HeadlessSystem host(options);
+    const std::vector<std::string> before = saves.Names("save");
+    EXPECT_EQ(before.size(), 8u);
+
+    IGSystem::IWriter* writer = host.GetWriter();
+    writer->Clear();
+    writer->Write("TAVLSAV", 7);
+    ASSERT_EQ(writer->Save(u"save/slot01.sav"), 1);
     ::close(live);
     EXPECT_EQ(saves.Names("save"),
-        (std::vector<std::string> { "link.sav.tmp.Q1w2E3", "notes.tmp.txt", "slot01.sav", "slot02.sav.tmp.abc",
-            "slot03.sav.tmp.Live01", "slot04.sav.tmp.Fresh1" }));
-    EXPECT_EQ(saves.Names(), (std::vector<std::string> { "save" }));
+        (std::vector<std::string> { "notes.tmp.txt", "photos", "slot01.sav", "slot01.sav.tmp.Fresh1",
+            "slot01.sav.tmp.Live01", "slot01.sav.tmp.Q1w2E3", "slot01.sav.tmp.abc" }));
+    EXPECT_EQ(saves.Names("save/photos"), std::vector<std::string> { "slot01.sav.tmp.Qw3rty" });
+    EXPECT_EQ(saves.Names(), (std::vector<std::string> { "global.sav.tmp.ZZZZZZ", "save" }));
 }
 
 // What stands at a save's path but is no file the reader opens: the reader
@@ -148,7 +160,9 @@ std::ostream& operator<<(std::ostream& out, const OddFile& row)
 
 const OddFile kOddFiles[] = {
     { "Fifo", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "save/odd.sav").c_str(), 0644), 0); }, u"type" },
-    { "Link", [](const TempFolder& f) { std::filesystem::create_symlink(f / "save/other.sav", f / "save/odd.sav"); },
+    { "Link", [](const TempFolder& f) { std::filesystem::create_symlink(f / "save/none.sav", f / "save/odd.sav"); },
+        u"link" },
+    { "LinkToAFolder", [](const TempFolder& f) { std::filesystem::create_symlink(f / "save", f / "save/odd.sav"); },
         u"link" },
     { "TooLarge",
         [](const TempFolder& f)
@@ -185,6 +199,56 @@ TEST_P(OddSaveFile, IsRefusedAndKeptAsideBeforeASave)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddSaveFile, ::testing::ValuesIn(kOddFiles),
     [](const ::testing::TestParamInfo<OddFile>& info) { return info.param.name; });
+
+// Dotfile and sync tools keep a save as a link to a regular file the player
+// owns: it is read through the link, and a save of the same kind (the same
+// first bytes) is written to the file the link leads to; the link stays. A
+// link to a file that holds something else is kept aside, and the file it
+// leads to keeps its bytes.
+TEST_F(StorageFixture, ALinkToThePlayersOwnFileIsFollowed)
+{
+    struct Row
+    {
+        const char* name;
+        const char* target; // what the linked file holds
+        bool throughTheLink;
+    };
+    const Row rows[] = {
+        { "SameKind", "TAVGSAV-sixteen! old", true },
+        { "OtherContent", "my notes", false },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(_saves / "save");
+        _saves.Write("synced/global.sav", row.target);
+        std::filesystem::create_directories(_saves / "save");
+        std::filesystem::create_symlink(_saves / "synced/global.sav", _saves / "save/global.sav");
+
+        IGSystem::IReader* reader = _host->GetReader();
+        ASSERT_EQ(reader->Open(u"save/global.sav"), 1);
+        const void* bytes = reader->Get(std::strlen(row.target));
+        ASSERT_NE(bytes, nullptr);
+        EXPECT_EQ(std::memcmp(bytes, row.target, std::strlen(row.target)), 0);
+        EXPECT_EQ(reader->Close(), 1);
+
+        ASSERT_EQ(SaveText(u"save/global.sav", "TAVGSAV-sixteen! new"), 1);
+        if (row.throughTheLink)
+        {
+            EXPECT_TRUE(std::filesystem::is_symlink(_saves / "save/global.sav"));
+            EXPECT_EQ(_saves.Read("synced/global.sav"), "TAVGSAV-sixteen! new");
+            EXPECT_EQ(_saves.Names("save"), std::vector<std::string> { "global.sav" });
+        }
+        else
+        {
+            EXPECT_FALSE(std::filesystem::is_symlink(_saves / "save/global.sav"));
+            EXPECT_EQ(_saves.Read("save/global.sav"), "TAVGSAV-sixteen! new");
+            EXPECT_TRUE(std::filesystem::is_symlink(_saves / "save/global.sav.bak"));
+            EXPECT_EQ(_saves.Read("synced/global.sav"), row.target);
+        }
+        EXPECT_EQ(_saves.Names("synced"), std::vector<std::string> { "global.sav" }) << "no temporary left";
+    }
+}
 
 TEST_F(StorageFixture, AFolderAtASavesPathStaysAndTheSaveFailsWithItsCause)
 {

@@ -82,6 +82,7 @@ struct FakeDrama : StubDrama
     int effectOn = 1;
     int buttonsLoad = 1;
     std::function<void()> onConfirm; // runs while the question is open
+    int questionsOpen = 0;
     std::function<void(int wait)> onWait; // runs at every wait, with its number
     std::vector<TitleFrame> frames; // the title screen's frames; used up, StepFrame answers 0
     std::size_t frame = 0;
@@ -99,8 +100,10 @@ struct FakeDrama : StubDrama
     int Confirm(const char16_t* text, int question) override
     {
         Note(host, "confirm " + Utf8(text) + " " + std::to_string(question));
+        ++questionsOpen;
         if (onConfirm)
             onConfirm();
+        --questionsOpen;
         return confirmAnswer;
     }
     void PlayMovie(const char16_t* path) override { Note(host, "movie " + Utf8(path)); }
@@ -297,6 +300,7 @@ struct FakeParts : GTav::CGTavParts
     }
     void Link(IGTavDrama*, IGTavData*, IGTavStrategy*, IGTavScript*, IGTavFun*) override { Note(drama.host, "link"); }
     IEDrama* Engine(IGTavDrama*) override { return &engine; }
+    int IsQuestionOpen(IGTavDrama*) override { return drama.questionsOpen > 0 ? 1 : 0; }
 };
 
 // The headless host with the services bound for the engine code linked

@@ -206,37 +206,72 @@ INSTANTIATE_TEST_SUITE_P(Rows, WindowProcTest,
             "OtherMessagePassesOn", kQuestions, kGame, 1, 1, 0, WM_KEYDOWN, { "script.proc 0x100" }, true, kGame }),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
-TEST(MainObjectTest, CloseWhileItsQuestionIsOpenIsIgnoredAndARefusedCloseAsksAgain)
+// A running game with both questions configured; the first question asked
+// sends the messages given while it is open, and the player answers no.
+class OpenQuestionTest : public ::testing::Test
 {
-    HostScope scope(kQuestions);
-    auto& host = *scope.host;
-    FakeParts parts(&host);
-    parts.data.state = kGame;
-    CGTav tav(&host, &parts);
-    ASSERT_EQ(tav.Initialize(), 1);
-    host.Recorded().logs.clear();
+protected:
+    void SetUp() override
+    {
+        parts.data.state = kGame;
+        ASSERT_EQ(tav.Initialize(), 1);
+        host.Recorded().logs.clear();
+        parts.drama.confirmAnswer = 0;
+    }
+    void SendWhileTheQuestionIsOpen(std::vector<std::uint32_t> messages)
+    {
+        parts.drama.onConfirm = [this, messages]
+        {
+            // Asked once: the function lets go of itself, so what it needs
+            // is copied out first.
+            OpenQuestionTest* self = this;
+            const std::vector<std::uint32_t> send = messages;
+            self->parts.drama.onConfirm = nullptr;
+            for (std::uint32_t message : send)
+                self->host.SendMessage(message, message == WM_CHAR ? VK_ESCAPE : 0);
+        };
+    }
+    std::vector<std::string> Asked() { return Without(Without(Notes(host), "strategy.proc"), "script.proc"); }
 
+    HostScope scope { kQuestions };
+    GHost::HeadlessSystem& host = *scope.host;
+    FakeParts parts { &host };
+    CGTav tav { &host, &parts };
+};
+
+TEST_F(OpenQuestionTest, CloseWhileItsQuestionIsOpenIsIgnoredAndARefusedCloseAsksAgain)
+{
     // The second close arrives while the first question is open: it asks
     // nothing and is handled; the player refuses the first.
-    parts.drama.confirmAnswer = 0;
-    parts.drama.onConfirm = [&]
-    {
-        parts.drama.onConfirm = nullptr;
-        host.SendMessage(WM_CLOSE);
-        host.SendMessage(WM_CHAR, VK_ESCAPE);
-    };
+    SendWhileTheQuestionIsOpen({ WM_CLOSE, WM_CHAR });
     host.SendMessage(WM_CLOSE);
     host.Advance(1);
-    EXPECT_EQ(Without(Notes(host), "strategy.proc"), (std::vector<std::string> { "confirm Quit? 1" }));
+    EXPECT_EQ(Asked(), (std::vector<std::string> { "confirm Quit? 1" }));
     EXPECT_TRUE(host.IsRunning());
 
     // Asked again, and this time confirmed.
     parts.drama.confirmAnswer = 1;
     host.SendMessage(WM_CLOSE);
     host.Advance(1);
-    EXPECT_EQ(Without(Without(Notes(host), "strategy.proc"), "script.proc"),
-        (std::vector<std::string> { "confirm Quit? 1", "confirm Quit? 1" }));
+    EXPECT_EQ(Asked(), (std::vector<std::string> { "confirm Quit? 1", "confirm Quit? 1" }));
     EXPECT_FALSE(host.IsRunning());
+}
+
+// A question asked by someone else (the save screen, a scene) is open: Esc
+// and a close request reach the main object inside that question's loop and
+// ask nothing over it; the game goes on.
+TEST_F(OpenQuestionTest, EscAndCloseWhileAnotherQuestionIsOpenAskNothing)
+{
+    SendWhileTheQuestionIsOpen({ WM_CHAR, WM_CLOSE });
+    EXPECT_EQ(parts.drama.Confirm(u"Save?", 1), 0);
+    host.Advance(1);
+    EXPECT_EQ(Asked(), (std::vector<std::string> { "confirm Save? 1" }));
+    EXPECT_TRUE(host.IsRunning());
+    EXPECT_EQ(parts.data.state, kGame);
+
+    // With the question answered, Esc asks again as before.
+    host.SendMessage(WM_CHAR, VK_ESCAPE);
+    EXPECT_EQ(Asked(), (std::vector<std::string> { "confirm Save? 1", "confirm Title? 1" }));
 }
 
 // ---------------------------------------------------------------------------

@@ -8,13 +8,19 @@
 #include "platform/Utf16.h"
 #include "tests/main/Fakes.h"
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -227,6 +233,168 @@ TEST_F(WholeRunTest, ThroughTheRunner)
     EXPECT_GT(frames, 155);
     EXPECT_LT(frames, 1000);
     ExpectGlobalSave();
+}
+
+// tavrun started with its output in a file; the pid.
+pid_t StartRunner(const std::vector<std::string>& args, const fs::path& output)
+{
+    const std::string runner = (fs::path(TAV_BIN_DIR) / "tavrun").string();
+    std::vector<char*> argv { const_cast<char*>(runner.c_str()) };
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+            ::_exit(127);
+        ::execv(runner.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+// The exit status of a child, -1 when it did not exit by itself within the
+// time (it is killed then).
+int WaitForExit(pid_t child, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > end)
+        {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Waits until the process holds its lock on the save folder, looked up in
+// the system's table of locks (taking the lock to try would race with it).
+bool WaitUntilHeld(pid_t holder, const fs::path& folder, std::chrono::seconds limit)
+{
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0)
+        return false;
+    const std::string inode = ":" + std::to_string(info.st_ino) + " ";
+    const std::string owner = " " + std::to_string(holder) + " ";
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+        {
+            if (line.find("FLOCK") != std::string::npos && line.find(owner) != std::string::npos
+                && line.find(inode) != std::string::npos)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// The runner's arguments for a run on the test's folders that lasts until
+// it is stopped.
+std::vector<std::string> EndlessRun(const fs::path& folder)
+{
+    return { "--data", std::string(TAV_SOURCE_DIR) + "/data", "--config", (folder / "tav.ini").string(), "--saves",
+        (folder / "saves").string(), "--frames", "100000000", "--quiet" };
+}
+
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two real runner processes on one save folder: the second is told the game
+// runs there and changes nothing. A closed terminal (SIGHUP) then stops the
+// first as a closed window does: it leaves normally with its global save.
+TEST_F(WholeRunTest, OneGamePerSaveFolderAndAHangUpWritesTheGlobalSave)
+{
+    const pid_t first = StartRunner(EndlessRun(folder), folder / "first.txt");
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitUntilHeld(first, folder / "saves", std::chrono::seconds(20))) << ReadText(folder / "first.txt");
+
+    const std::vector<std::string> before = Listing(folder / "saves");
+    const pid_t second = StartRunner(EndlessRun(folder), folder / "second.txt");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitForExit(second, std::chrono::seconds(20)), 4);
+    const std::string told = ReadText(folder / "second.txt");
+    EXPECT_NE(told.find("すでにゲームが起動しています"), std::string::npos) << told;
+    EXPECT_NE(told.find((folder / "saves").string()), std::string::npos) << told;
+    EXPECT_EQ(Listing(folder / "saves"), before);
+
+    ASSERT_EQ(::kill(first, SIGHUP), 0);
+    EXPECT_EQ(WaitForExit(first, std::chrono::seconds(20)), 0) << ReadText(folder / "first.txt");
+    EXPECT_NE(ReadText(folder / "first.txt").find("stopped by signal"), std::string::npos);
+    ExpectGlobalSave();
+}
+
+// The other endings a session brings (kill, Ctrl-C, Ctrl-\) do the same.
+TEST_F(WholeRunTest, EverySignalThatWouldEndTheRunWritesTheGlobalSave)
+{
+    for (int signal : { SIGTERM, SIGINT, SIGQUIT })
+    {
+        SCOPED_TRACE(::strsignal(signal));
+        fs::remove_all(folder / "saves");
+        fs::create_directories(folder / "saves");
+        const pid_t run = StartRunner(EndlessRun(folder), folder / "run.txt");
+        ASSERT_GT(run, 0);
+        ASSERT_TRUE(WaitUntilHeld(run, folder / "saves", std::chrono::seconds(20))) << ReadText(folder / "run.txt");
+        ASSERT_EQ(::kill(run, signal), 0);
+        EXPECT_EQ(WaitForExit(run, std::chrono::seconds(20)), 0) << ReadText(folder / "run.txt");
+        ExpectGlobalSave();
+    }
+}
+
+// Esc inside the save screen's question answers nothing over it: the main
+// object's return-to-title question is not asked, the save question stays
+// the only one, and after it is answered yes the slot is saved and the game
+// goes on (it used to stack the two questions, and the save then failed).
+TEST_F(WholeRunTest, EscInsideTheSaveQuestionAsksNothingMore)
+{
+    std::string config = ReadText(folder / "tav.ini");
+    Replace(config, "[Test]\nMenu=1\n", "[Test]\nMenu=5,1\n");
+    std::ofstream(folder / "tav.ini", std::ios::binary) << config;
+    GHost::HeadlessSystem host(Options());
+    // New game; in the save screen the first row, its question, Esc (the
+    // window host sends the key as the cancel bit too, which answers it no),
+    // then the row again and yes; back to the menu.
+    const std::string input = "40 mouse move 400 312\n45 mouse click left\n"
+                              "120 mouse move 400 120\n125 mouse click left\n"
+                              "160 esc\n161 key tap cancel\n"
+                              "200 mouse move 400 120\n205 mouse click left\n"
+                              "240 mouse move 310 340\n245 mouse click left\n"
+                              "280 mouse move 720 560\n285 mouse click left\n"
+                              "400 mouse move 400 572\n405 mouse click left\n";
+    StartInput(host, input);
+    EXPECT_EQ(RunMain(host), 0);
+    int saveQuestions = 0;
+    int titleQuestions = 0;
+    for (const GHost::DrawRecord& draw : host.Recorded().draws)
+    {
+        saveQuestions += draw.what.find(u"このスロットにセーブします") != std::u16string::npos ? 1 : 0;
+        titleQuestions += draw.what.find(u"タイトルに戻ります") != std::u16string::npos ? 1 : 0;
+    }
+    EXPECT_GT(saveQuestions, 0);
+    EXPECT_EQ(titleQuestions, 0);
+    EXPECT_TRUE(Errors(host).empty()) << ::testing::PrintToString(Errors(host));
+    EXPECT_TRUE(fs::exists(folder / "saves" / "save" / "tav00.sav"));
+    std::vector<std::string> notes = Notes(host);
+    std::erase_if(notes, [](const std::string& note) { return note.find(".proc ") != std::string::npos; });
+    EXPECT_EQ(notes,
+        (std::vector<std::string> { "fun.create", "script.create", "script.menu 5", "script.savescreen",
+            "script.menu 1", "script.turnhead", "script.endturn", "fun.end", "script.end", "script.release",
+            "fun.release", "script.unload", "fun.unload" }));
 }
 
 } // namespace

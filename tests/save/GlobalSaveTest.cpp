@@ -119,9 +119,11 @@ TEST_P(UnreadableGlobal, IsReportedKeptAsBakAndThenReplaced)
     FillGame(2);
     const GameImage running = Image();
 
-    // The load is refused and changes nothing.
+    // The load is refused and changes nothing; the player is told.
     EXPECT_EQ(data->GlobalLoad(), 0);
     EXPECT_EQ(Image(), running);
+    ASSERT_EQ(debug.boxes.size(), 1u);
+    EXPECT_NE(debug.boxes[0].find("save/global.sav"), std::string::npos) << debug.boxes[0];
     if (std::string(row.report).empty())
     {
         EXPECT_EQ(Reports(), std::vector<std::string> {});
@@ -168,6 +170,7 @@ TEST_F(GlobalSave, WhenTheCopyCannotBeMadeTheOldFileIsNotOverwritten)
     EXPECT_EQ(ReadFile("save/global.sav"), old);
     EXPECT_FALSE(Exists("save/global.sav.bak"));
     EXPECT_EQ(Reports(), std::vector<std::string> { "error CGTavData::GlobalSave: Error: (save/global.sav) backup" });
+    EXPECT_EQ(debug.boxes.size(), 2u) << "the refused load and the refused save are shown";
 
     // The next save tries again.
     ASSERT_EQ(data->GlobalSave(), 1);
@@ -236,9 +239,9 @@ std::ostream& operator<<(std::ostream& out, const OddGlobal& row)
 const OddGlobal kOddGlobals[] = {
     { "Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
         std::filesystem::file_type::fifo },
-    { "Link",
+    { "DanglingLink",
         [](const std::string& path)
-        { std::filesystem::create_symlink(std::filesystem::path(path).parent_path() / "slot01.sav", path); },
+        { std::filesystem::create_symlink(std::filesystem::path(path).parent_path() / "none.sav", path); },
         std::filesystem::file_type::symlink },
     { "TooLarge",
         [](const std::string& path)
@@ -273,5 +276,149 @@ TEST_P(UnopenableGlobal, IsReportedAndKeptAsideByTheFirstSave)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnopenableGlobal, ::testing::ValuesIn(kOddGlobals),
     [](const ::testing::TestParamInfo<OddGlobal>& info) { return info.param.name; });
+
+// A global save kept as a link to the player's own file (dotfile and sync
+// tools do this) is read through the link and written through it; the link
+// stays. A link to a file of the player's that is no global save is kept
+// aside with the file's bytes copied, and the file itself keeps them.
+TEST_F(GlobalSave, ALinkToThePlayersOwnFileIsFollowed)
+{
+    ASSERT_EQ(data->GlobalSave(), 1);
+    const GameImage saved = Image();
+    std::filesystem::create_directories(PathOf("synced"));
+    std::filesystem::rename(PathOf("save/global.sav"), PathOf("synced/global.sav"));
+    std::filesystem::create_symlink(PathOf("synced/global.sav"), PathOf("save/global.sav"));
+    FillGame(2);
+    ASSERT_EQ(data->GlobalLoad(), 1);
+    EXPECT_EQ(drama.flags, saved.flags);
+    EXPECT_EQ(fun.acquired, saved.acquired);
+
+    FillGame(3);
+    const GameImage later = Image();
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("save/global.sav")));
+    FillGame(4);
+    ASSERT_EQ(data->GlobalLoad(), 1);
+    EXPECT_EQ(drama.flags, later.flags);
+    EXPECT_TRUE(debug.reports.empty()) << ::testing::PrintToString(Reports());
+    EXPECT_TRUE(debug.boxes.empty());
+
+    // A link to something else of the player's.
+    std::filesystem::remove(PathOf("save/global.sav"));
+    WriteFile("notes.txt", Bytes { 'm', 'i', 'n', 'e' });
+    std::filesystem::create_symlink(PathOf("notes.txt"), PathOf("save/global.sav"));
+    EXPECT_EQ(data->GlobalLoad(), 0);
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_EQ(ReadFile("notes.txt"), (Bytes { 'm', 'i', 'n', 'e' }));
+    EXPECT_EQ(ReadFile("save/global.sav.bak"), (Bytes { 'm', 'i', 'n', 'e' }));
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("save/global.sav.bak2")));
+    EXPECT_FALSE(std::filesystem::is_symlink(PathOf("save/global.sav")));
+    FillGame(5);
+    EXPECT_EQ(data->GlobalLoad(), 1);
+}
+
+// With every backup name taken, a global save refused by its content is
+// still kept and written: when a backup already holds its bytes nothing more
+// is copied; else a backup that repeats another is written over; else the
+// last name takes it. Only when no backup name can be written at all is the
+// save refused, and then the player is shown it, not only the log.
+struct FullBackups
+{
+    const char* name;
+    int sameAsOld; // the backup that already holds the old file; 0 none
+    int repeats; // a backup with the same bytes as .bak3; 0 none
+    bool folders; // every name is a folder
+    int written; // the backup that takes the copy; 0 none; -1 the save is refused
+};
+
+std::ostream& operator<<(std::ostream& out, const FullBackups& row)
+{
+    return out << row.name;
+}
+
+const FullBackups kFullBackups[] = {
+    { "AlreadyKept", 50, 0, false, 0 },
+    { "ARepeatIsWrittenOver", 0, 7, false, 7 },
+    { "TheLastNameTakesIt", 0, 0, false, 99 },
+    { "NoNameCanBeWritten", 0, 0, true, -1 },
+};
+
+class FullBackupNames : public GlobalSave, public ::testing::WithParamInterface<FullBackups>
+{
+};
+
+TEST_P(FullBackupNames, StillKeepTheOldFileAndSave)
+{
+    const FullBackups& row = GetParam();
+    ASSERT_EQ(data->GlobalSave(), 1);
+    Bytes old = ReadFile("save/global.sav");
+    old[0] = 'X';
+    WriteFile("save/global.sav", old);
+    auto name = [](int number)
+    { return number > 1 ? "save/global.sav.bak" + std::to_string(number) : std::string("save/global.sav.bak"); };
+    auto backup = [&](int number)
+    {
+        if (number == row.sameAsOld)
+            return old;
+        const int distinct = number == row.repeats ? 3 : number;
+        return Bytes { 'b', static_cast<std::uint8_t>(distinct), static_cast<std::uint8_t>(distinct >> 8) };
+    };
+    for (int number = 1; number <= 99; ++number)
+    {
+        if (row.folders)
+            std::filesystem::create_directories(PathOf(name(number)));
+        else
+            WriteFile(name(number), backup(number));
+    }
+    ASSERT_EQ(data->GlobalLoad(), 0);
+    debug.reports.clear();
+    debug.boxes.clear();
+    FillGame(2);
+    const GameImage running = Image();
+
+    if (row.written < 0)
+    {
+        EXPECT_EQ(data->GlobalSave(), 0);
+        EXPECT_EQ(ReadFile("save/global.sav"), old);
+        EXPECT_EQ(
+            Reports(), std::vector<std::string> { "error CGTavData::GlobalSave: Error: (save/global.sav) backup" });
+        ASSERT_EQ(debug.boxes.size(), 1u);
+        EXPECT_NE(debug.boxes[0].find("save/global.sav"), std::string::npos);
+        return;
+    }
+    ASSERT_EQ(data->GlobalSave(), 1);
+    EXPECT_TRUE(debug.boxes.empty());
+    const int keptIn = row.written ? row.written : row.sameAsOld;
+    EXPECT_EQ(Reports(),
+        std::vector<std::string> {
+            "warning CGTavData::GlobalSave: Unreadable: (save/global.sav) kept as (" + name(keptIn) + ")" });
+    for (int number = 1; number <= 99; ++number)
+        EXPECT_EQ(ReadFile(name(number)), number == row.written ? old : backup(number)) << name(number);
+    FillGame(3);
+    ASSERT_EQ(data->GlobalLoad(), 1);
+    EXPECT_EQ(drama.flags, running.flags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FullBackupNames, ::testing::ValuesIn(kFullBackups),
+    [](const ::testing::TestParamInfo<FullBackups>& info) { return info.param.name; });
+
+// A folder named like the global save cannot be written over: every save
+// fails, and the player is shown what stands in the way and what to do. Once
+// it is gone, the next save writes.
+TEST_F(GlobalSave, AFolderNamedLikeTheGlobalSaveIsShownToThePlayer)
+{
+    std::filesystem::create_directories(PathOf("save/global.sav/inside"));
+    EXPECT_EQ(data->GlobalLoad(), 0);
+    debug.boxes.clear();
+    EXPECT_EQ(data->GlobalSave(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("save/global.sav/inside")));
+    ASSERT_EQ(debug.boxes.size(), 1u);
+    EXPECT_NE(debug.boxes[0].find("フォルダ"), std::string::npos) << debug.boxes[0];
+    EXPECT_NE(debug.boxes[0].find("save/global.sav"), std::string::npos) << debug.boxes[0];
+
+    std::filesystem::remove_all(PathOf("save/global.sav"));
+    EXPECT_EQ(data->GlobalSave(), 1);
+    EXPECT_EQ(debug.boxes.size(), 1u);
+}
 
 } // namespace

@@ -345,6 +345,43 @@ TEST_F(SaveScreen, AfterAKillTheCaptionMatchesTheSlot)
     }
 }
 
+// A pending record is believed only up to a slot save's sane size: one that
+// claims more (a crafted file) is refused with "size" and its slot is not
+// read, so ten of them cannot hold the screen up; the slot's own index
+// still shows.
+TEST_F(SaveScreen, APendingRecordClaimingAHugeSlotIsRefused)
+{
+    struct Row
+    {
+        std::uint32_t claimed;
+        bool refused;
+    };
+    for (const Row row : { Row { (1u << 20) + 1, true }, Row { 64u << 20, true }, Row { 0xFFFFFFFFu, true } })
+    {
+        debug.reports.clear();
+        WriteIndex(3, 777, u"kept");
+        GTav::SaveIndexRecord pending {};
+        pending.time = 999;
+        pending.slotSize = row.claimed;
+        pending.slotHash = 1;
+        Bytes bytes = Mark(u"TAVLIDX", 16);
+        bytes.resize(GTav::kIndexFileSize);
+        GTav::EncodeIndexRecord(pending, bytes.data() + 20);
+        WriteFile("save/slot03.idx.new", bytes);
+        WriteFile("save/slot03.sav", Bytes(2u << 20, 0x5A));
+        host->Recorded().loads.clear();
+
+        Screen screen(*data);
+        screen.Open(Screen::kModeLoad);
+        EXPECT_EQ(screen.Record(3).time, 777u) << row.claimed;
+        EXPECT_EQ(
+            Reports(), std::vector<std::string> { "error CGTavData::CSave::Main: Error: (save/slot03.idx.new) size" })
+            << row.claimed;
+        for (const auto& load : host->Recorded().loads)
+            EXPECT_EQ(load.path.find(u"slot03.sav"), std::u16string::npos) << "the slot was read";
+    }
+}
+
 TEST_F(SaveScreen, ARightClickAnywhereLeavesWithTheCancelSound)
 {
     drama.effects = true; // the screen fades in first

@@ -288,25 +288,31 @@ private:
     fs::path _previous;
 };
 
-// An installation path relative to the working folder is taken. When its first segment is "..", the
-// upward-path warning is shown once for each file copied; a ".." further on shows nothing.
-TEST_F(CopyTreeTest, RelativeInstallationPathsAreTakenFromTheWorkingFolder)
+// An installation path relative to the update's own folder is taken, whatever the working folder the
+// updater was started from; one that names a game only as seen from the working folder is refused (it
+// used to update whatever folder there held a file of that name, and report success). When the first
+// segment is "..", the upward-path warning is shown once for each file copied; a ".." further on shows
+// nothing.
+TEST_F(CopyTreeTest, RelativeInstallationPathsAreTakenFromTheUpdatesFolder)
 {
     WriteFile(_update / "a.txt", "new a");
     WriteFile(_update / "sub" / "b.txt", "new b");
+    WriteFile(_root.Path() / "elsewhere" / "game" / "tav", "another game");
     struct Row
     {
         const char* working; // below the test's root
         const char* execute;
-        int warnings;
+        int warnings; // -1: refused as not installed
     };
     const Row rows[] = {
         { "ship", "../game/tav", 2 },
-        { "ship/Quirelle/sub", "../../../game/tav", 2 },
-        { ".", "game/tav", 0 },
-        { ".", "./game/tav", 0 },
-        { ".", "ship/../game/tav", 0 },
-        { "game", "tav", 0 },
+        { "ship/Quirelle/sub", "../game/tav", 2 },
+        { "elsewhere", "../game/tav", 2 },
+        { ".", "./../game/tav", 0 },
+        { ".", "../ship/../game/tav", 2 },
+        { "elsewhere", "game/tav", -1 },
+        { ".", "game/tav", -1 },
+        { "game", "tav", -1 },
     };
     for (const Row& row : rows)
     {
@@ -315,7 +321,18 @@ TEST_F(CopyTreeTest, RelativeInstallationPathsAreTakenFromTheWorkingFolder)
         WriteSettings("[Software\\Vorhalt\\Quirelle]\nEXECUTE=" + std::string(row.execute) + "\n");
         _ui = RecordingUi();
         WorkingFolder working(_root.Path() / row.working);
-        EXPECT_EQ(RunConfirmed(), 0) << row.execute;
+        const int status = RunConfirmed();
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), _root.Path() / row.working))
+            << "the working folder is given back";
+        if (row.warnings < 0)
+        {
+            EXPECT_NE(status, 0) << row.execute;
+            EXPECT_EQ(_ui.messages, std::vector<std::string> { Error(Updater::kNotInstalledText) }) << row.execute;
+            EXPECT_FALSE(fs::exists(_game / "a.txt")) << row.execute;
+            EXPECT_FALSE(fs::exists(_root.Path() / "elsewhere" / "game" / "a.txt")) << row.execute;
+            continue;
+        }
+        EXPECT_EQ(status, 0) << row.execute;
         std::vector<std::string> expected(row.warnings, Warning(Updater::kUpwardPathText));
         expected.push_back(Info(Updater::kSuccessText));
         EXPECT_EQ(_ui.messages, expected) << row.execute;

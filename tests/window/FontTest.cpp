@@ -47,22 +47,12 @@ TEST(Font, AMissingFontPackageIsReportedClearly)
     EXPECT_FALSE(GHost::FindJapaneseFont(font));
 
     // The player is told which package to install, and the game does not start.
-    GHost::PlayerSettings settings;
-    settings.dataRoot = folders.data;
-    settings.configPath = folders.config;
-    settings.saveRoot = folders.save;
-    settings.logPath = folders.log;
-    GHost::PlayerHooks hooks;
-    hooks.realTime = false;
-    hooks.messageBoxes = false;
-    bool opened = false;
-    hooks.onFrame = [&](GHost::WindowHost&) { opened = true; };
-    std::ostringstream err;
-    EXPECT_EQ(GHost::RunPlayer(settings, hooks, err), 2);
-    EXPECT_FALSE(opened);
-    EXPECT_NE(err.str().find("fonts-ipafont-gothic"), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("apt-get install fonts-ipafont-gothic"), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("日本語のフォントが見つかりません"), std::string::npos) << err.str();
+    const WindowTest::PlayerRun run = WindowTest::RunPlayerOn(folders);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.opened);
+    EXPECT_NE(run.err.find("fonts-ipafont-gothic"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("日本語のフォントが見つかりません"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -128,18 +128,22 @@ TEST_F(WindowHostTest, ClosingTheWindowStopsTheHostThroughTheWindowMessages)
     EXPECT_EQ(Wait(), 0);
 }
 
-// SIGTERM and SIGINT (SDL's handlers make them SDL_QUIT) and the end of the
-// desktop session stop the host without a close request: WM_CLOSE would
-// ask the quit question, and nobody is there to answer it.
+// SIGTERM, SIGINT, SIGHUP (a closed terminal), SIGQUIT, the end of the
+// desktop session and a lost display connection stop the host without a
+// close request: WM_CLOSE would ask the quit question, and nobody is there
+// to answer it. The game then writes its global save on the way out.
 TEST_F(WindowHostTest, SignalsAndTheSessionsEndStopTheHostWithoutAsking)
 {
-    for (int signal : { SIGTERM, SIGINT, 0 })
+    constexpr int kDisplayLost = -1;
+    for (int signal : { SIGTERM, SIGINT, SIGHUP, SIGQUIT, 0, kDisplayLost })
     {
-        SCOPED_TRACE(signal == 0 ? "SDL_QUIT" : ::strsignal(signal));
+        SCOPED_TRACE(signal == 0 ? "SDL_QUIT" : signal == kDisplayLost ? "display lost" : ::strsignal(signal));
         Listener listener;
         auto* proc = new CWindow::TProc<Listener>(&listener, &Listener::Proc);
         host->GetWindow()->AddProc(proc);
-        if (signal != 0)
+        if (signal == kDisplayLost)
+            GHost::WindowHost::NoteDisplayLost();
+        else if (signal != 0)
             ASSERT_EQ(std::raise(signal), 0);
         else
         {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace WindowTest
 {
@@ -112,6 +113,24 @@ HostFolders FoldersIn(const TempFolder& folder)
     folders.log = folder / "state/tav.log";
     std::filesystem::create_directories(folders.data);
     return folders;
+}
+
+PlayerRun RunPlayerOn(const HostFolders& folders)
+{
+    GHost::PlayerSettings settings;
+    settings.dataRoot = folders.data;
+    settings.configPath = folders.config;
+    settings.saveRoot = folders.save;
+    settings.logPath = folders.log;
+    GHost::PlayerHooks hooks;
+    hooks.realTime = false;
+    hooks.messageBoxes = false;
+    PlayerRun run;
+    hooks.onFrame = [&run](GHost::WindowHost&) { run.opened = true; };
+    std::ostringstream err;
+    run.status = GHost::RunPlayer(settings, hooks, err);
+    run.err = err.str();
+    return run;
 }
 
 std::unique_ptr<GHost::WindowHost> MakeHost(const HostFolders& folders, std::string* error, bool realTime)

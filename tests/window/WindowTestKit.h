@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/text/FontLookup.h"
+#include "host/window/Player.h"
 #include "host/window/WindowHost.h"
 #include "tests/host/TempFolder.h"
 
@@ -38,6 +39,17 @@ struct HostFolders
     std::string log;
 };
 HostFolders FoldersIn(const TempFolder& folder);
+
+// One run of the player's program on the folders, not in real time and with
+// no message box: its exit status, what it told on err, and whether the
+// window host opened.
+struct PlayerRun
+{
+    int status = -1;
+    std::string err;
+    bool opened = false;
+};
+PlayerRun RunPlayerOn(const HostFolders& folders);
 // Not in real time unless asked: every draw goes into the picture at once.
 std::unique_ptr<GHost::WindowHost> MakeHost(
     const HostFolders& folders, std::string* error = nullptr, bool realTime = false);

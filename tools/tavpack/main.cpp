@@ -12,9 +12,13 @@
 #include "platform/Format.h"
 #include "platform/Utf16.h"
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
@@ -259,6 +263,55 @@ bool CreateTemporary(int folder, std::string& name, Descriptor& file)
     return false;
 }
 
+// The process whose temporary a name is (".tavpack-PID-N"); 0 when the name
+// is not one of ours.
+pid_t TemporaryOwner(const char* name)
+{
+    constexpr char kPrefix[] = ".tavpack-";
+    if (std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0)
+        return 0;
+    const char* at = name + sizeof kPrefix - 1;
+    char* end = nullptr;
+    const long pid = std::strtol(at, &end, 10);
+    if (end == at || *end != '-' || pid <= 0 || !std::isdigit(static_cast<unsigned char>(end[1])))
+        return 0;
+    for (const char* digit = end + 1; *digit; ++digit)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(*digit)))
+            return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// An extract killed while writing an entry leaves its temporary beside the
+// entry. The next extract that writes into that folder removes the ones
+// whose process is gone (a live process's, another extract running now,
+// stay); each folder is looked at once per run.
+void RemoveDeadTemporaries(int folder)
+{
+    static std::set<std::pair<dev_t, ino_t>> looked;
+    struct stat info;
+    if (::fstat(folder, &info) != 0 || !looked.insert({ info.st_dev, info.st_ino }).second)
+        return;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries)
+    {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries))
+    {
+        const pid_t owner = TemporaryOwner(entry->d_name);
+        struct stat file;
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH
+            && ::fstatat(folder, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 // Writes the bytes below folder, making the folders on the way. Nothing is
 // written through a link already below folder: every folder on the way is
 // opened without following links, so a link there refuses the entry. The
@@ -282,6 +335,7 @@ bool WriteBelow(
     }
     if (at.fd < 0)
         return false;
+    RemoveDeadTemporaries(at.fd);
     std::string temporary;
     Descriptor file;
     if (!CreateTemporary(at.fd, temporary, file))

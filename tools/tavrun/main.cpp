@@ -2,6 +2,8 @@
 // checks it with Verify(0) and runs Main on the headless host over a data
 // folder, with optional scripted input; prints the debug reports and exits
 // with Main's answer.
+#include "host/common/SaveFolderLock.h"
+#include "host/common/StopSignals.h"
 #include "host/headless/HeadlessSystem.h"
 #include "platform/Module.h"
 #include "platform/Utf16.h"
@@ -41,7 +43,10 @@ options:
   --help          this text
 
 The exit status is Main's answer (0 after a normal run), 2 for a bad
-command line or input file, 3 when the engine cannot be loaded.
+command line or input file, 3 when the engine cannot be loaded, 4 when
+another running game holds the save folder (nothing is read or written).
+SIGHUP, SIGINT, SIGTERM and the other signals that would end the run stop
+it as a closed window does: the global save is written on the way out.
 
 Input file: one event a line, "FRAME EVENT [ARGUMENTS]", '#' starts a
 comment. FRAME is a frame number (events of frame N take effect after the
@@ -228,6 +233,19 @@ int main(int argc, char** argv)
         return 3;
     }
 
+    // From here on a signal stops the run as a closed window does.
+    GHost::StopSignals signals;
+    // Two games on one save folder would undo each other's global save.
+    const std::string saveFolder = options.saveRoot.empty() ? options.dataRoot : options.saveRoot;
+    std::filesystem::create_directories(saveFolder, failed);
+    GHost::SaveFolderLock lock;
+    if (lock.Take(saveFolder) == GHost::SaveFolderLock::Outcome::Held)
+    {
+        std::fprintf(stderr, "tavrun: %s\n", GHost::SaveFolderBusyMessage(saveFolder).c_str());
+        tav::FreeModule(engine);
+        return 4;
+    }
+
     int answer = 1;
     {
         GHost::HeadlessSystem host(options);
@@ -248,11 +266,19 @@ int main(int argc, char** argv)
         int frames = args.frames >= 0 ? args.frames : (args.input.empty() ? 3600 : -1);
         if (frames >= 0)
             host.StopAtFrame(frames);
+        host.SetFrameEnd(
+            [&host](int)
+            {
+                if (GHost::StopSignals::Caught() && host.IsRunning())
+                    host.SetRunning(false);
+            });
 
         answer = run(&host);
         // The engine keeps the host's services until it is unloaded, so it
         // goes before the host.
         tav::FreeModule(engine);
+        if (int signal = GHost::StopSignals::Caught())
+            std::fprintf(stderr, "tavrun: stopped by signal %d\n", signal);
         std::fprintf(stderr, "tavrun: Main answered %d after %d frames\n", answer, host.Frame());
     }
     return answer;

@@ -1,7 +1,8 @@
 // A stand-in for the shop and scenario libraries in the main object's tests.
 // It exports the handshake (TavVerify, TavCreateFun, TavCreateScript) and
 // answers from section "Test" of the host's configuration:
-//   Menu=1,0,...    answers of the top menu in turn; the last one repeats
+//   Menu=1,0,...    answers of the top menu in turn; the last one repeats;
+//                   5 opens the save screen and then answers 0
 //   MemoryFrames=N  frames the collection mode runs at most (default 1000)
 // Everything it is asked is written to the host's debug service as a trace
 // with the tag "test", so a test reads one ordered log of the engine's
@@ -97,6 +98,8 @@ private:
 class TestScript final : public Saving<StubScript>
 {
 public:
+    static constexpr int kMenuSaveScreen = 5;
+
     TestScript(IGTavData* data, IGTavDrama* drama, IGTavFun* fun)
         : _data(data)
         , _drama(drama)
@@ -166,6 +169,12 @@ public:
         const int answer = _menu[_next < _menu.size() ? _next : _menu.size() - 1];
         ++_next;
         Note(GetHost(), u"script.menu " + std::u16string(1, static_cast<char16_t>(u'0' + answer % 10)));
+        if (answer == kMenuSaveScreen)
+        {
+            _data->OpenSaveScreen();
+            Note(GetHost(), u"script.savescreen");
+            return 0;
+        }
         if (!answer)
             _drama->WaitFrames(1);
         return answer;

@@ -1,0 +1,27 @@
+// The endings a host can catch turned into a request to stop: a closed
+// terminal (SIGHUP), Ctrl-C and Ctrl-\ (SIGINT, SIGQUIT), kill and the end
+// of a session (SIGTERM), a CPU limit (SIGXCPU), a power failure notice and
+// the user signals. The host then stops running as when its window closes,
+// the game leaves its loops and writes its global save on the way out.
+// A write to a closed pipe (SIGPIPE) or past the file size limit (SIGXFSZ)
+// fails as a write rather than ending the process.
+#pragma once
+
+namespace GHost
+{
+
+class StopSignals
+{
+public:
+    // Installs the handlers (forgetting any signal caught before); the
+    // handlers that were in place come back when the object goes.
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // The first signal caught since the handlers were installed, or 0.
+    static int Caught();
+};
+
+} // namespace GHost

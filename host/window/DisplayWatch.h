@@ -1,0 +1,28 @@
+// The display connection lost (the X server gone, a dropped remote
+// session) or an X protocol error: Xlib would end the process at once, and
+// every unlock since the last return to the title would be lost. The
+// handlers set here only note it; the window host then stops the game as on
+// SIGTERM, and the game writes its global save on the way out. A lost
+// Wayland connection reaches the host as SDL_QUIT and needs nothing here.
+#pragma once
+
+struct SDL_Window;
+
+namespace GHost
+{
+
+enum class DisplayFault
+{
+    Intact,
+    Lost,
+    ProtocolError
+};
+
+// Sets the handlers on the X connection of the window; nothing without X.
+void WatchDisplayConnection(SDL_Window* window);
+DisplayFault CurrentDisplayFault();
+// The first fault is kept.
+void NoteDisplayFault(DisplayFault fault);
+void ForgetDisplayFault();
+
+} // namespace GHost
