@@ -20,8 +20,11 @@
 //   after another; Scene and Member register a composed table kept in a
 //   namespace-scope constant;
 // - fragments, one per run the scene frame repeats: SceneOpening (the
-//   cleared screen and the seen mark, optionally music and backdrop),
-//   WindowWithFace, ClearText, ChoicePrompt, ChoicePromptKeepingFace, CutTo
+//   cleared screen and the seen mark, optionally music and backdrop, and
+//   figures that come up with it), SceneOpeningOnPlain (the seen mark and
+//   music on the plain backdrop), WindowWithFace, ClearText, ChoicePrompt
+//   (with the princess's face, or another face or figures given),
+//   ChoicePromptKeepingFace, CutTo
 //   (through the plain backdrop), ChangeBackdrop, GoodsNotice,
 //   GoodsNoticeOpeningWindow, OutsideReplay (effects a replay skips);
 // - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...;
@@ -50,8 +53,9 @@
 //                   a step needs the plate itself), never a local alias
 //   label           an enum of the table's own
 //   layer           Layer::...
-//   opening         SceneOpening
-//   choice lead-in  ChoicePrompt / ChoicePromptKeepingFace
+//   opening         SceneOpening / SceneOpeningOnPlain
+//   choice lead-in  ChoicePrompt / ChoicePrompt(face or figures) /
+//                   ChoicePromptKeepingFace
 //   face            CastFace<Row, Pose, State>() / FaceByCode<Row, Code>()
 //                   (WindowWithFace for the princess's, WindowWithFace<Row,
 //                   Code>() for a row's); ClearLayer(Layer::Face) clears it
@@ -983,13 +987,23 @@ constexpr std::array<Step, 3> SceneOpening(int seenFlag)
     return { ClearScreen(), Transition(0), MarkSeen(seenFlag) };
 }
 
-// The same, then its music and backdrop, shown through a transition of
-// `frames` frames.
-constexpr std::array<Step, 6> SceneOpening(
-    int seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames)
+// The same, then its music and backdrop (and the figures given, which come
+// up with the backdrop), shown through a transition of `frames` frames.
+template <StepPart... Figures>
+constexpr auto SceneOpening(
+    int seenFlag, int musicFade, const char16_t* music, const char16_t* backdrop, int frames, const Figures&... figures)
 {
-    return { ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
-        Wait(frames, frames) };
+    return Steps(ClearScreen(), Transition(0), MarkSeen(seenFlag), Music(musicFade, music), Backdrop(backdrop),
+        figures..., Wait(frames, frames));
+}
+
+// A scene that opens on the plain backdrop: the screen cleared with the text
+// window hidden, the plain backdrop shown at once, then the seen mark and
+// the scene's music.
+constexpr std::array<Step, 6> SceneOpeningOnPlain(int seenFlag, int musicFade, const char16_t* music)
+{
+    return { ClearScreen(), HideTextWindow(), Backdrop(kPlainBackdrop), Wait(0, 0), MarkSeen(seenFlag),
+        Music(musicFade, music) };
 }
 
 // The text window opened with a face beside it (the princess's by default).
@@ -1009,6 +1023,14 @@ constexpr std::array<Step, 3> ChoicePrompt()
 constexpr std::array<Step, 2> ChoicePromptKeepingFace()
 {
     return { ClearText(), Transition(0) };
+}
+
+// The prompt with what the choice shows instead: another face of the
+// princess (CastFace<Cast::kPrincess, 20, 1>()), or the figures that change
+// for it while the face stays.
+template <StepPart First, StepPart... Rest> constexpr auto ChoicePrompt(const First& first, const Rest&... rest)
+{
+    return Steps(ClearText(), first, rest..., Transition(0));
 }
 
 // A cut to another backdrop through the plain one: the screen cleared, the
