@@ -1262,6 +1262,17 @@ template <const CastMember& Row, int Code> constexpr Step FaceByCode()
 {
     return Face(PathByCode<Row, Code>());
 }
+// The acquisition notice (GoodsNotice) with a row's picture in the face slot,
+// by its four-digit code: GoodsNotice<Cast::kGoodsNotice, 1>(id, sound).
+template <const CastMember& Row, int Code> constexpr std::array<Step, 4> GoodsNotice(int id, const char16_t* sound)
+{
+    return GoodsNotice(id, sound, PathByCode<Row, Code>());
+}
+template <const CastMember& Row, int Code>
+constexpr std::array<Step, 5> GoodsNoticeOpeningWindow(int id, const char16_t* sound)
+{
+    return GoodsNoticeOpeningWindow(id, sound, PathByCode<Row, Code>());
+}
 // The text window opened with that face beside it (WindowWithFace).
 template <const CastMember& Row, int Code> constexpr std::array<Step, 2> WindowWithFace()
 {
