@@ -25,8 +25,9 @@
 //   music on the plain backdrop), WindowWithFace, ClearText, ChoicePrompt
 //   (with the princess's face, or another face or figures given),
 //   ChoicePromptKeepingFace, CutTo
-//   (through the plain backdrop), ChangeBackdrop, GoodsNotice,
-//   GoodsNoticeOpeningWindow, OutsideReplay (effects a replay skips);
+//   (through the plain backdrop), ChangeBackdrop, GoodsNotice<Row, Code>,
+//   GoodsNoticeOpeningWindow<Row, Code> (the notice with a row's picture),
+//   OutsideReplay (effects a replay skips);
 // - layers: Layer::Backdrop, Figure1, Figure2, Effect, TextWindow, Face, ...;
 // - named labels: an enum of the table's own wherever a label goes
 //   (kNoBranch for a choice's index that runs no branch);
@@ -57,8 +58,10 @@
 //   choice lead-in  ChoicePrompt / ChoicePrompt(face or figures) /
 //                   ChoicePromptKeepingFace
 //   face            CastFace<Row, Pose, State>() / FaceByCode<Row, Code>()
-//                   (WindowWithFace for the princess's, WindowWithFace<Row,
-//                   Code>() for a row's); ClearLayer(Layer::Face) clears it
+//                   (CastFace<Cast::kPrincess, 0, 1>() and
+//                   CastFace<Cast::kNarration, 0, 1>() too; WindowWithFace for
+//                   the princess's, WindowWithFace<Row, Code>() for a row's);
+//                   ClearLayer(Layer::Face) clears it
 //   speaker         Speaks<Row> / Speaks<Row, Pose> / SpeaksByCode<Row, Code>
 //   line, no wait   Line<Row>, shown by the next wait
 // Page, VoicePage, Say and Sprite with a path are the steps these are built
